@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct Battery {
+  bool charging = true;
+  int percent = 100;
+};
+
+// Facts about the computer and its user. Safe on any thread.
+class Device {
+public:
+  virtual ~Device() = default;
+
+  // Such as "en", "US" and "Europe/Paris"; empty when unknown.
+  virtual std::string Language() = 0;
+  virtual std::string Country() = 0;
+  virtual std::string TimeZoneId() = 0;
+  // A zone's offset from UTC without daylight saving, in milliseconds; none for
+  // an unknown zone.
+  std::optional<int> StandardOffset(const std::string &zoneId) const;
+
+  virtual std::string Model() = 0;
+  virtual std::string Name() = 0;
+  virtual int ProcessorCount() = 0;
+  virtual int64_t FreeMemory() = 0;
+  virtual int64_t TotalMemory() = 0;
+  virtual Battery GetBattery() = 0;
+
+  // A seed for a random generator that was given none. A headless run repeats
+  // the same series.
+  virtual int64_t NextSeed() = 0;
+};
+
+} // namespace platform
