@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "platform/Bitmap.h"
+#include "platform/GpuTypes.h"
+
+namespace platform {
+
+// Something held in a GPU's memory. It may be dropped on any thread, and may outlive its GPU.
+class GpuResource {
+ public:
+  GpuResource(const GpuResource&) = delete;
+  GpuResource& operator=(const GpuResource&) = delete;
+  virtual ~GpuResource() = default;
+
+ protected:
+  explicit GpuResource(uint64_t owner) : owner_(owner) {}
+
+ private:
+  friend class Gpu;
+  uint64_t owner_;
+};
+
+// RGBA pixels, bottom row first. One made as a target also has 24 bits of depth and 8 of stencil.
+class GpuTexture : public GpuResource {
+ public:
+  const int width;
+  const int height;
+  bool linear = false;  // else the nearest texel
+  bool repeat = false;  // else clamped to the edge
+
+ protected:
+  GpuTexture(uint64_t owner, int w, int h) : GpuResource(owner), width(w), height(h) {}
+};
+
+// Indexed triangles kept on the GPU between frames.
+class GpuMesh : public GpuResource {
+ protected:
+  using GpuResource::GpuResource;
+};
+
+// Everything about one draw but its vertices. Nothing carries over from one draw to the next.
+struct DrawCall {
+  RenderState state;
+  Matrix4 matrix;                 // vertex positions to clip space
+  GpuTexture* texture = nullptr;  // without one every texel is white
+  Color blendColor;               // for Shading::BlendedTexture; its alpha is the strength
+  std::optional<PixelRect> scissor;
+};
+
+struct ClearRequest {
+  std::optional<Color> color;
+  bool depth = false;
+  bool stencil = false;
+};
+
+enum class Primitive { Triangles, Lines };
+
+// Draws triangles into textures or into the screen buffer, an off-window target that keeps its
+// picture until it is drawn over. Belongs to the UI thread.
+class Gpu {
+ public:
+  virtual ~Gpu() = default;
+
+  // The largest side of a texture or target.
+  virtual int MaxTextureSize() const = 0;
+  // New textures and targets are transparent black. A size that the GPU cannot hold throws
+  // std::bad_alloc.
+  virtual std::shared_ptr<GpuTexture> CreateTexture(int width, int height) = 0;
+  virtual std::shared_ptr<GpuTexture> CreateTarget(int width, int height) = 0;
+  // `pixels` holds just the area, its lowest row first.
+  virtual void WriteTexture(GpuTexture& texture, PixelRect area, std::span<const Rgba> pixels) = 0;
+
+  virtual std::shared_ptr<GpuMesh> CreateMesh() = 0;
+  virtual void WriteMesh(GpuMesh& mesh, std::span<const Vertex> vertices,
+                         std::span<const uint32_t> indices) = 0;
+
+  // Chooses where the following draws and clears go; null is the screen buffer. The viewport is the
+  // whole of it.
+  virtual void BindTarget(std::shared_ptr<GpuTexture> target) = 0;
+  virtual const std::shared_ptr<GpuTexture>& BoundTarget() const = 0;
+
+  virtual void Clear(const ClearRequest& what) = 0;
+  virtual void Draw(const DrawCall& call, Primitive primitive,
+                    std::span<const Vertex> vertices) = 0;
+  virtual void DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
+                           std::span<const uint32_t> indices) = 0;
+  virtual void DrawMesh(const DrawCall& call, GpuMesh& mesh) = 0;
+
+  // Reads from a target, or from the screen buffer for null. Being a Bitmap, the result has its top
+  // row first.
+  virtual Bitmap ReadPixels(GpuTexture* target, PixelRect area) = 0;
+
+  // The screen buffer loses its picture when its size changes. Sides below 1 count as 1.
+  virtual void ResizeScreen(int width, int height) = 0;
+  virtual int ScreenWidth() const = 0;
+  virtual int ScreenHeight() const = 0;
+  // Copies the screen buffer over the window's back buffer, of the given size. The window then
+  // swaps.
+  virtual void Present(int windowWidth, int windowHeight) = 0;
+  // Waits until everything asked for has been drawn.
+  virtual void Finish() = 0;
+
+  // A headless GPU skips its draws unless pixels are wanted. One that has no choice ignores the
+  // request.
+  virtual bool IsRasterising() const { return true; }
+  virtual void SetRasterising(bool /*on*/) {}
+  // True, once, when rasterising is back on and the target has missed draws: its picture must be
+  // made again.
+  virtual bool TakeStale(GpuTexture& /*target*/) { return false; }
+
+  // How many draws (not clears) have gone to the screen buffer so far. A frame that adds none
+  // painted nothing.
+  int64_t ScreenDraws() const { return screenDraws_; }
+  // The whole screen buffer, opaque: subtractive blending leaves holes in its alpha.
+  Bitmap CaptureScreen();
+  // A resource of an earlier GPU is of no use to this one; passing one throws
+  // std::invalid_argument.
+  bool Owns(const GpuResource& resource) const { return resource.owner_ == serial_; }
+
+ protected:
+  Gpu();
+
+  // The implementation's own view of one of its resources.
+  template <class Own>
+  Own& Unwrap(GpuResource& resource) const {
+    CheckOwned(resource);
+    return static_cast<Own&>(resource);
+  }
+  static void CheckArea(PixelRect area, int width, int height);
+  void NoteDraw() { screenDraws_ += BoundTarget() ? 0 : 1; }
+
+  const uint64_t serial_;
+
+ private:
+  void CheckOwned(const GpuResource& resource) const;
+
+  int64_t screenDraws_ = 0;
+};
+
+}  // namespace platform
