@@ -86,7 +86,7 @@ struct FixedArray {
   constexpr T& operator[](int index) { return elements[checks::Index(index, N)]; }
   constexpr const T& operator[](int index) const { return elements[checks::Index(index, N)]; }
   constexpr void Fill(const T& value) { std::fill(begin(), end(), value); }
-  constexpr bool operator==(const FixedArray&) const = default;
+  bool operator==(const FixedArray&) const = default;
 
   constexpr T* data() { return elements; }
   constexpr const T* data() const { return elements; }
