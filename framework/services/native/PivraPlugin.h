@@ -1,0 +1,216 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "framework/foundation/Core.h"
+
+namespace pivra::morla::type {
+struct Size;
+struct SizeF;
+}  // namespace pivra::morla::type
+
+namespace pivra::morla::ui {
+class Image;
+}
+
+namespace pivra::morla::native {
+
+class NativePlugin;
+
+// The framework's one door to the device. A device build (APPLI_TYPE 2, outside the editor) asks
+// the NativePlugin; other targets get fixed answers. Any thread may call: the work runs on the UI
+// thread while the caller waits, and its errors reach the caller.
+class PivraPlugin {
+ public:
+  static constexpr int INPUT_IDOK = 1;
+  static constexpr int INPUT_IDCANCEL = 2;
+  static constexpr int SAFEAREA_LEFT = 0;
+  static constexpr int SAFEAREA_TOP = 1;
+  static constexpr int SAFEAREA_RIGHT = 2;
+  static constexpr int SAFEAREA_BOTTOM = 3;
+  static constexpr int SAFEAREA_MAX = 4;
+  static constexpr FixedArray<const char*, 7> REGION_NAMES{"jp", "us", "eu", "asia",
+                                                           "hk", "ko", "tw"};
+
+  // ---- Start-up and shut-down
+
+  // Chooses the plug-in and forgets every cached answer. Without one a DesktopPlugin serves.
+  static void Install(Ref<NativePlugin> plugin);
+  static void Init(int language, bool log);
+  static void Finish();
+  static void SetParam(const String& key, const String& value);
+  static String GetParam(const String& key);
+  static void LogAndroidOnly(const String& text);
+
+  // ---- Device and screen
+
+  static int GetSDK();
+  static String GetRelease();
+  // Only the digits and dots of the release.
+  static String GetReleaseNumber();
+  static bool IsTablet();
+  static int GetSystemBarHeight();
+  static int GetStatusBarHeight();
+  static int GetStatusBarPosition();
+  // The digits of the engine's version, run together.
+  static int GetMorlaVarsion();
+  static void Fullscreen(bool enable);
+  static bool IsFullscreen();
+  // The screen's size, which stands still while an input panel is shown.
+  static int GetWidth();
+  static int GetHeight();
+  // The part of the screen that the game may use.
+  static int GetAppWidth();
+  static int GetAppHeight();
+  // Swaps the cached size when the screen has turned.
+  static void UpdateAppSize();
+  static void ResetAppSize();
+  static void ResetResolution();
+  static type::Size GetSteamScreenSize();
+  // The percentage at which width x height fits the usable area.
+  static float GetScaleRatio(int width, int height);
+  static String GetPackageName();
+  static float Get_iOSVersionF() { return 0; }
+  static String Get_iOSVersionS() { return "Unknown"; }
+
+  static String GetModel();
+  static bool IsOwner();
+  static int64_t GetSerialNumberForUser();
+  static bool IsDeviceSoundStopOnResume();
+  static bool IsBezelless();
+  // Insets by SAFEAREA_ index, in units of three pixels; absent unless the screen is bezel-less.
+  static Array<int> GetSafeArea(bool asymmetrical = false);
+  // An Alignment value; 0 unless the screen is bezel-less.
+  static int GetSensorHousing();
+  static bool SupportsDepth24();
+  static bool IsWeakDrawDevice(const Array<String>& /*devices*/ = nullptr) { return false; }
+
+  // The side of the sensor housing in the editor's landscape preview; it starts at the left.
+  static inline std::atomic<int> sensorHousingAlignment_ = 1;
+
+  // ---- Dialogs and text entry
+
+  // Blocks. `buttons` is a comma-separated list or absent; types and answers are those of Dialog.
+  static int ShowDialog(int type, const String& title, const String& msg, const String& buttons);
+  static String ImeOnBlock(const String& text, int displayMode, int inputMode);
+  // A panel result has two items: the first is absent after a cancel, the second is the text.
+  static Array<String> ShowFepPanel(const String& title, const String& text, int mode,
+                                    const String& positive, const String& negative, int maxLength);
+  static void StartFepPanel(const String& title, const String& text, int mode,
+                            const String& positive, const String& negative, int maxLength);
+  static bool IsFepPanelFinish();
+  static Array<String> GetFepPanelResult();
+  static void startInputPanel(const String& /*title*/, const String& /*text*/, int /*maxLength*/) {}
+  static bool isEndInputPanel() { return true; }
+  static String getResultInputPanel() { return nullptr; }
+  static void ShowToast(const String& text, int duration = 0);
+
+  static void StartLanguagePanel(const Array<String>& languages, int index,
+                                 const String& customPackLocation, int mode);
+  static void _startLanguagePanel(const Array<String>& languages, int index,
+                                  const String& customPackLocation, int mode);
+  static bool IsLanguagePanelFinish();
+  static Array<String> GetLanguagePanelResult();
+  static Array<String> GetLanguageCode(bool /*reCheck*/ = false) { return {"ja", "JP"}; }
+
+  // ---- The preference store, which holds the save records. Keys lie under ROOT_FOLDER.
+
+  // Durable when it returns. A failure throws and leaves the old value.
+  static void PutPreference(const String& key, const Bytes& data);
+  // Absent for an unknown key.
+  static Bytes GetPreference(const String& key);
+  static void RemovePreference(const String& key);
+  static Array<String> GetPreferenceKeys();
+
+  // ---- Files
+
+  // A name without a dot is an extension, and "{date}" stands for now. `save` gets the name used.
+  static bool SaveToSd(const String& file, const Bytes& data);
+  static bool SaveToSd(const String& file, const Bytes& data, String& save);
+  static bool SaveToTmpCaptureDirectory(const String& file, const Bytes& data, String& save);
+  static void DeleteTmpCaptureDirectory();
+  static bool FileExists(const String& path);
+  // Absent for a missing file.
+  static Bytes ReadFile(const String& path);
+  static bool ExistsSaveDirectory(const String& dirName);
+  // Replaces `dst`, unless `src` is missing.
+  static void CopyDirectory(const String& src, const String& dst);
+  static bool CopySaveDirectory(const String& /*src*/, const String& /*dst*/) { return false; }
+
+  // ---- Device services
+
+  // True when the plug-in keeps the clock from now on.
+  static bool SetClockTime(int64_t time, int precision);
+  static int64_t GetClockTime();
+  // The status (2 while charging) and the level in percent.
+  static Array<int> GetBatteryInfo();
+  // Off and on times in turn, in milliseconds.
+  static void Vibrator(const Array<int64_t>& pattern);
+  static void StartAdvertisingId();
+  // 0 or 1 once the id has been fetched.
+  static int CheckAdvertisingId();
+  static String GetAdvertisingId();
+  static bool LaunchApplication(const String& pkg, const String& args, bool notInstalledMarket);
+  static String GetLaunchArguments();
+  static void ShowDetailsSettings();
+  static void ShowShareChooser(const String& text, const String& url, const String& imagePath);
+  // One value of the install referrer, or all of it for an absent key.
+  static String GetInstallReferrer(const String& key);
+
+  // ---- Text as pictures. An image is null when the native side gives none.
+
+  static Ref<ui::Image> MakeFontTexture(const String& text, int color, int size);
+  static Ref<ui::Image> MakeFontTextureBold(const String& text, int color, int size,
+                                            int outlineWidth, int ourlineQuality);
+  // From width, height and ARGB pixels, top row first, all big-endian.
+  static Ref<ui::Image> MakeFontTexture(const Bytes& data);
+  static type::SizeF GetFontTextureSize(const String& text, int size);
+
+  // ---- Notifications and permissions
+
+  static void SendNotification(int64_t delay, const String& text, const String& option);
+  static void CancelNotifications(bool notify, bool ararm);
+  static void ClearNotifications(bool notify, bool ararm) { CancelNotifications(notify, ararm); }
+  static String GetGCMRegistrationId();
+  static void SetGCMRegistrationId(const String& regId);
+  static bool CheckPlayServices();
+  static Array<String> GetNotificationData();
+  static Array<String> GetNotificationDataDirect();
+  static void RemoveNotificationData();
+  static void SetNotificationFilter(int filterLevel);
+  static int GetNotificationFilter();
+  static void SetNotificationBackground(bool enable);
+  static void StartNotificationEnableDialog() {}
+  static void QuestionDialog_PushNotify() {}
+
+  static void RequestPermission(const String& permissionName, bool changeReboot);
+  static void RequestPermission2(const String& permissionName);
+  static bool HasPermission(const String& permissionName);
+  static bool CheckPermissionConfirmAfter(const String& permissionName);
+  static void LaunchSetting();
+
+  // ---- Features that only other targets have
+
+  static bool IsPB() { return false; }
+  static bool IsTapjoyRestriction() { return false; }
+  static void BackupCreate() {}
+  static bool BackupExists() { return false; }
+  static bool BackupRestore() { return false; }
+  static void TrophyInitialise() {}
+  static void TrophyTerminate() {}
+  static void TrophyUnlock(int /*trophyId*/) {}
+  static bool TrophyIsUnlock(int /*trophyId*/) { return false; }
+  static int GetRegionIndex() { return 0; }
+  static String GetRegionName() { return REGION_NAMES[0]; }
+  static bool iCloudCheckUpdateSync() { return false; }
+  static void StartArcadeSplash(int /*type*/, int /*color1*/, int /*color2*/, bool /*skipEnable*/) {
+  }
+  static bool IsEndArcadeSplash() { return true; }
+  static void AuthenticateNativeUser() {}
+  static bool IsAuthenticateNativeUser() { return false; }
+  static String GetAuthenticateNativeUserName() { return nullptr; }
+};
+
+}  // namespace pivra::morla::native
