@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/foundation/Core.h"
+#include "platform/Bitmap.h"
+#include "platform/GpuTypes.h"
+
+namespace platform {
+class GpuTexture;
+}
+
+namespace pivra::morla::graphics {
+
+// The pixels behind an image. Rows run from the bottom up, here and on the GPU.
+//
+// A flat texture keeps its pixels in memory and sends them to the GPU when it is next drawn, so one
+// that only feeds an atlas never gets there. A render target lives on the GPU alone, with a depth
+// and a stencil buffer.
+class Texture {
+ public:
+  using Pixels = std::vector<platform::Rgba>;
+
+  // Transparent black, or black in a format without alpha. `format` is an Image::Format.
+  Texture(int width, int height, int format, int filterMode = 0);
+  static Ref<Texture> CreateTarget(int width, int height, int format, int filterMode = 0);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // As asked for: every format is stored with 8 bits a channel.
+  int Format() const { return format_; }
+  bool IsRenderTarget() const { return isTarget_; }
+
+  int filterMode = 0;
+  bool repeat = false;
+
+  // A position outside the texture wraps or clamps when read, and is ignored when written.
+  platform::Color GetPixel(int x, int y) const;
+  platform::Color GetPixelBilinear(float u, float v) const;
+  void SetPixel(int x, int y, platform::Color color);
+
+  // A block that does not lie inside the texture is an argument error.
+  Pixels GetBlock(platform::PixelRect area) const;
+  void SetBlock(platform::PixelRect area, const Pixels& pixels);
+  void Fill(platform::PixelRect area, platform::Rgba color);
+  platform::PixelRect Bounds() const { return {0, 0, width_, height_}; }
+
+  // Lets the GPU have what was written.
+  void Apply();
+
+  // Takes the size and pixels of a picture file; false, with nothing changed, when it cannot be
+  // decoded.
+  bool LoadImage(const Bytes& file);
+  Bytes EncodeToPNG() const;
+  // The pixels are lost.
+  bool Resize(int width, int height);
+
+  // The GPU's copy, brought up to date. UI thread only.
+  const std::shared_ptr<platform::GpuTexture>& OnGpu() const;
+
+  static platform::Color ToColor(platform::Rgba pixel);
+  static platform::Rgba ToPixel(platform::Color color);
+
+ private:
+  Texture() = default;
+  void CheckInside(platform::PixelRect area) const;
+  void NoteWritten(platform::PixelRect area);
+
+  int width_ = 0;
+  int height_ = 0;
+  int format_ = 0;
+  bool isTarget_ = false;
+  Pixels pixels_;
+
+  // The rows [first, end) that the GPU has not seen.
+  struct Rows {
+    int first = 0, end = 0;
+    void Include(Rows more);
+  };
+  Rows written_;
+  mutable Rows applied_;
+  mutable std::shared_ptr<platform::GpuTexture> gpuTexture_;
+};
+
+}  // namespace pivra::morla::graphics
