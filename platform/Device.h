@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -13,7 +12,7 @@ struct Battery {
 
 // Facts about the computer and its user. Safe on any thread.
 class Device {
-public:
+ public:
   virtual ~Device() = default;
 
   // Such as "en", "US" and "Europe/Paris"; empty when unknown.
@@ -22,7 +21,7 @@ public:
   virtual std::string TimeZoneId() = 0;
   // A zone's offset from UTC without daylight saving, in milliseconds; none for
   // an unknown zone.
-  std::optional<int> StandardOffset(const std::string &zoneId) const;
+  std::optional<int> StandardOffset(const std::string& zoneId) const;
 
   virtual std::string Model() = 0;
   virtual std::string Name() = 0;
@@ -36,4 +35,4 @@ public:
   virtual int64_t NextSeed() = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Machine.h"
+#include "platform/desktop/SdlWindow.h"
+
+namespace platform {
+
+// An empty path stands for the usual place.
+struct DesktopOptions {
+  WindowOptions window;
+  std::string dataFolder;     // $XDG_DATA_HOME/quilmar
+  std::string settingsFile;   // $XDG_CONFIG_HOME/quilmar/settings.ini
+  std::string packageFolder;  // share/quilmar beside the program's folder
+};
+
+// The player's computer. Of the settings it reads JOYSTICK_ENABLE and WINDOW_SCALE.
+class DesktopMachine final : public Machine {
+ public:
+  // Throws StartupError without a display, OpenGL ES 3, a font or a writable data folder. Without
+  // a sound device the game is silent.
+  explicit DesktopMachine(DesktopOptions options = {});
+
+ private:
+  void OpenFiles(const DesktopOptions& options);
+  void OpenSound();
+};
+
+}  // namespace platform

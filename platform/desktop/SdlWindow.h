@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Window.h"
+
+namespace platform {
+
+struct WindowOptions {
+  std::string title = "Quilmar";
+  // The window opens at the largest whole multiple of this size that fits the desktop, and nothing
+  // is ever drawn smaller than it.
+  int logicalWidth = 240;
+  int logicalHeight = 280;
+  // Above 0: the multiple to open at.
+  int scale = 0;
+  bool controllers = false;
+};
+
+// A resizable window with a current OpenGL ES 3 context. While it lives, SIGINT and SIGTERM are
+// reported by Pump; a second one ends the process. Throws StartupError.
+std::unique_ptr<Window> MakeSdlWindow(const WindowOptions& options);
+
+}  // namespace platform
