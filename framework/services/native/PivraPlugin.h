@@ -7,8 +7,8 @@
 #include "framework/foundation/Core.h"
 
 namespace pivra::morla::type {
-struct Size;
-struct SizeF;
+class Size;
+class SizeF;
 }  // namespace pivra::morla::type
 
 namespace pivra::morla::ui {
