@@ -35,6 +35,7 @@ class CommonControl {
   template <class T>
   T FromId(int id) {
     const Object obj = ObjectFromId(id);
+    if constexpr (std::same_as<T, Object>) return obj;
     return obj.Is<T>() ? obj.As<T>() : T();
   }
 

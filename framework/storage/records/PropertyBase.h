@@ -85,6 +85,12 @@ class PropertySections : public PropertyBase {
   PropertySections(const PropertySections& other) : PropertyBase() { *this = other; }
   PropertySections& operator=(const PropertySections& other);
 
+  // SetData for all five sections, as the derived record offers it.
+  template <class Self, class... Sections>
+  static void SetAll(Self& record, const Sections&... sections) {
+    (record.SetData(sections), ...);
+  }
+
   // The plain values in new arrays. The byte arrays themselves are shared with this record.
   Ref<Property> Unmasked() const;
 };

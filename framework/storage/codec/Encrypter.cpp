@@ -1,0 +1,85 @@
+#include "framework/storage/codec/Encrypter.h"
+
+#include <charconv>
+#include <mutex>
+#include <vector>
+
+#include "framework/storage/codec/DefaultKeys.h"
+#include "platform/Machine.h"
+#include "platform/Settings.h"
+
+namespace pivra::morla::util {
+namespace {
+
+// Loader threads read the key while the UI thread may switch it for a plug-in.
+std::mutex keyLock;
+Bytes currentKey{0};
+std::vector<Bytes> keyStack;
+Bytes storedKey;
+
+Bytes CurrentKey() {
+  std::lock_guard lock(keyLock);
+  return currentKey;
+}
+
+// A mistyped key must not pass silently: it would make every save look damaged.
+Bytes KeySetting(const std::string& name, const KeyBytes& defaultKey) {
+  const std::string hex = platform::Machine::Current().settings().GetString(name);
+  if (hex.empty()) return Bytes::CopyOf(defaultKey);
+  if (hex.size() % 2 != 0 || hex.find_first_not_of("0123456789abcdefABCDEF") != hex.npos) {
+    throw FormatException("the setting " + name + " must be pairs of hexadecimal digits");
+  }
+  const Bytes key(static_cast<int>(hex.size() / 2));
+  for (int i = 0; i < key.Length(); i++) std::from_chars(&hex[2 * i], &hex[2 * i + 2], key[i], 16);
+  return key;
+}
+
+}  // namespace
+
+void Encrypter::SetEncryptionKey(const Bytes& key) {
+  std::lock_guard lock(keyLock);
+  currentKey = key;
+  keyStack.clear();
+}
+
+void Encrypter::PushEncryptionKey(const Bytes& key) {
+  std::lock_guard lock(keyLock);
+  keyStack.push_back(std::exchange(currentKey, key));
+}
+
+void Encrypter::PopEncryptionKey() {
+  std::lock_guard lock(keyLock);
+  if (keyStack.empty()) return;
+  currentKey = keyStack.back();
+  keyStack.pop_back();
+}
+
+void Encrypter::BackupKey() {
+  std::lock_guard lock(keyLock);
+  storedKey = currentKey;
+}
+
+void Encrypter::RestoreKey() {
+  std::lock_guard lock(keyLock);
+  if (storedKey) currentKey = storedKey;
+}
+
+void Encrypter::Encode(Span<uint8_t> src) { Encode(src, CurrentKey()); }
+
+void Encrypter::Encode(Span<uint8_t> src, Span<const uint8_t> key) {
+  int k = 0;
+  for (uint8_t& byte : src) {
+    byte ^= key[k];
+    if (++k == key.Length()) k = 0;
+  }
+}
+
+Bytes Encrypter::RecordKey() { return KeySetting("keys.record", DEFAULT_RECORD_KEY); }
+Bytes Encrypter::IntentKey() { return KeySetting("keys.intent", DEFAULT_INTENT_KEY); }
+
+Bytes Encrypter::PackageKey() {
+  const Bytes key = CurrentKey();
+  return key.SameElements(RecordKey()) ? Bytes::CopyOf(DEFAULT_RECORD_KEY) : key;
+}
+
+}  // namespace pivra::morla::util
