@@ -1,0 +1,22 @@
+#include "tools/pack/Content.h"
+
+namespace pack {
+
+Content::Content(const Path& contentFolder) : folder(contentFolder) {
+  if (!is_directory(folder)) throw std::runtime_error(folder.string() + ": no such folder");
+  for (const Path& file : FindFiles(folder, ".table")) database.Read(ReadOutline(file), symbols);
+  for (const Path& file : FindFiles(folder / "packs", ".slots")) {
+    packs.push_back(SlotList::Read(ReadOutline(file), file.stem().string(), symbols));
+  }
+  for (const Path& file : FindFiles(folder / "maps", ".map")) {
+    for (Line& block : ReadOutline(file)) maps.push_back(std::move(block));
+  }
+  for (const Path& file : FindFiles(folder / "translations", ".texts")) {
+    (file.stem() == "softkeys" ? softKeys : texts).Read(ReadOutline(file));
+  }
+  for (const Path& file : FindFiles(folder / "sound", ".score")) songbook.Read(ReadOutline(file));
+  gallery.ReadFolder(folder / "art");
+  database.Link(symbols);
+}
+
+}  // namespace pack

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tools/pack/data/Table.h"
+
+namespace pack {
+
+// The game's tables and enumerations, read from the *.table files.
+class Database {
+ public:
+  void Read(const std::vector<Line>& file, Symbols& symbols);
+  // A row that a generator made, such as a pose of the figure. Its cells are source text too.
+  void AddRow(const std::string& table, Record row);
+  // Once all is read: numbers the rows, and makes their keys known.
+  void Link(Symbols& symbols);
+
+  const std::map<std::string, Table>& Tables() const { return tables_; }
+  // The generated header with the constants of the tables that ask for them.
+  std::string Constants() const;
+  // One line for every text that has Japanese and no English.
+  Words Untranslated() const;
+
+ private:
+  void Declare(const Line& declaration);
+
+  std::map<std::string, Table> tables_;
+  std::map<std::string, std::vector<Record>> unlinked_;
+};
+
+}  // namespace pack

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tools/pack/packs/PicturePack.h"
+
+namespace pack {
+
+// A prebuilt atlas: one large picture, and the hint text that tells the game what lies where.
+class Atlas {
+ public:
+  static constexpr int COUNT = 8;
+  static constexpr int SIDE = 1024;
+
+  // An image for which there is no room stays out, and the game loads it by itself.
+  Atlas(int id, const std::vector<PicturePack>& packs);
+
+  const Bitmap& Image() const { return image_; }
+  std::string Hint() const;
+
+ private:
+  void Place(const std::string& name, const Bitmap& image);
+
+  Bitmap image_{{SIDE, SIDE}};
+  // How far down each column of pixels is taken.
+  std::vector<int> skyline_ = std::vector<int>(SIDE);
+  Words regions_;
+};
+
+}  // namespace pack
