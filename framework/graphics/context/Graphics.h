@@ -74,7 +74,8 @@ class Graphics : public GraphicsBase {
 
   // The target becomes dst/255 of itself, plus or minus src/255 of what is drawn.
   void SetRenderMode(int op, int srcRatio, int dstRatio);
-  void SetRenderMode(int op = OP_REPL, int srcRatio = 255);
+  void SetRenderMode(int op, int srcRatio);
+  void SetRenderMode() { SetRenderMode(OP_REPL, 255, 0); }
   void PushRenderMode();
   void PushRenderMode(int op, int srcRatio, int dstRatio);
   void PopRenderMode();
@@ -199,7 +200,8 @@ class Graphics : public GraphicsBase {
     if (!isClipRegionGL || clipRegionGL_ != clipRegion_) WriteClipRegion();
   }
 
-  bool IsStencil() const;
+  // Every target that we can draw to has a stencil buffer, so enabling never fails.
+  bool IsStencil() const { return true; }
   bool SetClipEnable(bool enable);
   void PushClipEnable() { clipEnableStack_.Push(clipEnable_); }
   bool PushClipEnable(bool enable);
@@ -266,8 +268,8 @@ class Graphics : public GraphicsBase {
   static void SetRenderCache(bool enable) { renderCacheEnable_ = enable; }
   static bool IsRenderCache() { return renderCacheEnable_; }
 
-  // Shapes (Shapes.cpp). A `color` holds for the one call. Angles are degrees, anticlockwise from
-  // three o'clock.
+  // Shapes (Shapes.cpp, Polygons.cpp). A `color` holds for the one call. Angles are degrees,
+  // anticlockwise from three o'clock.
 
   void FillRect(float x, float y, float width, float height);
   void FillRect(float x, float y, float width, float height, int color);
@@ -302,7 +304,7 @@ class Graphics : public GraphicsBase {
   // White, in target pixels: what the stencil is written with.
   void FillClipRect(float x, float y, float width, float height);
 
-  // Images (Images.cpp, ImageShapes.cpp). A null image draws nothing.
+  // Images (Images.cpp, Bitmaps.cpp, Polygons.cpp). A null image draws nothing.
 
   void DrawImage(Ptr<Image> image, float x, float y);
   void DrawImage(Ptr<Image> image, float dx, float dy, float sx, float sy, float width,
@@ -484,9 +486,9 @@ class Graphics : public GraphicsBase {
 
  private:
   class RenderMatrixScope;
+  class RenderQueueScope;
   class TextScope;
   struct Geometry;
-  struct GLText;
 
   // A rectangle by its corner and size.
   struct Box {
@@ -526,6 +528,14 @@ class Graphics : public GraphicsBase {
     int fontSize = 0;
     platform::FontStyle fontStyle = platform::FontStyle::Normal;
   };
+  // A label that waits for the meshes of its GL bracket.
+  struct GLText {
+    platform::Vector2 Position;  // screen pixels
+    String Text;
+    GuiStyle Style;
+    platform::Color Color;
+    std::optional<graphics::Rectangle> Clip;
+  };
   // The batches that the last image went into. The next one joins them without asking for passes
   // and materials, as long as nothing that chooses those has changed.
   struct RenderCache {
@@ -547,8 +557,10 @@ class Graphics : public GraphicsBase {
     FixedArray<Color, MAX_PASSES> Colors;
   };
 
-  Graphics(bool isGUI, Ptr<graphics::Offscreen> offscreen, bool dynamic);
+  Graphics(const Ref<Image>& img, bool isGUI, Ptr<graphics::Offscreen> offscreen, bool dynamic);
+  void TakeTargetSize();
   void ClearStacks();
+  static void ClearAutoTextLayouts();
   void ResetMatrices();
   void RebuildLevels(int from);
   // The y that a target y of 0 has in GL direction.
@@ -562,36 +574,49 @@ class Graphics : public GraphicsBase {
   void DrawClipRegionNow(const char* logName);
   void FlushMeshes();
   void FlushTexts();
+  static void AddLabel(const GLText& text);
 
-  Ref<graphics::Material> ChooseMaterial(const RenderPass& pass, Ptr<Image> image, float alpha);
-  void DrawShape(const char* logName, const Geometry& shape);
+  Ref<graphics::Material> ChooseMaterial(const RenderPass& pass, Ptr<Image> image, float alpha,
+                                         Span<const Color> colors = {});
+  void DrawShape(const char* logName, Geometry& shape);
   void DrawShapePasses(const char* logName, const Geometry& shape, const Color& color);
-  void DrawLineJoint(const LinePoints& line, platform::Vector2 drawnStart, Geometry& shape) const;
-  void DrawPolygonPasses(Ptr<Image> image, Ptr<Image> texture, Geometry& polygons,
-                         Span<const Color> colors);
+  void AddLineJoint(const LinePoints& line, platform::Vector2 drawnStart, Geometry& shape) const;
+  void DrawPolygonPasses(Ptr<Image> texture, const Geometry& polygons, Span<const Color> colors,
+                         Ptr<Image> logImage);
+  void Submit(const Ref<graphics::Material>& material, const Geometry& shape,
+              Span<const Color> colors);
 
+  RenderCache::Key CacheKey(Image& texture) const;
   void _drawImage(Image& image, Box dst, Box src);
+  // Where the image lies in the texture that holds it.
+  static Box OwnArea(const Image& image);
+  bool IsCulled(const Box& dst) const;
   bool CutToImageClip(const Image& image, Box& dst, Box& src) const;
   void DrawUnflipped(Image& image, const Box& dst, const Box& src);
   void DrawOptimizedSprite(Image& image, const Box& dst, const Box& src);
   void DrawOptimizedBlock(Image& image, const Box& dst, Box src);
-  void DrawOptimizedRecords(Image& image, int block, const Box& dst, const Box& src);
+  void DrawOptimizedRecords(Image& image, int column, int row, const Box& dst, const Box& src);
   void _drawBitmap(Image& image, Box dst, Box src);
-  Ref<Image> GetGrayscaleImage(Image& image, Image& texture, const Box& src);
-  void DrawTexture(Image& texture, const Box& dst, const Box& uv, const Box& gravity);
+  static void ToPixels(const Image& image, Box& src);
+  bool CanDrawDirectly() const;
+  Image& GetGrayscaleImage(Image& image, Box& src);
+  void DrawTexture(Image& texture, const Box& dst, const Box& src, const Box& gravity);
   void DrawTexturePasses(Image& texture, const Quad& quad, const Box& uv);
-  void RegisterTouchTasks(Image& image, const Box& dst, const Box& src);
-  void DrawQueuedTasks(Image& image, const Box& dst, const Box& src);
+  void RegisterTouchTasks(const Image& image, const Box& dst, const Box& src);
+  void DrawQueuedTasks(const Image& image, const Box& dst, const Box& src);
 
   void DrawScreenText(const String& text, float x, float y, int anchor);
-  void DrawFontTexture(const String& text, float x, float y, float alpha);
+  void DrawFontTexture(const String& text, float x, float y);
+  void NoteText(const String& text, float x, float y) const;
   void QueueImageText(const String& text, float x, float y, int anchor);
   Ref<Image> FindFontTexture(const String& text, bool bold);
   Color TextColor() const;
   template <class Draw>
   void DrawEffect(int color, Span<const platform::Vector2> directions, int quality, Draw draw);
-  float DrawEffectBox(const String& text, float x, float y, float width, int color, int anchor,
-                      Span<const platform::Vector2> directions);
+  template <class Draw>
+  void DrawOutline(int color, int quality, Draw draw);
+  float DrawEffectBox(Format format, const String& text, float x, float y, float width, int color,
+                      int anchor, Span<const platform::Vector2> directions);
 
   static inline bool renderCacheEnable_ = true;
   static inline float imageExpand_ = DefaultImageExpand;

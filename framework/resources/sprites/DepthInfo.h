@@ -19,6 +19,9 @@ class DepthInfo {
 
   explicit DepthInfo(Ptr<const Seb> seb) : seb_(seb) {}
 
+  // Takes the depth from the hide line or hide rectangle before the group. A rectangle with the
+  // value `ignoreDepth` gives only its foot point.
+  void TakeMarker(const Sprite& marker, int ignoreDepth);
   // One or two segments from a hide line, with their y values multiplied by `lineScale`.
   void CreateDepthLines(const Sprite& sp, int lineScale);
   void SetBoundingRect(int left, int top, int width, int height);

@@ -226,20 +226,22 @@ class Seb : public SpriteFields, public Shareable {
     Sprite sprite;
   };
 
-  void Mirror(Sprite& sprite, bool flip) const;
   type::Rect Mirror(type::Rect rect, bool flip) const;
   Sprite DecodeSprite(int frame, int layer) const;
-  void NoteFrame(int frame) const;
+  Sprite CachedOrDecoded(int frame, int layer) const;
   DepthGroups BuildDepthGroups(int frame, int scale, int defaultDepth, int ignoreDepth) const;
   void DropDepthGroups();
   int WrapFrame(int frame) const;
+  void _draw(Graphics& g, float x, float y, const Images& img, Ptr<const ImageMap> customImages,
+             int frame, int layer);
+  void DrawWithPack(Graphics& g, float x, float y, int frame, int layer);
   template <class DrawLayer>
   void RenderGroups(Graphics& g, const type::PointF& pos, float depth, int frame,
                     DrawLayer drawLayer);
 
   static inline int defaultDepth_ = 0;
 
-  std::shared_ptr<const SebData> data_;  // null once disposed
+  std::shared_ptr<const SebData> data_;  // shared with copies of the set
   int flip_ = 0;
   FixedArray<float, 2> offset_;
   int cacheSize_ = 0;
