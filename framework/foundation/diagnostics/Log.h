@@ -6,6 +6,10 @@
 
 #include "framework/foundation/Core.h"
 
+namespace pivra::morla::graphics {
+class Material;
+}
+
 namespace pivra::morla::ui {
 class Image;
 }
@@ -73,6 +77,7 @@ class Log {
   static const std::map<String, int>& EndLogDrawCall();
   static void AddLogDrawCall(const String& name, int count);
   static void AddLogDrawCall(Ptr<const ui::Image> image, int count);
+  static void AddLogDrawCall(Ptr<const graphics::Material> material, int count);
   static void StartLogMesh();
   static const std::vector<MeshLog>& EndLogMesh();
   static void AddLogMesh(Ptr<const ui::Image> image, float x, float y, float z);

@@ -59,7 +59,7 @@ class StringUtil {
   static String ToWideString(const String& text);
 
   // The lines of a UTF-8 file, with any "\r" still on them; absent when there is no such file.
-  static Array<String> LoadStringArray(JarInflater& jar, const String& fileName,
+  static Array<String> LoadStringArray(const JarInflater& jar, const String& fileName,
                                        bool zeroSkip = false);
   static Array<String> LoadStringArray(java::io::InputStream& stream, bool zeroSkip = false);
 
