@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/foundation/lang/Boxed.h"
 #include "framework/foundation/lang/NumberText.h"
 
@@ -18,6 +20,14 @@ class JInteger : public Boxed<int> {
   // Radix 16 reads a bit pattern ("FFFFFFFF" is -1); every other radix reads decimal.
   static int ParseInt(const String& text, int radix = 10) {
     return static_cast<int>(number_text::ParseInteger(text, radix, 32));
+  }
+  // Nothing for a text that is no decimal int.
+  static std::optional<int> TryParse(const String& text) {
+    try {
+      return ParseInt(text);
+    } catch (const Exception&) {
+      return std::nullopt;
+    }
   }
   static JInteger ValueOf(const String& text, int radix = 10) { return ParseInt(text, radix); }
 

@@ -59,6 +59,8 @@ class Font {
   void AdjustFontSize(float scaleRatio);
   void UpdateFontScale();
   int GetSize() const { return size_; }
+  // The requested size in pixels: a preset looked up, the global scale not yet applied.
+  int GetPixelSize() const;
   int GetStyle() const { return style_; }
   int GetFace() const { return face_; }
   int GetHeight() const { return usedSize_; }
@@ -81,6 +83,11 @@ class Font {
   int StringWidth2(Ptr<const TextFormat> lf, const String& text) const;
   float StringWidthF2(Ptr<const TextFormat> lf, const String& text) const;
   float StringWidthF2(const String& text) const { return StringWidthF(nullptr, text); }
+
+  // This font in the size that a text format, or else the localize scale, has it drawn at.
+  Font AsDrawn(Ptr<const TextFormat> lf) const;
+  // Window pixels per 100 logical ones.
+  static float ScreenScaleRatio();
 
   void Draw(Graphics& g, const String& text, float x, float y) const;
 
@@ -127,6 +134,9 @@ class Font {
   static inline bool FONT_CANCEL = false;
 
  private:
+  struct Exactly {};
+  Font(const Font& font, Exactly) { *this = font; }
+
   float MeasurePlain(Ptr<const TextFormat> lf, const String& text) const;
 };
 

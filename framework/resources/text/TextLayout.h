@@ -47,6 +47,8 @@ class TextLayout {
     // rows boxY to boxY + boxH. Returns the characters spent.
     int Draw(const TextLayout& parent, Graphics& g, float x, float y, float boxY, float boxH,
              int len) const;
+    // Emphasis dots or rubies over the first `len` characters of the block drawn at x, y.
+    void DrawMarks(const TextLayout& parent, Graphics& g, float x, float y, int len) const;
     static void DrawStringBold(Graphics& g, const Font& font, const String& text, float x, float y,
                                int color);
 
@@ -113,6 +115,7 @@ class TextLayout {
 
   void SetText(const String& text);
   void SetText(const String& text, int hashCode);
+  static int HashOf(const String& text) { return static_cast<int>(std::hash<String>()(text)); }
   const String& GetText() const { return text_; }
 
   // Measuring, after SetText
@@ -231,12 +234,15 @@ class TextLayout {
 
  private:
   friend class LayoutPass;
-  friend class PassScope;
 
+  static constexpr int CHARACTER = 1000;  // in units of pos_
+
+  static void RemoveGlobalScale(Font& font);
+  Font Localized(const Font& font) const;
   void LayOutToFit();
-  void LayOut();
-  void ShrinkToFit();
-  void PlaceRubies();
+  void LayOut(const Font& font);
+  bool LeavesBox() const;
+  void PlaceRubies(const Font& font);
   int TypedBy(int64_t milliseconds) const;
   void DrawDebugFrames(Graphics& g, float dx, float dy) const;
 

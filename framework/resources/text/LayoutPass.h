@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/resources/text/Markup.h"
+#include "framework/resources/text/TextLayout.h"
+
+namespace pivra::morla::ui {
+
+// One walk over a layout's text, which turns it into placed blocks.
+class LayoutPass {
+ public:
+  // Widths are sums of floats; a text that fits exactly must not break on their last digit.
+  static constexpr float TOLERANCE = 0.005f;
+
+  // `font` is the layout's font in the size that it is drawn at.
+  LayoutPass(TextLayout& layout, const Font& font);
+  // Replaces the layout's blocks. After an error it keeps the old ones.
+  void Run();
+
+ private:
+  using TextBlock = TextLayout::TextBlock;
+  using Text = std::u16string_view;
+
+  // Each of these takes an index of the text and returns the index to go on from.
+  int TakeAngleBracket(int index);
+  int TakeCharacter(int index);
+
+  void ApplyTag(const markup::Tag& tag, int close);
+  void SetAlignment(const String& letters);
+  void SetWorkingSize(int size, bool usePreset);
+  void TakeInline(const markup::Tag& tag, int close);
+  float InlineWidth(bool isButton, const Array<String>& param) const;
+
+  int CombiningLength(int index) const;
+  float Advance(Text character) const;
+  bool Overflows(float width) const;
+  bool WordOverflows(int start, float leadWidth);
+  float WordWidth(int start, float leadWidth) const;
+  bool HasVisibleBefore(int index) const;
+
+  TextBlock& OpenBlock();
+  void Cover(int index, int length);
+  void Append(Text character);
+  void CollectRuby(int index, Text character);
+  void Widen(float width);
+
+  void BreakLine();
+  void AlignLine();
+  void PadToNextPage();
+  void Finish();
+
+  float Measure(Text text) const { return font_.StringWidthF(String(text)); }
+  Text Slice(int index, int length) const { return Text(text_).substr(index, length); }
+  int Length() const { return static_cast<int>(text_.size()); }
+
+  TextLayout& layout_;
+  const Font& baseFont_;
+  std::u16string text_;  // translated; grows when a particle is inserted
+  const bool spacesSeparateWords_;
+  const char16_t lastPlainCharacter_;  // only characters above it can combine
+  bool wordWrap_;
+
+  // The look of the next block
+  Font font_;
+  int color_;
+  int borderColor_ = -1;
+  int blink_ = 0;
+  bool bold_ = false;
+  bool emphasis_ = false;
+  int horizontal_;
+  int vertical_;
+
+  std::vector<TextBlock> blocks_;  // the last one is being filled
+  std::u16string blockText_;       // what of it takes room
+  bool newBlock_ = true;
+  size_t lineStart_ = 0;  // the first block of the line
+  int lineHeight_;
+  float lineWidth_ = 0;
+  float lineTop_ = 0;
+  bool wordStart_ = true;
+  bool pageBreak_ = false;
+  bool rubyOpen_ = false;  // the layout's last inline ruby is still collecting
+};
+
+}  // namespace pivra::morla::ui
