@@ -10,6 +10,17 @@ std::atomic<uint64_t> lastSerial = 0;
 
 Gpu::Gpu() : serial_(++lastSerial) {}
 
+void Gpu::NoteDraw() {
+  NoteClear();
+  if (!BoundTarget()) screenDraws_++;
+}
+
+void Gpu::NoteClear() {
+  if (!screenClearOwed_ || BoundTarget()) return;
+  screenClearOwed_ = false;
+  Clear({.color = Color::Black(), .depth = true, .stencil = true});
+}
+
 Bitmap Gpu::CaptureScreen() {
   Bitmap picture = ReadPixels(nullptr, {0, 0, ScreenWidth(), ScreenHeight()});
   for (Rgba& pixel : picture.pixels) pixel.a = 255;

@@ -116,6 +116,9 @@ class Gpu {
   // How many draws (not clears) have gone to the screen buffer so far. A frame that adds none
   // painted nothing.
   int64_t ScreenDraws() const { return screenDraws_; }
+  // Owes the screen buffer a clear to black, with depth and stencil, that is made just before the
+  // next draw or clear there. So a frame that paints nothing leaves the last picture as it is.
+  void OweScreenClear(bool owed) { screenClearOwed_ = owed; }
   // The whole screen buffer, opaque: subtractive blending leaves holes in its alpha.
   Bitmap CaptureScreen();
   // A resource of an earlier GPU is of no use to this one; passing one throws
@@ -132,7 +135,9 @@ class Gpu {
     return static_cast<Own&>(resource);
   }
   static void CheckArea(PixelRect area, int width, int height);
-  void NoteDraw() { screenDraws_ += BoundTarget() ? 0 : 1; }
+  // To be called first in every draw, and in every clear.
+  void NoteDraw();
+  void NoteClear();
 
   const uint64_t serial_;
 
@@ -140,6 +145,7 @@ class Gpu {
   void CheckOwned(const GpuResource& resource) const;
 
   int64_t screenDraws_ = 0;
+  bool screenClearOwed_ = false;
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/Input.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -97,6 +97,13 @@ void Input::Reset() {
     fresh.PostTouch(touch.fingerId, TouchPhase::Canceled, touch.x, touch.y);
   }
   *this = std::move(fresh);
+}
+
+void Input::DivertTo(Input& other) {
+  for (Event& event : std::exchange(queue_, {})) {
+    const bool ours = event.kind == Event::Kind::Touch && event.phase == TouchPhase::Canceled;
+    (ours ? queue_ : other.queue_).push_back(std::move(event));
+  }
 }
 
 void Input::AgeTouches(float deltaSeconds) {

@@ -12,16 +12,7 @@ namespace platform {
 
 // Sticks and the direction pad run from -1 (left, up) to 1 (right, down);
 // triggers from 0 to 1.
-enum class Axis {
-  LeftX,
-  LeftY,
-  RightX,
-  RightY,
-  LeftTrigger,
-  RightTrigger,
-  DpadX,
-  DpadY
-};
+enum class Axis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, DpadX, DpadY };
 inline constexpr int AXIS_COUNT = 8;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -53,7 +44,7 @@ struct Keystroke {
 // or finger and keeps the rest queued, so a tap shorter than a frame is seen as
 // held for one frame, exactly once. UI thread only.
 class Input {
-public:
+ public:
   bool GetKey(KeyCode key) const;
   bool GetKeyDown(KeyCode key) const;
   bool GetKeyUp(KeyCode key) const;
@@ -62,9 +53,7 @@ public:
 
   // Button 0 is the left one, 1 the right one.
   bool GetMouseButton(int button) const { return GetKey(MouseKey(button)); }
-  bool GetMouseButtonDown(int button) const {
-    return GetKeyDown(MouseKey(button));
-  }
+  bool GetMouseButtonDown(int button) const { return GetKeyDown(MouseKey(button)); }
   bool GetMouseButtonUp(int button) const { return GetKeyUp(MouseKey(button)); }
   // Screen pixels, y upwards.
   float MouseX() const { return mouseX_; }
@@ -73,26 +62,24 @@ public:
   float Wheel() const { return wheel_; }
 
   // Real fingers only: the mouse is never listed here.
-  const std::vector<Touch> &Touches() const { return touches_; }
+  const std::vector<Touch>& Touches() const { return touches_; }
   float GetAxis(Axis axis) const { return axes_.at(static_cast<size_t>(axis)); }
   bool HasController() const { return hasController_; }
 
-  const std::vector<Keystroke> &Keystrokes() const { return keystrokes_; }
+  const std::vector<Keystroke>& Keystrokes() const { return keystrokes_; }
   // The characters typed this frame, in UTF-8.
   std::string TypedText() const;
   // What the input method shows but has not committed yet.
-  const std::string &Composition() const { return composition_; }
+  const std::string& Composition() const { return composition_; }
 
   // At most one event a frame, so that a GUI pass never meets the same touches
   // twice.
-  const std::vector<GuiEvent> &PointerEvents() const { return pointerEvents_; }
+  const std::vector<GuiEvent>& PointerEvents() const { return pointerEvents_; }
 
   // The feeding side. Positions are as above.
   void PostKey(KeyCode key, bool down);
   void PostMouseMove(float x, float y);
-  void PostMouseButton(int button, bool down) {
-    PostKey(MouseKey(button), down);
-  }
+  void PostMouseButton(int button, bool down) { PostKey(MouseKey(button), down); }
   void PostWheel(float notches);
   void PostTouch(int fingerId, TouchPhase phase, float x, float y);
   void PostAxis(Axis axis, float value);
@@ -106,20 +93,14 @@ public:
   // Lets go of everything and forgets what is queued, as when a dialog takes or
   // returns the input.
   void Reset();
+  // Passes what is queued on to another Input, but for the fingers that Reset has cancelled.
+  void DivertTo(Input& other);
 
-private:
+ private:
   struct Event {
-    enum class Kind {
-      Key,
-      MouseMove,
-      Wheel,
-      Touch,
-      Axis,
-      Keystroke,
-      Composition
-    };
+    enum class Kind { Key, MouseMove, Wheel, Touch, Axis, Keystroke, Composition };
     Kind kind = Kind::Key;
-    int id = 0; // key, finger or axis
+    int id = 0;  // key, finger or axis
     bool down = false;
     TouchPhase phase = TouchPhase::Began;
     float x = 0, y = 0;
@@ -129,11 +110,11 @@ private:
   static KeyCode MouseKey(int button);
   void AgeTouches(float deltaSeconds);
   // Each answers false when the event has to wait for the next frame.
-  bool Apply(const Event &event, float deltaSeconds);
-  bool ApplyKey(const Event &event);
-  bool ApplyMouseMove(const Event &event);
-  bool ApplyTouch(const Event &event, float deltaSeconds);
-  bool ApplyAxis(const Event &event);
+  bool Apply(const Event& event, float deltaSeconds);
+  bool ApplyKey(const Event& event);
+  bool ApplyMouseMove(const Event& event);
+  bool ApplyTouch(const Event& event, float deltaSeconds);
+  bool ApplyAxis(const Event& event);
   void FindPointerEvent(bool mouseMoved);
 
   std::deque<Event> queue_;
@@ -148,4 +129,4 @@ private:
   std::vector<GuiEvent> pointerEvents_;
 };
 
-} // namespace platform
+}  // namespace platform

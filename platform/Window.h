@@ -35,6 +35,8 @@ class Window {
   virtual float Dpi() const = 0;
   virtual bool HasFocus() const = 0;
   virtual bool IsMinimized() const = 0;
+  // Brings the window before the player, also from being minimised.
+  virtual void Raise() = 0;
   // Asks for another drawing size. False when it is refused; otherwise in force
   // after the next Pump.
   virtual bool SetResolution(int width, int height) = 0;

@@ -202,6 +202,7 @@ class GlGpu final : public Gpu {
   const std::shared_ptr<GpuTexture>& BoundTarget() const override { return bound_; }
 
   void Clear(const ClearRequest& what) override {
+    NoteClear();
     GLbitfield buffers =
         (what.depth ? GL_DEPTH_BUFFER_BIT : 0) | (what.stencil ? GL_STENCIL_BUFFER_BIT : 0);
     if (what.color) {

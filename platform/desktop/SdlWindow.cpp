@@ -58,6 +58,11 @@ class SdlWindow final : public Window {
     return dpi > 0 ? dpi : USUAL_DPI;
   }
 
+  void Raise() override {
+    if (minimized_) SDL_RestoreWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
+  }
+
   // The window's size is the player's choice, and text is to be as sharp as the window allows.
   bool SetResolution(int width, int height) override {
     return width == width_ && height == height_;

@@ -100,6 +100,7 @@ DrawCall CountingGpu::ForReal(DrawCall call) const {
 }
 
 void CountingGpu::Clear(const ClearRequest& what) {
+  NoteClear();
   counts_.clears++;
   if (LetThrough()) real_->Clear(what);
 }

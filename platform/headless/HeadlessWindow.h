@@ -33,6 +33,7 @@ class HeadlessWindow final : public Window {
   float Dpi() const override { return 96; }
   bool HasFocus() const override { return focused; }
   bool IsMinimized() const override { return minimized; }
+  void Raise() override { minimized = false; }
   bool SetResolution(int width, int height) override;
   WindowEvents Pump(Input& input) override;
   void Show(Gpu& /*gpu*/) override {}
