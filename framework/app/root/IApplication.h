@@ -27,6 +27,7 @@ struct Point;
 namespace pivra::morla::ui {
 
 class CommonControl;
+class GuiBox;
 class Handler;
 class Image;
 class ResourceManager;
@@ -364,6 +365,9 @@ class IApplication {
   Array<String> launchArguments_;
   bool updateAdvertisingId_ = false;
   Ref<CommonControl> commonControl_;
+  // The in-engine dialog or field that was started last.
+  Ref<GuiBox> gui_;
+  int guiResult_ = 0;
   String ret_ = "";
 };
 
