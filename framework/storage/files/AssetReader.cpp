@@ -11,8 +11,7 @@
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/language/Language.h"
 #include "framework/storage/codec/Encrypter.h"
-#include "platform/Files.h"
-#include "platform/Machine.h"
+#include "framework/storage/files/WithFiles.h"
 
 namespace pivra::morla::io {
 namespace {
@@ -32,10 +31,15 @@ String WithoutExtension(const String& name) {
   return dot > name.LastIndexOf(u'/') ? name.Substring(0, dot) : name;
 }
 
+std::string DataFolder() {
+  return platform::Machine::Current().files().PackageFolder() + "/Data/" +
+         Config::ROOT_FOLDER.Utf8();
+}
+
 // The name as it is comes first, so files may differ in their extension alone.
 Bytes LoadPackaged(const String& file) {
   platform::Files& files = platform::Machine::Current().files();
-  const std::string folder = files.PackageFolder() + "/Data/" + Config::ROOT_FOLDER.Utf8();
+  const std::string folder = DataFolder();
   const String name = Config::ConvertExtension(file).Trim();
   try {
     for (const String& address : {name, WithoutExtension(name)}) {
@@ -52,8 +56,7 @@ Bytes LoadPackaged(const String& file) {
 
 Bytes LoadFirstVariant(const String& folder, const String& file) {
   for (const String& variant : AssetReader::GetAccessFilesList(file)) {
-    const String name = folder ? (folder + "/" + variant).Replace(u'\\', u'/') : variant;
-    if (const Bytes data = LoadPackaged(name)) return data;
+    if (const Bytes data = LoadPackaged((folder + variant).Replace(u'\\', u'/'))) return data;
   }
   return nullptr;
 }
@@ -118,7 +121,7 @@ bool AssetReader::Exist(const String& file) {
 }
 
 Bytes AssetReader::GetData(const String& file) {
-  const Bytes data = LoadFirstVariant(nullptr, file);
+  const Bytes data = LoadFirstVariant("", file);
   if (data && IsEnciphered(file)) util::Encrypter::Decode(data, util::Encrypter::PackageKey());
   return data;
 }
@@ -129,7 +132,11 @@ Ref<java::io::InputStream> AssetReader::GetInputStream(const String& file) {
 }
 
 Bytes AssetReader::GetCustomResource(const String& customFolder, const String& file) {
-  return LoadFirstVariant(customFolder.OrEmpty(), file);
+  const String folder = customFolder.Replace(u'\\', u'/') + "/";
+  // Hardly ever there, and asked about for every entry of an archive.
+  const bool present = WithFiles(
+      [&](platform::Files& files) { return files.IsFolder(DataFolder() + folder.Utf8()); });
+  return present ? LoadFirstVariant(folder, file) : nullptr;
 }
 
 // The table of check values is for platforms that verify their package; nothing consults it here.

@@ -32,10 +32,16 @@ JarInflater::JarInflater(const Bytes& data) {
 JarInflater::JarInflater(InputStream& stream) { _load(stream); }
 
 JarInflater::JarInflater(const String& /*assembly*/, const String& name) {
-  if (!Storage::Exists(Storage::MEDIA_RESOURCE, name)) {
-    throw Exception("No resource assmbly. \"" + name + "\"");
+  // A library's archives are packaged as they are. The game's end in ".dat" and are enciphered.
+  Bytes data = name.EndsWith(".dat") ? nullptr : AssetReader::GetCustomResource("", name);
+  if (data) {
+    const int dot = name.LastIndexOf(u'.');
+    customFolder_ = "lib\\" + (dot < 0 ? name : name.Substring(0, dot));
+  } else {
+    data = ReadPackaged(name);
   }
-  ByteArrayInputStream stream(ReadPackaged(name));
+  if (!data) throw Exception("No resource assmbly. \"" + name + "\"");
+  ByteArrayInputStream stream(data);
   _load(stream);
 }
 

@@ -21,7 +21,8 @@ class JarInflater {
 
   explicit JarInflater(const Bytes& data);
   explicit JarInflater(java::io::InputStream& stream);
-  // A library's own archive, which is packaged under its name like any other file.
+  // A library's own archive, packaged under its name. Loose files in "lib/" and that name
+  // replace its entries.
   JarInflater(const String& assembly, const String& name);
   // The loose packaged files of a folder, with the archive of the same name behind them.
   explicit JarInflater(const String& directory);
