@@ -262,15 +262,14 @@ class Image : public Shareable {
   };
   struct TouchTask {
     // Scales the component's rectangle by the surface's ratio.
-    TouchTask(const Ref<surface::SurfaceBase>& surface,
-              const Ref<surface::TouchComponent>& component);
-    Ref<surface::SurfaceBase> Surface;
+    TouchTask(Ptr<surface::SurfaceBase> surface, const Ref<surface::TouchComponent>& component);
+    Ptr<surface::SurfaceBase> Surface;
     Ref<surface::TouchComponent> Component;
   };
 
   void AddTextRenderTask(TextRenderTask task);
   void AddBalloonRenderTask(BalloonRenderTask task);
-  void AddTouchTask(const Ref<surface::SurfaceBase>& surface,
+  void AddTouchTask(Ptr<surface::SurfaceBase> surface,
                     const Ref<surface::TouchComponent>& component);
   bool IsRenderBalloon() const { return isRenderBalloon_; }
   void SetIsRenderBalloon(bool render) { isRenderBalloon_ = render; }
@@ -313,22 +312,36 @@ class Image : public Shareable {
   Array<Ref<Image>> images_;  // the pack's table, which holds this image too; Dispose cuts that
 
  private:
+  friend class ImageAtlas;
   struct Source;
+  struct Block;
   struct SourceList;
   static SourceList& Sources();
 
   void SetRequest(int format, int filterMode);
   void TakeTexture(const Ref<Texture>& texture);
+  void CountArea(int sign) const;
   void CopyFrom(const Image& other);
   void LeaveAtlas();
   void DropTouchTasks();
   int FindAlphaType();
+  Block Locate(int x, int y, int width, int height) const;
+  template <class T, class Convert>
+  Array<T> ReadBlock(int x, int y, int width, int height, Array<T> pixels, int off,
+                     Convert convert) const;
+  template <class T, class Convert>
+  void WriteBlock(int x, int y, int width, int height, const Array<T>& pixels, int off,
+                  Convert convert);
 
+  bool HasSource() const { return src_ || file_; }
+  static Ref<Texture> DecodeWithRetries(const Bytes& bytes, int format, int filter);
+  void LogUnreadable() const;
   void TryUse();
   void UseNow();
   Source ReadSource() const;
   void JoinSourceList();
   void LeaveSourceList();
+  void RejoinSourceList();
   void Expire();
   static void EnforceSourceBudget();
 

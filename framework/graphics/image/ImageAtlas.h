@@ -94,6 +94,8 @@ class ImageAtlas {
   void Place(AtlasRegion& region, int x, int y);
   bool IsBlocked(int x, int y, int width, int height) const;
   void Repack();
+  void ReturnPixels(const AtlasRegion& region);
+  Bytes GetTrimmedPng() const;
 
   void MakeTables(int width, int height);
   void ResetTables();

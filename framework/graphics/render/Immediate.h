@@ -38,7 +38,7 @@ class Immediate {
 
   // Batches, drawn with the material of the last Material::SetPass.
 
-  // Mesh depths run from 0 (front) to MeshManager::DEPTH_MAX (back).
+  // A retained mesh's z runs from 0 (front) to MeshManager::DEPTH_MAX (back).
   static void DrawMesh(platform::GpuMesh& mesh, const platform::Matrix4& matrix);
   static void DrawIndexed(Span<const Vertex> vertices, Span<const uint32_t> indices,
                           const platform::Matrix4& matrix);

@@ -34,8 +34,9 @@ class Offscreen : public Shareable {
   // a logical pixel.
   static Ref<Offscreen> CreateOffscreen(RenderMethod dynamicRender, RenderMethod staticRender,
                                         GetLayoutMethod layout, int order = 0, int density = 1);
-  // Takes effect at once, but the image and the contexts last until the next LateUpdateAll.
+  // Composing stops at once, but the image and the contexts last to the end of the frame.
   void Dispose();
+  // Also frees them.
   static void DisposeAll();
 
   // The host's two steps of a frame, between the updates and the repaint: every layout check, then
@@ -113,6 +114,7 @@ class Offscreen : public Shareable {
 
  private:
   struct DrawList;
+  static constexpr int ALL_MESH_IDS = -1;
 
   static Ref<Offscreen> MakeSurface(RenderMethod dynamicRender);
   bool IsUsable() const { return image_ && !dispose_; }
@@ -122,6 +124,7 @@ class Offscreen : public Shareable {
   void OnDestroy();
   Matrix4 Placement(float x, float y, float depth, float scaleX, float scaleY) const;
   void ScaleToDensity(ui::Graphics& g) const;
+  void PaintStatics(int meshId, const std::function<void(ui::Graphics&)>& paint);
   std::vector<Ref<MeshManager>> StaticManagers() const;
 
   // Composition
@@ -129,19 +132,22 @@ class Offscreen : public Shareable {
   void OnPostRender();
   void Compose();
   void RefreshStatics();
-  bool PaintDynamics(ui::Graphics& g);
-  std::vector<DrawList> CollectDrawLists();
+  void ShowNewContent(const ui::Graphics& g);
+  void KeepOldContent();
+  std::vector<DrawList> CollectDrawLists(const ui::Graphics& g) const;
   void Merge(std::vector<DrawList> lists);
   void PlaceGuiTasks();
-  void RestartBlur();
-  void CountDownBlur();
 
   static inline std::atomic<bool> rendering_ = false;
   static inline bool WARNING = false;
+  static inline std::vector<Ref<Offscreen>> offscreenList_;  // the live ones, oldest first
+  static inline std::vector<Ref<Offscreen>> disposed_;       // since the last late update
+  static inline std::vector<Ref<Offscreen>> expiring_;       // before that
 
   int order_ = 0;
   int density_ = 1;
-  bool clear_ = true;  // the next composition starts from transparent black
+  bool hasAlpha_ = true;  // of the format asked for; the target always stores it
+  bool clear_ = true;     // the next composition starts from transparent black
   bool dispose_ = false;
   bool postRenderLocK_ = false;  // composed since the last layout check or Render
   bool guiSkip_ = false;

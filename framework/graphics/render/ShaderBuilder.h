@@ -40,12 +40,13 @@ class ShaderBuilder {
 
   // The tree of alternatives that OutputShaders walks: each path to a leaf takes one flag from
   // every node.
-  struct Node : Shareable {
+  struct Node {
     static Ref<Node> New(std::vector<int> flags = {0});
     static Ref<Node> New(const Node& node);
     Ref<Node> Clone() const { return New(*this); }
-    // These two return the new child.
+    // These return the new child.
     Node& Add(std::vector<int> flags);
+    Node& Add(std::initializer_list<int> flags) { return Add(std::vector(flags)); }
     Node& Add(const Node& other);
     // Replaces the children by copies, and returns this node.
     Node& Add(Span<const Ref<Node>> nodes);

@@ -144,7 +144,6 @@ class ResourceManager : public Shareable {
   class Loader;
 
   void _init(bool keepFileList);
-  void LoadFrom(JarInflater& jar, int rsId, int rcId);
   Array<String> ReadList(JarInflater& jar, int type) const;
   void ForEachImage(const std::function<void(Image&)>& action);
   void Disown();

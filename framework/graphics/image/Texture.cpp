@@ -1,0 +1,196 @@
+#include "framework/graphics/image/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "framework/graphics/image/Image.h"
+#include "platform/Gpu.h"
+#include "platform/ImageCodec.h"
+#include "platform/Machine.h"
+
+namespace pivra::morla::graphics {
+
+using platform::Color;
+using platform::PixelRect;
+using platform::Rgba;
+using ui::Image;
+
+namespace {
+
+constexpr int MAX_SIDE = 16384;
+
+platform::Gpu& TheGpu() { return platform::Machine::Current().gpu(); }
+
+void CheckSize(int width, int height) {
+  if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) {
+    throw ArgumentException(String("No texture can be ") + width + " x " + height);
+  }
+}
+
+int Wrap(int position, int size, bool repeat) {
+  return repeat ? (position % size + size) % size : std::clamp(position, 0, size - 1);
+}
+
+uint8_t ToByte(float component) {
+  return component > 0 ? static_cast<uint8_t>(std::min(component, 1.0f) * 255 + 0.5f) : 0;
+}
+
+}  // namespace
+
+void Texture::Rows::Include(Rows more) {
+  if (more.first == more.end) return;
+  *this = first == end ? more : Rows{std::min(first, more.first), std::max(end, more.end)};
+}
+
+Texture::Texture(int width, int height, int format, int filter)
+    : filterMode(filter), format_(format) {
+  Resize(width, height);
+}
+
+Ref<Texture> Texture::CreateTarget(int width, int height, int format, int filterMode) {
+  auto target = MakeRef<Texture>(Texture());
+  target->isTarget_ = true;
+  target->format_ = format;
+  target->filterMode = filterMode;
+  target->Resize(width, height);
+  return target;
+}
+
+bool Texture::Resize(int width, int height) {
+  CheckSize(width, height);
+  const Rgba blank = Image::IsAlphaFormat(format_) ? Rgba{} : Rgba{0, 0, 0, 255};
+  if (!isTarget_) pixels_.assign(static_cast<size_t>(width) * height, blank);
+  width_ = width;
+  height_ = height;
+  written_ = applied_ = {};
+  gpuTexture_ = nullptr;
+  return true;
+}
+
+Color Texture::ToColor(Rgba pixel) {
+  return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
+}
+
+Rgba Texture::ToPixel(Color color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  x = Wrap(x, width_, repeat);
+  y = Wrap(y, height_, repeat);
+  return ToColor(isTarget_ ? GetBlock({x, y, 1, 1}).front() : pixels_[y * width_ + x]);
+}
+
+// Texel i lies at i / size, so a sample at a whole position is that texel alone.
+Color Texture::GetPixelBilinear(float u, float v) const {
+  const float x = u * width_;
+  const float y = v * height_;
+  const int left = ToInt(std::floor(x));
+  const int low = ToInt(std::floor(y));
+  const auto row = [&](int at) {
+    return Image::ColorLerpUnclamped(GetPixel(left, at), GetPixel(left + 1, at), x - left);
+  };
+  return Image::ColorLerpUnclamped(row(low), row(low + 1), y - low);
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+  if (x >= 0 && y >= 0 && x < width_ && y < height_) Fill({x, y, 1, 1}, ToPixel(color));
+}
+
+void Texture::CheckInside(PixelRect area) const {
+  if (area.x < 0 || area.y < 0 || area.width < 0 || area.height < 0 ||
+      area.width > width_ - area.x || area.height > height_ - area.y) {
+    throw ArgumentException("The block lies outside the texture.");
+  }
+}
+
+Texture::Pixels Texture::GetBlock(PixelRect area) const {
+  CheckInside(area);
+  if (isTarget_) {
+    platform::Bitmap picture = TheGpu().ReadPixels(OnGpu().get(), area);
+    picture.FlipRows();
+    return std::move(picture.pixels);
+  }
+  Pixels block(static_cast<size_t>(area.width) * area.height);
+  for (int row = 0; row < area.height; row++) {
+    std::copy_n(pixels_.begin() + (area.y + row) * width_ + area.x, area.width,
+                block.begin() + row * area.width);
+  }
+  return block;
+}
+
+void Texture::SetBlock(PixelRect area, const Pixels& pixels) {
+  CheckInside(area);
+  if (std::ssize(pixels) < area.width * area.height)
+    throw ArgumentException("Too few pixels for the block.");
+  if (isTarget_) return TheGpu().WriteTexture(*OnGpu(), area, pixels);
+
+  for (int row = 0; row < area.height; row++) {
+    std::copy_n(pixels.begin() + row * area.width, area.width,
+                pixels_.begin() + (area.y + row) * width_ + area.x);
+  }
+  NoteWritten(area);
+}
+
+void Texture::Fill(PixelRect area, Rgba color) {
+  CheckInside(area);
+  SetBlock(area, Pixels(static_cast<size_t>(area.width) * area.height, color));
+}
+
+void Texture::NoteWritten(PixelRect area) {
+  written_.Include({area.y, area.y + area.height});
+  if (Image::IsAlphaFormat(format_)) return;
+  for (int y = area.y; y < area.y + area.height; y++) {
+    for (int x = area.x; x < area.x + area.width; x++) pixels_[y * width_ + x].a = 255;
+  }
+}
+
+void Texture::Apply() { applied_.Include(std::exchange(written_, {})); }
+
+bool Texture::LoadImage(const Bytes& file) {
+  if (!file) return false;
+  auto picture = platform::DecodeImage({file.data(), file.size()});
+  if (!picture || std::max(picture->width, picture->height) > MAX_SIDE) return false;
+  picture->FlipRows();
+  Resize(picture->width, picture->height);
+  SetBlock(Bounds(), picture->pixels);
+  Apply();
+  return true;
+}
+
+Bytes Texture::EncodeToPNG() const {
+  platform::Bitmap picture;
+  picture.width = width_;
+  picture.height = height_;
+  picture.pixels = GetBlock(Bounds());
+  picture.FlipRows();
+  try {
+    return Bytes::CopyOf(platform::EncodePng(picture));
+  } catch (const std::runtime_error& error) {
+    throw IOException(error.what());
+  }
+}
+
+const std::shared_ptr<platform::GpuTexture>& Texture::OnGpu() const {
+  platform::Gpu& gpu = TheGpu();
+  if (!gpuTexture_ || !gpu.Owns(*gpuTexture_)) {
+    try {
+      gpuTexture_ =
+          isTarget_ ? gpu.CreateTarget(width_, height_) : gpu.CreateTexture(width_, height_);
+    } catch (const std::bad_alloc&) {
+      throw NotSupportedException(String("The GPU cannot hold a texture of ") + width_ + " x " +
+                                  height_);
+    }
+    if (!isTarget_) applied_ = {0, height_};
+  }
+  if (const Rows rows = std::exchange(applied_, {}); rows.first != rows.end) {
+    gpu.WriteTexture(*gpuTexture_, {0, rows.first, width_, rows.end - rows.first},
+                     std::span(pixels_).subspan(static_cast<size_t>(rows.first) * width_));
+  }
+  gpuTexture_->linear = filterMode > Image::Filter::Point;
+  gpuTexture_->repeat = repeat;
+  return gpuTexture_;
+}
+
+}  // namespace pivra::morla::graphics
