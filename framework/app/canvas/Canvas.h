@@ -13,6 +13,9 @@
 #include "framework/foundation/Core.h"
 #include "platform/KeyCode.h"
 
+namespace platform {
+struct Touch;
+}
 namespace pivra::morla::ad {
 class AdMobView;
 }
@@ -303,6 +306,8 @@ class Canvas : public KeyBits, public ControllerConstants {
 
   // From any thread. True when the link was handed to the platform.
   static bool OpenBrowser(const String& url);
+  // A page on the host that a setting names; absent while the installation names none.
+  static String PageOn(const char* hostSetting, const String& path);
   static bool JumpReview();
   static bool JumpStore(int64_t /*ID*/) { return false; }
   static bool JumpStore(const String& /*ID*/) { return false; }
@@ -373,7 +378,6 @@ class Canvas : public KeyBits, public ControllerConstants {
   Ptr<Graphics> PrepareContext(Graphics& g, int meshId);
   void FinishPass(Graphics& g);
   int FindSoftKey(const Vector<String>& labels, int softKeyCount) const;
-  static Ref<form::FormBase> TopForm();
 
   void BuildKeyTable();
   void Decide();
@@ -400,11 +404,12 @@ class Canvas : public KeyBits, public ControllerConstants {
   void FadeButtonHints(int button);
   bool IsScreenCursorPressed();
 
+  void FollowFinger(platform::Touch& finger);
   void DropCancelledTouches();
 
   void DecideZoom(int wheelMode);
   void DecideMouse(int wheelMode);
-  MouseState ReadMouse(int wheelMode);
+  MouseState ReadMouse();
   void TakeScreenshot();
   void MovePointer(const MouseState& mouse, bool rightTouch);
   void SendMouseEvent(int action, const MouseState& mouse, bool rightTouch);
@@ -412,6 +417,7 @@ class Canvas : public KeyBits, public ControllerConstants {
   void StartPinch(float x0, float x1);
   void MovePinch(float distance);
   void EndIdlePinch();
+  void AbandonPinch();
   void SendPinchEvent(int action);
 
   static std::unique_ptr<Canvas> instance_;

@@ -7,7 +7,7 @@ class Graphics;
 class Image;
 class ResourceManager;
 class Seb;
-class Sound;
+class SoundBase;
 }  // namespace pivra::morla::ui
 
 namespace R::Library {
@@ -19,7 +19,7 @@ class Pivralib {
   using Graphics = pivra::morla::ui::Graphics;
   using Image = pivra::morla::ui::Image;
   using Seb = pivra::morla::ui::Seb;
-  using Sound = pivra::morla::ui::Sound;
+  using SoundBase = pivra::morla::ui::SoundBase;
 
   // Slots of the sprite sets.
   static constexpr int BUTTON_LANGUAGE = 0;
@@ -70,7 +70,7 @@ class Pivralib {
   // The pack's tables.
   static Ref<Seb> seb(int index);
   static Ref<Image> img(int index);
-  static Ref<Sound> sound(int index);
+  static Ref<SoundBase> sound(int index);
 
   static Ref<Seb> ButtonLanguage() { return seb(BUTTON_LANGUAGE); }
   static Ref<Seb> ConnectingBg() { return seb(CONNECTING_BG); }

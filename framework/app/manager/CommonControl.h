@@ -38,8 +38,6 @@ class CommonControl {
     if constexpr (std::same_as<T, Object>) return obj;
     return obj.Is<T>() ? obj.As<T>() : T();
   }
-
- protected:
   virtual int ObjectToId(const Object&) { return Id::NONE; }
   virtual Object ObjectFromId(int) { return nullptr; }
 

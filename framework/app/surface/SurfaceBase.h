@@ -13,8 +13,8 @@ namespace pivra::morla::form {
 class FormBase;
 }
 namespace pivra::morla::type {
-struct Padding;
-struct Point;
+class Padding;
+class Point;
 }  // namespace pivra::morla::type
 namespace pivra::morla::ui {
 class Graphics;
@@ -33,6 +33,9 @@ class SurfaceBase {
   using Position = FixedArray<int, 2>;  // x, y
 
   static constexpr int ANY_TYPE = -1;
+  // The side of the screen that the sensor housing is on.
+  static constexpr int HOUSING_LEFT = 1;
+  static constexpr int HOUSING_RIGHT = 3;
 
   // The touch on one region.
   struct TouchPoint {
@@ -240,7 +243,8 @@ class SurfaceBase {
   Position ToLocal(float x, float y) const;
   int ToGameSize(int pixels) const;
   Ref<TouchComponent> TakePooledComponent();
-  void TrackPinch(const MotionEventRecord& record);
+  void TrackPinch(const MotionEventRecord& record, int touchOffset);
+  TouchEvent::PinchPoints PinchPositions() const;
   int PinchSpan() const;
 
   void CancelVanished(TouchList& list);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/Core.h"
@@ -73,7 +72,7 @@ class SurfaceManagerBase {
   static inline Array<int> safeArea_;
 
   // The regions of all surfaces during a cycle, lowest priority first.
-  std::vector<Ref<TouchComponent>> components_;
+  Vector<Ref<TouchComponent>> components_;
   std::unique_ptr<PaintMode> paintMode_;
 };
 

@@ -17,6 +17,18 @@ TouchComponent::TouchComponent(const TouchComponent& other)
       isLock(true),
       component(other.component) {}
 
+void TouchComponent::SortByPriority(const Vector<Ref<TouchComponent>>& components) {
+  // An insertion sort: most regions share one priority, and nothing is allocated.
+  for (int next = 1; next < components.Size(); next++) {
+    const Ref<TouchComponent> moving = components[next];
+    int i = next;
+    for (; i > 0 && components[i - 1]->GetPriority() > moving->GetPriority(); i--) {
+      components.SetElementAt(components[i - 1], i);
+    }
+    components.SetElementAt(moving, i);
+  }
+}
+
 void TouchComponent::Init() {
   surface_ = nullptr;
   id = -1;

@@ -30,6 +30,9 @@ class TouchComponent {
   static constexpr int GetId(int64_t key) { return static_cast<int>(key >> 32); }
   static constexpr int GetValue(int64_t key) { return static_cast<int>(key); }
 
+  // Lowest first; equal priorities keep their order.
+  static void SortByPriority(const Vector<Ref<TouchComponent>>& components);
+
   void Init();
   void SetPaint(int px, int py);
   void SetPaint(int px, int py, int frame);
