@@ -20,7 +20,7 @@ class SteamInputManager {
   static constexpr const char* PREF_STEAM_REVIEW = "@STEAM_THANKS";
 
   using AddTouchDelegate = std::function<void(Graphics& g, int id, int x, int y, int width,
-                                              int height, int value, Ptr<surface::TouchOption>)>;
+                                              int height, int value, Ref<surface::TouchOption>)>;
 
   // One control of the store's controller.
   class Button {

@@ -71,13 +71,13 @@ class FormManagerBase {
 
   bool Push(const Ref<FormBase>& form) { return Push(nullptr, form); }
   // Directly above `position`, or below it with `before`.
-  bool Push(Ptr<FormBase> position, const Ref<FormBase>& form, bool before = false);
+  bool Push(Ptr<FormBase> position, Ref<FormBase> form, bool before = false);
   // Marks a form, by default the top one. It leaves at the next ExecuteInitAndFinish.
   bool Pop(Ptr<FormBase> form = nullptr);
   // Finishes every other form. With `async`, a worker does that and initialises the new one.
-  bool ChangeCurrentForm(const Ref<FormBase>& form, bool async = false);
-  void MoveToTop(const Ref<FormBase>& form);
-  void MoveToDown(const Ref<FormBase>& form);
+  bool ChangeCurrentForm(Ref<FormBase> form, bool async = false);
+  void MoveToTop(Ref<FormBase> form);
+  void MoveToDown(Ref<FormBase> form);
   // Marks all but the framework's dialog forms.
   bool RemoveAllForms();
   // Pops down to the first main window.
@@ -190,11 +190,15 @@ class FormManagerBase {
   // Stack.cpp
   void ChangeStack(const std::function<void()>& change);
   void Insert(Ptr<FormBase> position, const Ref<FormBase>& form, bool before);
-  bool TakeOut(Ptr<FormBase> form);
+  // Null above the top.
+  Ref<FormBase> FindForm(int index) const;
+  bool TakeOut(const Ref<FormBase>& form);
+  void PutAt(const Ref<FormBase>& form, int index);
   void ReplaceScreen(const Ref<FormBase>& form, bool async);
   void RestoreGameState(const Ref<FormBase>& form);
   void ShowLabelsLater();
-  void SetCurrentForm(const Ref<FormBase>& form);
+  void SetCurrentForm(Ref<FormBase> form);
+  std::exception_ptr ExchangeAsyncException(std::exception_ptr error);
   void _executeInitAndFinish();
   bool RunStackHook(const Ref<FormBase>& form, CallMethodType method);
   void WarnRefused(const FormBase& form, const char* hook);
@@ -209,11 +213,13 @@ class FormManagerBase {
   void ResumeTopForm();
   void DispatchTouches();
   bool UpdateService();
+  bool UpdateForms();
   bool UpdateInputPanel();
   bool UpdateTopForm();
   int CountUpdates(const FormBase& form);
   bool RepeatUpdates(const Ref<FormBase>& form, int count);
   void OnUpdated();
+  void SleepOutFrame();
   void MeasureFrame();
 
   // Events.cpp
@@ -228,23 +234,24 @@ class FormManagerBase {
   void Paint();
   void EndRepaint();
   void DrawStack(ui::Graphics& g);
-  void DrawForm(ui::Graphics& g, const Ref<FormBase>& form, bool takesTouches);
+  void DrawForm(ui::Graphics& g, const Ref<FormBase>& form, const ui::Font& font,
+                bool takesTouches);
   void DrawFloatingComponents(ui::Graphics& g);
+  int64_t LoadingTime() const;
   void DrawChangeScreen(ui::Graphics& g);
   void DrawLoadingMark(ui::Graphics& g, const String& text);
 
-  // Guards the two below, which a form change on a worker shares with the UI thread.
+  // Guards the three below, which a form change on a worker shares with the UI thread.
   mutable std::mutex stackLock_;
   Vector<Ref<FormBase>> formStack_;
   Ref<FormBase> currentForm_;
+  std::exception_ptr asyncException_;
   // Whether the game was being played when each screen first became the current one.
   std::vector<std::pair<Weak<FormBase>, bool>> formIsGame_;
 
   std::atomic<bool> asyncChange_ = false;
   std::atomic<bool> asyncRunning_ = false;
   Ref<java::lang::JThread> asyncThread_;
-  // Handed over by the worker when it clears asyncRunning_.
-  std::exception_ptr asyncException_;
   std::optional<int64_t> asyncBeginTime_;
   AsyncMethod asyncMethod_;
 
@@ -261,6 +268,7 @@ class FormManagerBase {
   bool softlabel_ = true;
   bool surfaceInitialized_ = false;
   bool serviceUpdate_ = false;
+  bool recorderLocked_ = false;
   bool showTerminationDialog_ = false;
   bool notifiedExitEvent_ = false;
   std::atomic<bool> warning_ = false;
@@ -286,7 +294,6 @@ class FormManagerBase {
   bool drawskip_ = false;
   bool surfaceChanged_ = false;
   Ref<FormBase> printForm_;
-  Ref<ui::Font> fontBuf_;
   std::atomic<int> captureCount_ = 0;
 };
 

@@ -67,7 +67,7 @@ class LibraryFormBase : public FormBase {
 
   // Only the top form's areas are registered. With `g` they are relative to its origin; without
   // a rectangle the area is the whole screen.
-  using Option = Ptr<surface::TouchOption>;
+  using Option = const Ref<surface::TouchOption>&;
   static void AddTouch(int id, int x, int y, int w, int h, int value, Option option = nullptr);
   static void AddTouch(int id, int x, int y, int w, int h, Option option = nullptr);
   static void AddTouch(ui::Graphics& g, int id, int x, int y, int w, int h, int value,
@@ -77,7 +77,7 @@ class LibraryFormBase : public FormBase {
   static void AddTouch(int id, Option option = nullptr);
 
   // Whether `key`, or the soft key that shows this label, was pressed in this frame.
-  bool IsPushSoftLabel(const String& softlabel, int key = 0) const;
+  bool IsPushSoftLabel(const String& softlabel, int key = -1) const;
 
   static String LT(const String& text);
   static String LT(const String& text, const String& args);
@@ -88,6 +88,8 @@ class LibraryFormBase : public FormBase {
   int select_ = 0;
 
  protected:
+  static constexpr const char* LABEL_BACK = "戻る";
+
   bool IsPushBack() const;
   // Moves an index by `step` among `count` entries while the key repeats, wrapping at both ends.
   bool StepOnKey(int key, int& index, int step, int count) const;

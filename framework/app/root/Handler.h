@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "framework/foundation/Core.h"
@@ -27,8 +28,9 @@ class Handler : public Shareable {
   };
 
   void Run();
-  // Posts what is due, and answers how long to sleep; -1 when nothing is left to wait for.
-  int64_t PostDue();
+  std::vector<Procedure> TakeDue();
+  // Nothing when the queue is empty, and then the worker counts as ended.
+  std::optional<int64_t> TimeToNext();
 
   std::mutex lock_;
   std::vector<PostData> postQueue_;

@@ -11,17 +11,19 @@
 #include <vector>
 
 #include "framework/foundation/Core.h"
+#include "framework/foundation/config/Config.h"
 
 namespace platform {
 enum class GuiEvent;
 enum class Orientation;
 }  // namespace platform
 namespace pivra::morla::form {
+enum class CallMethodType;
 class FormBase;
 class FormManagerBase;
 }  // namespace pivra::morla::form
 namespace pivra::morla::type {
-struct Point;
+class Point;
 }
 
 namespace pivra::morla::ui {
@@ -81,6 +83,17 @@ class IApplication {
   virtual void OnDestroy() {}
   virtual Ptr<form::FormManagerBase> GetFormManager();
   virtual void InitGUI(float scale);
+
+  // A pack that is loaded at creation, and where it is kept.
+  struct PackSlot {
+    String name;
+    Ref<ResourceManager>& resource;
+  };
+  // Null keeps the framework's settings as they are.
+  virtual Ptr<const common::cfg::GameConfig> GetGameConfig() const { return nullptr; }
+  virtual std::vector<PackSlot> GetFrameworkPacks() const { return {}; }
+  // The screen that a long press of L opens on the title; null when the game has none.
+  virtual Ref<form::FormBase> CreateSupportForm() { return nullptr; }
 
   // State of the run
 
@@ -270,7 +283,6 @@ class IApplication {
 
   // Creation.cpp
   void Create();
-  void ChooseDataPath();
   void InitPlatform();
   void LoadResourcePacks();
   void StartFirstFrame();
@@ -281,8 +293,9 @@ class IApplication {
   void TrackPortraitSize();
   void TrackScreenHeight();
   bool CheckControllerShortcuts();
+  // True when it sees one of its buttons down.
+  bool CheckDebugShortcuts(bool aloneInGame);
   bool HeldFor(int64_t ms);
-  void OpenSupportScreen();
   void FetchAdvertisingId();
   bool CountDownToQuit();
   void UpdateProper();
@@ -300,6 +313,7 @@ class IApplication {
   // Lifecycle.cpp
   void Pause();
   void ResumeFromPause();
+  void CallEveryForm(form::CallMethodType method);
 
   // UiThread.cpp
   static void Post(Procedure method, bool wait);
@@ -358,6 +372,9 @@ class IApplication {
   // The height of the portrait screen with its status bar.
   std::optional<int> portraitSize_;
   int lastScreenHeight_ = 0;
+  // -1 until the device has been asked.
+  std::atomic<int> isTabletResult_ = -1;
+  std::atomic<int> getSystemBarHeightResult_ = -1;
 
   std::vector<RequestPermissionRecord> requestPermissionTable_;
   String lastPermitPermissionName_ = "";
@@ -378,8 +395,8 @@ auto IApplication::RunOnUiThread(Method method, bool wait) -> decltype(method())
     try {
       return method();
     } catch (const Exception& e) {
-      if (!wait || !std::is_void_v<Result>) ReportUiError(e);
       if (wait) throw;
+      ReportUiError(e);
       return Result();
     }
   }

@@ -43,4 +43,12 @@ Array<String> FileAccess::ListFiles(const String& folder) {
   return WithOurErrors([&] { return Array<String>::CopyOf(Files().ListFiles(folder.Utf8())); });
 }
 
+Array<String> FileAccess::ListFolders(const String& folder) {
+  return WithOurErrors([&] { return Array<String>::CopyOf(Files().ListFolders(folder.Utf8())); });
+}
+
+void FileAccess::MakeFolders(const String& path) {
+  WithOurErrors([&] { Files().MakeFolders(path.Utf8()); });
+}
+
 }  // namespace pivra::morla::util

@@ -14,6 +14,8 @@ class FileAccess {
   static void Write(const String& path, Span<const uint8_t> data);
   static bool Remove(const String& path);
   static Array<String> ListFiles(const String& folder);
+  static Array<String> ListFolders(const String& folder);
+  static void MakeFolders(const String& path);
 };
 
 }  // namespace pivra::morla::util

@@ -1,0 +1,86 @@
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/panel/Dialog.h"
+#include "framework/app/root/IApplication.h"
+#include "framework/foundation/config/Config.h"
+#include "framework/services/web/WebBox.h"
+
+namespace pivra::morla::form {
+namespace {
+
+using ui::AppEvent;
+using ui::AppEventType;
+using ui::Dialog;
+
+Dialog QuitQuestion() {
+  Dialog dialog(Dialog::DIALOG_YESNO, "確認");
+  dialog.SetText("ゲームを終了します");
+  return dialog;
+}
+
+Ref<ui::WebBox> FullscreenWebBox() {
+  Ref<ui::WebBox> last;
+  for (const auto& [key, box] : ui::WebBox::WebList) {
+    if (box->Fullscreen && box->IsGree() && !box->disposed_) last = box;
+  }
+  return last;
+}
+
+// Offers something to the live forms from the top down, until one takes it.
+template <class Offer>
+bool OfferToForms(const Array<Ref<FormBase>>& forms, Offer offer) {
+  for (int i = forms.Length() - 1; i >= 0; i--) {
+    if (forms[i]->IsAlive() && offer(*forms[i])) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void FormManagerBase::ProcessEvent(AppEventType type, const Array<Object>& args) {
+  const auto app = ui::IApplication::instance_;
+  if (!app) return;
+  if (const auto manager = app->GetFormManager()) manager->ProcessEvent(AppEvent(type, args));
+}
+
+void FormManagerBase::ProcessEvent(const AppEvent& evt) {
+  if (evt.Type == AppEventType::Exit && std::exchange(notifiedExitEvent_, true)) return;
+  OnProcessEvent(evt);
+  OfferToForms(GetForms(), [&](FormBase& form) { return form.ProcessEvent(evt); });
+}
+
+void FormManagerBase::ProcessBackKey(bool terminate) {
+  if (const auto box = FullscreenWebBox()) return box->Back();
+  if (OfferToForms(GetForms(), [](FormBase& form) { return form.ProcessBackKey(); })) return;
+  if (terminate) ShowTerminationDialog();
+}
+
+void FormManagerBase::ShowTerminationDialog() {
+  showTerminationDialog_ = true;
+  endUpdateForm_ = nullptr;
+}
+
+bool FormManagerBase::DoTerminationDialog() {
+  return QuitQuestion().ShowSelection() == Dialog::BUTTON_YES;
+}
+
+// True when the question has used up the frame.
+bool FormManagerBase::AskToQuit() {
+  if (!std::exchange(showTerminationDialog_, false)) return false;
+  if (common::cfg::Config::GUI_DIALOG) {
+    QuitQuestion().Show([this](int answer) {
+      if (answer == Dialog::BUTTON_YES) Quit();
+    });
+    return true;
+  }
+  if (!DoTerminationDialog()) return false;
+  Quit();
+  return true;
+}
+
+void FormManagerBase::Quit() {
+  ProcessEvent(AppEvent(AppEventType::Exit));
+  termination_ = true;
+  RemoveAllForms();
+}
+
+}  // namespace pivra::morla::form
