@@ -4,7 +4,6 @@
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/lang/JInteger.h"
-#include "framework/foundation/text/JString.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/language/BuiltInTables.h"
 #include "framework/language/LanguageState.h"
@@ -17,7 +16,8 @@ using namespace language;
 using common::cfg::Config;
 using common::cfg::Platforms;
 
-constexpr const char* BUILT_IN_PACK = "PivraLibrary.resource.langpack.bytes";
+// Asked for without its ending ".bytes", which would have it deciphered with the game's key.
+constexpr const char* BUILT_IN_PACK = "PivraLibrary.resource.langpack";
 
 // By Column.
 constexpr FixedArray CONSOLE_FILE_SUFFIXES{"ja", "en", "zh-cn", "zh", "ko", "th"};
@@ -123,8 +123,9 @@ void Language::MakeBuiltInMultiLangTable() {
 }
 
 Language::TextMap Language::GetBuiltInLanguagePack(const String& code, bool japanese) {
-  if (!JarInflater::CheckResourceAsStream(BUILT_IN_PACK)) return {};
-  JarInflater archive("PivraLibrary", BUILT_IN_PACK);
+  const Bytes data = ReadPackaged(BUILT_IN_PACK);
+  if (!data) return {};
+  JarInflater archive(data);
   const String lower = code.ToLower();
   String name = (lower == "zh" ? String("zh-tw") : lower) + ".csv";
   if (!archive.Exist(name)) name = LanguagePart(lower) + ".csv";
