@@ -62,17 +62,22 @@ Host::Host(const RootFactory& makeRoot, Ref<native::NativePlugin> plugin)
       width_(machine_.window().FullWidth()),
       height_(machine_.window().FullHeight()) {
   PivraPlugin::Install(std::move(plugin));
-  root_ = makeRoot();
-  Guarded([&] { root_->Awake(); });
-  // After an error at creation the player has been told, and the root has ended itself.
-  if (!root_->IsTermination()) Guarded([&] { Root()->Start(); });
+  ui::ApplicationManager::SetMainObject(static_cast<ui::MainObject*>(this));
+  AddRoot(makeRoot);
   frameDueMicros_ = machine_.clock().MonotonicMicros();
 }
 
-// The application manager may have put another game's root in the place of ours.
-Ptr<IApplication> Host::Root() const {
-  const Ptr<IApplication> current = IApplication::GetCurrentApp();
-  return root_ && current ? current : Ptr<IApplication>(root_);
+void Host::AddRoot(const RootFactory& type) {
+  rootType_ = type;
+  root_ = type();
+  Guarded([&] { root_->Awake(); });
+  // After an error at creation the player has been told, and the root has ended itself.
+  if (!root_->IsTermination()) Guarded([&] { root_->Start(); });
+}
+
+void Host::DestroyRoot() {
+  Guarded([&] { root_->OnDestroy(); });
+  replacedRoots_.Add(root_);
 }
 
 void Host::Run() {
@@ -82,6 +87,7 @@ void Host::Run() {
 
 bool Host::Step() {
   if (!running_) return false;
+  replacedRoots_.Clear();
   Guarded([&] { TakeWindowEvents(); });
   if (!machine_.QuitRequested()) {
     Guarded([&] { FollowSize(); });
@@ -202,6 +208,8 @@ void Host::Quit() {
   Guarded([] { ui::SoundPlayer::GetInstance()->Dispose(); });
   Guarded(ui::Canvas::Shutdown);
   PivraPlugin::Install(nullptr);
+  ui::ApplicationManager::SetMainObject(nullptr);
+  replacedRoots_.Clear();
   root_ = nullptr;
   JThread::abort_ = false;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/app/manager/ApplicationManager.h"
 #include "framework/foundation/Core.h"
 
 namespace platform {
@@ -23,7 +24,7 @@ namespace pivra::morla::host {
 // ends it. An error from any of those calls is logged, and the frame goes on with the next.
 //
 // A game's main() calls RunOnDesktop. A script makes a HeadlessMachine and a Host, and steps it.
-class Host {
+class Host final : private ui::MainObject {
  public:
   using RootFactory = std::function<Ref<ui::IApplication>()>;
 
@@ -47,9 +48,13 @@ class Host {
 
   bool IsRunning() const { return running_; }
   // Null once the program has ended.
-  Ptr<ui::IApplication> Root() const;
+  Ptr<ui::IApplication> Root() const { return root_; }
 
  private:
+  RootFactory RootType() const override { return rootType_; }
+  void DestroyRoot() override;
+  void AddRoot(const RootFactory& type) override;
+
   void TakeWindowEvents();
   void AskToQuit();
   void FollowSize();
@@ -59,7 +64,10 @@ class Host {
   void SleepUntilNextFrame();
 
   platform::Machine& machine_;
+  RootFactory rootType_;
   Ref<ui::IApplication> root_;
+  // Roots that booted another game. Their calls may still be under way, so they go between frames.
+  Vector<Ref<ui::IApplication>> replacedRoots_;
   bool running_ = true;
   bool focused_ = true;
   bool paused_ = false;

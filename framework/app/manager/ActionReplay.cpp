@@ -7,7 +7,7 @@
 #include "framework/foundation/diagnostics/Errors.h"
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
-#include "framework/storage/records/RecordStore.h"
+#include "framework/storage/files/Storage.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -43,7 +43,7 @@ std::string ReplayName() {
 std::string ReplayPath() {
   return std::string(ActionReplay::REPLAY_FOLDER) + "/" + ReplayName() + ".bin";
 }
-std::string RecordFolder() { return Disk().DataFolder() + "/rs"; }
+std::string RecordFolder() { return io::Storage::GetFolder(io::Storage::MEDIA_RECORDSTORE).Utf8(); }
 // While this exists, it holds the player's saves and the record folder a replay's.
 std::string BackupFolder() { return RecordFolder() + ".before-replay"; }
 

@@ -61,11 +61,13 @@ Ref<Offscreen> Offscreen::MakeSurface(RenderMethod dynamicRender) {
 }
 
 Ref<Offscreen> Offscreen::CreateOffscreen(RenderMethod dynamicRender, RenderMethod staticRender,
-                                          GetLayoutMethod layout, int order, int density) {
+                                          GetLayoutMethod layout, int order, int density,
+                                          Ptr<const form::FormBase> form) {
   return IApplication::RunOnUiThread([&] {
     const Ref<Offscreen> surface = MakeSurface(std::move(dynamicRender));
     surface->StaticRedner = std::move(staticRender);
     surface->GetLayout = std::move(layout);
+    surface->form_ = form;
     surface->order_ = order;
     surface->density_ = surface->useDensity_ = std::max(density, 1);
     surface->FitLayout(true);
@@ -81,6 +83,11 @@ void Offscreen::Dispose() {
     disposed_.push_back(RefTo(this));
     std::erase(offscreenList_, disposed_.back());
   });
+}
+
+bool Offscreen::IsLaidOutBy(const form::FormBase& form) {
+  return std::ranges::any_of(offscreenList_,
+                             [&](const auto& surface) { return surface->form_ == &form; });
 }
 
 void Offscreen::DisposeAll() {

@@ -7,6 +7,9 @@
 #include "framework/foundation/Core.h"
 #include "platform/GpuTypes.h"
 
+namespace pivra::morla::form {
+class FormBase;
+}
 namespace pivra::morla::ui {
 class Graphics;
 class Image;
@@ -31,9 +34,12 @@ class Offscreen : public Shareable {
       std::function<void(int& width, int& height, int& format, int& filterMode)>;
 
   // Surfaces are composed by ascending `order`, and live until Dispose. `density` is texture pixels
-  // a logical pixel.
+  // a logical pixel. A form that lays the surface out passes itself as `form`: the mouse wheel and
+  // the zoom keys then pinch on it, in place of pressing arrow keys.
   static Ref<Offscreen> CreateOffscreen(RenderMethod dynamicRender, RenderMethod staticRender,
-                                        GetLayoutMethod layout, int order = 0, int density = 1);
+                                        GetLayoutMethod layout, int order = 0, int density = 1,
+                                        Ptr<const form::FormBase> form = nullptr);
+  static bool IsLaidOutBy(const form::FormBase& form);
   // Composing stops at once, but the image and the contexts last to the end of the frame.
   void Dispose();
   // Also frees them.
@@ -144,6 +150,7 @@ class Offscreen : public Shareable {
   static inline std::vector<Ref<Offscreen>> disposed_;       // since the last late update
   static inline std::vector<Ref<Offscreen>> expiring_;       // before that
 
+  Ptr<const form::FormBase> form_;  // only ever compared
   int order_ = 0;
   int density_ = 1;
   bool hasAlpha_ = true;  // of the format asked for; the target always stores it
