@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/app/manager/ActionReplay.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/storage/files/AssetReader.h"
@@ -121,6 +122,8 @@ bool Storage::Write(const String& name, const Bytes& data) {
     FindInHeap(name)->data = content;
     return true;
   }
+  // A replay has to start from the same saves every time.
+  if (ui::ActionReplay::Mode() != ui::ActionReplay::Modes::None) return false;
   WithFiles([&, path = PathOf(name)](Files& files) {
     if (path.ends_with('/')) return files.MakeFolders(path);
     files.Write(path, {content.data(), content.size()});
