@@ -28,6 +28,7 @@ class Point;
 
 namespace pivra::morla::ui {
 
+class Assembly;
 class CommonControl;
 class GuiBox;
 class Handler;
@@ -101,6 +102,8 @@ class IApplication {
   static int TotalFrames() { return instance_ ? instance_->totalFrames_.load() : 0; }
   static int GetTotalFrames() { return TotalFrames(); }
   static String GetSourceURL();
+  // The game that is running.
+  static Assembly& GetEntryAssembly();
   String GetDataPath() const { return dataPath_; }
   bool IsTermination() const { return termination_; }
   bool Visibe() const { return visible_; }

@@ -211,6 +211,15 @@ class PivraPlugin {
   static void AuthenticateNativeUser() {}
   static bool IsAuthenticateNativeUser() { return false; }
   static String GetAuthenticateNativeUserName() { return nullptr; }
+  static void ShowScores() {}
+  static void SendScore(const String& /*scoreID*/, int64_t /*score*/) {}
+  static void StartRankingLoad(const String& /*scoreIDs*/) {}
+  static int IsEndRankingLoad() { return -1; }
+  static String GetResultRankingLoad() { return ""; }
+  static void AchievementShow() {}
+  static void AchievementLoad() {}
+  static void AchievementSend(const String& /*key*/, int /*progress*/) {}
+  static void AchievementResetAll() {}
 };
 
 }  // namespace pivra::morla::native
