@@ -16,15 +16,15 @@ struct AudioClip {
 // One output of the mixer, playing one clip at a time. A voice may outlive its
 // Audio.
 class Voice {
-public:
+ public:
   virtual ~Voice() = default;
 
   // Stops the voice and attaches a clip, or none. Throws std::runtime_error if
   // it is no sound file.
   virtual void SetClip(std::shared_ptr<const AudioClip> clip) = 0;
 
-  virtual void SetVolume(float volume) = 0; // 0 to 1
-  virtual void SetPitch(float pitch) = 0;   // 1 is the recorded speed
+  virtual void SetVolume(float volume) = 0;  // 0 to 1
+  virtual void SetPitch(float pitch) = 0;    // 1 is the recorded speed
   virtual void SetLoop(bool loop) = 0;
 
   // Starts from Position(). Without a clip nothing happens.
@@ -41,10 +41,10 @@ public:
 
 // The machine's sound output.
 class Audio {
-public:
+ public:
   virtual ~Audio() = default;
 
   virtual std::unique_ptr<Voice> CreateVoice() = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 // can replace all three and repeat exactly; a thread that waits in any other
 // way stalls such a run.
 class Clock {
-public:
+ public:
   static constexpr int64_t FOREVER = -1;
 
   virtual ~Clock() = default;
@@ -23,7 +23,7 @@ public:
   // answer; an empty `ready` is never true. It may be asked on any thread, so
   // it should read atomics and nothing else. Waiting for 0 microseconds gives
   // the other threads a turn.
-  virtual bool Wait(int64_t micros, const std::function<bool()> &ready) = 0;
+  virtual bool Wait(int64_t micros, const std::function<bool()>& ready) = 0;
   // To be called after changing something that a `ready` reads.
   virtual void Notify() = 0;
   void Sleep(int64_t millis) { Wait(millis > 0 ? millis * 1000 : 0, nullptr); }
@@ -34,4 +34,4 @@ public:
   virtual void JoinThreads() = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -11,9 +11,8 @@ namespace platform {
 
 struct HttpRequest {
   // A POST of the fields as an HTML form would send them.
-  static HttpRequest
-  Form(std::string url,
-       const std::vector<std::pair<std::string, std::string>> &fields);
+  static HttpRequest Form(std::string url,
+                          const std::vector<std::pair<std::string, std::string>>& fields);
 
   std::string url;
   // With a body the request is a POST, without one a GET.
@@ -23,7 +22,7 @@ struct HttpRequest {
 
 // A request in flight. Destroying it cancels it. One thread at a time.
 class HttpTransfer {
-public:
+ public:
   virtual ~HttpTransfer() = default;
 
   // Moves the transfer on without blocking.
@@ -31,17 +30,17 @@ public:
   // Once done: empty on success. A status of 400 or more is an error too.
   virtual std::string Error() const = 0;
   virtual int Status() const = 0;
-  virtual const std::vector<uint8_t> &Body() const = 0;
+  virtual const std::vector<uint8_t>& Body() const = 0;
 };
 
 // Speaks http and https and nothing else.
 class Http {
-public:
+ public:
   virtual ~Http() = default;
 
   // Never throws for a bad address or a dead network: the transfer ends with an
   // error.
-  virtual std::unique_ptr<HttpTransfer> Start(const HttpRequest &request) = 0;
+  virtual std::unique_ptr<HttpTransfer> Start(const HttpRequest& request) = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -28,4 +28,4 @@ enum class KeyCode : int {
 
 inline constexpr int KEY_CODE_COUNT = 350;
 
-} // namespace platform
+}  // namespace platform

@@ -22,7 +22,7 @@ class Window;
 
 // The program cannot run here. The message is one line for the player.
 class StartupError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -30,26 +30,26 @@ public:
 // current one from its construction to its destruction; see
 // desktop/DesktopMachine.h and headless/HeadlessMachine.h.
 class Machine {
-public:
+ public:
   // Tools and small tests need not make a machine: they get one with the real
   // clock and files, and no window or sound.
-  static Machine &Current();
+  static Machine& Current();
 
-  Machine(const Machine &) = delete;
-  Machine &operator=(const Machine &) = delete;
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
   virtual ~Machine();
 
-  Clock &clock() { return *clock_; }
-  Files &files() { return *files_; }
-  Preferences &preferences() { return *preferences_; }
-  Settings &settings() { return *settings_; }
-  Device &device() { return *device_; }
-  Http &http() { return *http_; }
-  Window &window() { return *window_; }
-  Input &input() { return *input_; }
-  Gpu &gpu() { return *gpu_; }
-  Fonts &fonts() { return *fonts_; }
-  Audio &audio() { return *audio_; }
+  Clock& clock() { return *clock_; }
+  Files& files() { return *files_; }
+  Preferences& preferences() { return *preferences_; }
+  Settings& settings() { return *settings_; }
+  Device& device() { return *device_; }
+  Http& http() { return *http_; }
+  Window& window() { return *window_; }
+  Input& input() { return *input_; }
+  Gpu& gpu() { return *gpu_; }
+  Fonts& fonts() { return *fonts_; }
+  Audio& audio() { return *audio_; }
 
   // Frames a second that the host paces the loop to; 0 or less means 60.
   int TargetFrameRate() const { return targetFrameRate_; }
@@ -67,7 +67,7 @@ public:
   // What the command line passes on to the game.
   std::vector<std::string> launchArguments;
 
-protected:
+ protected:
   Machine();
 
   // Shared pointers, so that this header needs none of the parts' own. They go
@@ -85,10 +85,10 @@ protected:
   std::shared_ptr<Fonts> fonts_;
   std::shared_ptr<Audio> audio_;
 
-private:
-  Machine *previous_;
+ private:
+  Machine* previous_;
   std::atomic<int> targetFrameRate_ = 0;
   std::atomic<bool> quitRequested_ = false;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -13,12 +13,12 @@ namespace platform {
 // Decodes a clip piece by piece with libsndfile. A frame is one sample of every
 // channel.
 class ClipDecoder {
-public:
+ public:
   // Throws std::runtime_error unless the clip is a mono or stereo sound file
   // with some sound in it.
   explicit ClipDecoder(std::shared_ptr<const AudioClip> clip);
-  ClipDecoder(const ClipDecoder &) = delete;
-  ClipDecoder &operator=(const ClipDecoder &) = delete;
+  ClipDecoder(const ClipDecoder&) = delete;
+  ClipDecoder& operator=(const ClipDecoder&) = delete;
 
   int Channels() const { return channels_; }
   int Rate() const { return rate_; }
@@ -31,17 +31,17 @@ public:
   // frames.
   int64_t Read(std::span<float> samples);
 
-private:
+ private:
   struct Closer {
-    void operator()(SNDFILE *file) const { sf_close(file); }
+    void operator()(SNDFILE* file) const { sf_close(file); }
   };
 
   std::shared_ptr<const AudioClip> clip_;
-  int64_t cursor_ = 0; // libsndfile's place in the encoded bytes
+  int64_t cursor_ = 0;  // libsndfile's place in the encoded bytes
   std::unique_ptr<SNDFILE, Closer> file_;
   int channels_ = 0;
   int rate_ = 0;
   int64_t frames_ = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -29,42 +29,38 @@ class StreamingVoice;
 // The device and its context, shared by the voices so that they can be released
 // in any order.
 struct Mixer {
-  Mixer(ALCdevice *openDevice, const ALCint *attributes)
+  Mixer(ALCdevice* openDevice, const ALCint* attributes)
       : device(openDevice), context(alcCreateContext(openDevice, attributes)) {}
-  Mixer(const Mixer &) = delete;
-  Mixer &operator=(const Mixer &) = delete;
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
   ~Mixer() {
-    if (context)
-      alcDestroyContext(context);
+    if (context) alcDestroyContext(context);
     alcCloseDevice(device);
   }
 
   void FeedVoices();
 
-  ALCdevice *const device;
-  ALCcontext *const context;
+  ALCdevice* const device;
+  ALCcontext* const context;
   std::mutex mutex;
-  std::vector<StreamingVoice *> voices;
+  std::vector<StreamingVoice*> voices;
 };
 
 // Gives the calling thread sole use of a mixer's context.
 class MixerLock {
-public:
-  explicit MixerLock(Mixer &mixer) : lock_(mixer.mutex) {
-    alcSetThreadContext(mixer.context);
-  }
+ public:
+  explicit MixerLock(Mixer& mixer) : lock_(mixer.mutex) { alcSetThreadContext(mixer.context); }
   ~MixerLock() { alcSetThreadContext(nullptr); }
 
-private:
+ private:
   std::lock_guard<std::mutex> lock_;
 };
 
 // A source with a short queue of decoded chunks. Looping is done while
 // decoding, so it has no gap.
 class StreamingVoice final : public Voice {
-public:
-  explicit StreamingVoice(std::shared_ptr<Mixer> mixer)
-      : mixer_(std::move(mixer)) {
+ public:
+  explicit StreamingVoice(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {
     MixerLock lock(*mixer_);
     alGenSources(1, &source_);
     mixer_->voices.push_back(this);
@@ -81,8 +77,7 @@ public:
     MixerLock lock(*mixer_);
     Rewind();
     decoder_.reset();
-    if (clip)
-      decoder_.emplace(std::move(clip));
+    if (clip) decoder_.emplace(std::move(clip));
   }
 
   void SetVolume(float volume) override {
@@ -97,20 +92,17 @@ public:
 
   void SetLoop(bool loop) override {
     MixerLock lock(*mixer_);
-    if (loop == loop_)
-      return;
+    if (loop == loop_) return;
     Feed();
     loop_ = loop;
     // What is queued was decoded under the other rule.
-    if (playing_)
-      StartAt(CurrentFrame());
+    if (playing_) StartAt(CurrentFrame());
   }
 
   void Play() override {
     MixerLock lock(*mixer_);
     Feed();
-    if (decoder_ && !playing_)
-      StartAt(queueStart_);
+    if (decoder_ && !playing_) StartAt(queueStart_);
   }
 
   void Stop() override {
@@ -126,41 +118,33 @@ public:
 
   float Position() override {
     MixerLock lock(*mixer_);
-    if (!decoder_)
-      return 0;
+    if (!decoder_) return 0;
     Feed();
-    return static_cast<float>(static_cast<double>(CurrentFrame()) /
-                              decoder_->Rate());
+    return static_cast<float>(static_cast<double>(CurrentFrame()) / decoder_->Rate());
   }
 
   void SetPosition(float seconds) override {
     MixerLock lock(*mixer_);
-    if (!decoder_)
-      return;
+    if (!decoder_) return;
     Feed();
     const int64_t frame = decoder_->FrameAt(seconds);
-    if (playing_)
-      return StartAt(frame);
+    if (playing_) return StartAt(frame);
     queueStart_ = frame;
   }
 
   // Replaces the chunks that have been heard. The caller holds the mixer's
   // lock.
   void Feed() {
-    if (!playing_)
-      return;
+    if (!playing_) return;
     const bool ranDry = Query(AL_SOURCE_STATE) != AL_PLAYING;
-    for (int heard = Query(AL_BUFFERS_PROCESSED); heard > 0; heard--)
-      DropChunk();
+    for (int heard = Query(AL_BUFFERS_PROCESSED); heard > 0; heard--) DropChunk();
     while (chunks_.size() < CHUNKS_AHEAD && QueueChunk()) {
     }
-    if (chunks_.empty())
-      return Rewind();
-    if (ranDry)
-      alSourcePlay(source_);
+    if (chunks_.empty()) return Rewind();
+    if (ranDry) alSourcePlay(source_);
   }
 
-private:
+ private:
   struct Chunk {
     ALuint buffer;
     int64_t frames;
@@ -173,16 +157,13 @@ private:
   }
 
   int64_t CurrentFrame() const {
-    return playing_
-               ? (queueStart_ + Query(AL_SAMPLE_OFFSET)) % decoder_->Frames()
-               : queueStart_;
+    return playing_ ? (queueStart_ + Query(AL_SAMPLE_OFFSET)) % decoder_->Frames() : queueStart_;
   }
 
   void Rewind() {
     alSourceRewind(source_);
     alSourcei(source_, AL_BUFFER, 0);
-    for (const Chunk &chunk : chunks_)
-      alDeleteBuffers(1, &chunk.buffer);
+    for (const Chunk& chunk : chunks_) alDeleteBuffers(1, &chunk.buffer);
     chunks_.clear();
     queueStart_ = 0;
     playing_ = false;
@@ -211,23 +192,18 @@ private:
     int64_t frames = decoder_->Read(samples);
     while (loop_ && frames < CHUNK_FRAMES) {
       decoder_->Seek(0);
-      const int64_t more = decoder_->Read(
-          std::span(samples).subspan(static_cast<size_t>(frames * channels)));
-      if (more == 0)
-        break;
+      const int64_t more =
+          decoder_->Read(std::span(samples).subspan(static_cast<size_t>(frames * channels)));
+      if (more == 0) break;
       frames += more;
     }
-    if (frames == 0)
-      return false;
+    if (frames == 0) return false;
 
     Chunk chunk{0, frames};
     alGenBuffers(1, &chunk.buffer);
-    alBufferData(
-        chunk.buffer,
-        channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
-        samples.data(),
-        static_cast<ALsizei>(frames * channels * ALsizei{sizeof(float)}),
-        decoder_->Rate());
+    alBufferData(chunk.buffer, channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
+                 samples.data(), static_cast<ALsizei>(frames * channels * ALsizei{sizeof(float)}),
+                 decoder_->Rate());
     alSourceQueueBuffers(source_, 1, &chunk.buffer);
     chunks_.push_back(chunk);
     return true;
@@ -246,39 +222,33 @@ private:
 
 void Mixer::FeedVoices() {
   MixerLock lock(*this);
-  for (StreamingVoice *voice : voices)
-    voice->Feed();
+  for (StreamingVoice* voice : voices) voice->Feed();
 }
 
 // Feeds from a thread of its own, so the music carries on while a frame takes
 // long.
 class DeviceAudio final : public Audio {
-public:
+ public:
   explicit DeviceAudio(std::shared_ptr<Mixer> mixer)
-      : mixer_(std::move(mixer)), feeder_([this](const std::stop_token &stop) {
+      : mixer_(std::move(mixer)), feeder_([this](const std::stop_token& stop) {
           while (!stop.stop_requested()) {
             mixer_->FeedVoices();
             std::this_thread::sleep_for(FEED_INTERVAL);
           }
         }) {}
 
-  std::unique_ptr<Voice> CreateVoice() override {
-    return std::make_unique<StreamingVoice>(mixer_);
-  }
+  std::unique_ptr<Voice> CreateVoice() override { return std::make_unique<StreamingVoice>(mixer_); }
 
-private:
+ private:
   std::shared_ptr<Mixer> mixer_;
   std::jthread feeder_;
 };
 
 class MemoryAudio final : public LoopbackAudio {
-public:
-  explicit MemoryAudio(std::shared_ptr<Mixer> mixer)
-      : mixer_(std::move(mixer)) {}
+ public:
+  explicit MemoryAudio(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {}
 
-  std::unique_ptr<Voice> CreateVoice() override {
-    return std::make_unique<StreamingVoice>(mixer_);
-  }
+  std::unique_ptr<Voice> CreateVoice() override { return std::make_unique<StreamingVoice>(mixer_); }
 
   std::vector<float> Render(int frames) override {
     constexpr int STEP = 1024;
@@ -291,18 +261,17 @@ public:
     return samples;
   }
 
-private:
+ private:
   std::shared_ptr<Mixer> mixer_;
 };
 
-std::shared_ptr<Mixer> OpenMixer(ALCdevice *device, const ALCint *attributes) {
-  if (!device)
-    return nullptr;
+std::shared_ptr<Mixer> OpenMixer(ALCdevice* device, const ALCint* attributes) {
+  if (!device) return nullptr;
   auto mixer = std::make_shared<Mixer>(device, attributes);
   return mixer->context ? mixer : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Audio> MakeOpenAlAudio() {
   // Our sounds are mixed already; headphone filters would only colour them.
@@ -322,9 +291,8 @@ std::unique_ptr<LoopbackAudio> MakeLoopbackAudio() {
                                ALC_FALSE,
                                0};
   auto mixer = OpenMixer(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
-  if (!mixer)
-    throw std::runtime_error("OpenAL has no loopback device");
+  if (!mixer) throw std::runtime_error("OpenAL has no loopback device");
   return std::make_unique<MemoryAudio>(std::move(mixer));
 }
 
-} // namespace platform
+}  // namespace platform

@@ -13,7 +13,7 @@ std::unique_ptr<Audio> MakeOpenAlAudio();
 // The same mixer with memory for a device. Its voices advance only while it
 // renders.
 class LoopbackAudio : public Audio {
-public:
+ public:
   static constexpr int RATE = 44100;
 
   // The next `frames` of the mix, as left and right samples in turn.
@@ -22,4 +22,4 @@ public:
 
 std::unique_ptr<LoopbackAudio> MakeLoopbackAudio();
 
-} // namespace platform
+}  // namespace platform

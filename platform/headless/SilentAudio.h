@@ -13,4 +13,4 @@ namespace platform {
 // long as it would with sound.
 std::unique_ptr<Audio> MakeSilentAudio(std::function<int64_t()> nowMillis);
 
-} // namespace platform
+}  // namespace platform
