@@ -18,6 +18,10 @@ class ResourceManager;
 namespace pivra::morla::util {
 class JarInflater;
 }
+namespace quilmar::main {
+class AppData;
+}
+
 namespace quilmar::form {
 
 class SubForm;
@@ -86,6 +90,11 @@ class BootForm final : public pivra::morla::form::FormBase {
   void UpdateScoreFromNetwork();
   // The blocks of a packaged server data file; null when it cannot be read.
   static Array<Bytes> DivServerData(const String& name);
+  static Array<Bytes> DivBlocks(const Bytes& data);
+  // A score value of the server: none when it is empty or 0; not a number throws.
+  static std::optional<int64_t> ParseScore(const String& value);
+  // The high scores of a score server's answer, into the system record in memory.
+  static void TakeScoreAnswer(main::AppData& apdat, const Bytes& answer);
 
   int State() const { return state_; }
   // The wrestler's frame for an animation count.
