@@ -1,7 +1,13 @@
 #include "framework/app/component/UIComponent.h"
 #include "framework/app/form/FormBase.h"
+#include "framework/foundation/config/Config.h"
 
 namespace pivra::morla::component {
+
+// The scene tree that mirrors components exists only inside the editor.
+void UIComponent::AddComponentHierarchy(UIComponent& /*component*/) {
+  if (common::cfg::Config::MORLA_EDITOR) NotBuilt("UIComponent::AddComponentHierarchy");
+}
 
 UIComponent::~UIComponent() {
   for (const Ref<UIComponent>& child : components_) child->ForgetContainer(*this);
