@@ -9,7 +9,7 @@ namespace {
 
 struct Assemblies {
   std::mutex mutex;
-  std::map<String, Ref<Assembly>> byName;
+  std::map<String, Ref<Module>> byName;
   std::map<std::type_index, Ptr<TypeInfo>> byHandle;
 };
 
@@ -48,30 +48,30 @@ bool TakesExactly(const MethodInfo& method, const Array<Object>& args) {
 
 }  // namespace
 
-Assembly& Assembly::Register(const String& name) {
+Module& Module::Register(const String& name) {
   auto& registry = Registry();
   const std::lock_guard lock(registry.mutex);
-  Ref<Assembly>& assembly = registry.byName[name];
+  Ref<Module>& assembly = registry.byName[name];
   if (!assembly) {
-    assembly = MakeRef<Assembly>();
+    assembly = MakeRef<Module>();
     assembly->Name = name;
   }
   return *assembly;
 }
 
-Ptr<Assembly> Assembly::Load(const String& name) {
+Ptr<Module> Module::Load(const String& name) {
   auto& registry = Registry();
   const std::lock_guard lock(registry.mutex);
   const auto found = registry.byName.find(name);
-  return found == registry.byName.end() ? nullptr : Ptr<Assembly>(found->second);
+  return found == registry.byName.end() ? nullptr : Ptr<Module>(found->second);
 }
 
-TypeInfo& Assembly::AddType(const String& fullName, const std::type_index& handle) {
+TypeInfo& Module::AddType(const String& fullName, const std::type_index& handle) {
   const auto type = MakeRef<TypeInfo>();
   type->FullName = fullName;
   const int cut = std::max(fullName.LastIndexOf(u'.'), fullName.LastIndexOf(u'+'));
   type->Name = fullName.Substring(cut + 1);
-  type->Module = this;
+  type->Owner = this;
   types_.push_back(type);
   if (handle != typeid(void)) {
     auto& registry = Registry();
@@ -81,34 +81,34 @@ TypeInfo& Assembly::AddType(const String& fullName, const std::type_index& handl
   return *type;
 }
 
-Ptr<TypeInfo> Assembly::GetType(const String& fullName) const {
+Ptr<TypeInfo> Module::GetType(const String& fullName) const {
   for (const Ref<TypeInfo>& type : types_) {
     if (type->FullName == fullName) return type;
   }
   return nullptr;
 }
 
-std::vector<Ptr<TypeInfo>> Assembly::GetTypes() const { return {types_.begin(), types_.end()}; }
+std::vector<Ptr<TypeInfo>> Module::GetTypes() const { return {types_.begin(), types_.end()}; }
 
-Ptr<TypeInfo> Assembly::TypeOf(const Object& instance) {
+Ptr<TypeInfo> Module::TypeFor(const std::type_index& handle) {
   auto& registry = Registry();
   const std::lock_guard lock(registry.mutex);
-  const auto found = registry.byHandle.find(instance.Type());
+  const auto found = registry.byHandle.find(handle);
   return found == registry.byHandle.end() ? nullptr : found->second;
 }
 
-Assembly& ReflectionUtil::GetAssembly(const String& typeFullName) {
+Module& ReflectionUtil::GetAssembly(const String& typeFullName) {
   const int dot = typeFullName.IndexOf(u'.');
   if (dot < 0) throw ArgumentException("No assembly in the type name " + typeFullName);
   const auto bracketed = Bracketed(typeFullName);
   const String name = bracketed ? bracketed->first : typeFullName.Substring(0, dot);
-  const Ptr<Assembly> assembly = Assembly::Load(name);
+  const Ptr<Module> assembly = Module::Load(name);
   if (!assembly) throw Exception("DLLが見つかりません:" + name);
   return *assembly;
 }
 
 TypeInfo& ReflectionUtil::GetType(const String& typeFullName) {
-  const Assembly& assembly = GetAssembly(typeFullName);
+  const Module& assembly = GetAssembly(typeFullName);
   const auto bracketed = Bracketed(typeFullName);
   const String typeName = bracketed ? bracketed->second : typeFullName;
   String name = typeName;
@@ -172,7 +172,7 @@ void ReflectionUtil::SetValue(const String& typeFullName, const String& name, co
   property.SetValue(nullptr, value);
 }
 
-void ReflectionUtil::SetValue(const Object& obj, const String& name, const Object& value) {
+void ReflectionUtil::SetValueOn(const Object& obj, const String& name, const Object& value) {
   const TypeInfo& type = TypeOf(obj);
   try {
     const FieldInfo& field = GetField(type, name);
@@ -194,7 +194,7 @@ Object ReflectionUtil::GetEnum(const String& typeFullName, int value) {
 
 const TypeInfo& ReflectionUtil::TypeOf(const Object& obj) {
   if (!obj) throw NullReferenceException("No object to reach members of.");
-  const Ptr<TypeInfo> type = Assembly::TypeOf(obj);
+  const Ptr<TypeInfo> type = Module::TypeOf(obj);
   if (!type) throw Exception("クラスが見つかりません:" + String(obj.Type().name()));
   return *type;
 }

@@ -42,14 +42,14 @@ struct MethodInfo : MemberInfo {
   std::function<Object(const Object& target, const Array<Object>& args)> Invoke;
 };
 
-class Assembly;
+class Module;
 
 class TypeInfo {
  public:
   // The namespace, a dot and the name; a nested type follows its outer type after a "+".
   String FullName;
   String Name;
-  Ptr<Assembly> Module;
+  Ptr<Module> Owner;
   std::vector<FieldInfo> Fields;
   std::vector<PropertyInfo> Properties;
   std::vector<MethodInfo> Methods;             // in the order entered, overloads too
@@ -122,12 +122,12 @@ class TypeInfo {
 };
 
 // A named group of types: the framework, or one game.
-class Assembly {
+class Module {
  public:
   // The assembly of that name, made on the first call.
-  static Assembly& Register(const String& name);
+  static Module& Register(const String& name);
   // None for a name that nobody registered.
-  static Ptr<Assembly> Load(const String& name);
+  static Ptr<Module> Load(const String& name);
 
   // Enters a type, and makes its instances known by the handle type H (Ref<C> as a rule).
   template <class H = void>
@@ -140,7 +140,8 @@ class Assembly {
   // In the order entered.
   std::vector<Ptr<TypeInfo>> GetTypes() const;
   // The type registered for the handle that an Object holds; none when there is none.
-  static Ptr<TypeInfo> TypeOf(const Object& instance);
+  static Ptr<TypeInfo> TypeOf(const Object& instance) { return TypeFor(instance.Type()); }
+  static Ptr<TypeInfo> TypeFor(const std::type_index& handle);
 
   String Name;
 
