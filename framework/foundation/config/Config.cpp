@@ -1,5 +1,7 @@
 #include "framework/foundation/config/Config.h"
 
+#include "framework/foundation/thread/JSystem.h"
+
 namespace pivra::common::cfg {
 
 String Config::APPLI_NAME = "lb_android_ja";
@@ -36,6 +38,11 @@ String Config::APPLI_TITLE = "";
 Platforms Config::Platform() {
   if (!MORLA_EDITOR || editorPlatform == -1) return Platforms::Android;
   return static_cast<Platforms>(editorPlatform);
+}
+
+String Config::GetPlatform() {
+  static const String platform = java::lang::JSystem::GetProperty("microedition.platform");
+  return platform;
 }
 
 bool Config::IsConsole() {
