@@ -27,6 +27,9 @@ void UIComponent::Attach(const Ref<UIComponent>& component, DisplayModes mode, i
   component->InvokeAddComponent(*this);
 }
 
+// Only the editor keeps a scene tree to mirror components in, and the desktop has no editor.
+void UIComponent::AddComponentHierarchy(UIComponent& /*component*/) {}
+
 // A whole subtree always belongs to one form.
 void UIComponent::SetForm(Ptr<form::FormBase> form) {
   Form = form;
