@@ -4,11 +4,6 @@
 
 namespace pivra::morla::component {
 
-// The scene tree that mirrors components exists only inside the editor.
-void UIComponent::AddComponentHierarchy(UIComponent& /*component*/) {
-  if (common::cfg::Config::MORLA_EDITOR) NotBuilt("UIComponent::AddComponentHierarchy");
-}
-
 UIComponent::~UIComponent() {
   for (const Ref<UIComponent>& child : components_) child->ForgetContainer(*this);
 }
@@ -57,9 +52,6 @@ void UIComponent::ForgetContainer(IComponentContainer& parent) {
   if (Parent.get() == &parent) Parent = nullptr;
   if (Form.get() == &parent || ParentContainers.IsEmpty()) SetForm(nullptr);
 }
-
-// Only the engine's editor shows components as scene objects, and this program has no editor.
-void UIComponent::AddComponentHierarchy(UIComponent&) {}
 
 void UIComponent::Detach() {
   for (const Ptr<IComponentContainer> container : ParentContainers) {

@@ -45,11 +45,6 @@ Platforms Config::Platform() {
   return static_cast<Platforms>(editorPlatform);
 }
 
-String Config::GetPlatform() {
-  static const String platform = java::lang::JSystem::GetProperty("microedition.platform");
-  return platform;
-}
-
 bool Config::IsConsole() {
   const Platforms current = Platform();
   return current == Platforms::NSwitch || current == Platforms::PS4 || current == Platforms::x86;
