@@ -45,8 +45,9 @@ using platform::TouchPhase;
 
 // How long `until` and `click` look for their text, in virtual time.
 constexpr int64_t LOOK_MICROS = 60'000'000;
-// A finger or key is down for a frame and up for the next.
-constexpr int PRESS_FRAMES = 2;
+// A finger or key stays down this long, and the game has as long again to answer: long enough for
+// a game that updates less often than the host draws.
+constexpr int64_t HOLD_MICROS = 120'000;
 constexpr int DRAG_STEPS = 6;
 // Of the monkey's frames, the share in percent that taps and that presses a key.
 constexpr int MONKEY_TAPS = 30;
@@ -158,8 +159,14 @@ class Run {
   void AfterFrame();
   bool Advance(const Command& command);
   bool Look(const Command& command, bool click);
+  // Input for later: each event goes to the game once its time has come.
+  void Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post);
+  void PostDue();
+  // True once all scheduled input has been given, and the game has had time to answer it.
+  bool InputSettled() const;
   void Press(KeyCode key);
   void Tap(Point at);
+  void Drag(Point from, Point to);
   void Monkey();
   void PrintTexts();
   void PrintState();
@@ -191,7 +198,9 @@ class Run {
   // Frames since the current command began; -1 before it has.
   int elapsed_ = -1;
   int64_t lookUntil_ = 0;
-  std::optional<int> doneAt_;
+  bool clicked_ = false;
+  std::vector<std::pair<int64_t, std::function<void(platform::Input&)>>> scheduled_;
+  int64_t settledAt_ = 0;
   bool modal_ = false;
   bool captureWanted_ = false;
   std::optional<platform::Bitmap> captured_;
@@ -269,11 +278,12 @@ void Run::AfterFrame() {
   for (const std::string& finding : watcher_->TakeFindings()) {
     if (options_.strict) Fail(finding);
   }
+  PostDue();
   while (!failed_ && next_ < script_.size()) {
     if (!Advance(script_[next_])) return;
     next_++;
     elapsed_ = -1;
-    doneAt_.reset();
+    clicked_ = false;
   }
   // A prompt would hold the game until answered, and the script has no more to say.
   if (modal_ || failed_) {
@@ -294,26 +304,15 @@ bool Run::Advance(const Command& command) {
   if (name == "until") return Look(command, false);
   if (name == "click") return Look(command, true);
   if (name == "shot") return Shoot(command);
-  if (elapsed > 0) return elapsed >= doneAt_.value_or(0);
+  if (elapsed > 0) return InputSettled();
 
   if (name == "key") {
     Press(KeyFor(command.Text()));
-    doneAt_ = PRESS_FRAMES;
   } else if (name == "tap") {
     Tap(FromLogical(command.numbers[0], command.numbers[1]));
-    doneAt_ = PRESS_FRAMES;
   } else if (name == "drag") {
-    const Point from = FromLogical(command.numbers[0], command.numbers[1]);
-    const Point to = FromLogical(command.numbers[2], command.numbers[3]);
-    platform::Input& input = machine_->input();
-    input.PostTouch(0, TouchPhase::Began, from.x, from.y);
-    for (int step = 1; step <= DRAG_STEPS; step++) {
-      const float t = static_cast<float>(step) / DRAG_STEPS;
-      input.PostTouch(0, TouchPhase::Moved, from.x + (to.x - from.x) * t,
-                      from.y + (to.y - from.y) * t);
-    }
-    input.PostTouch(0, TouchPhase::Ended, to.x, to.y);
-    doneAt_ = DRAG_STEPS + PRESS_FRAMES;
+    Drag(FromLogical(command.numbers[0], command.numbers[1]),
+         FromLogical(command.numbers[2], command.numbers[3]));
   } else if (name == "type") {
     const Ref<Prompt> prompt = Overlay::Get().Top();
     if (prompt && prompt->HasField()) {
@@ -326,21 +325,21 @@ bool Run::Advance(const Command& command) {
   } else if (name == "state") {
     PrintState();
   }
-  return !doneAt_;
+  return scheduled_.empty();
 }
 
 // `until` and `click`: waits for the text, and a click then taps its middle.
 bool Run::Look(const Command& command, bool click) {
   const int64_t now = machine_->clock().MonotonicMicros();
   if (elapsed_ == 0) lookUntil_ = now + LOOK_MICROS;
-  if (doneAt_) return elapsed_ >= *doneAt_;
+  if (clicked_) return InputSettled();
 
   const String wanted = command.Text();
   if (const ShownText* shown = FindShown(wanted)) {
     if (!click) return true;
     Tap(FromScreen((shown->area.left + shown->area.right) / 2,
                    (shown->area.top + shown->area.bottom) / 2));
-    doneAt_ = elapsed_ + PRESS_FRAMES;
+    clicked_ = true;
     return false;
   }
   if (const Ref<Prompt> prompt = Overlay::Get().Top()) {
@@ -386,20 +385,53 @@ bool Run::Shoot(const Command& command) {
   return true;
 }
 
+void Run::Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post) {
+  const int64_t at = machine_->clock().MonotonicMicros() + afterMicros;
+  scheduled_.emplace_back(at, std::move(post));
+  settledAt_ = std::max(settledAt_, at + HOLD_MICROS);
+  PostDue();
+}
+
+void Run::PostDue() {
+  const int64_t now = machine_->clock().MonotonicMicros();
+  while (!scheduled_.empty() && scheduled_.front().first <= now) {
+    scheduled_.front().second(machine_->input());
+    scheduled_.erase(scheduled_.begin());
+  }
+}
+
+bool Run::InputSettled() const {
+  return scheduled_.empty() && machine_->clock().MonotonicMicros() >= settledAt_;
+}
+
 void Run::Press(KeyCode key) {
-  machine_->input().PostKey(key, true);
-  machine_->input().PostKey(key, false);
+  Schedule(0, [key](platform::Input& input) { input.PostKey(key, true); });
+  Schedule(HOLD_MICROS, [key](platform::Input& input) { input.PostKey(key, false); });
 }
 
 void Run::Tap(Point at) {
-  machine_->input().PostTouch(0, TouchPhase::Began, at.x, at.y);
-  machine_->input().PostTouch(0, TouchPhase::Ended, at.x, at.y);
+  Schedule(0, [at](platform::Input& input) { input.PostTouch(0, TouchPhase::Began, at.x, at.y); });
+  Schedule(HOLD_MICROS,
+           [at](platform::Input& input) { input.PostTouch(0, TouchPhase::Ended, at.x, at.y); });
+}
+
+void Run::Drag(Point from, Point to) {
+  Schedule(
+      0, [from](platform::Input& input) { input.PostTouch(0, TouchPhase::Began, from.x, from.y); });
+  for (int step = 1; step <= DRAG_STEPS; step++) {
+    const float t = static_cast<float>(step) / DRAG_STEPS;
+    const Point at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    Schedule(HOLD_MICROS * step / DRAG_STEPS,
+             [at](platform::Input& input) { input.PostTouch(0, TouchPhase::Moved, at.x, at.y); });
+  }
+  Schedule(HOLD_MICROS * 2,
+           [to](platform::Input& input) { input.PostTouch(0, TouchPhase::Ended, to.x, to.y); });
 }
 
 // Taps and keys at random, from the seed. It leaves out the back key, which at the top of the game
 // asks to quit; the scripted plug-in declines any question besides.
 void Run::Monkey() {
-  if (machine_->input().HasPending()) return;
+  if (!InputSettled()) return;
   const int roll = static_cast<int>(random_() % 100);
   if (roll < MONKEY_TAPS) {
     const int x = static_cast<int>(random_() % 10'000);
