@@ -49,6 +49,9 @@ void UIComponent::ForgetContainer(IComponentContainer& parent) {
   if (Form.get() == &parent || ParentContainers.IsEmpty()) SetForm(nullptr);
 }
 
+// Only the engine's editor shows components as scene objects, and this program has no editor.
+void UIComponent::AddComponentHierarchy(UIComponent&) {}
+
 void UIComponent::Detach() {
   for (const Ptr<IComponentContainer> container : ParentContainers) {
     container->Components().RemoveElement(this);
