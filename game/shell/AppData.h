@@ -5,6 +5,7 @@
 
 #include "framework/foundation/Core.h"
 #include "framework/storage/save/SaveRecorder.h"
+#include "game/shell/AppDataToolkit.h"
 #include "game/shell/hub/HubConstants.h"
 #include "game/shell/hub/ResourceIds.h"
 #include "game/shell/hub/SaveLayout.h"
@@ -104,11 +105,13 @@ namespace util = pivra::morla::util;
 // the master-data tables and the live objects through the one instance. It is also the recorder
 // that the framework asks to write the saves.
 //
-// Its sources lie in game/shell/hub/, one file for each topic below. The constants are in the
+// Its sources lie in game/shell/hub/, one file for each topic below; the drawing toolkit, the
+// renderer, the event scripts, popups and effects are in AppDataToolkit. The constants are in the
 // small headers that it derives from, so AppData::SYSSAVEI_VER is spelt as everywhere else.
 // Everything here belongs to the UI thread, but for the boot, when the loader thread fills the
 // tables and packs while the UI thread only draws the loading screen.
 class AppData final : public ui::SaveRecorder,
+                      public AppDataToolkit,
                       public HubConstants,
                       public ResourceIds,
                       public SaveLayout {
@@ -283,18 +286,6 @@ class AppData final : public ui::SaveRecorder,
   void Draw_parsent(ui::Graphics& g, int dx, int dy, int value, int sebId, int padding, int anchor,
                     int signSebF, int signPadding);
 
-  // ---- Window, box and image drawing
-
-  // ---- Sprite-set, number, value, scroll-bar and balloon drawing
-
-  // ---- Depth-sorted object renderer
-
-  // ---- Event scripts
-
-  // ---- Popups and help messages
-
-  // ---- Screen effects
-
   // ---- Fields, in the order of the hub's map
 
   // Forms, made by Init.
@@ -366,13 +357,8 @@ class AppData final : public ui::SaveRecorder,
   int offScore1_ = -1;
   int offScore2_ = -1;
 
-  // Event scripts. eventNum_ is also the int section of the game record's sub-record 0; a
-  // new game or a load replaces it. Slots of eventData_ that no row has are null.
-  FixedArray<int, 4> tmpInt4_;
+  // Event scripts. Slots of eventData_ that no row has are null.
   Array<Ref<data::EventData>> eventData_;
-  Array<int> eventNum_;
-  // Emptied by a new game and a load.
-  Vector<Ref<game::DelayEvent>> delayEvents_;
   Array<String> eventMsgs_;
   int scriptArgCharacter_ = -1;
 
@@ -467,8 +453,6 @@ class AppData final : public ui::SaveRecorder,
   Array<int> getEvenlyDivisionArea_tmp_{0, 0};
   int settleX_ = 0;
   int settleY_ = 0;
-
-  // ---- Fields of the drawing toolkit, the renderer, the event scripts, popups and effects
 
   // ---- Statics
 
