@@ -1,5 +1,7 @@
 #include "game/shell/boot/BootForm.h"
 
+#include <cstdio>
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/panel/Dialog.h"
@@ -132,6 +134,8 @@ void BootForm::Run() {
       Hub()->SaveSystem();
     }
   } catch (const Exception& e) {
+    // The player's report names the file that failed.
+    std::fprintf(stderr, "quilmar: %s\n", e.ToString().Utf8().c_str());
     Log::Error(e);
     {
       std::lock_guard lock(errorLock_);
