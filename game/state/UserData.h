@@ -11,6 +11,8 @@ class OutputStream;
 
 namespace quilmar::game {
 
+class Tenant;
+
 // The state of one play: the promotion, its calendar, money records and collections.
 class UserData {
  public:
@@ -29,14 +31,15 @@ class UserData {
   void Change_qualityDrawLow();
   void Reflect_continueGameData(bool preview);
   void Proc_openGameElement(int openGameType);
-  // Empties the list of facilities.
-  void Clear_tenantList();
   int Get_cameraScalePinch();
   void Set_cameraScalePinch(int value);
   int Get_paramValue(int index);
   void Set_paramValue(int index, int value);
 
   static constexpr int PARAMI_CAMERASCALE_GAMEFORM = 215;
+
+  // The facilities of the town; a new game or a load refills it.
+  Vector<Ref<Tenant>> tenantList_;
 
  private:
   static inline Ref<UserData> instance_;

@@ -7,6 +7,13 @@ namespace pivra::morla::ui {
 class Graphics;
 }
 
+namespace java::lang {
+class JRuntime;
+}
+namespace quilmar::main {
+class AppData;
+}
+
 namespace quilmar::form {
 
 namespace ui = pivra::morla::ui;
@@ -28,6 +35,8 @@ class PrintForm final : public pivra::morla::form::FormBase {
   void Draw(Graphics& g) override;
   void DrawNum(ui::Graphics& g, int value, int x, int y, int w);
 
+  Ptr<main::AppData> apdat_;
+  Ptr<java::lang::JRuntime> runtime_;
   int loop_ = 0;
 
  private:
