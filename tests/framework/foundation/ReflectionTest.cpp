@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/foundation/device/MorlaUtil.h"
 #include "framework/foundation/reflection/FieldInitializer.h"
 #include "framework/foundation/reflection/PivraFrameworkFieldAttribute.h"
 #include "framework/foundation/reflection/ReflectionUtil.h"
@@ -154,6 +155,21 @@ TEST_F(Services, LiveOnTheirOwnSceneObject) {
   EXPECT_EQ(sound->Count, 4);  // pushed when made
   SceneObject::Destroy(object);
   EXPECT_FALSE(PivraSoundInterface::GetInstance());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MorlaUtil, ComparesVersionsPartByPart) {
+  using pivra::morla::util::MorlaUtil;
+  for (const char* older : {"2018.1.0", "2021.3.11", "2021.3", "5.6.4", "2021.3.11.9"}) {
+    EXPECT_TRUE(MorlaUtil::CheckMorlaVersion(older)) << older;
+  }
+  for (const char* newer : {"2021.3.12", "2022.1.0"}) {
+    EXPECT_FALSE(MorlaUtil::CheckMorlaVersion(newer)) << newer;
+  }
+  EXPECT_THROW(MorlaUtil::CheckMorlaVersion("v2021"), FormatException);
 }
 
 }  // namespace
