@@ -157,6 +157,20 @@ TEST_F(Services, LiveOnTheirOwnSceneObject) {
   EXPECT_FALSE(PivraSoundInterface::GetInstance());
 }
 
+TEST_F(Services, TakeTuningFromTextAndSkipBadLines) {
+  PivraSoundInterface::Register();
+  const Ref<PivraSoundInterface> sound =
+      PivraSoundInterface::Instantiate()->GetComponent<PivraSoundInterface>();
+  const auto& type = ReflectionUtil::GetType("pivra.framework.PivraSoundInterface");
+  pivra::morla::lurro::InterfaceSupport::ApplySerializedText(
+      type, sound, " speed = 1,000.5 \nno equals sign\ncount_=x\nvolume=3\ncount_ = 9\n");
+  EXPECT_EQ(sound->speed, 1000.5f);
+  EXPECT_EQ(sound->count_, 9);
+  // The line without "=", the number that is none, the unknown field and the empty last line.
+  EXPECT_EQ(TakeErrors().size(), 4u);
+  SceneObject::Destroy(SceneObject::Find("Sound"));
+}
+
 }  // namespace
 
 namespace {
