@@ -76,6 +76,7 @@ TEST(VirtualClock, TimeJumpsWhenEveryThreadWaits) {
   platform::HeadlessMachine machine;
   platform::Clock& clock = machine.clock();
   const int64_t start = clock.MonotonicMicros();
+  const int64_t startUtc = clock.UtcMillis();
   std::atomic<int> ticks = 0;
   std::atomic<bool> stop = false;
   clock.StartThread([&] {
@@ -90,8 +91,7 @@ TEST(VirtualClock, TimeJumpsWhenEveryThreadWaits) {
   stop = true;
   clock.Notify();
   clock.JoinThreads();
-  EXPECT_EQ(clock.UtcMillis(),
-            1'711'972'800'000 + 1050 + (clock.MonotonicMicros() - start - 1'050'000) / 1000);
+  EXPECT_EQ(clock.UtcMillis() - startUtc, (clock.MonotonicMicros() - start) / 1000);
 }
 
 }  // namespace
