@@ -135,13 +135,13 @@ TEST(PassFinder, FindsTheCheapestRoute) {
 }
 
 TEST(PassFinder, ALargeSearchLosesNoQueuedCell) {
-  // Far more cells wait in the open list at once than a small ring would hold.
+  // Some 400 cells wait in the open list at once, more than a ring of 256 would hold.
   PassFinder finder;
-  finder.Init(Grid(120, 120));
-  const auto route = finder.Search(0, 0, 119, 119);
+  finder.Init(Grid(200, 200));
+  const auto route = finder.Search(0, 0, 199, 199);
   ASSERT_TRUE(route);
-  EXPECT_EQ(route.Length(), 239);
-  EXPECT_EQ(route[238], Location(119, 119));
+  EXPECT_EQ(route.Length(), 399);
+  EXPECT_EQ(route[398], Location(199, 199));
 }
 
 }  // namespace
