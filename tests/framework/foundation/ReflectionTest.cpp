@@ -29,7 +29,7 @@ struct Belt : Shareable {
   int Size() const { return size; }
   int Polish(int times) { return size * times; }
 };
-struct BeltPlate {};
+enum class Style { Technical, Brawler, HighFlyer };
 
 void RegisterBelts() {
   static bool done = false;
@@ -52,6 +52,7 @@ void RegisterBelts() {
                         return Object(belt.As<Ref<Belt>>()->Polish(args[0].As<int>()));
                       }});
   module.AddType("quilmar.Belt+Plate");
+  module.AddType("quilmar.Style").Enumeration<Style>();
   Module::Register("quilmar");
 }
 
@@ -85,6 +86,21 @@ TEST(ReflectionUtil, FindsTypesAndMembersByName) {
   EXPECT_EQ(message([] { ReflectionUtil::GetType("nowhere.Ring"); }),
             "DLLが見つかりません:nowhere");
   EXPECT_THROW(ReflectionUtil::GetType("Ring"), ArgumentException);
+  EXPECT_EQ(ReflectionUtil::GetEnum("[Mod] quilmar.Style", 2).As<Style>(), Style::HighFlyer);
+}
+
+TEST(FieldInitializer, SnapshotsOfOneObject) {
+  RegisterBelts();
+  auto& type = ReflectionUtil::GetType("[Mod] quilmar.Belt");
+  if (type.Fields.size() == 3) type.Field("size", &Belt::size);
+  const auto belt = MakeRef<Belt>();
+  belt->size = 4;
+  EXPECT_FALSE(FieldInitializer::IsBackupFields(belt));
+  FieldInitializer::Execute(belt);
+  belt->size = 8;
+  FieldInitializer::Execute(belt);
+  EXPECT_EQ(belt->size, 4);
+  EXPECT_FALSE(FieldInitializer::IsBackupFields(Object()));
 }
 
 TEST(FieldInitializer, PutsBackWhatChanged) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/foundation/time/Calendar.h"
 #include "framework/foundation/time/JCalendar.h"
+#include "framework/foundation/time/JLocale.h"
 #include "framework/foundation/time/TimeElements.h"
 #include "framework/foundation/time/TimeUtil.h"
 #include "framework/language/Language.h"
@@ -92,6 +94,24 @@ TEST(TimeElements, SplitsAndCarries) {
   t.SetSecond(75);
   EXPECT_EQ(t.Minute(), 2);
   EXPECT_EQ(t.Second(), 15);
+}
+
+TEST(Calendar, AWeekdayMovesTheDateForward) {
+  pivra::morla::util::Calendar wednesday(2024, 3, 6, 12, 0, 0, 0);
+  EXPECT_EQ(wednesday.DeyOfWeek(), 3);
+  wednesday.SetDeyOfWeek(3);
+  EXPECT_EQ(wednesday.Day(), 6);
+  wednesday.SetDeyOfWeek(1);
+  EXPECT_EQ(wednesday.Day(), 11);
+  pivra::morla::util::Calendar carried(2024, 12, 31, 23, 59, 60, 0);
+  EXPECT_EQ(carried.Year(), 2025);
+  EXPECT_EQ(carried.Month(), 1);
+}
+
+TEST(JLocale, PrintsLanguageAndCountry) {
+  EXPECT_EQ(java::util::JLocale("en", "US").ToString(), "en-US");
+  EXPECT_EQ(java::util::JLocale("ja").ToString(), "ja");
+  EXPECT_TRUE(java::util::JLocale::JAPAN.Equals(java::util::JLocale("ja", "JP")));
 }
 
 class TimeTexts : public test::MachineTest {};
