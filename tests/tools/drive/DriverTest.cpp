@@ -9,8 +9,10 @@
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/manager/Assembly.h"
 #include "framework/app/root/IApplication.h"
+#include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/graphics/context/Graphics.h"
+#include "framework/services/native/PivraPlugin.h"
 #include "framework/storage/codec/Encrypter.h"
 #include "framework/storage/files/AssetReader.h"
 #include "platform/Input.h"
@@ -19,8 +21,10 @@
 
 namespace drive {
 
+using pivra::common::cfg::Config;
 using pivra::morla::form::FormManagerBase;
 using pivra::morla::io::AssetReader;
+using pivra::morla::native::PivraPlugin;
 using pivra::morla::ui::Canvas;
 using pivra::morla::ui::Graphics;
 using pivra::morla::ui::IApplication;
@@ -35,7 +39,8 @@ class QuestionForm : public pivra::morla::form::FormBase {
 };
 
 // A root that asks one question: a title, two answers and, once one is chosen, what it was.
-// Select takes the first answer; the 9 key logs an error. It draws in screen pixels.
+// Select takes the first answer, the 1 key asks for a name; the 9 key logs an error. It draws in
+// screen pixels.
 class AskingRoot : public IApplication {
  public:
   static constexpr int WIDTH = 480, HEIGHT = 560;
@@ -43,7 +48,8 @@ class AskingRoot : public IApplication {
   static constexpr FixedArray<int, 2> ANSWER_X{60, 300};
 
   explicit AskingRoot(String title) : title_(std::move(title)) {
-    // As the game's shell does before anything is read.
+    // As the game's configuration and shell have it before anything is read.
+    Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
     Encrypter::SetEncryptionKey(Encrypter::RecordKey());
     AssetReader::SetSecurity(Array<int64_t>(0), true);
   }
@@ -58,6 +64,10 @@ class AskingRoot : public IApplication {
     const platform::Input& input = platform::Machine::Current().input();
     if (input.GetKeyDown(platform::KeyCode::Alpha9)) Log::Error("The 9 key broke it.");
     if (input.GetKeyDown(platform::KeyCode::Return)) answer_ = "Yes";
+    if (input.GetKeyDown(platform::KeyCode::Alpha1)) {
+      const Array<String> typed = PivraPlugin::ShowFepPanel("Ring name", "", 2, "OK", "Cancel", 14);
+      answer_ = typed[0] ? typed[1] : String("nothing");
+    }
     for (const platform::Touch& touch : input.Touches()) {
       if (touch.phase != platform::TouchPhase::Began) continue;
       const float y = HEIGHT - touch.y;
@@ -159,6 +169,17 @@ TEST(DriverTest, KeysAndTapsReachTheGame) {
   EXPECT_NE(outcome.out.find("You chose No"), std::string::npos) << outcome.out;
   outcome = Play("drag 200 10 70 310\nwait 1\ntexts\n");
   EXPECT_NE(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
+}
+
+TEST(DriverTest, TypesIntoTheTextPanel) {
+  // An answer given before the panel opens, and one given while it holds the game.
+  Outcome outcome = Play("type Kano Ridge\nkey 1\nuntil You chose Kano Ridge\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  outcome = Play("wait 2\nkey 1\nwait 5\ntexts\ntype Rikka\nuntil You chose Rikka\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find("Ring name"), std::string::npos) << outcome.out;
+  // A panel that the script leaves open is cancelled at its end.
+  EXPECT_EQ(Play("key 1\nwait 5\n").status, PASSED);
 }
 
 TEST(DriverTest, FailsNamingTheLine) {
