@@ -25,6 +25,7 @@
 #include "platform/Gpu.h"
 #include "platform/ImageCodec.h"
 #include "platform/Input.h"
+#include "platform/Machine.h"
 #include "platform/Window.h"
 #include "platform/headless/HeadlessMachine.h"
 
@@ -78,6 +79,18 @@ std::string Json(const std::string& text) {
   return quoted + '"';
 }
 
+// Whether any of the text lies inside its clip and on the screen.
+bool IsSeen(const DrawObserver::Text& text) {
+  const platform::Window& window = platform::Machine::Current().window();
+  const auto& area = text.area;
+  const auto& clip = text.clip;
+  const float left = std::max<float>(clip.left, 0);
+  const float top = std::max<float>(clip.top, 0);
+  const float right = std::min<float>(clip.right, static_cast<float>(window.Width()));
+  const float bottom = std::min<float>(clip.bottom, static_cast<float>(window.Height()));
+  return area.left < right && area.right > left && area.top < bottom && area.bottom > top;
+}
+
 struct ShownText {
   String text;
   pivra::morla::graphics::RectangleF area;  // screen pixels from the top left
@@ -90,7 +103,7 @@ class Watcher final : public DrawObserver {
   ~Watcher() override { current = nullptr; }
 
   void OnText(const Text& text) override {
-    if (text.isEffect || !text.text) return;
+    if (text.isEffect || !text.text || !IsSeen(text)) return;
     drawing_.push_back({text.text, text.area});
     if (english_ && IsJapanese(text.text)) Note("Japanese in an English run: " + text.text.Utf8());
   }

@@ -93,6 +93,11 @@ class AskingRoot : public IApplication {
       g->DrawString("Yes", ANSWER_X[0], ANSWER_Y, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
       g->DrawString("No", ANSWER_X[1], ANSWER_Y, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
     }
+    // Neither is seen.
+    g->DrawString("Off the screen", -400, 100, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+    g->PushClip(0, 0, 20, 20);
+    g->DrawString("Clipped away", 100, 400, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+    g->PopClip();
     g->PopFont();
     canvas->EndPaint();
   }
@@ -157,6 +162,8 @@ TEST(DriverTest, ClicksWhatIsDrawnAndPrintsTheScreen) {
   EXPECT_EQ(outcome.status, PASSED) << outcome.err;
   EXPECT_NE(outcome.out.find("You chose No"), std::string::npos) << outcome.out;
   EXPECT_EQ(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find("Off the screen"), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find("Clipped away"), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find(R"("forms":["QuestionForm"])"), std::string::npos) << outcome.out;
 }
 
