@@ -169,6 +169,7 @@ class Run {
     float x, y;  // screen pixels, y upwards, as the input takes them
   };
 
+  void Play(Host& host);
   void AfterFrame();
   bool Advance(const Command& command);
   bool Look(const Command& command, bool click);
@@ -247,36 +248,42 @@ Status Run::Go(const RootFactory& root) {
     Watcher watcher(options_.language == "en");
     watcher_ = &watcher;
     plugin_ = MakeRef<ScriptedPlugin>();
-    Host host(root, plugin_);
-    host_ = &host;
-    Overlay::Get().onModalFrame = [this] {
-      modal_ = true;
-      AfterFrame();
-      modal_ = false;
-    };
-
-    AfterFrame();
-    while (!failed_ && next_ < script_.size()) {
-      const bool running =
-          captureWanted_ ? (captured_ = host.StepAndCapture(), host.IsRunning()) : host.Step();
-      captureWanted_ = false;
-      if (!running) {
-        Fail("the game has ended");
-        break;
-      }
-      AfterFrame();
+    {
+      Host host(root, plugin_);
+      host_ = &host;
+      Play(host);
+      host.Quit();
+      Overlay::Get().onModalFrame = nullptr;
+      host_ = nullptr;
     }
-    host.Quit();
+    plugin_ = nullptr;
     if (!failed_) {
       for (const std::string& error : TakeErrors()) Fail("logged at the end: " + error);
     }
-    host_ = nullptr;
     watcher_ = nullptr;
     machine_ = nullptr;
   }
   Log::SetErrorObserver(observerBefore);
   Config::Restore(configBefore);
   return failed_ ? FAILED : PASSED;
+}
+
+// Frame by frame until the script has run or failed. The commands take their turns after each
+// frame, also after those of a prompt that holds the game still.
+void Run::Play(Host& host) {
+  Overlay::Get().onModalFrame = [this] {
+    modal_ = true;
+    AfterFrame();
+    modal_ = false;
+  };
+  AfterFrame();
+  while (!failed_ && next_ < script_.size()) {
+    const bool running =
+        captureWanted_ ? (captured_ = host.StepAndCapture(), host.IsRunning()) : host.Step();
+    captureWanted_ = false;
+    if (!running) return Fail("the game has ended");
+    AfterFrame();
+  }
 }
 
 // After every frame, also those of a prompt that holds the game still.
@@ -539,10 +546,15 @@ void Run::Fail(const std::string& problem) {
 
 }  // namespace
 
+// The names by which the application manager finds a game's main type.
 RootFactory FindGameRoot() {
-  const auto& types = Assembly::Root().RootTypes;
-  const auto found = types.find("main.Main");
-  return found == types.end() ? RootFactory() : found->second;
+  const Assembly& assembly = Assembly::Root();
+  for (const String& name : {String("main.Main"), assembly.Name.ToLower() + ".main.Main"}) {
+    if (const auto found = assembly.RootTypes.find(name); found != assembly.RootTypes.end()) {
+      return found->second;
+    }
+  }
+  return nullptr;
 }
 
 Status Drive(const std::vector<Command>& script, const Options& options, const RootFactory& root,

@@ -231,6 +231,15 @@ TEST(DriverTest, ShotWritesThePicture) {
   std::filesystem::remove(file);
 }
 
+TEST(DriverTest, KeepsTheDataFolderThatItIsGiven) {
+  const auto folder = std::filesystem::temp_directory_path() / "quilmar-drive-data";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(Play("wait 3\n", {.dataFolder = folder.string()}).status, PASSED);
+  EXPECT_FALSE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
+}
+
 TEST(DriverTest, BootsWhatTheGameRegisters) {
   EXPECT_FALSE(FindGameRoot());
   EXPECT_EQ(Play("wait 1\n", {}, nullptr).status, NO_GAME);
