@@ -248,6 +248,8 @@ Status Run::Go(const RootFactory& root) {
     Watcher watcher(options_.language == "en");
     watcher_ = &watcher;
     plugin_ = MakeRef<ScriptedPlugin>();
+    // A question waits for the script, which clicks its answer.
+    plugin_->showDialogs = true;
     {
       Host host(root, plugin_);
       host_ = &host;
@@ -449,9 +451,10 @@ void Run::Drag(Point from, Point to) {
 }
 
 // Taps and keys at random, from the seed. It leaves out the back key, which at the top of the game
-// asks to quit; the scripted plug-in declines any question besides.
+// asks to quit, and declines every question, that one included.
 void Run::Monkey() {
   if (!InputSettled()) return;
+  if (const Ref<Prompt> prompt = Overlay::Get().Top()) return prompt->Cancel();
   const int roll = static_cast<int>(random_() % 100);
   if (roll < MONKEY_TAPS) {
     const int x = static_cast<int>(random_() % 10'000);

@@ -39,7 +39,8 @@ class QuestionForm : public pivra::morla::form::FormBase {
 };
 
 // A root that asks one question: a title, two answers and, once one is chosen, what it was.
-// Select takes the first answer, the 1 key asks for a name; the 9 key logs an error. It draws in
+// Select takes the first answer, the 1 key asks for a name and the 2 key whether to quit; the 9 key
+// logs an error. It draws in
 // screen pixels.
 class AskingRoot : public IApplication {
  public:
@@ -64,6 +65,10 @@ class AskingRoot : public IApplication {
     const platform::Input& input = platform::Machine::Current().input();
     if (input.GetKeyDown(platform::KeyCode::Alpha9)) Log::Error("The 9 key broke it.");
     if (input.GetKeyDown(platform::KeyCode::Return)) answer_ = "Yes";
+    if (input.GetKeyDown(platform::KeyCode::Alpha2)) {
+      const int result = PivraPlugin::ShowDialog(3, "Leave", "Quit the game?", "Yes,No");
+      answer_ = result == 4 ? "to quit" : "to stay";
+    }
     if (input.GetKeyDown(platform::KeyCode::Alpha1)) {
       const Array<String> typed = PivraPlugin::ShowFepPanel("Ring name", "", 2, "OK", "Cancel", 14);
       answer_ = typed[0] ? typed[1] : String("nothing");
@@ -187,6 +192,17 @@ TEST(DriverTest, TypesIntoTheTextPanel) {
   EXPECT_NE(outcome.out.find("Ring name"), std::string::npos) << outcome.out;
   // A panel that the script leaves open is cancelled at its end.
   EXPECT_EQ(Play("key 1\nwait 5\n").status, PASSED);
+}
+
+TEST(DriverTest, AnswersQuestionsAndTheMonkeyDeclines) {
+  Outcome outcome = Play("key 2\nuntil Quit the game\ntexts\nclick Yes\nuntil You chose\ntexts\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find("Leave\nQuit the game?\nYes\nNo\n"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("You chose to quit"), std::string::npos) << outcome.out;
+
+  outcome = Play("key 2\nwait 3\nmonkey 5\ntexts\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find("You chose to stay"), std::string::npos) << outcome.out;
 }
 
 TEST(DriverTest, FailsNamingTheLine) {
