@@ -9,6 +9,7 @@
 #include "framework/graphics/image/ImageAtlas.h"
 #include "framework/language/Language.h"
 #include "framework/language/LanguageConfig.h"
+#include "framework/language/LanguagePack.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sound/SoundOGG.h"
 #include "framework/resources/sprites/Seb.h"
@@ -189,6 +190,16 @@ TEST_F(PackedContentTest, TablesMapsAndLanguageFilesOpen) {
     EXPECT_EQ(line.Split(u',').Length(), 3) << line.Utf8();
   }
   EXPECT_TRUE(Language::GetBuiltInLanguagePack("en", false).empty());
+
+  std::vector<size_t> records;
+  for (const char* name : {"language_pack_template_en.txt", "language_pack_template_ja.txt"}) {
+    const Bytes form = Storage::Read(Storage::MEDIA_RESOURCE, 0, name);
+    ASSERT_TRUE(form) << name;
+    records.push_back(
+        pivra::morla::util::language::ReadTemplate(String(std::string(form.begin(), form.end())))
+            .size());
+  }
+  EXPECT_EQ(records[0], records[1]);
 }
 
 TEST_F(PackedContentTest, EverySoundPlays) {
