@@ -110,8 +110,11 @@ void Sprites_Graphics(benchmark::State& state) {
       gpu.Finish();
     }
   };
+  const int64_t drawsBefore = gpu.ScreenDraws();
   stage.host->StepAndCapture();
   state.SetItemsProcessed(state.iterations() * SPRITES);
+  // GPU draw calls a frame: one batch holds all the sprites.
+  state.counters["draws"] = double(gpu.ScreenDraws() - drawsBefore) / double(state.iterations());
   ImageAtlasManager::GetInstance()->Dispose();
 }
 BENCHMARK(Sprites_Graphics)->Name("Sprites/Graphics")->Unit(benchmark::kMicrosecond);
