@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/builtin/DialogForm.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
+#include "framework/app/panel/Dialog.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/app/surface/SurfaceBase.h"
 #include "framework/app/surface/SurfaceManagerBase.h"
@@ -98,6 +100,8 @@ class Views : public SurfaceManagerBase {
  public:
   explicit Views(Log& touches) { surfaceList_.Add(MakeRef<View>(touches)); }
   void AdjustSurfaceLayout() override {}
+  // As a game's does: the base shows the touch regions, for developers.
+  void DrawComponents(Graphics& /*g*/) override {}
 };
 
 class Forms : public FormManagerBase {};
@@ -127,16 +131,32 @@ std::string EmptyPackageFolder() {
   return folder.string();
 }
 
+// Only the framework's own pack, from the packed content beside the test program.
+std::string LibraryOnlyPackageFolder() {
+  namespace fs = std::filesystem;
+  const fs::path library = fs::read_symlink("/proc/self/exe").parent_path().parent_path() /
+                           "share/quilmar/Data/pivralib";
+  const fs::path folder = fs::temp_directory_path() / "quilmar-library-only";
+  fs::create_directories(folder / "Data");
+  std::error_code ignored;
+  fs::create_symlink(library, folder / "Data/pivralib", ignored);
+  return folder.string();
+}
+
 class FormsTest : public MachineTest {
  protected:
-  FormsTest() : MachineTest({.width = 240, .height = 280, .packageFolder = EmptyPackageFolder()}) {}
+  explicit FormsTest(Drawing drawing = Drawing::Counted, int width = 240, int height = 280,
+                     std::string packages = EmptyPackageFolder())
+      : MachineTest(
+            {.width = width, .height = height, .graphics = drawing, .packageFolder = packages}),
+        withLibrary_(packages != EmptyPackageFolder()) {}
   ~FormsTest() override { host_.reset(); }
 
   void Start(Ref<LogForm> first) {
     host_ = std::make_unique<pivra::morla::host::Host>(
         [&] { return root_ = MakeRef<Root>(touches, [first] { return first; }); },
         MakeRef<pivra::morla::native::ScriptedPlugin>());
-    ExpectError("pivralib");
+    if (!withLibrary_) ExpectError("pivralib");
   }
   Ref<LogForm> Form(const std::string& name) { return MakeRef<LogForm>(name, steps); }
   // The log of the frames to come.
@@ -155,6 +175,7 @@ class FormsTest : public MachineTest {
   void MoveMouse(float x, float y) { Input().PostMouseMove(x, 280 - y); }
 
   Log steps, touches;
+  const bool withLibrary_;
   Ref<Root> root_;
   std::unique_ptr<pivra::morla::host::Host> host_;
 };
@@ -243,6 +264,36 @@ TEST_F(FormsTest, ATouchThatMovesOffLeavesAndDoesNotClick) {
   EXPECT_EQ(Touches(4), (Log{"2:enter", "1:leave", "1:lost"}));
   Input().PostMouseButton(0, false);
   EXPECT_EQ(Touches(4), (Log{"2:up", "2:leave"}));
+}
+
+// The framework's own dialog form over a game screen, for a look at it.
+class DialogFormTest : public FormsTest {
+ protected:
+  DialogFormTest() : FormsTest(Drawing::Real, 480, 560, LibraryOnlyPackageFolder()) {}
+};
+
+TEST_F(DialogFormTest, ShowsOneButtonForEachAnswer) {
+  const Ref<LogForm> game = Form("game");
+  Start(game);
+  Frames(2);
+  int answer = -100;
+  // One label too many: a yes-or-no question has two answers.
+  pivra::morla::form::DialogForm::Start(pivra::morla::ui::Dialog::DIALOG_YESNO, "Contract",
+                                        "Sign Blaze Ortega for twelve months?", "Sign,Later,Never",
+                                        [&](int result) { answer = result; });
+  Frames(3);
+  KeepShot("dialog-form");
+  // Three steps right go round two buttons to the second; round three they would reach the first.
+  for (int i = 0; i < 3; i++) {
+    Input().PostKey(platform::KeyCode::RightArrow, true);
+    Input().PostKey(platform::KeyCode::RightArrow, false);
+    Frames(2);
+  }
+  Input().PostKey(platform::KeyCode::Return, true);
+  Input().PostKey(platform::KeyCode::Return, false);
+  Frames(6);
+  EXPECT_EQ(answer, pivra::morla::ui::Dialog::BUTTON_NO);
+  EXPECT_EQ(root_->forms_->GetTopForm(), game);
 }
 
 }  // namespace
