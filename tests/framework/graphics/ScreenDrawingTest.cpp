@@ -145,6 +145,28 @@ TEST_P(ScreenDrawingTest, ClipsCutEverything) {
   EXPECT_TRUE(Near(shot.At(101, 101), GREEN));
 }
 
+TEST_P(ScreenDrawingTest, FigureClipsTakeTheShapeDrawn) {
+  const Bitmap shot = Paint([](Graphics& g) {
+    g.SetClip(0, 0, 240, 280);
+    // Two squares make the figure; a hole is cut out of the second.
+    g.SetFigureClipBegin(true);
+    g.FillRect(10, 10, 20, 20, WHITE);
+    g.FillRect(50, 10, 20, 20, WHITE);
+    g.SetFigureClipMode(false);
+    g.FillRect(55, 15, 5, 5, WHITE);
+    g.SetFigureClipEnd();
+    g.FillRect(0, 0, 100, 50, RED);
+    g.ClearFigureClip();
+    g.FillRect(0, 60, 4, 4, GREEN);
+  });
+  EXPECT_TRUE(Near(shot.At(15, 15), RED));
+  EXPECT_TRUE(Near(shot.At(65, 25), RED));
+  EXPECT_TRUE(Near(shot.At(40, 15), BLACK));
+  EXPECT_TRUE(Near(shot.At(57, 17), BLACK));
+  EXPECT_TRUE(Near(shot.At(90, 40), BLACK));
+  EXPECT_TRUE(Near(shot.At(2, 62), GREEN));
+}
+
 TEST_P(ScreenDrawingTest, FlipsTurnTheImage) {
   // Red, green over blue, white; what each corner shows after the flip, the same order.
   const Ref<Image> image = MakeImage(4, 4,
