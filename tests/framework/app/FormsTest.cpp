@@ -17,6 +17,7 @@
 #include "framework/graphics/context/Graphics.h"
 #include "framework/services/native/ScriptedPlugin.h"
 #include "platform/Input.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/support/MachineTest.h"
 
 namespace test {
@@ -154,8 +155,7 @@ class FormsTest : public MachineTest {
 
   void Start(Ref<LogForm> first) {
     host_ = std::make_unique<pivra::morla::host::Host>(
-        [&] { return root_ = MakeRef<Root>(touches, [first] { return first; }); },
-        MakeRef<pivra::morla::native::ScriptedPlugin>());
+        [&] { return root_ = MakeRef<Root>(touches, [first] { return first; }); }, plugin_);
     if (!withLibrary_) ExpectError("pivralib");
   }
   Ref<LogForm> Form(const std::string& name) { return MakeRef<LogForm>(name, steps); }
@@ -176,6 +176,8 @@ class FormsTest : public MachineTest {
 
   Log steps, touches;
   const bool withLibrary_;
+  Ref<pivra::morla::native::ScriptedPlugin> plugin_ =
+      MakeRef<pivra::morla::native::ScriptedPlugin>();
   Ref<Root> root_;
   std::unique_ptr<pivra::morla::host::Host> host_;
 };
@@ -264,6 +266,33 @@ TEST_F(FormsTest, ATouchThatMovesOffLeavesAndDoesNotClick) {
   EXPECT_EQ(Touches(4), (Log{"2:enter", "1:leave", "1:lost"}));
   Input().PostMouseButton(0, false);
   EXPECT_EQ(Touches(4), (Log{"2:up", "2:leave"}));
+}
+
+TEST_F(FormsTest, ClosingTheWindowAsksFirstAndEndingDoesNot) {
+  Start(Form("game"));
+  Frames(2);
+  plugin_->dialogAnswers = {pivra::morla::ui::Dialog::BUTTON_NO};
+  machine.headlessWindow().RequestClose();
+  Frames(5);
+  ASSERT_EQ(plugin_->dialogs.size(), 1u);
+  EXPECT_TRUE(host_->IsRunning());
+
+  plugin_->dialogAnswers = {pivra::morla::ui::Dialog::BUTTON_YES};
+  machine.headlessWindow().RequestClose();
+  for (int i = 0; i < 10 && host_->IsRunning(); i++) host_->Step();
+  EXPECT_EQ(plugin_->dialogs.size(), 2u);
+  EXPECT_FALSE(host_->IsRunning());
+}
+
+TEST_F(FormsTest, ATerminationSignalEndsWithoutAQuestion) {
+  const Ref<LogForm> game = Form("game");
+  Start(game);
+  Frames(2);
+  machine.headlessWindow().RequestTerminate();
+  const Log log = Frames(3);
+  EXPECT_TRUE(plugin_->dialogs.empty());
+  EXPECT_FALSE(host_->IsRunning());
+  EXPECT_EQ(std::count(log.begin(), log.end(), "game:update"), 0);
 }
 
 // The framework's own dialog form over a game screen, for a look at it.
