@@ -180,4 +180,24 @@ TEST(RealWindowTest, TakesRealClicksAndKeys) {
   fs::remove_all(home);
 }
 
+TEST(RealWindowTest, WithoutADisplayOneLineSaysWhy) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  const fs::path home =
+      fs::temp_directory_path() / ("quilmar-nodisplay-" + std::to_string(getpid()));
+  platform::DesktopOptions options;
+  options.window.title = "Quilmar";
+  options.dataFolder = (home / "data").string();
+  options.settingsFile = (home / "settings.ini").string();
+  testing::internal::CaptureStderr();
+  const int status =
+      pivra::morla::host::Host::RunOnDesktop([] { return MakeRef<Root>(); }, options);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("no display"), std::string::npos) << said;
+  fs::remove_all(home);
+}
+
 }  // namespace
