@@ -1,5 +1,6 @@
 #include "framework/app/component/UIComponent.h"
 #include "framework/app/form/FormBase.h"
+#include "framework/foundation/config/Config.h"
 
 namespace pivra::morla::component {
 

@@ -35,14 +35,14 @@ String Config::CSV_NAMES = "";
 String Config::PID_NAME = "cGlk";
 String Config::APPLI_TITLE = "";
 
-Platforms Config::Platform() {
-  if (!MORLA_EDITOR || editorPlatform == -1) return Platforms::Android;
-  return static_cast<Platforms>(editorPlatform);
-}
-
 String Config::GetPlatform() {
   static const String platform = java::lang::JSystem::GetProperty("microedition.platform");
   return platform;
+}
+
+Platforms Config::Platform() {
+  if (!MORLA_EDITOR || editorPlatform == -1) return Platforms::Android;
+  return static_cast<Platforms>(editorPlatform);
 }
 
 bool Config::IsConsole() {
