@@ -2,9 +2,9 @@
 // silences the music and gives it back.
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "framework/resources/sound/SoundOGG.h"
 #include "framework/resources/sound/SoundPlayer.h"
@@ -21,22 +21,59 @@ constexpr int RATE = platform::LoopbackAudio::RATE;
 constexpr int STEP_MS = 50;
 constexpr int STEP_FRAMES = RATE * STEP_MS / 1000;
 
+// libsndfile writing into memory.
+struct MemoryFile {
+  std::vector<uint8_t> bytes;
+  sf_count_t position = 0;
+
+  static MemoryFile& Of(void* data) { return *static_cast<MemoryFile*>(data); }
+  static SF_VIRTUAL_IO Io() {
+    return {
+        .get_filelen = [](void* f) { return static_cast<sf_count_t>(Of(f).bytes.size()); },
+        .seek =
+            [](sf_count_t offset, int whence, void* f) {
+              MemoryFile& file = Of(f);
+              const sf_count_t base = whence == SEEK_SET   ? 0
+                                      : whence == SEEK_CUR ? file.position
+                                                           : file.bytes.size();
+              return file.position = base + offset;
+            },
+        .read =
+            [](void* to, sf_count_t count, void* f) {
+              MemoryFile& file = Of(f);
+              const sf_count_t left = static_cast<sf_count_t>(file.bytes.size()) - file.position;
+              const sf_count_t n = std::max<sf_count_t>(std::min(count, left), 0);
+              std::copy_n(file.bytes.begin() + file.position, n, static_cast<uint8_t*>(to));
+              file.position += n;
+              return n;
+            },
+        .write =
+            [](const void* from, sf_count_t count, void* f) {
+              MemoryFile& file = Of(f);
+              const auto* bytes = static_cast<const uint8_t*>(from);
+              if (file.bytes.size() < static_cast<size_t>(file.position + count))
+                file.bytes.resize(file.position + count);
+              std::copy_n(bytes, count, file.bytes.begin() + file.position);
+              file.position += count;
+              return count;
+            },
+        .tell = [](void* f) { return Of(f).position; },
+    };
+  }
+};
+
 // A mono Ogg Vorbis tone.
 std::shared_ptr<platform::AudioClip> Tone(float hertz, float seconds) {
-  const std::string path = std::filesystem::temp_directory_path() / "quilmar-tone.ogg";
+  MemoryFile file;
+  SF_VIRTUAL_IO io = MemoryFile::Io();
   SF_INFO info{.samplerate = RATE, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  SNDFILE* sound = sf_open_virtual(&io, SFM_WRITE, &info, &file);
   std::vector<float> samples(static_cast<size_t>(seconds * RATE));
   for (size_t i = 0; i < samples.size(); i++)
     samples[i] = 0.8f * std::sin(2 * M_PI * hertz * static_cast<double>(i) / RATE);
-  sf_write_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
-  sf_close(file);
-  auto clip = std::make_shared<platform::AudioClip>();
-  FILE* in = std::fopen(path.c_str(), "rb");
-  for (int c; (c = std::fgetc(in)) != EOF;) clip->encoded.push_back(static_cast<uint8_t>(c));
-  std::fclose(in);
-  std::filesystem::remove(path);
-  return clip;
+  sf_write_float(sound, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(sound);
+  return std::make_shared<platform::AudioClip>(platform::AudioClip{std::move(file.bytes)});
 }
 
 struct Heard {
