@@ -4,11 +4,6 @@
 
 namespace pivra::morla::component {
 
-// The scene tree that mirrors components exists only inside the editor.
-void UIComponent::AddComponentHierarchy(UIComponent& /*component*/) {
-  if (common::cfg::Config::MORLA_EDITOR) NotBuilt("UIComponent::AddComponentHierarchy");
-}
-
 UIComponent::~UIComponent() {
   for (const Ref<UIComponent>& child : components_) child->ForgetContainer(*this);
 }
@@ -26,6 +21,9 @@ void UIComponent::Attach(const Ref<UIComponent>& component, DisplayModes mode, i
   AddComponentHierarchy(*component);
   component->InvokeAddComponent(*this);
 }
+
+// Only the editor keeps a scene tree to mirror components in, and the desktop has no editor.
+void UIComponent::AddComponentHierarchy(UIComponent& /*component*/) {}
 
 // A whole subtree always belongs to one form.
 void UIComponent::SetForm(Ptr<form::FormBase> form) {

@@ -96,7 +96,7 @@ void IApplication::Create() {
   uiThread_ = std::this_thread::get_id();
   XboxManager::Create();
   ActionReplay::Create();
-  Config::Create(GetGameConfig());
+  Config::Create(GetGameConfig(), ApplicationManager::IsRootApplication());
 
   dataPath_ = ChooseDataPath();
   created_ = true;

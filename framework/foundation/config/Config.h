@@ -52,8 +52,9 @@ class Config {
       "SHOW_GUIDEPOINT", "DEBUG_SLOW",    "DEBUG_FAST",    "DEBUG_MONEYUP",
       "MU_VC_APPEND_JA"};
 
-  // Takes over the game's values. Names that Config lacks are ignored; null changes nothing.
-  static void Create(Ptr<const GameConfig> config);
+  // Takes over the game's values. Names that Config lacks are ignored; null changes nothing. A
+  // hosted game (`asRoot` false) keeps its host's values for the names of the skip list.
+  static void Create(Ptr<const GameConfig> config, bool asRoot = true);
   // `sourceUrl` is where the package came from; only the feature-phone types look at it.
   static void Init(const String& sourceUrl);
 
