@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/foundation/Core.h"
 #include "game/shell/form/MyFormBase.h"
 
@@ -9,12 +11,12 @@ class Graphics;
 
 namespace quilmar::form {
 
-// A sub-screen: one class for every window over the main screens, chosen by its type.
-class SubForm : public MyFormBase {
+// A sub-screen: a window over the main screen, of one of many types.
+class SubForm final : public MyFormBase {
  public:
   using Graphics = pivra::morla::ui::Graphics;
 
-  static constexpr int FORMID_SUB = 4;
+  static constexpr int TYPE_TALK = 0;
   static constexpr int TYPE_DIALOG = 1;
   static constexpr int TYPE_SAVE = 11;
   static constexpr int TYPE_NEWGAME = 27;
@@ -24,14 +26,12 @@ class SubForm : public MyFormBase {
   static constexpr int TYPE_SHOPPING_TOP = 88;
   static constexpr int TYPE_MAGICPOT2_TOP = 102;
 
-  explicit SubForm(int type) : MyFormBase(FORMID_SUB), type_(type) {}
+  explicit SubForm(int type);
+  String GetTypeName() const override { return "SubForm"; }
 
-  // A dialog with the text and the tab-separated button labels; it closes itself when answered.
-  static Ref<SubForm> Make_dialog(const String& /*text*/, const String& /*buttons*/,
-                                  int /*defaultSelect*/) {
-    NotBuilt("SubForm::Make_dialog");
-    return nullptr;
-  }
+  // A dialog with the text and the tab-separated button labels; it closes once answered.
+  static Ref<SubForm> Make_dialog(const String& text, const String& buttons, int defaultSelect);
+  bool IsMenu();
 
   // Text helpers
   static int Get_strLen(Graphics& /*g*/, const String& /*text*/, int /*size*/) {
@@ -43,11 +43,8 @@ class SubForm : public MyFormBase {
     NotBuilt("SubForm::Get_strFitLen_fontSize");
     return initFontSize;
   }
-  static void DrawString_colorAndFontSize(Graphics& /*g*/, const String& /*text*/, int /*x*/,
-                                          int /*y*/, int /*color*/, int /*fontSize*/,
-                                          int /*anchor*/) {
-    NotBuilt("SubForm::DrawString_colorAndFontSize");
-  }
+  static void DrawString_colorAndFontSize(Graphics& g, const String& text, int x, int y,
+                                          int color, int fontSize, int anchor);
   static int DrawString_colorAndFontSizeLimit(Graphics& /*g*/, const String& /*text*/, int /*x*/,
                                               int /*y*/, int /*color*/, int initFontSize,
                                               int /*anchor*/, int /*limitLen*/,
@@ -56,8 +53,10 @@ class SubForm : public MyFormBase {
     return initFontSize;
   }
 
-  int type_ = 0;
-  int result_ = 0;
+  int type_;
+  int64_t touchInvalidTime_ = 0;
+  Array<int> humanCharaIndex_;
+  int wait_ = 0;
 };
 
 }  // namespace quilmar::form
