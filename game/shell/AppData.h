@@ -5,6 +5,7 @@
 
 #include "framework/foundation/Core.h"
 #include "framework/storage/save/SaveRecorder.h"
+#include "game/shell/AppDataToolkit.h"
 #include "game/shell/hub/HubConstants.h"
 #include "game/shell/hub/ResourceIds.h"
 #include "game/shell/hub/SaveLayout.h"
@@ -111,7 +112,8 @@ namespace util = pivra::morla::util;
 class AppData final : public ui::SaveRecorder,
                       public HubConstants,
                       public ResourceIds,
-                      public SaveLayout {
+                      public SaveLayout,
+                      public AppDataToolkit {
  public:
   // ---- Construction, set-up and sound (Construction.cpp, Init.cpp, Sound.cpp)
 
@@ -368,11 +370,8 @@ class AppData final : public ui::SaveRecorder,
 
   // Event scripts. eventNum_ is also the int section of the game record's sub-record 0; a
   // new game or a load replaces it. Slots of eventData_ that no row has are null.
-  FixedArray<int, 4> tmpInt4_;
+  // tmpInt4_, eventNum_ and delayEvents_ are the toolkit's (AppDataToolkit.h).
   Array<Ref<data::EventData>> eventData_;
-  Array<int> eventNum_;
-  // Emptied by a new game and a load.
-  Vector<Ref<game::DelayEvent>> delayEvents_;
   Array<String> eventMsgs_;
   int scriptArgCharacter_ = -1;
 
@@ -468,7 +467,8 @@ class AppData final : public ui::SaveRecorder,
   int settleX_ = 0;
   int settleY_ = 0;
 
-  // ---- Fields of the drawing toolkit, the renderer, the event scripts, popups and effects
+  // ---- Fields of the drawing toolkit, the renderer, the event scripts, popups and effects:
+  // in AppDataToolkit, from which the hub derives.
 
   // ---- Statics
 
