@@ -1,5 +1,6 @@
 #include "framework/app/component/UIComponent.h"
 #include "framework/app/form/FormBase.h"
+#include "framework/foundation/config/Config.h"
 
 namespace pivra::morla::component {
 
@@ -20,6 +21,9 @@ void UIComponent::Attach(const Ref<UIComponent>& component, DisplayModes mode, i
   AddComponentHierarchy(*component);
   component->InvokeAddComponent(*this);
 }
+
+// Only the editor keeps a scene tree to mirror components in, and the desktop has no editor.
+void UIComponent::AddComponentHierarchy(UIComponent& /*component*/) {}
 
 // A whole subtree always belongs to one form.
 void UIComponent::SetForm(Ptr<form::FormBase> form) {
@@ -48,9 +52,6 @@ void UIComponent::ForgetContainer(IComponentContainer& parent) {
   if (Parent.get() == &parent) Parent = nullptr;
   if (Form.get() == &parent || ParentContainers.IsEmpty()) SetForm(nullptr);
 }
-
-// Only the engine's editor shows components as scene objects, and this program has no editor.
-void UIComponent::AddComponentHierarchy(UIComponent&) {}
 
 void UIComponent::Detach() {
   for (const Ptr<IComponentContainer> container : ParentContainers) {

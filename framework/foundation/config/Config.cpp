@@ -1,5 +1,7 @@
 #include "framework/foundation/config/Config.h"
 
+#include "framework/foundation/thread/JSystem.h"
+
 namespace pivra::common::cfg {
 
 String Config::APPLI_NAME = "lb_android_ja";
@@ -32,6 +34,11 @@ String Config::CSV_ID = "";
 String Config::CSV_NAMES = "";
 String Config::PID_NAME = "cGlk";
 String Config::APPLI_TITLE = "";
+
+String Config::GetPlatform() {
+  static const String platform = java::lang::JSystem::GetProperty("microedition.platform");
+  return platform;
+}
 
 Platforms Config::Platform() {
   if (!MORLA_EDITOR || editorPlatform == -1) return Platforms::Android;

@@ -1,9 +1,9 @@
-// Laying the game's configuration over the framework's, and the device text.
+// Laying the game's configuration over the framework's.
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "framework/foundation/config/Config.h"
-#include "framework/foundation/thread/JSystem.h"
 
 namespace pivra::common::cfg {
 namespace {
@@ -59,11 +59,6 @@ void Config::Create(Ptr<const GameConfig> config, bool asRoot) {
     if (appliType) APPLI_TYPE = *appliType;
   }
   if (DEBUG) EnableEveryLanguage();
-}
-
-String Config::GetPlatform() {
-  static const String platform = java::lang::JSystem::GetProperty("microedition.platform");
-  return platform;
 }
 
 }  // namespace pivra::common::cfg

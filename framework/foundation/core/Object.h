@@ -46,6 +46,9 @@ class Object {
     }
   }
 
+  // The type stored; void for none.
+  const std::type_info& Type() const { return box_ ? box_->Type() : typeid(void); }
+
   // The value's own text; "null" for none.
   String ToString() const { return box_ ? box_->ToString() : "null"; }
 

@@ -23,11 +23,11 @@ void DataOutputStream::WriteFloat(float value) { WriteInt(std::bit_cast<int>(val
 void DataOutputStream::WriteDouble(double value) { WriteLong(std::bit_cast<int64_t>(value)); }
 
 void DataOutputStream::WriteUTF(const String& text) {
-  if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
   const Bytes utf8 = StringEx::GetBytes(text);
   if (utf8.Length() > UINT16_MAX) {
     throw FormatException(String("A text of ") + utf8.Length() + " bytes is too long to write.");
   }
+  if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
   WriteUnsignedShort(utf8.Length());
   writer_->Write(utf8, 0, utf8.Length());
 }

@@ -45,16 +45,23 @@ int FirstUnit(const UnitValues& values) {
   return unit;
 }
 
-void RoundUp(UnitValues& values, int largest, int unitMax) {
-  if (unitMax < 1 || unitMax >= UNITS - FirstUnit(values)) return;
-  const int cut = FirstUnit(values) + unitMax - 1;
-  bool lost = false;
-  for (int unit = cut + 1; unit < UNITS; unit++) lost |= std::exchange(values[unit], 0) != 0;
-  if (!lost) return;
-  values[cut]++;
-  if (cut > largest && values[cut] * UNIT_SECONDS[cut] >= UNIT_SECONDS[cut - 1]) {
-    values[cut] = 0;
-    values[cut - 1]++;
+// The unit that rounding works on: the `unitMax`-th from the first that is not 0, or none (-1).
+int CutUnit(const UnitValues& cal, int unitMax) {
+  const int cut = FirstUnit(cal) + unitMax - 1;
+  return cal[FirstUnit(cal)] > 0 && unitMax >= 1 && cut < UNITS ? cut : -1;
+}
+
+// Rounds the cut unit up while anything below it would be lost. What lies below a unit that is
+// rounded up becomes 0, so 1 h 59 min 30 s in two units reads 2 h, not 2 h 30 s.
+void RoundUp(UnitValues& cal, UnitValues& times, const UnitValues& mul, int unitMax) {
+  for (int cut = CutUnit(cal, unitMax); cut >= 0; cut = CutUnit(cal, unitMax)) {
+    if (cal[cut] * mul[cut] >= times[cut]) return;
+    cal[cut]++;
+    for (int unit = cut + 1; unit < UNITS; unit++) cal[unit] = times[unit] = 0;
+    if (cut > DAYS && mul[cut - 1] > 0 && cal[cut] * mul[cut] >= mul[cut - 1]) {
+      cal[cut - 1]++;
+      cal[cut] = times[cut] = 0;
+    }
   }
 }
 
@@ -118,16 +125,30 @@ String TimeUtil::GetTimeDigital(int64_t time, bool hour, bool minute) {
 }
 
 String TimeUtil::GetTimeTextUnit(int64_t time, bool useDay, int unitMax, bool fig, char16_t fill) {
-  const int largest = useDay ? DAYS : HOURS;
-  UnitValues values = SplitIntoUnits(time, largest);
-  RoundUp(values, largest, unitMax);
+  // Made once: a change of language later does not reach them.
+  static const FixedArray<String, UNITS> GetTimeTextUnit_Unit{
+      Language::LT(UNIT_TEXTS[DAYS], ""), Language::LT(UNIT_TEXTS[HOURS], ""),
+      Language::LT(UNIT_TEXTS[MINUTES], ""), Language::LT(UNIT_TEXTS[SECONDS], "")};
+  const UnitValues GetTimeTextUnit_Mul{useDay ? UNIT_SECONDS[DAYS] : 0, UNIT_SECONDS[HOURS],
+                                       UNIT_SECONDS[MINUTES], UNIT_SECONDS[SECONDS]};
+  UnitValues GetTimeTextUnit_Cal;    // The value of each unit.
+  UnitValues GetTimeTextUnit_Times;  // The seconds that are left at each unit.
+  int64_t rest = std::max<int64_t>(time, 0) / 1000;
+  for (int unit = DAYS; unit < UNITS; unit++) {
+    if (GetTimeTextUnit_Mul[unit] == 0) continue;
+    GetTimeTextUnit_Cal[unit] = rest / GetTimeTextUnit_Mul[unit];
+    GetTimeTextUnit_Times[unit] = rest;
+    rest %= GetTimeTextUnit_Mul[unit];
+  }
+  RoundUp(GetTimeTextUnit_Cal, GetTimeTextUnit_Times, GetTimeTextUnit_Mul, unitMax);
 
-  const int first = FirstUnit(values);
-  String text = Language::LT(UNIT_TEXTS[first], values[first]);
-  for (int unit = first + 1, shown = 1; unit < UNITS && shown < unitMax; unit++) {
-    if (values[unit] == 0 && !fig) continue;
-    if (!Language::Japanese()) text += " ";
-    text += Language::LT(UNIT_TEXTS[unit], StringUtil::Format(values[unit], fig ? 2 : 1, fill));
+  String text = "";
+  for (int unit = DAYS, shown = 0; unit < UNITS && shown < unitMax; unit++) {
+    const int64_t value = GetTimeTextUnit_Cal[unit];
+    if (value == 0 && !(fig && shown > 0) && !(shown == 0 && unit == SECONDS)) continue;
+    if (shown > 0 && !Language::Japanese()) text += " ";
+    const String number = fig && shown > 0 ? StringUtil::Format(value, 2, fill) : String::Of(value);
+    text += Language::LT(GetTimeTextUnit_Unit[unit], number);
     shown++;
   }
   return text;

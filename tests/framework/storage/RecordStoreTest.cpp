@@ -1,0 +1,242 @@
+// Record files, exports and the codecs under them, against bytes written out by hand; and saves
+// that survive a writer killed at any moment.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "framework/foundation/diagnostics/Errors.h"
+#include "framework/storage/codec/CRC64.h"
+#include "framework/storage/codec/Compressor.h"
+#include "framework/storage/codec/Encrypter.h"
+#include "framework/storage/files/Storage.h"
+#include "framework/storage/records/RecordStore.h"
+#include "tests/framework/storage/Bytes.h"
+#include "tests/support/MachineTest.h"
+
+extern char** environ;
+
+namespace {
+
+using pivra::morla::io::RecordStore;
+using pivra::morla::io::Storage;
+using pivra::morla::util::Compressor;
+using pivra::morla::util::CRC64;
+using pivra::morla::util::Encrypter;
+using pivra::morla::util::IllegalFileException;
+using test::Ascii;
+using test::Hex;
+using test::ToHex;
+
+TEST(Codecs, CrcIsTheComplementedVariant) {
+  EXPECT_EQ(CRC64::GetValue(Bytes(0)), 0);
+  EXPECT_EQ(CRC64::GetValue(Ascii("abc")), 0x359A67D0);
+  EXPECT_EQ(CRC64::GetValue(Ascii("123456789")), 0xC6DD3518);
+}
+
+TEST(Codecs, KeysRepeatFromTheFirstByte) {
+  const Bytes data = Hex("10 10 10 10 10");
+  Encrypter::Encode(data, Hex("01 02"));
+  EXPECT_EQ(ToHex(data), "11 12 11 12 11");
+  Encrypter::Encode(data);  // the start key, one zero byte
+  EXPECT_EQ(ToHex(data), "11 12 11 12 11");
+  Encrypter::PopEncryptionKey();
+  Encrypter::RestoreKey();
+  Encrypter::Encode(data);
+  EXPECT_EQ(ToHex(data), "11 12 11 12 11");
+}
+
+TEST(Codecs, HuffmanFormMatchesTheWrittenBytes) {
+  const struct {
+    const char* plain;
+    const char* packed;
+  } cases[] = {
+      {"abc", "00 00 00 24 14 73 CC B0 08"},
+      {"a", "00 00 00 15 86 19 06"},
+      {"aaaa", "00 00 00 18 86 19 06"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToHex(Compressor::Compress(Ascii(c.plain))), c.packed) << c.plain;
+    EXPECT_EQ(ToHex(Compressor::Expand(Hex(c.packed))), ToHex(Ascii(c.plain))) << c.plain;
+  }
+  std::vector<uint8_t> everyByte;
+  for (int round = 0; round < 3; round++) {
+    for (int value = 0; value < 256; value++) everyByte.push_back(value);
+  }
+  const Bytes all = Bytes::CopyOf(everyByte);
+  EXPECT_EQ(ToHex(Compressor::Expand(Compressor::Compress(all))), ToHex(all));
+  EXPECT_EQ(Compressor::Compress(Bytes(0)).Length(), 0);
+  EXPECT_FALSE(Compressor::Expand(nullptr));
+}
+
+TEST(Codecs, DamagedHuffmanFormsFail) {
+  // A lone leaf as the root consumes no bits; a step into a missing right child; a tree that
+  // only ever goes left, far deeper than any 256 leaves need; a count beyond the data.
+  std::vector<uint8_t> deep{0x00, 0x0C, 0x35, 0x00};
+  deep.resize(100'004, 0);
+  for (const Bytes& damaged : {Hex("00 00 00 64 C3 00"), Hex("00 00 00 0C 86 0D"),
+                               Bytes::CopyOf(deep), Hex("00 00 10 00 14 73")}) {
+    EXPECT_THROW(Compressor::Expand(damaged), IndexOutOfRangeException) << ToHex(damaged);
+  }
+}
+
+TEST(Codecs, CompressingOnManyThreadsAtOnceGivesEachItsOwnAnswer) {
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong = 0;
+  for (int t = 0; t < 4; t++) {
+    threads.emplace_back([&, t] {
+      std::vector<uint8_t> plain(5000);
+      for (size_t i = 0; i < plain.size(); i++) plain[i] = (i * (t + 3)) % (40 + t * 50);
+      const Bytes data = Bytes::CopyOf(plain);
+      for (int round = 0; round < 40; round++) {
+        const Bytes back = Compressor::Expand(Compressor::Compress(data));
+        if (!std::equal(back.begin(), back.end(), data.begin(), data.end())) wrong++;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0);
+}
+
+class RecordStoreTest : public test::MachineTest {
+ protected:
+  RecordStoreTest() { RecordStore::Setup(); }
+  ~RecordStoreTest() override { Encrypter::SetEncryptionKey(Hex("00")); }
+  Bytes StoredFile(const String& name) { return Storage::Open(4, 1)->Read(name); }
+};
+
+TEST_F(RecordStoreTest, ARecordIsItsCrcAndPayloadEnciphered) {
+  const auto store = RecordStore::OpenRecordStore(0);
+  EXPECT_EQ(store->GetNumRecords(), 0);
+  for (int i = 0; i < 5; i++) store->AddRecord(0);
+  EXPECT_EQ(store->GetNumRecords(), 5);
+  EXPECT_EQ(store->ReadRecord(4).Length(), 0);
+  EXPECT_EQ(store->ReadRecord(7).Length(), 0);
+
+  store->WriteRecord(3, Ascii("abc"));
+  EXPECT_EQ(ToHex(StoredFile("0003")), "00 00 00 00 35 9A 67 D0 61 62 63");
+  EXPECT_EQ(ToHex(store->ReadRecord(3)), "61 62 63");
+  EXPECT_EQ(store->GetRecordSize(3), 11);
+
+  Encrypter::SetEncryptionKey(Hex("01 02 03"));
+  store->WriteRecord(2, Ascii("abc"));
+  EXPECT_EQ(ToHex(StoredFile("0002")), "01 02 03 01 37 99 66 D2 62 63 61");
+  EXPECT_EQ(ToHex(store->ReadRecord(2)), "61 62 63");
+  EXPECT_THROW(store->ReadRecord(3), IllegalFileException);  // another key
+
+  EXPECT_EQ(RecordStore::GetFileName(0, 12), String("0012"));
+  EXPECT_EQ(RecordStore::GetFileName(0, 1234), String("01234"));
+  EXPECT_EQ(RecordStore::GetBackupFileName(0, 1), String("0001_backup"));
+}
+
+TEST_F(RecordStoreTest, DamagedAndShortRecordsAreRefused) {
+  const auto store = RecordStore::OpenRecordStore(0);
+  store->WriteRecord(0, Ascii("hello"));
+  const Bytes good = StoredFile("0000");
+  for (int i = 0; i < good.Length(); i++) {
+    const Bytes flipped = good.Clone();
+    flipped[i] ^= 0x40;
+    Storage::Open(4, 1)->Write("0000", flipped);
+    EXPECT_THROW(store->ReadRecord(0), IllegalFileException) << "byte " << i;
+  }
+  for (int length = 1; length < 8; length++) {
+    Storage::Open(4, 1)->Write("0001", Bytes(length));
+    EXPECT_THROW(store->ReadRecord(1), IllegalFileException) << length << " bytes";
+  }
+}
+
+TEST_F(RecordStoreTest, ExportsRoundTripAndBadImportsWriteNothing) {
+  const auto store = RecordStore::OpenRecordStore(0);
+  store->WriteRecord(0, Ascii("A"));
+  store->WriteRecord(1, Ascii("BC"));
+  EXPECT_EQ(ToHex(RecordStore::ReadAllRecords(nullptr, false)),
+            "00 00 00 00 00 00 00 00 01 41 00 00 00 01 00 00 00 02 42 43");
+  const Bytes packed = RecordStore::ReadAllRecords(nullptr, true);
+
+  store->RemoveAllRecord();
+  EXPECT_EQ(store->GetNumRecords(), 0);
+  RecordStore::WriteAllRecords(packed);
+  EXPECT_EQ(ToHex(store->ReadRecord(1)), "42 43");
+
+  // Record 1000, and a body cut off in its second record: refused before anything is written.
+  store->WriteRecord(0, Ascii("keep"));
+  for (const Bytes& bad : {Hex("00 00 00 03 E8 00 00 00 01 41"),
+                           Hex("00 00 00 00 00 00 00 00 01 41 00 00 00 05 00 00 00 09 42")}) {
+    EXPECT_THROW(RecordStore::WriteAllRecords(bad), IOException);
+    EXPECT_EQ(ToHex(store->ReadRecord(0)), ToHex(Ascii("keep")));
+    EXPECT_EQ(store->GetNumRecords(), 2);
+  }
+}
+
+TEST_F(RecordStoreTest, AFailedWriteLeavesTheOldRecord) {
+  const auto store = RecordStore::OpenRecordStore(0);
+  store->WriteRecord(1, Ascii("old"));
+  machine.failWrite = [](const std::string&) { return true; };
+  EXPECT_ANY_THROW(store->WriteRecord(1, Ascii("new")));
+  machine.failWrite = nullptr;
+  EXPECT_EQ(ToHex(store->ReadRecord(1)), ToHex(Ascii("old")));
+}
+
+// The writer that the next test kills. It runs only when that test starts it.
+TEST(RecordWriter, WritesUntilKilled) {
+  const char* folder = std::getenv("QUILMAR_WRITER_FOLDER");
+  if (!folder) GTEST_SKIP() << "started by RecordStoreKill";
+  platform::HeadlessMachine machine({.dataFolder = folder});
+  RecordStore::Setup();
+  const auto store = RecordStore::OpenRecordStore(0);
+  for (int round = 0;; round++) {
+    const Bytes payload(300'000);
+    std::fill(payload.begin(), payload.end(), static_cast<uint8_t>('a' + round % 2));
+    store->WriteRecord(1, payload);
+    store->WriteRecord(2, Bytes::CopyOf(std::to_string(round)));
+  }
+}
+
+TEST(RecordStoreKill, AKilledWriterLeavesTheOldOrTheNewRecord) {
+  char folderTemplate[] = "/tmp/quilmar-kill-XXXXXX";
+  const std::string folder = mkdtemp(folderTemplate);
+  std::mt19937 random(4);
+  std::vector<std::string> environment{"QUILMAR_WRITER_FOLDER=" + folder};
+  for (char** entry = environ; *entry; entry++) environment.emplace_back(*entry);
+  std::vector<char*> envp;
+  for (auto& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string program = "/proc/self/exe", filter = "--gtest_filter=RecordWriter.*";
+  char* argv[] = {program.data(), filter.data(), nullptr};
+
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::set<std::string> seen;
+  for (int run = 0; run < 12; run++) {
+    pid_t child;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), &quiet, nullptr, argv, envp.data()), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 250));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    platform::HeadlessMachine machine({.dataFolder = folder});
+    RecordStore::Setup();
+    const auto store = RecordStore::OpenRecordStore(0);
+    const Bytes payload = store->ReadRecord(1);  // throws if the record was torn
+    if (payload.Length() == 0) continue;         // killed before its first write
+    ASSERT_EQ(payload.Length(), 300'000);
+    EXPECT_TRUE(
+        std::all_of(payload.begin(), payload.end(), [&](uint8_t b) { return b == payload[0]; }));
+    seen.insert(std::string(1, static_cast<char>(payload[0])));
+    EXPECT_LE(store->GetNumRecords(), 3);
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+  EXPECT_EQ(seen, (std::set<std::string>{"a", "b"}));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace

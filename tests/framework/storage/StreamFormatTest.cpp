@@ -1,0 +1,174 @@
+// The stream format and Property records against bytes written out by hand.
+#include <gtest/gtest.h>
+
+#include "framework/foundation/io/ByteArrayInputStream.h"
+#include "framework/foundation/io/ByteArrayOutputStream.h"
+#include "framework/storage/records/Property.h"
+#include "framework/storage/records/SecureProperty.h"
+#include "framework/storage/records/XProperty.h"
+#include "framework/storage/stream/BitArrayOutputStream.h"
+#include "framework/storage/stream/StreamUtil.h"
+#include "tests/framework/storage/Bytes.h"
+
+namespace {
+
+using java::io::ByteArrayInputStream;
+using java::io::ByteArrayOutputStream;
+using pivra::morla::io::BitArrayOutputStream;
+using pivra::morla::util::Property;
+using pivra::morla::util::SecureProperty;
+using pivra::morla::util::StreamUtil;
+using test::Hex;
+using test::ToHex;
+
+template <class Write>
+std::string Written(Write write) {
+  ByteArrayOutputStream os;
+  write(os);
+  return ToHex(os.ToByteArray());
+}
+
+TEST(StreamFormat, NumbersAndTextsAreBigEndianWithLengths) {
+  EXPECT_EQ(Written([](auto& os) { StreamUtil::WriteInt(os, 1); }), "00 00 00 01");
+  EXPECT_EQ(Written([](auto& os) { StreamUtil::WriteLong(os, -2); }), "FF FF FF FF FF FF FF FE");
+  EXPECT_EQ(Written([](auto& os) { StreamUtil::WriteFloat(os, 1.0f); }), "3F 80 00 00");
+  EXPECT_EQ(Written([](auto& os) { StreamUtil::WriteBoolean(os, true); }), "01");
+  EXPECT_EQ(Written([](auto& os) { StreamUtil::WriteString(os, String()); }), "FF FF FF FF");
+  EXPECT_EQ(Written([](auto& os) { StreamUtil::WriteString(os, ""); }), "00 00 00 00");
+  EXPECT_EQ(Written([](auto& os) { StreamUtil::WriteString(os, "abc"); }), "00 00 00 03 61 62 63");
+
+  ByteArrayInputStream in(Hex("FF FF FF FF 00 00 00 00 00 00 00 03 61 62 63 02 FF FE"));
+  EXPECT_FALSE(StreamUtil::ReadString(in));
+  EXPECT_EQ(StreamUtil::ReadString(in), String(""));
+  EXPECT_EQ(StreamUtil::ReadString(in), String("abc"));
+  EXPECT_FALSE(StreamUtil::ReadBoolean(in));
+  EXPECT_EQ(StreamUtil::ReadShort(in), -2);
+}
+
+TEST(StreamFormat, ShiftJisTextReadsAsShiftJis) {
+  // "日本" in Shift_JIS, which is no valid UTF-8.
+  ByteArrayInputStream in(Hex("00 00 00 04 93 FA 96 7B"));
+  EXPECT_EQ(StreamUtil::ReadString(in), String("日本"));
+}
+
+TEST(StreamFormat, LengthsBeyondTheDataEndTheStream) {
+  // Two gigabytes announced, three bytes there: the end-of-stream error, not an allocation.
+  ByteArrayInputStream bytes(Hex("7F FF FF F0 61 62 63"));
+  EXPECT_THROW(StreamUtil::Read(bytes, true), EOFException);
+  ByteArrayInputStream text(Hex("7F FF FF F0 61 62 63"));
+  EXPECT_THROW(StreamUtil::ReadString(text), EOFException);
+  ByteArrayInputStream negative(Hex("FF FF FF FE"));
+  EXPECT_THROW(StreamUtil::Read(negative, true), IOException);
+  // An array with an eight-byte length, and one with a four-byte length, of ints.
+  ByteArrayInputStream wide(Hex("00 00 00 00 7F FF FF FF 00 00 00 01"));
+  EXPECT_THROW(StreamUtil::ReadArray<Array<int>>(wide, 8), EOFException);
+  ByteArrayInputStream narrow(Hex("10 00 00 00 00 00 00 01"));
+  EXPECT_THROW(StreamUtil::ReadArray<Array<int>>(narrow, 4), EOFException);
+}
+
+TEST(StreamFormat, VersionMarkerIsOptional) {
+  ByteArrayInputStream marked(Hex("56 45 52 00 00 00 07 AA"));
+  {
+    const auto version = StreamUtil::ReadVersion(marked);
+    EXPECT_EQ(marked.Version(), 7);
+    EXPECT_EQ(marked.Available(), 1);
+  }
+  EXPECT_EQ(marked.Version(), 0);
+
+  ByteArrayInputStream tooNew(Hex("56 45 52 00 00 03 E9"));
+  const auto second = StreamUtil::ReadVersion(tooNew);
+  EXPECT_EQ(tooNew.Version(), 0);
+  EXPECT_EQ(tooNew.Available(), 7);
+
+  ByteArrayInputStream shortOne(Hex("56 45 52 00 00 07"));
+  const auto third = StreamUtil::ReadVersion(shortOne);
+  EXPECT_EQ(shortOne.Available(), 6);
+}
+
+constexpr const char* EMPTY_RECORD =
+    "00 00 00 05 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 02 00 00 00 00 "
+    "00 00 00 03 00 00 00 00 00 00 00 04 00 00 00 00";
+
+TEST(PropertyFormat, RecordsHaveFiveSectionsInOrder) {
+  EXPECT_EQ(ToHex(Property().ToByteArray()), EMPTY_RECORD);
+  Property record;
+  record.ints = {7};
+  record.strs = {"A"};
+  EXPECT_EQ(ToHex(record.ToByteArray()),
+            "00 00 00 05 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 01 00 00 00 07 "
+            "00 00 00 02 00 00 00 00 00 00 00 03 00 00 00 01 00 00 00 01 41 "
+            "00 00 00 04 00 00 00 00");
+  // The masked kinds write exactly the same bytes.
+  SecureProperty masked;
+  masked.Load(record.ToByteArray());
+  EXPECT_EQ(ToHex(masked.ToByteArray()), ToHex(record.ToByteArray()));
+
+  Property loaded;
+  loaded.Load(Hex(EMPTY_RECORD));
+  EXPECT_TRUE(loaded.ints && loaded.lngs && loaded.strs && loaded.bins && loaded.pros);
+  EXPECT_EQ(loaded.ints.Length(), 0);
+}
+
+TEST(PropertyFormat, LoadingFillsTheDefaultsItReaches) {
+  const auto withInts = [](std::string_view ints, int count) {
+    return Hex(std::string("00 00 00 02 00 00 00 01 00 00 00 0") + std::to_string(count) + " " +
+               std::string(ints) + " 00 00 00 03 00 00 00 01 00 00 00 01 42");
+  };
+  Property fewer;
+  fewer.ints = {1, 1, 1, 1, 1};
+  fewer.strs = {"x"};
+  fewer.Load(withInts("00 00 00 09 00 00 00 08 00 00 00 07", 3));
+  EXPECT_EQ(std::vector<int>(fewer.ints.begin(), fewer.ints.end()),
+            (std::vector<int>{9, 8, 7, 1, 1}));
+  EXPECT_EQ(fewer.strs[0], String("B"));
+
+  Property more;
+  more.ints = {1, 1};
+  more.strs = {"x"};
+  more.Load(withInts("00 00 00 09 00 00 00 08 00 00 00 07", 3));
+  EXPECT_EQ(std::vector<int>(more.ints.begin(), more.ints.end()), (std::vector<int>{9, 8}));
+  EXPECT_EQ(more.strs[0], String("B"));  // still in step after the dropped value
+
+  Property nulls;
+  nulls.bins = {nullptr};
+  EXPECT_TRUE(ToHex(nulls.ToByteArray()).ends_with("00 00 00 04 00 00 00 01 FF FF FF FF"));
+  Property back;
+  back.Load(nulls.ToByteArray());
+  EXPECT_FALSE(back.bins[0]);
+  nulls.DisposeBin();
+  EXPECT_EQ(nulls.bins[0].Length(), 0);
+}
+
+TEST(PropertyFormat, DamagedRecordsFailWithAnError) {
+  // A negative count, a count the bytes cannot hold, and records nested a thousand deep.
+  EXPECT_THROW(Property().Load(Hex("00 00 00 01 00 00 00 01 FF FF FF F0")), IOException);
+  EXPECT_THROW(Property().Load(Hex("00 00 00 01 00 00 00 03 7F FF FF FF 00 00 00 01 41")),
+               EOFException);
+  Property defaults;
+  defaults.ints = Array<int>(3);
+  EXPECT_THROW(defaults.Load(Hex("00 00 00 01 00 00 00 01 7F FF FF FF 00 00 00 01")), EOFException);
+
+  Bytes nested = Hex(EMPTY_RECORD);
+  for (int depth = 0; depth < 1000; depth++) {
+    ByteArrayOutputStream os;
+    for (int value : {5, 0, 1}) StreamUtil::WriteInt(os, value);
+    StreamUtil::Write(os, nested, true);
+    for (int type = 1; type < 5; type++) {
+      StreamUtil::WriteInt(os, type);
+      StreamUtil::WriteInt(os, 0);
+    }
+    nested = os.ToByteArray();
+  }
+  EXPECT_THROW(Property().Load(nested), IOException);
+}
+
+TEST(BitStreams, ResetDropsAnUnfinishedByte) {
+  BitArrayOutputStream bits;
+  for (int bit : {1, 1, 1}) bits.Write(bit);
+  bits.Reset();
+  bits.Write(0);
+  bits.Write(1);
+  EXPECT_EQ(ToHex(bits.ToByteArray()), "02");
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/form/FormBase.h"
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/manager/Assembly.h"
+#include "framework/app/root/IApplication.h"
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/storage/codec/Encrypter.h"
+#include "framework/storage/files/AssetReader.h"
+#include "platform/Input.h"
+#include "platform/Machine.h"
+#include "tools/drive/Driver.h"
+
+namespace drive {
+
+using pivra::morla::form::FormManagerBase;
+using pivra::morla::io::AssetReader;
+using pivra::morla::ui::Canvas;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::IApplication;
+using pivra::morla::util::Encrypter;
+using pivra::morla::util::Log;
+
+// Keeps the program running, as the game's forms do.
+class QuestionForm : public pivra::morla::form::FormBase {
+ public:
+  QuestionForm() : FormBase(1) {}
+  String GetTypeName() const override { return "QuestionForm"; }
+};
+
+// A root that asks one question: a title, two answers and, once one is chosen, what it was.
+// Select takes the first answer; the 9 key logs an error. It draws in screen pixels.
+class AskingRoot : public IApplication {
+ public:
+  static constexpr int WIDTH = 480, HEIGHT = 560;
+  static constexpr int ANSWER_Y = 300;
+  static constexpr FixedArray<int, 2> ANSWER_X{60, 300};
+
+  explicit AskingRoot(String title) : title_(std::move(title)) {
+    // As the game's shell does before anything is read.
+    Encrypter::SetEncryptionKey(Encrypter::RecordKey());
+    AssetReader::SetSecurity(Array<int64_t>(0), true);
+  }
+
+  void OnCreate() override {
+    SetViewport(WIDTH, HEIGHT);
+    forms_->Push(MakeRef<QuestionForm>());
+  }
+  Ptr<FormManagerBase> GetFormManager() override { return forms_; }
+  // What the driver gives the machine, as the machine has it.
+  void OnUpdate() override {
+    const platform::Input& input = platform::Machine::Current().input();
+    if (input.GetKeyDown(platform::KeyCode::Alpha9)) Log::Error("The 9 key broke it.");
+    if (input.GetKeyDown(platform::KeyCode::Return)) answer_ = "Yes";
+    for (const platform::Touch& touch : input.Touches()) {
+      if (touch.phase != platform::TouchPhase::Began) continue;
+      const float y = HEIGHT - touch.y;
+      for (int i = 0; i < 2; i++) {
+        const bool hit = touch.x >= ANSWER_X[i] - 10 && touch.x < ANSWER_X[i] + 100 &&
+                         y >= ANSWER_Y - 20 && y < ANSWER_Y + 40;
+        if (hit) answer_ = i == 0 ? "Yes" : "No";
+      }
+    }
+    forms_->Execute();
+  }
+  void OnDraw() override {
+    const auto canvas = Canvas::GetInstance();
+    const auto g = canvas->BeginPaint();
+    if (!g) return;
+    g->FillRect(0, 0, WIDTH, HEIGHT, Graphics::BLACK);
+    g->PushFont(24);
+    g->DrawString(title_, 40, 100, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+    if (answer_) {
+      g->DrawString("You chose " + answer_, 40, 200, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+    } else {
+      g->DrawString("Do you like rings?", 40, 200, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+      g->DrawString("Yes", ANSWER_X[0], ANSWER_Y, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+      g->DrawString("No", ANSWER_X[1], ANSWER_Y, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+    }
+    g->PopFont();
+    canvas->EndPaint();
+  }
+
+ private:
+  String title_;
+  String answer_ = nullptr;
+  Ref<FormManagerBase> forms_ = MakeRef<FormManagerBase>();
+};
+
+RootFactory Asking(const String& title = "Question") {
+  return [title] { return MakeRef<AskingRoot>(title); };
+}
+
+struct Outcome {
+  Status status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Play(const std::string& script, const Options& options = {},
+             const RootFactory& root = Asking()) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  const Status status = Drive(ParseScript(in, "test.play"), options, root, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(ScriptTest, MistakesNameTheirLine) {
+  const struct {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"wait 2\njump 3", "test.play:2: there is no command 'jump'"},
+      {"wait", "test.play:1: wait takes 1 numbers"},
+      {"tap 1 2 3", "test.play:1: tap takes 2 numbers"},
+      {"# a note\n\nwait -4", "test.play:3: '-4' is not a number of 0 or more"},
+      {"key enter", "test.play:1: there is no key 'enter'"},
+      {"until", "test.play:1: until needs a text"},
+      {"texts all", "test.play:1: texts takes nothing"},
+  };
+  for (const auto& [script, message] : cases) {
+    std::istringstream in(script);
+    try {
+      ParseScript(in, "test.play");
+      ADD_FAILURE() << script;
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+    }
+  }
+}
+
+TEST(ScriptTest, TextsMayBeQuoted) {
+  std::istringstream in("click \" Yes \"\ntype Ring name\n");
+  const std::vector<Command> script = ParseScript(in, "x");
+  EXPECT_EQ(script[0].Text(), " Yes ");
+  EXPECT_EQ(script[1].Text(), "Ring name");
+}
+
+TEST(DriverTest, ClicksWhatIsDrawnAndPrintsTheScreen) {
+  const Outcome outcome = Play("until Do you like\nclick No\nuntil You chose\ntexts\nstate\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find("You chose No"), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find(R"("forms":["QuestionForm"])"), std::string::npos) << outcome.out;
+}
+
+TEST(DriverTest, KeysAndTapsReachTheGame) {
+  Outcome outcome = Play("until Do you like\nkey select\nuntil You chose\ntexts\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find("You chose Yes"), std::string::npos) << outcome.out;
+
+  outcome = Play("tap 310 310\nwait 1\ntexts\n");
+  EXPECT_NE(outcome.out.find("You chose No"), std::string::npos) << outcome.out;
+  outcome = Play("drag 200 10 70 310\nwait 1\ntexts\n");
+  EXPECT_NE(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
+}
+
+TEST(DriverTest, FailsNamingTheLine) {
+  Outcome outcome = Play("wait 3\nkey 9\nwait 3\n");
+  EXPECT_EQ(outcome.status, FAILED);
+  EXPECT_EQ(outcome.err.rfind("test.play:2: logged: ", 0), 0u) << outcome.err;
+  EXPECT_NE(outcome.err.find("The 9 key broke it."), std::string::npos) << outcome.err;
+
+  outcome = Play("wait 1\nuntil Nobody wrestles here\n");
+  EXPECT_EQ(outcome.status, FAILED);
+  EXPECT_EQ(outcome.err, "test.play:2: 'Nobody wrestles here' was not drawn within 60 seconds\n");
+}
+
+TEST(DriverTest, StrictRefusesJapaneseInEnglish) {
+  const std::string script = "until Do you like\n";
+  EXPECT_EQ(Play(script, {}, Asking("リング")).status, PASSED);
+  const Outcome strict = Play(script, {.strict = true}, Asking("リング"));
+  EXPECT_EQ(strict.status, FAILED);
+  EXPECT_NE(strict.err.find("Japanese in an English run: リング"), std::string::npos) << strict.err;
+  EXPECT_EQ(Play(script, {.language = "ja", .strict = true}, Asking("リング")).status, PASSED);
+}
+
+TEST(DriverTest, SameSeedSameRun) {
+  const std::string script = "monkey 2000\nstate\ntexts\n";
+  const Outcome first = Play(script, {.seed = 7});
+  const Outcome second = Play(script, {.seed = 7});
+  EXPECT_EQ(first.status, PASSED) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  // The monkey has answered something.
+  EXPECT_NE(first.out.find("You chose"), std::string::npos) << first.out;
+}
+
+TEST(DriverTest, ShotWritesThePicture) {
+  const auto file = std::filesystem::temp_directory_path() / "quilmar-drive-shot.png";
+  std::filesystem::remove(file);
+  const Outcome outcome = Play("until Do you like\nshot " + file.string() + "\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 8u);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  std::filesystem::remove(file);
+}
+
+TEST(DriverTest, BootsWhatTheGameRegisters) {
+  EXPECT_FALSE(FindGameRoot());
+  EXPECT_EQ(Play("wait 1\n", {}, nullptr).status, NO_GAME);
+  pivra::morla::ui::Assembly::Root().RootTypes["main.Main"] = Asking();
+  EXPECT_TRUE(FindGameRoot());
+}
+
+}  // namespace drive

@@ -1,0 +1,544 @@
+#include "tools/drive/Driver.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <mutex>
+#include <ostream>
+#include <random>
+
+#include "framework/app/form/FormBase.h"
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/host/Host.h"
+#include "framework/app/host/Overlay.h"
+#include "framework/app/host/Prompt.h"
+#include "framework/app/manager/Assembly.h"
+#include "framework/app/root/IApplication.h"
+#include "framework/foundation/config/Config.h"
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/graphics/context/DrawObserver.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/resources/sprites/Seb.h"
+#include "framework/services/native/ScriptedPlugin.h"
+#include "platform/Bitmap.h"
+#include "platform/Clock.h"
+#include "platform/Gpu.h"
+#include "platform/ImageCodec.h"
+#include "platform/Input.h"
+#include "platform/Window.h"
+#include "platform/headless/HeadlessMachine.h"
+
+namespace drive {
+namespace {
+
+using pivra::common::cfg::Config;
+using pivra::morla::host::Host;
+using pivra::morla::host::Overlay;
+using pivra::morla::host::Prompt;
+using pivra::morla::native::ScriptedPlugin;
+using pivra::morla::ui::Assembly;
+using pivra::morla::ui::DrawObserver;
+using pivra::morla::ui::IApplication;
+using pivra::morla::util::Log;
+using platform::KeyCode;
+using platform::TouchPhase;
+
+// How long `until` and `click` look for their text, in virtual time.
+constexpr int64_t LOOK_MICROS = 60'000'000;
+// A finger or key stays down this long, and the game has as long again to answer: long enough for
+// a game that updates less often than the host draws.
+constexpr int64_t HOLD_MICROS = 120'000;
+constexpr int DRAG_STEPS = 6;
+// Of the monkey's frames, the share in percent that taps and that presses a key.
+constexpr int MONKEY_TAPS = 30;
+constexpr int MONKEY_KEYS = 20;
+constexpr const char* STAND_IN_PREFIX = "standin_";
+
+// Kana, kanji and half-width katakana; the middle dot also serves Latin lists.
+bool IsJapanese(const String& text) {
+  for (const char16_t unit : text.Units()) {
+    const bool kanaOrKanji = unit >= 0x3041 && unit <= 0x9FFF && unit != 0x30FB;
+    if (kanaOrKanji || (unit >= 0xFF66 && unit <= 0xFF9D)) return true;
+  }
+  return false;
+}
+
+std::string Json(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      quoted += fmt::format("\\u{:04x}", static_cast<int>(c));
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + '"';
+}
+
+struct ShownText {
+  String text;
+  pivra::morla::graphics::RectangleF area;  // screen pixels from the top left
+};
+
+// Hears what the game draws: the texts of the last picture, and what --strict refuses.
+class Watcher final : public DrawObserver {
+ public:
+  explicit Watcher(bool english) : english_(english) { current = this; }
+  ~Watcher() override { current = nullptr; }
+
+  void OnText(const Text& text) override {
+    if (text.isEffect || !text.text) return;
+    drawing_.push_back({text.text, text.area});
+    if (english_ && IsJapanese(text.text)) Note("Japanese in an English run: " + text.text.Utf8());
+  }
+  void OnImage(pivra::morla::ui::Image& image) override {
+    const String& name = image.GetName();
+    if (name && name.StartsWith(STAND_IN_PREFIX)) Note("a stand-in is drawn: " + name.Utf8());
+  }
+  void OnMissingFrame(const pivra::morla::ui::Seb& seb, int frame) override {
+    Note(fmt::format("frame {} of the sprite set '{}' is asked for, which has {}", frame,
+                     seb.GetName() ? seb.GetName().Utf8() : "", seb.GetMaxFrame()));
+  }
+
+  // A frame that paints nothing keeps the last picture, and its texts with it.
+  void EndFrame(bool repainted) {
+    if (repainted || !drawing_.empty()) shown_ = std::move(drawing_);
+    drawing_.clear();
+  }
+  const std::vector<ShownText>& Shown() const { return shown_; }
+  std::vector<std::string> TakeFindings() { return std::exchange(findings_, {}); }
+
+ private:
+  void Note(const std::string& finding) {
+    if (std::ranges::count(findings_, finding) == 0) findings_.push_back(finding);
+  }
+
+  bool english_;
+  std::vector<ShownText> drawing_;
+  std::vector<ShownText> shown_;
+  std::vector<std::string> findings_;
+};
+
+KeyCode Digit(int digit) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + digit); }
+
+// The keyboard keys that the framework reads as these keypad keys. Shift gives the soft keys
+// when a controller or the meta keys are on, as the framework's key table has it.
+KeyCode KeyFor(const std::string& name) {
+  const bool shiftIsSoft = Config::JOYSTICK_ENABLE || IApplication::IsMetaKeyEnable();
+  if (name == "select") return KeyCode::Return;
+  if (name == "up") return KeyCode::UpArrow;
+  if (name == "down") return KeyCode::DownArrow;
+  if (name == "left") return KeyCode::LeftArrow;
+  if (name == "right") return KeyCode::RightArrow;
+  if (name == "soft1") return shiftIsSoft ? KeyCode::LeftShift : KeyCode::Z;
+  if (name == "soft2") return shiftIsSoft ? KeyCode::RightShift : KeyCode::X;
+  if (name == "back") return KeyCode::Backspace;
+  return Digit(name.at(0) - '0');
+}
+
+class Run {
+ public:
+  Run(const std::vector<Command>& script, const Options& options, std::ostream& out,
+      std::ostream& err)
+      : script_(script),
+        options_(options),
+        out_(out),
+        err_(err),
+        random_(static_cast<uint32_t>(options.seed)) {}
+
+  Status Go(const RootFactory& root);
+
+ private:
+  struct Point {
+    float x, y;  // screen pixels, y upwards, as the input takes them
+  };
+
+  void AfterFrame();
+  bool Advance(const Command& command);
+  bool Look(const Command& command, bool click);
+  // Input for later: each event goes to the game once its time has come.
+  void Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post);
+  void PostDue();
+  // True once all scheduled input has been given, and the game has had time to answer it.
+  bool InputSettled() const;
+  void Press(KeyCode key);
+  void Tap(Point at);
+  void Drag(Point from, Point to);
+  void Monkey();
+  void PrintTexts();
+  void PrintState();
+  bool Shoot(const Command& command);
+
+  Point FromLogical(int x, int y) const;
+  Point FromScreen(float x, float y) const;
+  const ShownText* FindShown(const String& text) const;
+  std::vector<std::string> TakeErrors();
+  void Fail(const std::string& problem);
+  const Command* Current() const {
+    return next_ < script_.size() ? &script_[next_] : script_.empty() ? nullptr : &script_.back();
+  }
+
+  const std::vector<Command>& script_;
+  const Options& options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::mt19937 random_;
+
+  platform::HeadlessMachine* machine_ = nullptr;
+  Host* host_ = nullptr;
+  Watcher* watcher_ = nullptr;
+  Ref<ScriptedPlugin> plugin_;
+  std::mutex errorsMutex_;
+  std::vector<std::string> errors_;
+
+  size_t next_ = 0;
+  // Frames since the current command began; -1 before it has.
+  int elapsed_ = -1;
+  int64_t lookUntil_ = 0;
+  bool clicked_ = false;
+  std::vector<std::pair<int64_t, std::function<void(platform::Input&)>>> scheduled_;
+  int64_t settledAt_ = 0;
+  bool modal_ = false;
+  bool captureWanted_ = false;
+  std::optional<platform::Bitmap> captured_;
+  int frames_ = 0;
+  int64_t screenDraws_ = 0;
+  bool failed_ = false;
+};
+
+Status Run::Go(const RootFactory& root) {
+  const auto configBefore = Config::Snapshot();
+  // As the game ships: a device build without editor, debug switches or printing.
+  Config::MORLA_EDITOR = false;
+  Config::DEBUG = false;
+  Config::PRINT = false;
+  const auto observerBefore = Log::SetErrorObserver([this](const String& text) {
+    const std::lock_guard lock(errorsMutex_);
+    errors_.push_back(text.Utf8());
+  });
+  {
+    platform::HeadlessMachine machine({
+        .width = options_.width,
+        .height = options_.height,
+        .graphics = platform::HeadlessOptions::Graphics::OnDemand,
+        .seed = options_.seed,
+        .language = options_.language,
+        .country = options_.language == "ja" ? "JP" : "US",
+        .dataFolder = options_.dataFolder,
+        .packageFolder = options_.packageFolder,
+    });
+    machine_ = &machine;
+    Watcher watcher(options_.language == "en");
+    watcher_ = &watcher;
+    plugin_ = MakeRef<ScriptedPlugin>();
+    Host host(root, plugin_);
+    host_ = &host;
+    Overlay::Get().onModalFrame = [this] {
+      modal_ = true;
+      AfterFrame();
+      modal_ = false;
+    };
+
+    AfterFrame();
+    while (!failed_ && next_ < script_.size()) {
+      const bool running =
+          captureWanted_ ? (captured_ = host.StepAndCapture(), host.IsRunning()) : host.Step();
+      captureWanted_ = false;
+      if (!running) {
+        Fail("the game has ended");
+        break;
+      }
+      AfterFrame();
+    }
+    host.Quit();
+    if (!failed_) {
+      for (const std::string& error : TakeErrors()) Fail("logged at the end: " + error);
+    }
+    host_ = nullptr;
+    watcher_ = nullptr;
+    machine_ = nullptr;
+  }
+  Log::SetErrorObserver(observerBefore);
+  Config::Restore(configBefore);
+  return failed_ ? FAILED : PASSED;
+}
+
+// After every frame, also those of a prompt that holds the game still.
+void Run::AfterFrame() {
+  frames_++;
+  const int64_t draws = machine_->gpu().ScreenDraws();
+  watcher_->EndFrame(draws != screenDraws_);
+  screenDraws_ = draws;
+  if (failed_) return;
+
+  for (const std::string& error : TakeErrors()) Fail("logged: " + error);
+  for (const std::string& finding : watcher_->TakeFindings()) {
+    if (options_.strict) Fail(finding);
+  }
+  PostDue();
+  while (!failed_ && next_ < script_.size()) {
+    if (!Advance(script_[next_])) return;
+    next_++;
+    elapsed_ = -1;
+    clicked_ = false;
+  }
+  // A prompt would hold the game until answered, and the script has no more to say.
+  if (modal_ || failed_) {
+    if (const Ref<Prompt> prompt = Overlay::Get().Top()) prompt->Cancel();
+  }
+}
+
+// True once the command is done; it is called once a frame until then.
+bool Run::Advance(const Command& command) {
+  const int elapsed = ++elapsed_;
+  const std::string& name = command.name;
+  if (name == "wait") return elapsed >= command.numbers[0];
+  if (name == "monkey") {
+    if (elapsed >= command.numbers[0]) return true;
+    Monkey();
+    return false;
+  }
+  if (name == "until") return Look(command, false);
+  if (name == "click") return Look(command, true);
+  if (name == "shot") return Shoot(command);
+  if (elapsed > 0) return InputSettled();
+
+  if (name == "key") {
+    Press(KeyFor(command.Text()));
+  } else if (name == "tap") {
+    Tap(FromLogical(command.numbers[0], command.numbers[1]));
+  } else if (name == "drag") {
+    Drag(FromLogical(command.numbers[0], command.numbers[1]),
+         FromLogical(command.numbers[2], command.numbers[3]));
+  } else if (name == "type") {
+    const Ref<Prompt> prompt = Overlay::Get().Top();
+    if (prompt && prompt->HasField()) {
+      prompt->AnswerWithText(command.Text());
+    } else {
+      plugin_->textAnswers.push_back(command.Text());
+    }
+  } else if (name == "texts") {
+    PrintTexts();
+  } else if (name == "state") {
+    PrintState();
+  }
+  return scheduled_.empty();
+}
+
+// `until` and `click`: waits for the text, and a click then taps its middle.
+bool Run::Look(const Command& command, bool click) {
+  const int64_t now = machine_->clock().MonotonicMicros();
+  if (elapsed_ == 0) lookUntil_ = now + LOOK_MICROS;
+  if (clicked_) return InputSettled();
+
+  const String wanted = command.Text();
+  if (const ShownText* shown = FindShown(wanted)) {
+    if (!click) return true;
+    Tap(FromScreen((shown->area.left + shown->area.right) / 2,
+                   (shown->area.top + shown->area.bottom) / 2));
+    clicked_ = true;
+    return false;
+  }
+  if (const Ref<Prompt> prompt = Overlay::Get().Top()) {
+    const Prompt::Content& content = prompt->GetContent();
+    if (!click && ((content.title && content.title.Contains(wanted)) ||
+                   (content.message && content.message.Contains(wanted)))) {
+      return true;
+    }
+    for (const Prompt::Button& button : content.buttons) {
+      if (!button.label || !button.label.Contains(wanted)) continue;
+      if (click) prompt->Answer(button.result);
+      return true;
+    }
+  }
+  if (now > lookUntil_) {
+    Fail(fmt::format("'{}' was not drawn within {} seconds", command.Text(),
+                     LOOK_MICROS / 1'000'000));
+  }
+  return false;
+}
+
+bool Run::Shoot(const Command& command) {
+  platform::Gpu& gpu = machine_->gpu();
+  if (elapsed_ == 0) {
+    // Inside a prompt the host cannot be asked for a picture, so the next frame is rasterised.
+    if (modal_) {
+      gpu.SetRasterising(true);
+    } else {
+      captureWanted_ = true;
+    }
+    return false;
+  }
+  if (!captured_) {
+    captured_ = gpu.CaptureScreen();
+    gpu.SetRasterising(false);
+  }
+  const std::vector<uint8_t> png = platform::EncodePng(*captured_);
+  captured_.reset();
+  std::ofstream file(command.Text(), std::ios::binary);
+  if (!file.write(reinterpret_cast<const char*>(png.data()), std::ssize(png)).flush()) {
+    Fail(command.Text() + " cannot be written");
+  }
+  return true;
+}
+
+void Run::Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post) {
+  const int64_t at = machine_->clock().MonotonicMicros() + afterMicros;
+  scheduled_.emplace_back(at, std::move(post));
+  settledAt_ = std::max(settledAt_, at + HOLD_MICROS);
+  PostDue();
+}
+
+void Run::PostDue() {
+  const int64_t now = machine_->clock().MonotonicMicros();
+  while (!scheduled_.empty() && scheduled_.front().first <= now) {
+    scheduled_.front().second(machine_->input());
+    scheduled_.erase(scheduled_.begin());
+  }
+}
+
+bool Run::InputSettled() const {
+  return scheduled_.empty() && machine_->clock().MonotonicMicros() >= settledAt_;
+}
+
+void Run::Press(KeyCode key) {
+  Schedule(0, [key](platform::Input& input) { input.PostKey(key, true); });
+  Schedule(HOLD_MICROS, [key](platform::Input& input) { input.PostKey(key, false); });
+}
+
+void Run::Tap(Point at) {
+  Schedule(0, [at](platform::Input& input) { input.PostTouch(0, TouchPhase::Began, at.x, at.y); });
+  Schedule(HOLD_MICROS,
+           [at](platform::Input& input) { input.PostTouch(0, TouchPhase::Ended, at.x, at.y); });
+}
+
+void Run::Drag(Point from, Point to) {
+  Schedule(
+      0, [from](platform::Input& input) { input.PostTouch(0, TouchPhase::Began, from.x, from.y); });
+  for (int step = 1; step <= DRAG_STEPS; step++) {
+    const float t = static_cast<float>(step) / DRAG_STEPS;
+    const Point at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    Schedule(HOLD_MICROS * step / DRAG_STEPS,
+             [at](platform::Input& input) { input.PostTouch(0, TouchPhase::Moved, at.x, at.y); });
+  }
+  Schedule(HOLD_MICROS * 2,
+           [to](platform::Input& input) { input.PostTouch(0, TouchPhase::Ended, to.x, to.y); });
+}
+
+// Taps and keys at random, from the seed. It leaves out the back key, which at the top of the game
+// asks to quit; the scripted plug-in declines any question besides.
+void Run::Monkey() {
+  if (!InputSettled()) return;
+  const int roll = static_cast<int>(random_() % 100);
+  if (roll < MONKEY_TAPS) {
+    const int x = static_cast<int>(random_() % 10'000);
+    const int y = static_cast<int>(random_() % 10'000);
+    Tap({static_cast<float>(x) * machine_->window().Width() / 10'000,
+         static_cast<float>(y) * machine_->window().Height() / 10'000});
+  } else if (roll < MONKEY_TAPS + MONKEY_KEYS) {
+    static const std::vector<std::string> keys{"select", "up",    "down", "left",
+                                               "right",  "soft1", "soft2"};
+    Press(KeyFor(keys[random_() % keys.size()]));
+  }
+}
+
+void Run::PrintTexts() {
+  std::vector<String> printed;
+  const auto print = [&](const String& text) {
+    if (!text || text.IsEmpty() || std::ranges::count(printed, text)) return;
+    printed.push_back(text);
+    out_ << text.Utf8() << '\n';
+  };
+  for (const ShownText& shown : watcher_->Shown()) print(shown.text);
+  if (const Ref<Prompt> prompt = Overlay::Get().Top()) {
+    print(prompt->GetContent().title);
+    print(prompt->GetContent().message);
+    for (const Prompt::Button& button : prompt->GetContent().buttons) print(button.label);
+  }
+  out_.flush();
+}
+
+void Run::PrintState() {
+  std::vector<std::string> forms;
+  if (const Ptr<IApplication> root = host_->Root()) {
+    if (const auto manager = root->GetFormManager()) {
+      for (const auto& form : manager->GetForms()) {
+        if (form) forms.push_back(Json(form->ToString().Utf8()));
+      }
+    }
+  }
+  std::string prompt = "null";
+  if (const Ref<Prompt> top = Overlay::Get().Top()) {
+    const String& title = top->GetContent().title;
+    prompt = Json(title ? title.Utf8() : "");
+  }
+  out_ << fmt::format(R"({{"frame":{},"millis":{},"forms":[{}],"prompt":{}}})", frames_,
+                      machine_->clock().MonotonicMicros() / 1000, fmt::join(forms, ","), prompt)
+       << std::endl;
+}
+
+// The root draws its logical screen scaled evenly into the window, and centred.
+Run::Point Run::FromLogical(int x, int y) const {
+  const float width = static_cast<float>(machine_->window().Width());
+  const float height = static_cast<float>(machine_->window().Height());
+  float logicalWidth = width, logicalHeight = height;
+  if (const Ptr<IApplication> root = host_->Root()) {
+    const auto viewport = root->GetViewport();
+    if (viewport[0] > 0 && viewport[1] > 0) {
+      logicalWidth = static_cast<float>(viewport[0]);
+      logicalHeight = static_cast<float>(viewport[1]);
+    }
+  }
+  const float scale = std::min(width / logicalWidth, height / logicalHeight);
+  return FromScreen((width - logicalWidth * scale) / 2 + (static_cast<float>(x) + 0.5f) * scale,
+                    (height - logicalHeight * scale) / 2 + (static_cast<float>(y) + 0.5f) * scale);
+}
+
+Run::Point Run::FromScreen(float x, float y) const {
+  return {x, static_cast<float>(machine_->window().Height()) - y};
+}
+
+// The text that equals the wanted one, else the first that holds it.
+const ShownText* Run::FindShown(const String& text) const {
+  const std::vector<ShownText>& shown = watcher_->Shown();
+  for (const ShownText& candidate : shown) {
+    if (candidate.text == text) return &candidate;
+  }
+  for (const ShownText& candidate : shown) {
+    if (candidate.text.Contains(text)) return &candidate;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> Run::TakeErrors() {
+  const std::lock_guard lock(errorsMutex_);
+  return std::exchange(errors_, {});
+}
+
+void Run::Fail(const std::string& problem) {
+  const Command* command = Current();
+  err_ << (command ? command->Where() + ": " : "") << problem << std::endl;
+  failed_ = true;
+}
+
+}  // namespace
+
+RootFactory FindGameRoot() {
+  const auto& types = Assembly::Root().RootTypes;
+  const auto found = types.find("main.Main");
+  return found == types.end() ? RootFactory() : found->second;
+}
+
+Status Drive(const std::vector<Command>& script, const Options& options, const RootFactory& root,
+             std::ostream& out, std::ostream& err) {
+  if (!root) {
+    err << "There is no game to drive: nothing is registered as main.Main." << std::endl;
+    return NO_GAME;
+  }
+  return Run(script, options, out, err).Go(root);
+}
+
+}  // namespace drive

@@ -1,0 +1,52 @@
+// Plays the game headless from a script, on the virtual clock, and reports what went wrong.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "framework/foundation/Core.h"
+#include "tools/drive/Script.h"
+
+namespace pivra::morla::ui {
+class IApplication;
+}
+
+namespace drive {
+
+using RootFactory = std::function<Ref<pivra::morla::ui::IApplication>()>;
+
+// What the program returns.
+enum Status {
+  PASSED = 0,
+  FAILED = 1,
+  // A bad command line, or a script that cannot be read.
+  UNUSABLE = 2,
+  // There is no game to drive. ctest counts a run that ends so as skipped.
+  NO_GAME = 77,
+};
+
+struct Options {
+  int64_t seed = 1;
+  std::string language = "en";
+  // Of the window, in screen pixels: the game's logical screen at twice its size.
+  int width = 480;
+  int height = 560;
+  // Empty: a fresh temporary folder.
+  std::string dataFolder;
+  // Empty: share/quilmar beside the program's folder.
+  std::string packageFolder;
+  // Also fail on a stand-in drawn, a sprite frame beyond its set, or Japanese in an English run.
+  bool strict = false;
+};
+
+// The root that the game registers as "main.Main" with the root assembly; empty without a game.
+RootFactory FindGameRoot();
+
+// Runs the script to its end or to the first failure, which goes to `err` with its line. What
+// `texts` and `state` print goes to `out`.
+Status Drive(const std::vector<Command>& script, const Options& options, const RootFactory& root,
+             std::ostream& out, std::ostream& err);
+
+}  // namespace drive
