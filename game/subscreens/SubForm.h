@@ -15,6 +15,7 @@ class SubForm : public MyFormBase {
   using Graphics = pivra::morla::ui::Graphics;
 
   static constexpr int FORMID_SUB = 4;
+  static constexpr int TYPE_TALK = 0;
   static constexpr int TYPE_DIALOG = 1;
   static constexpr int TYPE_SAVE = 11;
   static constexpr int TYPE_NEWGAME = 27;
@@ -56,8 +57,16 @@ class SubForm : public MyFormBase {
     return initFontSize;
   }
 
+  bool IsMenu() {
+    NotBuilt("SubForm::IsMenu");
+    return false;
+  }
+
   int type_ = 0;
   int result_ = 0;
+  int64_t touchInvalidTime_ = 0;  // ms time before which touches are ignored
+  Array<int> humanCharaIndex_;    // the persons shown
+  int wait_ = 0;                  // frames to wait before input
 };
 
 }  // namespace quilmar::form
