@@ -105,15 +105,16 @@ namespace util = pivra::morla::util;
 // the master-data tables and the live objects through the one instance. It is also the recorder
 // that the framework asks to write the saves.
 //
-// Its sources lie in game/shell/hub/, one file for each topic below. The constants are in the
+// Its sources lie in game/shell/hub/, one file for each topic below; the drawing toolkit, the
+// renderer, the event scripts, popups and effects are in AppDataToolkit. The constants are in the
 // small headers that it derives from, so AppData::SYSSAVEI_VER is spelt as everywhere else.
 // Everything here belongs to the UI thread, but for the boot, when the loader thread fills the
 // tables and packs while the UI thread only draws the loading screen.
 class AppData final : public ui::SaveRecorder,
+                      public AppDataToolkit,
                       public HubConstants,
                       public ResourceIds,
-                      public SaveLayout,
-                      public AppDataToolkit {
+                      public SaveLayout {
  public:
   // ---- Construction, set-up and sound (Construction.cpp, Init.cpp, Sound.cpp)
 
@@ -285,18 +286,6 @@ class AppData final : public ui::SaveRecorder,
   void Draw_parsent(ui::Graphics& g, int dx, int dy, int value, int sebId, int padding, int anchor,
                     int signSebF, int signPadding);
 
-  // ---- Window, box and image drawing
-
-  // ---- Sprite-set, number, value, scroll-bar and balloon drawing
-
-  // ---- Depth-sorted object renderer
-
-  // ---- Event scripts
-
-  // ---- Popups and help messages
-
-  // ---- Screen effects
-
   // ---- Fields, in the order of the hub's map
 
   // Forms, made by Init.
@@ -368,9 +357,7 @@ class AppData final : public ui::SaveRecorder,
   int offScore1_ = -1;
   int offScore2_ = -1;
 
-  // Event scripts. eventNum_ is also the int section of the game record's sub-record 0; a
-  // new game or a load replaces it. Slots of eventData_ that no row has are null.
-  // tmpInt4_, eventNum_ and delayEvents_ are the toolkit's (AppDataToolkit.h).
+  // Event scripts. Slots of eventData_ that no row has are null.
   Array<Ref<data::EventData>> eventData_;
   Array<String> eventMsgs_;
   int scriptArgCharacter_ = -1;
@@ -466,9 +453,6 @@ class AppData final : public ui::SaveRecorder,
   Array<int> getEvenlyDivisionArea_tmp_{0, 0};
   int settleX_ = 0;
   int settleY_ = 0;
-
-  // ---- Fields of the drawing toolkit, the renderer, the event scripts, popups and effects:
-  // in AppDataToolkit, from which the hub derives.
 
   // ---- Statics
 

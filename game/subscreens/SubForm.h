@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/foundation/Core.h"
 #include "game/shell/form/MyFormBase.h"
 
@@ -11,11 +9,12 @@ class Graphics;
 
 namespace quilmar::form {
 
-// A sub-screen: a window over the main screen, of one of many types.
-class SubForm final : public MyFormBase {
+// A sub-screen: one class for every window over the main screens, chosen by its type.
+class SubForm : public MyFormBase {
  public:
   using Graphics = pivra::morla::ui::Graphics;
 
+  static constexpr int FORMID_SUB = 4;
   static constexpr int TYPE_TALK = 0;
   static constexpr int TYPE_DIALOG = 1;
   static constexpr int TYPE_SAVE = 11;
@@ -26,12 +25,14 @@ class SubForm final : public MyFormBase {
   static constexpr int TYPE_SHOPPING_TOP = 88;
   static constexpr int TYPE_MAGICPOT2_TOP = 102;
 
-  explicit SubForm(int type);
-  String GetTypeName() const override { return "SubForm"; }
+  explicit SubForm(int type) : MyFormBase(FORMID_SUB), type_(type) {}
 
-  // A dialog with the text and the tab-separated button labels; it closes once answered.
-  static Ref<SubForm> Make_dialog(const String& text, const String& buttons, int defaultSelect);
-  bool IsMenu();
+  // A dialog with the text and the tab-separated button labels; it closes itself when answered.
+  static Ref<SubForm> Make_dialog(const String& /*text*/, const String& /*buttons*/,
+                                  int /*defaultSelect*/) {
+    NotBuilt("SubForm::Make_dialog");
+    return nullptr;
+  }
 
   // Text helpers
   static int Get_strLen(Graphics& /*g*/, const String& /*text*/, int /*size*/) {
@@ -43,8 +44,11 @@ class SubForm final : public MyFormBase {
     NotBuilt("SubForm::Get_strFitLen_fontSize");
     return initFontSize;
   }
-  static void DrawString_colorAndFontSize(Graphics& g, const String& text, int x, int y,
-                                          int color, int fontSize, int anchor);
+  static void DrawString_colorAndFontSize(Graphics& /*g*/, const String& /*text*/, int /*x*/,
+                                          int /*y*/, int /*color*/, int /*fontSize*/,
+                                          int /*anchor*/) {
+    NotBuilt("SubForm::DrawString_colorAndFontSize");
+  }
   static int DrawString_colorAndFontSizeLimit(Graphics& /*g*/, const String& /*text*/, int /*x*/,
                                               int /*y*/, int /*color*/, int initFontSize,
                                               int /*anchor*/, int /*limitLen*/,
@@ -53,10 +57,16 @@ class SubForm final : public MyFormBase {
     return initFontSize;
   }
 
-  int type_;
-  int64_t touchInvalidTime_ = 0;
-  Array<int> humanCharaIndex_;
-  int wait_ = 0;
+  bool IsMenu() {
+    NotBuilt("SubForm::IsMenu");
+    return false;
+  }
+
+  int type_ = 0;
+  int result_ = 0;
+  int64_t touchInvalidTime_ = 0;  // ms time before which touches are ignored
+  Array<int> humanCharaIndex_;    // the persons shown
+  int wait_ = 0;                  // frames to wait before input
 };
 
 }  // namespace quilmar::form

@@ -21,7 +21,8 @@ void FormManager::PreUpdate() {
   const Ref<pf::FormBase> top = GetTopForm();
   if (!top) return;
   if (top->GetId() == AppData::FORMID_SUB) {
-    if (const auto sub = top.As<SubForm>()) {
+    // Only sub-screens carry that id.
+    if (const Ptr<SubForm> sub = static_cast<SubForm*>(top.get())) {
       const int firstChara = sub->humanCharaIndex_ && sub->humanCharaIndex_.Length() > 0
                                  ? sub->humanCharaIndex_[0]
                                  : 0;

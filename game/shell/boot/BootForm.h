@@ -6,6 +6,7 @@
 
 #include "framework/app/form/FormBase.h"
 #include "framework/foundation/Core.h"
+#include "game/shell/loading/BootFormAtlas.h"
 
 namespace java::lang {
 class JThread;
@@ -30,15 +31,14 @@ namespace ui = pivra::morla::ui;
 // The first screen: it makes sure the system record exists and, while a loader thread of its own
 // reads every table and pack, shows the loading screen. Then the title takes over. The language
 // button of the title brings it back, and the whole sequence runs again.
-class BootForm final : public pivra::morla::form::FormBase {
+class BootForm final : public pivra::morla::form::FormBase, public BootFormAtlas {
  public:
+  using Graphics = pivra::morla::ui::Graphics;
+
   static constexpr int STATE_BOOT = 0;
   static constexpr int STATE_LOAD = 1;
   static constexpr int STATE_ERROR = 3;
   static constexpr int STATE_FINISH = 4;
-
-  static constexpr int IMAGEATLAS_NUM = 8;
-  static constexpr int IMAGEATLAS_SIZE = 1024;
 
   // The boot pack "load.dat"
   static constexpr int RESLOAD_IMG_LOADING_BACK = 0;
@@ -64,7 +64,7 @@ class BootForm final : public pivra::morla::form::FormBase {
   String GetTypeName() const override { return "BootForm"; }
   String ToString() const override;
   bool Init() override;
-  void Draw(ui::Graphics& g) override;
+  void Draw(Graphics& g) override;
   bool Update() override;
   bool Resume() override;
   bool Finish() override;
@@ -80,7 +80,6 @@ class BootForm final : public pivra::morla::form::FormBase {
   // The master-data loading sequence and the binding step that follows it.
   void Load();
   static void Setting();
-  static void Set_pic();
   String Get_loadNumberStr() const;
   void Init_loadNumber() { loadNumber_ = 0; }
   void Update_loadNumber();
@@ -113,8 +112,6 @@ class BootForm final : public pivra::morla::form::FormBase {
   Ref<ui::ResourceManager> resLoad_;
   std::atomic<int> state_ = STATE_BOOT;
   int loadNumber_ = 0;
-
-  static inline bool IS_CREATE_IMAGEATLAS = false;
 
  private:
   void LoadTables(pivra::morla::util::JarInflater& archive);

@@ -15,6 +15,8 @@ namespace ui = pivra::morla::ui;
 // The form manager draws it after all other forms once a build hands it over.
 class PrintForm final : public pivra::morla::form::FormBase {
  public:
+  using Graphics = pivra::morla::ui::Graphics;
+
   PrintForm();
 
   String GetTypeName() const override { return "PrintForm"; }
@@ -23,7 +25,7 @@ class PrintForm final : public pivra::morla::form::FormBase {
   bool Resume() override { return true; }
   bool Finish() override { return true; }
   bool CheckMainWindow() override { return false; }
-  void Draw(ui::Graphics& g) override;
+  void Draw(Graphics& g) override;
   void DrawNum(ui::Graphics& g, int value, int x, int y, int w);
 
   int loop_ = 0;

@@ -12,9 +12,7 @@ using pivra::morla::util::Language;
 int64_t AppData::GetHighScore() const { return sysSave_->lngs[SYSSAVEL_HIGHSCORE]; }
 void AppData::SetHighScore(int64_t score) { sysSave_->lngs[SYSSAVEL_HIGHSCORE] = score; }
 int64_t AppData::GetMoneyHighScore() const { return sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE]; }
-void AppData::SetMoneyHighScore(int64_t score) {
-  sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE] = score;
-}
+void AppData::SetMoneyHighScore(int64_t score) { sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE] = score; }
 
 // The error of the last failed request is not kept by the connection layer yet, so the fixed
 // advice stands for every failure.

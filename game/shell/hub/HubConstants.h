@@ -6,7 +6,7 @@
 
 namespace quilmar::main {
 
-// The game's fixed vocabulary: form ids, calendar, colours, directions, soft keys and effects.
+// The game's fixed vocabulary: form ids, calendar, colours, directions and soft keys.
 struct HubConstants {
   static constexpr int FORMID_BOOT = 0;
   static constexpr int FORMID_TITLE = 1;
@@ -49,7 +49,6 @@ struct HubConstants {
   static constexpr int RANKID_A = 5;
   static constexpr int RANKID_S = 6;
   static constexpr FixedArray STR_RANK{"F", "E", "D", "C", "B", "A", "S"};
-  static constexpr FixedArray SEASON_NAME{"春", "夏", "秋", "冬"};
 
   // Soft-key labels: indexes of softLabels_
   static constexpr int SOFT_NONE = 0;
@@ -161,59 +160,8 @@ struct HubConstants {
                                                                       {0, 38, 10, 10},
                                                                       {10, 38, 28, 10},
                                                                       {38, 38, 10, 10}}};
-  static constexpr int EXTENDIMG_ARY_SX = 0;
-  static constexpr int EXTENDIMG_ARY_SY = 1;
-  static constexpr int EXTENDIMG_ARY_SW = 2;
-  static constexpr int EXTENDIMG_ARY_SH = 3;
   static constexpr int ZSCALE = 10;
   static constexpr int ZSCALE_INSERT = 1;
-
-  // Screen effects: each row is kind, distance, time, end time.
-  static constexpr int EFTYPE_NO = 0;
-  static constexpr int EFTYPE_VSTOP = 1;
-  static constexpr int EFTYPE_ANIME = 2;
-  static constexpr int EFF_GETMONEY = 0;
-  static constexpr int EFF_SATSMOKE_DEST = 1;
-  static constexpr int EFF_DROPITEM = 2;
-  static constexpr int EFF_GET_ICON = 3;
-  static constexpr int EFF_PARAM_UP = 4;
-  static constexpr int EFF_FUKI_MINIGAME = 5;
-  static constexpr int EFF_BONUSICON = 6;
-  static constexpr int EFF_DAMAGE = 7;
-  static constexpr int EFF_ATTACK01 = 8;
-  static constexpr int EFF_ATTACK02 = 9;
-  static constexpr int EFF_ATTACK03 = 10;
-  static constexpr int EFF_THROW01_BEHIND = 11;
-  static constexpr int EFF_THROW01_FRONT = 12;
-  static constexpr int EFF_BASEBALL_GET_RESEARCHPOINT = 13;
-  static constexpr int EFF_IMPACT01 = 14;
-  static constexpr int EFF_SOUND = 15;
-  static constexpr int EFF_NUM = 16;
-  static constexpr FixedArray<FixedArray<int, 4>, EFF_NUM> EFFECT_DATA{{{0, 0, 0, 0},
-                                                                        {0, 0, 0, 0},
-                                                                        {0, 0, 0, 0},
-                                                                        {1, -15, 10, 28},
-                                                                        {1, -15, 10, 38},
-                                                                        {2, 0, 40, 40},
-                                                                        {1, -30, 32, 32},
-                                                                        {1, -20, 10, 28},
-                                                                        {2, 0, 6, 6},
-                                                                        {2, 0, 8, 8},
-                                                                        {2, 0, 8, 8},
-                                                                        {2, 0, 8, 8},
-                                                                        {2, 0, 8, 8},
-                                                                        {1, -20, 8, 28},
-                                                                        {2, 0, 6, 6},
-                                                                        {2, 0, 1, 1}}};
-  static constexpr FixedArray EFF_GETMONEY_DIS_Y{-16, -26};
-  static constexpr FixedArray EFF_GETMONEY_TIME{6, 20};
-  static constexpr FixedArray EFF_RECOVER1_TIME{4, 8, 12, 16};
-  static constexpr FixedArray EFF_SATSMOKEDEST_TIME{2, 4, 6, 8, 10};
-  static constexpr FixedArray EFF_DROPITEM_TIME{4, 8, 12};
-  static constexpr int EFF_BONUSICON_INIY = 10;
-  static constexpr int EFF_BONUSICON_DIS_Y = 30;
-  static constexpr int EFF_BONUSICON_TIME = 32;
-  static constexpr int EFF_BONUSICON_TIME2 = 32;
 };
 
 }  // namespace quilmar::main

@@ -84,7 +84,8 @@ void AppData::Init() {
   udat_ = game::UserData::GetInstance();
   canvas_ = Canvas::GetInstance();
   platform_ = IApplication::GetProperty("microedition.platform");
-  Config::Init(IApplication::GetProperty("MIDlet-Jar-URL"));
+  // The framework derives its service addresses from the package address.
+  NotBuilt("Config::Init");
   try {
     RecordStore::SetPreferenceMode(true);
     if (!RecordStore::Setup()) RecordStore::CreateRecordStore();

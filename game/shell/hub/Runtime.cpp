@@ -21,8 +21,8 @@ bool AppData::RemoveAllMenuForms() {
   const Array<Ref<pivra::morla::form::FormBase>> forms = manager->GetForms();
   for (int i = forms.Length() - 1; i >= 0; i--) {
     if (forms[i]->GetId() != FORMID_SUB) continue;
-    const auto sub = forms[i].As<form::SubForm>();
-    if (sub && sub->IsMenu()) manager->Pop(forms[i]);
+    // Only sub-screens carry that id.
+    if (static_cast<form::SubForm*>(forms[i].get())->IsMenu()) manager->Pop(forms[i]);
   }
   return true;
 }
@@ -51,8 +51,9 @@ void AppData::OpenGooglePlayBrowser(const String& destPackageName, const String&
   const int dot = srcPackageName.LastIndexOf(u'.');
   const String src = dot < 0 ? srcPackageName : srcPackageName.Substring(dot + 1);
   const String url =
-      String("market://details?id=<0>&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad"
-             "%26utm_content%3D") +
+      String(
+          "market://details?id=<0>&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad"
+          "%26utm_content%3D") +
       src + "_" + referrerName + "%26utm_campaign%3Dbanner";
   Canvas::OpenBrowser(url.Replace("<0>", destPackageName));
 }
