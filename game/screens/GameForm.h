@@ -12,6 +12,8 @@ class GameForm final : public MyFormBase {
  public:
   // The vertical offset of the view.
   static constexpr int VIEW_Y = 0;
+  // The town screen's build mode.
+  static constexpr int STATE_BUILD = 1;
 
   GameForm();
   String GetTypeName() const override { return "Game"; }
@@ -24,6 +26,7 @@ class GameForm final : public MyFormBase {
   // What the top bar last showed; -1 forces a rebuild.
   int offYear_ = -1, offMonth_ = -1, offHour_ = -1, offSeason_ = -1;
   int64_t offMoney_ = -1;
+  int state_ = 0;
 };
 
 }  // namespace quilmar::form

@@ -82,6 +82,8 @@ class ClubActivityData : public BaseData {
 
   // Draws the applicants of every offered activity anew.
   static void Update_clubActivity_applicantList();
+  // The draw over the given offered activities, in their order (they are shuffled in place).
+  static void Draw_applicantList(const Vector<Ptr<ClubActivityData>>& offered);
 
   String name_;
   int xlsEva_ = 0;
