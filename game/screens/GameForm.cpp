@@ -4,13 +4,12 @@
 
 namespace quilmar::form {
 
-GameForm::GameForm() : FormBase(main::AppData::FORMID_GAME) {}
+GameForm::GameForm() : MyFormBase(main::AppData::FORMID_GAME) {}
 
 }  // namespace quilmar::form
 
 namespace quilmar::form {
 
 void GameForm::SetScale(int /*percent*/) { NotBuilt("GameForm::SetScale"); }
-void GameForm::Set_allDraw(int /*frames*/) { NotBuilt("GameForm::Set_allDraw"); }
 
 }  // namespace quilmar::form

@@ -13,4 +13,14 @@ void Map::Serialize(java::io::OutputStream& /*os*/) { NotBuilt("Map::Serialize")
 void Map::Deserialize(java::io::InputStream& /*is*/) { NotBuilt("Map::Deserialize"); }
 void Map::Deserialize_final() { NotBuilt("Map::Deserialize_final"); }
 
+Ptr<Mapchip> Map::Get_mapchip(int /*xi*/, int /*yi*/) {
+  NotBuilt("Map::Get_mapchip");
+  return nullptr;
+}
+
+bool Map::Is_outZoo(int /*xi*/, int /*yi*/) {
+  NotBuilt("Map::Is_outZoo");
+  return false;
+}
+
 }  // namespace quilmar::game

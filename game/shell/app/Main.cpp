@@ -2,7 +2,6 @@
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
-#include "framework/app/manager/Assembly.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/language/Language.h"
@@ -30,19 +29,6 @@ using pivra::morla::util::JarInflater;
 using pivra::morla::util::Language;
 using pivra::morla::util::Log;
 using pivra::morla::util::StringUtil;
-
-namespace {
-
-// The root as the driver and the application manager find it. The programs that run the game
-// link the whole game library, so this file is always in.
-const bool registered = [] {
-  pivra::morla::ui::Assembly::Root().RootTypes["main.Main"] = [] {
-    return Ref<pivra::morla::ui::IApplication>(MakeRef<Main>());
-  };
-  return true;
-}();
-
-}  // namespace
 
 Main::Main() { Init(this); }
 
