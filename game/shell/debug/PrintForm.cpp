@@ -24,7 +24,7 @@ constexpr int COLOR_CREATED = 0xFF0000;
 
 }  // namespace
 
-PrintForm::PrintForm() : FormBase(AppData::FORMID_PRINT) {}
+PrintForm::PrintForm() : MyFormBase(AppData::FORMID_PRINT) {}
 
 bool PrintForm::Init() {
   apdat_ = AppData::GetInstance();

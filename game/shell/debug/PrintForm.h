@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/app/form/FormBase.h"
 #include "framework/foundation/Core.h"
+#include "game/shell/form/MyFormBase.h"
 
 namespace pivra::morla::ui {
 class Graphics;
@@ -20,10 +20,8 @@ namespace ui = pivra::morla::ui;
 
 // A one-line bar of diagnostics across the top: frame rate, free memory and the drawing counters.
 // The form manager draws it after all other forms once a build hands it over.
-class PrintForm final : public pivra::morla::form::FormBase {
+class PrintForm final : public MyFormBase {
  public:
-  using Graphics = pivra::morla::ui::Graphics;
-
   PrintForm();
 
   String GetTypeName() const override { return "PrintForm"; }
