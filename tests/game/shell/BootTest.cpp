@@ -91,6 +91,9 @@ TEST_F(MissingDataTest, EndsInTheLoadErrorAndTheGameEnds) {
   EXPECT_TRUE(StepUntil(host, 300, [&] { return !host.IsRunning(); })) << "the game went on";
   const std::string stderrText = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(Asked("読み込みに失敗しました。") || Asked("Could not read the data."));
+  // The title is the translated word in English too.
+  ASSERT_FALSE(player->dialogs.empty());
+  EXPECT_EQ(player->dialogs.back().title, "Error");
   // One line for the player's report, whatever else the log holds.
   EXPECT_NE(stderrText.find("quilmar: "), std::string::npos) << stderrText;
   TakeErrors();
