@@ -47,7 +47,8 @@ constexpr const char* FRENCH =
     "\"@scale\",\"90%\"\n"
     "\"#00001\",\"Bonjour\"\n"
     "\"#00002\",\"Masque \"\"rouge\"\"\"\n"
-    "\"#00003\",\"Retour\"\n";
+    "\"#00003\",\"Retour\"\n"
+    "\"#00004\",\"Connexion\"\n";
 
 std::string PackageFolder() {
   char folderTemplate[] = "/tmp/quilmar-pack-XXXXXX";
@@ -58,7 +59,11 @@ std::string PackageFolder() {
         .write(reinterpret_cast<const char*>(data.begin()), data.Length());
   };
   put("language_pack_template_en.txt",
-      Utf8("1,text,0-1,Good morning\n2,text,1-1,Red Mask\n3,softkey,0-1,Back\n"));
+      Utf8("1,text,0-1,Good morning\n2,text,1-1,Red Mask\n3,softkey,0-1,Back\n"
+           "4,lib.language,0-0,Connecting\n5,lib.language,1-0,OK\n"));
+  put("language_pack_template_ja.txt",
+      Utf8("1,text,0-1,おはよう\n2,text,1-1,赤仮面\n3,softkey,0-1,戻る\n"
+           "4,lib.language,0-0,通信中\n5,lib.language,1-0,了解\n"));
   put("xls.dat", Archive({{"text.txt", "おはよう\tGood morning\n赤仮面\tRed Mask\n"},
                           {"softkey.txt", "戻る\tBack\n"}}));
   put("language_pack_format.txt", Utf8("text,10,9\nsoftkey,10,9"));
@@ -76,6 +81,7 @@ TEST_F(LanguagePackTest, AThirdLanguageLoadsAndSwitches) {
   Language::Init();
   ASSERT_TRUE(Language::SetLanguagePack(Language::PIVRA_ENGLISH, nullptr, false));
   EXPECT_EQ(Language::LT("おはよう"), String("Good morning"));
+  EXPECT_EQ(Language::LT("通信中"), String("Connecting"));
 
   ASSERT_TRUE(Language::SetLanguagePack("french.csv", nullptr, false));
   EXPECT_EQ(Language::GetLanguageCode(), String("fr-FR"));
@@ -83,6 +89,9 @@ TEST_F(LanguagePackTest, AThirdLanguageLoadsAndSwitches) {
   EXPECT_EQ(Language::LT("おはよう"), String("Bonjour"));
   EXPECT_EQ(Language::LT("赤仮面"), String("Masque \"rouge\""));
   EXPECT_EQ(Language::LT("戻る"), String("Retour"));
+  // The framework's own texts: in the pack's words, or in English where it has none.
+  EXPECT_EQ(Language::LT("通信中"), String("Connexion"));
+  EXPECT_EQ(Language::LT("了解"), String("OK"));
   const Array<String> folders = Language::GetLanguagePackFolders();
   ASSERT_EQ(folders.Length(), 2);
   EXPECT_EQ(folders[1], String("fr"));
@@ -93,8 +102,15 @@ TEST_F(LanguagePackTest, AThirdLanguageLoadsAndSwitches) {
   EXPECT_EQ(Language::GetLanguageCode(), String("fr-FR"));
   EXPECT_EQ(Language::LT("おはよう"), String("Bonjour"));
 
+  // A pack without the framework's texts does not keep the words of the one before.
+  const char* german = "\"@language\",\"de-DE\"\n\"#00001\",\"Guten Morgen\"\n";
+  ASSERT_TRUE(Language::SetLanguagePack("german.csv", Utf8(german), false));
+  EXPECT_EQ(Language::LT("おはよう"), String("Guten Morgen"));
+  EXPECT_EQ(Language::LT("通信中"), String("Connecting"));
+
   ASSERT_TRUE(Language::SetLanguagePack(Language::PIVRA_ENGLISH, nullptr, false));
   EXPECT_EQ(Language::LT("おはよう"), String("Good morning"));
+  EXPECT_EQ(Language::LT("通信中"), String("Connecting"));
   EXPECT_EQ(Language::GetLanguageCode(), String("en-US"));
 }
 
