@@ -73,9 +73,32 @@ std::string PackageFolder() {
 
 class LanguagePackTest : public test::MachineTest {
  protected:
-  LanguagePackTest() : MachineTest({.packageFolder = PackageFolder()}) {}
+  explicit LanguagePackTest(const std::string& language = "en", const std::string& country = "US")
+      : MachineTest({.language = language, .country = country, .packageFolder = PackageFolder()}) {}
   ~LanguagePackTest() override { std::filesystem::remove_all(machine.files().PackageFolder()); }
 };
+
+// The base language is settled once in a process, as ctest runs each case.
+class JapanesePackTest : public LanguagePackTest {
+ protected:
+  JapanesePackTest() : LanguagePackTest("ja", "JP") {}
+};
+
+TEST_F(JapanesePackTest, AFailedSwitchLeavesTheLanguageAsItWas) {
+  Language::Init();
+  ASSERT_TRUE(Language::SetLanguagePack(Language::PIVRA_JAPANESE, nullptr, false));
+  ASSERT_TRUE(Language::Japanese());
+  // The pack would have put English under it; failing, it leaves Japanese.
+  EXPECT_FALSE(Language::SetLanguagePack("broken.csv", Utf8("\"#00600\",\"x\"\n"), false));
+  ExpectError("text #600");
+  EXPECT_TRUE(Language::Japanese());
+  EXPECT_EQ(Language::GetLanguageCode(), String("ja-JP"));
+  EXPECT_EQ(Language::GetLanguagePackFile(), Language::PIVRA_JAPANESE);
+
+  ASSERT_TRUE(Language::SetLanguagePack("french.csv", nullptr, false));
+  EXPECT_FALSE(Language::Japanese());  // every pack lies over English
+  EXPECT_EQ(Language::LT("おはよう"), String("Bonjour"));
+}
 
 TEST_F(LanguagePackTest, AThirdLanguageLoadsAndSwitches) {
   Language::Init();
