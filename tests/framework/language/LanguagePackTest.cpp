@@ -137,6 +137,22 @@ TEST_F(LanguagePackTest, AThirdLanguageLoadsAndSwitches) {
   EXPECT_EQ(Language::GetLanguageCode(), String("en-US"));
 }
 
+TEST_F(LanguagePackTest, NumberedNamesAreTranslatedOnce) {
+  const String templateText =
+      "10,text,0-1,ゴリラ1\n11,text,1-1,ゴリラ2\n12,text,2-1,トラ\n13,text,3-1,トラ4\n"
+      "14,text,4-1,トラ\n";
+  const String pack =
+      "\"@title\",\"Test\"\n\"#00010\",\"Gorilla 1\"\n\"#00011\",\"whatever\"\n"
+      "\"#00012\",\"Tiger\"\n\"#00013\",\"Tiger 4\"\n\"#00014\",\"Tiger again\"\n";
+  String footer, original, copy;
+  Language::OptimizeLanguagePack(pack, templateText, footer, original, copy, false);
+  EXPECT_EQ(original,
+            String("\"@title\",\"Test\"\n\"#00010\",\"Gorilla 1\"\n"
+                   "\"#00011\",\"=MID(#00010,1,-1)&'2'\"\n\"#00012\",\"Tiger\"\n"
+                   // The first tiger has no number to cut off: the fourth keeps its own words.
+                   "\"#00013\",\"Tiger 4\"\n\"#00014\",\"=#00012\"\n"));
+}
+
 TEST(PackRows, RowsFormulasAndCycles) {
   const String templateText =
       "1,text,0-1,Alpha\n2,text,1-1,<po=c>Start\n3,text,2-1,Gamma\n4,text,3-1,Delta\n"
