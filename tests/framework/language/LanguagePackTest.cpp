@@ -67,7 +67,10 @@ std::string PackageFolder() {
   put("xls.dat", Archive({{"text.txt", "おはよう\tGood morning\n赤仮面\tRed Mask\n"},
                           {"softkey.txt", "戻る\tBack\n"}}));
   put("language_pack_format.txt", Utf8("text,10,9\nsoftkey,10,9"));
-  put("language.dat", Archive({{"french.csv", FRENCH}}));
+  put("language.dat",
+      Archive({{"french.csv", FRENCH},
+               {"simplified.csv", "\"@language\",\"zh-CN\"\n\"#00001\",\"早上好\"\n"},
+               {"traditional.csv", "\"@language\",\"zh-TW\"\n\"#00001\",\"早安\"\n"}}));
   return folder;
 }
 
@@ -83,6 +86,17 @@ class JapanesePackTest : public LanguagePackTest {
  protected:
   JapanesePackTest() : LanguagePackTest("ja", "JP") {}
 };
+
+class SingaporePackTest : public LanguagePackTest {
+ protected:
+  SingaporePackTest() : LanguagePackTest("zh", "SG") {}
+};
+
+TEST_F(SingaporePackTest, ChineseOfSingaporeIsTheSimplifiedScript) {
+  Language::Init();
+  EXPECT_EQ(Language::GetLanguageCode(), String("zh-CN"));
+  EXPECT_EQ(Language::LT("おはよう"), String("早上好"));
+}
 
 TEST_F(JapanesePackTest, AFailedSwitchLeavesTheLanguageAsItWas) {
   Language::Init();
