@@ -1,0 +1,9 @@
+#include "game/screens/GameForm.h"
+
+#include "game/shell/AppData.h"
+
+namespace quilmar::form {
+
+GameForm::GameForm() : MyFormBase(main::AppData::FORMID_GAME) {}
+
+}  // namespace quilmar::form

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/foundation/Core.h"
+
+namespace java::io {
+class InputStream;
+class OutputStream;
+}  // namespace java::io
+
+namespace quilmar::game {
+
+// The town's camera, one for the program.
+class Camera {
+ public:
+  static Ptr<Camera> GetInstance();
+
+  void Init();
+  void Serialize(java::io::OutputStream& os);
+  void Deserialize(java::io::InputStream& is);
+
+ private:
+  static inline Ref<Camera> instance_;
+};
+
+}  // namespace quilmar::game
