@@ -20,6 +20,8 @@ class GameForm final : public MyFormBase {
 
   // Renders the town's static layer again for that many frames.
   static void Set_allDraw(int /*frames*/) { NotBuilt("GameForm::Set_allDraw"); }
+  void SetScale(int percent);
+  bool finish_init_ = false;
 
   // Town zoom in percent.
   int scale = 100;
