@@ -68,4 +68,9 @@ void UserData::Draw_subWindowChara_newVer(pivra::morla::ui::Graphics& /*g*/, int
   NotBuilt("UserData::Draw_subWindowChara_newVer");
 }
 
+void UserData::Draw_researchPointIcon(pivra::morla::ui::Graphics& /*g*/, int /*ox*/, int /*oy*/,
+                                      int /*researchId*/) {
+  NotBuilt("UserData::Draw_researchPointIcon");
+}
+
 }  // namespace quilmar::game

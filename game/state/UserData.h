@@ -114,6 +114,8 @@ class UserData {
                                          const Array<int>& images, int direction, int option);
   static void Draw_meter(pivra::morla::ui::Graphics& g, int ox, int oy, int meterId,
                          const Array<int>& meterValues);
+  // The icon of a research-point kind.
+  static void Draw_researchPointIcon(pivra::morla::ui::Graphics& g, int ox, int oy, int researchId);
   static void Draw_coinIcon(pivra::morla::ui::Graphics& g, int ox, int oy);
 
   int townPopuarPoint_ = 10;
