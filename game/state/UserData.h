@@ -49,6 +49,12 @@ class UserData {
   int Get_paramValue(int index);
   void Set_paramValue(int index, int value);
 
+  // The form view and the game view of the match screen while a match is shown, else of the town.
+  void Set_formViewInfo(int& /*x*/, int& /*y*/, int& /*w*/, int& /*h*/, int& /*gameViewW*/,
+                        int& /*gameViewH*/) {
+    NotBuilt("UserData::Set_formViewInfo");
+  }
+
   // Some item of the kind (cooking goods when isBuyCook) is in stock, on sale and not yet seen.
   bool IsExist_shopSeeItem(bool isBuyCook, int costType);
   bool IsExist_shopSeeTenant();

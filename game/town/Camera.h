@@ -17,6 +17,10 @@ class Camera {
   void Init();
   void Serialize(java::io::OutputStream& os);
   void Deserialize(java::io::InputStream& is);
+  // A map screen position (y up) as a position in the view.
+  void ConvertScreenToCamera(int /*sx*/, int /*sy*/, FixedArray<int, 2>& /*pos*/) {
+    NotBuilt("Camera::ConvertScreenToCamera");
+  }
 
  private:
   static inline Ref<Camera> instance_;
