@@ -21,13 +21,13 @@ namespace {
 
 // The rows of an int table: cut at "&" with empty pieces kept, each row an int list cut at ",".
 Array<Array<int>> SplitRows(const String& text, bool keepEmptyNumbers) {
-  const Array<String> pieces = StringUtil::Split(text, "&", true);
+  const Array<String> pieces = StringUtil::Split(text, "&", true, false, false);
   const Array<Array<int>> rows(pieces.Length());
   for (int i = 0; i < pieces.Length(); i++) {
     if (pieces[i].IsEmpty()) {
       rows[i] = Array<int>(0);
     } else if (keepEmptyNumbers) {
-      const Array<String> numbers = StringUtil::Split(pieces[i], ",", true);
+      const Array<String> numbers = StringUtil::Split(pieces[i], ",", true, false, false);
       rows[i] = Array<int>(numbers.Length());
       for (int j = 0; j < numbers.Length(); j++) rows[i][j] = JInteger::ParseInt(numbers[j]);
     } else {
@@ -42,7 +42,7 @@ Array<Array<int>> SplitRows(const String& text, bool keepEmptyNumbers) {
 TableCells::TableCells(const String& row) {
   // A line that is empty, as the last line of a text ending in "\n" is, is no row.
   if (row.IsNullOrEmpty()) throw FormatException("an empty row");
-  cells_ = StringUtil::Split(row, "\t", true);
+  cells_ = StringUtil::Split(row, "\t", true, false, false);
 }
 
 String TableCells::Text(int cell) const { return cells_[cell]; }
@@ -56,7 +56,7 @@ Script TableCells::ReadScript(int cell) const { return EventData::ReadScript(cel
 Array<Array<int>> TableCells::IntTable(int cell) const { return ParseIntTable(cells_[cell]); }
 
 Array<String> TableCells::TextList(int cell) const {
-  return StringUtil::Split(cells_[cell], "&", true);
+  return StringUtil::Split(cells_[cell], "&", true, false, false);
 }
 
 Array<int> TableCells::ParseIntList(const String& text) {

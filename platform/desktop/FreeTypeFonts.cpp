@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "platform/Machine.h"
+#include "platform/desktop/SystemAllocations.h"
 
 namespace platform {
 namespace {
@@ -59,10 +60,15 @@ struct FontFile {
   float Ems(int units) const { return static_cast<float>(units) / outlines->units_per_EM; }
 };
 
+FcConfig* LoadConfig() {
+  [[maybe_unused]] const SystemAllocations caches;
+  return FcInitLoadConfigAndFonts();
+}
+
 // The open font files, shared by all typefaces. Whoever uses it holds `mutex`.
 class FontLibrary {
  public:
-  FontLibrary() : config_(FcInitLoadConfigAndFonts()) {
+  FontLibrary() : config_(LoadConfig()) {
     FT_Library library = nullptr;
     if (!config_ || FT_Init_FreeType(&library) != 0)
       throw StartupError("the font libraries could not be started");

@@ -25,6 +25,7 @@
 #include "platform/Gpu.h"
 #include "platform/ImageCodec.h"
 #include "platform/Input.h"
+#include "platform/Machine.h"
 #include "platform/Window.h"
 #include "platform/headless/HeadlessMachine.h"
 
@@ -78,6 +79,18 @@ std::string Json(const std::string& text) {
   return quoted + '"';
 }
 
+// Whether any of the text lies inside its clip and on the screen.
+bool IsSeen(const DrawObserver::Text& text) {
+  const platform::Window& window = platform::Machine::Current().window();
+  const auto& area = text.area;
+  const auto& clip = text.clip;
+  const float left = std::max<float>(clip.left, 0);
+  const float top = std::max<float>(clip.top, 0);
+  const float right = std::min<float>(clip.right, static_cast<float>(window.Width()));
+  const float bottom = std::min<float>(clip.bottom, static_cast<float>(window.Height()));
+  return area.left < right && area.right > left && area.top < bottom && area.bottom > top;
+}
+
 struct ShownText {
   String text;
   pivra::morla::graphics::RectangleF area;  // screen pixels from the top left
@@ -90,7 +103,7 @@ class Watcher final : public DrawObserver {
   ~Watcher() override { current = nullptr; }
 
   void OnText(const Text& text) override {
-    if (text.isEffect || !text.text) return;
+    if (text.isEffect || !text.text || !IsSeen(text)) return;
     drawing_.push_back({text.text, text.area});
     if (english_ && IsJapanese(text.text)) Note("Japanese in an English run: " + text.text.Utf8());
   }
@@ -156,6 +169,7 @@ class Run {
     float x, y;  // screen pixels, y upwards, as the input takes them
   };
 
+  void Play(Host& host);
   void AfterFrame();
   bool Advance(const Command& command);
   bool Look(const Command& command, bool click);
@@ -234,36 +248,44 @@ Status Run::Go(const RootFactory& root) {
     Watcher watcher(options_.language == "en");
     watcher_ = &watcher;
     plugin_ = MakeRef<ScriptedPlugin>();
-    Host host(root, plugin_);
-    host_ = &host;
-    Overlay::Get().onModalFrame = [this] {
-      modal_ = true;
-      AfterFrame();
-      modal_ = false;
-    };
-
-    AfterFrame();
-    while (!failed_ && next_ < script_.size()) {
-      const bool running =
-          captureWanted_ ? (captured_ = host.StepAndCapture(), host.IsRunning()) : host.Step();
-      captureWanted_ = false;
-      if (!running) {
-        Fail("the game has ended");
-        break;
-      }
-      AfterFrame();
+    // A question waits for the script, which clicks its answer.
+    plugin_->showDialogs = true;
+    {
+      Host host(root, plugin_);
+      host_ = &host;
+      Play(host);
+      host.Quit();
+      Overlay::Get().onModalFrame = nullptr;
+      host_ = nullptr;
     }
-    host.Quit();
+    plugin_ = nullptr;
     if (!failed_) {
       for (const std::string& error : TakeErrors()) Fail("logged at the end: " + error);
     }
-    host_ = nullptr;
     watcher_ = nullptr;
     machine_ = nullptr;
   }
   Log::SetErrorObserver(observerBefore);
   Config::Restore(configBefore);
   return failed_ ? FAILED : PASSED;
+}
+
+// Frame by frame until the script has run or failed. The commands take their turns after each
+// frame, also after those of a prompt that holds the game still.
+void Run::Play(Host& host) {
+  Overlay::Get().onModalFrame = [this] {
+    modal_ = true;
+    AfterFrame();
+    modal_ = false;
+  };
+  AfterFrame();
+  while (!failed_ && next_ < script_.size()) {
+    const bool running =
+        captureWanted_ ? (captured_ = host.StepAndCapture(), host.IsRunning()) : host.Step();
+    captureWanted_ = false;
+    if (!running) return Fail("the game has ended");
+    AfterFrame();
+  }
 }
 
 // After every frame, also those of a prompt that holds the game still.
@@ -429,9 +451,10 @@ void Run::Drag(Point from, Point to) {
 }
 
 // Taps and keys at random, from the seed. It leaves out the back key, which at the top of the game
-// asks to quit; the scripted plug-in declines any question besides.
+// asks to quit, and declines every question, that one included.
 void Run::Monkey() {
   if (!InputSettled()) return;
+  if (const Ref<Prompt> prompt = Overlay::Get().Top()) return prompt->Cancel();
   const int roll = static_cast<int>(random_() % 100);
   if (roll < MONKEY_TAPS) {
     const int x = static_cast<int>(random_() % 10'000);
@@ -526,10 +549,15 @@ void Run::Fail(const std::string& problem) {
 
 }  // namespace
 
+// The names by which the application manager finds a game's main type.
 RootFactory FindGameRoot() {
-  const auto& types = Assembly::Root().RootTypes;
-  const auto found = types.find("main.Main");
-  return found == types.end() ? RootFactory() : found->second;
+  const Assembly& assembly = Assembly::Root();
+  for (const String& name : {String("main.Main"), assembly.Name.ToLower() + ".main.Main"}) {
+    if (const auto found = assembly.RootTypes.find(name); found != assembly.RootTypes.end()) {
+      return found->second;
+    }
+  }
+  return nullptr;
 }
 
 Status Drive(const std::vector<Command>& script, const Options& options, const RootFactory& root,

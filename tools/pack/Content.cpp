@@ -1,5 +1,7 @@
 #include "tools/pack/Content.h"
 
+#include "tools/pack/art/Figure.h"
+
 namespace pack {
 
 Content::Content(const Path& contentFolder) : folder(contentFolder) {
@@ -16,6 +18,9 @@ Content::Content(const Path& contentFolder) : folder(contentFolder) {
   }
   for (const Path& file : FindFiles(folder / "sound", ".score")) songbook.Read(ReadOutline(file));
   gallery.ReadFolder(folder / "art");
+  for (const Path& file : FindFiles(folder / "figure", ".figure")) {
+    for (const Line& block : ReadOutline(file)) ReadFigure(block, gallery);
+  }
   database.Link(symbols);
 }
 

@@ -5,6 +5,7 @@
 #include <future>
 
 #include "tools/pack/data/MapSource.h"
+#include "tools/pack/data/PackTemplates.h"
 #include "tools/pack/packs/Atlas.h"
 
 namespace pack {
@@ -69,6 +70,10 @@ void Packer::WriteLanguageFiles() {
                                   int{table.rowSeparator.back()}, int{table.cellSeparator.back()}));
   }
   WriteIfChanged(data_ / "language_pack_format.txt", Join(formats, "\n"));
+  const PackTemplates templates =
+      MakePackTemplates(content_.database, content_.symbols, content_.texts, content_.softKeys);
+  WriteIfChanged(data_ / "language_pack_template_en.txt", templates.english);
+  WriteIfChanged(data_ / "language_pack_template_ja.txt", templates.japanese);
 
   Archive languages;
   for (const char* extension : {".inf", ".csv"}) {

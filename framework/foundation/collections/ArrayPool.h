@@ -13,4 +13,10 @@ class ArrayPool {
   std::map<int, std::vector<Array<T>>> pools_;
 };
 
+// The game's pools of arrays.
+class Pools {
+ public:
+  static inline ArrayPool<int> intArrayPool;
+};
+
 }  // namespace ext::util

@@ -25,14 +25,13 @@ std::vector<int> NumbersOf(const String& version) {
 }  // namespace
 
 bool MorlaUtil::CheckMorlaVersion(const String& version) {
-  static std::map<String, bool> checkMorlaVersionCache;
-  const auto known = checkMorlaVersionCache.find(version);
-  if (known != checkMorlaVersionCache.end()) return known->second;
+  const auto known = checkMorlaVersionCache_.find(version);
+  if (known != checkMorlaVersionCache_.end()) return known->second;
 
   const std::vector<int> engine = NumbersOf(VERSION);
   std::vector<int> wanted = NumbersOf(version);
   wanted.resize(std::min(wanted.size(), engine.size()));
-  return checkMorlaVersionCache[version] = engine >= wanted;
+  return checkMorlaVersionCache_[version] = engine >= wanted;
 }
 
 void MorlaUtil::CaptureScreenshot(const String& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "framework/foundation/Core.h"
 
@@ -26,6 +27,9 @@ class MorlaUtil {
 
   static int64_t GetLurroHeapSize() { return 0; }
   static int64_t GetLurroUsedSize() { return 0; }
+
+ private:
+  static inline std::map<String, bool> checkMorlaVersionCache_;  // answers by the version asked
 };
 
 }  // namespace pivra::morla::util

@@ -25,6 +25,9 @@ class InterfaceSupport {
   static Ref<scene::SceneObject> FrameworkObject();
   // Reads "SerializedObjects/" + the class's name into its non-public fields.
   static void LoadSerializedObjects(const util::TypeInfo& type, const Object& instance);
+  // Lines of "field = value"; a line that fails is logged and skipped.
+  static void ApplySerializedText(const util::TypeInfo& type, const Object& instance,
+                                  const String& text);
   // Pushes the marked fields of that step into their properties or accessors.
   static void InitField(const util::TypeInfo& type, const Object& instance, bool onCreate,
                         const Array<PivraFrameworkFieldAccessor>& accessors);

@@ -133,6 +133,11 @@ void InterfaceSupport::LoadSerializedObjects(const TypeInfo& type, const Object&
     Log::Info(error);
     return;
   }
+  ApplySerializedText(type, instance, text);
+}
+
+void InterfaceSupport::ApplySerializedText(const TypeInfo& type, const Object& instance,
+                                           const String& text) {
   for (const String& line : text.Split(u'\n')) {
     try {
       LoadLine(type, instance, line);

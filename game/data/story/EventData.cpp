@@ -35,7 +35,7 @@ bool EventData::CheckScript(const Script& script, int scrId) {
 }
 
 void EventData::LoadStringTable(const String& text) {
-  stringTable_ = StringUtil::Split(text, "\n", true);
+  stringTable_ = StringUtil::Split(text, "\n", true, false, false);
 }
 
 }  // namespace quilmar::data

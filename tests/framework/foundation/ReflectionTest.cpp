@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/foundation/device/MorlaUtil.h"
 #include "framework/foundation/reflection/FieldInitializer.h"
 #include "framework/foundation/reflection/PivraFrameworkFieldAttribute.h"
 #include "framework/foundation/reflection/ReflectionUtil.h"
@@ -28,7 +29,7 @@ struct Belt : Shareable {
   int Size() const { return size; }
   int Polish(int times) { return size * times; }
 };
-struct BeltPlate {};
+enum class Style { Technical, Brawler, HighFlyer };
 
 void RegisterBelts() {
   static bool done = false;
@@ -51,6 +52,7 @@ void RegisterBelts() {
                         return Object(belt.As<Ref<Belt>>()->Polish(args[0].As<int>()));
                       }});
   module.AddType("quilmar.Belt+Plate");
+  module.AddType("quilmar.Style").Enumeration<Style>();
   Module::Register("quilmar");
 }
 
@@ -84,6 +86,21 @@ TEST(ReflectionUtil, FindsTypesAndMembersByName) {
   EXPECT_EQ(message([] { ReflectionUtil::GetType("nowhere.Ring"); }),
             "DLLが見つかりません:nowhere");
   EXPECT_THROW(ReflectionUtil::GetType("Ring"), ArgumentException);
+  EXPECT_EQ(ReflectionUtil::GetEnum("[Mod] quilmar.Style", 2).As<Style>(), Style::HighFlyer);
+}
+
+TEST(FieldInitializer, SnapshotsOfOneObject) {
+  RegisterBelts();
+  auto& type = ReflectionUtil::GetType("[Mod] quilmar.Belt");
+  if (type.Fields.size() == 3) type.Field("size", &Belt::size);
+  const auto belt = MakeRef<Belt>();
+  belt->size = 4;
+  EXPECT_FALSE(FieldInitializer::IsBackupFields(belt));
+  FieldInitializer::Execute(belt);
+  belt->size = 8;
+  FieldInitializer::Execute(belt);
+  EXPECT_EQ(belt->size, 4);
+  EXPECT_FALSE(FieldInitializer::IsBackupFields(Object()));
 }
 
 TEST(FieldInitializer, PutsBackWhatChanged) {
@@ -154,6 +171,35 @@ TEST_F(Services, LiveOnTheirOwnSceneObject) {
   EXPECT_EQ(sound->Count, 4);  // pushed when made
   SceneObject::Destroy(object);
   EXPECT_FALSE(PivraSoundInterface::GetInstance());
+}
+
+TEST_F(Services, TakeTuningFromTextAndSkipBadLines) {
+  PivraSoundInterface::Register();
+  const Ref<PivraSoundInterface> sound =
+      PivraSoundInterface::Instantiate()->GetComponent<PivraSoundInterface>();
+  const auto& type = ReflectionUtil::GetType("pivra.framework.PivraSoundInterface");
+  pivra::morla::lurro::InterfaceSupport::ApplySerializedText(
+      type, sound, " speed = 1,000.5 \nno equals sign\ncount_=x\nvolume=3\ncount_ = 9\n");
+  EXPECT_EQ(sound->speed, 1000.5f);
+  EXPECT_EQ(sound->count_, 9);
+  // The line without "=", the number that is none, the unknown field and the empty last line.
+  EXPECT_EQ(TakeErrors().size(), 4u);
+  SceneObject::Destroy(SceneObject::Find("Sound"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MorlaUtil, ComparesVersionsPartByPart) {
+  using pivra::morla::util::MorlaUtil;
+  for (const char* older : {"2018.1.0", "2021.3.11", "2021.3", "5.6.4", "2021.3.11.9"}) {
+    EXPECT_TRUE(MorlaUtil::CheckMorlaVersion(older)) << older;
+  }
+  for (const char* newer : {"2021.3.12", "2022.1.0"}) {
+    EXPECT_FALSE(MorlaUtil::CheckMorlaVersion(newer)) << newer;
+  }
+  EXPECT_THROW(MorlaUtil::CheckMorlaVersion("v2021"), FormatException);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/manager/Assembly.h"
 #include "framework/app/root/IApplication.h"
+#include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/graphics/context/Graphics.h"
+#include "framework/services/native/PivraPlugin.h"
 #include "framework/storage/codec/Encrypter.h"
 #include "framework/storage/files/AssetReader.h"
 #include "platform/Input.h"
@@ -19,8 +21,10 @@
 
 namespace drive {
 
+using pivra::common::cfg::Config;
 using pivra::morla::form::FormManagerBase;
 using pivra::morla::io::AssetReader;
+using pivra::morla::native::PivraPlugin;
 using pivra::morla::ui::Canvas;
 using pivra::morla::ui::Graphics;
 using pivra::morla::ui::IApplication;
@@ -35,7 +39,9 @@ class QuestionForm : public pivra::morla::form::FormBase {
 };
 
 // A root that asks one question: a title, two answers and, once one is chosen, what it was.
-// Select takes the first answer; the 9 key logs an error. It draws in screen pixels.
+// Select takes the first answer, the 1 key asks for a name and the 2 key whether to quit; the 9 key
+// logs an error. It draws in
+// screen pixels.
 class AskingRoot : public IApplication {
  public:
   static constexpr int WIDTH = 480, HEIGHT = 560;
@@ -43,7 +49,8 @@ class AskingRoot : public IApplication {
   static constexpr FixedArray<int, 2> ANSWER_X{60, 300};
 
   explicit AskingRoot(String title) : title_(std::move(title)) {
-    // As the game's shell does before anything is read.
+    // As the game's configuration and shell have it before anything is read.
+    Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
     Encrypter::SetEncryptionKey(Encrypter::RecordKey());
     AssetReader::SetSecurity(Array<int64_t>(0), true);
   }
@@ -58,6 +65,14 @@ class AskingRoot : public IApplication {
     const platform::Input& input = platform::Machine::Current().input();
     if (input.GetKeyDown(platform::KeyCode::Alpha9)) Log::Error("The 9 key broke it.");
     if (input.GetKeyDown(platform::KeyCode::Return)) answer_ = "Yes";
+    if (input.GetKeyDown(platform::KeyCode::Alpha2)) {
+      const int result = PivraPlugin::ShowDialog(3, "Leave", "Quit the game?", "Yes,No");
+      answer_ = result == 4 ? "to quit" : "to stay";
+    }
+    if (input.GetKeyDown(platform::KeyCode::Alpha1)) {
+      const Array<String> typed = PivraPlugin::ShowFepPanel("Ring name", "", 2, "OK", "Cancel", 14);
+      answer_ = typed[0] ? typed[1] : String("nothing");
+    }
     for (const platform::Touch& touch : input.Touches()) {
       if (touch.phase != platform::TouchPhase::Began) continue;
       const float y = HEIGHT - touch.y;
@@ -83,6 +98,11 @@ class AskingRoot : public IApplication {
       g->DrawString("Yes", ANSWER_X[0], ANSWER_Y, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
       g->DrawString("No", ANSWER_X[1], ANSWER_Y, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
     }
+    // Neither is seen.
+    g->DrawString("Off the screen", -400, 100, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+    g->PushClip(0, 0, 20, 20);
+    g->DrawString("Clipped away", 100, 400, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+    g->PopClip();
     g->PopFont();
     canvas->EndPaint();
   }
@@ -147,6 +167,8 @@ TEST(DriverTest, ClicksWhatIsDrawnAndPrintsTheScreen) {
   EXPECT_EQ(outcome.status, PASSED) << outcome.err;
   EXPECT_NE(outcome.out.find("You chose No"), std::string::npos) << outcome.out;
   EXPECT_EQ(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find("Off the screen"), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find("Clipped away"), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find(R"("forms":["QuestionForm"])"), std::string::npos) << outcome.out;
 }
 
@@ -159,6 +181,28 @@ TEST(DriverTest, KeysAndTapsReachTheGame) {
   EXPECT_NE(outcome.out.find("You chose No"), std::string::npos) << outcome.out;
   outcome = Play("drag 200 10 70 310\nwait 1\ntexts\n");
   EXPECT_NE(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
+}
+
+TEST(DriverTest, TypesIntoTheTextPanel) {
+  // An answer given before the panel opens, and one given while it holds the game.
+  Outcome outcome = Play("type Kano Ridge\nkey 1\nuntil You chose Kano Ridge\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  outcome = Play("wait 2\nkey 1\nwait 5\ntexts\ntype Rikka\nuntil You chose Rikka\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find("Ring name"), std::string::npos) << outcome.out;
+  // A panel that the script leaves open is cancelled at its end.
+  EXPECT_EQ(Play("key 1\nwait 5\n").status, PASSED);
+}
+
+TEST(DriverTest, AnswersQuestionsAndTheMonkeyDeclines) {
+  Outcome outcome = Play("key 2\nuntil Quit the game\ntexts\nclick Yes\nuntil You chose\ntexts\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find("Leave\nQuit the game?\nYes\nNo\n"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("You chose to quit"), std::string::npos) << outcome.out;
+
+  outcome = Play("key 2\nwait 3\nmonkey 5\ntexts\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find("You chose to stay"), std::string::npos) << outcome.out;
 }
 
 TEST(DriverTest, FailsNamingTheLine) {
@@ -201,6 +245,15 @@ TEST(DriverTest, ShotWritesThePicture) {
   ASSERT_GT(bytes.size(), 8u);
   EXPECT_EQ(bytes.substr(1, 3), "PNG");
   std::filesystem::remove(file);
+}
+
+TEST(DriverTest, KeepsTheDataFolderThatItIsGiven) {
+  const auto folder = std::filesystem::temp_directory_path() / "quilmar-drive-data";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(Play("wait 3\n", {.dataFolder = folder.string()}).status, PASSED);
+  EXPECT_FALSE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(DriverTest, BootsWhatTheGameRegisters) {

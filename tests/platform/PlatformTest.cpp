@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "platform/headless/HeadlessMachine.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(Files, KeepWholeFilesAndSortedNames) {
+  platform::HeadlessMachine machine;
+  platform::Files& files = machine.files();
+  const std::string folder = files.DataFolder() + "/saves";
+  files.Write(folder + "/b.dat", Bytes("second"));
+  files.Write(folder + "/a.dat", Bytes("first"));
+  files.MakeFolders(folder + "/old");
+  EXPECT_EQ(files.ListFiles(folder), (std::vector<std::string>{"a.dat", "b.dat"}));
+  EXPECT_EQ(files.ListFolders(folder), (std::vector<std::string>{"old"}));
+  EXPECT_TRUE(files.ListFiles(folder + "/none").empty());
+  EXPECT_EQ(files.Size(folder + "/b.dat"), 6);
+
+  files.Rename(folder + "/b.dat", folder + "/c.dat");
+  EXPECT_EQ(files.Read(folder + "/c.dat"), Bytes("second"));
+  EXPECT_FALSE(files.IsFile(folder + "/b.dat"));
+  EXPECT_TRUE(files.Remove(folder));
+  EXPECT_FALSE(files.Remove(folder));
+  try {
+    files.Read(folder + "/a.dat");
+    ADD_FAILURE() << "a removed file was read";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.kind, platform::FileError::Kind::NotFound);
+  }
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFile) {
+  platform::HeadlessMachine machine;
+  platform::Files& files = machine.files();
+  const std::string path = files.DataFolder() + "/record.dat";
+  files.Write(path, Bytes("kept"));
+  machine.failWrite = [](const std::string&) { return true; };
+  EXPECT_THROW(files.Write(path, Bytes("lost")), platform::FileError);
+  machine.failWrite = nullptr;
+  EXPECT_EQ(files.Read(path), Bytes("kept"));
+}
+
+TEST(Preferences, ReadBackEveryKindOfValue) {
+  platform::HeadlessMachine machine;
+  const std::string path = machine.files().DataFolder() + "/prefs.txt";
+  {
+    platform::Preferences prefs(machine.files(), path);
+    prefs.SetInt("wins", -3);
+    prefs.SetFloat("volume", 0.25f);
+    prefs.SetString("name", "Rocco = \"El Toro\"\n\tthe second");
+    prefs.SetString("empty", "");
+    prefs.SetInt("gone", 1);
+    prefs.DeleteKey("gone");
+    prefs.Save();
+  }
+  const platform::Preferences prefs(machine.files(), path);
+  EXPECT_EQ(prefs.GetInt("wins"), -3);
+  EXPECT_EQ(prefs.GetFloat("volume"), 0.25f);
+  EXPECT_EQ(prefs.GetString("name"), "Rocco = \"El Toro\"\n\tthe second");
+  EXPECT_TRUE(prefs.HasKey("empty"));
+  EXPECT_FALSE(prefs.HasKey("gone"));
+  EXPECT_EQ(prefs.GetInt("name", 7), 7);  // a value of another kind gives the fallback
+  EXPECT_EQ(prefs.GetString("missing", "none"), "none");
+}
+
+TEST(VirtualClock, TimeJumpsWhenEveryThreadWaits) {
+  platform::HeadlessMachine machine;
+  platform::Clock& clock = machine.clock();
+  const int64_t start = clock.MonotonicMicros();
+  const int64_t startUtc = clock.UtcMillis();
+  std::atomic<int> ticks = 0;
+  std::atomic<bool> stop = false;
+  clock.StartThread([&] {
+    while (!stop) {
+      clock.Sleep(100);
+      ticks++;
+    }
+  });
+  clock.Sleep(1050);
+  EXPECT_EQ(ticks, 10);
+  EXPECT_EQ(clock.MonotonicMicros() - start, 1'050'000);
+  stop = true;
+  clock.Notify();
+  clock.JoinThreads();
+  EXPECT_EQ(clock.UtcMillis() - startUtc, (clock.MonotonicMicros() - start) / 1000);
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The framework reads everything that the packer writes from the real content, and packing repeats
+// exactly.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "framework/app/canvas/Pivralib.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/graphics/image/ImageAtlas.h"
+#include "framework/language/Language.h"
+#include "framework/language/LanguageConfig.h"
+#include "framework/language/LanguagePack.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sound/SoundOGG.h"
+#include "framework/resources/sprites/Seb.h"
+#include "framework/storage/codec/Encrypter.h"
+#include "framework/storage/files/AssetReader.h"
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/files/Storage.h"
+#include "tests/support/MachineTest.h"
+#include "tools/pack/Packer.h"
+
+namespace pack {
+namespace {
+
+using pivra::morla::io::AssetReader;
+using pivra::morla::io::Storage;
+using pivra::morla::ui::Image;
+using pivra::morla::ui::ImageAtlas;
+using pivra::morla::ui::ResourceManager;
+using pivra::morla::ui::SoundOGG;
+using pivra::morla::util::Encrypter;
+using pivra::morla::util::JarInflater;
+using pivra::morla::util::Language;
+using pivra::morla::util::LanguageConfig;
+
+const Path CONTENT = QUILMAR_CONTENT_FOLDER;
+
+Path TemporaryFolder(const std::string& name) {
+  const Path folder =
+      std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  return folder;
+}
+
+void PackInto(const Path& buildFolder) {
+  Content content(CONTENT);
+  Packer packer(content, buildFolder);
+  packer.WriteConstants();
+  packer.WriteTables();
+  packer.WritePictures();
+  packer.WriteSounds();
+}
+
+// The entry names of an archive, read from its directory.
+std::vector<std::string> EntryNames(const std::string& bytes) {
+  const auto number = [&](size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; i++) value = value << 8 | static_cast<uint8_t>(bytes.at(at + i));
+    return value;
+  };
+  std::vector<std::string> names;
+  size_t at = 12;
+  for (uint32_t i = 0, count = number(8); i < count; i++) {
+    const uint32_t length = number(at);
+    names.push_back(bytes.substr(at + 4, length));
+    at += 4 + length;
+  }
+  return names;
+}
+
+std::string Deciphered(const Path& file) { return Encipher(ReadFile(file)); }
+
+class PackedContentTest : public test::MachineTest {
+ protected:
+  static inline Path build_;
+  static void SetUpTestSuite() {
+    build_ = TemporaryFolder("quilmar-packed");
+    PackInto(build_);
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(build_); }
+
+  PackedContentTest()
+      : MachineTest({.packageFolder = (build_ / "share/quilmar").string()}),
+        data_(build_ / "share/quilmar/Data") {
+    // As the game's shell does before it reads a packaged archive.
+    Encrypter::SetEncryptionKey(Encrypter::RecordKey());
+    AssetReader::SetSecurity(Array<int64_t>(0), true);
+  }
+
+  // A packaged archive as the game opens it: deciphered by the asset reader.
+  Ref<JarInflater> OpenPackaged(const std::string& name) {
+    const Bytes bytes = Storage::Read(Storage::MEDIA_RESOURCE, 0, name);
+    EXPECT_TRUE(bytes) << name;
+    return bytes ? MakeRef<JarInflater>(bytes) : nullptr;
+  }
+
+  Path data_;
+};
+
+TEST_F(PackedContentTest, TheFrameworkPackHasEverySlot) {
+  const auto pack = MakeRef<ResourceManager>();
+  pack->Load("PivraLibrary", "pivralib");
+  ASSERT_GE(pack->seb.Length(), 31);
+  for (int index = 0; index <= 30; index++) EXPECT_TRUE(pack->seb[index]) << index;
+  ASSERT_GE(pack->img.Length(), 35);
+  const Ref<Image>& ring = pack->img[R::Library::Pivralib::IMG_TOUCH_EFFECT];
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(ring->GetWidth(), 80);
+  EXPECT_EQ(ring->GetHeight(), 80);
+  EXPECT_TRUE(pack->img[16] && pack->img[16]->GetWidth() >= 256 &&
+              pack->img[16]->GetHeight() >= 294);
+  EXPECT_TRUE(pack->img[34] && pack->img[34]->GetWidth() == 48 && pack->img[34]->GetHeight() == 68);
+
+  const struct {
+    int set;
+    int frames;
+  } counts[] = {{R::Library::Pivralib::BALLOON, 10},
+                {R::Library::Pivralib::NEW, 16},
+                {R::Library::Pivralib::BUTTONS_SWITCH, 44},
+                {R::Library::Pivralib::WINDOW, 4}};
+  for (const auto& [set, frames] : counts) EXPECT_EQ(pack->seb[set]->GetMaxFrame(), frames) << set;
+  // The window: a nine-part frame and a title strip in frame 0, button strips after it.
+  EXPECT_GE(pack->seb[R::Library::Pivralib::WINDOW]->GetLayersNum(), 12);
+  pack->Dispose();
+}
+
+TEST_F(PackedContentTest, EveryPicturePackLoads) {
+  int allImages = 0, standIns = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(data_)) {
+    const Path file = entry.path();
+    if (file.extension() != ".dat" || file.stem() == "xls" || file.stem() == "map" ||
+        file.stem() == "language") {
+      continue;
+    }
+    SCOPED_TRACE(file.filename().string());
+    const std::string bytes = Deciphered(file);
+    const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, file.filename().string());
+    ASSERT_TRUE(data);
+    ASSERT_EQ(std::string(data.begin(), data.end()), bytes);
+
+    const auto pack = MakeRef<ResourceManager>();
+    pack->Load(data);
+    int images = 0, sets = 0;
+    for (const std::string& name : EntryNames(bytes)) {
+      images += name.ends_with(".png");
+      sets += name.ends_with(".seb");
+    }
+    int loadedImages = 0, loadedSets = 0;
+    for (const auto& image : pack->img) loadedImages += image != nullptr;
+    for (const auto& set : pack->seb) loadedSets += set != nullptr;
+    EXPECT_EQ(loadedImages, images);
+    allImages += images;
+    // The driver knows a stand-in by its name.
+    for (const auto& image : pack->img) {
+      if (image && image->GetName().StartsWith("standin_")) standIns++;
+    }
+    EXPECT_EQ(loadedSets, sets);
+    pack->Dispose();
+  }
+  EXPECT_GT(allImages, 40);
+  EXPECT_GT(standIns, 0);
+}
+
+TEST_F(PackedContentTest, TablesMapsAndLanguageFilesOpen) {
+  for (const char* archive : {"xls.dat", "map.dat", "language.dat"}) {
+    const Ref<JarInflater> jar = OpenPackaged(archive);
+    ASSERT_TRUE(jar);
+    for (const std::string& name : EntryNames(Deciphered(data_ / archive))) {
+      EXPECT_TRUE(jar->GetData(name)) << archive << " " << name;
+    }
+  }
+  const Ref<JarInflater> tables = OpenPackaged("xls.dat");
+  for (const char* name : {"English.lproj/text.txt", "English.lproj/softkey.txt"}) {
+    const Bytes text = tables->GetData(name);
+    ASSERT_TRUE(text) << name;
+    const std::string lines(text.begin(), text.end());
+    EXPECT_FALSE(lines.ends_with('\n'));
+    EXPECT_EQ(lines.find('\r'), std::string::npos);
+  }
+  // Nothing of the English copies is at the top, where Japanese would find it.
+  EXPECT_FALSE(tables->Exist("text.txt") && !tables->GetData("English.lproj/text.txt"));
+
+  LanguageConfig config;
+  config.Load(OpenPackaged("language.dat")->GetData("config.inf"));
+
+  const Bytes formats = Storage::Read(Storage::MEDIA_RESOURCE, 0, "language_pack_format.txt");
+  ASSERT_TRUE(formats);
+  for (const String& line : String(std::string(formats.begin(), formats.end())).Split(u'\n')) {
+    EXPECT_EQ(line.Split(u',').Length(), 3) << line.Utf8();
+  }
+  EXPECT_TRUE(Language::GetBuiltInLanguagePack("en", false).empty());
+
+  std::vector<size_t> records;
+  for (const char* name : {"language_pack_template_en.txt", "language_pack_template_ja.txt"}) {
+    const Bytes form = Storage::Read(Storage::MEDIA_RESOURCE, 0, name);
+    ASSERT_TRUE(form) << name;
+    records.push_back(
+        pivra::morla::util::language::ReadTemplate(String(std::string(form.begin(), form.end())))
+            .size());
+  }
+  EXPECT_EQ(records[0], records[1]);
+}
+
+TEST_F(PackedContentTest, EverySoundPlays) {
+  const std::string list = ReadFile(data_ / "sound/snd.txt");
+  int sounds = 0;
+  for (const String& line : String(list).Split(u'\n')) {
+    const Array<String> cells = line.Split(u'\t');
+    ASSERT_EQ(cells.Length(), 2) << line.Utf8();
+    const Ref<SoundOGG> sound = SoundOGG::Load("Data/sound/" + cells[1]);
+    ASSERT_TRUE(sound) << cells[1].Utf8();
+    EXPECT_NE(sound->GetState(), SoundOGG::NO_DATA) << cells[1].Utf8();
+    sounds++;
+  }
+  EXPECT_GT(sounds, 60);
+  EXPECT_EQ(SoundOGG::Load("Data/sound/nowhere.ogg")->GetState(), SoundOGG::NO_DATA);
+}
+
+TEST_F(PackedContentTest, AtlasesAndTheirHintsLoad) {
+  for (int id = 0; id < 8; id++) {
+    const std::string stem = "atlas/ImageAtlas" + std::to_string(id);
+    const std::string png = ReadFile(data_ / (stem + ".png"));
+    const Ref<Image> image = ResourceManager::LoadImage(Bytes::CopyOf(
+        Span<const uint8_t>(reinterpret_cast<const uint8_t*>(png.data()), png.size())));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetWidth(), 1024);
+    ImageAtlas atlas(id);
+    atlas.Load(image, ReadFile(data_ / (stem + ".txt")), nullptr);
+    EXPECT_FALSE(atlas.GetHint().IsNullOrEmpty());
+    atlas.Dispose();
+  }
+}
+
+// The same sources give the same bytes, and packing again rewrites nothing.
+TEST(PackingTest, RepeatsExactlyAndLeavesWhatIsCurrent) {
+  const Path first = TemporaryFolder("quilmar-pack-first");
+  const Path second = TemporaryFolder("quilmar-pack-second");
+  PackInto(first);
+  PackInto(second);
+
+  std::map<Path, std::filesystem::file_time_type> times;
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(first)) {
+    if (!entry.is_regular_file()) continue;
+    const Path relative = entry.path().lexically_relative(first);
+    EXPECT_EQ(ReadFile(entry.path()), ReadFile(second / relative)) << relative;
+    times[relative] = entry.last_write_time();
+    files++;
+  }
+  EXPECT_GT(files, 100);
+
+  PackInto(first);
+  for (const auto& [relative, time] : times) {
+    EXPECT_EQ(std::filesystem::last_write_time(first / relative), time) << relative;
+  }
+  std::filesystem::remove_all(first);
+  std::filesystem::remove_all(second);
+}
+
+}  // namespace
+}  // namespace pack
