@@ -4,6 +4,6 @@
 
 namespace quilmar::form {
 
-GameForm::GameForm() : FormBase(main::AppData::FORMID_GAME) {}
+GameForm::GameForm() : MyFormBase(main::AppData::FORMID_GAME) {}
 
 }  // namespace quilmar::form

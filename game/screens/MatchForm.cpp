@@ -4,6 +4,6 @@
 
 namespace quilmar::form {
 
-MatchForm::MatchForm() : FormBase(main::AppData::FORMID_MATCH) {}
+MatchForm::MatchForm() : MyFormBase(main::AppData::FORMID_MATCH) {}
 
 }  // namespace quilmar::form

@@ -53,4 +53,19 @@ void UserData::Set_paramValue(int /*index*/, int /*value*/) {
   NotBuilt("UserData::Set_paramValue");
 }
 
+bool UserData::IsExist_shopSeeItem(bool /*isBuyCook*/, int /*costType*/) {
+  NotBuilt("UserData::IsExist_shopSeeItem");
+  return false;
+}
+bool UserData::IsExist_shopSeeTenant() {
+  NotBuilt("UserData::IsExist_shopSeeTenant");
+  return false;
+}
+
+void UserData::Draw_subWindowChara_newVer(pivra::morla::ui::Graphics& /*g*/, int /*x*/, int /*y*/,
+                                          Ptr<data::ActionData> /*action*/, int /*animeIndex*/,
+                                          int /*wrestlerId*/, int /*direction*/, int /*flags*/) {
+  NotBuilt("UserData::Draw_subWindowChara_newVer");
+}
+
 }  // namespace quilmar::game

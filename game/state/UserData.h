@@ -13,6 +13,7 @@ namespace pivra::morla::ui {
 class Graphics;
 }
 namespace quilmar::data {
+class ActionData;
 class CharaSebSetData;
 class CharacterData;
 class DevelItemData;
@@ -47,6 +48,10 @@ class UserData {
   void Set_cameraScalePinch(int value);
   int Get_paramValue(int index);
   void Set_paramValue(int index, int value);
+
+  // Some item of the kind (cooking goods when isBuyCook) is in stock, on sale and not yet seen.
+  bool IsExist_shopSeeItem(bool isBuyCook, int costType);
+  bool IsExist_shopSeeTenant();
 
   static constexpr int PARAMI_CAMERASCALE_GAMEFORM = 215;
 
@@ -97,6 +102,10 @@ class UserData {
   int Get_btmBarAy(int type);
   static void Draw_chara_fromData(pivra::morla::ui::Graphics& g, int x, int y, int dataId,
                                   Ptr<data::CharaSebSetData> seb, int direction, int flags);
+  // An own wrestler in an action pose at a point.
+  static void Draw_subWindowChara_newVer(pivra::morla::ui::Graphics& g, int x, int y,
+                                         Ptr<data::ActionData> action, int animeIndex,
+                                         int wrestlerId, int direction, int flags);
   static void Set_drawSubWindowCharaParam(Ptr<data::CharacterData> charaData, int x, int y,
                                           int direction, int option, int persona);
   static void Draw_subWindowChara(pivra::morla::ui::Graphics& g, int num);

@@ -89,6 +89,26 @@ class SubForm : public MyFormBase {
   static void Create_clubActivityList(const Vector<Ptr<data::ClubActivityData>>& /*list*/) {
     NotBuilt("SubForm::Create_clubActivityList");
   }
+  // The blinking "new" mark, anchored left, centre (2) or right (4).
+  static void Draw_newMark(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*updateCnt*/,
+                           int /*anchor*/) {
+    NotBuilt("SubForm::Draw_newMark");
+  }
+  // A speaker figure beside a window.
+  static void Draw_windowChara(Graphics& /*g*/, int /*charaId*/, int /*seb*/, int /*x*/,
+                               int /*y*/) {
+    NotBuilt("SubForm::Draw_windowChara");
+  }
+  static void Draw_icon(Graphics& /*g*/, int /*x*/, int /*y*/, int /*iconType*/,
+                        int /*iconIndex*/) {
+    NotBuilt("SubForm::Draw_icon");
+  }
+  // Tab labels by index.
+  static inline const FixedArray<String, 7> CHARADIRECT_NAME{
+      "ｱｲﾃﾑを使う", "技を確認",   "ﾀｲﾌﾟ変更",      "名前変更",
+      "装備を変更", "作戦を変更", "お気に入りｺﾝﾎﾞ"};
+  static inline const FixedArray<String, 4> SHOPTOP_ID_NAME{"アイテムを買う", "ご飯を買う",
+                                                            "アイテムを売る", "設備を買う"};
   static void DrawString2_colorAndFontSize(Graphics& /*g*/, const String& /*text*/, int /*x*/,
                                            int /*y*/, int /*color*/, int /*fontSize*/,
                                            int /*anchor*/) {

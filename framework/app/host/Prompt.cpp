@@ -57,7 +57,7 @@ KeyCode PushedKey(float axis, int& last, KeyCode negative, KeyCode positive) {
 Prompt::Prompt(Content content)
     : content_(std::move(content)),
       focus_(content_.text ? FIELD : std::clamp(content_.firstFocus, 0, ButtonCount() - 1)) {
-  if (content_.text) field_.emplace(content_.text, content_.digitsOnly);
+  if (content_.text) field_.emplace(content_.text, content_.digitsOnly, content_.maxLength);
 }
 
 void Prompt::AnswerWithText(const String& text) {

@@ -35,6 +35,8 @@ class Prompt {
     // What the text field starts with; absent for a box without one.
     String text;
     bool digitsOnly = false;
+    // For the text: see TextField.
+    int maxLength = 0;
   };
 
   explicit Prompt(Content content);

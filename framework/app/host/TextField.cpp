@@ -1,5 +1,6 @@
 #include "framework/app/host/TextField.h"
 
+#include "framework/app/panel/FepPanel.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Machine.h"
@@ -21,12 +22,26 @@ bool IsLowSurrogate(char16_t c) { return (c & 0xFC00) == 0xDC00; }
 
 bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
+// How many units from the start of `text` take at most `room` in the panel's measure.
+size_t FittingUnits(const std::u16string& text, int room) {
+  size_t count = 0;
+  while (count < text.size()) {
+    const int width = panel::FepPanel::GetStringLength(String(text.substr(count, 1)));
+    if (width > room) break;
+    room -= width;
+    count++;
+  }
+  return count;
+}
+
 }  // namespace
 
-TextField::TextField(const String& text, bool digitsOnly) : digitsOnly_(false) {
-  // What the game offers is shown as it is, digits or not.
+TextField::TextField(const String& text, bool digitsOnly, int maxLength)
+    : digitsOnly_(false), maxLength_(0) {
+  // What the game offers is shown as it is, digits or not, long or not.
   SetText(text);
   digitsOnly_ = digitsOnly;
+  maxLength_ = maxLength;
   anchor_ = 0;
 }
 
@@ -98,6 +113,10 @@ void TextField::Insert(const String& text) {
   if (added.empty()) return;
   Erase(caret_);
   size_t count = std::min(added.size(), CAPACITY - text_.size());
+  if (maxLength_ > 0) {
+    const int room = maxLength_ - panel::FepPanel::GetStringLength(String(text_));
+    count = std::min(count, FittingUnits(added, room));
+  }
   if (count > 0 && IsLowSurrogate(added[count])) count--;
   text_.insert(caret_, added, 0, count);
   MoveCaret(caret_ + count, false);

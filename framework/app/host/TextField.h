@@ -22,8 +22,9 @@ class TextField {
   // Far above any limit of the game's, whose own check can tell the player why a text is too long.
   static constexpr size_t CAPACITY = 256;
 
-  // The text starts selected, so that typing replaces it.
-  explicit TextField(const String& text, bool digitsOnly = false);
+  // The text starts selected, so that typing replaces it. Above 0, `maxLength` limits what can be
+  // typed, counting a wide character as two; the text offered is shown whole even when longer.
+  explicit TextField(const String& text, bool digitsOnly = false, int maxLength = 0);
 
   String Text() const { return String(text_); }
   void SetText(const String& text);
@@ -50,6 +51,7 @@ class TextField {
   std::u16string text_;
   std::u16string composition_;
   bool digitsOnly_;
+  int maxLength_;
   size_t caret_ = 0;
   size_t anchor_ = 0;  // the other end of the selection
   int64_t lastMoveMillis_ = 0;

@@ -5,6 +5,16 @@
 
 namespace pivra::morla::ui {
 
+// Where a drawing's x, y lies on it; no bit means its top left corner.
+struct Anchor {
+  static constexpr int Left = 1;
+  static constexpr int Center = 2;
+  static constexpr int Right = 4;
+  static constexpr int Top = 16;
+  static constexpr int Middle = 32;
+  static constexpr int Bottom = 64;
+};
+
 // What Graphics offers without a target: its modes, colour values and anchor placement.
 // A colour is an int with alpha in the top byte, then red, green and blue.
 class GraphicsBase {
@@ -25,12 +35,12 @@ class GraphicsBase {
   static constexpr int BLEND_LIGHT = 2;      // colours are multiplied by it
   static constexpr int BLEND_GRAYSCALE = 3;  // images turn grey; shapes do not
 
-  static constexpr int ANCHOR_LEFT = 1;
-  static constexpr int ANCHOR_CENTER = 2;
-  static constexpr int ANCHOR_RIGHT = 4;
-  static constexpr int ANCHOR_TOP = 16;
-  static constexpr int ANCHOR_MIDDLE = 32;
-  static constexpr int ANCHOR_BOTTOM = 64;
+  static constexpr int ANCHOR_LEFT = Anchor::Left;
+  static constexpr int ANCHOR_CENTER = Anchor::Center;
+  static constexpr int ANCHOR_RIGHT = Anchor::Right;
+  static constexpr int ANCHOR_TOP = Anchor::Top;
+  static constexpr int ANCHOR_MIDDLE = Anchor::Middle;
+  static constexpr int ANCHOR_BOTTOM = Anchor::Bottom;
   static constexpr int ANCHOR_DEFAULT = ANCHOR_LEFT | ANCHOR_TOP;
   static constexpr int ANCHOR_HORIZONTAL = ANCHOR_LEFT | ANCHOR_CENTER | ANCHOR_RIGHT;
   static constexpr int ANCHOR_VERTICAL = ANCHOR_TOP | ANCHOR_MIDDLE | ANCHOR_BOTTOM;

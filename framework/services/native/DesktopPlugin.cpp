@@ -46,7 +46,8 @@ Ref<Prompt> MakeTextPrompt(const NativePlugin::InputPanel& panel) {
       .buttons = {{panel.positive, Dialog::BUTTON_OK}, {panel.negative, Dialog::BUTTON_CANCEL}},
       .cancelResult = Dialog::BUTTON_CANCEL,
       .text = panel.text.OrEmpty(),
-      .digitsOnly = panel.mode == panel::TextBox::NUMBER});
+      .digitsOnly = panel.mode == panel::TextBox::NUMBER,
+      .maxLength = panel.maxLength});
 }
 
 NativePlugin::PanelResult ResultOf(Ptr<const Prompt> prompt) {

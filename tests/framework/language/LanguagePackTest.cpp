@@ -101,7 +101,7 @@ TEST_F(LanguagePackTest, AThirdLanguageLoadsAndSwitches) {
 TEST(PackRows, RowsFormulasAndCycles) {
   const String templateText =
       "1,text,0-1,Alpha\n2,text,1-1,<po=c>Start\n3,text,2-1,Gamma\n4,text,3-1,Delta\n"
-      "5,text,4-1,Eps\n6,text,5-1,Zeta\n";
+      "5,text,4-1,Eps\n6,text,5-1,Zeta\n7,text,6-1,<po=r>Seven\n";
   const String pack =
       "\"#00001\",\"Hello\"\n"
       ",\"World\"\n"
@@ -110,7 +110,8 @@ TEST(PackRows, RowsFormulasAndCycles) {
       "\"#00003\",\"=MID(#1,1,-2)&'ty'\"\n"
       "\"#00004\",\"=#3\"\n"
       "\"#00005\",\"=#6\"\n"
-      "\"#00006\",\"=#5\"\n\n";
+      "\"#00006\",\"=#5\"\n"
+      "\"#00007\",\"=MID(#1,1,2)&'!'\"\n\n";
   language::PackHeader header;
   const String files[] = {pack};
   const language::LanguagePack loaded(templateText, files, header);
@@ -121,6 +122,18 @@ TEST(PackRows, RowsFormulasAndCycles) {
   EXPECT_EQ(records.at(4).To[0], String("Helty"));
   // A cycle ends, and keeps its formula text.
   EXPECT_EQ(records.at(5).To[0], String("=#6"));
+  // The place tag that a translation takes from its source stays around the evaluated formula.
+  EXPECT_EQ(records.at(7).To[0], String("<po=r>He!"));
+}
+
+TEST(PackRows, DataFilesKeepTheirCells) {
+  language::PackHeader header;
+  const String files[] = {String("\"#00001\",\"Uno\"\n\"#00002\",\"Dos\"\n")};
+  const language::LanguagePack pack("1,item,0-1,One\n2,item,1-0,Two\n", files, header);
+  // A separator escaped by a backslash stays in its cell; a trailing empty cell stays too.
+  EXPECT_EQ(pack.Convert("item", "a\\\tb\tOne\t\nTwo\tx", {}), String("a\\\tb\tUno\t\nDos\tx"));
+  // Fewer cells than the template has places for is a damaged file.
+  EXPECT_THROW(pack.Convert("item", "a\nTwo", {}), Exception);
 }
 
 }  // namespace

@@ -1,0 +1,329 @@
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/app/builtin/DialogForm.h"
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/host/Host.h"
+#include "framework/app/panel/Dialog.h"
+#include "framework/app/root/IApplication.h"
+#include "framework/app/surface/SurfaceBase.h"
+#include "framework/app/surface/SurfaceManagerBase.h"
+#include "framework/app/surface/TouchComponent.h"
+#include "framework/app/surface/TouchEvent.h"
+#include "framework/app/surface/TouchOption.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/services/native/ScriptedPlugin.h"
+#include "platform/Input.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "tests/support/MachineTest.h"
+
+namespace test {
+namespace {
+
+using pivra::morla::form::FormBase;
+using pivra::morla::form::FormManagerBase;
+using pivra::morla::surface::SurfaceBase;
+using pivra::morla::surface::SurfaceManagerBase;
+using pivra::morla::surface::TouchEvent;
+using pivra::morla::surface::TouchOption;
+using pivra::morla::ui::Canvas;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::IApplication;
+using Log = std::vector<std::string>;
+
+// What a form does in each step, written to the test's log.
+class LogForm : public FormBase {
+ public:
+  struct Region {
+    int id, x, y, width, height, flag;
+  };
+
+  LogForm(std::string name, Log& log) : FormBase(1), name_(std::move(name)), log_(log) {}
+  String GetTypeName() const override { return name_.c_str(); }
+
+  bool Init() override { return Note("init"); }
+  bool Update() override {
+    Note("update");
+    if (onUpdate) onUpdate();
+    return true;
+  }
+  void Draw(Graphics& /*g*/) override {
+    Note("draw");
+    const auto surface = SurfaceManagerBase::currentSurface_;
+    if (!surface) return;
+    for (const Region& r : regions) {
+      surface->AddTouchComponent(r.id, r.x, r.y, r.width, r.height, 0,
+                                 r.flag ? TouchOption::Create(r.flag) : nullptr);
+    }
+  }
+  bool Finish() override { return Note("finish"), finishes; }
+
+  std::function<void()> onUpdate;
+  std::vector<Region> regions;
+  bool finishes = true;
+
+ private:
+  bool Note(const char* step) {
+    log_.push_back(name_ + ":" + step);
+    return true;
+  }
+  std::string name_;
+  Log& log_;
+};
+
+// The game's one view: it draws the form stack, and hands each touch event to the log.
+class View : public SurfaceBase {
+ public:
+  explicit View(Log& touches) : touches_(touches) {}
+  String GetTypeName() const override { return "View"; }
+  void OnTouchEvent(TouchEvent& e) override {
+    if (e.type == TouchEvent::TYPE_ON) return;  // every cycle while held: not of interest here
+    touches_.push_back(std::to_string(e.component->id) + ":" + Name(e.type));
+  }
+  void Draw(Graphics& g) override { FormManagerBase::GetInstance()->Draw(g); }
+  bool IsGameSurface() override { return true; }
+  void RotateClear() override {}
+
+ private:
+  static std::string Name(int type) {
+    static const char* const names[] = {"down",   "up",     "enter", "leave", "move",
+                                        "click",  "lost",   "drag",  "grid",  "cell",
+                                        "cancel", "pinch0", "pinch", "on"};
+    return type >= 0 && type < 14 ? names[type] : std::to_string(type);
+  }
+  Log& touches_;
+};
+
+class Views : public SurfaceManagerBase {
+ public:
+  explicit Views(Log& touches) { surfaceList_.Add(MakeRef<View>(touches)); }
+  void AdjustSurfaceLayout() override {}
+  // As a game's does: the base shows the touch regions, for developers.
+  void DrawComponents(Graphics& /*g*/) override {}
+};
+
+class Forms : public FormManagerBase {};
+
+class Root : public IApplication {
+ public:
+  Root(Log& touches, std::function<Ref<FormBase>()> first)
+      : touches_(touches), first_(std::move(first)) {}
+  void OnCreate() override {
+    Canvas::GetInstance()->SetSurfaceManager(MakeRef<Views>(touches_));
+    forms_ = MakeRef<Forms>();
+  }
+  void OnStart() override { forms_->Push(first_()); }
+  void OnUpdate() override { forms_->Execute(); }
+  void OnDraw() override { forms_->OnDraw(); }
+  void OnDestroy() override { forms_->RemoveAllForms(); }
+  Ref<Forms> forms_;
+
+ private:
+  Log& touches_;
+  std::function<Ref<FormBase>()> first_;
+};
+
+std::string EmptyPackageFolder() {
+  const auto folder = std::filesystem::temp_directory_path() / "quilmar-no-packs";
+  std::filesystem::create_directories(folder);
+  return folder.string();
+}
+
+// Only the framework's own pack, from the packed content beside the test program.
+std::string LibraryOnlyPackageFolder() {
+  namespace fs = std::filesystem;
+  const fs::path library = fs::read_symlink("/proc/self/exe").parent_path().parent_path() /
+                           "share/quilmar/Data/pivralib";
+  const fs::path folder = fs::temp_directory_path() / "quilmar-library-only";
+  fs::create_directories(folder / "Data");
+  std::error_code ignored;
+  fs::create_symlink(library, folder / "Data/pivralib", ignored);
+  return folder.string();
+}
+
+class FormsTest : public MachineTest {
+ protected:
+  explicit FormsTest(Drawing drawing = Drawing::Counted, int width = 240, int height = 280,
+                     std::string packages = EmptyPackageFolder())
+      : MachineTest(
+            {.width = width, .height = height, .graphics = drawing, .packageFolder = packages}),
+        withLibrary_(packages != EmptyPackageFolder()) {}
+  ~FormsTest() override { host_.reset(); }
+
+  void Start(Ref<LogForm> first) {
+    host_ = std::make_unique<pivra::morla::host::Host>(
+        [&] { return root_ = MakeRef<Root>(touches, [first] { return first; }); }, plugin_);
+    if (!withLibrary_) ExpectError("pivralib");
+  }
+  Ref<LogForm> Form(const std::string& name) { return MakeRef<LogForm>(name, steps); }
+  // The log of the frames to come.
+  Log Frames(int count) {
+    steps.clear();
+    for (int i = 0; i < count; i++) host_->Step();
+    return std::exchange(steps, {});
+  }
+  Log Touches(int frames) {
+    touches.clear();
+    for (int i = 0; i < frames; i++) host_->Step();
+    return std::exchange(touches, {});
+  }
+  platform::Input& Input() { return machine.input(); }
+  // In game pixels, y downwards.
+  void MoveMouse(float x, float y) { Input().PostMouseMove(x, 280 - y); }
+
+  Log steps, touches;
+  const bool withLibrary_;
+  Ref<pivra::morla::native::ScriptedPlugin> plugin_ =
+      MakeRef<pivra::morla::native::ScriptedPlugin>();
+  Ref<Root> root_;
+  std::unique_ptr<pivra::morla::host::Host> host_;
+};
+
+TEST_F(FormsTest, PushedFormsStartInTheNextStepAndPoppedOnesHandBack) {
+  const Ref<LogForm> title = Form("title");
+  const Ref<LogForm> menu = Form("menu");
+  Start(title);
+  EXPECT_EQ(Frames(1), (Log{"title:init", "title:update", "title:draw"}));
+
+  // A push from an update: the new form starts in the same frame and is drawn over the old one.
+  title->onUpdate = [&] {
+    title->onUpdate = nullptr;
+    title->Push(menu);
+  };
+  EXPECT_EQ(Frames(1),
+            (Log{"title:update", "menu:init", "menu:update", "title:draw", "menu:draw"}));
+  EXPECT_EQ(Frames(1), (Log{"menu:update", "title:draw", "menu:draw"}));
+
+  // A form that pops itself is finished, and the one below goes on in the same frame.
+  menu->onUpdate = [&] { menu->Pop(); };
+  EXPECT_EQ(Frames(1), (Log{"menu:update", "menu:finish", "title:update", "title:draw"}));
+  EXPECT_EQ(root_->forms_->GetFormsNum(), 1);
+  EXPECT_EQ(root_->forms_->GetTopForm(), title);
+}
+
+TEST_F(FormsTest, PushingAFormThatIsThereMovesItWithoutAnotherInit) {
+  const Ref<LogForm> a = Form("a");
+  const Ref<LogForm> b = Form("b");
+  Start(a);
+  Frames(1);
+  root_->forms_->Push(b);
+  Frames(1);
+  root_->forms_->Push(a);
+  const Log log = Frames(1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a:init"), 0);
+  EXPECT_EQ(root_->forms_->GetTopForm(), a);
+  EXPECT_EQ(root_->forms_->GetForm(0), b);
+}
+
+TEST_F(FormsTest, AFormThatWillNotFinishStaysUndrawn) {
+  const Ref<LogForm> a = Form("a");
+  const Ref<LogForm> b = Form("b");
+  b->finishes = false;
+  Start(a);
+  root_->forms_->Push(b);
+  Frames(1);
+  root_->forms_->Pop(b);
+  const Log log = Frames(2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "b:finish"), 2 * 2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "b:draw"), 0);
+  EXPECT_EQ(root_->forms_->GetFormsNum(), 2);
+  b->finishes = true;
+  TakeErrors();
+}
+
+TEST_F(FormsTest, AClickGoesToTheTopmostRegion) {
+  const Ref<LogForm> form = Form("form");
+  form->regions = {{1, 10, 10, 40, 40, 0}, {2, 30, 30, 40, 40, 0}};
+  Start(form);
+  Frames(2);
+
+  MoveMouse(20, 20);
+  Input().PostMouseButton(0, true);
+  EXPECT_EQ(Touches(4), (Log{"1:enter", "1:down"}));
+  Input().PostMouseButton(0, false);
+  EXPECT_EQ(Touches(4), (Log{"1:click", "1:up", "1:leave", "1:lost"}));
+
+  // Where both lie, the later one covers the earlier. A click within one frame is not lost.
+  MoveMouse(35, 35);
+  Input().PostMouseButton(0, true);
+  Input().PostMouseButton(0, false);
+  EXPECT_EQ(Touches(4), (Log{"2:enter", "2:down", "2:click", "2:up", "2:leave", "2:lost"}));
+}
+
+TEST_F(FormsTest, ATouchThatMovesOffLeavesAndDoesNotClick) {
+  const Ref<LogForm> form = Form("form");
+  form->regions = {{1, 10, 10, 40, 40, 0}, {2, 100, 10, 40, 40, TouchOption::FLAG_THROUGH}};
+  Start(form);
+  Frames(2);
+
+  MoveMouse(20, 20);
+  Input().PostMouseButton(0, true);
+  EXPECT_EQ(Touches(4), (Log{"1:enter", "1:down"}));
+  MoveMouse(120, 20);
+  EXPECT_EQ(Touches(4), (Log{"2:enter", "1:leave", "1:lost"}));
+  Input().PostMouseButton(0, false);
+  EXPECT_EQ(Touches(4), (Log{"2:up", "2:leave"}));
+}
+
+TEST_F(FormsTest, ClosingTheWindowAsksFirstAndEndingDoesNot) {
+  Start(Form("game"));
+  Frames(2);
+  plugin_->dialogAnswers = {pivra::morla::ui::Dialog::BUTTON_NO};
+  machine.headlessWindow().RequestClose();
+  Frames(5);
+  ASSERT_EQ(plugin_->dialogs.size(), 1u);
+  EXPECT_TRUE(host_->IsRunning());
+
+  plugin_->dialogAnswers = {pivra::morla::ui::Dialog::BUTTON_YES};
+  machine.headlessWindow().RequestClose();
+  for (int i = 0; i < 10 && host_->IsRunning(); i++) host_->Step();
+  EXPECT_EQ(plugin_->dialogs.size(), 2u);
+  EXPECT_FALSE(host_->IsRunning());
+}
+
+TEST_F(FormsTest, ATerminationSignalEndsWithoutAQuestion) {
+  const Ref<LogForm> game = Form("game");
+  Start(game);
+  Frames(2);
+  machine.headlessWindow().RequestTerminate();
+  const Log log = Frames(3);
+  EXPECT_TRUE(plugin_->dialogs.empty());
+  EXPECT_FALSE(host_->IsRunning());
+  EXPECT_EQ(std::count(log.begin(), log.end(), "game:update"), 0);
+}
+
+// The framework's own dialog form over a game screen, for a look at it.
+class DialogFormTest : public FormsTest {
+ protected:
+  DialogFormTest() : FormsTest(Drawing::Real, 480, 560, LibraryOnlyPackageFolder()) {}
+};
+
+TEST_F(DialogFormTest, ShowsOneButtonForEachAnswer) {
+  const Ref<LogForm> game = Form("game");
+  Start(game);
+  Frames(2);
+  int answer = -100;
+  // One label too many: a yes-or-no question has two answers.
+  pivra::morla::form::DialogForm::Start(pivra::morla::ui::Dialog::DIALOG_YESNO, "Contract",
+                                        "Sign Blaze Ortega for twelve months?", "Sign,Later,Never",
+                                        [&](int result) { answer = result; });
+  Frames(3);
+  KeepShot("dialog-form");
+  // Three steps right go round two buttons to the second; round three they would reach the first.
+  for (int i = 0; i < 3; i++) {
+    Input().PostKey(platform::KeyCode::RightArrow, true);
+    Input().PostKey(platform::KeyCode::RightArrow, false);
+    Frames(2);
+  }
+  Input().PostKey(platform::KeyCode::Return, true);
+  Input().PostKey(platform::KeyCode::Return, false);
+  Frames(6);
+  EXPECT_EQ(answer, pivra::morla::ui::Dialog::BUTTON_NO);
+  EXPECT_EQ(root_->forms_->GetTopForm(), game);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,100 @@
+#include "framework/graphics/image/Texture.h"
+#include "platform/ImageCodec.h"
+#include "tests/framework/graphics/DrawingFixture.h"
+
+namespace test {
+namespace {
+
+using pivra::morla::graphics::Texture;
+using Image = pivra::morla::ui::Image;
+
+Bytes BytesOf(std::initializer_list<int> values) {
+  const Bytes bytes(static_cast<int>(values.size()));
+  std::transform(values.begin(), values.end(), bytes.begin(),
+                 [](int v) { return static_cast<uint8_t>(v); });
+  return bytes;
+}
+
+Bytes Png(int width, int height) {
+  const std::vector<uint8_t> encoded = platform::EncodePng(platform::Bitmap(width, height));
+  const Bytes bytes(static_cast<int>(encoded.size()));
+  std::copy(encoded.begin(), encoded.end(), bytes.begin());
+  return bytes;
+}
+
+Bytes Cut(const Bytes& bytes, int length) {
+  const Bytes cut(length);
+  std::copy_n(bytes.begin(), length, cut.begin());
+  return cut;
+}
+
+TEST(ImageHeaderTest, SizesComeFromWholeHeadersOnly) {
+  const Bytes png = Png(37, 21);
+  const struct {
+    const char* name;
+    Bytes bytes;
+    int width, height;
+  } cases[] = {
+      {"png", png, 37, 21},
+      {"png cut in its header", Cut(png, 20), 0, 0},
+      {"progressive jpeg",
+       BytesOf({0xFF, 0xD8, 0xFF, 0xC2, 0x00, 0x11, 0x08, 0x00, 0x20, 0x00, 0x40}), 64, 32},
+      {"jpeg after another segment",
+       BytesOf({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x01,
+                0x00, 0x00, 0x80}),
+       128, 256},
+      {"jpeg cut in its frame", BytesOf({0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00}), 0, 0},
+      {"jpeg without a frame", BytesOf({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00}), 0, 0},
+      {"jpeg whose segment runs off", BytesOf({0xFF, 0xD8, 0xFF, 0xE0, 0x7F, 0xFF}), 0, 0},
+      {"nothing", Bytes(0), 0, 0},
+  };
+  for (const auto& c : cases) {
+    const auto size = Image::GetAreaSize(c.bytes);
+    EXPECT_EQ(size[0], c.width) << c.name;
+    EXPECT_EQ(size[1], c.height) << c.name;
+  }
+}
+
+TEST(ImageHeaderTest, ATruncatedGifPaletteIsLeftAlone) {
+  // "GIF89a", 2 x 2, a global table of 4 colours that the data does not hold.
+  const Bytes gif = BytesOf({'G', 'I', 'F', '8', '9', 'a', 2, 0, 2, 0, 0x81, 0, 0, 1, 2, 3});
+  EXPECT_FALSE(Image::GetPaletteInfo(gif).has_value());
+  const Bytes before = gif.Clone();
+  const Bytes palette(12);
+  Image::OverwritePaletteData(gif, palette);
+  EXPECT_TRUE(std::equal(gif.begin(), gif.end(), before.begin(), before.end()));
+}
+
+class ImageTest : public DrawingTest {};
+
+TEST_F(ImageTest, UndecodableBytesGiveNoPicture) {
+  const Ref<Image> image = Image::Load(BytesOf({'P', 'N', 'G', 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_FALSE(TakeErrors().empty()) << "the failure is not logged";
+  EXPECT_FALSE(image && image->GetImage());
+}
+
+TEST_F(ImageTest, AlphaIsStoredAndTellsTheKind) {
+  const Ref<Image> image = MakeImage(1, 1, {int(0xFFFFFFFF)});
+  EXPECT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPAQUE);
+  image->SetAlpha(128);
+  EXPECT_EQ(image->GetAlpha(), 128);
+  EXPECT_EQ(image->GetAlphaType(), Image::ALPHATYPE_TRANSPARENT);
+  image->SetAlpha(255);
+  EXPECT_EQ(image->GetAlpha(), 255);
+  EXPECT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPAQUE);
+}
+
+TEST_F(ImageTest, BilinearScalingOfAOnePixelColumnStaysInside) {
+  Texture texture(1, 3, -1);
+  for (int y = 0; y < 3; y++) texture.SetPixel(0, y, platform::Color{1, 0, 0, 1});
+  Image::ThreadedScale(texture, 4, 6, true);
+  ASSERT_EQ(texture.Width(), 4);
+  for (int y = 0; y < 6; y++) {
+    for (int x = 0; x < 4; x++) {
+      EXPECT_EQ(texture.GetPixel(x, y), (platform::Color{1, 0, 0, 1})) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,202 @@
+#include "framework/graphics/image/ImageAtlasManager.h"
+#include "tests/framework/graphics/DrawingFixture.h"
+
+namespace test {
+namespace {
+
+using platform::Bitmap;
+using G = pivra::morla::ui::Graphics;
+
+constexpr int RED = int(0xFFFF0000), GREEN = int(0xFF00FF00), BLUE = int(0xFF0000FF);
+constexpr int WHITE = int(0xFFFFFFFF);
+constexpr int BLACK = int(0xFF000000);
+
+// The pixels of the rectangle that differ from black.
+struct Box {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  bool operator==(const Box&) const = default;
+};
+Box Lit(const Bitmap& shot) {
+  Box box;
+  for (int y = 0; y < shot.height; y++) {
+    for (int x = 0; x < shot.width; x++) {
+      if (shot.At(x, y).ToArgb() == 0xFF000000u) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+             std::max(box.bottom, y)};
+    }
+  }
+  return box;
+}
+
+// Both ways of drawing on the screen: each call at once, and batched in a GL bracket.
+class ScreenDrawingTest : public DrawingTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  Bitmap Paint(std::function<void(Graphics&)> draw) {
+    return Draw([&](Graphics& g) {
+      if (GetParam()) g.BeginGLRender();
+      draw(g);
+      if (GetParam()) g.EndGLRender();
+    });
+  }
+};
+
+TEST_P(ScreenDrawingTest, ShapesCoverTheirPixels) {
+  EXPECT_EQ(Lit(Paint([](Graphics& g) { g.FillRect(10, 20, 5, 3, RED); })), (Box{10, 20, 14, 22}));
+  EXPECT_EQ(Lit(Paint([](Graphics& g) { g.DrawRect(10, 20, 5, 3, RED); })), (Box{10, 20, 15, 23}));
+  // A thin line covers both of its ends, whichever way it is drawn.
+  for (const auto& [x1, y1, x2, y2] : std::vector<std::array<int, 4>>{
+           {30, 40, 50, 40}, {50, 40, 30, 40}, {30, 40, 30, 60}, {30, 60, 30, 40}}) {
+    const Box want = x1 == x2 ? Box{30, 40, 30, 60} : Box{30, 40, 50, 40};
+    EXPECT_EQ(Lit(Paint([&](Graphics& g) { g.DrawLine(x1, y1, x2, y2, 1, WHITE); })), want)
+        << x1 << "," << y1 << " to " << x2 << "," << y2;
+  }
+}
+
+struct ModeCase {
+  const char* name;
+  int op, src, dst;
+  uint32_t want;  // over 0xFF643200, of 0xFFC83C00 drawn
+};
+
+TEST_P(ScreenDrawingTest, RenderModesMixWithTheTarget) {
+  const ModeCase cases[] = {
+      {"replace", G::OP_REPL, 255, 0, 0xFFC83C00},
+      // A replacement at less strength darkens rather than fades.
+      {"dark replace", G::OP_REPL, 128, 0, 0xFF641E00},
+      {"add", G::OP_ADD, 255, 255, 0xFFFF6E00},
+      {"half fade", G::OP_ADD, 128, 127, 0xFF963700},
+      {"faded add", G::OP_ADD, 128, 255, 0xFFC85000},
+      {"dimmed target", G::OP_ADD, 0, 128, 0xFF321900},
+      {"subtract", G::OP_SUB, 255, 255, 0xFF000000},
+      {"half subtract", G::OP_SUB, 128, 255, 0xFF001400},
+  };
+  for (const ModeCase& mode : cases) {
+    const Bitmap shot = Paint([&](Graphics& g) {
+      g.FillRect(0, 0, 40, 40, 0xFF643200);
+      g.SetRenderMode(mode.op, mode.src, mode.dst);
+      g.FillRect(10, 10, 20, 20, 0xFFC83C00);
+      g.SetRenderMode();
+    });
+    EXPECT_TRUE(Near(shot.At(20, 20), mode.want, 3)) << mode.name;
+    EXPECT_TRUE(Near(shot.At(5, 5), 0xFF643200)) << mode.name;
+  }
+}
+
+TEST_P(ScreenDrawingTest, TranslucentColoursBlend) {
+  const Bitmap shot = Paint([](Graphics& g) {
+    g.FillRect(0, 0, 40, 40, BLUE);
+    g.FillRect(10, 10, 20, 20, 0x80FF0000);
+  });
+  EXPECT_TRUE(Near(shot.At(20, 20), 0xFF80007F));
+}
+
+struct BlendCase {
+  const char* name;
+  int mode;
+  uint32_t color;
+  int64_t want;  // of the pixel 0xFF2060A0
+};
+
+TEST_P(ScreenDrawingTest, BlendModesTintImages) {
+  const Ref<Image> image = MakeImage(2, 2,
+                                     {
+                                         int(0xFF2060A0),
+                                         int(0xFF2060A0),
+                                         int(0xFF2060A0),
+                                         int(0xFF2060A0),
+                                     });
+  const BlendCase cases[] = {
+      {"none", G::BLEND_NONE, 0, 0xFF2060A0},
+      {"full colour", G::BLEND_COLOR, 0xFFFFFFFF, 0xFFFFFFFF},
+      {"half colour", G::BLEND_COLOR, 0x80FF0000, 0xFF903050},
+      {"light", G::BLEND_LIGHT, 0xFFFF8000, 0xFF203000},
+      {"grey", G::BLEND_GRAYSCALE, 0, -1},
+  };
+  for (const BlendCase& blend : cases) {
+    const Bitmap shot = Paint([&](Graphics& g) {
+      g.SetBlendMode(blend.mode, int(blend.color));
+      g.DrawScaledImage(image, 10, 10, 8, 8, 0, 0, 2, 2);
+      g.SetBlendMode(G::BLEND_NONE, 0);
+    });
+    const platform::Rgba at = shot.At(14, 14);
+    if (blend.want == -1) {
+      EXPECT_TRUE(at.r == at.g && at.g == at.b && at.r > 0x20 && at.r < 0xA0)
+          << blend.name << std::hex << " 0x" << at.ToArgb();
+    } else {
+      EXPECT_TRUE(Near(at, uint32_t(blend.want), 3)) << blend.name;
+    }
+  }
+}
+
+TEST_P(ScreenDrawingTest, ClipsCutEverything) {
+  const Ref<Image> image = MakeImage(1, 1, {WHITE});
+  const Bitmap shot = Paint([&](Graphics& g) {
+    g.SetClip(20, 30, 10, 5);
+    g.FillRect(0, 0, 100, 100, RED);
+    g.DrawScaledImage(image, 0, 0, 100, 100, 0, 0, 1, 1);
+    g.ClearClip();
+    g.FillRect(100, 100, 2, 2, GREEN);
+  });
+  EXPECT_TRUE(Near(shot.At(25, 32), WHITE));
+  EXPECT_TRUE(Near(shot.At(19, 32), BLACK));
+  EXPECT_TRUE(Near(shot.At(30, 32), BLACK));
+  EXPECT_TRUE(Near(shot.At(25, 29), BLACK));
+  EXPECT_TRUE(Near(shot.At(25, 35), BLACK));
+  EXPECT_TRUE(Near(shot.At(101, 101), GREEN));
+}
+
+TEST_P(ScreenDrawingTest, FigureClipsTakeTheShapeDrawn) {
+  const Bitmap shot = Paint([](Graphics& g) {
+    g.SetClip(0, 0, 240, 280);
+    // Two squares make the figure; a hole is cut out of the second.
+    g.SetFigureClipBegin(true);
+    g.FillRect(10, 10, 20, 20, WHITE);
+    g.FillRect(50, 10, 20, 20, WHITE);
+    g.SetFigureClipMode(false);
+    g.FillRect(55, 15, 5, 5, WHITE);
+    g.SetFigureClipEnd();
+    g.FillRect(0, 0, 100, 50, RED);
+    g.ClearFigureClip();
+    g.FillRect(0, 60, 4, 4, GREEN);
+  });
+  EXPECT_TRUE(Near(shot.At(15, 15), RED));
+  EXPECT_TRUE(Near(shot.At(65, 25), RED));
+  EXPECT_TRUE(Near(shot.At(40, 15), BLACK));
+  EXPECT_TRUE(Near(shot.At(57, 17), BLACK));
+  EXPECT_TRUE(Near(shot.At(90, 40), BLACK));
+  EXPECT_TRUE(Near(shot.At(2, 62), GREEN));
+}
+
+TEST_P(ScreenDrawingTest, FlipsTurnTheImage) {
+  // Red, green over blue, white; what each corner shows after the flip, the same order.
+  const Ref<Image> image = MakeImage(4, 4,
+                                     {RED, RED, GREEN, GREEN, RED, RED, GREEN, GREEN, BLUE, BLUE,
+                                      WHITE, WHITE, BLUE, BLUE, WHITE, WHITE});
+  const std::pair<int, std::array<int, 4>> cases[] = {
+      {G::FLIP_NONE, {RED, GREEN, BLUE, WHITE}},
+      {G::FLIP_HORIZONTAL, {GREEN, RED, WHITE, BLUE}},
+      {G::FLIP_VERTICAL, {BLUE, WHITE, RED, GREEN}},
+      {G::FLIP_ROTATE, {WHITE, BLUE, GREEN, RED}},
+      // A quarter turn anticlockwise, and one clockwise.
+      {G::FLIP_ROTATE_LEFT, {GREEN, WHITE, RED, BLUE}},
+      {G::FLIP_ROTATE_RIGHT, {BLUE, RED, WHITE, GREEN}},
+  };
+  for (const auto& [flip, corners] : cases) {
+    const Bitmap shot = Paint([&](Graphics& g) {
+      g.SetFlipMode(flip);
+      g.DrawImage(image, 40, 40);
+      g.SetFlipMode(G::FLIP_NONE);
+    });
+    EXPECT_TRUE(Near(shot.At(40, 40), corners[0])) << "flip " << flip;
+    EXPECT_TRUE(Near(shot.At(43, 40), corners[1])) << "flip " << flip;
+    EXPECT_TRUE(Near(shot.At(40, 43), corners[2])) << "flip " << flip;
+    EXPECT_TRUE(Near(shot.At(43, 43), corners[3])) << "flip " << flip;
+    EXPECT_EQ(Lit(shot), (Box{40, 40, 43, 43})) << "flip " << flip;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, ScreenDrawingTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Batched" : "AtOnce"; });
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,170 @@
+#include "framework/graphics/image/ImageAtlasManager.h"
+#include "framework/graphics/render/Offscreen.h"
+#include "tests/framework/graphics/DrawingFixture.h"
+
+namespace test {
+namespace {
+
+using pivra::morla::graphics::Offscreen;
+using pivra::morla::ui::ImageAtlasManager;
+using platform::Bitmap;
+
+constexpr int RED = int(0xFFFF0000), GREEN = int(0xFF00FF00), BLUE = int(0xFF0000FF);
+constexpr int WHITE = int(0xFFFFFFFF), BLACK = int(0xFF000000);
+
+// The pixels of an area, to compare two pictures by.
+std::vector<uint32_t> Area(const Bitmap& shot, int x, int y, int width, int height) {
+  std::vector<uint32_t> pixels;
+  for (int row = y; row < y + height; row++) {
+    for (int column = x; column < x + width; column++) {
+      pixels.push_back(shot.At(column, row).ToArgb());
+    }
+  }
+  return pixels;
+}
+
+class SurfaceDrawingTest : public DrawingTest {
+ protected:
+  // Blue with a white corner, beside a red neighbour that must never show.
+  std::pair<Ref<Image>, Ref<Image>> PackedPair() {
+    const Ref<Image> own = MakeImage(2, 2, {WHITE, BLUE, BLUE, BLUE});
+    const Ref<Image> neighbour = MakeImage(2, 2, {RED, RED, RED, RED});
+    ImageAtlasManager::GetInstance()->CreateImageAtlas(0, 32, 32);
+    ImageAtlasManager::GetInstance()->ImageToAtlas(0, own);
+    ImageAtlasManager::GetInstance()->ImageToAtlas(0, neighbour);
+    return {own, neighbour};
+  }
+  ~SurfaceDrawingTest() override { ImageAtlasManager::GetInstance()->Dispose(); }
+};
+
+TEST_F(SurfaceDrawingTest, AtlasImagesDrawAsTheyWouldAlone) {
+  const auto [packed, neighbour] = PackedPair();
+  ASSERT_TRUE(packed->IsInAtlas());
+  ASSERT_TRUE(neighbour->IsInAtlas());
+  const Ref<Image> alone = MakeImage(2, 2, {WHITE, BLUE, BLUE, BLUE});
+  ASSERT_FALSE(alone->IsInAtlas());
+
+  const auto paint = [&](const Ref<Image>& image) {
+    return Draw([&](Graphics& g) {
+      g.DrawImage(image, 10, 10);
+      // A source rectangle that reaches past the image, scaled up.
+      g.DrawScaledImage(image, 30, 10, 16, 8, 0, 0, 4, 2);
+      g.DrawImageRepeat(image, 60, 10, 0, 0, 6, 6);
+    });
+  };
+  const Bitmap atlas = paint(packed);
+  const Bitmap single = paint(alone);
+
+  EXPECT_TRUE(Near(atlas.At(10, 10), WHITE));
+  EXPECT_TRUE(Near(atlas.At(11, 11), BLUE));
+  EXPECT_EQ(Area(atlas, 10, 10, 2, 2), Area(single, 10, 10, 2, 2));
+  EXPECT_EQ(Area(atlas, 30, 10, 16, 8), Area(single, 30, 10, 16, 8));
+  EXPECT_EQ(Area(atlas, 60, 10, 6, 6), Area(single, 60, 10, 6, 6));
+  // The repeat shows the white corner in every tile.
+  for (const int at : {60, 62, 64}) EXPECT_TRUE(Near(atlas.At(at, at - 50), WHITE)) << at;
+  for (int y = 0; y < 40; y++) {
+    for (int x = 0; x < 80; x++) ASSERT_FALSE(Near(atlas.At(x, y), RED)) << x << "," << y;
+  }
+}
+
+// A surface of 64 x 64 whose layers draw what the test says, shown at (100, 100).
+class OffscreenTest : public DrawingTest {
+ protected:
+  void Open() {
+    surface_ = Offscreen::CreateOffscreen(
+        [this](Graphics& g, Offscreen&) {
+          if (dynamic_) dynamic_(g);
+          return true;
+        },
+        [this](Graphics& g, Offscreen&) {
+          if (statics_) statics_(g);
+          return true;
+        },
+        [](int& width, int& height, int& format, int& filter) {
+          width = 64;
+          height = 64;
+          format = -1;
+          filter = -1;
+        });
+  }
+  Bitmap Show() {
+    return Draw([this](Graphics& g) { g.DrawImage(surface_->GetImage(), 100, 100); });
+  }
+  ~OffscreenTest() override {
+    if (surface_) surface_->Dispose();
+  }
+
+  std::function<void(Graphics&)> statics_, dynamic_;
+  Ref<Offscreen> surface_;
+};
+
+TEST_F(OffscreenTest, KeepsItsPictureUpright) {
+  dynamic_ = [](Graphics& g) {
+    g.FillRect(0, 0, 64, 64, BLACK);
+    g.FillRect(0, 0, 8, 4, RED);
+    g.FillRect(56, 60, 8, 4, GREEN);
+  };
+  Open();
+  Show();
+  const Bitmap shot = Show();
+  EXPECT_TRUE(Near(shot.At(100, 100), RED));
+  EXPECT_TRUE(Near(shot.At(107, 103), RED));
+  EXPECT_TRUE(Near(shot.At(108, 100), BLACK));
+  EXPECT_TRUE(Near(shot.At(163, 163), GREEN));
+  EXPECT_TRUE(Near(shot.At(163, 159), BLACK));
+}
+
+TEST_F(OffscreenTest, LayersHideEachOtherByDepth) {
+  struct Case {
+    float staticDepth, dynamicDepth;
+    int overlap;
+  };
+  for (const Case& c : {Case{10, 5, RED}, Case{5, 10, GREEN}}) {
+    statics_ = [&](Graphics& g) {
+      g.SetDepth(c.staticDepth);
+      g.FillRect(0, 0, 40, 40, RED);
+    };
+    dynamic_ = [&](Graphics& g) {
+      g.SetDepth(c.dynamicDepth);
+      g.FillRect(20, 20, 40, 40, GREEN);
+    };
+    Open();
+    Show();
+    const Bitmap shot = Show();
+    EXPECT_TRUE(Near(shot.At(110, 110), RED)) << c.staticDepth;
+    EXPECT_TRUE(Near(shot.At(150, 150), GREEN)) << c.staticDepth;
+    EXPECT_TRUE(Near(shot.At(130, 130), c.overlap)) << c.staticDepth;
+    surface_->Dispose();
+    surface_ = nullptr;
+  }
+}
+
+TEST_F(OffscreenTest, LaterDrawsWinAtTheSameDepth) {
+  dynamic_ = [](Graphics& g) {
+    g.FillRect(0, 0, 40, 40, RED);
+    g.FillRect(20, 20, 40, 40, BLUE);
+    g.FillRect(10, 10, 4, 4, 0x8000FF00);
+  };
+  Open();
+  Show();
+  const Bitmap shot = Show();
+  EXPECT_TRUE(Near(shot.At(130, 130), BLUE));
+  EXPECT_TRUE(Near(shot.At(111, 111), 0xFF807F00, 3));
+}
+
+TEST_F(OffscreenTest, ClearsOnlyItsOwnTarget) {
+  // Called outside the composition, while the screen is the target.
+  dynamic_ = [](Graphics& g) { g.FillRect(0, 0, 64, 64, BLUE); };
+  Open();
+  Show();
+  const Bitmap shot = Draw([this](Graphics& g) {
+    g.FillRect(0, 0, 20, 20, RED);
+    surface_->Clear(GREEN);
+    g.DrawImage(surface_->GetImage(), 100, 100);
+  });
+  EXPECT_TRUE(Near(shot.At(5, 5), RED));
+  EXPECT_TRUE(Near(shot.At(110, 110), GREEN));
+}
+
+}  // namespace
+}  // namespace test
