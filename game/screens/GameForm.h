@@ -23,6 +23,12 @@ class GameForm final : public MyFormBase {
   void SetScale(int percent);
   bool finish_init_ = false;
 
+  // The town clock's hour as shown.
+  static int GetTimeDayDispHour() {
+    NotBuilt("GameForm::GetTimeDayDispHour");
+    return 0;
+  }
+
   // Town zoom in percent.
   int scale = 100;
   // What the top bar last showed; -1 forces a rebuild.
