@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
@@ -97,12 +99,16 @@ TEST_F(BootTest, HandsOverToTheTitleAndLeavesTheSeenWrestlersAlone) {
 class MissingDataTest : public BootTest {
  protected:
   MissingDataTest() : BootTest(PackageWithout("Data/effect.dat")) {}
+  ~MissingDataTest() override { fs::remove_all(Folder()); }
+  // Of this process alone, since other builds may run the same test at once.
+  static fs::path Folder() {
+    return fs::temp_directory_path() / ("quilmar-missing-data-" + std::to_string(::getpid()));
+  }
   static std::string PackageWithout(const std::string& file) {
-    static const fs::path folder = fs::temp_directory_path() / "quilmar-missing-data";
-    fs::remove_all(folder);
-    CopyPackage(folder);
-    fs::remove(folder / file);
-    return folder.string();
+    fs::remove_all(Folder());
+    CopyPackage(Folder());
+    fs::remove(Folder() / file);
+    return Folder().string();
   }
 };
 
