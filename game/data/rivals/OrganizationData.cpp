@@ -443,7 +443,7 @@ bool OrganizationData::Is_exist_belongCharaInfoNew() const {
 }
 
 bool OrganizationData::Is_exist_belongCharaInfoNewAll() {
-  const auto& table = apdat_->organizationData_;
+  const auto& table = main::AppData::GetInstance()->organizationData_;
   for (int i = 0; i < table.Length(); i++) {
     if (table[i]->state_ == STATE_FINDED && table[i]->Is_exist_belongCharaInfoNew()) return true;
   }
@@ -451,7 +451,7 @@ bool OrganizationData::Is_exist_belongCharaInfoNewAll() {
 }
 
 bool OrganizationData::Is_existNew() {
-  const auto& table = apdat_->organizationData_;
+  const auto& table = main::AppData::GetInstance()->organizationData_;
   for (int i = 0; i < table.Length(); i++) {
     if (table[i]->state_ == STATE_FINDED && table[i]->new_) return true;
   }
@@ -459,7 +459,7 @@ bool OrganizationData::Is_existNew() {
 }
 
 void OrganizationData::Remove_newMark() {
-  const auto& table = apdat_->organizationData_;
+  const auto& table = main::AppData::GetInstance()->organizationData_;
   for (int i = 0; i < table.Length(); i++) table[i]->new_ = false;
 }
 
@@ -553,7 +553,7 @@ void OrganizationData::Check_appearEnemy(int format) {
 }
 
 void OrganizationData::Check_enemyAppear() {
-  const auto& table = apdat_->organizationData_;
+  const auto& table = main::AppData::GetInstance()->organizationData_;
   for (int o = 0; o < table.Length(); o++) {
     const Ptr<OrganizationData> organization = table[o];
     if (organization->id_ == 0 || organization->state_ != STATE_FINDED) continue;
@@ -564,9 +564,10 @@ void OrganizationData::Check_enemyAppear() {
       const int dataId = entry[BELONGCHARAINFO_IDX_DATAID];
       const bool announced =
           IsWrestlerEntry(entry)
-              ? apdat_->characterData_[dataId]->Check_gameFlag(
+              ? main::AppData::GetInstance()->characterData_[dataId]->Check_gameFlag(
                     CharacterData::GAMEFLAG_ENEMY_APPEAROK)
-              : apdat_->tagData_[dataId]->Check_gameFlag(TagData::GAMEFLAG_ENEMY_APPEAROK);
+              : main::AppData::GetInstance()->tagData_[dataId]->Check_gameFlag(
+                    TagData::GAMEFLAG_ENEMY_APPEAROK);
       if (announced) RunAppear(*organization, entry);
     }
   }
@@ -672,7 +673,7 @@ Ptr<OrganizationData> OrganizationData::Get_victoryAppearOrganizationData() cons
 }
 
 void OrganizationData::Check_nextOrganizationAppear() {
-  const auto& table = apdat_->organizationData_;
+  const auto& table = main::AppData::GetInstance()->organizationData_;
   for (int o = 0; o < table.Length(); o++) {
     const Ptr<OrganizationData> organization = table[o];
     const Ptr<OrganizationData> next = organization->Get_victoryAppearOrganizationData();
@@ -681,7 +682,7 @@ void OrganizationData::Check_nextOrganizationAppear() {
       continue;
     }
     bool pending = false;
-    const auto& delays = apdat_->delayEvents_;
+    const auto& delays = main::AppData::GetInstance()->delayEvents_;
     for (int d = 0; d < delays.Size() && !pending; d++) {
       for (const Array<int>& line : delays.ElementAt(d)->exeScript_) {
         if (line.Length() > 0 && line[0] == SCR_FIND_ORGANIZATION) pending = true;

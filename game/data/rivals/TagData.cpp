@@ -147,7 +147,7 @@ int TagData::Get_matchEntryCost() const {
 
 Ptr<TagData> TagData::Get_userTagDataList(int charaDataId1, int charaDataId2, int charaDataId3) {
   const int wanted = charaDataId3 != -1 ? 3 : 2;
-  const auto& teams = udat_->userTagDataList_;
+  const auto& teams = game::UserData::GetInstance()->userTagDataList_;
   for (int t = 0; t < teams.Size(); t++) {
     const Ptr<TagData> team = teams.ElementAt(t);
     if (team->Get_charaNum() != wanted) continue;

@@ -165,13 +165,13 @@ int TradeData::Get_negoSuccess_rPoint() const {
 }
 
 void TradeData::RemoveNew() {
-  const auto& table = apdat_->tradeData_;
+  const auto& table = main::AppData::GetInstance()->tradeData_;
   for (int i = 0; i < table.Length(); i++) table[i]->new_ = false;
 }
 
 bool TradeData::Is_existNewMark() {
-  if (!udat_->Is_menuOpenFlag(MENUOPENID_04_TRADE, false)) return false;
-  const auto& table = apdat_->tradeData_;
+  if (!game::UserData::GetInstance()->Is_menuOpenFlag(MENUOPENID_04_TRADE, false)) return false;
+  const auto& table = main::AppData::GetInstance()->tradeData_;
   for (int i = 0; i < table.Length(); i++) {
     const Ptr<TradeData> row = table[i];
     if (!row->new_) continue;

@@ -212,7 +212,7 @@ void TenantData::Destruct_tenant(FixedArray<int, 2> address, bool effect) {
   for (int i = 0; i < tenant->mapchips_.Length(); i++) {
     if (tenant->mapchips_[i]) tenant->mapchips_[i]->Destruct_tenant(effect);
   }
-  const auto& tenants = udat_->tenantList_;
+  const auto& tenants = game::UserData::GetInstance()->tenantList_;
   tenants.RemoveElement(tenant);
   for (int i = 0; i < tenant->mapchips_.Length(); i++) {
     if (!tenant->mapchips_[i]) continue;
@@ -269,13 +269,15 @@ void TenantData::Draw_destructArea(Graphics& g, FixedArray<int, 2> address_end) 
   if (!game::Map::Is_inMap(address_end[0], address_end[1])) return;
   const int cost = n * DESTRUCT_AREA_COST;
   int style = 3;
-  const Ptr<MapchipData> piece = kind >= 0 ? Ptr<MapchipData>(apdat_->mapchipData_[kind]) : nullptr;
+  const Ptr<MapchipData> piece =
+      kind >= 0 ? Ptr<MapchipData>(main::AppData::GetInstance()->mapchipData_[kind]) : nullptr;
   const Ptr<TenantData> owner = piece ? piece->Get_tenantData() : nullptr;
   if (owner && owner->IsSpProc(SPPROCTYPE_EQUIP_TREE) &&
-      !udat_->CheckPay_costType_value(game::UserData::COSTTYPE_MONEY, cost, false, false, -1)) {
+      !game::UserData::GetInstance()->CheckPay_costType_value(game::UserData::COSTTYPE_MONEY, cost,
+                                                              false, false, -1)) {
     style = 6;
   }
-  apdat_->Draw_money2(g, target[0] + 30, target[1] + 34, cost, style, 2, 0);
+  main::AppData::GetInstance()->Draw_money2(g, target[0] + 30, target[1] + 34, cost, style, 2, 0);
   RD_AREACOST = cost;
 }
 
@@ -362,8 +364,8 @@ void TenantData::UpdateTownPopular() {
 }
 
 void TenantData::Draw_buildRoad(Graphics& g, int ox, int oy) {
-  apdat_->resZorvikCom_->DrawSeb(g, static_cast<float>(ox), static_cast<float>(oy), SEB_BUILD_ROAD,
-                                 0);
+  main::AppData::GetInstance()->resZorvikCom_->DrawSeb(g, static_cast<float>(ox),
+                                                       static_cast<float>(oy), SEB_BUILD_ROAD, 0);
 }
 
 TenantData::Offset TenantData::Get_buildArrowOffset(int direct) const {

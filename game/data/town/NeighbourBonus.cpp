@@ -36,7 +36,7 @@ int RoundGain(float a) {
 }  // namespace
 
 void TenantData::Update_tenantAroundBonus(bool effect, Ptr<game::Tenant> buildTenant) {
-  const auto& tenants = udat_->tenantList_;
+  const auto& tenants = game::UserData::GetInstance()->tenantList_;
   for (int i = 0; i < tenants.Size(); i++) {
     const Ref<game::Tenant> tenant = tenants.ElementAt(i);
     tenant->old_bonusValue_ = tenant->bonusValue_;
@@ -53,7 +53,7 @@ void TenantData::Update_tenantAroundBonus(bool effect, Ptr<game::Tenant> buildTe
                                              range);
     for (int t = 0; t < range.Size(); t++) {
       const FixedArray<int, 2> at = range.ElementAt(t);
-      const Ptr<game::Mapchip> tile = apdat_->map_->Get_mapchip(at[0], at[1]);
+      const Ptr<game::Mapchip> tile = main::AppData::GetInstance()->map_->Get_mapchip(at[0], at[1]);
       if (!tile || !tile->tenant_) continue;
       const Ref<game::Tenant> receiver = tile->tenant_;
       if (receiver->flg_bonus_ || receiver->Get_objId() == giver->Get_objId() ||
@@ -210,7 +210,7 @@ bool TenantData::Is_buildOkAndSaleOk() const {
 }
 
 void TenantData::Check_cookTenant() {
-  if (apdat_->Get_monthNum() < 6) return;
+  if (main::AppData::GetInstance()->Get_monthNum() < 6) return;
   for (const Ptr<TenantData>& row : {data_table, data_cookTable, data_stove}) {
     if (!row || row->state_ != STATE_UNFINDED) continue;
     row->new_ = true;
@@ -220,9 +220,9 @@ void TenantData::Check_cookTenant() {
 }
 
 void TenantData::Set_monthTenantRootBonus(int& rootNum, int& bonus) {
-  const auto& table = apdat_->tenantData_;
+  const auto& table = main::AppData::GetInstance()->tenantData_;
   for (int i = 0; i < table.Length(); i++) table[i]->value1_ = 0;
-  const auto& tenants = udat_->tenantList_;
+  const auto& tenants = game::UserData::GetInstance()->tenantList_;
   for (int i = 0; i < tenants.Size(); i++) {
     const Ptr<TenantData> row = tenants.ElementAt(i)->Get_tenantData();
     if (row->IsSpProc(SPPROCTYPE_TENANT_ROAD) || row->value1_ != 0) continue;
@@ -234,7 +234,7 @@ void TenantData::Set_monthTenantRootBonus(int& rootNum, int& bonus) {
 
 int TenantData::Get_rankUpTerm_tenantNum() {
   int num = 0;
-  const auto& tenants = udat_->tenantList_;
+  const auto& tenants = game::UserData::GetInstance()->tenantList_;
   for (int i = 0; i < tenants.Size(); i++) {
     const Ptr<TenantData> row = tenants.ElementAt(i)->Get_tenantData();
     if (row->wType2_ == WTYPE2_COOK || row->wType2_ == WTYPE2_PLANT ||

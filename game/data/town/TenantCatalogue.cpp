@@ -232,7 +232,7 @@ bool TenantData::Is_new() const {
 }
 
 bool TenantData::Is_existNew() {
-  const auto& table = apdat_->tenantData_;
+  const auto& table = main::AppData::GetInstance()->tenantData_;
   for (int i = 0; i < table.Length(); i++) {
     const Ptr<TenantData> row = table[i];
     if (!row->Check(FLAG_DEBUGMODE_NOTOPEN) && row->state_ != STATE_UNFINDED && row->Is_new()) {
@@ -243,7 +243,7 @@ bool TenantData::Is_existNew() {
 }
 
 void TenantData::Remove_newMark() {
-  const auto& table = apdat_->tenantData_;
+  const auto& table = main::AppData::GetInstance()->tenantData_;
   for (int i = 0; i < table.Length(); i++) table[i]->new_ = false;
 }
 
@@ -260,9 +260,9 @@ bool TenantData::Check_combiInfo(int itemId) const {
 }
 
 void TenantData::Proc_updateExistInfo() {
-  const auto& table = apdat_->tenantData_;
+  const auto& table = main::AppData::GetInstance()->tenantData_;
   for (int i = 0; i < table.Length(); i++) table[i]->work_isExist_ = false;
-  const auto& tenants = udat_->tenantList_;
+  const auto& tenants = game::UserData::GetInstance()->tenantList_;
   for (int i = 0; i < tenants.Size(); i++) {
     const Ref<game::Tenant> tenant = tenants.ElementAt(i);
     if (!tenant->Is_building()) tenant->Get_tenantData()->work_isExist_ = true;
@@ -294,7 +294,7 @@ int TenantData::Get_continueData_haveNum() const {
 
 int TenantData::Get_myHomeHaveNumAll() {
   int sum = 0;
-  const auto& table = apdat_->tenantData_;
+  const auto& table = main::AppData::GetInstance()->tenantData_;
   for (int i = 0; i < table.Length(); i++) {
     if (table[i]->Is_myHomeData()) sum += table[i]->Get_haveNum();
   }
@@ -303,7 +303,7 @@ int TenantData::Get_myHomeHaveNumAll() {
 
 int TenantData::Get_myHomeHaveRootNum(Ptr<const TenantData> excluded) {
   int num = 0;
-  const auto& table = apdat_->tenantData_;
+  const auto& table = main::AppData::GetInstance()->tenantData_;
   for (int i = 0; i < table.Length(); i++) {
     const Ptr<TenantData> row = table[i];
     if (row->Is_myHomeData() && row->Get_haveNum() > 0 && row.get() != excluded.get()) num++;
