@@ -185,15 +185,21 @@ TEST_F(WorldTest, BusinessActionsRunWithoutAReportRow) {
   TakeErrors();
   const Ref<BusinessActionData> row = hub.businessActionData_[0];
   row->NewGame();
-  row->Change_actState(PoolManager::ACTSTATE_PRIPARE);
+  row->Change_actState(PoolManager::ACTSTATE_HOLD);
   PoolManager& pool = PoolManager::GetInstance();
   pool.Init();
-  pool.Update_businessAction(0);
-  EXPECT_EQ(row->paramI_[BusinessActionData::PARAMI_ACTSTATE], PoolManager::ACTSTATE_HOLD);
-  // A kind that ends in neither waiting nor finishing stays held.
+  pool.timeBarList_.AddElement(
+      {PoolManager::TIMEBAR_TYPE_BUSINESSACTION, row->id_, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  pool.timeBarList_.AddElement(
+      {PoolManager::TIMEBAR_TYPE_STOREPOPULARUP, 0, 0, 45, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   pool.Update_businessAction(30);
+  // A kind that ends in neither waiting nor finishing stays held; its bars go.
   EXPECT_EQ(row->paramI_[BusinessActionData::PARAMI_ACTSTATE], PoolManager::ACTSTATE_HOLD);
-  EXPECT_EQ(row->paramI_[BusinessActionData::PARAMI_ACTSTATECNT], 1);
+  ASSERT_EQ(pool.timeBarList_.Size(), 1);
+  EXPECT_EQ(pool.timeBarList_.ElementAt(0)[PoolManager::TIMEBAR_IDX_TIME_SEC], 30);
+  pool.Update_businessAction(30);
+  EXPECT_EQ(pool.timeBarList_.Size(), 0);
+  EXPECT_EQ(row->paramI_[BusinessActionData::PARAMI_ACTSTATECNT], 2);
   TakeErrors();
 }
 
