@@ -36,6 +36,43 @@ class GameForm final : public MyFormBase {
   static void Draw_buildSelectEffect(pivra::morla::ui::Graphics& /*g*/, int /*x*/, int /*y*/) {
     NotBuilt("GameForm::Draw_buildSelectEffect");
   }
+  // The offsets (dx, dy) of the neighbour-bonus range kinds 0 to 4, applied to every tile of a
+  // giving facility.
+  static inline const FixedArray<Array<Array<int>>, 5> BUILDAROUNDBONUS_RECT_DATA{
+      Array<Array<int>>{{0, 1}, {1, 0}, {0, -1}, {-1, 0}},
+      Array<Array<int>>{{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}},
+      Array<Array<int>>{{0, 2},
+                        {-1, 1},
+                        {0, 1},
+                        {1, 1},
+                        {-2, 0},
+                        {-1, 0},
+                        {1, 0},
+                        {2, 0},
+                        {-1, -1},
+                        {0, -1},
+                        {1, -1},
+                        {0, -2}},
+      Array<Array<int>>{{-2, 2}, {-1, 2}, {0, 2},  {1, 2},   {2, 2},   {-2, 1}, {-1, 1},  {0, 1},
+                        {1, 1},  {2, 1},  {-2, 0}, {-1, 0},  {1, 0},   {2, 0},  {-2, -1}, {-1, -1},
+                        {0, -1}, {1, -1}, {2, -1}, {-2, -2}, {-1, -2}, {0, -2}, {1, -2},  {2, -2}},
+      Array<Array<int>>{{-2, 2},
+                        {-1, 2},
+                        {0, 2},
+                        {1, 2},
+                        {2, 2},
+                        {-2, 1},
+                        {2, 1},
+                        {-2, 0},
+                        {2, 0},
+                        {-2, -1},
+                        {2, -1},
+                        {-2, -2},
+                        {-1, -2},
+                        {0, -2},
+                        {1, -2},
+                        {2, -2}},
+  };
   // Fills the list with the tiles in range of a facility's neighbour bonus.
   static void Get_buildAroundBonusRect(FixedArray<int, 2> /*address*/,
                                        const data::TenantData& /*tenantData*/,

@@ -28,6 +28,12 @@ class GameUtil {
   static float RateConvert(float x, float c1min, float c1max, float c2min, float c2max,
                            bool ch_limit);
 
+  // A table cell as an int table: rows cut at "&" (an empty row kept), numbers at "," (empty
+  // pieces skipped).
+  static Array<Array<int>> Load_intAry2(const String& text);
+  // Blocks cut at "#", each read as Load_intAry2 into a script.
+  static Array<Array<Array<int>>> Load_intAry3(const String& text);
+
   // The start speed that covers dis in t frames under constant deceleration (0 when t is 1), and
   // that deceleration (0 when t is below 2).
   static float SetVStop(float dis, int t);

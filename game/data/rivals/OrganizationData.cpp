@@ -96,8 +96,8 @@ void OrganizationData::Load(const String& line) {
   xls_logoIndex_ = cells.Int(5);
   charaImgId_ = cells.Int(6);
   xls_colorIndex_ = cells.Int(7);
-  xls_belongCharaInfoAry_ = cells.IntTable(8);
-  xls_belongTagInfoAry_ = cells.IntTable(9);
+  xls_belongCharaInfoAry_ = game::GameUtil::Load_intAry2(cells.Text(8));
+  xls_belongTagInfoAry_ = game::GameUtil::Load_intAry2(cells.Text(9));
   tournamentMemberAry_ = cells.IntList(10);
   tournament_name_ = cells.Text(11);
   mapId_ = cells.Int(12);

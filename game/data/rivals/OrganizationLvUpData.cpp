@@ -1,15 +1,14 @@
 #include "game/data/rivals/OrganizationLvUpData.h"
 
-#include "framework/foundation/text/StringUtil.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/data/BaseData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
+#include "game/town/GameUtil.h"
 
 namespace quilmar::data {
 
 using pivra::morla::util::StreamUtil;
-using pivra::morla::util::StringUtil;
 
 Ptr<main::AppData> OrganizationLvUpData::apdat_;
 Ptr<game::UserData> OrganizationLvUpData::udat_;
@@ -17,14 +16,6 @@ Ptr<game::UserData> OrganizationLvUpData::udat_;
 namespace {
 
 constexpr int SCR_FIND_ORGANIZATION_MATCHFORMAT = 63;
-
-// One script per organization, cut at "#"; an empty piece is an empty script.
-Array<OrganizationLvUpData::Script> ScriptsOf(const String& cell) {
-  const Array<String> pieces = StringUtil::Split(cell, "#", true, false, false);
-  Array<OrganizationLvUpData::Script> scripts(pieces.Length());
-  for (int i = 0; i < pieces.Length(); i++) scripts[i] = TableCells::ParseIntTable(pieces[i]);
-  return scripts;
-}
 
 }  // namespace
 
@@ -43,7 +34,7 @@ void OrganizationLvUpData::Load(const String& line) {
   id_ = cells.Int(0);
   tag_ = cells.Text(1);
   name_ = cells.Text(2);
-  execsScript_tag_ = ScriptsOf(cells.Text(3));
+  execsScript_tag_ = game::GameUtil::Load_intAry3(cells.Text(3));
   flag_ = cells.Int(4);
 }
 

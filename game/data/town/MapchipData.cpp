@@ -4,6 +4,7 @@
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
+#include "game/town/GameUtil.h"
 
 namespace quilmar::data {
 
@@ -62,7 +63,7 @@ void MapchipData::Load(const String& line) {
   miniMapSebF_ = cells.Int(27);
   lakeAnimeDataId_ = cells.Int(28);
   routeNotDirect_ = cells.IntList(29);
-  enterOkPassAry_ = cells.IntTable(30);
+  enterOkPassAry_ = game::GameUtil::Load_intAry2(cells.Text(30));
   drawInsteadMapchipDataId_ = cells.Int(31);
   extendValue_ = cells.Int(32);
   charaAddDepth_ = cells.IntList(33);

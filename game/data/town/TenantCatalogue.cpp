@@ -9,6 +9,7 @@
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
+#include "game/town/GameUtil.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
@@ -140,7 +141,8 @@ void TenantData::Load(const String& line) {
   eventWindow_direct_ = cells.Int(35);
   drawOrder_ = cells.Int(36);
   useType_ = cells.Int(37);
-  for (int d = 0; d < DIRECT_MAX; d++) use_offPos_[d] = cells.IntTable(38 + d);
+  for (int d = 0; d < DIRECT_MAX; d++)
+    use_offPos_[d] = game::GameUtil::Load_intAry2(cells.Text(38 + d));
   use_humanDirect_ = cells.IntList(42);
   use_animeType_ = cells.Int(43);
   use_actionDataId_ = cells.Int(44);
@@ -152,14 +154,15 @@ void TenantData::Load(const String& line) {
   xlsMaxLv_ = cells.Int(50);
   getResearchPointId_ = cells.Int(51);
   recoverRate_ = cells.Int(52);
-  for (int d = 0; d < DIRECT_MAX; d++) usePosInfoAry_[d] = cells.IntTable(53 + d);
+  for (int d = 0; d < DIRECT_MAX; d++)
+    usePosInfoAry_[d] = game::GameUtil::Load_intAry2(cells.Text(53 + d));
   cookPattern_ = cells.Int(57);
   charaOptionDrawDataId_ = cells.IntList(58);
   str_tenantUseComment_dataId_ = cells.IntList(59);
-  optionDrawParamAry_ = cells.IntTable(60);
-  animeDrawParamAry_ = cells.IntTable(61);
-  animeDrawParamAry2_ = cells.IntTable(62);
-  xls_addSkillAry_ = cells.IntTable(63);
+  optionDrawParamAry_ = game::GameUtil::Load_intAry2(cells.Text(60));
+  animeDrawParamAry_ = game::GameUtil::Load_intAry2(cells.Text(61));
+  animeDrawParamAry2_ = game::GameUtil::Load_intAry2(cells.Text(62));
+  xls_addSkillAry_ = game::GameUtil::Load_intAry2(cells.Text(63));
   buildBonus_ = cells.Int(64);
   flag_ = cells.Int(65);
 }

@@ -56,12 +56,12 @@ void TrainingData::Load(const String& line) {
     eff_[p][0] = cells.Int(8 + 2 * p);
     eff_[p][1] = cells.Int(9 + 2 * p);
   }
-  xls_addAttackTypeAry_ = cells.IntTable(22);
+  xls_addAttackTypeAry_ = game::GameUtil::Load_intAry2(cells.Text(22));
   costType_ = cells.Int(23);
   cost_ = cells.Int(24);
   xls_decreHp_ = cells.Int(25);
   learnSkillInfo_ = ListsOf(cells.Text(26));
-  xls_addSkillAry_ = cells.IntTable(27);
+  xls_addSkillAry_ = game::GameUtil::Load_intAry2(cells.Text(27));
   order_ = cells.Int(28);
   explain_ = cells.Text(29);
   flag_ = cells.Int(30);

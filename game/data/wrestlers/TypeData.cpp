@@ -8,6 +8,7 @@
 #include "game/match/ActionData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
+#include "game/town/GameUtil.h"
 
 namespace quilmar::data {
 
@@ -104,7 +105,7 @@ void TypeData::Load(const String& line) {
   spProcType_ = cells.Int(5);
   icon_ = cells.Int(6);
   backIcon_ = cells.Int(7);
-  learnTermAry_ = cells.IntTable(8);
+  learnTermAry_ = game::GameUtil::Load_intAry2(cells.Text(8));
   baseWeightEva_ = cells.Int(9);
   baseWeightEva_work_ = cells.Int(10);
   starNum_ = cells.Int(11);
