@@ -1,4 +1,5 @@
 #include "framework/graphics/image/ImageAtlasManager.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/framework/graphics/DrawingFixture.h"
 
 namespace test {
@@ -197,6 +198,33 @@ TEST_P(ScreenDrawingTest, FlipsTurnTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(Screen, ScreenDrawingTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Batched" : "AtOnce"; });
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(DrawingTest, ATinyOrMinimisedWindowDoesNoHarm) {
+  const auto paint = [](Graphics& g) { g.FillRect(0, 0, 10, 10, int(0xFFFF0000)); };
+  Draw(paint);
+  for (const auto& [width, height] : {std::pair{1, 1}, {0, 0}, {3, 500}}) {
+    machine.headlessWindow().Resize(width, height);
+    Draw(paint);
+    Draw(paint);
+  }
+  machine.headlessWindow().minimized = true;
+  for (int i = 0; i < 3; i++) host_->Step();
+  machine.headlessWindow().minimized = false;
+
+  machine.headlessWindow().Resize(320, 200);
+  Draw(paint);
+  const platform::Bitmap shot = Draw(paint);
+  EXPECT_EQ(shot.width, 320);
+  EXPECT_EQ(shot.height, 200);
+  EXPECT_TRUE(Near(shot.At(5, 5), 0xFFFF0000));
+  EXPECT_TRUE(Near(shot.At(15, 5), 0xFF000000));
+}
 
 }  // namespace
 }  // namespace test
