@@ -152,6 +152,36 @@ TEST_F(OffscreenTest, LaterDrawsWinAtTheSameDepth) {
   EXPECT_TRUE(Near(shot.At(111, 111), 0xFF807F00, 3));
 }
 
+TEST_F(OffscreenTest, RenderModesMixAsOnTheScreen) {
+  const struct {
+    const char* name;
+    int op, src, dst;
+    uint32_t want;  // over 0xFF643200, of 0xFFC83C00 drawn
+  } cases[] = {
+      {"dark replace", Graphics::OP_REPL, 128, 0, 0xFF641E00},
+      {"add", Graphics::OP_ADD, 255, 255, 0xFFFF6E00},
+      {"half fade", Graphics::OP_ADD, 128, 127, 0xFF963700},
+      {"faded add", Graphics::OP_ADD, 128, 255, 0xFFC85000},
+      {"dimmed target", Graphics::OP_ADD, 0, 128, 0xFF321900},
+      // Subtraction also takes from the surface's alpha, so it shows otherwise through the image.
+  };
+  for (const auto& mode : cases) {
+    dynamic_ = [&](Graphics& g) {
+      g.FillRect(0, 0, 40, 40, int(0xFF643200));
+      g.SetRenderMode(mode.op, mode.src, mode.dst);
+      g.FillRect(10, 10, 20, 20, int(0xFFC83C00));
+      g.SetRenderMode();
+    };
+    Open();
+    Show();
+    const Bitmap shot = Show();
+    EXPECT_TRUE(Near(shot.At(120, 120), mode.want, 3)) << mode.name;
+    EXPECT_TRUE(Near(shot.At(105, 105), 0xFF643200)) << mode.name;
+    surface_->Dispose();
+    surface_ = nullptr;
+  }
+}
+
 TEST_F(OffscreenTest, ClearsOnlyItsOwnTarget) {
   // Called outside the composition, while the screen is the target.
   dynamic_ = [](Graphics& g) { g.FillRect(0, 0, 64, 64, BLUE); };
