@@ -98,6 +98,12 @@ class OffscreenTest : public DrawingTest {
   Ref<Offscreen> surface_;
 };
 
+TEST_F(OffscreenTest, TheStartFindsAFullDepthBuffer) {
+  for (int i = 0; i < 3; i++) Draw([](Graphics&) {});
+  // At 16 bits every depth would be scaled up to keep layers apart.
+  EXPECT_EQ(Offscreen::GetDepthBits(), 24);
+}
+
 TEST_F(OffscreenTest, KeepsItsPictureUpright) {
   dynamic_ = [](Graphics& g) {
     g.FillRect(0, 0, 64, 64, BLACK);
