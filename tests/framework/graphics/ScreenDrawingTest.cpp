@@ -168,6 +168,25 @@ TEST_P(ScreenDrawingTest, FigureClipsTakeTheShapeDrawn) {
   EXPECT_TRUE(Near(shot.At(2, 62), GREEN));
 }
 
+TEST_P(ScreenDrawingTest, TextInABracketComesOutAboveItsShapes) {
+  const Bitmap shot = Paint([](Graphics& g) {
+    g.PushFont(20);
+    g.DrawString("MW", 20, 20, Graphics::ANCHOR_DEFAULT, WHITE);
+    g.PopFont();
+    g.FillRect(10, 10, 60, 40, BLUE);
+  });
+  int white = 0;
+  for (int y = 10; y < 50; y++) {
+    for (int x = 10; x < 70; x++) white += Near(shot.At(x, y), WHITE, 8) ? 1 : 0;
+  }
+  // Drawn at once, the rectangle covers the text; batched, the text is drawn last.
+  if (GetParam()) {
+    EXPECT_GT(white, 20);
+  } else {
+    EXPECT_EQ(white, 0);
+  }
+}
+
 TEST_P(ScreenDrawingTest, FlipsTurnTheImage) {
   // Red, green over blue, white; what each corner shows after the flip, the same order.
   const Ref<Image> image = MakeImage(4, 4,
