@@ -14,6 +14,7 @@
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/app/surface/TouchOption.h"
+#include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/services/native/ScriptedPlugin.h"
 #include "platform/Input.h"
@@ -232,6 +233,25 @@ TEST_F(FormsTest, AFormThatWillNotFinishStaysUndrawn) {
   EXPECT_EQ(root_->forms_->GetFormsNum(), 2);
   b->finishes = true;
   TakeErrors();
+}
+
+TEST_F(FormsTest, AWorkerCanChangeTheScreen) {
+  const Ref<LogForm> title = Form("title");
+  const Ref<LogForm> menu = Form("menu");
+  Start(title);
+  Frames(2);
+  std::atomic<bool> changed = false;
+  java::lang::JThread::StartNew([&] {
+    root_->forms_->ChangeCurrentForm(menu);
+    changed = true;
+  });
+  for (int i = 0; i < 50 && !changed; i++) host_->Step();
+  ASSERT_TRUE(changed) << "the change never came through";
+  const Log log = Frames(2);
+  EXPECT_NE(std::find(log.begin(), log.end(), "title:finish"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "menu:init"), log.end());
+  EXPECT_EQ(root_->forms_->GetTopForm(), menu);
+  EXPECT_EQ(root_->forms_->GetFormsNum(), 1);
 }
 
 TEST_F(FormsTest, AClickGoesToTheTopmostRegion) {
