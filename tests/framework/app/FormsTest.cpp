@@ -53,6 +53,7 @@ class LogForm : public FormBase {
   }
   void Draw(Graphics& /*g*/) override {
     Note("draw");
+    if (std::exchange(throwInDraw, false)) throw InvalidOperationException("a bad frame");
     const auto surface = SurfaceManagerBase::currentSurface_;
     if (!surface) return;
     for (const Region& r : regions) {
@@ -65,6 +66,7 @@ class LogForm : public FormBase {
   std::function<void()> onUpdate;
   std::vector<Region> regions;
   bool finishes = true;
+  bool throwInDraw = false;
 
  private:
   bool Note(const char* step) {
@@ -252,6 +254,22 @@ TEST_F(FormsTest, AWorkerCanChangeTheScreen) {
   EXPECT_NE(std::find(log.begin(), log.end(), "menu:init"), log.end());
   EXPECT_EQ(root_->forms_->GetTopForm(), menu);
   EXPECT_EQ(root_->forms_->GetFormsNum(), 1);
+}
+
+TEST_F(FormsTest, AFrameThatFailsToDrawLeavesTheNextOnesWhole) {
+  const Ref<LogForm> form = Form("form");
+  form->regions = {{1, 10, 10, 40, 40, 0}};
+  Start(form);
+  Frames(2);
+  form->throwInDraw = true;
+  Frames(1);
+  ExpectError("a bad frame");
+  EXPECT_EQ(Frames(2), (Log{"form:update", "form:draw", "form:update", "form:draw"}));
+  // The regions of later frames still take touches.
+  MoveMouse(20, 20);
+  Input().PostMouseButton(0, true);
+  Input().PostMouseButton(0, false);
+  EXPECT_EQ(Touches(4), (Log{"1:enter", "1:down", "1:click", "1:up", "1:leave", "1:lost"}));
 }
 
 TEST_F(FormsTest, AClickGoesToTheTopmostRegion) {
