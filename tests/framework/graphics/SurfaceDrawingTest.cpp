@@ -188,6 +188,55 @@ TEST_F(OffscreenTest, RenderModesMixAsOnTheScreen) {
   }
 }
 
+TEST_F(OffscreenTest, ClipsAndBlendsAsOnTheScreen) {
+  const Ref<Image> image = MakeImage(1, 1, {int(0xFF2060A0)});
+  dynamic_ = [&](Graphics& g) {
+    g.FillRect(0, 0, 64, 64, BLACK);
+    // A surface starts with clipping off.
+    g.SetClipEnable(true);
+    g.SetClip(8, 8, 16, 16);
+    g.FillRect(0, 0, 64, 64, RED);
+    g.ClearClip();
+    g.SetBlendMode(Graphics::BLEND_LIGHT, int(0xFFFF8000));
+    g.DrawScaledImage(image, 40, 40, 8, 8, 0, 0, 1, 1);
+    g.SetBlendMode(Graphics::BLEND_COLOR, int(0xFFFFFFFF));
+    g.DrawScaledImage(image, 50, 40, 8, 8, 0, 0, 1, 1);
+    g.SetBlendMode(Graphics::BLEND_NONE, 0);
+  };
+  Open();
+  Show();
+  const Bitmap shot = Show();
+  EXPECT_TRUE(Near(shot.At(110, 110), RED));
+  EXPECT_TRUE(Near(shot.At(106, 110), BLACK));
+  EXPECT_TRUE(Near(shot.At(124, 110), BLACK));
+  EXPECT_TRUE(Near(shot.At(110, 125), BLACK));
+  EXPECT_TRUE(Near(shot.At(144, 144), 0xFF203000, 3));
+  EXPECT_TRUE(Near(shot.At(154, 144), 0xFFFFFFFF, 3));
+}
+
+TEST_F(OffscreenTest, TheStaticLayerIsDrawnOnceAndKept) {
+  int staticPaints = 0;
+  statics_ = [&](Graphics& g) {
+    staticPaints++;
+    g.FillRect(0, 0, 20, 20, GREEN);
+  };
+  int frame = 0;
+  dynamic_ = [&](Graphics& g) { g.FillRect(30, 0, 10, 10, ++frame % 2 ? RED : BLUE); };
+  Open();
+  Show();
+  const Bitmap first = Show();
+  const Bitmap second = Show();
+  EXPECT_EQ(staticPaints, 1);
+  EXPECT_TRUE(Near(first.At(105, 105), GREEN));
+  EXPECT_TRUE(Near(second.At(105, 105), GREEN));
+  EXPECT_FALSE(Near(first.At(135, 105), second.At(135, 105).ToArgb()));
+
+  // Asked for, it is drawn again.
+  surface_->RenderStatics();
+  Show();
+  EXPECT_EQ(staticPaints, 2);
+}
+
 TEST_F(OffscreenTest, ClearsOnlyItsOwnTarget) {
   // Called outside the composition, while the screen is the target.
   dynamic_ = [](Graphics& g) { g.FillRect(0, 0, 64, 64, BLUE); };
