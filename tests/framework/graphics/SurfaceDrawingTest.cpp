@@ -237,6 +237,30 @@ TEST_F(OffscreenTest, TheStaticLayerIsDrawnOnceAndKept) {
   EXPECT_EQ(staticPaints, 2);
 }
 
+TEST_F(OffscreenTest, ASurfaceOfAnyFormatKeepsItsTarget) {
+  for (const int format : {Image::Format::RGB565, Image::Format::ARGB4444, Image::Format::RGB24}) {
+    surface_ = Offscreen::CreateOffscreen(
+        [](Graphics& g, Offscreen&) {
+          g.FillRect(0, 0, 8, 8, RED);
+          return true;
+        },
+        nullptr,
+        [format](int& width, int& height, int& asked, int& filter) {
+          width = 40;
+          height = 40;
+          asked = format;
+          filter = -1;
+        });
+    Show();
+    const Ptr<Image> first = surface_->GetImage();
+    for (int i = 0; i < 3; i++) Show();
+    EXPECT_EQ(surface_->GetImage(), first) << "made again for format " << format;
+    EXPECT_TRUE(Near(Show().At(103, 103), RED)) << format;
+    surface_->Dispose();
+    surface_ = nullptr;
+  }
+}
+
 TEST_F(OffscreenTest, ClearsOnlyItsOwnTarget) {
   // Called outside the composition, while the screen is the target.
   dynamic_ = [](Graphics& g) { g.FillRect(0, 0, 64, 64, BLUE); };
