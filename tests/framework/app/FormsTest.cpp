@@ -150,9 +150,12 @@ std::string LibraryOnlyPackageFolder() {
 class FormsTest : public MachineTest {
  protected:
   explicit FormsTest(Drawing drawing = Drawing::Counted, int width = 240, int height = 280,
-                     std::string packages = EmptyPackageFolder())
-      : MachineTest(
-            {.width = width, .height = height, .graphics = drawing, .packageFolder = packages}),
+                     std::string packages = EmptyPackageFolder(), std::string settings = "")
+      : MachineTest({.width = width,
+                     .height = height,
+                     .graphics = drawing,
+                     .packageFolder = packages,
+                     .settings = settings}),
         withLibrary_(packages != EmptyPackageFolder()) {}
   ~FormsTest() override { host_.reset(); }
 
@@ -332,6 +335,37 @@ TEST_F(FormsTest, ATerminationSignalEndsWithoutAQuestion) {
   EXPECT_FALSE(host_->IsRunning());
   EXPECT_EQ(std::count(log.begin(), log.end(), "game:update"), 0);
 }
+
+// The installation's settings switch the controller on.
+class ControllerTest : public FormsTest,
+                       public ::testing::WithParamInterface<std::pair<const char*, int>> {
+ protected:
+  ControllerTest()
+      : FormsTest(Drawing::Counted, 240, 280, EmptyPackageFolder(), GetParam().first) {}
+};
+
+TEST_P(ControllerTest, ButtonASelectsOnlyWhenSwitchedOn) {
+  const Ref<LogForm> form = Form("form");
+  int selected = 0;
+  form->onUpdate = [&] {
+    if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) selected++;
+  };
+  Start(form);
+  Frames(2);
+  Input().SetHasController(true);
+  for (int press = 0; press < 2; press++) {
+    Input().PostKey(platform::KeyCode::JoystickButton0, true);
+    Frames(2);
+    Input().PostKey(platform::KeyCode::JoystickButton0, false);
+    Frames(2);
+  }
+  EXPECT_EQ(selected, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ControllerTest,
+                         ::testing::Values(std::pair{"JOYSTICK_ENABLE = on\n", 2},
+                                           std::pair{"", 0}),
+                         [](const auto& info) { return info.index == 0 ? "On" : "Off"; });
 
 // The framework's own dialog form over a game screen, for a look at it.
 class DialogFormTest : public FormsTest {
