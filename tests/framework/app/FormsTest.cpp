@@ -275,6 +275,22 @@ TEST_F(FormsTest, AFrameThatFailsToDrawLeavesTheNextOnesWhole) {
   EXPECT_EQ(Touches(4), (Log{"1:enter", "1:down", "1:click", "1:up", "1:leave", "1:lost"}));
 }
 
+TEST_F(FormsTest, AKeyTapWithinOneFrameCountsOnce) {
+  const Ref<LogForm> form = Form("form");
+  int selected = 0;
+  form->onUpdate = [&] {
+    if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) selected++;
+  };
+  Start(form);
+  Frames(2);
+  for (int tap = 0; tap < 3; tap++) {
+    Input().PostKey(platform::KeyCode::Return, true);
+    Input().PostKey(platform::KeyCode::Return, false);
+  }
+  Frames(10);
+  EXPECT_EQ(selected, 3);
+}
+
 TEST_F(FormsTest, AClickGoesToTheTopmostRegion) {
   const Ref<LogForm> form = Form("form");
   form->regions = {{1, 10, 10, 40, 40, 0}, {2, 30, 30, 40, 40, 0}};
