@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     language::PackHeader header;
     const String files[] = {text};
     const language::LanguagePack pack(TEMPLATE, files, header);
-    pack.Convert("text", DATA_FILE, {});
+    FUZZ_EXPECTING_ERRORS(pack.Convert("text", DATA_FILE, {}));
+    FUZZ_EXPECTING_ERRORS(pack.Convert("item", text, {}));
+    FUZZ_EXPECTING_ERRORS(pack.Convert("item", text, {u'\n', u','}));
   });
   FUZZ_EXPECTING_ERRORS(language::ReadTemplate(text));
   return 0;

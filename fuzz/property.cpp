@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     defaults.Load(bytes);
   });
   FUZZ_EXPECTING_ERRORS(SecureProperty().Load(bytes));
-  FUZZ_EXPECTING_ERRORS(secure::XProperty().Load(bytes));
+  FUZZ_EXPECTING_ERRORS(pivra::morla::secure::XProperty().Load(bytes));
   return 0;
 }

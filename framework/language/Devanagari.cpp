@@ -26,8 +26,8 @@ struct ChanakyaCache {
 };
 
 std::atomic<bool> conversionEnabled = true;
-std::unordered_map<String, ChanakyaCache> cache;  // UI thread only
-int cacheCheckFrame = 0;
+std::unordered_map<String, ChanakyaCache> chanakyaCacheTable_;  // UI thread only
+int chanakyaCacheCheckFrame_ = 0;
 
 void Apply(Span<const Rule> rules, String& text) {
   for (const Rule& rule : rules) text = text.Replace(String(rule.from), String(rule.to));
@@ -111,12 +111,12 @@ String Language::UnicodeToChanakya(const String& str) {
   if (!conversionEnabled || str.IsNullOrEmpty() || GetLanguageCode() != hindi) return str;
 
   const int now = ui::IApplication::TotalFrames();
-  if (const auto known = cache.find(str); known != cache.end()) {
+  if (const auto known = chanakyaCacheTable_.find(str); known != chanakyaCacheTable_.end()) {
     known->second.frame = now;
     return known->second.text;
   }
-  if (std::exchange(cacheCheckFrame, now) != now) {
-    std::erase_if(cache, [&](const auto& entry) {
+  if (std::exchange(chanakyaCacheCheckFrame_, now) != now) {
+    std::erase_if(chanakyaCacheTable_, [&](const auto& entry) {
       return static_cast<unsigned>(now - entry.second.frame) >= CACHE_FRAMES;
     });
   }
@@ -131,7 +131,7 @@ String Language::UnicodeToChanakya(const String& str) {
     MoveReph(text);
     ApplyHindiRules(text);
     Apply(GLYPH_ORDER, text);
-    cache[str] = {text, now};
+    chanakyaCacheTable_[str] = {text, now};
   } catch (const Exception& e) {
     Log::Info("UnicodeToChanakya", e);
   }

@@ -20,3 +20,6 @@ void Prepare() {
 }
 
 }  // namespace fuzz
+
+// Fontconfig keeps a cache for the life of the process, which the leak check would report at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

@@ -16,7 +16,7 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // Pad heights in percent-scaled units.
   static constexpr int SIZE_FULL = 160, SIZE_PLAIN = 90, SIZE_PLAIN_MIN = 40;
 
-  static Ptr<GamePad> GetInstance() {
+  static Ref<GamePad> GetInstance() {
     NotBuilt("GamePad::GetInstance");
     return nullptr;
   }

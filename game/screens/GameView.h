@@ -27,7 +27,7 @@ class GameView : public pivra::morla::surface::SurfaceBase {
                        VALUE_TOUCHSCROLL = 0x130000, VALUE_CONFIG_MASK = 0x140000;
   static constexpr int ID_DLGSEL = 3;
 
-  static Ptr<GameView> GetInstance() {
+  static Ref<GameView> GetInstance() {
     NotBuilt("GameView::GetInstance");
     return nullptr;
   }

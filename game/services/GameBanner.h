@@ -8,7 +8,7 @@ namespace quilmar::system::surface {
 // The house-banner strip under the game.
 class GameBanner : public pivra::morla::surface::SurfaceBase {
  public:
-  static Ptr<GameBanner> GetInstance() {
+  static Ref<GameBanner> GetInstance() {
     NotBuilt("GameBanner::GetInstance");
     return nullptr;
   }

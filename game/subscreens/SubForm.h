@@ -7,6 +7,21 @@ namespace pivra::morla::ui {
 class Graphics;
 }
 
+namespace quilmar::data {
+class ActionData;
+class CharacterData;
+class ClubActivityData;
+class DevelItemData;
+class ItemData;
+class OrganizationData;
+class SurroundAreaData;
+class TagData;
+class TenantData;
+}  // namespace quilmar::data
+namespace quilmar::game {
+class TournamentRound;
+}
+
 namespace quilmar::form {
 
 // A sub-screen: one class for every window over the main screens, chosen by its type.
@@ -15,6 +30,7 @@ class SubForm : public MyFormBase {
   using Graphics = pivra::morla::ui::Graphics;
 
   static constexpr int FORMID_SUB = 4;
+  static constexpr int TYPE_TALK = 0;
   static constexpr int TYPE_DIALOG = 1;
   static constexpr int TYPE_SAVE = 11;
   static constexpr int TYPE_NEWGAME = 27;
@@ -23,6 +39,51 @@ class SubForm : public MyFormBase {
   static constexpr int TYPE_CHARA_INFO_DIRECT = 76;
   static constexpr int TYPE_SHOPPING_TOP = 88;
   static constexpr int TYPE_MAGICPOT2_TOP = 102;
+  static constexpr int TYPE_CLEARPOINT2 = 14;
+  static constexpr int TYPE_CAMERAMOVE = 23;
+  static constexpr int TYPE_APPEAR_NEWCHARA = 24;
+  static constexpr int TYPE_GETOBJ_EVENT = 29;
+  static constexpr int TYPE_EVENT_GUEST_APPEAR = 30;
+  static constexpr int TYPE_FADEIN_IMG = 33;
+  static constexpr int TYPE_FADEOUT_IMG = 34;
+  static constexpr int TYPE_REVIEW = 38;
+  static constexpr int TYPE_AS_RANKUP_TOWN_AUTO = 93;
+  static constexpr int TYPE_AS_RANKUP_TOWN_ANIME_NEW = 94;
+  static constexpr int TYPE_TOURNAMENT_INFO = 98;
+  static constexpr int TYPE_TP_LOCKOFF = 104;
+  static constexpr int TYPE_TOURNAMENTJOIN_TERM = 110;
+  // Who gives a present.
+  static constexpr int ANIME_GETOBJEVENT_CHARATYPE_CHARA = 0,
+                       ANIME_GETOBJEVENT_CHARATYPE_CHARACTERS = 1,
+                       ANIME_GETOBJEVENT_CHARATYPE_GUEST = 2,
+                       ANIME_GETOBJEVENT_CHARATYPE_ASSOCIATION = 3,
+                       ANIME_GETOBJEVENT_CHARATYPE_TOWNGUIDE = 4,
+                       ANIME_GETOBJEVENT_CHARATYPE_TOVEL = 5,
+                       ANIME_GETOBJEVENT_CHARATYPE_SECRETARY_PRESIDENT = 7,
+                       ANIME_GETOBJEVENT_CHARATYPE_SURROUNDAREA = 8,
+                       ANIME_GETOBJEVENT_CHARATYPE_NPC = 11,
+                       ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION = 13;
+  static constexpr int TYPE_CHANGE_BACKDRAW = 36;
+  static constexpr int TYPE_REPORT = 37;
+
+  // Reports of the report window.
+  static constexpr int REPORTID_ENEMY_APPEAR = 0;
+  static constexpr int REPORTID_ENEMY_APPEAR_TAG = 1;
+  static constexpr int REPORTID_ORGANIZATION_APPEAR = 2;
+  static constexpr int REPORTID_ORGANIZATION_MATCHFORMAT = 3;
+  static constexpr int REPORTID_ORGANIZATION_TOURNAMENT = 4;
+  static constexpr int REPORTID_ACTION_LEARN = 6;
+  static constexpr int REPORTID_ACTION_AIR_ABLE = 7;
+  static constexpr int REPORTID_ATTACKTYPE_LVUP = 8;
+  static constexpr int REPORTID_DEVELITEM = 10;
+  static constexpr int REPORTID_ENEMY_TRADEOK = 13;
+  static constexpr int REPORTID_FRIENDPOINT_BONUS = 14;
+
+  // The applicant draw's share of 0 to 3 applicants, from the freshest to the stalest activity.
+  static constexpr FixedArray<int, 4> SCHOOLACTIVITY_RATE_MIN{70, 15, 10, 5};
+  static constexpr FixedArray<int, 4> SCHOOLACTIVITY_RATE_MAX{0, 30, 35, 35};
+  // Filled by the applicant draw.
+  static inline FixedArray<int, 4> SCHOOLACTIVITY_RATE{};
 
   explicit SubForm(int type) : MyFormBase(FORMID_SUB), type_(type) {}
 
@@ -56,8 +117,107 @@ class SubForm : public MyFormBase {
     return initFontSize;
   }
 
+  // Empties the list and fills it with the activities offered now.
+  static void Create_clubActivityList(const Vector<Ptr<data::ClubActivityData>>& /*list*/) {
+    NotBuilt("SubForm::Create_clubActivityList");
+  }
+  // The blinking "new" mark, anchored left, centre (2) or right (4).
+  static void Draw_newMark(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*updateCnt*/,
+                           int /*anchor*/) {
+    NotBuilt("SubForm::Draw_newMark");
+  }
+  // A speaker figure beside a window.
+  static void Draw_windowChara(Graphics& /*g*/, int /*charaId*/, int /*seb*/, int /*x*/,
+                               int /*y*/) {
+    NotBuilt("SubForm::Draw_windowChara");
+  }
+  static void Draw_icon(Graphics& /*g*/, int /*x*/, int /*y*/, int /*iconType*/,
+                        int /*iconIndex*/) {
+    NotBuilt("SubForm::Draw_icon");
+  }
+  // Tab labels by index.
+  static inline const FixedArray<String, 7> CHARADIRECT_NAME{
+      "ｱｲﾃﾑを使う", "技を確認",   "ﾀｲﾌﾟ変更",      "名前変更",
+      "装備を変更", "作戦を変更", "お気に入りｺﾝﾎﾞ"};
+  static inline const FixedArray<String, 4> SHOPTOP_ID_NAME{"アイテムを買う", "ご飯を買う",
+                                                            "アイテムを売る", "設備を買う"};
+  static void DrawString2_colorAndFontSize(Graphics& /*g*/, const String& /*text*/, int /*x*/,
+                                           int /*y*/, int /*color*/, int /*fontSize*/,
+                                           int /*anchor*/) {
+    NotBuilt("SubForm::DrawString2_colorAndFontSize");
+  }
+  static void Draw_icon_game01(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*iconIndex*/,
+                               bool /*changeBeltOk*/) {
+    NotBuilt("SubForm::Draw_icon_game01");
+  }
+  // The width of the "HP" label picture.
+  static int Get_drawStrHpLen() {
+    NotBuilt("SubForm::Get_drawStrHpLen");
+    return 0;
+  }
+
+  // The message windows. Each makes the window; the caller pushes it.
+  static Ref<SubForm> MakeTalkForm(int /*talkId*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeTalkForm");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeTalkForm(const String& /*record*/, const String& /*args*/,
+                                   int /*charaType*/, const Array<int>& /*speakers*/,
+                                   int /*spProcType*/, int /*actionDataId*/) {
+    NotBuilt("SubForm::MakeTalkForm");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeNews(int /*newsId*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeNews");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeEvent(const String& /*message*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeEvent");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeWait(int /*frames*/) {
+    NotBuilt("SubForm::MakeWait");
+    return nullptr;
+  }
+  // A present scene from {prize type, prize 1, prize 2, giver kind, giver, 0}.
+  static Ref<SubForm> Make_getObj_event(int /*type*/, const Array<int>& /*ints*/) {
+    NotBuilt("SubForm::Make_getObj_event");
+    return nullptr;
+  }
+  // The shop's items for sale (buy 1) or of the other kind (buy 0), and its facilities.
+  static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
+    NotBuilt("SubForm::Create_shopItemList");
+  }
+  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
+    NotBuilt("SubForm::Create_shopTenantList");
+  }
+
+  bool IsMenu() {
+    NotBuilt("SubForm::IsMenu");
+    return false;
+  }
+
   int type_ = 0;
   int result_ = 0;
+  int64_t touchInvalidTime_ = 0;  // ms time before which touches are ignored
+  Array<int> humanCharaIndex_;    // the persons shown
+  int wait_ = 0;                  // frames to wait before input
+  // Set by the openers and the scripts.
+  int humanCharaType_ = 0;
+  int humanCharaSpIndex_ = 0;
+  int humanCharaActionDataId_ = 0;
+  int spProcType_ = 0;
+  Ptr<data::TagData> tagData_;
+  Ptr<data::OrganizationData> organizationData_;
+  Ptr<data::SurroundAreaData> surroundAreaData_;
+  Ptr<game::TournamentRound> tournamentRound_;
+  int value1_ = 0;
+  int value2_ = 0;
+  int value3_ = 0;
+  int reportId_ = 0;
+  Ptr<data::CharacterData> charaData_;
+  Ptr<data::ActionData> actionData_;
+  Ptr<data::DevelItemData> develItemData;
 };
 
 }  // namespace quilmar::form

@@ -61,7 +61,7 @@ struct FontFile {
 };
 
 FcConfig* LoadConfig() {
-  const SystemAllocations caches;
+  [[maybe_unused]] const SystemAllocations caches;
   return FcInitLoadConfigAndFonts();
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 struct SoundList {
   std::mutex lock;
-  std::vector<Ptr<SoundBase>> sounds;
+  std::vector<Ptr<SoundBase>> soundList_;
 };
 
 // Never destroyed, because sounds in static packs leave it as the process ends.
@@ -24,7 +24,7 @@ SoundList& AllSounds() {
 
 void Forget(const SoundBase* sound) {
   std::lock_guard lock(AllSounds().lock);
-  std::erase(AllSounds().sounds, sound);
+  std::erase(AllSounds().soundList_, sound);
 }
 
 }  // namespace
@@ -32,14 +32,14 @@ void Forget(const SoundBase* sound) {
 SoundBase::SoundBase(Clip clip, int type, int loop)
     : data_(std::move(clip)), type_(type), loop_(loop) {
   std::lock_guard lock(AllSounds().lock);
-  AllSounds().sounds.emplace_back(this);
+  AllSounds().soundList_.emplace_back(this);
 }
 
 SoundBase::~SoundBase() { Forget(this); }
 
 Array<Ptr<SoundBase>> SoundBase::GetSoundList() {
   std::lock_guard lock(AllSounds().lock);
-  return Array<Ptr<SoundBase>>::CopyOf(AllSounds().sounds);
+  return Array<Ptr<SoundBase>>::CopyOf(AllSounds().soundList_);
 }
 
 void SoundBase::Dispose() {

@@ -26,10 +26,10 @@ constexpr int SMALLEST_LOCALIZED_SIZE = 6;
 
 // UI thread only.
 struct Typefaces {
-  Ptr<Typeface> defaultFont;
-  String defaultLanguage;                    // the code that defaultFont was chosen for
+  Ptr<Typeface> defaultGUIFont_;
+  String defaultGUIFontLanguage_;            // the code that defaultGUIFont_ was chosen for
   std::unordered_set<Typeface*> superseded;  // the defaults of earlier languages
-  std::deque<GUIStyle> styles;               // only grows: fonts hold indices into it
+  std::deque<GUIStyle> guiStyleTable_;       // only grows: fonts hold indices into it
 };
 
 Typefaces& Shared() {
@@ -37,8 +37,8 @@ Typefaces& Shared() {
   return shared;
 }
 
-bool localizeSettingLock = false;
-std::vector<bool> localizeSettings;
+bool localizeSettingLock_ = false;
+std::vector<bool> localizeSettingStack_;
 
 Ptr<Typeface> LoadFontFor(const String& languageCode) {
   const String base = "Fonts/default";
@@ -185,14 +185,14 @@ Ptr<Typeface> Font::UpdateGUIFont() const {
 }
 
 Ptr<GUIStyle> Font::GetGUIStyle(int id) {
-  auto& styles = Shared().styles;
+  auto& styles = Shared().guiStyleTable_;
   return id >= 0 && id < std::ssize(styles) ? &styles[id] : nullptr;
 }
 
 Ptr<GUIStyle> Font::GetGUIStyle(Ptr<Typeface> font) { return GetGUIStyle(GetGUIStyleId(font)); }
 
 int Font::GetGUIStyleId(Ptr<Typeface> font) {
-  auto& styles = Shared().styles;
+  auto& styles = Shared().guiStyleTable_;
   for (int id = 0; id < std::ssize(styles); id++) {
     if (styles[id].font == font) return id;
   }
@@ -204,23 +204,23 @@ Ptr<Typeface> Font::GetDefaultGUIFont() {
   return IApplication::RunOnUiThread([] {
     Typefaces& shared = Shared();
     const String code = Language::GetLanguageCode();
-    if (shared.defaultLanguage != code) {
-      if (shared.defaultLanguage) shared.superseded.insert(shared.defaultFont.get());
-      shared.defaultFont = LoadFontFor(code);
-      shared.defaultLanguage = code;
-      shared.superseded.erase(shared.defaultFont.get());
+    if (shared.defaultGUIFontLanguage_ != code) {
+      if (shared.defaultGUIFontLanguage_) shared.superseded.insert(shared.defaultGUIFont_.get());
+      shared.defaultGUIFont_ = LoadFontFor(code);
+      shared.defaultGUIFontLanguage_ = code;
+      shared.superseded.erase(shared.defaultGUIFont_.get());
       TextLayout::ClearCache();
     }
-    return shared.defaultFont;
+    return shared.defaultGUIFont_;
   });
 }
 
 String Font::GetFontKey(Ptr<Typeface> font) { return font ? String(font->Name()) : String("*"); }
 
 bool Font::IsNeedLocalizeScale() const {
-  const bool wanted =
-      localizeSettings.empty() ? Config::LOCALIZE_FONT_SCALE : bool(localizeSettings.back());
-  return wanted && !localizeSettingLock && !Language::Japanese() &&
+  const bool wanted = localizeSettingStack_.empty() ? Config::LOCALIZE_FONT_SCALE
+                                                    : bool(localizeSettingStack_.back());
+  return wanted && !localizeSettingLock_ && !Language::Japanese() &&
          usedSize_ >= SMALLEST_LOCALIZED_SIZE;
 }
 
@@ -231,16 +231,16 @@ int Font::GetLocalizeScale() const {
   return usedSize_ <= 9 ? std::max(size, usedSize_ - 1) : size;
 }
 
-void Font::LockLocalizeSetting() { localizeSettingLock = true; }
+void Font::LockLocalizeSetting() { localizeSettingLock_ = true; }
 
-void Font::UnlockLocalizeSetting() { localizeSettingLock = false; }
+void Font::UnlockLocalizeSetting() { localizeSettingLock_ = false; }
 
-void Font::PushLocalizeSetting(bool scale) { localizeSettings.push_back(scale); }
+void Font::PushLocalizeSetting(bool scale) { localizeSettingStack_.push_back(scale); }
 
 void Font::PopLocalizeSetting() {
-  if (!localizeSettings.empty()) localizeSettings.pop_back();
+  if (!localizeSettingStack_.empty()) localizeSettingStack_.pop_back();
 }
 
-void Font::ClearLocalizeSettings() { localizeSettings.clear(); }
+void Font::ClearLocalizeSettings() { localizeSettingStack_.clear(); }
 
 }  // namespace pivra::morla::ui

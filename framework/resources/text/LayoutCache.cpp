@@ -20,15 +20,15 @@ constexpr float MEASURING_WIDTH = 1000;  // a wider text is measured shrunk to t
 
 // Everything that a cached layout depends on, the cheapest to compare first.
 struct LayoutKey {
-  float width;
-  float height;
-  int color;
-  int lineSpace;
-  int anchor;
-  int fontSize;  // pixels
-  float scaleRatio;
+  float Width;
+  float Height;
+  int Color;
+  int LineSpace;
+  int Anchor;
+  int Font;  // pixels
+  float ScaleRatio;
   bool ruby;
-  String text;
+  String Text;
 
   bool operator==(const LayoutKey&) const = default;
 };
@@ -36,7 +36,7 @@ struct LayoutKey {
 struct Cache {
   LayoutKey key;
   Ref<TextLayout> layout;  // null in an empty entry
-  int lastAccess = 0;
+  int LastAccess = 0;
 };
 
 std::vector<Cache> cache(TextLayout::DEFAULT_CACHE_SIZE);
@@ -44,7 +44,7 @@ std::vector<Cache> cache(TextLayout::DEFAULT_CACHE_SIZE);
 Ref<TextLayout> SearchCache(const LayoutKey& key) {
   for (Cache& entry : cache) {
     if (entry.layout && entry.key == key) {
-      entry.lastAccess = IApplication::TotalFrames();
+      entry.LastAccess = IApplication::TotalFrames();
       return entry.layout;
     }
   }
@@ -56,7 +56,7 @@ void AddCache(const LayoutKey& key, const Ref<TextLayout>& layout) {
   const int now = IApplication::TotalFrames();
   // An entry from before the frame counter wrapped comes out as very old.
   const auto age = [&](const Cache& entry) {
-    return static_cast<unsigned>(now - entry.lastAccess);
+    return static_cast<unsigned>(now - entry.LastAccess);
   };
   auto entry = std::ranges::find_if(cache, [](const Cache& c) { return !c.layout; });
   if (entry == cache.end()) {
@@ -73,14 +73,14 @@ Ref<TextLayout> LayoutFor(const LayoutKey& key) {
   // The key's size has been through the localize scale already.
   const auto layout = MakeRef<TextLayout>(true, false);
   layout->SetRubyEnable(key.ruby);
-  layout->SetGraphicsScale(key.scaleRatio);
-  layout->SetSize(key.width, key.height);
-  layout->SetColor(key.color);
-  layout->SetLineSpace(key.lineSpace);
-  layout->SetAnchor(key.anchor);
-  layout->multiLine_ = key.lineSpace > 0;
-  layout->font_.SetSize(key.fontSize, false);
-  layout->SetText(key.text, TextLayout::HashOf(key.text));
+  layout->SetGraphicsScale(key.ScaleRatio);
+  layout->SetSize(key.Width, key.Height);
+  layout->SetColor(key.Color);
+  layout->SetLineSpace(key.LineSpace);
+  layout->SetAnchor(key.Anchor);
+  layout->multiLine_ = key.LineSpace > 0;
+  layout->font_.SetSize(key.Font, false);
+  layout->SetText(key.Text, TextLayout::HashOf(key.Text));
   layout->Flush();
   AddCache(key, layout);
   return layout;

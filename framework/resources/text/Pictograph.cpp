@@ -12,7 +12,7 @@
 namespace pivra::morla::ui {
 namespace {
 
-std::unordered_map<String, Ref<Pictograph>> pictographList;
+std::unordered_map<String, Ref<Pictograph>> pictographList_;
 
 void PushSpriteBlend(Graphics& g, const Sprite& sprite) {
   int ratio = sprite.Color() >> 24 & 0xFF;
@@ -98,7 +98,7 @@ void Pictograph::Draw(Graphics& g, float x, float y, int frame, int fontSize, in
 Ref<Pictograph> TextLayout::AddPictograph(const String& key, Ref<Seb> seb, int frame, int wait,
                                           int x, int y, int margin, int scale, bool enableColor) {
   const Pictograph values(key, std::move(seb), frame, wait, x, y, margin, scale, enableColor);
-  Ref<Pictograph>& slot = pictographList[key];
+  Ref<Pictograph>& slot = pictographList_[key];
   if (slot) {
     *slot = values;
   } else {
@@ -107,13 +107,13 @@ Ref<Pictograph> TextLayout::AddPictograph(const String& key, Ref<Seb> seb, int f
   return slot;
 }
 
-void TextLayout::RemovePictograph(const String& key) { pictographList.erase(key); }
+void TextLayout::RemovePictograph(const String& key) { pictographList_.erase(key); }
 
-void TextLayout::ClearPictographs() { pictographList.clear(); }
+void TextLayout::ClearPictographs() { pictographList_.clear(); }
 
 Ref<Pictograph> TextLayout::GetPictograph(const String& key) {
-  const auto found = pictographList.find(key);
-  return found == pictographList.end() ? nullptr : found->second;
+  const auto found = pictographList_.find(key);
+  return found == pictographList_.end() ? nullptr : found->second;
 }
 
 }  // namespace pivra::morla::ui

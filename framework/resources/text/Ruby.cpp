@@ -16,7 +16,7 @@ using util::StringUtil;
 using TextBlock = TextLayout::TextBlock;
 
 // By the first character of the word.
-std::unordered_map<char16_t, std::vector<Ref<TextLayout::Ruby>>> rubyTable;
+std::unordered_map<char16_t, std::vector<Ref<TextLayout::Ruby>>> rubyTable_;
 
 Font MarkFont(const Font& text, int percent) {
   Font font = text;
@@ -122,7 +122,7 @@ void TextLayout::AddRuby(const String& word, const String& ruby) {
   const int readings = entry->ruby_.Length();
   if (readings >= 2 && readings != entry->word_.Length())
     Log::Info("ルビの数が不一致:" + entry->word_ + "|" + ruby.Trim());
-  rubyTable[entry->word_[0]].push_back(entry);
+  rubyTable_[entry->word_[0]].push_back(entry);
 }
 
 void TextLayout::AddRuby(const String& source) {
@@ -137,7 +137,7 @@ void TextLayout::AddRuby(const String& source) {
   }
 }
 
-void TextLayout::ClearRuby() { rubyTable.clear(); }
+void TextLayout::ClearRuby() { rubyTable_.clear(); }
 
 Ref<TextLayout::Ruby> TextLayout::CheckRuby(int textBlockIndex, int charaIndex) const {
   const Span<const TextBlock> blocks = textBlocks_;
@@ -147,8 +147,8 @@ Ref<TextLayout::Ruby> TextLayout::CheckRuby(int textBlockIndex, int charaIndex) 
       return MakeRef<Ruby>(Ruby{macro.src_, macro.rubyAry_});
   }
 
-  const auto candidates = rubyTable.find(block.text_[charaIndex]);
-  if (candidates == rubyTable.end()) return nullptr;
+  const auto candidates = rubyTable_.find(block.text_[charaIndex]);
+  if (candidates == rubyTable_.end()) return nullptr;
   String ahead = block.text_.Substring(charaIndex);
   if (textBlockIndex + 1 < blocks.Length()) ahead += blocks[textBlockIndex + 1].text_;
   for (const Ref<Ruby>& ruby : candidates->second) {

@@ -22,7 +22,7 @@ using util::StringUtil;
 
 constexpr int TICK_MS = 50;  // the time in which pos_ advances by speed_
 
-std::vector<std::pair<String, String>> replaceTable;  // applied in order
+std::vector<std::pair<String, String>> replaceTable_;  // applied in order
 
 // One step smaller. The second bound keeps it shrinking under a global scale above 100.
 int NextSmallerSize(const Font& font) {
@@ -260,9 +260,9 @@ bool TextLayout::IsEnd() const { return pos_ == -1 || pos_ >= length_ * CHARACTE
 // Replaced words
 
 void TextLayout::SetReplaceWord(const String& from, const String& to) {
-  const auto known = std::ranges::find(replaceTable, from, &std::pair<String, String>::first);
-  if (known == replaceTable.end()) {
-    replaceTable.emplace_back(from, to);
+  const auto known = std::ranges::find(replaceTable_, from, &std::pair<String, String>::first);
+  if (known == replaceTable_.end()) {
+    replaceTable_.emplace_back(from, to);
   } else {
     known->second = to;
   }
@@ -270,7 +270,7 @@ void TextLayout::SetReplaceWord(const String& from, const String& to) {
 
 String TextLayout::Replace(const String& text, const String& args) {
   String result = StringUtil::Replace(text, args);
-  for (const auto& [from, to] : replaceTable) result = StringUtil::Replace(result, from, to);
+  for (const auto& [from, to] : replaceTable_) result = StringUtil::Replace(result, from, to);
   return result;
 }
 

@@ -14,8 +14,8 @@ namespace {
 // Loader threads read the key while the UI thread may switch it for a plug-in.
 std::mutex keyLock;
 Bytes currentKey{0};
-std::vector<Bytes> keyStack;
-Bytes storedKey;
+std::vector<Bytes> keyStack_;
+Bytes storedKey_;
 
 Bytes CurrentKey() {
   std::lock_guard lock(keyLock);
@@ -39,29 +39,29 @@ Bytes KeySetting(const std::string& name, const KeyBytes& defaultKey) {
 void Encrypter::SetEncryptionKey(const Bytes& key) {
   std::lock_guard lock(keyLock);
   currentKey = key;
-  keyStack.clear();
+  keyStack_.clear();
 }
 
 void Encrypter::PushEncryptionKey(const Bytes& key) {
   std::lock_guard lock(keyLock);
-  keyStack.push_back(std::exchange(currentKey, key));
+  keyStack_.push_back(std::exchange(currentKey, key));
 }
 
 void Encrypter::PopEncryptionKey() {
   std::lock_guard lock(keyLock);
-  if (keyStack.empty()) return;
-  currentKey = keyStack.back();
-  keyStack.pop_back();
+  if (keyStack_.empty()) return;
+  currentKey = keyStack_.back();
+  keyStack_.pop_back();
 }
 
 void Encrypter::BackupKey() {
   std::lock_guard lock(keyLock);
-  storedKey = currentKey;
+  storedKey_ = currentKey;
 }
 
 void Encrypter::RestoreKey() {
   std::lock_guard lock(keyLock);
-  if (storedKey) currentKey = storedKey;
+  if (storedKey_) currentKey = storedKey_;
 }
 
 void Encrypter::Encode(Span<uint8_t> src) { Encode(src, CurrentKey()); }

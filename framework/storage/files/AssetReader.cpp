@@ -22,9 +22,9 @@ using util::Language;
 // A packaged data file can be addressed without one of these endings.
 constexpr FixedArray<const char*, 5> IMPLIED_ENDINGS{"", ".bytes", ".dat", ".txt", ".csv"};
 
-std::atomic<bool> encrypted = false;
-std::mutex fileListLock;
-std::optional<std::unordered_set<String>> fileList;  // names without extension
+std::atomic<bool> encrypt_ = false;
+std::mutex filelistLock;
+std::optional<std::unordered_set<String>> filelist_;  // names without extension
 
 String WithoutExtension(const String& name) {
   const int dot = name.LastIndexOf(u'.');
@@ -72,7 +72,7 @@ std::unordered_set<String> LoadFileList() {
 }
 
 bool IsEnciphered(const String& file) {
-  if (!encrypted || file.Contains(u'/') || (Config::DEBUG && file == "save.bytes")) return false;
+  if (!encrypt_ || file.Contains(u'/') || (Config::DEBUG && file == "save.bytes")) return false;
   return file.EndsWith(".dat") || file.EndsWith(".bytes");
 }
 
@@ -114,10 +114,10 @@ Array<String> AssetReader::GetAccessFilesList(const String& file) {
 
 bool AssetReader::Exist(const String& file) {
   const String name = Config::ConvertExtension(file).Trim();
-  std::lock_guard lock(fileListLock);
-  if (!fileList) fileList = LoadFileList();
-  if (fileList->empty()) return static_cast<bool>(LoadPackaged(name));
-  return fileList->contains(name) || fileList->contains(WithoutExtension(name));
+  std::lock_guard lock(filelistLock);
+  if (!filelist_) filelist_ = LoadFileList();
+  if (filelist_->empty()) return static_cast<bool>(LoadPackaged(name));
+  return filelist_->contains(name) || filelist_->contains(WithoutExtension(name));
 }
 
 Bytes AssetReader::GetData(const String& file) {
@@ -140,14 +140,12 @@ Bytes AssetReader::GetCustomResource(const String& customFolder, const String& f
 }
 
 // The table of check values is for platforms that verify their package; nothing consults it here.
-void AssetReader::SetSecurity(const Array<int64_t>& /*table*/, bool encrypt) {
-  encrypted = encrypt;
-}
+void AssetReader::SetSecurity(const Array<int64_t>& /*table*/, bool encrypt) { encrypt_ = encrypt; }
 
 void AssetReader::ResetFileList(bool reload) {
-  std::lock_guard lock(fileListLock);
-  fileList.reset();
-  if (!reload) fileList.emplace();
+  std::lock_guard lock(filelistLock);
+  filelist_.reset();
+  if (!reload) filelist_.emplace();
 }
 
 }  // namespace pivra::morla::io

@@ -520,6 +520,8 @@ class TenantData : public BaseData {
   static int tenantBuildMode;
   static int tenantBuildId;
   static int tenantBuildRotate;
+  // Where the facility placed last is shown, for its touch effect.
+  static inline FixedArray<int, 2> effect_pos{};
   static FixedArray<int, 2> firstSelectAddress;
   static int firstSelectLayer;
   static String tbmode_helpMsg;

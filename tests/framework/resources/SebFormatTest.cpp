@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/context/Graphics.h"
 #include "framework/resources/sprites/Seb.h"
+#include "platform/headless/CountingGpu.h"
+#include "tests/support/MachineTest.h"
 
 namespace {
 
@@ -134,6 +137,44 @@ TEST(SebFormat, DamagedFilesThrow) {
   File newer;
   newer.U8(0xFE).I16(0).I16(1);
   EXPECT_ANY_THROW(Seb(newer.Done()));
+}
+
+class SebDrawingTest : public test::MachineTest {
+ protected:
+  SebDrawingTest() {
+    g_.Init(nullptr);
+    g_.SetClip(0, 0, 480, 560);
+  }
+  int64_t Draws() {
+    g_.FlushGLRender();
+    return machine.countingGpu().GetCounts().draws;
+  }
+  pivra::morla::ui::Graphics g_;
+};
+
+TEST_F(SebDrawingTest, SetsWithoutFramesDrawNothing) {
+  File empty;
+  empty.U8(0xFF).I16(1).I16(0).I16(0);  // a layer, no frames
+  Seb seb(empty.Done());
+  File one;
+  one.U8(0xFF).I16(1).I16(1).I16(1).I16(0).I16(-2).I16(0).I16(0).U8(0);
+  one.U8(0xFF).U8(1).U8(2).U8(3).I16(0).I16(0);  // a filled rectangle of no size
+  Seb disposed(one.Done());
+  disposed.Dispose();
+  Seb noSize(one.Done());
+  const int64_t before = Draws();
+  seb.Draw(g_, 10, 10, 5);
+  seb.DrawAnchor(g_, 10, 10, 3, pivra::morla::ui::Graphics::ANCHOR_DEFAULT);
+  disposed.Draw(g_, 10, 10, 2);
+  disposed.DrawAnchor(g_, 10, 10, 1, pivra::morla::ui::Graphics::ANCHOR_DEFAULT);
+  noSize.DrawRepeat(g_, 0, 0, 100, 100, 0);  // zero-size tiles lay nothing, and end
+  EXPECT_EQ(Draws(), before);
+
+  File visible;
+  visible.U8(0xFF).I16(1).I16(1).I16(1).I16(0).I16(-2).I16(0).I16(0).U8(0);
+  visible.U8(0xFF).U8(1).U8(2).U8(3).I16(8).I16(8);
+  Seb(visible.Done()).Draw(g_, 10, 10, 0);
+  EXPECT_GT(Draws(), before);  // which shows that the count can tell
 }
 
 }  // namespace

@@ -13,12 +13,15 @@
 #include <set>
 #include <thread>
 
+#include "framework/app/manager/ActionReplay.h"
 #include "framework/foundation/diagnostics/Errors.h"
+#include "framework/services/native/PivraPlugin.h"
 #include "framework/storage/codec/CRC64.h"
 #include "framework/storage/codec/Compressor.h"
 #include "framework/storage/codec/Encrypter.h"
 #include "framework/storage/files/Storage.h"
 #include "framework/storage/records/RecordStore.h"
+#include "platform/Preferences.h"
 #include "tests/framework/storage/Bytes.h"
 #include "tests/support/MachineTest.h"
 
@@ -28,6 +31,8 @@ namespace {
 
 using pivra::morla::io::RecordStore;
 using pivra::morla::io::Storage;
+using pivra::morla::native::PivraPlugin;
+using pivra::morla::ui::ActionReplay;
 using pivra::morla::util::Compressor;
 using pivra::morla::util::CRC64;
 using pivra::morla::util::Encrypter;
@@ -111,6 +116,8 @@ class RecordStoreTest : public test::MachineTest {
   RecordStoreTest() { RecordStore::Setup(); }
   ~RecordStoreTest() override { Encrypter::SetEncryptionKey(Hex("00")); }
   Bytes StoredFile(const String& name) { return Storage::Open(4, 1)->Read(name); }
+  // What a record file holds for a payload, under the start key.
+  static Bytes StoredFileFor(const Bytes& payload) { return CRC64::Seal(payload); }
 };
 
 TEST_F(RecordStoreTest, ARecordIsItsCrcAndPayloadEnciphered) {
@@ -185,6 +192,34 @@ TEST_F(RecordStoreTest, AFailedWriteLeavesTheOldRecord) {
   EXPECT_EQ(ToHex(store->ReadRecord(1)), ToHex(Ascii("old")));
 }
 
+TEST_F(RecordStoreTest, MigrationsMoveOnlyWhatWasReallyWritten) {
+  const Bytes stored = StoredFileFor(Ascii("saved"));
+  PivraPlugin::PutPreference("0003", stored);
+  ASSERT_EQ(ToHex(PivraPlugin::GetPreference("0003")), ToHex(stored));
+
+  const auto recording = [&](const char* on) {
+    machine.preferences().SetString(ActionReplay::PREF_RECORD, on);
+    ActionReplay::Create();
+  };
+  recording("on");  // input being recorded: saves stay as the run began
+  RecordStore::PreferencesToFile();
+  recording("off");
+  EXPECT_EQ(ToHex(PivraPlugin::GetPreference("0003")), ToHex(stored));
+  EXPECT_FALSE(StoredFile("0003"));
+
+  RecordStore::PreferencesToFile();
+  EXPECT_FALSE(PivraPlugin::GetPreference("0003"));
+  EXPECT_EQ(ToHex(RecordStore::OpenRecordStore(0)->ReadRecord(3)), ToHex(Ascii("saved")));
+}
+
+TEST_F(RecordStoreTest, RecordNumbersCountByTheirLastThreeDigits) {
+  const auto store = RecordStore::OpenRecordStore(0);
+  store->WriteRecord(1234, Ascii("x"));
+  EXPECT_EQ(store->GetNumRecords(), 235);
+  store->WriteRecord(3, Ascii("y"));
+  EXPECT_EQ(store->GetNumRecords(), 235);
+}
+
 // The writer that the next test kills. It runs only when that test starts it.
 TEST(RecordWriter, WritesUntilKilled) {
   const char* folder = std::getenv("QUILMAR_WRITER_FOLDER");
@@ -216,7 +251,8 @@ TEST(RecordStoreKill, AKilledWriterLeavesTheOldOrTheNewRecord) {
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::set<std::string> seen;
-  for (int run = 0; run < 12; run++) {
+  // Until both records have been seen torn off at least once each, whatever the load.
+  for (int run = 0; run < 40 && (run < 12 || seen.size() < 2); run++) {
     pid_t child;
     ASSERT_EQ(posix_spawn(&child, program.c_str(), &quiet, nullptr, argv, envp.data()), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 250));

@@ -3,18 +3,24 @@
 
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
+#include "framework/storage/codec/EncodeUtil.h"
+#include "framework/storage/codec/IntentUtil.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/SecureProperty.h"
 #include "framework/storage/records/XProperty.h"
 #include "framework/storage/stream/BitArrayOutputStream.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "framework/storage/stream/VersionCode.h"
 #include "tests/framework/storage/Bytes.h"
 
 namespace {
 
 using java::io::ByteArrayInputStream;
 using java::io::ByteArrayOutputStream;
+using pivra::common::ver::VersionCode;
 using pivra::morla::io::BitArrayOutputStream;
+using pivra::morla::util::EncodeUtil;
+using pivra::morla::util::IntentUtil;
 using pivra::morla::util::Property;
 using pivra::morla::util::SecureProperty;
 using pivra::morla::util::StreamUtil;
@@ -160,6 +166,49 @@ TEST(PropertyFormat, DamagedRecordsFailWithAnError) {
     nested = os.ToByteArray();
   }
   EXPECT_THROW(Property().Load(nested), IOException);
+}
+
+TEST(ByteOrder, ReadersLeaveTheirInputAsItWas) {
+  EXPECT_EQ(ToHex(EncodeUtil::IntToByteAry(1, true)), "00 00 00 01");
+  EXPECT_EQ(ToHex(EncodeUtil::IntToByteAry(1, false)), "01 00 00 00");
+  const Bytes word = Hex("00 00 00 01");
+  EXPECT_EQ(EncodeUtil::ByteAryToInt(word, true), 1);
+  EXPECT_EQ(EncodeUtil::ByteAryToInt(word, false), 0x01000000);
+  EXPECT_EQ(ToHex(word), "00 00 00 01");
+  EXPECT_THROW(EncodeUtil::ByteAryToLong(word, true), Exception);  // too short
+}
+
+TEST(VersionedStreams, TheVersionLeadsTheBlob) {
+  VersionCode code(3);
+  EXPECT_EQ(code.Version(), 3);
+  EXPECT_EQ(ToHex(code.OpenWrite()->ToByteArray()), "00 00 00 03");
+  {
+    const auto older = code.OpenRead(Hex("00 00 00 02"));
+    EXPECT_EQ(code.Version(), 2);
+    {
+      const auto inner = code.OpenRead(Hex("00 00 00 01"));
+      EXPECT_EQ(code.Version(), 1);
+    }
+    EXPECT_EQ(code.Version(), 2);
+  }
+  EXPECT_EQ(code.Version(), 3);
+  try {
+    code.OpenRead(Hex("00 00 00 04"));
+    ADD_FAILURE() << "a newer version was read";
+  } catch (const Exception& e) {
+    EXPECT_TRUE(e.Message().Contains("データバージョン[4] > アプリバージョン[3]")) << e.Message();
+  }
+  EXPECT_EQ(code.Version(), 3);
+  EXPECT_THROW(code.OpenRead(Hex("00 00")), EOFException);
+}
+
+TEST(AppPayloads, TamperedPayloadsFail) {
+  const Bytes payload = test::Ascii("bonus item 7");
+  const String text = String(IntentUtil::PackSendData(payload));
+  EXPECT_EQ(ToHex(IntentUtil::UnpackReceivedData(text)), ToHex(payload));
+  String tampered = text.Substring(0, 4) + (text[4] == u'A' ? "B" : "A") + text.Substring(5);
+  EXPECT_ANY_THROW(IntentUtil::UnpackReceivedData(tampered));
+  EXPECT_ANY_THROW(IntentUtil::UnpackReceivedData("not base64!"));
 }
 
 TEST(BitStreams, ResetDropsAnUnfinishedByte) {

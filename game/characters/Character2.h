@@ -1,0 +1,87 @@
+#pragma once
+
+#include "framework/foundation/Core.h"
+
+namespace pivra::morla::ui {
+class Graphics;
+}
+
+namespace quilmar::data {
+class ActionData;
+class CharaSebSetData;
+class CharacterData;
+}  // namespace quilmar::data
+
+namespace quilmar::game {
+
+// A person in the town or the ring.
+class Character2 {
+ public:
+  static void Update_chara_animeDrawInfoAll();
+
+  // A person of the user's promotion (object type 0).
+  bool Is_objTypeChara() const {
+    NotBuilt("Character2::Is_objTypeChara");
+    return false;
+  }
+  Ptr<data::CharacterData> Get_characterData() const {
+    NotBuilt("Character2::Get_characterData");
+    return nullptr;
+  }
+  int Get_teamId() const {
+    NotBuilt("Character2::Get_teamId");
+    return 0;
+  }
+  bool Is_objTypeGuest() const {
+    NotBuilt("Character2::Is_objTypeGuest");
+    return false;
+  }
+  bool Is_objTypeReferee() const {
+    NotBuilt("Character2::Is_objTypeReferee");
+    return false;
+  }
+  Ptr<data::ActionData> Get_actionData() const {
+    NotBuilt("Character2::Get_actionData");
+    return nullptr;
+  }
+  int Get_animeIndex() const {
+    NotBuilt("Character2::Get_animeIndex");
+    return 0;
+  }
+  int Get_direct() const {
+    NotBuilt("Character2::Get_direct");
+    return 0;
+  }
+  Ptr<data::CharaSebSetData> Get_seb() const {
+    NotBuilt("Character2::Get_seb");
+    return nullptr;
+  }
+  // The person's data id in its table.
+  int Get_dataId() const {
+    NotBuilt("Character2::Get_dataId");
+    return 0;
+  }
+  void Draw_chara(pivra::morla::ui::Graphics& /*g*/, int /*x*/, int /*y*/) {
+    NotBuilt("Character2::Draw_chara");
+  }
+  void Draw_chara_wrestling(pivra::morla::ui::Graphics& /*g*/, int /*x*/, int /*y*/) {
+    NotBuilt("Character2::Draw_chara_wrestling");
+  }
+  static void Draw_vehicle(pivra::morla::ui::Graphics& /*g*/, int /*ox*/, int /*oy*/,
+                           int /*vehicleId*/, int /*direct*/, int /*updateCnt*/,
+                           int /*vehicleParam*/) {
+    NotBuilt("Character2::Draw_vehicle");
+  }
+
+  // Where effects on this person are drawn.
+  FixedArray<int, 2> effect_pos{};
+
+  // Bit 1024: the person leaves the map and is disposed.
+  void On_gameFlag(int /*bits*/) { NotBuilt("Character2::On_gameFlag"); }
+  // Drops the person's registrations at facilities, rings and waiting places.
+  void Clear_regist() { NotBuilt("Character2::Clear_regist"); }
+  // Copies the row's image set of the side into the person's image ids.
+  void Proc_updateImgInfo(int /*teamId*/) { NotBuilt("Character2::Proc_updateImgInfo"); }
+};
+
+}  // namespace quilmar::game

@@ -1,0 +1,108 @@
+#include <cstdio>
+
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/panel/Dialog.h"
+#include "framework/foundation/diagnostics/Errors.h"
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/language/Language.h"
+#include "framework/storage/records/Property.h"
+#include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
+#include "game/shell/app/Main.h"
+#include "game/shell/config/MyConfig.h"
+
+// An error that reaches a frame ends the game. While a play is loaded it goes into the system
+// record's error log first, so that it can be reported later.
+
+namespace quilmar::main {
+
+using pivra::common::cfg::Config;
+using pivra::morla::ui::Dialog;
+using pivra::morla::util::Language;
+using pivra::morla::util::Log;
+using pivra::morla::util::NotPermitException;
+
+namespace {
+
+constexpr const char* ERROR_TITLE = "ｴﾗｰ";
+constexpr const char* ERROR_TEXT =
+    "エラーが発生しました。\nアプリを消さずサポートに\nご連絡をお願い致します。";
+constexpr const char* REPORT_QUESTION =
+    "エラーが発生しました。\n問題解決の為にエラー情報を送信して頂けませんか？\n"
+    "（※個人情報は送信されません）";
+
+String ReportName() {
+  const String platform = cfg::MyConfig::Is_androidAppli() ? "and"
+                          : cfg::MyConfig::Is_iOSAppli()   ? "ios"
+                                                           : "";
+  return String("error_") + platform + String::Of(AppData::APPLI_VERSION) + "_";
+}
+
+// The support form that sends the report comes with the online features.
+void OpenSupportForm(const Exception& /*e*/, const String& /*reportName*/) {
+  NotBuilt("SpForm::SpForm");
+}
+
+}  // namespace
+
+void Main::OnFrameError(const Exception& e) {
+  const Ptr<form::FormManager> manager = form::FormManager::GetInstance();
+  if (const auto* refused = dynamic_cast<const NotPermitException*>(&e)) {
+    Dialog dialog(Dialog::DIALOG_INFO, Language::LT("確認"));
+    dialog.SetText(Language::LT("起動できません。") + "<br>" + refused->DisplayMessage());
+    dialog.Show();
+    manager->RemoveAllForms();
+    return EndAfterError();
+  }
+  std::fprintf(stderr, "quilmar: %s\n", e.ToString().Utf8().c_str());
+  Log::Error(e);
+  if (!AppData::GetInstance()->save_) {
+    ShowErrorInfo(e);
+  } else {
+    RecordError(e);
+    if (Language::GetLanguageCode() != "zh-CN" || cfg::MyConfig::DEBUG) {
+      OfferErrorReport(e);
+    } else {
+      ShowErrorInfo(e);
+    }
+  }
+  EndAfterError();
+}
+
+void Main::RecordError(const Exception& e) {
+  const Ptr<AppData> apdat = AppData::GetInstance();
+  String entry = String("ver") + String::Of(AppData::APPLI_VERSION) + ", " + e.ToString() + ":";
+  for (const auto& form : form::FormManager::GetInstance()->GetForms()) {
+    entry = entry + form->ToString() + "\n";
+  }
+  apdat->AppendErrorLog(entry);
+  try {
+    apdat->WriteSystem();
+  } catch (const Exception& failure) {
+    Log::Info(failure);
+  }
+}
+
+void Main::ShowErrorInfo(const Exception& e) {
+  Dialog dialog(Dialog::DIALOG_INFO, Language::LT(ERROR_TITLE));
+  String text = Language::LT(ERROR_TEXT);
+  if (Config::DEBUG) text = text + "\n" + e.ToString();
+  dialog.SetPlainText(text);
+  dialog.Show();
+  form::FormManager::GetInstance()->RemoveAllForms();
+}
+
+void Main::OfferErrorReport(const Exception& e) {
+  Dialog dialog(Dialog::DIALOG_YESNO, Language::LT(ERROR_TITLE));
+  dialog.SetText(Language::LT(REPORT_QUESTION));
+  const int answer = dialog.ShowSelection();
+  form::FormManager::GetInstance()->RemoveAllForms();
+  if (answer == Dialog::BUTTON_YES) OpenSupportForm(e, ReportName());
+}
+
+void Main::EndAfterError() {
+  // Otherwise the marked forms go with the next frame, and the empty stack ends the game.
+  if (form::FormManager::GetInstance()->GetFormsNum() == 0) Terminate();
+}
+
+}  // namespace quilmar::main

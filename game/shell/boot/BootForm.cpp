@@ -1,0 +1,326 @@
+#include "game/shell/boot/BootForm.h"
+
+#include <cstdio>
+
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/panel/Dialog.h"
+#include "framework/app/root/IApplication.h"
+#include "framework/foundation/config/Config.h"
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/foundation/text/JString.h"
+#include "framework/foundation/thread/JSystem.h"
+#include "framework/foundation/thread/JThread.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/graphics/image/ImageAtlasManager.h"
+#include "framework/language/Language.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
+#include "framework/storage/files/Storage.h"
+#include "framework/storage/records/Property.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/screens/TitleForm.h"
+#include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
+#include "game/subscreens/SubForm.h"
+#include "game/town/GameUtil.h"
+
+namespace quilmar::form {
+
+using java::lang::JThread;
+using main::AppData;
+using pivra::common::cfg::Config;
+using pivra::morla::io::RecordStore;
+using pivra::morla::io::Storage;
+using pivra::morla::ui::Canvas;
+using pivra::morla::ui::Dialog;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::IApplication;
+using pivra::morla::ui::Image;
+using pivra::morla::ui::ResourceManager;
+using pivra::morla::util::Language;
+using pivra::morla::util::Log;
+
+namespace {
+
+constexpr int FRAME_MAIN_WRAP = 2147483647;
+constexpr int FRAME_WAIT_PERIOD = 16;
+constexpr int SYSTEM_VERSION_RAISED_FROM = 126;
+constexpr int KEY_REPEAT_INTERVAL = 10;
+constexpr int KEY_DOUBLE_INTERVAL = 4;
+constexpr int CYCLES = 4;
+constexpr int LOGO_BELOW_CENTRE = 61;
+constexpr int LOAD_NUMBER_FONT_SIZE = 10;
+constexpr int LOAD_NUMBER_ANCHOR = 4;
+
+Ptr<AppData> Hub() { return AppData::GetInstance(); }
+
+// Sleeps of the boot give the loader and the pool workers the processor; an interruption only
+// shortens one.
+void Nap(int ms) {
+  try {
+    JThread::Sleep(ms);
+  } catch (const ThreadInterruptedException&) {
+  }
+}
+
+}  // namespace
+
+BootForm::BootForm() : MyFormBase(AppData::FORMID_BOOT) {}
+
+BootForm::~BootForm() = default;
+
+String BootForm::ToString() const { return String("BootForm:") + String::Of(state_.load()); }
+
+bool BootForm::Init() {
+  MyFormBase::Init();
+  if (!Hub()->LoadSystem()) InitApp();
+  Init2();
+  return true;
+}
+
+void BootForm::InitApp() {
+  RecordStore::CreateRecordStore();
+  const Ref<RecordStore> store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+  {
+    Finally close([&] { store->CloseRecordStore(); });
+    for (int i = 0; i < AppData::RSSYS_NUM; i++) store->AddRecord(AppData::RSSYS_SIZE_SAVE1);
+  }
+  Hub()->InitSystemSaveData();
+  Hub()->SaveSystem();
+}
+
+void BootForm::Init2() {
+  if (cfg::MyConfig::LOAD_ATLAS) LoadPrebuiltAtlases();
+  const Ptr<Canvas> canvas = Canvas::GetInstance();
+  canvas->SetKeyRepeatInterval(KEY_REPEAT_INTERVAL);
+  canvas->SetKeyDoubleInterval(KEY_DOUBLE_INTERVAL);
+  resLoad_ = MakeRef<ResourceManager>();
+  resLoad_->Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, "load.dat"), 3);
+  Graphics::SetAutoTextLayout(true);
+  ChangeState(STATE_BOOT);
+  {
+    std::lock_guard lock(errorLock_);
+    error_ = nullptr;
+  }
+  errorShown_ = false;
+  dialog_ = nullptr;
+  const Ref<BootForm> self = RefTo(this);
+  th_ = MakeRef<JThread>([self] { self->Run(); });
+  th_->Start();
+  IApplication::GetCurrentApp()->ResetOrientation();
+  loadNumber_ = 0;
+  frame_main += ANIME_WRESTLING_ONE[3] * game::GameUtil::Random(CYCLES);
+}
+
+void BootForm::ChangeState(int state) {
+  const auto& labels = AppData::softLabels_;
+  SetSoftLabel(labels[softLabels_[state][0]], labels[softLabels_[state][1]]);
+  state_ = state;
+  frame_wait = 0;
+}
+
+void BootForm::Run() {
+  Finally clearThread([this] { th_ = nullptr; });
+  loadMax_ = 0;
+  loadCnt_ = 0;
+  try {
+    if (state_ == STATE_BOOT) {
+      java::lang::JSystem::Gc();
+      RaiseSystemVersion();
+      ChangeState(STATE_LOAD);
+    }
+    if (state_ == STATE_LOAD) {
+      Load();
+      Hub()->SaveSystem();
+    }
+  } catch (const Exception& e) {
+    // The player's report names the file that failed.
+    std::fprintf(stderr, "quilmar: %s\n", e.ToString().Utf8().c_str());
+    Log::Error(e);
+    {
+      std::lock_guard lock(errorLock_);
+      e_ = e;
+      error_ = LT("読み込みに失敗しました。");
+    }
+    ChangeState(STATE_ERROR);
+    return;
+  }
+  WaitAfterLoading();
+  ChangeState(STATE_FINISH);
+}
+
+void BootForm::RaiseSystemVersion() {
+  auto& version = Hub()->sysSave_->ints[AppData::SYSSAVEI_VER];
+  if (version > SYSTEM_VERSION_RAISED_FROM) return;
+  version = AppData::APPLI_VERSION;
+  Hub()->SaveSystem();
+}
+
+// The last picture stays for a moment, unless the select key cuts it short.
+void BootForm::WaitAfterLoading() {
+  bowWait_ = BOW_WAIT;
+  do {
+    Nap(STEP_MS);
+    bowWait_ -= 1;
+    if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) {
+      bowWait_ = 0;
+      break;
+    }
+  } while (bowWait_ > 0);
+}
+
+bool BootForm::Update() {
+  MyFormBase::Update();
+  frame_wait = (frame_wait + 1) % FRAME_WAIT_PERIOD;
+  frame_main = (frame_main + 1) % FRAME_MAIN_WRAP;
+  switch (state_) {
+    case STATE_FINISH:
+      // The boot count shares its int with seen wrestlers, so the boot leaves it alone.
+      formManager_->ChangeCurrentForm(Hub()->frmTitle_);
+      Nap(STEP_MS);
+      break;
+    case STATE_ERROR: ShowError(); break;
+    default: Nap(STEP_MS); break;
+  }
+  return true;
+}
+
+void BootForm::ShowError() {
+  if (!dialog_ && !errorShown_) {
+    String error;
+    {
+      std::lock_guard lock(errorLock_);
+      error = error_;
+    }
+    errorShown_ = true;
+    if (Hub()->resWrestlingCom_) {
+      if ((dialog_ = SubForm::Make_dialog(error, "", 0))) {
+        Push(dialog_);
+        return;
+      }
+    }
+    // The title is the same translated word in every language.
+    Dialog dialog(Dialog::DIALOG_INFO, LT("ｴﾗｰ"));
+    dialog.SetPlainText(error);
+    dialog.Show();
+  }
+  formManager_->RemoveAllForms();
+  if (Canvas::GetInstance()->GetKeypadState() & Canvas::KEY_POUND) OpenSupportForm();
+}
+
+// The support form that sends the failure comes with the online features.
+void BootForm::OpenSupportForm() { NotBuilt("SpForm::SpForm"); }
+
+bool BootForm::Resume() {
+  MyFormBase::Resume();
+  return true;
+}
+
+bool BootForm::Finish() {
+  MyFormBase::Finish();
+  if (resLoad_) {
+    resLoad_->Dispose();
+    resLoad_ = nullptr;
+  }
+  return true;
+}
+
+String BootForm::Get_loadNumberStr() const {
+  if (!cfg::MyConfig::CREATE_ATLAS) return "";
+  return String::Of(loadNumber_ + 1) + "/2";
+}
+
+void BootForm::Update_loadNumber() {
+  if (loadNumber_ == 0 && loadMax_ >= 100) loadNumber_ = 1;
+}
+
+void BootForm::SmartBeginPaint(Graphics& g) {
+  const Ptr<Canvas> canvas = Canvas::GetInstance();
+  g.SetOrigin(static_cast<float>((canvas->GetWidth() - 240) / 2),
+              static_cast<float>((canvas->GetHeight() - 240) / 2));
+}
+
+int BootForm::WrestlerFrame(int frameMain) {
+  const int period = ANIME_WRESTLING_ONE[3];
+  const int phase = frameMain % period;
+  int key = 0;
+  for (int k = 0; k < ANIME_WRESTLING_ONE.Length(); k++) {
+    if (phase < ANIME_WRESTLING_ONE[k]) {
+      key = k;
+      break;
+    }
+  }
+  return key + CYCLES * ((frameMain / period) % CYCLES);
+}
+
+void BootForm::Draw(Graphics& g) {
+  MyFormBase::Draw(g);
+  if (state_ != STATE_LOAD || !resLoad_) return;
+  const Ptr<Canvas> canvas = Canvas::GetInstance();
+  const int w = canvas->GetWidth();
+  const int h = canvas->GetHeight();
+  const Ref<Image> back = resLoad_->img[RESLOAD_IMG_LOADING_BACK];
+  // A picture of no size would never fill the screen.
+  if (back->Width() > 0 && back->Height() > 0) {
+    for (int y = 0; y < h; y += back->Height()) {
+      for (int x = 0; x < w; x += back->Width()) g.DrawImage(back, x, y);
+    }
+  }
+  SmartBeginPaint(g);
+  LoadBox(g, nullptr, loadCnt_, loadMax_);
+  g.SetOrigin(0, 0);
+  const Ref<Image> logo = resLoad_->img[RESLOAD_IMG_LUMBREL];
+  g.DrawImage(logo, w / 2 - logo->Width() / 2, h / 2 + LOGO_BELOW_CENTRE);
+}
+
+void BootForm::LoadBox(Graphics& g, const String& /*str*/, int cnt, int num) {
+  Update_loadNumber();
+  const Ptr<Canvas> canvas = Canvas::GetInstance();
+  const int cx = canvas->GetWidth() / 2 - g.GetOriginX();
+  const int cy = canvas->GetHeight() / 2 - g.GetOriginY();
+  const int fw = resLoad_->seb[RESLOAD_SEB_LOADING_FONT]->GetSprites(3)[0].W();
+  DrawWrestler(g, cx - 20, cy - 38, WrestlerFrame(frame_main));
+  const int percent = game::GameUtil::RateConvert(cnt, 0, num, 0, 100, true);
+  const Ref<Image> gage = resLoad_->img[RESLOAD_IMG_LOADING_GAGE];
+  g.DrawImage(gage, cx - 36, cy + 39, 0, 0, 72, 6);
+  const int fill = game::GameUtil::RateConvert(percent, 0, 100, 0, 70, true);
+  if (fill > 0) g.DrawImage(gage, cx - 35, cy + 40, 1, 7, fill, 4);
+  resLoad_->DrawSeb(g, cx - fw / 2, cy + 26, RESLOAD_SEB_LOADING_FONT, (frame_main % 40) / 10);
+  const String number = Get_loadNumberStr();
+  if (!number.IsEmpty()) {
+    SubForm::DrawString_colorAndFontSize(g, number, cx - fw / 2 + fw + 2, cy + 26,
+                                         AppData::COLOR_WHITE, LOAD_NUMBER_FONT_SIZE,
+                                         LOAD_NUMBER_ANCHOR);
+  }
+}
+
+// Each sprite of the frame drawn at 64 x 54.
+void BootForm::DrawWrestler(Graphics& g, int x, int y, int frame) {
+  constexpr int WIDTH = 64;
+  constexpr int HEIGHT = 54;
+  const Ref<Image> sheet = resLoad_->img[RESLOAD_IMG_LOADING_CHARA];
+  for (const auto& sprite : resLoad_->seb[RESLOAD_SEB_LOADING_CHARA]->GetSprites(frame)) {
+    if (!sprite || sprite.TexId() < 0) continue;
+    g.DrawScaledImage(sheet, x + sprite.X(), y + sprite.Y(), WIDTH, HEIGHT, sprite.U(), sprite.V(),
+                      sprite.W(), sprite.H());
+  }
+}
+
+void BootForm::LoadPrebuiltAtlases() {
+  for (int i = 0; i < IMAGEATLAS_NUM; i++) {
+    const String stem = String("atlas/ImageAtlas") + String::Of(i);
+    const Ref<Image> image = Image::Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".png"));
+    const Bytes hint = Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".txt");
+    RegisterAtlas(i, image, hint);
+  }
+}
+
+// The sheets are placed in the atlases by their hint texts.
+void BootForm::RegisterAtlas(int id, const Ref<Image>& image, const Bytes& hint) {
+  pivra::morla::ui::ImageAtlasManager::GetInstance()->LoadImageAtlas(
+      id, image, java::lang::JString::New(hint), Array<String>(0));
+}
+
+}  // namespace quilmar::form

@@ -1,0 +1,191 @@
+#include "framework/foundation/config/Config.h"
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/foundation/lang/JInteger.h"
+#include "framework/foundation/text/JString.h"
+#include "framework/foundation/text/StringUtil.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sound/SoundBase.h"
+#include "framework/resources/sound/SoundPlayer.h"
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/Property.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/shell/AppData.h"
+#include "game/shell/boot/BootForm.h"
+#include "game/shell/boot/Tables.h"
+#include "game/shell/config/MyConfig.h"
+
+// Everything that the game reads from its packaged data before the title: the tables, the talk,
+// news and event texts, and the packs. It runs on the boot form's loader thread, at start and
+// after every change of language.
+
+namespace quilmar::form {
+
+using main::AppData;
+using pivra::common::cfg::Config;
+using pivra::morla::io::RecordStore;
+using pivra::morla::ui::ResourceManager;
+using pivra::morla::ui::SoundPlayer;
+using pivra::morla::util::JarInflater;
+using pivra::morla::util::Log;
+using pivra::morla::util::StringUtil;
+
+namespace {
+
+Ptr<AppData> Hub() { return AppData::GetInstance(); }
+
+// The packs in load order, with their atlas sizes: A stands for an atlas of IMAGEATLAS_SIZE.
+struct PackEntry {
+  int rsId;
+  bool atlas;
+};
+constexpr FixedArray<PackEntry, 33> PACK_LIST{{
+    {AppData::RSRES_DRELL_COM, false},
+    {AppData::RSRES_COM, false},
+    {AppData::RSRES_COMNUMBER2, false},
+    {AppData::RSRES_MAPCHIP, true},
+    {AppData::RSRES_MAPCHIPMATCH, true},
+    {AppData::RSRES_MAPCHIPMATCH_ELSE, true},
+    {AppData::RSRES_EFFECT, false},
+    {AppData::RSRES_COM2, false},
+    {AppData::RSRES_EVENT, false},
+    {AppData::RSRES_CHARA_BODY, true},
+    {AppData::RSRES_CHARA_HAND, true},
+    {AppData::RSRES_CHARA_HEAD, true},
+    {AppData::RSRES_ZORVIK_COM, false},
+    {AppData::RSRES_IMAGEELSE, false},
+    {AppData::RSRES_IMAGEMATCHELSE, false},
+    {AppData::RSRES_WEATHER, false},
+    {AppData::RSRES_VESSA_COM, false},
+    {AppData::RSRES_CHARAW2_UPPER, true},
+    {AppData::RSRES_CHARAW2_LOWER, true},
+    {AppData::RSRES_CHARAW2_FRONTHAND, true},
+    {AppData::RSRES_CHARAW2_BEHINDHAND, true},
+    {AppData::RSRES_CHARAW2_COSTUME, false},
+    {AppData::RSRES_CHARAW3_UPPER, true},
+    {AppData::RSRES_CHARAW3_LOWER, true},
+    {AppData::RSRES_CHARAW3_FRONTHAND, true},
+    {AppData::RSRES_CHARAW3_BEHINDHAND, true},
+    {AppData::RSRES_CHARA_HEAD_WRESTLING, true},
+    {AppData::RSRES_MATCH_UI, false},
+    {AppData::RSRES_REFEREE_BODY, false},
+    {AppData::RSRES_REFEREE_FRONTHAND, false},
+    {AppData::RSRES_REFEREE_HEAD, false},
+    {AppData::RSRES_RESTLING_COM, false},
+    {AppData::RSRES_SOUND, false},
+}};
+
+// A text entry of the archive cut at "|", each piece trimmed; missing, it fails the load.
+Array<String> ReadPieces(JarInflater& archive, const String& entry) {
+  const Bytes bytes = archive.GetData(entry);
+  if (!bytes) throw FileNotFoundException(String("No entry ") + entry + " in the data archive");
+  return StringUtil::Split(java::lang::JString::New(bytes), "|", true, false, false);
+}
+
+}  // namespace
+
+Array<Array<int>> BootForm::PackList() {
+  Array<Array<int>> list(PACK_LIST.Length());
+  const int atlasSize = cfg::MyConfig::DEBUG_SYSTEM_NOTUSE_ATLAS ? -1 : IMAGEATLAS_SIZE;
+  for (int i = 0; i < PACK_LIST.Length(); i++) {
+    list[i] = Array<int>{PACK_LIST[i].rsId, PACK_LIST[i].atlas ? atlasSize : -1};
+  }
+  return list;
+}
+
+void BootForm::Load() {
+  loadMax_ = TABLE_PROGRESS_MAX;
+  loadCnt_ = 0;
+  if (Hub()->resCom_) Hub()->resCom_->Dispose();
+  Step();
+  JarInflater archive(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
+  Finally close([&] { archive.Close(); });
+  LoadTables(archive);
+  LoadTexts(archive);
+  LoadPacks();
+  if (Config::DEBUG_CMD) Log::Println(String("loadCnt ") + String::Of(loadCnt_.load()));
+  Setting();
+}
+
+void BootForm::LoadTables(JarInflater& archive) {
+  boot::LoadAllTables(archive, *Hub(), [this] { Step(); });
+}
+
+void BootForm::LoadTexts(JarInflater& archive) {
+  AppData::talks_ = ReadPieces(archive, "talk.txt");
+  Step();
+  LoadNews(archive);
+  Step();
+  Hub()->eventMsgs_ = ReadPieces(archive, "evtmsgs.txt");
+  Step();
+  LoadEvents(archive);
+  Step();
+}
+
+// A news text that cannot be read leaves the news as far as they came, and the load goes on.
+void BootForm::LoadNews(JarInflater& archive) {
+  try {
+    const Array<String> pieces = ReadPieces(archive, "news.txt");
+    const int n = pieces.Length();
+    Hub()->newsTypes_ = Array<int>(n);
+    Hub()->newsTitles_ = Array<String>(n);
+    Hub()->newsTexts_ = Array<String>(n);
+    for (int i = 0; i < n; i++) {
+      const Array<String> cells = StringUtil::Split(pieces[i], "\t", true, false, false);
+      Hub()->newsTypes_[i] = java::lang::JInteger::ParseInt(cells[0]);
+      Hub()->newsTitles_[i] = cells.Length() >= 2 ? cells[1] : String("");
+      Hub()->newsTexts_[i] = cells.Length() >= 3 ? cells[2] : String("");
+    }
+  } catch (const Exception& e) {
+    Log::Error(String("The news text is faulty"), e);
+  }
+}
+
+void BootForm::LoadEvents(JarInflater& archive) {
+  Hub()->eventData_ = AppData::AdjustDataList(boot::LoadEventRows(archive), AppData::DATA_EVENT);
+}
+
+// Every pack of the list, each replacing the one of an earlier run. A pack that fails to load
+// ends the boot: the game cannot run without any of them.
+void BootForm::LoadPacks() {
+  for (const Array<int>& entry : PackList()) {
+    const int rsId = entry[0];
+    Ref<ResourceManager>* field = Hub()->PackField(rsId);
+    if (!field) throw InvalidOperationException(String("No pack has the id ") + String::Of(rsId));
+    if (*field) (*field)->Dispose();
+    const auto pack = MakeRef<ResourceManager>();
+    try {
+      if (rsId == AppData::RSRES_SOUND) {
+        LoadSound(*pack);
+      } else {
+        pack->Load(AppData::RS_RESOURCE, rsId, 3);
+        Step();
+      }
+    } catch (const Exception& e) {
+      throw IOException(
+          String("The pack could not be loaded: ") + RecordStore::GetResourceFile(rsId),
+          std::current_exception());
+    }
+    *field = pack;
+  }
+  // The layout of atlases built at run time; none are built while the prebuilt ones serve.
+  Hub()->sysSave_->bins[AppData::SYSSAVEB_IMG_ATLAS] = nullptr;
+  Hub()->SaveSystem();
+}
+
+void BootForm::LoadSound(ResourceManager& res) {
+  res.Load(AppData::RSFILENAMESS[1][AppData::RSRES_SOUND], 3);
+  Step();
+  for (const int index : AppData::BGM) {
+    res.sound[index]->SetLoop(SoundPlayer::LOOP_INFINITY);
+    res.sound[index]->SetSoundType(SoundPlayer::TYPE_BGM);
+  }
+  for (const int index : AppData::SE) res.sound[index]->SetSoundType(SoundPlayer::TYPE_SE);
+}
+
+void BootForm::Setting() {
+  boot::BindAllTables();
+  AppData::GetInstance();
+  cfg::MyConfig::ClearReleaseSwitches();
+}
+
+}  // namespace quilmar::form

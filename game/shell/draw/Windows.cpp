@@ -1,0 +1,154 @@
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "game/screens/GameForm.h"
+#include "game/shell/AppData.h"
+#include "game/subscreens/SubForm.h"
+
+namespace quilmar::main {
+
+using Graphics = AppDataToolkit::Graphics;
+
+namespace {
+
+constexpr int CX = 120, CY = 120;  // the centre of the 240 × 240 logical screen
+constexpr int IMG_WINDOW_01 = 21, IMG_WINDOW_03 = 23, IMG_WINDOW_HEADING = 24,
+              IMG_WINDOW_HEADING01 = 115, IMG_WINDOW_SHOP = 185;
+constexpr int WINDOWFLAG_NO_TITLE = 1, WINDOWFLAG_NO_HEADING = 2;
+
+int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
+
+}  // namespace
+
+int AppDataToolkit::Draw_window(Graphics& g, int windowW, int windowH, int /*topHeight*/,
+                                const String& titleStr, int windowFlag) {
+  Draw_window_wrestling(g, windowW, windowH, titleStr, IMG_WINDOW_01, windowFlag);
+  return 0;
+}
+
+void AppDataToolkit::Draw_window_wrestling(Graphics& g, int windowW, int windowH,
+                                           const String& titleStr, int windowImgId,
+                                           int windowFlag) {
+  const auto& pack = *Hub().resWrestlingCom_;
+  const int left = CX - windowW / 2;
+  const int top = CY - windowH / 2;
+  // A 96 × 96 frame: 36-pixel corners around a 24-pixel middle that repeats.
+  Draw_extendImg_tateYoko(g, pack.img[windowImgId], left, top, windowW, windowH, {0, 0, 36, 36},
+                          {36, 0, 24, 36}, {60, 0, 36, 36}, {0, 0, 36, 36}, {0, 36, 36, 24},
+                          {0, 60, 36, 36});
+  if ((windowFlag & WINDOWFLAG_NO_HEADING) == 0) {
+    const auto& heading =
+        pack.img[windowImgId == IMG_WINDOW_03 ? IMG_WINDOW_HEADING01 : IMG_WINDOW_HEADING];
+    g.DrawScaledImage(heading, left, top, windowW, heading->GetHeight(), 0, 0, heading->GetWidth(),
+                      heading->GetHeight());
+  }
+  if ((windowFlag & WINDOWFLAG_NO_TITLE) == 0) {
+    form::SubForm::DrawString_colorAndFontSizeLimit(g, titleStr, CX, top + 6, AppData::COLOR_WHITE,
+                                                    10, 2, windowW - 58, 7);
+  }
+}
+
+void AppDataToolkit::Draw_window_wrestling_shop(Graphics& g, int windowW, int windowH,
+                                                const String& titleStr) {
+  const auto& pack = *Hub().resWrestlingCom_;
+  const int left = CX - windowW / 2;
+  const int top = CY - windowH / 2;
+  Draw_extendImg_tateYoko(g, pack.img[IMG_WINDOW_01], left + 10, top + 36, windowW - 20,
+                          windowH - 41, {0, 0, 0, 0}, {36, 0, 24, 36}, {0, 0, 0, 0}, {0, 0, 0, 0},
+                          {0, 36, 36, 24}, {0, 60, 36, 36});
+  Draw_extendImg_tateYoko(g, pack.img[IMG_WINDOW_SHOP], left, top, windowW, windowH, {0, 0, 50, 40},
+                          {50, 0, 80, 40}, {130, 0, 50, 40}, {0, 0, 50, 40}, {0, 40, 50, 130},
+                          {0, 170, 50, 10});
+  form::SubForm::DrawString_colorAndFontSizeLimit(g, titleStr, CX, top + 9, AppData::COLOR_WHITE,
+                                                  10, 2, windowW - 100, 7);
+}
+
+void AppDataToolkit::Draw_window_zoo(Graphics& g, int imgId, int /*topHeight*/,
+                                     const String& titleStr, int /*windowFlag*/) {
+  const auto& image = Hub().resVessaCom_->img[imgId];
+  const int w = image->GetWidth();
+  const int h = image->GetHeight();
+  g.DrawImage(image, CX - w / 2, CY - h / 2);
+  form::SubForm::DrawString_colorAndFontSize(g, titleStr, CX - w / 2 + w / 2, CY - h / 2 + 7,
+                                             AppData::COLOR_WHITE, 12, 2);
+}
+
+void AppDataToolkit::Draw_box(Graphics& g, int ox, int oy, int w, int h) {
+  Draw_box(g, ox, oy, w, h, Rgb(115, 115, 115), AppData::COLOR_WHITE);
+}
+
+void AppDataToolkit::Draw_box(Graphics& g, int ox, int oy, int w, int h, int color1, int color2) {
+  g.DrawRect(ox, oy, w - 1, h - 1, color1);
+  g.FillRect(ox + 1, oy + 1, w - 2, h - 2, color2);
+}
+
+void AppDataToolkit::Draw_box_white(Graphics& g, int ox, int oy, int w, int h) {
+  g.FillRect(ox, oy, w, h, AppData::COLOR_WHITE);
+}
+
+void AppDataToolkit::Draw_box_old(Graphics& /*g*/, int /*ox1*/, int /*oy1*/, int /*ox2*/,
+                                  int /*oy2*/, int /*mode*/) {}
+
+void AppDataToolkit::DrawBox2(Graphics& g, int BoxX1, int BoxY1, int BoxX2, int BoxY2) {
+  const int t = BoxY1 + form::GameForm::VIEW_Y / 2;
+  const int b = BoxY2 + form::GameForm::VIEW_Y / 2;
+  const int w = BoxX2 - BoxX1;
+  const int h = BoxY2 - BoxY1;
+  const int dark = Rgb(11, 93, 196);
+  const int light = Rgb(138, 171, 218);
+  g.FillRect(BoxX1, t, w, h, Rgb(247, 253, 247));
+  g.DrawRect(BoxX1, t, w - 1, h - 1, dark);
+  g.DrawRect(BoxX1 + 1, t + 1, w - 3, h - 3, light);
+  for (auto [x, y] : {std::pair(BoxX1 + 1, t + 1), std::pair(BoxX1 + 1, b - 2),
+                      std::pair(BoxX2 - 2, t + 1), std::pair(BoxX2 - 2, b - 2)}) {
+    g.FillRect(x, y, 1, 1, dark);
+  }
+  for (auto [x, y] : {std::pair(BoxX1 + 2, t + 2), std::pair(BoxX1 + 2, b - 3),
+                      std::pair(BoxX2 - 3, t + 2), std::pair(BoxX2 - 3, b - 3)}) {
+    g.FillRect(x, y, 1, 1, light);
+  }
+}
+
+void AppDataToolkit::Draw3DBox(Graphics& g, int x, int y, int width, int height,
+                               const Array<Array<int>>& colors) {
+  auto colour = [&](int i) { return Rgb(colors[i][0], colors[i][1], colors[i][2]); };
+  g.DrawRect(x, y, width - 1, height - 1, colour(0));
+  g.DrawLine(x + 1, y + 1, x + width - 2, y + 1, 1, colour(2));
+  g.DrawLine(x + 1, y + 2, x + 1, y + height - 3, 1, colour(2));
+  g.DrawLine(x + 1, y + height - 2, x + width - 2, y + height - 2, 1, colour(3));
+  g.DrawLine(x + width - 2, y + 2, x + width - 2, y + height - 3, 1, colour(3));
+  g.FillRect(x + 2, y + 2, width - 4, height - 4, colour(1));
+}
+
+void AppDataToolkit::DrawArcRect(Graphics& g, int x, int y, int w, int h, int r) {
+  g.DrawLine(x, y + r, x, y + h - r);
+  g.DrawLine(x + w, y + r, x + w, y + h - r);
+  g.DrawLine(x + r, y, x + w - r, y);
+  g.DrawLine(x + r, y + h, x + w - r, y + h);
+  g.DrawArc(x, y, 2 * r, 2 * r, 90, 90);
+  g.DrawArc(x, y + h - 2 * r, 2 * r, 2 * r, 180, 90);
+  g.DrawArc(x + w - 2 * r, y, 2 * r, 2 * r, 0, 90);
+  g.DrawArc(x + w - 2 * r, y + h - 2 * r, 2 * r, 2 * r, 270, 90);
+}
+
+void AppDataToolkit::FillArcRect(Graphics& g, int x, int y, int w, int h, int r) {
+  g.FillRect(x, y + r, r, h - 2 * r);
+  g.FillRect(x + w - r, y + r, r, h - 2 * r);
+  g.FillRect(x + r, y, w - 2 * r, r);
+  g.FillRect(x + r, y + h - r, w - 2 * r, r);
+  g.FillRect(x + r, y + r, w - 2 * r, h - 2 * r);
+  g.FillArc(x, y, 2 * r, 2 * r, 90, 90);
+  g.FillArc(x, y + h - 2 * r, 2 * r, 2 * r, 180, 90);
+  g.FillArc(x + w - 2 * r, y, 2 * r, 2 * r, 0, 90);
+  g.FillArc(x + w - 2 * r, y + h - 2 * r, 2 * r, 2 * r, 270, 90);
+}
+
+void AppDataToolkit::DrawFillArcRect(Graphics& g, int x, int y, int w, int h, int r, int r0, int g0,
+                                     int b0, int r1, int g1, int b1) {
+  g.SetColor(r0, g0, b0);
+  FillArcRect(g, x + 1, y + 1, w - 2, h - 2, r);
+  g.SetColor(r1, g1, b1);
+  DrawArcRect(g, x, y, w - 1, h - 1, r);
+}
+
+}  // namespace quilmar::main

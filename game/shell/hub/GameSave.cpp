@@ -1,0 +1,150 @@
+#include "framework/app/canvas/Canvas.h"
+#include "framework/foundation/config/Config.h"
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/foundation/io/ByteArrayInputStream.h"
+#include "framework/storage/records/Property.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/screens/GameForm.h"
+#include "game/screens/TitleForm.h"
+#include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
+#include "game/state/UserData.h"
+#include "game/town/Camera.h"
+#include "game/town/Map.h"
+
+// A play is one game record for each slot and kind: the calendar, money and promotion name, and
+// one block of bytes for each table and list of live objects.
+
+namespace quilmar::main {
+
+using pivra::common::cfg::Config;
+using pivra::morla::io::RecordStore;
+using pivra::morla::util::Log;
+using pivra::morla::util::Property;
+
+void AppData::NewGame(int slot, const String& /*name*/, bool isGameStart) {
+  if (isGameStart) {
+    currentSaveSlot_ = slot;
+    sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
+    SaveSystem();
+    save_ = NewGameRecord();
+    eventNum_ = Array<int>(eventData_ ? eventData_.Length() : 0);
+    udat_->NewGame(true);
+    form::TitleForm::Set_newGameParam();
+    if (form::TitleForm::isUse_continueGameData_) {
+      udat_->Reflect_continueGameData(false);
+      form::TitleForm::Set_newGameParam_afterReflectContinueData();
+    }
+  }
+  // Cuts what the previous play left: delayed events, facilities and the map.
+  delayEvents_ = Vector<Ref<game::DelayEvent>>();
+  camera->Init();
+  udat_->tenantList_.RemoveAllElements();
+  game::Map::CreateMap();
+  if (isGameStart) ClearFacilityBubbles();
+  ClearPopupsAndEffects();
+  if (isGameStart && (cfg::MyConfig::GAME_MODEOPEN || cfg::MyConfig::GAME_MODEOPEN_MAX)) {
+    udat_->Proc_openGameElement(cfg::MyConfig::GAME_MODEOPEN_MAX);
+    if (cfg::MyConfig::DEBUG_CHECK_NUMTENANT) AddDebugStock();
+  }
+  Set_qualityDraw(DRAWQUALITY_HIGH);
+  canvas_->SetLinearFilterEnable(Is_qualityDraw());
+}
+
+void AppData::OnSaveGame(bool isAuto) {
+  try {
+    saveGame(isAuto);
+  } catch (const std::bad_alloc&) {
+    if (Config::DEBUG) Log::Println("------ oom save ------");
+    // The one retry is a save of the same kind: an auto-save must never overwrite the manual
+    // save of its slot.
+    saveGame(isAuto);
+  }
+}
+
+void AppData::saveGame(bool isAuto) {
+  saveLine_ = 0;
+  Set_saveDataVersion();
+  save_->pros[SAVEP_EVENT_NUM]->ints = eventNum_;
+  saveLine_ = 1;
+  for (int block = 0; block < SAVEB_NUM; block++) {
+    save_->bins[block] = WriteBlock(block);
+    saveLine_ = 100 + block;
+  }
+  const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+  Finally close([&] {
+    store->CloseRecordStore();
+    RecordStore::SetListener(nullptr);
+  });
+  store->WriteRecord(GameRecordNumber(currentSaveSlot_, isAuto), save_->ToByteArray());
+  saveLine_ = SAVELINE_SUMMARY;
+  WriteSlotSummary(currentSaveSlot_, isAuto);
+  saveLine_ = SAVELINE_SYSTEM;
+  // The slot is only saved once the title can show it.
+  WriteSystem();
+  if (cfg::MyConfig::DEBUG_WORK && !isAuto) LoadGame(currentSaveSlot_, false);
+}
+
+void AppData::WriteSlotSummary(int slot, bool isAuto) {
+  const int date =
+      save_->ints[SAVEI_YEAR] * 10000 + save_->ints[SAVEI_MONTH] * 100 + save_->ints[SAVEI_WEEK];
+  sysSave_->ints[(isAuto ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot] = date;
+  sysSave_->strs[(isAuto ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + slot] =
+      String::Of(save_->lngs[SAVEL_MONEY]);
+  sysSave_->strs[(isAuto ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + slot] =
+      udat_->Get_userOrganizationName(0, 0);
+}
+
+void AppData::LoadGame(int slot, bool isAuto) {
+  game::Map::is_stop_procUpdateMapchip = true;
+  {
+    Finally resume([] { game::Map::is_stop_procUpdateMapchip = false; });
+    NewGame(slot, nullptr, true);
+  }
+  currentSaveSlot_ = slot;
+  sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
+  SaveSystem();
+  try {
+    const Bytes bytes = RecordStore::ReadRecord(RS_SYSTEM, GameRecordNumber(slot, isAuto));
+    save_ = NewGameRecord();
+    save_->Load(bytes);
+    TakeEventCounters();
+    for (int block = 0; block < SAVEB_NUM; block++) ReadBlock(block, save_->bins[block]);
+    Deserialize_final();
+  } catch (const Exception& e) {
+    throw IOException(String("The game record could not be read: ") +
+                          RecordStore::GetFileName(RS_SYSTEM, GameRecordNumber(slot, isAuto)),
+                      std::current_exception());
+  }
+  AfterLoad();
+}
+
+// The stored counters over a zeroed array as long as the event table; more counters than events
+// fail the load.
+void AppData::TakeEventCounters() {
+  eventNum_ = Array<int>(eventData_ ? eventData_.Length() : 0);
+  const Array<int> stored = save_->pros[SAVEP_EVENT_NUM]->ints;
+  if (!stored) return;
+  if (stored.Length() > eventNum_.Length()) {
+    throw IndexOutOfRangeException(String("The record counts ") + String::Of(stored.Length()) +
+                                   " events, the table has " + String::Of(eventNum_.Length()));
+  }
+  for (int i = 0; i < stored.Length(); i++) eventNum_[i] = stored[i];
+}
+
+void AppData::Set_saveDataVersion() { save_->ints[SAVEI_SAVEDATA_VERSION] = SAVEDATA_VERSION; }
+
+int AppData::Get_saveDataVersion() const { return save_->ints[SAVEI_SAVEDATA_VERSION]; }
+
+void AppData::Set_qualityDraw(int value) {
+  if (save_) save_->ints[SAVEI_QUALITY] = value;
+  if (value == DRAWQUALITY_LOW) udat_->Change_qualityDrawLow();
+}
+
+bool AppData::Is_qualityDraw() const {
+  return !save_ || save_->ints[SAVEI_QUALITY] == DRAWQUALITY_HIGH;
+}
+
+int AppData::Get_qualityDraw() const { return save_->ints[SAVEI_QUALITY]; }
+
+}  // namespace quilmar::main

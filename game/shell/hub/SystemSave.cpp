@@ -1,0 +1,164 @@
+#include "framework/foundation/config/Config.h"
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/language/Language.h"
+#include "framework/storage/records/Property.h"
+#include "framework/storage/records/RecordStore.h"
+#include "framework/storage/stream/BitUtil.h"
+#include "game/shell/AppData.h"
+
+namespace quilmar::main {
+
+using pivra::common::cfg::Config;
+using pivra::morla::io::RecordStore;
+using pivra::morla::util::BitUtil;
+using pivra::morla::util::Language;
+using pivra::morla::util::Log;
+using pivra::morla::util::Property;
+
+namespace {
+
+template <class Defaults>
+auto ArrayOf(const Defaults& defaults) {
+  using Element = std::remove_cvref_t<decltype(defaults[0])>;
+  if constexpr (std::is_same_v<Element, const char*>) {
+    Array<String> values(defaults.Length());
+    for (int i = 0; i < defaults.Length(); i++) values[i] = defaults[i];
+    return values;
+  } else {
+    Array<Element> values(defaults.Length());
+    for (int i = 0; i < defaults.Length(); i++) values[i] = defaults[i];
+    return values;
+  }
+}
+
+Array<Bytes> EmptyArrays(int count) {
+  Array<Bytes> arrays(count);
+  for (Bytes& bytes : arrays) bytes = Bytes(0);
+  return arrays;
+}
+
+// The sub-record of the event counters has an absent int section, so that a load takes every
+// stored counter whatever the number of events.
+Array<Ref<Property>> EventCounterRecord() {
+  Array<Ref<Property>> pros(AppData::SAVEP_NUM);
+  pros[AppData::SAVEP_EVENT_NUM] = MakeRef<Property>(
+      Array<Ref<Property>>(0), nullptr, Array<int64_t>(0), Array<String>(0), Array<Bytes>(0));
+  return pros;
+}
+
+}  // namespace
+
+const Array<Ref<Property>> AppData::defSysSaveP_(0);
+const Array<Bytes> AppData::defSysSaveB_ = EmptyArrays(SYSSAVEB_NUM);
+const Array<Ref<Property>> AppData::defSaveP_ = EventCounterRecord();
+const Array<Bytes> AppData::defSaveB_ = EmptyArrays(SAVEB_NUM);
+
+// Copies of the defaults, nested records and byte arrays included.
+Ref<Property> AppData::NewSystemRecord() {
+  return MakeRef<Property>(defSysSaveP_, ArrayOf(defSysSaveI_), ArrayOf(defSysSaveL_),
+                           ArrayOf(defSysSaveS_), defSysSaveB_);
+}
+
+Ref<Property> AppData::NewGameRecord() {
+  return MakeRef<Property>(defSaveP_, ArrayOf(defSaveI_), ArrayOf(defSaveL_), ArrayOf(defSaveS_),
+                           defSaveB_);
+}
+
+void AppData::InitSystemSaveData() {
+  sysSave_ = NewSystemRecord();
+  sysSave_->ints[SYSSAVEI_CURRENCY] = Language::Japanese() ? 0 : 1;
+  if (Config::MUTE_SE && platform_ && platform_.StartsWith("ap")) {
+    sysSave_->ints[SYSSAVEI_SE_LEVEL] = 0;
+  }
+}
+
+bool AppData::LoadSystem() {
+  const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+  Finally close([&] { store->CloseRecordStore(); });
+  if (store->GetNumRecords() == 0) return false;
+  try {
+    const Bytes bytes = store->ReadRecord(RSSYS_SYSSAVE);
+    InitSystemSaveData();
+    sysSave_->Load(bytes);
+  } catch (const Exception& e) {
+    throw IOException(String("The system record is damaged: ") +
+                          RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE),
+                      std::current_exception());
+  }
+  return true;
+}
+
+void AppData::WriteSystem() {
+  const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+  Finally close([&] { store->CloseRecordStore(); });
+  store->WriteRecord(RSSYS_SYSSAVE, sysSave_->ToByteArray());
+}
+
+void AppData::SaveSystem() {
+  try {
+    WriteSystem();
+  } catch (const Exception& e) {
+    Log::Error(String("The system record was not written: ") +
+                   RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE),
+               e);
+  }
+}
+
+void AppData::OnSaveSystem() {
+  try {
+    SaveSystem();
+  } catch (const std::bad_alloc&) {
+    if (Config::DEBUG) Log::Println("------ oom saveSystem ------");
+  }
+}
+
+void AppData::AppendErrorLog(const String& entry, int limit) {
+  String log = sysSave_->strs[SYSSAVES_ERROR] + entry;
+  if (log.Length() > limit) log = log.Substring(log.Length() - limit);
+  // A cut between the two halves of a surrogate pair would leave half a character.
+  if (log.Length() > 0 && log[0] >= 0xDC00 && log[0] <= 0xDFFF) log = log.Substring(1);
+  sysSave_->strs[SYSSAVES_ERROR] = log;
+}
+
+bool AppData::Is_openHighSpeed() const { return sysSave_->ints[SYSSAVEI_OPEN_HIGHSPEED] == 1; }
+void AppData::Set_openHighSpeed(bool ok) { sysSave_->ints[SYSSAVEI_OPEN_HIGHSPEED] = ok ? 1 : 0; }
+bool AppData::Is_ending() const { return sysSave_->ints[SYSSAVEI_ENDING] == 1; }
+void AppData::Set_ending(bool ok) { sysSave_->ints[SYSSAVEI_ENDING] = ok ? 1 : 0; }
+
+namespace {
+
+// The int and the bit that record a wrestler as seen.
+std::pair<int, int> FindBit(int charaDataId) {
+  if (charaDataId < 0 || charaDataId >= AppData::FIND_CHARA_MAX) {
+    throw IndexOutOfRangeException(String("No seen bit for wrestler ") + String::Of(charaDataId));
+  }
+  return {AppData::SYSSAVEI_CHARAFINDFLAG00 + charaDataId / 32,
+          static_cast<int>(1u << (charaDataId % 32))};
+}
+
+}  // namespace
+
+void AppData::Find_chara(int charaDataId) {
+  const auto [index, bit] = FindBit(charaDataId);
+  sysSave_->ints[index] = BitUtil::On(sysSave_->ints[index], bit);
+}
+
+bool AppData::Is_findChara(int charaDataId) const {
+  const auto [index, bit] = FindBit(charaDataId);
+  return BitUtil::Check(sysSave_->ints[index], bit);
+}
+
+int AppData::Get_maskColorIndex() const { return sysSave_->ints[SYSSAVEI_MASK_COLORINDEX]; }
+void AppData::Set_maskColorIndex(int value) { sysSave_->ints[SYSSAVEI_MASK_COLORINDEX] = value; }
+
+bool AppData::Check_sysSaveGameFlag(int flag) const {
+  return BitUtil::Check(sysSave_->ints[SYSSAVEI_GAMEFLAG], flag);
+}
+void AppData::On_sysSaveGameFlag(int flag) {
+  sysSave_->ints[SYSSAVEI_GAMEFLAG] = BitUtil::On(sysSave_->ints[SYSSAVEI_GAMEFLAG], flag);
+}
+void AppData::Off_sysSaveGameFlag(int flag) {
+  sysSave_->ints[SYSSAVEI_GAMEFLAG] = BitUtil::Off(sysSave_->ints[SYSSAVEI_GAMEFLAG], flag);
+}
+
+}  // namespace quilmar::main

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/foundation/Core.h"
+#include "framework/foundation/lang/JRandom.h"
+
+namespace quilmar::game {
+
+// The game's shared toolbox: its one random source, its range maps and the text measures.
+class GameUtil {
+ public:
+  // The one random source of every game decision.
+  static inline java::util::JRandom random;
+
+  // 0 to n - 1 for n above 0: the absolute value of the generator's remainder; the generator's
+  // value itself for n 0.
+  static int Random(int n);
+  // A weighted pick: 0 when the weights are empty, sum to 0, or nothing is picked.
+  static int GetAryRateIndex2(Span<const int> weights);
+
+  // Maps x from c1min..c1max onto c2min..c2max; with ch_limit an x outside the source range gives
+  // the nearer end. c1min = c1max gives c2min.
+  static int RateConvert(int x, int c1min, int c1max, int c2min, int c2max, bool ch_limit);
+  static int64_t RateConvert(int64_t x, int64_t c1min, int64_t c1max, int64_t c2min, int64_t c2max,
+                             bool ch_limit);
+  static float RateConvert(float x, float c1min, float c1max, float c2min, float c2max,
+                           bool ch_limit);
+
+  // A decelerating move over `t` frames that covers `dis`: its start speed and its acceleration.
+  static float SetVStop(float dis, int t);
+  static float SetAStop(float dis, int t);
+  // Whether two rectangles overlap, touching edges included; with directUp they extend from y
+  // towards -y.
+  static bool ChRectHitRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2,
+                            bool directUp);
+
+  // Display width: ASCII 32 to 126 and half-width katakana count 1, any other character 2.
+  static int GetStringLength(const String& s);
+};
+
+}  // namespace quilmar::game

@@ -1,0 +1,90 @@
+// Rules of layout and font sizes at their edges, on a machine that only counts what is drawn.
+#include "framework/graphics/context/Graphics.h"
+#include "framework/resources/text/Font.h"
+#include "framework/resources/text/TextContents.h"
+#include "framework/resources/text/TextLayout.h"
+#include "platform/LabelRenderer.h"
+#include "tests/support/MachineTest.h"
+
+namespace {
+
+using pivra::morla::ui::Font;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::TextContents;
+using pivra::morla::ui::TextLayout;
+
+class LayoutRulesTest : public test::MachineTest {
+ protected:
+  LayoutRulesTest() {
+    g_.Init(nullptr);
+    g_.SetClip(0, 0, 480, 560);
+  }
+  ~LayoutRulesTest() override { Font::SetScale(100); }
+
+  Graphics g_;
+};
+
+TEST_F(LayoutRulesTest, PixelSizesStayPixelSizesWhenTheScaleChanges) {
+  Font tiny;
+  tiny.SetSize(2, false);
+  Font preset;
+  preset.SetSize(Font::SIZE_SMALL, true);
+  const int presetPixels = preset.GetPixelSize();
+  Font::SetScale(90);
+  tiny.UpdateFontScale();
+  preset.UpdateFontScale();
+  EXPECT_EQ(tiny.GetPixelSize(), 2);
+  EXPECT_EQ(preset.GetPixelSize(), presetPixels);
+}
+
+TEST_F(LayoutRulesTest, ShrinkingToAWidthStopsAtThreePixels) {
+  std::vector<int> sizes;
+  platform::LabelRenderer::Current().observer = [&](const platform::Label& label) {
+    sizes.push_back(label.size);
+  };
+  TextContents contents("A champion's long entrance speech", Graphics::WHITE, 20);
+  contents.WidthMax = 2;
+  contents.Draw(g_, 10, 10, Graphics::ANCHOR_DEFAULT);
+  platform::LabelRenderer::Current().observer = nullptr;
+  ASSERT_FALSE(sizes.empty());
+  for (int size : sizes) {
+    EXPECT_GE(size, 1);
+    EXPECT_LE(size, 4);
+  }
+}
+
+TEST_F(LayoutRulesTest, PageBreaksAndParticlesAtTheEdges) {
+  TextLayout unbounded;
+  unbounded.SetSize(100, TextLayout::UNBOUNDED);
+  unbounded.SetText("one<ff>two<ff>three");  // would divide by the lines of a page
+  EXPECT_GT(unbounded.GetHeight(), 0);
+  TextLayout low;
+  low.SetSize(100, 1);
+  low.SetText("one<ff>two");
+  TextLayout particle;
+  particle.SetSize(100, 40);
+  particle.SetText("<kr=0> 선수");  // nothing before the tag to read
+  EXPECT_GT(particle.GetTextWidth(), 0);
+}
+
+TEST_F(LayoutRulesTest, ATextWithoutBlocksSpansNothing) {
+  const auto rect = TextLayout::Draw(g_, "<co=ff0000></co>", 10, 10, Graphics::WHITE,
+                                     Graphics::ANCHOR_DEFAULT, false);
+  EXPECT_EQ(rect.X, 0);
+  EXPECT_EQ(rect.Width, 0);
+}
+
+TEST_F(LayoutRulesTest, ANewDrawingScaleLaysOutToFitAgain) {
+  TextLayout layout;  // shrinks to fit, as outside Japanese
+  layout.SetSize(90, 30);
+  layout.SetText("The challenger climbs to the top rope and waves to the whole arena.");
+  ASSERT_LE(layout.GetHeight(), 31);
+  layout.Flush();
+  g_.Scale(50);
+  layout.Draw(g_, 0, 0);
+  EXPECT_LE(layout.GetHeight(), 31);
+  EXPECT_TRUE(layout.IsEnd());  // still whole after the new layout
+  g_.Scale(100);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "framework/foundation/io/ByteArrayOutputStream.h"
+#include "framework/foundation/thread/JThread.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/storage/stream/StreamUtil.h"
+#include "game/shell/loading/ImageAtlasUtil.h"
+#include "game/shell/loading/ThreadPool.h"
+#include "tests/support/MachineTest.h"
+
+namespace {
+
+using pivra::morla::ui::Image;
+using pivra::morla::util::StreamUtil;
+using quilmar::ext::util::ImageAtlasUtil;
+using quilmar::ext::util::ThreadPool;
+
+class Loading : public test::MachineTest {};
+
+void DrainPool() {
+  while (ThreadPool::GetWorkCount() > 0) java::lang::JThread::Sleep(1);
+}
+
+TEST_F(Loading, ThePoolRunsEveryItemAndRaisesAFailureOnlyOnceDrained) {
+  std::atomic<int> done = 0;
+  ThreadPool::SetThreadCount(2);
+  for (int i = 0; i < 5; i++) {
+    ThreadPool::QueueThread([&done](const std::any& state) { done += std::any_cast<int>(state); },
+                            i);
+  }
+  ThreadPool::QueueThread([](const std::any&) { throw IOException("pack 7 is damaged"); }, 0);
+  DrainPool();
+  EXPECT_EQ(done, 0 + 1 + 2 + 3 + 4);
+  EXPECT_THROW(ThreadPool::IsWork(), IOException);
+  EXPECT_THROW(ThreadPool::IsWork(), IOException);
+  // A later load starts clean: the old error is not raised again.
+  ThreadPool::ClearErrors();
+  EXPECT_FALSE(ThreadPool::IsWork());
+  ExpectError("pack 7 is damaged");
+}
+
+// An image of a name and size, as the packs give them.
+Ref<Image> Named(const String& name, int w, int h) {
+  auto image = Image::CreateImage(w, h);
+  image->SetName(name);
+  return image;
+}
+
+Bytes Record(Span<const std::pair<int, String>> hints, Span<const std::pair<int, int>> lists) {
+  java::io::ByteArrayOutputStream out;
+  StreamUtil::WriteInt(out, hints.Length());
+  for (const auto& [id, text] : hints) {
+    StreamUtil::WriteInt(out, id);
+    StreamUtil::WriteString(out, text);
+  }
+  StreamUtil::WriteInt(out, lists.Length());
+  for (const auto& [list, count] : lists) {
+    StreamUtil::WriteInt(out, list);
+    StreamUtil::WriteInt(out, count);
+  }
+  return out.ToByteArray();
+}
+
+// A hint of a side of `points` columns that places the named images.
+String HintText(int points, std::initializer_list<const char*> regions) {
+  String text = String::Of(points);
+  for (int i = 0; i < points; i++) text = text + "\n" + String::Of(i) + ",0";
+  text = text + "\n" + String::Of(static_cast<int>(regions.size()));
+  for (const char* region : regions) text = text + "\n" + region;
+  return text;
+}
+
+TEST_F(Loading, AnAbsentRecordKeepsNoCountsSoTheNextStartPacksAgain) {
+  const Array<ImageAtlasUtil::ImageList> lists{ImageAtlasUtil::ImageList{Named("a", 4, 4)}};
+  EXPECT_FALSE(ImageAtlasUtil::Load(nullptr, lists));
+  EXPECT_EQ(ImageAtlasUtil::loadList_.Size(), 0);
+  // What is saved then has no list entries, so it does not match either...
+  EXPECT_FALSE(ImageAtlasUtil::Load(ImageAtlasUtil::Save(), lists));
+  // ...but now the counts are known, and the start after that can use the hints.
+  EXPECT_EQ(ImageAtlasUtil::loadList_.Size(), 1);
+  EXPECT_TRUE(ImageAtlasUtil::Load(ImageAtlasUtil::Save(), lists));
+}
+
+TEST_F(Loading, OtherCountsKeepTheHintsButNotTheCounts) {
+  const Array<ImageAtlasUtil::ImageList> lists{ImageAtlasUtil::ImageList{Named("a", 4, 4)},
+                                               ImageAtlasUtil::ImageList{nullptr, nullptr}};
+  const std::pair<int, String> hint{3, HintText(2, {"a,0,0,4,4,1"})};
+  EXPECT_FALSE(ImageAtlasUtil::Load(Record({hint}, {{0, 1}, {1, 5}}), lists));
+  EXPECT_EQ(ImageAtlasUtil::hintList_.Size(), 1);
+  EXPECT_EQ(ImageAtlasUtil::loadList_.ElementAt(1), std::pair(1, 2));  // empty slots count
+  EXPECT_TRUE(ImageAtlasUtil::Load(Record({hint}, {{0, 1}, {1, 2}}), lists));
+}
+
+TEST_F(Loading, AHintFitsWhenEveryRegionFindsItsImageAtItsSize) {
+  const Array<ImageAtlasUtil::ImageList> none{};
+  const std::pair<int, String> first{0, HintText(4, {"a,0,0,4,4,1", "b,4,0,2,2,1"})};
+  const std::pair<int, String> second{5, HintText(8, {"a,0,0,4,4,1"})};
+  ImageAtlasUtil::Load(Record({first, second}, {}), Array<ImageAtlasUtil::ImageList>(0));
+  ASSERT_EQ(ImageAtlasUtil::hintList_.Size(), 2);
+  EXPECT_EQ(ImageAtlasUtil::hintList_.ElementAt(0)->imgSize(), 4);
+
+  const ImageAtlasUtil::ImageList both{Named("b", 2, 2), nullptr, Named("a", 4, 4)};
+  EXPECT_TRUE(ImageAtlasUtil::Check(4, both));
+  EXPECT_FALSE(ImageAtlasUtil::Check(1024, both));  // no hint of that side
+  const ImageAtlasUtil::ImageList resized{Named("b", 3, 2), Named("a", 4, 4)};
+  EXPECT_FALSE(ImageAtlasUtil::Check(4, resized));
+  EXPECT_TRUE(ImageAtlasUtil::Check(8, resized));
+  // A name that two hints hold belongs to the first one read.
+  EXPECT_EQ(ImageAtlasUtil::GetAtlasIndex("a"), 0);
+  EXPECT_EQ(ImageAtlasUtil::GetAtlasIndex("z"), -1);
+  const auto pairs = ImageAtlasUtil::GetImgList(both);
+  ASSERT_EQ(pairs.Size(), 2);
+  EXPECT_EQ(pairs.ElementAt(0).second, 0);
+}
+
+TEST_F(Loading, AnUnreadableRecordLosesItsHints) {
+  const Bytes damaged = Record({{0, "2\n0,0\nx"}}, {});
+  EXPECT_FALSE(ImageAtlasUtil::Load(damaged, Array<ImageAtlasUtil::ImageList>(0)));
+  EXPECT_EQ(ImageAtlasUtil::hintList_.Size(), 0);
+  EXPECT_EQ(ImageAtlasUtil::loadList_.Size(), 0);
+}
+
+}  // namespace
