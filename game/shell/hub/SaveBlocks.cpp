@@ -5,6 +5,7 @@
 #include "framework/foundation/io/DataInputStream.h"
 #include "framework/foundation/io/DataOutputStream.h"
 #include "framework/storage/records/Property.h"
+#include "framework/storage/stream/StreamUtil.h"
 #include "game/data/BaseData.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/character/FaceImgData.h"
@@ -26,6 +27,11 @@
 #include "game/data/rivals/TradeData.h"
 #include "game/data/story/TutorialData.h"
 #include "game/data/town/TenantData.h"
+#include "game/data/world/DelayEvent.h"
+#include "game/data/world/GameTest.h"
+#include "game/data/world/Item.h"
+#include "game/data/world/PoolManager.h"
+#include "game/data/world/PresentObj.h"
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/screens/GameForm.h"
@@ -46,6 +52,7 @@ using java::io::ByteArrayOutputStream;
 using java::io::DataInputStream;
 using java::io::DataOutputStream;
 using pivra::morla::util::Log;
+using pivra::morla::util::StreamUtil;
 
 namespace {
 
@@ -104,6 +111,26 @@ void ReadTable(java::io::InputStream& is, const data::Table<Row>& rows) {
   if (rows) data::DeserializeTable(is, rows);
 }
 
+// A list: an int32 count, then each element's record in list order.
+template <class Element>
+void WriteList(java::io::OutputStream& os, const Vector<Ref<Element>>& list) {
+  StreamUtil::WriteInt(os, list.Size());
+  for (int i = 0; i < list.Size(); i++) list[i]->Serialize(os);
+}
+
+// The list is emptied, then refilled with new elements, each reading its own record.
+template <class Element>
+void ReadList(java::io::InputStream& is, const Vector<Ref<Element>>& list) {
+  list.RemoveAllElements();
+  const int count = StreamUtil::ReadInt(is);
+  if (count < 0) throw IOException(String("A list of ") + String::Of(count) + " elements");
+  for (int i = 0; i < count; i++) {
+    const auto element = MakeRef<Element>();
+    element->Deserialize(is);
+    list.Add(element);
+  }
+}
+
 }  // namespace
 
 // The tables of the record by block number, read or written by the rows' own records.
@@ -145,6 +172,10 @@ Bytes AppData::WriteBlock(int block) {
     case SAVEB_MAP: map_->Serialize(stream); break;
     case SAVEB_CAMERA: camera->Serialize(stream); break;
     case SAVEB_USERDATA: udat_->Serialize(stream); break;
+    case SAVEB_DELAY_EVENTS: WriteList(stream, delayEvents_); break;
+    case SAVEB_ITEM: WriteList(stream, itemList_); break;
+    case SAVEB_PRESENTOBJ: WriteList(stream, presentObjList_); break;
+    case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Serialize(stream); break;
     default: NotBuilt((String("Serialize of the ") + BLOCK_NAMES[block] + " block").Utf8().c_str());
   }
   if (BLOCK_KINDS[block] != Kind::Object) {
@@ -162,6 +193,10 @@ void AppData::ReadBlock(int block, const Bytes& bytes) {
     case SAVEB_MAP: map_->Deserialize(stream); break;
     case SAVEB_CAMERA: camera->Deserialize(stream); break;
     case SAVEB_USERDATA: udat_->Deserialize(stream); break;
+    case SAVEB_DELAY_EVENTS: ReadList(stream, delayEvents_); break;
+    case SAVEB_ITEM: ReadList(stream, itemList_); break;
+    case SAVEB_PRESENTOBJ: ReadList(stream, presentObjList_); break;
+    case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Deserialize(stream); break;
     default:
       NotBuilt((String("Deserialize of the ") + BLOCK_NAMES[block] + " block").Utf8().c_str());
   }
@@ -169,21 +204,24 @@ void AppData::ReadBlock(int block, const Bytes& bytes) {
 
 void AppData::Deserialize_final() {
   for (const auto& chara : characterData_) chara->Deserialize_final();
-  NotBuilt("Deserialize_final of the persons, groups, items, presents and facilities");
+  NotBuilt("Deserialize_final of the persons in town and the guests, and of the parties");
+  for (int i = 0; i < itemList_.Size(); i++) itemList_[i]->Deserialize_final();
+  for (int i = 0; i < presentObjList_.Size(); i++) presentObjList_[i]->Deserialize_final();
+  NotBuilt("Deserialize_final of the facilities");
   udat_->Deserialize_final();
   map_->Deserialize_final();
 }
 
 void AppData::AfterLoad() {
-  NotBuilt("OrganizationData::Get_paramValue");
+  Set_maskColorIndex(organizationData_[0]->Get_paramValue(4));
   game::Map::Spread_town();
   game::Map::Proc_updateMapchip("LoadGame", true);
   game::Map::Set_zooWallInfo(false);
   game::Map::Init_guestRouteCache();
   game::Tenant::Check_debug_noDraw();
-  NotBuilt("TenantData::Check_cookTenant");
+  data::TenantData::Check_cookTenant();
   game::Group::Proc_checkDeleteGroupAll(true);
-  NotBuilt("OrganizationData::Check_nextOrganizationAppear");
+  data::OrganizationData::Check_nextOrganizationAppear();
   if (udat_->Get_cameraScalePinch() == 0) udat_->Set_cameraScalePinch(120);
   Play_bgmMain();
   if (udat_->Get_paramValue(game::UserData::PARAMI_CAMERASCALE_GAMEFORM) == 0) {
@@ -197,10 +235,20 @@ void AppData::AfterLoad() {
   Log::Info("LoadGame complete");
 }
 
-void AppData::ClearFacilityBubbles() { NotBuilt("GameTest: the speech bubbles of the facilities"); }
+void AppData::ClearFacilityBubbles() { game::GameTest::GetInstance().NewGame(); }
 
-void AppData::ClearPopupsAndEffects() { NotBuilt("AppData::popupMessages_ and effect_"); }
+void AppData::ClearPopupsAndEffects() {
+  popupMessages_ = decltype(popupMessages_)();
+  effect_ = decltype(effect_)();
+}
 
-void AppData::AddDebugStock() { NotBuilt("TenantData: the stock of the facility rows"); }
+// A check of the facility counts: the facilities of special process 8 come twice more in stock.
+void AppData::AddDebugStock() {
+  constexpr int SPPROC_STOCK_CHECK = 8;
+  constexpr int EXTRA_STOCK = 2;
+  for (const auto& row : tenantData_) {
+    if (row->IsSpProc(SPPROC_STOCK_CHECK)) row->Add_haveNum(EXTRA_STOCK);
+  }
+}
 
 }  // namespace quilmar::main
