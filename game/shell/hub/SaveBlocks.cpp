@@ -6,6 +6,7 @@
 #include "framework/foundation/io/DataOutputStream.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "game/characters/Character2.h"
 #include "game/data/BaseData.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/character/FaceImgData.h"
@@ -172,6 +173,11 @@ Bytes AppData::WriteBlock(int block) {
     case SAVEB_MAP: map_->Serialize(stream); break;
     case SAVEB_CAMERA: camera->Serialize(stream); break;
     case SAVEB_USERDATA: udat_->Serialize(stream); break;
+    case SAVEB_CHARA: WriteList(stream, charaList_); break;
+    case SAVEB_GUEST: WriteList(stream, guestList_); break;
+    case SAVEB_GROUP: WriteList(stream, groupList_); break;
+    case SAVEB_TENANT: WriteList(stream, udat_->tenantList_); break;
+    case SAVEB_VEHICLE: WriteList(stream, zooVehicleList_); break;
     case SAVEB_DELAY_EVENTS: WriteList(stream, delayEvents_); break;
     case SAVEB_ITEM: WriteList(stream, itemList_); break;
     case SAVEB_PRESENTOBJ: WriteList(stream, presentObjList_); break;
@@ -193,6 +199,11 @@ void AppData::ReadBlock(int block, const Bytes& bytes) {
     case SAVEB_MAP: map_->Deserialize(stream); break;
     case SAVEB_CAMERA: camera->Deserialize(stream); break;
     case SAVEB_USERDATA: udat_->Deserialize(stream); break;
+    case SAVEB_CHARA: ReadPersons(stream); break;
+    case SAVEB_GUEST: ReadList(stream, guestList_); break;
+    case SAVEB_GROUP: ReadList(stream, groupList_); break;
+    case SAVEB_TENANT: ReadList(stream, udat_->tenantList_); break;
+    case SAVEB_VEHICLE: ReadList(stream, zooVehicleList_); break;
     case SAVEB_DELAY_EVENTS: ReadList(stream, delayEvents_); break;
     case SAVEB_ITEM: ReadList(stream, itemList_); break;
     case SAVEB_PRESENTOBJ: ReadList(stream, presentObjList_); break;
@@ -202,13 +213,27 @@ void AppData::ReadBlock(int block, const Bytes& bytes) {
   }
 }
 
+// A person that cannot be read empties the town's list, and the load goes on without them.
+void AppData::ReadPersons(java::io::InputStream& is) {
+  try {
+    ReadList(is, charaList_);
+  } catch (const Exception& e) {
+    charaList_.RemoveAllElements();
+    Log::Error("The persons in town could not be read", e);
+  }
+}
+
 void AppData::Deserialize_final() {
   for (const auto& chara : characterData_) chara->Deserialize_final();
-  NotBuilt("Deserialize_final of the persons in town and the guests, and of the parties");
+  for (int i = 0; i < charaList_.Size(); i++) charaList_[i]->Deserialize_final();
+  for (int i = 0; i < guestList_.Size(); i++) guestList_[i]->Deserialize_final();
+  for (int i = 0; i < groupList_.Size(); i++) groupList_[i]->Deserialize_final();
   for (int i = 0; i < itemList_.Size(); i++) itemList_[i]->Deserialize_final();
   for (int i = 0; i < presentObjList_.Size(); i++) presentObjList_[i]->Deserialize_final();
-  NotBuilt("Deserialize_final of the facilities");
+  const auto& tenants = udat_->tenantList_;
+  for (int i = 0; i < tenants.Size(); i++) tenants[i]->Deserialize_final();
   udat_->Deserialize_final();
+  for (int i = 0; i < zooVehicleList_.Size(); i++) zooVehicleList_[i]->Deserialize_final();
   map_->Deserialize_final();
 }
 
