@@ -17,6 +17,7 @@ class ActionData;
 class CharaSebSetData;
 class CharacterData;
 class DevelItemData;
+class TagData;
 }  // namespace quilmar::data
 
 namespace quilmar::game {
@@ -59,23 +60,15 @@ class UserData {
   void Open_menu(int menuId, bool drawNew, bool drawPopUp);
   void Set_fadeOutImgPattern(int pattern);
   void Off_gameFlag(int bits);
-  // Extending to a step that exists updates the map and starts the town's extension state.
-  void Proc_extend(int index);
   void Proc_guestAppearFirstEvent();
   // The current tournament round, or none.
-  Ptr<TournamentRound> Get_nowTournamentRound();
+  Ref<TournamentRound> Get_nowTournamentRound();
   // The organization index stored for the current event.
   int Get_eventValue();
   bool Is_matchEntryState(int state);
   bool Is_matchDay(int addWeek);
   // Popularity waiting to be registered.
   int storePopuarPointStock_ = 0;
-
-  // The form view and the game view of the match screen while a match is shown, else of the town.
-  void Set_formViewInfo(int& /*x*/, int& /*y*/, int& /*w*/, int& /*h*/, int& /*gameViewW*/,
-                        int& /*gameViewH*/) {
-    NotBuilt("UserData::Set_formViewInfo");
-  }
 
   // Some item of the kind (cooking goods when isBuyCook) is in stock, on sale and not yet seen.
   bool IsExist_shopSeeItem(bool isBuyCook, int costType);
@@ -142,8 +135,6 @@ class UserData {
                                          const Array<int>& images, int direction, int option);
   static void Draw_meter(pivra::morla::ui::Graphics& g, int ox, int oy, int meterId,
                          const Array<int>& meterValues);
-  // The icon of a research-point kind.
-  static void Draw_researchPointIcon(pivra::morla::ui::Graphics& g, int ox, int oy, int researchId);
   static void Draw_coinIcon(pivra::morla::ui::Graphics& g, int ox, int oy);
 
   int townPopuarPoint_ = 10;
@@ -156,6 +147,68 @@ class UserData {
   // Development knowledge: slot k + 1 holds element k.
   Array<int> mpotParam_{Array<int>(MPOTP_MAX)};
   Array<int> paramI_{Array<int>(PARAMI_MAX)};
+
+  // ---- What the facility, rival, training and world objects call
+
+  static constexpr int PARAMI_TENANTNUM_COOKTENANT = 198;
+  static constexpr int PARAMI_TENANTNUM_COOKTABLE = 199;
+  static constexpr int PARAMI_TENANTNUM_TABLE = 200;
+  static constexpr int PARAMI_TENANTNUM_REGI = 201;
+  static constexpr int PARAMI_TENANTNUM_SHELF = 202;
+  static constexpr int PARAMI_MATCHINFO_ISTOURNAMENTMATCH = 256;
+  static constexpr int PARAMI_MATCHINFO_ISTOURNAMENTVICTORY = 257;
+  static constexpr int PARAMI_EVENT_VALUE = 274;
+
+  // The name of a point currency, translated.
+  static String RESEARCHP_NAME(int /*researchPointId*/) {
+    NotBuilt("UserData::RESEARCHP_NAME");
+    return "";
+  }
+  void Draw_researchPointIcon(pivra::morla::ui::Graphics& /*g*/, int /*x*/, int /*y*/,
+                              int /*researchPointId*/) {
+    NotBuilt("UserData::Draw_researchPointIcon");
+  }
+  void Set_eventValue(int value) { paramI_[PARAMI_EVENT_VALUE] = value; }
+  int Get_eventValue() const { return paramI_[PARAMI_EVENT_VALUE]; }
+  bool Is_tournamentMatchEntry() {
+    NotBuilt("UserData::Is_tournamentMatchEntry");
+    return false;
+  }
+  int Get_matchEntryCharaNum() {
+    NotBuilt("UserData::Get_matchEntryCharaNum");
+    return 0;
+  }
+  Ptr<data::CharacterData> Get_matchEntry_enemy_charaData(int /*index*/) {
+    NotBuilt("UserData::Get_matchEntry_enemy_charaData");
+    return nullptr;
+  }
+  int Get_matchVoltage() {
+    NotBuilt("UserData::Get_matchVoltage");
+    return 0;
+  }
+  int Get_organizationPopularEva() {
+    NotBuilt("UserData::Get_organizationPopularEva");
+    return 0;
+  }
+  void Set_popularBonusOverMax(int& /*itemId*/, int& /*count*/) {
+    NotBuilt("UserData::Set_popularBonusOverMax");
+  }
+  void Add_townPopularPoint_regist(int /*add*/, bool /*effect*/, int /*source*/) {
+    NotBuilt("UserData::Add_townPopularPoint_regist");
+  }
+  void Proc_extend(int /*extendIndex*/) { NotBuilt("UserData::Proc_extend"); }
+  // The view rectangle and the game view's size of the screen now shown.
+  void Set_formViewInfo(int& /*x*/, int& /*y*/, int& /*w*/, int& /*h*/, int& /*gameW*/,
+                        int& /*gameH*/) {
+    NotBuilt("UserData::Set_formViewInfo");
+  }
+  int Get_timeDayLightAlpha(int /*lightId*/) {
+    NotBuilt("UserData::Get_timeDayLightAlpha");
+    return 255;
+  }
+
+  // The player's own tag teams, in the order they were made.
+  Vector<Ref<data::TagData>> userTagDataList_;
 
  private:
   static inline Ref<UserData> instance_;

@@ -93,7 +93,7 @@ TEST_F(EventScripts, MoneyAndCalendarConditionsTestTheirBounds) {
 
 TEST_F(EventScripts, EventConditionsAndTheRunCount) {
   Events({{"", "8,1"}, {"0,0", "8,2"}, {nullptr, nullptr}, {"", ""}, {"", "8,4"}, {"", "8,8"}});
-  EXPECT_TRUE(Holds("1,2,5"));   // holds while event 5 has not run
+  EXPECT_TRUE(Holds("1,2,5"));  // holds while event 5 has not run
   EXPECT_FALSE(Holds("0,2,5"));
   EXPECT_TRUE(Holds("1,13,5") == Holds("0,13,5"));  // kind 13 ignores the negate flag
   EXPECT_FALSE(Holds("0,13,5"));
