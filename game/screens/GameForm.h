@@ -80,6 +80,8 @@ class GameForm final : public MyFormBase {
                                        const Vector<FixedArray<int, 2>>& /*drawAddressList*/) {
     NotBuilt("GameForm::Get_buildAroundBonusRect");
   }
+  void SetScale(int percent);
+  bool finish_init_ = false;
 
   // The town clock's hour as shown.
   static int GetTimeDayDispHour() {

@@ -37,7 +37,6 @@ void UserData::Reflect_continueGameData(bool /*preview*/) {
 void UserData::Proc_openGameElement(int /*openGameType*/) {
   NotBuilt("UserData::Proc_openGameElement");
 }
-void UserData::Clear_tenantList() { NotBuilt("UserData::tenantList_"); }
 
 int UserData::Get_cameraScalePinch() {
   NotBuilt("UserData::Get_cameraScalePinch");
