@@ -220,7 +220,7 @@ TEST(FormBaseTexts, NumbersMoneyAndTouchValues) {
   EXPECT_EQ(MyFormBase::Unit(1000, false), "1000");
   EXPECT_EQ(MyFormBase::Unit(INT64_MIN, true), "-9,223,372,036,854,775,808");
   EXPECT_EQ(MyFormBase::Manyen(25000), MyFormBase::Yen(25000, true));
-  EXPECT_EQ(MyFormBase::Yen(25000), "25,000円");
+  EXPECT_EQ(MyFormBase::Yen(25000), MyFormBase::LT("<0>円", "25,000"));
   EXPECT_EQ(MyFormBase::YEN("G", 2500), "2,500G");
   EXPECT_EQ(MyFormBase::YEN("G", 2500, false), "2500G");
   EXPECT_EQ(MyFormBase::Tv(quilmar::surface::GameView::VALUE_BGM_VOLUME, 0x12345),
