@@ -67,6 +67,11 @@ void UserData::Draw_subWindowChara_newVer(pivra::morla::ui::Graphics& /*g*/, int
   NotBuilt("UserData::Draw_subWindowChara_newVer");
 }
 
+void UserData::Draw_researchPointIcon(pivra::morla::ui::Graphics& /*g*/, int /*ox*/, int /*oy*/,
+                                      int /*researchId*/) {
+  NotBuilt("UserData::Draw_researchPointIcon");
+}
+
 void UserData::Add_townPopularPoint_regist(int /*add*/, int /*effect*/, int /*fromId*/) {
   NotBuilt("UserData::Add_townPopularPoint_regist");
 }
@@ -80,8 +85,9 @@ void UserData::Set_fadeOutImgPattern(int /*pattern*/) {
   NotBuilt("UserData::Set_fadeOutImgPattern");
 }
 void UserData::Off_gameFlag(int /*bits*/) { NotBuilt("UserData::Off_gameFlag"); }
+void UserData::Proc_extend(int /*index*/) { NotBuilt("UserData::Proc_extend"); }
 void UserData::Proc_guestAppearFirstEvent() { NotBuilt("UserData::Proc_guestAppearFirstEvent"); }
-Ref<TournamentRound> UserData::Get_nowTournamentRound() {
+Ptr<TournamentRound> UserData::Get_nowTournamentRound() {
   NotBuilt("UserData::Get_nowTournamentRound");
   return nullptr;
 }

@@ -44,11 +44,9 @@ class SubForm : public MyFormBase {
   static constexpr int TYPE_CHARA_INFO_DIRECT = 76;
   static constexpr int TYPE_SHOPPING_TOP = 88;
   static constexpr int TYPE_MAGICPOT2_TOP = 102;
-  static constexpr int TYPE_CHANGE_BACKDRAW = 36;
-  static constexpr int TYPE_REPORT = 37;
-  static constexpr int TYPE_APPEAR_NEWCHARA = 24;
   static constexpr int TYPE_CLEARPOINT2 = 14;
   static constexpr int TYPE_CAMERAMOVE = 23;
+  static constexpr int TYPE_APPEAR_NEWCHARA = 24;
   static constexpr int TYPE_GETOBJ_EVENT = 29;
   static constexpr int TYPE_EVENT_GUEST_APPEAR = 30;
   static constexpr int TYPE_FADEIN_IMG = 33;
@@ -70,6 +68,8 @@ class SubForm : public MyFormBase {
                        ANIME_GETOBJEVENT_CHARATYPE_SURROUNDAREA = 8,
                        ANIME_GETOBJEVENT_CHARATYPE_NPC = 11,
                        ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION = 13;
+  static constexpr int TYPE_CHANGE_BACKDRAW = 36;
+  static constexpr int TYPE_REPORT = 37;
   static constexpr int TYPE_CHARA_LIST = 64;
   static constexpr int TYPE_CHARA_ITEM_ANIME = 75;
   static constexpr int TYPE_TOURNAMENT_JOINTERM = 110;
@@ -202,7 +202,7 @@ class SubForm : public MyFormBase {
     NotBuilt("SubForm::Make_getObj_event");
     return nullptr;
   }
-  // The shop's items for sale (buy 1) or of the other kind (buy 0).
+  // The shop's items for sale (buy 1) or of the other kind (buy 0), and its facilities.
   static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
     NotBuilt("SubForm::Create_shopItemList");
   }
@@ -217,6 +217,14 @@ class SubForm : public MyFormBase {
   int64_t touchInvalidTime_ = 0;  // ms time before which touches are ignored
   Array<int> humanCharaIndex_;    // the persons shown
   int wait_ = 0;                  // frames to wait before input
+  // Set by the openers and the scripts.
+  int humanCharaType_ = 0;
+  int humanCharaSpIndex_ = 0;
+  int humanCharaActionDataId_ = 0;
+  int spProcType_ = 0;
+  Ptr<data::TagData> tagData_;
+  Ptr<data::OrganizationData> organizationData_;
+  Ptr<data::SurroundAreaData> surroundAreaData_;
   int value1_ = 0;
   int value2_ = 0;
   int value3_ = 0;
@@ -231,19 +239,10 @@ class SubForm : public MyFormBase {
   Ptr<data::CharacterData> charaData2_;
   Ptr<data::TypeData> typeData_;
   Ptr<data::TrainingData> trainingData_;
-  Ptr<data::OrganizationData> organizationData_;
-  Ref<game::TournamentRound> tournamentRound_;
+  Ptr<game::TournamentRound> tournamentRound_;
   Ptr<data::PressCommentData> pressCommentData_;
-  Ptr<data::TagData> tagData_;
   // The facility a screen is about; cut when the sub-screen closes.
   Ref<game::Tenant> tenant_;
-  // The kind of the persons shown as speakers of a talk window.
-  int humanCharaType_ = 0;
-  // Set by the scripts for the speakers of a talk window.
-  int humanCharaSpIndex_ = 0;
-  int humanCharaActionDataId_ = 0;
-  int spProcType_ = 0;
-  Ptr<data::SurroundAreaData> surroundAreaData_;
 };
 
 }  // namespace quilmar::form

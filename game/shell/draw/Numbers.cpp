@@ -132,7 +132,7 @@ void AppDataToolkit::Draw_researchPoint(Graphics& g, int dx, int dy, int researc
                                         int seb, int anchor, int padding) {
   const int t = padding + GetFig(value) * 8 + 16;
   const int x = Start(dx, t, anchor);
-  game::UserData::GetInstance()->Draw_researchPointIcon(g, x, dy - 4, researchPointId);
+  game::UserData::Draw_researchPointIcon(g, x, dy - 4, researchPointId);
   DrawNumImageComma2(g, seb, value, x + t, dy, 0, 0, NUM_ANCHOR_RIGHT);
 }
 

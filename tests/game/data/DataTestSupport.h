@@ -15,7 +15,13 @@ namespace test {
 
 class DataTest : public MachineTest {
  protected:
-  DataTest() : hub(*quilmar::main::AppData::GetInstance()) { TakeErrors(); }
+  DataTest() : hub(Hub()) { TakeErrors(); }
+  ~DataTest() override { quilmar::main::AppData::SetInstance(nullptr); }
+
+  static quilmar::main::AppData& Hub() {
+    quilmar::main::AppData::SetInstance(MakeRef<quilmar::main::AppData>());
+    return *quilmar::main::AppData::GetInstance();
+  }
 
   // A table of rows made from their texts.
   template <class Row>
