@@ -17,7 +17,7 @@ class EventData : public BaseData {
   static constexpr int PLACEHOLDER_COUNT = 100;
   static constexpr int CELL_NUM = 5;
 
-  // Command codes of script rows; their meaning belongs to the script interpreter.
+  // Command codes of command rows {code, arguments...}.
   static constexpr int SCR_MONEY = 0, SCR_EVENT = 1, SCR_TALK = 2, SCR_TALK_CHARA = 3, SCR_NEWS = 4,
                        SCR_EVTMSG = 5, SCR_DELAY = 6, SCR_WAIT = 7, SCR_FLAG_ON = 8,
                        SCR_FLAG_OFF = 9, SCR_DUNGEON_SELECT = 10, SCR_BOSS_APPEAR = 11,
@@ -44,7 +44,7 @@ class EventData : public BaseData {
                        SCR_FIND_ENEMY = 64, SCR_FIND_ENEMY_TAG = 65, SCR_ADD_TRADE = 66,
                        SCR_OFFGAMEFLAG_APPEAR1 = 67, SCR_EXTEND = 68,
                        SCR_GUESTAPPEAR_FIRSTEVENT = 69, SCR_RECIPE = 70;
-  // Condition kinds of script rows {negate, kind, values...}.
+  // Condition kinds of condition rows {negate, kind, values...}.
   static constexpr int TERM_NG = 0, TERM_MONEY = 1, TERM_EVENT = 2, TERM_YEAR = 3, TERM_MONTH = 4,
                        TERM_WEEK = 5, TERM_HOUR = 6, TERM_TOWN_POPULAR = 7,
                        TERM_CONTEST_POPULAR = 8, TERM_CONTEST_ATTRIBUTE = 9,
