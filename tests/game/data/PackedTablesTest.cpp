@@ -32,7 +32,7 @@ class PackedTablesTest : public test::RowsTest {
  protected:
   PackedTablesTest() {
     using pivra::morla::io::RecordStore;
-    RecordStore::Setup();
+    quilmar::main::AppData::OpenStores();
     jar = std::make_unique<JarInflater>(RecordStore::ReadRecord(quilmar::main::AppData::RS_RESOURCE,
                                                                 quilmar::main::AppData::RSRES_XLS));
   }

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "framework/app/root/IApplication.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/character/FaceImgData.h"
@@ -12,7 +11,6 @@
 #include "game/match/ActionData.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
-#include "game/shell/app/Main.h"
 #include "game/state/UserData.h"
 #include "tests/support/MachineTest.h"
 
@@ -23,11 +21,7 @@ class RowsTest : public MachineTest {
  protected:
   using CharacterData = quilmar::data::CharacterData;
 
-  RowsTest()
-      : app(StartApplication()),
-        hub(*quilmar::main::AppData::GetInstance()),
-        state(*quilmar::game::UserData::GetInstance()) {
-    TakeErrors();  // The hub's set-up asks for services that the tests do not need.
+  RowsTest() : hub(NewHub()), state(*quilmar::game::UserData::GetInstance()) {
     hub.sysSave_ = quilmar::main::AppData::NewSystemRecord();
     hub.save_ = quilmar::main::AppData::NewGameRecord();
     hub.Set_saveDataVersion();
@@ -132,14 +126,14 @@ class RowsTest : public MachineTest {
 
   CharacterData& Person(int id) { return *hub.characterData_[id]; }
 
-  // The hub's set-up wants an application; it is never started.
-  static Ref<quilmar::main::Main> StartApplication() {
-    auto main = MakeRef<quilmar::main::Main>();
-    pivra::morla::ui::IApplication::Init(main);
-    return main;
+  ~RowsTest() override { quilmar::main::AppData::SetInstance(nullptr); }
+
+  // A hub of the test's own, not set up for a game.
+  static quilmar::main::AppData& NewHub() {
+    quilmar::main::AppData::SetInstance(MakeRef<quilmar::main::AppData>());
+    return *quilmar::main::AppData::GetInstance();
   }
 
-  Ref<quilmar::main::Main> app;
   // Takes the windows that the rows push.
   Ref<quilmar::form::FormManager> forms = MakeRef<quilmar::form::FormManager>();
   quilmar::main::AppData& hub;
