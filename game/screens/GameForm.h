@@ -80,6 +80,14 @@ class GameForm final : public MyFormBase {
                                        const Vector<FixedArray<int, 2>>& /*drawAddressList*/) {
     NotBuilt("GameForm::Get_buildAroundBonusRect");
   }
+  void SetScale(int percent);
+  bool finish_init_ = false;
+
+  // The town clock's hour as shown.
+  static int GetTimeDayDispHour() {
+    NotBuilt("GameForm::GetTimeDayDispHour");
+    return 0;
+  }
 
   // Town zoom in percent.
   int scale = 100;

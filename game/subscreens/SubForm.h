@@ -15,12 +15,12 @@ class DevelItemData;
 class ItemData;
 class OrganizationData;
 class PressCommentData;
+class SurroundAreaData;
 class TagData;
 class TenantData;
 class TrainingData;
 class TypeData;
 }  // namespace quilmar::data
-
 namespace quilmar::game {
 class Tenant;
 class TournamentRound;
@@ -43,12 +43,34 @@ class SubForm : public MyFormBase {
   static constexpr int TYPE_CHARA_INFO_DIRECT = 76;
   static constexpr int TYPE_SHOPPING_TOP = 88;
   static constexpr int TYPE_MAGICPOT2_TOP = 102;
+  static constexpr int TYPE_CLEARPOINT2 = 14;
+  static constexpr int TYPE_CAMERAMOVE = 23;
+  static constexpr int TYPE_APPEAR_NEWCHARA = 24;
+  static constexpr int TYPE_GETOBJ_EVENT = 29;
+  static constexpr int TYPE_EVENT_GUEST_APPEAR = 30;
+  static constexpr int TYPE_FADEIN_IMG = 33;
+  static constexpr int TYPE_FADEOUT_IMG = 34;
+  static constexpr int TYPE_REVIEW = 38;
+  static constexpr int TYPE_AS_RANKUP_TOWN_AUTO = 93;
+  static constexpr int TYPE_AS_RANKUP_TOWN_ANIME_NEW = 94;
+  static constexpr int TYPE_TOURNAMENT_INFO = 98;
+  static constexpr int TYPE_TP_LOCKOFF = 104;
+  static constexpr int TYPE_TOURNAMENTJOIN_TERM = 110;
+  // Who gives a present.
+  static constexpr int ANIME_GETOBJEVENT_CHARATYPE_CHARA = 0,
+                       ANIME_GETOBJEVENT_CHARATYPE_CHARACTERS = 1,
+                       ANIME_GETOBJEVENT_CHARATYPE_GUEST = 2,
+                       ANIME_GETOBJEVENT_CHARATYPE_ASSOCIATION = 3,
+                       ANIME_GETOBJEVENT_CHARATYPE_TOWNGUIDE = 4,
+                       ANIME_GETOBJEVENT_CHARATYPE_TOVEL = 5,
+                       ANIME_GETOBJEVENT_CHARATYPE_SECRETARY_PRESIDENT = 7,
+                       ANIME_GETOBJEVENT_CHARATYPE_SURROUNDAREA = 8,
+                       ANIME_GETOBJEVENT_CHARATYPE_NPC = 11,
+                       ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION = 13;
   static constexpr int TYPE_CHANGE_BACKDRAW = 36;
   static constexpr int TYPE_REPORT = 37;
-  static constexpr int TYPE_APPEAR_NEWCHARA = 24;
   static constexpr int TYPE_CHARA_LIST = 64;
   static constexpr int TYPE_CHARA_ITEM_ANIME = 75;
-  static constexpr int TYPE_TOURNAMENT_JOINTERM = 110;
 
   // Reports of the report window.
   static constexpr int REPORTID_ENEMY_APPEAR = 0;
@@ -136,10 +158,6 @@ class SubForm : public MyFormBase {
     NotBuilt("SubForm::Draw_icon_game01");
   }
   // The width of the "HP" label picture.
-  // The facility kinds on sale at the promotion's rank.
-  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
-    NotBuilt("SubForm::Create_shopTenantList");
-  }
   // A window character: an owner figure is id charaImgId + 100.
   static void Draw_windowCharaFrame(Graphics& /*g*/, int /*charaId*/, int /*seb*/,
                                     int /*direction*/, int /*animation*/, int /*x*/, int /*y*/) {
@@ -148,6 +166,42 @@ class SubForm : public MyFormBase {
   static int Get_drawStrHpLen() {
     NotBuilt("SubForm::Get_drawStrHpLen");
     return 0;
+  }
+
+  // The message windows. Each makes the window; the caller pushes it.
+  static Ref<SubForm> MakeTalkForm(int /*talkId*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeTalkForm");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeTalkForm(const String& /*record*/, const String& /*args*/,
+                                   int /*charaType*/, const Array<int>& /*speakers*/,
+                                   int /*spProcType*/, int /*actionDataId*/) {
+    NotBuilt("SubForm::MakeTalkForm");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeNews(int /*newsId*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeNews");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeEvent(const String& /*message*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeEvent");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeWait(int /*frames*/) {
+    NotBuilt("SubForm::MakeWait");
+    return nullptr;
+  }
+  // A present scene from {prize type, prize 1, prize 2, giver kind, giver, 0}.
+  static Ref<SubForm> Make_getObj_event(int /*type*/, const Array<int>& /*ints*/) {
+    NotBuilt("SubForm::Make_getObj_event");
+    return nullptr;
+  }
+  // The shop's items for sale (buy 1) or of the other kind (buy 0), and its facilities.
+  static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
+    NotBuilt("SubForm::Create_shopItemList");
+  }
+  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
+    NotBuilt("SubForm::Create_shopTenantList");
   }
 
   bool IsMenu() {
@@ -160,6 +214,15 @@ class SubForm : public MyFormBase {
   int64_t touchInvalidTime_ = 0;  // ms time before which touches are ignored
   Array<int> humanCharaIndex_;    // the persons shown
   int wait_ = 0;                  // frames to wait before input
+  // Set by the openers and the scripts.
+  int humanCharaType_ = 0;
+  int humanCharaSpIndex_ = 0;
+  int humanCharaActionDataId_ = 0;
+  int spProcType_ = 0;
+  Ptr<data::TagData> tagData_;
+  Ptr<data::OrganizationData> organizationData_;
+  Ptr<data::SurroundAreaData> surroundAreaData_;
+  Ptr<game::TournamentRound> tournamentRound_;
   int value1_ = 0;
   int value2_ = 0;
   int value3_ = 0;
@@ -174,14 +237,9 @@ class SubForm : public MyFormBase {
   Ptr<data::CharacterData> charaData2_;
   Ptr<data::TypeData> typeData_;
   Ptr<data::TrainingData> trainingData_;
-  Ptr<data::OrganizationData> organizationData_;
-  Ref<game::TournamentRound> tournamentRound_;
   Ptr<data::PressCommentData> pressCommentData_;
-  Ptr<data::TagData> tagData_;
   // The facility a screen is about; cut when the sub-screen closes.
   Ref<game::Tenant> tenant_;
-  // The kind of the persons shown as speakers of a talk window.
-  int humanCharaType_ = 0;
 };
 
 }  // namespace quilmar::form

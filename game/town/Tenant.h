@@ -38,6 +38,7 @@ class Tenant : public Shareable {
   void Set_objId(int id) { paramI_[PARAMI_OBJID] = id; }
   int Get_rotate() const { return paramI_[PARAMI_ROTATE]; }
   void Set_rotate(int rotate) { paramI_[PARAMI_ROTATE] = rotate; }
+  static void Check_debug_noDraw();
   static Ref<Tenant> Get_tenant_fromObjId(int /*objId*/) {
     NotBuilt("Tenant::Get_tenant_fromObjId");
     return nullptr;
