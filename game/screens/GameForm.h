@@ -28,6 +28,14 @@ class GameForm final : public MyFormBase {
 
   // Renders the town's static layer again for that many frames.
   static void Set_allDraw(int /*frames*/) { NotBuilt("GameForm::Set_allDraw"); }
+  void SetScale(int percent);
+  bool finish_init_ = false;
+
+  // The town clock's hour as shown.
+  static int GetTimeDayDispHour() {
+    NotBuilt("GameForm::GetTimeDayDispHour");
+    return 0;
+  }
   // The build check of the current build mode, with no help line.
   static bool Ch_build(int /*x*/, int /*y*/, bool /*showHelp*/) {
     NotBuilt("GameForm::Ch_build");
@@ -79,14 +87,6 @@ class GameForm final : public MyFormBase {
                                        bool /*include_myTenantMapchip*/, int /*rotate*/,
                                        const Vector<FixedArray<int, 2>>& /*drawAddressList*/) {
     NotBuilt("GameForm::Get_buildAroundBonusRect");
-  }
-  void SetScale(int percent);
-  bool finish_init_ = false;
-
-  // The town clock's hour as shown.
-  static int GetTimeDayDispHour() {
-    NotBuilt("GameForm::GetTimeDayDispHour");
-    return 0;
   }
 
   // Town zoom in percent.

@@ -21,6 +21,7 @@ class TenantData;
 class TrainingData;
 class TypeData;
 }  // namespace quilmar::data
+
 namespace quilmar::game {
 class Tenant;
 class TournamentRound;
@@ -71,6 +72,7 @@ class SubForm : public MyFormBase {
   static constexpr int TYPE_REPORT = 37;
   static constexpr int TYPE_CHARA_LIST = 64;
   static constexpr int TYPE_CHARA_ITEM_ANIME = 75;
+  static constexpr int TYPE_TOURNAMENT_JOINTERM = 110;
 
   // Reports of the report window.
   static constexpr int REPORTID_ENEMY_APPEAR = 0;
@@ -158,6 +160,10 @@ class SubForm : public MyFormBase {
     NotBuilt("SubForm::Draw_icon_game01");
   }
   // The width of the "HP" label picture.
+  // The facility kinds on sale at the promotion's rank.
+  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
+    NotBuilt("SubForm::Create_shopTenantList");
+  }
   // A window character: an owner figure is id charaImgId + 100.
   static void Draw_windowCharaFrame(Graphics& /*g*/, int /*charaId*/, int /*seb*/,
                                     int /*direction*/, int /*animation*/, int /*x*/, int /*y*/) {
@@ -200,9 +206,6 @@ class SubForm : public MyFormBase {
   static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
     NotBuilt("SubForm::Create_shopItemList");
   }
-  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
-    NotBuilt("SubForm::Create_shopTenantList");
-  }
 
   bool IsMenu() {
     NotBuilt("SubForm::IsMenu");
@@ -222,7 +225,6 @@ class SubForm : public MyFormBase {
   Ptr<data::TagData> tagData_;
   Ptr<data::OrganizationData> organizationData_;
   Ptr<data::SurroundAreaData> surroundAreaData_;
-  Ptr<game::TournamentRound> tournamentRound_;
   int value1_ = 0;
   int value2_ = 0;
   int value3_ = 0;
@@ -237,6 +239,7 @@ class SubForm : public MyFormBase {
   Ptr<data::CharacterData> charaData2_;
   Ptr<data::TypeData> typeData_;
   Ptr<data::TrainingData> trainingData_;
+  Ptr<game::TournamentRound> tournamentRound_;
   Ptr<data::PressCommentData> pressCommentData_;
   // The facility a screen is about; cut when the sub-screen closes.
   Ref<game::Tenant> tenant_;

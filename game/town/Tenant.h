@@ -34,11 +34,16 @@ class Tenant : public Shareable {
     NotBuilt("Tenant::Get_tenantData");
     return nullptr;
   }
+  // Records the person owning the room; none clears it.
+  void Set_myRoomChara(Ptr<data::CharacterData> /*charaData*/) {
+    NotBuilt("Tenant::Set_myRoomChara");
+  }
+  static void Check_debug_noDraw();
   int Get_objId() const { return paramI_[PARAMI_OBJID]; }
   void Set_objId(int id) { paramI_[PARAMI_OBJID] = id; }
   int Get_rotate() const { return paramI_[PARAMI_ROTATE]; }
   void Set_rotate(int rotate) { paramI_[PARAMI_ROTATE] = rotate; }
-  static void Check_debug_noDraw();
+  // The facility of the game state's list with that object id, or none.
   static Ref<Tenant> Get_tenant_fromObjId(int /*objId*/) {
     NotBuilt("Tenant::Get_tenant_fromObjId");
     return nullptr;
@@ -55,7 +60,6 @@ class Tenant : public Shareable {
     NotBuilt("Tenant::Get_myRoomChara");
     return nullptr;
   }
-  void Set_myRoomChara(Ptr<data::CharacterData> /*chara*/) { NotBuilt("Tenant::Set_myRoomChara"); }
   void Create_node() { NotBuilt("Tenant::Create_node"); }
   void Destruct_passList() { NotBuilt("Tenant::Destruct_passList"); }
   void Set_usePosList() { NotBuilt("Tenant::Set_usePosList"); }

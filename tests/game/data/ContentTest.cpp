@@ -27,6 +27,7 @@ using namespace quilmar::data;
 class ContentTest : public test::DataTest, public ::testing::WithParamInterface<const char*> {
  protected:
   ContentTest() {
+    quilmar::main::AppData::OpenStores();
     archive_ = MakeRef<JarInflater>(RecordStore::ReadRecord(quilmar::main::AppData::RS_RESOURCE,
                                                             quilmar::main::AppData::RSRES_XLS));
   }

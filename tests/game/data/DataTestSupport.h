@@ -5,37 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/host/Host.h"
-#include "framework/app/root/IApplication.h"
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
-#include "framework/services/native/ScriptedPlugin.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/shell/AppData.h"
 #include "tests/support/MachineTest.h"
 
 namespace test {
 
-// A root that does nothing, so that the hub can be made without the game running.
-class IdleRoot : public pivra::morla::ui::IApplication {
- public:
-  void OnUpdate() override {}
-  void OnDraw() override {}
-};
-
 class DataTest : public MachineTest {
  protected:
-  DataTest()
-      : host_(std::make_unique<pivra::morla::host::Host>(
-            [] { return MakeRef<IdleRoot>(); }, MakeRef<pivra::morla::native::ScriptedPlugin>())),
-        hub(*quilmar::main::AppData::GetInstance()) {
-    TakeErrors();
+  DataTest() : hub(Hub()) { TakeErrors(); }
+  ~DataTest() override { quilmar::main::AppData::SetInstance(nullptr); }
+
+  static quilmar::main::AppData& Hub() {
+    quilmar::main::AppData::SetInstance(MakeRef<quilmar::main::AppData>());
+    return *quilmar::main::AppData::GetInstance();
   }
 
- private:
-  std::unique_ptr<pivra::morla::host::Host> host_;
-
- protected:
   // A table of rows made from their texts.
   template <class Row>
   static Array<Ref<Row>> Rows(std::initializer_list<std::string> lines) {
