@@ -253,6 +253,7 @@ class PressCommentTest : public test::DataTest {
  protected:
   // The packed person table, for a real wrestler row.
   void LoadCharacters() {
+    quilmar::main::AppData::OpenStores();
     pivra::morla::util::JarInflater archive(pivra::morla::io::RecordStore::ReadRecord(
         quilmar::main::AppData::RS_RESOURCE, quilmar::main::AppData::RSRES_XLS));
     quilmar::data::LoadTable(
