@@ -24,6 +24,7 @@ class SubForm : public MyFormBase {
   static constexpr int FORMID_SUB = 4;
   static constexpr int TYPE_TALK = 0;
   static constexpr int TYPE_DIALOG = 1;
+  static constexpr int TYPE_MAIN_MENU = 2;
   static constexpr int TYPE_SAVE = 11;
   static constexpr int TYPE_NEWGAME = 27;
   static constexpr int TYPE_PRIMATCH_EDIT = 44;
