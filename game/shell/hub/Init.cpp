@@ -84,8 +84,8 @@ void AppData::Init() {
   udat_ = game::UserData::GetInstance();
   canvas_ = Canvas::GetInstance();
   platform_ = IApplication::GetProperty("microedition.platform");
-  // The framework derives its service addresses from the package address.
-  NotBuilt("Config::Init");
+  // The package address is absent here, as on every phone.
+  Config::Init(IApplication::GetProperty("MIDlet-Jar-URL"));
   try {
     RecordStore::SetPreferenceMode(true);
     if (!RecordStore::Setup()) RecordStore::CreateRecordStore();
