@@ -12,7 +12,15 @@ class ActionData;
 class CharacterData;
 class ClubActivityData;
 class DevelItemData;
+class ItemData;
+class OrganizationData;
+class SurroundAreaData;
+class TagData;
+class TenantData;
 }  // namespace quilmar::data
+namespace quilmar::game {
+class TournamentRound;
+}
 
 namespace quilmar::form {
 
@@ -33,6 +41,30 @@ class SubForm : public MyFormBase {
   static constexpr int TYPE_CHARA_INFO_DIRECT = 76;
   static constexpr int TYPE_SHOPPING_TOP = 88;
   static constexpr int TYPE_MAGICPOT2_TOP = 102;
+  static constexpr int TYPE_CLEARPOINT2 = 14;
+  static constexpr int TYPE_CAMERAMOVE = 23;
+  static constexpr int TYPE_APPEAR_NEWCHARA = 24;
+  static constexpr int TYPE_GETOBJ_EVENT = 29;
+  static constexpr int TYPE_EVENT_GUEST_APPEAR = 30;
+  static constexpr int TYPE_FADEIN_IMG = 33;
+  static constexpr int TYPE_FADEOUT_IMG = 34;
+  static constexpr int TYPE_REVIEW = 38;
+  static constexpr int TYPE_AS_RANKUP_TOWN_AUTO = 93;
+  static constexpr int TYPE_AS_RANKUP_TOWN_ANIME_NEW = 94;
+  static constexpr int TYPE_TOURNAMENT_INFO = 98;
+  static constexpr int TYPE_TP_LOCKOFF = 104;
+  static constexpr int TYPE_TOURNAMENTJOIN_TERM = 110;
+  // Who gives a present.
+  static constexpr int ANIME_GETOBJEVENT_CHARATYPE_CHARA = 0,
+                       ANIME_GETOBJEVENT_CHARATYPE_CHARACTERS = 1,
+                       ANIME_GETOBJEVENT_CHARATYPE_GUEST = 2,
+                       ANIME_GETOBJEVENT_CHARATYPE_ASSOCIATION = 3,
+                       ANIME_GETOBJEVENT_CHARATYPE_TOWNGUIDE = 4,
+                       ANIME_GETOBJEVENT_CHARATYPE_TOVEL = 5,
+                       ANIME_GETOBJEVENT_CHARATYPE_SECRETARY_PRESIDENT = 7,
+                       ANIME_GETOBJEVENT_CHARATYPE_SURROUNDAREA = 8,
+                       ANIME_GETOBJEVENT_CHARATYPE_NPC = 11,
+                       ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION = 13;
   static constexpr int TYPE_CHANGE_BACKDRAW = 36;
   static constexpr int TYPE_REPORT = 37;
 
@@ -136,6 +168,42 @@ class SubForm : public MyFormBase {
     return 0;
   }
 
+  // The message windows. Each makes the window; the caller pushes it.
+  static Ref<SubForm> MakeTalkForm(int /*talkId*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeTalkForm");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeTalkForm(const String& /*record*/, const String& /*args*/,
+                                   int /*charaType*/, const Array<int>& /*speakers*/,
+                                   int /*spProcType*/, int /*actionDataId*/) {
+    NotBuilt("SubForm::MakeTalkForm");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeNews(int /*newsId*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeNews");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeEvent(const String& /*message*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeEvent");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeWait(int /*frames*/) {
+    NotBuilt("SubForm::MakeWait");
+    return nullptr;
+  }
+  // A present scene from {prize type, prize 1, prize 2, giver kind, giver, 0}.
+  static Ref<SubForm> Make_getObj_event(int /*type*/, const Array<int>& /*ints*/) {
+    NotBuilt("SubForm::Make_getObj_event");
+    return nullptr;
+  }
+  // The shop's items for sale (buy 1) or of the other kind (buy 0), and its facilities.
+  static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
+    NotBuilt("SubForm::Create_shopItemList");
+  }
+  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
+    NotBuilt("SubForm::Create_shopTenantList");
+  }
+
   bool IsMenu() {
     NotBuilt("SubForm::IsMenu");
     return false;
@@ -150,6 +218,15 @@ class SubForm : public MyFormBase {
   Array<int> humanCharaIndex_;    // the persons shown
   int wait_ = 0;                  // frames to wait before input
   int dialogId_ = -1;             // the caller's tag of its question
+  // Set by the openers and the scripts.
+  int humanCharaType_ = 0;
+  int humanCharaSpIndex_ = 0;
+  int humanCharaActionDataId_ = 0;
+  int spProcType_ = 0;
+  Ptr<data::TagData> tagData_;
+  Ptr<data::OrganizationData> organizationData_;
+  Ptr<data::SurroundAreaData> surroundAreaData_;
+  Ptr<game::TournamentRound> tournamentRound_;
   int value1_ = 0;
   int value2_ = 0;
   int value3_ = 0;

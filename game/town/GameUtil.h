@@ -27,6 +27,14 @@ class GameUtil {
   static float RateConvert(float x, float c1min, float c1max, float c2min, float c2max,
                            bool ch_limit);
 
+  // A decelerating move over `t` frames that covers `dis`: its start speed and its acceleration.
+  static float SetVStop(float dis, int t);
+  static float SetAStop(float dis, int t);
+  // Whether two rectangles overlap, touching edges included; with directUp they extend from y
+  // towards -y.
+  static bool ChRectHitRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2,
+                            bool directUp);
+
   // Display width: ASCII 32 to 126 and half-width katakana count 1, any other character 2.
   static int GetStringLength(const String& s);
 };

@@ -104,9 +104,6 @@ const FixedArray<int, AppData::SAVEI_NUM> AppData::defSaveI_{100, 0,  3, 0, 0, 0
 const FixedArray<int64_t, AppData::SAVEL_NUM> AppData::defSaveL_{10000, 0, 20};
 const FixedArray<const char*, AppData::SAVES_NUM> AppData::defSaveS_{""};
 
-// The toolkit keeps nothing that needs making before the hub's own constructor.
-AppDataToolkit::AppDataToolkit() = default;
-
 AppData::AppData() : SaveRecorder(false) {}
 
 AppData::~AppData() = default;
@@ -133,6 +130,14 @@ String AppData::CGI(int slot) {
   if (slot == 0) return "";
   return String(NAMES[slot]) + CGI_COMMON_QUERY() + "&pid=" + String::Of(Config::PID) +
          "&ver=" + String::Of(APPLI_VERSION);
+}
+
+Array<String> AppData::SOUND_FILENAME(int row) {
+  Array<String> files(row == 0 ? SOUND_FILENAME_BGM.Length() : SOUND_FILENAME_SE.Length());
+  for (int i = 0; i < files.Length(); i++) {
+    files[i] = row == 0 ? SOUND_FILENAME_BGM[i] : SOUND_FILENAME_SE[i];
+  }
+  return files;
 }
 
 Array<String> AppData::ResourceFileList() {

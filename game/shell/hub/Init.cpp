@@ -15,6 +15,7 @@
 #include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/boot/BootForm.h"
+#include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "platform/Machine.h"
@@ -97,6 +98,7 @@ void AppData::Init() {
   Encrypter::SetEncryptionKey(RecordKey());
   RecordStore::PreferencesToFile();
   if (!Config::DEBUG || Config::PTW) AssetReader::SetSecurity(AssetSecurityTable(), true);
+  surface::SurfaceManager::Setup();
   ProbeAlphaRect();
   frmBoot_ = MakeRef<form::BootForm>();
   frmTitle_ = MakeRef<form::TitleForm>();
