@@ -14,13 +14,18 @@ class ClubActivityData;
 class DevelItemData;
 class ItemData;
 class OrganizationData;
+class PressCommentData;
 class SurroundAreaData;
 class TagData;
 class TenantData;
+class TrainingData;
+class TypeData;
 }  // namespace quilmar::data
+
 namespace quilmar::game {
+class Tenant;
 class TournamentRound;
-}
+}  // namespace quilmar::game
 
 namespace quilmar::form {
 
@@ -67,6 +72,9 @@ class SubForm : public MyFormBase {
                        ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION = 13;
   static constexpr int TYPE_CHANGE_BACKDRAW = 36;
   static constexpr int TYPE_REPORT = 37;
+  static constexpr int TYPE_CHARA_LIST = 64;
+  static constexpr int TYPE_CHARA_ITEM_ANIME = 75;
+  static constexpr int TYPE_TOURNAMENT_JOINTERM = 110;
 
   // Reports of the report window.
   static constexpr int REPORTID_ENEMY_APPEAR = 0;
@@ -77,6 +85,7 @@ class SubForm : public MyFormBase {
   static constexpr int REPORTID_ACTION_LEARN = 6;
   static constexpr int REPORTID_ACTION_AIR_ABLE = 7;
   static constexpr int REPORTID_ATTACKTYPE_LVUP = 8;
+  static constexpr int REPORTID_TRAINING_LVUP = 9;
   static constexpr int REPORTID_DEVELITEM = 10;
   static constexpr int REPORTID_ENEMY_TRADEOK = 13;
   static constexpr int REPORTID_FRIENDPOINT_BONUS = 14;
@@ -163,6 +172,15 @@ class SubForm : public MyFormBase {
     NotBuilt("SubForm::Draw_icon_game01");
   }
   // The width of the "HP" label picture.
+  // The facility kinds on sale at the promotion's rank.
+  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
+    NotBuilt("SubForm::Create_shopTenantList");
+  }
+  // A window character: an owner figure is id charaImgId + 100.
+  static void Draw_windowCharaFrame(Graphics& /*g*/, int /*charaId*/, int /*seb*/,
+                                    int /*direction*/, int /*animation*/, int /*x*/, int /*y*/) {
+    NotBuilt("SubForm::Draw_windowCharaFrame");
+  }
   static int Get_drawStrHpLen() {
     NotBuilt("SubForm::Get_drawStrHpLen");
     return 0;
@@ -200,9 +218,6 @@ class SubForm : public MyFormBase {
   static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
     NotBuilt("SubForm::Create_shopItemList");
   }
-  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
-    NotBuilt("SubForm::Create_shopTenantList");
-  }
 
   bool IsMenu() {
     NotBuilt("SubForm::IsMenu");
@@ -226,7 +241,6 @@ class SubForm : public MyFormBase {
   Ptr<data::TagData> tagData_;
   Ptr<data::OrganizationData> organizationData_;
   Ptr<data::SurroundAreaData> surroundAreaData_;
-  Ptr<game::TournamentRound> tournamentRound_;
   int value1_ = 0;
   int value2_ = 0;
   int value3_ = 0;
@@ -234,6 +248,17 @@ class SubForm : public MyFormBase {
   Ptr<data::CharacterData> charaData_;
   Ptr<data::ActionData> actionData_;
   Ptr<data::DevelItemData> develItemData;
+  int procType_ = 0;
+  int procType2_ = 0;
+  Ptr<data::ItemData> itemData_;
+  // The acting wrestler, beside the target in charaData_.
+  Ptr<data::CharacterData> charaData2_;
+  Ptr<data::TypeData> typeData_;
+  Ptr<data::TrainingData> trainingData_;
+  Ptr<game::TournamentRound> tournamentRound_;
+  Ptr<data::PressCommentData> pressCommentData_;
+  // The facility a screen is about; cut when the sub-screen closes.
+  Ref<game::Tenant> tenant_;
 };
 
 }  // namespace quilmar::form
