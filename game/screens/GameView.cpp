@@ -198,6 +198,7 @@ GameView::Component GameView::AddTouch(Graphics& g, int id, int x, int y,
 
 GameView::Component GameView::_addTouch(Graphics* g, int id, int x, int y, int w, int h, int value,
                                         Option opt) {
+  if (!formMan_) formMan_ = FormManagerBase::GetInstance();
   if (id == ID_DLGCMD) Ensure(opt)->flag |= TouchOption::FLAG_SAME_ID;
   if (g) DrawKindDecorations(*g, id, x, y, w, h, value, opt);
   if (formMan_) {
@@ -539,6 +540,7 @@ void GameView::PaintMarker(Graphics& g, const Array<int>& entry) {
 // ---- Drawing
 
 void GameView::Draw(Graphics& g) {
+  if (!formMan_) formMan_ = FormManagerBase::GetInstance();
   const pivra::morla::ui::Font font = g.GetFont();
   {
     Finally restore([&] {

@@ -45,6 +45,7 @@ Ptr<form::SubForm> MainMenuForm() {
 }  // namespace
 
 void GameView::OnTouchEvent(TouchEvent& e) {
+  if (!formMan_) formMan_ = FormManagerBase::GetInstance();
   if (formMan_) {
     if (const auto top = formMan_->GetTopForm()) {
       auto* game = dynamic_cast<form::MyFormBase*>(top.get());
