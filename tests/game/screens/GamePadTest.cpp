@@ -26,7 +26,8 @@ TEST(GamePadBattery, AFullBatteryShowsTheLastStepAndOnlyChargingShowsThePlug) {
 // The pieces as a text: digits and ':' in drawing order from the left.
 std::string Shown(int hour, int minute) {
   auto pieces = GamePad::GetWatchPieces(hour, minute);
-  std::vector<GamePad::WatchPiece> sorted(pieces.begin(), pieces.end());
+  std::vector<GamePad::WatchPiece> sorted;
+  for (const auto& piece : pieces) sorted.push_back(piece);
   std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.dx < b.dx; });
   std::string text;
   for (const auto& piece : sorted) {

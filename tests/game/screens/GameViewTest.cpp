@@ -22,9 +22,9 @@ using quilmar::form::FormManager;
 using quilmar::surface::GameView;
 
 // A screen that remembers the touch values written into it and may refuse touch events.
-class Screen : public quilmar::form::MyFormBase {
+class TouchScreen : public quilmar::form::MyFormBase {
  public:
-  Screen() : MyFormBase(99) {}
+  TouchScreen() : MyFormBase(99) {}
   bool OnTouchEvent(TouchEvent& e) override {
     seen.push_back(e.type);
     return accept;
@@ -69,7 +69,7 @@ class GameViewTest : public test::MachineTest {
   }
 
   Ptr<FormManager> forms;
-  Ref<Screen> screen = MakeRef<Screen>();
+  Ref<TouchScreen> screen = MakeRef<TouchScreen>();
   Ref<GameView> view;
 };
 
@@ -112,7 +112,9 @@ TEST_F(GameViewTest, KindsWriteValuesOrPressKeys) {
     Clicked();
     Send(Region(c.kind, c.value), c.event);
     EXPECT_EQ(Clicked(), c.key) << "kind " << c.kind << " value " << c.value;
-    if (c.type != 0) EXPECT_EQ(screen->values[c.type], c.written) << "kind " << c.kind;
+    if (c.type != 0) {
+      EXPECT_EQ(screen->values[c.type], c.written) << "kind " << c.kind;
+    }
   }
 }
 
