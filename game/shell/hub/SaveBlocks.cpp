@@ -119,12 +119,15 @@ void WriteList(java::io::OutputStream& os, const Vector<Ref<Element>>& list) {
   for (int i = 0; i < list.Size(); i++) list[i]->Serialize(os);
 }
 
-// The list is emptied, then refilled with new elements, each reading its own record.
+// The list is emptied, then refilled with new elements, each reading its own record; a count
+// beyond the bytes left is a damaged record.
 template <class Element>
 void ReadList(java::io::InputStream& is, const Vector<Ref<Element>>& list) {
   list.RemoveAllElements();
   const int count = StreamUtil::ReadInt(is);
-  if (count < 0) throw IOException(String("A list of ") + String::Of(count) + " elements");
+  if (count < 0 || count > is.Available()) {
+    throw IOException(String("A list of ") + String::Of(count) + " elements");
+  }
   for (int i = 0; i < count; i++) {
     const auto element = MakeRef<Element>();
     element->Deserialize(is);
