@@ -12,8 +12,9 @@ using Graphics = AppDataToolkit::Graphics;
 namespace {
 
 constexpr int CX = 120, CY = 120;  // the centre of the 240 × 240 logical screen
-constexpr int IMG_WINDOW_01 = 21, IMG_WINDOW_03 = 23, IMG_WINDOW_HEADING = 24,
-              IMG_WINDOW_HEADING01 = 115, IMG_WINDOW_SHOP = 185;
+constexpr int RESWRESTLINGCOM_IMG_WINDOW_01 = 21, RESWRESTLINGCOM_IMG_WINDOW_03 = 23,
+              RESWRESTLINGCOM_IMG_WINDOW_HEADING = 24, RESWRESTLINGCOM_IMG_WINDOW_HEADING01 = 115,
+              RESWRESTLINGCOM_IMG_WINDOW_SHOP = 185;
 constexpr int WINDOWFLAG_NO_TITLE = 1, WINDOWFLAG_NO_HEADING = 2;
 
 int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
@@ -22,7 +23,7 @@ int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 int AppDataToolkit::Draw_window(Graphics& g, int windowW, int windowH, int /*topHeight*/,
                                 const String& titleStr, int windowFlag) {
-  Draw_window_wrestling(g, windowW, windowH, titleStr, IMG_WINDOW_01, windowFlag);
+  Draw_window_wrestling(g, windowW, windowH, titleStr, RESWRESTLINGCOM_IMG_WINDOW_01, windowFlag);
   return 0;
 }
 
@@ -38,7 +39,8 @@ void AppDataToolkit::Draw_window_wrestling(Graphics& g, int windowW, int windowH
                           {0, 60, 36, 36});
   if ((windowFlag & WINDOWFLAG_NO_HEADING) == 0) {
     const auto& heading =
-        pack.img[windowImgId == IMG_WINDOW_03 ? IMG_WINDOW_HEADING01 : IMG_WINDOW_HEADING];
+        pack.img[windowImgId == RESWRESTLINGCOM_IMG_WINDOW_03 ? RESWRESTLINGCOM_IMG_WINDOW_HEADING01
+                                                              : RESWRESTLINGCOM_IMG_WINDOW_HEADING];
     g.DrawScaledImage(heading, left, top, windowW, heading->GetHeight(), 0, 0, heading->GetWidth(),
                       heading->GetHeight());
   }
@@ -53,12 +55,12 @@ void AppDataToolkit::Draw_window_wrestling_shop(Graphics& g, int windowW, int wi
   const auto& pack = *Hub().resWrestlingCom_;
   const int left = CX - windowW / 2;
   const int top = CY - windowH / 2;
-  Draw_extendImg_tateYoko(g, pack.img[IMG_WINDOW_01], left + 10, top + 36, windowW - 20,
-                          windowH - 41, {0, 0, 0, 0}, {36, 0, 24, 36}, {0, 0, 0, 0}, {0, 0, 0, 0},
-                          {0, 36, 36, 24}, {0, 60, 36, 36});
-  Draw_extendImg_tateYoko(g, pack.img[IMG_WINDOW_SHOP], left, top, windowW, windowH, {0, 0, 50, 40},
-                          {50, 0, 80, 40}, {130, 0, 50, 40}, {0, 0, 50, 40}, {0, 40, 50, 130},
-                          {0, 170, 50, 10});
+  Draw_extendImg_tateYoko(g, pack.img[RESWRESTLINGCOM_IMG_WINDOW_01], left + 10, top + 36,
+                          windowW - 20, windowH - 41, {0, 0, 0, 0}, {36, 0, 24, 36}, {0, 0, 0, 0},
+                          {0, 0, 0, 0}, {0, 36, 36, 24}, {0, 60, 36, 36});
+  Draw_extendImg_tateYoko(g, pack.img[RESWRESTLINGCOM_IMG_WINDOW_SHOP], left, top, windowW, windowH,
+                          {0, 0, 50, 40}, {50, 0, 80, 40}, {130, 0, 50, 40}, {0, 0, 50, 40},
+                          {0, 40, 50, 130}, {0, 170, 50, 10});
   form::SubForm::DrawString_colorAndFontSizeLimit(g, titleStr, CX, top + 9, AppData::COLOR_WHITE,
                                                   10, 2, windowW - 100, 7);
 }
