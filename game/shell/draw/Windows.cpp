@@ -18,6 +18,8 @@ constexpr int RESWRESTLINGCOM_IMG_WINDOW_01 = 21, RESWRESTLINGCOM_IMG_WINDOW_03 
 constexpr int WINDOWFLAG_NO_TITLE = 1, WINDOWFLAG_NO_HEADING = 2;
 
 int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
+// The hub's white as the drawing context wants it: with its alpha.
+int White() { return Rgb(255, 255, 255); }
 
 }  // namespace
 
@@ -45,8 +47,8 @@ void AppDataToolkit::Draw_window_wrestling(Graphics& g, int windowW, int windowH
                       heading->GetHeight());
   }
   if ((windowFlag & WINDOWFLAG_NO_TITLE) == 0) {
-    form::SubForm::DrawString_colorAndFontSizeLimit(g, titleStr, CX, top + 6, AppData::COLOR_WHITE,
-                                                    10, 2, windowW - 58, 7);
+    form::SubForm::DrawString_colorAndFontSizeLimit(g, titleStr, CX, top + 6, White(), 10, 2,
+                                                    windowW - 58, 7);
   }
 }
 
@@ -61,8 +63,8 @@ void AppDataToolkit::Draw_window_wrestling_shop(Graphics& g, int windowW, int wi
   Draw_extendImg_tateYoko(g, pack.img[RESWRESTLINGCOM_IMG_WINDOW_SHOP], left, top, windowW, windowH,
                           {0, 0, 50, 40}, {50, 0, 80, 40}, {130, 0, 50, 40}, {0, 0, 50, 40},
                           {0, 40, 50, 130}, {0, 170, 50, 10});
-  form::SubForm::DrawString_colorAndFontSizeLimit(g, titleStr, CX, top + 9, AppData::COLOR_WHITE,
-                                                  10, 2, windowW - 100, 7);
+  form::SubForm::DrawString_colorAndFontSizeLimit(g, titleStr, CX, top + 9, White(), 10, 2,
+                                                  windowW - 100, 7);
 }
 
 void AppDataToolkit::Draw_window_zoo(Graphics& g, int imgId, int /*topHeight*/,
@@ -72,11 +74,11 @@ void AppDataToolkit::Draw_window_zoo(Graphics& g, int imgId, int /*topHeight*/,
   const int h = image->GetHeight();
   g.DrawImage(image, CX - w / 2, CY - h / 2);
   form::SubForm::DrawString_colorAndFontSize(g, titleStr, CX - w / 2 + w / 2, CY - h / 2 + 7,
-                                             AppData::COLOR_WHITE, 12, 2);
+                                             White(), 12, 2);
 }
 
 void AppDataToolkit::Draw_box(Graphics& g, int ox, int oy, int w, int h) {
-  Draw_box(g, ox, oy, w, h, Rgb(115, 115, 115), AppData::COLOR_WHITE);
+  Draw_box(g, ox, oy, w, h, Rgb(115, 115, 115), White());
 }
 
 void AppDataToolkit::Draw_box(Graphics& g, int ox, int oy, int w, int h, int color1, int color2) {
@@ -85,7 +87,7 @@ void AppDataToolkit::Draw_box(Graphics& g, int ox, int oy, int w, int h, int col
 }
 
 void AppDataToolkit::Draw_box_white(Graphics& g, int ox, int oy, int w, int h) {
-  g.FillRect(ox, oy, w, h, AppData::COLOR_WHITE);
+  g.FillRect(ox, oy, w, h, White());
 }
 
 void AppDataToolkit::Draw_box_old(Graphics& /*g*/, int /*ox1*/, int /*oy1*/, int /*ox2*/,
