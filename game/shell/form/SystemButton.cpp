@@ -33,7 +33,17 @@ struct State {
   int dx = 0, dy = 0;
 };
 
-int Int(const Objects& objs, int i) { return std::get<int>(objs[i]); }
+// An entry as a number; a flag counts as 1 or 0.
+int Int(const Objects& objs, int i) {
+  const auto& entry = objs[i];
+  if (const bool* flag = std::get_if<bool>(&entry)) return *flag ? 1 : 0;
+  return std::get<int>(entry);
+}
+bool Flag(const Objects& objs, int i) {
+  const auto& entry = objs[i];
+  if (const int* number = std::get_if<int>(&entry)) return *number != 0;
+  return std::get<bool>(entry);
+}
 int Int(const Objects& objs, int i, int fallback) {
   return objs.Length() > i ? Int(objs, i) : fallback;
 }
@@ -96,7 +106,7 @@ void ActiveCheck(const State& state, bool& active, bool& light, const Objects& o
   switch (type) {
     case MyFormBase::SYSTEMBUTTON_BASE_BUTTON:
     case MyFormBase::SYSTEMBUTTON_BASE_BUTTON_MINI:
-      if (objs.Length() >= 9 && !std::get<bool>(objs[8])) active = light = false;
+      if (objs.Length() >= 9 && !Flag(objs, 8)) active = light = false;
       break;
     case MyFormBase::SYSTEMBUTTON_EDIT_BUTTON:
       if (objs.Length() >= 8 && Int(objs, 7) != 1) active = light = false;
