@@ -419,6 +419,29 @@ TEST_F(FormsTest, AStoreLinkWithoutAnIphoneEditionOpensNothing) {
   EXPECT_EQ(machine.headlessWindow().openedUrls.size(), 1u);
 }
 
+// A window too small for a usable screenshot.
+class TinyWindowTest : public FormsTest {
+ protected:
+  TinyWindowTest() : FormsTest(Drawing::Counted, 60, 70) {}
+};
+
+TEST_F(TinyWindowTest, ACaptureThatNeverGetsAShotGivesUpAndPutsThePauseBack) {
+  Start(Form("game"));
+  Frames(2);
+  const auto forms = root_->forms_;
+  bool completed = false;
+  forms->Capture2(Canvas::GetInstance()->surfaceManager_->GetSurfaceList()[0], {"1280:720,_wide"},
+                  [&](const Array<String>& /*files*/) { completed = true; });
+  EXPECT_TRUE(forms->IsPause());
+  for (int i = 0; i < 2000 && forms->IsCapturing(); i++) host_->Step();
+  ASSERT_FALSE(forms->IsCapturing()) << "the capture never ended";
+  for (int i = 0; i < 20 && plugin_->toasts.empty(); i++) host_->Step();
+  EXPECT_FALSE(completed);
+  EXPECT_FALSE(forms->IsPause());
+  ASSERT_EQ(plugin_->toasts.size(), 1u);
+  EXPECT_TRUE(plugin_->toasts[0].Contains("small")) << plugin_->toasts[0];
+}
+
 // The installation's settings switch the controller on.
 class ControllerTest : public FormsTest,
                        public ::testing::WithParamInterface<std::pair<const char*, int>> {
