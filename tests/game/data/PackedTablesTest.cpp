@@ -148,6 +148,30 @@ TEST_F(PackedTablesTest, EveryTableLoadsAndBindsWhatTheCodeNeeds) {
   EXPECT_EQ(Person(0).Get_belongOrganizationData(false).get(),
             OrganizationData::data_userData.get());
   EXPECT_GT(Person(24).Get_param(CharacterData::PARAMID_HP, 0), 0);
+  for (const auto& row : hub.businessActionData_) row->NewGame();
+  for (const auto& row : hub.surroundAreaData_) row->NewGame();
+  for (const auto& row : hub.extendData_) row->NewGame();
+  for (const auto& row : hub.generationData_) row->NewGame();
+  for (const auto& row : hub.rankUpTermData_) row->NewGame();
+  for (const auto& row : hub.specialConnerData_) row->NewGame();
+  for (const auto& row : hub.clubActivityData_) row->NewGame();
+  for (const auto& row : hub.develItemData_) row->NewGame();
+  for (const auto& row : hub.magicPotRecipeData_) row->NewGame();
+  for (const auto& row : hub.asEventData_) row->NewGame();
+  for (const auto& row : hub.tutorialData_) row->NewGame();
+  for (const auto& area : hub.surroundAreaData_) {
+    for (int slot = SurroundAreaData::PARAMI_EVENT_CHARA1;
+         slot <= SurroundAreaData::PARAMI_EVENT_CHARA3; slot++) {
+      EXPECT_TRUE(Person(area->paramI_[slot]).Is_guestData()) << area->name_;
+    }
+  }
+  for (int id = 0; id < 3; id++) state.memberPlayerDataList_.AddElement(hub.characterData_[id]);
+  Vector<Ptr<ClubActivityData>> offered;
+  for (const auto& activity : hub.clubActivityData_) {
+    if (activity->state_ == 1) offered.AddElement(activity);
+  }
+  ClubActivityData::Draw_applicantList(offered);
+  state.memberPlayerDataList_.RemoveAllElements();
   // The player's wrestler wears the mask of its masked persona on side 1.
   EXPECT_TRUE(Person(0).Get_equipData(0, 1)->Is_maskItem());
   EXPECT_EQ(CharaSebSetData::Get_charaSebData(CharaSebSetData::data_walk->id_, 2)->direct_, 2);
