@@ -62,8 +62,8 @@ Ptr<pivra::morla::form::FormManagerBase> Forms() {
   return pivra::morla::form::FormManagerBase::GetInstance();
 }
 
-Array<int> SystemInts() { return AppData::GetInstance()->sysSave_->ints; }
-Array<String> SystemStrings() { return AppData::GetInstance()->sysSave_->strs; }
+Array<int> SystemInts() { return MyFormBase::apdat_->sysSave_->ints; }
+Array<String> SystemStrings() { return MyFormBase::apdat_->sysSave_->strs; }
 
 String SoftLabel(int index) { return AppData::softLabels_[index]; }
 
