@@ -447,8 +447,10 @@ void TitleForm::DrawLogo(Graphics& g, int h) {
   const int d = std::max(h - static_cast<int>(h / 342.0f * 157) - logoH / 2 - 181, -179);
   int y = d + game::GameUtil::RateConvert(titleFrame_, title_anime[0], title_anime[1] - 1, 0, 181,
                                           true);
-  if (titleFrame_ >= title_anime[2])
-    y -= LOGO_HOP[std::min((titleFrame_ - title_anime[2]) % LOGO_HOP_PERIOD, 11)];
+  if (titleFrame_ >= title_anime[2]) {
+    const int step = (titleFrame_ - title_anime[2]) % LOGO_HOP_PERIOD;
+    if (step >= 1 && step <= 11) y -= LOGO_HOP[step];
+  }
   const float scale = g.GetScale();
   g.Scale(scale / 2);
   resTitle_->DrawSeb(g, 120 * 2, y * 2, RESTITLE_SEB_TITLELOGO, 0);

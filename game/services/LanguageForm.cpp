@@ -7,6 +7,7 @@
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/language/Language.h"
+#include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
 #include "framework/services/native/PivraPlugin.h"
 #include "game/screens/GameView.h"
@@ -109,7 +110,10 @@ void LanguageForm::DrawButton(Graphics& g, int x, int y, ThreadStart callback) {
   g.Scale(scale * (pressed ? 0.55f : 0.5f));
   if (pressed) g.PushBlendMode(Graphics::BLEND_COLOR, PRESSED_BLEND);
   const float factor = pressed ? 0.55f : 0.5f;
-  icon->Draw(g, x / factor, y / factor, icon->GetCurFrame());
+  if (Pivralib::resource) {
+    Pivralib::resource->DrawSeb(g, x / factor, y / factor, Pivralib::BUTTON_LANGUAGE,
+                                icon->GetCurFrame());
+  }
   if (pressed) g.PopBlendMode();
   g.Scale(scale);
   Language::DrawNewLanguage(g, x, y, -1, 8);
