@@ -50,7 +50,7 @@ void RankForm::SetSoftLabel() {
   canvas_->SetSoftLabel(AppData::softLabels_[labels[0]], AppData::softLabels_[labels[1]]);
 }
 
-bool RankForm::Update() {
+bool RankForm::Update_rankForm() {
   MyFormBase::Update();
   frame_++;
   frame2_++;

@@ -120,7 +120,7 @@ bool TitleForm::Init() {
   Init_systemButton();
   canvas_->SetLinearFilterEnable(app_->GetWidth() < 481 || app_->GetHeight() < 481);
   if (apdat_->characterData_ && apdat_->characterData_.Length() > 0) {
-    apdat_->characterData_[0]->NewGame();
+    ResetRow(*apdat_->characterData_[0]);
   }
   Init_titleAnimeGuestAll();
   IApplication::SetScreenLimit(true);
