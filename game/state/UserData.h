@@ -147,6 +147,8 @@ class UserData {
   static void Draw_researchPointIcon(pivra::morla::ui::Graphics& g, int ox, int oy, int researchId);
   static void Draw_coinIcon(pivra::morla::ui::Graphics& g, int ox, int oy);
 
+  // Set while the pad's select key is held.
+  static inline bool PAD_KEY_SELECT_ON = false;
   int townPopuarPoint_ = 10;
   // The placed facilities in placement order.
   Vector<Ref<Tenant>> tenantList_;

@@ -219,6 +219,11 @@ class SubForm : public MyFormBase {
     NotBuilt("SubForm::Create_shopItemList");
   }
 
+  // A menu over which the pad shows its clock.
+  bool IsMenuWatchDisp() {
+    NotBuilt("SubForm::IsMenuWatchDisp");
+    return false;
+  }
   bool IsMenu() {
     NotBuilt("SubForm::IsMenu");
     return false;
