@@ -37,7 +37,9 @@ class SubForm : public MyFormBase {
   static constexpr int FORMID_SUB = 4;
   static constexpr int TYPE_TALK = 0;
   static constexpr int TYPE_DIALOG = 1;
+  static constexpr int TYPE_MAIN_MENU = 2;
   static constexpr int TYPE_SAVE = 11;
+  static constexpr int TYPE_SAVE_MENU = 16;
   static constexpr int TYPE_NEWGAME = 27;
   static constexpr int TYPE_PRIMATCH_EDIT = 44;
   static constexpr int TYPE_CHARA_INFO_S3_TYPELEARN = 70;
@@ -101,6 +103,16 @@ class SubForm : public MyFormBase {
                                   int /*defaultSelect*/) {
     NotBuilt("SubForm::Make_dialog");
     return nullptr;
+  }
+
+  static Ref<SubForm> MakeDialog(const String& text, const String& buttons, int defaultSelect) {
+    return Make_dialog(text, buttons, defaultSelect);
+  }
+  // The title-bar arrows of a window of any game form.
+  static void Draw_titleBarArrow_static(Graphics& /*g*/, int /*windowW*/, int /*windowH*/,
+                                        MyFormBase& /*myForm*/, int /*updateCnt*/,
+                                        const String& /*titleStr*/) {
+    NotBuilt("SubForm::Draw_titleBarArrow_static");
   }
 
   // Text helpers
@@ -212,11 +224,15 @@ class SubForm : public MyFormBase {
     return false;
   }
 
+  // The new-game screens keep the carried-over name when the face changes.
+  static inline bool NGC_CHANGENAME = false;
+
   int type_ = 0;
   int result_ = 0;
   int64_t touchInvalidTime_ = 0;  // ms time before which touches are ignored
   Array<int> humanCharaIndex_;    // the persons shown
   int wait_ = 0;                  // frames to wait before input
+  int dialogId_ = -1;             // the caller's tag of its question
   // Set by the openers and the scripts.
   int humanCharaType_ = 0;
   int humanCharaSpIndex_ = 0;

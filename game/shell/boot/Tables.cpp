@@ -140,6 +140,10 @@ void BindAllTables() {
   data::CharaFukidashiData::Setting();
   data::ItemData::Setting();
   data::BusinessActionData::Setting();
+  NotBuilt(
+      "Setting of the moves, commentary, guest places, rivals, skills, combos, types, tiles, "
+      "facilities, the match, the ring, tournaments, persons, the game state, the town forms, "
+      "parties, items, presents, records and vehicles");
 }
 
 }  // namespace quilmar::form::boot

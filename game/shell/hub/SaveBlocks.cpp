@@ -5,6 +5,29 @@
 #include "framework/foundation/io/DataInputStream.h"
 #include "framework/foundation/io/DataOutputStream.h"
 #include "framework/storage/records/Property.h"
+#include "game/data/BaseData.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/character/FaceImgData.h"
+#include "game/data/items/DevelItemData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/items/MagicPotRecipeData.h"
+#include "game/data/promotion/AsEventData.h"
+#include "game/data/promotion/BusinessActionData.h"
+#include "game/data/promotion/ClubActivityData.h"
+#include "game/data/promotion/ExtendData.h"
+#include "game/data/promotion/GenerationData.h"
+#include "game/data/promotion/RankUpTermData.h"
+#include "game/data/promotion/SpecialConnerData.h"
+#include "game/data/promotion/SurroundAreaData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/OrganizationLvUpData.h"
+#include "game/data/rivals/PopularBonusData.h"
+#include "game/data/rivals/TagData.h"
+#include "game/data/rivals/TradeData.h"
+#include "game/data/story/TutorialData.h"
+#include "game/data/town/TenantData.h"
+#include "game/data/wrestlers/TrainingData.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
@@ -70,12 +93,55 @@ constexpr FixedArray<const char*, AppData::SAVEB_NUM> BLOCK_NAMES{"map",
                                                                   "magicPotRecipeData",
                                                                   "popularBonusData"};
 
+// A table that is none writes an empty block, and reads nothing from one.
+template <class Row>
+void WriteTable(java::io::OutputStream& os, const data::Table<Row>& rows) {
+  if (rows) data::SerializeTable(os, rows);
+}
+
+template <class Row>
+void ReadTable(java::io::InputStream& is, const data::Table<Row>& rows) {
+  if (rows) data::DeserializeTable(is, rows);
+}
+
 }  // namespace
+
+// The tables of the record by block number, read or written by the rows' own records.
+template <class Visit>
+bool AppData::VisitTableBlock(int block, Visit&& visit) {
+  switch (block) {
+    case SAVEB_BUSINESSACTIONDATA: visit(businessActionData_); return true;
+    case SAVEB_CHARADATA: visit(characterData_); return true;
+    case SAVEB_EXTENDDATA: visit(extendData_); return true;
+    case SAVEB_GENERATIONDATA: visit(generationData_); return true;
+    case SAVEB_ITEMDATA: visit(itemData_); return true;
+    case SAVEB_RANKUPTERMDATA: visit(rankUpTermData_); return true;
+    case SAVEB_SURROUNDAREADATA: visit(surroundAreaData_); return true;
+    case SAVEB_TENANTDATA: visit(tenantData_); return true;
+    case SAVEB_TUTORIALDATA: visit(tutorialData_); return true;
+    case SAVEB_SPECIALCONNERDATA: visit(specialConnerData_); return true;
+    case SAVEB_ORGANIZATIONDATA: visit(organizationData_); return true;
+    case SAVEB_ORGANIZATIONLVUPDATA: visit(organizationLvUpData_); return true;
+    case SAVEB_TAGDATA: visit(tagData_); return true;
+    case SAVEB_TRAININGDATA: visit(trainingData_); return true;
+    case SAVEB_TRADEDATA: visit(tradeData_); return true;
+    case SAVEB_ASEVENTDATA: visit(asEventData_); return true;
+    case SAVEB_CLUBACTIVITYDATA: visit(clubActivityData_); return true;
+    case SAVEB_DEVELITEMDATA: visit(develItemData_); return true;
+    case SAVEB_TYPEDATA: visit(typeData_); return true;
+    case SAVEB_FACEIMGDATA: visit(faceImgData_); return true;
+    case SAVEB_MATGICPOTRECIPEDATA: visit(magicPotRecipeData_); return true;
+    case SAVEB_POPULARBONUSDATA: visit(popularBonusData_); return true;
+    default: return false;
+  }
+}
 
 Bytes AppData::WriteBlock(int block) {
   ByteArrayOutputStream stream;
   Finally close([&] { stream.Close(); });
-  switch (block) {
+  const bool table = VisitTableBlock(block, [&](const auto& rows) { WriteTable(stream, rows); });
+  switch (table ? -1 : block) {
+    case -1: break;
     case SAVEB_MAP: map_->Serialize(stream); break;
     case SAVEB_CAMERA: camera->Serialize(stream); break;
     case SAVEB_USERDATA: udat_->Serialize(stream); break;
@@ -90,7 +156,9 @@ Bytes AppData::WriteBlock(int block) {
 void AppData::ReadBlock(int block, const Bytes& bytes) {
   ByteArrayInputStream stream(bytes);
   Finally close([&] { stream.Close(); });
-  switch (block) {
+  const bool table = VisitTableBlock(block, [&](const auto& rows) { ReadTable(stream, rows); });
+  switch (table ? -1 : block) {
+    case -1: break;
     case SAVEB_MAP: map_->Deserialize(stream); break;
     case SAVEB_CAMERA: camera->Deserialize(stream); break;
     case SAVEB_USERDATA: udat_->Deserialize(stream); break;
@@ -100,7 +168,8 @@ void AppData::ReadBlock(int block, const Bytes& bytes) {
 }
 
 void AppData::Deserialize_final() {
-  NotBuilt("Deserialize_final of the rows, persons, groups, items, presents and facilities");
+  for (const auto& chara : characterData_) chara->Deserialize_final();
+  NotBuilt("Deserialize_final of the persons, groups, items, presents and facilities");
   udat_->Deserialize_final();
   map_->Deserialize_final();
 }
