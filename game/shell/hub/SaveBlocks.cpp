@@ -5,6 +5,7 @@
 #include "framework/foundation/io/DataInputStream.h"
 #include "framework/foundation/io/DataOutputStream.h"
 #include "framework/storage/records/Property.h"
+#include "framework/storage/stream/StreamUtil.h"
 #include "game/data/BaseData.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/character/FaceImgData.h"
@@ -26,6 +27,11 @@
 #include "game/data/rivals/TradeData.h"
 #include "game/data/story/TutorialData.h"
 #include "game/data/town/TenantData.h"
+#include "game/data/world/DelayEvent.h"
+#include "game/data/world/GameTest.h"
+#include "game/data/world/Item.h"
+#include "game/data/world/PoolManager.h"
+#include "game/data/world/PresentObj.h"
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/screens/GameForm.h"
@@ -104,6 +110,29 @@ void ReadTable(java::io::InputStream& is, const data::Table<Row>& rows) {
   if (rows) data::DeserializeTable(is, rows);
 }
 
+// A list block: a 32-bit count, then each object's record.
+template <class Object>
+void WriteList(java::io::OutputStream& os, const Vector<Ref<Object>>& list) {
+  pivra::morla::util::StreamUtil::WriteInt(os, list.Size());
+  for (int i = 0; i < list.Size(); i++) list.ElementAt(i)->Serialize(os);
+}
+
+// Empties the list, then reads as many objects as the block holds; a count beyond the bytes
+// left is a damaged record.
+template <class Object>
+void ReadList(java::io::InputStream& is, const Vector<Ref<Object>>& list) {
+  list.RemoveAllElements();
+  const int count = pivra::morla::util::StreamUtil::ReadInt(is);
+  if (count < 0 || count > is.Available()) {
+    throw IOException(String("a list block of ") + count + " objects");
+  }
+  for (int i = 0; i < count; i++) {
+    const Ref<Object> object = MakeRef<Object>();
+    object->Deserialize(is);
+    list.AddElement(object);
+  }
+}
+
 }  // namespace
 
 // The tables of the record by block number, read or written by the rows' own records.
@@ -145,6 +174,10 @@ Bytes AppData::WriteBlock(int block) {
     case SAVEB_MAP: map_->Serialize(stream); break;
     case SAVEB_CAMERA: camera->Serialize(stream); break;
     case SAVEB_USERDATA: udat_->Serialize(stream); break;
+    case SAVEB_DELAY_EVENTS: WriteList(stream, delayEvents_); break;
+    case SAVEB_ITEM: WriteList(stream, itemList_); break;
+    case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Serialize(stream); break;
+    case SAVEB_PRESENTOBJ: WriteList(stream, presentObjList_); break;
     default: NotBuilt((String("Serialize of the ") + BLOCK_NAMES[block] + " block").Utf8().c_str());
   }
   if (BLOCK_KINDS[block] != Kind::Object) {
@@ -162,6 +195,10 @@ void AppData::ReadBlock(int block, const Bytes& bytes) {
     case SAVEB_MAP: map_->Deserialize(stream); break;
     case SAVEB_CAMERA: camera->Deserialize(stream); break;
     case SAVEB_USERDATA: udat_->Deserialize(stream); break;
+    case SAVEB_DELAY_EVENTS: ReadList(stream, delayEvents_); break;
+    case SAVEB_ITEM: ReadList(stream, itemList_); break;
+    case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Deserialize(stream); break;
+    case SAVEB_PRESENTOBJ: ReadList(stream, presentObjList_); break;
     default:
       NotBuilt((String("Deserialize of the ") + BLOCK_NAMES[block] + " block").Utf8().c_str());
   }
@@ -175,15 +212,15 @@ void AppData::Deserialize_final() {
 }
 
 void AppData::AfterLoad() {
-  NotBuilt("OrganizationData::Get_paramValue");
+  Set_maskColorIndex(organizationData_[0]->Get_paramValue(4));
   game::Map::Spread_town();
   game::Map::Proc_updateMapchip("LoadGame", true);
   game::Map::Set_zooWallInfo(false);
   game::Map::Init_guestRouteCache();
   game::Tenant::Check_debug_noDraw();
-  NotBuilt("TenantData::Check_cookTenant");
+  data::TenantData::Check_cookTenant();
   game::Group::Proc_checkDeleteGroupAll(true);
-  NotBuilt("OrganizationData::Check_nextOrganizationAppear");
+  data::OrganizationData::Check_nextOrganizationAppear();
   if (udat_->Get_cameraScalePinch() == 0) udat_->Set_cameraScalePinch(120);
   Play_bgmMain();
   if (udat_->Get_paramValue(game::UserData::PARAMI_CAMERASCALE_GAMEFORM) == 0) {
@@ -197,7 +234,7 @@ void AppData::AfterLoad() {
   Log::Info("LoadGame complete");
 }
 
-void AppData::ClearFacilityBubbles() { NotBuilt("GameTest: the speech bubbles of the facilities"); }
+void AppData::ClearFacilityBubbles() { game::GameTest::GetInstance().NewGame(); }
 
 void AppData::ClearPopupsAndEffects() { NotBuilt("AppData::popupMessages_ and effect_"); }
 
