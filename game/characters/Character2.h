@@ -58,6 +58,16 @@ class Character2 {
     NotBuilt("Character2::Draw_charaShadow_insert");
   }
 
+  static constexpr int PARAMI_ANIME_SAVE_AX = 133;
+  static constexpr int PARAMI_ANIME_SAVE_AY = 134;
+  static constexpr int PARAMI_ANIME_SAVE_ROTATE = 135;
+  static constexpr int PARAMI_JUMP_ROTATE_V = 138;
+  static constexpr int PARAMI_JUMP_TIME = 140;
+  static constexpr int PARAMI_JUMP_ROTATE_END = 141;
+  static constexpr int PARAMI_MAX = 218;
+  // The integer state, indexed by the PARAMI_ slots.
+  Array<int> paramI_{Array<int>(PARAMI_MAX)};
+
   // Position (x, z in map units, y the height) and velocity per update.
   Vector3D pos_;
   Vector3D v_;
