@@ -25,7 +25,9 @@ class GameView : public pivra::morla::surface::SurfaceBase {
                        VALUE_SELECT2 = 0xF0000, VALUE_AUTOEQUIP = 0x100000,
                        VALUE_USERGENDER = 0x110000, VALUE_MINIGAME_SELECT = 0x120000,
                        VALUE_TOUCHSCROLL = 0x130000, VALUE_CONFIG_MASK = 0x140000;
-  static constexpr int ID_DLGSEL = 3;
+  // Touch-region kinds.
+  static constexpr int ID_DLGSEL = 3, ID_KEYCLICK = 4, ID_KEYDOWN = 6, ID_LIST = 10,
+                       ID_CAMERA = 17;
 
   static Ref<GameView> GetInstance() {
     NotBuilt("GameView::GetInstance");
@@ -34,6 +36,11 @@ class GameView : public pivra::morla::surface::SurfaceBase {
   // Registers a touch region for the current frame while drawing.
   static void AddTouch(pivra::morla::ui::Graphics& /*g*/, int /*kind*/, int /*x*/, int /*y*/,
                        int /*w*/, int /*h*/, int /*value*/,
+                       const Ref<pivra::morla::surface::TouchOption>& /*option*/) {
+    NotBuilt("GameView::AddTouch");
+  }
+  // A region over the whole view.
+  static void AddTouch(pivra::morla::ui::Graphics& /*g*/, int /*kind*/, int /*value*/,
                        const Ref<pivra::morla::surface::TouchOption>& /*option*/) {
     NotBuilt("GameView::AddTouch");
   }

@@ -66,4 +66,23 @@ int GameUtil::GetStringLength(const String& s) {
   return width;
 }
 
+float GameUtil::SetVStop(float dis, int t) {
+  if (t == 1) return 0;
+  return (dis + dis) / static_cast<float>(t - 1);
+}
+
+float GameUtil::SetAStop(float dis, int t) {
+  if (t == 0 || t == 1) return 0;
+  return (dis * -2) / static_cast<float>(t * (t - 1));
+}
+
+float GameUtil::GetParabolaValue(float dis, int time, int nowCnt, bool limitPy) {
+  const int h = time / 2;
+  const float v = SetVStop(dis, h);
+  const float a = SetAStop(dis, h);
+  const float n = static_cast<float>(nowCnt);
+  const float value = v * n + ((a * n) * (n + 1)) * 0.5F;
+  return limitPy && value <= 0 ? 0 : value;
+}
+
 }  // namespace quilmar::game

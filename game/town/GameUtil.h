@@ -27,6 +27,13 @@ class GameUtil {
   static float RateConvert(float x, float c1min, float c1max, float c2min, float c2max,
                            bool ch_limit);
 
+  // A body that each frame adds a constant acceleration to its speed and then moves by it: the
+  // start speed and the acceleration that cover dis in t - 1 frames and come to rest in frame t.
+  static float SetVStop(float dis, int t);
+  static float SetAStop(float dis, int t);
+  // The height at step nowCnt of a hop of peak dis over time steps; with limitPy never below 0.
+  static float GetParabolaValue(float dis, int time, int nowCnt, bool limitPy);
+
   // Display width: ASCII 32 to 126 and half-width katakana count 1, any other character 2.
   static int GetStringLength(const String& s);
 };

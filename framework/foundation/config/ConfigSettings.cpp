@@ -81,10 +81,6 @@ GameConfig Config::Snapshot() {
   return snapshot;
 }
 
-void Config::Create(Ptr<const GameConfig> config) {
-  if (config) NotBuilt("Config::Create");
-}
-
 void Config::Restore(const GameConfig& snapshot) {
   for (const Setting& setting : snapshot) Apply(setting);
 }

@@ -104,9 +104,6 @@ const FixedArray<int, AppData::SAVEI_NUM> AppData::defSaveI_{100, 0,  3, 0, 0, 0
 const FixedArray<int64_t, AppData::SAVEL_NUM> AppData::defSaveL_{10000, 0, 20};
 const FixedArray<const char*, AppData::SAVES_NUM> AppData::defSaveS_{""};
 
-// The toolkit keeps nothing that needs making before the hub's own constructor.
-AppDataToolkit::AppDataToolkit() = default;
-
 AppData::AppData() : SaveRecorder(false) {}
 
 AppData::~AppData() = default;
