@@ -7,3 +7,9 @@ namespace quilmar::form {
 GameForm::GameForm() : MyFormBase(main::AppData::FORMID_GAME) {}
 
 }  // namespace quilmar::form
+
+namespace quilmar::form {
+
+void GameForm::SetScale(int /*percent*/) { NotBuilt("GameForm::SetScale"); }
+
+}  // namespace quilmar::form

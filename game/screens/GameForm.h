@@ -20,6 +20,14 @@ class GameForm final : public MyFormBase {
 
   // Renders the town's static layer again for that many frames.
   static void Set_allDraw(int /*frames*/) { NotBuilt("GameForm::Set_allDraw"); }
+  void SetScale(int percent);
+  bool finish_init_ = false;
+
+  // The town clock's hour as shown.
+  static int GetTimeDayDispHour() {
+    NotBuilt("GameForm::GetTimeDayDispHour");
+    return 0;
+  }
 
   // Town zoom in percent.
   int scale = 100;

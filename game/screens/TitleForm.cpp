@@ -4,7 +4,7 @@
 
 namespace quilmar::form {
 
-TitleForm::TitleForm() : FormBase(main::AppData::FORMID_TITLE) {}
+TitleForm::TitleForm() : MyFormBase(main::AppData::FORMID_TITLE) {}
 
 }  // namespace quilmar::form
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/app/form/FormBase.h"
+#include "game/shell/form/MyFormBase.h"
 
 namespace quilmar::form {
 
-class TitleForm final : public pivra::morla::form::FormBase {
+class TitleForm final : public MyFormBase {
  public:
   TitleForm();
   String GetTypeName() const override { return "Title"; }

@@ -481,9 +481,15 @@ class AppData final : public ui::SaveRecorder,
   static const FixedArray<FixedArray<const char*, RSRES_END>, 2> RSFILENAMESS;
   static const FixedArray<const char*, 10> SOUND_FILENAME_BGM;
   static const FixedArray<const char*, 31> SOUND_FILENAME_SE;
+  // Row 0 the music files, row 1 the effect files.
+  static Array<String> SOUND_FILENAME(int row);
   static Array<String> ResourceFileList();
 
   // Default layouts of the two records.
+  static const Array<Ref<util::Property>> defSysSaveP_;
+  static const Array<Bytes> defSysSaveB_;
+  static const Array<Ref<util::Property>> defSaveP_;
+  static const Array<Bytes> defSaveB_;
   static const FixedArray<int, SYSSAVEI_NUM> defSysSaveI_;
   static const FixedArray<int64_t, SYSSAVEL_NUM> defSysSaveL_;
   static const FixedArray<const char*, SYSSAVES_NUM> defSysSaveS_;

@@ -37,7 +37,6 @@ void UserData::Reflect_continueGameData(bool /*preview*/) {
 void UserData::Proc_openGameElement(int /*openGameType*/) {
   NotBuilt("UserData::Proc_openGameElement");
 }
-void UserData::Clear_tenantList() { NotBuilt("UserData::tenantList_"); }
 
 int UserData::Get_cameraScalePinch() {
   NotBuilt("UserData::Get_cameraScalePinch");
@@ -66,6 +65,43 @@ void UserData::Draw_subWindowChara_newVer(pivra::morla::ui::Graphics& /*g*/, int
                                           Ptr<data::ActionData> /*action*/, int /*animeIndex*/,
                                           int /*wrestlerId*/, int /*direction*/, int /*flags*/) {
   NotBuilt("UserData::Draw_subWindowChara_newVer");
+}
+
+void UserData::Draw_researchPointIcon(pivra::morla::ui::Graphics& /*g*/, int /*ox*/, int /*oy*/,
+                                      int /*researchId*/) {
+  NotBuilt("UserData::Draw_researchPointIcon");
+}
+
+void UserData::Add_townPopularPoint_regist(int /*add*/, int /*effect*/, int /*fromId*/) {
+  NotBuilt("UserData::Add_townPopularPoint_regist");
+}
+void UserData::Proc_townPopularEvent(const Array<int>& /*row*/) {
+  NotBuilt("UserData::Proc_townPopularEvent");
+}
+void UserData::Open_menu(int /*menuId*/, bool /*drawNew*/, bool /*drawPopUp*/) {
+  NotBuilt("UserData::Open_menu");
+}
+void UserData::Set_fadeOutImgPattern(int /*pattern*/) {
+  NotBuilt("UserData::Set_fadeOutImgPattern");
+}
+void UserData::Off_gameFlag(int /*bits*/) { NotBuilt("UserData::Off_gameFlag"); }
+void UserData::Proc_extend(int /*index*/) { NotBuilt("UserData::Proc_extend"); }
+void UserData::Proc_guestAppearFirstEvent() { NotBuilt("UserData::Proc_guestAppearFirstEvent"); }
+Ptr<TournamentRound> UserData::Get_nowTournamentRound() {
+  NotBuilt("UserData::Get_nowTournamentRound");
+  return nullptr;
+}
+int UserData::Get_eventValue() {
+  NotBuilt("UserData::Get_eventValue");
+  return 0;
+}
+bool UserData::Is_matchEntryState(int /*state*/) {
+  NotBuilt("UserData::Is_matchEntryState");
+  return false;
+}
+bool UserData::Is_matchDay(int /*addWeek*/) {
+  NotBuilt("UserData::Is_matchDay");
+  return false;
 }
 
 }  // namespace quilmar::game

@@ -49,6 +49,34 @@ class UserData {
   int Get_paramValue(int index);
   void Set_paramValue(int index, int value);
 
+  // ---- What the event scripts and popups call
+
+  // Queues a popularity gain with the start wait of its source.
+  void Add_townPopularPoint_regist(int add, int effect, int fromId);
+  // Runs the town-popularity event of kind row[1] with value row[2].
+  void Proc_townPopularEvent(const Array<int>& row);
+  // Opens a menu entry once and marks it new.
+  void Open_menu(int menuId, bool drawNew, bool drawPopUp);
+  void Set_fadeOutImgPattern(int pattern);
+  void Off_gameFlag(int bits);
+  // Extending to a step that exists updates the map and starts the town's extension state.
+  void Proc_extend(int index);
+  void Proc_guestAppearFirstEvent();
+  // The current tournament round, or none.
+  Ptr<TournamentRound> Get_nowTournamentRound();
+  // The organization index stored for the current event.
+  int Get_eventValue();
+  bool Is_matchEntryState(int state);
+  bool Is_matchDay(int addWeek);
+  // Popularity waiting to be registered.
+  int storePopuarPointStock_ = 0;
+
+  // The form view and the game view of the match screen while a match is shown, else of the town.
+  void Set_formViewInfo(int& /*x*/, int& /*y*/, int& /*w*/, int& /*h*/, int& /*gameViewW*/,
+                        int& /*gameViewH*/) {
+    NotBuilt("UserData::Set_formViewInfo");
+  }
+
   // Some item of the kind (cooking goods when isBuyCook) is in stock, on sale and not yet seen.
   bool IsExist_shopSeeItem(bool isBuyCook, int costType);
   bool IsExist_shopSeeTenant();
@@ -97,11 +125,6 @@ class UserData {
   void Set_matchEntry_charaDataId(int index, Ptr<data::CharacterData> charaData);
   bool Is_menuOpenFlag(int menuOpenId, bool checkNew);
   void Add_researchPoint(int researchId, int add);
-  // The icon of a research-point kind.
-  static void Draw_researchPointIcon(pivra::morla::ui::Graphics& /*g*/, int /*ox*/, int /*oy*/,
-                                     int /*researchId*/) {
-    NotBuilt("UserData::Draw_researchPointIcon");
-  }
   // A cost of a kind in number sprite set `seb`, with its currency mark.
   void Draw_costType_value(pivra::morla::ui::Graphics& /*g*/, int /*costType*/, int /*value*/,
                            int /*x*/, int /*y*/, int /*seb*/, int /*anchor*/) {
@@ -124,6 +147,8 @@ class UserData {
                                          const Array<int>& images, int direction, int option);
   static void Draw_meter(pivra::morla::ui::Graphics& g, int ox, int oy, int meterId,
                          const Array<int>& meterValues);
+  // The icon of a research-point kind.
+  static void Draw_researchPointIcon(pivra::morla::ui::Graphics& g, int ox, int oy, int researchId);
   static void Draw_coinIcon(pivra::morla::ui::Graphics& g, int ox, int oy);
 
   int townPopuarPoint_ = 10;

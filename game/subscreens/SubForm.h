@@ -210,6 +210,36 @@ class SubForm final : public MyFormBase,
 
   // ---- Calls of the screens' own files, declared where the screens are not yet written
 
+  // Talk windows, event messages, news and object-get windows.
+  static Ref<SubForm> MakeTalkForm(int /*talkId*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeTalkForm");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeTalkForm(const String& /*record*/, const String& /*args*/,
+                                   int /*charaType*/, const Array<int>& /*speakers*/,
+                                   int /*spProcType*/, int /*actionDataId*/) {
+    NotBuilt("SubForm::MakeTalkForm");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeNews(int /*newsId*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeNews");
+    return nullptr;
+  }
+  static Ref<SubForm> MakeEvent(const String& /*message*/, const String& /*args*/) {
+    NotBuilt("SubForm::MakeEvent");
+    return nullptr;
+  }
+  static Ref<SubForm> Make_getObj_event(int /*type*/, const Array<int>& /*ints*/) {
+    NotBuilt("SubForm::Make_getObj_event");
+    return nullptr;
+  }
+  static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
+    NotBuilt("SubForm::Create_shopItemList");
+  }
+  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
+    NotBuilt("SubForm::Create_shopTenantList");
+  }
+
   // Empties the list and fills it with the activities offered now.
   static void Create_clubActivityList(const Vector<Ptr<data::ClubActivityData>>& /*list*/) {
     NotBuilt("SubForm::Create_clubActivityList");
@@ -290,7 +320,7 @@ class SubForm final : public MyFormBase,
   Ptr<data::DevelItemData> develItemData_;
   Ptr<data::MagicPotRecipeData> magicPotRecipeData_;
   Ptr<data::ItemData> itemData_;
-  Ref<game::TournamentRound> tournamentRound_;
+  Ptr<game::TournamentRound> tournamentRound_;
 
   // Answers and children. The form base's dialog_ holds the child dialog.
   int result_ = -1;
@@ -308,6 +338,7 @@ class SubForm final : public MyFormBase,
   int nextIndex_ = 0;
   int humanCharaType_ = 0;
   Array<int> humanCharaIndex_;
+  int humanCharaSpIndex_ = 0;
   int humanCharaActionDataId_ = 0;
   Array<int> eventIds_;
   Array<String> eventTexts_;

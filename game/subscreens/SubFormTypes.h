@@ -121,6 +121,18 @@ struct SubFormTypes {
 
   static constexpr int FORMID_SUB = 4;
 
+  // Who appears in an object-get window.
+  static constexpr int ANIME_GETOBJEVENT_CHARATYPE_CHARA = 0,
+                       ANIME_GETOBJEVENT_CHARATYPE_CHARACTERS = 1,
+                       ANIME_GETOBJEVENT_CHARATYPE_GUEST = 2,
+                       ANIME_GETOBJEVENT_CHARATYPE_ASSOCIATION = 3,
+                       ANIME_GETOBJEVENT_CHARATYPE_TOWNGUIDE = 4,
+                       ANIME_GETOBJEVENT_CHARATYPE_TOVEL = 5,
+                       ANIME_GETOBJEVENT_CHARATYPE_SECRETARY_PRESIDENT = 7,
+                       ANIME_GETOBJEVENT_CHARATYPE_SURROUNDAREA = 8,
+                       ANIME_GETOBJEVENT_CHARATYPE_NPC = 11,
+                       ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION = 13;
+
   // Dialog kinds.
   static constexpr int DIALOGTYPE_NORMAL = 0;
   static constexpr int DIALOGTYPE_MAGICPOT_RECIPE = 1;

@@ -79,6 +79,10 @@ struct SubFormWidgets {
   // Speaker figures: a character's picture in one of the shared poses, direct 1 or 2.
   static void Draw_windowChara(Graphics& g, int windowCharaId, int charaSeb, int direct, int cnt,
                                int dx, int dy);
+  // At rest and facing right, as the popup bar shows its speaker.
+  static void Draw_windowChara(Graphics& g, int windowCharaId, int charaSeb, int dx, int dy) {
+    Draw_windowChara(g, windowCharaId, charaSeb, 1, 0, dx, dy);
+  }
   static void Draw_windowCharaFrame(Graphics& g, int windowCharaId, int charaSeb, int direct,
                                     int animeIndex, int dx, int dy, bool gameFlag);
   static void Draw_spChara(Graphics& g, int dx, int dy, int spCharaId, int sp_seb, int direct,

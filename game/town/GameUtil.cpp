@@ -66,16 +66,6 @@ int GameUtil::GetStringLength(const String& s) {
   return width;
 }
 
-float GameUtil::SetVStop(float dis, int t) {
-  if (t == 1) return 0;
-  return (dis + dis) / static_cast<float>(t - 1);
-}
-
-float GameUtil::SetAStop(float dis, int t) {
-  if (t == 0 || t == 1) return 0;
-  return (dis * -2) / static_cast<float>(t * (t - 1));
-}
-
 float GameUtil::GetParabolaValue(float dis, int time, int nowCnt, bool limitPy) {
   const int h = time / 2;
   const float v = SetVStop(dis, h);

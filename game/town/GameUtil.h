@@ -27,12 +27,15 @@ class GameUtil {
   static float RateConvert(float x, float c1min, float c1max, float c2min, float c2max,
                            bool ch_limit);
 
-  // A body that each frame adds a constant acceleration to its speed and then moves by it: the
-  // start speed and the acceleration that cover dis in t - 1 frames and come to rest in frame t.
+  // A decelerating move over `t` frames that covers `dis`: its start speed and its acceleration.
   static float SetVStop(float dis, int t);
   static float SetAStop(float dis, int t);
   // The height at step nowCnt of a hop of peak dis over time steps; with limitPy never below 0.
   static float GetParabolaValue(float dis, int time, int nowCnt, bool limitPy);
+  // Whether two rectangles overlap, touching edges included; with directUp they extend from y
+  // towards -y.
+  static bool ChRectHitRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2,
+                            bool directUp);
 
   // Display width: ASCII 32 to 126 and half-width katakana count 1, any other character 2.
   static int GetStringLength(const String& s);

@@ -25,6 +25,7 @@ class Tenant {
     NotBuilt("Tenant::Set_myRoomChara");
   }
   // The facility of the game state's list with that object id, or none.
+  static void Check_debug_noDraw();
   static Ref<Tenant> Get_tenant_fromObjId(int /*objId*/) {
     NotBuilt("Tenant::Get_tenant_fromObjId");
     return nullptr;

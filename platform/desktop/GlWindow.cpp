@@ -43,17 +43,18 @@ void AskForGles3() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-// Offscreen machines come and go in tests. Held once more than any window holds it, the GL driver
-// stays loaded for the life of the process, so it starts once and its caches stay reachable.
+// Windows and offscreen machines come and go in tests. Held once more than any window holds it,
+// the GL driver stays loaded for the life of the process, so it starts once and its caches stay
+// reachable.
 void KeepDriverLoaded() {
   [[maybe_unused]] static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
 }
 
 }  // namespace
 
-GlWindow::GlWindow(Display display, const std::string& title) : display_(display) {
+GlWindow::GlWindow(Display display, const std::string& title) {
   StartVideo(display);
-  if (display == Display::Offscreen) KeepDriverLoaded();
+  KeepDriverLoaded();
   AskForGles3();
   window_ = SDL_CreateWindow(
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FIRST_SIDE, FIRST_SIDE,
@@ -70,10 +71,10 @@ GlWindow::GlWindow(Display display, const std::string& title) : display_(display
 
 GlWindow::~GlWindow() { Close(); }
 
+// SDL's video and the GL driver stay started for the next window, until the process ends.
 void GlWindow::Close() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  if (display_ == Display::Desktop) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace platform

@@ -22,7 +22,6 @@ class GlWindow {
  private:
   void Close();
 
-  const Display display_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
 };

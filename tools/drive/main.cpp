@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "game/shell/app/Registration.h"
 #include "tools/drive/Driver.h"
 
 int main(int argc, char** argv) {
@@ -51,5 +52,6 @@ int main(int argc, char** argv) {
     std::cerr << error.what() << '\n';
     return drive::UNUSABLE;
   }
+  quilmar::main::RegisterGame();
   return drive::Drive(script, options, drive::FindGameRoot(), std::cout, std::cerr);
 }

@@ -38,8 +38,10 @@ void CharacterData::Init_actionInfo() {
   Array<int> known(moves.Length());
   Array<int> points(moves.Length());
   for (int r = 0; r < 4; r++) {
-    for (int b = 0; b < setActionAry_[r].Length(); b++) {
-      const auto branch = ActionData::actionRootList[r][b];
+    const auto& tree = ActionData::actionRootList[r];
+    // A branch that the move tree lacks holds no moves.
+    for (int b = 0; b < setActionAry_[r].Length() && tree && b < tree.Length(); b++) {
+      const auto branch = tree[b];
       for (int i = 0; i < setActionAry_[r][b] && i < branch.Size(); i++) {
         known[branch.ElementAt(i)->id_] = 1;
         points[branch.ElementAt(i)->id_] = 0;

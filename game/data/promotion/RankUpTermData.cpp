@@ -3,6 +3,7 @@
 #include "framework/foundation/diagnostics/Log.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/story/EventData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/shell/AppData.h"
@@ -141,7 +142,7 @@ bool RankUpTermData::ChRankUpTerm(int nowRank, bool /*isUpdateMonth*/) {
 Ptr<OrganizationData> RankUpTermData::Get_findOrganizationData() const {
   for (const Script& script : {execsScript_, execsScript2_}) {
     for (const Array<int>& command : script) {
-      if (command.Length() > 1 && command[0] == 62) {
+      if (command.Length() > 1 && command[0] == EventData::SCR_FIND_ORGANIZATION) {
         return apdat().organizationData_[command[1]];
       }
     }

@@ -68,6 +68,11 @@ bool IsBuildMode() {
 }  // namespace
 
 void TutorialData::Update_tutorial() {
+  Update_tutorialState();
+  Update_tutorial_posInfo();
+}
+
+void TutorialData::Update_tutorialState() {
   main::AppData& hub = apdat();
   for (const auto& row : hub.tutorialData_) {
     if (row->Check(FLAG_NOTUSE)) continue;
@@ -96,7 +101,6 @@ void TutorialData::Update_tutorial() {
     }
     if (IsOpen(*row)) break;
   }
-  Update_tutorial_posInfo();
 }
 
 void TutorialData::Update_tutorial_posInfo() {

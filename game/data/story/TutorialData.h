@@ -36,6 +36,8 @@ class TutorialData : public BaseData {
   void Deserialize(InputStream& is) override;
 
   static void Update_tutorial();
+  // The state machine of one update, without the positions.
+  static void Update_tutorialState();
   static void Update_tutorial_posInfo();
   static bool IsExist_tutorial();
   static void Draw_tutorialAll(Graphics& g);

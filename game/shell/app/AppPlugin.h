@@ -27,6 +27,10 @@ class DesktopNativeApp final : public NativeApp {
 // on the UI thread, and Finish waits for it.
 class AppPlugin {
  public:
+  // The native classes that the calls go to.
+  static constexpr const char* Config = "plugin.Config";
+  static constexpr const char* Utility = "plugin.Utility";
+
   static void Init(int language, bool log);
   static void Finish();
   static void LaunchMailer(const String& subject, const String& text);

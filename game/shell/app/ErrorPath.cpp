@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/panel/Dialog.h"
 #include "framework/foundation/diagnostics/Errors.h"
@@ -52,6 +54,7 @@ void Main::OnFrameError(const Exception& e) {
     manager->RemoveAllForms();
     return EndAfterError();
   }
+  std::fprintf(stderr, "quilmar: %s\n", e.ToString().Utf8().c_str());
   Log::Error(e);
   if (!AppData::GetInstance()->save_) {
     ShowErrorInfo(e);

@@ -1,15 +1,19 @@
 #include "game/shell/boot/BootForm.h"
 
+#include <cstdio>
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/panel/Dialog.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
+#include "framework/foundation/text/JString.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/graphics/image/ImageAtlasManager.h"
 #include "framework/language/Language.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
@@ -63,14 +67,14 @@ void Nap(int ms) {
 
 }  // namespace
 
-BootForm::BootForm() : FormBase(AppData::FORMID_BOOT) {}
+BootForm::BootForm() : MyFormBase(AppData::FORMID_BOOT) {}
 
 BootForm::~BootForm() = default;
 
 String BootForm::ToString() const { return String("BootForm:") + String::Of(state_.load()); }
 
 bool BootForm::Init() {
-  FormBase::Init();
+  MyFormBase::Init();
   if (!Hub()->LoadSystem()) InitApp();
   Init2();
   return true;
@@ -132,11 +136,13 @@ void BootForm::Run() {
       Hub()->SaveSystem();
     }
   } catch (const Exception& e) {
+    // The player's report names the file that failed.
+    std::fprintf(stderr, "quilmar: %s\n", e.ToString().Utf8().c_str());
     Log::Error(e);
     {
       std::lock_guard lock(errorLock_);
       e_ = e;
-      error_ = Language::LT("読み込みに失敗しました。");
+      error_ = LT("読み込みに失敗しました。");
     }
     ChangeState(STATE_ERROR);
     return;
@@ -166,7 +172,7 @@ void BootForm::WaitAfterLoading() {
 }
 
 bool BootForm::Update() {
-  FormBase::Update();
+  MyFormBase::Update();
   frame_wait = (frame_wait + 1) % FRAME_WAIT_PERIOD;
   frame_main = (frame_main + 1) % FRAME_MAIN_WRAP;
   switch (state_) {
@@ -196,7 +202,7 @@ void BootForm::ShowError() {
       }
     }
     // The title is the same translated word in every language.
-    Dialog dialog(Dialog::DIALOG_INFO, Language::LT("ｴﾗｰ"));
+    Dialog dialog(Dialog::DIALOG_INFO, LT("ｴﾗｰ"));
     dialog.SetPlainText(error);
     dialog.Show();
   }
@@ -208,12 +214,12 @@ void BootForm::ShowError() {
 void BootForm::OpenSupportForm() { NotBuilt("SpForm::SpForm"); }
 
 bool BootForm::Resume() {
-  FormBase::Resume();
+  MyFormBase::Resume();
   return true;
 }
 
 bool BootForm::Finish() {
-  FormBase::Finish();
+  MyFormBase::Finish();
   if (resLoad_) {
     resLoad_->Dispose();
     resLoad_ = nullptr;
@@ -250,7 +256,7 @@ int BootForm::WrestlerFrame(int frameMain) {
 }
 
 void BootForm::Draw(Graphics& g) {
-  FormBase::Draw(g);
+  MyFormBase::Draw(g);
   if (state_ != STATE_LOAD || !resLoad_) return;
   const Ptr<Canvas> canvas = Canvas::GetInstance();
   const int w = canvas->GetWidth();
@@ -312,8 +318,9 @@ void BootForm::LoadPrebuiltAtlases() {
 }
 
 // The sheets are placed in the atlases by their hint texts.
-void BootForm::RegisterAtlas(int /*id*/, const Ref<Image>& /*image*/, const Bytes& /*hint*/) {
-  NotBuilt("ImageAtlasManager::LoadImageAtlas");
+void BootForm::RegisterAtlas(int id, const Ref<Image>& image, const Bytes& hint) {
+  pivra::morla::ui::ImageAtlasManager::GetInstance()->LoadImageAtlas(
+      id, image, java::lang::JString::New(hint), Array<String>(0));
 }
 
 }  // namespace quilmar::form

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <optional>
 
-#include "framework/app/form/FormBase.h"
 #include "framework/foundation/Core.h"
+#include "game/shell/form/MyFormBase.h"
 #include "game/shell/loading/BootFormAtlas.h"
 
 namespace java::lang {
@@ -31,10 +31,8 @@ namespace ui = pivra::morla::ui;
 // The first screen: it makes sure the system record exists and, while a loader thread of its own
 // reads every table and pack, shows the loading screen. Then the title takes over. The language
 // button of the title brings it back, and the whole sequence runs again.
-class BootForm final : public pivra::morla::form::FormBase, public BootFormAtlas {
+class BootForm final : public MyFormBase, public BootFormAtlas {
  public:
-  using Graphics = pivra::morla::ui::Graphics;
-
   static constexpr int STATE_BOOT = 0;
   static constexpr int STATE_LOAD = 1;
   static constexpr int STATE_ERROR = 3;

@@ -141,7 +141,7 @@ void BootForm::LoadNews(JarInflater& archive) {
 }
 
 void BootForm::LoadEvents(JarInflater& archive) {
-  Hub()->eventData_ = boot::LoadEventRows(archive);
+  Hub()->eventData_ = AppData::AdjustDataList(boot::LoadEventRows(archive), AppData::DATA_EVENT);
 }
 
 // Every pack of the list, each replacing the one of an earlier run. A pack that fails to load

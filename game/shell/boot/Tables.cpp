@@ -1,85 +1,145 @@
 #include "game/shell/boot/Tables.h"
 
-#include "framework/foundation/text/StringUtil.h"
 #include "framework/storage/files/JarInflater.h"
+#include "game/characters/Character2.h"
+#include "game/data/BaseData.h"
+#include "game/data/character/CharaSebData.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/character/FaceImgData.h"
+#include "game/data/items/DevelItemData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/items/MagicPotRecipeData.h"
+#include "game/data/promotion/AsEventData.h"
+#include "game/data/promotion/BusinessActionData.h"
+#include "game/data/promotion/ClubActivityData.h"
+#include "game/data/promotion/ExtendData.h"
+#include "game/data/promotion/GenerationData.h"
+#include "game/data/promotion/RankUpTermData.h"
+#include "game/data/promotion/SpecialConnerData.h"
+#include "game/data/promotion/SurroundAreaData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/OrganizationLvUpData.h"
+#include "game/data/rivals/PopularBonusData.h"
+#include "game/data/rivals/TagData.h"
+#include "game/data/rivals/TradeData.h"
+#include "game/data/story/AssociationCommentData.h"
+#include "game/data/story/EventData.h"
+#include "game/data/story/FukidashiData.h"
+#include "game/data/story/ManualData.h"
+#include "game/data/story/PopupData.h"
+#include "game/data/story/TutorialData.h"
+#include "game/data/town/MapchipData.h"
+#include "game/data/town/TenantData.h"
+#include "game/data/wrestlers/PressCommentData.h"
+#include "game/data/wrestlers/SkillData.h"
+#include "game/data/wrestlers/TrainingData.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/shell/AppData.h"
 
 namespace quilmar::form::boot {
 
 using pivra::morla::util::JarInflater;
-using pivra::morla::util::StringUtil;
 
 namespace {
 
-constexpr FixedArray<const char*, 45> TABLE_ENTRIES{"mapchip_main.txt",
-                                                    "mapchip_match.txt",
-                                                    "tenantData.txt",
-                                                    "character.txt",
-                                                    "item.txt",
-                                                    "rankUpTerm.txt",
-                                                    "charaSebData.txt",
-                                                    "charaSebSetData.txt",
-                                                    "charaSebWData.txt",
-                                                    "charaSebSetWData.txt",
-                                                    "charaFukidashiData.txt",
-                                                    "tutorialData.txt",
-                                                    "popupData.txt",
-                                                    "myManual.txt",
-                                                    "extendData.txt",
-                                                    "generationData.txt",
-                                                    "businessActionData.txt",
-                                                    "surroundAreaData.txt",
-                                                    "associationCommentData.txt",
-                                                    "specialConnerData.txt",
-                                                    "actionData.txt",
-                                                    "actionCombiData.txt",
-                                                    "commentaryData.txt",
-                                                    "matchGuestPosData.txt",
-                                                    "battlePicData.txt",
-                                                    "charaOptionDrawData.txt",
-                                                    "organizationData.txt",
-                                                    "organizationLvUpData.txt",
-                                                    "tagData.txt",
-                                                    "pressCommentData.txt",
-                                                    "skillData.txt",
-                                                    "typeData.txt",
-                                                    "actionSetData.txt",
-                                                    "trainingData.txt",
-                                                    "tradePlayer.txt",
-                                                    "asEventData.txt",
-                                                    "clubActivityData.txt",
-                                                    "develItemData.txt",
-                                                    "faceImgData.txt",
-                                                    "magicPot.txt",
-                                                    "comboStrData.txt",
-                                                    "popularBonus.txt",
-                                                    "interviewFukidashiData.txt",
-                                                    "commentaryCommentData.txt",
-                                                    "fukidashiAllData.txt"};
+template <class Row>
+void Load(JarInflater& archive, const char* entry, data::Table<Row>& field) {
+  data::LoadTable(ReadRows(archive, entry), field, entry);
+}
 
 }  // namespace
 
 Array<String> ReadRows(JarInflater& archive, const String& entry) {
-  const Array<String> rows = StringUtil::LoadStringArray(archive, entry);
-  if (!rows) throw FileNotFoundException(String("No entry ") + entry + " in the data archive");
-  return rows;
+  const Bytes text = archive.GetData(entry);
+  if (!text) throw FileNotFoundException(String("No entry ") + entry + " in the data archive");
+  return data::table::Rows(text);
 }
 
-void LoadAllTables(JarInflater& archive, main::AppData& /*hub*/,
-                   const std::function<void()>& step) {
-  for (const char* entry : TABLE_ENTRIES) {
-    ReadRows(archive, entry);
+void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function<void()>& step) {
+  // The tables of the match come with the match: until then they are left out, and so are the
+  // steps that read them.
+  const auto matchTable = [&](const char* /*entry*/) { step(); };
+  // The facilities, rivals, types and skills are read once their row classes are in.
+  String pendingTables = "";
+  const auto pending = [&](const char* entry) {
+    pendingTables = pendingTables + " " + entry;
     step();
-  }
-  NotBuilt("data::BaseData: the rows of the master-data tables");
+  };
+  const auto table = [&](const char* entry, auto& field) {
+    Load(archive, entry, field);
+    step();
+  };
+  pending("mapchip_main.txt");
+  matchTable("mapchip_match.txt");
+  pending("tenantData.txt");
+  table("character.txt", hub.characterData_);
+  table("item.txt", hub.itemData_);
+  table("rankUpTerm.txt", hub.rankUpTermData_);
+  table("charaSebData.txt", hub.charaSebData_);
+  table("charaSebSetData.txt", hub.charaSebSetData_);
+  table("charaSebWData.txt", hub.charaSebWData_);
+  table("charaSebSetWData.txt", hub.charaSebSetWData_);
+  table("charaFukidashiData.txt", hub.charaFukidashiData_);
+  table("tutorialData.txt", hub.tutorialData_);
+  table("popupData.txt", hub.popupData_);
+  table("myManual.txt", hub.manualData_);
+  table("extendData.txt", hub.extendData_);
+  table("generationData.txt", hub.generationData_);
+  table("businessActionData.txt", hub.businessActionData_);
+  table("surroundAreaData.txt", hub.surroundAreaData_);
+  table("associationCommentData.txt", hub.associationCommentData_);
+  table("specialConnerData.txt", hub.specialConnerData_);
+  matchTable("actionData.txt");
+  matchTable("actionCombiData.txt");
+  matchTable("commentaryData.txt");
+  matchTable("matchGuestPosData.txt");
+  matchTable("battlePicData.txt");
+  table("charaOptionDrawData.txt", hub.charaOptionDrawData_);
+  pending("organizationData.txt");
+  pending("organizationLvUpData.txt");
+  pending("tagData.txt");
+  pending("pressCommentData.txt");
+  pending("skillData.txt");
+  pending("typeData.txt");
+  matchTable("actionSetData.txt");
+  pending("trainingData.txt");
+  pending("tradePlayer.txt");
+  table("asEventData.txt", hub.asEventData_);
+  table("clubActivityData.txt", hub.clubActivityData_);
+  table("develItemData.txt", hub.develItemData_);
+  table("faceImgData.txt", hub.faceImgData_);
+  table("magicPot.txt", hub.magicPotRecipeData_);
+  matchTable("comboStrData.txt");
+  pending("popularBonus.txt");
+  table("interviewFukidashiData.txt", hub.interviewFukidashiData_);
+  matchTable("commentaryCommentData.txt");
+  table("fukidashiAllData.txt", hub.fukidashiAllData_);
+  NotBuilt((String("the rows of") + pendingTables).Utf8().c_str());
 }
 
 Array<Ref<data::EventData>> LoadEventRows(JarInflater& archive) {
-  ReadRows(archive, "events.txt");
-  NotBuilt("data::EventData::EventData");
-  return Array<Ref<data::EventData>>(0);
+  data::Table<data::EventData> rows;
+  Load(archive, "events.txt", rows);
+  return rows;
 }
 
-void BindAllTables() { NotBuilt("data::BaseData: the Setting of the row classes"); }
+Array<Ref<data::EventData>> AdjustEventRows(const Array<Ref<data::EventData>>& rows) {
+  return main::AppData::AdjustDataList(rows, main::AppData::DATA_EVENT);
+}
+
+// In the order of the binding step; the bindings of the match and of the town's people come with
+// their own classes.
+void BindAllTables() {
+  data::AsEventData::Setting();
+  data::ClubActivityData::Setting();
+  data::DevelItemData::Setting();
+  data::FaceImgData::Setting();
+  data::MagicPotRecipeData::Setting();
+  data::CharacterData::Setting();
+  data::CharaSebSetData::Setting();
+  data::CharaFukidashiData::Setting();
+  data::ItemData::Setting();
+  data::BusinessActionData::Setting();
+}
 
 }  // namespace quilmar::form::boot

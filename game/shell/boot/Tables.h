@@ -22,6 +22,7 @@ void LoadAllTables(pivra::morla::util::JarInflater& archive, main::AppData& hub,
                    const std::function<void()>& step);
 // The rows of the event table in file order, before they are put in id order.
 Array<Ref<data::EventData>> LoadEventRows(pivra::morla::util::JarInflater& archive);
+Array<Ref<data::EventData>> AdjustEventRows(const Array<Ref<data::EventData>>& rows);
 // The rows of an entry: its text cut at every line feed, nothing trimmed, empty rows kept; a
 // missing entry fails the load.
 Array<String> ReadRows(pivra::morla::util::JarInflater& archive, const String& entry);

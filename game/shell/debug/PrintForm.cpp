@@ -24,13 +24,16 @@ constexpr int COLOR_CREATED = 0xFF0000;
 
 }  // namespace
 
-PrintForm::PrintForm() : FormBase(AppData::FORMID_PRINT) {}
+PrintForm::PrintForm() : MyFormBase(AppData::FORMID_PRINT) {}
 
-bool PrintForm::Init() { return true; }
+bool PrintForm::Init() {
+  apdat_ = AppData::GetInstance();
+  runtime_ = java::lang::JRuntime::GetRuntime();
+  return true;
+}
 
 void PrintForm::DrawNum(Graphics& g, int value, int x, int y, int w) {
-  const Ptr<AppData> apdat = AppData::GetInstance();
-  if (apdat->resComNumber2_ && apdat->resComNumber2_->seb && apdat->resComNumber2_->seb[0]) {
+  if (apdat_->resComNumber2_ && apdat_->resComNumber2_->seb && apdat_->resComNumber2_->seb[0]) {
     NotBuilt("AppData::DrawNumImage2");
     return;
   }
@@ -63,7 +66,7 @@ void PrintForm::Draw(Graphics& g) {
   if (Config::SHOW_MEM) {
     g.SetColor(AppData::COLOR_BLACK);
     g.DrawRect(static_cast<float>(x - 1), 3, 43, 13);
-    const auto freeKb = static_cast<int>(java::lang::JRuntime::GetRuntime()->FreeMemory() / 1024);
+    const auto freeKb = static_cast<int>(runtime_->FreeMemory() / 1024);
     DrawNum(g, freeKb, x, 10, 42);
     x += 47;
   }

@@ -1,10 +1,17 @@
 #pragma once
 
-#include "framework/app/form/FormBase.h"
 #include "framework/foundation/Core.h"
+#include "game/shell/form/MyFormBase.h"
 
 namespace pivra::morla::ui {
 class Graphics;
+}
+
+namespace java::lang {
+class JRuntime;
+}
+namespace quilmar::main {
+class AppData;
 }
 
 namespace quilmar::form {
@@ -13,10 +20,8 @@ namespace ui = pivra::morla::ui;
 
 // A one-line bar of diagnostics across the top: frame rate, free memory and the drawing counters.
 // The form manager draws it after all other forms once a build hands it over.
-class PrintForm final : public pivra::morla::form::FormBase {
+class PrintForm final : public MyFormBase {
  public:
-  using Graphics = pivra::morla::ui::Graphics;
-
   PrintForm();
 
   String GetTypeName() const override { return "PrintForm"; }
@@ -28,6 +33,8 @@ class PrintForm final : public pivra::morla::form::FormBase {
   void Draw(Graphics& g) override;
   void DrawNum(ui::Graphics& g, int value, int x, int y, int w);
 
+  Ptr<main::AppData> apdat_;
+  Ptr<java::lang::JRuntime> runtime_;
   int loop_ = 0;
 
  private:

@@ -132,6 +132,14 @@ String AppData::CGI(int slot) {
          "&ver=" + String::Of(APPLI_VERSION);
 }
 
+Array<String> AppData::SOUND_FILENAME(int row) {
+  Array<String> files(row == 0 ? SOUND_FILENAME_BGM.Length() : SOUND_FILENAME_SE.Length());
+  for (int i = 0; i < files.Length(); i++) {
+    files[i] = row == 0 ? SOUND_FILENAME_BGM[i] : SOUND_FILENAME_SE[i];
+  }
+  return files;
+}
+
 Array<String> AppData::ResourceFileList() {
   Array<String> files(RSRES_END);
   for (int i = 0; i < RSRES_END; i++) files[i] = RSFILENAMESS[1][i];

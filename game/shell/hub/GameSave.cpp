@@ -39,7 +39,7 @@ void AppData::NewGame(int slot, const String& /*name*/, bool isGameStart) {
   // Cuts what the previous play left: delayed events, facilities and the map.
   delayEvents_ = Vector<Ref<game::DelayEvent>>();
   camera->Init();
-  udat_->Clear_tenantList();
+  udat_->tenantList_.RemoveAllElements();
   game::Map::CreateMap();
   if (isGameStart) ClearFacilityBubbles();
   ClearPopupsAndEffects();

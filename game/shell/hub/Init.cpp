@@ -15,6 +15,7 @@
 #include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/boot/BootForm.h"
+#include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "platform/Machine.h"
@@ -84,8 +85,8 @@ void AppData::Init() {
   udat_ = game::UserData::GetInstance();
   canvas_ = Canvas::GetInstance();
   platform_ = IApplication::GetProperty("microedition.platform");
-  // The framework derives its service addresses from the package address.
-  NotBuilt("Config::Init");
+  // The package address is absent here, as on every phone.
+  Config::Init(IApplication::GetProperty("MIDlet-Jar-URL"));
   try {
     RecordStore::SetPreferenceMode(true);
     if (!RecordStore::Setup()) RecordStore::CreateRecordStore();
@@ -97,6 +98,7 @@ void AppData::Init() {
   Encrypter::SetEncryptionKey(RecordKey());
   RecordStore::PreferencesToFile();
   if (!Config::DEBUG || Config::PTW) AssetReader::SetSecurity(AssetSecurityTable(), true);
+  surface::SurfaceManager::Setup();
   ProbeAlphaRect();
   frmBoot_ = MakeRef<form::BootForm>();
   frmTitle_ = MakeRef<form::TitleForm>();

@@ -9,7 +9,9 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
+#include "game/town/Group.h"
 #include "game/town/Map.h"
+#include "game/town/Tenant.h"
 
 // The 34 blocks of the game record, each written into a stream of its own: objects write their
 // own record, lists an int count and each element, tables an int16 row count and each row.
@@ -109,13 +111,19 @@ void AppData::AfterLoad() {
   game::Map::Proc_updateMapchip("LoadGame", true);
   game::Map::Set_zooWallInfo(false);
   game::Map::Init_guestRouteCache();
-  NotBuilt("Tenant::Check_debug_noDraw, TenantData::Check_cookTenant, Group, OrganizationData");
+  game::Tenant::Check_debug_noDraw();
+  NotBuilt("TenantData::Check_cookTenant");
+  game::Group::Proc_checkDeleteGroupAll(true);
+  NotBuilt("OrganizationData::Check_nextOrganizationAppear");
   if (udat_->Get_cameraScalePinch() == 0) udat_->Set_cameraScalePinch(120);
   Play_bgmMain();
   if (udat_->Get_paramValue(game::UserData::PARAMI_CAMERASCALE_GAMEFORM) == 0) {
     udat_->Set_paramValue(game::UserData::PARAMI_CAMERASCALE_GAMEFORM, 100);
   }
-  NotBuilt("GameForm::SetScale");
+  const Ptr<form::GameForm> town = frmGame_;
+  if (!town->finish_init_) town->Init();
+  town->SetScale(udat_->Get_paramValue(game::UserData::PARAMI_CAMERASCALE_GAMEFORM));
+  town->Set_allDraw(2);
   canvas_->SetLinearFilterEnable(Is_qualityDraw());
   Log::Info("LoadGame complete");
 }

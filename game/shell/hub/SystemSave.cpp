@@ -37,21 +37,31 @@ Array<Bytes> EmptyArrays(int count) {
   return arrays;
 }
 
-}  // namespace
-
-Ref<Property> AppData::NewSystemRecord() {
-  return MakeRef<Property>(Array<Ref<Property>>(0), ArrayOf(defSysSaveI_), ArrayOf(defSysSaveL_),
-                           ArrayOf(defSysSaveS_), EmptyArrays(SYSSAVEB_NUM));
-}
-
 // The sub-record of the event counters has an absent int section, so that a load takes every
 // stored counter whatever the number of events.
+Array<Ref<Property>> EventCounterRecord() {
+  Array<Ref<Property>> pros(AppData::SAVEP_NUM);
+  pros[AppData::SAVEP_EVENT_NUM] = MakeRef<Property>(
+      Array<Ref<Property>>(0), nullptr, Array<int64_t>(0), Array<String>(0), Array<Bytes>(0));
+  return pros;
+}
+
+}  // namespace
+
+const Array<Ref<Property>> AppData::defSysSaveP_(0);
+const Array<Bytes> AppData::defSysSaveB_ = EmptyArrays(SYSSAVEB_NUM);
+const Array<Ref<Property>> AppData::defSaveP_ = EventCounterRecord();
+const Array<Bytes> AppData::defSaveB_ = EmptyArrays(SAVEB_NUM);
+
+// Copies of the defaults, nested records and byte arrays included.
+Ref<Property> AppData::NewSystemRecord() {
+  return MakeRef<Property>(defSysSaveP_, ArrayOf(defSysSaveI_), ArrayOf(defSysSaveL_),
+                           ArrayOf(defSysSaveS_), defSysSaveB_);
+}
+
 Ref<Property> AppData::NewGameRecord() {
-  Array<Ref<Property>> pros(SAVEP_NUM);
-  pros[SAVEP_EVENT_NUM] = MakeRef<Property>(Array<Ref<Property>>(0), nullptr, Array<int64_t>(0),
-                                            Array<String>(0), Array<Bytes>(0));
-  return MakeRef<Property>(pros, ArrayOf(defSaveI_), ArrayOf(defSaveL_), ArrayOf(defSaveS_),
-                           EmptyArrays(SAVEB_NUM));
+  return MakeRef<Property>(defSaveP_, ArrayOf(defSaveI_), ArrayOf(defSaveL_), ArrayOf(defSaveS_),
+                           defSaveB_);
 }
 
 void AppData::InitSystemSaveData() {

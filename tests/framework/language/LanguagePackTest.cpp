@@ -47,7 +47,8 @@ constexpr const char* FRENCH =
     "\"@scale\",\"90%\"\n"
     "\"#00001\",\"Bonjour\"\n"
     "\"#00002\",\"Masque \"\"rouge\"\"\"\n"
-    "\"#00003\",\"Retour\"\n";
+    "\"#00003\",\"Retour\"\n"
+    "\"#00004\",\"Connexion\"\n";
 
 std::string PackageFolder() {
   char folderTemplate[] = "/tmp/quilmar-pack-XXXXXX";
@@ -58,24 +59,66 @@ std::string PackageFolder() {
         .write(reinterpret_cast<const char*>(data.begin()), data.Length());
   };
   put("language_pack_template_en.txt",
-      Utf8("1,text,0-1,Good morning\n2,text,1-1,Red Mask\n3,softkey,0-1,Back\n"));
+      Utf8("1,text,0-1,Good morning\n2,text,1-1,Red Mask\n3,softkey,0-1,Back\n"
+           "4,lib.language,0-0,Connecting\n5,lib.language,1-0,OK\n"));
+  put("language_pack_template_ja.txt",
+      Utf8("1,text,0-1,おはよう\n2,text,1-1,赤仮面\n3,softkey,0-1,戻る\n"
+           "4,lib.language,0-0,通信中\n5,lib.language,1-0,了解\n"));
   put("xls.dat", Archive({{"text.txt", "おはよう\tGood morning\n赤仮面\tRed Mask\n"},
                           {"softkey.txt", "戻る\tBack\n"}}));
   put("language_pack_format.txt", Utf8("text,10,9\nsoftkey,10,9"));
-  put("language.dat", Archive({{"french.csv", FRENCH}}));
+  put("language.dat",
+      Archive({{"french.csv", FRENCH},
+               {"simplified.csv", "\"@language\",\"zh-CN\"\n\"#00001\",\"早上好\"\n"},
+               {"traditional.csv", "\"@language\",\"zh-TW\"\n\"#00001\",\"早安\"\n"}}));
   return folder;
 }
 
 class LanguagePackTest : public test::MachineTest {
  protected:
-  LanguagePackTest() : MachineTest({.packageFolder = PackageFolder()}) {}
+  explicit LanguagePackTest(const std::string& language = "en", const std::string& country = "US")
+      : MachineTest({.language = language, .country = country, .packageFolder = PackageFolder()}) {}
   ~LanguagePackTest() override { std::filesystem::remove_all(machine.files().PackageFolder()); }
 };
+
+// The base language is settled once in a process, as ctest runs each case.
+class JapanesePackTest : public LanguagePackTest {
+ protected:
+  JapanesePackTest() : LanguagePackTest("ja", "JP") {}
+};
+
+class SingaporePackTest : public LanguagePackTest {
+ protected:
+  SingaporePackTest() : LanguagePackTest("zh", "SG") {}
+};
+
+TEST_F(SingaporePackTest, ChineseOfSingaporeIsTheSimplifiedScript) {
+  Language::Init();
+  EXPECT_EQ(Language::GetLanguageCode(), String("zh-CN"));
+  EXPECT_EQ(Language::LT("おはよう"), String("早上好"));
+}
+
+TEST_F(JapanesePackTest, AFailedSwitchLeavesTheLanguageAsItWas) {
+  Language::Init();
+  ASSERT_TRUE(Language::SetLanguagePack(Language::PIVRA_JAPANESE, nullptr, false));
+  ASSERT_TRUE(Language::Japanese());
+  // The pack would have put English under it; failing, it leaves Japanese.
+  EXPECT_FALSE(Language::SetLanguagePack("broken.csv", Utf8("\"#00600\",\"x\"\n"), false));
+  ExpectError("text #600");
+  EXPECT_TRUE(Language::Japanese());
+  EXPECT_EQ(Language::GetLanguageCode(), String("ja-JP"));
+  EXPECT_EQ(Language::GetLanguagePackFile(), Language::PIVRA_JAPANESE);
+
+  ASSERT_TRUE(Language::SetLanguagePack("french.csv", nullptr, false));
+  EXPECT_FALSE(Language::Japanese());  // every pack lies over English
+  EXPECT_EQ(Language::LT("おはよう"), String("Bonjour"));
+}
 
 TEST_F(LanguagePackTest, AThirdLanguageLoadsAndSwitches) {
   Language::Init();
   ASSERT_TRUE(Language::SetLanguagePack(Language::PIVRA_ENGLISH, nullptr, false));
   EXPECT_EQ(Language::LT("おはよう"), String("Good morning"));
+  EXPECT_EQ(Language::LT("通信中"), String("Connecting"));
 
   ASSERT_TRUE(Language::SetLanguagePack("french.csv", nullptr, false));
   EXPECT_EQ(Language::GetLanguageCode(), String("fr-FR"));
@@ -83,6 +126,9 @@ TEST_F(LanguagePackTest, AThirdLanguageLoadsAndSwitches) {
   EXPECT_EQ(Language::LT("おはよう"), String("Bonjour"));
   EXPECT_EQ(Language::LT("赤仮面"), String("Masque \"rouge\""));
   EXPECT_EQ(Language::LT("戻る"), String("Retour"));
+  // The framework's own texts: in the pack's words, or in English where it has none.
+  EXPECT_EQ(Language::LT("通信中"), String("Connexion"));
+  EXPECT_EQ(Language::LT("了解"), String("OK"));
   const Array<String> folders = Language::GetLanguagePackFolders();
   ASSERT_EQ(folders.Length(), 2);
   EXPECT_EQ(folders[1], String("fr"));
@@ -93,9 +139,32 @@ TEST_F(LanguagePackTest, AThirdLanguageLoadsAndSwitches) {
   EXPECT_EQ(Language::GetLanguageCode(), String("fr-FR"));
   EXPECT_EQ(Language::LT("おはよう"), String("Bonjour"));
 
+  // A pack without the framework's texts does not keep the words of the one before.
+  const char* german = "\"@language\",\"de-DE\"\n\"#00001\",\"Guten Morgen\"\n";
+  ASSERT_TRUE(Language::SetLanguagePack("german.csv", Utf8(german), false));
+  EXPECT_EQ(Language::LT("おはよう"), String("Guten Morgen"));
+  EXPECT_EQ(Language::LT("通信中"), String("Connecting"));
+
   ASSERT_TRUE(Language::SetLanguagePack(Language::PIVRA_ENGLISH, nullptr, false));
   EXPECT_EQ(Language::LT("おはよう"), String("Good morning"));
+  EXPECT_EQ(Language::LT("通信中"), String("Connecting"));
   EXPECT_EQ(Language::GetLanguageCode(), String("en-US"));
+}
+
+TEST_F(LanguagePackTest, NumberedNamesAreTranslatedOnce) {
+  const String templateText =
+      "10,text,0-1,ゴリラ1\n11,text,1-1,ゴリラ2\n12,text,2-1,トラ\n13,text,3-1,トラ4\n"
+      "14,text,4-1,トラ\n";
+  const String pack =
+      "\"@title\",\"Test\"\n\"#00010\",\"Gorilla 1\"\n\"#00011\",\"whatever\"\n"
+      "\"#00012\",\"Tiger\"\n\"#00013\",\"Tiger 4\"\n\"#00014\",\"Tiger again\"\n";
+  String footer, original, copy;
+  Language::OptimizeLanguagePack(pack, templateText, footer, original, copy, false);
+  EXPECT_EQ(original,
+            String("\"@title\",\"Test\"\n\"#00010\",\"Gorilla 1\"\n"
+                   "\"#00011\",\"=MID(#00010,1,-1)&'2'\"\n\"#00012\",\"Tiger\"\n"
+                   // The first tiger has no number to cut off: the fourth keeps its own words.
+                   "\"#00013\",\"Tiger 4\"\n\"#00014\",\"=#00012\"\n"));
 }
 
 TEST(PackRows, RowsFormulasAndCycles) {

@@ -74,4 +74,17 @@ TEST_F(LayoutRulesTest, ATextWithoutBlocksSpansNothing) {
   EXPECT_EQ(rect.Width, 0);
 }
 
+TEST_F(LayoutRulesTest, ANewDrawingScaleLaysOutToFitAgain) {
+  TextLayout layout;  // shrinks to fit, as outside Japanese
+  layout.SetSize(90, 30);
+  layout.SetText("The challenger climbs to the top rope and waves to the whole arena.");
+  ASSERT_LE(layout.GetHeight(), 31);
+  layout.Flush();
+  g_.Scale(50);
+  layout.Draw(g_, 0, 0);
+  EXPECT_LE(layout.GetHeight(), 31);
+  EXPECT_TRUE(layout.IsEnd());  // still whole after the new layout
+  g_.Scale(100);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "framework/storage/files/Storage.h"
 #include "framework/storage/masked/SecureNumber.h"
+#include "framework/storage/masked/XNumber.h"
 #include "framework/storage/records/SecureProperty.h"
 #include "framework/storage/records/XProperty.h"
 #include "tests/framework/storage/Bytes.h"
@@ -14,6 +15,7 @@ namespace {
 
 using pivra::morla::io::Storage;
 using pivra::morla::secure::XProperty;
+using pivra::morla::util::SecureByte;
 using pivra::morla::util::SecureLong;
 using pivra::morla::util::SecureProperty;
 using test::Ascii;
@@ -42,6 +44,24 @@ TEST(Masked, AReadBesideWritesSeesOneOfTheWrittenNumbers) {
   done = true;
   threads[2].join();
   EXPECT_EQ(torn, 0);
+}
+
+TEST(Masked, SteppingWrapsAtTheWidthAndFloatsKeepTheirBits) {
+  SecureByte small(127);
+  ++small;
+  EXPECT_EQ(small.Get(), -128);
+  pivra::morla::secure::XShort shortOne(32767);
+  shortOne++;
+  EXPECT_EQ(static_cast<int16_t>(shortOne), -32768);
+  const pivra::morla::secure::XFloat third(1.0f / 3);
+  EXPECT_EQ(static_cast<float>(third), 1.0f / 3);
+  const pivra::morla::secure::XInt cut(pivra::morla::secure::XDouble(-2.9));
+  EXPECT_EQ(static_cast<int>(cut), -2);
+  // A copy of a SecureNumber is the same number; a plain assignment makes a new one.
+  const SecureLong shared(5);
+  const SecureLong alias = shared;
+  alias.Set(6);
+  EXPECT_EQ(shared.Get(), 6);
 }
 
 TEST(Masked, MaskedRecordsKeepEmptySlotsAndWritePlainBytes) {

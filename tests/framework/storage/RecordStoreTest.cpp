@@ -251,7 +251,8 @@ TEST(RecordStoreKill, AKilledWriterLeavesTheOldOrTheNewRecord) {
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::set<std::string> seen;
-  for (int run = 0; run < 12; run++) {
+  // Until both records have been seen torn off at least once each, whatever the load.
+  for (int run = 0; run < 40 && (run < 12 || seen.size() < 2); run++) {
     pid_t child;
     ASSERT_EQ(posix_spawn(&child, program.c_str(), &quiet, nullptr, argv, envp.data()), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 250));

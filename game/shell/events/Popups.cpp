@@ -1,0 +1,246 @@
+#include "framework/graphics/context/Graphics.h"
+#include "framework/language/Language.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/text/TextLayout.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/items/MagicPotRecipeData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/TagData.h"
+#include "game/data/story/PopupData.h"
+#include "game/data/wrestlers/TrainingData.h"
+#include "game/screens/GameView.h"
+#include "game/shell/AppData.h"
+#include "game/shell/form/MyFormBase.h"
+#include "game/shell/surface/SurfaceManager.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/town/GameUtil.h"
+
+namespace quilmar::main {
+
+using form::SubForm;
+using pivra::morla::ui::TextLayout;
+
+namespace {
+
+constexpr int POPUP_NEW_OFFER = 16, POPUP_MATCH_DAY = 22, POPUP_TOURNAMENT_WON = 20;
+constexpr int SE_POPUP = 9;
+constexpr int IMG_BTMBAR02 = 66;  // the second shared pack
+constexpr int SLIDE = 8;          // frames of the slide in and of the slide out
+constexpr int FULL_HEIGHT[] = {24, 22};
+
+Ref<TextLayout> Layout(const String& text) {
+  auto layout = MakeRef<TextLayout>();
+  layout->SetColor(AppDataToolkit::Graphics::GetColorOfRGB(30, 30, 30));
+  layout->SetText(text);
+  layout->Flush();
+  return layout;
+}
+
+int Black() { return AppDataToolkit::Graphics::GetColorOfRGB(0, 0, 0); }
+
+}  // namespace
+
+void AppDataToolkit::AddPopupMessage(int id, const String& args) {
+  AddPopupMessage(id, args, Hub().popupData_[id]->wait_);
+}
+
+void AppDataToolkit::AddPopupMessage(int id, const String& args, int wait) {
+  const auto& row = Hub().popupData_[id];
+  // One notice of a new offer is enough.
+  if (row->id_ == POPUP_NEW_OFFER && Cheack_existPopup(POPUP_NEW_OFFER)) return;
+  auto entry = MakeRef<PopupMessage>();
+  entry->layout = Layout(form::MyFormBase::LT(row->str_, args));
+  entry->id = id;
+  entry->counter = -wait;
+  entry->time = row->dispTime_;
+  popupMessages_.AddElement(entry);
+}
+
+void AppDataToolkit::AddPopupMessage(int id, const String& msg, int wait, int time) {
+  auto entry = MakeRef<PopupMessage>();
+  entry->layout = Layout(msg);
+  entry->id = id;
+  entry->counter = wait;
+  entry->time = time;
+  popupMessages_.AddElement(entry);
+}
+
+void AppDataToolkit::AddPopuupMessage_icon(int id, const String& args, int addWait,
+                                           const Array<Array<int>>& param, int dataId, int value1) {
+  const auto& row = Hub().popupData_[id];
+  auto entry = MakeRef<PopupMessage>();
+  entry->layout = Layout(form::MyFormBase::LT(row->str_, args));
+  entry->id = id;
+  // Waits like every other popup, so that it slides in with its sound.
+  entry->counter = -(addWait + row->wait_);
+  entry->time = row->dispTime_;
+  entry->icon = true;
+  entry->param = param;
+  entry->dataId = dataId;
+  entry->value1 = value1;
+  popupMessages_.AddElement(entry);
+}
+
+bool AppDataToolkit::Cheack_existPopup(int id) { return GetExistPopupNum(id) > 0; }
+
+int AppDataToolkit::GetExistPopupNum(int id) {
+  int count = 0;
+  for (int i = 0; i < popupMessages_.Size(); i++) {
+    if (popupMessages_.ElementAt(i)->id == id) count++;
+  }
+  return count;
+}
+
+void AppDataToolkit::RemovePopupMessages(int id) {
+  for (int i = popupMessages_.Size() - 1; i >= 0; i--) {
+    if (popupMessages_.ElementAt(i)->id == id) popupMessages_.RemoveElementAt(i);
+  }
+}
+
+void AppDataToolkit::ClearPopupMessages() { popupMessages_.RemoveAllElements(); }
+
+void AppDataToolkit::Update_popupMessage() {
+  for (int i = 0; i < popupMessages_.Size(); i++) {
+    auto entry = popupMessages_.ElementAt(i);
+    if (entry->counter < 0) entry->counter++;
+  }
+  // Only the first two are shown; the newer of them is updated first.
+  for (int p = std::min(popupMessages_.Size(), 2) - 1; p >= 0; p--) {
+    auto entry = popupMessages_.ElementAt(p);
+    if (entry->counter < 0) continue;
+    if (entry->counter++ == 0) {
+      const auto udat = game::UserData::GetInstance();
+      const bool matchDayNotice =
+          entry->id == POPUP_MATCH_DAY && udat->Is_matchEntryState(1) && udat->Is_matchDay(1);
+      if (!matchDayNotice) Hub().PlaySe(SE_POPUP);
+    }
+    if (entry->counter > entry->time + 2 * SLIDE) popupMessages_.RemoveElementAt(p);
+  }
+}
+
+void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom) {
+  const int lineBottom = bottom;
+  const int shown = std::min(popupMessages_.Size(), 2);
+  for (int p = shown - 1; p >= 0; p--) {
+    const auto entry = popupMessages_.ElementAt(p);
+    const int c = entry->counter;
+    drawPopupMessage_heights[p] = 0;
+    if (c <= 0) continue;
+    const int full = FULL_HEIGHT[p];
+    int height = full;
+    if (c < SLIDE + 1) {
+      height = game::GameUtil::RateConvert(c, 0, SLIDE, 0, full, true);
+    } else if (c >= entry->time + SLIDE) {
+      height = game::GameUtil::RateConvert(c, entry->time + SLIDE, entry->time + 2 * SLIDE, full, 0,
+                                           true);
+    }
+    drawPopupMessage_heights[p] = height;
+    bottom -= std::max(height, 0);
+  }
+  int vx = 0, vy = 0, vw = 0, vh = 0, gw = 0, gh = 0;
+  game::UserData::GetInstance()->Set_formViewInfo(vx, vy, vw, vh, gw, gh);
+  g.ClipRect(vx, vy, vw, lineBottom - vy, true);
+  const Finally popClip([&g] { g.PopClip(); });
+  for (int p = shown - 1; p >= 0; p--) {
+    const auto entry = popupMessages_.ElementAt(p);
+    if (entry->counter <= 0 || drawPopupMessage_heights[p] <= 0) continue;
+    Draw_helpMessage(g, entry->id, entry->layout->GetText(), bottom, entry);
+    bottom += drawPopupMessage_heights[p];
+  }
+}
+
+void AppDataToolkit::Draw_helpMessage(Graphics& g, int popupId, const String& text, int y,
+                                      const Ref<PopupMessage>& objs) {
+  const int width = DrawHelpBar(g, popupId, text, y, objs, false, 0);
+  DrawHelpBar(g, popupId, text, y, objs, true, width);
+}
+
+int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, int y,
+                                const Ref<PopupMessage>& objs, bool draw, int width) {
+  AppData& hub = Hub();
+  const auto view = surface::SurfaceManager::view_;
+  const int s = view ? view->GetSideSoftWidth() : 0;
+  const int gameWidth = view ? view->GetGameWidth() : 240;
+  const int room = gameWidth - 2 * s - 4 + (s == 0 ? 4 : 0);
+  if (draw) {
+    Draw_extendImg_yoko2(g, hub.resVessaCom_->img[IMG_BTMBAR02], s, y, width, 24, {0, 0, 32, 24},
+                         {32, 0, 200, 24}, {232, 0, 8, 24}, true, 1);
+    const auto& row = popupId >= 0 ? hub.popupData_[popupId] : nullptr;
+    SubForm::Draw_windowChara(g, row ? row->windowCharaId_ : 0, row ? row->windowCharaSeb_ : 0,
+                              s + 13, y + 27);
+  }
+  const int x0 = s + 35;
+  const int iconY = y + 4;
+  const int dataId = objs && objs->icon ? objs->dataId : 0;
+  auto textAt = [y](int f) { return y + 6 + (13 - f) / 2; };
+
+  if (popupId == POPUP_TOURNAMENT_WON) {
+    const int f = SubForm::Get_strFitLen_fontSize(g, text, 12, room - 56, 7);
+    const auto& org = hub.organizationData_[dataId];
+    const auto& winner = hub.characterData_[objs ? objs->value1 : 0];
+    const String first = pivra::morla::util::Language::LT("<0>は", org->Get_tournament_name(0));
+    const String second =
+        pivra::morla::util::Language::LT("<co=2a34f8><0></co>選手が優勝!", winner->Get_name(0));
+    const int firstLen = SubForm::Get_strLen(g, first, f);
+    if (draw) {
+      const int secondLen = SubForm::Get_strLen(g, second, f);
+      SubForm::DrawString2_colorAndFontSize(g, first, x0, textAt(f), Black(), f, 1);
+      winner->Draw_faceIcon2(g, x0 + firstLen + 1, iconY, 1, 0, 1, 0, false);
+      SubForm::DrawString2_colorAndFontSize(g, second, x0 + firstLen + secondLen + 18, textAt(f),
+                                            Black(), f, 4);
+    }
+    return std::min(room, x0 + SubForm::Get_strLen(g, text, f) + 18 + 8);
+  }
+
+  int iconWidth = 0;
+  switch (popupId) {
+    case 1:
+    case 11:
+    case 21:
+    case 25: {
+      const auto& wrestler = hub.characterData_[dataId];
+      const int team = popupId == 11 ? wrestler->Get_maskTeamId(0) : 0;
+      if (draw) wrestler->Draw_faceIcon2(g, x0, iconY, 1, team, 1, 0, false);
+      iconWidth = 16;
+      break;
+    }
+    case 8:
+    case 9:
+      if (draw) hub.itemData_[dataId]->Draw_icon(g, x0, iconY, false, false);
+      iconWidth = 16;
+      break;
+    case 12: {
+      const auto& tag = hub.tagData_[dataId];
+      if (draw) tag->Draw_faceIcon(g, x0, iconY, 1, 0, true, 7, false);
+      iconWidth = 7 * tag->Get_charaNum() + 9;
+      break;
+    }
+    case 13:
+    case 15:
+      if (draw) hub.organizationData_[dataId]->Draw_ownerIcon(g, x0, iconY, 1);
+      iconWidth = 16;
+      break;
+    case 18: {
+      const auto& training = hub.trainingData_[dataId];
+      iconWidth = 16;
+      if (draw) {
+        training->Draw_icon(g, x0, iconY);
+        if (training->icon_ == 0) iconWidth = SubForm::Get_drawStrHpLen();
+      }
+      break;
+    }
+    case 23:
+      if (draw) hub.magicPotRecipeData_[dataId]->Draw_icon(g, x0, iconY);
+      iconWidth = 16;
+      break;
+    default: break;
+  }
+  const int textX = iconWidth > 0 ? x0 + iconWidth + 3 : x0;
+  const int f = SubForm::Get_strFitLen_fontSize(g, text, 12, room - iconWidth - 40, 7);
+  if (draw) SubForm::DrawString2_colorAndFontSize(g, text, textX, textAt(f), Black(), f, 1);
+  return std::min(room, textX + SubForm::Get_strLen(g, text, f) + 8);
+}
+
+}  // namespace quilmar::main

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/host/Host.h"
+#include "framework/services/native/ScriptedPlugin.h"
+#include "framework/storage/records/Property.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/shell/AppData.h"
+#include "game/shell/app/Main.h"
+#include "game/shell/boot/BootForm.h"
+#include "tests/support/MachineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pivra::morla::form::FormManagerBase;
+using pivra::morla::host::Host;
+using pivra::morla::io::RecordStore;
+using pivra::morla::native::ScriptedPlugin;
+using quilmar::form::BootForm;
+using quilmar::main::AppData;
+using quilmar::main::Main;
+
+// The packaged files of the build, copied so that a test may take one away.
+fs::path CopyPackage(const fs::path& to) {
+  const fs::path from =
+      fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/quilmar";
+  fs::copy(from, to, fs::copy_options::recursive);
+  return to;
+}
+
+class BootTest : public test::MachineTest {
+ protected:
+  static platform::HeadlessOptions Options(const std::string& package) {
+    return {.width = 480, .height = 560, .graphics = Drawing::Counted, .packageFolder = package};
+  }
+  explicit BootTest(const std::string& package = "") : MachineTest(Options(package)) {}
+
+  Ref<ScriptedPlugin> player = MakeRef<ScriptedPlugin>();
+  Host StartGame() {
+    return Host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<Main>()); }, player);
+  }
+  // Frames until `done` holds, or false after the limit.
+  static bool StepUntil(Host& host, int limit, const std::function<bool()>& done) {
+    for (int frame = 0; frame < limit; frame++) {
+      if (!host.Step() || done()) return true;
+    }
+    return false;
+  }
+  static Ptr<BootForm> Boot() {
+    return AppData::Exists() ? Ptr<BootForm>(AppData::GetInstance()->frmBoot_) : nullptr;
+  }
+  bool Asked(const String& part) const {
+    for (const auto& dialog : player->dialogs) {
+      if (dialog.message.Contains(part) || dialog.title.Contains(part)) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(BootTest, ShowsTheLoadingScreenAndMakesTheSaveStore) {
+  Host host = StartGame();
+  ASSERT_TRUE(
+      StepUntil(host, 100, [] { return Boot() && Boot()->State() != BootForm::STATE_BOOT; }));
+  // A first start makes the system record with its defaults.
+  const Ptr<AppData> hub = AppData::GetInstance();
+  EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_VER], AppData::APPLI_VERSION);
+  EXPECT_TRUE(RecordStore::OpenRecordStore(AppData::RS_SYSTEM)->ExistRecord(AppData::RSSYS_AUTO2));
+  EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm()->GetId(), AppData::FORMID_BOOT);
+  host.Quit();
+  TakeErrors();
+}
+
+class MissingDataTest : public BootTest {
+ protected:
+  MissingDataTest() : BootTest(PackageWithout("Data/effect.dat")) {}
+  static std::string PackageWithout(const std::string& file) {
+    static const fs::path folder = fs::temp_directory_path() / "quilmar-missing-data";
+    fs::remove_all(folder);
+    CopyPackage(folder);
+    fs::remove(folder / file);
+    return folder.string();
+  }
+};
+
+TEST_F(MissingDataTest, EndsInTheLoadErrorAndTheGameEnds) {
+  testing::internal::CaptureStderr();
+  Host host = StartGame();
+  EXPECT_TRUE(StepUntil(host, 300, [&] { return !host.IsRunning(); })) << "the game went on";
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(Asked("読み込みに失敗しました。") || Asked("Could not read the data."));
+  // The title is the translated word in English too.
+  ASSERT_FALSE(player->dialogs.empty());
+  EXPECT_EQ(player->dialogs.back().title, "Error");
+  // One line for the player's report, whatever else the log holds.
+  EXPECT_NE(stderrText.find("quilmar: "), std::string::npos) << stderrText;
+  TakeErrors();
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/host/Host.h"
+#include "framework/services/native/ScriptedPlugin.h"
+#include "framework/storage/records/Property.h"
+#include "game/shell/AppData.h"
+#include "game/shell/app/Main.h"
+#include "tests/support/MachineTest.h"
+
+namespace {
+
+using pivra::morla::form::FormBase;
+using pivra::morla::form::FormManagerBase;
+using pivra::morla::host::Host;
+using pivra::morla::native::ScriptedPlugin;
+using quilmar::main::AppData;
+using quilmar::main::Main;
+
+// A screen whose first update fails.
+class FailingForm : public FormBase {
+ public:
+  FailingForm() : FormBase(AppData::FORMID_DEBUG) {}
+  String GetTypeName() const override { return "FailingForm"; }
+  bool Update() override { throw InvalidOperationException("the ring collapsed"); }
+};
+
+class FrameErrorTest : public test::MachineTest {
+ protected:
+  Host StartGame() {
+    return Host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<Main>()); }, player);
+  }
+  // Runs frames until the game has ended.
+  bool Fail(Host& host) {
+    host.Step();
+    FormManagerBase::GetInstance()->Push(MakeRef<FailingForm>());
+    for (int frame = 0; frame < 100; frame++) {
+      if (!host.Step()) return true;
+    }
+    return false;
+  }
+  Ref<ScriptedPlugin> player = MakeRef<ScriptedPlugin>();
+};
+
+TEST_F(FrameErrorTest, WithoutAPlayOnlyTheSupportMessageShows) {
+  Host host = StartGame();
+  const Ptr<AppData> hub = AppData::GetInstance();
+  EXPECT_TRUE(Fail(host)) << "the game went on";
+  // The support message, and no offer of a report.
+  ASSERT_FALSE(player->dialogs.empty());
+  EXPECT_TRUE(player->dialogs.back().message.Contains("contact support"));
+  for (const auto& dialog : player->dialogs) EXPECT_FALSE(dialog.message.Contains("report"));
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_ERROR], "");
+  TakeErrors();
+}
+
+TEST_F(FrameErrorTest, DuringAPlayTheErrorGoesIntoTheLogAndAReportIsOffered) {
+  Host host = StartGame();
+  const Ptr<AppData> hub = AppData::GetInstance();
+  host.Step();
+  hub->save_ = AppData::NewGameRecord();
+  hub->sysSave_->strs[AppData::SYSSAVES_ERROR] = String(std::string(10000, 'x'));
+  player->dialogAnswers.push_back(8);  // no
+  EXPECT_TRUE(Fail(host)) << "refusing the report ends the game";
+  const String log = hub->sysSave_->strs[AppData::SYSSAVES_ERROR];
+  EXPECT_LE(log.Length(), AppData::ERROR_LOG_MAX);
+  EXPECT_TRUE(log.Contains("ver127, InvalidOperationException: the ring collapsed:"));
+  EXPECT_TRUE(log.Contains("FailingForm\n"));
+  // The log was written with the system record.
+  const auto reader = MakeRef<AppData>();
+  ASSERT_TRUE(reader->LoadSystem());
+  EXPECT_EQ(reader->sysSave_->strs[AppData::SYSSAVES_ERROR], log);
+  ASSERT_FALSE(player->dialogs.empty());
+  EXPECT_FALSE(player->dialogs.back().buttons.empty());
+  TakeErrors();
+}
+
+}  // namespace
