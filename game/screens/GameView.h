@@ -26,8 +26,7 @@ class GameView : public pivra::morla::surface::SurfaceBase {
                        VALUE_USERGENDER = 0x110000, VALUE_MINIGAME_SELECT = 0x120000,
                        VALUE_TOUCHSCROLL = 0x130000, VALUE_CONFIG_MASK = 0x140000;
   // Touch-region kinds.
-  static constexpr int ID_DLGSEL = 3, ID_KEYCLICK = 4, ID_KEYDOWN = 6, ID_LIST = 10,
-                       ID_CAMERA = 17;
+  static constexpr int ID_DLGSEL = 3, ID_KEYCLICK = 4, ID_KEYDOWN = 6, ID_LIST = 10, ID_CAMERA = 17;
 
   static Ref<GameView> GetInstance() {
     NotBuilt("GameView::GetInstance");

@@ -265,7 +265,7 @@ class SubForm final : public MyFormBase,
   int frame2_ = 0;
   int loopCounter_ = 0;
   int x_ = 0, y_ = 0;
-  int udArrowCnt = 200;          // counts down to one full repaint
+  int udArrowCnt = 200;           // counts down to one full repaint
   int64_t touchInvalidTime_ = 0;  // ms from which touches are ignored for 500 ms
   bool isDrawEffect_ = false;
   FixedArray<int, 5> EFFECTCLIPPING_INFO{};  // on, x, y, w, h

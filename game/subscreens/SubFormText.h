@@ -19,8 +19,8 @@ struct SubFormText {
   // The standard text size, and the size that SetFontSize saves (English only).
   static inline int fontSize = 12;
 
-  static void DrawString_colorAndFontSize(Graphics& g, const String& str, int ox, int oy,
-                                          int color, int fontSize, int anchor);
+  static void DrawString_colorAndFontSize(Graphics& g, const String& str, int ox, int oy, int color,
+                                          int fontSize, int anchor);
   // Always laid out as rich text, so colour runs and line breaks apply.
   static void DrawString2_colorAndFontSize(Graphics& g, const String& str, int ox, int oy,
                                            int color, int fontSize, int anchor);
@@ -38,14 +38,16 @@ struct SubFormText {
                                                       int oy, int ow, int color1, int color2,
                                                       int fontSize, int anchor);
   // Bit 0 of dropShadow draws a faint copy 2 pixels down and right first.
-  static void DrawStringBold_colorAndFontSizeAndWidthAndOutline(
-      Graphics& g, const String& str, int ox, int oy, int ow, int color1, int color2, int fontSize,
-      float outlineWidth, int anchor, int outlineQuality, int dropShadow);
+  static void DrawStringBold_colorAndFontSizeAndWidthAndOutline(Graphics& g, const String& str,
+                                                                int ox, int oy, int ow, int color1,
+                                                                int color2, int fontSize,
+                                                                float outlineWidth, int anchor,
+                                                                int outlineQuality, int dropShadow);
   static void SetStringBoldOutline(int outlineQuality, float outlineWidth);
   // Draws at the fitted size, moved down by half the shrink; returns the size used.
   static int DrawString_colorAndFontSizeLimit(Graphics& g, const String& str, int ox, int oy,
-                                              int color, int initFontSize, int anchor,
-                                              int limitLen, int limitFontSize);
+                                              int color, int initFontSize, int anchor, int limitLen,
+                                              int limitFontSize);
   // The first size from initFontSize down to minFontSize whose width is below termLen; one
   // below the minimum when none fits; initFontSize itself when it is already below the minimum.
   static int Get_strFitLen_fontSize(Graphics& g, const String& str, int initFontSize, int termLen,

@@ -19,11 +19,11 @@ struct SubFormWidgets {
 
   // Each row grows a bottom message's touch rectangle by 20 pixels on every side.
   static constexpr FixedArray<FixedArray<int, 4>, 6> DLGSEL_TRECT{{{{-20, -20, 40, 40}},
-                                                                  {{-20, -20, 40, 40}},
-                                                                  {{-20, -20, 40, 40}},
-                                                                  {{-20, -20, 40, 40}},
-                                                                  {{-20, -20, 40, 40}},
-                                                                  {{-20, -20, 40, 40}}}};
+                                                                   {{-20, -20, 40, 40}},
+                                                                   {{-20, -20, 40, 40}},
+                                                                   {{-20, -20, 40, 40}},
+                                                                   {{-20, -20, 40, 40}},
+                                                                   {{-20, -20, 40, 40}}}};
   // Fireworks of the rank-up judgement: {x, y, first frame}; each burns for 16 frames.
   static constexpr int RANKUPJUDGE_FIREWORK_INDEX_X = 0, RANKUPJUDGE_FIREWORK_INDEX_Y = 1,
                        RANKUPJUDGE_FIREWORK_INDEX_TIME = 2;
@@ -48,7 +48,9 @@ struct SubFormWidgets {
   static int GetBoxFooterY(int y) { return y + 4; }
   static int Get_charaFukidashiAy() { return -51; }
   // A list cursor bobbing outwards for 3 of every 6 counts.
-  static void Draw_cursor(Graphics& g, int ox, int oy, int cnt) { Draw_cursor(g, ox, oy, cnt, true); }
+  static void Draw_cursor(Graphics& g, int ox, int oy, int cnt) {
+    Draw_cursor(g, ox, oy, cnt, true);
+  }
   static void Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRight);
   static void Draw_cursorDown(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*cnt*/) {}
 

@@ -48,7 +48,8 @@ int SubForm::Update_anime(bool keySelect, bool isAutoProcess) {
     a[ANIME_STEPCNT] = a[ANIME_STATECNT];
     a[ANIME_STEPTIME] = t;
     // A state that waits for a key stays open, once done, until a frame with the key.
-    if (done && animeBtmCursorStateList_ && animeBtmCursorStateList_.Contains(state) && !keySelect) {
+    if (done && animeBtmCursorStateList_ && animeBtmCursorStateList_.Contains(state) &&
+        !keySelect) {
       done = false;
     }
     return done && isAutoProcess ? Proc_animeState_nextOk(-1) : 0;
@@ -144,8 +145,8 @@ void SubForm::Update_anime_valueAnime(int updateCnt, const Array<int>& updateInd
     record[ANIME_VALUE_ADD_AY] = 0;
     switch (j) {
       case 1:
-        record[ANIME_VALUE_ADD_AY] = -static_cast<int>(GameUtil::GetParabolaValue(
-            VALUE_HOP_HEIGHT, VALUE_HOP_TIME, tj, true));
+        record[ANIME_VALUE_ADD_AY] = -static_cast<int>(
+            GameUtil::GetParabolaValue(VALUE_HOP_HEIGHT, VALUE_HOP_TIME, tj, true));
         break;
       case 3: value = GameUtil::RateConvert(tj, 0, VALUE_SLIDE_TIME, start, end, true); break;
       case 4: value = end; break;

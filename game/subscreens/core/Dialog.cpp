@@ -1,8 +1,8 @@
 // The dialog (type 1) and the wait screen (type 13): the game's one way to ask or tell something
 // in a window, and the invisible step that holds the stack for some frames.
 #include "framework/app/canvas/Canvas.h"
-#include "framework/app/input/Keys.h"
 #include "framework/app/form/FormManagerBase.h"
+#include "framework/app/input/Keys.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/text/TextLayout.h"
@@ -87,8 +87,8 @@ void SubForm::Draw_type_dialog(Graphics& g) {
                                          Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, false);
     }
     if (type_ == TYPE_SAVE && saveState_ == 1) {
-      DrawString_colorAndFontSize(g, LT("※このままお待ちください※"), 120, 121,
-                                  AppData::COLOR_BLACK, 8, Graphics::ANCHOR_CENTER);
+      DrawString_colorAndFontSize(g, LT("※このままお待ちください※"), 120, 121, AppData::COLOR_BLACK,
+                                  8, Graphics::ANCHOR_CENTER);
     }
   }
   if (!selectButtons_ || selectButtons_.Length() == 0) return;
@@ -97,12 +97,12 @@ void SubForm::Draw_type_dialog(Graphics& g) {
   for (int i = 0; i < n; i++) {
     if (!selectButtons_[i]) continue;
     const int x = 120 - (BUTTON_PITCH * n - 17) / 2 + BUTTON_PITCH * i;
-    const ButtonObjects objs{SYSTEMBUTTON_BASE_BUTTON, selectButtons_[i], 0,     BUTTON_W,
-                             BUTTON_PICTURE,           i == select_ ? 1 : 0,   type_};
-    systemButton_->Draw(g, static_cast<float>(x), BUTTON_Y,
-                        GetTouchCommand_select(surface::GameView::VALUE_SELECT | i, false, false, false,
-                                               false, -1),
-                        objs, true);
+    const ButtonObjects objs{SYSTEMBUTTON_BASE_BUTTON, selectButtons_[i],    0,    BUTTON_W,
+                             BUTTON_PICTURE,           i == select_ ? 1 : 0, type_};
+    systemButton_->Draw(
+        g, static_cast<float>(x), BUTTON_Y,
+        GetTouchCommand_select(surface::GameView::VALUE_SELECT | i, false, false, false, false, -1),
+        objs, true);
   }
 }
 
@@ -119,8 +119,9 @@ void SubForm::Update_type_dialog() {
     result_ = select_;
     if (dialogType_ == DIALOGTYPE_CONTINUE_DEVEL) {
       auto& manager = *FormManagerBase::GetInstance();
-      const auto current = manager.GetCurrentForm();
-      const bool onTown = current && current->GetId() == AppData::FORMID_GAME;
+      // The main screen is the bottom of the stack.
+      const bool onTown =
+          manager.GetFormsNum() > 0 && manager.GetForm(0)->GetId() == AppData::FORMID_GAME;
       if (result_ == 1 && !onTown) {
         // Back to the town; when the town is already the main screen the dialog only closes, so
         // windows queued under it in this frame still show.

@@ -138,8 +138,9 @@ void SubForm::Draw_effect(Graphics& g) {
   if (isDrawEffect_) return;
   const bool clip = Is_effectClip();
   if (clip) {
-    g.PushClip(static_cast<float>(EFFECTCLIPPING_INFO[1]), static_cast<float>(EFFECTCLIPPING_INFO[2]),
-               static_cast<float>(EFFECTCLIPPING_INFO[3]), static_cast<float>(EFFECTCLIPPING_INFO[4]));
+    g.PushClip(
+        static_cast<float>(EFFECTCLIPPING_INFO[1]), static_cast<float>(EFFECTCLIPPING_INFO[2]),
+        static_cast<float>(EFFECTCLIPPING_INFO[3]), static_cast<float>(EFFECTCLIPPING_INFO[4]));
   }
   const auto done = Finally([&] {
     if (clip) {
@@ -164,8 +165,9 @@ void SubForm::Draw_effect(Graphics& g) {
       case EFID_ICON_MOVE_PARABOLA: {
         const int time = e[2];
         const int x = GameUtil::RateConvert(c, 0, time, e[3], e[5], true);
-        const int y = e[4] + GameUtil::RateConvert(c, 0, time, 0, e[6] - e[4], true) -
-                      static_cast<int>(GameUtil::GetParabolaValue(static_cast<float>(e[7]), time, c, true));
+        const int y =
+            e[4] + GameUtil::RateConvert(c, 0, time, 0, e[6] - e[4], true) -
+            static_cast<int>(GameUtil::GetParabolaValue(static_cast<float>(e[7]), time, c, true));
         Draw_icon(g, x - 9, y - 9, e[8], e[9]);
         break;
       }

@@ -1,6 +1,6 @@
 #include "framework/app/canvas/Canvas.h"
-#include "framework/app/input/Keys.h"
 #include "framework/app/form/FormManagerBase.h"
+#include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/app/surface/TouchOption.h"
@@ -197,7 +197,8 @@ void SubForm::Touch_outWindow(Graphics& g) {
     }
   } else {
     const int top = h / 2 + OUTWINDOW_HALF;
-    if (h - top >= 1) GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, top, 240, h - top, soft2, strip());
+    if (h - top >= 1)
+      GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, top, 240, h - top, soft2, strip());
   }
 }
 

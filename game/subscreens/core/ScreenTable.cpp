@@ -12,7 +12,8 @@ namespace quilmar::form::subform {
 const ScreenOps* ScreenFor(int type) {
   switch (type) {
 #define SCREEN(type, ops) \
-  case SubForm::type: return &ops;
+  case SubForm::type:     \
+    return &ops;
 #define NOT_BUILT(type)
 #include "game/subscreens/core/Screens.def"
 #undef SCREEN
@@ -23,10 +24,11 @@ const ScreenOps* ScreenFor(int type) {
 
 const char* ScreenName(int type) {
   switch (type) {
-#define SCREEN(type, ops) \
-  case SubForm::type: return #type;
-#define NOT_BUILT(type) \
-  case SubForm::type: return #type;
+#define SCREEN(type, ops)           \
+  case SubForm::type: return #type; \
+      #define NOT_BUILT(type)       \
+  case SubForm::type:               \
+    return #type;
 #include "game/subscreens/core/Screens.def"
 #undef SCREEN
 #undef NOT_BUILT

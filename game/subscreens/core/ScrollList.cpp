@@ -92,8 +92,7 @@ void SubForm::Init_scrollList() {
   elementView_max_ = std::max(elementNum_, SCROLLLIST_ROWS);
   drawAreaH_ = SCROLLLIST_AREA_H;
   const int rows = elementView_max_ / elementView_w_;
-  listAreaH_ = elementNum_ < SCROLLLIST_ROWS ? SCROLLLIST_AREA_H
-                                             : rows * SCROLLLIST_ROW_H + 5;
+  listAreaH_ = elementNum_ < SCROLLLIST_ROWS ? SCROLLLIST_AREA_H : rows * SCROLLLIST_ROW_H + 5;
   touchScrollMin_ = listAreaH_ - SCROLLLIST_AREA_H;
 }
 
@@ -128,8 +127,8 @@ int SubForm::Update_scroolList(int elementH, int elementSpaceH, bool /*forceScro
                           : elementH * elementView_h_ + elementSpaceH * (elementView_h_ - 1);
   Glide(*this);
   touchScroll_ = Clamp(touchScroll_, -std::max(listAreaH_ - visible, 0), 0);
-  scrollValue_ = Clamp(Div(Abs(touchScroll_), elementH + elementSpaceH), 0,
-                       elementNum_ - elementView_h_);
+  scrollValue_ =
+      Clamp(Div(Abs(touchScroll_), elementH + elementSpaceH), 0, elementNum_ - elementView_h_);
   return 0;
 }
 
@@ -165,11 +164,10 @@ void SubForm::AddScrollListTouchH(Graphics& g, int x, int y, int w, int h, int l
 }
 
 int SubForm::UpdateKeyScroll(int scrollSize, int cellH, bool isPage, int selectMax, int offY) {
-  return UpdateKeyScroll2(scrollSize, cellH, isPage, selectMax, offY,
-                          canvas_->CheckKeyRepeat(KeyBits::KEY_LEFT),
-                          canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT),
-                          canvas_->CheckKeyRepeat(KeyBits::KEY_UP),
-                          canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN));
+  return UpdateKeyScroll2(
+      scrollSize, cellH, isPage, selectMax, offY, canvas_->CheckKeyRepeat(KeyBits::KEY_LEFT),
+      canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT), canvas_->CheckKeyRepeat(KeyBits::KEY_UP),
+      canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN));
 }
 
 int SubForm::UpdateKeyScroll2(int scrollSize, int cellH, bool isPage, int selectMax, int offY,

@@ -18,12 +18,12 @@ using pivra::morla::ui::ResourceManager;
 
 namespace {
 
-constexpr int SEB_LV = 60, IMG_HP = 124;                    // wrestling common
-constexpr int SEB_LV_MINI = 71;                             // number pack
-constexpr int IMG_MAX = 84, SEB_GET = 161;                  // the second shared set
-constexpr int IMG_NEWRECORD = 158;                          // first shared pack
-constexpr int SEB_LEVELUP = 13;                             // common pack
-constexpr int SHADOW_SRC = 25, SHADOW_DST = 230;            // the faint drop shadow
+constexpr int SEB_LV = 60, IMG_HP = 124;          // wrestling common
+constexpr int SEB_LV_MINI = 71;                   // number pack
+constexpr int IMG_MAX = 84, SEB_GET = 161;        // the second shared set
+constexpr int IMG_NEWRECORD = 158;                // first shared pack
+constexpr int SEB_LEVELUP = 13;                   // common pack
+constexpr int SHADOW_SRC = 25, SHADOW_DST = 230;  // the faint drop shadow
 constexpr int DIGIT_SET_SMALL_FIRST = 15, DIGIT_SET_SMALL_LAST = 17;
 
 AppData& Hub() { return *AppData::GetInstance(); }
@@ -52,7 +52,8 @@ void AtSize(Graphics& g, int size, Fn&& draw) {
 void SubFormText::DrawString_colorAndFontSize(Graphics& g, const String& str, int ox, int oy,
                                               int color, int fontSize, int anchor) {
   g.SetColor(color);
-  AtSize(g, fontSize, [&] { g.DrawString(str, static_cast<float>(ox), static_cast<float>(oy), anchor); });
+  AtSize(g, fontSize,
+         [&] { g.DrawString(str, static_cast<float>(ox), static_cast<float>(oy), anchor); });
 }
 
 void SubFormText::DrawString2_colorAndFontSize(Graphics& g, const String& str, int ox, int oy,
@@ -96,8 +97,7 @@ void SubFormText::DrawStringBold_colorAndFontSizeAndWidthAndOutline(
     float outlineWidth, int anchor, int outlineQuality, int dropShadow) {
   const int qualityBefore = Graphics::GetOutlineQuality();
   const float widthBefore = Graphics::GetOutlineWidth();
-  const auto restore =
-      Finally([=] { SetStringBoldOutline(qualityBefore, widthBefore); });
+  const auto restore = Finally([=] { SetStringBoldOutline(qualityBefore, widthBefore); });
   SetStringBoldOutline(outlineQuality, outlineWidth);
   if (dropShadow & 1) {
     g.PushRenderMode(Graphics::OP_ADD, SHADOW_SRC, SHADOW_DST);
@@ -234,8 +234,8 @@ void SubFormText::Draw_strMax(Graphics& g, int ox, int oy) {
 
 void SubFormText::Draw_strGet(Graphics& g, int ox, int oy, int cnt, int anchor) {
   const auto& pack = *Hub().resZorvikCom_;
-  Hub().DrawSeb(g, ox + AnchorX(anchor, Get_strGet_len()), oy, pack.seb[SEB_GET],
-                pack.img[SEB_GET], Mod(cnt, 12) / 6);
+  Hub().DrawSeb(g, ox + AnchorX(anchor, Get_strGet_len()), oy, pack.seb[SEB_GET], pack.img[SEB_GET],
+                Mod(cnt, 12) / 6);
 }
 
 int SubFormText::Get_strGet_len() { return SebWidth(*Hub().resZorvikCom_, SEB_GET); }

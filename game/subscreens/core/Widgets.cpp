@@ -30,14 +30,14 @@ using surface::GameView;
 namespace {
 
 // Slots of the packs.
-constexpr int SEB_NEWMARK = 31;              // second-shared-pack pictures (resVessaCom_)
-constexpr int SEB_NEWMARK_BIG = 91;          // first shared pack
+constexpr int SEB_NEWMARK = 31;      // second-shared-pack pictures (resVessaCom_)
+constexpr int SEB_NEWMARK_BIG = 91;  // first shared pack
 constexpr int SEB_BTMCURSOR = 80, SEB_UPDOWN_LONG = 195, SEB_UPDOWN_SHORT = 196,
               IMG_MEGAPHONE = 185, SEB_GAMEICON = 87, SEB_HEART = 40, IMG_SHAKEHAND = 239,
-              SEB_TITLEARROW = 2;             // wrestling common
+              SEB_TITLEARROW = 2;  // wrestling common
 constexpr int SEB_ARROWANIME = 121, IMG_BALLOON_BODY = 219, IMG_BALLOON_TAIL = 0;  // resZorvikCom_
 constexpr int SEB_SEASON = 99, SEB_FINGER_R = 6, SEB_FINGER_L = 7, SEB_LEVELUP = 13;  // resCom_
-constexpr int SEB_CONFETTI = 17, SEB_FIREWORK = 13, SEB_HALO = 70;                   // resEvent_
+constexpr int SEB_CONFETTI = 17, SEB_FIREWORK = 13, SEB_HALO = 70;                    // resEvent_
 constexpr int GAMEICON_BELT = 1, GAMEICON_BELT_CHANGE = 4;
 constexpr int BTMMSG_H = 16, BTMMSG_PAD = 16;
 constexpr int HALO_SRC = 170, HALO_DST = 255;
@@ -97,7 +97,9 @@ void SubFormWidgets::Draw_icon(Graphics& g, int ox, int dy, int iconType, int ic
   auto& hub = Hub();
   switch (iconType) {
     case SubForm::ICON_ITEM: hub.itemData_[iconIndex]->Draw_icon(g, ox, dy, false, true); return;
-    case SubForm::ICON_ITEMDATA: hub.itemData_[iconIndex]->Draw_icon(g, ox, dy, false, false); return;
+    case SubForm::ICON_ITEMDATA:
+      hub.itemData_[iconIndex]->Draw_icon(g, ox, dy, false, false);
+      return;
     case SubForm::ICON_DEVELITEM: hub.develItemData_[iconIndex]->Draw_icon(g, ox, dy); return;
     case SubForm::ICON_SEASON: DrawSlot(g, *hub.resCom_, ox, dy, SEB_SEASON, iconIndex); return;
     case SubForm::ICON_ASSIST_MEGAPHONE:
@@ -280,9 +282,8 @@ void SubFormWidgets::Draw_windowChara(Graphics& g, int windowCharaId, int charaS
   DrawFigure(g, windowCharaId, charaSeb, WindowCharaFrame(charaSeb, direct, cnt), dx, dy);
 }
 
-void SubFormWidgets::Draw_windowCharaFrame(Graphics& g, int windowCharaId, int charaSeb,
-                                           int direct, int animeIndex, int dx, int dy,
-                                           bool /*gameFlag*/) {
+void SubFormWidgets::Draw_windowCharaFrame(Graphics& g, int windowCharaId, int charaSeb, int direct,
+                                           int animeIndex, int dx, int dy, bool /*gameFlag*/) {
   DrawFigure(g, windowCharaId, charaSeb, WindowCharaFrameAt(charaSeb, direct, animeIndex), dx, dy);
 }
 
@@ -300,8 +301,8 @@ void SubFormWidgets::Draw_spChara(Graphics& g, int dx, int dy, int spCharaId, in
 
 // ---- Decorations
 
-void SubFormWidgets::Draw_confetti(Graphics& g, int ox, int oy, int clipW, int clipH,
-                                   int updateCnt, int ay, bool drawH) {
+void SubFormWidgets::Draw_confetti(Graphics& g, int ox, int oy, int clipW, int clipH, int updateCnt,
+                                   int ay, bool drawH) {
   g.PushClip(ox + 1, oy + 1, clipW - 2, clipH - 2);
   const auto pop = Finally([&g] { g.PopClip(); });
   const auto& pack = *Hub().resEvent_;
@@ -348,15 +349,15 @@ void SubForm::Draw_fukidashiYoko(Graphics& g, int ox, int oy, const String& str,
                                  int fontSize, int ay, bool drawCenter) {
   auto& hub = *apdat_;
   const auto& pack = *hub.resZorvikCom_;
-  hub.Draw_extendImg_yoko2(g, pack.img[IMG_BALLOON_BODY], ox + 5, oy, length - 5, 18,
-                           {0, 0, 8, 18}, {8, 0, 36, 18}, {44, 0, 8, 18}, false, 1);
+  hub.Draw_extendImg_yoko2(g, pack.img[IMG_BALLOON_BODY], ox + 5, oy, length - 5, 18, {0, 0, 8, 18},
+                           {8, 0, 36, 18}, {44, 0, 8, 18}, false, 1);
   g.DrawImage(pack.img[IMG_BALLOON_TAIL], ox, oy + 5);
   if (drawCenter) {
     DrawString_colorAndFontSize(g, str, ox + length / 2 + 4, oy + ay + 4, AppData::COLOR_BLACK,
                                 fontSize, Graphics::ANCHOR_CENTER);
   } else {
-    DrawString_colorAndFontSize(g, str, ox + (Korea() ? 15 : 19), oy + ay + 4,
-                                AppData::COLOR_BLACK, fontSize, Graphics::ANCHOR_LEFT);
+    DrawString_colorAndFontSize(g, str, ox + (Korea() ? 15 : 19), oy + ay + 4, AppData::COLOR_BLACK,
+                                fontSize, Graphics::ANCHOR_LEFT);
   }
 }
 
@@ -365,10 +366,16 @@ void SubForm::Draw_miniRectWindow(Graphics& g, int ox, int oy, int w, int h, int
     int border, inner, second, from[3], to[3];
   };
   static const Look LOOKS[] = {
-      {Graphics::GetColorOfRGB(122, 85, 12), Graphics::GetColorOfRGB(253, 246, 135),
-       Graphics::GetColorOfRGB(241, 213, 103), {244, 255, 203}, {255, 241, 113}},
-      {Graphics::GetColorOfRGB(116, 87, 19), Graphics::GetColorOfRGB(224, 183, 72),
-       Graphics::GetColorOfRGB(175, 129, 54), {252, 255, 232}, {255, 251, 146}},
+      {Graphics::GetColorOfRGB(122, 85, 12),
+       Graphics::GetColorOfRGB(253, 246, 135),
+       Graphics::GetColorOfRGB(241, 213, 103),
+       {244, 255, 203},
+       {255, 241, 113}},
+      {Graphics::GetColorOfRGB(116, 87, 19),
+       Graphics::GetColorOfRGB(224, 183, 72),
+       Graphics::GetColorOfRGB(175, 129, 54),
+       {252, 255, 232},
+       {255, 251, 146}},
   };
   const bool known = colorPattern == 0 || colorPattern == 1;
   const auto& look = LOOKS[known ? colorPattern : 0];
@@ -386,8 +393,7 @@ void SubForm::Draw_miniRectWindow(Graphics& g, int ox, int oy, int w, int h, int
     int c = AppData::COLOR_BLACK;
     if (known) {
       auto channel = [&](int k) {
-        return last == 0 ? look.from[k]
-                         : look.from[k] + (look.to[k] - look.from[k]) * i / last;
+        return last == 0 ? look.from[k] : look.from[k] + (look.to[k] - look.from[k]) * i / last;
       };
       c = Graphics::GetColorOfRGB(channel(0), channel(1), channel(2));
     }
@@ -403,7 +409,8 @@ void SubForm::Draw_arrowAnime(Graphics& g, int ox, int oy, int updateCnt, int an
   if (anchor & Graphics::ANCHOR_CENTER) x -= rowW / 2;
   if (anchor & Graphics::ANCHOR_RIGHT) x -= rowW;
   const int lit = Mod(updateCnt, 16) / 4;
-  for (int i = 0; i < 3; i++) DrawSlot(g, pack, x + i * (w + 1), oy, SEB_ARROWANIME, i < lit ? 1 : 0);
+  for (int i = 0; i < 3; i++)
+    DrawSlot(g, pack, x + i * (w + 1), oy, SEB_ARROWANIME, i < lit ? 1 : 0);
 }
 
 void SubForm::Draw_strLevelUp(Graphics& g, int ox, int oy, int updateCnt) {
@@ -424,16 +431,16 @@ Array<int> SelectCommand(int value) {
 
 void SubForm::Draw_systemButton1_select(Graphics& g, int ox, int oy, const String& str, int w,
                                         int selectValue, bool isSelect) {
-  systemButton_->Draw(g, ox - w / 2, oy, SelectCommand(GameView::VALUE_SELECT + selectValue),
-                      {SYSTEMBUTTON_BASE_BUTTON, str, 0, w, BUTTON_PICTURE, isSelect ? 1 : 0, type_},
-                      true);
+  systemButton_->Draw(
+      g, ox - w / 2, oy, SelectCommand(GameView::VALUE_SELECT + selectValue),
+      {SYSTEMBUTTON_BASE_BUTTON, str, 0, w, BUTTON_PICTURE, isSelect ? 1 : 0, type_}, true);
 }
 
 void SubForm::Draw_systemButton1(Graphics& g, int ox, int oy, const String& str, int w,
                                  bool isSelect) {
-  systemButton_->Draw(g, ox - w / 2, oy, GetTouchCommand_click(0, false, false, false, false, -1),
-                      {SYSTEMBUTTON_BASE_BUTTON, str, 0, w, BUTTON_PICTURE, isSelect ? 1 : 0, type_},
-                      true);
+  systemButton_->Draw(
+      g, ox - w / 2, oy, GetTouchCommand_click(0, false, false, false, false, -1),
+      {SYSTEMBUTTON_BASE_BUTTON, str, 0, w, BUTTON_PICTURE, isSelect ? 1 : 0, type_}, true);
 }
 
 void SubForm::Draw_systemButton1Mini_select(Graphics& g, int ox, int oy, const String& str, int w,
@@ -520,8 +527,7 @@ void SubFormWidgets::Draw_titleBarArrow_static(Graphics& g, int windowW, int win
                 ClickCommand(KeyBits::KEYID_LEFT), ClickCommand(KeyBits::KEYID_RIGHT));
 }
 
-void SubForm::Draw_titleBarArrow_new_valuePage(Graphics& g, int windowW, int windowH,
-                                               int pageMax) {
+void SubForm::Draw_titleBarArrow_new_valuePage(Graphics& g, int windowW, int windowH, int pageMax) {
   const auto pages = TitleBarPageValues(page_, pageMax);
   DrawArrowPair(*this, g, TitleBarArrowPos(windowW, windowH, frame_, 0, 0),
                 ClickCommand(GameView::VALUE_PAGE + pages[0]),
