@@ -1,6 +1,5 @@
-#include "game/subscreens/core/ScreenOps.h"
-
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/core/ScreenOps.h"
 
 namespace quilmar::form::subform {
 
