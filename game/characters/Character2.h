@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "framework/foundation/math/Vector3D.h"
 
 namespace pivra::morla::ui {
 class Graphics;
@@ -17,7 +18,40 @@ namespace quilmar::game {
 // A person in the town or the ring.
 class Character2 {
  public:
+  using Vector3D = pivra::morla::m3d4::util3d::Vector3D;
+
   static void Update_chara_animeDrawInfoAll();
+
+  // The person of an object type and id from the hub's list of that type, or none.
+  static Ref<Character2> Get_charaObj(int /*objType*/, int /*objId*/) {
+    NotBuilt("Character2::Get_charaObj");
+    return nullptr;
+  }
+  static Ref<Character2> Generate_chara(int /*objType*/, int /*dataId*/, int /*teamId*/) {
+    NotBuilt("Character2::Generate_chara");
+    return nullptr;
+  }
+  int Get_objType() const {
+    NotBuilt("Character2::Get_objType");
+    return 0;
+  }
+  int Get_objId() const {
+    NotBuilt("Character2::Get_objId");
+    return 0;
+  }
+  // A developer's description of the person.
+  String Get_objInfo(int /*role*/) const { return ""; }
+  void ClearScript() { NotBuilt("Character2::ClearScript"); }
+  void Change_direct(int /*direction*/) { NotBuilt("Character2::Change_direct"); }
+  // insert 0 draws the shadow at once at (x, y - 1); otherwise it is queued.
+  static void Draw_charaShadow_insert(pivra::morla::ui::Graphics& /*g*/, int /*x*/, int /*y*/,
+                                      int /*insert*/, int /*depth*/, int /*alpha*/) {
+    NotBuilt("Character2::Draw_charaShadow_insert");
+  }
+
+  // Position (x, z in map units, y the height) and velocity per update.
+  Vector3D pos_;
+  Vector3D v_;
 
   // A person of the user's promotion (object type 0).
   bool Is_objTypeChara() const {

@@ -17,6 +17,9 @@ class ActionData : public BaseData {
   static constexpr int ATTACKTYPE_SUBMISSION = 3;
   static constexpr int ATTACKTYPE_AIR = 4;
   static constexpr int ATTACKTYPE_NUM = 5;
+  // Source texts by attack type; translate them where they are shown.
+  static constexpr FixedArray<const char*, ATTACKTYPE_NUM> ATTACKTYPE_NAME{"", "打撃", "投げ",
+                                                                           "関節", "空中"};
 
   static constexpr int SPPROCTYPE_SUBMISSION = 64;
   static constexpr int SPPROCTYPE_START_ABLE_GROUND = 128;

@@ -5,6 +5,14 @@
 #include "framework/foundation/Core.h"
 #include "game/shell/form/MyFormBase.h"
 
+namespace pivra::morla::ui {
+class Graphics;
+}
+
+namespace quilmar::data {
+class TenantData;
+}
+
 namespace quilmar::form {
 
 // The town screen.
@@ -27,6 +35,58 @@ class GameForm final : public MyFormBase {
   static int GetTimeDayDispHour() {
     NotBuilt("GameForm::GetTimeDayDispHour");
     return 0;
+  }
+  // The build check of the current build mode, with no help line.
+  static bool Ch_build(int /*x*/, int /*y*/, bool /*showHelp*/) {
+    NotBuilt("GameForm::Ch_build");
+    return false;
+  }
+  static void Draw_buildSelectEffect(pivra::morla::ui::Graphics& /*g*/, int /*x*/, int /*y*/) {
+    NotBuilt("GameForm::Draw_buildSelectEffect");
+  }
+  // The offsets (dx, dy) of the neighbour-bonus range kinds 0 to 4, applied to every tile of a
+  // giving facility.
+  static inline const FixedArray<Array<Array<int>>, 5> BUILDAROUNDBONUS_RECT_DATA{
+      Array<Array<int>>{{0, 1}, {1, 0}, {0, -1}, {-1, 0}},
+      Array<Array<int>>{{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}},
+      Array<Array<int>>{{0, 2},
+                        {-1, 1},
+                        {0, 1},
+                        {1, 1},
+                        {-2, 0},
+                        {-1, 0},
+                        {1, 0},
+                        {2, 0},
+                        {-1, -1},
+                        {0, -1},
+                        {1, -1},
+                        {0, -2}},
+      Array<Array<int>>{{-2, 2}, {-1, 2}, {0, 2},  {1, 2},   {2, 2},   {-2, 1}, {-1, 1},  {0, 1},
+                        {1, 1},  {2, 1},  {-2, 0}, {-1, 0},  {1, 0},   {2, 0},  {-2, -1}, {-1, -1},
+                        {0, -1}, {1, -1}, {2, -1}, {-2, -2}, {-1, -2}, {0, -2}, {1, -2},  {2, -2}},
+      Array<Array<int>>{{-2, 2},
+                        {-1, 2},
+                        {0, 2},
+                        {1, 2},
+                        {2, 2},
+                        {-2, 1},
+                        {2, 1},
+                        {-2, 0},
+                        {2, 0},
+                        {-2, -1},
+                        {2, -1},
+                        {-2, -2},
+                        {-1, -2},
+                        {0, -2},
+                        {1, -2},
+                        {2, -2}},
+  };
+  // Fills the list with the tiles in range of a facility's neighbour bonus.
+  static void Get_buildAroundBonusRect(FixedArray<int, 2> /*address*/,
+                                       const data::TenantData& /*tenantData*/,
+                                       bool /*include_myTenantMapchip*/, int /*rotate*/,
+                                       const Vector<FixedArray<int, 2>>& /*drawAddressList*/) {
+    NotBuilt("GameForm::Get_buildAroundBonusRect");
   }
 
   // Town zoom in percent.

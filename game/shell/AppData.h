@@ -122,6 +122,11 @@ class AppData final : public ui::SaveRecorder,
   ~AppData() override;
   // Publishes the hub before Init runs, so code called from Init gets the half-made one.
   static Ptr<AppData> GetInstance();
+  // Tests give the hub tables of their own, without starting the game.
+  static void SetInstance(Ref<AppData> hub) { instance_ = std::move(hub); }
+  // The record stores, the packaged archives among them with their cipher, and the key of the
+  // saves.
+  static void OpenStores();
   // Whether GetInstance has been called; for code that runs before the game starts.
   static bool Exists() { return instance_ != nullptr; }
   void Init();

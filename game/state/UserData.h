@@ -17,6 +17,7 @@ class ActionData;
 class CharaSebSetData;
 class CharacterData;
 class DevelItemData;
+class TagData;
 }  // namespace quilmar::data
 
 namespace quilmar::game {
@@ -167,6 +168,58 @@ class UserData {
   // Development knowledge: slot k + 1 holds element k.
   Array<int> mpotParam_{Array<int>(MPOTP_MAX)};
   Array<int> paramI_{Array<int>(PARAMI_MAX)};
+
+  // ---- What the facility, rival, training and world objects call
+
+  static constexpr int PARAMI_TENANTNUM_COOKTENANT = 198;
+  static constexpr int PARAMI_TENANTNUM_COOKTABLE = 199;
+  static constexpr int PARAMI_TENANTNUM_TABLE = 200;
+  static constexpr int PARAMI_TENANTNUM_REGI = 201;
+  static constexpr int PARAMI_TENANTNUM_SHELF = 202;
+  static constexpr int PARAMI_MATCHINFO_ISTOURNAMENTMATCH = 256;
+  static constexpr int PARAMI_MATCHINFO_ISTOURNAMENTVICTORY = 257;
+  static constexpr int PARAMI_EVENT_VALUE = 274;
+
+  // The name of a point currency, translated.
+  static String RESEARCHP_NAME(int /*researchPointId*/) {
+    NotBuilt("UserData::RESEARCHP_NAME");
+    return "";
+  }
+  void Set_eventValue(int value) { paramI_[PARAMI_EVENT_VALUE] = value; }
+  int Get_eventValue() const { return paramI_[PARAMI_EVENT_VALUE]; }
+  bool Is_tournamentMatchEntry() {
+    NotBuilt("UserData::Is_tournamentMatchEntry");
+    return false;
+  }
+  int Get_matchEntryCharaNum() {
+    NotBuilt("UserData::Get_matchEntryCharaNum");
+    return 0;
+  }
+  Ptr<data::CharacterData> Get_matchEntry_enemy_charaData(int /*index*/) {
+    NotBuilt("UserData::Get_matchEntry_enemy_charaData");
+    return nullptr;
+  }
+  int Get_matchVoltage() {
+    NotBuilt("UserData::Get_matchVoltage");
+    return 0;
+  }
+  int Get_organizationPopularEva() {
+    NotBuilt("UserData::Get_organizationPopularEva");
+    return 0;
+  }
+  void Set_popularBonusOverMax(int& /*itemId*/, int& /*count*/) {
+    NotBuilt("UserData::Set_popularBonusOverMax");
+  }
+  void Add_townPopularPoint_regist(int /*add*/, bool /*effect*/, int /*source*/) {
+    NotBuilt("UserData::Add_townPopularPoint_regist");
+  }
+  int Get_timeDayLightAlpha(int /*lightId*/) {
+    NotBuilt("UserData::Get_timeDayLightAlpha");
+    return 255;
+  }
+
+  // The player's own tag teams, in the order they were made.
+  Vector<Ref<data::TagData>> userTagDataList_;
 
  private:
   static inline Ref<UserData> instance_;

@@ -146,6 +146,9 @@ struct SubFormTables {
                                                                    "お気に入りコンボを選択します",
                                                                    "何をしますか？"};
 
+  // The new-game screens keep the carried-over name when the face changes.
+  static inline bool NGC_CHANGENAME = false;
+
   // Read by the game state and the master data.
   static constexpr FixedArray<int, 5> CHARAPUTUP_ANIME_TIME_OPEN{12, 52, 62, 77, 83};
   static constexpr FixedArray<int, 9> SPANIME_ONE{10, 20, 50, 50, 75, 80, 90, 95, 127};

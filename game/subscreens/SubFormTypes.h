@@ -147,6 +147,7 @@ struct SubFormTypes {
   static constexpr int REPORTID_ACTION_LEARN = 6;
   static constexpr int REPORTID_ACTION_AIR_ABLE = 7;
   static constexpr int REPORTID_ATTACKTYPE_LVUP = 8;
+  static constexpr int REPORTID_TRAINING_LVUP = 9;
   static constexpr int REPORTID_DEVELITEM = 10;
   static constexpr int REPORTID_ENEMY_TRADEOK = 13;
   static constexpr int REPORTID_FRIENDPOINT_BONUS = 14;

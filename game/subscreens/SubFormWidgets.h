@@ -87,6 +87,10 @@ struct SubFormWidgets {
   }
   static void Draw_windowCharaFrame(Graphics& g, int windowCharaId, int charaSeb, int direct,
                                     int animeIndex, int dx, int dy, bool gameFlag);
+  static void Draw_windowCharaFrame(Graphics& g, int windowCharaId, int charaSeb, int direct,
+                                    int animeIndex, int dx, int dy) {
+    Draw_windowCharaFrame(g, windowCharaId, charaSeb, direct, animeIndex, dx, dy, false);
+  }
   static void Draw_spChara(Graphics& g, int dx, int dy, int spCharaId, int sp_seb, int direct,
                            int cnt);
   // The picture and pose set slots, -1 for none; and the frames of the two drawing forms.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "framework/foundation/math/Vector3D.h"
 
 namespace java::io {
 class InputStream;
@@ -27,6 +28,32 @@ class Camera {
   void ConvertScreenToCamera(int /*sx*/, int /*sy*/, FixedArray<int, 2>& /*pos*/) {
     NotBuilt("Camera::ConvertScreenToCamera");
   }
+
+  using Vector3D = pivra::morla::m3d4::util3d::Vector3D;
+
+  // Map cell to world position, 100 units a cell.
+  static void ConvertAddressToGlobal(int /*ax*/, int /*ay*/, Vector3D& /*out*/) {
+    NotBuilt("Camera::ConvertAddressToGlobal");
+  }
+  static void ConvertGlobalToAddress(const Vector3D& /*pos*/, FixedArray<int, 2>& /*address*/) {
+    NotBuilt("Camera::ConvertGlobalToAddress");
+  }
+  static void ConvertGlobalToScreen(const Vector3D& /*pos*/, FixedArray<int, 2>& /*screen*/) {
+    NotBuilt("Camera::ConvertGlobalToScreen");
+  }
+  static void ConvertGlobalToCamera(const Vector3D& /*pos*/, FixedArray<int, 2>& /*camera*/) {
+    NotBuilt("Camera::ConvertGlobalToCamera");
+  }
+  // The y of the result is the draw depth of the depth-sorted pass.
+  static void ConvertGlobalToCamera_dynamicRender(const Vector3D& /*pos*/,
+                                                  FixedArray<int, 2>& /*camera*/) {
+    NotBuilt("Camera::ConvertGlobalToCamera_dynamicRender");
+  }
+  static void ConvertScreenToCamera(const Array<int>& /*screen*/, FixedArray<int, 2>& /*camera*/) {
+    NotBuilt("Camera::ConvertScreenToCamera");
+  }
+  // The camera centre becomes the screen point of a world position.
+  static void Set_centerGlobal(const Vector3D& /*pos*/) { NotBuilt("Camera::Set_centerGlobal"); }
 
  private:
   static inline Ref<Camera> instance_;

@@ -66,13 +66,4 @@ int GameUtil::GetStringLength(const String& s) {
   return width;
 }
 
-float GameUtil::GetParabolaValue(float dis, int time, int nowCnt, bool limitPy) {
-  const int h = time / 2;
-  const float v = SetVStop(dis, h);
-  const float a = SetAStop(dis, h);
-  const float n = static_cast<float>(nowCnt);
-  const float value = v * n + ((a * n) * (n + 1)) * 0.5F;
-  return limitPy && value <= 0 ? 0 : value;
-}
-
 }  // namespace quilmar::game

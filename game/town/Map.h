@@ -29,6 +29,31 @@ class Map {
   // The cell lies outside the practice area.
   bool Is_outZoo(int xi, int yi);
 
+  // The number of tile columns and rows.
+  static int Get_mapW() {
+    NotBuilt("Map::Get_mapW");
+    return 0;
+  }
+  static int Get_mapH() {
+    NotBuilt("Map::Get_mapH");
+    return 0;
+  }
+  static bool Is_inMap(int /*x*/, int /*y*/) {
+    NotBuilt("Map::Is_inMap");
+    return false;
+  }
+  // Whether the cell lies in the practice area.
+  static bool Is_inParactice(int /*x*/, int /*y*/, bool /*includeWall*/) {
+    NotBuilt("Map::Is_inParactice");
+    return false;
+  }
+  // Resets the special route flags of every tile.
+  static void Proc_fixBridgeRoute() { NotBuilt("Map::Proc_fixBridgeRoute"); }
+  // The screen position of each tile, [y][x].
+  static inline Array<Array<Array<int>>> MAPCHIP_SPOS;
+  // Set while the map file is loaded.
+  static inline bool IS_LOADMAP_PROC = false;
+
   void Serialize(java::io::OutputStream& os);
   void Deserialize(java::io::InputStream& is);
   void Deserialize_final();

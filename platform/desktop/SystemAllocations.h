@@ -9,6 +9,10 @@ using SystemAllocations = __lsan::ScopedDisabler;
 }
 #else
 namespace platform {
-struct SystemAllocations {};
+// A scope like the other, so that holding one is not an unused variable.
+struct SystemAllocations {
+  SystemAllocations() {}
+  ~SystemAllocations() {}
+};
 }  // namespace platform
 #endif

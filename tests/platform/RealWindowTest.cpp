@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -174,7 +175,10 @@ TEST(RealWindowTest, TakesRealClicksAndKeys) {
     EXPECT_EQ(shot.At(57, 22).ToArgb(), 0xFF00FF00u);
     EXPECT_EQ(shot.At(10, 10).ToArgb(), 0xFF000080u);
     EXPECT_EQ(shot.At(61, 36).ToArgb(), 0xFF000080u);
-    host.Quit();
+    // A termination signal ends the program in order, without a question.
+    std::raise(SIGTERM);
+    for (int frame = 0; frame < 100 && host.IsRunning(); frame++) host.Step();
+    EXPECT_FALSE(host.IsRunning());
   }
   EXPECT_EQ(heard, (std::vector<std::string>{"click 41,36", "select", "up"}));
   fs::remove_all(home);

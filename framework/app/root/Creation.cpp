@@ -22,6 +22,7 @@
 #include "framework/services/native/PivraPlugin.h"
 #include "platform/Machine.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
 #include "platform/Window.h"
 
 namespace pivra::morla::ui {
@@ -97,6 +98,9 @@ void IApplication::Create() {
   XboxManager::Create();
   ActionReplay::Create();
   Config::Create(GetGameConfig(), ApplicationManager::IsRootApplication());
+  // Whether controllers are used belongs to the installation, as the window's opening of them does.
+  Config::JOYSTICK_ENABLE =
+      platform::Machine::Current().settings().GetBool("JOYSTICK_ENABLE", Config::JOYSTICK_ENABLE);
 
   dataPath_ = ChooseDataPath();
   created_ = true;

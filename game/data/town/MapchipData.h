@@ -130,6 +130,9 @@ class MapchipData : public BaseData {
   static Ptr<MapchipData> data_mapEdge_center;
   static Ptr<MapchipData> data_mapEdge_rightBtm;
   static Ptr<MapchipData> data_mapEdge_right;
+  // Entrance pieces of an old venue-map format; no row binds them.
+  static Ptr<MapchipData> data_entranceObj;
+  static Ptr<MapchipData> data_entranceBackObj;
   // The border pieces around the town's extension range: three lists with empty slots.
   static FixedArray<Vector<Ptr<MapchipData>>, EXTEND_LIST_MAX> data_extendMapchip;
 

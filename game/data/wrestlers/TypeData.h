@@ -79,7 +79,7 @@ class TypeData : public BaseData {
   void Init();
   static void Setting();
   void NewGame();
-  // Clears the per-play state of every row, then starts each as a new game sets it.
+  // The new game of every row, in table order.
   static void NewGameAll();
   void ChangeState(int nextState);
   void Serialize(OutputStream& os) override;
@@ -126,6 +126,9 @@ class TypeData : public BaseData {
   String explain_;
 
   Array<int> paramI_;
+  // Scratch values that the wrestler set-up borrows.
+  int value1_ = 0;
+  int value2_ = 0;
 
   // Named rows by set-data id 0 to 38.
   static Ptr<TypeData> data_karate;

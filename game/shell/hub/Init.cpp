@@ -81,12 +81,7 @@ Array<int64_t> AppData::AssetSecurityTable() {
   return count == ASSET_SECURITY_SIZE ? parsed : table;
 }
 
-void AppData::Init() {
-  udat_ = game::UserData::GetInstance();
-  canvas_ = Canvas::GetInstance();
-  platform_ = IApplication::GetProperty("microedition.platform");
-  // The package address is absent here, as on every phone.
-  Config::Init(IApplication::GetProperty("MIDlet-Jar-URL"));
+void AppData::OpenStores() {
   try {
     RecordStore::SetPreferenceMode(true);
     if (!RecordStore::Setup()) RecordStore::CreateRecordStore();
@@ -96,8 +91,17 @@ void AppData::Init() {
   RecordStore::SetResourceFiles(ResourceFileList());
   Storage::Setup(STORAGE_ACCESS, STORAGE_SHARE, STORAGE_ROOT);
   Encrypter::SetEncryptionKey(RecordKey());
-  RecordStore::PreferencesToFile();
   if (!Config::DEBUG || Config::PTW) AssetReader::SetSecurity(AssetSecurityTable(), true);
+}
+
+void AppData::Init() {
+  udat_ = game::UserData::GetInstance();
+  canvas_ = Canvas::GetInstance();
+  platform_ = IApplication::GetProperty("microedition.platform");
+  // The package address is absent here, as on every phone.
+  Config::Init(IApplication::GetProperty("MIDlet-Jar-URL"));
+  OpenStores();
+  RecordStore::PreferencesToFile();
   surface::SurfaceManager::Setup();
   ProbeAlphaRect();
   frmBoot_ = MakeRef<form::BootForm>();

@@ -14,6 +14,7 @@
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/app/surface/TouchOption.h"
+#include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/services/native/ScriptedPlugin.h"
 #include "platform/Input.h"
@@ -52,6 +53,7 @@ class LogForm : public FormBase {
   }
   void Draw(Graphics& /*g*/) override {
     Note("draw");
+    if (std::exchange(throwInDraw, false)) throw InvalidOperationException("a bad frame");
     const auto surface = SurfaceManagerBase::currentSurface_;
     if (!surface) return;
     for (const Region& r : regions) {
@@ -64,6 +66,7 @@ class LogForm : public FormBase {
   std::function<void()> onUpdate;
   std::vector<Region> regions;
   bool finishes = true;
+  bool throwInDraw = false;
 
  private:
   bool Note(const char* step) {
@@ -147,9 +150,12 @@ std::string LibraryOnlyPackageFolder() {
 class FormsTest : public MachineTest {
  protected:
   explicit FormsTest(Drawing drawing = Drawing::Counted, int width = 240, int height = 280,
-                     std::string packages = EmptyPackageFolder())
-      : MachineTest(
-            {.width = width, .height = height, .graphics = drawing, .packageFolder = packages}),
+                     std::string packages = EmptyPackageFolder(), std::string settings = "")
+      : MachineTest({.width = width,
+                     .height = height,
+                     .graphics = drawing,
+                     .packageFolder = packages,
+                     .settings = settings}),
         withLibrary_(packages != EmptyPackageFolder()) {}
   ~FormsTest() override { host_.reset(); }
 
@@ -234,6 +240,57 @@ TEST_F(FormsTest, AFormThatWillNotFinishStaysUndrawn) {
   TakeErrors();
 }
 
+TEST_F(FormsTest, AWorkerCanChangeTheScreen) {
+  const Ref<LogForm> title = Form("title");
+  const Ref<LogForm> menu = Form("menu");
+  Start(title);
+  Frames(2);
+  std::atomic<bool> changed = false;
+  java::lang::JThread::StartNew([&] {
+    root_->forms_->ChangeCurrentForm(menu);
+    changed = true;
+  });
+  for (int i = 0; i < 50 && !changed; i++) host_->Step();
+  ASSERT_TRUE(changed) << "the change never came through";
+  const Log log = Frames(2);
+  EXPECT_NE(std::find(log.begin(), log.end(), "title:finish"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "menu:init"), log.end());
+  EXPECT_EQ(root_->forms_->GetTopForm(), menu);
+  EXPECT_EQ(root_->forms_->GetFormsNum(), 1);
+}
+
+TEST_F(FormsTest, AFrameThatFailsToDrawLeavesTheNextOnesWhole) {
+  const Ref<LogForm> form = Form("form");
+  form->regions = {{1, 10, 10, 40, 40, 0}};
+  Start(form);
+  Frames(2);
+  form->throwInDraw = true;
+  Frames(1);
+  ExpectError("a bad frame");
+  EXPECT_EQ(Frames(2), (Log{"form:update", "form:draw", "form:update", "form:draw"}));
+  // The regions of later frames still take touches.
+  MoveMouse(20, 20);
+  Input().PostMouseButton(0, true);
+  Input().PostMouseButton(0, false);
+  EXPECT_EQ(Touches(4), (Log{"1:enter", "1:down", "1:click", "1:up", "1:leave", "1:lost"}));
+}
+
+TEST_F(FormsTest, AKeyTapWithinOneFrameCountsOnce) {
+  const Ref<LogForm> form = Form("form");
+  int selected = 0;
+  form->onUpdate = [&] {
+    if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) selected++;
+  };
+  Start(form);
+  Frames(2);
+  for (int tap = 0; tap < 3; tap++) {
+    Input().PostKey(platform::KeyCode::Return, true);
+    Input().PostKey(platform::KeyCode::Return, false);
+  }
+  Frames(10);
+  EXPECT_EQ(selected, 3);
+}
+
 TEST_F(FormsTest, AClickGoesToTheTopmostRegion) {
   const Ref<LogForm> form = Form("form");
   form->regions = {{1, 10, 10, 40, 40, 0}, {2, 30, 30, 40, 40, 0}};
@@ -294,6 +351,37 @@ TEST_F(FormsTest, ATerminationSignalEndsWithoutAQuestion) {
   EXPECT_FALSE(host_->IsRunning());
   EXPECT_EQ(std::count(log.begin(), log.end(), "game:update"), 0);
 }
+
+// The installation's settings switch the controller on.
+class ControllerTest : public FormsTest,
+                       public ::testing::WithParamInterface<std::pair<const char*, int>> {
+ protected:
+  ControllerTest()
+      : FormsTest(Drawing::Counted, 240, 280, EmptyPackageFolder(), GetParam().first) {}
+};
+
+TEST_P(ControllerTest, ButtonASelectsOnlyWhenSwitchedOn) {
+  const Ref<LogForm> form = Form("form");
+  int selected = 0;
+  form->onUpdate = [&] {
+    if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) selected++;
+  };
+  Start(form);
+  Frames(2);
+  Input().SetHasController(true);
+  for (int press = 0; press < 2; press++) {
+    Input().PostKey(platform::KeyCode::JoystickButton0, true);
+    Frames(2);
+    Input().PostKey(platform::KeyCode::JoystickButton0, false);
+    Frames(2);
+  }
+  EXPECT_EQ(selected, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ControllerTest,
+                         ::testing::Values(std::pair{"JOYSTICK_ENABLE = on\n", 2},
+                                           std::pair{"", 0}),
+                         [](const auto& info) { return info.index == 0 ? "On" : "Off"; });
 
 // The framework's own dialog form over a game screen, for a look at it.
 class DialogFormTest : public FormsTest {

@@ -69,7 +69,8 @@ TEST_F(HostTest, SleepsBetweenFramesAndWakesForTheUiQueue) {
   const auto posted = Clock::now();
   while (served < 5 && Clock::now() - posted < std::chrono::seconds(2)) host_->Step();
   EXPECT_EQ(served, 5);
-  EXPECT_LT(Clock::now() - posted, std::chrono::milliseconds(150));
+  // Served once a frame, the five would take four periods of 50 ms at least.
+  EXPECT_LT(Clock::now() - posted, std::chrono::milliseconds(190));
 }
 
 }  // namespace

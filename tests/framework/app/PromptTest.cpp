@@ -13,6 +13,7 @@
 #include "framework/services/native/ScriptedPlugin.h"
 #include "platform/Gpu.h"
 #include "platform/Input.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/support/MachineTest.h"
 
 namespace test {
@@ -100,6 +101,25 @@ TEST_F(PromptTest, ADialogBlocksAndIsAnsweredByKeys) {
               around.b < 0x80);
   const platform::Rgba middle = shown.At(240, 280);
   EXPECT_GT(middle.r + middle.g + middle.b, 3 * 0xC0);
+}
+
+TEST_F(PromptTest, AnErrorReportShowsTheWholeTextAndOpensNothing) {
+  int frames = 0;
+  Overlay::Get().onModalFrame = [&] {
+    if (++frames == 3) {
+      KeepShot("error");
+      Tap(KeyCode::Return);
+    }
+  };
+  const String text =
+      "IndexOutOfRangeException: slot 7 of 6\tat ShowRoster()\nhttps://example.invalid/help";
+  IApplication::GetCurrentApp()->Error(Exception(text));
+  ASSERT_EQ(plugin_->dialogs.size(), 1u);
+  EXPECT_NE(plugin_->dialogs[0].message.IndexOf("at ShowRoster()"), -1);
+  EXPECT_NE(plugin_->dialogs[0].message.IndexOf("example.invalid"), -1);
+  host_->Step();
+  EXPECT_TRUE(machine.headlessWindow().openedUrls.empty());
+  TakeErrors();
 }
 
 TEST_F(PromptTest, TheTextPanelTakesTypingAndIme) {

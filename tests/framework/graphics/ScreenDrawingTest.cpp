@@ -1,4 +1,5 @@
 #include "framework/graphics/image/ImageAtlasManager.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/framework/graphics/DrawingFixture.h"
 
 namespace test {
@@ -167,6 +168,25 @@ TEST_P(ScreenDrawingTest, FigureClipsTakeTheShapeDrawn) {
   EXPECT_TRUE(Near(shot.At(2, 62), GREEN));
 }
 
+TEST_P(ScreenDrawingTest, TextInABracketComesOutAboveItsShapes) {
+  const Bitmap shot = Paint([](Graphics& g) {
+    g.PushFont(20);
+    g.DrawString("MW", 20, 20, Graphics::ANCHOR_DEFAULT, WHITE);
+    g.PopFont();
+    g.FillRect(10, 10, 60, 40, BLUE);
+  });
+  int white = 0;
+  for (int y = 10; y < 50; y++) {
+    for (int x = 10; x < 70; x++) white += Near(shot.At(x, y), WHITE, 8) ? 1 : 0;
+  }
+  // Drawn at once, the rectangle covers the text; batched, the text is drawn last.
+  if (GetParam()) {
+    EXPECT_GT(white, 20);
+  } else {
+    EXPECT_EQ(white, 0);
+  }
+}
+
 TEST_P(ScreenDrawingTest, FlipsTurnTheImage) {
   // Red, green over blue, white; what each corner shows after the flip, the same order.
   const Ref<Image> image = MakeImage(4, 4,
@@ -197,6 +217,33 @@ TEST_P(ScreenDrawingTest, FlipsTurnTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(Screen, ScreenDrawingTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Batched" : "AtOnce"; });
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(DrawingTest, ATinyOrMinimisedWindowDoesNoHarm) {
+  const auto paint = [](Graphics& g) { g.FillRect(0, 0, 10, 10, int(0xFFFF0000)); };
+  Draw(paint);
+  for (const auto& [width, height] : {std::pair{1, 1}, {0, 0}, {3, 500}}) {
+    machine.headlessWindow().Resize(width, height);
+    Draw(paint);
+    Draw(paint);
+  }
+  machine.headlessWindow().minimized = true;
+  for (int i = 0; i < 3; i++) host_->Step();
+  machine.headlessWindow().minimized = false;
+
+  machine.headlessWindow().Resize(320, 200);
+  Draw(paint);
+  const platform::Bitmap shot = Draw(paint);
+  EXPECT_EQ(shot.width, 320);
+  EXPECT_EQ(shot.height, 200);
+  EXPECT_TRUE(Near(shot.At(5, 5), 0xFFFF0000));
+  EXPECT_TRUE(Near(shot.At(15, 5), 0xFF000000));
+}
 
 }  // namespace
 }  // namespace test

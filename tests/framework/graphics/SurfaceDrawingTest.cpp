@@ -98,6 +98,12 @@ class OffscreenTest : public DrawingTest {
   Ref<Offscreen> surface_;
 };
 
+TEST_F(OffscreenTest, TheStartFindsAFullDepthBuffer) {
+  for (int i = 0; i < 3; i++) Draw([](Graphics&) {});
+  // At 16 bits every depth would be scaled up to keep layers apart.
+  EXPECT_EQ(Offscreen::GetDepthBits(), 24);
+}
+
 TEST_F(OffscreenTest, KeepsItsPictureUpright) {
   dynamic_ = [](Graphics& g) {
     g.FillRect(0, 0, 64, 64, BLACK);
@@ -150,6 +156,109 @@ TEST_F(OffscreenTest, LaterDrawsWinAtTheSameDepth) {
   const Bitmap shot = Show();
   EXPECT_TRUE(Near(shot.At(130, 130), BLUE));
   EXPECT_TRUE(Near(shot.At(111, 111), 0xFF807F00, 3));
+}
+
+TEST_F(OffscreenTest, RenderModesMixAsOnTheScreen) {
+  const struct {
+    const char* name;
+    int op, src, dst;
+    uint32_t want;  // over 0xFF643200, of 0xFFC83C00 drawn
+  } cases[] = {
+      {"dark replace", Graphics::OP_REPL, 128, 0, 0xFF641E00},
+      {"add", Graphics::OP_ADD, 255, 255, 0xFFFF6E00},
+      {"half fade", Graphics::OP_ADD, 128, 127, 0xFF963700},
+      {"faded add", Graphics::OP_ADD, 128, 255, 0xFFC85000},
+      {"dimmed target", Graphics::OP_ADD, 0, 128, 0xFF321900},
+      // Subtraction also takes from the surface's alpha, so it shows otherwise through the image.
+  };
+  for (const auto& mode : cases) {
+    dynamic_ = [&](Graphics& g) {
+      g.FillRect(0, 0, 40, 40, int(0xFF643200));
+      g.SetRenderMode(mode.op, mode.src, mode.dst);
+      g.FillRect(10, 10, 20, 20, int(0xFFC83C00));
+      g.SetRenderMode();
+    };
+    Open();
+    Show();
+    const Bitmap shot = Show();
+    EXPECT_TRUE(Near(shot.At(120, 120), mode.want, 3)) << mode.name;
+    EXPECT_TRUE(Near(shot.At(105, 105), 0xFF643200)) << mode.name;
+    surface_->Dispose();
+    surface_ = nullptr;
+  }
+}
+
+TEST_F(OffscreenTest, ClipsAndBlendsAsOnTheScreen) {
+  const Ref<Image> image = MakeImage(1, 1, {int(0xFF2060A0)});
+  dynamic_ = [&](Graphics& g) {
+    g.FillRect(0, 0, 64, 64, BLACK);
+    // A surface starts with clipping off.
+    g.SetClipEnable(true);
+    g.SetClip(8, 8, 16, 16);
+    g.FillRect(0, 0, 64, 64, RED);
+    g.ClearClip();
+    g.SetBlendMode(Graphics::BLEND_LIGHT, int(0xFFFF8000));
+    g.DrawScaledImage(image, 40, 40, 8, 8, 0, 0, 1, 1);
+    g.SetBlendMode(Graphics::BLEND_COLOR, int(0xFFFFFFFF));
+    g.DrawScaledImage(image, 50, 40, 8, 8, 0, 0, 1, 1);
+    g.SetBlendMode(Graphics::BLEND_NONE, 0);
+  };
+  Open();
+  Show();
+  const Bitmap shot = Show();
+  EXPECT_TRUE(Near(shot.At(110, 110), RED));
+  EXPECT_TRUE(Near(shot.At(106, 110), BLACK));
+  EXPECT_TRUE(Near(shot.At(124, 110), BLACK));
+  EXPECT_TRUE(Near(shot.At(110, 125), BLACK));
+  EXPECT_TRUE(Near(shot.At(144, 144), 0xFF203000, 3));
+  EXPECT_TRUE(Near(shot.At(154, 144), 0xFFFFFFFF, 3));
+}
+
+TEST_F(OffscreenTest, TheStaticLayerIsDrawnOnceAndKept) {
+  int staticPaints = 0;
+  statics_ = [&](Graphics& g) {
+    staticPaints++;
+    g.FillRect(0, 0, 20, 20, GREEN);
+  };
+  int frame = 0;
+  dynamic_ = [&](Graphics& g) { g.FillRect(30, 0, 10, 10, ++frame % 2 ? RED : BLUE); };
+  Open();
+  Show();
+  const Bitmap first = Show();
+  const Bitmap second = Show();
+  EXPECT_EQ(staticPaints, 1);
+  EXPECT_TRUE(Near(first.At(105, 105), GREEN));
+  EXPECT_TRUE(Near(second.At(105, 105), GREEN));
+  EXPECT_FALSE(Near(first.At(135, 105), second.At(135, 105).ToArgb()));
+
+  // Asked for, it is drawn again.
+  surface_->RenderStatics();
+  Show();
+  EXPECT_EQ(staticPaints, 2);
+}
+
+TEST_F(OffscreenTest, ASurfaceOfAnyFormatKeepsItsTarget) {
+  for (const int format : {Image::Format::RGB565, Image::Format::ARGB4444, Image::Format::RGB24}) {
+    surface_ = Offscreen::CreateOffscreen(
+        [](Graphics& g, Offscreen&) {
+          g.FillRect(0, 0, 8, 8, RED);
+          return true;
+        },
+        nullptr,
+        [format](int& width, int& height, int& asked, int& filter) {
+          width = 40;
+          height = 40;
+          asked = format;
+          filter = -1;
+        });
+    Show();
+    const Ptr<Image> first = surface_->GetImage();
+    for (int i = 0; i < 3; i++) Show();
+    EXPECT_EQ(surface_->GetImage(), first) << "made again for format " << format;
+    EXPECT_TRUE(Near(Show().At(103, 103), RED)) << format;
+    surface_->Dispose();
+    surface_ = nullptr;
+  }
 }
 
 TEST_F(OffscreenTest, ClearsOnlyItsOwnTarget) {

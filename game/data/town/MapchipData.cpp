@@ -1,0 +1,131 @@
+#include "game/data/town/MapchipData.h"
+
+#include "game/data/BaseData.h"
+#include "game/data/town/TenantData.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
+#include "game/town/GameUtil.h"
+
+namespace quilmar::data {
+
+Ptr<MapchipData> MapchipData::data_indoorWall_leftBtm;
+Ptr<MapchipData> MapchipData::data_indoorWall_rightTop;
+Ptr<MapchipData> MapchipData::data_entranceWall;
+Ptr<MapchipData> MapchipData::data_initGround;
+Ptr<MapchipData> MapchipData::data_mapEdge_left;
+Ptr<MapchipData> MapchipData::data_mapEdge_leftBtm;
+Ptr<MapchipData> MapchipData::data_mapEdge_center;
+Ptr<MapchipData> MapchipData::data_mapEdge_rightBtm;
+Ptr<MapchipData> MapchipData::data_mapEdge_right;
+Ptr<MapchipData> MapchipData::data_entranceObj;
+Ptr<MapchipData> MapchipData::data_entranceBackObj;
+FixedArray<Vector<Ptr<MapchipData>>, MapchipData::EXTEND_LIST_MAX>
+    MapchipData::data_extendMapchip{};
+Ptr<main::AppData> MapchipData::apdat_;
+Ptr<game::UserData> MapchipData::udat_;
+
+MapchipData::MapchipData() {
+  apdat_ = main::AppData::GetInstance();
+  udat_ = game::UserData::GetInstance();
+}
+
+MapchipData::MapchipData(const String& line) : MapchipData() { Load(line); }
+
+void MapchipData::Load(const String& line) {
+  const TableCells cells(line);
+  id_ = cells.Int(0);
+  name_ = cells.Text(1);
+  spProcType_ = cells.Int(2);
+  spProcType2_ = cells.Int(3);
+  img_ = cells.Int(4);
+  seb_ = cells.Int(5);
+  depth_ = cells.Int(6);
+  onMapchipAddDepth_ = cells.Int(7);
+  tenantDataId_ = cells.Int(8);
+  dataState_ = cells.Int(9);
+  groundAy_ = cells.Int(10);
+  mapchipGroundImgId_ = cells.IntList(11);
+  mapchipOverWriteImgId_groundUp_ = cells.IntList(12);
+  mapchipOverWriteImgId_ = cells.IntList(13);
+  mapchipOverWriteAddDepth_ = cells.Int(14);
+  mapchipOverWriteImgId_optionDraw_ = cells.IntList(15);
+  mapchipOverWriteImgId_optionDraw_ground_ = cells.IntList(16);
+  mapchipRoadBlockImgId_ = cells.Int(17);
+  mapchipLightImgId_ = cells.Int(18);
+  criffImgId_ = cells.Int(19);
+  workValue_ = cells.Int(20);
+  addDepth_ = cells.IntList(21);
+  layerId_ = cells.Int(22);
+  boundType_ = cells.Int(23);
+  addCost_ = cells.Int(24);
+  posEva_ = cells.Int(25);
+  controlRate_ = cells.Int(26);
+  miniMapSebF_ = cells.Int(27);
+  lakeAnimeDataId_ = cells.Int(28);
+  routeNotDirect_ = cells.IntList(29);
+  enterOkPassAry_ = game::GameUtil::Load_intAry2(cells.Text(30));
+  drawInsteadMapchipDataId_ = cells.Int(31);
+  extendValue_ = cells.Int(32);
+  charaAddDepth_ = cells.IntList(33);
+  flag_ = cells.Int(34);
+  for (const Array<int>* pair :
+       {&mapchipGroundImgId_, &mapchipOverWriteImgId_groundUp_, &mapchipOverWriteImgId_}) {
+    if (pair->Length() == 1) {
+      throw FormatException(String("tile ") + id_ + ": an image list needs image and sprite");
+    }
+  }
+}
+
+void MapchipData::Setting() {
+  struct Binding {
+    int bit;
+    Ptr<MapchipData>* row;
+  };
+  const Binding bindings[] = {
+      {SPPROCTYPE_INDOORWALL_LEFTBTM, &data_indoorWall_leftBtm},
+      {SPPROCTYPE_INDOORWALL_RIGHTTOP, &data_indoorWall_rightTop},
+      {SPPROCTYPE_ENTRANCEWALL, &data_entranceWall},
+      {SPPROCTYPE_INIT_GROUND, &data_initGround},
+      {SPPROCTYPE_MAPEDGE_LEFT, &data_mapEdge_left},
+      {SPPROCTYPE_MAPEDGE_LEFTBTM, &data_mapEdge_leftBtm},
+      {SPPROCTYPE_MAPEDGE_CENTER, &data_mapEdge_center},
+      {SPPROCTYPE_MAPEDGE_RIGHTBTM, &data_mapEdge_rightBtm},
+      {SPPROCTYPE_MAPEDGE_RIGHT, &data_mapEdge_right},
+  };
+  const auto& table = main::AppData::GetInstance()->mapchipData_;
+  for (int i = 0; i < table.Length(); i++) {
+    for (const Binding& binding : bindings) {
+      if (table[i]->IsSpProc(binding.bit)) *binding.row = table[i];
+    }
+  }
+  for (int k = 0; k < EXTEND_LIST_MAX; k++) {
+    int highest = 0;
+    for (int i = 0; i < table.Length(); i++) {
+      const int value = table[i]->extendValue_;
+      if (value != -1 && value / 100 == k) highest = std::max(highest, value % 100);
+    }
+    const Vector<Ptr<MapchipData>> list;
+    list.SetSize(highest + 1);
+    for (int i = 0; i < table.Length(); i++) {
+      const int value = table[i]->extendValue_;
+      if (value != -1 && value / 100 == k) list.SetElementAt(table[i], value % 100);
+    }
+    data_extendMapchip[k] = list;
+  }
+}
+
+Ptr<TenantData> MapchipData::Get_tenantData() const {
+  if (tenantDataId_ == -1) return nullptr;
+  return apdat_->tenantData_[tenantDataId_];
+}
+
+int MapchipData::Get_routeNotPassDirect() const {
+  for (int i = 0; i < routeNotDirect_.Length(); i++) {
+    if (routeNotDirect_[i] == ROUTE_NOT_PASS) return i;
+  }
+  return -1;
+}
+
+String MapchipData::Get_name() const { return String("id=") + id_; }
+
+}  // namespace quilmar::data

@@ -1,0 +1,159 @@
+#include "game/data/wrestlers/PressCommentData.h"
+
+#include "game/data/BaseData.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/rivals/TagData.h"
+#include "game/data/wrestlers/SkillData.h"
+#include "game/data/wrestlers/TypeData.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+
+namespace quilmar::data {
+
+Ptr<main::AppData> PressCommentData::apdat_;
+Ptr<game::UserData> PressCommentData::udat_;
+
+namespace {
+constexpr int TALKCHARA_WRESTLER = 1;
+}
+
+PressCommentData::PressCommentData() {
+  apdat_ = main::AppData::GetInstance();
+  udat_ = game::UserData::GetInstance();
+  Init();
+}
+
+PressCommentData::PressCommentData(const String& line) : PressCommentData() { Load(line); }
+
+void PressCommentData::Load(const String& line) {
+  const TableCells cells(line);
+  id_ = cells.Int(0);
+  tag_ = cells.Text(1);
+  name_ = cells.Text(2);
+  xlsEva_ = cells.IntList(3);
+  spProcType_ = cells.Int(4);
+  execsScript_ = cells.ReadScript(5);
+  skillDataId_ = cells.Int(6);
+  skillUp_ = cells.Int(7);
+  voltage_ = cells.Int(8);
+  popular_ = cells.Int(9);
+  friendPoint_ = cells.Int(10);
+  spEff_ = cells.IntList(11);
+  itemUse_name_ = cells.Text(12);
+  itemUse_iconParam_ = cells.IntList(13);
+  commentAfterFukidashi_dataId_ = cells.IntList(14);
+  typeDataId_ = cells.Int(15);
+  flag_ = cells.Int(16);
+}
+
+void PressCommentData::Setting() {
+  apdat_ = main::AppData::GetInstance();
+  udat_ = game::UserData::GetInstance();
+}
+
+void PressCommentData::Init() { paramI_ = Array<int>(PARAMI_MAX); }
+
+void PressCommentData::NewGame() {
+  Init();
+  state_ = 0;
+  if (Check(FLAG_INIT)) {
+    new_ = false;
+    state_ = 1;
+    stateCnt_ = 0;
+  }
+}
+
+void PressCommentData::ChangeState(int nextState) {
+  state_ = nextState;
+  stateCnt_ = 0;
+}
+
+bool PressCommentData::Check_gameFlag(int bits) const {
+  return (paramI_[PARAMI_GAMEFLAG] & bits) != 0;
+}
+void PressCommentData::On_gameFlag(int bits) { paramI_[PARAMI_GAMEFLAG] |= bits; }
+void PressCommentData::Off_gameFlag(int bits) { paramI_[PARAMI_GAMEFLAG] &= ~bits; }
+
+Ptr<SkillData> PressCommentData::Get_upSkillData() const {
+  return apdat_->skillData_[skillDataId_];
+}
+
+bool PressCommentData::Is_heelComment() const {
+  return SkillData::data_heel && Get_upSkillData() == SkillData::data_heel;
+}
+
+bool PressCommentData::Is_PowerupComment() const { return spEff_[SPEFFINDEX_POWERUP] != 0; }
+
+void PressCommentData::Proc_event(CharacterData& charaData, Ptr<CharacterData> enemyCharaData,
+                                  Ptr<TagData> tagData) {
+  const Ref<form::SubForm> talk = apdat_->ExecuteScript(execsScript_, true, charaData.Get_name(0),
+                                                        nullptr, 0, 0, -1, -1, 0, true);
+  // A script that opens no window still has its comment's other effects.
+  if (talk) {
+    talk->humanCharaType_ = TALKCHARA_WRESTLER;
+    talk->humanCharaIndex_ = Array<int>{charaData.id_};
+  }
+  if (spEff_[SPEFFINDEX_POWERUP] != 0) {
+    const int mode = spEff_[SPEFFINDEX_DAMAGE] >= 1 ? ITEMUSE_MODE_DAMAGE : ITEMUSE_MODE_POWERUP;
+    const Ptr<ItemData> item = ItemData::data_pressCommentItem;
+    item->Off_gameFlag(ItemData::GAMEFLAG_PRESS_ENEMYATTACK);
+    item->pressCommentDataId_ = id_;
+    const Ref<form::SubForm> window = MakeRef<form::SubForm>(form::SubForm::TYPE_CHARA_ITEM_ANIME);
+    window->itemData_ = item;
+    window->charaData_ = enemyCharaData;
+    window->charaData2_ = &charaData;
+    window->value2_ = mode;
+    window->pressCommentData_ = this;
+    window->value1_ = 1;
+    window->tagData_ = tagData;
+    apdat_->Push(window);
+  }
+  charaData.Add_popular(popular_, 0);
+}
+
+void PressCommentData::Proc_enemyCommentToItemUseWindow(Ptr<CharacterData> userCharaData,
+                                                        CharacterData& enemyCharaData,
+                                                        Ptr<TagData> tagData) {
+  if (enemyCharaData.spEff_[SPEFFINDEX_POWERUP] == 0) return;
+  const int mode =
+      enemyCharaData.spEff_[SPEFFINDEX_DAMAGE] >= 1 ? ITEMUSE_MODE_DAMAGE : ITEMUSE_MODE_POWERUP;
+  const Ptr<ItemData> item = ItemData::data_pressCommentItem;
+  item->On_gameFlag(ItemData::GAMEFLAG_PRESS_ENEMYATTACK);
+  const Array<int>& icons = enemyCharaData.itemUse_iconParam_;
+  item->Set_workIconAry(icons[0], icons[1], icons[2]);
+  const Ref<form::SubForm> window = MakeRef<form::SubForm>(form::SubForm::TYPE_CHARA_ITEM_ANIME);
+  window->itemData_ = item;
+  window->charaData_ = userCharaData;
+  window->charaData2_ = &enemyCharaData;
+  window->value2_ = mode;
+  window->value1_ = 1;
+  window->procType2_ = 1;
+  window->tagData_ = tagData;
+  main::AppData::GetInstance()->Push(window);
+}
+
+int PressCommentData::Get_typeBonusValue(int value) const {
+  const int n = udat_->Get_matchEntryCharaNum();
+  for (int i = 0; i < n; i++) {
+    const Ptr<CharacterData> chara = udat_->Get_matchEntry_charaData(i);
+    if (!chara) continue;
+    for (int slot = 0; slot < 3; slot++) {
+      const Ptr<TypeData> type = chara->Get_equipTypeData(slot);
+      if (type) value = type->Get_typeSkillBonus({}, TypeData::SKILLTYPE_INTERVIEW, value);
+    }
+  }
+  return value;
+}
+
+int PressCommentData::Get_combiSeF_fromTypeData(const TypeData& typeData) const {
+  return Mod(id_ + typeData.id_, 4);
+}
+
+int PressCommentData::Get_combiBonus_fromTypeData(const TypeData& typeData, int value) const {
+  const float factor = COMBIBONUS_DATA[Mod(id_ + typeData.id_, 4)];
+  return std::max(ToInt(factor * static_cast<float>(value)), 1);
+}
+
+}  // namespace quilmar::data

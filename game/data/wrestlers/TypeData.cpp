@@ -1,0 +1,312 @@
+#include "game/data/wrestlers/TypeData.h"
+
+#include "framework/foundation/text/StringUtil.h"
+#include "framework/language/Language.h"
+#include "framework/storage/stream/StreamUtil.h"
+#include "game/data/BaseData.h"
+#include "game/data/character/CharacterData.h"
+#include "game/match/ActionData.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
+#include "game/town/GameUtil.h"
+
+namespace quilmar::data {
+
+using pivra::morla::util::Language;
+using pivra::morla::util::StreamUtil;
+using pivra::morla::util::StringUtil;
+
+Ptr<TypeData> TypeData::data_karate;
+Ptr<TypeData> TypeData::data_boxer;
+Ptr<TypeData> TypeData::data_punchKing;
+Ptr<TypeData> TypeData::data_strongArm;
+Ptr<TypeData> TypeData::data_judo;
+Ptr<TypeData> TypeData::data_jujutu;
+Ptr<TypeData> TypeData::data_gymnast;
+Ptr<TypeData> TypeData::data_ninja;
+Ptr<TypeData> TypeData::data_hayabusa;
+Ptr<TypeData> TypeData::data_luchadore;
+Ptr<TypeData> TypeData::data_sumo;
+Ptr<TypeData> TypeData::data_idol;
+Ptr<TypeData> TypeData::data_bodyBilder;
+Ptr<TypeData> TypeData::data_robot;
+Ptr<TypeData> TypeData::data_jumbo;
+Ptr<TypeData> TypeData::data_superHuman;
+Ptr<TypeData> TypeData::data_beast;
+Ptr<TypeData> TypeData::data_kingCong;
+Ptr<TypeData> TypeData::data_tiger;
+Ptr<TypeData> TypeData::data_noble;
+Ptr<TypeData> TypeData::data_emperor;
+Ptr<TypeData> TypeData::data_superHero;
+Ptr<TypeData> TypeData::data_samurai;
+Ptr<TypeData> TypeData::data_yankee;
+Ptr<TypeData> TypeData::data_rampage;
+Ptr<TypeData> TypeData::data_pirate;
+Ptr<TypeData> TypeData::data_evil;
+Ptr<TypeData> TypeData::data_overLord;
+Ptr<TypeData> TypeData::data_demonKing;
+Ptr<TypeData> TypeData::data_spy;
+Ptr<TypeData> TypeData::data_assassin;
+Ptr<TypeData> TypeData::data_foulKing;
+Ptr<TypeData> TypeData::data_cook;
+Ptr<TypeData> TypeData::data_gamer;
+Ptr<TypeData> TypeData::data_clerk;
+Ptr<TypeData> TypeData::data_doctor;
+Ptr<TypeData> TypeData::data_teacher;
+Ptr<TypeData> TypeData::data_magician;
+Ptr<TypeData> TypeData::data_piero;
+Ptr<main::AppData> TypeData::apdat_;
+Ptr<game::UserData> TypeData::udat_;
+
+namespace {
+
+// The named rows in set-data id order.
+Ptr<TypeData>* NamedRow(int setDataId) {
+  static Ptr<TypeData>* const rows[TypeData::SETDATA_MAX] = {
+      &TypeData::data_karate,     &TypeData::data_boxer,     &TypeData::data_punchKing,
+      &TypeData::data_strongArm,  &TypeData::data_judo,      &TypeData::data_jujutu,
+      &TypeData::data_gymnast,    &TypeData::data_ninja,     &TypeData::data_hayabusa,
+      &TypeData::data_luchadore,  &TypeData::data_sumo,      &TypeData::data_idol,
+      &TypeData::data_bodyBilder, &TypeData::data_robot,     &TypeData::data_jumbo,
+      &TypeData::data_superHuman, &TypeData::data_beast,     &TypeData::data_kingCong,
+      &TypeData::data_tiger,      &TypeData::data_noble,     &TypeData::data_emperor,
+      &TypeData::data_superHero,  &TypeData::data_samurai,   &TypeData::data_yankee,
+      &TypeData::data_rampage,    &TypeData::data_pirate,    &TypeData::data_evil,
+      &TypeData::data_overLord,   &TypeData::data_demonKing, &TypeData::data_spy,
+      &TypeData::data_assassin,   &TypeData::data_foulKing,  &TypeData::data_cook,
+      &TypeData::data_gamer,      &TypeData::data_clerk,     &TypeData::data_doctor,
+      &TypeData::data_teacher,    &TypeData::data_magician,  &TypeData::data_piero,
+  };
+  if (setDataId < 0 || setDataId >= TypeData::SETDATA_MAX) return nullptr;
+  return rows[setDataId];
+}
+
+bool Is(const Ptr<TypeData>& named, const TypeData& row) { return named && named->id_ == row.id_; }
+
+String Blue(const String& text) { return String(main::AppData::COLOR_TAG_BLUE) + text + "</co>"; }
+
+}  // namespace
+
+TypeData::TypeData() {
+  apdat_ = main::AppData::GetInstance();
+  udat_ = game::UserData::GetInstance();
+  Init();
+}
+
+TypeData::TypeData(const String& line) : TypeData() { Load(line); }
+
+void TypeData::Load(const String& line) {
+  const TableCells cells(line);
+  id_ = cells.Int(0);
+  tag_ = cells.Text(1);
+  name_ = cells.Text(2);
+  xlsEva_ = cells.Int(3);
+  setDataId_ = cells.Int(4);
+  spProcType_ = cells.Int(5);
+  icon_ = cells.Int(6);
+  backIcon_ = cells.Int(7);
+  learnTermAry_ = game::GameUtil::Load_intAry2(cells.Text(8));
+  baseWeightEva_ = cells.Int(9);
+  baseWeightEva_work_ = cells.Int(10);
+  starNum_ = cells.Int(11);
+  glow_rate_ = cells.IntList(12);
+  param_rate_ = cells.IntList(13);
+  glow_eva_ = cells.IntList(14);
+  attackType_add_ = cells.IntList(15);
+  tactice_off_ = cells.IntList(16);
+  learnBonus_ = cells.IntList(17);
+  releaseListUpTerm_type_ = cells.IntList(18);
+  releaseListUpTerm_rank_ = cells.Int(19);
+  skillInfo_ = cells.IntList(20);
+  explain_ = cells.Text(21);
+  flag_ = cells.Int(22);
+  Init();
+}
+
+void TypeData::Init() { paramI_ = Array<int>(PARAMI_MAX); }
+
+void TypeData::Setting() {
+  apdat_ = main::AppData::GetInstance();
+  udat_ = game::UserData::GetInstance();
+  const auto& table = apdat_->typeData_;
+  for (int i = 0; i < table.Length(); i++) {
+    if (Ptr<TypeData>* named = NamedRow(table[i]->setDataId_)) *named = table[i];
+  }
+}
+
+// A new game starts from cleared flags and marks, so nothing of the game played or loaded before
+// carries over. The new game runs the rows in table order, and the first clears them all: clearing
+// row by row would undo what an earlier row's release listed up in a later one.
+void TypeData::NewGame() {
+  const auto& table = apdat_->typeData_;
+  if (table.Length() > 0 && table[0].get() == this) {
+    for (int i = 0; i < table.Length(); i++) {
+      table[i]->Init();
+      table[i]->new_ = false;
+    }
+  }
+  state_ = STATE_UNFINDED;
+  stateCnt_ = 0;
+  if (Check(FLAG_INIT)) {
+    ChangeState(STATE_FINDED);
+    new_ = false;
+  }
+  if (Check(FLAG_INIT_LISTUP_OK)) On_gameFlag(GAMEFLAG_LISTUP_OK);
+}
+
+void TypeData::NewGameAll() {
+  const auto& table = main::AppData::GetInstance()->typeData_;
+  for (int i = 0; i < table.Length(); i++) table[i]->NewGame();
+}
+
+void TypeData::ChangeState(int nextState) {
+  state_ = nextState;
+  stateCnt_ = 0;
+  if (nextState != STATE_FINDED) return;
+  On_gameFlag(GAMEFLAG_LISTUP_OK);
+  const auto& table = apdat_->typeData_;
+  for (int i = 0; i < table.Length(); i++) {
+    const Ptr<TypeData> row = table[i];
+    if (row->Check_gameFlag(GAMEFLAG_LISTUP_OK)) continue;
+    for (const int typeId : row->releaseListUpTerm_type_) {
+      if (typeId == id_) {
+        row->On_gameFlag(GAMEFLAG_LISTUP_OK);
+        break;
+      }
+    }
+  }
+}
+
+void TypeData::Serialize(OutputStream& os) {
+  StreamUtil::WriteShort(os, state_);
+  StreamUtil::WriteBoolean(os, new_);
+  StreamUtil::WriteShort(os, paramI_.Length());
+  for (const int value : paramI_) StreamUtil::WriteInt(os, value);
+}
+
+void TypeData::Deserialize(InputStream& is) {
+  const int state = StreamUtil::ReadShort(is);
+  const bool isNew = StreamUtil::ReadBoolean(is);
+  const int n = StreamUtil::ReadShort(is);
+  if (n < 0 || n > PARAMI_MAX) throw IOException(String("wrestler type: ") + n + " values");
+  Array<int> param(PARAMI_MAX);
+  for (int i = 0; i < n; i++) param[i] = StreamUtil::ReadInt(is);
+  state_ = state;
+  new_ = isNew;
+  paramI_ = param;
+}
+
+bool TypeData::Check_gameFlag(int flag) const { return (paramI_[PARAMI_GAMEFLAG] & flag) != 0; }
+void TypeData::On_gameFlag(int flag) { paramI_[PARAMI_GAMEFLAG] |= flag; }
+void TypeData::Off_gameFlag(int flag) { paramI_[PARAMI_GAMEFLAG] &= ~flag; }
+
+int TypeData::Get_termNum() const { return learnTermAry_.Length(); }
+
+Array<int> TypeData::Get_termAry(int termIndex) const {
+  if (termIndex < 0 || termIndex >= Get_termNum()) return nullptr;
+  return learnTermAry_[termIndex];
+}
+
+bool TypeData::Is_termOk(int termIndex, CharacterData& charaData) const {
+  const Array<int> term = Get_termAry(termIndex);
+  if (!term) return false;
+  switch (term[0]) {
+    case LEARNTYPE_PARAM: return charaData.Get_param(term[1], 0) >= term[2];
+    case LEARNTYPE_ATTACKLV: return charaData.Get_attackType_lv(term[1]) >= term[2];
+    case LEARNTYPE_SKILL: return charaData.Get_skill_lv(term[1]) >= term[2];
+    default: return false;
+  }
+}
+
+int TypeData::Get_glowSebF_fromGlowRate(int paramId) const {
+  return Get_glowSebF_fromParamRate_value(param_rate_[paramId]);
+}
+
+int TypeData::Get_glowSebF_fromParamRate_value(int value) {
+  if (value > 149) return 4;
+  if (value >= 137) return 3;
+  if (value >= 125) return 2;
+  if (value >= 112) return 1;
+  if (value >= 101) return 0;
+  if (value == 100) return -1;
+  if (value >= 86) return 10;
+  if (value >= 71) return 11;
+  if (value >= 66) return 12;
+  if (value >= 51) return 13;
+  return 14;
+}
+
+String TypeData::Get_skillStr() const {
+  switch (skillInfo_[0]) {
+    case SKILLTYPE_PARAM_UP:
+      return Blue(Language::LT(CharacterData::PARAM_NAME[skillInfo_[1]])) + "+" + skillInfo_[2] +
+             "%UP";
+    case SKILLTYPE_ATTACKTYPEDAMAGE_UP:
+      return Language::LT("<0>ﾀﾞﾒｰｼﾞ+<1>%UP",
+                          Blue(Language::LT(ActionData::ATTACKTYPE_NAME[skillInfo_[1]])) + "\t" +
+                              String::Of(skillInfo_[2]));
+    case SKILLTYPE_FOUL: return Language::LT("反則技を使えるようになります");
+    case SKILLTYPE_CRITICALHIT_UP: return Language::LT("ｸﾘﾃｨｶﾙﾋｯﾄ率UP");
+    case SKILLTYPE_RECOVER_UP: return Language::LT("回復量UP");
+    case SKILLTYPE_COOK_UP: return Language::LT("調理ｽﾋﾟｰﾄﾞUP");
+    case SKILLTYPE_SERVICE_UP: return Language::LT("接客ｽﾋﾟｰﾄﾞUP");
+    case SKILLTYPE_TAG_UP: return Language::LT("ﾀｯｸﾞ戦能力UP");
+    case SKILLTYPE_INTERVIEW: return Language::LT("ｲﾝﾀﾋﾞｭｰ盛り上がりUP");
+    default: return "";
+  }
+}
+
+int TypeData::Get_typeSkillBonus(const SkillObject& obj, int skillType, int value) const {
+  const int kind = skillInfo_[0];
+  if (skillType != kind || kind < 0 || kind >= SKILLTYPE_MAX) return value;
+  const int target = skillInfo_[1];
+  const int amount = skillInfo_[2];
+  switch (kind) {
+    case SKILLTYPE_PARAM_UP: {
+      const int* paramId = std::get_if<int>(&obj);
+      return paramId && *paramId == target ? value * (100 + amount) / 100 : value;
+    }
+    case SKILLTYPE_ATTACKTYPEDAMAGE_UP: {
+      const Ptr<ActionData>* move = std::get_if<Ptr<ActionData>>(&obj);
+      return move && *move && (*move)->attackType_ == target ? value * (100 + amount) / 100 : value;
+    }
+    case SKILLTYPE_FOUL: return value;
+    case SKILLTYPE_CRITICALHIT_UP:
+    case SKILLTYPE_RECOVER_UP: return value + amount;
+    case SKILLTYPE_COOK_UP:
+    case SKILLTYPE_SERVICE_UP: return Div(value * 100, 100 + amount);
+    default: return value * (100 + amount) / 100;
+  }
+}
+
+int TypeData::Get_newGameChara_initParam(int paramId) const {
+  const int r = glow_rate_[paramId];
+  const int e = glow_eva_[paramId];
+  const int evaBonus = e < 101 ? 0 : (e / 60) * 2;
+  const int a = std::max(r / 10 - 10, 0);
+  constexpr FixedArray<int, 4> LOW_B{0, 2, 5, 8};
+  const int b = a < 4 ? LOW_B[a] : 5 * a - 15;
+  int result = 0;
+  if (paramId != CharacterData::PARAMID_HP) {
+    result = evaBonus + r / 10 + b;
+  } else {
+    int base = 220;
+    if (Is(data_jujutu, *this)) base = 300;
+    if (Is(data_gymnast, *this)) base = 320;
+    if (Is(data_yankee, *this)) base = 290;
+    result = 20 * a + 10 * evaBonus + base;
+  }
+  for (const Array<int>& term : learnTermAry_) {
+    if (term.Length() >= 3 && term[0] == LEARNTYPE_PARAM && term[1] == paramId &&
+        result < term[2]) {
+      result = term[2];
+    }
+  }
+  return result;
+}
+
+String TypeData::Get_pic() const { return String("<pic=ict") + id_ + ">"; }
+
+String TypeData::Get_name(bool pic) const { return pic ? Get_pic() + name_ : name_; }
+
+}  // namespace quilmar::data

@@ -1,0 +1,23 @@
+// The ring of a match venue or of a practice ring. Only what other parts already call is declared
+// here so far.
+#pragma once
+
+#include "framework/foundation/Core.h"
+
+namespace pivra::morla::ui {
+class Graphics;
+}
+
+namespace quilmar::game {
+
+class RingObj {
+ public:
+  // Without a ring object, the standard practice ring's picture; insert 0 draws at once; drawFront
+  // 0 the back part, 1 the front part.
+  static void Draw_ringObj_insert(pivra::morla::ui::Graphics& /*g*/, int /*ox*/, int /*oy*/,
+                                  Ptr<RingObj> /*ringObj*/, int /*insert*/, int /*drawFront*/) {
+    NotBuilt("RingObj::Draw_ringObj_insert");
+  }
+};
+
+}  // namespace quilmar::game

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "framework/foundation/text/StringUtil.h"
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/OrganizationLvUpData.h"
+#include "game/data/rivals/PopularBonusData.h"
+#include "game/data/rivals/TagData.h"
+#include "game/data/rivals/TradeData.h"
+#include "game/data/town/MapchipData.h"
+#include "game/data/town/TenantData.h"
+#include "game/data/wrestlers/PressCommentData.h"
+#include "game/data/wrestlers/SkillData.h"
+#include "game/data/wrestlers/TrainingData.h"
+#include "game/data/wrestlers/TypeData.h"
+#include "tests/game/data/DataTestSupport.h"
+
+namespace {
+
+using pivra::morla::io::RecordStore;
+using pivra::morla::util::JarInflater;
+using pivra::morla::util::StringUtil;
+using namespace quilmar::data;
+
+// The packed tables beside the test program, in both languages.
+class ContentTest : public test::DataTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  ContentTest() {
+    quilmar::main::AppData::OpenStores();
+    archive_ = MakeRef<JarInflater>(RecordStore::ReadRecord(quilmar::main::AppData::RS_RESOURCE,
+                                                            quilmar::main::AppData::RSRES_XLS));
+  }
+
+  template <class Row>
+  Array<Ref<Row>> Load(const char* entry) {
+    Array<String> lines = StringUtil::LoadStringArray(*archive_, String(GetParam()) + entry);
+    if (!lines) lines = StringUtil::LoadStringArray(*archive_, entry);
+    EXPECT_TRUE(lines) << entry;
+    Array<Ref<Row>> rows(lines ? lines.Length() : 0);
+    for (int i = 0; i < rows.Length(); i++) {
+      try {
+        rows[i] = MakeRef<Row>(lines[i]);
+      } catch (const Exception& e) {
+        ADD_FAILURE() << entry << " line " << i + 1 << ": " << e.what();
+        throw;
+      }
+      EXPECT_EQ(rows[i]->id_, i) << entry;
+    }
+    return rows;
+  }
+
+  void LoadAll() {
+    ASSERT_TRUE(archive_) << "the packed tables are missing";
+    hub.mapchipData_ = Load<MapchipData>("mapchip_main.txt");
+    hub.tenantData_ = Load<TenantData>("tenantData.txt");
+    hub.organizationData_ = Load<OrganizationData>("organizationData.txt");
+    hub.organizationLvUpData_ = Load<OrganizationLvUpData>("organizationLvUpData.txt");
+    hub.tagData_ = Load<TagData>("tagData.txt");
+    hub.pressCommentData_ = Load<PressCommentData>("pressCommentData.txt");
+    hub.skillData_ = Load<SkillData>("skillData.txt");
+    hub.typeData_ = Load<TypeData>("typeData.txt");
+    hub.trainingData_ = Load<TrainingData>("trainingData.txt");
+    hub.tradeData_ = Load<TradeData>("tradePlayer.txt");
+    hub.popularBonusData_ = Load<PopularBonusData>("popularBonus.txt");
+    OrganizationData::Setting();
+    SkillData::Setting();
+    TypeData::Setting();
+    MapchipData::Setting();
+    TenantData::Setting();
+  }
+
+  Ref<JarInflater> archive_;
+};
+
+TEST_P(ContentTest, EveryFacilityKindHasATilePerCellOfItsPattern) {
+  LoadAll();
+  for (const Ref<TenantData>& kind : hub.tenantData_) {
+    EXPECT_EQ(kind->mapchipDataId_.Length(), TenantData::SETMAPCHIP_SIZE[kind->mapchipPattern_])
+        << kind->name_;
+    for (const int tile : kind->mapchipDataId_) {
+      ASSERT_LT(tile, hub.mapchipData_.Length()) << kind->name_;
+      EXPECT_EQ(hub.mapchipData_[tile]->tenantDataId_, kind->id_) << kind->name_;
+    }
+    EXPECT_EQ(kind->effectAroundTenantType_.Length(), kind->effectAroundTenantValue_.Length())
+        << kind->name_;
+  }
+  for (const auto* named : {&TenantData::data_baseRoad,     &TenantData::data_table,
+                            &TenantData::data_cookTable,    &TenantData::data_stove,
+                            &TenantData::data_regi,         &TenantData::data_shelf,
+                            &TenantData::data_theaterRoom,  &TenantData::data_proteinBar,
+                            &TenantData::data_benchPress,   &TenantData::data_toilet,
+                            &TenantData::data_showerRoom,   &TenantData::data_fountain,
+                            &TenantData::data_massageChair, &TenantData::data_washing,
+                            &TenantData::data_trampoline,   &TenantData::data_fan,
+                            &TenantData::data_balanceBall,  &TenantData::data_aquarium,
+                            &TenantData::data_hotSpring,    &TenantData::data_legmachine,
+                            &TenantData::data_rodeomachine, &TenantData::data_pullUps,
+                            &TenantData::data_pc,           &TenantData::data_pivra}) {
+    EXPECT_TRUE(*named);
+  }
+  int rings = 0, rooms = 0, kitchens = 0;
+  for (const Ref<TenantData>& kind : hub.tenantData_) {
+    rings += kind->Is_data_practiceRing();
+    rooms += kind->Is_data_myRoom();
+    kitchens += kind->Is_cookTenant();
+  }
+  EXPECT_GE(rings, 1);
+  EXPECT_GE(rooms, 1);
+  EXPECT_GE(kitchens, 1);
+}
+
+TEST_P(ContentTest, TheSpecialTilesAndTheBorderPiecesAreThere) {
+  LoadAll();
+  ASSERT_GT(hub.mapchipData_.Length(), 4);
+  EXPECT_TRUE(hub.mapchipData_[4]->Check(MapchipData::FLAG_GROUND));
+  for (const auto* named :
+       {&MapchipData::data_indoorWall_leftBtm, &MapchipData::data_indoorWall_rightTop,
+        &MapchipData::data_entranceWall, &MapchipData::data_initGround,
+        &MapchipData::data_mapEdge_left, &MapchipData::data_mapEdge_leftBtm,
+        &MapchipData::data_mapEdge_center, &MapchipData::data_mapEdge_rightBtm,
+        &MapchipData::data_mapEdge_right}) {
+    EXPECT_TRUE(*named);
+  }
+  for (const auto& list : MapchipData::data_extendMapchip) {
+    int pieces = 0;
+    for (int i = 0; i < list.Size(); i++) pieces += list.ElementAt(i) != nullptr;
+    EXPECT_GE(pieces, 1);
+  }
+}
+
+TEST_P(ContentTest, TheTypesTheGameNamesAreBoundAndTheirListsAreWhole) {
+  LoadAll();
+  for (const auto* named : {&TypeData::data_karate, &TypeData::data_judo, &TypeData::data_jujutu,
+                            &TypeData::data_gymnast, &TypeData::data_yankee, &TypeData::data_cook,
+                            &TypeData::data_gamer, &TypeData::data_clerk}) {
+    EXPECT_TRUE(*named);
+  }
+  int selectable = 0;
+  for (const Ref<TypeData>& type : hub.typeData_) {
+    selectable += type->IsSpProc(TypeData::SPPROCTYPE_INIT_SELECTABLE);
+    for (const Array<int>* list : {&type->glow_rate_, &type->param_rate_, &type->glow_eva_}) {
+      EXPECT_EQ(list->Length(), 7) << type->name_;
+    }
+    EXPECT_EQ(type->attackType_add_.Length(), 4) << type->name_;
+    EXPECT_EQ(type->skillInfo_.Length(), 3) << type->name_;
+    EXPECT_EQ(type->learnBonus_.Length(), 2) << type->name_;
+  }
+  EXPECT_GE(selectable, 1);
+  for (const auto* named :
+       {&SkillData::data_hero, &SkillData::data_heel, &SkillData::data_cook,
+        &SkillData::data_service, &SkillData::data_gluttony, &SkillData::data_maskMan}) {
+    EXPECT_TRUE(*named);
+  }
+  for (const Ref<PressCommentData>& comment : hub.pressCommentData_) {
+    EXPECT_EQ(comment->spEff_.Length(), 2);
+    EXPECT_EQ(comment->itemUse_iconParam_.Length(), 3);
+    EXPECT_LT(comment->typeDataId_, hub.typeData_.Length());
+  }
+}
+
+TEST_P(ContentTest, RivalsHaveTheirTournamentsTeamsAndLevelUps) {
+  LoadAll();
+  ASSERT_TRUE(OrganizationData::data_userData);
+  EXPECT_EQ(OrganizationData::data_userData->id_, 0);
+  const int organizations = hub.organizationData_.Length();
+  EXPECT_GE(hub.organizationData_[organizations - 1]->xls_belongCharaInfoAry_.Length(), 2);
+  for (int id = 1; id < organizations; id++) {
+    const OrganizationData& org = *hub.organizationData_[id];
+    EXPECT_GE(org.tournamentMemberAry_.Length(), 7) << id;
+    EXPECT_EQ(org.stadium_guestEvaMax_.Length(), 2) << id;
+    EXPECT_EQ(org.tournamentTermType_.Length(), org.tournamentTermValue_.Length()) << id;
+  }
+  for (const Ref<OrganizationLvUpData>& row : hub.organizationLvUpData_) {
+    EXPECT_EQ(row->execsScript_tag_.Length(), organizations) << row->id_;
+  }
+  for (const Ref<TagData>& team : hub.tagData_) {
+    EXPECT_GE(team->Get_charaNum(), 2);
+    EXPECT_LE(team->Get_charaNum(), 3);
+  }
+  int rest = 0;
+  for (const Ref<TrainingData>& menu : hub.trainingData_) {
+    rest += menu->Is_data_rest();
+    EXPECT_TRUE(menu->costType_ == 0 || menu->costType_ == 1);
+  }
+  EXPECT_GE(rest, 1);
+  const Array<Ref<PopularBonusData>>& milestones = hub.popularBonusData_;
+  for (int i = 1; i < milestones.Length(); i++) {
+    EXPECT_GT(milestones[i]->termValue_, milestones[i - 1]->termValue_);
+  }
+  EXPECT_EQ(milestones[milestones.Length() - 1]->execsScriptAry_.Length(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ContentTest, ::testing::Values("", "English.lproj/"));
+
+}  // namespace

@@ -1,0 +1,71 @@
+// What the tests of the master-data rows share: a hub, tables made from row texts, and records.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/foundation/io/ByteArrayInputStream.h"
+#include "framework/foundation/io/ByteArrayOutputStream.h"
+#include "framework/storage/stream/StreamUtil.h"
+#include "game/shell/AppData.h"
+#include "tests/support/MachineTest.h"
+
+namespace test {
+
+class DataTest : public MachineTest {
+ protected:
+  DataTest() : hub(Hub()) { TakeErrors(); }
+  ~DataTest() override { quilmar::main::AppData::SetInstance(nullptr); }
+
+  static quilmar::main::AppData& Hub() {
+    quilmar::main::AppData::SetInstance(MakeRef<quilmar::main::AppData>());
+    return *quilmar::main::AppData::GetInstance();
+  }
+
+  // A table of rows made from their texts.
+  template <class Row>
+  static Array<Ref<Row>> Rows(std::initializer_list<std::string> lines) {
+    Array<Ref<Row>> rows(static_cast<int>(lines.size()));
+    int i = 0;
+    for (const std::string& line : lines) rows[i++] = MakeRef<Row>(String(line));
+    return rows;
+  }
+
+  // A row text of `count` cells: the given ones, and "0" in every other.
+  static std::string Cells(int count, std::initializer_list<std::pair<int, std::string>> given) {
+    std::vector<std::string> cells(static_cast<size_t>(count), "0");
+    for (const auto& [index, text] : given) cells[static_cast<size_t>(index)] = text;
+    std::string line;
+    for (size_t i = 0; i < cells.size(); i++) line += (i ? "\t" : "") + cells[i];
+    return line;
+  }
+
+  // The bytes that `write` puts into a stream.
+  static Bytes Written(const std::function<void(java::io::OutputStream&)>& write) {
+    java::io::ByteArrayOutputStream out;
+    write(out);
+    return out.ToByteArray();
+  }
+
+  // Big-endian numbers, as the records hold them.
+  struct Expect {
+    std::vector<uint8_t> bytes;
+    Expect& Short(int value) { return Put(value, 2); }
+    Expect& Int(int value) { return Put(value, 4); }
+    Expect& Byte(int value) { return Put(value, 1); }
+    Expect& Put(int64_t value, int width) {
+      for (int i = width - 1; i >= 0; i--) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+      return *this;
+    }
+    Bytes Done() const { return Bytes::CopyOf(bytes); }
+  };
+
+  static Ref<java::io::ByteArrayInputStream> Reader(const Bytes& bytes) {
+    return MakeRef<java::io::ByteArrayInputStream>(bytes);
+  }
+
+  quilmar::main::AppData& hub;
+};
+
+}  // namespace test
