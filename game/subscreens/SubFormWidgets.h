@@ -17,6 +17,8 @@ namespace quilmar::form {
 struct SubFormWidgets {
   using Graphics = pivra::morla::ui::Graphics;
 
+  // The title-bar arrows: a sprite-set button with touch margins of its own.
+  static constexpr int SYSTEMBUTTON_VESSACOM_SEB_BUTTON = 5;
   // Each row grows a bottom message's touch rectangle by 20 pixels on every side.
   static constexpr FixedArray<FixedArray<int, 4>, 6> DLGSEL_TRECT{{{{-20, -20, 40, 40}},
                                                                    {{-20, -20, 40, 40}},

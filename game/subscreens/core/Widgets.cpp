@@ -477,10 +477,14 @@ FixedArray<int, 2> SubForm::TitleBarPageValues(int page, int pageMax) {
 
 namespace {
 
+// The arrows are the shell's sprite-set button with margins.
+static_assert(SubForm::SYSTEMBUTTON_VESSACOM_SEB_BUTTON ==
+              MyFormBase::SYSTEMBUTTON_ZUROVO_SEB_BUTTON_MARGIN);
+
 void DrawArrowPair(MyFormBase& form, Graphics& g, const FixedArray<int, 4>& pos,
                    const Array<int>& leftCommand, const Array<int>& rightCommand) {
   // The touch areas reach far towards the window's title, and little outwards.
-  const MyFormBase::ButtonObjects left{MyFormBase::SYSTEMBUTTON_ZUROVO_SEB_BUTTON_MARGIN,
+  const MyFormBase::ButtonObjects left{SubForm::SYSTEMBUTTON_VESSACOM_SEB_BUTTON,
                                        0,
                                        SEB_TITLEARROW,
                                        SEB_TITLEARROW,
@@ -492,7 +496,7 @@ void DrawArrowPair(MyFormBase& form, Graphics& g, const FixedArray<int, 4>& pos,
                                        40,
                                        60,
                                        10};
-  const MyFormBase::ButtonObjects right{MyFormBase::SYSTEMBUTTON_ZUROVO_SEB_BUTTON_MARGIN,
+  const MyFormBase::ButtonObjects right{SubForm::SYSTEMBUTTON_VESSACOM_SEB_BUTTON,
                                         0,
                                         SEB_TITLEARROW,
                                         SEB_TITLEARROW,
