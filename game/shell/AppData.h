@@ -507,6 +507,9 @@ class AppData final : public ui::SaveRecorder,
   // The game record's blocks (SaveBlocks.cpp).
   Bytes WriteBlock(int block);
   void ReadBlock(int block, const Bytes& bytes);
+  // Calls visit with the table of a table block; false for the other blocks.
+  template <class Visit>
+  bool VisitTableBlock(int block, Visit&& visit);
   void WriteSlotSummary(int slot, bool isAuto);
   void TakeEventCounters();
   void AfterLoad();

@@ -11,6 +11,17 @@ class AdMobView {
   virtual ~AdMobView() = default;
 
   virtual void Dispose();
+  // Whether the banner has an ad, and whether it was started. No ad service is linked in, so the
+  // canvas never makes one of these.
+  bool IsLoad() const {
+    NotBuilt("AdMobView::IsLoad");
+    return false;
+  }
+  bool IsStart() const {
+    NotBuilt("AdMobView::IsStart");
+    return false;
+  }
+  void Start() { NotBuilt("AdMobView::Start"); }
   // The room that a banner takes, in drawing units.
   static int GetAdHeight();
 

@@ -82,7 +82,8 @@ String DevelItemData::Get_checkDataStr() const {
   const String mark = count == 1   ? Language::LT("○(1)")
                       : count == 0 ? Language::LT("×(0)")
                                    : Language::LT("△(<0>)", count);
-  String text = String("id=") + id_ + ", name=" + Get_name() + ", " + mark + ", ";
+  String text = String("id=") + id_ + ", name=" + Get_name() + ", " + mark;
+  for (int i = 0; i < count; i++) text += ", ";
   return text + "\n";
 }
 

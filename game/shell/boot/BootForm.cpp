@@ -53,6 +53,8 @@ constexpr int CYCLES = 4;
 constexpr int LOGO_BELOW_CENTRE = 61;
 constexpr int LOAD_NUMBER_FONT_SIZE = 10;
 constexpr int LOAD_NUMBER_ANCHOR = 4;
+constexpr int WRESTLER_WIDTH = 64;
+constexpr int WRESTLER_HEIGHT = 54;
 
 Ptr<AppData> Hub() { return AppData::GetInstance(); }
 
@@ -281,30 +283,22 @@ void BootForm::LoadBox(Graphics& g, const String& /*str*/, int cnt, int num) {
   const int cx = canvas->GetWidth() / 2 - g.GetOriginX();
   const int cy = canvas->GetHeight() / 2 - g.GetOriginY();
   const int fw = resLoad_->seb[RESLOAD_SEB_LOADING_FONT]->GetSprites(3)[0].W();
-  DrawWrestler(g, cx - 20, cy - 38, WrestlerFrame(frame_main));
+  Hub()->DrawSebScale(g, static_cast<float>(cx - 20), static_cast<float>(cy - 38),
+                      resLoad_->seb[RESLOAD_SEB_LOADING_CHARA], WrestlerFrame(frame_main),
+                      WRESTLER_WIDTH, WRESTLER_HEIGHT);
   const int percent = game::GameUtil::RateConvert(cnt, 0, num, 0, 100, true);
   const Ref<Image> gage = resLoad_->img[RESLOAD_IMG_LOADING_GAGE];
   g.DrawImage(gage, cx - 36, cy + 39, 0, 0, 72, 6);
   const int fill = game::GameUtil::RateConvert(percent, 0, 100, 0, 70, true);
   if (fill > 0) g.DrawImage(gage, cx - 35, cy + 40, 1, 7, fill, 4);
-  resLoad_->DrawSeb(g, cx - fw / 2, cy + 26, RESLOAD_SEB_LOADING_FONT, (frame_main % 40) / 10);
+  Hub()->DrawSeb(g, static_cast<float>(cx - fw / 2), static_cast<float>(cy + 26),
+                 resLoad_->seb[RESLOAD_SEB_LOADING_FONT], resLoad_->img[RESLOAD_IMG_LOADING_FONT],
+                 (frame_main % 40) / 10);
   const String number = Get_loadNumberStr();
   if (!number.IsEmpty()) {
     SubForm::DrawString_colorAndFontSize(g, number, cx - fw / 2 + fw + 2, cy + 26,
                                          AppData::COLOR_WHITE, LOAD_NUMBER_FONT_SIZE,
                                          LOAD_NUMBER_ANCHOR);
-  }
-}
-
-// Each sprite of the frame drawn at 64 x 54.
-void BootForm::DrawWrestler(Graphics& g, int x, int y, int frame) {
-  constexpr int WIDTH = 64;
-  constexpr int HEIGHT = 54;
-  const Ref<Image> sheet = resLoad_->img[RESLOAD_IMG_LOADING_CHARA];
-  for (const auto& sprite : resLoad_->seb[RESLOAD_SEB_LOADING_CHARA]->GetSprites(frame)) {
-    if (!sprite || sprite.TexId() < 0) continue;
-    g.DrawScaledImage(sheet, x + sprite.X(), y + sprite.Y(), WIDTH, HEIGHT, sprite.U(), sprite.V(),
-                      sprite.W(), sprite.H());
   }
 }
 

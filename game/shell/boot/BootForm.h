@@ -118,13 +118,15 @@ class BootForm final : public MyFormBase, public BootFormAtlas {
   void LoadEvents(pivra::morla::util::JarInflater& archive);
   void LoadPacks();
   void LoadSound(ui::ResourceManager& res);
+  // The hub's field of a resource id, for the loader's workers.
+  static Ref<ui::ResourceManager> GetPack(int rsId);
+  static void SetPack(int rsId, const Ref<ui::ResourceManager>& res);
   // {resource id, atlas size} of every pack, in load order.
   static Array<Array<int>> PackList();
   void ShowError();
   void OpenSupportForm();
   void LoadPrebuiltAtlases();
   static void RegisterAtlas(int id, const Ref<ui::Image>& image, const Bytes& hint);
-  void DrawWrestler(ui::Graphics& g, int x, int y, int frame);
   void RaiseSystemVersion();
   void WaitAfterLoading();
   void Step() { loadCnt_ += 1; }

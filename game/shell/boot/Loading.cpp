@@ -13,6 +13,7 @@
 #include "game/shell/boot/BootForm.h"
 #include "game/shell/boot/Tables.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/loading/ThreadLoadResource.h"
 
 // Everything that the game reads from its packaged data before the title: the tables, the talk,
 // news and event texts, and the packs. It runs on the boot form's loader thread, at start and
@@ -104,6 +105,7 @@ void BootForm::Load() {
   LoadPacks();
   if (Config::DEBUG_CMD) Log::Println(String("loadCnt ") + String::Of(loadCnt_.load()));
   Setting();
+  Set_pic();
 }
 
 void BootForm::LoadTables(JarInflater& archive) {
@@ -144,35 +146,35 @@ void BootForm::LoadEvents(JarInflater& archive) {
   Hub()->eventData_ = AppData::AdjustDataList(boot::LoadEventRows(archive), AppData::DATA_EVENT);
 }
 
-// Every pack of the list, each replacing the one of an earlier run. A pack that fails to load
-// ends the boot: the game cannot run without any of them.
+// Every pack of the list on the worker pool, each replacing the one of an earlier run. A pack that
+// fails to load ends the boot: the game cannot run without any of them.
 void BootForm::LoadPacks() {
-  for (const Array<int>& entry : PackList()) {
-    const int rsId = entry[0];
-    Ref<ResourceManager>* field = Hub()->PackField(rsId);
-    if (!field) throw InvalidOperationException(String("No pack has the id ") + String::Of(rsId));
-    if (*field) (*field)->Dispose();
-    const auto pack = MakeRef<ResourceManager>();
-    try {
-      if (rsId == AppData::RSRES_SOUND) {
-        LoadSound(*pack);
-      } else {
-        pack->Load(AppData::RS_RESOURCE, rsId, 3);
-        Step();
-      }
-    } catch (const Exception& e) {
-      throw IOException(
-          String("The pack could not be loaded: ") + RecordStore::GetResourceFile(rsId),
-          std::current_exception());
-    }
-    *field = pack;
-  }
-  // The layout of atlases built at run time; none are built while the prebuilt ones serve.
-  Hub()->sysSave_->bins[AppData::SYSSAVEB_IMG_ATLAS] = nullptr;
+  using ext::util::ThreadLoadResource;
+  ThreadLoadResource::Init(PackList(), GetPack, SetPack);
+  ThreadLoadResource::RegistLoadSound(AppData::RSRES_SOUND,
+                                      [this](const Ref<ResourceManager>& res) { LoadSound(*res); });
+  const bool notUseAtlas = cfg::MyConfig::DEBUG_SYSTEM_NOTUSE_ATLAS ||
+                           !cfg::MyConfig::CREATE_ATLAS || cfg::MyConfig::LOAD_ATLAS;
+  const Bytes layout = ThreadLoadResource::Load(Hub()->sysSave_->bins[AppData::SYSSAVEB_IMG_ATLAS],
+                                                loadCnt_, loadMax_, notUseAtlas);
+  Log::Info(String("atlas layout ") + (layout ? String::Of(layout.Length()) : String("null")));
+  Hub()->sysSave_->bins[AppData::SYSSAVEB_IMG_ATLAS] = layout;
   Hub()->SaveSystem();
 }
 
+Ref<ResourceManager> BootForm::GetPack(int rsId) {
+  Ref<ResourceManager>* field = Hub()->PackField(rsId);
+  return field ? *field : nullptr;
+}
+
+void BootForm::SetPack(int rsId, const Ref<ResourceManager>& res) {
+  Ref<ResourceManager>* field = Hub()->PackField(rsId);
+  if (!field) throw InvalidOperationException(LT("未対応のリソースID : <0>", rsId));
+  *field = res;
+}
+
 void BootForm::LoadSound(ResourceManager& res) {
+  // The sound pack is a folder of its own among the packaged files.
   res.Load(AppData::RSFILENAMESS[1][AppData::RSRES_SOUND], 3);
   Step();
   for (const int index : AppData::BGM) {
@@ -184,7 +186,7 @@ void BootForm::LoadSound(ResourceManager& res) {
 
 void BootForm::Setting() {
   boot::BindAllTables();
-  AppData::GetInstance();
+  Hub()->SetEffectData();
   cfg::MyConfig::ClearReleaseSwitches();
 }
 

@@ -30,6 +30,10 @@
 #include "game/data/story/TutorialData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
+#include "game/data/world/GameTest.h"
+#include "game/data/world/HumanActionRecord.h"
+#include "game/data/world/PresentObj.h"
+#include "game/data/world/Vehicle.h"
 #include "game/data/wrestlers/PressCommentData.h"
 #include "game/data/wrestlers/SkillData.h"
 #include "game/data/wrestlers/TrainingData.h"
@@ -59,19 +63,13 @@ void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function
   // The tables of the match come with the match: until then they are left out, and so are the
   // steps that read them.
   const auto matchTable = [&](const char* /*entry*/) { step(); };
-  // The facilities, rivals, types and skills are read once their row classes are in.
-  String pendingTables = "";
-  const auto pending = [&](const char* entry) {
-    pendingTables = pendingTables + " " + entry;
-    step();
-  };
   const auto table = [&](const char* entry, auto& field) {
     Load(archive, entry, field);
     step();
   };
-  pending("mapchip_main.txt");
+  table("mapchip_main.txt", hub.mapchipData_);
   matchTable("mapchip_match.txt");
-  pending("tenantData.txt");
+  table("tenantData.txt", hub.tenantData_);
   table("character.txt", hub.characterData_);
   table("item.txt", hub.itemData_);
   table("rankUpTerm.txt", hub.rankUpTermData_);
@@ -95,26 +93,25 @@ void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function
   matchTable("matchGuestPosData.txt");
   matchTable("battlePicData.txt");
   table("charaOptionDrawData.txt", hub.charaOptionDrawData_);
-  pending("organizationData.txt");
-  pending("organizationLvUpData.txt");
-  pending("tagData.txt");
-  pending("pressCommentData.txt");
-  pending("skillData.txt");
-  pending("typeData.txt");
+  table("organizationData.txt", hub.organizationData_);
+  table("organizationLvUpData.txt", hub.organizationLvUpData_);
+  table("tagData.txt", hub.tagData_);
+  table("pressCommentData.txt", hub.pressCommentData_);
+  table("skillData.txt", hub.skillData_);
+  table("typeData.txt", hub.typeData_);
   matchTable("actionSetData.txt");
-  pending("trainingData.txt");
-  pending("tradePlayer.txt");
+  table("trainingData.txt", hub.trainingData_);
+  table("tradePlayer.txt", hub.tradeData_);
   table("asEventData.txt", hub.asEventData_);
   table("clubActivityData.txt", hub.clubActivityData_);
   table("develItemData.txt", hub.develItemData_);
   table("faceImgData.txt", hub.faceImgData_);
   table("magicPot.txt", hub.magicPotRecipeData_);
   matchTable("comboStrData.txt");
-  pending("popularBonus.txt");
+  table("popularBonus.txt", hub.popularBonusData_);
   table("interviewFukidashiData.txt", hub.interviewFukidashiData_);
   matchTable("commentaryCommentData.txt");
   table("fukidashiAllData.txt", hub.fukidashiAllData_);
-  NotBuilt((String("the rows of") + pendingTables).Utf8().c_str());
 }
 
 Array<Ref<data::EventData>> LoadEventRows(JarInflater& archive) {
@@ -130,16 +127,30 @@ Array<Ref<data::EventData>> AdjustEventRows(const Array<Ref<data::EventData>>& r
 // In the order of the binding step; the bindings of the match and of the town's people come with
 // their own classes.
 void BindAllTables() {
+  data::OrganizationData::Setting();
+  data::SkillData::Setting();
+  data::TrainingData::Setting();
   data::AsEventData::Setting();
   data::ClubActivityData::Setting();
   data::DevelItemData::Setting();
   data::FaceImgData::Setting();
+  data::TypeData::Setting();
   data::MagicPotRecipeData::Setting();
+  game::GameTest::Setting();
+  game::HumanActionRecord::Setting();
+  game::Item::Setting();
+  game::PresentObj::Setting();
+  game::Vehicle::Setting();
   data::CharacterData::Setting();
   data::CharaSebSetData::Setting();
   data::CharaFukidashiData::Setting();
+  data::MapchipData::Setting();
+  data::TenantData::Setting();
   data::ItemData::Setting();
   data::BusinessActionData::Setting();
+  NotBuilt(
+      "Setting of the moves, commentary, guest places, combos, the match, the ring, tournaments, "
+      "persons, the game state, the town forms and parties");
 }
 
 }  // namespace quilmar::form::boot

@@ -34,7 +34,8 @@ bool PrintForm::Init() {
 
 void PrintForm::DrawNum(Graphics& g, int value, int x, int y, int w) {
   if (apdat_->resComNumber2_ && apdat_->resComNumber2_->seb && apdat_->resComNumber2_->seb[0]) {
-    NotBuilt("AppData::DrawNumImage2");
+    apdat_->DrawNumImage2(g, 0, value, x + w, y, 0,
+                          Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_MIDDLE);
     return;
   }
   g.SetColor(AppData::COLOR_BLACK);

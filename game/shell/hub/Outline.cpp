@@ -1,5 +1,6 @@
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
 #include "framework/resources/text/Balloon.h"
 #include "framework/resources/text/Font.h"
@@ -142,6 +143,25 @@ void AppData::Draw_fukidasi_only_limit(Graphics& g, const String& str, int ox, i
   balloon.SetTextColor(color);
   balloon.SetSpace(0, 0, 0, 0);
   balloon.Draw(g, static_cast<float>(ox), static_cast<float>(oy));
+}
+
+}  // namespace quilmar::main
+
+namespace quilmar::main {
+
+// A number and a sign after it, such as a percent, from the number sprite sets.
+void AppData::Draw_parsent(Graphics& g, int dx, int dy, int value, int sebId, int padding,
+                           int anchor, int signSebF, int signPadding) {
+  const Ptr<Seb> set = resComNumber2_->seb[sebId];
+  const int digitWidth = set->GetSprites(0)[0].W();
+  const int signWidth = set->GetSprites(signSebF)[0].W();
+  const int digits = GetFig(value) * (padding + digitWidth);
+  const int width = signWidth + signPadding + digits;
+  if (anchor & Graphics::ANCHOR_CENTER) dx -= width / 2;
+  if (anchor & Graphics::ANCHOR_RIGHT) dx -= width;
+  DrawNumImageComma2(g, sebId, value, dx, dy, padding, 0, NUM_ANCHOR_LEFT);
+  DrawSeb(g, static_cast<float>(dx + digits + signPadding), static_cast<float>(dy), set,
+          resComNumber2_->img[sebId], signSebF);
 }
 
 }  // namespace quilmar::main

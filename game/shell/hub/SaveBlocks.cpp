@@ -5,6 +5,35 @@
 #include "framework/foundation/io/DataInputStream.h"
 #include "framework/foundation/io/DataOutputStream.h"
 #include "framework/storage/records/Property.h"
+#include "framework/storage/stream/StreamUtil.h"
+#include "game/data/BaseData.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/character/FaceImgData.h"
+#include "game/data/items/DevelItemData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/items/MagicPotRecipeData.h"
+#include "game/data/promotion/AsEventData.h"
+#include "game/data/promotion/BusinessActionData.h"
+#include "game/data/promotion/ClubActivityData.h"
+#include "game/data/promotion/ExtendData.h"
+#include "game/data/promotion/GenerationData.h"
+#include "game/data/promotion/RankUpTermData.h"
+#include "game/data/promotion/SpecialConnerData.h"
+#include "game/data/promotion/SurroundAreaData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/OrganizationLvUpData.h"
+#include "game/data/rivals/PopularBonusData.h"
+#include "game/data/rivals/TagData.h"
+#include "game/data/rivals/TradeData.h"
+#include "game/data/story/TutorialData.h"
+#include "game/data/town/TenantData.h"
+#include "game/data/world/DelayEvent.h"
+#include "game/data/world/GameTest.h"
+#include "game/data/world/Item.h"
+#include "game/data/world/PoolManager.h"
+#include "game/data/world/PresentObj.h"
+#include "game/data/wrestlers/TrainingData.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
@@ -70,15 +99,85 @@ constexpr FixedArray<const char*, AppData::SAVEB_NUM> BLOCK_NAMES{"map",
                                                                   "magicPotRecipeData",
                                                                   "popularBonusData"};
 
+// A table that is none writes an empty block, and reads nothing from one.
+template <class Row>
+void WriteTable(java::io::OutputStream& os, const data::Table<Row>& rows) {
+  if (rows) data::SerializeTable(os, rows);
+}
+
+template <class Row>
+void ReadTable(java::io::InputStream& is, const data::Table<Row>& rows) {
+  if (rows) data::DeserializeTable(is, rows);
+}
+
+// A list block: a 32-bit count, then each object's record.
+template <class Object>
+void WriteList(java::io::OutputStream& os, const Vector<Ref<Object>>& list) {
+  pivra::morla::util::StreamUtil::WriteInt(os, list.Size());
+  for (int i = 0; i < list.Size(); i++) list.ElementAt(i)->Serialize(os);
+}
+
+// Empties the list, then reads as many objects as the block holds; a count beyond the bytes
+// left is a damaged record.
+template <class Object>
+void ReadList(java::io::InputStream& is, const Vector<Ref<Object>>& list) {
+  list.RemoveAllElements();
+  const int count = pivra::morla::util::StreamUtil::ReadInt(is);
+  if (count < 0 || count > is.Available()) {
+    throw IOException(String("a list block of ") + count + " objects");
+  }
+  for (int i = 0; i < count; i++) {
+    const Ref<Object> object = MakeRef<Object>();
+    object->Deserialize(is);
+    list.AddElement(object);
+  }
+}
+
 }  // namespace
+
+// The tables of the record by block number, read or written by the rows' own records.
+template <class Visit>
+bool AppData::VisitTableBlock(int block, Visit&& visit) {
+  switch (block) {
+    case SAVEB_BUSINESSACTIONDATA: visit(businessActionData_); return true;
+    case SAVEB_CHARADATA: visit(characterData_); return true;
+    case SAVEB_EXTENDDATA: visit(extendData_); return true;
+    case SAVEB_GENERATIONDATA: visit(generationData_); return true;
+    case SAVEB_ITEMDATA: visit(itemData_); return true;
+    case SAVEB_RANKUPTERMDATA: visit(rankUpTermData_); return true;
+    case SAVEB_SURROUNDAREADATA: visit(surroundAreaData_); return true;
+    case SAVEB_TENANTDATA: visit(tenantData_); return true;
+    case SAVEB_TUTORIALDATA: visit(tutorialData_); return true;
+    case SAVEB_SPECIALCONNERDATA: visit(specialConnerData_); return true;
+    case SAVEB_ORGANIZATIONDATA: visit(organizationData_); return true;
+    case SAVEB_ORGANIZATIONLVUPDATA: visit(organizationLvUpData_); return true;
+    case SAVEB_TAGDATA: visit(tagData_); return true;
+    case SAVEB_TRAININGDATA: visit(trainingData_); return true;
+    case SAVEB_TRADEDATA: visit(tradeData_); return true;
+    case SAVEB_ASEVENTDATA: visit(asEventData_); return true;
+    case SAVEB_CLUBACTIVITYDATA: visit(clubActivityData_); return true;
+    case SAVEB_DEVELITEMDATA: visit(develItemData_); return true;
+    case SAVEB_TYPEDATA: visit(typeData_); return true;
+    case SAVEB_FACEIMGDATA: visit(faceImgData_); return true;
+    case SAVEB_MATGICPOTRECIPEDATA: visit(magicPotRecipeData_); return true;
+    case SAVEB_POPULARBONUSDATA: visit(popularBonusData_); return true;
+    default: return false;
+  }
+}
 
 Bytes AppData::WriteBlock(int block) {
   ByteArrayOutputStream stream;
   Finally close([&] { stream.Close(); });
-  switch (block) {
+  const bool table = VisitTableBlock(block, [&](const auto& rows) { WriteTable(stream, rows); });
+  switch (table ? -1 : block) {
+    case -1: break;
     case SAVEB_MAP: map_->Serialize(stream); break;
     case SAVEB_CAMERA: camera->Serialize(stream); break;
     case SAVEB_USERDATA: udat_->Serialize(stream); break;
+    case SAVEB_DELAY_EVENTS: WriteList(stream, delayEvents_); break;
+    case SAVEB_ITEM: WriteList(stream, itemList_); break;
+    case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Serialize(stream); break;
+    case SAVEB_PRESENTOBJ: WriteList(stream, presentObjList_); break;
     default: NotBuilt((String("Serialize of the ") + BLOCK_NAMES[block] + " block").Utf8().c_str());
   }
   if (BLOCK_KINDS[block] != Kind::Object) {
@@ -90,31 +189,38 @@ Bytes AppData::WriteBlock(int block) {
 void AppData::ReadBlock(int block, const Bytes& bytes) {
   ByteArrayInputStream stream(bytes);
   Finally close([&] { stream.Close(); });
-  switch (block) {
+  const bool table = VisitTableBlock(block, [&](const auto& rows) { ReadTable(stream, rows); });
+  switch (table ? -1 : block) {
+    case -1: break;
     case SAVEB_MAP: map_->Deserialize(stream); break;
     case SAVEB_CAMERA: camera->Deserialize(stream); break;
     case SAVEB_USERDATA: udat_->Deserialize(stream); break;
+    case SAVEB_DELAY_EVENTS: ReadList(stream, delayEvents_); break;
+    case SAVEB_ITEM: ReadList(stream, itemList_); break;
+    case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Deserialize(stream); break;
+    case SAVEB_PRESENTOBJ: ReadList(stream, presentObjList_); break;
     default:
       NotBuilt((String("Deserialize of the ") + BLOCK_NAMES[block] + " block").Utf8().c_str());
   }
 }
 
 void AppData::Deserialize_final() {
-  NotBuilt("Deserialize_final of the rows, persons, groups, items, presents and facilities");
+  for (const auto& chara : characterData_) chara->Deserialize_final();
+  NotBuilt("Deserialize_final of the persons, groups, items, presents and facilities");
   udat_->Deserialize_final();
   map_->Deserialize_final();
 }
 
 void AppData::AfterLoad() {
-  NotBuilt("OrganizationData::Get_paramValue");
+  Set_maskColorIndex(organizationData_[0]->Get_paramValue(4));
   game::Map::Spread_town();
   game::Map::Proc_updateMapchip("LoadGame", true);
   game::Map::Set_zooWallInfo(false);
   game::Map::Init_guestRouteCache();
   game::Tenant::Check_debug_noDraw();
-  NotBuilt("TenantData::Check_cookTenant");
+  data::TenantData::Check_cookTenant();
   game::Group::Proc_checkDeleteGroupAll(true);
-  NotBuilt("OrganizationData::Check_nextOrganizationAppear");
+  data::OrganizationData::Check_nextOrganizationAppear();
   if (udat_->Get_cameraScalePinch() == 0) udat_->Set_cameraScalePinch(120);
   Play_bgmMain();
   if (udat_->Get_paramValue(game::UserData::PARAMI_CAMERASCALE_GAMEFORM) == 0) {
@@ -128,7 +234,7 @@ void AppData::AfterLoad() {
   Log::Info("LoadGame complete");
 }
 
-void AppData::ClearFacilityBubbles() { NotBuilt("GameTest: the speech bubbles of the facilities"); }
+void AppData::ClearFacilityBubbles() { game::GameTest::GetInstance().NewGame(); }
 
 void AppData::ClearPopupsAndEffects() { NotBuilt("AppData::popupMessages_ and effect_"); }
 

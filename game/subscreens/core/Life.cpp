@@ -176,7 +176,7 @@ void SubForm::_draw(Graphics& g) {
   if (ops && ops->draw) ops->draw(*this, g);
   if (IsMenu() && type_ != TYPE_MAIN_MENU) {
     // A touch that no other region takes presses the right soft key and closes the menu.
-    GameView::AddTouch(g, GameView::ID_KEYDOWN, pivra::morla::ui::KeyBits::KEYID_SOFT2,
+    GameView::AddTouch(GameView::ID_KEYDOWN, pivra::morla::ui::KeyBits::KEYID_SOFT2,
                        TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
   }
 }

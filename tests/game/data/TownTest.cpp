@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "framework/foundation/text/StringUtil.h"
 #include "framework/language/Language.h"
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/data/character/CharacterData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/town/Tenant.h"
 #include "tests/game/data/DataTestSupport.h"
 
@@ -314,6 +319,49 @@ TEST_F(TownTest, SettingBindsTheSpecialTilesAndFillsTheExtensionLists) {
   EXPECT_EQ(lists[1].ElementAt(5).get(), hub.mapchipData_[2].get());
   ASSERT_EQ(lists[2].Size(), 1);
   EXPECT_EQ(lists[2].ElementAt(0), nullptr);
+}
+
+class UseGainTest : public test::DataTest {
+ protected:
+  // The packed person and type tables, for a real wrestler row.
+  void LoadWrestlers() {
+    quilmar::main::AppData::OpenStores();
+    pivra::morla::util::JarInflater archive(pivra::morla::io::RecordStore::ReadRecord(
+        quilmar::main::AppData::RS_RESOURCE, quilmar::main::AppData::RSRES_XLS));
+    quilmar::data::LoadTable(
+        pivra::morla::util::StringUtil::LoadStringArray(archive, "typeData.txt"), hub.typeData_,
+        "typeData.txt");
+    quilmar::data::LoadTable(
+        pivra::morla::util::StringUtil::LoadStringArray(archive, "character.txt"),
+        hub.characterData_, "character.txt");
+  }
+};
+
+TEST_F(UseGainTest, AUseThatOnlyChangesWeightAlwaysChangesItByOneToThreeTimesTheValue) {
+  LoadWrestlers();
+  const TenantData kind(String(Facility({{46, "2,-2"}})));
+  for (int use = 0; use < 40; use++) {
+    const Vector<TenantData::ParamUp> gains = kind.Get_use_paramUpList(*hub.characterData_[3], 500);
+    ASSERT_EQ(gains.Size(), 1);
+    EXPECT_EQ(gains.ElementAt(0).paramId, 2);
+    EXPECT_GE(gains.ElementAt(0).value, -6);
+    EXPECT_LE(gains.ElementAt(0).value, -2);
+  }
+}
+
+TEST_F(UseGainTest, EveryUseOfAKindWithOtherGainsRaisesAtLeastOneParameter) {
+  LoadWrestlers();
+  const TenantData kind(String(Facility({{46, "3,1&4,1&2,1"}})));
+  for (int use = 0; use < 40; use++) {
+    const Vector<TenantData::ParamUp> gains = kind.Get_use_paramUpList(*hub.characterData_[3], 0);
+    int raised = 0;
+    for (int i = 0; i < gains.Size(); i++) {
+      const TenantData::ParamUp gain = gains.ElementAt(i);
+      if (gain.paramId != 2) raised++;
+      EXPECT_GE(gain.value, 1);
+    }
+    EXPECT_GE(raised, 1);
+  }
 }
 
 }  // namespace

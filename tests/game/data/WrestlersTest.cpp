@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "framework/foundation/text/StringUtil.h"
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/data/character/CharacterData.h"
 #include "game/data/wrestlers/PressCommentData.h"
 #include "game/data/wrestlers/SkillData.h"
 #include "game/data/wrestlers/TrainingData.h"
@@ -243,6 +247,31 @@ TEST_F(WrestlersTest, ATrainingRecordRoundTripsAndAShortRowIsATableError) {
   std::string shortRow = Training(0, 0, 100, 0);
   shortRow.erase(shortRow.rfind('\t'));
   EXPECT_THROW(TrainingData(String(shortRow)), Exception);
+}
+
+class PressCommentTest : public test::DataTest {
+ protected:
+  // The packed person table, for a real wrestler row.
+  void LoadCharacters() {
+    quilmar::main::AppData::OpenStores();
+    pivra::morla::util::JarInflater archive(pivra::morla::io::RecordStore::ReadRecord(
+        quilmar::main::AppData::RS_RESOURCE, quilmar::main::AppData::RSRES_XLS));
+    quilmar::data::LoadTable(
+        pivra::morla::util::StringUtil::LoadStringArray(archive, String("character.txt")),
+        hub.characterData_, "character.txt");
+  }
+};
+
+TEST_F(PressCommentTest, ACommentWhoseScriptOpensNoWindowStillAddsItsPopularity) {
+  LoadCharacters();
+  quilmar::data::CharacterData& chara = *hub.characterData_[3];
+  const int before = chara.Get_popular();
+  PressCommentData comment(
+      String("0\tkey\tWords\t\t0\t\t0\t1\t10\t4\t0\t0&0\tName\t0&0&0\t\t2\t1"));
+  comment.Proc_event(chara, nullptr, nullptr);
+  EXPECT_EQ(chara.Get_popular(), before + 4);
+  // The game state's parts that these call come later.
+  TakeErrors();
 }
 
 }  // namespace

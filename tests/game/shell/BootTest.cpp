@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
@@ -73,15 +75,40 @@ TEST_F(BootTest, ShowsTheLoadingScreenAndMakesTheSaveStore) {
   TakeErrors();
 }
 
+TEST_F(BootTest, HandsOverToTheTitleAndLeavesTheSeenWrestlersAlone) {
+  Host host = StartGame();
+  ASSERT_TRUE(StepUntil(host, 600, [] {
+    const auto top = FormManagerBase::GetInstance()->GetTopForm();
+    return top && top->GetId() == AppData::FORMID_TITLE;
+  })) << "the title never came";
+  ASSERT_TRUE(host.IsRunning());
+  const Ptr<AppData> hub = AppData::GetInstance();
+  // The boot count shares its int with the seen bits of wrestlers 160 to 191.
+  EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_BOOT_NUM], 0);
+  EXPECT_TRUE(hub->resWrestlingCom_ && hub->resSound_ && hub->resCharaWHead_);
+  EXPECT_GT(hub->characterData_.Length(), 0);
+  EXPECT_GT(AppData::talks_.Length(), 0);
+  EXPECT_EQ(hub->newsTypes_.Length(), hub->newsTitles_.Length());
+  EXPECT_TRUE(player->dialogs.empty());
+  host.Quit();
+  // Only what other parts of the game have still to bring.
+  for (const String& error : TakeErrors())
+    EXPECT_TRUE(error.StartsWith("Not built")) << error.Utf8();
+}
+
 class MissingDataTest : public BootTest {
  protected:
   MissingDataTest() : BootTest(PackageWithout("Data/effect.dat")) {}
+  ~MissingDataTest() override { fs::remove_all(Folder()); }
+  // Of this process alone, since other builds may run the same test at once.
+  static fs::path Folder() {
+    return fs::temp_directory_path() / ("quilmar-missing-data-" + std::to_string(::getpid()));
+  }
   static std::string PackageWithout(const std::string& file) {
-    static const fs::path folder = fs::temp_directory_path() / "quilmar-missing-data";
-    fs::remove_all(folder);
-    CopyPackage(folder);
-    fs::remove(folder / file);
-    return folder.string();
+    fs::remove_all(Folder());
+    CopyPackage(Folder());
+    fs::remove(Folder() / file);
+    return Folder().string();
   }
 };
 

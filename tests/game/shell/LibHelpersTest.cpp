@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/language/Language.h"
 #include "game/shell/AppDataToolkit.h"
 #include "game/shell/lib/Lib.h"
 #include "game/shell/lib/StringArrayStream.h"
@@ -108,10 +109,13 @@ TEST(LibText, NumbersTimesAndTags) {
   EXPECT_EQ(Lib::GetNumWidth(INT64_MIN), 19);
   EXPECT_EQ(Lib::GetNumWidth(0), 1);
   EXPECT_EQ(Lib::CommaMoney(-1234), "-1,234G");
-  EXPECT_EQ(Lib::GetTimeStr(3725), "1時間02分05秒");
-  EXPECT_EQ(Lib::GetTimeStr(65), "01分05秒");
-  EXPECT_EQ(Lib::GetTimeStr(0), "00秒");
-  EXPECT_EQ(Lib::GetTimeStr(-5), "00秒");
+  // Hours only from one on, minutes when either is above 0, two digits below the hour.
+  using pivra::morla::util::Language;
+  const String h = Language::LT("<0>時間", "1"), m = Language::LT("<0>分", "02");
+  EXPECT_EQ(Lib::GetTimeStr(3725), h + m + Language::LT("<0>秒", "05"));
+  EXPECT_EQ(Lib::GetTimeStr(65), Language::LT("<0>分", "01") + Language::LT("<0>秒", "05"));
+  EXPECT_EQ(Lib::GetTimeStr(0), Language::LT("<0>秒", "00"));
+  EXPECT_EQ(Lib::GetTimeStr(-5), Language::LT("<0>秒", "00"));
   EXPECT_EQ(Lib::GetEraseTagStr("<co=ff0000>Hit</co> 3>", ""), "Hit 3");
   EXPECT_EQ(Lib::GetEraseTagStr("<0> got <pic=ite1>", "Kai"), "Kai got ");
 }

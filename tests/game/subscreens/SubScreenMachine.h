@@ -38,7 +38,12 @@ class SubScreenMachine : public MachineTest {
     explicit Root(Ref<MainScreen> main) : main_(std::move(main)) {}
     void OnStart() override { quilmar::form::FormManager::GetInstance()->Push(main_); }
     void OnUpdate() override { quilmar::form::FormManager::GetInstance()->Execute(); }
-    void OnDraw() override { quilmar::form::FormManager::GetInstance()->OnDraw(); }
+    // Repaints end without painting: the hub has no packs to draw with.
+    void OnDraw() override {
+      const auto forms = quilmar::form::FormManager::GetInstance();
+      forms->DrawSkip();
+      forms->OnDraw();
+    }
     void OnDestroy() override { quilmar::form::FormManager::GetInstance()->RemoveAllForms(); }
 
    private:

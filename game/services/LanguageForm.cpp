@@ -1,0 +1,134 @@
+// The language chooser and the title's language button.
+#include "game/services/LanguageForm.h"
+
+#include "framework/app/canvas/Pivralib.h"
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/surface/TouchEvent.h"
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/language/Language.h"
+#include "framework/resources/sprites/Seb.h"
+#include "framework/services/native/PivraPlugin.h"
+#include "game/screens/GameView.h"
+
+namespace quilmar::system::form {
+
+using pivra::morla::form::FormManagerBase;
+using pivra::morla::native::PivraPlugin;
+using pivra::morla::surface::TouchEvent;
+using pivra::morla::util::Language;
+using pivra::morla::util::Log;
+using R::Library::Pivralib;
+
+namespace {
+
+constexpr int MARGIN = 20;
+constexpr int PRESSED_BLEND = 0x80FFFFFF;  // white at alpha 128
+
+}  // namespace
+
+bool LanguageForm::Init() {
+  MyFormBase::Init();
+  if (mode == 0 && !Language::IsLanguageCreate()) mode = 2;
+  return true;
+}
+
+bool LanguageForm::Update() {
+  MyFormBase::Update();
+  if (!start) {
+    start = true;
+    StartPanel();
+    return true;
+  }
+  if (PivraPlugin::IsLanguagePanelFinish()) TakeAnswer();
+  return true;
+}
+
+void LanguageForm::StartPanel() {
+  const Array<Language::PackEntry> packs = Language::GetSystemLanguagePackFiles();
+  Vector<Array<String>> list;
+  for (const Language::PackEntry& pack : packs) list.Add({pack.title, pack.file});
+  languages = Array<Array<String>>(list.Size());
+  Array<String> titles(list.Size());
+  int index = 0;
+  const String current = Language::GetLanguagePackFile();
+  for (int i = 0; i < list.Size(); i++) {
+    languages[i] = list[i];
+    titles[i] = list[i][0];
+    if (current && list[i][1] == current) index = i;
+  }
+  if (!langDownloadUrl) langDownloadUrl = Language::GetCustomLanguagePackLocation();
+  PivraPlugin::StartLanguagePanel(titles, index, langDownloadUrl, mode);
+}
+
+void LanguageForm::TakeAnswer() {
+  const Array<String> answer = PivraPlugin::GetLanguagePanelResult();
+  Pop();
+  const String choice = answer && answer.Length() > 0 ? answer[0] : nullptr;
+  if (!choice) return;
+  int chosen = 0;
+  try {
+    chosen = std::stoi(choice.Utf8());
+  } catch (const std::exception&) {
+    return;
+  }
+  if (chosen >= 0) {
+    if (chosen >= languages.Length()) return;
+    const String file = languages[chosen][1];
+    if (file == Language::GetLanguagePackFile()) return;
+    if (Language::SetLanguagePack(file, nullptr, true) && callback) callback();
+    return;
+  }
+  // Downloads, templates and the pack page need the online services.
+  if (chosen == -1 || chosen == -2 || chosen == -3) NotBuilt("HttpForm::HttpForm");
+}
+
+void LanguageForm::DrawButton(Graphics& g, ThreadStart callback, int anchor) {
+  if (!Language::IsLanguageSwitch()) return;
+  const auto view = surface::GameView::GetInstance();
+  const int w = view->GetGameWidth(), h = view->GetGameHeight();
+  const int x = (anchor & Graphics::ANCHOR_CENTER)  ? w / 2
+                : (anchor & Graphics::ANCHOR_RIGHT) ? w - MARGIN
+                                                    : MARGIN;
+  const int y = (anchor & Graphics::ANCHOR_MIDDLE)   ? h / 2
+                : (anchor & Graphics::ANCHOR_BOTTOM) ? h - MARGIN
+                                                     : MARGIN;
+  DrawButton(g, x, y, std::move(callback));
+}
+
+void LanguageForm::DrawButton(Graphics& g, int x, int y, ThreadStart callback) {
+  LanguageForm::callback = std::move(callback);
+  const Ref<pivra::morla::ui::Seb> icon = Pivralib::ButtonLanguage();
+  if (!icon) return;
+  const int ox = g.GetOriginX(), oy = g.GetOriginY();
+  Finally restore([&] { g.SetOrigin(ox, oy); });
+  g.SetOrigin(0, 0);
+  const auto view = surface::GameView::GetInstance();
+  const bool pressed = view->CheckTouch(BUTTON_KIND, BUTTON_VALUE);
+  const float scale = g.GetScale();
+  g.Scale(scale * (pressed ? 0.55f : 0.5f));
+  if (pressed) g.PushBlendMode(Graphics::BLEND_COLOR, PRESSED_BLEND);
+  const float factor = pressed ? 0.55f : 0.5f;
+  icon->Draw(g, x / factor, y / factor, icon->GetCurFrame());
+  if (pressed) g.PopBlendMode();
+  g.Scale(scale);
+  Language::DrawNewLanguage(g, x, y, -1, 8);
+  const pivra::morla::ui::Sprite sprite = icon->GetSprite(0, 0);
+  if (!sprite) return;
+  using S = pivra::morla::ui::Sprite;
+  surface::GameView::AddTouch(g, BUTTON_KIND, x + sprite[S::SP_TRANS_X] / 2,
+                              y + sprite[S::SP_TRANS_Y] / 2, sprite[S::SP_W] / 2,
+                              sprite[S::SP_H] / 2, BUTTON_VALUE);
+}
+
+bool LanguageForm::OnTouchEvent(const TouchEvent& e) {
+  if (!e.component || e.component->id != BUTTON_KIND || e.component->value != BUTTON_VALUE) {
+    return true;
+  }
+  if (e.type == TouchEvent::TYPE_UP) {
+    if (const auto forms = FormManagerBase::GetInstance()) forms->Push(MakeRef<LanguageForm>());
+  }
+  return false;
+}
+
+}  // namespace quilmar::system::form

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "framework/foundation/text/StringUtil.h"
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/data/character/CharaSebData.h"
+#include "game/data/items/DevelItemData.h"
+#include "game/data/items/MagicPotRecipeData.h"
+#include "game/data/promotion/AsEventData.h"
+#include "game/data/promotion/BusinessActionData.h"
+#include "game/data/promotion/ClubActivityData.h"
+#include "game/data/promotion/ExtendData.h"
+#include "game/data/promotion/GenerationData.h"
+#include "game/data/promotion/RankUpTermData.h"
+#include "game/data/promotion/SpecialConnerData.h"
+#include "game/data/promotion/SurroundAreaData.h"
+#include "game/data/story/AssociationCommentData.h"
+#include "game/data/story/FukidashiData.h"
+#include "game/data/story/ManualData.h"
+#include "game/data/story/PopupData.h"
+#include "game/data/story/TutorialData.h"
+#include "tests/game/data/RowsFixture.h"
+
+namespace {
+
+using namespace quilmar::data;
+using pivra::morla::util::JarInflater;
+using pivra::morla::util::StringUtil;
+
+// The game's own tables, as the build packs them, read by the rows they are for.
+class PackedTablesTest : public test::RowsTest {
+ protected:
+  PackedTablesTest() {
+    using pivra::morla::io::RecordStore;
+    quilmar::main::AppData::OpenStores();
+    jar = std::make_unique<JarInflater>(RecordStore::ReadRecord(quilmar::main::AppData::RS_RESOURCE,
+                                                                quilmar::main::AppData::RSRES_XLS));
+  }
+
+  template <class Row>
+  void Load(Table<Row>& field, const char* entry) {
+    const Array<String> rows = StringUtil::LoadStringArray(*jar, entry);
+    ASSERT_TRUE(rows) << entry;
+    LoadTable(rows, field, entry);
+    for (int i = 0; i < field.Length(); i++) EXPECT_EQ(field[i]->id_, i) << entry;
+  }
+
+  std::unique_ptr<JarInflater> jar;
+};
+
+TEST_F(PackedTablesTest, EveryTableLoadsAndBindsWhatTheCodeNeeds) {
+  Load(hub.faceImgData_, "faceImgData.txt");
+  Load(hub.itemData_, "item.txt");
+  Load(hub.characterData_, "character.txt");
+  Load(hub.develItemData_, "develItemData.txt");
+  Load(hub.magicPotRecipeData_, "magicPot.txt");
+  Load(hub.businessActionData_, "businessActionData.txt");
+  Load(hub.surroundAreaData_, "surroundAreaData.txt");
+  Load(hub.extendData_, "extendData.txt");
+  Load(hub.generationData_, "generationData.txt");
+  Load(hub.rankUpTermData_, "rankUpTerm.txt");
+  Load(hub.specialConnerData_, "specialConnerData.txt");
+  Load(hub.clubActivityData_, "clubActivityData.txt");
+  Load(hub.asEventData_, "asEventData.txt");
+  Load(hub.associationCommentData_, "associationCommentData.txt");
+  Load(hub.manualData_, "myManual.txt");
+  Load(hub.popupData_, "popupData.txt");
+  Load(hub.tutorialData_, "tutorialData.txt");
+  Load(hub.charaSebSetData_, "charaSebSetData.txt");
+  Load(hub.charaSebData_, "charaSebData.txt");
+  Load(hub.charaSebSetWData_, "charaSebSetWData.txt");
+  Load(hub.charaSebWData_, "charaSebWData.txt");
+  Load(hub.charaOptionDrawData_, "charaOptionDrawData.txt");
+  Load(hub.charaFukidashiData_, "charaFukidashiData.txt");
+  Load(hub.fukidashiAllData_, "fukidashiAllData.txt");
+  Load(hub.interviewFukidashiData_, "interviewFukidashiData.txt");
+
+  CharacterData::Setting();
+  ItemData::Setting();
+  ClubActivityData::Setting();
+  BusinessActionData::Setting();
+  DevelItemData::Setting();
+  MagicPotRecipeData::Setting();
+  CharaSebSetData::Setting();
+  CharaFukidashiData::Setting();
+  FaceImgData::Setting();
+
+  // The roster: starters, four rivals of seven, free agents, a referee and guests.
+  EXPECT_LE(hub.characterData_.Length(), 320);
+  EXPECT_GE(hub.characterData_.Length(), 34);
+  for (int id = 0; id < 3; id++) EXPECT_TRUE(Person(id).Check(CharacterData::FLAG_INIT));
+  EXPECT_TRUE(CharacterData::data_referee);
+  EXPECT_TRUE(CharacterData::data_guest_firstChild);
+  bool titleGuest = false;
+  for (int i = 0; i < CharacterData::data_guestList.Size(); i++) {
+    titleGuest = titleGuest || CharacterData::data_guestList.ElementAt(i)->Check(2);
+  }
+  EXPECT_TRUE(titleGuest);
+
+  for (const auto& bound :
+       {ItemData::data_pressCommentItem, ItemData::data_fanletter, ItemData::data_farmObjDefault,
+        ItemData::data_trampoline, ItemData::data_baseGoods, ItemData::data_mic,
+        ItemData::data_victoryTrophy, ItemData::data_dress}) {
+    EXPECT_TRUE(bound);
+  }
+  EXPECT_FALSE(hub.itemData_[0]->Is_weaponAttackOrPoisonMistData());
+  EXPECT_TRUE(ClubActivityData::data_newArrivalWelcomeParty && ClubActivityData::data_extend &&
+              ClubActivityData::data_victoryParty && ClubActivityData::data_rankupParty);
+  EXPECT_TRUE(BusinessActionData::data_busService && BusinessActionData::data_animalReport);
+  for (int kind = 0; kind < DevelItemData::DEVELID_MAX; kind++) {
+    EXPECT_FALSE(DevelItemData::develDataAry[kind].IsEmpty());
+  }
+  for (int rank = 0; rank <= 4; rank++) {
+    const auto terms = RankUpTermData::Get_rankUpTerm(rank);
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->terms_.Length(), 4);
+  }
+  EXPECT_EQ(hub.popupData_.Length(), 26);
+  for (const auto& area : hub.surroundAreaData_) EXPECT_GE(area->belongGuestDatas_.Length(), 3);
+  for (const auto& bubble : hub.charaFukidashiData_) EXPECT_GE(bubble->comment_dataId_.Length(), 1);
+  for (int work = 7; work <= 28; work++) {
+    bool bound = false;
+    for (const auto& set : hub.charaSebSetData_) bound = bound || set->workSetDataId_ == work;
+    EXPECT_TRUE(bound) << work;
+  }
+  EXPECT_TRUE(CharaSebSetData::data_walk);
+  EXPECT_EQ(CharaSebSetData::Get_charaSebData(CharaSebSetData::data_walk->id_, 2)->direct_, 2);
+}
+
+}  // namespace
