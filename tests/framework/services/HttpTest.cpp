@@ -204,3 +204,23 @@ TEST_F(HttpTest, ANegativePartLengthFails) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+class SecureHostsTest : public MachineTest {
+ protected:
+  SecureHostsTest()
+      : MachineTest({.settings = "[https]\nfrom_1 = old.test\nto_1 = secure.test\nfrom_3 = x\n"}) {}
+};
+
+TEST_F(SecureHostsTest, OldHostsAreSwappedOnlyWhenSecureTransportIsAsked) {
+  EXPECT_EQ(Http::GetHttpsUrl("http://old.test/a.php"), String("http://old.test/a.php"));
+  Config::HTTPS = true;
+  EXPECT_EQ(Http::GetHttpsUrl("http://old.test/a.php?x"), String("https://secure.test/a.php?x"));
+  EXPECT_EQ(Http::GetHttpsUrl("http://x.test/"), String("https://x.test/")) << "a half pair";
+  Config::HTTPS = false;
+}
+
+}  // namespace
+}  // namespace test
