@@ -50,6 +50,8 @@ class Character2 {
   }
   // A developer's description of the person.
   String Get_objInfo(int /*role*/) const { return ""; }
+  // Sends the person home, leaving its facility.
+  void GoHome() { NotBuilt("Character2::GoHome"); }
   void ClearScript() { NotBuilt("Character2::ClearScript"); }
   void Change_direct(int /*direction*/) { NotBuilt("Character2::Change_direct"); }
   // insert 0 draws the shadow at once at (x, y - 1); otherwise it is queued.

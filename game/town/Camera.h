@@ -35,6 +35,10 @@ class Camera {
   static void ConvertAddressToGlobal(int /*ax*/, int /*ay*/, Vector3D& /*out*/) {
     NotBuilt("Camera::ConvertAddressToGlobal");
   }
+  // A screen offset (x, y) as a world offset on the ground.
+  static void ConvertScreenToGlobal(int /*sx*/, int /*sy*/, Vector3D& /*out*/) {
+    NotBuilt("Camera::ConvertScreenToGlobal");
+  }
   static void ConvertGlobalToAddress(const Vector3D& /*pos*/, FixedArray<int, 2>& /*address*/) {
     NotBuilt("Camera::ConvertGlobalToAddress");
   }

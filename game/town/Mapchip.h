@@ -10,6 +10,7 @@ class MapchipData;
 
 namespace quilmar::game {
 
+class Node;
 class Tenant;
 
 class Mapchip {
@@ -51,6 +52,8 @@ class Mapchip {
   Ref<Tenant> tenant_;
   // The cell's address {x, y}.
   Array<int> address_{Array<int>(2)};
+  // The nine route nodes at the tile's pass points; index = node id.
+  Array<Ref<Node>> routeNodeAry_;
 };
 
 }  // namespace quilmar::game
