@@ -402,8 +402,9 @@ void Tenant::Deserialize(InputStream& is) {
 void Tenant::Deserialize_final() {
   tenantUserList_ = ResolvePeople(*this, deserializeFinal_tenantUserParam_, "ch1");
   orderPlayerList_ = ResolvePeople(*this, deserializeFinal_orderPlayerParam_, "ch2");
-  go_useChara_ =
-      Character2::Get_charaObj(deserializeFinal_go_useChara_[0], deserializeFinal_go_useChara_[1]);
+  const FixedArray<int, 2> goUse = deserializeFinal_go_useChara_;
+  const bool none = goUse == FixedArray<int, 2>{-1, -1};
+  go_useChara_ = none ? nullptr : Character2::Get_charaObj(goUse[0], goUse[1]);
   for (int i = 0; i < nodeList_.Size(); i++) nodeList_[i]->Deserialize_final();
   roleCharaList_ = ResolvePeople(*this, deserializeFinal_roleCharaList_, "ch3");
   if (battleThread_) battleThread_->Deserialize_final();
