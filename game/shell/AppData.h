@@ -13,6 +13,7 @@
 namespace java::io {
 class DataInputStream;
 class DataOutputStream;
+class InputStream;
 }  // namespace java::io
 namespace pivra::morla::ui {
 class Balloon;
@@ -517,6 +518,7 @@ class AppData final : public ui::SaveRecorder,
   // The game record's blocks (SaveBlocks.cpp).
   Bytes WriteBlock(int block);
   void ReadBlock(int block, const Bytes& bytes);
+  void ReadPersons(java::io::InputStream& is);
   // Calls visit with the table of a table block; false for the other blocks.
   template <class Visit>
   bool VisitTableBlock(int block, Visit&& visit);
