@@ -97,6 +97,11 @@ class SubForm final : public MyFormBase,
   bool IsMenu() const { return IsMenuType(type_); }
   static bool IsMenuType(int type) { return (type >= 2 && type <= 7) || type == 16; }
   bool IsDrawWindow() const { return false; }
+  // A menu over which the pad shows its clock.
+  bool IsMenuWatchDisp() {
+    NotBuilt("SubForm::IsMenuWatchDisp");
+    return false;
+  }
   // Whether a sub-screen of the type stands anywhere on the form stack.
   static bool Is_exsitSubFormType(int type);
   // The region beside the window whose tap presses the right soft key.

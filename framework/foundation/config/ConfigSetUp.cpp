@@ -7,6 +7,7 @@
 #include "framework/foundation/config/Config.h"
 #include "framework/language/Language.h"
 #include "platform/Machine.h"
+#include "platform/Preferences.h"
 #include "platform/Settings.h"
 
 namespace pivra::common::cfg {
@@ -69,6 +70,12 @@ void Config::Create(Ptr<const GameConfig> config, bool asRoot) {
   }
 
   if (MORLA_EDITOR) {
+    // The editor can play the build of one language.
+    const std::string emulation =
+        platform::Machine::Current().preferences().GetString("BUILD_EMULATION");
+    if (emulation == "mu") LANGUAGE = -1;
+    if (emulation == "ja") LANGUAGE = 0;
+    if (emulation == "en") LANGUAGE = 1;
     if (BUILD_TIMESTAMP.IsEmpty()) BUILD_TIMESTAMP = LocalTimeStamp();
     // Only the editor may build for another type than the framework's.
     if (appliType) APPLI_TYPE = *appliType;
@@ -86,7 +93,9 @@ void Config::Init(const String& sourceUrl) {
   const String package = phoneType ? portal + "/Wq3kZ9nE/tp" + p + "/" + APPLI_NAME + ".jar"
                                    : (sourceUrl ? sourceUrl : String(""));
   const String dir = package.Substring(0, package.LastIndexOf("/") + 1);
-  const int hostEnd = dir.IndexOf("/", 8);
+  // Scheme and host: up to the first "/" after "http://", which an "https://" address passes too.
+  const int scheme = dir.IndexOf("://");
+  const int hostEnd = dir.IndexOf("/", scheme < 0 ? 7 : scheme + 3);
   const String root = (hostEnd < 0 ? dir : dir.Substring(0, hostEnd)) + "/";
   const String cgi = APPLI_TYPE == APPLITYPE_ANDROID ? dir : dir + "../../cgi/";
 

@@ -32,13 +32,21 @@
 #include "game/data/town/TenantData.h"
 #include "game/data/world/GameTest.h"
 #include "game/data/world/HumanActionRecord.h"
+#include "game/data/world/Item.h"
 #include "game/data/world/PresentObj.h"
 #include "game/data/world/Vehicle.h"
 #include "game/data/wrestlers/PressCommentData.h"
 #include "game/data/wrestlers/SkillData.h"
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
+#include "game/match/ActionCombiData.h"
+#include "game/match/ActionData.h"
+#include "game/match/ActionSetData.h"
+#include "game/match/BattlePicData.h"
+#include "game/match/ComboStrData.h"
+#include "game/match/MapchipMatchData.h"
 #include "game/shell/AppData.h"
+#include "game/town/GameUtil.h"
 
 namespace quilmar::form::boot {
 
@@ -68,7 +76,7 @@ void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function
     step();
   };
   table("mapchip_main.txt", hub.mapchipData_);
-  matchTable("mapchip_match.txt");
+  table("mapchip_match.txt", hub.mapchipMatchData_);
   table("tenantData.txt", hub.tenantData_);
   table("character.txt", hub.characterData_);
   table("item.txt", hub.itemData_);
@@ -87,11 +95,11 @@ void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function
   table("surroundAreaData.txt", hub.surroundAreaData_);
   table("associationCommentData.txt", hub.associationCommentData_);
   table("specialConnerData.txt", hub.specialConnerData_);
-  matchTable("actionData.txt");
-  matchTable("actionCombiData.txt");
+  table("actionData.txt", hub.actionData_);
+  table("actionCombiData.txt", hub.actionCombiData_);
   matchTable("commentaryData.txt");
   matchTable("matchGuestPosData.txt");
-  matchTable("battlePicData.txt");
+  table("battlePicData.txt", hub.battlePicData_);
   table("charaOptionDrawData.txt", hub.charaOptionDrawData_);
   table("organizationData.txt", hub.organizationData_);
   table("organizationLvUpData.txt", hub.organizationLvUpData_);
@@ -99,7 +107,7 @@ void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function
   table("pressCommentData.txt", hub.pressCommentData_);
   table("skillData.txt", hub.skillData_);
   table("typeData.txt", hub.typeData_);
-  matchTable("actionSetData.txt");
+  table("actionSetData.txt", hub.actionSetData_);
   table("trainingData.txt", hub.trainingData_);
   table("tradePlayer.txt", hub.tradeData_);
   table("asEventData.txt", hub.asEventData_);
@@ -107,11 +115,12 @@ void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function
   table("develItemData.txt", hub.develItemData_);
   table("faceImgData.txt", hub.faceImgData_);
   table("magicPot.txt", hub.magicPotRecipeData_);
-  matchTable("comboStrData.txt");
+  table("comboStrData.txt", hub.comboStrData_);
   table("popularBonus.txt", hub.popularBonusData_);
   table("interviewFukidashiData.txt", hub.interviewFukidashiData_);
   matchTable("commentaryCommentData.txt");
   table("fukidashiAllData.txt", hub.fukidashiAllData_);
+  NotBuilt("the rows of the match's tables: tiles, moves, combos, commentary and guest places");
 }
 
 Array<Ref<data::EventData>> LoadEventRows(JarInflater& archive) {
@@ -127,6 +136,8 @@ Array<Ref<data::EventData>> AdjustEventRows(const Array<Ref<data::EventData>>& r
 // In the order of the binding step; the bindings of the match and of the town's people come with
 // their own classes.
 void BindAllTables() {
+  data::ActionData::Setting();
+  data::MapchipMatchData::Setting();
   data::OrganizationData::Setting();
   data::SkillData::Setting();
   data::TrainingData::Setting();
@@ -134,13 +145,10 @@ void BindAllTables() {
   data::ClubActivityData::Setting();
   data::DevelItemData::Setting();
   data::FaceImgData::Setting();
+  data::ComboStrData::Setting();
   data::TypeData::Setting();
   data::MagicPotRecipeData::Setting();
   game::GameTest::Setting();
-  game::HumanActionRecord::Setting();
-  game::Item::Setting();
-  game::PresentObj::Setting();
-  game::Vehicle::Setting();
   data::CharacterData::Setting();
   data::CharaSebSetData::Setting();
   data::CharaFukidashiData::Setting();
@@ -148,9 +156,14 @@ void BindAllTables() {
   data::TenantData::Setting();
   data::ItemData::Setting();
   data::BusinessActionData::Setting();
+  game::Item::Setting();
+  game::PresentObj::Setting();
+  game::HumanActionRecord::Setting();
+  game::Vehicle::Setting();
+  game::GameUtil::Setting();
   NotBuilt(
-      "Setting of the moves, commentary, guest places, combos, the match, the ring, tournaments, "
-      "persons, the game state, the town forms and parties");
+      "Setting of the commentary, guest places, the match, the ring, tournaments, persons, the "
+      "game state, the town forms, facilities, parties and cells");
 }
 
 }  // namespace quilmar::form::boot

@@ -8,8 +8,8 @@ namespace quilmar::main {
 
 namespace {
 
-constexpr int IMG_FUKIDASHI_BACK = 7;  // common pack
-constexpr int IMG_FUKIDASHI01 = 26;    // wrestling common
+constexpr int RESCOM_IMG_FUKIDASHI_BACK = 7;         // common pack
+constexpr int RESWRESTLINGCOM_IMG_FUKIDASHI01 = 26;  // wrestling common
 constexpr int BALLOON_H = 23;
 
 int Black() { return AppDataToolkit::Graphics::GetColorOfRGB(0, 0, 0); }
@@ -29,7 +29,7 @@ void AppDataToolkit::Draw_fukidashi(Graphics& g, const String& str, int ox, int 
 }
 
 void AppDataToolkit::Draw_fukidashiBack(Graphics& g, int ox, int oy, int len, int tipOx) {
-  const auto& image = Hub().resCom_->img[IMG_FUKIDASHI_BACK];
+  const auto& image = Hub().resCom_->img[RESCOM_IMG_FUKIDASHI_BACK];
   Draw_extendImg_yoko(g, image, ox - len / 2, oy, len, BALLOON_H, {0, 0, 8, 23}, {8, 0, 24, 23},
                       {64, 0, 8, 23}, true);
   g.DrawImage(image, ox + tipOx - 4, oy, 31, 0, 9, 23);
@@ -39,7 +39,7 @@ void AppDataToolkit::Draw_fukidashi_yellow(Graphics& g, const String& str, int o
                                            int fontSize, int iconParamId) {
   const bool icon = iconParamId != -1;
   const int len = form::SubForm::Get_strLen(g, str, fontSize) + (icon ? 18 : 0);
-  const auto& image = Hub().resWrestlingCom_->img[IMG_FUKIDASHI01];
+  const auto& image = Hub().resWrestlingCom_->img[RESWRESTLINGCOM_IMG_FUKIDASHI01];
   Draw_extendImg_yoko(g, image, ox - (len + 12) / 2, oy, len + 12, BALLOON_H, {0, 0, 5, 23},
                       {5, 0, 18, 23}, {48, 0, 5, 23}, true);
   g.DrawImage(image, ox - 4, oy, 22, 0, 9, 23);

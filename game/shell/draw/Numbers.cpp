@@ -8,9 +8,9 @@ namespace quilmar::main {
 
 namespace {
 
-constexpr int SEB_STAR_SMALL = 296;  // zorvik common
-constexpr int SEB_ICON_STAR02 = 95;  // wrestling common
-constexpr int SEB_ICON_STAR = 143;   // zorvik common
+constexpr int RESZORVIKCOM_SEB_STAR_SMALL = 296;     // zorvik common
+constexpr int RESWRESTLINGCOM_SEB_ICON_STAR02 = 95;  // wrestling common
+constexpr int RESZORVIKCOM_SEB_ICON_STAR = 143;      // zorvik common
 
 // Where a row of total width t starts for the anchor bits.
 int Start(int x, int t, int anchor) {
@@ -221,9 +221,15 @@ void AppDataToolkit::Draw_star(Graphics& g, int ox, int oy, int starNum, int sta
   const pivra::morla::ui::ResourceManager* pack = nullptr;
   int set = 0;
   switch (drawStarSize) {
-    case DRAWSTAR_SIZE_S_8: pack = hub.resZorvikCom_.get(), set = SEB_STAR_SMALL; break;
-    case DRAWSTAR_SIZE_M_10: pack = hub.resWrestlingCom_.get(), set = SEB_ICON_STAR02; break;
-    case DRAWSTAR_SIZE_L_12: pack = hub.resZorvikCom_.get(), set = SEB_ICON_STAR; break;
+    case DRAWSTAR_SIZE_S_8:
+      pack = hub.resZorvikCom_.get(), set = RESZORVIKCOM_SEB_STAR_SMALL;
+      break;
+    case DRAWSTAR_SIZE_M_10:
+      pack = hub.resWrestlingCom_.get(), set = RESWRESTLINGCOM_SEB_ICON_STAR02;
+      break;
+    case DRAWSTAR_SIZE_L_12:
+      pack = hub.resZorvikCom_.get(), set = RESZORVIKCOM_SEB_ICON_STAR;
+      break;
     default: throw ArgumentOutOfRangeException("no star size " + String::Of(drawStarSize));
   }
   const int sw = SebWidth(*pack, set);

@@ -12,17 +12,20 @@ using Graphics = AppDataToolkit::Graphics;
 namespace {
 
 constexpr int CX = 120, CY = 120;  // the centre of the 240 × 240 logical screen
-constexpr int IMG_WINDOW_01 = 21, IMG_WINDOW_03 = 23, IMG_WINDOW_HEADING = 24,
-              IMG_WINDOW_HEADING01 = 115, IMG_WINDOW_SHOP = 185;
+constexpr int RESWRESTLINGCOM_IMG_WINDOW_01 = 21, RESWRESTLINGCOM_IMG_WINDOW_03 = 23,
+              RESWRESTLINGCOM_IMG_WINDOW_HEADING = 24, RESWRESTLINGCOM_IMG_WINDOW_HEADING01 = 115,
+              RESWRESTLINGCOM_IMG_WINDOW_SHOP = 185;
 constexpr int WINDOWFLAG_NO_TITLE = 1, WINDOWFLAG_NO_HEADING = 2;
 
 int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
+// The hub's white as the drawing context wants it: with its alpha.
+int White() { return Rgb(255, 255, 255); }
 
 }  // namespace
 
 int AppDataToolkit::Draw_window(Graphics& g, int windowW, int windowH, int /*topHeight*/,
                                 const String& titleStr, int windowFlag) {
-  Draw_window_wrestling(g, windowW, windowH, titleStr, IMG_WINDOW_01, windowFlag);
+  Draw_window_wrestling(g, windowW, windowH, titleStr, RESWRESTLINGCOM_IMG_WINDOW_01, windowFlag);
   return 0;
 }
 
@@ -38,13 +41,14 @@ void AppDataToolkit::Draw_window_wrestling(Graphics& g, int windowW, int windowH
                           {0, 60, 36, 36});
   if ((windowFlag & WINDOWFLAG_NO_HEADING) == 0) {
     const auto& heading =
-        pack.img[windowImgId == IMG_WINDOW_03 ? IMG_WINDOW_HEADING01 : IMG_WINDOW_HEADING];
+        pack.img[windowImgId == RESWRESTLINGCOM_IMG_WINDOW_03 ? RESWRESTLINGCOM_IMG_WINDOW_HEADING01
+                                                              : RESWRESTLINGCOM_IMG_WINDOW_HEADING];
     g.DrawScaledImage(heading, left, top, windowW, heading->GetHeight(), 0, 0, heading->GetWidth(),
                       heading->GetHeight());
   }
   if ((windowFlag & WINDOWFLAG_NO_TITLE) == 0) {
-    form::SubForm::DrawString_colorAndFontSizeLimit(g, titleStr, CX, top + 6, AppData::COLOR_WHITE,
-                                                    10, 2, windowW - 58, 7);
+    form::SubForm::DrawString_colorAndFontSizeLimit(g, titleStr, CX, top + 6, White(), 10, 2,
+                                                    windowW - 58, 7);
   }
 }
 
@@ -53,14 +57,14 @@ void AppDataToolkit::Draw_window_wrestling_shop(Graphics& g, int windowW, int wi
   const auto& pack = *Hub().resWrestlingCom_;
   const int left = CX - windowW / 2;
   const int top = CY - windowH / 2;
-  Draw_extendImg_tateYoko(g, pack.img[IMG_WINDOW_01], left + 10, top + 36, windowW - 20,
-                          windowH - 41, {0, 0, 0, 0}, {36, 0, 24, 36}, {0, 0, 0, 0}, {0, 0, 0, 0},
-                          {0, 36, 36, 24}, {0, 60, 36, 36});
-  Draw_extendImg_tateYoko(g, pack.img[IMG_WINDOW_SHOP], left, top, windowW, windowH, {0, 0, 50, 40},
-                          {50, 0, 80, 40}, {130, 0, 50, 40}, {0, 0, 50, 40}, {0, 40, 50, 130},
-                          {0, 170, 50, 10});
-  form::SubForm::DrawString_colorAndFontSizeLimit(g, titleStr, CX, top + 9, AppData::COLOR_WHITE,
-                                                  10, 2, windowW - 100, 7);
+  Draw_extendImg_tateYoko(g, pack.img[RESWRESTLINGCOM_IMG_WINDOW_01], left + 10, top + 36,
+                          windowW - 20, windowH - 41, {0, 0, 0, 0}, {36, 0, 24, 36}, {0, 0, 0, 0},
+                          {0, 0, 0, 0}, {0, 36, 36, 24}, {0, 60, 36, 36});
+  Draw_extendImg_tateYoko(g, pack.img[RESWRESTLINGCOM_IMG_WINDOW_SHOP], left, top, windowW, windowH,
+                          {0, 0, 50, 40}, {50, 0, 80, 40}, {130, 0, 50, 40}, {0, 0, 50, 40},
+                          {0, 40, 50, 130}, {0, 170, 50, 10});
+  form::SubForm::DrawString_colorAndFontSizeLimit(g, titleStr, CX, top + 9, White(), 10, 2,
+                                                  windowW - 100, 7);
 }
 
 void AppDataToolkit::Draw_window_zoo(Graphics& g, int imgId, int /*topHeight*/,
@@ -70,11 +74,11 @@ void AppDataToolkit::Draw_window_zoo(Graphics& g, int imgId, int /*topHeight*/,
   const int h = image->GetHeight();
   g.DrawImage(image, CX - w / 2, CY - h / 2);
   form::SubForm::DrawString_colorAndFontSize(g, titleStr, CX - w / 2 + w / 2, CY - h / 2 + 7,
-                                             AppData::COLOR_WHITE, 12, 2);
+                                             White(), 12, 2);
 }
 
 void AppDataToolkit::Draw_box(Graphics& g, int ox, int oy, int w, int h) {
-  Draw_box(g, ox, oy, w, h, Rgb(115, 115, 115), AppData::COLOR_WHITE);
+  Draw_box(g, ox, oy, w, h, Rgb(115, 115, 115), White());
 }
 
 void AppDataToolkit::Draw_box(Graphics& g, int ox, int oy, int w, int h, int color1, int color2) {
@@ -83,7 +87,7 @@ void AppDataToolkit::Draw_box(Graphics& g, int ox, int oy, int w, int h, int col
 }
 
 void AppDataToolkit::Draw_box_white(Graphics& g, int ox, int oy, int w, int h) {
-  g.FillRect(ox, oy, w, h, AppData::COLOR_WHITE);
+  g.FillRect(ox, oy, w, h, White());
 }
 
 void AppDataToolkit::Draw_box_old(Graphics& /*g*/, int /*ox1*/, int /*oy1*/, int /*ox2*/,

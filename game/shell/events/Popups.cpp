@@ -26,8 +26,8 @@ namespace {
 
 constexpr int POPUP_NEW_OFFER = 16, POPUP_MATCH_DAY = 22, POPUP_TOURNAMENT_WON = 20;
 constexpr int SE_POPUP = 9;
-constexpr int IMG_BTMBAR02 = 66;  // the second shared pack
-constexpr int SLIDE = 8;          // frames of the slide in and of the slide out
+constexpr int RESZUROVO_IMG_BTMBAR02 = 66;  // the second shared pack
+constexpr int SLIDE = 8;                    // frames of the slide in and of the slide out
 constexpr int FULL_HEIGHT[] = {24, 22};
 
 Ref<TextLayout> Layout(const String& text) {
@@ -165,8 +165,8 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
   const int gameWidth = view ? view->GetGameWidth() : 240;
   const int room = gameWidth - 2 * s - 4 + (s == 0 ? 4 : 0);
   if (draw) {
-    Draw_extendImg_yoko2(g, hub.resVessaCom_->img[IMG_BTMBAR02], s, y, width, 24, {0, 0, 32, 24},
-                         {32, 0, 200, 24}, {232, 0, 8, 24}, true, 1);
+    Draw_extendImg_yoko2(g, hub.resVessaCom_->img[RESZUROVO_IMG_BTMBAR02], s, y, width, 24,
+                         {0, 0, 32, 24}, {32, 0, 200, 24}, {232, 0, 8, 24}, true, 1);
     const auto& row = popupId >= 0 ? hub.popupData_[popupId] : nullptr;
     SubForm::Draw_windowChara(g, row ? row->windowCharaId_ : 0, row ? row->windowCharaSeb_ : 0,
                               s + 13, y + 27);

@@ -64,11 +64,14 @@ bool MyFormBase::Is_existForm(int formId) {
   return false;
 }
 
-bool MyFormBase::Push(const String& text) { return Push(SubForm::Make_dialog(text, "", 0)); }
+bool MyFormBase::Push(const String& text) {
+  const auto dialog = SubForm::Make_dialog(text, "", 0);
+  return dialog && Push(dialog);
+}
 
 bool MyFormBase::Push(const String& text, const String& cmds, int defaultSelect) {
   dialog_ = SubForm::Make_dialog(text, cmds, defaultSelect);
-  return Push(dialog_);
+  return dialog_ && Push(dialog_);
 }
 
 bool MyFormBase::Pop(int result) {

@@ -19,10 +19,10 @@ using pivra::morla::ui::Seb;
 
 namespace {
 
-constexpr int SEB_FINGER_R = 6, SEB_FINGER_L = 7;  // common pack
-constexpr int SEB_BUILD_BUTTON = 55;               // first shared pack
-constexpr int SEB_ICON_SHOP = 184;                 // wrestling common
-constexpr int SEB_BUTTON_L01 = 23;                 // match interface
+constexpr int RESCOM_SEB_FINGER_R = 6, RESCOM_SEB_FINGER_L = 7;  // common pack
+constexpr int SEB_BUILD_BUTTON = 55;                             // first shared pack
+constexpr int SEB_ICON_SHOP = 184;                               // wrestling common
+constexpr int RESMATCHUI_SEB_BUTTON_L01 = 23;                    // match interface
 constexpr FixedArray<int, 6> WHOLE_BUTTONS{17, 18, 30, 63, 187, 194};
 constexpr int LEAST_LENGTH[] = {6, 6, 6, 5, 5, 5, 2, 4, 9, 1, 2, 5,
                                 1, 1, 1, 1, 6, 1, 1, 6, 1, 1, 2};
@@ -33,7 +33,17 @@ struct State {
   int dx = 0, dy = 0;
 };
 
-int Int(const Objects& objs, int i) { return std::get<int>(objs[i]); }
+// An entry as a number; a flag counts as 1 or 0.
+int Int(const Objects& objs, int i) {
+  const auto& entry = objs[i];
+  if (const bool* flag = std::get_if<bool>(&entry)) return *flag ? 1 : 0;
+  return std::get<int>(entry);
+}
+bool Flag(const Objects& objs, int i) {
+  const auto& entry = objs[i];
+  if (const int* number = std::get_if<int>(&entry)) return *number != 0;
+  return std::get<bool>(entry);
+}
 int Int(const Objects& objs, int i, int fallback) {
   return objs.Length() > i ? Int(objs, i) : fallback;
 }
@@ -96,7 +106,7 @@ void ActiveCheck(const State& state, bool& active, bool& light, const Objects& o
   switch (type) {
     case MyFormBase::SYSTEMBUTTON_BASE_BUTTON:
     case MyFormBase::SYSTEMBUTTON_BASE_BUTTON_MINI:
-      if (objs.Length() >= 9 && !std::get<bool>(objs[8])) active = light = false;
+      if (objs.Length() >= 9 && !Flag(objs, 8)) active = light = false;
       break;
     case MyFormBase::SYSTEMBUTTON_EDIT_BUTTON:
       if (objs.Length() >= 8 && Int(objs, 7) != 1) active = light = false;
@@ -165,7 +175,7 @@ Array<int> Area(const State& state, const Objects& objs) {
       return StoreArea(form, Int(objs, 2) - 5, Int(objs, 3) - 5, Int(objs, 4) + 10,
                        Int(objs, 5) + 10);
     case MyFormBase::SYSTEMBUTTON_BASKETMATCH_BUTTON_L: {
-      const auto b = Bounds(*Hub().resMatchUI_, SEB_BUTTON_L01);
+      const auto b = Bounds(*Hub().resMatchUI_, RESMATCHUI_SEB_BUTTON_L01);
       return StoreArea(form, b[0] - 30, b[1] - 20, b[2] + 60, b[3] + 40);
     }
     default: return form.SetSystemButtonArea_;
@@ -212,7 +222,7 @@ void RenderBase(MyFormBase::Graphics& g, const State& state, const Objects& objs
       SubForm::Draw_newMark(g, dx + 20, dy - 4, state.form->update_, 4);
     }
   }
-  if (Int(objs, 5) == 1) Finger(g, SEB_FINGER_R, dx - 6, dy + height / 2 + 1);
+  if (Int(objs, 5) == 1) Finger(g, RESCOM_SEB_FINGER_R, dx - 6, dy + height / 2 + 1);
 }
 
 void RenderTab(MyFormBase::Graphics& g, const State& state, const Objects& objs) {
@@ -252,7 +262,8 @@ void RenderTab(MyFormBase::Graphics& g, const State& state, const Objects& objs)
     }
   }
   if (Int(objs, 7) == 1) {
-    Finger(g, SEB_FINGER_R, dx - 6, dy + FirstSprite(Wrestling(), Int(objs, 6)).second / 2 + 1);
+    Finger(g, RESCOM_SEB_FINGER_R, dx - 6,
+           dy + FirstSprite(Wrestling(), Int(objs, 6)).second / 2 + 1);
   }
 }
 
@@ -269,7 +280,7 @@ void Render(MyFormBase::Graphics& g, State& state, float x, float y, const Objec
       hub.Draw_extendImg_yoko2(g, Shared1().img[Int(objs, 4)], dx, dy, w, 0, {0, 0, 5, 20},
                                {5, 0, 38, 20}, {43, 0, 5, 20}, true, 1);
       DrawLabel(g, Text(objs, 1), dx + w / 2 + 1, dy + height / 2 - 6, White(), 10, w - 10);
-      if (Int(objs, 5) == 1) Finger(g, SEB_FINGER_L, dx + w + 5, dy + height / 2 + 1);
+      if (Int(objs, 5) == 1) Finger(g, RESCOM_SEB_FINGER_L, dx + w + 5, dy + height / 2 + 1);
       return;
     }
     case MyFormBase::SYSTEMBUTTON_BASE_BUTTON_H26: {
@@ -278,8 +289,8 @@ void Render(MyFormBase::Graphics& g, State& state, float x, float y, const Objec
       hub.Draw_extendImg_yoko2(g, Shared1().img[Int(objs, 4)], dx, dy, w, 0, {0, 0, 5, 26},
                                {5, 0, 57, 26}, {62, 0, 5, 26}, true, 1);
       DrawLabel(g, Text(objs, 1), dx + w / 2, dy + height / 2 - 7, White(), 12, w - 10);
-      if (Int(objs, 5) == 1) Finger(g, SEB_FINGER_L, dx + w + 2, dy + height / 2);
-      if (Int(objs, 5) == 2) Finger(g, SEB_FINGER_R, dx - 6, dy + height / 2);
+      if (Int(objs, 5) == 1) Finger(g, RESCOM_SEB_FINGER_L, dx + w + 2, dy + height / 2);
+      if (Int(objs, 5) == 2) Finger(g, RESCOM_SEB_FINGER_R, dx - 6, dy + height / 2);
       return;
     }
     case MyFormBase::SYSTEMBUTTON_WRESTLINGCOM_SEB_BUTTON:

@@ -204,8 +204,8 @@ Array<int> MyFormBase::DrawWindow2(Graphics& g, int width, int height, const Str
                                    int /*barArwSpace*/, int flag, int ay) {
   if (!drawWindow_tmp) drawWindow_tmp = Array<int>(WNDRET_BOX_END);
   const auto apdat = main::AppData::GetInstance();
-  // The strip and the title are always shown: ay - 12 leaves both flag bits clear for ay 0.
-  apdat->Draw_window(g, width, height, 0, title, 0);
+  // For ay 0, the only offset the screens use, ay - 12 leaves both hiding bits clear.
+  apdat->Draw_window(g, width, height, 0, title, ay - 12);
   if (apdat->IsTopForm(this)) arwFrame_ = NextFrameCount(arwFrame_);
   const int top = 136 - height / 2;
   const int left = 120 - width / 2;

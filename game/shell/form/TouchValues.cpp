@@ -23,6 +23,7 @@ using surface::GameView;
 
 namespace {
 
+constexpr int RESSOUND_SND_SE_06_DECIDE = SOUND_SE_DECIDE;
 constexpr int VOLUME_STEP = 51;  // a level of 0 to 5 makes a volume of 0 to 255
 
 Array<int> SystemInts() { return AppData::GetInstance()->sysSave_->ints; }
@@ -93,7 +94,7 @@ void MyFormBase::SetTouchValue(int type, int value) {
     case GameView::VALUE_SE_VOLUME:
       // A new level plays the decide sound as a sample of it.
       if (SetVolumeLevel(AppData::SYSSAVEI_SE_LEVEL, SoundPlayer::TYPE_SE, value)) {
-        apdat->PlaySe(SOUND_SE_DECIDE);
+        apdat->PlaySe(RESSOUND_SND_SE_06_DECIDE);
       }
       return;
     case GameView::VALUE_CURRENCY: {

@@ -93,22 +93,22 @@ struct HubConstants {
   static constexpr int BGM_MATCH = 133;
   static constexpr int JINGLE_WAIT = 20;
 
-  // Opaque colours as 0xRRGGBB
-  static constexpr int COLOR_BLACK = 0x000000;
-  static constexpr int COLOR_LIGHTBLACK = 0x895735;
-  static constexpr int COLOR_GRAY = 0x878794;
-  static constexpr int COLOR_BLUE = 0x363BFF;
-  static constexpr int COLOR_YELLOW_BACKRED = 0xFFE00C;
-  static constexpr int COLOR_RED = 0xFF5151;
-  static constexpr int COLOR_WHITE = 0xFFFFFF;
-  static constexpr int COLOR_MAINMENU_SELECT = 0xFFFFFF;
-  static constexpr int COLOR_MAINMENU_SELECT2 = 0x593000;
-  static constexpr int COLOR_MAINMENU_NOTSELECT = 0xC6C6C6;
-  static constexpr int COLOR_MAINMENU_NOTSELECT2 = 0x40382F;
-  static constexpr int COLOR_FUKIDASHI1 = 0x2A34F8;
-  static constexpr int COLOR_FUKIDASHI2 = 0xACADB0;
-  static constexpr int COLOR_SELECTRECT = 0xFDFF57;
-  static constexpr int COLOR_COMMAND_ACTIVE = 0xCDEB6F;
+  // Opaque colours, as the drawing context takes them: 0xAARRGGBB.
+  static constexpr int COLOR_BLACK = static_cast<int>(0xFF000000u);
+  static constexpr int COLOR_LIGHTBLACK = static_cast<int>(0xFF895735u);
+  static constexpr int COLOR_GRAY = static_cast<int>(0xFF878794u);
+  static constexpr int COLOR_BLUE = static_cast<int>(0xFF363BFFu);
+  static constexpr int COLOR_YELLOW_BACKRED = static_cast<int>(0xFFFFE00Cu);
+  static constexpr int COLOR_RED = static_cast<int>(0xFFFF5151u);
+  static constexpr int COLOR_WHITE = static_cast<int>(0xFFFFFFFFu);
+  static constexpr int COLOR_MAINMENU_SELECT = static_cast<int>(0xFFFFFFFFu);
+  static constexpr int COLOR_MAINMENU_SELECT2 = static_cast<int>(0xFF593000u);
+  static constexpr int COLOR_MAINMENU_NOTSELECT = static_cast<int>(0xFFC6C6C6u);
+  static constexpr int COLOR_MAINMENU_NOTSELECT2 = static_cast<int>(0xFF40382Fu);
+  static constexpr int COLOR_FUKIDASHI1 = static_cast<int>(0xFF2A34F8u);
+  static constexpr int COLOR_FUKIDASHI2 = static_cast<int>(0xFFACADB0u);
+  static constexpr int COLOR_SELECTRECT = static_cast<int>(0xFFFDFF57u);
+  static constexpr int COLOR_COMMAND_ACTIVE = static_cast<int>(0xFFCDEB6Fu);
 
   static constexpr const char* COLOR_TAG_BLACK = "<co=291107>";
   static constexpr const char* COLOR_TAG_BLUE = "<co=2a34f8>";

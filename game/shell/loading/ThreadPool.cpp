@@ -20,13 +20,13 @@ using pivra::morla::util::Log;
 
 namespace {
 
-// The workers and the queue. `lock` (the queue lock) guards the containers; the counters are
+// The workers and the queue. The queue lock guards the containers; the counters are
 // atomics, because the workers' wake-up tests may only read atomics.
 struct Pool {
-  java::lang::JLock lock;
+  java::lang::JLock queueLock_;
   std::deque<Ref<ThreadPool::WorkItem>> queued;  // handed over, not yet started
-  Vector<Ref<ThreadPool::WorkItem>> list;        // pending: queued or running
-  std::vector<std::exception_ptr> errors;        // in the order caught
+  Vector<Ref<ThreadPool::WorkItem>> list_;       // pending: queued or running
+  std::vector<std::exception_ptr> exception_;    // in the order caught
   std::vector<Ref<JThread>> workers;
   std::atomic<int> waiting = 0;  // the size of `queued`
   std::atomic<int> pending = 0;  // the size of `list`
@@ -60,7 +60,7 @@ void RunWorker() {
     JThread::WaitUntil([&pool] { return MayStart(pool); });
     Ref<ThreadPool::WorkItem> item;
     {
-      std::lock_guard guard(pool.lock);
+      std::lock_guard guard(pool.queueLock_);
       if (pool.shutdown) return;
       if (pool.queued.empty() || pool.busy >= pool.maxThreads) continue;
       item = pool.queued.front();
@@ -81,9 +81,9 @@ bool ThreadPool::QueueThread(WaitCallback callback, std::any state) {
   if (pool.shutdown) return false;
   const auto item = MakeRef<WorkItem>(WorkItem{std::move(callback), std::move(state)});
   {
-    std::lock_guard guard(pool.lock);
-    pool.list.AddElement(item);
-    pool.pending = pool.list.Size();
+    std::lock_guard guard(pool.queueLock_);
+    pool.list_.AddElement(item);
+    pool.pending = pool.list_.Size();
     pool.queued.push_back(item);
     pool.waiting = static_cast<int>(pool.queued.size());
     HireWorkers(pool);
@@ -96,22 +96,22 @@ void ThreadPool::CallBack(const Ref<WorkItem>& item) {
   Pool& pool = ThePool();
   // Removed whatever happens, the thread's own end at quit included.
   const Finally remove([&] {
-    std::lock_guard guard(pool.lock);
-    pool.list.RemoveElement(item);
-    pool.pending = pool.list.Size();
+    std::lock_guard guard(pool.queueLock_);
+    pool.list_.RemoveElement(item);
+    pool.pending = pool.list_.Size();
   });
   try {
     item->callback(item->state);
   } catch (const Exception& error) {
     {
-      std::lock_guard guard(pool.lock);
-      pool.errors.push_back(std::current_exception());
+      std::lock_guard guard(pool.queueLock_);
+      pool.exception_.push_back(std::current_exception());
     }
     Log::Info(error);
   } catch (const std::exception& error) {
     {
-      std::lock_guard guard(pool.lock);
-      pool.errors.push_back(std::current_exception());
+      std::lock_guard guard(pool.queueLock_);
+      pool.exception_.push_back(std::current_exception());
     }
     Log::Info(String(error.what()));
   }
@@ -119,32 +119,32 @@ void ThreadPool::CallBack(const Ref<WorkItem>& item) {
 
 int ThreadPool::GetWorkCount() {
   Pool& pool = ThePool();
-  std::lock_guard guard(pool.lock);
-  return pool.list.Size();
+  std::lock_guard guard(pool.queueLock_);
+  return pool.list_.Size();
 }
 
 bool ThreadPool::IsWork() {
   Pool& pool = ThePool();
   std::exception_ptr first;
   {
-    std::lock_guard guard(pool.lock);
-    if (!pool.list.IsEmpty()) return true;
-    if (pool.errors.empty()) return false;
-    first = pool.errors.front();
+    std::lock_guard guard(pool.queueLock_);
+    if (!pool.list_.IsEmpty()) return true;
+    if (pool.exception_.empty()) return false;
+    first = pool.exception_.front();
   }
   std::rethrow_exception(first);
 }
 
 void ThreadPool::ClearErrors() {
   Pool& pool = ThePool();
-  std::lock_guard guard(pool.lock);
-  pool.errors.clear();
+  std::lock_guard guard(pool.queueLock_);
+  pool.exception_.clear();
 }
 
 void ThreadPool::SetThreadCount(int n) {
   Pool& pool = ThePool();
   {
-    std::lock_guard guard(pool.lock);
+    std::lock_guard guard(pool.queueLock_);
     pool.maxThreads = std::max(n, 1);
     HireWorkers(pool);
   }
@@ -169,7 +169,7 @@ void ThreadPool::Shutdown() {
   Pool& pool = ThePool();
   std::vector<Ref<JThread>> workers;
   {
-    std::lock_guard guard(pool.lock);
+    std::lock_guard guard(pool.queueLock_);
     pool.shutdown = true;
     pool.queued.clear();
     pool.waiting = 0;

@@ -8,15 +8,18 @@
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
 #include "framework/app/panel/Dialog.h"
+#include "framework/app/panel/MainPanel.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/app/surface/SurfaceBase.h"
 #include "framework/app/surface/SurfaceManagerBase.h"
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/app/surface/TouchOption.h"
+#include "framework/foundation/config/Config.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/services/native/ScriptedPlugin.h"
+#include "framework/storage/save/SaveRecorderBase.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "tests/support/MachineTest.h"
@@ -350,6 +353,93 @@ TEST_F(FormsTest, ATerminationSignalEndsWithoutAQuestion) {
   EXPECT_TRUE(plugin_->dialogs.empty());
   EXPECT_FALSE(host_->IsRunning());
   EXPECT_EQ(std::count(log.begin(), log.end(), "game:update"), 0);
+}
+
+// Holds the lock as the game's recorder does, nested, until a forced release.
+class CountingRecorder : public pivra::morla::ui::SaveRecorderBase {
+ public:
+  void Lock() override { held++; }
+  void Unlock(bool forced) override { held = forced ? 0 : held - 1; }
+  int held = 0;
+};
+
+TEST_F(FormsTest, EveryWayOutOfAnUpdateFrameReleasesTheSaveLock) {
+  const Ref<LogForm> game = Form("game");
+  Start(game);
+  Frames(2);
+  CountingRecorder recorder;
+  game->onUpdate = [&] {
+    game->onUpdate = nullptr;
+    throw InvalidOperationException("a bad update");
+  };
+  Frames(1);
+  ExpectError("a bad update");
+  EXPECT_EQ(recorder.held, 0) << "left by an error";
+  Frames(1);
+  EXPECT_EQ(recorder.held, 0) << "left at the end of a frame";
+
+  plugin_->dialogAnswers = {pivra::morla::ui::Dialog::BUTTON_YES};
+  machine.headlessWindow().RequestClose();
+  for (int i = 0; i < 10 && host_->IsRunning(); i++) host_->Step();
+  EXPECT_FALSE(host_->IsRunning());
+  EXPECT_EQ(recorder.held, 0) << "left at the quit question";
+}
+
+TEST_F(FormsTest, ARefusedNameIsAskedForAgainOnceAndTheLabelsStay) {
+  Start(Form("game"));
+  Frames(2);
+  const auto canvas = Canvas::GetInstance();
+  canvas->SetSoftLabel("Menu", "Back", nullptr, "Help");
+  canvas->UpdateSoftLabel();
+
+  // A slash is not allowed in a name.
+  plugin_->textAnswers = {"K/O", "Kai"};
+  plugin_->dialogAnswers = {pivra::morla::ui::Dialog::BUTTON_OK};
+  const auto panel =
+      MakeRef<jvq::panel::MainPanel>("Ring name", "Rookie", 3, pivra::morla::panel::TextBox::ALPHA);
+  EXPECT_EQ(panel->Show(canvas), "Kai");
+  EXPECT_EQ(plugin_->textPanels.size(), 2u);
+  EXPECT_EQ(plugin_->dialogs.size(), 1u);
+
+  canvas->UpdateSoftLabel();
+  EXPECT_EQ(canvas->GetSoftLabel(0), "Menu");
+  EXPECT_EQ(canvas->GetSoftLabel(1), "Back");
+  EXPECT_FALSE(canvas->GetSoftLabel(2));
+  EXPECT_EQ(canvas->GetSoftLabel(3), "Help");
+}
+
+TEST_F(FormsTest, AStoreLinkWithoutAnIphoneEditionOpensNothing) {
+  using pivra::common::cfg::Config;
+  Start(Form("game"));
+  Frames(2);
+  Config::APPLI_TYPE = Config::APPLITYPE_IPHONE;
+  EXPECT_FALSE(Canvas::OpenBrowser("market://details?id=org.quilmar.other"));
+  EXPECT_TRUE(machine.headlessWindow().openedUrls.empty());
+  EXPECT_TRUE(Canvas::OpenBrowser("https://quilmar.example/news"));
+  EXPECT_EQ(machine.headlessWindow().openedUrls.size(), 1u);
+}
+
+// A window too small for a usable screenshot.
+class TinyWindowTest : public FormsTest {
+ protected:
+  TinyWindowTest() : FormsTest(Drawing::Counted, 60, 70) {}
+};
+
+TEST_F(TinyWindowTest, ACaptureThatNeverGetsAShotGivesUpAndPutsThePauseBack) {
+  Start(Form("game"));
+  Frames(2);
+  const auto forms = root_->forms_;
+  bool completed = false;
+  forms->Capture2(Canvas::GetInstance()->surfaceManager_->GetSurfaceList()[0], {"1280:720,_wide"},
+                  [&](const Array<String>& /*files*/) { completed = true; });
+  EXPECT_TRUE(forms->IsPause());
+  for (int i = 0; i < 2000 && forms->IsCapturing(); i++) host_->Step();
+  ASSERT_FALSE(forms->IsCapturing()) << "the capture never ended";
+  for (int i = 0; i < 20 && plugin_->toasts.empty(); i++) host_->Step();
+  EXPECT_FALSE(completed);
+  EXPECT_FALSE(forms->IsPause());
+  ASSERT_EQ(plugin_->toasts.size(), 1u);
+  EXPECT_TRUE(plugin_->toasts[0].Contains("small")) << plugin_->toasts[0];
 }
 
 // The installation's settings switch the controller on.

@@ -7,6 +7,7 @@
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/host/Host.h"
 #include "framework/app/root/IApplication.h"
+#include "framework/foundation/config/Config.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/services/native/ScriptedPlugin.h"
 #include "tests/support/MachineTest.h"
@@ -21,6 +22,19 @@ class IdleRoot : public IApplication {
  public:
   void OnUpdate() override {}
   void OnDraw() override {}
+};
+
+// Counts the repaints that got a context to draw into.
+class PaintingRoot : public IApplication {
+ public:
+  void OnUpdate() override {}
+  void OnDraw() override {
+    const auto canvas = pivra::morla::ui::Canvas::GetInstance();
+    if (!canvas->BeginPaint()) return;
+    painted++;
+    canvas->EndPaint();
+  }
+  int painted = 0;
 };
 
 double ProcessSeconds() {
@@ -71,6 +85,23 @@ TEST_F(HostTest, SleepsBetweenFramesAndWakesForTheUiQueue) {
   EXPECT_EQ(served, 5);
   // Served once a frame, the five would take four periods of 50 ms at least.
   EXPECT_LT(Clock::now() - posted, std::chrono::milliseconds(190));
+}
+
+// Without the framework's pack there is no splash picture, so its first frame fails.
+TEST_F(HostTest, ASplashThatFailsToDrawEndsItsPaintAndGivesTheFrameRateBack) {
+  using pivra::common::cfg::Config;
+  host_.reset();
+  Config::APPLI_TYPE = Config::APPLITYPE_STEAM;
+  Config::SPLASH = 1;
+  const auto root = MakeRef<PaintingRoot>();
+  host_ = std::make_unique<pivra::morla::host::Host>(
+      [root] { return root; }, MakeRef<pivra::morla::native::ScriptedPlugin>());
+  ExpectError("pivralib");
+  EXPECT_EQ(machine.TargetFrameRate(), 60);
+  for (int frame = 0; frame < 3; frame++) host_->Step();
+  ExpectError("absent");
+  EXPECT_EQ(machine.TargetFrameRate(), 20);
+  EXPECT_GE(root->painted, 1) << "the splash left the paint open";
 }
 
 }  // namespace

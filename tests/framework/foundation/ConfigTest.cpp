@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/config/Config.h"
+#include "platform/Preferences.h"
 #include "tests/support/MachineTest.h"
 
 namespace pivra::common::cfg {
@@ -8,7 +9,10 @@ namespace {
 
 class ConfigTest : public test::MachineTest {
  protected:
-  ConfigTest() : MachineTest({.settings = "[portal]\nurl = https://portal.example\n"}) {}
+  ConfigTest()
+      : MachineTest({.settings = "[portal]\nurl = https://portal.example\n"
+                                 "[account]\nurl = https://account.example\n"
+                                 "dev_url = https://account-dev.example\n"}) {}
   const GameConfig before_ = Config::Snapshot();
   ~ConfigTest() override { Config::Restore(before_); }
 };
@@ -42,6 +46,42 @@ TEST_F(ConfigTest, InitDerivesTheAddressesFromThePortal) {
   // The headless machine's package name ends neither in "ja" nor "en", and its language is English.
   EXPECT_EQ(Config::URL_SITE, "https://portal.example/android/amazon/en/?pid=25&from=app");
   EXPECT_EQ(Config::URL_DATA, "https://portal.example/Wq3kZ9nE/tp25/001/");
+}
+
+TEST_F(ConfigTest, TheEditorTakesTheGamesTypeAndTheEmulatedLanguage) {
+  Config::MORLA_EDITOR = true;
+  Config::BUILD_TIMESTAMP = "";
+  Config::LANGUAGE = -1;
+  machine.preferences().SetString("BUILD_EMULATION", "ja");
+  const GameConfig game{{"APPLI_TYPE", Config::APPLITYPE_STEAM}, {"DEBUG", false}};
+  Config::Create(Ptr<const GameConfig>(&game));
+  EXPECT_EQ(Config::APPLI_TYPE, Config::APPLITYPE_STEAM);
+  EXPECT_EQ(Config::LANGUAGE, 0);
+  // "yy/M/d HH:mm"
+  EXPECT_GE(Config::BUILD_TIMESTAMP.Length(), 12) << Config::BUILD_TIMESTAMP;
+  EXPECT_EQ(Config::BUILD_TIMESTAMP.IndexOf(":"), Config::BUILD_TIMESTAMP.Length() - 3);
+}
+
+TEST_F(ConfigTest, AFeaturePhonePackageKeepsItsOwnAddresses) {
+  Config::APPLI_TYPE = Config::APPLITYPE_DOCOMO;
+  Config::PID = 25;
+  Config::CGI_COMMON_QUERY = "uid=NULLGWDOCOMO";
+  Config::DEBUG = false;
+  Config::Init("https://feature.example/games/tp25/ring.jar");
+  EXPECT_EQ(Config::URL_SITE, "https://feature.example/?uid=NULLGWDOCOMO&from=tp25");
+  EXPECT_EQ(Config::URL_RANKING,
+            "https://feature.example/games/tp25/../../cgi/ranking.php?uid=NULLGWDOCOMO&pid=25");
+  EXPECT_EQ(Config::URL_PACKAGE, "https://feature.example/games/tp25/ring.jar");
+  EXPECT_EQ(Config::PIVRA_ACOUNT_SERVER, "https://account.example/web/");
+}
+
+TEST_F(ConfigTest, ADebugBuildUsesTheDevelopmentServiceAndTheHatchBuildTheGuiPanels) {
+  Config::DEBUG = true;
+  Config::BUILD_TYPE = Config::BUILDTYPE_HATCH;
+  Config::GUI_DIALOG = Config::GUI_INPUTPANEL = Config::FORM_LANGUAGESELECT = false;
+  Config::Init(nullptr);
+  EXPECT_EQ(Config::NUMB_SERVER, "https://account-dev.example/ncmb/");
+  EXPECT_TRUE(Config::GUI_DIALOG && Config::GUI_INPUTPANEL && Config::FORM_LANGUAGESELECT);
 }
 
 }  // namespace

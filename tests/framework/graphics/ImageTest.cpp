@@ -15,12 +15,14 @@ Bytes BytesOf(std::initializer_list<int> values) {
   return bytes;
 }
 
-Bytes Png(int width, int height) {
-  const std::vector<uint8_t> encoded = platform::EncodePng(platform::Bitmap(width, height));
+Bytes Png(const platform::Bitmap& picture) {
+  const std::vector<uint8_t> encoded = platform::EncodePng(picture);
   const Bytes bytes(static_cast<int>(encoded.size()));
   std::copy(encoded.begin(), encoded.end(), bytes.begin());
   return bytes;
 }
+
+Bytes Png(int width, int height) { return Png(platform::Bitmap(width, height)); }
 
 Bytes Cut(const Bytes& bytes, int length) {
   const Bytes cut(length);
@@ -94,6 +96,44 @@ TEST_F(ImageTest, BilinearScalingOfAOnePixelColumnStaysInside) {
       EXPECT_EQ(texture.GetPixel(x, y), (platform::Color{1, 0, 0, 1})) << x << "," << y;
     }
   }
+}
+
+TEST_F(ImageTest, AlphaAskedBeforeDecodingIsFoundInThePixelsLater) {
+  platform::Bitmap picture(2, 1, platform::Rgba{255, 0, 0, 255});
+  picture.At(1, 0).a = 0;
+  const auto image = MakeRef<Image>(Png(picture), Image::Format::ARGB32, Image::Filter::Point);
+  EXPECT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPAQUE);
+  image->Use();
+  ASSERT_TRUE(image->GetImage());
+  EXPECT_EQ(image->GetAlphaType(), Image::ALPHATYPE_ALPHATEST);
+}
+
+// The budget's list is shared by every image of the program, so the test counts from where it is.
+TEST_F(ImageTest, TheSourceListHoldsEachImageOnceAndTheBudgetSparesLockedOnes) {
+  Finally noBudget([] { Image::SetSourceImageMaxCount(0); });
+  const int count = Image::GetSourceImageCount();
+  const int64_t pixels = Image::GetSourceImagePixels();
+
+  const auto decoded = MakeRef<Image>(Png(4, 2), Image::Format::ARGB32, Image::Filter::Point);
+  decoded->Use();
+  decoded->Unuse();
+  decoded->Use();
+  decoded->Use();
+  EXPECT_EQ(Image::GetSourceImageCount(), count + 1);
+  EXPECT_EQ(Image::GetSourceImagePixels(), pixels + 8);
+  decoded->Dispose();
+  EXPECT_EQ(Image::GetSourceImageCount(), count);
+  EXPECT_EQ(Image::GetSourceImagePixels(), pixels);
+
+  // Over the budget, with nothing that may go but a drawn-into image, which cannot be made again.
+  const Ref<Image> drawn = Image::CreateImage(3, 3);
+  Image::SetSourceImageMaxCount(1);
+  const auto another = MakeRef<Image>(Png(2, 2), Image::Format::ARGB32, Image::Filter::Point);
+  another->Use();
+  EXPECT_TRUE(drawn->GetImage()) << "the locked image lost its pixels";
+  EXPECT_TRUE(another->GetImage());
+  another->Dispose();
+  drawn->Dispose();
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/shell/loading/ImageAtlasUtil.h"
+#include "game/shell/loading/ThreadLoadResource.h"
 #include "game/shell/loading/ThreadPool.h"
 #include "tests/support/MachineTest.h"
 
@@ -120,6 +123,56 @@ TEST_F(Loading, AnUnreadableRecordLosesItsHints) {
   EXPECT_FALSE(ImageAtlasUtil::Load(damaged, Array<ImageAtlasUtil::ImageList>(0)));
   EXPECT_EQ(ImageAtlasUtil::hintList_.Size(), 0);
   EXPECT_EQ(ImageAtlasUtil::loadList_.Size(), 0);
+}
+
+using pivra::morla::ui::ResourceManager;
+using quilmar::ext::util::ThreadLoadResource;
+
+// Packs by id, as the hub keeps them.
+struct Slots {
+  std::map<int, Ref<ResourceManager>> packs;
+  void Init(Array<Array<int>> rows) {
+    ThreadLoadResource::Init(
+        rows, [this](int id) { return packs.count(id) ? packs[id] : nullptr; },
+        [this](int id, const Ref<ResourceManager>& pack) { packs[id] = pack; });
+  }
+};
+
+TEST_F(Loading, AtlasSizesArePowersOfTwoAndIdsAppearOnce) {
+  Slots slots;
+  const Array<Array<int>> rows{Array<int>{2, 300}, Array<int>{3, 1024}, Array<int>{4, 256},
+                               Array<int>{5, -1}};
+  slots.Init(rows);
+  EXPECT_EQ(rows[0][1], 512);
+  EXPECT_EQ(rows[1][1], 1024);
+  EXPECT_EQ(rows[2][1], 256);
+  EXPECT_EQ(ThreadLoadResource::AdjustImgSize(1000), 1024);
+  EXPECT_EQ(ThreadLoadResource::AdjustImgSize(0), 0);
+  EXPECT_EQ(ThreadLoadResource::AdjustImgSize(1), 1);
+  EXPECT_THROW(slots.Init(Array<Array<int>>{Array<int>{2, 255}}), ArgumentException);
+  EXPECT_THROW(slots.Init(Array<Array<int>>{Array<int>{2, -1}, Array<int>{2, -1}}),
+               ArgumentException);
+}
+
+TEST_F(Loading, EveryPackLoadsAndAnOldFailureIsNotRaisedAgain) {
+  Slots slots;
+  slots.Init(Array<Array<int>>{Array<int>{2, -1}, Array<int>{3, -1}, Array<int>{8, -1}});
+  bool damaged = true;
+  ThreadLoadResource::RegistLoadImage([&damaged](int id, const Ref<ResourceManager>&) {
+    if (damaged && id == 3) throw IOException("pack 3 is damaged");
+  });
+  std::atomic<int> count = 5, max = 40;
+  EXPECT_THROW(ThreadLoadResource::Load(nullptr, count, max, true), IOException);
+  ExpectError("pack 3 is damaged");
+
+  // The next load finds every pack, and the failure of the first is not raised again.
+  damaged = false;
+  const auto first = slots.packs[2];
+  count = 5;
+  EXPECT_FALSE(ThreadLoadResource::Load(nullptr, count, max, true));
+  EXPECT_EQ(count, 5 + 3);  // the counter ends at its start plus the packs
+  EXPECT_EQ(slots.packs.size(), 3u);
+  EXPECT_NE(slots.packs[2], first);  // each load makes its packs anew
 }
 
 }  // namespace

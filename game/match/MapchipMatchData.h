@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/data/BaseData.h"
+
+namespace quilmar::data {
+
+class TenantData;
+
+// A tile kind of the match venue map. The columns that the match does not read mirror the town's
+// tile table and are kept as they come.
+class MapchipMatchData : public BaseData {
+ public:
+  // The tile on which the ring's left-bottom corner stands.
+  static constexpr int SPPROCTYPE_RING_LEFTBTM = 1;
+  static constexpr int FLAG_GROUND = 1;
+  static constexpr int FLAG_DEPTH_ROAD = 2;
+  static constexpr int FLAG_NOTROUTE_TENANT = 4;
+
+  MapchipMatchData() = default;
+  explicit MapchipMatchData(const String& src);
+  void Load(const String& src);
+  static void Setting() {}
+
+  bool IsSpProc(int bits) const { return (spProcType_ & bits) != 0; }
+  bool IsSpProc2(int bits) const { return (spProcType2_ & bits) != 0; }
+  // The facility kind the tile carries, or none.
+  Ptr<TenantData> Get_tenantData() const;
+
+  String name_;
+  int spProcType_ = 0;
+  int spProcType2_ = 0;
+  int img_ = 0;
+  int seb_ = 0;
+  int depth_ = 0;
+  int tenantDataId_ = -1;
+  int dataState_ = 0;
+  // Height offset of a person standing on the tile.
+  int groundAy_ = 0;
+  // {image, sprite set} pairs; empty for none.
+  Array<int> mapchipGroundImgId_{Array<int>(0)};
+  Array<int> mapchipOverWriteImgId_groundUp_{Array<int>(0)};
+  Array<int> mapchipOverWriteImgId_{Array<int>(0)};
+  Array<int> mapchipRoadBlockImgId_{Array<int>(0)};
+  Array<int> mapchipLightImgId_{Array<int>(0)};
+  Array<int> criffImgId_{Array<int>(0)};
+  int workValue_ = 0;
+  // Extra depth of the overwrite pictures by the tile's frame (or a facility's direction).
+  Array<int> addDepth_{Array<int>(0)};
+  int layerId_ = 0;
+  int boundType_ = 0;
+  int addCost_ = 0;
+  int posEva_ = 0;
+  int controlRate_ = 0;
+  int miniMapSebF_ = 0;
+  int lakeAnimeDataId_ = 0;
+};
+
+}  // namespace quilmar::data

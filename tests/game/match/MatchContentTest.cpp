@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "framework/foundation/text/StringUtil.h"
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/match/ActionCombiData.h"
+#include "game/match/ActionData.h"
+#include "game/match/ActionSetData.h"
+#include "game/match/BattlePicData.h"
+#include "game/match/ComboStrData.h"
+#include "game/match/MapchipMatchData.h"
+#include "tests/game/data/DataTestSupport.h"
+
+namespace {
+
+using pivra::morla::io::RecordStore;
+using pivra::morla::util::JarInflater;
+using pivra::morla::util::StringUtil;
+using namespace quilmar::data;
+
+// The packed match tables, in both languages.
+class MatchContentTest : public test::DataTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  MatchContentTest() {
+    quilmar::main::AppData::OpenStores();
+    archive_ = MakeRef<JarInflater>(RecordStore::ReadRecord(quilmar::main::AppData::RS_RESOURCE,
+                                                            quilmar::main::AppData::RSRES_XLS));
+  }
+
+  template <class Row>
+  Array<Ref<Row>> Load(const char* entry) {
+    Array<String> lines = StringUtil::LoadStringArray(*archive_, String(GetParam()) + entry);
+    if (!lines) lines = StringUtil::LoadStringArray(*archive_, entry);
+    EXPECT_TRUE(lines) << entry;
+    Array<Ref<Row>> rows(lines ? lines.Length() : 0);
+    for (int i = 0; i < rows.Length(); i++) {
+      try {
+        rows[i] = MakeRef<Row>(lines[i]);
+      } catch (const Exception& e) {
+        ADD_FAILURE() << entry << " line " << i + 1 << ": " << e.what();
+        throw;
+      }
+      EXPECT_EQ(rows[i]->id_, i) << entry;
+    }
+    return rows;
+  }
+
+  void LoadMoves() {
+    ASSERT_TRUE(archive_) << "the packed tables are missing";
+    hub.actionData_ = Load<ActionData>("actionData.txt");
+    ActionData::Setting();
+  }
+
+  Ref<JarInflater> archive_;
+};
+
+// Every step list holds one entry a step, and every pose table one entry a step and person.
+TEST_P(MatchContentTest, EveryMoveHasWholeSteps) {
+  LoadMoves();
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    const int steps = move->Get_animeNum();
+    const int persons = move->Get_charaNum();
+    SCOPED_TRACE(move->tag_.Utf8());
+    EXPECT_GT(steps, 0);
+    EXPECT_TRUE(persons == 1 || persons == 2);
+    EXPECT_GT(move->Get_sumAnimeTime(), 0);
+    for (const auto* list :
+         {&move->common_animeTimeWait_, &move->rotateAnime_, &move->attack_judge_,
+          &move->attack_throwTiming_, &move->attack_offLen_, &move->attack_dis_,
+          &move->attack_postureDamage_, &move->attack_hitStop_}) {
+      EXPECT_EQ(list->Length(), steps);
+    }
+    for (const auto* table : {&move->chara_ox_anime_, &move->chara_seb_, &move->chara_direct_,
+                              &move->chara_rotate_, &move->chara_moveParabolaY_}) {
+      ASSERT_EQ(table->Length(), steps);
+      for (const Array<int>& step : *table) EXPECT_EQ(step.Length(), persons);
+    }
+    EXPECT_EQ(move->calDamageRateAry_.Length(), 7);
+    for (const int next :
+         {move->regist_finishAnimeDataId_, move->regist_finishAnimeDataId_damage_}) {
+      EXPECT_TRUE(next >= -1 && next < hub.actionData_.Length());
+    }
+  }
+}
+
+// The rows that the match, the town and the screens reach by name.
+TEST_P(MatchContentTest, TheNamedMovesAreBound) {
+  LoadMoves();
+  const Ptr<ActionData> bound[] = {ActionData::data_punch,
+                                   ActionData::data_frontKick,
+                                   ActionData::data_headButt,
+                                   ActionData::data_bite,
+                                   ActionData::data_weaponAttack,
+                                   ActionData::data_poisonMist,
+                                   ActionData::data_backdrop,
+                                   ActionData::data_dragonScrew,
+                                   ActionData::data_giangSwing,
+                                   ActionData::data_elbowDrop,
+                                   ActionData::data_holdDown,
+                                   ActionData::data_move,
+                                   ActionData::data_run,
+                                   ActionData::data_stance,
+                                   ActionData::data_guard,
+                                   ActionData::data_assemble,
+                                   ActionData::data_assembleLeave,
+                                   ActionData::data_assembleLeaveOne,
+                                   ActionData::data_repressed,
+                                   ActionData::data_hit_small,
+                                   ActionData::data_hit_middle,
+                                   ActionData::data_hit_small_fistFight,
+                                   ActionData::data_middleDamage,
+                                   ActionData::data_down_supine_headBack,
+                                   ActionData::data_down_prone_headBack,
+                                   ActionData::data_down_supine_headFront,
+                                   ActionData::data_down_prone_headFront,
+                                   ActionData::data_down_supine_headBack_damage,
+                                   ActionData::data_down_supine_headFront_damage,
+                                   ActionData::data_down_prone_headBack_damage,
+                                   ActionData::data_down_prone_headFront_damage,
+                                   ActionData::data_ropeBound,
+                                   ActionData::data_toRope,
+                                   ActionData::data_upCorner,
+                                   ActionData::data_connerStay_down,
+                                   ActionData::data_connerStay_side,
+                                   ActionData::data_connerStay_up,
+                                   ActionData::data_ringSide_wait,
+                                   ActionData::data_ringSide_hand,
+                                   ActionData::data_ringSide_cheer,
+                                   ActionData::data_ringSide_ringHand,
+                                   ActionData::data_ring_climb,
+                                   ActionData::data_ring_down,
+                                   ActionData::data_ropeThroughOut_back,
+                                   ActionData::data_ropeThroughOut_front,
+                                   ActionData::data_ropeThroughIn_back,
+                                   ActionData::data_ropeThroughIn_front,
+                                   ActionData::data_cheer,
+                                   ActionData::data_cheerWin,
+                                   ActionData::data_practice_walk,
+                                   ActionData::data_practice_cheer,
+                                   ActionData::data_practice_sit,
+                                   ActionData::data_practice_sitAndEat,
+                                   ActionData::data_practice_putBothHand,
+                                   ActionData::data_practice_cook,
+                                   ActionData::data_practice_work,
+                                   ActionData::data_practice_walkHave,
+                                   ActionData::data_practice_game,
+                                   ActionData::data_practice_pool,
+                                   ActionData::data_practice_pajama,
+                                   ActionData::data_practice_pullUp,
+                                   ActionData::data_victory,
+                                   ActionData::data_subWindow_frontCheer,
+                                   ActionData::data_pose,
+                                   ActionData::data_data_practice_sit,
+                                   ActionData::data_data_practice_sit_cheer,
+                                   ActionData::data_data_practice_sit_voice,
+                                   ActionData::data_data_practice_sit_arm};
+  EXPECT_EQ(std::size(bound), 68u);
+  for (size_t i = 0; i < std::size(bound); i++) EXPECT_TRUE(bound[i]) << "named move " << i;
+  EXPECT_EQ(ActionData::data_move->id_, 0);
+  // Every other person starts with row 0: one person in place.
+  EXPECT_EQ(hub.actionData_[0]->Get_charaNum(), 1);
+  EXPECT_TRUE(hub.actionData_[0]->IsSpProc(ActionData::SPPROCTYPE_ANIMELOOP));
+  for (const Ptr<ActionData> pair :
+       {ActionData::data_assemble, ActionData::data_toRope, ActionData::data_holdDown,
+        ActionData::data_assembleLeave, ActionData::data_giangSwing, ActionData::data_headButt,
+        ActionData::data_bite}) {
+    EXPECT_EQ(pair->Get_charaNum(), 2) << pair->tag_.Utf8();
+  }
+  EXPECT_EQ(ActionData::data_repressed->Get_charaNum(), 1);
+  EXPECT_EQ(ActionData::data_assembleLeaveOne->Get_charaNum(), 1);
+  EXPECT_GE(ActionData::data_dragonScrew->Get_animeNum(), 6);
+  EXPECT_GE(ActionData::data_cheer->Get_animeNum(), 2);
+  EXPECT_GE(ActionData::data_practice_cheer->Get_animeNum(), 2);
+  EXPECT_NE(ActionData::data_hit_middle->regist_finishAnimeDataId_, -1);
+  EXPECT_TRUE(ActionData::data_holdDown->Check(ActionData::FLAG_NOTUSE));
+  EXPECT_EQ(ActionData::data_holdDown->attackType_, ActionData::ATTACKTYPE_SUBMISSION);
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    if (!move->Is_action_down()) continue;
+    EXPECT_EQ(move->attack_postureActionDataId_.Length(), 3) << move->tag_.Utf8();
+  }
+}
+
+// What the planner needs of every move that a wrestler can use.
+TEST_P(MatchContentTest, AttacksHitOnceAndCostStamina) {
+  LoadMoves();
+  int submissions = 0;
+  int cornerDives = 0;
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    if (move->attackType_ == ActionData::ATTACKTYPE_NONE || move->Check(ActionData::FLAG_NOTUSE)) {
+      continue;
+    }
+    SCOPED_TRACE(move->tag_.Utf8());
+    int hittingSteps = 0;
+    for (const int posture : move->attack_postureDamage_) hittingSteps += posture > 0 ? 1 : 0;
+    EXPECT_EQ(hittingSteps, 1);
+    EXPECT_GT(move->decreStamina_, 0);
+    EXPECT_GT(move->baseDamage_, 0);
+    EXPECT_FALSE(move->comboNameAry_.Length() == 0 || move->comboNameAry_[0].IsEmpty());
+    switch (move->attackType_) {
+      case ActionData::ATTACKTYPE_BLOW:
+        EXPECT_EQ(move->Get_charaNum(), 1);
+        EXPECT_GT(move->Get_attackJudgeDisMax(), 0);
+        EXPECT_LE(move->Get_startAttackTime(), 12);
+        break;
+      case ActionData::ATTACKTYPE_THROW:
+        EXPECT_EQ(move->Get_charaNum(), 2);
+        for (int i = 0; i < move->Get_animeNum(); i++) {
+          if (move->attack_postureDamage_[i] > 0) {
+            EXPECT_EQ(move->attack_throwTiming_[i], 1) << "a throw hurts on its throw step";
+          }
+        }
+        break;
+      case ActionData::ATTACKTYPE_SUBMISSION:
+        submissions++;
+        EXPECT_TRUE(move->IsSpProc(ActionData::SPPROCTYPE_SUBMISSION));
+        EXPECT_TRUE(move->IsSpProc(ActionData::SPPROCTYPE_ANIMELOOP));
+        EXPECT_EQ(move->regist_finishAnimeDataId_, -1);
+        EXPECT_NE(move->regist_finishAnimeDataId_damage_, -1);
+        break;
+      case ActionData::ATTACKTYPE_AIR:
+        EXPECT_TRUE(move->IsSpProc(ActionData::SPPROCTYPE_START_ABLE_GROUND |
+                                   ActionData::SPPROCTYPE_START_ABLE_CORNER));
+        EXPECT_GT(move->jumpAnimeIndex_.Length(), 0);
+        EXPECT_GE(move->jumpAttackTime_, 4);
+        EXPECT_LT(move->Get_animeCnt_fromAnimeIndex(move->jumpAnimeIndex_[0]), 20);
+        if (move->IsSpProc(ActionData::SPPROCTYPE_START_ABLE_CORNER)) cornerDives++;
+        break;
+      default: ADD_FAILURE() << "no such attack type";
+    }
+  }
+  EXPECT_GT(submissions, 0);
+  EXPECT_GT(cornerDives, 0);
+  // Both fist-fight kinds exist, and every wrestler knows them from the start.
+  EXPECT_TRUE(ActionData::data_punch->IsSpProc(ActionData::SPPROCTYPE_FISTFIGHT_PUNCH));
+  for (int type = 0; type < 4; type++) {
+    ASSERT_GT(ActionData::actionRootList[type].Length(), 0) << type;
+    EXPECT_GT(ActionData::actionRootList[type][0].Size(), 0) << type;
+  }
+  EXPECT_TRUE(ActionData::actionRootList[3][0].ElementAt(0)->IsSpProc(
+      ActionData::SPPROCTYPE_START_ABLE_GROUND));
+}
+
+TEST_P(MatchContentTest, TheOtherMatchTablesLoad) {
+  ASSERT_TRUE(archive_) << "the packed tables are missing";
+  hub.mapchipMatchData_ = Load<MapchipMatchData>("mapchip_match.txt");
+  hub.battlePicData_ = Load<BattlePicData>("battlePicData.txt");
+  hub.comboStrData_ = Load<ComboStrData>("comboStrData.txt");
+  hub.actionCombiData_ = Load<ActionCombiData>("actionCombiData.txt");
+  hub.actionSetData_ = Load<ActionSetData>("actionSetData.txt");
+  hub.actionData_ = Load<ActionData>("actionData.txt");
+  ActionData::Setting();
+  ComboStrData::Setting();
+  EXPECT_GT(hub.actionCombiData_.Length(), 0);
+  EXPECT_GT(hub.actionSetData_.Length(), 0);
+  bool raised = false;
+  bool ringBase = false;
+  for (const auto& tile : hub.mapchipMatchData_) {
+    raised = raised || tile->groundAy_ > 0;
+    ringBase = ringBase || tile->IsSpProc(MapchipMatchData::SPPROCTYPE_RING_LEFTBTM);
+    EXPECT_EQ(tile->tenantDataId_, -1);
+  }
+  EXPECT_TRUE(raised);
+  EXPECT_TRUE(ringBase);
+  for (const int figures : {2, 4, 6}) {
+    const Ptr<BattlePicData> layout = BattlePicData::Get_drawBattlePicData(figures);
+    ASSERT_TRUE(layout) << figures;
+    for (int f = 0; f < figures; f++) {
+      const int move = layout->actionDataId_[f];
+      ASSERT_TRUE(move >= 0 && move < hub.actionData_.Length());
+      EXPECT_LT(layout->animeIndex_[f], hub.actionData_[move]->Get_animeNum());
+      EXPECT_TRUE(layout->Get_drawIndex(f) >= 0 && layout->Get_drawIndex(f) < figures);
+    }
+  }
+#define QUILMAR_EXPECT_TITLE(key, name) EXPECT_TRUE(ComboStrData::data_##name) << #name;
+  QUILMAR_COMBO_TITLES(QUILMAR_EXPECT_TITLE)
+#undef QUILMAR_EXPECT_TITLE
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MatchContentTest, ::testing::Values("", "English.lproj/"));
+
+}  // namespace
