@@ -98,8 +98,15 @@ Language::Rows ReadRows(JarInflater& archive, const String& file) {
   const Array<String> lines = StringUtil::LoadStringArray(archive, file);
   if (!lines) return nullptr;
   const Language::Rows rows(lines.Length());
-  for (int i = 0; i < lines.Length(); i++)
-    rows[i] = (file == TEXT_FILE ? lines[i].Replace("\\n", "\n") : lines[i]).Split(u'\t');
+  for (int i = 0; i < lines.Length(); i++) {
+    if (file != TEXT_FILE) {
+      rows[i] = lines[i].Split(u'\t');
+      continue;
+    }
+    // A text's line breaks and tabs are written \n and \t, as its cells are cut at tabs.
+    rows[i] = lines[i].Replace("\\n", "\n").Split(u'\t');
+    for (String& cell : rows[i]) cell = cell.Replace("\\t", "\t");
+  }
   return rows;
 }
 

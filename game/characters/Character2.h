@@ -3,6 +3,10 @@
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
 
+namespace java::io {
+class InputStream;
+class OutputStream;
+}  // namespace java::io
 namespace pivra::morla::ui {
 class Graphics;
 }
@@ -21,6 +25,11 @@ class Character2 {
   using Vector3D = pivra::morla::m3d4::util3d::Vector3D;
 
   static void Update_chara_animeDrawInfoAll();
+
+  // The person's record in the game save, and the links that it holds by id.
+  void Serialize(java::io::OutputStream& /*os*/) { NotBuilt("Character2::Serialize"); }
+  void Deserialize(java::io::InputStream& /*is*/) { NotBuilt("Character2::Deserialize"); }
+  void Deserialize_final() { NotBuilt("Character2::Deserialize_final"); }
 
   // The person of an object type and id from the hub's list of that type, or none.
   static Ref<Character2> Get_charaObj(int /*objType*/, int /*objId*/) {

@@ -21,6 +21,8 @@
 #include "game/shell/form/MyFormBase.h"
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/shell/surface/TouchEffect.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
 
 namespace quilmar::surface {
 
@@ -548,6 +550,18 @@ void GamePad::DrawOverlap(Graphics& g, int w, int h, bool web) {
   AddTouch(&g, s, h - 39, ID_SOFT2, 0, !IsEmpty(right));
   const auto forms = FormManagerBase::GetInstance();
   if (Debug() && forms && !forms->IsPause()) AddTouch(&g, s, h - 69, ID_SKIP);
+  const auto top = forms ? forms->GetTopForm() : nullptr;
+  auto* menu = top && top->GetId() == form::SubForm::FORMID_SUB
+                   ? dynamic_cast<form::SubForm*>(top.get())
+                   : nullptr;
+  if (menu && menu->IsMenuWatchDisp()) {
+    if (side > 0) {
+      DrawWatch(g, w + 24, h - 43);
+    } else {
+      DrawWatch(g, w + 2, h - 58);
+    }
+    DrawBattery(g, w - 26, h - 59);
+  }
   DrawVersion(g, w - 42, h - 63, true);
 }
 
@@ -646,6 +660,7 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
       if (type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) canvas_->KeyUp(v);
       break;
     case ID_SELECT:
+      if (type == TouchEvent::TYPE_ON) game::UserData::PAD_KEY_SELECT_ON = true;
       if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);
       break;
     case ID_SKIP:

@@ -43,8 +43,9 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
                        TEX_DOWN_L = 11, TEX_LEFT_L = 12, TEX_RIGHT_L = 13, TEX_SELECT_L = 14,
                        TEX_PIVRA1 = 15, TEX_PIVRA2 = 16, TEX_COPYLIGHT = 17, TEX_COPYLIGHT_EN = 18,
                        TEX_PAD_ON = 19, TEX_PAD_OFF = 20, TEX_SOFT1_FRAME = 21,
-                       TEX_SOFT2_FRAME = 22, TEX_AM = 23, TEX_PM = 24, TEX_0 = 25, TEX_COLON = 35,
-                       TEX_BATTERY0 = 36, TEX_BATTERY13 = 49, TEX_BATTERY_CHARGE = 50;
+                       TEX_SOFT2_FRAME = 22, TEX_AM = 23, TEX_PM = 24, TEX_0 = 25, TEX_9 = 34,
+                       TEX_COLON = 35, TEX_BATTERY0 = 36, TEX_BATTERY13 = 49,
+                       TEX_BATTERY_CHARGE = 50;
   static constexpr int TEX_NUM = 51;
 
   // Pad buttons: the region ids of this surface.

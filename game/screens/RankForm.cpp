@@ -50,7 +50,7 @@ void RankForm::SetSoftLabel() {
   canvas_->SetSoftLabel(AppData::softLabels_[labels[0]], AppData::softLabels_[labels[1]]);
 }
 
-bool RankForm::Update() {
+bool RankForm::Update_rankForm() {
   MyFormBase::Update();
   frame_++;
   frame2_++;
@@ -89,6 +89,10 @@ void RankForm::Draw(Graphics& g) {
   for (const FixedArray<int, 3>& figure : FIGURES) {
     SubForm::Draw_windowChara(g, figure[0], still, figure[1], 137);
   }
+  // The first figure once more, a pixel to the left, seen only through a 3 x 3 window.
+  g.PushClip(FIGURES[0][1] - 2, 127, 3, 3);
+  SubForm::Draw_windowChara(g, FIGURES[0][0], still, FIGURES[0][1] - 1, 137);
+  g.PopClip();
   SubForm::DrawString_colorAndFontSizeLimit(
       g, apdat_->sysSave_->strs[AppData::SYSSAVES_HIGHSCORE_NAME], 120, 153,
       AppData::COLOR_YELLOW_BACKRED | 0xFF000000, 10,

@@ -31,7 +31,8 @@ class RankForm final : public MyFormBase {
 
   bool Init() override;
   void Init_rankForm();
-  bool Update() override;
+  bool Update() override { return Update_rankForm(); }
+  bool Update_rankForm();
   void Draw(Graphics& g) override;
   bool Resume() override { return true; }
   bool Finish() override;

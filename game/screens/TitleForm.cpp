@@ -62,8 +62,8 @@ Ptr<pivra::morla::form::FormManagerBase> Forms() {
   return pivra::morla::form::FormManagerBase::GetInstance();
 }
 
-Array<int> SystemInts() { return AppData::GetInstance()->sysSave_->ints; }
-Array<String> SystemStrings() { return AppData::GetInstance()->sysSave_->strs; }
+Array<int> SystemInts() { return MyFormBase::apdat_->sysSave_->ints; }
+Array<String> SystemStrings() { return MyFormBase::apdat_->sysSave_->strs; }
 
 String SoftLabel(int index) { return AppData::softLabels_[index]; }
 
@@ -120,7 +120,7 @@ bool TitleForm::Init() {
   Init_systemButton();
   canvas_->SetLinearFilterEnable(app_->GetWidth() < 481 || app_->GetHeight() < 481);
   if (apdat_->characterData_ && apdat_->characterData_.Length() > 0) {
-    apdat_->characterData_[0]->NewGame();
+    ResetRow(*apdat_->characterData_[0]);
   }
   Init_titleAnimeGuestAll();
   IApplication::SetScreenLimit(true);
@@ -447,8 +447,10 @@ void TitleForm::DrawLogo(Graphics& g, int h) {
   const int d = std::max(h - static_cast<int>(h / 342.0f * 157) - logoH / 2 - 181, -179);
   int y = d + game::GameUtil::RateConvert(titleFrame_, title_anime[0], title_anime[1] - 1, 0, 181,
                                           true);
-  if (titleFrame_ >= title_anime[2])
-    y -= LOGO_HOP[std::min((titleFrame_ - title_anime[2]) % LOGO_HOP_PERIOD, 11)];
+  if (titleFrame_ >= title_anime[2]) {
+    const int step = (titleFrame_ - title_anime[2]) % LOGO_HOP_PERIOD;
+    if (step >= 1 && step <= 11) y -= LOGO_HOP[step];
+  }
   const float scale = g.GetScale();
   g.Scale(scale / 2);
   resTitle_->DrawSeb(g, 120 * 2, y * 2, RESTITLE_SEB_TITLELOGO, 0);

@@ -101,6 +101,7 @@ class TitleForm final : public MyFormBase {
   // New-game choices and the carry-over (TitleNewGame.cpp). The two Set_ operations act on the
   // hub's title form; AppData::NewGame calls them.
   void Init_newGameParam();
+  static void ResetRow(data::CharacterData& row);
   static void Set_newGameParam();
   static void Set_newGameParam_afterReflectContinueData();
   void Use_continueGameData();

@@ -23,6 +23,12 @@ Ptr<CharacterData> PlayerRow() {
 
 }  // namespace
 
+// A row's reset sets up its moves, which the move table must hold.
+void TitleForm::ResetRow(CharacterData& row) {
+  if (!MyFormBase::apdat_->actionData_) return NotBuilt("ActionData::Load");
+  row.NewGame();
+}
+
 void TitleForm::Init_newGameParam() {
   newGameParamI_ = Array<int>(NEWGAMEPARAMI_NUM);
   newGameParamS_ = Array<String>(NEWGAMEPARAMS_NUM);
@@ -39,7 +45,7 @@ void TitleForm::Init_newGameParam() {
   }
   newGameParamS_[NEWGAMEPARAMS_ORGANIZATION_NAME] = LT("ひだまりﾌｧｲﾀｰｽﾞ");
   for (int i = 0; i < CharacterData::data_guestList.Size(); i++) {
-    CharacterData::data_guestList[i]->NewGame();
+    ResetRow(*CharacterData::data_guestList[i]);
   }
 }
 

@@ -6,7 +6,9 @@
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/geometry/Matrix.h"
 #include "framework/language/Language.h"
+#include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
 #include "framework/services/native/PivraPlugin.h"
 #include "game/screens/GameView.h"
@@ -105,13 +107,17 @@ void LanguageForm::DrawButton(Graphics& g, int x, int y, ThreadStart callback) {
   g.SetOrigin(0, 0);
   const auto view = surface::GameView::GetInstance();
   const bool pressed = view->CheckTouch(BUTTON_KIND, BUTTON_VALUE);
-  const float scale = g.GetScale();
-  g.Scale(scale * (pressed ? 0.55f : 0.5f));
-  if (pressed) g.PushBlendMode(Graphics::BLEND_COLOR, PRESSED_BLEND);
+  // Drawn at half size, a little larger while pressed.
   const float factor = pressed ? 0.55f : 0.5f;
-  icon->Draw(g, x / factor, y / factor, icon->GetCurFrame());
-  if (pressed) g.PopBlendMode();
-  g.Scale(scale);
+  g.PushMatrix(pivra::morla::ui::Matrix::ScaleTemporary(factor, factor, x, y));
+  if (pressed) g.PushBlendMode(Graphics::BLEND_COLOR, PRESSED_BLEND);
+  {
+    Finally pop([&] {
+      if (pressed) g.PopBlendMode();
+      g.PopMatrix();
+    });
+    icon->Draw(g, x, y, icon->GetCurFrame());
+  }
   Language::DrawNewLanguage(g, x, y, -1, 8);
   const pivra::morla::ui::Sprite sprite = icon->GetSprite(0, 0);
   if (!sprite) return;

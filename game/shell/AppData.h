@@ -13,6 +13,7 @@
 namespace java::io {
 class DataInputStream;
 class DataOutputStream;
+class InputStream;
 }  // namespace java::io
 namespace pivra::morla::ui {
 class Balloon;
@@ -198,6 +199,16 @@ class AppData final : public ui::SaveRecorder,
   static String GetHttpErrorText();
   // A GET of the score script for a list of modes such as "0,1"; the answer as it came.
   Bytes CgiGetScore(const String& modes);
+  // The score server's requests (ScoreServer.cpp); each blocks until the answer, so they are for
+  // worker threads. An absent parameter is left out of the address.
+  static String MakeQuery(const String& key, const String& value);
+  static String CgiRegistScoreURL(const String& m, const String& s, const String& r);
+  static String CgiGetScoreURL(const String& m);
+  static String CgiRankingURL(const String& m, const String& r, const String& p);
+  Bytes CgiRegistScore(const String& m, const String& s, const String& r);
+  Bytes CgiRanking(const String& m, const String& r, const String& p);
+  Array<Bytes> PhpDlFile(const String& dir, const String& file);
+  static String GetCgiUrl(int cgiId);
 
   // ---- Hub utilities (SoftKeys.cpp, Calendar.cpp, Money.cpp, ArrayText.cpp, Geometry.cpp,
   // Outline.cpp, Runtime.cpp)
@@ -507,6 +518,7 @@ class AppData final : public ui::SaveRecorder,
   // The game record's blocks (SaveBlocks.cpp).
   Bytes WriteBlock(int block);
   void ReadBlock(int block, const Bytes& bytes);
+  void ReadPersons(java::io::InputStream& is);
   // Calls visit with the table of a table block; false for the other blocks.
   template <class Visit>
   bool VisitTableBlock(int block, Visit&& visit);

@@ -126,6 +126,11 @@ class UserData {
   void Set_matchEntry_charaDataId(int index, Ptr<data::CharacterData> charaData);
   bool Is_menuOpenFlag(int menuOpenId, bool checkNew);
   void Add_researchPoint(int researchId, int add);
+  // A cost of a kind in number sprite set `seb`, with its currency mark.
+  void Draw_costType_value(pivra::morla::ui::Graphics& /*g*/, int /*costType*/, int /*value*/,
+                           int /*x*/, int /*y*/, int /*seb*/, int /*anchor*/) {
+    NotBuilt("UserData::Draw_costType_value");
+  }
   Vector<Ptr<data::DevelItemData>> Get_develItemList_cook(int develId);
   int Get_ticketPrice();
   int Get_btmBarAy(int type);
@@ -148,6 +153,12 @@ class UserData {
   static void Draw_coinIcon(pivra::morla::ui::Graphics& g, int ox, int oy);
 
   int townPopuarPoint_ = 10;
+  // Frames of the bottom bar's slide-in so far; a new sub-screen sets it to 6, shown at once.
+  static inline int drawAbleBtmBarCnt = 0;
+  // Raised by the pad each frame while its select button is held; screens hurry on it.
+  static inline bool PAD_KEY_SELECT_ON = false;
+  // Set when a popularity bonus is reached, until the windows queued before it have closed.
+  bool townPopularBarLock_ = false;
   // The placed facilities in placement order.
   Vector<Ref<Tenant>> tenantList_;
   // The promotion's wrestlers in joining order.

@@ -1,192 +1,221 @@
 #pragma once
 
+#include <any>
+#include <cstdint>
+
 #include "framework/foundation/Core.h"
 #include "game/shell/form/MyFormBase.h"
+#include "game/subscreens/SubFormTables.h"
+#include "game/subscreens/SubFormText.h"
+#include "game/subscreens/SubFormTypes.h"
+#include "game/subscreens/SubFormWidgets.h"
 
 namespace pivra::morla::ui {
 class Graphics;
+class TextLayout;
+}  // namespace pivra::morla::ui
+namespace pivra::morla::surface {
+class TouchEvent;
+class TouchOption;
+}  // namespace pivra::morla::surface
+namespace quilmar::main {
+class AppData;
 }
-
 namespace quilmar::data {
 class ActionData;
+class BattlePicData;
+class BusinessActionData;
 class CharacterData;
 class ClubActivityData;
 class DevelItemData;
 class ItemData;
+class MagicPotRecipeData;
 class OrganizationData;
 class PressCommentData;
+class SkillData;
+class SpecialConnerData;
 class SurroundAreaData;
 class TagData;
 class TenantData;
+class TradeData;
 class TrainingData;
 class TypeData;
 }  // namespace quilmar::data
-
 namespace quilmar::game {
+class Character2;
+class MatchManager;
+class PoolManager;
 class Tenant;
 class TournamentRound;
+class UserData;
 }  // namespace quilmar::game
 
 namespace quilmar::form {
 
-// A sub-screen: one class for every window over the main screens, chosen by its type.
-class SubForm : public MyFormBase {
+// A sub-screen: the one class behind every window that the game pushes over its main screens,
+// chosen by type_. It holds only what the screens share; each screen lives in a file of its own
+// under game/subscreens/ and is joined to its type by one line of core/Screens.def.
+//
+// A caller makes one (or takes a factory's), sets its arguments, pushes it and keeps the Ref; the
+// sub-screen leaves its answer in result_ (-1 for none) and pops itself, and the caller reads the
+// answer in its next update, after the sub-screen has left the stack.
+class SubForm final : public MyFormBase,
+                      public SubFormTypes,
+                      public SubFormTables,
+                      public SubFormText,
+                      public SubFormWidgets {
  public:
   using Graphics = pivra::morla::ui::Graphics;
+  using SubFormWidgets::GetBoxFooterY;
+  using SubFormWidgets::GetBoxHeaderY;
 
-  static constexpr int FORMID_SUB = 4;
-  static constexpr int TYPE_TALK = 0;
-  static constexpr int TYPE_DIALOG = 1;
-  static constexpr int TYPE_MAIN_MENU = 2;
-  static constexpr int TYPE_SAVE = 11;
-  static constexpr int TYPE_SAVE_MENU = 16;
-  static constexpr int TYPE_NEWGAME = 27;
-  static constexpr int TYPE_PRIMATCH_EDIT = 44;
-  static constexpr int TYPE_CHARA_INFO_S3_TYPELEARN = 70;
-  static constexpr int TYPE_CHARA_INFO_DIRECT = 76;
-  static constexpr int TYPE_SHOPPING_TOP = 88;
-  static constexpr int TYPE_MAGICPOT2_TOP = 102;
-  static constexpr int TYPE_CLEARPOINT2 = 14;
-  static constexpr int TYPE_CAMERAMOVE = 23;
-  static constexpr int TYPE_APPEAR_NEWCHARA = 24;
-  static constexpr int TYPE_GETOBJ_EVENT = 29;
-  static constexpr int TYPE_EVENT_GUEST_APPEAR = 30;
-  static constexpr int TYPE_FADEIN_IMG = 33;
-  static constexpr int TYPE_FADEOUT_IMG = 34;
-  static constexpr int TYPE_REVIEW = 38;
-  static constexpr int TYPE_AS_RANKUP_TOWN_AUTO = 93;
-  static constexpr int TYPE_AS_RANKUP_TOWN_ANIME_NEW = 94;
-  static constexpr int TYPE_TOURNAMENT_INFO = 98;
-  static constexpr int TYPE_TP_LOCKOFF = 104;
-  static constexpr int TYPE_TOURNAMENTJOIN_TERM = 110;
-  // Who gives a present.
-  static constexpr int ANIME_GETOBJEVENT_CHARATYPE_CHARA = 0,
-                       ANIME_GETOBJEVENT_CHARATYPE_CHARACTERS = 1,
-                       ANIME_GETOBJEVENT_CHARATYPE_GUEST = 2,
-                       ANIME_GETOBJEVENT_CHARATYPE_ASSOCIATION = 3,
-                       ANIME_GETOBJEVENT_CHARATYPE_TOWNGUIDE = 4,
-                       ANIME_GETOBJEVENT_CHARATYPE_TOVEL = 5,
-                       ANIME_GETOBJEVENT_CHARATYPE_SECRETARY_PRESIDENT = 7,
-                       ANIME_GETOBJEVENT_CHARATYPE_SURROUNDAREA = 8,
-                       ANIME_GETOBJEVENT_CHARATYPE_NPC = 11,
-                       ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION = 13;
-  static constexpr int TYPE_CHANGE_BACKDRAW = 36;
-  static constexpr int TYPE_REPORT = 37;
-  static constexpr int TYPE_CHARA_LIST = 64;
-  static constexpr int TYPE_CHARA_ITEM_ANIME = 75;
-  static constexpr int TYPE_TOURNAMENT_JOINTERM = 110;
+  static inline const String BUTTONSTR_HAI_IIE = "はい\tいいえ";
 
-  // Reports of the report window.
-  static constexpr int REPORTID_ENEMY_APPEAR = 0;
-  static constexpr int REPORTID_ENEMY_APPEAR_TAG = 1;
-  static constexpr int REPORTID_ORGANIZATION_APPEAR = 2;
-  static constexpr int REPORTID_ORGANIZATION_MATCHFORMAT = 3;
-  static constexpr int REPORTID_ORGANIZATION_TOURNAMENT = 4;
-  static constexpr int REPORTID_ACTION_LEARN = 6;
-  static constexpr int REPORTID_ACTION_AIR_ABLE = 7;
-  static constexpr int REPORTID_ATTACKTYPE_LVUP = 8;
-  static constexpr int REPORTID_TRAINING_LVUP = 9;
-  static constexpr int REPORTID_DEVELITEM = 10;
-  static constexpr int REPORTID_ENEMY_TRADEOK = 13;
-  static constexpr int REPORTID_FRIENDPOINT_BONUS = 14;
+  // ---- Construction and life cycle (core/Life.cpp)
 
-  // The applicant draw's share of 0 to 3 applicants, from the freshest to the stalest activity.
-  static constexpr FixedArray<int, 4> SCHOOLACTIVITY_RATE_MIN{70, 15, 10, 5};
-  static constexpr FixedArray<int, 4> SCHOOLACTIVITY_RATE_MAX{0, 30, 35, 35};
-  // Filled by the applicant draw.
-  static inline FixedArray<int, 4> SCHOOLACTIVITY_RATE{};
+  SubForm();
+  explicit SubForm(int type);
+  SubForm(int type, int value1);
+  SubForm(int type, int x, int y);
 
-  explicit SubForm(int type) : MyFormBase(FORMID_SUB), type_(type) {}
+  // Caches the game's singletons; the boot loader calls it once before any sub-screen exists.
+  static void Setting();
 
-  // A dialog with the text and the tab-separated button labels; it closes itself when answered.
-  static Ref<SubForm> Make_dialog(const String& /*text*/, const String& /*buttons*/,
-                                  int /*defaultSelect*/) {
-    NotBuilt("SubForm::Make_dialog");
-    return nullptr;
+  String GetTypeName() const override { return "SubForm"; }
+  String ToString() const override;
+  bool Init() override;
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  bool Resume() override { return true; }
+  bool Finish() override;
+  bool CheckMainWindow() override { return false; }
+  bool ProcessBackKey() override;
+  bool OnTouchEvent(pivra::morla::surface::TouchEvent& e) override;
+  int GetTouchValue(int type, int index) override;
+  void SetTouchValue(int type, int value) override;
+
+  bool IsMenu() const { return IsMenuType(type_); }
+  static bool IsMenuType(int type) { return (type >= 2 && type <= 7) || type == 16; }
+  bool IsDrawWindow() const { return false; }
+  // A menu over which the pad shows its clock.
+  bool IsMenuWatchDisp() {
+    NotBuilt("SubForm::IsMenuWatchDisp");
+    return false;
+  }
+  // Whether a sub-screen of the type stands anywhere on the form stack.
+  static bool Is_exsitSubFormType(int type);
+  // The region beside the window whose tap presses the right soft key.
+  void Touch_outWindow(Graphics& g);
+  // The drag handler of a touch-scroll list.
+  void OnTouchCamera(int type, int value, pivra::morla::surface::TouchEvent& e);
+
+  // A screen's own state that no opener sets, made on first use.
+  template <class State>
+  State& Local() {
+    if (!local_.has_value()) local_ = State{};
+    return std::any_cast<State&>(local_);
   }
 
+  // ---- Dialogs and the wait screen (core/Dialog.cpp)
+
+  // A dialog with an already translated text and tab-separated button labels; an empty or absent
+  // label string gives the one button "了解".
+  static Ref<SubForm> Make_dialog(const String& text, const String& buttons, int defaultSelect);
   static Ref<SubForm> MakeDialog(const String& text, const String& buttons, int defaultSelect) {
     return Make_dialog(text, buttons, defaultSelect);
   }
-  // The title-bar arrows of a window of any game form.
-  static void Draw_titleBarArrow_static(Graphics& /*g*/, int /*windowW*/, int /*windowH*/,
-                                        MyFormBase& /*myForm*/, int /*updateCnt*/,
-                                        const String& /*titleStr*/) {
-    NotBuilt("SubForm::Draw_titleBarArrow_static");
-  }
+  static Ref<SubForm> Make_dialog2(const String& text, const String& buttons, int defaultSelect,
+                                   int dialogType);
+  // A sub-screen that holds the stack for `wait` updates and draws nothing.
+  static Ref<SubForm> MakeWait(int wait);
+  void InitDialog(const String& text, const String& buttons);
+  void Init_type_dialog() {}
+  void Draw_type_dialog(Graphics& g);
+  void Update_type_dialog();
 
-  // Text helpers
-  static int Get_strLen(Graphics& /*g*/, const String& /*text*/, int /*size*/) {
-    NotBuilt("SubForm::Get_strLen");
-    return 0;
-  }
-  static int Get_strFitLen_fontSize(Graphics& /*g*/, const String& /*text*/, int initFontSize,
-                                    int /*termLen*/, int /*minFontSize*/) {
-    NotBuilt("SubForm::Get_strFitLen_fontSize");
-    return initFontSize;
-  }
-  static void DrawString_colorAndFontSize(Graphics& /*g*/, const String& /*text*/, int /*x*/,
-                                          int /*y*/, int /*color*/, int /*fontSize*/,
-                                          int /*anchor*/) {
-    NotBuilt("SubForm::DrawString_colorAndFontSize");
-  }
-  static int DrawString_colorAndFontSizeLimit(Graphics& /*g*/, const String& /*text*/, int /*x*/,
-                                              int /*y*/, int /*color*/, int initFontSize,
-                                              int /*anchor*/, int /*limitLen*/,
-                                              int /*limitFontSize*/) {
-    NotBuilt("SubForm::DrawString_colorAndFontSizeLimit");
-    return initFontSize;
-  }
+  // ---- Lists, key scrolling and touch values (core/ScrollList.cpp)
 
-  // Empties the list and fills it with the activities offered now.
-  static void Create_clubActivityList(const Vector<Ptr<data::ClubActivityData>>& /*list*/) {
-    NotBuilt("SubForm::Create_clubActivityList");
+  void Update_scrollValue(const Vector<>& ary1, int disp_max);
+  void Draw_scrollBar(Graphics& g, int ox, int oy, int barH, int elementMax, int drawListNum);
+  void Init_scrollList();
+  int Update_scroolList2(bool keyEnable);
+  int Update_scroolList(int elementH, int elementSpaceH, bool forceScroll, bool keyEnable);
+  void AddScrollListTouch(Graphics& g, int x, int y, int w, int h, int topY, int areaH, int index,
+                          int flag, int value, int id,
+                          const Ref<pivra::morla::surface::TouchOption>& opt);
+  void AddScrollListTouch(Graphics& g, int x, int y, int w, int h, int topY, int areaH, int index,
+                          int flag = 5, int value = 0x20000, int id = 10) {
+    AddScrollListTouch(g, x, y, w, h, topY, areaH, index, flag, value, id, nullptr);
   }
-  // The blinking "new" mark, anchored left, centre (2) or right (4).
-  static void Draw_newMark(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*updateCnt*/,
-                           int /*anchor*/) {
-    NotBuilt("SubForm::Draw_newMark");
-  }
-  // A speaker figure beside a window.
-  static void Draw_windowChara(Graphics& /*g*/, int /*charaId*/, int /*seb*/, int /*x*/,
-                               int /*y*/) {
-    NotBuilt("SubForm::Draw_windowChara");
-  }
-  static void Draw_icon(Graphics& /*g*/, int /*x*/, int /*y*/, int /*iconType*/,
-                        int /*iconIndex*/) {
-    NotBuilt("SubForm::Draw_icon");
-  }
-  // Tab labels by index.
-  static inline const FixedArray<String, 7> CHARADIRECT_NAME{
-      "ｱｲﾃﾑを使う", "技を確認",   "ﾀｲﾌﾟ変更",      "名前変更",
-      "装備を変更", "作戦を変更", "お気に入りｺﾝﾎﾞ"};
-  static inline const FixedArray<String, 4> SHOPTOP_ID_NAME{"アイテムを買う", "ご飯を買う",
-                                                            "アイテムを売る", "設備を買う"};
-  static void DrawString2_colorAndFontSize(Graphics& /*g*/, const String& /*text*/, int /*x*/,
-                                           int /*y*/, int /*color*/, int /*fontSize*/,
-                                           int /*anchor*/) {
-    NotBuilt("SubForm::DrawString2_colorAndFontSize");
-  }
-  static void Draw_icon_game01(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*iconIndex*/,
-                               bool /*changeBeltOk*/) {
-    NotBuilt("SubForm::Draw_icon_game01");
-  }
-  // The width of the "HP" label picture.
-  // The facility kinds on sale at the promotion's rank.
-  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
-    NotBuilt("SubForm::Create_shopTenantList");
-  }
-  // A window character: an owner figure is id charaImgId + 100.
-  static void Draw_windowCharaFrame(Graphics& /*g*/, int /*charaId*/, int /*seb*/,
-                                    int /*direction*/, int /*animation*/, int /*x*/, int /*y*/) {
-    NotBuilt("SubForm::Draw_windowCharaFrame");
-  }
-  static int Get_drawStrHpLen() {
-    NotBuilt("SubForm::Get_drawStrHpLen");
-    return 0;
-  }
+  void AddScrollListTouchH(Graphics& g, int x, int y, int w, int h, int left, int areaW, int index,
+                           int flag = 5, int value = 0x20000, int id = 10);
+  int UpdateKeyScroll(int scrollSize, int cellH, bool isPage, int selectMax, int offY);
+  int UpdateKeyScroll2(int scrollSize, int cellH, bool isPage, int selectMax, int offY,
+                       bool key_left, bool key_right, bool key_up, bool key_down);
+  int Get_linesNum() const;
+  int GetColumnNum() const;
 
-  // The message windows. Each makes the window; the caller pushes it.
+  // ---- Effect overlay (core/Effect.cpp): one list shared by every sub-screen
+
+  static void Add_effectAnime(int id, int sx, int sy, int wait, int value);
+  static void Add_effectAnime_iconMoveParabola(int id, int wait, int time, int x1, int y1, int x2,
+                                               int y2, int h, int iconType, int iconIndex);
+  static void Add_effect_iconMoveEasing(int wait, int x1, int y1, int x2, int y2, int easingValue,
+                                        int iconType, int iconIndex, int moveTime, int endTime);
+  void Add_effectVStop(int id, int sx, int sy, int wait, const Array<int>& ary);
+  void Add_effect_getHeart(int wait, int effX, int effY, int addValue);
+  static void Update_effect();
+  void Draw_effect(Graphics& g);
+  void Set_effectClip(int x, int y, int w, int h);
+  bool Is_effectClip() const { return EFFECTCLIPPING_INFO[0] != 0; }
+  void Cancel_effectClip() { EFFECTCLIPPING_INFO[0] = 0; }
+  void Remove_effect() { effect_.RemoveAllElements(); }
+
+  // ---- Animation machine and value tweens (core/Anime.cpp)
+
+  void Init_anime(int animeType, const Array<int>& animeTime);
+  int Update_anime(bool keySelect, bool isAutoProcess);
+  int Proc_animeState_nextOk(int nextAnimeState);
+  bool Is_anime_finish() const;
+  int Get_animeState() const { return animeAry_[ANIME_STATE]; }
+  int Get_animeStateCnt() const { return animeAry_[ANIME_STATECNT]; }
+  int Get_animeStateTime() const { return animeAry_[ANIME_STATETIME]; }
+  int Get_animeStep() const { return animeAry_[ANIME_STEP]; }
+  int Get_animeStepCnt() const { return animeAry_[ANIME_STEPCNT]; }
+  int Get_animeStepTime() const { return animeAry_[ANIME_STEPTIME]; }
+  void Regist_anime_btmCursor(const Array<int>& drawAnimeStateList);
+  void Draw_anime_btmCursor(Graphics& g, int ox, int oy);
+  void Create_anime_valueAnime(int paramNum, const Array<int>& initValue);
+  void Regist_anime_valueAnime(int add, int index);
+  void Update_anime_valueAnime(int updateCnt, const Array<int>& updateIndexAry);
+
+  // ---- Widgets that belong to a sub-screen (core/Widgets.cpp, core/Buttons.cpp)
+
+  void Draw_systemButton1_select(Graphics& g, int ox, int oy, const String& str, int w,
+                                 int selectValue, bool isSelect);
+  void Draw_systemButton1(Graphics& g, int ox, int oy, const String& str, int w, bool isSelect);
+  void Draw_systemButton1Mini_select(Graphics& g, int ox, int oy, const String& str, int w,
+                                     int selectValue, bool isSelect);
+  void Draw_systemButton2(Graphics& g, int ox, int oy, const String& str, int w);
+  void Draw_titleBarArrow_new(Graphics& g, int windowW, int windowH, int leftOx, int rightOx);
+  void Draw_titleBarArrow_new_valuePage(Graphics& g, int windowW, int windowH, int pageMax);
+  void Draw_titleBarArrow(Graphics& g, int windowImgId, const String& titleStr);
+  void Draw_arrowAnime(Graphics& g, int ox, int oy, int updateCnt, int anchor);
+  void Draw_strLevelUp(Graphics& g, int ox, int oy, int updateCnt);
+  void Draw_fireWork(Graphics& g, int ox, int oy, int updateCnt);
+  // Pops one clip: the caller pushes the window's inner rectangle just before.
+  void Draw_halo(Graphics& g, int ox, int oy, float scale, float rotate);
+  void Draw_fukidashiYoko(Graphics& g, int ox, int oy, const String& str, int length, int fontSize,
+                          int ay, bool drawCenter);
+  void Draw_miniRectWindow(Graphics& g, int ox, int oy, int w, int h, int colorPattern);
+  // The title-bar arrows: their positions for a frame count, and their key or page commands.
+  static FixedArray<int, 4> TitleBarArrowPos(int windowW, int windowH, int updateCnt, int leftOx,
+                                             int rightOx);
+  static FixedArray<int, 2> TitleBarPageValues(int page, int pageMax);
+
+  // ---- Calls of the screens' own files, declared where the screens are not yet written
+
+  // Talk windows, event messages, news and object-get windows.
   static Ref<SubForm> MakeTalkForm(int /*talkId*/, const String& /*args*/) {
     NotBuilt("SubForm::MakeTalkForm");
     return nullptr;
@@ -205,60 +234,158 @@ class SubForm : public MyFormBase {
     NotBuilt("SubForm::MakeEvent");
     return nullptr;
   }
-  static Ref<SubForm> MakeWait(int /*frames*/) {
-    NotBuilt("SubForm::MakeWait");
-    return nullptr;
-  }
-  // A present scene from {prize type, prize 1, prize 2, giver kind, giver, 0}.
   static Ref<SubForm> Make_getObj_event(int /*type*/, const Array<int>& /*ints*/) {
     NotBuilt("SubForm::Make_getObj_event");
     return nullptr;
   }
-  // The shop's items for sale (buy 1) or of the other kind (buy 0), and its facilities.
   static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
     NotBuilt("SubForm::Create_shopItemList");
   }
-
-  bool IsMenu() {
-    NotBuilt("SubForm::IsMenu");
-    return false;
+  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
+    NotBuilt("SubForm::Create_shopTenantList");
   }
 
-  // The new-game screens keep the carried-over name when the face changes.
-  static inline bool NGC_CHANGENAME = false;
+  // Empties the list and fills it with the activities offered now.
+  static void Create_clubActivityList(const Vector<Ptr<data::ClubActivityData>>& /*list*/) {
+    NotBuilt("SubForm::Create_clubActivityList");
+  }
 
+  // ---- Shared state
+
+  static inline Ptr<game::UserData> udat_;
+  static inline Ptr<game::PoolManager> poolManager_;
+  static inline Ptr<game::MatchManager> matchManager_;
+  // The effect overlay: entries [id, counter, ...], the counter starting at minus the wait.
+  static inline Vector<Array<int>> effect_;
+
+  // ---- Per-instance state
+
+  // Life cycle and drawing.
   int type_ = 0;
-  int result_ = 0;
-  int64_t touchInvalidTime_ = 0;  // ms time before which touches are ignored
-  Array<int> humanCharaIndex_;    // the persons shown
-  int wait_ = 0;                  // frames to wait before input
-  int dialogId_ = -1;             // the caller's tag of its question
-  // Set by the openers and the scripts.
+  String err_method = "";
+  int err_line = 0;
+  bool untilActiveHide_ = true;
+  int wait_ = 0;  // frames in which the sub-screen neither updates nor draws
+  int frame_ = 0;
+  int frame2_ = 0;
+  int loopCounter_ = 0;
+  int x_ = 0, y_ = 0;
+  int udArrowCnt = 200;           // counts down to one full repaint
+  int64_t touchInvalidTime_ = 0;  // ms from which touches are ignored for 500 ms
+  bool isDrawEffect_ = false;
+  FixedArray<int, 5> EFFECTCLIPPING_INFO{};  // on, x, y, w, h
+
+  // Selection, paging and lists.
+  int select_ = 0;
+  int select2_ = 0;
+  int selectOld_ = 0;
+  int scrollValue_ = 0;
+  int page_ = 0;
+  int page2_ = 0;
+  int pagesNum_ = 0;
+  int touchScroll_ = 0;  // 0 at the top, negative once the content moved up
+  float touchScroll_speed_ = 0;
+  float touchScroll_decimal_ = 0;
+  float touchDrag_distance_ = 0;
+  bool listTouchComponentEnable_ = true;
+  bool isLast_ = false;
+  int elementNum_ = 0;
+  int elementView_w_ = 0, elementView_h_ = 0;
+  int elementView_max_ = 0;
+  int drawAreaW_ = -1, drawAreaH_ = -1, listAreaH_ = -1, areaW_ = -1;
+  int touchScrollMin_ = 0;
+  int touchDragStartY_ = 0, touchDragLastY_ = 0;
+
+  // Arguments set by the caller before the push.
+  int value1_ = 0, value2_ = 0, value3_ = 0;
+  int procType_ = 0, procType2_ = 0;
+  int spProcType_ = 0;
+  int reportId_ = 0;
+  int dialogType_ = 0;
+  int dialogId_ = -1;
+  // A person and a facility may leave their lists while the window is open.
+  Ref<game::Character2> chara_;
+  Ref<game::Tenant> tenant_;
+  Ptr<data::CharacterData> charaData_;
+  Ptr<data::CharacterData> charaData2_;
+  Ptr<data::TenantData> tenantData_;
+  Ptr<data::BusinessActionData> businessActionData_;
+  Ptr<data::SurroundAreaData> surroundAreaData_;
+  Ptr<data::SpecialConnerData> specialConnerData_;
+  Ptr<data::BattlePicData> battlePicData_;
+  Ptr<data::OrganizationData> organizationData_;
+  Ptr<data::TagData> tagData_;
+  Ptr<data::PressCommentData> pressCommentData_;
+  Ptr<data::TypeData> typeData_;
+  Ptr<data::SkillData> skillData_;
+  Ptr<data::TrainingData> trainingData_;
+  Ptr<data::TradeData> tradeData_;
+  Ptr<data::ActionData> actionData_;
+  Ptr<data::ClubActivityData> clubActivityData_;
+  Ptr<data::DevelItemData> develItemData_;
+  Ptr<data::MagicPotRecipeData> magicPotRecipeData_;
+  Ptr<data::ItemData> itemData_;
+  Ptr<game::TournamentRound> tournamentRound_;
+
+  // Answers and children. The form base's dialog_ holds the child dialog.
+  int result_ = -1;
+  Ref<SubForm> subForm_;
+  int saveState_ = 0;
+
+  // Text and talk state.
+  String text_;
+  Array<String> textAry_;
+  int textIdx_ = 0;
+  Ref<pivra::morla::ui::TextLayout> textLay_;
+  String str_, name_;
+  Array<String> selectButtons_;
+  String talkArg_;
+  int nextIndex_ = 0;
   int humanCharaType_ = 0;
+  Array<int> humanCharaIndex_;
   int humanCharaSpIndex_ = 0;
   int humanCharaActionDataId_ = 0;
-  int spProcType_ = 0;
-  Ptr<data::TagData> tagData_;
-  Ptr<data::OrganizationData> organizationData_;
-  Ptr<data::SurroundAreaData> surroundAreaData_;
-  int value1_ = 0;
-  int value2_ = 0;
-  int value3_ = 0;
-  int reportId_ = 0;
-  Ptr<data::CharacterData> charaData_;
-  Ptr<data::ActionData> actionData_;
-  Ptr<data::DevelItemData> develItemData;
-  int procType_ = 0;
-  int procType2_ = 0;
-  Ptr<data::ItemData> itemData_;
-  // The acting wrestler, beside the target in charaData_.
-  Ptr<data::CharacterData> charaData2_;
-  Ptr<data::TypeData> typeData_;
-  Ptr<data::TrainingData> trainingData_;
-  Ptr<game::TournamentRound> tournamentRound_;
-  Ptr<data::PressCommentData> pressCommentData_;
-  // The facility a screen is about; cut when the sub-screen closes.
-  Ref<game::Tenant> tenant_;
+  Array<int> eventIds_;
+  Array<String> eventTexts_;
+
+  // Work storage, each screen its own way; absent differs from empty.
+  Vector<> ary1_ = nullptr, ary2_ = nullptr, ary3_ = nullptr, ary4_ = nullptr;
+  Array<Vector<>> arys_, arysAll_;
+  Array<int> workI_, workI2_;
+  Array<Array<int>> workAry_;
+  Array<float> workAryF_;
+  Vector<Ref<game::Character2>> workCharaList_ = nullptr;
+  Array<int> valueAry;
+  Array<String> workS_;
+  Array<Object> objAry_;
+  Array<Vector<int>> buildList_;
+  Array<Array<int>> menus_, subMenus_;
+  Vector<Array<int>> script_ = nullptr;
+  int insertScriptIndex_ = 0;
+  int training_cnt = 0;
+  Array<int> anime_;
+  Array<int> animeAry_{ANIME_MAX};
+  Array<int> animeTime_;
+  Array<Array<int>> animeValueAry_;
+  Vector<int> animeBtmCursorStateList_ = nullptr;
+  int64_t clearPoint_highScore_disp = 0, clearPoint_score = 0, clearPoint_highScore = 0;
+  FixedArray<FixedArray<int64_t, 2>, 5> clear_point{};
+
+  // Tables that every constructor builds.
+  FixedArray<FixedArray<int, 3>, 5> PRIMATCH_ENTERSTUDIUM_POSDATA{
+      {{{0, 4, 1}}, {{84, 4, 4}}, {{108, 4, 4}}, {{191, 4, 2}}, {{96, -15, 4}}}};
+  FixedArray<FixedArray<int, 2>, 5> CI_SOFT_LABELID{
+      {{{0, 2}}, {{10, 2}}, {{10, 2}}, {{10, 2}}, {{0, 2}}}};
+  // The cumulative phase ends of the value motion.
+  FixedArray<int, 5> VALUE_ANIME{5, 17, 27, 47, 52};
+  Vector<Array<int>> touchCameraPoint_;
+
+ private:
+  void StartCounters();
+  void _update();
+  void _draw(Graphics& g);
+
+  std::any local_;
 };
 
 }  // namespace quilmar::form

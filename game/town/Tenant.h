@@ -4,6 +4,10 @@
 
 #include "framework/foundation/Core.h"
 
+namespace java::io {
+class InputStream;
+class OutputStream;
+}  // namespace java::io
 namespace quilmar::data {
 class CharacterData;
 class TenantData;
@@ -39,6 +43,11 @@ class Tenant : public Shareable {
     NotBuilt("Tenant::Set_myRoomChara");
   }
   static void Check_debug_noDraw();
+
+  // The facility's record in the game save, and the links that it holds by id.
+  void Serialize(java::io::OutputStream& /*os*/) { NotBuilt("Tenant::Serialize"); }
+  void Deserialize(java::io::InputStream& /*is*/) { NotBuilt("Tenant::Deserialize"); }
+  void Deserialize_final() { NotBuilt("Tenant::Deserialize_final"); }
   int Get_objId() const { return paramI_[PARAMI_OBJID]; }
   void Set_objId(int id) { paramI_[PARAMI_OBJID] = id; }
   int Get_rotate() const { return paramI_[PARAMI_ROTATE]; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 
 #include "framework/foundation/Core.h"
 #include "framework/services/client/GameAppli.h"
@@ -14,6 +15,8 @@ class PivraBase {
   static constexpr int RESERVE_NONE = 0;
   static constexpr int RESERVE_SAVE = 1;
   static constexpr int RESERVE_SAVE_ALL = 2;
+  static constexpr const char* APPLIST_FILE = "app/list.bin";
+  static constexpr const char* APPLIST_RESOURCE = "applist.txt";
 
   // Stands for a worker's own connection while it lives.
   class ConnectObject {};
@@ -24,7 +27,7 @@ class PivraBase {
   static Ptr<PivraBase> GetInstance();
 
   // Once in every update frame.
-  virtual void Update() {}
+  virtual void Update() { UpdateBackupReserve(); }
   virtual void Finish() { start_ = false; }
   virtual void Save() = 0;
   virtual void SaveAll() = 0;
@@ -44,7 +47,15 @@ class PivraBase {
   void SetReserveSaveEnable(bool enable) { reserveSaveEnable = enable; }
   void RunReservedSave();
 
+  // The maker's games, those of the player's language or those out on this kind of device only
+  // when asked.
   Array<appli::GameAppli> GetAppList(bool languageOnly, bool releaseOnly);
+  // Takes the newer of the packaged and the downloaded list; a tie keeps the packaged one.
+  void LoadAppList();
+  // Reads a list file: its date, and a table whose first line gives the column ids.
+  static Array<appli::GameAppli> LoadAppList(const Bytes& data, int& date);
+  // Starts an upload when a backup is due.
+  void UpdateBackupReserve();
   Ref<ConnectObject> ReadyConnection() { return MakeRef<ConnectObject>(); }
   // Sets the game's clock: from the device's, when not logged in.
   void ConnectTime();
@@ -65,6 +76,10 @@ class PivraBase {
   std::atomic<bool> start_ = false;
   String userId_ = "";
   String friendId_ = "";
+  Array<appli::GameAppli> appList_ = Array<appli::GameAppli>(0);
+  int appListDate_ = 0;
+  // The game's method that gives the data to back up.
+  std::function<Bytes()> backupMethod_;
 };
 
 }  // namespace pivra::morla::system

@@ -233,6 +233,11 @@ class CharacterData : public BaseData {
   static constexpr int SNSNICEPOINTDELAY_TIME = 60;
   static constexpr int SNSNICEPOINTDELAY_IDX_CNT = 0;
   static constexpr int SNSNICEPOINTDELAY_IDX_ADD = 1;
+  // The short names that a new game gives the male and the female starting wrestler; a rename
+  // replaces only these.
+  static constexpr const char* DEFAULT_SHORTNAME_MAN = "ﾘｭｳ";
+  static constexpr const char* DEFAULT_SHORTNAME_WOMAN = "ﾐｻｷ";
+  static constexpr int SHORTNAME_WIDTH = 8;
   // The events that friendship raises.
   static constexpr int EVENT_TRADE_OPEN = 347;
 

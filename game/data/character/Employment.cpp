@@ -27,11 +27,6 @@ namespace quilmar::data {
 
 namespace {
 
-// The short names that the new-game set-up gives the two starting wrestlers.
-constexpr const char* DEFAULT_SHORTNAME_MAN = "ﾘｭｳ";
-constexpr const char* DEFAULT_SHORTNAME_WOMAN = "ﾐｻｷ";
-constexpr int SHORTNAME_WIDTH = 8;
-
 void PushReport(CharacterData& person, int reportId, int value1, int value2) {
   const auto report = MakeRef<form::SubForm>(form::SubForm::TYPE_REPORT);
   report->reportId_ = reportId;

@@ -114,7 +114,7 @@ bool DevelItemData::Add_develCook_asEvent(int /*add*/, int termValue, bool check
   if (GameUtil::Random(100) >= chance) return false;
   const auto report = MakeRef<form::SubForm>(form::SubForm::TYPE_REPORT);
   report->value1_ = 0;
-  report->develItemData = this;
+  report->develItemData_ = this;
   report->reportId_ = form::SubForm::REPORTID_DEVELITEM;
   apdat().Push(report);
   if (state_ == STATE_UNFINDED) new_ = true;

@@ -32,6 +32,7 @@
 #include "game/data/town/TenantData.h"
 #include "game/data/world/GameTest.h"
 #include "game/data/world/HumanActionRecord.h"
+#include "game/data/world/Item.h"
 #include "game/data/world/PresentObj.h"
 #include "game/data/world/Vehicle.h"
 #include "game/data/wrestlers/PressCommentData.h"
@@ -119,6 +120,7 @@ void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function
   table("interviewFukidashiData.txt", hub.interviewFukidashiData_);
   matchTable("commentaryCommentData.txt");
   table("fukidashiAllData.txt", hub.fukidashiAllData_);
+  NotBuilt("the rows of the match's tables: tiles, moves, combos, commentary and guest places");
 }
 
 Array<Ref<data::EventData>> LoadEventRows(JarInflater& archive) {
@@ -147,10 +149,6 @@ void BindAllTables() {
   data::TypeData::Setting();
   data::MagicPotRecipeData::Setting();
   game::GameTest::Setting();
-  game::HumanActionRecord::Setting();
-  game::Item::Setting();
-  game::PresentObj::Setting();
-  game::Vehicle::Setting();
   data::CharacterData::Setting();
   data::CharaSebSetData::Setting();
   data::CharaFukidashiData::Setting();
@@ -158,10 +156,14 @@ void BindAllTables() {
   data::TenantData::Setting();
   data::ItemData::Setting();
   data::BusinessActionData::Setting();
+  game::Item::Setting();
+  game::PresentObj::Setting();
+  game::HumanActionRecord::Setting();
+  game::Vehicle::Setting();
   game::GameUtil::Setting();
   NotBuilt(
       "Setting of the commentary, guest places, the match, the ring, tournaments, persons, the "
-      "game state, the town forms and parties");
+      "game state, the town forms, facilities, parties and cells");
 }
 
 }  // namespace quilmar::form::boot

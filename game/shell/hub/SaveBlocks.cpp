@@ -6,6 +6,7 @@
 #include "framework/foundation/io/DataOutputStream.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "game/characters/Character2.h"
 #include "game/data/BaseData.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/character/FaceImgData.h"
@@ -52,6 +53,7 @@ using java::io::ByteArrayOutputStream;
 using java::io::DataInputStream;
 using java::io::DataOutputStream;
 using pivra::morla::util::Log;
+using pivra::morla::util::StreamUtil;
 
 namespace {
 
@@ -110,26 +112,26 @@ void ReadTable(java::io::InputStream& is, const data::Table<Row>& rows) {
   if (rows) data::DeserializeTable(is, rows);
 }
 
-// A list block: a 32-bit count, then each object's record.
-template <class Object>
-void WriteList(java::io::OutputStream& os, const Vector<Ref<Object>>& list) {
-  pivra::morla::util::StreamUtil::WriteInt(os, list.Size());
-  for (int i = 0; i < list.Size(); i++) list.ElementAt(i)->Serialize(os);
+// A list: an int32 count, then each element's record in list order.
+template <class Element>
+void WriteList(java::io::OutputStream& os, const Vector<Ref<Element>>& list) {
+  StreamUtil::WriteInt(os, list.Size());
+  for (int i = 0; i < list.Size(); i++) list[i]->Serialize(os);
 }
 
-// Empties the list, then reads as many objects as the block holds; a count beyond the bytes
-// left is a damaged record.
-template <class Object>
-void ReadList(java::io::InputStream& is, const Vector<Ref<Object>>& list) {
+// The list is emptied, then refilled with new elements, each reading its own record; a count
+// beyond the bytes left is a damaged record.
+template <class Element>
+void ReadList(java::io::InputStream& is, const Vector<Ref<Element>>& list) {
   list.RemoveAllElements();
-  const int count = pivra::morla::util::StreamUtil::ReadInt(is);
+  const int count = StreamUtil::ReadInt(is);
   if (count < 0 || count > is.Available()) {
-    throw IOException(String("a list block of ") + count + " objects");
+    throw IOException(String("A list of ") + String::Of(count) + " elements");
   }
   for (int i = 0; i < count; i++) {
-    const Ref<Object> object = MakeRef<Object>();
-    object->Deserialize(is);
-    list.AddElement(object);
+    const auto element = MakeRef<Element>();
+    element->Deserialize(is);
+    list.Add(element);
   }
 }
 
@@ -174,10 +176,15 @@ Bytes AppData::WriteBlock(int block) {
     case SAVEB_MAP: map_->Serialize(stream); break;
     case SAVEB_CAMERA: camera->Serialize(stream); break;
     case SAVEB_USERDATA: udat_->Serialize(stream); break;
+    case SAVEB_CHARA: WriteList(stream, charaList_); break;
+    case SAVEB_GUEST: WriteList(stream, guestList_); break;
+    case SAVEB_GROUP: WriteList(stream, groupList_); break;
+    case SAVEB_TENANT: WriteList(stream, udat_->tenantList_); break;
+    case SAVEB_VEHICLE: WriteList(stream, zooVehicleList_); break;
     case SAVEB_DELAY_EVENTS: WriteList(stream, delayEvents_); break;
     case SAVEB_ITEM: WriteList(stream, itemList_); break;
-    case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Serialize(stream); break;
     case SAVEB_PRESENTOBJ: WriteList(stream, presentObjList_); break;
+    case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Serialize(stream); break;
     default: NotBuilt((String("Serialize of the ") + BLOCK_NAMES[block] + " block").Utf8().c_str());
   }
   if (BLOCK_KINDS[block] != Kind::Object) {
@@ -195,19 +202,41 @@ void AppData::ReadBlock(int block, const Bytes& bytes) {
     case SAVEB_MAP: map_->Deserialize(stream); break;
     case SAVEB_CAMERA: camera->Deserialize(stream); break;
     case SAVEB_USERDATA: udat_->Deserialize(stream); break;
+    case SAVEB_CHARA: ReadPersons(stream); break;
+    case SAVEB_GUEST: ReadList(stream, guestList_); break;
+    case SAVEB_GROUP: ReadList(stream, groupList_); break;
+    case SAVEB_TENANT: ReadList(stream, udat_->tenantList_); break;
+    case SAVEB_VEHICLE: ReadList(stream, zooVehicleList_); break;
     case SAVEB_DELAY_EVENTS: ReadList(stream, delayEvents_); break;
     case SAVEB_ITEM: ReadList(stream, itemList_); break;
-    case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Deserialize(stream); break;
     case SAVEB_PRESENTOBJ: ReadList(stream, presentObjList_); break;
+    case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Deserialize(stream); break;
     default:
       NotBuilt((String("Deserialize of the ") + BLOCK_NAMES[block] + " block").Utf8().c_str());
   }
 }
 
+// A person that cannot be read empties the town's list, and the load goes on without them.
+void AppData::ReadPersons(java::io::InputStream& is) {
+  try {
+    ReadList(is, charaList_);
+  } catch (const Exception& e) {
+    charaList_.RemoveAllElements();
+    Log::Error("The persons in town could not be read", e);
+  }
+}
+
 void AppData::Deserialize_final() {
   for (const auto& chara : characterData_) chara->Deserialize_final();
-  NotBuilt("Deserialize_final of the persons, groups, items, presents and facilities");
+  for (int i = 0; i < charaList_.Size(); i++) charaList_[i]->Deserialize_final();
+  for (int i = 0; i < guestList_.Size(); i++) guestList_[i]->Deserialize_final();
+  for (int i = 0; i < groupList_.Size(); i++) groupList_[i]->Deserialize_final();
+  for (int i = 0; i < itemList_.Size(); i++) itemList_[i]->Deserialize_final();
+  for (int i = 0; i < presentObjList_.Size(); i++) presentObjList_[i]->Deserialize_final();
+  const auto& tenants = udat_->tenantList_;
+  for (int i = 0; i < tenants.Size(); i++) tenants[i]->Deserialize_final();
   udat_->Deserialize_final();
+  for (int i = 0; i < zooVehicleList_.Size(); i++) zooVehicleList_[i]->Deserialize_final();
   map_->Deserialize_final();
 }
 
@@ -236,8 +265,18 @@ void AppData::AfterLoad() {
 
 void AppData::ClearFacilityBubbles() { game::GameTest::GetInstance().NewGame(); }
 
-void AppData::ClearPopupsAndEffects() { NotBuilt("AppData::popupMessages_ and effect_"); }
+void AppData::ClearPopupsAndEffects() {
+  popupMessages_ = decltype(popupMessages_)();
+  effect_ = decltype(effect_)();
+}
 
-void AppData::AddDebugStock() { NotBuilt("TenantData: the stock of the facility rows"); }
+// A check of the facility counts: the facilities of special process 8 come twice more in stock.
+void AppData::AddDebugStock() {
+  constexpr int SPPROC_STOCK_CHECK = 8;
+  constexpr int EXTRA_STOCK = 2;
+  for (const auto& row : tenantData_) {
+    if (row->IsSpProc(SPPROC_STOCK_CHECK)) row->Add_haveNum(EXTRA_STOCK);
+  }
+}
 
 }  // namespace quilmar::main

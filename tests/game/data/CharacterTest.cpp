@@ -312,4 +312,22 @@ TEST_F(CharacterTest, MasksShowOnTheMaskedSideAndFriendPointsGiveOneBonusAHundre
   state.memberPlayerDataList_.RemoveAllElements();
 }
 
+TEST_F(CharacterTest, EmployingTwiceAddsOnceAndDismissalUndoesMembership) {
+  LoadPeople({PersonRow(0, {{19, "2"}}), PersonRow(1)});
+  CharacterData::Employ(0);
+  CharacterData::Employ(0);
+  EXPECT_EQ(state.memberPlayerDataList_.Size(), 1);
+  EXPECT_EQ(Person(0).state_, 1);
+  EXPECT_TRUE(Person(0).new_);
+  EXPECT_TRUE(Person(0).Check_gameFlag(CharacterData::GAMEFLAG_FIND_ONCE));
+  EXPECT_EQ(hub.itemData_[2]->state_, 1);  // what it wears is found with it
+  CharacterData::Dismissal(1);
+  EXPECT_EQ(state.memberPlayerDataList_.Size(), 1);
+  CharacterData::Dismissal(0);
+  EXPECT_EQ(state.memberPlayerDataList_.Size(), 0);
+  EXPECT_EQ(Person(0).paramI_[CharacterData::PARAMI_BELONGORGANIZATION_NOW], -1);
+  EXPECT_EQ(Person(0).state_, 1);
+  TakeErrors();  // the game state's counters and slots are not built here
+}
+
 }  // namespace

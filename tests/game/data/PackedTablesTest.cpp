@@ -14,11 +14,17 @@
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/promotion/SpecialConnerData.h"
 #include "game/data/promotion/SurroundAreaData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/TradeData.h"
 #include "game/data/story/AssociationCommentData.h"
 #include "game/data/story/FukidashiData.h"
 #include "game/data/story/ManualData.h"
 #include "game/data/story/PopupData.h"
 #include "game/data/story/TutorialData.h"
+#include "game/data/town/TenantData.h"
+#include "game/data/wrestlers/PressCommentData.h"
+#include "game/data/wrestlers/SkillData.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "tests/game/data/RowsFixture.h"
 
 namespace {
@@ -124,6 +130,50 @@ TEST_F(PackedTablesTest, EveryTableLoadsAndBindsWhatTheCodeNeeds) {
     EXPECT_TRUE(bound) << work;
   }
   EXPECT_TRUE(CharaSebSetData::data_walk);
+
+  // With the other half's tables every person starts a new game.
+  Load(hub.typeData_, "typeData.txt");
+  Load(hub.skillData_, "skillData.txt");
+  Load(hub.organizationData_, "organizationData.txt");
+  Load(hub.tradeData_, "tradePlayer.txt");
+  Load(hub.tenantData_, "tenantData.txt");
+  Load(hub.pressCommentData_, "pressCommentData.txt");
+  OrganizationData::Setting();
+  SkillData::Setting();
+  for (const auto& row : hub.itemData_) row->NewGame();
+  for (const auto& row : hub.faceImgData_) row->NewGame();
+  for (const auto& row : hub.characterData_) row->NewGame();
+  EXPECT_EQ(Person(0).state_, 1);
+  EXPECT_EQ(Person(0).Get_equipTypeDataId(0), 0);
+  EXPECT_EQ(Person(0).Get_belongOrganizationData(false).get(),
+            OrganizationData::data_userData.get());
+  EXPECT_GT(Person(24).Get_param(CharacterData::PARAMID_HP, 0), 0);
+  for (const auto& row : hub.businessActionData_) row->NewGame();
+  for (const auto& row : hub.surroundAreaData_) row->NewGame();
+  for (const auto& row : hub.extendData_) row->NewGame();
+  for (const auto& row : hub.generationData_) row->NewGame();
+  for (const auto& row : hub.rankUpTermData_) row->NewGame();
+  for (const auto& row : hub.specialConnerData_) row->NewGame();
+  for (const auto& row : hub.clubActivityData_) row->NewGame();
+  for (const auto& row : hub.develItemData_) row->NewGame();
+  for (const auto& row : hub.magicPotRecipeData_) row->NewGame();
+  for (const auto& row : hub.asEventData_) row->NewGame();
+  for (const auto& row : hub.tutorialData_) row->NewGame();
+  for (const auto& area : hub.surroundAreaData_) {
+    for (int slot = SurroundAreaData::PARAMI_EVENT_CHARA1;
+         slot <= SurroundAreaData::PARAMI_EVENT_CHARA3; slot++) {
+      EXPECT_TRUE(Person(area->paramI_[slot]).Is_guestData()) << area->name_;
+    }
+  }
+  for (int id = 0; id < 3; id++) state.memberPlayerDataList_.AddElement(hub.characterData_[id]);
+  Vector<Ptr<ClubActivityData>> offered;
+  for (const auto& activity : hub.clubActivityData_) {
+    if (activity->state_ == 1) offered.AddElement(activity);
+  }
+  ClubActivityData::Draw_applicantList(offered);
+  state.memberPlayerDataList_.RemoveAllElements();
+  // The player's wrestler wears the mask of its masked persona on side 1.
+  EXPECT_TRUE(Person(0).Get_equipData(0, 1)->Is_maskItem());
   EXPECT_EQ(CharaSebSetData::Get_charaSebData(CharaSebSetData::data_walk->id_, 2)->direct_, 2);
 }
 

@@ -123,6 +123,28 @@ TEST(RowRecordTest, AttributeEventsKeepTheirFadingElements) {
       FormatException);
 }
 
+TEST(RowRecordTest, TableBlocksCountTheirRowsAndShortBlocksLeaveTheRest) {
+  const Table<GenerationData> table{MakeRef<GenerationData>(String("0\ta\t0\t0\t0\t0")),
+                                    MakeRef<GenerationData>(String("1\tb\t0\t0\t0\t0"))};
+  table[0]->ChangeState(1);
+  table[1]->ChangeState(1);
+  ByteArrayOutputStream out;
+  SerializeTable(out, table);
+  const Bytes block = out.ToByteArray();
+  EXPECT_EQ(std::vector<int>(block.begin(), block.end()),
+            (std::vector<int>{0, 2, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0}));
+
+  table[1]->NewGame();
+  const Bytes one = Bytes{0, 1, 0, 1, 0, 0, 0};
+  ByteArrayInputStream in(one);
+  table[0]->NewGame();
+  DeserializeTable(in, table);
+  EXPECT_EQ(table[0]->state_, 1);
+  EXPECT_EQ(table[1]->state_, 0);
+  ByteArrayInputStream tooMany(Bytes{0, 3});
+  EXPECT_THROW(DeserializeTable(tooMany, table), IOException);
+}
+
 TEST(RowRecordTest, SmallTableRulesHold) {
   SpecialConnerData corner(String("0\tx\t0,3\t0&5&5\t0\t\t0\t0\t0"));
   EXPECT_EQ(corner.Get_bonusType(), 1);

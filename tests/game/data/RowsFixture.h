@@ -29,6 +29,7 @@ class RowsTest : public MachineTest {
     hub.organizationData_ = decltype(hub.organizationData_)(0);
     hub.tradeData_ = decltype(hub.tradeData_)(0);
     hub.tenantData_ = decltype(hub.tenantData_)(0);
+    hub.clubActivityData_ = decltype(hub.clubActivityData_)(0);
     quilmar::data::LoadTable(Array<String>{"0\tface0\t0\t0\t0\t0\t0\t-1\t-1\t-1\t0",
                                            "1\tface1\t0\t7\t1\t0\t0\t-1\t-1\t-1\t0"},
                              hub.faceImgData_, "faceImgData.txt");

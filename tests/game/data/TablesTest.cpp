@@ -177,4 +177,18 @@ TEST_F(TablesTest, ExtensionsCoverCellsLeftOfAndBelowTheirReferenceCell) {
   EXPECT_FALSE(ExtendData::Get_extendData(Array<int>{9, 4}));
 }
 
+TEST_F(TablesTest, LeagueListsKeepTheExchangeSortsOrder) {
+  LoadTable(Array<String>{String("0\ta\t0\t0\t0\t0\t0\t-1\t5\t-1\t0"),
+                          String("1\tb\t0\t0\t0\t0\t0\t-1\t3\t-1\t0"),
+                          String("2\tc\t0\t0\t0\t0\t0\t-1\t3\t-1\t0")},
+            hub.faceImgData_, "faceImgData.txt");
+  FaceImgData::Setting();
+  const auto list = FaceImgData::data_pivraLeagueDataList;
+  ASSERT_EQ(list.Size(), 3);
+  EXPECT_EQ(list.ElementAt(0)->id_, 2);
+  EXPECT_EQ(list.ElementAt(1)->id_, 1);
+  EXPECT_EQ(list.ElementAt(2)->id_, 0);
+  EXPECT_EQ(FaceImgData::data_gruboLeagueDataList.Size(), 0);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/screens/GamePad.h"
 
 namespace {
@@ -25,9 +27,9 @@ TEST(GamePadBattery, AFullBatteryShowsTheLastStepAndOnlyChargingShowsThePlug) {
 
 // The pieces as a text: digits and ':' in drawing order from the left.
 std::string Shown(int hour, int minute) {
-  auto pieces = GamePad::GetWatchPieces(hour, minute);
+  const auto pieces = GamePad::GetWatchPieces(hour, minute);
   std::vector<GamePad::WatchPiece> sorted;
-  for (const auto& piece : pieces) sorted.push_back(piece);
+  for (int i = 0; i < pieces.Size(); i++) sorted.push_back(pieces[i]);
   std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.dx < b.dx; });
   std::string text;
   for (const auto& piece : sorted) {

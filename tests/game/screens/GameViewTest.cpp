@@ -21,10 +21,10 @@ using pivra::morla::ui::Canvas;
 using quilmar::form::FormManager;
 using quilmar::surface::GameView;
 
-// A screen that remembers the touch values written into it and may refuse touch events.
-class TouchScreen : public quilmar::form::MyFormBase {
+// A form that remembers the touch values written into it and may refuse touch events.
+class Board : public quilmar::form::MyFormBase {
  public:
-  TouchScreen() : MyFormBase(99) {}
+  Board() : MyFormBase(99) {}
   bool OnTouchEvent(TouchEvent& e) override {
     seen.push_back(e.type);
     return accept;
@@ -61,6 +61,7 @@ class GameViewTest : public test::MachineTest {
   // The keys clicked since the last call.
   int Clicked() {
     const auto canvas = Canvas::GetInstance();
+    canvas->DecideKeyState();
     int keys = 0;
     for (int bit = 0; bit < 31; bit++) {
       if (canvas->CheckKeyPulse(1 << bit)) keys |= 1 << bit;
@@ -69,7 +70,7 @@ class GameViewTest : public test::MachineTest {
   }
 
   Ptr<FormManager> forms;
-  Ref<TouchScreen> screen = MakeRef<TouchScreen>();
+  Ref<Board> screen = MakeRef<Board>();
   Ref<GameView> view;
 };
 

@@ -171,3 +171,19 @@ TEST_F(SaveRecordTest, GameFlagsAndSwitches) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveRecordTest, AFailedGameSaveLeavesTheSlotAsItWas) {
+  hub->save_ = AppData::NewGameRecord();
+  hub->eventNum_ = Array<int>(3);
+  // Without a town map the first block cannot be written.
+  EXPECT_ANY_THROW(hub->saveGame(false));
+  EXPECT_EQ(hub->saveLine_, 1);
+  EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+  EXPECT_FALSE(RecordStore::OpenRecordStore(AppData::RS_SYSTEM)->ExistRecord(AppData::RSSYS_SAVE1));
+  EXPECT_EQ(hub->save_->ints[AppData::SAVEI_SAVEDATA_VERSION], AppData::SAVEDATA_VERSION);
+  EXPECT_EQ(hub->save_->pros[AppData::SAVEP_EVENT_NUM]->ints, hub->eventNum_);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "framework/foundation/Core.h"
+
+namespace pivra::morla::ui {
+class Graphics;
+}
+namespace quilmar::form {
+class MyFormBase;
+}
+
+namespace quilmar::form {
+
+// The small drawn pieces that sub-screens share and that need no sub-screen: marks, cursors,
+// icons, speaker figures, bottom message strips and decorations. The widgets that read a
+// sub-screen's counter or register its touches are members of SubForm.
+struct SubFormWidgets {
+  using Graphics = pivra::morla::ui::Graphics;
+
+  // The title-bar arrows: a sprite-set button with touch margins of its own.
+  static constexpr int SYSTEMBUTTON_VESSACOM_SEB_BUTTON = 5;
+  // Each row grows a bottom message's touch rectangle by 20 pixels on every side.
+  static constexpr FixedArray<FixedArray<int, 4>, 6> DLGSEL_TRECT{{{{-20, -20, 40, 40}},
+                                                                   {{-20, -20, 40, 40}},
+                                                                   {{-20, -20, 40, 40}},
+                                                                   {{-20, -20, 40, 40}},
+                                                                   {{-20, -20, 40, 40}},
+                                                                   {{-20, -20, 40, 40}}}};
+  // Fireworks of the rank-up judgement: {x, y, first frame}; each burns for 16 frames.
+  static constexpr int RANKUPJUDGE_FIREWORK_INDEX_X = 0, RANKUPJUDGE_FIREWORK_INDEX_Y = 1,
+                       RANKUPJUDGE_FIREWORK_INDEX_TIME = 2;
+  static constexpr FixedArray<FixedArray<int, 3>, 5> RANKUPJUDGE_FIREWORK_ANIME{
+      {{{30, 30, 5}}, {{140, 28, 15}}, {{35, 25, 25}}, {{146, 31, 55}}, {{27, 27, 67}}}};
+  static constexpr int RANKUPJUDGE_FIREWORK_LOOPWAIT = 50;
+
+  static void Draw_newMark(Graphics& g, int ox, int oy, int updateCnt, int anchor);
+  static void Draw_newMark_big(Graphics& g, int dx, int dy, int frame, int anchor);
+  // The next-page cursor, two frames of 15 counts.
+  static void Draw_btmCursor(Graphics& g, int dx, int dy, int frame);
+  // Nothing for -1; frames above 9 come from the second picture.
+  static void Draw_upDownArrow(Graphics& g, int ox, int oy, int sebF, bool isShort);
+  static void Draw_icon(Graphics& g, int ox, int dy, int iconType, int iconIndex);
+  static void Draw_icon_game01(Graphics& g, int ox, int oy, int iconIndex, bool changeBeltOk);
+  static void Draw_heart(Graphics& g, int ox, int oy);
+  static void Draw_shakeHand(Graphics& g, int ox, int oy);
+  static void Draw_charaBackRect(Graphics& g, int dx, int dy, int a, int b);
+  static void Draw_charaBackRect(Graphics& g, int dx, int dy, int a, int b, int colorIn,
+                                 int colorOut);
+  static int GetBoxHeaderY(int y) { return y - 16; }
+  static int GetBoxFooterY(int y) { return y + 4; }
+  static int Get_charaFukidashiAy() { return -51; }
+  // A list cursor bobbing outwards for 3 of every 6 counts.
+  static void Draw_cursor(Graphics& g, int ox, int oy, int cnt) {
+    Draw_cursor(g, ox, oy, cnt, true);
+  }
+  static void Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRight);
+  static void Draw_cursorDown(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*cnt*/) {}
+
+  // Bottom message strips: a text on a strip 16 pixels high, as wide as the text and 16 more.
+  static void Draw_btmMsg(Graphics& g, const String& str, int dy) {
+    Draw_btmMsg(g, str, dy, true, true);
+  }
+  static void Draw_btmMsg(Graphics& g, const String& str, int dy, bool flgSelect, bool flgCursor);
+  static void Draw_btmMsg(Graphics& g, const String& str, int dx, int dy) {
+    Draw_btmMsg(g, str, dx, dy, true, true);
+  }
+  static void Draw_btmMsg(Graphics& g, const String& str, int dx, int dy, bool flgSelect,
+                          bool flgCursor);
+  static void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgSelect,
+                                bool flgCursor, int touchSelectIndex);
+
+  // A command text, with a strip behind it when active.
+  static void DrawCommand(Graphics& g, const String& str, int x, int y, int anchor, bool active,
+                          int margin, bool cursor);
+  static void DrawCommand(Graphics& g, const String& str, int x, int y, bool active, bool cursor) {
+    DrawCommand(g, str, x, y, 0, active, 1, cursor);
+  }
+  static void DrawCommand(Graphics& g, const String& str, int x, int y, int anchor, bool active,
+                          bool cursor) {
+    DrawCommand(g, str, x, y, anchor, active, 1, cursor);
+  }
+
+  // Speaker figures: a character's picture in one of the shared poses, direct 1 or 2.
+  static void Draw_windowChara(Graphics& g, int windowCharaId, int charaSeb, int direct, int cnt,
+                               int dx, int dy);
+  // At rest and facing right, as the popup bar shows its speaker.
+  static void Draw_windowChara(Graphics& g, int windowCharaId, int charaSeb, int dx, int dy) {
+    Draw_windowChara(g, windowCharaId, charaSeb, 1, 0, dx, dy);
+  }
+  static void Draw_windowCharaFrame(Graphics& g, int windowCharaId, int charaSeb, int direct,
+                                    int animeIndex, int dx, int dy, bool gameFlag);
+  static void Draw_windowCharaFrame(Graphics& g, int windowCharaId, int charaSeb, int direct,
+                                    int animeIndex, int dx, int dy) {
+    Draw_windowCharaFrame(g, windowCharaId, charaSeb, direct, animeIndex, dx, dy, false);
+  }
+  static void Draw_spChara(Graphics& g, int dx, int dy, int spCharaId, int sp_seb, int direct,
+                           int cnt);
+  // The picture and pose set slots, -1 for none; and the frames of the two drawing forms.
+  static int WindowCharaImage(int windowCharaId);
+  static int WindowCharaPose(int charaSeb);
+  static int WindowCharaFrame(int charaSeb, int direct, int cnt);
+  static int WindowCharaFrameAt(int charaSeb, int direct, int animeIndex);
+
+  static void Draw_confetti(Graphics& g, int ox, int oy, int clipW, int clipH, int updateCnt,
+                            int ay, bool drawH);
+  // The arrow buttons of a window's title bar for any game form.
+  static void Draw_titleBarArrow_static(Graphics& g, int windowW, int windowH, MyFormBase& myForm,
+                                        int updateCnt, const String& titleStr);
+};
+
+}  // namespace quilmar::form

@@ -1,0 +1,206 @@
+// The one road to the network: requests, replies, failures and what reaches the log.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/foundation/diagnostics/Errors.h"
+#include "framework/services/http/Http.h"
+#include "platform/Http.h"
+#include "tests/support/MachineTest.h"
+
+namespace test {
+namespace {
+
+using pivra::common::cfg::Config;
+using pivra::morla::io::Http;
+using pivra::morla::io::HttpObject;
+using pivra::morla::util::PivraException;
+
+// A server that answers every request with the next scripted reply.
+class ScriptedHttp final : public platform::Http {
+ public:
+  struct Answer {
+    std::string body;
+    std::string error;
+  };
+
+  std::unique_ptr<platform::HttpTransfer> Start(const platform::HttpRequest& request) override {
+    requests.push_back(request);
+    Answer answer = answers.empty() ? Answer{.error = "nothing scripted"} : answers.front();
+    if (!answers.empty()) answers.erase(answers.begin());
+    return std::make_unique<Transfer>(answer);
+  }
+
+  std::vector<Answer> answers;
+  std::vector<platform::HttpRequest> requests;
+
+ private:
+  struct Transfer final : platform::HttpTransfer {
+    explicit Transfer(const Answer& answer)
+        : error(answer.error), body(answer.body.begin(), answer.body.end()) {}
+    bool IsDone() override { return true; }
+    std::string Error() const override { return error; }
+    int Status() const override { return error.empty() ? 200 : 0; }
+    const std::vector<uint8_t>& Body() const override { return body; }
+
+    std::string error;
+    std::vector<uint8_t> body;
+  };
+};
+
+std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+Bytes BytesOf(const std::string& text) { return Bytes::CopyOf(text); }
+
+class HttpTest : public MachineTest {
+ protected:
+  HttpTest() : server(std::make_shared<ScriptedHttp>()) {
+    machine.SetHttp(server);
+    Http::Reset();
+  }
+  ~HttpTest() override { Http::Reset(); }
+
+  std::shared_ptr<ScriptedHttp> server;
+};
+
+TEST_F(HttpTest, AnAddressWithoutAHostFailsAtOnceAndSendsNothing) {
+  for (const char* url : {"/cgi/ranking.php?pid=3", "http:///save.php", "ranking.php"}) {
+    Http::IsRetryEnable = true;  // not even the retry question comes up
+    EXPECT_THROW(Http::Connect(url, nullptr, true), IOException) << url;
+    Http::IsRetryEnable = false;
+    EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG) << url;
+    EXPECT_TRUE(Http::GetErrorUrl().StartsWith(url)) << url;
+  }
+  EXPECT_TRUE(server->requests.empty());
+}
+
+TEST_F(HttpTest, TheLoggedAddressHidesTheCodesItCarries) {
+  Config::PRINT = true;
+  Config::TRACE_URL = true;
+  server->answers = {{.body = "OK\nfine"}};
+  testing::internal::CaptureStderr();
+  Http::Connect("http://service.test/save.php?_1=INQ12345&load=Zq9xx&delete=7&code=ABCD&pid=3",
+                nullptr, true);
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  EXPECT_NE(log.find("[URL] http://service.test/save.php?_1=***&load=***&delete=***&code=***&pid=3"
+                     "&_ts="),
+            std::string::npos)
+      << log;
+  for (const char* secret : {"INQ12345", "Zq9xx", "ABCD"}) {
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+  }
+  // The request itself still carries them.
+  ASSERT_EQ(server->requests.size(), 1u);
+  EXPECT_NE(server->requests[0].url.find("_1=INQ12345&load=Zq9xx"), std::string::npos);
+}
+
+TEST_F(HttpTest, MaskingKeepsOtherParametersAndNamesThatOnlyLookAlike) {
+  EXPECT_EQ(Http::MaskedUrl("http://h.test/a.php?codes=1&xcode=2&code=3&code"),
+            String("http://h.test/a.php?codes=1&xcode=2&code=***&code"));
+  EXPECT_EQ(Http::MaskedUrl("http://h.test/a.php"), String("http://h.test/a.php"));
+}
+
+TEST_F(HttpTest, TheTimeStampJoinsTheQueryAndABodyEndsInTheMark) {
+  server->answers = {{.body = "OK"}, {.body = "OK"}, {.body = "OK"}};
+  Http::Connect("http://h.test/a.php?x=1", nullptr, true);
+  Http::Connect("http://h.test/b.php", BytesOf(""), true);
+  Config::POST_MARK = false;
+  Http::Connect("http://h.test/c.php", BytesOf("ab"), true);
+  Config::POST_MARK = true;
+
+  ASSERT_EQ(server->requests.size(), 3u);
+  EXPECT_EQ(server->requests[0].url.rfind("http://h.test/a.php?x=1&_ts=2024", 0), 0u)
+      << server->requests[0].url;
+  EXPECT_FALSE(server->requests[0].body) << "no body, so a GET";
+  EXPECT_EQ(server->requests[1].url.rfind("http://h.test/b.php?_ts=", 0), 0u);
+  ASSERT_TRUE(server->requests[1].body);
+  EXPECT_EQ(server->requests[1].body->size(), 4u) << "an empty body is the mark alone";
+  EXPECT_EQ(*server->requests[2].body, std::vector<uint8_t>({'a', 'b'}));
+}
+
+TEST_F(HttpTest, RepliesAreCutIntoParts) {
+  struct Case {
+    std::string reply;
+    bool check;
+    bool split;
+    std::vector<std::string> parts;
+  };
+  const std::string twoParts = std::string("OK\n") + std::string("\0\0\0\2ab\0\0\0\5cd", 12);
+  const Case cases[] = {
+      {"OK\n", true, false, {""}},
+      {"OK\n", true, true, {}},
+      {"OK", true, false, {""}},
+      {"OK\nhello", true, false, {"hello"}},
+      {"raw", false, false, {"raw"}},
+      {twoParts, true, true, {"ab", "cd"}},  // the last length runs past the end
+  };
+  for (const Case& c : cases) {
+    server->answers = {{.body = c.reply}};
+    const Array<Bytes> parts = Http::Connect("http://h.test/x.php", nullptr, c.check, c.split);
+    std::vector<std::string> texts;
+    for (const Bytes& part : parts) texts.push_back(Text(part));
+    EXPECT_EQ(texts, c.parts) << c.reply;
+  }
+}
+
+TEST_F(HttpTest, ServerErrorsCarryTheirCodeAndText) {
+  struct Case {
+    std::string reply;
+    int code;
+    String text;
+  };
+  const Case cases[] = {
+      {"NG\n5\nName|taken", 5, "Name\ntaken"},
+      {"NG\n<b>down</b>\nsoon", Http::HTTP_NG, "(b)down(/b) soon"},
+  };
+  for (const Case& c : cases) {
+    server->answers = {{.body = c.reply}};
+    try {
+      Http::Connect("http://h.test/x.php", nullptr, true);
+      ADD_FAILURE() << c.reply;
+    } catch (const PivraException& e) {
+      EXPECT_EQ(e.DisplayMessage(), c.text);
+    }
+    EXPECT_EQ(Http::GetErrorCode(), c.code);
+    EXPECT_EQ(Http::GetErrorText(), c.text);
+    EXPECT_EQ(Http::GetErrorText2(), String(c.reply));
+    EXPECT_EQ(Http::PopErrorCode(), c.code);
+    EXPECT_EQ(Http::GetErrorCode(), 0);
+  }
+}
+
+TEST_F(HttpTest, TransportFailuresAndShortRepliesFailWithTheGeneralCode) {
+  server->answers = {{.error = "connection refused"}, {.body = "O"}};
+  try {
+    Http::Connect("http://h.test/x.php", nullptr, true);
+    ADD_FAILURE();
+  } catch (const IOException& e) {
+    EXPECT_EQ(e.Message(), String("connection refused"));
+  }
+  EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
+  EXPECT_EQ(Http::GetErrorText(),
+            String("Make sure to allow connection to network and<br>check your signal quality."));
+  try {
+    Http::Connect("http://h.test/x.php", nullptr, true);
+    ADD_FAILURE();
+  } catch (const IOException& e) {
+    EXPECT_EQ(e.Message(), String("response 1 bytes"));
+  }
+}
+
+TEST_F(HttpTest, TheScoreAddressIsAnsweredWithoutTheNetwork) {
+  HttpObject http(false);
+  EXPECT_EQ(Text(http.Connect("http://h.test/get_score.php?m=1", nullptr, true)), "OK\n0,0");
+  EXPECT_EQ(Text(http.Connect("/get_score.php", nullptr, true)), "OK\n0,0");
+  EXPECT_TRUE(server->requests.empty());
+}
+
+TEST_F(HttpTest, ANegativePartLengthFails) {
+  server->answers = {{.body = std::string("OK\n\xff\xff\xff\xff", 7)}};
+  EXPECT_THROW(Http::Connect("http://h.test/x.php", nullptr, true, true), IOException);
+  EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
+}
+
+}  // namespace
+}  // namespace test

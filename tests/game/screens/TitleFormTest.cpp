@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "framework/app/canvas/Canvas.h"
+#include "framework/storage/records/Property.h"
+#include "game/screens/TitleForm.h"
+#include "game/shell/AppData.h"
+#include "game/subscreens/SubForm.h"
+#include "tests/support/MachineTest.h"
+
+namespace {
+
+using quilmar::form::SubForm;
+using quilmar::form::TitleForm;
+using quilmar::main::AppData;
+
+class TitleFormTest : public test::MachineTest {
+ protected:
+  TitleFormTest() : hub(MakeRef<AppData>()) {
+    AppData::OpenStores();
+    hub->sysSave_ = AppData::NewSystemRecord();
+    TitleForm::apdat_ = hub.get();
+    title->canvas_ = pivra::morla::ui::Canvas::GetInstance();
+  }
+  int& ManualDate() { return hub->sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE]; }
+  // The save menu on the manual record of slot 1 was answered "delete".
+  void AnswerDelete() {
+    title->state_ = TitleForm::STATE_SAVESLOT;
+    title->titleFrame_ = TitleForm::title_anime[2];
+    title->selectSave_ = 0;
+    title->selectSaveType_ = 1;
+    const auto menu = MakeRef<SubForm>(SubForm::TYPE_SAVE_MENU);
+    menu->dialogId_ = TitleForm::DIALOG_SAVEMENU;
+    menu->result_ = 2;
+    title->dialog_ = menu;
+    title->Update();
+  }
+
+  Ref<AppData> hub;
+  Ref<TitleForm> title = MakeRef<TitleForm>();
+};
+
+TEST_F(TitleFormTest, DeletingAnEntryEmptiesItInThePanelOnly) {
+  ManualDate() = 10304;
+  AnswerDelete();
+  EXPECT_EQ(ManualDate(), -1);
+  EXPECT_FALSE(title->dialog_);
+  EXPECT_EQ(title->state_, TitleForm::STATE_SAVESLOT);
+}
+
+TEST_F(TitleFormTest, AnEntryThatCannotBeDeletedStaysAndTheTitleGoesOn) {
+  ManualDate() = 10304;
+  machine.failWrite = [](const std::string&) { return true; };
+  AnswerDelete();
+  machine.failWrite = nullptr;
+  ExpectError("could not be deleted");
+  EXPECT_EQ(ManualDate(), 10304);
+  EXPECT_FALSE(title->dialog_);
+  EXPECT_EQ(title->state_, TitleForm::STATE_SAVESLOT);
+}
+
+TEST_F(TitleFormTest, WithoutAGuestToShowTheRingHasNoCrowd) {
+  // No master rows at all: no guest is found or marked for the title.
+  EXPECT_NO_THROW(title->Init_titleAnimeGuestAll());
+  EXPECT_EQ(title->titleAnimeGuestInfoList_.Size(), 0);
+  EXPECT_NO_THROW(title->Update_titleAnimeGuest());
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/app/input/Keys.h"
+#include "game/screens/GameView.h"
+#include "game/subscreens/SubForm.h"
+#include "tests/game/subscreens/SubScreenMachine.h"
+
+namespace test {
+namespace {
+
+using quilmar::surface::GameView;
+using Keys = pivra::morla::ui::KeyBits;
+
+Vector<> Elements(int n) {
+  Vector<> list;
+  for (int i = 0; i < n; i++) list.AddElement(Object(i));
+  return list;
+}
+
+TEST(ScrollValue, KeepsTheSelectionInsideTheListAndInView) {
+  struct Case {
+    int elements, select, scroll, wantSelect, wantScroll;
+  };
+  const Case cases[] = {
+      {10, 9, 0, 9, 4},  // below the view: the view follows
+      {10, 2, 4, 2, 2},  // above the view
+      {3, 8, 0, 2, 0},   // a list that shrank
+      {10, 5, 0, 5, 0},  // in view already
+      {0, 0, 0, 0, 0},   // an empty list
+      {10, 3, 8, 3, 3},  // a view past the end comes back
+  };
+  for (const Case& c : cases) {
+    quilmar::form::SubForm f(quilmar::form::SubForm::TYPE_TEMP_LIST);
+    f.select_ = c.select;
+    f.scrollValue_ = c.scroll;
+    f.Update_scrollValue(Elements(c.elements), 6);
+    EXPECT_EQ(f.select_, c.wantSelect) << c.elements << " " << c.select << " " << c.scroll;
+    EXPECT_EQ(f.scrollValue_, c.wantScroll) << c.elements << " " << c.select << " " << c.scroll;
+  }
+}
+
+TEST(TouchValues, ReachTheSelectionScrollAndPage) {
+  quilmar::form::SubForm f(quilmar::form::SubForm::TYPE_TEMP_LIST);
+  f.SetTouchValue(GameView::VALUE_TOUCHSCROLL | 40, 40);
+  EXPECT_EQ(f.touchScroll_, -40);
+  EXPECT_EQ(f.GetTouchValue(GameView::VALUE_TOUCHSCROLL, 0), 40);
+  f.SetTouchValue(GameView::VALUE_SELECT | 3, 3);
+  EXPECT_EQ(f.GetTouchValue(GameView::VALUE_SELECT | 7, 0), 3);
+  f.SetTouchValue(GameView::VALUE_PAGE, 2);
+  EXPECT_EQ(f.GetTouchValue(GameView::VALUE_BUILDCATEGORY, 0), 2);
+  f.SetTouchValue(GameView::VALUE_SELECT2, 5);
+  EXPECT_EQ(f.select2_, 5);
+  f.SetTouchValue(GameView::VALUE_SCROLL, 4);
+  EXPECT_EQ(f.scrollValue_, 4);
+  f.SetTouchValue(GameView::VALUE_UDARROWCNT, 7);
+  EXPECT_EQ(f.udArrowCnt, 7);
+  f.SetTouchValue(GameView::VALUE_MINIGAME_SELECT, 9);
+  EXPECT_EQ(f.GetTouchValue(GameView::VALUE_MINIGAME_SELECT, 1), 0);
+  EXPECT_EQ(f.select_, 3);
+}
+
+class ScrollListTest : public SubScreenMachine {
+ protected:
+  // The layout of the facility-combination bonus list with n rows, carried by a dialog, which
+  // reads no list keys of its own.
+  Ref<SubForm> List(int n) {
+    auto list = SubForm::MakeDialog("", "", 0);
+    list->type_ = SubForm::TYPE_TEMP_LIST;
+    list->ary1_ = Elements(n);
+    list->Init_scrollList();
+    list->type_ = SubForm::TYPE_DIALOG;
+    return list;
+  }
+};
+
+TEST(ScrollListLayout, TenRowsScrollEightyPixelsAndFourNone) {
+  quilmar::form::SubForm ten(quilmar::form::SubForm::TYPE_TEMP_LIST);
+  ten.ary1_ = Elements(10);
+  ten.Init_scrollList();
+  EXPECT_EQ(ten.listAreaH_, 205);
+  EXPECT_EQ(ten.touchScrollMin_, 80);
+  EXPECT_EQ(ten.elementView_max_, 10);
+  quilmar::form::SubForm four(quilmar::form::SubForm::TYPE_TEMP_LIST);
+  four.ary1_ = Elements(4);
+  four.Init_scrollList();
+  EXPECT_EQ(four.touchScrollMin_, 0);
+  EXPECT_EQ(four.elementView_max_, 6);
+}
+
+TEST_F(ScrollListTest, AGlideSlowsDownCarriesFractionsAndStopsAtTheEnds) {
+  const auto list = List(40);  // room enough not to reach the end
+  Push(list);
+  Step(1);
+  list->touchScroll_speed_ = 20;
+  std::vector<int> moves;
+  int before = list->touchScroll_;
+  for (int i = 0; i < 22; i++) {
+    list->Update_scroolList2(false);
+    moves.push_back(before - list->touchScroll_);
+    before = list->touchScroll_;
+  }
+  const std::vector<int> want{20, 16, 14, 12, 9, 8, 7, 6, 4, 4, 3, 3, 2, 2, 2, 1, 1, 1, 1, 0, 1, 0};
+  EXPECT_EQ(moves, want);
+  EXPECT_EQ(list->touchScroll_speed_, 0);
+
+  // Never past either end.
+  list->touchScroll_speed_ = 5000;
+  for (int i = 0; i < 30; i++) list->Update_scroolList2(false);
+  EXPECT_EQ(list->touchScroll_, -list->touchScrollMin_);
+  list->touchScroll_speed_ = -5000;
+  for (int i = 0; i < 30; i++) list->Update_scroolList2(false);
+  EXPECT_EQ(list->touchScroll_, 0);
+
+  // A short list does not move.
+  const auto shortList = List(4);
+  Push(shortList);
+  Step(1);
+  shortList->touchScroll_speed_ = 20;
+  shortList->Update_scroolList2(false);
+  EXPECT_EQ(shortList->touchScroll_, 0);
+}
+
+TEST_F(ScrollListTest, KeysStepTheSelectionWrapAndKeepItInView) {
+  const auto list = List(10);
+  Push(list);
+  Step(1);
+  const int rows = 10;
+  auto key = [&](bool up, bool down) {
+    return list->UpdateKeyScroll2(rows, 20, false, 10, -10, false, false, up, down);
+  };
+  // Up on the first row: the last row, with the list at its end.
+  EXPECT_EQ(key(true, false), Keys::KEY_UP);
+  EXPECT_EQ(list->select_, 9);
+  EXPECT_EQ(list->touchScroll_, -80);
+  // Down on the last row: the first row, at the top.
+  EXPECT_EQ(key(false, true), Keys::KEY_DOWN);
+  EXPECT_EQ(list->select_, 0);
+  EXPECT_EQ(list->touchScroll_, 0);
+  // Down through the visible rows, then the list follows the selection.
+  for (int i = 0; i < 4; i++) key(false, true);
+  EXPECT_EQ(list->select_, 4);
+  EXPECT_EQ(list->touchScroll_, 0);
+  key(false, true);
+  EXPECT_EQ(list->touchScroll_, -5);
+  key(false, true);
+  EXPECT_EQ(list->select_, 6);
+  EXPECT_EQ(list->touchScroll_, -25);
+  // Up again to a row above the view brings it to the top.
+  for (int i = 0; i < 6; i++) key(true, false);
+  EXPECT_EQ(list->select_, 0);
+  EXPECT_EQ(list->touchScroll_, 0);
+  // Left and right do nothing in one column but are reported.
+  EXPECT_EQ(list->UpdateKeyScroll2(rows, 20, false, 10, -10, true, false, false, false),
+            Keys::KEY_LEFT);
+  EXPECT_EQ(list->select_, 0);
+  EXPECT_EQ(list->UpdateKeyScroll2(rows, 20, false, 0, -10, false, false, true, false), 0);
+}
+
+TEST(KeyScrollGrid, LeftAndRightWrapInTheRowOrLeaveThePage) {
+  quilmar::form::SubForm f(quilmar::form::SubForm::TYPE_TEMP_LIST);
+  f.elementView_w_ = 3;
+  f.drawAreaH_ = 100;
+  f.select_ = 3;  // first column of the second row
+  f.UpdateKeyScroll2(9, 20, false, 9, 0, true, false, false, false);
+  EXPECT_EQ(f.select_, 5);
+  f.UpdateKeyScroll2(9, 20, false, 9, 0, false, true, false, false);
+  EXPECT_EQ(f.select_, 3);
+  f.UpdateKeyScroll2(9, 20, true, 9, 0, true, false, false, false);
+  EXPECT_EQ(f.select_, 3);
+  EXPECT_TRUE(f.isLast_);
+  f.UpdateKeyScroll2(9, 20, false, 9, 0, false, false, false, true);
+  EXPECT_EQ(f.select_, 6);
+  f.UpdateKeyScroll2(9, 20, false, 9, 0, false, false, false, true);
+  EXPECT_EQ(f.select_, 0);
+}
+
+}  // namespace
+}  // namespace test

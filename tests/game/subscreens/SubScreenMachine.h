@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/form/FormBase.h"
+#include "framework/app/host/Host.h"
+#include "framework/app/root/IApplication.h"
+#include "framework/services/native/ScriptedPlugin.h"
+#include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
+#include "game/subscreens/SubForm.h"
+#include "tests/support/MachineTest.h"
+
+namespace test {
+
+// A bare main screen under the sub-screens: the town's form id, and nothing else.
+class MainScreen : public pivra::morla::form::FormBase {
+ public:
+  explicit MainScreen(int id) : FormBase(id) {}
+  String GetTypeName() const override { return "MainScreen"; }
+  bool Update() override {
+    updates++;
+    return true;
+  }
+  int updates = 0;
+};
+
+// The game's form manager on a headless machine, stepped frame by frame without drawing, with
+// the hub made but not loaded. Sub-screens are pushed over a main screen and driven by keys.
+class SubScreenMachine : public MachineTest {
+ protected:
+  using SubForm = quilmar::form::SubForm;
+  using Canvas = pivra::morla::ui::Canvas;
+
+  class Root : public pivra::morla::ui::IApplication {
+   public:
+    explicit Root(Ref<MainScreen> main) : main_(std::move(main)) {}
+    void OnStart() override { quilmar::form::FormManager::GetInstance()->Push(main_); }
+    void OnUpdate() override { quilmar::form::FormManager::GetInstance()->Execute(); }
+    // Repaints end without painting: the hub has no packs to draw with.
+    void OnDraw() override {
+      const auto forms = quilmar::form::FormManager::GetInstance();
+      forms->DrawSkip();
+      forms->OnDraw();
+    }
+    void OnDestroy() override { quilmar::form::FormManager::GetInstance()->RemoveAllForms(); }
+
+   private:
+    Ref<MainScreen> main_;
+  };
+
+  explicit SubScreenMachine(int mainFormId = quilmar::main::AppData::FORMID_GAME)
+      : MachineTest({.packageFolder = "/nonexistent"}), main(MakeRef<MainScreen>(mainFormId)) {
+    host_ = std::make_unique<pivra::morla::host::Host>(
+        [this] { return Ref<pivra::morla::ui::IApplication>(MakeRef<Root>(main)); }, plugin_);
+    quilmar::main::AppData::canvas_ = Canvas::GetInstance();
+    quilmar::main::AppData::GetInstance();
+    Step(1);
+    // Without packs the hub finds no surfaces; the sub-screens do without them.
+    TakeErrors();
+  }
+  ~SubScreenMachine() override {
+    SubForm::effect_.RemoveAllElements();
+    host_.reset();
+    // A closing sub-screen asks the town for a redraw, which is not written yet.
+    for (const String& error : TakeErrors()) {
+      if (!error.Contains("GameForm::Set_allDraw")) ADD_FAILURE() << "Logged error: " << error;
+    }
+  }
+
+  // Frames of the form manager, at its 20 a second.
+  void Step(int frames) {
+    for (int i = 0; i < frames; i++) {
+      Advance(50);
+      host_->Step();
+    }
+  }
+  // A key pressed for the next frame.
+  void Press(int key) { Canvas::GetInstance()->KeyClick(key); }
+  // A click and the frame after it, in which the key is up again.
+  void PressAndStep(int key) {
+    Press(key);
+    Step(2);
+  }
+  void Push(const Ref<SubForm>& form) { quilmar::form::FormManager::GetInstance()->Push(form); }
+  Ref<pivra::morla::form::FormBase> Top() {
+    return quilmar::form::FormManager::GetInstance()->GetTopForm();
+  }
+  bool OnStack(const Ref<SubForm>& form) {
+    const auto manager = quilmar::form::FormManager::GetInstance();
+    return manager->GetFormIndex(form.get()) >= 0 &&
+           form->GetProcessMode() != pivra::morla::form::FormBase::MODE_FINISH;
+  }
+
+  Ref<MainScreen> main;
+
+ private:
+  Ref<pivra::morla::native::ScriptedPlugin> plugin_ =
+      MakeRef<pivra::morla::native::ScriptedPlugin>();
+  std::unique_ptr<pivra::morla::host::Host> host_;
+};
+
+}  // namespace test
