@@ -98,7 +98,8 @@ TEST_F(BootTest, HandsOverToTheTitleAndLeavesTheSeenWrestlersAlone) {
 
 class MissingDataTest : public BootTest {
  protected:
-  MissingDataTest() : BootTest(PackageWithout("Data/effect.dat")) {}
+  // Without the common match pack the error cannot be a game window, so the framework asks.
+  MissingDataTest() : BootTest(PackageWithout("Data/wrestling_com.dat")) {}
   ~MissingDataTest() override { fs::remove_all(Folder()); }
   // Of this process alone, since other builds may run the same test at once.
   static fs::path Folder() {
