@@ -35,6 +35,11 @@ class Camera {
   static void ConvertAddressToGlobal(int /*ax*/, int /*ay*/, Vector3D& /*out*/) {
     NotBuilt("Camera::ConvertAddressToGlobal");
   }
+  // Whether a map screen point lies in the view at the current zoom.
+  bool Is_inScreen(int /*sx*/, int /*sy*/) const {
+    NotBuilt("Camera::Is_inScreen");
+    return false;
+  }
   // A screen offset (x, y) as a world offset on the ground.
   static void ConvertScreenToGlobal(int /*sx*/, int /*sy*/, Vector3D& /*out*/) {
     NotBuilt("Camera::ConvertScreenToGlobal");

@@ -285,6 +285,8 @@ class Tenant : public Shareable {
   void Update_fukidashi();
   void Update_optionDraw();
   void Update_getBonus_eff();
+  // Adds picked-up items of the present box to the stock and tells the player.
+  void Credit_bonusItems(int count);
   void Draw_dynamicRender_afterZSort(Graphics& g);
   void Draw_fukidashi(Graphics& g);
   void Draw_tenantUse_meter(Graphics& g, int x, int y);
@@ -400,6 +402,8 @@ class Tenant : public Shareable {
   void Init_tenantUse_meter();
   void Init_tenantUse_charaTenant() { Init_tenantUse_meter(); }
   void Update_tenantUse_meter();
+  // The base tile's screen position plus the kind's drawing offset for the rotation.
+  FixedArray<int, 2> Get_baseSpos() const;
   // Lit segments of the meter, 0..TENANTUSE_METERNUM_MAX.
   static int Get_tenantUse_meterNum(int value);
 

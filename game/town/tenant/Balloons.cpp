@@ -1,4 +1,8 @@
 // The facility's balloon queue, the light of its decorations and the bonus pick-up effect.
+#include "game/data/items/ItemData.h"
+#include "game/data/town/TenantData.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
 #include "game/town/Tenant.h"
 
 namespace quilmar::game {
@@ -7,6 +11,14 @@ namespace {
 
 constexpr int FUKIDASHI_KIND = 0;
 constexpr int FUKIDASHI_COUNT = 1;
+
+// Frames the box waits after the last item flew before the items are credited.
+constexpr int GETBONUS_WAIT_TIME = 13;
+constexpr int EFF_VSTOP_ITEM = 3;
+constexpr int EFFANIME_GETBONUS = 2;
+constexpr int SE_GETBONUS = 1;
+constexpr int PUPID_GET_ITEM = 8;
+constexpr int PUPID_GET_ITEMS = 9;
 
 }  // namespace
 
@@ -32,6 +44,47 @@ void Tenant::Update_fukidashi() {
   if (first[FUKIDASHI_COUNT] >= TF_END_TIME[first[FUKIDASHI_KIND]]) {
     tenantFukidashi_.RemoveElementAt(0);
   }
+}
+
+void Tenant::Update_getBonus_eff() {
+  const int n = ++paramI_[PARAMI_GETBONUS_EFF_STATECNT];
+  main::AppData& hub = *main::AppData::GetInstance();
+  switch (paramI_[PARAMI_GETBONUS_EFF_STATE]) {
+    case GETBONUS_EFFSTATE_EFFECT: {
+      if (Mod(n, GETBONUS_EFF_CHECK_TIME) != 1) break;
+      const FixedArray<int, 2> at = Get_baseSpos();
+      const int rise = TENANTUSE_BONUSITEM_OY_SPOS[tenantUserList_.IsEmpty() ? 0 : 1];
+      const FixedArray<int, 2> item{0, Get_presentBoxItemDataId()};
+      hub.AddEffectVStop(EFF_VSTOP_ITEM, at[0] + 30, at[1] + rise, 0, item);
+      if (n == 1) hub.Add_effectAnime(EFFANIME_GETBONUS, 0, at[0] + 30, at[1] + rise - 4, 0);
+      hub.PlaySe(SE_GETBONUS);
+      paramI_[PARAMI_TENANTUSE_GETBONUS_HAVENUM] -= 1;
+      if (paramI_[PARAMI_TENANTUSE_GETBONUS_HAVENUM] <= 0) {
+        Change_getBonus_effState(GETBONUS_EFFSTATE_WAIT);
+      }
+      break;
+    }
+    case GETBONUS_EFFSTATE_WAIT:
+      if (n < GETBONUS_WAIT_TIME) break;
+      Change_getBonus_effState(GETBONUS_EFFSTATE_NONE);
+      Credit_bonusItems(paramI_[PARAMI_GETBONUS_EFF_START_HAVENUM]);
+      paramI_[PARAMI_GETBONUS_EFF_START_HAVENUM] = 0;
+      Set_presentBoxItemDataId();
+      break;
+    default: break;
+  }
+}
+
+void Tenant::Credit_bonusItems(int count) {
+  if (count < 1) return;
+  main::AppData& hub = *main::AppData::GetInstance();
+  const Ptr<data::ItemData> item = hub.itemData_[Get_presentBoxItemDataId()];
+  item->AddItem(count);
+  item->paramI_[data::ItemData::PARAMI_GETINFO] = 1;
+  UserData::GetInstance()->paramI_[UserData::PARAMI_TENANT_BOUNSITEM_GETNUM] += 1;
+  const String args = count == 1 ? item->Get_name() : item->Get_name() + "\t" + count;
+  hub.AddPopuupMessage_icon(count == 1 ? PUPID_GET_ITEM : PUPID_GET_ITEMS, args, 0, nullptr,
+                            item->id_, 0);
 }
 
 }  // namespace quilmar::game

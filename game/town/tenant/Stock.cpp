@@ -1,7 +1,9 @@
 // The facility's parameters at its level, its stock, level, record and small counters.
+#include "game/data/items/ItemData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
+#include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
 
@@ -12,6 +14,8 @@ using data::TenantData;
 namespace {
 
 // Parameters are shown on a scale of 0 to 1000 where the row gives 0 to 100.
+constexpr int PUPID_MONTH_BONUSITEM = 10;
+
 int ToEvaScale(int value, bool clamp) {
   return GameUtil::RateConvert(value, 0, 100, 0, 1000, clamp);
 }
@@ -101,6 +105,32 @@ void Tenant::Proc_getTenantBonusItem() {
   if (paramI_[PARAMI_TENANTUSE_GETBONUS_HAVENUM] <= 0) return;
   paramI_[PARAMI_GETBONUS_EFF_START_HAVENUM] = paramI_[PARAMI_TENANTUSE_GETBONUS_HAVENUM];
   Change_getBonus_effState(GETBONUS_EFFSTATE_EFFECT);
+}
+
+void Tenant::Proc_getBonusItem_collectAll() {
+  main::AppData& hub = *main::AppData::GetInstance();
+  const Vector<Ref<Tenant>> tenants = UserData::GetInstance()->tenantList_;
+  int total = 0;
+  for (int i = 0; i < tenants.Size(); i++) {
+    Tenant& tenant = *tenants[i];
+    // Items already flying from the box are the player's too: they are collected with the rest
+    // and the effect ends.
+    // While flying, the items being picked up include those still waiting; once all have flown,
+    // items that came later wait apart from them.
+    const int state = tenant.paramI_[PARAMI_GETBONUS_EFF_STATE];
+    int count = tenant.paramI_[PARAMI_TENANTUSE_GETBONUS_HAVENUM];
+    if (state == GETBONUS_EFFSTATE_EFFECT)
+      count = tenant.paramI_[PARAMI_GETBONUS_EFF_START_HAVENUM];
+    if (state == GETBONUS_EFFSTATE_WAIT) count += tenant.paramI_[PARAMI_GETBONUS_EFF_START_HAVENUM];
+    if (state != GETBONUS_EFFSTATE_NONE) tenant.Change_getBonus_effState(GETBONUS_EFFSTATE_NONE);
+    if (count > 0) {
+      hub.itemData_[tenant.Get_presentBoxItemDataId()]->AddItem(count);
+      total += count;
+    }
+    tenant.paramI_[PARAMI_TENANTUSE_GETBONUS_HAVENUM] = 0;
+    tenant.paramI_[PARAMI_GETBONUS_EFF_START_HAVENUM] = 0;
+  }
+  if (total > 0) hub.AddPopupMessage(PUPID_MONTH_BONUSITEM, String("") + total);
 }
 
 int Tenant::Get_guestSelectValue(bool isSameRate, int practicePolicy) const {

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "framework/storage/records/Property.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/story/PopupData.h"
+#include "game/data/town/TenantData.h"
+#include "game/state/UserData.h"
+#include "game/town/Map.h"
+#include "game/town/Tenant.h"
+#include "tests/game/data/DataTestSupport.h"
+
+namespace {
+
+using quilmar::data::ItemData;
+using quilmar::data::PopupData;
+using quilmar::data::TenantData;
+using quilmar::game::Map;
+using quilmar::game::Tenant;
+using quilmar::game::UserData;
+using quilmar::main::AppData;
+
+constexpr int FACILITY_CELLS = 66;
+
+std::string Facility(std::initializer_list<std::pair<int, std::string>> given) {
+  std::vector<std::pair<int, std::string>> cells{{1, "Kind"}, {31, "explain"}};
+  for (const int list : {12, 28, 30, 33, 34, 38, 39, 40, 41, 42, 46, 47,
+                         49, 53, 54, 55, 56, 58, 59, 60, 61, 62, 63}) {
+    cells.push_back({list, ""});
+  }
+  cells.insert(cells.end(), given.begin(), given.end());
+  std::vector<std::string> line(FACILITY_CELLS, "0");
+  for (const auto& [index, text] : cells) line[static_cast<size_t>(index)] = text;
+  std::string text;
+  for (size_t i = 0; i < line.size(); i++) text += (i ? "\t" : "") + line[i];
+  return text;
+}
+
+// Rows: 0 a training machine, 1 a facility without research points, both giving item 0.
+constexpr int ROW_TRAINING = 0;
+constexpr int ROW_NO_POINTS = 1;
+
+class TenantUseTest : public test::DataTest {
+ protected:
+  TenantUseTest() {
+    hub.tenantData_ = Rows<TenantData>({
+        Facility({{0, "0"}, {10, "1"}, {47, "0"}, {48, "40"}}),
+        Facility({{0, "1"}, {10, "0"}, {47, "0"}, {48, "40"}, {51, "-1"}}),
+    });
+    hub.itemData_ = Array<Ref<ItemData>>{MakeRef<ItemData>()};
+    hub.popupData_ = Array<Ref<PopupData>>(11);
+    for (int id = 0; id < hub.popupData_.Length(); id++) {
+      const auto row = MakeRef<PopupData>();
+      row->id_ = id;
+      row->str_ = "<0>";
+      hub.popupData_[id] = row;
+    }
+    hub.save_ = AppData::NewGameRecord();
+    Map::MAPCHIP_SPOS = Array<Array<Array<int>>>{Array<Array<int>>{Array<int>{100, 200}}};
+    UserData::GetInstance()->tenantList_.Clear();
+  }
+  ~TenantUseTest() override {
+    UserData::GetInstance()->tenantList_.Clear();
+    Map::MAPCHIP_SPOS = nullptr;
+  }
+
+  static Ref<Tenant> Placed(int row) {
+    const Ref<Tenant> tenant = MakeRef<Tenant>();
+    tenant->tenantDataId_ = row;
+    UserData::GetInstance()->tenantList_.Add(tenant);
+    return tenant;
+  }
+
+  // Runs the meter step of a use that adds `add` to a meter standing at `start`.
+  static void RunMeter(Tenant& tenant, int start, int add) {
+    tenant.paramI_[Tenant::PARAMI_TENANTUSE_METER_VALUE] = start;
+    tenant.paramI_[Tenant::PARAMI_TENANTUSE_METER_ADD] = add;
+    tenant.paramI_[Tenant::PARAMI_TENANTUSE_METER_ADD_REST] = add;
+    for (int frame = 1; frame <= 70; frame++) {
+      tenant.paramI_[Tenant::PARAMI_TENANTUSE_STATECNT] = frame;
+      tenant.Update_tenantUse_meter();
+    }
+  }
+};
+
+TEST_F(TenantUseTest, TheMeterAddsTheWholeAmountAndTurnsFullMetersIntoItems) {
+  struct Case {
+    int start, add, value, items;
+  };
+  // One frame converts at most one full meter, the rest stays in it.
+  const Case cases[] = {{0, 40, 40, 0}, {90, 40, 30, 1}, {0, 250, 50, 2}, {0, 1, 1, 0}};
+  for (const Case& c : cases) {
+    const Ref<Tenant> tenant = Placed(ROW_TRAINING);
+    RunMeter(*tenant, c.start, c.add);
+    // The drop sound asks the camera, which the town does not give these tests.
+    if (c.items > 0) ExpectError("Camera::Is_inScreen");
+    EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_TENANTUSE_METER_VALUE], c.value) << c.add;
+    EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_TENANTUSE_METER_ADD_REST], 0);
+    EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM], c.items);
+    EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_GETNUM], c.items);
+  }
+}
+
+TEST_F(TenantUseTest, AFacilityWithoutResearchPointsPaysNone) {
+  // Filling the meter past many multiples would pay points; no point means no call and no effect.
+  const Ref<Tenant> tenant = Placed(ROW_NO_POINTS);
+  const int effects = hub.effect_.Size();
+  RunMeter(*tenant, 0, 60);
+  EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_TENANTUSE_METER_VALUE], 60);
+  EXPECT_EQ(hub.effect_.Size(), effects);
+}
+
+TEST_F(TenantUseTest, MeterSegmentsLightByTenths) {
+  const std::pair<int, int> cases[] = {{0, 0}, {9, 0}, {10, 1}, {55, 6}, {99, 10}, {100, 10}};
+  for (const auto& [value, lit] : cases) {
+    EXPECT_EQ(Tenant::Get_tenantUse_meterNum(value), lit) << value;
+  }
+}
+
+TEST_F(TenantUseTest, PickingUpCreditsEveryItemThatFlew) {
+  const Ref<Tenant> tenant = Placed(ROW_TRAINING);
+  tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] = 2;
+  tenant->Proc_getTenantBonusItem();
+  // A second touch while they fly changes nothing.
+  tenant->Update_getBonus_eff();
+  tenant->Proc_getTenantBonusItem();
+  EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_GETBONUS_EFF_START_HAVENUM], 2);
+  // A use fills the meter while the items fly: the new item flies too.
+  RunMeter(*tenant, 99, 1);
+  ExpectError("Camera::Is_inScreen");
+  int flights = 1;
+  for (int frame = 0; frame < 40; frame++) {
+    const int before = tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM];
+    tenant->Update_getBonus_eff();
+    if (tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] < before) flights++;
+  }
+  EXPECT_EQ(flights, 3);
+  EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_GETBONUS_EFF_STATE], Tenant::GETBONUS_EFFSTATE_NONE);
+  EXPECT_EQ(hub.itemData_[0]->Get_haveNum(), 3);
+  EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM], 0);
+}
+
+TEST_F(TenantUseTest, TheMonthlyCollectionTakesItemsInFlightAndEndsTheEffect) {
+  const Ref<Tenant> flying = Placed(ROW_TRAINING);
+  flying->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] = 3;
+  flying->Proc_getTenantBonusItem();
+  flying->Update_getBonus_eff();  // the first item flies
+  const Ref<Tenant> waiting = Placed(ROW_TRAINING);
+  waiting->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] = 2;
+  Tenant::Proc_getBonusItem_collectAll();
+  EXPECT_EQ(hub.itemData_[0]->Get_haveNum(), 5);
+  for (const Ref<Tenant>& t : {flying, waiting}) {
+    EXPECT_EQ(t->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM], 0);
+    EXPECT_EQ(t->paramI_[Tenant::PARAMI_GETBONUS_EFF_STATE], Tenant::GETBONUS_EFFSTATE_NONE);
+  }
+  // Nothing more arrives from the ended effect.
+  for (int frame = 0; frame < 30; frame++) flying->Update_getBonus_eff();
+  EXPECT_EQ(hub.itemData_[0]->Get_haveNum(), 5);
+  EXPECT_EQ(flying->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM], 0);
+}
+
+}  // namespace
