@@ -38,6 +38,8 @@ std::string Facility(std::initializer_list<std::pair<int, std::string>> given) {
 // Rows: 0 a training machine, 1 a facility without research points, both giving item 0.
 constexpr int ROW_TRAINING = 0;
 constexpr int ROW_NO_POINTS = 1;
+// A map object that takes three frames to build.
+constexpr int ROW_MAPOBJ = 2;
 
 class TenantUseTest : public test::DataTest {
  protected:
@@ -45,6 +47,7 @@ class TenantUseTest : public test::DataTest {
     hub.tenantData_ = Rows<TenantData>({
         Facility({{0, "0"}, {10, "1"}, {47, "0"}, {48, "40"}}),
         Facility({{0, "1"}, {10, "0"}, {47, "0"}, {48, "40"}, {51, "-1"}}),
+        Facility({{0, "2"}, {7, "2"}, {16, "3"}}),
     });
     hub.itemData_ = Array<Ref<ItemData>>{MakeRef<ItemData>()};
     hub.popupData_ = Array<Ref<PopupData>>(11);
@@ -156,6 +159,54 @@ TEST_F(TenantUseTest, TheMonthlyCollectionTakesItemsInFlightAndEndsTheEffect) {
   for (int frame = 0; frame < 30; frame++) flying->Update_getBonus_eff();
   EXPECT_EQ(hub.itemData_[0]->Get_haveNum(), 5);
   EXPECT_EQ(flying->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM], 0);
+}
+
+TEST_F(TenantUseTest, ConstructionEndsAfterItsTimeWithTheOpeningBalloonFirst) {
+  const int built = UserData::GetInstance()->paramI_[UserData::PARAMI_ACTBUILD_NUM];
+  struct Case {
+    int row, buildTime, framesToOpen, countsAsBuilt;
+  };
+  // A build time of 0 opens on the first frame; map objects are not counted as built.
+  const Case cases[] = {{ROW_TRAINING, 0, 0, 1}, {ROW_TRAINING, 2, 2, 1}, {ROW_MAPOBJ, 3, 3, 0}};
+  int expectedBuilt = built;
+  for (const Case& c : cases) {
+    const Ref<Tenant> tenant = Placed(c.row);
+    tenant->ChangeState(Tenant::STATE_BUILD);
+    tenant->buildTime_ = c.buildTime;
+    hub.tenantData_[c.row]->paramI_[TenantData::PARAMI_BUILD_TOWNPOPULAR] = 20;
+    tenant->Regist_fukidashi(Tenant::TF_TYPE_UP_PRICE, -1, nullptr);
+    for (int frame = 0; frame < c.framesToOpen; frame++) {
+      tenant->Update_build();
+      EXPECT_TRUE(tenant->Is_building());
+      tenant->stateCnt_ += 1;
+    }
+    tenant->Update_build();
+    EXPECT_FALSE(tenant->Is_building()) << c.buildTime;
+    EXPECT_EQ(tenant->stateCnt_, 0);
+    EXPECT_EQ(tenant->build_townPopular, 20);
+    ASSERT_EQ(tenant->tenantFukidashi_.Size(), 2);
+    EXPECT_EQ(tenant->tenantFukidashi_[0][0], Tenant::TF_TYPE_OPEN);
+    EXPECT_EQ(tenant->tenantFukidashi_[1][0], Tenant::TF_TYPE_UP_PRICE);
+    expectedBuilt += c.countsAsBuilt;
+    EXPECT_EQ(UserData::GetInstance()->paramI_[UserData::PARAMI_ACTBUILD_NUM], expectedBuilt);
+  }
+}
+
+TEST_F(TenantUseTest, ABalloonKindIsQueuedOnceAndLeavesAtItsEndTime) {
+  const Ref<Tenant> tenant = Placed(ROW_TRAINING);
+  tenant->Regist_fukidashi(Tenant::TF_TYPE_ENVIRONMENT, -1, Array<int>{1});
+  tenant->Regist_fukidashi(Tenant::TF_TYPE_ENVIRONMENT, -1, Array<int>{2});
+  tenant->Regist_fukidashi(Tenant::TF_TYPE_OPEN, 0, nullptr);
+  tenant->Regist_fukidashi(Tenant::TF_TYPE_OPEN, 0, nullptr);
+  ASSERT_EQ(tenant->tenantFukidashi_.Size(), 2);
+  EXPECT_TRUE(
+      tenant->tenantFukidashi_[1].SameElements(Array<int>{Tenant::TF_TYPE_ENVIRONMENT, 0, 1}));
+  // Only the first ages: the opening fanfare lasts 44 frames, then the next one starts.
+  for (int frame = 0; frame < 43; frame++) tenant->Update_fukidashi();
+  EXPECT_EQ(tenant->tenantFukidashi_.Size(), 2);
+  tenant->Update_fukidashi();
+  ASSERT_EQ(tenant->tenantFukidashi_.Size(), 1);
+  EXPECT_EQ(tenant->tenantFukidashi_[0][1], 0);
 }
 
 }  // namespace
