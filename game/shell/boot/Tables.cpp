@@ -120,7 +120,7 @@ void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function
   table("interviewFukidashiData.txt", hub.interviewFukidashiData_);
   matchTable("commentaryCommentData.txt");
   table("fukidashiAllData.txt", hub.fukidashiAllData_);
-  NotBuilt("the rows of the match's tables: tiles, moves, combos, commentary and guest places");
+  NotBuilt("the rows of the match's commentary and guest places");
 }
 
 Array<Ref<data::EventData>> LoadEventRows(JarInflater& archive) {
