@@ -442,6 +442,8 @@ class Tenant : public Shareable {
   FixedArray<String, PARAMS_MAX> paramS_{};
   Ref<RingObj> ringObj_;
   Ref<BattleThread> battleThread_;
+  // The nodes of its use positions, ids 9 and up, standing at its base tile; their links to the
+  // tile's nodes are cut by Destruct_passList when the facility is removed.
   Vector<Ref<Node>> nodeList_;
   Vector<Array<int>> optionDrawList_;
   Vector<Ref<Character2>> roleCharaList_;

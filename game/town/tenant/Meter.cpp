@@ -24,7 +24,7 @@ constexpr int RESEARCHPOINT_NONE = -1;
 }  // namespace
 
 FixedArray<int, 2> Tenant::Get_baseSpos() const {
-  const Array<int> tile = Map::MAPCHIP_SPOS[baseAddress_[1]][baseAddress_[0]];
+  const FixedArray<int, 2> tile = Map::MAPCHIP_SPOS[baseAddress_[1]][baseAddress_[0]];
   const FixedArray<int, 2>& offset = Get_tenantData()->Get_drawOffsetPos(Get_rotate(), true);
   return {tile[0] + offset[0], tile[1] + offset[1]};
 }
@@ -80,7 +80,7 @@ void Tenant::Update_tenantUse_meter() {
     paramI_[PARAMI_TENANTUSE_GETPOINT_CNT] = GETPOINT_ANIME_END;
     const FixedArray<int, 2> at = Get_baseSpos();
     hub.Add_effectAnime(main::AppData::EFF_DROPITEM, 0, at[0] + 30, at[1] + 15, 0);
-    if (Camera::GetInstance()->Is_inScreen(at[0] + 30, at[1] + 10)) hub.PlaySe(SE_DROPITEM);
+    if (Camera::Is_inScreen(at[0] + 30, at[1] + 10)) hub.PlaySe(SE_DROPITEM);
   }
 }
 

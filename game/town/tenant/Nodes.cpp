@@ -54,8 +54,8 @@ void Tenant::Proc_updatePassList() {
     const Array<int> links = Get_tenantData()->Get_usePosInfoPassList(Get_rotate(), i);
     for (const int link : links) {
       const Ref<Node> tileNode = base->routeNodeAry_[link];
-      node->passList_.Add(tileNode.get());
-      tileNode->passList_.Add(node.get());
+      node->passList_.Add(tileNode);
+      tileNode->passList_.Add(node);
     }
   }
 }
@@ -66,9 +66,9 @@ void Tenant::Destruct_passList() {
   for (int i = 0; i < nodeList_.Size(); i++) {
     const Ref<Node> node = nodeList_[i];
     for (int k = 0; k < node->passList_.Size(); k++) {
-      const Ptr<Node> other = node->passList_[k];
+      const Ref<Node> other = node->passList_[k];
       for (int j = other->passList_.Size() - 1; j >= 0; j--) {
-        if (other->passList_[j] == Ptr<Node>(node.get())) other->passList_.RemoveElementAt(j);
+        if (other->passList_[j] == node) other->passList_.RemoveElementAt(j);
       }
     }
     node->passList_.Clear();

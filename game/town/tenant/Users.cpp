@@ -12,7 +12,7 @@ void Tenant::Set_usePosList() {
     const Array<Array<int>> offsets = row->use_offPos_[column];
     if (!offsets || offsets.Length() == 0) continue;
     for (int entry = 0; entry < USEPOS_MAX && entry < offsets.Length(); entry++) {
-      Camera::ConvertScreenToGlobal(offsets[entry][0], offsets[entry][1],
+      Camera::ConvertScreenToGlobal(Camera::Int2{offsets[entry][0], offsets[entry][1]},
                                     useGPosAry_[column][entry]);
     }
   }

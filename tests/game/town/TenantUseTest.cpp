@@ -58,7 +58,7 @@ class TenantUseTest : public test::DataTest {
       hub.popupData_[id] = row;
     }
     hub.save_ = AppData::NewGameRecord();
-    Map::MAPCHIP_SPOS = Array<Array<Array<int>>>{Array<Array<int>>{Array<int>{100, 200}}};
+    Map::MAPCHIP_SPOS = Array<Array<Map::Int2>>{Array<Map::Int2>{Map::Int2{100, 200}}};
     UserData::GetInstance()->tenantList_.Clear();
   }
   ~TenantUseTest() override {
