@@ -1,7 +1,9 @@
 // The facility's own route nodes, its decorations and the persons it sends away when removed.
 #include "game/characters/Character2.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
+#include "game/shell/AppData.h"
 #include "game/town/Camera.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Node.h"
@@ -160,6 +162,32 @@ void Tenant::Set_optionDraw_afterBuild() {
   }
 }
 
+void Tenant::Regist_cookInfo(int dataId) {
+  if (dataId == -1) return;
+  // The first free plate of the three takes the dish; a fourth dish waits without one.
+  int plate = -1;
+  for (int position = 0; position < 3 && position < optionDrawList_.Size() && plate == -1;
+       position++) {
+    if (optionDrawList_[position][OPTIONDRAW_IDX_ISDRAW] == 0) plate = position;
+  }
+  if (plate != -1) {
+    const Array<int> icon = main::AppData::GetInstance()->itemData_[dataId]->Get_iconParam();
+    const Array<int> record = optionDrawList_[plate];
+    record[OPTIONDRAW_IDX_ISDRAW] = 1;
+    record[OPTIONDRAW_IDX_IMG] = icon[0];
+    record[OPTIONDRAW_IDX_SEB] = icon[1];
+    record[OPTIONDRAW_IDX_SEBF] = icon[2];
+  }
+  cookInfoList_.Add(Array<int>{dataId, -1, plate});
+}
+
+bool Tenant::Is_exsitCharaCook(int charaObjId) const {
+  for (int i = 0; i < cookInfoList_.Size(); i++) {
+    if (cookInfoList_[i][COOKINFO_IDX_CHARAOBJID] == charaObjId) return true;
+  }
+  return false;
+}
+
 void Tenant::Dispose() {
   // Going home takes the person out of these lists, so each round reads the list again.
   for (int i = tenantUserList_.Size() - 1; i >= 0;
@@ -170,6 +198,30 @@ void Tenant::Dispose() {
        i = std::min(i - 1, orderPlayerList_.Size() - 1)) {
     orderPlayerList_[i]->GoHome();
   }
+}
+
+Ptr<Mapchip> Tenant::Get_nearMapchip(FixedArray<int, 2> address) const {
+  Ptr<Mapchip> nearest;
+  int best = 0;
+  for (const Ptr<Mapchip>& tile : mapchips_) {
+    const int distance =
+        std::abs(tile->address_[0] - address[0]) + std::abs(tile->address_[1] - address[1]);
+    if (!nearest || distance < best) {
+      nearest = tile;
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
+const FixedArray<int, 2>& Tenant::Get_rightBtmAddress() {
+  static FixedArray<int, 2> corner;
+  corner = baseAddress_;
+  for (const Ptr<Mapchip>& tile : mapchips_) {
+    corner[0] = std::max(corner[0], tile->address_[0]);
+    corner[1] = std::min(corner[1], tile->address_[1]);
+  }
+  return corner;
 }
 
 }  // namespace quilmar::game

@@ -1,5 +1,6 @@
 // The facility's parameters at its level, its stock, level, record and small counters.
 #include "game/data/items/ItemData.h"
+#include "game/data/promotion/SpecialConnerData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
@@ -137,6 +138,66 @@ int Tenant::Get_guestSelectValue(bool isSameRate, int practicePolicy) const {
   if (isSameRate || practicePolicy < 1 || practicePolicy > 4) return 1;
   const int row = practicePolicy <= 2 ? 0 : practicePolicy - 2;
   return TenantData::WTYPE2_PRACTICEPOLICY_RATE[row][Get_tenantData()->wType2_];
+}
+
+void Tenant::Set_tableItemData(int itemDataId, int charaNum) {
+  paramI_[PARAMI_TABLE_ITEMDATAID] = itemDataId;
+  paramI_[PARAMI_TABLE_CHARANUM] = charaNum;
+}
+
+Ptr<data::ItemData> Tenant::Get_tableItemData() const {
+  const int id = paramI_[PARAMI_TABLE_ITEMDATAID];
+  if (id == -1) return nullptr;
+  return main::AppData::GetInstance()->itemData_[id];
+}
+
+namespace {
+
+// The membership word and bit of a special corner; an id outside the five words has none.
+bool CornerBit(int id, int& word, int& bit) {
+  if (id < 0 ||
+      id >= 32 * (Tenant::PARAMI_SPECIALCONNER_FLAG04 - Tenant::PARAMI_SPECIALCONNER_FLAG00 + 1)) {
+    return false;
+  }
+  word = Tenant::PARAMI_SPECIALCONNER_FLAG00 + id / 32;
+  bit = 1 << (id % 32);
+  return true;
+}
+
+}  // namespace
+
+void Tenant::Regist_specialConnerData(const data::SpecialConnerData& specialConnerData) {
+  int word = 0;
+  int bit = 0;
+  if (CornerBit(specialConnerData.id_, word, bit)) paramI_[word] |= bit;
+}
+
+bool Tenant::Is_specialConnerData(const data::SpecialConnerData& specialConnerData) const {
+  int word = 0;
+  int bit = 0;
+  return CornerBit(specialConnerData.id_, word, bit) && (paramI_[word] & bit) != 0;
+}
+
+void Tenant::Clear_specialConnerData() {
+  work_specialConnerTenantList_ = Vector<Ref<Tenant>>();
+  for (int w = PARAMI_SPECIALCONNER_FLAG00; w <= PARAMI_SPECIALCONNER_FLAG04; w++) paramI_[w] = 0;
+}
+
+void Tenant::Clear_specialConnerData_objectArea() {
+  work_specialConnerObjList_ = Vector<Ref<Mapchip>>();
+  for (int w = PARAMI_SPECIALCONNER_FLAG00; w <= PARAMI_SPECIALCONNER_FLAG04; w++) paramI_[w] = 0;
+}
+
+int Tenant::Get_recoverRate() const {
+  const float rate = GameUtil::RateConvert(
+      static_cast<float>(Get_paramEva(TenantData::TENANTPARAM_ENVIRONMENT, true)), 0.0f, 1000.0f,
+      1.0f, 2.0f, true);
+  return ToInt(static_cast<float>(Get_tenantData()->recoverRate_) * rate);
+}
+
+void Tenant::Change_tenantUseState(int nextState) {
+  paramI_[PARAMI_TENANTUSE_STATE] = nextState;
+  paramI_[PARAMI_TENANTUSE_STATECNT] = 0;
 }
 
 }  // namespace quilmar::game

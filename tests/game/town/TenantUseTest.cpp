@@ -40,6 +40,8 @@ constexpr int ROW_TRAINING = 0;
 constexpr int ROW_NO_POINTS = 1;
 // A map object that takes three frames to build.
 constexpr int ROW_MAPOBJ = 2;
+// A shop: price 100, environment 37, stock 200, upkeep 9.
+constexpr int ROW_SHOP = 3;
 
 class TenantUseTest : public test::DataTest {
  protected:
@@ -48,6 +50,16 @@ class TenantUseTest : public test::DataTest {
         Facility({{0, "0"}, {10, "1"}, {47, "0"}, {48, "40"}}),
         Facility({{0, "1"}, {10, "0"}, {47, "0"}, {48, "40"}, {51, "-1"}}),
         Facility({{0, "2"}, {7, "2"}, {16, "3"}}),
+        Facility({{0, "3"},
+                  {17, "100"},
+                  {18, "100"},
+                  {19, "37"},
+                  {20, "37"},
+                  {21, "200"},
+                  {22, "200"},
+                  {23, "9"},
+                  {24, "9"},
+                  {50, "1"}}),
     });
     hub.itemData_ = Array<Ref<ItemData>>{MakeRef<ItemData>()};
     hub.popupData_ = Array<Ref<PopupData>>(11);
@@ -207,6 +219,30 @@ TEST_F(TenantUseTest, ABalloonKindIsQueuedOnceAndLeavesAtItsEndTime) {
   tenant->Update_fukidashi();
   ASSERT_EQ(tenant->tenantFukidashi_.Size(), 1);
   EXPECT_EQ(tenant->tenantFukidashi_[0][1], 0);
+}
+
+TEST_F(TenantUseTest, TheEnvironmentRaisesPriceInWholeTensAndStockByItself) {
+  struct Case {
+    int bonus, environment, price, stock;
+  };
+  // Environment 37 adds 30 to the price and 37 to the stock; -15 takes 10 and 15 away.
+  const Case cases[] = {{0, 37, 130, 237}, {-52, -15, 90, 185}, {3, 40, 140, 240}};
+  for (const Case& c : cases) {
+    const Ref<Tenant> shop = Placed(ROW_SHOP);
+    shop->bonusValue_[1] = c.bonus;
+    EXPECT_EQ(shop->Get_param(TenantData::TENANTPARAM_ENVIRONMENT, true), c.environment);
+    EXPECT_EQ(shop->Get_param(TenantData::TENANTPARAM_PRICE, true), c.price) << c.bonus;
+    EXPECT_EQ(shop->Get_param(TenantData::TENANTPARAM_STOCK, true), c.stock) << c.bonus;
+    EXPECT_EQ(shop->Get_param(TenantData::TENANTPARAM_UPKEEP, true), 9);
+    EXPECT_EQ(shop->Get_param(TenantData::TENANTPARAM_PRICE, false), 100);
+  }
+  const Ref<Tenant> shop = Placed(ROW_SHOP);
+  shop->Add_stock(500);
+  EXPECT_EQ(shop->Get_stockNum(), 237);
+  shop->Add_stock(-1000);
+  EXPECT_EQ(shop->Get_stockNum(), 0);
+  shop->Set_stock(1);
+  EXPECT_EQ(shop->Get_stockRate(), 0);
 }
 
 }  // namespace
