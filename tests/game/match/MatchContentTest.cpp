@@ -304,6 +304,19 @@ TEST_P(MatchContentTest, TheCommentaryAndTheSeatsLoad) {
       for (int i = 0; i < shown.Length(); i++) EXPECT_LT(shown[i], 0x3000) << text.Utf8();
     }
   }
+  // The moves name lines of the same table.
+  LoadMoves();
+  int spoken = 0;
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    for (const auto* lines :
+         {&move->commentaryAnime_comment_dataId_, &move->commentaryHit_comment_dataId_}) {
+      spoken += lines->Length();
+      for (const int line : *lines) {
+        EXPECT_TRUE(line >= 0 && line < hub.commentaryCommentData_.Length()) << move->tag_.Utf8();
+      }
+    }
+  }
+  EXPECT_GT(spoken, 0);
   EXPECT_EQ(MatchGuestPosData::matchGuestPosDataList.Size(), hub.matchGuestPosData_.Length());
   bool sides[2] = {}, watchers = false, leader = false;
   for (const Ref<MatchGuestPosData>& block : hub.matchGuestPosData_) {
