@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/storage/records/Property.h"
+#include "game/characters/Character2.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/story/PopupData.h"
 #include "game/data/town/TenantData.h"
 #include "game/state/UserData.h"
+#include "game/town/Group.h"
 #include "game/town/Map.h"
+#include "game/town/Node.h"
 #include "game/town/Tenant.h"
 #include "tests/game/data/DataTestSupport.h"
 
@@ -14,7 +17,10 @@ namespace {
 using quilmar::data::ItemData;
 using quilmar::data::PopupData;
 using quilmar::data::TenantData;
+using quilmar::game::Character2;
+using quilmar::game::Group;
 using quilmar::game::Map;
+using quilmar::game::Node;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
@@ -243,6 +249,36 @@ TEST_F(TenantUseTest, TheEnvironmentRaisesPriceInWholeTensAndStockByItself) {
   EXPECT_EQ(shop->Get_stockNum(), 0);
   shop->Set_stock(1);
   EXPECT_EQ(shop->Get_stockRate(), 0);
+}
+
+TEST_F(TenantUseTest, EnteringPutsThePartyIntoUseAndAPersonAloneToo) {
+  const Ref<Tenant> tenant = Placed(ROW_TRAINING);
+  for (const auto& [x, z] : {std::pair{0.0f, 0.0f}, {100.0f, 0.0f}, {100.0f, 100.0f}}) {
+    const Ref<Node> node = MakeRef<Node>();
+    node->pos_ = Node::Vector3D(x, 0, z);
+    tenant->nodeList_.Add(node);
+  }
+  // A person whose party was lost walks alone.
+  const Ref<Character2> alone = MakeRef<Character2>();
+  alone->pos_ = Character2::Vector3D(90, 0, 20);
+  EXPECT_TRUE(tenant->Set_tenantIn(alone));
+  EXPECT_EQ(alone->paramI_[Character2::PARAMI_STATE], Character2::STATE_TENANT_USE);
+  EXPECT_EQ(alone->paramI_[Character2::PARAMI_TENANTUSE_NODEINDEX], 1);
+
+  const Ref<Character2> leader = MakeRef<Character2>();
+  const Ref<Character2> member = MakeRef<Character2>();
+  const Ref<Group> party = MakeRef<Group>();
+  party->memberList_.Add(leader);
+  party->memberList_.Add(member);
+  leader->group_ = party;
+  leader->pos_ = Character2::Vector3D(50, 0, 300);
+  tenant->Set_tenantIn(leader);
+  EXPECT_EQ(member->paramI_[Character2::PARAMI_STATE], Character2::STATE_TENANT_USE);
+  EXPECT_EQ(leader->paramI_[Character2::PARAMI_TENANTUSE_NODEINDEX], 2);
+  ASSERT_EQ(tenant->tenantUserList_.Size(), 2);
+  EXPECT_EQ(tenant->tenantUserList_[1], leader);
+  tenant->Remove_tenantUseChara(alone);
+  EXPECT_EQ(tenant->tenantUserList_.Size(), 1);
 }
 
 }  // namespace
