@@ -3,6 +3,8 @@
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
+#include "game/town/Map.h"
+#include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
 
 namespace quilmar::game {
@@ -44,6 +46,32 @@ void Tenant::Update_fukidashi() {
   if (first[FUKIDASHI_COUNT] >= TF_END_TIME[first[FUKIDASHI_KIND]]) {
     tenantFukidashi_.RemoveElementAt(0);
   }
+}
+
+void Tenant::Update_optionDraw() {
+  const int n = optionDrawList_.Size();
+  if (n == 0) return;
+  // A facility on a lit tile takes the street light's alpha, any other the daylight's.
+  const bool lit =
+      mapchips_.Length() > 0 && mapchips_[0]->paramI_[Mapchip::PARAMI_LIGHTALPHAID] != 0;
+  const int alpha = UserData::GetInstance()->Get_timeDayLightAlpha(lit ? 1 : 0);
+  for (int id = 0; id < n; id++) Proc_updateOptionDraw(id, OPTIONDRAW_IDX_ALPHA, alpha);
+}
+
+const FixedArray<int, 2>& Tenant::Get_centerSpos() {
+  static FixedArray<int, 2> center;
+  center = {0, 0};
+  const int count = mapchips_.Length();
+  if (count == 0) return center;
+  int sx = 0;
+  int sy = 0;
+  for (const Ptr<Mapchip>& tile : mapchips_) {
+    const FixedArray<int, 2> spos = Map::MAPCHIP_SPOS[tile->address_[1]][tile->address_[0]];
+    sx += spos[0];
+    sy += spos[1];
+  }
+  center = {sx / count + 30, sy / count - 15};
+  return center;
 }
 
 void Tenant::Update_getBonus_eff() {
