@@ -19,6 +19,8 @@ class CharacterData;
 
 namespace quilmar::game {
 
+class Node;
+
 // A person in the town or the ring.
 class Character2 {
  public:
@@ -64,9 +66,13 @@ class Character2 {
   static constexpr int PARAMI_JUMP_ROTATE_V = 138;
   static constexpr int PARAMI_JUMP_TIME = 140;
   static constexpr int PARAMI_JUMP_ROTATE_END = 141;
+  static constexpr int PARAMI_NODE_ROUTEINDEX = 176;
   static constexpr int PARAMI_MAX = 218;
   // The integer state, indexed by the PARAMI_ slots.
   Array<int> paramI_{Array<int>(PARAMI_MAX)};
+
+  // The route over route nodes that the person walks (facility inside, practice ring, match ring).
+  Vector<Ref<Node>> nodeList_;
 
   // Position (x, z in map units, y the height) and velocity per update.
   Vector3D pos_;
