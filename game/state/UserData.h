@@ -37,6 +37,9 @@ class UserData {
   void Deserialize_final();
 
   int Get_extendIndex();
+  void Set_sideLiine_courseObjId(int /*objId*/, bool /*redraw*/) {
+    NotBuilt("UserData::Set_sideLiine_courseObjId");
+  }
   // The town's extension tiles need nothing after a map load.
   void Proc_updateExtendMapchip() {}
   String Get_userOrganizationName(int index, int kind);
@@ -88,6 +91,8 @@ class UserData {
 
   // ---- What the master-data rows read and call
 
+  static constexpr int PARAMI_SIDELINE_COURSEOBJID = 23;
+  static constexpr int PARAMI_SIDELINE_TENANTOBJID = 24;
   static constexpr int PARAMI_MAX = 278;
   static constexpr int PARAMI_EVENTFLAG = 1;
   static constexpr int PARAMI_ACTBUILD_NUM = 3;

@@ -54,6 +54,10 @@ class Tenant : public Shareable {
   int Get_rotate() const { return paramI_[PARAMI_ROTATE]; }
   void Set_rotate(int rotate) { paramI_[PARAMI_ROTATE] = rotate; }
   // The facility of the game state's list with that object id, or none.
+  // Outlines the facility at the tile as selected.
+  static void Check_selectSideLine(const FixedArray<int, 2>& /*address*/, bool /*force*/) {
+    NotBuilt("Tenant::Check_selectSideLine");
+  }
   static Ref<Tenant> Get_tenant_fromObjId(int /*objId*/) {
     NotBuilt("Tenant::Get_tenant_fromObjId");
     return nullptr;
