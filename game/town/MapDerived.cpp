@@ -79,7 +79,7 @@ void Map::Proc_updateMapchip(const String& fromStr, bool eff) {
   const Ptr<UserData> udat = UserData::GetInstance();
   udat->Set_sideLiine_courseObjId(-1, true);
   udat->paramI_[UserData::PARAMI_SIDELINE_TENANTOBJID] = -1;
-  Tenant::Check_selectSideLine(Camera::camera_address, false);
+  Tenant::Check_selectSideLine(Camera::camera_address[0], Camera::camera_address[1], false);
   Set_bridgeAddInfo();
   Proc_setExtendArea();
   form::GameForm::Set_allDraw(2);
