@@ -39,6 +39,9 @@ class UserData {
   int Get_extendIndex();
   // The town's extension tiles need nothing after a map load.
   void Proc_updateExtendMapchip() {}
+  void Set_sideLiine_courseObjId(int /*objId*/, bool /*redraw*/) {
+    NotBuilt("UserData::Set_sideLiine_courseObjId");
+  }
   String Get_userOrganizationName(int index, int kind);
   void RecordAddMoney(int64_t add, int recordId);
   void RecordSubMoney(int64_t sub, int recordId);
@@ -104,6 +107,8 @@ class UserData {
   // ---- What the master-data rows read and call
 
   static constexpr int PARAMI_TENANT_BOUNSITEM_GETNUM = 219;
+  static constexpr int PARAMI_SIDELINE_COURSEOBJID = 23;
+  static constexpr int PARAMI_SIDELINE_TENANTOBJID = 24;
   static constexpr int PARAMI_MAX = 278;
   static constexpr int PARAMI_EVENTFLAG = 1;
   static constexpr int PARAMI_ACTBUILD_NUM = 3;
