@@ -26,6 +26,16 @@ class GameForm final : public MyFormBase {
   GameForm();
   String GetTypeName() const override { return "Game"; }
 
+  static constexpr int TIMEJUDGE_OPENING_HOURS = 0;
+  static constexpr int TIMEJUDGE_CHARA_SLEEP = 1;
+  static constexpr int TIMEJUDGE_SELECTABLE_PLAY = 5;
+  static constexpr int TIMEJUDGE_PLAYABLE = 7;
+  static constexpr int TIMEJUDGE_COOK_GETUP = 12;
+  // Whether the town clock's minute of the day satisfies the rule.
+  static bool Is_timeJudge(int /*rule*/) {
+    NotBuilt("GameForm::Is_timeJudge");
+    return false;
+  }
   // Renders the town's static layer again for that many frames.
   static void Set_allDraw(int /*frames*/) { NotBuilt("GameForm::Set_allDraw"); }
   void SetScale(int percent);

@@ -10,10 +10,13 @@ class MapchipData;
 
 namespace quilmar::game {
 
+class Node;
 class Tenant;
 
 class Mapchip {
  public:
+  static constexpr int PARAMI_GUEST_FREEWALK_VALUE = 8;
+  static constexpr int PARAMI_MAX = 9;
   static constexpr int DATALAYER_RINGOBJ = 0;
   static constexpr int DATALAYER_OBJ2 = 1;
   static constexpr int DATALAYER_OBJ = 2;
@@ -49,6 +52,9 @@ class Mapchip {
 
   // The facility on the tile, or none; cut when it is removed.
   Ref<Tenant> tenant_;
+  Array<int> paramI_{Array<int>(PARAMI_MAX)};
+  // The nine route nodes; index = node id.
+  Array<Ref<Node>> routeNodeAry_;
   // The cell's address {x, y}.
   Array<int> address_{Array<int>(2)};
 };

@@ -15,12 +15,16 @@ class TenantData;
 
 namespace quilmar::game {
 
+class BattleThread;
+class Character2;
 class Mapchip;
+class Node;
 
 class Tenant : public Shareable {
  public:
   static constexpr int STATE_BUILD = 0;
   static constexpr int STATE_NORMAL = 1;
+  static constexpr int PARAMI_WAITPLACE_RESERVE_CHARAID2 = 4;
   static constexpr int PARAMI_ROTATE = 28;
   static constexpr int PARAMI_LV = 31;
   static constexpr int PARAMI_TENANTUSERNUM = 33;
@@ -103,6 +107,29 @@ class Tenant : public Shareable {
   FixedArray<FixedArray<int, 4>, 2> bonusI_{};
   FixedArray<int, 4> old_bonusValue_{};
   bool flg_bonus_ = false;
+  // Takes the person out (kind 1: with a walk away) or in.
+  static void Set_tenantOut(Ref<Tenant> /*tenant*/, Ref<Character2> /*chara*/, int /*kind*/,
+                            int /*value*/) {
+    NotBuilt("Tenant::Set_tenantOut");
+  }
+  static void Set_tenantIn(Ref<Tenant> /*tenant*/, Ref<Character2> /*chara*/) {
+    NotBuilt("Tenant::Set_tenantIn");
+  }
+  void Regist_waitPlace_talkPrepareOk(Ref<Character2> /*chara*/) {
+    NotBuilt("Tenant::Regist_waitPlace_talkPrepareOk");
+  }
+  void Init_waitPlace() { NotBuilt("Tenant::Init_waitPlace"); }
+  bool Is_stock0() const {
+    NotBuilt("Tenant::Is_stock0");
+    return false;
+  }
+  // The persons using the facility now, and those queuing to order.
+  Vector<Ref<Character2>> tenantUserList_;
+  Vector<Ref<Character2>> orderPlayerList_;
+  // The battle flow of a practice ring, or none.
+  Ref<BattleThread> battleThread_;
+  // The facility's use nodes.
+  Vector<Ref<Node>> nodeList_;
 };
 
 }  // namespace quilmar::game

@@ -5,6 +5,7 @@
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
