@@ -37,6 +37,8 @@ class UserData {
   void Deserialize_final();
 
   int Get_extendIndex();
+  // The town's extension tiles need nothing after a map load.
+  void Proc_updateExtendMapchip() {}
   String Get_userOrganizationName(int index, int kind);
   void RecordAddMoney(int64_t add, int recordId);
   void RecordSubMoney(int64_t sub, int recordId);

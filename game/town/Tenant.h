@@ -106,6 +106,8 @@ class Tenant : public Shareable {
   Array<Ptr<Mapchip>> mapchips_{};
   FixedArray<FixedArray<int, 4>, 2> bonusI_{};
   FixedArray<int, 4> old_bonusValue_{};
+  // The nodes of its use positions, ids 9 and up, standing at its base tile.
+  Vector<Ref<Node>> nodeList_;
   bool flg_bonus_ = false;
   // Takes the person out (kind 1: with a walk away) or in.
   static void Set_tenantOut(Ref<Tenant> /*tenant*/, Ref<Character2> /*chara*/, int /*kind*/,
@@ -128,8 +130,6 @@ class Tenant : public Shareable {
   Vector<Ref<Character2>> orderPlayerList_;
   // The battle flow of a practice ring, or none.
   Ref<BattleThread> battleThread_;
-  // The facility's use nodes.
-  Vector<Ref<Node>> nodeList_;
 };
 
 }  // namespace quilmar::game
