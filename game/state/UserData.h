@@ -79,6 +79,8 @@ class UserData {
     NotBuilt("UserData::Is_existNoUserTable");
     return false;
   }
+  // Rebuilds the per-role lists of the promotion's persons after a role change.
+  void Count_roleChara() { NotBuilt("UserData::Count_roleChara"); }
   bool Check_gameFlag(int bits) {
     (void)bits;
     NotBuilt("UserData::Check_gameFlag");

@@ -120,6 +120,10 @@ class Tenant : public Shareable {
   void Regist_waitPlace_talkPrepareOk(Ref<Character2> /*chara*/) {
     NotBuilt("Tenant::Regist_waitPlace_talkPrepareOk");
   }
+  // Takes the person off the facility's users.
+  void Remove_tenantUseChara(Ref<Character2> /*chara*/) {
+    NotBuilt("Tenant::Remove_tenantUseChara");
+  }
   void Init_waitPlace() { NotBuilt("Tenant::Init_waitPlace"); }
   bool Is_stock0() const {
     NotBuilt("Tenant::Is_stock0");

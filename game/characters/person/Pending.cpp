@@ -23,12 +23,6 @@ Ref<Character2> Character2::Get_charaObj(int /*objType*/, int /*objId*/) {
   return nullptr;
 }
 
-bool Character2::Proc_move_practice(const Character2::Vector3D& /*goalPos*/, int /*speedEva*/,
-                                    bool /*isStopGoal*/) {
-  NotBuilt("Character2::Proc_move_practice");
-  return false;
-}
-
 void Character2::Start_anime(int /*actionDataId*/, int /*actionCharaIndex*/) {
   NotBuilt("Character2::Start_anime");
 }
@@ -43,44 +37,11 @@ bool Character2::Set_goTenant(int /*goType*/) {
   return false;
 }
 
-bool Character2::Is_useRouteChache(int /*goType*/) const {
-  NotBuilt("Character2::Is_useRouteChache");
-  return false;
-}
-
 void Character2::Set_charaUseTenant(Ptr<Mapchip> /*mapchip*/, int /*index*/) {
   NotBuilt("Character2::Set_charaUseTenant");
 }
 
-Array<int>& Character2::Get_useTenantAry(int index) {
-  NotBuilt("Character2::Get_useTenantAry");
-  return useTenantInfo_[index];
-}
-
-int Character2::Get_useTenantParam(int /*index*/, int /*entry*/) const {
-  NotBuilt("Character2::Get_useTenantParam");
-  return 0;
-}
-
 void Character2::Set_moveToInMap() { NotBuilt("Character2::Set_moveToInMap"); }
-
-void Character2::Proc_arrive(Ref<Tenant> /*tenant*/, bool /*flag*/) {
-  NotBuilt("Character2::Proc_arrive");
-}
-
-void Character2::Add_goTenantList(Ref<Tenant> /*tenant*/) {
-  NotBuilt("Character2::Add_goTenantList");
-}
-
-bool Character2::Proc_arriveAfter(Ref<Tenant> /*tenant*/) {
-  NotBuilt("Character2::Proc_arriveAfter");
-  return false;
-}
-
-bool Character2::Proc_arriveAfter(Ref<Tenant> /*tenant*/, int /*methodParam*/) {
-  NotBuilt("Character2::Proc_arriveAfter");
-  return false;
-}
 
 void Character2::GoHome() { NotBuilt("Character2::GoHome"); }
 
@@ -88,73 +49,6 @@ bool Character2::Proc_finishTenantUse() {
   NotBuilt("Character2::Proc_finishTenantUse");
   return false;
 }
-
-void Character2::Set_deleteFlag() { NotBuilt("Character2::Set_deleteFlag"); }
-
-void Character2::Change_role(int /*role*/) { NotBuilt("Character2::Change_role"); }
-
-void Character2::Change_roleStep(int /*step*/) { NotBuilt("Character2::Change_roleStep"); }
-
-void Character2::Change_baseRole() { NotBuilt("Character2::Change_baseRole"); }
-
-bool Character2::Is_moveGoal(const Character2::Vector3D& /*pos*/,
-                             const Character2::Vector3D& /*goal*/, bool /*isCart*/) {
-  NotBuilt("Character2::Is_moveGoal");
-  return false;
-}
-
-int Character2::Get_routeMoveInDirect() const {
-  NotBuilt("Character2::Get_routeMoveInDirect");
-  return 0;
-}
-
-bool Character2::Is_inPractice() const {
-  NotBuilt("Character2::Is_inPractice");
-  return false;
-}
-
-int Character2::Get_animeIndex(int /*sebId*/, int /*cnt*/) {
-  NotBuilt("Character2::Get_animeIndex");
-  return 0;
-}
-
-int Character2::Get_animeIndex_wrestling(int /*sebId*/, int /*cnt*/) {
-  NotBuilt("Character2::Get_animeIndex_wrestling");
-  return 0;
-}
-
-int Character2::GetWeaponAnimeIndex(int /*sebId*/) {
-  NotBuilt("Character2::GetWeaponAnimeIndex");
-  return 0;
-}
-
-int Character2::GetAddressDis(const FixedArray<int, 2>& /*a*/, const FixedArray<int, 2>& /*b*/) {
-  NotBuilt("Character2::GetAddressDis");
-  return 0;
-}
-
-int Character2::GetAddressDis(int /*ax*/, int /*ay*/, int /*bx*/, int /*by*/) {
-  NotBuilt("Character2::GetAddressDis");
-  return 0;
-}
-
-float Character2::GetDis(const Character2& /*a*/, const Character2& /*b*/) {
-  NotBuilt("Character2::GetDis");
-  return 0;
-}
-
-int Character2::GetDirect(const Character2& /*from*/, const Character2& /*to*/) {
-  NotBuilt("Character2::GetDirect");
-  return 0;
-}
-
-int Character2::GetDirect(const FixedArray<int, 2>& /*fromSpos*/,
-                          const FixedArray<int, 2>& /*toSpos*/) {
-  NotBuilt("Character2::GetDirect");
-  return 0;
-}
-
-void Character2::SetRouteEndCompact(int /*speedId*/) { NotBuilt("Character2::SetRouteEndCompact"); }
 
 Ptr<Mapchip> Character2::Decide_nextMapchip(int /*goType*/) {
   NotBuilt("Character2::Decide_nextMapchip");
