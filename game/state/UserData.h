@@ -112,6 +112,7 @@ class UserData {
 
   // ---- What the master-data rows read and call
 
+  static constexpr int PARAMI_TENANT_BOUNSITEM_GETNUM = 219;
   static constexpr int PARAMI_MAX = 278;
   static constexpr int PARAMI_EVENTFLAG = 1;
   static constexpr int PARAMI_ACTBUILD_NUM = 3;

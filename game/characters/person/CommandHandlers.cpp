@@ -129,7 +129,7 @@ bool Character2::RunCommandOf(Command& command) {
       return true;
     case SCR_WAITPLACE_TALKPREPARE_OK: {
       const Ref<Tenant> tenant = Get_slotTenant();
-      if (tenant) tenant->Regist_waitPlace_talkPrepareOk(Self());
+      if (tenant) tenant->Regist_waitPlace_talkPrepareOk(Get_objId());
       return true;
     }
     case SCR_WAITPLACE_TALKPREPARE_WAIT: {
@@ -370,7 +370,7 @@ bool Character2::ProcScript_tenant_order(Command& command) {
         tasks >= udat.clerkTaskList_cook_.Size()) {
       return Proc_tenantOrder_cook(tenant);
     }
-    Tenant::Set_tenantOut(tenant, Self(), 0, 0);
+    tenant->Set_tenantOut(Self(), false, false);
     Change_role(ROLEID_COOK);
     Change_roleStep(0);
     ClearScript();
@@ -390,7 +390,7 @@ bool Character2::ProcScript_tenant_order(Command& command) {
   if (row != data::TenantData::data_table && !room) {
     const int draw = GameUtil::Random(100);
     if (draw > 29) {
-      Tenant::Set_tenantOut(tenant, Self(), 1, 0);
+      tenant->Set_tenantOut(Self(), true, false);
     } else {
       GoHome();
     }
@@ -417,15 +417,15 @@ bool Character2::ProcScript_tenant_order(Command& command) {
   }
   if (index == 0 && users.IsEmpty()) {
     orders.RemoveElementAt(0);
-    Tenant::Set_tenantIn(tenant, Self());
+    tenant->Set_tenantIn(Self());
     return true;
   }
   if (index == 0 && !row->Is_data_practiceRing() && Mod(command[1], 20) == 0) {
     bool using_ = false;
     for (int i = 0; i < users.Size(); i++) using_ = using_ || Is_equalObj(users[i]);
-    if (using_) Tenant::Set_tenantOut(tenant, Self(), 1, 0);
+    if (using_) tenant->Set_tenantOut(Self(), true, false);
     if (row == data::TenantData::data_table && udat.Is_existNoUserTable()) {
-      Tenant::Set_tenantOut(tenant, Self(), 1, 0);
+      tenant->Set_tenantOut(Self(), true, false);
       return false;
     }
   }
