@@ -3,26 +3,6 @@
 
 namespace quilmar::game {
 
-Ref<Character2> Character2::Generate_chara(int /*objType*/, int /*dataId*/, int /*teamId*/) {
-  NotBuilt("Character2::Generate_chara");
-  return nullptr;
-}
-
-int Character2::Get_guestObjId(int /*objType*/) {
-  NotBuilt("Character2::Get_guestObjId");
-  return 0;
-}
-
-int Character2::Get_vehicleObjId() {
-  NotBuilt("Character2::Get_vehicleObjId");
-  return 0;
-}
-
-Ref<Character2> Character2::Get_charaObj(int /*objType*/, int /*objId*/) {
-  NotBuilt("Character2::Get_charaObj");
-  return nullptr;
-}
-
 void Character2::Start_anime(int /*actionDataId*/, int /*actionCharaIndex*/) {
   NotBuilt("Character2::Start_anime");
 }
