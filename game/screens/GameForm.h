@@ -26,6 +26,17 @@ class GameForm final : public MyFormBase {
   GameForm();
   String GetTypeName() const override { return "Game"; }
 
+  static constexpr int TIMEJUDGE_OPENING_HOURS = 0;
+  static constexpr int TIMEJUDGE_CHARA_SLEEP = 1;
+  static constexpr int TIMEJUDGE_SELECTABLE_PLAY = 5;
+  static constexpr int TIMEJUDGE_PLAYABLE = 7;
+  static constexpr int TIMEJUDGE_COOK_GETUP = 12;
+  // Whether the town clock's minute of the day satisfies the rule.
+  static bool Is_timeJudge(int /*rule*/) {
+    NotBuilt("GameForm::Is_timeJudge");
+    return false;
+  }
+
   // Renders the town's static layer again now and in each of the next `frames` dynamic renders;
   // the town's render target takes the request when it draws.
   static void Set_allDraw(int frames) {

@@ -75,6 +75,15 @@ class UserData {
     NotBuilt("UserData::GetCollisionData");
     return Array<int>(4);
   }
+  // One entry per meal still to be cooked.
+  Vector<int> clerkTaskList_cook_;
+  // Some table facility has no user.
+  bool Is_existNoUserTable() {
+    NotBuilt("UserData::Is_existNoUserTable");
+    return false;
+  }
+  // Rebuilds the per-role lists of the promotion's persons after a role change.
+  void Count_roleChara() { NotBuilt("UserData::Count_roleChara"); }
   bool Check_gameFlag(int bits) {
     (void)bits;
     NotBuilt("UserData::Check_gameFlag");
@@ -194,6 +203,7 @@ class UserData {
 
   // ---- What the facility, rival, training and world objects call
 
+  static constexpr int PARAMI_TASK_COOKNUM = 229;
   static constexpr int PARAMI_TENANTNUM_COOKTENANT = 198;
   static constexpr int PARAMI_TENANTNUM_COOKTABLE = 199;
   static constexpr int PARAMI_TENANTNUM_TABLE = 200;
