@@ -62,6 +62,21 @@ class UserData {
   void Open_menu(int menuId, bool drawNew, bool drawPopUp);
   void Set_fadeOutImgPattern(int pattern);
   void Off_gameFlag(int bits);
+  static constexpr int GAMEFLAG_CLOSE_WAIT = 256;
+  static constexpr int GAMEFLAG_IS_MATCHFORM = 1024;
+  static constexpr int GAMEFLAG_EXIST_PRACTICERING_RECRUIT = 2048;
+  // The temporary record {x offset, z offset, width, depth} of a collision shape.
+  Array<int> GetCollisionData(int recordIndex, int shapeId) {
+    (void)recordIndex;
+    (void)shapeId;
+    NotBuilt("UserData::GetCollisionData");
+    return Array<int>(4);
+  }
+  bool Check_gameFlag(int bits) {
+    (void)bits;
+    NotBuilt("UserData::Check_gameFlag");
+    return false;
+  }
   // Extending to a step that exists updates the map and starts the town's extension state.
   void Proc_extend(int index);
   void Proc_guestAppearFirstEvent();
