@@ -149,6 +149,9 @@ class IApplication {
   static bool Wait(const WaitMethod& wait, int64_t interval, int64_t timeout);
   bool IsWaiting() const { return isWaiting_; }
   static void Sleep(int ms);
+  // A sleep of about `ms` milliseconds. On the UI thread the queue is served as work arrives, so
+  // a thread that waits for the UI thread never waits for the whole sleep.
+  static void SleepServing(int ms);
   Handler& GetHandler() const { return *handler_; }
   void StartAsyncConnectThread();
 

@@ -7,6 +7,7 @@
 #include "framework/foundation/thread/JSystem.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/services/client/PivraBase.h"
+#include "platform/Clock.h"
 #include "platform/Machine.h"
 
 namespace pivra::morla::ui {
@@ -165,6 +166,22 @@ void IApplication::Sleep(int ms) {
     if (onUiThread && JThread::abort_) return;
     JThread::Sleep(std::clamp<int64_t>(ms - elapsed(), 0, LAYOUT_INTERVAL_MS));
   } while (elapsed() >= 0 && elapsed() < ms);
+}
+
+void IApplication::SleepServing(int ms) {
+  const Ptr<IApplication> server = CheckUiThread() ? instance_ : nullptr;
+  if (!server) return JThread::Sleep(ms);
+  platform::Machine& machine = platform::Machine::Current();
+  platform::Clock& clock = machine.clock();
+  const int64_t due = clock.MonotonicMicros() + int64_t{ms} * 1000;
+  for (int64_t left; (left = due - clock.MonotonicMicros()) > 0;) {
+    if (JThread::abort_) return;
+    if (!clock.Wait(left, [&] { return machine.uiWorkQueued.load(); })) continue;
+    machine.uiWorkQueued = false;
+    server->ExecuteUIMethods();
+    // On a virtual clock this lets time pass even for a worker that never stops asking.
+    JThread::Yield();
+  }
 }
 
 void IApplication::StartAsyncConnectThread() {

@@ -59,10 +59,10 @@ constexpr int WRESTLER_HEIGHT = 54;
 Ptr<AppData> Hub() { return AppData::GetInstance(); }
 
 // Sleeps of the boot give the loader and the pool workers the processor; an interruption only
-// shortens one.
+// shortens one. The loader's image steps wait for the UI thread, so the queue is served meanwhile.
 void Nap(int ms) {
   try {
-    JThread::Sleep(ms);
+    IApplication::SleepServing(ms);
   } catch (const ThreadInterruptedException&) {
   }
 }

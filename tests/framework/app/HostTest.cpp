@@ -87,6 +87,23 @@ TEST_F(HostTest, SleepsBetweenFramesAndWakesForTheUiQueue) {
   EXPECT_LT(Clock::now() - posted, std::chrono::milliseconds(190));
 }
 
+// A screen that sleeps through its update, as the boot does, still serves a worker that waits
+// for the UI thread: each of twenty steps waits far less than one sleep.
+TEST_F(HostTest, ASleepOnTheUiThreadServesTheQueue) {
+  using Clock = std::chrono::steady_clock;
+  std::atomic<int> served = 0;
+  JThread::StartNew([&] {
+    for (int i = 0; i < 20; i++) IApplication::RunOnUiThread([&] { served++; });
+  });
+  const auto began = Clock::now();
+  while (served < 20 && Clock::now() - began < std::chrono::seconds(3)) {
+    IApplication::SleepServing(50);
+  }
+  EXPECT_EQ(served, 20);
+  // One step a sleep would take a whole second.
+  EXPECT_LT(Clock::now() - began, std::chrono::milliseconds(300));
+}
+
 // Without the framework's pack there is no splash picture, so its first frame fails.
 TEST_F(HostTest, ASplashThatFailsToDrawEndsItsPaintAndGivesTheFrameRateBack) {
   using pivra::common::cfg::Config;
