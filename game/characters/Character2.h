@@ -58,6 +58,15 @@ class Character2 {
     NotBuilt("Character2::Draw_charaShadow_insert");
   }
 
+  // The four hit positions and the short happy jump, set up at boot.
+  static inline FixedArray<Vector3D, 4> HIT_POS{};
+  static inline float JUMPGLAD_VY_SHORT = 0;
+  static inline float GRAVITY_JUMPGLAD_SHORT = 0;
+  void Init_param(int /*objType*/, int /*objId*/, int /*charaDataId*/, int /*maskTeamId*/) {
+    NotBuilt("Character2::Init_param");
+  }
+  void Set_objId(int /*objId*/) { NotBuilt("Character2::Set_objId"); }
+
   static constexpr int PARAMI_ANIME_SAVE_AX = 133;
   static constexpr int PARAMI_ANIME_SAVE_AY = 134;
   static constexpr int PARAMI_ANIME_SAVE_ROTATE = 135;

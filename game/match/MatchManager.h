@@ -11,6 +11,8 @@ class MatchManager {
     NotBuilt("MatchManager::GetInstance");
     return nullptr;
   }
+  // Resets the match state for a new game.
+  static void Init() { NotBuilt("MatchManager::Init"); }
 };
 
 }  // namespace quilmar::game

@@ -26,6 +26,8 @@ class GameForm final : public MyFormBase {
   GameForm();
   String GetTypeName() const override { return "Game"; }
 
+  // Sets the town clock to a week's hour 0 (minute index of the game clock).
+  static void Set_initTime(int /*time*/) { NotBuilt("GameForm::Set_initTime"); }
   // Renders the town's static layer again for that many frames.
   static void Set_allDraw(int /*frames*/) { NotBuilt("GameForm::Set_allDraw"); }
   void SetScale(int percent);
