@@ -1,149 +1,668 @@
+// Every person the game shows: the promotion's wrestlers and staff in the town, visiting guests,
+// the wrestlers and the referee of a match, and its audience. One object carries both lives.
+//
+// The sources are split by topic under characters/person/: Core (construction, setters, walking),
+// Record (the save record), Commands (the command queues), ActionStart, Outings (going to
+// facilities, arrival, going home), Destinations, Orders (queues at facilities, following,
+// position repair), Routes, Effects (effects and balloons), Drawing and Parts (layered sprites).
+// The match side (actions, damage, stamina, ropes, referee, audience) joins them as Match*.cpp.
 #pragma once
+
+#include <optional>
 
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
+#include "game/characters/person/PersonConstants.h"
 
 namespace java::io {
 class InputStream;
 class OutputStream;
 }  // namespace java::io
 namespace pivra::morla::ui {
+class Canvas;
 class Graphics;
-}
+}  // namespace pivra::morla::ui
 
+namespace quilmar::main {
+class AppData;
+}
 namespace quilmar::data {
 class ActionData;
 class CharaSebSetData;
 class CharacterData;
+class ItemData;
+struct ComboInfo;
 }  // namespace quilmar::data
 
 namespace quilmar::game {
 
-// A person in the town or the ring.
-class Character2 {
+class ActionInfo;
+class BattleThread;
+class Group;
+class HumanActionRecord;
+class Item;
+class Mapchip;
+class MatchManager;
+class Node;
+class RingObj;
+class SynchroAction;
+class Tenant;
+class UserData;
+
+// One pending damage reaction: the six DAMAGE_SAVEINFO_INTARY_ ints and the hit velocity.
+struct DamageSaveInfo {
+  FixedArray<int, PersonConstants::DAMAGE_SAVEINFO_INTARY_MAX> ints{};
+  pivra::morla::m3d4::util3d::Vector3D v;
+};
+
+// A command of the queues: element 0 the SCR_ code, the rest laid out per code.
+using Command = Array<int>;
+
+class Character2 : public Shareable, public PersonConstants {
  public:
   using Vector3D = pivra::morla::m3d4::util3d::Vector3D;
+  using Graphics = pivra::morla::ui::Graphics;
 
+  // ---- Command codes (element 0 of a command) ----
+  static constexpr int SCR_MOVE_GOALPOS = 0;
+  static constexpr int SCR_MOVE_ADDRESS = 1;
+  static constexpr int SCR_WAIT = 2;
+  static constexpr int SCR_WAIT_SEBSTOP = 3;
+  static constexpr int SCR_CHANGE_STATE = 4;
+  static constexpr int SCR_CHANGE_STATE2 = 5;
+  static constexpr int SCR_CHANGE_SEB = 6;
+  static constexpr int SCR_CHANGE_DIRECT = 7;
+  static constexpr int SCR_FLAG = 8;
+  static constexpr int SCR_FLAG_ON = 9;
+  static constexpr int SCR_FLAG_OFF = 10;
+  static constexpr int SCR_GAMEFLAG_ON = 11;
+  static constexpr int SCR_GAMEFLAG_OFF = 12;
+  static constexpr int SCR_GAMEFLAG_ON2 = 13;
+  static constexpr int SCR_GAMEFLAG_OFF2 = 14;
+  static constexpr int SCR_GAMEFLAG_ON3 = 15;
+  static constexpr int SCR_GAMEFLAG_OFF3 = 16;
+  static constexpr int SCR_GOTENANT = 17;
+  static constexpr int SCR_GOOUTTOWN = 18;
+  static constexpr int SCR_FOLLOW = 19;
+  static constexpr int SCR_FOLLOW_WAIT = 20;
+  static constexpr int SCR_CAHRAFUKIDASHI = 21;
+  static constexpr int SCR_CAHRA_EFTUSE = 22;
+  static constexpr int SCR_GETRANKUPPOINT = 23;
+  static constexpr int SCR_ZORVIK2_TENANTORDER = 24;
+  static constexpr int SCR_SETPOSY = 25;
+  static constexpr int SCR_FINISHTENANTUSE = 26;
+  static constexpr int SCR_RETURN_TOWN = 27;
+  static constexpr int SCR_GETNICOVALUE = 28;
+  static constexpr int SCR_JUMPGLADVY = 29;
+  static constexpr int SCR_WAITPLACE_TALKPREPARE_OK = 30;
+  static constexpr int SCR_WAITPLACE_TALKPREPARE_WAIT = 31;
+  static constexpr int SCR_MODIFYPOS = 32;
+  static constexpr int SCR_GOHOME = 33;
+  static constexpr int SCR_TENANT_ORDER = 34;
+  static constexpr int SCR_TENANT_IN = 35;
+  static constexpr int SCR_TENANT_USE = 36;
+  static constexpr int SCR_CHEER_JUMP = 37;
+  static constexpr int SCR_MEMBER_FOLLOW = 38;
+  static constexpr int SCR_HAVEITEM = 39;
+  static constexpr int SCR_MOVEJUMP = 40;
+  static constexpr int SCR_AIRWAIT = 41;
+  static constexpr int SCR_EFFECT = 42;
+  static constexpr int SCR_EFFECT_SPOS = 43;
+  static constexpr int SCR_STOCK_EXP = 44;
+  static constexpr int SCR_START_ADDEXP = 45;
+  static constexpr int SCR_OFF_DIRECT_LOOKINGAWAY = 46;
+  static constexpr int SCR_MANUAL_RESET = 47;
+  static constexpr int SCR_MANUAL_DISH = 48;
+  static constexpr int SCR_JUMP = 49;
+  static constexpr int SCR_NOROOM_WAIT = 50;
+  static constexpr int SCR_GUEST_FREEWALK = 51;
+  static constexpr int SCR_MATCH_VOLTAGE = 52;
+  static constexpr int SCR_MAX = 53;
+  // Log names of the codes; 53 and 54 are spare.
+  static const FixedArray<const char*, 55> SCR_NAME;
+
+  // ---- Constant tables ----
+  static const FixedArray<const char*, 4> OBJTYPE_NAME;
+  static const FixedArray<const char*, 4> GOTYPE_NAME;
+  static const FixedArray<const char*, 3> ROPEINFO_NAME;
+  static const FixedArray<FixedArray<const char*, 5>, 3> ROLESTEP_NAME;
+  static constexpr FixedArray<int, 2> STAMINAVALUE_MAX{600, 1300};
+  // Visit points by the number of visits of one kind of facility on an outing.
+  static constexpr FixedArray<int, 4> WORK_GOTENANT_ADDPOINT{10, 10, 30, 50};
+  // Percent chance of going home after n facility uses of an outing (n up to 8).
+  static constexpr FixedArray<int, 9> USEPLACE_RETURNARY{0, 20, 30, 40, 50, 60, 70, 80, 80};
+  static constexpr FixedArray<int, 2> NOROOMWAIT_ANIME{120, 220};
+  static constexpr FixedArray<int, 2> CHEERJUMP_ANIME{4, 6};
+  static constexpr FixedArray<int, 9> EFFID_SATISFIED01_ANIME{3, 6, 9, 12, 15, 18, 21, 24, 36};
+  // Per effect id: ED_TYPE, ED_DIS (pixels), ED_TIME, ED_END (advances).
+  static const FixedArray<FixedArray<int, ED_END + 1>, EFF_MAX> EFFECT_DATA;
+
+  // Set at boot by the game state; the long jump's values stay 0.
+  static inline int JUMPGLAD_VY = 0;
+  static inline int GRAVITY_JUMPGLAD = 0;
+  static inline int JUMPGLAD_VY_SHORT = 0;
+  // The four hit positions, set up at boot.
+  static inline FixedArray<Vector3D, 4> HIT_POS{};
+  static inline int GRAVITY_JUMPGLAD_SHORT = 0;
+  // Start speed and deceleration of the rising effects, hundredths of a unit per frame.
+  static inline FixedArray<int, EFF_MAX> effectV0_{};
+  static inline FixedArray<int, EFF_MAX> effectA_{};
+
+  static inline Ptr<main::AppData> apdat_;
+  static inline Ptr<pivra::morla::ui::Canvas> canvas_;
+  static inline Ptr<UserData> udat_;
+  static inline Ptr<MatchManager> matchManager_;
+
+  // ---- Construction and set-up (Core.cpp) ----
+  Character2();
+  ~Character2();
+  void Init();
+  static void Setting();
+  void Init_param(int objType, int objId, int charaDataId, int maskTeamId);
+  void Init_physical();
+  void Init_posture();
+  void Init_stamina();
+  // Drops every link to other objects; the hub calls it when it lets go of its lists at a new
+  // game or a load, which cuts the cycles with parties, facilities and match runners.
+  void Dispose();
+
+  // ---- Factory and lookups ----
+  static Ref<Character2> Generate_chara(int objType, int dataId, int teamId);
+  static int Get_guestObjId(int objType);
+  static int Get_vehicleObjId();
+  static Ref<Character2> Get_charaObj(int objType, int objId);
+
+  // ---- Accessors and flag helpers ----
+  int Get_objId() const { return paramI_[PARAMI_OBJID]; }
+  void Set_objId(int id) { paramI_[PARAMI_OBJID] = id; }
+  int Get_objType() const { return paramI_[PARAMI_OBJTYPE]; }
+  void Set_objType(int type) { paramI_[PARAMI_OBJTYPE] = type; }
+  bool Is_objTypeChara() const { return Get_objType() == OBJTYPE_CHARA; }
+  bool Is_objTypeGuest() const { return Get_objType() == OBJTYPE_GUEST; }
+  bool Is_objTypeMatchChara() const { return Get_objType() == OBJTYPE_MATCHCHARA; }
+  bool Is_objTypeMatchGuest() const { return Get_objType() == OBJTYPE_MATCHGUEST; }
+  bool Is_objTypeReferee() const { return Get_objType() == OBJTYPE_REFEREE; }
+  bool Is_objTypeVehicle() const { return Get_objType() == OBJTYPE_VEHICLE; }
+  int Get_dataId() const { return paramI_[PARAMI_DATAID]; }
+  void Set_characterDataId(int id) { paramI_[PARAMI_DATAID] = id; }
+  Ptr<data::CharacterData> Get_characterData() const;
+  int Get_teamId() const { return paramI_[PARAMI_TEAMID]; }
+  void Set_animeIndex(int index) { paramI_[PARAMI_ANIMEINDEX] = index; }
+  int Get_animeIndex() const { return paramI_[PARAMI_ANIMEINDEX]; }
+  void Change_direct(int direct) { paramI_[PARAMI_DIRECT] = direct; }
+  int Get_direct() const { return paramI_[PARAMI_DIRECT]; }
+  void Change_state(int state);
+  void Change_step(int step);
+  void Change_ropeInfo(int ropeInfo);
+  bool Is_ropeInfo(int value) const { return paramI_[PARAMI_ROPEINFO] == value; }
+  void Change_seb(int seb);
+  Ptr<data::CharaSebSetData> Get_seb() const;
+  bool Is_seb(int seb) const { return paramI_[PARAMI_SEB] == seb; }
+  void Set_haveItemDataId(int id) { paramI_[PARAMI_HAVE_ITEMDATAID] = id; }
+  int Get_haveItemDataId() const { return paramI_[PARAMI_HAVE_ITEMDATAID]; }
+  Ptr<data::ItemData> Get_haveItemData() const;
+  void Proc_updateImgInfo(int teamId);
+  int Get_roleStep() const { return paramI_[PARAMI_ROLE_STEP]; }
+  bool Is_roleStep(int step) const { return paramI_[PARAMI_ROLE_STEP] == step; }
+  bool Is_role(int role) const { return paramI_[PARAMI_ROLE_ID] == role; }
+  int Get_routeInfo() const { return paramI_[PARAMI_ROUTE_INFO]; }
+  void Change_routeInfo(int routeInfo) { paramI_[PARAMI_ROUTE_INFO] = routeInfo; }
+  void Set_scriptIndex(int index) { paramI_[PARAMI_SCRIPT_INDEX] = index; }
+  bool Is_aura() const { return Check_gameFlag(GAMEFLAG_AURA); }
+  int Get_fukidashiOy() const { return 52; }
+  // Same object type and id; ids are unique only within a type.
+  bool Is_equalObj(Ptr<const Character2> chara) const;
+
+  void On_gameFlag(int bits) { paramI_[PARAMI_GAMEFLAG] |= bits; }
+  void Off_gameFlag(int bits) { paramI_[PARAMI_GAMEFLAG] &= ~bits; }
+  bool Check_gameFlag(int bits) const { return (paramI_[PARAMI_GAMEFLAG] & bits) != 0; }
+  void On_gameFlag2(int bits) { paramI_[PARAMI_GAMEFLAG2] |= bits; }
+  void Off_gameFlag2(int bits) { paramI_[PARAMI_GAMEFLAG2] &= ~bits; }
+  bool Check_gameFlag2(int bits) const { return (paramI_[PARAMI_GAMEFLAG2] & bits) != 0; }
+  void On_gameFlag3(int bits) { paramI_[PARAMI_GAMEFLAG3] |= bits; }
+  void Off_gameFlag3(int bits) { paramI_[PARAMI_GAMEFLAG3] &= ~bits; }
+  bool Check_gameFlag3(int bits) const { return (paramI_[PARAMI_GAMEFLAG3] & bits) != 0; }
+  void On_flag(int bits) { flag_ |= bits; }
+  void Off_flag(int bits) { flag_ &= ~bits; }
+  bool Check_flag(int bits) const { return (flag_ & bits) != 0; }
+
+  // ---- Walking primitives (Core.cpp) ----
+  float Get_baseMoveSpeed(int speedEva) const;
+  void Move(const Vector3D& goPos, int speedEva, bool isGoalStop);
+  void Move_practice(const Vector3D& goPos, int speedEva, bool isGoalStop);
+  bool Proc_move(const Vector3D& goalPos, int speedEva, bool isStopGoal);
+  bool Proc_move_practice(const Vector3D& goalPos, int speedEva, bool isStopGoal);
+  void Set_oldPos();
+
+  // ---- Save record (Record.cpp) ----
+  void Serialize(java::io::OutputStream& os) const;
+  void Deserialize(java::io::InputStream& is);
+  void Deserialize_final();
+
+  // ---- Command queues (Commands.cpp) ----
+  int Script();
+  Command GetFirstScript(int scriptIndex) const;
+  void Add_command(Command command);
+  void ClearScript();
+  bool Is_existScriptFirst(int code) const;
+  bool Is_existScript(int code) const;
+  bool Is_nowScript(int code) const { return Is_existScriptFirst(code); }
+
+  void Add_commandMoveGoalPos(float x, float z, int speedEva, bool isStopGoal);
+  void Add_commandMoveAddress(int ax, int ay, int speedEva);
+  void Add_commandWait(int frames, int shown);
+  void Add_commandWaitSebStop(int frames, int seb, int animeIndex);
+  void Add_commandWaitStop(int frames);
+  void Add_commandChangeState(int state);
+  void Add_commandChangeState2(int state);
+  void Add_commandChangeSeb(int seb);
+  void Add_commandChangeDirect(int direct, bool isLookingAway);
+  void Add_commandFlag(int value);
+  void Add_commandFlagOn(int bits);
+  void Add_commandFlagOff(int bits);
+  void Add_commandGameFlagOn(int bits);
+  void Add_commandGameFlagOff(int bits);
+  void Add_commandGameFlagOn2(int bits);
+  void Add_commandGameFlagOff2(int bits);
+  void Add_commandGameFlagOn3(int bits);
+  void Add_commandGameFlagOff3(int bits);
+  void Add_commandGoTenant(int goType);
+  void Add_commandGoOutTown();
+  void Add_commandFollow(bool isFollowDis0, int followPattern, int endTime);
+  void Add_commandFollowWait(int afterMethod);
+  void Add_commandCharaFukidashi(int id, int wait);
+  void Add_commandEfTenantUse(int wait, int type, int value);
+  void Add_commandGetRankUpPoint(int id);
+  void Add_commandTenantOrder();
+  void Add_commandSetPosY(int height, int frames);
+  void Add_commandFinishTenantUse();
+  void Add_commandReturnTown();
+  void Add_commandGetNicoValue(int frames);
+  void Add_commandSetJUMPGLADVY(int pattern);
+  void Add_commandWaitPlaceTalkPrepareOk();
+  void Add_commandWaitPlaceTalkPrepareWait();
+  void Add_commandModyfyPos();
+  void Add_commandGoHome();
+  void AddScript_tenant_order();
+  void AddScript_tenant_in();
+  void AddScript_tenant_use();
+  void Add_commandCheerJump();
+  void Add_commandMemberFollow();
+  void Add_commandHaveItem(int itemDataId);
+  void Add_commandMoveJump(const Vector3D& startPos, const Vector3D& goalPos, float jumpHeight,
+                           int jumpTime);
+  void Add_commandAirWait(int frames);
+  void Add_commandEffect(int effectId, int wait, Span<const int> values);
+  void Add_commandEffectSpos(int effectId, int wait, Span<const int> values);
+  void Add_commandStockExp(int wait, int exp);
+  void Add_commandStartAddExp(int wait, int rate, int index, int count);
+  void Add_commandOffDirectLookingAway();
+  void AddCommandMGReset();
+  void AddCommandManualDish(int icon);
+  void Add_commandJump(int height, int time);
+  void Add_commandNoRoomWait();
+  void Add_commandGuestFreeWalk(bool isStart);
+  void Add_commandMatchVoltage(int voltageId);
+
+  // Handlers that the interpreter bypasses or skips; they carry no behaviour of their own.
+  bool Proc_commandMoveAddress(Command& command);
+  bool Proc_commandFinishTenantUse(Command& command);
+  bool Proc_commandModyfyPos(Command& command);
+  bool Proc_commandGoHome(Command& command);
+
+  // ---- Action animation start (ActionStart.cpp) ----
+  void Start_anime(int actionDataId, int actionCharaIndex);
+  Ptr<data::ActionData> Get_actionData() const;
+
+  // ---- Outings: going to facilities, arrival, going home (Outings.cpp) ----
+  bool Set_goTenant(int goType);
+  bool Is_useRouteChache(int goType) const;
+  void Set_charaUseTenant(Ptr<Mapchip> mapchip, int index);
+  // The registration slot itself; callers write into it.
+  Array<int>& Get_useTenantAry(int index);
+  int Get_useTenantParam(int index, int entry) const;
+  void Set_moveToInMap();
+  void Proc_arrive(Ref<Tenant> tenant, bool flag);
+  void Add_goTenantList(Ref<Tenant> tenant);
+  bool Proc_arriveAfter(Ref<Tenant> tenant);
+  bool Proc_arriveAfter(Ref<Tenant> tenant, int methodParam);
+  void GoHome();
+  bool Proc_finishTenantUse();
+  void Set_deleteFlag();
+  void Change_role(int role);
+  void Change_roleStep(int step);
+  void Change_baseRole();
+  static bool Is_moveGoal(const Vector3D& pos, const Vector3D& goal, bool isCart);
+  int Get_routeMoveInDirect() const;
+  bool Is_inPractice() const;
+  static int Get_animeIndex(int sebId, int cnt);
+  static int Get_animeIndex_wrestling(int sebId, int cnt);
+  static int GetWeaponAnimeIndex(int sebId);
+  static int GetAddressDis(const FixedArray<int, 2>& a, const FixedArray<int, 2>& b);
+  static int GetAddressDis(int ax, int ay, int bx, int by);
+  static float GetDis(const Character2& a, const Character2& b);
+  static int GetDirect(const Character2& from, const Character2& to);
+  static int GetDirect(const FixedArray<int, 2>& fromSpos, const FixedArray<int, 2>& toSpos);
+  void SetRouteEndCompact(int speedId);
+
+  // ---- Destination choice (Destinations.cpp) ----
+  Ptr<Mapchip> Decide_nextMapchip(int goType);
+  Ptr<Mapchip> Get_role_goMapchip(const Vector<Ref<Tenant>>& candidates);
+  Ptr<Mapchip> Get_goMapchip_free();
+  Ptr<Mapchip> Get_goMapchip_return();
+  Ptr<Mapchip> Get_goMapchip_pause();
+  Ptr<Mapchip> Get_goMapchip_passenger();
+  static Ptr<Mapchip> Get_goMapchip_entrance();
+  bool Is_goMapchip_entrance() const;
+  Ptr<Mapchip> Get_guestFreeWalkMapchip();
+  Ptr<Mapchip> Get_goMapchip_return_afterGate();
+  bool Check_return_useTenant();
+  bool Is_cook_getUp() const;
+
+  // ---- Facility orders, following, position repair (Orders.cpp) ----
+  bool Proc_tenantOrder_regi(Ref<Tenant> tenant);
+  bool Proc_tenantOrder_cook(Ref<Tenant> tenant);
+  bool Follow_frontGuest(bool isFollowDisZero, int followPattern);
+  bool Is_groupLeader() const;
+  void Proc_modifyPos(bool flag);
+  void Proc_modifyPos_clubHouseCorner();
+  bool Is_moveable4Direct() const;
+  bool Regist_charaFukidashi(int fukidashiId, int wait, const String& arg, bool force);
+  void AddEffect_animalIconFukidashi(int wait, int fukidashiDataId, int animalDataId,
+                                     int animalObjDataId);
+  void Add_effectAnime(int effectId, int wait, int value1, int value2, int value3);
+  void Stock_exp(int exp);
+  void Start_addExp(float rate, int charaIndex, int charaNum);
+  bool Is_inDisp() const;
+  void Set_sebF(int animeIndex);
+  void Set_notChangeDirectCnt(int cnt) { paramI_[PARAMI_NOTCHANGEDIRECT_CNT] = cnt; }
+
+  // ---- Route following (Routes.cpp) ----
+  bool Proc_moveRoute();
+  void Update_state_goTenant();
+  void Clear_routeData();
+  bool Check_goalAddress() const;
+  bool Arrive_goalAddress() const;
+  static bool Arrive_entrance(const FixedArray<int, 2>& address);
+  void Check_moveOkPos() {}
+  bool Is_purposeTenant(int addressX, int addressY) const;
+  Ref<Tenant> Get_usingTenant() const;
+  void Clear_regist();
+  void Reset_useTenantAddDepth() { paramI_[PARAMI_USETENANT_ADDDEPTH] = 0; }
+  void Set_useTenantAddDepth(int depth) { paramI_[PARAMI_USETENANT_ADDDEPTH] = depth; }
+  bool Check_upPracticeRing();
+  void Test_upPracticeRing(Ref<Tenant> practiceRingTenant, Ref<Node> startNode);
+  static void Set_leader(Ref<Character2> leader, Ref<Character2> chara);
+  Ref<Character2> Get_groupLeader() const;
+  void Remove_groupLeader();
+  Vector3D Get_followPos(Ptr<Character2> frontHuman, Ptr<Character2> backHuman,
+                         bool isFollowDisZero, int followPattern);
+  void Set_toDirect(const Vector3D& goalPos, const Vector3D& startPos);
+  int Get_toDirect(const Vector3D& startPos, const Vector3D& goalPos) const;
+  static int Get_direct_fromGPos(const Vector3D& fromPos, const Vector3D& toPos);
+  void Update_direct_fromGPos();
+  bool Is_notChangeDirect() const { return paramI_[PARAMI_NOTCHANGEDIRECT_CNT] > 0; }
+  void Decre_notChangeDirect();
+  void Init_state_xxxx() {}
+  void Update_state_xxxx() {}
+
+  // ---- Effects and balloons (Effects.cpp) ----
+  void AddEffectCharaFukidashi(int wait, int fukidashiTime, int charaFukidashiId,
+                               int charaFukidashiIndex, int fukidashiType, const String& strArg);
+  void AddEffectCharaFukidashi2(int wait, int fukidashiTime, const String& str);
+  void AddEffectSatSmoke(int effId, int wait, int sx, int sy);
+  void AddEffectVStop(int id, int addCx, int addCy, int wait, Span<const int> ary);
+  void Add_effect_getResearchPoint(int researchPointId, int wait);
+  void Update_effect();
+  void Update_throwDownEff();
+  void RemoveEffect(int effId);
+  void RemoveAllEffect();
+  void Add_physical(int add, bool isAnime);
+  void Draw_effect(Graphics& g, int ox, int oy, int fukidashiAy);
+  void Draw_addExp(Graphics& /*g*/, int /*ox*/, int /*oy*/) {}
+  bool Is_exist_touchFukidashi() const;
+  void Draw_touchFukidashi(Graphics& g, int ox, int oy);
+  void Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, int fukidashiId, int fukidashiIndex,
+                               int fukidashiType);
+  void Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const String& str, int textColor,
+                               int fukidashiType);
+  static void Draw_sleepEff(Graphics& g, int ox, int oy, int direct, int updateCnt);
+  bool Is_draw_assembleStateMeter();
+  void Draw_assembleState(Graphics& g, int ox, int oy);
+  void PlaySe_inDisp(int soundId) const;
+  void Draw_paramUpEffect(Graphics& g, int ox, int oy, int paramId, int value);
+  void Draw_eff_upEnvironment(Graphics& g, int ox, int oy, int value);
+
+  // ---- Drawing (Drawing.cpp) ----
+  void Draw_charaObj_insert(Graphics& g, int index);
+  void Set_drawParam();
+  void Set_drawParam(const Array<int>& imgInfo, int seb, int sebF, int direct, int updateCnt,
+                     int gameFlag, int rotate);
+  void Set_drawParam_wrestling();
+  const Array<int>& Get_imgInfo() const { return charaImgInfo_; }
+  void Set_imgInfoAll(int imgBody, int imgHand, int imgHat, int imgHead, int weaponDataId);
+  void Set_imgInfoIndex(int index, int imgId) { charaImgInfo_[index] = imgId; }
+  int Get_drawDepth(int groundAy, bool isOnRing, bool isMatchForm);
+  int Proc_updateRopeDepth(int depth);
+  void Set_drawDepth();
+  static void Set_drawLength(int& w, int& h);
+  bool Is_drawAble_checkGroupLeader() const;
+  // insert 0 draws the shadow at once at (x, y - 1); otherwise it is queued.
+  static void Draw_charaShadow_insert(Graphics& g, int ox, int oy, int insert, int depth,
+                                      int alpha);
+  void Draw_throwDownEff(Graphics& g, int addX, int addY, int depth);
+  void Draw_optionDraw(Graphics& g, int ox, int oy, int charaDepth);
+  void Draw_chara(Graphics& g, int x, int y);
+  void Draw_chara_wrestling(Graphics& g, int x, int y);
+  void Draw_matchGuest_staticRender(Graphics& g, int index);
+  int Get_physicalRate() const;
+  int Get_matchHpMax() const;
+  int Get_animeTime_cook() const;
+  void Draw_stateInfo(Graphics& /*g*/, int /*x*/, int /*y*/) {}
+  void Draw_referee_3count(Graphics& /*g*/, int /*x*/, int /*y*/) {}
+  void Draw_actionInfoRootInfo(Graphics& /*g*/, int /*x*/, int /*y*/) {}
+  // A developer's description of the person.
+  String Get_objInfo(int role) const;
+  static void Draw_vehicle(Graphics& g, int ox, int oy, int vehicleId, int direct, int updateCnt,
+                           int vehicleParam);
   static void Update_chara_animeDrawInfoAll();
 
-  // The person's record in the game save, and the links that it holds by id.
-  void Serialize(java::io::OutputStream& /*os*/) { NotBuilt("Character2::Serialize"); }
-  void Deserialize(java::io::InputStream& /*is*/) { NotBuilt("Character2::Deserialize"); }
-  void Deserialize_final() { NotBuilt("Character2::Deserialize_final"); }
+  // ---- Layered sprite parts (Parts.cpp) ----
+  static void Draw_chara_static_rotate(Graphics& g, int ox, int oy, int seb, int direct,
+                                       int animeIndex, int imgBody, int imgHand, int imgHat,
+                                       int imgHead, int weaponDataId, int itemDataId, int gameFlag,
+                                       int charaDataId, int rotate);
+  static void Draw_chara_static_rotate_wrestling(Graphics& g, int ox, int oy, int seb, int direct,
+                                                 int animeIndex, int imgBody, int imgHand,
+                                                 int imgLower, int imgHead, int itemDataId,
+                                                 int gameFlag, int charaDataId, int rotate,
+                                                 int imgCostume, int aniIndex);
+  static void Draw_chara_static_rotate_wrestling2(Graphics& g, Ptr<Character2> chara1, int ox1,
+                                                  int oy1, Ptr<Character2> chara2, int ox2,
+                                                  int oy2);
 
-  // The person of an object type and id from the hub's list of that type, or none.
-  static Ref<Character2> Get_charaObj(int /*objType*/, int /*objId*/) {
-    NotBuilt("Character2::Get_charaObj");
-    return nullptr;
-  }
-  static Ref<Character2> Generate_chara(int /*objType*/, int /*dataId*/, int /*teamId*/) {
-    NotBuilt("Character2::Generate_chara");
-    return nullptr;
-  }
-  int Get_objType() const {
-    NotBuilt("Character2::Get_objType");
-    return 0;
-  }
-  int Get_objId() const {
-    NotBuilt("Character2::Get_objId");
-    return 0;
-  }
-  // A developer's description of the person.
-  String Get_objInfo(int /*role*/) const { return ""; }
-  void ClearScript() { NotBuilt("Character2::ClearScript"); }
-  void Change_direct(int /*direction*/) { NotBuilt("Character2::Change_direct"); }
-  // insert 0 draws the shadow at once at (x, y - 1); otherwise it is queued.
-  static void Draw_charaShadow_insert(pivra::morla::ui::Graphics& /*g*/, int /*x*/, int /*y*/,
-                                      int /*insert*/, int /*depth*/, int /*alpha*/) {
-    NotBuilt("Character2::Draw_charaShadow_insert");
-  }
+  // ---- Facility use, roles and items (the other town Parts) ----
+  void Update_top();
+  void Control();
+  void Update_addExp();
+  void Add_tenantUse_buyMoney(int amount) { paramI_[PARAMI_TENANTUSE_BUYMONEY] += amount; }
+  int Get_tenantUse_buyMoney() const { return paramI_[PARAMI_TENANTUSE_BUYMONEY]; }
+  int Get_animeTime_regi(int frames) const;
+  int Get_animeTime_stock() const;
+  bool Is_rolePro(int role) const;
+  void Check_roleNone();
+  bool Check_nowTenantUseOrOrder(Ptr<Tenant> tenant) const;
+  bool Check_nowTenantUseOrOrder() const;
+  void Regist_cookItemDataList(Ptr<data::ItemData> item) { cookItemDataList_.Add(item); }
+  void Remove_cookItemDataList() { cookItemDataList_.Clear(); }
+  void Proc_paramUpEffect(const Vector<Array<int>>& gains, int& delay);
+  void Change_addExpState(int state);
+  void Regist_optionDraw(int id, bool isDraw, int x, int y, int depthLayer, int depthAdd, int img,
+                         int seb, int sebF, int alpha);
+  void Remove_optionDraw(int id);
+  void Proc_updateOptionDraw(int id, int index, int value);
 
-  // The four hit positions and the short happy jump, set up at boot.
-  static inline FixedArray<Vector3D, 4> HIT_POS{};
-  static inline float JUMPGLAD_VY_SHORT = 0;
-  static inline float GRAVITY_JUMPGLAD_SHORT = 0;
-  void Init_param(int /*objType*/, int /*objId*/, int /*charaDataId*/, int /*maskTeamId*/) {
-    NotBuilt("Character2::Init_param");
-  }
-  void Set_objId(int /*objId*/) { NotBuilt("Character2::Set_objId"); }
+  // ---- Match side (Match*.cpp) ----
+  void Update_animeDrawInfo(bool isMove);
+  Ref<ActionInfo> Add_planningActionInfo(int actionType, int actionDataId, int actionCharaIndex,
+                                         Ref<Character2> target, int directType, int gameFlag,
+                                         bool isInsert);
+  void Add_staminaValue(int amount);
+  bool Check_ropeType(int actionType, int stepsBack);
+  void Collision_rope();
+  Ref<Character2> Get_enemy_target();
+  int Get_assembleStateValue() const;
+  Ptr<RingObj> Get_ringObj() const;
+  Ref<SynchroAction> Get_synchroAction() const;
+  Ref<Character2> Get_synchroActionCharaIndex0();
+  void Regist_attackData(Ptr<data::ActionData> action, int actionCharaIndex);
+  void Reset_attackData();
+  void Set_afterGlowInfo(Ptr<data::ActionData> action, int actionCharaIndex, int time);
+  void Start_assembleState(int paramId, int nextActionDataId);
+  void Regist_practiceRingNode(Ref<Node> node);
+  void Test_downPracticeRing();
+  void Set_routeMove_path(int type, Ref<Node> startNode, Ref<Node> goalNode,
+                          const Vector<Ref<Node>>& addNodes);
+  void Set_routeMove_referee(Ref<Node> startNode, Ref<Node> goalNode, int moveState,
+                             int finishState);
 
-  static constexpr int PARAMI_ANIME_SAVE_AX = 133;
-  static constexpr int PARAMI_ANIME_SAVE_AY = 134;
-  static constexpr int PARAMI_ANIME_SAVE_ROTATE = 135;
-  static constexpr int PARAMI_JUMP_ROTATE_V = 138;
-  static constexpr int PARAMI_JUMP_TIME = 140;
-  static constexpr int PARAMI_JUMP_ROTATE_END = 141;
-  static constexpr int PARAMI_MAX = 218;
-  // The integer state, indexed by the PARAMI_ slots.
-  Array<int> paramI_{Array<int>(PARAMI_MAX)};
+  // ---- Data ----
+  // The two command queues; builders fill the one PARAMI_SCRIPT_INDEX selects.
+  Vector<Command> script_;
+  Vector<Command> script2_;
+  // Where Add_command inserts; -1 appends.
+  int insertScriptIndex_ = -1;
 
-  // Position (x, z in map units, y the height) and velocity per update.
+  // Global positions: 100 units a tile, x along columns, z along rows, y the height.
   Vector3D pos_;
+  Vector3D goalPos_;
+  Vector3D goalPos2_;
   Vector3D v_;
+  Vector3D a_;
+  Vector3D old_pos_;
+  Vector3D old_pos2_;
+  Vector3D shadowPos_;
+  Vector3D drawPos_;
+  Vector3D action_movePos_;
+  Vector3D work_synchroActionPos;
+  int nonGravityCnt_ = 0;
+  int moveStopCnt_ = 0;
+  float temp_dis = 0;
 
-  // A person of the user's promotion (object type 0).
-  bool Is_objTypeChara() const {
-    NotBuilt("Character2::Is_objTypeChara");
-    return false;
-  }
-  Ptr<data::CharacterData> Get_characterData() const {
-    NotBuilt("Character2::Get_characterData");
-    return nullptr;
-  }
-  int Get_teamId() const {
-    NotBuilt("Character2::Get_teamId");
-    return 0;
-  }
-  bool Is_objTypeGuest() const {
-    NotBuilt("Character2::Is_objTypeGuest");
-    return false;
-  }
-  bool Is_objTypeReferee() const {
-    NotBuilt("Character2::Is_objTypeReferee");
-    return false;
-  }
-  Ptr<data::ActionData> Get_actionData() const {
-    NotBuilt("Character2::Get_actionData");
-    return nullptr;
-  }
-  int Get_animeIndex() const {
-    NotBuilt("Character2::Get_animeIndex");
-    return 0;
-  }
-  int Get_direct() const {
-    NotBuilt("Character2::Get_direct");
-    return 0;
-  }
-  Ptr<data::CharaSebSetData> Get_seb() const {
-    NotBuilt("Character2::Get_seb");
-    return nullptr;
-  }
-  // The person's data id in its table.
-  int Get_dataId() const {
-    NotBuilt("Character2::Get_dataId");
-    return 0;
-  }
-  void Draw_chara(pivra::morla::ui::Graphics& /*g*/, int /*x*/, int /*y*/) {
-    NotBuilt("Character2::Draw_chara");
-  }
-  void Draw_chara_wrestling(pivra::morla::ui::Graphics& /*g*/, int /*x*/, int /*y*/) {
-    NotBuilt("Character2::Draw_chara_wrestling");
-  }
-  static void Draw_vehicle(pivra::morla::ui::Graphics& /*g*/, int /*ox*/, int /*oy*/,
-                           int /*vehicleId*/, int /*direct*/, int /*updateCnt*/,
-                           int /*vehicleParam*/) {
-    NotBuilt("Character2::Draw_vehicle");
-  }
-
+  // Caches recomputed every frame.
+  FixedArray<int, 2> address_{};
+  FixedArray<int, 2> screen_pos_{};
+  FixedArray<int, 2> screenShadow_pos_{};
+  FixedArray<int, 2> old_screenShadow_pos_{};
+  FixedArray<int, 2> old_screenShadow_pos2_{};
+  FixedArray<int, 2> camera_pos{};
+  FixedArray<int, 2> camera_shadow_pos{};
   // Where effects on this person are drawn.
   FixedArray<int, 2> effect_pos{};
+  FixedArray<int, 2> ef_cpos{};
+  FixedArray<int, 2> work_spos1{};
+  FixedArray<int, 2> work_spos2{};
 
-  // Bit 1024: the person leaves the map and is disposed.
-  void On_gameFlag(int /*bits*/) { NotBuilt("Character2::On_gameFlag"); }
-  // Drops the person's registrations at facilities, rings and waiting places.
-  void Clear_regist() { NotBuilt("Character2::Clear_regist"); }
-  // Copies the row's image set of the side into the person's image ids.
-  void Proc_updateImgInfo(int /*teamId*/) { NotBuilt("Character2::Proc_updateImgInfo"); }
+  // The party the person walks with. The party holds its members in turn; the cycle is cut when
+  // the month turns and drops the party, and by Dispose at a new game or a load.
+  Ref<Group> group_;
+  int flag_ = 0;
+
+  // The town route as tiles, and a second slot that is only saved.
+  Vector<FixedArray<int, 2>> routeData_;
+  int routeIndex_ = 0;
+  Vector<FixedArray<int, 2>> save_routeData_;
+  int save_routeIndex_ = 0;
+  // The route over route nodes (facility inside, practice ring, match ring).
+  Vector<Ref<Node>> nodeList_;
+  Array<int> nodeAddress_{Array<int>(2)};
+  Vector<FixedArray<int, REFEREECOUNTARY_MAX>> refereeCountList_;
+
+  // Facility use. Facilities are read after they are torn down or moved, so they are held; a
+  // facility holds its users in turn, and Clear_regist, leaving the town and Dispose cut that.
+  FixedArray<int, USEPLACE_MAX> usePlaceNum_{};
+  int lastUseTenant_objId_ = 0;
+  int cntUseTenant_ = 0;
+  Array<Array<int>> useTenantInfo_;
+  Vector<Ref<Tenant>> goTenantList_;
+  Ref<Tenant> practiceRingTenant_;
+  Ref<Tenant> roleTenant_;
+  Ref<Tenant> go_useTenant_;
+  Ref<Tenant> reserve_useTenant_;
+  Vector<Ptr<data::ItemData>> cookItemDataList_;
+  // Tool sprites drawn with the person, each OPTIONDRAW_IDX_MAX ints.
+  Vector<Array<int>> optionDrawList_;
+
+  Array<int> paramI_{Array<int>(PARAMI_MAX)};
+  Array<float> paramF_{Array<float>(PARAMF_MAX)};
+  Array<String> paramS_{Array<String>(PARAMS_MAX)};
+  Array<int> poolParamI_{Array<int>(POOLPARAMI_MAX)};
+
+  Array<int> charaImgInfo_{Array<int>(CHARA_IMGINFO_MAX)};
+  Array<int> draw_param{Array<int>(DRAW_END)};
+
+  // The item the person goes to or eats; the item names its person back by type and id.
+  Ref<Item> targetItem_;
+  // The last 9 action records and the last 10 log lines.
+  Vector<Ref<HumanActionRecord>> humanActionRecordList_;
+  Vector<String> actionLog_;
+
+  // The match runner the person belongs to. The runner holds its wrestlers; the end of a match or
+  // practice, and Dispose, cut that.
+  Ref<BattleThread> battleThread_;
+  Ref<ActionInfo> now_actionInfo_;
+  Vector<Ref<ActionInfo>> damageActionInfoList_;
+  Vector<Ref<ActionInfo>> planningActionInfoList_;
+  Vector<DamageSaveInfo> damageSaveInfoList_;
+  Vector<Array<int>> collisionRopeList_;
+  Vector<Array<int>> attackDataList_;
+  Vector<Array<int>> paramUpActionDataList_;
+  Vector<FixedArray<int, 2>> hitInfoList;
+  // The current combo, shared with the wrestler's combo list; none without one.
+  Ref<data::ComboInfo> comboInfoObjAry_;
+  Vector<Ref<Character2>> work_nearTargetList;
+  float EXTERNALFORCE_BASE_FRICTION = 0.7f;
+
+  // The effect records: kind, count from minus the wait, then per kind.
+  Vector<Array<int>> effect_;
+  FixedArray<float, 2> BALLOON_MOVE_HEIGHT{70, 80};
+  FixedArray<float, 2> AIRSHIP_MOVE_HEIGHT{58, 88};
+  int work_vehicleGoalCnt = 0;
+
+  // Set while reading a record that holds an empty or short command.
+  bool Is_loadError = false;
+  // Ids read by Deserialize and resolved by Deserialize_final.
+  int deserializeFinal_groupId_ = -1;
+  Vector<int> deserializeFinal_goTenantIdList_;
+  int deserializeFinal_targetItem_objId_ = -1;
+  int deserializeFinal_practiceRingTenant_objId_ = -1;
+  int deserializeFinal_battleThreadTenant_objId_ = -1;
+  int deserializeFinal_roleTenant_objId_ = -1;
+  int deserializeFinal_go_useTenant_objId_ = -1;
+  int deserializeFinal_reserve_useTenant_objId_ = -1;
+  Vector<FixedArray<int, 3>> deserializeFinal_nodeList_;
+
+  // Working storage with no meaning between calls.
+  int workValue_ = 0;
+  int workValue2_ = 0;
+  FixedArray<int, 4> workI_{};
+  int work_value1_ = 0;
+  Vector3D work_pos1;
+  Vector3D work_pos2;
+  Vector3D work_pos3;
+  bool chInMoveAreaFlag_ = false;
+
+  // Shared candidate lists of the destination choice; the frame thread only.
+  static inline Vector<Ref<Tenant>> moveAble_elseTenantList_;
+  static inline Vector<Ref<Tenant>> moveAble_elseTenantList2_;
+  static inline Vector<Ref<Tenant>> workTenantList1;
+  static inline Vector<Ref<Tenant>> workTenantList2;
+  static inline Vector<Ptr<Mapchip>> returnMapchipList;
+  static inline Vector<FixedArray<int, 2>> returnAddressList;
+  static inline Vector<Array<int>> goPlaceInfoList;
+
+ private:
+  bool RunCommand(Vector<Command>& queue, Command& command, bool& remove);
 };
 
 }  // namespace quilmar::game

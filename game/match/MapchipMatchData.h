@@ -23,6 +23,10 @@ class MapchipMatchData : public BaseData {
 
   bool IsSpProc(int bits) const { return (spProcType_ & bits) != 0; }
   bool IsSpProc2(int bits) const { return (spProcType2_ & bits) != 0; }
+  // Draws the tile footprint of a facility kind with the town's tile kinds at (dx2, dy), as the
+  // town's facility preview does.
+  static void Draw_mapchip(Graphics& g, int dx2, int dy, int tenantDataId, int rotate,
+                           int updateCnt, bool isBuild_mainWindow);
   // The facility kind the tile carries, or none.
   Ptr<TenantData> Get_tenantData() const;
 

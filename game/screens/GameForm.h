@@ -28,8 +28,14 @@ class GameForm final : public MyFormBase {
 
   // Sets the town clock to a week's hour 0 (minute index of the game clock).
   static void Set_initTime(int /*time*/) { NotBuilt("GameForm::Set_initTime"); }
-  // Renders the town's static layer again for that many frames.
-  static void Set_allDraw(int /*frames*/) { NotBuilt("GameForm::Set_allDraw"); }
+  // Renders the town's static layer again now and in each of the next `frames` dynamic renders;
+  // the town's render target takes the request when it draws.
+  static void Set_allDraw(int frames) {
+    isUpdateStaticRender = true;
+    updateStaticRenderNum = frames;
+  }
+  static inline bool isUpdateStaticRender = false;
+  static inline int updateStaticRenderNum = 0;
   void SetScale(int percent);
   bool finish_init_ = false;
 

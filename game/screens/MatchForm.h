@@ -15,8 +15,14 @@ class MatchForm final : public MyFormBase {
   MatchForm();
   String GetTypeName() const override { return "Match"; }
 
-  // Asks the match screen to redraw everything for that many frames.
-  static void Set_allDraw(int /*frames*/) { NotBuilt("MatchForm::Set_allDraw"); }
+  // Asks the match screen to render its static layer again now and in each of the next `frames`
+  // dynamic renders; the ring's render target takes the request when it draws.
+  static void Set_allDraw(int frames) {
+    isUpdateStaticRender = true;
+    updateStaticRenderNum = frames;
+  }
+  static inline bool isUpdateStaticRender = false;
+  static inline int updateStaticRenderNum = 0;
   // One large bottom button of the match screen.
   static void Draw_btmButtonL(pivra::morla::ui::Graphics& /*g*/, int /*ox*/, int /*oy*/,
                               int /*buttonIndex*/) {

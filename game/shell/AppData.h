@@ -388,8 +388,10 @@ class AppData final : public ui::SaveRecorder,
   Ptr<game::Camera> camera;
   Ref<game::Map> map_;
   Ref<game::MapMatch> mapMatch_;
-  Ref<game::Mapchip> mapchip_;
-  Ref<game::Mapchip> mapchipMatch_;
+  // The town's tiles [row][column], and the venue's. Map::ReleaseGrid cuts the cycles of a town
+  // grid when it is dropped.
+  Array<Array<Ref<game::Mapchip>>> mapchip_;
+  Array<Array<Ref<game::Mapchip>>> mapchipMatch_;
 
   // Live objects. A new game or a load empties and refills them; the match lists live for one
   // match.

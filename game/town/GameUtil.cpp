@@ -72,7 +72,7 @@ int GameUtil::RateConvert(int x, int c1min, int c1max, int c2min, int c2max, boo
     if (const auto limit = Limit(x, c1min, c1max, c2min, c2max)) return *limit;
   }
   if (c1max == c1min) return c2min;
-  return c2min + (c2max - c2min) * (x - c1min) / (c1max - c1min);
+  return c2min + Div((c2max - c2min) * (x - c1min), c1max - c1min);
 }
 
 int64_t GameUtil::RateConvert(int64_t x, int64_t c1min, int64_t c1max, int64_t c2min, int64_t c2max,
@@ -81,7 +81,7 @@ int64_t GameUtil::RateConvert(int64_t x, int64_t c1min, int64_t c1max, int64_t c
     if (const auto limit = Limit(x, c1min, c1max, c2min, c2max)) return *limit;
   }
   if (c1max == c1min) return c2min;
-  return c2min + (c2max - c2min) * (x - c1min) / (c1max - c1min);
+  return c2min + Div((c2max - c2min) * (x - c1min), c1max - c1min);
 }
 
 float GameUtil::RateConvert(float x, float c1min, float c1max, float c2min, float c2max,
@@ -126,7 +126,7 @@ int GameUtil::RateConvert_countAnime(int x, int c1min, int c1max, int c2min, int
   }
   if ((x < c1min && c1min < end) || (x > c1min && end < c1min)) return first;
   if ((c1min < end && x > end) || (end < c1min && x < end)) return c2max;
-  return first + (c2max - first) * (x - c1min) / (end - c1min);
+  return first + Div((c2max - first) * (x - c1min), end - c1min);
 }
 
 int GameUtil::RateConvertArea(int x, int c1min, int c1max, int c2min, int c2max, bool ch_limit) {
@@ -134,7 +134,7 @@ int GameUtil::RateConvertArea(int x, int c1min, int c1max, int c2min, int c2max,
     if (const auto limit = Limit(x, c1min, c1max, c2min, c2max)) return *limit;
   }
   if (c1min == c1max) return c2min;
-  const int value = c2min + ((x - c1min) * (c2max - c2min + 1)) / (c1max - c1min);
+  const int value = c2min + Div((x - c1min) * (c2max - c2min + 1), c1max - c1min);
   return value > c2max ? c2max : value;
 }
 

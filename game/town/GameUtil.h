@@ -130,6 +130,28 @@ class GameUtil {
   // A repeating hop of jumpTime frames with wait frames on the ground between.
   static int Get_jumpAy3(int jumpTime, int wait, int jumpH, int updateCnt);
 
+  // A hop that repeats every jumpTime + jumpMa frames; jumpIndex counts the hops 0 to 5, and with
+  // rest hops 2 and 5 stay on the ground.
+  static int Get_jumpAy(int jumpTime, int jumpMa, int jumpH, bool rest, int updateCnt,
+                        int& jumpIndex);
+  static int Get_jumpAy2(int jumpTime, int jumpMa, int jumpH, bool rest, int updateCnt,
+                         int& jumpIndex);
+  // More motion curves: a two-phase stop, a there-and-back, a constant speed, the curve whose
+  // speed changes by a rate, and the speed or acceleration that covers dis in time frames.
+  static float SetAMSet(float dis, int t1, int t2);
+  static float SetVReturn(float dis, float t);
+  static float SetAReturn(float dis, float t);
+  static float SetVVelocity(float dis, float t);
+  static float SetAVelocity(float dis, float t);
+  static float SetVdecreV(float rate, float dis, float time);
+  static float SetAdecreV(float rate, float dis, float time);
+  static float SetV(float a, float dis, float time);
+  static float GetA_fixV0DIS(float startV, float dis, float time);
+  // The position at a frame of a there-and-back of a frames that peaks at dis.
+  static float Convert_return(int time, int a, float dis);
+  // The game key index (up, down, left, right, select) of a key bit, or -1.
+  static int ConvertKeyToGameKey(int key);
+
   // Whether two rectangles overlap; touching edges count. y grows downward unless directUp.
   static bool ChRectHitRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2,
                             bool directUp);
@@ -146,6 +168,16 @@ class GameUtil {
   static int Get_inversionDirect(int direct);
   // (vx, vy) turned by the angle onto the ground plane (x, z); exact at right angles.
   static Vector3D GetRotateVec(float vx, float vy, int degrees);
+  static float Dot_xz(const Vector3D& a, const Vector3D& b);
+  static float Cross_xz(const Vector3D& a, const Vector3D& b);
+  // vec turned on the ground plane by the angle; y kept.
+  static Vector3D Rotate_vec_xz(const Vector3D& vec, int degrees);
+  // The cosine of the angle at A of a ground triangle; 0 when a side from A has no length.
+  static float Get_triangleCos(const Vector3D& A, const Vector3D& B, const Vector3D& C);
+  // setNum cells of a divNumW x divNumH grid, each at least dis cells from the listed addresses
+  // and from each other while there is room; then anywhere. Indexes are y * divNumW + x.
+  static Vector<int> Get_notOverLapPosList(const Vector<Array<int>>& existAddressList, int divNumW,
+                                           int divNumH, int setNum, int dis);
   // p2 mirrored through p1 on the ground plane.
   static Vector3D Get_inversePos(const Vector3D& p1, const Vector3D& p2);
 

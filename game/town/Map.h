@@ -1,62 +1,208 @@
+// The town's tile map: the map file, the tile grid that the hub holds, the map-wide tables that
+// other parts read, what is derived from the tiles after every change, the automatic doors, the
+// guest route cache and the two drawing passes. Most of its state is class-level; the hub keeps the
+// one object.
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "framework/foundation/math/Vector3D.h"
 
 namespace java::io {
 class InputStream;
 class OutputStream;
 }  // namespace java::io
 
+namespace pivra::morla::ui {
+class Graphics;
+}
+
+namespace quilmar::data {
+class TenantData;
+}
+
+namespace quilmar::main {
+class AppData;
+}
+
 namespace quilmar::game {
 
 class Mapchip;
+struct MapFile;
+class Node;
+class Tenant;
+class UserData;
 
-// The town map; most of its state is static, and the hub keeps the one object.
 class Map {
  public:
+  using Vector3D = pivra::morla::m3d4::util3d::Vector3D;
+  using Int2 = FixedArray<int, 2>;
+  // Two opposite corners of a rectangle of tiles.
+  using Rect = FixedArray<Int2, 2>;
+  // A cached route element: column, row, node id, cost.
+  using RouteStep = FixedArray<int, 4>;
+
+  static constexpr int STEP_W = 60;
+  static constexpr int STEP_H = 30;
+  static constexpr int SAVE_LINEINDEX_LAYER_TENANT = 1;
+  static constexpr int SAVE_LINEINDEX_LAYER_ROAD = 2;
+  static constexpr int SAVE_LINEINDEX_LAYER_GROUND3 = 3;
+  static constexpr int SAVE_LINEINDEX_LAYER_GROUND2 = 4;
+  static constexpr int SAVE_LINEINDEX_LAYER_GROUND1 = 5;
+  static constexpr int SAVE_LINEINDEX_APPEAR = 6;
+  static constexpr int SAVE_LINEINDEX_CONNER = 8;
+  static constexpr int SAVE_LINEINDEX_EXTEND_START = 10;
+  static constexpr int SAVE_LINEINDEX_GAMESTARTRANGE = 12;
+  static constexpr int SAVE_LINEINDEX_PORT = 14;
+  static constexpr int MAPPLAINOBJ_NONE = 99;
+
+  // Automatic doors: one int[4] entry a door tile.
+  static constexpr int AUTODOOR_INDEX_ADDRESS_X = 0;
+  static constexpr int AUTODOOR_INDEX_ADDRESS_Y = 1;
+  // How far the door is closed: 0 open .. AUTODOOR_OPENTIME closed.
+  static constexpr int AUTODOOR_INDEX_DOORCNT = 2;
+  static constexpr int AUTODOOR_INDEX_OPENWAIT = 3;
+  static constexpr int AUTODOOR_INDEX_MAX = 4;
+  static constexpr int AUTODOOR_OPENTIME = 10;
+  static constexpr int AUTODOOR_OPENWAIT = 40;
+
+  static constexpr int GUEST_ROUTE_CACHE_MAX = 50;
+
+  // The end frames of the construction worker's four steps; the last is the loop length.
+  static constexpr FixedArray<int, 4> BUILD_ANIME{14, 17, 23, 24};
+  // Road joint frame by the mask of joined directions.
+  static constexpr FixedArray<int, 16> CONVERT_MRC{0,  13, 15, 3,  14, 11, 5, 7,
+                                                   12, 9,  1,  10, 4,  8,  6, 2};
+  // Per direction: the node of this tile and the node of the neighbour that a link joins.
+  static constexpr FixedArray<FixedArray<Int2, 3>, 4> NODE_PASS_ADDRESS_DIFFER{{
+      {{{0, 6}, {1, 7}, {2, 8}}},
+      {{{2, 0}, {5, 3}, {8, 6}}},
+      {{{6, 0}, {7, 1}, {8, 2}}},
+      {{{0, 2}, {3, 5}, {6, 8}}},
+  }};
+  // Per direction: the three nodes of a tile's side that faces that way.
+  static constexpr FixedArray<FixedArray<int, 3>, 4> NODE_NOTPASS_WALL{
+      {{0, 1, 2}, {2, 5, 8}, {6, 7, 8}, {0, 3, 6}}};
+  static constexpr FixedArray<float, 9> ROUTENODE_BASE_MULTI{2, 2, 2, 2, 1, 2, 2, 2, 2};
+
+  // Node ids linked inside a tile, per node.
+  static const FixedArray<Array<int>, 9>& NODE_PASS_ADDRESS_SAME();
+
+  // Creating and loading.
   static void CreateMap();
-  static void Spread_town();
-  static void Proc_updateMapchip(const String& label, bool force);
-  static void Set_zooWallInfo(bool update);
-  static void Init_guestRouteCache();
-  // While set, the tile update returns at once.
-  static inline bool is_stop_procUpdateMapchip = false;
+  void Init();
+  // Builds the town from a map file; a damaged file throws after the map is left unloaded.
+  void LoadMap(const Bytes& source);
+  void Set_mapPlainObj();
+  // Drops the grid and cuts the links of its nodes.
+  static void ReleaseGrid();
+  // Gives every loaded tile its loaded facility, before any stored node link is resolved.
+  static void Link_loadedTenants();
 
-  // The base points {x, y} of the land extensions, read from the town map.
-  static inline Vector<Array<int>> extendBaseAddressList_;
+  // Lookups.
   // The cell at (xi, yi), or none outside the map.
-  Ptr<Mapchip> Get_mapchip(int xi, int yi);
-  // The cell lies outside the practice area.
-  bool Is_outZoo(int xi, int yi);
-
-  // The number of tile columns and rows.
-  static int Get_mapW() {
-    NotBuilt("Map::Get_mapW");
-    return 0;
-  }
-  static int Get_mapH() {
-    NotBuilt("Map::Get_mapH");
-    return 0;
-  }
-  static bool Is_inMap(int /*x*/, int /*y*/) {
-    NotBuilt("Map::Is_inMap");
-    return false;
-  }
+  Ptr<Mapchip> Get_mapchip(int xi, int yi) const;
+  static bool Is_inMap(int xi, int yi);
+  bool InMap(const Int2& address) const;
+  bool InMap(int xi, int yi) const;
+  static Vector3D& GetGlobalPosFromAddress(const Int2& address, Vector3D& global_pos);
+  static Vector3D& GetGlobalPosFromAddress(int xi, int yi, Vector3D& global_pos);
+  static const Vector3D& ChangeScreenToGlobal(int sx, int sy);
   // Whether the cell lies in the practice area.
-  static bool Is_inParactice(int /*x*/, int /*y*/, bool /*includeWall*/) {
-    NotBuilt("Map::Is_inParactice");
-    return false;
-  }
-  // Resets the special route flags of every tile.
-  static void Proc_fixBridgeRoute() { NotBuilt("Map::Proc_fixBridgeRoute"); }
-  // The screen position of each tile, [y][x].
-  static inline Array<Array<Array<int>>> MAPCHIP_SPOS;
-  // Set while the map file is loaded.
-  static inline bool IS_LOADMAP_PROC = false;
+  static bool Is_inParactice(int xi, int yi, bool includeWall);
+  // The cell lies outside the practice area.
+  static bool Is_outZoo(int xi, int yi);
+  static void Spread_town() {}
 
-  void Serialize(java::io::OutputStream& os);
+  // What is derived from the tiles.
+  static void Proc_updateMapchip(const String& fromStr, bool eff);
+  static void Update_isNotRoute_mapchip_node(const String& fromStr);
+  static void Update_isNotRoute(const String& fromStr) { Update_isNotRoute_mapchip_node(fromStr); }
+  static void Update_roadCompretion();
+  static bool Check_equalTenantData(int e_x, int e_y, int tenantDataId, int dataLayerIndex);
+  static void Proc_setExtendArea();
+  static void Set_zooWallInfo(bool updateOldArea);
+  void Set_appearPoint2();
+  const Vector<Int2>& Get_appearPoint() const { return appearPoint2_; }
+  static void Set_bridgeAddInfo();
+  // Resets the special route flags of every tile.
+  static void Proc_fixBridgeRoute();
+  static void Set_stopProcUpdateMapchip(bool isStop) { is_stop_procUpdateMapchip = isStop; }
+  static bool Is_stopProcUpdateMapchip() { return is_stop_procUpdateMapchip; }
+
+  // Per frame.
+  void Update();
+  static void Update_autoDoor();
+  static void Search_autoDoorAndSet();
+  static void Regist_autoDoor(int addressX, int addressY);
+
+  // The guest route cache.
+  static void Init_guestRouteCache();
+  bool Is_guestRouteCache(int startNodeAddressX, int startNodeAddressY, int endNodeAddressX,
+                          int endNodeAddressY) const;
+  void Reflect_guestRouteCache(int startNodeAddressX, int startNodeAddressY, int endNodeAddressX,
+                               int endNodeAddressY);
+  void Create_guestRouteCache(int startNodeAddressX, int startNodeAddressY, int startNodeId,
+                              int endNodeAddressX, int endNodeAddressY, int endNodeId);
+
+  // Drawing.
+  void Draw_staticRender(pivra::morla::ui::Graphics& g);
+  void Draw_dynamicRender(pivra::morla::ui::Graphics& g);
+  void Draw_autoDoor(pivra::morla::ui::Graphics& g);
+  void Draw_mat(pivra::morla::ui::Graphics& g);
+  void DrawBuildAnimeChara(pivra::morla::ui::Graphics& g, int dx, int dy, int depth,
+                           const Tenant& tenant, const data::TenantData& tenantData,
+                           int buildingSebF, const Int2& address);
+
+  // Save.
+  void Serialize(java::io::OutputStream& os) const;
   void Deserialize(java::io::InputStream& is);
   void Deserialize_final();
+
+  static inline Ptr<main::AppData> apdat_;
+  static inline Ptr<UserData> udat_;
+  // Grid width W and height H, from the map file.
+  static inline int MAPCHIP_WNUM = 0;
+  static inline int MAPCHIP_HNUM = 0;
+  // The screen anchor of every tile, [y][x]: (30 (x + y), 15 (y - x) + 15).
+  static inline Array<Array<Int2>> MAPCHIP_SPOS;
+  // Corner 0 (smallest column, largest row), corner 1 (largest column, smallest row).
+  static inline Array<Rect> EXTENDSTART_ADDRESS;
+  // The town's land per extension step: corner 0 (smallest column, smallest row), corner 1 the
+  // largest.
+  static inline Array<Rect> EXTEND_RANGE;
+  static inline Array<Rect> PORT_ADDRESS;
+  // Never set in the town: no corner pair.
+  static inline Array<Array<int>> ZOOWALL_ADDRESS;
+  // Set while the map file is loaded.
+  static inline bool IS_LOADMAP_PROC = false;
+  // While set, the tile update returns at once.
+  static inline bool is_stop_procUpdateMapchip = false;
+  // The base points {x, y} of the land extensions.
+  static inline Vector<Array<int>> extendBaseAddressList_;
+  static inline Vector<FixedArray<int, AUTODOOR_INDEX_MAX>> autoDoorList_;
+
+  // Every tile of the file's appearance rectangles, in file order, and the same points moved into
+  // the current extension: where guests arrive and leave.
+  Vector<Int2> appearPoint_;
+  Vector<Int2> appearPoint2_;
+  Array<Array<int8_t>> mapPlainSmallObj_;
+  Vector<Ptr<Mapchip>> routeSearchMapchipList_in_;
+  Vector<Ptr<Mapchip>> routeSearchMapchipList_out_;
+  // Construction worker offsets by construction frame.
+  FixedArray<Int2, 3> BACHARA_OFF{{{13, 12}, {42, 6}, {15, -2}}};
+  Int2 camera_pos{};
+  Int2 camera_pos_depth{};
+  Vector3D autoDoor_gPos;
+  Int2 autoDoor_cameraPos{};
+  Int2 autoDoor_cameraPos_depth{};
+  // Routes from the goal node back to the start node; at most GUEST_ROUTE_CACHE_MAX.
+  Vector<Vector<RouteStep>> guestRouteCacheList;
+
+ private:
+  void CreateGrid(const MapFile& file);
+  static void Fill_mapchipSpos();
+  void BuildFromTiles();
+  static void BuildBase(data::TenantData& row, const Int2& address, int rotate);
 };
 
 }  // namespace quilmar::game

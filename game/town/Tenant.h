@@ -16,6 +16,7 @@ class TenantData;
 namespace quilmar::game {
 
 class Mapchip;
+class Node;
 
 class Tenant : public Shareable {
  public:
@@ -102,6 +103,8 @@ class Tenant : public Shareable {
   Array<Ptr<Mapchip>> mapchips_{};
   FixedArray<FixedArray<int, 4>, 2> bonusI_{};
   FixedArray<int, 4> old_bonusValue_{};
+  // The nodes of its use positions, ids 9 and up, standing at its base tile.
+  Vector<Ref<Node>> nodeList_;
   bool flg_bonus_ = false;
 };
 

@@ -498,8 +498,16 @@ void Run::PrintState() {
     const String& title = top->GetContent().title;
     prompt = Json(title ? title.Utf8() : "");
   }
-  out_ << fmt::format(R"({{"frame":{},"millis":{},"forms":[{}],"prompt":{}}})", frames_,
-                      machine_->clock().MonotonicMicros() / 1000, fmt::join(forms, ","), prompt)
+  std::string play;
+  if (options_.play) {
+    if (const std::optional<PlayState> state = options_.play()) {
+      play = fmt::format(R"(,"date":{{"year":{},"month":{},"week":{}}},"money":{})", state->year,
+                         state->month, state->week, state->money);
+    }
+  }
+  out_ << fmt::format(R"({{"frame":{},"millis":{},"forms":[{}],"prompt":{}{}}})", frames_,
+                      machine_->clock().MonotonicMicros() / 1000, fmt::join(forms, ","), prompt,
+                      play)
        << std::endl;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "framework/foundation/Core.h"
@@ -16,6 +17,16 @@ class IApplication;
 namespace drive {
 
 using RootFactory = std::function<Ref<pivra::morla::ui::IApplication>()>;
+
+// The calendar and money of a game in play, for `state`.
+struct PlayState {
+  int year = 0;
+  int month = 0;
+  int week = 0;
+  int64_t money = 0;
+};
+// None while no game is being played.
+using PlayProbe = std::function<std::optional<PlayState>()>;
 
 // What the program returns.
 enum Status {
@@ -39,6 +50,8 @@ struct Options {
   std::string packageFolder;
   // Also fail on a stand-in drawn, a sprite frame beyond its set, or Japanese in an English run.
   bool strict = false;
+  // Where `state` reads the game's date and money; empty for a root without a game.
+  PlayProbe play;
 };
 
 // The root that the game registers as "main.Main" with the root assembly; empty without a game.

@@ -53,5 +53,10 @@ int main(int argc, char** argv) {
     return drive::UNUSABLE;
   }
   quilmar::main::RegisterGame();
+  options.play = []() -> std::optional<drive::PlayState> {
+    const std::optional<quilmar::main::PlayState> play = quilmar::main::CurrentPlay();
+    if (!play) return std::nullopt;
+    return drive::PlayState{play->year, play->month, play->week, play->money};
+  };
   return drive::Drive(script, options, drive::FindGameRoot(), std::cout, std::cerr);
 }

@@ -417,12 +417,19 @@ String Http::PopErrorUrl() {
   return http ? http->PopErrorUrl().OrEmpty() : String("");
 }
 
+std::vector<std::pair<String, String>> Http::HTTP_TO_HTTPS() {
+  std::vector<std::pair<String, String>> pairs;
+  for (int i = 1; i <= HTTPS_HOSTS; i++) {
+    pairs.emplace_back(String(Settings().GetString("https.from_" + std::to_string(i))),
+                       String(Settings().GetString("https.to_" + std::to_string(i))));
+  }
+  return pairs;
+}
+
 String Http::GetHttpsUrl(const String& url) {
   if (!Config::HTTPS || !url) return url;
   String mapped = url;
-  for (int i = 1; i <= HTTPS_HOSTS; i++) {
-    const String from(Settings().GetString("https.from_" + std::to_string(i)));
-    const String to(Settings().GetString("https.to_" + std::to_string(i)));
+  for (const auto& [from, to] : HTTP_TO_HTTPS()) {
     if (!from.IsEmpty() && !to.IsEmpty()) mapped = mapped.Replace(from, to);
   }
   return mapped.Replace("http://", "https://");

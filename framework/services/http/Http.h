@@ -3,6 +3,7 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/foundation/Core.h"
@@ -91,9 +92,12 @@ class Http {
   static String PopErrorText();
   static String PopErrorUrl();
 
-  // The secure form of an address, when the configuration asks for secure transport: the hosts
-  // that the settings name ("https.from_N" to "https.to_N", N from 1 to 5) are swapped first.
+  // The secure form of an address, when the configuration asks for secure transport: the old
+  // hosts are swapped for those that serve them securely first.
   static String GetHttpsUrl(const String& url);
+  // Old host and secure host, from the settings "https.from_N" and "https.to_N", N from 1 to 5;
+  // pairs that are not set are empty.
+  static std::vector<std::pair<String, String>> HTTP_TO_HTTPS();
   // The address as it may be logged: the values of the parameters that carry codes are hidden.
   static String MaskedUrl(const String& url);
 

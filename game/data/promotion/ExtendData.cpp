@@ -92,7 +92,7 @@ Vector<Array<int>> ExtendData::Get_extendAddressList() const {
   for (int i = 0; i < extendH_; i++) {
     for (int j = 0; j < extendW_; j++) {
       const auto chip = apdat().map_->Get_mapchip(j + right - extendW_ + 1, i + top);
-      if (chip) extend_addressList.AddElement(chip->address_);
+      if (chip) extend_addressList.AddElement(Array<int>{chip->address_[0], chip->address_[1]});
     }
   }
   return extend_addressList;

@@ -216,7 +216,7 @@ void TenantData::Destruct_tenant(FixedArray<int, 2> address, bool effect) {
   tenants.RemoveElement(tenant);
   for (int i = 0; i < tenant->mapchips_.Length(); i++) {
     if (!tenant->mapchips_[i]) continue;
-    const Array<int> tile = tenant->mapchips_[i]->address_;
+    const FixedArray<int, 2> tile = tenant->mapchips_[i]->address_;
     const FixedArray<int, 2> at{tile[0], tile[1]};
     for (int k = tenants.Size() - 1; k >= 0; k--) {
       if (tenants.ElementAt(k)->baseAddress_ == at) tenants.RemoveElementAt(k);

@@ -287,8 +287,8 @@ void TenantData::Add_haveNum(int n) {
 int TenantData::Get_continueData_haveNum() const {
   int num = Get_haveNum();
   if (!IsSpProc(SPPROCTYPE_NUMTENANT) || mapchipDataId_.Length() == 0) return num;
-  for (int y = 0; y < game::Map::Get_mapH(); y++) {
-    for (int x = 0; x < game::Map::Get_mapW(); x++) {
+  for (int y = 0; y < game::Map::MAPCHIP_HNUM; y++) {
+    for (int x = 0; x < game::Map::MAPCHIP_WNUM; x++) {
       if (apdat_->map_->Get_mapchip(x, y)->Get_mapchipDataId(-1) == mapchipDataId_[0]) num++;
     }
   }
@@ -393,8 +393,8 @@ int TenantData::Get_buildNum() const {
     const Ptr<MapchipData> base = Get_buildBaseMapchipData();
     if (!base) return 0;
     int num = 0;
-    for (int y = 0; y < game::Map::Get_mapH(); y++) {
-      for (int x = 0; x < game::Map::Get_mapW(); x++) {
+    for (int y = 0; y < game::Map::MAPCHIP_HNUM; y++) {
+      for (int x = 0; x < game::Map::MAPCHIP_WNUM; x++) {
         if (apdat_->map_->Get_mapchip(x, y)->Get_mapchipDataId(base->layerId_) == base->id_) num++;
       }
     }

@@ -69,7 +69,7 @@ Vehicle::Vector3D& Vehicle::Get_vehiclePlacePos(int vehiclePlaceId) {
       break;
     case VEHICLEPLACEID_ENTRANCE1: Camera::ConvertAddressToGlobal(ax + 1, 0, place); break;
     case VEHICLEPLACEID_ENTRANCE2:
-      Camera::ConvertAddressToGlobal(ax + 1, Map::Get_mapH() - 1, place);
+      Camera::ConvertAddressToGlobal(ax + 1, Map::MAPCHIP_HNUM - 1, place);
       break;
     default: break;
   }

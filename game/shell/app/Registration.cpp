@@ -1,14 +1,38 @@
 #include "game/shell/app/Registration.h"
 
+#include "framework/app/form/FormBase.h"
+#include "framework/app/form/FormManagerBase.h"
 #include "framework/app/manager/Assembly.h"
+#include "framework/storage/records/Property.h"
+#include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
 
 namespace quilmar::main {
+
+using pivra::morla::form::FormManagerBase;
 
 void RegisterGame() {
   pivra::morla::ui::Assembly::Root().RootTypes["main.Main"] = [] {
     return Ref<pivra::morla::ui::IApplication>(MakeRef<Main>());
   };
+}
+
+std::optional<PlayState> CurrentPlay() {
+  if (!AppData::Exists()) return std::nullopt;
+  const Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
+  if (!manager) return std::nullopt;
+  bool playing = false;
+  for (const auto& form : manager->GetForms()) {
+    if (!form) continue;
+    const int id = form->GetId();
+    if (id == AppData::FORMID_GAME || id == AppData::FORMID_MATCH) playing = true;
+  }
+  const Ptr<AppData> hub = AppData::GetInstance();
+  if (!playing || !hub->save_) return std::nullopt;
+  const util::Property& record = *hub->save_;
+  if (!record.ints || !record.lngs) return std::nullopt;
+  return PlayState{record.ints[AppData::SAVEI_YEAR], record.ints[AppData::SAVEI_MONTH],
+                   record.ints[AppData::SAVEI_WEEK], record.lngs[AppData::SAVEL_MONEY]};
 }
 
 }  // namespace quilmar::main

@@ -1,9 +1,24 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace quilmar::main {
 
 // Enters `main.Main` among the root types of the program's assembly, where the application
 // manager and the test driver look for the game.
 void RegisterGame();
+
+// The calendar and the money of the game being played, as the game record holds them: the
+// month is an index from 0 and the week one of the month's four.
+struct PlayState {
+  int year = 0;
+  int month = 0;
+  int week = 0;
+  int64_t money = 0;
+};
+
+// None unless the town or the match screen is on the form stack with a game record loaded.
+std::optional<PlayState> CurrentPlay();
 
 }  // namespace quilmar::main

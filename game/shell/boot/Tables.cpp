@@ -44,8 +44,11 @@
 #include "game/match/ActionSetData.h"
 #include "game/match/BattlePicData.h"
 #include "game/match/ComboStrData.h"
+#include "game/match/CommentaryData.h"
 #include "game/match/MapchipMatchData.h"
+#include "game/match/MatchGuestPosData.h"
 #include "game/shell/AppData.h"
+#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::form::boot {
@@ -68,9 +71,6 @@ Array<String> ReadRows(JarInflater& archive, const String& entry) {
 }
 
 void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function<void()>& step) {
-  // The tables of the match come with the match: until then they are left out, and so are the
-  // steps that read them.
-  const auto matchTable = [&](const char* /*entry*/) { step(); };
   const auto table = [&](const char* entry, auto& field) {
     Load(archive, entry, field);
     step();
@@ -97,8 +97,8 @@ void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function
   table("specialConnerData.txt", hub.specialConnerData_);
   table("actionData.txt", hub.actionData_);
   table("actionCombiData.txt", hub.actionCombiData_);
-  matchTable("commentaryData.txt");
-  matchTable("matchGuestPosData.txt");
+  table("commentaryData.txt", hub.commentaryData_);
+  table("matchGuestPosData.txt", hub.matchGuestPosData_);
   table("battlePicData.txt", hub.battlePicData_);
   table("charaOptionDrawData.txt", hub.charaOptionDrawData_);
   table("organizationData.txt", hub.organizationData_);
@@ -118,9 +118,8 @@ void LoadAllTables(JarInflater& archive, main::AppData& hub, const std::function
   table("comboStrData.txt", hub.comboStrData_);
   table("popularBonus.txt", hub.popularBonusData_);
   table("interviewFukidashiData.txt", hub.interviewFukidashiData_);
-  matchTable("commentaryCommentData.txt");
+  table("commentaryCommentData.txt", hub.commentaryCommentData_);
   table("fukidashiAllData.txt", hub.fukidashiAllData_);
-  NotBuilt("the rows of the match's tables: tiles, moves, combos, commentary and guest places");
 }
 
 Array<Ref<data::EventData>> LoadEventRows(JarInflater& archive) {
@@ -133,11 +132,14 @@ Array<Ref<data::EventData>> AdjustEventRows(const Array<Ref<data::EventData>>& r
   return main::AppData::AdjustDataList(rows, main::AppData::DATA_EVENT);
 }
 
-// In the order of the binding step; the bindings of the match and of the town's people come with
-// their own classes.
+// In the order of the binding step; what the match director, the ring, the battle flow, a
+// tournament round, persons, the town's and the match's screens, the game state, facilities and
+// parties bind comes with their classes.
 void BindAllTables() {
   data::ActionData::Setting();
   data::MapchipMatchData::Setting();
+  data::CommentaryData::Setting();
+  data::MatchGuestPosData::Setting();
   data::OrganizationData::Setting();
   data::SkillData::Setting();
   data::TrainingData::Setting();
@@ -156,14 +158,15 @@ void BindAllTables() {
   data::TenantData::Setting();
   data::ItemData::Setting();
   data::BusinessActionData::Setting();
+  form::SubForm::Setting();
+  game::GameUtil::Setting();
   game::Item::Setting();
   game::PresentObj::Setting();
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
-  game::GameUtil::Setting();
   NotBuilt(
-      "Setting of the commentary, guest places, the match, the ring, tournaments, persons, the "
-      "game state, the town forms, facilities, parties and cells");
+      "Setting of the match director, the ring, the battle flow, tournament rounds, persons, the "
+      "town and match screens, the game state, facilities and parties");
 }
 
 }  // namespace quilmar::form::boot

@@ -18,9 +18,9 @@ namespace {
 constexpr int BAR_WIDTH = 240;
 constexpr int BAR_HEIGHT = 20;
 constexpr int SCREEN_AREA = 57600;  // a 240 x 240 screen, for the area percentages
-constexpr int COLOR_COUNT = 0x0000FF;
-constexpr int COLOR_AREA = 0x00C800;
-constexpr int COLOR_CREATED = 0xFF0000;
+constexpr int COLOR_COUNT = static_cast<int>(0xFF0000FFu);
+constexpr int COLOR_AREA = static_cast<int>(0xFF00C800u);
+constexpr int COLOR_CREATED = static_cast<int>(0xFFFF0000u);
 
 }  // namespace
 

@@ -15,7 +15,7 @@ using pivra::morla::ui::Seb;
 namespace {
 
 constexpr int COLOR_BLACK_KEY = 0x000000;
-constexpr int COLOR_MASK_WHITE = 0xFFFFFF;
+constexpr int COLOR_MASK_WHITE = static_cast<int>(0xFFFFFFFFu);
 
 // Draws `figure` blacked out at the eight offsets around the centre, or only at the centre.
 template <class Figure>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/foundation/diagnostics/Errors.h"
+#include "framework/foundation/thread/JThread.h"
 #include "framework/services/http/Http.h"
 #include "platform/Http.h"
 #include "tests/support/MachineTest.h"
@@ -200,6 +201,90 @@ TEST_F(HttpTest, ANegativePartLengthFails) {
   server->answers = {{.body = std::string("OK\n\xff\xff\xff\xff", 7)}};
   EXPECT_THROW(Http::Connect("http://h.test/x.php", nullptr, true, true), IOException);
   EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+class SecureHostsTest : public MachineTest {
+ protected:
+  SecureHostsTest()
+      : MachineTest({.settings = "[https]\nfrom_1 = old.test\nto_1 = secure.test\nfrom_3 = x\n"}) {}
+};
+
+TEST_F(SecureHostsTest, OldHostsAreSwappedOnlyWhenSecureTransportIsAsked) {
+  EXPECT_EQ(Http::GetHttpsUrl("http://old.test/a.php"), String("http://old.test/a.php"));
+  Config::HTTPS = true;
+  EXPECT_EQ(Http::GetHttpsUrl("http://old.test/a.php?x"), String("https://secure.test/a.php?x"));
+  EXPECT_EQ(Http::GetHttpsUrl("http://x.test/"), String("https://x.test/")) << "a half pair";
+  Config::HTTPS = false;
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// A server that never answers.
+class SilentHttp final : public platform::Http {
+ public:
+  std::unique_ptr<platform::HttpTransfer> Start(const platform::HttpRequest& /*request*/) override {
+    return std::make_unique<Pending>();
+  }
+
+ private:
+  struct Pending final : platform::HttpTransfer {
+    bool IsDone() override { return false; }
+    std::string Error() const override { return ""; }
+    int Status() const override { return 0; }
+    const std::vector<uint8_t>& Body() const override { return body; }
+    std::vector<uint8_t> body;
+  };
+};
+
+class SilentServerTest : public MachineTest {
+ protected:
+  SilentServerTest() {
+    machine.SetHttp(std::make_shared<SilentHttp>());
+    Http::Reset();
+  }
+  ~SilentServerTest() override { Http::Reset(); }
+
+  // Runs a request on a worker and tells how it ended.
+  Ref<java::lang::JThread> Request(std::shared_ptr<std::string> outcome) {
+    return java::lang::JThread::StartNew([outcome] {
+      try {
+        Http::Connect("http://h.test/slow.php", nullptr, true);
+        *outcome = "answered";
+      } catch (const Exception& e) {
+        *outcome = std::string(e.TypeName()) + ": " + e.Message().Utf8();
+      }
+    });
+  }
+};
+
+TEST_F(SilentServerTest, ARequestEndsAfterAMinuteWithoutAnswer) {
+  const auto outcome = std::make_shared<std::string>();
+  const auto worker = Request(outcome);
+  Advance(59'000);
+  EXPECT_TRUE(outcome->empty()) << *outcome;
+  Advance(2'000);
+  worker->Join();
+  EXPECT_EQ(*outcome, "IOException: timeout");
+}
+
+TEST_F(SilentServerTest, AnInterruptEndsTheRunningRequests) {
+  const auto outcome = std::make_shared<std::string>();
+  const auto worker = Request(outcome);
+  Advance(100);
+  Http::Interrupt();
+  Advance(100);
+  worker->Join();
+  EXPECT_EQ(*outcome, "ThreadInterruptedException: interrupted");
 }
 
 }  // namespace

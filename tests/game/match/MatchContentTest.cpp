@@ -8,7 +8,9 @@
 #include "game/match/ActionSetData.h"
 #include "game/match/BattlePicData.h"
 #include "game/match/ComboStrData.h"
+#include "game/match/CommentaryData.h"
 #include "game/match/MapchipMatchData.h"
+#include "game/match/MatchGuestPosData.h"
 #include "tests/game/data/DataTestSupport.h"
 
 namespace {
@@ -274,6 +276,60 @@ TEST_P(MatchContentTest, TheOtherMatchTablesLoad) {
 #define QUILMAR_EXPECT_TITLE(key, name) EXPECT_TRUE(ComboStrData::data_##name) << #name;
   QUILMAR_COMBO_TITLES(QUILMAR_EXPECT_TITLE)
 #undef QUILMAR_EXPECT_TITLE
+}
+
+// Every moment of the match has lines to say, in the run's language, and the seats include a block
+// for each side, one where the wrestlers who watch can sit and one for the cheer leader.
+TEST_P(MatchContentTest, TheCommentaryAndTheSeatsLoad) {
+  ASSERT_TRUE(archive_) << "the packed tables are missing";
+  hub.commentaryCommentData_ = Load<CommentaryCommentData>("commentaryCommentData.txt");
+  hub.commentaryData_ = Load<CommentaryData>("commentaryData.txt");
+  hub.matchGuestPosData_ = Load<MatchGuestPosData>("matchGuestPosData.txt");
+  CommentaryData::Setting();
+  MatchGuestPosData::Setting();
+#define QUILMAR_EXPECT_MOMENT(key, name) EXPECT_TRUE(CommentaryData::data_##name) << #name;
+  QUILMAR_COMMENTARY_MOMENTS(QUILMAR_EXPECT_MOMENT)
+#undef QUILMAR_EXPECT_MOMENT
+  const bool english = String(GetParam()).Length() > 0;
+  for (const Ref<CommentaryData>& moment : hub.commentaryData_) {
+    SCOPED_TRACE(moment->tag_.Utf8());
+    EXPECT_GT(moment->commentary_comment_dataId_.Length(), 0);
+    EXPECT_GT(moment->commentary_time_, 0);
+    for (const int line : moment->commentary_comment_dataId_) {
+      ASSERT_TRUE(line >= 0 && line < hub.commentaryCommentData_.Length());
+      const String text = hub.commentaryCommentData_[line]->name_;
+      EXPECT_GT(text.Length(), 0);
+      if (!english) continue;
+      const String shown = StringUtil::Replace(text, "<技名>", "");
+      for (int i = 0; i < shown.Length(); i++) EXPECT_LT(shown[i], 0x3000) << text.Utf8();
+    }
+  }
+  // The moves name lines of the same table.
+  LoadMoves();
+  int spoken = 0;
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    for (const auto* lines :
+         {&move->commentaryAnime_comment_dataId_, &move->commentaryHit_comment_dataId_}) {
+      spoken += lines->Length();
+      for (const int line : *lines) {
+        EXPECT_TRUE(line >= 0 && line < hub.commentaryCommentData_.Length()) << move->tag_.Utf8();
+      }
+    }
+  }
+  EXPECT_GT(spoken, 0);
+  EXPECT_EQ(MatchGuestPosData::matchGuestPosDataList.Size(), hub.matchGuestPosData_.Length());
+  bool sides[2] = {}, watchers = false, leader = false;
+  for (const Ref<MatchGuestPosData>& block : hub.matchGuestPosData_) {
+    for (const auto* pair :
+         {&block->offPos_, &block->num_, &block->ma_, &block->addSeatX_, &block->addSeatZ_}) {
+      EXPECT_EQ(pair->Length(), 2) << block->tag_.Utf8();
+    }
+    ASSERT_TRUE(block->direct_ >= 0 && block->direct_ <= 3);
+    sides[block->direct_ / 2] = true;
+    watchers = watchers || block->direct_ % 2 == 1;
+    leader = leader || block->direct_ == 2;
+  }
+  EXPECT_TRUE(sides[0] && sides[1] && watchers && leader);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchContentTest, ::testing::Values("", "English.lproj/"));

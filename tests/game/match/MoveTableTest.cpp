@@ -69,6 +69,8 @@ TEST_F(MoveTableTest, ReadsStepsPersonsAndLists) {
   EXPECT_EQ(move->learn_attackTypeLv_[0][1], 3);
   ASSERT_EQ(move->comboNameAry_.Length(), 2);
   EXPECT_EQ(move->comboNameAry_[1], String("ﾌｨﾆｯｼｭ"));
+  // Only Chinese texts part their pieces with the full-width ampersand.
+  EXPECT_EQ(Row({{58, "前＆後"}})->comboNameAry_.Length(), 1);
   EXPECT_TRUE(move->Is_matchSeb());
   EXPECT_TRUE(move->IsSpProc(ActionData::SPPROCTYPE_ANIMELOOP | 1));
   EXPECT_EQ(move->Get_sumAnimeTime(), 22);

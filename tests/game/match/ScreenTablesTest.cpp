@@ -4,7 +4,9 @@
 #include "game/match/ActionSetData.h"
 #include "game/match/BattlePicData.h"
 #include "game/match/ComboStrData.h"
+#include "game/match/CommentaryData.h"
 #include "game/match/MapchipMatchData.h"
+#include "game/match/MatchGuestPosData.h"
 #include "game/town/GameUtil.h"
 #include "tests/game/data/DataTestSupport.h"
 
@@ -83,6 +85,89 @@ TEST_F(MatchTablesTest, CombinationsAndSetsLoadEmptyLists) {
   EXPECT_EQ(full.actionInfoAry_[0][1][0], 30);
   EXPECT_EQ(full.actionInfoAry_[2][0][0], 4);
   EXPECT_THROW(ActionSetData(String("2\tx\t\t\t\t")), Exception);
+}
+
+// A moment binds by its work-set id, a later row of the same id wins, and ids outside 0 to 57 bind
+// nothing; a reload forgets the moments of the old table.
+TEST_F(MatchTablesTest, CommentaryMomentsBindByWorkSetId) {
+  hub.commentaryCommentData_ = Rows<CommentaryCommentData>({"0\tgo\tGo!\t0", "1\tcount\t<0>!\t4"});
+  EXPECT_EQ(hub.commentaryCommentData_[1]->name_.Utf8(), "<0>!");
+  EXPECT_EQ(hub.commentaryCommentData_[1]->flag_, 4);
+  hub.commentaryData_ = Rows<CommentaryData>({
+      "0\tbell\tBell\t1\t5\t0&1\t6\t100\t60\t21\t0\t0",
+      "1\tbell2\tBell 2\t0\t5\t1\t3\t50\t40\t22\t10\t0",
+      "2\tswing\tSwing\t0\t57\t\t5\t100\t60\t21\t0\t0",
+      "3\tnone\tNone\t0\t58\t0\t1\t100\t60\t21\t0\t0",
+      "4\tunbound\tUnbound\t0\t-1\t0\t1\t100\t60\t21\t0\t0",
+  });
+  const Ref<CommentaryData>& first = hub.commentaryData_[0];
+  EXPECT_TRUE(first->IsSpProc(CommentaryData::SPPROCTYPE_ATTENSION));
+  EXPECT_EQ(first->commentary_comment_dataId_.Length(), 2);
+  EXPECT_EQ(first->commentary_comment_dataId_[1], 1);
+  EXPECT_EQ(first->commentary_priority_, 6);
+  EXPECT_EQ(first->commentary_time_, 60);
+  EXPECT_EQ(first->guestSeb_, 21);
+  EXPECT_EQ(hub.commentaryData_[1]->commentary_rate_, 50);
+  EXPECT_EQ(hub.commentaryData_[1]->registWait_, 10);
+  EXPECT_EQ(hub.commentaryData_[2]->commentary_comment_dataId_.Length(), 0);
+  CommentaryData::Setting();
+  EXPECT_EQ(CommentaryData::data_startMatch.get(), hub.commentaryData_[1].get());
+  EXPECT_EQ(CommentaryData::data_jiantSwing.get(), hub.commentaryData_[2].get());
+  EXPECT_FALSE(CommentaryData::data_completeCombo_hit);
+
+  hub.commentaryData_ = Rows<CommentaryData>({"0\tko\tKO\t0\t43\t0\t9\t100\t80\t21\t0\t0"});
+  CommentaryData::Setting();
+  EXPECT_FALSE(CommentaryData::data_startMatch);
+  EXPECT_TRUE(CommentaryData::data_ko_win);
+  // A row short of its last column fails.
+  EXPECT_THROW(CommentaryData("0\tko\tKO\t0\t43\t0\t9\t100\t80\t21\t0"), Exception);
+}
+
+// The seating walks every block in table order; editing inserts default blocks and keeps one.
+TEST_F(MatchTablesTest, SeatBlocksListInOrderAndEditKeepsOne) {
+  hub.matchGuestPosData_ = Rows<MatchGuestPosData>({
+      "0\tfront\tFront\t1\t-150&-250\t4&3\t50&60\t1&-25\t0&0\t0\t0",
+      "1\tside\tSide\t0\t650&-100\t3&8\t60&50\t0&0\t1&-25\t3\t0",
+  });
+  const Ref<MatchGuestPosData>& front = hub.matchGuestPosData_[0];
+  EXPECT_EQ(front->mapId_, 1);
+  EXPECT_EQ(front->offPos_[1], -250);
+  EXPECT_EQ(front->num_[0], 4);
+  EXPECT_EQ(front->ma_[1], 60);
+  EXPECT_EQ(front->addSeatX_[1], -25);
+  EXPECT_EQ(hub.matchGuestPosData_[1]->addSeatZ_[0], 1);
+  EXPECT_EQ(hub.matchGuestPosData_[1]->direct_, 3);
+  MatchGuestPosData::Setting();
+  auto& list = MatchGuestPosData::matchGuestPosDataList;
+  ASSERT_EQ(list.Size(), 2);
+  EXPECT_EQ(list.ElementAt(1).get(), hub.matchGuestPosData_[1].get());
+
+  MatchGuestPosData::editIndex_ = 1;
+  MatchGuestPosData::Add_data();
+  ASSERT_EQ(list.Size(), 3);
+  const Ref<MatchGuestPosData> added = list.ElementAt(1);
+  EXPECT_EQ(added->num_[0], 1);
+  EXPECT_EQ(added->num_[1], 1);
+  EXPECT_EQ(added->ma_[0], 50);
+  EXPECT_EQ(added->ma_[1], 50);
+  for (int i = 0; i < 3; i++) EXPECT_EQ(list.ElementAt(i)->id_, i);
+
+  // Deleting the last block moves the edit place back to the first; the final block stays.
+  MatchGuestPosData::editIndex_ = 2;
+  MatchGuestPosData::Delete_data();
+  EXPECT_EQ(list.Size(), 2);
+  EXPECT_EQ(MatchGuestPosData::editIndex_, 0);
+  MatchGuestPosData::Delete_data();
+  EXPECT_EQ(list.Size(), 1);
+  EXPECT_EQ(list.ElementAt(0)->id_, 0);
+  EXPECT_EQ(list.ElementAt(0).get(), added.get());
+  MatchGuestPosData::Delete_data();
+  EXPECT_EQ(list.Size(), 1);
+  MatchGuestPosData::editIndex_ = 5;
+  MatchGuestPosData::Delete_data();
+  EXPECT_EQ(list.Size(), 1);
+  MatchGuestPosData::editIndex_ = 0;
+  list.RemoveAllElements();
 }
 
 }  // namespace

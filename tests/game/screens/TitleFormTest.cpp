@@ -20,6 +20,7 @@ class TitleFormTest : public test::MachineTest {
     hub->sysSave_ = AppData::NewSystemRecord();
     TitleForm::apdat_ = hub.get();
     title->canvas_ = pivra::morla::ui::Canvas::GetInstance();
+    AppData::canvas_ = title->canvas_;
   }
   int& ManualDate() { return hub->sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE]; }
   // The save menu on the manual record of slot 1 was answered "delete".
@@ -55,6 +56,20 @@ TEST_F(TitleFormTest, AnEntryThatCannotBeDeletedStaysAndTheTitleGoesOn) {
   ExpectError("could not be deleted");
   EXPECT_EQ(ManualDate(), 10304);
   EXPECT_FALSE(title->dialog_);
+  EXPECT_EQ(title->state_, TitleForm::STATE_SAVESLOT);
+}
+
+TEST_F(TitleFormTest, ASelectDuringTheAnimationEndsItAndOpensTheSlotPanel) {
+  title->titleFrame_ = 30;
+  title->Update();
+  EXPECT_EQ(title->state_, TitleForm::STATE_MENU);  // nothing pressed: the logo goes on dropping
+  EXPECT_EQ(title->titleFrame_, 31);
+
+  const auto canvas = pivra::morla::ui::Canvas::GetInstance();
+  canvas->KeyClick(pivra::morla::ui::Canvas::KEY_SELECT);
+  canvas->DecideKeyState();
+  title->Update();
+  EXPECT_EQ(title->titleFrame_, TitleForm::title_anime[2]);
   EXPECT_EQ(title->state_, TitleForm::STATE_SAVESLOT);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
 #include "framework/services/native/ScriptedPlugin.h"
@@ -12,6 +13,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
 #include "game/shell/boot/BootForm.h"
+#include "game/subscreens/SubForm.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
@@ -21,6 +23,7 @@ using pivra::morla::form::FormManagerBase;
 using pivra::morla::host::Host;
 using pivra::morla::io::RecordStore;
 using pivra::morla::native::ScriptedPlugin;
+using pivra::morla::ui::Canvas;
 using quilmar::form::BootForm;
 using quilmar::main::AppData;
 using quilmar::main::Main;
@@ -98,7 +101,8 @@ TEST_F(BootTest, HandsOverToTheTitleAndLeavesTheSeenWrestlersAlone) {
 
 class MissingDataTest : public BootTest {
  protected:
-  MissingDataTest() : BootTest(PackageWithout("Data/effect.dat")) {}
+  // Without the common match pack the error cannot be a game window, so the framework asks.
+  MissingDataTest() : BootTest(PackageWithout("Data/wrestling_com.dat")) {}
   ~MissingDataTest() override { fs::remove_all(Folder()); }
   // Of this process alone, since other builds may run the same test at once.
   static fs::path Folder() {
@@ -115,12 +119,29 @@ class MissingDataTest : public BootTest {
 TEST_F(MissingDataTest, EndsInTheLoadErrorAndTheGameEnds) {
   testing::internal::CaptureStderr();
   Host host = StartGame();
-  EXPECT_TRUE(StepUntil(host, 300, [&] { return !host.IsRunning(); })) << "the game went on";
+  // With the window pictures loaded the error shows in the game's own dialog, which the player
+  // confirms; without them, in the platform's.
+  String shown;
+  int frame = 0;
+  const auto confirm = [&] {
+    const auto forms = FormManagerBase::GetInstance();
+    const auto top = forms ? forms->GetTopForm() : nullptr;
+    if (top && top->GetId() == AppData::FORMID_SUB) {
+      const auto& dialog = static_cast<quilmar::form::SubForm&>(*top);
+      if (dialog.type_ == quilmar::form::SubForm::TYPE_DIALOG) shown = dialog.text_;
+      if (++frame % 2 == 0) Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+    }
+    return !host.IsRunning();
+  };
+  EXPECT_TRUE(StepUntil(host, 300, confirm)) << "the game went on";
   const std::string stderrText = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(Asked("読み込みに失敗しました。") || Asked("Could not read the data."));
-  // The title is the translated word in English too.
-  ASSERT_FALSE(player->dialogs.empty());
-  EXPECT_EQ(player->dialogs.back().title, "Error");
+  const bool inGame = shown == "読み込みに失敗しました。" || shown == "Could not read the data.";
+  EXPECT_TRUE(inGame || Asked("読み込みに失敗しました。") || Asked("Could not read the data."));
+  if (!inGame) {
+    // The title is the translated word in English too.
+    ASSERT_FALSE(player->dialogs.empty());
+    EXPECT_EQ(player->dialogs.back().title, "Error");
+  }
   // One line for the player's report, whatever else the log holds.
   EXPECT_NE(stderrText.find("quilmar: "), std::string::npos) << stderrText;
   TakeErrors();

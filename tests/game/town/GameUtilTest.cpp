@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/app/input/Keys.h"
 #include "game/town/GameUtil.h"
 
 namespace {
@@ -251,6 +252,74 @@ TEST(GameUtilEvaluations, CurvesAndShares) {
   EXPECT_EQ(GameUtil::RateConvertArea(9, 0, 10, 0, 4, true), 4);
   EXPECT_EQ(GameUtil::RateConvertArea(1, 0, 10, 0, 4, true), 0);
   EXPECT_EQ(GameUtil::RateConvertArea(2, 0, 10, 0, 4, true), 1);
+}
+
+TEST(GameUtilMotion, RepeatedHopsAndOtherCurves) {
+  int hop = -1;
+  EXPECT_EQ(GameUtil::Get_jumpAy(8, 4, 9, false, 15, hop), 9);
+  EXPECT_EQ(hop, 1);
+  EXPECT_EQ(GameUtil::Get_jumpAy(8, 4, 9, true, 27, hop), 0);  // the third hop rests
+  EXPECT_EQ(hop, 2);
+  EXPECT_EQ(GameUtil::Get_jumpAy2(8, 4, 9, false, 27, hop), 9);
+  EXPECT_EQ(GameUtil::Get_jumpAy(8, 4, 9, false, 72 + 3, hop), 9);
+  EXPECT_EQ(hop, 0);
+  EXPECT_FLOAT_EQ(GameUtil::SetAMSet(30, 2, 3), 3);
+  EXPECT_EQ(GameUtil::SetAMSet(30, 0, 3), 0);
+  // A there-and-back of t frames: out at speed v, pulled back by a.
+  const float v = GameUtil::SetVReturn(10, 8);
+  const float a = GameUtil::SetAReturn(10, 8);
+  EXPECT_FLOAT_EQ(v, 2);
+  EXPECT_FLOAT_EQ(a, -0.5f);
+  EXPECT_FLOAT_EQ(GameUtil::SetVVelocity(10, 4), 2.5f);
+  EXPECT_EQ(GameUtil::SetAVelocity(10, 4), 0);
+  // The speed curve with a rate: its start speed and its change per frame.
+  const float v0 = GameUtil::SetVdecreV(3, 42, 10);
+  const float decel = GameUtil::SetAdecreV(3, 42, 10);
+  EXPECT_FLOAT_EQ(v0, 2);
+  EXPECT_FLOAT_EQ(decel, 0.4f);
+  EXPECT_FLOAT_EQ(GameUtil::SetV(1, 20, 4), 2.5f);
+  EXPECT_FLOAT_EQ(GameUtil::GetA_fixV0DIS(1, 20, 4), 1.6f);
+  EXPECT_EQ(GameUtil::Convert_return(0, 8, 16), 0);
+  EXPECT_EQ(GameUtil::Convert_return(9, 8, 16), 0);
+  EXPECT_FLOAT_EQ(GameUtil::Convert_return(4, 8, 16),
+                  4 * 5 * -2 * 0.5f + (4 + -2 * 10 * -0.25f) * 4);
+  EXPECT_EQ(GameUtil::ConvertKeyToGameKey(pivra::morla::ui::KeyBits::KEY_RIGHT), 3);
+  EXPECT_EQ(GameUtil::ConvertKeyToGameKey(pivra::morla::ui::KeyBits::KEY_SELECT), 4);
+  EXPECT_EQ(GameUtil::ConvertKeyToGameKey(pivra::morla::ui::KeyBits::KEY_SOFT1), -1);
+}
+
+TEST(GameUtilGeometry, GroundVectorsAndTriangles) {
+  EXPECT_FLOAT_EQ(GameUtil::Dot_xz(Vector3D(1, 9, 2), Vector3D(3, 9, 4)), 11);
+  EXPECT_FLOAT_EQ(GameUtil::Cross_xz(Vector3D(1, 9, 2), Vector3D(3, 9, 4)), -2);
+  const Vector3D turned = GameUtil::Rotate_vec_xz(Vector3D(2, 7, 0), 90);
+  EXPECT_NEAR(turned.x_, 0, 1e-6);
+  EXPECT_FLOAT_EQ(turned.y_, 7);
+  EXPECT_FLOAT_EQ(turned.z_, 2);
+  EXPECT_NEAR(GameUtil::Get_triangleCos(Vector3D(0, 0, 0), Vector3D(3, 0, 0), Vector3D(0, 0, 4)), 0,
+              1e-6);
+  EXPECT_FLOAT_EQ(
+      GameUtil::Get_triangleCos(Vector3D(0, 0, 0), Vector3D(3, 0, 0), Vector3D(5, 0, 0)), 1);
+  EXPECT_EQ(GameUtil::Get_triangleCos(Vector3D(0, 0, 0), Vector3D(0, 0, 0), Vector3D(1, 0, 0)), 0);
+}
+
+TEST(GameUtilRandom, SpreadPicksKeepTheirDistance) {
+  GameUtil::random.SetSeed(31);
+  Vector<Array<int>> taken;
+  taken.AddElement(Array<int>{0, 0});
+  taken.AddElement(Array<int>{9, 9});  // outside the grid: ignored
+  const Vector<int> picks = GameUtil::Get_notOverLapPosList(taken, 3, 3, 3, 1);
+  ASSERT_EQ(picks.Size(), 3);
+  // Around (0, 0) only the far column and row are free; one pick there clears the rest.
+  const int first = picks.ElementAt(0);
+  EXPECT_TRUE(first % 3 == 2 || first / 3 == 2) << first;
+  for (int i = 0; i < 3; i++) {
+    EXPECT_GE(picks.ElementAt(i), 0);
+    EXPECT_LT(picks.ElementAt(i), 9);
+  }
+  // The same seed gives the same picks: one draw a pick.
+  GameUtil::random.SetSeed(31);
+  const Vector<int> again = GameUtil::Get_notOverLapPosList(taken, 3, 3, 3, 1);
+  for (int i = 0; i < 3; i++) EXPECT_EQ(again.ElementAt(i), picks.ElementAt(i));
 }
 
 }  // namespace

@@ -172,6 +172,27 @@ TEST(DriverTest, ClicksWhatIsDrawnAndPrintsTheScreen) {
   EXPECT_NE(outcome.out.find(R"("forms":["QuestionForm"])"), std::string::npos) << outcome.out;
 }
 
+// The date and money of a game in play join the line; without a game in play they are left out.
+TEST(DriverTest, StateGivesTheDateAndMoneyOfAGameInPlay) {
+  bool playing = false;
+  Options options;
+  options.play = [&playing]() -> std::optional<PlayState> {
+    if (!playing) return std::nullopt;
+    return PlayState{2, 11, 3, -12345678901};
+  };
+  Outcome outcome = Play("state\n", options);
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_EQ(outcome.out.find("date"), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find("money"), std::string::npos) << outcome.out;
+  playing = true;
+  outcome = Play("state\n", options);
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find(R"("prompt":null,"date":{"year":2,"month":11,"week":3},)"
+                             R"("money":-12345678901})"),
+            std::string::npos)
+      << outcome.out;
+}
+
 TEST(DriverTest, KeysAndTapsReachTheGame) {
   Outcome outcome = Play("until Do you like\nkey select\nuntil You chose\ntexts\n");
   EXPECT_EQ(outcome.status, PASSED) << outcome.err;

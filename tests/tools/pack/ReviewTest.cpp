@@ -1,5 +1,6 @@
 // What the packer tells the people who make content: the check and the contact sheets.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/tools/pack/Sandbox.h"
 
@@ -35,7 +36,9 @@ TEST(ReviewTest, CheckListsWhatIsUnfinished) {
 
 TEST(ReviewTest, ContactSheetsCoverEveryPack) {
   Content content(CONTENT);
-  const Path folder = std::filesystem::temp_directory_path() / "quilmar-sheets";
+  // Of this process alone: other builds may run the same test at once.
+  const Path folder =
+      std::filesystem::temp_directory_path() / ("quilmar-sheets-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   WritePackSheets(content, folder, 2);
   for (const SlotList& list : content.packs) {

@@ -1,0 +1,69 @@
+// The game's path search: the town A* over the tile nodes, the ring searches of the match side, and
+// the route that a person then walks.
+#pragma once
+
+#include "framework/foundation/Core.h"
+
+namespace pivra::morla::ui {
+class Canvas;
+}
+
+namespace quilmar::main {
+class AppData;
+}
+
+namespace quilmar::game {
+
+class Character2;
+class Mapchip;
+class Node;
+class UserData;
+
+class RouteSearch {
+ public:
+  static constexpr int NODESEARCHTYPE_REFEREE = 0;
+  static constexpr int NODESEARCHTYPE_RINGAROUND = 1;
+  static constexpr int NODESEARCHTYPE_PRACTICERING = 2;
+
+  RouteSearch();
+  static Ptr<RouteSearch> GetInstance();
+
+  // The town search. An error is logged and gives false.
+  bool RouteSearchMain_astar_node(const Character2& chara, Ref<Node> start_node,
+                                  const Mapchip& goal_mapchip);
+  void ClearNodeData_astar_node(const Character2& chara);
+  bool Search_main_astar_node(Ref<Node> start_node, const Mapchip& goal_mapchip);
+  // Fills the person's node route from the goal back to the start.
+  bool Set_routeData(Character2& chara, Ref<Node> start_node, Ref<Node> goal_node);
+
+  // The ring searches; the result is routeNodeList, valid until the next one.
+  const Vector<Ref<Node>>& Get_node_route(int type, Ref<Node> start_node, Ref<Node> goal_node,
+                                          const Character2& chara,
+                                          const Vector<Ref<Node>>& addNodeList);
+  void Clear_node_routeInfo(int type, const Character2& chara,
+                            const Vector<Ref<Node>>& addNodeList);
+  void SearchNode_main_referee(const Node& goal_node, const Character2& chara);
+  void SearchNode_main_path(const Node& goal_node, int type);
+
+  // Called after the map is loaded and after a facility is built; nothing to do.
+  static void Set_tenantRoute() {}
+
+  Ptr<main::AppData> apdat_;
+  Ptr<UserData> udat_;
+  Ptr<pivra::morla::ui::Canvas> canvas_;
+  Vector<Ptr<Mapchip>> nodeList;
+  Vector<Ptr<Mapchip>> vec_moveMapchip;
+  Vector<Ref<Node>> routeNodeList;
+  Vector<Ref<Node>> work_nodeList;
+  Vector<Ref<Node>> work_nodeList2;
+  Vector<Ref<Node>> routeStack_;
+  Vector<Ptr<Mapchip>> work_moveAbleMapchipList;
+
+  // The open list of the town search.
+  static inline Vector<Ref<Node>> aStarOpenStateNodeList;
+
+ private:
+  static inline Ref<RouteSearch> instance_;
+};
+
+}  // namespace quilmar::game
