@@ -1,4 +1,6 @@
+#include "game/data/town/TenantData.h"
 #include "game/state/UserData.h"
+#include "game/town/Tenant.h"
 
 namespace quilmar::game {
 
@@ -60,9 +62,15 @@ int UserData::Get_saleValue_fromUserStoreSaleInfo(int /*popular*/) {
   return {};
 }
 
-int UserData::Get_clubHouseAllParam(int /*tenantParamId*/) {
-  NotBuilt("UserData::Get_clubHouseAllParam");
-  return {};
+int UserData::Get_clubHouseAllParam(int tenantParamId) {
+  int sum = 0;
+  for (int i = 0; i < tenantList_.Size(); i++) {
+    const Ref<Tenant> tenant = tenantList_[i];
+    if (tenant->Get_tenantData()->Is_paramAble(tenantParamId)) {
+      sum += tenant->Get_param(tenantParamId, true);
+    }
+  }
+  return sum;
 }
 
 }  // namespace quilmar::game

@@ -1,4 +1,8 @@
+#include "game/characters/Character2.h"
+#include "game/screens/GameForm.h"
+#include "game/shell/AppData.h"
 #include "game/state/UserData.h"
+#include "game/town/Map.h"
 
 namespace quilmar::game {
 
@@ -22,19 +26,23 @@ void UserData::Draw_weather_back(Graphics& /*g*/) { NotBuilt("UserData::Draw_wea
 
 void UserData::Draw_weather_front(Graphics& /*g*/) { NotBuilt("UserData::Draw_weather_front"); }
 
-int UserData::Get_timeDayLightAlpha(int /*lightId*/) {
-  NotBuilt("UserData::Get_timeDayLightAlpha");
-  return {};
+int UserData::Get_timeDayLightAlpha(int lightId) {
+  if (!main::AppData::GetInstance()->Is_qualityDraw()) return 255;
+  const int dayId = timeDay_[TIMEDAY_NOW][TIMEDAY2_TIMEDAYID];
+  if (lightId == TIMEDAY_LIGHTALPHA_BRIGHT &&
+      !form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_ENTRANCE_CLOSE_AFTER) && dayId != 0 &&
+      dayId != 5) {
+    return 255;
+  }
+  return timeDay_[TIMEDAY_NOW][TIMEDAY2_LIGHT_ALPHA];
 }
 
-int UserData::Get_timeDay_lightAlphaId(int /*ax*/, int /*ay*/) {
-  NotBuilt("UserData::Get_timeDay_lightAlphaId");
-  return {};
+int UserData::Get_timeDay_lightAlphaId(int ax, int ay) {
+  return Map::Is_inParactice(ax, ay, false) ? TIMEDAY_LIGHTALPHA_BRIGHT : TIMEDAY_LIGHTALPHA_COMMON;
 }
 
-int UserData::Get_timeDay_lightAlphaId(const Character2& /*chara*/) {
-  NotBuilt("UserData::Get_timeDay_lightAlphaId");
-  return {};
+int UserData::Get_timeDay_lightAlphaId(const Character2& chara) {
+  return Get_timeDay_lightAlphaId(chara.address_[0], chara.address_[1]);
 }
 
 }  // namespace quilmar::game

@@ -27,6 +27,11 @@ class Tenant : public Shareable {
   static constexpr int PARAMI_TENANTUSERNUM = 33;
   static constexpr int PARAMI_OBJID = 37;
   static constexpr int PARAMI_MYROOM_CHARADATAID = 54;
+  static constexpr int PARAMI_RING_STATE = 52;
+  static constexpr int RINGSTATE_NONE = 0;
+  static constexpr int RINGSTATE_RECRUIT = 1;
+  static constexpr int RINGSTATE_WAITCHARA = 2;
+  static constexpr int RINGSTATE_PRACTICE = 3;
   static constexpr int PARAMI_MAX = 57;
   static constexpr int RECORD_MAX = 12;
 
@@ -44,6 +49,8 @@ class Tenant : public Shareable {
     NotBuilt("Tenant::Set_myRoomChara");
   }
   static void Check_debug_noDraw();
+  // One frame of the facility.
+  void Update() { NotBuilt("Tenant::Update"); }
 
   // The facility's record in the game save, and the links that it holds by id.
   void Serialize(java::io::OutputStream& /*os*/) { NotBuilt("Tenant::Serialize"); }
