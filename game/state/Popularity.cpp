@@ -1,3 +1,5 @@
+#include "game/data/rivals/OrganizationData.h"
+#include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 
 namespace quilmar::game {
@@ -44,9 +46,10 @@ int UserData::Get_popularBonusEffMax() {
   return {};
 }
 
-String UserData::Get_userOrganizationName(bool /*pic*/, bool /*isNews*/) {
-  NotBuilt("UserData::Get_userOrganizationName");
-  return {};
+String UserData::Get_userOrganizationName(bool pic, bool isNews) {
+  const auto& rows = main::AppData::GetInstance()->organizationData_;
+  if (!rows || rows.Length() == 0) return "";
+  return rows[0]->Get_name(pic, isNews);
 }
 
 void UserData::Draw_townPopular(Graphics& /*g*/) { NotBuilt("UserData::Draw_townPopular"); }
