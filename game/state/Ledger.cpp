@@ -1,4 +1,6 @@
+#include "framework/storage/records/Property.h"
 #include "game/data/town/TenantData.h"
+#include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/Tenant.h"
 
@@ -6,12 +8,14 @@ namespace quilmar::game {
 
 using pivra::morla::ui::Graphics;
 
-void UserData::RecordAddMoney(int64_t /*add*/, int /*recordId*/) {
-  NotBuilt("UserData::RecordAddMoney");
+void UserData::RecordAddMoney(int64_t add, int recordId) {
+  const int month = main::AppData::GetInstance()->save_->ints[main::AppData::SAVEI_MONTH];
+  records_[0][month][recordId][0] += static_cast<int>(add);
 }
 
-void UserData::RecordSubMoney(int64_t /*sub*/, int /*recordId*/) {
-  NotBuilt("UserData::RecordSubMoney");
+void UserData::RecordSubMoney(int64_t sub, int recordId) {
+  const int month = main::AppData::GetInstance()->save_->ints[main::AppData::SAVEI_MONTH];
+  records_[0][month][recordId][1] += static_cast<int>(sub);
 }
 
 void UserData::RecordReset() { NotBuilt("UserData::RecordReset"); }
