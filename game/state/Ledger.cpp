@@ -9,11 +9,13 @@ namespace quilmar::game {
 using pivra::morla::ui::Graphics;
 
 void UserData::RecordAddMoney(int64_t add, int recordId) {
+  if (!main::AppData::Exists()) return;  // no game runs before the hub is there
   const int month = main::AppData::GetInstance()->save_->ints[main::AppData::SAVEI_MONTH];
   records_[0][month][recordId][0] += static_cast<int>(add);
 }
 
 void UserData::RecordSubMoney(int64_t sub, int recordId) {
+  if (!main::AppData::Exists()) return;  // no game runs before the hub is there
   const int month = main::AppData::GetInstance()->save_->ints[main::AppData::SAVEI_MONTH];
   records_[0][month][recordId][1] += static_cast<int>(sub);
 }

@@ -47,9 +47,9 @@ int UserData::Get_popularBonusEffMax() {
 }
 
 String UserData::Get_userOrganizationName(bool pic, bool isNews) {
-  const auto& rows = main::AppData::GetInstance()->organizationData_;
-  if (!rows || rows.Length() == 0) return "";
-  return rows[0]->Get_name(pic, isNews);
+  // The promotion's own row, row 0 of the organization table, bound when the table loads.
+  const Ptr<data::OrganizationData> own = data::OrganizationData::data_userData;
+  return own ? own->Get_name(pic, isNews) : String("");
 }
 
 void UserData::Draw_townPopular(Graphics& /*g*/) { NotBuilt("UserData::Draw_townPopular"); }
