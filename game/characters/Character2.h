@@ -141,6 +141,8 @@ class Character2 : public Shareable, public PersonConstants {
   static inline int JUMPGLAD_VY = 0;
   static inline int GRAVITY_JUMPGLAD = 0;
   static inline int JUMPGLAD_VY_SHORT = 0;
+  // The four hit positions, set up at boot.
+  static inline FixedArray<Vector3D, 4> HIT_POS{};
   static inline int GRAVITY_JUMPGLAD_SHORT = 0;
   // Start speed and deceleration of the rising effects, hundredths of a unit per frame.
   static inline FixedArray<int, EFF_MAX> effectV0_{};

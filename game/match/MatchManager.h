@@ -26,6 +26,8 @@ class MatchManager {
                                          int /*time*/, int /*value*/) {
     NotBuilt("MatchManager::Regist_commentary_fromCommentData");
   }
+  // Resets the match state for a new game.
+  static void Init() { NotBuilt("MatchManager::Init"); }
 };
 
 }  // namespace quilmar::game

@@ -23,13 +23,20 @@ class GameForm final : public MyFormBase {
   // The town screen's build mode.
   static constexpr int STATE_BUILD = 1;
 
+  static constexpr int STATE_MAIN = 0;
+  static constexpr int STATE_EXTEND = 8;
+
   GameForm();
+  void ChangeState(int /*state*/) { NotBuilt("GameForm::ChangeState"); }
+  // The town clock starts at this time of day.
+  static void Set_initTime(int /*initTime*/) { NotBuilt("GameForm::Set_initTime"); }
   String GetTypeName() const override { return "Game"; }
 
   static constexpr int TIMEJUDGE_OPENING_HOURS = 0;
   static constexpr int TIMEJUDGE_CHARA_SLEEP = 1;
   static constexpr int TIMEJUDGE_SELECTABLE_PLAY = 5;
   static constexpr int TIMEJUDGE_PLAYABLE = 7;
+  static constexpr int TIMEJUDGE_ENTRANCE_CLOSE_AFTER = 10;
   static constexpr int TIMEJUDGE_COOK_GETUP = 12;
   // Whether the town clock's minute of the day satisfies the rule.
   static bool Is_timeJudge(int /*rule*/) {
