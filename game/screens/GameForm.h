@@ -36,6 +36,7 @@ class GameForm final : public MyFormBase {
   static constexpr int TIMEJUDGE_CHARA_SLEEP = 1;
   static constexpr int TIMEJUDGE_SELECTABLE_PLAY = 5;
   static constexpr int TIMEJUDGE_PLAYABLE = 7;
+  static constexpr int TIMEJUDGE_APPEAR = 8;
   static constexpr int TIMEJUDGE_ENTRANCE_CLOSE_AFTER = 10;
   static constexpr int TIMEJUDGE_COOK_GETUP = 12;
   // Whether the town clock's minute of the day satisfies the rule.
