@@ -131,7 +131,7 @@ void Map::Create_guestRouteCache(int startNodeAddressX, int startNodeAddressY, i
         node->Get_id() == startNodeId) {
       break;
     }
-    node = node->from_;
+    node = RefTo(node->from_);
     // A chain that ends before the start is not stored.
     if (!node) return;
     route.AddElement({node->address_[0], node->address_[1], node->Get_id(), node->cost_});

@@ -72,8 +72,8 @@ class Node : public Shareable {
   // Fields of the running search.
   bool done_ = false;
   int cost_ = 0;
-  // Cut with the links.
-  Ref<Node> from_;
+  // The node the search came from; the tiles own both.
+  Ptr<Node> from_;
   int addCost_ = 0;
   int workValue1_ = 0;
   int cost_h_ = 0;

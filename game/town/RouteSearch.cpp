@@ -135,7 +135,7 @@ bool RouteSearch::Build_route(const Ref<Node>& start_node, const Ref<Node>& goal
       return true;
     }
     if (!node->from_) return true;
-    node = node->from_;
+    node = RefTo(node->from_);
   }
 }
 
@@ -174,7 +174,7 @@ const Vector<Ref<Node>>& RouteSearch::Search_work(int type, const Ref<Node>& sta
                                               : sameAddress && sameId) {
         break;
       }
-      node = node->from_;
+      node = RefTo(node->from_);
     }
   } catch (const Exception& e) {
     Log::Info("■RouteSearch Get_node_route()", &e);

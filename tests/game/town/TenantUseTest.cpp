@@ -279,6 +279,9 @@ TEST_F(TenantUseTest, EnteringPutsThePartyIntoUseAndAPersonAloneToo) {
   EXPECT_EQ(tenant->tenantUserList_[1], leader);
   tenant->Remove_tenantUseChara(alone);
   EXPECT_EQ(tenant->tenantUserList_.Size(), 1);
+  // Leaving the town cuts a party's cycle with its leader; the test leaves it here.
+  leader->group_ = nullptr;
+  member->group_ = nullptr;
 }
 
 }  // namespace
