@@ -247,6 +247,8 @@ class Character2 : public Shareable, public PersonConstants {
   bool Is_existScriptFirst(int code) const;
   bool Is_existScript(int code) const;
   bool Is_nowScript(int code) const { return Is_existScriptFirst(code); }
+  // The number of elements a command of that code needs; a shorter one cannot run.
+  static int Command_minLength(int code);
 
   void Add_commandMoveGoalPos(float x, float z, int speedEva, bool isStopGoal);
   void Add_commandMoveAddress(int ax, int ay, int speedEva);
@@ -662,7 +664,22 @@ class Character2 : public Shareable, public PersonConstants {
   static inline Vector<Array<int>> goPlaceInfoList;
 
  private:
-  bool RunCommand(Vector<Command>& queue, Command& command, bool& remove);
+  void ReadCommands(java::io::InputStream& is, Vector<Command>& queue);
+  static Ref<Node> Find_node(int x, int y, int id);
+  // One frame of a queue's commands.
+  void RunQueue(int scriptIndex);
+  // Runs the handler of the command's code; true when the command is done.
+  bool RunCommandOf(Command& command);
+  bool ProcScript_goTenant(Command& command);
+  bool ProcScript_followWait(Command& command);
+  bool ProcScript_tenant_order(Command& command);
+  bool ProcScript_tenant_in(Command& command);
+  bool ProcScript_noRoomWait(Command& command);
+  bool ProcScript_guestFreeWalk(Command& command);
+  bool ProcScript_tenantOrderCount(Command& command);
+  // The facility on the tile of use slot 0, or none.
+  Ref<Tenant> Get_slotTenant() const;
+  Ref<Character2> Self() { return RefTo(this); }
 };
 
 }  // namespace quilmar::game

@@ -26,20 +26,22 @@ class GameForm final : public MyFormBase {
   GameForm();
   String GetTypeName() const override { return "Game"; }
 
-  static constexpr int STATE_MAIN = 0;
-  static constexpr int STATE_EXTEND = 8;
-  static constexpr int TIMEJUDGE_ENTRANCE_CLOSE_AFTER = 10;
-  static constexpr int TIMEJUDGE_PLAYABLE = 7;
-  static constexpr int TIMEJUDGE_APPEAR = 8;
+  static constexpr int TIMEJUDGE_OPENING_HOURS = 0;
+  static constexpr int TIMEJUDGE_CHARA_SLEEP = 1;
   static constexpr int TIMEJUDGE_SELECTABLE_PLAY = 5;
+  static constexpr int TIMEJUDGE_PLAYABLE = 7;
   static constexpr int TIMEJUDGE_COOK_GETUP = 12;
-  // Moves the town screen to a state of its own.
-  void ChangeState(int /*state*/) { NotBuilt("GameForm::ChangeState"); }
-  // Whether the town clock's time holds for a judge of the TIMEJUDGE_ kind.
-  static bool Is_timeJudge(int /*judge*/) {
+  // Whether the town clock's minute of the day satisfies the rule.
+  static bool Is_timeJudge(int /*rule*/) {
     NotBuilt("GameForm::Is_timeJudge");
     return false;
   }
+  static constexpr int STATE_MAIN = 0;
+  static constexpr int STATE_EXTEND = 8;
+  static constexpr int TIMEJUDGE_ENTRANCE_CLOSE_AFTER = 10;
+  static constexpr int TIMEJUDGE_APPEAR = 8;
+  // Moves the town screen to a state of its own.
+  void ChangeState(int /*state*/) { NotBuilt("GameForm::ChangeState"); }
   // Sets the town clock to a week's hour 0 (minute index of the game clock).
   static void Set_initTime(int /*time*/) { NotBuilt("GameForm::Set_initTime"); }
   // Renders the town's static layer again now and in each of the next `frames` dynamic renders;

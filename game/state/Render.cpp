@@ -121,7 +121,7 @@ void UserData::Regist_hitStopCnt(int /*hitStopCnt*/, Ptr<data::ActionData> /*act
   NotBuilt("UserData::Regist_hitStopCnt");
 }
 
-void UserData::Set_sideLiine_courseObjId(int /*objId*/, const String& /*from*/) {
+void UserData::Set_sideLiine_courseObjId(int /*objId*/, bool /*from*/) {
   NotBuilt("UserData::Set_sideLiine_courseObjId");
 }
 

@@ -201,7 +201,7 @@ class UserData : public UserDataParams, public UserDataConstants {
   bool Is_gameForm() const { return !Check_gameFlag(GAMEFLAG_IS_MATCHFORM); }
   bool Is_debugForm();
   void Regist_hitStopCnt(int hitStopCnt, Ptr<data::ActionData> actionData);
-  void Set_sideLiine_courseObjId(int objId, const String& from);
+  void Set_sideLiine_courseObjId(int objId, bool from);
   void Init_test_assemble_log();
   void Check_objectRelease() {}
 

@@ -2,6 +2,7 @@
 
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "game/characters/Character2.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/match/MapchipMatchData.h"
@@ -343,6 +344,55 @@ Ref<Node> Mapchip::Get_nearRouteNode_all(const Vector3D& pos) {
     }
   }
   return candidates[0].tile->Get_nearRouteNode_tile(pos);
+}
+
+void Mapchip::Update_guestFreeWalkMap() {
+  const auto& grid = Hub()->mapchip_;
+  if (!grid) return;
+  for (const auto& row : grid) {
+    for (const auto& tile : row) tile->paramI_[PARAMI_GUEST_FREEWALK_VALUE] = 0;
+  }
+  auto add = [&](int x, int y, int value) {
+    if (y < 0 || y >= grid.Length() || x < 0 || x >= grid[y].Length()) return;
+    grid[y][x]->paramI_[PARAMI_GUEST_FREEWALK_VALUE] += value;
+  };
+  const auto& around = TenantData::MAPCHIPPATTERN_AROUND_ADDRESSLIST;
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  for (int i = 0; i < tenants.Size(); i++) {
+    const Ref<Tenant> tenant = tenants[i];
+    const Ptr<TenantData> row = tenant->Get_tenantData();
+    const auto offsets = around[row->mapchipPattern_][tenant->Get_rotate()];
+    const int value = row->Is_data_practiceRing() ? 70 : 10;
+    for (const auto& d : offsets)
+      add(tenant->baseAddress_[0] + d.x, tenant->baseAddress_[1] + d.y, value);
+  }
+  const auto& persons = Hub()->charaList_;
+  for (int i = 0; i < persons.Size(); i++) {
+    const auto address = persons[i]->address_;
+    for (const auto& d : around[0][0]) add(address[0] + d.x, address[1] + d.y, 50);
+  }
+}
+
+void Mapchip::Draw_nodePath() {
+  const auto hub = Hub();
+  for (const auto& node : routeNodeAry_) {
+    FixedArray<int, 2> c1{};
+    Camera::ConvertGlobalToCamera(node->pos_, c1);
+    for (int i = 0; i < node->passList_.Size(); i++) {
+      FixedArray<int, 2> c2{};
+      Camera::ConvertGlobalToCamera(node->passList_[i]->pos_, c2);
+      hub->InsertGameObject(main::AppData::GOBJTYPE_DEBUG_DRAWLINE, 0, DEPTH_LAYER_DATA[0] + c1[1],
+                            c2[0], c2[1], 0, c1[0], c1[1], 255, 100);
+    }
+  }
+}
+
+void Mapchip::Draw_nodePathAll() {
+  const auto& grid = Hub()->mapchip_;
+  if (!grid) return;
+  for (const auto& row : grid) {
+    for (const auto& tile : row) tile->Draw_nodePath();
+  }
 }
 
 void Mapchip::BackUp_mapchipDataId() {

@@ -42,8 +42,22 @@ class RouteSearch {
                                           const Vector<Ref<Node>>& addNodeList);
   void Clear_node_routeInfo(int type, const Character2& chara,
                             const Vector<Ref<Node>>& addNodeList);
-  void SearchNode_main_referee(const Node& goal_node, const Character2& chara);
   void SearchNode_main_path(const Node& goal_node, int type);
+
+  // The town reset over a grid of tiles: every node unreached, its add-cost that of a guest or of
+  // anyone else.
+  static void ClearTownNodes(const Array<Array<Ref<Mapchip>>>& grid, bool isGuest);
+  // The town A* from a start node to the tile at goal; the result is left in the nodes.
+  static bool Search_astar(Ref<Node> start_node, const FixedArray<int, 2>& goal);
+  // The route from the start to the goal along the predecessor links.
+  static bool Build_route(const Ref<Node>& start_node, const Ref<Node>& goal_node,
+                          const Vector<Ref<Node>>& route);
+  // Adds a node to the ring search's work list, unreached, with its add-cost.
+  void Add_work(const Ref<Node>& node, int addCost);
+  // The ring search over the work list; grid is the referee's environment grid [row][column].
+  const Vector<Ref<Node>>& Search_work(int type, const Ref<Node>& start_node,
+                                       const Ref<Node>& goal_node,
+                                       const Array<Array<Ref<Node>>>& grid);
 
   // Called after the map is loaded and after a facility is built; nothing to do.
   static void Set_tenantRoute() {}
@@ -59,10 +73,17 @@ class RouteSearch {
   Vector<Ref<Node>> routeStack_;
   Vector<Ptr<Mapchip>> work_moveAbleMapchipList;
 
+  // The environment grid of the person's match runner, for the referee's search.
+  Array<Array<Ref<Node>>> environmentMap_;
+
   // The open list of the town search.
   static inline Vector<Ref<Node>> aStarOpenStateNodeList;
 
  private:
+  Ref<Node> Take_cheapest();
+  static void Relax(const Ref<Node>& from, const Ref<Node>& to);
+  void SearchNode_grid(const Node& goal_node, const Array<Array<Ref<Node>>>& grid);
+
   static inline Ref<RouteSearch> instance_;
 };
 

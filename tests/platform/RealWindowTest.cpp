@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -103,12 +105,20 @@ std::string PathOf(const char* program) {
   return "";
 }
 
+// A display is taken while the server that locked it lives; a killed server leaves its lock, which
+// the next server on that display replaces.
+bool InUse(int number) {
+  std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+  pid_t pid = 0;
+  return lock >> pid && pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
 // A virtual X server on a display of its own, for the life of the object.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
     for (int number = 140 + getpid() % 50; number < 300 && !server_; number++) {
-      if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+      if (InUse(number)) continue;
       const std::string name = ":" + std::to_string(number);
       auto server = std::make_unique<platform::ChildProcess>(
           PathOf("Xvfb"),

@@ -5,6 +5,7 @@
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
@@ -303,6 +304,75 @@ bool Character2::Proc_move(const Vector3D& goalPos, int speedEva, bool isStopGoa
     v_.SetZ(0);
   }
   return true;
+}
+
+}  // namespace quilmar::game
+
+namespace quilmar::game {
+
+namespace {
+
+// The hub's list of an object type; none for types that live in no list.
+Vector<Ref<Character2>>* ListOf(main::AppData& hub, int objType) {
+  switch (objType) {
+    case Character2::OBJTYPE_CHARA: return &hub.charaList_;
+    case Character2::OBJTYPE_GUEST: return &hub.guestList_;
+    case Character2::OBJTYPE_MATCHCHARA:
+    case Character2::OBJTYPE_REFEREE: return &hub.matchCharaList_;
+    case Character2::OBJTYPE_MATCHGUEST: return &hub.matchGuestList_;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+Ref<Character2> Character2::Generate_chara(int objType, int dataId, int teamId) {
+  const Ref<Character2> chara = MakeRef<Character2>();
+  chara->Init_param(objType, Get_guestObjId(objType), dataId, teamId);
+  Vector<Ref<Character2>>* list = ListOf(*main::AppData::GetInstance(), objType);
+  if (list) list->Add(chara);
+  return chara;
+}
+
+int Character2::Get_guestObjId(int objType) {
+  const Vector<Ref<Character2>>* list = ListOf(*main::AppData::GetInstance(), objType);
+  if (!list) return 0;
+  int next = 0;
+  for (int i = 0; i < list->Size(); i++) {
+    const int id = (*list)[i]->Get_objId();
+    if (id + 1 > next) next = id + 1;
+  }
+  return next;
+}
+
+int Character2::Get_vehicleObjId() {
+  const Vector<Ref<Character2>>& list = main::AppData::GetInstance()->zooVehicleList_;
+  int next = 0;
+  for (int i = 0; i < list.Size(); i++) {
+    const int id = list[i]->Get_objId();
+    if (id + 1 > next) next = id + 1;
+  }
+  return next;
+}
+
+Ref<Character2> Character2::Get_charaObj(int objType, int objId) {
+  if (objType == -1 || objId == -1) return nullptr;
+  main::AppData& hub = *main::AppData::GetInstance();
+  const Vector<Ref<Character2>>* list = nullptr;
+  if (objType == OBJTYPE_CHARA) {
+    list = &hub.charaList_;
+  } else if (objType == OBJTYPE_GUEST) {
+    list = &hub.guestList_;
+  } else if (objType == OBJTYPE_MATCHGUEST) {
+    list = &hub.matchGuestList_;
+  } else {
+    list = &hub.matchCharaList_;
+  }
+  for (int i = 0; i < list->Size(); i++) {
+    const Ref<Character2> chara = (*list)[i];
+    if (chara->Get_objType() == objType && chara->Get_objId() == objId) return chara;
+  }
+  return nullptr;
 }
 
 }  // namespace quilmar::game

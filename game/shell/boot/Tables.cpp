@@ -133,8 +133,8 @@ Array<Ref<data::EventData>> AdjustEventRows(const Array<Ref<data::EventData>>& r
 }
 
 // In the order of the binding step; what the match director, the ring, the battle flow, a
-// tournament round, persons, the town's and the match's screens, the game state, facilities and
-// parties bind comes with their classes.
+// tournament round, the town's and the match's screens, the game state, facilities and parties
+// bind comes with their classes.
 void BindAllTables() {
   data::ActionData::Setting();
   data::MapchipMatchData::Setting();
@@ -151,6 +151,7 @@ void BindAllTables() {
   data::TypeData::Setting();
   data::MagicPotRecipeData::Setting();
   game::GameTest::Setting();
+  game::Character2::Setting();
   data::CharacterData::Setting();
   data::CharaSebSetData::Setting();
   data::CharaFukidashiData::Setting();
@@ -165,8 +166,8 @@ void BindAllTables() {
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
   NotBuilt(
-      "Setting of the match director, the ring, the battle flow, tournament rounds, persons, the "
-      "town and match screens, the game state, facilities and parties");
+      "Setting of the match director, the ring, the battle flow, tournament rounds, the town and "
+      "match screens, the game state, facilities and parties");
 }
 
 }  // namespace quilmar::form::boot

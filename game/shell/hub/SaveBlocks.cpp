@@ -227,6 +227,8 @@ void AppData::ReadPersons(java::io::InputStream& is) {
 }
 
 void AppData::Deserialize_final() {
+  // Tiles know their loaded facilities before any person or node resolves a facility node.
+  game::Map::Link_loadedTenants();
   for (const auto& chara : characterData_) chara->Deserialize_final();
   for (int i = 0; i < charaList_.Size(); i++) charaList_[i]->Deserialize_final();
   for (int i = 0; i < guestList_.Size(); i++) guestList_[i]->Deserialize_final();

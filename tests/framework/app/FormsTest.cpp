@@ -143,10 +143,13 @@ std::string LibraryOnlyPackageFolder() {
   namespace fs = std::filesystem;
   const fs::path library = fs::read_symlink("/proc/self/exe").parent_path().parent_path() /
                            "share/quilmar/Data/pivralib";
-  const fs::path folder = fs::temp_directory_path() / "quilmar-library-only";
+  // Of this process alone: another build's copy may point at a pack that is gone.
+  const fs::path folder =
+      fs::temp_directory_path() / ("quilmar-library-only-" + std::to_string(getpid()));
   fs::create_directories(folder / "Data");
   std::error_code ignored;
-  fs::create_symlink(library, folder / "Data/pivralib", ignored);
+  fs::remove(folder / "Data/pivralib", ignored);
+  fs::create_symlink(library, folder / "Data/pivralib");
   return folder.string();
 }
 

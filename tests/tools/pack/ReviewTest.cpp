@@ -13,7 +13,8 @@ TEST(ReviewTest, CheckListsWhatIsUnfinished) {
       {"art/coins/coin.art", "picture coin 4x4\n  fill red2\n"},
       {"tables/item.table",
        "table item item.txt\n  id id\n  name text\n\n"
-       "key | name.ja | name.en\ntowel | タオル | Towel\nbelt | ベルト |\n"},
+       "key | name.ja | name.en\ntowel | タオル | Towel\nbelt | ベルト |\n"
+       "slam | <技名>で叩きつける | Slammed with the <技名>\n"},
   });
   Content content(unfinished.Folder());
   std::ostringstream report;

@@ -164,6 +164,19 @@ std::string Database::Constants() const {
   return text + "}  // namespace quilmar::rows\n";
 }
 
+namespace {
+// The game puts the move's name in place of this mark, in every language.
+constexpr std::string_view MOVE_NAME_MARK = "<技名>";
+
+std::string WithoutMoveNameMarks(std::string text) {
+  for (size_t at = text.find(MOVE_NAME_MARK); at != std::string::npos;
+       at = text.find(MOVE_NAME_MARK, at)) {
+    text.erase(at, MOVE_NAME_MARK.size());
+  }
+  return text;
+}
+}  // namespace
+
 Words Database::Untranslated() const {
   Words findings;
   for (const auto& [name, table] : tables_) {
@@ -171,7 +184,7 @@ Words Database::Untranslated() const {
       for (const auto& [column, cells] : row.cells) {
         const std::string english = column.substr(0, column.find('.')) + ".en";
         const bool shownInEnglish = column == english || !row.Find(english);
-        if (shownInEnglish && HasJapanese(cells[0].text)) {
+        if (shownInEnglish && HasJapanese(WithoutMoveNameMarks(cells[0].text))) {
           findings.push_back(cells[0].place.ToString() + ": no English for " + cells[0].text);
         }
       }

@@ -1,0 +1,33 @@
+// The runner of one match, in a venue or on a practice ring. Only what other parts already call is
+// declared here so far.
+#pragma once
+
+#include "framework/foundation/Core.h"
+
+namespace java::io {
+class InputStream;
+class OutputStream;
+}  // namespace java::io
+
+namespace quilmar::game {
+
+class RingObj;
+class Tenant;
+
+class BattleThread {
+ public:
+  static Ref<BattleThread> Generate_battleThread(int /*type*/, Ref<Tenant> /*tenant*/) {
+    NotBuilt("BattleThread::Generate_battleThread");
+    return nullptr;
+  }
+  void Change_phase(int /*phase*/) { NotBuilt("BattleThread::Change_phase"); }
+  void Init_info(Ref<RingObj> /*ringObj*/) { NotBuilt("BattleThread::Init_info"); }
+  void Serialize(java::io::OutputStream& /*os*/) const { NotBuilt("BattleThread::Serialize"); }
+  void Deserialize(java::io::InputStream& /*is*/) { NotBuilt("BattleThread::Deserialize"); }
+  void Deserialize_final() { NotBuilt("BattleThread::Deserialize_final"); }
+
+  // The facility that owns a practice ring; none for the match ring.
+  Ptr<Tenant> tenant_;
+};
+
+}  // namespace quilmar::game

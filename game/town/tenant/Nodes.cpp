@@ -1,0 +1,227 @@
+// The facility's own route nodes, its decorations and the persons it sends away when removed.
+#include "game/characters/Character2.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/town/MapchipData.h"
+#include "game/data/town/TenantData.h"
+#include "game/shell/AppData.h"
+#include "game/town/Camera.h"
+#include "game/town/Mapchip.h"
+#include "game/town/Node.h"
+#include "game/town/Tenant.h"
+
+namespace quilmar::game {
+
+using data::TenantData;
+
+namespace {
+
+// Facility nodes follow the nine nodes of a tile.
+constexpr int FACILITY_NODE_ID0 = 9;
+// Decoration sprites are drawn with the facility's picture kind.
+constexpr int DRAWOBJTYPE_TENANT = 26;
+constexpr int DRAWOBJTYPE_ITEM = 0;
+constexpr int LAYER_OBJ = 2;
+constexpr int LAYER_GROUND2 = 3;
+// The common item sprite used for dishes and plates, shown with its empty-plate frame.
+constexpr int IMG_ITEM = 46;
+constexpr int SEBF_PLATE = 5;
+constexpr int ALPHA_OPAQUE = 255;
+
+}  // namespace
+
+void Tenant::Create_node() {
+  nodeList_.Clear();
+  const Array<Array<int>> positions = Get_tenantData()->Get_usePosInfoAry(Get_rotate());
+  const int count = positions ? positions.Length() : 0;
+  for (int i = 0; i < count; i++) {
+    const Array<int> position = positions[i];
+    const Ref<Node> node = MakeRef<Node>(FACILITY_NODE_ID0 + i, baseAddress_[0], baseAddress_[1]);
+    Vector3D base;
+    Camera::ConvertAddressToGlobal(baseAddress_[0], baseAddress_[1], base);
+    node->pos_ =
+        Vector3D(base.x_ + static_cast<float>(position[TenantData::USEPOSINFO_OFF_GX]), base.y_,
+                 base.z_ + static_cast<float>(position[TenantData::USEPOSINFO_OFF_GZ]));
+    node->paramI_[Node::PARAMI_USE_DIRECT] = position[TenantData::USEPOSINFO_DIRECT];
+    node->paramI_[Node::PARAMI_USE_OBJTYPE] = position[TenantData::USEPOSINFO_OBJTYPE];
+    nodeList_.Add(node);
+  }
+  Proc_updatePassList();
+}
+
+void Tenant::Proc_updatePassList() {
+  if (mapchips_.Length() == 0) return;
+  const Ptr<Mapchip> base = mapchips_[0];
+  for (int i = 0; i < nodeList_.Size(); i++) {
+    const Ref<Node> node = nodeList_[i];
+    const Array<int> links = Get_tenantData()->Get_usePosInfoPassList(Get_rotate(), i);
+    for (const int link : links) {
+      const Ref<Node> tileNode = base->routeNodeAry_[link];
+      node->passList_.Add(tileNode);
+      tileNode->passList_.Add(node);
+    }
+  }
+}
+
+void Tenant::Destruct_passList() {
+  if (nodeList_.IsEmpty()) return;
+  // Whoever links to a facility node is one of the linked nodes' neighbours.
+  for (int i = 0; i < nodeList_.Size(); i++) {
+    const Ref<Node> node = nodeList_[i];
+    for (int k = 0; k < node->passList_.Size(); k++) {
+      const Ref<Node> other = node->passList_[k];
+      for (int j = other->passList_.Size() - 1; j >= 0; j--) {
+        if (other->passList_[j] == node) other->passList_.RemoveElementAt(j);
+      }
+    }
+    node->passList_.Clear();
+  }
+  nodeList_.Clear();
+}
+
+bool Tenant::Is_practiceRingNodeEdge(int mapchipIndex, int nodeId) {
+  static constexpr FixedArray<int, 9> EDGE_NODES{
+      0b001001111,  // tile 0: nodes 0, 1, 2, 3, 6
+      0b001001001,  // tile 1: nodes 0, 3, 6
+      0b111001001,  // tile 2: nodes 0, 3, 6, 7, 8
+      0b000000111,  // tile 3: nodes 0, 1, 2
+      0,            // tile 4: none
+      0b111000000,  // tile 5: nodes 6, 7, 8
+      0b100100111,  // tile 6: nodes 0, 1, 2, 5, 8
+      0b100100100,  // tile 7: nodes 2, 5, 8
+      0b111100100,  // tile 8: nodes 2, 5, 6, 7, 8
+  };
+  if (mapchipIndex < 0 || mapchipIndex >= EDGE_NODES.Length() || nodeId < 0 || nodeId > 8) {
+    return false;
+  }
+  return (EDGE_NODES[mapchipIndex] >> nodeId & 1) != 0;
+}
+
+void Tenant::Regist_optionDraw(int id, int isDraw, int ox, int oy, int depthLayer, int depthAdd,
+                               int imgId, int sebId, int sebF, int alpha, int drawObjType) {
+  for (int i = optionDrawList_.Size() - 1; i >= 0; i--) {
+    if (optionDrawList_[i][OPTIONDRAW_IDX_ID] == id) optionDrawList_.RemoveElementAt(i);
+  }
+  optionDrawList_.Add(
+      Array<int>{id, isDraw, ox, oy, depthLayer, depthAdd, imgId, sebId, sebF, alpha, drawObjType});
+}
+
+void Tenant::Proc_updateOptionDraw(int id, int changeIndex, int value) {
+  for (int i = 0; i < optionDrawList_.Size(); i++) {
+    const Array<int> record = optionDrawList_[i];
+    if (record[OPTIONDRAW_IDX_ID] == id) record[changeIndex] = value;
+  }
+}
+
+void Tenant::Set_optionDraw_afterBuild() {
+  const Ptr<TenantData> row = Get_tenantData();
+  const int r = Get_rotate();
+  const bool frontFacing = r == 0 || r == 3;
+  if (row == TenantData::data_table) {
+    Regist_optionDraw(0, 1, 0, 0, LAYER_OBJ, r == 1 || r == 2 ? -8 : 0, 501, 501, r, ALPHA_OPAQUE,
+                      DRAWOBJTYPE_TENANT);
+    const int chairImg = frontFacing ? 502 : 501;
+    Regist_optionDraw(1, frontFacing ? 1 : 0, 0, 0, LAYER_OBJ, frontFacing ? 7 : -8, chairImg,
+                      chairImg, r, ALPHA_OPAQUE, DRAWOBJTYPE_TENANT);
+    static constexpr FixedArray<FixedArray<int, 2>, 4> DISH_OFFSET{
+        {{29, -10}, {27, -4}, {19, -5}, {15, -10}}};
+    const FixedArray<int, 2> dish = r >= 0 && r < 4 ? DISH_OFFSET[r] : FixedArray<int, 2>{30, 0};
+    Regist_optionDraw(2, 0, dish[0], dish[1], LAYER_OBJ, 1, IMG_ITEM, IMG_ITEM, SEBF_PLATE,
+                      ALPHA_OPAQUE, DRAWOBJTYPE_ITEM);
+  }
+  if (row == TenantData::data_cookTable) {
+    // Per rotation: first plate's offset (x, y) and the x step between plates.
+    static constexpr FixedArray<FixedArray<int, 3>, 4> PLATE_OFFSET{
+        {{11, -14, 10}, {33, -14, -10}, {11, -13, 10}, {33, -14, -10}}};
+    const FixedArray<int, 3> plate =
+        r >= 0 && r < 4 ? PLATE_OFFSET[r] : FixedArray<int, 3>{0, 0, 10};
+    for (int id = 0; id < 3; id++) {
+      Regist_optionDraw(id, 0, plate[0] + id * plate[2], plate[1] + 5 * id, LAYER_OBJ, id + 1,
+                        IMG_ITEM, IMG_ITEM, SEBF_PLATE, ALPHA_OPAQUE, DRAWOBJTYPE_ITEM);
+    }
+  }
+  const Ptr<data::MapchipData> base = row->Get_buildBaseMapchipData();
+  if (base) {
+    const auto overwrite = [&](const Array<int>& img, int id, int layer, int depthAdd) {
+      if (!img || img.Length() < 2 || img[0] == -1) return;
+      Regist_optionDraw(id, 0, 0, 0, layer, depthAdd, img[0], img[1], r, ALPHA_OPAQUE,
+                        DRAWOBJTYPE_TENANT);
+    };
+    overwrite(base->mapchipOverWriteImgId_optionDraw_, 0, LAYER_OBJ, 1);
+    overwrite(base->mapchipOverWriteImgId_optionDraw_ground_, 1, LAYER_GROUND2, 30);
+  }
+  const Array<Array<int>> params = row->optionDrawParamAry_;
+  if (!params) return;
+  const int first = optionDrawList_.Size();
+  const bool shown = row == TenantData::data_proteinBar || row == TenantData::data_pc;
+  for (int i = 0; i < params.Length(); i++) {
+    const Array<int> p = params[i];
+    int depthAdd = p[3];
+    if (row == TenantData::data_pc) depthAdd += r == 1 || r == 2 ? -2 : 2;
+    Regist_optionDraw(first + i, shown ? 1 : 0, 0, 0, LAYER_OBJ, depthAdd, p[0], p[1], r + 4 * p[2],
+                      ALPHA_OPAQUE, DRAWOBJTYPE_TENANT);
+  }
+}
+
+void Tenant::Regist_cookInfo(int dataId) {
+  if (dataId == -1) return;
+  // The first free plate of the three takes the dish; a fourth dish waits without one.
+  int plate = -1;
+  for (int position = 0; position < 3 && position < optionDrawList_.Size() && plate == -1;
+       position++) {
+    if (optionDrawList_[position][OPTIONDRAW_IDX_ISDRAW] == 0) plate = position;
+  }
+  if (plate != -1) {
+    const Array<int> icon = main::AppData::GetInstance()->itemData_[dataId]->Get_iconParam();
+    const Array<int> record = optionDrawList_[plate];
+    record[OPTIONDRAW_IDX_ISDRAW] = 1;
+    record[OPTIONDRAW_IDX_IMG] = icon[0];
+    record[OPTIONDRAW_IDX_SEB] = icon[1];
+    record[OPTIONDRAW_IDX_SEBF] = icon[2];
+  }
+  cookInfoList_.Add(Array<int>{dataId, -1, plate});
+}
+
+bool Tenant::Is_exsitCharaCook(int charaObjId) const {
+  for (int i = 0; i < cookInfoList_.Size(); i++) {
+    if (cookInfoList_[i][COOKINFO_IDX_CHARAOBJID] == charaObjId) return true;
+  }
+  return false;
+}
+
+void Tenant::Dispose() {
+  // Going home takes the person out of these lists, so each round reads the list again.
+  for (int i = tenantUserList_.Size() - 1; i >= 0;
+       i = std::min(i - 1, tenantUserList_.Size() - 1)) {
+    tenantUserList_[i]->GoHome();
+  }
+  for (int i = orderPlayerList_.Size() - 1; i >= 0;
+       i = std::min(i - 1, orderPlayerList_.Size() - 1)) {
+    orderPlayerList_[i]->GoHome();
+  }
+}
+
+Ptr<Mapchip> Tenant::Get_nearMapchip(FixedArray<int, 2> address) const {
+  Ptr<Mapchip> nearest;
+  int best = 0;
+  for (const Ptr<Mapchip>& tile : mapchips_) {
+    const int distance =
+        std::abs(tile->address_[0] - address[0]) + std::abs(tile->address_[1] - address[1]);
+    if (!nearest || distance < best) {
+      nearest = tile;
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
+const FixedArray<int, 2>& Tenant::Get_rightBtmAddress() {
+  static FixedArray<int, 2> corner;
+  corner = baseAddress_;
+  for (const Ptr<Mapchip>& tile : mapchips_) {
+    corner[0] = std::max(corner[0], tile->address_[0]);
+    corner[1] = std::min(corner[1], tile->address_[1]);
+  }
+  return corner;
+}
+
+}  // namespace quilmar::game

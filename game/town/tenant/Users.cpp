@@ -1,0 +1,102 @@
+// Persons entering and leaving the facility, and where they stand while using it.
+#include "game/characters/Character2.h"
+#include "game/data/town/MapchipData.h"
+#include "game/data/town/TenantData.h"
+#include "game/town/Camera.h"
+#include "game/town/GameUtil.h"
+#include "game/town/Group.h"
+#include "game/town/Node.h"
+#include "game/town/Tenant.h"
+
+namespace quilmar::game {
+
+bool Tenant::Set_tenantIn(const Ref<Character2>& chara) {
+  tenantUserList_.Add(chara);
+  // A person whose party was lost at loading walks alone: it is a party of itself.
+  if (chara->group_) {
+    const Vector<Ref<Character2>> members = chara->group_->memberList_;
+    for (int i = 0; i < members.Size(); i++) members[i]->Change_state(Character2::STATE_TENANT_USE);
+  } else {
+    chara->Change_state(Character2::STATE_TENANT_USE);
+  }
+  chara->paramI_[Character2::PARAMI_SAVE_TENANTUSESTATE] = 0;
+  chara->paramI_[Character2::PARAMI_SAVE_TENANTUSESTATECNT] = 0;
+  if (Get_tenantData() == data::TenantData::data_cookTable) {
+    if (chara->Is_role(Character2::ROLEID_COOK)) {
+      chara->Change_roleStep(Character2::ROLESTEP_COOK_ACTION_PUT);
+    } else if (chara->Is_role(Character2::ROLEID_NONE)) {
+      chara->Change_roleStep(Character2::ROLESTEP_NONE_ACTION_GETCOOK);
+    }
+  }
+  Set_charaUseNodeIndex(chara);
+  const Ptr<data::MapchipData> base = Get_tenantData()->Get_buildBaseMapchipData();
+  const Array<int> depths = base ? base->charaAddDepth_ : nullptr;
+  chara->Set_useTenantAddDepth(depths && Get_rotate() < depths.Length() ? depths[Get_rotate()] : 0);
+  return true;
+}
+
+void Tenant::Set_charaUseNodeIndex(const Ref<Character2>& chara) {
+  int index = 0;
+  if (Get_tenantData()->Is_data_regi()) {
+    // The cashier stands at node 1, the customer at node 0.
+    index = chara->Is_objTypeChara() ? 1 : 0;
+  } else if (nodeList_.Size() > 1) {
+    float best = GameUtil::Get_posDis_xz(nodeList_[0]->pos_, chara->pos_);
+    for (int i = 1; i < nodeList_.Size(); i++) {
+      const float distance = GameUtil::Get_posDis_xz(nodeList_[i]->pos_, chara->pos_);
+      if (distance < best) {
+        best = distance;
+        index = i;
+      }
+    }
+  }
+  chara->paramI_[Character2::PARAMI_TENANTUSE_NODEINDEX] = index;
+}
+
+void Tenant::Set_usePosList() {
+  if (!useGPosAry_) useGPosAry_ = Array<FixedArray<Vector3D, USEPOS_MAX>>(USEPOS_MAX);
+  const Ptr<data::TenantData> row = Get_tenantData();
+  for (int column = 0; column < USEPOS_MAX; column++) {
+    const Array<Array<int>> offsets = row->use_offPos_[column];
+    if (!offsets || offsets.Length() == 0) continue;
+    for (int entry = 0; entry < USEPOS_MAX && entry < offsets.Length(); entry++) {
+      Camera::ConvertScreenToGlobal(Camera::Int2{offsets[entry][0], offsets[entry][1]},
+                                    useGPosAry_[column][entry]);
+    }
+  }
+}
+
+// A waiting place holds two own wrestlers who meet there to talk.
+void Tenant::Init_waitPlace() {
+  paramI_[PARAMI_WAITPLACE_STATE] = WAITPLACESTATE_NONE;
+  paramI_[PARAMI_WAITPLACE_STATECNT] = 0;
+  paramI_[PARAMI_WAITPLACE_RESERVE_CHARAID1] = -1;
+  paramI_[PARAMI_WAITPLACE_RESERVE_CHARAID2] = -1;
+  paramI_[PARAMI_WAITPLACE_TALKPREPARE_OK] = 0;
+}
+
+bool Tenant::Regist_waitPlace(int charaObjId) {
+  switch (paramI_[PARAMI_WAITPLACE_STATE]) {
+    case WAITPLACESTATE_NONE:
+      paramI_[PARAMI_WAITPLACE_RESERVE_CHARAID1] = charaObjId;
+      paramI_[PARAMI_WAITPLACE_STATE] = WAITPLACESTATE_RESERVE1;
+      break;
+    case WAITPLACESTATE_RESERVE1:
+      paramI_[PARAMI_WAITPLACE_RESERVE_CHARAID2] = charaObjId;
+      paramI_[PARAMI_WAITPLACE_STATE] = WAITPLACESTATE_RESERVE2;
+      break;
+    default: return false;
+  }
+  paramI_[PARAMI_WAITPLACE_STATECNT] = 0;
+  return true;
+}
+
+void Tenant::Regist_waitPlace_talkPrepareOk(int charaObjId) {
+  if (charaObjId == paramI_[PARAMI_WAITPLACE_RESERVE_CHARAID1]) {
+    paramI_[PARAMI_WAITPLACE_TALKPREPARE_OK] |= 1;
+  } else if (charaObjId == paramI_[PARAMI_WAITPLACE_RESERVE_CHARAID2]) {
+    paramI_[PARAMI_WAITPLACE_TALKPREPARE_OK] |= 2;
+  }
+}
+
+}  // namespace quilmar::game

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "framework/foundation/io/ByteArrayInputStream.h"
+#include "framework/foundation/io/ByteArrayOutputStream.h"
+#include "framework/storage/stream/StreamUtil.h"
+#include "game/town/Mapchip.h"
+#include "game/town/Node.h"
+
+namespace {
+
+using pivra::morla::util::StreamUtil;
+using quilmar::game::Mapchip;
+using quilmar::game::Node;
+
+Bytes Record(const Mapchip& tile) {
+  java::io::ByteArrayOutputStream out;
+  tile.Serialize(out);
+  return out.ToByteArray();
+}
+
+TEST(TileRecord, NodesSitAtTheirPassPoints) {
+  const Mapchip tile(2, 3);
+  const Ref<Node> centre = tile.routeNodeAry_[4];
+  EXPECT_EQ(centre->pos_, Node::Vector3D(250, 0, 350));
+  EXPECT_EQ(centre->nodeAddress_, (FixedArray<int, 2>{7, 10}));
+  const Ref<Node> corner = tile.routeNodeAry_[0];
+  EXPECT_EQ(corner->pos_, Node::Vector3D(215, 0, 385));
+  EXPECT_EQ(corner->nodeAddress_, (FixedArray<int, 2>{6, 11}));
+  EXPECT_EQ(Node(9, 2, 3).nodeAddress_, (FixedArray<int, 2>{6, 9}));
+  EXPECT_EQ(Node(11, 2, 3).nodeAddress_, (FixedArray<int, 2>{8, 8}));
+}
+
+TEST(TileRecord, ReadsBackWhatItWrote) {
+  Mapchip tile(4, 1);
+  tile.mapchipDataId_ = {-1, 3, -1, -1, 7};
+  tile.mapchipFrame_ = {0, 13, 0, 0, 2};
+  tile.gameFlag_ = 5;
+  tile.paramI_[Mapchip::PARAMI_GUEST_FREEWALK_VALUE] = 140;
+  tile.routeNodeAry_[4]->paramI_[Node::PARAMI_ADDCOST_GUEST] = 1050;
+  tile.routeNodeAry_[4]->isPassAble_ = true;
+  const Bytes bytes = Record(tile);
+  // The record of a tile without a facility begins with -1.
+  java::io::ByteArrayInputStream head(bytes);
+  EXPECT_EQ(StreamUtil::ReadInt(head), -1);
+
+  Mapchip copy(0, 0);
+  java::io::ByteArrayInputStream in(bytes);
+  copy.Deserialize(in);
+  EXPECT_EQ(copy.address_, (FixedArray<int, 2>{4, 1}));
+  EXPECT_EQ(copy.mapchipDataId_, tile.mapchipDataId_);
+  EXPECT_EQ(copy.mapchipFrame_, tile.mapchipFrame_);
+  EXPECT_EQ(copy.gameFlag_, 5);
+  EXPECT_EQ(copy.paramI_[Mapchip::PARAMI_GUEST_FREEWALK_VALUE], 140);
+  EXPECT_EQ(copy.routeNodeAry_[4]->paramI_[Node::PARAMI_ADDCOST_GUEST], 1050);
+  EXPECT_TRUE(copy.routeNodeAry_[4]->isPassAble_);
+  EXPECT_EQ(copy.routeNodeAry_[4]->nodeAddress_, (FixedArray<int, 2>{13, 4}));
+  EXPECT_EQ(Record(copy).Length(), bytes.Length());
+}
+
+// Every user of a tile indexes nine nodes, so another count is a damaged record; so is a parameter
+// count past the array.
+TEST(TileRecord, DamagedCountsFailTheRead) {
+  const Mapchip tile(1, 1);
+  const Bytes bytes = Record(tile);
+  // Offsets: 4 + 10 + 2 + 2 + 10 + 10 + 4 + 4 + 12 = 58 bytes to the parameter count, then 9 ints.
+  constexpr int PARAM_COUNT = 58;
+  constexpr int NODE_COUNT = PARAM_COUNT + 2 + 9 * 4;
+  ASSERT_EQ(bytes[PARAM_COUNT + 1], 9);
+  ASSERT_EQ(bytes[NODE_COUNT + 1], 9);
+  for (const auto& [at, value] : {std::pair{NODE_COUNT + 1, 8}, std::pair{NODE_COUNT + 1, 10},
+                                  std::pair{NODE_COUNT, 0xff}, std::pair{PARAM_COUNT + 1, 10}}) {
+    const Bytes damaged = bytes.Clone();
+    damaged[at] = static_cast<uint8_t>(value);
+    Mapchip copy(0, 0);
+    java::io::ByteArrayInputStream in(damaged);
+    EXPECT_THROW(copy.Deserialize(in), IOException) << at << " = " << value;
+  }
+}
+
+}  // namespace
