@@ -47,6 +47,7 @@
 #include "game/match/CommentaryData.h"
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchGuestPosData.h"
+#include "game/match/RingObj.h"
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
@@ -150,6 +151,7 @@ void BindAllTables() {
   data::ComboStrData::Setting();
   data::TypeData::Setting();
   data::MagicPotRecipeData::Setting();
+  game::RingObj::Setting();
   game::GameTest::Setting();
   game::Character2::Setting();
   data::CharacterData::Setting();
@@ -166,7 +168,7 @@ void BindAllTables() {
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
   NotBuilt(
-      "Setting of the match director, the ring, the battle flow, tournament rounds, the town and "
+      "Setting of the match director, the battle flow, tournament rounds, the town and "
       "match screens, the game state, facilities and parties");
 }
 
