@@ -49,6 +49,7 @@
 #include "game/match/MatchGuestPosData.h"
 #include "game/match/RingObj.h"
 #include "game/shell/AppData.h"
+#include "game/state/TournamentRound.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
@@ -167,9 +168,10 @@ void BindAllTables() {
   game::PresentObj::Setting();
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
+  game::TournamentRound::Setting();
   NotBuilt(
-      "Setting of the match director, the battle flow, tournament rounds, the town and "
-      "match screens, the game state, facilities and parties");
+      "Setting of the match director, the battle flow, the town and match screens, the game "
+      "state, facilities and parties");
 }
 
 }  // namespace quilmar::form::boot
