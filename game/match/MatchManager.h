@@ -28,6 +28,9 @@ class MatchManager {
   }
   // Resets the match state for a new game.
   static void Init() { NotBuilt("MatchManager::Init"); }
+  // Clears the list of the booked match's wrestlers, and fills it for n of them.
+  void Init_matchInfoList() { NotBuilt("MatchManager::Init_matchInfoList"); }
+  void Regist_matchInfoList(int /*n*/) { NotBuilt("MatchManager::Regist_matchInfoList"); }
 };
 
 }  // namespace quilmar::game
