@@ -25,6 +25,7 @@ class BattleThread {
   void Serialize(java::io::OutputStream& /*os*/) const { NotBuilt("BattleThread::Serialize"); }
   void Deserialize(java::io::InputStream& /*is*/) { NotBuilt("BattleThread::Deserialize"); }
   void Deserialize_final() { NotBuilt("BattleThread::Deserialize_final"); }
+  void Finish_practiceRing() { NotBuilt("BattleThread::Finish_practiceRing"); }
 
   // The facility that owns a practice ring; none for the match ring.
   Ptr<Tenant> tenant_;

@@ -29,6 +29,8 @@ class RingObj {
                                   Ptr<RingObj> /*ringObj*/, int /*insert*/, int /*drawFront*/) {
     NotBuilt("RingObj::Draw_ringObj_insert");
   }
+  // The draw depth last used for each rope point [rope][point].
+  FixedArray<FixedArray<int, 4>, 4> ropeDepth_{};
 };
 
 }  // namespace quilmar::game

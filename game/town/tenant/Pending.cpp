@@ -14,4 +14,10 @@ bool Tenant::Set_tenantOut(const Ref<Character2>& /*chara*/, bool /*setMoveScrip
   return false;
 }
 
+Ref<Tenant> Tenant::Set_charaEatCook(const Ref<Character2>& /*chara*/, bool& isOk) {
+  NotBuilt("Tenant::Set_charaEatCook");
+  isOk = false;
+  return nullptr;
+}
+
 }  // namespace quilmar::game
