@@ -438,8 +438,6 @@ class Character2 : public Shareable, public PersonConstants {
   bool Is_draw_assembleStateMeter();
   void Draw_assembleState(Graphics& g, int ox, int oy);
   void PlaySe_inDisp(int soundId) const;
-  void Draw_paramUpEffect(Graphics& g, int ox, int oy, int paramId, int value);
-  void Draw_eff_upEnvironment(Graphics& g, int ox, int oy, int value);
 
   // ---- Drawing (Drawing.cpp) ----
   void Draw_charaObj_insert(Graphics& g, int index);
@@ -709,6 +707,12 @@ class Character2 : public Shareable, public PersonConstants {
   bool Has_recoverEffect(bool shownOnly) const;
   void Draw_wrestlingParts(Graphics& g, int x, int y);
   // A sprite set and image of a pack; nothing when either is missing.
+  // The start of an action: the second performer's offset from the leader, and the commentary,
+  // balloon and combo of the leading performer.
+  void Save_offsetFromLeader();
+  void Announce_action(Ptr<data::ActionData> row, const Ref<Character2>& enemy);
+  // One advance of an effect's own action.
+  void Advance_effect(const Array<int>& effect);
   static void Draw_packSprite(Graphics& g, const Ref<pivra::morla::ui::ResourceManager>& pack,
                               int sebId, int imgId, int frame, int x, int y);
 };

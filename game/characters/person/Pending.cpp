@@ -3,98 +3,6 @@
 
 namespace quilmar::game {
 
-void Character2::Start_anime(int /*actionDataId*/, int /*actionCharaIndex*/) {
-  NotBuilt("Character2::Start_anime");
-}
-
-void Character2::AddEffectCharaFukidashi(int /*wait*/, int /*fukidashiTime*/,
-                                         int /*charaFukidashiId*/, int /*charaFukidashiIndex*/,
-                                         int /*fukidashiType*/, const String& /*strArg*/) {
-  NotBuilt("Character2::AddEffectCharaFukidashi");
-}
-
-void Character2::AddEffectCharaFukidashi2(int /*wait*/, int /*fukidashiTime*/,
-                                          const String& /*str*/) {
-  NotBuilt("Character2::AddEffectCharaFukidashi2");
-}
-
-void Character2::AddEffectSatSmoke(int /*effId*/, int /*wait*/, int /*sx*/, int /*sy*/) {
-  NotBuilt("Character2::AddEffectSatSmoke");
-}
-
-void Character2::AddEffectVStop(int /*id*/, int /*addCx*/, int /*addCy*/, int /*wait*/,
-                                Span<const int> /*ary*/) {
-  NotBuilt("Character2::AddEffectVStop");
-}
-
-void Character2::Add_effect_getResearchPoint(int /*researchPointId*/, int /*wait*/) {
-  NotBuilt("Character2::Add_effect_getResearchPoint");
-}
-
-void Character2::Update_effect() { NotBuilt("Character2::Update_effect"); }
-
-void Character2::Update_throwDownEff() { NotBuilt("Character2::Update_throwDownEff"); }
-
-void Character2::RemoveEffect(int /*effId*/) { NotBuilt("Character2::RemoveEffect"); }
-
-void Character2::RemoveAllEffect() { NotBuilt("Character2::RemoveAllEffect"); }
-
-void Character2::Add_physical(int /*add*/, bool /*isAnime*/) {
-  NotBuilt("Character2::Add_physical");
-}
-
-void Character2::Draw_effect(Character2::Graphics& /*g*/, int /*ox*/, int /*oy*/,
-                             int /*fukidashiAy*/) {
-  NotBuilt("Character2::Draw_effect");
-}
-
-bool Character2::Is_exist_touchFukidashi() const {
-  NotBuilt("Character2::Is_exist_touchFukidashi");
-  return false;
-}
-
-void Character2::Draw_touchFukidashi(Character2::Graphics& /*g*/, int /*ox*/, int /*oy*/) {
-  NotBuilt("Character2::Draw_touchFukidashi");
-}
-
-void Character2::Draw_charaFukidasi_cpos(Character2::Graphics& /*g*/, int /*dx*/, int /*dy*/,
-                                         int /*fukidashiId*/, int /*fukidashiIndex*/,
-                                         int /*fukidashiType*/) {
-  NotBuilt("Character2::Draw_charaFukidasi_cpos");
-}
-
-void Character2::Draw_charaFukidasi_cpos(Character2::Graphics& /*g*/, int /*dx*/, int /*dy*/,
-                                         const String& /*str*/, int /*textColor*/,
-                                         int /*fukidashiType*/) {
-  NotBuilt("Character2::Draw_charaFukidasi_cpos");
-}
-
-void Character2::Draw_sleepEff(Character2::Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*direct*/,
-                               int /*updateCnt*/) {
-  NotBuilt("Character2::Draw_sleepEff");
-}
-
-bool Character2::Is_draw_assembleStateMeter() {
-  NotBuilt("Character2::Is_draw_assembleStateMeter");
-  return false;
-}
-
-void Character2::Draw_assembleState(Character2::Graphics& /*g*/, int /*ox*/, int /*oy*/) {
-  NotBuilt("Character2::Draw_assembleState");
-}
-
-void Character2::PlaySe_inDisp(int /*soundId*/) const { NotBuilt("Character2::PlaySe_inDisp"); }
-
-void Character2::Draw_paramUpEffect(Character2::Graphics& /*g*/, int /*ox*/, int /*oy*/,
-                                    int /*paramId*/, int /*value*/) {
-  NotBuilt("Character2::Draw_paramUpEffect");
-}
-
-void Character2::Draw_eff_upEnvironment(Character2::Graphics& /*g*/, int /*ox*/, int /*oy*/,
-                                        int /*value*/) {
-  NotBuilt("Character2::Draw_eff_upEnvironment");
-}
-
 String Character2::Get_objInfo(int /*role*/) const {
   NotBuilt("Character2::Get_objInfo");
   return "";
@@ -108,29 +16,6 @@ void Character2::Draw_vehicle(Character2::Graphics& /*g*/, int /*ox*/, int /*oy*
 
 void Character2::Update_chara_animeDrawInfoAll() {
   NotBuilt("Character2::Update_chara_animeDrawInfoAll");
-}
-
-void Character2::Draw_chara_static_rotate(Character2::Graphics& /*g*/, int /*ox*/, int /*oy*/,
-                                          int /*seb*/, int /*direct*/, int /*animeIndex*/,
-                                          int /*imgBody*/, int /*imgHand*/, int /*imgHat*/,
-                                          int /*imgHead*/, int /*weaponDataId*/, int /*itemDataId*/,
-                                          int /*gameFlag*/, int /*charaDataId*/, int /*rotate*/) {
-  NotBuilt("Character2::Draw_chara_static_rotate");
-}
-
-void Character2::Draw_chara_static_rotate_wrestling(
-    Character2::Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*seb*/, int /*direct*/,
-    int /*animeIndex*/, int /*imgBody*/, int /*imgHand*/, int /*imgLower*/, int /*imgHead*/,
-    int /*itemDataId*/, int /*gameFlag*/, int /*charaDataId*/, int /*rotate*/, int /*imgCostume*/,
-    int /*aniIndex*/) {
-  NotBuilt("Character2::Draw_chara_static_rotate_wrestling");
-}
-
-void Character2::Draw_chara_static_rotate_wrestling2(Character2::Graphics& /*g*/,
-                                                     Ptr<Character2> /*chara1*/, int /*ox1*/,
-                                                     int /*oy1*/, Ptr<Character2> /*chara2*/,
-                                                     int /*ox2*/, int /*oy2*/) {
-  NotBuilt("Character2::Draw_chara_static_rotate_wrestling2");
 }
 
 void Character2::Update_top() { NotBuilt("Character2::Update_top"); }
