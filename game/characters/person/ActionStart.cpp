@@ -59,7 +59,7 @@ void Character2::Start_anime(int actionDataId, int actionCharaIndex) {
   const Ptr<ActionData> row = apdat_->actionData_[actionDataId];
   Set_afterGlowInfo(row, actionCharaIndex, AFTERGLOW_TIME);
   Update_animeDrawInfo(true);
-  const Ref<Character2> target = now_actionInfo_ ? now_actionInfo_->Get_target() : nullptr;
+  const Ref<Character2> target = now_actionInfo_ ? now_actionInfo_->Get_chara_target() : nullptr;
   if (Is(row, ActionData::data_ropeBound)) {
     On_gameFlag2(GAMEFLAG2_ROPE_BONUS);
     if (target) target->On_gameFlag2(GAMEFLAG2_ROPE_BONUS);

@@ -468,7 +468,7 @@ void Character2::Draw_chara_wrestling(Graphics& g, int x, int y) {
 
 void Character2::Draw_wrestlingParts(Graphics& g, int x, int y) {
   // A hold drawn as one picture: the actor draws both, the other none.
-  const Ref<Character2> target = now_actionInfo_ ? now_actionInfo_->Get_target() : nullptr;
+  const Ref<Character2> target = now_actionInfo_ ? now_actionInfo_->Get_chara_target() : nullptr;
   if (target) {
     const bool meActs = Check_gameFlag2(GAMEFLAG2_DRAW_SYNCHRO_ACTER) &&
                         target->Check_gameFlag2(GAMEFLAG2_DRAW_SYNCHRO_NOTDRAW);

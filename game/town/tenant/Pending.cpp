@@ -20,4 +20,8 @@ Ref<Tenant> Tenant::Set_charaEatCook(const Ref<Character2>& /*chara*/, bool& isO
   return nullptr;
 }
 
+void Tenant::Update() { NotBuilt("Tenant::Update"); }
+
+void Tenant::Draw_optionDraw(Graphics& /*g*/) { NotBuilt("Tenant::Draw_optionDraw"); }
+
 }  // namespace quilmar::game
