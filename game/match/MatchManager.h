@@ -47,6 +47,9 @@ class MatchManager {
 
   // The current battle flow, possibly none.
   Ref<BattleThread> battleThread_;
+  // Clears the list of the booked match's wrestlers, and fills it for n of them.
+  void Init_matchInfoList() { NotBuilt("MatchManager::Init_matchInfoList"); }
+  void Regist_matchInfoList(int /*n*/) { NotBuilt("MatchManager::Regist_matchInfoList"); }
 };
 
 }  // namespace quilmar::game
