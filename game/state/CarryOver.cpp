@@ -143,7 +143,11 @@ WrestlerRecord ReadWrestler(InputStream& is, int version) {
   record.attackTypes = ReadList(is);
   record.typeInfos = ReadList(is);
   record.skills = ReadList(is);
-  if (version >= VERSION_FACEIMG) record.faceImg = StreamUtil::ReadInt(is);
+  if (version >= VERSION_FACEIMG) {
+    record.faceImg = StreamUtil::ReadInt(is);
+    if (record.faceImg == -1) throw IOException("carry-over: a wrestler without a face");
+    CheckId(record.faceImg, hub.faceImgData_.Length(), "face");
+  }
   if (version >= VERSION_GAMEFLAG) record.gameFlag = StreamUtil::ReadInt(is);
   return record;
 }

@@ -35,6 +35,7 @@ class StateTest : public RowsTest {
       popup->str_ = "<0>";
     }
     state.Init();
+    quilmar::main::AppData::udat_ = &state;
     quilmar::game::TournamentRound::Setting();
     TakeErrors();
   }
