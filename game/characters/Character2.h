@@ -531,6 +531,11 @@ class Character2 : public Shareable, public PersonConstants {
                           const Vector<Ref<Node>>& addNodes);
   void Set_routeMove_referee(Ref<Node> startNode, Ref<Node> goalNode, int moveState,
                              int finishState);
+  // The remaining match HP in percent, 0 to 100.
+  int Get_matchHpRate() {
+    NotBuilt("Character2::Get_matchHpRate");
+    return 0;
+  }
 
   // ---- Data ----
   // The two command queues; builders fill the one PARAMI_SCRIPT_INDEX selects.

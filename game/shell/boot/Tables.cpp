@@ -47,8 +47,10 @@
 #include "game/match/CommentaryData.h"
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchGuestPosData.h"
+#include "game/match/RingObj.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TournamentRound.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
@@ -152,6 +154,7 @@ void BindAllTables() {
   data::ComboStrData::Setting();
   data::TypeData::Setting();
   data::MagicPotRecipeData::Setting();
+  game::RingObj::Setting();
   game::GameTest::Setting();
   game::Character2::Setting();
   data::CharacterData::Setting();
@@ -169,9 +172,10 @@ void BindAllTables() {
   game::PresentObj::Setting();
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
+  game::TournamentRound::Setting();
   NotBuilt(
-      "Setting of the match director, the ring, the battle flow, tournament rounds, the match "
-      "screen, the game state and facilities");
+      "Setting of the match director, the battle flow, the match screen, the game state and "
+      "facilities");
 }
 
 }  // namespace quilmar::form::boot
