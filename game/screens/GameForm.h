@@ -24,6 +24,9 @@ class GameForm final : public MyFormBase {
   static constexpr int STATE_BUILD = 1;
 
   static constexpr int STATE_MAIN = 0;
+  // The screen frozen behind a window, and the camera following a person.
+  static constexpr int STATE_BACK = 3;
+  static constexpr int STATE_CHASE_CHARA = 4;
   static constexpr int STATE_EXTEND = 8;
 
   GameForm();

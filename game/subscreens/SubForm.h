@@ -321,6 +321,18 @@ class SubForm final : public MyFormBase,
   int drawAreaW_ = -1, drawAreaH_ = -1, listAreaH_ = -1, areaW_ = -1;
   int touchScrollMin_ = 0;
   int touchDragStartY_ = 0, touchDragLastY_ = 0;
+  // The drag of a touch list (OnTouchCamera): the box width of a horizontal list, the gap between
+  // elements, the glide after a release, and the recent moves, newest first.
+  int listBoxWidth_ = 0;
+  int elementSpaceH_ = 0;
+  int slideDirection_ = 0;
+  bool isSliding_ = false;
+  bool autoSliding_ = false;
+  int64_t lastTouchTime_ = -1;
+  bool touchDragCamera_ = false;
+  bool touchBuildDrag_ = false;
+  static inline FixedArray<int, 2> touch_startDragPos{};
+  static inline FixedArray<int, 2> touch_startDragSPosCenter{};
 
   // Arguments set by the caller before the push.
   int value1_ = 0, value2_ = 0, value3_ = 0;
