@@ -125,6 +125,10 @@ class SubForm final : public MyFormBase,
                                    int dialogType);
   // A sub-screen that holds the stack for `wait` updates and draws nothing.
   static Ref<SubForm> MakeWait(int wait);
+  // The full-screen event background of a picture pattern.
+  static void Draw_eventBackAll(Graphics& /*g*/, int /*imagePattern*/) {
+    NotBuilt("SubForm::Draw_eventBackAll");
+  }
   void InitDialog(const String& text, const String& buttons);
   void Init_type_dialog() {}
   void Draw_type_dialog(Graphics& g);
@@ -364,6 +368,8 @@ class SubForm final : public MyFormBase,
   Ptr<data::CharacterData> charaData_;
   Ptr<data::CharacterData> charaData2_;
   Ptr<data::TenantData> tenantData_;
+  // A person's info window opened from the town offers to chase the person.
+  bool charaInfoChase = false;
   Ptr<data::BusinessActionData> businessActionData_;
   Ptr<data::SurroundAreaData> surroundAreaData_;
   Ptr<data::SpecialConnerData> specialConnerData_;
