@@ -125,10 +125,6 @@ class SubForm final : public MyFormBase,
                                    int dialogType);
   // A sub-screen that holds the stack for `wait` updates and draws nothing.
   static Ref<SubForm> MakeWait(int wait);
-  // The full-screen event background of a picture pattern.
-  static void Draw_eventBackAll(Graphics& /*g*/, int /*imagePattern*/) {
-    NotBuilt("SubForm::Draw_eventBackAll");
-  }
   void InitDialog(const String& text, const String& buttons);
   void Init_type_dialog() {}
   void Draw_type_dialog(Graphics& g);
