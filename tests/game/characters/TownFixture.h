@@ -61,6 +61,22 @@ class TownTest : public RowsTest {
   }
 
   ~TownTest() override {
+    // Facilities and persons hold each other; cut that before they go.
+    for (int i = 0; i < state.tenantList_.Size(); i++) {
+      const Ref<Tenant> tenant = state.tenantList_[i];
+      tenant->roleCharaList_.Clear();
+      tenant->tenantUserList_.Clear();
+      tenant->orderPlayerList_.Clear();
+      tenant->Set_go_useChara(nullptr);
+    }
+    for (const auto* list : {&hub.charaList_, &hub.guestList_}) {
+      for (int i = 0; i < list->Size(); i++) (*list)[i]->Dispose();
+    }
+    if (hub.mapchip_) {
+      for (const auto& row : hub.mapchip_) {
+        for (const auto& tile : row) tile->tenant_ = nullptr;
+      }
+    }
     state.tenantList_.Clear();
     Map::MAPCHIP_WNUM = 0;
     Map::MAPCHIP_HNUM = 0;
