@@ -45,7 +45,8 @@ TEST_F(PersonDestinationTest, ACookTakesTheFirstNearestCookTableOrElseTheLastOfT
 }
 
 TEST_F(PersonDestinationTest, TheFacilityUnderfootIsNoCandidateButForTheRegister) {
-  const Ref<TenantData> shop = Row(TenantData::ROLE_TENANT, TenantData::SPPROCTYPE_USE_FREEOK_GUEST);
+  const Ref<TenantData> shop =
+      Row(TenantData::ROLE_TENANT, TenantData::SPPROCTYPE_USE_FREEOK_GUEST);
   const Ref<Tenant> here = Build(shop, {{2, 2}});
   const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 2, 2);
   EXPECT_FALSE(guest->Decide_nextMapchip(Character2::GOTYPE_FREE));
