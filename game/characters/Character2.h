@@ -425,6 +425,10 @@ class Character2 : public Shareable, public PersonConstants {
   void Draw_addExp(Graphics& /*g*/, int /*ox*/, int /*oy*/) {}
   bool Is_exist_touchFukidashi() const;
   void Draw_touchFukidashi(Graphics& g, int ox, int oy);
+  // Carries out the reaction of the balloon that the person shows to a touch.
+  void Touch_touchFukidashi();
+  // Forgets the person it last ran into; the town screen calls it every game hour.
+  void Reset_collisionTarget();
   void Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, int fukidashiId, int fukidashiIndex,
                                int fukidashiType);
   void Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const String& str, int textColor,
@@ -528,6 +532,11 @@ class Character2 : public Shareable, public PersonConstants {
                           const Vector<Ref<Node>>& addNodes);
   void Set_routeMove_referee(Ref<Node> startNode, Ref<Node> goalNode, int moveState,
                              int finishState);
+  // The remaining match HP in percent, 0 to 100.
+  int Get_matchHpRate() {
+    NotBuilt("Character2::Get_matchHpRate");
+    return 0;
+  }
 
   // ---- Class tables of the ring side and the town (StaticTables.cpp) ----
   template <int N>
@@ -635,7 +644,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Set_direct_type(int directType, const Vector3D* gPos, bool isUpdateFrame);
   void Set_collisionTarget(int targetObjId);
   bool Check_collisionTarget_collisionNg(int targetObjId) const;
-  void Reset_collisionTarget();
   float Get_groundPosY() const;
   static float Get_groundPosY(const Vector3D& pos);
   bool Update_afterGlow();
@@ -704,7 +712,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Update_touchFukidashi();
   void Change_touchFukidashi_state(int state);
   bool Is_touchFukidashiItem(Ptr<data::ItemData> itemData) const;
-  void Touch_touchFukidashi() {}
   void Set_practiceRingTenant(Ref<Tenant> tenant) { practiceRingTenant_ = std::move(tenant); }
   Ref<Tenant> Get_practiceRingTenant() const { return practiceRingTenant_; }
   void Set_battleThread(Ref<BattleThread> battleThread) { battleThread_ = std::move(battleThread); }

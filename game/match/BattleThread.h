@@ -44,6 +44,9 @@ class BattleThread {
   void Serialize(java::io::OutputStream& /*os*/) const { NotBuilt("BattleThread::Serialize"); }
   void Deserialize(java::io::InputStream& /*is*/) { NotBuilt("BattleThread::Deserialize"); }
   void Deserialize_final() { NotBuilt("BattleThread::Deserialize_final"); }
+  // Ends the bout of a practice ring.
+  void Finish_practiceRing() { NotBuilt("BattleThread::Finish_practiceRing"); }
+
   bool Check_gameFlag(int bits) const { return (paramI_[PARAMI_GAMEFLAG] & bits) != 0; }
   // The wrestlers of a side; any team id but 0 is team 1.
   const Vector<Ref<Character2>>& Get_teamCharaList(int teamId) const {

@@ -360,6 +360,9 @@ void Character2::Change_touchFukidashi_state(int state) {
   }
 }
 
+// The balloon never shows, so a touch has nothing to answer.
+void Character2::Touch_touchFukidashi() {}
+
 bool Character2::Is_touchFukidashiItem(Ptr<data::ItemData> itemData) const {
   return paramI_[PARAMI_TOUCNFUKIDASHI_STATE] == TOUCHFUKIDASHI_STATE_DRAW_ITEM &&
          paramI_[PARAMI_TOUCNFUKIDASHI_DATAID] == itemData->id_;
