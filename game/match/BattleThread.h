@@ -11,6 +11,7 @@ class OutputStream;
 
 namespace quilmar::game {
 
+class Character2;
 class RingObj;
 class Tenant;
 
@@ -25,6 +26,15 @@ class BattleThread {
   void Serialize(java::io::OutputStream& /*os*/) const { NotBuilt("BattleThread::Serialize"); }
   void Deserialize(java::io::InputStream& /*is*/) { NotBuilt("BattleThread::Deserialize"); }
   void Deserialize_final() { NotBuilt("BattleThread::Deserialize_final"); }
+  // One step of the exchange flow.
+  void Update() { NotBuilt("BattleThread::Update"); }
+  void Off_gameFlag(int /*mask*/) { NotBuilt("BattleThread::Off_gameFlag"); }
+  void Set_team_charaList(const Vector<Ref<Character2>>& /*team1*/,
+                          const Vector<Ref<Character2>>& /*team2*/) {
+    NotBuilt("BattleThread::Set_team_charaList");
+  }
+  // Takes every wrestler down from the ring and puts the ring back to its idle state.
+  void Finish_practiceRing() { NotBuilt("BattleThread::Finish_practiceRing"); }
 
   // The facility that owns a practice ring; none for the match ring.
   Ptr<Tenant> tenant_;

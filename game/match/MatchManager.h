@@ -8,6 +8,7 @@ class CommentaryData;
 
 namespace quilmar::game {
 
+class BattleThread;
 class Character2;
 
 // The match engine's manager: the match in progress and its participants.
@@ -26,6 +27,8 @@ class MatchManager {
                                          int /*time*/, int /*value*/) {
     NotBuilt("MatchManager::Regist_commentary_fromCommentData");
   }
+  // Applies the queued hits of that runner's wrestlers for this frame.
+  void Collision(Ptr<BattleThread> /*runner*/) { NotBuilt("MatchManager::Collision"); }
   // Resets the match state for a new game.
   static void Init() { NotBuilt("MatchManager::Init"); }
 };

@@ -23,6 +23,8 @@ class RingObj {
   }
   void Serialize(java::io::OutputStream& /*os*/) const { NotBuilt("RingObj::Serialize"); }
   void Deserialize(java::io::InputStream& /*is*/) { NotBuilt("RingObj::Deserialize"); }
+  // One step of the ropes.
+  void Update() { NotBuilt("RingObj::Update"); }
   // Without a ring object, the standard practice ring's picture; insert 0 draws at once; drawFront
   // 0 the back part, 1 the front part.
   static void Draw_ringObj_insert(pivra::morla::ui::Graphics& /*g*/, int /*ox*/, int /*oy*/,

@@ -50,6 +50,7 @@
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
+#include "game/town/Tenant.h"
 
 namespace quilmar::form::boot {
 
@@ -160,6 +161,7 @@ void BindAllTables() {
   data::ItemData::Setting();
   data::BusinessActionData::Setting();
   form::SubForm::Setting();
+  game::Tenant::Setting();
   game::GameUtil::Setting();
   game::Item::Setting();
   game::PresentObj::Setting();
@@ -167,7 +169,7 @@ void BindAllTables() {
   game::Vehicle::Setting();
   NotBuilt(
       "Setting of the match director, the ring, the battle flow, tournament rounds, the town and "
-      "match screens, the game state, facilities and parties");
+      "match screens, the game state and parties");
 }
 
 }  // namespace quilmar::form::boot

@@ -8,10 +8,4 @@ void Tenant::Check_selectSideLine(int /*addressX*/, int /*addressY*/, bool /*isF
   NotBuilt("Tenant::Check_selectSideLine");
 }
 
-bool Tenant::Set_tenantOut(const Ref<Character2>& /*chara*/, bool /*setMoveScript*/,
-                           bool /*fukidashi*/) {
-  NotBuilt("Tenant::Set_tenantOut");
-  return false;
-}
-
 }  // namespace quilmar::game
