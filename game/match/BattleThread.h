@@ -26,6 +26,14 @@ class BattleThread {
   void Serialize(java::io::OutputStream& /*os*/) const { NotBuilt("BattleThread::Serialize"); }
   void Deserialize(java::io::InputStream& /*is*/) { NotBuilt("BattleThread::Deserialize"); }
   void Deserialize_final() { NotBuilt("BattleThread::Deserialize_final"); }
+  // Ends the bout of a practice ring.
+  void Finish_practiceRing() { NotBuilt("BattleThread::Finish_practiceRing"); }
+
+  // The match persons of side 0 (the player) or 1 (the opponent).
+  Vector<Ref<Character2>> Get_teamCharaList(int /*side*/) {
+    NotBuilt("BattleThread::Get_teamCharaList");
+    return Vector<Ref<Character2>>();
+  }
   // One step of the exchange flow.
   void Update() { NotBuilt("BattleThread::Update"); }
   void Off_gameFlag(int /*mask*/) { NotBuilt("BattleThread::Off_gameFlag"); }
@@ -33,8 +41,6 @@ class BattleThread {
                           const Vector<Ref<Character2>>& /*team2*/) {
     NotBuilt("BattleThread::Set_team_charaList");
   }
-  // Takes every wrestler down from the ring and puts the ring back to its idle state.
-  void Finish_practiceRing() { NotBuilt("BattleThread::Finish_practiceRing"); }
 
   // The facility that owns a practice ring; none for the match ring.
   Ptr<Tenant> tenant_;

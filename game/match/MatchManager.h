@@ -3,8 +3,9 @@
 #include "framework/foundation/Core.h"
 
 namespace quilmar::data {
+class ActionData;
 class CommentaryData;
-}
+}  // namespace quilmar::data
 
 namespace quilmar::game {
 
@@ -27,10 +28,46 @@ class MatchManager {
                                          int /*time*/, int /*value*/) {
     NotBuilt("MatchManager::Regist_commentary_fromCommentData");
   }
+  // Whether the shown match is in that state (3: the main bout).
+  bool Is_state(int /*state*/) const {
+    NotBuilt("MatchManager::Is_state");
+    return false;
+  }
+  void Regist_commentary_fromActionData(Ptr<data::ActionData> /*action*/, int /*value*/,
+                                        Ptr<Character2> /*chara*/, int /*time*/, int /*value2*/,
+                                        int /*value3*/, Ptr<Character2> /*target*/) {
+    NotBuilt("MatchManager::Regist_commentary_fromActionData");
+  }
+  void Regist_comboInfo(Ptr<Character2> /*chara*/, int /*teamId*/, Ptr<data::ActionData> /*action*/,
+                        bool /*isSubmission*/, int /*value*/, const String& /*shortName*/) {
+    NotBuilt("MatchManager::Regist_comboInfo");
+  }
+  void Start_scaleEff() { NotBuilt("MatchManager::Start_scaleEff"); }
   // Applies the queued hits of that runner's wrestlers for this frame.
   void Collision(Ptr<BattleThread> /*runner*/) { NotBuilt("MatchManager::Collision"); }
   // Resets the match state for a new game.
   static void Init() { NotBuilt("MatchManager::Init"); }
+
+  // The record of the current match: field 5 the winning side, field 7 the final voltage.
+  int Get_matchInfoParam(int /*entry*/, int /*field*/) {
+    NotBuilt("MatchManager::Get_matchInfoParam");
+    return 0;
+  }
+  // The voltage gauge maximum, in a match with 1.
+  int Get_voltageDrawMax(int /*inMatch*/) {
+    NotBuilt("MatchManager::Get_voltageDrawMax");
+    return 0;
+  }
+  int Get_voltageIconSebF(int /*voltage*/, int /*updateCnt*/, int /*type*/, bool /*isMatch*/) {
+    NotBuilt("MatchManager::Get_voltageIconSebF");
+    return 0;
+  }
+
+  // The current battle flow, possibly none.
+  Ref<BattleThread> battleThread_;
+  // Clears the list of the booked match's wrestlers, and fills it for n of them.
+  void Init_matchInfoList() { NotBuilt("MatchManager::Init_matchInfoList"); }
+  void Regist_matchInfoList(int /*n*/) { NotBuilt("MatchManager::Regist_matchInfoList"); }
 };
 
 }  // namespace quilmar::game

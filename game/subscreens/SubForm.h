@@ -98,10 +98,7 @@ class SubForm final : public MyFormBase,
   static bool IsMenuType(int type) { return (type >= 2 && type <= 7) || type == 16; }
   bool IsDrawWindow() const { return false; }
   // A menu over which the pad shows its clock.
-  bool IsMenuWatchDisp() {
-    NotBuilt("SubForm::IsMenuWatchDisp");
-    return false;
-  }
+  bool IsMenuWatchDisp() const;
   // Whether a sub-screen of the type stands anywhere on the form stack.
   static bool Is_exsitSubFormType(int type);
   // The region beside the window whose tap presses the right soft key.
@@ -228,37 +225,76 @@ class SubForm final : public MyFormBase,
   // Scroll positions: the main page and the pages of six bonuses, at least one.
   static int Get_tenantInfo_scrollNum(int bonuses);
 
+  // ---- Menus (menus/Menus.cpp)
+
+  // 0: the main column while the main menu is on top; 1: the main and the sub-menu column;
+  // 2: the sub-menu column alone (the save menu).
+  void Draw_menu(Graphics& g, int menuDrawType);
+  static bool Is_topSubForm(int type);
+  bool Is_useYokoMenu();
+  int Get_mainMenuIconH();
+  int Get_menuFormOffsetY();
+  int Get_mainMenuIconAy();
+  int Get_mainMenuIconMa();
+  int Get_mainMenuIconNum() { return 6; }
+  // The count of usable items beside the item entry.
+  void Draw_menuAbleValue(Graphics& g, int ox, int oy, int menuId);
+  void Debug_command();
+
+  // ---- Talk windows and their command queue (talk/Talk.cpp)
+
+  // The talk window of talk record msgId; arg fills its places (absent or empty: none).
+  static Ref<SubForm> MakeTalkForm(int msgId, const String& arg);
+  // A record's text spoken by the given speaker; -1 takes the record's own special process or
+  // move.
+  static Ref<SubForm> MakeTalkForm(const String& record, const String& arg, int charaType,
+                                   const Array<int>& charaIndex, int spProcType, int actionDataId);
+  // A literal text, its pages separated by tabs, with no continuation.
+  static Ref<SubForm> MakeTalkForm2(const String& text, const String& arg, int characterType,
+                                    int characterIndex, int spProcType);
+  struct WindowCharaAndName {
+    int windowCharaId;
+    String name;
+  };
+  static WindowCharaAndName Set_windowCharaIdAndName_fromTalkType(int talkType);
+  bool IsSpProc(int bits) const { return (spProcType_ & bits) != 0; }
+  void Init_talk() {}
+  void Draw_type_talk(Graphics& g);
+  void Update_type_talk();
+  void Add_command(const Array<int>& command);
+  void Add_commandWait(int wait, bool flg_disp);
+  void Add_commandAnimalNego_addEva(int eva);
+  void Add_commandAnimalNego_setMsg(int msgType, int msgIndex);
+  void Add_commandAnimalNego_move();
+  void Add_commandAnimalNego_wait(int wait);
+  void Add_commandAnimalNego_changeDirect(int direct);
+  void Add_commandAnimalNego_jump(int height, int time);
+  void Add_commandAnimalNego_gameFlag(int gameFlag, int isOn);
+  Array<int> GetFirstScript() const;
+  int Script();
+
+  // ---- Event messages and news (messages/EventMessage.cpp, messages/News.cpp)
+
+  static Ref<SubForm> MakeEvent(const String& event, const String& arg);
+  // The event picture with its top edge at ay + 48.
+  void Draw_type_eventMessage_anime(Graphics& g, int eventId, int updateCnt, int ay);
+  void Init_type_eventWindow() {}
+  // The wallpaper over the whole view, pattern 0 or the second one.
+  static void Draw_eventBackAll(Graphics& g, int imagePattern);
+  static void ClipRect_eventBackMini(Graphics& g, int ox, int oy);
+  static void PopClip_eventBackMini(Graphics& g);
+  // A null arg is the promotion's name with its newspaper logo; an empty one fills nothing.
+  static Ref<SubForm> MakeNews(int id, const String& arg);
+
+  // ---- Object-get windows (notices/GetObj.cpp)
+
+  static Ref<SubForm> Make_getObj_event(int getObjEventType, const Array<int>& ary);
+
   // ---- Calls of the screens' own files, declared where the screens are not yet written
 
-  // Talk windows, event messages, news and object-get windows.
-  static Ref<SubForm> MakeTalkForm(int /*talkId*/, const String& /*args*/) {
-    NotBuilt("SubForm::MakeTalkForm");
-    return nullptr;
-  }
-  static Ref<SubForm> MakeTalkForm(const String& /*record*/, const String& /*args*/,
-                                   int /*charaType*/, const Array<int>& /*speakers*/,
-                                   int /*spProcType*/, int /*actionDataId*/) {
-    NotBuilt("SubForm::MakeTalkForm");
-    return nullptr;
-  }
-  // A literal text, its pages separated by tabs, with no continuation.
-  static Ref<SubForm> MakeTalkForm2(const String& /*text*/, const String& /*arg*/,
-                                    int /*characterType*/, int /*characterIndex*/,
-                                    int /*spProcType*/) {
-    NotBuilt("SubForm::MakeTalkForm2");
-    return nullptr;
-  }
-  static Ref<SubForm> MakeNews(int /*newsId*/, const String& /*args*/) {
-    NotBuilt("SubForm::MakeNews");
-    return nullptr;
-  }
-  static Ref<SubForm> MakeEvent(const String& /*message*/, const String& /*args*/) {
-    NotBuilt("SubForm::MakeEvent");
-    return nullptr;
-  }
-  static Ref<SubForm> Make_getObj_event(int /*type*/, const Array<int>& /*ints*/) {
-    NotBuilt("SubForm::Make_getObj_event");
-    return nullptr;
+  // Empties the list and fills it with the recipes that can be developed now.
+  static void Create_magicPot2_recipeList(Vector<Ptr<data::MagicPotRecipeData>>& /*list*/) {
+    NotBuilt("SubForm::Create_magicPot2_recipeList");
   }
   static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
     NotBuilt("SubForm::Create_shopItemList");
@@ -317,6 +353,18 @@ class SubForm final : public MyFormBase,
   int drawAreaW_ = -1, drawAreaH_ = -1, listAreaH_ = -1, areaW_ = -1;
   int touchScrollMin_ = 0;
   int touchDragStartY_ = 0, touchDragLastY_ = 0;
+  // The drag of a touch list (OnTouchCamera): the box width of a horizontal list, the gap between
+  // elements, the glide after a release, and the recent moves, newest first.
+  int listBoxWidth_ = 0;
+  int elementSpaceH_ = 0;
+  int slideDirection_ = 0;
+  bool isSliding_ = false;
+  bool autoSliding_ = false;
+  int64_t lastTouchTime_ = -1;
+  bool touchDragCamera_ = false;
+  bool touchBuildDrag_ = false;
+  static inline FixedArray<int, 2> touch_startDragPos{};
+  static inline FixedArray<int, 2> touch_startDragSPosCenter{};
 
   // Arguments set by the caller before the push.
   int value1_ = 0, value2_ = 0, value3_ = 0;
@@ -331,6 +379,8 @@ class SubForm final : public MyFormBase,
   Ptr<data::CharacterData> charaData_;
   Ptr<data::CharacterData> charaData2_;
   Ptr<data::TenantData> tenantData_;
+  // A person's info window opened from the town offers to chase the person.
+  bool charaInfoChase = false;
   Ptr<data::BusinessActionData> businessActionData_;
   Ptr<data::SurroundAreaData> surroundAreaData_;
   Ptr<data::SpecialConnerData> specialConnerData_;

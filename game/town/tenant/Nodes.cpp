@@ -3,6 +3,7 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
+#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
@@ -189,6 +190,36 @@ bool Tenant::Is_exsitCharaCook(int charaObjId) const {
     if (cookInfoList_[i][COOKINFO_IDX_CHARAOBJID] == charaObjId) return true;
   }
   return false;
+}
+
+void Tenant::Draw_optionDraw(Graphics& /*g*/) {
+  if (optionDrawList_.IsEmpty()) return;
+  const FixedArray<int, 2> spos = Map::MAPCHIP_SPOS[baseAddress_[1]][baseAddress_[0]];
+  Camera::Int2 cpos{};
+  Camera::Int2 dpos{};
+  Camera::ConvertScreenToCamera(spos, cpos);
+  Camera::ConvertScreenToCamera_dynamicRender(spos, dpos);
+  if (!GameUtil::ChRectHitRect(cpos[0], cpos[1] - 1, 60, 30, form::GameForm::VIEW_X,
+                               form::GameForm::VIEW_Y, form::GameForm::GAME_VIEW_W,
+                               form::GameForm::GAME_VIEW_H, false)) {
+    return;
+  }
+  const Ptr<data::MapchipData> base = Get_tenantData()->Get_buildBaseMapchipData();
+  const Array<int> addDepth = base ? base->addDepth_ : nullptr;
+  const int rotate = Get_rotate();
+  const int depth = (base ? base->depth_ : 0) +
+                    (addDepth && rotate >= 0 && rotate < addDepth.Length() ? addDepth[rotate] : 0);
+  main::AppData& hub = *main::AppData::GetInstance();
+  for (int i = 0; i < optionDrawList_.Size(); i++) {
+    const Array<int> r = optionDrawList_[i];
+    if (r[OPTIONDRAW_IDX_ISDRAW] == 0) continue;
+    hub.InsertGameObject(r[OPTIONDRAW_IDX_DRAWOBJTYPE], 0,
+                         depth + r[OPTIONDRAW_IDX_DEPTH_ADD] + dpos[1] +
+                             Mapchip::DEPTH_LAYER_DATA[r[OPTIONDRAW_IDX_DEPTH_LAYER]] + 15,
+                         r[OPTIONDRAW_IDX_IMG], r[OPTIONDRAW_IDX_SEB], r[OPTIONDRAW_IDX_SEBF],
+                         cpos[0] + r[OPTIONDRAW_IDX_OX], cpos[1] + r[OPTIONDRAW_IDX_OY],
+                         r[OPTIONDRAW_IDX_ALPHA], 100);
+  }
 }
 
 bool Tenant::Remove_charaEatCook(const Ref<Character2>& chara) {

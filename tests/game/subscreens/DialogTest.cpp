@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -134,15 +135,20 @@ TEST_F(DialogOverTitleTest, DecliningElsewhereGoesBackToTheTown) {
                                             SubForm::DIALOGTYPE_CONTINUE_DEVEL);
   Push(dialog);
   Step(1);
+  const auto town = MakeRef<quilmar::form::GameForm>();
+  AppData::GetInstance()->frmGame_ = town;
   PressAndStep(Keys::KEY_SELECT);
-  ExpectError("TYPE_CHANGE_FORM");
+  Step(2);
+  EXPECT_EQ(Top().get(), town.get());
+  EXPECT_FALSE(SubForm::Is_exsitSubFormType(SubForm::TYPE_CHANGE_FORM));
+  TakeErrors();
 }
 
 TEST_F(DialogTest, AScreenNotWrittenYetReportsItselfAndCloses) {
-  const auto talk = MakeRef<SubForm>(SubForm::TYPE_TALK);
+  const auto talk = MakeRef<SubForm>(SubForm::TYPE_TEMP_LIST);
   Push(talk);
   Step(1);
-  ExpectError("SubForm::TYPE_TALK");
+  ExpectError("SubForm::TYPE_TEMP_LIST");
   Step(1);
   EXPECT_FALSE(OnStack(talk));
 }

@@ -69,10 +69,17 @@ class TenantSequenceTest : public test::DataTest {
     hub.sysSave_ = AppData::NewSystemRecord();
     AppData::udat_ = UserData::GetInstance();
     Map::MAPCHIP_SPOS = Array<Array<Map::Int2>>{Array<Map::Int2>{Map::Int2{100, 200}}};
+    hub.actionData_ = Array<Ref<ActionData>>(3);
+    int id = 0;
     for (const auto row : {&ActionData::data_practice_walk, &ActionData::data_practice_putBothHand,
                            &ActionData::data_practice_cheer}) {
-      *row = MakeRef<ActionData>();
+      const auto move = MakeRef<ActionData>();
+      move->id_ = id;
+      hub.actionData_[id++] = move;
+      *row = move;
     }
+    Character2::apdat_ = &hub;
+    UserData::apdat_ = &hub;
     // Above the guests' own sprite codes.
     hand->id_ = 40;
     walk->id_ = 41;
@@ -82,6 +89,8 @@ class TenantSequenceTest : public test::DataTest {
     UserData::GetInstance()->tenantList_.Clear();
   }
   ~TenantSequenceTest() override {
+    Character2::apdat_ = nullptr;
+    UserData::apdat_ = nullptr;
     UserData::GetInstance()->tenantList_.Clear();
     Map::MAPCHIP_SPOS = nullptr;
   }
