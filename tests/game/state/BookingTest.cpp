@@ -52,6 +52,27 @@ TEST_F(BookingTest, AMatchFallsTwoWeeksAheadAcrossMonthsAndYears) {
   EXPECT_TRUE(state.Is_matchDay(0));
 }
 
+// From the week before the match on, the card comes at the second hour of a week and the press
+// conference at the fourth.
+TEST_F(BookingTest, TheCardAndThePressConferenceComeTheWeekBefore) {
+  SetDate(0, 5, 2);
+  state.Regist_matchEntry(hub.organizationData_[2], 1, hub.characterData_[7], nullptr, false);
+  const auto at = [&](int week, int hour) {
+    SetDate(0, 5, week);
+    state.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_HOUR] = hour;
+  };
+  at(2, 15);
+  EXPECT_FALSE(state.Is_matchConference());
+  at(3, 19);
+  EXPECT_TRUE(state.Is_matchBattleInfo());
+  EXPECT_FALSE(state.Is_matchConference());
+  at(3, 21);
+  EXPECT_TRUE(state.Is_matchConference());
+  EXPECT_FALSE(state.Is_matchBattleInfo());
+  at(3, 22);
+  EXPECT_FALSE(state.Is_matchConference());
+}
+
 TEST_F(BookingTest, TheBookingHoldsItsOpponentUntilTheMatchEnds) {
   state.Regist_matchEntry(hub.organizationData_[3], OrganizationData::MATCHFORMAT_SINGLE,
                           hub.characterData_[8], nullptr, true);
