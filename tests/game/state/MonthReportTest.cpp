@@ -3,7 +3,6 @@
 #include "framework/app/canvas/Canvas.h"
 #include "game/data/town/TenantData.h"
 #include "game/town/Tenant.h"
-#include "tests/game/data/DataTestSupport.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace {
