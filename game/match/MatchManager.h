@@ -64,11 +64,6 @@ class MatchManager {
                                          int /*time*/, int /*value*/) {
     NotBuilt("MatchManager::Regist_commentary_fromCommentData");
   }
-  // Whether the shown match is in that state (3: the main bout).
-  bool Is_state(int /*state*/) const {
-    NotBuilt("MatchManager::Is_state");
-    return false;
-  }
   void Regist_commentary_fromActionData(Ptr<data::ActionData> /*action*/, int /*value*/,
                                         Ptr<Character2> /*chara*/, int /*time*/, int /*value2*/,
                                         int /*value3*/, Ptr<Character2> /*target*/) {
