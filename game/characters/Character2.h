@@ -652,8 +652,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Update_ringSideAction();
   // The current animation is a down action.
   bool Is_downAction() const;
-  // The wrestler row's short or full name as that side shows it.
-  String Get_name(bool isShortName, bool addPlayerStr, int teamId) const;
   // Steps 10 on of the frame: what a wrestler in a ring does when it is free to choose.
   void Update_ringTurn();
   void Plan_walkAround(const Ref<Character2>& target, RingObj& ring);
