@@ -380,6 +380,8 @@ class Character2 : public Shareable, public PersonConstants {
   bool Is_inDisp() const;
   void Set_sebF(int animeIndex);
   void Set_notChangeDirectCnt(int cnt) { paramI_[PARAMI_NOTCHANGEDIRECT_CNT] = cnt; }
+  // The short or the full name for the mask of that team; the player flag is not used.
+  String Get_name(bool isShort, bool isPlayer, int teamId) const;
   int Get_state() const { return paramI_[PARAMI_STATE]; }
   void Init_state_goTenant() { Change_seb(SEB_H_WALK); }
   void LogOut_charaInfo(bool /*isLoop*/, bool /*isSave*/) const {}

@@ -325,4 +325,10 @@ void Character2::Set_sebF(int animeIndex) {
   paramI_[PARAMI_SEBCNT] = Get_seb()->animeFrame_[animeIndex] - 1;
 }
 
+String Character2::Get_name(bool isShort, bool /*isPlayer*/, int teamId) const {
+  const Ptr<data::CharacterData> row = Get_characterData();
+  const int mask = row->Get_maskTeamId(teamId);
+  return isShort ? row->Get_shortName(mask) : row->Get_name(mask);
+}
+
 }  // namespace quilmar::game
