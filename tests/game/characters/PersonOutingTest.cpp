@@ -65,6 +65,35 @@ TEST_F(PersonOutingTest, GoingHomeOnAnAppearancePointOnlyMarksTheRemoval) {
   EXPECT_EQ(guest->script_.Size(), 1);
 }
 
+TEST_F(PersonOutingTest, TheWayToTheEntranceIsSearchedOnceAndThenTakenFromTheCache) {
+  Map::autoDoorList_.Add({4, 2, 0, 0});
+  // The centre nodes of row 2 linked from column 1 to column 4.
+  for (int x = 1; x < 4; x++) {
+    Tile(x, 2)->routeNodeAry_[4]->passList_.Add(Tile(x + 1, 2)->routeNodeAry_[4]);
+    Tile(x, 2)->routeNodeAry_[4]->isPassAble_ = true;
+  }
+  for (int pass = 0; pass < 2; pass++) {
+    const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 1, 2);
+    guest->reserve_useTenant_ = Build(Row(), {{0, 4}});
+    ASSERT_TRUE(guest->Set_goTenant(Character2::GOTYPE_GO_ENTRANCE)) << pass;
+    ASSERT_EQ(guest->nodeList_.Size(), 4) << pass;
+    for (int i = 0; i < 4; i++) {
+      EXPECT_EQ(guest->nodeList_[i].get(), Tile(i + 1, 2)->routeNodeAry_[4].get()) << pass;
+    }
+    EXPECT_EQ(guest->paramI_[Character2::PARAMI_NODE_ROUTEINDEX], 0);
+    const Array<int>& slot = guest->Get_useTenantAry(Character2::USEPLACE_TENANT);
+    EXPECT_EQ(slot[Character2::USETENANT_AX], 4);
+    EXPECT_EQ(slot[Character2::USETENANT_AY], 2);
+    EXPECT_EQ(slot[Character2::USETENANT_DATAID], -1);
+    EXPECT_FALSE(guest->reserve_useTenant_);
+    EXPECT_EQ(hub.map_->guestRouteCacheList.Size(), 1);
+  }
+  // With no entrance there is nowhere to go.
+  Map::autoDoorList_.Clear();
+  const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 1, 2);
+  EXPECT_FALSE(guest->Set_goTenant(Character2::GOTYPE_GO_ENTRANCE));
+}
+
 TEST_F(PersonOutingTest, ADestinationWhoseRouteCannotBeSetIsNotTaken) {
   // The entrance tile has lost its nodes: the cached route cannot be worked out for it.
   Map::autoDoorList_.Add({5, 2, 0, 0});
