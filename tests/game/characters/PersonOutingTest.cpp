@@ -275,4 +275,28 @@ TEST_F(PersonOutingTest, AWrestlerWhoseRouteEntersAPracticeRingClimbsIntoIt) {
   ActionData::data_practice_cheer = nullptr;
 }
 
+TEST_F(PersonOutingTest, ArrivingAtTheRegisteredFacilityQueuesTheVisitAndAReplacedOneSendsHome) {
+  const Ref<Tenant> shop = Build(Row(TenantData::ROLE_TENANT), {{3, 2}});
+  const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 3, 2);
+  RouteEndingAt(*guest, {{2, 2}, {3, 2}}, hub.mapchip_);
+  guest->Set_charaUseTenant(Tile(3, 2), Character2::USEPLACE_TENANT);
+  guest->Proc_moveRoute();
+  EXPECT_EQ(Codes(*guest),
+            (std::vector<int>{Character2::SCR_TENANT_ORDER, Character2::SCR_TENANT_IN,
+                              Character2::SCR_TENANT_USE}));
+  EXPECT_EQ(guest->usePlaceNum_[Character2::USEPLACE_TENANT], 1);
+  EXPECT_EQ(guest->paramI_[Character2::PARAMI_GOTENANT_PONIT], 10);
+  EXPECT_EQ(guest->lastUseTenant_objId_, shop->Get_objId());
+  // The facility on the goal tile is no longer the one the person set out for.
+  const Ref<Character2> late = Person(Character2::OBJTYPE_GUEST, 3, 2);
+  RouteEndingAt(*late, {{2, 2}, {3, 2}}, hub.mapchip_);
+  late->Set_charaUseTenant(Tile(3, 2), Character2::USEPLACE_TENANT);
+  shop->Set_objId(9);
+  late->Proc_moveRoute();
+  EXPECT_TRUE(late->Check_flag(Character2::FLG_GOHOME));
+  EXPECT_EQ(late->Get_state(), Character2::STATE_GOHOME);
+  EXPECT_EQ(Codes(*late), (std::vector<int>{Character2::SCR_GOTENANT}));
+  EXPECT_EQ(late->usePlaceNum_[Character2::USEPLACE_TENANT], 0);
+}
+
 }  // namespace
