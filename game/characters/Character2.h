@@ -452,6 +452,9 @@ class Character2 : public Shareable, public PersonConstants {
   // insert 0 draws the shadow at once at (x, y - 1); otherwise it is queued.
   static void Draw_charaShadow_insert(Graphics& g, int ox, int oy, int insert, int depth,
                                       int alpha);
+  // The aura around a person; insert 0 draws it at once.
+  static void Draw_aura_insert(Graphics& g, int ox, int oy, int updateCnt, int direct, int insert,
+                               int depth, int alpha);
   void Draw_throwDownEff(Graphics& g, int addX, int addY, int depth);
   void Draw_optionDraw(Graphics& g, int ox, int oy, int charaDepth);
   void Draw_chara(Graphics& g, int x, int y);
@@ -459,6 +462,8 @@ class Character2 : public Shareable, public PersonConstants {
   void Draw_matchGuest_staticRender(Graphics& g, int index);
   int Get_physicalRate() const;
   int Get_matchHpMax() const;
+  // The match HP, clamped to the maximum; for team 0 also the row's game HP.
+  void Set_matchHp(int value, int teamId);
   int Get_animeTime_cook() const;
   void Draw_stateInfo(Graphics& /*g*/, int /*x*/, int /*y*/) {}
   void Draw_referee_3count(Graphics& /*g*/, int /*x*/, int /*y*/) {}

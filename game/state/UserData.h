@@ -165,6 +165,10 @@ class UserData : public UserDataParams, public UserDataConstants {
   void Set_drawSubWindowCharaParam(int charaIndex, Ptr<data::CharacterData> charaData, int ox,
                                    int oy, Ptr<data::CharaSebSetData> seb, int animeIndex,
                                    int direct, int updateCnt, int gameFlag, int rotate, int teamId);
+  // The same with a sprite set given by its id, as the moves give it.
+  void Set_drawSubWindowCharaParam_seb(int charaIndex, Ptr<data::CharacterData> charaData, int ox,
+                                       int oy, int seb, int animeIndex, int direct, int updateCnt,
+                                       int gameFlag, int rotate, int teamId);
   void Set_drawSubWindowCharaParam2(int charaIndex, int ox, int oy, Ptr<data::CharaSebSetData> seb,
                                     int animeIndex, int direct, int updateCnt,
                                     const Array<int>& imgInfo, int gameFlag, int rotate);

@@ -237,6 +237,12 @@ struct UserDataConstants {
   static constexpr int TPPID_ADVERTISE = 13;
   static constexpr FixedArray<int, 14> TPP_WAIT{10, 25, 10, 85, 10, 10, 10,
                                                 10, 10, 20, 20, 20, 20, 20};
+  // The popularity acts of script command 40.
+  static constexpr int TOWNPOPULAR_ACT_CHARA = 0;
+  static constexpr int TOWNPOPULAR_ACT_FIRSTEVENT = 1;
+  static constexpr int TOWNPOPULAR_ACT_RECIPE = 2;
+  static constexpr int TOWNPOPULAR_ACT_ITEM = 3;
+  static constexpr int TOWNPOPULAR_ACT_ITEM_MULTI = 4;
   static constexpr int EFFBTMBAR_INDEX_TYPE = 0;
   static constexpr int EFFBTMBAR_INDEX_WAIT = 1;
   static constexpr int EFFBTMBAR_INDEX_ADD = 2;

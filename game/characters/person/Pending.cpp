@@ -568,4 +568,12 @@ void Character2::Set_routeMove_referee(Ref<Node> /*startNode*/, Ref<Node> /*goal
   NotBuilt("Character2::Set_routeMove_referee");
 }
 
+void Character2::Draw_aura_insert(Character2::Graphics& /*g*/, int /*ox*/, int /*oy*/,
+                                  int /*updateCnt*/, int /*direct*/, int /*insert*/, int /*depth*/,
+                                  int /*alpha*/) {
+  NotBuilt("Character2::Draw_aura_insert");
+}
+
+void Character2::Set_matchHp(int /*value*/, int /*teamId*/) { NotBuilt("Character2::Set_matchHp"); }
+
 }  // namespace quilmar::game

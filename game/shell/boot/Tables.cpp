@@ -49,6 +49,7 @@
 #include "game/match/MatchGuestPosData.h"
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::form::boot {
@@ -165,9 +166,10 @@ void BindAllTables() {
   game::PresentObj::Setting();
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
+  game::UserData::GetInstance()->Setting();
   NotBuilt(
       "Setting of the match director, the ring, the battle flow, tournament rounds, the town and "
-      "match screens, the game state, facilities and parties");
+      "match screens, facilities and parties");
 }
 
 }  // namespace quilmar::form::boot

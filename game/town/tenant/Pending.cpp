@@ -14,4 +14,8 @@ bool Tenant::Set_tenantOut(const Ref<Character2>& /*chara*/, bool /*setMoveScrip
   return false;
 }
 
+void Tenant::Draw_dynamicRender_afterZSort(Graphics& /*g*/) {
+  NotBuilt("Tenant::Draw_dynamicRender_afterZSort");
+}
+
 }  // namespace quilmar::game
