@@ -48,8 +48,8 @@
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchGuestPosData.h"
 #include "game/shell/AppData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::form::boot {
