@@ -424,6 +424,10 @@ class Character2 : public Shareable, public PersonConstants {
   void Draw_addExp(Graphics& /*g*/, int /*ox*/, int /*oy*/) {}
   bool Is_exist_touchFukidashi() const;
   void Draw_touchFukidashi(Graphics& g, int ox, int oy);
+  // Carries out the reaction of the balloon that the person shows to a touch.
+  void Touch_touchFukidashi();
+  // Forgets the person it last ran into; the town screen calls it every game hour.
+  void Reset_collisionTarget();
   void Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, int fukidashiId, int fukidashiIndex,
                                int fukidashiType);
   void Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const String& str, int textColor,
@@ -532,6 +536,11 @@ class Character2 : public Shareable, public PersonConstants {
                           const Vector<Ref<Node>>& addNodes);
   void Set_routeMove_referee(Ref<Node> startNode, Ref<Node> goalNode, int moveState,
                              int finishState);
+  // The remaining match HP in percent, 0 to 100.
+  int Get_matchHpRate() {
+    NotBuilt("Character2::Get_matchHpRate");
+    return 0;
+  }
 
   // ---- Data ----
   // The two command queues; builders fill the one PARAMI_SCRIPT_INDEX selects.

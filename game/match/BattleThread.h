@@ -11,6 +11,7 @@ class OutputStream;
 
 namespace quilmar::game {
 
+class Character2;
 class RingObj;
 class Tenant;
 
@@ -25,6 +26,14 @@ class BattleThread {
   void Serialize(java::io::OutputStream& /*os*/) const { NotBuilt("BattleThread::Serialize"); }
   void Deserialize(java::io::InputStream& /*is*/) { NotBuilt("BattleThread::Deserialize"); }
   void Deserialize_final() { NotBuilt("BattleThread::Deserialize_final"); }
+  // Ends the bout of a practice ring.
+  void Finish_practiceRing() { NotBuilt("BattleThread::Finish_practiceRing"); }
+
+  // The match persons of side 0 (the player) or 1 (the opponent).
+  Vector<Ref<Character2>> Get_teamCharaList(int /*side*/) {
+    NotBuilt("BattleThread::Get_teamCharaList");
+    return Vector<Ref<Character2>>();
+  }
 
   // The facility that owns a practice ring; none for the match ring.
   Ptr<Tenant> tenant_;

@@ -576,4 +576,8 @@ void Character2::Draw_aura_insert(Character2::Graphics& /*g*/, int /*ox*/, int /
 
 void Character2::Set_matchHp(int /*value*/, int /*teamId*/) { NotBuilt("Character2::Set_matchHp"); }
 
+void Character2::Touch_touchFukidashi() { NotBuilt("Character2::Touch_touchFukidashi"); }
+
+void Character2::Reset_collisionTarget() { NotBuilt("Character2::Reset_collisionTarget"); }
+
 }  // namespace quilmar::game

@@ -47,10 +47,14 @@
 #include "game/match/CommentaryData.h"
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchGuestPosData.h"
+#include "game/match/RingObj.h"
+#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
+#include "game/town/Group.h"
 
 namespace quilmar::form::boot {
 
@@ -134,8 +138,8 @@ Array<Ref<data::EventData>> AdjustEventRows(const Array<Ref<data::EventData>>& r
 }
 
 // In the order of the binding step; what the match director, the ring, the battle flow, a
-// tournament round, the town's and the match's screens, the game state, facilities and parties
-// bind comes with their classes.
+// tournament round, the match's screen, the game state and facilities bind comes with their
+// classes.
 void BindAllTables() {
   data::ActionData::Setting();
   data::MapchipMatchData::Setting();
@@ -151,6 +155,7 @@ void BindAllTables() {
   data::ComboStrData::Setting();
   data::TypeData::Setting();
   data::MagicPotRecipeData::Setting();
+  game::RingObj::Setting();
   game::GameTest::Setting();
   game::Character2::Setting();
   data::CharacterData::Setting();
@@ -161,15 +166,16 @@ void BindAllTables() {
   data::ItemData::Setting();
   data::BusinessActionData::Setting();
   form::SubForm::Setting();
+  form::GameForm::Setting();
+  game::Group::Setting();
   game::GameUtil::Setting();
   game::Item::Setting();
   game::PresentObj::Setting();
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
+  game::TournamentRound::Setting();
   game::UserData::GetInstance()->Setting();
-  NotBuilt(
-      "Setting of the match director, the ring, the battle flow, tournament rounds, the town and "
-      "match screens, facilities and parties");
+  NotBuilt("Setting of the match director, the battle flow, the match screen and facilities");
 }
 
 }  // namespace quilmar::form::boot

@@ -18,4 +18,8 @@ void Tenant::Draw_dynamicRender_afterZSort(Graphics& /*g*/) {
   NotBuilt("Tenant::Draw_dynamicRender_afterZSort");
 }
 
+void Tenant::Update() { NotBuilt("Tenant::Update"); }
+
+void Tenant::Draw_optionDraw(Graphics& /*g*/) { NotBuilt("Tenant::Draw_optionDraw"); }
+
 }  // namespace quilmar::game
