@@ -251,6 +251,10 @@ class UserData : public UserDataParams, public UserDataConstants {
   // The form view and the game view of the match screen while a match is shown, else of the town.
   void Set_formViewInfo(int& x, int& y, int& w, int& h, int& gameViewW, int& gameViewH);
   void Draw_btmBarMsg(Graphics& g);
+  // The pieces of the info bar: its picture, and what it shows of a person or a facility.
+  static void Draw_btmBarBack(Graphics& g, int side, int top, int width);
+  static void Draw_btmBarChara(Graphics& g, Character2& chara, int x0, int y0, int width);
+  static void Draw_btmBarTenant(Graphics& g, Tenant& tenant, int x0, int y0, int width);
   static void Draw_meter(Graphics& g, int ox, int oy, int meterId, const Array<int>& meterValues);
   static String LT(const String& text, const String& arg);
   static void Draw_coinIcon(Graphics& g, int ox, int oy);
