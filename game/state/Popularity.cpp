@@ -1,16 +1,27 @@
+#include <cmath>
+
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/PopularBonusData.h"
 #include "game/data/story/EventData.h"
+#include "game/screens/GameForm.h"
+#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
+#include "game/subscreens/SubFormText.h"
 #include "game/town/GameUtil.h"
+#include "slots/wrestling_com.h"
 
 namespace quilmar::game {
 
 using pivra::morla::ui::Graphics;
+using pivra::morla::ui::Image;
 
 namespace {
 
@@ -204,7 +215,64 @@ String UserData::Get_userOrganizationName(bool pic, bool isNews) {
   return own ? own->Get_name(pic, isNews) : String("");
 }
 
-void UserData::Draw_townPopular(Graphics& /*g*/) { NotBuilt("UserData::Draw_townPopular"); }
+void UserData::Draw_townPopular(Graphics& g) {
+  using form::GameForm;
+  main::AppData& hub = *main::AppData::GetInstance();
+  const Ref<surface::GameView> view = surface::GameView::GetInstance();
+  int W = 0;
+  int H = 0;
+  if (GameForm::VIEW_W > GameForm::VIEW_H) {
+    W = GameForm::VIEW_W;
+    H = GameForm::VIEW_H - (view ? view->GetSideSoftHeight() : 0);
+  } else {
+    W = GameForm::VIEW_W - (view ? view->GetSideSoftWidth() : 0);
+    H = Get_btmBarAy(4);
+  }
+  const bool bonus = Is_popularBonusEffState_bonus();
+  const Ptr<Image> panel =
+      hub.resWrestlingCom_ ? hub.resWrestlingCom_->GetImage(RESWRESTLINGCOM_IMG_POPULARITY_PANEL)
+                           : nullptr;
+  const auto& box = POPULARITY_IMGDATA[bonus ? 2 : 0];
+  if (panel) g.DrawImage(panel, W - 84, H - 37, box[0], box[1], box[2], box[3]);
+  if (data::OrganizationData::data_userData) {
+    data::OrganizationData::data_userData->Draw_icon(g, W - 80, H - 33, true, false);
+  }
+  const int digits = main::AppData::GetFig(townPopuarPoint_);
+  form::SubFormText::DrawString_colorAndFontSizeLimit(
+      g, form::MyFormBase::LT("団体人気"), W - 62, H - 30, main::AppData::COLOR_BLUE, 10,
+      Graphics::ANCHOR_LEFT, digits < 4 ? 42 : 57 - 5 * digits, 7);
+  hub.DrawNumImage2(g, 17, townPopuarPoint_, W - 4, H - 28, 0, Graphics::ANCHOR_RIGHT);
+  const auto& bar = POPULARITY_IMGDATA[bonus ? 3 : 1];
+  if (panel && !bonus) {
+    const int w =
+        GameUtil::RateConvert(Get_townPopularMeterRate(townPopuarPoint_), 0, 100, 0, bar[2], true);
+    if (w > 0) g.DrawImage(panel, W - 80, H - 14, bar[0], bar[1], w, bar[3]);
+  } else if (panel) {
+    // In the bonus the bar runs down over the bonus's length and blinks.
+    const int cnt = paramI_[PARAMI_POPULARBONUS_EFFSTATECNT];
+    const int w = GameUtil::RateConvert(cnt, 0, Get_popularBonusEffMax(), bar[2], 0, true);
+    const float degrees =
+        static_cast<float>(GameUtil::RateConvert(Mod(cnt + 15, 30), 0, 29, 0, 180, true));
+    const int a = GameUtil::RateConvert(ToInt(std::sin(degrees * 3.14159265f / 180.0f) * 1000.0f),
+                                        0, 1000, 0, 255, true);
+    g.SetRenderMode(Graphics::OP_ADD, a, 255 - a);
+    if (w > 0) g.DrawImage(panel, W - 80, H - 14, bar[0], bar[1], w, bar[3]);
+    g.SetRenderMode();
+  }
+  if (effBtmBarList_.IsEmpty()) return;
+  const Array<int> last = effBtmBarList_.LastElement();
+  const int counter = last[EFFBTMBAR_INDEX_WAIT];
+  if (last[EFFBTMBAR_INDEX_TYPE] != 0 || counter < 0) return;
+  const int hop = ToInt(GameUtil::GetParabolaValue(4, 4, counter - 1, true));
+  const int add = last[EFFBTMBAR_INDEX_ADD];
+  if (add >= 0) {
+    hub.Draw_plusValue2(g, W - 4, H - 40 - hop, add, 15, Graphics::ANCHOR_RIGHT, 0,
+                        main::AppData::NUMFRAME_PLUS, 0);
+  } else {
+    hub.Draw_minusValue2(g, W - 4, H - 40 - hop, -add, 16, Graphics::ANCHOR_RIGHT, 0,
+                         main::AppData::NUMFRAME_MINUS, 0);
+  }
+}
 
 void UserData::Proc_townPopularEvent(const Array<int>& row) {
   main::AppData& hub = *main::AppData::GetInstance();
