@@ -70,6 +70,18 @@ TEST_F(TownStateTest, WithNoVisitorKindNobodyArrives) {
   EXPECT_FALSE(state.Check_gameFlag(UserData::GAMEFLAG_APPEAR_FIRSTGUEST));
 }
 
+// The first child is listed second, or first when it is the only visitor kind found at the start.
+TEST_F(TownStateTest, TheFirstVisitorScreenListsTheFirstChildEvenAlone) {
+  const Ptr<CharacterData> child = hub.characterData_[1];
+  child->flag_ |= CharacterData::FLAG_INIT;
+  CharacterData::data_guestList = Vector<Ptr<CharacterData>>{child};
+  CharacterData::data_guest_firstChild = child;
+  state.Proc_guestAppearFirstEvent();
+  EXPECT_TRUE(state.Check_gameFlag(UserData::GAMEFLAG_GUEST_COME));
+  EXPECT_EQ(Runs(348), 1);
+  EXPECT_EQ(Runs(349), 1);
+}
+
 TEST_F(TownStateTest, ArrivalsStartFortyUnitsOutsideTheEdgeTheyEnterBy) {
   Grid(10, 8);
   const Ref<Character2> chara = Person(Character2::OBJTYPE_GUEST, UserData::ROLEID_GUEST, 0);
