@@ -285,7 +285,7 @@ void UserData::Draw_subWindowChara_newVer(Graphics& g, int ox, int oy,
     }
     if (k == 0 && drawAura) {
       const int auraX = move.Check(ACTIONFLAG_NO_UNIFORM) ? px + dx : px + dx + 2;
-      Character2::Draw_aura_insert(g, auraX, py - dy - 1, updateCnt, direct, 0, 0, 255);
+      Character2::Draw_aura_insert(g, auraX, py - dy - 1, updateCnt, direct, false, 0, 255);
     }
   }
   Draw_subWindowChara(g, n);

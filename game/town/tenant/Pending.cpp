@@ -18,6 +18,12 @@ void Tenant::Draw_dynamicRender_afterZSort(Graphics& /*g*/) {
   NotBuilt("Tenant::Draw_dynamicRender_afterZSort");
 }
 
+Ref<Tenant> Tenant::Set_charaEatCook(const Ref<Character2>& /*chara*/, bool& isOk) {
+  NotBuilt("Tenant::Set_charaEatCook");
+  isOk = false;
+  return nullptr;
+}
+
 void Tenant::Update() { NotBuilt("Tenant::Update"); }
 
 void Tenant::Draw_optionDraw(Graphics& /*g*/) { NotBuilt("Tenant::Draw_optionDraw"); }

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "game/data/items/ItemData.h"
-#include "tests/game/state/StateFixture.h"
+#include "tests/game/state/EventsFixture.h"
 
 namespace {
 
 using quilmar::data::ItemData;
 using quilmar::game::UserData;
 
-class LedgerTest : public test::StateTest {
+class LedgerTest : public test::EventsTest {
  protected:
   ItemData& Item(int id) { return *hub.itemData_[id]; }
   // An item of the shop: its price, its stock and the units owned.

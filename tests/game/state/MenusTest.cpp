@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "game/data/items/ItemData.h"
-#include "tests/game/state/StateFixture.h"
+#include "tests/game/state/EventsFixture.h"
 
 namespace {
 
 using quilmar::data::ItemData;
 using quilmar::game::UserData;
 
-class MenusTest : public test::StateTest {};
+class MenusTest : public test::EventsTest {};
 
 TEST_F(MenusTest, AMenuOpensOnceWithItsNewMarkAndAPopupOnlyForTheKnownIds) {
   state.Open_menu(UserData::MENUOPENID_01_TRAINING, true, true);

@@ -3,13 +3,13 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
 #include "game/data/rivals/OrganizationData.h"
-#include "tests/game/state/StateFixture.h"
+#include "tests/game/state/EventsFixture.h"
 
 namespace {
 
 using quilmar::game::UserData;
 
-class PopularityTest : public test::StateTest {
+class PopularityTest : public test::EventsTest {
  protected:
   // Runs the pending flow for a number of frames.
   void Flow(int frames) {

@@ -1,50 +1,62 @@
+// A game state over small tables: twelve wrestlers, five organizations and a clock.
 #pragma once
 
+#include <string>
+
 #include "framework/storage/records/Property.h"
-#include "game/data/story/EventData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/TagData.h"
 #include "game/data/story/PopupData.h"
+#include "game/state/TournamentRound.h"
 #include "tests/game/data/RowsFixture.h"
 
 namespace test {
 
-// The rows of the person fixture, with events that do nothing and popups that count, so that
-// the game state's runs of events and popups can be seen.
 class StateTest : public RowsTest {
  protected:
+  using OrganizationData = quilmar::data::OrganizationData;
   using UserData = quilmar::game::UserData;
 
+  static constexpr int WRESTLERS = 12;
+
   StateTest() {
-    LoadPeople({PersonRow(0), PersonRow(1), PersonRow(2)});
-    quilmar::main::AppData::udat_ = &state;
-    state.Init();
-    hub.eventData_ = Array<Ref<quilmar::data::EventData>>(450);
-    for (int id = 0; id < hub.eventData_.Length(); id++) {
-      auto row = MakeRef<quilmar::data::EventData>();
-      row->id_ = id;
-      row->termsScript_ = Array<Array<int>>(0);
-      row->execsScript_ = Array<Array<int>>(0);
-      hub.eventData_[id] = row;
+    Array<String> people(WRESTLERS);
+    for (int i = 0; i < WRESTLERS; i++) people[i] = PersonRow(i);
+    LoadPeople(people);
+    hub.organizationData_ = Array<Ref<OrganizationData>>(5);
+    for (int i = 0; i < 5; i++) {
+      hub.organizationData_[i] = MakeRef<OrganizationData>(String(Organization(i)));
     }
-    hub.eventNum_ = Array<int>(hub.eventData_.Length());
+    OrganizationData::Setting();
+    hub.tagData_ = Array<Ref<quilmar::data::TagData>>(0);
     hub.popupData_ = Array<Ref<quilmar::data::PopupData>>(30);
-    for (int id = 0; id < hub.popupData_.Length(); id++) {
-      auto row = MakeRef<quilmar::data::PopupData>();
-      row->id_ = id;
-      row->str_ = "<0>";
-      row->dispTime_ = 40;
-      hub.popupData_[id] = row;
+    for (auto& popup : hub.popupData_) {
+      popup = MakeRef<quilmar::data::PopupData>();
+      popup->str_ = "<0>";
     }
+    state.Init();
+    quilmar::main::AppData::udat_ = &state;
+    quilmar::game::TournamentRound::Setting();
+    TakeErrors();
   }
   ~StateTest() override { state.Init(); }
 
-  int64_t& Money() { return hub.save_->lngs[quilmar::main::AppData::SAVEL_MONEY]; }
-  void SetMonth(int month) { hub.save_->ints[quilmar::main::AppData::SAVEI_MONTH] = month; }
-  int Runs(int eventId) { return hub.eventNum_[eventId]; }
-  // The popups queued so far, by id.
-  std::vector<int> PopupIds() {
-    std::vector<int> ids;
-    for (const auto& popup : hub.popupMessages_) ids.push_back(popup->id);
-    return ids;
+  static std::string Organization(int id) {
+    return std::to_string(id) + "\ttag\tRival " + std::to_string(id) + "\t100\t" +
+           (id == 0 ? "1" : "0") +
+           "\t2\t3\t4\t\t\t1&2\tCup\t0\tHall\t300\t200&100\t\t\t\t\t\t\t\t\t\t1";
+  }
+  OrganizationData& Org(int id) { return *hub.organizationData_[id]; }
+
+  void SetDate(int year, int month, int week) {
+    hub.save_->ints[quilmar::main::AppData::SAVEI_YEAR] = year;
+    hub.save_->ints[quilmar::main::AppData::SAVEI_MONTH] = month;
+    hub.save_->ints[quilmar::main::AppData::SAVEI_WEEK] = week;
+  }
+
+  // Every parameter of the battle rating at `rating`, so the rating is `rating`.
+  void SetRating(int id, int rating) {
+    for (int p = 0; p < CharacterData::PARAMID_MAX; p++) Person(id).param_[p] = rating;
   }
 };
 

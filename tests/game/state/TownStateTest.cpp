@@ -5,7 +5,7 @@
 #include "game/data/world/PresentObj.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
-#include "tests/game/state/StateFixture.h"
+#include "tests/game/state/EventsFixture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using quilmar::game::PresentObj;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
 
-class TownStateTest : public test::StateTest {
+class TownStateTest : public test::EventsTest {
  protected:
   TownStateTest() { Character2::Setting(); }
 
