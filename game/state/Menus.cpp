@@ -108,18 +108,20 @@ int UserData::GetGameStartWeekNum() {
 
 void UserData::RefreshNewItem() {
   const auto& rows = main::AppData::GetInstance()->itemData_;
-  for (int i = 0; i < rows.Length(); i++) rows[i]->new_ = false;
+  for (int i = 0; rows && i < rows.Length(); i++) rows[i]->new_ = false;
 }
 
 void UserData::RefreshNewTenantData() {
   const auto& rows = main::AppData::GetInstance()->tenantData_;
-  for (int i = 0; i < rows.Length(); i++) rows[i]->new_ = false;
+  for (int i = 0; rows && i < rows.Length(); i++) rows[i]->new_ = false;
   SetIsExistBuildNew();
 }
 
 void UserData::SetIsExistBuildNew() {
   const auto& rows = main::AppData::GetInstance()->tenantData_;
   isBuildNew.Fill(false);
+  // Before the tables are loaded nothing can be new.
+  if (!rows) return;
   for (int i = 0; i < rows.Length(); i++)
     rows[i]->Off_gameFlag(data::TenantData::GAMEFLAG_IS_BUILDNOW);
   for (int i = 0; i < tenantList_.Size(); i++) {
@@ -141,7 +143,7 @@ bool UserData::IsExistBuildNew() { return isBuildNew[0] || isBuildNew[1] || isBu
 
 bool UserData::IsExistCharaNew() {
   const auto& rows = main::AppData::GetInstance()->characterData_;
-  for (int i = 0; i < rows.Length(); i++) {
+  for (int i = 0; rows && i < rows.Length(); i++) {
     if (rows[i]->state_ != 0 && rows[i]->new_) return true;
   }
   return false;
@@ -149,7 +151,7 @@ bool UserData::IsExistCharaNew() {
 
 bool UserData::Is_existItemNew() {
   const auto& rows = main::AppData::GetInstance()->itemData_;
-  for (int i = 0; i < rows.Length(); i++) {
+  for (int i = 0; rows && i < rows.Length(); i++) {
     if (rows[i]->state_ != 0 && rows[i]->new_) return true;
   }
   return false;
@@ -158,7 +160,7 @@ bool UserData::Is_existItemNew() {
 bool UserData::IsExist_shopSeeItem(bool isBuyCook, int costType) {
   const auto& rows = main::AppData::GetInstance()->itemData_;
   const int rank = Get_townRank();
-  for (int i = 0; i < rows.Length(); i++) {
+  for (int i = 0; rows && i < rows.Length(); i++) {
     const data::ItemData& item = *rows[i];
     if (item.Get_restNum() <= 0 || item.IsSpProc(data::ItemData::SPPROCTYPE_PRESSCOMMENT_ITEM)) {
       continue;
@@ -174,7 +176,7 @@ bool UserData::IsExist_shopSeeItem(bool isBuyCook, int costType) {
 bool UserData::IsExist_shopSeeTenant() {
   const auto& rows = main::AppData::GetInstance()->tenantData_;
   const int rank = Get_townRank();
-  for (int i = 0; i < rows.Length(); i++) {
+  for (int i = 0; rows && i < rows.Length(); i++) {
     const data::TenantData& row = *rows[i];
     if (row.Check(data::TenantData::FLAG_DEBUGMODE_NOTOPEN) ||
         row.state_ == data::TenantData::STATE_HAVE) {
