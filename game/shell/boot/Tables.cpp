@@ -55,6 +55,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
+#include "game/town/Tenant.h"
 
 namespace quilmar::form::boot {
 
@@ -167,6 +168,7 @@ void BindAllTables() {
   data::BusinessActionData::Setting();
   form::SubForm::Setting();
   form::GameForm::Setting();
+  game::Tenant::Setting();
   game::Group::Setting();
   game::GameUtil::Setting();
   game::Item::Setting();
@@ -175,7 +177,7 @@ void BindAllTables() {
   game::Vehicle::Setting();
   game::TournamentRound::Setting();
   game::UserData::GetInstance()->Setting();
-  NotBuilt("Setting of the match director, the battle flow, the match screen and facilities");
+  NotBuilt("Setting of the match director, the battle flow and the match screen");
 }
 
 }  // namespace quilmar::form::boot
