@@ -468,6 +468,8 @@ class Character2 : public Shareable, public PersonConstants {
   void Draw_matchGuest_staticRender(Graphics& g, int index);
   int Get_physicalRate() const;
   int Get_matchHpMax() const;
+  // The match HP, clamped to the maximum; for team 0 also the row's game HP.
+  void Set_matchHp(int value, int teamId);
   int Get_animeTime_cook() const;
   void Draw_stateInfo(Graphics& /*g*/, int /*x*/, int /*y*/) {}
   void Draw_referee_3count(Graphics& /*g*/, int /*x*/, int /*y*/) {}

@@ -51,6 +51,7 @@
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/TournamentRound.h"
+#include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
@@ -175,7 +176,8 @@ void BindAllTables() {
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
   game::TournamentRound::Setting();
-  NotBuilt("Setting of the match director, the battle flow, the match screen and the game state");
+  game::UserData::GetInstance()->Setting();
+  NotBuilt("Setting of the match director, the battle flow and the match screen");
 }
 
 }  // namespace quilmar::form::boot
