@@ -274,6 +274,8 @@ class SubForm final : public MyFormBase,
   // ---- Object-get windows (notices/GetObj.cpp)
 
   static Ref<SubForm> Make_getObj_event(int getObjEventType, const Array<int>& ary);
+  // Whether the prize is new to the player; asked before the window grants it.
+  bool Is_getObjEvent_new(int prizeType, int prizeValue1, int prizeValue2);
 
   // ---- Calls of the screens' own files, declared where the screens are not yet written
 
