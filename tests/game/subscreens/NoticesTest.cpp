@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/storage/records/Property.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/story/PopupData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -52,6 +55,28 @@ TEST_F(NoticesTest, AnExtensionIsAlwaysNewAndAnUnknownPrizeNever) {
   EXPECT_TRUE(scene.Is_getObjEvent_new(20, 0, 0));
   EXPECT_FALSE(scene.Is_getObjEvent_new(20, 1, 0));
   EXPECT_FALSE(scene.Is_getObjEvent_new(11, 0, 0));
+}
+
+TEST_F(NoticesTest, NewVisitorsStepThroughTheirMarksAndAreFoundByTheClosingPress) {
+  auto hub = quilmar::main::AppData::GetInstance();
+  Array<Ref<quilmar::data::PopupData>> popups(2);
+  for (int i = 0; i < popups.Length(); i++) popups[i] = MakeRef<quilmar::data::PopupData>();
+  hub->popupData_ = popups;
+  hub->sysSave_ = quilmar::main::AppData::NewSystemRecord();
+  const auto visitor = MakeRef<quilmar::data::CharacterData>();
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_APPEAR_NEWCHARA);
+  window->charaData_ = visitor;
+  Push(window);
+  Step(1);
+  ASSERT_EQ(window->ary1_.Size(), 1);
+  for (const int mark : {10, 60, 66, 76}) {
+    PressAndStep(Keys::KEY_SELECT);
+    EXPECT_EQ(window->frame_, mark + 1);
+  }
+  EXPECT_EQ(visitor->state_, 0);
+  PressAndStep(Keys::KEY_SELECT);
+  EXPECT_FALSE(OnStack(window));
+  EXPECT_EQ(visitor->state_, 1);
 }
 
 }  // namespace
