@@ -3,6 +3,7 @@
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/PopupData.h"
+#include "game/match/ActionData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -77,6 +78,38 @@ TEST_F(NoticesTest, NewVisitorsStepThroughTheirMarksAndAreFoundByTheClosingPress
   PressAndStep(Keys::KEY_SELECT);
   EXPECT_FALSE(OnStack(window));
   EXPECT_EQ(visitor->state_, 1);
+}
+
+TEST_F(NoticesTest, AReportIgnoresEarlyPressesAndClosesOnALaterOne) {
+  const auto report = MakeRef<SubForm>(SubForm::TYPE_REPORT);
+  report->reportId_ = SubForm::REPORTID_TRAINING_LVUP;
+  Push(report);
+  Step(1);
+  PressAndStep(Keys::KEY_SELECT);
+  EXPECT_TRUE(OnStack(report));
+  Step(8);
+  PressAndStep(Keys::KEY_SELECT);
+  EXPECT_FALSE(OnStack(report));
+}
+
+TEST_F(NoticesTest, AnAttackTypeLevelUpWithoutQuestionAddsItsPointsAndCloses) {
+  quilmar::main::AppData::GetInstance()->actionData_ = Array<Ref<quilmar::data::ActionData>>(0);
+  const auto wrestler = MakeRef<quilmar::data::CharacterData>();
+  wrestler->attackTypeInfoList_ = Array<Array<int>>{{1, 0, 0}, {2, 0, 0}};
+  const auto report = MakeRef<SubForm>(SubForm::TYPE_REPORT);
+  report->reportId_ = SubForm::REPORTID_ATTACKTYPE_LVUP;
+  report->charaData_ = wrestler;
+  report->value1_ = 1;
+  report->value3_ = 1;
+  const int before = wrestler->Get_attackType_point(1);
+  Push(report);
+  Step(1);
+  // Allowed before frame 10: it ends the scene.
+  PressAndStep(Keys::KEY_SELECT);
+  EXPECT_EQ(report->frame_, 18);
+  PressAndStep(Keys::KEY_SELECT);
+  EXPECT_FALSE(OnStack(report));
+  EXPECT_EQ(wrestler->Get_attackType_point(1), before + 3);
 }
 
 }  // namespace
