@@ -210,6 +210,13 @@ class SubForm final : public MyFormBase,
                                              int rightOx);
   static FixedArray<int, 2> TitleBarPageValues(int page, int pageMax);
 
+  // ---- Clear points (system/ClearPoint.cpp)
+
+  // Fills clear_point with each measure and its points.
+  void Set_clearPoint();
+  // Records the cleared game: high score and trophy, the cleared flags and the carry-over.
+  void Proc_clearPointFinish();
+
   // ---- Menus (menus/Menus.cpp)
 
   // 0: the main column while the main menu is on top; 1: the main and the sub-menu column;
@@ -282,6 +289,10 @@ class SubForm final : public MyFormBase,
   // Empties the list and fills it with the recipes that can be developed now.
   static void Create_magicPot2_recipeList(Vector<Ptr<data::MagicPotRecipeData>>& /*list*/) {
     NotBuilt("SubForm::Create_magicPot2_recipeList");
+  }
+  // Empties the list and fills it with the wrestlers who may be carried into the next game.
+  static void Set_charaList_continueDataList(Vector<Ptr<data::CharacterData>>& /*list*/) {
+    NotBuilt("SubForm::Set_charaList_continueDataList");
   }
   static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
     NotBuilt("SubForm::Create_shopItemList");
