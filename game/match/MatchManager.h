@@ -74,6 +74,8 @@ class MatchManager {
     NotBuilt("MatchManager::Regist_comboInfo");
   }
   void Start_scaleEff() { NotBuilt("MatchManager::Start_scaleEff"); }
+  // Applies the queued hits of that runner's wrestlers for this frame.
+  void Collision(Ptr<BattleThread> /*runner*/) { NotBuilt("MatchManager::Collision"); }
   // Resets the match state for a new game.
   static void Init() { NotBuilt("MatchManager::Init"); }
 
