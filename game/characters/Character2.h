@@ -461,6 +461,11 @@ class Character2 : public Shareable, public PersonConstants {
   // insert 0 draws the shadow at once at (x, y - 1); otherwise it is queued.
   static void Draw_charaShadow_insert(Graphics& g, int ox, int oy, int insert, int depth,
                                       int alpha);
+  // The aura around a person; insert 0 draws it at once.
+  static void Draw_aura_insert(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*updateCnt*/,
+                               int /*direct*/, int /*insert*/, int /*depth*/, int /*alpha*/) {
+    NotBuilt("Character2::Draw_aura_insert");
+  }
   void Draw_throwDownEff(Graphics& g, int addX, int addY, int depth);
   void Draw_optionDraw(Graphics& g, int ox, int oy, int charaDepth);
   void Draw_chara(Graphics& g, int x, int y);
