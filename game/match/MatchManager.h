@@ -3,8 +3,9 @@
 #include "framework/foundation/Core.h"
 
 namespace quilmar::data {
+class ActionData;
 class CommentaryData;
-}
+}  // namespace quilmar::data
 
 namespace quilmar::game {
 
@@ -23,10 +24,6 @@ class MatchManager {
   static constexpr int STATE_RESULT = 4;
   static constexpr int AUTOBUTTON_FROMID_FREEWALK = 0;
 
-  bool Is_state(int /*state*/) const {
-    NotBuilt("MatchManager::Is_state");
-    return false;
-  }
   int Get_nowRefereeState() const {
     NotBuilt("MatchManager::Get_nowRefereeState");
     return 0;
@@ -63,6 +60,21 @@ class MatchManager {
                                          int /*time*/, int /*value*/) {
     NotBuilt("MatchManager::Regist_commentary_fromCommentData");
   }
+  // Whether the shown match is in that state (3: the main bout).
+  bool Is_state(int /*state*/) const {
+    NotBuilt("MatchManager::Is_state");
+    return false;
+  }
+  void Regist_commentary_fromActionData(Ptr<data::ActionData> /*action*/, int /*value*/,
+                                        Ptr<Character2> /*chara*/, int /*time*/, int /*value2*/,
+                                        int /*value3*/, Ptr<Character2> /*target*/) {
+    NotBuilt("MatchManager::Regist_commentary_fromActionData");
+  }
+  void Regist_comboInfo(Ptr<Character2> /*chara*/, int /*teamId*/, Ptr<data::ActionData> /*action*/,
+                        bool /*isSubmission*/, int /*value*/, const String& /*shortName*/) {
+    NotBuilt("MatchManager::Regist_comboInfo");
+  }
+  void Start_scaleEff() { NotBuilt("MatchManager::Start_scaleEff"); }
   // Resets the match state for a new game.
   static void Init() { NotBuilt("MatchManager::Init"); }
 

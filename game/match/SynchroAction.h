@@ -33,6 +33,11 @@ class SynchroAction : public Shareable {
   static constexpr int GAMEFLAG_ACT_PERFORMANCE = 16;
 
   void Update_synchroPos() { NotBuilt("SynchroAction::Update_synchroPos"); }
+  // The action id of the next step, -1 without one.
+  int Get_nextStep_actionDataId() const {
+    NotBuilt("SynchroAction::Get_nextStep_actionDataId");
+    return -1;
+  }
   void Set_killSynchroAction() { On_gameFlag(GAMEFLAG_KILL); }
   bool Is_killSynchroAction() const { return Check_gameFlag(GAMEFLAG_KILL); }
   int Get_actionStep() const { return paramI_[PARAMI_ACTIONSTEP]; }

@@ -15,6 +15,11 @@ class MatchForm final : public MyFormBase {
   MatchForm();
   String GetTypeName() const override { return "Match"; }
 
+  static constexpr int STATE_MAIN = 0;
+  // The ring frozen behind the after-match windows.
+  static constexpr int STATE_BACK = 2;
+  void ChangeState(int /*state*/) { NotBuilt("MatchForm::ChangeState"); }
+
   // Asks the match screen to render its static layer again now and in each of the next `frames`
   // dynamic renders; the ring's render target takes the request when it draws.
   static void Set_allDraw(int frames) {

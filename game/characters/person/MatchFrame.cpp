@@ -390,12 +390,6 @@ Ref<Character2> Character2::Get_synchroActionCharaIndex0() {
   return actor ? actor : Self();
 }
 
-String Character2::Get_name(bool isShortName, bool /*addPlayerStr*/, int teamId) const {
-  const Ptr<data::CharacterData> row = Get_characterData();
-  const int mask = row->Get_maskTeamId(teamId);
-  return isShortName ? row->Get_shortName(mask) : row->Get_name(mask);
-}
-
 void Character2::Start_synchroAction() {
   Clear_planningActionInfoList();
   paramI_[PARAMI_ANIME_DRAW_AX] = 0;
