@@ -186,4 +186,35 @@ TEST_F(PersonAnimeTest, TheSecondActorOfAnExchangeStandsOnItsAnchorAndTheFirstIs
   for (const auto& p : {person, partner}) p->Dispose();
 }
 
+TEST_F(PersonAnimeTest, ATownPersonsFrameRunsItsMoveClockAndMakesNoRingChoice) {
+  auto walker = MakeRef<Character2>();
+  walker->Init_param(Character2::OBJTYPE_CHARA, 3, 0, 0);
+  walker->paramI_[Character2::PARAMI_ANIME_ACTIONDATAID] = SHIFTED;
+  hub.actionData_[SHIFTED]->regist_finishAnimeDataId_ = -1;
+  walker->pos_.Set(120, 0, 80);
+  for (int i = 0; i < 30; i++) walker->Update_top();
+  TakeErrors();  // the move editor's test comes from parts not built here
+  EXPECT_EQ(walker->paramI_[Character2::PARAMI_ANIME_CNT], 30);
+  EXPECT_EQ(walker->paramI_[Character2::PARAMI_SEBCNT], 30);
+  EXPECT_EQ(walker->paramI_[Character2::PARAMI_STATECNT], 30);
+  EXPECT_NE(walker->paramI_[Character2::PARAMI_ANIME_DRAW_AX], 0);
+  FixedArray<int, 2> camera{};
+  Camera::ConvertGlobalToCamera(walker->pos_, camera);
+  EXPECT_EQ(walker->paramI_[Character2::PARAMI_ANIME_DRAW_PX], camera[0]);
+  EXPECT_TRUE(walker->planningActionInfoList_.IsEmpty());
+}
+
+TEST_F(PersonAnimeTest, APracticeWrestlerWithoutABookedRingWalksOut) {
+  ActionData::data_move = hub.actionData_[STILL];
+  auto wrestler = MakeRef<Character2>();
+  wrestler->Init_param(Character2::OBJTYPE_CHARA, 4, 0, 0);
+  wrestler->On_gameFlag3(Character2::GAMEFLAG3_PLACTICE_MATCHCHARA);
+  wrestler->paramI_[Character2::PARAMI_ANIME_ACTIONDATAID] = STILL;
+  wrestler->Update_top();
+  TakeErrors();  // the action handlers and the node route come from parts not built here
+  ASSERT_FALSE(wrestler->planningActionInfoList_.IsEmpty());
+  EXPECT_EQ(wrestler->planningActionInfoList_.LastElement()->Get_actionType(),
+            ActionInfo::ACTIONTYPE_CHANGE_CLOTHES);
+}
+
 }  // namespace
