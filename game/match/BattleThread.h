@@ -76,6 +76,13 @@ class BattleThread {
   Vector<Ref<SynchroAction>> synchroActionList_;
   // Per team, the opposing wrestler that team's main wrestler faces.
   FixedArray<Ref<Character2>, 2> update_target_{};
+  // One step of the exchange flow.
+  void Update() { NotBuilt("BattleThread::Update"); }
+  void Off_gameFlag(int /*mask*/) { NotBuilt("BattleThread::Off_gameFlag"); }
+  void Set_team_charaList(const Vector<Ref<Character2>>& /*team1*/,
+                          const Vector<Ref<Character2>>& /*team2*/) {
+    NotBuilt("BattleThread::Set_team_charaList");
+  }
 
   // The facility that owns a practice ring; none for the match ring.
   Ptr<Tenant> tenant_;

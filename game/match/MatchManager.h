@@ -24,6 +24,11 @@ class MatchManager {
   static constexpr int STATE_RESULT = 4;
   static constexpr int AUTOBUTTON_FROMID_FREEWALK = 0;
 
+  // Whether the shown match is in that state (3: the main bout).
+  bool Is_state(int /*state*/) const {
+    NotBuilt("MatchManager::Is_state");
+    return false;
+  }
   int Get_nowRefereeState() const {
     NotBuilt("MatchManager::Get_nowRefereeState");
     return 0;
@@ -60,11 +65,6 @@ class MatchManager {
                                          int /*time*/, int /*value*/) {
     NotBuilt("MatchManager::Regist_commentary_fromCommentData");
   }
-  // Whether the shown match is in that state (3: the main bout).
-  bool Is_state(int /*state*/) const {
-    NotBuilt("MatchManager::Is_state");
-    return false;
-  }
   void Regist_commentary_fromActionData(Ptr<data::ActionData> /*action*/, int /*value*/,
                                         Ptr<Character2> /*chara*/, int /*time*/, int /*value2*/,
                                         int /*value3*/, Ptr<Character2> /*target*/) {
@@ -75,6 +75,8 @@ class MatchManager {
     NotBuilt("MatchManager::Regist_comboInfo");
   }
   void Start_scaleEff() { NotBuilt("MatchManager::Start_scaleEff"); }
+  // Applies the queued hits of that runner's wrestlers for this frame.
+  void Collision(Ptr<BattleThread> /*runner*/) { NotBuilt("MatchManager::Collision"); }
   // Resets the match state for a new game.
   static void Init() { NotBuilt("MatchManager::Init"); }
 

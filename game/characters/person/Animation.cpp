@@ -106,7 +106,10 @@ void Character2::Update_animeDrawInfo(bool isUpdatePos) {
 
   work_addGPos = {};
   ActionData::DrawParam draw;
-  if (move) draw = move->Set_drawParam(k, f, f, work_addGPos, this, facingRight);
+  // A move without steps has no pose to give; its fields stay 0.
+  if (move && move->Get_animeNum() > 0) {
+    draw = move->Set_drawParam(k, f, f, work_addGPos, this, facingRight);
+  }
   if (move && move.get() == ActionData::data_repressed.get()) {
     draw.ax = 0;
     if (stepIndex == 0) draw.rotate = facingRight ? 90 : 270;
