@@ -24,6 +24,7 @@ class MatchManager {
   static constexpr int STATE_RESULT = 4;
   static constexpr int AUTOBUTTON_FROMID_FREEWALK = 0;
 
+  // Whether the shown match is in that state (3: the main bout).
   bool Is_state(int /*state*/) const {
     NotBuilt("MatchManager::Is_state");
     return false;
