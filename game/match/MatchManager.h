@@ -11,10 +11,46 @@ namespace quilmar::game {
 
 class BattleThread;
 class Character2;
+class RingObj;
+class SynchroAction;
 
 // The match engine's manager: the match in progress and its participants.
 class MatchManager {
  public:
+  static constexpr int STATE_INIT = 0;
+  static constexpr int STATE_ENTER = 1;
+  static constexpr int STATE_PREPARE = 2;
+  static constexpr int STATE_MAIN = 3;
+  static constexpr int STATE_RESULT = 4;
+  static constexpr int AUTOBUTTON_FROMID_FREEWALK = 0;
+
+  bool Is_state(int /*state*/) const {
+    NotBuilt("MatchManager::Is_state");
+    return false;
+  }
+  int Get_nowRefereeState() const {
+    NotBuilt("MatchManager::Get_nowRefereeState");
+    return 0;
+  }
+  // Whether the computer's side changes its wrestler instead of acting, from the caller's place.
+  bool Check_autoButton_changeChara(int /*fromId*/, int /*teamId*/) {
+    NotBuilt("MatchManager::Check_autoButton_changeChara");
+    return false;
+  }
+  // Dissolves what both wrestlers took part in and opens a new exchange between them.
+  Ref<SynchroAction> Add_synchroAction(Ref<Character2> /*chara*/, Ref<Character2> /*target*/,
+                                       Ref<Character2> /*target2*/, int /*fromId*/) {
+    NotBuilt("MatchManager::Add_synchroAction");
+    return nullptr;
+  }
+  // Plans the exchange's steps.
+  void Decide_Action_newVer(Ref<Character2> /*chara*/, Ref<SynchroAction> /*synchroAction*/,
+                            Ptr<RingObj> /*ringObj*/, int /*fromId*/) {
+    NotBuilt("MatchManager::Decide_Action_newVer");
+  }
+  // Ends a running zoom of the match view.
+  void Finish_scaleEff() { NotBuilt("MatchManager::Finish_scaleEff"); }
+
   static Ptr<MatchManager> GetInstance() {
     NotBuilt("MatchManager::GetInstance");
     return nullptr;
@@ -28,11 +64,6 @@ class MatchManager {
                                          int /*time*/, int /*value*/) {
     NotBuilt("MatchManager::Regist_commentary_fromCommentData");
   }
-  // Whether the shown match is in that state (3: the main bout).
-  bool Is_state(int /*state*/) const {
-    NotBuilt("MatchManager::Is_state");
-    return false;
-  }
   void Regist_commentary_fromActionData(Ptr<data::ActionData> /*action*/, int /*value*/,
                                         Ptr<Character2> /*chara*/, int /*time*/, int /*value2*/,
                                         int /*value3*/, Ptr<Character2> /*target*/) {
@@ -43,6 +74,8 @@ class MatchManager {
     NotBuilt("MatchManager::Regist_comboInfo");
   }
   void Start_scaleEff() { NotBuilt("MatchManager::Start_scaleEff"); }
+  // Applies the queued hits of that runner's wrestlers for this frame.
+  void Collision(Ptr<BattleThread> /*runner*/) { NotBuilt("MatchManager::Collision"); }
   // Resets the match state for a new game.
   static void Init() { NotBuilt("MatchManager::Init"); }
 
