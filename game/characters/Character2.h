@@ -528,6 +528,47 @@ class Character2 : public Shareable, public PersonConstants {
   void Set_routeMove_referee(Ref<Node> startNode, Ref<Node> goalNode, int moveState,
                              int finishState);
 
+  // ---- Ring side used by the match director and the battle flow (RingBridge.cpp) ----
+  // Condition: posture, stamina and match HP.
+  int Get_staminaValue() const { return paramI_[PARAMI_STAMINA_VALUE]; }
+  int Get_staminaValueMax() const { return paramI_[PARAMI_STAMINA_VALUE_MAX]; }
+  int Get_matchHp() const { return paramI_[PARAMI_MATCHHP_NOW]; }
+  void Set_matchHp(int value, int teamId);
+  // Percent of the maximum match HP.
+  int Get_matchHpRate() const { return Get_matchHpRate(Get_matchHp()); }
+  int Get_matchHpRate(int value) const;
+  void Add_postureDamage(int add);
+  int Get_postureDamage() const { return paramI_[PARAMI_POSTURE_DAMAGE]; }
+  void Change_postureState(int state);
+  int Get_nowPostureType() const;
+  // Ring place, team and exchange steps.
+  int Get_ropeInfo() const { return paramI_[PARAMI_ROPEINFO]; }
+  void Set_teamId(int teamId) { paramI_[PARAMI_TEAMID] = teamId; }
+  void Set_reserve_ringCharaId(int id);
+  int Get_reserve_ringCharaId() const;
+  bool IsExist_changeReserveRingCharaId() const;
+  bool Is_synchroStepOk() const { return Check_gameFlag2(GAMEFLAG2_STEPOK_SYNCHRO); }
+  void Off_synchroStepOk() { Off_gameFlag2(GAMEFLAG2_STEPOK_SYNCHRO); }
+  void Finish_synchroAction(int workFromId, Ptr<data::ActionData> actionData);
+  void Add_damageActionInfo(int actionDataId, int directType, int gameFlag, int time,
+                            const std::optional<Vector3D>& v, int externalForce,
+                            int externalJumpTime);
+  void Remove_planning_onlyFreeWalk();
+  void Set_direct_type(const Ref<ActionInfo>& actionInfo, bool isUpdateFrame);
+  bool Is_action_down() const;
+  float Get_groundPosY() const;
+  static float Get_groundPosY(const Vector3D& pos);
+  int Get_damageNum() const { return paramI_[PARAMI_DAMAGENUM]; }
+  void Regist_comboInfoDamage(int damage);
+  void ParamUp_afterPracticeRing();
+  // The referee and the audience.
+  void Init_referee();
+  void Change_refereeState(int refereeState);
+  void Proc_setRouteMove();
+  void Change_matchGuestState(int matchGuestState, int actionTime);
+  // The short or the full name of the person's wrestler as shown for that side.
+  String Get_name(bool isShortName, bool addPlayerStr, int teamId) const;
+
   // ---- Data ----
   // The two command queues; builders fill the one PARAMI_SCRIPT_INDEX selects.
   Vector<Command> script_;

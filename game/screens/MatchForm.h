@@ -15,6 +15,18 @@ class MatchForm final : public MyFormBase {
   MatchForm();
   String GetTypeName() const override { return "Match"; }
 
+  // The normal view.
+  static constexpr int STATE_MAIN = 0;
+  // The entrance's animation marks; the side's voltage comes at the first.
+  static constexpr FixedArray<int, 2> ENTERINFO_ANIME{10, 60};
+  static constexpr int ENTERINFO_ANIME_ID_0_WAIT = 0;
+  void ChangeState(int /*state*/) { NotBuilt("MatchForm::ChangeState"); }
+  // Whether the player's bottom button is shown now; writes how long the situation has lasted.
+  static bool Is_buttonSituation(int /*btmButtonId*/) {
+    NotBuilt("MatchForm::Is_buttonSituation");
+    return false;
+  }
+
   // Asks the match screen to render its static layer again now and in each of the next `frames`
   // dynamic renders; the ring's render target takes the request when it draws.
   static void Set_allDraw(int frames) {

@@ -43,10 +43,12 @@
 #include "game/match/ActionData.h"
 #include "game/match/ActionSetData.h"
 #include "game/match/BattlePicData.h"
+#include "game/match/BattleThread.h"
 #include "game/match/ComboStrData.h"
 #include "game/match/CommentaryData.h"
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchGuestPosData.h"
+#include "game/match/MatchManager.h"
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
@@ -150,6 +152,8 @@ void BindAllTables() {
   data::ComboStrData::Setting();
   data::TypeData::Setting();
   data::MagicPotRecipeData::Setting();
+  game::MatchManager::Setting();
+  game::BattleThread::Setting();
   game::GameTest::Setting();
   game::Character2::Setting();
   data::CharacterData::Setting();
@@ -166,8 +170,8 @@ void BindAllTables() {
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
   NotBuilt(
-      "Setting of the match director, the ring, the battle flow, tournament rounds, the town and "
-      "match screens, the game state, facilities and parties");
+      "Setting of the ring, tournament rounds, the town and match screens, the game state, "
+      "facilities and parties");
 }
 
 }  // namespace quilmar::form::boot

@@ -1,0 +1,17 @@
+// The venue of the match screen: its tile grid, the ring on it and the seats around it. Only what
+// other parts already call is declared here so far.
+#pragma once
+
+#include "framework/foundation/Core.h"
+
+namespace quilmar::game {
+
+class RingObj;
+
+class MapMatch {
+ public:
+  // The ring of the match being shown.
+  Ref<RingObj> ringObj_;
+};
+
+}  // namespace quilmar::game
