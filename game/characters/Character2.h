@@ -424,6 +424,10 @@ class Character2 : public Shareable, public PersonConstants {
   void Draw_addExp(Graphics& /*g*/, int /*ox*/, int /*oy*/) {}
   bool Is_exist_touchFukidashi() const;
   void Draw_touchFukidashi(Graphics& g, int ox, int oy);
+  // Carries out the reaction of the balloon that the person shows to a touch.
+  void Touch_touchFukidashi();
+  // Forgets the person it last ran into; the town screen calls it every game hour.
+  void Reset_collisionTarget();
   void Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, int fukidashiId, int fukidashiIndex,
                                int fukidashiType);
   void Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const String& str, int textColor,

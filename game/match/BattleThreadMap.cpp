@@ -123,7 +123,7 @@ void BattleThread::Update_environmentMap() {
         !action->pos_) {
       continue;
     }
-    block(Get_environmentMapNode(*action->pos_), cellOf(*main));
+    block(Get_environmentMapNode(*action->Get_pos()), cellOf(*main));
   }
 }
 

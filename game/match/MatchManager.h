@@ -314,6 +314,8 @@ class MatchManager {
   void Set_voltageValue(int teamId, int voltageValue);
   void Add_voltageValue(int teamId, int add);
   int Get_voltageValue(int teamId) const;
+  static int Get_voltageDrawMax(bool isMatch);
+  static int Get_voltageIconSebF(int voltage, int updateCnt, bool anime, bool isMatch);
   void Regist_addVoltage(int teamId, int add);
   void Regist_combo_voltage(int teamId, int voltage, int wait);
   void Regist_addVoltage_spSituation(int teamId, int addVoltageId, const String& strArg, bool isWin,

@@ -8,6 +8,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/match/ActionData.h"
 #include "game/match/ActionInfo.h"
+#include "game/match/ActionInfoGroup.h"
 #include "game/match/BattleThread.h"
 #include "game/match/CommentaryData.h"
 #include "game/match/MatchManager.h"
@@ -53,14 +54,6 @@ Ptr<ActionData> MoveOf(int actionDataId) {
   const auto& rows = main::AppData::GetInstance()->actionData_;
   if (actionDataId < 0 || actionDataId >= rows.Length()) return nullptr;
   return rows[actionDataId];
-}
-
-int ActionTypeOf(const ActionInfo& info) { return info.paramI_[ActionInfo::PARAMI_ACTION_TYPE]; }
-int ActionDataIdOf(const ActionInfo& info) {
-  return info.paramI_[ActionInfo::PARAMI_ACTION_DATAID];
-}
-int CharaIndexOf(const ActionInfo& info) {
-  return info.paramI_[ActionInfo::PARAMI_ACTION_CHARAINDEX];
 }
 
 }  // namespace
@@ -129,8 +122,9 @@ void SynchroAction::Set_actionParam(int stepIndex) {
   const Vector<Ref<ActionInfo>> records = actionInfoGroupList_[stepIndex]->actionInfoList_;
   for (int i = 0; i < records.Size(); i++) {
     const Ref<ActionInfo> record = records[i];
-    if (CharaIndexOf(*record) != 0 || !record->my_) continue;
-    Character2& actor = *record->my_;
+    const Ref<Character2> my = record->Get_chara_my();
+    if (record->Get_actionCharaIndex() != 0 || !my) continue;
+    Character2& actor = *my;
     const Ptr<ActionData> move = actor.Get_actionData();
     const bool queued =
         !actor.damageActionInfoList_.IsEmpty() || !actor.planningActionInfoList_.IsEmpty();
@@ -148,8 +142,9 @@ void SynchroAction::Update_synchroPos() {
     return;
   }
   const Ref<ActionInfo> anchor = group->Get_actionCharaIndex0_actionInfo();
-  if (!anchor || !anchor->my_) return;
-  Character2& actor = *anchor->my_;
+  const Ref<Character2> my = anchor ? anchor->Get_chara_my() : nullptr;
+  if (!my) return;
+  Character2& actor = *my;
   synchroGPos_.Set(actor.pos_);
   actor.shadowPos_.Set(actor.pos_.x_, actor.Get_groundPosY(), actor.pos_.z_);
   Camera::ConvertGlobalToCamera(actor.pos_, actor.camera_pos);
@@ -231,7 +226,7 @@ void SynchroAction::ForEachLaterMove(int from, Visit visit) const {
   for (int s = from < 0 ? 0 : from; s < actionInfoGroupList_.Size(); s++) {
     const Vector<Ref<ActionInfo>> records = actionInfoGroupList_[s]->actionInfoList_;
     for (int i = 0; i < records.Size(); i++) {
-      if (!visit(MoveOf(ActionDataIdOf(*records[i])))) return;
+      if (!visit(MoveOf(records[i]->Get_actionDataId()))) return;
     }
   }
 }
@@ -382,7 +377,7 @@ int SynchroAction::Get_nextStep_actionDataId() const {
   const int next = Get_actionStep() + 1;
   if (next >= 0 && next < actionInfoGroupList_.Size()) {
     const Vector<Ref<ActionInfo>> records = actionInfoGroupList_[next]->actionInfoList_;
-    if (!records.IsEmpty()) return ActionDataIdOf(*records[0]);
+    if (!records.IsEmpty()) return records[0]->Get_actionDataId();
   }
   return ActionData::data_stance->id_;
 }
@@ -429,7 +424,7 @@ String SynchroAction::Get_actionStepName() const {
   String names = "";
   const Vector<Ref<ActionInfo>> records = actionInfoGroupList_[s]->actionInfoList_;
   for (int i = 0; i < records.Size(); i++) {
-    const int type = ActionTypeOf(*records[i]);
+    const int type = records[i]->Get_actionType();
     if (i > 0) names = names + ", ";
     names = names + (type >= 0 && type < static_cast<int>(ActionInfo::ACTIONTYPE_NAME.size())
                          ? ActionInfo::ACTIONTYPE_NAME[type]

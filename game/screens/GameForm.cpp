@@ -1,15 +1,491 @@
+// The town screen's life cycle, frame, states, script queue and town extension.
+
 #include "game/screens/GameForm.h"
 
+#include <cmath>
+
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/root/IApplication.h"
+#include "framework/app/surface/TouchComponent.h"
+#include "framework/app/surface/TouchEvent.h"
+#include "framework/foundation/thread/JSystem.h"
+#include "framework/graphics/render/Offscreen.h"
+#include "framework/storage/records/Property.h"
+#include "game/characters/Character2.h"
+#include "game/data/promotion/SurroundAreaData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/story/EventData.h"
+#include "game/data/town/TenantData.h"
+#include "game/data/world/DelayEvent.h"
+#include "game/data/world/GameTest.h"
+#include "game/data/world/PoolManager.h"
+#include "game/screens/GamePad.h"
+#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
+#include "game/shell/config/MyConfig.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/town/Camera.h"
+#include "game/town/GameUtil.h"
+#include "game/town/Map.h"
+#include "game/town/Mapchip.h"
+#include "game/town/Tenant.h"
 
 namespace quilmar::form {
 
-GameForm::GameForm() : MyFormBase(main::AppData::FORMID_GAME) {}
+using game::UserData;
+using main::AppData;
+using pivra::morla::ui::Canvas;
 
-}  // namespace quilmar::form
+namespace {
 
-namespace quilmar::form {
+// The soft-key labels of each state, left then right, as indexes of the hub's label texts.
+constexpr FixedArray<FixedArray<int, 2>, GameForm::STATE_NUM> softLabels_{{
+    {AppData::SOFT_SAVE, AppData::SOFT_MENU},
+    {AppData::SOFT_NONE, AppData::SOFT_MODORU},
+    {AppData::SOFT_NONE, AppData::SOFT_MODORU},
+    {AppData::SOFT_NONE, AppData::SOFT_NONE},
+    {AppData::SOFT_NONE, AppData::SOFT_NONE},
+    {AppData::SOFT_NONE, AppData::SOFT_NONE},
+    {AppData::SOFT_NONE, AppData::SOFT_NONE},
+    {AppData::SOFT_NONE, AppData::SOFT_MODORU},
+    {AppData::SOFT_NONE, AppData::SOFT_NONE},
+    {AppData::SOFT_NONE, AppData::SOFT_MODORU},
+}};
 
-void GameForm::SetScale(int /*percent*/) { NotBuilt("GameForm::SetScale"); }
+// The secretary's name in the opening talk.
+const String SECRETARY_NAME = "ミレナ";
+
+constexpr int COUNTER_WRAP = 2147483647;
+
+int NextCount(int n) { return static_cast<int>((int64_t{n} + 1) % COUNTER_WRAP); }
+
+Array<int> GameInts() { return AppData::GetInstance()->save_->ints; }
+Array<int> SystemInts() { return AppData::GetInstance()->sysSave_->ints; }
+
+}  // namespace
+
+GameForm::GameForm() : MyFormBase(AppData::FORMID_GAME) {}
+
+void GameForm::Setting() {
+  apdat_ = AppData::GetInstance();
+  udat_ = UserData::GetInstance();
+  poolManager_ = &game::PoolManager::GetInstance();
+}
+
+String GameForm::ToString() const {
+  return "GameForm:" + String::Of(state_) + "," + String::Of(errFunc_) + "," + String::Of(errLine_);
+}
+
+bool GameForm::Init() {
+  MyFormBase::Init();
+  if (canvas_) canvas_->DecideKeyState();
+  ChangeState(STATE_MAIN);
+  const int stored = udat_->paramI_[UserData::PARAMI_CAMERASCALE_GAMEFORM];
+  scale_ = stored == 0 ? 100 : stored;
+  pinchScaleValue_ = udat_->Get_cameraScalePinch();
+  pivra::morla::ui::IApplication::RunOnUiThread(
+      [this] {
+        offscreen_ = Offscreen::CreateOffscreen(
+            [this](Graphics& g, Offscreen& o) { return DynamicRender(g, o); },
+            [this](Graphics& g, Offscreen& o) { return StaticRender(g, o); },
+            [](int& w, int& h, int& format, int& filter) { GetLayoutMethod(w, h, format, filter); },
+            0, 1, this);
+      },
+      true);
+  Init_systemButton();
+  script_ = Vector<Array<int>>();
+  apdat_->Play_bgmMain();
+  if (const auto app = pivra::morla::ui::IApplication::GetCurrentApp()) {
+    app->SetOrientation(
+        cfg::MyConfig::ADMOB_ENABLE ? 0 : SystemInts()[AppData::SYSSAVEI_SCREEN_ORIENTATION]);
+  }
+  Set_allDraw(2);
+  if (apdat_->effect_.Size() > 0) apdat_->effect_.RemoveAllElements();
+  udat_->Off_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
+  finish_init_ = true;
+  return true;
+}
+
+bool GameForm::Finish() {
+  if (offscreen_) offscreen_->Dispose();
+  offscreen_ = nullptr;
+  return true;
+}
+
+bool GameForm::ProcessBackKey() {
+  const auto pad = surface::GamePad::GetInstance();
+  if (pad && pad->GetMode() == 0 && apdat_->sysSave_) {
+    pad->SetMode(1);
+    SystemInts()[AppData::SYSSAVEI_PADMODE] = 1;
+    return true;
+  }
+  return false;
+}
+
+bool GameForm::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {
+  if (e.component && e.component->id == ID_CAMERA) {
+    OnTouchCamera(e.type, 0, e);
+    return false;
+  }
+  return true;
+}
+
+int GameForm::GetTouchValue(int type, int index) {
+  if ((type & 0xFFFF0000) == VALUE_PAGE) return page_;
+  return MyFormBase::GetTouchValue(type & 0xFFFF0000, index);
+}
+
+void GameForm::SetTouchValue(int type, int value) {
+  if ((type & 0xFFFF0000) == VALUE_PAGE) {
+    page_ = value;
+    return;
+  }
+  MyFormBase::SetTouchValue(type & 0xFFFF0000, value);
+}
+
+bool GameForm::Update() {
+  if (cfg::MyConfig::ADMOB_ENABLE && SystemInts()[AppData::SYSSAVEI_SCREEN_ORIENTATION] != 1) {
+    SystemInts()[AppData::SYSSAVEI_SCREEN_ORIENTATION] = 1;
+  }
+  const int64_t start = java::lang::JSystem::CurrentTimeMillis();
+  frame_ = NextCount(frame_);
+  const int steps = state_ == STATE_MAIN && GameInts()[AppData::SAVEI_GAME_SPEED] == 1 ? 2 : 1;
+  errFunc_ = 1;
+  errLine_ = 0;
+  if (state_ == STATE_MAIN || state_ == STATE_BUILD) game::Camera::GetInstance()->Update_pos();
+  for (int i = 0; i < steps; i++) UpdateStep();
+  errFunc_ = -1;
+  proc_time = java::lang::JSystem::CurrentTimeMillis() - start;
+  udat_->paramI_[UserData::PARAMI_MONTHUPDATE_CNT] += 1;
+  return true;
+}
+
+void GameForm::UpdateStep() {
+  if (!apdat_->CheckAlreadyEvent(EVENT_INTRODUCTION)) {
+    apdat_->ExecEvent(EVENT_INTRODUCTION,
+                      apdat_->organizationData_[0]->Get_name() + "\t" + SECRETARY_NAME, nullptr, 0,
+                      -1, 0, 0);
+  }
+  dialog_ = nullptr;
+  subForm_ = nullptr;
+  udat_->Off_gameFlag(UserData::GAMEFLAG_NOTUSE_SETTENANTROUTE);
+  stateCnt_ = NextCount(stateCnt_);
+  stepCnt_++;
+  Script();
+  apdat_->Update_effect();
+  const Array<int> sys = SystemInts();
+  if (sys[AppData::SYSSAVEI_REVIEWED] == 1 && sys[AppData::SYSSAVEI_REVIEWED_GET_PREZENT] != 1) {
+    sys[AppData::SYSSAVEI_REVIEWED_GET_PREZENT] = 1;
+    apdat_->ExecEvent(EVENT_REVIEW_RECEIVE, Comma(REVIEW_PRESENT_MONEY) + Get_unit(), nullptr, 0,
+                      -1, 0, 0);
+  }
+  if (apdat_->save_->lngs[AppData::SAVEL_MONEY] < 0) {
+    if (!apdat_->CheckAlreadyEvent(EVENT_MONEY_MINUS)) {
+      apdat_->ExecEvent(EVENT_MONEY_MINUS, nullptr, nullptr, 0, -1, 0, 0);
+    } else if (!apdat_->CheckAlreadyEvent(EVENT_INIT_MONEY_MINUS2) &&
+               udat_->paramI_[UserData::PARAMI_FIRSTMINUSEVENT_MONTHNUM] > 2) {
+      apdat_->ExecEvent(EVENT_INIT_MONEY_MINUS2, nullptr, nullptr, 0, -1, 0, 0);
+    }
+  }
+  switch (state_) {
+    case STATE_MAIN:
+      apdat_->Update_popupMessage();
+      udat_->Update_effectBtmBar();
+      Update_state_main();
+      break;
+    case STATE_BUILD: Update_state_build(); break;
+    case STATE_USER: Update_state_user(); break;
+    case STATE_BACK: Update_state_back(); break;
+    case STATE_CHASE_CHARA: Update_state_chaseChara(); break;
+    case STATE_CHASE_TENANT:
+    case STATE_CHASE_ADDRESS: Update_state_chaseTenant(); break;
+    case STATE_EXTEND: Update_state_extend(); break;
+    case STATE_CHECK_RINGROPE: Update_state_checkRingRope(); break;
+    default: break;
+  }
+  if (apdat_->IsPushSoftLabel(AppData::SOFT_MENU)) {
+    Push_menuForm();
+    return;
+  }
+  if (state_ != STATE_MAIN) return;
+  const int progress = Proc_hourUpdate(Get_progressFrame());
+  udat_->paramI_[UserData::PARAMI_MONTHCNT_OLD] = udat_->paramI_[UserData::PARAMI_MONTHCNT];
+  udat_->paramI_[UserData::PARAMI_MONTHCNT] += 1;
+  const Array<int> ints = GameInts();
+  if (progress >= 1 && !udat_->Check_gameFlag(UserData::GAMEFLAG_START_MONTHWINDOW) &&
+      ints[AppData::SAVEI_WEEK] == 3 &&
+      int64_t{ints[AppData::SAVEI_TIME]} +
+              int64_t{progress} * (UserData::MWANIME_ALL[UserData::MWANIME_ALL.Length() - 1] + 5) >
+          AppData::WEEK_VALUE - 1) {
+    udat_->Start_monthWindowData();
+  }
+  Proc_progressFrame(progress);
+}
+
+void GameForm::Update_state_main() {
+  if (stateCnt_ == 1 || !first_update_) {
+    Set_allDraw(2);
+    first_update_ = true;
+  }
+  // Due events: the first that has not run and whose condition holds.
+  for (int i = 0; i < apdat_->eventData_.Length(); i++) {
+    const Ref<data::EventData> event = apdat_->eventData_[i];
+    if (!event || apdat_->CheckAlreadyEvent(event->id_)) continue;
+    if (!apdat_->CheckTermScript(event->termsScript_)) continue;
+    apdat_->ExecEvent(event->id_, nullptr, nullptr, 0, -1, 0, 0);
+    return;
+  }
+  // Delayed events: each waits its count of frames; the first due one runs.
+  for (int i = 0; i < apdat_->delayEvents_.Size(); i++) {
+    const Ref<game::DelayEvent> delay = apdat_->delayEvents_.ElementAt(i);
+    const int wait = delay->wait_;
+    delay->wait_ = wait - 1;
+    if (wait > 1) continue;
+    apdat_->delayEvents_.RemoveElementAt(i);
+    GameInts()[AppData::SAVEI_RIDE_TALK_CHARA] = delay->rideChara_;
+    apdat_->ExecuteScript(delay->exeScript_, 1, delay->args_, delay->argi_, delay->line_,
+                          delay->talkCharaType_, delay->talkCharaIndex_, delay->talkCharaSpIndex_,
+                          delay->talkCharaActionDataId_, true);
+    return;
+  }
+  for (int i = 0; i < apdat_->surroundAreaData_.Length(); i++) {
+    const Ref<data::SurroundAreaData> area = apdat_->surroundAreaData_[i];
+    if (!area || area->state_ == 1 || !apdat_->CheckTermScript(area->termsScript_)) continue;
+    area->ChangeState(1);
+    apdat_->ExecuteScript(area->execsScript_, 1, nullptr, nullptr, 0);
+    break;
+  }
+  udat_->Update();
+  const bool select = canvas_->CheckKeyPulse(Canvas::KEY_SELECT);
+  const bool key3 = canvas_->CheckKeyRepeat(Canvas::KEY_3);
+  if (select || canvas_->CheckKeyRepeat(Canvas::KEY_2) || key3) {
+    const auto camera = game::Camera::GetInstance();
+    const Ref<game::Character2> chara = camera->cursorChara_;
+    if (chara && (select || key3)) {
+      if (chara->Is_objTypeChara() || chara->Is_objTypeGuest()) {
+        if (chara->Is_exist_touchFukidashi()) {
+          chara->Touch_touchFukidashi();
+        } else if (camera->state_ != game::Camera::STATE_NORMAL) {
+          Open_charaWindow(chara);
+        } else {
+          ChangeState(STATE_CHASE_CHARA);
+          camera->state_ = game::Camera::STATE_CHASE;
+        }
+      }
+    } else if (const Ref<game::Tenant> tenant = camera->cursorTenant_) {
+      const Ptr<game::Tenant> under =
+          udat_->Get_tenantFromAddress(camera->camera_address[0], camera->camera_address[1]);
+      if (camera->subTenant_touchOk_ || (under && under->Get_objId() == tenant->Get_objId())) {
+        if (tenant->paramI_[game::Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] > 0) {
+          camera->cursorCnt_ = CURSOR_MAX;
+          tenant->Proc_getTenantBonusItem();
+        } else if (!tenant->Is_building()) {
+          const Ref<SubForm> info = MakeRef<SubForm>(SubForm::TYPE_TENANT_INFO);
+          info->tenant_ = tenant;
+          info->tenantData_ = tenant->Get_tenantData();
+          info->value1_ = 0;
+          Push(info);
+          return;
+        }
+      }
+    }
+    return;
+  }
+  if (apdat_->IsPushSoftLabel(AppData::SOFT_MENU)) {
+    Push_menuForm();
+    return;
+  }
+  if (apdat_->IsPushSoftLabel(AppData::SOFT_SAVE)) {
+    Push(MakeRef<SubForm>(SubForm::TYPE_SAVE));
+  }
+}
+
+void GameForm::Update_state_user() {
+  udat_->Update();
+  game::GameTest::GetInstance().Update_userMode();
+  if (apdat_->IsPushSoftLabel(AppData::SOFT_MODORU) || canvas_->CheckKeyRepeat(Canvas::KEY_1)) {
+    ChangeState(STATE_MAIN);
+  }
+}
+
+void GameForm::Update_state_back() {
+  if (stateCnt_ > 9 && canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) ChangeState(STATE_MAIN);
+}
+
+void GameForm::Open_charaWindow(const Ref<game::Character2>& chara) {
+  if (!chara || !chara->Is_objTypeChara()) return;
+  if (chara->Is_exist_touchFukidashi()) {
+    chara->Touch_touchFukidashi();
+    return;
+  }
+  const Ref<SubForm> info = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
+  info->chara_ = chara;
+  info->charaData_ = chara->Get_characterData();
+  info->charaInfoChase = true;
+  info->ary1_ = Vector<>();
+  for (int i = 0; i < apdat_->charaList_.Size(); i++) {
+    const Ref<game::Character2> own = apdat_->charaList_.ElementAt(i);
+    if (own->Is_objTypeChara()) info->ary1_.AddElement(own);
+  }
+  Push(info);
+}
+
+void GameForm::Push_menuForm() {
+  const int height = surface::GameView::GetInstance()->GetGameHeight();
+  if (!menu_ || menuHeight_ != height) {
+    menu_ = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+    menuHeight_ = height;
+  }
+  Push(menu_);
+}
+
+bool GameForm::IsTopFormMain() {
+  if (udat_->Is_matchForm()) return false;
+  const auto top = formMan_ ? formMan_->GetTopForm() : nullptr;
+  return top && top->GetId() == AppData::FORMID_GAME;
+}
+
+void GameForm::ChangeState(int state) {
+  if (state >= 0 && state < STATE_NUM) {
+    SetSoftLabel(AppData::softLabels_[softLabels_[state][0]],
+                 AppData::softLabels_[softLabels_[state][1]]);
+  }
+  state_ = state;
+  stateCnt_ = 0;
+  step_ = 0;
+  stepCnt_ = 0;
+  if (state != STATE_BUILD) return;
+  const int buildId = data::TenantData::tenantBuildId;
+  if (buildId == data::TenantData::DESTRUCT_TENANTID) {
+    SetSoftLabel(AppData::softLabels_[AppData::SOFT_NONE],
+                 AppData::softLabels_[AppData::SOFT_MODORU]);
+  } else if (buildId != data::TenantData::TENANTMOVE_TENANTID) {
+    const Ptr<data::TenantData> row = data::TenantData::Get_buildTenantData();
+    if (row && row->Check(data::TenantData::FLAG_ROTATE)) {
+      SetSoftLabel(AppData::softLabels_[AppData::SOFT_ROTATE],
+                   AppData::softLabels_[AppData::SOFT_MODORU]);
+    }
+  }
+  UpdateBuildableData();
+  udat_->Init_buildEff();
+  Set_allDraw(2);
+}
+
+void GameForm::ChangeStep(int step) {
+  step_ = step;
+  stepCnt_ = 0;
+}
+
+// ---- The script queue
+
+void GameForm::AddCommandEvent(int evtId) { script_.AddElement(Array<int>{SCR_EVENT, evtId}); }
+void GameForm::AddCommandWait(int wait) { script_.AddElement(Array<int>{SCR_WAIT, wait}); }
+void GameForm::AddCommandScene(bool on) { script_.AddElement(Array<int>{SCR_SCENE, on ? 1 : 0}); }
+void GameForm::AddCommandSpecial(const Array<int>& arg) {
+  const int n = arg ? arg.Length() : 0;
+  Array<int> entry(n + 1);
+  entry[0] = SCR_SPECIAL;
+  for (int i = 0; i < n; i++) entry[i + 1] = arg[i];
+  script_.AddElement(entry);
+}
+void GameForm::AddCommandSubForm(int type) { script_.AddElement(Array<int>{SCR_SUBFORM, type}); }
+
+Array<int> GameForm::GetFirstScript() const {
+  return script_.Size() > 0 ? script_.ElementAt(0) : nullptr;
+}
+
+void GameForm::ClearScript() { script_.RemoveAllElements(); }
+
+void GameForm::Script() {
+  while (script_.Size() > 0) {
+    const Array<int> entry = script_.ElementAt(0);
+    script_.RemoveElementAt(0);
+    switch (entry[0]) {
+      case SCR_EVENT:
+        apdat_->ExecEvent(entry[1], udat_->Get_userOrganizationName(0, 0), nullptr, 0, -1, 0, 0);
+        return;
+      case SCR_WAIT: Push(SubForm::MakeWait(entry[1])); return;
+      case SCR_SCENE: break;
+      case SCR_SPECIAL: return;
+      case SCR_SUBFORM: Push(MakeRef<SubForm>(entry[1])); break;
+      default: break;
+    }
+  }
+}
+
+// ---- The town extension
+
+void GameForm::Update_state_extend() {
+  switch (step_) {
+    case STEP_EXTEND_00_WAIT:
+      if (stepCnt_ >= EXTENDEFF_ANIME[STEP_EXTEND_00_WAIT]) {
+        ChangeStep(STEP_EXTEND_01_CAMERAMOVE);
+        Set_extendParam();
+        apdat_->ExecEvent(EVENT_EXTEND_START, nullptr, nullptr, 0, -1, 0, 0);
+      }
+      break;
+    case STEP_EXTEND_01_CAMERAMOVE: {
+      FixedArray<int, 2> goal{};
+      game::Camera::ConvertGlobalToScreen(extendGoal_, goal);
+      if (FlyCameraTo(goal, true)) ChangeStep(STEP_EXTEND_02_WAIT);
+      break;
+    }
+    case STEP_EXTEND_02_WAIT:
+      if (stepCnt_ >= EXTENDEFF_ANIME[STEP_EXTEND_02_WAIT]) {
+        ChangeStep(STEP_EXTEND_03_SMOKE);
+        Proc_extend();
+      }
+      break;
+    case STEP_EXTEND_03_SMOKE:
+      if (stepCnt_ >= EXTENDEFF_ANIME[STEP_EXTEND_03_SMOKE]) ChangeStep(STEP_EXTEND_04_WAIT);
+      break;
+    case STEP_EXTEND_04_WAIT:
+      if (stepCnt_ >= EXTENDEFF_ANIME[STEP_EXTEND_04_WAIT]) udat_->End_extend();
+      break;
+    default: break;
+  }
+  game::Character2::Update_chara_animeDrawInfoAll();
+}
+
+void GameForm::Set_extendParam() {
+  const int i = udat_->Get_extendIndex();
+  const auto& ranges = game::Map::EXTEND_RANGE;
+  if (i < 1 || i >= ranges.Length()) return;
+  const auto& now = ranges[i];
+  const auto& before = ranges[i - 1];
+  const int x = (now[0][0] + before[0][0]) / 2;
+  const int y = (now[1][1] + before[1][1]) / 2 + 2;
+  game::Camera::ConvertAddressToGlobal(x, y, extendGoal_);
+  extendGoal_.SetX(extendGoal_.GetX() + 200);
+  extendGoal_.SetZ(extendGoal_.GetZ() - 200);
+}
+
+void GameForm::Proc_extend() {
+  const int i = udat_->Get_extendIndex();
+  const auto& ranges = game::Map::EXTEND_RANGE;
+  if (i >= 1 && i < ranges.Length()) {
+    const auto& now = ranges[i];
+    const auto& before = ranges[i - 1];
+    for (int y = now[0][1]; y <= now[1][1]; y++) {
+      for (int x = now[0][0]; x <= now[1][0]; x++) {
+        if (!(y > before[1][1] || x < before[0][0])) continue;
+        if (!apdat_->map_ || !apdat_->map_->Get_mapchip(x, y)) continue;
+        const auto& spos = game::Map::MAPCHIP_SPOS[y][x];
+        apdat_->AddEffectSatSmokeDestruct(0, spos[0] + 30, spos[1] - 15);
+      }
+    }
+  }
+  Set_allDraw(2);
+  game::Map::Proc_updateMapchip("GameForm.Proc_extend", true);
+  game::Map::Set_zooWallInfo(true);
+  game::Map::Init_guestRouteCache();
+  apdat_->PlaySe(10);
+}
+
+// The ring-rope adjustment is a developer aid of the ring's geometry; nothing in the game enters
+// the state, and it has no step here.
+void GameForm::Update_state_checkRingRope() {}
 
 }  // namespace quilmar::form

@@ -3,72 +3,183 @@
 #include <cstdint>
 
 #include "framework/foundation/Core.h"
+#include "framework/foundation/math/Vector3D.h"
 #include "game/shell/form/MyFormBase.h"
+
+namespace pivra::morla::graphics {
+class Offscreen;
+}
 
 namespace pivra::morla::ui {
 class Graphics;
+}
+
+namespace pivra::morla::surface {
+class TouchEvent;
+}
+
+namespace quilmar::main {
+class AppData;
 }
 
 namespace quilmar::data {
 class TenantData;
 }
 
+namespace quilmar::game {
+class Character2;
+class PoolManager;
+class Mapchip;
+class UserData;
+}  // namespace quilmar::game
+
 namespace quilmar::form {
 
-// The town screen.
+class SubForm;
+
+// The town screen: the form on which the game is played. It shows the town through the map
+// camera, runs the clock and the promotion, hosts the build mode, the chase modes and the town
+// extension, and pushes the management windows.
 class GameForm final : public MyFormBase {
  public:
-  // The vertical offset of the view.
-  static constexpr int VIEW_Y = 0;
-  // The town screen's build mode.
-  static constexpr int STATE_BUILD = 1;
+  using Graphics = pivra::morla::ui::Graphics;
+  using Offscreen = pivra::morla::graphics::Offscreen;
+
+  // ---- States and frame (GameForm.cpp)
 
   static constexpr int STATE_MAIN = 0;
+  static constexpr int STATE_BUILD = 1;
+  static constexpr int STATE_USER = 2;
+  static constexpr int STATE_BACK = 3;
+  static constexpr int STATE_CHASE_CHARA = 4;
+  static constexpr int STATE_CHASE_TENANT = 5;
+  static constexpr int STATE_CHASE_ADDRESS = 6;
+  static constexpr int STATE_CAPTURE = 7;
   static constexpr int STATE_EXTEND = 8;
+  static constexpr int STATE_CHECK_RINGROPE = 9;
+  static constexpr int STATE_NUM = 10;
+
+  // Kinds of the script queue's entries (element 0).
+  static constexpr int SCR_EVENT = 0;
+  static constexpr int SCR_WAIT = 1;
+  static constexpr int SCR_SCENE = 2;
+  static constexpr int SCR_SPECIAL = 3;
+  static constexpr int SCR_SUBFORM = 4;
+
+  // Steps of the town extension.
+  static constexpr int STEP_EXTEND_00_WAIT = 0;
+  static constexpr int STEP_EXTEND_01_CAMERAMOVE = 1;
+  static constexpr int STEP_EXTEND_02_WAIT = 2;
+  static constexpr int STEP_EXTEND_03_SMOKE = 3;
+  static constexpr int STEP_EXTEND_04_WAIT = 4;
+  // Frames of each extension step; step 1 ends when the camera arrives.
+  static constexpr FixedArray<int, 5> EXTENDEFF_ANIME{10, -1, 20, 12, 20};
+
+  static constexpr int EVENT_INTRODUCTION = 7;
+  static constexpr int EVENT_MONEY_MINUS = 160;
+  static constexpr int EVENT_REVIEW_RECEIVE = 164;
+  static constexpr int EVENT_INIT_MONEY_MINUS2 = 165;
+  static constexpr int EVENT_EXTEND_START = 402;
+  static constexpr int REVIEW_PRESENT_MONEY = 30000;
+
+  // The touch value of the screen's page.
+  static constexpr int VALUE_PAGE = 0xE0000;
+  // The component of the map region.
+  static constexpr int ID_CAMERA = 17;
+
+  // Left and top margin of the map inside the game view.
+  static constexpr int VIEW_X = 0;
+  static constexpr int VIEW_Y = 0;
+  // The map view's size, the game view's less the margins; set at every draw.
+  static inline int VIEW_W = 240;
+  static inline int VIEW_H = 240;
+
+  // Hours of the shop's day.
+  static constexpr int TIME_STORE_OPEN = 0;
+  static constexpr int TIME_STORE_CLOSE = 18;
+  static constexpr int TIME_STORE_COOK_GETUP = 21;
 
   GameForm();
-  void ChangeState(int /*state*/) { NotBuilt("GameForm::ChangeState"); }
-  // The town clock starts at this time of day.
-  static void Set_initTime(int /*initTime*/) { NotBuilt("GameForm::Set_initTime"); }
   String GetTypeName() const override { return "Game"; }
+  String ToString() const override;
 
-  static constexpr int TIMEJUDGE_OPENING_HOURS = 0;
-  static constexpr int TIMEJUDGE_CHARA_SLEEP = 1;
-  static constexpr int TIMEJUDGE_SELECTABLE_PLAY = 5;
-  static constexpr int TIMEJUDGE_PLAYABLE = 7;
-  static constexpr int TIMEJUDGE_APPEAR = 8;
-  static constexpr int TIMEJUDGE_ENTRANCE_CLOSE_AFTER = 10;
-  static constexpr int TIMEJUDGE_COOK_GETUP = 12;
-  // Whether the town clock's minute of the day satisfies the rule.
-  static bool Is_timeJudge(int /*rule*/) {
-    NotBuilt("GameForm::Is_timeJudge");
-    return false;
-  }
+  // The three singletons the screen works on; set once the hub exists.
+  static void Setting();
+  static inline Ptr<game::UserData> udat_;
+  static inline Ptr<game::PoolManager> poolManager_;
 
-  // Renders the town's static layer again now and in each of the next `frames` dynamic renders;
-  // the town's render target takes the request when it draws.
-  static void Set_allDraw(int frames) {
-    isUpdateStaticRender = true;
-    updateStaticRenderNum = frames;
-  }
-  static inline bool isUpdateStaticRender = false;
-  static inline int updateStaticRenderNum = 0;
-  void SetScale(int percent);
+  bool Init() override;
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  bool Resume() override { return true; }
+  bool Finish() override;
+  bool ProcessBackKey() override;
+  bool OnTouchEvent(pivra::morla::surface::TouchEvent& e) override;
+  int GetTouchValue(int type, int index) override;
+  void SetTouchValue(int type, int value) override;
+
+  void ChangeState(int state);
+  void ChangeStep(int step);
+  // One update step; the frame runs two at the fast game speed in the main state.
+  void UpdateStep();
+  void Update_state_main();
+  void Update_state_user();
+  void Update_state_back();
+  void Update_state_extend();
+  void Update_state_checkRingRope();
+  void Push_menuForm();
+  bool IsTopFormMain();
+  void Open_charaWindow(const Ref<game::Character2>& chara);
+
+  // The script queue: each entry is its kind followed by its arguments.
+  void AddCommandEvent(int evtId);
+  void AddCommandWait(int wait);
+  void AddCommandScene(bool on);
+  void AddCommandSpecial(const Array<int>& arg);
+  void AddCommandSubForm(int type);
+  // The head entry, or null when the queue is empty.
+  Array<int> GetFirstScript() const;
+  void ClearScript();
+  void Script();
+
+  void Set_extendParam();
+  void Proc_extend();
+  // Where the camera flies during the town extension, as a world position.
+  pivra::morla::m3d4::util3d::Vector3D extendGoal_;
+
+  int state_ = STATE_MAIN;
+  int stateCnt_ = 0;
+  int step_ = 0;
+  int stepCnt_ = 0;
+  int frame_ = 0;
+  Vector<Array<int>> script_;
+  Ref<SubForm> menu_;
+  // The height of the game view when menu_ was made.
+  int menuHeight_ = -1;
+  Ptr<SubForm> subForm_;
+  int page_ = 0;
+  int errFunc_ = -1, errLine_ = 0;
+  int64_t proc_time = 0;
   bool finish_init_ = false;
+  bool first_update_ = false;
 
-  // The town clock's hour as shown.
-  static int GetTimeDayDispHour() {
-    NotBuilt("GameForm::GetTimeDayDispHour");
-    return 0;
-  }
-  // The build check of the current build mode, with no help line.
-  static bool Ch_build(int /*x*/, int /*y*/, bool /*showHelp*/) {
-    NotBuilt("GameForm::Ch_build");
-    return false;
-  }
-  static void Draw_buildSelectEffect(pivra::morla::ui::Graphics& /*g*/, int /*x*/, int /*y*/) {
-    NotBuilt("GameForm::Draw_buildSelectEffect");
-  }
+  // ---- Build mode (GameFormBuild.cpp)
+
+  static constexpr int DESTRUCT_COST = 50;
+  static constexpr int TENANTMOVE_COST = 50;
+  static constexpr int BLINK_NONE_TIME = 40;
+  static constexpr int EVENT_NONE_MONEY = 11;
+  static constexpr int EVENT_NUMTENANT_NONE = 162;
+
+  void Update_state_build();
+  // Whether map cell (x, y) accepts an action of build mode `mode`; a refusal with
+  // `updateHelpMsg` sets the help line.
+  static bool Ch_build(int x, int y, int mode, bool updateHelpMsg);
+  // Whether every cell of the facility's footprint at (x, y) accepts.
+  static bool Ch_buildAll(int x, int y, int mode, const data::TenantData* tenantData,
+                          bool updateHelpMsg);
+  static void UpdateBuildableData();
+  void Proc_build(FixedArray<int, 2> address, int rotate);
   // The offsets (dx, dy) of the neighbour-bonus range kinds 0 to 4, applied to every tile of a
   // giving facility.
   static inline const FixedArray<Array<Array<int>>, 5> BUILDAROUNDBONUS_RECT_DATA{
@@ -106,20 +217,198 @@ class GameForm final : public MyFormBase {
                         {1, -2},
                         {2, -2}},
   };
-  // Fills the list with the tiles in range of a facility's neighbour bonus.
-  static void Get_buildAroundBonusRect(FixedArray<int, 2> /*address*/,
-                                       const data::TenantData& /*tenantData*/,
-                                       bool /*include_myTenantMapchip*/, int /*rotate*/,
-                                       const Vector<FixedArray<int, 2>>& /*drawAddressList*/) {
-    NotBuilt("GameForm::Get_buildAroundBonusRect");
-  }
+  // Fills `list` with the cells in range of a facility's neighbour bonus, each once, in the order
+  // found, and returns it.
+  static Vector<FixedArray<int, 2>>& Get_buildAroundBonusRect(FixedArray<int, 2> address,
+                                                              const data::TenantData& tenantData,
+                                                              bool include_myTenantMapchip,
+                                                              int rotate,
+                                                              Vector<FixedArray<int, 2>>& list);
+  static Vector<FixedArray<int, 2>>& Get_buildAroundBonusRect_4direct(
+      FixedArray<int, 2> address, const data::TenantData& tenantData, bool include_myTenantMapchip,
+      int rotate, Vector<FixedArray<int, 2>>& list);
+  void Draw_buildObj(Graphics& g);
+  void Draw_buildAroundBonusRect(Graphics& g, FixedArray<int, 2> address,
+                                 const data::TenantData& tenantData, int rotate);
+  static void Draw_buildSelectEffect(Graphics& g, int x, int y);
+  void SetBuildBtmMessage(const String& str, int cnt);
+  void Draw_createCourse_mapchipLine(Graphics& g, const Ptr<game::Mapchip>& mapchip);
+  void Draw_buildButtons(Graphics& g);
 
-  // Town zoom in percent.
-  int scale = 100;
+  int blinkCnt_ = 0;
+  FixedArray<int, 2> buildTenant_cpos{};
+  FixedArray<int, 2> buildCursor_pos{};
+  FixedArray<int, 2> buildCursor_address{};
+  FixedArray<int, 2> buildEffectAddress{};
+  static inline FixedArray<int, 2> effect_pos{};
+  String buildBtmMessage_;
+  int buildBtmMessageCnt_ = 0;
+  bool isBuildTrack_ = false;
+
+  // ---- Camera and chase modes (GameFormCamera.cpp)
+
+  static constexpr int SCALE_MIN1 = 50;
+  static constexpr int SCALE_MAX = 200;
+  static constexpr int PINCH_MIN = 50;
+  static constexpr int PINCH_MAX = 240;
+  static constexpr int PINCH_SACLE_PADDING = 40;
+  static constexpr int CURSOR_MAX = 80;
+
+  bool OnTouchCamera(int type, int value, pivra::morla::surface::TouchEvent& e);
+  void Set_cursorPosition(int x, int y);
+  void Set_cameraPosition(int x, int y);
+  // One step of a camera flight toward a screen point at the chase speed, the cursor placed on the
+  // target first when asked; true on arrival, with camera and cursor on the target.
+  bool FlyCameraTo(FixedArray<int, 2> target, bool cursorFirst);
+  static int GetScaleMin() { return SCALE_MIN1; }
+  static int GetScaleMax() { return SCALE_MAX; }
+  static FixedArray<int, 2> GetScaleRange() { return {SCALE_MIN1, SCALE_MAX}; }
+  void SetScale(int scale);
+  // The zoom of a pinch value: 100 to 140 all give 100.
+  static int PinchToScale(int pinch);
+  void Update_state_chaseChara();
+  void Update_state_chaseTenant();
+  static bool IsInDrawScreen(int left, int top, int w, int h);
+
+  int scale_ = 100;
+  int pinchScaleValue_ = 100;
+  bool touchDragCamera_ = false;
+  bool touchBuildDrag_ = false;
+  bool buildLock_ = false;
+  int buildDownX_ = 0, buildDownY_ = 0;
+  int touchBuildDragFrame_ = 0;
+  // The last movements of a drag, newest first, at most five.
+  Vector<FixedArray<int, 2>> touchCameraPoint_;
+  bool touch_obj = false;
+  // Touch inertia that the camera spends in its steps: the speed and the carried fraction.
+  pivra::morla::m3d4::util3d::Vector3D touchCameraSpeed_;
+  pivra::morla::m3d4::util3d::Vector3D touchCameraDecimal_;
+  FixedArray<int, 2> chasePos_{};
+  FixedArray<int, 2> chaseAddress_{};
+  static inline FixedArray<int, 2> touch_pos{};
+  static inline FixedArray<int, 2> touch_posAddress{};
+  static inline FixedArray<int, 2> touch_startDragPos{};
+  static inline FixedArray<int, 2> touch_startDragSPosCenter{};
+
+  // ---- Drawing (GameFormDraw.cpp)
+
+  // Renders the town's static layer again now and in each of the next `frames` dynamic renders;
+  // the town's render target takes the request when it draws.
+  static void update_staticRender(int frames);
+  static void Set_allDraw(int frames) { update_staticRender(frames); }
+  static inline bool isUpdateStaticRender = false;
+  static inline int updateStaticRenderNum = 0;
+  static inline Ref<Offscreen> offscreen_;
+  // The map area in target pixels at the current zoom, set by the static pass.
+  static inline int GAME_VIEW_W = 0;
+  static inline int GAME_VIEW_H = 0;
+
+  bool StaticRender(Graphics& g, Offscreen& offscreen);
+  bool DynamicRender(Graphics& g, Offscreen& offscreen);
+  static void GetLayoutMethod(int& width, int& height, int& format, int& filterMode);
+  int GetGameWidth() const;
+  int GetGameHeight() const;
+  void Draw_main(Graphics& g);
+  void Draw_topBar(Graphics& g);
+  void Draw_matchEntry_slideMessage(Graphics& g, int btmY);
+  void Draw_rightTopInfo(Graphics& g, int x, int y, bool isSubWindow, int updateCnt);
+
+  int64_t draw_time = 0;
   // What the top bar last showed; -1 forces a rebuild.
   int offYear_ = -1, offMonth_ = -1, offHour_ = -1, offSeason_ = -1;
   int64_t offMoney_ = -1;
-  int state_ = 0;
+
+  // ---- Clock and time of day (GameFormClock.cpp)
+
+  static constexpr int DAYTIMEID_PRI_MORNING = 0;
+  static constexpr int DAYTIMEID_MORNING = 1;
+  static constexpr int DAYTIMEID_NOON = 2;
+  static constexpr int DAYTIMEID_EVENING = 3;
+  static constexpr int DAYTIMEID_NIGHT = 4;
+  static constexpr int DAYTIMEID_NIGHT2 = 5;
+
+  static constexpr int DAYTIMEPARAMIDX_TIME = 0;
+  static constexpr int DAYTIMEPARAMIDX_MONTHFRAMENUM = 1;
+  static constexpr int DAYTIMEPARAMIDX_LIGHT = 2;
+  static constexpr int DAYTIMEPARAMIDX_RENDERMODE = 3;
+  static constexpr int DAYTIMEPARAMIDX_SRC_RATIO = 4;
+  static constexpr int DAYTIMEPARAMIDX_DST_RATIO = 5;
+  static constexpr int DAYTIMEPARAMIDX_COLOR_R = 6;
+  static constexpr int DAYTIMEPARAMIDX_COLOR_G = 7;
+  static constexpr int DAYTIMEPARAMIDX_COLOR_B = 8;
+  static constexpr int DAYTIMEPARAMIDX_TIME_PROGRESS = 9;
+  static constexpr int DAYTIMEPARAMIDX_DORMITORYROOMLIGHT = 10;
+  static constexpr int DAYTIMEPARAMIDX_ALPHA = 11;
+  static constexpr int DAYTIMEPARAMIDX_DAYTIMEID = 12;
+  static constexpr int DAYTIMEPARAMIDX_NUM = 13;
+  // The times of day: each row covers the hours below its TIME and at or above the row before.
+  static constexpr FixedArray<FixedArray<int, DAYTIMEPARAMIDX_NUM>, 12> DAYTIME_DATA{{
+      {5, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 255, 2},
+      {6, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 255, 2},
+      {7, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 255, 2},
+      {8, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 255, 2},
+      {9, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 255, 2},
+      {12, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 255, 2},
+      {17, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 255, 2},
+      {18, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 255, 2},
+      {19, 0, 1, 2, 75, 130, 25, 15, 10, 2, 0, 200, 3},
+      {21, 0, 1, 1, 10, 85, 145, 135, 235, 2, 1, 150, 4},
+      {23, 0, 1, 1, 10, 85, 145, 135, 235, 2, 1, 100, 5},
+      {24, 0, 1, 1, 10, 85, 145, 135, 235, 2, 1, 100, 5},
+  }};
+
+  static constexpr int TIMEJUDGE_OPENING_HOURS = 0;
+  static constexpr int TIMEJUDGE_CHARA_SLEEP = 1;
+  static constexpr int TIMEJUDGE_CHARA_SLEEP_FORCE = 2;
+  static constexpr int TIMEJUDGE_SHUTTER_OPEN_JUST = 3;
+  static constexpr int TIMEJUDGE_SHUTTER_CLOSE_JUST = 4;
+  static constexpr int TIMEJUDGE_SELECTABLE_PLAY = 5;
+  static constexpr int TIMEJUDGE_SELECTABLE_PLAY_JUST = 6;
+  static constexpr int TIMEJUDGE_PLAYABLE = 7;
+  static constexpr int TIMEJUDGE_APPEAR = 8;
+  static constexpr int TIMEJUDGE_APPEAR_GAMESTART = 9;
+  static constexpr int TIMEJUDGE_ENTRANCE_CLOSE_AFTER = 10;
+  static constexpr int TIMEJUDGE_ENTRANCE_CLOSE = 11;
+  static constexpr int TIMEJUDGE_COOK_GETUP = 12;
+  static constexpr int TIMEJUDGE_COOK_GETUP_JUST = 13;
+
+  // Clock units this frame wants to advance.
+  static int Get_progressFrame();
+  static int Get_progressFrame2();
+  // Runs the hour mark crossed by a step of `addTime` units and the closing-time hold; returns
+  // the units actually to advance.
+  int Proc_hourUpdate(int addTime);
+  // One clock step: time, end-of-month save, roll-over, time of day and turnovers.
+  void Proc_progressFrame(int progressFrame);
+  void UpdateTimeDay(int addTime);
+  static void Update_lightAlpha();
+  static bool Is_tenantLight();
+  static int Get_dataTimeIndex();
+  static int GetTimeDayId();
+  static int GetTimeDayMinute();
+  static int GetTimeDayOldMinute();
+  static int GetTimeDayDispHour();
+  static int GetTimeDayDispMinute();
+  static bool Is_timeJudge(int timeJudgeId);
+  // Puts the clock at the start of hour `initTime` of the month.
+  static void Set_initTime(int initTime);
+  // The month minute (0 to 1,440) of a week and a time into it.
+  static int MonthMinute(int64_t week, int64_t time);
+
+  // ---- Week, month and year turnover (GameFormTurnover.cpp)
+
+  // The monthly weight change of a member whose weight evaluation is `eva` against its base.
+  static int WeightDrift(int eva, int baseEva);
+  void Update_year();
+  void Update_month();
+  void Update_week();
+  // The actions of the hour marks and of the hour change, run inside Proc_hourUpdate.
+  void Proc_hourMark(int hour, int monthBefore);
+  void Proc_hourChange();
+  // The match day's battle information and press conference, at the end of UpdateTimeDay.
+  void Proc_matchDayHour();
+  // The immediate auto-save at the last moment of the month; a failure is logged.
+  void Save_monthEnd(int timeBefore, int timeAfter);
 };
 
 }  // namespace quilmar::form

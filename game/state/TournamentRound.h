@@ -52,7 +52,7 @@ class TournamentRound : public Shareable {
   int Get_matchFormat() const { return paramI_[PARAMI_MATCHFORMAT]; }
   void Set_matchFormat(int value) { paramI_[PARAMI_MATCHFORMAT] = value; }
   void Set_organizationDataId(int value) { paramI_[PARAMI_ORGANIZATIONDATA] = value; }
-  Ptr<data::OrganizationData> Get_organizationData();
+  Ptr<data::OrganizationData> Get_organizationData() const;
   void Add_memberInfo(Ptr<data::CharacterData> charaData, bool isUser);
   void Set_battleResult(int index, int winner);
   void Serialize(java::io::OutputStream& os);
@@ -61,11 +61,22 @@ class TournamentRound : public Shareable {
   void Battle_roundNpc_top();
   void Battle_npc(int index);
   String Get_roundStr();
-  static void Start_tournament(Ptr<data::OrganizationData> organizationData,
+  // A bracket holds eight: the player and seven of the organization's entrants.
+  static constexpr int ENTRANT_NUM = 8;
+  // Whether the organization lists enough entrants for a bracket of eight.
+  static bool Is_tournamentAble(Ptr<data::OrganizationData> organizationData);
+  // False, with nothing changed, for an organization with fewer than seven entrants; the caller
+  // then neither books nor pays.
+  static bool Start_tournament(Ptr<data::OrganizationData> organizationData,
                                Ptr<data::CharacterData> charaData, int matchFormat);
   void FinishRound_tournament(bool isUserWin);
   static void Finish_tournament_auto_noneUser();
   static Ptr<data::CharacterData> Get_user_matchEnemyData(int roundIndex);
+
+  // The winners of the pairings in order, each with its user flag, as the next round's entrants.
+  void Set_memberInfo_fromWinners(TournamentRound& next) const;
+  // The winner of a pairing as a wrestler row.
+  Ptr<data::CharacterData> Get_winnerData(int index) const;
 
   Array<int> paramI_;
   Vector<Array<int>> memberInfoList_;

@@ -421,7 +421,8 @@ class UserData : public UserDataParams, public UserDataConstants {
   int Get_develLvMax(int develId);
   bool Is_devel_lvMax(int develId);
   int Get_devel_exp_meterRate(int develId);
-  void Add_devel_exp(int develId, int add);
+  // Whether a level was reached.
+  bool Add_devel_exp(int develId, int add);
   void Add_devel_lv(int develId, int add);
   Vector<Ptr<data::DevelItemData>> Get_develItemList_cook(int develId);
   int Get_develItemNum(int develId);
@@ -625,6 +626,9 @@ class UserData : public UserDataParams, public UserDataConstants {
   static inline Vector<Ptr<data::DevelItemData>> work_develItemList;
   static inline Vector<Ptr<data::ItemData>> work_goodsList;
   static inline FixedArray<FixedArray<int, 5>, 4> mpParam{};
+  // The balloon of the last throw into the development machine and its style, 0 to 2.
+  static inline String MPOT_FUKIDASHI{""};
+  static inline int MPOT_FUKIDASHI_SEB = 0;
   static inline int TEST_VALUE2 = 0;
   static inline bool TEST_PHOTO_MODE = false;
 

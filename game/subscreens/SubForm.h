@@ -213,31 +213,57 @@ class SubForm final : public MyFormBase,
                                              int rightOx);
   static FixedArray<int, 2> TitleBarPageValues(int page, int pageMax);
 
+  // ---- Talk windows and their command queue (talk/Talk.cpp)
+
+  // The talk window of talk record msgId; arg fills its places (absent or empty: none).
+  static Ref<SubForm> MakeTalkForm(int msgId, const String& arg);
+  // A record's text spoken by the given speaker; -1 takes the record's own special process or
+  // move.
+  static Ref<SubForm> MakeTalkForm(const String& record, const String& arg, int charaType,
+                                   const Array<int>& charaIndex, int spProcType, int actionDataId);
+  // A literal text, its pages separated by tabs, with no continuation.
+  static Ref<SubForm> MakeTalkForm2(const String& text, const String& arg, int characterType,
+                                    int characterIndex, int spProcType);
+  struct WindowCharaAndName {
+    int windowCharaId;
+    String name;
+  };
+  static WindowCharaAndName Set_windowCharaIdAndName_fromTalkType(int talkType);
+  bool IsSpProc(int bits) const { return (spProcType_ & bits) != 0; }
+  void Init_talk() {}
+  void Draw_type_talk(Graphics& g);
+  void Update_type_talk();
+  void Add_command(const Array<int>& command);
+  void Add_commandWait(int wait, bool flg_disp);
+  void Add_commandAnimalNego_addEva(int eva);
+  void Add_commandAnimalNego_setMsg(int msgType, int msgIndex);
+  void Add_commandAnimalNego_move();
+  void Add_commandAnimalNego_wait(int wait);
+  void Add_commandAnimalNego_changeDirect(int direct);
+  void Add_commandAnimalNego_jump(int height, int time);
+  void Add_commandAnimalNego_gameFlag(int gameFlag, int isOn);
+  Array<int> GetFirstScript() const;
+  int Script();
+
+  // ---- Event messages and news (messages/EventMessage.cpp, messages/News.cpp)
+
+  static Ref<SubForm> MakeEvent(const String& event, const String& arg);
+  // The event picture with its top edge at ay + 48.
+  void Draw_type_eventMessage_anime(Graphics& g, int eventId, int updateCnt, int ay);
+  void Init_type_eventWindow() {}
+  // The wallpaper over the whole view, pattern 0 or the second one.
+  static void Draw_eventBackAll(Graphics& g, int imagePattern);
+  static void ClipRect_eventBackMini(Graphics& g, int ox, int oy);
+  static void PopClip_eventBackMini(Graphics& g);
+  // A null arg is the promotion's name with its newspaper logo; an empty one fills nothing.
+  static Ref<SubForm> MakeNews(int id, const String& arg);
+
+  // ---- Object-get windows (notices/GetObj.cpp)
+
+  static Ref<SubForm> Make_getObj_event(int getObjEventType, const Array<int>& ary);
+
   // ---- Calls of the screens' own files, declared where the screens are not yet written
 
-  // Talk windows, event messages, news and object-get windows.
-  static Ref<SubForm> MakeTalkForm(int /*talkId*/, const String& /*args*/) {
-    NotBuilt("SubForm::MakeTalkForm");
-    return nullptr;
-  }
-  static Ref<SubForm> MakeTalkForm(const String& /*record*/, const String& /*args*/,
-                                   int /*charaType*/, const Array<int>& /*speakers*/,
-                                   int /*spProcType*/, int /*actionDataId*/) {
-    NotBuilt("SubForm::MakeTalkForm");
-    return nullptr;
-  }
-  static Ref<SubForm> MakeNews(int /*newsId*/, const String& /*args*/) {
-    NotBuilt("SubForm::MakeNews");
-    return nullptr;
-  }
-  static Ref<SubForm> MakeEvent(const String& /*message*/, const String& /*args*/) {
-    NotBuilt("SubForm::MakeEvent");
-    return nullptr;
-  }
-  static Ref<SubForm> Make_getObj_event(int /*type*/, const Array<int>& /*ints*/) {
-    NotBuilt("SubForm::Make_getObj_event");
-    return nullptr;
-  }
   static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
     NotBuilt("SubForm::Create_shopItemList");
   }
@@ -309,6 +335,8 @@ class SubForm final : public MyFormBase,
   Ptr<data::CharacterData> charaData_;
   Ptr<data::CharacterData> charaData2_;
   Ptr<data::TenantData> tenantData_;
+  // A person's info window opened from the town offers to chase the person.
+  bool charaInfoChase = false;
   Ptr<data::BusinessActionData> businessActionData_;
   Ptr<data::SurroundAreaData> surroundAreaData_;
   Ptr<data::SpecialConnerData> specialConnerData_;

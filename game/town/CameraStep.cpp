@@ -1,35 +1,586 @@
+// The camera's step: keys, gliding, following a person and touch inertia; the limits of the map;
+// picking what lies under the cursor; the cursor and the facility marker; the view kept around a
+// match.
+
+#include <cmath>
+#include <cstdlib>
+
+#include "framework/app/canvas/Canvas.h"
+#include "framework/foundation/thread/JSystem.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "game/characters/Character2.h"
+#include "game/data/promotion/ExtendData.h"
+#include "game/data/town/TenantData.h"
+#include "game/data/world/PresentObj.h"
+#include "game/screens/GameForm.h"
+#include "game/screens/GameView.h"
+#include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
+#include "game/state/UserData.h"
 #include "game/town/Camera.h"
+#include "game/town/Map.h"
+#include "game/town/Mapchip.h"
+#include "game/town/Tenant.h"
+#include "slots/common.h"
 
 namespace quilmar::game {
 
-void Camera::Set_initPos() { Set_initPos(Int2{998, -47}); }
-void Camera::Update_pos() { NotBuilt("Camera::Update_pos"); }
-void Camera::SetCameraRect() { NotBuilt("Camera::SetCameraRect"); }
-void Camera::Collision(int, int) { NotBuilt("Camera::Collision"); }
-void Camera::Draw_cursor(pivra::morla::ui::Graphics&) { NotBuilt("Camera::Draw_cursor"); }
-void Camera::Draw_cameraPos(pivra::morla::ui::Graphics&) { NotBuilt("Camera::Draw_cameraPos"); }
-bool Camera::Check_drawCursor() const {
-  NotBuilt("Camera::Check_drawCursor");
+using data::TenantData;
+using main::AppData;
+using pivra::morla::ui::Canvas;
+
+namespace {
+
+int Trunc(float value) { return ToInt(value); }
+
+Ptr<form::GameForm> Town() {
+  const auto hub = AppData::GetInstance();
+  return hub ? Ptr<form::GameForm>(hub->frmGame_) : nullptr;
+}
+
+int TownScale() {
+  const auto town = Town();
+  return town ? town->scale_ : 100;
+}
+
+bool InMatch() {
+  const auto state = UserData::GetInstance();
+  return state && state->Is_matchForm();
+}
+
+// Whether the list that holds persons of the chased one's kind still has it.
+bool StillListed(const Character2& chara) {
+  const auto hub = AppData::GetInstance();
+  const Vector<Ref<Character2>>* list = nullptr;
+  switch (chara.Get_objType()) {
+    case Character2::OBJTYPE_CHARA: list = &hub->charaList_; break;
+    case Character2::OBJTYPE_MATCHCHARA:
+    case Character2::OBJTYPE_REFEREE: list = &hub->matchCharaList_; break;
+    case Character2::OBJTYPE_GUEST: list = &hub->guestList_; break;
+    case Character2::OBJTYPE_MATCHGUEST: list = &hub->matchGuestList_; break;
+    case Character2::OBJTYPE_VEHICLE: list = &hub->zooVehicleList_; break;
+    default: return true;
+  }
+  if (!*list) return true;
+  for (int i = 0; i < list->Size(); i++) {
+    if (list->ElementAt(i).get() == &chara) return true;
+  }
   return false;
 }
+
+// The exchange sort of the pick: the first entry stays when it is the nearest, otherwise the last
+// of the nearest wins.
+void SortByDistance(Vector<Ref<Character2>>& list) {
+  const int n = list.Size();
+  for (int i = 0; i < n - 1; i++) {
+    for (int j = n - 1; j > i; j--) {
+      if (list.ElementAt(j)->temp_dis < list.ElementAt(i)->temp_dis) {
+        const Ref<Character2> swap = list.ElementAt(i);
+        list.SetElementAt(list.ElementAt(j), i);
+        list.SetElementAt(swap, j);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void Camera::Set_initPos() {
+  if (InMatch()) {
+    const auto& grid = AppData::GetInstance()->mapchipMatch_;
+    const int h = grid ? grid.Length() : 0;
+    const int w = h > 0 ? grid[0].Length() : 0;
+    Int2 spos{};
+    ConvertAddressToScreen(Int2{w / 2, h / 2}, spos);
+    Set_initPos(Int2{spos[0], spos[1] + CAMERA_OY});
+    return;
+  }
+  // The town opens on address (22, 12), shifted onto the starting land.
+  Int2 spos{};
+  ConvertAddressToScreen(Int2{22, 12}, spos);
+  Set_initPos(Int2{spos[0] - 22, spos[1] + 103});
+}
+
+void Camera::Update_pos() {
+  if (!apdat_) apdat_ = AppData::GetInstance();
+  if (!canvas_) canvas_ = Canvas::GetInstance();
+  if (!udat_) udat_ = UserData::GetInstance();
+  const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+  diffKeyTime_ = now - lastKeyTime_;
+  if (diffKeyTime_ < 0) diffKeyTime_ = 0;
+  if (diffKeyTime_ > 1000) diffKeyTime_ = 1000;
+  lastKeyTime_ = now;
+  old_pos = pos;
+  const bool match = InMatch();
+  const bool anyKey =
+      !match && canvas_ &&
+      (canvas_->CheckKeyState(Canvas::KEY_UP) || canvas_->CheckKeyState(Canvas::KEY_DOWN) ||
+       canvas_->CheckKeyState(Canvas::KEY_LEFT) || canvas_->CheckKeyState(Canvas::KEY_RIGHT));
+  cursorAccel_ = AppData::Clamp(static_cast<float>(diffKeyTime_) / 50.0f, 1.0f, 2.0f);
+  if (cursorCnt_ < CURSOR_MAX) cursorCnt_++;
+  if (anyKey) {
+    cursorCnt_ = 0;
+    cursorChara_ = nullptr;
+    cursorTenant_ = nullptr;
+  }
+  switch (state_) {
+    case STATE_MOVE:
+      Update_move();
+      SetCameraRect();
+      break;
+    case STATE_CHASE: Update_chase(); break;
+    case STATE_NORMAL:
+      Update_normal();
+      SetCameraRect();
+      Update_holdLimit();
+      break;
+    default: break;
+  }
+  ConvertScreenToAddress(cursor_pos, camera_address);
+  camera_spos = {Trunc(cursor_pos.x_), Trunc(cursor_pos.y_)};
+  ConvertScreenToGlobal(camera_spos, camera_gpos);
+  if (udat_) {
+    const bool show =
+        (cursorChara_ && cursorChara_->Get_objType() != Character2::OBJTYPE_VEHICLE) ||
+        cursorTenant_;
+    udat_->Set_btmBarDrawInfo(flg_disp && show);
+  }
+}
+
+void Camera::Update_holdLimit() {
+  if (subCursorCnt_ > SUBCURSOR_MAX - 1 || (cursorChara_ && subCursorCnt_ >= SUBCURSOR_MAX - 1)) {
+    subCursorCnt_ = 0;
+    cursorChara_ = nullptr;
+  } else if (cursorChara_) {
+    subCursorCnt_++;
+  }
+}
+
+void Camera::Update_move() {
+  const float dx = static_cast<float>(camera_gopos[0]) - cursor_pos.x_;
+  const float dy = static_cast<float>(camera_gopos[1]) - cursor_pos.y_;
+  const float d = static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+  float speed;
+  if (d < 10) {
+    speed = 10;
+  } else if (d > 150) {
+    speed = 50;
+  } else {
+    speed = (d - 10) * 40 / 140 + 10;
+  }
+  if (speed > d) {
+    cursor_pos.x_ = static_cast<float>(camera_gopos[0]);
+    cursor_pos.y_ = static_cast<float>(camera_gopos[1]);
+    pos = cursor_pos;
+    state_ = STATE_NORMAL;
+    return;
+  }
+  v.x_ = speed * dx / d;
+  v.y_ = speed * dy / d;
+  cursor_pos.x_ += v.x_;
+  cursor_pos.y_ += v.y_;
+  pos = cursor_pos;
+}
+
+void Camera::Update_chase() {
+  if (!cursorChara_) {
+    state_ = STATE_NORMAL;
+    return;
+  }
+  ConvertGlobalToScreen(cursorChara_->shadowPos_, temp_spos);
+  cursor_pos.x_ = static_cast<float>(temp_spos[0]);
+  cursor_pos.y_ = static_cast<float>(temp_spos[1]);
+  pos = cursor_pos;
+  if (!StillListed(*cursorChara_)) {
+    cursorChara_ = nullptr;
+    state_ = STATE_NORMAL;
+  }
+}
+
+void Camera::Update_normal() {
+  v = Vector3D();
+  const bool match = InMatch();
+  bool up = !match && canvas_ && canvas_->CheckKeyState(Canvas::KEY_UP);
+  bool down = !match && canvas_ && canvas_->CheckKeyState(Canvas::KEY_DOWN);
+  bool left = !match && canvas_ && canvas_->CheckKeyState(Canvas::KEY_LEFT);
+  bool right = !match && canvas_ && canvas_->CheckKeyState(Canvas::KEY_RIGHT);
+  bool edgeScroll = false;
+  const auto town = Town();
+  const auto view = surface::GameView::GetInstance();
+  if (!match && town && town->state_ == form::GameForm::STATE_BUILD && view &&
+      view->CheckFirstTouch(surface::GameView::ID_CAMERA) && !town->isBuildTrack_ &&
+      town->touchBuildDrag_) {
+    const int tx = view->lastTouchX;
+    const int ty = view->lastTouchY;
+    using form::GameForm;
+    if (ty < GameForm::VIEW_Y + 24) up = true;
+    if (tx > GameForm::VIEW_X + GameForm::VIEW_W - 24) right = true;
+    if (ty > GameForm::VIEW_Y + GameForm::VIEW_H - 46) down = true;
+    if (tx < GameForm::VIEW_X + 24) left = true;
+    edgeScroll = up || down || left || right;
+  }
+  int stage = 2;
+  if (cursorPressCnt_ <= Trunc(3.0f / cursorAccel_)) {
+    stage = 0;
+  } else if (cursorPressCnt_ <= Trunc(20.0f / cursorAccel_)) {
+    stage = 1;
+  }
+  const int straight = Trunc(cursorAccel_ * static_cast<float>(KEY_MOVE_TW[stage]));
+  const int diag = Trunc(cursorAccel_ * static_cast<float>(KEY_MOVE_NW[stage]));
+  int vx = 0;
+  int vy = 0;
+  if (up && right) {
+    vx = diag, vy = diag / 2;
+  } else if (down && right) {
+    vx = diag, vy = -diag / 2;
+  } else if (up && left) {
+    vx = -diag, vy = diag / 2;
+  } else if (down && left) {
+    vx = -diag, vy = -diag / 2;
+  } else if (up) {
+    vy = straight;
+  } else if (down) {
+    vy = -straight;
+  } else if (right) {
+    vx = straight;
+  } else if (left) {
+    vx = -straight;
+  }
+  v.x_ = static_cast<float>(vx);
+  v.y_ = static_cast<float>(vy);
+  cursor_pos.x_ += v.x_;
+  cursor_pos.y_ += v.y_;
+  if (vx != 0 || vy != 0) {
+    cursorPressCnt_++;
+    if (edgeScroll) {
+      pos.x_ += v.x_;
+      pos.y_ += v.y_;
+    } else {
+      if (touchCursorRevision) {
+        cursor_pos = pos;
+        touchCursorRevision = false;
+      }
+      pos = cursor_pos;
+    }
+    flg_disp = true;
+    return;
+  }
+  cursorPressCnt_ = 0;
+  if (!town) return;
+  Vector3D& s = town->touchCameraSpeed_;
+  Vector3D& r = town->touchCameraDecimal_;
+  if (s.x_ == 0 && s.z_ == 0) return;
+  r.x_ += s.x_;
+  r.y_ += s.y_;
+  r.z_ += s.z_;
+  s.x_ /= 1.75f;
+  s.y_ /= 1.75f;
+  s.z_ /= 1.75f;
+  if (std::fabs(s.x_) < 0.5f) s.x_ = 0;
+  if (std::fabs(s.z_) < 0.5f) s.z_ = 0;
+  const int ix = Trunc(r.x_);
+  const int iz = Trunc(r.z_);
+  r.x_ -= static_cast<float>(ix);
+  r.z_ -= static_cast<float>(iz);
+  cursor_pos.x_ += static_cast<float>(ix);
+  cursor_pos.y_ -= static_cast<float>(iz);
+  cursorPressCnt_ = 1;
+  pos = cursor_pos;
+}
+
+void Camera::SetCameraRect() {
+  if (!CAMERA_LIMIT || InMatch()) return;
+  const auto hub = AppData::GetInstance();
+  if (!hub || !hub->mapchip_ || !Map::MAPCHIP_SPOS) return;
+  const int h = Map::MAPCHIP_SPOS.Length();
+  if (h == 0) return;
+  const int w = Map::MAPCHIP_SPOS[0].Length();
+  if (w == 0) return;
+  const auto& spos = Map::MAPCHIP_SPOS;
+  const int left = spos[0][0][0] - 100;
+  const int top = spos[h - 1][0][1] + 120;
+  const int right = spos[h - 1][w - 1][0] + 140;
+  const int bottom = spos[0][w - 1][1] - 135;
+  CAMERA_RECT = {{{left, top}, {right, bottom}}};
+  const auto raise = [](float& value, int bound) {
+    if (value < static_cast<float>(bound)) value = static_cast<float>(bound);
+  };
+  const auto lower = [](float& value, int bound) {
+    if (value > static_cast<float>(bound)) value = static_cast<float>(bound);
+  };
+  raise(pos.x_, left + 120);
+  lower(pos.x_, right - 120);
+  raise(pos.y_, bottom + 120);
+  lower(pos.y_, top - 120);
+  const int gw = form::GameForm::GAME_VIEW_W;
+  const int gh = form::GameForm::GAME_VIEW_H;
+  const int px = Trunc(pos.x_);
+  const int py = Trunc(pos.y_);
+  raise(cursor_pos.x_, px - gw / 2);
+  lower(cursor_pos.x_, px + gw / 2);
+  raise(cursor_pos.y_, py - gh / 2);
+  lower(cursor_pos.y_, py + (gh / 2 - form::GameForm::VIEW_Y));
+  raise(cursor_pos.x_, left + CURSOR_LIMIT_OFF[2]);
+  lower(cursor_pos.x_, right + CURSOR_LIMIT_OFF[3]);
+  raise(cursor_pos.y_, bottom + CURSOR_LIMIT_OFF[1]);
+  lower(cursor_pos.y_, top - form::GameForm::VIEW_Y + CURSOR_LIMIT_OFF[0]);
+}
+
+void Camera::Collision(int cursor_sx, int cursor_sy) {
+  const auto manager = form::FormManager::GetInstance();
+  const auto current = manager ? manager->GetCurrentForm() : nullptr;
+  if (!current) return;
+  const auto town = Town();
+  const bool inTown = current->GetId() == AppData::FORMID_GAME && town &&
+                      town->state_ == form::GameForm::STATE_MAIN;
+  // The match screen keeps no state of its own yet; its main state is the only one it has.
+  const bool inMatch = current->GetId() == AppData::FORMID_MATCH;
+  if (!(inTown || inMatch) || cursorChara_ || cursorCnt_ > CURSOR_MAX - 1) return;
+  cursorTenant_ = nullptr;
+  hitList.RemoveAllElements();
+  if (inMatch) {
+    Proc_updateTouchChara(cursor_sx, cursor_sy, 20, 18);
+    return;
+  }
+  if (Proc_updateTouchGetBonusItemTenant(cursor_sx, cursor_sy)) return;
+  if (Proc_updateTouchChara(cursor_sx, cursor_sy, 20, 18)) return;
+  const auto hub = AppData::GetInstance();
+  if (!hub->map_) return;
+  Int2 address{};
+  ConvertScreenToAddress(Int2{cursor_sx, cursor_sy}, address);
+  const Ptr<Mapchip> tile = hub->map_->Get_mapchip(address[0], address[1]);
+  if (!tile || !tile->tenant_) return;
+  town->touch_obj = true;
+  const Ptr<TenantData> row = tile->tenant_->Get_tenantData();
+  if (!row) return;
+  const int type = row->type_;
+  if (type != TenantData::TYPE_MAPOBJ && type != TenantData::TYPE_TENANT &&
+      type != TenantData::TYPE_RESIDENT && type != TenantData::TYPE_PORT) {
+    return;
+  }
+  if (row->mapchipPattern_ == TenantData::MAPCHIPPATTERN_2_2 &&
+      !Map::Is_inParactice(address[0], address[1], false)) {
+    return;
+  }
+  cursorTenant_ = tile->tenant_;
+}
+
+bool Camera::Proc_updateTouchGetBonusItemTenant(int sx, int sy) {
+  const auto state = UserData::GetInstance();
+  for (int i = 0; i < state->tenantList_.Size(); i++) {
+    const Ref<Tenant> tenant = state->tenantList_.ElementAt(i);
+    if (tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] == 0) continue;
+    const FixedArray<int, 2> centre = tenant->Get_centerSpos();
+    if (sx < centre[0] - 27 || sx > centre[0] + 27 || sy < centre[1] + 26 || sy > centre[1] + 80) {
+      continue;
+    }
+    cursorTenant_ = tenant;
+    // A pick-up already under way keeps its count: the cursor resting on the box hits every
+    // step, and a second start would credit only what is left.
+    if (tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] > 0 &&
+        tenant->paramI_[Tenant::PARAMI_GETBONUS_EFF_STATE] == Tenant::GETBONUS_EFFSTATE_NONE) {
+      tenant->Proc_getTenantBonusItem();
+    }
+    return true;
+  }
+  return false;
+}
+
+bool Camera::Proc_updateTouchChara(int sx, int sy, int addW, int addH) {
+  const auto hub = AppData::GetInstance();
+  const int left = sx - addW / 2;
+  const int right = sx + addW / 2;
+  const int top = sy - addH / 2;
+  const int bottom = sy + addH / 2;
+  const auto test = [&](const Ref<Character2>& chara, int e) {
+    const int cx = chara->screen_pos_[0];
+    const int cy = chara->screen_pos_[1];
+    if (right < cx - 7 || left > cx + 7 || bottom < cy || top > cy + 28 + e) return false;
+    const int ddx = sx - cx;
+    const int ddy = sy - (cy + 14 + e / 2);
+    chara->temp_dis = static_cast<float>(ddx * ddx + ddy * ddy);
+    hitList.AddElement(chara);
+    return true;
+  };
+  const bool match = InMatch();
+  const Vector<Ref<Character2>>& own = match ? hub->matchCharaList_ : hub->charaList_;
+  const Vector<Ref<Character2>>& guests = match ? hub->matchGuestList_ : hub->guestList_;
+  constexpr int BALLOON_EXTRA = 30;
+  bool balloonHit = false;
+  for (int i = 0; own && i < own.Size(); i++) {
+    const Ref<Character2> chara = own.ElementAt(i);
+    if (chara->Check_gameFlag(Character2::GAMEFLAG_NOTDISP)) continue;
+    if (!chara->Is_exist_touchFukidashi()) continue;
+    if (test(chara, BALLOON_EXTRA)) balloonHit = true;
+  }
+  if (!balloonHit) {
+    for (int i = 0; own && i < own.Size(); i++) {
+      const Ref<Character2> chara = own.ElementAt(i);
+      if (chara->Check_gameFlag(Character2::GAMEFLAG_NOTDISP)) continue;
+      if (chara->Is_exist_touchFukidashi()) continue;
+      test(chara, 0);
+    }
+  }
+  for (int i = 0; guests && i < guests.Size(); i++) {
+    const Ref<Character2> chara = guests.ElementAt(i);
+    if (chara->Check_gameFlag(Character2::GAMEFLAG_NOTDISP)) continue;
+    test(chara, 0);
+  }
+  SortByDistance(hitList);
+  if (hitList.Size() == 0) return false;
+  cursorChara_ = hitList.ElementAt(0);
+  return true;
+}
+
 bool Camera::Check_drawCursor2() const {
-  NotBuilt("Camera::Check_drawCursor2");
+  const auto town = Town();
+  if (!town || !town->IsTopFormMain()) return false;
+  return town->state_ == form::GameForm::STATE_MAIN || town->state_ == form::GameForm::STATE_BUILD;
+}
+
+bool Camera::Check_drawCursor() const {
+  return flg_disp && cursorCnt_ <= CURSOR_MAX - 1 && state_ == STATE_NORMAL && Check_drawCursor2();
+}
+
+void Camera::Draw_cursor(pivra::morla::ui::Graphics& g) {
+  if (!Check_drawCursor()) return;
+  const auto hub = AppData::GetInstance();
+  if (!hub->resCom_) return;
+  const int scale = TownScale();
+  const int cx = ((Trunc(cursor_pos.x_ - pos.x_) + DRAW_CENTER_X) * scale) / 100;
+  const int cy =
+      ((DRAW_VIEW_Y + DRAW_VIEW_H - (Trunc(cursor_pos.y_ - pos.y_) + DRAW_CENTER_Y)) * scale) / 100;
+  const auto town = Town();
+  if (town && town->state_ == form::GameForm::STATE_BUILD) {
+    const Ptr<TenantData> row = TenantData::Get_buildTenantData();
+    if (row && !form::GameForm::Ch_buildAll(camera_address[0], camera_address[1],
+                                            TenantData::tenantBuildMode, row.get(), true)) {
+      g.DrawImage(hub->resCom_->img[RESCOM_IMG_REFUSAL_MARK], static_cast<float>(cx - 11),
+                  static_cast<float>(cy - 11));
+    }
+  }
+  g.DrawImage(hub->resCom_->img[RESCOM_IMG_CURSOR], static_cast<float>(cx), static_cast<float>(cy));
+}
+
+void Camera::Draw_cameraPos(pivra::morla::ui::Graphics& g) {
+  if (cursorCnt_ > CURSOR_MAX - 1 || !flg_disp || !cursorTenant_) return;
+  const auto hub = AppData::GetInstance();
+  const auto manager = form::FormManager::GetInstance();
+  const auto top = manager ? manager->GetTopForm() : nullptr;
+  if (!top || top->GetId() != AppData::FORMID_GAME || !hub->map_ || !hub->resZorvikCom_) return;
+  const Ptr<TenantData> row = cursorTenant_->Get_tenantData();
+  if (!row || row->type_ != TenantData::TYPE_TENANT) return;
+  const Ptr<Mapchip> tile = hub->map_->Get_mapchip(camera_address[0], camera_address[1]);
+  if (!tile || !tile->tenant_ || tile->tenant_->Get_objId() != cursorTenant_->Get_objId()) return;
+  const Int2 base = cursorTenant_->baseAddress_;
+  if (!Map::Is_inMap(base[0], base[1])) return;
+  ConvertScreenToCamera(Map::MAPCHIP_SPOS[base[1]][base[0]], camera_cpos);
+  int marker = 4;
+  switch (row->mapchipPattern_) {
+    case TenantData::MAPCHIPPATTERN_1_2: marker = 5; break;
+    case TenantData::MAPCHIPPATTERN_2_2: marker = 6; break;
+    case TenantData::MAPCHIPPATTERN_2_3: marker = 50; break;
+    case TenantData::MAPCHIPPATTERN_3_3: marker = 307; break;
+    default: break;
+  }
+  hub->resZorvikCom_->DrawSeb(g, static_cast<float>(camera_cpos[0]),
+                              static_cast<float>(camera_cpos[1]), marker,
+                              cursorTenant_->Get_rotate());
+}
+
+void Camera::Save_cameraPos() {
+  save_pos.x_ = pos.x_;
+  save_pos.y_ = pos.y_;
+  save_cursorPos.x_ = cursor_pos.x_;
+  save_cursorPos.y_ = cursor_pos.y_;
+  const auto town = Town();
+  const auto state = UserData::GetInstance();
+  if (town && state) {
+    state->paramI_[UserData::PARAMI_CAMERASCALE_GAMEFORM] = town->scale_;
+    state->Set_cameraScalePinch(town->pinchScaleValue_);
+  }
+}
+
+void Camera::Back_cameraPos() {
+  pos.x_ = save_pos.x_;
+  pos.y_ = save_pos.y_;
+  cursor_pos.x_ = save_cursorPos.x_;
+  cursor_pos.y_ = save_cursorPos.y_;
+  old_pos = pos;
+  const auto state = UserData::GetInstance();
+  int scale = state->paramI_[UserData::PARAMI_CAMERASCALE_GAMEFORM];
+  if (scale == 0) {
+    scale = 100;
+    state->paramI_[UserData::PARAMI_CAMERASCALE_GAMEFORM] = scale;
+  }
+  if (const auto town = Town()) {
+    town->SetScale(scale);
+    town->pinchScaleValue_ = state->Get_cameraScalePinch();
+  }
+  form::GameForm::Set_allDraw(2);
+}
+
+void Camera::SetDungeonPos(const Tenant& tenant) {
+  Map::GetGlobalPosFromAddress(tenant.baseAddress_, camera_gpos);
+  ConvertGlobalToScreen(camera_gpos, camera_spos);
+  pos.x_ = cursor_pos.x_ = static_cast<float>(camera_spos[0]);
+  pos.y_ = cursor_pos.y_ = static_cast<float>(camera_spos[1]);
+}
+
+bool Camera::Proc_updateTouchPresent(int sx, int sy, int addW, int addH) {
+  const auto hub = AppData::GetInstance();
+  const int left = sx - addW / 2;
+  const int top = sy + addH / 2 - addH;
+  for (int i = 0; i < hub->presentObjList_.Size(); i++) {
+    const Ref<PresentObj> present = hub->presentObjList_.ElementAt(i);
+    if (present->Check_gameFlag(1)) continue;
+    const int px = present->screen_pos_[0];
+    const int py = present->screen_pos_[1];
+    if (left + addW < px || left > px + 1 || top + addH < py + 1 || top > py + 12) continue;
+    present->Proc_touchHit();
+    return true;
+  }
   return false;
 }
-void Camera::Save_cameraPos() { NotBuilt("Camera::Save_cameraPos"); }
-void Camera::Back_cameraPos() { NotBuilt("Camera::Back_cameraPos"); }
-void Camera::SetDungeonPos(const Tenant&) { NotBuilt("Camera::SetDungeonPos"); }
-bool Camera::Proc_updateTouchPresent(int, int, int, int) {
-  NotBuilt("Camera::Proc_updateTouchPresent");
-  return false;
-}
+
 int Camera::Get_cameraRect_leftTopY() const {
-  NotBuilt("Camera::Get_cameraRect_leftTopY");
-  return 0;
+  const auto hub = AppData::GetInstance();
+  const int w = Map::MAPCHIP_WNUM;
+  const int h = Map::MAPCHIP_HNUM;
+  int best = 0;
+  for (const int x : {0, w - 1}) {
+    for (int y = h - 1; y >= 0; y--) {
+      Ptr<data::ExtendData> holder;
+      for (int i = 0; hub->extendData_ && i < hub->extendData_.Length() && !holder; i++) {
+        const Ptr<data::ExtendData> row = hub->extendData_[i];
+        if (!row || row->type_ == 1) continue;
+        if (row->addressOffset_ < 0 || row->addressOffset_ >= Map::extendBaseAddressList_.Size()) {
+          continue;
+        }
+        const Array<int> base = Map::extendBaseAddressList_.ElementAt(row->addressOffset_);
+        const int bx = base[0] + (row->addressOffset2_ ? row->addressOffset2_[0] : 0);
+        const int by = base[1] + (row->addressOffset2_ ? row->addressOffset2_[1] : 0);
+        if (x >= bx - row->extendW_ + 1 && x <= bx && y >= by && y <= by + row->extendH_ - 1) {
+          holder = row;
+        }
+      }
+      if (holder && !holder->Is_finsh()) continue;
+      if (y > best) best = y;
+      break;
+    }
+  }
+  return best;
 }
-bool Camera::Is_inScreen(int, int) {
-  NotBuilt("Camera::Is_inScreen");
-  return false;
+
+bool Camera::Is_inScreen(int sx, int sy) {
+  const auto town = Town();
+  if (!town) return false;
+  const int scale = town->scale_ == 0 ? 100 : town->scale_;
+  return Trunc(std::fabs(pos.x_ - static_cast<float>(sx))) * 100 / scale <=
+             town->GetGameWidth() / 2 &&
+         Trunc(std::fabs(pos.y_ - static_cast<float>(sy))) * 100 / scale <=
+             town->GetGameHeight() / 2;
 }
 
 }  // namespace quilmar::game

@@ -138,13 +138,5 @@ void Map::Create_guestRouteCache(int startNodeAddressX, int startNodeAddressY, i
   }
   guestRouteCacheList.AddElement(route);
 }
-void Map::Draw_staticRender(pivra::morla::ui::Graphics&) { NotBuilt("Map::Draw_staticRender"); }
-void Map::Draw_dynamicRender(pivra::morla::ui::Graphics&) { NotBuilt("Map::Draw_dynamicRender"); }
-void Map::Draw_autoDoor(pivra::morla::ui::Graphics&) { NotBuilt("Map::Draw_autoDoor"); }
-void Map::Draw_mat(pivra::morla::ui::Graphics&) { NotBuilt("Map::Draw_mat"); }
-void Map::DrawBuildAnimeChara(pivra::morla::ui::Graphics&, int, int, int, const Tenant&,
-                              const data::TenantData&, int, const Int2&) {
-  NotBuilt("Map::DrawBuildAnimeChara");
-}
 
 }  // namespace quilmar::game

@@ -256,7 +256,7 @@ bool Mapchip::Is_buildRoadAble(int tenantDataId, int /*x*/, int /*y*/) const {
 }
 
 bool Mapchip::Is_buildTenantAble(int /*tenantDataId*/, int x, int y) const {
-  return form::GameForm::Ch_build(x, y, false);
+  return form::GameForm::Ch_build(x, y, data::TenantData::tenantBuildMode, false);
 }
 
 bool Mapchip::Is_frontEntrance() const {

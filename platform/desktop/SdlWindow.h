@@ -12,7 +12,7 @@ struct WindowOptions {
   // The window opens at the largest whole multiple of this size that fits the desktop, and nothing
   // is ever drawn smaller than it.
   int logicalWidth = 240;
-  int logicalHeight = 280;
+  int logicalHeight = 300;
   // Above 0: the multiple to open at.
   int scale = 0;
   bool controllers = false;

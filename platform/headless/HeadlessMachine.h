@@ -19,7 +19,7 @@ struct HeadlessOptions {
   };
 
   int width = 480;
-  int height = 560;
+  int height = 600;
   Graphics graphics = Graphics::Counted;
   bool realClock = false;
   // Without it every request fails, as on a computer that is offline.

@@ -180,7 +180,7 @@ TEST(RealWindowTest, TakesRealClicksAndKeys) {
 
     const platform::Bitmap shot = machine.gpu().CaptureScreen();
     EXPECT_EQ(shot.width, 480);
-    EXPECT_EQ(shot.height, 560);
+    EXPECT_EQ(shot.height, 600);
     // Away from the click, where the touch effect may still show.
     EXPECT_EQ(shot.At(57, 22).ToArgb(), 0xFF00FF00u);
     EXPECT_EQ(shot.At(10, 10).ToArgb(), 0xFF000080u);

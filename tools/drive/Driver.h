@@ -43,7 +43,7 @@ struct Options {
   std::string language = "en";
   // Of the window, in screen pixels: the game's logical screen at twice its size.
   int width = 480;
-  int height = 560;
+  int height = 600;
   // Empty: a fresh temporary folder.
   std::string dataFolder;
   // Empty: share/quilmar beside the program's folder.

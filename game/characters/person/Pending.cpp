@@ -568,4 +568,8 @@ void Character2::Set_routeMove_referee(Ref<Node> /*startNode*/, Ref<Node> /*goal
   NotBuilt("Character2::Set_routeMove_referee");
 }
 
+void Character2::Touch_touchFukidashi() { NotBuilt("Character2::Touch_touchFukidashi"); }
+
+void Character2::Reset_collisionTarget() { NotBuilt("Character2::Reset_collisionTarget"); }
+
 }  // namespace quilmar::game

@@ -161,6 +161,7 @@ class CharacterData : public BaseData {
   static constexpr int PARAMID_TECHNIQUE = 5;
   static constexpr int PARAMID_CHARM = 6;
   static constexpr int PARAMID_MAX = 7;
+  static constexpr FixedArray<const char*, 2> GENDER_STR{"男性", "女性"};
   static constexpr const char* PARAM_NAME[PARAMID_MAX] = {"HP",     "ｽﾀﾐﾅ",  "体重", "ﾊﾟﾜｰ",
                                                           "敏捷性", "ﾃｸﾆｯｸ", "魅力"};
   // {minimum, (unused), maximum} per parameter.

@@ -160,7 +160,7 @@ int TenantData::Build_multiTenant(FixedArray<int, 2> address_end, int tenantData
   int built = 0;
   for (int i = 0; i < buildRoadMapchipList.Size(); i++) {
     const FixedArray<int, 2> at = buildRoadMapchipList.ElementAt(i);
-    if (!form::GameForm::Ch_build(at[0], at[1], false)) continue;
+    if (!form::GameForm::Ch_build(at[0], at[1], tenantBuildMode, false)) continue;
     Build(at, tenantBuildId, tenantBuildRotate, false, true);
     built++;
   }

@@ -363,12 +363,12 @@ void MatchManager::Enter_afterStep(int endedStep) {
           const Ref<ActionInfo> toRopes = w->Add_planningActionInfo(
               ActionInfo::ACTIONTYPE_RINGAROUND_MOVE, walk, 0, nullptr, DIRECTTYPE_GOPOS_NOFRAME,
               ActionInfo::GAMEFLAG_NOTCHECK_ROPEHIT, false);
-          if (toRopes) toRopes->Set_pos(Vector3D(ring->Get_changeCharaPos(r)));
+          if (toRopes) toRopes->Set_pos(ring->Get_changeCharaPos(r));
           const Ref<ActionInfo> toCorner = w->Add_planningActionInfo(
               ActionInfo::ACTIONTYPE_RINGAROUND_MOVE, walk, 0, nullptr, DIRECTTYPE_GOPOS_NOFRAME,
               ActionInfo::GAMEFLAG_NOTCHECK_ROPEHIT | ActionInfo::GAMEFLAG_FINISH_STOP, false);
           if (toCorner) {
-            toCorner->Set_pos(Vector3D(ring->charaPosData_[r]));
+            toCorner->Set_pos(ring->charaPosData_[r]);
             toCorner->paramI_[ActionInfo::PARAMI_SET_GOALDIRECT] = t == 0 ? 1 : 2;
           }
         }

@@ -33,6 +33,17 @@ void MatchManager::Update_matchGuestVoltage() {
   }
 }
 
+int MatchManager::Get_voltageDrawMax(bool /*isMatch*/) {
+  NotBuilt("MatchManager::Get_voltageDrawMax");
+  return 0;
+}
+
+int MatchManager::Get_voltageIconSebF(int /*voltage*/, int /*updateCnt*/, bool /*anime*/,
+                                      bool /*isMatch*/) {
+  NotBuilt("MatchManager::Get_voltageIconSebF");
+  return 0;
+}
+
 // ---- Command buttons ----
 
 void MatchManager::Init_pushButtonList() {

@@ -49,9 +49,13 @@
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchGuestPosData.h"
 #include "game/match/MatchManager.h"
+#include "game/match/RingObj.h"
+#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TournamentRound.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
+#include "game/town/Group.h"
 
 namespace quilmar::form::boot {
 
@@ -135,8 +139,8 @@ Array<Ref<data::EventData>> AdjustEventRows(const Array<Ref<data::EventData>>& r
 }
 
 // In the order of the binding step; what the match director, the ring, the battle flow, a
-// tournament round, the town's and the match's screens, the game state, facilities and parties
-// bind comes with their classes.
+// tournament round, the match's screen, the game state and facilities bind comes with their
+// classes.
 void BindAllTables() {
   data::ActionData::Setting();
   data::MapchipMatchData::Setting();
@@ -153,6 +157,7 @@ void BindAllTables() {
   data::TypeData::Setting();
   data::MagicPotRecipeData::Setting();
   game::MatchManager::Setting();
+  game::RingObj::Setting();
   game::BattleThread::Setting();
   game::GameTest::Setting();
   game::Character2::Setting();
@@ -164,14 +169,15 @@ void BindAllTables() {
   data::ItemData::Setting();
   data::BusinessActionData::Setting();
   form::SubForm::Setting();
+  form::GameForm::Setting();
+  game::Group::Setting();
   game::GameUtil::Setting();
   game::Item::Setting();
   game::PresentObj::Setting();
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
-  NotBuilt(
-      "Setting of the ring, tournament rounds, the town and match screens, the game state, "
-      "facilities and parties");
+  game::TournamentRound::Setting();
+  NotBuilt("Setting of the match screen, the game state and facilities");
 }
 
 }  // namespace quilmar::form::boot

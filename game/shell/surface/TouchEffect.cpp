@@ -35,7 +35,7 @@ bool SignChanged(float before, float after) { return (before >= 0) != (after >= 
 // The town zoom in percent; 100 while there is no town screen.
 int TownScale() {
   const auto hub = main::AppData::GetInstance();
-  return hub->frmGame_ ? hub->frmGame_->scale : 100;
+  return hub->frmGame_ ? hub->frmGame_->scale_ : 100;
 }
 
 // Keeps the drawing state that the enlarged copies change, and gives it back also when the

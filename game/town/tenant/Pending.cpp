@@ -14,4 +14,8 @@ bool Tenant::Set_tenantOut(const Ref<Character2>& /*chara*/, bool /*setMoveScrip
   return false;
 }
 
+void Tenant::Update() { NotBuilt("Tenant::Update"); }
+
+void Tenant::Draw_optionDraw(Graphics& /*g*/) { NotBuilt("Tenant::Draw_optionDraw"); }
+
 }  // namespace quilmar::game

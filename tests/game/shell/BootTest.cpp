@@ -39,7 +39,7 @@ fs::path CopyPackage(const fs::path& to) {
 class BootTest : public test::MachineTest {
  protected:
   static platform::HeadlessOptions Options(const std::string& package) {
-    return {.width = 480, .height = 560, .graphics = Drawing::Counted, .packageFolder = package};
+    return {.width = 480, .height = 600, .graphics = Drawing::Counted, .packageFolder = package};
   }
   explicit BootTest(const std::string& package = "") : MachineTest(Options(package)) {}
 

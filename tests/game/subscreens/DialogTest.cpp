@@ -139,10 +139,10 @@ TEST_F(DialogOverTitleTest, DecliningElsewhereGoesBackToTheTown) {
 }
 
 TEST_F(DialogTest, AScreenNotWrittenYetReportsItselfAndCloses) {
-  const auto talk = MakeRef<SubForm>(SubForm::TYPE_TALK);
+  const auto talk = MakeRef<SubForm>(SubForm::TYPE_TEMP_LIST);
   Push(talk);
   Step(1);
-  ExpectError("SubForm::TYPE_TALK");
+  ExpectError("SubForm::TYPE_TEMP_LIST");
   Step(1);
   EXPECT_FALSE(OnStack(talk));
 }

@@ -112,8 +112,6 @@ TEST_F(TenantUseTest, TheMeterAddsTheWholeAmountAndTurnsFullMetersIntoItems) {
   for (const Case& c : cases) {
     const Ref<Tenant> tenant = Placed(ROW_TRAINING);
     RunMeter(*tenant, c.start, c.add);
-    // The drop sound asks the camera, which the town does not give these tests.
-    if (c.items > 0) ExpectError("Camera::Is_inScreen");
     EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_TENANTUSE_METER_VALUE], c.value) << c.add;
     EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_TENANTUSE_METER_ADD_REST], 0);
     EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM], c.items);
@@ -147,7 +145,6 @@ TEST_F(TenantUseTest, PickingUpCreditsEveryItemThatFlew) {
   EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_GETBONUS_EFF_START_HAVENUM], 2);
   // A use fills the meter while the items fly: the new item flies too.
   RunMeter(*tenant, 99, 1);
-  ExpectError("Camera::Is_inScreen");
   int flights = 1;
   for (int frame = 0; frame < 40; frame++) {
     const int before = tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM];

@@ -44,7 +44,7 @@ class QuestionForm : public pivra::morla::form::FormBase {
 // screen pixels.
 class AskingRoot : public IApplication {
  public:
-  static constexpr int WIDTH = 480, HEIGHT = 560;
+  static constexpr int WIDTH = 480, HEIGHT = 600;
   static constexpr int ANSWER_Y = 300;
   static constexpr FixedArray<int, 2> ANSWER_X{60, 300};
 

@@ -1,0 +1,265 @@
+// How the town screen moves its view: the zoom, the touches of the map region and the chases.
+
+#include <cmath>
+#include <cstdlib>
+
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/surface/TouchEvent.h"
+#include "game/characters/Character2.h"
+#include "game/data/promotion/ExtendData.h"
+#include "game/data/town/TenantData.h"
+#include "game/screens/GameForm.h"
+#include "game/screens/GameView.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
+#include "game/town/Camera.h"
+#include "game/town/GameUtil.h"
+#include "game/town/Map.h"
+#include "game/town/Tenant.h"
+
+namespace quilmar::form {
+
+using game::UserData;
+using main::AppData;
+
+void GameForm::SetScale(int scale) {
+  const int value = AppData::Clamp(scale, SCALE_MIN1, SCALE_MAX);
+  if (value == scale_) return;
+  scale_ = value;
+  const Ptr<UserData> state = udat_ ? udat_ : UserData::GetInstance();
+  state->paramI_[UserData::PARAMI_CAMERASCALE_GAMEFORM] = value;
+  update_staticRender(2);
+}
+
+bool GameForm::IsInDrawScreen(int left, int top, int w, int h) {
+  const auto view = surface::GameView::GetInstance();
+  return game::GameUtil::ChRectHitRect(left, top, w, h, VIEW_X, VIEW_Y, view->GetGameWidth(),
+                                       view->GetGameHeight(), false);
+}
+
+namespace {
+
+using pivra::morla::surface::TouchEvent;
+using pivra::morla::ui::Canvas;
+
+constexpr int DRAG_LOCK = 3;
+constexpr int DRAG_SAMPLES = 5;
+
+// The camera's speed toward a target d map units away.
+int ChaseSpeed(float d) {
+  return game::GameUtil::RateConvert(static_cast<int>(d), 10, 150, 5, 26, true);
+}
+
+// The camera position in whole map units.
+FixedArray<int, 2> CameraPos() {
+  return {ToInt(game::Camera::pos.x_), ToInt(game::Camera::pos.y_)};
+}
+
+}  // namespace
+
+void GameForm::Set_cursorPosition(int x, int y) {
+  game::Camera::cursor_pos.x_ = static_cast<float>(x);
+  game::Camera::cursor_pos.y_ = static_cast<float>(y);
+  game::Camera::GetInstance()->SetCameraRect();
+}
+
+void GameForm::Set_cameraPosition(int x, int y) {
+  game::Camera::cursor_pos.x_ = static_cast<float>(x);
+  game::Camera::cursor_pos.y_ = static_cast<float>(y);
+  game::Camera::pos.x_ = static_cast<float>(x);
+  game::Camera::pos.y_ = static_cast<float>(y);
+  game::Camera::GetInstance()->SetCameraRect();
+}
+
+bool GameForm::FlyCameraTo(FixedArray<int, 2> target, bool cursorFirst) {
+  const FixedArray<int, 2> at = CameraPos();
+  const float dx = static_cast<float>(target[0] - at[0]);
+  const float dy = static_cast<float>(target[1] - at[1]);
+  const float d = std::sqrt(dx * dx + dy * dy);
+  const int speed = ChaseSpeed(d);
+  if (cursorFirst) Set_cursorPosition(target[0], target[1]);
+  if (d < static_cast<float>(speed)) {
+    Set_cameraPosition(target[0], target[1]);
+    return true;
+  }
+  Set_cameraPosition(at[0] + ToInt(dx * static_cast<float>(speed) / d),
+                     at[1] + ToInt(dy * static_cast<float>(speed) / d));
+  return false;
+}
+
+bool GameForm::OnTouchCamera(int type, int /*value*/, TouchEvent& e) {
+  const auto camera = game::Camera::GetInstance();
+  const auto view = surface::GameView::GetInstance();
+  touch_obj = false;
+  camera->old_cursorPlayer_ = camera->cursorChara_;
+  camera->old_cursorTenant_ = camera->cursorTenant_;
+  const int w = view->GetGameWidth();
+  const int h = view->GetGameHeight();
+  const FixedArray<int, 2> at = CameraPos();
+  const int sx = at[0] + (e.x - w / 2) * 100 / scale_;
+  const int sy = at[1] - (e.y - h / 2) * 100 / scale_;
+  const FixedArray<int, 2> touchUnits{e.x * 100 / scale_, (e.y - VIEW_Y) * 100 / scale_};
+  switch (type) {
+    case TouchEvent::TYPE_DOWN: {
+      touchCameraPoint_.RemoveAllElements();
+      touchDragCamera_ = true;
+      touchBuildDrag_ = false;
+      buildDownX_ = e.x;
+      buildDownY_ = e.y;
+      buildLock_ = true;
+      touchBuildDragFrame_ = 0;
+      touch_startDragPos = touchUnits;
+      touch_startDragSPosCenter = at;
+      touch_pos = {sx, sy};
+      game::Camera::ConvertScreenToAddress(touch_pos, touch_posAddress);
+      if (state_ == STATE_BUILD) {
+        if (touch_posAddress == camera->camera_address) {
+          touchDragCamera_ = false;
+          touchBuildDrag_ = true;
+          const int mode = data::TenantData::tenantBuildMode;
+          if (mode == data::TenantData::TBMODE_B_ROAD1 ||
+              mode == data::TenantData::TBMODE_M_TENANT1) {
+            Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+            touchCameraPoint_.AddElement({0, 0});
+          }
+        }
+      } else if (state_ == STATE_MAIN) {
+        Set_cursorPosition(sx, sy);
+        game::Camera::touchCursorRevision = true;
+        camera->subTenant_touchOk_ = false;
+        const Ref<game::Tenant> previous = camera->cursorTenant_;
+        camera->cursorChara_ = nullptr;
+        camera->cursorTenant_ = nullptr;
+        camera->old_cursorTenant_ = previous;
+        camera->Collision(sx, sy);
+        if (camera->cursorChara_ != camera->old_cursorPlayer_) {
+          camera->state_ = game::Camera::STATE_NORMAL;
+        }
+        if (camera->cursorTenant_ && previous &&
+            camera->cursorTenant_->Get_objId() == previous->Get_objId()) {
+          camera->subTenant_touchOk_ = true;
+        }
+      }
+      camera->flg_disp = false;
+      return true;
+    }
+    case TouchEvent::TYPE_GRID_DRAG: {
+      if (buildLock_ && std::abs(e.x - buildDownX_) <= DRAG_LOCK &&
+          std::abs(e.y - buildDownY_) <= DRAG_LOCK) {
+        return true;
+      }
+      buildLock_ = false;
+      if (touchDragCamera_) {
+        Set_cameraPosition(touch_startDragSPosCenter[0] + touch_startDragPos[0] - touchUnits[0],
+                           touch_startDragSPosCenter[1] + touchUnits[1] - touch_startDragPos[1]);
+      } else if (touchBuildDrag_) {
+        Set_cursorPosition(sx, sy);
+        game::Camera::touchCursorRevision = true;
+      }
+      FixedArray<int, 2> move{e.dx * 100 / scale_, e.dy * 100 / scale_};
+      for (int& m : move) {
+        if (std::abs(m) <= DRAG_LOCK) m = 0;
+      }
+      touchCameraPoint_.InsertElementAt(move, 0);
+      if (touchCameraPoint_.Size() >= DRAG_SAMPLES) {
+        touchCameraPoint_.RemoveElementAt(touchCameraPoint_.Size() - 1);
+      }
+      camera->flg_disp = false;
+      return true;
+    }
+    case TouchEvent::TYPE_UP:
+      camera->flg_disp = true;
+      if (touchCameraPoint_.Size() == 0) camera->cursorCnt_ = 0;
+      return true;
+    case TouchEvent::TYPE_CLICK: {
+      camera->flg_disp = true;
+      if (touchCameraPoint_.Size() > 0) return true;
+      camera->cursorChara_ = nullptr;
+      camera->cursorTenant_ = nullptr;
+      camera->Collision(sx, sy);
+      const bool picked = camera->cursorChara_ || camera->cursorTenant_;
+      bool select = picked;
+      if (state_ == STATE_BUILD) {
+        FixedArray<int, 2> address{};
+        game::Camera::ConvertScreenToAddress(FixedArray<int, 2>{sx, sy}, address);
+        if (address == camera->camera_address) {
+          select = true;
+        } else if (game::Map::Is_inParactice(address[0], address[1], false)) {
+          camera->state_ = game::Camera::STATE_MOVE;
+          camera->camera_gopos = {sx, sy};
+        }
+      } else if (state_ == STATE_MAIN) {
+        if (!camera->cursorTenant_) {
+          const Array<int> address{camera->camera_address[0], camera->camera_address[1]};
+          select = picked || data::ExtendData::Get_extendData(address);
+        } else {
+          select = camera->cursorTenant_->Is_lvUpOk() || camera->subTenant_touchOk_;
+          if (!select) {
+            buildCursor_pos = {sx, sy};
+            game::Camera::ConvertScreenToAddress(buildCursor_pos, buildCursor_address);
+          }
+        }
+      } else if (state_ == STATE_CHASE_CHARA) {
+        select = camera->cursorChara_ && camera->cursorChara_ == camera->old_cursorPlayer_;
+      }
+      if (camera->cursorChara_ != camera->old_cursorPlayer_) {
+        camera->state_ = game::Camera::STATE_NORMAL;
+      }
+      if (select) Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+      return true;
+    }
+    case TouchEvent::TYPE_PINCH: {
+      touchBuildDrag_ = false;
+      pinchScaleValue_ = AppData::Clamp(pinchScaleValue_ + e.pinch, PINCH_MIN, PINCH_MAX);
+      udat_->Set_cameraScalePinch(pinchScaleValue_);
+      SetScale(PinchToScale(pinchScaleValue_));
+      touchDragCamera_ = false;
+      return true;
+    }
+    default: return true;
+  }
+}
+
+int GameForm::PinchToScale(int pinch) {
+  if (pinch <= 100) return pinch;
+  return AppData::Max(pinch - PINCH_SACLE_PADDING, 100);
+}
+
+void GameForm::Update_state_chaseChara() {
+  const auto camera = game::Camera::GetInstance();
+  const Ref<game::Character2> chara = camera->cursorChara_;
+  if (!chara) {
+    ChangeState(STATE_MAIN);
+    return;
+  }
+  if (FlyCameraTo(chara->screen_pos_, true)) ChangeState(STATE_MAIN);
+  if (canvas_ && canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
+    ChangeState(STATE_MAIN);
+    Open_charaWindow(chara);
+  }
+  UserData::drawAbleBtmBarCnt++;
+  game::Character2::Update_chara_animeDrawInfoAll();
+}
+
+void GameForm::Update_state_chaseTenant() {
+  const auto camera = game::Camera::GetInstance();
+  if (state_ == STATE_CHASE_TENANT) {
+    if (!camera->cursorTenant_) {
+      ChangeState(STATE_MAIN);
+      return;
+    }
+    chasePos_ = camera->cursorTenant_->Get_centerSpos();
+  } else {
+    const auto& spos = game::Map::MAPCHIP_SPOS[chaseAddress_[1]][chaseAddress_[0]];
+    chasePos_ = {spos[0] + 30, spos[1] - 15};
+  }
+  if (FlyCameraTo(chasePos_, false)) ChangeState(STATE_MAIN);
+  game::Character2::Update_chara_animeDrawInfoAll();
+}
+
+void GameForm::Update_state_build() { NotBuilt("GameForm::Update_state_build"); }
+void GameForm::Draw_buildSelectEffect(Graphics& /*g*/, int /*x*/, int /*y*/) {
+  NotBuilt("GameForm::Draw_buildSelectEffect");
+}
+
+}  // namespace quilmar::form

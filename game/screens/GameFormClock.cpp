@@ -1,0 +1,219 @@
+// The town clock: how far the time moves in a step, the hour marks and the closing-time hold, the
+// roll-over into weeks, months and years, and the time of day with its light.
+
+#include "framework/storage/records/Property.h"
+#include "game/data/world/PoolManager.h"
+#include "game/screens/GameForm.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
+#include "game/town/GameUtil.h"
+
+namespace quilmar::form {
+
+using game::GameUtil;
+using game::UserData;
+using main::AppData;
+
+namespace {
+
+constexpr int MONTH_VALUE = AppData::WEEK_VALUE * AppData::ONE_DAY_WEEK;
+constexpr int MONTH_MINUTES = 24 * 60;
+constexpr int MONTHS_A_YEAR = 12;
+
+Array<int> GameInts() { return AppData::GetInstance()->save_->ints; }
+UserData& U() { return GameForm::udat_ ? *GameForm::udat_ : *UserData::GetInstance(); }
+game::PoolManager& Pool() {
+  return GameForm::poolManager_ ? *GameForm::poolManager_ : game::PoolManager::GetInstance();
+}
+
+// A mark x is just passed when the previous step was before it and this one is at or after it.
+bool JustPassed(int before, int now, int mark) { return before < mark && now >= mark; }
+
+}  // namespace
+
+int GameForm::MonthMinute(int64_t week, int64_t time) {
+  return static_cast<int>(GameUtil::RateConvert(time + week * AppData::WEEK_VALUE, int64_t{0},
+                                                int64_t{MONTH_VALUE}, int64_t{0},
+                                                int64_t{MONTH_MINUTES}, true));
+}
+
+int GameForm::Get_progressFrame() {
+  const float f =
+      GameUtil::RateConvert(static_cast<float>(U().paramI_[UserData::PARAMI_APPEAR_EVA]), 200.0f,
+                            1000.0f, 1.0f, 0.66f, true);
+  int a = static_cast<int>(f * static_cast<float>(AppData::FRAME_TIME));
+  if (a < 1) a = 1;
+  const int k = Get_progressFrame2();
+  return k > 1 ? a * k : a;
+}
+
+int GameForm::Get_progressFrame2() {
+  return DAYTIME_DATA[Get_dataTimeIndex()][DAYTIMEPARAMIDX_TIME_PROGRESS];
+}
+
+int GameForm::Get_dataTimeIndex() {
+  const int h = GetTimeDayMinute() / 60;
+  for (int i = 0; i < DAYTIME_DATA.Length(); i++) {
+    if (DAYTIME_DATA[i][DAYTIMEPARAMIDX_TIME] > h) return i;
+  }
+  return 0;
+}
+
+int GameForm::GetTimeDayId() {
+  return DAYTIME_DATA[Get_dataTimeIndex()][DAYTIMEPARAMIDX_DAYTIMEID];
+}
+
+int GameForm::GetTimeDayMinute() {
+  return U().timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_MINUTE];
+}
+int GameForm::GetTimeDayOldMinute() {
+  return U().timeDay_[UserData::TIMEDAY_OLD][UserData::TIMEDAY2_MINUTE];
+}
+int GameForm::GetTimeDayDispHour() {
+  return U().timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_HOUR];
+}
+int GameForm::GetTimeDayDispMinute() {
+  return U().timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_MINUTE];
+}
+
+bool GameForm::Is_tenantLight() { return GetTimeDayMinute() > 1029; }
+
+int GameForm::Proc_hourUpdate(int addTime) {
+  const Array<int> ints = GameInts();
+  const int week = ints[AppData::SAVEI_WEEK];
+  const int monthBefore = ints[AppData::SAVEI_MONTH];
+  const int c = MonthMinute(week, ints[AppData::SAVEI_TIME]);
+  const int p = MonthMinute(week, int64_t{ints[AppData::SAVEI_TIME]} + addTime);
+  int i = -1;
+  for (int off = 60; off <= MONTH_MINUTES; off += 60) {
+    if (c < off && off <= p) {
+      i = off / 60;
+      break;
+    }
+  }
+  U().Off_gameFlag(UserData::GAMEFLAG_CLOSE_WAIT);
+  if (i == 2) Proc_hourMark(i, monthBefore);
+  if (i == TIME_STORE_CLOSE && U().Check_gameFlag(UserData::GAMEFLAG_EXISTGUEST_INZOO)) {
+    U().On_gameFlag(UserData::GAMEFLAG_CLOSE_WAIT);
+    addTime = 0;
+  }
+  if (i == TIME_STORE_COOK_GETUP) Proc_hourMark(i, monthBefore);
+  const bool hourChanged = c / 60 != p / 60;
+  if (hourChanged && addTime > 0) Proc_hourChange();
+  if (addTime <= 0) return addTime;
+  const int c2 = c % 60;
+  const int p2 = p % 60;
+  if (c2 == p2 && !hourChanged) return addTime;
+  int d = p2 - c2;
+  if (p2 < c2) d += 60;
+  Pool().Update_businessAction(d);
+  U().Add_develSecond(d);
+  return addTime;
+}
+
+void GameForm::Proc_progressFrame(int progressFrame) {
+  Array<int> ints = GameInts();
+  const int year = ints[AppData::SAVEI_YEAR];
+  const int month = ints[AppData::SAVEI_MONTH];
+  const int week = ints[AppData::SAVEI_WEEK];
+  const int timeBefore = ints[AppData::SAVEI_TIME];
+  ints[AppData::SAVEI_TIME_OLD] = timeBefore;
+  ints[AppData::SAVEI_TIME] = timeBefore + progressFrame;
+  U().paramI_[UserData::PARAMI_MONTHFRAME] += 1;
+  if (week == 3 && ints[AppData::SAVEI_TIME] > AppData::WEEK_VALUE - 1) {
+    Save_monthEnd(timeBefore, ints[AppData::SAVEI_TIME]);
+  }
+  while (ints[AppData::SAVEI_TIME] >= AppData::WEEK_VALUE) {
+    ints[AppData::SAVEI_WEEK] += 1;
+    ints[AppData::SAVEI_TIME] -= AppData::WEEK_VALUE;
+    if (ints[AppData::SAVEI_WEEK] >= AppData::ONE_DAY_WEEK) {
+      ints[AppData::SAVEI_MONTH] += 1;
+      ints[AppData::SAVEI_WEEK] = 0;
+      if (ints[AppData::SAVEI_MONTH] >= MONTHS_A_YEAR) {
+        ints[AppData::SAVEI_YEAR] += 1;
+        ints[AppData::SAVEI_MONTH] = 0;
+      }
+    }
+  }
+  UpdateTimeDay(progressFrame);
+  if (ints[AppData::SAVEI_YEAR] != year) Update_year();
+  if (ints[AppData::SAVEI_MONTH] != month) Update_month();
+  if (ints[AppData::SAVEI_WEEK] != week) Update_week();
+}
+
+void GameForm::UpdateTimeDay(int addTime) {
+  auto& now = U().timeDay_[UserData::TIMEDAY_NOW];
+  auto& old = U().timeDay_[UserData::TIMEDAY_OLD];
+  for (int f = 0; f < UserData::TIMEDAY2_MAX; f++) old[f] = now[f];
+  const Array<int> ints = GameInts();
+  const int m = MonthMinute(ints[AppData::SAVEI_WEEK], ints[AppData::SAVEI_TIME]);
+  now[UserData::TIMEDAY2_MINUTE] = m;
+  now[UserData::TIMEDAY2_DISP_HOUR] = m / 60;
+  now[UserData::TIMEDAY2_DISP_MINUTE] = m % 60;
+  now[UserData::TIMEDAY2_TIMEDAYID] = GetTimeDayId();
+  now[UserData::TIMEDAY2_NIGHT_STOP] = addTime == 0 ? 1 : 0;
+  now[UserData::TIMEDAY2_TENANT_LIGHT] = Is_tenantLight() ? 1 : 0;
+  if (now[UserData::TIMEDAY2_TENANT_LIGHT] != old[UserData::TIMEDAY2_TENANT_LIGHT]) {
+    update_staticRender(2);
+  }
+  Update_lightAlpha();
+  if (now[UserData::TIMEDAY2_DISP_HOUR] == old[UserData::TIMEDAY2_DISP_HOUR]) return;
+  Proc_matchDayHour();
+}
+
+void GameForm::Update_lightAlpha() {
+  const int n = U().paramI_[UserData::PARAMI_MONTHCNT];
+  const int ri = Get_dataTimeIndex();
+  const auto& r = DAYTIME_DATA[ri];
+  const auto& s = DAYTIME_DATA[(ri + 1) % DAYTIME_DATA.Length()];
+  const int sFrame = s[DAYTIMEPARAMIDX_MONTHFRAMENUM];
+  const int v = GameUtil::RateConvert(n, sFrame - 50, sFrame, r[DAYTIMEPARAMIDX_ALPHA],
+                                      s[DAYTIMEPARAMIDX_ALPHA], true);
+  const int alpha = n > sFrame ? r[DAYTIMEPARAMIDX_ALPHA] : v;
+  auto& now = U().timeDay_[UserData::TIMEDAY_NOW];
+  auto& old = U().timeDay_[UserData::TIMEDAY_OLD];
+  old[UserData::TIMEDAY2_LIGHT_ALPHA] = now[UserData::TIMEDAY2_LIGHT_ALPHA];
+  now[UserData::TIMEDAY2_LIGHT_ALPHA] = alpha;
+  if (old[UserData::TIMEDAY2_LIGHT_ALPHA] != alpha || Is_timeJudge(TIMEJUDGE_ENTRANCE_CLOSE)) {
+    update_staticRender(2);
+  }
+}
+
+bool GameForm::Is_timeJudge(int timeJudgeId) {
+  const int a = GetTimeDayMinute();
+  const int b = GetTimeDayOldMinute();
+  constexpr int O = TIME_STORE_OPEN * 60;
+  constexpr int C = TIME_STORE_CLOSE * 60;
+  constexpr int K = TIME_STORE_COOK_GETUP * 60;
+  switch (timeJudgeId) {
+    case TIMEJUDGE_OPENING_HOURS: return O <= a && a <= C;
+    case TIMEJUDGE_CHARA_SLEEP: return a > C;
+    case TIMEJUDGE_CHARA_SLEEP_FORCE: return JustPassed(b, a, C + 120);
+    case TIMEJUDGE_SHUTTER_OPEN_JUST: return JustPassed(b, a, O);
+    case TIMEJUDGE_SHUTTER_CLOSE_JUST: return JustPassed(b, a, C);
+    case TIMEJUDGE_SELECTABLE_PLAY: return a < C - 180;
+    case TIMEJUDGE_SELECTABLE_PLAY_JUST: return JustPassed(b, a, C - 180);
+    case TIMEJUDGE_PLAYABLE: return a < C - 60;
+    case TIMEJUDGE_APPEAR: return a >= 0 && (a > 1379 || a < C - 300);
+    case TIMEJUDGE_APPEAR_GAMESTART: return O - 30 <= a && a < C - 300;
+    case TIMEJUDGE_ENTRANCE_CLOSE_AFTER: return a >= C;
+    case TIMEJUDGE_ENTRANCE_CLOSE: return JustPassed(b, a, C);
+    case TIMEJUDGE_COOK_GETUP: return a >= K;
+    case TIMEJUDGE_COOK_GETUP_JUST: return JustPassed(b, a, K);
+    default: return false;
+  }
+}
+
+void GameForm::Set_initTime(int initTime) {
+  Array<int> ints = GameInts();
+  ints[AppData::SAVEI_WEEK] = initTime / 6;
+  ints[AppData::SAVEI_TIME] = (initTime % 6) * 18000;
+  U().paramI_[UserData::PARAMI_MONTHCNT] = initTime * AppData::ONEHOUR_FRAMENUM;
+  U().paramI_[UserData::PARAMI_MONTHCNT_OLD] = U().paramI_[UserData::PARAMI_MONTHCNT];
+  const int m = MonthMinute(ints[AppData::SAVEI_WEEK], ints[AppData::SAVEI_TIME]);
+  U().timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_MINUTE] = m;
+  U().timeDay_[UserData::TIMEDAY_OLD][UserData::TIMEDAY2_MINUTE] = m - 1;
+  Update_lightAlpha();
+}
+
+}  // namespace quilmar::form

@@ -1,0 +1,307 @@
+// What happens by the calendar: the hour marks and hour changes, the match day's hours, the
+// week, month and year turnovers, and the auto-save at the end of each month.
+
+#include <cstdlib>
+#include <exception>
+
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/storage/records/Property.h"
+#include "game/characters/Character2.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/promotion/ClubActivityData.h"
+#include "game/data/promotion/RankUpTermData.h"
+#include "game/data/promotion/SurroundAreaData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/story/EventData.h"
+#include "game/data/town/TenantData.h"
+#include "game/match/ActionData.h"
+#include "game/match/BattleThread.h"
+#include "game/match/MatchManager.h"
+#include "game/screens/GameForm.h"
+#include "game/shell/AppData.h"
+#include "game/state/TournamentRound.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/town/GameUtil.h"
+#include "game/town/Group.h"
+#include "game/town/Tenant.h"
+
+namespace quilmar::form {
+
+using data::CharacterData;
+using game::UserData;
+using main::AppData;
+using pivra::morla::util::Log;
+
+namespace {
+
+Array<int> GameInts() { return AppData::GetInstance()->save_->ints; }
+
+// The wrestler rows in id order.
+const Array<Ref<CharacterData>>& Wrestlers() { return AppData::GetInstance()->characterData_; }
+
+// The name of a side of the booked match, with "選手" after it for a singles match.
+String SideName(const String& name, bool singles) {
+  if (!singles) return name;
+  return name + (MyFormBase::Korea() ? " " : "") + MyFormBase::LT("選手");
+}
+
+}  // namespace
+
+void GameForm::Save_monthEnd(int timeBefore, int timeAfter) {
+  Array<int> ints = GameInts();
+  ints[AppData::SAVEI_TIME] = timeBefore;
+  try {
+    apdat_->SaveGame(true, true);
+  } catch (const Exception& e) {
+    // The game goes on; the month's turnover still runs, and the next month-end saves again.
+    Log::Error("The end-of-month auto-save failed", e);
+  }
+  ints[AppData::SAVEI_TIME] = timeAfter;
+}
+
+void GameForm::Proc_hourMark(int hour, int monthBefore) {
+  if (hour == 2) {
+    if (monthBefore >= 4 && !apdat_->CheckAlreadyEvent(330)) {
+      const Ref<data::OrganizationData> rival = apdat_->organizationData_[1];
+      const Ref<data::OrganizationData> own = apdat_->organizationData_[0];
+      apdat_->ExecEvent(330, own->Get_name(true) + "\t" + rival->Get_name(true), nullptr, 0,
+                        rival->id_ + 100, 0, 0);
+      apdat_->ExecEvent(331, nullptr, nullptr, 0, -1, 0, 0);
+    }
+    if (monthBefore >= 5 && !apdat_->CheckAlreadyEvent(332)) {
+      for (int i = 0; i < apdat_->charaList_.Size(); i++) {
+        const Ref<game::Character2> chara = apdat_->charaList_.ElementAt(i);
+        if (!chara->Is_inPractice()) continue;
+        apdat_->ExecEvent(332, nullptr, nullptr, 1, chara->Get_characterData()->id_, 0,
+                          data::ActionData::data_practice_walk->id_);
+        apdat_->ExecEvent(333, nullptr, nullptr, 0, -1, 0, 0);
+        if (!apdat_->CheckAlreadyEvent(339)) {
+          apdat_->ExecEvent(339, nullptr, nullptr, 0, -1, 0, 0);
+        }
+        break;
+      }
+    }
+  }
+  if (hour == TIME_STORE_COOK_GETUP) udat_->Set_charaRoleDay_cook();
+}
+
+void GameForm::Proc_hourChange() {
+  for (int i = 0; i < apdat_->charaList_.Size(); i++) {
+    apdat_->charaList_.ElementAt(i)->Reset_collisionTarget();
+  }
+  const bool tournament = udat_->Is_tournamentMatchEntry();
+  bool announced = false;
+  const auto& rows = Wrestlers();
+  for (int i = 0; i < rows.Length(); i++) {
+    const Ref<CharacterData> row = rows[i];
+    if (!row || !row->Check_gameFlag(CharacterData::GAMEFLAG_REAPPEAR_TRAINING)) continue;
+    row->paramI_[CharacterData::PARAMI_REAPPEAR_HOURCNT] += 1;
+    if (row->paramI_[CharacterData::PARAMI_REAPPEAR_HOURCNT] < 5) continue;
+    row->Off_gameFlag(CharacterData::GAMEFLAG_REAPPEAR_TRAINING);
+    row->paramI_[CharacterData::PARAMI_REAPPEAR_HOURCNT] = 0;
+    const int h0 = row->Get_param(CharacterData::PARAMID_HP, 0);
+    row->PowerUp_reAppear();
+    const int h1 = row->Get_param(CharacterData::PARAMID_HP, 0);
+    row->paramI_[CharacterData::PARAMI_GAME_HP2] = row->Get_gameHpMax();
+    if (!tournament && !announced) {
+      announced = true;
+      const int at = data::EventData::Search(apdat_->eventData_, 371);
+      if (at >= 0) {
+        const Ref<data::EventData> record = apdat_->eventData_[at];
+        apdat_->ExecuteScript(record->execsScript_, 1, nullptr, nullptr, 0, 20, row->id_, 0,
+                              data::ActionData::data_stance->id_, true);
+      }
+      const Ref<SubForm> reappear = MakeRef<SubForm>(SubForm::TYPE_CHARA_REAPPEAR);
+      reappear->charaData_ = row;
+      reappear->value1_ = h0;
+      reappear->value2_ = h1;
+      Push(reappear);
+      apdat_->ExecEvent(372, nullptr, nullptr, 0, -1, 0, 0);
+    }
+    row->On_gameFlag(CharacterData::GAMEFLAG_MATCHENTRY_RECRUIT);
+  }
+}
+
+void GameForm::Proc_matchDayHour() {
+  if (udat_->paramI_[UserData::PARAMI_MATCHENTRY_STATE] != 1) return;
+  const bool singles = udat_->Get_matchEntry_enemy_matchFormat() == 1;
+  const String sides = SideName(udat_->Get_matchEntry_myTeam_name(false), singles) + "\t" +
+                       SideName(udat_->Get_matchEntry_enemy_name(false), singles);
+  if (udat_->Is_matchBattleInfo()) {
+    apdat_->ExecEvent(apdat_->CheckAlreadyEvent(404) ? 405 : 404, sides, nullptr, 0, -1, 0, 0);
+    Push(MakeRef<SubForm>(SubForm::TYPE_BATTLE_INFO));
+  }
+  if (udat_->Is_matchConference()) {
+    apdat_->ExecEvent(apdat_->CheckAlreadyEvent(307) ? 308 : 307, sides, nullptr, 0, -1, 0, 0);
+    Push(MakeRef<SubForm>(SubForm::TYPE_FADEOUT_IMG, 2));
+    Push(MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE));
+    Push(MakeRef<SubForm>(SubForm::TYPE_FADEIN_IMG));
+    udat_->On_gameFlag(UserData::GAMEFLAG_MATCH_PRESS_CONFERENCE);
+  }
+}
+
+void GameForm::Update_year() {
+  for (int i = 0; i < udat_->tenantList_.Size(); i++)
+    udat_->tenantList_.ElementAt(i)->Reset_record();
+  udat_->RecordReset();
+  constexpr FixedArray<FixedArray<int, 2>, 5> yearly{{
+      {UserData::PARAMI_YEAR_CUSTOMER_NUM, UserData::PARAMI_PRIYEAR_CUSTOMER_NUM},
+      {UserData::PARAMI_YEAR_ANIMAL_NUM, UserData::PARAMI_PRIYEAR_ANIMAL_NUM},
+      {UserData::PARAMI_YEAR_SNSGOOD_NUM, UserData::PARAMI_PRIYEAR_SNSGOOD_NUM},
+      {UserData::PARAMI_YEAR_ANIMAL_EVA, UserData::PARAMI_PRIYEAR_ANIMAL_EVA},
+      {UserData::PARAMI_YEAR_SCORE, UserData::PARAMI_PRIYEAR_SCORE},
+  }};
+  for (const auto& pair : yearly) udat_->paramI_[pair[1]] = udat_->paramI_[pair[0]];
+  for (const auto& pair : yearly) udat_->paramI_[pair[0]] = 0;
+}
+
+int GameForm::WeightDrift(int eva, int baseEva) {
+  if (eva == baseEva) return 0;
+  if (eva < baseEva) return 5;
+  return -game::GameUtil::RateConvert(std::abs(eva - baseEva), 100, 200, 30, 60, true);
+}
+
+void GameForm::Update_month() {
+  const Array<int> ints = GameInts();
+  const int year = ints[AppData::SAVEI_YEAR];
+  const int month = ints[AppData::SAVEI_MONTH];
+  udat_->paramI_[UserData::PARAMI_MONTHFRAME] = 0;
+  if (year == 5 && month == 3) {
+    apdat_->ExecEvent(3, "5", nullptr, 0, -1, 0, 0);
+    Push(MakeRef<SubForm>(SubForm::TYPE_CLEARPOINT2));
+    if (!udat_->Is_review_getPrezent()) apdat_->ExecEvent(163, nullptr, nullptr, 0, -1, 0, 0);
+  }
+  const int charaCost = udat_->paramI_[UserData::PARAMI_COST_MONTHUPKEEP_CHARA];
+  const int tenantCost = udat_->paramI_[UserData::PARAMI_COST_MONTHUPKEEP_TENANT];
+  apdat_->Sub_money(charaCost, 1);
+  apdat_->Sub_money(tenantCost, 3);
+  apdat_->AddPopupMessage(0, Comma(int64_t{charaCost} + tenantCost) + Get_unit());
+  for (int i = 0; i < apdat_->charaList_.Size(); i++) {
+    apdat_->charaList_.ElementAt(i)->Off_gameFlag3(game::Character2::GAMEFLAG3_EAT_MEAL);
+  }
+  const auto& rows = Wrestlers();
+  for (int i = 0; i < rows.Length(); i++) {
+    if (rows[i]) rows[i]->Add_gameHp(0, rows[i]->Get_gameHpMax() * 10 / 100);
+  }
+  for (int i = 0; i < udat_->memberPlayerDataList_.Size(); i++) {
+    const Ptr<CharacterData> member = udat_->memberPlayerDataList_.ElementAt(i);
+    const int change = WeightDrift(member->Get_paramEva(CharacterData::PARAMID_WEIGHT),
+                                   member->Get_baseWeightEva());
+    if (change != 0) member->Add_param(CharacterData::PARAMID_WEIGHT, change, LT("毎月夜"));
+  }
+  for (int i = 0; i < rows.Length(); i++) {
+    if (rows[i]) rows[i]->Reset_itemUseNumMonth();
+  }
+  data::TenantData::UpdateTownPopular();
+  for (int i = 0; i < udat_->tenantList_.Size(); i++) {
+    udat_->tenantList_.ElementAt(i)->strenBonusData[game::Tenant::TSTRENBONUS_MONTH] += 1;
+  }
+  game::Tenant::Proc_getBonusItem_collectAll();
+  for (int i = 0; i < udat_->tenantList_.Size(); i++) {
+    const Ref<game::Tenant> tenant = udat_->tenantList_.ElementAt(i);
+    if (tenant->battleThread_ && tenant->tenantUserList_.Size() > 0) {
+      tenant->battleThread_->Finish_practiceRing();
+    }
+  }
+  if (month == 2 || month == 5 || month == 8 || month == 11) {
+    const auto& clubs = apdat_->clubActivityData_;
+    for (int i = 0; i < clubs.Length(); i++) {
+      if (clubs[i]) clubs[i]->paramI_[data::ClubActivityData::PARAMI_SEASON_ACTNUM] = 0;
+    }
+  }
+  udat_->Reset_randomCharacterDataList();
+  udat_->Update_testLogMonth();
+  if (apdat_->CheckAlreadyEvent(EVENT_MONEY_MINUS)) {
+    udat_->paramI_[UserData::PARAMI_FIRSTMINUSEVENT_MONTHNUM] += 1;
+  }
+  for (int i = 0; i < apdat_->surroundAreaData_.Length(); i++) {
+    if (apdat_->surroundAreaData_[i]) apdat_->surroundAreaData_[i]->Set_window3Chara();
+  }
+  if (month == 1 || month == 4 || month == 7 || month == 10) udat_->Stock_shopItem(1);
+  data::ClubActivityData::Update_clubActivity_applicantList();
+  udat_->Create_passengerDataList();
+  udat_->Create_guestDataList();
+  data::TenantData::Check_cookTenant();
+  game::Group::Proc_checkDeleteGroupAll(false);
+  data::OrganizationData::Check_nextOrganizationAppear();
+  udat_->paramI_[UserData::PARAMI_MONTHCNT] = 0;
+  udat_->paramI_[UserData::PARAMI_MONTHCNT_OLD] = 0;
+  udat_->Off_gameFlag(UserData::GAMEFLAG_START_MONTHWINDOW);
+  udat_->Init_mrGetItem();
+  udat_->Reset_month_getFriendPointNum();
+  if (!(udat_->Is_matchEntryState(1) && udat_->Is_matchDay(0))) udat_->MultiRate_matchVoltage(80);
+  if (udat_->Get_notAppear_charaDataList().Size() > 0) {
+    udat_->paramI_[UserData::PARAMI_APPEARCNT_CHARA] = 0;
+  }
+  for (int i = 0; i < apdat_->charaList_.Size(); i++) {
+    apdat_->charaList_.ElementAt(i)->Off_gameFlag3(game::Character2::GAMEFLAG3_NOTRETURN_MYROOM);
+  }
+}
+
+void GameForm::Update_week() {
+  const int week = GameInts()[AppData::SAVEI_WEEK];
+  const bool matchDay = udat_->Is_matchEntryState(1) && udat_->Is_matchDay(0);
+  if (matchDay) {
+    const int n = udat_->Get_matchEntryCharaNum();
+    if (const Ptr<game::MatchManager> match = game::MatchManager::GetInstance()) {
+      match->Init();
+      match->Init_matchInfoList();
+      match->Regist_matchInfoList(2 * n);
+    }
+    if (!apdat_->CheckAlreadyEvent(309)) {
+      apdat_->ExecEvent(309, nullptr, nullptr, 0, -1, 0, 0);
+    } else if (udat_->Is_tournamentMatchEntry()) {
+      const Ptr<game::TournamentRound> round = udat_->Get_nowTournamentRound();
+      String args;
+      if (round) {
+        args = round->Get_organizationData()->Get_tournament_name(round->Get_matchFormat()) + "\t" +
+               round->Get_roundStr();
+      }
+      apdat_->ExecEvent(311, args, nullptr, 0, -1, 0, 0);
+    } else {
+      apdat_->ExecEvent(310, nullptr, nullptr, 0, -1, 0, 0);
+    }
+    apdat_->ExecEvent(320, nullptr, nullptr, 0, -1, 0, 0);
+    Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_ENTER_STUDIUM));
+    Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_BATTLEPIC));
+    Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT));
+  }
+  if (udat_->Check_gameFlag(UserData::GAMEFLAG_TVIC_POPUP)) {
+    udat_->Off_gameFlag(UserData::GAMEFLAG_TVIC_POPUP);
+    const Ref<data::OrganizationData> org =
+        apdat_->organizationData_[udat_->paramI_[UserData::PARAMI_SAVE_TVIC_ORGANIZAION]];
+    const Ref<CharacterData> chara = Wrestlers()[udat_->paramI_[UserData::PARAMI_SAVE_TVIC_CHARA]];
+    apdat_->AddPopuupMessage_icon(
+        20, org->Get_name(false) + "\t" + chara->Get_name(chara->Get_maskTeamId(0)), 0,
+        Array<Array<int>>{{org->id_, chara->id_}}, 0, 0);
+  }
+  if (!matchDay) {
+    if (data::RankUpTermData::ChRankUpTerm(udat_->Get_townRank(), 1)) {
+      apdat_->ExecEvent(36, nullptr, nullptr, 0, -1, 0, 0);
+      const Ref<SubForm> rankUp = MakeRef<SubForm>(SubForm::TYPE_AS_RANKUP_TOWN);
+      rankUp->value2_ = 1;
+      Push(rankUp);
+    }
+    data::OrganizationData::Check_enemyAppear();
+  }
+  for (int i = 0; i < udat_->memberPlayerDataList_.Size(); i++) {
+    const Ptr<CharacterData> member = udat_->memberPlayerDataList_.ElementAt(i);
+    member->paramI_[CharacterData::PARAMI_EMPLOY_WEEKCNT] += 1;
+    if (member->paramI_[CharacterData::PARAMI_VICTORY_WEEK] >= 1) {
+      member->paramI_[CharacterData::PARAMI_VICTORY_WEEK] -= 1;
+    }
+  }
+  if (week == 3) {
+    for (int i = 0; i < udat_->tenantList_.Size(); i++) {
+      const Ref<game::Tenant> tenant = udat_->tenantList_.ElementAt(i);
+      if (tenant->Get_tenantData() != data::TenantData::data_cookTable) continue;
+      tenant->cookInfoList_.RemoveAllElements();
+      for (int k = 0; k < tenant->optionDrawList_.Size(); k++) {
+        tenant->optionDrawList_.ElementAt(k)[1] = 0;
+      }
+    }
+  }
+}
+
+}  // namespace quilmar::form

@@ -1,0 +1,599 @@
+// The two new-game screens: the promotion (type 27: name, owner, colour, logo, the own wrestler
+// and the start) and the own wrestler (type 28: face, names, type and 30 points over six
+// parameters). Both edit the title screen's new-game record in place.
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/input/Keys.h"
+#include "framework/app/surface/TouchOption.h"
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/character/FaceImgData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/TypeData.h"
+#include "game/match/ActionData.h"
+#include "game/screens/GameForm.h"
+#include "game/screens/GamePad.h"
+#include "game/screens/GameView.h"
+#include "game/screens/TitleForm.h"
+#include "game/shell/AppData.h"
+#include "game/shell/app/MainPanel.h"
+#include "game/shell/config/MyConfig.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "slots/common.h"
+#include "slots/event.h"
+#include "slots/sound.h"
+#include "slots/wrestling_com.h"
+
+namespace quilmar::form {
+
+using data::CharacterData;
+using main::AppData;
+using pivra::morla::form::FormManagerBase;
+using pivra::morla::surface::TouchOption;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::KeyBits;
+using pivra::morla::util::Log;
+using surface::GameView;
+
+namespace {
+
+// The start animation: the cheering stops, then the game starts.
+constexpr FixedArray<int, 2> NEWGAME_ANIME{36, 56};
+constexpr int NEWGAME_ELEMENTID_NAME = 0, NEWGAME_ELEMENTID_GENDER = 1, NEWGAME_ELEMENTID_COLOR = 2,
+              NEWGAME_ELEMENTID_LOGO = 3, NEWGAME_ELEMENTID_CHARA = 4, NEWGAME_ELEMENTID_START = 5;
+constexpr int NEWGAME_ELEMENT_NUM = 6;
+const FixedArray<const char*, NEWGAME_ELEMENT_NUM> NEGAME_ELEMENT_NAME{
+    "団体名", "ｵｰﾅｰ", "団体ｶﾗｰ", "団体ﾛｺﾞ", "ｵﾘｼﾞﾅﾙ選手", "ゲーム開始！"};
+constexpr int NC_ID_FACE = 0, NC_ID_NAME1 = 1, NC_ID_NAME2 = 2, NC_ID_TYPE = 3, NC_ID_P1 = 4,
+              NC_ID_DECIDE = 10;
+const FixedArray<const char*, 11> NC_ID_NAME{"顔", "名前", "短縮名", "ﾀｲﾌﾟ", "",    "",
+                                             "",   "",     "",       "",     "決定"};
+// The rows of type 28 in screen order: all of them, or only the face, the names and the decide
+// row while a cleared game's wrestlers are carried over.
+const FixedArray<Array<int>, 2> NC_ID_ARY{Array<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                          Array<int>{0, 1, 2, 10}};
+// The names that follow the face's gender until the player names the wrestler.
+FixedArray<String, 4> NGC_DEFAULT_NAME{};
+constexpr const char* DEFAULT_FEMALE_NAME = "ミナミ・カザハヤ";
+constexpr const char* DEFAULT_FEMALE_SHORT_NAME = "ミナミ";
+// The six parameters offered: HP, stamina, power, agility, technique and charm.
+constexpr FixedArray<int, 6> NC_PARAM_ID{0, 1, 3, 4, 5, 6};
+constexpr int POINTS_TOTAL = 30;
+constexpr int PARAM_SLOT0 = TitleForm::NEWGAMEPARAMI_CHARA_PARAM1;
+constexpr int SPPROC_NEWGAME_TYPE = 1;
+constexpr int ROWFLAG_STARTER = 1, SPPROC_NOT_EMPLOYED = 2048;
+constexpr int RESSOUND_SND_SE_06_DECIDE = SOUND_SE_DECIDE;
+constexpr int RESSOUND_SND_SE_07_CHEERS_1 = SOUND_SE_CHEER1;
+const int GREY = Graphics::GetColorOfRGB(139, 139, 139);
+const int OUTLINE = Graphics::GetColorOfRGB(86, 86, 86);
+
+TitleForm& Title() { return *SubForm::apdat_->frmTitle_; }
+Array<int> ParamI() { return Title().newGameParamI_; }
+Array<String> ParamS() { return Title().newGameParamS_; }
+
+void PlayDecide() { SubForm::apdat_->PlaySe(RESSOUND_SND_SE_06_DECIDE); }
+
+bool Repeat(SubForm& f, int key) { return f.canvas_->CheckKeyRepeat(key); }
+
+int PointSum() {
+  int sum = 0;
+  for (int i = 0; i < 6; i++) sum += ParamI()[PARAM_SLOT0 + i];
+  return sum;
+}
+
+bool IsCarryOver() { return SubForm::apdat_->Is_ending() && TitleForm::IsUse_continueGameData(); }
+const Array<int>& RowList() { return NC_ID_ARY[IsCarryOver() ? 1 : 0]; }
+
+// Steps through a list with wrap-around; left first, then right.
+int StepIn(SubForm& f, int pos, int n) {
+  if (n <= 0) return pos;
+  if (Repeat(f, KeyBits::KEY_LEFT)) pos = Mod(pos + n - 1, n);
+  if (Repeat(f, KeyBits::KEY_RIGHT)) pos = Mod(pos + 1, n);
+  return pos;
+}
+
+int PositionOf(const Vector<int>& list, int value) {
+  for (int i = 0; i < list.Size(); i++) {
+    if (list.ElementAt(i) == value) return i;
+  }
+  return 0;
+}
+
+void DrawRowBoxes(Graphics& g, int x, int y, int w, int h, bool selected) {
+  g.FillRect(x, y, w, h, selected ? AppData::COLOR_SELECTRECT : AppData::COLOR_WHITE);
+  g.DrawRect(x, y, w, h, OUTLINE);
+}
+
+// ---- Name entry: the panel answers later, through these.
+
+void OnFinishMethod_setNewGameTownName(const String& text) {
+  if (text) ParamS()[TitleForm::NEWGAMEPARAMS_ORGANIZATION_NAME] = text;
+}
+
+void OnFinishMethod_SetPlayerName1(const String& text) {
+  if (!text) return;
+  ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME1] = text;
+  SubForm::NGC_CHANGENAME = true;
+  String shortName = ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME2];
+  CharacterData::Set_shortName_fromChangeName(text, shortName);
+  ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME2] = shortName;
+}
+
+void OnFinishMethod_SetPlayerName2(const String& text) {
+  if (!text) return;
+  ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME2] = text;
+  SubForm::NGC_CHANGENAME = true;
+}
+
+void OpenEntry(SubForm& f, const String& label, const String& text, int maxLength,
+               void (*onFinish)(const String&)) {
+  auto panel = MakeRef<panel::MainPanel>(label, text, maxLength);
+  panel->Show(f.canvas_, [panel, onFinish](const String& result) { onFinish(result); });
+}
+
+// ---- Type 27: the promotion
+
+void Init_type_newGame(SubForm& f) {
+  f.ary1_ = Vector<Ptr<CharacterData>>();
+  const auto& rows = f.apdat_->characterData_;
+  for (int i = rows.Length() - 1; i >= 0; i--) {
+    const auto& row = *rows[i];
+    if (!row.IsSpProc(SPPROC_NOT_EMPLOYED) && row.Check(ROWFLAG_STARTER)) {
+      f.ary1_.As<Ptr<CharacterData>>().AddElement(rows[i]);
+    }
+  }
+}
+
+void StartNewGame(SubForm& f) {
+  const Array<int> p = ParamI();
+  if (PointSum() == 0) {
+    for (int i = 0; i < 6; i++) p[PARAM_SLOT0 + i] = POINTS_TOTAL / 6;
+  }
+  try {
+    f.apdat_->NewGame(Title().selectSave_,
+                      String(ParamS()[TitleForm::NEWGAMEPARAMS_ORGANIZATION_NAME]), true);
+    FormManagerBase::GetInstance()->ChangeCurrentForm(f.apdat_->frmGame_);
+  } catch (const Exception& error) {
+    f.apdat_->save_ = nullptr;
+    if (cfg::MyConfig::PRINT) Log::Error("SubForm: the new game could not be started", error);
+    f.apdat_->Push(SubForm::Make_dialog(SubForm::LT("ゲーム開始に失敗しました"), "", 0));
+  }
+  f.Pop();
+}
+
+void UpdateStartAnimation(SubForm& f) {
+  if (f.frame_ == 1) f.apdat_->PlaySe(RESSOUND_SND_SE_07_CHEERS_1);
+  if (f.value1_ == 1) f.frame_ += 3;
+  if (Repeat(f, KeyBits::KEY_SELECT)) {
+    f.value1_ = 1;
+    if (f.frame_ < NEWGAME_ANIME[0]) f.frame_ = NEWGAME_ANIME[0];
+  }
+  if (f.frame_ >= NEWGAME_ANIME[1]) StartNewGame(f);
+}
+
+void Update_type_newGame(SubForm& f) {
+  if (f.page_ == 1) return UpdateStartAnimation(f);
+  const Array<int> p = ParamI();
+  if (Repeat(f, KeyBits::KEY_UP)) {
+    f.select_ = Mod(f.select_ + 5, NEWGAME_ELEMENT_NUM);
+  } else if (Repeat(f, KeyBits::KEY_DOWN)) {
+    f.select_ = Mod(f.select_ + 1, NEWGAME_ELEMENT_NUM);
+  }
+  const auto change = [&f, &p](int index, int n) {
+    const int before = p[index];
+    p[index] = StepIn(f, before, n);
+    if (p[index] != before) PlayDecide();
+  };
+  switch (f.select_) {
+    case NEWGAME_ELEMENTID_LOGO:
+      change(TitleForm::NEWGAMEPARAMI_TEAM_LOGOINDEX,
+             data::OrganizationData::Get_newGameLogoList().Size());
+      break;
+    case NEWGAME_ELEMENTID_COLOR:
+      change(TitleForm::NEWGAMEPARAMI_TEAM_COLORINDEX,
+             data::OrganizationData::Get_newGameColorList().Size());
+      break;
+    case NEWGAME_ELEMENTID_GENDER:
+      if (Repeat(f, KeyBits::KEY_LEFT) || Repeat(f, KeyBits::KEY_RIGHT)) {
+        const int gender = 1 - p[TitleForm::NEWGAMEPARAMI_USER_GENDER];
+        p[TitleForm::NEWGAMEPARAMI_USER_GENDER] = gender;
+        f.udat_->paramI_[game::UserData::PARAMI_PRESIDENT_GENDER] = gender;
+        PlayDecide();
+      }
+      break;
+    default: break;
+  }
+  if (Repeat(f, KeyBits::KEY_SELECT)) {
+    switch (f.select_) {
+      case NEWGAME_ELEMENTID_START:
+        f.page_ = 1;
+        f.frame_ = 0;
+        return;
+      case NEWGAME_ELEMENTID_CHARA: {
+        auto create = MakeRef<SubForm>(SubForm::TYPE_NEWGAME_CREATE);
+        create->charaData_ = game::UserData::Get_createPlayerData();
+        f.Push(create);
+        return;
+      }
+      case NEWGAME_ELEMENTID_NAME:
+        OpenEntry(f, "団体の名前(全角８文字)", ParamS()[TitleForm::NEWGAMEPARAMS_ORGANIZATION_NAME],
+                  16, OnFinishMethod_setNewGameTownName);
+        return;
+      default: break;
+    }
+  }
+  if (f.apdat_->IsPushSoftLabel(AppData::SOFT_MODORU)) f.Pop();
+}
+
+// The logo and colour as the lists give them.
+int LogoOf(int index) {
+  const auto logos = data::OrganizationData::Get_newGameLogoList();
+  return logos.Size() > 0 ? logos.ElementAt(Mod(index, logos.Size())) : 0;
+}
+int ColorOf(int index) {
+  const auto colors = data::OrganizationData::Get_newGameColorList();
+  return colors.Size() > 0 ? colors.ElementAt(Mod(index, colors.Size())) : 0;
+}
+
+void DrawNewGameTop(SubForm& f, Graphics& g) {
+  auto& hub = *f.apdat_;
+  const Array<int> p = ParamI();
+  const int color = ColorOf(p[TitleForm::NEWGAMEPARAMI_TEAM_COLORINDEX]);
+  g.DrawImage(hub.resEvent_->img[RESEVENT_IMG_EVENT_MAIN01].get(), 30, 24, 19, 20, 161, 60);
+  g.DrawRect(30, 24, 161, 60, Graphics::GetColorOfRGB(147, 157, 159));
+  g.PushClip(30, 24, 180, 60);
+  const auto roster = f.ary1_.As<Ptr<CharacterData>>();
+  const bool cheering = f.page_ == 1 && f.frame_ < NEWGAME_ANIME[0];
+  const auto move =
+      cheering ? data::ActionData::data_practice_cheer : data::ActionData::data_practice_walk;
+  for (int k = 0; k < roster.Size(); k++) {
+    const int x = 44 + 18 * k;
+    f.udat_->Draw_subWindowChara_newVer(g, x, 78, move, f.page_ == 0 || cheering, 0, f.frame_,
+                                        roster.ElementAt(k)->id_, 1, 0, 0, true, color, false,
+                                        false, false);
+    if (k == roster.Size() - 1) {
+      hub.Draw_fukidashi(g, SubForm::LT(f.page_ == 0 ? "よろしく" : "いくぞー!"), x, 78 - 30);
+    }
+  }
+  g.PopClip();
+  SubForm::Draw_windowChara(g, SubForm::WINDOWCHARAID_PRESIDENT, 0, 1, f.frame_, 120, 78);
+  SubForm::Draw_windowChara(g, SubForm::WINDOWCHARAID_SECRETARY, 0, 1, f.frame_, 136, 78);
+  g.FillRect(151, 25, 58, 58, AppData::COLOR_WHITE);
+  const auto& rgb = data::OrganizationData::COLOR_DATA[color][0];
+  g.FillRect(152, 26, 56, 56, Graphics::GetColorOfRGB(rgb.r, rgb.g, rgb.b));
+  hub.resWrestlingCom_->DrawSeb(g, 180, 54, RESWRESTLINGCOM_SEB_TEAMLOGO01,
+                                LogoOf(p[TitleForm::NEWGAMEPARAMI_TEAM_LOGOINDEX]));
+}
+
+String RowValue(int row, int& color) {
+  const Array<int> p = ParamI();
+  color = AppData::COLOR_BLACK;
+  switch (row) {
+    case NEWGAME_ELEMENTID_NAME: return ParamS()[TitleForm::NEWGAMEPARAMS_ORGANIZATION_NAME];
+    case NEWGAME_ELEMENTID_GENDER: {
+      const int gender = p[TitleForm::NEWGAMEPARAMI_USER_GENDER];
+      if (gender == 1) color = AppData::COLOR_RED;
+      return SubForm::LT(CharacterData::GENDER_STR[gender]);
+    }
+    case NEWGAME_ELEMENTID_COLOR:
+      return SubForm::LT(data::OrganizationData::NEWGAME_COLOR_NAME[ColorOf(
+          p[TitleForm::NEWGAMEPARAMI_TEAM_COLORINDEX])]);
+    case NEWGAME_ELEMENTID_LOGO: {
+      const int number = LogoOf(p[TitleForm::NEWGAMEPARAMI_TEAM_LOGOINDEX]) - 7;
+      return (number < 10 ? "0" : "") + String::Of(number);
+    }
+    default: return ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME1];
+  }
+}
+
+void Draw_type_newGame(SubForm& f, Graphics& g) {
+  auto& hub = *f.apdat_;
+  hub.Draw_window_wrestling(g, 240, 242, SubForm::LT("はじめから"), 21, 0);
+  DrawNewGameTop(f, g);
+  const Array<int> p = ParamI();
+  for (int row = 0; row <= NEWGAME_ELEMENTID_CHARA; row++) {
+    const int y = 88 + 22 * row;
+    const bool selected = f.select_ == row;
+    g.FillRect(14, y, 82, 20, GREY);
+    g.DrawRect(14, y, 82, 20, OUTLINE);
+    SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT(NEGAME_ELEMENT_NAME[row]), 55, y + 5,
+                                              AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 74,
+                                              7);
+    DrawRowBoxes(g, 96, y, 130, 20, selected);
+    int color = 0;
+    const String value = RowValue(row, color);
+    SubForm::DrawString_colorAndFontSizeLimit(g, value, 159, y + 5, color, 10,
+                                              Graphics::ANCHOR_CENTER,
+                                              row == NEWGAME_ELEMENTID_COLOR ? 60 : 92, 7);
+    if (row == NEWGAME_ELEMENTID_COLOR) {
+      hub.resWrestlingCom_->DrawSeb(g, 117, y + 2, RESWRESTLINGCOM_SEB_ICON_TEAM01,
+                                    ColorOf(p[TitleForm::NEWGAMEPARAMI_TEAM_COLORINDEX]));
+    }
+    if (row == NEWGAME_ELEMENTID_CHARA) {
+      const auto& faces = hub.faceImgData_;
+      const int face = p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID];
+      if (face >= 0 && face < faces.Length()) {
+        CharacterData::Draw_faceIcon3(g, 98, y + 2, 1, faces[face], false);
+      }
+    }
+    if (f.page_ != 0) continue;
+    const auto region =
+        GameView::AddTouch(g, GameView::ID_RECT, 96, y, 130, 20, GameView::VALUE_SELECT + row);
+    (void)region;
+    if (selected) {
+      hub.resCom_->DrawSeb(g, 227, 98 + 22 * row, RESCOM_SEB_FINGER_L, 0);
+      if (row >= NEWGAME_ELEMENTID_GENDER && row <= NEWGAME_ELEMENTID_LOGO) {
+        hub.resCom_->DrawSeb(g, 110, y + 10, RESCOM_SEB_ARROW02, 3);
+        hub.resCom_->DrawSeb(g, 206, y + 10, RESCOM_SEB_ARROW02, 1);
+        GameView::AddTouch(g, GameView::ID_ARROW, 100, y, 20, 20, KeyBits::KEYID_LEFT);
+        GameView::AddTouch(g, GameView::ID_ARROW, 196, y, 20, 20, KeyBits::KEYID_RIGHT);
+      }
+    }
+  }
+  f.Draw_systemButton1_select(g, 120, 204, SubForm::LT("ゲーム開始！"), 132,
+                              NEWGAME_ELEMENTID_START, f.select_ == NEWGAME_ELEMENTID_START);
+  if (f.page_ == 1) {
+    GameView::AddTouch(GameView::ID_KEYPRESS, GameView::VALUE_KEY + KeyBits::KEYID_SELECT);
+  }
+}
+
+// ---- Type 28: the own wrestler
+
+void Init_type_newGameCreate(SubForm& f) {
+  auto& hub = *f.apdat_;
+  Vector<Ptr<data::FaceImgData>> faces;
+  for (int i = 0; i < hub.faceImgData_.Length(); i++) {
+    if (hub.faceImgData_[i]->Is_newGameSelectable()) faces.AddElement(hub.faceImgData_[i]);
+  }
+  f.ary1_ = faces;
+  Vector<Ptr<data::TypeData>> types;
+  for (int i = 0; i < hub.typeData_.Length(); i++) {
+    if (hub.typeData_[i]->IsSpProc(SPPROC_NEWGAME_TYPE)) types.AddElement(hub.typeData_[i]);
+  }
+  f.ary2_ = types;
+  const auto& player = *f.charaData_;
+  NGC_DEFAULT_NAME = {player.Get_name(0), player.Get_shortName(0), SubForm::LT(DEFAULT_FEMALE_NAME),
+                      SubForm::LT(DEFAULT_FEMALE_SHORT_NAME)};
+}
+
+template <class Row>
+Vector<int> IdsOf(const Vector<>& rows) {
+  const auto typed = rows.As<Ptr<Row>>();
+  Vector<int> ids;
+  for (int i = 0; i < typed.Size(); i++) ids.AddElement(typed.ElementAt(i)->id_);
+  return ids;
+}
+
+void ChangeFace(SubForm& f) {
+  const auto faces = f.ary1_.As<Ptr<data::FaceImgData>>();
+  const Array<int> p = ParamI();
+  const int pos = PositionOf(IdsOf<data::FaceImgData>(f.ary1_),
+                             p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID]);
+  const int next = StepIn(f, pos, faces.Size());
+  if (next == pos) return;
+  const auto face = faces.ElementAt(next);
+  p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID] = face->id_;
+  f.charaData_->Set_imgInfoIndex(CharacterData::IMGINFO_FACE, face->img_, 0);
+  PlayDecide();
+  if (SubForm::NGC_CHANGENAME) return;
+  const int base = face->gender_ == data::FaceImgData::GENDER_MAN ? 0 : 2;
+  ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME1] = NGC_DEFAULT_NAME[base];
+  ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME2] = NGC_DEFAULT_NAME[base + 1];
+}
+
+void ChangeType(SubForm& f) {
+  const auto types = f.ary2_.As<Ptr<data::TypeData>>();
+  const Array<int> p = ParamI();
+  const int pos =
+      PositionOf(IdsOf<data::TypeData>(f.ary2_), p[TitleForm::NEWGAMEPARAMI_CHARA_TYPEDATAID]);
+  const int next = StepIn(f, pos, types.Size());
+  if (next == pos) return;
+  p[TitleForm::NEWGAMEPARAMI_CHARA_TYPEDATAID] = types.ElementAt(next)->id_;
+  PlayDecide();
+}
+
+void ChangePoints(SubForm& f) {
+  const Array<int> p = ParamI();
+  const int sum = PointSum();
+  // The rows stand in id order, so the row's point slot follows from the cursor.
+  const int slot = f.select_ + 1;
+  if (Repeat(f, KeyBits::KEY_LEFT)) {
+    p[slot] = std::max(p[slot] - 1, 0);
+    PlayDecide();
+  }
+  if (Repeat(f, KeyBits::KEY_RIGHT) && sum <= POINTS_TOTAL - 1) {
+    p[slot] += 1;
+    PlayDecide();
+  }
+}
+
+void LeaveCreate(SubForm& f) {
+  if (!IsCarryOver() && PointSum() < POINTS_TOTAL) {
+    f.dialog_ =
+        SubForm::Make_dialog(SubForm::LT("ｵﾘｼﾞﾅﾙｷｬﾗの振り分け値が<br>まだありますがよろしいですか"),
+                             SubForm::LT("はい") + "\t" + SubForm::LT("いいえ"), 1);
+    f.Push(f.dialog_);
+    return;
+  }
+  f.Pop();
+}
+
+void Update_type_newGameCreate(SubForm& f) {
+  if (f.dialog_) {
+    const int answer = static_cast<SubForm&>(*f.dialog_).result_;
+    f.dialog_ = nullptr;
+    if (answer == 0) {
+      f.Pop();
+      return;
+    }
+  }
+  const auto& rows = RowList();
+  if (Repeat(f, KeyBits::KEY_UP)) {
+    f.select_ = Mod(f.select_ + rows.Length() - 1, rows.Length());
+  } else if (Repeat(f, KeyBits::KEY_DOWN)) {
+    f.select_ = Mod(f.select_ + 1, rows.Length());
+  }
+  f.select_ = AppData::Clamp(f.select_, 0, rows.Length() - 1);
+  const int row = rows[f.select_];
+  if (row == NC_ID_FACE) ChangeFace(f);
+  if (row == NC_ID_TYPE) ChangeType(f);
+  if (row >= NC_ID_P1 && row < NC_ID_DECIDE) ChangePoints(f);
+  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
+    const Array<String> s = ParamS();
+    if (row == NC_ID_NAME1) {
+      OpenEntry(f, SubForm::LT("名前(全角７文字)"),
+                SubForm::LT(s[TitleForm::NEWGAMEPARAMS_CHARA_NAME1]), 14,
+                OnFinishMethod_SetPlayerName1);
+    } else if (row == NC_ID_NAME2) {
+      OpenEntry(f, SubForm::LT("短縮名(全角４文字)"),
+                SubForm::LT(s[TitleForm::NEWGAMEPARAMS_CHARA_NAME2]), 8,
+                OnFinishMethod_SetPlayerName2);
+    } else if (row == NC_ID_DECIDE) {
+      return LeaveCreate(f);
+    }
+    return;
+  }
+  if (f.apdat_->IsPushSoftLabel(AppData::SOFT_MODORU)) LeaveCreate(f);
+}
+
+void DrawCreateTop(SubForm& f, Graphics& g, bool carryOver) {
+  auto& hub = *f.apdat_;
+  const Array<int> p = ParamI();
+  g.DrawImage(hub.resWrestlingCom_->img[RESWRESTLINGCOM_IMG_CHARA_MINIRING].get(), 14, 22);
+  f.udat_->Draw_subWindowChara_newVer(
+      g, 49, 57, data::ActionData::data_practice_walk, false, 0, 0, f.charaData_->id_, 1, 0, 0,
+      true, ColorOf(p[TitleForm::NEWGAMEPARAMI_TEAM_COLORINDEX]), false, false, false);
+  SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT("残りﾎﾟｲﾝﾄ"), 10, 80,
+                                            AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 53, 7);
+  const int rest = carryOver ? 0 : POINTS_TOTAL - PointSum();
+  hub.DrawNumImage2(g, rest == 0 ? 6 : 2, rest, 81, 80, 0, Graphics::ANCHOR_LEFT);
+}
+
+void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
+  auto& hub = *f.apdat_;
+  const Array<int> p = ParamI();
+  const Array<String> s = ParamS();
+  const auto& rows = RowList();
+  const int selectedRow = rows[AppData::Clamp(f.select_, 0, rows.Length() - 1)];
+  const bool sideMode = f.pad_ && f.pad_->mode_ == 2;
+  for (int row = 0; row <= NC_ID_TYPE; row++) {
+    const int y = 21 + 18 * row;
+    const bool selected = selectedRow == row;
+    g.FillRect(93, y, 139, 17, GREY);
+    DrawRowBoxes(g, 140, y + 1, 91, 15, selected);
+    SubForm::DrawString_colorAndFontSize(g, SubForm::LT(NC_ID_NAME[row]), 116, y + 3,
+                                         AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER);
+    if (row == NC_ID_FACE) {
+      const auto faces = f.ary1_.As<Ptr<data::FaceImgData>>();
+      const int pos = PositionOf(IdsOf<data::FaceImgData>(f.ary1_),
+                                 p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID]);
+      if (faces.Size() > 0) {
+        const auto face = faces.ElementAt(pos);
+        CharacterData::Draw_faceIcon3(g, 160, y + 1, 1, face, false);
+        const int color = face->Is_genderMan() ? AppData::COLOR_BLACK : AppData::COLOR_RED;
+        SubForm::DrawString_colorAndFontSize(g, (pos < 10 ? "0" : "") + String::Of(pos), 186, y + 3,
+                                             color, 10, Graphics::ANCHOR_CENTER);
+      }
+    } else if (row == NC_ID_TYPE) {
+      const int type = p[TitleForm::NEWGAMEPARAMI_CHARA_TYPEDATAID];
+      if (type >= 0 && type < hub.typeData_.Length()) {
+        const auto& typeRow = *hub.typeData_[type];
+        typeRow.Draw_icon(g, 150, y + 1, false);
+        SubForm::DrawString_colorAndFontSizeLimit(g, typeRow.Get_name(false), 192, y + 3,
+                                                  AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,
+                                                  39, 7);
+      }
+    } else {
+      const String name = row == NC_ID_NAME1 ? s[TitleForm::NEWGAMEPARAMS_CHARA_NAME1]
+                                             : s[TitleForm::NEWGAMEPARAMS_CHARA_NAME2];
+      SubForm::DrawString_colorAndFontSizeLimit(g, name, 186, y + 3, AppData::COLOR_BLACK, 10,
+                                                Graphics::ANCHOR_CENTER, 85, 7);
+    }
+    if (!(row == NC_ID_TYPE && carryOver)) {
+      GameView::AddTouch(g, GameView::ID_RECT, 142, 23 + 18 * row, 87, 13,
+                         GameView::VALUE_SELECT + row);
+    }
+    if (selected) {
+      hub.resCom_->DrawSeb(g, sideMode ? 241 : 231, 29 + 18 * row, RESCOM_SEB_FINGER_L, 0);
+      if (row == NC_ID_FACE || row == NC_ID_TYPE) {
+        GameView::AddTouch(g, GameView::ID_ARROW, 145, y, 16, 17, KeyBits::KEYID_LEFT);
+        GameView::AddTouch(g, GameView::ID_ARROW, 209, y, 16, 17, KeyBits::KEYID_RIGHT);
+      }
+    }
+  }
+}
+
+void DrawCreateParams(SubForm& f, Graphics& g, bool carryOver) {
+  auto& hub = *f.apdat_;
+  const Array<int> p = ParamI();
+  const auto& rows = RowList();
+  const int selectedRow = rows[AppData::Clamp(f.select_, 0, rows.Length() - 1)];
+  const int type = p[TitleForm::NEWGAMEPARAMI_CHARA_TYPEDATAID];
+  const Ptr<data::TypeData> typeRow = type >= 0 && type < hub.typeData_.Length()
+                                          ? Ptr<data::TypeData>(hub.typeData_[type])
+                                          : nullptr;
+  for (int k = 0; k < 6; k++) {
+    const int y = 96 + 17 * k;
+    const int param = NC_PARAM_ID[k];
+    const int points = p[PARAM_SLOT0 + k];
+    const bool selected = selectedRow == NC_ID_P1 + k;
+    if (k % 2 == 0) g.FillRect(9, y, 221, 17, Graphics::GetColorOfRGB(241, 241, 241));
+    CharacterData::Draw_paramIcon(g, 12, y + 1, param, Graphics::ANCHOR_LEFT, false);
+    if (param != 0) {
+      SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT(CharacterData::PARAM_NAME[param]),
+                                                30, y + 4, Graphics::GetColorOfRGB(88, 88, 88), 10,
+                                                Graphics::ANCHOR_LEFT, 40, 7);
+    }
+    const int value = carryOver ? f.charaData_->Get_param(param, 0)
+                                : f.charaData_->Get_newGameParam(param, points, typeRow, true);
+    hub.resWrestlingCom_->DrawSeb(
+        g, 80, y + 2, RESWRESTLINGCOM_SEB_RANK_GRADE02,
+        CharacterData::Get_paramRank(param, CharacterData::Get_paramEva(param, value)));
+    if (points >= 1 && !carryOver) {
+      hub.Draw_plusValue2(g, 104, y + 4, points, 2, Graphics::ANCHOR_LEFT, 0, 11, 0);
+    }
+    g.FillRect(141, y + 2, 87, 13,
+               selected ? AppData::COLOR_SELECTRECT : Graphics::GetColorOfRGB(249, 218, 170));
+    hub.DrawNumImage2(g, points == 0 || carryOver ? 3 : 2, value, 184, y + 5, 0,
+                      Graphics::ANCHOR_CENTER);
+    if (carryOver) continue;
+    GameView::AddTouch(g, GameView::ID_RECT, 141, y + 2, 87, 13,
+                       GameView::VALUE_SELECT + NC_ID_P1 + k);
+    if (selected) {
+      GameView::AddTouch(g, GameView::ID_ARROW, 141, y, 16, 17, KeyBits::KEYID_LEFT);
+      GameView::AddTouch(g, GameView::ID_ARROW, 206, y, 16, 17, KeyBits::KEYID_RIGHT);
+      hub.resCom_->DrawSeb(g, 230, 37 + 17 * selectedRow, RESCOM_SEB_FINGER_L, 0);
+    }
+  }
+}
+
+void Draw_type_newGameCreate(SubForm& f, Graphics& g) {
+  auto& hub = *f.apdat_;
+  const bool carryOver = IsCarryOver();
+  hub.Draw_window_wrestling(g, 240, 242, SubForm::LT("はじめから"), 21, 0);
+  hub.Draw_box(g, 7, 94, 225, 106);
+  DrawCreateTop(f, g, carryOver);
+  DrawCreateRows(f, g, carryOver);
+  DrawCreateParams(f, g, carryOver);
+  const auto& rows = RowList();
+  const int last = rows.Length() - 1;
+  f.Draw_systemButton1_select(g, 120, 205, SubForm::LT("作成"), 87, last,
+                              rows[AppData::Clamp(f.select_, 0, last)] == NC_ID_DECIDE);
+}
+
+}  // namespace
+
+namespace subform {
+
+extern const ScreenOps kNewGame{Init_type_newGame, Draw_type_newGame, Update_type_newGame};
+extern const ScreenOps kNewGameCreate{Init_type_newGameCreate, Draw_type_newGameCreate,
+                                      Update_type_newGameCreate};
+
+}  // namespace subform
+
+}  // namespace quilmar::form

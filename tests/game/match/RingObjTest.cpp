@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "framework/foundation/io/ByteArrayInputStream.h"
+#include "framework/foundation/io/ByteArrayOutputStream.h"
+#include "framework/storage/stream/StreamUtil.h"
+#include "game/match/MapchipMatchData.h"
+#include "game/match/RingObj.h"
+#include "game/town/Mapchip.h"
+#include "game/town/Node.h"
+#include "tests/game/data/RowsFixture.h"
+
+namespace {
+
+using java::io::ByteArrayInputStream;
+using java::io::ByteArrayOutputStream;
+using pivra::morla::m3d4::util3d::Vector3D;
+using pivra::morla::util::StreamUtil;
+using quilmar::data::ActionData;
+using quilmar::data::MapchipMatchData;
+using quilmar::game::Mapchip;
+using quilmar::game::RingObj;
+
+constexpr float NEAR = 0.01f;
+
+void ExpectNear(const Vector3D& actual, float x, float y, float z) {
+  EXPECT_NEAR(actual.GetX(), x, NEAR);
+  EXPECT_NEAR(actual.GetY(), y, NEAR);
+  EXPECT_NEAR(actual.GetZ(), z, NEAR);
+}
+
+class RingObjTest : public test::RowsTest {
+ protected:
+  static Bytes Record(const RingObj& ring) {
+    ByteArrayOutputStream out;
+    ring.Serialize(out);
+    return out.ToByteArray();
+  }
+  static Ref<RingObj> MatchRingAt(int c, int r) {
+    auto ring = MakeRef<RingObj>();
+    ring->On_gameFlag(RingObj::GAMEFLAG_IS_MATCHRING);
+    ring->paramI_[RingObj::PARAMI_RING_BASEADDRESS_X] = c;
+    ring->paramI_[RingObj::PARAMI_RING_BASEADDRESS_Y] = r;
+    ring->Set_ringObjData();
+    return ring;
+  }
+};
+
+TEST_F(RingObjTest, AMatchRingStandsOnItsBaseTile) {
+  const auto ring = MatchRingAt(3, 5);
+  ExpectNear(ring->Get_centerPos(), 500, 0, 700);
+  ExpectNear(ring->cornerPos_[RingObj::RINGCORNER_ID_LEFT], 346.66f, 16, 546.66f);
+  ExpectNear(ring->cornerPos_[RingObj::RINGCORNER_ID_RIGHT], 653.34f, 16, 853.34f);
+  ExpectNear(ring->Get_changeCharaPos(4), 610, 16, 840);
+  ExpectNear(ring->Get_changeCharaPos(1), 500 - 185 + 45, 16, 700 - 110);
+  // Equally near corners 0 and 1: the first wins.
+  const Vector3D between = (ring->cornerPos_[0] + ring->cornerPos_[1]) / 2;
+  EXPECT_EQ(ring->Get_nearCornerId(between), 0);
+  EXPECT_EQ(ring->Get_nearCornerId(ring->cornerPos_[4]), 4);
+  ASSERT_EQ(ring->nodeAry_.Size(), RingObj::NODE_MAX);
+  ExpectNear(ring->nodeAry_[RingObj::NODE_TEAM2_ENTRANCE]->pos_, 1100, 0, 1300);
+  EXPECT_EQ(ring->nodeAry_[RingObj::NODE_RING_UP_RIGHTUP]->passList_.Size(), 4);
+  EXPECT_EQ(ring->nodeAry_[RingObj::NODE_TEAM1_ROUTE1]->passList_[1],
+            ring->nodeAry_[RingObj::NODE_TEAM1_ENTRANCE]);
+}
+
+TEST_F(RingObjTest, APracticeRingIsTheMatchShapePulledWholeToThreeQuarters) {
+  const auto practice = RingObj::Create_ringObj(false, {7, 4});
+  EXPECT_TRUE(practice->Is_practiceRing());
+  EXPECT_EQ(practice->Get_ring_baseAddress(), (RingObj::Int2{5, 4}));
+  ExpectNear(practice->Get_centerPos(), 650, 0, 550);
+  // Every corner point, the fronts of the down corners included, is the match ring's point
+  // pulled once toward the base corner.
+  const auto match = MatchRingAt(5, 4);
+  const Vector3D base(500, 0, 400);
+  const auto pulled = [&](const Vector3D& p) {
+    return Vector3D(base.GetX() + (p.GetX() - base.GetX()) * 0.75f, p.GetY(),
+                    base.GetZ() + (p.GetZ() - base.GetZ()) * 0.75f);
+  };
+  for (int c = 0; c < RingObj::RINGCORNER_ID_MAX; c++) {
+    SCOPED_TRACE(c);
+    const Vector3D front = pulled(match->cornerPos_front_[c]);
+    ExpectNear(practice->cornerPos_front_[c], front.GetX(), front.GetY(), front.GetZ());
+    const Vector3D floor = pulled(match->cornerPos_[c]);
+    ExpectNear(practice->cornerPos_[c], floor.GetX(), floor.GetY(), floor.GetZ());
+  }
+  // A whip into the down corner ends at the corner, not short of it.
+  const Vector3D& down = practice->Get_cornerDirectPos(2);
+  EXPECT_NEAR(down.GetX(),
+              (practice->cornerPos_front_[3].GetX() + practice->cornerPos_front_[4].GetX()) / 2,
+              NEAR);
+  EXPECT_GT(down.GetX(), practice->cornerPos_[RingObj::RINGCORNER_ID_RIGHT].GetX() - 20);
+}
+
+TEST_F(RingObjTest, ABouncedRopeShowsBothBentPicturesThenStraightensAgain) {
+  hub.actionData_[4]->common_animeTime_ = {8, 12};
+  hub.actionData_[4]->common_animeTimeWait_ = {0, 0};
+  hub.actionData_[4]->paramI_[ActionData::PARAMI_ANIMENUM] = 2;
+  for (const bool isMatch : {true, false}) {
+    const auto ring = isMatch ? MatchRingAt(0, 0) : RingObj::Create_ringObj(false, {2, 0});
+    const int still = isMatch ? 4 : 13;
+    ring->Set_ropeBound(1);
+    ring->Set_ropeBound(2);
+    EXPECT_EQ(ring->paramI_[RingObj::PARAMI_ROPE_BOUNDCNT1], 30);
+    std::vector<int> rope1;
+    std::vector<int> rope2;
+    for (int frame = 0; frame <= 31; frame++) {
+      rope1.push_back(ring->Get_drawRopeSeb(1));
+      rope2.push_back(ring->Get_drawRopeSeb(2));
+      ring->Update_rope();
+    }
+    EXPECT_EQ(ring->Get_drawRopeSeb(0), still);
+    EXPECT_EQ(rope1[0], still + 2);
+    EXPECT_EQ(rope1[20], still + 2);  // counter 10
+    EXPECT_EQ(rope1[21], still + 1);  // counter 9
+    EXPECT_EQ(rope1[29], still + 1);  // counter 1
+    EXPECT_EQ(rope1[30], still);
+    EXPECT_EQ(rope1[31], still);
+    EXPECT_EQ(rope2[0], still + 1);
+    EXPECT_EQ(rope2[25], still + 2);
+  }
+}
+
+TEST_F(RingObjTest, RopesToRunToLeaveOutTheNearOneAndTheFarthestWinsTies) {
+  const auto ring = MatchRingAt(0, 0);
+  const Vector<int>& fromCentre = ring->Get_ropeBoundAbleList(ring->Get_centerPos(), -1);
+  EXPECT_EQ(fromCentre.Size(), 4);
+  const Vector3D byRope1(ring->ropeCenterPos_[1].GetX() - 10, 16, ring->Get_centerPos().GetZ());
+  const Vector<int>& nearRope1 = ring->Get_ropeBoundAbleList(byRope1, -1);
+  EXPECT_EQ(nearRope1.IndexOf(1), -1);
+  EXPECT_NE(nearRope1.IndexOf(3), -1);
+
+  int change = 0;
+  const Vector<int>& far = ring->Get_ropeBoundAbleList2(byRope1, change);
+  ASSERT_EQ(far.Size(), 1);
+  EXPECT_EQ(far[0], 3);
+  EXPECT_EQ(change, 2);
+  // From a point equally far from every rope centre the lowest rope wins.
+  ring->ropeCenterPos_ = {Vector3D(10, 0, 0), Vector3D(0, 0, 10), Vector3D(-10, 0, 0),
+                          Vector3D(0, 0, -10)};
+  EXPECT_EQ(ring->Get_ropeBoundAbleList2(Vector3D(), change)[0], 0);
+  EXPECT_EQ(change, 1);
+
+  Vector3D outside(-500, 16, 9999);
+  ring->Proc_updateInRingPos(outside, 30);
+  ExpectNear(outside, ring->cornerPos_[5].GetX() + 30, 16, ring->cornerPos_[2].GetZ() - 30);
+}
+
+TEST_F(RingObjTest, AVenueRingTakesTheLastBaseTileAndSkipsEmptyTiles) {
+  hub.mapchipMatchData_ = decltype(hub.mapchipMatchData_)(2);
+  hub.mapchipMatchData_[0] = MakeRef<MapchipMatchData>();
+  hub.mapchipMatchData_[1] = MakeRef<MapchipMatchData>();
+  hub.mapchipMatchData_[1]->spProcType_ = MapchipMatchData::SPPROCTYPE_RING_LEFTBTM;
+  hub.mapchipMatch_ = decltype(hub.mapchipMatch_)(3);
+  for (int y = 0; y < 3; y++) {
+    hub.mapchipMatch_[y] = Array<Ref<Mapchip>>(4);
+    for (int x = 0; x < 4; x++) {
+      auto tile = MakeRef<Mapchip>(x, y);
+      tile->mapchipDataId_.Fill(-1);
+      tile->mapchipDataId_[Mapchip::DATALAYER_GROUND] = 0;
+      hub.mapchipMatch_[y][x] = tile;
+    }
+  }
+  hub.mapchipMatch_[0][1]->mapchipDataId_[Mapchip::DATALAYER_GROUND] = 1;
+  hub.mapchipMatch_[1][2]->mapchipDataId_[Mapchip::DATALAYER_GROUND] = 1;
+  hub.mapchipMatch_[2][3]->mapchipDataId_.Fill(-1);
+  const auto ring = RingObj::Create_ringObj(true, {0, 0});
+  EXPECT_TRUE(ring->Is_matchRing());
+  EXPECT_EQ(ring->Get_ring_baseAddress(), (RingObj::Int2{2, 1}));
+  ExpectNear(ring->Get_centerPos(), 400, 0, 300);
+}
+
+TEST_F(RingObjTest, APracticeRingReadsBackEqualAndADamagedRecordFails) {
+  const auto ring = RingObj::Create_ringObj(false, {6, 3});
+  ring->paramI_[RingObj::PARAMI_ROPE_BOUNDCNT2] = 7;
+  ring->ropeDepth_[3][2] = -412;
+  const Bytes bytes = Record(*ring);
+  auto loaded = MakeRef<RingObj>();
+  ByteArrayInputStream in(bytes);
+  loaded->Deserialize(in);
+  EXPECT_EQ(in.Available(), 0);
+  EXPECT_EQ(loaded->paramI_.Length(), RingObj::PARAMI_MAX);
+  EXPECT_EQ(loaded->paramI_[RingObj::PARAMI_ROPE_BOUNDCNT2], 7);
+  EXPECT_EQ(loaded->ropeDepth_, ring->ropeDepth_);
+  EXPECT_EQ(loaded->Get_centerPos(), ring->Get_centerPos());
+  EXPECT_EQ(loaded->cornerPos_front_, ring->cornerPos_front_);
+  EXPECT_EQ(loaded->charaPosData_, ring->charaPosData_);
+  EXPECT_EQ(loaded->ropePos_, ring->ropePos_);
+  EXPECT_EQ(loaded->ropeDrawOffPos_, ring->ropeDrawOffPos_);
+  EXPECT_EQ(loaded->cornerUpDirect_, ring->cornerUpDirect_);
+  EXPECT_TRUE(loaded->nodeAry_.IsEmpty());
+  const Bytes again = Record(*loaded);
+  EXPECT_EQ(std::vector<uint8_t>(again.begin(), again.end()),
+            std::vector<uint8_t>(bytes.begin(), bytes.end()));
+
+  // Too many parameters, and a post list shorter than the ring's seven posts.
+  ByteArrayOutputStream longer;
+  StreamUtil::WriteShort(longer, 8);
+  for (int i = 0; i < 8; i++) StreamUtil::WriteInt(longer, 0);
+  ByteArrayInputStream longIn(longer.ToByteArray());
+  EXPECT_THROW(MakeRef<RingObj>()->Deserialize(longIn), IOException);
+
+  Bytes shorter = bytes;
+  // The post count follows 2 + 28, 2 + 4 * (2 + 4 * 4), 2 + 4 * (2 + 4 * (2 + 8)) and 24 bytes.
+  const int postCount = 2 + 28 + 2 + 4 * 18 + 2 + 4 * 42 + 24;
+  ASSERT_EQ(shorter[postCount + 1], 7);
+  shorter[postCount + 1] = 6;
+  ByteArrayInputStream shortIn(shorter);
+  EXPECT_THROW(MakeRef<RingObj>()->Deserialize(shortIn), IOException);
+}
+
+}  // namespace
