@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/match/RingObj.h"
+#include "game/match/SynchroAction.h"
+#include "tests/game/match/RingFixture.h"
+
+namespace {
+
+using quilmar::game::Character2;
+using quilmar::game::DamageSaveInfo;
+using quilmar::game::MatchInfo;
+using quilmar::game::RingObj;
+using quilmar::game::UserData;
+using BattleThread = quilmar::game::BattleThread;
+using MatchManager = quilmar::game::MatchManager;
+
+class DirectorTest : public test::RingTest {
+ protected:
+  DirectorTest() : director(*MatchManager::GetInstance()) {
+    director.Init();
+    director.matchInfoList_.Add(MakeRef<MatchInfo>());
+    Format(1);
+    for (int i = 0; i < 3; i++) state.Set_matchEntry_charaDataId(i, hub.characterData_[i + 1]);
+    TakeErrors();
+  }
+  void Format(int format) { state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_MATCHFORMAT] = format; }
+  void Tournament(bool tour) {
+    state.paramI_[UserData::PARAMI_MATCHENTRY_STATE] = UserData::MATCHENTRY_STATE_ENTRY;
+    state.paramI_[UserData::PARAMI_MATCHENTRY_ISTOURNAMENTMATCH] = tour ? 1 : 0;
+  }
+  // Runs the bout's state until the clock ends it; the number of steps that took.
+  int RunToTimeUp() {
+    state.On_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
+    battle->Init_environmentMap();
+    director.Set_battleThread(battle);
+    director.Change_state(MatchManager::STATE_MAIN);
+    int steps = 0;
+    while (director.Is_state(MatchManager::STATE_MAIN) && steps < 10000) {
+      director.Update();
+      steps++;
+      if (steps % 500 == 0) TakeErrors();
+    }
+    TakeErrors();
+    return steps;
+  }
+  std::string Clock(float elapsed) {
+    director.Set_gameTime(elapsed);
+    int minutes = 0;
+    int seconds = 0;
+    director.Get_gameTimeDisp(minutes, seconds);
+    return std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
+  }
+
+  MatchManager& director;
+};
+
+// The clock counts in single precision; its display shows the limit, then whole seconds of the
+// limit less one, and 0:00 at the end.
+TEST_F(DirectorTest, TheClockReadsDownFromItsLimit) {
+  EXPECT_EQ(Clock(0), "30:00");
+  EXPECT_EQ(Clock(0.71428573f), "30:00");
+  EXPECT_EQ(Clock(1), "29:58");
+  EXPECT_EQ(Clock(59.9f), "29:00");
+  EXPECT_EQ(Clock(60), "28:59");
+  EXPECT_EQ(Clock(1799.5f), "0:00");
+  EXPECT_EQ(Clock(1800), "0:00");
+  EXPECT_EQ(Clock(2000), "0:00");
+  Format(3);
+  EXPECT_EQ(Clock(0), "50:00");
+  EXPECT_EQ(director.Get_matchTime(), 3000);
+  director.Set_gameTime(1500);
+  EXPECT_EQ(director.Get_progressTimeRate(), 50);
+  TakeErrors();
+}
+
+TEST_F(DirectorTest, TimeUpComesAtTheStepTheFloatClockReachesTheLimit) {
+  struct Case {
+    int format;
+    int steps;
+  } cases[] = {{1, 2521}, {2, 3361}, {3, 4200}};
+  for (const Case& c : cases) {
+    director.Init();
+    director.matchInfoList_.Add(MakeRef<MatchInfo>());
+    battle = BattleThread::Generate_battleThread(true, nullptr);
+    Format(c.format);
+    EXPECT_EQ(RunToTimeUp(), c.steps) << c.format;
+    EXPECT_TRUE(director.Is_state(MatchManager::STATE_RESULT));
+    EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_1_BREAK));
+    EXPECT_EQ(director.paramI_[MatchManager::PARAMI_MATCHRESULT],
+              MatchManager::MATCHRESULTTYPE_DRAW);
+    EXPECT_EQ(director.Get_winTeamId(), -1);
+    EXPECT_EQ(director.Get_matchInfo()->finishMatchTime, director.Get_matchTime() / 60);
+    // Every step without an exchange counted as idle.
+    EXPECT_EQ(director.paramI_[MatchManager::PARAMI_IDLE_CNT], c.steps);
+  }
+}
+
+// A tournament's time-up only fills the record: its judged result is booked once, later.
+TEST_F(DirectorTest, ATimeUpIsBookedOnceOutsideATournamentAndNotYetInOne) {
+  for (const bool tour : {false, true}) {
+    state.paramI_[UserData::PARAMI_MATCH_NUM] = 0;
+    state.paramI_[UserData::PARAMI_MATCH_DRAWNUM] = 0;
+    Person(1).paramI_[CharacterData::PARAMI_LOSENUM] = 0;
+    director.Init();
+    director.matchInfoList_.Add(MakeRef<MatchInfo>());
+    battle = BattleThread::Generate_battleThread(true, nullptr);
+    Tournament(tour);
+    RunToTimeUp();
+    EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCH_NUM], tour ? 0 : 1) << tour;
+    EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCH_DRAWNUM], tour ? 0 : 1) << tour;
+    // A draw is a loss in the wrestler's own record.
+    EXPECT_EQ(Person(1).paramI_[CharacterData::PARAMI_LOSENUM], tour ? 0 : 1) << tour;
+    EXPECT_TRUE(director.Check_gameFlag(MatchManager::GAMEFLAG_MATCH_FINISH));
+  }
+}
+
+// Hits go to the ring whose flow is passed in, before any match has a flow of its own; only the
+// first hit of a step is applied.
+TEST_F(DirectorTest, APracticeRingsHitsAreTakenBeforeAnyMatch) {
+  Teams(1, 1);
+  ASSERT_FALSE(director.Get_battleThread());
+  const Ref<Character2> hit = Member(1, 0);
+  hit->damageSaveInfoList_.Add(DamageSaveInfo{{0, 1, 0, 10, 0, 0}, {}});
+  hit->damageSaveInfoList_.Add(DamageSaveInfo{{1, 1, 0, 10, 0, 0}, {}});
+  director.Collision(battle);
+  TakeErrors();
+  EXPECT_TRUE(hit->damageSaveInfoList_.IsEmpty());
+  director.Collision(nullptr);
+}
+
+TEST_F(DirectorTest, TheRecordAnswersBySideAndForTheWholeMatch) {
+  MatchInfo& info = *director.Get_matchInfo();
+  info.teamName = {String("赤組"), String("青組")};
+  info.voltage = {25, 8};
+  info.finishWinTeamId = 1;
+  EXPECT_EQ(director.Get_matchInfoParam(1, MatchManager::MATCHINFO_IDX_TEAMNAME).As<String>(),
+            String("青組"));
+  EXPECT_EQ(director.Get_matchInfoParam(0, MatchManager::MATCHINFO_IDX_VOLTAGE).As<int>(), 25);
+  for (const int team : {0, 1, 7}) {
+    EXPECT_EQ(
+        director.Get_matchInfoParam(team, MatchManager::MATCHINFO_IDX_FINISH_WINTEAMID).As<int>(),
+        1);
+  }
+  EXPECT_FALSE(director.Get_matchInfoParam(0, 10));
+  EXPECT_TRUE(director.Is_winTeam(1));
+}
+
+// What was still waiting when a match ended must not fire in the next.
+TEST_F(DirectorTest, ANewMatchForgetsTheLastOnesQueuedGainsAndGuestComment) {
+  director.registVoltageList_.Add(Array<int>{0, 10, 5});
+  director.guestCommentDelay_ = Array<Object>{1, 2};
+  director.Set_battleThread(battle);
+  director.Init();
+  EXPECT_TRUE(director.registVoltageList_.IsEmpty());
+  EXPECT_FALSE(director.guestCommentDelay_);
+  EXPECT_FALSE(director.Get_battleThread());
+  EXPECT_EQ(director.Get_returnFallCnt(), -1);
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_COMBO_TEAM2_ACTIONDATAID], -1);
+  EXPECT_TRUE(director.Is_state(MatchManager::STATE_INIT));
+}
+
+// The winners line up beside the ring's centre, at least 100 from the loser; a loser standing
+// right on that place still leaves a place to walk to.
+TEST_F(DirectorTest, TheWinnersPlaceKeepsItsDistanceFromTheLoser) {
+  Teams(1, 1);
+  const Ref<RingObj> ring = RingObj::Create_ringObj(false, {6, 6});
+  battle->Init_info(ring);
+  battle->Update_mainSubCharaList();
+  director.Set_battleThread(battle);
+  const Ref<Character2> winner = Member(0, 0);
+  const Ref<Character2> loser = Member(1, 0);
+  director.Get_matchInfo()->finishWinTeamId = 0;
+  director.Get_matchInfo()->finishCharaObjId = winner->Get_objId();
+  const Character2::Vector3D c = ring->centerPos_;
+  for (const float apart : {0.0f, 40.0f}) {
+    winner->pos_.Set(c.x_, 16, c.z_);
+    loser->pos_.Set(c.x_ + apart, 16, c.z_);
+    director.Set_moveWinPos();
+    const auto& p = MatchManager::base_moveWinPos;
+    const float dx = p.x_ - loser->pos_.x_;
+    const float dz = p.z_ - loser->pos_.z_;
+    EXPECT_NEAR(std::sqrt(dx * dx + dz * dz), 100.0f, 0.01f) << apart;
+    EXPECT_FALSE(std::isnan(p.x_));
+    // The finisher's own place is one slot along the diagonal.
+    EXPECT_FLOAT_EQ(winner->goalPos_.x_, p.x_ - 19);
+  }
+  TakeErrors();
+}
+
+}  // namespace
