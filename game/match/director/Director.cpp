@@ -355,7 +355,7 @@ int MatchManager::Get_matchTimeFrame() const {
 }
 
 int MatchManager::Get_progressTimeRate() const {
-  return Div(ToInt(Get_gameTime() * 100.0f), Get_matchTimeFrame());
+  return ToInt(Get_gameTime() * 100.0f / static_cast<float>(Get_matchTimeFrame()));
 }
 
 void MatchManager::Get_gameTimeDisp(int& minutes, int& seconds) const {

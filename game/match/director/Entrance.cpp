@@ -128,7 +128,7 @@ void MatchManager::Set_enterChara_actionInfo(int teamId) {
       if (wait) wait->Set_waitAction(0, ENTER_LEAVE_GAP * i, -1, -1, -1);
     }
     w->Set_routeMove_path(1, start, ring->nodeAry_[ENTER_END_NODE + 3 * t + i],
-                          Vector<Ref<Node>>());
+                          Vector<Ref<Node>>(nullptr));
     const Vector<Ref<Node>> path = w->nodeList_;
     for (int k = 1; k < path.Size(); k++) {
       const bool last = k == path.Size() - 1;
@@ -279,17 +279,17 @@ bool MatchManager::Enter_cameraPan() {
   const float dy = static_cast<float>(work_spos[1]) - Camera::pos.y_;
   const float d = std::sqrt(dx * dx + dy * dy);
   const float sp = GameUtil::RateConvert(d, 10.0f, 150.0f, 5.0f, 26.0f, true);
-  Camera::cursor_pos.Set(static_cast<float>(work_spos[0]), static_cast<float>(work_spos[1]), 0);
+  const float gx = static_cast<float>(work_spos[0]);
+  const float gy = static_cast<float>(work_spos[1]);
+  Camera::cursor_pos.Set(gx, gy, Camera::cursor_pos.z_);
   if (d >= sp) {
     camera->v.Set(dx * sp / d, dy * sp / d, 0);
     Camera::pos.Add(camera->v);
     Camera::cursor_pos.Add(camera->v);
     return false;
   }
-  Camera::pos.Set(static_cast<float>(work_spos[0]), static_cast<float>(work_spos[1]),
-                  Camera::pos.z_);
-  Camera::cursor_pos.Set(static_cast<float>(work_spos[0]), static_cast<float>(work_spos[1]),
-                         Camera::cursor_pos.z_);
+  Camera::pos.Set(gx, gy, Camera::pos.z_);
+  Camera::cursor_pos.Set(gx, gy, Camera::cursor_pos.z_);
   return true;
 }
 
@@ -330,7 +330,7 @@ void MatchManager::Enter_afterStep(int endedStep) {
       apdat_->PlayBgm(t == 0 ? 196 : (tour ? 198 : 197));
       say(CommentaryData::data_match_entrance, "");
       Regist_guestComment(t, CommentaryData::data_guest_enter,
-                          firstOf(t)->Get_name(false, false, 0));
+                          firstOf(t)->Get_name(false, false, t));
       break;
     }
     case ENTERSTEP_103_ENTER_RED:

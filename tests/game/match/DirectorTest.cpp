@@ -4,6 +4,7 @@
 
 #include "game/match/RingObj.h"
 #include "game/match/SynchroAction.h"
+#include "game/town/Node.h"
 #include "tests/game/match/RingFixture.h"
 
 namespace {
@@ -14,6 +15,7 @@ using quilmar::game::MatchInfo;
 using quilmar::game::RingObj;
 using quilmar::game::UserData;
 using BattleThread = quilmar::game::BattleThread;
+using CharacterData = quilmar::data::CharacterData;
 using MatchManager = quilmar::game::MatchManager;
 
 class DirectorTest : public test::RingTest {
@@ -187,6 +189,67 @@ TEST_F(DirectorTest, TheWinnersPlaceKeepsItsDistanceFromTheLoser) {
     EXPECT_FLOAT_EQ(winner->goalPos_.x_, p.x_ - 19);
   }
   TakeErrors();
+}
+
+// Everybody lines up across the ring's centre for the judges: the player's side on one side of
+// the referee, the opponent's on the other.
+TEST_F(DirectorTest, TheJudgingLinePutsTheSidesEitherSideOfTheCentre) {
+  Format(2);
+  Teams(2, 2);
+  const Ref<RingObj> ring = RingObj::Create_ringObj(false, {6, 6});
+  battle->Init_info(ring);
+  director.Set_battleThread(battle);
+  director.Set_moveDrawPos();
+  const Character2::Vector3D c = ring->centerPos_;
+  // Two a side: offsets 35 and 35 + 4 * 38 from the centre, along the diagonal.
+  const float offsets[2][2] = {{-35, -187}, {35, 187}};
+  for (int t = 0; t < 2; t++) {
+    for (int i = 0; i < 2; i++) {
+      EXPECT_FLOAT_EQ(Member(t, i)->goalPos_.x_, c.x_ + offsets[t][i]) << t << i;
+      EXPECT_FLOAT_EQ(Member(t, i)->goalPos_.z_, c.z_ + offsets[t][i]) << t << i;
+    }
+  }
+  TakeErrors();
+}
+
+// The entrance creates both sides at their corners' entrances and the referee with them.
+TEST_F(DirectorTest, TheEntranceCreatesBothSidesAndTheReferee) {
+  Format(2);
+  CharacterData::data_referee = hub.characterData_[0];
+  MatchInfo& info = *director.Get_matchInfo();
+  info.charaList = {Vector<Ptr<CharacterData>>{hub.characterData_[1], hub.characterData_[2]},
+                    Vector<Ptr<CharacterData>>{hub.characterData_[3], hub.characterData_[1]}};
+  const Ref<RingObj> ring = RingObj::Create_ringObj(false, {6, 6});
+  battle->Init_info(ring);
+  director.Set_battleThread(battle);
+  director.Change_state(MatchManager::STATE_ENTER);
+  TakeErrors();
+  const Character2::Vector3D red = ring->nodeAry_[12]->pos_;
+  const Character2::Vector3D blue = ring->nodeAry_[14]->pos_;
+  for (int t = 0; t < 2; t++) {
+    const Vector<Ref<Character2>> side = battle->Get_teamCharaList(t);
+    ASSERT_EQ(side.Size(), 2);
+    for (int i = 0; i < 2; i++) {
+      const Character2& w = *side[i];
+      const float shift = t == 0 ? 50.0f - 15.0f * i : -50.0f + 15.0f * i;
+      const Character2::Vector3D& start = t == 0 ? red : blue;
+      EXPECT_FLOAT_EQ(w.pos_.x_, start.x_ + shift) << t << i;
+      EXPECT_FLOAT_EQ(w.pos_.z_, start.z_ + shift) << t << i;
+      EXPECT_EQ(w.Get_reserve_ringCharaId(), 3 * t + i);
+      EXPECT_EQ(w.Get_direct(), t == 0 ? 1 : 2);
+      EXPECT_EQ(w.Get_teamId(), t);
+      EXPECT_TRUE(w.Is_ropeInfo(Character2::ROPEINFO_OUT));
+      EXPECT_TRUE(w.Check_gameFlag3(Character2::GAMEFLAG3_COSTUME));
+      EXPECT_EQ(w.battleThread_, battle);
+    }
+  }
+  // Row 1 stands on both sides: one person a side.
+  EXPECT_NE(Member(0, 0), Member(1, 1));
+  EXPECT_EQ(Member(1, 1)->Get_dataId(), 1);
+  const Ref<Character2> referee = director.Get_referee();
+  ASSERT_TRUE(referee);
+  EXPECT_EQ(referee->battleThread_, battle);
+  EXPECT_EQ(hub.matchCharaList_.Size(), 5);
 }
 
 }  // namespace
