@@ -21,6 +21,7 @@ class OutputStream;
 namespace pivra::morla::ui {
 class Canvas;
 class Graphics;
+class ResourceManager;
 }  // namespace pivra::morla::ui
 
 namespace quilmar::main {
@@ -378,6 +379,11 @@ class Character2 : public Shareable, public PersonConstants {
   bool Is_inDisp() const;
   void Set_sebF(int animeIndex);
   void Set_notChangeDirectCnt(int cnt) { paramI_[PARAMI_NOTCHANGEDIRECT_CNT] = cnt; }
+  // The short or the full name for the mask of that team; the player flag is not used.
+  String Get_name(bool isShort, bool isPlayer, int teamId) const;
+  int Get_state() const { return paramI_[PARAMI_STATE]; }
+  void Init_state_goTenant() { Change_seb(SEB_H_WALK); }
+  void LogOut_charaInfo(bool /*isLoop*/, bool /*isSave*/) const {}
 
   // ---- Route following (Routes.cpp) ----
   bool Proc_moveRoute();
@@ -436,8 +442,6 @@ class Character2 : public Shareable, public PersonConstants {
   bool Is_draw_assembleStateMeter();
   void Draw_assembleState(Graphics& g, int ox, int oy);
   void PlaySe_inDisp(int soundId) const;
-  void Draw_paramUpEffect(Graphics& g, int ox, int oy, int paramId, int value);
-  void Draw_eff_upEnvironment(Graphics& g, int ox, int oy, int value);
 
   // ---- Drawing (Drawing.cpp) ----
   void Draw_charaObj_insert(Graphics& g, int index);
@@ -570,8 +574,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Change_refereeState(int refereeState);
   void Proc_setRouteMove();
   void Change_matchGuestState(int matchGuestState, int actionTime);
-  // The short or the full name of the person's wrestler as shown for that side.
-  String Get_name(bool isShortName, bool addPlayerStr, int teamId) const;
 
   // ---- Data ----
   // The two command queues; builders fill the one PARAMI_SCRIPT_INDEX selects.
@@ -725,6 +727,37 @@ class Character2 : public Shareable, public PersonConstants {
   // The facility on the tile of use slot 0, or none.
   Ref<Tenant> Get_slotTenant() const;
   Ref<Character2> Self() { return RefTo(this); }
+  // Route following: one step along the nodes, and the walk off the map at an exit.
+  void Walk_route();
+  void Leave_town();
+  // Takes the person out of a facility's list, persons compared by type and id.
+  void Remove_from(const Vector<Ref<Character2>>& list) const;
+  // Going to a facility: the search or the cached route to the goal tile, stored as the route.
+  bool Set_route(const Ref<Node>& start, const Mapchip& goal, int goType);
+  // After a use of a facility of one or two rows: onto open ground beside it.
+  void Step_offFacility(const Tenant& tenant);
+  // Whether a practice ring may be a destination of this person.
+  bool Is_ringCandidate(const Tenant& ring) const;
+  // Walks toward a register's use node, or a guest's place in the line behind it.
+  void Walk_toRegiSpot(const Tenant& tenant, int nodeIndex, int ahead);
+  // Drawing: the time of day's light at the person's place, the item of a weapon or poison-mist
+  // set, the chosen person's head marker, the meters and the wrestling parts of one figure.
+  int Light_alpha() const;
+  int Weapon_itemDataId(data::CharacterData& row, bool isPoisonMist) const;
+  bool Is_cursorChara() const;
+  void Draw_cursorHead(Graphics& g, int x, int y);
+  void Draw_physicalMeter(Graphics& g, int x, int y);
+  bool Has_recoverEffect(bool shownOnly) const;
+  void Draw_wrestlingParts(Graphics& g, int x, int y);
+  // A sprite set and image of a pack; nothing when either is missing.
+  // The start of an action: the second performer's offset from the leader, and the commentary,
+  // balloon and combo of the leading performer.
+  void Save_offsetFromLeader();
+  void Announce_action(Ptr<data::ActionData> row, const Ref<Character2>& enemy);
+  // One advance of an effect's own action.
+  void Advance_effect(const Array<int>& effect);
+  static void Draw_packSprite(Graphics& g, const Ref<pivra::morla::ui::ResourceManager>& pack,
+                              int sebId, int imgId, int frame, int x, int y);
 };
 
 }  // namespace quilmar::game

@@ -10,6 +10,9 @@ class RingObj;
 
 class MapMatch {
  public:
+  // The arena of the coming match, from the opponent organisation's map.
+  static void CreateMap() { NotBuilt("MapMatch::CreateMap"); }
+
   // The ring of the match being shown.
   Ref<RingObj> ringObj_;
 };

@@ -322,7 +322,13 @@ class MatchManager {
                                      Ptr<Character2> chara);
   void Regist_commentary_fromCommentData(Ptr<data::CommentaryData> row, const String& arg, int time,
                                          int wait);
+  void Regist_commentary_fromActionData(Ptr<data::ActionData> action, int value,
+                                        Ptr<Character2> chara, int time, int value2, int value3,
+                                        Ptr<Character2> target);
   void Regist_guestComment(int teamId, Ptr<data::CommentaryData> row, const String& arg);
+  void Regist_comboInfo(Ptr<Character2> chara, int teamId, Ptr<data::ActionData> action,
+                        bool isSubmission, int value, const String& shortName);
+  void Start_scaleEff();
   void Regist_backPreparePhaseComment();
   void Create_matchGuest();
   void Reset_comboInfo();

@@ -170,6 +170,11 @@ class GameForm final : public MyFormBase {
   static constexpr int BLINK_NONE_TIME = 40;
   static constexpr int EVENT_NONE_MONEY = 11;
   static constexpr int EVENT_NUMTENANT_NONE = 162;
+  // Sounds of the build mode, and the statistics counter of buildings.
+  static constexpr int SE_ROTATE = 6;
+  static constexpr int SE_BUILD = 9;
+  static constexpr int SE_DESTRUCT = 10;
+  static constexpr int STATISTICS_BUILD = 21;
 
   void Update_state_build();
   // Whether map cell (x, y) accepts an action of build mode `mode`; a refusal with
@@ -180,6 +185,16 @@ class GameForm final : public MyFormBase {
                           bool updateHelpMsg);
   static void UpdateBuildableData();
   void Proc_build(FixedArray<int, 2> address, int rotate);
+  // Whether the money covers the action of `mode`; removals are paid on credit.
+  bool CanPay(int mode, const data::TenantData* row) const;
+  // The soft keys of the build state: "回転" on the left for a facility that rotates.
+  void SetBuildSoftLabels();
+  // Whether a map-chip row of the facility draws overwrite pictures, which live in the static
+  // layer.
+  static bool HasOverwritePictures(const data::TenantData& row);
+  // The price of what is being built at a cell, in the style that says whether the money covers
+  // it; it becomes the stretch's price.
+  void Draw_buildPrice(Graphics& g, FixedArray<int, 2> cell, int64_t amount);
   // The offsets (dx, dy) of the neighbour-bonus range kinds 0 to 4, applied to every tile of a
   // giving facility.
   static inline const FixedArray<Array<Array<int>>, 5> BUILDAROUNDBONUS_RECT_DATA{
@@ -234,13 +249,14 @@ class GameForm final : public MyFormBase {
   void SetBuildBtmMessage(const String& str, int cnt);
   void Draw_createCourse_mapchipLine(Graphics& g, const Ptr<game::Mapchip>& mapchip);
   void Draw_buildButtons(Graphics& g);
+  // The edge bars and the arrows round the cursor while a facility is dragged.
+  void Draw_buildDragEdges(Graphics& g);
 
   int blinkCnt_ = 0;
   FixedArray<int, 2> buildTenant_cpos{};
   FixedArray<int, 2> buildCursor_pos{};
   FixedArray<int, 2> buildCursor_address{};
   FixedArray<int, 2> buildEffectAddress{};
-  static inline FixedArray<int, 2> effect_pos{};
   String buildBtmMessage_;
   int buildBtmMessageCnt_ = 0;
   bool isBuildTrack_ = false;
@@ -308,7 +324,9 @@ class GameForm final : public MyFormBase {
   static void GetLayoutMethod(int& width, int& height, int& format, int& filterMode);
   int GetGameWidth() const;
   int GetGameHeight() const;
+  void _draw(Graphics& g);
   void Draw_main(Graphics& g);
+  void Draw_weekMatchMarks(Graphics& g);
   void Draw_topBar(Graphics& g);
   void Draw_matchEntry_slideMessage(Graphics& g, int btmY);
   void Draw_rightTopInfo(Graphics& g, int x, int y, bool isSubWindow, int updateCnt);

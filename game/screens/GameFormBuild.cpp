@@ -1,16 +1,36 @@
 // The town's build mode: the cell tests, the buildable marks and the neighbourhood of a facility.
 
+#include "framework/app/canvas/Canvas.h"
+#include "framework/foundation/math/Graph.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/geometry/Matrix.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/storage/records/Property.h"
+#include "game/characters/Character2.h"
+#include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
+#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/surface/TouchEffect.h"
+#include "game/state/UserData.h"
+#include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
+#include "game/town/Node.h"
+#include "game/town/RouteSearch.h"
 #include "game/town/Tenant.h"
+#include "slots/common.h"
+#include "slots/common2.h"
+#include "slots/extra_com1.h"
+#include "slots/zorvik_com.h"
 
 namespace quilmar::form {
 
 using data::TenantData;
+using game::UserData;
 using main::AppData;
 
 namespace {
@@ -178,6 +198,567 @@ Vector<FixedArray<int, 2>>& GameForm::Get_buildAroundBonusRect_4direct(
 void GameForm::SetBuildBtmMessage(const String& str, int cnt) {
   buildBtmMessage_ = str;
   buildBtmMessageCnt_ = cnt;
+}
+
+// ---- The state's step
+
+namespace {
+
+void ClearBuildableMarks() {
+  for (int y = 0; y < game::Map::MAPCHIP_HNUM; y++) {
+    for (int x = 0; x < game::Map::MAPCHIP_WNUM; x++) {
+      if (const Ptr<game::Mapchip> cell = Cell(x, y)) {
+        cell->Off_gameFlag(game::Mapchip::GAMEFLAG_BUILDABLE);
+      }
+    }
+  }
+}
+
+bool Rotatable() {
+  const Ptr<TenantData> row = TenantData::Get_buildTenantData();
+  return row && row->Check(TenantData::FLAG_ROTATE);
+}
+
+bool IsRemovalMode(int mode) {
+  return mode >= TenantData::TBMODE_D_TENANT && mode <= TenantData::TBMODE_D_ROAD2;
+}
+
+}  // namespace
+
+void GameForm::SetBuildSoftLabels() {
+  SetSoftLabel(AppData::softLabels_[Rotatable() ? AppData::SOFT_ROTATE : AppData::SOFT_NONE],
+               AppData::softLabels_[AppData::SOFT_MODORU]);
+}
+
+void GameForm::Update_state_build() {
+  const auto camera = game::Camera::GetInstance();
+  TenantData::UpdateHelpMsg();
+  for (int i = 0; i < udat_->tenantList_.Size(); i++) udat_->tenantList_[i]->Update_fukidashi();
+  game::Character2::Update_chara_animeDrawInfoAll();
+  udat_->Update_buildEff();
+  if (blinkCnt_ > 0) {
+    blinkCnt_--;
+    if (blinkCnt_ == 0) stateCnt_ = 0;
+  }
+  const FixedArray<int, 2> at = game::Camera::camera_address;
+  if (at[0] != udat_->paramI_[UserData::PARAMI_SIDELINE_ADDRESSX] ||
+      at[1] != udat_->paramI_[UserData::PARAMI_SIDELINE_ADDRESSY]) {
+    game::Tenant::Check_selectSideLine(at[0], at[1], false);
+  }
+  const int mode = TenantData::tenantBuildMode;
+  const Ptr<TenantData> row = TenantData::Get_buildTenantData();
+  if (canvas_->CheckKeyPulse(pivra::morla::ui::Canvas::KEY_SELECT)) {
+    if (!Ch_buildAll(at[0], at[1], mode, row.get(), true)) {
+      camera->flg_disp = true;
+      camera->cursorCnt_ = 0;
+      return;
+    }
+    if (!CanPay(mode, row.get())) {
+      apdat_->ExecEvent(EVENT_NONE_MONEY, nullptr, nullptr, 0, -1, 0, 0);
+      return;
+    }
+    Proc_build(at, TenantData::tenantBuildRotate);
+    return;
+  }
+  if (apdat_->IsPushSoftLabel(AppData::SOFT_MODORU)) {
+    switch (mode) {
+      case TenantData::TBMODE_B_TENANT2:
+        TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+        break;
+      case TenantData::TBMODE_B_ROAD2: TenantData::ChangeTBMode(TenantData::TBMODE_B_ROAD1); break;
+      case TenantData::TBMODE_D_ROAD2: TenantData::ChangeTBMode(TenantData::TBMODE_D_TENANT); break;
+      case TenantData::TBMODE_M_TENANT2:
+        TenantData::ChangeTBMode(TenantData::TBMODE_M_TENANT1);
+        TenantData::tenantBuildId = -1;
+        break;
+      default:
+        ChangeState(STATE_MAIN);
+        ClearBuildableMarks();
+        return;
+    }
+    SetBuildSoftLabels();
+    return;
+  }
+  if (apdat_->IsPushSoftLabel(AppData::SOFT_ROTATE)) {
+    const bool inverse = row && row->Check(TenantData::FLAG_ROTATE_INVERSE);
+    TenantData::tenantBuildRotate = (TenantData::tenantBuildRotate + (inverse ? 3 : 1)) % 4;
+    if (row && row->Get_type() == TenantData::TYPE_PORT) UpdateBuildableData();
+    apdat_->PlaySe(SE_ROTATE);
+    blinkCnt_ = BLINK_NONE_TIME;
+  }
+}
+
+// The price of the action of `mode` and whether the money covers it.
+bool GameForm::CanPay(int mode, const TenantData* row) const {
+  const int64_t money = apdat_->save_->lngs[AppData::SAVEL_MONEY];
+  int64_t price = 0;
+  bool tested = true;
+  switch (mode) {
+    case TenantData::TBMODE_B_TENANT:
+    case TenantData::TBMODE_B_ROAD1: price = row ? row->Get_buildCost() : 0; break;
+    case TenantData::TBMODE_B_TENANT2:
+    case TenantData::TBMODE_B_ROAD2: price = TenantData::RD_AREACOST; break;
+    case TenantData::TBMODE_D_TENANT:
+    case TenantData::TBMODE_D_ROAD1:
+      price = DESTRUCT_COST;
+      tested = false;
+      break;
+    case TenantData::TBMODE_D_ROAD2: {
+      price = TenantData::RD_AREACOST;
+      // Removing trees costs money while there is some; other stretches are removed on credit.
+      const FixedArray<int, 2> first = TenantData::firstSelectAddress;
+      const Ptr<game::Mapchip> cell = Cell(first[0], first[1]);
+      const Ptr<TenantData> road =
+          cell ? cell->Get_tenantData(TenantData::firstSelectLayer) : nullptr;
+      tested = road && road->IsSpProc(TenantData::SPPROCTYPE_EQUIP_TREE) && money >= 1;
+      break;
+    }
+    case TenantData::TBMODE_M_TENANT1:
+    case TenantData::TBMODE_M_TENANT2: price = TENANTMOVE_COST; break;
+    default: tested = false; break;
+  }
+  return price <= 0 || !tested || money >= price;
+}
+
+// ---- Carrying out
+
+void GameForm::Proc_build(FixedArray<int, 2> address, int rotate) {
+  const int mode = TenantData::tenantBuildMode;
+  const int buildId = TenantData::tenantBuildId;
+  const Ptr<TenantData> row = TenantData::Get_buildTenantData();
+  const auto camera = game::Camera::GetInstance();
+  const Ptr<game::Mapchip> cell = Cell(address[0], address[1]);
+  switch (mode) {
+    case TenantData::TBMODE_B_TENANT: {
+      if (!row) return;
+      const bool stock = row->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT);
+      if (stock && row->Get_haveNum() <= 0) {
+        apdat_->ExecEvent(EVENT_NUMTENANT_NONE, row->Get_name(), nullptr, 0, -1, 0, 0);
+        ChangeState(STATE_MAIN);
+        ClearBuildableMarks();
+        return;
+      }
+      const bool anime = row->Check(TenantData::FLAG_BUILDANIME);
+      if (anime) game::Map::Set_stopProcUpdateMapchip(true);
+      TenantData::Build(address, buildId, row->Check(TenantData::FLAG_ROTATE) ? rotate : 0, true,
+                        true);
+      if (anime) game::Map::Set_stopProcUpdateMapchip(false);
+      TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_BUILD));
+      apdat_->PlaySe(SE_BUILD);
+      if (stock) {
+        row->Add_haveNum(-1);
+        if (row->Get_haveNum() <= 0) {
+          row->Set_haveNum(0);
+          ChangeState(STATE_MAIN);
+          ClearBuildableMarks();
+        }
+      } else {
+        apdat_->Sub_money(row->Get_buildCost(), UserData::RECORD_ID_BUILD);
+      }
+      if (HasOverwritePictures(*row)) Set_allDraw(2);
+      game::Map::Proc_updateMapchip("GameForm.Proc_build", true);
+      TenantData::effect_pos = buildTenant_cpos;
+      if (view_) {
+        surface::TouchEffectManager::GetInstance()->AddEffect(
+            view_, surface::TouchEffect::ID_MAPCHIP, static_cast<float>(buildTenant_cpos[0]),
+            static_cast<float>(buildTenant_cpos[1]), nullptr,
+            Array<int>{address[0], address[1], buildId});
+      }
+      udat_->Count_testLogParam(STATISTICS_BUILD, 1);
+      break;
+    }
+    case TenantData::TBMODE_B_TENANT2: {
+      const int n = TenantData::Build_multiTenant(address, buildId, true, false);
+      TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+      if (row) apdat_->Sub_money(int64_t{n} * row->Get_buildCost(), UserData::RECORD_ID_BUILD);
+      TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_BUILD));
+      UpdateBuildableData();
+      apdat_->PlaySe(SE_BUILD);
+      TenantData::Update_tenantAroundBonus(true, nullptr);
+      SetBuildSoftLabels();
+      break;
+    }
+    case TenantData::TBMODE_B_ROAD1:
+      TenantData::BuildRoadFirstSelect(address);
+      TenantData::ChangeTBMode(TenantData::TBMODE_B_ROAD2);
+      break;
+    case TenantData::TBMODE_B_ROAD2: {
+      const int n = TenantData::Build_road(address, buildId, true, false);
+      TenantData::ChangeTBMode(TenantData::TBMODE_B_ROAD1);
+      if (row) {
+        apdat_->Sub_money(int64_t{n} * row->Get_buildCost(), UserData::RECORD_ID_BUILD);
+        TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_BUILD_ROAD, row->Get_name()));
+      }
+      UpdateBuildableData();
+      apdat_->PlaySe(SE_BUILD);
+      TenantData::Update_tenantAroundBonus(true, nullptr);
+      SetBuildSoftLabels();
+      break;
+    }
+    case TenantData::TBMODE_D_TENANT:
+      if (cell && cell->tenant_) {
+        const Ptr<TenantData> built = cell->tenant_->Get_tenantData();
+        if (built && built->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT)) built->Add_haveNum(1);
+        TenantData::Destruct_tenant(address, true);
+        TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_DESTRUCT));
+        apdat_->PlaySe(SE_DESTRUCT);
+        apdat_->Sub_money(DESTRUCT_COST, UserData::RECORD_ID_BUILD);
+        camera->cursorTenant_ = nullptr;
+      } else if (cell) {
+        const int layer = cell->Get_existDataLayer();
+        if (layer != game::Mapchip::DATALAYER_GROUND && layer != -1) {
+          TenantData::DestructRoadFirstSelect(address, layer);
+          TenantData::ChangeTBMode(TenantData::TBMODE_D_ROAD2);
+        }
+      }
+      break;
+    case TenantData::TBMODE_D_ROAD2: {
+      const int n = TenantData::Destruct_road(address, true);
+      TenantData::ChangeTBMode(TenantData::TBMODE_D_TENANT);
+      TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_DESTRUCT));
+      apdat_->Sub_money(int64_t{n} * DESTRUCT_COST, UserData::RECORD_ID_BUILD);
+      apdat_->PlaySe(SE_DESTRUCT);
+      TenantData::Update_tenantAroundBonus(true, nullptr);
+      break;
+    }
+    case TenantData::TBMODE_M_TENANT1: {
+      if (!cell || !cell->tenant_) return;
+      const Ref<game::Tenant> picked = cell->tenant_;
+      TenantData::tenantBuildRotate = picked->Get_rotate();
+      const Ptr<TenantData> pickedRow = picked->Get_tenantData();
+      if (pickedRow && (pickedRow->Get_type() == TenantData::TYPE_MAPOBJ ||
+                        pickedRow->Get_type() == TenantData::TYPE_TENANT)) {
+        TenantData::tenantBuildId = pickedRow->id_;
+        TenantData::MoveTenantFirstSelect(address);
+        TenantData::ChangeTBMode(TenantData::TBMODE_M_TENANT2);
+        SetBuildSoftLabels();
+      }
+      break;
+    }
+    case TenantData::TBMODE_M_TENANT2: {
+      if (!Ch_buildAll(address[0], address[1], mode, row.get(), true) || !row) return;
+      const FixedArray<int, 2> first = TenantData::firstSelectAddress;
+      const Ptr<game::Mapchip> firstCell = Cell(first[0], first[1]);
+      const bool anime = row->Check(TenantData::FLAG_BUILDANIME);
+      if (firstCell && firstCell->tenant_) {
+        // The facility keeps what it was: its state moves over to the new one built here.
+        const Ref<game::Tenant> old = firstCell->tenant_;
+        old->Set_rotate(rotate);
+        TenantData::ProcMoveTenant1(*old);
+        TenantData::Destruct_tenant(first, false);
+        if (anime) game::Map::Set_stopProcUpdateMapchip(true);
+        const Ref<game::Tenant> moved = TenantData::Build(address, buildId, rotate, true, true);
+        if (moved) {
+          TenantData::ProcMoveTenant2(*moved);
+          if (anime) moved->ChangeState(0);
+          moved->tenantFukidashi_.RemoveAllElements();
+        }
+        if (anime) game::Map::Set_stopProcUpdateMapchip(false);
+      } else {
+        TenantData::Destruct_road(first, false);
+        TenantData::Build(address, buildId, rotate, true, true);
+      }
+      TenantData::ChangeTBMode(TenantData::TBMODE_M_TENANT1);
+      SetBuildSoftLabels();
+      apdat_->PlaySe(SE_BUILD);
+      apdat_->Sub_money(TENANTMOVE_COST, UserData::RECORD_ID_BUILD);
+      game::Map::Proc_updateMapchip("GameForm.Proc_build", true);
+      break;
+    }
+    default: return;
+  }
+  const int now = TenantData::tenantBuildMode;
+  const bool waitsForConstruction =
+      (now == TenantData::TBMODE_B_TENANT || now == TenantData::TBMODE_M_TENANT2) && row &&
+      row->Check(TenantData::FLAG_BUILDANIME);
+  if (!waitsForConstruction) game::RouteSearch::Set_tenantRoute();
+}
+
+bool GameForm::HasOverwritePictures(const TenantData& row) {
+  const auto& chips = AppData::GetInstance()->mapchipData_;
+  for (int i = 0; row.mapchipDataId_ && i < row.mapchipDataId_.Length(); i++) {
+    const int id = row.mapchipDataId_[i];
+    if (!chips || id < 0 || id >= chips.Length() || !chips[id]) continue;
+    const auto& over = chips[id]->mapchipOverWriteImgId_;
+    if (over && over.Length() > 0) return true;
+  }
+  return false;
+}
+
+// ---- Drawing
+
+namespace {
+
+FixedArray<int, 2> CellCamera(int x, int y) {
+  FixedArray<int, 2> at{};
+  game::Camera::ConvertScreenToCamera(game::Map::MAPCHIP_SPOS[y][x], at);
+  return at;
+}
+
+}  // namespace
+
+void GameForm::Draw_buildObj(Graphics& g) {
+  const auto& com = apdat_->resCom_;
+  if (!com) return;
+  const int mode = TenantData::tenantBuildMode;
+  const Ptr<TenantData> row = TenantData::Get_buildTenantData();
+  const FixedArray<int, 2> at = game::Camera::camera_address;
+  const bool inGrid = InGrid(at[0], at[1]);
+  const int rotate = TenantData::tenantBuildRotate;
+  const bool previewShown = Mod(stateCnt_, 20) < 10 || blinkCnt_ > 0;
+  if (inGrid) buildTenant_cpos = CellCamera(at[0], at[1]);
+  const auto marker = [&](int x, int y) {
+    const FixedArray<int, 2> c = CellCamera(x, y);
+    com->DrawSeb(g, static_cast<float>(c[0]), static_cast<float>(c[1]), RESCOM_SEB_CELL_MARKER, 0);
+  };
+  const auto preview = [&]() {
+    if (!row || !previewShown) return;
+    data::MapchipData::Draw_mapchip(g, static_cast<float>(buildTenant_cpos[0]),
+                                    static_cast<float>(buildTenant_cpos[1]), row->id_, rotate,
+                                    frame_, false, -1);
+  };
+  const auto price = [&](int count) {
+    const int64_t amount = int64_t{count} * (row ? row->Get_buildCost() : 0);
+    Draw_buildPrice(g, buildTenant_cpos, amount);
+  };
+  switch (mode) {
+    case TenantData::TBMODE_B_TENANT:
+    case TenantData::TBMODE_M_TENANT2: {
+      if (!inGrid || !row) break;
+      const Array<TenantData::Offset>& footprint =
+          TenantData::SETMAPCHIP_ADDRESS(row->mapchipPattern_, rotate);
+      for (int i = 0; i < footprint.Length(); i++) {
+        const int x = at[0] + footprint[i].x;
+        const int y = at[1] + footprint[i].y;
+        if (game::Map::Is_inMap(x, y)) marker(x, y);
+      }
+      Draw_buildAroundBonusRect(g, at, *row, rotate);
+      Draw_buildSelectEffect(g, at[0], at[1]);
+      preview();
+      int arrow = (rotate + 2) % 4;
+      if (row->Is_data_myRoom()) arrow = rotate;
+      if (row->Check(TenantData::FLAG_BUILD_DIRECTARROW_INVERSION)) arrow = (arrow + 2) % 4;
+      row->Draw_buildArrow(g, buildTenant_cpos[0], buildTenant_cpos[1], arrow);
+      if (mode == TenantData::TBMODE_B_TENANT && row->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT)) {
+        const int have = row->Get_haveNum();
+        apdat_->Draw_multiValue2(g, buildTenant_cpos[0] + 47, buildTenant_cpos[1] + 24, have,
+                                 have < 1 ? 6 : 3, AppData::NUMFRAME_PLUS, 0,
+                                 AppData::NUM_ANCHOR_CENTER, 0);
+      }
+      break;
+    }
+    case TenantData::TBMODE_B_TENANT2:
+    case TenantData::TBMODE_B_ROAD2: {
+      if (!row) break;
+      const FixedArray<int, 2> first = TenantData::firstSelectAddress;
+      const bool bridge = row->IsSpProc(TenantData::SPPROCTYPE_TENANT_BRIDGE);
+      int count = 0;
+      const int x0 = AppData::Min(first[0], at[0]), x1 = AppData::Max(first[0], at[0]);
+      const int y0 = AppData::Min(first[1], at[1]), y1 = AppData::Max(first[1], at[1]);
+      for (int y = y0; y <= y1; y++) {
+        for (int x = x0; x <= x1; x++) {
+          const Ptr<game::Mapchip> cell = Cell(x, y);
+          if (!cell) continue;
+          bool ok;
+          if (mode == TenantData::TBMODE_B_TENANT2) {
+            const bool alongY = rotate == 0 || rotate == 2;
+            if (bridge && (alongY ? x != first[0] : y != first[1])) continue;
+            ok = cell->Is_buildTenantAble(row->id_, x, y);
+          } else {
+            ok = cell->Is_buildRoadAble(row->id_, x, y);
+          }
+          if (!ok) continue;
+          const FixedArray<int, 2> c = CellCamera(x, y);
+          TenantData::Draw_buildRoad(g, c[0], c[1]);
+          count++;
+        }
+      }
+      if (inGrid) Draw_buildSelectEffect(g, at[0], at[1]);
+      if (mode == TenantData::TBMODE_B_TENANT2) {
+        if (game::Map::Is_inMap(at[0], at[1])) {
+          preview();
+          price(count);
+        }
+        if (inGrid) row->Draw_buildArrow(g, buildTenant_cpos[0], buildTenant_cpos[1], rotate);
+        if (inGrid) marker(at[0], at[1]);
+      } else {
+        if (inGrid) price(count);
+        if (inGrid) {
+          marker(at[0], at[1]);
+          preview();
+        }
+      }
+      break;
+    }
+    case TenantData::TBMODE_B_ROAD1:
+      if (!inGrid) break;
+      marker(at[0], at[1]);
+      preview();
+      break;
+    case TenantData::TBMODE_D_TENANT:
+    case TenantData::TBMODE_D_ROAD1:
+    case TenantData::TBMODE_D_ROAD2: {
+      if (mode == TenantData::TBMODE_D_ROAD2) TenantData::Draw_destructArea(g, at);
+      if (!inGrid || !apdat_->resZorvikCom_) break;
+      const auto& zorvik = apdat_->resZorvikCom_;
+      zorvik->DrawSeb(g, static_cast<float>(buildTenant_cpos[0]),
+                      static_cast<float>(buildTenant_cpos[1]), RESZORVIKCOM_SEB_REMOVAL_CURSOR, 0);
+      zorvik->DrawSeb(g, static_cast<float>(buildTenant_cpos[0]),
+                      static_cast<float>(buildTenant_cpos[1]), RESZORVIKCOM_SEB_REMOVAL_MARK,
+                      Mod(stateCnt_, 20) / 10);
+      break;
+    }
+    case TenantData::TBMODE_M_TENANT1:
+      if (inGrid) marker(at[0], at[1]);
+      break;
+    default: break;
+  }
+  TenantData::effect_pos = buildTenant_cpos;
+  if ((mode == TenantData::TBMODE_B_ROAD1 || mode == TenantData::TBMODE_M_TENANT1) && inGrid) {
+    Draw_buildSelectEffect(g, at[0], at[1]);
+  }
+}
+
+void GameForm::Draw_buildPrice(Graphics& g, FixedArray<int, 2> cell, int64_t amount) {
+  const bool covered = apdat_->save_->lngs[AppData::SAVEL_MONEY] >= amount;
+  if (const auto& drell = apdat_->resDrellCom_) {
+    if (const auto& plate = drell->img[RESDRELLCOM_IMG_PRICE_PLATE]) {
+      g.DrawImage(plate, static_cast<float>(cell[0] + 30 - plate->GetWidth() / 2),
+                  static_cast<float>(cell[1] + 31 - plate->GetHeight() / 2));
+    }
+  }
+  apdat_->DrawNumImageComma2(g, covered ? 3 : 6, amount, cell[0] + 30, cell[1] + 34, 0, 0,
+                             AppData::NUM_ANCHOR_CENTER);
+  TenantData::RD_AREACOST = static_cast<int>(amount);
+}
+
+void GameForm::Draw_buildAroundBonusRect(Graphics& g, FixedArray<int, 2> address,
+                                         const TenantData& tenantData, int rotate) {
+  const int id = tenantData.Get_buildArroundBonusId();
+  if (id == -1 || !game::Map::Is_inParactice(address[0], address[1], false)) return;
+  Vector<FixedArray<int, 2>> cells;
+  Get_buildAroundBonusRect(address, tenantData, false, rotate, cells);
+  if (cells.Size() == 0 || !apdat_->resDrellCom_) return;
+  const auto& drell = apdat_->resDrellCom_;
+  const int strength = ToInt(game::GameUtil::Get_sinRateValue(127, 255, 40, stateCnt_));
+  FixedArray<int, 2> corner{cells[0][0], cells[0][1]};
+  for (int i = 0; i < cells.Size(); i++) {
+    const FixedArray<int, 2> c = cells[i];
+    corner[0] = AppData::Min(corner[0], c[0]);
+    corner[1] = AppData::Max(corner[1], c[1]);
+    const FixedArray<int, 2> at = CellCamera(c[0], c[1]);
+    g.PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, strength);
+    drell->DrawSeb(g, static_cast<float>(at[0]), static_cast<float>(at[1]),
+                   RESDRELLCOM_SEB_BONUS_CELL, id >= 1 && id <= 3 ? id : 0);
+    g.PopBlendMode();
+  }
+  const FixedArray<int, 2> at = CellCamera(corner[0], corner[1]);
+  TenantData::draw_icon_param(g, at[0] + 19, at[1] - 1, id);
+  if (apdat_->resZorvikCom_) {
+    const int bob = Mod(stateCnt_, 8) >= 4 ? 1 : 0;
+    apdat_->resZorvikCom_->DrawSeb(g, static_cast<float>(at[0] + 33),
+                                   static_cast<float>(at[1] + 1 - bob), RESZORVIKCOM_SEB_RISE_MARKS,
+                                   2);
+  }
+}
+
+void GameForm::Draw_buildSelectEffect(Graphics& g, int x, int y) {
+  if (!InGrid(x, y)) return;
+  const auto hub = AppData::GetInstance();
+  const auto town = hub->frmGame_;
+  const int counter = town ? town->frame_ : 0;
+  const int f = Mod(counter + 14, 20);
+  const FixedArray<int, 2> at = CellCamera(x, y);
+  const float scale = 1.1f + 0.02f * static_cast<float>(f);
+  const int alpha = pivra::morla::graph::Graph::Easing(128, 0, 20, f, 0);
+  const bool removal = IsRemovalMode(TenantData::tenantBuildMode);
+  const auto& pack = removal ? hub->resCom2_ : hub->resCom_;
+  if (!pack) return;
+  const int seb = removal ? RESCOM2_SEB_CELL_SELECT : RESCOM_SEB_CELL_MARKER;
+  const int frame = removal ? 8 : 0;
+  g.PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, alpha);
+  g.PushMatrix(pivra::morla::ui::Matrix::Scale(scale, scale, 30, 15));
+  pack->DrawSeb(g, static_cast<float>(at[0]), static_cast<float>(at[1]), seb, frame);
+  g.PopMatrix();
+  g.PopBlendMode();
+}
+
+void GameForm::Draw_buildButtons(Graphics& g) {
+  const auto view = surface::GameView::GetInstance();
+  const int w = view->GetGameWidth();
+  const int h = view->GetGameHeight();
+  const int mode = TenantData::tenantBuildMode;
+  const auto button = [&](int x, int y, int keyId, int param) {
+    const ButtonObjects objs{SYSTEMBUTTON_BUILD_BUTTON, param};
+    if (systemButton_) {
+      systemButton_->Draw(g, static_cast<float>(x), static_cast<float>(y),
+                          GetTouchCommand_click(keyId, false, false, false, false, -1), objs,
+                          false);
+    }
+  };
+  if (mode != TenantData::TBMODE_D_TENANT && mode != TenantData::TBMODE_D_ROAD1 && Rotatable() &&
+      mode != TenantData::TBMODE_M_TENANT1) {
+    button(w / 2 - 49, h / 2 + 40, surface::GameView::KEYID_SOFT1, 0);
+    button(w / 2 + 12, h / 2 + 40, surface::GameView::KEYID_SELECT, 1);
+  } else {
+    button(w / 2 - 18, h / 2 + 40, surface::GameView::KEYID_SELECT, 1);
+  }
+  apdat_->Draw_helpMessage(g, -1, TenantData::tbmode_helpMsg, VIEW_Y + VIEW_H - 22, nullptr);
+}
+
+void GameForm::Draw_buildDragEdges(Graphics& g) {
+  const auto view = surface::GameView::GetInstance();
+  const auto& com2 = apdat_->resCom2_;
+  touchBuildDragFrame_++;
+  if (!com2) return;
+  const int tx = view->lastTouchX;
+  const int ty = view->lastTouchY;
+  const int left = VIEW_X, top = VIEW_Y, right = VIEW_X + VIEW_W, bottom = VIEW_Y + VIEW_H;
+  const int sideBottom = bottom - 22;
+  g.PushClip(static_cast<float>(left), static_cast<float>(top), static_cast<float>(VIEW_W),
+             static_cast<float>(VIEW_H));
+  const auto bar = com2->seb[RESCOM2_SEB_EDGE_BARS];
+  // Each edge: its bar stretched along it and its arrow at its middle, frames top, right, bottom
+  // and left.
+  const auto edge = [&](int side, int x, int y, int w, int h, int ax, int ay) {
+    if (bar) apdat_->DrawSebScale(g, static_cast<float>(x), static_cast<float>(y), bar, side, w, h);
+    com2->DrawSeb(g, static_cast<float>(ax), static_cast<float>(ay), RESCOM2_SEB_EDGE_ARROWS, side);
+  };
+  constexpr int BAR = 8;
+  if (ty < top + 24) edge(0, left, top, VIEW_W, BAR, (left + right) / 2, top);
+  if (tx > right - 24) {
+    edge(1, right - BAR, top, BAR, sideBottom - top, right, (top + sideBottom) / 2);
+  }
+  if (ty > bottom - 46) edge(2, left, bottom - BAR, VIEW_W, BAR, (left + right) / 2, bottom);
+  if (tx < left + 24) edge(3, left, top, BAR, sideBottom - top, left, (top + sideBottom) / 2);
+  g.PopClip();
+  const FixedArray<int, 2> at = game::Camera::camera_address;
+  if (!InGrid(at[0], at[1])) return;
+  const FixedArray<int, 2> c = CellCamera(at[0], at[1]);
+  const int strength = touchBuildDragFrame_ <= 20
+                           ? 255
+                           : AppData::Clamp(255 - (touchBuildDragFrame_ - 20) * 255 / 20, 0, 255);
+  if (strength == 0) return;
+  const FixedArray<FixedArray<int, 2>, 4> offsets{{{90, -15}, {90, 45}, {-30, 45}, {-32, -22}}};
+  g.PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, strength);
+  for (int i = 0; i < 4; i++) {
+    com2->DrawSeb(g, static_cast<float>(c[0] + offsets[i][0]),
+                  static_cast<float>(c[1] + offsets[i][1]), RESCOM2_SEB_DRAG_ARROWS, i);
+  }
+  g.PopBlendMode();
+}
+
+void GameForm::Draw_createCourse_mapchipLine(Graphics& g, const Ptr<game::Mapchip>& mapchip) {
+  Ptr<game::Mapchip> cell = mapchip;
+  g.SetColor(255, 255, 0);
+  while (cell && cell->from_ && cell->cost_ != game::Node::COST_UNREACHED &&
+         cell->from_->cost_ != game::Node::COST_UNREACHED) {
+    const FixedArray<int, 2> a = CellCamera(cell->address_[0], cell->address_[1]);
+    const FixedArray<int, 2> b = CellCamera(cell->from_->address_[0], cell->from_->address_[1]);
+    g.DrawLine(static_cast<float>(a[0] + 30), static_cast<float>(a[1] + 15),
+               static_cast<float>(b[0] + 30), static_cast<float>(b[1] + 15), 2);
+    cell = cell->from_;
+  }
 }
 
 }  // namespace quilmar::form

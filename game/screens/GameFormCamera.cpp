@@ -257,9 +257,4 @@ void GameForm::Update_state_chaseTenant() {
   game::Character2::Update_chara_animeDrawInfoAll();
 }
 
-void GameForm::Update_state_build() { NotBuilt("GameForm::Update_state_build"); }
-void GameForm::Draw_buildSelectEffect(Graphics& /*g*/, int /*x*/, int /*y*/) {
-  NotBuilt("GameForm::Draw_buildSelectEffect");
-}
-
 }  // namespace quilmar::form

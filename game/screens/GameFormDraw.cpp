@@ -4,17 +4,26 @@
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
 #include "framework/graphics/render/MeshManager.h"
 #include "framework/graphics/render/Offscreen.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/storage/records/Property.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/story/TutorialData.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
+#include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/SubFormTypes.h"
 #include "game/town/Camera.h"
+#include "game/town/GameUtil.h"
 #include "game/town/Map.h"
+#include "slots/common.h"
+#include "slots/wrestling_com.h"
 
 namespace quilmar::form {
 
@@ -89,6 +98,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   udat_->Draw_afterZSort(g);
   apdat_->Draw_effect(g);
   camera->Draw_cameraPos(g);
+  if (state_ == STATE_BUILD) Draw_buildObj(g);
   return true;
 }
 
@@ -102,12 +112,7 @@ void GameForm::Draw(Graphics& g) {
   if (scale_ > PINCH_MAX) SetScale(PINCH_MAX);
   const int64_t start = java::lang::JSystem::CurrentTimeMillis();
   try {
-    if (state_ == STATE_BACK) {
-      SubForm::Draw_eventBackAll(g, udat_->Get_fadeOutImgPattern());
-    } else {
-      Draw_main(g);
-      if (state_ == STATE_MAIN) udat_->Draw_monthWindow(g);
-    }
+    _draw(g);
   } catch (const Exception& e) {
     pivra::morla::util::Log::Error("GameForm.Draw", e);
     throw;
@@ -116,12 +121,25 @@ void GameForm::Draw(Graphics& g) {
   draw_time = java::lang::JSystem::CurrentTimeMillis() - start;
 }
 
+void GameForm::_draw(Graphics& g) {
+  if (state_ == STATE_BACK) {
+    SubForm::Draw_eventBackAll(g, udat_->Get_fadeOutImgPattern());
+    return;
+  }
+  Draw_main(g);
+  if (state_ == STATE_BUILD) {
+    Draw_buildButtons(g);
+  } else if (state_ == STATE_MAIN) {
+    udat_->Draw_monthWindow(g);
+  }
+}
+
 void GameForm::Draw_main(Graphics& g) {
+  using pivra::morla::surface::TouchOption;
   const auto view = surface::GameView::GetInstance();
   if (udat_->Check_gameFlag(game::UserData::GAMEFLAG_MAP_ALLBLACK)) {
-    g.SetColor(0, 0, 0);
     g.FillRect(0, 0, static_cast<float>(view->GetGameWidth()),
-               static_cast<float>(view->GetGameHeight()));
+               static_cast<float>(view->GetGameHeight()), 0xFF000000);
     return;
   }
   udat_->Draw_weather_back(g);
@@ -131,7 +149,182 @@ void GameForm::Draw_main(Graphics& g) {
                       static_cast<float>(GetGameWidth()), static_cast<float>(GetGameHeight()));
   }
   udat_->Draw_weather_front(g);
+  if (state_ == STATE_BUILD && touchBuildDrag_) Draw_buildDragEdges(g);
+  if (state_ != STATE_EXTEND && state_ != STATE_CHECK_RINGROPE) {
+    // While the finger is down on the map the region covers everything, so that a drag that
+    // leaves the view goes on; otherwise it lies below every other control.
+    const auto drag = TouchOption::Drag(1, 1);
+    if (view->CheckTouch(surface::GameView::ID_CAMERA)) {
+      drag->Flag(TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT);
+      surface::GameView::AddTouch(g, surface::GameView::ID_CAMERA, -1000, -1000, 2000, 2000, 0,
+                                  drag);
+    } else {
+      drag->Flag(TouchOption::FLAG_MIN_PRIORITY);
+      surface::GameView::AddTouch(g, surface::GameView::ID_CAMERA, VIEW_X, VIEW_Y, VIEW_W, VIEW_H,
+                                  0, drag);
+    }
+    if (state_ == STATE_MAIN) {
+      // The topmost pixels of the view, and above it, open the main menu.
+      surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, VIEW_X, -200, VIEW_W,
+                                  VIEW_Y + 210, surface::GameView::KEYID_SOFT2,
+                                  TouchOption::Create(TouchOption::FLAG_CANCEL_SCREEN_LIMIT));
+    }
+  }
   game::Camera::GetInstance()->Draw_cursor(g);
+  g.BeginGLRender(true);
+  Draw_topBar(g);
+  udat_->Draw_townPopular(g);
+  g.EndGLRender();
+  data::TutorialData::Draw_tutorialAll(g);
+  udat_->Draw_btmBarMsg(g);
+  if (state_ == STATE_MAIN && Is_topForm()) apdat_->Draw_popupMessage(g, udat_->Get_btmBarAy(4));
+  udat_->Draw_bonusReport(g);
 }
+
+namespace {
+
+constexpr int TOPBAR_NUMSEB = 0;
+constexpr int NUMSEB_MONEY = 2;
+constexpr int NUMSEB_POINTS = 3;
+constexpr int NUMSEB_MINUS = 6;
+constexpr int NUMFRAME_YEAR = 10, NUMFRAME_MONTH = 11, NUMFRAME_WEEK = 12;
+
+}  // namespace
+
+void GameForm::Draw_topBar(Graphics& g) {
+  const auto view = surface::GameView::GetInstance();
+  const int w = view->GetGameWidth();
+  const auto& com = apdat_->resWrestlingCom_;
+  const auto& numbers = apdat_->resComNumber2_;
+  if (!com || !numbers) return;
+  const Array<int> ints = apdat_->save_->ints;
+  g.DrawImage(com->img[RESWRESTLINGCOM_IMG_TOPBAR], 0, 0);
+  if (const auto& right = com->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT]) {
+    g.DrawImage(right, static_cast<float>(w - right->GetWidth()), 3);
+  }
+  if (apdat_->resCom_) {
+    apdat_->resCom_->DrawSeb(g, 0, 0, RESCOM_SEB_TOPBAR_SEASON,
+                             AppData::GetSeason(ints[AppData::SAVEI_MONTH]));
+  }
+  const auto dateNumber = [&](int value, int x, int unitFrame, int unitX) {
+    apdat_->DrawNumImage2(g, TOPBAR_NUMSEB, value, x, 3, 1, AppData::NUM_ANCHOR_RIGHT);
+    numbers->DrawSeb(g, static_cast<float>(unitX), 3, TOPBAR_NUMSEB, unitFrame);
+  };
+  dateNumber(ints[AppData::SAVEI_YEAR] + 1, 35, NUMFRAME_YEAR, 37);
+  dateNumber(ints[AppData::SAVEI_MONTH] + 1, 67, NUMFRAME_MONTH, 68);
+  dateNumber(ints[AppData::SAVEI_WEEK] + 1, 89, NUMFRAME_WEEK, 90);
+  // The week gauge: the time of the week runs down it from y 1 to 15.
+  g.FillRect(106, 1, 3, 15, 0xFF000000);
+  g.SetColor(39, 49, 92);
+  g.FillRect(107, 2, 2, 14);
+  const int markY =
+      game::GameUtil::RateConvert(ints[AppData::SAVEI_TIME], 0, AppData::WEEK_VALUE, 1, 15, true);
+  g.SetColor(255, 214, 51);
+  g.FillRect(106, static_cast<float>(markY), 3, 1);
+  g.SetColor(190, 152, 0);
+  g.FillRect(106, static_cast<float>(markY + 1), 3, 1);
+  Draw_weekMatchMarks(g);
+  const int64_t money = apdat_->save_->lngs[AppData::SAVEL_MONEY];
+  if (money < 0) {
+    apdat_->DrawNumImageComma2(g, NUMSEB_MINUS, -money, w - 16, 6, 0, 0, AppData::NUM_ANCHOR_RIGHT);
+    const int digits = AppData::GetFig(-money);
+    numbers->DrawSeb(g, static_cast<float>(w - 16 - 8 * (digits + (digits - 1) / 3) - 8), 6,
+                     NUMSEB_MINUS, AppData::NUMFRAME_MINUS);
+    numbers->DrawSeb(g, static_cast<float>(w - 14), 6,
+                     NUMSEB_MINUS + AppData::NUMSEB_CURRENCY_OFFSET, 1);
+  } else {
+    apdat_->DrawNumImageComma2(g, NUMSEB_MONEY, money, w - 16, 6, 0, 0, AppData::NUM_ANCHOR_RIGHT);
+    numbers->DrawSeb(g, static_cast<float>(w - 14), 6,
+                     NUMSEB_MONEY + AppData::NUMSEB_CURRENCY_OFFSET, 1);
+  }
+  const FixedArray<int, 2> pointX{w - 105, w - 52};
+  const FixedArray<int, 2> pointImg{RESWRESTLINGCOM_IMG_POINT_PLATE0,
+                                    RESWRESTLINGCOM_IMG_POINT_PLATE1};
+  for (int i = 0; i < 2; i++) {
+    g.DrawImage(com->img[pointImg[i]], static_cast<float>(pointX[i]), 22);
+    apdat_->DrawNumImage2(g, NUMSEB_POINTS, udat_->Get_researchPoint(i), pointX[i] + 46, 26, 0,
+                          AppData::NUM_ANCHOR_RIGHT);
+  }
+  Draw_matchEntry_slideMessage(g, 0);
+}
+
+// The marks of the battle information, the press conference and the match on the week gauge, in
+// the week before a booked match.
+void GameForm::Draw_weekMatchMarks(Graphics& g) {
+  if (!udat_->Is_matchEntryState(1)) return;
+  const Array<int> ints = apdat_->save_->ints;
+  const int month = ints[AppData::SAVEI_MONTH];
+  const int week = ints[AppData::SAVEI_WEEK];
+  const int bookedMonth = udat_->paramI_[game::UserData::PARAMI_MATCHENTRY_MONTH];
+  const int bookedWeek = udat_->paramI_[game::UserData::PARAMI_MATCHENTRY_WEEK];
+  const bool nextWeek = week == 3 ? bookedWeek == 0 && bookedMonth == (month + 1) % 12
+                                  : bookedWeek == week + 1 && bookedMonth == month;
+  if (!nextWeek) return;
+  const auto& com = apdat_->resWrestlingCom_;
+  const FixedArray<int, 3> sixths{1, 3, 6};
+  for (int f = 0; f < 3; f++) {
+    if (f == 0 && udat_->Check_gameFlag(game::UserData::GAMEFLAG_MATCH_BATTLEINFO)) continue;
+    if (f == 1 && udat_->Check_gameFlag(game::UserData::GAMEFLAG_MATCH_PRESS_CONFERENCE)) continue;
+    const int y = game::GameUtil::RateConvert(sixths[f], 0, 6, 1, 15, true) - 2;
+    com->DrawSeb(g, 109, static_cast<float>(y), RESWRESTLINGCOM_SEB_MATCH_MARKS, f);
+  }
+}
+
+void GameForm::Draw_matchEntry_slideMessage(Graphics& g, int /*btmY*/) {
+  if (!udat_->Is_matchEntryState(1)) return;
+  const int format = udat_->Get_matchEntry_enemy_matchFormat();
+  const int n = udat_->Get_matchEntryCharaNum();
+  const int w = format == 1 ? 89 : format == 2 ? 103 : 117;
+  const int b = game::GameUtil::RateConvert(
+      udat_->paramI_[game::UserData::PARAMI_MATCHENTRY_STATECNT], 0, 6, -w, 0, true);
+  const int c = b - 2;
+  const bool tournament = udat_->Is_tournamentMatchEntry();
+  const int d = tournament ? 37 : 33;
+  const auto enemy = udat_->Get_matchEntry_enemy_organizationData();
+  if (enemy) data::OrganizationData::Draw_scheduleBack(g, b, d, enemy->id_, w);
+  SubForm::DrawString_colorAndFontSizeLimit(
+      g,
+      LT("<0>月 <1>週", String::Of(udat_->paramI_[game::UserData::PARAMI_MATCHENTRY_MONTH] + 1) +
+                            "\t" +
+                            String::Of(udat_->paramI_[game::UserData::PARAMI_MATCHENTRY_WEEK] + 1)),
+      c + 6, d + 5, 0xFF000000, 8, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, 66, 7);
+  const int nameLimit = 6 * n + 60 - (n == 3 ? 2 : 0);
+  udat_->Draw_matchEntry_icon(g, c + 3, d + 16, 1, 0, true);
+  SubForm::DrawString_colorAndFontSizeLimit(
+      g, udat_->Get_matchEntry_myTeam_name(false), c + 3 + 9 * n + 9, d + 16, 0xFFFFFFFF, 10,
+      Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, nameLimit, 7);
+  if (const auto& com = apdat_->resWrestlingCom_) {
+    if (const auto& versus = com->img[RESWRESTLINGCOM_IMG_VERSUS]) {
+      g.DrawImage(versus, static_cast<float>(c + 47 - versus->GetWidth() / 2),
+                  static_cast<float>(d + 28 - versus->GetHeight() / 2));
+    }
+  }
+  const int ox = c + 5 * n + 67;
+  udat_->Draw_matchEntry_icon(g, ox, d + 33, 2, 1, true);
+  SubForm::DrawString_colorAndFontSizeLimit(
+      g, udat_->Get_matchEntry_enemy_name(false), ox - 2, d + 39, 0xFFFFFFFF, 10,
+      Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, nameLimit, 7);
+  const int voltage = udat_->Get_matchVoltage();
+  apdat_->DrawNumImage2(g, NUMSEB_POINTS, voltage, c + w - 3, d + 4, 0, AppData::NUM_ANCHOR_RIGHT);
+  if (const auto& com = apdat_->resWrestlingCom_) {
+    g.DrawImage(com->img[RESWRESTLINGCOM_IMG_VOLTAGE],
+                static_cast<float>(c + w - 22 - 8 * AppData::GetFig(voltage)),
+                static_cast<float>(d));
+  }
+  if (!tournament) return;
+  g.FillRect(static_cast<float>(b), static_cast<float>(d - 14), static_cast<float>(w), 16,
+             0xFFFFFFFF);
+  g.SetColor(7, 0, 2);
+  g.FillRect(static_cast<float>(b + 1), static_cast<float>(d - 13), static_cast<float>(w - 2), 14);
+  const auto round = udat_->Get_nowTournamentRound();
+  String title = enemy ? enemy->Get_tournament_name(format) : String("");
+  if (round) title = title + " " + round->Get_roundStr();
+  SubForm::DrawString_colorAndFontSize(g, title, b + w / 2, d - 6,
+                                       Graphics::GetColorOfRGB(255, 237, 40), 10,
+                                       Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+}
+
+void GameForm::Draw_rightTopInfo(Graphics& /*g*/, int /*x*/, int /*y*/, bool /*isSubWindow*/,
+                                 int /*updateCnt*/) {}
 
 }  // namespace quilmar::form

@@ -17,6 +17,8 @@ class MatchForm final : public MyFormBase {
 
   // The normal view.
   static constexpr int STATE_MAIN = 0;
+  // The ring frozen behind the after-match windows.
+  static constexpr int STATE_BACK = 2;
   // The entrance's animation marks; the side's voltage comes at the first.
   static constexpr FixedArray<int, 2> ENTERINFO_ANIME{10, 60};
   static constexpr int ENTERINFO_ANIME_ID_0_WAIT = 0;

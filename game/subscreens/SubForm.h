@@ -98,10 +98,7 @@ class SubForm final : public MyFormBase,
   static bool IsMenuType(int type) { return (type >= 2 && type <= 7) || type == 16; }
   bool IsDrawWindow() const { return false; }
   // A menu over which the pad shows its clock.
-  bool IsMenuWatchDisp() {
-    NotBuilt("SubForm::IsMenuWatchDisp");
-    return false;
-  }
+  bool IsMenuWatchDisp() const;
   // Whether a sub-screen of the type stands anywhere on the form stack.
   static bool Is_exsitSubFormType(int type);
   // The region beside the window whose tap presses the right soft key.
@@ -213,6 +210,22 @@ class SubForm final : public MyFormBase,
                                              int rightOx);
   static FixedArray<int, 2> TitleBarPageValues(int page, int pageMax);
 
+  // ---- Menus (menus/Menus.cpp)
+
+  // 0: the main column while the main menu is on top; 1: the main and the sub-menu column;
+  // 2: the sub-menu column alone (the save menu).
+  void Draw_menu(Graphics& g, int menuDrawType);
+  static bool Is_topSubForm(int type);
+  bool Is_useYokoMenu();
+  int Get_mainMenuIconH();
+  int Get_menuFormOffsetY();
+  int Get_mainMenuIconAy();
+  int Get_mainMenuIconMa();
+  int Get_mainMenuIconNum() { return 6; }
+  // The count of usable items beside the item entry.
+  void Draw_menuAbleValue(Graphics& g, int ox, int oy, int menuId);
+  void Debug_command();
+
   // ---- Talk windows and their command queue (talk/Talk.cpp)
 
   // The talk window of talk record msgId; arg fills its places (absent or empty: none).
@@ -264,6 +277,10 @@ class SubForm final : public MyFormBase,
 
   // ---- Calls of the screens' own files, declared where the screens are not yet written
 
+  // Empties the list and fills it with the recipes that can be developed now.
+  static void Create_magicPot2_recipeList(Vector<Ptr<data::MagicPotRecipeData>>& /*list*/) {
+    NotBuilt("SubForm::Create_magicPot2_recipeList");
+  }
   static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
     NotBuilt("SubForm::Create_shopItemList");
   }
@@ -321,6 +338,18 @@ class SubForm final : public MyFormBase,
   int drawAreaW_ = -1, drawAreaH_ = -1, listAreaH_ = -1, areaW_ = -1;
   int touchScrollMin_ = 0;
   int touchDragStartY_ = 0, touchDragLastY_ = 0;
+  // The drag of a touch list (OnTouchCamera): the box width of a horizontal list, the gap between
+  // elements, the glide after a release, and the recent moves, newest first.
+  int listBoxWidth_ = 0;
+  int elementSpaceH_ = 0;
+  int slideDirection_ = 0;
+  bool isSliding_ = false;
+  bool autoSliding_ = false;
+  int64_t lastTouchTime_ = -1;
+  bool touchDragCamera_ = false;
+  bool touchBuildDrag_ = false;
+  static inline FixedArray<int, 2> touch_startDragPos{};
+  static inline FixedArray<int, 2> touch_startDragSPosCenter{};
 
   // Arguments set by the caller before the push.
   int value1_ = 0, value2_ = 0, value3_ = 0;

@@ -23,6 +23,7 @@
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
 #include "slots/common.h"
+#include "slots/zorvik_com.h"
 
 namespace quilmar::game {
 
@@ -476,12 +477,12 @@ void Camera::Draw_cameraPos(pivra::morla::ui::Graphics& g) {
   const Int2 base = cursorTenant_->baseAddress_;
   if (!Map::Is_inMap(base[0], base[1])) return;
   ConvertScreenToCamera(Map::MAPCHIP_SPOS[base[1]][base[0]], camera_cpos);
-  int marker = 4;
+  int marker = RESZORVIKCOM_SEB_FACILITY_MARKER;
   switch (row->mapchipPattern_) {
-    case TenantData::MAPCHIPPATTERN_1_2: marker = 5; break;
-    case TenantData::MAPCHIPPATTERN_2_2: marker = 6; break;
-    case TenantData::MAPCHIPPATTERN_2_3: marker = 50; break;
-    case TenantData::MAPCHIPPATTERN_3_3: marker = 307; break;
+    case TenantData::MAPCHIPPATTERN_1_2: marker = RESZORVIKCOM_SEB_FACILITY_MARKER_1X2; break;
+    case TenantData::MAPCHIPPATTERN_2_2: marker = RESZORVIKCOM_SEB_FACILITY_MARKER_2X2; break;
+    case TenantData::MAPCHIPPATTERN_2_3: marker = RESZORVIKCOM_SEB_FACILITY_MARKER_2X3; break;
+    case TenantData::MAPCHIPPATTERN_3_3: marker = RESZORVIKCOM_SEB_FACILITY_MARKER_3X3; break;
     default: break;
   }
   hub->resZorvikCom_->DrawSeb(g, static_cast<float>(camera_cpos[0]),

@@ -7,10 +7,12 @@
 
 #include "framework/foundation/diagnostics/Log.h"
 #include "game/characters/Character2.h"
+#include "game/match/RingObj.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Node.h"
+#include "game/town/Tenant.h"
 
 namespace quilmar::game {
 
@@ -146,11 +148,49 @@ const Vector<Ref<Node>>& RouteSearch::Get_node_route(int type, Ref<Node> start_n
   return Search_work(type, start_node, goal_node, environmentMap_);
 }
 
-void RouteSearch::Clear_node_routeInfo(int /*type*/, const Character2& /*chara*/,
-                                       const Vector<Ref<Node>>& /*addNodeList*/) {
+void RouteSearch::Clear_node_routeInfo(int type, const Character2& chara,
+                                       const Vector<Ref<Node>>& addNodeList) {
   work_nodeList.RemoveAllElements();
   work_nodeList2.RemoveAllElements();
-  NotBuilt("RouteSearch::Clear_node_routeInfo");
+  switch (type) {
+    case NODESEARCHTYPE_REFEREE:
+      // The referee's grid: the better a cell's rating, the cheaper it is to leave.
+      for (int y = 0; environmentMap_ && y < environmentMap_.Length(); y++) {
+        for (int x = 0; x < environmentMap_[y].Length(); x++) {
+          const Ref<Node> node = environmentMap_[y][x];
+          const int yellow =
+              node->Check_gameFlag(Node::GAMEFLAG_YELLOW_ZONE) ? YELLOW_ZONE_COST : 0;
+          Add_work(node, REFEREE_COST_BASE - node->Get_eva() + yellow);
+        }
+      }
+      break;
+    case NODESEARCHTYPE_RINGAROUND: {
+      const Ptr<RingObj> ring = chara.Get_ringObj();
+      if (!ring) break;
+      // The nodes around a ring come with the ring's geometry.
+      NotBuilt("RingObj::nodeAry_");
+      break;
+    }
+    case NODESEARCHTYPE_PRACTICERING: {
+      const Ref<Tenant> ring = chara.practiceRingTenant_;
+      if (!ring || !ring->mapchips_) break;
+      for (int t = 0; t < ring->mapchips_.Length(); t++) {
+        const Ptr<Mapchip> tile = ring->mapchips_[t];
+        if (!tile) continue;
+        for (int n = 0; n < tile->routeNodeAry_.Length(); n++) {
+          const Ref<Node> node = tile->routeNodeAry_[n];
+          node->workValue1_ =
+              Tenant::Is_practiceRingNodeEdge(t, n) ? PRACTICERING_EDGE_COST : PRACTICERING_COST;
+          Add_work(node, node->workValue1_);
+        }
+      }
+      for (int i = 0; addNodeList && i < addNodeList.Size(); i++) {
+        Add_work(addNodeList[i], addNodeList[i]->workValue1_);
+      }
+      break;
+    }
+    default: break;
+  }
 }
 
 const Vector<Ref<Node>>& RouteSearch::Search_work(int type, const Ref<Node>& start_node,

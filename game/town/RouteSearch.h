@@ -24,6 +24,13 @@ class RouteSearch {
   static constexpr int NODESEARCHTYPE_REFEREE = 0;
   static constexpr int NODESEARCHTYPE_RINGAROUND = 1;
   static constexpr int NODESEARCHTYPE_PRACTICERING = 2;
+  // Add-costs of the ring searches: the referee's cell costs this less its rating, and a cell of
+  // the yellow zone the extra; a node round a ring, and a practice-ring node inside or on the edge.
+  static constexpr int REFEREE_COST_BASE = 101;
+  static constexpr int YELLOW_ZONE_COST = 1000;
+  static constexpr int RINGAROUND_COST = 10;
+  static constexpr int PRACTICERING_COST = 10;
+  static constexpr int PRACTICERING_EDGE_COST = 20;
 
   RouteSearch();
   static Ptr<RouteSearch> GetInstance();

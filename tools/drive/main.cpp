@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   drive::Options options;
-  std::string size = "480x560";
+  std::string size = "480x600";
   std::string scriptName;
 
   CLI::App app("Plays Quilmar headless from a script of commands, one a line.");
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
             std::istringstream in(text);
             return in >> width >> x >> height && x == 'x' && width > 0 && height > 0 && in.eof()
                        ? ""
-                       : "expected WIDTHxHEIGHT, such as 480x560";
+                       : "expected WIDTHxHEIGHT, such as 480x600";
           },
           "WxH"));
   app.add_option("--data-dir", options.dataFolder, "Keeps saves here, in place of a fresh folder");

@@ -119,11 +119,4 @@ void Character2::Change_matchGuestState(int /*matchGuestState*/, int /*actionTim
   NotBuilt("Character2::Change_matchGuestState");
 }
 
-String Character2::Get_name(bool isShortName, bool /*addPlayerStr*/, int teamId) const {
-  const Ptr<data::CharacterData> row = Get_characterData();
-  if (!row) return "";
-  const int mask = row->Get_maskTeamId(teamId);
-  return isShortName ? row->Get_shortName(mask) : row->Get_name(mask);
-}
-
 }  // namespace quilmar::game

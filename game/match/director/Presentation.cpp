@@ -78,6 +78,21 @@ void MatchManager::Regist_commentary_fromCommentData(Ptr<data::CommentaryData> /
   NotBuilt("MatchManager::Regist_commentary_fromCommentData");
 }
 
+void MatchManager::Regist_commentary_fromActionData(Ptr<data::ActionData> /*action*/,
+                                                    int /*value*/, Ptr<Character2> /*chara*/,
+                                                    int /*time*/, int /*value2*/, int /*value3*/,
+                                                    Ptr<Character2> /*target*/) {
+  NotBuilt("MatchManager::Regist_commentary_fromActionData");
+}
+
+void MatchManager::Regist_comboInfo(Ptr<Character2> /*chara*/, int /*teamId*/,
+                                    Ptr<data::ActionData> /*action*/, bool /*isSubmission*/,
+                                    int /*value*/, const String& /*shortName*/) {
+  NotBuilt("MatchManager::Regist_comboInfo");
+}
+
+void MatchManager::Start_scaleEff() { NotBuilt("MatchManager::Start_scaleEff"); }
+
 void MatchManager::Regist_guestComment(int /*teamId*/, Ptr<data::CommentaryData> /*row*/,
                                        const String& /*arg*/) {
   NotBuilt("MatchManager::Regist_guestComment");

@@ -222,10 +222,6 @@ bool SubForm::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {
   return true;
 }
 
-void SubForm::OnTouchCamera(int /*type*/, int /*value*/, pivra::morla::surface::TouchEvent& /*e*/) {
-  NotBuilt("SubForm::OnTouchCamera");
-}
-
 bool SubForm::Is_exsitSubFormType(int type) {
   auto& manager = Manager();
   for (int i = 0; i < manager.GetFormsNum(); i++) {

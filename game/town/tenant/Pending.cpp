@@ -14,6 +14,12 @@ bool Tenant::Set_tenantOut(const Ref<Character2>& /*chara*/, bool /*setMoveScrip
   return false;
 }
 
+Ref<Tenant> Tenant::Set_charaEatCook(const Ref<Character2>& /*chara*/, bool& isOk) {
+  NotBuilt("Tenant::Set_charaEatCook");
+  isOk = false;
+  return nullptr;
+}
+
 void Tenant::Update() { NotBuilt("Tenant::Update"); }
 
 void Tenant::Draw_optionDraw(Graphics& /*g*/) { NotBuilt("Tenant::Draw_optionDraw"); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/characters/Character2.h"
+#include "game/data/story/FukidashiData.h"
 #include "game/match/ActionData.h"
 #include "game/match/BattleThread.h"
 #include "game/match/CommentaryData.h"
@@ -26,6 +27,11 @@ class RingTest : public RowsTest {
     quilmar::game::GameUtil::random.SetSeed(7);
     battle = BattleThread::Generate_battleThread(true, nullptr);
     BindNamedRows();
+    // Balloons that never show.
+    hub.charaFukidashiData_ = decltype(hub.charaFukidashiData_)(BALLOON_ROWS);
+    for (int i = 0; i < BALLOON_ROWS; i++) {
+      hub.charaFukidashiData_[i] = MakeRef<quilmar::data::CharaFukidashiData>();
+    }
     TakeErrors();
   }
 
@@ -65,6 +71,7 @@ class RingTest : public RowsTest {
 
   Ref<Character2> Member(int team, int index) { return battle->Get_teamCharaList(team)[index]; }
 
+  static constexpr int BALLOON_ROWS = 40;
   Ref<BattleThread> battle;
   Ref<quilmar::data::CommentaryData> moment_ = MakeRef<quilmar::data::CommentaryData>();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -134,8 +135,13 @@ TEST_F(DialogOverTitleTest, DecliningElsewhereGoesBackToTheTown) {
                                             SubForm::DIALOGTYPE_CONTINUE_DEVEL);
   Push(dialog);
   Step(1);
+  const auto town = MakeRef<quilmar::form::GameForm>();
+  AppData::GetInstance()->frmGame_ = town;
   PressAndStep(Keys::KEY_SELECT);
-  ExpectError("TYPE_CHANGE_FORM");
+  Step(2);
+  EXPECT_EQ(Top().get(), town.get());
+  EXPECT_FALSE(SubForm::Is_exsitSubFormType(SubForm::TYPE_CHANGE_FORM));
+  TakeErrors();
 }
 
 TEST_F(DialogTest, AScreenNotWrittenYetReportsItselfAndCloses) {

@@ -1,0 +1,591 @@
+// The menu tree: the main menu's tabs down the left edge (2), the sub-menus of plates beside the
+// chosen tab (3 to 7), and the title's three-entry save menu (16). An entry opens a sub-menu, or
+// opens the screen that does the job and closes every menu.
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/input/Keys.h"
+#include "framework/app/surface/TouchOption.h"
+#include "framework/foundation/config/Config.h"
+#include "framework/foundation/geometry/Padding.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/items/MagicPotRecipeData.h"
+#include "game/data/promotion/ClubActivityData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/TradeData.h"
+#include "game/data/town/TenantData.h"
+#include "game/data/wrestlers/TrainingData.h"
+#include "game/screens/GameView.h"
+#include "game/screens/RankForm.h"
+#include "game/screens/TitleForm.h"
+#include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
+#include "game/shell/surface/SurfaceManager.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/town/GameUtil.h"
+#include "slots/common.h"
+#include "slots/common_number2.h"
+#include "slots/wrestling_com.h"
+
+namespace quilmar::form {
+
+using game::UserData;
+using main::AppData;
+using pivra::morla::form::FormManagerBase;
+using pivra::morla::surface::TouchOption;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::KeyBits;
+using surface::GameView;
+
+namespace {
+
+constexpr int MENU_STATE_ON = 1;
+constexpr int EVENT_HINT_TYPE = 378, EVENT_HINT_POLICY = 394, EVENT_HINT_DEVEL = 389,
+              EVENT_NO_RECIPE = 427;
+constexpr int PROCTYPE_CHARALIST_USEITEM = 1, PROCTYPE_CHARALIST_INFOMENU = 3,
+              PROCTYPE_CHARALIST_TYPELIST = 9, PROCTYPE_CHARALIST_PRACTICEPOLICY = 10;
+constexpr int SAVEMENU_CONTINUE = 0, SAVEMENU_NEWGAME = 1, SAVEMENU_DELETE = 2;
+// The main column slides in from this far left over its first frames.
+constexpr int MENU_SLIDE = 42, MENU_SLIDE_FRAMES = 3;
+
+// The icon frame and offsets of a tab, upright and wide.
+struct TabIcon {
+  int frame, dxWide, dyWide, dx, dy;
+};
+TabIcon IconOf(int id) {
+  switch (id) {
+    case SubForm::MENU_MATCH: return {0, 2, -3, 0, -1};
+    case SubForm::MENU_BUILD: return {1, 1, -3, -1, -1};
+    case SubForm::MENU_PLAYER: return {2, 2, -3, 0, 0};
+    case SubForm::MENU_INFO: return {4, 2, -3, 0, 0};
+    case SubForm::MENU_MANAGE: return {3, 2, -4, 0, -1};
+    default: return {5, 2, -4, 0, -1};
+  }
+}
+
+SubForm& Sub(const Ref<pivra::morla::form::FormBase>& form) { return static_cast<SubForm&>(*form); }
+
+int ViewWidth() {
+  const auto view = surface::SurfaceManager::view_;
+  return view ? view->GetGameWidth() : 240;
+}
+int ViewHeight() {
+  const auto view = surface::SurfaceManager::view_;
+  return view ? view->GetGameHeight() : 240;
+}
+// The left inset of the view's safe area.
+int SafeLeft() {
+  const auto view = surface::SurfaceManager::view_;
+  return view ? view->GetBezellessSafeArea().Left : 0;
+}
+
+bool Open(int menuOpenId) { return SubForm::udat_->Is_menuOpenFlag(menuOpenId, false); }
+bool IsNewOf(int menuOpenId) { return SubForm::udat_->Is_menuOpenFlag(menuOpenId, true); }
+void ClearNew(int menuOpenId) { SubForm::udat_->Off_menuOpenFlag(menuOpenId, true); }
+
+void AddMenu(SubForm& f, int menuId, int state) {
+  const int n = f.menus_ ? f.menus_.Length() : 0;
+  Array<Array<int>> grown(n + 1);
+  for (int i = 0; i < n; i++) grown[i] = f.menus_[i];
+  grown[n] = Array<int>{menuId, state};
+  f.menus_ = grown;
+}
+
+void AddSubMenu(SubForm& f, int menuId, int state) {
+  const int n = f.subMenus_ ? f.subMenus_.Length() : 0;
+  Array<Array<int>> grown(n + 1);
+  for (int i = 0; i < n; i++) grown[i] = f.subMenus_[i];
+  grown[n] = Array<int>{menuId, state};
+  f.subMenus_ = grown;
+}
+
+bool IsMenuType27(int type) { return type >= SubForm::TYPE_MAIN_MENU && type <= 7; }
+
+void AddExit(SubForm& f) {
+  if (cfg::MyConfig::DEBUG_CMD) {
+    AddSubMenu(f, SubForm::MENU_TITLE, MENU_STATE_ON);
+    AddSubMenu(f, SubForm::MENU_DEBUG, MENU_STATE_ON);
+  } else {
+    AddSubMenu(f, SubForm::MENU_EXIT, MENU_STATE_ON);
+  }
+}
+
+void Init_type_menuCommand(SubForm& f) {
+  f.menus_ = Array<Array<int>>(0);
+  f.subMenus_ = Array<Array<int>>(0);
+  f.frame2_ = 0;
+  const auto& udat = *f.udat_;
+  const bool match = f.udat_->Is_matchForm();
+  if (f.type_ != SubForm::TYPE_SAVE_MENU) {
+    if (!match) {
+      f.udat_->SetIsExistBuildNew();
+      if (Open(UserData::MENUOPENID_10_MATCH)) AddMenu(f, SubForm::MENU_MATCH, MENU_STATE_ON);
+      for (int id : {SubForm::MENU_BUILD, SubForm::MENU_PLAYER, SubForm::MENU_MANAGE,
+                     SubForm::MENU_INFO, SubForm::MENU_SYSTEM}) {
+        AddMenu(f, id, MENU_STATE_ON);
+      }
+    } else {
+      AddMenu(f, SubForm::MENU_SYSTEM_MATCH, MENU_STATE_ON);
+    }
+  }
+  (void)udat;
+  switch (f.type_) {
+    case SubForm::TYPE_CHARA_MENU:
+      AddSubMenu(f, SubForm::MENU_CHARA_ITEM, MENU_STATE_ON);
+      if (Open(UserData::MENUOPENID_01_TRAINING)) {
+        AddSubMenu(f, SubForm::MENU_CHARA_TRAINING, MENU_STATE_ON);
+      }
+      AddSubMenu(f, SubForm::MENU_CHARA_TYPE, MENU_STATE_ON);
+      AddSubMenu(f, SubForm::MENU_CHARA_PLACTICEPOLICY, MENU_STATE_ON);
+      break;
+    case SubForm::TYPE_MANAGE_MENU:
+      AddSubMenu(f, SubForm::MENU_MANAGE_ACTIVITY, MENU_STATE_ON);
+      if (Open(UserData::MENUOPENID_06_DEVEL)) {
+        AddSubMenu(f, SubForm::MENU_MANAGE_DEVEL, MENU_STATE_ON);
+      }
+      if (Open(UserData::MENUOPENID_04_TRADE)) {
+        AddSubMenu(f, SubForm::MENU_MANAGE_TRADE, MENU_STATE_ON);
+      }
+      if (Open(UserData::MENUOPENID_03_SHOP))
+        AddSubMenu(f, SubForm::MENU_MANAGE_SHOP, MENU_STATE_ON);
+      if (Open(UserData::MENUOPENID_02_RANKUP)) {
+        AddSubMenu(f, SubForm::MENU_MANAGE_RANKUP, MENU_STATE_ON);
+      }
+      break;
+    case SubForm::TYPE_INFO_MENU:
+      for (int id :
+           {SubForm::MENU_INFO_TOWN, SubForm::MENU_INFO_INCOME, SubForm::MENU_INFO_MEMBERLIST,
+            SubForm::MENU_INFO_TENANT_LIST, SubForm::MENU_INFO_COLLECTION}) {
+        AddSubMenu(f, id, MENU_STATE_ON);
+      }
+      break;
+    case SubForm::TYPE_SYSTEM_MENU:
+      if (!match) AddSubMenu(f, SubForm::MENU_SAVE, MENU_STATE_ON);
+      for (int id : {SubForm::MENU_CONFIG, SubForm::MENU_TUTORIAL, SubForm::MENU_RANKING}) {
+        AddSubMenu(f, id, MENU_STATE_ON);
+      }
+      AddExit(f);
+      break;
+    case SubForm::TYPE_SYSTEM_MENU_MATCH:
+      AddSubMenu(f, SubForm::MENU_CONFIG, MENU_STATE_ON);
+      AddSubMenu(f, SubForm::MENU_TUTORIAL, MENU_STATE_ON);
+      AddExit(f);
+      if (cfg::MyConfig::DEBUG_CMD) {
+        for (int id :
+             {SubForm::MENU_DEBUG_WIN, SubForm::MENU_DEBUG_LOSE, SubForm::MENU_DEBUG_DRAW}) {
+          AddSubMenu(f, id, MENU_STATE_ON);
+        }
+      }
+      break;
+    case SubForm::TYPE_SAVE_MENU:
+      for (int id : {SubForm::MENU_CONTINUE, SubForm::MENU_NEWGAME, SubForm::MENU_DELETE}) {
+        AddSubMenu(f, id, MENU_STATE_ON);
+      }
+      break;
+    default: break;
+  }
+}
+
+// One frame of menu input: the entry chosen, or none.
+Array<int> FrameMenu(SubForm& f, int backResult) {
+  FormManagerBase::GetInstance()->DrawAllForms();
+  const bool main = f.type_ == SubForm::TYPE_MAIN_MENU;
+  const bool tree = IsMenuType27(f.type_);
+  const Array<Array<int>> entries = main ? f.menus_ : f.subMenus_;
+  int& row = main ? f.select_ : f.select2_;
+  const int n = entries ? entries.Length() : 0;
+  if (n > 0) {
+    if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_UP)) {
+      row = Mod(row + n - 1, n);
+    } else if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN)) {
+      row = Mod(row + 1, n);
+    } else if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) ||
+               (tree && f.canvas_->CheckKeyPulse(KeyBits::KEY_RIGHT))) {
+      return entries[AppData::Clamp(row, 0, n - 1)];
+    }
+  }
+  if (f.apdat_->IsPushSoftLabel(AppData::SOFT_MODORU) ||
+      (tree && f.canvas_->CheckKeyPulse(KeyBits::KEY_LEFT))) {
+    f.result_ = backResult;
+    FormManagerBase::GetInstance()->Pop(nullptr);
+  } else if (f.apdat_->IsPushSoftLabel(AppData::SOFT_SITE)) {
+    pivra::morla::ui::Canvas::OpenBrowser(pivra::common::cfg::Config::URL_SITE);
+  }
+  return nullptr;
+}
+
+// Opens the screen of an entry above the menus and closes every menu.
+void OpenAndClose(SubForm& f, const Ref<SubForm>& screen) {
+  f.apdat_->Push(screen);
+  f.apdat_->RemoveAllMenuForms();
+}
+
+Ref<SubForm> CharaList(int procType) {
+  auto list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
+  list->procType_ = procType;
+  return list;
+}
+
+void RunEventOnce(SubForm& f, int id) {
+  if (!f.apdat_->CheckAlreadyEvent(id)) f.apdat_->ExecEvent(id, nullptr, nullptr, -1, -1, 0, -1);
+}
+
+void Update_type_menuCommand(SubForm& f) {
+  const Array<int> entry = FrameMenu(f, -1);
+  if (!entry) return;
+  const int id = entry[0];
+  switch (id) {
+    case SubForm::MENU_MATCH:
+      ClearNew(UserData::MENUOPENID_10_MATCH);
+      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP));
+    case SubForm::MENU_BUILD: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2));
+    case SubForm::MENU_PLAYER:
+    case SubForm::MENU_MANAGE:
+    case SubForm::MENU_INFO:
+    case SubForm::MENU_SYSTEM:
+    case SubForm::MENU_SYSTEM_MATCH: {
+      const int type = SubForm::TYPE_CHARA_MENU + (id - SubForm::MENU_PLAYER);
+      auto sub = MakeRef<SubForm>(type, 0, 0);
+      sub->select_ = f.select_;
+      f.Push(sub);
+      return;
+    }
+    default: f.apdat_->RemoveAllMenuForms(); return;
+  }
+}
+
+// The system menu's exit question, answered after the dialog has closed.
+void TakeExitAnswer(SubForm& f) {
+  const int answer = Sub(f.dialog_).result_;
+  f.dialog_ = nullptr;
+  if (answer == 0) FormManagerBase::GetInstance()->RemoveAllForms();
+}
+
+void AskExit(SubForm& f) {
+  f.dialog_ = SubForm::Make_dialog(SubForm::LT("ゲームを終了します"),
+                                   SubForm::LT("はい") + "\t" + SubForm::LT("いいえ"), 1);
+  f.Push(f.dialog_);
+}
+
+void ChooseSubMenu(SubForm& f, int id) {
+  auto& hub = *f.apdat_;
+  switch (id) {
+    case SubForm::MENU_CHARA_ITEM:
+      ClearNew(UserData::MENUOPENID_05_ITEM);
+      return OpenAndClose(f, CharaList(PROCTYPE_CHARALIST_USEITEM));
+    case SubForm::MENU_CHARA_TRAINING:
+      ClearNew(UserData::MENUOPENID_01_TRAINING);
+      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_TRAINING_TOP));
+    case SubForm::MENU_CHARA_TYPE:
+      RunEventOnce(f, EVENT_HINT_TYPE);
+      return OpenAndClose(f, CharaList(PROCTYPE_CHARALIST_TYPELIST));
+    case SubForm::MENU_CHARA_PLACTICEPOLICY:
+      RunEventOnce(f, EVENT_HINT_POLICY);
+      return OpenAndClose(f, CharaList(PROCTYPE_CHARALIST_PRACTICEPOLICY));
+    case SubForm::MENU_MANAGE_ACTIVITY:
+      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_SELECT));
+    case SubForm::MENU_MANAGE_DEVEL: {
+      RunEventOnce(f, EVENT_HINT_DEVEL);
+      ClearNew(UserData::MENUOPENID_06_DEVEL);
+      Vector<Ptr<data::MagicPotRecipeData>> recipes;
+      SubForm::Create_magicPot2_recipeList(recipes);
+      if (recipes.Size() > 0) return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_TOP));
+      hub.ExecEvent(EVENT_NO_RECIPE, nullptr, nullptr, -1, -1, 0, -1);
+      f.Pop();
+      return;
+    }
+    case SubForm::MENU_MANAGE_TRADE:
+      ClearNew(UserData::MENUOPENID_04_TRADE);
+      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP));
+    case SubForm::MENU_MANAGE_SHOP:
+      ClearNew(UserData::MENUOPENID_03_SHOP);
+      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TOP));
+    case SubForm::MENU_MANAGE_RANKUP:
+      ClearNew(UserData::MENUOPENID_02_RANKUP);
+      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_AS_RANKUP_TOWN));
+    case SubForm::MENU_INFO_TOWN:
+      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_INFO_TOWN2));
+    case SubForm::MENU_INFO_INCOME:
+      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_INFO_INCOME));
+    case SubForm::MENU_INFO_MEMBERLIST:
+      return OpenAndClose(f, CharaList(PROCTYPE_CHARALIST_INFOMENU));
+    case SubForm::MENU_INFO_TENANT_LIST:
+      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT));
+    case SubForm::MENU_INFO_COLLECTION:
+      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_COLLECTION));
+    case SubForm::MENU_SAVE: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SAVE));
+    case SubForm::MENU_CONFIG: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_CONFIG));
+    case SubForm::MENU_TUTORIAL: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_MANUAL));
+    case SubForm::MENU_RANKING:
+      hub.Push(MakeRef<RankForm>());
+      hub.RemoveAllMenuForms();
+      return;
+    case SubForm::MENU_EXIT: return AskExit(f);
+    case SubForm::MENU_TITLE:
+      FormManagerBase::GetInstance()->ChangeCurrentForm(hub.frmTitle_);
+      return;
+    case SubForm::MENU_DEBUG: f.udat_->Proc_openGameElement(0); return;
+    case SubForm::MENU_DEBUG_WIN:
+    case SubForm::MENU_DEBUG_LOSE:
+    case SubForm::MENU_DEBUG_DRAW:
+      // The developer's match endings belong to the match engine.
+      NotBuilt("MatchManager::Debug_matchEnd");
+      hub.RemoveAllMenuForms();
+      return;
+    default: hub.RemoveAllMenuForms(); return;
+  }
+}
+
+// The save menu's questions: "はい" closes the menu with the choice, anything else keeps it.
+void TakeSaveMenuAnswer(SubForm& f) {
+  const int answer = Sub(f.dialog_).result_;
+  f.dialog_ = nullptr;
+  if (answer == 0) f.Pop();
+}
+
+void AskSaveMenu(SubForm& f, int result, const char* question) {
+  f.result_ = result;
+  f.dialog_ = SubForm::Make_dialog(SubForm::LT(question),
+                                   SubForm::LT("はい") + "\t" + SubForm::LT("いいえ"), 1);
+  f.Push(f.dialog_);
+}
+
+void Update_menuCommands(SubForm& f) {
+  if (f.dialog_) {
+    return f.type_ == SubForm::TYPE_SAVE_MENU ? TakeSaveMenuAnswer(f) : TakeExitAnswer(f);
+  }
+  const Array<int> entry = FrameMenu(f, -1);
+  if (!entry) return;
+  const int id = entry[0];
+  if (f.type_ != SubForm::TYPE_SAVE_MENU) return ChooseSubMenu(f, id);
+  switch (id) {
+    case SubForm::MENU_CONTINUE:
+      f.result_ = SAVEMENU_CONTINUE;
+      f.Pop();
+      return;
+    case SubForm::MENU_NEWGAME:
+      return AskSaveMenu(f, SAVEMENU_NEWGAME, "今のセーブデータに<br>上書きされます");
+    case SubForm::MENU_DELETE:
+      return AskSaveMenu(f, SAVEMENU_DELETE, "今のセーブデータは<br>消えてしまいます");
+    default: return;
+  }
+}
+
+// ---- Drawing
+
+bool IsTopForm(SubForm& f) { return f.apdat_->IsTopForm(&f); }
+
+int MainMenuTop(SubForm& f) { return f.Get_menuFormOffsetY() + f.Get_mainMenuIconAy(); }
+
+bool MainTabIsNew(SubForm& f, int id) {
+  using data::OrganizationData;
+  const auto& udat = *f.udat_;
+  switch (id) {
+    case SubForm::MENU_MATCH:
+      return (IsNewOf(UserData::MENUOPENID_10_MATCH) || OrganizationData::Is_existNew()) &&
+             !f.udat_->Is_matchEntryState(1);
+    case SubForm::MENU_BUILD: return data::TenantData::Is_existNew();
+    case SubForm::MENU_PLAYER:
+      return IsNewOf(UserData::MENUOPENID_05_ITEM) || IsNewOf(UserData::MENUOPENID_01_TRAINING) ||
+             (Open(UserData::MENUOPENID_01_TRAINING) && data::TrainingData::IsExistNew());
+    case SubForm::MENU_MANAGE: {
+      const bool shop = Open(UserData::MENUOPENID_03_SHOP) && IsNewOf(UserData::MENUOPENID_03_SHOP);
+      const bool devel =
+          !udat.Is_develState(1) &&
+          (IsNewOf(UserData::MENUOPENID_06_DEVEL) ||
+           (Open(UserData::MENUOPENID_06_DEVEL) && data::MagicPotRecipeData::Is_existNewMark()));
+      return IsNewOf(UserData::MENUOPENID_02_RANKUP) || IsNewOf(UserData::MENUOPENID_04_TRADE) ||
+             data::ClubActivityData::Is_existNewMark() || shop || devel;
+    }
+    case SubForm::MENU_INFO: return data::CharacterData::Is_existNew();
+    default: return false;
+  }
+}
+
+bool SubPlateIsNew(SubForm& f, int id) {
+  switch (id) {
+    case SubForm::MENU_MANAGE_ACTIVITY: return data::ClubActivityData::Is_existNewMark();
+    case SubForm::MENU_MANAGE_DEVEL:
+      return !f.udat_->Is_develState(1) && (IsNewOf(UserData::MENUOPENID_06_DEVEL) ||
+                                            data::MagicPotRecipeData::Is_existNewMark());
+    case SubForm::MENU_MANAGE_TRADE: return IsNewOf(UserData::MENUOPENID_04_TRADE);
+    case SubForm::MENU_MANAGE_RANKUP: return IsNewOf(UserData::MENUOPENID_02_RANKUP);
+    case SubForm::MENU_CHARA_ITEM: return IsNewOf(UserData::MENUOPENID_05_ITEM);
+    case SubForm::MENU_MANAGE_SHOP: return IsNewOf(UserData::MENUOPENID_03_SHOP);
+    case SubForm::MENU_CHARA_TRAINING:
+      return IsNewOf(UserData::MENUOPENID_01_TRAINING) || data::TrainingData::IsExistNew();
+    case SubForm::MENU_INFO_MEMBERLIST: return data::CharacterData::Is_existNew();
+    default: return false;
+  }
+}
+
+void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
+  auto& pack = *f.apdat_->resWrestlingCom_;
+  const bool wide = f.Is_useYokoMenu();
+  const int L = SafeLeft(), H = f.Get_mainMenuIconH();
+  const int s =
+      mainTop ? game::GameUtil::RateConvert(f.frame2_, 0, MENU_SLIDE_FRAMES, -MENU_SLIDE, 0, true)
+              : 0;
+  const int top = MainMenuTop(f);
+  const int n = f.menus_ ? f.menus_.Length() : 0;
+  for (int i = 0; i < n; i++) {
+    const int id = f.menus_[i][0];
+    const int yi = top + i * H;
+    const bool selected = i == f.select_;
+    const int slot =
+        selected ? (wide ? RESWRESTLINGCOM_IMG_MENU_TAB_WIDE_SELECTED
+                         : RESWRESTLINGCOM_IMG_SYSTEM_BUTTON)
+                 : (wide ? RESWRESTLINGCOM_IMG_MENU_TAB_WIDE : RESWRESTLINGCOM_IMG_MENU_TAB);
+    const int shown = selected ? (wide ? 73 : 65) : (wide ? 65 : 58);
+    const auto tab = pack.img[slot];
+    g.DrawImage(tab, L + s, yi, tab->GetWidth() - shown, 0, shown, tab->GetHeight());
+    const TabIcon icon = IconOf(id);
+    pack.DrawSeb(g, L + s + 1 + (wide ? icon.dxWide : icon.dx),
+                 yi + 4 + (wide ? icon.dyWide : icon.dy), RESWRESTLINGCOM_SEB_MENU_ICONS,
+                 icon.frame);
+    const int labelX = L + s + 38 + (wide ? (selected ? 7 : 3) : (selected ? 2 : 0));
+    SubForm::DrawString_colorAndFontSizeLimit(
+        g, SubForm::LT(SubForm::MENU_STR[id]), labelX, yi + 8 - (wide ? 3 : 0),
+        selected ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 12, Graphics::ANCHOR_CENTER,
+        selected ? 34 : 30, 7);
+    const bool isNew = MainTabIsNew(f, id);
+    if (isNew) {
+      SubForm::Draw_newMark(g, L + s + 45 + (selected ? 8 : 0), yi - 1, f.frame2_,
+                            Graphics::ANCHOR_LEFT);
+    } else if (id == SubForm::MENU_MANAGE && f.udat_->Is_develState(1)) {
+      pack.DrawSeb(g, L + s + 52, yi - 3, RESWRESTLINGCOM_SEB_DEVEL_BADGE, 1);
+      pack.DrawSeb(g, L + s + 54, yi - 1, RESWRESTLINGCOM_SEB_DEVEL_BADGE_DOTS, 1);
+    }
+    GameView::AddTouch(GameView::ID_MAINMENU, 0x20000 + i, L + s - 15, yi, 80, H,
+                       TouchOption::Create(TouchOption::FLAG_THROUGH));
+    if (mainTop && selected) {
+      f.apdat_->resCom_->DrawSeb(g, L + s + 70 + (wide ? 8 : 0), yi + 12, RESCOM_SEB_FINGER_DOWN,
+                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_DOWN]->GetCurFrame());
+    }
+  }
+}
+
+void DrawSubColumn(SubForm& f, Graphics& g) {
+  auto& pack = *f.apdat_->resWrestlingCom_;
+  const bool wide = f.Is_useYokoMenu();
+  const int L = SafeLeft(), H = f.Get_mainMenuIconH();
+  const int gw = ViewWidth(), gh = ViewHeight();
+  const auto plate =
+      pack.img[wide ? RESWRESTLINGCOM_IMG_MENU_PLATE_WIDE : RESWRESTLINGCOM_IMG_MENU_PLATE];
+  const int d = plate->GetHeight(), pw = plate->GetWidth();
+  const int n = f.subMenus_ ? f.subMenus_.Length() : 0;
+  const bool top = IsTopForm(f);
+  for (int i = 0; i < n; i++) {
+    const int id = f.subMenus_[i][0];
+    int x = 0, yi = 0;
+    if (f.type_ == SubForm::TYPE_SAVE_MENU) {
+      x = L + Div(5 * gw - 1200, 16) + 135;
+      yi = gh + Div(240 - gh, 2) - 120 + d * (i + f.select_);
+    } else {
+      x = L - 15 + SubForm::NEXT_MENU_X + (wide ? 6 : 0);
+      const int base = f.Get_menuFormOffsetY() + f.Get_mainMenuIconAy() + H * f.select_;
+      const int over = gh - (base + n * d + 6);
+      yi = (over < 0 ? over : 0) + base + i * d;
+    }
+    const bool lit = i == f.select2_ && top;
+    const int slot =
+        lit ? (wide ? RESWRESTLINGCOM_IMG_MENU_PLATE_WIDE_SELECTED
+                    : RESWRESTLINGCOM_IMG_MENU_PLATE_SELECTED)
+            : (wide ? RESWRESTLINGCOM_IMG_MENU_PLATE_WIDE : RESWRESTLINGCOM_IMG_MENU_PLATE);
+    g.DrawImage(pack.img[slot], x, yi);
+    const String label = SubForm::LT(SubForm::MENU_STR[id]);
+    const int size = SubForm::Get_strFitLen_fontSize(g, label, 10, 68, 7);
+    SubForm::DrawString_colorAndFontSize(
+        g, label, x + 39, yi + 5 + (wide ? 1 : 0) + (10 - size) / 2,
+        lit ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, size, Graphics::ANCHOR_CENTER);
+    if (SubPlateIsNew(f, id)) {
+      SubForm::Draw_newMark(g, x + 58, yi - 1, f.frame2_, Graphics::ANCHOR_LEFT);
+    }
+    if (id == SubForm::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23, id);
+    GameView::AddTouch(GameView::ID_SUBMENU, 0xF0000 + i, x, yi, pw, d, nullptr);
+    if (lit) {
+      f.apdat_->resCom_->DrawSeb(g, x + 83, yi + 11, RESCOM_SEB_FINGER_DOWN,
+                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_DOWN]->GetCurFrame());
+    }
+  }
+}
+
+void Draw_menuStyle(SubForm& f, Graphics& g, int menuDrawType) {
+  const auto top = FormManagerBase::GetInstance()->GetTopForm();
+  const bool mainTop =
+      top && top->GetId() == SubForm::FORMID_SUB && Sub(top).type_ == SubForm::TYPE_MAIN_MENU;
+  // The main menu draws its column while it is on top; an open sub-menu draws it beside its own.
+  if ((menuDrawType == 0 && mainTop) || menuDrawType == 1) DrawMainColumn(f, g, mainTop);
+  if (menuDrawType != 0) DrawSubColumn(f, g);
+}
+
+void Draw_type_menuCommand(SubForm& f, Graphics& g) {
+  f.Draw_menu(g, 0);
+  GameView::AddTouch(GameView::ID_KEYCLICK, KeyBits::KEYID_SOFT2,
+                     TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+}
+
+}  // namespace
+
+void SubForm::Draw_menu(Graphics& g, int menuDrawType) { Draw_menuStyle(*this, g, menuDrawType); }
+
+bool SubForm::Is_topSubForm(int type) {
+  const auto top = FormManagerBase::GetInstance()->GetTopForm();
+  return top && top->GetId() == FORMID_SUB && Sub(top).type_ == type;
+}
+
+bool SubForm::IsMenuWatchDisp() const { return type_ >= TYPE_MAIN_MENU && type_ <= 7; }
+
+bool SubForm::Is_useYokoMenu() { return ViewWidth() > ViewHeight(); }
+
+int SubForm::Get_mainMenuIconH() {
+  auto& pack = *apdat_->resWrestlingCom_;
+  return Is_useYokoMenu() ? pack.img[RESWRESTLINGCOM_IMG_MENU_TAB_WIDE_SELECTED]->GetHeight()
+                          : pack.img[RESWRESTLINGCOM_IMG_SYSTEM_BUTTON]->GetHeight() + 3;
+}
+
+int SubForm::Get_menuFormOffsetY() {
+  const bool wide = Is_useYokoMenu();
+  const int H = Get_mainMenuIconH();
+  return Div(ViewHeight(), 2) + (wide ? -10 : 7) - Div(wide ? 6 * H : 6 * H - 3, 2);
+}
+
+int SubForm::Get_mainMenuIconAy() {
+  const int H = Get_mainMenuIconH(), gh = ViewHeight();
+  return gh - 2 * y_ < 6 * H ? gh - 6 * H - 2 * y_ + 2 : 0;
+}
+
+int SubForm::Get_mainMenuIconMa() { return Is_useYokoMenu() ? 0 : 3; }
+
+void SubForm::Draw_menuAbleValue(Graphics& g, int ox, int oy, int menuId) {
+  if (menuId != MENU_CHARA_ITEM) return;
+  const int n = data::ItemData::Get_useAbleNum();
+  if (n == 0 || udat_->Is_menuOpenFlag(game::UserData::MENUOPENID_05_ITEM, true)) return;
+  const int k = String::Of(n).Length();
+  const int bw = 6 * k + 7;
+  apdat_->Draw_extendImg_yoko(g, apdat_->resWrestlingCom_->img[RESWRESTLINGCOM_IMG_COUNT_BADGE],
+                              ox - bw / 2 - 14, oy + 23, bw, 11, 0, 0, 3, 11, 3, 0, 10, 11, 13, 0,
+                              3, 11, false);
+  apdat_->DrawNumImage2(g, 15, n, ox - 14, oy + 25, 1, Graphics::ANCHOR_CENTER);
+}
+
+void SubForm::Debug_command() { udat_->Proc_openGameElement(0); }
+
+namespace subform {
+
+extern const ScreenOps kMainMenu{Init_type_menuCommand, Draw_type_menuCommand,
+                                 Update_type_menuCommand};
+extern const ScreenOps kMenu{
+    Init_type_menuCommand, [](SubForm& f, Graphics& g) { f.Draw_menu(g, 1); }, Update_menuCommands};
+extern const ScreenOps kSaveMenu{
+    Init_type_menuCommand, [](SubForm& f, Graphics& g) { f.Draw_menu(g, 2); }, Update_menuCommands};
+
+}  // namespace subform
+
+}  // namespace quilmar::form
