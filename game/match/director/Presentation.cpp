@@ -78,9 +78,9 @@ void MatchManager::Regist_commentary_fromCommentData(Ptr<data::CommentaryData> /
   NotBuilt("MatchManager::Regist_commentary_fromCommentData");
 }
 
-void MatchManager::Regist_commentary_fromActionData(Ptr<data::ActionData> /*action*/,
-                                                    int /*value*/, Ptr<Character2> /*chara*/,
-                                                    int /*time*/, int /*value2*/, int /*value3*/,
+void MatchManager::Regist_commentary_fromActionData(Ptr<data::ActionData> /*action*/, int /*value*/,
+                                                    Ptr<Character2> /*chara*/, int /*time*/,
+                                                    int /*value2*/, int /*value3*/,
                                                     Ptr<Character2> /*target*/) {
   NotBuilt("MatchManager::Regist_commentary_fromActionData");
 }
