@@ -25,6 +25,7 @@ namespace quilmar::game {
 
 class BattleThread;
 class Character2;
+class MatchObj;
 class UserData;
 
 // One match record: both line-ups and names and, once decided, the result.
@@ -354,7 +355,8 @@ class MatchManager {
   Array<String> paramS_{Array<String>(PARAMS_MAX)};
   Vector<Array<int>> comboInfo_;
   Vector<Array<Object>> commentDelayList_;
-  Vector<Object> matchObjList_;
+  // The audience's chairs.
+  Vector<Ref<MatchObj>> matchObjList_;
   Vector<Ref<MatchInfo>> matchInfoList_;
   // The match ring's battle flow, from the set-up until the next match replaces it; none before.
   // It holds the wrestlers, who point back at it: the next match's set-up cuts that.

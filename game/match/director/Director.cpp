@@ -32,6 +32,9 @@ constexpr int NUMFRAME_COLON = 13;
 constexpr FixedArray<int, 2> MATCHINFO_ADVERTISE{150, 50};
 constexpr FixedArray<int, 2> MATCHINFO_VOLTAGE{25, 8};
 
+// Counters of steps wrap to 1.
+int Raise(int count) { return count == 2147483647 ? 1 : count + 1; }
+
 }  // namespace
 
 MatchManager::MatchManager() {
@@ -65,7 +68,7 @@ void MatchManager::Init() {
   paramS_ = Array<String>::Filled(PARAMS_MAX, "");
   comboInfo_ = Vector<Array<int>>();
   commentDelayList_ = Vector<Array<Object>>();
-  matchObjList_ = Vector<Object>();
+  matchObjList_ = Vector<Ref<MatchObj>>();
   matchInfoList_ = Vector<Ref<MatchInfo>>();
   battleThread_ = nullptr;
   Init_pushButtonList();
@@ -111,8 +114,8 @@ void MatchManager::Regist_matchInfoList(int charaNum) {
 // ---- Per step ----
 
 void MatchManager::Update() {
-  paramI_[PARAMI_STATECNT]++;
-  paramI_[PARAMI_STEPCNT]++;
+  paramI_[PARAMI_STATECNT] = Raise(paramI_[PARAMI_STATECNT]);
+  paramI_[PARAMI_STEPCNT] = Raise(paramI_[PARAMI_STEPCNT]);
   if (paramI_[PARAMI_VOLTAGE_JUMPCNT] > 0) paramI_[PARAMI_VOLTAGE_JUMPCNT]--;
   Update_commentary();
   Update_guestComment();

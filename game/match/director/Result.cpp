@@ -34,9 +34,9 @@ using pivra::morla::util::Log;
 namespace {
 
 // Columns of the developer's monthly log.
-constexpr int TESTLOG_MATCH_WIN = 18;
-constexpr int TESTLOG_MATCH_LOSE = 19;
-constexpr int TESTLOG_MATCH_DRAW = 20;
+constexpr int TESTLOG_521_MATCH_WIN = 18;
+constexpr int TESTLOG_522_MATCH_LOSE = 19;
+constexpr int TESTLOG_523_MATCH_DRAW = 20;
 // Units between two places of the winners' line, and the least distance kept from the loser.
 constexpr int WINPOS_SLOT = 19;
 constexpr float WINPOS_LOSER_DIS = 100.0f;
@@ -499,7 +499,8 @@ void MatchManager::Proc_matchProgress() {
   }
   data::ClubActivityData::Update_clubActivity_applicantList();
   udat.Count_testLogParam(
-      v == 0 ? TESTLOG_MATCH_WIN : (v == 1 ? TESTLOG_MATCH_LOSE : TESTLOG_MATCH_DRAW), 1);
+      v == 0 ? TESTLOG_521_MATCH_WIN : (v == 1 ? TESTLOG_522_MATCH_LOSE : TESTLOG_523_MATCH_DRAW),
+      1);
   udat.Add_matchLog();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/match/RingObj.h"
 #include "game/match/SynchroAction.h"
+#include "game/town/Camera.h"
 #include "game/town/Node.h"
 #include "tests/game/match/RingFixture.h"
 
@@ -250,6 +251,25 @@ TEST_F(DirectorTest, TheEntranceCreatesBothSidesAndTheReferee) {
   ASSERT_TRUE(referee);
   EXPECT_EQ(referee->battleThread_, battle);
   EXPECT_EQ(hub.matchCharaList_.Size(), 5);
+}
+
+// A pan moves at least 5 pixels an update and snaps onto a target that is closer than its speed.
+TEST_F(DirectorTest, TheEntrancePanSnapsOntoACloseTarget) {
+  using quilmar::game::Camera;
+  director.paramI_[MatchManager::PARAMI_STATE] = MatchManager::STATE_ENTER;
+  director.paramI_[MatchManager::PARAMI_STEP] = MatchManager::ENTERSTEP_101_ENTER_CAMERAMOVE_RED;
+  Camera::GetInstance();
+  Camera::pos.Set(100, 50, 0);
+  MatchManager::work_spos = {108, 50};
+  director.Update();
+  EXPECT_FLOAT_EQ(Camera::pos.x_, 105);
+  EXPECT_TRUE(director.Is_step(MatchManager::ENTERSTEP_101_ENTER_CAMERAMOVE_RED));
+  director.Update();
+  EXPECT_FLOAT_EQ(Camera::pos.x_, 108);
+  EXPECT_TRUE(director.Is_step(MatchManager::ENTERSTEP_102_ENTER_WAIT));
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_STEPCNT], 0);
+  EXPECT_TRUE(director.Is_teamEnterStep(0) == false && director.Is_speedUpStep());
+  TakeErrors();
 }
 
 }  // namespace
