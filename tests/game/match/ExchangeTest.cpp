@@ -88,6 +88,21 @@ TEST_F(ExchangeTest, AKilledExchangeLeavesClearingItsMarksOnly) {
   EXPECT_FALSE(synchro->Get_now_actionInfoGroup());
 }
 
+// A fist fight ends with both wrestlers shaken and records no combination.
+TEST_F(ExchangeTest, AFistFightEndsWithPostureDamageOnBoth) {
+  const Ref<SynchroAction> synchro = Exchange(1);
+  synchro->On_gameFlag(SynchroAction::GAMEFLAG_FIST_FIGHT);
+  Member(0, 0)->paramI_[Character2::PARAMI_COMBO_ACTID] = 2;
+  Report(0);
+  Report(1);
+  EXPECT_TRUE(synchro->Update());
+  TakeErrors();
+  EXPECT_FALSE(synchro->Check_gameFlag(SynchroAction::GAMEFLAG_FIST_FIGHT));
+  EXPECT_EQ(Member(0, 0)->Get_postureDamage(), 30);
+  EXPECT_EQ(Member(1, 0)->Get_postureDamage(), 30);
+  EXPECT_TRUE(battle->Is_phase(BattleThread::PHASE_RESULT));
+}
+
 // A grapple-leave or partner change goes back to the prepare phase, not to a result.
 TEST_F(ExchangeTest, AnExchangeThatKeepsThePhaseReturnsToPrepare) {
   const Ref<SynchroAction> synchro = Exchange(1);
