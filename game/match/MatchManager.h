@@ -26,6 +26,8 @@ namespace quilmar::game {
 class BattleThread;
 class Character2;
 class MatchObj;
+class RingObj;
+class SynchroAction;
 class UserData;
 
 // One match record: both line-ups and names and, once decided, the result.
@@ -218,6 +220,9 @@ class MatchManager {
   static constexpr int STATERESULT_STEP_DRAW_32_CHEER = 10;
   static constexpr int STATERESULT_STEP_DRAW_33_END = 11;
 
+  // Where an automatic button is asked from.
+  static constexpr int AUTOBUTTON_FROMID_FREEWALK = 0;
+
   // Voltage situations of the special-situation gain.
   static constexpr int ADDVOLTAGE_ID_MATCH_DRAW = 5;
 
@@ -335,6 +340,16 @@ class MatchManager {
   void Reset_comboInfo();
   int Get_combo_hitNum(int teamId) const;
   int Get_combo_damage(int teamId) const;
+  void Finish_scaleEff();
+  // ---- Planning and buttons of the moves' parts ----
+  // Whether the computer's side changes its wrestler instead of acting, from the caller's place.
+  bool Check_autoButton_changeChara(int fromId, int teamId);
+  // Dissolves what both wrestlers took part in and opens a new exchange between them.
+  Ref<SynchroAction> Add_synchroAction(Ref<Character2> chara, Ref<Character2> target,
+                                       Ref<Character2> target2, int fromId);
+  // Plans the exchange's steps.
+  void Decide_Action_newVer(Ref<Character2> chara, Ref<SynchroAction> synchroAction,
+                            Ptr<RingObj> ringObj, int fromId);
   void Init_pushButtonList();
   void Update_pushButtonList();
   void Update_buttonTouchDownCnt();

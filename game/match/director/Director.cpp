@@ -195,7 +195,8 @@ void MatchManager::Collision(Ptr<BattleThread> battleThread) {
       chara->Add_damageActionInfo(v[Character2::DAMAGE_SAVEINFO_INTARY_ACTIONDATAID],
                                   v[Character2::DAMAGE_SAVEINFO_INTARY_DIRECTTYPE],
                                   v[Character2::DAMAGE_SAVEINFO_INTARY_GAMEFLAG],
-                                  v[Character2::DAMAGE_SAVEINFO_INTARY_TIME], hit.v,
+                                  v[Character2::DAMAGE_SAVEINFO_INTARY_TIME],
+                                  MakeRef<Vector3D>(hit.v),
                                   v[Character2::DAMAGE_SAVEINFO_INTARY_EXTERNALFORCE],
                                   v[Character2::DAMAGE_SAVEINFO_INTARY_EXTERNALFORCE_JUMPTIME]);
       const Ref<SynchroAction> synchro = chara->Get_synchroAction();

@@ -2,6 +2,7 @@
 // queues, and the commentary, combo and audience steps that other parts of the match own.
 #include "game/characters/Character2.h"
 #include "game/match/MatchManager.h"
+#include "game/match/SynchroAction.h"
 
 namespace quilmar::game {
 
@@ -92,6 +93,26 @@ void MatchManager::Regist_comboInfo(Ptr<Character2> /*chara*/, int /*teamId*/,
 }
 
 void MatchManager::Start_scaleEff() { NotBuilt("MatchManager::Start_scaleEff"); }
+
+void MatchManager::Finish_scaleEff() { NotBuilt("MatchManager::Finish_scaleEff"); }
+
+bool MatchManager::Check_autoButton_changeChara(int /*fromId*/, int /*teamId*/) {
+  NotBuilt("MatchManager::Check_autoButton_changeChara");
+  return false;
+}
+
+Ref<SynchroAction> MatchManager::Add_synchroAction(Ref<Character2> /*chara*/,
+                                                   Ref<Character2> /*target*/,
+                                                   Ref<Character2> /*target2*/, int /*fromId*/) {
+  NotBuilt("MatchManager::Add_synchroAction");
+  return nullptr;
+}
+
+void MatchManager::Decide_Action_newVer(Ref<Character2> /*chara*/,
+                                        Ref<SynchroAction> /*synchroAction*/,
+                                        Ptr<RingObj> /*ringObj*/, int /*fromId*/) {
+  NotBuilt("MatchManager::Decide_Action_newVer");
+}
 
 void MatchManager::Regist_guestComment(int /*teamId*/, Ptr<data::CommentaryData> /*row*/,
                                        const String& /*arg*/) {

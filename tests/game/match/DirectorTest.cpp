@@ -215,6 +215,7 @@ TEST_F(DirectorTest, TheJudgingLinePutsTheSidesEitherSideOfTheCentre) {
 
 // The entrance creates both sides at their corners' entrances and the referee with them.
 TEST_F(DirectorTest, TheEntranceCreatesBothSidesAndTheReferee) {
+  LoadPackedMoves();
   Format(2);
   CharacterData::data_referee = hub.characterData_[0];
   MatchInfo& info = *director.Get_matchInfo();

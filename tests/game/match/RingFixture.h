@@ -2,6 +2,9 @@
 // with wrestlers made to order.
 #pragma once
 
+#include "framework/foundation/text/StringUtil.h"
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
 #include "game/data/story/FukidashiData.h"
 #include "game/match/ActionData.h"
@@ -50,6 +53,23 @@ class RingTest : public RowsTest {
 #undef BIND_MOMENT
   }
 
+  // The packed move table in place of the small one, for code that plays moves; the small rows
+  // stay alive for the names that the packed table does not bind.
+  void LoadPackedMoves() {
+    using quilmar::main::AppData;
+    AppData::OpenStores();
+    pivra::morla::util::JarInflater archive(
+        pivra::morla::io::RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
+    const Array<String> lines =
+        pivra::morla::util::StringUtil::LoadStringArray(archive, "actionData.txt");
+    smallMoves_ = hub.actionData_;
+    hub.actionData_ = decltype(hub.actionData_)(lines.Length());
+    for (int i = 0; i < lines.Length(); i++) {
+      hub.actionData_[i] = MakeRef<quilmar::data::ActionData>(lines[i]);
+    }
+    quilmar::data::ActionData::Setting();
+  }
+
   // A match wrestler inside the ropes, known to the hub by its type and id.
   Ref<Character2> Wrestler(int objId, int dataId = 0) {
     auto chara = MakeRef<Character2>();
@@ -72,6 +92,7 @@ class RingTest : public RowsTest {
   Ref<Character2> Member(int team, int index) { return battle->Get_teamCharaList(team)[index]; }
 
   static constexpr int BALLOON_ROWS = 40;
+  decltype(quilmar::main::AppData::actionData_) smallMoves_;
   Ref<BattleThread> battle;
   Ref<quilmar::data::CommentaryData> moment_ = MakeRef<quilmar::data::CommentaryData>();
 };
