@@ -131,6 +131,27 @@ TEST_F(BattleFlowTest, APartnerOfALongerLineUpKeepsNoPlaceThatIsGone) {
   EXPECT_EQ(battle->update_subCharaList_[0][0], third);
 }
 
+// The ring's persons are drawn lowest on the screen first, and none in front of one below it.
+TEST_F(BattleFlowTest, AnUpdateCountsAndOrdersTheRingForDrawing) {
+  Teams(2, 1);
+  Member(0, 1)->Change_ropeInfo(Character2::ROPEINFO_OUT);
+  Member(0, 0)->screen_pos_ = {0, 10};
+  Member(1, 0)->screen_pos_ = {0, 40};
+  battle->Init_environmentMap();
+  for (int i = 0; i < 3; i++) battle->Update();
+  TakeErrors();
+  EXPECT_EQ(battle->paramI_[BattleThread::PARAMI_UPDATECNT], 3);
+  EXPECT_EQ(battle->paramI_[BattleThread::PARAMI_PHASECNT], 3);
+  ASSERT_EQ(battle->drawRingCharaList_sy_.Size(), 2);
+  EXPECT_EQ(battle->drawRingCharaList_sy_[0], Member(1, 0));
+  EXPECT_EQ(battle->drawRingCharaList_sy_[1], Member(0, 0));
+  const int front = battle->Get_drawRingCharaDepth(Member(1, 0), -7);
+  const int back = battle->Get_drawRingCharaDepth(Member(0, 0), -7);
+  EXPECT_LE(front, back);
+  // Who stands outside the ropes keeps the depth it asks for.
+  EXPECT_EQ(battle->Get_drawRingCharaDepth(Member(0, 1), -7), -7);
+}
+
 TEST_F(BattleFlowTest, TheResultPhaseLastsItsTimeOnTheMatchScreen) {
   state.On_gameFlag(quilmar::game::UserData::GAMEFLAG_IS_MATCHFORM);
   Teams(1, 1);
