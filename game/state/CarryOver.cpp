@@ -140,6 +140,15 @@ WrestlerRecord ReadWrestler(InputStream& is, int version) {
     CheckId(id, hub.itemData_.Length(), "item");
   }
   record.moves = ReadList(is);
+  for (int i = 0; i < record.moves.Size(); i++) {
+    const Array<int>& move = record.moves[i];
+    if (move.Length() <= CharacterData::ACTIONINFOIDX_FLAG) {
+      throw IOException(String("carry-over: a move of ") + move.Length() + " values");
+    }
+    const int moveId = move[CharacterData::ACTIONINFOIDX_DATAID];
+    if (moveId == -1) throw IOException("carry-over: a move without an id");
+    CheckId(moveId, hub.actionData_.Length(), "move");
+  }
   record.attackTypes = ReadList(is);
   record.typeInfos = ReadList(is);
   record.skills = ReadList(is);

@@ -295,12 +295,13 @@ void UserData::Draw_develMPot(Graphics& g, int ox, int oy, int updateCnt) {
                                                Graphics::ANCHOR_LEFT);
     const int value =
         GameUtil::RateConvert(updateCnt, times[1], times[2], mpParam[0][n], mpParam[1][n], true);
-    apdat_->DrawNumImage2(g, 3, value, ox + 110, y + 3, 0, Graphics::ANCHOR_RIGHT);
+    apdat_->DrawNumImage2(g, 3, value, ox + 110, y + 3, 0, main::AppData::NUM_ANCHOR_RIGHT);
     if (mpParam[2][n] <= 0 || updateCnt < times[0]) continue;
     const int t = std::min(updateCnt - times[0], times[1] - times[0]);
     const int length = times[1] - times[0];
     const int jump = Div(4 * 8 * t * (length - t), length * length);
-    apdat_->DrawNumImage2(g, 2, mpParam[2][n], ox + 140, y + 3 - jump, 0, Graphics::ANCHOR_RIGHT);
+    apdat_->DrawNumImage2(g, 2, mpParam[2][n], ox + 140, y + 3 - jump, 0,
+                          main::AppData::NUM_ANCHOR_RIGHT);
   }
   if (updateCnt >= times[4]) {
     form::SubForm::Draw_btmCursor(g, ox + 140, oy + ELEMENT_ROW_H * MPOTP_ELEMENTNUM, updateCnt);

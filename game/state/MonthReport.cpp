@@ -142,12 +142,12 @@ void UserData::Draw_monthWindow(Graphics& g) {
           i < 2 ? main::AppData::COLOR_BLUE : main::AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
           42, 7);
       if (i == 1) {
-        apdat_->Draw_money2(g, s + 107, y, value, 6, Graphics::ANCHOR_RIGHT, 0);
+        apdat_->Draw_money2(g, s + 107, y, value, 6, main::AppData::NUM_ANCHOR_RIGHT, 0);
       } else if (value < 0) {
         apdat_->Draw_minusMoney2(g, s + 107, y, -static_cast<int64_t>(value), 6,
-                                 Graphics::ANCHOR_RIGHT);
+                                 main::AppData::NUM_ANCHOR_RIGHT);
       } else {
-        apdat_->Draw_money2(g, s + 107, y, value, 2, Graphics::ANCHOR_RIGHT, 0);
+        apdat_->Draw_money2(g, s + 107, y, value, 2, main::AppData::NUM_ANCHOR_RIGHT, 0);
       }
       if (i != 1 && c < slideOut && monthDispDataHighFlg_[MONTHWINDOW_INCOME_SUM]) {
         Text::Draw_strNewRecord(g, s + 110, y - 2, Graphics::ANCHOR_LEFT);
@@ -164,7 +164,7 @@ void UserData::Draw_monthWindow(Graphics& g) {
                                          Graphics::ANCHOR_RIGHT, 20, 7);
   const int unitW = Text::Get_strLen(g, unit, 10);
   apdat_->DrawNumImage2(g, 3, monthWindowData_[MONTHWINDOW_TENANTBONUS_ROOT], s + 103 - unitW, 58,
-                        0, Graphics::ANCHOR_RIGHT);
+                        0, main::AppData::NUM_ANCHOR_RIGHT);
   const String label = form::MyFormBase::LT("ﾎﾞｰﾅｽ");
   const int size =
       Text::DrawString_colorAndFontSizeLimit(g, label, s + 3, 84, main::AppData::COLOR_BLACK, 10,
@@ -173,7 +173,7 @@ void UserData::Draw_monthWindow(Graphics& g) {
   const int bonus = monthWindowData_[MONTHWINDOW_TENANTBONUS_BONUS];
   const int iconX = s + 88 - 8 * main::AppData::GetFig(bonus);
   Draw_researchPointIcon(g, iconX, 81, RESEARCHP_TRAINING);
-  apdat_->DrawNumImage2(g, 2, bonus, iconX + 18, 84, 0, Graphics::ANCHOR_LEFT);
+  apdat_->DrawNumImage2(g, 2, bonus, iconX + 18, 84, 0, main::AppData::NUM_ANCHOR_LEFT);
 }
 
 void UserData::ChangeMWState(int state) {

@@ -210,6 +210,21 @@ class SubForm final : public MyFormBase,
                                              int rightOx);
   static FixedArray<int, 2> TitleBarPageValues(int page, int pageMax);
 
+  // ---- The building window (management/BuildWindow.cpp), whose cells the facility shop shares
+
+  // Left "情報" for a kind, blank for a tool or an empty cell; right "戻る".
+  static void UpdateSoftKeyBuildWIndow(SubForm& f, int tenantDataId);
+  void Draw_type_build_element_newVer_yoko(Graphics& g, int ox, int oy, int baseW, int baseH,
+                                           int tenantDataId, int updateCnt, int isSelect,
+                                           int tenantDrawAy);
+
+  // ---- Facility information (management/FacilityInfo.cpp)
+
+  // The rows that a kind shows, in order of their ids.
+  static Vector<int> Init_tenantInfoDrawElement(const data::TenantData& kind);
+  // Scroll positions: the main page and the pages of six bonuses, at least one.
+  static int Get_tenantInfo_scrollNum(int bonuses);
+
   // ---- Menus (menus/Menus.cpp)
 
   // 0: the main column while the main menu is on top; 1: the main and the sub-menu column;

@@ -266,6 +266,16 @@ class Tenant : public Shareable {
   bool Set_tenantIn(const Ref<Character2>& chara);
   bool Set_tenantOut(const Ref<Character2>& chara, bool setMoveScript, bool fukidashi);
   void Remove_tenantUseChara(const Ref<Character2>& chara);
+  void Update_ringRecruit(int count);
+  void Update_ringWaitChara();
+  // A register step's frames, shortened by the cashier's skill and by the queue.
+  int Get_regiStepTime(const Ref<Character2>& chara, int step) const;
+  // True when the user went to another register and the step must end.
+  bool Step_regiUser(const Ref<Character2>& user);
+  void Collect_regiMoney(const Ref<Character2>& cashier);
+  bool Send_cashierToOtherRegi(const Ref<Character2>& cashier);
+  // The balloon a leaving person shows, -1 for none.
+  int Get_leaveFukidashiId(const Ref<Character2>& chara) const;
   void Set_charaUseNodeIndex(const Ref<Character2>& chara);
   void Init_tenantUse();
   void Set_usePosList();
@@ -314,6 +324,17 @@ class Tenant : public Shareable {
   int Get_eva_buyGoodsNum(int eva, bool isAura);
   Vector<Array<int>> Get_eatMeal_paramUpList();
   void Update_physicalRecoverEff(int tenantUseCnt, const Ref<Character2>& guest);
+  // The shared step rule: true when the last step is over; else moves on once the step's frames
+  // are spent.
+  bool Advance_tenantUse(int length, int stepCount);
+  // The person's drawing follows the facility's step.
+  void Copy_tenantUseState(Character2& chara) const;
+  // The cook getting-up hour has come for a wrestler who cooks, and there is a kitchen.
+  bool Is_cookCall(const Character2& chara) const;
+  void Finish_myRoom(Character2& chara, bool cookCall);
+  void Show_allOptionDraw(bool shown);
+  void Proc_buyGoods(const Ref<Character2>& chara);
+  static constexpr FixedArray<int, 3> TENANTUSE_ANIME_RECOVER{10, 40, 60};
 
   // ---- Parameters, stock, level, records and bonuses (tenant/Stock.cpp, tenant/Bonus.cpp) ----
 
@@ -402,6 +423,10 @@ class Tenant : public Shareable {
   void Init_tenantUse_meter();
   void Init_tenantUse_charaTenant() { Init_tenantUse_meter(); }
   void Update_tenantUse_meter();
+  void Animate_charaTenant(Character2& chara, int step, int count);
+  void Enter_charaTenantStep(Character2& chara, int step, bool skip);
+  void End_charaTenantAction(Character2& chara);
+  void Reset_charaTenantDecorations();
   // The base tile's screen position plus the kind's drawing offset for the rotation.
   FixedArray<int, 2> Get_baseSpos() const;
   // Lit segments of the meter, 0..TENANTUSE_METERNUM_MAX.

@@ -56,6 +56,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
+#include "game/town/Tenant.h"
 
 namespace quilmar::form::boot {
 
@@ -170,6 +171,7 @@ void BindAllTables() {
   data::BusinessActionData::Setting();
   form::SubForm::Setting();
   form::GameForm::Setting();
+  game::Tenant::Setting();
   game::Group::Setting();
   game::GameUtil::Setting();
   game::Item::Setting();
@@ -177,7 +179,7 @@ void BindAllTables() {
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
   game::TournamentRound::Setting();
-  NotBuilt("Setting of the match screen, the game state and facilities");
+  NotBuilt("Setting of the match screen and the game state");
 }
 
 }  // namespace quilmar::form::boot

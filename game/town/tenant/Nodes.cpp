@@ -3,8 +3,12 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
+#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/UserData.h"
 #include "game/town/Camera.h"
+#include "game/town/GameUtil.h"
+#include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Node.h"
 #include "game/town/Tenant.h"
@@ -186,6 +190,119 @@ bool Tenant::Is_exsitCharaCook(int charaObjId) const {
     if (cookInfoList_[i][COOKINFO_IDX_CHARAOBJID] == charaObjId) return true;
   }
   return false;
+}
+
+void Tenant::Draw_optionDraw(Graphics& /*g*/) {
+  if (optionDrawList_.IsEmpty()) return;
+  const FixedArray<int, 2> spos = Map::MAPCHIP_SPOS[baseAddress_[1]][baseAddress_[0]];
+  Camera::Int2 cpos{};
+  Camera::Int2 dpos{};
+  Camera::ConvertScreenToCamera(spos, cpos);
+  Camera::ConvertScreenToCamera_dynamicRender(spos, dpos);
+  if (!GameUtil::ChRectHitRect(cpos[0], cpos[1] - 1, 60, 30, form::GameForm::VIEW_X,
+                               form::GameForm::VIEW_Y, form::GameForm::GAME_VIEW_W,
+                               form::GameForm::GAME_VIEW_H, false)) {
+    return;
+  }
+  const Ptr<data::MapchipData> base = Get_tenantData()->Get_buildBaseMapchipData();
+  const Array<int> addDepth = base ? base->addDepth_ : nullptr;
+  const int rotate = Get_rotate();
+  const int depth = (base ? base->depth_ : 0) +
+                    (addDepth && rotate >= 0 && rotate < addDepth.Length() ? addDepth[rotate] : 0);
+  main::AppData& hub = *main::AppData::GetInstance();
+  for (int i = 0; i < optionDrawList_.Size(); i++) {
+    const Array<int> r = optionDrawList_[i];
+    if (r[OPTIONDRAW_IDX_ISDRAW] == 0) continue;
+    hub.InsertGameObject(r[OPTIONDRAW_IDX_DRAWOBJTYPE], 0,
+                         depth + r[OPTIONDRAW_IDX_DEPTH_ADD] + dpos[1] +
+                             Mapchip::DEPTH_LAYER_DATA[r[OPTIONDRAW_IDX_DEPTH_LAYER]] + 15,
+                         r[OPTIONDRAW_IDX_IMG], r[OPTIONDRAW_IDX_SEB], r[OPTIONDRAW_IDX_SEBF],
+                         cpos[0] + r[OPTIONDRAW_IDX_OX], cpos[1] + r[OPTIONDRAW_IDX_OY],
+                         r[OPTIONDRAW_IDX_ALPHA], 100);
+  }
+}
+
+bool Tenant::Remove_charaEatCook(const Ref<Character2>& chara) {
+  const int objId = chara->Get_objId();
+  for (int i = cookInfoList_.Size() - 1; i >= 0; i--) {
+    if (i >= cookInfoList_.Size()) continue;
+    const Array<int> info = cookInfoList_[i];
+    if (info[COOKINFO_IDX_CHARAOBJID] != objId) continue;
+    const int plate = info[COOKINFO_IDX_REGISTINDEX];
+    if (plate != -1) {
+      optionDrawList_[plate][OPTIONDRAW_IDX_ISDRAW] = 0;
+      // The freed plate shows the first dish still waiting without one.
+      for (int k = 0; k < cookInfoList_.Size(); k++) {
+        const Array<int> waiting = cookInfoList_[k];
+        if (k == plate || waiting[COOKINFO_IDX_REGISTINDEX] != -1) continue;
+        const Array<int> icon =
+            main::AppData::GetInstance()->itemData_[waiting[COOKINFO_IDX_DATAID]]->Get_iconParam();
+        const Array<int> record = optionDrawList_[plate];
+        record[OPTIONDRAW_IDX_ISDRAW] = 1;
+        record[OPTIONDRAW_IDX_IMG] = icon[0];
+        record[OPTIONDRAW_IDX_SEB] = icon[1];
+        record[OPTIONDRAW_IDX_SEBF] = icon[2];
+        waiting[COOKINFO_IDX_REGISTINDEX] = plate;
+        break;
+      }
+    }
+    chara->Set_haveItemDataId(info[COOKINFO_IDX_DATAID]);
+    cookInfoList_.RemoveElementAt(i);
+  }
+  return false;
+}
+
+bool Tenant::Is_receivableCook(const Ref<Character2>& chara) const {
+  for (int i = 0; i < cookInfoList_.Size(); i++) {
+    const int owner = cookInfoList_[i][COOKINFO_IDX_CHARAOBJID];
+    if (owner == -1 || (chara && owner == chara->Get_objId())) return true;
+  }
+  return false;
+}
+
+void Tenant::Set_eatCook_charaObjId(const Ref<Character2>& chara) {
+  if (Is_exsitCharaCook(chara->Get_objId())) return;
+  int free = 0;
+  for (int i = 0; i < cookInfoList_.Size(); i++) {
+    if (cookInfoList_[i][COOKINFO_IDX_CHARAOBJID] == -1) free++;
+  }
+  if (free == 0) return;
+  int pick = GameUtil::Random(free);
+  for (int i = 0; i < cookInfoList_.Size(); i++) {
+    if (cookInfoList_[i][COOKINFO_IDX_CHARAOBJID] != -1) continue;
+    if (pick-- == 0) {
+      cookInfoList_[i][COOKINFO_IDX_CHARAOBJID] = chara->Get_objId();
+      return;
+    }
+  }
+}
+
+Ref<Tenant> Tenant::Set_charaEatCook(const Ref<Character2>& chara, bool& isOk) {
+  main::AppData& hub = *main::AppData::GetInstance();
+  const Ptr<Mapchip> tile = hub.map_->Get_mapchip(chara->address_[0], chara->address_[1]);
+  const Ref<Tenant> here = tile ? tile->Get_tenant() : nullptr;
+  if (here && here->Get_tenantData() == TenantData::data_cookTable) {
+    if (!here->Is_exsitCharaCook(chara->Get_objId())) here->Set_eatCook_charaObjId(chara);
+    if (here->Is_exsitCharaCook(chara->Get_objId())) {
+      isOk = true;
+      return here;
+    }
+  }
+  const Vector<Ref<Tenant>>& tenants = UserData::GetInstance()->tenantList_;
+  for (int i = 0; i < tenants.Size(); i++) {
+    const Ref<Tenant> table = tenants[i];
+    if (table == here || table->Get_tenantData() != TenantData::data_cookTable ||
+        !table->Is_receivableCook(nullptr)) {
+      continue;
+    }
+    table->Set_eatCook_charaObjId(chara);
+    isOk = false;
+    chara->ClearScript();
+    chara->Add_commandGoTenant(Character2::GOTYPE_FREE);
+    chara->reserve_useTenant_ = table;
+    return table;
+  }
+  return nullptr;
 }
 
 void Tenant::Dispose() {

@@ -159,9 +159,12 @@ void Tenant::Init_param(int tenantDataId, FixedArray<int, 2> address) {
   Init_waitPlace();
   if (Get_tenantData()->Is_data_practiceRing()) {
     battleThread_ = BattleThread::Generate_battleThread(1, RefTo(this));
-    battleThread_->Change_phase(0);
     ringObj_ = RingObj::Create_ringObj(0, address);
-    battleThread_->Init_info(ringObj_);
+    // A ring whose runner could not be made stands idle.
+    if (battleThread_) {
+      battleThread_->Change_phase(0);
+      battleThread_->Init_info(ringObj_);
+    }
   }
   Set_presentBoxItemDataId();
 }

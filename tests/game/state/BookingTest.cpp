@@ -52,6 +52,27 @@ TEST_F(BookingTest, AMatchFallsTwoWeeksAheadAcrossMonthsAndYears) {
   EXPECT_TRUE(state.Is_matchDay(0));
 }
 
+// From the week before the match on, the card comes at the second hour of a week and the press
+// conference at the fourth.
+TEST_F(BookingTest, TheCardAndThePressConferenceComeTheWeekBefore) {
+  SetDate(0, 5, 2);
+  state.Regist_matchEntry(hub.organizationData_[2], 1, hub.characterData_[7], nullptr, false);
+  const auto at = [&](int week, int hour) {
+    SetDate(0, 5, week);
+    state.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_HOUR] = hour;
+  };
+  at(2, 15);
+  EXPECT_FALSE(state.Is_matchConference());
+  at(3, 19);
+  EXPECT_TRUE(state.Is_matchBattleInfo());
+  EXPECT_FALSE(state.Is_matchConference());
+  at(3, 21);
+  EXPECT_TRUE(state.Is_matchConference());
+  EXPECT_FALSE(state.Is_matchBattleInfo());
+  at(3, 22);
+  EXPECT_FALSE(state.Is_matchConference());
+}
+
 TEST_F(BookingTest, TheBookingHoldsItsOpponentUntilTheMatchEnds) {
   state.Regist_matchEntry(hub.organizationData_[3], OrganizationData::MATCHFORMAT_SINGLE,
                           hub.characterData_[8], nullptr, true);
@@ -94,6 +115,27 @@ TEST_F(BookingTest, SidesAndNamesFollowTheFormat) {
   EXPECT_EQ(state.Get_matchEntry_enemy_name(true), "無所属");
   Person(9).paramI_[CharacterData::PARAMI_BELONGORGANIZATION_START] = 3;
   EXPECT_EQ(state.Get_matchEntry_enemy_name(true), Org(3).Get_name());
+}
+
+TEST_F(BookingTest, ATagTeamOpponentIsJudgedByItsMembersMean) {
+  hub.tagData_ = Array<Ref<quilmar::data::TagData>>{
+      MakeRef<quilmar::data::TagData>(String("0\tTrio\t0\t0\t3&4&5\t\t0"))};
+  hub.tagData_[0]->NewGame();
+  Person(3).xlsEva_ = 100;
+  Person(4).xlsEva_ = 151;
+  Person(5).xlsEva_ = 200;
+  state.Regist_matchEntry(hub.organizationData_[2], OrganizationData::MATCHFORMAT_6TAG, nullptr,
+                          hub.tagData_[0], false);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_CHARADATAID], -1);
+  EXPECT_EQ(state.Get_matchEntry_enemy_eva(), 150);
+  EXPECT_EQ(state.Get_matchEntry_enemy_charaData(1), hub.characterData_[4]);
+  EXPECT_EQ(state.Get_matchEntry_enemy_leaderCharaData(), hub.characterData_[3]);
+  const auto enemies = state.Get_matchJoinCharaDataList(false);
+  ASSERT_EQ(enemies.Size(), 3);
+  EXPECT_EQ(enemies[2], hub.characterData_[5]);
+  EXPECT_EQ(state.Get_matchEntry_enemy_name(true), hub.tagData_[0]->Get_name());
+  // Entrants who form no registered team go by the generic word.
+  EXPECT_EQ(state.Get_matchEntry_myTeam_name(false), "ﾀｯｸﾞﾁｰﾑ");
 }
 
 TEST_F(BookingTest, PlayerRowsOutsideTheTableAreNone) {

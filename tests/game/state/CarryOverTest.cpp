@@ -155,6 +155,21 @@ TEST_F(CarryOverTest, ADamagedBlockChangesNothingAndFails) {
     EXPECT_THROW(state.Reflect_continueGameData(true), IOException);
     EXPECT_EQ(Person(0).Get_name(0), name);
   }
+  // A move outside the move table.
+  Slot(AppData::SYSSAVEB_CONTINU_CHARA) = Write([&](java::io::OutputStream& os) {
+    StreamUtil::WriteInt(os, 1);
+    StreamUtil::WriteString(os, "Mover");
+    StreamUtil::WriteString(os, "m");
+    for (int i = 0; i < CharacterData::PARAMID_MAX + 3 + 4; i++) StreamUtil::WriteInt(os, -1);
+    StreamUtil::WriteInt(os, 1);
+    StreamUtil::WriteInt(os, 3);
+    for (const int value : {hub.actionData_.Length(), 0, 1}) StreamUtil::WriteInt(os, value);
+    for (int list = 0; list < 3; list++) StreamUtil::WriteInt(os, 0);
+    StreamUtil::WriteInt(os, 0);
+    StreamUtil::WriteInt(os, 0);
+  });
+  EXPECT_THROW(state.Reflect_continueGameData(true), IOException);
+  EXPECT_EQ(Person(0).Get_name(0), name);
   // A count that the block cannot hold.
   Slot(AppData::SYSSAVEB_CONTINU_CHARA) = Write([](java::io::OutputStream& os) {
     StreamUtil::WriteInt(os, 2);

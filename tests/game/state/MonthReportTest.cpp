@@ -1,12 +1,32 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/canvas/Canvas.h"
+#include "game/data/town/TenantData.h"
+#include "game/town/Tenant.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace {
 
 using pivra::morla::ui::Canvas;
+using quilmar::data::TenantData;
+using quilmar::game::Tenant;
 using quilmar::game::UserData;
+
+// A facility row of 66 cells with an upkeep of `upkeep` at every level.
+String Facility(int id, int upkeep) {
+  std::vector<std::pair<int, std::string>> cells{{0, std::to_string(id)}, {1, "Kind"}, {31, "x"}};
+  for (const int list : {12, 28, 30, 33, 34, 38, 39, 40, 41, 42, 46, 47,
+                         49, 53, 54, 55, 56, 58, 59, 60, 61, 62, 63}) {
+    cells.push_back({list, ""});
+  }
+  cells.push_back({23, std::to_string(upkeep)});
+  cells.push_back({24, std::to_string(upkeep)});
+  std::vector<std::string> line(66, "0");
+  for (const auto& [index, text] : cells) line[static_cast<size_t>(index)] = text;
+  std::string text;
+  for (size_t i = 0; i < line.size(); i++) text += (i ? "\t" : "") + line[i];
+  return String(text);
+}
 
 class MonthReportTest : public test::StateTest {
  protected:
@@ -42,6 +62,28 @@ TEST_F(MonthReportTest, TheReportTakesTheSalesCategoriesOfThisMonth) {
   EXPECT_EQ(state.Get_monthSellTop(), 700);
   EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE], UserData::MWSTATE_INCOME);
   EXPECT_TRUE(state.Check_gameFlag(UserData::GAMEFLAG_START_MONTHWINDOW));
+}
+
+// Plants and equipment cost upkeep but are no facility of the count; a kind counts once.
+TEST_F(MonthReportTest, FacilitiesPayUpkeepAndEachKindGivesItsBonusOnce) {
+  hub.tenantData_ = Array<Ref<TenantData>>{MakeRef<TenantData>(Facility(0, 9)),
+                                           MakeRef<TenantData>(Facility(1, 4))};
+  hub.tenantData_[0]->buildBonus_ = 30;
+  hub.tenantData_[1]->buildBonus_ = 5;
+  hub.tenantData_[1]->wType2_ = TenantData::WTYPE2_PLANT;
+  for (const int row : {0, 0, 1}) {
+    const auto tenant = MakeRef<Tenant>();
+    tenant->tenantDataId_ = row;
+    state.tenantList_.AddElement(tenant);
+  }
+  state.Start_monthWindowData();
+  EXPECT_EQ(Entry(UserData::MONTHWINDOW_TENANTNUM), 2);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_COST_MONTHUPKEEP_TENANT], 9 + 9 + 4);
+  EXPECT_EQ(state.tenantList_[0]->paramI_[Tenant::PARAMI_RECORD], -9);
+  EXPECT_EQ(state.tenantList_[2]->paramI_[Tenant::PARAMI_RECORD], -4);
+  EXPECT_EQ(Entry(UserData::MONTHWINDOW_TENANTBONUS_ROOT), 2);
+  EXPECT_EQ(Entry(UserData::MONTHWINDOW_TENANTBONUS_BONUS), 35);
+  state.tenantList_.RemoveAllElements();
 }
 
 TEST_F(MonthReportTest, ANewRecordNeedsAnEarlierPositiveHigh) {

@@ -1,0 +1,439 @@
+// The building window (type 18): what can be built, in three tabs of picture cells with their
+// cost, and the removal and relocation tools. A choice hands over to the town screen's build mode.
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/input/Keys.h"
+#include "framework/app/surface/TouchOption.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/language/Language.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/town/MapchipData.h"
+#include "game/data/town/TenantData.h"
+#include "game/screens/GameForm.h"
+#include "game/screens/GameView.h"
+#include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/town/Camera.h"
+#include "slots/zorvik_com.h"
+
+namespace quilmar::form {
+
+using data::TenantData;
+using main::AppData;
+using pivra::morla::form::FormManagerBase;
+using pivra::morla::surface::TouchOption;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::KeyBits;
+using surface::GameView;
+
+namespace {
+
+constexpr int CATEGORY_MAX = 3;
+constexpr FixedArray<const char*, CATEGORY_MAX> CATEGORY_NAME{"設備", "選手", "特殊"};
+constexpr int COLUMNS = 3;
+constexpr int ROWS_SHOWN = 2;
+constexpr int MIN_CELLS = 6;
+constexpr int EMPTY = -1;
+// The choice of a position outside the tab.
+constexpr int OUTSIDE = -99;
+constexpr int WORKI_OLD_SELECT = 0;
+constexpr int WORKI_OLD_PAGE = 1;
+constexpr int INPUT_WAIT = 3;
+constexpr int TOOL_COST = 50;
+constexpr int EVENT_SHORT_OF_MONEY = 11;
+constexpr int EVENT_NONE_HELD = 162;
+constexpr int COSTTYPE_MONEY = 2;
+constexpr int RECORD_BUILD = 3;
+// Game event flag: the placing hint was shown.
+constexpr int EVENTFLG_BUILD_HINT = 4;
+constexpr int CHANGEFORM_TO_TOWN = 7;
+constexpr int WINDOW_W = 240, WINDOW_H = 203, WINDOW_IMG = 21;
+constexpr int CELL_W = 66, CELL_H = 55, CELL_PITCH_X = 71, CELL_PITCH_Y = 59;
+constexpr int TAB_W = 66;
+constexpr int SHOP_TYPE = 91;
+constexpr int NUMBER_AFFORDABLE = 2, NUMBER_SHORT = 6, NUMBER_COUNT = 3;
+
+int Color(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
+
+void DrawZorvik(Graphics& g, int x, int y, int slot, int frame) {
+  const auto& pack = *SubForm::apdat_->resZorvikCom_;
+  SubForm::apdat_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), pack.seb[slot],
+                           pack.img[slot], frame);
+}
+
+Vector<int>& Tab(SubForm& f, int page) { return f.buildList_[page]; }
+
+// The entry at a position of a tab, or OUTSIDE.
+int EntryAt(SubForm& f, int page, int select) {
+  if (!f.buildList_ || page < 0 || page >= f.buildList_.Length()) return OUTSIDE;
+  const Vector<int>& tab = Tab(f, page);
+  return select >= 0 && select < tab.Size() ? tab[select] : OUTSIDE;
+}
+
+Ptr<TenantData> Kind(int id) { return SubForm::apdat_->tenantData_[id]; }
+
+void SortByDrawOrder(Vector<int>& tab) {
+  const int n = tab.Size();
+  for (int i = 0; i < n - 1; i++) {
+    for (int j = n - 1; j > i; j--) {
+      if (Kind(tab[j])->drawOrder_ < Kind(tab[i])->drawOrder_) {
+        const int swap = tab[i];
+        tab.SetElementAt(tab[j], i);
+        tab.SetElementAt(swap, j);
+      }
+    }
+  }
+}
+
+void Init(SubForm& f) {
+  f.buildList_ = Array<Vector<int>>(CATEGORY_MAX);
+  for (int k = 0; k < CATEGORY_MAX; k++) f.buildList_[k] = Vector<int>();
+  const auto& kinds = SubForm::apdat_->tenantData_;
+  for (int id = 0; kinds && id < kinds.Length(); id++) {
+    const Ptr<TenantData> kind = kinds[id];
+    const bool known =
+        kind->state_ != TenantData::STATE_UNFINDED || cfg::MyConfig::DEBUG_CHECK_BUILD_POS;
+    if (!known || !kind->Check(TenantData::FLAG_BUILDABLE) || kind->category_ < 0 ||
+        kind->category_ >= CATEGORY_MAX) {
+      continue;
+    }
+    kind->value1_ = kind->Get_buildNum();
+    Tab(f, kind->category_).Add(id);
+  }
+  for (int k = 0; k < CATEGORY_MAX; k++) SortByDrawOrder(Tab(f, k));
+  // The tools stand behind the first kind; a tab without kinds starts with them.
+  Vector<int>& first = Tab(f, 0);
+  const int at = std::min(1, first.Size());
+  first.InsertElementAt(TenantData::DESTRUCT_TENANTID, at);
+  first.InsertElementAt(TenantData::TENANTMOVE_TENANTID, at + 1);
+  for (int k = 0; k < CATEGORY_MAX; k++) {
+    Vector<int>& tab = Tab(f, k);
+    if (tab.IsEmpty()) tab.Add(EMPTY);
+    while (tab.Size() % COLUMNS != 0) tab.Add(EMPTY);
+    while (tab.Size() < MIN_CELLS) tab.Add(EMPTY);
+  }
+  SubForm::UpdateSoftKeyBuildWIndow(f, EntryAt(f, f.page_, f.select_));
+  f.workI_ = Array<int>{0, f.page_};
+}
+
+void ChangeTab(SubForm& f, int page, int select) {
+  f.page_ = Mod(page, CATEGORY_MAX);
+  f.select_ = select;
+  f.scrollValue_ = 0;
+}
+
+void MoveByKeys(SubForm& f) {
+  auto& canvas = *f.canvas_;
+  const int n = Tab(f, f.page_).Size();
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_UP)) {
+    f.select_ -= COLUMNS;
+    if (f.select_ < 0) f.select_ += n;
+  } else if (canvas.CheckKeyRepeat(KeyBits::KEY_DOWN)) {
+    f.select_ += COLUMNS;
+    if (f.select_ > n - 1) f.select_ -= n;
+  } else if (canvas.CheckKeyRepeat(KeyBits::KEY_LEFT)) {
+    if (f.select_ % COLUMNS == 0) {
+      ChangeTab(f, f.page_ + CATEGORY_MAX - 1, COLUMNS - 1);
+    } else {
+      f.select_ -= 1;
+    }
+  } else if (canvas.CheckKeyRepeat(KeyBits::KEY_RIGHT)) {
+    if (f.select_ % COLUMNS == COLUMNS - 1) {
+      ChangeTab(f, f.page_ + 1, 0);
+    } else {
+      f.select_ += 1;
+    }
+  }
+  const int row = f.select_ / COLUMNS;
+  if (row < f.scrollValue_) f.scrollValue_ = row;
+  if (row >= f.scrollValue_ + ROWS_SHOWN) f.scrollValue_ = row - 1;
+}
+
+// The cost that placing would take; an exempt cost is never tested against the money.
+int CostOf(int id, bool& exempt) {
+  exempt = id == TenantData::DESTRUCT_TENANTID;
+  if (id == TenantData::DESTRUCT_TENANTID || id == TenantData::TENANTMOVE_TENANTID) {
+    return TOOL_COST;
+  }
+  return Kind(id)->Get_buildCost();
+}
+
+void EnterTownBuildMode(int mode) {
+  AppData& hub = *SubForm::apdat_;
+  TenantData::ChangeTBMode(mode);
+  hub.frmGame_->ChangeState(GameForm::STATE_BUILD);
+  FormManagerBase::GetInstance()->ChangeCurrentForm(hub.frmGame_);
+  hub.frmGame_->SetSoftLabel(AppData::softLabels_[AppData::SOFT_NONE],
+                             AppData::softLabels_[AppData::SOFT_CANCEL]);
+}
+
+void ChooseKind(SubForm& f, int id) {
+  AppData& hub = *SubForm::apdat_;
+  const Ptr<TenantData> kind = Kind(id);
+  if (kind->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT) && kind->Get_haveNum() == 0) {
+    hub.ExecEvent(EVENT_NONE_HELD, kind->Get_name(true), nullptr, -1, -1, -1, -1);
+    return;
+  }
+  kind->new_ = false;
+  const bool road = kind->type_ == TenantData::TYPE_ROAD;
+  const int mode = road || kind->type_ == TenantData::TYPE_RIVER ? TenantData::TBMODE_B_ROAD1
+                                                                 : TenantData::TBMODE_B_TENANT;
+  game::UserData& state = *SubForm::udat_;
+  if (!road && !state.Check_eventFlg(EVENTFLG_BUILD_HINT)) {
+    state.On_eventFlg(EVENTFLG_BUILD_HINT);
+    const Ref<SubForm> hint =
+        SubForm::MakeTalkForm2(f.LT("画面をスクロールしながら建てる場所を選びます。建物をタッチしな"
+                                    "がら動かせば細かい調整もで"
+                                    "きます。"),
+                               nullptr, 0, 0, 0);
+    if (hint) f.Push(hint);
+  }
+  TenantData::ChangeTBMode(mode);
+  TenantData::tenantBuildId = id;
+  TenantData::tenantBuildRotate = kind->Get_defaultDispDirect();
+  hub.frmGame_->ChangeState(GameForm::STATE_BUILD);
+  hub.Push(MakeRef<SubForm>(SubForm::TYPE_CHANGE_FORM, CHANGEFORM_TO_TOWN));
+  kind->new_ = false;
+  state.SetIsExistBuildNew();
+}
+
+void Choose(SubForm& f, int id) {
+  bool exempt = false;
+  const int cost = CostOf(id, exempt);
+  if (!exempt && cost >= 1 &&
+      !SubForm::udat_->CheckPay_costType_value(COSTTYPE_MONEY, cost, false, false, RECORD_BUILD)) {
+    SubForm::apdat_->ExecEvent(EVENT_SHORT_OF_MONEY, nullptr, nullptr, -1, -1, -1, -1);
+    return;
+  }
+  TenantData::tenantBuildId = -1;
+  if (id == TenantData::DESTRUCT_TENANTID) {
+    EnterTownBuildMode(TenantData::TBMODE_D_TENANT);
+  } else if (id == TenantData::TENANTMOVE_TENANTID) {
+    EnterTownBuildMode(TenantData::TBMODE_M_TENANT1);
+  } else {
+    const Ptr<TenantData> kind = Kind(id);
+    // A stock kind with nothing held is refused by its event and the window stays.
+    const bool refused =
+        kind->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT) && kind->Get_haveNum() == 0;
+    ChooseKind(f, id);
+    if (refused) return;
+  }
+  const Ptr<game::Camera> camera = game::Camera::GetInstance();
+  camera->Set_cursorChara(nullptr);
+  camera->Set_subTenant(nullptr, "build window");
+  SubForm::udat_->Set_btmBarDrawInfo(false);
+}
+
+void Update(SubForm& f) {
+  if (f.frame_ < INPUT_WAIT) return;
+  const int oldPage = f.workI_[WORKI_OLD_PAGE];
+  const int before = EntryAt(f, oldPage, f.workI_[WORKI_OLD_SELECT]);
+  // A touched tab starts at its first cell and row.
+  if (f.page_ != oldPage) ChangeTab(f, f.page_, 0);
+  MoveByKeys(f);
+  const int now = EntryAt(f, f.page_, f.select_);
+  if (now != before) SubForm::UpdateSoftKeyBuildWIndow(f, now);
+  f.workI_[WORKI_OLD_SELECT] = f.select_;
+  f.workI_[WORKI_OLD_PAGE] = f.page_;
+  AppData& hub = *SubForm::apdat_;
+  if (!f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
+    if (hub.IsPushSoftLabel(AppData::SOFT_MODORU)) {
+      TenantData::Remove_newMark();
+      f.Pop();
+    } else if (hub.IsPushSoftLabel(AppData::SOFT_INFO) && now >= 0) {
+      const Ref<SubForm> info = MakeRef<SubForm>(SubForm::TYPE_TENANT_INFO);
+      info->tenantData_ = Kind(now);
+      f.Push(info);
+    }
+    return;
+  }
+  if (now == OUTSIDE || now == EMPTY) return;
+  Choose(f, now);
+}
+
+// ---- Drawing ----
+
+void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
+  for (int k = 0; k < CATEGORY_MAX; k++) {
+    const int x = cx - 109 + CELL_PITCH_X * k;
+    const int y = cy - 77;
+    const bool current = k == f.page_;
+    const int h = current ? 20 : 19;
+    g.SetColor(Color(115, 115, 115));
+    g.FillRect(x, y, TAB_W, h);
+    g.SetColor(current ? AppData::COLOR_SELECTRECT : Color(222, 222, 222));
+    g.FillRect(x + 1, y + 1, TAB_W - 2, h - 2);
+    const String name = f.LT(CATEGORY_NAME[k]);
+    const int size = SubForm::Get_strFitLen_fontSize(g, name, 10, 38, 7);
+    SubForm::DrawString_colorAndFontSize(g, name, x + TAB_W / 2, y + 4 + (10 - size) / 2,
+                                         Color(52, 47, 47), size, Graphics::ANCHOR_CENTER);
+    bool isNew = false;
+    const Vector<int>& tab = Tab(f, k);
+    for (int i = 0; i < tab.Size(); i++) isNew = isNew || (tab[i] >= 0 && Kind(tab[i])->Is_new());
+    if (isNew) SubForm::Draw_newMark(g, x + TAB_W - 8, y - 2, f.frame2_, Graphics::ANCHOR_CENTER);
+    GameView::AddTouch(g, GameView::ID_RECT_NOTSELECT, x, y, TAB_W, h,
+                       GameView::VALUE_BUILDCATEGORY | k);
+  }
+}
+
+void DrawGrid(SubForm& f, Graphics& g, int cx, int cy) {
+  const Vector<int>& tab = Tab(f, f.page_);
+  for (int row = 0; row < ROWS_SHOWN; row++) {
+    for (int column = 0; column < COLUMNS; column++) {
+      const int index = (f.scrollValue_ + row) * COLUMNS + column;
+      if (index >= tab.Size()) continue;
+      const int x = cx - 109 + CELL_PITCH_X * column;
+      const int y = cy - 53 + CELL_PITCH_Y * row;
+      const bool chosen = index == f.select_;
+      f.Draw_type_build_element_newVer_yoko(g, x, y, CELL_W, CELL_H, tab[index],
+                                            chosen ? f.frame2_ : 0, 0, 0);
+      if (chosen) {
+        g.SetColor(AppData::COLOR_SELECTRECT);
+        g.DrawRect(x - 1, y - 1, CELL_W + 1, CELL_H + 1);
+        g.DrawRect(x - 2, y - 2, CELL_W + 3, CELL_H + 3);
+        SubForm::Draw_cursor(g, x - 4, y + 28, f.frame2_);
+      }
+      GameView::AddTouch(g, GameView::ID_SLIST_3LINE, x, y, CELL_W, CELL_H,
+                         GameView::VALUE_SELECT | index,
+                         TouchOption::Create(TouchOption::FLAG_MARKER));
+    }
+  }
+  SubForm::apdat_->DrawVerticalScroll_3line(g, cx + 109, cy - 58, 4, 157, f.scrollValue_,
+                                            tab.Size() / COLUMNS, ROWS_SHOWN, 0);
+}
+
+void DrawFooter(SubForm& f, Graphics& g) {
+  const int id = EntryAt(f, f.page_, f.select_);
+  g.SetColor(Color(222, 222, 222));
+  g.FillRect(6, 185, 218, 15);
+  if (id == OUTSIDE || id == EMPTY) return;
+  String name;
+  int cost = 0;
+  bool exempt = false;
+  String explain;
+  TenantData::Proc_setBuildInfo(id, name, cost, exempt, explain);
+  int nameX = 13;
+  if (id >= 0) {
+    Kind(id)->Draw_icon(g, 13, 185);
+    nameX = 31;
+  }
+  SubForm::DrawString_colorAndFontSizeLimit(g, name, nameX, 188, AppData::COLOR_BLUE, 10,
+                                            Graphics::ANCHOR_LEFT, 90, 7);
+  if (id >= 0) {
+    SubForm::apdat_->Draw_multiValue2(g, 218, 188, Kind(id)->value1_, NUMBER_COUNT, -1, 0,
+                                      Graphics::ANCHOR_RIGHT, 0);
+    SubForm::DrawString_colorAndFontSize(g, f.LT("建設数"), 192, 188, AppData::COLOR_BLACK, 10,
+                                         Graphics::ANCHOR_RIGHT);
+  }
+  SubForm::DrawString_colorAndFontSizeLimit(g, explain, 119, 203, Color(145, 145, 145), 10,
+                                            Graphics::ANCHOR_CENTER, 218, 7);
+}
+
+void Draw(SubForm& f, Graphics& g) {
+  const int cx = 120;
+  const int cy = 120;
+  AppData& hub = *SubForm::apdat_;
+  hub.Draw_window_wrestling(g, WINDOW_W, WINDOW_H, f.LT("建設"), WINDOW_IMG, 0);
+  hub.Draw_box(g, 5, 62, 220, 155);
+  DrawTabs(f, g, cx, cy);
+  DrawGrid(f, g, cx, cy);
+  DrawFooter(f, g);
+}
+
+}  // namespace
+
+void SubForm::UpdateSoftKeyBuildWIndow(SubForm& f, int tenantDataId) {
+  f.SetSoftLabel(AppData::softLabels_[tenantDataId >= 0 ? AppData::SOFT_INFO : AppData::SOFT_NONE],
+                 AppData::softLabels_[AppData::SOFT_MODORU]);
+}
+
+void SubForm::Draw_type_build_element_newVer_yoko(Graphics& g, int ox, int oy, int baseW, int baseH,
+                                                  int tenantDataId, int updateCnt, int /*isSelect*/,
+                                                  int tenantDrawAy) {
+  const bool shop = type_ == SHOP_TYPE;
+  g.SetColor(Color(193, 221, 255));
+  if (shop) {
+    g.FillRect(ox, oy, baseW, baseH);
+  } else {
+    g.FillRect(ox, oy, baseW, baseH - 12);
+    g.SetColor(Color(153, 181, 215));
+    g.DrawRect(ox, oy, baseW - 1, baseH - 1);
+  }
+  if (tenantDataId == EMPTY) return;
+  g.ClipRect(ox + 1, oy + 1, baseW - 2, baseH - 2, true);
+  if (tenantDataId >= 0) {
+    const Ptr<TenantData> kind = Kind(tenantDataId);
+    const Array<int>& off = kind->eventWindow_offPos_;
+    int x = ox + baseW / 2 - 30 + (off && off.Length() > 0 ? off[0] : 0);
+    int y = oy + tenantDrawAy + 26 + (off && off.Length() > 1 ? off[1] : 0);
+    if (shop && kind->eventWindow_offPos_shop_ && kind->eventWindow_offPos_shop_.Length() > 1) {
+      x += kind->eventWindow_offPos_shop_[0];
+      y += kind->eventWindow_offPos_shop_[1];
+    }
+    data::MapchipData::Draw_mapchip(g, static_cast<float>(x), static_cast<float>(y), tenantDataId,
+                                    kind->Get_defaultDispDirect(), updateCnt, false, -1);
+  } else {
+    DrawZorvik(g, ox + baseW / 2 - 20, oy + 11, RESZORVIKCOM_SEB_BUILD_TOOLS,
+               tenantDataId == TenantData::DESTRUCT_TENANTID ? 0 : 1);
+  }
+  g.PopClip();
+  if (tenantDataId >= 0) {
+    const Ptr<TenantData> kind = Kind(tenantDataId);
+    if (kind->Is_new()) {
+      Draw_newMark(g, ox + baseW / 2, oy - 4, frame2_, Graphics::ANCHOR_CENTER);
+    } else if (kind->IsSpProc(TenantData::SPPROCTYPE_MYROOM) &&
+               data::CharacterData::Is_existNoneMyRoom()) {
+      DrawString_colorAndFontSizeLimit(g, LT("希望者あり!"), ox + baseW / 2, oy - 3,
+                                       Color(255, 0, 0), 10, Graphics::ANCHOR_CENTER, 56, 7);
+    }
+  }
+  if (!shop) {
+    g.SetColor(Graphics::GetColorOfRGB(255, 255, 255, 127));
+    g.FillRect(ox + 1, oy + baseH - 12, baseW - 2, 11);
+  }
+  if (tenantDataId >= 0) {
+    const Ptr<TenantData> kind = Kind(tenantDataId);
+    if (kind->recoverRate_ >= 1 && !kind->IsSpProc(TenantData::SPPROCTYPE_MYROOM)) {
+      TenantData::draw_icon_recover(g, ox, oy + baseH - 28);
+    } else if (!shop && kind->wType2_ == TenantData::WTYPE2_COOK) {
+      kind->Draw_icon_wType2(g, ox, oy + baseH - 28);
+      DrawZorvik(g, ox + 14, oy + baseH - 26, RESZORVIKCOM_SEB_SET_MARKS,
+                 kind->Is_buildOkAndCookOk() ? 0 : 1);
+    } else if (!shop && (kind == TenantData::data_regi || kind == TenantData::data_shelf)) {
+      kind->Draw_icon_wType2(g, ox, oy + baseH - 28);
+      DrawZorvik(g, ox + 14, oy + baseH - 26, RESZORVIKCOM_SEB_SET_MARKS,
+                 kind->Is_buildOkAndSaleOk() ? 0 : 1);
+    }
+  }
+  if (shop) return;
+  AppData& hub = *apdat_;
+  const int cx = ox + 1 + (baseW - 2) / 2;
+  if (tenantDataId >= 0 && Kind(tenantDataId)->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT)) {
+    hub.Draw_multiValue2(g, cx, oy + baseH - 11, Kind(tenantDataId)->Get_haveNum(), NUMBER_COUNT,
+                         -1, 0, Graphics::ANCHOR_CENTER, 0);
+    return;
+  }
+  bool exempt = false;
+  const int cost = CostOf(tenantDataId, exempt);
+  const bool affordable =
+      exempt || udat_->CheckPay_costType_value(COSTTYPE_MONEY, cost, false, false, RECORD_BUILD);
+  hub.Draw_money2(g, cx, oy + baseH - 11, cost, affordable ? NUMBER_AFFORDABLE : NUMBER_SHORT,
+                  Graphics::ANCHOR_CENTER, 0);
+}
+
+namespace subform {
+
+extern const ScreenOps kBuildWindow{
+    [](SubForm& f) { Init(f); },
+    [](SubForm& f, Graphics& g) { Draw(f, g); },
+    [](SubForm& f) { Update(f); },
+};
+
+}  // namespace subform
+}  // namespace quilmar::form

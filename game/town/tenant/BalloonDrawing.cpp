@@ -1,0 +1,333 @@
+// What a facility draws over the town after the depth-sorted pass: its standing balloons, the
+// first queued balloon, and the use meter with the present box.
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/geometry/Rectangle.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/language/Language.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
+#include "framework/resources/text/Balloon.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/town/TenantData.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubFormText.h"
+#include "game/town/Camera.h"
+#include "game/town/GameUtil.h"
+#include "game/town/Map.h"
+#include "game/town/Tenant.h"
+
+namespace quilmar::game {
+
+using data::TenantData;
+using form::SubFormText;
+using pivra::morla::graphics::RectangleF;
+using pivra::morla::ui::Balloon;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::Image;
+using pivra::morla::ui::Seb;
+using pivra::morla::util::Language;
+
+namespace {
+
+constexpr int FONT = 10;
+constexpr int IMG_BACK_WHITE = 215, IMG_TAIL_WHITE = 216;
+constexpr int IMG_BACK_RED = 79, IMG_TAIL_RED = 80;
+constexpr int IMG_BACK_YELLOW = 176;
+constexpr int IMG_BACK_ENVIRONMENT = 243;
+constexpr int SEB_OPEN_FANFARE = 134;
+constexpr int SEB_EFF_BACK_DOWN = 58, SEB_EFF_BACK_UP = 59;
+constexpr int SEB_EFF_ARROW_DOWN = 60, SEB_EFF_ARROW_UP = 61;
+constexpr int SEB_EFF_SHINE = 62;
+constexpr int SEB_ICONS = 96;
+constexpr int SEB_METER = 107;
+constexpr int SEB_PRESENT_BOX = 106;
+constexpr int NUMBER_SET = 2;
+constexpr int SIGN_TIMES = 13;
+constexpr int ICON_RECOVER = 7, ICON_SALE = 4, ICON_TRAINING = 5;
+constexpr int CORNER_STR_WAIT = 3;
+
+// {time, back frame, back y offset, arrow frame, show parameter, shine pattern}
+constexpr FixedArray<FixedArray<int, 6>, 6> TENANTFUKIDASHI_EFFDATA{{
+    {{2, 0, 0, -1, -1, -1}},
+    {{2, 1, 0, 0, 0, -1}},
+    {{2, 1, -1, 1, 0, -1}},
+    {{2, 1, -2, 2, 0, 0}},
+    {{2, 1, -2, 2, 0, 1}},
+    {{8, 1, -2, 2, 0, -1}},
+}};
+// (dx, dy, frame) of the shine sprites by pattern.
+const Vector<Vector<FixedArray<int, 3>>>& ShinePatterns() {
+  static const Vector<Vector<FixedArray<int, 3>>> patterns{
+      Vector<FixedArray<int, 3>>{{-36, -29, 1}, {26, -31, 0}},
+      Vector<FixedArray<int, 3>>{{-35, -29, 0}, {-36, -29, 1}, {25, -31, 1}}};
+  return patterns;
+}
+
+int Color(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
+
+main::AppData& Hub() { return *main::AppData::GetInstance(); }
+
+void DrawSlot(Graphics& g, const pivra::morla::ui::ResourceManager& pack, int x, int y, int slot,
+              int frame) {
+  Hub().DrawSeb(g, static_cast<float>(x), static_cast<float>(y), pack.seb[slot], pack.img[slot],
+                frame);
+}
+
+// The two shared balloons: one for text balloons, one for effect balloons. Each draw gives them a
+// renderer of its own; the balloon only hosts it.
+Balloon& TextBalloon() {
+  static Balloon balloon("", main::AppData::COLOR_FUKIDASHI1);
+  return balloon;
+}
+Balloon& EffectBalloon() {
+  static Balloon balloon("", main::AppData::COLOR_FUKIDASHI1);
+  return balloon;
+}
+
+void Host(Balloon& balloon, Balloon::BalloonRender render) {
+  balloon.SetText("");
+  balloon.SetTextColor(main::AppData::COLOR_FUKIDASHI1);
+  balloon.SetFontSize(FONT);
+  balloon.SetSeb(nullptr);
+  balloon.SetSpace(0, 0, 0, 0, std::move(render));
+}
+
+}  // namespace
+
+void Tenant::Draw_dynamicRender_afterZSort(Graphics& g) {
+  Draw_fukidashi(g);
+  const Ptr<TenantData> row = Get_tenantData();
+  if (!row->IsSpProc(TenantData::SPPROCTYPE_CHARA_USETENANT) || Get_presentBoxItemDataId() < 0) {
+    return;
+  }
+  Camera::Int2 c{};
+  Camera::ConvertScreenToCamera(Get_centerSpos(), c);
+  Draw_tenantUse_meter(g, c[0], c[1] - 62);
+}
+
+void Tenant::Draw_fukidashi(Graphics& g) {
+  Camera::Int2 c{};
+  Camera::ConvertScreenToCamera(Get_centerSpos(), c);
+  const int r = Get_rotate();
+  const Ptr<TenantData> row = Get_tenantData();
+  const FixedArray<int, 2> o = row->Get_drawOffsetPos(r, false);
+  if (!Check_gameFlag(GAMEFLAG_IS_LVUP)) {
+    if ((flag_ & FLG_NOT_GOTHROUGH) != 0) {
+      Draw_fukidasi_cpos(g, c[0], c[1] - 46, Language::LT("通路がない…"), Color(255, 56, 56),
+                         FUKIDASHI_BACK_WHITE);
+    } else if (Is_stock0()) {
+      if (!Is_building() && tenantFukidashi_.IsEmpty()) {
+        const int d = r == 0 || r == 1 ? 5 : -10;
+        const int e = r == 0 || r == 3 ? -31 : -24;
+        Draw_fukidasi_cpos(g, c[0] + o[0] + d, c[1] + o[1] + e, Language::LT("空"),
+                           main::AppData::COLOR_WHITE, FUKIDASHI_BACK_RED);
+      }
+    } else if (row->Is_data_myRoom() && !Get_myRoomChara() &&
+               data::CharacterData::Is_exist_noneRoomChara()) {
+      Draw_fukidasi_cpos(g, c[0] - 2, c[1] - 42, Language::LT("希望者あり!"), Color(255, 56, 56),
+                         FUKIDASHI_BACK_YELLOW);
+    }
+  }
+  if (tenantFukidashi_.IsEmpty()) return;
+  const Array<int> first = tenantFukidashi_[0];
+  const int kind = first[0];
+  const int count = first[1];
+  const int bob = Mod(count, 12) >= 6 ? -2 : 0;
+  switch (kind) {
+    case TF_TYPE_OPEN: {
+      int frame = std::ssize(EFF_TENANT_OPEN_TIME) - 1;
+      for (int i = 0; i < std::ssize(EFF_TENANT_OPEN_TIME); i++) {
+        if (count < EFF_TENANT_OPEN_TIME[i]) {
+          frame = i;
+          break;
+        }
+      }
+      DrawSlot(g, *Hub().resCom_, c[0], c[1] - 37, SEB_OPEN_FANFARE, frame);
+      break;
+    }
+    case TF_TYPE_UP_PRICE:
+    case TF_TYPE_UP_QUALITY:
+    case TF_TYPE_UP_CHARM:
+    case TF_TYPE_DOWN_PRICE:
+    case TF_TYPE_DOWN_QUALITY:
+    case TF_TYPE_DOWN_CHARM: Draw_tenantFukidashiEffect(g, c[0], c[1] - 24, kind, count); break;
+    case TF_TYPE_EQUIP_STOCK:
+      Draw_fukidasi_cpos(g, c[0], c[1] - 49 + bob, Language::LT("商品入荷"),
+                         main::AppData::COLOR_FUKIDASHI1, FUKIDASHI_BACK_WHITE);
+      break;
+    case TF_TYPE_ENVIRONMENT:
+      if (first.Length() > 2) Draw_fukidasi_cpos_environment(g, c[0], c[1] - 49 + bob, first[2]);
+      break;
+    case FUKIDASHITYPE_SPECIALCONNER:
+      Draw_tenantFukidashiEffect_conner(g, c[0] + o[0], c[1] + o[1] + 3, count);
+      break;
+    default: break;
+  }
+}
+
+void Tenant::Draw_fukidasi_cpos(Graphics& g, int x, int y, const String& text, int color,
+                                int back) {
+  Host(TextBalloon(), [text, color, back](Graphics& gg, float ty, const RectangleF& left,
+                                          const RectangleF& right) {
+    main::AppData& hub = Hub();
+    const int w = SubFormText::Get_strLen(gg, text, FONT) + 14;
+    const int cx = static_cast<int>((left.left + right.right) / 2);
+    const int top = static_cast<int>(ty) - 22;
+    const int lx = cx - w / 2;
+    switch (back) {
+      case FUKIDASHI_BACK_RED: {
+        const auto& pack = *hub.resWrestlingCom_;
+        hub.Draw_extendImg_yoko(gg, pack.img[IMG_BACK_RED], lx, top, w, 17, 0, 0, 5, 17, 5, 0, 67,
+                                17, 72, 0, 5, 17, false);
+        gg.DrawImage(pack.img[IMG_TAIL_RED], cx - 3, top + 15);
+        break;
+      }
+      case FUKIDASHI_BACK_YELLOW: {
+        const auto& pack = *hub.resWrestlingCom_;
+        hub.Draw_extendImg_yoko(gg, pack.img[IMG_BACK_YELLOW], lx, top, w, 22, 0, 0, 6, 22, 6, 0,
+                                26, 22, 64, 0, 6, 22, false);
+        gg.DrawImage(pack.img[IMG_BACK_YELLOW], cx - 3, top, 31, 0, 7, 22);
+        break;
+      }
+      default: {
+        const auto& pack = *hub.resZorvikCom_;
+        hub.Draw_extendImg_yoko(gg, pack.img[IMG_BACK_WHITE], lx, top, w, 17, 0, 0, 8, 18, 8, 0, 36,
+                                18, 44, 0, 8, 18, true);
+        gg.DrawImage(pack.img[IMG_TAIL_WHITE], cx - 3, top + 15);
+        break;
+      }
+    }
+    SubFormText::DrawString_colorAndFontSize(gg, text, cx, static_cast<int>(ty) - 18, color, FONT,
+                                             Graphics::ANCHOR_CENTER);
+  });
+  TextBalloon().Draw(g, static_cast<float>(x + 3), static_cast<float>(y + 20));
+}
+
+void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenantDataId) {
+  const Ptr<TenantData> row = Hub().tenantData_[tenantDataId];
+  String text;
+  int icon = -1;
+  int research = -1;
+  if (row->recoverRate_ >= 1) {
+    text = "回復率UP";
+    icon = ICON_RECOVER;
+  } else if (row->wType2_ == TenantData::WTYPE2_SALE) {
+    text = "購入量UP";
+    icon = ICON_SALE;
+  } else if (row->wType2_ == TenantData::WTYPE2_ENTERTAINMENT) {
+    text = "ﾎﾟｲﾝﾄ獲得UP";
+    research = row->getResearchPointId_;
+  } else if (row->wType2_ == TenantData::WTYPE2_TRAINING) {
+    text = "練習効果UP";
+    icon = ICON_TRAINING;
+  } else {
+    return;
+  }
+  text = Language::LT(text);
+  Host(TextBalloon(), [text, icon, research](Graphics& gg, float ty, const RectangleF& left,
+                                             const RectangleF& right) {
+    main::AppData& hub = Hub();
+    const auto& pack = *hub.resWrestlingCom_;
+    const int w = SubFormText::Get_strLen(gg, text, FONT);
+    const int cx = static_cast<int>((left.left + right.right) / 2);
+    const int top = static_cast<int>(ty) - 22;
+    hub.Draw_extendImg_yoko(gg, pack.img[IMG_BACK_ENVIRONMENT], cx - (w + 28) / 2, top, w + 28, 22,
+                            0, 0, 5, 22, 5, 0, 27, 22, 65, 0, 5, 22, true);
+    gg.DrawImage(pack.img[IMG_BACK_ENVIRONMENT], cx - 3, top, 32, 0, 5, 22);
+    const int s = (w + 18) / 2;
+    if (icon >= 0) {
+      DrawSlot(gg, pack, cx - s, top + 1, SEB_ICONS, icon);
+    } else {
+      UserData::Draw_researchPointIcon(gg, cx - s, top + 1, research);
+    }
+    SubFormText::DrawString_colorAndFontSize(gg, text, cx + s, top + 4, Color(32, 43, 255), FONT,
+                                             Graphics::ANCHOR_RIGHT);
+  });
+  TextBalloon().Draw(g, static_cast<float>(x + 3), static_cast<float>(y + 25));
+}
+
+void Tenant::Draw_tenantFukidashiEffect(Graphics& g, int x, int y, int kind, int count) {
+  int rowIndex = 0;
+  int rest = count;
+  while (rowIndex < std::ssize(TENANTFUKIDASHI_EFFDATA) - 1 &&
+         rest >= TENANTFUKIDASHI_EFFDATA[rowIndex][0]) {
+    rest -= TENANTFUKIDASHI_EFFDATA[rowIndex][0];
+    rowIndex++;
+  }
+  const FixedArray<int, 6> row = TENANTFUKIDASHI_EFFDATA[rowIndex];
+  const bool rising = kind >= TF_TYPE_UP_PRICE && kind <= TF_TYPE_UP_CHARM;
+  const int param = Mod(kind - 1, 3);
+  Host(EffectBalloon(), [row, rising, param](Graphics& gg, float /*ty*/, const RectangleF& left,
+                                             const RectangleF& /*right*/) {
+    const auto& pack = *Hub().resZorvikCom_;
+    const int l = static_cast<int>(left.left);
+    const int a = static_cast<int>(left.top) + row[2];
+    DrawSlot(gg, pack, l, a + 10, rising ? SEB_EFF_BACK_UP : SEB_EFF_BACK_DOWN, row[1]);
+    if (row[4] != -1) {
+      TenantData::draw_icon_param(gg, l - 26, a - 11, param);
+      SubFormText::DrawString_colorAndFontSizeLimit(
+          gg, Language::LT(TenantData::TENANTPARAM_NAME[param]), l + 1, a - 7,
+          main::AppData::COLOR_BLACK, FONT, Graphics::ANCHOR_CENTER, 21, 7);
+      DrawSlot(gg, pack, l + 10, a - 10, rising ? SEB_EFF_ARROW_UP : SEB_EFF_ARROW_DOWN, row[3]);
+    }
+    if (rising && row[5] != -1) {
+      const Vector<FixedArray<int, 3>>& shine = ShinePatterns()[row[5]];
+      for (int i = 0; i < shine.Size(); i++) {
+        DrawSlot(gg, pack, l + shine[i][0], a + 12 + shine[i][1], SEB_EFF_SHINE, shine[i][2]);
+      }
+    }
+  });
+  EffectBalloon().Draw(g, static_cast<float>(x), static_cast<float>(y));
+}
+
+void Tenant::Draw_tenantFukidashiEffect_conner(Graphics& g, int x, int y, int count) {
+  Host(EffectBalloon(), [count](Graphics& gg, float /*ty*/, const RectangleF& left,
+                                const RectangleF& /*right*/) {
+    if (count < CORNER_STR_WAIT) return;
+    const String text = Language::LT("特別コーナー");
+    const int size = SubFormText::Get_strFitLen_fontSize(gg, text, FONT, 60, 7);
+    SubFormText::DrawString2_shadow(
+        gg, text, static_cast<int>(left.left), static_cast<int>(left.top) - 21 + (FONT - size) / 2,
+        main::AppData::COLOR_WHITE, Color(215, 74, 0), size, Graphics::ANCHOR_CENTER);
+  });
+  EffectBalloon().Draw(g, static_cast<float>(x), static_cast<float>(y));
+}
+
+void Tenant::Draw_tenantUse_meter(Graphics& g, int x, int y) {
+  const Ptr<TenantData> row = Get_tenantData();
+  if (!row->meterMaxBonus_itemDataId_ || row->meterMaxBonus_itemDataId_.Length() == 0) return;
+  main::AppData& hub = Hub();
+  const auto& pack = *hub.resWrestlingCom_;
+  const int effect = paramI_[PARAMI_GETBONUS_EFF_STATE];
+  int boxY = 0;
+  int numY = 0;
+  if (paramI_[PARAMI_TENANTUSE_STATE] == TENANTUSE_CHARATENANT_IDX_5_METER) {
+    if (tenantUserList_.IsEmpty()) return;
+    DrawSlot(g, pack, x, y + 13, SEB_METER, 0);
+    const int lit = Get_tenantUse_meterNum(paramI_[PARAMI_TENANTUSE_METER_VALUE]);
+    const int pip = row->getResearchPointId_ == 1 ? 1 : 2;
+    for (int i = 0; i < lit; i++) DrawSlot(g, pack, x - 21 + 4 * i, y + 16, SEB_METER, pip);
+    boxY = y + 2;
+    numY = y + 3;
+  } else {
+    const int v = Mod(paramI_[PARAMI_TENANTUSE_GETBONUS_CNT],
+                      TENANTUSE_BONUSITEM_ANIME[std::ssize(TENANTUSE_BONUSITEM_ANIME) - 1]);
+    int hop = 0;
+    if (effect == GETBONUS_EFFSTATE_NONE) {
+      if (v >= 0 && v <= 7) hop = -ToInt(GameUtil::GetParabolaValue(4, 8, v, true));
+      if (v >= 14 && v <= 21) hop = -ToInt(GameUtil::GetParabolaValue(4, 8, v - 14, true));
+    }
+    boxY = y + 10 + hop;
+    numY = y + 11 + hop;
+  }
+  const int waiting = paramI_[PARAMI_TENANTUSE_GETBONUS_HAVENUM];
+  const bool flying = effect == GETBONUS_EFFSTATE_EFFECT || effect == GETBONUS_EFFSTATE_WAIT;
+  if (waiting >= 1 || flying) DrawSlot(g, pack, x, boxY, SEB_PRESENT_BOX, flying ? 1 : 0);
+  if (waiting >= 2 && effect == GETBONUS_EFFSTATE_NONE) {
+    hub.Draw_multiValue2(g, x + 21, numY, waiting, NUMBER_SET, SIGN_TIMES, 0,
+                         Graphics::ANCHOR_RIGHT, 0);
+  }
+}
+
+}  // namespace quilmar::game

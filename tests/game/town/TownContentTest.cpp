@@ -1,0 +1,140 @@
+// The town of a new game, built from the packed tables and map as the game ships them.
+#include <gtest/gtest.h>
+
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/data/town/MapchipData.h"
+#include "game/data/town/TenantData.h"
+#include "game/shell/AppData.h"
+#include "game/shell/boot/Tables.h"
+#include "game/state/UserData.h"
+#include "game/town/Map.h"
+#include "game/town/Mapchip.h"
+#include "game/town/Tenant.h"
+#include "tests/support/MachineTest.h"
+
+namespace {
+
+using pivra::morla::io::RecordStore;
+using pivra::morla::util::JarInflater;
+using quilmar::data::MapchipData;
+using quilmar::data::TenantData;
+using quilmar::game::Map;
+using quilmar::game::Mapchip;
+using quilmar::game::Tenant;
+using quilmar::game::UserData;
+using quilmar::main::AppData;
+
+class TownContentTest : public test::MachineTest {
+ protected:
+  TownContentTest() {
+    AppData::SetInstance(MakeRef<AppData>());
+    hub = AppData::GetInstance();
+    AppData::OpenStores();
+    hub->sysSave_ = AppData::NewSystemRecord();
+    hub->save_ = AppData::NewGameRecord();
+    hub->Set_saveDataVersion();
+    JarInflater tables(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
+    quilmar::form::boot::LoadAllTables(tables, *hub, [] {});
+    quilmar::form::boot::BindAllTables();
+    UserData::GetInstance()->tenantList_.Clear();
+    Map::CreateMap();
+    // What other parts of the town do not do yet is theirs to say.
+    TakeErrors();
+  }
+  ~TownContentTest() override { AppData::SetInstance(nullptr); }
+
+  Ptr<Mapchip> Tile(int x, int y) const { return hub->map_->Get_mapchip(x, y); }
+  int Built(const Ptr<TenantData>& row) const {
+    int count = 0;
+    const auto& tenants = UserData::GetInstance()->tenantList_;
+    for (int i = 0; i < tenants.Size(); i++) count += tenants[i]->Get_tenantData() == row ? 1 : 0;
+    return count;
+  }
+
+  Ptr<AppData> hub;
+};
+
+TEST_F(TownContentTest, TheLandGrowsInStepsThatTheFenceCanSurround) {
+  ASSERT_GT(Map::EXTEND_RANGE.Length(), 1);
+  const auto first = Map::EXTEND_RANGE[0];
+  for (int i = 0; i < Map::EXTEND_RANGE.Length(); i++) {
+    const auto range = Map::EXTEND_RANGE[i];
+    SCOPED_TRACE(i);
+    // The fence stands one tile outside the land, the edges of the map beyond it.
+    EXPECT_GE(range[0][0], 1);
+    EXPECT_GE(range[0][1], 1);
+    EXPECT_LE(range[1][0], Map::MAPCHIP_WNUM - 2);
+    EXPECT_LE(range[1][1], Map::MAPCHIP_HNUM - 2);
+    EXPECT_GE(range[1][1] - range[0][1], 9);
+    // It grows away from the gate side and the upper fence, which stay put.
+    EXPECT_EQ(range[1][0], first[1][0]);
+    EXPECT_EQ(range[0][1], first[0][1]);
+    if (i > 0) {
+      EXPECT_LT(range[0][0], Map::EXTEND_RANGE[i - 1][0][0]);
+      EXPECT_GT(range[1][1], Map::EXTEND_RANGE[i - 1][1][1]);
+    }
+  }
+  // The camera starts over the bought land.
+  EXPECT_TRUE(Map::Is_inParactice(22, 12, false));
+}
+
+TEST_F(TownContentTest, EveryTileHasGroundAndTheBoughtLandIsForPractice) {
+  const auto range = Map::EXTEND_RANGE[0];
+  for (int y = 0; y < Map::MAPCHIP_HNUM; y++) {
+    for (int x = 0; x < Map::MAPCHIP_WNUM; x++) {
+      ASSERT_TRUE(Tile(x, y)->Get_mapchipData(-1)) << x << "," << y;
+      const bool inside =
+          x >= range[0][0] && x <= range[1][0] && y >= range[0][1] && y <= range[1][1];
+      EXPECT_EQ(Map::Is_inParactice(x, y, false), inside) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(TownContentTest, TheGateIsTheEntranceAndVisitorsArriveOutsideIt) {
+  const auto range = Map::EXTEND_RANGE[0];
+  const int gateX = range[1][0] + 1;
+  const int gateY = range[0][1] + 5;
+  EXPECT_EQ(Tile(gateX, gateY)->Get_mapchipData(Mapchip::DATALAYER_OBJ2),
+            MapchipData::data_entranceWall);
+  ASSERT_EQ(Map::autoDoorList_.Size(), 1);
+  // The rest of the right-hand side is fence, which no route crosses.
+  for (int y = range[0][1]; y <= range[1][1]; y++) {
+    if (y == gateY) continue;
+    const Ptr<MapchipData> fence = Tile(gateX, y)->Get_mapchipData(Mapchip::DATALAYER_OBJ2);
+    ASSERT_TRUE(fence) << y;
+    EXPECT_EQ(fence->Get_routeNotPassDirect(), 0) << y;
+  }
+  const auto& points = hub->map_->Get_appearPoint();
+  ASSERT_FALSE(points.IsEmpty());
+  bool mainArrival = false;
+  for (int i = 0; i < points.Size(); i++) {
+    EXPECT_FALSE(Map::Is_inParactice(points[i][0], points[i][1], false));
+    mainArrival = mainArrival || (points[i][0] > Map::MAPCHIP_WNUM / 2 && points[i][1] > 6);
+  }
+  EXPECT_TRUE(mainArrival);
+}
+
+TEST_F(TownContentTest, TheStartingTownHasWhatTheFirstDaysNeed) {
+  for (const Ptr<TenantData>& row :
+       {TenantData::data_table, TenantData::data_cookTable, TenantData::data_stove,
+        TenantData::data_regi, TenantData::data_shelf, TenantData::data_benchPress}) {
+    ASSERT_TRUE(row);
+    EXPECT_GE(Built(row), 1) << row->Get_name().Utf8();
+  }
+  int rings = 0;
+  int rooms = 0;
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  for (int i = 0; i < tenants.Size(); i++) {
+    const Ptr<TenantData> row = tenants[i]->Get_tenantData();
+    rings += row->Is_data_practiceRing() ? 1 : 0;
+    rooms += row->Is_data_myRoom() ? 1 : 0;
+    // Everything stands on the bought land, open from the first frame.
+    EXPECT_TRUE(
+        Map::Is_inParactice(tenants[i]->baseAddress_[0], tenants[i]->baseAddress_[1], false));
+  }
+  EXPECT_EQ(rings, 1);
+  EXPECT_EQ(rooms, 3);
+}
+
+}  // namespace
