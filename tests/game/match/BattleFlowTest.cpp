@@ -75,6 +75,13 @@ TEST_F(BattleFlowTest, ThePreparePhaseChoosesTheAttackingSide) {
 }
 
 TEST_F(BattleFlowTest, NobodyReadyLeavesTheChoiceOpen) {
+  // Nobody of a new ring acts before its first 30 to 60 updates.
+  for (int i = 0; i < 50; i++) {
+    const int first = BattleThread::Generate_battleThread(true, nullptr)
+                          ->paramI_[BattleThread::PARAMI_FIRSTACTION_TIME];
+    EXPECT_GE(first, 30);
+    EXPECT_LE(first, 60);
+  }
   Teams(1, 1);
   battle->Update_mainSubCharaList();
   FullStamina(0, false);
