@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/match/ActionInfo.h"
 #include "game/match/RingObj.h"
 #include "game/match/SynchroAction.h"
 #include "game/town/Camera.h"
@@ -190,6 +191,40 @@ TEST_F(DirectorTest, TheWinnersPlaceKeepsItsDistanceFromTheLoser) {
     EXPECT_FLOAT_EQ(winner->goalPos_.x_, p.x_ - 19);
   }
   TakeErrors();
+}
+
+// In a tag win the partner first walks to the spot in front of its corner, then to its place; the
+// finisher walks straight to the middle of the line.
+TEST_F(DirectorTest, TheWinnersWalkToTheirLineThePartnerByItsCorner) {
+  Format(2);
+  Teams(2, 2);
+  const Ref<RingObj> ring = RingObj::Create_ringObj(false, {6, 6});
+  battle->Init_info(ring);
+  director.Set_battleThread(battle);
+  const Ref<Character2> finisher = Member(0, 1);
+  const Ref<Character2> partner = Member(0, 0);
+  partner->Set_reserve_ringCharaId(0);
+  director.Get_matchInfo()->finishWinTeamId = 0;
+  director.Get_matchInfo()->finishCharaObjId = finisher->Get_objId();
+  const Character2::Vector3D c = ring->centerPos_;
+  finisher->pos_.Set(c.x_ - 60, 16, c.z_ - 60);
+  director.Set_moveWinPos();
+  TakeErrors();
+  const auto& p = MatchManager::base_moveWinPos;
+  EXPECT_FLOAT_EQ(p.x_, c.x_ - 30);
+  ASSERT_EQ(finisher->planningActionInfoList_.Size(), 1);
+  ASSERT_EQ(partner->planningActionInfoList_.Size(), 2);
+  const Ref<quilmar::game::ActionInfo> toCorner = partner->planningActionInfoList_[0];
+  EXPECT_FLOAT_EQ(toCorner->Get_pos()->x_, ring->Get_changeCharaPos(0).x_);
+  // Two a side: the partner 38 before the finisher along the diagonal.
+  EXPECT_FLOAT_EQ(partner->planningActionInfoList_[1]->Get_pos()->x_, p.x_ - 38);
+  EXPECT_FLOAT_EQ(finisher->planningActionInfoList_[0]->Get_pos()->z_, p.z_);
+  for (const auto& walker : {finisher, partner}) {
+    const Ref<quilmar::game::ActionInfo> last = walker->planningActionInfoList_.LastElement();
+    EXPECT_EQ(last->Get_actionType(), quilmar::game::ActionInfo::ACTIONTYPE_RINGAROUND_MOVE);
+    EXPECT_TRUE(last->Check_gameFlag(quilmar::game::ActionInfo::GAMEFLAG_FINISH_STOP));
+    EXPECT_EQ(last->paramI_[quilmar::game::ActionInfo::PARAMI_SET_GOALDIRECT], 1);
+  }
 }
 
 // Everybody lines up across the ring's centre for the judges: the player's side on one side of
