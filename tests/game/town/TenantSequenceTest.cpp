@@ -75,6 +75,10 @@ class TenantSequenceTest : public test::DataTest {
                            &ActionData::data_practice_cheer}) {
       const auto move = MakeRef<ActionData>();
       move->id_ = id;
+      // One step of one person, as every motion of the tables has at least.
+      move->Set_charaNum(1);
+      move->Set_animeNum(1);
+      move->common_animeTime_[0] = 10;
       hub.actionData_[id++] = move;
       *row = move;
     }
