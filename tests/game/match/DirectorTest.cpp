@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/data/rivals/OrganizationData.h"
 #include "game/match/ActionInfo.h"
 #include "game/match/RingObj.h"
 #include "game/match/SynchroAction.h"
@@ -118,6 +119,34 @@ TEST_F(DirectorTest, ATimeUpIsBookedOnceOutsideATournamentAndNotYetInOne) {
     EXPECT_EQ(Person(1).paramI_[CharacterData::PARAMI_LOSENUM], tour ? 0 : 1) << tour;
     EXPECT_TRUE(director.Check_gameFlag(MatchManager::GAMEFLAG_MATCH_FINISH));
   }
+}
+
+// A draw outside a tournament: the time-up logo after 20 updates, the after-match chain 60 later.
+TEST_F(DirectorTest, ADrawShowsItsLogoThenHandsOverToTheAfterMatchScreens) {
+  Tournament(false);
+  hub.organizationData_ =
+      decltype(hub.organizationData_){MakeRef<quilmar::data::OrganizationData>()};
+  battle->Init_environmentMap();
+  director.Set_battleThread(battle);
+  director.Change_state(MatchManager::STATE_RESULT);
+  director.Change_step(MatchManager::STATERESULT_STEP_DRAW_1_WAIT);
+  director.Get_matchInfo()->finishWinTeamId = -1;
+  state.paramI_[UserData::PARAMI_MATCHINFO_WINTEAMID] = 5;
+  for (int i = 0; i < 19; i++) director.Update();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_DRAW_1_WAIT));
+  director.Update();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_DRAW_2_LOGO));
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_LOGO_IMGID], MatchManager::LOGO_TIMEUP);
+  for (int i = 0; i < 59; i++) director.Update();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_DRAW_2_LOGO));
+  director.Update();
+  TakeErrors();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_5_END));
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCHINFO_WINTEAMID], -1);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCHINFO_ISTOURNAMENTMATCH], 0);
+  EXPECT_TRUE(state.Is_matchEntryState(0));
+  // The logo stays up until something replaces it.
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_LOGO_IMGID], MatchManager::LOGO_TIMEUP);
 }
 
 // Hits go to the ring whose flow is passed in, before any match has a flow of its own; only the
