@@ -1,6 +1,7 @@
 // The end of a match: recording the result, the ending in the ring, the judgement of a drawn
 // tournament match, and the chain of screens and career updates that follows.
 #include <cmath>
+#include <functional>
 
 #include "framework/foundation/diagnostics/Log.h"
 #include "game/characters/Character2.h"
