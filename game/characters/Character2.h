@@ -12,6 +12,7 @@
 
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
+#include "framework/graphics/geometry/Rectangle.h"
 #include "game/characters/person/PersonConstants.h"
 
 namespace java::io {
@@ -540,6 +541,246 @@ class Character2 : public Shareable, public PersonConstants {
     NotBuilt("Character2::Get_matchHpRate");
     return 0;
   }
+
+  // ---- Class tables of the ring side and the town (StaticTables.cpp) ----
+  template <int N>
+  using Ints = FixedArray<int, N>;
+  static constexpr Ints<2> EFF_GETMONEY_DIS_Y{-16, -26};
+  static constexpr Ints<2> EFF_GETMONEY_TIME{6, 20};
+  static constexpr Ints<2> EFFID_RESEARCHP_GET_OY{35, 47};
+  static constexpr Ints<2> EFFID_RESEARCHP_GET_ANIME{12, 28};
+  static constexpr Ints<4> EFFID_CAMERA_ANIME{6, 8, 10, 30};
+  static constexpr Ints<5> EFFID_ADDFRIENDPOINT_ANIME{2, 14, 19, 39, 59};
+  static constexpr Ints<4> EFFID_EFFECTBONUS_ANIME{2, 4, 6, 8};
+  static constexpr Ints<2> EFFID_RESEARCHP_GET2_ANIME{10, 20};
+  static constexpr int EFFID_RESEARCHP_GET2_HEIGHT = 24;
+  static constexpr Ints<2> THROWDOWN_EFF_ANIME{4, 8};
+  static constexpr Ints<5> COUNTEFF_ANIME_ONE{3, 5, 7, 9, 29};
+  static constexpr Ints<8> MYHOME_TIME{3, 6, 9, 12, 18, 21, 24, 27};
+  static constexpr Ints<8> MYHOME_FRAME{-1, 0, 1, 2, 3, 2, 1, 0};
+  static constexpr FixedArray<Ints<2>, 8> MYHOME_OFF{Ints<2>{0, 0}, {0, 0},  {0, -1}, {1, -2},
+                                                     {2, -3},       {1, -2}, {0, -1}, {0, 0}};
+  // Rows of the parameter-rise effect: time, back frame, back y, rising-mark frame, what to draw.
+  static constexpr FixedArray<Ints<5>, 6> PARAMUP_EFFDATA{
+      Ints<5>{2, 0, 0, -1, -1}, {2, 1, 0, 0, 0},  {2, 1, -1, 1, 0},
+      {2, 1, -2, 2, 0},         {2, 1, -2, 2, 0}, {8, 1, -2, 2, 0}};
+  // Frames of the experience animation: its level-up countdown is the last entry.
+  static constexpr Ints<8> GETEXP_LVUP_TIME{2, 4, 6, 8, 10, 12, 14, 16};
+  static constexpr Ints<7> GETEXP_ANIME_TIME{-1, 0, 5, 0, 20, 30, 15};
+  static const FixedArray<FixedArray<Vector3D, 4>, 2> SHOT_OFFPOS;
+  // Per vehicle: image, sprite set, frame count, frame time.
+  static constexpr FixedArray<Ints<4>, 4> VEHICLE_DRAWDATA{
+      Ints<4>{69, 69, 2, 10}, {69, 69, 2, 10}, {69, 69, 2, 10}, {69, 69, 2, 10}};
+  // Weights of the parameters 0 to 6 that a bout's move of each attack type trains; type 0 trains
+  // none.
+  static constexpr FixedArray<Ints<7>, 5> PUP_PRING_ATTACKTYPE_RATE{Ints<7>{0, 0, 0, 0, 0, 0, 0},
+                                                                    {15, 10, 5, 40, 20, 15, 10},
+                                                                    {15, 15, 10, 45, 5, 10, 20},
+                                                                    {15, 20, 5, 10, 5, 30, 5},
+                                                                    {10, 10, 10, 10, 20, 20, 20}};
+  // Keep chance and multiplier of a bout's gains, in percent, from environment 0 to 1000.
+  static constexpr FixedArray<Ints<2>, 2> PARAMUP_PRACTICERING_DATA{Ints<2>{50, 100}, {50, 150}};
+  static constexpr Ints<4> POSTURETYPE_DATA{30, 70, 100, 101};
+  static constexpr Ints<6> ASSEMBLESTATE_SPEED{45, 90, 150, -45, -90, -150};
+  static constexpr Ints<6> ASSEMBLESTATE_ADDRATE{10, 30, 50, -10, -30, -50};
+  static constexpr FixedArray<Ints<6>, 3> ASSEMBLESTATE_SPEEDDATA{
+      Ints<6>{20, 10, 5, 15, 20, 30}, {25, 15, 15, 25, 10, 10}, {15, 25, 25, 20, 5, 0}};
+  static constexpr Ints<2> RETURNFALL_RATE{25, 95};
+  static constexpr FixedArray<Ints<2>, 2> RETURNFALL_TIMINGRATE{Ints<2>{80, 99}, {10, 50}};
+  static constexpr FixedArray<Ints<2>, 3> RETURNFALL_ADDTIME{Ints<2>{0, 4}, {4, 12}, {8, 20}};
+  static constexpr Ints<4> MATCHGUEST_STATE_RAND{0, 20, 30, 30};
+  static constexpr Ints<4> MATCHGUEST_STATE_RAND_CHARA{0, 40, 30, 30};
+  static const FixedArray<const char*, 5> TESTDRAW_ACTION_ROOTINFO_NAME;
+  static const FixedArray<const char*, 4> POSTURETYPE_NAME;
+  static const FixedArray<const char*, 13> REFEREE_STATE_NAME;
+  // Which of TESTDRAW_ACTION_ROOTINFO_NAME the match screen's debug read-out shows; 0 is off.
+  static inline int test_setAction_drawInfo_ = 0;
+
+  // ---- Ring side: the match frame and its states (MatchFrame.cpp) ----
+  // Speech balloons of a wrestler stepping into the training area: own wrestlers, everyone else.
+  static constexpr int CF_ID_PRACTICE_ENTER = 14;
+  static constexpr int CF_ID_PRACTICE_ENTER_GUEST = 15;
+  static constexpr int EVENT_INIT_CHARA_ENTRANCE = 322;
+  static constexpr int EVENT_INIT_GUEST_RETURN = 350;
+  static constexpr int EVENT_INIT_GUEST_RETURN_HISHO = 351;
+  // Ring-side gestures: {weight, shortest, longest frames to the next}.
+  static constexpr FixedArray<FixedArray<int, 3>, 4> RINGSIDEACTION_INFO{
+      FixedArray<int, 3>{40, 100, 200}, {15, 60, 60}, {15, 60, 60}, {15, 60, 60}};
+  static const FixedArray<const char*, 4> ACTIONINFOROOT_NAME;
+  // A ground-level walk-around keeps between these distances, speeds and times.
+  static constexpr FixedArray<int, 3> WALKAROUND_TYPE_RATE{60, 25, 15};
+
+  void Update_actionInfo();
+  void Update_commonMove();
+  void Add_damageActionInfo(int actionDataId, int directType, int gameFlag, int time,
+                            Ref<Vector3D> v, int externalForce, int externalJumpTime);
+  void Clear_planningActionInfoList();
+  void Remove_planning_onlyFreeWalk();
+  Ref<ActionInfo> Get_actionInfo() const { return now_actionInfo_; }
+  int Get_actionInfoRoot() const { return paramI_[PARAMI_ACTIONINFO_ROOT]; }
+  bool Is_actionInfoRoot(int root) const { return Get_actionInfoRoot() == root; }
+  String Get_actionInfoRootName() const;
+  Ref<ActionInfo> Get_nextActionInfo() const;
+  bool Is_synchroStepOk() const { return Check_gameFlag2(GAMEFLAG2_STEPOK_SYNCHRO); }
+  void On_synchroStepOk(int /*fromId*/, bool /*force*/) { On_gameFlag2(GAMEFLAG2_STEPOK_SYNCHRO); }
+  void Off_synchroStepOk() { Off_gameFlag2(GAMEFLAG2_STEPOK_SYNCHRO); }
+  bool Is_planningStepOk() const { return Check_gameFlag2(GAMEFLAG2_STEPOK_PLANNING); }
+  void On_planningStepOk() { On_gameFlag2(GAMEFLAG2_STEPOK_PLANNING); }
+  void Off_planningStepOk() { Off_gameFlag2(GAMEFLAG2_STEPOK_PLANNING); }
+  void Start_synchroAction();
+  void Push_synchroActionPos() { work_synchroActionPos.Set(pos_); }
+  void Back_synchroActionPos() { pos_.Set(work_synchroActionPos); }
+  void Finish_synchroAction(int workFromId, Ptr<data::ActionData> actionData);
+  int Get_synchroActionNum() const { return paramI_[PARAMI_SYNCHROACTION_NUM]; }
+  void Reset_synchroActionNum() { paramI_[PARAMI_SYNCHROACTION_NUM] = 0; }
+  void Add_synchroActionNum() { paramI_[PARAMI_SYNCHROACTION_NUM] += 1; }
+  void Set_reserve_ringCharaId(int id);
+  // The slot named by the first plan that asks for one, else the one held.
+  int Get_reserve_ringCharaId() const;
+  // Whether a plan still asks for a change of ring slot.
+  bool IsExist_changeReserveRingCharaId() const;
+  void Check_mainChara_reserveRingCharaId();
+  bool Is_actionAbleChara(bool checkAttack);
+  void Set_teamId(int teamId) { paramI_[PARAMI_TEAMID] = teamId; }
+  void Set_actionDirect(int direct) { paramI_[PARAMI_SAVE_ACTIONDIRECT] = direct; }
+  int Get_actionDirect() const { return paramI_[PARAMI_SAVE_ACTIONDIRECT]; }
+  void Set_direct_type(Ptr<ActionInfo> actionInfo, bool isUpdateFrame);
+  void Set_direct_type(int directType, const Vector3D* gPos, bool isUpdateFrame);
+  void Set_collisionTarget(int targetObjId);
+  bool Check_collisionTarget_collisionNg(int targetObjId) const;
+  float Get_groundPosY() const;
+  static float Get_groundPosY(const Vector3D& pos);
+  bool Update_afterGlow();
+  void Update_ringSideAction();
+  // The current animation is a down action.
+  bool Is_downAction() const;
+  // Steps 10 on of the frame: what a wrestler in a ring does when it is free to choose.
+  void Update_ringTurn();
+  void Plan_walkAround(const Ref<Character2>& target, RingObj& ring);
+  void Run_actionHandler(int actionType);
+
+  // ---- Ring side: posture, stamina, match HP and lock-up, as far as every frame needs them
+  // (Condition.cpp) ----
+  void Update_posture();
+  void Add_postureDamage(int add);
+  void Set_postureDamage(int value);
+  int Get_postureDamage() const { return paramI_[PARAMI_POSTURE_DAMAGE]; }
+  void Change_postureState(int state);
+  int Get_nowPostureType() const { return Get_nowPostureType(Get_postureDamage()); }
+  static int Get_nowPostureType(int postureDamage);
+  void Update_stamina();
+  void Change_staminaState(int state);
+  int Get_staminaValue() const { return paramI_[PARAMI_STAMINA_VALUE]; }
+  int Get_staminaValueMax() const { return paramI_[PARAMI_STAMINA_VALUE_MAX]; }
+  void Update_matchHpEff();
+  void Change_matchHpState(int state);
+  void Update_assembleState();
+  void Change_assembleState(int state);
+  bool Is_assembleState(int state) const { return paramI_[PARAMI_ASSEMBLE_STATE] == state; }
+  void Set_assembleStateGoal(bool isStateInit);
+  void Move_assembleValue();
+
+  // ---- Ring side: animation and drawing (Animation.cpp) ----
+  void Update_anime();
+  int Get_actionCharaIndex() const { return paramI_[PARAMI_ANIME_ACTION_CHARAINDEX]; }
+  void Update_optionDrawAlpha();
+  static void Draw_sleepEff(Graphics& g, int ox, int oy, int direct);
+  static void Draw_aura_insert(Graphics& g, int ox, int oy, int updateCnt, int direct, bool insert,
+                               int depth, int alpha);
+  void Update_faceFlag();
+  void Regist_faceFlag(int faceId);
+  void Reset_faceFlag();
+  // The render steps that the balloon-shaped effects hand to their balloon: the text line's y
+  // and the laid-out balloon's end rectangles.
+  static void Render_charaFukidasi_cpos(Graphics& g, float lineY,
+                                        const pivra::morla::graphics::RectangleF& left,
+                                        const pivra::morla::graphics::RectangleF& right,
+                                        const String& text, int textColor, int fukidashiType,
+                                        int fontSize);
+  static void Render_paramUpEffect(Graphics& g, const pivra::morla::graphics::RectangleF& left,
+                                   int backSebF, int backAy);
+  static void Render_eff_upEnvironment(Graphics& g, const pivra::morla::graphics::RectangleF& left,
+                                       const pivra::morla::graphics::RectangleF& right,
+                                       int updateCnt);
+
+  // ---- Ring side: the town frame and the practice ring (PracticeRing.cpp) ----
+  void Update_practice();
+  void Set_firstParam();
+  void Proc_setMoveDirect();
+  void Update_moveDirect();
+  Ref<Node> Get_practiceNode();
+  Ref<Node> Get_downPracticeRingNode();
+  void ParamUp_afterPracticeRing();
+  void Update_touchFukidashi();
+  void Change_touchFukidashi_state(int state);
+  bool Is_touchFukidashiItem(Ptr<data::ItemData> itemData) const;
+  void Set_practiceRingTenant(Ref<Tenant> tenant) { practiceRingTenant_ = std::move(tenant); }
+  Ref<Tenant> Get_practiceRingTenant() const { return practiceRingTenant_; }
+  void Set_battleThread(Ref<BattleThread> battleThread) { battleThread_ = std::move(battleThread); }
+  Ref<BattleThread> Get_battleThread() const { return battleThread_; }
+  static inline Vector<Array<int>> work_pupRingParamList;
+  static inline Vector<Ref<Node>> practiceRingNodeList;
+
+  // ---- Ring side: roles, parties and town helpers (Roles.cpp) ----
+  int Get_role() const { return paramI_[PARAMI_ROLE_ID]; }
+  void Set_group(Ref<Group> group) { group_ = std::move(group); }
+  Ref<Group> Get_group() const { return group_; }
+  int Get_groupMemberNum() const;
+  int Get_groupMemberIndex() const;
+  void LogOut_objInfo(int /*from*/) const {}
+  void Proc_modifyPos_mapOut();
+  static int Get_sebAnimeIndex(int seb, int updateCnt);
+  int Proc_useTenantPriceBonus(int tenantPrice) const;
+  void Proc_useTenantPrice_charaData(int tenantPrice) const;
+  void Init_goTenantList();
+  int Get_useTenantCommonNum();
+  int Get_selectTenantValue(Ptr<Tenant> tenant) const;
+  Vector<Ptr<data::ItemData>> Get_cookItemDataList() const { return cookItemDataList_; }
+  int Get_vehicleId() const { return paramI_[PARAMI_DATAID]; }
+  int Get_vehicleParam() const { return paramI_[PARAMI_VEHICLE_IMGID]; }
+  bool Is_vehicle(int id) const { return Get_vehicleId() == id; }
+  bool Is_vehicle_ship() const { return Is_vehicle(VEHICLEID_SHIP); }
+  bool Is_vehicle_balloon() const { return Is_vehicle(VEHICLEID_BALLOON); }
+  bool Is_vehicle_airship() const { return Is_vehicle(VEHICLEID_AIRSHIP); }
+  static bool Is_buildVehiclePlaceData(int /*vehicleId*/) { return false; }
+  bool Update_vehicle() const { return Check_gameFlag(GAMEFLAG_OBJ_DELETE); }
+  bool Is_busEventType_compe() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 0; }
+  bool Is_busEventType_generationLvUp() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 1; }
+  bool Is_busEventType_groupLvUp() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 2; }
+  bool Is_busEventType_advertiseBonus() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 3; }
+  int Get_getOffGuestTime(bool /*isCompe*/) const { return 83; }
+  bool Proc_checkGoalPlace() const { return false; }
+  void Set_vehicle_goHome(int /*entranceStep*/) {}
+  static inline Vector<Ptr<Mapchip>> work_modifyPosMapchipList;
+
+  // ---- Ring side still to come: the action handlers, the referee and the audience ----
+  // Chooses this frame's action and prepares it on its first frame.
+  void Set_actionInfo();
+  void Update_actionInfo_wait();
+  void Update_actionInfo_waitAction();
+  void Update_actionInfo_damage();
+  void Update_actionInfo_move();
+  void Update_actionInfo_cornerUp();
+  void Update_actionInfo_moveAttack();
+  void Update_actionInfo_attack();
+  void Update_actionInfo_jumpAttack();
+  void Update_actionInfo_anime();
+  void Update_actionInfo_grappring();
+  void Update_actionInfo_guard();
+  void Update_actionInfo_cournerAttack();
+  void Update_actionInfo_walk_targetAround();
+  void Update_actionInfo_assemble();
+  void Update_actionInfo_ringAround_move();
+  void Update_actionInfo_ringAround_spMove();
+  void Update_actionInfo_prepare_cornerAttack();
+  void Update_actionInfo_prepare_rope();
+  void Update_actionInfo_prepare_ropeTarget();
+  void Update_actionInfo_prepare_cornerTarget();
+  void Update_actionInfo_changeClothes();
+  void Update_actionInfo_changeCostume();
+  void Update_actionInfo_performance();
+  void Update_referee();
+  void Update_matchGuestAction();
 
   // ---- Data ----
   // The two command queues; builders fill the one PARAMI_SCRIPT_INDEX selects.

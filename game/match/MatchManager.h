@@ -11,10 +11,46 @@ namespace quilmar::game {
 
 class BattleThread;
 class Character2;
+class RingObj;
+class SynchroAction;
 
 // The match engine's manager: the match in progress and its participants.
 class MatchManager {
  public:
+  static constexpr int STATE_INIT = 0;
+  static constexpr int STATE_ENTER = 1;
+  static constexpr int STATE_PREPARE = 2;
+  static constexpr int STATE_MAIN = 3;
+  static constexpr int STATE_RESULT = 4;
+  static constexpr int AUTOBUTTON_FROMID_FREEWALK = 0;
+
+  bool Is_state(int /*state*/) const {
+    NotBuilt("MatchManager::Is_state");
+    return false;
+  }
+  int Get_nowRefereeState() const {
+    NotBuilt("MatchManager::Get_nowRefereeState");
+    return 0;
+  }
+  // Whether the computer's side changes its wrestler instead of acting, from the caller's place.
+  bool Check_autoButton_changeChara(int /*fromId*/, int /*teamId*/) {
+    NotBuilt("MatchManager::Check_autoButton_changeChara");
+    return false;
+  }
+  // Dissolves what both wrestlers took part in and opens a new exchange between them.
+  Ref<SynchroAction> Add_synchroAction(Ref<Character2> /*chara*/, Ref<Character2> /*target*/,
+                                       Ref<Character2> /*target2*/, int /*fromId*/) {
+    NotBuilt("MatchManager::Add_synchroAction");
+    return nullptr;
+  }
+  // Plans the exchange's steps.
+  void Decide_Action_newVer(Ref<Character2> /*chara*/, Ref<SynchroAction> /*synchroAction*/,
+                            Ptr<RingObj> /*ringObj*/, int /*fromId*/) {
+    NotBuilt("MatchManager::Decide_Action_newVer");
+  }
+  // Ends a running zoom of the match view.
+  void Finish_scaleEff() { NotBuilt("MatchManager::Finish_scaleEff"); }
+
   static Ptr<MatchManager> GetInstance() {
     NotBuilt("MatchManager::GetInstance");
     return nullptr;
@@ -27,11 +63,6 @@ class MatchManager {
   void Regist_commentary_fromCommentData(Ptr<data::CommentaryData> /*row*/, const String& /*arg*/,
                                          int /*time*/, int /*value*/) {
     NotBuilt("MatchManager::Regist_commentary_fromCommentData");
-  }
-  // Whether the shown match is in that state (3: the main bout).
-  bool Is_state(int /*state*/) const {
-    NotBuilt("MatchManager::Is_state");
-    return false;
   }
   void Regist_commentary_fromActionData(Ptr<data::ActionData> /*action*/, int /*value*/,
                                         Ptr<Character2> /*chara*/, int /*time*/, int /*value2*/,

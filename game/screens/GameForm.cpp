@@ -19,6 +19,7 @@
 #include "game/data/world/DelayEvent.h"
 #include "game/data/world/GameTest.h"
 #include "game/data/world/PoolManager.h"
+#include "game/match/RingObj.h"
 #include "game/screens/GamePad.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
@@ -484,8 +485,29 @@ void GameForm::Proc_extend() {
   apdat_->PlaySe(10);
 }
 
-// The ring-rope adjustment is a developer aid of the ring's geometry; nothing in the game enters
-// the state, and it has no step here.
-void GameForm::Update_state_checkRingRope() {}
+void GameForm::Update_state_checkRingRope() {
+  bool acted = false;
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_LEFT)) {
+    game::RingObj::RING_WORK_X--;
+    acted = true;
+  }
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_RIGHT)) {
+    game::RingObj::RING_WORK_X++;
+    acted = true;
+  }
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_UP)) {
+    game::RingObj::RING_WORK_Z++;
+    acted = true;
+  }
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) {
+    game::RingObj::RING_WORK_Z--;
+    acted = true;
+  }
+  if (!acted) return;
+  for (int i = 0; i < udat_->tenantList_.Size(); i++) {
+    const Ref<game::Tenant> tenant = udat_->tenantList_.ElementAt(i);
+    if (tenant->ringObj_) tenant->ringObj_->Set_ringObjData();
+  }
+}
 
 }  // namespace quilmar::form

@@ -11,6 +11,7 @@
 #include "framework/storage/records/Property.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/story/TutorialData.h"
+#include "game/match/RingObj.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
@@ -127,7 +128,14 @@ void GameForm::_draw(Graphics& g) {
     return;
   }
   Draw_main(g);
-  if (state_ == STATE_BUILD) {
+  if (state_ == STATE_CHECK_RINGROPE) {
+    SubForm::DrawString_shadow(g, "RING_WORK_X = " + String::Of(game::RingObj::RING_WORK_X), 10, 20,
+                               0xFF0000FF, 0xFFFFFFFF, 12,
+                               Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+    SubForm::DrawString_shadow(g, "RING_WORK_Z = " + String::Of(game::RingObj::RING_WORK_Z), 10, 35,
+                               0xFF0000FF, 0xFFFFFFFF, 12,
+                               Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+  } else if (state_ == STATE_BUILD) {
     Draw_buildButtons(g);
   } else if (state_ == STATE_MAIN) {
     udat_->Draw_monthWindow(g);

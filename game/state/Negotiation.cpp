@@ -20,7 +20,6 @@ constexpr int BIG_SUCCESS_ADD = 30;
 // One step of the meter lasts the sub-screen's step animation; its gain shows from frame 90.
 constexpr int STEP_TIME = form::SubFormTables::SPANIME_ONE[8];
 constexpr int GAIN_FRAME = form::SubFormTables::SPANIME_ONE[6];
-constexpr int COUNT_TIME = 12;
 
 bool IsSuccess(int result) {
   return result == UserData::NEGOTIATE_RET_SUCCESS || result == UserData::NEGOTIATE_RET_SUCCESS2;
@@ -104,23 +103,26 @@ int UserData::GetFeelPtEf(int frame, int /*time*/, int form) {
   if (form == 1) return FEELPT_MAX;
   const int step = frame / STEP_TIME;
   if (step > 2) return NEGOTIATE_RESULT_DISPVALUE[3];
-  return GameUtil::RateConvert(frame % STEP_TIME, GAIN_FRAME, GAIN_FRAME + COUNT_TIME,
+  return GameUtil::RateConvert(frame % STEP_TIME, GAIN_FRAME, GAIN_FRAME + SPONSOR_EF_CNTANIME_TIME,
                                NEGOTIATE_RESULT_DISPVALUE[step],
                                NEGOTIATE_RESULT_DISPVALUE[step + 1], true);
 }
 
 Array<int> UserData::GetAddFeelPtEf(int frame, int /*time*/) {
-  Array<int> value(2);
-  if (frame % STEP_TIME < GAIN_FRAME) return value;
+  EF_VALUE[0] = 0;
+  if (frame % STEP_TIME < GAIN_FRAME) return EF_VALUE;
   const int step = std::min(frame / STEP_TIME, STEP_NUM - 1);
-  value[0] = IsSuccess(NEGOTIATE_RESULT_TH[step]) ? 2 : 1;
-  value[1] = NEGOTIATE_RESULT_VALUE[step];
-  return value;
+  EF_VALUE[0] = IsSuccess(NEGOTIATE_RESULT_TH[step]) ? 2 : 1;
+  EF_VALUE[1] = NEGOTIATE_RESULT_VALUE[step];
+  return EF_VALUE;
 }
 
 Array<int> UserData::GetFeelPtEfCommentParam(int frame, int time) {
   const int step = time == 0 ? 0 : std::min(frame / time, STEP_NUM - 1);
-  return Array<int>{1, EF_COMMENT_SETTING[step][0], EF_COMMENT_SETTING[step][1]};
+  EF_COMMENT[0] = 1;
+  EF_COMMENT[1] = EF_COMMENT_SETTING[step][0];
+  EF_COMMENT[2] = EF_COMMENT_SETTING[step][1];
+  return EF_COMMENT;
 }
 
 String UserData::GetFeelPtEfRetStr(int retFeelPt) {

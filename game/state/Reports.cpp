@@ -33,8 +33,6 @@ constexpr int IMG_REPORT_WINDOW = 198;
 constexpr int SEB_EFFECT_SPARKLE = 1;
 constexpr int BANNER_Y = 23;
 constexpr int CLUBACTIVITY_POPULAR_WAIT = 20;
-constexpr int TESTLOG_COUNTER_FIRST = 14;
-constexpr int TESTLOG_COUNTER_LAST = 32;
 constexpr int KEY_TEST_LEFT = 4;
 constexpr int KEY_TEST_RIGHT = 8;
 constexpr int KEY_TEST_UP = 128;
@@ -209,7 +207,7 @@ void UserData::Update_testLogMonth() {
   cells[11] = String::Of(tenantList_.Size());
   cells[12] = String::Of(Get_extend_actNum());
   cells[13] = String::Of(kinds);
-  for (int i = TESTLOG_COUNTER_FIRST; i <= TESTLOG_COUNTER_LAST; i++) {
+  for (int i = TESTLOG_49_MATCH_NUM_SUM; i <= TESTLOG_64_DEVEL_NUM; i++) {
     cells[i] = String::Of(testLogParam_[i]);
   }
   cells[33] = String::Of(itemsLeft);

@@ -621,6 +621,9 @@ class UserData : public UserDataParams, public UserDataConstants {
   static inline FixedArray<int, 3> NEGOTIATE_RESULT_VALUE{};
   static inline FixedArray<int, 4> NEGOTIATE_RESULT_DISPVALUE{};
   static inline FixedArray<FixedArray<int, 2>, 3> EF_COMMENT_SETTING{};
+  // The answers of GetAddFeelPtEf and GetFeelPtEfCommentParam, refilled by each call.
+  static inline Array<int> EF_VALUE{Array<int>(2)};
+  static inline Array<int> EF_COMMENT{Array<int>(3)};
   static inline Vector<Ptr<data::CharacterData>> work_matchJoinCharaDataList;
   static inline Vector<Ptr<data::ItemData>> matchDropItemDataList;
   static inline Vector<Ptr<data::DevelItemData>> work_develItemList;

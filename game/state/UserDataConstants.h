@@ -326,6 +326,9 @@ struct UserDataConstants {
   }};
   static constexpr FixedArray<const char*, 5> FPER_STR{"成功!", "あともう少し!", "手ごたえあり",
                                                        "まだまだ", "かなり厳しい…。"};
+  // Frames the meter takes to count up one step, and the time a comment stays.
+  static constexpr int SPONSOR_EF_CNTANIME_TIME = 12;
+  static constexpr int SPONSOR_EF_COMMENT_TIME = 20;
 
   // ---- Bonus reports
 
@@ -351,6 +354,9 @@ struct UserDataConstants {
   // ---- Developer logs
 
   static constexpr int TESTLOG_MAX = 52;
+  // The first and the last of the counters that the screens raise during the month.
+  static constexpr int TESTLOG_49_MATCH_NUM_SUM = 14;
+  static constexpr int TESTLOG_64_DEVEL_NUM = 32;
   // The column names of the developer monthly log, before translation.
   static constexpr FixedArray<const char*, TESTLOG_MAX> TESTLOG_NAME_TEXT{
       "日付",       "money",        "練習P",        "満足P",      "ﾗﾝｸ",       "団体人気",

@@ -163,9 +163,11 @@ class Camera {
   // ((left, top), (right, bottom)) screen bounds of the map.
   FixedArray<Int2, 2> CAMERA_RECT{{{0, 420}, {1380, -330}}};
 
- private:
+  // The picks of Collision: a waiting bonus item of a facility, and a person. Each reports a hit.
   bool Proc_updateTouchGetBonusItemTenant(int sx, int sy);
   bool Proc_updateTouchChara(int sx, int sy, int addW, int addH);
+
+ private:
   void Update_move();
   void Update_chase();
   void Update_normal();

@@ -167,8 +167,7 @@ void RouteSearch::Clear_node_routeInfo(int type, const Character2& chara,
     case NODESEARCHTYPE_RINGAROUND: {
       const Ptr<RingObj> ring = chara.Get_ringObj();
       if (!ring) break;
-      // The nodes around a ring come with the ring's geometry.
-      NotBuilt("RingObj::nodeAry_");
+      for (int i = 0; i < ring->nodeAry_.Size(); i++) Add_work(ring->nodeAry_[i], RINGAROUND_COST);
       break;
     }
     case NODESEARCHTYPE_PRACTICERING: {

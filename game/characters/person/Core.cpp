@@ -357,20 +357,12 @@ int Character2::Get_vehicleObjId() {
 
 Ref<Character2> Character2::Get_charaObj(int objType, int objId) {
   if (objType == -1 || objId == -1) return nullptr;
-  main::AppData& hub = *main::AppData::GetInstance();
-  const Vector<Ref<Character2>>* list = nullptr;
-  if (objType == OBJTYPE_CHARA) {
-    list = &hub.charaList_;
-  } else if (objType == OBJTYPE_GUEST) {
-    list = &hub.guestList_;
-  } else if (objType == OBJTYPE_MATCHGUEST) {
-    list = &hub.matchGuestList_;
-  } else {
-    list = &hub.matchCharaList_;
-  }
+  // Wrestlers and the referee share a list, and their ids with it.
+  const Vector<Ref<Character2>>* list = ListOf(*main::AppData::GetInstance(), objType);
+  if (!list || !*list) return nullptr;
   for (int i = 0; i < list->Size(); i++) {
     const Ref<Character2> chara = (*list)[i];
-    if (chara->Get_objType() == objType && chara->Get_objId() == objId) return chara;
+    if (chara->Get_objId() == objId) return chara;
   }
   return nullptr;
 }

@@ -112,8 +112,9 @@ bool Character2::Set_goTenant(int goType) {
       Log::Info(
           "■Character setGoTenant() 行き先名 == " + goal->tenant_->Get_tenantData()->Get_name(), e);
     } else {
-      Log::Info("■Character setGoTenant() 行き先名 == 建物ないとこ goal.state = " + goal->state_,
-                e);
+      Log::Info(
+          String("■Character setGoTenant() 行き先名 == 建物ないとこ goal.state = ") + goal->state_,
+          e);
     }
     return false;
   }

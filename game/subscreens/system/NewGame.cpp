@@ -64,6 +64,7 @@ constexpr const char* DEFAULT_FEMALE_SHORT_NAME = "ミナミ";
 // The six parameters offered: HP, stamina, power, agility, technique and charm.
 constexpr FixedArray<int, 6> NC_PARAM_ID{0, 1, 3, 4, 5, 6};
 constexpr int POINTS_TOTAL = 30;
+constexpr int START_BUTTON_W = 132;
 constexpr int PARAM_SLOT0 = TitleForm::NEWGAMEPARAMI_CHARA_PARAM1;
 constexpr int SPPROC_NEWGAME_TYPE = 1;
 constexpr int ROWFLAG_STARTER = 1, SPPROC_NOT_EMPLOYED = 2048;
@@ -335,8 +336,17 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
       }
     }
   }
-  f.Draw_systemButton1_select(g, 120, 204, SubForm::LT("ゲーム開始！"), 132,
-                              NEWGAME_ELEMENTID_START, f.select_ == NEWGAME_ELEMENTID_START);
+  const MyFormBase::ButtonObjects start{MyFormBase::SYSTEMBUTTON_BASE_BUTTON,
+                                        SubForm::LT("ゲーム開始！"),
+                                        0,
+                                        START_BUTTON_W,
+                                        RESWRESTLINGCOM_IMG_START_BUTTON,
+                                        f.select_ == NEWGAME_ELEMENTID_START ? 1 : 0,
+                                        f.type_};
+  f.systemButton_->Draw(g, 54, 204,
+                        f.GetTouchCommand_select(GameView::VALUE_SELECT + NEWGAME_ELEMENTID_START,
+                                                 false, false, false, false, -1),
+                        start, true);
   if (f.page_ == 1) {
     GameView::AddTouch(GameView::ID_KEYPRESS, GameView::VALUE_KEY + KeyBits::KEYID_SELECT);
   }
@@ -486,8 +496,9 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
     const bool selected = selectedRow == row;
     g.FillRect(93, y, 139, 17, GREY);
     DrawRowBoxes(g, 140, y + 1, 91, 15, selected);
-    SubForm::DrawString_colorAndFontSize(g, SubForm::LT(NC_ID_NAME[row]), 116, y + 3,
-                                         AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER);
+    SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT(NC_ID_NAME[row]), 116, y + 3,
+                                              AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 45,
+                                              7);
     if (row == NC_ID_FACE) {
       const auto faces = f.ary1_.As<Ptr<data::FaceImgData>>();
       const int pos = PositionOf(IdsOf<data::FaceImgData>(f.ary1_),

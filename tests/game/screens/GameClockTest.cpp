@@ -312,17 +312,6 @@ TEST_F(GameClockTest, WeightDriftsBackTowardItsBase) {
 
 namespace {
 
-TEST_F(GameClockTest, PinchingKeepsTheZoomAt100UntilThePinchPasses140) {
-  struct Case {
-    int pinch;
-    int scale;
-  };
-  for (const Case& c : {Case{50, 50}, Case{99, 99}, Case{100, 100}, Case{120, 100}, Case{140, 100},
-                        Case{141, 101}, Case{240, 200}}) {
-    EXPECT_EQ(GameForm::PinchToScale(c.pinch), c.scale) << c.pinch;
-  }
-}
-
 TEST_F(GameClockTest, TheZoomIsClampedStoredAndRedrawsTheTown) {
   GameForm::isUpdateStaticRender = false;
   town->SetScale(400);

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "game/town/Group.h"
+#include "tests/game/characters/TownFixture.h"
+
+namespace {
+
+using quilmar::game::Character2;
+using quilmar::game::Group;
+
+class PersonOutingTest : public test::TownTest {
+ protected:
+  PersonOutingTest() { MakeTown(6, 5, 1, 1, 4, 3); }
+
+  // A route of the tile's centre nodes along the given tiles, walked up to the last node, whose
+  // goal slot names the last tile and no facility.
+  static void RouteEndingAt(Character2& person, std::initializer_list<FixedArray<int, 2>> tiles,
+                            const Array<Array<Ref<quilmar::game::Mapchip>>>& grid) {
+    person.nodeList_.Clear();
+    for (const auto& at : tiles) person.nodeList_.Add(grid[at[1]][at[0]]->routeNodeAry_[4]);
+    person.paramI_[Character2::PARAMI_NODE_ROUTEINDEX] = person.nodeList_.Size() - 1;
+    const auto& last = *(tiles.end() - 1);
+    const Array<int>& slot = person.Get_useTenantAry(Character2::USEPLACE_TENANT);
+    slot[Character2::USETENANT_AX] = last[0];
+    slot[Character2::USETENANT_AY] = last[1];
+    slot[Character2::USETENANT_DATAID] = -1;
+    slot[Character2::USETENANT_OBJID] = -1;
+  }
+};
+
+TEST_F(PersonOutingTest, AWalkBackIntoTheMapAimsAtTheNearestTileCentre) {
+  struct Case {
+    int x, y;
+    int goalX, goalZ;
+  };
+  // Off one edge or off a corner, the address is pulled into the map on both axes.
+  const Case cases[] = {{-2, 2, 50, 250}, {7, 1, 550, 150}, {3, -1, 350, 50},
+                        {2, 9, 250, 450}, {-3, 8, 50, 450}, {9, -4, 550, 50}};
+  for (const Case& c : cases) {
+    const Ref<Character2> person = Person(Character2::OBJTYPE_GUEST, c.x, c.y);
+    person->Add_commandWait(5, 1);
+    person->Set_moveToInMap();
+    ASSERT_EQ(person->script_.Size(), 2) << c.x << "," << c.y;
+    const Array<int> walk = person->script_[0];
+    EXPECT_EQ(walk[0], Character2::SCR_MOVE_GOALPOS);
+    EXPECT_EQ(walk[1], c.goalX) << c.x << "," << c.y;
+    EXPECT_EQ(walk[2], c.goalZ) << c.x << "," << c.y;
+    EXPECT_EQ(walk[3], 500);
+    EXPECT_EQ(person->insertScriptIndex_, -1);
+  }
+  const Ref<Character2> inside = Person(Character2::OBJTYPE_GUEST, 0, 4);
+  inside->Set_moveToInMap();
+  EXPECT_TRUE(inside->script_.IsEmpty());
+}
+
+TEST_F(PersonOutingTest, GoingHomeOnAnAppearancePointOnlyMarksTheRemoval) {
+  hub.map_->appearPoint2_.Add({0, 2});
+  const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 0, 2);
+  guest->Add_commandWait(5, 1);
+  guest->pos_.SetY(12);
+  guest->GoHome();
+  EXPECT_TRUE(guest->Check_gameFlag(Character2::GAMEFLAG_OBJ_DELETE));
+  EXPECT_FALSE(guest->Check_flag(Character2::FLG_GOHOME));
+  EXPECT_EQ(guest->pos_.GetY(), 12);
+  EXPECT_EQ(guest->script_.Size(), 1);
+}
+
+TEST_F(PersonOutingTest, ADestinationWhoseRouteCannotBeSetIsNotTaken) {
+  // The entrance tile has lost its nodes: the cached route cannot be worked out for it.
+  Map::autoDoorList_.Add({5, 2, 0, 0});
+  Tile(2, 2)->routeNodeAry_[4]->passList_.Add(Tile(3, 2)->routeNodeAry_[4]);
+  Tile(2, 2)->routeNodeAry_[4]->isPassAble_ = true;
+  Tile(5, 2)->routeNodeAry_ = nullptr;
+  const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 2, 2);
+  const Array<int> before = guest->Get_useTenantAry(Character2::USEPLACE_TENANT).Clone();
+  guest->reserve_useTenant_ = Build(Row(), {{4, 3}});
+  EXPECT_FALSE(guest->Set_goTenant(Character2::GOTYPE_GO_ENTRANCE));
+  ExpectError("RouteSearchMain_astar_node");
+  ExpectError("goal.state = 4");
+  EXPECT_TRUE(guest->Get_useTenantAry(Character2::USEPLACE_TENANT).SameElements(before));
+  EXPECT_TRUE(guest->reserve_useTenant_);
+}
+
+TEST_F(PersonOutingTest, AnExitWalksFiftyUnitsPastTheEdgeOfItsTile) {
+  struct Case {
+    int x, y;
+    int goalX, goalZ;
+  };
+  // The column rule comes first, so a corner leaves sideways.
+  const Case cases[] = {{0, 2, 0, 250},   {4, 2, 500, 250}, {2, 0, 250, 0},
+                        {2, 3, 250, 400}, {0, 0, 0, 50},    {2, 2, 250, 250}};
+  for (const Case& c : cases) {
+    hub.map_->appearPoint2_.Clear();
+    hub.map_->appearPoint2_.Add({c.x, c.y});
+    const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, c.x, c.y);
+    RouteEndingAt(*guest, {{c.x, c.y}}, hub.mapchip_);
+    guest->Proc_moveRoute();
+    EXPECT_EQ(Codes(*guest),
+              (std::vector<int>{Character2::SCR_MOVE_GOALPOS, Character2::SCR_RETURN_TOWN}))
+        << c.x << "," << c.y;
+    EXPECT_EQ(guest->script_[0][1], c.goalX) << c.x << "," << c.y;
+    EXPECT_EQ(guest->script_[0][2], c.goalZ) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(PersonOutingTest, OnlyTheLeaderAndItsFollowersLeaveAndTheLeaderAloneReturns) {
+  hub.map_->appearPoint2_.Add({0, 2});
+  const Ref<Character2> leader = Person(Character2::OBJTYPE_GUEST, 0, 2);
+  const Ref<Character2> follower = Person(Character2::OBJTYPE_GUEST, 1, 2);
+  const Ref<Character2> straggler = Person(Character2::OBJTYPE_GUEST, 1, 3);
+  const Ref<Group> group =
+      Group::Generate_group(Vector<Ref<Character2>>{leader, follower, straggler});
+  follower->Add_commandFollow(false, Character2::FOLLOWPATTERN_GUEST_GROUP, -1);
+  straggler->Add_commandWait(30, 1);
+  RouteEndingAt(*leader, {{1, 2}, {0, 2}}, hub.mapchip_);
+  leader->Proc_moveRoute();
+  const std::vector<int> exit{Character2::SCR_MOVE_GOALPOS, Character2::SCR_GAMEFLAG_ON,
+                              Character2::SCR_FOLLOW_WAIT};
+  std::vector<int> leaderExit = exit;
+  leaderExit.push_back(Character2::SCR_RETURN_TOWN);
+  EXPECT_EQ(Codes(*leader), leaderExit);
+  EXPECT_EQ(Codes(*follower), exit);
+  EXPECT_EQ(Codes(*straggler), (std::vector<int>{Character2::SCR_WAIT}));
+  for (const auto& member : {leader, follower}) member->group_ = nullptr;
+  group->memberList_.Clear();
+  straggler->group_ = nullptr;
+}
+
+TEST_F(PersonOutingTest, TheEntranceHandsAGuestOnByItsRouteInfo) {
+  Map::autoDoorList_.Add({3, 2, 0, 0});
+  struct Case {
+    int routeInfo;
+    std::vector<int> codes;
+    int goType;
+    int next;
+  };
+  const Case cases[] = {
+      {Character2::ROUTEINFO_OUT_TO_ENTRANCE, {Character2::SCR_GOTENANT}, 0, 1},
+      {Character2::ROUTEINFO_ENTRANCE_TO_IN, {Character2::SCR_GOTENANT}, 1, 2},
+      {Character2::ROUTEINFO_ENTRANCE_TO_OUT, {}, -1, 2},
+  };
+  for (const Case& c : cases) {
+    const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 3, 2);
+    guest->Change_routeInfo(c.routeInfo);
+    RouteEndingAt(*guest, {{2, 2}, {3, 2}}, hub.mapchip_);
+    guest->Proc_moveRoute();
+    EXPECT_EQ(Codes(*guest), c.codes) << c.routeInfo;
+    if (c.goType != -1) {
+      EXPECT_EQ(guest->script_[0][1], c.goType);
+    }
+    EXPECT_EQ(guest->Get_routeInfo(), c.next);
+  }
+}
+
+TEST_F(PersonOutingTest, ARouteIndexPastTheEndTakesNoStep) {
+  // The route ends on the goal tile, the person has not reached it, the index has run past the
+  // end after the last node was passed.
+  const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 2, 2);
+  RouteEndingAt(*guest, {{2, 2}, {3, 2}}, hub.mapchip_);
+  guest->paramI_[Character2::PARAMI_NODE_ROUTEINDEX] = 2;
+  guest->pos_.Set(260, 0, 250);
+  EXPECT_FALSE(guest->Proc_moveRoute());
+  EXPECT_EQ(guest->pos_.GetX(), 260);
+  EXPECT_TRUE(guest->script_.IsEmpty());
+  EXPECT_TRUE(guest->Check_gameFlag(Character2::GAMEFLAG_ANIME));
+}
+
+TEST_F(PersonOutingTest, AFollowerClosesInAtHalfAgainItsLeadersSpeed) {
+  const Ref<Character2> leader = Person(Character2::OBJTYPE_GUEST, 0, 0);
+  const Ref<Character2> follower = Person(Character2::OBJTYPE_GUEST, 0, 0);
+  leader->pos_.Set(300, 0, 0);
+  leader->Change_direct(1);
+  leader->paramI_[Character2::PARAMI_EVA_MOVESPEED] = 500;
+  follower->pos_.Set(0, 5, 0);
+  // Far off: 8 units a frame times 1.5, straight at the point 30 behind the leader.
+  auto next =
+      follower->Get_followPos(leader, follower, false, Character2::FOLLOWPATTERN_GUEST_GROUP);
+  EXPECT_FLOAT_EQ(next.GetX(), 12);
+  EXPECT_EQ(next.GetZ(), 0);
+  EXPECT_EQ(next.GetY(), 0);
+  EXPECT_EQ(follower->paramI_[Character2::PARAMI_EVA_MOVESPEED], 500);
+  // Within 30 the follower stays; with no distance it takes the leader's place.
+  follower->pos_.Set(280, 5, 10);
+  next = follower->Get_followPos(leader, follower, false, Character2::FOLLOWPATTERN_GUEST_GROUP);
+  EXPECT_EQ(next.GetX(), 280);
+  EXPECT_EQ(next.GetY(), 5);
+  next = follower->Get_followPos(leader, follower, true, Character2::FOLLOWPATTERN_GUEST_GROUP);
+  EXPECT_EQ(next.GetX(), 300);
+  // Close to the point behind, the step shrinks with the distance left.
+  follower->pos_.Set(250, 0, 0);
+  next = follower->Get_followPos(leader, follower, false, Character2::FOLLOWPATTERN_GUEST_GROUP);
+  EXPECT_FLOAT_EQ(next.GetX(), 250 + 12 * 20.0f / 30);
+}
+
+}  // namespace

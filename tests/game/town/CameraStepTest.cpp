@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "game/data/town/TenantData.h"
+#include "game/screens/GameForm.h"
+#include "game/state/UserData.h"
+#include "game/town/Camera.h"
+#include "game/town/Map.h"
+#include "game/town/Mapchip.h"
+#include "game/town/Tenant.h"
+#include "tests/game/data/DataTestSupport.h"
+
+namespace {
+
+using quilmar::form::GameForm;
+using quilmar::game::Camera;
+using quilmar::game::Map;
+using quilmar::game::Mapchip;
+using quilmar::game::Tenant;
+using quilmar::game::UserData;
+
+// A camera over a town screen, without a map unless a test lays one.
+class CameraStepTest : public test::DataTest {
+ protected:
+  CameraStepTest() {
+    hub.frmGame_ = town;
+    camera.Init();
+    UserData::GetInstance()->tenantList_.Clear();
+  }
+  ~CameraStepTest() override {
+    UserData::GetInstance()->tenantList_.Clear();
+    Map::MAPCHIP_SPOS = nullptr;
+    hub.mapchip_ = nullptr;
+  }
+
+  static void Put(Camera::Vector3D& v, float x, float y) {
+    v.x_ = x;
+    v.y_ = y;
+  }
+
+  Ref<GameForm> town = MakeRef<GameForm>();
+  Camera camera;
+};
+
+TEST_F(CameraStepTest, AGlideTakesStepsByTheDistanceAndEndsOnTheTarget) {
+  struct Case {
+    int distance;
+    float step;
+  };
+  // (d - 10) x 40 / 140 + 10 between 10 and 150 pixels, 50 beyond.
+  for (const Case& c : {Case{200, 50}, Case{150, 50}, Case{80, 30}}) {
+    camera.state_ = Camera::STATE_MOVE;
+    Put(Camera::cursor_pos, 0, 0);
+    Camera::camera_gopos = {c.distance, 0};
+    camera.Update_pos();
+    EXPECT_FLOAT_EQ(Camera::cursor_pos.x_, c.step) << c.distance;
+    EXPECT_FLOAT_EQ(Camera::pos.x_, c.step) << c.distance;
+    EXPECT_EQ(camera.state_, Camera::STATE_MOVE);
+  }
+  Put(Camera::cursor_pos, 0, 0);
+  Camera::camera_gopos = {0, 9};
+  camera.Update_pos();
+  EXPECT_FLOAT_EQ(Camera::cursor_pos.y_, 9);
+  EXPECT_EQ(camera.state_, Camera::STATE_NORMAL);
+  TakeErrors();
+}
+
+TEST_F(CameraStepTest, TouchInertiaMovesWholePixelsAndCarriesTheFractions) {
+  camera.state_ = Camera::STATE_NORMAL;
+  Put(Camera::cursor_pos, 0, 0);
+  Put(Camera::pos, 0, 0);
+  town->touchCameraSpeed_ = Camera::Vector3D(10, 0, 0);
+  std::vector<int> moves;
+  float last = 0;
+  for (int step = 0; step < 8; step++) {
+    camera.Update_pos();
+    moves.push_back(static_cast<int>(Camera::cursor_pos.x_ - last));
+    last = Camera::cursor_pos.x_;
+  }
+  EXPECT_EQ(moves, (std::vector<int>{10, 5, 3, 2, 1, 1, 0, 0}));
+  EXPECT_FLOAT_EQ(Camera::pos.x_, 22);
+  TakeErrors();
+}
+
+TEST_F(CameraStepTest, TheLimitsKeepTheCameraAndTheCursorOnTheMap) {
+  // A grid of 10 x 10 tiles: its anchors run from (0, 15) to (540, 15) across and down.
+  Map::MAPCHIP_SPOS = Array<Array<Map::Int2>>(10);
+  hub.mapchip_ = Array<Array<Ref<Mapchip>>>(10);
+  for (int y = 0; y < 10; y++) {
+    Map::MAPCHIP_SPOS[y] = Array<Map::Int2>(10);
+    hub.mapchip_[y] = Array<Ref<Mapchip>>(10);
+    for (int x = 0; x < 10; x++) Map::MAPCHIP_SPOS[y][x] = {30 * (x + y), 15 * (y - x) + 15};
+  }
+  GameForm::GAME_VIEW_W = 240;
+  GameForm::GAME_VIEW_H = 240;
+  // left -100, top 150 + 120, right 540 + 140, bottom -120 - 135.
+  Put(Camera::pos, -1000, 1000);
+  Put(Camera::cursor_pos, -1000, 1000);
+  camera.SetCameraRect();
+  EXPECT_EQ(camera.CAMERA_RECT[0][0], -100);
+  EXPECT_EQ(camera.CAMERA_RECT[0][1], 270);
+  EXPECT_EQ(camera.CAMERA_RECT[1][0], 680);
+  EXPECT_EQ(camera.CAMERA_RECT[1][1], -255);
+  EXPECT_FLOAT_EQ(Camera::pos.x_, 20);
+  EXPECT_FLOAT_EQ(Camera::pos.y_, 150);
+  // The cursor stays within half a view of the camera and inside the map.
+  EXPECT_FLOAT_EQ(Camera::cursor_pos.x_, -100);
+  EXPECT_FLOAT_EQ(Camera::cursor_pos.y_, 270);
+  Put(Camera::pos, 5000, -5000);
+  Put(Camera::cursor_pos, 5000, -5000);
+  camera.SetCameraRect();
+  EXPECT_FLOAT_EQ(Camera::pos.x_, 560);
+  EXPECT_FLOAT_EQ(Camera::pos.y_, -135);
+  EXPECT_FLOAT_EQ(Camera::cursor_pos.x_, 675);
+  EXPECT_FLOAT_EQ(Camera::cursor_pos.y_, -250);
+}
+
+TEST_F(CameraStepTest, ACursorRestingOnAFlyingPickUpCountsAsAHitButStartsNothing) {
+  Map::MAPCHIP_SPOS = Array<Array<Map::Int2>>{Array<Map::Int2>{Map::Int2{100, 200}}};
+  const Ref<Tenant> tenant = MakeRef<Tenant>();
+  UserData::GetInstance()->tenantList_.Add(tenant);
+  tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] = 5;
+  const auto centre = tenant->Get_centerSpos();
+  // The box reaches 4 pixels past the items: from 26 to 80 below the centre.
+  EXPECT_FALSE(camera.Proc_updateTouchGetBonusItemTenant(centre[0], centre[1] + 25));
+  EXPECT_FALSE(camera.Proc_updateTouchGetBonusItemTenant(centre[0] + 28, centre[1] + 40));
+  ASSERT_TRUE(camera.Proc_updateTouchGetBonusItemTenant(centre[0] + 27, centre[1] + 80));
+  EXPECT_EQ(camera.cursorTenant_.get(), tenant.get());
+  EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_GETBONUS_EFF_STATE], Tenant::GETBONUS_EFFSTATE_EFFECT);
+  EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_GETBONUS_EFF_START_HAVENUM], 5);
+  // Two items have flown; the next step's pick keeps the count the effect started with.
+  tenant->paramI_[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] = 3;
+  camera.cursorTenant_ = nullptr;
+  EXPECT_TRUE(camera.Proc_updateTouchGetBonusItemTenant(centre[0], centre[1] + 50));
+  EXPECT_EQ(camera.cursorTenant_.get(), tenant.get());
+  EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_GETBONUS_EFF_START_HAVENUM], 5);
+  TakeErrors();
+}
+
+TEST_F(CameraStepTest, TheTownOpensOnItsStartingPoint) {
+  EXPECT_FLOAT_EQ(Camera::pos.x_, 998);
+  EXPECT_FLOAT_EQ(Camera::pos.y_, -47);
+  EXPECT_FLOAT_EQ(Camera::cursor_pos.x_, 998);
+  EXPECT_EQ(camera.cursorCnt_, Camera::CURSOR_MAX);
+  TakeErrors();
+}
+
+}  // namespace
