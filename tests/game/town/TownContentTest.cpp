@@ -143,6 +143,17 @@ TEST_F(TownContentTest, TheStartingTownHasWhatTheFirstDaysNeed) {
   EXPECT_EQ(rooms, 3);
 }
 
+TEST_F(TownContentTest, TheEmptyTownRunsItsFacilitiesForAWhile) {
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  for (int frame = 0; frame < 300; frame++) {
+    for (int i = 0; i < tenants.Size(); i++) tenants[i]->Update();
+  }
+  for (int i = 0; i < tenants.Size(); i++) {
+    EXPECT_FALSE(tenants[i]->Is_building());
+    EXPECT_TRUE(tenants[i]->tenantUserList_.IsEmpty());
+  }
+}
+
 TEST_F(TownContentTest, TheOpeningOpensTheMenusAndLetsTheFirstVisitorsCome) {
   constexpr int EVENT_OPENING = 7;
   constexpr int CMD_MENU_OPEN = 41;
