@@ -473,8 +473,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Draw_matchGuest_staticRender(Graphics& g, int index);
   int Get_physicalRate() const;
   int Get_matchHpMax() const;
-  // The match HP, clamped to the maximum; for team 0 also the row's game HP.
-  void Set_matchHp(int value, int teamId);
   int Get_animeTime_cook() const;
   void Draw_stateInfo(Graphics& /*g*/, int /*x*/, int /*y*/) {}
   void Draw_referee_3count(Graphics& /*g*/, int /*x*/, int /*y*/) {}
@@ -674,7 +672,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Update_ringSideAction();
   // The current animation is a down action.
   bool Is_downAction() const;
-  int Get_ropeInfo() const { return paramI_[PARAMI_ROPEINFO]; }
   // Steps 10 on of the frame: what a wrestler in a ring does when it is free to choose.
   void Update_ringTurn();
   void Plan_walkAround(const Ref<Character2>& target, RingObj& ring);
