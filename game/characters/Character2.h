@@ -545,7 +545,6 @@ class Character2 : public Shareable, public PersonConstants {
   // ---- Ring side used by the match director and the battle flow (RingBridge.cpp) ----
   // Match HP.
   int Get_matchHp() const { return paramI_[PARAMI_MATCHHP_NOW]; }
-  void Set_matchHp(int value, int teamId);
   // Percent of the maximum match HP.
   int Get_matchHpRate() const { return Get_matchHpRate(Get_matchHp()); }
   int Get_matchHpRate(int value) const;
