@@ -1,0 +1,129 @@
+// The build mode's cell tests and its carrying out, on the town of a new game as the game ships it.
+#include <gtest/gtest.h>
+
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/Property.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/data/town/TenantData.h"
+#include "game/screens/GameForm.h"
+#include "game/shell/AppData.h"
+#include "game/shell/boot/Tables.h"
+#include "game/state/UserData.h"
+#include "game/town/Map.h"
+#include "game/town/Mapchip.h"
+#include "game/town/Tenant.h"
+#include "tests/support/MachineTest.h"
+
+namespace {
+
+using pivra::morla::io::RecordStore;
+using pivra::morla::util::JarInflater;
+using quilmar::data::TenantData;
+using quilmar::form::GameForm;
+using quilmar::form::MyFormBase;
+using quilmar::game::Map;
+using quilmar::game::Mapchip;
+using quilmar::game::Tenant;
+using quilmar::game::UserData;
+using quilmar::main::AppData;
+
+class BuildModeTest : public test::MachineTest {
+ protected:
+  BuildModeTest() {
+    AppData::SetInstance(MakeRef<AppData>());
+    hub = AppData::GetInstance();
+    AppData::OpenStores();
+    hub->sysSave_ = AppData::NewSystemRecord();
+    hub->save_ = AppData::NewGameRecord();
+    hub->Set_saveDataVersion();
+    JarInflater tables(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
+    quilmar::form::boot::LoadAllTables(tables, *hub, [] {});
+    quilmar::form::boot::BindAllTables();
+    UserData::GetInstance()->tenantList_.Clear();
+    Map::CreateMap();
+    hub->frmGame_ = town;
+    AppData::udat_ = UserData::GetInstance();
+    TakeErrors();
+  }
+  ~BuildModeTest() override {
+    TenantData::tenantBuildId = -1;
+    TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
+    AppData::SetInstance(nullptr);
+  }
+
+  Ptr<Mapchip> Tile(int x, int y) const { return hub->map_->Get_mapchip(x, y); }
+  // Nothing stands on the tile.
+  static bool Free(const Mapchip& t) {
+    return !t.tenant_ && !t.Is_state(Mapchip::STATE_TENANT) &&
+           !t.Is_state(Mapchip::STATE_MAPCHIPOBJ);
+  }
+  // The first tile that satisfies the test, row by row.
+  template <class Test>
+  FixedArray<int, 2> Find(Test test) const {
+    for (int y = 0; y < Map::MAPCHIP_HNUM; y++) {
+      for (int x = 0; x < Map::MAPCHIP_WNUM; x++) {
+        if (test(x, y, *Tile(x, y))) return {x, y};
+      }
+    }
+    ADD_FAILURE() << "no such tile in the town";
+    return {0, 0};
+  }
+  // The help line that a refused test leaves.
+  static String Refusal(int x, int y, int mode) {
+    TenantData::tbmode_helpMsg = "";
+    EXPECT_FALSE(GameForm::Ch_build(x, y, mode, true)) << x << "," << y << " mode " << mode;
+    return TenantData::tbmode_helpMsg;
+  }
+
+  Ptr<AppData> hub;
+  Ref<GameForm> town = MakeRef<GameForm>();
+};
+
+TEST_F(BuildModeTest, ACellIsRefusedWithTheMessageOfItsFirstFault) {
+  const auto occupied = Find([](int, int, const Mapchip& t) { return t.tenant_ != nullptr; });
+  const auto outside = Find(
+      [](int x, int y, const Mapchip& t) { return Free(t) && !Map::Is_inParactice(x, y, false); });
+  const auto own = Find([](int x, int y, const Mapchip& t) {
+    return Free(t) && Map::Is_inParactice(x, y, false) && !t.Is_frontEntrance();
+  });
+  const auto entrance = Find([](int x, int y, const Mapchip& t) {
+    return Free(t) && Map::Is_inParactice(x, y, false) && t.Is_frontEntrance();
+  });
+  EXPECT_EQ(Refusal(-1, 0, TenantData::TBMODE_B_TENANT),
+            MyFormBase::LT(TenantData::TBMODE_HELPMSG_OUTMAP));
+  EXPECT_EQ(Refusal(occupied[0], occupied[1], TenantData::TBMODE_B_TENANT),
+            MyFormBase::LT(TenantData::TBMODE_HELPMSG_EXISTTENANT));
+  EXPECT_EQ(Refusal(outside[0], outside[1], TenantData::TBMODE_B_TENANT),
+            MyFormBase::LT(TenantData::TBMODE_HELPMSG_SELECT_INPRACTICE));
+  EXPECT_EQ(Refusal(entrance[0], entrance[1], TenantData::TBMODE_B_TENANT),
+            MyFormBase::LT(TenantData::TBMODE_HELPMSG_NOTBUILD_ENTRANCE));
+  EXPECT_EQ(Refusal(outside[0], outside[1], TenantData::TBMODE_D_TENANT),
+            MyFormBase::LT(TenantData::TBMODE_HELPMSG_NOTDESTRUCT));
+  EXPECT_TRUE(GameForm::Ch_build(own[0], own[1], TenantData::TBMODE_B_TENANT, true));
+  EXPECT_TRUE(GameForm::Ch_build(own[0], own[1], TenantData::TBMODE_B_ROAD1, true));
+  // Without a message the test stays silent.
+  TenantData::tbmode_helpMsg = "";
+  EXPECT_FALSE(GameForm::Ch_build(-1, 0, TenantData::TBMODE_B_TENANT, false));
+  EXPECT_EQ(TenantData::tbmode_helpMsg, "");
+  TakeErrors();
+}
+
+TEST_F(BuildModeTest, ARemovalIsCarriedOutOnCreditAndCostsFifty) {
+  const auto at = Find([](int, int, const Mapchip& t) {
+    return t.tenant_ && t.tenant_->Get_tenantData()->Get_type() == TenantData::TYPE_TENANT;
+  });
+  const int before = UserData::GetInstance()->tenantList_.Size();
+  hub->save_->lngs[AppData::SAVEL_MONEY] = 0;
+  TenantData::tenantBuildId = TenantData::DESTRUCT_TENANTID;
+  TenantData::tenantBuildMode = TenantData::TBMODE_D_TENANT;
+  EXPECT_TRUE(town->CanPay(TenantData::TBMODE_D_TENANT, nullptr));
+  town->Proc_build(at, 0);
+  EXPECT_EQ(hub->save_->lngs[AppData::SAVEL_MONEY], -GameForm::DESTRUCT_COST);
+  EXPECT_EQ(UserData::GetInstance()->tenantList_.Size(), before - 1);
+  EXPECT_FALSE(Tile(at[0], at[1])->tenant_);
+  // Moving and building are paid first.
+  EXPECT_FALSE(town->CanPay(TenantData::TBMODE_M_TENANT1, nullptr));
+  TakeErrors();
+}
+
+}  // namespace
