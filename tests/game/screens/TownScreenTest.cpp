@@ -1,9 +1,12 @@
-// The build mode's cell tests and its carrying out, on the town of a new game as the game ships it.
+// The town screen on the town of a new game as the game ships it: the frame, the build mode.s cell
+// tests and its carrying out.
 #include <gtest/gtest.h>
 
+#include "framework/app/canvas/Canvas.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/data/story/EventData.h"
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
@@ -27,9 +30,9 @@ using quilmar::game::Tenant;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
 
-class BuildModeTest : public test::MachineTest {
+class TownScreenTest : public test::MachineTest {
  protected:
-  BuildModeTest() {
+  TownScreenTest() {
     AppData::SetInstance(MakeRef<AppData>());
     hub = AppData::GetInstance();
     AppData::OpenStores();
@@ -45,7 +48,7 @@ class BuildModeTest : public test::MachineTest {
     AppData::udat_ = UserData::GetInstance();
     TakeErrors();
   }
-  ~BuildModeTest() override {
+  ~TownScreenTest() override {
     TenantData::tenantBuildId = -1;
     TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
     AppData::SetInstance(nullptr);
@@ -79,7 +82,7 @@ class BuildModeTest : public test::MachineTest {
   Ref<GameForm> town = MakeRef<GameForm>();
 };
 
-TEST_F(BuildModeTest, ACellIsRefusedWithTheMessageOfItsFirstFault) {
+TEST_F(TownScreenTest, ACellIsRefusedWithTheMessageOfItsFirstFault) {
   const auto occupied = Find([](int, int, const Mapchip& t) { return t.tenant_ != nullptr; });
   const auto outside = Find(
       [](int x, int y, const Mapchip& t) { return Free(t) && !Map::Is_inParactice(x, y, false); });
@@ -108,7 +111,7 @@ TEST_F(BuildModeTest, ACellIsRefusedWithTheMessageOfItsFirstFault) {
   TakeErrors();
 }
 
-TEST_F(BuildModeTest, ARemovalIsCarriedOutOnCreditAndCostsFifty) {
+TEST_F(TownScreenTest, ARemovalIsCarriedOutOnCreditAndCostsFifty) {
   const auto at = Find([](int, int, const Mapchip& t) {
     return t.tenant_ && t.tenant_->Get_tenantData()->Get_type() == TenantData::TYPE_TENANT;
   });
@@ -123,6 +126,31 @@ TEST_F(BuildModeTest, ARemovalIsCarriedOutOnCreditAndCostsFifty) {
   EXPECT_FALSE(Tile(at[0], at[1])->tenant_);
   // Moving and building are paid first.
   EXPECT_FALSE(town->CanPay(TenantData::TBMODE_M_TENANT1, nullptr));
+  TakeErrors();
+}
+
+TEST_F(TownScreenTest, TheFastSpeedRunsTwoClockStepsAFrameInTheMainStateOnly) {
+  // A town without story: no event is due.
+  hub->eventData_ = Array<Ref<quilmar::data::EventData>>(0);
+  AppData::canvas_ = pivra::morla::ui::Canvas::GetInstance();
+  GameForm::Setting();
+  town->Init();
+  hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
+  const auto& steps = UserData::GetInstance()->paramI_;
+  steps[UserData::PARAMI_MONTHFRAME] = 0;
+  town->Update();
+  EXPECT_EQ(steps[UserData::PARAMI_MONTHFRAME], 2);
+  hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 0;
+  town->Update();
+  EXPECT_EQ(steps[UserData::PARAMI_MONTHFRAME], 3);
+  // The build state holds the clock.
+  TenantData::tenantBuildId = TenantData::DESTRUCT_TENANTID;
+  TenantData::tenantBuildMode = TenantData::TBMODE_D_TENANT;
+  town->ChangeState(GameForm::STATE_BUILD);
+  hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
+  town->Update();
+  EXPECT_EQ(steps[UserData::PARAMI_MONTHFRAME], 3);
+  town->Finish();
   TakeErrors();
 }
 
