@@ -1,4 +1,4 @@
-// The town screen on the town of a new game as the game ships it: the frame, the build mode.s cell
+// The town screen on the town of a new game as the game ships it: the frame, the build mode's cell
 // tests and its carrying out.
 #include <gtest/gtest.h>
 
