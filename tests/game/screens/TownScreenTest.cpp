@@ -10,8 +10,10 @@
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
 #include "game/shell/boot/Tables.h"
 #include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
@@ -150,6 +152,30 @@ TEST_F(TownScreenTest, TheFastSpeedRunsTwoClockStepsAFrameInTheMainStateOnly) {
   hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
   town->Update();
   EXPECT_EQ(steps[UserData::PARAMI_MONTHFRAME], 3);
+  town->Finish();
+  TakeErrors();
+}
+
+TEST_F(TownScreenTest, TheMenuKeyOpensTheMainMenuOnceAFrameAndTheSameMenuNextTime) {
+  const auto manager = quilmar::form::FormManager::GetInstance();
+  manager->ChangeCurrentForm(town);
+  town->Init();
+  const auto count = [&] {
+    int menus = 0;
+    for (const auto& form : manager->GetForms()) menus += form.get() == town->menu_.get() ? 1 : 0;
+    return menus;
+  };
+  // The main step and the end of the update step both see the one press; the stack holds the
+  // menu once.
+  town->Push_menuForm();
+  const Ptr<quilmar::form::SubForm> menu = town->menu_;
+  town->Push_menuForm();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(count(), 1);
+  // Next time the menu that closed comes back as it was.
+  manager->Pop(menu);
+  town->Push_menuForm();
+  EXPECT_EQ(town->menu_.get(), menu.get());
   town->Finish();
   TakeErrors();
 }
