@@ -547,12 +547,10 @@ class Character2 : public Shareable, public PersonConstants {
   // ---- Ring side used by the match director and the battle flow (RingBridge.cpp) ----
   // Match HP.
   int Get_matchHp() const { return paramI_[PARAMI_MATCHHP_NOW]; }
-  void Set_matchHp(int value, int teamId);
   // Percent of the maximum match HP.
   int Get_matchHpRate() const { return Get_matchHpRate(Get_matchHp()); }
   int Get_matchHpRate(int value) const;
   // Ring place and the move shown.
-  int Get_ropeInfo() const { return paramI_[PARAMI_ROPEINFO]; }
   bool Is_action_down() const { return Is_downAction(); }
   int Get_damageNum() const { return paramI_[PARAMI_DAMAGENUM]; }
   void Regist_comboInfoDamage(int damage);
