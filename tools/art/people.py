@@ -143,16 +143,19 @@ W_SETS = [
                    el=((21, 30), (31, 29)), ha=((27, 33), (35, 32)), kn=((15, 35), (29, 35)),
                    ft=((13, 39), (31, 39))),
     ]),
-    ("down", [lying("supine"), lying("prone")]),
-]
-W_EXTRA_SETS = [
-    ("sit", [  # 0 seated, 1 seated with a hand raised to eat or cheer
+    ("down", [lying("supine"), lying("prone"),
+              # 2 stretched out straight, for the dives and covers that turn it flat
+              stand_base(el=((15, 16), (26, 16)), ha=((16, 11), (25, 11)),
+                         hip=((19, 30), (23, 30)), kn=((19, 35), (23, 35)),
+                         ft=((19, 39), (23, 39)))]),
+    ("seated", [  # 0 seated, 1 seated with a hand raised to eat or cheer
         sit_a := stand_base(neck=(20, 25), sh=((14, 27), (25, 27)), el=((14, 32), (27, 32)),
                             ha=((19, 34), (29, 34)), hip=((18, 34), (23, 34)),
                             kn=((25, 34), (29, 34)), ft=((25, 39), (29, 39))),
         dict(sit_a, el=((15, 31), (27, 32)), ha=((21, 27), (29, 34))),
     ]),
 ]
+W_EXTRA_SETS = []
 
 
 class Build:
@@ -378,6 +381,9 @@ def head_frame(style, expression, facing, mouth, mirrored):
             fr.dots([(12, mouth_y), (13, mouth_y)], "red0")
     return fr.lines
 
+
+# The faces of the pictograph heads a to h.
+PICTOGRAPH_FACES = (0, 1, 2, 3, 4, 7, 8, 9)
 
 HEAD_STYLES = ["short", "spiky", "long", "pony", "bun", "bald", "mask", "cap", "beard"]
 
@@ -691,7 +697,14 @@ def write_heads():
 
     # The wrestlers' head pack keeps its pictograph heads.
     path = os.path.join(PACKS, "chara_head_wrestling.slots")
-    keep = [line for line in open(path) if line.startswith(("1", "2", "3", "4")) and "pictograph" in line]
+    # Pictograph heads of the texts: frame 1 the face, frame 4 the second look (a smile).
+    pictographs = list(zip("abcdefgh", (132, 140, 144, 216, 319, 357, 370, 403), PICTOGRAPH_FACES))
+    keep = []
+    for letter, index, face in pictographs:
+        keep.append(f"{index} | pictograph_head_{letter} | 16x16 | 0,0 | 5 | people/pictograph_{letter} | |\n")
+        text.append(f"picture pictograph_{letter} 16x16 frames 5\n"
+                    f"  draw head_{face}:{{1,1,1,1,9}} -2 -4\n\n")
+    write(os.path.join(ART, "heads.art"), "".join(text))
     rows = ["# The wrestlers' heads and masks, one image for each face picture, and the pictograph\n"
             "# heads of the texts. Sets 0 to 7 are the expressions, 8 and 9 the head lying on the\n"
             "# back and face down; frames 0 to 3 by facing, 4 to 7 with the mouth open. Made by\n"
