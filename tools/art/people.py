@@ -166,7 +166,7 @@ class Build:
 
 BUILDS = [
     Build("normal"),
-    Build("heavy", shoulder=1, waist=2, belly=True, thigh=5),
+    Build("heavy", shoulder=2, waist=4, belly=True, arm=4, thigh=5),
     Build("slim", shoulder=-1, waist=-1, top=True, arm=2, thigh=3),
 ]
 
