@@ -305,11 +305,18 @@ def head_frame(style, expression, facing, mouth, mirrored):
         fr.poly([(4, 10), (11, 9), (11, 20), (5, 20)], HAIR_DARK)
     if masked:
         fr.ellipse(4, 7, 12, 12, "red2")
-        fr.line((10, 7), (10, 18), "yellow2")
-        if not back:
-            fr.ellipse(9, 11, 3, 3, "white")
-            fr.ellipse(13, 11, 3, 3, "white")
-            fr.poly([(8, 11), (12, 12), (8, 13)], "yellow2")
+        if back:
+            # The lacing down the back of the mask.
+            fr.line((9, 8), (9, 18), "yellow2")
+            fr.dots([(8, 11), (10, 11), (8, 14), (10, 14)], "yellow1")
+        else:
+            # Flames round white eye holes, and the chin left bare.
+            fr.poly([(6, 9), (12, 9), (10, 11), (15, 10), (12, 13), (7, 12)], "yellow2")
+            fr.rect(9, 12, 3, 2, "white")
+            fr.rect(13, 12, 2, 2, "white")
+            fr.dots([(11, 13), (14, 13)], "gray0")
+            fr.rect(10, 16, 5, 3, SKIN)
+            fr.dots([(12, 17), (13, 17)] if not mouth else [(12, 17), (13, 17), (12, 18)], "red0")
     elif back:
         # The back of the head: hair over most of it, the ear and cheek on the right.
         if style != "bald":
@@ -555,10 +562,10 @@ W_BODIES = {
     25: ("normal", "blue=teal1 red=green2"),         # the sea god
     26: ("heavy", "blue=gray4 red=yellow2"),         # the king of the peak
 }
-# Training wear (images of the town-wear packs): the promotion's colour index + 1, 9 white,
-# 10 to 12 the mascots' forms.
-TEAM_COLOURS = ["red2", "blue2", "green2", "yellow2", "purple2", "orange2", "teal2", "pink2",
-                "gray4"]
+# Training wear (images of the town-wear packs): the promotion's colour + 1 (red, green, orange,
+# light blue, pink, blue, black, yellow, white), 9 also the white uniform, 10 to 12 spare.
+TEAM_COLOURS = ["red2", "green2", "orange2", "blue3", "pink2", "blue1", "gray1", "yellow2",
+                "gray5", "gray3", "teal2", "purple2"]
 
 # Faces: picture number, hair style, hair colour swap and skin swap.
 FACES = {
@@ -623,11 +630,8 @@ def write_wrestlers():
             text.append(f"picture w_{part}_{body} {W}x{W} frames {n} origin 20,40 columns 16\n"
                         f"  draw w_{part}_{build}:f 0 0 {swaps}\n\n")
     for image in range(1, 13):
-        if image <= 9:
-            colour = TEAM_COLOURS[image - 1]
-        else:
-            colour = ["yellow2", "green2", "pink2"][image - 10]
-        swaps = f"blue={colour} red=gray4"
+        colour = TEAM_COLOURS[image - 1]
+        swaps = f"blue={colour} red={'gray1' if colour in ('gray4', 'gray5') else 'gray4'}"
         for part in ("upper", "front", "back", "lower"):
             text.append(f"picture wear_{part}_{image} {W}x{W} frames {n} origin 20,40 columns 16\n"
                         f"  draw w_{part}_slim_top:f 0 0 {swaps}\n\n")
