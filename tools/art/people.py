@@ -159,8 +159,9 @@ W_EXTRA_SETS = []
 
 
 class Build:
-    def __init__(self, name, shoulder=0, waist=0, belly=False, top=False, arm=3, thigh=4):
-        self.name, self.shoulder, self.waist = name, shoulder, waist
+    def __init__(self, name, shoulder=0, waist=0, belly=False, top=False, arm=3, thigh=4,
+                 emblem=False):
+        self.name, self.shoulder, self.waist, self.emblem = name, shoulder, waist, emblem
         self.belly, self.top, self.arm, self.thigh = belly, top, arm, thigh
 
 
@@ -237,6 +238,11 @@ def w_torso(fr, pose, build, back):
         fr.line((mid, shL[1] + 6), (mid, waistY - 1), SKIN_DARK)
     else:
         fr.line((shL[0], shL[1]), (shR[0], shR[1]), TRIM)
+        if build.emblem:
+            # The promotion's badge on the training shirt.
+            mid = (shL[0] + shR[0]) // 2
+            fr.rect(mid - 1, shL[1] + 3, 3, 3, "white")
+            fr.dots([(mid, shL[1] + 4)], MAIN_DARK)
 
 
 def w_arm(fr, pose, build, side, near):
@@ -636,7 +642,7 @@ def write_wrestlers():
             text.append(f"picture wear_{part}_{image} {W}x{W} frames {n} origin 20,40 columns 16\n"
                         f"  draw w_{part}_slim_top:f 0 0 {swaps}\n\n")
     # Training wear: a shirt over the normal build.
-    wear = Build("slim_top", top=True)
+    wear = Build("slim_top", top=True, emblem=True)
     for part in ("upper", "front", "back", "lower"):
         text.append(picture(f"w_{part}_slim_top", (W, W), n, (20, 40), w_part_frames(part, wear),
                             columns=16))
