@@ -156,6 +156,9 @@ W_SETS = [
     ]),
 ]
 W_EXTRA_SETS = []
+# The same figures in training wear: sets of the town that show the frames of a match set.
+TOWN_W_SETS = [("town_stance", "stance"), ("town_walk", "walk"), ("town_strike", "strike"),
+               ("town_down", "down"), ("town_sit", "seated")]
 
 
 class Build:
@@ -864,11 +867,12 @@ def write_tables():
     out.append("key | name.ja | name.en | set | direct | body | front | back | lower | head | "
                "body_at | front_at | back_at | lower_at | head_at | order\n")
     frames = w_frames()
-    for name, poses in W_SETS + W_EXTRA_SETS:
+    for name, poses, source in [(n, p, n) for n, p in W_SETS + W_EXTRA_SETS] + [
+            (alias, dict(W_SETS)[source], source) for alias, source in TOWN_W_SETS]:
         for facing in range(FACINGS):
             codes, heads, at = [], [], []
             for index, pose in enumerate(poses):
-                sheet = frames.index((name, poses, index, pose, facing))
+                sheet = frames.index((source, poses, index, pose, facing))
                 codes.append(wrestling_code(sheet))
                 neck = pose["neck"]
                 if pose["lying"]:
