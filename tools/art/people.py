@@ -163,8 +163,9 @@ TOWN_W_SETS = [("town_stance", "stance"), ("town_walk", "walk"), ("town_strike",
 
 class Build:
     def __init__(self, name, shoulder=0, waist=0, belly=False, top=False, arm=3, thigh=4,
-                 emblem=False):
+                 emblem=False, legs="trunks"):
         self.name, self.shoulder, self.waist, self.emblem = name, shoulder, waist, emblem
+        self.legs = legs  # trunks, shorts (to the knee) or tights (to the boots)
         self.belly, self.top, self.arm, self.thigh = belly, top, arm, thigh
 
 
@@ -172,6 +173,10 @@ BUILDS = [
     Build("normal"),
     Build("heavy", shoulder=2, waist=4, belly=True, arm=4, thigh=5),
     Build("slim", shoulder=-1, waist=-1, top=True, arm=2, thigh=3),
+    Build("normal_tights", legs="tights"),
+    Build("normal_shorts", legs="shorts"),
+    Build("heavy_singlet", shoulder=2, waist=4, belly=True, top=True, arm=4, thigh=5),
+    Build("slim_tights", shoulder=-1, waist=-1, top=True, arm=2, thigh=3, legs="tights"),
 ]
 
 SKIN, SKIN_DARK = "skin2", "skin1"
@@ -186,18 +191,20 @@ def w_legs(fr, pose, build, back):
     t = build.thigh
     if pose["lying"]:
         # Far leg first, then the near one; the trunks cover the hips.
-        for hip, kn, ft, skin, trim in ((hipR, knR, ftR, SKIN_DARK, TRIM_DARK),
-                                        (hipL, knL, ftL, SKIN, TRIM)):
-            fr.line(hip, kn, skin, t)
-            fr.line(kn, ft, skin, t - 1)
+        for hip, kn, ft, skin, trim, main in ((hipR, knR, ftR, SKIN_DARK, TRIM_DARK, MAIN_DARK),
+                                              (hipL, knL, ftL, SKIN, TRIM, MAIN)):
+            fr.line(hip, kn, main if build.legs != "trunks" else skin, t)
+            fr.line(kn, ft, main if build.legs == "tights" else skin, t - 1)
             fr.rect(ft[0] - 3, ft[1] - 1, 4, 3, trim)
             fr.rect(ft[0], ft[1] - 2, 2, 3, trim)
         fr.poly([(22, hipR[1] - 2), (27, hipR[1] - 2), (27, hipL[1] + 2), (22, hipL[1] + 2)], MAIN)
         return
     for hip, kn, ft, skin, trim, main in ((hipR, knR, ftR, SKIN_DARK, TRIM_DARK, MAIN_DARK),
                                           (hipL, knL, ftL, SKIN, TRIM, MAIN)):
-        fr.line(hip, kn, skin, t)
+        fr.line(hip, kn, main if build.legs != "trunks" else skin, t)
         fr.line(kn, (ft[0], ft[1] - 3), trim, t - 1)
+        if build.legs == "tights":
+            fr.line(kn, (ft[0], ft[1] - 4), main, t - 1)
         fr.line(kn, (kn[0], kn[1]), trim, t)  # knee pad
         fr.rect(ft[0] - 1, ft[1] - 3, 3, 3, trim)
         # The boot's toe points where the wrestler looks.
@@ -550,25 +557,25 @@ W_BODIES = {
     1: ("heavy", "blue=red2 red=gray1"),             # Takeshi: red, black boots
     2: ("slim", "blue=purple2 red=gray4"),           # Misaki: violet suit
     6: ("heavy", "blue=wood2 red=wood1 skin=wood2"),   # river brawlers: brown
-    7: ("normal", "blue=teal2 red=teal1"),           # river speedsters: teal
+    7: ("normal_shorts", "blue=teal2 red=teal1"),           # river speedsters: teal
     8: ("slim", "blue=green2 red=green1"),           # river women: green
-    9: ("heavy", "blue=gray1 red=orange2"),          # iron works: black and orange
-    10: ("normal", "blue=gray3 red=orange2 skin=wood2"),   # iron works: steel grey
+    9: ("heavy_singlet", "blue=gray1 red=orange2"),          # iron works: black and orange
+    10: ("normal_tights", "blue=gray3 red=orange2 skin=wood2"),   # iron works: steel grey
     11: ("slim", "blue=orange2 red=yellow2"),        # iron works women: spark orange
-    12: ("normal", "blue=blue1 red=white skin=wood2"),     # harbour: navy and white
+    12: ("normal_tights", "blue=blue1 red=white skin=wood2"),     # harbour: navy and white
     13: ("heavy", "blue=teal1 red=yellow2"),         # harbour: deep sea
     14: ("slim", "blue=pink2 red=white"),            # harbour women
-    15: ("normal", "blue=gray4 red=blue2"),          # peak: snow white
-    16: ("heavy", "blue=purple1 red=gray4 skin=wood2"),   # peak: storm
-    17: ("slim", "blue=blue3 red=gray4"),            # peak women: ice
-    18: ("normal", "blue=red1 red=yellow2"),         # free agents: crimson and gold
-    19: ("heavy", "blue=yellow2 red=gray1"),         # old champion: gold
-    20: ("slim", "blue=pink2 red=yellow2"),          # prodigy: pink and gold
+    15: ("normal_tights", "blue=gray4 red=blue2"),          # peak: snow white
+    16: ("heavy_singlet", "blue=purple1 red=gray4 skin=wood2"),   # peak: storm
+    17: ("slim_tights", "blue=blue3 red=gray4"),            # peak women: ice
+    18: ("normal_shorts", "blue=red1 red=yellow2"),         # free agents: crimson and gold
+    19: ("heavy_singlet", "blue=yellow2 red=gray1"),         # old champion: gold
+    20: ("slim_tights", "blue=pink2 red=yellow2"),          # prodigy: pink and gold
     21: ("normal", "blue=gray3 red=gray1"),          # the referee's plain figure
     22: ("heavy", "blue=gray2 red=red2"),            # the foreman: soot and red
     23: ("heavy", "blue=teal2 red=yellow2 skin=wood2"),   # the river boss
     24: ("heavy", "blue=blue2 red=gray4 skin=wood2"),     # the big fisherman
-    25: ("normal", "blue=teal1 red=green2"),         # the sea god
+    25: ("normal_tights", "blue=teal1 red=green2"),         # the sea god
     26: ("heavy", "blue=gray4 red=yellow2"),         # the king of the peak
 }
 # Training wear (images of the town-wear packs): the promotion's colour + 1 (red, green, orange,
