@@ -854,8 +854,12 @@ def write_tables():
     out.append("key | name.ja | name.en | set | direct | body | hand | head | body_at | hand_at | head_at | order\n")
     for name, frames in TOWN_SETS:
         for facing in range(FACINGS):
-            body, head, at = [], [], []
+            body, head, at, place = [], [], [], []
             for b, arms in frames:
+                # A walker rises a pixel as the free foot passes the other.
+                walking = name in ("walk", "referee_walk", "referee_run")
+                bob = -1 if walking and b in ("stand", "step_c") else 0
+                place.append(f"0 {bob - 10}")
                 sheet = t_frame(b, arms) + facing
                 body.append(town_code(sheet))
                 pose = t_body_pose(b)
@@ -864,10 +868,10 @@ def write_tables():
                 if facing >= 2:
                     x0 = -x0
                 head.append(f"0 {facing} 0")
-                at.append(f"{int(round(x0))} {neck[1] - 40}")
+                at.append(f"{int(round(x0))} {neck[1] - 40 + bob}")
             key = f"{name}_{facing}"
             rows = "; ".join(body)
-            place = "; ".join(["0 -10"] * len(frames))
+            place = "; ".join(place)
             out.append(f"{key} | {key} | {key} | {name} | {facing} | {rows} | {rows} | "
                        f"{'; '.join(head)} | {place} | {place} | {'; '.join(at)} | 0 1 2\n")
     out.append("\nrows wrestling_parts\n")
@@ -877,8 +881,10 @@ def write_tables():
     for name, poses, source in [(n, p, n) for n, p in W_SETS + W_EXTRA_SETS] + [
             (alias, dict(W_SETS)[source], source) for alias, source in TOWN_W_SETS]:
         for facing in range(FACINGS):
-            codes, heads, at = [], [], []
+            codes, heads, at, place = [], [], [], []
             for index, pose in enumerate(poses):
+                bob = -1 if source == "walk" and index in (1, 3) else 0
+                place.append(f"0 {bob - 10}")
                 sheet = frames.index((source, poses, index, pose, facing))
                 codes.append(wrestling_code(sheet))
                 neck = pose["neck"]
@@ -895,10 +901,10 @@ def write_tables():
                     x0 = neck[0] + 0.5 - 20
                     if facing >= 2:
                         x0 = -x0
-                    at.append(f"{int(round(x0))} {neck[1] - 50}")
+                    at.append(f"{int(round(x0))} {neck[1] - 50 + bob}")
             key = f"w_{name}_{facing}"
             rows = "; ".join(codes)
-            place = "; ".join(["0 -10"] * len(poses))
+            place = "; ".join(place)
             out.append(f"{key} | {key} | {key} | {name} | {facing} | {rows} | {rows} | {rows} | "
                        f"{rows} | {'; '.join(heads)} | {place} | {place} | {place} | {place} | "
                        f"{'; '.join(at)} | 2 3 0 4 1 5\n")
