@@ -657,7 +657,9 @@ def write_wrestlers():
         text.append(picture(f"w_{part}_slim_top", (W, W), n, (20, 40), w_part_frames(part, wear),
                             columns=16))
         text.append("\n")
+    text.append(costume_pictures())
     write(os.path.join(ART, "wrestlers.art"), "".join(text))
+    write_costume_slots()
 
     names = {"upper": ("charaW2_upper", "RESCHARAW2UPPER", "Upper bodies of the match figure"),
              "front": ("charaW2_frontHand", "RESCHARAW2FRONTHAND", "Front arms of the match figure"),
@@ -683,6 +685,92 @@ def write_wrestlers():
             rows.append(f"{image} | wear_{image} | 40x40 | 20,40 | {n} | people/wear_{part}_{image} | image-only |\n")
         rows.append("0 | frames | | 20,40 | | | image-of=wear_1 |\n")
         write(os.path.join(PACKS, pack + ".slots"), "".join(rows))
+
+
+# Costumes worn over the figure in the sets that allow them (stance and walk): image n behind the
+# upper body, image n + 100 over everything. Sprite set = facing, + 4 for a set other than the
+# first; frame = the body code's last digit, which the sheet order keeps apart within each set.
+COSTUMES = {0: ("gold robe", "yellow2", "red1")}
+COSTUME_SETS = ["stance", "walk"]
+
+
+def costume_frames():
+    """(sprite set, frame) -> pose and facing, for the sets that show a costume."""
+    out = {}
+    frames = w_frames()
+    for group, name in enumerate(COSTUME_SETS):
+        for sheet, (set_name, _poses, _index, pose, facing) in enumerate(frames):
+            if set_name != name:
+                continue
+            key = (facing + 4 * min(group, 1), sheet % 10)
+            assert key not in out, key
+            out[key] = (pose, facing)
+    return out
+
+
+def costume_bodies(over, colour, lining):
+    bodies = []
+    table = costume_frames()
+    for s in range(8):
+        for k in range(10):
+            fr = Frame(W, False)
+            if (s, k) in table:
+                pose, facing = table[(s, k)]
+                fr.mirrored = facing >= 2
+                back = facing in (0, 3)
+                shL, shR = pose["sh"]
+                top = min(shL[1], shR[1]) - 1
+                robe = [(shL[0] - 2, top), (shR[0] + 2, top), (shR[0] + 6, 36), (shL[0] - 6, 36)]
+                if back and over:
+                    # Seen from behind the robe covers the back, with a stripe down it.
+                    fr.poly(robe, colour)
+                    mid = (shL[0] + shR[0]) // 2
+                    fr.line((mid, top + 2), (mid, 35), lining, 2)
+                elif not back and not over:
+                    # Open at the front: the two halves hang beside the body, lined inside.
+                    fr.poly([(shL[0] - 2, top), (shL[0] + 1, top), (shL[0] - 1, 36),
+                             (shL[0] - 6, 36)], lining)
+                    fr.poly([(shR[0] - 1, top), (shR[0] + 2, top), (shR[0] + 6, 36),
+                             (shR[0] + 1, 36)], lining)
+                    fr.poly([(shL[0] - 2, top), (shL[0] + 1, top), (shL[0] - 2, 36),
+                             (shL[0] - 6, 36)], colour)
+                    fr.poly([(shR[0] - 1, top), (shR[0] + 2, top), (shR[0] + 6, 36),
+                             (shR[0] + 2, 36)], colour)
+                elif not back and over:
+                    # The collar stands up round the neck.
+                    fr.line((shL[0] - 1, top - 1), (shL[0] + 2, top + 2), colour, 2)
+                    fr.line((shR[0] + 1, top - 1), (shR[0] - 2, top + 2), colour, 2)
+            bodies.append(fr.lines)
+    return bodies
+
+
+def costume_pictures():
+    text = []
+    for n, (_name, colour, lining) in sorted(COSTUMES.items()):
+        for over in (False, True):
+            image = n + 100 * over
+            text.append(picture(f"costume_{image}", (W, W), 80, (20, 40),
+                                costume_bodies(over, colour, lining), columns=10))
+            text.append("\n")
+    return "".join(text)
+
+
+def write_costume_slots():
+    rows = ["# Costumes over the match figure: image n behind the upper body, n + 100 over all of\n"
+            "# it; sprite set = facing, + 4 outside the first set; made by tools/art/people.py.\n",
+            "pack RESCHARAW2COSTUME\n\n",
+            "index | name | size | origin | frames | source | options | note\n"]
+    first = None
+    for n, (name, _colour, _lining) in sorted(COSTUMES.items()):
+        for over in (False, True):
+            image = n + 100 * over
+            first = first or f"costume_{image}"
+            rows.append(f"{image} | costume_{image} | 40x40 | 20,40 | 80 | people/costume_{image} | "
+                        f"image-only | the {name}{', over the figure' if over else ''}\n")
+    for s in range(8):
+        picks = ",".join(str(10 * s + k) for k in range(10))
+        rows.append(f"{s} | facing_{s} | | 20,40 | | | image-of={first} pick={picks} |\n")
+    write(os.path.join(PACKS, "charaW2_costume.slots"), "".join(rows))
 
 
 def write_heads():
