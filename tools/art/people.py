@@ -86,10 +86,6 @@ def picture(name, size, frames, origin, bodies, finish=("bevel", "outline"), col
 W = 40
 
 
-def P(x, y):
-    return (x, y)
-
-
 def stand_base(**changes):
     pose = dict(
         neck=(21, 20), sh=((15, 22), (26, 22)), el=((13, 27), (28, 27)), ha=((14, 31), (28, 31)),
@@ -109,7 +105,7 @@ def lying(kind):
 # The wrestling sets and their frames. Frame meanings follow the moves table.
 W_SETS = [
     ("stance", [  # 0 fighting stance, 1 high guard
-        stance_a := stand_base(el=((14, 27), (29, 26)), ha=((18, 23), (31, 22)),
+        stand_base(el=((14, 27), (29, 26)), ha=((18, 23), (31, 22)),
                                kn=((15, 35), (27, 35)), ft=((13, 39), (29, 39))),
         stand_base(el=((15, 26), (27, 26)), ha=((19, 20), (24, 20)), kn=((16, 35), (26, 35)),
                    ft=((15, 39), (27, 39))),
@@ -386,8 +382,6 @@ def head_frame(style, expression, facing, mouth, mirrored):
                 fr.line((13, eye_y - 2), (15, eye_y - 1), "gray0")
             if expression == "sad2":
                 fr.dots([(10, eye_y + 2), (14, eye_y + 3)], "blue3")
-        if style == "cap":
-            pass
         # Nose and mouth.
         fr.dots([(15, eye_y + 2)], SKIN_DARK)
         mouth_y = eye_y + 4
