@@ -18,7 +18,6 @@
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Node.h"
-#include "game/town/RouteSearch.h"
 #include "game/town/Tenant.h"
 
 namespace quilmar::game {
@@ -273,17 +272,6 @@ void Character2::Test_downPracticeRing() {
   }
   Add_planningActionInfo(ActionInfo::ACTIONTYPE_CHANGE_CLOTHES, ActionData::data_move->id_, 0,
                          nullptr, -1, 0, false);
-}
-
-void Character2::Set_routeMove_path(int type, Ref<Node> startNode, Ref<Node> goalNode,
-                                    const Vector<Ref<Node>>& addNodes) {
-  nodeList_ = Vector<Ref<Node>>();
-  paramI_[PARAMI_NODE_ROUTEINDEX] = 0;
-  // Without a node to start from or to reach there is no route to walk.
-  if (!startNode || !goalNode) return;
-  const Vector<Ref<Node>>& route =
-      RouteSearch::GetInstance()->Get_node_route(type, startNode, goalNode, *this, addNodes);
-  for (int i = 0; i < route.Size(); i++) nodeList_.Add(route[i]);
 }
 
 void Character2::ParamUp_afterPracticeRing() {

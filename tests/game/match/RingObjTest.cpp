@@ -272,8 +272,6 @@ TEST_F(RingObjTest, AnEntranceWalkFollowsTheRingsNodesToItsPlace) {
     ids.push_back(wrestler->nodeList_[i]->Get_id());
   EXPECT_EQ(ids, (std::vector<int>{12, 13, 2, 4, 7}));
   EXPECT_EQ(wrestler->paramI_[Character2::PARAMI_NODE_ROUTEINDEX], 0);
-  wrestler->Set_routeMove_path(1, nullptr, nodes[0], nullptr);
-  EXPECT_TRUE(wrestler->nodeList_.IsEmpty());
   wrestler->Dispose();
 }
 
