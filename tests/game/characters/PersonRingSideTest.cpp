@@ -4,6 +4,7 @@
 
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
+#include "game/data/world/HumanActionRecord.h"
 #include "game/match/ActionData.h"
 #include "game/match/ActionInfo.h"
 #include "game/match/ActionInfoGroup.h"
@@ -24,6 +25,7 @@ using quilmar::game::ActionInfoGroup;
 using quilmar::game::BattleThread;
 using quilmar::game::Character2;
 using quilmar::game::Group;
+using quilmar::game::HumanActionRecord;
 using quilmar::game::SynchroAction;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
@@ -350,6 +352,29 @@ TEST_F(PersonRingSideTest, ALockUpStartsLowAgainstAFitOpponentAndEvenAgainstADow
   EXPECT_EQ(attacker->paramI_[Character2::PARAMI_ASSEMBLE_PARAMID], 5);
   EXPECT_EQ(attacker->paramI_[Character2::PARAMI_ASSEMBLE_NEXT_ACTIONDATAID], 7);
   for (const auto& p : {attacker, opponent}) p->Dispose();
+}
+
+TEST_F(PersonRingSideTest, APurseNeverGoesBelowZeroAndTheRecordsKeepOnlyTheNewest) {
+  const auto guest = Make(Character2::OBJTYPE_GUEST);
+  guest->Set_haveMoney(30);
+  guest->Sub_haveMoney(50);
+  EXPECT_EQ(guest->Get_haveMoney(), 0);
+  EXPECT_FALSE(guest->IsPay_money(1));
+  for (int i = 0; i < 12; i++) {
+    guest->Add_humanActionRecord(MakeRef<HumanActionRecord>());
+    guest->Add_actionLog(String("line ") + i);
+  }
+  guest->Add_humanActionRecord(nullptr);
+  EXPECT_EQ(guest->humanActionRecordList_.Size(), 9);
+  EXPECT_EQ(guest->actionLog_.Size(), 10);
+  EXPECT_EQ(guest->actionLog_[0], String("line 2"));
+
+  const auto follower = Make(Character2::OBJTYPE_GUEST);
+  EXPECT_FALSE(follower->Get_groupFrontGuest());
+  const auto party = Group::Generate_group(Vector<Ref<Character2>>{guest, follower});
+  EXPECT_EQ(follower->Get_groupFrontGuest(), guest);
+  EXPECT_FALSE(guest->Get_groupFrontGuest());
+  party->memberList_.Clear();
 }
 
 }  // namespace
