@@ -24,6 +24,9 @@ using MatchManager = quilmar::game::MatchManager;
 class DirectorTest : public test::RingTest {
  protected:
   DirectorTest() : director(*MatchManager::GetInstance()) {
+    // The player's promotion and the booked rival.
+    hub.organizationData_ = Array<Ref<quilmar::data::OrganizationData>>{
+        MakeRef<quilmar::data::OrganizationData>(), MakeRef<quilmar::data::OrganizationData>()};
     director.Init();
     director.matchInfoList_.Add(MakeRef<MatchInfo>());
     // The booked opponent's row, which the clock asks for its added time.

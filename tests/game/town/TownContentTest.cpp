@@ -48,7 +48,11 @@ class TownContentTest : public test::MachineTest {
     // What other parts of the town do not do yet is theirs to say.
     TakeErrors();
   }
-  ~TownContentTest() override { AppData::SetInstance(nullptr); }
+  ~TownContentTest() override {
+    UserData::GetInstance()->tenantList_.Clear();
+    Map::ReleaseGrid();
+    AppData::SetInstance(nullptr);
+  }
 
   Ptr<Mapchip> Tile(int x, int y) const { return hub->map_->Get_mapchip(x, y); }
   int Built(const Ptr<TenantData>& row) const {
