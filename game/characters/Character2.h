@@ -760,10 +760,56 @@ class Character2 : public Shareable, public PersonConstants {
   bool Is_vehicle_airship() const { return Is_vehicle(VEHICLEID_AIRSHIP); }
   static bool Is_buildVehiclePlaceData(int /*vehicleId*/) { return false; }
   bool Update_vehicle() const { return Check_gameFlag(GAMEFLAG_OBJ_DELETE); }
-  bool Is_busEventType_compe() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 0; }
-  bool Is_busEventType_generationLvUp() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 1; }
-  bool Is_busEventType_groupLvUp() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 2; }
-  bool Is_busEventType_advertiseBonus() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 3; }
+  static constexpr int BUS_EVENTTYPE_GENERATION_LVUP = 1;
+  static constexpr int BUS_EVENTTYPE_GROUP_LVUP = 2;
+  static constexpr int VECHICLE_BALLOON_STEP_00_MOVE_TOWNGATE = 0;
+  static constexpr int VECHICLE_BALLOON_STEP_01_DOWN = 1;
+  static constexpr int VECHICLE_BALLOON_STEP_02_WAIT = 2;
+  static constexpr int VECHICLE_BALLOON_STEP_03_UP = 3;
+  static constexpr int VECHICLE_BALLOON_STEP_04_MOVE_END = 4;
+  bool Is_busEventType_compe() const { return Is_busEventType(BUS_EVENTTYPE_COMPE); }
+  bool Is_busEventType_generationLvUp() const {
+    return Is_busEventType(BUS_EVENTTYPE_GENERATION_LVUP);
+  }
+  bool Is_busEventType_groupLvUp() const { return Is_busEventType(BUS_EVENTTYPE_GROUP_LVUP); }
+  bool Is_busEventType_advertiseBonus() const {
+    return Is_busEventType(BUS_EVENTTYPE_ADVERTISE_BONUS);
+  }
+  bool Is_busEventType(int type) const { return paramI_[PARAMI_BUS_EVENTTYPE] == type; }
+  void Set_busParam(int busEventType, int objDataId, int busGroupDataId) {
+    paramI_[PARAMI_BUS_EVENTTYPE] = busEventType;
+    paramI_[PARAMI_BUS_OBJ_DATAID] = objDataId;
+    paramI_[PARAMI_BUS_GROUP_DATAID] = busGroupDataId;
+  }
+  // The purse, which never goes below 0.
+  void Set_haveMoney(int money) { paramI_[PARAMI_HAVEMONEY] = money; }
+  void Add_haveMoney(int add) { paramI_[PARAMI_HAVEMONEY] += add; }
+  void Sub_haveMoney(int sub) {
+    paramI_[PARAMI_HAVEMONEY] -= sub;
+    if (paramI_[PARAMI_HAVEMONEY] < 0) paramI_[PARAMI_HAVEMONEY] = 0;
+  }
+  bool IsPay_money(int money) const { return paramI_[PARAMI_HAVEMONEY] >= money; }
+  int Get_haveMoney() const { return paramI_[PARAMI_HAVEMONEY]; }
+  bool Is_haveItem() const { return Get_haveItemDataId() != -1; }
+  void Set_haveBag(bool ok) { paramI_[PARAMI_HAVEBAG] = ok ? 1 : 0; }
+  bool Is_haveBag() const { return paramI_[PARAMI_HAVEBAG] != 0; }
+  void Set_animalSize(int size) { paramI_[PARAMI_ANIMAL_SIZE] = size; }
+  int Get_animalSize() const { return paramI_[PARAMI_ANIMAL_SIZE]; }
+  int Get_moveSpeedEva() const { return 500; }
+  bool Is_routeInfo(int info) const { return Get_routeInfo() == info; }
+  void Logout_nodeCost() const {}
+  void Proc_getAnimalPoint() {}
+  void Set_roleTenant(Ref<Tenant> tenant) { roleTenant_ = std::move(tenant); }
+  Ref<Tenant> Get_roleTenant() const { return roleTenant_; }
+  void Set_go_useTenant(Ref<Tenant> tenant) { go_useTenant_ = std::move(tenant); }
+  Ref<Tenant> Get_go_useTenant() const { return go_useTenant_; }
+  void Set_reserve_useTenant(Ref<Tenant> tenant) { reserve_useTenant_ = std::move(tenant); }
+  Ref<Tenant> Get_reserve_useTenant() const { return reserve_useTenant_; }
+  // Keeps the newest nine records and the newest ten log lines.
+  void Add_humanActionRecord(Ref<HumanActionRecord> record);
+  void Add_actionLog(const String& text);
+  // The member just ahead in the party; none for the first or without a party.
+  Ref<Character2> Get_groupFrontGuest() const;
   int Get_getOffGuestTime(bool /*isCompe*/) const { return 83; }
   bool Proc_checkGoalPlace() const { return false; }
   void Set_vehicle_goHome(int /*entranceStep*/) {}
