@@ -9,6 +9,8 @@ class MapMatch {
  public:
   // The arena of the coming match, from the opponent organisation's map.
   static void CreateMap() { NotBuilt("MapMatch::CreateMap"); }
+  // One frame of the venue: the ring's ropes age.
+  void Update() { NotBuilt("MapMatch::Update"); }
 };
 
 }  // namespace quilmar::game

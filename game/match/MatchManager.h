@@ -50,6 +50,14 @@ class MatchManager {
   }
   // Ends a running zoom of the match view.
   void Finish_scaleEff() { NotBuilt("MatchManager::Finish_scaleEff"); }
+  // One frame of the match direction.
+  void Update() { NotBuilt("MatchManager::Update"); }
+  // The camera shake of a hit: started, stepped once a hit-stop frame, and ended.
+  void Start_shake() { NotBuilt("MatchManager::Start_shake"); }
+  void Update_shake() { NotBuilt("MatchManager::Update_shake"); }
+  void Finish_shake() { NotBuilt("MatchManager::Finish_shake"); }
+  // The chairs of the audience and the other objects of the venue.
+  Vector<Object> matchObjList_;
 
   static Ptr<MatchManager> GetInstance() {
     NotBuilt("MatchManager::GetInstance");

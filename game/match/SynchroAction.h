@@ -32,6 +32,11 @@ class SynchroAction : public Shareable {
   static constexpr int GAMEFLAG_FIST_FIGHT = 8;
   static constexpr int GAMEFLAG_ACT_PERFORMANCE = 16;
 
+  // One frame of the exchange; true when it has dissolved itself.
+  bool Update() {
+    NotBuilt("SynchroAction::Update");
+    return false;
+  }
   void Update_synchroPos() { NotBuilt("SynchroAction::Update_synchroPos"); }
   // The action id of the next step, -1 without one.
   int Get_nextStep_actionDataId() const {

@@ -8,6 +8,8 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/world/Item.h"
 #include "game/match/ActionData.h"
+#include "game/match/MatchManager.h"
+#include "game/match/MatchObj.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/state/UserData.h"
@@ -122,8 +124,19 @@ void UserData::Draw_afterZSort(Graphics& g) {
   for (int i = 0; i < list.Size(); i++) list[i]->Draw_dynamicRender_afterZSort(g);
 }
 
-void UserData::Draw_dynamicRender_match(Graphics& /*g*/) {
-  NotBuilt("UserData::Draw_dynamicRender_match");
+void UserData::Draw_dynamicRender_match(Graphics& g) {
+  main::AppData& hub = *main::AppData::GetInstance();
+  const Ptr<data::OrganizationData> enemy = Get_matchEntry_enemy_organizationData();
+  const int mapId = enemy ? enemy->mapId_ : 0;
+  for (int i = 0; i < hub.itemList_.Size(); i++) hub.itemList_[i]->Draw_item_insert(g);
+  for (const auto* list : {&hub.matchCharaList_, &hub.matchGuestList_}) {
+    for (int i = 0; i < list->Size(); i++) (*list)[i]->Draw_charaObj_insert(g, i);
+  }
+  const auto& objects = MatchManager::GetInstance()->matchObjList_;
+  for (int i = 0; i < objects.Size(); i++) {
+    const Ref<MatchObj> object = objects[i].As<Ref<MatchObj>>();
+    if (object) object->Draw_insert(g, mapId, 0);
+  }
 }
 
 void UserData::Init_drawCharaList() {
@@ -415,8 +428,14 @@ bool UserData::Is_debugForm() {
   return false;
 }
 
-void UserData::Regist_hitStopCnt(int /*hitStopCnt*/, Ptr<data::ActionData> /*actionData*/) {
-  NotBuilt("UserData::Regist_hitStopCnt");
+void UserData::Regist_hitStopCnt(int hitStopCnt, Ptr<data::ActionData> actionData) {
+  if (hitStopCnt == 0) return;
+  paramI_[PARAMI_HITSTOP_DELAYCNT] = 1;
+  paramI_[PARAMI_HITSTOP_CNT] = hitStopCnt;
+  if (actionData && actionData->scaleEffStartIndex_ != -1) {
+    const Ptr<MatchManager> manager = MatchManager::GetInstance();
+    if (manager) manager->Start_shake();
+  }
 }
 
 void UserData::Set_sideLiine_courseObjId(int objId, bool /*from*/) {

@@ -209,3 +209,24 @@ TEST_F(TownStateTest, GoalRectanglesAndBrightness) {
 }
 
 }  // namespace
+
+namespace {
+
+class HitStopTest : public test::EventsTest {};
+
+// A hit stop of three frames registered in frame 0: frame 1 runs, frames 2 to 4 stop, frame 5 runs.
+TEST_F(HitStopTest, AHitStopWaitsOneFrameThenHoldsForItsLength) {
+  state.Regist_hitStopCnt(0, nullptr);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_HITSTOP_DELAYCNT], 0);
+  state.Regist_hitStopCnt(3, nullptr);
+  std::vector<bool> stopped;
+  for (int frame = 1; frame <= 6; frame++) {
+    state.Update_hitStopCnt();
+    stopped.push_back(state.Check_gameFlag(UserData::GAMEFLAG_ON_HITSTOP));
+  }
+  TakeErrors();  // the match's camera shake is not built here
+  EXPECT_EQ(stopped, (std::vector<bool>{false, true, true, true, false, false}));
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_HITSTOP_CNT], 0);
+}
+
+}  // namespace
