@@ -134,7 +134,7 @@ void UserData::Draw_dynamicRender_match(Graphics& g) {
   }
   const auto& objects = MatchManager::GetInstance()->matchObjList_;
   for (int i = 0; i < objects.Size(); i++) {
-    const Ref<MatchObj> object = objects[i].As<Ref<MatchObj>>();
+    const Ref<MatchObj> object = objects[i];
     if (object) object->Draw_insert(g, mapId, 0);
   }
 }

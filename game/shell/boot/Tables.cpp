@@ -43,10 +43,12 @@
 #include "game/match/ActionData.h"
 #include "game/match/ActionSetData.h"
 #include "game/match/BattlePicData.h"
+#include "game/match/BattleThread.h"
 #include "game/match/ComboStrData.h"
 #include "game/match/CommentaryData.h"
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchGuestPosData.h"
+#include "game/match/MatchManager.h"
 #include "game/match/RingObj.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
@@ -156,7 +158,9 @@ void BindAllTables() {
   data::ComboStrData::Setting();
   data::TypeData::Setting();
   data::MagicPotRecipeData::Setting();
+  game::MatchManager::Setting();
   game::RingObj::Setting();
+  game::BattleThread::Setting();
   game::GameTest::Setting();
   game::Character2::Setting();
   data::CharacterData::Setting();
@@ -177,7 +181,7 @@ void BindAllTables() {
   game::Vehicle::Setting();
   game::TournamentRound::Setting();
   game::UserData::GetInstance()->Setting();
-  NotBuilt("Setting of the match director, the battle flow and the match screen");
+  NotBuilt("Setting of the match screen");
 }
 
 }  // namespace quilmar::form::boot
