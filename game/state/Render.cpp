@@ -410,8 +410,11 @@ Ref<Tenant> UserData::Get_tenantFromAddress(int ax, int ay) {
 }
 
 Ptr<data::OrganizationData> UserData::Get_matchEntry_enemy_organizationData() {
-  return main::AppData::GetInstance()
-      ->organizationData_[paramI_[PARAMI_MATCHENTRY_ENEMY_ORGANIZATIONDATAID]];
+  // None before anything is booked against a loaded table.
+  const auto& rows = main::AppData::GetInstance()->organizationData_;
+  const int id = paramI_[PARAMI_MATCHENTRY_ENEMY_ORGANIZATIONDATAID];
+  if (!rows || id < 0 || id >= rows.Length()) return nullptr;
+  return rows[id];
 }
 
 Ptr<data::MapchipData> UserData::Get_plainMapchipData() {
