@@ -117,6 +117,22 @@ TEST_F(TownStateTest, RolesAreCountedAndServedCookTasksAreStruckOff) {
   EXPECT_EQ(state.roleCharaList_[UserData::ROLEID_COOK].Size(), 1);
 }
 
+TEST_F(TownStateTest, TheTaskListsAreRebuiltEveryTwentiethFrameOrWhenForced) {
+  const auto rebuilt = [this](int frame, bool force) {
+    state.frame_ = frame;
+    state.clerkTaskList_cook_.AddElement(0);
+    state.Manage_clerkTask(force);
+    const bool emptied = state.clerkTaskList_cook_.IsEmpty();
+    state.clerkTaskList_cook_.RemoveAllElements();
+    return emptied;
+  };
+  EXPECT_TRUE(rebuilt(0, false));
+  EXPECT_FALSE(rebuilt(7, false));
+  EXPECT_TRUE(rebuilt(40, false));
+  EXPECT_TRUE(rebuilt(7, true));
+  EXPECT_FALSE(rebuilt(2147483646, false));
+}
+
 TEST_F(TownStateTest, CustomersAtOneRegisterMakeOneTaskAndAServingClerkTakesIt) {
   const Ref<Tenant> regi = Facility(4);
   for (int i = 0; i < 2; i++) {
@@ -126,7 +142,6 @@ TEST_F(TownStateTest, CustomersAtOneRegisterMakeOneTaskAndAServingClerkTakesIt) 
   Person(Character2::OBJTYPE_GUEST, UserData::ROLEID_GUEST, Character2::ROLESTEP_GUEST_BUY)
       ->go_useTenant_ = Facility(5);
   state.Proc_task_add();
-  TakeErrors();  // the clock of the cook pass is not set up here
   ASSERT_EQ(state.clerkTaskList_regi_.Size(), 1);
   EXPECT_EQ(state.clerkTaskList_regi_[0], regi);
   state.clerkTaskList_regi_.AddElement(Facility(4));
