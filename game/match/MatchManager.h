@@ -341,6 +341,10 @@ class MatchManager {
   int Get_combo_hitNum(int teamId) const;
   int Get_combo_damage(int teamId) const;
   void Finish_scaleEff();
+  // The camera shake of a hit: started, stepped once a hit-stop frame, and ended.
+  void Start_shake();
+  void Update_shake();
+  void Finish_shake();
   // ---- Planning and buttons of the moves' parts ----
   // Whether the computer's side changes its wrestler instead of acting, from the caller's place.
   bool Check_autoButton_changeChara(int fromId, int teamId);
