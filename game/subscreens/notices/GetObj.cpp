@@ -586,7 +586,7 @@ Ref<SubForm> SubForm::Make_getObj_event(int getObjEventType, const Array<int>& a
 }
 
 bool SubForm::Is_getObjEvent_new(int prizeType, int prizeValue1, int /*prizeValue2*/) {
-  auto& hub = *apdat_;
+  auto& hub = *AppData::GetInstance();
   switch (prizeType) {
     case ITEM:
     case ITEM_MULTI: return hub.itemData_[prizeValue1]->state_ == 0;
