@@ -473,6 +473,8 @@ class Character2 : public Shareable, public PersonConstants {
   void Draw_matchGuest_staticRender(Graphics& g, int index);
   int Get_physicalRate() const;
   int Get_matchHpMax() const;
+  // The match HP, clamped to the maximum; for team 0 also the row's game HP.
+  void Set_matchHp(int value, int teamId);
   int Get_animeTime_cook() const;
   void Draw_stateInfo(Graphics& /*g*/, int /*x*/, int /*y*/) {}
   void Draw_referee_3count(Graphics& /*g*/, int /*x*/, int /*y*/) {}
@@ -541,11 +543,24 @@ class Character2 : public Shareable, public PersonConstants {
                           const Vector<Ref<Node>>& addNodes);
   void Set_routeMove_referee(Ref<Node> startNode, Ref<Node> goalNode, int moveState,
                              int finishState);
-  // The remaining match HP in percent, 0 to 100.
-  int Get_matchHpRate() {
-    NotBuilt("Character2::Get_matchHpRate");
-    return 0;
-  }
+
+  // ---- Ring side used by the match director and the battle flow (RingBridge.cpp) ----
+  // Match HP.
+  int Get_matchHp() const { return paramI_[PARAMI_MATCHHP_NOW]; }
+  void Set_matchHp(int value, int teamId);
+  // Percent of the maximum match HP.
+  int Get_matchHpRate() const { return Get_matchHpRate(Get_matchHp()); }
+  int Get_matchHpRate(int value) const;
+  // Ring place and the move shown.
+  int Get_ropeInfo() const { return paramI_[PARAMI_ROPEINFO]; }
+  bool Is_action_down() const { return Is_downAction(); }
+  int Get_damageNum() const { return paramI_[PARAMI_DAMAGENUM]; }
+  void Regist_comboInfoDamage(int damage);
+  // The referee and the audience.
+  void Init_referee();
+  void Change_refereeState(int refereeState);
+  void Proc_setRouteMove();
+  void Change_matchGuestState(int matchGuestState, int actionTime);
 
   // ---- Class tables of the ring side and the town (StaticTables.cpp) ----
   template <int N>
@@ -659,6 +674,7 @@ class Character2 : public Shareable, public PersonConstants {
   void Update_ringSideAction();
   // The current animation is a down action.
   bool Is_downAction() const;
+  int Get_ropeInfo() const { return paramI_[PARAMI_ROPEINFO]; }
   // Steps 10 on of the frame: what a wrestler in a ring does when it is free to choose.
   void Update_ringTurn();
   void Plan_walkAround(const Ref<Character2>& target, RingObj& ring);

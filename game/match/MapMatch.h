@@ -1,14 +1,20 @@
+// The venue of the match screen: its tile grid, the ring on it and the seats around it. Only what
+// other parts already call is declared here so far.
 #pragma once
 
 #include "framework/foundation/Core.h"
 
 namespace quilmar::game {
 
-// The venue of a match: its tiles and the ring.
+class RingObj;
+
 class MapMatch {
  public:
   // The arena of the coming match, from the opponent organisation's map.
   static void CreateMap() { NotBuilt("MapMatch::CreateMap"); }
+
+  // The ring of the match being shown.
+  Ref<RingObj> ringObj_;
 };
 
 }  // namespace quilmar::game

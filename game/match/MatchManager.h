@@ -1,9 +1,23 @@
+// The director of the match that the match screen shows: its set-up, the entrance, the bout, the
+// clock and the result with the chain of screens after it. There is one, made on first use.
+//
+// The sources live in game/match/director/: Director (life cycle, states, clock, hits, match
+// record), Entrance, Result, and Presentation (commentary, voltage, combos and buttons).
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "framework/foundation/math/Vector3D.h"
 
+namespace pivra::morla::ui {
+class Canvas;
+class Graphics;
+}  // namespace pivra::morla::ui
+namespace quilmar::main {
+class AppData;
+}
 namespace quilmar::data {
 class ActionData;
+class CharacterData;
 class CommentaryData;
 }  // namespace quilmar::data
 
@@ -11,94 +25,403 @@ namespace quilmar::game {
 
 class BattleThread;
 class Character2;
+class MatchObj;
 class RingObj;
 class SynchroAction;
+class UserData;
 
-// The match engine's manager: the match in progress and its participants.
+// One match record: both line-ups and names and, once decided, the result.
+struct MatchInfo {
+  // Team 0 (the player's side) and team 1, in entry order.
+  FixedArray<Vector<Ptr<data::CharacterData>>, 2> charaList{};
+  FixedArray<String, 2> teamName{String(""), String("")};
+  FixedArray<int, 2> popular{};
+  FixedArray<int, 2> advertise{};
+  // What each side's entrance adds to the voltage.
+  FixedArray<int, 2> voltage{};
+  int finishWinTeamId = 0;
+  int finishCharaObjId = 0;
+  int finishVoltage = 0;
+  // -1 for a judged result.
+  int finishActionDataId = 0;
+  // Whole minutes.
+  int finishMatchTime = 0;
+};
+
 class MatchManager {
  public:
+  using Vector3D = pivra::morla::m3d4::util3d::Vector3D;
+  using Graphics = pivra::morla::ui::Graphics;
+
+  // ---- Parameter record ----
+  static constexpr int PARAMI_GAMEFLAG = 0;
+  static constexpr int PARAMI_STATE = 1;
+  static constexpr int PARAMI_STATECNT = 2;
+  static constexpr int PARAMI_STEP = 3;
+  static constexpr int PARAMI_STEPCNT = 4;
+  static constexpr int PARAMI_IDLE_CNT = 5;
+  static constexpr int PARAMI_VOLTAGEVALUE_TEAM1 = 6;
+  static constexpr int PARAMI_VOLTAGEVALUE_TEAM2 = 7;
+  static constexpr int PARAMI_VOLTAGE_JUMPCNT = 8;
+  static constexpr int PARAMI_COMMENTARY_PRIORITY = 9;
+  static constexpr int PARAMI_COMMENTARY_CNT = 10;
+  static constexpr int PARAMI_COMMENTARY_TIME = 11;
+  static constexpr int PARAMI_COMMNNTARY_SPPROCTYPE = 12;
+  static constexpr int PARAMI_RETURNFALLCNT = 13;
+  static constexpr int PARAMI_COMBO_TEAM1_ACTIONDATAID = 14;
+  static constexpr int PARAMI_COMBO_TEAM1_HITNUM = 15;
+  static constexpr int PARAMI_COMBO_TEAM1_DAMAGE = 16;
+  static constexpr int PARAMI_COMBO_TEAM1_DRAWCNT = 17;
+  static constexpr int PARAMI_COMBO_TEAM1_VOLTAGE = 18;
+  static constexpr int PARAMI_COMBO_TEAM1_VOLTAGE_DRAWCNT = 19;
+  static constexpr int PARAMI_COMBO_TEAM1_SLIDECNT = 20;
+  static constexpr int PARAMI_COMBO_TEAM1_SLIDECNT_FAVORCOMBO = 21;
+  static constexpr int PARAMI_COMBO_TEAM2_ACTIONDATAID = 22;
+  static constexpr int PARAMI_COMBO_TEAM2_HITNUM = 23;
+  static constexpr int PARAMI_COMBO_TEAM2_DAMAGE = 24;
+  static constexpr int PARAMI_COMBO_TEAM2_DRAWCNT = 25;
+  static constexpr int PARAMI_COMBO_TEAM2_VOLTAGE = 26;
+  static constexpr int PARAMI_COMBO_TEAM2_VOLTAGE_DRAWCNT = 27;
+  static constexpr int PARAMI_COMBO_TEAM2_SLIDECNT = 28;
+  static constexpr int PARAMI_COMBO_TEAM2_SLIDECNT_FAVORCOMBO = 29;
+  static constexpr int PARAMI_LOGO_IMGID = 30;
+  static constexpr int PARAMI_LOGO_DRAWCNT = 31;
+  static constexpr int PARAMI_MATCHINFO_VOLTAGE_TEAM1 = 32;
+  static constexpr int PARAMI_MATCHINFO_VOLTAGE_TEAM2 = 33;
+  static constexpr int PARAMI_MATCHINFO_INDEX = 34;
+  static constexpr int PARAMI_BUTTON_CNT = 35;
+  static constexpr int PARAMI_GUESTCOMMENT_SEB_TEAM1 = 36;
+  static constexpr int PARAMI_GUESTCOMMENT_SEB_TEAM2 = 37;
+  static constexpr int PARAMI_GUESTCOMMENT_CNT_TEAM1 = 38;
+  static constexpr int PARAMI_GUESTCOMMENT_CNT_TEAM2 = 39;
+  static constexpr int PARAMI_GUESTCOMMENT_TIME_TEAM1 = 40;
+  static constexpr int PARAMI_GUESTCOMMENT_TIME_TEAM2 = 41;
+  static constexpr int PARAMI_VOLTAGE_TEAM1_CNT = 42;
+  static constexpr int PARAMI_VOLTAGE_TEAM2_CNT = 43;
+  static constexpr int PARAMI_VOLTAGE_TEAM1_ADD_DRAW = 44;
+  static constexpr int PARAMI_VOLTAGE_TEAM2_ADD_DRAW = 45;
+  static constexpr int PARAMI_VOLTAGE_TEAM1_ADD_ACTUAL = 46;
+  static constexpr int PARAMI_VOLTAGE_TEAM2_ADD_ACTUAL = 47;
+  static constexpr int PARAMI_VOLTAGE_TEAM1_ADD_REST = 48;
+  static constexpr int PARAMI_VOLTAGE_TEAM2_ADD_REST = 49;
+  static constexpr int PARAMI_MATCHGUEST_VOLTAGE_EFF = 50;
+  static constexpr int PARAMI_MATCHGUEST_VOLTAGE_EFFCNT = 51;
+  static constexpr int PARAMI_RETURNFALLNUM_ACTION = 52;
+  static constexpr int PARAMI_MATCHRESULT = 53;
+  static constexpr int PARAMI_BUTTONTOUCHDOWN_CNT = 54;
+  static constexpr int PARAMI_SKIP_CNT = 55;
+  static constexpr int PARAMI_COMMNNTARY_DATAID = 56;
+  static constexpr int PARAMI_MAX = 57;
+
+  static constexpr int PARAMF_GAMETIME = 0;
+  static constexpr int PARAMF_MAX = 1;
+
+  static constexpr int PARAMS_COMMENTARY_STR = 0;
+  static constexpr int PARAMS_GUEST_COMMENT_TEAM1 = 1;
+  static constexpr int PARAMS_GUEST_COMMENT_TEAM2 = 2;
+  static constexpr int PARAMS_MAX = 3;
+
+  // ---- Match flags ----
+  static constexpr int GAMEFLAG_RESERVE_P1_FALL = 1;
+  static constexpr int GAMEFLAG_RESERVE_P1_APPEAL = 2;
+  static constexpr int GAMEFLAG_RESERVE_P2_FALL = 4;
+  static constexpr int GAMEFLAG_RESERVE_P2_APPEAL = 8;
+  static constexpr int GAMEFLAG_MATCH_FINISH = 16;
+  static constexpr int GAMEFLAG_P1_3COUNT_ESCAPE = 32;
+  static constexpr int GAMEFLAG_P2_3COUNT_ESCAPE = 64;
+
+  // ---- States and results ----
   static constexpr int STATE_INIT = 0;
   static constexpr int STATE_ENTER = 1;
   static constexpr int STATE_PREPARE = 2;
   static constexpr int STATE_MAIN = 3;
   static constexpr int STATE_RESULT = 4;
+
+  static constexpr int MATCHRESULTTYPE_WIN_3COUNT = 0;
+  static constexpr int MATCHRESULTTYPE_WIN_KO = 1;
+  static constexpr int MATCHRESULTTYPE_WIN_GIVEUP = 2;
+  static constexpr int MATCHRESULTTYPE_DRAW = 3;
+  static constexpr int MATCHRESULTTYPE_DRAW_WIN = 4;
+  static const FixedArray<const char*, 5> MATCHRESULT_NAME;
+
+  // ---- Match record slots ----
+  static constexpr int MATCHINFO_IDX_CHARALIST = 0;
+  static constexpr int MATCHINFO_IDX_TEAMNAME = 1;
+  static constexpr int MATCHINFO_IDX_POPULAR = 2;
+  static constexpr int MATCHINFO_IDX_ADVERTISE = 3;
+  static constexpr int MATCHINFO_IDX_VOLTAGE = 4;
+  static constexpr int MATCHINFO_IDX_FINISH_WINTEAMID = 5;
+  static constexpr int MATCHINFO_IDX_FINISH_CHARAOBJID = 6;
+  static constexpr int MATCHINFO_IDX_FINISH_VOLTAGE = 7;
+  static constexpr int MATCHINFO_IDX_FINISH_ACTIONDATAID = 8;
+  static constexpr int MATCHINFO_IDX_FINISH_MATCHTIME = 9;
+
+  // ---- Clock: seconds of match time ----
+  static constexpr int BASE_MATCHTIME = 1800;
+  static constexpr int BASE_MATCHTIME_TAG = 2400;
+  static constexpr int BASE_MATCHTIME_6TAG = 3000;
+  static constexpr float ADDTIME = 0.71428573f;
+
+  // ---- Entrance steps ----
+  static constexpr int ENTERSTEP_0_WAIT = 0;
+  static constexpr int ENTERSTEP_100_ENTER_ANOUNCE_RED = 1;
+  static constexpr int ENTERSTEP_101_ENTER_CAMERAMOVE_RED = 2;
+  static constexpr int ENTERSTEP_102_ENTER_WAIT = 3;
+  static constexpr int ENTERSTEP_103_ENTER_RED = 4;
+  static constexpr int ENTERSTEP_110_ENTER_CAMERARETURN = 5;
+  static constexpr int ENTERSTEP_120_ENTER_ANOUNCE_BLUE = 6;
+  static constexpr int ENTERSTEP_121_ENTER_CAMERAMOVE_BLUE = 7;
+  static constexpr int ENTERSTEP_122_ENTER_WAIT = 8;
+  static constexpr int ENTERSTEP_123_ENTER_BLUE = 9;
+  static constexpr int ENTERSTEP_130_ENTER_CAMERARETURN = 10;
+  static constexpr int ENTERSTEP_2_WAIT = 11;
+  static constexpr int ENTERSTEP_3_INTRODUCE_TEAM1 = 12;
+  static constexpr int ENTERSTEP_4_WAIT = 13;
+  static constexpr int ENTERSTEP_5_INTRODUCE_TEAM2 = 14;
+  static constexpr int ENTERSTEP_6_WAIT = 15;
+  static constexpr int ENTERSTEP_7_BATTLEPOS = 16;
+  static constexpr int ENTERSTEP_8_WAIT = 17;
+  static constexpr int ENTERSTEP_9_MATCHSTART = 18;
+  static constexpr int ENTERSTEP_MAX = 19;
+  // The introduction's marks: names from 40, cheering from 50, the end at 90.
+  static constexpr FixedArray<int, 3> ENTERSTEP_INTORODUCE_ANIME{40, 50, 90};
+  // Updates a step lasts; -1 ends on a condition.
+  static constexpr FixedArray<int, ENTERSTEP_MAX> ENTERSTEP_TIME{10,
+                                                                 30,
+                                                                 -1,
+                                                                 10,
+                                                                 -1,
+                                                                 -1,
+                                                                 70,
+                                                                 -1,
+                                                                 10,
+                                                                 -1,
+                                                                 -1,
+                                                                 10,
+                                                                 ENTERSTEP_INTORODUCE_ANIME[2],
+                                                                 10,
+                                                                 ENTERSTEP_INTORODUCE_ANIME[2],
+                                                                 10,
+                                                                 -1,
+                                                                 10,
+                                                                 5};
+
+  // ---- Result steps ----
+  static constexpr int STATERESULT_STEP_0_3COUNT = 0;
+  static constexpr int STATERESULT_STEP_1_BREAK = 1;
+  static constexpr int STATERESULT_STEP_2_MOVE = 2;
+  static constexpr int STATERESULT_STEP_3_WAIT = 3;
+  static constexpr int STATERESULT_STEP_4_CHEER = 4;
+  static constexpr int STATERESULT_STEP_5_END = 5;
+  static constexpr int STATERESULT_STEP_DRAW_1_WAIT = 6;
+  static constexpr int STATERESULT_STEP_DRAW_2_LOGO = 7;
+  static constexpr int STATERESULT_STEP_DRAW_30_MOVE = 8;
+  static constexpr int STATERESULT_STEP_DRAW_31_WAIT = 9;
+  static constexpr int STATERESULT_STEP_DRAW_32_CHEER = 10;
+  static constexpr int STATERESULT_STEP_DRAW_33_END = 11;
+
+  // Where an automatic button is asked from.
   static constexpr int AUTOBUTTON_FROMID_FREEWALK = 0;
 
-  bool Is_state(int /*state*/) const {
-    NotBuilt("MatchManager::Is_state");
-    return false;
-  }
-  int Get_nowRefereeState() const {
-    NotBuilt("MatchManager::Get_nowRefereeState");
-    return 0;
-  }
+  // Voltage situations of the special-situation gain.
+  static constexpr int ADDVOLTAGE_ID_MATCH_DRAW = 5;
+
+  // Images of the match interface that the director puts up as logos.
+  static constexpr int LOGO_FIGHT = 33;
+  static constexpr int LOGO_LOSE = 34;
+  static constexpr int LOGO_WIN = 35;
+  static constexpr int LOGO_TIMEUP = 47;
+
+  static inline Ptr<main::AppData> apdat_;
+  static inline Ptr<UserData> udat_;
+  static inline Ptr<pivra::morla::ui::Canvas> canvas_;
+
+  // ---- Life cycle (Director.cpp) ----
+  MatchManager();
+  static Ptr<MatchManager> GetInstance();
+  static void Setting();
+  void Init();
+  void Init_matchInfoList();
+  void Regist_matchInfoList(int charaNum);
+  void Draw(Graphics& /*g*/) {}
+  void Dispose() {}
+
+  // ---- Per step ----
+  void Update();
+  void Collision(Ptr<BattleThread> battleThread);
+
+  // ---- State and step ----
+  void Change_state(int state);
+  bool Is_state(int state) const { return paramI_[PARAMI_STATE] == state; }
+  int Get_state() const { return paramI_[PARAMI_STATE]; }
+  void Change_step(int step);
+  bool Is_step(int step) const { return paramI_[PARAMI_STEP] == step; }
+  int Get_step() const { return paramI_[PARAMI_STEP]; }
+  bool Is_speedUpStep() const { return Is_state(STATE_ENTER); }
+  bool Is_teamEnterStep(int teamId) const;
+  void Count_skipCnt() { paramI_[PARAMI_SKIP_CNT]++; }
+  void Reset_skipCnt() { paramI_[PARAMI_SKIP_CNT] = 0; }
+
+  // ---- Flags and counters ----
+  bool Check_gameFlag(int flag) const { return (paramI_[PARAMI_GAMEFLAG] & flag) != 0; }
+  void On_gameFlag(int flag) { paramI_[PARAMI_GAMEFLAG] |= flag; }
+  void Off_gameFlag(int flag) { paramI_[PARAMI_GAMEFLAG] &= ~flag; }
+  void Set_returnFallCnt(int value) { paramI_[PARAMI_RETURNFALLCNT] = value; }
+  int Get_returnFallCnt() const { return paramI_[PARAMI_RETURNFALLCNT]; }
+  void Add_returnFallNum_action() { paramI_[PARAMI_RETURNFALLNUM_ACTION]++; }
+  int Get_returnFallNum_action() const { return paramI_[PARAMI_RETURNFALLNUM_ACTION]; }
+  void Regist_matchLogo(int imgId, int drawTime);
+
+  // ---- Battle flow and persons ----
+  void Set_battleThread(Ref<BattleThread> battleThread) { battleThread_ = std::move(battleThread); }
+  Ref<BattleThread> Get_battleThread() const { return battleThread_; }
+  void Set_team_charaList(const Vector<Ref<Character2>>& charaList1,
+                          const Vector<Ref<Character2>>& charaList2);
+  Ref<Character2> Get_referee() const;
+  int Get_nowRefereeState() const;
+
+  // ---- Match record ----
+  // The current record, or none before a match is booked.
+  MatchInfo* Get_matchInfo();
+  const MatchInfo* Get_matchInfo() const;
+  // Slots 0-4 by side, 5-9 for the whole record; none past slot 9.
+  Object Get_matchInfoParam(int teamId, int paramIndex) const;
+  void Set_matchInfoParam(int teamId, int paramIndex, const Object& setObj);
+  int Get_winTeamId() const;
+  bool Is_winTeam(int teamId) const { return Get_winTeamId() == teamId; }
+  Ref<Character2> Get_winTeamChara() const;
+
+  // ---- Clock ----
+  float Get_addTime() const;
+  int Get_matchTimeFrame() const;
+  int Get_matchTime() const { return Get_matchTimeFrame(); }
+  bool Is_overMatchTime() const { return Get_gameTime() >= Get_matchTimeFrame(); }
+  float Get_gameTime() const { return paramF_[PARAMF_GAMETIME]; }
+  void Set_gameTime(float time) { paramF_[PARAMF_GAMETIME] = time; }
+  int Get_progressTimeRate() const;
+  void Draw_gameTime(Graphics& g, int ox, int oy, int anchor);
+  void Proc_gameFinishGong();
+  // The clock as it reads: minutes, and seconds 0-59.
+  void Get_gameTimeDisp(int& minutes, int& seconds) const;
+
+  // ---- Entrance (Entrance.cpp) ----
+  void Init_enterChara();
+  void Set_enterChara_actionInfo(int teamId);
+  void Update_enter();
+
+  // ---- Result (Result.cpp) ----
+  void Set_winTeam(Ptr<Character2> finishChara, int finishActionDataId, int matchResult);
+  void Update_result();
+  void Set_moveWinPos();
+  void Set_moveDrawPos();
+  void Proc_matchProgress();
+
+  // ---- Voltage, combos, commentary, audience and buttons (Presentation.cpp) ----
+  void Set_voltageValue(int teamId, int voltageValue);
+  void Add_voltageValue(int teamId, int add);
+  int Get_voltageValue(int teamId) const;
+  static int Get_voltageDrawMax(bool isMatch);
+  static int Get_voltageIconSebF(int voltage, int updateCnt, bool anime, bool isMatch);
+  void Regist_addVoltage(int teamId, int add);
+  void Regist_combo_voltage(int teamId, int voltage, int wait);
+  void Regist_addVoltage_spSituation(int teamId, int addVoltageId, const String& strArg, bool isWin,
+                                     Ptr<Character2> chara);
+  void Regist_commentary_fromCommentData(Ptr<data::CommentaryData> row, const String& arg, int time,
+                                         int wait);
+  void Regist_commentary_fromActionData(Ptr<data::ActionData> action, int value,
+                                        Ptr<Character2> chara, int time, int value2, int value3,
+                                        Ptr<Character2> target);
+  void Regist_guestComment(int teamId, Ptr<data::CommentaryData> row, const String& arg);
+  void Regist_comboInfo(Ptr<Character2> chara, int teamId, Ptr<data::ActionData> action,
+                        bool isSubmission, int value, const String& shortName);
+  void Start_scaleEff();
+  void Regist_backPreparePhaseComment();
+  void Create_matchGuest();
+  void Reset_comboInfo();
+  int Get_combo_hitNum(int teamId) const;
+  int Get_combo_damage(int teamId) const;
+  void Finish_scaleEff();
+  // ---- Planning and buttons of the moves' parts ----
   // Whether the computer's side changes its wrestler instead of acting, from the caller's place.
-  bool Check_autoButton_changeChara(int /*fromId*/, int /*teamId*/) {
-    NotBuilt("MatchManager::Check_autoButton_changeChara");
-    return false;
-  }
+  bool Check_autoButton_changeChara(int fromId, int teamId);
   // Dissolves what both wrestlers took part in and opens a new exchange between them.
-  Ref<SynchroAction> Add_synchroAction(Ref<Character2> /*chara*/, Ref<Character2> /*target*/,
-                                       Ref<Character2> /*target2*/, int /*fromId*/) {
-    NotBuilt("MatchManager::Add_synchroAction");
-    return nullptr;
-  }
+  Ref<SynchroAction> Add_synchroAction(Ref<Character2> chara, Ref<Character2> target,
+                                       Ref<Character2> target2, int fromId);
   // Plans the exchange's steps.
-  void Decide_Action_newVer(Ref<Character2> /*chara*/, Ref<SynchroAction> /*synchroAction*/,
-                            Ptr<RingObj> /*ringObj*/, int /*fromId*/) {
-    NotBuilt("MatchManager::Decide_Action_newVer");
-  }
-  // Ends a running zoom of the match view.
-  void Finish_scaleEff() { NotBuilt("MatchManager::Finish_scaleEff"); }
+  void Decide_Action_newVer(Ref<Character2> chara, Ref<SynchroAction> synchroAction,
+                            Ptr<RingObj> ringObj, int fromId);
+  void Init_pushButtonList();
+  void Update_pushButtonList();
+  void Update_buttonTouchDownCnt();
+  void Set_buttonTouchDownCnt() { paramI_[PARAMI_BUTTONTOUCHDOWN_CNT] = 3; }
+  int Get_buttonTouchDownCnt() const { return paramI_[PARAMI_BUTTONTOUCHDOWN_CNT]; }
+  void Update_commentary();
+  void Update_guestComment();
+  void Update_comboInfo();
+  void Update_comboInfo_newVer();
+  void Update_matchLogo();
+  void Update_scaleEff();
+  void Update_combo_voltage();
+  void Update_matchGuestVoltage();
 
-  static Ptr<MatchManager> GetInstance() {
-    NotBuilt("MatchManager::GetInstance");
-    return nullptr;
-  }
-  // Raises the match voltage for a special situation of the team.
-  void Regist_addVoltage_spSituation(int /*teamId*/, int /*voltageId*/, const String& /*text*/,
-                                     int /*value*/, Ptr<Character2> /*chara*/) {
-    NotBuilt("MatchManager::Regist_addVoltage_spSituation");
-  }
-  void Regist_commentary_fromCommentData(Ptr<data::CommentaryData> /*row*/, const String& /*arg*/,
-                                         int /*time*/, int /*value*/) {
-    NotBuilt("MatchManager::Regist_commentary_fromCommentData");
-  }
-  void Regist_commentary_fromActionData(Ptr<data::ActionData> /*action*/, int /*value*/,
-                                        Ptr<Character2> /*chara*/, int /*time*/, int /*value2*/,
-                                        int /*value3*/, Ptr<Character2> /*target*/) {
-    NotBuilt("MatchManager::Regist_commentary_fromActionData");
-  }
-  void Regist_comboInfo(Ptr<Character2> /*chara*/, int /*teamId*/, Ptr<data::ActionData> /*action*/,
-                        bool /*isSubmission*/, int /*value*/, const String& /*shortName*/) {
-    NotBuilt("MatchManager::Regist_comboInfo");
-  }
-  void Start_scaleEff() { NotBuilt("MatchManager::Start_scaleEff"); }
-  // Applies the queued hits of that runner's wrestlers for this frame.
-  void Collision(Ptr<BattleThread> /*runner*/) { NotBuilt("MatchManager::Collision"); }
-  // Resets the match state for a new game.
-  static void Init() { NotBuilt("MatchManager::Init"); }
-
-  // The record of the current match: field 5 the winning side, field 7 the final voltage.
-  int Get_matchInfoParam(int /*entry*/, int /*field*/) {
-    NotBuilt("MatchManager::Get_matchInfoParam");
-    return 0;
-  }
-  // The voltage gauge maximum, in a match with 1.
-  int Get_voltageDrawMax(int /*inMatch*/) {
-    NotBuilt("MatchManager::Get_voltageDrawMax");
-    return 0;
-  }
-  int Get_voltageIconSebF(int /*voltage*/, int /*updateCnt*/, int /*type*/, bool /*isMatch*/) {
-    NotBuilt("MatchManager::Get_voltageIconSebF");
-    return 0;
-  }
-
-  // The current battle flow, possibly none.
+  // ---- Data ----
+  Array<int> paramI_{Array<int>(PARAMI_MAX)};
+  Array<float> paramF_{Array<float>(PARAMF_MAX)};
+  Array<String> paramS_{Array<String>(PARAMS_MAX)};
+  Vector<Array<int>> comboInfo_;
+  Vector<Array<Object>> commentDelayList_;
+  // The audience's chairs.
+  Vector<Ref<MatchObj>> matchObjList_;
+  Vector<Ref<MatchInfo>> matchInfoList_;
+  // The match ring's battle flow, from the set-up until the next match replaces it; none before.
+  // It holds the wrestlers, who point back at it: the next match's set-up cuts that.
   Ref<BattleThread> battleThread_;
-  // Clears the list of the booked match's wrestlers, and fills it for n of them.
-  void Init_matchInfoList() { NotBuilt("MatchManager::Init_matchInfoList"); }
-  void Regist_matchInfoList(int /*n*/) { NotBuilt("MatchManager::Regist_matchInfoList"); }
+  int test_setActionIndex_ = 12;
+  int test_elementIndex_ = 0;
+  bool test_setActionInverse_ = false;
+  // Per side, the pressed command buttons.
+  FixedArray<Vector<Array<int>>, 2> pushButtonList_{};
+  // Queued voltage gains {team, gain, wait}.
+  Vector<Array<int>> registVoltageList_;
+  Vector3D shakeSaveCameraPos;
+  Vector3D shakeAddPos;
+  int shakeCnt = 0;
+  bool isStartShake = false;
+  int scaleEffState_ = 0;
+  int scaleEffStateCnt_ = 0;
+  Vector3D scaleEff_startSpos;
+  Vector3D scaleEff_goalSpos;
+  // The guest comment waiting to be said, or none.
+  Array<Object> guestCommentDelay_;
+  Vector<Ptr<data::CharacterData>> cheerCharaDataList;
+
+  // Work values of the entrance pans and the ending's layout.
+  static inline FixedArray<int, 2> work_spos{};
+  static inline Vector3D base_moveWinPos;
+  static inline Vector3D work_moveWinPos;
+  static inline FixedArray<int, 2> work_spos1{};
+  static inline FixedArray<int, 2> work_spos2{};
+
+ private:
+  void Update_init();
+  void Update_prepare();
+  void Update_main();
+  void Update_gameTime();
+  // Entrance steps.
+  void Enter_stepWork(int step, int n);
+  bool Enter_stepEnds(int step, int n);
+  void Enter_afterStep(int endedStep);
+  void Enter_introduce(int teamId);
+  bool Enter_cameraPan();
+  void Enter_referee_direct(int direct);
+  // Result steps.
+  void Result_claimWin(int teamId);
+  void Result_judgeDraw();
+  void Result_hold(const Vector<Ref<Character2>>& list, bool animeToo);
+  void Result_planWalk(Ptr<Character2> chara, const Vector3D& goal, int goalDirect,
+                       bool viaChangePos);
+
+  static inline Ref<MatchManager> instance_;
 };
 
 }  // namespace quilmar::game

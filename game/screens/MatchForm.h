@@ -15,10 +15,28 @@ class MatchForm final : public MyFormBase {
   MatchForm();
   String GetTypeName() const override { return "Match"; }
 
+  // Left and top margin of the ring view inside the game view, its size, and the ring area at
+  // the current zoom.
+  static constexpr int VIEW_X = 0;
+  static constexpr int VIEW_Y = 0;
+  static inline int VIEW_W = 240;
+  static inline int VIEW_H = 240;
+  static inline int GAME_VIEW_W = 0;
+  static inline int GAME_VIEW_H = 0;
+
+  // The normal view.
   static constexpr int STATE_MAIN = 0;
   // The ring frozen behind the after-match windows.
   static constexpr int STATE_BACK = 2;
+  // The entrance's animation marks; the side's voltage comes at the first.
+  static constexpr FixedArray<int, 2> ENTERINFO_ANIME{10, 60};
+  static constexpr int ENTERINFO_ANIME_ID_0_WAIT = 0;
   void ChangeState(int /*state*/) { NotBuilt("MatchForm::ChangeState"); }
+  // Whether the player's bottom button is shown now; writes how long the situation has lasted.
+  static bool Is_buttonSituation(int /*btmButtonId*/) {
+    NotBuilt("MatchForm::Is_buttonSituation");
+    return false;
+  }
 
   // Asks the match screen to render its static layer again now and in each of the next `frames`
   // dynamic renders; the ring's render target takes the request when it draws.

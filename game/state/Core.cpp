@@ -179,7 +179,7 @@ void UserData::NewGame(bool /*isGameStart*/) {
   NewGameRows(hub.faceImgData_);
   NewGameRows(hub.magicPotRecipeData_);
   NewGameRows(hub.popularBonusData_);
-  MatchManager::Init();
+  MatchManager::GetInstance()->Init();
   PoolManager::GetInstance().NewGame();
   data::TenantData::UpdateTownPopular();
   paramI_[PARAMI_CAMERASCALE_GAMEFORM] = 100;

@@ -20,8 +20,6 @@ using pivra::morla::ui::Graphics;
 namespace {
 
 constexpr int SEB_VOLTAGE_ICON = 15;
-constexpr int MATCHINFO_IDX_FINISH_WINTEAMID = 5;
-constexpr int MATCHINFO_IDX_FINISH_VOLTAGE = 7;
 constexpr int DROP_EQUIP_SLOTS = 4;
 
 Ptr<data::OrganizationData> BookedOrganization(const UserData& state) {
@@ -29,9 +27,7 @@ Ptr<data::OrganizationData> BookedOrganization(const UserData& state) {
   return main::AppData::GetInstance()->organizationData_[id];
 }
 
-int FinishedWinner() {
-  return MatchManager::GetInstance()->Get_matchInfoParam(0, MATCHINFO_IDX_FINISH_WINTEAMID);
-}
+int FinishedWinner() { return MatchManager::GetInstance()->Get_winTeamId(); }
 
 Vector<Ref<Character2>> SideList(int side) {
   const Ref<BattleThread> flow = MatchManager::GetInstance()->battleThread_;
@@ -101,8 +97,8 @@ void UserData::Add_matchLog() {
       if (side == 1 && row && row->Get_enemyPowerUpValue_save(1) > 0) anger = true;
     }
   }
-  const int voltage =
-      MatchManager::GetInstance()->Get_matchInfoParam(0, MATCHINFO_IDX_FINISH_VOLTAGE);
+  const MatchInfo* info = MatchManager::GetInstance()->Get_matchInfo();
+  const int voltage = info ? info->finishVoltage : 0;
   paramI_[PARAMI_MATCHLOG_MATCH_VOLTAGE] = voltage;
   paramI_[PARAMI_MATCHLOG_MATCH_VOLTAGE_RATE] =
       Div(voltage * 100, MatchManager::GetInstance()->Get_voltageDrawMax(1));

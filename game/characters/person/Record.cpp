@@ -177,7 +177,7 @@ void Character2::Serialize(OutputStream& os) const {
   WriteIntLists(os, attackDataList_);
   WriteIntLists(os, paramUpActionDataList_);
   StreamUtil::WriteInt(os, ObjIdOf(practiceRingTenant_));
-  const Ptr<Tenant> runnerTenant = battleThread_ ? battleThread_->tenant_ : nullptr;
+  const Ref<Tenant> runnerTenant = battleThread_ ? battleThread_->Get_tenant() : nullptr;
   StreamUtil::WriteInt(os, runnerTenant ? runnerTenant->Get_objId() : -1);
   StreamUtil::WriteInt(os, ObjIdOf(roleTenant_));
   StreamUtil::WriteInt(os, ObjIdOf(go_useTenant_));

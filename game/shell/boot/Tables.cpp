@@ -43,14 +43,17 @@
 #include "game/match/ActionData.h"
 #include "game/match/ActionSetData.h"
 #include "game/match/BattlePicData.h"
+#include "game/match/BattleThread.h"
 #include "game/match/ComboStrData.h"
 #include "game/match/CommentaryData.h"
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchGuestPosData.h"
+#include "game/match/MatchManager.h"
 #include "game/match/RingObj.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/TournamentRound.h"
+#include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
@@ -155,7 +158,9 @@ void BindAllTables() {
   data::ComboStrData::Setting();
   data::TypeData::Setting();
   data::MagicPotRecipeData::Setting();
+  game::MatchManager::Setting();
   game::RingObj::Setting();
+  game::BattleThread::Setting();
   game::GameTest::Setting();
   game::Character2::Setting();
   data::CharacterData::Setting();
@@ -175,7 +180,8 @@ void BindAllTables() {
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
   game::TournamentRound::Setting();
-  NotBuilt("Setting of the match director, the battle flow, the match screen and the game state");
+  game::UserData::GetInstance()->Setting();
+  NotBuilt("Setting of the match screen");
 }
 
 }  // namespace quilmar::form::boot
