@@ -547,7 +547,6 @@ class Character2 : public Shareable, public PersonConstants {
   // ---- Ring side used by the match director and the battle flow (RingBridge.cpp) ----
   // Match HP.
   int Get_matchHp() const { return paramI_[PARAMI_MATCHHP_NOW]; }
-  void Set_matchHp(int value, int teamId);
   // Percent of the maximum match HP.
   int Get_matchHpRate() const { return Get_matchHpRate(Get_matchHp()); }
   int Get_matchHpRate(int value) const;
@@ -674,7 +673,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Update_ringSideAction();
   // The current animation is a down action.
   bool Is_downAction() const;
-  int Get_ropeInfo() const { return paramI_[PARAMI_ROPEINFO]; }
   // Steps 10 on of the frame: what a wrestler in a ring does when it is free to choose.
   void Update_ringTurn();
   void Plan_walkAround(const Ref<Character2>& target, RingObj& ring);

@@ -25,6 +25,5 @@ void Character2::Set_routeMove_referee(Ref<Node> /*startNode*/, Ref<Node> /*goal
   NotBuilt("Character2::Set_routeMove_referee");
 }
 
-void Character2::Set_matchHp(int /*value*/, int /*teamId*/) { NotBuilt("Character2::Set_matchHp"); }
 
 }  // namespace quilmar::game
