@@ -157,6 +157,18 @@ TEST_F(TenantSequenceTest, AMachineSkipsTheStepsItHasNothingFor) {
   TakeErrors();
 }
 
+TEST_F(TenantSequenceTest, AQueueShortensTheRegisterStepsButNotTheCashiersWait) {
+  const Ref<Tenant> register_ = Placed(ROW_COMMON);
+  const Ref<Character2> cashier = Person(Character2::OBJTYPE_CHARA);
+  EXPECT_EQ(register_->Get_regiStepTime(cashier, 0), 6);
+  EXPECT_EQ(register_->Get_regiStepTime(cashier, 1), 12);
+  for (int i = 0; i < 4; i++) register_->orderPlayerList_.Add(Person(Character2::OBJTYPE_GUEST));
+  // Three or more waiting halve the steps; the cashier's lone wait stays 100.
+  EXPECT_EQ(register_->Get_regiStepTime(cashier, 0), 3);
+  EXPECT_EQ(register_->Get_regiStepTime(cashier, 1), 6);
+  EXPECT_EQ(register_->Get_regiStepTime(cashier, 5), 100);
+}
+
 TEST_F(TenantSequenceTest, ALeaverShowsTheBalloonOfTheKindOfFacility) {
   struct Case {
     int row, balloon;
