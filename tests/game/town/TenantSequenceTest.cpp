@@ -1,6 +1,8 @@
 // Uses of facilities played frame by frame, and how persons leave them.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
@@ -14,6 +16,7 @@
 #include "game/state/UserData.h"
 #include "game/town/Group.h"
 #include "game/town/Map.h"
+#include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
 #include "tests/game/data/DataTestSupport.h"
 
@@ -26,6 +29,7 @@ using quilmar::data::TenantData;
 using quilmar::game::Character2;
 using quilmar::game::Group;
 using quilmar::game::Map;
+using quilmar::game::Mapchip;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
@@ -265,6 +269,37 @@ TEST_F(TenantSequenceTest, ATakenPlatePassesToTheFirstDishWithoutOne) {
   EXPECT_EQ(counter->optionDrawList_[1][Tenant::OPTIONDRAW_IDX_IMG], 13);
   EXPECT_FALSE(counter->Is_exsitCharaCook(7));
   EXPECT_TRUE(counter->Is_receivableCook(nullptr));
+}
+
+TEST_F(TenantSequenceTest, AnOutlineRunsRoundTheFacilityWithAnInnerCorner) {
+  Array<Array<Ref<Mapchip>>> grid(3);
+  for (int y = 0; y < 3; y++) {
+    grid[y] = Array<Ref<Mapchip>>(3);
+    for (int x = 0; x < 3; x++) grid[y][x] = MakeRef<Mapchip>(x, y);
+  }
+  hub.mapchip_ = grid;
+  hub.map_ = MakeRef<Map>();
+  // An L of three tiles, open at (1, 1).
+  const Ref<Tenant> facility = Placed(ROW_COMMON);
+  facility->mapchips_ = Array<Ptr<Mapchip>>{grid[0][0], grid[0][1], grid[1][0]};
+  grid[2][2]->On_sideLineFlag_animalSpace(Mapchip::SIDELINEFLAG_UP);
+  facility->Set_selectSideLine();
+  const auto bits = [&](int x, int y) {
+    std::set<int> on;
+    for (int b = 0; b < 8; b++) {
+      if (grid[y][x]->Check_sideLineFlag_animalSpace(b)) on.insert(b);
+    }
+    return on;
+  };
+  // Edges face every tile that is not the facility's; the corner tile closes the inner angle.
+  EXPECT_EQ(bits(0, 0), (std::set<int>{2, 3, 5}));
+  EXPECT_EQ(bits(1, 0), (std::set<int>{0, 1, 2}));
+  EXPECT_EQ(bits(0, 1), (std::set<int>{0, 1, 3}));
+  EXPECT_TRUE(bits(2, 2).empty());
+  EXPECT_TRUE(grid[0][0]->Check_gameFlag(Mapchip::GAMEFLAG_WORK_FLAG));
+  EXPECT_FALSE(grid[1][1]->Check_gameFlag(Mapchip::GAMEFLAG_WORK_FLAG));
+  hub.map_ = nullptr;
+  quilmar::game::Map::ReleaseGrid();
 }
 
 }  // namespace
