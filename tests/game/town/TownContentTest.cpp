@@ -154,6 +154,9 @@ TEST_F(TownContentTest, EveryKindThatIsUsedHasAPlaceToBeUsedFromInEveryTurn) {
       EXPECT_TRUE(positions && positions.Length() > 0) << kind.Get_name().Utf8() << " turn " << r;
     }
   }
+  // A wrestler in the video room lights its screen's two pictures, decorations 2 and 3.
+  ASSERT_TRUE(TenantData::data_theaterRoom);
+  EXPECT_GE(TenantData::data_theaterRoom->optionDrawParamAry_.Length(), 4);
   // The placed ones stand in the route graph: each use place links to its tile.
   const auto& tenants = UserData::GetInstance()->tenantList_;
   for (int i = 0; i < tenants.Size(); i++) {
