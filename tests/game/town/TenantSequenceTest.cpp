@@ -271,6 +271,19 @@ TEST_F(TenantSequenceTest, ATakenPlatePassesToTheFirstDishWithoutOne) {
   EXPECT_TRUE(counter->Is_receivableCook(nullptr));
 }
 
+TEST_F(TenantSequenceTest, AKindThatIsNotTurnedIsUsedFromTheSideThatTheUserEntersBy) {
+  const Ref<Tenant> fountain = Placed(ROW_COMMON);
+  fountain->baseAddress_ = {2, 3};
+  const std::pair<int, std::pair<float, float>> cases[] = {
+      {0, {250, 300}}, {1, {200, 350}}, {2, {250, 400}}, {3, {300, 350}}};
+  for (const auto& [direct, at] : cases) {
+    Tenant::Vector3D pos;
+    fountain->Get_usePosList(pos, 0, direct, 0, 1);
+    EXPECT_EQ(pos.x_, at.first) << direct;
+    EXPECT_EQ(pos.z_, at.second) << direct;
+  }
+}
+
 TEST_F(TenantSequenceTest, AnOutlineRunsRoundTheFacilityWithAnInnerCorner) {
   Array<Array<Ref<Mapchip>>> grid(3);
   for (int y = 0; y < 3; y++) {
