@@ -171,6 +171,18 @@ TEST_F(TownContentTest, EveryKindThatIsUsedHasAPlaceToBeUsedFromInEveryTurn) {
   }
 }
 
+TEST_F(TownContentTest, TheKitchenStandsBesideItsServingCounter) {
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  Ref<Tenant> stove;
+  for (int i = 0; i < tenants.Size(); i++) {
+    if (tenants[i]->Get_tenantData() == TenantData::data_stove) stove = tenants[i];
+  }
+  ASSERT_TRUE(stove);
+  stove->Proc_setAroundTenantList();
+  ASSERT_EQ(stove->aroundTenantList_.Size(), 1);
+  EXPECT_EQ(stove->aroundTenantList_[0]->Get_tenantData(), TenantData::data_cookTable);
+}
+
 TEST_F(TownContentTest, TheEmptyTownRunsItsFacilitiesForAWhile) {
   const auto& tenants = UserData::GetInstance()->tenantList_;
   for (int frame = 0; frame < 300; frame++) {
