@@ -461,6 +461,11 @@ class Character2 : public Shareable, public PersonConstants {
   // insert 0 draws the shadow at once at (x, y - 1); otherwise it is queued.
   static void Draw_charaShadow_insert(Graphics& g, int ox, int oy, int insert, int depth,
                                       int alpha);
+  // The aura around a person; insert 0 draws it at once.
+  static void Draw_aura_insert(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*updateCnt*/,
+                               int /*direct*/, int /*insert*/, int /*depth*/, int /*alpha*/) {
+    NotBuilt("Character2::Draw_aura_insert");
+  }
   void Draw_throwDownEff(Graphics& g, int addX, int addY, int depth);
   void Draw_optionDraw(Graphics& g, int ox, int oy, int charaDepth);
   void Draw_chara(Graphics& g, int x, int y);
@@ -540,6 +545,7 @@ class Character2 : public Shareable, public PersonConstants {
   // ---- Ring side used by the match director and the battle flow (RingBridge.cpp) ----
   // Match HP.
   int Get_matchHp() const { return paramI_[PARAMI_MATCHHP_NOW]; }
+  // The match HP, clamped to the maximum; for team 0 also the row's game HP.
   void Set_matchHp(int value, int teamId);
   // Percent of the maximum match HP.
   int Get_matchHpRate() const { return Get_matchHpRate(Get_matchHp()); }

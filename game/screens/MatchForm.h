@@ -15,6 +15,15 @@ class MatchForm final : public MyFormBase {
   MatchForm();
   String GetTypeName() const override { return "Match"; }
 
+  // Left and top margin of the ring view inside the game view, its size, and the ring area at
+  // the current zoom.
+  static constexpr int VIEW_X = 0;
+  static constexpr int VIEW_Y = 0;
+  static inline int VIEW_W = 240;
+  static inline int VIEW_H = 240;
+  static inline int GAME_VIEW_W = 0;
+  static inline int GAME_VIEW_H = 0;
+
   // The normal view.
   static constexpr int STATE_MAIN = 0;
   // The ring frozen behind the after-match windows.

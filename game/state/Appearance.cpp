@@ -1,18 +1,76 @@
 #include <algorithm>
 
 #include "framework/foundation/math/Graph.h"
+#include "framework/storage/records/Property.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
+#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
+#include "game/town/Group.h"
+#include "game/town/Map.h"
 
 namespace quilmar::game {
 
 using pivra::morla::ui::Graphics;
 
-void UserData::Update_appear_manage() { NotBuilt("UserData::Update_appear_manage"); }
+namespace {
+
+using cfg::MyConfig;
+using form::GameForm;
+
+// The first month of the second half of the first year; before it the town fills slowly.
+constexpr int APPEAR_EARLY_MONTHS = 6;
+
+// The width of the town's tile grid, 0 before a map exists.
+int MapWidth() {
+  const auto& grid = main::AppData::GetInstance()->mapchip_;
+  return grid && grid.Length() > 0 && grid[0] ? grid[0].Length() : 0;
+}
+
+int MapHeight() {
+  const auto& grid = main::AppData::GetInstance()->mapchip_;
+  return grid ? grid.Length() : 0;
+}
+
+// The wait before the next check: slow early in the first year, later the faster the emptier the
+// town is.
+int NextAppearWait(FixedArray<int, 2>& appearWorkAry, int allowed, int present, int rate) {
+  using UD = game::UserData;
+  const main::AppData& hub = *main::AppData::GetInstance();
+  const bool early = hub.save_->ints[main::AppData::SAVEI_YEAR] == 0 &&
+                     hub.save_->ints[main::AppData::SAVEI_MONTH] < APPEAR_EARLY_MONTHS;
+  if (early && !MyConfig::DEBUG_CHARA_MANY) {
+    return UD::APPEAR_RATE3[0] + GameUtil::Random(UD::APPEAR_RATE3[1] - UD::APPEAR_RATE3[0]);
+  }
+  const int room = GameUtil::RateConvert(allowed - present, 1, 10, 0, 1000, true);
+  const int lo = GameUtil::RateConvert(allowed, 10, 100, 0, 30, true);
+  const int hi = GameUtil::RateConvert(allowed, 10, 100, 50, 95, true);
+  const int free = GameUtil::RateConvert(rate, lo, hi, 1000, 0, true);
+  const int k = (room + free) / 2;
+  for (int i = 0; i < 2; i++) {
+    appearWorkAry[i] =
+        GameUtil::RateConvert(k, 0, 1000, UD::APPEAR_RATE3[i], UD::APPEAR_RATE2[i], true);
+  }
+  return appearWorkAry[0] + GameUtil::Random(appearWorkAry[1] - appearWorkAry[0]);
+}
+
+// Persons in an arriving party; only the developer switches make it more than one.
+int AppearGroupSize(bool single) {
+  if (single) return 1;
+  int size = 1;
+  if (MyConfig::DEBUG_GROUPNUM_MAX == 1) size = MyConfig::DEBUG_CHARANUM_MAX;
+  if (MyConfig::DEBUG_CHARANUM_MAX >= 0 && MyConfig::DEBUG_CHARANUM_MAX <= 3) {
+    size = std::min(size, MyConfig::DEBUG_CHARANUM_MAX);
+  }
+  return std::max(size, 1);
+}
+
+}  // namespace
 
 void UserData::Update_appearCnt_chara() {
   if (paramI_[PARAMI_APPEARCNT_CHARA] > 0) paramI_[PARAMI_APPEARCNT_CHARA]--;
@@ -50,6 +108,72 @@ int UserData::Get_charaAppearRate(int appearEva) {
   return Div(Get_charaAppearNum() * 100, allowed);
 }
 
+void UserData::Update_appear_manage() {
+  main::AppData& hub = *main::AppData::GetInstance();
+  if (MyConfig::DEBUG_CHARANUM_MAX != -1 && hub.charaList_.Size() >= MyConfig::DEBUG_CHARANUM_MAX) {
+    return;
+  }
+  Update_appearCnt_chara();
+  if (paramI_[PARAMI_APPEARCNT_CHARA] >= 1) return;
+  const int eva = Get_charaAppearEva();
+  paramI_[PARAMI_APPEAR_EVA] = eva;
+  const int rate = Get_charaAppearRate(eva);
+  const int allowed = Get_charaAppearAbleNum(eva);
+  const int present = Get_charaAppearNum();
+  Set_appearCnt_chara(NextAppearWait(appearWorkAry_, allowed, present, rate));
+
+  bool isPassenger = false;
+  const bool groupRoom =
+      MyConfig::DEBUG_GROUPNUM_MAX == -1 || hub.groupList_.Size() < MyConfig::DEBUG_GROUPNUM_MAX;
+  const bool appearHours = GameForm::Is_timeJudge(GameForm::TIMEJUDGE_APPEAR);
+  if (!(present < allowed && groupRoom && appearHours)) {
+    const int chance = appearHours ? 100 : GameUtil::RateConvert(allowed, 10, 100, 100, 20, true);
+    if (GameUtil::Random(100) >= chance) return;
+    isPassenger = true;
+  }
+
+  work_appearAbleCharaDataList.RemoveAllElements();
+  if (GameForm::Is_timeJudge(GameForm::TIMEJUDGE_SELECTABLE_PLAY)) {
+    Get_notAppear_charaDataList();
+    if (!work_appearAbleCharaDataList.IsEmpty()) {
+      Set_appearCnt_chara(work_appearAbleCharaDataList.Size() == 1 ? 40 : 10);
+    }
+  }
+  const bool ownWaits = !work_appearAbleCharaDataList.IsEmpty();
+  if (!ownWaits) {
+    int visitors = 0;
+    for (int i = 0; i < hub.guestList_.Size(); i++) {
+      if (!hub.guestList_[i]->Check_gameFlag3(Character2::GAMEFLAG3_ISPASSENGER)) visitors++;
+    }
+    if (!Check_gameFlag(GAMEFLAG_GUEST_COME) ||
+        (visitors >= 1 && Check_gameFlag(GAMEFLAG_GUEST_COME_ONLY1))) {
+      isPassenger = true;
+    }
+  }
+  const int guestNum = AppearGroupSize(isPassenger || ownWaits);
+
+  // With no entry point nobody can arrive.
+  if (!hub.map_ || hub.map_->appearPoint2_.IsEmpty()) return;
+  const Vector<FixedArray<int, 2>>& points = hub.map_->appearPoint2_;
+  const int drawn = GameUtil::Random(points.Size());
+  int entry = drawn;
+  const bool useMain = !Check_gameFlag(GAMEFLAG_APPEAR_FIRSTGUEST) || ownWaits ||
+                       (!isPassenger && Check_gameFlag(GAMEFLAG_GUEST_COME_ONLY1));
+  if (useMain) {
+    const int halfWidth = MapWidth() / 2;
+    for (int i = 0; i < points.Size(); i++) {
+      if (points[i][0] > halfWidth && points[i][1] > 6) {
+        entry = i;
+        break;
+      }
+    }
+  }
+  const FixedArray<int, 2> point = points[entry];
+  Proc_charaAppear(ownWaits ? Character2::OBJTYPE_CHARA : Character2::OBJTYPE_GUEST, guestNum,
+                   !Check_gameFlag(GAMEFLAG_APPEAR_FIRSTGUEST), isPassenger,
+                   Array<int>{point[0], point[1]}, work_appearAbleCharaDataList);
+}
+
 Vector<Ptr<data::CharacterData>> UserData::Get_notAppear_charaDataList() {
   work_appearAbleCharaDataList.RemoveAllElements();
   for (int i = 0; i < memberPlayerDataList_.Size(); i++) memberPlayerDataList_[i]->workValue_ = 0;
@@ -68,15 +192,67 @@ Vector<Ptr<data::CharacterData>> UserData::Get_notAppear_charaDataList() {
 }
 
 Ref<Group> UserData::Proc_charaAppear(
-    int /*objType*/, int /*guestNum*/, bool /*isFirstGuest*/, bool /*isPassenger*/,
-    Array<int> /*appearAddress*/,
-    const Vector<Ptr<data::CharacterData>>& /*appearAbleCharaDataList*/) {
-  NotBuilt("UserData::Proc_charaAppear");
-  return {};
+    int objType, int guestNum, bool isFirstGuest, bool isPassenger, Array<int> appearAddress,
+    const Vector<Ptr<data::CharacterData>>& appearAbleCharaDataList) {
+  main::AppData& hub = *main::AppData::GetInstance();
+  Vector<Ref<Character2>> members;
+  for (int n = 0; n < guestNum; n++) {
+    Ptr<data::CharacterData> row;
+    if (objType == Character2::OBJTYPE_CHARA) {
+      if (appearAbleCharaDataList.IsEmpty()) break;
+      row = appearAbleCharaDataList[GameUtil::Random(appearAbleCharaDataList.Size())];
+      // Row 0 walks in first.
+      for (int i = 0; i < appearAbleCharaDataList.Size(); i++) {
+        if (appearAbleCharaDataList[i]->id_ == 0) row = appearAbleCharaDataList[i];
+      }
+    } else {
+      row = isPassenger ? Get_passengerData() : Get_guestData();
+      if (!row && !isPassenger) row = Get_passengerData();
+    }
+    // With no kind to take nobody arrives.
+    if (!row) continue;
+    const Ref<Character2> chara = Character2::Generate_chara(objType, row->id_, 0);
+    if (isPassenger) chara->On_gameFlag3(Character2::GAMEFLAG3_ISPASSENGER);
+    if (objType == Character2::OBJTYPE_GUEST) {
+      chara->Change_role(ROLEID_GUEST);
+      chara->Change_roleStep(0);
+      if (!isPassenger && guestNum == 1 && !hub.CheckAlreadyEvent(350)) {
+        chara->On_gameFlag3(Character2::GAMEFLAG3_FIRST_GUEST_IN);
+      }
+    } else {
+      chara->Change_baseRole();
+      chara->Set_matchHp(row->Get_gameHp(0), 0);
+    }
+    if (isFirstGuest) chara->On_gameFlag2(Character2::GAMEFLAG2_FIRST_CHARA);
+    members.AddElement(chara);
+    if (appearAddress) SetInitPosData(appearAddress, *chara);
+  }
+  if (members.IsEmpty()) return nullptr;
+  const Ref<Group> group = Group::Generate_group(members);
+  if (!Check_gameFlag(GAMEFLAG_APPEAR_GROUP)) On_gameFlag(GAMEFLAG_APPEAR_GROUP);
+  group->Decide_nextAction(0, true, isPassenger);
+  if (isFirstGuest) On_gameFlag(GAMEFLAG_APPEAR_FIRSTGUEST);
+  return group;
 }
 
-void UserData::SetInitPosData(const Array<int>& /*appearAddress*/, Character2& /*chara*/) {
-  NotBuilt("UserData::SetInitPosData");
+void UserData::SetInitPosData(const Array<int>& appearAddress, Character2& chara) {
+  // Appearing persons start 40 units outside the edge tile they enter by.
+  constexpr float OUTSIDE = 40;
+  const int ax = appearAddress[0];
+  const int ay = appearAddress[1];
+  chara.pos_.x_ = static_cast<float>(ax * 100 + 50);
+  chara.pos_.z_ = static_cast<float>(ay * 100 + 50);
+  if (ax == 0) {
+    chara.pos_.x_ -= OUTSIDE;
+  } else if (ax == MapWidth() - 1) {
+    chara.pos_.x_ += OUTSIDE;
+  } else if (ay == 0) {
+    chara.pos_.z_ -= OUTSIDE;
+  } else if (ay == MapHeight() - 1) {
+    chara.pos_.z_ += OUTSIDE;
+  }
+  Camera::ConvertGlobalToAddress(chara.pos_, chara.address_);
+  Camera::ConvertGlobalToScreen(chara.pos_, chara.screen_pos_);
 }
 
 Ptr<data::CharacterData> UserData::Get_guestData() {

@@ -1,50 +1,213 @@
+#include <cmath>
+
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/items/MagicPotRecipeData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/PopularBonusData.h"
+#include "game/data/story/EventData.h"
+#include "game/screens/GameForm.h"
+#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
+#include "game/subscreens/SubFormText.h"
+#include "game/town/GameUtil.h"
+#include "slots/wrestling_com.h"
 
 namespace quilmar::game {
 
 using pivra::morla::ui::Graphics;
+using pivra::morla::ui::Image;
 
-void UserData::Add_townPopularPoint(int /*add*/) { NotBuilt("UserData::Add_townPopularPoint"); }
+namespace {
 
-void UserData::Add_townPopularPointNow(int /*add*/, bool /*effect*/) {
-  NotBuilt("UserData::Add_townPopularPointNow");
+// Popularity never falls below this.
+constexpr int TOWNPOPULAR_MIN = -50;
+// A gain flows in over this many frames of its animation; the flow waits until the animation has
+// shown the gain for this many.
+constexpr int EFFBTMBAR_FLOW_START = 15;
+constexpr int EFFBTMBAR_MERGED_START = 4;
+// Events of a popularity bonus: opening, closing, closing after the first, and the table of the
+// talks of the popularity acts.
+constexpr int EVENT_POPULARBONUS_OPEN = 397;
+constexpr int EVENT_POPULARBONUS_CLOSE = 398;
+constexpr int EVENT_POPULARBONUS_CLOSE_AFTER = 399;
+constexpr int EVENT_POPULARACT_TALKS = 400;
+// The gift when the promotion's own row lists no bonus items.
+constexpr int DEFAULT_BONUS_ITEM = 52;
+// Script commands of the popularity acts.
+constexpr int SCR_DELAY = 6;
+constexpr int SCR_TALK_CHARA = 3;
+constexpr int SCR_CHECK_WINDOW = 54;
+constexpr int SCR_GUESTAPPEAR_FIRSTEVENT = 69;
+constexpr int SCR_RECIPE = 70;
+constexpr int SCR_BONUSGET_FROM_GUEST = 38;
+constexpr int TALK_SPEAKER_CHARA = 3;
+
+const Array<Ref<data::PopularBonusData>>& BonusRows() {
+  return main::AppData::GetInstance()->popularBonusData_;
 }
 
-void UserData::Regist_effectBtmBar(int /*wait*/, int /*add*/) {
-  NotBuilt("UserData::Regist_effectBtmBar");
+void RunEvent(int id, const String& args) {
+  main::AppData::GetInstance()->ExecEvent(id, args, Array<int>(0), 0, -1, -1, -1);
 }
 
-void UserData::Update_effectBtmBar() { NotBuilt("UserData::Update_effectBtmBar"); }
+}  // namespace
 
-void UserData::Add_townPopularPoint_regist(int /*add*/, bool /*effect*/, int /*fromId*/) {
-  NotBuilt("UserData::Add_townPopularPoint_regist");
+void UserData::Add_townPopularPoint(int add) {
+  townPopuarPoint_ = std::max(townPopuarPoint_ + add, TOWNPOPULAR_MIN);
 }
 
-void UserData::Update_addTPP() { NotBuilt("UserData::Update_addTPP"); }
-
-void UserData::Check_townPopularBonus() { NotBuilt("UserData::Check_townPopularBonus"); }
-
-void UserData::Set_popularBonusOverMax(int& /*itemId*/, int& /*count*/) {
-  NotBuilt("UserData::Set_popularBonusOverMax");
+void UserData::Add_townPopularPointNow(int add, bool effect) {
+  if (add != 0 && effect) {
+    Regist_effectBtmBar(0, add);
+    return;
+  }
+  townPopuarMaxRecord_old_ = townPopuarMaxRecord_;
+  Add_townPopularPoint(add);
+  townPopuarMaxRecord_ = std::max(townPopuarMaxRecord_, townPopuarPoint_);
 }
 
-int UserData::Get_townPopularMeterRate(int /*value*/) {
-  NotBuilt("UserData::Get_townPopularMeterRate");
-  return {};
+void UserData::Regist_effectBtmBar(int wait, int add) {
+  const int n = effBtmBarList_.Size();
+  int shown = 0;
+  for (int i = 0; i < n; i++) shown += effBtmBarList_[i][EFFBTMBAR_INDEX_ADD];
+  effBtmBarList_.RemoveAllElements();
+  Array<int> entry(EFFBTMBAR_INDEX_MAX);
+  entry[EFFBTMBAR_INDEX_TYPE] = 0;
+  entry[EFFBTMBAR_INDEX_WAIT] = (n > 0 ? EFFBTMBAR_MERGED_START : 0) - wait;
+  entry[EFFBTMBAR_INDEX_ADD] = add + shown;
+  effBtmBarList_.AddElement(entry);
+  paramI_[PARAMI_POPULARBONUS_REST_ADD] += add;
 }
 
-void UserData::Change_popularBonusEffState(int /*state*/) {
-  NotBuilt("UserData::Change_popularBonusEffState");
+void UserData::Update_effectBtmBar() {
+  for (int i = effBtmBarList_.Size() - 1; i >= 0; i--) {
+    const Array<int>& entry = effBtmBarList_[i];
+    if (entry[EFFBTMBAR_INDEX_TYPE] != 0) continue;
+    entry[EFFBTMBAR_INDEX_WAIT]++;
+    if (entry[EFFBTMBAR_INDEX_WAIT] >= EFFBTMBAR_EFF_TIME) effBtmBarList_.RemoveElementAt(i);
+  }
+  int& pending = paramI_[PARAMI_POPULARBONUS_REST_ADD];
+  if (pending > 0) {
+    const int step = std::clamp(pending / 50 + 1, 1, pending);
+    if (!effBtmBarList_.IsEmpty() &&
+        effBtmBarList_.LastElement()[EFFBTMBAR_INDEX_WAIT] < EFFBTMBAR_FLOW_START) {
+      return;
+    }
+    townPopuarMaxRecord_old_ = townPopuarMaxRecord_;
+    Add_townPopularPoint(step);
+    townPopuarMaxRecord_ = std::max(townPopuarMaxRecord_, townPopuarPoint_);
+    pending -= step;
+    Check_townPopularBonus();
+  } else if (pending < 0) {
+    const int step = std::max(-(-pending / 50 + 1), pending);
+    Add_townPopularPoint(step);
+    pending -= step;
+  }
 }
 
-void UserData::Update_popularBonusEff() { NotBuilt("UserData::Update_popularBonusEff"); }
-
-int UserData::Get_popularBonusEffMax() {
-  NotBuilt("UserData::Get_popularBonusEffMax");
-  return {};
+void UserData::Add_townPopularPoint_regist(int add, bool effect, int fromId) {
+  if (add == 0) return;
+  addTPPList_.InsertElementAt(Array<int>{TPP_WAIT[fromId], add, effect ? 1 : 0}, 0);
 }
+
+void UserData::Update_addTPP() {
+  for (int i = addTPPList_.Size() - 1; i >= 0; i--) {
+    if (i >= addTPPList_.Size()) continue;
+    const Array<int> entry = addTPPList_[i];
+    const int before = entry[TPP_CNT];
+    entry[TPP_CNT]--;
+    if (before <= 1) {
+      addTPPList_.RemoveElementAt(i);
+      Add_townPopularPointNow(entry[TPP_ADD], entry[TPP_EFF] == 1);
+    }
+  }
+}
+
+void UserData::Check_townPopularBonus() {
+  const auto& rows = BonusRows();
+  if (!rows || rows.Length() == 0) return;
+  const String name = Get_userOrganizationName(true, false);
+  for (int i = 0; i < rows.Length(); i++) {
+    const Ref<data::PopularBonusData> row = rows[i];
+    if (row->Get_findState() != 0) continue;
+    if (townPopuarPoint_ < row->termValue_) break;
+    row->Set_findState(1);
+    townPopularBarLock_ = true;
+    RunEvent(EVENT_POPULARBONUS_OPEN, name);
+    row->Proc_exeScript();
+    RunEvent(EVENT_POPULARBONUS_CLOSE, String());
+    row->ChangeState(1);
+    if (row->id_ != 0) RunEvent(EVENT_POPULARBONUS_CLOSE_AFTER, String());
+    return;
+  }
+  // Past the last row every new hundred of the highest popularity gives its gift again.
+  const Ref<data::PopularBonusData> last = rows[rows.Length() - 1];
+  if (townPopuarPoint_ <= last->termValue_) return;
+  if (townPopuarMaxRecord_old_ / 100 == townPopuarMaxRecord_ / 100 ||
+      paramI_[PARAMI_POPULARBONUS_ACHIVEVALUE] >= townPopuarMaxRecord_) {
+    return;
+  }
+  townPopularBarLock_ = true;
+  RunEvent(EVENT_POPULARBONUS_OPEN, name);
+  last->Proc_exeScript();
+  RunEvent(EVENT_POPULARBONUS_CLOSE, String());
+  RunEvent(EVENT_POPULARBONUS_CLOSE_AFTER, String());
+  paramI_[PARAMI_POPULARBONUS_ACHIVEVALUE] = townPopuarMaxRecord_ / 100 * 100;
+}
+
+void UserData::Set_popularBonusOverMax(int& itemId, int& count) {
+  const main::AppData& hub = *main::AppData::GetInstance();
+  const Array<int>& gifts = hub.organizationData_[0]->lvUpBonusItemAry_;
+  // With no gift listed the default bonus item is given, as for a level-up.
+  itemId =
+      gifts && gifts.Length() > 0 ? gifts[GameUtil::Random(gifts.Length())] : DEFAULT_BONUS_ITEM;
+  const int price = hub.itemData_[itemId]->price_money_;
+  count = price == 0 ? 1 : std::max(1, townPopuarMaxRecord_ * 3 / price + 1);
+}
+
+int UserData::Get_townPopularMeterRate(int value) {
+  const auto& rows = BonusRows();
+  int upper = 0;
+  int lower = 0;
+  bool found = false;
+  for (int i = 0; rows && i < rows.Length(); i++) {
+    if (rows[i]->termValue_ > value) {
+      upper = rows[i]->termValue_;
+      const int below = rows[i]->id_ - 1;
+      lower = below >= 0 ? rows[below]->termValue_ : 0;
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    const int lastTerm = rows && rows.Length() > 0 ? rows[rows.Length() - 1]->termValue_ : 0;
+    upper = std::max(paramI_[PARAMI_POPULARBONUS_ACHIVEVALUE] + 100, lastTerm + 100);
+    lower = upper - 100;
+  }
+  return GameUtil::RateConvert(value, lower, upper, 0, 100, true);
+}
+
+void UserData::Change_popularBonusEffState(int state) {
+  paramI_[PARAMI_POPULARBONUS_EFFSTATE] = state;
+  paramI_[PARAMI_POPULARBONUS_EFFSTATECNT] = 0;
+  main::AppData::GetInstance()->Play_bgmMain();
+}
+
+void UserData::Update_popularBonusEff() {
+  paramI_[PARAMI_POPULARBONUS_EFFSTATECNT]++;
+  if (paramI_[PARAMI_POPULARBONUS_EFFSTATE] == POPULARBONUS_EFFSTATE_BONUS &&
+      paramI_[PARAMI_POPULARBONUS_EFFSTATECNT] >= Get_popularBonusEffMax()) {
+    Change_popularBonusEffState(POPULARBONUS_EFFSTATE_NORMAL);
+  }
+}
+
+int UserData::Get_popularBonusEffMax() { return main::AppData::MONTH_SECOND * 20; }
 
 String UserData::Get_userOrganizationName(bool pic, bool isNews) {
   // The promotion's own row, row 0 of the organization table, bound when the table loads.
@@ -52,10 +215,113 @@ String UserData::Get_userOrganizationName(bool pic, bool isNews) {
   return own ? own->Get_name(pic, isNews) : String("");
 }
 
-void UserData::Draw_townPopular(Graphics& /*g*/) { NotBuilt("UserData::Draw_townPopular"); }
+void UserData::Draw_townPopular(Graphics& g) {
+  using form::GameForm;
+  main::AppData& hub = *main::AppData::GetInstance();
+  const Ref<surface::GameView> view = surface::GameView::GetInstance();
+  int W = 0;
+  int H = 0;
+  if (GameForm::VIEW_W > GameForm::VIEW_H) {
+    W = GameForm::VIEW_W;
+    H = GameForm::VIEW_H - (view ? view->GetSideSoftHeight() : 0);
+  } else {
+    W = GameForm::VIEW_W - (view ? view->GetSideSoftWidth() : 0);
+    H = Get_btmBarAy(4);
+  }
+  const bool bonus = Is_popularBonusEffState_bonus();
+  const Ptr<Image> panel =
+      hub.resWrestlingCom_ ? hub.resWrestlingCom_->GetImage(RESWRESTLINGCOM_IMG_POPULARITY_PANEL)
+                           : nullptr;
+  const auto& box = POPULARITY_IMGDATA[bonus ? 2 : 0];
+  if (panel) g.DrawImage(panel, W - 84, H - 37, box[0], box[1], box[2], box[3]);
+  if (data::OrganizationData::data_userData) {
+    data::OrganizationData::data_userData->Draw_icon(g, W - 80, H - 33, true, false);
+  }
+  const int digits = main::AppData::GetFig(townPopuarPoint_);
+  form::SubFormText::DrawString_colorAndFontSizeLimit(
+      g, form::MyFormBase::LT("団体人気"), W - 62, H - 30, main::AppData::COLOR_BLUE, 10,
+      Graphics::ANCHOR_LEFT, digits < 4 ? 42 : 57 - 5 * digits, 7);
+  hub.DrawNumImage2(g, 17, townPopuarPoint_, W - 4, H - 28, 0, Graphics::ANCHOR_RIGHT);
+  const auto& bar = POPULARITY_IMGDATA[bonus ? 3 : 1];
+  if (panel && !bonus) {
+    const int w =
+        GameUtil::RateConvert(Get_townPopularMeterRate(townPopuarPoint_), 0, 100, 0, bar[2], true);
+    if (w > 0) g.DrawImage(panel, W - 80, H - 14, bar[0], bar[1], w, bar[3]);
+  } else if (panel) {
+    // In the bonus the bar runs down over the bonus's length and blinks.
+    const int cnt = paramI_[PARAMI_POPULARBONUS_EFFSTATECNT];
+    const int w = GameUtil::RateConvert(cnt, 0, Get_popularBonusEffMax(), bar[2], 0, true);
+    const float degrees =
+        static_cast<float>(GameUtil::RateConvert(Mod(cnt + 15, 30), 0, 29, 0, 180, true));
+    const int a = GameUtil::RateConvert(ToInt(std::sin(degrees * 3.14159265f / 180.0f) * 1000.0f),
+                                        0, 1000, 0, 255, true);
+    g.SetRenderMode(Graphics::OP_ADD, a, 255 - a);
+    if (w > 0) g.DrawImage(panel, W - 80, H - 14, bar[0], bar[1], w, bar[3]);
+    g.SetRenderMode();
+  }
+  if (effBtmBarList_.IsEmpty()) return;
+  const Array<int> last = effBtmBarList_.LastElement();
+  const int counter = last[EFFBTMBAR_INDEX_WAIT];
+  if (last[EFFBTMBAR_INDEX_TYPE] != 0 || counter < 0) return;
+  const int hop = ToInt(GameUtil::GetParabolaValue(4, 4, counter - 1, true));
+  const int add = last[EFFBTMBAR_INDEX_ADD];
+  if (add >= 0) {
+    hub.Draw_plusValue2(g, W - 4, H - 40 - hop, add, 15, Graphics::ANCHOR_RIGHT, 0,
+                        main::AppData::NUMFRAME_PLUS, 0);
+  } else {
+    hub.Draw_minusValue2(g, W - 4, H - 40 - hop, -add, 16, Graphics::ANCHOR_RIGHT, 0,
+                         main::AppData::NUMFRAME_MINUS, 0);
+  }
+}
 
-void UserData::Proc_townPopularEvent(const Array<int>& /*row*/) {
-  NotBuilt("UserData::Proc_townPopularEvent");
+void UserData::Proc_townPopularEvent(const Array<int>& row) {
+  main::AppData& hub = *main::AppData::GetInstance();
+  const int act = row[1];
+  const int p1 = row.Length() > 2 ? row[2] : 0;
+  const int p2 = row.Length() > 3 ? row[3] : 0;
+  if (act < TOWNPOPULAR_ACT_CHARA || act > TOWNPOPULAR_ACT_ITEM_MULTI) return;
+  const int talk = hub.eventData_[EVENT_POPULARACT_TALKS]->execsScript_[act][1];
+  Ptr<data::CharacterData> guest;
+  if (act >= TOWNPOPULAR_ACT_RECIPE) guest = data::CharacterData::Get_appearAbleGuestData();
+  const int g = guest ? guest->id_ : -1;
+  Array<Array<int>> script;
+  switch (act) {
+    case TOWNPOPULAR_ACT_CHARA:
+      script = {{SCR_DELAY, 100},
+                {SCR_TALK_CHARA, talk, TALK_SPEAKER_CHARA, p1},
+                {SCR_CHECK_WINDOW, 4, p1}};
+      break;
+    case TOWNPOPULAR_ACT_FIRSTEVENT:
+      script = {{SCR_DELAY, 100}, {SCR_GUESTAPPEAR_FIRSTEVENT, 0}};
+      break;
+    case TOWNPOPULAR_ACT_RECIPE:
+      // With the development menu closed, or nobody to bring it, the recipe is simply found.
+      if (!Is_menuOpenFlag(MENUOPENID_06_DEVEL, false) || !guest) {
+        hub.magicPotRecipeData_[p1]->ChangeState(1);
+        return;
+      }
+      script = {{SCR_DELAY, 100}, {SCR_TALK_CHARA, talk, TALK_SPEAKER_CHARA, g}, {SCR_RECIPE, p1}};
+      break;
+    case TOWNPOPULAR_ACT_ITEM:
+      if (!guest) {
+        hub.itemData_[p1]->AddItem(1);
+        return;
+      }
+      script = {{SCR_DELAY, 100},
+                {SCR_TALK_CHARA, talk, TALK_SPEAKER_CHARA, g},
+                {SCR_BONUSGET_FROM_GUEST, g, 0, p1}};
+      break;
+    default:
+      if (!guest) {
+        hub.itemData_[p1]->AddItem(p2);
+        return;
+      }
+      script = {{SCR_DELAY, 100},
+                {SCR_TALK_CHARA, talk, TALK_SPEAKER_CHARA, g},
+                {SCR_BONUSGET_FROM_GUEST, g, 6, p1, p2}};
+      break;
+  }
+  hub.ExecuteScript(script, 0, Get_userOrganizationName(true, false), Array<int>(0), 0);
 }
 
 }  // namespace quilmar::game

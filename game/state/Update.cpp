@@ -42,6 +42,8 @@ void UserData::Update_main_game() {
   Update_monthWindow();
   Update_popularBonusEff();
   Check_tournamentEnemy();
+  // Popularity queued for later arrives here, so the queue drains and does not only grow.
+  Update_addTPP();
   // Walked backwards, so that a removal leaves the persons still to come in place.
   for (const auto* list : {&hub.charaList_, &hub.guestList_}) {
     for (int i = list->Size() - 1; i >= 0; i--) {

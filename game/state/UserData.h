@@ -165,6 +165,10 @@ class UserData : public UserDataParams, public UserDataConstants {
   void Set_drawSubWindowCharaParam(int charaIndex, Ptr<data::CharacterData> charaData, int ox,
                                    int oy, Ptr<data::CharaSebSetData> seb, int animeIndex,
                                    int direct, int updateCnt, int gameFlag, int rotate, int teamId);
+  // The same with a sprite set given by its id, as the moves give it.
+  void Set_drawSubWindowCharaParam_seb(int charaIndex, Ptr<data::CharacterData> charaData, int ox,
+                                       int oy, int seb, int animeIndex, int direct, int updateCnt,
+                                       int gameFlag, int rotate, int teamId);
   void Set_drawSubWindowCharaParam2(int charaIndex, int ox, int oy, Ptr<data::CharaSebSetData> seb,
                                     int animeIndex, int direct, int updateCnt,
                                     const Array<int>& imgInfo, int gameFlag, int rotate);
@@ -247,6 +251,10 @@ class UserData : public UserDataParams, public UserDataConstants {
   // The form view and the game view of the match screen while a match is shown, else of the town.
   void Set_formViewInfo(int& x, int& y, int& w, int& h, int& gameViewW, int& gameViewH);
   void Draw_btmBarMsg(Graphics& g);
+  // The pieces of the info bar: its picture, and what it shows of a person or a facility.
+  static void Draw_btmBarBack(Graphics& g, int side, int top, int width);
+  static void Draw_btmBarChara(Graphics& g, Character2& chara, int x0, int y0, int width);
+  static void Draw_btmBarTenant(Graphics& g, Tenant& tenant, int x0, int y0, int width);
   static void Draw_meter(Graphics& g, int ox, int oy, int meterId, const Array<int>& meterValues);
   static String LT(const String& text, const String& arg);
   static void Draw_coinIcon(Graphics& g, int ox, int oy);

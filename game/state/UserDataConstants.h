@@ -237,6 +237,12 @@ struct UserDataConstants {
   static constexpr int TPPID_ADVERTISE = 13;
   static constexpr FixedArray<int, 14> TPP_WAIT{10, 25, 10, 85, 10, 10, 10,
                                                 10, 10, 20, 20, 20, 20, 20};
+  // The popularity acts of script command 40.
+  static constexpr int TOWNPOPULAR_ACT_CHARA = 0;
+  static constexpr int TOWNPOPULAR_ACT_FIRSTEVENT = 1;
+  static constexpr int TOWNPOPULAR_ACT_RECIPE = 2;
+  static constexpr int TOWNPOPULAR_ACT_ITEM = 3;
+  static constexpr int TOWNPOPULAR_ACT_ITEM_MULTI = 4;
   static constexpr int EFFBTMBAR_INDEX_TYPE = 0;
   static constexpr int EFFBTMBAR_INDEX_WAIT = 1;
   static constexpr int EFFBTMBAR_INDEX_ADD = 2;
@@ -255,6 +261,32 @@ struct UserDataConstants {
 
   // ---- Status bar and received items
 
+  // Gauge styles of Draw_meter.
+  static constexpr int METERID_GAGE_REVIEW02 = 0;
+  static constexpr int METERID_METER_EVENT = 2;
+  static constexpr int METERID_FEELING_GAGE = 4;
+  static constexpr int METERID_EXPLORE_PROGRESS = 13;
+  static constexpr int METERID_VOLTAGE = 17;
+  static constexpr int METERID_VOLTAGE2 = 18;
+  static constexpr int METERID_STRBAR01 = 19;
+  static constexpr int METERID_STRBAR02 = 20;
+  static constexpr int METERID_ORGANIZE_FRIEND = 21;
+  static constexpr int METERID_PLAYER_PHYSICAL = 22;
+  static constexpr int METERID_PLAYER_PHYSICAL_BIG = 23;
+  static constexpr int METERID_GAGE_COOKING = 24;
+  static constexpr int METERID_GAGE_TEAMWORK = 25;
+  static constexpr int METERID_GAGE_DEVEL = 26;
+  static constexpr int METERID_STUDY = 27;
+  static constexpr int METERID_GAGE_HP03 = 28;
+  static constexpr int METERID_GAGE_HP02 = 29;
+  static constexpr int METERID_GAGE_STRENGTH01 = 30;
+  static constexpr int METERID_GAGE_STRENGTH02 = 31;
+  static constexpr int METERID_GAGE_STRATEGY = 32;
+  static constexpr int METERID_GAGE_TECHNIQUE2 = 33;
+  static constexpr int METERID_MATCHENTRY_HP = 34;
+  static constexpr int METERID_GAGE_POINT01 = 35;
+  static constexpr int METERID_GAGE_GAME02 = 36;
+  static constexpr int METERTYPE_SCHOOLACTIVITY = 37;
   static constexpr int BTMBAR_H = 24;
   static constexpr int DISPBTMBAR_ANIME = 6;
   static constexpr int BTMBARMSG_MODE_ARRIVE = 0;
@@ -273,6 +305,9 @@ struct UserDataConstants {
   static constexpr int ONDAY_ITEMGET_PAGE_01_APPEAR = 1;
   static constexpr int ONDAY_ITEMGET_PAGE_02_MAIN = 2;
   static constexpr int ONDAY_ITEMGET_PAGE_03_RETURN = 3;
+  // Frames of the item-gain phases 0, 1 and 3, and the entrance timings of the main phase.
+  static constexpr FixedArray<int, 4> ONDAY_ITEMGET_PAGE_PROCESS{5, 10, 100, 10};
+  static constexpr FixedArray<int, 4> ONEDAY_ITEMGET_ANIME{8, 10, 20, 26};
 
   // ---- Month report
 

@@ -210,6 +210,13 @@ class SubForm final : public MyFormBase,
                                              int rightOx);
   static FixedArray<int, 2> TitleBarPageValues(int page, int pageMax);
 
+  // ---- Clear points (system/ClearPoint.cpp)
+
+  // Fills clear_point with each measure and its points.
+  void Set_clearPoint();
+  // Records the cleared game: high score and trophy, the cleared flags and the carry-over.
+  void Proc_clearPointFinish();
+
   // ---- The building window (management/BuildWindow.cpp), whose cells the facility shop shares
 
   // Left "情報" for a kind, blank for a tool or an empty cell; right "戻る".
@@ -289,12 +296,18 @@ class SubForm final : public MyFormBase,
   // ---- Object-get windows (notices/GetObj.cpp)
 
   static Ref<SubForm> Make_getObj_event(int getObjEventType, const Array<int>& ary);
+  // Whether the prize is new to the player; asked before the window grants it.
+  bool Is_getObjEvent_new(int prizeType, int prizeValue1, int prizeValue2);
 
   // ---- Calls of the screens' own files, declared where the screens are not yet written
 
   // Empties the list and fills it with the recipes that can be developed now.
   static void Create_magicPot2_recipeList(Vector<Ptr<data::MagicPotRecipeData>>& /*list*/) {
     NotBuilt("SubForm::Create_magicPot2_recipeList");
+  }
+  // Empties the list and fills it with the wrestlers who may be carried into the next game.
+  static void Set_charaList_continueDataList(Vector<Ptr<data::CharacterData>>& /*list*/) {
+    NotBuilt("SubForm::Set_charaList_continueDataList");
   }
   static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
     NotBuilt("SubForm::Create_shopItemList");

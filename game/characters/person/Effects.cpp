@@ -35,13 +35,17 @@ using pivra::morla::ui::Balloon;
 
 namespace {
 
-// The research-point rise: from 35 to 47 pixels up in the first 12 / 2 advances, in thousandths.
-constexpr int RESEARCHP_Y_START = 35;
-constexpr int RESEARCHP_Y_END = 47;
-constexpr int RESEARCHP_TIME = 12;
-// The recovery effect moves the shown value between these counts.
-constexpr int RECOVER_EFF_START = 10;
-constexpr int RECOVER_EFF_END = 20;
+// The research-point rise: from 35 to 47 pixels up in the first 12 / 2 advances, in thousandths;
+// it lives 28.
+constexpr FixedArray<int, 2> EFF_GOLF_RESEARCHPGET_Y2{35, 47};
+constexpr FixedArray<int, 2> EFF_GOLF_RESEARCHPGET_TIME2{12, 28};
+constexpr int RESEARCHP_Y_START = EFF_GOLF_RESEARCHPGET_Y2[0];
+constexpr int RESEARCHP_Y_END = EFF_GOLF_RESEARCHPGET_Y2[1];
+constexpr int RESEARCHP_TIME = EFF_GOLF_RESEARCHPGET_TIME2[0];
+// The facility's recovery steps; the shown value moves between the first two counts.
+constexpr FixedArray<int, 3> TENANTUSE_ANIME_RECOVER2{10, 20, 50};
+constexpr int RECOVER_EFF_START = TENANTUSE_ANIME_RECOVER2[0];
+constexpr int RECOVER_EFF_END = TENANTUSE_ANIME_RECOVER2[1];
 // The sleep mark: cumulative times, frames and offsets.
 constexpr FixedArray<int, 8> MYHOME_TIME{3, 6, 9, 12, 18, 21, 24, 27};
 constexpr FixedArray<int, 8> MYHOME_FRAME{-1, 0, 1, 2, 3, 2, 1, 0};
@@ -70,16 +74,17 @@ int ResearchPointA() {
                                   RESEARCHP_TIME / 2));
 }
 
-// The shared balloon of the persons: no text of its own, its body drawn by the callback.
-Balloon& PersonBalloon() {
-  static Balloon balloon("", AppData::COLOR_FUKIDASHI1);
+// The shared balloon of the persons, made on first use: no text of its own and no frame, its body
+// drawn by the callback.
+Balloon& balloon_() {
+  static Balloon tmpBalloon_("", AppData::COLOR_FUKIDASHI1);
   static bool ready = false;
   if (!ready) {
-    balloon.SetFontSize(BALLOON_FONT_SIZE);
-    balloon.SetSeb(nullptr);
+    tmpBalloon_.SetFontSize(BALLOON_FONT_SIZE);
+    tmpBalloon_.SetSeb(nullptr);
     ready = true;
   }
-  return balloon;
+  return tmpBalloon_;
 }
 
 void DrawFrom(Character2::Graphics& g, const Ref<pivra::morla::ui::ResourceManager>& pack, int id,
@@ -327,7 +332,7 @@ void Character2::Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, int fukida
 
 void Character2::Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const String& str,
                                          int textColor, int fukidashiType) {
-  Balloon& balloon = PersonBalloon();
+  Balloon& balloon = balloon_();
   balloon.SetText("");
   balloon.SetTextColor(AppData::COLOR_FUKIDASHI1);
   balloon.SetSpace(0, 0, 0, 0,

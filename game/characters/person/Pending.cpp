@@ -20,11 +20,6 @@ void Character2::Start_assembleState(int /*paramId*/, int /*nextActionDataId*/) 
   NotBuilt("Character2::Start_assembleState");
 }
 
-void Character2::Set_routeMove_path(int /*type*/, Ref<Node> /*startNode*/, Ref<Node> /*goalNode*/,
-                                    const Vector<Ref<Node>>& /*addNodes*/) {
-  NotBuilt("Character2::Set_routeMove_path");
-}
-
 void Character2::Set_routeMove_referee(Ref<Node> /*startNode*/, Ref<Node> /*goalNode*/,
                                        int /*moveState*/, int /*finishState*/) {
   NotBuilt("Character2::Set_routeMove_referee");

@@ -1,6 +1,7 @@
 // Walking a route of map nodes to the destination, what happens at its end, the side trip into a
 // practice ring, dropping registrations, party links, following and facing.
 #include <cmath>
+#include <utility>
 
 #include "game/characters/Character2.h"
 #include "game/data/town/TenantData.h"
@@ -318,6 +319,15 @@ void Character2::Test_upPracticeRing(Ref<Tenant> practiceRingTenant, Ref<Node> s
     move->Set_speedEva(RING_MOVE_SPEED);
     if (last) move->paramI_[ActionInfo::PARAMI_SET_GOALDIRECT] = 1;
   }
+}
+
+void Character2::Set_routeMove_path(int type, Ref<Node> startNode, Ref<Node> goalNode,
+                                    const Vector<Ref<Node>>& addNodes) {
+  const Vector<Ref<Node>>& route = RouteSearch::GetInstance()->Get_node_route(
+      type, std::move(startNode), std::move(goalNode), *this, addNodes);
+  paramI_[PARAMI_NODE_ROUTEINDEX] = 0;
+  // The search's list is shared and refilled by the next search: the person keeps a copy.
+  nodeList_ = Vector<Ref<Node>>::CopyOf(route.ToArray());
 }
 
 void Character2::Set_leader(Ref<Character2> leader, Ref<Character2> chara) {

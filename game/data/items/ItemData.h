@@ -168,6 +168,8 @@ class ItemData : public BaseData {
   int stockAdd_ = 0;
   int equipItemDropRate_ = 0;
   int weaponImgInfo_ = 0;
+  // A work mark of the shop's restocking: 1 for a member's friendship bonus item.
+  int value1_ = 0;
   String explain_;
   // Every row has its slots from construction: a new game walks all rows from inside NewGame.
   Array<int> paramI_{Array<int>(PARAMI_MAX)};

@@ -53,6 +53,7 @@
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/TournamentRound.h"
+#include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
@@ -179,7 +180,8 @@ void BindAllTables() {
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
   game::TournamentRound::Setting();
-  NotBuilt("Setting of the match screen and the game state");
+  game::UserData::GetInstance()->Setting();
+  NotBuilt("Setting of the match screen");
 }
 
 }  // namespace quilmar::form::boot

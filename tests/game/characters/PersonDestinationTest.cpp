@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/screens/GameForm.h"
 #include "tests/game/characters/TownFixture.h"
 
 namespace {
@@ -96,6 +97,28 @@ TEST_F(PersonDestinationTest, AGuestGoesHomeToAnotherAppearancePointThanTheOneIt
   // Without any point there is no way home.
   hub.map_->appearPoint2_.Clear();
   EXPECT_FALSE(guest->Decide_nextMapchip(Character2::GOTYPE_GOHOME));
+}
+
+TEST_F(PersonDestinationTest, AShoppingGuestGoesHomeAfterClosingByWayOfTheRegisterIfItOwes) {
+  hub.map_->appearPoint2_.Add({7, 0});
+  const Ref<TenantData> regiRow = Row();
+  TenantData::data_regi = regiRow;
+  Build(regiRow, {{3, 3}});
+  // Three hours before closing a guest with a use behind it always heads home.
+  SetClock(quilmar::form::GameForm::TIME_STORE_CLOSE * 60 - 100);
+  for (const int owes : {0, 300}) {
+    const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 1, 1);
+    guest->paramI_[Character2::PARAMI_ROLE_ID] = Character2::ROLEID_GUEST;
+    guest->usePlaceNum_[Character2::USEPLACE_TENANT] = 3;
+    guest->Add_tenantUse_buyMoney(owes);
+    const Ptr<Mapchip> tile = guest->Decide_nextMapchip(Character2::GOTYPE_FREE);
+    EXPECT_EQ(tile.get(), owes == 0 ? Tile(7, 0).get() : Tile(3, 3).get()) << owes;
+    EXPECT_EQ(guest->Get_roleStep(),
+              owes == 0 ? Character2::ROLESTEP_GUEST_BUY : Character2::ROLESTEP_GUEST_REGI);
+  }
+  // Without a use it does not head home by this rule.
+  const Ref<Character2> fresh = Person(Character2::OBJTYPE_GUEST, 1, 1);
+  EXPECT_FALSE(fresh->Check_return_useTenant());
 }
 
 TEST_F(PersonDestinationTest, AFreeChoiceNeedsAFacilityOpenToThePersonsKind) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/data/character/CharaSebData.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/rivals/OrganizationData.h"
 #include "game/town/Group.h"
 #include "tests/game/characters/TownFixture.h"
 
@@ -44,6 +47,45 @@ TEST_F(PersonDrawingTest, AFollowerHidesOnlyCloseBehindAHiddenLeader) {
   leader->group_ = nullptr;
   follower->group_ = nullptr;
   group->memberList_.Clear();
+}
+
+TEST_F(PersonDrawingTest, TrainingWearAndTheLastWeaponFillTheWrestlingDrawParameters) {
+  using quilmar::data::CharaSebSetWData;
+  // Set 0 a practice set, set 1 a weapon set of the match.
+  hub.charaSebSetWData_ = decltype(hub.charaSebSetWData_)(2);
+  for (int id = 0; id < 2; id++) {
+    auto set = MakeRef<CharaSebSetWData>();
+    set->id_ = id;
+    set->animeFrame_ = Array<int>{10};
+    hub.charaSebSetWData_[id] = set;
+  }
+  hub.charaSebSetWData_[1]->flag_ = CharaSebSetWData::FLAG_MATCHSEB;
+  hub.charaSebSetWData_[1]->spProcType_ = CharaSebSetWData::SPPROCTYPE_WEAPONATTACK;
+  auto player = MakeRef<quilmar::data::OrganizationData>();
+  player->paramI_ = Array<int>(8);
+  player->Change_paramValue(4, 2);
+  hub.organizationData_ = decltype(hub.organizationData_){player};
+  const Ref<Character2> wrestler = Person(Character2::OBJTYPE_CHARA, 2, 2);
+  wrestler->charaImgInfo_ = Array<int>{21, 22, 23, 24, 25};
+  wrestler->paramI_[Character2::PARAMI_ANIME_DRAW_AY] = 5;
+  wrestler->Set_drawParam_wrestling();
+  EXPECT_EQ(wrestler->draw_param[Character2::DRAW_OY], -6);
+  for (const int slot :
+       {Character2::DRAW_IMG_BODY, Character2::DRAW_IMG_HAND, Character2::DRAW_IMG_LOWER}) {
+    EXPECT_EQ(wrestler->draw_param[slot], 3) << slot;  // the player's colour 2, plus one
+  }
+  EXPECT_EQ(wrestler->draw_param[Character2::DRAW_IMG_HEAD], 24);
+  EXPECT_EQ(wrestler->draw_param[Character2::DRAW_IMG_COSTUME], -1);
+  // The mascot bodies have training wear of their own.
+  wrestler->Get_characterData()->xls_bodyImgId_ = 4;
+  wrestler->Set_drawParam_wrestling();
+  EXPECT_EQ(wrestler->draw_param[Character2::DRAW_IMG_BODY], 11);
+  // A weapon set with no weapon at hand and no foul-play type shows the last weapon used.
+  wrestler->Get_characterData()->Set_lastUseDataId(2, false);
+  wrestler->paramI_[Character2::PARAMI_ANIME_DRAW_SEB] = 1;
+  wrestler->Set_drawParam_wrestling();
+  EXPECT_EQ(wrestler->draw_param[Character2::DRAW_ITEMDATAID], 2);
+  EXPECT_EQ(wrestler->draw_param[Character2::DRAW_IMG_BODY], 21);
 }
 
 }  // namespace

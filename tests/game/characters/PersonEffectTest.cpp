@@ -13,17 +13,8 @@ class PersonEffectTest : public test::TownTest {
  protected:
   PersonEffectTest() {
     MakeTown(6, 5, 1, 1, 4, 3);
-    // Balloon rows 0 to 38: always shown for 30 frames after 5 more, two texts each.
-    hub.charaFukidashiData_ = decltype(hub.charaFukidashiData_)(39);
-    for (int id = 0; id < 39; id++) {
-      auto row = MakeRef<CharaFukidashiData>();
-      row->id_ = id;
-      row->dispRate_ = 1000;
-      row->dispTime_ = 30;
-      row->wait_ = 5;
-      row->comment_dataId_ = Array<int>{0, 1};
-      hub.charaFukidashiData_[id] = row;
-    }
+    // Every balloon row shows whenever asked.
+    for (const auto& row : hub.charaFukidashiData_) row->dispRate_ = 1000;
   }
   static std::vector<int> Kinds(const Character2& person) {
     std::vector<int> kinds;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "game/match/ActionData.h"
+#include "game/match/ActionInfo.h"
 #include "game/town/Group.h"
 #include "tests/game/characters/TownFixture.h"
 
 namespace {
 
+using quilmar::data::TenantData;
 using quilmar::game::Character2;
 using quilmar::game::Group;
+using quilmar::game::Tenant;
 
 class PersonOutingTest : public test::TownTest {
  protected:
@@ -63,6 +67,35 @@ TEST_F(PersonOutingTest, GoingHomeOnAnAppearancePointOnlyMarksTheRemoval) {
   EXPECT_FALSE(guest->Check_flag(Character2::FLG_GOHOME));
   EXPECT_EQ(guest->pos_.GetY(), 12);
   EXPECT_EQ(guest->script_.Size(), 1);
+}
+
+TEST_F(PersonOutingTest, TheWayToTheEntranceIsSearchedOnceAndThenTakenFromTheCache) {
+  Map::autoDoorList_.Add({4, 2, 0, 0});
+  // The centre nodes of row 2 linked from column 1 to column 4.
+  for (int x = 1; x < 4; x++) {
+    Tile(x, 2)->routeNodeAry_[4]->passList_.Add(Tile(x + 1, 2)->routeNodeAry_[4]);
+    Tile(x, 2)->routeNodeAry_[4]->isPassAble_ = true;
+  }
+  for (int pass = 0; pass < 2; pass++) {
+    const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 1, 2);
+    guest->reserve_useTenant_ = Build(Row(), {{0, 4}});
+    ASSERT_TRUE(guest->Set_goTenant(Character2::GOTYPE_GO_ENTRANCE)) << pass;
+    ASSERT_EQ(guest->nodeList_.Size(), 4) << pass;
+    for (int i = 0; i < 4; i++) {
+      EXPECT_EQ(guest->nodeList_[i].get(), Tile(i + 1, 2)->routeNodeAry_[4].get()) << pass;
+    }
+    EXPECT_EQ(guest->paramI_[Character2::PARAMI_NODE_ROUTEINDEX], 0);
+    const Array<int>& slot = guest->Get_useTenantAry(Character2::USEPLACE_TENANT);
+    EXPECT_EQ(slot[Character2::USETENANT_AX], 4);
+    EXPECT_EQ(slot[Character2::USETENANT_AY], 2);
+    EXPECT_EQ(slot[Character2::USETENANT_DATAID], -1);
+    EXPECT_FALSE(guest->reserve_useTenant_);
+    EXPECT_EQ(hub.map_->guestRouteCacheList.Size(), 1);
+  }
+  // With no entrance there is nowhere to go.
+  Map::autoDoorList_.Clear();
+  const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 1, 2);
+  EXPECT_FALSE(guest->Set_goTenant(Character2::GOTYPE_GO_ENTRANCE));
 }
 
 TEST_F(PersonOutingTest, ADestinationWhoseRouteCannotBeSetIsNotTaken) {
@@ -190,6 +223,80 @@ TEST_F(PersonOutingTest, AFollowerClosesInAtHalfAgainItsLeadersSpeed) {
   follower->pos_.Set(250, 0, 0);
   next = follower->Get_followPos(leader, follower, false, Character2::FOLLOWPATTERN_GUEST_GROUP);
   EXPECT_FLOAT_EQ(next.GetX(), 250 + 12 * 20.0f / 30);
+}
+
+TEST_F(PersonOutingTest, AWrestlerWhoseRouteEntersAPracticeRingClimbsIntoIt) {
+  using quilmar::data::ActionData;
+  ActionData::data_move = hub.actionData_[0];
+  ActionData::data_cheer = hub.actionData_[1];
+  ActionData::data_practice_cheer = hub.actionData_[2];
+  const Ref<TenantData> ringRow =
+      Row(TenantData::ROLE_TENANT, TenantData::SPPROCTYPE_PRACTICE_RING);
+  const Ref<Tenant> ring = Build(ringRow, {{2, 1}, {3, 1}, {2, 2}, {3, 2}});
+  const Ref<Character2> wrestler = Person(Character2::OBJTYPE_CHARA, 1, 2);
+  wrestler->Change_direct(1);
+  wrestler->v_.Set(5, 0, 5);
+  wrestler->nodeList_.Add(Tile(1, 2)->routeNodeAry_[4]);
+  wrestler->nodeList_.Add(Tile(2, 2)->routeNodeAry_[3]);
+  wrestler->paramI_[Character2::PARAMI_NODE_ROUTEINDEX] = 1;
+  wrestler->Check_upPracticeRing();
+  using C = Character2;
+  EXPECT_EQ(Codes(*wrestler),
+            (std::vector<int>{C::SCR_WAIT, C::SCR_CHANGE_DIRECT, C::SCR_WAIT_SEBSTOP,
+                              C::SCR_CHANGE_DIRECT, C::SCR_WAIT_SEBSTOP, C::SCR_CHANGE_DIRECT,
+                              C::SCR_WAIT_SEBSTOP, C::SCR_CHANGE_DIRECT, C::SCR_WAIT_SEBSTOP,
+                              C::SCR_GAMEFLAG_ON3, C::SCR_CHANGE_SEB, C::SCR_WAIT}));
+  // It turns round once, from the facing before the trip.
+  std::vector<int> turns;
+  std::vector<int> poses;
+  for (int i = 1; i <= 7; i += 2) {
+    turns.push_back(wrestler->script_[i][1]);
+    poses.push_back(wrestler->script_[i + 1][2]);
+  }
+  EXPECT_EQ(turns, (std::vector<int>{0, 3, 2, 1}));
+  EXPECT_EQ(poses, (std::vector<int>{2, 2, 1, 1}));
+  EXPECT_EQ(wrestler->v_.GetX(), 0);
+  EXPECT_EQ(wrestler->practiceRingTenant_.get(), ring.get());
+  // The entry is the node before the ring; the route ends at the centre of the nearest ring tile.
+  EXPECT_EQ(wrestler->paramI_[Character2::PARAMI_PRACTICERING_NODE_ID], 4);
+  ASSERT_FALSE(wrestler->nodeList_.IsEmpty());
+  EXPECT_EQ(wrestler->nodeList_.LastElement().get(), Tile(2, 2)->routeNodeAry_[4].get());
+  ASSERT_EQ(wrestler->planningActionInfoList_.Size(), wrestler->nodeList_.Size());
+  const auto last = wrestler->planningActionInfoList_.LastElement();
+  EXPECT_TRUE(last->Check_gameFlag(quilmar::game::ActionInfo::GAMEFLAG_FINISH_STOP));
+  EXPECT_EQ(last->paramI_[quilmar::game::ActionInfo::PARAMI_SET_GOALDIRECT], 1);
+  EXPECT_EQ(last->Get_speedEva(), 300);
+  // The trip is taken once: with commands queued the next node is not tested again.
+  wrestler->Check_upPracticeRing();
+  EXPECT_EQ(wrestler->script_.Size(), 12);
+  wrestler->planningActionInfoList_.Clear();
+  ActionData::data_move = nullptr;
+  ActionData::data_cheer = nullptr;
+  ActionData::data_practice_cheer = nullptr;
+}
+
+TEST_F(PersonOutingTest, ArrivingAtTheRegisteredFacilityQueuesTheVisitAndAReplacedOneSendsHome) {
+  const Ref<Tenant> shop = Build(Row(TenantData::ROLE_TENANT), {{3, 2}});
+  const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 3, 2);
+  RouteEndingAt(*guest, {{2, 2}, {3, 2}}, hub.mapchip_);
+  guest->Set_charaUseTenant(Tile(3, 2), Character2::USEPLACE_TENANT);
+  guest->Proc_moveRoute();
+  EXPECT_EQ(Codes(*guest),
+            (std::vector<int>{Character2::SCR_TENANT_ORDER, Character2::SCR_TENANT_IN,
+                              Character2::SCR_TENANT_USE}));
+  EXPECT_EQ(guest->usePlaceNum_[Character2::USEPLACE_TENANT], 1);
+  EXPECT_EQ(guest->paramI_[Character2::PARAMI_GOTENANT_PONIT], 10);
+  EXPECT_EQ(guest->lastUseTenant_objId_, shop->Get_objId());
+  // The facility on the goal tile is no longer the one the person set out for.
+  const Ref<Character2> late = Person(Character2::OBJTYPE_GUEST, 3, 2);
+  RouteEndingAt(*late, {{2, 2}, {3, 2}}, hub.mapchip_);
+  late->Set_charaUseTenant(Tile(3, 2), Character2::USEPLACE_TENANT);
+  shop->Set_objId(9);
+  late->Proc_moveRoute();
+  EXPECT_TRUE(late->Check_flag(Character2::FLG_GOHOME));
+  EXPECT_EQ(late->Get_state(), Character2::STATE_GOHOME);
+  EXPECT_EQ(Codes(*late), (std::vector<int>{Character2::SCR_GOTENANT}));
+  EXPECT_EQ(late->usePlaceNum_[Character2::USEPLACE_TENANT], 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
+#include "game/data/story/FukidashiData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/state/UserData.h"
@@ -54,6 +55,16 @@ class TownTest : public RowsTest {
     CharaSebSetData::data_cheer = hub.charaSebSetData_[1];
     CharaSebSetData::data_sit = hub.charaSebSetData_[2];
     CharaSebSetData::data_hand = hub.charaSebSetData_[3];
+    // Balloon rows 0 to 38, never shown unless forced: 30 frames after 5 more, two texts each.
+    hub.charaFukidashiData_ = decltype(hub.charaFukidashiData_)(39);
+    for (int id = 0; id < 39; id++) {
+      auto row = MakeRef<quilmar::data::CharaFukidashiData>();
+      row->id_ = id;
+      row->dispTime_ = 30;
+      row->wait_ = 5;
+      row->comment_dataId_ = Array<int>{0, 1};
+      hub.charaFukidashiData_[id] = row;
+    }
     state.tenantList_.Clear();
     state.timeDay_[UserData::TIMEDAY_NOW] = Array<int>(UserData::TIMEDAY2_MAX);
     state.timeDay_[UserData::TIMEDAY_OLD] = Array<int>(UserData::TIMEDAY2_MAX);

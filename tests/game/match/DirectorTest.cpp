@@ -26,6 +26,9 @@ class DirectorTest : public test::RingTest {
   DirectorTest() : director(*MatchManager::GetInstance()) {
     director.Init();
     director.matchInfoList_.Add(MakeRef<MatchInfo>());
+    // The booked opponent: a promotion of id 0, whose clock runs at the common pace.
+    hub.organizationData_ =
+        decltype(hub.organizationData_){MakeRef<quilmar::data::OrganizationData>()};
     Format(1);
     for (int i = 0; i < 3; i++) state.Set_matchEntry_charaDataId(i, hub.characterData_[i + 1]);
     TakeErrors();

@@ -1,0 +1,536 @@
+// The report window (type 37): one piece of progress (a new opponent, organisation, format or
+// tournament, a move made stronger or learned, a level-up, a development, a wrestler open to
+// negotiation or a friendship bonus). The press that closes it applies its effect once.
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/input/Keys.h"
+#include "framework/app/surface/TouchOption.h"
+#include "framework/foundation/text/StringUtil.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "game/characters/Character2.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/items/DevelItemData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/items/MagicPotRecipeData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/TagData.h"
+#include "game/data/rivals/TradeData.h"
+#include "game/data/wrestlers/TrainingData.h"
+#include "game/match/ActionData.h"
+#include "game/screens/GameView.h"
+#include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/town/GameUtil.h"
+#include "slots/event.h"
+#include "slots/wrestling_com.h"
+#include "slots/zorvik_com.h"
+
+namespace quilmar::form {
+
+using data::CharacterData;
+using game::GameUtil;
+using game::UserData;
+using main::AppData;
+using pivra::morla::surface::TouchOption;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::KeyBits;
+using surface::GameView;
+
+namespace {
+
+enum Report {
+  ENEMY_APPEAR = 0,
+  ENEMY_APPEAR_TAG = 1,
+  ORGANIZATION_APPEAR = 2,
+  ORGANIZATION_MATCHFORMAT = 3,
+  ORGANIZATION_TOURNAMENT = 4,
+  ACTION_POWERUP = 5,
+  ACTION_LEARN = 6,
+  ACTION_AIR_ABLE = 7,
+  ATTACKTYPE_LVUP = 8,
+  TRAINING_LVUP = 9,
+  DEVEL_LVUP = 10,
+  DEVEL_GOODS = 11,
+  DEVEL_RECIPE = 12,
+  ENEMY_TRADEOK = 13,
+  FRIENDPOINT_BONUS = 14,
+  REPORTID_MAX = 17
+};
+const FixedArray<const char*, REPORTID_MAX> REPORT_TITLE{"新しい対戦相手",
+                                                         "新しい対戦相手",
+                                                         "新しい団体",
+                                                         "新しい対戦形式",
+                                                         "ﾄｰﾅﾒﾝﾄ戦",
+                                                         "ﾊﾟﾜｰｱｯﾌﾟ",
+                                                         "技の習得",
+                                                         "ﾊﾟﾜｰｱｯﾌﾟ",
+                                                         "技ﾚﾍﾞﾙｱｯﾌﾟ",
+                                                         "特別練習ﾚﾍﾞﾙｱｯﾌﾟ",
+                                                         "新しい料理を開発",
+                                                         "グッズ開発",
+                                                         "グッズ開発",
+                                                         "新しい交渉相手発見",
+                                                         "友好度ﾎﾞｰﾅｽ",
+                                                         "",
+                                                         ""};
+// Hops in frames 4 to 7 and 10 to 13; from frame 17 the balloon and the pose.
+constexpr FixedArray<int, 5> SPONSOR_DISCOVER_ANIME{4, 8, 10, 14, 17};
+constexpr int SCENE_END = 17, PRESS_LOCK = 9;
+constexpr int WORKI_REPORT_BECOMEBIG = 0;
+constexpr int RESSOUND_SND_SE00_GLAD = 206, RESSOUND_SND_LEVELUP = 12, RESSOUND_SND_SE_PURIN_A = 15,
+              RESSOUND_SND_SE_PINGPONG = 14;
+constexpr int POPUP_CHARA_FOUND = 11, POPUP_TAG_FOUND = 12, POPUP_TOURNAMENT = 13,
+              POPUP_NEW_OFFER = 16, POPUP_ITEM = 8;
+constexpr int EVENT_TAG_FORMAT = 411, EVENT_SIX_FORMAT = 412, EVENT_TOURNAMENT = 401,
+              EVENT_LEVEL_POINTS = 346, EVENT_DEVEL_FIRST = 380;
+constexpr int SPPROC_ACTION_FROM_CORNER = 128;
+constexpr int RESEARCH_TRAINING = 8, RESEARCH_SATISFY = 9;
+
+bool Pressed(SubForm& f) {
+  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return true;
+  return cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6);
+}
+
+String Blue(const String& text) { return AppData::Get_strColorTag(text, AppData::COLOR_TAG_BLUE); }
+// A line translated with its argument; a place left unfilled is removed.
+String Line(const char* text, const String& arg = nullptr) {
+  const String line = arg ? SubForm::LT(text, arg) : SubForm::LT(text);
+  return pivra::morla::util::StringUtil::Replace(line, "<0>", "");
+}
+
+int HalfH(int r) { return (r == ACTION_LEARN || r == ATTACKTYPE_LVUP ? 125 : 88) / 2; }
+bool HasScene(int r) {
+  return r <= ATTACKTYPE_LVUP || r == ENEMY_TRADEOK || r == FRIENDPOINT_BONUS;
+}
+bool HasButtons(int r) { return r == ACTION_LEARN || r == ATTACKTYPE_LVUP; }
+// Persona 1, the masked one, for the wrestler as the promotion knows him.
+int PersonaOf(const SubForm& f) {
+  const int r = f.reportId_;
+  const bool masked = !(r >= ACTION_POWERUP && r <= ATTACKTYPE_LVUP);
+  return masked ? f.charaData_->Get_maskTeamId(1) : 0;
+}
+
+int Hop(int fr) {
+  const auto& a = SPONSOR_DISCOVER_ANIME;
+  if (fr >= a[0] && fr < a[1])
+    return static_cast<int>(GameUtil::GetParabolaValue(3, 4, fr - a[0], true));
+  if (fr >= a[2] && fr < a[3])
+    return static_cast<int>(GameUtil::GetParabolaValue(3, 4, fr - a[2], true));
+  return 0;
+}
+
+void DrawPerson(SubForm& f, Graphics& g, const CharacterData& person, int x, int ground, int h,
+                int persona, int faceFlags) {
+  const int fr = f.frame_;
+  const bool anime = fr >= SCENE_END;
+  game::Character2::Draw_charaShadow_insert(g, x, ground, 0, 0, 255);
+  f.udat_->Draw_subWindowChara_newVer(g, x, ground - h, data::ActionData::data_stance, anime,
+                                      anime ? Mod(fr, 12) / 6 : 0, fr, person.id_, 1, faceFlags,
+                                      persona, false, -1, false, false, false);
+}
+
+void DrawScene(SubForm& f, Graphics& g, int k) {
+  auto& hub = *f.apdat_;
+  const int r = f.reportId_, fr = f.frame_;
+  const auto back = hub.resEvent_->img[RESEVENT_IMG_BACK_02];
+  g.DrawImage(back, 23, 147 - k);
+  const int ground = 193 - k, h = Hop(fr);
+  int x = 49, balloonY = ground, n = 1;
+  if (r == ENEMY_APPEAR_TAG) {
+    const auto& team = *f.tagData_;
+    n = team.Get_charaNum();
+    for (int i = 0; i < n; i++) {
+      const auto member = team.Get_charaData(i);
+      DrawPerson(f, g, *member, 47 + 15 * (n - 1) / 2 - 15 * i, ground, h,
+                 member->Get_maskTeamId(1), 0);
+    }
+    x = 47 + 15 * (n - 1) / 2;
+  } else if (r >= ORGANIZATION_APPEAR && r <= ORGANIZATION_TOURNAMENT) {
+    game::Character2::Draw_charaShadow_insert(g, x, ground, 0, 0, 255);
+    SubForm::Draw_windowCharaFrame(g, f.organizationData_->charaImgId_ + 100, 0, 1,
+                                   fr >= SCENE_END ? Mod(fr, 12) / 6 : 0, x, ground - h);
+  } else if (r == ACTION_LEARN || r == ACTION_AIR_ABLE) {
+    g.PushClip(24, 148 - k, back->GetWidth() - 2, back->GetHeight() - 2);
+    f.udat_->Draw_subWindowChara_newVer(g, x, ground, Ptr<data::ActionData>(f.actionData_), true, 0,
+                                        fr, f.charaData_->id_, 1, 0, 0, true, -1, false, false,
+                                        false);
+    g.PopClip();
+  } else {
+    const int face = r == ACTION_POWERUP || r == ATTACKTYPE_LVUP ? 2 : 0;
+    DrawPerson(f, g, *f.charaData_, x, ground, h, PersonaOf(f), face);
+    if (f.charaData_) balloonY = ground + CharacterData::Get_fukidashiAy();
+  }
+  if (fr < SCENE_END) return;
+  const char* greeting = nullptr;
+  switch (r) {
+    case ORGANIZATION_APPEAR:
+    case ORGANIZATION_MATCHFORMAT:
+    case ORGANIZATION_TOURNAMENT:
+    case ENEMY_TRADEOK: greeting = "よろしく!"; break;
+    case ACTION_POWERUP:
+    case ATTACKTYPE_LVUP: greeting = "やったー!"; break;
+    case FRIENDPOINT_BONUS: greeting = "どうぞ!"; break;
+    case ENEMY_APPEAR:
+    case ENEMY_APPEAR_TAG: greeting = "こんにちは!"; break;
+    default: break;
+  }
+  if (greeting) {
+    hub.Draw_fukidashi(g, SubForm::LT(greeting), x - (n - 1) * 15 / 2,
+                       r == ENEMY_APPEAR_TAG || (r >= 2 && r <= 4)
+                           ? ground + CharacterData::Get_fukidashiAy()
+                           : balloonY);
+  }
+}
+
+// A line centred on x, at size 10 shrunk to fit `limit`, kept centred on the size-10 line.
+void DrawText(Graphics& g, const String& text, int x, int y, int limit) {
+  const int size = SubForm::Get_strFitLen_fontSize(g, text, 10, limit, 7);
+  SubForm::DrawString2_colorAndFontSize(g, text, x, y + (10 - size) / 2, AppData::COLOR_BLACK, size,
+                                        Graphics::ANCHOR_CENTER);
+}
+
+// A line led by an organisation's icon, the two centred on x 150 together.
+void DrawWithOrgIcon(SubForm& f, Graphics& g, const String& text, int y) {
+  const int size = SubForm::Get_strFitLen_fontSize(g, text, 10, 115, 7);
+  const int w = SubForm::Get_strLen(g, text, size);
+  f.organizationData_->Draw_icon(g, 150 - (w + 18) / 2, y - 3, true, false);
+  SubForm::DrawString2_colorAndFontSize(g, text, 150 + (w + 18) / 2, y + (10 - size) / 2,
+                                        AppData::COLOR_BLACK, size, Graphics::ANCHOR_RIGHT);
+}
+
+void DrawLines(SubForm& f, Graphics& g, int k) {
+  auto& hub = *f.apdat_;
+  const int r = f.reportId_;
+  const auto& org = f.organizationData_;
+  const auto moveName = [&f] { return Blue(f.actionData_->name_); };
+  const int y1 = 152 - k, y2 = 168 - k, y3 = 184 - k;
+  switch (r) {
+    case ENEMY_APPEAR:
+      DrawWithOrgIcon(f, g, Line("<0>選手と", Blue(f.charaData_->Get_name(PersonaOf(f)))), 159 - k);
+      DrawText(g, Line("対戦可能になりました!!"), 148, 178 - k, 133);
+      break;
+    case ENEMY_APPEAR_TAG:
+      DrawWithOrgIcon(f, g, Line("<0>と", Blue(f.tagData_->Get_name())), 159 - k);
+      DrawText(g, Line("対戦可能になりました!!"), 148, 178 - k, 133);
+      break;
+    case ORGANIZATION_APPEAR:
+    case ENEMY_TRADEOK:
+      if (r == ORGANIZATION_APPEAR) {
+        DrawWithOrgIcon(f, g, Line("<0>に", Blue(org->Get_name(false))), 159 - k);
+        DrawText(g, Line("エントリー可能になりました!!"), 148, 178 - k, 133);
+      } else {
+        DrawText(g, Line("<0>選手が", Blue(f.charaData_->Get_name(PersonaOf(f)))), 150, 159 - k,
+                 133);
+        DrawText(g, Line("交渉可能になりました!!"), 148, 178 - k, 133);
+      }
+      break;
+    case ORGANIZATION_MATCHFORMAT:
+    case ORGANIZATION_TOURNAMENT: {
+      DrawWithOrgIcon(f, g, Line("<0>の", Blue(org->Get_name(false))), y1);
+      const String second =
+          r == ORGANIZATION_MATCHFORMAT
+              ? Line("<0>戦に",
+                     Blue(SubForm::LT(data::OrganizationData::MATCHFORMAT_NAME[f.value1_])))
+              : Line("<0>に", Blue(SubForm::LT(org->Get_tournament_name(f.value1_))));
+      DrawText(g, second, 148, y2, 133);
+      DrawText(g, Line("エントリー可能になりました!!"), 148, y3, 133);
+      break;
+    }
+    case ACTION_POWERUP: {
+      DrawText(g, Line("<0>を強化!", moveName()), 150, y1, 133);
+      DrawText(g, Line("ﾀﾞﾒｰｼﾞがｱｯﾌﾟしました!"), 148, y2, 133);
+      const int w1 = 8 * AppData::GetFig(f.value1_), w2 = 8 * AppData::GetFig(f.value2_);
+      const int arrow = SubForm::Get_strLen(g, "→", 10);
+      const int left = 148 - (w1 + 3 + arrow + 4 + w2) / 2;
+      hub.DrawNumImageComma2(g, 3, f.value1_, left, y3, 0, 0, Graphics::ANCHOR_LEFT);
+      SubForm::DrawString_colorAndFontSize(g, "→", left + w1 + 3, y3, AppData::COLOR_BLACK, 10,
+                                           Graphics::ANCHOR_LEFT);
+      hub.DrawNumImageComma2(g, 2, f.value2_, left + w1 + 3 + arrow + 4, y3, 0, 0,
+                             Graphics::ANCHOR_LEFT);
+      break;
+    }
+    case ACTION_LEARN: {
+      const String name = Line("<0>が", f.charaData_->Get_name(0));
+      const int size = SubForm::Get_strFitLen_fontSize(g, name, 10, 133, 7);
+      const int w = SubForm::Get_strLen(g, name, size);
+      f.charaData_->Draw_faceIcon2(g, 150 - (w + 18) / 2, y1 - 3, 1, 0, 1, 0, false);
+      SubForm::DrawString2_colorAndFontSize(g, name, 150 + (w + 18) / 2, y1, AppData::COLOR_BLACK,
+                                            size, Graphics::ANCHOR_RIGHT);
+      DrawText(g, moveName(), 148, y2 + 1, 133);
+      DrawText(g, Line("を習得しました!"), 148, y3, 133);
+      break;
+    }
+    case ACTION_AIR_ABLE:
+      DrawText(g, Line("<0>が", moveName()), 150, y1, 133);
+      DrawText(g,
+               Line(f.actionData_->IsSpProc(SPPROC_ACTION_FROM_CORNER) ? "コーナーに登って"
+                                                                       : "地上から"),
+               148, y2, 133);
+      DrawText(g, Line("実行できるようになりました!"), 148, y3, 133);
+      break;
+    case ATTACKTYPE_LVUP: {
+      data::ActionData::Draw_categoryIcon(g, 100, y1 - 3, Graphics::ANCHOR_LEFT, f.value1_);
+      DrawText(g, Line("が"), 124, y1, 133);
+      SubForm::Draw_strLv(g, 134, y1, Graphics::ANCHOR_LEFT, false);
+      hub.DrawNumImage2(g, 2, f.value2_, 134 + SubForm::Get_drawStrLvLen(false) + 2, y1, 0,
+                        Graphics::ANCHOR_LEFT);
+      DrawText(g, Line("になりました!"), 148, y2, 133);
+      DrawText(g, Blue(Line("強化ポイント")) + " 3 " + Line("GET!"), 148, y3, 133);
+      break;
+    }
+    case FRIENDPOINT_BONUS: {
+      DrawText(g, Line("<0>選手から", Blue(f.charaData_->Get_name(PersonaOf(f)))), 150, y1, 133);
+      if (f.value1_ == RESEARCH_TRAINING || f.value1_ == RESEARCH_SATISFY) {
+        f.udat_->Draw_researchPoint(g, 120, y2, f.value2_, f.value1_ == RESEARCH_SATISFY ? 1 : 0, 2,
+                                    0, Graphics::ANCHOR_RIGHT, 0);
+        DrawText(g, Line("を"), 132, y2, 133);
+      } else if (const auto item = f.charaData_->Get_friendBonusItemData()) {
+        item->Draw_icon(g, 100, y2 - 3, false, false);
+        DrawText(g, Line("<0>を", Blue(item->Get_name())), 152, y2, 115);
+      }
+      DrawText(g, Line("いただきました!!"), 148, y3, 133);
+      break;
+    }
+    default: break;
+  }
+}
+
+void DrawIconReports(SubForm& f, Graphics& g, int k) {
+  auto& hub = *f.apdat_;
+  const int r = f.reportId_, fr = f.frame_;
+  g.DrawImage(hub.resEvent_->img[RESEVENT_IMG_BACK_02], 23, 147 - k);
+  const int y1 = 152 - k, y2 = 168 - k, y3 = 184 - k;
+  if (r == TRAINING_LVUP) {
+    f.Draw_strLevelUp(g, 49, 169 - k, fr);
+    f.trainingData_->Draw_icon(g, 41, 171 - k);
+    DrawText(g, Line("<0>が", Blue(f.trainingData_->Get_name())), 150, y1, 128);
+    DrawText(g, SubForm::Get_strLv() + String::Of(f.trainingData_->Get_lv()) + Line("に"), 150, y2,
+             128);
+    DrawText(g, Line("<0>しました!", Blue(SubForm::LT("ﾚﾍﾞﾙｱｯﾌﾟ"))), 150, y3, 128);
+  } else if (r == DEVEL_LVUP) {
+    SubForm::Draw_newMark(g, 49, 154 - k, fr, Graphics::ANCHOR_LEFT);
+    f.develItemData_->Draw_icon(g, 41, 171 - k);
+    if (f.value1_ == 0) {
+      DrawText(g, Line("<0>を", Blue(f.develItemData_->Get_name())), 150, y1, 133);
+      DrawText(g, Line("新しく開発しました!"), 148, y2, 133);
+      int param = 0, add = 0;
+      f.develItemData_->Set_develCookParam(param, add);
+      DrawText(g, Line("練習場の食事"), 130, y3, 133);
+      CharacterData::Draw_paramIcon(g, 160, y3 - 3, param, Graphics::ANCHOR_LEFT, true);
+      hub.Draw_plusValue2(g, 172, y3, add, 2, Graphics::ANCHOR_LEFT, 0, 11, 0);
+    }
+  } else if (r == DEVEL_GOODS || r == DEVEL_RECIPE) {
+    SubForm::Draw_newMark(g, 39, 149 - k, fr, Graphics::ANCHOR_LEFT);
+    const Ptr<data::ItemData> item =
+        r == DEVEL_GOODS ? Ptr<data::ItemData>(f.itemData_) : f.magicPotRecipeData_->Get_itemData();
+    item->Draw_icon(g, 41, 167 - k, false, false);
+    if (r == DEVEL_GOODS) {
+      DrawText(g, Line("<0>が", Blue(item->Get_name())), 150, y1, 133);
+      DrawText(g, Line("商品棚に並ぶようになります!"), 148, y2, 133);
+      const int limit = 97 - 8 * AppData::GetFig(item->priceAdd_);
+      DrawText(g, Line("価格"), 110, y3, limit);
+      hub.Draw_money2(g, 124, y3, item->priceAdd_, 2, Graphics::ANCHOR_LEFT, 0);
+      DrawText(g, Line("在庫<0>", "+" + String::Of(item->stockAdd_)), 185, y3, limit);
+    } else {
+      DrawText(g, Line("新たに"), 150, y1, 133);
+      DrawText(g, Line("<0>を", Blue(item->Get_name())), 148, y2, 133);
+      DrawText(g, Line("開発しました!"), 148, y3, 133);
+    }
+  }
+}
+
+void DrawButtons(SubForm& f, Graphics& g) {
+  const auto button = f.apdat_->resWrestlingCom_->img[RESWRESTLINGCOM_IMG_SYSTEM_BUTTON];
+  const int bw = button->GetWidth();
+  if (f.page_ == 0) {
+    f.Draw_systemButton1_select(g, 120, 146, SubForm::LT("了解"), bw, 0, true);
+    return;
+  }
+  const int left = 120 - (2 * bw + 20) / 2;
+  f.Draw_systemButton1_select(g, left + bw / 2, 146, SubForm::LT("確認する"), bw, 0,
+                              f.select_ == 0);
+  f.Draw_systemButton1_select(g, left + bw + 20 + bw / 2, 146, SubForm::LT("確認しない"), bw, 1,
+                              f.select_ == 1);
+}
+
+void Draw_type_report(SubForm& f, Graphics& g) {
+  auto& hub = *f.apdat_;
+  const int r = f.reportId_;
+  const int k = HalfH(r), H = 2 * k;
+  const bool big = r >= ACTION_POWERUP && r <= DEVEL_RECIPE;
+  hub.Draw_window_wrestling(g, 210, H, "", big ? 21 : 23, 1);
+  const int extra = r == ACTION_LEARN || r == ACTION_AIR_ABLE || r == ATTACKTYPE_LVUP ? 1 : 0;
+  hub.Draw_box(g, 20, (240 - H) / 2 + 24 + extra, 200, 59);
+  const String title = SubForm::LT(REPORT_TITLE[AppData::Clamp(r, 0, REPORTID_MAX - 1)]);
+  const int size = SubForm::Get_strFitLen_fontSize(g, title, 9, 133, 7);
+  const int tw = SubForm::Get_strLen(g, title, size);
+  SubForm::DrawString_colorAndFontSize(g, title, 120, 126 - k, AppData::COLOR_WHITE, size,
+                                       Graphics::ANCHOR_CENTER);
+  const auto ornament = hub.resZorvikCom_->img[RESZORVIKCOM_IMG_BALLOON_BODY];
+  const int ow = ornament->GetWidth();
+  g.DrawImage(ornament, 120 - (tw + 2 * ow + 16) / 2, 122 - k);
+  g.DrawImage(ornament, 120 + (tw + 2 * ow + 16) / 2 - ow, 122 - k);
+  if (HasScene(r)) {
+    DrawScene(f, g, k);
+    DrawLines(f, g, k);
+  } else {
+    DrawIconReports(f, g, k);
+  }
+  if (HasButtons(r)) {
+    DrawButtons(f, g);
+  } else {
+    SubForm::Draw_btmCursor(g, 207, 191 - k, f.frame_);
+  }
+  GameView::AddTouch(GameView::ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+}
+
+int SoundOf(int r) {
+  switch (r) {
+    case ACTION_LEARN: return RESSOUND_SND_SE00_GLAD;
+    case ATTACKTYPE_LVUP:
+    case TRAINING_LVUP: return RESSOUND_SND_LEVELUP;
+    case ACTION_POWERUP:
+    case ACTION_AIR_ABLE:
+    case DEVEL_GOODS: return RESSOUND_SND_SE_PURIN_A;
+    default: return RESSOUND_SND_SE_PINGPONG;
+  }
+}
+
+void RunEventOnce(AppData& hub, int id, const String& arg) {
+  if (!hub.CheckAlreadyEvent(id)) hub.ExecEvent(id, arg, nullptr, -1, -1, 0, -1);
+}
+
+// The level-up of an attack type: the first press adds the points and turns to the question,
+// unless the opener wants none; the answer "確認する" opens the move list.
+bool ApplyAttackTypeLevelUp(SubForm& f) {
+  if (f.page_ == 0) {
+    f.page_ = 1;
+    f.select_ = 1;
+    f.charaData_->Add_attackType_point(f.value1_, CharacterData::ATTACKTYPE_LVUP_DISTRIBUTE_POINT);
+    f.charaData_->Check_learnAction(f.value1_);
+    if (f.value3_ != 1) {
+      RunEventOnce(*f.apdat_, EVENT_LEVEL_POINTS, nullptr);
+      return false;
+    }
+  }
+  if (f.select_ == 0) {
+    auto list = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
+    list->charaData_ = f.charaData_;
+    list->value1_ = f.value1_ - 1;
+    f.apdat_->Push(list);
+  }
+  return true;
+}
+
+// The effect of the press that closes the report; false keeps the window open.
+bool Apply(SubForm& f) {
+  auto& hub = *f.apdat_;
+  const int r = f.reportId_;
+  switch (r) {
+    case ENEMY_APPEAR: {
+      const auto& person = *f.charaData_;
+      f.organizationData_->Proc_belongCharaFind(1, person.id_);
+      f.charaData_->On_gameFlag(CharacterData::GAMEFLAG_MATCHENTRY_RECRUIT);
+      hub.AddPopuupMessage_icon(POPUP_CHARA_FOUND,
+                                SubForm::LT("<0>選手", person.Get_name(PersonaOf(f))), 0, nullptr,
+                                person.id_, 0);
+      return true;
+    }
+    case ENEMY_APPEAR_TAG: {
+      const auto& team = *f.tagData_;
+      f.organizationData_->Proc_belongCharaFind(team.Get_charaNum() == 2 ? 2 : 3, team.id_);
+      f.tagData_->On_gameFlag(data::TagData::GAMEFLAG_MATCHENTRY_RECRUIT);
+      hub.AddPopuupMessage_icon(POPUP_TAG_FOUND, team.Get_name(), 0, nullptr, team.id_, 0);
+      return true;
+    }
+    case ORGANIZATION_APPEAR: f.organizationData_->ChangeState(1); return true;
+    case ORGANIZATION_MATCHFORMAT:
+      if (f.value1_ == 2) RunEventOnce(hub, EVENT_TAG_FORMAT, nullptr);
+      if (f.value1_ == 3) RunEventOnce(hub, EVENT_SIX_FORMAT, nullptr);
+      return true;
+    case ORGANIZATION_TOURNAMENT: {
+      const auto& org = f.organizationData_;
+      org->Change_tournament_findState(1, f.value1_);
+      hub.ExecEvent(EVENT_TOURNAMENT, nullptr, nullptr, -1, -1, 0, -1);
+      hub.AddPopuupMessage_icon(POPUP_TOURNAMENT, org->Get_tournament_name(f.value1_), 0, nullptr,
+                                org->id_, 0);
+      return true;
+    }
+    case ACTION_LEARN: f.charaData_->Find_actionInfo(f.actionData_->id_); return true;
+    case ATTACKTYPE_LVUP: return ApplyAttackTypeLevelUp(f);
+    case ENEMY_TRADEOK: {
+      const auto trade = f.charaData_->Get_tradeData();
+      if (!trade) return true;
+      const bool known = trade->state_ != 0;
+      trade->ChangeState(1);
+      if (f.udat_->Is_menuOpenFlag(UserData::MENUOPENID_04_TRADE, false)) {
+        if (known) {
+          f.udat_->Off_menuOpenFlag(UserData::MENUOPENID_04_TRADE, true);
+        } else {
+          hub.AddPopupMessage(POPUP_NEW_OFFER, f.charaData_->Get_name(0));
+        }
+      }
+      return true;
+    }
+    case FRIENDPOINT_BONUS:
+      if (f.value1_ == RESEARCH_TRAINING || f.value1_ == RESEARCH_SATISFY) {
+        f.udat_->Add_researchPoint(f.value1_ == RESEARCH_SATISFY ? 1 : 0, f.value2_);
+      } else if (const auto item = f.charaData_->Get_friendBonusItemData()) {
+        item->Add_haveNum(1);
+      }
+      return true;
+    default: return true;
+  }
+}
+
+void CloseDevelopment(SubForm& f) {
+  auto& hub = *f.apdat_;
+  const int kind = f.value1_;
+  if (kind >= 0 && kind <= 3) {
+    RunEventOnce(hub, EVENT_DEVEL_FIRST + kind, f.develItemData_->Get_name());
+  }
+  if (kind == 1 || kind == 2) {
+    const auto item = f.develItemData_->Get_itemData();
+    item->AddItem();
+    hub.AddPopuupMessage_icon(POPUP_ITEM, item->Get_name(), 0, nullptr, item->id_, 0);
+  }
+}
+
+void Init_type_report(SubForm& f) { f.workI_ = Array<int>(WORKI_REPORT_BECOMEBIG + 1); }
+
+void Update_type_report(SubForm& f) {
+  const int r = f.reportId_;
+  if (f.frame_ == 1 && f.page_ == 0) f.apdat_->PlaySe(SoundOf(r));
+  if (HasButtons(r) && f.page_ == 1 &&
+      (f.canvas_->CheckKeyRepeat(KeyBits::KEY_LEFT) ||
+       f.canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT))) {
+    f.select_ = 1 - f.select_;
+  }
+  if (!Pressed(f)) return;
+  if (f.frame_ <= PRESS_LOCK && !(HasButtons(r) && f.page_ == 0)) return;
+  if (r >= REPORTID_MAX) return;
+  if (HasScene(r)) {
+    if (f.frame_ < SCENE_END) {
+      f.frame_ = SCENE_END;
+      return;
+    }
+    if (!Apply(f)) return;
+  } else if (r == DEVEL_LVUP) {
+    CloseDevelopment(f);
+  }
+  f.Pop();
+}
+
+}  // namespace
+
+namespace subform {
+
+extern const ScreenOps kReport{Init_type_report, Draw_type_report, Update_type_report};
+
+}  // namespace subform
+
+}  // namespace quilmar::form

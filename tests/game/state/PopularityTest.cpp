@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "game/data/items/ItemData.h"
+#include "game/data/items/MagicPotRecipeData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "tests/game/state/EventsFixture.h"
+
+namespace {
+
+using quilmar::game::UserData;
+
+class PopularityTest : public test::EventsTest {
+ protected:
+  // Runs the pending flow for a number of frames.
+  void Flow(int frames) {
+    for (int i = 0; i < frames; i++) state.Update_effectBtmBar();
+  }
+  int& Pending() { return state.paramI_[UserData::PARAMI_POPULARBONUS_REST_ADD]; }
+};
+
+TEST_F(PopularityTest, AGainFlowsInAfterItsAnimationFasterWhileMuchIsLeft) {
+  state.townPopuarPoint_ = 0;
+  state.Regist_effectBtmBar(20, 120);
+  // The animation starts at -20 and the flow waits until it has counted to 15.
+  Flow(34);
+  EXPECT_EQ(state.townPopuarPoint_, 0);
+  Flow(1);
+  EXPECT_EQ(state.townPopuarPoint_, 3);
+  EXPECT_EQ(state.townPopuarMaxRecord_, 3);
+  Flow(200);
+  EXPECT_EQ(state.townPopuarPoint_, 120);
+  EXPECT_EQ(Pending(), 0);
+  EXPECT_TRUE(state.effBtmBarList_.IsEmpty());  // gone after 50 counts
+}
+
+TEST_F(PopularityTest, GainsRegisteredCloseTogetherShowAsOneSum) {
+  state.Regist_effectBtmBar(20, 30);
+  Flow(10);
+  state.Regist_effectBtmBar(20, 12);
+  ASSERT_EQ(state.effBtmBarList_.Size(), 1);
+  EXPECT_EQ(state.effBtmBarList_[0][UserData::EFFBTMBAR_INDEX_ADD], 42);
+  EXPECT_EQ(state.effBtmBarList_[0][UserData::EFFBTMBAR_INDEX_WAIT], 4 - 20);
+  EXPECT_EQ(Pending(), 42);
+}
+
+TEST_F(PopularityTest, ALossStopsAtMinusFiftyAndStillDrains) {
+  state.Regist_effectBtmBar(0, -100);
+  Flow(100);
+  EXPECT_EQ(state.townPopuarPoint_, -50);
+  EXPECT_EQ(Pending(), 0);
+  EXPECT_EQ(state.townPopuarMaxRecord_, 0);
+}
+
+TEST_F(PopularityTest, QueuedPopularityArrivesAfterItsWaitAndLeavesTheQueue) {
+  state.townPopuarPoint_ = 10;
+  state.Add_townPopularPoint_regist(5, false, UserData::TPPID_CHARA);         // 10 frames
+  state.Add_townPopularPoint_regist(7, false, UserData::TPPID_TENANT_BUILD);  // 25 frames
+  state.Add_townPopularPoint_regist(0, false, UserData::TPPID_CHARA);         // nothing
+  ASSERT_EQ(state.addTPPList_.Size(), 2);
+  for (int frame = 1; frame <= 9; frame++) state.Update_addTPP();
+  EXPECT_EQ(state.townPopuarPoint_, 10);
+  state.Update_addTPP();
+  EXPECT_EQ(state.townPopuarPoint_, 15);
+  for (int frame = 11; frame <= 24; frame++) state.Update_addTPP();
+  EXPECT_EQ(state.townPopuarPoint_, 15);
+  state.Update_addTPP();
+  EXPECT_EQ(state.townPopuarPoint_, 22);
+  EXPECT_TRUE(state.addTPPList_.IsEmpty());
+  // With its animation it goes the pending way.
+  state.Add_townPopularPoint_regist(9, true, UserData::TPPID_CHARA);
+  for (int frame = 0; frame < 10; frame++) state.Update_addTPP();
+  EXPECT_EQ(Pending(), 9);
+}
+
+TEST_F(PopularityTest, TheGiftPastTheTableFallsBackToTheDefaultItemWithNoListedGift) {
+  hub.itemData_ = Array<Ref<quilmar::data::ItemData>>(53);
+  for (int i = 0; i < 53; i++) {
+    hub.itemData_[i] = MakeRef<quilmar::data::ItemData>();
+    hub.itemData_[i]->id_ = i;
+  }
+  hub.itemData_[52]->price_money_ = 100;
+  hub.organizationData_ = {MakeRef<quilmar::data::OrganizationData>()};
+  state.townPopuarMaxRecord_ = 450;
+  int item = -1;
+  int count = -1;
+  state.Set_popularBonusOverMax(item, count);
+  EXPECT_EQ(item, 52);
+  EXPECT_EQ(count, 450 * 3 / 100 + 1);
+  hub.itemData_[52]->price_money_ = 0;
+  state.Set_popularBonusOverMax(item, count);
+  EXPECT_EQ(count, 1);
+}
+
+// Without any visitor kind found nobody can bring a gift: it is granted at once, with no talk.
+TEST_F(PopularityTest, AGiftActWithNobodyToBringItGrantsItDirectly) {
+  hub.eventData_[400]->execsScript_ =
+      Array<Array<int>>{{3, 10}, {3, 11}, {3, 12}, {3, 13}, {3, 14}};
+  quilmar::data::CharacterData::data_guestList = Vector<Ptr<quilmar::data::CharacterData>>();
+  auto& item = *hub.itemData_[2];
+  item.Set_haveNum(0);
+  state.Proc_townPopularEvent(Array<int>{40, UserData::TOWNPOPULAR_ACT_ITEM, 2});
+  EXPECT_EQ(item.Get_haveNum(), 1);
+  state.Proc_townPopularEvent(Array<int>{40, UserData::TOWNPOPULAR_ACT_ITEM_MULTI, 2, 4});
+  EXPECT_EQ(item.Get_haveNum(), 5);
+  EXPECT_TRUE(hub.delayEvents_.IsEmpty());
+}
+
+TEST_F(PopularityTest, TheMeterFillsBetweenTheThresholds) {
+  // With no bonus row the meter runs over the hundred above the given one.
+  hub.popularBonusData_ = decltype(hub.popularBonusData_)(0);
+  state.paramI_[UserData::PARAMI_POPULARBONUS_ACHIVEVALUE] = 300;
+  EXPECT_EQ(state.Get_townPopularMeterRate(350), 50);
+  EXPECT_EQ(state.Get_townPopularMeterRate(500), 100);
+  EXPECT_EQ(state.Get_townPopularMeterRate(100), 0);
+}
+
+TEST_F(PopularityTest, PointCurrenciesStayWithinTheirRangeAndCountEveryGain) {
+  state.researchPoint_ = {9950, 5};
+  state.Add_researchPoint(UserData::RESEARCHP_TRAINING, 100);
+  EXPECT_EQ(state.Get_researchPoint(0), 9999);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_NUM_GETANIMALPOINT], 100);
+  state.Add_researchPoint(UserData::RESEARCHP_SATISFY, 3);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_NUM_GETANIMALPOINT], 100);
+  state.Sub_researchPoint(UserData::RESEARCHP_SATISFY, 50);
+  EXPECT_EQ(state.Get_researchPoint(1), 0);
+  EXPECT_TRUE(state.Check_payResearchPoint(1, 0));
+  EXPECT_FALSE(state.Check_payResearchPoint(0, 10000));
+}
+
+}  // namespace
