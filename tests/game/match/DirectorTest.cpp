@@ -186,11 +186,11 @@ TEST_F(DirectorTest, TheRecordAnswersBySideAndForTheWholeMatch) {
 // What was still waiting when a match ended must not fire in the next.
 TEST_F(DirectorTest, ANewMatchForgetsTheLastOnesQueuedGainsAndGuestComment) {
   director.registVoltageList_.Add(Array<int>{0, 10, 5});
-  director.guestCommentDelay_ = Array<Object>{1, 2};
+  director.guestCommentDelay_ = quilmar::game::GuestCommentDelay{5, 1, nullptr, String("")};
   director.Set_battleThread(battle);
   director.Init();
   EXPECT_TRUE(director.registVoltageList_.IsEmpty());
-  EXPECT_FALSE(director.guestCommentDelay_);
+  EXPECT_FALSE(director.guestCommentDelay_.has_value());
   EXPECT_FALSE(director.Get_battleThread());
   EXPECT_EQ(director.Get_returnFallCnt(), -1);
   EXPECT_EQ(director.paramI_[MatchManager::PARAMI_COMBO_TEAM2_ACTIONDATAID], -1);
