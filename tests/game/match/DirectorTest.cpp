@@ -152,6 +152,34 @@ TEST_F(DirectorTest, ADrawShowsItsLogoThenHandsOverToTheAfterMatchScreens) {
   EXPECT_EQ(director.paramI_[MatchManager::PARAMI_LOGO_IMGID], MatchManager::LOGO_TIMEUP);
 }
 
+// A singles booking: the player's wrestler against the opponent, the advertising and entrance
+// values of each side, and no result yet.
+TEST_F(DirectorTest, ABookedBoutBecomesTheMatchRecord) {
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_CHARADATAID] = 2;
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = -1;
+  Person(1).paramI_[CharacterData::PARAMI_POPULAR] = 30;
+  Person(2).paramI_[CharacterData::PARAMI_POPULAR] = 12;
+  director.Init_matchInfoList();
+  director.Regist_matchInfoList(2);
+  TakeErrors();
+  ASSERT_EQ(director.matchInfoList_.Size(), 1);
+  const MatchInfo& info = *director.Get_matchInfo();
+  ASSERT_EQ(info.charaList[0].Size(), 1);
+  EXPECT_EQ(info.charaList[0][0]->id_, 1);
+  EXPECT_EQ(info.charaList[1][0]->id_, 2);
+  EXPECT_EQ(info.teamName[0], Person(1).Get_name(0));
+  EXPECT_EQ(info.popular[0], 30);
+  EXPECT_EQ(info.popular[1], 12);
+  EXPECT_EQ(info.advertise[0], 150);
+  EXPECT_EQ(info.voltage[1], 8);
+  EXPECT_EQ(info.finishWinTeamId, 0);
+  EXPECT_EQ(info.finishActionDataId, 0);
+  // Below two wrestlers nobody stands in the record.
+  director.Init_matchInfoList();
+  director.Regist_matchInfoList(1);
+  EXPECT_TRUE(director.Get_matchInfo()->charaList[1].IsEmpty());
+}
+
 // Hits go to the ring whose flow is passed in, before any match has a flow of its own; only the
 // first hit of a step is applied.
 TEST_F(DirectorTest, APracticeRingsHitsAreTakenBeforeAnyMatch) {
