@@ -124,6 +124,43 @@ TEST_F(DirectorTest, ATimeUpIsBookedOnceOutsideATournamentAndNotYetInOne) {
   }
 }
 
+// A pin won by the player: the result is booked once, the winners walk and wait 20 updates, cheer
+// with the win logo, and 100 updates later the after-match screens take over.
+TEST_F(DirectorTest, AWinIsBookedAndCheeredBeforeTheAfterMatchScreens) {
+  LoadPackedMoves();
+  Tournament(false);
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_CHARADATAID] = 2;
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = -1;
+  Teams(1, 1);
+  const Ref<RingObj> ring = RingObj::Create_ringObj(false, {6, 6});
+  battle->Init_info(ring);
+  battle->Init_environmentMap();
+  director.Set_battleThread(battle);
+  const Ref<Character2> referee = Wrestler(9);
+  referee->Set_objType(Character2::OBJTYPE_REFEREE);
+  referee->paramI_[Character2::PARAMI_REFEREE_STATE] = Character2::REFEREE_STATE_WIN;
+
+  director.Change_state(MatchManager::STATE_RESULT);
+  director.Set_winTeam(Member(0, 0), 0, MatchManager::MATCHRESULTTYPE_WIN_3COUNT);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCH_WINNUM], 1);
+  EXPECT_EQ(Person(1).paramI_[CharacterData::PARAMI_WINNUM], 1);
+  EXPECT_EQ(director.Get_winTeamChara(), Member(0, 0));
+  director.Change_step(MatchManager::STATERESULT_STEP_2_MOVE);
+  director.Update();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_3_WAIT));
+  for (int i = 0; i < 20; i++) director.Update();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_4_CHEER));
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_LOGO_IMGID], MatchManager::LOGO_WIN);
+  for (int i = 0; i < 99; i++) director.Update();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_4_CHEER));
+  director.Update();
+  TakeErrors();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_5_END));
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCHINFO_WINTEAMID], 0);
+  // Booked once, at the win.
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCH_NUM], 1);
+}
+
 // A draw outside a tournament: the time-up logo after 20 updates, the after-match chain 60 later.
 TEST_F(DirectorTest, ADrawShowsItsLogoThenHandsOverToTheAfterMatchScreens) {
   Tournament(false);
