@@ -673,6 +673,7 @@ class Character2 : public Shareable, public PersonConstants {
   void Update_ringSideAction();
   // The current animation is a down action.
   bool Is_downAction() const;
+  int Get_ropeInfo() const { return paramI_[PARAMI_ROPEINFO]; }
   // Steps 10 on of the frame: what a wrestler in a ring does when it is free to choose.
   void Update_ringTurn();
   void Plan_walkAround(const Ref<Character2>& target, RingObj& ring);

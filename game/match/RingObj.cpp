@@ -98,8 +98,6 @@ constexpr FixedArray<NodeInfo, RingObj::NODE_MAX> NODE_INFO{
     NodeInfo{800, 0, 800, {15}, 1},         NodeInfo{450, 0, 450, {3, 14}, 2}};
 
 // Shared results of the queries.
-RingObj::Int2 work_ringBaseAddress{};
-Vector3D work_ringBasePos;
 Vector3D work_changeCharaPos;
 Vector3D work_cornerDirectPos;
 Vector<int> work_ropeBoundAbleList;
@@ -268,17 +266,17 @@ void RingObj::Create_subForm_ropeSpos() {
 }
 
 const RingObj::Int2& RingObj::Get_ring_baseAddress() const {
-  work_ringBaseAddress = {paramI_[PARAMI_RING_BASEADDRESS_X], paramI_[PARAMI_RING_BASEADDRESS_Y]};
-  return work_ringBaseAddress;
+  WORK_RING_BASEADDRESS = {paramI_[PARAMI_RING_BASEADDRESS_X], paramI_[PARAMI_RING_BASEADDRESS_Y]};
+  return WORK_RING_BASEADDRESS;
 }
 
 const Vector3D& RingObj::Get_ring_basePos() const {
   Vector3D corner;
   Camera::ConvertAddressToGlobal(paramI_[PARAMI_RING_BASEADDRESS_X],
                                  paramI_[PARAMI_RING_BASEADDRESS_Y], corner);
-  work_ringBasePos.SetX(corner.GetX());
-  work_ringBasePos.SetZ(corner.GetZ());
-  return work_ringBasePos;
+  WORK_RING_BASEPOS.SetX(corner.GetX());
+  WORK_RING_BASEPOS.SetZ(corner.GetZ());
+  return WORK_RING_BASEPOS;
 }
 
 Vector3D& RingObj::Get_cornerPos(int cornerId, bool isTop) {
@@ -418,7 +416,7 @@ Vector3D& RingObj::Proc_updateInRingPos(Vector3D& pos, float len) {
 
 void RingObj::Proc_updateInRingPos_chara(Ptr<Character2> chara, float len) {
   if (cfg::MyConfig::DEBUG_CHECK_RING) return;
-  if (!chara->Is_ropeInfo(Character2::ROPEINFO_IN)) return;
+  if (chara->Get_ropeInfo() != Character2::ROPEINFO_IN) return;
   if (!chara->Check_gameFlag2(Character2::GAMEFLAG2_CHECK_ROPEHIT)) return;
   if (chara->Is_objTypeMatchGuest()) return;
   const Vector3D& low = cornerPos_[RINGCORNER_ID_LEFT];
@@ -449,7 +447,7 @@ void RingObj::Proc_updateInRingPos_chara(Ptr<Character2> chara, float len) {
        {&synchro->charaList_team1_, &synchro->charaList_team2_}) {
     for (int i = 0; *side && i < side->Size(); i++) {
       const Ref<Character2> member = (*side)[i];
-      if (!member->Is_ropeInfo(Character2::ROPEINFO_IN)) continue;
+      if (member->Get_ropeInfo() != Character2::ROPEINFO_IN) continue;
       if (!member->Check_gameFlag2(Character2::GAMEFLAG2_CHECK_ROPEHIT)) continue;
       if (member.get() == chara.get()) {
         chara->pos_.Add(dx, 0, dz);

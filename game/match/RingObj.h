@@ -125,6 +125,9 @@ class RingObj : public Shareable {
   // Screen positions of the menu picture of a practice ring, set at boot.
   static inline FixedArray<Int2, RINGOBJ_MAX> spos_objPosAry{};
   static inline Grid<Int2, ROPE_MAX, ROPEPOINT_MAX> spos_ropePos{};
+  // The shared results of the base queries.
+  static inline Int2 WORK_RING_BASEADDRESS{};
+  static inline Vector3D WORK_RING_BASEPOS;
 
   RingObj();
   ~RingObj();

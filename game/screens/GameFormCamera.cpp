@@ -11,6 +11,7 @@
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/surface/TouchEffect.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
@@ -134,6 +135,14 @@ bool GameForm::OnTouchCamera(int type, int /*value*/, TouchEvent& e) {
         camera->Collision(sx, sy);
         if (camera->cursorChara_ != camera->old_cursorPlayer_) {
           camera->state_ = game::Camera::STATE_NORMAL;
+        }
+        if (const Ref<game::Character2> picked = camera->cursorChara_;
+            picked && !picked->Is_exist_touchFukidashi()) {
+          FixedArray<int, 2> at{};
+          game::Camera::ConvertScreenToCamera(picked->screen_pos_, at);
+          surface::TouchEffectManager::GetInstance()->AddEffect(
+              view, surface::TouchEffect::ID_HUMAN, static_cast<float>(at[0] * scale_ / 100),
+              static_cast<float>(at[1] * scale_ / 100), nullptr, picked);
         }
         if (camera->cursorTenant_ && previous &&
             camera->cursorTenant_->Get_objId() == previous->Get_objId()) {

@@ -112,6 +112,25 @@ class Map {
   // The cell lies outside the practice area.
   static bool Is_outZoo(int xi, int yi);
   static void Spread_town() {}
+  // Helpers that the town keeps without using: they set up nothing the game reads.
+  static void Create_extendBaseAddressList() {}
+  static void Load2() {}
+  static void Proc_crossingSebF() {}
+  static void Create_routeSearchMapchipList() {}
+  // The tile rectangle that the view shows around the camera, into DISP_RECT.
+  static void SetDispRectAddress();
+  static void Get_criffSebF(const Mapchip& mapchip, int index, int& sebId, int& imgId, int& sebF);
+  // Three tiles in the row below the lowest appearance point: the left edge, the middle, the right
+  // edge.
+  void Set_busAddress();
+  static void Proc_updateBusMapchip();
+  // During opening hours, marks the tiles on which own persons stand or are about to step.
+  static void Proc_updateExistCharaInfo();
+  static void Proc_setLightAlphaId();
+  // The tiles of the entrance, (x, y, row id), and the tiles beside them.
+  static void Set_gateInfoList();
+  // The entrance tile nearest in column, and the tile of gate 0 to 2 beside it.
+  static Int2 Get_returnGateAddress(const Int2& nowAddress, int gateIndex);
 
   // What is derived from the tiles.
   static void Proc_updateMapchip(const String& fromStr, bool eff);
@@ -170,6 +189,9 @@ class Map {
   // The town's land per extension step: corner 0 (smallest column, smallest row), corner 1 the
   // largest.
   static inline Array<Rect> EXTEND_RANGE;
+  static inline Rect DISP_RECT{};
+  static inline Vector<Array<int>> gateInfoList_;
+  static inline Vector<Array<int>> returnGateInfoList_;
   static inline Array<Rect> PORT_ADDRESS;
   // Never set in the town: no corner pair.
   static inline Array<Array<int>> ZOOWALL_ADDRESS;
@@ -184,6 +206,7 @@ class Map {
   // Every tile of the file's appearance rectangles, in file order, and the same points moved into
   // the current extension: where guests arrive and leave.
   Vector<Int2> appearPoint_;
+  FixedArray<Int2, 3> busAddress_{};
   Vector<Int2> appearPoint2_;
   Array<Array<int8_t>> mapPlainSmallObj_;
   Vector<Ptr<Mapchip>> routeSearchMapchipList_in_;

@@ -242,8 +242,7 @@ void Map::Draw_dynamicRender(pivra::morla::ui::Graphics& g) {
       }
       continue;
     }
-    if (const Ref<RingObj> ring = tenant->ringObj_)
-      RingObj::Draw_ringObj_insert(g, 0, 0, ring, 1, 0);
+    if (const Ref<RingObj> ring = tenant->ringObj_) ring->Draw_ringObj_insert();
     tenant->Draw_optionDraw(g);
     const int r = tenant->Get_rotate();
     if (row == TenantData::data_shelf) {

@@ -1,10 +1,16 @@
 // What the town map does every frame: the automatic doors and the guests' free-walk values; and
 // the cache of guest routes that spares repeated searches.
+#include <algorithm>
+#include <cstdlib>
+
 #include "game/characters/Character2.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
+#include "game/screens/GameForm.h"
+#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
+#include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Node.h"
@@ -137,6 +143,112 @@ void Map::Create_guestRouteCache(int startNodeAddressX, int startNodeAddressY, i
     route.AddElement({node->address_[0], node->address_[1], node->Get_id(), node->cost_});
   }
   guestRouteCacheList.AddElement(route);
+}
+
+void Map::SetDispRectAddress() {
+  const auto town = Hub()->frmGame_;
+  const auto view = surface::GameView::GetInstance();
+  const int scale = town && town->scale_ > 0 ? town->scale_ : 100;
+  const int hw = view->GetGameWidth() / 2 * 100 / scale;
+  const int hh = view->GetGameHeight() / 2 * 100 / scale;
+  const int cx = ToInt(Camera::pos.x_);
+  const int cy = ToInt(Camera::pos.y_);
+  Int2 a{};
+  Int2 lo{1 << 30, 1 << 30};
+  Int2 hi{-(1 << 30), -(1 << 30)};
+  for (const Int2& corner : {Int2{cx - hw, cy + hh}, Int2{cx + hw, cy + hh}, Int2{cx - hw, cy - hh},
+                             Int2{cx + hw, cy - hh}}) {
+    Camera::ConvertScreenToAddress(corner, a);
+    lo = {std::min(lo[0], a[0]), std::min(lo[1], a[1])};
+    hi = {std::max(hi[0], a[0]), std::max(hi[1], a[1])};
+  }
+  DISP_RECT = {lo, hi};
+}
+
+void Map::Get_criffSebF(const Mapchip& /*mapchip*/, int index, int& sebId, int& imgId, int& sebF) {
+  sebId = 56;
+  imgId = 56;
+  sebF = index + 2;
+}
+
+void Map::Set_busAddress() {
+  int lowest = -1;
+  for (int i = 0; i < appearPoint_.Size(); i++) lowest = std::max(lowest, appearPoint_[i][1]);
+  const int y = lowest + 1;
+  busAddress_ = {{{0, y}, {MAPCHIP_WNUM / 2, y}, {MAPCHIP_WNUM - 1, y}}};
+}
+
+void Map::Proc_updateBusMapchip() {
+  const auto& grid = Hub()->mapchip_;
+  for (int y = 0; grid && y < grid.Length(); y++) {
+    for (int x = 0; x < grid[y].Length(); x++) {
+      grid[y][x]->Off_gameFlag(Mapchip::GAMEFLAG_ZOO_BUSMAPCHIP);
+    }
+  }
+}
+
+void Map::Proc_updateExistCharaInfo() {
+  if (!form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_OPENING_HOURS)) return;
+  const auto hub = Hub();
+  const auto& grid = hub->mapchip_;
+  if (!grid) return;
+  for (int y = 0; y < grid.Length(); y++) {
+    for (int x = 0; x < grid[y].Length(); x++) grid[y][x]->is_existChara_ = false;
+  }
+  const auto mark = [](const Int2& at) {
+    if (const Ptr<Mapchip> tile = Tile(at[0], at[1])) tile->is_existChara_ = true;
+  };
+  for (int i = 0; i < hub->charaList_.Size(); i++) {
+    const Ref<Character2> chara = hub->charaList_[i];
+    mark(chara->address_);
+    if (chara->Get_state() != 0) continue;
+    const int next = chara->paramI_[Character2::PARAMI_NODE_ROUTEINDEX];
+    for (int k = next; k < next + 2 && k >= 0 && k < chara->nodeList_.Size(); k++) {
+      mark(chara->nodeList_[k]->address_);
+    }
+  }
+}
+
+void Map::Proc_setLightAlphaId() {
+  const auto& grid = Hub()->mapchip_;
+  const auto state = UserData::GetInstance();
+  for (int y = 0; grid && y < grid.Length(); y++) {
+    for (int x = 0; x < grid[y].Length(); x++) {
+      grid[y][x]->paramI_[Mapchip::PARAMI_LIGHTALPHAID] = state->Get_timeDay_lightAlphaId(x, y);
+    }
+  }
+}
+
+void Map::Set_gateInfoList() {
+  gateInfoList_.RemoveAllElements();
+  returnGateInfoList_.RemoveAllElements();
+  const auto& grid = Hub()->mapchip_;
+  for (int y = 0; grid && y < grid.Length(); y++) {
+    for (int x = 0; x < grid[y].Length(); x++) {
+      const Ref<Mapchip> tile = grid[y][x];
+      Ptr<MapchipData> first;
+      for (int k = 0; k < Mapchip::DATALAYER_MAX && !first; k++) first = tile->Get_mapchipData(k);
+      if (!first || !first->IsSpProc(MapchipData::SPPROCTYPE_ENTRANCEWALL)) continue;
+      gateInfoList_.AddElement(Array<int>{x, y, first->id_});
+      // The gates are the tile's neighbours on the inner side, in rows y - 1 to y + 1.
+      for (int g = 0; g < 3; g++) returnGateInfoList_.AddElement(Array<int>{x - 1, y - 1 + g});
+    }
+  }
+}
+
+Map::Int2 Map::Get_returnGateAddress(const Int2& nowAddress, int gateIndex) {
+  int best = -1;
+  for (int i = 0; i < gateInfoList_.Size(); i++) {
+    if (best < 0 || std::abs(gateInfoList_[i][0] - nowAddress[0]) <
+                        std::abs(gateInfoList_[best][0] - nowAddress[0])) {
+      best = i;
+    }
+  }
+  if (best < 0) return nowAddress;
+  const int index = best * 3 + std::clamp(gateIndex, 0, 2);
+  if (index >= returnGateInfoList_.Size()) return nowAddress;
+  const Array<int> gate = returnGateInfoList_[index];
+  return {gate[0], gate[1]};
 }
 
 }  // namespace quilmar::game

@@ -69,6 +69,34 @@ class RouteSearch {
   // Called after the map is loaded and after a facility is built; nothing to do.
   static void Set_tenantRoute() {}
 
+  // Searches over whole tiles and further node searches, which the game keeps without calling
+  // (RouteSearchTiles.cpp). A tile's cost and predecessor are its search fields.
+  void ClearNodeData(int kind, const Ptr<Mapchip>& start);
+  void ClearNodeData_astar(int kind, const Ptr<Mapchip>& start);
+  void Search_main(int costLimit);
+  static bool Is_routeSpOk(const Mapchip& from, const Mapchip& to);
+  void Search_main_goHome(int costLimit);
+  void Search_main_ballPos_apointer(FixedArray<int, 2> start, FixedArray<int, 2> target);
+  void Search_main_goalMapchipAry(const Vector<Ptr<Mapchip>>& goals);
+  void Search_main_startEnd(FixedArray<int, 2> end);
+  Vector<Ptr<Mapchip>> RouteSearchMain_ballPos(Character2& chara, const Ptr<Mapchip>& start,
+                                               const Ptr<Mapchip>& goal, int kind);
+  bool Search_main_apointer(FixedArray<int, 2> start, FixedArray<int, 2> goal);
+  bool RouteSearchMain_apointer(Character2& chara, const Ptr<Mapchip>& start,
+                                const Ptr<Mapchip>& goal);
+  void ClearNodeData_apointer();
+  Ref<Node> RouteSearch_getGoalNode(Character2& chara, const Mapchip& goal, const Ref<Node>& start);
+  void Clear_nodeInfo(const Character2& chara);
+  Ref<Node> Proc_search_getGoalNode(const Mapchip* goal, const Ref<Node>& start, bool passer);
+  Vector<Ptr<Mapchip>> RouteSearch_setAllNodeCost(Character2& chara, const Ref<Node>& start);
+  void Proc_search_setCost(const Ref<Node>& start, bool passer);
+  // The referee's grid search and the link search, on the work list that Clear_node_routeInfo
+  // built.
+  void SearchNode_main_referee(const Node& goal_node, const Character2& chara);
+
+  // The open list of the tile A*.
+  static inline Vector<Ptr<Mapchip>> openStateNodeList_old;
+
   Ptr<main::AppData> apdat_;
   Ptr<UserData> udat_;
   Ptr<pivra::morla::ui::Canvas> canvas_;

@@ -11,8 +11,9 @@ class InputStream;
 class OutputStream;
 }  // namespace java::io
 namespace pivra::morla::ui {
+class Balloon;
 class Graphics;
-}
+}  // namespace pivra::morla::ui
 namespace quilmar::data {
 class CharacterData;
 class ItemData;
@@ -183,6 +184,27 @@ class Tenant : public Shareable {
   static constexpr int FUKIDASHI_BACK_WHITE = 0;
   static constexpr int FUKIDASHI_BACK_RED = 1;
   static constexpr int FUKIDASHI_BACK_YELLOW = 2;
+  // Effect-balloon rows: {time, back frame, back y offset, arrow frame, show parameter (-1 no),
+  // shine pattern (-1 none)}.
+  static constexpr int TENANTFUKIDASHI_INDEX_TIME = 0;
+  static constexpr int TENANTFUKIDASHI_INDEX_BACKSEBF = 1;
+  static constexpr int TENANTFUKIDASHI_INDEX_BACKOY = 2;
+  static constexpr int TENANTFUKIDASHI_INDEX_ARROWSEBF = 3;
+  static constexpr int TENANTFUKIDASHI_INDEX_DRAWPARAM = 4;
+  static constexpr int TENANTFUKIDASHI_INDEX_SHINEPATTERN = 5;
+  static constexpr FixedArray<FixedArray<int, 6>, 6> TENANTFUKIDASHI_EFFDATA{{
+      {{2, 0, 0, -1, -1, -1}},
+      {{2, 1, 0, 0, 0, -1}},
+      {{2, 1, -1, 1, 0, -1}},
+      {{2, 1, -2, 2, 0, 0}},
+      {{2, 1, -2, 2, 0, 1}},
+      {{8, 1, -2, 2, 0, -1}},
+  }};
+  // (dx, dy, frame) of the shine sprites of each pattern.
+  static const Array<Array<FixedArray<int, 3>>>& TENANTFUKIDASHI_SHINEPATTERN();
+  // The shared text and effect balloons, made on first use.
+  static pivra::morla::ui::Balloon& balloon_();
+  static pivra::morla::ui::Balloon& balloon_eff_();
   static constexpr int GETBONUS_EFFSTATE_NONE = 0;
   static constexpr int GETBONUS_EFFSTATE_EFFECT = 1;
   static constexpr int GETBONUS_EFFSTATE_WAIT = 2;
@@ -335,6 +357,13 @@ class Tenant : public Shareable {
   void Show_allOptionDraw(bool shown);
   void Proc_buyGoods(const Ref<Character2>& chara);
   static constexpr FixedArray<int, 3> TENANTUSE_ANIME_RECOVER{10, 40, 60};
+  static constexpr FixedArray<int, 3> TENANTUSE_ANIME_RECOVER2{10, 20, 50};
+  static constexpr FixedArray<int, 3> TENANTUSE_CT_METER_ANIME{10, 60, 70};
+  static constexpr FixedArray<int, 2> TENANTUSE_GETPOINT_ANIME_TIME{7, 23};
+  // Where a table shows its dish: by pattern (0 none, 1 two tiles, 2 four tiles), rotation and
+  // tile place.
+  static const FixedArray<int, 2>& Get_tableFoodOffPos(int mapchipPattern, int direct,
+                                                       int mapIndex);
 
   // ---- Parameters, stock, level, records and bonuses (tenant/Stock.cpp, tenant/Bonus.cpp) ----
 

@@ -15,6 +15,9 @@
 #include "game/subscreens/SubFormText.h"
 #include "game/town/Camera.h"
 #include "game/town/Tenant.h"
+#include "slots/effect.h"
+#include "slots/wrestling_com.h"
+#include "slots/zorvik_com.h"
 
 namespace quilmar::game {
 
@@ -25,14 +28,7 @@ namespace {
 
 // The displacement of the current step for one frame: x in screen pixels, y in global units.
 Character2::Vector3D work_addGPos;
-// The aura sprite of the effect pack, two frames of five counts.
-constexpr int SEB_EFFECT_AURA = 40;
 constexpr int FACEFLAG_TIME = 60;
-constexpr int IMG_BALLOON_YELLOW = 244;
-constexpr int IMG_EXCLAMATION = 219;
-constexpr int IMG_EXCLAMATION_TAIL = 220;
-constexpr int SEB_PARAMETERBACK_UP = 59;
-constexpr int SEB_FUKIDASHI03 = 9;
 constexpr int COLOR_YELLOW_BALLOON_TEXT = (197 << 16) | (0 << 8) | 23;
 
 }  // namespace
@@ -110,7 +106,10 @@ void Character2::Update_animeDrawInfo(bool isUpdatePos) {
 
   work_addGPos = {};
   ActionData::DrawParam draw;
-  if (move) draw = move->Set_drawParam(k, f, f, work_addGPos, this, facingRight);
+  // A move without steps has no pose to give; its fields stay 0.
+  if (move && move->Get_animeNum() > 0) {
+    draw = move->Set_drawParam(k, f, f, work_addGPos, this, facingRight);
+  }
   if (move && move.get() == ActionData::data_repressed.get()) {
     draw.ax = 0;
     if (stepIndex == 0) draw.rotate = facingRight ? 90 : 270;
@@ -241,12 +240,13 @@ void Character2::Draw_aura_insert(Graphics& g, int ox, int oy, int updateCnt, in
   const int y = oy - 1;
   main::AppData& hub = *main::AppData::GetInstance();
   if (!insert) {
-    hub.resEffect_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), SEB_EFFECT_AURA,
-                            frame);
+    hub.resEffect_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
+                            RESEFFECT_SEB_EFFECT_AURA01, frame);
     return;
   }
-  hub.InsertGameObject(main::AppData::GOBJTYPE_EFFECT_SEB, 0, depth - 3, SEB_EFFECT_AURA,
-                       SEB_EFFECT_AURA, frame, x, y, alpha, 100);
+  hub.InsertGameObject(main::AppData::GOBJTYPE_EFFECT_SEB, 0, depth - 3,
+                       RESEFFECT_IMG_EFFECT_AURA01, RESEFFECT_SEB_EFFECT_AURA01, frame, x, y, alpha,
+                       100);
 }
 
 void Character2::Update_faceFlag() {
@@ -273,32 +273,33 @@ void Character2::Render_charaFukidasi_cpos(Graphics& g, float lineY, const Recta
   const int cx = ToInt(left.left + right.right) / 2;
   const int cy = ToInt(lineY - 22);
   if (fukidashiType == FUKIDASHI_TYPE_YELLOW) {
-    hub.Draw_extendImg_yoko(g, hub.resWrestlingCom_->GetImage(IMG_BALLOON_YELLOW),
+    hub.Draw_extendImg_yoko(g, hub.resWrestlingCom_->GetImage(RESWRESTLINGCOM_IMG_BALLOON_YELLOW),
                             cx - (w + 30) / 2, cy, w + 30, 25, {0, 0, 20, 25}, {20, 0, 37, 25},
                             {57, 0, 20, 25}, false);
     form::SubFormText::DrawString_colorAndFontSize(g, text, cx, cy + 7, COLOR_YELLOW_BALLOON_TEXT,
                                                    fontSize + 1, 2);
     return;
   }
-  hub.Draw_extendImg_yoko(g, hub.resZorvikCom_->GetImage(IMG_EXCLAMATION), cx - (w + 14) / 2, cy,
-                          w + 14, 18, {0, 0, 8, 18}, {8, 0, 36, 18}, {44, 0, 8, 18}, false);
+  hub.Draw_extendImg_yoko(g, hub.resZorvikCom_->GetImage(RESZORVIKCOM_IMG_BALLOON_BODY),
+                          cx - (w + 14) / 2, cy, w + 14, 18, {0, 0, 8, 18}, {8, 0, 36, 18},
+                          {44, 0, 8, 18}, false);
   form::SubFormText::DrawString_colorAndFontSize(g, text, cx, cy + 4, textColor, fontSize, 2);
-  g.DrawImage(hub.resZorvikCom_->GetImage(IMG_EXCLAMATION_TAIL), static_cast<float>(cx - 3),
-              static_cast<float>(cy + 15));
+  g.DrawImage(hub.resZorvikCom_->GetImage(RESZORVIKCOM_IMG_EXCLAMATION_TAIL),
+              static_cast<float>(cx - 3), static_cast<float>(cy + 15));
 }
 
 void Character2::Render_paramUpEffect(Graphics& g, const RectangleF& left, int backSebF,
                                       int backAy) {
   main::AppData::GetInstance()->resZorvikCom_->DrawSeb(
       g, static_cast<float>(ToInt(left.left)), static_cast<float>(ToInt(left.top) + 10 + backAy),
-      SEB_PARAMETERBACK_UP, backSebF);
+      RESZORVIKCOM_SEB_PARAMETERBACK_UP, backSebF);
 }
 
 void Character2::Render_eff_upEnvironment(Graphics& g, const RectangleF& left,
                                           const RectangleF& right, int updateCnt) {
   main::AppData::GetInstance()->resEffect_->DrawSeb(
       g, static_cast<float>(ToInt(left.left + right.right)), static_cast<float>(ToInt(left.top)),
-      SEB_FUKIDASHI03, updateCnt > 1 ? 1 : 0);
+      RESEFFECT_SEB_FUKIDASHI03, updateCnt > 1 ? 1 : 0);
 }
 
 }  // namespace quilmar::game

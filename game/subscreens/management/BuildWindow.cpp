@@ -34,16 +34,17 @@ using surface::GameView;
 
 namespace {
 
-constexpr int CATEGORY_MAX = 3;
-constexpr FixedArray<const char*, CATEGORY_MAX> CATEGORY_NAME{"設備", "選手", "特殊"};
+constexpr int BUILD_YOKO_CATEGORY_MAX = 3;
+constexpr FixedArray<const char*, BUILD_YOKO_CATEGORY_MAX> BUILD_YOKO_CATEGORY_NAME{"設備", "選手",
+                                                                                    "特殊"};
 constexpr int COLUMNS = 3;
 constexpr int ROWS_SHOWN = 2;
 constexpr int MIN_CELLS = 6;
 constexpr int EMPTY = -1;
 // The choice of a position outside the tab.
 constexpr int OUTSIDE = -99;
-constexpr int WORKI_OLD_SELECT = 0;
-constexpr int WORKI_OLD_PAGE = 1;
+constexpr int WORKI_BUILD_OLD_SELECT = 0;
+constexpr int WORKI_BUILD_OLD_PAGE = 1;
 constexpr int INPUT_WAIT = 3;
 constexpr int TOOL_COST = 50;
 constexpr int EVENT_SHORT_OF_MONEY = 11;
@@ -91,28 +92,28 @@ void SortByDrawOrder(Vector<int>& tab) {
   }
 }
 
-void Init(SubForm& f) {
-  f.buildList_ = Array<Vector<int>>(CATEGORY_MAX);
-  for (int k = 0; k < CATEGORY_MAX; k++) f.buildList_[k] = Vector<int>();
+void Init_type_build_yoko2(SubForm& f) {
+  f.buildList_ = Array<Vector<int>>(BUILD_YOKO_CATEGORY_MAX);
+  for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) f.buildList_[k] = Vector<int>();
   const auto& kinds = SubForm::apdat_->tenantData_;
   for (int id = 0; kinds && id < kinds.Length(); id++) {
     const Ptr<TenantData> kind = kinds[id];
     const bool known =
         kind->state_ != TenantData::STATE_UNFINDED || cfg::MyConfig::DEBUG_CHECK_BUILD_POS;
     if (!known || !kind->Check(TenantData::FLAG_BUILDABLE) || kind->category_ < 0 ||
-        kind->category_ >= CATEGORY_MAX) {
+        kind->category_ >= BUILD_YOKO_CATEGORY_MAX) {
       continue;
     }
     kind->value1_ = kind->Get_buildNum();
     Tab(f, kind->category_).Add(id);
   }
-  for (int k = 0; k < CATEGORY_MAX; k++) SortByDrawOrder(Tab(f, k));
+  for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) SortByDrawOrder(Tab(f, k));
   // The tools stand behind the first kind; a tab without kinds starts with them.
   Vector<int>& first = Tab(f, 0);
   const int at = std::min(1, first.Size());
   first.InsertElementAt(TenantData::DESTRUCT_TENANTID, at);
   first.InsertElementAt(TenantData::TENANTMOVE_TENANTID, at + 1);
-  for (int k = 0; k < CATEGORY_MAX; k++) {
+  for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) {
     Vector<int>& tab = Tab(f, k);
     if (tab.IsEmpty()) tab.Add(EMPTY);
     while (tab.Size() % COLUMNS != 0) tab.Add(EMPTY);
@@ -123,7 +124,7 @@ void Init(SubForm& f) {
 }
 
 void ChangeTab(SubForm& f, int page, int select) {
-  f.page_ = Mod(page, CATEGORY_MAX);
+  f.page_ = Mod(page, BUILD_YOKO_CATEGORY_MAX);
   f.select_ = select;
   f.scrollValue_ = 0;
 }
@@ -139,7 +140,7 @@ void MoveByKeys(SubForm& f) {
     if (f.select_ > n - 1) f.select_ -= n;
   } else if (canvas.CheckKeyRepeat(KeyBits::KEY_LEFT)) {
     if (f.select_ % COLUMNS == 0) {
-      ChangeTab(f, f.page_ + CATEGORY_MAX - 1, COLUMNS - 1);
+      ChangeTab(f, f.page_ + BUILD_YOKO_CATEGORY_MAX - 1, COLUMNS - 1);
     } else {
       f.select_ -= 1;
     }
@@ -230,17 +231,17 @@ void Choose(SubForm& f, int id) {
   SubForm::udat_->Set_btmBarDrawInfo(false);
 }
 
-void Update(SubForm& f) {
+void Update_type_build_yoko2(SubForm& f) {
   if (f.frame_ < INPUT_WAIT) return;
-  const int oldPage = f.workI_[WORKI_OLD_PAGE];
-  const int before = EntryAt(f, oldPage, f.workI_[WORKI_OLD_SELECT]);
+  const int oldPage = f.workI_[WORKI_BUILD_OLD_PAGE];
+  const int before = EntryAt(f, oldPage, f.workI_[WORKI_BUILD_OLD_SELECT]);
   // A touched tab starts at its first cell and row.
   if (f.page_ != oldPage) ChangeTab(f, f.page_, 0);
   MoveByKeys(f);
   const int now = EntryAt(f, f.page_, f.select_);
   if (now != before) SubForm::UpdateSoftKeyBuildWIndow(f, now);
-  f.workI_[WORKI_OLD_SELECT] = f.select_;
-  f.workI_[WORKI_OLD_PAGE] = f.page_;
+  f.workI_[WORKI_BUILD_OLD_SELECT] = f.select_;
+  f.workI_[WORKI_BUILD_OLD_PAGE] = f.page_;
   AppData& hub = *SubForm::apdat_;
   if (!f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
     if (hub.IsPushSoftLabel(AppData::SOFT_MODORU)) {
@@ -260,7 +261,7 @@ void Update(SubForm& f) {
 // ---- Drawing ----
 
 void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
-  for (int k = 0; k < CATEGORY_MAX; k++) {
+  for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) {
     const int x = cx - 109 + CELL_PITCH_X * k;
     const int y = cy - 77;
     const bool current = k == f.page_;
@@ -269,7 +270,7 @@ void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
     g.FillRect(x, y, TAB_W, h);
     g.SetColor(current ? AppData::COLOR_SELECTRECT : Color(222, 222, 222));
     g.FillRect(x + 1, y + 1, TAB_W - 2, h - 2);
-    const String name = f.LT(CATEGORY_NAME[k]);
+    const String name = f.LT(BUILD_YOKO_CATEGORY_NAME[k]);
     const int size = SubForm::Get_strFitLen_fontSize(g, name, 10, 38, 7);
     SubForm::DrawString_colorAndFontSize(g, name, x + TAB_W / 2, y + 4 + (10 - size) / 2,
                                          Color(52, 47, 47), size, Graphics::ANCHOR_CENTER);
@@ -335,7 +336,7 @@ void DrawFooter(SubForm& f, Graphics& g) {
                                             Graphics::ANCHOR_CENTER, 218, 7);
 }
 
-void Draw(SubForm& f, Graphics& g) {
+void Draw_type_build_yoko2(SubForm& f, Graphics& g) {
   const int cx = 120;
   const int cy = 120;
   AppData& hub = *SubForm::apdat_;
@@ -430,9 +431,9 @@ void SubForm::Draw_type_build_element_newVer_yoko(Graphics& g, int ox, int oy, i
 namespace subform {
 
 extern const ScreenOps kBuildWindow{
-    [](SubForm& f) { Init(f); },
-    [](SubForm& f, Graphics& g) { Draw(f, g); },
-    [](SubForm& f) { Update(f); },
+    [](SubForm& f) { Init_type_build_yoko2(f); },
+    [](SubForm& f, Graphics& g) { Draw_type_build_yoko2(f, g); },
+    [](SubForm& f) { Update_type_build_yoko2(f); },
 };
 
 }  // namespace subform

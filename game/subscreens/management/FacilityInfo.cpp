@@ -26,17 +26,17 @@ using pivra::morla::ui::KeyBits;
 
 namespace {
 
-constexpr int ELEMENT_ENVIRONMENT = 0;
-constexpr int ELEMENT_RECOVER = 1;
-constexpr int ELEMENT_ITEM = 2;
-constexpr int ELEMENT_PRICE = 3;
-constexpr int ELEMENT_STOCK = 4;
-constexpr int ELEMENT_MYROOM = 5;
-constexpr int ELEMENT_COOK_SET = 6;
-constexpr int ELEMENT_GOODS_SET = 7;
-constexpr int ELEMENT_AROUNDBONUS = 8;
-constexpr int ELEMENT_DEVEL = 9;
-constexpr int ELEMENT_MAX = 10;
+constexpr int TENANTINFO_ELEMENT_0_ENVIRONMENT = 0;
+constexpr int TENANTINFO_ELEMENT_1_RECOVER = 1;
+constexpr int TENANTINFO_ELEMENT_2_ITEM = 2;
+constexpr int TENANTINFO_ELEMENT_3_PRICE = 3;
+constexpr int TENANTINFO_ELEMENT_4_STOCK = 4;
+constexpr int TENANTINFO_ELEMENT_5_MYROOM = 5;
+constexpr int TENANTINFO_ELEMENT_6_COOK_SET = 6;
+constexpr int TENANTINFO_ELEMENT_7_GOODS_SET = 7;
+constexpr int TENANTINFO_ELEMENT_8_AROUNDBONUS = 8;
+constexpr int TENANTINFO_ELEMENT_9_DEVEL = 9;
+constexpr int TENANTINFO_ELEMENT_MAX = 10;
 constexpr int ELEMENTS_SHOWN = 6;
 constexpr int BONUSES_PER_PAGE = 6;
 constexpr int EVENT_ROOM = 325;
@@ -58,22 +58,22 @@ bool Shows(const TenantData& kind, int id) {
   const int w1 = kind.wType1_;
   const int w2 = kind.wType2_;
   switch (id) {
-    case ELEMENT_ENVIRONMENT:
-    case ELEMENT_DEVEL: return true;
-    case ELEMENT_RECOVER: return kind.recoverRate_ > 0;
-    case ELEMENT_ITEM: {
+    case TENANTINFO_ELEMENT_0_ENVIRONMENT:
+    case TENANTINFO_ELEMENT_9_DEVEL: return true;
+    case TENANTINFO_ELEMENT_1_RECOVER: return kind.recoverRate_ > 0;
+    case TENANTINFO_ELEMENT_2_ITEM: {
       const bool items = kind.meterMaxBonus_itemDataId_ && kind.meterMaxBonus_itemDataId_.Length();
       return items && w1 != TenantData::WTYPE1_PRACTICE_RING && w1 != TenantData::WTYPE1_SHELF &&
              w1 != TenantData::WTYPE1_COMMON_SALE && w1 != TenantData::WTYPE1_CHARA_ROOM &&
              w1 != TenantData::WTYPE1_ELSE;
     }
-    case ELEMENT_PRICE:
+    case TENANTINFO_ELEMENT_3_PRICE:
       return w1 == TenantData::WTYPE1_SHELF || w1 == TenantData::WTYPE1_COMMON_SALE;
-    case ELEMENT_STOCK: return w1 == TenantData::WTYPE1_SHELF;
-    case ELEMENT_MYROOM: return kind.Is_data_myRoom();
-    case ELEMENT_COOK_SET: return w2 == TenantData::WTYPE2_COOK;
-    case ELEMENT_GOODS_SET: return w1 == TenantData::WTYPE1_REGI;
-    case ELEMENT_AROUNDBONUS:
+    case TENANTINFO_ELEMENT_4_STOCK: return w1 == TenantData::WTYPE1_SHELF;
+    case TENANTINFO_ELEMENT_5_MYROOM: return kind.Is_data_myRoom();
+    case TENANTINFO_ELEMENT_6_COOK_SET: return w2 == TenantData::WTYPE2_COOK;
+    case TENANTINFO_ELEMENT_7_GOODS_SET: return w1 == TenantData::WTYPE1_REGI;
+    case TENANTINFO_ELEMENT_8_AROUNDBONUS:
       return w2 == TenantData::WTYPE2_PLANT || w2 == TenantData::WTYPE2_EQUIP;
     default: return false;
   }
@@ -85,13 +85,13 @@ Vector<int> SubForm::Init_tenantInfoDrawElement(const TenantData& kind) {
   Vector<int> elements;
   const int w1 = kind.wType1_;
   const int w2 = kind.wType2_;
-  for (int id = 0; id < ELEMENT_MAX; id++) {
+  for (int id = 0; id < TENANTINFO_ELEMENT_MAX; id++) {
     // A cooking kind shows only its set, a register only its set, a plant or equipment only
     // its bonus.
-    if (w2 == TenantData::WTYPE2_COOK && id != ELEMENT_COOK_SET) continue;
-    if (w1 == TenantData::WTYPE1_REGI && id != ELEMENT_GOODS_SET) continue;
+    if (w2 == TenantData::WTYPE2_COOK && id != TENANTINFO_ELEMENT_6_COOK_SET) continue;
+    if (w1 == TenantData::WTYPE1_REGI && id != TENANTINFO_ELEMENT_7_GOODS_SET) continue;
     if ((w2 == TenantData::WTYPE2_PLANT || w2 == TenantData::WTYPE2_EQUIP) &&
-        id != ELEMENT_AROUNDBONUS) {
+        id != TENANTINFO_ELEMENT_8_AROUNDBONUS) {
       continue;
     }
     if (Shows(kind, id)) elements.Add(id);
@@ -105,7 +105,7 @@ int SubForm::Get_tenantInfo_scrollNum(int bonuses) {
 
 namespace {
 
-void Init(SubForm& f) {
+void Init_type_tenant_info(SubForm& f) {
   State& s = f.Local<State>();
   s.elements = SubForm::Init_tenantInfoDrawElement(*f.tenantData_);
   s.bonuses = Vector<FixedArray<int, 2>>();
@@ -128,7 +128,7 @@ void ShowPlaced(SubForm& f, int index) {
   State& s = f.Local<State>();
   f.tenant_ = s.placed[index];
   f.tenantData_ = f.tenant_->Get_tenantData();
-  Init(f);
+  Init_type_tenant_info(f);
 }
 
 void Select(SubForm& f) {
@@ -150,7 +150,7 @@ void Select(SubForm& f) {
   }
 }
 
-void Update(SubForm& f) {
+void Update_type_tenant_info(SubForm& f) {
   State& s = f.Local<State>();
   auto& canvas = *f.canvas_;
   const int pages = (std::max(s.bonuses.Size(), 1) + BONUSES_PER_PAGE - 1) / BONUSES_PER_PAGE;
@@ -179,6 +179,11 @@ void Update(SubForm& f) {
 }
 
 // ---- Drawing ----
+
+// The character back picture, scaled into w x h, behind the facility's picture.
+void Draw_charaback01_scale(Graphics& g, int x, int y, int w, int h) {
+  SubForm::Draw_charaBackRect(g, x, y, w, h);
+}
 
 int ParamValue(const SubForm& f, int param) {
   return f.tenant_ ? f.tenant_->Get_param(param, true) : f.tenantData_->Get_param(param, 1);
@@ -251,12 +256,16 @@ void DrawSetBox(SubForm& f, Graphics& g, int y, bool cook) {
 void DrawElement(SubForm& f, Graphics& g, int id, int y) {
   const TenantData& kind = *f.tenantData_;
   switch (id) {
-    case ELEMENT_ENVIRONMENT:
+    case TENANTINFO_ELEMENT_0_ENVIRONMENT:
       DrawParamRow(f, g, y, TenantData::TENANTPARAM_ENVIRONMENT, f.LT("環境"));
       break;
-    case ELEMENT_PRICE: DrawParamRow(f, g, y, TenantData::TENANTPARAM_PRICE, f.LT("価格")); break;
-    case ELEMENT_STOCK: DrawParamRow(f, g, y, TenantData::TENANTPARAM_STOCK, f.LT("在庫")); break;
-    case ELEMENT_RECOVER: {
+    case TENANTINFO_ELEMENT_3_PRICE:
+      DrawParamRow(f, g, y, TenantData::TENANTPARAM_PRICE, f.LT("価格"));
+      break;
+    case TENANTINFO_ELEMENT_4_STOCK:
+      DrawParamRow(f, g, y, TenantData::TENANTPARAM_STOCK, f.LT("在庫"));
+      break;
+    case TENANTINFO_ELEMENT_1_RECOVER: {
       TenantData::draw_icon_recover(g, 104, y);
       SubForm::DrawString_colorAndFontSizeLimit(g, f.LT("回復"), 122, y + 3, AppData::COLOR_BLACK,
                                                 10, Graphics::ANCHOR_LEFT, 70, 7);
@@ -265,16 +274,16 @@ void DrawElement(SubForm& f, Graphics& g, int id, int y) {
                                            AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT);
       break;
     }
-    case ELEMENT_ITEM:
-    case ELEMENT_MYROOM: {
+    case TENANTINFO_ELEMENT_2_ITEM:
+    case TENANTINFO_ELEMENT_5_MYROOM: {
       g.SetColor(Color(115, 115, 115));
       g.FillRect(104, y - 1, 107, 33);
       g.SetColor(AppData::COLOR_WHITE);
       g.FillRect(105, y + 13, 105, 18);
-      const String head = f.LT(id == ELEMENT_ITEM ? "獲得" : "使用者");
+      const String head = f.LT(id == TENANTINFO_ELEMENT_2_ITEM ? "獲得" : "使用者");
       SubForm::DrawString_colorAndFontSizeLimit(g, head, 157, y + 1, AppData::COLOR_WHITE, 10,
                                                 Graphics::ANCHOR_CENTER, 100, 7);
-      if (id == ELEMENT_ITEM) {
+      if (id == TENANTINFO_ELEMENT_2_ITEM) {
         kind.Draw_getObjInfo_top(g, 107, y + 15, 100, Graphics::ANCHOR_LEFT, f.tenant_, 0);
         break;
       }
@@ -291,9 +300,9 @@ void DrawElement(SubForm& f, Graphics& g, int id, int y) {
       f.Draw_systemButton1(g, 116, y + 34, f.LT("使用者"), 87, false);
       break;
     }
-    case ELEMENT_COOK_SET: DrawSetBox(f, g, y, true); break;
-    case ELEMENT_GOODS_SET: DrawSetBox(f, g, y, false); break;
-    case ELEMENT_AROUNDBONUS: {
+    case TENANTINFO_ELEMENT_6_COOK_SET: DrawSetBox(f, g, y, true); break;
+    case TENANTINFO_ELEMENT_7_GOODS_SET: DrawSetBox(f, g, y, false); break;
+    case TENANTINFO_ELEMENT_8_AROUNDBONUS: {
       TenantData::draw_icon_param(g, 86, y, kind.Get_buildArroundBonusId());
       SubForm::DrawString_colorAndFontSizeLimit(
           g, f.LT("周辺ﾎﾞｰﾅｽ"), 104, y + 3, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 70, 7);
@@ -321,7 +330,7 @@ void DrawMainPage(SubForm& f, Graphics& g) {
   SubForm::DrawString_colorAndFontSize(g, f.LT("維持費"), 166, 57, AppData::COLOR_YELLOW_BACKRED,
                                        10, Graphics::ANCHOR_RIGHT);
   const int pictureX = s.elements.IsEmpty() ? 80 : 21;
-  SubForm::Draw_charaBackRect(g, pictureX, 76, 80, 102);
+  Draw_charaback01_scale(g, pictureX, 76, 80, 102);
   g.ClipRect(pictureX, 76, 80, 102, true);
   const Array<int>& off = kind.eventWindow_offPos_;
   data::MapchipData::Draw_mapchip(
@@ -378,7 +387,7 @@ void DrawBonusPage(SubForm& f, Graphics& g) {
   }
 }
 
-void Draw(SubForm& f, Graphics& g) {
+void Draw_type_tenant_info(SubForm& f, Graphics& g) {
   State& s = f.Local<State>();
   AppData& hub = *SubForm::apdat_;
   const int n = s.placed.Size();
@@ -399,9 +408,9 @@ void Draw(SubForm& f, Graphics& g) {
 namespace subform {
 
 extern const ScreenOps kFacilityInfo{
-    [](SubForm& f) { Init(f); },
-    [](SubForm& f, Graphics& g) { Draw(f, g); },
-    [](SubForm& f) { Update(f); },
+    [](SubForm& f) { Init_type_tenant_info(f); },
+    [](SubForm& f, Graphics& g) { Draw_type_tenant_info(f, g); },
+    [](SubForm& f) { Update_type_tenant_info(f); },
 };
 
 }  // namespace subform

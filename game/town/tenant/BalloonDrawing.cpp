@@ -47,23 +47,6 @@ constexpr int SIGN_TIMES = 13;
 constexpr int ICON_RECOVER = 7, ICON_SALE = 4, ICON_TRAINING = 5;
 constexpr int CORNER_STR_WAIT = 3;
 
-// {time, back frame, back y offset, arrow frame, show parameter, shine pattern}
-constexpr FixedArray<FixedArray<int, 6>, 6> TENANTFUKIDASHI_EFFDATA{{
-    {{2, 0, 0, -1, -1, -1}},
-    {{2, 1, 0, 0, 0, -1}},
-    {{2, 1, -1, 1, 0, -1}},
-    {{2, 1, -2, 2, 0, 0}},
-    {{2, 1, -2, 2, 0, 1}},
-    {{8, 1, -2, 2, 0, -1}},
-}};
-// (dx, dy, frame) of the shine sprites by pattern.
-const Vector<Vector<FixedArray<int, 3>>>& ShinePatterns() {
-  static const Vector<Vector<FixedArray<int, 3>>> patterns{
-      Vector<FixedArray<int, 3>>{{-36, -29, 1}, {26, -31, 0}},
-      Vector<FixedArray<int, 3>>{{-35, -29, 0}, {-36, -29, 1}, {25, -31, 1}}};
-  return patterns;
-}
-
 int Color(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 main::AppData& Hub() { return *main::AppData::GetInstance(); }
@@ -72,17 +55,6 @@ void DrawSlot(Graphics& g, const pivra::morla::ui::ResourceManager& pack, int x,
               int frame) {
   Hub().DrawSeb(g, static_cast<float>(x), static_cast<float>(y), pack.seb[slot], pack.img[slot],
                 frame);
-}
-
-// The two shared balloons: one for text balloons, one for effect balloons. Each draw gives them a
-// renderer of its own; the balloon only hosts it.
-Balloon& TextBalloon() {
-  static Balloon balloon("", main::AppData::COLOR_FUKIDASHI1);
-  return balloon;
-}
-Balloon& EffectBalloon() {
-  static Balloon balloon("", main::AppData::COLOR_FUKIDASHI1);
-  return balloon;
 }
 
 void Host(Balloon& balloon, Balloon::BalloonRender render) {
@@ -94,6 +66,24 @@ void Host(Balloon& balloon, Balloon::BalloonRender render) {
 }
 
 }  // namespace
+
+// Each draw gives the shared balloons a renderer of its own; the balloon only hosts it.
+Balloon& Tenant::balloon_() {
+  static Balloon tmpBalloon_("", main::AppData::COLOR_FUKIDASHI1);
+  return tmpBalloon_;
+}
+
+Balloon& Tenant::balloon_eff_() {
+  static Balloon tmpBalloon_eff_("", main::AppData::COLOR_FUKIDASHI1);
+  return tmpBalloon_eff_;
+}
+
+const Array<Array<FixedArray<int, 3>>>& Tenant::TENANTFUKIDASHI_SHINEPATTERN() {
+  static const Array<Array<FixedArray<int, 3>>> patterns{
+      Array<FixedArray<int, 3>>{{-36, -29, 1}, {26, -31, 0}},
+      Array<FixedArray<int, 3>>{{-35, -29, 0}, {-36, -29, 1}, {25, -31, 1}}};
+  return patterns;
+}
 
 void Tenant::Draw_dynamicRender_afterZSort(Graphics& g) {
   Draw_fukidashi(g);
@@ -168,8 +158,8 @@ void Tenant::Draw_fukidashi(Graphics& g) {
 
 void Tenant::Draw_fukidasi_cpos(Graphics& g, int x, int y, const String& text, int color,
                                 int back) {
-  Host(TextBalloon(), [text, color, back](Graphics& gg, float ty, const RectangleF& left,
-                                          const RectangleF& right) {
+  Host(balloon_(), [text, color, back](Graphics& gg, float ty, const RectangleF& left,
+                                       const RectangleF& right) {
     main::AppData& hub = Hub();
     const int w = SubFormText::Get_strLen(gg, text, FONT) + 14;
     const int cx = static_cast<int>((left.left + right.right) / 2);
@@ -201,7 +191,7 @@ void Tenant::Draw_fukidasi_cpos(Graphics& g, int x, int y, const String& text, i
     SubFormText::DrawString_colorAndFontSize(gg, text, cx, static_cast<int>(ty) - 18, color, FONT,
                                              Graphics::ANCHOR_CENTER);
   });
-  TextBalloon().Draw(g, static_cast<float>(x + 3), static_cast<float>(y + 20));
+  balloon_().Draw(g, static_cast<float>(x + 3), static_cast<float>(y + 20));
 }
 
 void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenantDataId) {
@@ -225,8 +215,8 @@ void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenan
     return;
   }
   text = Language::LT(text);
-  Host(TextBalloon(), [text, icon, research](Graphics& gg, float ty, const RectangleF& left,
-                                             const RectangleF& right) {
+  Host(balloon_(), [text, icon, research](Graphics& gg, float ty, const RectangleF& left,
+                                          const RectangleF& right) {
     main::AppData& hub = Hub();
     const auto& pack = *hub.resWrestlingCom_;
     const int w = SubFormText::Get_strLen(gg, text, FONT);
@@ -244,46 +234,49 @@ void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenan
     SubFormText::DrawString_colorAndFontSize(gg, text, cx + s, top + 4, Color(32, 43, 255), FONT,
                                              Graphics::ANCHOR_RIGHT);
   });
-  TextBalloon().Draw(g, static_cast<float>(x + 3), static_cast<float>(y + 25));
+  balloon_().Draw(g, static_cast<float>(x + 3), static_cast<float>(y + 25));
 }
 
 void Tenant::Draw_tenantFukidashiEffect(Graphics& g, int x, int y, int kind, int count) {
   int rowIndex = 0;
   int rest = count;
   while (rowIndex < std::ssize(TENANTFUKIDASHI_EFFDATA) - 1 &&
-         rest >= TENANTFUKIDASHI_EFFDATA[rowIndex][0]) {
-    rest -= TENANTFUKIDASHI_EFFDATA[rowIndex][0];
+         rest >= TENANTFUKIDASHI_EFFDATA[rowIndex][TENANTFUKIDASHI_INDEX_TIME]) {
+    rest -= TENANTFUKIDASHI_EFFDATA[rowIndex][TENANTFUKIDASHI_INDEX_TIME];
     rowIndex++;
   }
   const FixedArray<int, 6> row = TENANTFUKIDASHI_EFFDATA[rowIndex];
   const bool rising = kind >= TF_TYPE_UP_PRICE && kind <= TF_TYPE_UP_CHARM;
   const int param = Mod(kind - 1, 3);
-  Host(EffectBalloon(), [row, rising, param](Graphics& gg, float /*ty*/, const RectangleF& left,
-                                             const RectangleF& /*right*/) {
+  Host(balloon_eff_(), [row, rising, param](Graphics& gg, float /*ty*/, const RectangleF& left,
+                                            const RectangleF& /*right*/) {
     const auto& pack = *Hub().resZorvikCom_;
     const int l = static_cast<int>(left.left);
-    const int a = static_cast<int>(left.top) + row[2];
-    DrawSlot(gg, pack, l, a + 10, rising ? SEB_EFF_BACK_UP : SEB_EFF_BACK_DOWN, row[1]);
-    if (row[4] != -1) {
+    const int a = static_cast<int>(left.top) + row[TENANTFUKIDASHI_INDEX_BACKOY];
+    DrawSlot(gg, pack, l, a + 10, rising ? SEB_EFF_BACK_UP : SEB_EFF_BACK_DOWN,
+             row[TENANTFUKIDASHI_INDEX_BACKSEBF]);
+    if (row[TENANTFUKIDASHI_INDEX_DRAWPARAM] != -1) {
       TenantData::draw_icon_param(gg, l - 26, a - 11, param);
       SubFormText::DrawString_colorAndFontSizeLimit(
           gg, Language::LT(TenantData::TENANTPARAM_NAME[param]), l + 1, a - 7,
           main::AppData::COLOR_BLACK, FONT, Graphics::ANCHOR_CENTER, 21, 7);
-      DrawSlot(gg, pack, l + 10, a - 10, rising ? SEB_EFF_ARROW_UP : SEB_EFF_ARROW_DOWN, row[3]);
+      DrawSlot(gg, pack, l + 10, a - 10, rising ? SEB_EFF_ARROW_UP : SEB_EFF_ARROW_DOWN,
+               row[TENANTFUKIDASHI_INDEX_ARROWSEBF]);
     }
-    if (rising && row[5] != -1) {
-      const Vector<FixedArray<int, 3>>& shine = ShinePatterns()[row[5]];
-      for (int i = 0; i < shine.Size(); i++) {
+    if (rising && row[TENANTFUKIDASHI_INDEX_SHINEPATTERN] != -1) {
+      const Array<FixedArray<int, 3>>& shine =
+          TENANTFUKIDASHI_SHINEPATTERN()[row[TENANTFUKIDASHI_INDEX_SHINEPATTERN]];
+      for (int i = 0; i < shine.Length(); i++) {
         DrawSlot(gg, pack, l + shine[i][0], a + 12 + shine[i][1], SEB_EFF_SHINE, shine[i][2]);
       }
     }
   });
-  EffectBalloon().Draw(g, static_cast<float>(x), static_cast<float>(y));
+  balloon_eff_().Draw(g, static_cast<float>(x), static_cast<float>(y));
 }
 
 void Tenant::Draw_tenantFukidashiEffect_conner(Graphics& g, int x, int y, int count) {
-  Host(EffectBalloon(), [count](Graphics& gg, float /*ty*/, const RectangleF& left,
-                                const RectangleF& /*right*/) {
+  Host(balloon_eff_(), [count](Graphics& gg, float /*ty*/, const RectangleF& left,
+                               const RectangleF& /*right*/) {
     if (count < CORNER_STR_WAIT) return;
     const String text = Language::LT("特別コーナー");
     const int size = SubFormText::Get_strFitLen_fontSize(gg, text, FONT, 60, 7);
@@ -291,7 +284,7 @@ void Tenant::Draw_tenantFukidashiEffect_conner(Graphics& g, int x, int y, int co
         gg, text, static_cast<int>(left.left), static_cast<int>(left.top) - 21 + (FONT - size) / 2,
         main::AppData::COLOR_WHITE, Color(215, 74, 0), size, Graphics::ANCHOR_CENTER);
   });
-  EffectBalloon().Draw(g, static_cast<float>(x), static_cast<float>(y));
+  balloon_eff_().Draw(g, static_cast<float>(x), static_cast<float>(y));
 }
 
 void Tenant::Draw_tenantUse_meter(Graphics& g, int x, int y) {

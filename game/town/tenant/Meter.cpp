@@ -21,7 +21,6 @@ namespace {
 
 // Frames of the meter step, over which a use's amount is added.
 constexpr int METER_TIME = 70;
-constexpr int GETPOINT_ANIME_END = 23;
 constexpr int SE_DROPITEM = 0;
 // A row without research points.
 constexpr int RESEARCHPOINT_NONE = -1;
@@ -278,7 +277,7 @@ void Tenant::Update_tenantUse_meter() {
       paramI_[PARAMI_GETBONUS_EFF_START_HAVENUM] += 1;
     }
     paramI_[PARAMI_TENANTUSE_GETBONUS_CNT] = TENANTUSE_BONUSITEM_ANIME[2];
-    paramI_[PARAMI_TENANTUSE_GETPOINT_CNT] = GETPOINT_ANIME_END;
+    paramI_[PARAMI_TENANTUSE_GETPOINT_CNT] = TENANTUSE_GETPOINT_ANIME_TIME[1];
     const FixedArray<int, 2> at = Get_baseSpos();
     hub.Add_effectAnime(main::AppData::EFF_DROPITEM, 0, at[0] + 30, at[1] + 15, 0);
     if (Camera::Is_inScreen(at[0] + 30, at[1] + 10)) hub.PlaySe(SE_DROPITEM);

@@ -92,6 +92,24 @@ void Tenant::Set_selectSideLine() {
   }
 }
 
+const FixedArray<int, 2>& Tenant::Get_tableFoodOffPos(int mapchipPattern, int direct,
+                                                      int mapIndex) {
+  using Places = Array<FixedArray<int, 2>>;
+  // Entry 0 has no dish places; entry 1 is a table of two tiles, entry 2 one of four.
+  static const Array<Array<Places>> TABLE_FOOD_OFFSET{
+      Array<Places>(0),
+      Array<Places>{Places{{31, -14}, {13, -5}}, Places{{31, -5}, {13, -14}},
+                    Places{{13, -5}, {31, -14}}, Places{{13, -14}, {31, -5}}},
+      Array<Places>{Places{{19, -4}, {37, -13}, {9, -9}, {27, -18}},
+                    Places{{19, -4}, {37, -13}, {9, -9}, {27, -18}},
+                    Places{{25, -4}, {35, -9}, {7, -13}, {17, -18}},
+                    Places{{25, -4}, {35, -9}, {7, -13}, {17, -18}}}};
+  const int entry = mapchipPattern == TenantData::MAPCHIPPATTERN_1_2   ? 1
+                    : mapchipPattern == TenantData::MAPCHIPPATTERN_2_2 ? 2
+                                                                       : 0;
+  return TABLE_FOOD_OFFSET[entry][direct][mapIndex];
+}
+
 bool Tenant::Is_tableItemDrawAble(int mapchipIndex) const {
   if (!Get_tableItemData()) return false;
   const int pattern = Get_tenantData()->mapchipPattern_;

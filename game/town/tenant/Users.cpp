@@ -2,6 +2,7 @@
 #include "game/characters/Character2.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
+#include "game/shell/AppData.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
@@ -89,6 +90,21 @@ bool Tenant::Regist_waitPlace(int charaObjId) {
   }
   paramI_[PARAMI_WAITPLACE_STATECNT] = 0;
   return true;
+}
+
+int Tenant::Get_waitPlace_selectType() const {
+  switch (paramI_[PARAMI_WAITPLACE_STATE]) {
+    case WAITPLACESTATE_RESERVE1: return WAITINGPLACE_SELECTTYPE_FORCE;
+    case WAITPLACESTATE_NONE: break;
+    default: return WAITINGPLACE_SELECTTYPE_NOTSELECT;
+  }
+  // Two wrestlers who walk alone are needed for a talk.
+  const Vector<Ref<Character2>>& charas = apdat_->charaList_;
+  int alone = 0;
+  for (int i = 0; i < charas.Size(); i++) {
+    if (charas[i]->Is_objTypeChara() && !charas[i]->group_) alone++;
+  }
+  return alone < 2 ? WAITINGPLACE_SELECTTYPE_NOTSELECT : WAITINGPLACE_SELECTTYPE_TENANT;
 }
 
 void Tenant::Regist_waitPlace_talkPrepareOk(int charaObjId) {

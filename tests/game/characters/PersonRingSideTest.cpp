@@ -2,6 +2,7 @@
 
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
+#include "game/match/ActionData.h"
 #include "game/match/ActionInfo.h"
 #include "game/match/ActionInfoGroup.h"
 #include "game/match/BattleThread.h"
@@ -270,6 +271,54 @@ TEST_F(PersonRingSideTest, GravityPullsToTheGroundAndALandingEndsTheFlight) {
   spectator->Update_commonMove();
   EXPECT_FLOAT_EQ(spectator->pos_.GetY(), 5);
   hub.matchGuestList_.Clear();
+}
+
+TEST_F(PersonRingSideTest, TheAfterGlowOfAMoveLastsItsTime) {
+  const auto wrestler = Make(Character2::OBJTYPE_MATCHCHARA);
+  hub.actionData_[0]->actionAfterglow_ = 3;
+  wrestler->Set_afterGlowInfo(hub.actionData_[0], 0, 50);
+  TakeErrors();  // the down test asks the move table through parts not built here
+  EXPECT_EQ(wrestler->paramI_[Character2::PARAMI_AFTERGLOW_TYPE], Character2::AFTERGLOWTYPE_ACTION);
+  EXPECT_FALSE(wrestler->Update_afterGlow());
+  EXPECT_FALSE(wrestler->Update_afterGlow());
+  EXPECT_TRUE(wrestler->Update_afterGlow());
+  EXPECT_TRUE(wrestler->Check_gameFlag2(Character2::GAMEFLAG2_AFTERGLOW_OK));
+  EXPECT_TRUE(wrestler->Update_afterGlow());
+  EXPECT_EQ(wrestler->paramI_[Character2::PARAMI_AFTERGLOW_CNT], 3);  // over: no more counting
+}
+
+TEST_F(PersonRingSideTest, TheOnlyWrestlerOfASideInsideTheRopesTakesItsRingSlot) {
+  const auto inside = Make(Character2::OBJTYPE_MATCHCHARA);
+  const auto partner = Make(Character2::OBJTYPE_MATCHCHARA);
+  auto battle = MakeRef<BattleThread>();
+  battle->charaList_team2_.Add(inside);
+  battle->charaList_team2_.Add(partner);
+  for (const auto& p : {inside, partner}) {
+    p->battleThread_ = battle;
+    p->Set_teamId(1);
+    p->Set_reserve_ringCharaId(4);
+  }
+  inside->Change_ropeInfo(Character2::ROPEINFO_IN);
+  inside->Add_synchroActionNum();
+  partner->Check_mainChara_reserveRingCharaId();
+  EXPECT_EQ(partner->Get_reserve_ringCharaId(), 4);
+  // A slot change still waiting in a partner's plans holds every change back.
+  const auto plan =
+      partner->Add_planningActionInfo(ActionInfo::ACTIONTYPE_WAIT, 0, 0, nullptr, 0, 0, false);
+  plan->paramI_[ActionInfo::PARAMI_SET_RESERVE_RINGCHARAID] = 5;
+  inside->Check_mainChara_reserveRingCharaId();
+  EXPECT_EQ(inside->Get_reserve_ringCharaId(), 4);
+  EXPECT_EQ(partner->Get_reserve_ringCharaId(), 5);
+  partner->Clear_planningActionInfoList();
+  inside->Check_mainChara_reserveRingCharaId();
+  EXPECT_EQ(inside->Get_reserve_ringCharaId(), 3);
+  EXPECT_EQ(inside->Get_synchroActionNum(), 0);
+
+  // Only a ring wrestler inside the ropes may act.
+  EXPECT_TRUE(inside->Is_actionAbleChara(false));
+  EXPECT_FALSE(partner->Is_actionAbleChara(false));
+  TakeErrors();  // the down test asks the move table through parts not built here
+  for (const auto& p : {inside, partner}) p->Dispose();
 }
 
 }  // namespace

@@ -155,4 +155,26 @@ TEST_F(ActionInfoTest, ALongerRecordThanFitsIsADamagedSave) {
   }
 }
 
+TEST_F(ActionInfoTest, APersonsQueuedRecordsKnowTheirPersonsAgainAfterALoad) {
+  const auto wrestler = Character2::Generate_chara(Character2::OBJTYPE_CHARA, 0, 0);
+  const auto partner = Character2::Generate_chara(Character2::OBJTYPE_CHARA, 0, 0);
+  wrestler->Add_planningActionInfo(ActionInfo::ACTIONTYPE_WALK_TARGETAROUND, 1, 0, partner, 110, 0,
+                                   false);
+  wrestler->Add_damageActionInfo(2, 100, 0, 12, nullptr, 0, 0);
+  ByteArrayOutputStream out;
+  wrestler->Serialize(out);
+  auto loaded = MakeRef<Character2>();
+  ByteArrayInputStream in(out.ToByteArray());
+  loaded->Deserialize(in);
+  loaded->Deserialize_final();
+  ASSERT_EQ(loaded->planningActionInfoList_.Size(), 1);
+  ASSERT_EQ(loaded->damageActionInfoList_.Size(), 1);
+  EXPECT_EQ(loaded->planningActionInfoList_[0]->Get_chara_my(), wrestler);
+  EXPECT_EQ(loaded->planningActionInfoList_[0]->Get_chara_target(), partner);
+  EXPECT_EQ(loaded->damageActionInfoList_[0]->Get_chara_my(), wrestler);
+  EXPECT_EQ(loaded->damageActionInfoList_[0]->Get_animeTime(), 12);
+  for (const auto& p : {wrestler, partner, loaded}) p->Dispose();
+  hub.charaList_.Clear();
+}
+
 }  // namespace

@@ -3,8 +3,11 @@
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "game/characters/Character2.h"
+#include "game/match/BattleThread.h"
 #include "game/match/MapchipMatchData.h"
 #include "game/match/RingObj.h"
+#include "game/match/SynchroAction.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Node.h"
 #include "tests/game/data/RowsFixture.h"
@@ -17,8 +20,11 @@ using pivra::morla::m3d4::util3d::Vector3D;
 using pivra::morla::util::StreamUtil;
 using quilmar::data::ActionData;
 using quilmar::data::MapchipMatchData;
+using quilmar::game::BattleThread;
+using quilmar::game::Character2;
 using quilmar::game::Mapchip;
 using quilmar::game::RingObj;
+using quilmar::game::SynchroAction;
 
 constexpr float NEAR = 0.01f;
 
@@ -206,6 +212,47 @@ TEST_F(RingObjTest, APracticeRingReadsBackEqualAndADamagedRecordFails) {
   shorter[postCount + 1] = 6;
   ByteArrayInputStream shortIn(shorter);
   EXPECT_THROW(MakeRef<RingObj>()->Deserialize(shortIn), IOException);
+}
+
+TEST_F(RingObjTest, AWrestlerPastTheRopesIsPushedBackWithThoseOfItsExchangeThatTouchIt) {
+  LoadPeople({PersonRow(0)});
+  hub.udat_ = &state;
+  Character2::Setting();
+  const auto ring = MatchRingAt(0, 0);
+  const auto make = [](float x, float z) {
+    auto p = MakeRef<Character2>();
+    p->Init_param(Character2::OBJTYPE_MATCHCHARA, 0, 0, 0);
+    p->Change_ropeInfo(Character2::ROPEINFO_IN);
+    p->On_gameFlag2(Character2::GAMEFLAG2_CHECK_ROPEHIT);
+    p->pos_.Set(x, 16, z);
+    return p;
+  };
+  const float high = ring->cornerPos_[RingObj::RINGCORNER_ID_RIGHT].GetX() - 5;
+  const auto alone = make(high + 30, 200);
+  ring->Proc_updateInRingPos_chara(alone, 5);
+  EXPECT_FLOAT_EQ(alone->pos_.GetX(), high);
+  EXPECT_FLOAT_EQ(alone->pos_.GetZ(), 200);
+
+  const auto pushed = make(high + 30, 200);
+  const auto close = make(high + 31, 201);
+  const auto far = make(100, 100);
+  auto battle = MakeRef<BattleThread>();
+  auto synchro = MakeRef<SynchroAction>();
+  synchro->charaList_team1_.Add(pushed);
+  synchro->charaList_team2_.Add(close);
+  synchro->charaList_team2_.Add(far);
+  battle->synchroActionList_.Add(synchro);
+  for (const auto& p : {pushed, close, far}) p->battleThread_ = battle;
+  ring->Proc_updateInRingPos_chara(pushed, 5);
+  EXPECT_FLOAT_EQ(pushed->pos_.GetX(), high);
+  EXPECT_FLOAT_EQ(close->pos_.GetX(), high + 1);
+  EXPECT_FLOAT_EQ(far->pos_.GetX(), 100);
+
+  // Outside the ropes, or not kept in by them, nobody is pushed.
+  close->Change_ropeInfo(Character2::ROPEINFO_OUT);
+  ring->Proc_updateInRingPos_chara(close, 5);
+  EXPECT_FLOAT_EQ(close->pos_.GetX(), high + 1);
+  for (const auto& p : {pushed, close, far}) p->Dispose();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
+#include "game/town/Node.h"
+#include "game/town/RouteSearch.h"
 #include "game/town/Tenant.h"
 #include "tests/game/data/DataTestSupport.h"
 
@@ -141,6 +143,45 @@ TEST_F(CameraStepTest, TheTownOpensOnItsStartingPoint) {
   EXPECT_FLOAT_EQ(Camera::pos.y_, -47);
   EXPECT_FLOAT_EQ(Camera::cursor_pos.x_, 998);
   EXPECT_EQ(camera.cursorCnt_, Camera::CURSOR_MAX);
+  TakeErrors();
+}
+
+}  // namespace
+
+namespace {
+
+using quilmar::game::RouteSearch;
+
+class TileSearchTest : public test::DataTest {
+ protected:
+  // A row of tiles with the given route states.
+  void Row(std::initializer_list<int> states) {
+    hub.mapchip_ = Array<Array<Ref<Mapchip>>>(1);
+    hub.mapchip_[0] = Array<Ref<Mapchip>>(static_cast<int>(states.size()));
+    int x = 0;
+    for (const int state : states) {
+      const auto tile = hub.mapchip_[0][x] = MakeRef<Mapchip>(x, 0);
+      tile->Change_routeState(state);
+      x++;
+    }
+  }
+  ~TileSearchTest() override { hub.mapchip_ = nullptr; }
+  Ptr<Mapchip> At(int x) { return hub.mapchip_[0][x]; }
+
+  RouteSearch search;
+};
+
+TEST_F(TileSearchTest, StepsFollowTheRouteTableAndCountOneEach) {
+  Row({Mapchip::ROUTESTATE_ROAD, Mapchip::ROUTESTATE_PLAIN, Mapchip::ROUTESTATE_PASS});
+  search.ClearNodeData(0, At(0));
+  search.Search_main_startEnd({2, 0});
+  EXPECT_EQ(At(2)->cost_, 2);
+  EXPECT_EQ(At(2)->from_.get(), At(1).get());
+  // Nothing leaves a tile that cannot be passed, and nothing enters one outside.
+  Row({Mapchip::ROUTESTATE_ROAD, Mapchip::ROUTESTATE_NOTIN, Mapchip::ROUTESTATE_ROAD});
+  search.ClearNodeData(0, At(0));
+  search.Search_main_startEnd({2, 0});
+  EXPECT_EQ(At(2)->cost_, quilmar::game::Node::COST_UNREACHED);
   TakeErrors();
 }
 

@@ -1,12 +1,16 @@
 // Uses of facilities played frame by frame, and how persons leave them.
 #include <gtest/gtest.h>
 
+#include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/Property.h"
+#include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
+#include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/town/TenantData.h"
 #include "game/match/ActionData.h"
+#include "game/shell/boot/Tables.h"
 #include "game/state/UserData.h"
 #include "game/town/Group.h"
 #include "game/town/Map.h"
@@ -55,7 +59,7 @@ constexpr int ROW_SHELF_EACH = 6;
 class TenantSequenceTest : public test::DataTest {
  protected:
   TenantSequenceTest() {
-    hub.tenantData_ = Rows<TenantData>({
+    const auto rows = Rows<TenantData>({
         Facility({{0, "0"}}),
         Facility({{0, "1"}, {3, "2048"}, {45, "5"}, {51, "-1"}}),
         Facility({{0, "2"}, {3, "2048"}, {45, "5"}, {47, "0"}, {51, "-1"}, {52, "5"}}),
@@ -64,32 +68,23 @@ class TenantSequenceTest : public test::DataTest {
         Facility({{0, "5"}, {11, "1"}}),
         Facility({{0, "6"}, {21, "50"}, {22, "50"}}),
     });
-    hub.itemData_ = Array<Ref<ItemData>>{MakeRef<ItemData>()};
     hub.save_ = AppData::NewGameRecord();
     hub.sysSave_ = AppData::NewSystemRecord();
     AppData::udat_ = UserData::GetInstance();
     Map::MAPCHIP_SPOS = Array<Array<Map::Int2>>{Array<Map::Int2>{Map::Int2{100, 200}}};
-    hub.actionData_ = Array<Ref<ActionData>>(3);
-    int id = 0;
-    for (const auto row : {&ActionData::data_practice_walk, &ActionData::data_practice_putBothHand,
-                           &ActionData::data_practice_cheer}) {
-      const auto move = MakeRef<ActionData>();
-      move->id_ = id;
-      // One step of one person, as every motion of the tables has at least.
-      move->Set_charaNum(1);
-      move->Set_animeNum(1);
-      move->common_animeTime_[0] = 10;
-      hub.actionData_[id++] = move;
-      *row = move;
-    }
+    // The persons' moves and sprite sets as the game ships them.
+    AppData::OpenStores();
+    pivra::morla::util::JarInflater tables(
+        pivra::morla::io::RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
+    quilmar::form::boot::LoadAllTables(tables, hub, [] {});
+    ActionData::Setting();
+    CharaSebSetData::Setting();
+    for (int i = 0; i < hub.characterData_.Length(); i++) hub.characterData_[i]->NewGame();
     Character2::apdat_ = &hub;
     UserData::apdat_ = &hub;
-    // Above the guests' own sprite codes.
-    hand->id_ = 40;
-    walk->id_ = 41;
-
-    CharaSebSetData::data_hand = hand;
-    CharaSebSetData::data_walk = walk;
+    hub.tenantData_ = rows;
+    hub.itemData_ = Array<Ref<ItemData>>{MakeRef<ItemData>()};
+    TakeErrors();
     UserData::GetInstance()->tenantList_.Clear();
   }
   ~TenantSequenceTest() override {
@@ -124,9 +119,6 @@ class TenantSequenceTest : public test::DataTest {
     }
     return {steps, -1};
   }
-
-  Ref<CharaSebSetData> hand = MakeRef<CharaSebSetData>();
-  Ref<CharaSebSetData> walk = MakeRef<CharaSebSetData>();
 };
 
 TEST_F(TenantSequenceTest, ACommonUseLastsItsStepsAndEarnsOnce) {

@@ -1,8 +1,12 @@
 // The town of a new game, built from the packed tables and map as the game ships them.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/story/EventData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
@@ -36,6 +40,8 @@ class TownContentTest : public test::MachineTest {
     hub->Set_saveDataVersion();
     JarInflater tables(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
     quilmar::form::boot::LoadAllTables(tables, *hub, [] {});
+    hub->eventData_ =
+        quilmar::form::boot::AdjustEventRows(quilmar::form::boot::LoadEventRows(tables));
     quilmar::form::boot::BindAllTables();
     UserData::GetInstance()->tenantList_.Clear();
     Map::CreateMap();
@@ -135,6 +141,40 @@ TEST_F(TownContentTest, TheStartingTownHasWhatTheFirstDaysNeed) {
   }
   EXPECT_EQ(rings, 1);
   EXPECT_EQ(rooms, 3);
+}
+
+TEST_F(TownContentTest, TheEmptyTownRunsItsFacilitiesForAWhile) {
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  for (int frame = 0; frame < 300; frame++) {
+    for (int i = 0; i < tenants.Size(); i++) tenants[i]->Update();
+  }
+  for (int i = 0; i < tenants.Size(); i++) {
+    EXPECT_FALSE(tenants[i]->Is_building());
+    EXPECT_TRUE(tenants[i]->tenantUserList_.IsEmpty());
+  }
+}
+
+TEST_F(TownContentTest, TheOpeningOpensTheMenusAndLetsTheFirstVisitorsCome) {
+  constexpr int EVENT_OPENING = 7;
+  constexpr int CMD_MENU_OPEN = 41;
+  constexpr int CMD_FIRST_VISITORS = 69;
+  const auto script = hub->eventData_[EVENT_OPENING]->execsScript_;
+  ASSERT_TRUE(script);
+  std::set<int> menus;
+  bool visitors = false;
+  for (int i = 0; i < script.Length(); i++) {
+    if (script[i][0] == CMD_MENU_OPEN) menus.insert(script[i][1]);
+    visitors = visitors || script[i][0] == CMD_FIRST_VISITORS;
+  }
+  // Nothing else opens these menus, and without the first visitors nobody ever comes.
+  EXPECT_EQ(menus, (std::set<int>{1, 2, 3, 4, 5, 6, 10}));
+  EXPECT_TRUE(visitors);
+  int starters = 0;
+  for (int i = 0; i < hub->characterData_.Length(); i++) {
+    const auto& row = *hub->characterData_[i];
+    starters += row.Is_guestData() && row.Check(quilmar::data::BaseData::FLAG_INIT) ? 1 : 0;
+  }
+  EXPECT_GE(starters, 2);
 }
 
 }  // namespace
