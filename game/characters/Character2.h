@@ -550,8 +550,7 @@ class Character2 : public Shareable, public PersonConstants {
   // Percent of the maximum match HP.
   int Get_matchHpRate() const { return Get_matchHpRate(Get_matchHp()); }
   int Get_matchHpRate(int value) const;
-  // Ring place and the move shown.
-  int Get_ropeInfo() const { return paramI_[PARAMI_ROPEINFO]; }
+  // The move shown.
   bool Is_action_down() const { return Is_downAction(); }
   int Get_damageNum() const { return paramI_[PARAMI_DAMAGENUM]; }
   void Regist_comboInfoDamage(int damage);
