@@ -16,11 +16,9 @@ bool Character2::Check_ropeType(int /*actionType*/, int /*stepsBack*/) {
 
 void Character2::Collision_rope() { NotBuilt("Character2::Collision_rope"); }
 
-
-}  // namespace quilmar::game
-
-
 void Character2::Set_routeMove_referee(Ref<Node> /*startNode*/, Ref<Node> /*goalNode*/,
                                        int /*moveState*/, int /*finishState*/) {
   NotBuilt("Character2::Set_routeMove_referee");
 }
+
+}  // namespace quilmar::game
