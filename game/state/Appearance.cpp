@@ -295,7 +295,7 @@ void UserData::Proc_guestAppearFirstEvent() {
       Get_userOrganizationName(true, false) + "\t" + (last ? last->Get_name(0) : "");
   const Ptr<data::CharacterData> firstChild = data::CharacterData::data_guest_firstChild;
   hub.ExecEvent(348, text, Array<int>(0), 3, firstChild ? firstChild->id_ : -1, -1, -1);
-  Vector<> kinds;
+  Vector<Ptr<data::CharacterData>> kinds;
   const auto& guests = data::CharacterData::data_guestList;
   for (int i = 0; i < guests.Size(); i++) {
     const Ptr<data::CharacterData> kind = guests[i];

@@ -79,6 +79,11 @@ void GiveDecoration(Character2& chara, int rowId, int depthAdd, int direct) {
       main::AppData::GetInstance()->charaOptionDrawData_[rowId];
   const Array<Array<int>> offsets = row->offset_[direct];
   const Array<int> offset = offsets && offsets.Length() > 0 ? offsets[0] : Array<int>{0, 0};
+  // A row without pictures has nothing to show.
+  if (!row->imgIdAry_ || row->imgIdAry_.Length() == 0 || !row->sebIdAry_ ||
+      row->sebIdAry_.Length() == 0) {
+    return;
+  }
   const int img = row->imgIdAry_[GameUtil::Random(row->imgIdAry_.Length())];
   const int seb = row->sebIdAry_[GameUtil::Random(row->sebIdAry_.Length())];
   chara.Regist_optionDraw(row->id_, true, offset[0], offset[1], LAYER_OBJ, depthAdd, img, seb,
