@@ -29,9 +29,6 @@ class DirectorTest : public test::RingTest {
         MakeRef<quilmar::data::OrganizationData>(), MakeRef<quilmar::data::OrganizationData>()};
     director.Init();
     director.matchInfoList_.Add(MakeRef<MatchInfo>());
-    // The booked opponent's row, which the clock asks for its added time.
-    hub.organizationData_ =
-        decltype(hub.organizationData_){MakeRef<quilmar::data::OrganizationData>()};
     Format(1);
     for (int i = 0; i < 3; i++) state.Set_matchEntry_charaDataId(i, hub.characterData_[i + 1]);
     TakeErrors();
