@@ -545,12 +545,12 @@ class Character2 : public Shareable, public PersonConstants {
   // ---- Ring side used by the match director and the battle flow (RingBridge.cpp) ----
   // Match HP.
   int Get_matchHp() const { return paramI_[PARAMI_MATCHHP_NOW]; }
+  // The match HP, clamped to the maximum; for team 0 also the row's game HP.
   void Set_matchHp(int value, int teamId);
   // Percent of the maximum match HP.
   int Get_matchHpRate() const { return Get_matchHpRate(Get_matchHp()); }
   int Get_matchHpRate(int value) const;
-  // Ring place and the move shown.
-  int Get_ropeInfo() const { return paramI_[PARAMI_ROPEINFO]; }
+  // The move shown.
   bool Is_action_down() const { return Is_downAction(); }
   int Get_damageNum() const { return paramI_[PARAMI_DAMAGENUM]; }
   void Regist_comboInfoDamage(int damage);
@@ -672,6 +672,7 @@ class Character2 : public Shareable, public PersonConstants {
   void Update_ringSideAction();
   // The current animation is a down action.
   bool Is_downAction() const;
+  int Get_ropeInfo() const { return paramI_[PARAMI_ROPEINFO]; }
   // Steps 10 on of the frame: what a wrestler in a ring does when it is free to choose.
   void Update_ringTurn();
   void Plan_walkAround(const Ref<Character2>& target, RingObj& ring);
