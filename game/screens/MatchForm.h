@@ -6,6 +6,11 @@
 namespace pivra::morla::ui {
 class Graphics;
 }
+namespace quilmar::game {
+class MatchManager;
+class PoolManager;
+class UserData;
+}  // namespace quilmar::game
 
 namespace quilmar::form {
 
@@ -14,6 +19,12 @@ class MatchForm final : public MyFormBase {
  public:
   MatchForm();
   String GetTypeName() const override { return "Match"; }
+  // Takes the singletons the screen works with, once at boot.
+  static void Setting();
+
+  static inline Ptr<game::UserData> udat_;
+  static inline Ptr<game::PoolManager> poolManager_;
+  static inline Ptr<game::MatchManager> matchManager_;
 
   // Left and top margin of the ring view inside the game view, its size, and the ring area at
   // the current zoom.

@@ -51,6 +51,7 @@
 #include "game/match/MatchManager.h"
 #include "game/match/RingObj.h"
 #include "game/screens/GameForm.h"
+#include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
@@ -140,9 +141,7 @@ Array<Ref<data::EventData>> AdjustEventRows(const Array<Ref<data::EventData>>& r
   return main::AppData::AdjustDataList(rows, main::AppData::DATA_EVENT);
 }
 
-// In the order of the binding step; what the match director, the ring, the battle flow, a
-// tournament round, the match's screen, the game state and facilities bind comes with their
-// classes.
+// In the order of the binding step.
 void BindAllTables() {
   data::ActionData::Setting();
   data::MapchipMatchData::Setting();
@@ -161,6 +160,7 @@ void BindAllTables() {
   game::MatchManager::Setting();
   game::RingObj::Setting();
   game::BattleThread::Setting();
+  game::TournamentRound::Setting();
   game::GameTest::Setting();
   game::Character2::Setting();
   data::CharacterData::Setting();
@@ -172,6 +172,8 @@ void BindAllTables() {
   data::BusinessActionData::Setting();
   form::SubForm::Setting();
   form::GameForm::Setting();
+  form::MatchForm::Setting();
+  game::UserData::GetInstance()->Setting();
   game::Tenant::Setting();
   game::Group::Setting();
   game::GameUtil::Setting();
@@ -179,9 +181,6 @@ void BindAllTables() {
   game::PresentObj::Setting();
   game::HumanActionRecord::Setting();
   game::Vehicle::Setting();
-  game::TournamentRound::Setting();
-  game::UserData::GetInstance()->Setting();
-  NotBuilt("Setting of the match screen");
 }
 
 }  // namespace quilmar::form::boot
