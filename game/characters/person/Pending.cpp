@@ -25,5 +25,4 @@ void Character2::Set_routeMove_referee(Ref<Node> /*startNode*/, Ref<Node> /*goal
   NotBuilt("Character2::Set_routeMove_referee");
 }
 
-
 }  // namespace quilmar::game
