@@ -106,5 +106,23 @@ TEST_F(ClearPointTest, AFullDiskAtTheClearIsLoggedAndTheValuesStayInMemory) {
   EXPECT_TRUE(logged);
 }
 
+TEST_F(ClearPointTest, TheCountWaitsForTheAnnouncementAndEndsOnTheTotal) {
+  const auto screen = MakeRef<SubForm>(SubForm::TYPE_CLEARPOINT2);
+  Push(screen);
+  Step(1);
+  // The announcement takes no key for its first 15 updates.
+  PressAndStep(pivra::morla::ui::Canvas::KEY_SELECT);
+  EXPECT_EQ(screen->workI_[0], 0);
+  Step(15);
+  PressAndStep(pivra::morla::ui::Canvas::KEY_SELECT);
+  EXPECT_EQ(screen->workI_[0], 1);
+  for (int i = 0; i < 400 && screen->workI_[0] == 1; i++) Step(1);
+  EXPECT_EQ(screen->workI_[0], 2);
+  EXPECT_EQ(screen->workI_[9], 3744);
+  const FixedArray<int, 5> points{1234, 2000, 150, 160, 200};
+  for (int j = 0; j < 5; j++) EXPECT_EQ(screen->workI_[4 + j], points[j]) << j;
+  EXPECT_TRUE(OnStack(screen));
+}
+
 }  // namespace
 }  // namespace test
