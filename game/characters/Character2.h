@@ -473,8 +473,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Draw_matchGuest_staticRender(Graphics& g, int index);
   int Get_physicalRate() const;
   int Get_matchHpMax() const;
-  // The match HP, clamped to the maximum; for team 0 also the row's game HP.
-  void Set_matchHp(int value, int teamId);
   int Get_animeTime_cook() const;
   void Draw_stateInfo(Graphics& /*g*/, int /*x*/, int /*y*/) {}
   void Draw_referee_3count(Graphics& /*g*/, int /*x*/, int /*y*/) {}
@@ -547,12 +545,12 @@ class Character2 : public Shareable, public PersonConstants {
   // ---- Ring side used by the match director and the battle flow (RingBridge.cpp) ----
   // Match HP.
   int Get_matchHp() const { return paramI_[PARAMI_MATCHHP_NOW]; }
+  // The match HP, clamped to the maximum; for team 0 also the row's game HP.
   void Set_matchHp(int value, int teamId);
   // Percent of the maximum match HP.
   int Get_matchHpRate() const { return Get_matchHpRate(Get_matchHp()); }
   int Get_matchHpRate(int value) const;
-  // Ring place and the move shown.
-  int Get_ropeInfo() const { return paramI_[PARAMI_ROPEINFO]; }
+  // The move shown.
   bool Is_action_down() const { return Is_downAction(); }
   int Get_damageNum() const { return paramI_[PARAMI_DAMAGENUM]; }
   void Regist_comboInfoDamage(int damage);
@@ -765,10 +763,56 @@ class Character2 : public Shareable, public PersonConstants {
   bool Is_vehicle_airship() const { return Is_vehicle(VEHICLEID_AIRSHIP); }
   static bool Is_buildVehiclePlaceData(int /*vehicleId*/) { return false; }
   bool Update_vehicle() const { return Check_gameFlag(GAMEFLAG_OBJ_DELETE); }
-  bool Is_busEventType_compe() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 0; }
-  bool Is_busEventType_generationLvUp() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 1; }
-  bool Is_busEventType_groupLvUp() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 2; }
-  bool Is_busEventType_advertiseBonus() const { return paramI_[PARAMI_BUS_EVENTTYPE] == 3; }
+  static constexpr int BUS_EVENTTYPE_GENERATION_LVUP = 1;
+  static constexpr int BUS_EVENTTYPE_GROUP_LVUP = 2;
+  static constexpr int VECHICLE_BALLOON_STEP_00_MOVE_TOWNGATE = 0;
+  static constexpr int VECHICLE_BALLOON_STEP_01_DOWN = 1;
+  static constexpr int VECHICLE_BALLOON_STEP_02_WAIT = 2;
+  static constexpr int VECHICLE_BALLOON_STEP_03_UP = 3;
+  static constexpr int VECHICLE_BALLOON_STEP_04_MOVE_END = 4;
+  bool Is_busEventType_compe() const { return Is_busEventType(BUS_EVENTTYPE_COMPE); }
+  bool Is_busEventType_generationLvUp() const {
+    return Is_busEventType(BUS_EVENTTYPE_GENERATION_LVUP);
+  }
+  bool Is_busEventType_groupLvUp() const { return Is_busEventType(BUS_EVENTTYPE_GROUP_LVUP); }
+  bool Is_busEventType_advertiseBonus() const {
+    return Is_busEventType(BUS_EVENTTYPE_ADVERTISE_BONUS);
+  }
+  bool Is_busEventType(int type) const { return paramI_[PARAMI_BUS_EVENTTYPE] == type; }
+  void Set_busParam(int busEventType, int objDataId, int busGroupDataId) {
+    paramI_[PARAMI_BUS_EVENTTYPE] = busEventType;
+    paramI_[PARAMI_BUS_OBJ_DATAID] = objDataId;
+    paramI_[PARAMI_BUS_GROUP_DATAID] = busGroupDataId;
+  }
+  // The purse, which never goes below 0.
+  void Set_haveMoney(int money) { paramI_[PARAMI_HAVEMONEY] = money; }
+  void Add_haveMoney(int add) { paramI_[PARAMI_HAVEMONEY] += add; }
+  void Sub_haveMoney(int sub) {
+    paramI_[PARAMI_HAVEMONEY] -= sub;
+    if (paramI_[PARAMI_HAVEMONEY] < 0) paramI_[PARAMI_HAVEMONEY] = 0;
+  }
+  bool IsPay_money(int money) const { return paramI_[PARAMI_HAVEMONEY] >= money; }
+  int Get_haveMoney() const { return paramI_[PARAMI_HAVEMONEY]; }
+  bool Is_haveItem() const { return Get_haveItemDataId() != -1; }
+  void Set_haveBag(bool ok) { paramI_[PARAMI_HAVEBAG] = ok ? 1 : 0; }
+  bool Is_haveBag() const { return paramI_[PARAMI_HAVEBAG] != 0; }
+  void Set_animalSize(int size) { paramI_[PARAMI_ANIMAL_SIZE] = size; }
+  int Get_animalSize() const { return paramI_[PARAMI_ANIMAL_SIZE]; }
+  int Get_moveSpeedEva() const { return 500; }
+  bool Is_routeInfo(int info) const { return Get_routeInfo() == info; }
+  void Logout_nodeCost() const {}
+  void Proc_getAnimalPoint() {}
+  void Set_roleTenant(Ref<Tenant> tenant) { roleTenant_ = std::move(tenant); }
+  Ref<Tenant> Get_roleTenant() const { return roleTenant_; }
+  void Set_go_useTenant(Ref<Tenant> tenant) { go_useTenant_ = std::move(tenant); }
+  Ref<Tenant> Get_go_useTenant() const { return go_useTenant_; }
+  void Set_reserve_useTenant(Ref<Tenant> tenant) { reserve_useTenant_ = std::move(tenant); }
+  Ref<Tenant> Get_reserve_useTenant() const { return reserve_useTenant_; }
+  // Keeps the newest nine records and the newest ten log lines.
+  void Add_humanActionRecord(Ref<HumanActionRecord> record);
+  void Add_actionLog(const String& text);
+  // The member just ahead in the party; none for the first or without a party.
+  Ref<Character2> Get_groupFrontGuest() const;
   int Get_getOffGuestTime(bool /*isCompe*/) const { return 83; }
   bool Proc_checkGoalPlace() const { return false; }
   void Set_vehicle_goHome(int /*entranceStep*/) {}

@@ -12,6 +12,8 @@ class MapMatch {
  public:
   // The arena of the coming match, from the opponent organisation's map.
   static void CreateMap() { NotBuilt("MapMatch::CreateMap"); }
+  // One frame of the venue: the ring's ropes age.
+  void Update() { NotBuilt("MapMatch::Update"); }
 
   // The ring of the match being shown.
   Ref<RingObj> ringObj_;

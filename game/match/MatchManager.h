@@ -5,6 +5,8 @@
 // record), Entrance, Result, and Presentation (commentary, voltage, combos and buttons).
 #pragma once
 
+#include <optional>
+
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
 
@@ -46,6 +48,27 @@ struct MatchInfo {
   int finishActionDataId = 0;
   // Whole minutes.
   int finishMatchTime = 0;
+};
+
+// A commentary line waiting to be said.
+struct CommentDelay {
+  String comment{""};
+  int priority = 0;
+  // Frames left before it is said.
+  int wait = 0;
+  // Frames it is shown.
+  int time = 0;
+  int spProcType = 0;
+  // The trigger row, or -1.
+  int dataId = -1;
+};
+
+// A guest comment waiting to be said.
+struct GuestCommentDelay {
+  int wait = 0;
+  int teamId = 0;
+  Ptr<data::CommentaryData> row;
+  String arg{""};
 };
 
 class MatchManager {
@@ -341,6 +364,10 @@ class MatchManager {
   int Get_combo_hitNum(int teamId) const;
   int Get_combo_damage(int teamId) const;
   void Finish_scaleEff();
+  // The camera shake of a hit: started, stepped once a hit-stop frame, and ended.
+  void Start_shake();
+  void Update_shake();
+  void Finish_shake();
   // ---- Planning and buttons of the moves' parts ----
   // Whether the computer's side changes its wrestler instead of acting, from the caller's place.
   bool Check_autoButton_changeChara(int fromId, int teamId);
@@ -369,7 +396,7 @@ class MatchManager {
   Array<float> paramF_{Array<float>(PARAMF_MAX)};
   Array<String> paramS_{Array<String>(PARAMS_MAX)};
   Vector<Array<int>> comboInfo_;
-  Vector<Array<Object>> commentDelayList_;
+  Vector<CommentDelay> commentDelayList_;
   // The audience's chairs.
   Vector<Ref<MatchObj>> matchObjList_;
   Vector<Ref<MatchInfo>> matchInfoList_;
@@ -392,7 +419,7 @@ class MatchManager {
   Vector3D scaleEff_startSpos;
   Vector3D scaleEff_goalSpos;
   // The guest comment waiting to be said, or none.
-  Array<Object> guestCommentDelay_;
+  std::optional<GuestCommentDelay> guestCommentDelay_;
   Vector<Ptr<data::CharacterData>> cheerCharaDataList;
 
   // Work values of the entrance pans and the ending's layout.

@@ -8,6 +8,8 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/world/Item.h"
 #include "game/match/ActionData.h"
+#include "game/match/MatchManager.h"
+#include "game/match/MatchObj.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/state/UserData.h"
@@ -122,8 +124,19 @@ void UserData::Draw_afterZSort(Graphics& g) {
   for (int i = 0; i < list.Size(); i++) list[i]->Draw_dynamicRender_afterZSort(g);
 }
 
-void UserData::Draw_dynamicRender_match(Graphics& /*g*/) {
-  NotBuilt("UserData::Draw_dynamicRender_match");
+void UserData::Draw_dynamicRender_match(Graphics& g) {
+  main::AppData& hub = *main::AppData::GetInstance();
+  const Ptr<data::OrganizationData> enemy = Get_matchEntry_enemy_organizationData();
+  const int mapId = enemy ? enemy->mapId_ : 0;
+  for (int i = 0; i < hub.itemList_.Size(); i++) hub.itemList_[i]->Draw_item_insert(g);
+  for (const auto* list : {&hub.matchCharaList_, &hub.matchGuestList_}) {
+    for (int i = 0; i < list->Size(); i++) (*list)[i]->Draw_charaObj_insert(g, i);
+  }
+  const auto& objects = MatchManager::GetInstance()->matchObjList_;
+  for (int i = 0; i < objects.Size(); i++) {
+    const Ref<MatchObj> object = objects[i];
+    if (object) object->Draw_insert(g, mapId, 0);
+  }
 }
 
 void UserData::Init_drawCharaList() {
@@ -397,8 +410,11 @@ Ref<Tenant> UserData::Get_tenantFromAddress(int ax, int ay) {
 }
 
 Ptr<data::OrganizationData> UserData::Get_matchEntry_enemy_organizationData() {
-  return main::AppData::GetInstance()
-      ->organizationData_[paramI_[PARAMI_MATCHENTRY_ENEMY_ORGANIZATIONDATAID]];
+  // None before anything is booked against a loaded table.
+  const auto& rows = main::AppData::GetInstance()->organizationData_;
+  const int id = paramI_[PARAMI_MATCHENTRY_ENEMY_ORGANIZATIONDATAID];
+  if (!rows || id < 0 || id >= rows.Length()) return nullptr;
+  return rows[id];
 }
 
 Ptr<data::MapchipData> UserData::Get_plainMapchipData() {
@@ -415,8 +431,14 @@ bool UserData::Is_debugForm() {
   return false;
 }
 
-void UserData::Regist_hitStopCnt(int /*hitStopCnt*/, Ptr<data::ActionData> /*actionData*/) {
-  NotBuilt("UserData::Regist_hitStopCnt");
+void UserData::Regist_hitStopCnt(int hitStopCnt, Ptr<data::ActionData> actionData) {
+  if (hitStopCnt == 0) return;
+  paramI_[PARAMI_HITSTOP_DELAYCNT] = 1;
+  paramI_[PARAMI_HITSTOP_CNT] = hitStopCnt;
+  if (actionData && actionData->scaleEffStartIndex_ != -1) {
+    const Ptr<MatchManager> manager = MatchManager::GetInstance();
+    if (manager) manager->Start_shake();
+  }
 }
 
 void UserData::Set_sideLiine_courseObjId(int objId, bool /*from*/) {

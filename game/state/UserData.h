@@ -590,6 +590,10 @@ class UserData : public UserDataParams, public UserDataConstants {
   FixedArray<int, 2> appearWorkAry_{};
   Vector<Ptr<data::CharacterData>> work_appearAbleCharaDataList;
   int dispHumanDirect = 0;
+  // Month-watch tables of an older report; never made.
+  Array<int> monthWatchP_{nullptr};
+  Array<Array<int>> monthWatchAnimalP_{nullptr};
+  Vector<Object> monthWatchFeatureDataPList_{nullptr};
   FixedArray<Array<int>, 10> temp_collisionData{};
   Vector<Array<int>> btmBarMsgList_;
   bool isDrawAbleBtmBar = false;

@@ -278,7 +278,17 @@ class SubForm final : public MyFormBase,
   void Add_commandAnimalNego_jump(int height, int time);
   void Add_commandAnimalNego_gameFlag(int gameFlag, int isOn);
   Array<int> GetFirstScript() const;
+  // Runs the queue's head while it ends; an unfinished command or an unknown opcode waits.
   int Script();
+  // Each handler says whether its command has ended.
+  static bool Proc_commandWait(const Array<int>& command);
+  static bool Proc_commandAnimalNego_addEva(const Array<int>& command);
+  static bool Proc_commandAnimalNego_setMsg(const Array<int>& command);
+  static bool Proc_commandAnimalNego_move(const Array<int>& command);
+  static bool Proc_commandAnimalNego_wait(const Array<int>& command);
+  static bool Proc_commandAnimalNego_changeDirect(const Array<int>& command);
+  static bool Proc_commandAnimalNego_jump(const Array<int>& command);
+  static bool Proc_commandAnimalNego_gameFlag(const Array<int>& command);
 
   // ---- Event messages and news (messages/EventMessage.cpp, messages/News.cpp)
 
@@ -286,6 +296,7 @@ class SubForm final : public MyFormBase,
   // The event picture with its top edge at ay + 48.
   void Draw_type_eventMessage_anime(Graphics& g, int eventId, int updateCnt, int ay);
   void Init_type_eventWindow() {}
+  void Init_type_news() {}
   // The wallpaper over the whole view, pattern 0 or the second one.
   static void Draw_eventBackAll(Graphics& g, int imagePattern);
   static void ClipRect_eventBackMini(Graphics& g, int ox, int oy);
@@ -296,6 +307,9 @@ class SubForm final : public MyFormBase,
   // ---- Object-get windows (notices/GetObj.cpp)
 
   static Ref<SubForm> Make_getObj_event(int getObjEventType, const Array<int>& ary);
+  // The prize centred on (ox, oy).
+  void Draw_getObjEvent_obj(Graphics& g, int ox, int oy, int prizeType, int prizeValue1,
+                            int prizeValue2);
   // Whether the prize is new to the player; asked before the window grants it.
   bool Is_getObjEvent_new(int prizeType, int prizeValue1, int prizeValue2);
 

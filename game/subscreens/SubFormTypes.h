@@ -128,10 +128,44 @@ struct SubFormTypes {
                        ANIME_GETOBJEVENT_CHARATYPE_ASSOCIATION = 3,
                        ANIME_GETOBJEVENT_CHARATYPE_TOWNGUIDE = 4,
                        ANIME_GETOBJEVENT_CHARATYPE_TOVEL = 5,
+                       ANIME_GETOBJEVENT_CHARATYPE_TOLLEN = 5,
+                       ANIME_GETOBJEVENT_CHARATYPE_GRUBO = 6,
                        ANIME_GETOBJEVENT_CHARATYPE_SECRETARY_PRESIDENT = 7,
                        ANIME_GETOBJEVENT_CHARATYPE_SURROUNDAREA = 8,
+                       ANIME_GETOBJEVENT_CHARATYPE_CONTEST = 9,
+                       ANIME_GETOBJEVENT_CHARATYPE_COOKTEACHER = 10,
                        ANIME_GETOBJEVENT_CHARATYPE_NPC = 11,
+                       ANIME_GETOBJEVENT_CHARATYPE_ANIMAL = 12,
                        ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION = 13;
+  // How an object-get window presents its prize, and what the prize is.
+  static constexpr int ANIME_GETOBJEVENT_TYPE_PRESENT_FROMCHARA = 0,
+                       ANIME_GETOBJEVENT_TYPE_PRESENT_NOTCHARA = 1;
+  static constexpr int ANIME_GETOBJEVENT_PRIZETYPE_ITEM = 0, ANIME_GETOBJEVENT_PRIZETYPE_TENANT = 1,
+                       ANIME_GETOBJEVENT_PRIZETYPE_GUEST = 2,
+                       ANIME_GETOBJEVENT_PRIZETYPE_EXTEND = 3,
+                       ANIME_GETOBJEVENT_PRIZETYPE_TENANTMOVE = 4,
+                       ANIME_GETOBJEVENT_PRIZETYPE_MONEY = 5,
+                       ANIME_GETOBJEVENT_PRIZETYPE_ITEM_MULTI = 6,
+                       ANIME_GETOBJEVENT_PRIZETYPE_PLAYER = 7,
+                       ANIME_GETOBJEVENT_PRIZETYPE_RP_TRAININGPOINT = 8,
+                       ANIME_GETOBJEVENT_PRIZETYPE_RP_SATISFYPOINT = 9,
+                       ANIME_GETOBJEVENT_PRIZETYPE_BUSINESSACTION = 10,
+                       ANIME_GETOBJEVENT_PRIZETYPE_MEDAL = 11,
+                       ANIME_GETOBJEVENT_PRIZETYPE_WEAPON = 12,
+                       ANIME_GETOBJEVENT_PRIZETYPE_ARMOUR = 13,
+                       ANIME_GETOBJEVENT_PRIZETYPE_ACCESSORY = 14,
+                       ANIME_GETOBJEVENT_PRIZETYPE_TENANTBUY = 15,
+                       ANIME_GETOBJEVENT_PRIZETYPE_JOB = 16, ANIME_GETOBJEVENT_PRIZETYPE_JOB2 = 17,
+                       ANIME_GETOBJEVENT_PRIZETYPE_ASEVENT_MAGICKNOWLEDGE = 18,
+                       ANIME_GETOBJEVENT_PRIZETYPE_MYHOMETAX = 19,
+                       ANIME_GETOBJEVENT_PRIZETYPE_SPECIAL = 20,
+                       ANIME_GETOBJEVENT_PRIZETYPE_ZOO_ANIMAL = 21,
+                       ANIME_GETOBJEVENT_PRIZETYPE_ZOO_SHOPANIMAL = 22,
+                       ANIME_GETOBJEVENT_PRIZETYPE_ZOO_ANIMALCHILD = 23,
+                       ANIME_GETOBJEVENT_PRIZETYPE_ZOO_ANIMALREPORT = 24,
+                       ANIME_GETOBJEVENT_PRIZETYPE_CLUBACTIVITY = 25,
+                       ANIME_GETOBJEVENT_PRIZETYPE_TRAINING = 26,
+                       ANIME_GETOBJEVENT_PRIZETYPE_DEVEL = 27;
 
   // Dialog kinds.
   static constexpr int DIALOGTYPE_NORMAL = 0;
@@ -144,13 +178,20 @@ struct SubFormTypes {
   static constexpr int REPORTID_ORGANIZATION_APPEAR = 2;
   static constexpr int REPORTID_ORGANIZATION_MATCHFORMAT = 3;
   static constexpr int REPORTID_ORGANIZATION_TOURNAMENT = 4;
+  static constexpr int REPORTID_ACTION_POWERUP = 5;
   static constexpr int REPORTID_ACTION_LEARN = 6;
   static constexpr int REPORTID_ACTION_AIR_ABLE = 7;
   static constexpr int REPORTID_ATTACKTYPE_LVUP = 8;
   static constexpr int REPORTID_TRAINING_LVUP = 9;
   static constexpr int REPORTID_DEVELITEM = 10;
+  static constexpr int REPORTID_DEVEL_LVUP = 10;
+  static constexpr int REPORTID_DEVEL_GOODS = 11;
+  static constexpr int REPORTID_DEVEL_RECIPE = 12;
   static constexpr int REPORTID_ENEMY_TRADEOK = 13;
   static constexpr int REPORTID_FRIENDPOINT_BONUS = 14;
+  static constexpr int REPORTID_CREATE_ANIMALREPORT = 14;
+  static constexpr int REPORTID_SURROUNDAREA_NICEPOINT = 15;
+  static constexpr int REPORTID_ANIMAL_BIG = 16;
 
   // Effect ids of the overlay, rows of EFFECT_DATA.
   static constexpr int EFID_WIN_KIRAN_EFF_SE = 0, EFID_WIN_KIRAN2 = 1, EFID_WIN_KIRAN3 = 2,

@@ -170,6 +170,7 @@ class Camera {
  private:
   void Update_move();
   void Update_chase();
+  void KeepToTheEntrance();
   void Update_normal();
   void Update_holdLimit();
 

@@ -13,6 +13,7 @@
 #include "game/data/promotion/ExtendData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/world/PresentObj.h"
+#include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
@@ -190,12 +191,28 @@ void Camera::Update_chase() {
     return;
   }
   ConvertGlobalToScreen(cursorChara_->shadowPos_, temp_spos);
+  if (InMatch()) KeepToTheEntrance();
   cursor_pos.x_ = static_cast<float>(temp_spos[0]);
   cursor_pos.y_ = static_cast<float>(temp_spos[1]);
   pos = cursor_pos;
   if (!StillListed(*cursorChara_)) {
     cursorChara_ = nullptr;
     state_ = STATE_NORMAL;
+  }
+}
+
+// While a side walks in, the camera stays on the ring's side of the entrance point: not left of
+// it for the red corner, not right of it for the blue.
+void Camera::KeepToTheEntrance() {
+  const Ptr<MatchManager> match = MatchManager::GetInstance();
+  if (!match || !match->Is_state(MatchManager::STATE_ENTER)) return;
+  const int step = match->paramI_[MatchManager::PARAMI_STEP];
+  if (step >= MatchManager::ENTERSTEP_101_ENTER_CAMERAMOVE_RED &&
+      step <= MatchManager::ENTERSTEP_103_ENTER_RED) {
+    temp_spos[0] = AppData::Max(temp_spos[0], work_spos[0]);
+  } else if (step >= MatchManager::ENTERSTEP_121_ENTER_CAMERAMOVE_BLUE &&
+             step <= MatchManager::ENTERSTEP_123_ENTER_BLUE) {
+    temp_spos[0] = AppData::Min(temp_spos[0], work_spos[0]);
   }
 }
 

@@ -410,6 +410,8 @@ class Tenant : public Shareable {
   bool Is_specialConnerData(const data::SpecialConnerData& specialConnerData) const;
   void Clear_specialConnerData();
   void Clear_specialConnerData_objectArea();
+  // Shared; emptied by every call. No special corner of an object area is known to the town.
+  static Vector<int>& Get_check_specialConnerDataId_objectArea(int combiType);
   void Proc_setAroundTenantList();
   void Proc_setAroundObjList();
   void Set_cheerInfoList();

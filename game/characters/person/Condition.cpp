@@ -147,6 +147,19 @@ void Character2::Change_assembleState(int state) {
 
 int Character2::Get_assembleStateValue() const { return paramI_[PARAMI_ASSEMBLE_VALUE]; }
 
+void Character2::Start_assembleState(int paramId, int nextActionDataId) {
+  const Ref<Character2> target = Get_enemy_target();
+  if (!target) return;
+  const int targetPosture =
+      GameUtil::RateConvert(target->Get_nowPostureType(), 0, 3, 1000, 0, true);
+  const int base = GameUtil::RateConvert(targetPosture, 0, 1000, 50, 20, true);
+  const int jitter = GameUtil::Random(41);
+  paramI_[PARAMI_ASSEMBLE_VALUE] = Clamp(base + jitter - 20, 5, 100) * ASSEMBLE_VALUE_MAX / 100;
+  Change_assembleState(ASSEMBLESTATE_INIT);
+  paramI_[PARAMI_ASSEMBLE_PARAMID] = paramId;
+  paramI_[PARAMI_ASSEMBLE_NEXT_ACTIONDATAID] = nextActionDataId;
+}
+
 void Character2::Update_assembleState() {
   const Ref<Character2> target = Get_enemy_target();
   if (target) {

@@ -16,15 +16,9 @@ bool Character2::Check_ropeType(int /*actionType*/, int /*stepsBack*/) {
 
 void Character2::Collision_rope() { NotBuilt("Character2::Collision_rope"); }
 
-void Character2::Start_assembleState(int /*paramId*/, int /*nextActionDataId*/) {
-  NotBuilt("Character2::Start_assembleState");
-}
-
 void Character2::Set_routeMove_referee(Ref<Node> /*startNode*/, Ref<Node> /*goalNode*/,
                                        int /*moveState*/, int /*finishState*/) {
   NotBuilt("Character2::Set_routeMove_referee");
 }
-
-void Character2::Set_matchHp(int /*value*/, int /*teamId*/) { NotBuilt("Character2::Set_matchHp"); }
 
 }  // namespace quilmar::game

@@ -26,6 +26,9 @@ constexpr float PARTY_PRICE_FACTOR = 2.2f;
 // The walk back into the map, at this speed evaluation.
 constexpr int MAPIN_SPEEDEVA = 500;
 constexpr int TYPE_SLOTS = 3;
+// At ten action records the oldest goes; at eleven log lines the oldest goes.
+constexpr int ACTION_RECORD_KEEP = 10;
+constexpr int ACTION_LOG_KEEP = 10;
 
 bool Holds(const Vector<Ref<Character2>>& list, const Character2& chara) {
   for (int i = 0; list && i < list.Size(); i++) {
@@ -211,6 +214,27 @@ int Character2::Get_selectTenantValue(Ptr<Tenant> tenant) const {
     if (goTenantList_[i]->Get_objId() == tenant->Get_objId()) return 0;
   }
   return 100;
+}
+
+void Character2::Add_humanActionRecord(Ref<HumanActionRecord> record) {
+  if (!record) return;
+  humanActionRecordList_.Add(std::move(record));
+  if (humanActionRecordList_.Size() >= ACTION_RECORD_KEEP)
+    humanActionRecordList_.RemoveElementAt(0);
+}
+
+void Character2::Add_actionLog(const String& text) {
+  actionLog_.Add(text);
+  if (actionLog_.Size() > ACTION_LOG_KEEP) actionLog_.RemoveElementAt(0);
+}
+
+Ref<Character2> Character2::Get_groupFrontGuest() const {
+  if (!group_) return nullptr;
+  const Vector<Ref<Character2>>& members = group_->memberList_;
+  for (int i = 1; i < members.Size(); i++) {
+    if (members[i].get() == this) return members[i - 1];
+  }
+  return nullptr;
 }
 
 }  // namespace quilmar::game

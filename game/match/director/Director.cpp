@@ -67,14 +67,14 @@ void MatchManager::Init() {
   paramF_ = Array<float>(PARAMF_MAX);
   paramS_ = Array<String>::Filled(PARAMS_MAX, "");
   comboInfo_ = Vector<Array<int>>();
-  commentDelayList_ = Vector<Array<Object>>();
+  commentDelayList_ = Vector<CommentDelay>();
   matchObjList_ = Vector<Ref<MatchObj>>();
   matchInfoList_ = Vector<Ref<MatchInfo>>();
   battleThread_ = nullptr;
   Init_pushButtonList();
   // What was still queued when the last match ended must not fire in this one.
   registVoltageList_.Clear();
-  guestCommentDelay_ = nullptr;
+  guestCommentDelay_.reset();
   Regist_matchLogo(-1, 0);
   scaleEffState_ = 0;
   scaleEffStateCnt_ = 0;

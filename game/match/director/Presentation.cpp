@@ -96,6 +96,12 @@ void MatchManager::Start_scaleEff() { NotBuilt("MatchManager::Start_scaleEff"); 
 
 void MatchManager::Finish_scaleEff() { NotBuilt("MatchManager::Finish_scaleEff"); }
 
+void MatchManager::Start_shake() { NotBuilt("MatchManager::Start_shake"); }
+
+void MatchManager::Update_shake() { NotBuilt("MatchManager::Update_shake"); }
+
+void MatchManager::Finish_shake() { NotBuilt("MatchManager::Finish_shake"); }
+
 bool MatchManager::Check_autoButton_changeChara(int /*fromId*/, int /*teamId*/) {
   NotBuilt("MatchManager::Check_autoButton_changeChara");
   return false;

@@ -112,6 +112,9 @@ struct HubConstants {
 
   static constexpr const char* COLOR_TAG_BLACK = "<co=291107>";
   static constexpr const char* COLOR_TAG_BLUE = "<co=2a34f8>";
+  // Fields of a talk record; the pages follow them.
+  static constexpr int TALK_INDEX_CHARATYPE = 0, TALK_INDEX_DATAID = 1, TALK_INDEX_SPPROCTYPE = 2,
+                       TALK_INDEX_ACTIONDATAID = 3, TALK_INDEX_NEXT = 4;
   static constexpr const char* COLOR_TAG_RED = "<co=FF5151>";
   static constexpr const char* COLOR_TAG_YELLOW_BACKRED = "<co=FFE00C>";
   static constexpr const char* COLOR_TAG_END = "</co>";

@@ -297,7 +297,7 @@ void DrawElement(SubForm& f, Graphics& g, int id, int y) {
         SubForm::DrawString_colorAndFontSizeLimit(g, "ーーー", 157, y + 17, AppData::COLOR_BLACK,
                                                   10, Graphics::ANCHOR_CENTER, 94, 7);
       }
-      f.Draw_systemButton1(g, 116, y + 34, f.LT("使用者"), 87, false);
+      f.Draw_systemButton1_select(g, 116 + 87 / 2, y + 34, f.LT("使用者"), 87, 0, false);
       break;
     }
     case TENANTINFO_ELEMENT_6_COOK_SET: DrawSetBox(f, g, y, true); break;
@@ -342,9 +342,9 @@ void DrawMainPage(SubForm& f, Graphics& g) {
     DrawElement(f, g, s.elements[row], 76 + 20 * row);
   }
   if (kind.wType1_ == TenantData::WTYPE1_SHELF) {
-    f.Draw_systemButton1(g, 116, 137, f.LT("商品ｸﾞｯｽﾞ"), 87, false);
+    f.Draw_systemButton1_select(g, 116 + 87 / 2, 137, f.LT("商品ｸﾞｯｽﾞ"), 87, 0, false);
   } else if (kind.wType2_ == TenantData::WTYPE2_COOK) {
-    f.Draw_systemButton1(g, 116, 148, f.LT("料理一覧"), 87, false);
+    f.Draw_systemButton1_select(g, 116 + 87 / 2, 148, f.LT("料理一覧"), 87, 0, false);
   }
   g.SetColor(Color(219, 219, 219));
   g.FillRect(18, 181, 196, 1);

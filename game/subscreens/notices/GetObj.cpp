@@ -28,6 +28,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/town/GameUtil.h"
 #include "slots/event.h"
+#include "slots/zorvik_com.h"
 
 namespace quilmar::form {
 
@@ -44,9 +45,12 @@ namespace {
 constexpr int WORKI_GETOBJEVENT_TYPE = 0, WORKI_GETOBJEVENT_PRIZE_TYPE = 1,
               WORKI_GETOBJEVENT_PRIZE_VALUE1 = 2, WORKI_GETOBJEVENT_PRIZE_VALUE2 = 3,
               WORKI_GETOBJEVENT_CHARA_TYPE = 4, WORKI_GETOBJEVENT_CHARA_VALUE1 = 5,
-              WORKI_GETOBJEVENT_EFFCNT = 7, WORKI_GETOBJEVENT_NUM = 8;
-constexpr int FROM_GIVER = 0, WITHOUT_GIVER = 1;
+              WORKI_GETOBJEVENT_CHARA_VALUE2 = 6, WORKI_GETOBJEVENT_EFFCNT = 7,
+              WORKI_GETOBJEVENT_NUM = 8;
+constexpr int FROM_GIVER = SubForm::ANIME_GETOBJEVENT_TYPE_PRESENT_FROMCHARA,
+              WITHOUT_GIVER = SubForm::ANIME_GETOBJEVENT_TYPE_PRESENT_NOTCHARA;
 // Step times of the two presentations.
+constexpr int ANIME_GETOBJEVENT_00_WAIT = 0, ANIME_GETOBJEVENT2_00_WAIT = 0;
 constexpr FixedArray<int, 9> ANIME_GETOBJEVENT_TIME{8, 12, 8, 15, 5, 9, 8, 29, 10};
 constexpr FixedArray<int, 5> ANIME_GETOBJEVENT2_TIME{8, 9, 4, 47, 8};
 constexpr int ANIME_GETOBJEVENT_01_CHARAJUMP = 1, ANIME_GETOBJEVENT_03_FUKIDASHI = 3,
@@ -62,44 +66,44 @@ constexpr int MONEY_RECORD_OTHER = 5;
 constexpr int EVENT_FIRST_MAGICPOT = 212;
 constexpr int ITEM_FACILITY_STATE_OWNED = 2;
 
-// The prize types and giver types.
+// The prize types and giver types, by their short names.
 enum Prize {
-  ITEM = 0,
-  TENANT = 1,
-  GUEST = 2,
-  EXTEND = 3,
-  TENANTMOVE = 4,
-  MONEY = 5,
-  ITEM_MULTI = 6,
-  PLAYER = 7,
-  RP_TRAININGPOINT = 8,
-  RP_SATISFYPOINT = 9,
-  BUSINESSACTION = 10,
-  TENANTBUY = 15,
-  JOB = 16,
-  JOB2 = 17,
-  ASEVENT_MAGICKNOWLEDGE = 18,
-  MYHOMETAX = 19,
-  SPECIAL = 20,
-  ZOO_ANIMAL = 21,
-  ZOO_SHOPANIMAL = 22,
-  ZOO_ANIMALCHILD = 23,
-  ZOO_ANIMALREPORT = 24,
-  CLUBACTIVITY = 25,
-  TRAINING = 26,
-  DEVEL = 27
+  ITEM = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_ITEM,
+  TENANT = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANT,
+  GUEST = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_GUEST,
+  EXTEND = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_EXTEND,
+  TENANTMOVE = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANTMOVE,
+  MONEY = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_MONEY,
+  ITEM_MULTI = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_ITEM_MULTI,
+  PLAYER = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_PLAYER,
+  RP_TRAININGPOINT = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_RP_TRAININGPOINT,
+  RP_SATISFYPOINT = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_RP_SATISFYPOINT,
+  BUSINESSACTION = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_BUSINESSACTION,
+  TENANTBUY = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANTBUY,
+  JOB = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_JOB,
+  JOB2 = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_JOB2,
+  ASEVENT_MAGICKNOWLEDGE = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_ASEVENT_MAGICKNOWLEDGE,
+  MYHOMETAX = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_MYHOMETAX,
+  SPECIAL = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_SPECIAL,
+  ZOO_ANIMAL = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_ZOO_ANIMAL,
+  ZOO_SHOPANIMAL = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_ZOO_SHOPANIMAL,
+  ZOO_ANIMALCHILD = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_ZOO_ANIMALCHILD,
+  ZOO_ANIMALREPORT = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_ZOO_ANIMALREPORT,
+  CLUBACTIVITY = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_CLUBACTIVITY,
+  TRAINING = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TRAINING,
+  DEVEL = SubForm::ANIME_GETOBJEVENT_PRIZETYPE_DEVEL,
 };
 enum Giver {
-  G_CHARA = 0,
-  G_CHARACTERS = 1,
-  G_GUEST = 2,
-  G_ASSOCIATION = 3,
-  G_TOLLEN = 5,
-  G_GRUBO = 6,
-  G_SECRETARY_PRESIDENT = 7,
-  G_SURROUNDAREA = 8,
-  G_NPC = 11,
-  G_ORGANIZATION = 13
+  G_CHARA = SubForm::ANIME_GETOBJEVENT_CHARATYPE_CHARA,
+  G_CHARACTERS = SubForm::ANIME_GETOBJEVENT_CHARATYPE_CHARACTERS,
+  G_GUEST = SubForm::ANIME_GETOBJEVENT_CHARATYPE_GUEST,
+  G_ASSOCIATION = SubForm::ANIME_GETOBJEVENT_CHARATYPE_ASSOCIATION,
+  G_TOLLEN = SubForm::ANIME_GETOBJEVENT_CHARATYPE_TOLLEN,
+  G_GRUBO = SubForm::ANIME_GETOBJEVENT_CHARATYPE_GRUBO,
+  G_SECRETARY_PRESIDENT = SubForm::ANIME_GETOBJEVENT_CHARATYPE_SECRETARY_PRESIDENT,
+  G_SURROUNDAREA = SubForm::ANIME_GETOBJEVENT_CHARATYPE_SURROUNDAREA,
+  G_NPC = SubForm::ANIME_GETOBJEVENT_CHARATYPE_NPC,
+  G_ORGANIZATION = SubForm::ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION
 };
 
 struct Scene {
@@ -254,7 +258,12 @@ void Update_getObjEvent(SubForm& f) {
 
 // ---- Drawing
 
-void DrawPrize(SubForm& f, Graphics& g, int x, int y, const Scene& s) {
+}  // namespace
+
+void SubForm::Draw_getObjEvent_obj(Graphics& g, int x, int y, int prizeType, int prizeValue1,
+                                   int prizeValue2) {
+  SubForm& f = *this;
+  const Scene s{0, prizeType, prizeValue1, prizeValue2, 0, 0};
   auto& hub = *f.apdat_;
   switch (s.prize) {
     case ITEM: hub.itemData_[s.p1]->Draw_icon(g, x - 8, y, false, false); break;
@@ -282,6 +291,7 @@ void DrawPrize(SubForm& f, Graphics& g, int x, int y, const Scene& s) {
                                     data::CharaSebSetData::data_walk, Mod(f.frame_, 16) / 4, 2,
                                     f.frame_, 0, 0);
       break;
+    case TENANTMOVE: hub.resZorvikCom_->DrawSeb(g, x - 31, y - 6, RESZORVIKCOM_SEB_MOVE, 0); break;
     case MONEY: hub.Draw_money2(g, x, y + 5, s.p1, 2, Graphics::ANCHOR_CENTER, 0); break;
     case RP_TRAININGPOINT:
     case ZOO_ANIMALREPORT:
@@ -302,6 +312,8 @@ void DrawPrize(SubForm& f, Graphics& g, int x, int y, const Scene& s) {
     default: break;
   }
 }
+
+namespace {
 
 // The object line of a prize; empty for a prize that names nothing.
 String ObjectLine(const Scene& s) {
@@ -544,7 +556,7 @@ void Draw_getObjEvent(SubForm& f, Graphics& g) {
   const bool shown =
       (sc.presentation == FROM_GIVER && s > 4) || (sc.presentation == WITHOUT_GIVER && s > 0);
   if (shown) {
-    DrawPrize(f, g, 120, 84, sc);
+    f.Draw_getObjEvent_obj(g, 120, 84, sc.prize, sc.p1, sc.p2);
     if (f.Is_getObjEvent_new(sc.prize, sc.p1, sc.p2)) {
       SubForm::Draw_newMark_big(g, 120, 55, f.frame_, Graphics::ANCHOR_CENTER);
     }
@@ -586,7 +598,7 @@ Ref<SubForm> SubForm::Make_getObj_event(int getObjEventType, const Array<int>& a
 }
 
 bool SubForm::Is_getObjEvent_new(int prizeType, int prizeValue1, int /*prizeValue2*/) {
-  auto& hub = *apdat_;
+  auto& hub = *AppData::GetInstance();
   switch (prizeType) {
     case ITEM:
     case ITEM_MULTI: return hub.itemData_[prizeValue1]->state_ == 0;

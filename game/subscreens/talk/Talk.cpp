@@ -43,8 +43,12 @@ constexpr FixedArray<int, 4> TALKFORM_TEXTLAYOUT_DATA{181, 64, 5, 12};
 // Thousandths of a character every 50 ms.
 constexpr int SUBFORM_TALKFORM_SPEED = 2000;
 // Fields of a first record; a continuation record has its next index at 1 and pages from 2.
-constexpr int FIELD_CHARATYPE = 0, FIELD_DATAID = 1, FIELD_SPPROCTYPE = 2, FIELD_ACTIONDATAID = 3,
-              FIELD_NEXT = 4, FIELD_FIRST_PAGE = 5;
+constexpr int FIELD_CHARATYPE = AppData::TALK_INDEX_CHARATYPE,
+              FIELD_DATAID = AppData::TALK_INDEX_DATAID,
+              FIELD_SPPROCTYPE = AppData::TALK_INDEX_SPPROCTYPE,
+              FIELD_ACTIONDATAID = AppData::TALK_INDEX_ACTIONDATAID,
+              FIELD_NEXT = AppData::TALK_INDEX_NEXT,
+              FIELD_FIRST_PAGE = AppData::TALK_INDEX_NEXT + 1;
 constexpr int CONT_FIELD_NEXT = 1, CONT_FIELD_FIRST_PAGE = 2;
 constexpr int FIGURE_X = 39, FIGURE_Y = 172, NAME_X = 92;
 
@@ -361,23 +365,38 @@ Array<int> SubForm::GetFirstScript() const {
   return script_ && script_.Size() > 0 ? script_.ElementAt(0) : nullptr;
 }
 
+bool SubForm::Proc_commandWait(const Array<int>& command) {
+  command[1] -= 1;
+  return command[1] < 1;
+}
+bool SubForm::Proc_commandAnimalNego_addEva(const Array<int>& /*command*/) { return true; }
+bool SubForm::Proc_commandAnimalNego_setMsg(const Array<int>& /*command*/) { return true; }
+bool SubForm::Proc_commandAnimalNego_move(const Array<int>& /*command*/) { return true; }
+bool SubForm::Proc_commandAnimalNego_wait(const Array<int>& command) {
+  return Proc_commandWait(command);
+}
+bool SubForm::Proc_commandAnimalNego_changeDirect(const Array<int>& /*command*/) { return true; }
+// A jump counts its frames and never ends: no screen adds one.
+bool SubForm::Proc_commandAnimalNego_jump(const Array<int>& command) {
+  command[1] += 1;
+  return false;
+}
+bool SubForm::Proc_commandAnimalNego_gameFlag(const Array<int>& /*command*/) { return true; }
+
 int SubForm::Script() {
   while (script_ && script_.Size() > 0) {
     insertScriptIndex_ = -1;
     const Array<int> command = script_.ElementAt(0);
     bool ended = false;
     switch (command[0]) {
-      case SCR_WAIT:
-      case SCR_ANIMALNEGO_WAIT:
-        command[1] -= 1;
-        ended = command[1] < 1;
-        break;
-      case SCR_ANIMALNEGO_JUMP: command[1] += 1; break;
-      case SCR_ANIMALNEGO_ADDEVA:
-      case SCR_ANIMALNEGO_SETMSG:
-      case SCR_ANIMALNEGO_MOVE:
-      case SCR_ANIMALNEGO_CHANGEDIRECT:
-      case SCR_ANIMALNEGO_GAMEFLAG: ended = true; break;
+      case SCR_WAIT: ended = Proc_commandWait(command); break;
+      case SCR_ANIMALNEGO_ADDEVA: ended = Proc_commandAnimalNego_addEva(command); break;
+      case SCR_ANIMALNEGO_SETMSG: ended = Proc_commandAnimalNego_setMsg(command); break;
+      case SCR_ANIMALNEGO_MOVE: ended = Proc_commandAnimalNego_move(command); break;
+      case SCR_ANIMALNEGO_WAIT: ended = Proc_commandAnimalNego_wait(command); break;
+      case SCR_ANIMALNEGO_CHANGEDIRECT: ended = Proc_commandAnimalNego_changeDirect(command); break;
+      case SCR_ANIMALNEGO_JUMP: ended = Proc_commandAnimalNego_jump(command); break;
+      case SCR_ANIMALNEGO_GAMEFLAG: ended = Proc_commandAnimalNego_gameFlag(command); break;
       default: break;
     }
     if (!ended) break;

@@ -53,8 +53,12 @@ void Tenant::Create_node() {
 }
 
 void Tenant::Proc_updatePassList() {
-  if (mapchips_.Length() == 0) return;
-  const Ptr<Mapchip> base = mapchips_[0];
+  // The base tile is the one at the base address, which is not the first of a 2 x 2 or 3 x 3 kind.
+  Ptr<Mapchip> base;
+  for (const Ptr<Mapchip>& tile : mapchips_) {
+    if (tile->address_[0] == baseAddress_[0] && tile->address_[1] == baseAddress_[1]) base = tile;
+  }
+  if (!base) return;
   for (int i = 0; i < nodeList_.Size(); i++) {
     const Ref<Node> node = nodeList_[i];
     const Array<int> links = Get_tenantData()->Get_usePosInfoPassList(Get_rotate(), i);

@@ -1,6 +1,7 @@
 // The outline that the build mode draws around the facility under the cursor, and where a table
 // shows its dish.
 #include "game/data/town/TenantData.h"
+#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
@@ -89,6 +90,26 @@ void Tenant::Set_selectSideLine() {
       }
       if (both) tile->On_sideLineFlag_animalSpace(CORNER_FIRST + corner);
     }
+  }
+}
+
+void Tenant::Proc_setAroundTenantList() {
+  static Vector<FixedArray<int, 2>> drawAddressList_4direct;
+  drawAddressList_4direct.Clear();
+  form::GameForm::Get_buildAroundBonusRect_4direct(baseAddress_, *Get_tenantData(), false,
+                                                   Get_rotate(), drawAddressList_4direct);
+  aroundTenantList_.Clear();
+  const Ptr<Map> map = main::AppData::GetInstance()->map_;
+  for (int i = 0; i < drawAddressList_4direct.Size(); i++) {
+    const FixedArray<int, 2> at = drawAddressList_4direct[i];
+    const Ptr<Mapchip> tile = map->Get_mapchip(at[0], at[1]);
+    const Ref<Tenant> other = tile ? tile->Get_tenant() : nullptr;
+    if (!other || other.get() == this || other->Is_building()) continue;
+    bool known = false;
+    for (int k = 0; k < aroundTenantList_.Size(); k++) {
+      known = known || aroundTenantList_[k]->Get_objId() == other->Get_objId();
+    }
+    if (!known) aroundTenantList_.Add(other);
   }
 }
 

@@ -178,6 +178,12 @@ bool Tenant::Is_specialConnerData(const data::SpecialConnerData& specialConnerDa
   return CornerBit(specialConnerData.id_, word, bit) && (paramI_[word] & bit) != 0;
 }
 
+Vector<int>& Tenant::Get_check_specialConnerDataId_objectArea(int /*combiType*/) {
+  static Vector<int> checkDataIdList;
+  checkDataIdList.Clear();
+  return checkDataIdList;
+}
+
 void Tenant::Clear_specialConnerData() {
   work_specialConnerTenantList_ = Vector<Ref<Tenant>>();
   for (int w = PARAMI_SPECIALCONNER_FLAG00; w <= PARAMI_SPECIALCONNER_FLAG04; w++) paramI_[w] = 0;

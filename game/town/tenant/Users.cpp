@@ -67,6 +67,24 @@ void Tenant::Set_usePosList() {
   }
 }
 
+void Tenant::Get_usePosList(Vector3D& out, int slot, int direct, int /*memberIndex*/,
+                            int /*memberNum*/) {
+  // A kind that is not turned, or that ignores the direction, is used from the middle of the side
+  // that the user comes in by.
+  static constexpr FixedArray<FixedArray<int, 2>, 4> SIDE_OFFSET{
+      {{{50, 0}}, {{0, 50}}, {{50, 100}}, {{100, 50}}}};
+  Camera::ConvertAddressToGlobal(baseAddress_[0], baseAddress_[1], out);
+  const Ptr<data::TenantData> row = Get_tenantData();
+  if (!row->Check(data::TenantData::FLAG_ROTATE) ||
+      row->IsSpProc(data::TenantData::SPPROCTYPE_NO_USEDIRECT)) {
+    const FixedArray<int, 2>& side = SIDE_OFFSET[Mod(direct, 4)];
+    out.Add(static_cast<float>(side[0]), 0, static_cast<float>(side[1]));
+    return;
+  }
+  if (!useGPosAry_) Set_usePosList();
+  out.Add(useGPosAry_[direct][slot]);
+}
+
 // A waiting place holds two own wrestlers who meet there to talk.
 void Tenant::Init_waitPlace() {
   paramI_[PARAMI_WAITPLACE_STATE] = WAITPLACESTATE_NONE;

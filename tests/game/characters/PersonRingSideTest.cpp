@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
+#include "game/data/world/HumanActionRecord.h"
 #include "game/match/ActionData.h"
 #include "game/match/ActionInfo.h"
 #include "game/match/ActionInfoGroup.h"
 #include "game/match/BattleThread.h"
 #include "game/match/SynchroAction.h"
 #include "game/state/UserData.h"
+#include "game/town/GameUtil.h"
 #include "game/town/Group.h"
 #include "game/town/Tenant.h"
 #include "tests/game/data/RowsFixture.h"
@@ -21,6 +25,7 @@ using quilmar::game::ActionInfoGroup;
 using quilmar::game::BattleThread;
 using quilmar::game::Character2;
 using quilmar::game::Group;
+using quilmar::game::HumanActionRecord;
 using quilmar::game::SynchroAction;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
@@ -319,6 +324,57 @@ TEST_F(PersonRingSideTest, TheOnlyWrestlerOfASideInsideTheRopesTakesItsRingSlot)
   EXPECT_FALSE(partner->Is_actionAbleChara(false));
   TakeErrors();  // the down test asks the move table through parts not built here
   for (const auto& p : {inside, partner}) p->Dispose();
+}
+
+TEST_F(PersonRingSideTest, ALockUpStartsLowAgainstAFitOpponentAndEvenAgainstADownedOne) {
+  const auto attacker = Make(Character2::OBJTYPE_MATCHCHARA);
+  const auto opponent = Make(Character2::OBJTYPE_MATCHCHARA);
+  attacker->Start_assembleState(3, 0);
+  EXPECT_TRUE(attacker->Is_assembleState(Character2::ASSEMBLESTATE_NONE));  // no opponent yet
+  auto battle = MakeRef<BattleThread>();
+  battle->update_target_[0] = opponent;
+  attacker->battleThread_ = battle;
+  for (const int posture : {0, 100}) {
+    opponent->Set_postureDamage(posture);
+    int low = 1000;
+    int high = 0;
+    for (int seed = 1; seed <= 200; seed++) {
+      quilmar::game::GameUtil::random.SetSeed(seed);
+      attacker->Start_assembleState(5, 7);
+      low = std::min(low, attacker->Get_assembleStateValue());
+      high = std::max(high, attacker->Get_assembleStateValue());
+    }
+    EXPECT_GE(low, posture == 0 ? 50 : 300) << posture;
+    EXPECT_LE(high, posture == 0 ? 400 : 700) << posture;
+    EXPECT_GT(high - low, 200) << posture;
+  }
+  EXPECT_TRUE(attacker->Is_assembleState(Character2::ASSEMBLESTATE_INIT));
+  EXPECT_EQ(attacker->paramI_[Character2::PARAMI_ASSEMBLE_PARAMID], 5);
+  EXPECT_EQ(attacker->paramI_[Character2::PARAMI_ASSEMBLE_NEXT_ACTIONDATAID], 7);
+  for (const auto& p : {attacker, opponent}) p->Dispose();
+}
+
+TEST_F(PersonRingSideTest, APurseNeverGoesBelowZeroAndTheRecordsKeepOnlyTheNewest) {
+  const auto guest = Make(Character2::OBJTYPE_GUEST);
+  guest->Set_haveMoney(30);
+  guest->Sub_haveMoney(50);
+  EXPECT_EQ(guest->Get_haveMoney(), 0);
+  EXPECT_FALSE(guest->IsPay_money(1));
+  for (int i = 0; i < 12; i++) {
+    guest->Add_humanActionRecord(MakeRef<HumanActionRecord>());
+    guest->Add_actionLog(String("line ") + i);
+  }
+  guest->Add_humanActionRecord(nullptr);
+  EXPECT_EQ(guest->humanActionRecordList_.Size(), 9);
+  EXPECT_EQ(guest->actionLog_.Size(), 10);
+  EXPECT_EQ(guest->actionLog_[0], String("line 2"));
+
+  const auto follower = Make(Character2::OBJTYPE_GUEST);
+  EXPECT_FALSE(follower->Get_groupFrontGuest());
+  const auto party = Group::Generate_group(Vector<Ref<Character2>>{guest, follower});
+  EXPECT_EQ(follower->Get_groupFrontGuest(), guest);
+  EXPECT_FALSE(guest->Get_groupFrontGuest());
+  party->memberList_.Clear();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/data/character/CharaSebData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/OrganizationLvUpData.h"
 #include "game/data/rivals/PopularBonusData.h"
@@ -189,6 +190,55 @@ TEST_P(ContentTest, RivalsHaveTheirTournamentsTeamsAndLevelUps) {
     EXPECT_GT(milestones[i]->termValue_, milestones[i - 1]->termValue_);
   }
   EXPECT_EQ(milestones[milestones.Length() - 1]->execsScriptAry_.Length(), 0);
+}
+
+// Every person's set names a part row of its own for each facing, and every part of that row
+// has a sprite and an offset at every frame of the set: a missing frame would show frame 0 and a
+// missing offset would keep the part before it in place.
+TEST_P(ContentTest, EveryPersonsSetHasEveryPartPlacedAtEveryFrame) {
+  const auto sets = Load<CharaSebSetData>("charaSebSetData.txt");
+  const auto rows = Load<CharaSebData>("charaSebData.txt");
+  const auto wrestlingSets = Load<CharaSebSetWData>("charaSebSetWData.txt");
+  const auto wrestlingRows = Load<CharaSebWData>("charaSebWData.txt");
+  ASSERT_GT(sets.Length(), 0);
+  ASSERT_GT(wrestlingSets.Length(), 0);
+  const auto complete = [](const Array<Array<int>>& frames, int count, int ints) {
+    if (!frames || frames.Length() < count) return false;
+    for (int f = 0; f < count; f++) {
+      if (!frames[f] || frames[f].Length() < ints) return false;
+    }
+    return true;
+  };
+  for (const Ref<CharaSebSetData>& set : sets) {
+    ASSERT_EQ(set->sebDataId_.Length(), 4) << set->name_;
+    const int frames = set->animeFrame_.Length();
+    for (int direct = 0; direct < 4; direct++) {
+      const int id = set->sebDataId_[direct];
+      ASSERT_TRUE(id >= 0 && id < rows.Length()) << set->name_;
+      const Ref<CharaSebData>& row = rows[id];
+      EXPECT_EQ(row->charaSebSetDataId_, set->id_) << row->name_;
+      EXPECT_EQ(row->direct_, direct) << row->name_;
+      for (int part = 0; part < CharaSebData::PARTS_SEBID_MAX; part++) {
+        EXPECT_TRUE(complete(row->sebInfo_newVer_[part], frames, 2)) << row->name_ << " " << part;
+        EXPECT_TRUE(complete(row->offset_[part], frames, 2)) << row->name_ << " " << part;
+      }
+    }
+  }
+  for (const Ref<CharaSebSetWData>& set : wrestlingSets) {
+    ASSERT_EQ(set->sebDataId_.Length(), 4) << set->name_;
+    const int frames = set->animeFrame_.Length();
+    for (int direct = 0; direct < 4; direct++) {
+      const int id = set->sebDataId_[direct];
+      ASSERT_TRUE(id >= 0 && id < wrestlingRows.Length()) << set->name_;
+      const Ref<CharaSebWData>& row = wrestlingRows[id];
+      EXPECT_EQ(row->charaSebSetDataId_, set->id_) << row->name_;
+      EXPECT_EQ(row->Get_sebFNum(), frames) << row->name_;
+      for (int part = 0; part < CharaSebWData::PARTS_COLUMN_NUM; part++) {
+        EXPECT_TRUE(complete(row->sebInfo_newVer_[part], frames, 2)) << row->name_ << " " << part;
+        EXPECT_TRUE(complete(row->offset_[part], frames, 2)) << row->name_ << " " << part;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ContentTest, ::testing::Values("", "English.lproj/"));

@@ -26,6 +26,9 @@ class DirectorTest : public test::RingTest {
   DirectorTest() : director(*MatchManager::GetInstance()) {
     director.Init();
     director.matchInfoList_.Add(MakeRef<MatchInfo>());
+    // The booked opponent: a promotion of id 0, whose clock runs at the common pace.
+    hub.organizationData_ =
+        decltype(hub.organizationData_){MakeRef<quilmar::data::OrganizationData>()};
     Format(1);
     for (int i = 0; i < 3; i++) state.Set_matchEntry_charaDataId(i, hub.characterData_[i + 1]);
     TakeErrors();
@@ -121,6 +124,43 @@ TEST_F(DirectorTest, ATimeUpIsBookedOnceOutsideATournamentAndNotYetInOne) {
   }
 }
 
+// A pin won by the player: the result is booked once, the winners walk and wait 20 updates, cheer
+// with the win logo, and 100 updates later the after-match screens take over.
+TEST_F(DirectorTest, AWinIsBookedAndCheeredBeforeTheAfterMatchScreens) {
+  LoadPackedMoves();
+  Tournament(false);
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_CHARADATAID] = 2;
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = -1;
+  Teams(1, 1);
+  const Ref<RingObj> ring = RingObj::Create_ringObj(false, {6, 6});
+  battle->Init_info(ring);
+  battle->Init_environmentMap();
+  director.Set_battleThread(battle);
+  const Ref<Character2> referee = Wrestler(9);
+  referee->Set_objType(Character2::OBJTYPE_REFEREE);
+  referee->paramI_[Character2::PARAMI_REFEREE_STATE] = Character2::REFEREE_STATE_WIN;
+
+  director.Change_state(MatchManager::STATE_RESULT);
+  director.Set_winTeam(Member(0, 0), 0, MatchManager::MATCHRESULTTYPE_WIN_3COUNT);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCH_WINNUM], 1);
+  EXPECT_EQ(Person(1).paramI_[CharacterData::PARAMI_WINNUM], 1);
+  EXPECT_EQ(director.Get_winTeamChara(), Member(0, 0));
+  director.Change_step(MatchManager::STATERESULT_STEP_2_MOVE);
+  director.Update();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_3_WAIT));
+  for (int i = 0; i < 20; i++) director.Update();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_4_CHEER));
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_LOGO_IMGID], MatchManager::LOGO_WIN);
+  for (int i = 0; i < 99; i++) director.Update();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_4_CHEER));
+  director.Update();
+  TakeErrors();
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_5_END));
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCHINFO_WINTEAMID], 0);
+  // Booked once, at the win.
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCH_NUM], 1);
+}
+
 // A draw outside a tournament: the time-up logo after 20 updates, the after-match chain 60 later.
 TEST_F(DirectorTest, ADrawShowsItsLogoThenHandsOverToTheAfterMatchScreens) {
   Tournament(false);
@@ -147,6 +187,34 @@ TEST_F(DirectorTest, ADrawShowsItsLogoThenHandsOverToTheAfterMatchScreens) {
   EXPECT_TRUE(state.Is_matchEntryState(0));
   // The logo stays up until something replaces it.
   EXPECT_EQ(director.paramI_[MatchManager::PARAMI_LOGO_IMGID], MatchManager::LOGO_TIMEUP);
+}
+
+// A singles booking: the player's wrestler against the opponent, the advertising and entrance
+// values of each side, and no result yet.
+TEST_F(DirectorTest, ABookedBoutBecomesTheMatchRecord) {
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_CHARADATAID] = 2;
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = -1;
+  Person(1).paramI_[CharacterData::PARAMI_POPULAR] = 30;
+  Person(2).paramI_[CharacterData::PARAMI_POPULAR] = 12;
+  director.Init_matchInfoList();
+  director.Regist_matchInfoList(2);
+  TakeErrors();
+  ASSERT_EQ(director.matchInfoList_.Size(), 1);
+  const MatchInfo& info = *director.Get_matchInfo();
+  ASSERT_EQ(info.charaList[0].Size(), 1);
+  EXPECT_EQ(info.charaList[0][0]->id_, 1);
+  EXPECT_EQ(info.charaList[1][0]->id_, 2);
+  EXPECT_EQ(info.teamName[0], Person(1).Get_name(0));
+  EXPECT_EQ(info.popular[0], 30);
+  EXPECT_EQ(info.popular[1], 12);
+  EXPECT_EQ(info.advertise[0], 150);
+  EXPECT_EQ(info.voltage[1], 8);
+  EXPECT_EQ(info.finishWinTeamId, 0);
+  EXPECT_EQ(info.finishActionDataId, 0);
+  // Below two wrestlers nobody stands in the record.
+  director.Init_matchInfoList();
+  director.Regist_matchInfoList(1);
+  EXPECT_TRUE(director.Get_matchInfo()->charaList[1].IsEmpty());
 }
 
 // Hits go to the ring whose flow is passed in, before any match has a flow of its own; only the
@@ -183,11 +251,11 @@ TEST_F(DirectorTest, TheRecordAnswersBySideAndForTheWholeMatch) {
 // What was still waiting when a match ended must not fire in the next.
 TEST_F(DirectorTest, ANewMatchForgetsTheLastOnesQueuedGainsAndGuestComment) {
   director.registVoltageList_.Add(Array<int>{0, 10, 5});
-  director.guestCommentDelay_ = Array<Object>{1, 2};
+  director.guestCommentDelay_ = quilmar::game::GuestCommentDelay{5, 1, nullptr, String("")};
   director.Set_battleThread(battle);
   director.Init();
   EXPECT_TRUE(director.registVoltageList_.IsEmpty());
-  EXPECT_FALSE(director.guestCommentDelay_);
+  EXPECT_FALSE(director.guestCommentDelay_.has_value());
   EXPECT_FALSE(director.Get_battleThread());
   EXPECT_EQ(director.Get_returnFallCnt(), -1);
   EXPECT_EQ(director.paramI_[MatchManager::PARAMI_COMBO_TEAM2_ACTIONDATAID], -1);

@@ -24,6 +24,7 @@ class RingTest : public RowsTest {
 
   RingTest() {
     LoadPeople({PersonRow(0), PersonRow(1), PersonRow(2), PersonRow(3)});
+    hub.udat_ = &state;
     Character2::Setting();
     MatchManager::Setting();
     BattleThread::Setting();

@@ -255,4 +255,24 @@ TEST_F(RingObjTest, AWrestlerPastTheRopesIsPushedBackWithThoseOfItsExchangeThatT
   for (const auto& p : {pushed, close, far}) p->Dispose();
 }
 
+TEST_F(RingObjTest, AnEntranceWalkFollowsTheRingsNodesToItsPlace) {
+  LoadPeople({PersonRow(0)});
+  hub.udat_ = &state;
+  Character2::Setting();
+  auto wrestler = MakeRef<Character2>();
+  wrestler->Init_param(Character2::OBJTYPE_MATCHCHARA, 0, 0, 0);
+  auto battle = MakeRef<BattleThread>();
+  battle->ringObj_ = MatchRingAt(2, 2);
+  wrestler->battleThread_ = battle;
+  const Vector<Ref<quilmar::game::Node>>& nodes = battle->ringObj_->nodeAry_;
+  wrestler->Set_routeMove_path(1, nodes[RingObj::NODE_TEAM1_ENTRANCE],
+                               nodes[RingObj::NODE_RING_UP_TEAM1_POS2], nullptr);
+  std::vector<int> ids;
+  for (int i = 0; i < wrestler->nodeList_.Size(); i++)
+    ids.push_back(wrestler->nodeList_[i]->Get_id());
+  EXPECT_EQ(ids, (std::vector<int>{12, 13, 2, 4, 7}));
+  EXPECT_EQ(wrestler->paramI_[Character2::PARAMI_NODE_ROUTEINDEX], 0);
+  wrestler->Dispose();
+}
+
 }  // namespace

@@ -158,3 +158,28 @@ TEST_F(LedgerTest, TheStoreSaleListKeepsTheTenNewestPairs) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShopStockTest : public LedgerTest {};
+
+TEST_F(ShopStockTest, RestockingTellsOfNewGoodsOnlyWhileTheShopIsOpen) {
+  for (const auto& row : hub.itemData_) row->rank_shop_ = -1;  // nothing else is sold
+  ItemData& rice = Item(0);
+  rice.rank_shop_ = 0;
+  rice.stockMax_ = 10;
+  rice.state_ = 0;
+  rice.Set_restNum(0);
+  state.Stock_shopItem(true);
+  EXPECT_GE(rice.Get_restNum(), 3);  // a need of 10 always adds 3 to 5
+  EXPECT_TRUE(PopupIds().empty());   // the shop is not open yet
+  state.On_menuOpenFlag(UserData::MENUOPENID_03_SHOP, false);
+  rice.Set_restNum(0);
+  state.Stock_shopItem(true);
+  rice.state_ = 1;
+  rice.Set_restNum(0);
+  state.Stock_shopItem(true);
+  EXPECT_EQ(PopupIds(), (std::vector<int>{4, 3}));
+}
+
+}  // namespace

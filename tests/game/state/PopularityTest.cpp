@@ -3,6 +3,7 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/PopularBonusData.h"
 #include "tests/game/state/EventsFixture.h"
 
 namespace {
@@ -125,6 +126,61 @@ TEST_F(PopularityTest, PointCurrenciesStayWithinTheirRangeAndCountEveryGain) {
   EXPECT_EQ(state.Get_researchPoint(1), 0);
   EXPECT_TRUE(state.Check_payResearchPoint(1, 0));
   EXPECT_FALSE(state.Check_payResearchPoint(0, 10000));
+}
+
+}  // namespace
+
+namespace {
+
+using quilmar::data::PopularBonusData;
+
+// Bonus rows at 50, 100 and 200; each opens a menu of its own so that its run can be seen.
+class PopularityBonusTest : public PopularityTest {
+ protected:
+  PopularityBonusTest() {
+    PopularBonusData::apdat_ = &hub;
+    PopularBonusData::udat_ = &state;
+    const int terms[] = {50, 100, 200};
+    const int menus[] = {1, 2, 4};
+    hub.popularBonusData_ = decltype(hub.popularBonusData_)(3);
+    for (int i = 0; i < 3; i++) {
+      auto row = MakeRef<PopularBonusData>();
+      row->id_ = i;
+      row->termValue_ = terms[i];
+      row->execsScriptAry_ = Array<Array<int>>{{41, menus[i]}};
+      hub.popularBonusData_[i] = row;
+    }
+    state.townPopuarPoint_ = 0;
+  }
+  // Flows a gain in, and counts the frames on which a bonus opened.
+  int FlowAndCountBonusFrames(int gain) {
+    state.Regist_effectBtmBar(0, gain);
+    int frames = 0;
+    for (int i = 0; i < 300; i++) {
+      const int before = Runs(397);
+      state.Update_effectBtmBar();
+      if (Runs(397) > before) frames++;
+      EXPECT_LE(Runs(397) - before, 1);
+    }
+    return frames;
+  }
+};
+
+TEST_F(PopularityBonusTest, EachThresholdGivesItsBonusOnceAndPastTheLastEveryNewHundred) {
+  EXPECT_EQ(FlowAndCountBonusFrames(250), 3);
+  EXPECT_EQ(state.townPopuarPoint_, 250);
+  for (const int menu : {1, 2, 4}) EXPECT_TRUE(state.Is_menuOpenFlag(menu, false)) << menu;
+  EXPECT_EQ(Runs(398), 3);
+  EXPECT_EQ(Runs(399), 2);  // not after the first row
+  EXPECT_TRUE(state.townPopularBarLock_);
+  for (int i = 0; i < 3; i++) EXPECT_EQ(hub.popularBonusData_[i]->Get_findState(), 1);
+  // 251 to 299 give nothing; crossing 300 gives the last row's bonus again.
+  EXPECT_EQ(FlowAndCountBonusFrames(40), 0);
+  EXPECT_EQ(FlowAndCountBonusFrames(20), 1);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_POPULARBONUS_ACHIVEVALUE], 300);
+  EXPECT_EQ(FlowAndCountBonusFrames(80), 0);
+  EXPECT_EQ(FlowAndCountBonusFrames(20), 1);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_POPULARBONUS_ACHIVEVALUE], 400);
 }
 
 }  // namespace

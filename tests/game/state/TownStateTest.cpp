@@ -117,6 +117,22 @@ TEST_F(TownStateTest, RolesAreCountedAndServedCookTasksAreStruckOff) {
   EXPECT_EQ(state.roleCharaList_[UserData::ROLEID_COOK].Size(), 1);
 }
 
+TEST_F(TownStateTest, TheTaskListsAreRebuiltEveryTwentiethFrameOrWhenForced) {
+  const auto rebuilt = [this](int frame, bool force) {
+    state.frame_ = frame;
+    state.clerkTaskList_cook_.AddElement(0);
+    state.Manage_clerkTask(force);
+    const bool emptied = state.clerkTaskList_cook_.IsEmpty();
+    state.clerkTaskList_cook_.RemoveAllElements();
+    return emptied;
+  };
+  EXPECT_TRUE(rebuilt(0, false));
+  EXPECT_FALSE(rebuilt(7, false));
+  EXPECT_TRUE(rebuilt(40, false));
+  EXPECT_TRUE(rebuilt(7, true));
+  EXPECT_FALSE(rebuilt(2147483646, false));
+}
+
 TEST_F(TownStateTest, CustomersAtOneRegisterMakeOneTaskAndAServingClerkTakesIt) {
   const Ref<Tenant> regi = Facility(4);
   for (int i = 0; i < 2; i++) {
@@ -126,7 +142,6 @@ TEST_F(TownStateTest, CustomersAtOneRegisterMakeOneTaskAndAServingClerkTakesIt) 
   Person(Character2::OBJTYPE_GUEST, UserData::ROLEID_GUEST, Character2::ROLESTEP_GUEST_BUY)
       ->go_useTenant_ = Facility(5);
   state.Proc_task_add();
-  TakeErrors();  // the clock of the cook pass is not set up here
   ASSERT_EQ(state.clerkTaskList_regi_.Size(), 1);
   EXPECT_EQ(state.clerkTaskList_regi_[0], regi);
   state.clerkTaskList_regi_.AddElement(Facility(4));
@@ -206,6 +221,27 @@ TEST_F(TownStateTest, GoalRectanglesAndBrightness) {
   EXPECT_EQ(state.Get_timeDayLightAlpha(UserData::TIMEDAY_LIGHTALPHA_BRIGHT), 120);
   hub.save_->ints[quilmar::main::AppData::SAVEI_QUALITY] = quilmar::main::AppData::DRAWQUALITY_LOW;
   EXPECT_EQ(state.Get_timeDayLightAlpha(UserData::TIMEDAY_LIGHTALPHA_COMMON), 255);
+}
+
+}  // namespace
+
+namespace {
+
+class HitStopTest : public test::EventsTest {};
+
+// A hit stop of three frames registered in frame 0: frame 1 runs, frames 2 to 4 stop, frame 5 runs.
+TEST_F(HitStopTest, AHitStopWaitsOneFrameThenHoldsForItsLength) {
+  state.Regist_hitStopCnt(0, nullptr);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_HITSTOP_DELAYCNT], 0);
+  state.Regist_hitStopCnt(3, nullptr);
+  std::vector<bool> stopped;
+  for (int frame = 1; frame <= 6; frame++) {
+    state.Update_hitStopCnt();
+    stopped.push_back(state.Check_gameFlag(UserData::GAMEFLAG_ON_HITSTOP));
+  }
+  TakeErrors();  // the match's camera shake is not built here
+  EXPECT_EQ(stopped, (std::vector<bool>{false, true, true, true, false, false}));
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_HITSTOP_CNT], 0);
 }
 
 }  // namespace

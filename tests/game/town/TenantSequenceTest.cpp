@@ -1,6 +1,8 @@
 // Uses of facilities played frame by frame, and how persons leave them.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
@@ -14,6 +16,7 @@
 #include "game/state/UserData.h"
 #include "game/town/Group.h"
 #include "game/town/Map.h"
+#include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
 #include "tests/game/data/DataTestSupport.h"
 
@@ -26,6 +29,7 @@ using quilmar::data::TenantData;
 using quilmar::game::Character2;
 using quilmar::game::Group;
 using quilmar::game::Map;
+using quilmar::game::Mapchip;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
@@ -157,6 +161,18 @@ TEST_F(TenantSequenceTest, AMachineSkipsTheStepsItHasNothingFor) {
   TakeErrors();
 }
 
+TEST_F(TenantSequenceTest, AQueueShortensTheRegisterStepsButNotTheCashiersWait) {
+  const Ref<Tenant> register_ = Placed(ROW_COMMON);
+  const Ref<Character2> cashier = Person(Character2::OBJTYPE_CHARA);
+  EXPECT_EQ(register_->Get_regiStepTime(cashier, 0), 6);
+  EXPECT_EQ(register_->Get_regiStepTime(cashier, 1), 12);
+  for (int i = 0; i < 4; i++) register_->orderPlayerList_.Add(Person(Character2::OBJTYPE_GUEST));
+  // Three or more waiting halve the steps; the cashier's lone wait stays 100.
+  EXPECT_EQ(register_->Get_regiStepTime(cashier, 0), 3);
+  EXPECT_EQ(register_->Get_regiStepTime(cashier, 1), 6);
+  EXPECT_EQ(register_->Get_regiStepTime(cashier, 5), 100);
+}
+
 TEST_F(TenantSequenceTest, ALeaverShowsTheBalloonOfTheKindOfFacility) {
   struct Case {
     int row, balloon;
@@ -253,6 +269,50 @@ TEST_F(TenantSequenceTest, ATakenPlatePassesToTheFirstDishWithoutOne) {
   EXPECT_EQ(counter->optionDrawList_[1][Tenant::OPTIONDRAW_IDX_IMG], 13);
   EXPECT_FALSE(counter->Is_exsitCharaCook(7));
   EXPECT_TRUE(counter->Is_receivableCook(nullptr));
+}
+
+TEST_F(TenantSequenceTest, AKindThatIsNotTurnedIsUsedFromTheSideThatTheUserEntersBy) {
+  const Ref<Tenant> fountain = Placed(ROW_COMMON);
+  fountain->baseAddress_ = {2, 3};
+  const std::pair<int, std::pair<float, float>> cases[] = {
+      {0, {250, 300}}, {1, {200, 350}}, {2, {250, 400}}, {3, {300, 350}}};
+  for (const auto& [direct, at] : cases) {
+    Tenant::Vector3D pos;
+    fountain->Get_usePosList(pos, 0, direct, 0, 1);
+    EXPECT_EQ(pos.x_, at.first) << direct;
+    EXPECT_EQ(pos.z_, at.second) << direct;
+  }
+}
+
+TEST_F(TenantSequenceTest, AnOutlineRunsRoundTheFacilityWithAnInnerCorner) {
+  Array<Array<Ref<Mapchip>>> grid(3);
+  for (int y = 0; y < 3; y++) {
+    grid[y] = Array<Ref<Mapchip>>(3);
+    for (int x = 0; x < 3; x++) grid[y][x] = MakeRef<Mapchip>(x, y);
+  }
+  hub.mapchip_ = grid;
+  hub.map_ = MakeRef<Map>();
+  // An L of three tiles, open at (1, 1).
+  const Ref<Tenant> facility = Placed(ROW_COMMON);
+  facility->mapchips_ = Array<Ptr<Mapchip>>{grid[0][0], grid[0][1], grid[1][0]};
+  grid[2][2]->On_sideLineFlag_animalSpace(Mapchip::SIDELINEFLAG_UP);
+  facility->Set_selectSideLine();
+  const auto bits = [&](int x, int y) {
+    std::set<int> on;
+    for (int b = 0; b < 8; b++) {
+      if (grid[y][x]->Check_sideLineFlag_animalSpace(b)) on.insert(b);
+    }
+    return on;
+  };
+  // Edges face every tile that is not the facility's; the corner tile closes the inner angle.
+  EXPECT_EQ(bits(0, 0), (std::set<int>{2, 3, 5}));
+  EXPECT_EQ(bits(1, 0), (std::set<int>{0, 1, 2}));
+  EXPECT_EQ(bits(0, 1), (std::set<int>{0, 1, 3}));
+  EXPECT_TRUE(bits(2, 2).empty());
+  EXPECT_TRUE(grid[0][0]->Check_gameFlag(Mapchip::GAMEFLAG_WORK_FLAG));
+  EXPECT_FALSE(grid[1][1]->Check_gameFlag(Mapchip::GAMEFLAG_WORK_FLAG));
+  hub.map_ = nullptr;
+  quilmar::game::Map::ReleaseGrid();
 }
 
 }  // namespace

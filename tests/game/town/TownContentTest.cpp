@@ -14,6 +14,7 @@
 #include "game/state/UserData.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
+#include "game/town/Node.h"
 #include "game/town/Tenant.h"
 #include "tests/support/MachineTest.h"
 
@@ -48,7 +49,11 @@ class TownContentTest : public test::MachineTest {
     // What other parts of the town do not do yet is theirs to say.
     TakeErrors();
   }
-  ~TownContentTest() override { AppData::SetInstance(nullptr); }
+  ~TownContentTest() override {
+    UserData::GetInstance()->tenantList_.Clear();
+    Map::ReleaseGrid();
+    AppData::SetInstance(nullptr);
+  }
 
   Ptr<Mapchip> Tile(int x, int y) const { return hub->map_->Get_mapchip(x, y); }
   int Built(const Ptr<TenantData>& row) const {
@@ -141,6 +146,45 @@ TEST_F(TownContentTest, TheStartingTownHasWhatTheFirstDaysNeed) {
   }
   EXPECT_EQ(rings, 1);
   EXPECT_EQ(rooms, 3);
+}
+
+TEST_F(TownContentTest, EveryKindThatIsUsedHasAPlaceToBeUsedFromInEveryTurn) {
+  const auto& kinds = hub->tenantData_;
+  for (int id = 0; id < kinds.Length(); id++) {
+    const TenantData& kind = *kinds[id];
+    if (kind.useType_ == 0 || kind.Is_data_practiceRing()) continue;
+    for (int r = 0; r < 4; r++) {
+      const auto positions = kind.Get_usePosInfoAry(r);
+      EXPECT_TRUE(positions && positions.Length() > 0) << kind.Get_name().Utf8() << " turn " << r;
+    }
+  }
+  // A wrestler in the video room lights its screen's two pictures, decorations 2 and 3.
+  ASSERT_TRUE(TenantData::data_theaterRoom);
+  EXPECT_GE(TenantData::data_theaterRoom->optionDrawParamAry_.Length(), 4);
+  // The placed ones stand in the route graph: each use place links to its tile.
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  for (int i = 0; i < tenants.Size(); i++) {
+    const Tenant& tenant = *tenants[i];
+    if (tenant.Get_tenantData()->useType_ == 0 || tenant.Get_tenantData()->Is_data_practiceRing()) {
+      continue;
+    }
+    ASSERT_FALSE(tenant.nodeList_.IsEmpty()) << tenant.Get_tenantData()->Get_name().Utf8();
+    for (int k = 0; k < tenant.nodeList_.Size(); k++) {
+      EXPECT_FALSE(tenant.nodeList_[k]->passList_.IsEmpty());
+    }
+  }
+}
+
+TEST_F(TownContentTest, TheKitchenStandsBesideItsServingCounter) {
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  Ref<Tenant> stove;
+  for (int i = 0; i < tenants.Size(); i++) {
+    if (tenants[i]->Get_tenantData() == TenantData::data_stove) stove = tenants[i];
+  }
+  ASSERT_TRUE(stove);
+  stove->Proc_setAroundTenantList();
+  ASSERT_EQ(stove->aroundTenantList_.Size(), 1);
+  EXPECT_EQ(stove->aroundTenantList_[0]->Get_tenantData(), TenantData::data_cookTable);
 }
 
 TEST_F(TownContentTest, TheEmptyTownRunsItsFacilitiesForAWhile) {

@@ -1,0 +1,108 @@
+// A visitor of the town that ships: from where visitors arrive to the entrance, over the real map.
+#include <gtest/gtest.h>
+
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/characters/Character2.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/story/EventData.h"
+#include "game/shell/AppData.h"
+#include "game/shell/boot/Tables.h"
+#include "game/state/UserData.h"
+#include "game/town/Camera.h"
+#include "game/town/Map.h"
+#include "game/town/Tenant.h"
+#include "tests/support/MachineTest.h"
+
+namespace {
+
+using pivra::morla::io::RecordStore;
+using pivra::morla::util::JarInflater;
+using quilmar::game::Camera;
+using quilmar::game::Character2;
+using quilmar::game::Map;
+using quilmar::game::UserData;
+using quilmar::main::AppData;
+
+class PersonTownWalkTest : public test::MachineTest {
+ protected:
+  PersonTownWalkTest() {
+    AppData::SetInstance(MakeRef<AppData>());
+    hub = AppData::GetInstance();
+    AppData::OpenStores();
+    hub->sysSave_ = AppData::NewSystemRecord();
+    hub->save_ = AppData::NewGameRecord();
+    hub->Set_saveDataVersion();
+    JarInflater tables(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
+    quilmar::form::boot::LoadAllTables(tables, *hub, [] {});
+    hub->eventData_ =
+        quilmar::form::boot::AdjustEventRows(quilmar::form::boot::LoadEventRows(tables));
+    quilmar::form::boot::BindAllTables();
+    UserData::GetInstance()->tenantList_.Clear();
+    Map::CreateMap();
+    hub->udat_ = UserData::GetInstance();
+    hub->udat_->Set_collisionPos();
+    Character2::Setting();
+    // What other parts of the town do not do yet is theirs to say.
+    TakeErrors();
+  }
+  ~PersonTownWalkTest() override {
+    for (int i = 0; i < hub->guestList_.Size(); i++) hub->guestList_[i]->Dispose();
+    AppData::SetInstance(nullptr);
+  }
+
+  // One frame of the person's own walking: its commands, and the route while it has none.
+  static void Frame(Character2& person) {
+    person.Off_gameFlag(Character2::GAMEFLAG_NOTDISP);
+    person.Script();
+    if (person.script_.IsEmpty() && person.Get_state() == Character2::STATE_GOTENANT) {
+      person.Proc_moveRoute();
+    }
+    Camera::ConvertGlobalToAddress(person.pos_, person.address_);
+  }
+
+  Ptr<AppData> hub;
+};
+
+TEST_F(PersonTownWalkTest, AVisitorWalksFromItsArrivalPointToTheEntranceAndIsSentIn) {
+  const auto& points = hub->map_->appearPoint2_;
+  ASSERT_GT(points.Size(), 0);
+  ASSERT_TRUE(Character2::Get_goMapchip_entrance());
+  int guestRow = -1;
+  for (int i = 0; i < hub->characterData_.Length() && guestRow == -1; i++) {
+    if (hub->characterData_[i]->Is_guestData()) guestRow = i;
+  }
+  ASSERT_NE(guestRow, -1);
+  const Ref<Character2> guest = Character2::Generate_chara(Character2::OBJTYPE_GUEST, guestRow, 0);
+  const auto start = points[0];
+  guest->pos_.Set(static_cast<float>(start[0] * 100 + 50), 0,
+                  static_cast<float>(start[1] * 100 + 50));
+  guest->address_ = start;
+  guest->Add_commandGoTenant(Character2::GOTYPE_GO_ENTRANCE);
+  Frame(*guest);
+  ASSERT_FALSE(guest->nodeList_.IsEmpty());
+  ASSERT_TRUE(guest->Check_goalAddress());
+  int frames = 1;
+  while (guest->Get_routeInfo() == Character2::ROUTEINFO_OUT_TO_ENTRANCE && frames < 3000) {
+    Frame(*guest);
+    frames++;
+  }
+  // At the entrance it is handed on into the town.
+  EXPECT_TRUE(guest->Is_goMapchip_entrance());
+  EXPECT_EQ(guest->Get_routeInfo(), Character2::ROUTEINFO_ENTRANCE_TO_IN);
+  ASSERT_FALSE(guest->script_.IsEmpty());
+  EXPECT_EQ(guest->script_[0][0], Character2::SCR_GOTENANT);
+  EXPECT_FALSE(guest->Check_gameFlag(Character2::GAMEFLAG_OBJ_DELETE));
+  // Inside, it picks a facility open to visitors and walks there; arriving, it queues to order.
+  while (!guest->Is_existScriptFirst(Character2::SCR_TENANT_ORDER) && frames < 6000) {
+    Frame(*guest);
+    frames++;
+  }
+  ASSERT_TRUE(guest->Is_existScriptFirst(Character2::SCR_TENANT_ORDER)) << frames;
+  EXPECT_EQ(guest->usePlaceNum_[Character2::USEPLACE_TENANT], 1);
+  const Ref<quilmar::game::Tenant> used = guest->Get_usingTenant();
+  ASSERT_TRUE(used);
+  EXPECT_EQ(guest->lastUseTenant_objId_, used->Get_objId());
+}
+
+}  // namespace

@@ -1,0 +1,997 @@
+#!/usr/bin/env python3
+"""Draws the people of the game from one description of their poses.
+
+Every pose is a skeleton of joints, seen from the front right. From it come the pictures of the
+body parts (town body, hands and heads; the wrestler's upper body, front and back arm, legs and
+head) in all four facings, and the part rows of content/tables/people/parts.table that place and
+layer them. Run it from the repository's top folder after changing a pose or a look:
+
+    python3 tools/art/people.py
+
+Facing 1 is the skeleton as written (front, looking down and right), facing 0 its back view
+(looking up and right), facings 2 and 3 their mirror images. Light is put on afterwards with
+`bevel`, so it comes from the upper left in every facing.
+"""
+
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ART = os.path.join(ROOT, "content", "art", "people")
+PACKS = os.path.join(ROOT, "content", "packs")
+TABLES = os.path.join(ROOT, "content", "tables", "people")
+
+FACINGS = 4  # 0 up-right (back), 1 down-right (front), 2 down-left (front), 3 up-left (back)
+
+
+def mirror_x(x, width):
+    return width - 1 - x
+
+
+# ---------------------------------------------------------------------------------------------
+# Drawing statements
+
+
+class Frame:
+    """The statements of one frame of one part picture."""
+
+    def __init__(self, width, mirrored):
+        self.width = width
+        self.mirrored = mirrored
+        self.lines = []
+
+    def X(self, x):
+        return mirror_x(x, self.width) if self.mirrored else x
+
+    def line(self, a, b, colour, width=1):
+        self.lines.append(f"line {self.X(a[0])} {a[1]} {self.X(b[0])} {b[1]} {colour} {width}")
+
+    def ellipse(self, x, y, w, h, colour):
+        left = self.X(x + w - 1) if self.mirrored else x
+        self.lines.append(f"ellipse {left} {y} {w} {h} {colour}")
+
+    def rect(self, x, y, w, h, colour):
+        left = self.X(x + w - 1) if self.mirrored else x
+        self.lines.append(f"rect {left} {y} {w} {h} {colour}")
+
+    def poly(self, points, colour):
+        coords = " ".join(f"{self.X(x)} {y}" for x, y in points)
+        self.lines.append(f"poly {coords} {colour}")
+
+    def dots(self, points, colour):
+        coords = " ".join(f"{self.X(x)} {y}" for x, y in points)
+        self.lines.append(f"dots {coords} {colour}")
+
+    def raw(self, text):
+        self.lines.append(text)
+
+
+def picture(name, size, frames, origin, bodies, finish=("bevel", "outline"), columns=None):
+    """A picture whose frame k is drawn by the statement list bodies[k]."""
+    head = f"picture {name} {size[0]}x{size[1]} frames {frames} origin {origin[0]},{origin[1]}"
+    if columns:
+        head += f" columns {columns}"
+    out = [head]
+    for k, lines in enumerate(bodies):
+        if not lines:
+            continue
+        out.append(f"  frame {k}")
+        out.extend("    " + line for line in lines)
+    out.extend("  " + line for line in finish)
+    return "\n".join(out) + "\n"
+
+
+# ---------------------------------------------------------------------------------------------
+# Wrestlers: 40x40 parts standing on the bottom centre, 30x30 heads hanging from the neck.
+
+W = 40
+
+
+def stand_base(**changes):
+    pose = dict(
+        neck=(21, 20), sh=((15, 22), (26, 22)), el=((13, 27), (28, 27)), ha=((14, 31), (28, 31)),
+        hip=((18, 30), (24, 30)), kn=((17, 35), (25, 35)), ft=((16, 39), (26, 39)), lean=0,
+        head=None, lying=None)
+    pose.update(changes)
+    return pose
+
+
+def lying(kind):
+    """Flat on the mat, head to the left: joints along the floor."""
+    return dict(neck=(9, 35), sh=((12, 36), (12, 32)), el=((17, 38), (17, 31)),
+                ha=((21, 38), (21, 31)), hip=((24, 36), (24, 33)), kn=((30, 36), (30, 33)),
+                ft=((35, 37), (35, 33)), lean=0, head=None, lying=kind)
+
+
+# The wrestling sets and their frames. Frame meanings follow the moves table.
+W_SETS = [
+    ("stance", [  # 0 fighting stance, 1 high guard
+        stand_base(el=((14, 27), (29, 26)), ha=((18, 23), (31, 22)),
+                               kn=((15, 35), (27, 35)), ft=((13, 39), (29, 39))),
+        stand_base(el=((15, 26), (27, 26)), ha=((19, 20), (24, 20)), kn=((16, 35), (26, 35)),
+                   ft=((15, 39), (27, 39))),
+    ]),
+    ("walk", [
+        stand_base(el=((12, 27), (29, 26)), ha=((11, 31), (31, 30)), kn=((19, 35), (23, 35)),
+                   ft=((21, 39), (20, 39))),
+        stand_base(el=((13, 27), (28, 27)), ha=((14, 31), (28, 31)), kn=((18, 35), (25, 34)),
+                   ft=((17, 39), (25, 37))),
+        stand_base(el=((15, 27), (26, 27)), ha=((17, 31), (24, 31)), kn=((16, 35), (27, 35)),
+                   ft=((13, 39), (29, 39))),
+        stand_base(el=((13, 27), (28, 27)), ha=((14, 31), (28, 31)), kn=((17, 34), (25, 35)),
+                   ft=((17, 37), (26, 39))),
+    ]),
+    ("strike", [  # 0 wind-up, 1 arm raised high, 2 lunging punch
+        stand_base(neck=(20, 20), sh=((14, 22), (25, 22)), el=((15, 27), (23, 26)),
+                   ha=((19, 24), (20, 23)), kn=((15, 35), (27, 35)), ft=((13, 39), (29, 39))),
+        stand_base(el=((14, 17), (28, 27)), ha=((15, 11), (29, 31)), kn=((16, 35), (26, 35)),
+                   ft=((15, 39), (27, 39))),
+        stand_base(neck=(23, 21), sh=((17, 23), (28, 23)), hip=((19, 30), (25, 30)),
+                   el=((13, 27), (33, 23)), ha=((12, 30), (38, 23)), kn=((15, 35), (29, 34)),
+                   ft=((12, 39), (31, 39))),
+    ]),
+    ("throw", [  # 0 lock-up, 1 lifting overhead, 2 slamming down
+        stand_base(neck=(23, 21), sh=((17, 23), (28, 23)), hip=((19, 30), (25, 30)),
+                   el=((22, 27), (32, 25)), ha=((28, 24), (36, 23)), kn=((15, 35), (28, 35)),
+                   ft=((13, 39), (30, 39))),
+        stand_base(el=((14, 16), (28, 16)), ha=((17, 10), (26, 10)), kn=((15, 35), (27, 35)),
+                   ft=((13, 39), (29, 39))),
+        stand_base(neck=(23, 23), sh=((17, 25), (28, 25)), hip=((19, 31), (25, 31)),
+                   el=((21, 30), (31, 29)), ha=((27, 33), (35, 32)), kn=((15, 35), (29, 35)),
+                   ft=((13, 39), (31, 39))),
+    ]),
+    ("down", [lying("supine"), lying("prone"),
+              # 2 stretched out straight, for the dives and covers that turn it flat
+              stand_base(el=((15, 16), (26, 16)), ha=((16, 11), (25, 11)),
+                         hip=((19, 30), (23, 30)), kn=((19, 35), (23, 35)),
+                         ft=((19, 39), (23, 39)))]),
+    ("seated", [  # 0 seated, 1 seated with a hand raised to eat or cheer
+        sit_a := stand_base(neck=(20, 25), sh=((14, 27), (25, 27)), el=((14, 32), (27, 32)),
+                            ha=((19, 34), (29, 34)), hip=((18, 34), (23, 34)),
+                            kn=((25, 34), (29, 34)), ft=((25, 39), (29, 39))),
+        dict(sit_a, el=((15, 31), (27, 32)), ha=((21, 27), (29, 34))),
+    ]),
+]
+W_EXTRA_SETS = []
+# The same figures in training wear: sets of the town that show the frames of a match set.
+TOWN_W_SETS = [("town_stance", "stance"), ("town_walk", "walk"), ("town_strike", "strike"),
+               ("town_down", "down"), ("town_sit", "seated")]
+
+
+class Build:
+    def __init__(self, name, shoulder=0, waist=0, belly=False, top=False, arm=3, thigh=4,
+                 emblem=False, legs="trunks"):
+        self.name, self.shoulder, self.waist, self.emblem = name, shoulder, waist, emblem
+        self.legs = legs  # trunks, shorts (to the knee) or tights (to the boots)
+        self.belly, self.top, self.arm, self.thigh = belly, top, arm, thigh
+
+
+BUILDS = [
+    Build("normal"),
+    Build("heavy", shoulder=2, waist=4, belly=True, arm=4, thigh=5),
+    Build("slim", shoulder=-1, waist=-1, top=True, arm=2, thigh=3),
+    Build("normal_tights", legs="tights"),
+    Build("normal_shorts", legs="shorts"),
+    Build("heavy_singlet", shoulder=2, waist=4, belly=True, top=True, arm=4, thigh=5),
+    Build("slim_tights", shoulder=-1, waist=-1, top=True, arm=2, thigh=3, legs="tights"),
+]
+
+SKIN, SKIN_DARK = "skin2", "skin1"
+MAIN, MAIN_DARK = "blue2", "blue1"
+TRIM, TRIM_DARK = "red2", "red1"
+
+
+def w_legs(fr, pose, build, back):
+    hipL, hipR = pose["hip"]
+    knL, knR = pose["kn"]
+    ftL, ftR = pose["ft"]
+    t = build.thigh
+    if pose["lying"]:
+        # Far leg first, then the near one; the trunks cover the hips.
+        for hip, kn, ft, skin, trim, main in ((hipR, knR, ftR, SKIN_DARK, TRIM_DARK, MAIN_DARK),
+                                              (hipL, knL, ftL, SKIN, TRIM, MAIN)):
+            fr.line(hip, kn, main if build.legs != "trunks" else skin, t)
+            fr.line(kn, ft, main if build.legs == "tights" else skin, t - 1)
+            fr.rect(ft[0] - 3, ft[1] - 1, 4, 3, trim)
+            fr.rect(ft[0], ft[1] - 2, 2, 3, trim)
+        fr.poly([(22, hipR[1] - 2), (27, hipR[1] - 2), (27, hipL[1] + 2), (22, hipL[1] + 2)], MAIN)
+        return
+    for hip, kn, ft, skin, trim, main in ((hipR, knR, ftR, SKIN_DARK, TRIM_DARK, MAIN_DARK),
+                                          (hipL, knL, ftL, SKIN, TRIM, MAIN)):
+        fr.line(hip, kn, main if build.legs != "trunks" else skin, t)
+        fr.line(kn, (ft[0], ft[1] - 3), trim, t - 1)
+        if build.legs == "tights":
+            fr.line(kn, (ft[0], ft[1] - 4), main, t - 1)
+        fr.line(kn, (kn[0], kn[1]), trim, t)  # knee pad
+        fr.rect(ft[0] - 1, ft[1] - 3, 3, 3, trim)
+        # The boot's toe points where the wrestler looks.
+        fr.rect(ft[0], ft[1] - 1, 3, 2, trim)
+    top = min(hipL[1], hipR[1]) - 2
+    fr.poly([(hipL[0] - 2 - build.waist // 2, top), (hipR[0] + 2 + build.waist // 2, top),
+             (hipR[0] + 2 + build.waist // 2, top + 4), (hipR[0], top + 5), (hipL[0], top + 5),
+             (hipL[0] - 2 - build.waist // 2, top + 4)], MAIN)
+    fr.line((hipL[0] - 2 - build.waist // 2, top), (hipR[0] + 2 + build.waist // 2, top), TRIM)
+
+
+def w_torso(fr, pose, build, back):
+    shL, shR = pose["sh"]
+    hipL, hipR = pose["hip"]
+    s, w = build.shoulder, build.waist
+    colour = MAIN if build.top else SKIN
+    if pose["lying"]:
+        y0, y1 = min(shL[1], shR[1]), max(shL[1], shR[1])
+        fr.poly([(11, y0 - 1), (24, y0), (24, y1), (11, y1 + 1)], colour)
+        if build.top:
+            fr.rect(11, y0 - 1, 3, y1 - y0 + 3, SKIN)
+        if pose["lying"] == "supine" and not build.top:
+            fr.line((15, y0 + 1), (15, y1 - 1), SKIN_DARK)
+        return
+    waistY = min(hipL[1], hipR[1]) - 2
+    points = [(shL[0] - 1 - s, shL[1] - 1), (shR[0] + 1 + s, shR[1] - 1),
+              (hipR[0] + 1 + w // 2, waistY), (hipL[0] - 1 - w // 2, waistY)]
+    fr.poly(points, colour)
+    # Shoulders round off the top corners.
+    fr.ellipse(shL[0] - 2 - s, shL[1] - 2, 5, 5, SKIN)
+    fr.ellipse(shR[0] - 2 + s, shR[1] - 2, 5, 5, SKIN_DARK if back else SKIN)
+    if build.belly:
+        fr.ellipse(hipL[0] - 2, waistY - 6, hipR[0] - hipL[0] + 5, 7, colour)
+    fr.rect(pose["neck"][0] - 2, pose["neck"][1] - 1, 4, 3, SKIN)
+    if back:
+        fr.line((pose["neck"][0], pose["neck"][1] + 3), (pose["neck"][0], waistY - 2), SKIN_DARK)
+    elif not build.top:
+        mid = (shL[0] + shR[0]) // 2
+        fr.line((shL[0] + 1, shL[1] + 3), (mid, shL[1] + 4), SKIN_DARK)
+        fr.line((mid + 1, shR[1] + 4), (shR[0] - 1, shR[1] + 3), SKIN_DARK)
+        fr.line((mid, shL[1] + 6), (mid, waistY - 1), SKIN_DARK)
+    else:
+        fr.line((shL[0], shL[1]), (shR[0], shR[1]), TRIM)
+        if build.emblem:
+            # The promotion's badge on the training shirt.
+            mid = (shL[0] + shR[0]) // 2
+            fr.rect(mid - 1, shL[1] + 3, 3, 3, "white")
+            fr.dots([(mid, shL[1] + 4)], MAIN_DARK)
+
+
+def w_arm(fr, pose, build, side, near):
+    sh, el, ha = pose["sh"][side], pose["el"][side], pose["ha"][side]
+    skin = SKIN if near else SKIN_DARK
+    trim = TRIM if near else TRIM_DARK
+    fr.line(sh, el, skin, build.arm + 1)
+    fr.line(el, ha, skin, build.arm)
+    # A wristband a little above the fist.
+    wx = ha[0] + (el[0] - ha[0]) * 2 // 5
+    wy = ha[1] + (el[1] - ha[1]) * 2 // 5
+    fr.line((wx, wy), ha, trim, build.arm)
+    fr.ellipse(ha[0] - 1, ha[1] - 1, 3, 3, skin)
+
+
+def w_part_frames(part, build):
+    """Frame bodies of one wrestler part over all sets, frames and facings (see w_frames)."""
+    bodies = []
+    for _set, poses, index, pose, facing in w_frames():
+        fr = Frame(W, facing >= 2)
+        back = facing in (0, 3)
+        if part == "lower":
+            w_legs(fr, pose, build, back)
+        elif part == "upper":
+            w_torso(fr, pose, build, back)
+        else:
+            # In the front view the near arm is the left one (index 0), in the back view the right.
+            near_side = 1 if back else 0
+            if pose["lying"]:
+                near_side = 0
+            side = near_side if part == "front" else 1 - near_side
+            w_arm(fr, pose, build, side, part == "front")
+        bodies.append(fr.lines)
+    return bodies
+
+
+def w_frames():
+    """Every wrestling frame in sheet order: set by set, pose by pose, facing by facing."""
+    out = []
+    for name, poses in W_SETS + W_EXTRA_SETS:
+        for index, pose in enumerate(poses):
+            for facing in range(FACINGS):
+                out.append((name, poses, index, pose, facing))
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
+# Heads: drawn in a 20x20 square with the chin on the bottom centre; wrestlers get the same head
+# in a 30x30 square.
+
+EXPRESSIONS = ["normal", "smile", "silent", "angry", "sad", "sad2", "down", "up"]
+
+HAIR = "wood2"
+HAIR_DARK = "wood1"
+
+
+def head_frame(style, expression, facing, mouth, mirrored):
+    fr = Frame(20, mirrored)
+    back = facing in (0, 3)
+    masked = style == "mask"
+    face = "red2" if masked else SKIN
+    # Skull and jaw.
+    fr.ellipse(4, 8, 12, 11, face)
+    fr.rect(6, 15, 8, 4, face)
+    if style == "long" or style == "pony" and back:
+        fr.poly([(4, 10), (11, 9), (11, 20), (5, 20)], HAIR_DARK)
+    if masked:
+        fr.ellipse(4, 7, 12, 12, "red2")
+        if back:
+            # The lacing down the back of the mask.
+            fr.line((9, 8), (9, 18), "yellow2")
+            fr.dots([(8, 11), (10, 11), (8, 14), (10, 14)], "yellow1")
+        else:
+            # Flames round white eye holes, and the chin left bare.
+            fr.poly([(6, 9), (12, 9), (10, 11), (15, 10), (12, 13), (7, 12)], "yellow2")
+            fr.rect(9, 12, 3, 2, "white")
+            fr.rect(13, 12, 2, 2, "white")
+            fr.dots([(11, 13), (14, 13)], "gray0")
+            fr.rect(10, 16, 5, 3, SKIN)
+            fr.dots([(12, 17), (13, 17)] if not mouth else [(12, 17), (13, 17), (12, 18)], "red0")
+    elif back:
+        # The back of the head: hair over most of it, the ear and cheek on the right.
+        if style != "bald":
+            fr.ellipse(4, 7, 12, 10, HAIR)
+            fr.rect(4, 12, 9, 5, HAIR)
+        fr.rect(13, 12, 2, 3, SKIN_DARK)
+        if style == "spiky":
+            fr.poly([(4, 9), (1, 7), (5, 6), (4, 3), (8, 5), (10, 2), (12, 5), (15, 4), (14, 8)], HAIR)
+        if style == "pony":
+            fr.ellipse(3, 9, 4, 4, HAIR_DARK)
+            fr.line((3, 12), (2, 18), HAIR_DARK, 2)
+        if style == "bun":
+            fr.ellipse(2, 5, 6, 6, HAIR)
+        if style == "cap":
+            fr.ellipse(4, 6, 12, 6, "green2")
+            fr.rect(4, 10, 12, 2, "green1")
+    else:
+        # Hair on top and at the back (the left), the face turned to the right.
+        if style not in ("bald",):
+            fr.ellipse(4, 7, 12, 6, HAIR)
+            fr.rect(4, 9, 4, 7, HAIR)
+        if style == "spiky":
+            fr.poly([(4, 10), (1, 7), (5, 6), (4, 3), (8, 5), (10, 2), (12, 5), (16, 4), (15, 9)], HAIR)
+        if style == "long":
+            fr.rect(4, 9, 3, 11, HAIR)
+        if style == "pony":
+            fr.ellipse(2, 8, 4, 4, HAIR)
+            fr.line((2, 11), (1, 17), HAIR, 2)
+        if style == "bun":
+            fr.ellipse(2, 5, 6, 6, HAIR)
+        if style == "cap":
+            fr.ellipse(4, 6, 12, 6, "green2")
+            fr.rect(10, 10, 8, 2, "green1")
+        if style == "bald":
+            fr.dots([(6, 9)], "skin3")
+        # Ear.
+        fr.rect(6, 13, 2, 3, SKIN_DARK)
+        eye_y = {"down": 14, "up": 11}.get(expression, 13)
+        eyes = [(10, eye_y), (14, eye_y)]
+        if expression in ("smile", "silent", "up") or mouth and expression == "silent":
+            fr.dots(eyes, "gray0")
+            fr.dots([(9, eye_y - 1), (11, eye_y - 1), (13, eye_y - 1)] if expression == "smile"
+                    else [(9, eye_y), (13, eye_y)], "gray0")
+        else:
+            fr.dots(eyes + [(10, eye_y + 1), (14, eye_y + 1)], "gray0")
+            if expression == "angry":
+                fr.line((9, eye_y - 2), (11, eye_y - 1), "gray0")
+                fr.line((13, eye_y - 1), (15, eye_y - 2), "gray0")
+            elif expression in ("sad", "sad2"):
+                fr.line((9, eye_y - 1), (11, eye_y - 2), "gray0")
+                fr.line((13, eye_y - 2), (15, eye_y - 1), "gray0")
+            if expression == "sad2":
+                fr.dots([(10, eye_y + 2), (14, eye_y + 3)], "blue3")
+        # Nose and mouth.
+        fr.dots([(15, eye_y + 2)], SKIN_DARK)
+        mouth_y = eye_y + 4
+        if mouth:
+            fr.rect(12, mouth_y - 1, 2, 2, "red0")
+        elif expression in ("smile",):
+            fr.dots([(11, mouth_y - 1), (12, mouth_y), (13, mouth_y), (14, mouth_y - 1)], "red0")
+        elif expression in ("sad", "sad2", "angry"):
+            fr.dots([(11, mouth_y), (12, mouth_y - 1), (13, mouth_y - 1), (14, mouth_y)], "red0")
+        else:
+            fr.dots([(12, mouth_y), (13, mouth_y)], "red0")
+        if style == "beard":
+            fr.poly([(7, 15), (15, 16), (14, 19), (9, 20), (7, 18)], HAIR)
+            fr.dots([(12, mouth_y), (13, mouth_y)], "red0")
+    return fr.lines
+
+
+# The faces of the pictograph heads a to h.
+PICTOGRAPH_FACES = (0, 1, 2, 3, 4, 7, 8, 9)
+
+HEAD_STYLES = ["short", "spiky", "long", "pony", "bun", "bald", "mask", "cap", "beard"]
+
+
+def head_bodies(style):
+    """64 frames: expression set s, frame k (facing k, facing k - 4 with the mouth open)."""
+    bodies = []
+    for s, expression in enumerate(EXPRESSIONS):
+        for k in range(8):
+            facing = k % 4
+            bodies.append(head_frame(style, expression, facing, k >= 4, facing >= 2))
+    return bodies
+
+
+# ---------------------------------------------------------------------------------------------
+# Town people: 30x30 bodies and arms standing on the bottom centre.
+
+T = 30
+SHIRT, SHIRT_DARK = "teal2", "teal1"
+PANTS, PANTS_DARK = "purple1", "purple0"
+SHOES = "wood1"
+
+
+def t_body_pose(kind):
+    if kind == "sit":
+        return dict(sh=((11, 19), (18, 19)), hip=((12, 24), (17, 24)), kn=((18, 24), (21, 24)),
+                    ft=((18, 29), (21, 29)), neck=(15, 18))
+    feet = {"stand": ((12, 29), (17, 29)), "step_a": ((15, 29), (15, 28)),
+            "step_b": ((10, 29), (20, 29)), "step_c": ((13, 28), (17, 29))}[kind]
+    return dict(sh=((10, 15), (19, 15)), hip=((12, 21), (17, 21)), kn=None, ft=feet,
+                neck=(15, 14))
+
+
+T_BODY_POSES = ["stand", "step_a", "step_b", "step_c", "sit"]
+
+
+def t_body(fr, pose, back, skirt):
+    hipL, hipR = pose["hip"]
+    ftL, ftR = pose["ft"]
+    kn = pose["kn"]
+    for hip, ft, k, pants in ((hipR, ftR, kn and kn[1], PANTS_DARK), (hipL, ftL, kn and kn[0], PANTS)):
+        if k:
+            fr.line(hip, k, pants, 3)
+            fr.line(k, (ft[0], ft[1] - 1), pants, 2)
+        else:
+            fr.line(hip, (ft[0], ft[1] - 1), pants, 3)
+        fr.rect(ft[0] - 1, ft[1] - 1, 4, 2, SHOES)
+    shL, shR = pose["sh"]
+    top = shL[1]
+    waist = hipL[1]
+    fr.poly([(shL[0], top - 1), (shR[0], top - 1), (shR[0] + 1, waist), (shL[0] - 1, waist)], SHIRT)
+    if skirt:
+        fr.poly([(shL[0] - 1, waist - 1), (shR[0] + 1, waist - 1), (shR[0] + 3, waist + 4),
+                 (shL[0] - 3, waist + 4)], PANTS)
+    if not back:
+        fr.line((pose["neck"][0] - 1, top), (pose["neck"][0] + 1, top + 1), SHIRT_DARK)
+    fr.rect(pose["neck"][0] - 1, pose["neck"][1] - 1, 3, 2, SKIN)
+
+
+# Arm poses: for each arm (near, far) elbow and hand relative to the shoulder.
+T_ARMS = {
+    "down": (((-1, 4), (-1, 8)), ((1, 4), (1, 8))),
+    "swing_a": (((1, 4), (3, 7)), ((-1, 4), (-3, 7))),
+    "swing_b": (((-2, 4), (-4, 7)), ((2, 4), (4, 7))),
+    "wave_a": (((-3, -3), (-3, -7)), ((1, 4), (1, 8))),
+    "wave_b": (((-3, -3), (-6, -6)), ((1, 4), (1, 8))),
+    "cheer_a": (((-2, -4), (-2, -8)), ((2, -4), (2, -8))),
+    "cheer_b": (((-3, -3), (-5, -7)), ((3, -3), (5, -7))),
+    "clap_a": (((0, 4), (4, 4)), ((-1, 4), (-5, 4))),
+    "clap_b": (((-1, 4), (2, 2)), ((0, 4), (-3, 2))),
+    "raise_a": (((-1, -4), (-1, -9)), ((1, 4), (1, 8))),
+    "raise_b": (((-1, -4), (0, -8)), ((1, 4), (1, 8))),
+    "voice_a": (((1, 3), (4, -1)), ((-1, 3), (-3, -1))),
+    "voice_b": (((1, 3), (4, -2)), ((-1, 3), (-3, -2))),
+    "lap": (((2, 4), (5, 5)), ((-1, 4), (-2, 5))),
+    "point": (((2, 1), (7, 0)), ((1, 4), (1, 8))),
+    "spread": (((-3, 2), (-7, 2)), ((3, 2), (7, 2))),
+    "cross": (((3, 1), (7, -2)), ((-3, 1), (-7, -2))),
+    "slam": (((2, 4), (5, 9)), ((1, 4), (1, 8))),
+}
+
+
+def t_arms(fr, pose, arms, back, sleeve):
+    shL, shR = pose["sh"]
+    near, far = T_ARMS[arms]
+    # In the back view the right arm is the near one.
+    order = [(shR, far, SKIN_DARK, SHIRT_DARK), (shL, near, SKIN, SHIRT)]
+    if back:
+        order = [(shL, near, SKIN_DARK, SHIRT_DARK), (shR, far, SKIN, SHIRT)]
+    for sh, (el, ha), skin, shirt in order:
+        e = (sh[0] + el[0], sh[1] + el[1])
+        h = (sh[0] + ha[0], sh[1] + ha[1])
+        fr.line(sh, e, sleeve or shirt, 2)
+        fr.line(e, h, skin, 2)
+
+
+# The town frames: (body pose, arm pose) pairs, each in four facings.
+T_FRAMES = []
+
+
+def t_frame(body, arms):
+    key = (body, arms)
+    if key not in T_FRAMES:
+        T_FRAMES.append(key)
+    return T_FRAMES.index(key) * 4
+
+
+def t_sets():
+    """The town sets: name, list of (body, arms) per animation frame, and head drawn how."""
+    sets = [
+        ("idle", [("stand", "down"), ("stand", "down")]),
+        ("walk", [("step_a", "swing_a"), ("stand", "down"), ("step_b", "swing_b"),
+                  ("stand", "down")]),
+        ("stand", [("stand", "down"), ("stand", "down")]),
+        ("hand", [("stand", "wave_a"), ("stand", "wave_b")]),
+        ("cheer", [("stand", "cheer_a"), ("stand", "cheer_b")]),
+        ("voice", [("stand", "voice_a"), ("stand", "voice_b")]),
+        ("applause", [("stand", "clap_a"), ("stand", "clap_b")]),
+        ("arm_raise", [("stand", "raise_a"), ("stand", "raise_b")]),
+        ("sit", [("sit", "lap"), ("sit", "lap")]),
+        ("sit_cheer", [("sit", "cheer_a"), ("sit", "cheer_b")]),
+        ("sit_voice", [("sit", "voice_a"), ("sit", "voice_b")]),
+        ("sit_applause", [("sit", "clap_a"), ("sit", "clap_b")]),
+        ("sit_arm_raise", [("sit", "raise_a"), ("sit", "raise_b")]),
+        ("referee_walk", [("step_a", "swing_a"), ("stand", "down"), ("step_b", "swing_b"),
+                          ("stand", "down")]),
+        ("referee_run", [("step_b", "swing_a"), ("step_c", "swing_b"), ("step_b", "swing_b"),
+                         ("step_c", "swing_a")]),
+        ("referee_move_half", [("step_a", "down"), ("stand", "down")]),
+        ("referee_count", [("sit", "raise_a"), ("sit", "slam")]),
+        ("referee_break", [("stand", "spread"), ("stand", "cross")]),
+        ("referee_get_up", [("stand", "cheer_a"), ("stand", "cheer_b")]),
+        ("referee_raise_arm", [("stand", "raise_a"), ("stand", "raise_b")]),
+        ("referee_match_start", [("stand", "cross"), ("stand", "spread")]),
+        ("referee_match_end", [("stand", "cross"), ("stand", "cross")]),
+        ("referee_warn", [("stand", "point"), ("stand", "raise_b")]),
+    ]
+    return sets
+
+
+# ---------------------------------------------------------------------------------------------
+# Looks: which picture each image number of a pack shows, and with which colours.
+
+# Wrestlers' bodies (images of the match packs): build, then ramp swaps for the trunks (blue),
+# the boots and pads (red) and the skin. Numbers 3 to 5 are the mascots' and stay free here.
+W_BODIES = {
+    0: ("normal", "blue=blue2 red=gray4"),           # Ryu: blue trunks, white boots
+    1: ("heavy", "blue=red2 red=gray1"),             # Takeshi: red, black boots
+    2: ("slim", "blue=purple2 red=gray4"),           # Misaki: violet suit
+    6: ("heavy", "blue=wood2 red=wood1 skin=wood2"),   # river brawlers: brown
+    7: ("normal_shorts", "blue=teal2 red=teal1"),           # river speedsters: teal
+    8: ("slim", "blue=green2 red=green1"),           # river women: green
+    9: ("heavy_singlet", "blue=gray1 red=orange2"),          # iron works: black and orange
+    10: ("normal_tights", "blue=gray3 red=orange2 skin=wood2"),   # iron works: steel grey
+    11: ("slim", "blue=orange2 red=yellow2"),        # iron works women: spark orange
+    12: ("normal_tights", "blue=blue1 red=white skin=wood2"),     # harbour: navy and white
+    13: ("heavy", "blue=teal1 red=yellow2"),         # harbour: deep sea
+    14: ("slim", "blue=pink2 red=white"),            # harbour women
+    15: ("normal_tights", "blue=gray4 red=blue2"),          # peak: snow white
+    16: ("heavy_singlet", "blue=purple1 red=gray4 skin=wood2"),   # peak: storm
+    17: ("slim_tights", "blue=blue3 red=gray4"),            # peak women: ice
+    18: ("normal_shorts", "blue=red1 red=yellow2"),         # free agents: crimson and gold
+    19: ("heavy_singlet", "blue=yellow2 red=gray1"),         # old champion: gold
+    20: ("slim_tights", "blue=pink2 red=yellow2"),          # prodigy: pink and gold
+    21: ("normal", "blue=gray3 red=gray1"),          # the referee's plain figure
+    22: ("heavy", "blue=gray2 red=red2"),            # the foreman: soot and red
+    23: ("heavy", "blue=teal2 red=yellow2 skin=wood2"),   # the river boss
+    24: ("heavy", "blue=blue2 red=gray4 skin=wood2"),     # the big fisherman
+    25: ("normal_tights", "blue=teal1 red=green2"),         # the sea god
+    26: ("heavy", "blue=gray4 red=yellow2"),         # the king of the peak
+}
+# Training wear (images of the town-wear packs): the promotion's colour + 1 (red, green, orange,
+# light blue, pink, blue, black, yellow, white), 9 also the white uniform, 10 to 12 spare.
+TEAM_COLOURS = ["red2", "green2", "orange2", "blue3", "pink2", "blue1", "gray1", "yellow2",
+                "gray5", "gray3", "teal2", "purple2"]
+
+# Faces: picture number, hair style, hair colour swap and skin swap.
+FACES = {
+    0: ("spiky", "wood=blue1", ""),          # hero
+    1: ("short", "wood=gray2", ""),          # partner
+    2: ("pony", "wood=wood1", ""),           # dojo girl
+    3: ("beard", "wood=gray1", "skin=wood2"),   # brawler
+    4: ("bald", "wood=gray3", ""),           # veteran
+    5: ("cap", "wood=wood2", ""),            # kid
+    6: ("bun", "wood=gray4", ""),            # grandma
+    7: ("short", "wood=orange1", "skin=wood2"),   # fisher
+    8: ("spiky", "wood=gray1", "skin=wood2"),     # smith
+    9: ("long", "wood=yellow2", ""),         # climber
+    10: ("short", "wood=gray1", ""),         # referee
+    11: ("long", "wood=red1", ""),           # shopkeeper
+    12: ("mask", "", ""),                    # masked
+    13: ("long", "wood=gray2", ""),          # student
+    14: ("cap", "wood=wood1", "skin=wood2"),      # farmer
+}
+
+# Town clothes (images of the town body and hand packs): shirt swap, trousers swap, skirt.
+TOWN_BODIES = {
+    0: ("teal=teal2 purple=purple1", False),
+    1: ("teal=orange2 purple=blue1", False),      # kid
+    2: ("teal=purple2 purple=purple1", True),      # granny
+    3: ("teal=pink2 purple=blue1", True),          # shopkeeper
+    4: ("teal=green2 purple=wood1", False),       # farmer
+    5: ("teal=blue3 purple=gray1", True),         # student
+    6: ("teal=red2 purple=gray2", False),
+    7: ("teal=yellow2 purple=blue1", False),
+}
+
+
+def main():
+    os.makedirs(ART, exist_ok=True)
+    write_wrestlers()
+    write_heads()
+    write_town()
+    write_tables()
+
+
+def write(path, text):
+    with open(path, "w") as out:
+        out.write(text)
+
+
+HEADER = "# Generated by tools/art/people.py from its poses; change them there.\n\n"
+
+
+def write_wrestlers():
+    frames = w_frames()
+    n = len(frames)
+    text = [HEADER]
+    for build in BUILDS:
+        for part in ("upper", "front", "back", "lower"):
+            text.append(picture(f"w_{part}_{build.name}", (W, W), n, (20, 40),
+                                w_part_frames(part, build), columns=16))
+            text.append("\n")
+    # One picture per image: a build in its colours.
+    for body, (build, swaps) in sorted(W_BODIES.items()):
+        for part in ("upper", "front", "back", "lower"):
+            text.append(f"picture w_{part}_{body} {W}x{W} frames {n} origin 20,40 columns 16\n"
+                        f"  draw w_{part}_{build}:f 0 0 {swaps}\n\n")
+    for image in range(1, 13):
+        colour = TEAM_COLOURS[image - 1]
+        swaps = f"blue={colour} red={'gray1' if colour in ('gray4', 'gray5') else 'gray4'}"
+        for part in ("upper", "front", "back", "lower"):
+            text.append(f"picture wear_{part}_{image} {W}x{W} frames {n} origin 20,40 columns 16\n"
+                        f"  draw w_{part}_slim_top:f 0 0 {swaps}\n\n")
+    # Training wear: a shirt over the normal build.
+    wear = Build("slim_top", top=True, emblem=True)
+    for part in ("upper", "front", "back", "lower"):
+        text.append(picture(f"w_{part}_slim_top", (W, W), n, (20, 40), w_part_frames(part, wear),
+                            columns=16))
+        text.append("\n")
+    text.append(costume_pictures())
+    write(os.path.join(ART, "wrestlers.art"), "".join(text))
+    write_costume_slots()
+
+    names = {"upper": ("charaW2_upper", "RESCHARAW2UPPER", "Upper bodies of the match figure"),
+             "front": ("charaW2_frontHand", "RESCHARAW2FRONTHAND", "Front arms of the match figure"),
+             "back": ("charaW2_behindHand", "RESCHARAW2BEHINDHAND", "Back arms of the match figure"),
+             "lower": ("charaW2_lower", "RESCHARAW2LOWER", "Legs of the match figure")}
+    for part, (pack, prefix, note) in names.items():
+        rows = [f"# {note}, one image for each body of the wrestlers' table; made by\n"
+                f"# tools/art/people.py. Sprite set 0 holds every frame.\n", f"pack {prefix}\n\n",
+                "index | name | size | origin | frames | source | options | note\n"]
+        for body in sorted(W_BODIES):
+            option = "" if body == 0 else "image-only"
+            rows.append(f"{body} | body_{body} | 40x40 | 20,40 | {n} | people/w_{part}_{body} | {option}\n")
+        write(os.path.join(PACKS, pack + ".slots"), "".join(rows))
+    names3 = {"upper": ("charaW3_upper", "RESCHARAW3UPPER"),
+              "front": ("charaW3_frontHand", "RESCHARAW3FRONTHAND"),
+              "back": ("charaW3_behindHand", "RESCHARAW3BEHINDHAND"),
+              "lower": ("charaW3_lower", "RESCHARAW3LOWER")}
+    for part, (pack, prefix) in names3.items():
+        rows = ["# Training wear of the town figure, by the promotion's colour + 1, 9 white and 10\n"
+                "# to 12 the mascots; made by tools/art/people.py. Sprite set 0 holds every frame.\n",
+                f"pack {prefix}\n\n", "index | name | size | origin | frames | source | options | note\n"]
+        for image in range(1, 13):
+            rows.append(f"{image} | wear_{image} | 40x40 | 20,40 | {n} | people/wear_{part}_{image} | image-only |\n")
+        rows.append("0 | frames | | 20,40 | | | image-of=wear_1 |\n")
+        write(os.path.join(PACKS, pack + ".slots"), "".join(rows))
+
+
+# Costumes worn over the figure in the sets that allow them (stance and walk): image n behind the
+# upper body, image n + 100 over everything. Sprite set = facing, + 4 for a set other than the
+# first; frame = the body code's last digit, which the sheet order keeps apart within each set.
+COSTUMES = {0: ("gold robe", "yellow2", "red1")}
+COSTUME_SETS = ["stance", "walk"]
+
+
+def costume_frames():
+    """(sprite set, frame) -> pose and facing, for the sets that show a costume."""
+    out = {}
+    frames = w_frames()
+    for group, name in enumerate(COSTUME_SETS):
+        for sheet, (set_name, _poses, _index, pose, facing) in enumerate(frames):
+            if set_name != name:
+                continue
+            key = (facing + 4 * min(group, 1), sheet % 10)
+            assert key not in out, key
+            out[key] = (pose, facing)
+    return out
+
+
+def costume_bodies(over, colour, lining):
+    bodies = []
+    table = costume_frames()
+    for s in range(8):
+        for k in range(10):
+            fr = Frame(W, False)
+            if (s, k) in table:
+                pose, facing = table[(s, k)]
+                fr.mirrored = facing >= 2
+                back = facing in (0, 3)
+                shL, shR = pose["sh"]
+                top = min(shL[1], shR[1]) - 1
+                robe = [(shL[0] - 2, top), (shR[0] + 2, top), (shR[0] + 6, 36), (shL[0] - 6, 36)]
+                if back and over:
+                    # Seen from behind the robe covers the back, with a stripe down it.
+                    fr.poly(robe, colour)
+                    mid = (shL[0] + shR[0]) // 2
+                    fr.line((mid, top + 2), (mid, 35), lining, 2)
+                elif not back and not over:
+                    # Open at the front: the two halves hang beside the body, lined inside.
+                    fr.poly([(shL[0] - 2, top), (shL[0] + 1, top), (shL[0] - 1, 36),
+                             (shL[0] - 6, 36)], lining)
+                    fr.poly([(shR[0] - 1, top), (shR[0] + 2, top), (shR[0] + 6, 36),
+                             (shR[0] + 1, 36)], lining)
+                    fr.poly([(shL[0] - 2, top), (shL[0] + 1, top), (shL[0] - 2, 36),
+                             (shL[0] - 6, 36)], colour)
+                    fr.poly([(shR[0] - 1, top), (shR[0] + 2, top), (shR[0] + 6, 36),
+                             (shR[0] + 2, 36)], colour)
+                elif not back and over:
+                    # The collar stands up round the neck.
+                    fr.line((shL[0] - 1, top - 1), (shL[0] + 2, top + 2), colour, 2)
+                    fr.line((shR[0] + 1, top - 1), (shR[0] - 2, top + 2), colour, 2)
+            bodies.append(fr.lines)
+    return bodies
+
+
+def costume_pictures():
+    text = []
+    for n, (_name, colour, lining) in sorted(COSTUMES.items()):
+        for over in (False, True):
+            image = n + 100 * over
+            text.append(picture(f"costume_{image}", (W, W), 80, (20, 40),
+                                costume_bodies(over, colour, lining), columns=10))
+            text.append("\n")
+    return "".join(text)
+
+
+def write_costume_slots():
+    rows = ["# Costumes over the match figure: image n behind the upper body, n + 100 over all of\n"
+            "# it; sprite set = facing, + 4 outside the first set; made by tools/art/people.py.\n",
+            "pack RESCHARAW2COSTUME\n\n",
+            "index | name | size | origin | frames | source | options | note\n"]
+    first = None
+    for n, (name, _colour, _lining) in sorted(COSTUMES.items()):
+        for over in (False, True):
+            image = n + 100 * over
+            first = first or f"costume_{image}"
+            rows.append(f"{image} | costume_{image} | 40x40 | 20,40 | 80 | people/costume_{image} | "
+                        f"image-only | the {name}{', over the figure' if over else ''}\n")
+    for s in range(8):
+        picks = ",".join(str(10 * s + k) for k in range(10))
+        rows.append(f"{s} | facing_{s} | | 20,40 | | | image-of={first} pick={picks} |\n")
+    write(os.path.join(PACKS, "charaW2_costume.slots"), "".join(rows))
+
+
+def write_heads():
+    text = [HEADER]
+    for style in HEAD_STYLES:
+        text.append(picture(f"head_{style}", (20, 20), 64, (10, 20), head_bodies(style),
+                            columns=16))
+        text.append("\n")
+    # Wrestlers' heads: the same in a 30x30 square, and two sets more for lying on the mat.
+    for style in HEAD_STYLES:
+        bodies = []
+        for k in range(64):
+            bodies.append([f"draw head_{style}:{k} 5 10"])
+        for kind in ("supine", "prone"):
+            for k in range(8):
+                facing = k % 4
+                if kind == "supine":
+                    source = 2 if facing >= 2 else 1
+                else:
+                    source = 3 if facing >= 2 else 0
+                turn = 1 if facing >= 2 else 3
+                bodies.append([f"draw head_{style}:{source} 5 10 turn {turn}"])
+        text.append(picture(f"whead_{style}", (30, 30), 80, (15, 30), bodies, finish=(),
+                            columns=16))
+        text.append("\n")
+    for face, (style, hair, skin) in sorted(FACES.items()):
+        text.append(f"picture head_{face} 20x20 frames 64 origin 10,20 columns 16\n"
+                    f"  draw head_{style}:f 0 0 {hair} {skin}\n\n")
+        text.append(f"picture whead_{face} 30x30 frames 80 origin 15,30 columns 16\n"
+                    f"  draw whead_{style}:f 0 0 {hair} {skin}\n\n")
+    write(os.path.join(ART, "heads.art"), "".join(text))
+
+    # The wrestlers' head pack keeps its pictograph heads.
+    path = os.path.join(PACKS, "chara_head_wrestling.slots")
+    # Pictograph heads of the texts: frame 1 the face, frame 4 the second look (a smile).
+    pictographs = list(zip("abcdefgh", (132, 140, 144, 216, 319, 357, 370, 403), PICTOGRAPH_FACES))
+    keep = []
+    for letter, index, face in pictographs:
+        keep.append(f"{index} | pictograph_head_{letter} | 16x16 | 0,0 | 5 | people/pictograph_{letter} | |\n")
+        text.append(f"picture pictograph_{letter} 16x16 frames 5\n"
+                    f"  draw head_{face}:{{1,1,1,1,9}} -2 -4\n\n")
+    write(os.path.join(ART, "heads.art"), "".join(text))
+    rows = ["# The wrestlers' heads and masks, one image for each face picture, and the pictograph\n"
+            "# heads of the texts. Sets 0 to 7 are the expressions, 8 and 9 the head lying on the\n"
+            "# back and face down; frames 0 to 3 by facing, 4 to 7 with the mouth open. Made by\n"
+            "# tools/art/people.py.\n", "pack RESCHARAWHEAD\n\n",
+            "index | name | size | origin | frames | source | options | note\n"]
+    for face in sorted(FACES):
+        rows.append(f"{face} | face_{face} | 30x30 | 15,30 | 80 | people/whead_{face} | image-only |\n")
+    names = EXPRESSIONS + ["lying_back", "lying_face_down"]
+    for s, name in enumerate(names):
+        picks = ",".join(str(8 * s + k) for k in range(8))
+        rows.append(f"{s} | {name} | | 15,30 | | | image-of=face_0 pick={picks} |\n")
+    rows.extend(keep)
+    write(path, "".join(rows))
+
+    for pack, prefix, note, faces in (
+            ("chara_head", "RESCHARAHEAD", "The town people's heads", sorted(FACES)),
+            ("referee_head", "RESREFEREEHEAD", "The referee's head", [10])):
+        rows = [f"# {note}, one image for each face picture. Sets 0 to 7 are the\n"
+                "# expressions; frames 0 to 3 by facing, 4 to 7 with the mouth open. Made by\n"
+                "# tools/art/people.py.\n", f"pack {prefix}\n\n",
+                "index | name | size | origin | frames | source | options | note\n"]
+        for face in faces:
+            rows.append(f"{face} | face_{face} | 20x20 | 10,20 | 64 | people/head_{face} | image-only |\n")
+        for s, name in enumerate(EXPRESSIONS):
+            picks = ",".join(str(8 * s + k) for k in range(8))
+            rows.append(f"{s} | {name} | | 10,20 | | | image-of=face_{faces[0]} pick={picks} |\n")
+        write(os.path.join(PACKS, pack + ".slots"), "".join(rows))
+
+
+def write_town():
+    sets = t_sets()
+    for _name, frames in sets:
+        for body, arms in frames:
+            t_frame(body, arms)
+    n = len(T_FRAMES) * 4
+    body_bodies, arm_bodies, ref_bodies, ref_arm_bodies = [], [], [], []
+    skirt_bodies = []
+    for body, arms in T_FRAMES:
+        for facing in range(FACINGS):
+            mirrored = facing >= 2
+            back = facing in (0, 3)
+            pose = t_body_pose(body)
+            fr = Frame(T, mirrored)
+            t_body(fr, pose, back, False)
+            body_bodies.append(fr.lines)
+            fr = Frame(T, mirrored)
+            t_body(fr, pose, back, True)
+            skirt_bodies.append(fr.lines)
+            fr = Frame(T, mirrored)
+            t_arms(fr, pose, arms, back, None)
+            arm_bodies.append(fr.lines)
+            # The referee: a striped shirt, black trousers and a bow tie.
+            fr = Frame(T, mirrored)
+            t_body(fr, pose, back, False)
+            shL, shR = pose["sh"]
+            fr.raw("inside")
+            for x in range(shL[0] - 1, shR[0] + 2, 2):
+                fr.raw(f"  line {fr.X(x)} {shL[1] - 1} {fr.X(x)} {pose['hip'][0][1] - 1} gray1")
+            if not back:
+                fr.dots([(pose["neck"][0] - 1, shL[1]), (pose["neck"][0] + 1, shL[1])], "gray0")
+            ref_bodies.append(fr.lines)
+            fr = Frame(T, mirrored)
+            t_arms(fr, pose, arms, back, "gray4")
+            ref_arm_bodies.append(fr.lines)
+    text = [HEADER]
+    text.append(picture("town_body", (T, T), n, (15, 30), body_bodies, columns=16))
+    text.append("\n")
+    text.append(picture("town_body_skirt", (T, T), n, (15, 30), skirt_bodies, columns=16))
+    text.append("\n")
+    text.append(picture("town_arms", (T, T), n, (15, 30), arm_bodies, columns=16))
+    text.append("\n")
+    ref_body = [[line.replace(SHIRT_DARK, "gray5").replace(SHIRT, "gray5").replace(PANTS_DARK, "gray0").replace(PANTS, "gray1") for line in b] for b in ref_bodies]
+    text.append(picture("referee_body", (T, T), n, (15, 30), ref_body, columns=16))
+    text.append("\n")
+    ref_arms = [[line.replace(SHIRT_DARK, "gray4").replace(SHIRT, "gray5") for line in b] for b in ref_arm_bodies]
+    text.append(picture("referee_arms", (T, T), n, (15, 30), ref_arms, columns=16))
+    text.append("\n")
+    for body, (swaps, skirt) in sorted(TOWN_BODIES.items()):
+        source = "town_body_skirt" if skirt else "town_body"
+        text.append(f"picture town_body_{body} {T}x{T} frames {n} origin 15,30 columns 16\n"
+                    f"  draw {source}:f 0 0 {swaps}\n\n")
+        text.append(f"picture town_arms_{body} {T}x{T} frames {n} origin 15,30 columns 16\n"
+                    f"  draw town_arms:f 0 0 {swaps}\n\n")
+    write(os.path.join(ART, "town.art"), "".join(text))
+    sets_in_pack = (n + 19) // 20
+    for pack, prefix, note, pictures in (
+            ("chara_body", "RESCHARABODY", "The town people's bodies, one image for each body of the people's table",
+             [(b, f"town_body_{b}") for b in sorted(TOWN_BODIES)]),
+            ("chara_hand", "RESCHARAHAND", "The town people's arms, one image for each body of the people's table",
+             [(b, f"town_arms_{b}") for b in sorted(TOWN_BODIES)]),
+            ("referee_body", "RESREFEREEBODY", "The referee's body", [(21, "referee_body")]),
+            ("referee_frontHand", "RESREFEREEFRONTHAND", "The referee's arms", [(21, "referee_arms")])):
+        rows = [f"# {note}. Sprite set s holds frames 20 s to\n"
+                "# 20 s + 19; made by tools/art/people.py.\n", f"pack {prefix}\n\n",
+                "index | name | size | origin | frames | source | options | note\n"]
+        for image, source in pictures:
+            rows.append(f"{image} | look_{image} | 30x30 | 15,30 | {n} | people/{source} | image-only |\n")
+        first = f"look_{pictures[0][0]}"
+        for s in range(sets_in_pack):
+            picks = ",".join(str(k) for k in range(20 * s, min(20 * s + 20, n)))
+            rows.append(f"{s} | frames_{s} | | 15,30 | | | image-of={first} pick={picks} |\n")
+        write(os.path.join(PACKS, pack + ".slots"), "".join(rows))
+    global TOWN_SETS
+    TOWN_SETS = sets
+
+
+# ---------------------------------------------------------------------------------------------
+# The part rows.
+
+
+def town_code(frame):
+    """The written body or hand code of sheet frame F: set F / 20, frame f + 2 (c mod 10)."""
+    s, rest = divmod(frame, 20)
+    return f"{10 * s + rest // 2 + 1} {rest % 2} 0"
+
+
+def wrestling_code(frame):
+    """The written code of sheet frame F: set 0, frame 10 f + (c mod 10)."""
+    return f"{frame % 10 + 1} {frame // 10} 0"
+
+
+def write_tables():
+    out = [HEADER.replace("\n\n", "\n"),
+           "# The part rows of the town and wrestling sets: for each frame the sprite code, the\n"
+           "# frame value and the offset of every part. Sets name their rows in sprites.table.\n\n"]
+    out.append("rows sprite_parts\n")
+    out.append("key | name.ja | name.en | set | direct | body | hand | head | body_at | hand_at | head_at | order\n")
+    for name, frames in TOWN_SETS:
+        for facing in range(FACINGS):
+            body, head, at, place = [], [], [], []
+            for b, arms in frames:
+                # A walker rises a pixel as the free foot passes the other.
+                walking = name in ("walk", "referee_walk", "referee_run")
+                bob = -1 if walking and b in ("stand", "step_c") else 0
+                place.append(f"0 {bob - 10}")
+                sheet = t_frame(b, arms) + facing
+                body.append(town_code(sheet))
+                pose = t_body_pose(b)
+                neck = pose["neck"]
+                x0 = neck[0] + 0.5 - 15
+                if facing >= 2:
+                    x0 = -x0
+                head.append(f"0 {facing} 0")
+                at.append(f"{int(round(x0))} {neck[1] - 40 + bob}")
+            key = f"{name}_{facing}"
+            rows = "; ".join(body)
+            place = "; ".join(place)
+            out.append(f"{key} | {key} | {key} | {name} | {facing} | {rows} | {rows} | "
+                       f"{'; '.join(head)} | {place} | {place} | {'; '.join(at)} | 0 1 2\n")
+    out.append("\nrows wrestling_parts\n")
+    out.append("key | name.ja | name.en | set | direct | body | front | back | lower | head | "
+               "body_at | front_at | back_at | lower_at | head_at | order\n")
+    frames = w_frames()
+    for name, poses, source in [(n, p, n) for n, p in W_SETS + W_EXTRA_SETS] + [
+            (alias, dict(W_SETS)[source], source) for alias, source in TOWN_W_SETS]:
+        for facing in range(FACINGS):
+            codes, heads, at, place = [], [], [], []
+            for index, pose in enumerate(poses):
+                bob = -1 if source == "walk" and index in (1, 3) else 0
+                place.append(f"0 {bob - 10}")
+                sheet = frames.index((source, poses, index, pose, facing))
+                codes.append(wrestling_code(sheet))
+                neck = pose["neck"]
+                if pose["lying"]:
+                    kind = 8 if pose["lying"] == "supine" else 9
+                    heads.append(f"{kind} {facing} 0")
+                    # The turned head's chin sits at (24, 20) of its square, or (5, 20) mirrored.
+                    x0 = neck[0] + 2 - 29
+                    if facing >= 2:
+                        x0 = -x0
+                    at.append(f"{x0} {neck[1] - 40}")
+                else:
+                    heads.append(f"0 {facing} 0")
+                    x0 = neck[0] + 0.5 - 20
+                    if facing >= 2:
+                        x0 = -x0
+                    at.append(f"{int(round(x0))} {neck[1] - 50 + bob}")
+            key = f"w_{name}_{facing}"
+            rows = "; ".join(codes)
+            place = "; ".join(place)
+            out.append(f"{key} | {key} | {key} | {name} | {facing} | {rows} | {rows} | {rows} | "
+                       f"{rows} | {'; '.join(heads)} | {place} | {place} | {place} | {place} | "
+                       f"{'; '.join(at)} | 2 3 0 4 1 5\n")
+    write(os.path.join(TABLES, "parts.table"), "".join(out))
+
+
+if __name__ == "__main__":
+    main()
