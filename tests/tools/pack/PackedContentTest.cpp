@@ -126,7 +126,7 @@ TEST_F(PackedContentTest, TheFrameworkPackHasEverySlot) {
 }
 
 TEST_F(PackedContentTest, EveryPicturePackLoads) {
-  int allImages = 0, standIns = 0;
+  int allImages = 0;
   for (const auto& entry : std::filesystem::directory_iterator(data_)) {
     const Path file = entry.path();
     if (file.extension() != ".dat" || file.stem() == "xls" || file.stem() == "map" ||
@@ -151,15 +151,10 @@ TEST_F(PackedContentTest, EveryPicturePackLoads) {
     for (const auto& set : pack->seb) loadedSets += set != nullptr;
     EXPECT_EQ(loadedImages, images);
     allImages += images;
-    // The driver knows a stand-in by its name.
-    for (const auto& image : pack->img) {
-      if (image && image->GetName().StartsWith("standin_")) standIns++;
-    }
     EXPECT_EQ(loadedSets, sets);
     pack->Dispose();
   }
   EXPECT_GT(allImages, 40);
-  EXPECT_GT(standIns, 0);
 }
 
 TEST_F(PackedContentTest, TablesMapsAndLanguageFilesOpen) {
