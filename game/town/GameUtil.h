@@ -6,6 +6,11 @@
 #include "framework/foundation/lang/JRandom.h"
 #include "framework/foundation/math/Vector3D.h"
 
+namespace pivra::morla::ui {
+class Graphics;
+class Seb;
+}  // namespace pivra::morla::ui
+
 namespace quilmar::game {
 
 // The game's shared toolbox: its one random source, its range maps, the sine table, the motion
@@ -180,6 +185,48 @@ class GameUtil {
                                            int divNumH, int setNum, int dis);
   // p2 mirrored through p1 on the ground plane.
   static Vector3D Get_inversePos(const Vector3D& p1, const Vector3D& p2);
+
+  // ---- Segments and planes (GameUtilGeometry.cpp) ----
+  // The ground distance from c to the segment a-b.
+  static float GetDistanceFromPos(const Vector3D& a, const Vector3D& b, const Vector3D& c);
+  static float GetDistanceFromPos_xz(const Vector3D& a, const Vector3D& b, const Vector3D& c);
+  // Whether the segments a1-a2 and b1-b2 cross properly on the ground plane.
+  static bool ChCrossLine(const Vector3D& a1, const Vector3D& a2, const Vector3D& b1,
+                          const Vector3D& b2);
+  static bool ChCrossLine_xz(const Vector3D& a1, const Vector3D& a2, const Vector3D& b1,
+                             const Vector3D& b2);
+  // Where a1-a2 meets the line b1-b2, at height 0.
+  static Vector3D GetCrossPoint(const Vector3D& a1, const Vector3D& a2, const Vector3D& b1,
+                                const Vector3D& b2);
+  // The foot of c on the line a-b, kept to the segment with limit; c's height.
+  static Vector3D GetCrossPoint(const Vector3D& a, const Vector3D& b, const Vector3D& c,
+                                bool limit);
+  // Whether target lies within a band of height h around the line through p1 and p2.
+  static bool ChOnLine(const Vector3D& p1, const Vector3D& p2, float h, const Vector3D& target);
+  static bool ChOnLine(const Array<int>& p1, const Array<int>& p2, int h, const Array<int>& target);
+  // Whether p0 and p1 lie on either side of the plane through centre with that normal.
+  static bool Is_plane_cross(Ptr<const Vector3D> p0, Ptr<const Vector3D> p1,
+                             Ptr<const Vector3D> centre, const Vector3D& normal);
+  static float Get_plane_dis(const Vector3D& p0, const Vector3D& p1, const Vector3D& normal);
+  // Where the segment p0-p1 meets that plane.
+  static Vector3D Get_plane_cross_pos(const Vector3D& p0, const Vector3D& p1,
+                                      const Vector3D& centre, const Vector3D& normal);
+  // Whether the step v from pos reaches or passes over in x or in z.
+  static bool Ch_movePointOver(const Vector3D& pos, const Vector3D& v, const Vector3D& over);
+  static bool ChRectHitParallel(int left, int top, int w, int h, int p1x, int p1y, int p2x,
+                                int p2y);
+  // A hexadecimal colour "RRGGBB" as "r,g,b" in decimal.
+  static String Get_convertToColorInt(const String& text);
+  // One frame of a sprite set with a highlight band sweeping over the layers of shineLayerBits;
+  // a shineFrame of -1 takes the class's own counter, which restarts after a pause of a second.
+  static void DrawShine(pivra::morla::ui::Graphics& g, int x, int y,
+                        const Ref<pivra::morla::ui::Seb>& seb, int frame, float shineScale,
+                        int interval, float rapid, int shineFrame, int shineLayerBits);
+  static inline int shineFrame_ = 0;
+  static inline int64_t shineLastTime_ = 0;
+  static inline int shineLastFrame_ = 0;
+  // Kept for the developer tools; writes nothing.
+  static void Logout_file(const String& /*name*/, const String& /*text*/) {}
 
   // Display width: ASCII 32 to 126 and half-width katakana count 1, any other character 2.
   static int GetStringLength(const String& s);

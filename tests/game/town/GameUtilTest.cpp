@@ -322,4 +322,47 @@ TEST(GameUtilRandom, SpreadPicksKeepTheirDistance) {
   for (int i = 0; i < 3; i++) EXPECT_EQ(again.ElementAt(i), picks.ElementAt(i));
 }
 
+// Segments on the ground: distances to the segment's ends and its middle, proper crossings, the
+// meeting point, and the band around a screen line.
+TEST(GameUtilGeometry, SegmentsLinesAndBands) {
+  using V = GameUtil::Vector3D;
+  const V a{0, 0, 0}, b{10, 0, 0};
+  EXPECT_FLOAT_EQ(GameUtil::GetDistanceFromPos(a, b, V{-3, 0, 4}), 5);
+  EXPECT_FLOAT_EQ(GameUtil::GetDistanceFromPos(a, b, V{13, 0, 4}), 5);
+  EXPECT_FLOAT_EQ(GameUtil::GetDistanceFromPos(a, b, V{5, 0, -2}), 2);
+  EXPECT_TRUE(GameUtil::ChCrossLine(a, b, V{5, 0, -5}, V{5, 0, 5}));
+  // Touching at an end is no proper crossing.
+  EXPECT_FALSE(GameUtil::ChCrossLine(a, b, V{10, 0, 0}, V{10, 0, 5}));
+  const V cross = GameUtil::GetCrossPoint(a, b, V{4, 0, -2}, V{4, 0, 6});
+  EXPECT_FLOAT_EQ(cross.x_, 4);
+  EXPECT_FLOAT_EQ(cross.z_, 0);
+  const V foot = GameUtil::GetCrossPoint(a, b, V{14, 7, 3}, true);
+  EXPECT_FLOAT_EQ(foot.x_, 10);
+  EXPECT_FLOAT_EQ(foot.y_, 7);
+  EXPECT_FLOAT_EQ(GameUtil::GetCrossPoint(a, b, V{14, 7, 3}, false).x_, 14);
+  EXPECT_TRUE(GameUtil::ChOnLine(a, V{10, 0, 10}, 2, V{5, 0, 5.9f}));
+  EXPECT_FALSE(GameUtil::ChOnLine(a, V{10, 0, 10}, 2, V{5, 0, 6.1f}));
+  EXPECT_FALSE(GameUtil::ChOnLine(a, V{0, 0, 10}, 2, V{0, 0, 5}));
+  // Screen points: a vertical line is a box; others a box and a signed band.
+  EXPECT_TRUE(GameUtil::ChOnLine(Array<int>{5, 0}, Array<int>{5, 10}, 4, Array<int>{6, 11}));
+  EXPECT_FALSE(GameUtil::ChOnLine(Array<int>{5, 0}, Array<int>{5, 10}, 4, Array<int>{8, 5}));
+  EXPECT_FALSE(GameUtil::ChOnLine(Array<int>{0, 0}, Array<int>{10, 0}, 4, Array<int>{20, 0}));
+  EXPECT_TRUE(GameUtil::ChOnLine(Array<int>{0, 0}, Array<int>{10, 0}, 4, Array<int>{5, 1}));
+}
+
+TEST(GameUtilGeometry, PlanesStepsAndColours) {
+  using V = GameUtil::Vector3D;
+  const V up{0, 1, 0};
+  const V p0{0, -2, 0}, p1{0, 6, 0}, centre{0, 0, 0};
+  EXPECT_TRUE(GameUtil::Is_plane_cross(&p0, &p1, &centre, up));
+  EXPECT_FALSE(GameUtil::Is_plane_cross(&p1, &p1, &centre, up));
+  EXPECT_FALSE(GameUtil::Is_plane_cross(nullptr, &p1, &centre, up));
+  EXPECT_FLOAT_EQ(GameUtil::Get_plane_cross_pos(p0, p1, centre, up).y_, 0);
+  EXPECT_TRUE(GameUtil::Ch_movePointOver(V{0, 0, 0}, V{5, 0, 0}, V{5, 0, 9}));
+  EXPECT_FALSE(GameUtil::Ch_movePointOver(V{0, 0, 0}, V{4, 0, 4}, V{5, 0, 9}));
+  EXPECT_TRUE(GameUtil::ChRectHitParallel(0, 10, 20, 10, 5, 8, 15, 2));
+  EXPECT_FALSE(GameUtil::ChRectHitParallel(0, 10, 20, 10, -1, 8, 15, 2));
+  EXPECT_EQ(GameUtil::Get_convertToColorInt("FF8000"), "255,128,0");
+}
+
 }  // namespace
