@@ -48,6 +48,9 @@ class PersonTownWalkTest : public test::MachineTest {
   }
   ~PersonTownWalkTest() override {
     for (int i = 0; i < hub->guestList_.Size(); i++) hub->guestList_[i]->Dispose();
+    for (int i = 0; i < hub->charaList_.Size(); i++) hub->charaList_[i]->Dispose();
+    UserData::GetInstance()->tenantList_.Clear();
+    Map::ReleaseGrid();
     AppData::SetInstance(nullptr);
   }
 

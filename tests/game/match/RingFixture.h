@@ -39,6 +39,24 @@ class RingTest : public RowsTest {
     TakeErrors();
   }
 
+  // Persons, the flow and its exchanges point at each other; cut the links as the hub does when
+  // it lets go of a match.
+  ~RingTest() override {
+    for (int i = 0; i < hub.matchCharaList_.Size(); i++) hub.matchCharaList_[i]->Dispose();
+    hub.matchCharaList_.Clear();
+    if (battle) {
+      battle->charaList_team1_.Clear();
+      battle->charaList_team2_.Clear();
+      battle->synchroActionList_.Clear();
+      battle->update_mainChara_ = {};
+      battle->update_target_ = {};
+      for (auto& list : battle->update_subCharaList_) list.Clear();
+      battle->drawRingCharaList_sy_.Clear();
+      battle->work_updateCharaList.Clear();
+      battle->work_updateSubCharaList.Clear();
+    }
+  }
+
   // The code reads the named moves and moments unchecked; here they all stand on one row.
   void BindNamedRows() {
     using quilmar::data::ActionData;

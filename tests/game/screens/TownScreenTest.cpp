@@ -53,6 +53,8 @@ class TownScreenTest : public test::MachineTest {
   ~TownScreenTest() override {
     TenantData::tenantBuildId = -1;
     TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
+    UserData::GetInstance()->tenantList_.Clear();
+    Map::ReleaseGrid();
     AppData::SetInstance(nullptr);
   }
 
