@@ -323,17 +323,15 @@ class SubForm final : public MyFormBase,
   static void Set_charaList_continueDataList(Vector<Ptr<data::CharacterData>>& /*list*/) {
     NotBuilt("SubForm::Set_charaList_continueDataList");
   }
-  static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& /*list*/, int /*buy*/) {
-    NotBuilt("SubForm::Create_shopItemList");
-  }
-  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& /*list*/) {
-    NotBuilt("SubForm::Create_shopTenantList");
-  }
 
-  // Empties the list and fills it with the activities offered now.
-  static void Create_clubActivityList(const Vector<Ptr<data::ClubActivityData>>& /*list*/) {
-    NotBuilt("SubForm::Create_clubActivityList");
-  }
+  // ---- Offer lists (shop/OfferLists.cpp)
+  // Appends the shop's offer: goods and supplies (type 0) or food (type 1) of the promotion's
+  // rank that are still in stock, in table order.
+  static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& list, int shoppingType);
+  // Appends the facility kinds on sale at the promotion's rank, by their drawing order.
+  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& list);
+  // Empties the list and fills it with the activities that can be held now.
+  static void Create_clubActivityList(const Vector<Ptr<data::ClubActivityData>>& list);
 
   // ---- Shared state
 
