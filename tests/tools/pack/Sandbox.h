@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -18,8 +19,7 @@ class Sandbox {
  public:
   explicit Sandbox(const std::map<std::string, std::string>& files) {
     folder_ = std::filesystem::temp_directory_path() /
-              ("quilmar-pack-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + std::to_string(counter_++));
+              ("quilmar-pack-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "art");
     std::filesystem::copy(CONTENT / "art/shared", folder_ / "art/shared",
