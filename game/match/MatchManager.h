@@ -357,6 +357,8 @@ class MatchManager {
   void Regist_guestComment(int teamId, Ptr<data::CommentaryData> row, const String& arg);
   void Regist_comboInfo(Ptr<Character2> chara, int teamId, Ptr<data::ActionData> action,
                         bool isSubmission, int value, const String& shortName);
+  // Counts a hit into the target's hit record.
+  void Add_comboInfo(Ptr<Character2> target, int hitActionDataId, int damage);
   void Start_scaleEff();
   void Regist_backPreparePhaseComment();
   void Create_matchGuest();

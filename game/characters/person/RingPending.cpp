@@ -85,8 +85,4 @@ void Character2::Update_actionInfo_performance() {
   NotBuilt("Character2::Update_actionInfo_performance");
 }
 
-void Character2::Update_referee() { NotBuilt("Character2::Update_referee"); }
-
-void Character2::Update_matchGuestAction() { NotBuilt("Character2::Update_matchGuestAction"); }
-
 }  // namespace quilmar::game

@@ -92,6 +92,11 @@ void MatchManager::Regist_comboInfo(Ptr<Character2> /*chara*/, int /*teamId*/,
   NotBuilt("MatchManager::Regist_comboInfo");
 }
 
+void MatchManager::Add_comboInfo(Ptr<Character2> /*target*/, int /*hitActionDataId*/,
+                                 int /*damage*/) {
+  NotBuilt("MatchManager::Add_comboInfo");
+}
+
 void MatchManager::Start_scaleEff() { NotBuilt("MatchManager::Start_scaleEff"); }
 
 void MatchManager::Finish_scaleEff() { NotBuilt("MatchManager::Finish_scaleEff"); }
