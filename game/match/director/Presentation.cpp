@@ -57,8 +57,6 @@ void MatchManager::Update_buttonTouchDownCnt() {
 
 // ---- Owned by the commentary, combo, audience and button parts ----
 
-void MatchManager::Update_pushButtonList() { NotBuilt("MatchManager::Update_pushButtonList"); }
-
 void MatchManager::Regist_addVoltage(int /*teamId*/, int /*add*/) {
   NotBuilt("MatchManager::Regist_addVoltage");
 }
@@ -92,11 +90,6 @@ void MatchManager::Regist_comboInfo(Ptr<Character2> /*chara*/, int /*teamId*/,
   NotBuilt("MatchManager::Regist_comboInfo");
 }
 
-void MatchManager::Add_comboInfo(Ptr<Character2> /*target*/, int /*hitActionDataId*/,
-                                 int /*damage*/) {
-  NotBuilt("MatchManager::Add_comboInfo");
-}
-
 void MatchManager::Start_scaleEff() { NotBuilt("MatchManager::Start_scaleEff"); }
 
 void MatchManager::Finish_scaleEff() { NotBuilt("MatchManager::Finish_scaleEff"); }
@@ -106,24 +99,6 @@ void MatchManager::Start_shake() { NotBuilt("MatchManager::Start_shake"); }
 void MatchManager::Update_shake() { NotBuilt("MatchManager::Update_shake"); }
 
 void MatchManager::Finish_shake() { NotBuilt("MatchManager::Finish_shake"); }
-
-bool MatchManager::Check_autoButton_changeChara(int /*fromId*/, int /*teamId*/) {
-  NotBuilt("MatchManager::Check_autoButton_changeChara");
-  return false;
-}
-
-Ref<SynchroAction> MatchManager::Add_synchroAction(Ref<Character2> /*chara*/,
-                                                   Ref<Character2> /*target*/,
-                                                   Ref<Character2> /*target2*/, int /*fromId*/) {
-  NotBuilt("MatchManager::Add_synchroAction");
-  return nullptr;
-}
-
-void MatchManager::Decide_Action_newVer(Ref<Character2> /*chara*/,
-                                        Ref<SynchroAction> /*synchroAction*/,
-                                        Ptr<RingObj> /*ringObj*/, int /*fromId*/) {
-  NotBuilt("MatchManager::Decide_Action_newVer");
-}
 
 void MatchManager::Regist_guestComment(int /*teamId*/, Ptr<data::CommentaryData> /*row*/,
                                        const String& /*arg*/) {
@@ -135,8 +110,6 @@ void MatchManager::Regist_backPreparePhaseComment() {
 }
 
 void MatchManager::Create_matchGuest() { NotBuilt("MatchManager::Create_matchGuest"); }
-
-void MatchManager::Reset_comboInfo() { NotBuilt("MatchManager::Reset_comboInfo"); }
 
 int MatchManager::Get_combo_hitNum(int /*teamId*/) const {
   NotBuilt("MatchManager::Get_combo_hitNum");
