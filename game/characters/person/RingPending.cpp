@@ -89,4 +89,13 @@ void Character2::Update_referee() { NotBuilt("Character2::Update_referee"); }
 
 void Character2::Update_matchGuestAction() { NotBuilt("Character2::Update_matchGuestAction"); }
 
+// ---- Read and drawn by the match screen ----
+
+int Character2::Get_staminaRate() const {
+  NotBuilt("Character2::Get_staminaRate");
+  return 0;
+}
+
+void Character2::Draw_3countEff(Graphics& /*g*/) { NotBuilt("Character2::Draw_3countEff"); }
+
 }  // namespace quilmar::game

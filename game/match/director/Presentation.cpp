@@ -155,4 +155,20 @@ void MatchManager::Update_scaleEff() { NotBuilt("MatchManager::Update_scaleEff")
 
 void MatchManager::Update_combo_voltage() { NotBuilt("MatchManager::Update_combo_voltage"); }
 
+// ---- Read and drawn by the match screen ----
+
+void MatchManager::Draw_commentary(Graphics& /*g*/) { NotBuilt("MatchManager::Draw_commentary"); }
+
+void MatchManager::Draw_matchLogo(Graphics& /*g*/) { NotBuilt("MatchManager::Draw_matchLogo"); }
+
+Ptr<data::ActionData> MatchManager::Get_combo_actionData(int /*teamId*/) const {
+  NotBuilt("MatchManager::Get_combo_actionData");
+  return nullptr;
+}
+
+int MatchManager::Get_voltageValueRate(int /*voltage*/, bool /*isMatch*/) {
+  NotBuilt("MatchManager::Get_voltageValueRate");
+  return 0;
+}
+
 }  // namespace quilmar::game
