@@ -391,7 +391,8 @@ class MatchManager {
   void Update_combo_voltage();
   void Update_matchGuestVoltage();
   // ---- Read and drawn by the match screen ----
-  void Draw_commentary(Graphics& g);
+  // The bar along the foot of the match screen; frameCnt is the screen's frame counter.
+  void Draw_commentary(Graphics& g, int frameCnt);
   void Draw_matchLogo(Graphics& g);
   // The move the side's combo display shows, or none.
   Ptr<data::ActionData> Get_combo_actionData(int teamId) const;

@@ -427,10 +427,17 @@ void MatchForm::Push_menuForm() {
 void MatchForm::Push_configForm() { Push(MakeRef<SubForm>(SubForm::TYPE_CONFIG)); }
 
 void MatchForm::Set_scale(int scale) {
+  const Ptr<MatchForm> form = AppData::GetInstance()->frmMatch_;
+  if (!form) return;
   const int value = AppData::Clamp(scale, SCALE_MIN1, SCALE_MAX);
-  if (value == scale_) return;
-  scale_ = value;
+  if (value == form->scale_) return;
+  form->scale_ = value;
   Set_allDraw(2);
+}
+
+int MatchForm::Get_scale() {
+  const Ptr<MatchForm> form = AppData::GetInstance()->frmMatch_;
+  return form ? form->scale_ : 100;
 }
 
 int MatchForm::GetGameWidth() const {

@@ -111,9 +111,10 @@ class MatchForm final : public MyFormBase {
   // engine's button count, so it is no pure query.
   static bool Is_buttonSituation(int btmButtonId);
   static int Get_scaleMax() { return SCALE_MAX; }
-  // Clamps to 50..200; a new value asks for two static re-renders.
-  void Set_scale(int scale);
-  int Get_scale() const { return scale_; }
+  // The zoom of the ring scene on the screen's one instance. Set_scale clamps to 50..200; a new
+  // value asks for two static re-renders.
+  static void Set_scale(int scale);
+  static int Get_scale();
   // The part of the ring scene visible at the current zoom.
   int GetGameWidth() const;
   int GetGameHeight() const;

@@ -95,7 +95,7 @@ void MatchForm::Draw_matchUI(Graphics& g) {
     }
   }
   Draw_time(g);
-  matchManager_->Draw_commentary(g);
+  matchManager_->Draw_commentary(g, frame_);
   Character2::Draw_3countEff(g);
   matchManager_->Draw_matchLogo(g);
   Draw_voltage(g);

@@ -157,7 +157,9 @@ void MatchManager::Update_combo_voltage() { NotBuilt("MatchManager::Update_combo
 
 // ---- Read and drawn by the match screen ----
 
-void MatchManager::Draw_commentary(Graphics& /*g*/) { NotBuilt("MatchManager::Draw_commentary"); }
+void MatchManager::Draw_commentary(Graphics& /*g*/, int /*frameCnt*/) {
+  NotBuilt("MatchManager::Draw_commentary");
+}
 
 void MatchManager::Draw_matchLogo(Graphics& /*g*/) { NotBuilt("MatchManager::Draw_matchLogo"); }
 
