@@ -51,6 +51,11 @@ class MatchObjTest : public test::RingTest {
   Ref<MatchObj> Chair(int direct) {
     auto chair = MakeRef<MatchObj>(MatchObj::OBJTYPE_CHAIR);
     chair->Set_direct(direct);
+    // The camera looks at the chair from the middle of the view.
+    Camera::Int2 screen{};
+    Camera::ConvertGlobalToScreen(chair->pos_, screen);
+    Camera::pos.Set(static_cast<float>(screen[0]), static_cast<float>(screen[1]), 0);
+    Camera::SetDrawCenter(0, 0, 240, 280);
     Camera::ConvertGlobalToCamera(chair->pos_, at);
     Camera::ConvertGlobalToCamera_dynamicRender(chair->pos_, depthAt);
     depth = depthAt[1] + quilmar::game::Mapchip::DEPTH_LAYER_DATA[2] + 1;
