@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
+#include "framework/foundation/text/JString.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/RecordStore.h"
@@ -11,10 +15,12 @@
 #include "game/match/CommentaryData.h"
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchGuestPosData.h"
+#include "game/town/MapFile.h"
 #include "tests/game/data/DataTestSupport.h"
 
 namespace {
 
+using java::lang::JString;
 using pivra::morla::io::RecordStore;
 using pivra::morla::util::JarInflater;
 using pivra::morla::util::StringUtil;
@@ -330,6 +336,94 @@ TEST_P(MatchContentTest, TheCommentaryAndTheSeatsLoad) {
     leader = leader || block->direct_ == 2;
   }
   EXPECT_TRUE(sides[0] && sides[1] && watchers && leader);
+}
+
+// The venues of organizations 0 to 3: the ring stands on one base tile with its 4 x 4 tiles raised
+// and each showing its own piece, the entrances and every seat lie on the floor inside the map,
+// and no two venues look alike.
+TEST_P(MatchContentTest, TheFourVenuesHoldTheRingAndTheSeats) {
+  ASSERT_TRUE(archive_) << "the packed tables are missing";
+  hub.mapchipMatchData_ = Load<MapchipMatchData>("mapchip_match.txt");
+  hub.matchGuestPosData_ = Load<MatchGuestPosData>("matchGuestPosData.txt");
+  JarInflater maps(RecordStore::ReadRecord(quilmar::main::AppData::RS_RESOURCE,
+                                           quilmar::main::AppData::RSRES_MAP));
+  std::set<std::set<int>> looks;
+  for (const char* entry :
+       {"match00.gamemap", "match01.gamemap", "match02.gamemap", "match03.gamemap"}) {
+    SCOPED_TRACE(entry);
+    const Bytes bytes = maps.GetData(entry);
+    ASSERT_TRUE(bytes && bytes.Length() > 0);
+    const quilmar::game::MapFile file = quilmar::game::MapFile::Parse(JString::New(bytes));
+    ASSERT_GE(file.width, 14);
+    ASSERT_GE(file.height, 14);
+    // Per square, the kind on each layer; the uppermost (lowest numbered) layer decides.
+    std::map<std::pair<int, int>, std::map<int, std::pair<int, int>>> squares;
+    std::set<int> kinds;
+    for (const auto& layer : file.layers) {
+      for (const auto& cell : layer) {
+        ASSERT_TRUE(cell.id >= 0 && cell.id < hub.mapchipMatchData_.Length());
+        squares[{cell.x, cell.y}][hub.mapchipMatchData_[cell.id]->layerId_] = {cell.id, cell.frame};
+        kinds.insert(cell.id);
+      }
+    }
+    looks.insert(kinds);
+    const auto top = [&](int x, int y) -> std::pair<int, int> {
+      const auto square = squares.find({x, y});
+      if (square == squares.end() || square->second.empty()) return {-1, 0};
+      return square->second.begin()->second;
+    };
+    int bases = 0;
+    int bx = 0;
+    int by = 0;
+    for (int y = 0; y < file.height; y++) {
+      for (int x = 0; x < file.width; x++) {
+        ASSERT_NE(top(x, y).first, -1) << x << "," << y << " has no floor";
+        if (hub.mapchipMatchData_[top(x, y).first]->IsSpProc(
+                MapchipMatchData::SPPROCTYPE_RING_LEFTBTM)) {
+          bases++;
+          bx = x;
+          by = y;
+        }
+      }
+    }
+    ASSERT_EQ(bases, 1);
+    const auto raised = [&](int x, int y) {
+      return hub.mapchipMatchData_[top(x, y).first]->groundAy_ > 0;
+    };
+    for (int y = 0; y < file.height; y++) {
+      for (int x = 0; x < file.width; x++) {
+        const bool ring = x >= bx && x < bx + 4 && y >= by && y < by + 4;
+        EXPECT_EQ(raised(x, y), ring) << x << "," << y;
+        if (ring) {
+          EXPECT_EQ(top(x, y).second, (x - bx) + 4 * (y - by)) << x << "," << y;
+        }
+      }
+    }
+    // The team entrances, four tiles before the ring and eight after it.
+    for (const int d : {-4, 8}) {
+      ASSERT_TRUE(bx + d >= 0 && by + d >= 0 && bx + d < file.width && by + d < file.height);
+      EXPECT_FALSE(raised(bx + d, by + d));
+    }
+    for (const Ref<MatchGuestPosData>& block : hub.matchGuestPosData_) {
+      SCOPED_TRACE(block->tag_.Utf8());
+      const bool rows = block->direct_ % 2 == 0;
+      const int lines = rows ? block->num_[1] : block->num_[0];
+      for (int j = 0; j < lines; j++) {
+        const int seats = rows ? block->num_[0] + j * block->addSeatX_[0]
+                               : block->num_[1] + j * block->addSeatZ_[0];
+        for (int k = 0; k < seats; k++) {
+          const int x = bx * 100 + block->offPos_[0] +
+                        (rows ? k * block->ma_[0] + j * block->addSeatX_[1] : j * block->ma_[0]);
+          const int z = by * 100 + block->offPos_[1] +
+                        (rows ? j * block->ma_[1] : k * block->ma_[1] + j * block->addSeatZ_[1]);
+          ASSERT_TRUE(x >= 0 && z >= 0 && x < file.width * 100 && z < file.height * 100)
+              << x << "," << z;
+          EXPECT_FALSE(raised(x / 100, z / 100)) << x << "," << z;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(looks.size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchContentTest, ::testing::Values("", "English.lproj/"));
