@@ -7,6 +7,7 @@
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/data/character/CharaSebData.h"
 #include "game/match/ActionCombiData.h"
 #include "game/match/ActionData.h"
 #include "game/match/ActionSetData.h"
@@ -246,6 +247,83 @@ TEST_P(MatchContentTest, AttacksHitOnceAndCostStamina) {
   }
   EXPECT_TRUE(ActionData::actionRootList[3][0].ElementAt(0)->IsSpProc(
       ActionData::SPPROCTYPE_START_ABLE_GROUND));
+}
+
+// Every step shows a pose that is drawn: a set of the right wardrobe (match sets for moves with
+// match poses, training wear for the others) and a frame that the set has in every facing.
+TEST_P(MatchContentTest, EveryPoseOfEveryStepIsDrawn) {
+  LoadMoves();
+  hub.charaSebSetWData_ = Load<CharaSebSetWData>("charaSebSetWData.txt");
+  hub.charaSebWData_ = Load<CharaSebWData>("charaSebWData.txt");
+  const auto frames = [&](int set, int facing) {
+    const Ptr<CharaSebWData> row = CharaSebSetWData::Get_charaSebWData(set, facing);
+    return row ? row->Get_sebFNum() : 0;
+  };
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    SCOPED_TRACE(move->tag_.Utf8());
+    for (int step = 0; step < move->Get_animeNum(); step++) {
+      for (int person = 0; person < move->Get_charaNum(); person++) {
+        const int set = move->chara_seb_[step][person];
+        const int frame = move->chara_sebF_[step][person];
+        ASSERT_TRUE(set >= 0 && set < hub.charaSebSetWData_.Length()) << step << " " << person;
+        EXPECT_EQ(hub.charaSebSetWData_[set]->Is_matchSeb(), move->Is_matchSeb())
+            << hub.charaSebSetWData_[set]->name_.Utf8() << " in step " << step;
+        EXPECT_TRUE(move->chara_direct_[step][person] >= 0 &&
+                    move->chara_direct_[step][person] < 4);
+        for (int facing = 0; facing < 4; facing++) {
+          EXPECT_LT(frame, frames(set, facing)) << hub.charaSebSetWData_[set]->name_.Utf8()
+                                                << " step " << step << " facing " << facing;
+        }
+      }
+    }
+  }
+  // The poses that other parts ask for by number.
+  EXPECT_GT(frames(ActionData::data_upCorner->chara_seb_[0][0], 1), 2);
+  for (const int facing : {1, 2}) {
+    EXPECT_GT(frames(ActionData::data_toRope->chara_seb_[0][0], facing), 1);
+  }
+  EXPECT_EQ(ActionData::data_repressed->chara_rotate_[0][0] % 180, 90);
+}
+
+// Whoever is floored can be pinned: the hard hit and every throw and hold end on a lying motion,
+// a hit while lying returns to the same way of lying, and lying, standing, walking, running and
+// staggering go on until something else starts.
+TEST_P(MatchContentTest, EveryWayDownEndsLying) {
+  LoadMoves();
+  const auto lying = [&](int id) {
+    return id >= 0 && id < hub.actionData_.Length() && hub.actionData_[id]->Is_action_down();
+  };
+  EXPECT_TRUE(lying(ActionData::data_hit_middle->regist_finishAnimeDataId_));
+  const std::pair<Ptr<ActionData>, Ptr<ActionData>> returns[] = {
+      {ActionData::data_down_supine_headBack_damage, ActionData::data_down_supine_headBack},
+      {ActionData::data_down_supine_headFront_damage, ActionData::data_down_supine_headFront},
+      {ActionData::data_down_prone_headBack_damage, ActionData::data_down_prone_headBack},
+      {ActionData::data_down_prone_headFront_damage, ActionData::data_down_prone_headFront}};
+  for (const auto& [hit, rest] : returns) {
+    EXPECT_EQ(hit->regist_finishAnimeDataId_, rest->id_) << hit->tag_.Utf8();
+  }
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    SCOPED_TRACE(move->tag_.Utf8());
+    if (move->Is_action_down()) {
+      for (const int hit : move->attack_postureActionDataId_) {
+        EXPECT_TRUE(hit == -1 ||
+                    (hit < hub.actionData_.Length() && hub.actionData_[hit]->Is_action_damage()));
+      }
+    }
+    if ((move->attackType_ == ActionData::ATTACKTYPE_THROW &&
+         move->Get_postureDamage(false, false, -1) >= 70) ||
+        (move->attackType_ == ActionData::ATTACKTYPE_SUBMISSION &&
+         !move->Check(ActionData::FLAG_NOTUSE))) {
+      EXPECT_TRUE(lying(move->regist_finishAnimeDataId_damage_));
+    }
+  }
+  for (const Ptr<ActionData> looping :
+       {ActionData::data_down_supine_headBack, ActionData::data_down_supine_headFront,
+        ActionData::data_down_prone_headBack, ActionData::data_down_prone_headFront,
+        ActionData::data_stance, ActionData::data_move, ActionData::data_run,
+        ActionData::data_middleDamage}) {
+    EXPECT_TRUE(looping->IsSpProc(ActionData::SPPROCTYPE_ANIMELOOP)) << looping->tag_.Utf8();
+  }
 }
 
 TEST_P(MatchContentTest, TheOtherMatchTablesLoad) {
