@@ -17,6 +17,7 @@
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchGuestPosData.h"
 #include "game/town/MapFile.h"
+#include "game/town/Mapchip.h"
 #include "tests/game/data/DataTestSupport.h"
 
 namespace {
@@ -26,6 +27,7 @@ using pivra::morla::io::RecordStore;
 using pivra::morla::util::JarInflater;
 using pivra::morla::util::StringUtil;
 using namespace quilmar::data;
+using quilmar::game::Mapchip;
 
 // The packed match tables, in both languages.
 class MatchContentTest : public test::DataTest, public ::testing::WithParamInterface<const char*> {
@@ -418,7 +420,8 @@ TEST_P(MatchContentTest, TheCommentaryAndTheSeatsLoad) {
 
 // The venues of organizations 0 to 3: the ring stands on one base tile with its 4 x 4 tiles raised
 // and each showing its own piece, the entrances and every seat lie on the floor inside the map,
-// and no two venues look alike.
+// no seat stands on an aisle (the one kind above the floor that is not raised), and no two venues
+// look alike.
 TEST_P(MatchContentTest, TheFourVenuesHoldTheRingAndTheSeats) {
   ASSERT_TRUE(archive_) << "the packed tables are missing";
   hub.mapchipMatchData_ = Load<MapchipMatchData>("mapchip_match.txt");
@@ -497,6 +500,9 @@ TEST_P(MatchContentTest, TheFourVenuesHoldTheRingAndTheSeats) {
           ASSERT_TRUE(x >= 0 && z >= 0 && x < file.width * 100 && z < file.height * 100)
               << x << "," << z;
           EXPECT_FALSE(raised(x / 100, z / 100)) << x << "," << z;
+          EXPECT_NE(hub.mapchipMatchData_[top(x / 100, z / 100).first]->layerId_,
+                    Mapchip::DATALAYER_GROUND2)
+              << x << "," << z << " is on an aisle";
         }
       }
     }
