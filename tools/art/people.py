@@ -512,6 +512,9 @@ T_ARMS = {
     "spread": (((-3, 2), (-7, 2)), ((3, 2), (7, 2))),
     "cross": (((3, 1), (7, -2)), ((-3, 1), (-7, -2))),
     "slam": (((2, 4), (5, 9)), ((1, 4), (1, 8))),
+    # The referee's count: the hand coming down, and held short of the mat at a kick-out.
+    "count_fall": (((2, -2), (6, -3)), ((1, 4), (1, 8))),
+    "count_stop": (((2, 3), (6, 5)), ((1, 4), (1, 8))),
 }
 
 
@@ -562,7 +565,8 @@ def t_sets():
         ("referee_run", [("step_b", "swing_a"), ("step_c", "swing_b"), ("step_b", "swing_b"),
                          ("step_c", "swing_a")]),
         ("referee_move_half", [("step_a", "down"), ("stand", "down")]),
-        ("referee_count", [("sit", "raise_a"), ("sit", "slam")]),
+        ("referee_count", [("sit", "raise_a"), ("sit", "count_fall"), ("sit", "slam"),
+                           ("sit", "count_stop")]),
         ("referee_break", [("stand", "spread"), ("stand", "cross")]),
         ("referee_get_up", [("stand", "cheer_a"), ("stand", "cheer_b")]),
         ("referee_raise_arm", [("stand", "raise_a"), ("stand", "raise_b")]),

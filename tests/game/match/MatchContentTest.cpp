@@ -328,6 +328,24 @@ TEST_P(MatchContentTest, EveryWayDownEndsLying) {
   }
 }
 
+// The referee's count shows its hand raised, coming down, on the mat and held short of it at a
+// kick-out: the count picks these four frames by number, in every facing.
+TEST_P(MatchContentTest, TheRefereesCountHasItsFourFrames) {
+  ASSERT_TRUE(archive_) << "the packed tables are missing";
+  hub.charaSebSetData_ = Load<CharaSebSetData>("charaSebSetData.txt");
+  hub.charaSebData_ = Load<CharaSebData>("charaSebData.txt");
+  CharaSebSetData::Setting();
+  const Ptr<CharaSebSetData> count = CharaSebSetData::data_referee_count;
+  ASSERT_TRUE(count);
+  EXPECT_TRUE(count->IsSpProc(CharaSebSetData::SPPROCTYPE_REFEREE_COUNT));
+  ASSERT_EQ(count->animeFrame_.Length(), 4);
+  for (int facing = 0; facing < 4; facing++) {
+    const Ptr<CharaSebData> row = CharaSebSetData::Get_charaSebData(count->id_, facing);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->sebInfo_newVer_[CharaSebData::PARTS_SEBID_BODY].Length(), 4) << facing;
+  }
+}
+
 TEST_P(MatchContentTest, TheOtherMatchTablesLoad) {
   ASSERT_TRUE(archive_) << "the packed tables are missing";
   hub.mapchipMatchData_ = Load<MapchipMatchData>("mapchip_match.txt");
