@@ -34,6 +34,16 @@ class MatchForm final : public MyFormBase {
   static inline int VIEW_H = 240;
   static inline int GAME_VIEW_W = 0;
   static inline int GAME_VIEW_H = 0;
+  // The ring view's zoom in percent, and its largest value.
+  static int Get_scale() {
+    NotBuilt("MatchForm::Get_scale");
+    return 100;
+  }
+  static void Set_scale(int /*scale*/) { NotBuilt("MatchForm::Set_scale"); }
+  static int Get_scaleMax() {
+    NotBuilt("MatchForm::Get_scaleMax");
+    return 200;
+  }
 
   // The normal view.
   static constexpr int STATE_MAIN = 0;

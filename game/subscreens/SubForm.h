@@ -80,6 +80,12 @@ class SubForm final : public MyFormBase,
 
   // Caches the game's singletons; the boot loader calls it once before any sub-screen exists.
   static void Setting();
+  // Names a combination from its steps {move id, 1 for the corner air kind}: the title and the
+  // icon frame.
+  static void Set_comboName(const Vector<Array<int>>& /*comboDataList*/, String& /*comboName*/,
+                            int& /*comboIconIndex*/) {
+    NotBuilt("SubForm::Set_comboName");
+  }
 
   String GetTypeName() const override { return "SubForm"; }
   String ToString() const override;
