@@ -43,9 +43,10 @@ inline void DrawSeb(Graphics& g, const Ref<pivra::morla::ui::ResourceManager>& p
   pack->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), seb, frame);
 }
 
-inline void Text(Graphics& g, const String& s, int x, int y, int color, int size, int anchor,
-                 int limit) {
-  SubForm::DrawString_colorAndFontSizeLimit(g, s, x, y, color, size, anchor, limit, 7);
+// Returns the size used.
+inline int Text(Graphics& g, const String& s, int x, int y, int color, int size, int anchor,
+                int limit) {
+  return SubForm::DrawString_colorAndFontSizeLimit(g, s, x, y, color, size, anchor, limit, 7);
 }
 
 // A wrestler standing in a move's pose, animated by the frame counter.

@@ -144,6 +144,22 @@ Vector<int> StadiumShares(const Vector<int>& weights, int visitors) {
   return shares;
 }
 
+// ---- Audience
+
+Vector<Ptr<CharacterData>> AttendingGuests(const Ptr<data::OrganizationData>& organization) {
+  Vector<Ptr<CharacterData>> rows;
+  const int b = std::max((organization ? organization->id_ : 0) - 1, 0);
+  const uint32_t bit = 1U << (static_cast<uint32_t>(b) % 32U);
+  for (const auto& row : CharacterData::data_guestList) {
+    if (!row) continue;
+    if (row->state_ == data::BaseData::STATE_FINDED ||
+        (static_cast<uint32_t>(row->customerAppearFlag_) & bit) != 0) {
+      rows.Add(row);
+    }
+  }
+  return rows;
+}
+
 // ---- Audience presents
 
 int PresentGiverCount(int voltage, int gaugeMax) {

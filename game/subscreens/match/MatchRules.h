@@ -52,6 +52,11 @@ Vector<int> StadiumShares(const Vector<int>& weights, int visitors);
 // The eased weight of figure k of n for the visitors.
 int StadiumWeight(int k, int n, int visitors);
 
+// ---- Audience
+
+// The spectator rows that may attend a match of the organization, in table order.
+Vector<Ptr<data::CharacterData>> AttendingGuests(const Ptr<data::OrganizationData>& organization);
+
 // ---- Audience presents
 
 struct Present {
