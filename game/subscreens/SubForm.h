@@ -319,6 +319,11 @@ class SubForm final : public MyFormBase,
   // Whether the prize is new to the player; asked before the window grants it.
   bool Is_getObjEvent_new(int prizeType, int prizeValue1, int prizeValue2);
 
+  // ---- Booking, pre-match and after-match screens (match/)
+
+  // The end of every match: the excitement carried into the next one, the town camera and music.
+  static void Proc_matchEnd();
+
   // ---- Calls of the screens' own files, declared where the screens are not yet written
 
   // Empties the list and fills it with the recipes that can be developed now.
