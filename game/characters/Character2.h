@@ -553,6 +553,8 @@ class Character2 : public Shareable, public PersonConstants {
   // The move shown.
   bool Is_action_down() const { return Is_downAction(); }
   int Get_damageNum() const { return paramI_[PARAMI_DAMAGENUM]; }
+  void Add_hitNum(int add) { paramI_[PARAMI_HITNUM] += add; }
+  void Add_damageNum(int add) { paramI_[PARAMI_DAMAGENUM] += add; }
   void Regist_comboInfoDamage(int damage);
   // The referee and the audience.
   void Init_referee();
@@ -776,13 +778,54 @@ class Character2 : public Shareable, public PersonConstants {
   void Change_staminaState(int state);
   int Get_staminaValue() const { return paramI_[PARAMI_STAMINA_VALUE]; }
   int Get_staminaValueMax() const { return paramI_[PARAMI_STAMINA_VALUE_MAX]; }
+  // Read and drawn by the match screen: the stamina in percent of its maximum, and the big count
+  // numbers of a pin.
+  int Get_staminaRate() const;
+  static void Draw_3countEff(Graphics& g);
   void Update_matchHpEff();
   void Change_matchHpState(int state);
+  // How many of the latest attacks in a row were of that attack type and hit (AttackRuns.cpp).
+  int Get_attackTypeComboNum(int attackType) const;
   void Update_assembleState();
   void Change_assembleState(int state);
   bool Is_assembleState(int state) const { return paramI_[PARAMI_ASSEMBLE_STATE] == state; }
   void Set_assembleStateGoal(bool isStateInit);
   void Move_assembleValue();
+  // The rest of the condition's interface (Posture.cpp).
+  String Get_nowPostureTypeName() const;
+  // 1000, 667, 334, 0 for posture types 0 to 3.
+  int Get_postureTypeEva() const;
+  void Set_staminaValueMax();
+  int Get_staminaRate() const;
+  void Init_matchHp();
+  void Set_assembleStateValue(int value) { paramI_[PARAMI_ASSEMBLE_VALUE] = value; }
+  void Add_assembleStateValue(int add);
+
+  // ---- Ring side: choosing the current action and its helpers (ActionSelect.cpp) ----
+  // The nearest member of the other side of the battle flow.
+  Ref<Character2> Get_nearTarget();
+  // Frames from the start of the running animation to its first striking frame.
+  int Get_startAttackJudgeTime() const;
+  // Frames until a charge at the current action's target arrives; -1 without one.
+  int Get_moveArriveTime(int counterActionDataId) const;
+  // How far a person slides in checkTime frames from the speed of that evaluation.
+  float Get_inertiaMoveDis(int speedEva, int checkTime) const;
+  bool Is_air() const { return Check_gameFlag2(GAMEFLAG2_IS_AIR); }
+  void Change_idleState(int idleState) {
+    paramI_[PARAMI_IDLE_STATE] = idleState;
+    paramI_[PARAMI_IDLE_STATECNT] = 0;
+  }
+  int Get_mapchipDepth() const;
+
+  // ---- Ring side: tag changes and the pin (MatchButtons.cpp) ----
+  bool Is_changeCharaAble() const;
+  void Reset_planning_onlyFreeWalk();
+  bool Is_actionType_freeWalk() const;
+  bool Is_synchroAction_attack() const;
+  bool Is_synchroAction_damage() const;
+  Ref<Character2> Get_actionAbleTarget(bool checkAttack);
+  bool Check_includeActionData(Ptr<data::ActionData> actionData, int actionCharaIndex) const;
+  bool Proc_action_fall();
 
   // ---- Ring side: animation and drawing (Animation.cpp) ----
   void Update_anime();
