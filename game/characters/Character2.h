@@ -607,7 +607,6 @@ class Character2 : public Shareable, public PersonConstants {
   int Get_referee3Count_draw() const;
   int Get_3countTotalTime() const;
   void Set_referee3CountAnimeIndex();
-  static void Draw_3countEff(Graphics& g);
   // Attack judgement and damage.
   void Check_attackJudge(Ptr<ActionInfo> actionInfo);
   bool Is_existDamageAction() const;
@@ -632,10 +631,8 @@ class Character2 : public Shareable, public PersonConstants {
   void Regist_comboInfoObjAry(int id, int startPosture, const Vector<Array<int>>& comboList,
                               int damage, int actNum, int successNum, const String& comboName,
                               int comboIconIndex);
-  void Add_hitNum(int add) { paramI_[PARAMI_HITNUM] += add; }
   void Reset_hitNum() { paramI_[PARAMI_HITNUM] = 0; }
   int Get_hitNum() const { return paramI_[PARAMI_HITNUM]; }
-  void Add_damageNum(int add) { paramI_[PARAMI_DAMAGENUM] += add; }
   void Reset_damageNum() { paramI_[PARAMI_DAMAGENUM] = 0; }
   // The value every hit, throw and hold tick takes from HP: the move's damage for this attacker,
   // its side's power-up and the tag bonus. Called on the attacker, also for a hold's ticks.
@@ -796,7 +793,6 @@ class Character2 : public Shareable, public PersonConstants {
   // 1000, 667, 334, 0 for posture types 0 to 3.
   int Get_postureTypeEva() const;
   void Set_staminaValueMax();
-  int Get_staminaRate() const;
   void Init_matchHp();
   void Set_assembleStateValue(int value) { paramI_[PARAMI_ASSEMBLE_VALUE] = value; }
   void Add_assembleStateValue(int add);

@@ -26,7 +26,6 @@ using data::CommentaryData;
 
 namespace {
 
-constexpr int ADDVOLTAGE_ID_MATCH_WIN = 2;
 constexpr int SE_COUNT_ONE = 186;
 constexpr int RESEFFECT_SEB_COUNT_FLASH = 14;
 constexpr int RESEFFECT_SEB_COUNT_NUMBER = 15;
@@ -93,8 +92,9 @@ void Character2::Init_refereeCountList() {
   const int l = GameUtil::RateConvert(director->Get_returnFallNum_action() + (f == 0 ? 1 : 0), 0, 5,
                                       1000, 0, true);
   // The posture evaluation has weight 0 in the kick-out evaluation.
+  const int g = pinned->Get_postureTypeEva();
   const int o = static_cast<int>(0.25f * static_cast<float>(l) + 0.5f * static_cast<float>(f) +
-                                 0.25f * static_cast<float>(h));
+                                 0.0f * static_cast<float>(g) + 0.25f * static_cast<float>(h));
   int rate = o >= 700
                  ? 100
                  : GameUtil::RateConvert(o, 0, 700, RETURNFALL_RATE[0], RETURNFALL_RATE[1], true);
@@ -164,7 +164,7 @@ void Character2::Init_refereeCountList() {
     using pivra::morla::util::Log;
     Log::Print(String("3 count: ") + (kickOut ? "kick-out at " : "no kick-out ") + frame + " of " +
                total);
-    Log::Print(String("3 count: hp ") + f + " posture 0 time " + h + " kick-outs " + l +
+    Log::Print(String("3 count: hp ") + f + " posture " + g + " time " + h + " kick-outs " + l +
                " evaluation " + o + " chance " + rate);
   }
 }
@@ -212,10 +212,10 @@ void Character2::Update_refereeState_3count() {
                             MatchManager::MATCHRESULTTYPE_WIN_3COUNT);
       director->Proc_gameFinishGong();
       const String name = finisher->Get_name(true, false, finisher->Get_teamId());
-      director->Regist_addVoltage_spSituation(0, ADDVOLTAGE_ID_MATCH_WIN, name,
+      director->Regist_addVoltage_spSituation(0, MatchManager::ADDVOLTAGE_ID_MATCH_WIN, name,
                                               finisher->Get_teamId() == 0,
                                               battleThread_->update_mainChara_[0]);
-      director->Regist_addVoltage_spSituation(1, ADDVOLTAGE_ID_MATCH_WIN, name,
+      director->Regist_addVoltage_spSituation(1, MatchManager::ADDVOLTAGE_ID_MATCH_WIN, name,
                                               finisher->Get_teamId() == 1,
                                               battleThread_->update_mainChara_[1]);
     }
