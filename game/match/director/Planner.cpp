@@ -493,5 +493,4 @@ int MatchManager::Get_comboInfo(int teamId, int comboInfoIndex) const {
   return -1;
 }
 
-
 }  // namespace quilmar::game
