@@ -607,6 +607,7 @@ class Character2 : public Shareable, public PersonConstants {
   int Get_referee3Count_draw() const;
   int Get_3countTotalTime() const;
   void Set_referee3CountAnimeIndex();
+  static void Draw_3countEff(Graphics& g);
   // Attack judgement and damage.
   void Check_attackJudge(Ptr<ActionInfo> actionInfo);
   bool Is_existDamageAction() const;
@@ -775,10 +776,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Change_staminaState(int state);
   int Get_staminaValue() const { return paramI_[PARAMI_STAMINA_VALUE]; }
   int Get_staminaValueMax() const { return paramI_[PARAMI_STAMINA_VALUE_MAX]; }
-  // Read and drawn by the match screen: the stamina in percent of its maximum, and the big count
-  // numbers of a pin.
-  int Get_staminaRate() const;
-  static void Draw_3countEff(Graphics& g);
   void Update_matchHpEff();
   void Change_matchHpState(int state);
   // How many of the latest attacks in a row were of that attack type and hit (AttackRuns.cpp).
@@ -793,6 +790,7 @@ class Character2 : public Shareable, public PersonConstants {
   // 1000, 667, 334, 0 for posture types 0 to 3.
   int Get_postureTypeEva() const;
   void Set_staminaValueMax();
+  int Get_staminaRate() const;
   void Init_matchHp();
   void Set_assembleStateValue(int value) { paramI_[PARAMI_ASSEMBLE_VALUE] = value; }
   void Add_assembleStateValue(int add);
