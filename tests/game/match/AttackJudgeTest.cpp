@@ -77,6 +77,19 @@ class AttackJudgeTest : public test::RingTest {
     a->now_actionInfo_ = info;
     return info;
   }
+  // The booked opponent: a pair of rows 2 and 3 with the fullest teamwork, worth 30% more damage.
+  void OpposingPairWithFullTeamwork() {
+    using quilmar::data::TagData;
+    auto team = MakeRef<TagData>();
+    team->paramI_ = Array<int>(TagData::PARAMI_MAX);
+    team->paramI_[TagData::PARAMI_CHARA_NUM] = 2;
+    team->paramI_[TagData::PARAMI_CHARADATAID_0] = 2;
+    team->paramI_[TagData::PARAMI_CHARADATAID_1] = 3;
+    team->paramI_[TagData::PARAMI_CHARADATAID_2] = -1;
+    hub.tagData_ = decltype(hub.tagData_){team};
+    hub.characterData_[2]->Add_teamWork(3, TagData::TEAMWORK_METER_MAX);
+    state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = 0;
+  }
   // An exchange of both wrestlers whose later steps play these moves.
   Ref<SynchroAction> Exchange(const std::vector<int>& later) {
     auto synchro = MakeRef<SynchroAction>();
@@ -263,15 +276,7 @@ TEST_F(AttackJudgeTest, HpChangesStayInRangeAndOnlyInAMatch) {
 // The damage chain's last link: no tag bonus in a single match or outside a match; a tag team
 // with full teamwork deals 30% more, after the types' tag skills.
 TEST_F(AttackJudgeTest, TheTagBonusAppliesToTagMatchesOnly) {
-  auto team = MakeRef<quilmar::data::TagData>();
-  team->paramI_ = Array<int>(quilmar::data::TagData::PARAMI_MAX);
-  team->paramI_[quilmar::data::TagData::PARAMI_CHARA_NUM] = 2;
-  team->paramI_[quilmar::data::TagData::PARAMI_CHARADATAID_0] = 2;
-  team->paramI_[quilmar::data::TagData::PARAMI_CHARADATAID_1] = 3;
-  team->paramI_[quilmar::data::TagData::PARAMI_CHARADATAID_2] = -1;
-  hub.tagData_ = decltype(hub.tagData_){team};
-  hub.characterData_[2]->Add_teamWork(3, quilmar::data::TagData::TEAMWORK_METER_MAX);
-  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = 0;
+  OpposingPairWithFullTeamwork();
   t->Set_teamId(1);
   EXPECT_EQ(t->Proc_tagBonusDamage(100), 100);  // a single match
   state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_MATCHFORMAT] = 2;
@@ -285,16 +290,7 @@ TEST_F(AttackJudgeTest, TheTagBonusAppliesToTagMatchesOnly) {
 // the attacker's tag team, in that order; a strike's own random draws come critical roll first.
 TEST_F(AttackJudgeTest, AHitTakesTheDamageChainOfTheAttackersSide) {
   using quilmar::data::CharacterData;
-  using quilmar::data::TagData;
-  auto team = MakeRef<TagData>();
-  team->paramI_ = Array<int>(TagData::PARAMI_MAX);
-  team->paramI_[TagData::PARAMI_CHARA_NUM] = 2;
-  team->paramI_[TagData::PARAMI_CHARADATAID_0] = 2;
-  team->paramI_[TagData::PARAMI_CHARADATAID_1] = 3;
-  team->paramI_[TagData::PARAMI_CHARADATAID_2] = -1;
-  hub.tagData_ = decltype(hub.tagData_){team};
-  hub.characterData_[2]->Add_teamWork(3, TagData::TEAMWORK_METER_MAX);
-  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = 0;
+  OpposingPairWithFullTeamwork();
   state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_MATCHFORMAT] = 2;
   // Both wrestlers stand on row 0; its opposing side is 50% stronger.
   CharacterData& row = Person(0);
