@@ -248,7 +248,52 @@ class MatchManager {
   static constexpr int AUTOBUTTON_FROMID_FREEWALK = 0;
 
   // Voltage situations of the special-situation gain.
-  static constexpr int ADDVOLTAGE_ID_MATCH_DRAW = 5;
+  static constexpr int ADDVOLTAGE_ID_COMBOLAST_BLOW = 0;
+  static constexpr int ADDVOLTAGE_ID_COMBOLAST_SUBMISSION = 1;
+  static constexpr int ADDVOLTAGE_ID_MATCH_WIN = 2;
+  static constexpr int ADDVOLTAGE_ID_MATCH_DRAW = 3;
+  static constexpr int ADDVOLTAGE_ID_3COUNT_ESCAPE = 4;
+  static constexpr int ADDVOLTAGE_ID_SUBMISSION_ESCAPE = 5;
+  static constexpr int ADDVOLTAGE_ID_FIST_FIGHT = 6;
+  static constexpr int ADDVOLTAGE_ID_3COMBO_BLOW = 7;
+  static constexpr int ADDVOLTAGE_ID_3COMBO_THROW = 8;
+  static constexpr int ADDVOLTAGE_ID_COSTUME = 9;
+  static constexpr int ADDVOLTAGE_ID_PWERFORMANCE = 10;
+  static constexpr int ADDVOLTAGE_ID_NUM = 11;
+  // The base gain of each situation.
+  static constexpr FixedArray<int, ADDVOLTAGE_ID_NUM> ADDVOTAGE_DATA{10, 10, 50, -100, 15, 5,
+                                                                     15, 10, 15, 15,   10};
+  // The ends of the four phases of a gain's animation: the figure jumps, waits, is counted in
+  // and waits again.
+  static constexpr FixedArray<int, 4> VOLTAGEADD_ANIME{10, 20, 40, 60};
+  static constexpr int VOLTAGEADD_ANIME_IDX_0_PARABOLLA = 0;
+  static constexpr int VOLTAGEADD_ANIME_IDX_1_WAIT = 1;
+  static constexpr int VOLTAGEADD_ANIME_IDX_2_CNTANIME = 2;
+  static constexpr int VOLTAGEADD_ANIME_IDX_3_WAIT = 3;
+  // Frames a combo display and a side's voltage figure are held after their last change, and
+  // frames a hit record survives once its target is free.
+  static constexpr int COMBO_DRAWTIME = 60;
+  static constexpr int VOLTAGE_DRAWTIME = 60;
+  static constexpr int COMBO_DRAW_WAIT = 20;
+  static constexpr int VOLTAGE_ICONSEBF_NUM = 6;
+  // The gauge's full scale, from the weakest to the strongest organisation.
+  static constexpr int VOLTAGE_DRAWMAX_MIN = 500;
+  static constexpr int VOLTAGE_DRAWMAX_MAX = 1200;
+  // The zoom of a move's scale effect: normal zoom and frames of a transition.
+  static constexpr int SCALEFF_BASEVALUE = 100;
+  static constexpr int SCALEFF_EFFTIME = 10;
+  static constexpr int SCALEEFFSTATE_PREPARE = 0;
+  static constexpr int SCALEEFFSTATE_NORMAL = 1;
+  static constexpr int SCALEEFFSTATE_SCALE = 2;
+  // The base of a throw's or air move's gain when no wrestler is named.
+  static constexpr int COMBO_VOLTAGE_BASE_NOCHARA = 18;
+
+  // ---- Commentary ----
+  // What a move says: when its animation starts, or when it hits.
+  static constexpr int REGISTCOMMENTARY_TYPE_ANIMESTART = 0;
+  static constexpr int REGISTCOMMENTARY_TYPE_HIT = 1;
+  // The time argument that stands for the table's own display time.
+  static constexpr int REGISTCOMMENTARY_TIME_TABLE = 40;
 
   // Images of the match interface that the director puts up as logos.
   static constexpr int LOGO_FIGHT = 33;
@@ -350,14 +395,54 @@ class MatchManager {
   void Regist_combo_voltage(int teamId, int voltage, int wait);
   void Regist_addVoltage_spSituation(int teamId, int addVoltageId, const String& strArg, bool isWin,
                                      Ptr<Character2> chara);
+  // ---- Voltage (Voltage.cpp) ----
+  static int Get_voltageValueRate(int voltage, bool isMatch);
+  // The gain factor of a wrestler's charm, 1.0 to 3.5.
+  static float Get_charmRate(Ptr<Character2> chara);
+  void Regist_combo_voltage2(int teamId, int voltage);
+  void Add_matchGuestVoltage(int add);
+  int Get_matchGuestVoltage() const { return paramI_[PARAMI_MATCHGUEST_VOLTAGE_EFF]; }
+  int Get_matchInfo_teamCharaNum() const;
+  void Set_matchInfo_voltage(int teamId, int value);
+  int Get_matchInfo_voltage(int teamId) const;
   void Regist_commentary_fromCommentData(Ptr<data::CommentaryData> row, const String& arg, int time,
                                          int wait);
   void Regist_commentary_fromActionData(Ptr<data::ActionData> action, int value,
                                         Ptr<Character2> chara, int time, int value2, int value3,
                                         Ptr<Character2> target);
   void Regist_guestComment(int teamId, Ptr<data::CommentaryData> row, const String& arg);
+  // ---- Commentary and guest comments (Commentary.cpp) ----
+  // Shows the line now, or queues it for `wait` frames; a line below the priority on show is
+  // dropped.
+  void Regist_commentary(Ptr<data::CommentaryData> commentaryData, const String& str, int priority,
+                         int time, int wait, int spProcType, bool nextPriority0);
+  // Shows a guest comment of the side at once.
+  void Regist_guestComment2(int teamId, Ptr<data::CommentaryData> row, const String& arg);
+  // The bar along the foot of the match screen; frameCnt is the screen's frame counter.
+  void Draw_commentary(Graphics& g, int frameCnt);
+  int Get_guestComment_seb(int teamId) const;
+  int Get_guestComment_cnt(int teamId) const;
+  int Get_guestComment_time(int teamId) const;
+  String Get_guestComment_str(int teamId) const;
+  // Adds a move's hits and damage to the acting wrestler's counters and, in a match, to its
+  // side's combo display; a throw or air move that hurt also raises the crowd.
   void Regist_comboInfo(Ptr<Character2> chara, int teamId, Ptr<data::ActionData> action,
-                        bool isSubmission, int value, const String& shortName);
+                        int addHitNum, int addDamage, const String& strArg);
+  // ---- Combo display (Combos.cpp) ----
+  void Regist_combo_actionData(int teamId, Ptr<data::ActionData> action);
+  void Regist_combo_hitNum(int teamId, int addHitNum);
+  void Regist_combo_damage(int teamId, int addDamage);
+  void Reset_combo_drawCnt(int teamId);
+  void Reset_combo_voltageDrawCnt(int teamId);
+  Ptr<data::ActionData> Get_combo_actionData(int teamId) const;
+  int Get_combo_voltage(int teamId) const;
+  // Each clears its slot.
+  void Set_combo_actionDataId(int teamId);
+  void Set_combo_hitNum(int teamId);
+  void Set_combo_damage(int teamId);
+  void Set_combo_voltage(int teamId);
+  // ---- Logo, shake and zoom (ScreenEffects.cpp) ----
+  void Draw_matchLogo(Graphics& g);
   void Start_scaleEff();
   void Regist_backPreparePhaseComment();
   void Create_matchGuest();
@@ -532,6 +617,14 @@ class MatchManager {
   void Update_scaleEff();
   void Update_combo_voltage();
   void Update_matchGuestVoltage();
+  // ---- Read and drawn by the match screen ----
+  // The bar along the foot of the match screen; frameCnt is the screen's frame counter.
+  void Draw_commentary(Graphics& g, int frameCnt);
+  void Draw_matchLogo(Graphics& g);
+  // The move the side's combo display shows, or none.
+  Ptr<data::ActionData> Get_combo_actionData(int teamId) const;
+  // The voltage as a percent of the gauge, 0 to 100.
+  static int Get_voltageValueRate(int voltage, bool isMatch);
 
   // ---- Data ----
   Array<int> paramI_{Array<int>(PARAMI_MAX)};

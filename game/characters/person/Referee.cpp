@@ -161,11 +161,19 @@ void Character2::Proc_setRouteMove() {
 
 void Character2::Set_routeMove_referee(Ref<Node> startNode, Ref<Node> goalNode, int moveState,
                                        int finishState) {
-  const Vector<Ref<Node>>& route = RouteSearch::GetInstance()->Get_node_route(
-      0, std::move(startNode), std::move(goalNode), *this, Vector<Ref<Node>>());
   paramI_[PARAMI_NODE_ROUTEINDEX] = 0;
-  // The search's list is refilled by the next search: the referee keeps a copy.
-  nodeList_ = Vector<Ref<Node>>::CopyOf(route.ToArray());
+  if (startNode && goalNode && battleThread_) {
+    // The search runs over the grid of the referee's own ring.
+    const Ptr<RouteSearch> search = RouteSearch::GetInstance();
+    search->environmentMap_ = battleThread_->environmentMap_;
+    const Vector<Ref<Node>>& route =
+        search->Get_node_route(RouteSearch::NODESEARCHTYPE_REFEREE, std::move(startNode),
+                               std::move(goalNode), *this, Vector<Ref<Node>>());
+    // The search's list is refilled by the next search: the referee keeps a copy.
+    nodeList_ = Vector<Ref<Node>>::CopyOf(route.ToArray());
+  } else {
+    nodeList_ = Vector<Ref<Node>>();
+  }
   Change_refereeState(moveState);
   if (finishState != -1) Set_referee_moveFinishState(finishState);
 }
