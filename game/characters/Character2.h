@@ -553,8 +553,6 @@ class Character2 : public Shareable, public PersonConstants {
   // The move shown.
   bool Is_action_down() const { return Is_downAction(); }
   int Get_damageNum() const { return paramI_[PARAMI_DAMAGENUM]; }
-  void Add_hitNum(int add) { paramI_[PARAMI_HITNUM] += add; }
-  void Add_damageNum(int add) { paramI_[PARAMI_DAMAGENUM] += add; }
   void Regist_comboInfoDamage(int damage);
   // The referee and the audience.
   void Init_referee();
@@ -778,10 +776,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Change_staminaState(int state);
   int Get_staminaValue() const { return paramI_[PARAMI_STAMINA_VALUE]; }
   int Get_staminaValueMax() const { return paramI_[PARAMI_STAMINA_VALUE_MAX]; }
-  // Read and drawn by the match screen: the stamina in percent of its maximum, and the big count
-  // numbers of a pin.
-  int Get_staminaRate() const;
-  static void Draw_3countEff(Graphics& g);
   void Update_matchHpEff();
   void Change_matchHpState(int state);
   // How many of the latest attacks in a row were of that attack type and hit (AttackRuns.cpp).
