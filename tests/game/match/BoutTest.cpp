@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "framework/foundation/math/Graph.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/match/ActionInfo.h"
@@ -37,7 +38,9 @@ class BoutTest : public test::RingTest {
     state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_MATCHFORMAT] = 1;
     ring = RingObj::Create_ringObj(1, FixedArray<int, 2>{});
     battle->Init_info(ring);
-    Teams(1, 1);
+    // Two rows, so that what each side books can be told apart.
+    battle->Set_team_charaList(Vector<Ref<Character2>>{Wrestler(1, 1)},
+                               Vector<Ref<Character2>>{Wrestler(2, 2)});
     for (int t = 0; t < 2; t++) {
       const Ref<Character2> w = Member(t, 0);
       const int slot = t == 0 ? 0 : 3;
@@ -142,6 +145,176 @@ TEST_F(BoutTest, TwoWrestlersTradeBlowsThrowsHoldsAndAPin) {
               moves[1].count(ActionData::data_cobraTwist->id_));
   EXPECT_TRUE(moves[1].count(ActionData::data_holdDown->id_));
   EXPECT_TRUE(counted);
+}
+
+// A submission's damage is the attacker's: its move use, its hit record and its combo damage are
+// booked on the attacker, and the held one's HP falls on every fifteenth frame.
+TEST_F(BoutTest, AHoldBooksItsUseAndHitsOnTheAttacker) {
+  quilmar::game::GameUtil::random.SetSeed(5);
+  const Ref<Character2> attacker = Member(0, 0);
+  const Ref<Character2> held = Member(1, 0);
+  const Ptr<ActionData> hold = ActionData::data_cobraTwist;
+  battle->Change_phase(quilmar::game::BattleThread::PHASE_ATTACK);
+  const Ref<SynchroAction> synchro = director.Add_synchroAction(attacker, held, nullptr, 12);
+  synchro->actionInfoGroupList_.Add(
+      MatchManager::Create_actionInfoGroup_submission(attacker, held, hold, 0, 0, 0));
+  synchro->Set_actionParam(0);
+  // The attacker's row powers its side up by nothing and the other side down to nothing: the
+  // damage chain of the held one's side would deal a single point a tick.
+  attacker->Get_characterData()->paramI_[CharacterData::PARAMI_ENEMY_POWERUPVALUE] = -100;
+  const int hp = held->Get_matchHp();
+  const auto& attackerTypes = attacker->Get_characterData()->matchAttackTypeAry;
+  const auto& heldTypes = held->Get_characterData()->matchAttackTypeAry;
+  const int before = attackerTypes[ActionData::ATTACKTYPE_SUBMISSION][0];
+  for (int i = 0; i < 5; i++) {
+    const Ref<ActionInfo> now = held->Get_actionInfo();
+    if (now && now->Get_actionType() == ActionInfo::ACTIONTYPE_GRAPPRING) break;
+    Frames(1);
+  }
+  ASSERT_TRUE(held->Get_actionInfo());
+  ASSERT_EQ(held->Get_actionInfo()->Get_actionCharaIndex(), 1);
+  // Up to the first tick nothing is hurt; a hold can end from its thirtieth frame on.
+  Frames(16);
+  for (const std::string& error : kept) ADD_FAILURE() << error;
+  EXPECT_LT(held->Get_matchHp(), hp);
+  EXPECT_EQ(attackerTypes[ActionData::ATTACKTYPE_SUBMISSION][0], before + 1);
+  EXPECT_EQ(heldTypes[ActionData::ATTACKTYPE_SUBMISSION][0], 0);
+  ASSERT_FALSE(attacker->hitInfoList.IsEmpty());
+  EXPECT_EQ(attacker->hitInfoList[0][0], ActionData::ATTACKTYPE_SUBMISSION);
+  EXPECT_TRUE(held->hitInfoList.IsEmpty());
+  EXPECT_GT(attacker->Get_grappingDamage(), 1);
+  EXPECT_EQ(attacker->Get_grappingDamage(), hp - held->Get_matchHp());
+}
+
+// Without a single move on either list the planner plans nothing rather than picking from an
+// empty list; a wrestler with blows always gets at least one step, even out of stamina.
+TEST_F(BoutTest, APlanNeedsMovesAndAlwaysHasAStepWhenThereAreSome) {
+  const Ref<Character2> red = Member(0, 0);
+  const Ref<Character2> blue = Member(1, 0);
+  Learn(0, {});
+  // Not even a rope or a corner to go to: every weight is 0.
+  for (int c = MatchManager::COMBOID_ROPE; c <= MatchManager::COMBOID_CORNER_TARGET; c++) {
+    red->Get_characterData()->work_actionDataList[c] = Vector<Ptr<ActionData>>();
+  }
+  EXPECT_TRUE(director.Get_comboInfoList(red, blue, 0).IsEmpty());
+  Learn(0, {{0, ActionData::data_punch}, {3, ActionData::data_elbowDrop}});
+  red->paramI_[Character2::PARAMI_STAMINA_VALUE] = -50;
+  for (int seed = 0; seed < 20; seed++) {
+    quilmar::game::GameUtil::random.SetSeed(seed);
+    const Vector<Array<int>> steps = director.Get_comboInfoList(red, blue, 0);
+    ASSERT_FALSE(steps.IsEmpty());
+    for (int i = 0; i < steps.Size(); i++) {
+      // A standing target never gets an air move.
+      EXPECT_NE(steps[i][MatchManager::COMBIINFO_IDX_COMBOID], MatchManager::COMBOID_AIR);
+    }
+  }
+  TakeErrors();
+  const Vector<Array<int>> change = director.Get_comboInfoList(red, blue, 1);
+  ASSERT_EQ(change.Size(), 1);
+  EXPECT_EQ(change[0][MatchManager::COMBIINFO_IDX_COMBOID], MatchManager::COMBOID_CHARA_CHANGE);
+}
+
+// The builders' fixed shapes: a corner whip has a third, charging group only with a charge move;
+// a lock-up or throw is never guarded, a lone blow about one time in five, a fist fight never;
+// and a looping move repeats by the attacker's power.
+TEST_F(BoutTest, BuiltStepsFollowTheirMoves) {
+  const Ref<Character2> red = Member(0, 0);
+  const Ref<Character2> blue = Member(1, 0);
+  const Array<int> none;
+  EXPECT_EQ(
+      MatchManager::Create_actionInfoGroupList_moveCorner(red, blue, 1, none, 0, 1, -1).Size(), 2);
+  EXPECT_EQ(MatchManager::Create_actionInfoGroupList_moveCorner(red, blue, 1, none, 0, 1,
+                                                                ActionData::data_punch->id_)
+                .Size(),
+            3);
+  const auto guarded = [&](const Ptr<ActionData>& move, int fist) {
+    int n = 0;
+    for (int i = 0; i < 500; i++) {
+      const Ref<ActionInfoGroup> group = MatchManager::Create_actionInfoGroup_attack(
+          red, blue, move, 0, 100, 0, ActionData::data_hit_small->id_, 0, fist, -1);
+      if (group->actionInfoList_[1]->Get_actionType() == ActionInfo::ACTIONTYPE_GUARD) n++;
+    }
+    return n;
+  };
+  quilmar::game::GameUtil::random.SetSeed(3);
+  const int blows = guarded(ActionData::data_punch, 0);
+  EXPECT_GT(blows, 60);
+  EXPECT_LT(blows, 140);
+  EXPECT_EQ(guarded(ActionData::data_punch, 1), 0);
+  EXPECT_EQ(guarded(ActionData::data_backdrop, 0), 0);
+  EXPECT_EQ(guarded(ActionData::data_assemble, 0), 0);
+  const Ptr<ActionData> swing = ActionData::data_giangSwing;
+  ASSERT_GT(swing->loopRangeIndex_.Length(), 0);
+  std::set<int> loops;
+  for (int i = 0; i < 200; i++) {
+    const Ref<ActionInfoGroup> group = MatchManager::Create_actionInfoGroup_attack(
+        red, blue, swing, 0, 100, 0, ActionData::data_hit_small->id_, 0, 0, -1);
+    loops.insert(group->actionInfoList_[0]->paramI_[ActionInfo::PARAMI_LOOP_NUM]);
+  }
+  const int power = red->Get_characterData()->Get_paramEva(CharacterData::PARAMID_POWER);
+  const int n = pivra::morla::graph::Graph::Easing(2, 5, 1000, power > 1000 ? 1000 : power, 50);
+  EXPECT_EQ(loops, (std::set<int>{n - 1, n, n + 1}));
+  // A rope number outside the ring's four never makes the waiter step aside.
+  quilmar::game::MatchManager::Vector3D out(1, 2, 3);
+  EXPECT_FALSE(MatchManager::Get_ropeDamageStancePos(4, out, blue));
+  EXPECT_EQ(out.GetX(), 0);
+  EXPECT_EQ(out.GetZ(), 0);
+  TakeErrors();
+}
+
+// The tag partner's chance per evaluation: a pinned main wrestler with no HP left after long
+// counters brings its partner in about one time in two, a fit one just in about one in eight.
+TEST_F(BoutTest, APinnedWrestlersPartnerComesInByHpAndTime) {
+  const Ref<Character2> main = Wrestler(3, 3);
+  const Ref<Character2> partner = Wrestler(4, 3);
+  partner->Change_ropeInfo(Character2::ROPEINFO_OUT);
+  battle->update_mainChara_[0] = main;
+  battle->update_subCharaList_[0] = Vector<Ref<Character2>>{partner};
+  const auto rate = [&](int hp, int cnt) {
+    main->Set_matchHp(hp, 1);
+    main->paramI_[Character2::PARAMI_MATCH_CNT_MAIN] = cnt;
+    partner->paramI_[Character2::PARAMI_MATCH_CNT_SUB] = cnt;
+    int n = 0;
+    for (int i = 0; i < 2000; i++) {
+      if (director.Check_autoButton_changeChara(MatchManager::AUTOBUTTON_FROMID_3COUNT, 0)) n++;
+    }
+    EXPECT_EQ(director.pushButtonList_[0].Size(), n > 0 ? 1 : 0);
+    return n;
+  };
+  quilmar::game::GameUtil::random.SetSeed(9);
+  const int tired = rate(0, 400);
+  EXPECT_GT(tired, 1000);
+  EXPECT_LT(tired, 1160);
+  const int fit = rate(main->Get_matchHpMax(), 100);
+  EXPECT_GT(fit, 190);
+  EXPECT_LT(fit, 290);
+  TakeErrors();
+}
+
+// The pin: only in the result phase and on a floored opponent; it opens an exchange that walks in
+// and holds down.
+TEST_F(BoutTest, APinNeedsTheResultPhaseAndAFlooredOpponent) {
+  const Ref<Character2> blue = Member(1, 0);
+  const Ref<Character2> red = Member(0, 0);
+  battle->Change_phase(quilmar::game::BattleThread::PHASE_ATTACK);
+  red->Set_postureDamage(100);
+  red->Start_anime(ActionData::data_down_supine_headBack->id_, 0);
+  EXPECT_FALSE(blue->Proc_action_fall());
+  battle->Change_phase(quilmar::game::BattleThread::PHASE_RESULT);
+  red->Set_postureDamage(50);
+  EXPECT_FALSE(blue->Proc_action_fall());
+  red->Set_postureDamage(100);
+  ASSERT_TRUE(blue->Proc_action_fall());
+  const Ref<SynchroAction> pin = blue->Get_synchroAction();
+  ASSERT_TRUE(pin);
+  ASSERT_EQ(pin->actionInfoGroupList_.Size(), 2);
+  EXPECT_EQ(pin->actionInfoGroupList_[1]->actionInfoList_[0]->Get_actionType(),
+            ActionInfo::ACTIONTYPE_GRAPPRING);
+  EXPECT_EQ(pin->actionInfoGroupList_[1]->actionInfoList_[1]->Get_actionDataId(),
+            ActionData::data_holdDown->id_);
+  EXPECT_TRUE(blue->Check_includeActionData(ActionData::data_holdDown, 0));
+  EXPECT_TRUE(red->Check_includeActionData(ActionData::data_holdDown, -1));
+  TakeErrors();
 }
 
 }  // namespace
