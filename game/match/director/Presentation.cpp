@@ -66,6 +66,4 @@ void MatchManager::Decide_Action_newVer(Ref<Character2> /*chara*/,
   NotBuilt("MatchManager::Decide_Action_newVer");
 }
 
-void MatchManager::Create_matchGuest() { NotBuilt("MatchManager::Create_matchGuest"); }
-
 }  // namespace quilmar::game
