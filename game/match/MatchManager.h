@@ -26,6 +26,7 @@ class OrganizationData;
 
 namespace quilmar::game {
 
+class ActionInfoGroup;
 class BattleThread;
 class Character2;
 class MatchObj;
@@ -270,11 +271,9 @@ class MatchManager {
   static constexpr int VOLTAGEADD_ANIME_IDX_1_WAIT = 1;
   static constexpr int VOLTAGEADD_ANIME_IDX_2_CNTANIME = 2;
   static constexpr int VOLTAGEADD_ANIME_IDX_3_WAIT = 3;
-  // Frames a combo display and a side's voltage figure are held after their last change, and
-  // frames a hit record survives once its target is free.
+  // Frames a combo display and a side's voltage figure are held after their last change.
   static constexpr int COMBO_DRAWTIME = 60;
   static constexpr int VOLTAGE_DRAWTIME = 60;
-  static constexpr int COMBO_DRAW_WAIT = 20;
   static constexpr int VOLTAGE_ICONSEBF_NUM = 6;
   // The gauge's full scale, from the weakest to the strongest organisation.
   static constexpr int VOLTAGE_DRAWMAX_MIN = 500;
@@ -465,12 +464,153 @@ class MatchManager {
   // ---- Planning and buttons of the moves' parts ----
   // Whether the computer's side changes its wrestler instead of acting, from the caller's place.
   bool Check_autoButton_changeChara(int fromId, int teamId);
-  // Dissolves what both wrestlers took part in and opens a new exchange between them.
+  // Dissolves what both wrestlers took part in and opens a new exchange between them; a lock-up
+  // break or a pin fills it at once, any other move (or none) leaves it empty.
   Ref<SynchroAction> Add_synchroAction(Ref<Character2> chara, Ref<Character2> target,
-                                       Ref<Character2> target2, int fromId);
-  // Plans the exchange's steps.
+                                       Ptr<data::ActionData> actionData, int fromId);
+  // Plans the exchange's steps; isChangeChara 1 plans a tag change.
   void Decide_Action_newVer(Ref<Character2> chara, Ref<SynchroAction> synchroAction,
-                            Ptr<RingObj> ringObj, int fromId);
+                            Ptr<RingObj> ringObj, int isChangeChara);
+
+  // ---- Move planner (Planner.cpp) ----
+  static constexpr int COMBOID_BLOW = 0;
+  static constexpr int COMBOID_THROW = 1;
+  static constexpr int COMBOID_SUBMISSION = 2;
+  static constexpr int COMBOID_AIR = 3;
+  static constexpr int COMBOID_AIR_CORNER = 4;
+  static constexpr int COMBOID_ROPE = 5;
+  static constexpr int COMBOID_ROPE_TARGET = 6;
+  static constexpr int COMBOID_CORNER_TARGET = 7;
+  static constexpr int COMBOID_CHARA_CHANGE = 8;
+  static constexpr int COMBOID_CORNER = 9;
+  static constexpr int COMBOID_MAX = 10;
+  static const FixedArray<const char*, COMBOID_MAX> COMBOID_NAME;
+  static constexpr int COMBOINFODATA_IDX_SELECT_MIN = 0;
+  static constexpr int COMBOINFODATA_IDX_SELECT_MAX = 1;
+  static constexpr int COMBOINFODATA_IDX_COST = 2;
+  static constexpr FixedArray<FixedArray<int, 3>, COMBOID_MAX> COMBOINFO_DATA{
+      FixedArray<int, 3>{15, 45, 1},
+      {6, 18, 3},
+      {5, 15, 1},
+      {5, 15, 1},
+      {5, 15, 2},
+      {3, 9, 0},
+      {3, 9, 0},
+      {3, 9, 0},
+      {0, 0, 0},
+      {0, 0, 0}};
+  // One step of a combination.
+  static constexpr int COMBIINFO_IDX_COMBOID = 0;
+  static constexpr int COMBIINFO_IDX_ACTIONDATAID = 1;
+  static constexpr int COMBIINFO_IDX_DAMAGE_ACTIONDATAID = 2;
+  static constexpr int COMBIINFO_IDX_COUNTER_OK = 3;
+  static constexpr int COMBIINFO_IDX_POSTUREDAMAGE_TYPE = 4;
+  static constexpr int COMBIINFO_IDX_POSTUREDAMAGE_VALUE = 5;
+  static constexpr int COMBIINFO_IDX_MAX = 6;
+  // One hit record of the match, per target.
+  static constexpr int COMBOINFO_IDX_TEAMID = 0;
+  static constexpr int COMBOINFO_IDX_TARGETOBJID = 1;
+  static constexpr int COMBOINFO_IDX_UPDATECNT = 2;
+  static constexpr int COMBOINFO_IDX_COMBONUM = 3;
+  static constexpr int COMBOINFO_IDX_HITACTIONDATAID = 4;
+  static constexpr int COMBOINFO_IDX_SUM_DAMAGE = 5;
+  static constexpr int COMBOINFO_IDX_MAX = 6;
+  static constexpr int COMBO_DRAW_WAIT = 20;
+  // The combination steps for chara1 against chara2: the shared scratch list, valid until the
+  // next call.
+  Vector<Array<int>>& Get_comboInfoList(Ref<Character2> chara1, Ref<Character2> chara2,
+                                        int isChangeChara);
+  void Set_fistFightAction(Ptr<BattleThread> battleThread, Ref<SynchroAction> synchroAction,
+                           Ptr<RingObj> ringObj, Ptr<data::ActionData> actionData);
+  void Reset_decideActionParam(Ptr<BattleThread> battleThread, Ref<Character2> chara10,
+                               Ref<Character2> chara20, Ref<SynchroAction> synchroAction);
+  // Counts a hit into the target's hit record.
+  void Add_comboInfo(Ptr<Character2> target, int hitActionDataId, int damage);
+  int Get_comboInfo(int teamId, int comboInfoIndex) const;
+  static inline Vector<Ptr<data::ActionData>> decideAction_commonActionDataList;
+  static inline FixedArray<int, COMBOID_MAX> work_comboInfoAry{};
+  static inline Vector<Array<int>> work_comboInfoList;
+
+  // ---- Action group builders (Groups.cpp) ----
+  static constexpr int MOVETYPE_ACTIONINFOPOS = 0;
+  static constexpr int MOVETYPE_TARGET = 1;
+  static constexpr int MOVETYPE_CENTER = 2;
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_move(Ref<Character2> chara1,
+                                                          Ref<Character2> chara2, float attackLen,
+                                                          int moveType, int moveActionDataId,
+                                                          int postureDamageType);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_attack(
+      Ref<Character2> chara1, Ref<Character2> chara2, Ptr<data::ActionData> actionData,
+      int attackIndex, int externalForce, int addGameFlag, int damageActionDataId,
+      int postureDamageType, int isSetFistFight, int updateDirectType);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_wait(Ref<Character2> chara1,
+                                                          Ref<Character2> chara2, int actionDataId,
+                                                          int postureDamageType, int waitActionType,
+                                                          int waitTime, int waitSeb, int waitSebF);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_submission(Ref<Character2> chara1,
+                                                                Ref<Character2> chara2,
+                                                                Ptr<data::ActionData> actionData,
+                                                                int attackIndex, int addGameFlag,
+                                                                int postureDamageType);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_jumpAttack(
+      Ref<Character2> chara1, Ref<Character2> chara2, Ptr<data::ActionData> actionData,
+      int attackIndex, int externalForce, int addGameFlag, int damageActionDataId,
+      int postureDamageType);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_prepareCornerAttack(Ref<Character2> chara1,
+                                                                         Ref<Character2> chara2,
+                                                                         int actionDataId,
+                                                                         int postureDamageType);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_prepareRope(
+      Ref<Character2> chara1, Ref<Character2> chara2, int actionDataId, int postureDamageType,
+      const Array<int>& nextAry, int counterOk);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_prepareRopeTarget(
+      Ref<Character2> chara1, Ref<Character2> chara2, int actionDataId, int postureDamageType,
+      int counterAttackDataId, int counterOk);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_prepareCornerTarget(Ref<Character2> chara1,
+                                                                         Ref<Character2> chara2,
+                                                                         int actionDataId,
+                                                                         int postureDamageType,
+                                                                         int moveAttackDataId);
+  // The list builders return the shared list, emptied first: copy its groups before the next.
+  static Vector<Ref<ActionInfoGroup>>& Create_actionInfoGroupList_charaChange(
+      Ref<Character2> chara1, Ref<Character2> chara2);
+  static Vector<Ref<ActionInfoGroup>>& Create_actionInfoGroupList_moveRope(
+      Ref<Character2> chara1, Ref<Character2> chara2, int ropeDirect,
+      const Array<int>& nextComboInfo, int postureDamageType, int toRope, int counterAttackDataId,
+      int counterOk);
+  static Vector<Ref<ActionInfoGroup>>& Create_actionInfoGroupList_moveCorner(
+      Ref<Character2> chara1, Ref<Character2> chara2, int cornerDirect,
+      const Array<int>& nextComboInfo, int postureDamageType, int toRope, int moveAttackDataId);
+  static Vector<Ref<ActionInfoGroup>>& Create_actionInfoGroupList_moveConnerUp(
+      Ref<Character2> chara1, Ref<Character2> chara2, int cornerId, const Array<int>& nextComboInfo,
+      int postureDamageType);
+  static int Get_postureDamageType_to_actionInfoFlag(int postureDamageType);
+  static bool Get_ropeDamageStancePos(int ropeDirect, Vector3D& ropeDamageStancePos,
+                                      Ptr<Character2> chara);
+  static void Add_planningActionInfo_helpAttack(Ref<Character2> chara1, Ref<Character2> chara2,
+                                                Ref<Character2> target, bool isFinishSynchroAction);
+  static void Add_planningActionInfo_backRingOut(Ref<Character2> chara1, int reserve_ringCharaId);
+  static inline Vector<Ref<ActionInfoGroup>> work_actionInfoGroupList;
+  static inline Vector3D work_ropeDamageStancePos;
+
+  // ---- Command buttons (Buttons.cpp) ----
+  static constexpr int PUSHBUTTON_INDEX_BUTTONID = 0;
+  static constexpr int PUSHBUTTON_INDEX_FROMID = 1;
+  static constexpr int PUSHBUTTON_INDEX_MAX = 2;
+  static constexpr int BUTTONID_FALL = 0;
+  static constexpr int BUTTONID_APPEAL = 1;
+  static constexpr int BUTTONID_CHANGECHARA1 = 2;
+  static constexpr int BUTTONID_CHANGECHARA2 = 3;
+  static const FixedArray<const char*, 4> BUTTONID_NAME;
+  static constexpr int AUTOBUTTON_FROMID_SUBMISSION = 1;
+  static constexpr int AUTOBUTTON_FROMID_3COUNT = 2;
+  static const FixedArray<const char*, 3> AUTOBUTTON_FROMID_NAME;
+  // Per mille chance of a change per evaluation, by origin.
+  static constexpr FixedArray<FixedArray<int, 2>, 3> AUTOBUTTON_EVA_RATE{
+      FixedArray<int, 2>{4, 24}, {25, 150}, {120, 540}};
+  static constexpr FixedArray<int, 2> AUTOBUTTON_EVA_CNT{100, 400};
+  static constexpr FixedArray<int, 2> CHANGE_ATTACKRATE{15, 50};
+  void Check_autoButton_fall();
   void Init_pushButtonList();
   void Update_pushButtonList();
   void Update_buttonTouchDownCnt();

@@ -1,4 +1,5 @@
 // The audience chairs of the match venue.
+
 #include "game/match/MatchObj.h"
 
 #include "game/shell/AppData.h"
@@ -11,52 +12,53 @@ namespace quilmar::game {
 
 namespace {
 
-// The chair's box around its foot, for the view test.
-constexpr int CHAIR_W = 20;
-constexpr int CHAIR_H = 30;
-// The two sprite sets of a chair in each venue; a venue beyond these has none of its own.
-constexpr FixedArray<FixedArray<int, 2>, 4> CHAIR_SEB{
-    FixedArray<int, 2>{7, 8}, FixedArray<int, 2>{16, 17}, FixedArray<int, 2>{20, 21},
-    FixedArray<int, 2>{18, 19}};
-// The second part of a chair seen from the front or the back lies over the first.
-constexpr int CHAIR_SECOND_ADDDEPTH = 7;
+// The picture box of a chair above its foot point, for the view test.
+constexpr int CHAIR_BOX_W = 20;
+constexpr int CHAIR_BOX_H = 30;
+// The second part of a two-part chair lies this much deeper.
+constexpr int CHAIR_PART2_DEPTH = 7;
 
 }  // namespace
 
 void MatchObj::Init() {
-  apdat_ = main::AppData::GetInstance();
-  udat_ = UserData::GetInstance();
   paramI_ = Array<int>(PARAMI_MAX);
   pos_ = Vector3D();
   address_ = Array<int>(2);
 }
 
+FixedArray<int, 2> MatchObj::Get_chairSeb(int mapId) {
+  switch (mapId) {
+    case 0: return {7, 8};
+    case 1: return {16, 17};
+    case 2: return {20, 21};
+    case 3: return {18, 19};
+    default: return {0, 0};
+  }
+}
+
 void MatchObj::Draw_insert(pivra::morla::ui::Graphics& /*g*/, int mapId, int isStatic) {
+  main::AppData& hub = *main::AppData::GetInstance();
   Camera::ConvertGlobalToCamera(pos_, camera_pos);
   Camera::ConvertGlobalToCamera_dynamicRender(pos_, camera_pos_depth);
-  int viewX = 0;
-  int viewY = 0;
-  int viewW = 0;
-  int viewH = 0;
-  int gameW = 0;
-  int gameH = 0;
-  udat_->Set_formViewInfo(viewX, viewY, viewW, viewH, gameW, gameH);
-  if (!isStatic && !GameUtil::ChRectHitRect(camera_pos[0] - CHAIR_W / 2, camera_pos[1] - CHAIR_H,
-                                            CHAIR_W, CHAIR_H, viewX, viewY, viewW, viewH, false)) {
+  int vx = 0, vy = 0, vw = 0, vh = 0, gameViewW = 0, gameViewH = 0;
+  UserData::GetInstance()->Set_formViewInfo(vx, vy, vw, vh, gameViewW, gameViewH);
+  if (isStatic == 0 &&
+      !GameUtil::ChRectHitRect(camera_pos[0] - CHAIR_BOX_W / 2, camera_pos[1] - CHAIR_BOX_H,
+                               CHAIR_BOX_W, CHAIR_BOX_H, vx, vy, vw, vh, false)) {
     return;
   }
   const int depth =
-      isStatic ? camera_pos[1] : camera_pos_depth[1] + Mapchip::DEPTH_LAYER_DATA[2] + 1;
-  const int direct = Get_direct() & 3;
-  const FixedArray<int, 2> seb =
-      mapId >= 0 && mapId < CHAIR_SEB.Length() ? CHAIR_SEB[mapId] : FixedArray<int, 2>{0, 0};
-  const int x = camera_pos[0] + CHAIR_OFFPOS[direct][0];
-  const int y = camera_pos[1] + CHAIR_OFFPOS[direct][1];
-  const int parts = direct == 1 || direct == 2 ? 1 : 2;
-  for (int i = 0; i < parts; i++) {
-    apdat_->InsertGameObject(main::AppData::GOBJTYPE_IMAGEMATCHELSE_SEB, 0,
-                             depth + i * CHAIR_SECOND_ADDDEPTH, seb[i], seb[i], direct, x, y, 255,
-                             100);
+      isStatic != 0 ? camera_pos[1] : camera_pos_depth[1] + Mapchip::DEPTH_LAYER_DATA[2] + 1;
+  const int direct = Get_direct();
+  const auto& off = CHAIR_OFFPOS[direct >= 0 && direct < 4 ? direct : 0];
+  const FixedArray<int, 2> seb = Get_chairSeb(mapId);
+  const int x = camera_pos[0] + off[0];
+  const int y = camera_pos[1] + off[1];
+  hub.InsertGameObject(main::AppData::GOBJTYPE_IMAGEMATCHELSE_SEB, 0, depth, seb[0], seb[0], direct,
+                       x, y, 255, 100);
+  if (direct == 0 || direct == 3) {
+    hub.InsertGameObject(main::AppData::GOBJTYPE_IMAGEMATCHELSE_SEB, 0, depth + CHAIR_PART2_DEPTH,
+                         seb[1], seb[1], direct, x, y, 255, 100);
   }
 }
 

@@ -7,14 +7,12 @@
 namespace pivra::morla::ui {
 class Graphics;
 }
-namespace quilmar::main {
-class AppData;
-}
 
 namespace quilmar::game {
 
-class UserData;
-
+// A fixed object of the match venue; the only kind is the audience chair. The director keeps the
+// chairs of the seated audience in its chair list, and the match's dynamic drawing pass queues
+// each into the depth-sorted list. Chairs do nothing of their own and are not saved.
 class MatchObj : public Shareable {
  public:
   using Vector3D = pivra::morla::m3d4::util3d::Vector3D;
@@ -24,13 +22,10 @@ class MatchObj : public Shareable {
   static constexpr int PARAMI_OBJTYPE = 2;
   static constexpr int PARAMI_DIRECT = 3;
   static constexpr int PARAMI_MAX = 4;
-
   static constexpr int OBJTYPE_CHAIR = 0;
-
-  // The chair picture's pixel offset by facing.
+  // The chair picture's offset in pixels by facing.
   static constexpr FixedArray<FixedArray<int, 2>, 4> CHAIR_OFFPOS{
-      FixedArray<int, 2>{0, 7}, FixedArray<int, 2>{2, 7}, FixedArray<int, 2>{-2, 7},
-      FixedArray<int, 2>{0, 7}};
+      {{0, 7}, {2, 7}, {-2, 7}, {0, 7}}};
 
   MatchObj() { Init(); }
   explicit MatchObj(int objType) {
@@ -48,20 +43,19 @@ class MatchObj : public Shareable {
   bool Check_gameFlag(int flag) const { return (paramI_[PARAMI_GAMEFLAG] & flag) != 0; }
   void On_gameFlag(int flag) { paramI_[PARAMI_GAMEFLAG] |= flag; }
   void Off_gameFlag(int flag) { paramI_[PARAMI_GAMEFLAG] &= ~flag; }
-  // A chair has no behaviour of its own.
   void Update() {}
 
-  // Queues the chair into the depth-sorted draw list, pictured for the venue map `mapId`; the
-  // dynamic pass skips a chair outside the view.
+  // The sprite sets of the chair's two parts in the venue `mapId`; 0 for a venue without chairs.
+  static FixedArray<int, 2> Get_chairSeb(int mapId);
+  // Queues the chair into the depth-sorted draw list of the venue map `mapId`; outside the view
+  // in the dynamic pass nothing is queued. `g` is not used.
   void Draw_insert(pivra::morla::ui::Graphics& g, int mapId, int isStatic);
 
   Array<int> paramI_{Array<int>(PARAMI_MAX)};
-  // On the floor, y 0.
+  // On the floor, in global units.
   Vector3D pos_;
   Array<int> address_{Array<int>(2)};
 
-  static inline Ptr<main::AppData> apdat_;
-  static inline Ptr<UserData> udat_;
   static inline FixedArray<int, 2> camera_pos{};
   static inline FixedArray<int, 2> camera_pos_depth{};
 };

@@ -44,26 +44,4 @@ void MatchManager::Update_buttonTouchDownCnt() {
   if (paramI_[PARAMI_BUTTONTOUCHDOWN_CNT] > 0) paramI_[PARAMI_BUTTONTOUCHDOWN_CNT]--;
 }
 
-// ---- Owned by the commentary, combo, audience and button parts ----
-
-void MatchManager::Update_pushButtonList() { NotBuilt("MatchManager::Update_pushButtonList"); }
-
-bool MatchManager::Check_autoButton_changeChara(int /*fromId*/, int /*teamId*/) {
-  NotBuilt("MatchManager::Check_autoButton_changeChara");
-  return false;
-}
-
-Ref<SynchroAction> MatchManager::Add_synchroAction(Ref<Character2> /*chara*/,
-                                                   Ref<Character2> /*target*/,
-                                                   Ref<Character2> /*target2*/, int /*fromId*/) {
-  NotBuilt("MatchManager::Add_synchroAction");
-  return nullptr;
-}
-
-void MatchManager::Decide_Action_newVer(Ref<Character2> /*chara*/,
-                                        Ref<SynchroAction> /*synchroAction*/,
-                                        Ptr<RingObj> /*ringObj*/, int /*fromId*/) {
-  NotBuilt("MatchManager::Decide_Action_newVer");
-}
-
 }  // namespace quilmar::game

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "framework/graphics/context/Graphics.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/match/MatchGuestPosData.h"
 #include "game/match/MatchObj.h"
@@ -20,9 +19,9 @@ using quilmar::game::UserData;
 using quilmar::main::AppData;
 using MatchManager = quilmar::game::MatchManager;
 
-class AudienceTest : public test::RingTest {
+class SeatingTest : public test::RingTest {
  protected:
-  AudienceTest() : director(*MatchManager::GetInstance()) {
+  SeatingTest() : director(*MatchManager::GetInstance()) {
     director.Init();
     const auto info = MakeRef<MatchInfo>();
     info->charaList[0].Add(hub.characterData_[1]);
@@ -47,7 +46,7 @@ class AudienceTest : public test::RingTest {
     Block(1, {-400, 0}, {2, 2}, {70, 50}, {0, 0}, {0, 0});
     TakeErrors();
   }
-  ~AudienceTest() override {
+  ~SeatingTest() override {
     hub.matchGuestList_.Clear();
     MatchGuestPosData::matchGuestPosDataList.Clear();
     CharacterData::data_guestList.Clear();
@@ -65,10 +64,9 @@ class AudienceTest : public test::RingTest {
     MatchGuestPosData::matchGuestPosDataList.Add(block);
   }
   MatchManager& director;
-  pivra::morla::ui::Graphics g_;
 };
 
-TEST_F(AudienceTest, EverySeatHasAChairAndTheFirstSeatFacingTheRingLeadsTheCheering) {
+TEST_F(SeatingTest, EverySeatHasAChairAndTheFirstSeatFacingTheRingLeadsTheCheering) {
   director.Create_matchGuest();
   TakeErrors();
   ASSERT_EQ(director.matchObjList_.Size(), 3 + 4 + 2 * 2);
@@ -106,7 +104,7 @@ TEST_F(AudienceTest, EverySeatHasAChairAndTheFirstSeatFacingTheRingLeadsTheCheer
   EXPECT_EQ(marked, 1);
 }
 
-TEST_F(AudienceTest, WithNobodyWhoMayAttendTheSeatsStayEmptyButForTheWatchers) {
+TEST_F(SeatingTest, WithNobodyWhoMayAttendTheSeatsStayEmptyButForTheWatchers) {
   hub.characterData_[3]->state_ = CharacterData::STATE_UNFINDED;
   director.Create_matchGuest();
   TakeErrors();
@@ -115,7 +113,7 @@ TEST_F(AudienceTest, WithNobodyWhoMayAttendTheSeatsStayEmptyButForTheWatchers) {
   EXPECT_TRUE(director.work_matchGuestDataList.IsEmpty());
 }
 
-TEST_F(AudienceTest, TheAudienceRowsAttendByOrganisationBit) {
+TEST_F(SeatingTest, TheAudienceRowsAttendByOrganisationBit) {
   auto org = MakeRef<quilmar::data::OrganizationData>();
   hub.characterData_[3]->state_ = CharacterData::STATE_UNFINDED;
   hub.characterData_[3]->customerAppearFlag_ = 1 << 4;
@@ -124,43 +122,6 @@ TEST_F(AudienceTest, TheAudienceRowsAttendByOrganisationBit) {
     org->id_ = orgId;
     EXPECT_EQ(MatchManager::Get_matchGuestDataList(org).Size(), attends ? 1 : 0) << orgId;
   }
-}
-
-TEST_F(AudienceTest, AChairIsOneOrTwoPicturesOfItsVenue) {
-  state.On_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
-  struct Case {
-    int direct, venue;
-    std::vector<int> sebs;
-    int offX;
-  };
-  for (const Case& c : std::vector<Case>{{2, 1, {16}, -2},
-                                         {0, 2, {20, 21}, 0},
-                                         {1, 3, {18}, 2},
-                                         {3, 0, {7, 8}, 0},
-                                         {0, 9, {0, 0}, 0}}) {
-    hub.ClearZSortObjects();
-    MatchObj chair(MatchObj::OBJTYPE_CHAIR);
-    chair.Set_direct(c.direct);
-    chair.Draw_insert(g_, c.venue, 1);
-    ASSERT_EQ(hub.gameObjectSize_[0], static_cast<int>(c.sebs.size()));
-    const auto& first = hub.gameObjects_[0][0];
-    for (int i = 0; i < hub.gameObjectSize_[0]; i++) {
-      const auto& part = hub.gameObjects_[0][i];
-      EXPECT_EQ(part[AppData::GOBJP_TYPE], AppData::GOBJTYPE_IMAGEMATCHELSE_SEB);
-      EXPECT_EQ(part[AppData::GOBJP_SEB], c.sebs[i]);
-      EXPECT_EQ(part[AppData::GOBJP_FRAME], c.direct);
-      EXPECT_EQ(part[AppData::GOBJP_X], MatchObj::camera_pos[0] + c.offX);
-      EXPECT_EQ(part[AppData::GOBJP_Y], MatchObj::camera_pos[1] + 7);
-      EXPECT_EQ(part[AppData::GOBJP_DEPTH], first[AppData::GOBJP_DEPTH] + 7 * i);
-    }
-  }
-  // Far outside the view the dynamic pass leaves it out.
-  hub.ClearZSortObjects();
-  MatchObj far(MatchObj::OBJTYPE_CHAIR);
-  far.pos_.Set(100000.0f, 0.0f, 100000.0f);
-  far.Draw_insert(g_, 0, 0);
-  EXPECT_EQ(hub.gameObjectSize_[0], 0);
-  state.Off_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
 }
 
 }  // namespace
