@@ -630,10 +630,8 @@ class Character2 : public Shareable, public PersonConstants {
   void Regist_comboInfoObjAry(int id, int startPosture, const Vector<Array<int>>& comboList,
                               int damage, int actNum, int successNum, const String& comboName,
                               int comboIconIndex);
-  void Add_hitNum(int add) { paramI_[PARAMI_HITNUM] += add; }
   void Reset_hitNum() { paramI_[PARAMI_HITNUM] = 0; }
   int Get_hitNum() const { return paramI_[PARAMI_HITNUM]; }
-  void Add_damageNum(int add) { paramI_[PARAMI_DAMAGENUM] += add; }
   void Reset_damageNum() { paramI_[PARAMI_DAMAGENUM] = 0; }
   // The value every hit, throw and hold tick takes from HP: the move's damage for this attacker,
   // its side's power-up and the tag bonus.

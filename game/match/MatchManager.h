@@ -515,7 +515,6 @@ class MatchManager {
   static constexpr int COMBOINFO_IDX_HITACTIONDATAID = 4;
   static constexpr int COMBOINFO_IDX_SUM_DAMAGE = 5;
   static constexpr int COMBOINFO_IDX_MAX = 6;
-  static constexpr int COMBO_DRAW_WAIT = 20;
   // The combination steps for chara1 against chara2: the shared scratch list, valid until the
   // next call.
   Vector<Array<int>>& Get_comboInfoList(Ref<Character2> chara1, Ref<Character2> chara2,
