@@ -553,6 +553,8 @@ class Character2 : public Shareable, public PersonConstants {
   // The move shown.
   bool Is_action_down() const { return Is_downAction(); }
   int Get_damageNum() const { return paramI_[PARAMI_DAMAGENUM]; }
+  void Add_hitNum(int add) { paramI_[PARAMI_HITNUM] += add; }
+  void Add_damageNum(int add) { paramI_[PARAMI_DAMAGENUM] += add; }
   void Regist_comboInfoDamage(int damage);
   // The referee and the audience.
   void Init_referee();

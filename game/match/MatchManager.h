@@ -271,9 +271,11 @@ class MatchManager {
   static constexpr int VOLTAGEADD_ANIME_IDX_1_WAIT = 1;
   static constexpr int VOLTAGEADD_ANIME_IDX_2_CNTANIME = 2;
   static constexpr int VOLTAGEADD_ANIME_IDX_3_WAIT = 3;
-  // Frames a combo display and a side's voltage figure are held after their last change.
+  // Frames a combo display and a side's voltage figure are held after their last change, and
+  // frames a hit record survives once its target is free.
   static constexpr int COMBO_DRAWTIME = 60;
   static constexpr int VOLTAGE_DRAWTIME = 60;
+  static constexpr int COMBO_DRAW_WAIT = 20;
   static constexpr int VOLTAGE_ICONSEBF_NUM = 6;
   // The gauge's full scale, from the weakest to the strongest organisation.
   static constexpr int VOLTAGE_DRAWMAX_MIN = 500;
