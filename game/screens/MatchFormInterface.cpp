@@ -1,6 +1,8 @@
 // The match screen's interface over the ring: name plates with HP and stamina, the move and combo
 // display, the introduction panel, the clock, the excitement meter and the bottom buttons.
 
+#include <algorithm>
+
 #include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/geometry/Padding.h"
 #include "framework/graphics/context/Graphics.h"
@@ -245,11 +247,14 @@ void MatchForm::Draw_admission(Graphics& g, int teamId) {
       work_matchUI_charaDataList.AddElement(list[i] ? list[i]->Get_characterData() : nullptr);
     }
   }
+  // The rows keep clear of the commentary plate at the foot of the view: 29 pixels, or the
+  // plate's height where it is taller, so that the plate never covers the last row.
+  const int foot = std::max(29, HeightOf(ImageOf(Ui(), RESMATCHUI_IMG_COMMENTATOR_TEXTBACK01)));
   int e = 21;
   int y0 = viewH / 2 + 61;
-  if (y0 - 2 + 21 * N > viewH - 29) {
+  if (y0 - 2 + 21 * N > viewH - foot) {
     e = 19;
-    y0 = viewH - 19 * N - 30;
+    y0 = viewH - 19 * N - foot - 1;
   }
   const int X = viewW / 2 - 105;
   const auto panel = ImageOf(
