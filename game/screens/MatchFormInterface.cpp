@@ -113,30 +113,20 @@ void MatchForm::Draw_nameplates(Graphics& g, int teamId) {
   const int s = teamId;
   const bool mainState = matchManager_->Is_state(MatchManager::STATE_MAIN);
   const Vector<Ref<Character2>> list = battle->Get_teamCharaList(teamId);
+  const bool before = matchManager_->Get_state() < MatchManager::STATE_MAIN;
+  const auto isActive = [&](int k) { return before ? k == 0 : list[k]->Get_ropeInfo() == 0; };
+  // Plates, bars and meters first, then the faces: a face is drawn inside a clip of its own, and
+  // each change of clip ends a batch of pictures.
   for (int k = 0; k < list.Size(); k++) {
     const Ref<Character2> chara = list[k];
     if (!chara) continue;
     const int y = 2 + 23 * k;
-    const bool before = matchManager_->Get_state() < MatchManager::STATE_MAIN;
-    const bool active = before ? k == 0 : chara->Get_ropeInfo() == 0;
+    const bool active = isActive(k);
     const auto plate = ImageOf(Ui(), active ? RESMATCHUI_IMG_HPBAR01 : RESMATCHUI_IMG_HPBAR02);
     const int pw = WidthOf(plate);
     DrawPart(g, plate, right ? p - pw : p, y, 0, 0, pw, 19, right);
-    const int faceX = right ? p + 2 - 18 : p + 2;
-    DrawSeb(Ui(), g, faceX, y + 2, RESMATCHUI_SEB_FACEICON_BACK, active ? s + 1 : 3);
-    const Ptr<data::CharacterData> row = chara->Get_characterData();
-    if (row) {
-      row->Draw_faceIcon2(g, (right ? p + 1 - 18 : p + 1), y + 1, s + 1, s, 2, 0, false);
-      const int power = row->Get_enemyPowerUpValue(s);
-      if (power != 0) {
-        const auto mark = ImageOf(Com(), power > 0 ? RESWRESTLINGCOM_IMG_ICON_ANGRY02
-                                                   : RESWRESTLINGCOM_IMG_ICON_DILUTION02);
-        if (mark) {
-          g.DrawImage(mark, static_cast<float>(right ? faceX + 7 : faceX - 4),
-                      static_cast<float>(y - 2));
-        }
-      }
-    }
+    DrawSeb(Ui(), g, right ? p + 2 - 18 : p + 2, y + 2, RESMATCHUI_SEB_FACEICON_BACK,
+            active ? s + 1 : 3);
     // HP: the delayed part in red, then the current part from the plate's fill.
     const int full = active ? 61 : 29;
     const int barH = active ? 6 : 3;
@@ -154,6 +144,21 @@ void MatchForm::Draw_nameplates(Graphics& g, int teamId) {
     UserData::Draw_meter(g, meterX, y + (active ? 9 : 6),
                          active ? UserData::METERID_STRBAR01 : UserData::METERID_STRBAR02,
                          Array<int>{chara->Get_staminaRate(), s, mainState ? 1 : 0});
+  }
+  for (int k = 0; k < list.Size(); k++) {
+    const Ptr<data::CharacterData> row = list[k] ? list[k]->Get_characterData() : nullptr;
+    if (!row) continue;
+    const int y = 2 + 23 * k;
+    const int faceX = right ? p + 2 - 18 : p + 2;
+    row->Draw_faceIcon2(g, (right ? p + 1 - 18 : p + 1), y + 1, s + 1, s, 2, 0, false);
+    const int power = row->Get_enemyPowerUpValue(s);
+    if (power == 0) continue;
+    const auto mark = ImageOf(
+        Com(), power > 0 ? RESWRESTLINGCOM_IMG_ICON_ANGRY02 : RESWRESTLINGCOM_IMG_ICON_DILUTION02);
+    if (mark) {
+      g.DrawImage(mark, static_cast<float>(right ? faceX + 7 : faceX - 4),
+                  static_cast<float>(y - 2));
+    }
   }
 }
 
