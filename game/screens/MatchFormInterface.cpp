@@ -204,16 +204,23 @@ void MatchForm::Draw_combo(Graphics& g, int teamId) {
       const String damageLabel = LT("ダメージ");
       const int m = SubForm::Get_strFitLen_fontSize(g, comboLabel + damageLabel, 8, 86 - r - t, 6);
       const int labelY = y + 1 + (8 - m) / 2;
+      // Labels that do not fit even at the smallest size would run into each other and into the
+      // figures: the figures are then shown alone.
+      const bool labels = m >= 6;
       if (hits != 0) {
         apdat_->DrawNumImage2(g, 2, hits, u, y, hitDigits > 1 ? -1 : 0, Graphics::ANCHOR_LEFT);
-        SubForm::DrawString_colorAndFontSize(g, comboLabel, u + r, labelY, Rgb(87, 54, 17), m,
-                                             Graphics::ANCHOR_LEFT);
+        if (labels) {
+          SubForm::DrawString_colorAndFontSize(g, comboLabel, u + r, labelY, Rgb(87, 54, 17), m,
+                                               Graphics::ANCHOR_LEFT);
+        }
       }
       if (damage != 0) {
         apdat_->DrawNumImageComma2(g, 3, damage, u + 92, y, damageDigits > 3 ? -1 : 0, 0,
                                    Graphics::ANCHOR_RIGHT);
-        SubForm::DrawString_colorAndFontSize(g, damageLabel, u + 90 - t, labelY, Rgb(166, 0, 0), m,
-                                             Graphics::ANCHOR_RIGHT);
+        if (labels) {
+          SubForm::DrawString_colorAndFontSize(g, damageLabel, u + 90 - t, labelY, Rgb(166, 0, 0),
+                                               m, Graphics::ANCHOR_RIGHT);
+        }
       }
     }
   }
