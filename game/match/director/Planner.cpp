@@ -493,4 +493,6 @@ int MatchManager::Get_comboInfo(int teamId, int comboInfoIndex) const {
   return -1;
 }
 
+void MatchManager::Reset_comboInfo() { comboInfo_.Clear(); }
+
 }  // namespace quilmar::game
