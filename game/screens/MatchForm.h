@@ -185,6 +185,8 @@ class MatchForm final : public MyFormBase {
   void Draw_combo(Graphics& g, int teamId);
   void Draw_admission(Graphics& g, int teamId);
   void Draw_time(Graphics& g);
+  // A developer's view of the ring's phase beside the clock.
+  void Draw_phaseInfo(Graphics& g);
   void Draw_voltage(Graphics& g);
   void Draw_btmButtons(Graphics& g);
   // One large bottom button of the match screen.

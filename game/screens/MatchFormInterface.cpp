@@ -14,9 +14,11 @@
 #include "game/match/ActionData.h"
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
+#include "game/match/SynchroAction.h"
 #include "game/screens/GameView.h"
 #include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
@@ -97,6 +99,7 @@ void MatchForm::Draw_matchUI(Graphics& g) {
     }
   }
   Draw_time(g);
+  if (cfg::MyConfig::DEBUG_CHECK_MATCH_INFO) Draw_phaseInfo(g);
   matchManager_->Draw_commentary(g, frame_);
   Character2::Draw_3countEff(g);
   matchManager_->Draw_matchLogo(g);
@@ -308,6 +311,50 @@ void MatchForm::Draw_time(Graphics& g) {
   matchManager_->Draw_gameTime(g, viewW / 2, 2, Graphics::ANCHOR_CENTER);
   SubForm::DrawString_colorAndFontSize(g, "TIME", viewW / 2, 12, Rgb(164, 174, 181), 5,
                                        Graphics::ANCHOR_CENTER);
+}
+
+void MatchForm::Draw_phaseInfo(Graphics& g) {
+  const Ref<BattleThread> battle = matchManager_->battleThread_;
+  if (!battle) return;
+  const int viewW = surface::GameView::GetInstance()->GetGameWidth();
+  // Under the excitement meter, clear of the name plates.
+  const int x = viewW / 2 - 26;
+  const int y = 50;
+  const int phase = battle->Get_phase();
+  String name;
+  int color = Rgb(255, 255, 255);
+  switch (phase) {
+    case BattleThread::PHASE_PREPARE:
+      name = "prepare";
+      color = Rgb(0, 255, 255);
+      break;
+    case BattleThread::PHASE_ATTACK: {
+      name = "attack";
+      color = Rgb(255, 0, 0);
+      if (!battle->synchroActionList_.IsEmpty()) {
+        const Ref<game::SynchroAction> first = battle->synchroActionList_[0];
+        name = name + " " + String::Of(first->Get_actionStep()) + "/" +
+               String::Of(first->actionInfoGroupList_.Size());
+      }
+      break;
+    }
+    case BattleThread::PHASE_RESULT:
+      name = "result";
+      color = Rgb(0, 255, 0);
+      break;
+    default:
+      name = "ko";
+      color = Rgb(255, 165, 0);
+      break;
+  }
+  SubForm::DrawString_colorAndFontSize(g, name, x, y, color, 8, Graphics::ANCHOR_LEFT);
+  g.FillRect(static_cast<float>(x), static_cast<float>(y + 10), 26, 5, Rgb(255, 255, 255));
+  g.FillRect(static_cast<float>(x + 1), static_cast<float>(y + 11), 24, 3, Rgb(0, 0, 0));
+  const int fill = GameUtil::RateConvert(battle->Get_phaseProgressRate(phase), 0, 100, 0, 24, true);
+  if (fill > 0) {
+    g.FillRect(static_cast<float>(x + 1), static_cast<float>(y + 11), static_cast<float>(fill), 3,
+               color);
+  }
 }
 
 void MatchForm::Draw_voltage(Graphics& g) {
