@@ -23,6 +23,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "slots/matchUI.h"
+#include "slots/wrestling_com.h"
 
 namespace quilmar::form {
 
@@ -39,13 +40,6 @@ namespace {
 
 // The first phase end of the engine's added-excitement display: the figure jumps until then.
 constexpr int VOLTAGEADD_ANIME_0_END = 10;
-// Pictures of the wrestling common pack: the power-up and power-down marks at a face, the plate
-// of a registered combination and the pointing hint at a bottom button.
-constexpr int RESWRESTLINGCOM_IMG_ICON_ANGRY02 = 87;
-constexpr int RESWRESTLINGCOM_IMG_ICON_DILUTION02 = 117;
-constexpr int RESWRESTLINGCOM_IMG_COMBO_BACK02 = 239;
-constexpr int RESWRESTLINGCOM_IMG_PUSH01 = 199;
-constexpr int RESWRESTLINGCOM_SEB_PUSH02 = 200;
 // The booked format of six wrestlers.
 constexpr int MATCHFORMAT_6MAN = 3;
 
