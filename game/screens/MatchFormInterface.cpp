@@ -239,6 +239,15 @@ void MatchForm::Draw_combo(Graphics& g, int teamId) {
                                        Graphics::ANCHOR_LEFT);
 }
 
+FixedArray<int, 2> MatchForm::Get_admissionLayout(int viewH, int rows, int plateH) {
+  // The rows keep clear of the commentary plate at the foot of the view: 29 pixels, or the
+  // plate's height where it is taller, so that the plate never covers the last row.
+  const int foot = std::max(29, plateH);
+  const int top = viewH / 2 + 61;
+  if (top - 2 + 21 * rows <= viewH - foot) return {top, 21};
+  return {viewH - 19 * rows - foot - 1, 19};
+}
+
 void MatchForm::Draw_admission(Graphics& g, int teamId) {
   const Ref<BattleThread> battle = matchManager_->battleThread_;
   if (!battle) return;
@@ -256,15 +265,10 @@ void MatchForm::Draw_admission(Graphics& g, int teamId) {
       work_matchUI_charaDataList.AddElement(list[i] ? list[i]->Get_characterData() : nullptr);
     }
   }
-  // The rows keep clear of the commentary plate at the foot of the view: 29 pixels, or the
-  // plate's height where it is taller, so that the plate never covers the last row.
-  const int foot = std::max(29, HeightOf(ImageOf(Ui(), RESMATCHUI_IMG_COMMENTATOR_TEXTBACK01)));
-  int e = 21;
-  int y0 = viewH / 2 + 61;
-  if (y0 - 2 + 21 * N > viewH - foot) {
-    e = 19;
-    y0 = viewH - 19 * N - foot - 1;
-  }
+  const auto layout =
+      Get_admissionLayout(viewH, N, HeightOf(ImageOf(Ui(), RESMATCHUI_IMG_COMMENTATOR_TEXTBACK01)));
+  const int y0 = layout[0];
+  const int e = layout[1];
   const int X = viewW / 2 - 105;
   const auto panel = ImageOf(
       Ui(), teamId == 0 ? RESMATCHUI_IMG_ADMISSION_BACK01 : RESMATCHUI_IMG_ADMISSION_BACK02);
