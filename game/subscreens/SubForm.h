@@ -317,6 +317,8 @@ class SubForm final : public MyFormBase,
 
   // The end of every match: the excitement carried into the next one, the town camera and music.
   static void Proc_matchEnd();
+  // The team-work rating icon for a team-work meter value of 0-100.
+  static void Draw_icon_teamWorkEva(Graphics& g, int ox, int oy, int teamWorkEva);
 
   // ---- Calls of the screens' own files, declared where the screens are not yet written
 
