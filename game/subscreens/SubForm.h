@@ -82,10 +82,8 @@ class SubForm final : public MyFormBase,
   static void Setting();
   // Names a combination from its steps {move id, 1 for the corner air kind}: the title and the
   // icon frame.
-  static void Set_comboName(const Vector<Array<int>>& /*comboDataList*/, String& /*comboName*/,
-                            int& /*comboIconIndex*/) {
-    NotBuilt("SubForm::Set_comboName");
-  }
+  static void Set_comboName(const Vector<Array<int>>& comboDataList, String& comboName,
+                            int& comboIconIndex);
 
   String GetTypeName() const override { return "SubForm"; }
   String ToString() const override;
