@@ -129,7 +129,9 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
     const int c = i % 4, r = i / 4;
     const bool found = org->state_ == data::BaseData::STATE_FINDED;
     org->Draw_icon(g, 23 + 50 * c, 55 + 52 * r, false, true);
-    if (found) org->Draw_completeStar(g, 47 + 50 * c, 94 + 52 * r, Graphics::ANCHOR_CENTER);
+    // The stars are left out while the pack has no star sprites.
+    if (found && HasSeb(hub.resWrestlingCom_, OrganizationData::SEB_COMPLETE_STAR))
+      org->Draw_completeStar(g, 47 + 50 * c, 94 + 52 * r, Graphics::ANCHOR_CENTER);
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 21 + 50 * c, 53 + 52 * r, 48, 48,
                                 0x20000 | i);
     if (found && (org->Is_new() || org->Is_exist_belongCharaInfoNew())) {
@@ -161,18 +163,22 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
          Graphics::ANCHOR_CENTER, 156);
     return;
   }
-  Text(g, f.LT("ﾁｬﾝﾋﾟｵﾝ"), 65, 183, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 33);
+  // The champion's plate: white on a dark bar, so that it reads on the white box.
+  g.SetColor(Rgb(60, 60, 60));
+  g.FillRect(64, 180, 37, 14);
+  Text(g, f.LT("ﾁｬﾝﾋﾟｵﾝ"), 82, 182, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 33);
   if (const auto champ = org->Get_championData()) {
-    champ->Draw_faceIcon2(g, 102, 180, 1, 1, 1, 0, false);
-    const bool ours = champ->Get_belongOrganizationData(false) &&
-                      champ->Get_belongOrganizationData(false)->Is_userData();
-    Text(g, champ->Get_name(1), 120, 183, ours ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_LEFT, 100);
+    champ->Draw_faceIcon2(g, 104, 179, 1, 1, 1, 0, false);
+    const auto now = champ->Get_belongOrganizationData(false);
+    const bool ours = now && now->Is_userData();
+    Text(g, champ->Get_name(1), 122, 182, ours ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_LEFT, 98);
   }
-  SubForm::Draw_shakeHand(g, 19, 190);
-  Text(g, "Lv" + String::Of(org->Get_friendLv()), 38, 193, AppData::COLOR_BLACK, 10,
+  // The friendship line sits right of the swatch, where the handshake does not cover the level.
+  SubForm::Draw_shakeHand(g, 64, 194);
+  Text(g, "Lv" + String::Of(org->Get_friendLv()), 92, 197, AppData::COLOR_BLACK, 10,
        Graphics::ANCHOR_LEFT, 30);
-  UserData::Draw_meter(g, 70, 195, UserData::METERID_ORGANIZE_FRIEND,
+  UserData::Draw_meter(g, 122, 199, UserData::METERID_ORGANIZE_FRIEND,
                        Array<int>{org->Get_friendPoint_meterRate()});
 }
 
@@ -875,9 +881,7 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
     hub.Draw_fukidashi(g, f.LT("勝負だ!"), 120, 65, AppData::COLOR_BLACK, 10);
     SubForm::Draw_windowCharaFrame(g, f.organizationData_->charaImgId_ + 100,
                                    SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 39, 179);
-    Text(g,
-         f.LT("<0>人による<1>です",
-              String::Of(entrants.Size() + 1) + "\t<col=blue>" + f.LT("ﾄｰﾅﾒﾝﾄ戦") + "</col>"),
+    Text(g, f.LT("<0>人による<1>です", String::Of(entrants.Size() + 1) + "\t" + f.LT("ﾄｰﾅﾒﾝﾄ戦")),
          130, 143, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 135);
   }
   Text(g, f.LT("エントリーしますか？"), 120, 160, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,

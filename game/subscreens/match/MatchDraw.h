@@ -42,6 +42,9 @@ inline void DrawImg(Graphics& g, const Ref<pivra::morla::ui::ResourceManager>& p
     g.DrawImage(img, static_cast<float>(x), static_cast<float>(y));
 }
 
+inline bool HasSeb(const Ref<pivra::morla::ui::ResourceManager>& pack, int seb) {
+  return pack && pack->seb && seb >= 0 && seb < pack->seb.Length() && pack->seb[seb];
+}
 inline void DrawSeb(Graphics& g, const Ref<pivra::morla::ui::ResourceManager>& pack, int seb,
                     int frame, int x, int y) {
   if (!pack || !pack->seb || seb < 0 || seb >= pack->seb.Length() || !pack->seb[seb]) return;

@@ -216,7 +216,7 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
     }
   }
   g.PopClip();
-  const String head = f.LT("来場者  ");
+  const String head = f.LT("来場者") + "  ";
   const auto count = [&](int n) {
     return head + f.LT("<0>/<1>人", SubForm::Comma(n) + "\t" + SubForm::Comma(w[WK_CAPACITY]));
   };

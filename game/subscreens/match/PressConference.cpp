@@ -312,7 +312,7 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
   } else if (st >= PC_FRIEND_UP) {
     const int add = f.workI_[WORKI_PC_ADD_FRIENDPOINT];
     Text(g,
-         "<col=blue>" + f.LT("友好度") + "</col>" +
+         f.LT("友好度") +
              f.LT(add < 0 ? "が減少しました…" : "が上昇しました!"),
          120, 136, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 180);
     const int n = s.theirs.Size();
