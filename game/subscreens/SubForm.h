@@ -417,6 +417,22 @@ class SubForm final : public MyFormBase,
   static void Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType, int updateCnt,
                                    const Array<int>& objAry);
 
+  // Wrestler information (management/CharaInfo.cpp): the town figures of a wrestler take up its
+  // looks again; the name, HP and parameters of charaData_, previewing a type (the type change
+  // page), an item against the one in slot value1_ (the equipment page) or the own types.
+  static void Refresh_charaFigures(const Ptr<data::CharacterData>& chara);
+  void Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<data::TypeData> typeData,
+                                bool isCharaInfoType, Ptr<data::ItemData> itemData,
+                                Ptr<data::ItemData> itemData_equip);
+
+  // Instruction menu and rename (management/CharaDirect.cpp): one key step over the menu's two
+  // columns; whether a dismissal is refused (and its event run); a finished text entry of the
+  // name or short name (null: cancelled, nothing changes).
+  static int Step_charaDirect(int select, int key);
+  static bool Is_dismissalBlocked(const Ptr<data::CharacterData>& chara);
+  static void Apply_nameChange(const Ptr<data::CharacterData>& chara, const String& text);
+  static void Apply_shortNameChange(const Ptr<data::CharacterData>& chara, const String& text);
+
   // Shop rules (shop/Shop.cpp): one unit's price in its currency; how many units a purchase or
   // sale may take (a purchase never more than the stock or than the held count can take); one
   // wrapping step of a count within 1 … bound (0 when nothing can be taken).
