@@ -80,6 +80,12 @@ class SubForm final : public MyFormBase,
 
   // Caches the game's singletons; the boot loader calls it once before any sub-screen exists.
   static void Setting();
+  // Names a combination from its steps {move id, 1 for the corner air kind}: the title and the
+  // icon frame.
+  static void Set_comboName(const Vector<Array<int>>& /*comboDataList*/, String& /*comboName*/,
+                            int& /*comboIconIndex*/) {
+    NotBuilt("SubForm::Set_comboName");
+  }
 
   String GetTypeName() const override { return "SubForm"; }
   String ToString() const override;
@@ -312,6 +318,11 @@ class SubForm final : public MyFormBase,
                             int prizeValue2);
   // Whether the prize is new to the player; asked before the window grants it.
   bool Is_getObjEvent_new(int prizeType, int prizeValue1, int prizeValue2);
+
+  // ---- Booking, pre-match and after-match screens (match/)
+
+  // The end of every match: the excitement carried into the next one, the town camera and music.
+  static void Proc_matchEnd();
 
   // ---- The management screens (management/, shop/)
 
