@@ -62,7 +62,7 @@ void SubForm::Set_typeLearnHint(const Ptr<SkillData>& skillData, Vector<Array<in
   if (!skillData) return;
   AppData& hub = *apdat_;
   const int s = skillData->id_;
-  for (int i = 0; i < hub.itemData_.Length(); i++) {
+  for (int i = 0; hub.itemData_ && i < hub.itemData_.Length(); i++) {
     const auto& entries = hub.itemData_[i]->xls_addSkillAry_;
     for (int k = 0; entries && k < entries.Length(); k++) {
       if (entries[k] && entries[k].Length() > 0 && entries[k][0] == s) {
@@ -70,7 +70,7 @@ void SubForm::Set_typeLearnHint(const Ptr<SkillData>& skillData, Vector<Array<in
       }
     }
   }
-  for (int i = 0; i < hub.itemData_.Length(); i++) {
+  for (int i = 0; hub.itemData_ && i < hub.itemData_.Length(); i++) {
     const auto& entries = hub.itemData_[i]->xls_equipSkillAry_;
     for (int k = 0; entries && k < entries.Length(); k++) {
       if (entries[k] && entries[k].Length() > 0 && entries[k][0] == s) {
@@ -78,17 +78,17 @@ void SubForm::Set_typeLearnHint(const Ptr<SkillData>& skillData, Vector<Array<in
       }
     }
   }
-  for (int i = 0; i < hub.clubActivityData_.Length(); i++) {
+  for (int i = 0; hub.clubActivityData_ && i < hub.clubActivityData_.Length(); i++) {
     if (HasSkill(hub.clubActivityData_[i]->xls_addSkillAry_, s)) {
       list.Add(Array<int>{SkillData::SKILLHINT_CLUBACTIVITY, hub.clubActivityData_[i]->id_});
     }
   }
-  for (int i = 0; i < hub.trainingData_.Length(); i++) {
+  for (int i = 0; hub.trainingData_ && i < hub.trainingData_.Length(); i++) {
     if (HasSkill(hub.trainingData_[i]->xls_addSkillAry_, s)) {
       list.Add(Array<int>{SkillData::SKILLHINT_TRAINING, hub.trainingData_[i]->id_});
     }
   }
-  for (int i = 0; i < hub.tenantData_.Length(); i++) {
+  for (int i = 0; hub.tenantData_ && i < hub.tenantData_.Length(); i++) {
     if (HasSkill(hub.tenantData_[i]->xls_addSkillAry_, s)) {
       list.Add(Array<int>{SkillData::SKILLHINT_TENANT, hub.tenantData_[i]->id_});
     }
