@@ -553,12 +553,99 @@ class Character2 : public Shareable, public PersonConstants {
   // The move shown.
   bool Is_action_down() const { return Is_downAction(); }
   int Get_damageNum() const { return paramI_[PARAMI_DAMAGENUM]; }
+  void Add_hitNum(int add) { paramI_[PARAMI_HITNUM] += add; }
+  void Add_damageNum(int add) { paramI_[PARAMI_DAMAGENUM] += add; }
   void Regist_comboInfoDamage(int damage);
   // The referee and the audience.
   void Init_referee();
   void Change_refereeState(int refereeState);
   void Proc_setRouteMove();
   void Change_matchGuestState(int matchGuestState, int actionTime);
+
+  // ---- Ring side: the referee, its pin count, the audience, attack judgement and damage, and
+  // the ropes (Referee.cpp, RefereeCount.cpp, Audience.cpp, AttackJudge.cpp, Ropes.cpp) ----
+  // Speech balloons of the referee's give-up question and of the audience.
+  static constexpr int CF_ID_WRESTLING_REFEREE_GIVEUP = 4;
+  static constexpr int CF_ID_WRESTLING_MATCHGUEST_CHEER = 6;
+  static constexpr int CF_ID_WRESTLING_MATCHGUEST_CHARA = 7;
+  static constexpr int CF_ID_WRESTLING_MATCHGUEST_CHARA_ENTER = 8;
+  static constexpr int CF_ID_WRESTLING_MATCHGUEST_WIN = 9;
+  int Get_refereeState() const { return paramI_[PARAMI_REFEREE_STATE]; }
+  bool Is_refereeState(int state) const { return Get_refereeState() == state; }
+  void Set_referee_moveFinishState(int refereeState) {
+    paramI_[PARAMI_REFEREE_STATE_MOVEFINISH] = refereeState;
+  }
+  void Check_charaGrappring(bool isCancel);
+  void Check_charaGrappringAddress();
+  // To a random free cell of the best evaluation; the referee stays put when there is none.
+  void Set_routeMove_referee();
+  void Update_refereeState_prepare();
+  void Update_refereeState_normal();
+  void Update_refereeState_move();
+  void Update_refereeState_checkGiveUp();
+  void Update_refereeState_ko();
+  void Update_refereeState_break();
+  void Update_refereeState_moveWin();
+  void Update_refereeState_win();
+  void Update_refereeSeb();
+  void Update_refereeDirect();
+  void Init_refereeState_prepare() {}
+  void Init_refereeState_normal() {}
+  void Init_refereeState_move() {}
+  void Init_refereeState_giveUp() {}
+  void Init_refereeState_ko() {}
+  void Init_refereeState_break() {}
+  void Init_refereeState_moveWin() {}
+  void Init_refereeState_win() {}
+  // The wrestler's finishing move: the last attack of its list for a KO (type 1), else the one
+  // before; the hold-down when there is none.
+  Ptr<data::ActionData> Get_finishActionData(int actionType) const;
+  // The pin count.
+  void Init_refereeState_3count();
+  void Update_refereeState_3count();
+  void Init_refereeCountList();
+  int Get_referee3Count_draw() const;
+  int Get_3countTotalTime() const;
+  void Set_referee3CountAnimeIndex();
+  static void Draw_3countEff(Graphics& g);
+  // Attack judgement and damage.
+  void Check_attackJudge(Ptr<ActionInfo> actionInfo);
+  bool Is_existDamageAction() const;
+  bool Is_critical();
+  // The shared push vector, overwritten by every call.
+  Vector3D& Get_externalForce_moveDis(const Vector3D& fromPos, const Vector3D& toPos, float len);
+  void Regist_externalForce(const Vector3D& moveDis, int jumpTime);
+  void Regist_hitInfo(int attackType, bool isHit);
+  void Update_postureDamage(int& postureDamage);
+  int Proc_tagBonusDamage(int damage);
+  void Add_matchHp(int add, bool eff, int teamId, int seb);
+  int Get_reverseDirect() const { return 3 - Get_direct(); }
+  void Remove_damage_action(int actionDataId_damage);
+  void Regist_damageSaveInfoList(int damage_actionDataId, int damage_directType,
+                                 int damage_gameflag, int damage_time, const Vector3D& hitV,
+                                 int externalForce, int externalForceJumpTime);
+  void Regist_throwDownEff();
+  int Get_referee_3countCnt() const;
+  void Add_grappingDamage(int damage) { paramI_[PARAMI_GRAPPING_DAMAGESUM] += damage; }
+  int Get_grappingDamage() const { return paramI_[PARAMI_GRAPPING_DAMAGESUM]; }
+  void Reset_grappingDamage() { paramI_[PARAMI_GRAPPING_DAMAGESUM] = 0; }
+  void Regist_comboInfoObjAry(int id, int startPosture, const Vector<Array<int>>& comboList,
+                              int damage, int actNum, int successNum, const String& comboName,
+                              int comboIconIndex);
+  void Add_hitNum(int add) { paramI_[PARAMI_HITNUM] += add; }
+  void Reset_hitNum() { paramI_[PARAMI_HITNUM] = 0; }
+  int Get_hitNum() const { return paramI_[PARAMI_HITNUM]; }
+  void Add_damageNum(int add) { paramI_[PARAMI_DAMAGENUM] += add; }
+  void Reset_damageNum() { paramI_[PARAMI_DAMAGENUM] = 0; }
+  // The value every hit, throw and hold tick takes from HP: the move's damage for this attacker,
+  // its side's power-up and the tag bonus.
+  int Get_damageChain(Ptr<data::ActionData> action, bool isRope, bool isCorner, bool isCritical);
+  static inline Vector3D work_chargePos;
+  static inline Vector3D externalForce_moveDis;
+  // The ropes.
+  String Get_ropeInfoName() const;
+  int Get_ropeInfo(const Vector3D& pos) const;
+  static inline FixedArray<int, 2> work_ropeSpos{};
 
   // ---- Class tables of the ring side and the town (StaticTables.cpp) ----
   template <int N>
@@ -691,13 +778,54 @@ class Character2 : public Shareable, public PersonConstants {
   void Change_staminaState(int state);
   int Get_staminaValue() const { return paramI_[PARAMI_STAMINA_VALUE]; }
   int Get_staminaValueMax() const { return paramI_[PARAMI_STAMINA_VALUE_MAX]; }
+  // Read and drawn by the match screen: the stamina in percent of its maximum, and the big count
+  // numbers of a pin.
+  int Get_staminaRate() const;
+  static void Draw_3countEff(Graphics& g);
   void Update_matchHpEff();
   void Change_matchHpState(int state);
+  // How many of the latest attacks in a row were of that attack type and hit (AttackRuns.cpp).
+  int Get_attackTypeComboNum(int attackType) const;
   void Update_assembleState();
   void Change_assembleState(int state);
   bool Is_assembleState(int state) const { return paramI_[PARAMI_ASSEMBLE_STATE] == state; }
   void Set_assembleStateGoal(bool isStateInit);
   void Move_assembleValue();
+  // The rest of the condition's interface (Posture.cpp).
+  String Get_nowPostureTypeName() const;
+  // 1000, 667, 334, 0 for posture types 0 to 3.
+  int Get_postureTypeEva() const;
+  void Set_staminaValueMax();
+  int Get_staminaRate() const;
+  void Init_matchHp();
+  void Set_assembleStateValue(int value) { paramI_[PARAMI_ASSEMBLE_VALUE] = value; }
+  void Add_assembleStateValue(int add);
+
+  // ---- Ring side: choosing the current action and its helpers (ActionSelect.cpp) ----
+  // The nearest member of the other side of the battle flow.
+  Ref<Character2> Get_nearTarget();
+  // Frames from the start of the running animation to its first striking frame.
+  int Get_startAttackJudgeTime() const;
+  // Frames until a charge at the current action's target arrives; -1 without one.
+  int Get_moveArriveTime(int counterActionDataId) const;
+  // How far a person slides in checkTime frames from the speed of that evaluation.
+  float Get_inertiaMoveDis(int speedEva, int checkTime) const;
+  bool Is_air() const { return Check_gameFlag2(GAMEFLAG2_IS_AIR); }
+  void Change_idleState(int idleState) {
+    paramI_[PARAMI_IDLE_STATE] = idleState;
+    paramI_[PARAMI_IDLE_STATECNT] = 0;
+  }
+  int Get_mapchipDepth() const;
+
+  // ---- Ring side: tag changes and the pin (MatchButtons.cpp) ----
+  bool Is_changeCharaAble() const;
+  void Reset_planning_onlyFreeWalk();
+  bool Is_actionType_freeWalk() const;
+  bool Is_synchroAction_attack() const;
+  bool Is_synchroAction_damage() const;
+  Ref<Character2> Get_actionAbleTarget(bool checkAttack);
+  bool Check_includeActionData(Ptr<data::ActionData> actionData, int actionCharaIndex) const;
+  bool Proc_action_fall();
 
   // ---- Ring side: animation and drawing (Animation.cpp) ----
   void Update_anime();

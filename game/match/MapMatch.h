@@ -4,6 +4,10 @@
 
 #include "framework/foundation/Core.h"
 
+namespace pivra::morla::ui {
+class Graphics;
+}
+
 namespace quilmar::game {
 
 class RingObj;
@@ -14,6 +18,14 @@ class MapMatch {
   static void CreateMap() { NotBuilt("MapMatch::CreateMap"); }
   // One frame of the venue: the ring's ropes age.
   void Update() { NotBuilt("MapMatch::Update"); }
+  // The match screen's static pass (the venue's tiles) and dynamic pass (the ring's posts and
+  // ropes).
+  void Draw_staticRender(pivra::morla::ui::Graphics& /*g*/) {
+    NotBuilt("MapMatch::Draw_staticRender");
+  }
+  void Draw_dynamicRender(pivra::morla::ui::Graphics& /*g*/) {
+    NotBuilt("MapMatch::Draw_dynamicRender");
+  }
 
   // The ring of the match being shown.
   Ref<RingObj> ringObj_;

@@ -25,6 +25,7 @@ class CommentaryData;
 
 namespace quilmar::game {
 
+class ActionInfoGroup;
 class BattleThread;
 class Character2;
 class MatchObj;
@@ -247,7 +248,52 @@ class MatchManager {
   static constexpr int AUTOBUTTON_FROMID_FREEWALK = 0;
 
   // Voltage situations of the special-situation gain.
-  static constexpr int ADDVOLTAGE_ID_MATCH_DRAW = 5;
+  static constexpr int ADDVOLTAGE_ID_COMBOLAST_BLOW = 0;
+  static constexpr int ADDVOLTAGE_ID_COMBOLAST_SUBMISSION = 1;
+  static constexpr int ADDVOLTAGE_ID_MATCH_WIN = 2;
+  static constexpr int ADDVOLTAGE_ID_MATCH_DRAW = 3;
+  static constexpr int ADDVOLTAGE_ID_3COUNT_ESCAPE = 4;
+  static constexpr int ADDVOLTAGE_ID_SUBMISSION_ESCAPE = 5;
+  static constexpr int ADDVOLTAGE_ID_FIST_FIGHT = 6;
+  static constexpr int ADDVOLTAGE_ID_3COMBO_BLOW = 7;
+  static constexpr int ADDVOLTAGE_ID_3COMBO_THROW = 8;
+  static constexpr int ADDVOLTAGE_ID_COSTUME = 9;
+  static constexpr int ADDVOLTAGE_ID_PWERFORMANCE = 10;
+  static constexpr int ADDVOLTAGE_ID_NUM = 11;
+  // The base gain of each situation.
+  static constexpr FixedArray<int, ADDVOLTAGE_ID_NUM> ADDVOTAGE_DATA{10, 10, 50, -100, 15, 5,
+                                                                     15, 10, 15, 15,   10};
+  // The ends of the four phases of a gain's animation: the figure jumps, waits, is counted in
+  // and waits again.
+  static constexpr FixedArray<int, 4> VOLTAGEADD_ANIME{10, 20, 40, 60};
+  static constexpr int VOLTAGEADD_ANIME_IDX_0_PARABOLLA = 0;
+  static constexpr int VOLTAGEADD_ANIME_IDX_1_WAIT = 1;
+  static constexpr int VOLTAGEADD_ANIME_IDX_2_CNTANIME = 2;
+  static constexpr int VOLTAGEADD_ANIME_IDX_3_WAIT = 3;
+  // Frames a combo display and a side's voltage figure are held after their last change, and
+  // frames a hit record survives once its target is free.
+  static constexpr int COMBO_DRAWTIME = 60;
+  static constexpr int VOLTAGE_DRAWTIME = 60;
+  static constexpr int COMBO_DRAW_WAIT = 20;
+  static constexpr int VOLTAGE_ICONSEBF_NUM = 6;
+  // The gauge's full scale, from the weakest to the strongest organisation.
+  static constexpr int VOLTAGE_DRAWMAX_MIN = 500;
+  static constexpr int VOLTAGE_DRAWMAX_MAX = 1200;
+  // The zoom of a move's scale effect: normal zoom and frames of a transition.
+  static constexpr int SCALEFF_BASEVALUE = 100;
+  static constexpr int SCALEFF_EFFTIME = 10;
+  static constexpr int SCALEEFFSTATE_PREPARE = 0;
+  static constexpr int SCALEEFFSTATE_NORMAL = 1;
+  static constexpr int SCALEEFFSTATE_SCALE = 2;
+  // The base of a throw's or air move's gain when no wrestler is named.
+  static constexpr int COMBO_VOLTAGE_BASE_NOCHARA = 18;
+
+  // ---- Commentary ----
+  // What a move says: when its animation starts, or when it hits.
+  static constexpr int REGISTCOMMENTARY_TYPE_ANIMESTART = 0;
+  static constexpr int REGISTCOMMENTARY_TYPE_HIT = 1;
+  // The time argument that stands for the table's own display time.
+  static constexpr int REGISTCOMMENTARY_TIME_TABLE = 40;
 
   // Images of the match interface that the director puts up as logos.
   static constexpr int LOGO_FIGHT = 33;
@@ -349,14 +395,54 @@ class MatchManager {
   void Regist_combo_voltage(int teamId, int voltage, int wait);
   void Regist_addVoltage_spSituation(int teamId, int addVoltageId, const String& strArg, bool isWin,
                                      Ptr<Character2> chara);
+  // ---- Voltage (Voltage.cpp) ----
+  static int Get_voltageValueRate(int voltage, bool isMatch);
+  // The gain factor of a wrestler's charm, 1.0 to 3.5.
+  static float Get_charmRate(Ptr<Character2> chara);
+  void Regist_combo_voltage2(int teamId, int voltage);
+  void Add_matchGuestVoltage(int add);
+  int Get_matchGuestVoltage() const { return paramI_[PARAMI_MATCHGUEST_VOLTAGE_EFF]; }
+  int Get_matchInfo_teamCharaNum() const;
+  void Set_matchInfo_voltage(int teamId, int value);
+  int Get_matchInfo_voltage(int teamId) const;
   void Regist_commentary_fromCommentData(Ptr<data::CommentaryData> row, const String& arg, int time,
                                          int wait);
   void Regist_commentary_fromActionData(Ptr<data::ActionData> action, int value,
                                         Ptr<Character2> chara, int time, int value2, int value3,
                                         Ptr<Character2> target);
   void Regist_guestComment(int teamId, Ptr<data::CommentaryData> row, const String& arg);
+  // ---- Commentary and guest comments (Commentary.cpp) ----
+  // Shows the line now, or queues it for `wait` frames; a line below the priority on show is
+  // dropped.
+  void Regist_commentary(Ptr<data::CommentaryData> commentaryData, const String& str, int priority,
+                         int time, int wait, int spProcType, bool nextPriority0);
+  // Shows a guest comment of the side at once.
+  void Regist_guestComment2(int teamId, Ptr<data::CommentaryData> row, const String& arg);
+  // The bar along the foot of the match screen; frameCnt is the screen's frame counter.
+  void Draw_commentary(Graphics& g, int frameCnt);
+  int Get_guestComment_seb(int teamId) const;
+  int Get_guestComment_cnt(int teamId) const;
+  int Get_guestComment_time(int teamId) const;
+  String Get_guestComment_str(int teamId) const;
+  // Adds a move's hits and damage to the acting wrestler's counters and, in a match, to its
+  // side's combo display; a throw or air move that hurt also raises the crowd.
   void Regist_comboInfo(Ptr<Character2> chara, int teamId, Ptr<data::ActionData> action,
-                        bool isSubmission, int value, const String& shortName);
+                        int addHitNum, int addDamage, const String& strArg);
+  // ---- Combo display (Combos.cpp) ----
+  void Regist_combo_actionData(int teamId, Ptr<data::ActionData> action);
+  void Regist_combo_hitNum(int teamId, int addHitNum);
+  void Regist_combo_damage(int teamId, int addDamage);
+  void Reset_combo_drawCnt(int teamId);
+  void Reset_combo_voltageDrawCnt(int teamId);
+  Ptr<data::ActionData> Get_combo_actionData(int teamId) const;
+  int Get_combo_voltage(int teamId) const;
+  // Each clears its slot.
+  void Set_combo_actionDataId(int teamId);
+  void Set_combo_hitNum(int teamId);
+  void Set_combo_damage(int teamId);
+  void Set_combo_voltage(int teamId);
+  // ---- Logo, shake and zoom (ScreenEffects.cpp) ----
+  void Draw_matchLogo(Graphics& g);
   void Start_scaleEff();
   void Regist_backPreparePhaseComment();
   void Create_matchGuest();
@@ -371,12 +457,153 @@ class MatchManager {
   // ---- Planning and buttons of the moves' parts ----
   // Whether the computer's side changes its wrestler instead of acting, from the caller's place.
   bool Check_autoButton_changeChara(int fromId, int teamId);
-  // Dissolves what both wrestlers took part in and opens a new exchange between them.
+  // Dissolves what both wrestlers took part in and opens a new exchange between them; a lock-up
+  // break or a pin fills it at once, any other move (or none) leaves it empty.
   Ref<SynchroAction> Add_synchroAction(Ref<Character2> chara, Ref<Character2> target,
-                                       Ref<Character2> target2, int fromId);
-  // Plans the exchange's steps.
+                                       Ptr<data::ActionData> actionData, int fromId);
+  // Plans the exchange's steps; isChangeChara 1 plans a tag change.
   void Decide_Action_newVer(Ref<Character2> chara, Ref<SynchroAction> synchroAction,
-                            Ptr<RingObj> ringObj, int fromId);
+                            Ptr<RingObj> ringObj, int isChangeChara);
+
+  // ---- Move planner (Planner.cpp) ----
+  static constexpr int COMBOID_BLOW = 0;
+  static constexpr int COMBOID_THROW = 1;
+  static constexpr int COMBOID_SUBMISSION = 2;
+  static constexpr int COMBOID_AIR = 3;
+  static constexpr int COMBOID_AIR_CORNER = 4;
+  static constexpr int COMBOID_ROPE = 5;
+  static constexpr int COMBOID_ROPE_TARGET = 6;
+  static constexpr int COMBOID_CORNER_TARGET = 7;
+  static constexpr int COMBOID_CHARA_CHANGE = 8;
+  static constexpr int COMBOID_CORNER = 9;
+  static constexpr int COMBOID_MAX = 10;
+  static const FixedArray<const char*, COMBOID_MAX> COMBOID_NAME;
+  static constexpr int COMBOINFODATA_IDX_SELECT_MIN = 0;
+  static constexpr int COMBOINFODATA_IDX_SELECT_MAX = 1;
+  static constexpr int COMBOINFODATA_IDX_COST = 2;
+  static constexpr FixedArray<FixedArray<int, 3>, COMBOID_MAX> COMBOINFO_DATA{
+      FixedArray<int, 3>{15, 45, 1},
+      {6, 18, 3},
+      {5, 15, 1},
+      {5, 15, 1},
+      {5, 15, 2},
+      {3, 9, 0},
+      {3, 9, 0},
+      {3, 9, 0},
+      {0, 0, 0},
+      {0, 0, 0}};
+  // One step of a combination.
+  static constexpr int COMBIINFO_IDX_COMBOID = 0;
+  static constexpr int COMBIINFO_IDX_ACTIONDATAID = 1;
+  static constexpr int COMBIINFO_IDX_DAMAGE_ACTIONDATAID = 2;
+  static constexpr int COMBIINFO_IDX_COUNTER_OK = 3;
+  static constexpr int COMBIINFO_IDX_POSTUREDAMAGE_TYPE = 4;
+  static constexpr int COMBIINFO_IDX_POSTUREDAMAGE_VALUE = 5;
+  static constexpr int COMBIINFO_IDX_MAX = 6;
+  // One hit record of the match, per target.
+  static constexpr int COMBOINFO_IDX_TEAMID = 0;
+  static constexpr int COMBOINFO_IDX_TARGETOBJID = 1;
+  static constexpr int COMBOINFO_IDX_UPDATECNT = 2;
+  static constexpr int COMBOINFO_IDX_COMBONUM = 3;
+  static constexpr int COMBOINFO_IDX_HITACTIONDATAID = 4;
+  static constexpr int COMBOINFO_IDX_SUM_DAMAGE = 5;
+  static constexpr int COMBOINFO_IDX_MAX = 6;
+  static constexpr int COMBO_DRAW_WAIT = 20;
+  // The combination steps for chara1 against chara2: the shared scratch list, valid until the
+  // next call.
+  Vector<Array<int>>& Get_comboInfoList(Ref<Character2> chara1, Ref<Character2> chara2,
+                                        int isChangeChara);
+  void Set_fistFightAction(Ptr<BattleThread> battleThread, Ref<SynchroAction> synchroAction,
+                           Ptr<RingObj> ringObj, Ptr<data::ActionData> actionData);
+  void Reset_decideActionParam(Ptr<BattleThread> battleThread, Ref<Character2> chara10,
+                               Ref<Character2> chara20, Ref<SynchroAction> synchroAction);
+  // Counts a hit into the target's hit record.
+  void Add_comboInfo(Ptr<Character2> target, int hitActionDataId, int damage);
+  int Get_comboInfo(int teamId, int comboInfoIndex) const;
+  static inline Vector<Ptr<data::ActionData>> decideAction_commonActionDataList;
+  static inline FixedArray<int, COMBOID_MAX> work_comboInfoAry{};
+  static inline Vector<Array<int>> work_comboInfoList;
+
+  // ---- Action group builders (Groups.cpp) ----
+  static constexpr int MOVETYPE_ACTIONINFOPOS = 0;
+  static constexpr int MOVETYPE_TARGET = 1;
+  static constexpr int MOVETYPE_CENTER = 2;
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_move(Ref<Character2> chara1,
+                                                          Ref<Character2> chara2, float attackLen,
+                                                          int moveType, int moveActionDataId,
+                                                          int postureDamageType);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_attack(
+      Ref<Character2> chara1, Ref<Character2> chara2, Ptr<data::ActionData> actionData,
+      int attackIndex, int externalForce, int addGameFlag, int damageActionDataId,
+      int postureDamageType, int isSetFistFight, int updateDirectType);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_wait(Ref<Character2> chara1,
+                                                          Ref<Character2> chara2, int actionDataId,
+                                                          int postureDamageType, int waitActionType,
+                                                          int waitTime, int waitSeb, int waitSebF);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_submission(Ref<Character2> chara1,
+                                                                Ref<Character2> chara2,
+                                                                Ptr<data::ActionData> actionData,
+                                                                int attackIndex, int addGameFlag,
+                                                                int postureDamageType);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_jumpAttack(
+      Ref<Character2> chara1, Ref<Character2> chara2, Ptr<data::ActionData> actionData,
+      int attackIndex, int externalForce, int addGameFlag, int damageActionDataId,
+      int postureDamageType);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_prepareCornerAttack(Ref<Character2> chara1,
+                                                                         Ref<Character2> chara2,
+                                                                         int actionDataId,
+                                                                         int postureDamageType);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_prepareRope(
+      Ref<Character2> chara1, Ref<Character2> chara2, int actionDataId, int postureDamageType,
+      const Array<int>& nextAry, int counterOk);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_prepareRopeTarget(
+      Ref<Character2> chara1, Ref<Character2> chara2, int actionDataId, int postureDamageType,
+      int counterAttackDataId, int counterOk);
+  static Ref<ActionInfoGroup> Create_actionInfoGroup_prepareCornerTarget(Ref<Character2> chara1,
+                                                                         Ref<Character2> chara2,
+                                                                         int actionDataId,
+                                                                         int postureDamageType,
+                                                                         int moveAttackDataId);
+  // The list builders return the shared list, emptied first: copy its groups before the next.
+  static Vector<Ref<ActionInfoGroup>>& Create_actionInfoGroupList_charaChange(
+      Ref<Character2> chara1, Ref<Character2> chara2);
+  static Vector<Ref<ActionInfoGroup>>& Create_actionInfoGroupList_moveRope(
+      Ref<Character2> chara1, Ref<Character2> chara2, int ropeDirect,
+      const Array<int>& nextComboInfo, int postureDamageType, int toRope, int counterAttackDataId,
+      int counterOk);
+  static Vector<Ref<ActionInfoGroup>>& Create_actionInfoGroupList_moveCorner(
+      Ref<Character2> chara1, Ref<Character2> chara2, int cornerDirect,
+      const Array<int>& nextComboInfo, int postureDamageType, int toRope, int moveAttackDataId);
+  static Vector<Ref<ActionInfoGroup>>& Create_actionInfoGroupList_moveConnerUp(
+      Ref<Character2> chara1, Ref<Character2> chara2, int cornerId, const Array<int>& nextComboInfo,
+      int postureDamageType);
+  static int Get_postureDamageType_to_actionInfoFlag(int postureDamageType);
+  static bool Get_ropeDamageStancePos(int ropeDirect, Vector3D& ropeDamageStancePos,
+                                      Ptr<Character2> chara);
+  static void Add_planningActionInfo_helpAttack(Ref<Character2> chara1, Ref<Character2> chara2,
+                                                Ref<Character2> target, bool isFinishSynchroAction);
+  static void Add_planningActionInfo_backRingOut(Ref<Character2> chara1, int reserve_ringCharaId);
+  static inline Vector<Ref<ActionInfoGroup>> work_actionInfoGroupList;
+  static inline Vector3D work_ropeDamageStancePos;
+
+  // ---- Command buttons (Buttons.cpp) ----
+  static constexpr int PUSHBUTTON_INDEX_BUTTONID = 0;
+  static constexpr int PUSHBUTTON_INDEX_FROMID = 1;
+  static constexpr int PUSHBUTTON_INDEX_MAX = 2;
+  static constexpr int BUTTONID_FALL = 0;
+  static constexpr int BUTTONID_APPEAL = 1;
+  static constexpr int BUTTONID_CHANGECHARA1 = 2;
+  static constexpr int BUTTONID_CHANGECHARA2 = 3;
+  static const FixedArray<const char*, 4> BUTTONID_NAME;
+  static constexpr int AUTOBUTTON_FROMID_SUBMISSION = 1;
+  static constexpr int AUTOBUTTON_FROMID_3COUNT = 2;
+  static const FixedArray<const char*, 3> AUTOBUTTON_FROMID_NAME;
+  // Per mille chance of a change per evaluation, by origin.
+  static constexpr FixedArray<FixedArray<int, 2>, 3> AUTOBUTTON_EVA_RATE{
+      FixedArray<int, 2>{4, 24}, {25, 150}, {120, 540}};
+  static constexpr FixedArray<int, 2> AUTOBUTTON_EVA_CNT{100, 400};
+  static constexpr FixedArray<int, 2> CHANGE_ATTACKRATE{15, 50};
+  void Check_autoButton_fall();
   void Init_pushButtonList();
   void Update_pushButtonList();
   void Update_buttonTouchDownCnt();
@@ -390,6 +617,14 @@ class MatchManager {
   void Update_scaleEff();
   void Update_combo_voltage();
   void Update_matchGuestVoltage();
+  // ---- Read and drawn by the match screen ----
+  // The bar along the foot of the match screen; frameCnt is the screen's frame counter.
+  void Draw_commentary(Graphics& g, int frameCnt);
+  void Draw_matchLogo(Graphics& g);
+  // The move the side's combo display shows, or none.
+  Ptr<data::ActionData> Get_combo_actionData(int teamId) const;
+  // The voltage as a percent of the gauge, 0 to 100.
+  static int Get_voltageValueRate(int voltage, bool isMatch);
 
   // ---- Data ----
   Array<int> paramI_{Array<int>(PARAMI_MAX)};

@@ -1,12 +1,24 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/foundation/Core.h"
 #include "game/shell/form/MyFormBase.h"
 
+namespace pivra::morla::graphics {
+class Offscreen;
+}
+namespace pivra::morla::surface {
+class TouchEvent;
+}
 namespace pivra::morla::ui {
 class Graphics;
 }
+namespace quilmar::data {
+class CharacterData;
+}
 namespace quilmar::game {
+class Character2;
 class MatchManager;
 class PoolManager;
 class UserData;
@@ -14,17 +26,115 @@ class UserData;
 
 namespace quilmar::form {
 
-// The match screen.
+class SubForm;
+
+// The match screen: the full screen on which a booked match is watched. While it is the current
+// form it paces the match engine, one or more steps a frame, routes the player's keys and taps to
+// the bottom buttons, and draws the ring scene through an offscreen target with the match's
+// interface over it. One instance lives for the whole run and serves every match.
 class MatchForm final : public MyFormBase {
  public:
+  using Graphics = pivra::morla::ui::Graphics;
+  using Offscreen = pivra::morla::graphics::Offscreen;
+
+  // ---- States, pacing and control (MatchForm.cpp)
+
+  // The normal view.
+  static constexpr int STATE_MAIN = 0;
+  // A developer's free mode.
+  static constexpr int STATE_USER = 1;
+  // The ring frozen behind the after-match windows.
+  static constexpr int STATE_BACK = 2;
+  // The camera flies to the person under the cursor.
+  static constexpr int STATE_CHASE_CHARA = 3;
+  static constexpr int STATE_CHASE_ADDRESS = 4;
+  static constexpr int STATE_CAPTURE = 5;
+  static constexpr int STATE_NUM = 6;
+
+  // The bottom buttons.
+  static constexpr int BTMBUTTONLID_3COUNT_ESCAPE = 0;
+  static constexpr int BTMBUTTONLID_STARTFALL = 1;
+  static constexpr int BTMBUTTONLID_SPECIAL_ACTION = 2;
+  // The touch value of the buttons' click regions, and the sound of a press.
+  static constexpr int BTMBUTTON_TOUCHVALUE = 26;
+  static constexpr int SE_BTMBUTTON = 181;
+  // Background music while a match is on.
+  static constexpr int RESSOUND_SND_BGM_INTERBAL = 133;
+
+  // The touch value of the screen's page.
+  static constexpr int VALUE_PAGE = 0xE0000;
+  // The zoom range of the ring scene, in percent.
+  static constexpr int SCALE_MIN1 = 50;
+  static constexpr int SCALE_MAX = 200;
+  // What Draw lets through before Set_scale clamps again.
+  static constexpr int SCALE_DRAW_MAX = 240;
+
+  // The entrance's animation marks; the side's voltage comes at the first.
+  static constexpr FixedArray<int, 2> ENTERINFO_ANIME{10, 60};
+  static constexpr int ENTERINFO_ANIME_ID_0_WAIT = 0;
+
   MatchForm();
   String GetTypeName() const override { return "Match"; }
+  String ToString() const override;
   // Takes the singletons the screen works with, once at boot.
   static void Setting();
 
   static inline Ptr<game::UserData> udat_;
   static inline Ptr<game::PoolManager> poolManager_;
   static inline Ptr<game::MatchManager> matchManager_;
+
+  bool Init() override;
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  bool Resume() override { return true; }
+  bool Finish() override;
+  bool ProcessBackKey() override;
+  bool OnTouchEvent(pivra::morla::surface::TouchEvent& e) override;
+  int GetTouchValue(int type, int index) override;
+  void SetTouchValue(int type, int value) override;
+
+  // Sets the soft keys of the state, the state, and restarts its count.
+  void ChangeState(int state);
+  // One update step; a frame runs FRAME_SKIP of them.
+  void UpdateStep();
+  void Update_state_main();
+  void Update_state_user();
+  void Update_state_back();
+  void Update_state_chaseChara();
+  // Presses a bottom button from the keys of this step.
+  void Update_btmButton();
+  void Proc_touchBtmButton(int index);
+  void Push_menuForm();
+  void Push_configForm();
+
+  // Whether the bottom button is offered now; stores how long its situation has lasted in the
+  // engine's button count, so it is no pure query.
+  static bool Is_buttonSituation(int btmButtonId);
+  static int Get_scaleMax() { return SCALE_MAX; }
+  // The zoom of the ring scene on the screen's one instance. Set_scale clamps to 50..200; a new
+  // value asks for two static re-renders.
+  static void Set_scale(int scale);
+  static int Get_scale();
+  // The part of the ring scene visible at the current zoom.
+  int GetGameWidth() const;
+  int GetGameHeight() const;
+
+  int state_ = STATE_MAIN;
+  int stateCnt_ = 0;
+  int frame_ = 0;
+  Ref<SubForm> menu_;
+  Ptr<SubForm> subForm_;
+  int page_ = 0;
+  int scale_ = 100;
+  int errFunc_ = -1, errLine_ = 0;
+  int64_t proc_time = 0;
+
+  // Update steps of the current frame.
+  static inline int FRAME_SKIP = 1;
+  // The game-view height when the cached menu was made.
+  static inline int old_viewH = -1;
+
+  // ---- Scene and frame drawing (MatchFormDraw.cpp)
 
   // Left and top margin of the ring view inside the game view, its size, and the ring area at
   // the current zoom.
@@ -34,34 +144,69 @@ class MatchForm final : public MyFormBase {
   static inline int VIEW_H = 240;
   static inline int GAME_VIEW_W = 0;
   static inline int GAME_VIEW_H = 0;
-
-  // The normal view.
-  static constexpr int STATE_MAIN = 0;
-  // The ring frozen behind the after-match windows.
-  static constexpr int STATE_BACK = 2;
-  // The entrance's animation marks; the side's voltage comes at the first.
-  static constexpr FixedArray<int, 2> ENTERINFO_ANIME{10, 60};
-  static constexpr int ENTERINFO_ANIME_ID_0_WAIT = 0;
-  void ChangeState(int /*state*/) { NotBuilt("MatchForm::ChangeState"); }
-  // Whether the player's bottom button is shown now; writes how long the situation has lasted.
-  static bool Is_buttonSituation(int /*btmButtonId*/) {
-    NotBuilt("MatchForm::Is_buttonSituation");
-    return false;
+  // The ring view's zoom in percent, and its largest value.
+  static int Get_scale() {
+    NotBuilt("MatchForm::Get_scale");
+    return 100;
+  }
+  static void Set_scale(int /*scale*/) { NotBuilt("MatchForm::Set_scale"); }
+  static int Get_scaleMax() {
+    NotBuilt("MatchForm::Get_scaleMax");
+    return 200;
   }
 
   // Asks the match screen to render its static layer again now and in each of the next `frames`
   // dynamic renders; the ring's render target takes the request when it draws.
-  static void Set_allDraw(int frames) {
-    isUpdateStaticRender = true;
-    updateStaticRenderNum = frames;
-  }
+  static void Set_allDraw(int frames);
   static inline bool isUpdateStaticRender = false;
   static inline int updateStaticRenderNum = 0;
+  static inline Ref<Offscreen> offscreen_;
+
+  bool StaticRender(Graphics& g, Offscreen& offscreen);
+  bool DynamicRender(Graphics& g, Offscreen& offscreen);
+  static void GetLayoutMethod(int& width, int& height, int& format, int& filterMode);
+  void Draw_main(Graphics& g);
+  void Draw_ringBack(Graphics& g);
+  void Draw_skipLabel(Graphics& g);
+  // The fast-forward label of a sped-up entrance, or empty while there is none.
+  static String Get_skipLabel(bool enterState, int skipCnt);
+
+  int64_t draw_time = 0;
+
+  // ---- Interface drawing (MatchFormInterface.cpp)
+
+  static constexpr int BTMBUTTON_EFFECTIDX_TIME = 0;
+  static constexpr int BTMBUTTON_EFFECTIDX_SCALE_START = 1;
+  static constexpr int BTMBUTTON_EFFECTIDX_SCALE_END = 2;
+  static constexpr int BTMBUTTON_EFFECTIDX_ALPHA_START = 3;
+  static constexpr int BTMBUTTON_EFFECTIDX_ALPHA_END = 4;
+  static constexpr int BTMBUTTON_EFFECTIDX_SEBF = 5;
+  // The idle glow of a bottom button: three phases.
+  static constexpr FixedArray<FixedArray<int, 6>, 3> BTMBUTTON_EFFECT{{
+      {6, 150, 80, 51, 255, 0},
+      {3, 100, 100, 255, 51, 1},
+      {4, 100, 100, 255, 255, -1},
+  }};
+  // The glow at a count of the screen's state: scale, alpha and sprite frame (-1 none).
+  static FixedArray<int, 3> Get_btmButtonEffect(int stateCnt);
+
+  void Draw_matchUI(Graphics& g);
+  void Draw_nameplates(Graphics& g, int teamId);
+  void Draw_combo(Graphics& g, int teamId);
+  void Draw_admission(Graphics& g, int teamId);
+  void Draw_time(Graphics& g);
+  void Draw_voltage(Graphics& g);
+  void Draw_btmButtons(Graphics& g);
   // One large bottom button of the match screen.
-  static void Draw_btmButtonL(pivra::morla::ui::Graphics& /*g*/, int /*ox*/, int /*oy*/,
-                              int /*buttonIndex*/) {
-    NotBuilt("MatchForm::Draw_btmButtonL");
-  }
+  static void Draw_btmButtonL(Graphics& g, int ox, int oy, int buttonIndex);
+
+  // The rows of the introduction panel.
+  static inline Vector<Ptr<data::CharacterData>> work_matchUI_charaDataList;
+
+ private:
+  // The wrestler that team 0 has in play, and the one it acts on.
+  static Ref<game::Character2> PlayerChara();
+  static Ref<game::Character2> PlayerTarget();
 };
 
 }  // namespace quilmar::form

@@ -80,6 +80,12 @@ class SubForm final : public MyFormBase,
 
   // Caches the game's singletons; the boot loader calls it once before any sub-screen exists.
   static void Setting();
+  // Names a combination from its steps {move id, 1 for the corner air kind}: the title and the
+  // icon frame.
+  static void Set_comboName(const Vector<Array<int>>& /*comboDataList*/, String& /*comboName*/,
+                            int& /*comboIconIndex*/) {
+    NotBuilt("SubForm::Set_comboName");
+  }
 
   String GetTypeName() const override { return "SubForm"; }
   String ToString() const override;
@@ -313,16 +319,126 @@ class SubForm final : public MyFormBase,
   // Whether the prize is new to the player; asked before the window grants it.
   bool Is_getObjEvent_new(int prizeType, int prizeValue1, int prizeValue2);
 
-  // ---- Calls of the screens' own files, declared where the screens are not yet written
+  // ---- Booking, pre-match and after-match screens (match/)
+
+  // The end of every match: the excitement carried into the next one, the town camera and music.
+  static void Proc_matchEnd();
+
+  // ---- The management screens (management/, shop/)
+
+  // Wrestler list purposes, information modes, item-list purposes, give-item modes and the
+  // quantity dialog's modes and shopping types.
+  static constexpr int PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM = 0, PROCTYPE_CHARALIST_USEITEM = 1,
+                       PROCTYPE_CHARALIST_MYROOM = 2, PROCTYPE_CHARALIST_INFOMENU = 3,
+                       PROCTYPE_CHARALIST_TRAINING = 4, PROCTYPE_CHARALIST_EDIT = 5,
+                       PROCTYPE_CHARALIST_EDIT_EQUIP = 6, PROCTYPE_CHARALIST_EDIT_TACTICS = 7,
+                       PROCTYPE_CHARALIST_EDIT_COMBO = 8, PROCTYPE_CHARALIST_TYPELIST = 9,
+                       PROCTYPE_CHARALIST_PRACTICEPOLICY = 10, PROCTYPE_CHARALIST_CONTINUEDATA = 11;
+  static constexpr int PROCTYPE_CHARAINFO_NORMAL = 0, PROCTYPE_CHARAINFO_EDIT_EQUIP = 1,
+                       PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM = 2, PROCTYPE_CHARAINFO_FROM_LIST = 4,
+                       PROCTYPE_CHARAINFO_TYPE_EQUIP = 5;
+  static constexpr int CHARAINFO_S1_ACTIONLIST_PROCTYPE_EDIT = 0,
+                       CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION = 1;
+  static constexpr int ITEMLIST_PROCTYPE_USEITEM = 0, ITEMLIST_PROCTYPE_MAGICPOT = 2,
+                       ITEMLIST_PROCTYPE_MAGICPOT_ALLIN = 3, ITEMLIST_PROCTYPE_MAGICPOT2 = 4,
+                       ITEMLIST_PROCTYPE_CHECK = 5;
+  static constexpr int PROCTYPE_CIA_NORMAL = 0, PROCTYPE_CIA_ALLIN = 1, PROCTYPE_CIA_PARTSIN = 2,
+                       PROCTYPE2_CIA_PRESS_ENEMY = 1;
+  static constexpr int PROCTYPE_ITEMSELECT2_SHOP = 0, PROCTYPE_ITEMSELECT2_USEITEM = 1;
+  static constexpr int SHOPPINGTYPE_BUY_GOODS = 0, SHOPPINGTYPE_BUY_COOK = 1, SHOPPINGTYPE_SELL = 2,
+                       SHOPTOP_ID_MAX = 4;
+  static constexpr int SHOP_HELPMSG_TIME = 20;
+  static inline int shopMode_helpMsgCnt = 0;
+  static inline int shopMode_helpMsgMoney = 0;
+  static inline int shopMode_helpMsgDataId = -1;
 
   // Empties the list and fills it with the recipes that can be developed now.
-  static void Create_magicPot2_recipeList(Vector<Ptr<data::MagicPotRecipeData>>& /*list*/) {
-    NotBuilt("SubForm::Create_magicPot2_recipeList");
-  }
-  // Empties the list and fills it with the wrestlers who may be carried into the next game.
-  static void Set_charaList_continueDataList(Vector<Ptr<data::CharacterData>>& /*list*/) {
-    NotBuilt("SubForm::Set_charaList_continueDataList");
-  }
+  static void Create_magicPot2_recipeList(Vector<Ptr<data::MagicPotRecipeData>>& list);
+  // Appends the wrestlers who may be carried into the next game.
+  static void Set_charaList_continueDataList(Vector<Ptr<data::CharacterData>>& list);
+  // The development's progress mark under the menu's development entry.
+  static void Draw_magicPotValue(Graphics& g, int ox, int oy);
+
+  // Wrestler list (management/CharaList.cpp): the practice policies open now; a room given to a
+  // wrestler, its former occupant leaving it.
+  static int Get_practicePolicyNum();
+  static void Give_myRoom(const Ref<game::Tenant>& room, const Ptr<data::CharacterData>& chara);
+
+  // Item list and item use (management/ItemList.cpp). The all-at-once development input: one
+  // entry per unit, used while MAGICPOT_USE_ALLINITEM is set.
+  static inline Vector<Ptr<data::ItemData>> magicPotAllInItemDataList;
+  static void Create_itemList(const Vector<Ptr<data::ItemData>>& list, int procType);
+  void Use_item(Ptr<data::ItemData> itemData, int num, Ptr<data::CharacterData> charaData);
+  void Set_magicPotAllInItemDataList(bool isAllInItem);
+  static void Init_type_itemList(SubForm& f);
+  static void Draw_type_itemList(SubForm& f, Graphics& g);
+  static void Update_type_itemList(SubForm& f);
+
+  // Give-item scene (management/ItemAnime.cpp).
+  static constexpr int WORKI_CIA_HP1 = 0, WORKI_CIA_HP2 = 1, WORKI_CIA_VALUE3 = 2,
+                       WORKI_CIA_CATEGORY_OLDLV = 3, WORKI_CIA_ENEMY_DAMAGE = 4,
+                       WORKI_CIA_ENEMY_POWERUP = 5, WORKI_CIA_ENEMY_AX = 6,
+                       WORKI_CIA_BTM_DRAWTYPE = 7, WORKI_CIA_PROCESS_INDEX = 8,
+                       WORKI_CIA_JUMPGLAD_CNT = 9, WORKI_CIA_HP_CNT = 10,
+                       WORKI_CIA_HP_ANIMEINDEX = 11, WORKI_CIA_AT_ID = 12,
+                       WORKI_CIA_AT_START_LV = 13, WORKI_CIA_AT_START_EXP = 14,
+                       WORKI_CIA_AT_ADD_DRAW = 15, WORKI_CIA_AT_ADD_REST = 16,
+                       WORKI_CIA_AT_CNT = 17, WORKI_CIA_ALLIN_PROCESSINDEX = 18,
+                       WORKI_CIA_ALLIN_RECOVER = 19, WORKI_CIA_MAX = 20;
+  static constexpr int MP_VALUE = 1, MP_VALUEMAX = 2, MP_RANK = 3, MP_RANKMAX = 4, MP_RANKUP = 5,
+                       MP_ADD = 6, MP_END_VALUE = 7, MP_END_RANK = 8, MP_END = 10;
+  static constexpr int CIAALLIN_ARY_VALUE = 1, CIAALLIN_ARY_MAXVALUE = 2, CIAALLIN_ARY_ADD = 3,
+                       CIAALLIN_ARY_ADD_SAVE = 4, CIAALLIN_ARY_ATTACKTYPE = 5,
+                       CIAALLIN_ARY_START_LV = 6, CIAALLIN_ARY_START_EXP = 7,
+                       CIAALLIN_ARY_ADD_DRAW = 8, CIAALLIN_ARY_MAX = 10;
+  static constexpr int CIAALLIN_PARAMID_DATAID = 0, CIAALLIN_PARAMID_EFFNUM = 1,
+                       CIAALLIN_PARAMID_NUM = 2;
+  // The raw gain of `units` units of an item line of value v, one draw of random(f) a unit.
+  static int Get_itemUseRawGain(int value, int units, int (*random)(int));
+  // The HP that count units recover, formed in 64 bits and capped at the maximum.
+  static int Get_itemUseRecover(int count, int recoverValue, int hpMax);
+  // An item that giving everything takes: one the item list shows and counts, not equipment.
+  static bool Is_itemAllInItem(const data::ItemData& item);
+  // {item id, icons, count} of the parts-in queue or of everything held.
+  static Vector<Array<int>> Create_ciaAllInParamList(int procType);
+  static int Get_meterParam(int index, int field);
+  static void Set_meterParam_baseValue(int line, int cntAnimeTime, int value, int valueMax,
+                                       int add);
+  static void Set_meterParam_rank(int line, int time, int value, int valueMax, int rank,
+                                  int rankMax, int add);
+  static void Set_meterParam_dispAdd(int index, int faId, int nowValue);
+  static void Update_meterParam(int frame, int index);
+  static void Set_meterParam_max(int index);
+  // One step of the attack-type meter held in w (the WORKI_CIA_ fields); true on a level-up.
+  static bool Step_attackTypeMeter(Array<int>& w);
+  // A key on the meter: on to its next mark; the last mark pours what is left.
+  static void Jump_attackTypeMeter(Array<int>& w);
+  // The holding events and training menus that an item given to a wrestler reveals.
+  static void Find_fromItem(Ptr<data::CharacterData> charaData, Ptr<data::ItemData> itemData,
+                            bool activities, bool trainings);
+  static void Find_training_fromItem(Ptr<data::CharacterData> charaData,
+                                     Ptr<data::ItemData> itemData);
+
+  // Development (shop/Devel.cpp): the all-at-once list while it is in use, else none; the
+  // wrestler of the development scene; a recipe's start, paid first (false: not paid, nothing
+  // started); the development scene, objAry {page, phase, counter} for the input animation.
+  static Vector<Ptr<data::ItemData>> Get_magicPotAllInItemDataList();
+  static Ptr<data::CharacterData> Get_magicPotCharaData();
+  static bool Start_recipeDevel(const Ptr<data::MagicPotRecipeData>& recipe);
+  static void Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType, int updateCnt,
+                                   const Array<int>& objAry);
+
+  // Shop rules (shop/Shop.cpp): one unit's price in its currency; how many units a purchase or
+  // sale may take (a purchase never more than the stock or than the held count can take); one
+  // wrapping step of a count within 1 … bound (0 when nothing can be taken).
+  static int Get_shopUnitPrice(const data::ItemData& item, bool isBuy);
+  static int Get_shopQuantityBound(const data::ItemData& item, int shoppingType);
+  static int Step_quantity(int count, int step, int bound);
+  static void SetHelpMsg(const String& helpMsg, int price, Ptr<data::ItemData> itemData);
+  static void SetHelpMsgInit(bool isBuy);
+  static void UpdateHelpMsg(bool isBuy);
+  // Marks the goods, food and facility offers seen.
+  static void Mark_shopOfferSeen();
 
   // ---- Offer lists (shop/OfferLists.cpp)
   // Appends the shop's offer: goods and supplies (type 0) or food (type 1) of the promotion's

@@ -151,7 +151,39 @@ W_SETS = [
         dict(sit_a, el=((15, 31), (27, 32)), ha=((21, 27), (29, 34))),
     ]),
 ]
-W_EXTRA_SETS = []
+# Sets added later go at the end, so that the sets above keep their rows.
+W_EXTRA_SETS = [
+    ("kick", [  # 0 knee chambered, 1 front kick at the waist, 2 high kick, 3 low sweep
+        stand_base(neck=(19, 20), sh=((13, 22), (24, 22)), el=((12, 27), (27, 25)),
+                   ha=((16, 23), (29, 21)), hip=((17, 30), (23, 30)), kn=((16, 35), (29, 29)),
+                   ft=((15, 39), (28, 35))),
+        stand_base(neck=(18, 21), sh=((12, 23), (23, 22)), el=((9, 27), (25, 25)),
+                   ha=((8, 31), (28, 22)), hip=((17, 30), (23, 30)), kn=((16, 35), (30, 29)),
+                   ft=((15, 39), (37, 28))),
+        stand_base(neck=(17, 22), sh=((11, 24), (22, 23)), el=((8, 28), (25, 27)),
+                   ha=((5, 30), (28, 30)), hip=((17, 31), (23, 30)), kn=((17, 36), (29, 25)),
+                   ft=((16, 39), (35, 18))),
+        stand_base(neck=(20, 20), sh=((14, 22), (25, 22)), el=((12, 27), (28, 25)),
+                   ha=((15, 24), (30, 22)), hip=((18, 31), (24, 31)), kn=((16, 35), (29, 35)),
+                   ft=((15, 39), (36, 38))),
+    ]),
+    ("hurt", [  # 0 knocked back, arms flung forward, 1 doubled over, hands to the belly
+        stand_base(neck=(16, 21), sh=((10, 23), (21, 22)), el=((11, 28), (25, 26)),
+                   ha=((15, 31), (30, 27)), hip=((17, 30), (23, 30)), kn=((18, 35), (25, 35)),
+                   ft=((19, 39), (27, 39))),
+        stand_base(neck=(26, 24), sh=((20, 25), (30, 26)), el=((20, 30), (29, 31)),
+                   ha=((24, 31), (26, 31)), hip=((19, 30), (25, 30)), kn=((18, 35), (26, 35)),
+                   ft=((16, 39), (27, 39))),
+    ]),
+    ("crouch", [  # 0 down on one knee, reaching forward, 1 tucked into a ball in the air
+        stand_base(neck=(24, 24), sh=((18, 26), (29, 26)), el=((22, 31), (33, 29)),
+                   ha=((28, 32), (37, 30)), hip=((18, 33), (24, 33)), kn=((15, 39), (29, 33)),
+                   ft=((10, 39), (29, 39))),
+        stand_base(neck=(22, 23), sh=((16, 25), (27, 25)), el=((18, 30), (29, 30)),
+                   ha=((24, 31), (31, 32)), hip=((19, 32), (24, 32)), kn=((25, 28), (29, 28)),
+                   ft=((21, 35), (25, 35))),
+    ]),
+]
 # The same figures in training wear: sets of the town that show the frames of a match set.
 TOWN_W_SETS = [("town_stance", "stance"), ("town_walk", "walk"), ("town_strike", "strike"),
                ("town_down", "down"), ("town_sit", "seated")]
@@ -480,6 +512,9 @@ T_ARMS = {
     "spread": (((-3, 2), (-7, 2)), ((3, 2), (7, 2))),
     "cross": (((3, 1), (7, -2)), ((-3, 1), (-7, -2))),
     "slam": (((2, 4), (5, 9)), ((1, 4), (1, 8))),
+    # The referee's count: the hand coming down, and held short of the mat at a kick-out.
+    "count_fall": (((2, -2), (6, -3)), ((1, 4), (1, 8))),
+    "count_stop": (((2, 3), (6, 5)), ((1, 4), (1, 8))),
 }
 
 
@@ -530,7 +565,8 @@ def t_sets():
         ("referee_run", [("step_b", "swing_a"), ("step_c", "swing_b"), ("step_b", "swing_b"),
                          ("step_c", "swing_a")]),
         ("referee_move_half", [("step_a", "down"), ("stand", "down")]),
-        ("referee_count", [("sit", "raise_a"), ("sit", "slam")]),
+        ("referee_count", [("sit", "raise_a"), ("sit", "count_fall"), ("sit", "slam"),
+                           ("sit", "count_stop")]),
         ("referee_break", [("stand", "spread"), ("stand", "cross")]),
         ("referee_get_up", [("stand", "cheer_a"), ("stand", "cheer_b")]),
         ("referee_raise_arm", [("stand", "raise_a"), ("stand", "raise_b")]),

@@ -9,16 +9,4 @@ void Character2::Draw_vehicle(Character2::Graphics& /*g*/, int /*ox*/, int /*oy*
   NotBuilt("Character2::Draw_vehicle");
 }
 
-bool Character2::Check_ropeType(int /*actionType*/, int /*stepsBack*/) {
-  NotBuilt("Character2::Check_ropeType");
-  return false;
-}
-
-void Character2::Collision_rope() { NotBuilt("Character2::Collision_rope"); }
-
-void Character2::Set_routeMove_referee(Ref<Node> /*startNode*/, Ref<Node> /*goalNode*/,
-                                       int /*moveState*/, int /*finishState*/) {
-  NotBuilt("Character2::Set_routeMove_referee");
-}
-
 }  // namespace quilmar::game

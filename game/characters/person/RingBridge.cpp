@@ -23,24 +23,4 @@ int Character2::Get_matchHpRate(int value) const {
   return GameUtil::RateConvert(value, 0, Get_matchHpMax(), 0, 100, true);
 }
 
-// ---- Combinations ----
-
-void Character2::Regist_comboInfoDamage(int /*damage*/) {
-  NotBuilt("Character2::Regist_comboInfoDamage");
-}
-
-// ---- The referee and the audience ----
-
-void Character2::Init_referee() { NotBuilt("Character2::Init_referee"); }
-
-void Character2::Change_refereeState(int /*refereeState*/) {
-  NotBuilt("Character2::Change_refereeState");
-}
-
-void Character2::Proc_setRouteMove() { NotBuilt("Character2::Proc_setRouteMove"); }
-
-void Character2::Change_matchGuestState(int /*matchGuestState*/, int /*actionTime*/) {
-  NotBuilt("Character2::Change_matchGuestState");
-}
-
 }  // namespace quilmar::game

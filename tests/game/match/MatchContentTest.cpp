@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
+#include "framework/foundation/text/JString.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/data/character/CharaSebData.h"
 #include "game/match/ActionCombiData.h"
 #include "game/match/ActionData.h"
 #include "game/match/ActionSetData.h"
@@ -11,14 +16,18 @@
 #include "game/match/CommentaryData.h"
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchGuestPosData.h"
+#include "game/town/MapFile.h"
+#include "game/town/Mapchip.h"
 #include "tests/game/data/DataTestSupport.h"
 
 namespace {
 
+using java::lang::JString;
 using pivra::morla::io::RecordStore;
 using pivra::morla::util::JarInflater;
 using pivra::morla::util::StringUtil;
 using namespace quilmar::data;
+using quilmar::game::Mapchip;
 
 // The packed match tables, in both languages.
 class MatchContentTest : public test::DataTest, public ::testing::WithParamInterface<const char*> {
@@ -242,6 +251,101 @@ TEST_P(MatchContentTest, AttacksHitOnceAndCostStamina) {
       ActionData::SPPROCTYPE_START_ABLE_GROUND));
 }
 
+// Every step shows a pose that is drawn: a set of the right wardrobe (match sets for moves with
+// match poses, training wear for the others) and a frame that the set has in every facing.
+TEST_P(MatchContentTest, EveryPoseOfEveryStepIsDrawn) {
+  LoadMoves();
+  hub.charaSebSetWData_ = Load<CharaSebSetWData>("charaSebSetWData.txt");
+  hub.charaSebWData_ = Load<CharaSebWData>("charaSebWData.txt");
+  const auto frames = [&](int set, int facing) {
+    const Ptr<CharaSebWData> row = CharaSebSetWData::Get_charaSebWData(set, facing);
+    return row ? row->Get_sebFNum() : 0;
+  };
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    SCOPED_TRACE(move->tag_.Utf8());
+    for (int step = 0; step < move->Get_animeNum(); step++) {
+      for (int person = 0; person < move->Get_charaNum(); person++) {
+        const int set = move->chara_seb_[step][person];
+        const int frame = move->chara_sebF_[step][person];
+        ASSERT_TRUE(set >= 0 && set < hub.charaSebSetWData_.Length()) << step << " " << person;
+        EXPECT_EQ(hub.charaSebSetWData_[set]->Is_matchSeb(), move->Is_matchSeb())
+            << hub.charaSebSetWData_[set]->name_.Utf8() << " in step " << step;
+        EXPECT_TRUE(move->chara_direct_[step][person] >= 0 &&
+                    move->chara_direct_[step][person] < 4);
+        for (int facing = 0; facing < 4; facing++) {
+          EXPECT_LT(frame, frames(set, facing)) << hub.charaSebSetWData_[set]->name_.Utf8()
+                                                << " step " << step << " facing " << facing;
+        }
+      }
+    }
+  }
+  // The poses that other parts ask for by number.
+  EXPECT_GT(frames(ActionData::data_upCorner->chara_seb_[0][0], 1), 2);
+  for (const int facing : {1, 2}) {
+    EXPECT_GT(frames(ActionData::data_toRope->chara_seb_[0][0], facing), 1);
+  }
+  EXPECT_EQ(ActionData::data_repressed->chara_rotate_[0][0] % 180, 90);
+}
+
+// Whoever is floored can be pinned: the hard hit and every throw and hold end on a lying motion,
+// a hit while lying returns to the same way of lying, and lying, standing, walking, running and
+// staggering go on until something else starts.
+TEST_P(MatchContentTest, EveryWayDownEndsLying) {
+  LoadMoves();
+  const auto lying = [&](int id) {
+    return id >= 0 && id < hub.actionData_.Length() && hub.actionData_[id]->Is_action_down();
+  };
+  EXPECT_TRUE(lying(ActionData::data_hit_middle->regist_finishAnimeDataId_));
+  const std::pair<Ptr<ActionData>, Ptr<ActionData>> returns[] = {
+      {ActionData::data_down_supine_headBack_damage, ActionData::data_down_supine_headBack},
+      {ActionData::data_down_supine_headFront_damage, ActionData::data_down_supine_headFront},
+      {ActionData::data_down_prone_headBack_damage, ActionData::data_down_prone_headBack},
+      {ActionData::data_down_prone_headFront_damage, ActionData::data_down_prone_headFront}};
+  for (const auto& [hit, rest] : returns) {
+    EXPECT_EQ(hit->regist_finishAnimeDataId_, rest->id_) << hit->tag_.Utf8();
+  }
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    SCOPED_TRACE(move->tag_.Utf8());
+    if (move->Is_action_down()) {
+      for (const int hit : move->attack_postureActionDataId_) {
+        EXPECT_TRUE(hit == -1 ||
+                    (hit < hub.actionData_.Length() && hub.actionData_[hit]->Is_action_damage()));
+      }
+    }
+    if ((move->attackType_ == ActionData::ATTACKTYPE_THROW &&
+         move->Get_postureDamage(false, false, -1) >= 70) ||
+        (move->attackType_ == ActionData::ATTACKTYPE_SUBMISSION &&
+         !move->Check(ActionData::FLAG_NOTUSE))) {
+      EXPECT_TRUE(lying(move->regist_finishAnimeDataId_damage_));
+    }
+  }
+  for (const Ptr<ActionData> looping :
+       {ActionData::data_down_supine_headBack, ActionData::data_down_supine_headFront,
+        ActionData::data_down_prone_headBack, ActionData::data_down_prone_headFront,
+        ActionData::data_stance, ActionData::data_move, ActionData::data_run,
+        ActionData::data_middleDamage}) {
+    EXPECT_TRUE(looping->IsSpProc(ActionData::SPPROCTYPE_ANIMELOOP)) << looping->tag_.Utf8();
+  }
+}
+
+// The referee's count shows its hand raised, coming down, on the mat and held short of it at a
+// kick-out: the count picks these four frames by number, in every facing.
+TEST_P(MatchContentTest, TheRefereesCountHasItsFourFrames) {
+  ASSERT_TRUE(archive_) << "the packed tables are missing";
+  hub.charaSebSetData_ = Load<CharaSebSetData>("charaSebSetData.txt");
+  hub.charaSebData_ = Load<CharaSebData>("charaSebData.txt");
+  CharaSebSetData::Setting();
+  const Ptr<CharaSebSetData> count = CharaSebSetData::data_referee_count;
+  ASSERT_TRUE(count);
+  EXPECT_TRUE(count->IsSpProc(CharaSebSetData::SPPROCTYPE_REFEREE_COUNT));
+  ASSERT_EQ(count->animeFrame_.Length(), 4);
+  for (int facing = 0; facing < 4; facing++) {
+    const Ptr<CharaSebData> row = CharaSebSetData::Get_charaSebData(count->id_, facing);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->sebInfo_newVer_[CharaSebData::PARTS_SEBID_BODY].Length(), 4) << facing;
+  }
+}
+
 TEST_P(MatchContentTest, TheOtherMatchTablesLoad) {
   ASSERT_TRUE(archive_) << "the packed tables are missing";
   hub.mapchipMatchData_ = Load<MapchipMatchData>("mapchip_match.txt");
@@ -330,6 +434,98 @@ TEST_P(MatchContentTest, TheCommentaryAndTheSeatsLoad) {
     leader = leader || block->direct_ == 2;
   }
   EXPECT_TRUE(sides[0] && sides[1] && watchers && leader);
+}
+
+// The venues of organizations 0 to 3: the ring stands on one base tile with its 4 x 4 tiles raised
+// and each showing its own piece, the entrances and every seat lie on the floor inside the map,
+// no seat stands on an aisle (the one kind above the floor that is not raised), and no two venues
+// look alike.
+TEST_P(MatchContentTest, TheFourVenuesHoldTheRingAndTheSeats) {
+  ASSERT_TRUE(archive_) << "the packed tables are missing";
+  hub.mapchipMatchData_ = Load<MapchipMatchData>("mapchip_match.txt");
+  hub.matchGuestPosData_ = Load<MatchGuestPosData>("matchGuestPosData.txt");
+  JarInflater maps(RecordStore::ReadRecord(quilmar::main::AppData::RS_RESOURCE,
+                                           quilmar::main::AppData::RSRES_MAP));
+  std::set<std::set<int>> looks;
+  for (const char* entry :
+       {"match00.gamemap", "match01.gamemap", "match02.gamemap", "match03.gamemap"}) {
+    SCOPED_TRACE(entry);
+    const Bytes bytes = maps.GetData(entry);
+    ASSERT_TRUE(bytes && bytes.Length() > 0);
+    const quilmar::game::MapFile file = quilmar::game::MapFile::Parse(JString::New(bytes));
+    ASSERT_GE(file.width, 14);
+    ASSERT_GE(file.height, 14);
+    // Per square, the kind on each layer; the uppermost (lowest numbered) layer decides.
+    std::map<std::pair<int, int>, std::map<int, std::pair<int, int>>> squares;
+    std::set<int> kinds;
+    for (const auto& layer : file.layers) {
+      for (const auto& cell : layer) {
+        ASSERT_TRUE(cell.id >= 0 && cell.id < hub.mapchipMatchData_.Length());
+        squares[{cell.x, cell.y}][hub.mapchipMatchData_[cell.id]->layerId_] = {cell.id, cell.frame};
+        kinds.insert(cell.id);
+      }
+    }
+    looks.insert(kinds);
+    const auto top = [&](int x, int y) -> std::pair<int, int> {
+      const auto square = squares.find({x, y});
+      if (square == squares.end() || square->second.empty()) return {-1, 0};
+      return square->second.begin()->second;
+    };
+    int bases = 0;
+    int bx = 0;
+    int by = 0;
+    for (int y = 0; y < file.height; y++) {
+      for (int x = 0; x < file.width; x++) {
+        ASSERT_NE(top(x, y).first, -1) << x << "," << y << " has no floor";
+        if (hub.mapchipMatchData_[top(x, y).first]->IsSpProc(
+                MapchipMatchData::SPPROCTYPE_RING_LEFTBTM)) {
+          bases++;
+          bx = x;
+          by = y;
+        }
+      }
+    }
+    ASSERT_EQ(bases, 1);
+    const auto raised = [&](int x, int y) {
+      return hub.mapchipMatchData_[top(x, y).first]->groundAy_ > 0;
+    };
+    for (int y = 0; y < file.height; y++) {
+      for (int x = 0; x < file.width; x++) {
+        const bool ring = x >= bx && x < bx + 4 && y >= by && y < by + 4;
+        EXPECT_EQ(raised(x, y), ring) << x << "," << y;
+        if (ring) {
+          EXPECT_EQ(top(x, y).second, (x - bx) + 4 * (y - by)) << x << "," << y;
+        }
+      }
+    }
+    // The team entrances, four tiles before the ring and eight after it.
+    for (const int d : {-4, 8}) {
+      ASSERT_TRUE(bx + d >= 0 && by + d >= 0 && bx + d < file.width && by + d < file.height);
+      EXPECT_FALSE(raised(bx + d, by + d));
+    }
+    for (const Ref<MatchGuestPosData>& block : hub.matchGuestPosData_) {
+      SCOPED_TRACE(block->tag_.Utf8());
+      const bool rows = block->direct_ % 2 == 0;
+      const int lines = rows ? block->num_[1] : block->num_[0];
+      for (int j = 0; j < lines; j++) {
+        const int seats = rows ? block->num_[0] + j * block->addSeatX_[0]
+                               : block->num_[1] + j * block->addSeatZ_[0];
+        for (int k = 0; k < seats; k++) {
+          const int x = bx * 100 + block->offPos_[0] +
+                        (rows ? k * block->ma_[0] + j * block->addSeatX_[1] : j * block->ma_[0]);
+          const int z = by * 100 + block->offPos_[1] +
+                        (rows ? j * block->ma_[1] : k * block->ma_[1] + j * block->addSeatZ_[1]);
+          ASSERT_TRUE(x >= 0 && z >= 0 && x < file.width * 100 && z < file.height * 100)
+              << x << "," << z;
+          EXPECT_FALSE(raised(x / 100, z / 100)) << x << "," << z;
+          EXPECT_NE(hub.mapchipMatchData_[top(x / 100, z / 100).first]->layerId_,
+                    Mapchip::DATALAYER_GROUND2)
+              << x << "," << z << " is on an aisle";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(looks.size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchContentTest, ::testing::Values("", "English.lproj/"));

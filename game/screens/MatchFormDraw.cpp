@@ -1,0 +1,221 @@
+// The match screen's picture: the venue's background, the ring scene's offscreen with its static
+// and dynamic layers, the zoom blit, the speed-up region and the fast-forward label.
+
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/foundation/thread/JSystem.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/graphics/render/MeshManager.h"
+#include "framework/graphics/render/Offscreen.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/match/MapMatch.h"
+#include "game/match/MatchManager.h"
+#include "game/screens/GameView.h"
+#include "game/screens/MatchForm.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/town/Camera.h"
+#include "slots/matchUI.h"
+
+namespace quilmar::form {
+
+using game::MatchManager;
+using main::AppData;
+
+namespace {
+
+// The venues whose background differs.
+constexpr int VENUE_HALL = 0;
+constexpr int VENUE_OPEN_AIR = 1;
+constexpr int VENUE_NIGHT = 2;
+constexpr int VENUE_ARENA = 3;
+
+// Where the open-air venue's trees stand in the scene.
+constexpr FixedArray<FixedArray<int, 2>, 3> OPEN_AIR_TREES{{{68, 120}, {200, 229}, {500, 175}}};
+
+int Rgb(int r, int g, int b) { return pivra::morla::ui::Graphics::GetColorOfRGB(r, g, b); }
+
+Ptr<pivra::morla::ui::Image> MatchUiImage(int index) {
+  const auto& pack = AppData::GetInstance()->resMatchUI_;
+  return pack ? pack->GetImage(index) : nullptr;
+}
+
+}  // namespace
+
+void MatchForm::Set_allDraw(int frames) {
+  isUpdateStaticRender = true;
+  updateStaticRenderNum = frames;
+  if (offscreen_) offscreen_->RenderStatics();
+}
+
+void MatchForm::GetLayoutMethod(int& width, int& height, int& format, int& filterMode) {
+  const auto view = surface::GameView::GetInstance();
+  width = view->GetGameWidth() * 100 / SCALE_MIN1 + 1;
+  height = view->GetGameHeight() * 100 / SCALE_MIN1 + 1;
+  format = 5;
+  filterMode = 0;
+}
+
+bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
+  if (offscreen.GetImage() && !Active()) return false;
+  const auto camera = game::Camera::GetInstance();
+  const auto saved = game::Camera::pos;
+  game::Camera::pos.x_ = 0;
+  game::Camera::pos.y_ = 0;
+  game::Camera::pos.z_ = 0;
+  GAME_VIEW_W = GetGameWidth();
+  GAME_VIEW_H = GetGameHeight();
+  camera->SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H);
+  apdat_->ClearZSortObjects();
+  if (apdat_->mapMatch_) apdat_->mapMatch_->Draw_staticRender(g);
+  udat_->Draw_staticRender_match(g);
+  apdat_->zsort(0);
+  apdat_->DrawZSortObjects(g, 0);
+  game::Camera::pos = saved;
+  return true;
+}
+
+bool MatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
+  if (offscreen.GetImage() && !Active()) return false;
+  offscreen.Clear(255, 0, 255, 0);
+  g.SetClipEnable(false);
+  offscreen.SetStaticsTransform(static_cast<float>(-ToInt(game::Camera::pos.x_)),
+                                static_cast<float>(ToInt(game::Camera::pos.y_)), 0, 1, 1);
+  g.SetDepthScale(1024.0f / AppData::ZSCALE);
+  if (isUpdateStaticRender) {
+    const int left = updateStaticRenderNum;
+    updateStaticRenderNum = left - 1;
+    if (left <= 1) isUpdateStaticRender = false;
+    offscreen.RenderStatics();
+  }
+  apdat_->ClearZSortObjects();
+  if (apdat_->mapMatch_) apdat_->mapMatch_->Draw_dynamicRender(g);
+  udat_->Draw_dynamicRender_match(g);
+  apdat_->zsort(0);
+  apdat_->DrawZSortObjects(g, 0);
+  if (const auto mesh = g.GetMeshManager()) mesh->SetDepth(3000);
+  apdat_->Draw_effect(g);
+  game::Camera::GetInstance()->Draw_cameraPos(g);
+  return true;
+}
+
+void MatchForm::Draw(Graphics& g) {
+  const auto view = surface::GameView::GetInstance();
+  VIEW_W = view->GetGameWidth() - VIEW_X;
+  VIEW_H = view->GetGameHeight() - VIEW_Y;
+  errFunc_ = 2;
+  errLine_ = 0;
+  const int clamped = AppData::Clamp(scale_, SCALE_MIN1, SCALE_DRAW_MAX);
+  if (clamped != scale_) Set_scale(clamped);
+  const int64_t start = java::lang::JSystem::CurrentTimeMillis();
+  try {
+    if (state_ == STATE_BACK) {
+      SubForm::Draw_eventBackAll(g, 0);
+    } else {
+      Draw_main(g);
+    }
+  } catch (const Exception& e) {
+    pivra::morla::util::Log::Error("MatchForm.Draw", e);
+    throw;
+  }
+  draw_time = java::lang::JSystem::CurrentTimeMillis() - start;
+  errFunc_ = -1;
+  Draw_skipLabel(g);
+}
+
+String MatchForm::Get_skipLabel(bool enterState, int skipCnt) {
+  if (!enterState || skipCnt < 4) return "";
+  String label = LT("早送り中");
+  const int dots = ((skipCnt - 3) % 20) / 5;
+  for (int i = 0; i < dots; i++) label = label + ".";
+  return label;
+}
+
+void MatchForm::Draw_skipLabel(Graphics& g) {
+  const String label = Get_skipLabel(matchManager_->Is_speedUpStep(),
+                                     matchManager_->paramI_[MatchManager::PARAMI_SKIP_CNT]);
+  if (label.IsNullOrEmpty()) return;
+  const auto plate = MatchUiImage(RESMATCHUI_IMG_COMMENTATOR_TEXTBACK01);
+  const int plateH = plate ? static_cast<int>(plate->GetHeight()) : 0;
+  const int y = surface::GameView::GetInstance()->GetGameHeight() - plateH - 9;
+  SubForm::DrawStringBold_colorAndFontSize(g, label, 4, y, AppData::COLOR_WHITE,
+                                           AppData::COLOR_BLUE, 12, Graphics::ANCHOR_LEFT);
+}
+
+void MatchForm::Draw_main(Graphics& g) {
+  const auto view = surface::GameView::GetInstance();
+  const int W = view->GetGameWidth();
+  const int H = view->GetGameHeight();
+  if (udat_->Check_gameFlag(game::UserData::GAMEFLAG_MAP_ALLBLACK)) {
+    g.FillRect(0, 0, static_cast<float>(W), static_cast<float>(H), AppData::COLOR_BLACK);
+    return;
+  }
+  Draw_ringBack(g);
+  if (offscreen_ && offscreen_->GetImage()) {
+    g.DrawScaledImage(offscreen_->GetImage(), VIEW_X, VIEW_Y, static_cast<float>(VIEW_W),
+                      static_cast<float>(VIEW_H), VIEW_X, VIEW_Y,
+                      static_cast<float>(GetGameWidth()), static_cast<float>(GetGameHeight()));
+  }
+  if (matchManager_->Is_speedUpStep()) {
+    surface::GameView::AddTouch(g, surface::GameView::ID_KEYPRESS, 0, 0, W, H,
+                                surface::GameView::VALUE_KEY | surface::GameView::KEYID_SELECT);
+  }
+  game::Camera::GetInstance()->Draw_cursor(g);
+  g.BeginGLRender(true);
+  Draw_matchUI(g);
+  g.EndGLRender();
+}
+
+void MatchForm::Draw_ringBack(Graphics& g) {
+  const auto view = surface::GameView::GetInstance();
+  const int W = view->GetGameWidth();
+  const int H = view->GetGameHeight();
+  const Ptr<data::OrganizationData> enemy = udat_->Get_matchEntry_enemy_organizationData();
+  const int venue = enemy ? enemy->mapId_ : VENUE_HALL;
+  const auto back = MatchUiImage(venue == VENUE_ARENA ? RESMATCHUI_IMG_RINGBACK02
+                                                      : RESMATCHUI_IMG_WRESTLING_RINGBACK01);
+  const int w = back ? static_cast<int>(back->GetWidth()) : 0;
+  const int h = back ? static_cast<int>(back->GetHeight()) : 0;
+  if (venue == VENUE_ARENA) {
+    g.FillRect(0, 0, static_cast<float>(W), static_cast<float>(H), AppData::COLOR_BLACK);
+    if (!back || w <= 0 || h <= 0) return;
+    const int right = W / 2 * 2 + 200;
+    for (int y = 251; y > -250; y -= h) {
+      for (int x = -200; x < right; x += w) {
+        game::Camera::Int2 c{};
+        game::Camera::ConvertScreenToCamera(x, y, c);
+        if (c[0] < -W || c[0] > W || c[1] < -H || c[1] > H) continue;
+        g.DrawImage(back, static_cast<float>(c[0]), static_cast<float>(c[1]));
+      }
+    }
+    return;
+  }
+  const int sky = venue == VENUE_OPEN_AIR ? Rgb(32, 166, 255)
+                  : venue == VENUE_NIGHT  ? Rgb(16, 37, 80)
+                                          : AppData::COLOR_BLACK;
+  const int y1 = H / 2 - h / 2;
+  if (H / 2 >= h / 2) g.FillRect(0, 0, static_cast<float>(W), static_cast<float>(y1), sky);
+  if (venue == VENUE_HALL && back && w > 0) {
+    for (int x = 0; x < W; x += w) g.DrawImage(back, static_cast<float>(x), static_cast<float>(y1));
+  } else {
+    g.FillRect(0, static_cast<float>(y1), static_cast<float>(W), static_cast<float>(h), sky);
+  }
+  const int y2 = h / 2 + H / 2;
+  if (y2 < H) {
+    g.FillRect(0, static_cast<float>(y2), static_cast<float>(W), static_cast<float>(H - y2),
+               Rgb(40, 50, 63));
+  }
+  if (venue == VENUE_OPEN_AIR) {
+    const auto tree = MatchUiImage(RESMATCHUI_IMG_RINGBACK01);
+    if (!tree) return;
+    for (const auto& at : OPEN_AIR_TREES) {
+      game::Camera::Int2 c{};
+      game::Camera::ConvertScreenToCamera(at[0], at[1], c);
+      g.DrawImage(tree, static_cast<float>(c[0]), static_cast<float>(c[1]));
+    }
+  }
+}
+
+}  // namespace quilmar::form

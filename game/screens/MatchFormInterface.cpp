@@ -1,0 +1,419 @@
+// The match screen's interface over the ring: name plates with HP and stamina, the move and combo
+// display, the introduction panel, the clock, the excitement meter and the bottom buttons.
+
+#include "framework/app/surface/SurfaceBase.h"
+#include "framework/foundation/geometry/Padding.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
+#include "game/characters/Character2.h"
+#include "game/data/character/CharacterData.h"
+#include "game/match/ActionData.h"
+#include "game/match/BattleThread.h"
+#include "game/match/MatchManager.h"
+#include "game/screens/GameView.h"
+#include "game/screens/MatchForm.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/town/GameUtil.h"
+#include "slots/matchUI.h"
+
+namespace quilmar::form {
+
+using game::BattleThread;
+using game::Character2;
+using game::GameUtil;
+using game::MatchManager;
+using game::UserData;
+using main::AppData;
+using pivra::morla::ui::Image;
+using pivra::morla::ui::ResourceManager;
+
+namespace {
+
+// The first phase end of the engine's added-excitement display: the figure jumps until then.
+constexpr int VOLTAGEADD_ANIME_0_END = 10;
+// Pictures of the wrestling common pack: the power-up and power-down marks at a face, the plate
+// of a registered combination and the pointing hint at a bottom button.
+constexpr int RESWRESTLINGCOM_IMG_ICON_ANGRY02 = 87;
+constexpr int RESWRESTLINGCOM_IMG_ICON_DILUTION02 = 117;
+constexpr int RESWRESTLINGCOM_IMG_COMBO_BACK02 = 239;
+constexpr int RESWRESTLINGCOM_IMG_PUSH01 = 199;
+constexpr int RESWRESTLINGCOM_SEB_PUSH02 = 200;
+// The booked format of six wrestlers.
+constexpr int MATCHFORMAT_6MAN = 3;
+
+int Rgb(int r, int g, int b) { return pivra::morla::ui::Graphics::GetColorOfRGB(r, g, b); }
+
+ResourceManager* Ui() { return AppData::GetInstance()->resMatchUI_.get(); }
+ResourceManager* Com() { return AppData::GetInstance()->resWrestlingCom_.get(); }
+
+Ptr<Image> ImageOf(ResourceManager* pack, int index) {
+  return pack ? pack->GetImage(index) : nullptr;
+}
+int WidthOf(const Ptr<Image>& img) { return img ? img->GetWidth() : 0; }
+int HeightOf(const Ptr<Image>& img) { return img ? img->GetHeight() : 0; }
+
+// Width and height of the first sprite of a sprite set's frame 0.
+FixedArray<int, 2> SpriteSize(ResourceManager* pack, int seb) {
+  if (!pack || seb < 0 || seb >= pack->seb.Length() || !pack->seb[seb]) return {0, 0};
+  const auto sprite = pack->seb[seb]->GetSprite(0, 0);
+  return {sprite.W(), sprite.H()};
+}
+
+void DrawSeb(ResourceManager* pack, MatchForm::Graphics& g, int x, int y, int seb, int frame) {
+  if (pack) pack->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), seb, frame);
+}
+
+// A source rectangle of an image, mirrored horizontally for the right-hand side.
+void DrawPart(MatchForm::Graphics& g, const Ptr<Image>& img, int x, int y, int sx, int sy, int w,
+              int h, bool mirror) {
+  if (!img || w <= 0 || h <= 0) return;
+  if (mirror) g.SetFlipMode(MatchForm::Graphics::FLIP_HORIZONTAL);
+  g.DrawImage(img, static_cast<float>(x), static_cast<float>(y), static_cast<float>(sx),
+              static_cast<float>(sy), static_cast<float>(w), static_cast<float>(h));
+  if (mirror) g.SetFlipMode(MatchForm::Graphics::FLIP_NONE);
+}
+
+int Digits(int64_t value) {
+  int n = 1;
+  for (int64_t v = value < 0 ? -value : value; v >= 10; v /= 10) n++;
+  return n;
+}
+
+}  // namespace
+
+void MatchForm::Draw_matchUI(Graphics& g) {
+  const Ref<BattleThread> battle = matchManager_->battleThread_;
+  if (battle) {
+    for (int team = 0; team < 2; team++) {
+      Draw_nameplates(g, team);
+      Draw_combo(g, team);
+      if (matchManager_->Is_teamEnterStep(team)) Draw_admission(g, team);
+    }
+  }
+  Draw_time(g);
+  matchManager_->Draw_commentary(g, frame_);
+  Character2::Draw_3countEff(g);
+  matchManager_->Draw_matchLogo(g);
+  Draw_voltage(g);
+  Draw_btmButtons(g);
+}
+
+void MatchForm::Draw_nameplates(Graphics& g, int teamId) {
+  const Ref<BattleThread> battle = matchManager_->battleThread_;
+  if (!battle) return;
+  const int viewW = surface::GameView::GetInstance()->GetGameWidth();
+  const bool right = teamId == 1;
+  const int p = right ? viewW - 2 : 2;
+  const int s = teamId;
+  const bool mainState = matchManager_->Is_state(MatchManager::STATE_MAIN);
+  const Vector<Ref<Character2>> list = battle->Get_teamCharaList(teamId);
+  for (int k = 0; k < list.Size(); k++) {
+    const Ref<Character2> chara = list[k];
+    if (!chara) continue;
+    const int y = 2 + 23 * k;
+    const bool before = matchManager_->Get_state() < MatchManager::STATE_MAIN;
+    const bool active = before ? k == 0 : chara->Get_ropeInfo() == 0;
+    const auto plate = ImageOf(Ui(), active ? RESMATCHUI_IMG_HPBAR01 : RESMATCHUI_IMG_HPBAR02);
+    const int pw = WidthOf(plate);
+    DrawPart(g, plate, right ? p - pw : p, y, 0, 0, pw, 19, right);
+    const int faceX = right ? p + 2 - 18 : p + 2;
+    DrawSeb(Ui(), g, faceX, y + 2, RESMATCHUI_SEB_FACEICON_BACK, active ? s + 1 : 3);
+    const Ptr<data::CharacterData> row = chara->Get_characterData();
+    if (row) {
+      row->Draw_faceIcon2(g, (right ? p + 1 - 18 : p + 1), y + 1, s + 1, s, 2, 0, false);
+      const int power = row->Get_enemyPowerUpValue(s);
+      if (power != 0) {
+        const auto mark = ImageOf(Com(), power > 0 ? RESWRESTLINGCOM_IMG_ICON_ANGRY02
+                                                   : RESWRESTLINGCOM_IMG_ICON_DILUTION02);
+        if (mark) {
+          g.DrawImage(mark, static_cast<float>(right ? faceX + 7 : faceX - 4),
+                      static_cast<float>(y - 2));
+        }
+      }
+    }
+    // HP: the delayed part in red, then the current part from the plate's fill.
+    const int full = active ? 61 : 29;
+    const int barH = active ? 6 : 3;
+    const int delayed = GameUtil::RateConvert(
+        chara->Get_matchHpRate(chara->paramI_[Character2::PARAMI_MATCHHP_EFF]), 0, 100, 0, full,
+        true);
+    const int now = GameUtil::RateConvert(chara->Get_matchHpRate(), 0, 100, 0, full, true);
+    if (delayed > 0) {
+      g.FillRect(static_cast<float>(right ? p - 17 - delayed : p + 17), static_cast<float>(y + 2),
+                 static_cast<float>(delayed), static_cast<float>(barH), Rgb(255, 48, 0));
+    }
+    DrawPart(g, plate, right ? p - 17 - now : p + 17, y + 2, 17, 20, now, barH, right);
+    // Stamina.
+    const int meterX = right ? (active ? p - 65 : p - 34) : p + 17;
+    UserData::Draw_meter(g, meterX, y + (active ? 9 : 6),
+                         active ? UserData::METERID_STRBAR01 : UserData::METERID_STRBAR02,
+                         Array<int>{chara->Get_staminaRate(), s, mainState ? 1 : 0});
+  }
+}
+
+void MatchForm::Draw_combo(Graphics& g, int teamId) {
+  const int viewW = surface::GameView::GetInstance()->GetGameWidth();
+  const bool right = teamId == 1;
+  const int p = right ? viewW - 2 : 2;
+  const int x0 = right ? p + 2 : p - 2;
+  const int y0 = udat_->Get_matchEntry_enemy_matchFormat() == MATCHFORMAT_6MAN ? 80 : 73;
+  const auto skill = ImageOf(Ui(), RESMATCHUI_IMG_SKILL_BACK02);
+  const auto combo = ImageOf(Ui(), RESMATCHUI_IMG_COMBO_BACK01);
+  const int W = WidthOf(skill);
+  const int H = HeightOf(skill);
+  const auto& param = matchManager_->paramI_;
+  const int a = GameUtil::RateConvert(param[right ? MatchManager::PARAMI_COMBO_TEAM2_SLIDECNT
+                                                  : MatchManager::PARAMI_COMBO_TEAM1_SLIDECNT],
+                                      0, 4, -W, 0, true);
+  const int f =
+      GameUtil::RateConvert(param[right ? MatchManager::PARAMI_COMBO_TEAM2_SLIDECNT_FAVORCOMBO
+                                        : MatchManager::PARAMI_COMBO_TEAM1_SLIDECNT_FAVORCOMBO],
+                            0, 4, -W, 0, true);
+  const Ptr<data::ActionData> move = matchManager_->Get_combo_actionData(teamId);
+  if (move) {
+    const String name = move->name_;
+    const int n = SubForm::Get_strFitLen_fontSize(g, name, 8, 113, 7);
+    const int q = (8 - n) / 2;
+    const int fx = right ? x0 - a - W : x0 + a;
+    DrawPart(g, skill, fx, y0, 0, 0, W, H, right);
+    DrawPart(g, combo, fx, y0 + H, 0, 0, W, H, right);
+    SubForm::DrawString_colorAndFontSize(g, name, right ? x0 - a - 3 : x0 + a + 3, y0 + 4 + q,
+                                         right ? Rgb(200, 208, 255) : Rgb(255, 201, 201), n,
+                                         right ? Graphics::ANCHOR_RIGHT : Graphics::ANCHOR_LEFT);
+    const int hits = matchManager_->Get_combo_hitNum(teamId);
+    const int damage = matchManager_->Get_combo_damage(teamId);
+    if (hits != 0 || damage != 0) {
+      const int y = y0 + 21;
+      const int u = right ? x0 - a - 95 : x0 + a + 3;
+      const int hitDigits = Digits(hits);
+      const int damageDigits = Digits(damage);
+      const int r = hitDigits * (hitDigits == 1 ? 8 : 7);
+      const int t = damageDigits * (damageDigits <= 3 ? 8 : 7);
+      const String comboLabel = LT("コンボ");
+      const String damageLabel = LT("ダメージ");
+      const int m = SubForm::Get_strFitLen_fontSize(g, comboLabel + damageLabel, 8, 86 - r - t, 6);
+      const int labelY = y + 1 + (8 - m) / 2;
+      if (hits != 0) {
+        apdat_->DrawNumImage2(g, 2, hits, u, y, hitDigits > 1 ? -1 : 0, Graphics::ANCHOR_LEFT);
+        SubForm::DrawString_colorAndFontSize(g, comboLabel, u + r, labelY, Rgb(87, 54, 17), m,
+                                             Graphics::ANCHOR_LEFT);
+      }
+      if (damage != 0) {
+        apdat_->DrawNumImageComma2(g, 3, damage, u + 92, y, damageDigits > 3 ? -1 : 0, 0,
+                                   Graphics::ANCHOR_RIGHT);
+        SubForm::DrawString_colorAndFontSize(g, damageLabel, u + 90 - t, labelY, Rgb(166, 0, 0), m,
+                                             Graphics::ANCHOR_RIGHT);
+      }
+    }
+  }
+  // The registered combination's name, for the player's side only.
+  if (right) return;
+  const Ref<Character2> player = PlayerChara();
+  if (!player) return;
+  const int comboId = player->paramI_[Character2::PARAMI_COMBO_ACTID];
+  const Ptr<data::CharacterData> row = player->Get_characterData();
+  if (comboId == -1 || !row) return;
+  const String comboName = row->Get_comboInfo_name(comboId);
+  if (comboName.IsNullOrEmpty()) return;
+  const auto back = ImageOf(Com(), RESWRESTLINGCOM_IMG_COMBO_BACK02);
+  const int by = y0 - H + (udat_->Get_matchEntry_enemy_matchFormat() == MATCHFORMAT_6MAN ? 3 : 0);
+  if (back) g.DrawImage(back, static_cast<float>(x0 + f), static_cast<float>(by));
+  const int size = SubForm::Get_strFitLen_fontSize(g, comboName, 9, 90, 7);
+  const int q = (9 - size) / 2;
+  SubForm::DrawString_colorAndFontSize(g, comboName, x0 + f + 4, by + 3 + q, Rgb(197, 0, 23), size,
+                                       Graphics::ANCHOR_LEFT);
+}
+
+void MatchForm::Draw_admission(Graphics& g, int teamId) {
+  const Ref<BattleThread> battle = matchManager_->battleThread_;
+  if (!battle) return;
+  const auto view = surface::GameView::GetInstance();
+  const int viewW = view->GetGameWidth();
+  const int viewH = view->GetGameHeight();
+  const Vector<Ref<Character2>> list = battle->Get_teamCharaList(teamId);
+  work_matchUI_charaDataList = Vector<Ptr<data::CharacterData>>();
+  const int N = udat_->Get_matchEntryCharaNum();
+  if (N == 1) {
+    work_matchUI_charaDataList.AddElement(teamId == 0 ? udat_->Get_matchEntry_charaData(0)
+                                                      : udat_->Get_matchEntry_enemy_charaData(0));
+  } else {
+    for (int i = 0; i < list.Size(); i++) {
+      work_matchUI_charaDataList.AddElement(list[i] ? list[i]->Get_characterData() : nullptr);
+    }
+  }
+  int e = 21;
+  int y0 = viewH / 2 + 61;
+  if (y0 - 2 + 21 * N > viewH - 29) {
+    e = 19;
+    y0 = viewH - 19 * N - 30;
+  }
+  const int X = viewW / 2 - 105;
+  const auto panel = ImageOf(
+      Ui(), teamId == 0 ? RESMATCHUI_IMG_ADMISSION_BACK01 : RESMATCHUI_IMG_ADMISSION_BACK02);
+  const String weightName =
+      LT(data::CharacterData::PARAM_NAME[data::CharacterData::PARAMID_WEIGHT]);
+  const String kg = "kg";
+  for (int k = 0; k < work_matchUI_charaDataList.Size(); k++) {
+    const Ptr<data::CharacterData> row = work_matchUI_charaDataList[k];
+    if (!row) continue;
+    const int y = y0 + e * k;
+    DrawPart(g, panel, X - 15, y, 0, 0, WidthOf(panel), 19, false);
+    row->Draw_faceIcon2(g, X, y + 2, 1, teamId, 1, 0, false);
+    SubForm::DrawString_colorAndFontSizeLimit(g, row->Get_name(row->Get_maskTeamId(teamId)), X + 18,
+                                              y + 5, AppData::COLOR_BLACK, 10,
+                                              Graphics::ANCHOR_LEFT, 62, 7);
+    SubForm::Draw_strHp(g, X + 88, y + 1, Graphics::ANCHOR_LEFT);
+    const int hp = k < list.Size() && list[k] ? list[k]->Get_matchHp() : 0;
+    data::CharacterData::Draw_hpMeter2(g, X + 88 + SubForm::Get_drawStrHpLen() + 23, y + 4,
+                                       Graphics::ANCHOR_RIGHT, hp, row->Get_gameHpMax());
+    if (!weightName.IsNullOrEmpty()) {
+      SubForm::DrawString_colorAndFontSizeLimit(g, weightName, X + 160, y + 5, AppData::COLOR_BLACK,
+                                                10, Graphics::ANCHOR_RIGHT, 30, 7);
+    }
+    const int z = SubForm::Get_strFitLen_fontSize(g, kg, 10, 13, 7);
+    SubForm::DrawString_colorAndFontSize(g, kg, X + 210, y + 5 + (10 - z) / 2, AppData::COLOR_BLACK,
+                                         z, Graphics::ANCHOR_RIGHT);
+    const int kgW = SubForm::Get_strLen(g, kg, z);
+    const int weight = row->Get_paramDraw(data::CharacterData::PARAMID_WEIGHT);
+    apdat_->Draw_demicalPoint(g, X + 210 - kgW - 1, y + 5, 3, weight / 10, weight % 10,
+                              Graphics::ANCHOR_RIGHT);
+  }
+}
+
+void MatchForm::Draw_time(Graphics& g) {
+  const int viewW = surface::GameView::GetInstance()->GetGameWidth();
+  const auto back = ImageOf(Ui(), RESMATCHUI_IMG_TIME_BACK);
+  if (back) g.DrawImage(back, static_cast<float>(viewW / 2 - WidthOf(back) / 2), 0);
+  matchManager_->Draw_gameTime(g, viewW / 2, 2, Graphics::ANCHOR_CENTER);
+  SubForm::DrawString_colorAndFontSize(g, "TIME", viewW / 2, 12, Rgb(164, 174, 181), 5,
+                                       Graphics::ANCHOR_CENTER);
+}
+
+void MatchForm::Draw_voltage(Graphics& g) {
+  const int viewW = surface::GameView::GetInstance()->GetGameWidth();
+  const int v = matchManager_->Get_voltageValue(0);
+  UserData::Draw_meter(g, viewW / 2 - 27, 36, UserData::METERID_VOLTAGE2,
+                       Array<int>{MatchManager::Get_voltageValueRate(v, true)});
+  DrawSeb(Ui(), g, viewW / 2 - 14, 17, RESMATCHUI_SEB_ICON_EXCITATION01,
+          MatchManager::Get_voltageIconSebF(v, frame_, true, true));
+  const auto& param = matchManager_->paramI_;
+  if (param[MatchManager::PARAMI_VOLTAGE_TEAM1_ADD_DRAW] == 0) return;
+  const int w = param[MatchManager::PARAMI_VOLTAGE_TEAM1_ADD_REST];
+  const int cnt = param[MatchManager::PARAMI_VOLTAGE_TEAM1_CNT];
+  const int j =
+      cnt < VOLTAGEADD_ANIME_0_END
+          ? static_cast<int>(GameUtil::GetParabolaValue(6, VOLTAGEADD_ANIME_0_END, cnt, true))
+          : 0;
+  if (w < 0) {
+    apdat_->Draw_minusValue2(g, viewW / 2 + 30, 37 - j, -w, 6, Graphics::ANCHOR_LEFT, 0, 12, 0);
+  } else {
+    apdat_->Draw_plusValue2(g, viewW / 2 + 30, 37 - j, w, 2, Graphics::ANCHOR_LEFT, 0, 11, 0);
+  }
+}
+
+void MatchForm::Draw_btmButtons(Graphics& g) {
+  const Ref<BattleThread> battle = matchManager_->battleThread_;
+  if (!battle || battle->Check_gameFlag(BattleThread::GAMEFLAG_MATCH_KO_PRIPAREOK)) return;
+  const auto view = surface::GameView::GetInstance();
+  const auto size = SpriteSize(Ui(), RESMATCHUI_SEB_BUTTON_L01);
+  const int bw = size[0], bh = size[1];
+  const int x = view->GetGameWidth() / 2 - bw / 2;
+  const int y = view->GetGameHeight() - view->GetBezellessSafeArea().Bottom - bh - 34;
+  for (const int id : {BTMBUTTONLID_3COUNT_ESCAPE, BTMBUTTONLID_STARTFALL}) {
+    if (!Is_buttonSituation(id) || !systemButton_) continue;
+    const ButtonObjects objs{SYSTEMBUTTON_BASKETMATCH_BUTTON_L, id};
+    systemButton_->Draw(g, static_cast<float>(x), static_cast<float>(y),
+                        GetTouchCommand_click(BTMBUTTON_TOUCHVALUE, false, false, false, false, -1),
+                        objs, true);
+  }
+}
+
+FixedArray<int, 3> MatchForm::Get_btmButtonEffect(int stateCnt) {
+  int total = 0;
+  for (const auto& row : BTMBUTTON_EFFECT) total += row[BTMBUTTON_EFFECTIDX_TIME];
+  int c = total > 0 ? stateCnt % total : 0;
+  if (c < 0) c += total;
+  for (const auto& row : BTMBUTTON_EFFECT) {
+    const int steps = row[BTMBUTTON_EFFECTIDX_TIME];
+    if (c < steps) {
+      const int scale = GameUtil::RateConvert(c, 0, steps, row[BTMBUTTON_EFFECTIDX_SCALE_START],
+                                              row[BTMBUTTON_EFFECTIDX_SCALE_END], true);
+      const int alpha = GameUtil::RateConvert(c, 0, steps, row[BTMBUTTON_EFFECTIDX_ALPHA_START],
+                                              row[BTMBUTTON_EFFECTIDX_ALPHA_END], true);
+      return {scale, alpha, row[BTMBUTTON_EFFECTIDX_SEBF]};
+    }
+    c -= steps;
+  }
+  return {100, 255, -1};
+}
+
+void MatchForm::Draw_btmButtonL(Graphics& g, int ox, int oy, int buttonIndex) {
+  const Ptr<MatchManager> director = matchManager_ ? matchManager_ : MatchManager::GetInstance();
+  if (!director || !director->Is_state(MatchManager::STATE_MAIN)) return;
+  AppData& hub = *AppData::GetInstance();
+  const auto view = surface::GameView::GetInstance();
+  const bool pressed =
+      (view && view->CheckTouch(surface::GameView::ID_KEYCLICK, BTMBUTTON_TOUCHVALUE)) ||
+      director->Get_buttonTouchDownCnt() > 0;
+  int seb = RESMATCHUI_SEB_BUTTON_L01;
+  String label;
+  int color = AppData::COLOR_WHITE;
+  switch (buttonIndex) {
+    case BTMBUTTONLID_3COUNT_ESCAPE: label = LT("返せ!"); break;
+    case BTMBUTTONLID_STARTFALL:
+      label = LT("ﾌｫｰﾙ!");
+      seb = RESMATCHUI_SEB_BUTTON_L02;
+      color = Rgb(44, 37, 40);
+      break;
+    default:
+      label = LT("必殺技!");
+      seb = RESMATCHUI_SEB_BUTTON_L03;
+      color = Rgb(44, 37, 40);
+      break;
+  }
+  const auto size = SpriteSize(Ui(), seb);
+  const int w = size[0], h = size[1];
+  const int cx = ox + w / 2;
+  const int cy = oy + h / 2;
+  DrawSeb(Ui(), g, cx, cy, seb, pressed ? 1 : 0);
+  SubForm::DrawString_colorAndFontSizeLimit(g, label, cx - 1, cy - 17 + (pressed ? 7 : 0), color,
+                                            12, Graphics::ANCHOR_CENTER, 51, 7);
+  const MatchForm* form = hub.frmMatch_.get();
+  const int stateCnt = form ? form->stateCnt_ : 0;
+  const int frame = form ? form->frame_ : 0;
+  if (!pressed) {
+    const auto effect = Get_btmButtonEffect(stateCnt);
+    const int scale = effect[0], alpha = effect[1], glow = effect[2];
+    if (glow != -1 && Ui() && RESMATCHUI_SEB_BUTTON_L_EFFECT01 < Ui()->seb.Length()) {
+      const auto glowSize = SpriteSize(Ui(), RESMATCHUI_SEB_BUTTON_L_EFFECT01);
+      const int gw = glowSize[0], gh = glowSize[1];
+      g.SetRenderMode(Graphics::OP_ADD, alpha);
+      hub.DrawSebScale(g, static_cast<float>(cx - scale * gw / 200),
+                       static_cast<float>(cy - scale * gh / 200 - 10 + (glow == 0 ? 3 : 0)),
+                       Ui()->seb[RESMATCHUI_SEB_BUTTON_L_EFFECT01], glow, scale * gw / 100,
+                       scale * gh / 100);
+      g.SetRenderMode();
+    }
+  }
+  // The pointing hint until the player has pressed this button once.
+  int firstFlag = 0;
+  if (buttonIndex == BTMBUTTONLID_3COUNT_ESCAPE) firstFlag = UserData::GAMEFLAG_FIRSTBUTTON_ESCAPE;
+  if (buttonIndex == BTMBUTTONLID_STARTFALL) firstFlag = UserData::GAMEFLAG_FIRSTBUTTON_FALL;
+  if (firstFlag == 0 || !udat_ || udat_->Check_gameFlag(firstFlag)) return;
+  const int hx = cx - 1;
+  const int hy = cy - 17;
+  const auto push = ImageOf(Com(), RESWRESTLINGCOM_IMG_PUSH01);
+  const int bounce = 5 * ((frame % 20) / 10);
+  for (int i = 0; i < 2; i++) {
+    const int o = i * 160;
+    if (push) g.DrawImage(push, static_cast<float>(hx + o - 97), static_cast<float>(hy - 19));
+    const int k = i == 0 ? bounce : 7 - bounce;
+    DrawSeb(Com(), g, hx + o - 100 + k, hy - 1, RESWRESTLINGCOM_SEB_PUSH02, i);
+  }
+}
+
+}  // namespace quilmar::form

@@ -1,0 +1,441 @@
+// The wrestler list (type 64): picks one of the promotion's wrestlers for a line-up slot, an item,
+// a room, a training slot, the information screen, the locker-room editors, the type list, the
+// practice policy or the carry-over into the next game.
+#include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/wrestlers/TypeData.h"
+#include "game/match/ActionData.h"
+#include "game/match/MatchManager.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/ManageKit.h"
+#include "game/town/GameUtil.h"
+#include "game/town/Tenant.h"
+
+namespace quilmar::form {
+
+using data::CharacterData;
+using data::ItemData;
+using game::UserData;
+using main::AppData;
+using namespace manage;
+
+namespace {
+
+constexpr int ROWS = 6, PAGES = 5;
+constexpr int EVENT_NO_ROOMLESS = 329, EVENT_ROOM_FIRST = 326;
+constexpr int EVENT_POLICY_COOK = 332, EVENT_POLICY_CLERK = 350;
+constexpr int EVENT_HINT_HEAL = 409, EVENT_HINT_ALLIN = 414;
+constexpr int SE_CHANGE = 6;
+constexpr int ROOM_IMG = 500;
+constexpr int DIALOG_CONFIRM = 0, DIALOG_END = 1;
+constexpr FixedArray<int, 5> PAGE1_PARAMS{1, 3, 4, 5, 6};
+
+struct State {
+  Vector<Ptr<CharacterData>> list;
+};
+
+Vector<Ptr<CharacterData>>& Members() { return SubForm::udat_->memberPlayerDataList_; }
+
+bool Employed(const CharacterData& c) { return c.state_ == data::BaseData::STATE_FINDED; }
+
+}  // namespace
+
+void SubForm::Set_charaList_continueDataList(Vector<Ptr<CharacterData>>& list) {
+  const Vector<Ptr<CharacterData>>& members = Members();
+  for (int i = 0; i < members.Size(); i++) {
+    const Ptr<CharacterData>& c = members[i];
+    if (!c || !Employed(*c) || c->Check(data::BaseData::FLAG_INIT)) continue;
+    if (c->Check_gameFlag(CharacterData::GAMEFLAG_CONTINUEDATA_STARTEMPLOY)) continue;
+    list.Add(c);
+  }
+}
+
+int SubForm::Get_practicePolicyNum() {
+  if (!apdat_->CheckAlreadyEvent(EVENT_POLICY_COOK)) return 5;
+  return apdat_->CheckAlreadyEvent(EVENT_POLICY_CLERK) ? 7 : 6;
+}
+
+void SubForm::Give_myRoom(const Ref<game::Tenant>& room, const Ptr<CharacterData>& chara) {
+  if (const Ptr<CharacterData> old = room->Get_myRoomChara()) old->Set_myRoom(nullptr);
+  room->paramI_[game::Tenant::PARAMI_MYROOM_CHARADATAID] = -1;
+  chara->Set_myRoom(room);
+  room->paramI_[game::Tenant::PARAMI_MYROOM_CHARADATAID] = chara->id_;
+  const int r = room->Get_rotate();
+  room->Regist_optionDraw(0, 1, 0, 0, 2, 2, ROOM_IMG, ROOM_IMG, r, 255, 26);
+  room->Regist_optionDraw(1, 0, 0, 0, 2, 2, ROOM_IMG, ROOM_IMG, r + 4, 255, 26);
+  room->Regist_optionDraw(2, 0, 0, 0, 2, 5, ROOM_IMG, ROOM_IMG, r + 8, 255, 26);
+}
+
+namespace {
+
+void Init_type_charaList(SubForm& f) {
+  State& s = f.Local<State>();
+  s.list = Vector<Ptr<CharacterData>>();
+  const int purpose = f.procType_;
+  if (purpose == SubForm::PROCTYPE_CHARALIST_EDIT_EQUIP ||
+      purpose == SubForm::PROCTYPE_CHARALIST_EDIT_TACTICS ||
+      purpose == SubForm::PROCTYPE_CHARALIST_EDIT_COMBO) {
+    if (const game::MatchInfo* info = SubForm::matchManager_->Get_matchInfo()) {
+      for (int i = 0; i < info->charaList[0].Size(); i++) {
+        if (info->charaList[0][i]) s.list.Add(info->charaList[0][i]);
+      }
+    }
+  } else if (purpose == SubForm::PROCTYPE_CHARALIST_CONTINUEDATA) {
+    SubForm::Set_charaList_continueDataList(s.list);
+  } else {
+    const Vector<Ptr<CharacterData>>& members = Members();
+    for (int i = 0; i < members.Size(); i++) {
+      const Ptr<CharacterData>& c = members[i];
+      if (!c || !Employed(*c)) continue;
+      if (purpose == SubForm::PROCTYPE_CHARALIST_MYROOM && c->Get_myRoom()) continue;
+      s.list.Add(c);
+    }
+    if (purpose == SubForm::PROCTYPE_CHARALIST_MYROOM && f.tenant_) {
+      if (const Ptr<CharacterData> occupant = f.tenant_->Get_myRoomChara()) {
+        s.list.RemoveElement(occupant);
+        s.list.InsertElementAt(occupant, 0);
+      }
+    } else if (purpose == SubForm::PROCTYPE_CHARALIST_TRAINING) {
+      for (int slot = 0; slot < 3; slot++) {
+        if (const Ptr<CharacterData> c = SubForm::udat_->Get_trainingCharaData(slot)) {
+          s.list.RemoveElement(c);
+        }
+      }
+      if (const Ptr<CharacterData> c = SubForm::udat_->Get_trainingCharaData(f.value1_)) {
+        s.list.InsertElementAt(c, 0);
+      }
+    }
+  }
+  if (s.list.IsEmpty()) {
+    if (purpose == SubForm::PROCTYPE_CHARALIST_MYROOM) {
+      SubForm::apdat_->ExecEvent(EVENT_NO_ROOMLESS, nullptr, nullptr, -1, -1, 0, -1);
+    }
+    f.Pop();
+    return;
+  }
+  if (purpose == SubForm::PROCTYPE_CHARALIST_TRAINING) {
+    f.SetSoftLabel(AppData::softLabels_[AppData::SOFT_INFO],
+                   AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
+  }
+  f.page_ = purpose == SubForm::PROCTYPE_CHARALIST_EDIT_EQUIP ? 3 : 0;
+}
+
+int PageCount(const SubForm& f) {
+  return f.procType_ == SubForm::PROCTYPE_CHARALIST_TYPELIST ||
+                 f.procType_ == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY
+             ? 1
+             : PAGES;
+}
+
+void Open(SubForm& /*f*/, const Ref<SubForm>& screen, const Ptr<CharacterData>& chara) {
+  screen->charaData_ = chara;
+  SubForm::apdat_->Push(screen);
+}
+
+void HintBeforeItem(const CharacterData& chara) {
+  AppData& hub = *SubForm::apdat_;
+  UserData& state = *SubForm::udat_;
+  const int used = state.paramI_[UserData::PARAMI_USEITEM_NUM];
+  const Array<Ref<ItemData>>& items = hub.itemData_;
+  bool food = false;
+  int usable = 0;
+  for (int i = 0; i < items.Length(); i++) {
+    const ItemData& item = *items[i];
+    if (item.itemType_ == ItemData::ITEMTYPE_COOK && item.Get_haveNum() > 0) food = true;
+    if (item.itemType_ != ItemData::ITEMTYPE_ELSE) usable += item.Get_haveNum();
+  }
+  const int hpMax = std::max(chara.Get_gameHpMax(), 1);
+  const int64_t hpRate = static_cast<int64_t>(chara.Get_gameHp(0)) * 100 / hpMax;
+  if (!hub.CheckAlreadyEvent(EVENT_HINT_HEAL) && used >= 1 && hpRate <= 80 && food) {
+    hub.ExecEvent(EVENT_HINT_HEAL, nullptr, nullptr, -1, -1, 0, -1);
+  } else if (used >= 10 && usable >= 20 && !hub.CheckAlreadyEvent(EVENT_HINT_ALLIN)) {
+    hub.ExecEvent(EVENT_HINT_ALLIN, nullptr, nullptr, -1, -1, 0, -1);
+  }
+}
+
+void Choose(SubForm& f, const Ptr<CharacterData>& chara) {
+  AppData& hub = *SubForm::apdat_;
+  UserData& state = *SubForm::udat_;
+  chara->new_ = false;
+  switch (f.procType_) {
+    case SubForm::PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM:
+      state.Set_matchEntry_charaDataId(f.value1_, chara);
+      if (state.Is_matchCharaNumOk(f.value2_)) SubForm::MATCHENTRYMYTOP_TEMPNAME_UPDATE = false;
+      hub.PlaySe(SE_CHANGE);
+      f.Pop();
+      return;
+    case SubForm::PROCTYPE_CHARALIST_USEITEM: {
+      HintBeforeItem(*chara);
+      const auto list = MakeRef<SubForm>(SubForm::TYPE_ITEM_LIST);
+      list->procType_ = SubForm::ITEMLIST_PROCTYPE_USEITEM;
+      return Open(f, list, chara);
+    }
+    case SubForm::PROCTYPE_CHARALIST_MYROOM:
+      if (f.tenant_) {
+        SubForm::Give_myRoom(f.tenant_, chara);
+        hub.ExecEvent(EVENT_ROOM_FIRST + game::GameUtil::Random(3), nullptr, nullptr,
+                      SubForm::TALKTYPE_CHARA, chara->id_, 0,
+                      data::ActionData::data_practice_cheer
+                          ? data::ActionData::data_practice_cheer->id_
+                          : -1);
+      }
+      f.Pop();
+      return;
+    case SubForm::PROCTYPE_CHARALIST_INFOMENU: {
+      const auto info = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
+      info->procType_ = SubForm::PROCTYPE_CHARAINFO_FROM_LIST;
+      return Open(f, info, chara);
+    }
+    case SubForm::PROCTYPE_CHARALIST_TRAINING:
+      state.Set_trainingCharaDataId(f.value1_, chara->id_);
+      hub.PlaySe(SE_CHANGE);
+      f.Pop();
+      return;
+    case SubForm::PROCTYPE_CHARALIST_EDIT_EQUIP: {
+      const auto info = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
+      info->procType_ = SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP;
+      return Open(f, info, chara);
+    }
+    case SubForm::PROCTYPE_CHARALIST_EDIT_TACTICS: {
+      const auto editor = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_TACTICS);
+      editor->procType_ = 1;
+      return Open(f, editor, chara);
+    }
+    case SubForm::PROCTYPE_CHARALIST_EDIT_COMBO:
+      return Open(f, MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2), chara);
+    case SubForm::PROCTYPE_CHARALIST_TYPELIST:
+      return Open(f, MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST), chara);
+    case SubForm::PROCTYPE_CHARALIST_CONTINUEDATA: {
+      f.dialogId_ = DIALOG_CONFIRM;
+      f.dialog_ = SubForm::Make_dialog(f.LT("<0>選手で<br>よろしいですか？", chara->Get_name(0)),
+                                       SubForm::BUTTONSTR_HAI_IIE, 0);
+      hub.Push(f.dialog_);
+      return;
+    }
+    default: return;
+  }
+}
+
+void Update_type_charaList(SubForm& f) {
+  State& s = f.Local<State>();
+  const int n = s.list.Size();
+  if (n == 0) {
+    f.Pop();
+    return;
+  }
+  f.select_ = std::clamp(f.select_, 0, n - 1);
+  const Ptr<CharacterData> current = s.list[f.select_];
+  if (f.dialog_) {
+    const int answer = f.dialog_->result_;
+    f.dialog_ = nullptr;
+    if (answer == 0) {
+      if (f.dialogId_ == DIALOG_CONFIRM) {
+        current->On_gameFlag(CharacterData::GAMEFLAG_CONTINUEDATA_STARTEMPLOY);
+      }
+      f.Pop();
+    }
+    return;
+  }
+  if (StepUpDown(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  const bool left = Repeat(f, KeyBits::KEY_LEFT);
+  const bool right = !left && Repeat(f, KeyBits::KEY_RIGHT);
+  if (left || right) {
+    if (f.procType_ == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
+      const int count = SubForm::Get_practicePolicyNum();
+      current->Change_practicePolicy(Wrap(current->Get_practicePolicy(), left ? -1 : 1, count));
+      SubForm::apdat_->PlaySe(SE_CHANGE);
+    } else {
+      f.page_ = Wrap(f.page_, left ? -1 : 1, PageCount(f));
+    }
+  }
+  if (SelectRepeat(f)) {
+    Choose(f, current);
+  } else if (SoftKey(AppData::SOFT_MODORU)) {
+    if (f.procType_ == SubForm::PROCTYPE_CHARALIST_CONTINUEDATA) {
+      f.dialogId_ = DIALOG_END;
+      f.dialog_ = SubForm::Make_dialog(f.LT("引き継ぎ選手の選択を終了します"),
+                                       SubForm::BUTTONSTR_HAI_IIE, 0);
+      SubForm::apdat_->Push(f.dialog_);
+    } else {
+      CharacterData::Remove_new();
+      f.Pop();
+    }
+  } else if (f.procType_ == SubForm::PROCTYPE_CHARALIST_TRAINING && SoftKey(AppData::SOFT_INFO)) {
+    const auto info = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
+    info->procType_ = SubForm::PROCTYPE_CHARAINFO_NORMAL;
+    Open(f, info, current);
+  }
+}
+
+// ---- Drawing
+
+constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A", "S"};
+
+void DrawHeading(Graphics& g, const String& text, int x) {
+  SubForm::DrawString_colorAndFontSize(g, text, x, 50, AppData::COLOR_YELLOW_BACKRED, 10,
+                                       Graphics::ANCHOR_CENTER);
+}
+
+void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
+  AppData& hub = *SubForm::apdat_;
+  const int purpose = f.procType_;
+  const bool named = f.page_ == 0 || purpose == SubForm::PROCTYPE_CHARALIST_TYPELIST ||
+                     purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY;
+  if (named) {
+    Text(g, c.Get_name(0), 43, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 66);
+  }
+  if (purpose == SubForm::PROCTYPE_CHARALIST_TYPELIST) {
+    for (int t = 0; t < CharacterData::EQUIP_TYPENUM; t++) {
+      if (const Ptr<data::TypeData> type = c.Get_equipTypeData(t)) {
+        type->Draw_icon(g, 129 + 16 * t, y + 2, false);
+      } else {
+        ItemData::Draw_notEquipIcon(g, 129 + 16 * t, y + 2);
+      }
+    }
+    hub.DrawNumImage2(g, 3, c.Get_typeLearnNum(), 209, y + 6, 0, Graphics::ANCHOR_RIGHT);
+    return;
+  }
+  if (purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
+    g.SetColor(Rgb(169, 169, 169));
+    g.DrawRect(130, y + 1, 67, 17);
+    g.SetColor(selected ? Rgb(209, 255, 240) : Rgb(255, 225, 246));
+    g.FillRect(131, y + 2, 66, 16);
+    const int policy = std::clamp(c.Get_practicePolicy(), 0, CharacterData::PRACTICEPOLICY_MAX - 1);
+    Text(g, f.LT(CharacterData::PRACTICEPOLICY_NAME[policy]), 164, y + 4, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_CENTER, 64);
+    if (selected) ArrowAreas(g, 122, 205, y + 1, 18);
+    return;
+  }
+  switch (f.page_) {
+    case 0: {
+      c.Draw_hpMeter(g, 112, y + 6, Graphics::ANCHOR_LEFT, 0);
+      const int w = c.Get_param(CharacterData::PARAMID_WEIGHT, 0);
+      const String kg = String::Of(w / 10) + "." + String::Of(w % 10) + "kg";
+      SubForm::DrawString_colorAndFontSize(g, kg, 212, y + 4, AppData::COLOR_BLACK, 10,
+                                           Graphics::ANCHOR_RIGHT);
+      break;
+    }
+    case 1:
+      for (int k = 0; k < static_cast<int>(PAGE1_PARAMS.size()); k++) {
+        const int id = PAGE1_PARAMS[k];
+        const int x = 49 + 35 * k;
+        hub.DrawNumImage2(g, 3, c.Get_param(id, 0), x + 22, y + 6, 0, Graphics::ANCHOR_RIGHT);
+        const int rank = std::clamp(c.Get_paramRank(id), 0, 7);
+        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], x + 28, y + 4, AppData::COLOR_BLUE,
+                                             8, Graphics::ANCHOR_CENTER);
+      }
+      break;
+    case 2:
+      for (int t = 1; t <= 4; t++) {
+        const int x = 61 + 44 * (t - 1);
+        SubForm::Draw_strLv(g, x - 8, y + 6, Graphics::ANCHOR_RIGHT, false);
+        hub.DrawNumImage2(g, 3, c.Get_attackType_lv(t), x + 12, y + 6, 0, Graphics::ANCHOR_RIGHT);
+      }
+      break;
+    case 3:
+      for (int i = 0; i < CharacterData::EQUIP_NUM; i++) {
+        if (const Ptr<ItemData> item = c.Get_equipData(i, 0)) {
+          item->Draw_icon(g, 55 + 16 * i, y + 2, false, false);
+        } else {
+          ItemData::Draw_notEquipIcon(g, 55 + 16 * i, y + 2);
+        }
+      }
+      for (int t = 0; t < CharacterData::EQUIP_TYPENUM; t++) {
+        if (const Ptr<data::TypeData> type = c.Get_equipTypeData(t)) {
+          type->Draw_icon(g, 143 + 16 * t, y + 2, false);
+        } else {
+          ItemData::Draw_notEquipIcon(g, 143 + 16 * t, y + 2);
+        }
+      }
+      break;
+    default:
+      hub.Draw_money2(g, 110, y + 6, c.Get_salary(), 2, Graphics::ANCHOR_RIGHT, 0);
+      hub.DrawNumImageComma2(g, 3, c.Get_popular(), 168, y + 6, 0, 0, Graphics::ANCHOR_RIGHT);
+      hub.DrawNumImage2(g, 3, c.paramI_[CharacterData::PARAMI_TOURNAMENT_VICTORYNUM], 209, y + 6, 0,
+                        Graphics::ANCHOR_RIGHT);
+      break;
+  }
+}
+
+void Draw_type_charaList(SubForm& f, Graphics& g) {
+  State& s = f.Local<State>();
+  AppData& hub = *SubForm::apdat_;
+  const int purpose = f.procType_;
+  String title;
+  if (purpose == SubForm::PROCTYPE_CHARALIST_TYPELIST) {
+    title = f.LT("タイプ習得");
+  } else if (purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
+    title = f.LT("練習方針の変更");
+  } else {
+    title = f.LT("選手一覧") + " " + String::Of(f.page_ + 1) + "/" + String::Of(PAGES);
+  }
+  hub.Draw_window_wrestling(g, 216, 192, title, 21, 0);
+  if (PageCount(f) > 1) f.Draw_titleBarArrow_new(g, 216, 192, 0, 0);
+  hub.Draw_box(g, 17, 64, 206, 127);
+  if (purpose == SubForm::PROCTYPE_CHARALIST_TYPELIST) {
+    DrawHeading(g, f.LT("装備"), 153);
+    DrawHeading(g, f.LT("習得数"), 197);
+  } else if (purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
+    DrawHeading(g, f.LT("練習方針"), 164);
+  } else {
+    switch (f.page_) {
+      case 0:
+        SubForm::Draw_strHp(g, 130, 46, Graphics::ANCHOR_CENTER);
+        DrawHeading(g, f.LT("体重"), 193);
+        break;
+      case 1:
+        for (int k = 0; k < static_cast<int>(PAGE1_PARAMS.size()); k++) {
+          CharacterData::Draw_paramIcon(g, 49 + 35 * k + 8, 46, PAGE1_PARAMS[k],
+                                        Graphics::ANCHOR_CENTER, false);
+        }
+        break;
+      case 2:
+        for (int t = 1; t <= 4; t++) {
+          data::ActionData::Draw_categoryIcon(g, 61 + 44 * (t - 1), 46, Graphics::ANCHOR_CENTER, t);
+        }
+        break;
+      case 3:
+        DrawHeading(g, f.LT("装備"), 87);
+        DrawHeading(g, f.LT("タイプ"), 167);
+        break;
+      default:
+        DrawHeading(g, f.LT("給料/月"), 90);
+        DrawHeading(g, f.LT("人気"), 150);
+        DrawHeading(g, f.LT("獲得"), 200);
+        break;
+    }
+  }
+  const int n = s.list.Size();
+  KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  for (int row = 0; row < ROWS && f.scrollValue_ + row < n; row++) {
+    const int index = f.scrollValue_ + row;
+    CharacterData& c = *s.list[index];
+    const int y = 66 + 20 * row;
+    const bool selected = index == f.select_;
+    ListRow(f, g, 20, y, 192, 20, index, selected, 64, 127);
+    c.Draw_faceIcon2(g, 24, y + 2, 0, 0, 0, 0, true);
+    if (c.Is_new()) SubForm::Draw_newMark(g, 22, y, f.frame2_, Graphics::ANCHOR_LEFT);
+    DrawRow(f, g, c, y, selected);
+  }
+  f.Draw_scrollBar(g, 212, 66, 127, std::max(n - 1, 0), ROWS);
+  String help = f.LT("選手を選択してください");
+  if (purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY && n > 0) {
+    const int policy = std::clamp(s.list[std::clamp(f.select_, 0, n - 1)]->Get_practicePolicy(), 0,
+                                  CharacterData::PRACTICEPOLICY_MAX - 1);
+    help = f.LT(CharacterData::PRACTICEPOLICY_EXPLAIN[policy]);
+  } else if (purpose == SubForm::PROCTYPE_CHARALIST_CONTINUEDATA) {
+    help = f.LT("引き継ぐ選手を選択してください");
+  } else if (purpose == SubForm::PROCTYPE_CHARALIST_MYROOM && !f.tenant_) {
+    help = f.LT("選手の部屋を設定してあげましょう！");
+  }
+  Text(g, help, 120, 198, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 183);
+}
+
+}  // namespace
+
+namespace subform {
+extern const ScreenOps kCharaList{Init_type_charaList, Draw_type_charaList, Update_type_charaList};
+}  // namespace subform
+
+}  // namespace quilmar::form

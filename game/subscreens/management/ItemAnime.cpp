@@ -1,0 +1,957 @@
+// The give-item scene (type 75): items drop onto a wrestler, the parameter lines count up, the
+// game HP refills and an attack-type meter fills; when the player closes the scene every effect
+// is written into the wrestler's record. The press conference shows its comments' damage and
+// power change with the same scene.
+#include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/promotion/ClubActivityData.h"
+#include "game/data/rivals/TagData.h"
+#include "game/data/story/EventData.h"
+#include "game/data/world/DelayEvent.h"
+#include "game/data/wrestlers/PressCommentData.h"
+#include "game/data/wrestlers/TrainingData.h"
+#include "game/match/ActionData.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/ManageKit.h"
+#include "game/town/GameUtil.h"
+
+namespace quilmar::form {
+
+using data::CharacterData;
+using data::ItemData;
+using game::GameUtil;
+using game::UserData;
+using main::AppData;
+using namespace manage;
+
+namespace {
+
+constexpr int EVENT_DISCOVER_ACTIVITY = 365, EVENT_DISCOVER_TRAINING = 413;
+constexpr int EVENT_PRESS_FIRST_HIT = 377;
+constexpr int SE_DROP = 15, SE_RECOVER = 1, SE_POWER = 36, SE_HIT = 140;
+constexpr int TALK_SPECIAL_INDEX = 2097152;
+constexpr int IMG_ITEM_SCENE = 37, IMG_PRESS_ROOM = 132;
+constexpr int METER_HP = 22, METER_ATTACK = 33;
+constexpr int GROUP_FIRST = 0, GROUP_SECOND = 1, GROUP_ATTACK = 10;
+constexpr FixedArray<FixedArray<int, 3>, 2> GROUP_ROWS{{{{0, 1, 3}}, {{4, 5, 6}}}};
+
+struct State {
+  // One-item mode: {parameter id, raw gain, shown gain} per changed parameter.
+  Vector<FixedArray<int, 3>> lines;
+  Vector<int> sequence;
+  bool finished = false;
+};
+
+int& W(SubForm& f, int index) { return f.workI_[index]; }
+bool AllIn(const SubForm& f) {
+  return f.procType_ == SubForm::PROCTYPE_CIA_ALLIN || f.procType_ == SubForm::PROCTYPE_CIA_PARTSIN;
+}
+bool IsPressItem(const SubForm& f) {
+  return f.itemData_ && ItemData::data_pressCommentItem &&
+         f.itemData_.get() == ItemData::data_pressCommentItem.get();
+}
+bool PressScreen(const SubForm& f) {
+  return (f.procType_ == SubForm::PROCTYPE_CIA_NORMAL && IsPressItem(f)) ||
+         f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY;
+}
+
+int RandomDraw(int n) { return GameUtil::Random(n); }
+
+// The wrestlers shown: the tag team's members, or the one wrestler.
+Vector<Ptr<CharacterData>> Shown(const SubForm& f) {
+  Vector<Ptr<CharacterData>> shown;
+  if (f.tagData_) {
+    for (int i = 0; i < f.tagData_->Get_charaNum(); i++) {
+      if (const Ptr<CharacterData> c = f.tagData_->Get_charaData(i)) shown.Add(c);
+    }
+  } else if (f.charaData_) {
+    shown.Add(f.charaData_);
+  }
+  return shown;
+}
+
+}  // namespace
+
+// ---- Rules
+
+int SubForm::Get_itemUseRawGain(int value, int units, int (*random)(int)) {
+  int sum = 0;
+  const int f = std::max(value * 20 / 100, 3);
+  for (int u = 0; u < units; u++) sum += std::max(value + random(f) - f / 2, 1);
+  return sum;
+}
+
+int SubForm::Get_itemUseRecover(int count, int recoverValue, int hpMax) {
+  const int64_t amount = static_cast<int64_t>(count) * recoverValue * hpMax / 100;
+  return static_cast<int>(std::clamp<int64_t>(amount, 0, std::max(hpMax, 0)));
+}
+
+bool SubForm::Is_itemAllInItem(const ItemData& item) {
+  return item.Get_haveNum() > 0 && item.itemType_ != ItemData::ITEMTYPE_ELSE &&
+         !item.IsSpProc(ItemData::SPPROCTYPE_PRESSCOMMENT_ITEM) && !item.Is_equipItem();
+}
+
+Vector<Array<int>> SubForm::Create_ciaAllInParamList(int procType) {
+  Vector<Array<int>> list;
+  if (procType == PROCTYPE_CIA_PARTSIN) {
+    const Vector<Array<int>>& queue = ItemData::charaUseItemDataList;
+    for (int i = 0; i < queue.Size(); i++) {
+      const int n = queue[i][ItemData::CHARAUSEITEM_INDEX_NUM];
+      if (n > 0)
+        list.Add(Array<int>{queue[i][ItemData::CHARAUSEITEM_INDEX_DATAID], std::min(n, 3), n});
+    }
+    return list;
+  }
+  const auto& items = apdat_->itemData_;
+  for (int i = 0; i < items.Length(); i++) {
+    if (!items[i] || !Is_itemAllInItem(*items[i])) continue;
+    const int n = items[i]->Get_haveNum();
+    list.Add(Array<int>{items[i]->id_, std::min(n, 3), n});
+  }
+  return list;
+}
+
+int SubForm::Get_meterParam(int index, int field) { return meterParam[index][field]; }
+
+void SubForm::Set_meterParam_baseValue(int line, int cntAnimeTime, int value, int valueMax,
+                                       int add) {
+  auto& m = meterParam[line];
+  m[MP_TIME] = cntAnimeTime;
+  m[MP_VALUE] = value;
+  m[MP_VALUEMAX] = valueMax;
+  m[MP_RANKUP] = 0;
+  m[MP_ADD] = add;
+  m[MP_END_VALUE] = std::min(value + add, valueMax);
+}
+
+void SubForm::Set_meterParam_rank(int line, int time, int value, int valueMax, int rank,
+                                  int rankMax, int add) {
+  auto& m = meterParam[line];
+  m[MP_TIME] = time;
+  m[MP_VALUE] = value;
+  m[MP_VALUEMAX] = valueMax;
+  m[MP_RANK] = rank;
+  m[MP_RANKMAX] = rankMax;
+  m[MP_RANKUP] = 1;
+  m[MP_ADD] = add;
+  m[MP_END_VALUE] = value + add;
+  m[MP_END_RANK] = rank;
+  if (value + add >= valueMax && rank < rankMax) {
+    m[MP_END_VALUE] -= valueMax;
+    m[MP_END_RANK] += 1;
+  }
+}
+
+void SubForm::Set_meterParam_dispAdd(int index, int /*faId*/, int nowValue) {
+  auto& m = meterParam[index];
+  m[MP_DISP_ADD] = m[MP_ADD] + m[MP_VALUE] - nowValue;
+}
+
+void SubForm::Update_meterParam(int frame, int index) {
+  auto& m = meterParam[index];
+  const int a = GameUtil::RateConvert(frame - 1, 0, m[MP_TIME], 0, m[MP_ADD], true);
+  const int b = GameUtil::RateConvert(frame, 0, m[MP_TIME], 0, m[MP_ADD], true);
+  m[MP_VALUE] += b - a;
+  if (m[MP_RANKUP] == 0) {
+    m[MP_VALUE] = std::min(m[MP_VALUE], m[MP_VALUEMAX]);
+  } else if (m[MP_VALUE] >= m[MP_VALUEMAX] && m[MP_RANK] < m[MP_RANKMAX]) {
+    m[MP_VALUE] -= m[MP_VALUEMAX];
+    m[MP_RANK] += 1;
+  }
+}
+
+void SubForm::Set_meterParam_max(int index) {
+  meterParam[index][MP_VALUE] = meterParam[index][MP_VALUEMAX];
+}
+
+bool SubForm::Step_attackTypeMeter(Array<int>& w) {
+  w[WORKI_CIA_AT_CNT] += 1;
+  const int cnt = w[WORKI_CIA_AT_CNT];
+  if (cnt >= ANIME_ITEM_ATTACKTYPE[1]) {
+    const int k = cnt - ANIME_ITEM_ATTACKTYPE[1];
+    const int total = w[WORKI_CIA_AT_ADD_DRAW];
+    const int pour = std::min(GameUtil::RateConvert(k + 1, 0, 30, 0, total, true) -
+                                  GameUtil::RateConvert(k, 0, 30, 0, total, true),
+                              w[WORKI_CIA_AT_ADD_REST]);
+    w[WORKI_CIA_AT_START_EXP] += std::max(pour, 0);
+    w[WORKI_CIA_AT_ADD_REST] -= std::max(pour, 0);
+  }
+  // One level a step at most, and never past the highest level.
+  if (w[WORKI_CIA_AT_START_LV] >= CharacterData::ATTACKLV_MAX) return false;
+  const int need =
+      CharacterData::Get_attackType_nextLvUpExp(w[WORKI_CIA_AT_ID], w[WORKI_CIA_AT_START_LV]);
+  if (need <= 0 || w[WORKI_CIA_AT_START_EXP] < need) return false;
+  w[WORKI_CIA_AT_START_LV] += 1;
+  w[WORKI_CIA_AT_START_EXP] -= need;
+  return true;
+}
+
+void SubForm::Jump_attackTypeMeter(Array<int>& w) {
+  const int cnt = w[WORKI_CIA_AT_CNT];
+  for (int i = 0; i < static_cast<int>(ANIME_ITEM_ATTACKTYPE.size()); i++) {
+    if (cnt < ANIME_ITEM_ATTACKTYPE[i]) {
+      w[WORKI_CIA_AT_CNT] = ANIME_ITEM_ATTACKTYPE[i];
+      break;
+    }
+  }
+  if (w[WORKI_CIA_AT_CNT] >= ANIME_ITEM_ATTACKTYPE[2]) {
+    w[WORKI_CIA_AT_START_EXP] += w[WORKI_CIA_AT_ADD_REST];
+    w[WORKI_CIA_AT_ADD_REST] = 0;
+  }
+}
+
+void SubForm::Find_fromItem(Ptr<CharacterData> charaData, Ptr<ItemData> itemData, bool activities,
+                            bool trainings) {
+  if (!charaData || !itemData) return;
+  AppData& hub = *apdat_;
+  const auto pending = [&hub](int rowId) {
+    for (int i = 0; i < hub.delayEvents_.Size(); i++) {
+      const auto& script = hub.delayEvents_[i]->exeScript_;
+      for (int l = 0; script && l < script.Length(); l++) {
+        const Array<int>& line = script[l];
+        if (line && line.Length() >= 4 && line[0] == data::EventData::SCR_BONUSGET_FROM_CHARA &&
+            line[3] == rowId) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  const auto run = [&](int eventId, int rowId) {
+    if (pending(rowId)) return;
+    if (eventId < 0 || eventId >= hub.eventData_.Length() || !hub.eventData_[eventId]) return;
+    const auto& source = hub.eventData_[eventId]->execsScript_;
+    if (!source) return;
+    // The shared script is patched in a copy of its own.
+    Array<Array<int>> copy(source.Length());
+    for (int l = 0; l < source.Length(); l++) {
+      const Array<int>& line = source[l];
+      Array<int> duplicate(line ? line.Length() : 0);
+      for (int k = 0; line && k < line.Length(); k++) duplicate[k] = line[k];
+      if (duplicate.Length() >= 4 && duplicate[0] == data::EventData::SCR_BONUSGET_FROM_CHARA) {
+        duplicate[1] = charaData->id_;
+        duplicate[3] = rowId;
+      }
+      copy[l] = duplicate;
+    }
+    const int action =
+        data::ActionData::data_practice_cheer ? data::ActionData::data_practice_cheer->id_ : -1;
+    hub.ExecuteScript(copy, 1, itemData->Get_iconPicStr() + itemData->Get_name(), nullptr, 0,
+                      TALKTYPE_CHARA, charaData->id_, TALK_SPECIAL_INDEX, action, true);
+  };
+  if (activities) {
+    const auto& rows = hub.clubActivityData_;
+    for (int i = 0; i < rows.Length(); i++) {
+      const data::ClubActivityData& row = *rows[i];
+      if (row.state_ == data::BaseData::STATE_FINDED || row.findFromItemDataId_ != itemData->id_) {
+        continue;
+      }
+      if (row.listUpType_ == data::ClubActivityData::LISTUPTYPE_SEASON &&
+          row.listUpTypeValue_ != hub.Get_season()) {
+        continue;
+      }
+      run(EVENT_DISCOVER_ACTIVITY, row.id_);
+    }
+  }
+  if (trainings && udat_->Is_menuOpenFlag(UserData::MENUOPENID_01_TRAINING, false)) {
+    const auto& rows = hub.trainingData_;
+    for (int i = 0; i < rows.Length(); i++) {
+      const data::TrainingData& row = *rows[i];
+      if (row.state_ == data::BaseData::STATE_FINDED || row.findFromItemDataId_ != itemData->id_) {
+        continue;
+      }
+      run(EVENT_DISCOVER_TRAINING, row.id_);
+    }
+  }
+}
+
+void SubForm::Find_training_fromItem(Ptr<CharacterData> charaData, Ptr<ItemData> itemData) {
+  Find_fromItem(charaData, itemData, false, true);
+}
+
+namespace {
+
+// ---- Set-up
+
+void LoadAttackRow(SubForm& f, int attackType) {
+  const auto& row = SubForm::ciaAllInAry[10 + attackType];
+  W(f, SubForm::WORKI_CIA_AT_ID) = row[SubForm::CIAALLIN_ARY_ATTACKTYPE];
+  W(f, SubForm::WORKI_CIA_AT_START_LV) = row[SubForm::CIAALLIN_ARY_START_LV];
+  W(f, SubForm::WORKI_CIA_AT_START_EXP) = row[SubForm::CIAALLIN_ARY_START_EXP];
+  W(f, SubForm::WORKI_CIA_AT_ADD_DRAW) = row[SubForm::CIAALLIN_ARY_ADD_DRAW];
+  W(f, SubForm::WORKI_CIA_AT_ADD_REST) = row[SubForm::CIAALLIN_ARY_ADD_REST];
+  W(f, SubForm::WORKI_CIA_AT_CNT) = 0;
+}
+
+void PrepareGroup(SubForm& f, int entry) {
+  if (entry >= GROUP_ATTACK) {
+    f.page_ = 1;
+    LoadAttackRow(f, entry - GROUP_ATTACK);
+    return;
+  }
+  for (int line = 0; line < 3; line++) {
+    const auto& row = SubForm::ciaAllInAry[GROUP_ROWS[entry][line]];
+    SubForm::Set_meterParam_baseValue(line, 30, row[SubForm::CIAALLIN_ARY_VALUE],
+                                      row[SubForm::CIAALLIN_ARY_MAXVALUE],
+                                      row[SubForm::CIAALLIN_ARY_ADD]);
+    SubForm::Set_meterParam_dispAdd(line, 0, row[SubForm::CIAALLIN_ARY_VALUE]);
+  }
+}
+
+bool InitAllIn(SubForm& f, State& s) {
+  SubForm::ciaAllInParamList = SubForm::Create_ciaAllInParamList(f.procType_);
+  if (SubForm::ciaAllInParamList.IsEmpty()) {
+    SubForm::apdat_->Push(SubForm::Make_dialog(f.LT("アイテムを所持していません"), "", 0));
+    f.Pop();
+    return false;
+  }
+  CharacterData& c = *f.charaData_;
+  for (auto& row : SubForm::ciaAllInAry) row.Fill(0);
+  int recover = 0;
+  FixedArray<int, 5> attackExp{};
+  const auto& items = SubForm::apdat_->itemData_;
+  for (int e = 0; e < SubForm::ciaAllInParamList.Size(); e++) {
+    const Array<int>& entry = SubForm::ciaAllInParamList[e];
+    const int id = entry[SubForm::CIAALLIN_PARAMID_DATAID];
+    if (id < 0 || id >= items.Length() || !items[id]) continue;
+    const ItemData& item = *items[id];
+    const int n = entry[SubForm::CIAALLIN_PARAMID_NUM];
+    const Vector<Array<int>> explain = item.Get_explainInfoList(f.charaData_);
+    for (int k = 0; k < explain.Size(); k++) {
+      const int param = explain[k][ItemData::ITEM_EXPLAININFO_IDX_PARAMID];
+      if (param < 0 || param >= CharacterData::PARAMID_MAX) continue;
+      const int gain = SubForm::Get_itemUseRawGain(explain[k][ItemData::ITEM_EXPLAININFO_IDX_VALUE],
+                                                   n, RandomDraw);
+      SubForm::ciaAllInAry[param][SubForm::CIAALLIN_ARY_ADD] += gain;
+      SubForm::ciaAllInAry[param][SubForm::CIAALLIN_ARY_ADD_SAVE] += gain;
+    }
+    recover += n * item.recoverValue_;
+    const Array<int> attack = item.Get_addAttackTypeAry();
+    if (attack && attack.Length() >= 2 && attack[0] >= 1 && attack[0] <= 4) {
+      attackExp[attack[0]] += n * attack[1];
+    }
+  }
+  for (int p = 0; p < CharacterData::PARAMID_MAX; p++) {
+    auto& row = SubForm::ciaAllInAry[p];
+    const int now = c.Get_param(p, 0);
+    row[SubForm::CIAALLIN_ARY_ADD] = c.Get_param(p, row[SubForm::CIAALLIN_ARY_ADD]) - now;
+    row[SubForm::CIAALLIN_ARY_VALUE] = now;
+    row[SubForm::CIAALLIN_ARY_MAXVALUE] = now + row[SubForm::CIAALLIN_ARY_ADD];
+  }
+  if (recover > 0) {
+    const int hpMax = c.Get_gameHpMax();
+    W(f, SubForm::WORKI_CIA_HP1) = c.Get_gameHp(0);
+    W(f, SubForm::WORKI_CIA_HP2) =
+        std::min(c.Get_gameHp(0) + SubForm::Get_itemUseRecover(1, recover, hpMax), hpMax);
+    W(f, SubForm::WORKI_CIA_ALLIN_RECOVER) = 1;
+  }
+  for (int t = 1; t <= 4; t++) {
+    auto& row = SubForm::ciaAllInAry[10 + t];
+    row[SubForm::CIAALLIN_ARY_ATTACKTYPE] = t;
+    row[SubForm::CIAALLIN_ARY_START_LV] = c.Get_attackType_lv(t);
+    row[SubForm::CIAALLIN_ARY_START_EXP] = c.Get_attackType_exp(t);
+    // The page shows what is granted: these modes grant no types' bonus.
+    row[SubForm::CIAALLIN_ARY_ADD_DRAW] = attackExp[t];
+    row[SubForm::CIAALLIN_ARY_ADD_REST] = attackExp[t];
+  }
+  auto& groups = SubForm::ciaAllIn_processParamList;
+  groups = Vector<int>();
+  const auto gains = [](int row) {
+    return SubForm::ciaAllInAry[row][SubForm::CIAALLIN_ARY_ADD] > 0;
+  };
+  if (gains(0) || gains(1) || gains(3)) groups.Add(GROUP_FIRST);
+  if (gains(4) || gains(5) || gains(6)) groups.Add(GROUP_SECOND);
+  for (int t = 1; t <= 4; t++) {
+    if (SubForm::ciaAllInAry[10 + t][SubForm::CIAALLIN_ARY_ADD_REST] > 0)
+      groups.Add(GROUP_ATTACK + t);
+  }
+  if (!groups.IsEmpty()) PrepareGroup(f, groups[0]);
+  s.sequence = Vector<int>{0, 1, 2};
+  for (int i = 0; i < groups.Size(); i++) {
+    for (const int state : {3, 4, 5, 12}) s.sequence.Add(state);
+  }
+  // Items that raise nothing shown still end with a closing wait.
+  if (groups.IsEmpty()) s.sequence.Add(12);
+  f.Regist_anime_btmCursor(Array<int>{12});
+  return true;
+}
+
+void InitOneItem(SubForm& f, State& s) {
+  CharacterData& c = *f.charaData_;
+  const int count = std::max(f.value1_, 0);
+  const ItemData& item = *f.itemData_;
+  if (item.recoverValue_ > 0) {
+    const int hpMax = c.Get_gameHpMax();
+    W(f, SubForm::WORKI_CIA_HP1) = c.Get_gameHp(0);
+    W(f, SubForm::WORKI_CIA_HP2) = std::min(
+        c.Get_gameHp(0) + SubForm::Get_itemUseRecover(count, item.recoverValue_, hpMax), hpMax);
+  }
+  const Array<int> attack = item.Get_addAttackTypeAry();
+  if (attack && attack.Length() >= 2 && attack[0] >= 1 && attack[0] <= 4) {
+    const int t = attack[0];
+    W(f, SubForm::WORKI_CIA_AT_ID) = t;
+    W(f, SubForm::WORKI_CIA_AT_START_LV) = c.Get_attackType_lv(t);
+    W(f, SubForm::WORKI_CIA_AT_START_EXP) = c.Get_attackType_exp(t);
+    const int granted = c.Get_equipType_attackTypeExpBonus(t) + count * attack[1];
+    W(f, SubForm::WORKI_CIA_AT_ADD_DRAW) = granted;
+    // The meter pours what the wrestler is granted, the types' bonus included.
+    W(f, SubForm::WORKI_CIA_AT_ADD_REST) = granted;
+  }
+  const Vector<Array<int>> explain = item.Get_explainInfoList(f.charaData_);
+  for (int k = 0; k < explain.Size(); k++) {
+    const int param = explain[k][ItemData::ITEM_EXPLAININFO_IDX_PARAMID];
+    if (param < 0 || param >= CharacterData::PARAMID_MAX) continue;
+    const int raw = SubForm::Get_itemUseRawGain(explain[k][ItemData::ITEM_EXPLAININFO_IDX_VALUE],
+                                                count, RandomDraw);
+    s.lines.Add(FixedArray<int, 3>{param, raw, c.Get_param(param, raw) - c.Get_param(param, 0)});
+  }
+  s.sequence = Vector<int>{0, 1, 2};
+  switch (W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE)) {
+    case 1:
+      for (const int st : {9, 10, 11}) s.sequence.Add(st);
+      break;
+    case 2:
+      for (const int st : {6, 7, 8, 10, 11}) s.sequence.Add(st);
+      f.Regist_anime_btmCursor(Array<int>{8, 12});
+      break;
+    default:
+      for (const int st : {3, 4, 5}) s.sequence.Add(st);
+      break;
+  }
+  s.sequence.Add(12);
+  if (W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE) != 2) f.Regist_anime_btmCursor(Array<int>{12});
+  for (int i = 0; i < s.lines.Size() && i < 10; i++) {
+    const int now = c.Get_param(s.lines[i][0], 0);
+    SubForm::Set_meterParam_baseValue(i, 30, now, now + s.lines[i][2], s.lines[i][2]);
+    SubForm::Set_meterParam_dispAdd(i, 0, now);
+  }
+}
+
+void Init_charaItemAnime(SubForm& f) {
+  State& s = f.Local<State>();
+  f.workI_ = Array<int>(SubForm::WORKI_CIA_MAX);
+  if (!f.charaData_ || (!AllIn(f) && !f.itemData_)) {
+    f.Pop();
+    return;
+  }
+  Ptr<data::PressCommentData> comment;
+  if (f.procType_ == SubForm::PROCTYPE_CIA_NORMAL &&
+      f.procType2_ != SubForm::PROCTYPE2_CIA_PRESS_ENEMY && IsPressItem(f)) {
+    comment = f.itemData_->Get_pressCommentData();
+  }
+  const int hpMax = f.charaData_->Get_gameHpMax();
+  const auto effect = [](const Array<int>& eff, int index) {
+    return eff && eff.Length() > index ? eff[index] : 0;
+  };
+  if (comment) {
+    W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE) = static_cast<int>(
+        static_cast<int64_t>(effect(comment->spEff_, data::PressCommentData::SPEFFINDEX_DAMAGE)) *
+        hpMax / 100);
+    W(f, SubForm::WORKI_CIA_ENEMY_POWERUP) =
+        effect(comment->spEff_, data::PressCommentData::SPEFFINDEX_POWERUP);
+  } else if (f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY && f.charaData2_) {
+    W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE) =
+        static_cast<int>(static_cast<int64_t>(effect(f.charaData2_->spEff_,
+                                                     data::PressCommentData::SPEFFINDEX_DAMAGE)) *
+                         hpMax / 100);
+    W(f, SubForm::WORKI_CIA_ENEMY_POWERUP) =
+        effect(f.charaData2_->spEff_, data::PressCommentData::SPEFFINDEX_POWERUP);
+  }
+  W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE) = f.value2_;
+  Array<int> times(static_cast<int>(SubForm::ANIME_TENANTITEM_NEW_USE.size()));
+  for (int i = 0; i < times.Length(); i++) times[i] = SubForm::ANIME_TENANTITEM_NEW_USE[i];
+  f.Init_anime(SubForm::ANIMETYPE_TIMEINDIVIDUAL, times);
+  s.lines = Vector<FixedArray<int, 3>>();
+  s.finished = false;
+  f.page_ = 0;
+  if (AllIn(f)) {
+    if (!InitAllIn(f, s)) return;
+  } else {
+    InitOneItem(f, s);
+  }
+  f.Proc_animeState_nextOk(s.sequence[0]);
+}
+
+// ---- Applying the results
+
+void Damage(SubForm& f, int teamIndex, int damage) {
+  UserData& state = *SubForm::udat_;
+  const bool single = state.Get_matchEntry_enemy_matchFormat() == 1;
+  Vector<Ptr<CharacterData>> targets;
+  if (teamIndex == 0) {
+    const Vector<Ptr<CharacterData>> mine = state.Get_matchJoinCharaDataList(true);
+    for (int i = 0; i < mine.Size(); i++) {
+      if (!mine[i]) continue;
+      targets.Add(mine[i]);
+      if (single) break;
+    }
+  } else if (single || !f.tagData_) {
+    targets.Add(f.charaData_);
+  } else {
+    targets = Shown(f);
+  }
+  for (int i = 0; i < targets.Size(); i++) targets[i]->Add_gameHp(teamIndex, -damage);
+}
+
+void Finish_charaItemAnime(SubForm& f) {
+  State& s = f.Local<State>();
+  if (s.finished) return;
+  s.finished = true;
+  CharacterData& c = *f.charaData_;
+  UserData& state = *SubForm::udat_;
+  AppData& hub = *SubForm::apdat_;
+  const auto& items = hub.itemData_;
+  if (!AllIn(f)) {
+    const ItemData& item = *f.itemData_;
+    const int count = std::max(f.value1_, 0);
+    for (int i = 0; i < s.lines.Size(); i++) c.Add_param(s.lines[i][0], s.lines[i][1], "");
+    if (item.useCharaParam_ && item.useCharaParam_.Length() > CharacterData::PARAMID_WEIGHT) {
+      c.Add_param(CharacterData::PARAMID_WEIGHT,
+                  CharacterData::Get_itemUseUpWeight(
+                      count * item.useCharaParam_[CharacterData::PARAMID_WEIGHT]),
+                  "ｱｲﾃﾑ");
+    }
+    const int damage = W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE);
+    if (damage != 0) Damage(f, f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY ? 0 : 1, damage);
+    if (W(f, SubForm::WORKI_CIA_AT_ID) != 0) {
+      c.Add_attackType_exp(W(f, SubForm::WORKI_CIA_AT_ID), W(f, SubForm::WORKI_CIA_AT_ADD_DRAW),
+                           false);
+    }
+    for (int k = 0; item.xls_addSkillAry_ && k < item.xls_addSkillAry_.Length(); k++) {
+      const Array<int>& skill = item.xls_addSkillAry_[k];
+      if (skill && skill.Length() >= 2) c.Add_skill_exp(skill[0], count * skill[1]);
+    }
+    if (item.recoverValue_ > 0) {
+      c.Add_gameHp(0, SubForm::Get_itemUseRecover(count, item.recoverValue_, c.Get_gameHpMax()));
+    }
+    SubForm::Find_fromItem(f.charaData_, f.itemData_, true, true);
+    // A press comment is no item given.
+    if (!IsPressItem(f)) c.Add_itemUseNumMonth(count);
+    if (IsPressItem(f) && W(f, SubForm::WORKI_CIA_ENEMY_POWERUP) > 0 &&
+        !hub.CheckAlreadyEvent(EVENT_PRESS_FIRST_HIT)) {
+      String name = state.Get_matchEntry_enemy_name(false);
+      if (state.Get_matchEntry_enemy_matchFormat() == 1) name = name + f.LT("選手");
+      hub.ExecEvent(EVENT_PRESS_FIRST_HIT, name, nullptr, -1, -1, 0, -1);
+    }
+    return;
+  }
+  for (int p = 0; p < CharacterData::PARAMID_MAX; p++) {
+    c.Add_param(p, SubForm::ciaAllInAry[p][SubForm::CIAALLIN_ARY_ADD_SAVE], "");
+  }
+  const auto itemOf = [&items](const Array<int>& entry) -> Ptr<ItemData> {
+    const int id = entry[SubForm::CIAALLIN_PARAMID_DATAID];
+    return id >= 0 && id < items.Length() ? Ptr<ItemData>(items[id]) : nullptr;
+  };
+  const Vector<Array<int>>& list = SubForm::ciaAllInParamList;
+  for (int e = 0; e < list.Size(); e++) {
+    const Ptr<ItemData> item = itemOf(list[e]);
+    const int n = list[e][SubForm::CIAALLIN_PARAMID_NUM];
+    if (item && item->useCharaParam_ &&
+        item->useCharaParam_.Length() > CharacterData::PARAMID_WEIGHT) {
+      c.Add_param(CharacterData::PARAMID_WEIGHT,
+                  CharacterData::Get_itemUseUpWeight(
+                      n * item->useCharaParam_[CharacterData::PARAMID_WEIGHT]),
+                  "ｱｲﾃﾑALLIN");
+    }
+  }
+  int last = 0;
+  for (int t = 1; t <= 4; t++) {
+    if (c.Is_addExpLvUp(t, SubForm::ciaAllInAry[10 + t][SubForm::CIAALLIN_ARY_ADD_REST])) last = t;
+  }
+  for (int t = 1; t <= 4; t++) {
+    const int add = SubForm::ciaAllInAry[10 + t][SubForm::CIAALLIN_ARY_ADD_REST];
+    if (add > 0) c.Add_attackType_exp(t, add, last != 0 && t != last);
+  }
+  int recover = 0;
+  for (int e = 0; e < list.Size(); e++) {
+    const Ptr<ItemData> item = itemOf(list[e]);
+    const int n = list[e][SubForm::CIAALLIN_PARAMID_NUM];
+    if (!item) continue;
+    for (int k = 0; item->xls_addSkillAry_ && k < item->xls_addSkillAry_.Length(); k++) {
+      const Array<int>& skill = item->xls_addSkillAry_[k];
+      if (skill && skill.Length() >= 2) c.Add_skill_exp(skill[0], n * skill[1]);
+    }
+    recover += n * item->recoverValue_;
+  }
+  if (W(f, SubForm::WORKI_CIA_ALLIN_RECOVER) == 1) {
+    c.Add_gameHp(0, SubForm::Get_itemUseRecover(1, recover, c.Get_gameHpMax()));
+  }
+  for (int e = 0; e < list.Size(); e++)
+    SubForm::Find_fromItem(f.charaData_, itemOf(list[e]), true, true);
+  int total = 0;
+  for (int e = 0; e < list.Size(); e++) {
+    const int n = list[e][SubForm::CIAALLIN_PARAMID_NUM];
+    c.Add_itemUseNumMonth(n);
+    if (f.procType_ == SubForm::PROCTYPE_CIA_ALLIN) {
+      if (const Ptr<ItemData> item = itemOf(list[e])) item->Sub_item(n);
+    }
+    state.paramI_[UserData::PARAMI_USEITEM_NUM] += n;
+    total += n;
+  }
+  state.Count_testLogParam(23, total);
+  if (f.procType_ == SubForm::PROCTYPE_CIA_PARTSIN) ItemData::Init_charaUseItemDataList();
+}
+
+void Close(SubForm& f) {
+  Finish_charaItemAnime(f);
+  f.Pop();
+}
+
+// ---- One frame
+
+void DropIcons(SubForm& f) {
+  const int count = std::max(f.value1_, 1);
+  if (!AllIn(f)) {
+    const Vector<Ptr<CharacterData>> shown = Shown(f);
+    const int n = shown.Size();
+    const int spread = n == 2 ? 40 : (n == 3 ? 80 : 0);
+    const int gap = GameUtil::RateConvert(count, 1, 10, 5, 2, true);
+    for (int j = 0; j < count; j++) {
+      for (int k = 0; k < n; k++) {
+        const int m = GameUtil::RateConvert(k, 0, std::max(n - 1, 1), 0, spread, true) - spread / 2;
+        const int wait = gap * j;
+        SubForm::Add_effect_iconMoveEasing(wait, 111 + m, 46, 111 + m, 105, 10,
+                                           SubForm::ICON_ITEMDATA, f.itemData_->id_, 16, 16);
+        SubForm::Add_effectAnime(SubForm::EFID_WIN_KIRAN2, 119 + m, 111, wait + 16, 0);
+        SubForm::Add_effectAnime(SubForm::EFID_SE, 0, 0, wait + 16, SE_DROP);
+      }
+    }
+    return;
+  }
+  int total = 0;
+  for (int e = 0; e < SubForm::ciaAllInParamList.Size(); e++) {
+    total += SubForm::ciaAllInParamList[e][SubForm::CIAALLIN_PARAMID_EFFNUM];
+  }
+  const int gap = GameUtil::RateConvert(total, 1, 10, 5, 2, true);
+  int r = 0;
+  for (int e = 0; e < SubForm::ciaAllInParamList.Size(); e++) {
+    const Array<int>& entry = SubForm::ciaAllInParamList[e];
+    for (int i = 0; i < entry[SubForm::CIAALLIN_PARAMID_EFFNUM]; i++, r++) {
+      SubForm::Add_effect_iconMoveEasing(gap * r, 111, 46, 111, 105, 10, SubForm::ICON_ITEMDATA,
+                                         entry[SubForm::CIAALLIN_PARAMID_DATAID], 16, 16);
+      SubForm::Add_effectAnime(SubForm::EFID_WIN_KIRAN2, 119, 111, gap * r + 16, 0);
+      SubForm::Add_effectAnime(SubForm::EFID_SE, 0, 0, gap * r + 16, SE_DROP);
+    }
+  }
+}
+
+int DropSpan(const SubForm& f) {
+  int total = std::max(f.value1_, 1);
+  if (AllIn(f)) {
+    total = 0;
+    for (int e = 0; e < SubForm::ciaAllInParamList.Size(); e++) {
+      total += SubForm::ciaAllInParamList[e][SubForm::CIAALLIN_PARAMID_EFFNUM];
+    }
+  }
+  return GameUtil::RateConvert(total, 1, 10, 5, 2, true) * std::max(total - 1, 0);
+}
+
+void StepHpRefill(SubForm& f) {
+  const int cnt = ++W(f, SubForm::WORKI_CIA_HP_CNT);
+  int phase = 0;
+  while (phase < 5 && cnt >= SubForm::USEITEM_HP_ANIME[phase]) phase++;
+  const int into = cnt - (phase == 0 ? 0 : SubForm::USEITEM_HP_ANIME[phase - 1]);
+  W(f, SubForm::WORKI_CIA_HP_ANIMEINDEX) = phase;
+  int& hp1 = W(f, SubForm::WORKI_CIA_HP1);
+  const int hp2 = W(f, SubForm::WORKI_CIA_HP2);
+  if (phase == 1 && into == 1) {
+    SubForm::Add_effectAnime(SubForm::EFID_RECOVERY02, 119, 125, 0, 0);
+    SubForm::apdat_->PlaySe(SE_RECOVER);
+  }
+  if (phase == 3 && hp1 != hp2) {
+    const int step = std::max(std::abs(hp2 - hp1) / std::max(30 - into, 1), 1);
+    hp1 = hp1 < hp2 ? std::min(hp1 + step, hp2) : std::max(hp1 - step, hp2);
+  }
+  if (phase >= 4) hp1 = hp2;
+}
+
+bool Refills(SubForm& f) {
+  if (AllIn(f)) {
+    return W(f, SubForm::WORKI_CIA_ALLIN_RECOVER) == 1 &&
+           W(f, SubForm::WORKI_CIA_ALLIN_PROCESSINDEX) == 0;
+  }
+  return f.itemData_ && f.itemData_->recoverValue_ > 0;
+}
+
+// The next entry of the all-in groups, or false when none is left.
+bool NextGroup(SubForm& f) {
+  int& index = W(f, SubForm::WORKI_CIA_ALLIN_PROCESSINDEX);
+  if (index + 1 >= SubForm::ciaAllIn_processParamList.Size()) return false;
+  index++;
+  PrepareGroup(f, SubForm::ciaAllIn_processParamList[index]);
+  return true;
+}
+
+// Advances the state sequence; false once it has run out.
+bool Advance(SubForm& f, State& s) {
+  int& index = W(f, SubForm::WORKI_CIA_PROCESS_INDEX);
+  index++;
+  if (index >= s.sequence.Size()) return false;
+  f.Proc_animeState_nextOk(s.sequence[index]);
+  return true;
+}
+
+void KeyOnAttackPage(SubForm& f) {
+  if (W(f, SubForm::WORKI_CIA_AT_CNT) < SubForm::ANIME_ITEM_ATTACKTYPE[2]) {
+    SubForm::Jump_attackTypeMeter(f.workI_);
+    return;
+  }
+  if (AllIn(f) && NextGroup(f)) return;
+  Close(f);
+}
+
+// Returns whether the frame ends after this step.
+bool Step(SubForm& f, State& s, bool pulse, bool first) {
+  f.Update_anime(pulse, false);
+  const int st = f.Get_animeState();
+  const int c = f.Get_animeStateCnt();
+  const int t = f.Get_animeStateTime();
+  if (!first) SubForm::Update_effect();
+  if (first && (st == 1 || st == 2)) f.Set_effectClip(30, 64, 180, 80);
+  if (f.page_ == 1) SubForm::Step_attackTypeMeter(f.workI_);
+  bool ended = false;
+  const bool cursorState = f.animeBtmCursorStateList_ && f.animeBtmCursorStateList_.Contains(st);
+  if (st == 1) {
+    if (c == 1) DropIcons(f);
+    ended = c >= DropSpan(f) + 28;
+  } else {
+    if (st == 7) W(f, SubForm::WORKI_CIA_ENEMY_AX) = GameUtil::RateConvert(c, 0, 2, 0, 3, true);
+    if (st == 5) {
+      const int lines = AllIn(f) ? 3 : std::min(s.lines.Size(), 10);
+      for (int i = 0; i < lines; i++) SubForm::Update_meterParam(c, i);
+    }
+    if (st == 12 || (AllIn(f) && W(f, SubForm::WORKI_CIA_ALLIN_PROCESSINDEX) >= 1)) {
+      W(f, SubForm::WORKI_CIA_JUMPGLAD_CNT)++;
+    }
+    if (st >= 3 && Refills(f)) StepHpRefill(f);
+    if (st == 10 && c == 1) SubForm::apdat_->PlaySe(SE_POWER);
+    if (st == 7) {
+      const int n = std::max(Shown(f).Size(), 1);
+      for (int k = 0; k < n; k++) {
+        if (c == 1 + 3 * k) SubForm::apdat_->PlaySe(SE_HIT + GameUtil::Random(5));
+      }
+    }
+    ended = t != -1 && c >= t && st < 12 && !cursorState;
+  }
+  if (pulse) {
+    if (f.page_ == 1) {
+      KeyOnAttackPage(f);
+      return true;
+    }
+    if (t != -1) {
+      if (c >= t) {
+        if (st == 12) {
+          if (AllIn(f)) {
+            if (!NextGroup(f)) {
+              Close(f);
+              return true;
+            }
+            Advance(f, s);
+            return true;
+          }
+          if (W(f, SubForm::WORKI_CIA_AT_ID) != 0) {
+            f.page_ = 1;
+            return true;
+          }
+          Close(f);
+          return true;
+        }
+        ended = true;
+      } else {
+        f.animeAry_[SubForm::ANIME_STATECNT] = t;
+      }
+    }
+  }
+  if (!ended) return false;
+  if (st == 5) {
+    const int lines = AllIn(f) ? 3 : std::min(s.lines.Size(), 10);
+    for (int i = 0; i < lines; i++) SubForm::Set_meterParam_max(i);
+  }
+  Advance(f, s);
+  return true;
+}
+
+void Update_charaItemAnime(SubForm& f) {
+  State& s = f.Local<State>();
+  if (s.finished || s.sequence.IsEmpty()) return;
+  const bool fast = f.canvas_->CheckKeyState(KeyBits::KEY_SELECT) || UserData::PAD_KEY_SELECT_ON;
+  const bool pulse = f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT);
+  const int steps = fast ? 4 : 1;
+  for (int i = 0; i < steps && !s.finished; i++) {
+    if (Step(f, s, pulse, i == 0)) break;
+  }
+}
+
+// ---- Drawing
+
+Ptr<data::ActionData> Pose(SubForm& f) {
+  const int st = f.Get_animeState();
+  switch (W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE)) {
+    case 2:
+      return st == 7 || st == 8 ? data::ActionData::data_hit_small : data::ActionData::data_stance;
+    case 1: return data::ActionData::data_stance;
+    case 0: return data::ActionData::data_subWindow_frontCheer;
+    default: return nullptr;
+  }
+}
+
+void DrawParamLine(SubForm& f, Graphics& g, int param, int meter, int y, bool showAdd, int popAy) {
+  AppData& hub = *SubForm::apdat_;
+  CharacterData::Draw_paramIcon(g, 49, y, param, Graphics::ANCHOR_LEFT, false);
+  Text(g, f.LT(CharacterData::PARAM_NAME[param]), 67, y + 2, AppData::COLOR_BLACK, 10,
+       Graphics::ANCHOR_LEFT, 60);
+  hub.DrawNumImageComma2(g, 3, SubForm::meterParam[meter][SubForm::MP_VALUE], 147, y + 3, 0, 0,
+                         Graphics::ANCHOR_RIGHT);
+  if (showAdd) {
+    hub.Draw_plusValue2(g, 188, y + 3 - popAy, SubForm::meterParam[meter][SubForm::MP_DISP_ADD], 3,
+                        Graphics::ANCHOR_RIGHT, 0, -1, 0);
+  }
+}
+
+void Draw_charaItemAnime(SubForm& f, Graphics& g) {
+  State& s = f.Local<State>();
+  if (s.sequence.IsEmpty() || !f.charaData_) return;
+  AppData& hub = *SubForm::apdat_;
+  const bool press = PressScreen(f);
+  hub.Draw_window_wrestling(g, 216, 203, f.LT(press ? "試合前インタビュー" : "ｱｲﾃﾑをあげる"), 21,
+                            0);
+  g.SetColor(AppData::COLOR_WHITE);
+  g.FillRect(18, 60, 202, 150);
+  // Header.
+  if (AllIn(f)) {
+    int total = 0;
+    for (int e = 0; e < SubForm::ciaAllInParamList.Size(); e++) {
+      total += SubForm::ciaAllInParamList[e][SubForm::CIAALLIN_PARAMID_NUM];
+    }
+    Text(g, f.LT("アイテム ×<0>", AppData::CommaSeparate(total)), 120, 45, AppData::COLOR_WHITE, 10,
+         Graphics::ANCHOR_CENTER, 180);
+  } else if (f.itemData_) {
+    String title = f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY && f.charaData2_
+                       ? f.LT(f.charaData2_->itemUse_name_)
+                       : f.itemData_->Get_name();
+    if (f.value1_ >= 2) title = title + f.LT(" ×<0>", f.value1_);
+    const int size = SubForm::Get_strFitLen_fontSize(g, title, 10, 162, 7);
+    const int w = SubForm::Get_strLen(g, title, size);
+    f.itemData_->Draw_icon(g, 120 - (w + 18) / 2, 40, false, false);
+    SubForm::DrawString_colorAndFontSize(g, title, 120 - (w + 18) / 2 + 18, 45,
+                                         AppData::COLOR_WHITE, size, Graphics::ANCHOR_LEFT);
+  }
+  // Scene.
+  g.PushClip(30, 64, 180, 80);
+  PackImage(g, hub.resEvent_, press ? IMG_PRESS_ROOM : IMG_ITEM_SCENE, 30, 64);
+  const Vector<Ptr<CharacterData>> shown = Shown(f);
+  const int n = shown.Size();
+  const int spread = n == 2 ? 20 : (n == 3 ? 40 : 0);
+  const Ptr<data::ActionData> pose = Pose(f);
+  for (int k = 0; k < n; k++) {
+    const int x = 120 + W(f, SubForm::WORKI_CIA_ENEMY_AX) +
+                  (n > 1 ? GameUtil::RateConvert(k, 0, n - 1, -spread, spread, true) : 0);
+    int ay = 0;
+    if (pose && pose == data::ActionData::data_subWindow_frontCheer) {
+      ay = GameUtil::Get_jumpAy3(12, 10, 10, W(f, SubForm::WORKI_CIA_JUMPGLAD_CNT));
+    }
+    f.udat_->Draw_subWindowChara_newVer(
+        g, x, 126 - ay, pose, true, 0, f.frame2_, shown[k]->id_, 2, 0,
+        f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY ? 0 : 0, true, -1, false, false, false);
+    const int st = f.Get_animeState();
+    if (press && (st == 7 || st == 8) && W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE) != 0) {
+      const int rise =
+          st == 7 ? GameUtil::RateConvert(f.Get_animeStateCnt(), 0, 15, 0, 20, true) : 20;
+      hub.Draw_minusValue2(g, x, 90 - rise, W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE), 3,
+                           Graphics::ANCHOR_CENTER, 0, -1, 0);
+    }
+  }
+  g.PopClip();
+  f.Draw_effect(g);
+  // HP meter.
+  if (Refills(f) || (AllIn(f) && W(f, SubForm::WORKI_CIA_ALLIN_RECOVER) == 1)) {
+    if (W(f, SubForm::WORKI_CIA_HP_ANIMEINDEX) >= 2) {
+      const int hpMax = std::max(f.charaData_->Get_gameHpMax(), 1);
+      UserData::Draw_meter(
+          g, 117 - 25, 86, METER_HP,
+          Array<int>{
+              static_cast<int>(static_cast<int64_t>(W(f, SubForm::WORKI_CIA_HP1)) * 100 / hpMax),
+              static_cast<int>(static_cast<int64_t>(W(f, SubForm::WORKI_CIA_HP2)) * 100 / hpMax)});
+    }
+  }
+  // Lower area.
+  const int st = f.Get_animeState();
+  const int c = f.Get_animeStateCnt();
+  if (press) {
+    String line1, line2;
+    const String target =
+        f.tagData_ ? f.tagData_->Get_name() : f.LT("<0>選手", f.charaData_->Get_name(0));
+    const int power = W(f, SubForm::WORKI_CIA_ENEMY_POWERUP);
+    if (st == 8 || (st == 10 && W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE) == 2)) {
+      line1 = f.LT("<0>に", target);
+      line2 = f.LT("<0>のﾀﾞﾒｰｼﾞをあたえました!",
+                   AppData::Get_strColorTag(String::Of(W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE)),
+                                            AppData::COLOR_TAG_BLUE));
+    } else if (st == 11 || st == 12) {
+      line1 = f.tagData_ ? f.LT("<0>が", target) : f.LT("<0>選手が", f.charaData_->Get_name(0));
+      line2 = f.LT(power > 0 ? "怒りでﾊﾟﾜｰｱｯﾌﾟしました!" : "ﾊﾟﾜｰﾀﾞｳﾝしました!");
+    } else {
+      const Ptr<CharacterData> speaker = f.charaData2_;
+      line1 = f.LT("<0>選手の", speaker ? speaker->Get_name(0) : String(""));
+      line2 = AppData::Get_strColorTag(f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY && speaker
+                                           ? f.LT(speaker->itemUse_name_)
+                                           : f.itemData_->Get_name(),
+                                       AppData::COLOR_TAG_BLUE);
+    }
+    int h = 40;
+    if (st == 8 || st == 11) h = GameUtil::RateConvert(c, 0, 35, 0, 40, true);
+    g.PushClip(0, 155, 240, h);
+    Text(g, line1, 120, 157, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 180);
+    Text(g, line2, 120, 177, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 180);
+    g.PopClip();
+  } else if (f.page_ == 1) {
+    const int at = W(f, SubForm::WORKI_CIA_AT_ID);
+    const int lv = W(f, SubForm::WORKI_CIA_AT_START_LV);
+    data::ActionData::Draw_categoryIcon(g, 46, 168, Graphics::ANCHOR_LEFT, at);
+    const int shift = lv >= 10 ? 7 : 0;
+    SubForm::Draw_strLv(g, 78 - shift, 171, Graphics::ANCHOR_LEFT, false);
+    hub.DrawNumImage2(g, 3, lv, 87 - shift, 171, 0, Graphics::ANCHOR_LEFT);
+    const int need = std::max(CharacterData::Get_attackType_nextLvUpExp(at, lv), 1);
+    UserData::Draw_meter(g, 113, 172, METER_ATTACK,
+                         Array<int>{W(f, SubForm::WORKI_CIA_AT_START_EXP) * 100 / need});
+    const int cnt = W(f, SubForm::WORKI_CIA_AT_CNT);
+    const int ay = cnt < 12 ? GameUtil::Get_jumpAy3(12, 0, 6, cnt) : 0;
+    hub.Draw_plusValue2(g, 187, 171 - ay, W(f, SubForm::WORKI_CIA_AT_ADD_DRAW), 3,
+                        Graphics::ANCHOR_LEFT, 0, -1, 0);
+  } else if (AllIn(f)) {
+    const int index = W(f, SubForm::WORKI_CIA_ALLIN_PROCESSINDEX);
+    const auto& groups = SubForm::ciaAllIn_processParamList;
+    if (index < groups.Size() && groups[index] < GROUP_ATTACK) {
+      for (int line = 0; line < 3; line++) {
+        const int pop = st == 3 ? GameUtil::Get_jumpAy3(12, 0, 6, c - 6 * line) : 0;
+        DrawParamLine(f, g, GROUP_ROWS[groups[index]][line], line, 151 + 20 * line,
+                      st >= 3 && SubForm::meterParam[line][SubForm::MP_DISP_ADD] != 0, pop);
+      }
+    }
+  } else {
+    const int lines = std::min(s.lines.Size(), 3);
+    for (int i = 0; i < lines; i++) {
+      const int pop = st == 3 ? GameUtil::Get_jumpAy3(12, 0, 6, c - 6 * i) : 0;
+      DrawParamLine(f, g, s.lines[i][0], i, 181 - 10 * lines + 20 * i, st >= 3 && st != 0, pop);
+    }
+  }
+  if (f.page_ == 1) {
+    if (W(f, SubForm::WORKI_CIA_AT_CNT) >= SubForm::ANIME_ITEM_ATTACKTYPE[2]) {
+      SubForm::Draw_btmCursor(g, 203, 198, W(f, SubForm::WORKI_CIA_AT_CNT));
+    }
+  } else {
+    f.Draw_anime_btmCursor(g, press ? 207 : 209, 198);
+  }
+  f.AddTouch(g, 0, 0, 240, 240,
+             f.GetTouchCommand_click(KeyBits::KEYID_SELECT, false, false, false, false, -1));
+}
+
+}  // namespace
+
+namespace subform {
+extern const ScreenOps kCharaItemAnime{Init_charaItemAnime, Draw_charaItemAnime,
+                                       Update_charaItemAnime};
+}  // namespace subform
+
+}  // namespace quilmar::form

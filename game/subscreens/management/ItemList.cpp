@@ -1,0 +1,347 @@
+// The item list (type 39, and type 99 for the development input): the promotion's items, given
+// to one wrestler one kind at a time, several kinds collected first, or all at once; or fed into
+// the running goods development.
+#include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/items/MagicPotRecipeData.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/ManageKit.h"
+
+namespace quilmar::form {
+
+using data::CharacterData;
+using data::ItemData;
+using game::UserData;
+using main::AppData;
+using namespace manage;
+
+namespace {
+
+constexpr int ROWS = 6;
+constexpr int DIALOG_ALLIN = 0, DIALOG_PARTSIN = 1;
+constexpr int METER_DEVEL = 25;
+// The developer log's counter of items given to wrestlers.
+constexpr int TESTLOG_55_USEITEM_NUM = 23;
+
+struct State {
+  Vector<Ptr<ItemData>> items;
+};
+
+bool Listed(const ItemData& item, int procType) {
+  if (item.IsSpProc(ItemData::SPPROCTYPE_PRESSCOMMENT_ITEM)) return false;
+  const bool held = item.Get_haveNum() != 0;
+  switch (procType) {
+    case SubForm::ITEMLIST_PROCTYPE_USEITEM:
+      return held && item.itemType_ != ItemData::ITEMTYPE_ELSE;
+    case SubForm::ITEMLIST_PROCTYPE_MAGICPOT_ALLIN: return held && !item.Is_equipItem();
+    case SubForm::ITEMLIST_PROCTYPE_CHECK: return true;
+    default: return held;
+  }
+}
+
+int QueuedTotal() {
+  int total = 0;
+  const Vector<Array<int>>& queue = ItemData::charaUseItemDataList;
+  for (int i = 0; i < queue.Size(); i++) total += queue[i][ItemData::CHARAUSEITEM_INDEX_NUM];
+  return total;
+}
+
+bool Queued(const ItemData& item) {
+  const Vector<Array<int>>& queue = ItemData::charaUseItemDataList;
+  for (int i = 0; i < queue.Size(); i++) {
+    if (queue[i][ItemData::CHARAUSEITEM_INDEX_DATAID] == item.id_) return true;
+  }
+  return false;
+}
+
+bool IsDevel(const SubForm& f) {
+  return f.procType_ == SubForm::ITEMLIST_PROCTYPE_MAGICPOT ||
+         f.procType_ == SubForm::ITEMLIST_PROCTYPE_MAGICPOT2;
+}
+
+Ref<SubForm> PushAnime(SubForm& f, int procType) {
+  const auto anime = MakeRef<SubForm>(SubForm::TYPE_CHARA_ITEM_ANIME);
+  anime->charaData_ = f.charaData_;
+  anime->procType_ = procType;
+  SubForm::apdat_->Push(anime);
+  return anime;
+}
+
+}  // namespace
+
+void SubForm::Create_itemList(const Vector<Ptr<ItemData>>& list, int procType) {
+  const auto& items = apdat_->itemData_;
+  for (int i = 0; i < items.Length(); i++) {
+    if (items[i] && Listed(*items[i], procType)) list.Add(items[i]);
+  }
+}
+
+void SubForm::Use_item(Ptr<ItemData> itemData, int num, Ptr<CharacterData> charaData) {
+  if (!itemData || num <= 0 || itemData->Get_haveNum() <= 0) return;
+  // Never more units than are held.
+  const int units = std::min(num, itemData->Get_haveNum());
+  itemData->Sub_item(units);
+  const auto anime = MakeRef<SubForm>(TYPE_CHARA_ITEM_ANIME, units);
+  anime->itemData_ = itemData;
+  anime->charaData_ = charaData;
+  anime->chara_ = chara_;
+  anime->procType_ = PROCTYPE_CIA_NORMAL;
+  apdat_->Push(anime);
+  udat_->Count_testLogParam(TESTLOG_55_USEITEM_NUM, units);
+  udat_->paramI_[UserData::PARAMI_USEITEM_NUM] += units;
+}
+
+void SubForm::Set_magicPotAllInItemDataList(bool isAllInItem) {
+  magicPotAllInItemDataList = Vector<Ptr<ItemData>>();
+  MAGICPOT_USE_ALLINITEM = isAllInItem;
+  if (!isAllInItem) return;
+  Vector<Ptr<ItemData>> candidates;
+  Create_itemList(candidates, ITEMLIST_PROCTYPE_MAGICPOT_ALLIN);
+  if (candidates.IsEmpty()) {
+    apdat_->Push(Make_dialog(LT("使用できるｱｲﾃﾑがありません"), "", 0));
+    return;
+  }
+  int sec = udat_->paramI_[UserData::PARAMI_DEVEL_SECOND];
+  const int goal = udat_->paramI_[UserData::PARAMI_DEVEL_GOALSECOND];
+  for (int i = 0; i < candidates.Size(); i++) {
+    const Ptr<ItemData> item = candidates[i];
+    for (int unit = 0; unit < item->Get_haveNum(); unit++) {
+      magicPotAllInItemDataList.Add(item);
+      sec += item->Get_develNewVer_add();
+      if (sec >= goal) return;
+    }
+  }
+}
+
+void SubForm::Init_type_itemList(SubForm& f) {
+  State& s = f.Local<State>();
+  Create_itemList(s.items, f.procType_);
+  if (s.items.IsEmpty()) {
+    apdat_->Push(Make_dialog(LT("アイテムを持っていません"), "", 0));
+    f.Pop();
+    return;
+  }
+  if (f.procType_ == ITEMLIST_PROCTYPE_USEITEM) {
+    f.SetSoftLabel(AppData::softLabels_[AppData::SOFT_USEALL],
+                   AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
+  }
+}
+
+namespace {
+
+void ReadAnswer(SubForm& f, State& s) {
+  const Ref<SubForm> child = f.subForm_;
+  f.subForm_ = nullptr;
+  const int n = s.items.Size();
+  const Ptr<ItemData> row = n > 0 ? s.items[std::clamp(f.select_, 0, n - 1)] : nullptr;
+  const int answer = child->result_;
+  const int count = child->value2_;
+  if (child->type_ == SubForm::TYPE_SHOPPING_ITEMSELECT2_OLD) {
+    if (!row) return;
+    if (answer == 1 && count > 0) {
+      ItemData::Add_charaUseItemDataList(row, count);
+    } else if (answer == 0) {
+      if (!ItemData::charaUseItemDataList.IsEmpty()) {
+        if (count > 0) ItemData::Add_charaUseItemDataList(row, count);
+        PushAnime(f, SubForm::PROCTYPE_CIA_PARTSIN);
+      } else if (count > 0) {
+        f.Use_item(row, count, f.charaData_);
+      }
+    }
+  } else if (child->type_ == SubForm::TYPE_DIALOG && answer == 0) {
+    if (f.procType_ == SubForm::ITEMLIST_PROCTYPE_USEITEM) {
+      if (child->procType_ == DIALOG_PARTSIN) {
+        PushAnime(f, SubForm::PROCTYPE_CIA_PARTSIN);
+      } else {
+        ItemData::Back_charaUseItemDataList();
+        PushAnime(f, SubForm::PROCTYPE_CIA_ALLIN);
+        f.Pop();
+      }
+    } else if (IsDevel(f)) {
+      const auto anime = MakeRef<SubForm>(SubForm::TYPE_MAGICPOT_ANIME_NEW, 0);
+      f.Set_magicPotAllInItemDataList(true);
+      SubForm::apdat_->Push(anime);
+    }
+  } else if (child->type_ == SubForm::TYPE_MAGICPOT_ITEMSELECT2 && answer == 0) {
+    f.Pop();
+  }
+}
+
+int NonEquipHeld(const State& s) {
+  int val = 0;
+  for (int i = 0; i < s.items.Size(); i++) {
+    if (!s.items[i]->Is_equipItem()) val += std::max(s.items[i]->Get_haveNum(), 0);
+  }
+  return val;
+}
+
+void UseAll(SubForm& f, State& s) {
+  AppData& hub = *SubForm::apdat_;
+  int val = NonEquipHeld(s);
+  if (f.procType_ == SubForm::ITEMLIST_PROCTYPE_USEITEM) {
+    val += QueuedTotal();
+    if (val == 0) {
+      hub.Push(SubForm::Make_dialog(f.LT("装備系以外のｱｲﾃﾑを<br>所持していません"), "", 0));
+      return;
+    }
+    f.subForm_ = SubForm::Make_dialog(
+        f.LT("装備系以外のｱｲﾃﾑを全てあげます<br>ｱｲﾃﾑ数 <0>個", AppData::CommaSeparate(val)),
+        SubForm::BUTTONSTR_HAI_IIE, 0);
+    f.subForm_->procType_ = DIALOG_ALLIN;
+    hub.Push(f.subForm_);
+    return;
+  }
+  bool any = false;
+  for (int i = 0; i < s.items.Size(); i++) {
+    const ItemData& item = *s.items[i];
+    if (item.Get_haveNum() > 0 && !item.Is_maskItem() && !item.Is_costumeItem() &&
+        !item.Is_equipItem()) {
+      any = true;
+    }
+  }
+  if (!any) {
+    hub.Push(SubForm::Make_dialog(f.LT("装備系以外のｱｲﾃﾑを<br>所持していません"), "", 0));
+    return;
+  }
+  f.Set_magicPotAllInItemDataList(true);
+  if (SubForm::magicPotAllInItemDataList.IsEmpty()) return;
+  f.subForm_ = SubForm::Make_dialog(
+      f.LT("装備系以外のｱｲﾃﾑを<br>100%になるまで使用します<br>ｱｲﾃﾑ使用数<0>個 (総数<1>個)",
+           AppData::CommaSeparate(SubForm::magicPotAllInItemDataList.Size()) + "\t" +
+               AppData::CommaSeparate(val)),
+      SubForm::BUTTONSTR_HAI_IIE, 0);
+  hub.Push(f.subForm_);
+}
+
+}  // namespace
+
+void SubForm::Update_type_itemList(SubForm& f) {
+  State& s = f.Local<State>();
+  AppData& hub = *apdat_;
+  const bool useMode = f.procType_ == ITEMLIST_PROCTYPE_USEITEM;
+  const String left = AppData::softLabels_[ItemData::charaUseItemDataList.IsEmpty() || !useMode
+                                               ? AppData::SOFT_USEALL
+                                               : AppData::SOFT_USEPARTS];
+  if (f.procType_ != ITEMLIST_PROCTYPE_CHECK && f.GetLeftSoftLabel() != left) {
+    f.SetSoftLabel(left, AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
+  }
+  if (f.procType_ == ITEMLIST_PROCTYPE_MAGICPOT2 &&
+      !udat_->Is_develState(UserData::DEVEL_STATE_DEVEL)) {
+    f.Pop();
+    return;
+  }
+  if (f.subForm_) {
+    ReadAnswer(f, s);
+    return;
+  }
+  const int n = s.items.Size();
+  if (StepUpDown(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) && n > 0) {
+    f.select_ = std::clamp(f.select_, 0, n - 1);
+    const Ptr<ItemData> row = s.items[f.select_];
+    if (useMode) {
+      if (row->Get_haveNum() <= 0 && ItemData::charaUseItemDataList.IsEmpty()) return;
+      const auto dialog = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2_OLD);
+      dialog->itemData_ = row;
+      dialog->procType_ = PROCTYPE_ITEMSELECT2_USEITEM;
+      dialog->charaData_ = f.charaData_;
+      f.subForm_ = dialog;
+      hub.Push(dialog);
+    } else if (IsDevel(f)) {
+      if (row->Get_haveNum() <= 0) return;
+      const auto dialog = MakeRef<SubForm>(TYPE_MAGICPOT_ITEMSELECT2);
+      dialog->itemData_ = row;
+      f.subForm_ = dialog;
+      hub.Push(dialog);
+    } else if (f.procType_ == ITEMLIST_PROCTYPE_CHECK) {
+      f.Pop();
+    }
+  } else if (SoftKey(AppData::SOFT_MODORU)) {
+    ItemData::Back_charaUseItemDataList();
+    f.Pop();
+  } else if (f.procType_ != ITEMLIST_PROCTYPE_CHECK && SoftKey(AppData::SOFT_USEALL)) {
+    UseAll(f, s);
+  } else if (useMode && SoftKey(AppData::SOFT_USEPARTS)) {
+    f.subForm_ = Make_dialog(
+        LT("ｱｲﾃﾑをまとめてあげます<br>ｱｲﾃﾑ数 <0>個", AppData::CommaSeparate(QueuedTotal())),
+        BUTTONSTR_HAI_IIE, 0);
+    f.subForm_->procType_ = DIALOG_PARTSIN;
+    hub.Push(f.subForm_);
+  }
+}
+
+void SubForm::Draw_type_itemList(SubForm& f, Graphics& g) {
+  State& s = f.Local<State>();
+  AppData& hub = *apdat_;
+  hub.Draw_window_wrestling(g, 216, 203, f.LT("アイテム一覧"), 21, 0);
+  hub.Draw_box(g, 18, 60, 196, 150);
+  const bool useMode = f.procType_ == ITEMLIST_PROCTYPE_USEITEM;
+  if (useMode && f.charaData_) {
+    f.charaData_->Draw_faceIcon2(g, 18, 41, 0, 0, 0, 0, true);
+    Text(g, f.charaData_->Get_name(0), 37, 45, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 50);
+    if (!ItemData::charaUseItemDataList.IsEmpty()) {
+      Text(g, f.LT("<0>個選択中", QueuedTotal()), 135, 45, Rgb(94, 223, 255), 10,
+           Graphics::ANCHOR_CENTER, 80);
+    }
+  } else if (f.procType_ == ITEMLIST_PROCTYPE_MAGICPOT2 &&
+             udat_->Is_develState(UserData::DEVEL_STATE_DEVEL)) {
+    DrawString_colorAndFontSize(g, f.LT("進捗"), 22, 45, AppData::COLOR_YELLOW_BACKRED, 10,
+                                Graphics::ANCHOR_LEFT);
+    const int rate = udat_->Get_develSecondRate();
+    game::UserData::Draw_meter(g, 50, 46, METER_DEVEL, Array<int>{rate});
+    hub.Draw_parsent(g, 100, 45, rate, 3, 0, Graphics::ANCHOR_LEFT, -1, 0);
+  }
+  DrawString_colorAndFontSize(g, f.LT("所持"), 193, 45, AppData::COLOR_YELLOW_BACKRED, 10,
+                              Graphics::ANCHOR_CENTER);
+  const int n = s.items.Size();
+  KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  for (int r = 0; r < ROWS && f.scrollValue_ + r < n; r++) {
+    const int index = f.scrollValue_ + r;
+    const ItemData& item = *s.items[index];
+    const int y = 63 + 20 * r;
+    if (index == f.select_) {
+      g.SetColor(AppData::COLOR_SELECTRECT);
+      g.FillRect(22, y, 189, 22);
+      Draw_cursor(g, 20, y + 11, f.frame2_);
+    }
+    if (useMode && Queued(item)) {
+      g.SetColor(Rgb(94, 223, 255));
+      g.FillRect(24, y + 2, 185, 18);
+    }
+    f.AddScrollListTouch(g, 24, y + 2, 185, 18, 60, 150, index);
+    item.Draw_icon(g, 28, y + 3, false, false);
+    Text(g, item.Get_name(), 47, y + 6, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 80);
+    hub.Draw_multiValue2(g, 208, y + 7, std::max(item.Get_haveNum(), 0), 3, 15, 0,
+                         Graphics::ANCHOR_RIGHT, 0);
+  }
+  f.Draw_scrollBar(g, 215, 58, 157, n, ROWS);
+  g.SetColor(Rgb(222, 222, 222));
+  g.FillRect(19, 188, 196, 1);
+  if (n == 0) return;
+  const ItemData& selected = *s.items[std::clamp(f.select_, 0, n - 1)];
+  if (useMode) {
+    selected.Draw_itemExplain(g, 116, 191);
+  } else if (IsDevel(f)) {
+    Text(g, f.LT("開発ｽﾋﾟｰﾄﾞUP"), 22, 196, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 63);
+    for (int e = 0; e < 3; e++) {
+      const int v =
+          selected.mpotValue_ && selected.mpotValue_.Length() > e ? selected.mpotValue_[e] : 0;
+      const int marks = v == 0 ? 0 : (v <= 4 ? 1 : (v <= 9 ? 2 : 3));
+      data::MagicPotRecipeData::Draw_elementIcon(g, 88 + 43 * e, 193, e);
+      for (int m = 0; m < marks; m++) {
+        DrawString_colorAndFontSize(g, "+", 104 + 43 * e + 6 * m, 196, AppData::COLOR_BLUE, 10,
+                                    Graphics::ANCHOR_LEFT);
+      }
+    }
+  } else {
+    Text(g, selected.explain_, 120, 194, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 190);
+  }
+}
+
+namespace subform {
+extern const ScreenOps kItemList{SubForm::Init_type_itemList, SubForm::Draw_type_itemList,
+                                 SubForm::Update_type_itemList};
+}  // namespace subform
+
+}  // namespace quilmar::form

@@ -1,0 +1,105 @@
+#pragma once
+
+// Small pieces that the wrestler, item, shop and development screens share: the select key,
+// wrapping steps that keep still on an empty list, keeping a row in view, and the list rows.
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/input/Keys.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
+#include "game/subscreens/SubForm.h"
+
+namespace quilmar::form::manage {
+
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::KeyBits;
+
+// The select key pressed this frame, or key 6 held while the debug commands are on.
+inline bool SelectPulse(SubForm& f) {
+  return f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) ||
+         (cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6));
+}
+// The same with key repeat.
+inline bool SelectRepeat(SubForm& f) {
+  return f.canvas_->CheckKeyRepeat(KeyBits::KEY_SELECT) ||
+         (cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6));
+}
+inline bool Repeat(SubForm& f, int key) { return f.canvas_->CheckKeyRepeat(key); }
+inline bool SoftKey(int label) { return SubForm::apdat_->IsPushSoftLabel(label); }
+
+// One step of v over 0 … n − 1 with wrap-around; an empty range keeps v at 0.
+inline int Wrap(int v, int step, int n) { return n <= 0 ? 0 : Mod(v + step, n); }
+
+// Up and down with key repeat over n rows: the selection wraps, nothing moves on an empty list.
+// Returns whether it moved.
+inline bool StepUpDown(SubForm& f, int& select, int n) {
+  if (n <= 0) return false;
+  if (Repeat(f, KeyBits::KEY_UP)) {
+    select = Wrap(select, -1, n);
+    return true;
+  }
+  if (Repeat(f, KeyBits::KEY_DOWN)) {
+    select = Wrap(select, 1, n);
+    return true;
+  }
+  return false;
+}
+
+// Keeps select inside 0 … n − 1 and its row among `rows` visible rows from scroll.
+inline void KeepInView(int& select, int& scroll, int n, int rows) {
+  if (n <= 0) {
+    select = 0;
+    scroll = 0;
+    return;
+  }
+  select = std::clamp(select, 0, n - 1);
+  if (select < scroll) scroll = select;
+  if (select >= scroll + rows) scroll = select - rows + 1;
+  scroll = std::clamp(scroll, 0, std::max(n - rows, 0));
+}
+
+inline int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
+
+// A text fitted from `size` down to 7 into `width` pixels.
+inline void Text(Graphics& g, const String& text, int x, int y, int color, int size, int anchor,
+                 int width) {
+  SubForm::DrawString_colorAndFontSizeLimit(g, text, x, y, color, size, anchor, width, 7);
+}
+
+// The highlight, cursor and touch region of a list row: a tap selects it, a second tap on the
+// selected row acts as the select key.
+inline void ListRow(SubForm& f, Graphics& g, int x, int y, int w, int h, int index, bool selected,
+                    int topY, int areaH) {
+  if (selected) {
+    g.SetColor(main::AppData::COLOR_SELECTRECT);
+    g.FillRect(x, y, w, h);
+    SubForm::Draw_cursor(g, x - 2, y + h / 2, f.frame2_);
+  }
+  f.AddScrollListTouch(g, x, y, w, h, topY, areaH, index);
+}
+
+// An image of a pack, when the pack holds it.
+inline void PackImage(Graphics& g, const Ptr<pivra::morla::ui::ResourceManager>& pack, int index,
+                      int x, int y) {
+  if (!pack || !pack->img || index < 0 || index >= pack->img.Length() || !pack->img[index]) return;
+  g.DrawImage(pack->img[index], x, y);
+}
+
+// A region whose tap clicks the key of the given key id.
+inline void KeyArea(Graphics& g, int x, int y, int w, int h, int keyId) {
+  MyFormBase::AddTouch(g, x, y, w, h,
+                       MyFormBase::GetTouchCommand_click(keyId, false, false, false, false, -1));
+}
+
+// Left and right arrow regions beside a field, clicking the left and right keys.
+inline void ArrowAreas(Graphics& g, int leftX, int rightX, int y, int h) {
+  KeyArea(g, leftX - 10, y, 20, h, KeyBits::KEYID_LEFT);
+  KeyArea(g, rightX - 10, y, 20, h, KeyBits::KEYID_RIGHT);
+  SubForm::DrawString_colorAndFontSize(g, "<", leftX, y + 2, main::AppData::COLOR_BLUE, 10,
+                                       Graphics::ANCHOR_CENTER);
+  SubForm::DrawString_colorAndFontSize(g, ">", rightX, y + 2, main::AppData::COLOR_BLUE, 10,
+                                       Graphics::ANCHOR_CENTER);
+}
+
+}  // namespace quilmar::form::manage
