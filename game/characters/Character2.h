@@ -632,10 +632,8 @@ class Character2 : public Shareable, public PersonConstants {
   void Regist_comboInfoObjAry(int id, int startPosture, const Vector<Array<int>>& comboList,
                               int damage, int actNum, int successNum, const String& comboName,
                               int comboIconIndex);
-  void Add_hitNum(int add) { paramI_[PARAMI_HITNUM] += add; }
   void Reset_hitNum() { paramI_[PARAMI_HITNUM] = 0; }
   int Get_hitNum() const { return paramI_[PARAMI_HITNUM]; }
-  void Add_damageNum(int add) { paramI_[PARAMI_DAMAGENUM] += add; }
   void Reset_damageNum() { paramI_[PARAMI_DAMAGENUM] = 0; }
   // The value every hit, throw and hold tick takes from HP: the move's damage for this attacker,
   // its side's power-up and the tag bonus.
@@ -778,10 +776,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Change_staminaState(int state);
   int Get_staminaValue() const { return paramI_[PARAMI_STAMINA_VALUE]; }
   int Get_staminaValueMax() const { return paramI_[PARAMI_STAMINA_VALUE_MAX]; }
-  // Read and drawn by the match screen: the stamina in percent of its maximum, and the big count
-  // numbers of a pin.
-  int Get_staminaRate() const;
-  static void Draw_3countEff(Graphics& g);
   void Update_matchHpEff();
   void Change_matchHpState(int state);
   // How many of the latest attacks in a row were of that attack type and hit (AttackRuns.cpp).

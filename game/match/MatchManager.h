@@ -508,7 +508,6 @@ class MatchManager {
   static constexpr int COMBOINFO_IDX_HITACTIONDATAID = 4;
   static constexpr int COMBOINFO_IDX_SUM_DAMAGE = 5;
   static constexpr int COMBOINFO_IDX_MAX = 6;
-  static constexpr int COMBO_DRAW_WAIT = 20;
   // The combination steps for chara1 against chara2: the shared scratch list, valid until the
   // next call.
   Vector<Array<int>>& Get_comboInfoList(Ref<Character2> chara1, Ref<Character2> chara2,
@@ -617,14 +616,6 @@ class MatchManager {
   void Update_scaleEff();
   void Update_combo_voltage();
   void Update_matchGuestVoltage();
-  // ---- Read and drawn by the match screen ----
-  // The bar along the foot of the match screen; frameCnt is the screen's frame counter.
-  void Draw_commentary(Graphics& g, int frameCnt);
-  void Draw_matchLogo(Graphics& g);
-  // The move the side's combo display shows, or none.
-  Ptr<data::ActionData> Get_combo_actionData(int teamId) const;
-  // The voltage as a percent of the gauge, 0 to 100.
-  static int Get_voltageValueRate(int voltage, bool isMatch);
 
   // ---- Data ----
   Array<int> paramI_{Array<int>(PARAMI_MAX)};

@@ -144,16 +144,6 @@ class MatchForm final : public MyFormBase {
   static inline int VIEW_H = 240;
   static inline int GAME_VIEW_W = 0;
   static inline int GAME_VIEW_H = 0;
-  // The ring view's zoom in percent, and its largest value.
-  static int Get_scale() {
-    NotBuilt("MatchForm::Get_scale");
-    return 100;
-  }
-  static void Set_scale(int /*scale*/) { NotBuilt("MatchForm::Set_scale"); }
-  static int Get_scaleMax() {
-    NotBuilt("MatchForm::Get_scaleMax");
-    return 200;
-  }
 
   // Asks the match screen to render its static layer again now and in each of the next `frames`
   // dynamic renders; the ring's render target takes the request when it draws.

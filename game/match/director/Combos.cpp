@@ -129,8 +129,6 @@ void MatchManager::Set_combo_voltage(int teamId) {
   if (InMatch()) paramI_[Side(teamId, PARAMI_COMBO_TEAM1_VOLTAGE)] = 0;
 }
 
-void MatchManager::Reset_comboInfo() { comboInfo_.Clear(); }
-
 // ---- Per frame ----
 
 void MatchManager::Update_comboInfo() {
