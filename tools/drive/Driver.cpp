@@ -149,6 +149,9 @@ KeyCode KeyFor(const std::string& name) {
   if (name == "soft1") return shiftIsSoft ? KeyCode::LeftShift : KeyCode::Z;
   if (name == "soft2") return shiftIsSoft ? KeyCode::RightShift : KeyCode::X;
   if (name == "back") return KeyCode::Backspace;
+  // The zoom keys, which pinch the screen while they are held.
+  if (name == "plus") return KeyCode::Plus;
+  if (name == "minus") return KeyCode::Minus;
   return Digit(name.at(0) - '0');
 }
 

@@ -170,8 +170,9 @@ void EnterTownBuildMode(int mode) {
   TenantData::ChangeTBMode(mode);
   hub.frmGame_->ChangeState(GameForm::STATE_BUILD);
   FormManagerBase::GetInstance()->ChangeCurrentForm(hub.frmGame_);
+  // The right label of the build state, which is the one its update listens for.
   hub.frmGame_->SetSoftLabel(AppData::softLabels_[AppData::SOFT_NONE],
-                             AppData::softLabels_[AppData::SOFT_CANCEL]);
+                             AppData::softLabels_[AppData::SOFT_MODORU]);
 }
 
 void ChooseKind(SubForm& f, int id) {
