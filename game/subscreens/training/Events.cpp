@@ -382,14 +382,21 @@ void Update_schoolActivity_decide(SubForm& f) {
   }
 }
 
+// A speech bubble fitted to its text, centred on x or starting at x.
+void Bubble(SubForm& f, Graphics& g, int x, int y, const String& text, bool centred) {
+  if (!text || text.Length() == 0) return;
+  const int length = std::min(SubForm::Get_strLen(g, text, 10) + 16, 170);
+  f.Draw_fukidashiYoko(g, centred ? x - length / 2 : x, y, text, length, 10, 0, true);
+}
+
 }  // namespace
 
 void SubForm::Draw_schoolActivity_decide(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 216, 194, f.LT("イベント開催"), 21, 0);
   PackImage(g, hub.resEvent_, STAGE_IMG, 30, 49);
-  SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 48, 119);
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 66, 119);
+  SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 48, 92);
+  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 66, 92);
   const ClubActivityData* event = f.clubActivityData_.get();
   const Vector<Ptr<CharacterData>> members = Participants(f);
   const int m = std::min(6, members.Size());
@@ -409,18 +416,18 @@ void SubForm::Draw_schoolActivity_decide(SubForm& f, Graphics& g) {
     }
     matchdraw::Figure(g, x, 119, pose, members.ElementAt(i), 1, f.frame_, 0);
   }
-  if (event) f.Draw_fukidashiYoko(g, 148, 65, event->fukidashi_decide_, 0, 10, 0, true);
+  if (event) Bubble(f, g, 148, 65, event->fukidashi_decide_, true);
   hub.Draw_box(g, 17, 134, 206, 44);
   if (!event) return;
   Text(g, event->explain_, 120, 138, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 190);
-  Text(g, f.LT("費用"), 30, 158, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 40);
+  Text(g, f.LT("費用"), 26, 158, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 34);
   const int bounce = deciding && f.workI_[SubForm::WORKI_SAD_EFFCNT] > 0 ? 2 : 0;
   SubForm::udat_->Draw_costType_value(
-      g, event->costType_, event->Get_cost(powerUps), 120, 157 - bounce,
+      g, event->costType_, event->Get_cost(powerUps), 100, 157 - bounce,
       CanPay(*event, powerUps) ? NUMBER_OK : NUMBER_SHORT, Graphics::ANCHOR_RIGHT);
   if (deciding) {
-    f.Draw_systemButton1_select(g, 172, 156, f.LT("実行する"), 80, 0, true);
-    KeyArea(g, 132, 148, 80, 22, KeyBits::KEYID_SELECT);
+    f.Draw_systemButton1_select(g, 170, 156, f.LT("実行する"), 84, 0, false);
+    KeyArea(g, 128, 148, 84, 22, KeyBits::KEYID_SELECT);
   }
 }
 
@@ -487,7 +494,7 @@ void Draw_schoolActivity_after(SubForm& f, Graphics& g) {
   hub.Draw_box(g, 17, 64, 206, 127);
   SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_GOOD, 1, 4, 30, 62);
   if (f.clubActivityData_) {
-    f.Draw_fukidashiYoko(g, 130, 45, f.clubActivityData_->finishComment_, 0, 10, 0, true);
+    Bubble(f, g, 62, 44, f.clubActivityData_->finishComment_, false);
   }
   const auto& rows = hub.itemData_;
   const int n = f.page_ == 0 ? s.items.Size() : s.gainers.Size();

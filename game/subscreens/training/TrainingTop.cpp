@@ -214,13 +214,11 @@ void SelectArea(SubForm& f, Graphics& g, int x, int y, int w, int h, int value) 
   f.AddScrollListTouch(g, x, y, w, h, 0, 240, value);
 }
 
-void DrawCost(SubForm& f, Graphics& g, const TrainingData& menu, int cost, int right, int y,
-              int iconX) {
-  UserData::Draw_researchPointIcon(g, iconX, y - 3, menu.costType_);
+// The cost with its currency's icon, in the paying style or the shortage style.
+void DrawCost(Graphics& g, const TrainingData& menu, int cost, int right, int y) {
   const bool ok = SubForm::udat_->Check_payResearchPoint(menu.costType_, cost);
-  SubForm::apdat_->Draw_multiValue2(g, right, y, cost, ok ? NUMBER_OK : NUMBER_SHORT, -1, 0,
-                                    Graphics::ANCHOR_RIGHT, 0);
-  (void)f;
+  SubForm::udat_->Draw_costType_value(g, menu.costType_, cost, right, y,
+                                      ok ? NUMBER_OK : NUMBER_SHORT, Graphics::ANCHOR_RIGHT);
 }
 
 void Draw_trainingTop(SubForm& f, Graphics& g) {
@@ -277,7 +275,7 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
     Text(g, "Lv" + String::Of(menu->Get_lv()), 176, 149, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_RIGHT, 24);
     const int cost = menu->Get_cost(assist);
-    DrawCost(f, g, *menu, cost, 220, 149, cost >= 100 ? 183 : 185);
+    DrawCost(g, *menu, cost, 220, 149);
   }
   if (onMenu) SubForm::Draw_cursor(g, 52, 155, f.frame2_);
   f.Draw_systemButton1_select(g, 120, 184, f.LT("実行"), 80, SubForm::TRAININGTOP_SELECTID_4_START,
@@ -394,7 +392,7 @@ void Draw_training_selecctTraining(SubForm& f, Graphics& g) {
     g.SetColor(Rgb(30, 245, 25));
     const int rate = menu.Is_lvMax() ? 100 : std::clamp(menu.Get_exp_meterRate(), 0, 100);
     g.FillRect(143, y + 14, 17 * rate / 100, 1);
-    DrawCost(f, g, menu, menu.Get_cost(false), 212, y + 4, 180);
+    DrawCost(g, menu, menu.Get_cost(false), 212, y + 4);
     if (menu.IsNew()) SubForm::Draw_newMark(g, 2, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);
   }
   f.Draw_scrollBar(g, 227, 51, 100, n, CHOICE_ROWS);
