@@ -557,6 +557,17 @@ class SubForm final : public MyFormBase,
   static void Set_subWindow_charaJump(int frame, int wait, int jamp_dis, int jamp_time);
   void SetWinCharaTraining(int time, int tMode);
 
+  // ---- Wrestler acquisition: candidates and details (trade/Candidates.cpp)
+  // The offered candidates who are not yet members, by order, highest first (exchange sort);
+  // rows of members lose their new mark.
+  static Vector<Ptr<data::TradeData>> Create_tradeCandidateList();
+  // The candidates the list shows: those not marked as friends.
+  static Vector<Ptr<data::TradeData>> Create_tradeShownList(
+      const Vector<Ptr<data::TradeData>>& candidates);
+  // Pays for one negotiation; false, with nothing paid, on a full roster (its event runs) or
+  // when the money does not suffice.
+  static bool Start_tradeNegotiation(const Ptr<data::TradeData>& row);
+
   // ---- Shared state
 
   static inline Ptr<game::UserData> udat_;

@@ -10,6 +10,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/match/MatchDraw.h"
+#include "game/subscreens/training/Cycle.h"
 
 namespace quilmar::form {
 
@@ -248,7 +249,7 @@ void Update_schoolActivity_select(SubForm& f) {
     }
   }
   const int n = s.events.Size();
-  if (StepUpDown(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  if (cycle::StepList(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, ROWS);
   const Ptr<ClubActivityData> event = Selected(f);
   if (SelectPulse(f) && event) {
     AppData& hub = *SubForm::apdat_;
@@ -467,8 +468,9 @@ void Update_schoolActivity_after(SubForm& f) {
   if (s.written || f.frame_ < 5) return;
   const int n = f.page_ == 0 ? s.items.Size() : s.gainers.Size();
   if (n > ROWS) {
-    if (Repeat(f, KeyBits::KEY_UP)) f.scrollValue_ = Wrap(f.scrollValue_, -1, n - ROWS + 1);
-    if (Repeat(f, KeyBits::KEY_DOWN)) f.scrollValue_ = Wrap(f.scrollValue_, 1, n - ROWS + 1);
+    if (Repeat(f, KeyBits::KEY_UP)) f.scrollValue_ = cycle::Cycle(f.scrollValue_, -1, n - ROWS + 1);
+    if (Repeat(f, KeyBits::KEY_DOWN))
+      f.scrollValue_ = cycle::Cycle(f.scrollValue_, 1, n - ROWS + 1);
   }
   if (!SelectPulse(f) && !SoftKey(AppData::SOFT_MODORU)) return;
   if (f.page_ == 0 && !s.gainers.IsEmpty()) {

@@ -8,6 +8,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/match/MatchDraw.h"
+#include "game/subscreens/training/Cycle.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::form {
@@ -97,8 +98,8 @@ int SubForm::Step_trainingTop(int select, int page, int key) {
     case KeyBits::KEY_DOWN:
       if (slot) return TRAININGTOP_SELECTID_3_TRAININGSELECT;
       return select == TRAININGTOP_SELECTID_3_TRAININGSELECT ? TRAININGTOP_SELECTID_4_START : page;
-    case KeyBits::KEY_LEFT: return slot ? Mod(select + SLOT_NUM - 1, SLOT_NUM) : select;
-    case KeyBits::KEY_RIGHT: return slot ? Mod(select + 1, SLOT_NUM) : select;
+    case KeyBits::KEY_LEFT: return slot ? cycle::Cycle(select, -1, SLOT_NUM) : select;
+    case KeyBits::KEY_RIGHT: return slot ? cycle::Cycle(select, 1, SLOT_NUM) : select;
     default: return select;
   }
 }
@@ -297,7 +298,7 @@ void Init_training_selecctTraining(SubForm& f) {
   for (int k = 0; k < n; k++) {
     if (s.menus.ElementAt(k)->id_ != SubForm::TRA_SELECT_TRA) continue;
     for (int step = 0; step < k; step++) {
-      f.select_ = Wrap(f.select_, 1, n);
+      f.select_ = cycle::Cycle(f.select_, 1, n);
       KeepInView(f.select_, f.scrollValue_, n, CHOICE_ROWS);
     }
     break;
@@ -307,7 +308,7 @@ void Init_training_selecctTraining(SubForm& f) {
 void Update_training_selecctTraining(SubForm& f) {
   ChoiceState& s = f.Local<ChoiceState>();
   const int n = s.menus.Size();
-  if (StepUpDown(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, CHOICE_ROWS);
+  if (cycle::StepList(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, CHOICE_ROWS);
   if (SelectPulse(f)) {
     TrainingData::RemoveNew();
     if (n == 0) return;
