@@ -385,4 +385,35 @@ TEST_F(BoutTest, TagPartnersComeInThroughTheRopes) {
   }
 }
 
+// The condition's read-outs: posture as an evaluation, stamina in percent, the lock-up value kept
+// within its range when added to and stored as it is when set.
+TEST_F(BoutTest, ConditionReadOutsFollowTheirRanges) {
+  const Ref<Character2> red = Member(0, 0);
+  for (const auto& [damage, eva] :
+       {std::pair{0, 1000}, {29, 1000}, {30, 667}, {69, 667}, {70, 334}, {99, 334}, {100, 0}}) {
+    red->Set_postureDamage(damage);
+    EXPECT_EQ(red->Get_postureTypeEva(), eva) << damage;
+  }
+  red->Set_staminaValueMax();
+  const int max = red->Get_staminaValueMax();
+  EXPECT_GE(max, 600);
+  EXPECT_LE(max, 1300);
+  red->paramI_[Character2::PARAMI_STAMINA_VALUE] = max / 2;
+  EXPECT_EQ(red->Get_staminaRate(), (max / 2) * 100 / max);
+  red->paramI_[Character2::PARAMI_STAMINA_VALUE_MAX] = 0;
+  EXPECT_EQ(red->Get_staminaRate(), 0);
+  red->Set_assembleStateValue(990);
+  red->Add_assembleStateValue(50);
+  EXPECT_EQ(red->Get_assembleStateValue(), 1000);
+  red->Add_assembleStateValue(-2000);
+  EXPECT_EQ(red->Get_assembleStateValue(), 0);
+  red->Set_assembleStateValue(1200);
+  EXPECT_EQ(red->Get_assembleStateValue(), 1200);
+  red->Set_matchHp(1, 1);
+  red->Init_matchHp();
+  EXPECT_EQ(red->Get_matchHp(), red->Get_matchHpMax());
+  EXPECT_EQ(red->Get_nowPostureTypeName(), String("ﾀﾞｳﾝ2"));
+  TakeErrors();
+}
+
 }  // namespace
