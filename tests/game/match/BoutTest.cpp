@@ -333,6 +333,8 @@ TEST_F(BoutTest, TagPartnersComeInThroughTheRopes) {
   // No booked tag teams: the help attack takes its middle chance.
   state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = -1;
   for (int i = 0; i < 3; i++) state.paramI_[UserData::PARAMI_MATCHENTRY_CHARADATAID1 + i] = -1;
+  // The booked wrestler, whose record a win or loss counts into.
+  state.paramI_[UserData::PARAMI_MATCHENTRY_CHARADATAID1] = Member(0, 0)->Get_dataId();
   // The venue: the ring's 4 x 4 tiles raised, the floor around them.
   hub.mapchipMatchData_ = decltype(hub.mapchipMatchData_){
       MakeRef<quilmar::data::MapchipMatchData>(), MakeRef<quilmar::data::MapchipMatchData>()};
