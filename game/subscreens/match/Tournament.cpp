@@ -179,8 +179,8 @@ void Draw_type_tournamentJoinTerm(SubForm& f, Graphics& g) {
            AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, limit - faces);
     } else {
       DrawImg(g, hub.resWrestlingCom_, 197, 16, y);
-      Text(g, f.LT("最高盛り上げ<0>以上", String::Of(value)), 34, y + 3,
-           AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, limit - 18);
+      Text(g, f.LT("最高盛り上げ<0>以上", String::Of(value)), 34, y + 3, AppData::COLOR_BLUE, 10,
+           Graphics::ANCHOR_LEFT, limit - 18);
       g.SetColor(Rgb(115, 115, 115));
       g.FillRect(147, static_cast<float>(y), 66, 15);
       g.SetColor(AppData::COLOR_WHITE);
