@@ -301,8 +301,7 @@ void DrawHeader(SubForm& f, Graphics& g, CharacterData& c) {
   Text(g, c.Get_name(0), 26, 31, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 66);
   SubForm::Draw_strHp(g, 100, 31, Graphics::ANCHOR_LEFT);
   c.Draw_hpMeter(g, 118, 32, Graphics::ANCHOR_LEFT, 0);
-  SubForm::apdat_->Draw_divValue_new(g, 234, 31, c.Get_gameHp(0), c.Get_gameHpMax(), 3, 3, 0,
-                                     Graphics::ANCHOR_RIGHT, -1, 0);
+  Fraction(g, c.Get_gameHp(0), c.Get_gameHpMax(), 234, 31 - 1, Graphics::ANCHOR_RIGHT);
   (void)f;
 }
 
@@ -544,8 +543,8 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
                             : c.Get_gameHpMax();
   CharacterData::Draw_hpMeter2(g, ox + 116, oy + 7, Graphics::ANCHOR_LEFT,
                                std::min(c.Get_gameHp(0), hpMax), hpMax);
-  hub.Draw_divValue_new(g, ox + 218, oy + 6, std::min(c.Get_gameHp(0), hpMax), hpMax, 3, 3, 0,
-                        Graphics::ANCHOR_RIGHT, -1, 0);
+  Fraction(g, std::min(c.Get_gameHp(0), hpMax), hpMax, ox + 218, oy + 6 - 1,
+           Graphics::ANCHOR_RIGHT);
   const auto addOf = [](const Ptr<ItemData>& item, int id) {
     return item && item->paramAdd_ && item->paramAdd_.Length() > id ? item->paramAdd_[id] : 0;
   };
@@ -553,8 +552,12 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
     Draw_upDownArrow(g, ox + 226, oy + 6, typeData->Get_glowSebF_fromGlowRate(0), true);
   } else if (equipPage) {
     const int d = addOf(itemData, 0) - addOf(itemData_equip, 0);
-    if (d > 0) hub.Draw_plusValue2(g, ox + 234, oy + 6, d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
-    if (d < 0) hub.Draw_minusValue2(g, ox + 234, oy + 6, -d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
+    if (d > 0)
+      hub.Draw_plusValue2(g, ox + 234, oy + 6, d, 3, Graphics::ANCHOR_RIGHT, 0,
+                          AppData::NUMFRAME_PLUS, 0);
+    if (d < 0)
+      hub.Draw_minusValue2(g, ox + 234, oy + 6, -d, 6, Graphics::ANCHOR_RIGHT, 0,
+                           AppData::NUMFRAME_MINUS, 0);
   } else if (isCharaInfoType) {
     Draw_upDownArrow(g, ox + 226, oy + 6,
                      TypeData::Get_glowSebF_fromParamRate_value(c.Get_paramRateSum(0)), true);
@@ -593,8 +596,12 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
     } else if (equipPage) {
       int d = addOf(itemData, id) - addOf(itemData_equip, id);
       if (id == CharacterData::PARAMID_WEIGHT) d = d / 10;
-      if (d > 0) hub.Draw_plusValue2(g, mx, y + 2, d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
-      if (d < 0) hub.Draw_minusValue2(g, mx, y + 2, -d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
+      if (d > 0)
+        hub.Draw_plusValue2(g, mx, y + 2, d, 3, Graphics::ANCHOR_RIGHT, 0, AppData::NUMFRAME_PLUS,
+                            0);
+      if (d < 0)
+        hub.Draw_minusValue2(g, mx, y + 2, -d, 6, Graphics::ANCHOR_RIGHT, 0,
+                             AppData::NUMFRAME_MINUS, 0);
     } else if (isCharaInfoType && id != CharacterData::PARAMID_WEIGHT) {
       Draw_upDownArrow(g, mx - 6, y + 2,
                        TypeData::Get_glowSebF_fromParamRate_value(c.Get_paramRateSum(id)), true);

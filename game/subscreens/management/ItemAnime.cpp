@@ -805,7 +805,7 @@ void DrawParamLine(SubForm& f, Graphics& g, int param, int meter, int y, bool sh
                          Graphics::ANCHOR_RIGHT);
   if (showAdd) {
     hub.Draw_plusValue2(g, 188, y + 3 - popAy, SubForm::meterParam[meter][SubForm::MP_DISP_ADD], 3,
-                        Graphics::ANCHOR_RIGHT, 0, -1, 0);
+                        Graphics::ANCHOR_RIGHT, 0, AppData::NUMFRAME_PLUS, 0);
   }
 }
 
@@ -858,8 +858,8 @@ void Draw_charaItemAnime(SubForm& f, Graphics& g) {
     if (press && (st == 7 || st == 8) && W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE) != 0) {
       const int rise =
           st == 7 ? GameUtil::RateConvert(f.Get_animeStateCnt(), 0, 15, 0, 20, true) : 20;
-      hub.Draw_minusValue2(g, x, 90 - rise, W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE), 3,
-                           Graphics::ANCHOR_CENTER, 0, -1, 0);
+      hub.Draw_minusValue2(g, x, 90 - rise, W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE), 6,
+                           Graphics::ANCHOR_CENTER, 0, AppData::NUMFRAME_MINUS, 0);
     }
   }
   g.PopClip();
@@ -918,7 +918,7 @@ void Draw_charaItemAnime(SubForm& f, Graphics& g) {
     const int cnt = W(f, SubForm::WORKI_CIA_AT_CNT);
     const int ay = cnt < 12 ? GameUtil::Get_jumpAy3(12, 0, 6, cnt) : 0;
     hub.Draw_plusValue2(g, 187, 171 - ay, W(f, SubForm::WORKI_CIA_AT_ADD_DRAW), 3,
-                        Graphics::ANCHOR_LEFT, 0, -1, 0);
+                        Graphics::ANCHOR_LEFT, 0, AppData::NUMFRAME_PLUS, 0);
   } else if (AllIn(f)) {
     const int index = W(f, SubForm::WORKI_CIA_ALLIN_PROCESSINDEX);
     const auto& groups = SubForm::ciaAllIn_processParamList;

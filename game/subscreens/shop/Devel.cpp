@@ -91,8 +91,7 @@ void SubForm::Draw_magicPotValue(Graphics& g, int ox, int oy) {
     pack->DrawSeb(g, ox + 4, oy + 5, RESWRESTLINGCOM_SEB_DEVEL_BADGE_DOTS, 1);
   }
   Text(g, LT("進捗"), ox + 31, oy + 8, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 26);
-  hub.Draw_parsent(g, ox + 39, oy + 22, udat_->Get_develSecondRate(), 3, 0, Graphics::ANCHOR_CENTER,
-                   -1, 0);
+  Percent(g, udat_->Get_develSecondRate(), ox + 39, oy + 21, Graphics::ANCHOR_CENTER);
 }
 
 void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType, int updateCnt,
@@ -182,7 +181,7 @@ void Draw_type_magicPot2_top(SubForm& f, Graphics& g) {
     DrawProgress(f, g, 29, 150, 86);
     const int rate = State().Get_develSecondRate();
     UserData::Draw_meter(g, 137, 150, METER_DEVEL, Array<int>{rate});
-    hub.Draw_parsent(g, 187, 150, rate, 3, 0, Graphics::ANCHOR_LEFT, -1, 0);
+    Percent(g, rate, 187, 149, Graphics::ANCHOR_LEFT);
     f.Draw_systemButton1_select(g, 118, 171, f.LT("ｱｲﾃﾑを投入"), 87, 0, true);
   } else {
     Text(g, f.LT("ｸﾞｯｽﾞを開発しましょう!"), 119, 150, AppData::COLOR_BLACK, 10,
@@ -357,8 +356,7 @@ void Draw_type_magicPot_itemSelect2(SubForm& f, Graphics& g) {
   Text(g, f.itemData_->Get_name(), 45, 155, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 63);
   g.SetColor(AppData::COLOR_WHITE);
   g.FillRect(132, 151, 67, 17);
-  hub.Draw_divValue_new(g, 165, 155, Count(f), f.itemData_->Get_haveNum(), 3, 3, 0,
-                        Graphics::ANCHOR_CENTER, -1, 0);
+  Fraction(g, Count(f), f.itemData_->Get_haveNum(), 165, 155 - 1, Graphics::ANCHOR_CENTER);
   ArrowAreas(g, 124, 207, 151, 17);
   f.Draw_systemButton1_select(g, 118, 179, f.LT("決定"), 82, 1, f.select_ == 1);
 }
@@ -486,12 +484,12 @@ void Draw_type_magicPot_animeNew(SubForm& f, Graphics& g) {
                                          Graphics::ANCHOR_RIGHT);
     const int shown = ShownProgress(f);
     UserData::Draw_meter(g, 87, 175, METER_DEVEL, Array<int>{std::min(shown, 100)});
-    hub.Draw_parsent(g, shown >= 100 ? 131 : 137, 175, std::min(shown, 100), 3, 0,
-                     Graphics::ANCHOR_LEFT, -1, 0);
+    Percent(g, std::min(shown, 100), shown >= 100 ? 131 : 137, 175 - 1, Graphics::ANCHOR_LEFT);
     const int gain = UserData::mpParam[2][0];
     if (f.page_ == 1 && Phase(f) >= P2_03_CNTANIME - 2 && gain != 0) {
       const int ay = Phase(f) == P2_01_EFF ? GameUtil::Get_jumpAy3(10, 0, 6, Counter(f)) : 0;
-      hub.Draw_plusValue2(g, 167, 175 - ay, gain, 3, Graphics::ANCHOR_LEFT, 0, -1, 0);
+      hub.Draw_plusValue2(g, 167, 175 - ay, gain, 3, Graphics::ANCHOR_LEFT, 0,
+                          AppData::NUMFRAME_PLUS, 0);
     }
   }
   if (LastPhaseDone(f)) SubForm::Draw_btmCursor(g, 205, 197, f.frame2_);
@@ -555,7 +553,8 @@ void DrawDishRow(SubForm& /*f*/, Graphics& g, const Ptr<data::DevelItemData>& di
   dish->Set_develCookParam(param, gain);
   if (param >= 0 && gain > 0) {
     data::CharacterData::Draw_paramIcon(g, 160, y + 2, param, Graphics::ANCHOR_LEFT, false);
-    SubForm::apdat_->Draw_plusValue2(g, 207, y + 6, gain, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
+    SubForm::apdat_->Draw_plusValue2(g, 207, y + 6, gain, 3, Graphics::ANCHOR_RIGHT, 0,
+                                     AppData::NUMFRAME_PLUS, 0);
   }
 }
 

@@ -326,11 +326,9 @@ void Update_type_shop_itemSelect2(SubForm& f) {
 }
 
 void DrawCountRow(SubForm& f, Graphics& g, int y, int fieldX, int fieldW, int count, int bound) {
-  AppData& hub = *SubForm::apdat_;
   g.SetColor(AppData::COLOR_SELECTRECT);
   g.FillRect(fieldX, y - 2, fieldW, 16);
-  hub.Draw_divValue_new(g, fieldX + fieldW / 2, y, count, bound, NUMBER_PLAIN, NUMBER_PLAIN, 0,
-                        Graphics::ANCHOR_CENTER, -1, 0);
+  Fraction(g, count, bound, fieldX + fieldW / 2, y - 1, Graphics::ANCHOR_CENTER);
   ArrowAreas(g, fieldX - 8, fieldX + fieldW + 8, y - 2, 16);
   if (f.select_ == 0) SubForm::Draw_cursor(g, fieldX - 18, y + 6, f.frame2_);
 }
