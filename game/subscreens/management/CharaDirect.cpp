@@ -185,14 +185,14 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
   const int stripW = std::clamp(widest + 39, 122, 166);
   const int stripX = 120 - stripW / 2;
   g.SetColor(AppData::COLOR_WHITE);
-  g.FillRect(stripX, 48, stripW, 16);
-  g.PushClip(stripX + 2, 49, 40, 14);
-  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, 68, data::ActionData::data_move, true, 0,
+  g.FillRect(stripX, 55, stripW, 16);
+  g.PushClip(stripX + 2, 56, 40, 14);
+  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, 75, data::ActionData::data_move, true, 0,
                                       f.frame2_, f.charaData_->id_, 2, 0, 0, false, -1, true, false,
                                       false);
   g.PopClip();
   const int index = f.workI_ && f.workI_[0] == 1 ? std::clamp(f.select_, 0, 6) : 7;
-  Text(g, f.LT(SubForm::CHARADIRECT_BTMEXPLAIN[index]), stripX + 37 + (stripW - 39) / 2, 51,
+  Text(g, f.LT(SubForm::CHARADIRECT_BTMEXPLAIN[index]), stripX + 37 + (stripW - 39) / 2, 58,
        AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, stripW - 39);
   constexpr int W = 87;
   for (int i = 0; i < static_cast<int>(SubForm::CHARADIRECT_NAME.size()); i++) {

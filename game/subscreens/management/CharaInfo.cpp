@@ -299,8 +299,7 @@ void DrawHeader(SubForm& f, Graphics& g, CharacterData& c) {
   g.FillRect(2, 25, 236, 21);
   c.Draw_faceIcon2(g, 6, 27, 0, 0, 0, 0, true);
   Text(g, c.Get_name(0), 26, 31, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 66);
-  SubForm::Draw_strHp(g, 100, 31, Graphics::ANCHOR_LEFT);
-  c.Draw_hpMeter(g, 118, 32, Graphics::ANCHOR_LEFT, 0);
+  c.Draw_hpMeter(g, 100, 32, Graphics::ANCHOR_LEFT, 0);
   Fraction(g, c.Get_gameHp(0), c.Get_gameHpMax(), 234, 31 - 1, Graphics::ANCHOR_RIGHT);
   (void)f;
 }
@@ -315,7 +314,7 @@ void DrawParams(SubForm& f, Graphics& g, CharacterData& c) {
   AppData& hub = *SubForm::apdat_;
   g.SetColor(Rgb(219, 219, 219));
   g.FillRect(7, 90, 218, 102);
-  const int w = c.Get_param(CharacterData::PARAMID_WEIGHT, 0);
+  const int w = c.Get_paramDraw(CharacterData::PARAMID_WEIGHT);
   Text(g, f.LT("体重"), 12, 98, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 30);
   Text(g, String::Of(w / 10) + "." + String::Of(w % 10) + "kg", 100, 98, AppData::COLOR_BLACK, 10,
        Graphics::ANCHOR_RIGHT, 55);
@@ -492,15 +491,14 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
   } else {
     hub.Draw_box(g, 6, 50, 220, 143);
     DrawHeader(f, g, c);
-    SubForm::Draw_charaBackRect(g, 16, 51, 200, 38);
     g.PushClip(16, 51, 200, 38);
     f.udat_->Draw_subWindowChara_newVer(g, 116, 87, data::ActionData::data_move, true, 0, f.frame2_,
                                         c.id_, 2, 0, 0, true, -1, true, false, false);
     g.PopClip();
     const int wins = c.paramI_[CharacterData::PARAMI_TOURNAMENT_VICTORYNUM];
     if (wins > 0) hub.DrawNumImage2(g, 3, wins, 40, 54, 0, Graphics::ANCHOR_LEFT);
-    CharacterData::Draw_icon_popular(g, 150, 53);
-    Text(g, f.LT("人気"), 176, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_CENTER, 35);
+    CharacterData::Draw_icon_popular(g, 146, 53);
+    Text(g, f.LT("人気"), 186, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_CENTER, 30);
     hub.DrawNumImageComma2(g, 3, c.Get_popular(), 214, 56, 0, 0, Graphics::ANCHOR_RIGHT);
   }
   switch (sec) {

@@ -310,7 +310,7 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
   switch (f.page_) {
     case 0: {
       c.Draw_hpMeter(g, 112, y + 6, Graphics::ANCHOR_LEFT, 0);
-      const int w = c.Get_param(CharacterData::PARAMID_WEIGHT, 0);
+      const int w = c.Get_paramDraw(CharacterData::PARAMID_WEIGHT);
       const String kg = String::Of(w / 10) + "." + String::Of(w % 10) + "kg";
       SubForm::DrawString_colorAndFontSize(g, kg, 212, y + 4, AppData::COLOR_BLACK, 10,
                                            Graphics::ANCHOR_RIGHT);

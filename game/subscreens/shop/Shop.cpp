@@ -330,7 +330,7 @@ void DrawCountRow(SubForm& f, Graphics& g, int y, int fieldX, int fieldW, int co
   g.FillRect(fieldX, y - 2, fieldW, 16);
   Fraction(g, count, bound, fieldX + fieldW / 2, y - 1, Graphics::ANCHOR_CENTER);
   ArrowAreas(g, fieldX - 8, fieldX + fieldW + 8, y - 2, 16);
-  if (f.select_ == 0) SubForm::Draw_cursor(g, fieldX - 18, y + 6, f.frame2_);
+  if (f.select_ == 0) SubForm::Draw_cursor(g, 24, y + 6, f.frame2_);
 }
 
 void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
