@@ -309,7 +309,12 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
   }
   switch (f.page_) {
     case 0: {
-      c.Draw_hpMeter(g, 112, y + 6, Graphics::ANCHOR_LEFT, 0);
+      const int hpMax = std::max(c.Get_gameHpMax(), 1);
+      g.SetColor(Rgb(60, 60, 60));
+      g.FillRect(112, y + 8, 50, 5);
+      g.SetColor(Rgb(255, 200, 40));
+      g.FillRect(112, y + 8,
+                 static_cast<int>(50 * std::clamp<int64_t>(c.Get_gameHp(0), 0, hpMax) / hpMax), 5);
       const int w = c.Get_paramDraw(CharacterData::PARAMID_WEIGHT);
       const String kg = String::Of(w / 10) + "." + String::Of(w % 10) + "kg";
       SubForm::DrawString_colorAndFontSize(g, kg, 212, y + 4, AppData::COLOR_BLACK, 10,
@@ -381,7 +386,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   } else {
     switch (f.page_) {
       case 0:
-        SubForm::Draw_strHp(g, 130, 46, Graphics::ANCHOR_CENTER);
+        SubForm::Draw_strHp(g, 137, 46, Graphics::ANCHOR_CENTER);
         DrawHeading(g, f.LT("体重"), 193);
         break;
       case 1:
