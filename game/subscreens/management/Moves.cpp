@@ -207,8 +207,8 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
   g.FillRect(154, 186, 17, 5);
   g.SetColor(Rgb(30, 245, 25));
   g.FillRect(154, 186, 17 * std::clamp(c.Get_attackType_rate(t), 0, 100) / 100, 5);
-  Text(g, f.LT("残り") + String::Of(c.Get_attackType_point(t)) + f.LT("ﾎﾟｲﾝﾄ"), 218, 183,
-       AppData::COLOR_WHITE, 8, Graphics::ANCHOR_RIGHT, 46);
+  Text(g, f.LT("残り<0>ﾎﾟｲﾝﾄ", c.Get_attackType_point(t)), 218, 183, AppData::COLOR_WHITE, 8,
+       Graphics::ANCHOR_RIGHT, 46);
   const Ptr<ActionData> move = Selected(f);
   g.SetColor(Rgb(226, 236, 248));
   g.FillRect(10, 178, 68, 54);
@@ -338,10 +338,10 @@ void Draw_type_chara_info_s1_actionParam(SubForm& f, Graphics& g) {
   const int damage = c.Get_damageValue(f.actionData_, false, points, false, false, false);
   hub.DrawNumImageComma2(g, 3, damage, 211, 92, 0, 0, Graphics::ANCHOR_RIGHT);
   const int digits = AppData::GetFig(damage);
-  Text(g, f.LT("ﾀﾞﾒｰｼﾞ"), 209 - 7 * digits, 91, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_RIGHT,
+  Text(g, f.LT("ﾀﾞﾒｰｼﾞ"), 207 - 9 * digits, 91, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_RIGHT,
        50);
-  Text(g, f.LT("残り") + String::Of(Pool(f) - points) + f.LT("ﾎﾟｲﾝﾄ"), 24, 113,
-       AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 60);
+  Text(g, f.LT("残り<0>ﾎﾟｲﾝﾄ", Pool(f) - points), 24, 113, AppData::COLOR_BLACK, 10,
+       Graphics::ANCHOR_LEFT, 56);
   g.SetColor(AppData::COLOR_SELECTRECT);
   g.FillRect(118, 110, 78, 16);
   const int now = c.Get_actionInfoPoint(move.id_);
@@ -354,7 +354,7 @@ void Draw_type_chara_info_s1_actionParam(SubForm& f, Graphics& g) {
   SubForm::DrawString_colorAndFontSize(g, "+" + String::Of(points), 192, 113, AppData::COLOR_BLACK,
                                        10, Graphics::ANCHOR_RIGHT);
   ArrowAreas(g, 110, 205, 110, 16);
-  if (f.select_ == 0) SubForm::Draw_cursor(g, 104, 118, f.frame2_);
+  if (f.select_ == 0) SubForm::Draw_cursor(g, 100, 118, f.frame2_);
   f.Draw_systemButton1_select(g, 120, 139, f.LT("決定"), 87, 1, f.select_ == 1);
 }
 

@@ -97,6 +97,9 @@ void SubForm::Draw_magicPotValue(Graphics& g, int ox, int oy) {
 void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType, int updateCnt,
                                    const Array<int>& objAry) {
   AppData& hub = *apdat_;
+  // The scene stays inside its picture.
+  g.PushClip(ox, oy, 180, 80);
+  const auto popClip = Finally([&g] { g.PopClip(); });
   PackImage(g, hub.resEvent_, IMG_DEVEL_SCENE, ox, oy);
   const int page = objAry && objAry.Length() > 0 ? objAry[0] : 0;
   const int phase = objAry && objAry.Length() > 1 ? objAry[1] : 0;
@@ -107,7 +110,7 @@ void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType,
   const bool lastDone = animeType && page == 1 && phase >= MAGICPOT_ANIMEINDEX_P2_04_WAIT &&
                         counter >= MAGICPOT_ANIME_P2[MAGICPOT_ANIMEINDEX_P2_04_WAIT];
   Draw_windowChara(g, WINDOWCHARAID_16_DEVEL, lastDone ? WINDOWCHARA_SEB_GLAD_FRONT : 0, 1,
-                   lastDone ? updateCnt : 0, ox + 37, oy + 72);
+                   lastDone ? updateCnt : 0, ox + 37, oy + 8);
   if (subFormType == TYPE_MAGICPOT2_TOP && Developing()) {
     hub.Draw_fukidashi(g, LT("開発中です"), ox + 37, oy + 21);
   }
