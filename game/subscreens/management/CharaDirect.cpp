@@ -77,7 +77,8 @@ bool SubForm::Is_dismissalBlocked(const Ptr<CharacterData>& chara) {
   return false;
 }
 
-void SubForm::Apply_nameChange(const Ptr<CharacterData>& chara, const String& text) {
+void SubForm::OnFinishMethod_SetPlayerName1_charaInfo(const Ptr<CharacterData>& chara,
+                                                      const String& text) {
   if (!chara || !text) return;
   const String name = Clean(text);
   if (name == chara->Get_name(0)) return;
@@ -87,7 +88,8 @@ void SubForm::Apply_nameChange(const Ptr<CharacterData>& chara, const String& te
   chara->Set_shortName(shortName);
 }
 
-void SubForm::Apply_shortNameChange(const Ptr<CharacterData>& chara, const String& text) {
+void SubForm::OnFinishMethod_SetPlayerName2_charaInfo(const Ptr<CharacterData>& chara,
+                                                      const String& text) {
   if (chara && text) chara->Set_shortName(Clean(text));
 }
 
@@ -206,6 +208,10 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
 
 // ---- Type-learning bonus (96)
 
+// The bonus and the rename have no set-up of their own.
+void Init_type_chara_typeLearnBonus(SubForm& /*f*/) {}
+void Init_type_chara_changeName(SubForm& /*f*/) {}
+
 void Update_type_chara_typeLearnBonus(SubForm& f) {
   if (!f.charaData_ || !f.typeData_) {
     f.Pop();
@@ -306,9 +312,9 @@ void Update_type_chara_changeName(SubForm& f) {
         name ? 14 : CharacterData::SHORTNAME_WIDTH);
     panel->Show(f.canvas_, [panel, chara, name](const String& text) {
       if (name) {
-        SubForm::Apply_nameChange(chara, text);
+        SubForm::OnFinishMethod_SetPlayerName1_charaInfo(chara, text);
       } else {
-        SubForm::Apply_shortNameChange(chara, text);
+        SubForm::OnFinishMethod_SetPlayerName2_charaInfo(chara, text);
       }
     });
   } else if (SoftKey(AppData::SOFT_MODORU)) {
@@ -345,9 +351,10 @@ void Draw_type_chara_changeName(SubForm& f, Graphics& g) {
 namespace subform {
 extern const ScreenOps kCharaInfoDirect{Init_type_charaInfoDirect, Draw_type_charaInfoDirect,
                                         Update_type_charaInfoDirect};
-extern const ScreenOps kCharaTypeLearnBonus{nullptr, Draw_type_chara_typeLearnBonus,
+extern const ScreenOps kCharaTypeLearnBonus{Init_type_chara_typeLearnBonus,
+                                            Draw_type_chara_typeLearnBonus,
                                             Update_type_chara_typeLearnBonus};
-extern const ScreenOps kCharaChangeName{nullptr, Draw_type_chara_changeName,
+extern const ScreenOps kCharaChangeName{Init_type_chara_changeName, Draw_type_chara_changeName,
                                         Update_type_chara_changeName};
 }  // namespace subform
 

@@ -24,7 +24,8 @@ using namespace manage;
 namespace {
 
 constexpr int SECTIONS = 5;
-constexpr int WORKI_CI_SAVE_SCROLLVALUE = 0, WORKI_CI_TYPE_SAVESELECT = 1, WORKI_CI_SAVE_PAGE = 2;
+constexpr int WORKI_CI_SAVE_SCROLLVALUE = 0, WORKI_CI_TYPE_SAVESELECT = 1, WORKI_CI_SAVE_PAGE = 2,
+              WORKI_CI_MAX = 3;
 constexpr int SE_REMOVE = 3;
 constexpr FixedArray<int, 5> BUTTON_ITEM{0, 2, 4, 3, 0};
 constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A", "S"};
@@ -93,7 +94,7 @@ void Init_type_chara_info(SubForm& f) {
     default: f.scrollValue_ = SubForm::CI_SC_0_PARAM; break;
   }
   f.select_ = 0;
-  f.workI_ = Array<int>(3);
+  f.workI_ = Array<int>(WORKI_CI_MAX);
   f.workI_[WORKI_CI_SAVE_SCROLLVALUE] = f.scrollValue_;
   f.workI_[WORKI_CI_SAVE_PAGE] = f.page_;
   SetSoftKeys(f);
@@ -310,7 +311,7 @@ void DrawSectionBar(Graphics& g, const String& title) {
   if (title) Text(g, title, 116, 92, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 200);
 }
 
-void DrawParams(SubForm& f, Graphics& g, CharacterData& c) {
+void Draw_type_chara_info_scroll0_param(SubForm& f, Graphics& g, CharacterData& c) {
   AppData& hub = *SubForm::apdat_;
   g.SetColor(Rgb(219, 219, 219));
   g.FillRect(7, 90, 218, 102);
@@ -355,7 +356,7 @@ void DrawParams(SubForm& f, Graphics& g, CharacterData& c) {
   }
 }
 
-void DrawMoves(SubForm& f, Graphics& g, CharacterData& c) {
+void Draw_type_chara_info_scroll1_action(SubForm& f, Graphics& g, CharacterData& c) {
   AppData& hub = *SubForm::apdat_;
   DrawSectionBar(g, f.LT("技レベル"));
   for (int t = 1; t <= 4; t++) {
@@ -391,7 +392,7 @@ void DrawMoves(SubForm& f, Graphics& g, CharacterData& c) {
   }
 }
 
-void DrawEquip(SubForm& f, Graphics& g, CharacterData& c) {
+void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& c) {
   DrawSectionBar(g, f.LT("装備"));
   g.SetColor(AppData::COLOR_WHITE);
   g.FillRect(7, 106, 218, 86);
@@ -419,7 +420,7 @@ void DrawEquip(SubForm& f, Graphics& g, CharacterData& c) {
   }
 }
 
-void DrawTypes(SubForm& f, Graphics& g, CharacterData& c) {
+void Draw_type_chara_info_scroll3_type(SubForm& f, Graphics& g, CharacterData& c) {
   DrawSectionBar(g, f.LT("タイプ"));
   bool newMarked = false;
   for (int slot = 0; slot < CharacterData::EQUIP_TYPENUM; slot++) {
@@ -450,7 +451,7 @@ void DrawTypes(SubForm& f, Graphics& g, CharacterData& c) {
   }
 }
 
-void DrawSkills(SubForm& f, Graphics& g, CharacterData& c) {
+void Draw_type_chara_info_scroll4_skill(SubForm& f, Graphics& g, CharacterData& c) {
   DrawSectionBar(g, f.LT("スキル TOP3"));
   const Vector<Array<int>> ranking = c.Get_learnSkillRanking();
   const auto& skills = SubForm::apdat_->skillData_;
@@ -502,11 +503,11 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
     hub.DrawNumImageComma2(g, 3, c.Get_popular(), 214, 56, 0, 0, Graphics::ANCHOR_RIGHT);
   }
   switch (sec) {
-    case SubForm::CI_SC_0_PARAM: DrawParams(f, g, c); break;
-    case SubForm::CI_SC_1_ACTION: DrawMoves(f, g, c); break;
-    case SubForm::CI_SC_2_EQUIP: DrawEquip(f, g, c); break;
-    case SubForm::CI_SC_3_TYPE: DrawTypes(f, g, c); break;
-    default: DrawSkills(f, g, c); break;
+    case SubForm::CI_SC_0_PARAM: Draw_type_chara_info_scroll0_param(f, g, c); break;
+    case SubForm::CI_SC_1_ACTION: Draw_type_chara_info_scroll1_action(f, g, c); break;
+    case SubForm::CI_SC_2_EQUIP: Draw_type_chara_info_scroll2_equip(f, g, c); break;
+    case SubForm::CI_SC_3_TYPE: Draw_type_chara_info_scroll3_type(f, g, c); break;
+    default: Draw_type_chara_info_scroll4_skill(f, g, c); break;
   }
   if (FullModes(f)) f.Draw_scrollBar(g, 227, 49, 149, SECTIONS - 1, 1);
   const int button = BUTTON_ITEM[std::clamp(sec, 0, 4)];

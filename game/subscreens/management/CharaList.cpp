@@ -22,7 +22,7 @@ using namespace manage;
 
 namespace {
 
-constexpr int ROWS = 6, PAGES = 5;
+constexpr int ROWS = 6, CHARALIST_PAGENUM = 5;
 constexpr int EVENT_NO_ROOMLESS = 329, EVENT_ROOM_FIRST = 326;
 constexpr int EVENT_POLICY_COOK = 332, EVENT_POLICY_CLERK = 350;
 constexpr int EVENT_HINT_HEAL = 409, EVENT_HINT_ALLIN = 414;
@@ -125,7 +125,7 @@ int PageCount(const SubForm& f) {
   return f.procType_ == SubForm::PROCTYPE_CHARALIST_TYPELIST ||
                  f.procType_ == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY
              ? 1
-             : PAGES;
+             : CHARALIST_PAGENUM;
 }
 
 void Open(SubForm& /*f*/, const Ref<SubForm>& screen, const Ptr<CharacterData>& chara) {
@@ -373,7 +373,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   } else if (purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
     title = f.LT("練習方針の変更");
   } else {
-    title = f.LT("選手一覧") + " " + String::Of(f.page_ + 1) + "/" + String::Of(PAGES);
+    title = f.LT("選手一覧") + " " + String::Of(f.page_ + 1) + "/" + String::Of(CHARALIST_PAGENUM);
   }
   hub.Draw_window_wrestling(g, 216, 192, title, 21, 0);
   if (PageCount(f) > 1) f.Draw_titleBarArrow_new(g, 216, 192, 0, 0);

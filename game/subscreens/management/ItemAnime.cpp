@@ -785,11 +785,14 @@ void Update_charaItemAnime(SubForm& f) {
 
 // ---- Drawing
 
-Ptr<data::ActionData> Pose(SubForm& f) {
+Ptr<data::ActionData> Get_itemUse_charaActionData(SubForm& f) {
   const int st = f.Get_animeState();
   switch (W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE)) {
     case 2:
-      return st == 7 || st == 8 ? data::ActionData::data_hit_small : data::ActionData::data_stance;
+      return st == SubForm::ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE1 ||
+                     st == SubForm::ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE2
+                 ? data::ActionData::data_hit_small
+                 : data::ActionData::data_stance;
     case 1: return data::ActionData::data_stance;
     case 0: return data::ActionData::data_subWindow_frontCheer;
     default: return nullptr;
@@ -843,7 +846,7 @@ void Draw_charaItemAnime(SubForm& f, Graphics& g) {
   const Vector<Ptr<CharacterData>> shown = Shown(f);
   const int n = shown.Size();
   const int spread = n == 2 ? 20 : (n == 3 ? 40 : 0);
-  const Ptr<data::ActionData> pose = Pose(f);
+  const Ptr<data::ActionData> pose = Get_itemUse_charaActionData(f);
   for (int k = 0; k < n; k++) {
     const int x = 120 + W(f, SubForm::WORKI_CIA_ENEMY_AX) +
                   (n > 1 ? GameUtil::RateConvert(k, 0, n - 1, -spread, spread, true) : 0);

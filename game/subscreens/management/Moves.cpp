@@ -21,7 +21,8 @@ using namespace manage;
 
 namespace {
 
-constexpr int ROWS = 5;
+constexpr int CI_S1_LISTNUM = 5;
+constexpr int WORKI_CIS1_AP_VALUE = 0, WORKI_CIS1_AP_MAX = 1;
 constexpr int SE_CHANGE = 6;
 constexpr int SPPROC_HEEL_DAMAGE = 0x8000;
 
@@ -99,7 +100,7 @@ void Update_type_chara_info_s1_actionList(SubForm& f) {
   }
   const int n = s.lists[std::clamp(f.page_, 0, 3)].Size();
   // An empty page has no row to move over.
-  if (StepUpDown(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  if (StepUpDown(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, CI_S1_LISTNUM);
   if (Repeat(f, KeyBits::KEY_LEFT)) f.page_ = Wrap(f.page_, -1, 4);
   if (Repeat(f, KeyBits::KEY_RIGHT)) f.page_ = Wrap(f.page_, 1, 4);
   f.page_ = std::clamp(f.page_, 0, 3);
@@ -173,8 +174,8 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
                                        Graphics::ANCHOR_CENTER);
   const Vector<int>& list = s.lists[std::clamp(f.page_, 0, 3)];
   const int n = list.Size();
-  KeepInView(f.select_, f.scrollValue_, n, ROWS);
-  for (int r = 0; r < ROWS && f.scrollValue_ + r < n; r++) {
+  KeepInView(f.select_, f.scrollValue_, n, CI_S1_LISTNUM);
+  for (int r = 0; r < CI_S1_LISTNUM && f.scrollValue_ + r < n; r++) {
     const int index = f.scrollValue_ + r;
     const Ptr<ActionData> move = MoveOf(list[index]);
     if (!move) continue;
@@ -193,7 +194,7 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     SubForm::DrawString_colorAndFontSize(g, "+" + String::Of(points), 216, y + 4,
                                          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT);
   }
-  f.Draw_scrollBar(g, 227, 45, 194 - 70, n, ROWS);
+  f.Draw_scrollBar(g, 227, 45, 194 - 70, n, CI_S1_LISTNUM);
   // The lower panel: nothing of a move on an empty page.
   const int t = std::clamp(f.page_, 0, 3) + 1;
   const auto& rgb = ActionData::ATTACKTYPE_BACK_COLOR2[t];
@@ -247,9 +248,11 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
 
 // ---- Move-point dialog (67)
 
+void Init_type_chara_info_s1_actionParam(SubForm& f) { f.workI_ = Array<int>(WORKI_CIS1_AP_MAX); }
+
 int& Points(SubForm& f) {
-  if (!f.workI_ || f.workI_.Length() < 1) f.workI_ = Array<int>(1);
-  return f.workI_[0];
+  if (!f.workI_ || f.workI_.Length() < WORKI_CIS1_AP_MAX) f.workI_ = Array<int>(WORKI_CIS1_AP_MAX);
+  return f.workI_[WORKI_CIS1_AP_VALUE];
 }
 
 int Pool(SubForm& f) { return f.charaData_->Get_attackType_point(f.actionData_->attackType_); }
@@ -364,7 +367,8 @@ namespace subform {
 extern const ScreenOps kCharaInfoActionList{Init_type_chara_info_s1_actionList,
                                             Draw_type_chara_info_s1_actionList,
                                             Update_type_chara_info_s1_actionList};
-extern const ScreenOps kCharaInfoActionParam{nullptr, Draw_type_chara_info_s1_actionParam,
+extern const ScreenOps kCharaInfoActionParam{Init_type_chara_info_s1_actionParam,
+                                             Draw_type_chara_info_s1_actionParam,
                                              Update_type_chara_info_s1_actionParam};
 }  // namespace subform
 

@@ -31,7 +31,8 @@ constexpr int ROWS = 6;
 constexpr int IMG_DEVEL_SCENE = 237;
 constexpr int METER_DEVEL = 25;
 constexpr FixedArray<int, 4> MAGICPOT_ANIME_P1{20, 12, 10, -1};
-constexpr int P1_00_WAIT = 0, P1_01_JUMP = 1, P1_02_WAIT = 2;
+constexpr int MAGICPOT_ANIMEINDEX_P1_00_WAIT = 0, P1_01_JUMP = 1, P1_02_WAIT = 2;
+constexpr int WORKI_MAGICPOTANIME_SKIPOK = 0;
 constexpr int P2_01_EFF = 3, P2_03_CNTANIME = 5;
 
 UserData& State() { return *SubForm::udat_; }
@@ -141,6 +142,9 @@ void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType,
 namespace {
 
 // ---- Development top (102)
+
+// The top has no set-up of its own.
+void Init_type_magicPot2_top(SubForm& /*f*/) {}
 
 void Update_type_magicPot2_top(SubForm& f) {
   if (f.subForm_) {
@@ -283,6 +287,10 @@ void Draw_type_magicPot2_recipeList(SubForm& f, Graphics& g) {
 
 // ---- Item input list (99)
 
+// The input list is the item list with its own update.
+void Init_type_magicPot_itemSelect(SubForm& f) { SubForm::Init_type_itemList(f); }
+void Draw_type_magicPot_itemSelect(SubForm& f, Graphics& g) { SubForm::Draw_type_itemList(f, g); }
+
 void Update_type_magicPot_itemSelect(SubForm& f) {
   if (f.procType_ == SubForm::ITEMLIST_PROCTYPE_MAGICPOT2 && !Developing()) {
     f.Pop();
@@ -418,7 +426,7 @@ void Finish(SubForm& f) {
 
 void Update_type_magicPot_animeNew(SubForm& f) {
   Counter(f) += 1;
-  if (f.page_ == 0 && f.workI_[0] == 1) {
+  if (f.page_ == 0 && f.workI_[WORKI_MAGICPOTANIME_SKIPOK] == 1) {
     Counter(f) += 2;
     SubForm::Update_effect();
     SubForm::Update_effect();
@@ -450,7 +458,7 @@ void Update_type_magicPot_animeNew(SubForm& f) {
   if (SelectPulse(f)) {
     if (f.page_ == 0) {
       if (Phase(f) <= P1_01_JUMP) NextPhase(f);
-      if (!SubForm::effect_.IsEmpty()) f.workI_[0] = 1;
+      if (!SubForm::effect_.IsEmpty()) f.workI_[WORKI_MAGICPOTANIME_SKIPOK] = 1;
     } else if (Phase(f) < SubForm::MAGICPOT_ANIMEINDEX_P2_04_WAIT) {
       NextPhase(f);
     } else if (LastPhaseDone(f)) {
@@ -534,6 +542,9 @@ void Update_type_develLists(SubForm& f) {
   if (SelectRepeat(f) || SoftKey(AppData::SOFT_MODORU)) f.Pop();
 }
 
+void Update_type_develGoodsList(SubForm& f) { Update_type_develLists(f); }
+void Update_type_develCookList(SubForm& f) { Update_type_develLists(f); }
+
 void DrawGoodsRow(SubForm& /*f*/, Graphics& g, const Ptr<ItemData>& item, int y) {
   item->Draw_icon(g, 24, y + 2, false, false);
   Text(g, item->Get_name(), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 100);
@@ -571,21 +582,22 @@ void Draw_type_develCookList(SubForm& f, Graphics& g) {
 }  // namespace
 
 namespace subform {
-extern const ScreenOps kMagicPot2Top{nullptr, Draw_type_magicPot2_top, Update_type_magicPot2_top};
+extern const ScreenOps kMagicPot2Top{Init_type_magicPot2_top, Draw_type_magicPot2_top,
+                                     Update_type_magicPot2_top};
 extern const ScreenOps kMagicPot2RecipeList{Init_type_magicPot2_recipeList,
                                             Draw_type_magicPot2_recipeList,
                                             Update_type_magicPot2_recipeList};
-extern const ScreenOps kMagicPotItemSelect{SubForm::Init_type_itemList, SubForm::Draw_type_itemList,
-                                           Update_type_magicPot_itemSelect};
+extern const ScreenOps kMagicPotItemSelect{
+    Init_type_magicPot_itemSelect, Draw_type_magicPot_itemSelect, Update_type_magicPot_itemSelect};
 extern const ScreenOps kMagicPotItemSelect2{Init_type_magicPot_itemSelect2,
                                             Draw_type_magicPot_itemSelect2,
                                             Update_type_magicPot_itemSelect2};
 extern const ScreenOps kMagicPotAnimeNew{Init_type_magicPot_animeNew, Draw_type_magicPot_animeNew,
                                          Update_type_magicPot_animeNew};
 extern const ScreenOps kDevelGoodsList{Init_type_develGoodsList, Draw_type_develGoodsList,
-                                       Update_type_develLists};
+                                       Update_type_develGoodsList};
 extern const ScreenOps kDevelCookList{Init_type_develCookList, Draw_type_develCookList,
-                                      Update_type_develLists};
+                                      Update_type_develCookList};
 }  // namespace subform
 
 }  // namespace quilmar::form

@@ -95,6 +95,9 @@ namespace {
 
 // ---- Shop top (88)
 
+// The top has no set-up of its own.
+void Init_type_shop_top(SubForm& /*f*/) {}
+
 void Update_type_shop_top(SubForm& f) {
   StepUpDown(f, f.select_, SubForm::SHOPTOP_ID_MAX);
   if (SelectRepeat(f)) {
@@ -469,7 +472,7 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
 }  // namespace
 
 namespace subform {
-extern const ScreenOps kShopTop{nullptr, Draw_type_shop_top, Update_type_shop_top};
+extern const ScreenOps kShopTop{Init_type_shop_top, Draw_type_shop_top, Update_type_shop_top};
 extern const ScreenOps kShopItemSelect{Init_type_shop_itemSelect, Draw_type_shop_itemSelect,
                                        Update_type_shop_itemSelect};
 extern const ScreenOps kShopItemSelect2{Init_type_shop_itemSelect2, Draw_type_shop_itemSelect2,
