@@ -608,7 +608,10 @@ class Character2 : public Shareable, public PersonConstants {
   int Get_3countTotalTime() const;
   void Set_referee3CountAnimeIndex();
   static void Draw_3countEff(Graphics& g);
-  // Attack judgement and damage.
+  // Attack judgement and damage. A pending hit holds DAMAGE_SAVEINFO_MAX ints, a hit record
+  // HITINFO_IDX_MAX.
+  static constexpr int DAMAGE_SAVEINFO_MAX = DAMAGE_SAVEINFO_INTARY_MAX;
+  static constexpr int HITINFO_IDX_MAX = 2;
   void Check_attackJudge(Ptr<ActionInfo> actionInfo);
   bool Is_existDamageAction() const;
   bool Is_critical();
@@ -636,7 +639,7 @@ class Character2 : public Shareable, public PersonConstants {
   int Get_hitNum() const { return paramI_[PARAMI_HITNUM]; }
   void Reset_damageNum() { paramI_[PARAMI_DAMAGENUM] = 0; }
   // The value every hit, throw and hold tick takes from HP: the move's damage for this attacker,
-  // its side's power-up and the tag bonus.
+  // its side's power-up and the tag bonus. Called on the attacker, also for a hold's ticks.
   int Get_damageChain(Ptr<data::ActionData> action, bool isRope, bool isCorner, bool isCritical);
   static inline Vector3D work_chargePos;
   static inline Vector3D externalForce_moveDis;

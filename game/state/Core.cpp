@@ -185,6 +185,27 @@ void UserData::NewGame(bool /*isGameStart*/) {
   paramI_[PARAMI_CAMERASCALE_GAMEFORM] = 100;
   paramI_[PARAMI_CAMERASCALE_BASKETFORM] = 100;
   Set_cameraScalePinch(120);
+  // The persons of the game before and their parties, facilities and match runners point at
+  // each other: the links are cut before the lists let go of them.
+  for (const auto* list : {&hub.charaList_, &hub.guestList_, &hub.matchCharaList_,
+                           &hub.matchGuestList_, &hub.zooVehicleList_}) {
+    for (int i = 0; *list && i < list->Size(); i++) {
+      if ((*list)[i]) (*list)[i]->Dispose();
+    }
+  }
+  // The shared work lists are refilled at each use, but hold on to the game before until then.
+  Character2::practiceRingNodeList.Clear();
+  Character2::moveAble_elseTenantList_.Clear();
+  Character2::moveAble_elseTenantList2_.Clear();
+  Character2::workTenantList1.Clear();
+  Character2::workTenantList2.Clear();
+  Character2::returnMapchipList.Clear();
+  work_drawTenantList.Clear();
+  clerkTaskList_regi_.Clear();
+  clerkTaskList_stock_.Clear();
+  work_task_tenantList.Clear();
+  work_task_charaList.Clear();
+  work_task_charaProList.Clear();
   hub.charaList_ = Vector<Ref<Character2>>();
   hub.guestList_ = Vector<Ref<Character2>>();
   hub.matchCharaList_ = Vector<Ref<Character2>>();

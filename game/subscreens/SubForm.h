@@ -82,10 +82,8 @@ class SubForm final : public MyFormBase,
   static void Setting();
   // Names a combination from its steps {move id, 1 for the corner air kind}: the title and the
   // icon frame.
-  static void Set_comboName(const Vector<Array<int>>& /*comboDataList*/, String& /*comboName*/,
-                            int& /*comboIconIndex*/) {
-    NotBuilt("SubForm::Set_comboName");
-  }
+  static void Set_comboName(const Vector<Array<int>>& comboDataList, String& comboName,
+                            int& comboIconIndex);
 
   String GetTypeName() const override { return "SubForm"; }
   String ToString() const override;
@@ -323,6 +321,8 @@ class SubForm final : public MyFormBase,
 
   // The end of every match: the excitement carried into the next one, the town camera and music.
   static void Proc_matchEnd();
+  // The team-work rating icon for a team-work meter value of 0-100.
+  static void Draw_icon_teamWorkEva(Graphics& g, int ox, int oy, int teamWorkEva);
 
   // ---- The management screens (management/, shop/)
 

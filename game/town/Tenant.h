@@ -447,6 +447,9 @@ class Tenant : public Shareable {
   Ref<BattleThread> Get_battleThread() const { return battleThread_; }
   // Sends the users and then the queue home.
   void Dispose();
+  // Drops every link to persons, match runners, neighbours and nodes, which point back at the
+  // facility; the hub calls it when it lets go of the facilities at a new game or a load.
+  void Release_links();
 
   // ---- Wrestler facility use and the use meter (tenant/Meter.cpp) ----
 

@@ -149,6 +149,9 @@ KeyCode KeyFor(const std::string& name) {
   if (name == "soft1") return shiftIsSoft ? KeyCode::LeftShift : KeyCode::Z;
   if (name == "soft2") return shiftIsSoft ? KeyCode::RightShift : KeyCode::X;
   if (name == "back") return KeyCode::Backspace;
+  // The zoom keys, which pinch the screen while they are held.
+  if (name == "plus") return KeyCode::Plus;
+  if (name == "minus") return KeyCode::Minus;
   return Digit(name.at(0) - '0');
 }
 
@@ -182,6 +185,7 @@ class Run {
   void Tap(Point at);
   void Drag(Point from, Point to);
   void Monkey();
+  void Read();
   void PrintTexts();
   void PrintState();
   bool Shoot(const Command& command);
@@ -321,6 +325,11 @@ bool Run::Advance(const Command& command) {
   if (name == "monkey") {
     if (elapsed >= command.numbers[0]) return true;
     Monkey();
+    return false;
+  }
+  if (name == "read") {
+    if (elapsed >= command.numbers[0]) return InputSettled();
+    Read();
     return false;
   }
   if (name == "until") return Look(command, false);
@@ -466,6 +475,18 @@ void Run::Monkey() {
                                                "right",  "soft1", "soft2"};
     Press(KeyFor(keys[random_() % keys.size()]));
   }
+}
+
+// Presses select while a window stands over the screen at the bottom of the stack, and declines
+// every question; the screen itself is left alone.
+void Run::Read() {
+  if (!InputSettled()) return;
+  if (const Ref<Prompt> prompt = Overlay::Get().Top()) return prompt->Cancel();
+  const Ptr<IApplication> root = host_->Root();
+  const auto manager = root ? root->GetFormManager() : nullptr;
+  if (!manager) return;
+  const Array<Ref<pivra::morla::form::FormBase>> forms = manager->GetForms();
+  if (forms.Length() >= 2 && forms[forms.Length() - 1] != forms[0]) Press(KeyFor("select"));
 }
 
 void Run::PrintTexts() {

@@ -11,6 +11,7 @@
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
+#include "game/town/Tenant.h"
 
 // A play is one game record for each slot and kind: the calendar, money and promotion name, and
 // one block of bytes for each table and list of live objects.
@@ -39,6 +40,8 @@ void AppData::NewGame(int slot, const String& /*name*/, bool isGameStart) {
   // Cuts what the previous play left: delayed events, facilities and the map.
   delayEvents_ = Vector<Ref<game::DelayEvent>>();
   camera->Init();
+  const auto& tenants = udat_->tenantList_;
+  for (int i = 0; i < tenants.Size(); i++) tenants[i]->Release_links();
   udat_->tenantList_.RemoveAllElements();
   game::Map::CreateMap();
   if (isGameStart) ClearFacilityBubbles();

@@ -170,8 +170,9 @@ void EnterTownBuildMode(int mode) {
   TenantData::ChangeTBMode(mode);
   hub.frmGame_->ChangeState(GameForm::STATE_BUILD);
   FormManagerBase::GetInstance()->ChangeCurrentForm(hub.frmGame_);
+  // The right label of the build state, which is the one its update listens for.
   hub.frmGame_->SetSoftLabel(AppData::softLabels_[AppData::SOFT_NONE],
-                             AppData::softLabels_[AppData::SOFT_CANCEL]);
+                             AppData::softLabels_[AppData::SOFT_MODORU]);
 }
 
 void ChooseKind(SubForm& f, int id) {
@@ -327,8 +328,8 @@ void DrawFooter(SubForm& f, Graphics& g) {
   SubForm::DrawString_colorAndFontSizeLimit(g, name, nameX, 188, AppData::COLOR_BLUE, 10,
                                             Graphics::ANCHOR_LEFT, 90, 7);
   if (id >= 0) {
-    SubForm::apdat_->Draw_multiValue2(g, 218, 188, Kind(id)->value1_, NUMBER_COUNT, -1, 0,
-                                      Graphics::ANCHOR_RIGHT, 0);
+    SubForm::apdat_->DrawNumImage2(g, NUMBER_COUNT, Kind(id)->value1_, 218, 188, 0,
+                                   AppData::NUM_ANCHOR_RIGHT);
     SubForm::DrawString_colorAndFontSize(g, f.LT("建設数"), 192, 188, AppData::COLOR_BLACK, 10,
                                          Graphics::ANCHOR_RIGHT);
   }
@@ -416,8 +417,8 @@ void SubForm::Draw_type_build_element_newVer_yoko(Graphics& g, int ox, int oy, i
   AppData& hub = *apdat_;
   const int cx = ox + 1 + (baseW - 2) / 2;
   if (tenantDataId >= 0 && Kind(tenantDataId)->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT)) {
-    hub.Draw_multiValue2(g, cx, oy + baseH - 11, Kind(tenantDataId)->Get_haveNum(), NUMBER_COUNT,
-                         -1, 0, Graphics::ANCHOR_CENTER, 0);
+    hub.DrawNumImage2(g, NUMBER_COUNT, Kind(tenantDataId)->Get_haveNum(), cx, oy + baseH - 11, 0,
+                      AppData::NUM_ANCHOR_CENTER);
     return;
   }
   bool exempt = false;

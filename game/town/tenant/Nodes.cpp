@@ -321,6 +321,24 @@ void Tenant::Dispose() {
   }
 }
 
+void Tenant::Release_links() {
+  tenantUserList_.Clear();
+  orderPlayerList_.Clear();
+  roleCharaList_.Clear();
+  go_useChara_ = nullptr;
+  ringObj_ = nullptr;
+  battleThread_ = nullptr;
+  for (int i = 0; i < nodeList_.Size(); i++) {
+    nodeList_[i]->passList_.RemoveAllElements();
+    nodeList_[i]->from_ = nullptr;
+  }
+  nodeList_.Clear();
+  work_specialConnerTenantList_.Clear();
+  aroundTenantList_.Clear();
+  work_specialConnerObjList_.Clear();
+  aroundObjList_.Clear();
+}
+
 Ptr<Mapchip> Tenant::Get_nearMapchip(FixedArray<int, 2> address) const {
   Ptr<Mapchip> nearest;
   int best = 0;

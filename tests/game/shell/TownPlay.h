@@ -1,0 +1,99 @@
+// The whole game on a headless machine, booted to its title, with a new game started in slot 0
+// and played frame by frame; every window that the game opens over the town is read through with
+// the select key, as a player would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/app/form/FormBase.h"
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/host/Host.h"
+#include "framework/services/native/ScriptedPlugin.h"
+#include "framework/storage/records/Property.h"
+#include "game/screens/GameForm.h"
+#include "game/shell/AppData.h"
+#include "game/shell/app/Main.h"
+#include "platform/Input.h"
+#include "tests/support/MachineTest.h"
+
+namespace test {
+
+class TownPlayTest : public MachineTest {
+ protected:
+  using AppData = quilmar::main::AppData;
+  using FormManagerBase = pivra::morla::form::FormManagerBase;
+
+  // Frames a key stays down, and then up: the game reads a press over more than one frame.
+  static constexpr int KEY_FRAMES = 3;
+
+  TownPlayTest()
+      : MachineTest({.width = 480, .height = 600, .graphics = Drawing::Counted}),
+        host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<quilmar::main::Main>()); },
+             MakeRef<pivra::morla::native::ScriptedPlugin>()) {
+    for (int frame = 0; frame < 3000 && !IsTop(AppData::FORMID_TITLE); frame++) host.Step();
+    hub = AppData::GetInstance();
+  }
+  ~TownPlayTest() override { host.Quit(); }
+
+  static bool IsTop(int formId) {
+    const auto forms = FormManagerBase::GetInstance();
+    const auto top = forms ? forms->GetTopForm() : nullptr;
+    return top && top->GetId() == formId;
+  }
+
+  // As the new-game screen starts it, in save slot 0.
+  void StartGame() {
+    ASSERT_TRUE(IsTop(AppData::FORMID_TITLE)) << "the title never showed";
+    hub->NewGame(0, "Iron Harbour", true);
+    FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmGame_);
+    host.Step();
+  }
+
+  // Lets the game run; a window over the town gets the select key, until it closes.
+  void Play(int frames) {
+    for (int frame = 0; frame < frames; frame++) {
+      if (keyFrames_ == 0 && !IsTop(AppData::FORMID_GAME)) {
+        machine.input().PostKey(platform::KeyCode::Return, true);
+        keyFrames_ = 2 * KEY_FRAMES;
+      } else if (keyFrames_ == KEY_FRAMES) {
+        machine.input().PostKey(platform::KeyCode::Return, false);
+      }
+      if (keyFrames_ > 0) keyFrames_--;
+      host.Step();
+      TakeUnbuilt();
+    }
+  }
+  // Plays on until the town stands alone, its clock running.
+  void Settle() {
+    for (int frame = 0; frame < 2000 && (keyFrames_ > 0 || !IsTop(AppData::FORMID_GAME)); frame++) {
+      Play(1);
+    }
+    ASSERT_TRUE(IsTop(AppData::FORMID_GAME)) << "a window stays open over the town";
+  }
+
+  // Parts of the game that are still to come say so; any other logged error fails the test.
+  void TakeUnbuilt() {
+    for (const String& error : TakeErrors()) {
+      if (!error.StartsWith("Not built: ")) ADD_FAILURE() << "logged: " << error.Utf8();
+    }
+  }
+
+  // The blocks of the game record that the last save wrote.
+  std::vector<Bytes> Blocks() const {
+    std::vector<Bytes> blocks;
+    for (int block = 0; block < AppData::SAVEB_NUM; block++) {
+      blocks.push_back(hub->save_->bins[block].Clone());
+    }
+    return blocks;
+  }
+
+  pivra::morla::host::Host host;
+  Ptr<AppData> hub;
+
+ private:
+  int keyFrames_ = 0;
+};
+
+}  // namespace test
