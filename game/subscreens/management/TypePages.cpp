@@ -523,7 +523,7 @@ void Draw_type_chara_info_s3_typeLearnList(SubForm& f, Graphics& g) {
     const int y = 66 + 20 * r;
     ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 64, 127);
     type.Draw_icon(g, 24, y + 3, false);
-    Text(g, TypeName(type), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
+    Text(g, TypeName(type), 46, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
     if (c.Is_learnTypeData(s.list[index])) {
       Text(g, f.LT("習得済み"), 161, y + 5, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 48);
     } else {
