@@ -26,10 +26,11 @@ constexpr int WORKI_CIS1_AP_VALUE = 0, WORKI_CIS1_AP_MAX = 1;
 constexpr int SE_CHANGE = 6;
 constexpr int SPPROC_HEEL_DAMAGE = 0x8000;
 
+constexpr int CI_S1_A_PAGE_OLD = 0, CI_S1_A_MAX = 1;
+
 struct State {
   // Per attack type 1-4 (index type − 1), the move ids.
   FixedArray<Vector<int>, 4> lists{};
-  int oldPage = 0;
 };
 
 Ptr<ActionData> MoveOf(int id) {
@@ -72,7 +73,7 @@ void Init_type_chara_info_s1_actionList(SubForm& f) {
   State& s = f.Local<State>();
   if (!f.charaData_) return;
   s.lists = SubForm::Create_actionPageLists(*f.charaData_);
-  s.oldPage = 0;
+  f.workI_ = Array<int>(CI_S1_A_MAX);
   f.page_ = std::clamp(f.value1_, 0, 3);
   CharacterData::occur_learnActionEvent = false;
 }
@@ -105,10 +106,10 @@ void Update_type_chara_info_s1_actionList(SubForm& f) {
   if (Repeat(f, KeyBits::KEY_RIGHT)) f.page_ = Wrap(f.page_, 1, 4);
   f.page_ = std::clamp(f.page_, 0, 3);
   f.value1_ = f.page_;
-  if (f.page_ != s.oldPage) {
+  if (f.page_ != f.workI_[CI_S1_A_PAGE_OLD]) {
     f.select_ = 0;
     f.scrollValue_ = 0;
-    s.oldPage = f.page_;
+    f.workI_[CI_S1_A_PAGE_OLD] = f.page_;
   }
   if (SelectRepeat(f)) {
     const Ptr<ActionData> move = Selected(f);
