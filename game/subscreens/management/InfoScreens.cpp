@@ -34,8 +34,8 @@ using namespace manage;
 // ---- Rules
 
 int64_t SubForm::Get_incomeRecord(bool year, int recordId, int side) {
-  const auto& records = udat_->records_[0];
-  const int month = apdat_->save_->ints[AppData::SAVEI_MONTH];
+  const auto& records = UserData::GetInstance()->records_[0];
+  const int month = AppData::GetInstance()->save_->ints[AppData::SAVEI_MONTH];
   int64_t sum = 0;
   for (int m = year ? 0 : month; m <= (year ? 11 : month); m++) sum += records[m][recordId][side];
   return sum;
@@ -51,9 +51,9 @@ int64_t SubForm::Get_incomeTotal(bool year) {
 
 Vector<Ref<Tenant>> SubForm::Create_infoTenantList() {
   Vector<Ref<Tenant>> list;
-  const auto& kinds = apdat_->tenantData_;
+  const auto& kinds = AppData::GetInstance()->tenantData_;
   for (int i = 0; i < kinds.Length(); i++) kinds[i]->work_tenantNum = 0;
-  const auto& placed = udat_->tenantList_;
+  const auto& placed = UserData::GetInstance()->tenantList_;
   for (int i = 0; i < placed.Size(); i++) {
     Ref<Tenant> t = placed[i];
     const Ptr<TenantData> kind = t ? t->Get_tenantData() : nullptr;
@@ -380,13 +380,16 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
 
 }  // namespace
 
-extern const subform::ScreenOps kInfoTown2{Init_type_info_town2, Draw_type_info_town2,
-                                           Update_type_info_town2};
-extern const subform::ScreenOps kInfoIncome{Init_type_info_income, Draw_type_info_income,
-                                            Update_type_info_income};
-extern const subform::ScreenOps kInfoItem{Init_type_info_itemList, Draw_type_info_itemList,
-                                          Update_type_info_itemList};
-extern const subform::ScreenOps kInfoTenant{Init_type_info_tenant, Draw_type_info_tenant,
-                                            Update_type_info_tenant};
+namespace subform {
 
+extern const ScreenOps kInfoTown2{Init_type_info_town2, Draw_type_info_town2,
+                                  Update_type_info_town2};
+extern const ScreenOps kInfoIncome{Init_type_info_income, Draw_type_info_income,
+                                   Update_type_info_income};
+extern const ScreenOps kInfoItem{Init_type_info_itemList, Draw_type_info_itemList,
+                                 Update_type_info_itemList};
+extern const ScreenOps kInfoTenant{Init_type_info_tenant, Draw_type_info_tenant,
+                                   Update_type_info_tenant};
+
+}  // namespace subform
 }  // namespace quilmar::form

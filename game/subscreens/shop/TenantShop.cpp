@@ -134,7 +134,10 @@ void Draw_type_shop_tenant(SubForm& f, Graphics& g) {
 
 }  // namespace
 
-extern const subform::ScreenOps kShopTenant{Init_type_shop_tenant, Draw_type_shop_tenant,
-                                            Update_type_shop_tenant};
+namespace subform {
 
+extern const ScreenOps kShopTenant{Init_type_shop_tenant, Draw_type_shop_tenant,
+                                   Update_type_shop_tenant};
+
+}  // namespace subform
 }  // namespace quilmar::form
