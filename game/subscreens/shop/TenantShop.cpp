@@ -19,6 +19,11 @@ constexpr int ROWS = 4;
 constexpr int ROW_H = 33;
 constexpr int NUMBER_OK = 2, NUMBER_SHORT = 6;
 constexpr int RECORD_SHOP = 3;
+// How far the facility's picture is raised in its cell, so that its base and most of its height
+// show in the low shop cell.
+constexpr int PICTURE_AY = -6;
+// The heading over the prices, below the window's awning.
+constexpr int HEADING_Y = 51;
 
 struct TenantShopState {
   Vector<Ptr<TenantData>> kinds;
@@ -92,8 +97,9 @@ void Draw_type_shop_tenant(SubForm& f, Graphics& g) {
   const String price = f.LT("価格");
   const int headW = 16 + std::min(SubForm::Get_strLen(g, price, 10), 42);
   const int headX = 186 - headW / 2;
-  UserData::Draw_researchPointIcon(g, headX, 41, UserData::RESEARCHP_SATISFY);
-  Text(g, price, headX + 16, 45, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_LEFT, 42);
+  UserData::Draw_researchPointIcon(g, headX, HEADING_Y - 4, UserData::RESEARCHP_SATISFY);
+  Text(g, price, headX + 16, HEADING_Y, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_LEFT,
+       42);
 
   const int n = s.kinds.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
@@ -111,7 +117,7 @@ void Draw_type_shop_tenant(SubForm& f, Graphics& g) {
     g.SetColor(Rgb(153, 181, 215));
     g.DrawRect(24, y, 185, 29);
     f.Draw_type_build_element_newVer_yoko(g, 26, y + 2, 71, 26, kind.id_, f.frame_,
-                                          selected ? 1 : 0, -17);
+                                          selected ? 1 : 0, PICTURE_AY);
     if (kind.Is_new()) SubForm::Draw_newMark(g, 23, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
     g.SetColor(Rgb(222, 222, 222));
     g.FillRect(98, y + 2, 110, 14);
