@@ -126,8 +126,12 @@ void MatchFrame(benchmark::State& bench) {
       bench.SkipWithError(refused.Utf8().c_str());
       break;
     }
-    hub.Push(MakeRef<SubForm>(SubForm::TYPE_CHANGE_FORM, AppData::FORMID_MATCH));
+    // As the town does when the match day begins.
     const Ptr<MatchManager> director = MatchManager::GetInstance();
+    director->Init();
+    director->Init_matchInfoList();
+    director->Regist_matchInfoList(2 * UserData::GetInstance()->Get_matchEntryCharaNum());
+    hub.Push(MakeRef<SubForm>(SubForm::TYPE_CHANGE_FORM, AppData::FORMID_MATCH));
     if (!StepUntil(host, ENTRANCE_FRAMES,
                    [&] { return director->Is_state(MatchManager::STATE_MAIN); })) {
       bench.SkipWithError("the bout never began");

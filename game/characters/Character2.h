@@ -636,7 +636,7 @@ class Character2 : public Shareable, public PersonConstants {
   int Get_hitNum() const { return paramI_[PARAMI_HITNUM]; }
   void Reset_damageNum() { paramI_[PARAMI_DAMAGENUM] = 0; }
   // The value every hit, throw and hold tick takes from HP: the move's damage for this attacker,
-  // its side's power-up and the tag bonus.
+  // its side's power-up and the tag bonus. Called on the attacker, also for a hold's ticks.
   int Get_damageChain(Ptr<data::ActionData> action, bool isRope, bool isCorner, bool isCritical);
   static inline Vector3D work_chargePos;
   static inline Vector3D externalForce_moveDis;

@@ -21,6 +21,7 @@ namespace quilmar::data {
 class ActionData;
 class CharacterData;
 class CommentaryData;
+class OrganizationData;
 }  // namespace quilmar::data
 
 namespace quilmar::game {
@@ -446,6 +447,14 @@ class MatchManager {
   void Start_scaleEff();
   void Regist_backPreparePhaseComment();
   void Create_matchGuest();
+  // ---- Audience (Audience.cpp) ----
+  // The audience rows that may attend a match against the organisation.
+  static Vector<Ptr<data::CharacterData>> Get_matchGuestDataList(
+      Ptr<data::OrganizationData> organizationData);
+  // The promotion's wrestlers who watch, shuffled; those of side 0 of the match fight instead.
+  Vector<Ptr<data::CharacterData>> Get_cheerCharaDataList();
+  Ref<MatchObj> Create_matchObj(int objType);
+  static inline Vector<Ptr<data::CharacterData>> work_matchGuestDataList;
   void Reset_comboInfo();
   int Get_combo_hitNum(int teamId) const;
   int Get_combo_damage(int teamId) const;

@@ -237,9 +237,6 @@ void MatchForm::UpdateStep() {
     Push_menuForm();
   } else if (apdat_->IsPushSoftLabel(AppData::SOFT_CONFIG)) {
     Push_configForm();
-  } else if (cfg::MyConfig::DEBUG_WORK && canvas_ && Is_buttonSituation(BTMBUTTONLID_STARTFALL) &&
-             canvas_->CheckKeyPulse(Canvas::KEY_SOFT1)) {
-    canvas_->KeyClick(Canvas::KEY_SELECT);
   }
 }
 

@@ -184,7 +184,12 @@ class MatchForm final : public MyFormBase {
   void Draw_nameplates(Graphics& g, int teamId);
   void Draw_combo(Graphics& g, int teamId);
   void Draw_admission(Graphics& g, int teamId);
+  // The introduction panel's top and row pitch for `rows` rows over a commentary plate of
+  // `plateH` pixels at the foot of a view `viewH` high.
+  static FixedArray<int, 2> Get_admissionLayout(int viewH, int rows, int plateH);
   void Draw_time(Graphics& g);
+  // A developer's view of the ring's phase beside the clock.
+  void Draw_phaseInfo(Graphics& g);
   void Draw_voltage(Graphics& g);
   void Draw_btmButtons(Graphics& g);
   // One large bottom button of the match screen.

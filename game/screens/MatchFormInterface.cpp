@@ -1,6 +1,8 @@
 // The match screen's interface over the ring: name plates with HP and stamina, the move and combo
 // display, the introduction panel, the clock, the excitement meter and the bottom buttons.
 
+#include <algorithm>
+
 #include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/geometry/Padding.h"
 #include "framework/graphics/context/Graphics.h"
@@ -12,13 +14,16 @@
 #include "game/match/ActionData.h"
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
+#include "game/match/SynchroAction.h"
 #include "game/screens/GameView.h"
 #include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "slots/matchUI.h"
+#include "slots/wrestling_com.h"
 
 namespace quilmar::form {
 
@@ -35,13 +40,6 @@ namespace {
 
 // The first phase end of the engine's added-excitement display: the figure jumps until then.
 constexpr int VOLTAGEADD_ANIME_0_END = 10;
-// Pictures of the wrestling common pack: the power-up and power-down marks at a face, the plate
-// of a registered combination and the pointing hint at a bottom button.
-constexpr int RESWRESTLINGCOM_IMG_ICON_ANGRY02 = 87;
-constexpr int RESWRESTLINGCOM_IMG_ICON_DILUTION02 = 117;
-constexpr int RESWRESTLINGCOM_IMG_COMBO_BACK02 = 239;
-constexpr int RESWRESTLINGCOM_IMG_PUSH01 = 199;
-constexpr int RESWRESTLINGCOM_SEB_PUSH02 = 200;
 // The booked format of six wrestlers.
 constexpr int MATCHFORMAT_6MAN = 3;
 
@@ -95,6 +93,7 @@ void MatchForm::Draw_matchUI(Graphics& g) {
     }
   }
   Draw_time(g);
+  if (cfg::MyConfig::DEBUG_CHECK_MATCH_INFO) Draw_phaseInfo(g);
   matchManager_->Draw_commentary(g, frame_);
   Character2::Draw_3countEff(g);
   matchManager_->Draw_matchLogo(g);
@@ -111,30 +110,20 @@ void MatchForm::Draw_nameplates(Graphics& g, int teamId) {
   const int s = teamId;
   const bool mainState = matchManager_->Is_state(MatchManager::STATE_MAIN);
   const Vector<Ref<Character2>> list = battle->Get_teamCharaList(teamId);
+  const bool before = matchManager_->Get_state() < MatchManager::STATE_MAIN;
+  const auto isActive = [&](int k) { return before ? k == 0 : list[k]->Get_ropeInfo() == 0; };
+  // Plates, bars and meters first, then the faces: a face is drawn inside a clip of its own, and
+  // each change of clip ends a batch of pictures.
   for (int k = 0; k < list.Size(); k++) {
     const Ref<Character2> chara = list[k];
     if (!chara) continue;
     const int y = 2 + 23 * k;
-    const bool before = matchManager_->Get_state() < MatchManager::STATE_MAIN;
-    const bool active = before ? k == 0 : chara->Get_ropeInfo() == 0;
+    const bool active = isActive(k);
     const auto plate = ImageOf(Ui(), active ? RESMATCHUI_IMG_HPBAR01 : RESMATCHUI_IMG_HPBAR02);
     const int pw = WidthOf(plate);
     DrawPart(g, plate, right ? p - pw : p, y, 0, 0, pw, 19, right);
-    const int faceX = right ? p + 2 - 18 : p + 2;
-    DrawSeb(Ui(), g, faceX, y + 2, RESMATCHUI_SEB_FACEICON_BACK, active ? s + 1 : 3);
-    const Ptr<data::CharacterData> row = chara->Get_characterData();
-    if (row) {
-      row->Draw_faceIcon2(g, (right ? p + 1 - 18 : p + 1), y + 1, s + 1, s, 2, 0, false);
-      const int power = row->Get_enemyPowerUpValue(s);
-      if (power != 0) {
-        const auto mark = ImageOf(Com(), power > 0 ? RESWRESTLINGCOM_IMG_ICON_ANGRY02
-                                                   : RESWRESTLINGCOM_IMG_ICON_DILUTION02);
-        if (mark) {
-          g.DrawImage(mark, static_cast<float>(right ? faceX + 7 : faceX - 4),
-                      static_cast<float>(y - 2));
-        }
-      }
-    }
+    DrawSeb(Ui(), g, right ? p + 2 - 18 : p + 2, y + 2, RESMATCHUI_SEB_FACEICON_BACK,
+            active ? s + 1 : 3);
     // HP: the delayed part in red, then the current part from the plate's fill.
     const int full = active ? 61 : 29;
     const int barH = active ? 6 : 3;
@@ -152,6 +141,21 @@ void MatchForm::Draw_nameplates(Graphics& g, int teamId) {
     UserData::Draw_meter(g, meterX, y + (active ? 9 : 6),
                          active ? UserData::METERID_STRBAR01 : UserData::METERID_STRBAR02,
                          Array<int>{chara->Get_staminaRate(), s, mainState ? 1 : 0});
+  }
+  for (int k = 0; k < list.Size(); k++) {
+    const Ptr<data::CharacterData> row = list[k] ? list[k]->Get_characterData() : nullptr;
+    if (!row) continue;
+    const int y = 2 + 23 * k;
+    const int faceX = right ? p + 2 - 18 : p + 2;
+    row->Draw_faceIcon2(g, (right ? p + 1 - 18 : p + 1), y + 1, s + 1, s, 2, 0, false);
+    const int power = row->Get_enemyPowerUpValue(s);
+    if (power == 0) continue;
+    const auto mark = ImageOf(
+        Com(), power > 0 ? RESWRESTLINGCOM_IMG_ICON_ANGRY02 : RESWRESTLINGCOM_IMG_ICON_DILUTION02);
+    if (mark) {
+      g.DrawImage(mark, static_cast<float>(right ? faceX + 7 : faceX - 4),
+                  static_cast<float>(y - 2));
+    }
   }
 }
 
@@ -197,16 +201,23 @@ void MatchForm::Draw_combo(Graphics& g, int teamId) {
       const String damageLabel = LT("ダメージ");
       const int m = SubForm::Get_strFitLen_fontSize(g, comboLabel + damageLabel, 8, 86 - r - t, 6);
       const int labelY = y + 1 + (8 - m) / 2;
+      // Labels that do not fit even at the smallest size would run into each other and into the
+      // figures: the figures are then shown alone.
+      const bool labels = m >= 6;
       if (hits != 0) {
         apdat_->DrawNumImage2(g, 2, hits, u, y, hitDigits > 1 ? -1 : 0, Graphics::ANCHOR_LEFT);
-        SubForm::DrawString_colorAndFontSize(g, comboLabel, u + r, labelY, Rgb(87, 54, 17), m,
-                                             Graphics::ANCHOR_LEFT);
+        if (labels) {
+          SubForm::DrawString_colorAndFontSize(g, comboLabel, u + r, labelY, Rgb(87, 54, 17), m,
+                                               Graphics::ANCHOR_LEFT);
+        }
       }
       if (damage != 0) {
         apdat_->DrawNumImageComma2(g, 3, damage, u + 92, y, damageDigits > 3 ? -1 : 0, 0,
                                    Graphics::ANCHOR_RIGHT);
-        SubForm::DrawString_colorAndFontSize(g, damageLabel, u + 90 - t, labelY, Rgb(166, 0, 0), m,
-                                             Graphics::ANCHOR_RIGHT);
+        if (labels) {
+          SubForm::DrawString_colorAndFontSize(g, damageLabel, u + 90 - t, labelY, Rgb(166, 0, 0),
+                                               m, Graphics::ANCHOR_RIGHT);
+        }
       }
     }
   }
@@ -228,6 +239,15 @@ void MatchForm::Draw_combo(Graphics& g, int teamId) {
                                        Graphics::ANCHOR_LEFT);
 }
 
+FixedArray<int, 2> MatchForm::Get_admissionLayout(int viewH, int rows, int plateH) {
+  // The rows keep clear of the commentary plate at the foot of the view: 29 pixels, or the
+  // plate's height where it is taller, so that the plate never covers the last row.
+  const int foot = std::max(29, plateH);
+  const int top = viewH / 2 + 61;
+  if (top - 2 + 21 * rows <= viewH - foot) return {top, 21};
+  return {viewH - 19 * rows - foot - 1, 19};
+}
+
 void MatchForm::Draw_admission(Graphics& g, int teamId) {
   const Ref<BattleThread> battle = matchManager_->battleThread_;
   if (!battle) return;
@@ -245,12 +265,10 @@ void MatchForm::Draw_admission(Graphics& g, int teamId) {
       work_matchUI_charaDataList.AddElement(list[i] ? list[i]->Get_characterData() : nullptr);
     }
   }
-  int e = 21;
-  int y0 = viewH / 2 + 61;
-  if (y0 - 2 + 21 * N > viewH - 29) {
-    e = 19;
-    y0 = viewH - 19 * N - 30;
-  }
+  const auto layout =
+      Get_admissionLayout(viewH, N, HeightOf(ImageOf(Ui(), RESMATCHUI_IMG_COMMENTATOR_TEXTBACK01)));
+  const int y0 = layout[0];
+  const int e = layout[1];
   const int X = viewW / 2 - 105;
   const auto panel = ImageOf(
       Ui(), teamId == 0 ? RESMATCHUI_IMG_ADMISSION_BACK01 : RESMATCHUI_IMG_ADMISSION_BACK02);
@@ -291,6 +309,50 @@ void MatchForm::Draw_time(Graphics& g) {
   matchManager_->Draw_gameTime(g, viewW / 2, 2, Graphics::ANCHOR_CENTER);
   SubForm::DrawString_colorAndFontSize(g, "TIME", viewW / 2, 12, Rgb(164, 174, 181), 5,
                                        Graphics::ANCHOR_CENTER);
+}
+
+void MatchForm::Draw_phaseInfo(Graphics& g) {
+  const Ref<BattleThread> battle = matchManager_->battleThread_;
+  if (!battle) return;
+  const int viewW = surface::GameView::GetInstance()->GetGameWidth();
+  // Under the excitement meter, clear of the name plates.
+  const int x = viewW / 2 - 26;
+  const int y = 50;
+  const int phase = battle->Get_phase();
+  String name;
+  int color = Rgb(255, 255, 255);
+  switch (phase) {
+    case BattleThread::PHASE_PREPARE:
+      name = "prepare";
+      color = Rgb(0, 255, 255);
+      break;
+    case BattleThread::PHASE_ATTACK: {
+      name = "attack";
+      color = Rgb(255, 0, 0);
+      if (!battle->synchroActionList_.IsEmpty()) {
+        const Ref<game::SynchroAction> first = battle->synchroActionList_[0];
+        name = name + " " + String::Of(first->Get_actionStep()) + "/" +
+               String::Of(first->actionInfoGroupList_.Size());
+      }
+      break;
+    }
+    case BattleThread::PHASE_RESULT:
+      name = "result";
+      color = Rgb(0, 255, 0);
+      break;
+    default:
+      name = "ko";
+      color = Rgb(255, 165, 0);
+      break;
+  }
+  SubForm::DrawString_colorAndFontSize(g, name, x, y, color, 8, Graphics::ANCHOR_LEFT);
+  g.FillRect(static_cast<float>(x), static_cast<float>(y + 10), 26, 5, Rgb(255, 255, 255));
+  g.FillRect(static_cast<float>(x + 1), static_cast<float>(y + 11), 24, 3, Rgb(0, 0, 0));
+  const int fill = GameUtil::RateConvert(battle->Get_phaseProgressRate(phase), 0, 100, 0, 24, true);
+  if (fill > 0) {
+    g.FillRect(static_cast<float>(x + 1), static_cast<float>(y + 11), static_cast<float>(fill), 3,
+               color);
+  }
 }
 
 void MatchForm::Draw_voltage(Graphics& g) {

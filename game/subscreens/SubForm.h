@@ -82,10 +82,8 @@ class SubForm final : public MyFormBase,
   static void Setting();
   // Names a combination from its steps {move id, 1 for the corner air kind}: the title and the
   // icon frame.
-  static void Set_comboName(const Vector<Array<int>>& /*comboDataList*/, String& /*comboName*/,
-                            int& /*comboIconIndex*/) {
-    NotBuilt("SubForm::Set_comboName");
-  }
+  static void Set_comboName(const Vector<Array<int>>& comboDataList, String& comboName,
+                            int& comboIconIndex);
 
   String GetTypeName() const override { return "SubForm"; }
   String ToString() const override;
@@ -323,6 +321,8 @@ class SubForm final : public MyFormBase,
 
   // The end of every match: the excitement carried into the next one, the town camera and music.
   static void Proc_matchEnd();
+  // The team-work rating icon for a team-work meter value of 0-100.
+  static void Draw_icon_teamWorkEva(Graphics& g, int ox, int oy, int teamWorkEva);
 
   // ---- The management screens (management/, shop/)
 
@@ -427,6 +427,48 @@ class SubForm final : public MyFormBase,
   static bool Start_recipeDevel(const Ptr<data::MagicPotRecipeData>& recipe);
   static void Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType, int updateCnt,
                                    const Array<int>& objAry);
+
+  // Wrestler information (management/CharaInfo.cpp): the town figures of a wrestler take up its
+  // looks again; the name, HP and parameters of charaData_, previewing a type (the type change
+  // page), an item against the one in slot value1_ (the equipment page) or the own types.
+  static void Refresh_charaFigures(const Ptr<data::CharacterData>& chara);
+  void Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<data::TypeData> typeData,
+                                bool isCharaInfoType, Ptr<data::ItemData> itemData,
+                                Ptr<data::ItemData> itemData_equip);
+
+  // Instruction menu and rename (management/CharaDirect.cpp): one key step over the menu's two
+  // columns; whether a dismissal is refused (and its event run); a finished text entry of the
+  // name or short name (null: cancelled, nothing changes).
+  static int Step_charaDirect(int select, int key);
+  static bool Is_dismissalBlocked(const Ptr<data::CharacterData>& chara);
+  static void Apply_nameChange(const Ptr<data::CharacterData>& chara, const String& text);
+  static void Apply_shortNameChange(const Ptr<data::CharacterData>& chara, const String& text);
+
+  // Moves page (management/Moves.cpp): the move ids of each attack type 1-4 (index type − 1)
+  // that the wrestler uses, each once; one step of the points to add, within 0 … pool.
+  static FixedArray<Vector<int>, 4> Create_actionPageLists(const data::CharacterData& chara);
+  static int Step_actionPoint(int points, int step, int pool);
+
+  // Equipment page (management/EquipChange.cpp): the held items that can be put on, masks,
+  // then costumes, then the rest, each by id; an item put in a slot, the one there going back.
+  static Vector<Ptr<data::ItemData>> Create_equipCandidateList();
+  static void Put_equip(const Ptr<data::CharacterData>& chara, int slot,
+                        const Ptr<data::ItemData>& item);
+
+  // Type and skill pages (management/TypePages.cpp, management/SkillPages.cpp): one key step
+  // over a grid of three columns, empty cells appended to full rows of at least three; the
+  // hints of a skill, sorted by kind and value; the learning page's buttons and the skill of its
+  // k-th skill term; the listed types, listing up by rank and marking learned types found; the
+  // learned stamp with its echo.
+  static int Step_grid(int select, int key, int size);
+  static void Pad_grid(Vector<int>& cells);
+  static void Set_typeLearnHint(const Ptr<data::SkillData>& skillData, Vector<Array<int>>& list);
+  int Get_typeLearn_indexNum() const;
+  Ptr<data::SkillData> Get_typeLearn_skillData(int skillIndex) const;
+  static Vector<Ptr<data::TypeData>> Create_typeLearnList(const Ptr<data::CharacterData>& chara);
+  void Draw_guestInfoEffect(Graphics& g, int x, int y, int frame);
+  // The green part of a skill's experience bar.
+  static int Get_skillBarWidth(int exp, int need, int width);
 
   // Shop rules (shop/Shop.cpp): one unit's price in its currency; how many units a purchase or
   // sale may take (a purchase never more than the stock or than the held count can take); one

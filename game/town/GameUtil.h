@@ -225,8 +225,9 @@ class GameUtil {
   static inline int shineFrame_ = 0;
   static inline int64_t shineLastTime_ = 0;
   static inline int shineLastFrame_ = 0;
-  // Kept for the developer tools; writes nothing.
-  static void Logout_file(const String& /*name*/, const String& /*text*/) {}
+  // A developer tool's text file, "Text/デバックモード/<name>.txt" in the data folder; false
+  // when it could not be written.
+  static bool Logout_file(const String& name, const String& text);
 
   // Display width: ASCII 32 to 126 and half-width katakana count 1, any other character 2.
   static int GetStringLength(const String& s);

@@ -89,31 +89,60 @@ String LineError(int line, const Exception& e) {
   return String("map file, line ") + line + ": " + e.Message();
 }
 
+// Lines 6 to 13, each table stored as soon as it is read; `line` is the line being read.
+void ReadRectangles(const Reader& reader, MapFile& map, int& line) {
+  line = 6;
+  JInteger::ParseInt(reader.Line(line));
+  line = 7;
+  const Vector<MapFile::Rect> appear = reader.ReadRects(map, line);
+  for (int i = 0; i < appear.Size(); i++) {
+    const MapFile::Rect r = appear[i];
+    for (int y = r[0][1]; y <= r[1][1]; y++) {
+      for (int x = r[0][0]; x <= r[1][0]; x++) map.appearPoints.AddElement({x, y});
+    }
+  }
+  line = 10;
+  map.extendStart = reader.ReadTable(map, line, true);
+  line = 12;
+  map.extendRange = reader.ReadTable(map, line, false);
+}
+
+void ReadLayers(const Reader& reader, MapFile& map) {
+  int line = MapFile::LAYER_LINE_FIRST;
+  try {
+    for (int layer = 0; layer < MapFile::LAYER_LINES; layer++) {
+      line = MapFile::LAYER_LINE_FIRST + layer;
+      reader.ReadLayer(map, layer);
+    }
+  } catch (const Exception& e) {
+    throw FormatException(LineError(line, e));
+  }
+}
+
 }  // namespace
+
+MapFile MapFile::ParseVenue(const String& text) {
+  MapFile map;
+  const Reader reader(text);
+  ReadLayers(reader, map);
+  int line = 6;
+  try {
+    ReadRectangles(reader, map, line);
+    line = 14;
+    map.port = reader.ReadTable(map, line, false);
+  } catch (const Exception& e) {
+    map.portError = LineError(line, e);
+  }
+  return map;
+}
 
 MapFile MapFile::Parse(const String& text) {
   MapFile map;
   const Reader reader(text);
-  int line = LAYER_LINE_FIRST;
+  ReadLayers(reader, map);
+  int line = 6;
   try {
-    for (int layer = 0; layer < LAYER_LINES; layer++) {
-      line = LAYER_LINE_FIRST + layer;
-      reader.ReadLayer(map, layer);
-    }
-    line = 6;
-    JInteger::ParseInt(reader.Line(line));
-    line = 7;
-    const Vector<Rect> appear = reader.ReadRects(map, line);
-    for (int i = 0; i < appear.Size(); i++) {
-      const Rect r = appear[i];
-      for (int y = r[0][1]; y <= r[1][1]; y++) {
-        for (int x = r[0][0]; x <= r[1][0]; x++) map.appearPoints.AddElement({x, y});
-      }
-    }
-    line = 10;
-    map.extendStart = reader.ReadTable(map, line, true);
-    line = 12;
-    map.extendRange = reader.ReadTable(map, line, false);
+    ReadRectangles(reader, map, line);
   } catch (const Exception& e) {
     throw FormatException(LineError(line, e));
   }

@@ -27,6 +27,9 @@ struct MapFile {
   // Reads the file. An error in lines 1 to 13 throws a FormatException that names the line; an
   // error in the port lines is kept in portError and leaves the port table as far as it was read.
   static MapFile Parse(const String& text);
+  // A venue's file: an error in the tile layers throws as above; an error in lines 6 to 15 is
+  // kept in portError and leaves the tables as far as they were read.
+  static MapFile ParseVenue(const String& text);
 
   int width = 0;
   int height = 0;

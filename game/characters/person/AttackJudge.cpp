@@ -34,7 +34,6 @@ constexpr int SE_HIT = 140;
 constexpr int SE_HIT_KINDS = 5;
 constexpr int SE_SLAM = 172;
 constexpr int SE_SLAM_HEAVY = 173;
-constexpr int ADDVOLTAGE_ID_BLOW_COMBO = 0;
 constexpr int COMBO_VOLTAGE_HITS = 3;
 
 int At(const Array<int>& list, int index) {
@@ -346,8 +345,8 @@ void Character2::Check_attackJudge(Ptr<ActionInfo> actionInfo) {
         if (move->attackType_ == ActionData::ATTACKTYPE_BLOW && synchro &&
             synchro->Is_actionStepLastStep() &&
             director->Get_combo_hitNum(team) >= COMBO_VOLTAGE_HITS) {
-          director->Regist_addVoltage_spSituation(team, ADDVOLTAGE_ID_BLOW_COMBO, name, false,
-                                                  this);
+          director->Regist_addVoltage_spSituation(team, MatchManager::ADDVOLTAGE_ID_COMBOLAST_BLOW,
+                                                  name, false, this);
         }
         int reaction = actionInfo->paramI_[ActionInfo::PARAMI_NEXTACTION_ACTIONDATAID];
         if (t.Is_action_down()) {

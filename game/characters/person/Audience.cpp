@@ -45,8 +45,7 @@ Ptr<ActionData> Seated_move(int state) {
 void Character2::Update_matchGuestAction() {
   paramI_[PARAMI_MATCHGUEST_STATECNT] += 1;
   const Ptr<MatchManager> director = MatchManager::GetInstance();
-  int e = GameUtil::RateConvert(director->paramI_[MatchManager::PARAMI_MATCHGUEST_VOLTAGE_EFF], 0,
-                                50, 0, 1000, true);
+  int e = GameUtil::RateConvert(director->Get_matchGuestVoltage(), 0, 50, 0, 1000, true);
   if (paramI_[PARAMI_MATCHGUEST_STATE] != MATCHGUEST_STATE_NORMAL) {
     if (paramI_[PARAMI_MATCHGUEST_STATECNT] >= paramI_[PARAMI_MATCHGUEST_TIME]) {
       Change_matchGuestState(MATCHGUEST_STATE_NORMAL, 0);

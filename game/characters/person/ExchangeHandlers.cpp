@@ -219,7 +219,6 @@ void Character2::Update_actionInfo_cornerUp() {
   const Ref<ActionInfo> action = now_actionInfo_;
   const Vector3D foot = *action->Get_pos();
   const Vector3D top = *action->Get_pos2();
-  On_gameFlag2(GAMEFLAG2_IS_AIR);
   if (!action->Check_gameFlag(ActionInfo::GAMEFLAG_CORNERUP_MOVEOK)) {
     const Ptr<ActionData> running = Get_actionData();
     if (!Is(running, ActionData::data_run)) Start_anime(ActionData::data_run->id_, 0);
@@ -233,6 +232,7 @@ void Character2::Update_actionInfo_cornerUp() {
       Start_anime(action->Get_actionDataId(), action->Get_actionCharaIndex());
     }
   }
+  On_gameFlag2(GAMEFLAG2_IS_AIR);
   Off_gameFlag2(GAMEFLAG2_USE_COMMONMOVE);
   const Ptr<ActionData> climb = action->Get_actionData();
   const int total = climb ? climb->Get_sumAnimeTime() : 0;
@@ -491,7 +491,7 @@ void Character2::Update_actionInfo_grappring() {
     const int count = referee ? referee->Get_referee_3countCnt() : 0;
     const int kickOut = director->Get_returnFallCnt();
     if (count < kickOut || kickOut == -1) {
-      escape = director->Check_gameFlag(MatchManager::GAMEFLAG_P1_3COUNT_ESCAPE);
+      escape = escape && director->Check_gameFlag(MatchManager::GAMEFLAG_P1_3COUNT_ESCAPE);
       director->Off_gameFlag(MatchManager::GAMEFLAG_P1_3COUNT_ESCAPE);
     } else {
       escape = true;

@@ -17,6 +17,7 @@
 #include "game/match/MatchManager.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::game {
@@ -25,7 +26,6 @@ using data::CommentaryData;
 
 namespace {
 
-constexpr int ADDVOLTAGE_ID_MATCH_WIN = 2;
 constexpr int SE_COUNT_ONE = 186;
 constexpr int RESEFFECT_SEB_COUNT_FLASH = 14;
 constexpr int RESEFFECT_SEB_COUNT_NUMBER = 15;
@@ -92,15 +92,19 @@ void Character2::Init_refereeCountList() {
   const int l = GameUtil::RateConvert(director->Get_returnFallNum_action() + (f == 0 ? 1 : 0), 0, 5,
                                       1000, 0, true);
   // The posture evaluation has weight 0 in the kick-out evaluation.
+  const int g = pinned->Get_postureTypeEva();
   const int o = static_cast<int>(0.25f * static_cast<float>(l) + 0.5f * static_cast<float>(f) +
-                                 0.25f * static_cast<float>(h));
+                                 0.0f * static_cast<float>(g) + 0.25f * static_cast<float>(h));
   int rate = o >= 700
                  ? 100
                  : GameUtil::RateConvert(o, 0, 700, RETURNFALL_RATE[0], RETURNFALL_RATE[1], true);
   if (pinned->Get_matchHp() == 0) rate = rate * 40 / 100;
-  const bool kickOut = GameUtil::Random(100) < rate;
+  bool kickOut = GameUtil::Random(100) < rate;
+  if (cfg::MyConfig::DEBUG_CHECK_NO_FALL) kickOut = true;
+  if (cfg::MyConfig::DEBUG_CHECK_FALLPATTERN) kickOut = false;
   bool nearKickOut = false;
   if (!kickOut) nearKickOut = GameUtil::Random(100) < 15;
+  if (cfg::MyConfig::DEBUG_CHECK_FALLPATTERN) nearKickOut = true;
   const int entries = nearKickOut ? 10 : 9;
 
   int total = 0;
@@ -156,6 +160,13 @@ void Character2::Init_refereeCountList() {
     frame = pivra::morla::graph::Graph::Easing(lo * total / 100, hi * total / 100, 100, moment, 80);
   }
   director->Set_returnFallCnt(frame);
+  if (cfg::MyConfig::DEBUG_WORK) {
+    using pivra::morla::util::Log;
+    Log::Print(String("3 count: ") + (kickOut ? "kick-out at " : "no kick-out ") + frame + " of " +
+               total);
+    Log::Print(String("3 count: hp ") + f + " posture " + g + " time " + h + " kick-outs " + l +
+               " evaluation " + o + " chance " + rate);
+  }
 }
 
 int Character2::Get_referee3Count_draw() const {
@@ -201,10 +212,10 @@ void Character2::Update_refereeState_3count() {
                             MatchManager::MATCHRESULTTYPE_WIN_3COUNT);
       director->Proc_gameFinishGong();
       const String name = finisher->Get_name(true, false, finisher->Get_teamId());
-      director->Regist_addVoltage_spSituation(0, ADDVOLTAGE_ID_MATCH_WIN, name,
+      director->Regist_addVoltage_spSituation(0, MatchManager::ADDVOLTAGE_ID_MATCH_WIN, name,
                                               finisher->Get_teamId() == 0,
                                               battleThread_->update_mainChara_[0]);
-      director->Regist_addVoltage_spSituation(1, ADDVOLTAGE_ID_MATCH_WIN, name,
+      director->Regist_addVoltage_spSituation(1, MatchManager::ADDVOLTAGE_ID_MATCH_WIN, name,
                                               finisher->Get_teamId() == 1,
                                               battleThread_->update_mainChara_[1]);
     }
@@ -268,12 +279,14 @@ void Character2::Draw_3countEff(Graphics& g) {
   const int s = phase > 0 ? since - COUNTEFF_ANIME_ONE[phase - 1] : since;
   const Ref<pivra::morla::ui::ResourceManager> pack = apdat_ ? apdat_->resEffect_ : nullptr;
   if (!pack) return;
-  if (phase >= 1 && phase <= 3) {
+  const auto seb = [&](int index) {
+    return index < pack->seb.Length() ? pack->seb[index] : nullptr;
+  };
+  if (phase >= 1 && phase <= 3 && seb(RESEFFECT_SEB_COUNT_FLASH)) {
     pack->DrawSeb(g, static_cast<float>(width / 2), static_cast<float>(y),
                   RESEFFECT_SEB_COUNT_FLASH, phase - 1);
   }
-  if (RESEFFECT_SEB_COUNT_NUMBER >= pack->seb.Length()) return;
-  const Ref<pivra::morla::ui::Seb> number = pack->seb[RESEFFECT_SEB_COUNT_NUMBER];
+  const Ref<pivra::morla::ui::Seb> number = seb(RESEFFECT_SEB_COUNT_NUMBER);
   if (!number) return;
   const int frame = std::min(std::max(n - 1, 0), 2);
   const auto first = number->GetSprite(frame, 0);

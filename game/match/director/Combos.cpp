@@ -18,11 +18,6 @@ using data::CommentaryData;
 
 namespace {
 
-// The fields of a hit record that its expiry reads.
-constexpr int HITRECORD_TEAMID = 0;
-constexpr int HITRECORD_TARGETOBJID = 1;
-constexpr int HITRECORD_UPDATECNT = 2;
-
 // A target flying higher than this is still under attack.
 constexpr float UNDER_ATTACK_HEIGHT = 16.0f;
 
@@ -137,7 +132,7 @@ void MatchManager::Update_comboInfo() {
     if (i >= comboInfo_.Size()) continue;
     const Array<int> record = comboInfo_[i];
     const Ref<Character2> target =
-        battleThread_->Get_chara(record[HITRECORD_TEAMID], record[HITRECORD_TARGETOBJID]);
+        battleThread_->Get_chara(record[COMBOINFO_IDX_TEAMID], record[COMBOINFO_IDX_TARGETOBJID]);
     if (!target) {
       comboInfo_.RemoveElementAt(i);
       continue;
@@ -151,7 +146,7 @@ void MatchManager::Update_comboInfo() {
         target->pos_.GetY() > UNDER_ATTACK_HEIGHT) {
       continue;
     }
-    if (++record[HITRECORD_UPDATECNT] >= COMBO_DRAW_WAIT) comboInfo_.RemoveElementAt(i);
+    if (++record[COMBOINFO_IDX_UPDATECNT] >= COMBO_DRAW_WAIT) comboInfo_.RemoveElementAt(i);
   }
 }
 

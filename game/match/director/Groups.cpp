@@ -11,6 +11,7 @@
 #include "game/match/RingObj.h"
 #include "game/match/SynchroAction.h"
 #include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::game {
@@ -121,7 +122,7 @@ Ref<ActionInfoGroup> MatchManager::Create_actionInfoGroup_attack(
     first->paramI_[ActionInfo::PARAMI_LOOP_NUM] = n + d;
   }
   bool guard = false;
-  if (actionData->Get_charaNum() == 1) {
+  if (actionData->Get_charaNum() == 1 && !cfg::MyConfig::DEBUG_CHECK_NOGUARD) {
     const bool roll = GameUtil::Random(100) <= GUARD_RATE;
     guard = roll && chara1->Get_matchHp() >= 1 && isSetFistFight == 0;
   }
@@ -339,8 +340,8 @@ Vector<Ref<ActionInfoGroup>>& MatchManager::Create_actionInfoGroupList_moveRope(
   back->Set_pos(chara2->pos_);
   back->Set_speedEva(SPEED_DASH);
   float len = chara1->Get_inertiaMoveDis(SPEED_DASH, 10) -
-              static_cast<float>(GameUtil::RateConvert(
-                  ToInt(GameUtil::Get_posDis_xz(ropePos, chara2->pos_)), 100, 200, 20, 0, true));
+              GameUtil::RateConvert(GameUtil::Get_posDis_xz(ropePos, chara2->pos_), 100.0f, 200.0f,
+                                    20.0f, 0.0f, true);
   if (toRope == 0) {
     const Ptr<ActionData> reach =
         nextCat == COMBOID_BLOW && nextMove ? nextMove : ActionData::data_punch;

@@ -11,12 +11,14 @@
 #include "game/match/MatchManager.h"
 #include "game/match/SynchroAction.h"
 #include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::game {
 
+using cfg::MyConfig;
 using data::ActionData;
 using data::CharacterData;
 
@@ -342,6 +344,13 @@ Vector<Array<int>>& MatchManager::Get_comboInfoList(Ref<Character2> chara1, Ref<
                       (favor ? c != COMBOID_BLOW && c != COMBOID_THROW : c != COMBOID_BLOW));
       if (zero) w[c] = 0;
     }
+    if (MyConfig::DEBUG_CHECK_SUBMISSION) w[COMBOID_SUBMISSION] = 0;
+    if (MyConfig::DEBUG_CHECK_COUNTER_RATE100 && MyConfig::DEBUG_WORK) {
+      w[COMBOID_ROPE] *= 2;
+      w[COMBOID_ROPE_TARGET] *= 2;
+      w[COMBOID_CORNER_TARGET] = 0;
+      w[COMBOID_CORNER] = 0;
+    }
     int category = GameUtil::GetAryRateIndex2(work_comboInfoAry);
     // Every weight 0 and no blow to fall back on: the combination ends with what it has.
     if (lists[category].IsEmpty()) break;
@@ -363,25 +372,23 @@ Vector<Array<int>>& MatchManager::Get_comboInfoList(Ref<Character2> chara1, Ref<
       }
     }
     if (favor) {
-      bool found = false;
-      while (favorIndex < favor->comboList.Size()) {
-        const Array<int>& entry = favor->comboList[favorIndex++];
-        const Ptr<ActionData> favorMove = Move(entry[0]);
-        if (!favorMove) continue;
-        const int favorCat =
-            favorMove->Get_matchManagerComboId(entry.Length() > 1 && entry[1] == 1);
-        if (favorCat < 0 || favorCat >= COMBOID_MAX || w[favorCat] == 0) continue;
-        category = favorCat;
-        move = favorMove;
-        found = true;
-        break;
-      }
-      if (!found) break;
+      // The favourite's next step; one whose category is not allowed now is dropped and the
+      // step is chosen again.
+      if (favorIndex >= favor->comboList.Size()) break;
+      const Array<int> entry = favor->comboList[favorIndex++];
+      const Ptr<ActionData> favorMove = Move(entry[0]);
+      const int favorCat =
+          favorMove ? favorMove->Get_matchManagerComboId(entry.Length() > 1 && entry[1] == 1) : -1;
+      if (favorCat < 0 || favorCat >= COMBOID_MAX || w[favorCat] == 0) continue;
+      category = favorCat;
+      move = favorMove;
     }
     int counterOk = 0;
     if (category == COMBOID_ROPE || category == COMBOID_ROPE_TARGET) {
       const int roll = GameUtil::Random(100);
-      if (roll < 20 && !IsDown(postureType) && chara2->Get_matchHp() > 0) counterOk = 1;
+      const bool rolled = roll < 20 || MyConfig::DEBUG_CHECK_COUNTER_RATE100;
+      if (rolled && !IsDown(postureType) && chara2->Get_matchHp() > 0) counterOk = 1;
+      if (MyConfig::DEBUG_CHECK_NOCOUNTER) counterOk = 0;
     }
     const int d = move->Get_postureDamage(afterRope, afterCorner, -1);
     posture = posture + d > POSTUREDAMAGE_MAX ? POSTUREDAMAGE_MAX : posture + d;

@@ -44,8 +44,4 @@ void MatchManager::Update_buttonTouchDownCnt() {
   if (paramI_[PARAMI_BUTTONTOUCHDOWN_CNT] > 0) paramI_[PARAMI_BUTTONTOUCHDOWN_CNT]--;
 }
 
-// ---- Owned by the commentary, combo, audience and button parts ----
-
-void MatchManager::Create_matchGuest() { NotBuilt("MatchManager::Create_matchGuest"); }
-
 }  // namespace quilmar::game

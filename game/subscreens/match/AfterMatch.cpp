@@ -190,7 +190,7 @@ void Update_type_afterMatch_present(SubForm& f) {
   if (!s.presents.IsEmpty()) {
     const auto list = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_PRESENT_LIST);
     list->Local<Vector<rules::Present>>() = rules::MergePresents(s.presents);
-    hub.Push(list);
+    f.Push(list);
   }
   f.Pop();
 }

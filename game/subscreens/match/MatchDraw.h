@@ -22,8 +22,13 @@ using KeyBits = pivra::morla::ui::KeyBits;
 
 inline int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 
-inline main::AppData& Hub() { return *SubForm::apdat_; }
-inline game::UserData& State() { return *SubForm::udat_; }
+// The game's singletons, also before the sub-screens have cached them.
+inline main::AppData& Hub() {
+  return SubForm::apdat_ ? *SubForm::apdat_ : *main::AppData::GetInstance();
+}
+inline game::UserData& State() {
+  return SubForm::udat_ ? *SubForm::udat_ : *game::UserData::GetInstance();
+}
 
 // An image of a pack, when the pack and the image are there.
 inline Ptr<pivra::morla::ui::Image> Img(const Ref<pivra::morla::ui::ResourceManager>& pack,
@@ -37,6 +42,9 @@ inline void DrawImg(Graphics& g, const Ref<pivra::morla::ui::ResourceManager>& p
     g.DrawImage(img, static_cast<float>(x), static_cast<float>(y));
 }
 
+inline bool HasSeb(const Ref<pivra::morla::ui::ResourceManager>& pack, int seb) {
+  return pack && pack->seb && seb >= 0 && seb < pack->seb.Length() && pack->seb[seb];
+}
 inline void DrawSeb(Graphics& g, const Ref<pivra::morla::ui::ResourceManager>& pack, int seb,
                     int frame, int x, int y) {
   if (!pack || !pack->seb || seb < 0 || seb >= pack->seb.Length() || !pack->seb[seb]) return;

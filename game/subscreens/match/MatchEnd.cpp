@@ -451,7 +451,7 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
     }
   } else {
     SubForm::Draw_shakeHand(g, 26, 142);
-    Text(g, f.LT("<0>が上昇しました!", "<col=blue>" + f.LT("友好度") + "</col>"), 46, 145,
+    Text(g, f.LT("<0>が上昇しました!", f.LT("友好度")), 46, 145,
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 170);
     for (int k = 0; k < s.theirs.Size(); k++) {
       const auto& c = s.theirs[k];

@@ -7,9 +7,11 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/PressCommentData.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubFormTables.h"
+#include "game/subscreens/SubFormTypes.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::form::matchrules {
@@ -398,6 +400,62 @@ FriendShown ShowFriendship(const data::OrganizationData& org, int startLevel, in
   s.levelsUp = s.level - startLevel;
   s.rate = Div(s.points * 100, org.Get_nextLvUpExp(s.level));
   return s;
+}
+
+// ---- Press conference
+
+Vector<Ptr<data::PressCommentData>> OfferPressComments(
+    const Vector<Ptr<data::PressCommentData>>& comments, const FixedArray<int, 3>& typeIds,
+    bool hasWon, int heroSkillId) {
+  using Comment = Ptr<data::PressCommentData>;
+  const auto hero = [&](const Comment& c) { return c->skillDataId_ == heroSkillId; };
+  FixedArray<Vector<Comment>, 4> pools{};
+  for (auto& pool : pools) pool = Vector<Comment>();
+  for (const Comment& c : comments) {
+    if (!c || (!hasWon && !hero(c))) continue;
+    if (c->typeDataId_ == -1) pools[3].Add(c);
+    for (int t = 0; t < 3; t++) {
+      if (typeIds[t] >= 0 && c->typeDataId_ == typeIds[t]) pools[t].Add(c);
+    }
+  }
+  const auto poolOf = [&](int t) -> Vector<Comment>& {
+    return pools[t].IsEmpty() ? pools[3] : pools[t];
+  };
+  Vector<Comment> offer;
+  int heroes = 0;
+  for (int t = 0; t < 3; t++) {
+    Vector<Comment>& pool = poolOf(t);
+    if (pool.IsEmpty()) continue;
+    const int i = Rand(pool.Size());
+    const Comment c = pool.Get(i);
+    pool.RemoveElementAt(i);
+    offer.Add(c);
+    if (hero(c)) heroes++;
+  }
+  if (hasWon && offer.Size() == 3 && (heroes == 0 || heroes == 3)) {
+    for (int attempt = 0; attempt < 5; attempt++) {
+      const int t = Rand(3);
+      Vector<Comment> other;
+      for (const Comment& c : poolOf(t)) {
+        if (hero(c) == (heroes == 0)) other.Add(c);
+      }
+      if (other.IsEmpty()) continue;
+      offer.Set(other.Get(Rand(other.Size())), t);
+      break;
+    }
+  }
+  return offer;
+}
+
+void EndValueTweens(const Array<Array<int>>& tweens, int first, int last) {
+  for (int i = first; tweens && i <= last && i < tweens.Length(); i++) {
+    tweens[i][SubFormTypes::ANIME_VALUE_NOW] = tweens[i][SubFormTypes::ANIME_VALUE_END];
+  }
+}
+
+int PlayerCommentVoltage(int bonusedVoltage) {
+  const int r = Rand(3);
+  return std::max(1, bonusedVoltage + r - 1);
 }
 
 // ---- Tournament

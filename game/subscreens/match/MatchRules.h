@@ -9,6 +9,7 @@ namespace quilmar::data {
 class CharacterData;
 class ItemData;
 class OrganizationData;
+class PressCommentData;
 }  // namespace quilmar::data
 namespace quilmar::game {
 class UserData;
@@ -125,6 +126,21 @@ struct FriendShown {
 };
 // The level, points and percent shown from the start level and the shown points.
 FriendShown ShowFriendship(const data::OrganizationData& org, int startLevel, int points);
+
+// ---- Press conference
+
+// The three comments offered to a wrestler whose equipped types have the ids typeIds (-1 for an
+// empty slot): one of each type's comments, or of the general ones when the type has none; only
+// hero comments while the promotion has not won yet; after that, three of one kind get one of the
+// other kind in their place when a pool holds one.
+Vector<Ptr<data::PressCommentData>> OfferPressComments(
+    const Vector<Ptr<data::PressCommentData>>& comments, const FixedArray<int, 3>& typeIds,
+    bool hasWon, int heroSkillId);
+// Value tweens first..last show their end values: the friendship state ends before the later,
+// staggered tweens have run out.
+void EndValueTweens(const Array<Array<int>>& tweens, int first, int last);
+// The excitement of the player's comment after the types' bonus: never below 1.
+int PlayerCommentVoltage(int bonusedVoltage);
 
 // ---- Tournament
 

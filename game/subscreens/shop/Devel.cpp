@@ -183,11 +183,11 @@ void Draw_type_magicPot2_top(SubForm& f, Graphics& g) {
     const int rate = State().Get_develSecondRate();
     UserData::Draw_meter(g, 137, 150, METER_DEVEL, Array<int>{rate});
     hub.Draw_parsent(g, 187, 150, rate, 3, 0, Graphics::ANCHOR_LEFT, -1, 0);
-    f.Draw_systemButton1_select(g, 118, 171, f.LT("ｱｲﾃﾑを投入"), 100, 0, true);
+    f.Draw_systemButton1_select(g, 118, 171, f.LT("ｱｲﾃﾑを投入"), 87, 0, true);
   } else {
     Text(g, f.LT("ｸﾞｯｽﾞを開発しましょう!"), 119, 150, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_CENTER, 190);
-    f.Draw_systemButton1_select(g, 118, 171, f.LT("ｸﾞｯｽﾞを選択"), 100, 0, true);
+    f.Draw_systemButton1_select(g, 118, 171, f.LT("ｸﾞｯｽﾞを選択"), 87, 0, true);
     if (MagicPotRecipeData::Is_existNewMark()) {
       SubForm::Draw_newMark(g, 160, 169, f.frame2_, Graphics::ANCHOR_LEFT);
     }

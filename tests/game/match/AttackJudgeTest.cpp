@@ -77,6 +77,19 @@ class AttackJudgeTest : public test::RingTest {
     a->now_actionInfo_ = info;
     return info;
   }
+  // The booked opponent: a pair of rows 2 and 3 with the fullest teamwork, worth 30% more damage.
+  void OpposingPairWithFullTeamwork() {
+    using quilmar::data::TagData;
+    auto team = MakeRef<TagData>();
+    team->paramI_ = Array<int>(TagData::PARAMI_MAX);
+    team->paramI_[TagData::PARAMI_CHARA_NUM] = 2;
+    team->paramI_[TagData::PARAMI_CHARADATAID_0] = 2;
+    team->paramI_[TagData::PARAMI_CHARADATAID_1] = 3;
+    team->paramI_[TagData::PARAMI_CHARADATAID_2] = -1;
+    hub.tagData_ = decltype(hub.tagData_){team};
+    hub.characterData_[2]->Add_teamWork(3, TagData::TEAMWORK_METER_MAX);
+    state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = 0;
+  }
   // An exchange of both wrestlers whose later steps play these moves.
   Ref<SynchroAction> Exchange(const std::vector<int>& later) {
     auto synchro = MakeRef<SynchroAction>();
@@ -263,15 +276,7 @@ TEST_F(AttackJudgeTest, HpChangesStayInRangeAndOnlyInAMatch) {
 // The damage chain's last link: no tag bonus in a single match or outside a match; a tag team
 // with full teamwork deals 30% more, after the types' tag skills.
 TEST_F(AttackJudgeTest, TheTagBonusAppliesToTagMatchesOnly) {
-  auto team = MakeRef<quilmar::data::TagData>();
-  team->paramI_ = Array<int>(quilmar::data::TagData::PARAMI_MAX);
-  team->paramI_[quilmar::data::TagData::PARAMI_CHARA_NUM] = 2;
-  team->paramI_[quilmar::data::TagData::PARAMI_CHARADATAID_0] = 2;
-  team->paramI_[quilmar::data::TagData::PARAMI_CHARADATAID_1] = 3;
-  team->paramI_[quilmar::data::TagData::PARAMI_CHARADATAID_2] = -1;
-  hub.tagData_ = decltype(hub.tagData_){team};
-  hub.characterData_[2]->Add_teamWork(3, quilmar::data::TagData::TEAMWORK_METER_MAX);
-  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = 0;
+  OpposingPairWithFullTeamwork();
   t->Set_teamId(1);
   EXPECT_EQ(t->Proc_tagBonusDamage(100), 100);  // a single match
   state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_MATCHFORMAT] = 2;
@@ -279,6 +284,53 @@ TEST_F(AttackJudgeTest, TheTagBonusAppliesToTagMatchesOnly) {
   EXPECT_EQ(t->Proc_tagBonusDamage(7), 9);  // whole units, rounded down
   state.Off_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
   EXPECT_EQ(t->Proc_tagBonusDamage(100), 100);
+}
+
+// Every hit takes the attacker's damage for the move, raised by the attacker's side's power-up and
+// the attacker's tag team, in that order; a strike's own random draws come critical roll first.
+TEST_F(AttackJudgeTest, AHitTakesTheDamageChainOfTheAttackersSide) {
+  using quilmar::data::CharacterData;
+  OpposingPairWithFullTeamwork();
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_MATCHFORMAT] = 2;
+  // Both wrestlers stand on row 0; its opposing side is 50% stronger.
+  CharacterData& row = Person(0);
+  row.paramI_[CharacterData::PARAMI_ENEMY_POWERUPVALUE] = 50;
+  row.paramI_[CharacterData::PARAMI_USER_POWERUPVALUE] = 0;
+  t->Set_teamId(1);
+  strike->baseDamage_ = 10;
+  const auto chain = [&](int seed, int side, bool drawCritical) {
+    quilmar::game::GameUtil::random.SetSeed(seed);
+    bool critical = false;
+    if (drawCritical) critical = quilmar::game::GameUtil::Random(100) < 5;
+    int value = row.Get_damageValue(strike, true, 0, false, false, critical);
+    value = row.Get_powerUpValue(side, value);
+    return side == 1 ? value * 130 / 100 : value;
+  };
+  for (int seed = 1; seed <= 20; seed++) {
+    const int mine = chain(seed, 0, false);
+    quilmar::game::GameUtil::random.SetSeed(seed);
+    EXPECT_EQ(a->Get_damageChain(strike, false, false, false), mine);
+    const int theirs = chain(seed, 1, false);
+    quilmar::game::GameUtil::random.SetSeed(seed);
+    EXPECT_EQ(t->Get_damageChain(strike, false, false, false), theirs);
+    EXPECT_GT(theirs, mine);
+  }
+  // Team 1 strikes team 0.
+  std::swap(a->pos_, t->pos_);
+  auto info = MakeRef<ActionInfo>();
+  info->Set_actionType(ActionInfo::ACTIONTYPE_ATTACK);
+  info->Set_actionDataId(strike->id_, 0);
+  info->Set_chara_target(a);
+  info->paramI_[ActionInfo::PARAMI_NEXTACTION_TYPE] = ActionInfo::NEXTACTION_TYPE_DAMAGE;
+  const int expected = chain(5, 1, true);
+  const int hp = a->Get_matchHp();
+  quilmar::game::GameUtil::random.SetSeed(5);
+  t->Check_attackJudge(info);
+  ASSERT_LT(expected, hp);
+  EXPECT_EQ(hp - a->Get_matchHp(), expected);
+  // Team 0's stored HP follows its match HP.
+  EXPECT_EQ(row.Get_gameHp(0), a->Get_matchHp());
+  TakeErrors();
 }
 
 TEST_F(AttackJudgeTest, ThePushPointsFromOnePlaceToTheOther) {

@@ -312,8 +312,8 @@ TEST_P(MatchContentTest, EveryWayDownEndsLying) {
                     (hit < hub.actionData_.Length() && hub.actionData_[hit]->Is_action_damage()));
       }
     }
-    if ((move->attackType_ == ActionData::ATTACKTYPE_THROW &&
-         move->Get_postureDamage(false, false, -1) >= 70) ||
+    // Even a light throw floors one whose posture it pushes over the edge.
+    if (move->attackType_ == ActionData::ATTACKTYPE_THROW ||
         (move->attackType_ == ActionData::ATTACKTYPE_SUBMISSION &&
          !move->Check(ActionData::FLAG_NOTUSE))) {
       EXPECT_TRUE(lying(move->regist_finishAnimeDataId_damage_));

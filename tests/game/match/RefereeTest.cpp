@@ -5,6 +5,8 @@
 #include "game/data/character/CharaSebData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/match/ActionInfo.h"
+#include "game/match/RingObj.h"
+#include "game/match/SynchroAction.h"
 #include "game/town/Node.h"
 #include "tests/game/match/RingFixture.h"
 
@@ -304,6 +306,58 @@ TEST_F(RefereeTest, TheKoIsRuledAtUpdateThirtyForTheWrestlerStillStanding) {
   EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_1_BREAK));
   EXPECT_EQ(director.Get_winTeamId(), 0);
   EXPECT_TRUE(referee->Is_refereeState(Character2::REFEREE_STATE_BREAK));
+  TakeErrors();
+}
+
+// The break lasts three plays of its gesture; then the referee watches again, or in the result
+// walks to the winner and raises its arm, or without a winner stops the bout and waits.
+TEST_F(RefereeTest, AfterTheBreakTheRefereeWatchesGoesToTheWinnerOrWaits) {
+  auto gesture = MakeRef<CharaSebSetData>();
+  gesture->id_ = 30;
+  gesture->animeFrame_ = Array<int>{4, 10};
+  CharaSebSetData::data_referee_break = gesture;
+  battle->Init_info(quilmar::game::RingObj::Create_ringObj(false, {6, 6}));
+  battle->Init_environmentMap();
+  const auto breakFor = [&](int updates) {
+    referee->Change_refereeState(Character2::REFEREE_STATE_BREAK);
+    for (int i = 0; i < updates; i++) referee->Update_referee();
+  };
+  breakFor(29);
+  EXPECT_TRUE(referee->Is_refereeState(Character2::REFEREE_STATE_BREAK));
+  referee->Update_referee();
+  EXPECT_TRUE(referee->Is_refereeState(Character2::REFEREE_STATE_NORMAL));
+
+  // A judged win: off to the winner's side, then the arm goes up there.
+  director.Change_state(MatchManager::STATE_RESULT);
+  director.Change_step(MatchManager::STATERESULT_STEP_1_BREAK);
+  director.Get_matchInfo()->finishWinTeamId = 0;
+  breakFor(30);
+  EXPECT_TRUE(referee->Is_refereeState(Character2::REFEREE_STATE_MOVE_WIN));
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_2_MOVE));
+  referee->goalPos_.Set(referee->pos_.GetX() + 30, 16, referee->pos_.GetZ());
+  for (int i = 0; i < 100 && !referee->Is_refereeState(Character2::REFEREE_STATE_WIN); i++) {
+    referee->Update_referee();
+  }
+  EXPECT_TRUE(referee->Is_refereeState(Character2::REFEREE_STATE_WIN));
+  EXPECT_FLOAT_EQ(referee->pos_.GetX(), referee->goalPos_.GetX());
+  EXPECT_EQ(referee->Get_direct(), 2);
+
+  // No winner: the exchanges stop, the director waits for the draw and so does the referee.
+  auto exchange = MakeRef<quilmar::game::SynchroAction>();
+  battle->synchroActionList_.Add(exchange);
+  Member(1, 0)->Change_ropeInfo(Character2::ROPEINFO_OUT);
+  director.Change_step(MatchManager::STATERESULT_STEP_1_BREAK);
+  director.Get_matchInfo()->finishWinTeamId = -1;
+  breakFor(30);
+  EXPECT_TRUE(referee->Is_refereeState(Character2::REFEREE_STATE_DRAW_WAIT));
+  EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_DRAW_1_WAIT));
+  EXPECT_TRUE(exchange->Is_killSynchroAction());
+  // The wrestler inside the ropes takes its stance; the one outside is left alone.
+  EXPECT_EQ(Member(0, 0)->paramI_[Character2::PARAMI_ANIME_ACTIONDATAID],
+            ActionData::data_stance->id_);
+  EXPECT_NE(Member(1, 0)->paramI_[Character2::PARAMI_ANIME_ACTIONDATAID],
+            ActionData::data_stance->id_);
+  battle->synchroActionList_.Clear();
   TakeErrors();
 }
 

@@ -11,6 +11,7 @@
 #include "game/match/BattleThread.h"
 #include "game/match/CommentaryData.h"
 #include "game/match/MatchManager.h"
+#include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 #include "tests/game/data/RowsFixture.h"
 
@@ -25,6 +26,8 @@ class RingTest : public RowsTest {
   RingTest() {
     LoadPeople({PersonRow(0), PersonRow(1), PersonRow(2), PersonRow(3)});
     hub.udat_ = &state;
+    // The state was made before this hub; it must not keep the last test's.
+    quilmar::game::UserData::apdat_ = &hub;
     Character2::Setting();
     MatchManager::Setting();
     BattleThread::Setting();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/storage/records/Property.h"
 #include "game/match/ActionInfo.h"
@@ -163,6 +165,22 @@ TEST_F(MatchFormTest, TheIdleGlowGrowsInFadesOutAndRests) {
     EXPECT_EQ(glow[0], c.scale) << c.cnt;
     EXPECT_EQ(glow[1], c.alpha) << c.cnt;
     EXPECT_EQ(glow[2], c.frame) << c.cnt;
+  }
+}
+
+TEST_F(MatchFormTest, TheIntroductionPanelPacksItsRowsAboveTheCommentaryPlate) {
+  struct Case {
+    int viewH, rows, plateH, top, pitch;
+  };
+  for (const Case& c :
+       {Case{252, 1, 36, 187, 21}, Case{252, 2, 36, 177, 19}, Case{252, 3, 36, 158, 19},
+        Case{300, 3, 36, 206, 19}, Case{300, 3, 20, 213, 19}, Case{300, 2, 20, 211, 21},
+        Case{252, 3, 20, 165, 19}}) {
+    const auto layout = MatchForm::Get_admissionLayout(c.viewH, c.rows, c.plateH);
+    EXPECT_EQ(layout[0], c.top) << c.viewH << " " << c.rows << " " << c.plateH;
+    EXPECT_EQ(layout[1], c.pitch) << c.viewH << " " << c.rows << " " << c.plateH;
+    // The last row ends above the plate and above the 29 pixels the panel always leaves free.
+    EXPECT_LE(layout[0] + layout[1] * (c.rows - 1) + 19, c.viewH - std::max(29, c.plateH));
   }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
+#include "game/data/wrestlers/PressCommentData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/match/MatchRules.h"
 #include "game/town/GameUtil.h"
@@ -177,6 +180,88 @@ TEST(MatchRules, RatingsAndTheCardsEvent) {
   const auto narrow = rules::ParamRowMarks(400, 600);
   EXPECT_EQ(narrow[0], 3);
   EXPECT_EQ(narrow[1], 2);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+using quilmar::data::PressCommentData;
+using quilmar::form::SubForm;
+
+// The rows live for the whole test run, as the master table's rows do.
+Ptr<PressCommentData> Comment(int id, int type, int skill) {
+  static std::vector<Ref<PressCommentData>> rows;
+  auto c = MakeRef<PressCommentData>();
+  c->id_ = id;
+  c->typeDataId_ = type;
+  c->skillDataId_ = skill;
+  rows.push_back(c);
+  return c;
+}
+
+constexpr int HERO = 7, HEEL = 8;
+
+class PressComments : public SubScreenMachine {};
+
+TEST_F(PressComments, BeforeTheFirstWinOnlyHeroCommentsAreOffered) {
+  // Type 3 has only a heel comment, so its slot falls back to the general pool.
+  const Vector<Ptr<PressCommentData>> all{Comment(0, -1, HERO), Comment(1, -1, HEEL),
+                                          Comment(2, -1, HERO), Comment(3, 3, HEEL),
+                                          Comment(4, -1, HERO), Comment(5, 5, HERO)};
+  for (int seed = 1; seed <= 30; seed++) {
+    GameUtil::random.SetSeed(seed);
+    const auto offer = rules::OfferPressComments(all, {3, 5, -1}, false, HERO);
+    ASSERT_EQ(offer.Size(), 3);
+    for (const auto& c : offer) EXPECT_EQ(c->skillDataId_, HERO);
+    EXPECT_EQ(offer[1]->id_, 5);
+    EXPECT_NE(offer[0]->id_, offer[2]->id_) << "a drawn comment leaves its pool";
+  }
+}
+
+TEST_F(PressComments, AfterAWinThreeOfOneKindGetTheOtherKindWhenAPoolHasIt) {
+  // Every pool is the general pool: two hero comments and one heel comment left after the draw
+  // cannot all be of one kind unless three heroes were drawn, so use four heroes and one heel.
+  const Vector<Ptr<PressCommentData>> all{Comment(0, -1, HERO), Comment(1, -1, HERO),
+                                          Comment(2, -1, HERO), Comment(3, -1, HERO),
+                                          Comment(4, -1, HEEL)};
+  int mixed = 0;
+  for (int seed = 1; seed <= 40; seed++) {
+    GameUtil::random.SetSeed(seed);
+    const auto offer = rules::OfferPressComments(all, {-1, -1, -1}, true, HERO);
+    ASSERT_EQ(offer.Size(), 3);
+    int heroes = 0;
+    for (const auto& c : offer) heroes += c->skillDataId_ == HERO ? 1 : 0;
+    EXPECT_GE(heroes, 2) << "only one heel comment exists";
+    if (heroes == 2) mixed++;
+  }
+  EXPECT_EQ(mixed, 40) << "three heroes are always balanced: the heel is in the one pool";
+  GameUtil::random.SetSeed(3);
+  EXPECT_EQ(rules::OfferPressComments({}, {-1, -1, -1}, true, HERO).Size(), 0)
+      << "no comment, no draw from an empty pool";
+}
+
+TEST_F(PressComments, TheCommentsExcitementIsAtLeastOneAndTheFriendshipTweensEnd) {
+  for (int seed = 1; seed <= 20; seed++) {
+    GameUtil::random.SetSeed(seed);
+    EXPECT_GE(rules::PlayerCommentVoltage(0), 1);
+    const int v = rules::PlayerCommentVoltage(50);
+    EXPECT_GE(v, 49);
+    EXPECT_LE(v, 51);
+  }
+  // Three friendship tweens over the state's 58 frames: the third, 12 frames behind, is short.
+  SubForm f(SubForm::TYPE_PRESS_CONFERENCE);
+  f.Create_anime_valueAnime(4, Array<int>{0, 10, 20, 30});
+  for (int i = 1; i <= 3; i++) f.Regist_anime_valueAnime(-7, i);
+  for (int t = 0; t < 58; t++) f.Update_anime_valueAnime(t, Array<int>{1, 2, 3});
+  EXPECT_NE(f.animeValueAry_[3][SubForm::ANIME_VALUE_NOW], 23);
+  rules::EndValueTweens(f.animeValueAry_, 1, 3);
+  EXPECT_EQ(f.animeValueAry_[1][SubForm::ANIME_VALUE_NOW], 3);
+  EXPECT_EQ(f.animeValueAry_[2][SubForm::ANIME_VALUE_NOW], 13);
+  EXPECT_EQ(f.animeValueAry_[3][SubForm::ANIME_VALUE_NOW], 23);
+  EXPECT_EQ(f.animeValueAry_[0][SubForm::ANIME_VALUE_NOW], 0);
 }
 
 }  // namespace

@@ -1,0 +1,610 @@
+// The wrestler information screen (type 65): one wrestler's parameters, moves, equipment, types
+// and skills in five sections, from which the pages that change the wrestler open; and the
+// common top of name, HP and parameters that the equipment and type pages share.
+#include "game/characters/Character2.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/wrestlers/SkillData.h"
+#include "game/data/wrestlers/TypeData.h"
+#include "game/match/ActionData.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/ManageKit.h"
+
+namespace quilmar::form {
+
+using data::CharacterData;
+using data::ItemData;
+using data::TypeData;
+using game::Character2;
+using game::UserData;
+using main::AppData;
+using namespace manage;
+
+namespace {
+
+constexpr int SECTIONS = 5;
+constexpr int WORKI_CI_SAVE_SCROLLVALUE = 0, WORKI_CI_TYPE_SAVESELECT = 1, WORKI_CI_SAVE_PAGE = 2;
+constexpr int SE_REMOVE = 3;
+constexpr FixedArray<int, 5> BUTTON_ITEM{0, 2, 4, 3, 0};
+constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A", "S"};
+
+struct State {
+  // The paging list: figures in mode 0 (from the town), wrestlers in mode 4.
+  Vector<Ref<Character2>> figures;
+  Vector<Ptr<CharacterData>> members;
+};
+
+int Mode(const SubForm& f) { return f.procType_; }
+bool FullModes(const SubForm& f) {
+  return Mode(f) == SubForm::PROCTYPE_CHARAINFO_NORMAL ||
+         Mode(f) == SubForm::PROCTYPE_CHARAINFO_FROM_LIST;
+}
+int PageCount(SubForm& f) {
+  State& s = f.Local<State>();
+  return Mode(f) == SubForm::PROCTYPE_CHARAINFO_NORMAL ? s.figures.Size() : s.members.Size();
+}
+
+void SetSoftKeys(SubForm& f) {
+  const auto& ids = f.CI_SOFT_LABELID[std::clamp(f.scrollValue_, 0, SECTIONS - 1)];
+  f.SetSoftLabel(AppData::softLabels_[ids[0]], AppData::softLabels_[ids[1]], nullptr, nullptr);
+}
+
+}  // namespace
+
+void SubForm::Refresh_charaFigures(const Ptr<CharacterData>& chara) {
+  const Vector<Ref<Character2>>& list = apdat_->charaList_;
+  for (int i = 0; i < list.Size(); i++) {
+    if (list[i] && list[i]->Is_objTypeChara() && list[i]->Get_characterData() == chara) {
+      list[i]->Proc_updateImgInfo(0);
+    }
+  }
+}
+
+namespace {
+
+void Init_type_chara_info(SubForm& f) {
+  State& s = f.Local<State>();
+  if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_NORMAL && f.chara_) {
+    const Vector<Ref<Character2>>& list = SubForm::apdat_->charaList_;
+    for (int i = 0; i < list.Size(); i++) {
+      if (list[i] && list[i]->Is_objTypeChara()) s.figures.Add(list[i]);
+    }
+    int index = s.figures.IndexOf(f.chara_);
+    if (index < 0) {
+      s.figures.Add(f.chara_);
+      index = s.figures.Size() - 1;
+    }
+    f.page_ = index;
+  }
+  if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_FROM_LIST) {
+    const Vector<Ptr<CharacterData>>& members = SubForm::udat_->memberPlayerDataList_;
+    for (int i = 0; i < members.Size(); i++) {
+      if (members[i]) s.members.Add(members[i]);
+    }
+    f.page_ = std::max(s.members.IndexOf(f.charaData_), 0);
+  }
+  switch (Mode(f)) {
+    case SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP:
+    case SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM:
+      f.scrollValue_ = SubForm::CI_SC_2_EQUIP;
+      break;
+    case SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP: f.scrollValue_ = SubForm::CI_SC_3_TYPE; break;
+    default: f.scrollValue_ = SubForm::CI_SC_0_PARAM; break;
+  }
+  f.select_ = 0;
+  f.workI_ = Array<int>(3);
+  f.workI_[WORKI_CI_SAVE_SCROLLVALUE] = f.scrollValue_;
+  f.workI_[WORKI_CI_SAVE_PAGE] = f.page_;
+  SetSoftKeys(f);
+}
+
+void LoadPage(SubForm& f) {
+  State& s = f.Local<State>();
+  if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_NORMAL) {
+    if (f.page_ < s.figures.Size()) {
+      f.chara_ = s.figures[f.page_];
+      f.charaData_ = f.chara_->Get_characterData();
+    }
+  } else if (f.page_ < s.members.Size()) {
+    f.charaData_ = s.members[f.page_];
+  }
+  f.workI_[WORKI_CI_SAVE_PAGE] = f.page_;
+}
+
+void Paging(SubForm& f) {
+  const int n = PageCount(f);
+  if (n <= 1) return;
+  const bool left = Repeat(f, KeyBits::KEY_LEFT);
+  const bool right = !left && Repeat(f, KeyBits::KEY_RIGHT);
+  const bool onTypeSlot = f.scrollValue_ == SubForm::CI_SC_3_TYPE && f.select_ <= 2;
+  if (left && (!onTypeSlot || f.select_ == 0)) f.page_ = Wrap(f.page_, -1, n);
+  if (right && (!onTypeSlot || f.select_ == 2)) f.page_ = Wrap(f.page_, 1, n);
+  f.page_ = std::clamp(f.page_, 0, n - 1);
+  if (f.page_ != f.workI_[WORKI_CI_SAVE_PAGE]) LoadPage(f);
+}
+
+void UpDown(SubForm& f) {
+  const bool up = Repeat(f, KeyBits::KEY_UP);
+  const bool down = !up && Repeat(f, KeyBits::KEY_DOWN);
+  int& sel = f.select_;
+  int& sec = f.scrollValue_;
+  const bool full = FullModes(f);
+  switch (sec) {
+    case SubForm::CI_SC_0_PARAM:
+      if (!full) break;
+      if (up) sec = SubForm::CI_SC_4_SKILL;
+      if (down) sec = SubForm::CI_SC_1_ACTION;
+      break;
+    case SubForm::CI_SC_1_ACTION:
+      if (up) sel == 0 ? void(sec = SubForm::CI_SC_0_PARAM) : void(sel--);
+      if (down) sel == 2 ? void(sec = SubForm::CI_SC_2_EQUIP) : void(sel++);
+      break;
+    case SubForm::CI_SC_2_EQUIP:
+      if (!full) {
+        if (up) sel = Wrap(sel, -1, 5);
+        if (down) sel = Wrap(sel, 1, 5);
+      } else {
+        if (up) sel == 0 ? void(sec = SubForm::CI_SC_1_ACTION) : void(sel--);
+        if (down) sel == 4 ? void(sec = SubForm::CI_SC_3_TYPE) : void(sel++);
+      }
+      break;
+    case SubForm::CI_SC_3_TYPE: {
+      int& saved = f.workI_[WORKI_CI_TYPE_SAVESELECT];
+      if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP) {
+        if (up || down) {
+          if (sel <= 2) {
+            saved = sel;
+            sel = 3;
+          } else {
+            sel = saved;
+          }
+        }
+      } else if (sel == 3) {
+        if (up) sel = saved;
+        if (down) sec = SubForm::CI_SC_4_SKILL;
+      } else {
+        if (up) {
+          saved = sel;
+          sec = SubForm::CI_SC_2_EQUIP;
+        } else if (down) {
+          saved = sel;
+          sel = 3;
+        }
+      }
+      if (!up && !down && sel <= 2 && sec == SubForm::CI_SC_3_TYPE) {
+        if (Repeat(f, KeyBits::KEY_LEFT)) sel = Wrap(sel, -1, 3);
+        if (Repeat(f, KeyBits::KEY_RIGHT)) sel = Wrap(sel, 1, 3);
+      }
+      break;
+    }
+    default:
+      if (!full) break;
+      if (up) sec = SubForm::CI_SC_3_TYPE;
+      if (down) sec = SubForm::CI_SC_0_PARAM;
+      break;
+  }
+}
+
+void SectionChange(SubForm& f) {
+  int& old = f.workI_[WORKI_CI_SAVE_SCROLLVALUE];
+  const int sec = f.scrollValue_ = std::clamp(f.scrollValue_, 0, SECTIONS - 1);
+  if (sec == old) return;
+  f.select_ = 0;
+  if (sec == SubForm::CI_SC_3_TYPE && old == SubForm::CI_SC_4_SKILL) f.select_ = 3;
+  if (sec == SubForm::CI_SC_3_TYPE && old == SubForm::CI_SC_2_EQUIP) {
+    f.select_ = std::clamp(f.workI_[WORKI_CI_TYPE_SAVESELECT], 0, 2);
+  }
+  if (sec == SubForm::CI_SC_2_EQUIP && old == SubForm::CI_SC_3_TYPE) f.select_ = 4;
+  if (sec == SubForm::CI_SC_1_ACTION && old == SubForm::CI_SC_2_EQUIP) f.select_ = 2;
+  SetSoftKeys(f);
+  old = sec;
+}
+
+Ref<SubForm> Open(SubForm& f, int type) {
+  const auto screen = MakeRef<SubForm>(type);
+  screen->charaData_ = f.charaData_;
+  SubForm::apdat_->Push(screen);
+  return screen;
+}
+
+void Select(SubForm& f) {
+  const int sec = f.scrollValue_;
+  const bool onButton = f.select_ == BUTTON_ITEM[sec];
+  if (sec == SubForm::CI_SC_0_PARAM || (FullModes(f) && onButton && sec <= SubForm::CI_SC_3_TYPE)) {
+    Open(f, SubForm::TYPE_CHARA_INFO_DIRECT);
+    return;
+  }
+  switch (sec) {
+    case SubForm::CI_SC_1_ACTION: {
+      const auto moves = Open(f, SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
+      moves->procType_ = SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION;
+      moves->value1_ = 0;
+      moves->value2_ = f.select_;
+      return;
+    }
+    case SubForm::CI_SC_2_EQUIP:
+      if (!onButton) {
+        Open(f, SubForm::TYPE_CHARA_INFO_S2_EQUIPLIST)->value1_ = f.select_;
+      } else if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP) {
+        Open(f, SubForm::TYPE_ITEM_LIST)->procType_ = SubForm::ITEMLIST_PROCTYPE_USEITEM;
+      } else if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM) {
+        f.Pop();
+      }
+      return;
+    case SubForm::CI_SC_3_TYPE:
+      if (!onButton) {
+        Open(f, SubForm::TYPE_CHARA_INFO_S3_TYPELIST)->value1_ = f.select_;
+      } else if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP) {
+        Open(f, SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST);
+      }
+      return;
+    default: Open(f, SubForm::TYPE_CHARA_INFO_S4_SKILLLIST2); return;
+  }
+}
+
+void Remove(SubForm& f) {
+  CharacterData& c = *f.charaData_;
+  bool removed = false;
+  switch (f.scrollValue_) {
+    case SubForm::CI_SC_1_ACTION:
+      if (f.select_ <= 1 && c.Get_finishActionData(f.select_)) {
+        c.Set_finishActionData(f.select_, -1);
+        removed = true;
+      }
+      break;
+    case SubForm::CI_SC_2_EQUIP:
+      if (f.select_ <= 3) {
+        if (const Ptr<ItemData> item = c.Get_equipData(f.select_, 0)) {
+          item->Add_haveNum(1);
+          c.Set_equip(f.select_, -1, 0);
+          c.Update_equipMask(0);
+          SubForm::Refresh_charaFigures(f.charaData_);
+          removed = true;
+        }
+      }
+      break;
+    case SubForm::CI_SC_3_TYPE:
+      if (f.select_ <= 2 && c.Get_equipTypeData(f.select_)) {
+        c.Set_equipTypeData(f.select_, -1);
+        removed = true;
+      }
+      break;
+    default: break;
+  }
+  if (removed) SubForm::apdat_->PlaySe(SE_REMOVE);
+}
+
+void Update_type_chara_info(SubForm& f) {
+  if (!f.charaData_) {
+    f.Pop();
+    return;
+  }
+  Paging(f);
+  UpDown(f);
+  SectionChange(f);
+  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
+    Select(f);
+  } else if (SoftKey(AppData::SOFT_MODORU)) {
+    f.Pop();
+  } else if (SoftKey(AppData::SOFT_REMOVE)) {
+    Remove(f);
+  }
+}
+
+// ---- Drawing
+
+void DrawHeader(SubForm& f, Graphics& g, CharacterData& c) {
+  g.SetColor(Rgb(61, 61, 61));
+  g.FillRect(2, 25, 236, 21);
+  c.Draw_faceIcon2(g, 6, 27, 0, 0, 0, 0, true);
+  Text(g, c.Get_name(0), 26, 31, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 66);
+  SubForm::Draw_strHp(g, 100, 31, Graphics::ANCHOR_LEFT);
+  c.Draw_hpMeter(g, 118, 32, Graphics::ANCHOR_LEFT, 0);
+  SubForm::apdat_->Draw_divValue_new(g, 234, 31, c.Get_gameHp(0), c.Get_gameHpMax(), 3, 3, 0,
+                                     Graphics::ANCHOR_RIGHT, -1, 0);
+  (void)f;
+}
+
+void DrawSectionBar(Graphics& g, const String& title) {
+  g.SetColor(Rgb(151, 151, 151));
+  g.FillRect(7, 90, 218, 16);
+  if (title) Text(g, title, 116, 92, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 200);
+}
+
+void DrawParams(SubForm& f, Graphics& g, CharacterData& c) {
+  AppData& hub = *SubForm::apdat_;
+  g.SetColor(Rgb(219, 219, 219));
+  g.FillRect(7, 90, 218, 102);
+  const int w = c.Get_param(CharacterData::PARAMID_WEIGHT, 0);
+  Text(g, f.LT("体重"), 12, 98, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 30);
+  Text(g, String::Of(w / 10) + "." + String::Of(w % 10) + "kg", 100, 98, AppData::COLOR_BLACK, 10,
+       Graphics::ANCHOR_RIGHT, 55);
+  Text(g, f.LT("好物"), 12, 118, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 30);
+  const auto& items = hub.itemData_;
+  if (c.favorItemDataId_ >= 0 && c.favorItemDataId_ < items.Length() && items[c.favorItemDataId_]) {
+    items[c.favorItemDataId_]->Draw_icon(g, 44, 114, false, false);
+    Text(g, items[c.favorItemDataId_]->Get_name(), 62, 118, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_LEFT, 46);
+  }
+  Text(g, f.LT("給料/月"), 12, 138, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 40);
+  hub.Draw_money2(g, 106, 138, c.Get_salary(), 2, Graphics::ANCHOR_RIGHT, 0);
+  Text(g, f.LT("装備"), 12, 162, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 30);
+  for (int i = 0; i < CharacterData::EQUIP_NUM; i++) {
+    if (const Ptr<ItemData> item = c.Get_equipData(i, 0)) {
+      item->Draw_icon(g, 40 + 17 * i, 158, false, false);
+    } else {
+      ItemData::Draw_notEquipIcon(g, 40 + 17 * i, 158);
+    }
+  }
+  g.SetColor(AppData::COLOR_WHITE);
+  g.FillRect(112, 94, 110, 94);
+  constexpr FixedArray<int, 5> PARAMS{1, 3, 4, 5, 6};
+  for (int k = 0; k < 5; k++) {
+    const int id = PARAMS[k];
+    const int y = 99 + 17 * k;
+    CharacterData::Draw_paramIcon(g, 114, y - 2, id, Graphics::ANCHOR_LEFT, true);
+    Text(g, f.LT(CharacterData::PARAM_NAME[id]), 128, y, Rgb(88, 88, 88), 8, Graphics::ANCHOR_LEFT,
+         30);
+    const int eva = std::clamp(c.Get_paramEva(id), 0, 1000);
+    g.SetColor(Rgb(200, 200, 200));
+    g.FillRect(160, y + 3, 24, 4);
+    g.SetColor(Rgb(255, 150, 40));
+    g.FillRect(160, y + 3, 24 * eva / 1000, 4);
+    SubForm::DrawString_colorAndFontSize(g, RANK_STR[std::clamp(c.Get_paramRank(id), 0, 7)], 190, y,
+                                         AppData::COLOR_BLUE, 8, Graphics::ANCHOR_CENTER);
+    hub.DrawNumImage2(g, 3, c.Get_param(id, 0), 220, y + 1, 0, Graphics::ANCHOR_RIGHT);
+  }
+}
+
+void DrawMoves(SubForm& f, Graphics& g, CharacterData& c) {
+  AppData& hub = *SubForm::apdat_;
+  DrawSectionBar(g, f.LT("技レベル"));
+  for (int t = 1; t <= 4; t++) {
+    const int col = (t - 1) / 2, row = (t - 1) % 2;
+    const int x = 10 + 108 * col, y = 110 + 20 * row;
+    const auto& rgb = data::ActionData::ATTACKTYPE_BACK_COLOR2[t];
+    g.SetColor(Rgb(rgb[0], rgb[1], rgb[2]));
+    g.FillRect(x, y, 104, 17);
+    Text(g, f.LT(data::ActionData::ATTACKTYPE_NAME[t]), x + 4, y + 3, AppData::COLOR_WHITE, 10,
+         Graphics::ANCHOR_LEFT, 36);
+    SubForm::Draw_strLv(g, x + 44, y + 4, Graphics::ANCHOR_LEFT, true);
+    hub.DrawNumImage2(g, 3, c.Get_attackType_lv(t), x + 70, y + 4, 0, Graphics::ANCHOR_RIGHT);
+    g.SetColor(Rgb(40, 40, 40));
+    g.FillRect(x + 74, y + 6, 26, 5);
+    g.SetColor(Rgb(30, 245, 25));
+    g.FillRect(x + 74, y + 6, 26 * std::clamp(c.Get_attackType_rate(t), 0, 100) / 100, 5);
+  }
+  g.SetColor(Rgb(219, 219, 219));
+  g.FillRect(7, 152, 218, 40);
+  for (int slot = 0; slot < 2; slot++) {
+    const int y = 155 + 18 * slot;
+    g.SetColor(Rgb(176, 0, 0));
+    g.FillRect(10, y, 60, 16);
+    Text(g, f.LT("ﾌｨﾆｯｼｭ技<0>", slot + 1), 40, y + 3, AppData::COLOR_WHITE, 10,
+         Graphics::ANCHOR_CENTER, 58);
+    const bool selected = f.select_ == slot;
+    g.SetColor(selected ? AppData::COLOR_SELECTRECT : AppData::COLOR_WHITE);
+    g.FillRect(72, y, 150, 16);
+    const Ptr<data::ActionData> move = c.Get_finishActionData(slot);
+    Text(g, move ? f.LT(move->name_) : String("- - -"), 147, y + 3, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_CENTER, 144);
+    f.AddScrollListTouch(g, 72, y, 150, 16, 0, 240, slot);
+  }
+}
+
+void DrawEquip(SubForm& f, Graphics& g, CharacterData& c) {
+  DrawSectionBar(g, f.LT("装備"));
+  g.SetColor(AppData::COLOR_WHITE);
+  g.FillRect(7, 106, 218, 86);
+  for (int i = 0; i < CharacterData::EQUIP_NUM; i++) {
+    const int y = 114 + 18 * i;
+    if (f.select_ == i) {
+      g.SetColor(AppData::COLOR_SELECTRECT);
+      g.FillRect(9, y - 2, 214, 18);
+      SubForm::Draw_cursor(g, 8, y + 7, f.frame2_);
+    }
+    const Ptr<ItemData> item = c.Get_equipData(i, 0);
+    if (item) {
+      item->Draw_icon(g, 14, y - 1, false, false);
+    } else {
+      ItemData::Draw_notEquipIcon(g, 14, y - 1);
+    }
+    Text(g, item ? item->Get_name() : String("---"), 32, y + 2, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_LEFT, 52);
+    g.SetColor(Rgb(235, 235, 235));
+    g.FillRect(106, y - 1, 114, 15);
+    if (item) {
+      Text(g, item->explain_, 108, y + 2, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 112);
+    }
+    f.AddScrollListTouch(g, 9, y - 2, 214, 18, 0, 240, i);
+  }
+}
+
+void DrawTypes(SubForm& f, Graphics& g, CharacterData& c) {
+  DrawSectionBar(g, f.LT("タイプ"));
+  bool newMarked = false;
+  for (int slot = 0; slot < CharacterData::EQUIP_TYPENUM; slot++) {
+    const int x = 9 + 71 * slot, y = 108;
+    g.SetColor(Rgb(90, 90, 120));
+    g.FillRect(x, y, 68, 82);
+    if (f.select_ == slot) {
+      g.SetColor(AppData::COLOR_SELECTRECT);
+      g.DrawRect(x - 1, y - 1, 69, 83);
+    }
+    const Ptr<TypeData> type = c.Get_equipTypeData(slot);
+    if (type) {
+      type->Draw_icon(g, x + 18, y + 4, true);
+      SubForm::apdat_->Draw_star(g, x + 34, y + 38, type->starNum_, type->starNum_,
+                                 Graphics::ANCHOR_CENTER, 0, 0);
+      Text(g, type->Get_name(), x + 34, y + 46, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,
+           64);
+      Text(g, type->Get_skillStr(), x + 34, y + 64, AppData::COLOR_WHITE, 7,
+           Graphics::ANCHOR_CENTER, 65);
+    } else {
+      TypeData::Draw_notEquipIcon(g, x + 18, y + 4, true);
+      if (!newMarked && c.Is_learnTypeNewExist()) {
+        SubForm::Draw_newMark(g, x + 2, y + 2, f.frame2_, Graphics::ANCHOR_LEFT);
+        newMarked = true;
+      }
+    }
+    f.AddScrollListTouch(g, x, y, 68, 82, 0, 240, slot);
+  }
+}
+
+void DrawSkills(SubForm& f, Graphics& g, CharacterData& c) {
+  DrawSectionBar(g, f.LT("スキル TOP3"));
+  const Vector<Array<int>> ranking = c.Get_learnSkillRanking();
+  const auto& skills = SubForm::apdat_->skillData_;
+  for (int i = 0; i < 3 && i < ranking.Size(); i++) {
+    const int id = ranking[i][0];
+    if (id < 0 || id >= skills.Length() || !skills[id]) continue;
+    const int y = 114 + 24 * i;
+    SubForm::apdat_->DrawNumImage2(g, 3, i + 1, 20, y + 3, 0, Graphics::ANCHOR_CENTER);
+    skills[id]->Draw_icon(g, 32, y);
+    Text(g, skills[id]->Get_name(), 52, y + 3, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 110);
+    SubForm::Draw_strLv(g, 180, y + 4, Graphics::ANCHOR_RIGHT, false);
+    SubForm::apdat_->DrawNumImage2(g, 3, c.Get_skill_lv(id), 210, y + 4, 0, Graphics::ANCHOR_RIGHT);
+  }
+}
+
+String ButtonLabel(const SubForm& f) {
+  switch (Mode(f)) {
+    case SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM: return "了解";
+    case SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP:
+    case SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP:
+      return SubForm::CI_SC_BUTTON_STR[std::clamp(f.scrollValue_, 0, 4)];
+    default: return f.scrollValue_ == SubForm::CI_SC_4_SKILL ? "スキルを確認" : "指示を出す";
+  }
+}
+
+void Draw_type_chara_info(SubForm& f, Graphics& g) {
+  if (!f.charaData_) return;
+  AppData& hub = *SubForm::apdat_;
+  CharacterData& c = *f.charaData_;
+  const int pages = PageCount(f);
+  String title = f.LT("選手情報");
+  if (pages > 1) title = title + " " + String::Of(f.page_ + 1) + "/" + String::Of(pages);
+  hub.Draw_window_wrestling(g, 240, 230, title, 21, 0);
+  if (pages > 1) f.Draw_titleBarArrow_new(g, 240, 230, 0, 0);
+  const int sec = f.scrollValue_;
+  if (sec == SubForm::CI_SC_3_TYPE) {
+    f.Draw_charaInfo_commonTop(g, 2, 25, nullptr, true, nullptr, nullptr);
+  } else {
+    hub.Draw_box(g, 6, 50, 220, 143);
+    DrawHeader(f, g, c);
+    SubForm::Draw_charaBackRect(g, 16, 51, 200, 38);
+    g.PushClip(16, 51, 200, 38);
+    f.udat_->Draw_subWindowChara_newVer(g, 116, 87, data::ActionData::data_move, true, 0, f.frame2_,
+                                        c.id_, 2, 0, 0, true, -1, true, false, false);
+    g.PopClip();
+    const int wins = c.paramI_[CharacterData::PARAMI_TOURNAMENT_VICTORYNUM];
+    if (wins > 0) hub.DrawNumImage2(g, 3, wins, 40, 54, 0, Graphics::ANCHOR_LEFT);
+    CharacterData::Draw_icon_popular(g, 150, 53);
+    Text(g, f.LT("人気"), 176, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_CENTER, 35);
+    hub.DrawNumImageComma2(g, 3, c.Get_popular(), 214, 56, 0, 0, Graphics::ANCHOR_RIGHT);
+  }
+  switch (sec) {
+    case SubForm::CI_SC_0_PARAM: DrawParams(f, g, c); break;
+    case SubForm::CI_SC_1_ACTION: DrawMoves(f, g, c); break;
+    case SubForm::CI_SC_2_EQUIP: DrawEquip(f, g, c); break;
+    case SubForm::CI_SC_3_TYPE: DrawTypes(f, g, c); break;
+    default: DrawSkills(f, g, c); break;
+  }
+  if (FullModes(f)) f.Draw_scrollBar(g, 227, 49, 149, SECTIONS - 1, 1);
+  const int button = BUTTON_ITEM[std::clamp(sec, 0, 4)];
+  f.Draw_systemButton1_select(g, 120, 200, f.LT(ButtonLabel(f)), 87, button, f.select_ == button);
+}
+
+}  // namespace
+
+// ---- The common top
+
+void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData> typeData,
+                                       bool isCharaInfoType, Ptr<ItemData> itemData,
+                                       Ptr<ItemData> itemData_equip) {
+  if (!charaData_) return;
+  CharacterData& c = *charaData_;
+  AppData& hub = *apdat_;
+  const bool typePage =
+      type_ == TYPE_CHARA_INFO_S3_TYPELIST || type_ == TYPE_CHARA_INFO_S4_SKILLLIST;
+  const bool equipPage = type_ == TYPE_CHARA_INFO_S2_EQUIPLIST;
+  // The three type ids with the candidate in slot value1_ (type preview).
+  FixedArray<int, 3> ids{c.Get_equipTypeDataId(0), c.Get_equipTypeDataId(1),
+                         c.Get_equipTypeDataId(2)};
+  const int slot = std::clamp(value1_, 0, 2);
+  const bool preview = typePage && type_ == TYPE_CHARA_INFO_S3_TYPELIST;
+  if (preview) ids[slot] = typeData ? typeData->id_ : -1;
+  g.SetColor(Rgb(61, 61, 61));
+  g.FillRect(ox, oy, 236, 21);
+  c.Draw_faceIcon2(g, ox + 4, oy + 2, 0, 0, 0, 0, true);
+  Text(g, c.Get_name(0), ox + 24, oy + 6, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 68);
+  Draw_strHp(g, ox + 98, oy + 6, Graphics::ANCHOR_LEFT);
+  const int hpMax = preview ? c.Get_param(CharacterData::PARAMID_HP, ids[0], ids[1], ids[2], 0)
+                            : c.Get_gameHpMax();
+  CharacterData::Draw_hpMeter2(g, ox + 116, oy + 7, Graphics::ANCHOR_LEFT,
+                               std::min(c.Get_gameHp(0), hpMax), hpMax);
+  hub.Draw_divValue_new(g, ox + 218, oy + 6, std::min(c.Get_gameHp(0), hpMax), hpMax, 3, 3, 0,
+                        Graphics::ANCHOR_RIGHT, -1, 0);
+  const auto addOf = [](const Ptr<ItemData>& item, int id) {
+    return item && item->paramAdd_ && item->paramAdd_.Length() > id ? item->paramAdd_[id] : 0;
+  };
+  if (preview && typeData) {
+    Draw_upDownArrow(g, ox + 226, oy + 6, typeData->Get_glowSebF_fromGlowRate(0), true);
+  } else if (equipPage) {
+    const int d = addOf(itemData, 0) - addOf(itemData_equip, 0);
+    if (d > 0) hub.Draw_plusValue2(g, ox + 234, oy + 6, d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
+    if (d < 0) hub.Draw_minusValue2(g, ox + 234, oy + 6, -d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
+  } else if (isCharaInfoType) {
+    Draw_upDownArrow(g, ox + 226, oy + 6,
+                     TypeData::Get_glowSebF_fromParamRate_value(c.Get_paramRateSum(0)), true);
+  }
+  g.SetColor(AppData::COLOR_WHITE);
+  g.FillRect(ox + 4, oy + 22, 228, 40);
+  constexpr FixedArray<int, 6> PARAMS{2, 1, 3, 4, 5, 6};
+  for (int k = 0; k < 6; k++) {
+    const int id = PARAMS[k];
+    const int x = ox + 6 + 114 * (k % 2), y = oy + 24 + 13 * (k / 2);
+    CharacterData::Draw_paramIcon(g, x, y, id, Graphics::ANCHOR_LEFT, true);
+    Text(g, LT(CharacterData::PARAM_NAME[id]), x + 12, y + 1, AppData::COLOR_BLACK, 8,
+         Graphics::ANCHOR_LEFT, 27);
+    const int value =
+        preview && typeData ? c.Get_paramDraw(id, ids[0], ids[1], ids[2]) : c.Get_paramDraw(id);
+    if (id == CharacterData::PARAMID_WEIGHT) {
+      Text(g, String::Of(value / 10) + "." + String::Of(value % 10) + "kg", x + 108, y + 1,
+           AppData::COLOR_BLACK, 8, Graphics::ANCHOR_RIGHT, 50);
+    } else {
+      const int rank =
+          preview && typeData ? c.Get_paramRank(id, ids[0], ids[1], ids[2]) : c.Get_paramRank(id);
+      DrawString_colorAndFontSize(g, RANK_STR[std::clamp(rank, 0, 7)], x + 48, y + 1,
+                                  AppData::COLOR_BLUE, 8, Graphics::ANCHOR_CENTER);
+      hub.DrawNumImage2(g, 3, value, x + 90, y + 2, 0, Graphics::ANCHOR_RIGHT);
+    }
+    const int mx = x + 110;
+    if (preview && typeData) {
+      const Ptr<TypeData> now = c.Get_equipTypeData(slot);
+      const int rateNow =
+          now && now->param_rate_ && now->param_rate_.Length() > id ? now->param_rate_[id] : 100;
+      const int rateNew = typeData->param_rate_ && typeData->param_rate_.Length() > id
+                              ? typeData->param_rate_[id]
+                              : 100;
+      Draw_upDownArrow(g, mx - 6, y + 2,
+                       TypeData::Get_glowSebF_fromParamRate_value(rateNew - rateNow + 100), true);
+    } else if (equipPage) {
+      int d = addOf(itemData, id) - addOf(itemData_equip, id);
+      if (id == CharacterData::PARAMID_WEIGHT) d = d / 10;
+      if (d > 0) hub.Draw_plusValue2(g, mx, y + 2, d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
+      if (d < 0) hub.Draw_minusValue2(g, mx, y + 2, -d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
+    } else if (isCharaInfoType && id != CharacterData::PARAMID_WEIGHT) {
+      Draw_upDownArrow(g, mx - 6, y + 2,
+                       TypeData::Get_glowSebF_fromParamRate_value(c.Get_paramRateSum(id)), true);
+    }
+  }
+}
+
+namespace subform {
+extern const ScreenOps kCharaInfo{Init_type_chara_info, Draw_type_chara_info,
+                                  Update_type_chara_info};
+}  // namespace subform
+
+}  // namespace quilmar::form

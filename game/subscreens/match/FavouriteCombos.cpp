@@ -1,0 +1,488 @@
+// Combo names, and a wrestler's favourite combos: the five slots (type 46), the choice of a
+// recorded combo for an empty slot (47) and one combo's moves (48).
+#include <algorithm>
+#include <vector>
+
+#include "game/data/story/FukidashiData.h"
+#include "game/match/ComboStrData.h"
+#include "game/shell/app/MainPanel.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/match/MatchDraw.h"
+#include "game/town/GameUtil.h"
+
+namespace quilmar::form {
+
+using data::ActionData;
+using data::CharacterData;
+using data::ComboInfo;
+using data::ComboStrData;
+using game::GameUtil;
+using game::UserData;
+using main::AppData;
+using namespace matchdraw;
+
+namespace {
+
+struct Candidate {
+  Ptr<ComboStrData> row;
+  Ptr<ActionData> move;
+  int value = 0;
+  int eva = 0;
+};
+
+int Score(const Ptr<ComboStrData>& row, int v, int offset) {
+  if (!row || !row->score_ || row->score_.Length() == 0) return 0;
+  const int base = row->score_[0];
+  const int step = row->score_.Length() > 1 ? row->score_[1] : 0;
+  return base + step * (v - offset);
+}
+
+Ptr<ActionData> Move(int id) {
+  const auto& rows = Hub().actionData_;
+  return rows && id >= 0 && id < rows.Length() ? Ptr<ActionData>(rows[id]) : nullptr;
+}
+
+String TitleText(const Ptr<ComboStrData>& row) {
+  if (!row || !row->comment_dataId_ || row->comment_dataId_.Length() == 0) return "";
+  const int id = row->comment_dataId_[GameUtil::Random(row->comment_dataId_.Length())];
+  const auto& texts = Hub().fukidashiAllData_;
+  return texts && id >= 0 && id < texts.Length() && texts[id] ? texts[id]->name_ : String("");
+}
+
+// The name pieces of a move for a title: piece 0 inside, piece 1 at the end when there is one.
+String Piece(const ActionData& move, bool last) {
+  Array<String> pieces = move.comboNameAry_;
+  if (!pieces || pieces.Length() == 0) return move.name_;
+  if (last && pieces.Length() >= 2) return pieces[1];
+  return pieces[0];
+}
+
+Ptr<ComboStrData> ByType(int t, const Ptr<ComboStrData>& blow, const Ptr<ComboStrData>& thrw,
+                         const Ptr<ComboStrData>& sub, const Ptr<ComboStrData>& air) {
+  return t == 1 ? blow : t == 2 ? thrw : t == 3 ? sub : air;
+}
+
+}  // namespace
+
+void SubForm::Set_comboName(const Vector<Array<int>>& comboDataList, String& comboName,
+                            int& comboIconIndex) {
+  using C = ComboStrData;
+  AppData& hub = Hub();
+  FixedArray<int, 5> num{};
+  if (hub.actionData_) {
+    for (const auto& row : hub.actionData_) {
+      if (row) row->value1_ = 0;
+    }
+  }
+  // The attack moves in order.
+  Vector<Ptr<ActionData>> attacks;
+  for (const auto& step : comboDataList) {
+    const auto m = step ? Move(step[0]) : nullptr;
+    if (m && m->attackType_ != ActionData::ATTACKTYPE_NONE) attacks.Add(m);
+  }
+  int c = 0, ropes = 0, corners = 0;
+  bool corner = false;
+  int d = -1, j = 0;
+  Ptr<ActionData> topRope;
+  std::vector<FixedArray<int, 2>> runs;
+  for (const auto& step : comboDataList) {
+    const auto m = step ? Move(step[0]) : nullptr;
+    if (!m) continue;
+    const int t = std::clamp(m->attackType_, 0, 4);
+    num[t]++;
+    m->value1_++;
+    if (step.Length() > 1 && step[1] == 1) topRope = m;
+    if (m == ActionData::data_ropeBound || m == ActionData::data_toRope) ropes++;
+    if (!corner) {
+      corner = m == ActionData::data_connerStay_side || m == ActionData::data_connerStay_up ||
+               m == ActionData::data_connerStay_down;
+    } else if (t == ActionData::ATTACKTYPE_THROW || t == ActionData::ATTACKTYPE_SUBMISSION) {
+      corners++;
+      corner = false;
+    } else if (t == ActionData::ATTACKTYPE_BLOW) {
+      corners++;
+    }
+    if (t != 0) c++;
+    if (t == d) {
+      j++;
+      if (j >= 3 && d >= 1 && d <= 4) {
+        bool found = false;
+        for (auto& run : runs) {
+          if (run[0] == d) {
+            run[1] = j;
+            found = true;
+          }
+        }
+        if (!found) runs.push_back({d, j});
+      }
+    } else {
+      d = t;
+      j = 1;
+    }
+  }
+  FixedArray<int, 5> rate{};
+  for (int k = 0; k < 5; k++) rate[k] = Div(num[k] * 100, c);
+  std::vector<Candidate> list;
+  list.push_back({C::data_evenly, nullptr, 0, Score(C::data_evenly, 0, 0)});
+  if (ropes >= 2) list.push_back({C::data_rope, nullptr, 0, Score(C::data_rope, ropes, 2)});
+  Ptr<ActionData> best, air;
+  if (hub.actionData_) {
+    for (const auto& row : hub.actionData_) {
+      if (!row || row->value1_ <= 0) continue;
+      if (row->Is_attackData() && (!best || row->value1_ >= best->value1_)) best = row;
+      if (row->attackType_ == ActionData::ATTACKTYPE_AIR && (!air || row->value1_ > air->value1_)) {
+        air = row;
+      }
+    }
+  }
+  Ptr<ActionData> one = best && best->value1_ >= 2 ? best : air;
+  if (one) {
+    const auto row = ByType(one->attackType_, C::data_indi_blow, C::data_indi_throw,
+                            C::data_indi_submission, C::data_indi_air);
+    list.push_back({row, one, one->value1_, Score(row, one->value1_, 2)});
+  }
+  for (int k = 1; k <= 4; k++) {
+    if (rate[k] <= 50) continue;
+    const auto row =
+        ByType(k, C::data_type_blow, C::data_type_throw, C::data_type_submission, C::data_type_air);
+    list.push_back({row, nullptr, num[k], Score(row, num[k], 2)});
+  }
+  for (const auto& run : runs) {
+    const auto row = ByType(run[0], C::data_typeContinue_blow, C::data_typeContinue_throw,
+                            C::data_typeContinue_submission, C::data_typeContinue_air);
+    list.push_back({row, nullptr, run[1], Score(row, run[1], 3)});
+  }
+  std::vector<int> half;
+  for (int k = 1; k <= 4; k++) {
+    if (rate[k] >= 50) half.push_back(k);
+  }
+  if (half.size() == 2) {
+    const int a = half[0], b = half[1];
+    const Ptr<C> row = a == 1 ? (b == 2   ? C::data_typeC_blow_throw
+                                 : b == 3 ? C::data_typeC_blow_submission
+                                          : C::data_typeC_blow_air)
+                       : a == 2
+                           ? (b == 3 ? C::data_typeC_throw_submission : C::data_typeC_throw_air)
+                           : C::data_typeC_submission_air;
+    list.push_back({row, nullptr, 0, Score(row, 0, 0)});
+  }
+  if (corners >= 2)
+    list.push_back({C::data_corner1, nullptr, corners, Score(C::data_corner1, corners, 3)});
+  if (topRope) list.push_back({C::data_corner2, topRope, 0, Score(C::data_corner2, 0, 0)});
+  // The highest score; the even title among the best, else the one added last.
+  int bestEva = list[0].eva;
+  for (const auto& cand : list) bestEva = std::max(bestEva, cand.eva);
+  const Candidate* winner = nullptr;
+  for (const auto& cand : list) {
+    if (cand.eva == bestEva) winner = &cand;
+  }
+  if (list[0].eva == bestEva) winner = &list[0];
+  const Ptr<C> r = winner->row;
+  comboName = "";
+  comboIconIndex = r ? r->icon_ : 0;
+  const String text = TitleText(r);
+  if (r && winner->move && r->IsSpProc(C::SPPROCTYPE_SET_ACTIONDATA)) {
+    comboName = LT(text, winner->move->name_);
+  } else if (r && r->IsSpProc(C::SPPROCTYPE_SET_COMBONUM)) {
+    comboName = LT(text, String::Of(winner->value));
+  } else {
+    comboName = LT(text);
+  }
+  if (!r || r->attackType_ == -1 || attacks.IsEmpty()) return;
+  const auto last = attacks.LastElement();
+  const int l = last->attackType_;
+  const bool weapon = last == ActionData::data_weaponAttack || last == ActionData::data_poisonMist;
+  const int draw = GameUtil::Random(100);
+  const bool temp = draw < (l == 2 || l == 4 ? 50 : 80);
+  const Ptr<C> templ =
+      temp ? C::data_useName_temp
+           : ByType(std::clamp(l, 1, 4), C::data_useName_blow, C::data_useName_throw,
+                    C::data_useName_submission, C::data_useName_air);
+  String pieces;
+  if (attacks.Size() == 1) {
+    pieces = last->name_;
+  } else {
+    const int from = attacks.Size() - std::min(attacks.Size(), 4);
+    for (int i = from; i < attacks.Size(); i++)
+      pieces = pieces + Piece(*attacks[i], i == attacks.Size() - 1);
+  }
+  comboName = LT(TitleText(templ), pieces);
+  comboIconIndex = topRope && l == 4  ? 14
+                   : weapon && l == 1 ? 12
+                   : l == 4           ? 6
+                   : l == 3           ? 4
+                   : l == 2           ? 2
+                                      : 0;
+}
+
+namespace {
+
+constexpr int EVENT_FAVORCOMBO = 370;
+constexpr int SE_REMOVE = 3, SE_ADD = 6;
+constexpr int TESTLOG_COMBO = 31;
+constexpr int PROCTYPE_EDITCOMBOINFO2_CONFIRM = 0, PROCTYPE_EDITCOMBOINFO2_SELECT = 1;
+constexpr int ROWS = 6;
+
+// Takes a record out of its favourite slot into the recorded list.
+void Unfavour(CharacterData& c, int slot) {
+  const Ref<ComboInfo> record = c.comboInfoList_favor2_[slot];
+  if (!record) return;
+  c.comboInfoList_favor2_[slot] = nullptr;
+  c.comboInfoList_.Add(record);
+  Hub().PlaySe(SE_REMOVE);
+}
+
+struct DetailState {
+  Ref<ComboInfo> record;
+};
+
+// ---- Favourite list (46)
+
+void Update_type_priMatch_editCombo2_favor(SubForm& f) {
+  AppData& hub = Hub();
+  const auto c = f.charaData_;
+  if (f.frame_ == 1 && !hub.CheckAlreadyEvent(EVENT_FAVORCOMBO)) {
+    hub.ExecEvent(EVENT_FAVORCOMBO, nullptr, nullptr, 0, -1, 0, 0);
+    State().On_gameFlag(UserData::GAMEFLAG_SEE_EDIT_FAVORCOMBO);
+  }
+  if (!c) {
+    f.Pop();
+    return;
+  }
+  if (f.subForm_ && f.subForm_->GetProcessMode() == pivra::morla::form::FormBase::MODE_FINISH) {
+    const auto child = f.subForm_;
+    f.subForm_ = nullptr;
+    if (child->type_ == SubForm::TYPE_PRIMATCH_EDIT_COMBO2 && child->result_ == 0) {
+      f.Init();
+    } else if (child->type_ == SubForm::TYPE_PRIMATCH_EDIT_COMBO_INFO2 && child->result_ == 1) {
+      Unfavour(*c, f.select_);
+    }
+    return;
+  }
+  auto& canvas = *f.canvas_;
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_UP)) f.select_ = Mod(f.select_ + 4, 5);
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_DOWN)) f.select_ = Mod(f.select_ + 1, 5);
+  f.select_ = std::clamp(f.select_, 0, 4);
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_SELECT)) {
+    const Ref<ComboInfo> record = c->comboInfoList_favor2_[f.select_];
+    const auto next = MakeRef<SubForm>(record ? SubForm::TYPE_PRIMATCH_EDIT_COMBO_INFO2
+                                              : SubForm::TYPE_PRIMATCH_EDIT_COMBO2);
+    next->charaData_ = c;
+    next->value1_ = f.select_;
+    if (record) {
+      next->procType_ = PROCTYPE_EDITCOMBOINFO2_CONFIRM;
+      next->Local<DetailState>().record = record;
+    }
+    f.subForm_ = next;
+    f.Push(next);
+    return;
+  }
+  if (Back()) {
+    f.Pop();
+  } else if (hub.IsPushSoftLabel(AppData::SOFT_REMOVE)) {
+    Unfavour(*c, f.select_);
+  }
+}
+
+void DrawHeader(SubForm& f, Graphics& g, int faceY) {
+  if (f.charaData_) {
+    f.charaData_->Draw_faceIcon2(g, 25, faceY, 1, 0, 1, 0, false);
+    Text(g, f.charaData_->Get_name(0), 45, faceY + 3, AppData::COLOR_WHITE, 10,
+         Graphics::ANCHOR_LEFT, 100);
+  }
+  Text(g, f.LT("合計ﾀﾞﾒｰｼﾞ"), 190, faceY + 3, AppData::COLOR_YELLOW_BACKRED, 10,
+       Graphics::ANCHOR_CENTER, 60);
+}
+
+void Draw_type_priMatch_editCombo2_favor(SubForm& f, Graphics& g) {
+  AppData& hub = Hub();
+  hub.Draw_window_wrestling(g, 216, 174, f.LT("お気に入りコンボ一覧"), 21, 0);
+  hub.Draw_box(g, 17, 73, 206, 109);
+  DrawHeader(f, g, 55);
+  const auto c = f.charaData_;
+  for (int slot = 0; slot < 5 && c; slot++) {
+    const int y = 77 + 20 * slot;
+    if (slot == f.select_) {
+      g.SetColor(AppData::COLOR_SELECTRECT);
+      g.FillRect(20, static_cast<float>(y), 200, 20);
+      SubForm::Draw_cursor(g, 18, y + 10, f.frame_);
+    }
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | slot);
+    hub.Draw_multiValue2(g, 24, y + 3, slot + 1, 3, -1, 0, Graphics::ANCHOR_LEFT, 0);
+    const Ref<ComboInfo> record = c->comboInfoList_favor2_[slot];
+    if (record) {
+      DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 42, y + 2);
+      Text(g, record->name, 60, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 114);
+      hub.Draw_multiValue2(g, 192, y + 4, record->damage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
+    } else {
+      Text(g, f.LT("未設定"), 42, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 132);
+    }
+  }
+  Text(g, f.LT("お気に入りコンボを設定しよう"), 120, 188, AppData::COLOR_WHITE, 10,
+       Graphics::ANCHOR_CENTER, 183);
+}
+
+// ---- Combo choice (47)
+
+Vector<Ref<ComboInfo>> Choices(const SubForm& f) { return f.ary1_.As<Ref<ComboInfo>>(); }
+
+void Init_type_priMatch_editCombo2(SubForm& f) {
+  Vector<Ref<ComboInfo>> list;
+  if (f.charaData_) {
+    const auto& recorded = f.charaData_->comboInfoList_;
+    for (int i = recorded.Size() - 1; i >= 0; i--) list.Add(recorded[i]);
+  }
+  f.ary1_ = list;
+  if (list.IsEmpty()) {
+    f.Push(SubForm::Make_dialog(f.LT("設定可能なｺﾝﾎﾞがありません"), "", 0));
+    f.Pop();
+  }
+}
+
+void Update_type_priMatch_editCombo2(SubForm& f) {
+  const auto list = Choices(f);
+  if (f.subForm_ && f.subForm_->GetProcessMode() == pivra::morla::form::FormBase::MODE_FINISH) {
+    const auto child = f.subForm_;
+    f.subForm_ = nullptr;
+    if (child->result_ == 0 && f.charaData_) {
+      const Ref<ComboInfo> record = child->Local<DetailState>().record;
+      CharacterData& c = *f.charaData_;
+      c.comboInfoList_favor2_[std::clamp(f.value1_, 0, 4)] = record;
+      c.comboInfoList_.Remove(record);
+      Hub().PlaySe(SE_ADD);
+      State().Count_testLogParam(TESTLOG_COMBO, 1);
+      f.result_ = 0;
+      f.Pop();
+    }
+    return;
+  }
+  if (list.IsEmpty()) {
+    f.Pop();
+    return;
+  }
+  auto& canvas = *f.canvas_;
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_UP))
+    f.select_ = Mod(f.select_ + list.Size() - 1, list.Size());
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_DOWN)) f.select_ = Mod(f.select_ + 1, list.Size());
+  f.Update_scrollValue(f.ary1_, ROWS);
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_SELECT)) {
+    const auto next = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_INFO2);
+    next->charaData_ = f.charaData_;
+    next->value1_ = f.value1_;
+    next->procType_ = PROCTYPE_EDITCOMBOINFO2_SELECT;
+    next->Local<DetailState>().record = list[std::clamp(f.select_, 0, list.Size() - 1)];
+    f.subForm_ = next;
+    f.Push(next);
+    return;
+  }
+  if (Back()) f.Pop();
+}
+
+void Draw_type_priMatch_editCombo2(SubForm& f, Graphics& g) {
+  AppData& hub = Hub();
+  const auto list = Choices(f);
+  hub.Draw_window_wrestling(g, 216, 192, f.LT("お気に入りコンボを選択"), 21, 0);
+  hub.Draw_box(g, 17, 64, 206, 127);
+  DrawHeader(f, g, 47);
+  for (int row = 0; row < ROWS; row++) {
+    const int index = f.scrollValue_ + row;
+    if (index >= list.Size()) break;
+    const int y = 68 + 20 * row;
+    if (index == f.select_) {
+      g.SetColor(AppData::COLOR_SELECTRECT);
+      g.FillRect(20, static_cast<float>(y), 192, 20);
+      SubForm::Draw_cursor(g, 18, y + 10, f.frame_);
+    }
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 192, 20, 0x20000 | index);
+    const auto& record = list[index];
+    DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 24, y + 1);
+    Text(g, record->name, 43, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 117);
+    hub.Draw_multiValue2(g, 184, y + 4, record->damage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
+  }
+  f.Draw_scrollBar(g, 212, 66, 127, list.Size(), ROWS);
+  Text(g, f.LT("お気に入りコンボを設定しよう"), 120, 196, AppData::COLOR_WHITE, 10,
+       Graphics::ANCHOR_CENTER, 183);
+}
+
+// ---- Combo detail (48)
+
+void Init_type_priMatch_editComboInfo2(SubForm& f) {
+  const Ref<ComboInfo> record = f.Local<DetailState>().record;
+  f.result_ = -1;
+  if (!record || !record->comboList || record->comboList.IsEmpty()) f.Pop();
+}
+
+void Update_type_priMatch_editComboInfo2(SubForm& f) {
+  const Ref<ComboInfo> record = f.Local<DetailState>().record;
+  if (!record) {
+    f.Pop();
+    return;
+  }
+  auto& canvas = *f.canvas_;
+  const int moves = record->comboList ? record->comboList.Size() : 0;
+  if (moves > ROWS) {
+    const int positions = moves - ROWS + 1;
+    if (canvas.CheckKeyRepeat(KeyBits::KEY_UP))
+      f.scrollValue_ = Mod(f.scrollValue_ + positions - 1, positions);
+    if (canvas.CheckKeyRepeat(KeyBits::KEY_DOWN))
+      f.scrollValue_ = Mod(f.scrollValue_ + 1, positions);
+  }
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_LEFT) || canvas.CheckKeyRepeat(KeyBits::KEY_RIGHT)) {
+    f.page_ ^= 1;
+  }
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_SELECT)) {
+    f.result_ = f.page_;
+    f.Pop();
+  } else if (Back()) {
+    f.Pop();
+  } else if (Hub().IsPushSoftLabel(AppData::SOFT_CHANGENAME)) {
+    auto panel =
+        MakeRef<panel::MainPanel>(SubForm::LT("コンボの名前(全角１５文字)"), record->name, 30);
+    panel->Show(f.canvas_, [panel, record](const String& ret) {
+      if (ret) record->name = ret;
+    });
+  }
+}
+
+void Draw_type_priMatch_editComboInfo2(SubForm& f, Graphics& g) {
+  AppData& hub = Hub();
+  const Ref<ComboInfo> record = f.Local<DetailState>().record;
+  const bool choosing = f.procType_ == PROCTYPE_EDITCOMBOINFO2_SELECT;
+  hub.Draw_window_wrestling(g, 216, 207, f.LT(choosing ? "お気に入りコンボを選択" : "コンボ詳細"),
+                            21, 0);
+  hub.Draw_box(g, 17, 41, 206, 143);
+  g.SetColor(Rgb(222, 222, 222));
+  g.FillRect(18, 42, 204, 16);
+  if (!record) return;
+  Text(g, record->name, 120, 45, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 180);
+  const int moves = record->comboList ? record->comboList.Size() : 0;
+  for (int row = 0; row < ROWS; row++) {
+    const int index = f.scrollValue_ + row;
+    if (index >= moves) break;
+    const int y = 62 + 20 * row;
+    const auto& step = record->comboList[index];
+    const auto m = step ? Move(step[0]) : nullptr;
+    if (!m) continue;
+    m->Draw_categoryIcon_combo(g, 24, y + 1, step.Length() > 1 && step[1] == 1);
+    Text(g, m->Get_comboListName(), 43, y + 3, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
+  }
+  f.Draw_scrollBar(g, 212, 59, 127, moves, ROWS);
+  const String a = f.LT(choosing ? "追加する" : "了解");
+  const String b = f.LT(choosing ? "追加しない" : "外す");
+  f.Draw_systemButton1_select(g, 23 + 43, 189, a, 86, 0, f.page_ == 0);
+  f.Draw_systemButton1_select(g, 130 + 43, 189, b, 86, 1, f.page_ == 1);
+}
+
+}  // namespace
+
+namespace subform {
+extern const ScreenOps kPriMatchEditComboFavor2{nullptr, Draw_type_priMatch_editCombo2_favor,
+                                                Update_type_priMatch_editCombo2_favor};
+extern const ScreenOps kPriMatchEditCombo2{
+    Init_type_priMatch_editCombo2, Draw_type_priMatch_editCombo2, Update_type_priMatch_editCombo2};
+extern const ScreenOps kPriMatchEditComboInfo2{Init_type_priMatch_editComboInfo2,
+                                               Draw_type_priMatch_editComboInfo2,
+                                               Update_type_priMatch_editComboInfo2};
+}  // namespace subform
+
+}  // namespace quilmar::form

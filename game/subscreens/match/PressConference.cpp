@@ -1,0 +1,408 @@
+// The press conference before a match (type 62) and the stand-alone comment choice (63).
+#include <algorithm>
+
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/TagData.h"
+#include "game/data/story/FukidashiData.h"
+#include "game/data/wrestlers/PressCommentData.h"
+#include "game/data/wrestlers/SkillData.h"
+#include "game/data/wrestlers/TypeData.h"
+#include "game/match/MatchManager.h"
+#include "game/state/TournamentRound.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/match/MatchDraw.h"
+#include "game/subscreens/match/MatchRules.h"
+#include "game/town/GameUtil.h"
+
+namespace quilmar::form {
+
+using data::CharacterData;
+using data::OrganizationData;
+using data::PressCommentData;
+using game::GameUtil;
+using game::MatchManager;
+using game::UserData;
+using main::AppData;
+using namespace matchdraw;
+namespace rules = matchrules;
+
+namespace {
+
+constexpr int BGM_INTERVIEW = 200;
+constexpr int EVENT_START = 317, EVENT_MIDDLE = 318, EVENT_END = 319;
+constexpr int TALKCHARA_TYPE_CHARA = 1;
+constexpr int WORKI_PC_VOLTAGEUP1 = 0, WORKI_PC_VOLTAGEUP2 = 1, WORKI_PC_CHARA1_FUKIDASHICNT = 8,
+              WORKI_PC_CHARA2_FUKIDASHICNT = 9, WORKI_PC_ADD_FRIENDPOINT = 10, WORKI_PC_MAX = 11;
+constexpr int WORKS_PC_CHARA1_FUKIDASHI = 0, WORKS_PC_CHARA2_FUKIDASHI = 1;
+constexpr int PC_SELECT = 10, PC_FRIEND_UP = SubForm::PC_ANIMEIDX_111_FRIEND_UP;
+
+struct PressState {
+  Vector<Ptr<CharacterData>> mine, theirs;
+  Vector<Ptr<PressCommentData>> offer;
+  int lastAdd = 0;
+};
+
+String BalloonText(const Array<int>& ids) {
+  const auto& rows = Hub().interviewFukidashiData_;
+  if (!ids || ids.Length() == 0 || !rows) return "";
+  const int id = ids[GameUtil::Random(ids.Length())];
+  return id >= 0 && id < rows.Length() && rows[id] ? rows[id]->name_ : String("");
+}
+
+String OrgName(const Ptr<OrganizationData>& org) {
+  return org ? org->Get_name() : SubForm::LT("無所属");
+}
+
+Ptr<OrganizationData> Host() { return State().Get_matchEntry_enemy_organizationData(); }
+
+void Init_type_pressConference(SubForm& f) {
+  PressState& s = f.Local<PressState>();
+  UserData& state = State();
+  AppData& hub = Hub();
+  s.mine = state.Get_matchJoinCharaDataList(true);
+  s.theirs = state.Get_matchJoinCharaDataList(false);
+  f.Init_anime(SubForm::ANIMETYPE_TIMEINDIVIDUAL, Array<int>::CopyOf(SubForm::PC_ANIME));
+  Array<int> init(s.theirs.Size() + 1);
+  init[0] = state.Get_matchVoltage();
+  for (int i = 0; i < s.theirs.Size(); i++) {
+    init[i + 1] = s.theirs[i] ? s.theirs[i]->Get_friendPoint() : 0;
+  }
+  f.Create_anime_valueAnime(init.Length(), init);
+  f.Regist_anime_btmCursor(Array<int>{1, 3, 9, 15, 19});
+  const auto w = s.mine.IsEmpty() ? nullptr : s.mine[0];
+  FixedArray<int, 3> types{-1, -1, -1};
+  for (int t = 0; t < 3 && w; t++) {
+    const auto type = w->Get_equipTypeData(t);
+    types[t] = type ? type->id_ : -1;
+  }
+  Vector<Ptr<PressCommentData>> all;
+  if (hub.pressCommentData_) {
+    for (const auto& c : hub.pressCommentData_) all.Add(c);
+  }
+  const int hero = data::SkillData::data_hero ? data::SkillData::data_hero->id_ : -1;
+  s.offer =
+      rules::OfferPressComments(all, types, state.paramI_[UserData::PARAMI_MATCH_WINNUM] > 0, hero);
+  f.workI_ = Array<int>(WORKI_PC_MAX);
+  f.workS_ = Array<String>(2);
+  const auto first = s.theirs.IsEmpty() ? nullptr : s.theirs[0];
+  f.workI_[WORKI_PC_VOLTAGEUP1] = (first ? first->xls_initPopular_ : 0) + 10;
+  f.workS_[WORKS_PC_CHARA2_FUKIDASHI] =
+      first ? BalloonText(first->commentAfterFukidashi_dataId_) : String("");
+  state.Set_fadeOutImgPattern(1);
+}
+
+void ApplyComment(SubForm& f, const Ptr<PressCommentData>& c) {
+  PressState& s = f.Local<PressState>();
+  UserData& state = State();
+  const auto w = s.mine.IsEmpty() ? nullptr : s.mine[0];
+  const auto first = s.theirs.IsEmpty() ? nullptr : s.theirs[0];
+  const bool single =
+      state.Get_matchEntry_enemy_matchFormat() == OrganizationData::MATCHFORMAT_SINGLE;
+  if (w) c->Proc_event(*w, first, single ? nullptr : state.Get_matchEntry_enemy_tagData());
+  const int d = c->Get_typeBonusValue(c->voltage_);
+  f.workI_[WORKI_PC_VOLTAGEUP2] = rules::PlayerCommentVoltage(d);
+  const int power = c->spEff_ && c->spEff_.Length() > 1 ? c->spEff_[1] : 0;
+  if (power != 0) {
+    for (const auto& o : s.theirs) {
+      if (o) o->Set_enemyPowerUpValue(1, power);
+    }
+  }
+  for (const auto& m : s.mine) {
+    if (m) m->Add_skill_exp(c->skillDataId_, c->skillUp_);
+  }
+  f.workS_[WORKS_PC_CHARA1_FUKIDASHI] = BalloonText(c->commentAfterFukidashi_dataId_);
+  f.workI_[WORKI_PC_ADD_FRIENDPOINT] = c->friendPoint_;
+}
+
+void OpponentSpeaks(SubForm& f) {
+  PressState& s = f.Local<PressState>();
+  UserData& state = State();
+  AppData& hub = Hub();
+  const auto leader = state.Get_matchEntry_enemy_leaderCharaData();
+  if (!leader) return;
+  hub.ExecuteScript(leader->execsScript_press_, 0, leader->Get_name(1), nullptr, 0,
+                    TALKCHARA_TYPE_CHARA, leader->id_, 1, -1, false);
+  const auto w = s.mine.IsEmpty() ? nullptr : s.mine[0];
+  const int format = state.Get_matchEntry_enemy_matchFormat();
+  PressCommentData::Proc_enemyCommentToItemUseWindow(w, *leader,
+                                                     format == OrganizationData::MATCHFORMAT_SINGLE
+                                                         ? nullptr
+                                                         : state.Get_matchEntry_tagData(format));
+  const int power = leader->spEff_ && leader->spEff_.Length() > 1 ? leader->spEff_[1] : 0;
+  if (power != 0) {
+    for (const auto& m : s.mine) {
+      if (m) m->Set_enemyPowerUpValue(0, power);
+    }
+  }
+}
+
+void Update_type_pressConference(SubForm& f) {
+  if (f.page_ == 1) return;
+  PressState& s = f.Local<PressState>();
+  AppData& hub = Hub();
+  UserData& state = State();
+  if (f.frame_ == 1) hub.PlayBgm(BGM_INTERVIEW);
+  auto& canvas = *f.canvas_;
+  const bool select = canvas.CheckKeyRepeat(KeyBits::KEY_SELECT);
+  const int s0 = f.Get_animeState();
+  const int step = f.Get_animeStepCnt();
+  if (s0 != PC_SELECT) f.Update_anime(select, true);
+  const int n = s.theirs.Size();
+  if (s0 == 7 || s0 == 14) f.Update_anime_valueAnime(step, Array<int>{0});
+  if (s0 == PC_SELECT && !s.offer.IsEmpty()) {
+    const int m = s.offer.Size();
+    if (canvas.CheckKeyRepeat(KeyBits::KEY_UP)) f.select_ = Mod(f.select_ + m - 1, m);
+    if (canvas.CheckKeyRepeat(KeyBits::KEY_DOWN)) f.select_ = Mod(f.select_ + 1, m);
+    if (select) {
+      ApplyComment(f, s.offer[std::clamp(f.select_, 0, m - 1)]);
+      f.Proc_animeState_nextOk(-1);
+    }
+  } else if (s0 == PC_SELECT) {
+    f.Proc_animeState_nextOk(-1);
+  }
+  if (s0 == PC_FRIEND_UP) {
+    Array<int> indexes(n);
+    for (int i = 0; i < n; i++) indexes[i] = i + 1;
+    if (n > 0) f.Update_anime_valueAnime(step, indexes);
+  }
+  if (s0 >= 5) f.workI_[WORKI_PC_CHARA2_FUKIDASHICNT]++;
+  if (s0 >= 12) f.workI_[WORKI_PC_CHARA1_FUKIDASHICNT]++;
+  const auto host = Host();
+  const int talk = host ? host->id_ + 100 : -1;
+  const auto first = s.theirs.IsEmpty() ? nullptr : s.theirs[0];
+  if (f.animeAry_[SubForm::ANIME_CHANGE_NEXTSTATE] == 1) {
+    const int now = f.Get_animeState();
+    // Every friendship tween ends at its value when its state is left, also a staggered one
+    // that its frames did not reach.
+    if (s0 == PC_FRIEND_UP && now != PC_FRIEND_UP) rules::EndValueTweens(f.animeValueAry_, 1, n);
+    switch (now) {
+      case 2: {
+        const auto start = first ? first->Get_belongOrganizationData(true) : nullptr;
+        hub.ExecEvent(EVENT_START,
+                      OrgName(start) + "\t" + (first ? first->Get_name(1) : String("")), nullptr, 0,
+                      talk, -1, -1);
+        break;
+      }
+      case 4: OpponentSpeaks(f); break;
+      case 7:
+        f.Regist_anime_valueAnime(f.workI_[WORKI_PC_VOLTAGEUP1], 0);
+        s.lastAdd = f.workI_[WORKI_PC_VOLTAGEUP1];
+        break;
+      case PC_SELECT: {
+        const auto w = s.mine.IsEmpty() ? nullptr : s.mine[0];
+        const auto now2 = w ? w->Get_belongOrganizationData(false) : nullptr;
+        hub.ExecEvent(EVENT_MIDDLE,
+                      OrgName(now2) + "\t" + (w ? w->Get_name(0) : String("")) + "\t" +
+                          (first ? first->Get_name(1) : String("")),
+                      nullptr, 0, talk, -1, -1);
+        break;
+      }
+      case 14:
+        f.Regist_anime_valueAnime(f.workI_[WORKI_PC_VOLTAGEUP2], 0);
+        s.lastAdd = f.workI_[WORKI_PC_VOLTAGEUP2];
+        break;
+      case PC_FRIEND_UP:
+        for (int i = 1; i <= n; i++)
+          f.Regist_anime_valueAnime(f.workI_[WORKI_PC_ADD_FRIENDPOINT], i);
+        break;
+      default: break;
+    }
+  }
+  if (!select || !f.Is_anime_finish()) return;
+  hub.ExecEvent(EVENT_END, nullptr, nullptr, 0, talk, -1, -1);
+  state.Add_matchVoltage(f.workI_[WORKI_PC_VOLTAGEUP1] + f.workI_[WORKI_PC_VOLTAGEUP2]);
+  f.page_ = 1;
+  hub.Push(MakeRef<SubForm>(SubForm::TYPE_CHANGE_BGMMAIN));
+  const int target = f.animeValueAry_[0][SubForm::ANIME_VALUE_END];
+  state.paramI_[UserData::PARAMI_MATCHLOG_PRESS_VOLTAGE] = target;
+  state.paramI_[UserData::PARAMI_MATCHLOG_PRESS_VOLTAGE_RATE] =
+      Div(target * 100, MatchManager::Get_voltageDrawMax(false));
+  for (const auto& o : s.theirs) {
+    if (o) o->Add_friendPoint(f.workI_[WORKI_PC_ADD_FRIENDPOINT], false);
+  }
+  f.Pop();
+}
+
+void DrawSide(SubForm& f, Graphics& g, const Vector<Ptr<CharacterData>>& side, int x0, int dx,
+              int team, const String& balloon, bool speak, bool dots) {
+  for (int i = side.Size() - 1; i >= 0; i--) {
+    if (!side[i]) continue;
+    Figure(g, x0 + dx * i, 108, data::ActionData::data_subWindow_frontCheer, side[i],
+           team == 0 ? 2 : 1, f.frame_, team);
+  }
+  if (side.IsEmpty() || !side[0]) return;
+  if (speak) {
+    Hub().Draw_fukidashi(g, balloon, x0, 56, AppData::COLOR_BLUE, 10);
+  } else if (dots) {
+    Hub().Draw_fukidashi(g, "・・・", x0, 56, AppData::COLOR_BLACK, 10);
+  } else {
+    for (int i = 0; i < side.Size(); i++) {
+      const int power = side[i] ? side[i]->Get_enemyPowerUpValue(team) : 0;
+      if (power != 0) SubForm::Draw_icon(g, x0 + dx * i - 8, 63, 0, power > 0 ? 4 : 5);
+    }
+  }
+}
+
+void Draw_type_pressConference(SubForm& f, Graphics& g) {
+  PressState& s = f.Local<PressState>();
+  AppData& hub = Hub();
+  UserData& state = State();
+  const int st = f.Get_animeState();
+  hub.Draw_window_wrestling(g, 216, 203, f.LT("試合前インタビュー"), 21, 0);
+  hub.Draw_box(g, 19, 128, 202, 87);
+  DrawImg(g, hub.resEvent_, 132, 30, 44);
+  const auto host = Host();
+  if (host) {
+    SubForm::Draw_windowChara(g, host->charaImgId_ + 100, SubForm::WINDOWCHARA_SEB_MIC,
+                              st < 10 ? 1 : 2, st >= 3 ? f.frame_ : 0, 120, 108);
+  }
+  DrawSide(f, g, s.mine, 87, -14, 0, f.workS_[WORKS_PC_CHARA1_FUKIDASHI], st >= 12 && st <= 14,
+           st == PC_SELECT);
+  DrawSide(f, g, s.theirs, 152, 14, 1, f.workS_[WORKS_PC_CHARA2_FUKIDASHI], st >= 5 && st <= 7,
+           st == 3);
+  if (st <= 1) {
+    const auto w = s.mine.IsEmpty() ? nullptr : s.mine[0];
+    const auto first = s.theirs.IsEmpty() ? nullptr : s.theirs[0];
+    if (state.Is_tournamentMatchEntry() && host) {
+      host->Draw_icon(g, 29, 133, true, false);
+      Text(g, host->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE), 48, 136,
+           AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 80);
+      const auto round = state.Get_nowTournamentRound();
+      Text(g, round ? round->Get_roundStr() : String(""), 209, 136, AppData::COLOR_BLACK, 10,
+           Graphics::ANCHOR_RIGHT, 60);
+    } else {
+      const auto a = w ? w->Get_belongOrganizationData(false) : nullptr;
+      const auto b = first ? first->Get_belongOrganizationData(true) : nullptr;
+      Text(g, OrgName(a), 70, 139, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 62);
+      Text(g, OrgName(b), 170, 139, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 62);
+    }
+    g.SetColor(Rgb(195, 195, 195));
+    g.FillRect(25, 154, 190, 1);
+    Text(g, state.Get_matchEntry_myTeam_name(false), 102, 179, AppData::COLOR_BLUE, 10,
+         Graphics::ANCHOR_RIGHT, 79);
+    DrawImg(g, hub.resWrestlingCom_, 15, 110, 175);
+    Text(g, state.Get_matchEntry_enemy_name(false), 138, 179, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_LEFT, 79);
+  } else if (st == PC_SELECT) {
+    Text(g, f.LT("盛り上がり"), 157, 134, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 50);
+    Text(g, f.LT("特殊"), 197, 134, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 30);
+    g.SetColor(Rgb(195, 195, 195));
+    g.FillRect(20, 146, 200, 1);
+    for (int i = 0; i < s.offer.Size(); i++) {
+      const auto& c = s.offer[i];
+      const int y = 148 + 21 * i;
+      if (i == f.select_) {
+        g.SetColor(AppData::COLOR_SELECTRECT);
+        g.FillRect(20, static_cast<float>(y), 200, 20);
+        SubForm::Draw_cursor(g, 12, y + 11, f.frame_);
+      }
+      surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | i);
+      Text(g, c->name_, 45, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 80);
+      const int v = c->voltage_;
+      SubForm::Draw_icon(g, 149, y + 4, 0, v >= 80 ? 0 : v >= 50 ? 1 : v >= 20 ? 2 : 3);
+      const int power = c->spEff_ && c->spEff_.Length() > 1 ? c->spEff_[1] : 0;
+      const int damage = c->spEff_ && c->spEff_.Length() > 0 ? c->spEff_[0] : 0;
+      if (power == 0 && damage < 1) {
+        Text(g, f.LT("なし"), 197, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 40);
+      } else {
+        if (power != 0) SubForm::Draw_icon(g, 184, y + 2, 0, power > 0 ? 4 : 5);
+        if (damage >= 1) DrawSeb(g, hub.resWrestlingCom_, 194, 0, 200, y + 2);
+      }
+    }
+  } else if (st >= PC_FRIEND_UP) {
+    const int add = f.workI_[WORKI_PC_ADD_FRIENDPOINT];
+    Text(g,
+         f.LT("友好度") +
+             f.LT(add < 0 ? "が減少しました…" : "が上昇しました!"),
+         120, 136, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 180);
+    const int n = s.theirs.Size();
+    const int extra = n == 1 ? 10 : n == 2 ? 5 : 0;
+    for (int i = 0; i < n; i++) {
+      const auto& o = s.theirs[i];
+      if (!o) continue;
+      const int y = 156 + 17 * i + extra;
+      o->Draw_faceIcon2(g, 42, y - 3, 1, 1, 1, 0, false);
+      Text(g, o->Get_name(1), 61, y, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 65);
+      const auto& rec = f.animeValueAry_[i + 1];
+      Text(g, String::Of(rec[SubForm::ANIME_VALUE_NOW]), 155, y, AppData::COLOR_BLACK, 10,
+           Graphics::ANCHOR_RIGHT, 40);
+      Text(g, (add < 0 ? "" : "+") + String::Of(add), 165, y + rec[SubForm::ANIME_VALUE_ADD_AY],
+           AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 40);
+    }
+  } else {
+    const int value = f.animeValueAry_[0][SubForm::ANIME_VALUE_NOW];
+    DrawSeb(g, hub.resMatchUI_, 15, MatchManager::Get_voltageIconSebF(value, f.frame_, true, false),
+            62, 165);
+    Text(g, f.LT("盛り上がり"), 117, 154, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 80);
+    UserData::Draw_meter(
+        g, 90, 170, UserData::METERID_VOLTAGE2,
+        Array<int>{std::clamp(Div(value * 100, MatchManager::Get_voltageDrawMax(false)), 0, 100)});
+    hub.Draw_multiValue2(g, 148, 171, value, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
+    const bool shown =
+        st == 8 || st == 9 || st == 15 ||
+        ((st == 7 || st == 14) && f.animeValueAry_[0][SubForm::ANIME_VALUE_EFF_STEP] >= 1);
+    if (shown && s.lastAdd > 0) {
+      Text(g, "+" + String::Of(s.lastAdd), 157,
+           171 + f.animeValueAry_[0][SubForm::ANIME_VALUE_ADD_AY], AppData::COLOR_BLACK, 10,
+           Graphics::ANCHOR_LEFT, 50);
+    }
+  }
+  f.Draw_anime_btmCursor(g, 209, 204);
+  if (st != PC_SELECT) TouchAnywhereSelects();
+}
+
+// ---- Comment choice (63)
+
+void Update_type_pressConference_talkSelect(SubForm& f) {
+  auto& canvas = *f.canvas_;
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_UP)) f.select_ = Mod(f.select_ + 2, 3);
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_DOWN)) f.select_ = Mod(f.select_ + 1, 3);
+  if (Decide(f)) f.Pop();
+}
+
+void Draw_type_pressConference_talkSelect(SubForm& f, Graphics& g) {
+  AppData& hub = Hub();
+  hub.Draw_window_wrestling(g, 216, 170, f.LT("コメントを選択"), 21, 0);
+  hub.Draw_box(g, 19, 83, 202, 72);
+  static constexpr FixedArray<int, 3> ROW_PLUS{1, 1, 3};
+  static constexpr FixedArray<int, 3> ADVERTISE{1, 3, 4};
+  for (int i = 0; i < 3; i++) {
+    const int y = 85 + 23 * i;
+    if (i == f.select_) {
+      g.SetColor(AppData::COLOR_SELECTRECT);
+      g.FillRect(22, static_cast<float>(y), 195, 20);
+      SubForm::Draw_cursor(g, 14, y + 11, f.frame_);
+    }
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 22, y, 195, 20, 0x20000 | i);
+    SubForm::Draw_icon(g, 174, y + 2, 0, i == 0 ? 0 : 1);
+    Text(g, "+" + String::Of(ROW_PLUS[i]), 193, y + 5, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_LEFT, 20);
+  }
+  Text(g, f.LT("宣伝") + " +" + String::Of(ADVERTISE[std::clamp(f.select_, 0, 2)]), 38, 167,
+       AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 80);
+  Text(g, f.LT("特殊"), 122, 167, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 30);
+  if (f.select_ == 0) {
+    Text(g, f.LT("なし"), 150, 167, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 70);
+  } else if (f.select_ == 1) {
+    Text(g, f.LT("相手ﾊﾟﾜｰｱｯﾌﾟ"), 150, 167, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 70);
+  } else {
+    Text(g, f.LT("相手ﾀﾞﾒｰｼﾞ"), 150, 159, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 70);
+    Text(g, f.LT("相手ﾊﾟﾜｰｱｯﾌﾟ"), 150, 175, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 70);
+  }
+  g.ClipRect(26, 63, 24, 20, true);
+  SubForm::Draw_windowChara(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 38, 83);
+  g.PopClip();
+  Text(g, f.LT("コメントを選択してください"), 52, 70, AppData::COLOR_WHITE, 10,
+       Graphics::ANCHOR_LEFT, 160);
+}
+
+}  // namespace
+
+namespace subform {
+extern const ScreenOps kPressConference{Init_type_pressConference, Draw_type_pressConference,
+                                        Update_type_pressConference};
+extern const ScreenOps kPressConferenceTalkSelect{nullptr, Draw_type_pressConference_talkSelect,
+                                                  Update_type_pressConference_talkSelect};
+}  // namespace subform
+
+}  // namespace quilmar::form

@@ -1,0 +1,75 @@
+// The commentary bar on real pixels, with the packed match interface.
+#include "framework/graphics/context/Graphics.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/match/MatchManager.h"
+#include "game/screens/GameView.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
+#include "platform/ImageCodec.h"
+#include "tests/support/MachineTest.h"
+
+namespace {
+
+using pivra::morla::io::RecordStore;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::ResourceManager;
+using quilmar::game::MatchManager;
+using quilmar::main::AppData;
+
+class CommentaryShotTest : public test::GlTest {
+ protected:
+  CommentaryShotTest() {
+    AppData::SetInstance(MakeRef<AppData>());
+    hub_ = AppData::GetInstance();
+    hub_->resMatchUI_ = MakeRef<ResourceManager>();
+    AppData::OpenStores();
+    hub_->resMatchUI_->Load(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_MATCH_UI));
+    quilmar::surface::GameView::GetInstance()->SetSize(240, 280);
+    g_.Init(nullptr);
+    g_.SetClip(0, 0, 240, 280);
+    g_.BeginGLRender(false);
+    g_.FillRect(0, 0, 240, 280, 0xff406080);
+    TakeErrors();
+  }
+  ~CommentaryShotTest() override {
+    MatchManager::GetInstance()->Init();
+    AppData::SetInstance(nullptr);
+  }
+  int Dark(int x, int y, int w, int h) {
+    int count = 0;
+    for (int py = y; py < y + h; py++) {
+      for (int px = x; px < x + w; px++) {
+        const auto c = screen_.At(px, py);
+        count += c.r < 110 && c.g < 110 && c.b < 110;
+      }
+    }
+    return count;
+  }
+
+  Ptr<AppData> hub_;
+  Graphics g_;
+  platform::Bitmap screen_;
+};
+
+TEST_F(CommentaryShotTest, TheLineSitsOnThePlateAtTheFootOfTheScreen) {
+  MatchManager& director = *MatchManager::GetInstance();
+  director.Init();
+  director.paramS_[MatchManager::PARAMS_COMMENTARY_STR] = "ボディスラムだ！";
+  const int w = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const int h = quilmar::surface::GameView::GetInstance()->GetGameHeight();
+  director.Draw_commentary(g_, 3);
+  g_.EndGLRender(true);
+  screen_ = Screen();
+  KeepShot("commentary_bar");
+  ASSERT_GT(w, 0);
+  ASSERT_GT(h, 36);
+  // The black text lies on the plate, in its lower part; nothing is drawn above the band.
+  EXPECT_GT(Dark(w / 2 - 60, h - 16, 120, 12), 10);
+  // The plate around the line stays light.
+  EXPECT_LT(Dark(w / 2 - 60, h - 16, 120, 12), 200);
+  EXPECT_EQ(Dark(0, 0, w, h - 60), 0);
+  TakeErrors();
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "game/data/rivals/OrganizationData.h"
+#include "tests/game/match/RingFixture.h"
+
+namespace {
+
+using quilmar::game::MatchInfo;
+using quilmar::game::UserData;
+using MatchManager = quilmar::game::MatchManager;
+
+class VoltageTest : public test::RingTest {
+ protected:
+  VoltageTest() : director(*MatchManager::GetInstance()) {
+    director.Init();
+    director.matchInfoList_.Add(MakeRef<MatchInfo>());
+    // Eight organisations; the booked one is the weakest but one, so the gauge's scale is 500.
+    hub.organizationData_ = decltype(hub.organizationData_)(8);
+    for (int i = 0; i < 8; i++) {
+      hub.organizationData_[i] = MakeRef<quilmar::data::OrganizationData>();
+      hub.organizationData_[i]->id_ = i;
+    }
+    state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_ORGANIZATIONDATAID] = 1;
+    state.On_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
+    TakeErrors();
+  }
+  ~VoltageTest() override {
+    state.Off_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
+    director.Init();
+  }
+  int Rest() const { return director.paramI_[MatchManager::PARAMI_VOLTAGE_TEAM1_ADD_REST]; }
+  int Drawn() const { return director.paramI_[MatchManager::PARAMI_VOLTAGE_TEAM1_ADD_DRAW]; }
+
+  MatchManager& director;
+};
+
+TEST_F(VoltageTest, TheGaugeIconClimbsByFifthsOfTheScale) {
+  EXPECT_EQ(MatchManager::Get_voltageDrawMax(true), 500);
+  EXPECT_EQ(MatchManager::Get_voltageDrawMax(false), 165);
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_ORGANIZATIONDATAID] = 7;
+  EXPECT_EQ(MatchManager::Get_voltageDrawMax(true), 1200);
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_ORGANIZATIONDATAID] = 1;
+  const std::vector<std::tuple<int, int, int>> cases{
+      {0, 0, 1},   {99, 0, 1},  {100, 0, 2},  {399, 0, 4}, {400, 0, 5},
+      {499, 6, 6}, {500, 0, 7}, {900, 11, 8}, {-50, 0, 1},
+  };
+  for (const auto& [voltage, cnt, frame] : cases) {
+    EXPECT_EQ(MatchManager::Get_voltageIconSebF(voltage, cnt, true, true), frame) << voltage;
+  }
+  EXPECT_EQ(MatchManager::Get_voltageValueRate(250, true), 50);
+  EXPECT_EQ(MatchManager::Get_voltageValueRate(900, true), 100);
+}
+
+TEST_F(VoltageTest, GainsOfOneFrameAreCountedInTogether) {
+  director.Set_voltageValue(0, 100);
+  director.Regist_combo_voltage(0, 15, 3);
+  director.Regist_combo_voltage(1, 10, 3);
+  for (int i = 0; i < 2; i++) director.Update_combo_voltage();
+  EXPECT_EQ(Drawn(), 0);
+  director.Update_combo_voltage();
+  EXPECT_EQ(Drawn(), 25);
+  EXPECT_TRUE(director.registVoltageList_.IsEmpty());
+  // Each side keeps what it gained for its combo display.
+  EXPECT_EQ(director.Get_combo_voltage(0), 15);
+  EXPECT_EQ(director.Get_combo_voltage(1), 10);
+  EXPECT_EQ(director.Get_matchGuestVoltage(), 25);
+  // The figure jumps and waits (frames 1-19); it is counted in over frames 20-39 and then
+  // stays until frame 60.
+  for (int i = 0; i < 18; i++) director.Update_combo_voltage();
+  EXPECT_EQ(director.Get_voltageValue(0), 100);
+  for (int i = 0; i < 20; i++) director.Update_combo_voltage();
+  EXPECT_EQ(director.Get_voltageValue(0), 125);
+  EXPECT_EQ(Rest(), 0);
+  for (int i = 0; i < 20; i++) director.Update_combo_voltage();
+  EXPECT_EQ(Drawn(), 25);
+  director.Update_combo_voltage();
+  EXPECT_EQ(Drawn(), 0);
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(VoltageTest, AGainInTheCountingRestartsTheFigureWithTheRest) {
+  director.Set_voltageValue(0, 0);
+  director.Regist_addVoltage(0, 20);
+  for (int i = 0; i < 30; i++) director.Update_combo_voltage();
+  const int counted = director.Get_voltageValue(0);
+  EXPECT_GT(counted, 0);
+  EXPECT_LT(counted, 20);
+  director.Regist_addVoltage(0, 10);
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_VOLTAGE_TEAM1_CNT], 0);
+  EXPECT_EQ(Rest(), 30 - counted);
+  for (int i = 0; i < 60; i++) director.Update_combo_voltage();
+  EXPECT_EQ(director.Get_voltageValue(0), 30);
+  // A loss of voltage shows as a figure, but the counting moves only gains.
+  director.Regist_addVoltage(0, -100);
+  for (int i = 0; i < 60; i++) director.Update_combo_voltage();
+  EXPECT_EQ(director.Get_voltageValue(0), 30);
+  director.Add_voltageValue(0, -100);
+  EXPECT_EQ(director.Get_voltageValue(0), 0);
+}
+
+TEST_F(VoltageTest, ASpecialSituationQueuesItsGainAfterItsGuestComment) {
+  const Ref<quilmar::data::CommentaryData> cheer = MakeRef<quilmar::data::CommentaryData>();
+  cheer->registWait_ = 12;
+  quilmar::data::CommentaryData::data_guest_submissionEscape = cheer;
+  director.Regist_addVoltage_spSituation(1, MatchManager::ADDVOLTAGE_ID_SUBMISSION_ESCAPE, "",
+                                         false, nullptr);
+  director.Regist_addVoltage_spSituation(0, MatchManager::ADDVOLTAGE_ID_MATCH_DRAW, "", false,
+                                         nullptr);
+  director.Regist_addVoltage_spSituation(0, MatchManager::ADDVOLTAGE_ID_COSTUME, "", false,
+                                         nullptr);
+  ASSERT_EQ(director.registVoltageList_.Size(), 3);
+  EXPECT_TRUE(director.registVoltageList_[0].SameElements(Array<int>{1, 5, 12}));
+  EXPECT_TRUE(director.registVoltageList_[1].SameElements(Array<int>{0, -100, 10}));
+  EXPECT_TRUE(director.registVoltageList_[2].SameElements(Array<int>{0, 15, 0}));
+  ASSERT_TRUE(director.guestCommentDelay_.has_value());
+  EXPECT_EQ(director.guestCommentDelay_->teamId, 1);
+  quilmar::data::CommentaryData::data_guest_submissionEscape = moment_;
+  // Outside a match nothing is queued.
+  state.Off_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
+  director.Regist_addVoltage_spSituation(0, MatchManager::ADDVOLTAGE_ID_COSTUME, "", false,
+                                         nullptr);
+  EXPECT_EQ(director.registVoltageList_.Size(), 3);
+}
+
+}  // namespace
