@@ -608,7 +608,10 @@ class Character2 : public Shareable, public PersonConstants {
   int Get_3countTotalTime() const;
   void Set_referee3CountAnimeIndex();
   static void Draw_3countEff(Graphics& g);
-  // Attack judgement and damage.
+  // Attack judgement and damage. A pending hit holds DAMAGE_SAVEINFO_MAX ints, a hit record
+  // HITINFO_IDX_MAX.
+  static constexpr int DAMAGE_SAVEINFO_MAX = DAMAGE_SAVEINFO_INTARY_MAX;
+  static constexpr int HITINFO_IDX_MAX = 2;
   void Check_attackJudge(Ptr<ActionInfo> actionInfo);
   bool Is_existDamageAction() const;
   bool Is_critical();

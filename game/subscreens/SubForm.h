@@ -323,6 +323,9 @@ class SubForm final : public MyFormBase,
   static void Proc_matchEnd();
   // The team-work rating icon for a team-work meter value of 0-100.
   static void Draw_icon_teamWorkEva(Graphics& g, int ox, int oy, int teamWorkEva);
+  // The audience's presents: how many spectators bring one, and from what shown excitement.
+  static int Get_afterMatchPresent_charaNum(int voltage);
+  static int Get_afterMatchPresent_appearVoltage(int index);
 
   // ---- The management screens (management/, shop/)
 

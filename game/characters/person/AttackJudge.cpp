@@ -96,7 +96,7 @@ void Character2::Regist_externalForce(const Vector3D& moveDis, int jumpTime) {
 }
 
 void Character2::Regist_hitInfo(int attackType, bool isHit) {
-  FixedArray<int, 2> entry{};
+  FixedArray<int, HITINFO_IDX_MAX> entry{};
   entry[HITINFO_IDX_ATTACKTYPE] = attackType;
   entry[HITINFO_IDX_ISHIT] = isHit ? 1 : 0;
   hitInfoList.Add(entry);

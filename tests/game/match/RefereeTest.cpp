@@ -361,6 +361,32 @@ TEST_F(RefereeTest, AfterTheBreakTheRefereeWatchesGoesToTheWinnerOrWaits) {
   TakeErrors();
 }
 
+// In the bout the referee faces main wrestler 0 when it is strictly nearer than team 0's target,
+// else the target; a held facing and the other states leave it be.
+TEST_F(RefereeTest, TheRefereeFacesTheNearerOfTheFirstMainWrestlerAndItsTarget) {
+  director.Change_state(MatchManager::STATE_MAIN);
+  Member(0, 0)->pos_.Set(100, 16, 0);   // to the right of the referee
+  Member(1, 0)->pos_.Set(-300, 16, 0);  // far to its left
+  referee->pos_.Set(0, 16, 0);
+  const int right = quilmar::game::GameUtil::Get_moveDirect(referee->pos_, Member(0, 0)->pos_);
+  const int left = quilmar::game::GameUtil::Get_moveDirect(referee->pos_, Member(1, 0)->pos_);
+  ASSERT_NE(right, left);
+  referee->Update_refereeDirect();
+  EXPECT_EQ(referee->Get_direct(), right);
+  Member(1, 0)->pos_.Set(-100, 16, 0);  // as near: the target wins the tie
+  referee->Update_refereeDirect();
+  EXPECT_EQ(referee->Get_direct(), left);
+  referee->Change_direct(right);
+  referee->On_gameFlag(Character2::GAMEFLAG_NOTCHANGE_DIRECT);
+  referee->Update_refereeDirect();
+  EXPECT_EQ(referee->Get_direct(), right);
+  referee->Off_gameFlag(Character2::GAMEFLAG_NOTCHANGE_DIRECT);
+  director.Change_state(MatchManager::STATE_RESULT);
+  referee->Update_refereeDirect();
+  EXPECT_EQ(referee->Get_direct(), right);
+  TakeErrors();
+}
+
 // Finishing move: a KO searches from the last attack, a pin from the one before; hold-downs and
 // moves without an attack type are passed over.
 TEST_F(RefereeTest, TheFinishingMoveIsTheLastRealAttack) {
