@@ -261,6 +261,10 @@ class MatchManager {
   static constexpr int ADDVOLTAGE_ID_COSTUME = 9;
   static constexpr int ADDVOLTAGE_ID_PWERFORMANCE = 10;
   static constexpr int ADDVOLTAGE_ID_NUM = 11;
+  // The crowd's excitement, one value for the whole match: the voltage operations ignore their
+  // team id.
+  static constexpr const char* VOLTAGE_NAME = "盛り上がり";
+  static constexpr bool IS_ONLY_TEAMID0 = true;
   // The base gain of each situation.
   static constexpr FixedArray<int, ADDVOLTAGE_ID_NUM> ADDVOTAGE_DATA{10, 10, 50, -100, 15, 5,
                                                                      15, 10, 15, 15,   10};

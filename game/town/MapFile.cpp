@@ -119,9 +119,9 @@ void ReadLayers(const Reader& reader, MapFile& map) {
   }
 }
 
-}  // namespace
-
-MapFile MapFile::ParseVenue(const String& text) {
+// An error in lines 6 to 13 throws for the town and is kept for a venue; one in the port lines
+// is always kept.
+MapFile ParseMap(const String& text, bool keepRectangleError) {
   MapFile map;
   const Reader reader(text);
   ReadLayers(reader, map);
@@ -131,28 +131,16 @@ MapFile MapFile::ParseVenue(const String& text) {
     line = 14;
     map.port = reader.ReadTable(map, line, false);
   } catch (const Exception& e) {
+    if (line < 14 && !keepRectangleError) throw FormatException(LineError(line, e));
     map.portError = LineError(line, e);
   }
   return map;
 }
 
-MapFile MapFile::Parse(const String& text) {
-  MapFile map;
-  const Reader reader(text);
-  ReadLayers(reader, map);
-  int line = 6;
-  try {
-    ReadRectangles(reader, map, line);
-  } catch (const Exception& e) {
-    throw FormatException(LineError(line, e));
-  }
-  line = 14;
-  try {
-    map.port = reader.ReadTable(map, line, false);
-  } catch (const Exception& e) {
-    map.portError = LineError(line, e);
-  }
-  return map;
-}
+}  // namespace
+
+MapFile MapFile::Parse(const String& text) { return ParseMap(text, false); }
+
+MapFile MapFile::ParseVenue(const String& text) { return ParseMap(text, true); }
 
 }  // namespace quilmar::game

@@ -190,11 +190,18 @@ float Character2::Get_inertiaMoveDis(int speedEva, int checkTime) const {
 }
 
 int Character2::Get_mapchipDepth() const {
-  // The venue's grid is consulted through the town map interface once the match map is up; in
-  // the town the town's own map holds the cell.
-  const Ref<Map> map = apdat_->map_;
-  if (!map) return 0;
-  const Ptr<Mapchip> cell = map->Get_mapchip(address_[0], address_[1]);
+  // The venue's grid on the match screen, the town's map elsewhere.
+  Ptr<Mapchip> cell;
+  if (udat_->Is_matchForm()) {
+    const auto& grid = apdat_->mapchipMatch_;
+    const int x = address_[0];
+    const int y = address_[1];
+    if (grid && y >= 0 && y < grid.Length() && grid[y] && x >= 0 && x < grid[y].Length()) {
+      cell = grid[y][x];
+    }
+  } else if (const Ref<Map> map = apdat_->map_) {
+    cell = map->Get_mapchip(address_[0], address_[1]);
+  }
   if (!cell) return 0;
   const int layer = cell->Get_existDataLayer() - 1;
   return Mapchip::DEPTH_LAYER_DATA[layer > 0 ? layer : 0];

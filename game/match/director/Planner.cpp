@@ -404,7 +404,8 @@ Vector<Array<int>>& MatchManager::Get_comboInfoList(Ref<Character2> chara1, Ref<
       break;
     }
     stamina -= move->decreStamina_;
-    if (stamina < 0 && category <= COMBOID_AIR_CORNER) {
+    // A move that costs nothing could repeat for ever: it ends the combination as well.
+    if ((stamina < 0 || move->decreStamina_ <= 0) && category <= COMBOID_AIR_CORNER) {
       endedByRule = true;
       break;
     }

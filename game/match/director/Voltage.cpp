@@ -17,6 +17,11 @@ using data::CommentaryData;
 
 namespace {
 
+// The three cheers of a gain.
+constexpr int RESSOUND_SND_SE_07_CHEERS_1 = SOUND_SE_CHEER1;
+constexpr int RESSOUND_SND_SE_08_CHEERS_2 = SOUND_SE_CHEER2;
+constexpr int RESSOUND_SND_SE_09_CHEERS_3 = SOUND_SE_CHEER3;
+
 bool InMatch() {
   const Ptr<UserData> udat = UserData::GetInstance();
   return udat && udat->Is_matchForm();
@@ -104,7 +109,8 @@ void MatchManager::Regist_combo_voltage2(int teamId, int voltage) {
   paramI_[teamId == 0 ? PARAMI_COMBO_TEAM1_VOLTAGE : PARAMI_COMBO_TEAM2_VOLTAGE] += voltage;
   Reset_combo_voltageDrawCnt(teamId);
   Regist_addVoltage(0, voltage);
-  static constexpr FixedArray<int, 3> CHEERS{SOUND_SE_CHEER1, SOUND_SE_CHEER2, SOUND_SE_CHEER3};
+  static constexpr FixedArray<int, 3> CHEERS{
+      RESSOUND_SND_SE_07_CHEERS_1, RESSOUND_SND_SE_08_CHEERS_2, RESSOUND_SND_SE_09_CHEERS_3};
   const int cheer = CHEERS[GameUtil::Random(3)];
   if (apdat_) apdat_->PlaySe(cheer);
 }

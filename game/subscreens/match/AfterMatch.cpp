@@ -144,14 +144,14 @@ void Init_type_afterMatch_present(SubForm& f) {
   f.workI_ = Array<int>(3);
   f.workI_[1] = v;
   const float k = rules::PresentItemMultiplier(v, GaugeRate(v));
-  const int n = rules::PresentGiverCount(v, GaugeMax());
+  const int n = SubForm::Get_afterMatchPresent_charaNum(v);
   const auto org = State().Get_matchEntry_enemy_organizationData();
   s.guests = rules::AttendingGuests(org);
   const rules::PresentDraw d =
       rules::DrawPresents(n, k, mean, org, s.guests.Size(), State().Get_matchDropItemDataList());
   s.presents = d.presents;
   for (int g = 0; g < n; g++) {
-    s.givers.push_back(Giver{d.looks[g], rules::PresentAppearVoltage(g, GaugeMax()), 0});
+    s.givers.push_back(Giver{d.looks[g], SubForm::Get_afterMatchPresent_appearVoltage(g), 0});
   }
   f.Init_anime(SubForm::ANIMETYPE_TIMEINDIVIDUAL,
                Array<int>::CopyOf(SubForm::ANIME_AFTERMATCH_PRESENT));
@@ -252,6 +252,7 @@ void Draw_type_afterMatch_present(SubForm& f, Graphics& g) {
 // ---- Present list (51)
 
 constexpr int LIST_LINES = 7;
+constexpr int WORKI_AMPL_SOUND = 0;
 
 void Init_type_afterMatch_presentList(SubForm& f) {
   f.workI_ = Array<int>(1);
@@ -263,8 +264,8 @@ void Update_type_afterMatch_presentList(SubForm& f) {
   const Vector<rules::Present>& list = f.Local<Vector<rules::Present>>();
   if (f.page_ == 0) {
     f.Update_anime(f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT), true);
-    if (f.workI_[0] == 0 && f.Get_animeStep() >= SubForm::AMPL_ANIME_1_OPENEFF) {
-      f.workI_[0] = 1;
+    if (f.workI_[WORKI_AMPL_SOUND] == 0 && f.Get_animeStep() >= SubForm::AMPL_ANIME_1_OPENEFF) {
+      f.workI_[WORKI_AMPL_SOUND] = 1;
       Hub().PlaySe(SE_BOXES);
     }
     if (f.Get_animeStateCnt() >= SubForm::AMPL_ANIME[3]) {
@@ -351,11 +352,14 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
 
 // ---- Growth (52)
 
-constexpr int GLOW_NONE = 0, GLOW_EFF = 1, GLOW_BUBBLE = 2;
+constexpr int AFTERMACH_GLOW_CHARASTATE_NONE = 0, AFTERMACH_GLOW_CHARASTATE_EFF = 1,
+              AFTERMACH_GLOW_CHARASTATE_FUKIDASHI = 2;
+// The select key cuts glows and bubbles short.
+constexpr bool CHECK_AMG_SKIPMODE = true;
 constexpr int WORKI_AFTERMATCH_GLOW_SEINDEX = 2;
 
 struct Holder {
-  int state = GLOW_NONE;
+  int state = AFTERMACH_GLOW_CHARASTATE_NONE;
   int count = 0;
   int kind = 0;
   int add = 0;
@@ -396,26 +400,27 @@ bool MoreAttackTypeQueued(const GrowthState& s, int chara) {
   return false;
 }
 
-void StepGrowth(SubForm& f, bool pressed) {
+void StepGrowth(SubForm& f, bool key) {
+  const bool pressed = CHECK_AMG_SKIPMODE && key;
   GrowthState& s = f.Local<GrowthState>();
   f.Update_anime(false, true);
   if (f.Get_animeState() != 1) return;
   bool busy = false;
   for (int i = 0; i < static_cast<int>(s.holders.size()); i++) {
     Holder& h = s.holders[i];
-    if (h.state == GLOW_NONE) continue;
+    if (h.state == AFTERMACH_GLOW_CHARASTATE_NONE) continue;
     busy = true;
     h.count++;
-    if (h.state == GLOW_EFF) {
+    if (h.state == AFTERMACH_GLOW_CHARASTATE_EFF) {
       if (h.count >= SubForm::AFTERMACH_GLOW_ANIME[1] || pressed) {
-        h.state = GLOW_BUBBLE;
+        h.state = AFTERMACH_GLOW_CHARASTATE_FUKIDASHI;
         h.count = 0;
         Hub().PlaySe(SE_BUBBLE + f.workI_[WORKI_AFTERMATCH_GLOW_SEINDEX]);
       }
     } else {
       if (pressed && h.count < 12) h.count = 12;
       if (h.count >= SubForm::AFTERMACH_GLOW_ANIME[2]) {
-        h.state = GLOW_NONE;
+        h.state = AFTERMACH_GLOW_CHARASTATE_NONE;
         if (h.kind >= 10 && h.kind < 20 && i < s.team.Size() && s.team[i]) {
           s.team[i]->Add_attackType_exp(h.kind - 10, h.add, MoreAttackTypeQueued(s, i));
         }
@@ -430,7 +435,7 @@ void StepGrowth(SubForm& f, bool pressed) {
   const Ref<rules::GrowthEntry> e = s.plan.queue.Get(0);
   if (e->chara < static_cast<int>(s.holders.size())) {
     Holder& h = s.holders[e->chara];
-    h.state = GLOW_EFF;
+    h.state = AFTERMACH_GLOW_CHARASTATE_EFF;
     h.count = 0;
     h.kind = e->kind;
     h.add = e->add;
@@ -491,12 +496,12 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
     const bool still = f.Is_anime_finish();
     int direction = 1;
     Ptr<ActionData> pose = ActionData::data_move;
-    if (h.state == GLOW_EFF) direction = 1 + h.count / 2 % 4 % 2;
-    if (h.state == GLOW_BUBBLE) pose = ActionData::data_cheer;
+    if (h.state == AFTERMACH_GLOW_CHARASTATE_EFF) direction = 1 + h.count / 2 % 4 % 2;
+    if (h.state == AFTERMACH_GLOW_CHARASTATE_FUKIDASHI) pose = ActionData::data_cheer;
     Figure(g, x, y, pose, s.team[i], direction, still ? 0 : f.frame_, 0);
     Text(g, s.team[i] ? s.team[i]->Get_name(0) : String(""), x, y + 4, AppData::COLOR_WHITE, 8,
          Graphics::ANCHOR_CENTER, 45);
-    if (h.state != GLOW_BUBBLE) continue;
+    if (h.state != AFTERMACH_GLOW_CHARASTATE_FUKIDASHI) continue;
     String text;
     if (h.kind <= 6) {
       text = (h.kind == CharacterData::PARAMID_HP ? String("")
@@ -517,6 +522,14 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+int SubForm::Get_afterMatchPresent_charaNum(int voltage) {
+  return rules::PresentGiverCount(voltage, GaugeMax());
+}
+
+int SubForm::Get_afterMatchPresent_appearVoltage(int index) {
+  return rules::PresentAppearVoltage(index, GaugeMax());
+}
 
 namespace subform {
 extern const ScreenOps kAfterMatchResult{Init_type_afterMatch_matchResult,

@@ -35,7 +35,10 @@ constexpr int PUPID_MATCH_ENTRY = 14, PUPID_MATCH_ENTRY_TOURNAMENT = 15;
 constexpr int ME_MT_SELECTID_ENTRY = 10;
 constexpr int PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM = 0;
 constexpr int SCR_FIND_ORGANIZATION_MATCHFORMAT = 63;
-constexpr int TESTLOG_49_MATCH_NUM_SUM = UserData::TESTLOG_49_MATCH_NUM_SUM;
+constexpr int TESTLOG_49_MATCH_NUM_SUM = UserData::TESTLOG_49_MATCH_NUM_SUM,
+              TESTLOG_50_MATCH_NUM_1 = TESTLOG_49_MATCH_NUM_SUM + 1,
+              TESTLOG_51_MATCH_NUM_2 = TESTLOG_49_MATCH_NUM_SUM + 2,
+              TESTLOG_52_MATCH_NUM_3 = TESTLOG_49_MATCH_NUM_SUM + 3;
 constexpr int LIST_ROWS = 6;
 constexpr int WORKI_MEC_STR_INDEX = 2, WORKI_MEC_ORGANIZATIONDATA1 = 3,
               WORKI_MEC_ORGANIZATIONDATA2 = 4, WORKI_MEC_POINT1 = 5, WORKI_MEC_POINT2 = 6,
@@ -184,7 +187,9 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
 
 // ---- Opponent list (58)
 
-constexpr int WORKI_OLD_PAGE = 0, WORKI_INFO = 1;
+constexpr int WORKI_MATCHENTORYENEMYLIST_OLD_PAGE = 0, WORKI_MATCHENTORYENEMYLIST_INFO = 1,
+              WORKI_MATCHENTORYENEMYLIST_MAX = 2;
+constexpr int WORKI_MEEI_INFO = 0, WORKI_MEEI_MAX = 1;
 
 Vector<int> Page(const SubForm& f, int page) { return f.arys_[page].As<int>(); }
 
@@ -206,7 +211,7 @@ void Init_type_matchEntryEnemyList(SubForm& f) {
       f.arys_[0].As<int>().Add(0, MATCHENTRY_TOURNAMENTID);
     }
   }
-  f.workI_ = Array<int>(2);
+  f.workI_ = Array<int>(WORKI_MATCHENTORYENEMYLIST_MAX);
 }
 
 void Update_type_matchEntryEnemyList(SubForm& f) {
@@ -222,10 +227,10 @@ void Update_type_matchEntryEnemyList(SubForm& f) {
   f.Update_scrollValue(f.arys_[f.page_], LIST_ROWS);
   if (canvas.CheckKeyRepeat(KeyBits::KEY_LEFT)) f.page_ = Mod(f.page_ + 2, 3);
   if (canvas.CheckKeyRepeat(KeyBits::KEY_RIGHT)) f.page_ = Mod(f.page_ + 1, 3);
-  if (f.page_ != f.workI_[WORKI_OLD_PAGE]) {
+  if (f.page_ != f.workI_[WORKI_MATCHENTORYENEMYLIST_OLD_PAGE]) {
     f.select_ = 0;
     f.scrollValue_ = 0;
-    f.workI_[WORKI_OLD_PAGE] = f.page_;
+    f.workI_[WORKI_MATCHENTORYENEMYLIST_OLD_PAGE] = f.page_;
     return;
   }
   const Vector<int> shown = Page(f, f.page_);
@@ -265,7 +270,7 @@ void Update_type_matchEntryEnemyList(SubForm& f) {
     if (org) org->Remove_newMarkAll();
     f.Pop();
   } else if (Hub().IsPushSoftLabel(AppData::SOFT_CHANGE)) {
-    f.workI_[WORKI_INFO] ^= 1;
+    f.workI_[WORKI_MATCHENTORYENEMYLIST_INFO] ^= 1;
   }
 }
 
@@ -313,7 +318,7 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
   g.SetColor(Rgb(128, 128, 128));
   g.FillRect(6, 76, 218, 1);
   const Vector<int> page = Page(f, f.page_);
-  const bool costView = f.workI_[WORKI_INFO] == 0;
+  const bool costView = f.workI_[WORKI_MATCHENTORYENEMYLIST_INFO] == 0;
   if (page.IsEmpty()) {
     Text(g,
          f.LT("友好度") + " Lv" + String::Of(HintLevel(*org, f.page_ + 1)) + " " +
@@ -393,7 +398,7 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
 // ---- Opponent information (59)
 
 void Init_type_matchEntryEnemyInfo(SubForm& f) {
-  f.workI_ = Array<int>(1);
+  f.workI_ = Array<int>(WORKI_MEEI_MAX);
   if (f.value1_ == MATCHENTRY_TOURNAMENTID) {
     f.SetSoftLabel(String(AppData::softLabels_[0]),
                    String(AppData::softLabels_[AppData::SOFT_MODORU]), nullptr, nullptr);
@@ -427,7 +432,7 @@ void Update_type_matchEntryEnemyInfo(SubForm& f) {
   if (Back()) {
     f.Pop();
   } else if (hub.IsPushSoftLabel(AppData::SOFT_CHANGE)) {
-    f.workI_[0] ^= 1;
+    f.workI_[WORKI_MEEI_INFO] ^= 1;
   }
 }
 
@@ -500,7 +505,7 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
       Figure(g, x, 116, data::ActionData::data_stance, side[i], 2, f.frame_, 1);
       Text(g, side[i] ? side[i]->Get_name(1) : String(""), x, 121, AppData::COLOR_WHITE, 9,
            Graphics::ANCHOR_CENTER, 58);
-      if (f.workI_[0] == 0) {
+      if (f.workI_[WORKI_MEEI_INFO] == 0) {
         if (side[i]) side[i]->Draw_hpMeter2(g, x, 134, Graphics::ANCHOR_CENTER, 1);
       } else {
         SubForm::Draw_shakeHand(g, x - 20, 131);
@@ -640,7 +645,10 @@ void Book(SubForm& f) {
   if (!hub.CheckAlreadyEvent(EVENT_INIT_ENTRY_ITEM)) {
     hub.ExecEvent(EVENT_INIT_ENTRY_ITEM, nullptr, nullptr, 0, -1, 0, 0);
   }
-  state.Count_testLogParam(TESTLOG_49_MATCH_NUM_SUM + format, 1);
+  state.Count_testLogParam(format == 1   ? TESTLOG_50_MATCH_NUM_1
+                           : format == 3 ? TESTLOG_52_MATCH_NUM_3
+                                         : TESTLOG_51_MATCH_NUM_2,
+                           1);
   state.Count_testLogParam(TESTLOG_49_MATCH_NUM_SUM, 1);
 }
 

@@ -238,6 +238,8 @@ struct DetailState {
 
 // ---- Favourite list (46)
 
+void Init_type_priMatch_editCombo2_favor(SubForm& /*f*/) {}
+
 void Update_type_priMatch_editCombo2_favor(SubForm& f) {
   AppData& hub = Hub();
   const auto c = f.charaData_;
@@ -412,6 +414,11 @@ void Init_type_priMatch_editComboInfo2(SubForm& f) {
   if (!record || !record->comboList || record->comboList.IsEmpty()) f.Pop();
 }
 
+// A cancelled entry gives no text and changes nothing.
+void OnFinishMethod_setComboName(ComboInfo& record, const String& ret) {
+  if (ret) record.name = ret;
+}
+
 void Update_type_priMatch_editComboInfo2(SubForm& f) {
   const Ref<ComboInfo> record = f.Local<DetailState>().record;
   if (!record) {
@@ -438,9 +445,8 @@ void Update_type_priMatch_editComboInfo2(SubForm& f) {
   } else if (Hub().IsPushSoftLabel(AppData::SOFT_CHANGENAME)) {
     auto panel =
         MakeRef<panel::MainPanel>(SubForm::LT("コンボの名前(全角１５文字)"), record->name, 30);
-    panel->Show(f.canvas_, [panel, record](const String& ret) {
-      if (ret) record->name = ret;
-    });
+    panel->Show(f.canvas_,
+                [panel, record](const String& ret) { OnFinishMethod_setComboName(*record, ret); });
   }
 }
 
@@ -476,7 +482,8 @@ void Draw_type_priMatch_editComboInfo2(SubForm& f, Graphics& g) {
 }  // namespace
 
 namespace subform {
-extern const ScreenOps kPriMatchEditComboFavor2{nullptr, Draw_type_priMatch_editCombo2_favor,
+extern const ScreenOps kPriMatchEditComboFavor2{Init_type_priMatch_editCombo2_favor,
+                                                Draw_type_priMatch_editCombo2_favor,
                                                 Update_type_priMatch_editCombo2_favor};
 extern const ScreenOps kPriMatchEditCombo2{
     Init_type_priMatch_editCombo2, Draw_type_priMatch_editCombo2, Update_type_priMatch_editCombo2};

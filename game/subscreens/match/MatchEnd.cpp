@@ -38,6 +38,8 @@ constexpr int JINGLE_GLAD = 16;
 
 // ---- Championship (53)
 
+constexpr int WORKI_AMV_EFFCNT = 0;
+
 // A sparkle around the title plate: its age and its point from the bottom centre of the view.
 struct Sparkle {
   int age = 0;
@@ -110,8 +112,8 @@ void Update_type_afterMatch_victory(SubForm& f) {
   if (f.frame_ == 1) hub.PlayJingle(JINGLE_GLAD);
   f.Update_anime(false, true);
   if (f.Get_animeState() >= SubForm::ANIME_AMV_ID_3_EFF) {
-    f.workI_[0]++;
-    Update_amv_effect(f.workI_[0]);
+    f.workI_[WORKI_AMV_EFFCNT]++;
+    Update_amv_effect(f.workI_[WORKI_AMV_EFFCNT]);
   }
   if (!f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) || !f.Is_anime_finish()) return;
   const Ptr<OrganizationData> host = f.organizationData_;
@@ -204,7 +206,8 @@ void Draw_type_afterMatch_victory(SubForm& f, Graphics& g) {
                                          ? data::ActionData::data_victory
                                          : data::ActionData::data_move;
   if (phase >= SubForm::ANIME_AMV_ID_3_EFF) {
-    const float scale = std::min(1.5F, 0.1F + 0.14F * static_cast<float>(f.workI_[0]));
+    const float scale =
+        std::min(1.5F, 0.1F + 0.14F * static_cast<float>(f.workI_[WORKI_AMV_EFFCNT]));
     f.Draw_halo(g, w / 2, h - 129, scale, static_cast<float>(2 * f.frame_));
   }
   g.PushMatrix(pivra::morla::ui::Matrix::Scale(3, 3));
@@ -451,8 +454,8 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
     }
   } else {
     SubForm::Draw_shakeHand(g, 26, 142);
-    Text(g, f.LT("<0>が上昇しました!", f.LT("友好度")), 46, 145,
-         AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 170);
+    Text(g, f.LT("<0>が上昇しました!", f.LT("友好度")), 46, 145, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_LEFT, 170);
     for (int k = 0; k < s.theirs.Size(); k++) {
       const auto& c = s.theirs[k];
       if (!c) continue;
@@ -472,6 +475,9 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
 }
 
 // ---- Tournament match end (55) and match end (56)
+
+void Init_type_afterMatch_matchEnd_tournament(SubForm& /*f*/) {}
+void Init_type_afterMatch_matchEnd(SubForm& /*f*/) {}
 
 void Update_type_afterMatch_matchEnd_tournament(SubForm& f) {
   if (f.page_ != 1) {
@@ -513,9 +519,10 @@ extern const ScreenOps kAfterMatchVictory{
 extern const ScreenOps kAfterMatchOrganization{Init_type_afterMatch_organization,
                                                Draw_type_afterMatch_organization,
                                                Update_type_afterMatch_organization};
-extern const ScreenOps kAfterMatchEndTournament{nullptr, nullptr,
+extern const ScreenOps kAfterMatchEndTournament{Init_type_afterMatch_matchEnd_tournament, nullptr,
                                                 Update_type_afterMatch_matchEnd_tournament};
-extern const ScreenOps kAfterMatchEnd{nullptr, nullptr, Update_type_afterMatch_matchEnd};
+extern const ScreenOps kAfterMatchEnd{Init_type_afterMatch_matchEnd, nullptr,
+                                      Update_type_afterMatch_matchEnd};
 }  // namespace subform
 
 }  // namespace quilmar::form

@@ -32,7 +32,7 @@ namespace rules = matchrules;
 namespace {
 
 constexpr int STADIUM_BALLOON_ROW = 37;
-constexpr int FADEOUT_TIME = 10;
+constexpr int PRIMATCH_ENTERSTUDIUM_FADEOUT_TIME = 10;
 constexpr int JINGLE_BATTLEPIC = 147, BGM_LOCKER = 133;
 constexpr int EVENT_LOCKER = 305;
 constexpr int PROCTYPE_CHARALIST_EDIT_EQUIP = 6, PROCTYPE_CHARALIST_EDIT_TACTICS = 7,
@@ -59,8 +59,18 @@ struct StadiumState {
   int fontSize = 10;
   bool fontFitted = false;
 };
-constexpr int WK_CHARANUM = 0, WK_NOW = 1, WK_GOAL = 2, WK_CAPACITY = 3, WK_MAX = 4,
-              WK_HIGHSPEED = 5;
+constexpr int WORKI_PRIMATCH_ENTERSTUDIUM_CHARANUM = 0,
+              WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_NOW = 1,
+              WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_GOAL = 2,
+              WORKI_PRIMATCH_ENTERSTUDIUM_CAPACITY = 3,
+              WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_MAX = 4,
+              WORKI_PRIMATCH_ENTERSTUDIUM_HIGHSPEED = 5;
+constexpr int PRIMATCH_ENTERSTUDIUM_POSIDX_LEFT = 0, PRIMATCH_ENTERSTUDIUM_POSIDX_LEFT2 = 1,
+              PRIMATCH_ENTERSTUDIUM_POSIDX_RIGHT2 = 2, PRIMATCH_ENTERSTUDIUM_POSIDX_RIGHT = 3,
+              PRIMATCH_ENTERSTUDIUM_POSIDX_ENTRANCE = 4;
+constexpr int ANIME_PRIMATCH_ENTERSTUDIUM_IDX_0_WAIT = 0,
+              ANIME_PRIMATCH_ENTERSTUDIUM_IDX_1_GUEST = 1,
+              ANIME_PRIMATCH_ENTERSTUDIUM_IDX_3_WAIT = 2;
 
 Ptr<data::CharaFukidashiData> StadiumBalloons() {
   const auto& rows = Hub().charaFukidashiData_;
@@ -81,9 +91,9 @@ void Init_type_priMatch_enterStudium(SubForm& f) {
   const int capacity = s.org ? s.org->stadium_capacity_ : 0;
   const int visitors = rules::StadiumVisitors(eva, capacity);
   f.workI_ = Array<int>(6);
-  f.workI_[WK_CHARANUM] = n;
-  f.workI_[WK_CAPACITY] = capacity;
-  f.workI_[WK_MAX] = visitors;
+  f.workI_[WORKI_PRIMATCH_ENTERSTUDIUM_CHARANUM] = n;
+  f.workI_[WORKI_PRIMATCH_ENTERSTUDIUM_CAPACITY] = capacity;
+  f.workI_[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_MAX] = visitors;
   state.paramI_[UserData::PARAMI_MATCH_GUESTNUM] = visitors;
   state.paramI_[UserData::PARAMI_MATCH_GUESTNUM_EVA] = eva;
   const auto balloons = StadiumBalloons();
@@ -97,7 +107,7 @@ void Init_type_priMatch_enterStudium(SubForm& f) {
   for (int k = 0; k < n; k++) {
     Walker w;
     const int side = GameUtil::Random(2);
-    w.point = side == 1 ? 3 : 0;
+    w.point = side == 1 ? PRIMATCH_ENTERSTUDIUM_POSIDX_RIGHT : PRIMATCH_ENTERSTUDIUM_POSIDX_LEFT;
     w.x = static_cast<float>(f.PRIMATCH_ENTERSTUDIUM_POSDATA[w.point][0]);
     w.z = static_cast<float>(f.PRIMATCH_ENTERSTUDIUM_POSDATA[w.point][1]);
     if (!s.guests.IsEmpty()) w.look = GameUtil::Random(s.guests.Size());
@@ -121,25 +131,27 @@ void StadiumPass(SubForm& f) {
   StadiumState& s = f.Local<StadiumState>();
   auto& w = f.workI_;
   f.Update_anime(false, true);
-  if (w[WK_NOW] < w[WK_GOAL]) {
-    const int gap = w[WK_GOAL] - w[WK_NOW];
-    w[WK_NOW] += gap < 16 ? 1 : gap / 15 + 1;
-    w[WK_NOW] = std::min(w[WK_NOW], w[WK_GOAL]);
+  if (w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_NOW] < w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_GOAL]) {
+    const int gap =
+        w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_GOAL] - w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_NOW];
+    w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_NOW] += gap < 16 ? 1 : gap / 15 + 1;
+    w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_NOW] = std::min(
+        w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_NOW], w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_GOAL]);
   }
-  if (f.Get_animeState() == 0) return;
+  if (f.Get_animeState() == ANIME_PRIMATCH_ENTERSTUDIUM_IDX_0_WAIT) return;
   bool allGone = true;
   for (Walker& p : s.walkers) {
     if (p.state == 2) continue;
     allGone = false;
     if (p.state == 1) {
-      if (++p.fade >= FADEOUT_TIME) {
+      if (++p.fade >= PRIMATCH_ENTERSTUDIUM_FADEOUT_TIME) {
         p.state = 2;
-        w[WK_GOAL] += 1;
+        w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_GOAL] += 1;
       }
       continue;
     }
     if (p.appear > 0) {
-      if (p.appear-- == 1) w[WK_GOAL] += p.share - 1;
+      if (p.appear-- == 1) w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_GOAL] += p.share - 1;
       continue;
     }
     const int target = f.PRIMATCH_ENTERSTUDIUM_POSDATA[p.point][2];
@@ -152,7 +164,7 @@ void StadiumPass(SubForm& f) {
     }
     const float left = std::sqrt((tx - p.x) * (tx - p.x) + (tz - p.z) * (tz - p.z));
     if (left < 2) {
-      if (target == 4) {
+      if (target == PRIMATCH_ENTERSTUDIUM_POSIDX_ENTRANCE) {
         p.state = 1;
       } else {
         p.point = target;
@@ -160,13 +172,15 @@ void StadiumPass(SubForm& f) {
     }
     p.walked++;
   }
-  if (allGone && f.Get_animeState() == 1 && w[WK_NOW] == w[WK_GOAL]) f.Proc_animeState_nextOk(-1);
+  if (allGone && f.Get_animeState() == ANIME_PRIMATCH_ENTERSTUDIUM_IDX_1_GUEST &&
+      w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_NOW] == w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_GOAL])
+    f.Proc_animeState_nextOk(-1);
 }
 
 void Update_type_priMatch_enterStudium(SubForm& f) {
   const bool held = f.canvas_->CheckKeyState(KeyBits::KEY_SELECT) || UserData::PAD_KEY_SELECT_ON;
-  if (held && f.frame_ > 29) f.workI_[WK_HIGHSPEED] = 1;
-  const int passes = f.workI_[WK_HIGHSPEED] ? 4 : 1;
+  if (held && f.frame_ > 29) f.workI_[WORKI_PRIMATCH_ENTERSTUDIUM_HIGHSPEED] = 1;
+  const int passes = f.workI_[WORKI_PRIMATCH_ENTERSTUDIUM_HIGHSPEED] ? 4 : 1;
   for (int i = 0; i < passes; i++) {
     if (i > 0) f.frame_++;
     StadiumPass(f);
@@ -200,7 +214,7 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
     const int x = 24 + static_cast<int>(p.x), y = 159 + static_cast<int>(p.z);
     const Ptr<CharacterData> look =
         p.look >= 0 && p.look < s.guests.Size() ? s.guests[p.look] : nullptr;
-    const int alpha = p.state == 1 ? 255 - 128 * p.fade / FADEOUT_TIME : 255;
+    const int alpha = p.state == 1 ? 255 - 128 * p.fade / PRIMATCH_ENTERSTUDIUM_FADEOUT_TIME : 255;
     g.SetRenderMode(Graphics::OP_ADD, alpha, 255 - alpha);
     if (look) {
       UserData::Draw_chara_fromData(g, x, y, look->id_, nullptr, p.direction, f.frame_ % 16 / 4);
@@ -218,16 +232,19 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
   g.PopClip();
   const String head = f.LT("来場者") + "  ";
   const auto count = [&](int n) {
-    return head + f.LT("<0>/<1>人", SubForm::Comma(n) + "\t" + SubForm::Comma(w[WK_CAPACITY]));
+    return head + f.LT("<0>/<1>人", SubForm::Comma(n) + "\t" +
+                                        SubForm::Comma(w[WORKI_PRIMATCH_ENTERSTUDIUM_CAPACITY]));
   };
   if (!s.fontFitted) {
-    s.fontSize = SubForm::Get_strFitLen_fontSize(g, count(w[WK_MAX]), 10, 164, 7);
+    s.fontSize = SubForm::Get_strFitLen_fontSize(
+        g, count(w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_MAX]), 10, 164, 7);
     s.fontFitted = true;
   }
-  SubForm::DrawString_colorAndFontSize(g, count(w[WK_NOW]), 120, 90,
-                                       mapId == 2 ? AppData::COLOR_WHITE : Rgb(0, 6, 255),
+  SubForm::DrawString_colorAndFontSize(g, count(w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_NOW]), 120,
+                                       90, mapId == 2 ? AppData::COLOR_WHITE : Rgb(0, 6, 255),
                                        s.fontSize, Graphics::ANCHOR_CENTER);
-  const int rate = Div(w[WK_MAX] * 100, w[WK_CAPACITY]);
+  const int rate = Div(w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_MAX] * 100,
+                       w[WORKI_PRIMATCH_ENTERSTUDIUM_CAPACITY]);
   SubForm::Draw_windowCharaFrame(
       g, 0, rate >= 60 ? SubForm::WINDOWCHARA_SEB_CHEER : SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 46,
       224);
@@ -245,6 +262,8 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
 
 // ---- Battle picture (43)
 
+constexpr int WORKI_PRIMATCH_BATTLEPIC_DATAID = 0;
+
 int TeamSize() {
   const game::MatchInfo* info = MatchManager::GetInstance()->Get_matchInfo();
   return info ? std::max(info->charaList[0].Size(), 1) : 1;
@@ -254,7 +273,7 @@ void Init_type_priMatch_battlePic(SubForm& f) {
   State().Init_drawCharaList();
   f.workI_ = Array<int>(2);
   f.battlePicData_ = data::BattlePicData::Get_drawBattlePicData(2 * TeamSize());
-  f.workI_[0] = f.battlePicData_ ? f.battlePicData_->id_ : -1;
+  f.workI_[WORKI_PRIMATCH_BATTLEPIC_DATAID] = f.battlePicData_ ? f.battlePicData_->id_ : -1;
 }
 
 void Update_type_priMatch_battlePic(SubForm& f) {

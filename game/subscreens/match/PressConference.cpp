@@ -29,12 +29,30 @@ namespace rules = matchrules;
 namespace {
 
 constexpr int BGM_INTERVIEW = 200;
-constexpr int EVENT_START = 317, EVENT_MIDDLE = 318, EVENT_END = 319;
+constexpr int EVENT_MATCHPRI_INTERVIEW_START = 317, EVENT_MATCHPRI_INTERVIEW_MIDDLE = 318,
+              EVENT_MATCHPRI_INTERVIEW_END = 319;
 constexpr int TALKCHARA_TYPE_CHARA = 1;
 constexpr int WORKI_PC_VOLTAGEUP1 = 0, WORKI_PC_VOLTAGEUP2 = 1, WORKI_PC_CHARA1_FUKIDASHICNT = 8,
               WORKI_PC_CHARA2_FUKIDASHICNT = 9, WORKI_PC_ADD_FRIENDPOINT = 10, WORKI_PC_MAX = 11;
-constexpr int WORKS_PC_CHARA1_FUKIDASHI = 0, WORKS_PC_CHARA2_FUKIDASHI = 1;
-constexpr int PC_SELECT = 10, PC_FRIEND_UP = SubForm::PC_ANIMEIDX_111_FRIEND_UP;
+constexpr int WORKS_PC_CHARA1_FUKIDASHI = 0, WORKS_PC_CHARA2_FUKIDASHI = 1, WORKS_PC_MAX = 2;
+constexpr int PC_ANIMEIDX_00_WAIT = 0, PC_ANIMEIDX_01_BTMTALK_START1 = 1,
+              PC_ANIMEIDX_012_BTMTALK_START1 = 2, PC_ANIMEIDX_02_BTMTALK_START2 = 3,
+              PC_ANIMEIDX_03_WAIT = 4, PC_ANIMEIDX_031_FUKIDASHI_MY = 5, PC_ANIMEIDX_032_WAIT = 6,
+              PC_ANIMEIDX_04_ADVERTISE_UP = 7, PC_ANIMEIDX_05_WAIT = 8,
+              PC_ANIMEIDX_06_BTMTALK_NEXT = 9, PC_ANIMEIDX_061_SELECT = 10,
+              PC_ANIMEIDX_07_WAIT = 11, PC_ANIMEIDX_08_FUKIDASHI_ENEMY = 12,
+              PC_ANIMEIDX_09_WAIT = 13, PC_ANIMEIDX_10_ADVERTISE_UP = 14, PC_ANIMEIDX_11_WAIT = 15,
+              PC_ANIMEIDX_112_WAIT = 17, PC_ANIMEIDX_12_BTMTALK_END1 = 18,
+              PC_ANIMEIDX_13_BTMTALK_END2 = 19;
+constexpr int PC_SELECT = PC_ANIMEIDX_061_SELECT, PC_FRIEND_UP = SubForm::PC_ANIMEIDX_111_FRIEND_UP;
+// The friendship tweens' phase ends; the state's 58 frames are the last.
+constexpr FixedArray<int, 6> PC_FRIEND_ANIME{5, 17, 27, 47, 52, 58};
+static_assert(PC_FRIEND_ANIME[5] == SubForm::PC_ANIME[PC_FRIEND_UP]);
+
+// True in the frame in which the state machine has just moved on.
+bool Is_anime_changeNextState(const SubForm& f) {
+  return f.animeAry_[SubForm::ANIME_CHANGE_NEXTSTATE] == 1;
+}
 
 struct PressState {
   Vector<Ptr<CharacterData>> mine, theirs;
@@ -68,7 +86,9 @@ void Init_type_pressConference(SubForm& f) {
     init[i + 1] = s.theirs[i] ? s.theirs[i]->Get_friendPoint() : 0;
   }
   f.Create_anime_valueAnime(init.Length(), init);
-  f.Regist_anime_btmCursor(Array<int>{1, 3, 9, 15, 19});
+  f.Regist_anime_btmCursor(Array<int>{PC_ANIMEIDX_01_BTMTALK_START1, PC_ANIMEIDX_02_BTMTALK_START2,
+                                      PC_ANIMEIDX_06_BTMTALK_NEXT, PC_ANIMEIDX_11_WAIT,
+                                      PC_ANIMEIDX_13_BTMTALK_END2});
   const auto w = s.mine.IsEmpty() ? nullptr : s.mine[0];
   FixedArray<int, 3> types{-1, -1, -1};
   for (int t = 0; t < 3 && w; t++) {
@@ -83,7 +103,7 @@ void Init_type_pressConference(SubForm& f) {
   s.offer =
       rules::OfferPressComments(all, types, state.paramI_[UserData::PARAMI_MATCH_WINNUM] > 0, hero);
   f.workI_ = Array<int>(WORKI_PC_MAX);
-  f.workS_ = Array<String>(2);
+  f.workS_ = Array<String>(WORKS_PC_MAX);
   const auto first = s.theirs.IsEmpty() ? nullptr : s.theirs[0];
   f.workI_[WORKI_PC_VOLTAGEUP1] = (first ? first->xls_initPopular_ : 0) + 10;
   f.workS_[WORKS_PC_CHARA2_FUKIDASHI] =
@@ -146,6 +166,7 @@ void Update_type_pressConference(SubForm& f) {
   const bool select = canvas.CheckKeyRepeat(KeyBits::KEY_SELECT);
   const int s0 = f.Get_animeState();
   const int step = f.Get_animeStepCnt();
+
   if (s0 != PC_SELECT) f.Update_anime(select, true);
   const int n = s.theirs.Size();
   if (s0 == 7 || s0 == 14) f.Update_anime_valueAnime(step, Array<int>{0});
@@ -170,7 +191,7 @@ void Update_type_pressConference(SubForm& f) {
   const auto host = Host();
   const int talk = host ? host->id_ + 100 : -1;
   const auto first = s.theirs.IsEmpty() ? nullptr : s.theirs[0];
-  if (f.animeAry_[SubForm::ANIME_CHANGE_NEXTSTATE] == 1) {
+  if (Is_anime_changeNextState(f)) {
     const int now = f.Get_animeState();
     // Every friendship tween ends at its value when its state is left, also a staggered one
     // that its frames did not reach.
@@ -178,7 +199,7 @@ void Update_type_pressConference(SubForm& f) {
     switch (now) {
       case 2: {
         const auto start = first ? first->Get_belongOrganizationData(true) : nullptr;
-        hub.ExecEvent(EVENT_START,
+        hub.ExecEvent(EVENT_MATCHPRI_INTERVIEW_START,
                       OrgName(start) + "\t" + (first ? first->Get_name(1) : String("")), nullptr, 0,
                       talk, -1, -1);
         break;
@@ -191,7 +212,7 @@ void Update_type_pressConference(SubForm& f) {
       case PC_SELECT: {
         const auto w = s.mine.IsEmpty() ? nullptr : s.mine[0];
         const auto now2 = w ? w->Get_belongOrganizationData(false) : nullptr;
-        hub.ExecEvent(EVENT_MIDDLE,
+        hub.ExecEvent(EVENT_MATCHPRI_INTERVIEW_MIDDLE,
                       OrgName(now2) + "\t" + (w ? w->Get_name(0) : String("")) + "\t" +
                           (first ? first->Get_name(1) : String("")),
                       nullptr, 0, talk, -1, -1);
@@ -209,7 +230,7 @@ void Update_type_pressConference(SubForm& f) {
     }
   }
   if (!select || !f.Is_anime_finish()) return;
-  hub.ExecEvent(EVENT_END, nullptr, nullptr, 0, talk, -1, -1);
+  hub.ExecEvent(EVENT_MATCHPRI_INTERVIEW_END, nullptr, nullptr, 0, talk, -1, -1);
   state.Add_matchVoltage(f.workI_[WORKI_PC_VOLTAGEUP1] + f.workI_[WORKI_PC_VOLTAGEUP2]);
   f.page_ = 1;
   hub.Push(MakeRef<SubForm>(SubForm::TYPE_CHANGE_BGMMAIN));
@@ -311,10 +332,8 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
     }
   } else if (st >= PC_FRIEND_UP) {
     const int add = f.workI_[WORKI_PC_ADD_FRIENDPOINT];
-    Text(g,
-         f.LT("友好度") +
-             f.LT(add < 0 ? "が減少しました…" : "が上昇しました!"),
-         120, 136, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 180);
+    Text(g, f.LT("友好度") + f.LT(add < 0 ? "が減少しました…" : "が上昇しました!"), 120, 136,
+         AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 180);
     const int n = s.theirs.Size();
     const int extra = n == 1 ? 10 : n == 2 ? 5 : 0;
     for (int i = 0; i < n; i++) {
@@ -352,6 +371,8 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
 }
 
 // ---- Comment choice (63)
+
+void Init_type_pressConference_talkSelect(SubForm& /*f*/) {}
 
 void Update_type_pressConference_talkSelect(SubForm& f) {
   auto& canvas = *f.canvas_;
@@ -401,7 +422,8 @@ void Draw_type_pressConference_talkSelect(SubForm& f, Graphics& g) {
 namespace subform {
 extern const ScreenOps kPressConference{Init_type_pressConference, Draw_type_pressConference,
                                         Update_type_pressConference};
-extern const ScreenOps kPressConferenceTalkSelect{nullptr, Draw_type_pressConference_talkSelect,
+extern const ScreenOps kPressConferenceTalkSelect{Init_type_pressConference_talkSelect,
+                                                  Draw_type_pressConference_talkSelect,
                                                   Update_type_pressConference_talkSelect};
 }  // namespace subform
 

@@ -41,6 +41,8 @@ bool PlayerWon(const SubForm& f) {
          first[TournamentRound::BATTLEINFO_RESULT] == 0;
 }
 
+void Init_type_tournamentInfo(SubForm& /*f*/) {}
+
 void Update_type_tournamentInfo(SubForm& f) {
   if (f.page_ == 1) return;
   const bool key = f.canvas_->CheckKeyRepeat(KeyBits::KEY_SELECT) || Back();
@@ -179,8 +181,8 @@ void Draw_type_tournamentJoinTerm(SubForm& f, Graphics& g) {
            AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, limit - faces);
     } else {
       DrawImg(g, hub.resWrestlingCom_, 197, 16, y);
-      Text(g, f.LT("最高盛り上げ<0>以上", String::Of(value)), 34, y + 3,
-           AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, limit - 18);
+      Text(g, f.LT("最高盛り上げ<0>以上", String::Of(value)), 34, y + 3, AppData::COLOR_BLUE, 10,
+           Graphics::ANCHOR_LEFT, limit - 18);
       g.SetColor(Rgb(115, 115, 115));
       g.FillRect(147, static_cast<float>(y), 66, 15);
       g.SetColor(AppData::COLOR_WHITE);
@@ -196,6 +198,10 @@ void Draw_type_tournamentJoinTerm(SubForm& f, Graphics& g) {
 // ---- Tactics editor (45)
 
 constexpr int EDITTACTICS_5_DECIDE = 5;
+constexpr int EDIT_EXPLAIN_OFFENCE_TOP = 0, EDIT_EXPLAIN_OFFENCE_BLOW = 1,
+              EDIT_EXPLAIN_OFFENCE_THROW = 2, EDIT_EXPLAIN_OFFENCE_SUBMISSION = 3,
+              EDIT_EXPLAIN_OFFENCE_AIR = 4;
+static_assert(EDIT_EXPLAIN_OFFENCE_AIR + 1 == SubForm::EDIT_EXPLAIN.Length());
 constexpr int PROCTYPE_CHARAINFO_TYPE_EQUIP = 5;
 constexpr int SE_TACTICS = 6;
 constexpr int TESTLOG_TACTICS = 30;
@@ -214,7 +220,7 @@ void Set_editExplain(SubForm& f, int id, int index) {
   f.value1_ = 30;
 }
 void Set_editExplainTop(SubForm& f) {
-  f.str_ = f.LT(SubForm::EDIT_EXPLAIN[0][0]);
+  f.str_ = f.LT(SubForm::EDIT_EXPLAIN[EDIT_EXPLAIN_OFFENCE_TOP][0]);
   f.value1_ = 0;
 }
 void Update_editExplain(SubForm& f) {
@@ -281,6 +287,12 @@ void Update_type_priMatch_editTactics(SubForm& f) {
   if (Back()) f.Pop();
 }
 
+// The decide button, its left edge at ox - 43 and its top at oy; a tap selects row 5 and decides.
+void Draw_tacticeDecideButton(SubForm& f, Graphics& g, int ox, int oy, bool isSelect,
+                              const String& str) {
+  f.Draw_systemButton1_select(g, ox, oy, str, 86, EDITTACTICS_5_DECIDE, isSelect);
+}
+
 void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   const auto c = f.charaData_;
@@ -324,14 +336,14 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
                                   ROW_KEY_IDS[k - 1][1]);
     }
   }
-  f.Draw_systemButton1_select(g, 120, 170, f.LT(f.procType_ == 1 ? "ﾀｲﾌﾟ変更" : "決定"), 86,
-                              EDITTACTICS_5_DECIDE, f.select_ == EDITTACTICS_5_DECIDE);
+  Draw_tacticeDecideButton(f, g, 120, 170, f.select_ == EDITTACTICS_5_DECIDE,
+                           f.LT(f.procType_ == 1 ? "ﾀｲﾌﾟ変更" : "決定"));
 }
 
 }  // namespace
 
 namespace subform {
-extern const ScreenOps kTournamentInfo{nullptr, Draw_type_tournamentInfo,
+extern const ScreenOps kTournamentInfo{Init_type_tournamentInfo, Draw_type_tournamentInfo,
                                        Update_type_tournamentInfo};
 extern const ScreenOps kTournamentJoinTerm{
     Init_type_tournamentJoinTerm, Draw_type_tournamentJoinTerm, Update_type_tournamentJoinTerm};

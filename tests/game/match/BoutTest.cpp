@@ -9,9 +9,11 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/match/ActionInfo.h"
 #include "game/match/ActionInfoGroup.h"
+#include "game/match/MapchipMatchData.h"
 #include "game/match/RingObj.h"
 #include "game/match/SynchroAction.h"
 #include "game/state/UserData.h"
+#include "game/town/Mapchip.h"
 #include "tests/game/match/RingFixture.h"
 
 namespace {
@@ -66,8 +68,9 @@ class BoutTest : public test::RingTest {
   ~BoutTest() override { director.battleThread_ = nullptr; }
 
   // Gives a wrestler's row these moves, by their role in the table.
-  void Learn(int team, std::initializer_list<std::pair<int, Ptr<ActionData>>> moves) {
-    const Ptr<CharacterData> row = Member(team, 0)->Get_characterData();
+  void Learn(const Ref<Character2>& chara,
+             std::initializer_list<std::pair<int, Ptr<ActionData>>> moves) {
+    const Ptr<CharacterData> row = chara->Get_characterData();
     for (auto& group : row->useActionInfoList_) group = Vector<Array<int>>();
     for (const auto& [group, move] : moves) {
       ASSERT_TRUE(move);
@@ -108,6 +111,7 @@ class BoutTest : public test::RingTest {
   std::set<std::string> owed;
   std::vector<std::string> kept;
   bool counted = false;
+  std::set<int> partnerTypes;
 };
 
 // A bout of the match screen's frames until shortly before the bell: blows, a throw out of a
@@ -116,11 +120,11 @@ class BoutTest : public test::RingTest {
 TEST_F(BoutTest, TwoWrestlersTradeBlowsThrowsHoldsAndAPin) {
   quilmar::game::GameUtil::random.SetSeed(2);
   for (int t = 0; t < 2; t++) {
-    Learn(t, {{0, ActionData::data_punch},
-              {0, ActionData::data_frontKick},
-              {1, ActionData::data_backdrop},
-              {2, ActionData::data_cobraTwist},
-              {3, ActionData::data_elbowDrop}});
+    Learn(Member(t, 0), {{0, ActionData::data_punch},
+                         {0, ActionData::data_frontKick},
+                         {1, ActionData::data_backdrop},
+                         {2, ActionData::data_cobraTwist},
+                         {3, ActionData::data_elbowDrop}});
   }
   // The red corner favours throws.
   Member(0, 0)->Get_characterData()->paramI_[CharacterData::PARAMI_TACTICS_THROW] = 10;
@@ -191,13 +195,13 @@ TEST_F(BoutTest, AHoldBooksItsUseAndHitsOnTheAttacker) {
 TEST_F(BoutTest, APlanNeedsMovesAndAlwaysHasAStepWhenThereAreSome) {
   const Ref<Character2> red = Member(0, 0);
   const Ref<Character2> blue = Member(1, 0);
-  Learn(0, {});
+  Learn(red, {});
   // Not even a rope or a corner to go to: every weight is 0.
   for (int c = MatchManager::COMBOID_ROPE; c <= MatchManager::COMBOID_CORNER_TARGET; c++) {
     red->Get_characterData()->work_actionDataList[c] = Vector<Ptr<ActionData>>();
   }
   EXPECT_TRUE(director.Get_comboInfoList(red, blue, 0).IsEmpty());
-  Learn(0, {{0, ActionData::data_punch}, {3, ActionData::data_elbowDrop}});
+  Learn(Member(0, 0), {{0, ActionData::data_punch}, {3, ActionData::data_elbowDrop}});
   red->paramI_[Character2::PARAMI_STAMINA_VALUE] = -50;
   for (int seed = 0; seed < 20; seed++) {
     quilmar::game::GameUtil::random.SetSeed(seed);
@@ -208,6 +212,11 @@ TEST_F(BoutTest, APlanNeedsMovesAndAlwaysHasAStepWhenThereAreSome) {
       EXPECT_NE(steps[i][MatchManager::COMBIINFO_IDX_COMBOID], MatchManager::COMBOID_AIR);
     }
   }
+  // A move that costs no stamina ends the combination at once instead of repeating for ever.
+  Learn(red, {{0, ActionData::data_move}});
+  ASSERT_EQ(ActionData::data_move->decreStamina_, 0);
+  red->paramI_[Character2::PARAMI_STAMINA_VALUE] = 500;
+  EXPECT_EQ(director.Get_comboInfoList(red, blue, 0).Size(), 1);
   TakeErrors();
   const Vector<Array<int>> change = director.Get_comboInfoList(red, blue, 1);
   ASSERT_EQ(change.Size(), 1);
@@ -314,6 +323,98 @@ TEST_F(BoutTest, APinNeedsTheResultPhaseAndAFlooredOpponent) {
             ActionData::data_holdDown->id_);
   EXPECT_TRUE(blue->Check_includeActionData(ActionData::data_holdDown, 0));
   EXPECT_TRUE(red->Check_includeActionData(ActionData::data_holdDown, -1));
+  TakeErrors();
+}
+
+// A tag bout: the partners wait outside the ropes; tired or pinned wrestlers hand over, and the
+// one who leaves passes out through the ropes while the other climbs in.
+TEST_F(BoutTest, TagPartnersComeInThroughTheRopes) {
+  quilmar::game::GameUtil::random.SetSeed(4);
+  // No booked tag teams: the help attack takes its middle chance.
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = -1;
+  for (int i = 0; i < 3; i++) state.paramI_[UserData::PARAMI_MATCHENTRY_CHARADATAID1 + i] = -1;
+  // The booked wrestler, whose record a win or loss counts into.
+  state.paramI_[UserData::PARAMI_MATCHENTRY_CHARADATAID1] = Member(0, 0)->Get_dataId();
+  // The venue: the ring's 4 x 4 tiles raised, the floor around them.
+  hub.mapchipMatchData_ = decltype(hub.mapchipMatchData_){
+      MakeRef<quilmar::data::MapchipMatchData>(), MakeRef<quilmar::data::MapchipMatchData>()};
+  hub.mapchipMatchData_[1]->groundAy_ = 16;
+  hub.mapchipMatch_ = decltype(hub.mapchipMatch_)(8);
+  for (int y = 0; y < 8; y++) {
+    hub.mapchipMatch_[y] = Array<Ref<quilmar::game::Mapchip>>(8);
+    for (int x = 0; x < 8; x++) {
+      const auto tile = MakeRef<quilmar::game::Mapchip>(x, y);
+      for (auto& id : tile->mapchipDataId_) id = -1;
+      tile->mapchipDataId_[quilmar::game::Mapchip::DATALAYER_GROUND] = x < 4 && y < 4 ? 1 : 0;
+      hub.mapchipMatch_[y][x] = tile;
+    }
+  }
+  const Ref<Character2> red2 = Wrestler(3, 3);
+  const Ref<Character2> blue2 = Wrestler(4, 3);
+  battle->Set_team_charaList(Vector<Ref<Character2>>{Member(0, 0), red2},
+                             Vector<Ref<Character2>>{Member(1, 0), blue2});
+  for (const auto& [w, slot] : {std::pair{red2, 1}, std::pair{blue2, 4}}) {
+    w->pos_ = ring->charaPosData_[slot];
+    w->Set_reserve_ringCharaId(slot);
+    w->Init_physical();
+    w->Change_ropeInfo(Character2::ROPEINFO_OUT);
+    w->Set_matchHp(w->Get_matchHpMax(), w->Get_teamId());
+  }
+  for (const Ref<Character2>& w : {Member(0, 0), Member(1, 0), red2}) {
+    Learn(w, {{0, ActionData::data_punch}, {1, ActionData::data_backdrop}});
+  }
+  battle->Update_mainSubCharaList();
+  std::set<int> wentIn;
+  for (int i = 0; i < 2400 && director.Is_state(MatchManager::STATE_MAIN); i++) {
+    Frames(1);
+    for (const Ref<Character2>& w : {red2, blue2}) {
+      if (w->Is_ropeInfo(Character2::ROPEINFO_IN)) wentIn.insert(w->Get_objId());
+      const Ref<ActionInfo> now = w->Get_actionInfo();
+      if (now) partnerTypes.insert(now->Get_actionType());
+    }
+  }
+  for (const std::string& error : kept) ADD_FAILURE() << error;
+  EXPECT_FALSE(wentIn.empty());
+  EXPECT_TRUE(partnerTypes.count(ActionInfo::ACTIONTYPE_RINGAROUND_MOVE));
+  EXPECT_TRUE(partnerTypes.count(ActionInfo::ACTIONTYPE_RINGAROUND_SPMOVE));
+  // Everybody stays on the venue.
+  for (int t = 0; t < 2; t++) {
+    const Vector<Ref<Character2>> side = battle->Get_teamCharaList(t);
+    for (int k = 0; k < side.Size(); k++) {
+      EXPECT_LT(quilmar::game::GameUtil::Get_posDis_xz(side[k]->pos_, ring->Get_centerPos()), 400)
+          << t << " " << k;
+    }
+  }
+}
+
+// The condition's read-outs: posture as an evaluation, stamina in percent, the lock-up value kept
+// within its range when added to and stored as it is when set.
+TEST_F(BoutTest, ConditionReadOutsFollowTheirRanges) {
+  const Ref<Character2> red = Member(0, 0);
+  for (const auto& [damage, eva] :
+       {std::pair{0, 1000}, {29, 1000}, {30, 667}, {69, 667}, {70, 334}, {99, 334}, {100, 0}}) {
+    red->Set_postureDamage(damage);
+    EXPECT_EQ(red->Get_postureTypeEva(), eva) << damage;
+  }
+  red->Set_staminaValueMax();
+  const int max = red->Get_staminaValueMax();
+  EXPECT_GE(max, 600);
+  EXPECT_LE(max, 1300);
+  red->paramI_[Character2::PARAMI_STAMINA_VALUE] = max / 2;
+  EXPECT_EQ(red->Get_staminaRate(), (max / 2) * 100 / max);
+  red->paramI_[Character2::PARAMI_STAMINA_VALUE_MAX] = 0;
+  EXPECT_EQ(red->Get_staminaRate(), 0);
+  red->Set_assembleStateValue(990);
+  red->Add_assembleStateValue(50);
+  EXPECT_EQ(red->Get_assembleStateValue(), 1000);
+  red->Add_assembleStateValue(-2000);
+  EXPECT_EQ(red->Get_assembleStateValue(), 0);
+  red->Set_assembleStateValue(1200);
+  EXPECT_EQ(red->Get_assembleStateValue(), 1200);
+  red->Set_matchHp(1, 1);
+  red->Init_matchHp();
+  EXPECT_EQ(red->Get_matchHp(), red->Get_matchHpMax());
+  EXPECT_EQ(red->Get_nowPostureTypeName(), String("ﾀﾞｳﾝ2"));
   TakeErrors();
 }
 

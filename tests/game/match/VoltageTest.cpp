@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/data/rivals/OrganizationData.h"
+#include "game/town/Camera.h"
 #include "tests/game/match/RingFixture.h"
 
 namespace {
 
+using quilmar::data::ActionData;
+using quilmar::game::Character2;
 using quilmar::game::MatchInfo;
 using quilmar::game::UserData;
 using MatchManager = quilmar::game::MatchManager;
@@ -120,6 +123,81 @@ TEST_F(VoltageTest, ASpecialSituationQueuesItsGainAfterItsGuestComment) {
   director.Regist_addVoltage_spSituation(0, MatchManager::ADDVOLTAGE_ID_COSTUME, "", false,
                                          nullptr);
   EXPECT_EQ(director.registVoltageList_.Size(), 3);
+}
+
+TEST_F(VoltageTest, AThrowThatHurtsRaisesTheCrowdAndTheSideDisplay) {
+  Teams(1, 1);
+  director.Set_battleThread(battle);
+  const Ref<Character2> thrower = Member(0, 0);
+  const Ref<ActionData> slam = hub.actionData_[1];
+  const Ref<quilmar::data::CommentaryData> gasp = MakeRef<quilmar::data::CommentaryData>();
+  gasp->registWait_ = 7;
+  quilmar::data::CommentaryData::data_guest_damage_throw = gasp;
+  director.Regist_comboInfo(nullptr, 1, slam, 1, 40, "");
+  ASSERT_EQ(director.registVoltageList_.Size(), 1);
+  const int gain = director.registVoltageList_[0][1];
+  EXPECT_TRUE(gain >= 18 && gain < 23) << gain;
+  EXPECT_EQ(director.registVoltageList_[0][2], 7);
+  EXPECT_EQ(director.Get_combo_hitNum(1), 1);
+  EXPECT_EQ(director.Get_combo_damage(1), 40);
+  EXPECT_EQ(director.Get_combo_actionData(1).get(), slam.get());
+  // A hit without damage counts, but the crowd only reacts to a hurt.
+  director.Regist_comboInfo(thrower, 0, slam, 1, 0, "");
+  EXPECT_EQ(thrower->Get_hitNum(), 1);
+  EXPECT_EQ(director.Get_combo_hitNum(0), 1);
+  EXPECT_EQ(director.registVoltageList_.Size(), 1);
+  quilmar::data::CommentaryData::data_guest_damage_throw = moment_;
+  // The display holds 60 frames after its last change and comes down in the next.
+  thrower->paramI_[Character2::PARAMI_COMBO_ACTID] = 3;
+  battle->update_mainChara_[0] = thrower;
+  for (int i = 0; i < 60; i++) director.Update_comboInfo_newVer();
+  EXPECT_EQ(director.Get_combo_hitNum(0), 1);
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_COMBO_TEAM1_SLIDECNT], 60);
+  director.Update_comboInfo_newVer();
+  EXPECT_EQ(director.Get_combo_hitNum(0), 0);
+  EXPECT_FALSE(director.Get_combo_actionData(0));
+  EXPECT_EQ(thrower->paramI_[Character2::PARAMI_COMBO_ACTID], -1);
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_COMBO_TEAM1_SLIDECNT], 0);
+  TakeErrors();
+}
+
+TEST_F(VoltageTest, AHitRecordGoesTwentyFreeFramesAfterItsTargetIsLeftAlone) {
+  Teams(1, 1);
+  director.Set_battleThread(battle);
+  const Ref<Character2> target = Member(1, 0);
+  director.comboInfo_.Add(Array<int>{1, target->Get_objId(), 0, 1, 0, 10});
+  director.comboInfo_.Add(Array<int>{1, 99, 0, 1, 0, 10});
+  // Flying high, the target is still under attack and its record waits.
+  target->pos_.SetY(30.0f);
+  director.Update_comboInfo();
+  // The record of a target that is not in the ring is gone at once.
+  ASSERT_EQ(director.comboInfo_.Size(), 1);
+  for (int i = 0; i < 30; i++) director.Update_comboInfo();
+  EXPECT_EQ(director.comboInfo_[0][MatchManager::COMBOINFO_IDX_UPDATECNT], 0);
+  target->pos_.SetY(0.0f);
+  for (int i = 0; i < 19; i++) director.Update_comboInfo();
+  EXPECT_EQ(director.comboInfo_.Size(), 1);
+  director.Update_comboInfo();
+  EXPECT_TRUE(director.comboInfo_.IsEmpty());
+  TakeErrors();
+}
+
+TEST_F(VoltageTest, TheCameraShakesTwoPixelsEachWayDuringAHitStop) {
+  quilmar::game::Camera::pos.Set(50.0f, 20.0f, 0.0f);
+  director.Start_shake();
+  std::vector<int> xs;
+  for (int i = 0; i < 6; i++) {
+    director.Update_shake();
+    xs.push_back(static_cast<int>(quilmar::game::Camera::pos.GetX()));
+  }
+  EXPECT_EQ(xs, (std::vector<int>{48, 52, 52, 48, 48, 52}));
+  director.Finish_shake();
+  EXPECT_EQ(quilmar::game::Camera::pos.GetX(), 50.0f);
+  // Outside a match nothing shakes.
+  state.Off_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
+  director.Start_shake();
+  director.Update_shake();
+  EXPECT_EQ(quilmar::game::Camera::pos.GetX(), 50.0f);
 }
 
 }  // namespace

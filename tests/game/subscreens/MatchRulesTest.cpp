@@ -5,6 +5,8 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/wrestlers/PressCommentData.h"
+#include "game/data/wrestlers/TypeData.h"
+#include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/match/MatchRules.h"
 #include "game/town/GameUtil.h"
@@ -262,6 +264,74 @@ TEST_F(PressComments, TheCommentsExcitementIsAtLeastOneAndTheFriendshipTweensEnd
   EXPECT_EQ(f.animeValueAry_[2][SubForm::ANIME_VALUE_NOW], 13);
   EXPECT_EQ(f.animeValueAry_[3][SubForm::ANIME_VALUE_NOW], 23);
   EXPECT_EQ(f.animeValueAry_[0][SubForm::ANIME_VALUE_NOW], 0);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+class GrowthPlanTest : public SubScreenMachine {};
+
+TEST_F(GrowthPlanTest, DrawsByExcitementSortsByWrestlerAndHidesWeight) {
+  quilmar::main::AppData::GetInstance()->typeData_ = Array<Ref<quilmar::data::TypeData>>(0);
+  auto a = MakeRef<CharacterData>();
+  auto b = MakeRef<CharacterData>();
+  for (const auto& c : {a, b}) {
+    c->xls_initAttackTypeLv_ = Array<int>{1, 1, 1, 1};
+    c->Init_attackInfo();
+    for (int slot = 0; slot < 3; slot++) c->paramI_[CharacterData::PARAMI_CHARATYPE_0 + slot] = -1;
+    for (int t = 1; t <= 4; t++) c->attackTypeInfoList_[t][CharacterData::ATTACKINFOIDX_LV] = 1;
+  }
+  // The first wrestler's blows level up (20 of the 15 needed); its throws gain 5 silently.
+  a->matchAttackTypeAry[1][CharacterData::MAP_IDX_ADDEXP] = 20;
+  a->matchAttackTypeAry[2][CharacterData::MAP_IDX_ADDEXP] = 5;
+  for (const int rate : {0, 100}) {
+    for (int seed = 1; seed <= 10; seed++) {
+      GameUtil::random.SetSeed(seed);
+      const rules::GrowthPlan plan = rules::PlanGrowth({a, b}, rate);
+      ASSERT_EQ(plan.queue.Size(), plan.sizes.Size());
+      int last = -1;
+      int popular = 0;
+      for (const auto& e : plan.all) {
+        const int key = e->chara * 100 + e->kind;
+        EXPECT_GE(key, last) << "ascending by wrestler, then kind";
+        last = key;
+        if (e->kind == CharacterData::PARAMID_WEIGHT) {
+          EXPECT_LT(e->add, 0);
+        }
+        if (e->kind == 20) {
+          popular++;
+          // A pair shares 0.7 of 1 (rate 0) or of 10 (rate 100), at least 1.
+          EXPECT_GE(e->add, rate == 0 ? 1 : 6);
+          EXPECT_LE(e->add, rate == 0 ? 1 : 8);
+        }
+      }
+      EXPECT_EQ(popular, 2);
+      EXPECT_EQ(plan.silentExp[0][1], 0);
+      EXPECT_EQ(plan.silentExp[0][2], 5);
+      int levelUps = 0;
+      for (int i = 0; i < plan.queue.Size(); i++) {
+        const auto& e = plan.queue[i];
+        if (e->kind >= 11 && e->kind <= 14) {
+          levelUps++;
+          EXPECT_EQ(e->kind, 11);
+          EXPECT_EQ(e->add, 20);
+          EXPECT_EQ(plan.sizes[i], 1);
+        }
+      }
+      EXPECT_EQ(levelUps, 1);
+      for (const auto& e : plan.queue) EXPECT_NE(e->kind, CharacterData::PARAMID_WEIGHT);
+      // Draws per wrestler: 3-5 at excitement 0, 6-9 at 100; equal kinds merge into one entry.
+      for (int c = 0; c < 2; c++) {
+        int kinds = 0;
+        for (const auto& e : plan.all) kinds += e->chara == c && e->kind <= 6 ? 1 : 0;
+        EXPECT_GE(kinds, 1);
+        EXPECT_LE(kinds, rate == 0 ? 5 : 7);
+      }
+    }
+  }
 }
 
 }  // namespace
