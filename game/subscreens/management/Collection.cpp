@@ -233,9 +233,9 @@ void Update_type_tempList(SubForm& f) {
 void Update_type_tempList2(SubForm& f) {
   const int n = f.Local<BonusState>().bonuses.Size();
   if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_UP)) {
-    f.select_ = Mod(f.select_ - 1, std::max(n, 1));
+    f.select_ = n <= 0 ? 0 : (f.select_ + n - 1) % n;
   } else if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN)) {
-    f.select_ = Mod(f.select_ + 1, std::max(n, 1));
+    f.select_ = n <= 0 ? 0 : (f.select_ + 1) % n;
   }
   f.Update_scrollValue(f.ary1_, BONUS_ROWS);
   if (Decide(f)) return;

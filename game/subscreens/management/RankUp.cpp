@@ -70,11 +70,13 @@ void SubForm::Request_townRankUp() {
   const String name = state.Get_userOrganizationName(true, false);
   const String next = String::Of(rank + 1);
   if (const Ptr<RankUpTermData> row = RankUpTermData::Get_rankUpTerm(rank)) {
-    hub.ExecuteScript(row->execsScript_, 0, name + "\t" + next, nullptr, 0);
+    if (row->execsScript_) hub.ExecuteScript(row->execsScript_, 0, name + "\t" + next, nullptr, 0);
     const auto found = row->Get_findOrganizationData();
-    hub.ExecuteScript(row->execsScript2_, 0,
-                      name + "\t" + (found ? found->Get_name(true) : String("")) + "\t" + next,
-                      nullptr, 0);
+    if (row->execsScript2_) {
+      hub.ExecuteScript(row->execsScript2_, 0,
+                        name + "\t" + (found ? found->Get_name(true) : String("")) + "\t" + next,
+                        nullptr, 0);
+    }
   }
   if (rank <= 4) Event(EVENT_RANKUP_REWARD + rank);
 }
@@ -155,9 +157,9 @@ void Update_type_town_rankUp(SubForm& f) {
   const bool request = f.type_ == SubForm::TYPE_AS_RANKUP_TOWN;
   if (request) {
     if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_UP)) {
-      f.select_ = Mod(f.select_ - 1, SELECT_BUTTON + 1);
+      f.select_ = (f.select_ + SELECT_BUTTON) % (SELECT_BUTTON + 1);
     } else if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN)) {
-      f.select_ = Mod(f.select_ + 1, SELECT_BUTTON + 1);
+      f.select_ = (f.select_ + 1) % (SELECT_BUTTON + 1);
     }
   } else {
     f.select_ = SELECT_BUTTON;
@@ -240,7 +242,8 @@ void Draw_type_town_rankUp(SubForm& f, Graphics& g) {
   DrawSeb(g, hub.resCom_, RESCOM_SEB_RANKUP_STAR, 0, left + 6, 94);
   hub.Draw_multiValue2(g, left + 14, 89, rank + 1, 0, -1, 0, Graphics::ANCHOR_LEFT, 0);
   Text(g, heading, left + 24, 88, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 180);
-  const auto row = RankUpTermData::Get_rankUpTerm(rank);
+  // A screen that closed at its set-up at the top rank draws no terms.
+  const auto row = rank < RankUpTermData::RANK_MAX ? RankUpTermData::Get_rankUpTerm(rank) : nullptr;
   const bool request = f.type_ == SubForm::TYPE_AS_RANKUP_TOWN;
   for (int i = 0; row && i < RankUpTermData::TERM_NUM && i < row->terms_.Length(); i++) {
     const int y = 105 + 17 * i;
