@@ -172,7 +172,7 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
   g.FillRect(18, 187, 198, 1);
   if (f.select_ < s.items.Size()) {
     const ItemData& item = *s.items[f.select_];
-    const String name = SubForm::Is_collectionShown(item) ? item.Get_name() : String("？？？？");
+    const String name = SubForm::Is_collectionShown(item) ? item.Get_name() : f.LT("？？？？");
     Text(g, "No." + String::Of(f.select_ + 1) + " " + name, 120, 193, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_CENTER, 183);
   }
@@ -245,7 +245,7 @@ void Update_type_tempList2(SubForm& f) {
 void DrawBonusRow(SubForm& f, Graphics& g, SpecialConnerData& bonus, int y, int textDy,
                   int bonusDy) {
   const bool found = bonus.state_ == data::BaseData::STATE_FINDED;
-  Text(g, found ? bonus.name_ : String("？？？？？"), 43, y + textDy, AppData::COLOR_BLACK, 12,
+  Text(g, found ? bonus.name_ : f.LT("？？？？？"), 43, y + textDy, AppData::COLOR_BLACK, 12,
        Graphics::ANCHOR_LEFT, 77);
   bonus.Draw_bonus(g, 189, y + bonusDy, Graphics::ANCHOR_RIGHT, true);
   (void)f;

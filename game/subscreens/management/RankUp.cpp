@@ -240,7 +240,7 @@ void Draw_type_town_rankUp(SubForm& f, Graphics& g) {
   const int textW = g.StringWidth(heading);
   const int left = 120 - (14 + 10 + textW) / 2;
   DrawSeb(g, hub.resCom_, RESCOM_SEB_RANKUP_STAR, 0, left + 6, 94);
-  hub.Draw_multiValue2(g, left + 14, 89, rank + 1, 0, -1, 0, Graphics::ANCHOR_LEFT, 0);
+  hub.DrawNumImage2(g, 0, rank + 1, left + 14, 89, 0, AppData::NUM_ANCHOR_LEFT);
   Text(g, heading, left + 24, 88, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 180);
   // A screen that closed at its set-up at the top rank draws no terms.
   const auto row = rank < RankUpTermData::RANK_MAX ? RankUpTermData::Get_rankUpTerm(rank) : nullptr;
@@ -269,13 +269,13 @@ void Draw_type_town_rankUp(SubForm& f, Graphics& g) {
       Text(g, f.LT(met ? "済" : "未"), 182, y + 2, Rgb(137, 87, 53), 12, Graphics::ANCHOR_CENTER,
            60);
     } else if (type == RankUpTermData::TERMTYPE_MONTHGOODSSELL) {
-      hub.Draw_money2(g, 145, y + 3, need, 2, Graphics::ANCHOR_RIGHT, 0);
+      hub.Draw_money2(g, 145, y + 3, need, 2, AppData::NUM_ANCHOR_RIGHT, 0);
       hub.Draw_money2(g, 182, y + 3, RankUpTermData::rankUpTerm_value[i], 3,
-                      Graphics::ANCHOR_CENTER, 0);
+                      AppData::NUM_ANCHOR_CENTER, 0);
     } else {
-      hub.Draw_multiValue2(g, 145, y + 3, need, 2, -1, 0, Graphics::ANCHOR_RIGHT, 0);
-      hub.Draw_multiValue2(g, 182, y + 3, RankUpTermData::rankUpTerm_value[i], 3, -1, 0,
-                           Graphics::ANCHOR_CENTER, 0);
+      hub.DrawNumImage2(g, 2, need, 145, y + 3, 0, AppData::NUM_ANCHOR_RIGHT);
+      hub.DrawNumImage2(g, 3, RankUpTermData::rankUpTerm_value[i], 182, y + 3, 0,
+                        AppData::NUM_ANCHOR_CENTER);
     }
     DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_RANKUP_TERM_MARKS, met ? 1 : 0, 218,
             y + 1);
@@ -426,8 +426,8 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
     if (!head.IsEmpty()) Text(g, head, x, 176, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 60);
     x += headW;
     DrawSeb(g, hub.resCom_, RESCOM_SEB_RANKUP_STAR, 0, x + 6, 182);
-    hub.Draw_multiValue2(g, x + 14, 177, std::min(rank + 1, RankUpTermData::RANK_MAX), 17, -1, 0,
-                         Graphics::ANCHOR_LEFT, 0);
+    hub.DrawNumImage2(g, 17, std::min(rank + 1, RankUpTermData::RANK_MAX), x + 14, 177, 0,
+                      AppData::NUM_ANCHOR_LEFT);
     x += 26;
     if (!tail.IsEmpty())
       Text(g, tail, x, 176, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 100);
