@@ -323,6 +323,12 @@ void Update_type_town_rankUpAnimeNew(SubForm& f) {
   }
 }
 
+// A speaker figure of the cast standing with its feet at (x, y): its picture is 40 x 56 from the
+// top left.
+void DrawStanding(Graphics& g, int windowCharaId, int pose, int direct, int cnt, int x, int y) {
+  SubForm::Draw_windowChara(g, windowCharaId, pose, direct, cnt, x - 20, y - 56);
+}
+
 void DrawShadow(Graphics& g, int x, int y) {
   g.SetColor(Graphics::GetColorOfRGB(60, 60, 80));
   g.FillArc(x - 8, y - 2, 16, 5, 0, 360);
@@ -360,9 +366,9 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
   }
   // The back figures: a cheering member of staff in the middle, the first member at both sides.
   const auto& back = SubForm::RANKUPANIMENEW_BACKCHARA_POS;
-  SubForm::Draw_windowChara(g, WINDOWCHARA_BACK,
-                            cheer ? SubForm::WINDOWCHARA_SEB_CHEER : SubForm::WINDOWCHARA_SEB_TATI,
-                            1, f.frame_, SCENE_X + back[1][0], SCENE_Y + back[1][1]);
+  DrawStanding(g, WINDOWCHARA_BACK,
+               cheer ? SubForm::WINDOWCHARA_SEB_CHEER : SubForm::WINDOWCHARA_SEB_TATI, 1, f.frame_,
+               SCENE_X + back[1][0], SCENE_Y + back[1][1]);
   // With no member wrestler the side places stay empty.
   const auto& figures = f.Local<CeremonyState>().figures;
   if (!figures.IsEmpty()) {
@@ -378,9 +384,8 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
   int pose = SubForm::WINDOWCHARA_SEB_TATI;
   if (phase == 1) pose = SubForm::WINDOWCHARA_SEB_PASS;
   if (cheer) pose = SubForm::WINDOWCHARA_SEB_APPLAUSE;
-  SubForm::Draw_windowChara(g, WINDOWCHARA_PRESENTER, pose, 1, f.frame_, presenter[0],
-                            presenter[1]);
-  if (phase == 1) hub.Draw_fukidashi(g, f.LT("おめでとう!"), presenter[0], presenter[1] - 40);
+  DrawStanding(g, WINDOWCHARA_PRESENTER, pose, 1, f.frame_, presenter[0], presenter[1]);
+  if (phase == 1) hub.Draw_fukidashi(g, f.LT("おめでとう!"), presenter[0], presenter[1] - 70);
   const auto receiver = SubForm::Get_rankUpAnimeNew_charaPos(WINDOWCHARA_RECEIVER, phase, cnt);
   DrawShadow(g, receiver[0], receiver[1]);
   int lift = 0;
@@ -395,9 +400,8 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
                                            SubForm::TOWNRANKUPANIMENEW_JUMP_ANIME[0], c, true));
     }
   }
-  SubForm::Draw_windowChara(g, WINDOWCHARA_RECEIVER, pose, 2, f.frame_, receiver[0],
-                            receiver[1] - lift);
-  if (cheer) hub.Draw_fukidashi(g, f.LT("やったー!"), receiver[0], receiver[1] - 40);
+  DrawStanding(g, WINDOWCHARA_RECEIVER, pose, 2, f.frame_, receiver[0], receiver[1] - lift);
+  if (cheer) hub.Draw_fukidashi(g, f.LT("やったー!"), receiver[0], receiver[1] - 70);
   const auto trophy = SubForm::Get_rankUpAnimeNew_charaPos(TROPHY, phase, cnt);
   DrawSeb(g, hub.resEvent_, RESEVENT_SEB_RANKUP_TROPHY, 0, trophy[0], trophy[1] + 3);
   // The message in the box.
