@@ -283,7 +283,7 @@ void Draw_type_town_rankUp(SubForm& f, Graphics& g) {
   }
   String button = f.LT("了解");
   if (request) button = f.LT(AllMet() ? "ランクアップする!" : "申請する");
-  f.Draw_systemButton1_select(g, 120, 180, button, 120, SELECT_BUTTON, f.select_ == SELECT_BUTTON);
+  f.Draw_systemButton1_select(g, 120, 180, button, 86, SELECT_BUTTON, f.select_ == SELECT_BUTTON);
 }
 
 // ---- Award ceremony (94)
