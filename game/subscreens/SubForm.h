@@ -236,6 +236,50 @@ class SubForm final : public MyFormBase,
   // Scroll positions: the main page and the pages of six bonuses, at least one.
   static int Get_tenantInfo_scrollNum(int bonuses);
 
+  // ---- Collection and combination bonus lists (management/Collection.cpp)
+
+  static constexpr int COLLECTION_YOKO_NUM = 6, COLLECTION_DRAWTATE_NUM = 3;
+  // The masks and costumes that the collection shows, in table order.
+  static Vector<Ptr<data::ItemData>> Create_collectionList();
+  // Every mask, in table order.
+  static Vector<Ptr<data::ItemData>> Create_maskList();
+  // Counted as found: found, or marked for the collection; shown (icon and name) only when marked.
+  static bool Is_collectionCounted(const data::ItemData& item);
+  static bool Is_collectionShown(const data::ItemData& item);
+  // Grid rows in all for the given number of items: always one more than the full rows.
+  static int Get_collection_tateNum(int items) { return items / COLLECTION_YOKO_NUM + 1; }
+  static int Get_collection_yokoNum() { return COLLECTION_YOKO_NUM; }
+  static int Get_collection_drawTateNum() { return COLLECTION_DRAWTATE_NUM; }
+  // One key (up, down, left or right) over the grid of `items` items; left and right wrap in
+  // their row, up and down over all rows.
+  static int Step_collection(int select, int key, int items);
+  // The first visible grid row that keeps the chosen cell in the three rows shown.
+  static int Get_collection_scroll(int select, int scroll);
+  // Every combination bonus, ordered by its drawing order with the building window's exchange sort.
+  static Vector<Ptr<data::SpecialConnerData>> Create_specialConnerList();
+
+  // ---- Promotion rank-up (management/RankUp.cpp)
+
+  static constexpr int TOWNRANKUP_NEW_ANIME_IDX_04_STARANIME = 4,
+                       TOWNRANKUP_NEW_ANIME_IDX_06_JUMPCHEER = 6;
+  static constexpr int WORKI_TOWNRANKUPANIMENEW_CONFETTI_CNT = 0;
+  static constexpr int TOWNRANKUPANIMENEW_JUMP_HEIGHT = 8;
+  // How many of the four terms the last check found met.
+  static int Get_rankUpTermMetNum();
+  // The event a refused request runs: 39 with three terms met, else 38.
+  static int Get_rankUpRefusalEvent(int metNum);
+  // The events and reward scripts of a granted request, in order; the ceremony is pushed between
+  // the first event and the rest. The rank is raised only when the ceremony closes.
+  void Request_townRankUp();
+  // The ceremony's phase at a frame: the first whose end is above it, else the last.
+  static int Get_rankUpAnimeNew_phase(int frame);
+  // The position of a ceremony figure: 3 the presenter, 1 the receiver, any other the trophy;
+  // count is the cheer counter.
+  static FixedArray<int, 2> Get_rankUpAnimeNew_charaPos(int windowCharaId, int phase, int count);
+  // The close of the ceremony: the rank rises, new facilities are announced, the rank-up party
+  // opens and the town music returns.
+  static void Finish_townRankUp();
+
   // ---- Menus (menus/Menus.cpp)
 
   // 0: the main column while the main menu is on top; 1: the main and the sub-menu column;
