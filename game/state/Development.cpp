@@ -279,8 +279,10 @@ void UserData::Draw_magicPot(Graphics& g, int ox, int oy, int /*mpLv*/, int upda
     const int step = speed != 0 ? 3 : 5;
     frame = FRAMES[Mod(updateFrame, step * 4) / step];
   }
-  apdat_->resEvent_->DrawSeb(g, static_cast<float>(ox), static_cast<float>(oy), SEB_MAGICPOT,
-                             frame);
+  // A pack without the machine's sprite set draws no machine.
+  const auto& pack = apdat_->resEvent_;
+  if (!pack || !pack->seb || SEB_MAGICPOT >= pack->seb.Length() || !pack->seb[SEB_MAGICPOT]) return;
+  pack->DrawSeb(g, static_cast<float>(ox), static_cast<float>(oy), SEB_MAGICPOT, frame);
 }
 
 // Each element's value counts up from before to after on the window's open times, while the gain

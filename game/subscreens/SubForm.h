@@ -317,6 +317,15 @@ class SubForm final : public MyFormBase,
   // Whether the prize is new to the player; asked before the window grants it.
   bool Is_getObjEvent_new(int prizeType, int prizeValue1, int prizeValue2);
 
+  // ---- Information screens (management/InfoScreens.cpp)
+
+  // This year's income (side 0) or expense (side 1) of a ledger category, over the current month
+  // or the whole year, and income less expense over all categories.
+  static int64_t Get_incomeRecord(bool year, int recordId, int side);
+  static int64_t Get_incomeTotal(bool year);
+  // The placed facilities of the facility list, numbered within their kind and sorted.
+  static Vector<Ref<game::Tenant>> Create_infoTenantList();
+
   // ---- Booking, pre-match and after-match screens (match/)
 
   // The end of every match: the excitement carried into the next one, the town camera and music.
@@ -338,8 +347,9 @@ class SubForm final : public MyFormBase,
                        PROCTYPE_CHARALIST_EDIT_COMBO = 8, PROCTYPE_CHARALIST_TYPELIST = 9,
                        PROCTYPE_CHARALIST_PRACTICEPOLICY = 10, PROCTYPE_CHARALIST_CONTINUEDATA = 11;
   static constexpr int PROCTYPE_CHARAINFO_NORMAL = 0, PROCTYPE_CHARAINFO_EDIT_EQUIP = 1,
-                       PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM = 2, PROCTYPE_CHARAINFO_FROM_LIST = 4,
-                       PROCTYPE_CHARAINFO_TYPE_EQUIP = 5;
+                       PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM = 2, PROCTYPE_CHARAINFO_EDIT_INFO = 3,
+                       PROCTYPE_CHARAINFO_FROM_LIST = 4, PROCTYPE_CHARAINFO_TYPE_EQUIP = 5,
+                       PROCTYPE_CHARAINFO_SET_FINISHACTION = 6;
   static constexpr int CHARAINFO_S1_ACTIONLIST_PROCTYPE_EDIT = 0,
                        CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION = 1;
   static constexpr int ITEMLIST_PROCTYPE_USEITEM = 0, ITEMLIST_PROCTYPE_MAGICPOT = 2,
@@ -394,6 +404,10 @@ class SubForm final : public MyFormBase,
                        CIAALLIN_ARY_ADD_SAVE = 4, CIAALLIN_ARY_ATTACKTYPE = 5,
                        CIAALLIN_ARY_START_LV = 6, CIAALLIN_ARY_START_EXP = 7,
                        CIAALLIN_ARY_ADD_DRAW = 8, CIAALLIN_ARY_MAX = 10;
+  static constexpr int ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE1 = 7,
+                       ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE2 = 8,
+                       ANIMESTATE_TENANTITEM_NEW_33_ENEMY_POWERUP1 = 10,
+                       ANIMESTATE_TENANTITEM_NEW_33_ENEMY_POWERUP2 = 11;
   static constexpr int CIAALLIN_PARAMID_DATAID = 0, CIAALLIN_PARAMID_EFFNUM = 1,
                        CIAALLIN_PARAMID_NUM = 2;
   // The raw gain of `units` units of an item line of value v, one draw of random(f) a unit.
@@ -442,10 +456,13 @@ class SubForm final : public MyFormBase,
   // Instruction menu and rename (management/CharaDirect.cpp): one key step over the menu's two
   // columns; whether a dismissal is refused (and its event run); a finished text entry of the
   // name or short name (null: cancelled, nothing changes).
+  static constexpr int CHARADIRECT_ID_MAX = 7;
   static int Step_charaDirect(int select, int key);
   static bool Is_dismissalBlocked(const Ptr<data::CharacterData>& chara);
-  static void Apply_nameChange(const Ptr<data::CharacterData>& chara, const String& text);
-  static void Apply_shortNameChange(const Ptr<data::CharacterData>& chara, const String& text);
+  static void OnFinishMethod_SetPlayerName1_charaInfo(const Ptr<data::CharacterData>& chara,
+                                                      const String& text);
+  static void OnFinishMethod_SetPlayerName2_charaInfo(const Ptr<data::CharacterData>& chara,
+                                                      const String& text);
 
   // Moves page (management/Moves.cpp): the move ids of each attack type 1-4 (index type − 1)
   // that the wrestler uses, each once; one step of the points to add, within 0 … pool.

@@ -77,7 +77,8 @@ bool SubForm::Is_dismissalBlocked(const Ptr<CharacterData>& chara) {
   return false;
 }
 
-void SubForm::Apply_nameChange(const Ptr<CharacterData>& chara, const String& text) {
+void SubForm::OnFinishMethod_SetPlayerName1_charaInfo(const Ptr<CharacterData>& chara,
+                                                      const String& text) {
   if (!chara || !text) return;
   const String name = Clean(text);
   if (name == chara->Get_name(0)) return;
@@ -87,7 +88,8 @@ void SubForm::Apply_nameChange(const Ptr<CharacterData>& chara, const String& te
   chara->Set_shortName(shortName);
 }
 
-void SubForm::Apply_shortNameChange(const Ptr<CharacterData>& chara, const String& text) {
+void SubForm::OnFinishMethod_SetPlayerName2_charaInfo(const Ptr<CharacterData>& chara,
+                                                      const String& text) {
   if (chara && text) chara->Set_shortName(Clean(text));
 }
 
@@ -185,14 +187,14 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
   const int stripW = std::clamp(widest + 39, 122, 166);
   const int stripX = 120 - stripW / 2;
   g.SetColor(AppData::COLOR_WHITE);
-  g.FillRect(stripX, 48, stripW, 16);
-  g.PushClip(stripX + 2, 49, 40, 14);
-  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, 68, data::ActionData::data_move, true, 0,
+  g.FillRect(stripX, 55, stripW, 16);
+  g.PushClip(stripX + 2, 56, 40, 14);
+  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, 75, data::ActionData::data_move, true, 0,
                                       f.frame2_, f.charaData_->id_, 2, 0, 0, false, -1, true, false,
                                       false);
   g.PopClip();
   const int index = f.workI_ && f.workI_[0] == 1 ? std::clamp(f.select_, 0, 6) : 7;
-  Text(g, f.LT(SubForm::CHARADIRECT_BTMEXPLAIN[index]), stripX + 37 + (stripW - 39) / 2, 51,
+  Text(g, f.LT(SubForm::CHARADIRECT_BTMEXPLAIN[index]), stripX + 37 + (stripW - 39) / 2, 58,
        AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, stripW - 39);
   constexpr int W = 87;
   for (int i = 0; i < static_cast<int>(SubForm::CHARADIRECT_NAME.size()); i++) {
@@ -205,6 +207,10 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
 }
 
 // ---- Type-learning bonus (96)
+
+// The bonus and the rename have no set-up of their own.
+void Init_type_chara_typeLearnBonus(SubForm& /*f*/) {}
+void Init_type_chara_changeName(SubForm& /*f*/) {}
 
 void Update_type_chara_typeLearnBonus(SubForm& f) {
   if (!f.charaData_ || !f.typeData_) {
@@ -306,9 +312,9 @@ void Update_type_chara_changeName(SubForm& f) {
         name ? 14 : CharacterData::SHORTNAME_WIDTH);
     panel->Show(f.canvas_, [panel, chara, name](const String& text) {
       if (name) {
-        SubForm::Apply_nameChange(chara, text);
+        SubForm::OnFinishMethod_SetPlayerName1_charaInfo(chara, text);
       } else {
-        SubForm::Apply_shortNameChange(chara, text);
+        SubForm::OnFinishMethod_SetPlayerName2_charaInfo(chara, text);
       }
     });
   } else if (SoftKey(AppData::SOFT_MODORU)) {
@@ -345,9 +351,10 @@ void Draw_type_chara_changeName(SubForm& f, Graphics& g) {
 namespace subform {
 extern const ScreenOps kCharaInfoDirect{Init_type_charaInfoDirect, Draw_type_charaInfoDirect,
                                         Update_type_charaInfoDirect};
-extern const ScreenOps kCharaTypeLearnBonus{nullptr, Draw_type_chara_typeLearnBonus,
+extern const ScreenOps kCharaTypeLearnBonus{Init_type_chara_typeLearnBonus,
+                                            Draw_type_chara_typeLearnBonus,
                                             Update_type_chara_typeLearnBonus};
-extern const ScreenOps kCharaChangeName{nullptr, Draw_type_chara_changeName,
+extern const ScreenOps kCharaChangeName{Init_type_chara_changeName, Draw_type_chara_changeName,
                                         Update_type_chara_changeName};
 }  // namespace subform
 

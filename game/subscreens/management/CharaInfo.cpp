@@ -24,7 +24,8 @@ using namespace manage;
 namespace {
 
 constexpr int SECTIONS = 5;
-constexpr int WORKI_CI_SAVE_SCROLLVALUE = 0, WORKI_CI_TYPE_SAVESELECT = 1, WORKI_CI_SAVE_PAGE = 2;
+constexpr int WORKI_CI_SAVE_SCROLLVALUE = 0, WORKI_CI_TYPE_SAVESELECT = 1, WORKI_CI_SAVE_PAGE = 2,
+              WORKI_CI_MAX = 3;
 constexpr int SE_REMOVE = 3;
 constexpr FixedArray<int, 5> BUTTON_ITEM{0, 2, 4, 3, 0};
 constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A", "S"};
@@ -93,7 +94,7 @@ void Init_type_chara_info(SubForm& f) {
     default: f.scrollValue_ = SubForm::CI_SC_0_PARAM; break;
   }
   f.select_ = 0;
-  f.workI_ = Array<int>(3);
+  f.workI_ = Array<int>(WORKI_CI_MAX);
   f.workI_[WORKI_CI_SAVE_SCROLLVALUE] = f.scrollValue_;
   f.workI_[WORKI_CI_SAVE_PAGE] = f.page_;
   SetSoftKeys(f);
@@ -299,10 +300,8 @@ void DrawHeader(SubForm& f, Graphics& g, CharacterData& c) {
   g.FillRect(2, 25, 236, 21);
   c.Draw_faceIcon2(g, 6, 27, 0, 0, 0, 0, true);
   Text(g, c.Get_name(0), 26, 31, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 66);
-  SubForm::Draw_strHp(g, 100, 31, Graphics::ANCHOR_LEFT);
-  c.Draw_hpMeter(g, 118, 32, Graphics::ANCHOR_LEFT, 0);
-  SubForm::apdat_->Draw_divValue_new(g, 234, 31, c.Get_gameHp(0), c.Get_gameHpMax(), 3, 3, 0,
-                                     Graphics::ANCHOR_RIGHT, -1, 0);
+  c.Draw_hpMeter(g, 100, 32, Graphics::ANCHOR_LEFT, 0);
+  Fraction(g, c.Get_gameHp(0), c.Get_gameHpMax(), 234, 31 - 1, Graphics::ANCHOR_RIGHT);
   (void)f;
 }
 
@@ -312,11 +311,11 @@ void DrawSectionBar(Graphics& g, const String& title) {
   if (title) Text(g, title, 116, 92, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 200);
 }
 
-void DrawParams(SubForm& f, Graphics& g, CharacterData& c) {
+void Draw_type_chara_info_scroll0_param(SubForm& f, Graphics& g, CharacterData& c) {
   AppData& hub = *SubForm::apdat_;
   g.SetColor(Rgb(219, 219, 219));
   g.FillRect(7, 90, 218, 102);
-  const int w = c.Get_param(CharacterData::PARAMID_WEIGHT, 0);
+  const int w = c.Get_paramDraw(CharacterData::PARAMID_WEIGHT);
   Text(g, f.LT("体重"), 12, 98, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 30);
   Text(g, String::Of(w / 10) + "." + String::Of(w % 10) + "kg", 100, 98, AppData::COLOR_BLACK, 10,
        Graphics::ANCHOR_RIGHT, 55);
@@ -357,7 +356,7 @@ void DrawParams(SubForm& f, Graphics& g, CharacterData& c) {
   }
 }
 
-void DrawMoves(SubForm& f, Graphics& g, CharacterData& c) {
+void Draw_type_chara_info_scroll1_action(SubForm& f, Graphics& g, CharacterData& c) {
   AppData& hub = *SubForm::apdat_;
   DrawSectionBar(g, f.LT("技レベル"));
   for (int t = 1; t <= 4; t++) {
@@ -393,7 +392,7 @@ void DrawMoves(SubForm& f, Graphics& g, CharacterData& c) {
   }
 }
 
-void DrawEquip(SubForm& f, Graphics& g, CharacterData& c) {
+void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& c) {
   DrawSectionBar(g, f.LT("装備"));
   g.SetColor(AppData::COLOR_WHITE);
   g.FillRect(7, 106, 218, 86);
@@ -421,7 +420,7 @@ void DrawEquip(SubForm& f, Graphics& g, CharacterData& c) {
   }
 }
 
-void DrawTypes(SubForm& f, Graphics& g, CharacterData& c) {
+void Draw_type_chara_info_scroll3_type(SubForm& f, Graphics& g, CharacterData& c) {
   DrawSectionBar(g, f.LT("タイプ"));
   bool newMarked = false;
   for (int slot = 0; slot < CharacterData::EQUIP_TYPENUM; slot++) {
@@ -452,7 +451,7 @@ void DrawTypes(SubForm& f, Graphics& g, CharacterData& c) {
   }
 }
 
-void DrawSkills(SubForm& f, Graphics& g, CharacterData& c) {
+void Draw_type_chara_info_scroll4_skill(SubForm& f, Graphics& g, CharacterData& c) {
   DrawSectionBar(g, f.LT("スキル TOP3"));
   const Vector<Array<int>> ranking = c.Get_learnSkillRanking();
   const auto& skills = SubForm::apdat_->skillData_;
@@ -493,23 +492,22 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
   } else {
     hub.Draw_box(g, 6, 50, 220, 143);
     DrawHeader(f, g, c);
-    SubForm::Draw_charaBackRect(g, 16, 51, 200, 38);
     g.PushClip(16, 51, 200, 38);
     f.udat_->Draw_subWindowChara_newVer(g, 116, 87, data::ActionData::data_move, true, 0, f.frame2_,
                                         c.id_, 2, 0, 0, true, -1, true, false, false);
     g.PopClip();
     const int wins = c.paramI_[CharacterData::PARAMI_TOURNAMENT_VICTORYNUM];
     if (wins > 0) hub.DrawNumImage2(g, 3, wins, 40, 54, 0, Graphics::ANCHOR_LEFT);
-    CharacterData::Draw_icon_popular(g, 150, 53);
-    Text(g, f.LT("人気"), 176, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_CENTER, 35);
+    CharacterData::Draw_icon_popular(g, 146, 53);
+    Text(g, f.LT("人気"), 186, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_CENTER, 30);
     hub.DrawNumImageComma2(g, 3, c.Get_popular(), 214, 56, 0, 0, Graphics::ANCHOR_RIGHT);
   }
   switch (sec) {
-    case SubForm::CI_SC_0_PARAM: DrawParams(f, g, c); break;
-    case SubForm::CI_SC_1_ACTION: DrawMoves(f, g, c); break;
-    case SubForm::CI_SC_2_EQUIP: DrawEquip(f, g, c); break;
-    case SubForm::CI_SC_3_TYPE: DrawTypes(f, g, c); break;
-    default: DrawSkills(f, g, c); break;
+    case SubForm::CI_SC_0_PARAM: Draw_type_chara_info_scroll0_param(f, g, c); break;
+    case SubForm::CI_SC_1_ACTION: Draw_type_chara_info_scroll1_action(f, g, c); break;
+    case SubForm::CI_SC_2_EQUIP: Draw_type_chara_info_scroll2_equip(f, g, c); break;
+    case SubForm::CI_SC_3_TYPE: Draw_type_chara_info_scroll3_type(f, g, c); break;
+    default: Draw_type_chara_info_scroll4_skill(f, g, c); break;
   }
   if (FullModes(f)) f.Draw_scrollBar(g, 227, 49, 149, SECTIONS - 1, 1);
   const int button = BUTTON_ITEM[std::clamp(sec, 0, 4)];
@@ -544,8 +542,8 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
                             : c.Get_gameHpMax();
   CharacterData::Draw_hpMeter2(g, ox + 116, oy + 7, Graphics::ANCHOR_LEFT,
                                std::min(c.Get_gameHp(0), hpMax), hpMax);
-  hub.Draw_divValue_new(g, ox + 218, oy + 6, std::min(c.Get_gameHp(0), hpMax), hpMax, 3, 3, 0,
-                        Graphics::ANCHOR_RIGHT, -1, 0);
+  Fraction(g, std::min(c.Get_gameHp(0), hpMax), hpMax, ox + 218, oy + 6 - 1,
+           Graphics::ANCHOR_RIGHT);
   const auto addOf = [](const Ptr<ItemData>& item, int id) {
     return item && item->paramAdd_ && item->paramAdd_.Length() > id ? item->paramAdd_[id] : 0;
   };
@@ -553,8 +551,12 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
     Draw_upDownArrow(g, ox + 226, oy + 6, typeData->Get_glowSebF_fromGlowRate(0), true);
   } else if (equipPage) {
     const int d = addOf(itemData, 0) - addOf(itemData_equip, 0);
-    if (d > 0) hub.Draw_plusValue2(g, ox + 234, oy + 6, d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
-    if (d < 0) hub.Draw_minusValue2(g, ox + 234, oy + 6, -d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
+    if (d > 0)
+      hub.Draw_plusValue2(g, ox + 234, oy + 6, d, 3, Graphics::ANCHOR_RIGHT, 0,
+                          AppData::NUMFRAME_PLUS, 0);
+    if (d < 0)
+      hub.Draw_minusValue2(g, ox + 234, oy + 6, -d, 6, Graphics::ANCHOR_RIGHT, 0,
+                           AppData::NUMFRAME_MINUS, 0);
   } else if (isCharaInfoType) {
     Draw_upDownArrow(g, ox + 226, oy + 6,
                      TypeData::Get_glowSebF_fromParamRate_value(c.Get_paramRateSum(0)), true);
@@ -593,8 +595,12 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
     } else if (equipPage) {
       int d = addOf(itemData, id) - addOf(itemData_equip, id);
       if (id == CharacterData::PARAMID_WEIGHT) d = d / 10;
-      if (d > 0) hub.Draw_plusValue2(g, mx, y + 2, d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
-      if (d < 0) hub.Draw_minusValue2(g, mx, y + 2, -d, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
+      if (d > 0)
+        hub.Draw_plusValue2(g, mx, y + 2, d, 3, Graphics::ANCHOR_RIGHT, 0, AppData::NUMFRAME_PLUS,
+                            0);
+      if (d < 0)
+        hub.Draw_minusValue2(g, mx, y + 2, -d, 6, Graphics::ANCHOR_RIGHT, 0,
+                             AppData::NUMFRAME_MINUS, 0);
     } else if (isCharaInfoType && id != CharacterData::PARAMID_WEIGHT) {
       Draw_upDownArrow(g, mx - 6, y + 2,
                        TypeData::Get_glowSebF_fromParamRate_value(c.Get_paramRateSum(id)), true);

@@ -22,7 +22,7 @@ using namespace manage;
 
 namespace {
 
-constexpr int ROWS = 6, PAGES = 5;
+constexpr int ROWS = 6, CHARALIST_PAGENUM = 5;
 constexpr int EVENT_NO_ROOMLESS = 329, EVENT_ROOM_FIRST = 326;
 constexpr int EVENT_POLICY_COOK = 332, EVENT_POLICY_CLERK = 350;
 constexpr int EVENT_HINT_HEAL = 409, EVENT_HINT_ALLIN = 414;
@@ -125,7 +125,7 @@ int PageCount(const SubForm& f) {
   return f.procType_ == SubForm::PROCTYPE_CHARALIST_TYPELIST ||
                  f.procType_ == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY
              ? 1
-             : PAGES;
+             : CHARALIST_PAGENUM;
 }
 
 void Open(SubForm& /*f*/, const Ref<SubForm>& screen, const Ptr<CharacterData>& chara) {
@@ -309,8 +309,13 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
   }
   switch (f.page_) {
     case 0: {
-      c.Draw_hpMeter(g, 112, y + 6, Graphics::ANCHOR_LEFT, 0);
-      const int w = c.Get_param(CharacterData::PARAMID_WEIGHT, 0);
+      const int hpMax = std::max(c.Get_gameHpMax(), 1);
+      g.SetColor(Rgb(60, 60, 60));
+      g.FillRect(112, y + 8, 50, 5);
+      g.SetColor(Rgb(255, 200, 40));
+      g.FillRect(112, y + 8,
+                 static_cast<int>(50 * std::clamp<int64_t>(c.Get_gameHp(0), 0, hpMax) / hpMax), 5);
+      const int w = c.Get_paramDraw(CharacterData::PARAMID_WEIGHT);
       const String kg = String::Of(w / 10) + "." + String::Of(w % 10) + "kg";
       SubForm::DrawString_colorAndFontSize(g, kg, 212, y + 4, AppData::COLOR_BLACK, 10,
                                            Graphics::ANCHOR_RIGHT);
@@ -368,7 +373,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   } else if (purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
     title = f.LT("練習方針の変更");
   } else {
-    title = f.LT("選手一覧") + " " + String::Of(f.page_ + 1) + "/" + String::Of(PAGES);
+    title = f.LT("選手一覧") + " " + String::Of(f.page_ + 1) + "/" + String::Of(CHARALIST_PAGENUM);
   }
   hub.Draw_window_wrestling(g, 216, 192, title, 21, 0);
   if (PageCount(f) > 1) f.Draw_titleBarArrow_new(g, 216, 192, 0, 0);
@@ -381,7 +386,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   } else {
     switch (f.page_) {
       case 0:
-        SubForm::Draw_strHp(g, 130, 46, Graphics::ANCHOR_CENTER);
+        SubForm::Draw_strHp(g, 137, 46, Graphics::ANCHOR_CENTER);
         DrawHeading(g, f.LT("体重"), 193);
         break;
       case 1:

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int ROWS = 6;
 constexpr int SE_CHANGE = 6;
-constexpr int WORKI_CI_S2_E_INIT_FACE = 0;
+constexpr int WORKI_CI_S2_E_INIT_FACE = 0, WORKI_CI_S2_E_MAX = 1;
 
 struct State {
   Vector<Ptr<ItemData>> items;
@@ -85,7 +85,7 @@ void Init_type_chara_info_s2_equipList(SubForm& f) {
     f.Pop();
     return;
   }
-  f.workI_ = Array<int>(1);
+  f.workI_ = Array<int>(WORKI_CI_S2_E_MAX);
   f.workI_[WORKI_CI_S2_E_INIT_FACE] = FaceImg(*f.charaData_);
 }
 

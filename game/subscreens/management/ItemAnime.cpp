@@ -785,11 +785,14 @@ void Update_charaItemAnime(SubForm& f) {
 
 // ---- Drawing
 
-Ptr<data::ActionData> Pose(SubForm& f) {
+Ptr<data::ActionData> Get_itemUse_charaActionData(SubForm& f) {
   const int st = f.Get_animeState();
   switch (W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE)) {
     case 2:
-      return st == 7 || st == 8 ? data::ActionData::data_hit_small : data::ActionData::data_stance;
+      return st == SubForm::ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE1 ||
+                     st == SubForm::ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE2
+                 ? data::ActionData::data_hit_small
+                 : data::ActionData::data_stance;
     case 1: return data::ActionData::data_stance;
     case 0: return data::ActionData::data_subWindow_frontCheer;
     default: return nullptr;
@@ -805,7 +808,7 @@ void DrawParamLine(SubForm& f, Graphics& g, int param, int meter, int y, bool sh
                          Graphics::ANCHOR_RIGHT);
   if (showAdd) {
     hub.Draw_plusValue2(g, 188, y + 3 - popAy, SubForm::meterParam[meter][SubForm::MP_DISP_ADD], 3,
-                        Graphics::ANCHOR_RIGHT, 0, -1, 0);
+                        Graphics::ANCHOR_RIGHT, 0, AppData::NUMFRAME_PLUS, 0);
   }
 }
 
@@ -843,7 +846,7 @@ void Draw_charaItemAnime(SubForm& f, Graphics& g) {
   const Vector<Ptr<CharacterData>> shown = Shown(f);
   const int n = shown.Size();
   const int spread = n == 2 ? 20 : (n == 3 ? 40 : 0);
-  const Ptr<data::ActionData> pose = Pose(f);
+  const Ptr<data::ActionData> pose = Get_itemUse_charaActionData(f);
   for (int k = 0; k < n; k++) {
     const int x = 120 + W(f, SubForm::WORKI_CIA_ENEMY_AX) +
                   (n > 1 ? GameUtil::RateConvert(k, 0, n - 1, -spread, spread, true) : 0);
@@ -858,8 +861,8 @@ void Draw_charaItemAnime(SubForm& f, Graphics& g) {
     if (press && (st == 7 || st == 8) && W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE) != 0) {
       const int rise =
           st == 7 ? GameUtil::RateConvert(f.Get_animeStateCnt(), 0, 15, 0, 20, true) : 20;
-      hub.Draw_minusValue2(g, x, 90 - rise, W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE), 3,
-                           Graphics::ANCHOR_CENTER, 0, -1, 0);
+      hub.Draw_minusValue2(g, x, 90 - rise, W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE), 6,
+                           Graphics::ANCHOR_CENTER, 0, AppData::NUMFRAME_MINUS, 0);
     }
   }
   g.PopClip();
@@ -918,7 +921,7 @@ void Draw_charaItemAnime(SubForm& f, Graphics& g) {
     const int cnt = W(f, SubForm::WORKI_CIA_AT_CNT);
     const int ay = cnt < 12 ? GameUtil::Get_jumpAy3(12, 0, 6, cnt) : 0;
     hub.Draw_plusValue2(g, 187, 171 - ay, W(f, SubForm::WORKI_CIA_AT_ADD_DRAW), 3,
-                        Graphics::ANCHOR_LEFT, 0, -1, 0);
+                        Graphics::ANCHOR_LEFT, 0, AppData::NUMFRAME_PLUS, 0);
   } else if (AllIn(f)) {
     const int index = W(f, SubForm::WORKI_CIA_ALLIN_PROCESSINDEX);
     const auto& groups = SubForm::ciaAllIn_processParamList;

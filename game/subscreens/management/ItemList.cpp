@@ -290,7 +290,7 @@ void SubForm::Draw_type_itemList(SubForm& f, Graphics& g) {
                                 Graphics::ANCHOR_LEFT);
     const int rate = udat_->Get_develSecondRate();
     game::UserData::Draw_meter(g, 50, 46, METER_DEVEL, Array<int>{rate});
-    hub.Draw_parsent(g, 100, 45, rate, 3, 0, Graphics::ANCHOR_LEFT, -1, 0);
+    Percent(g, rate, 100, 45 - 1, Graphics::ANCHOR_LEFT);
   }
   DrawString_colorAndFontSize(g, f.LT("所持"), 193, 45, AppData::COLOR_YELLOW_BACKRED, 10,
                               Graphics::ANCHOR_CENTER);

@@ -79,6 +79,16 @@ inline void ListRow(SubForm& f, Graphics& g, int x, int y, int w, int h, int ind
   f.AddScrollListTouch(g, x, y, w, h, topY, areaH, index);
 }
 
+// A fraction "a/b" and a percentage as text, where the digit sets have no slash or percent sign.
+inline void Fraction(Graphics& g, int64_t a, int64_t b, int x, int y, int anchor,
+                     int color = main::AppData::COLOR_BLACK) {
+  Text(g, String::Of(a) + "/" + String::Of(b), x, y, color, 10, anchor, 90);
+}
+inline void Percent(Graphics& g, int value, int x, int y, int anchor,
+                    int color = main::AppData::COLOR_BLACK) {
+  Text(g, String::Of(value) + "%", x, y, color, 10, anchor, 40);
+}
+
 // An image of a pack, when the pack holds it.
 inline void PackImage(Graphics& g, const Ptr<pivra::morla::ui::ResourceManager>& pack, int index,
                       int x, int y) {

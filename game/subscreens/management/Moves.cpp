@@ -21,14 +21,16 @@ using namespace manage;
 
 namespace {
 
-constexpr int ROWS = 5;
+constexpr int CI_S1_LISTNUM = 5;
+constexpr int WORKI_CIS1_AP_VALUE = 0, WORKI_CIS1_AP_MAX = 1;
 constexpr int SE_CHANGE = 6;
 constexpr int SPPROC_HEEL_DAMAGE = 0x8000;
+
+constexpr int CI_S1_A_PAGE_OLD = 0, CI_S1_A_MAX = 1;
 
 struct State {
   // Per attack type 1-4 (index type − 1), the move ids.
   FixedArray<Vector<int>, 4> lists{};
-  int oldPage = 0;
 };
 
 Ptr<ActionData> MoveOf(int id) {
@@ -71,7 +73,7 @@ void Init_type_chara_info_s1_actionList(SubForm& f) {
   State& s = f.Local<State>();
   if (!f.charaData_) return;
   s.lists = SubForm::Create_actionPageLists(*f.charaData_);
-  s.oldPage = 0;
+  f.workI_ = Array<int>(CI_S1_A_MAX);
   f.page_ = std::clamp(f.value1_, 0, 3);
   CharacterData::occur_learnActionEvent = false;
 }
@@ -99,15 +101,15 @@ void Update_type_chara_info_s1_actionList(SubForm& f) {
   }
   const int n = s.lists[std::clamp(f.page_, 0, 3)].Size();
   // An empty page has no row to move over.
-  if (StepUpDown(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  if (StepUpDown(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, CI_S1_LISTNUM);
   if (Repeat(f, KeyBits::KEY_LEFT)) f.page_ = Wrap(f.page_, -1, 4);
   if (Repeat(f, KeyBits::KEY_RIGHT)) f.page_ = Wrap(f.page_, 1, 4);
   f.page_ = std::clamp(f.page_, 0, 3);
   f.value1_ = f.page_;
-  if (f.page_ != s.oldPage) {
+  if (f.page_ != f.workI_[CI_S1_A_PAGE_OLD]) {
     f.select_ = 0;
     f.scrollValue_ = 0;
-    s.oldPage = f.page_;
+    f.workI_[CI_S1_A_PAGE_OLD] = f.page_;
   }
   if (SelectRepeat(f)) {
     const Ptr<ActionData> move = Selected(f);
@@ -173,8 +175,8 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
                                        Graphics::ANCHOR_CENTER);
   const Vector<int>& list = s.lists[std::clamp(f.page_, 0, 3)];
   const int n = list.Size();
-  KeepInView(f.select_, f.scrollValue_, n, ROWS);
-  for (int r = 0; r < ROWS && f.scrollValue_ + r < n; r++) {
+  KeepInView(f.select_, f.scrollValue_, n, CI_S1_LISTNUM);
+  for (int r = 0; r < CI_S1_LISTNUM && f.scrollValue_ + r < n; r++) {
     const int index = f.scrollValue_ + r;
     const Ptr<ActionData> move = MoveOf(list[index]);
     if (!move) continue;
@@ -193,7 +195,7 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     SubForm::DrawString_colorAndFontSize(g, "+" + String::Of(points), 216, y + 4,
                                          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT);
   }
-  f.Draw_scrollBar(g, 227, 45, 194 - 70, n, ROWS);
+  f.Draw_scrollBar(g, 227, 45, 194 - 70, n, CI_S1_LISTNUM);
   // The lower panel: nothing of a move on an empty page.
   const int t = std::clamp(f.page_, 0, 3) + 1;
   const auto& rgb = ActionData::ATTACKTYPE_BACK_COLOR2[t];
@@ -207,10 +209,11 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
   g.FillRect(154, 186, 17, 5);
   g.SetColor(Rgb(30, 245, 25));
   g.FillRect(154, 186, 17 * std::clamp(c.Get_attackType_rate(t), 0, 100) / 100, 5);
-  Text(g, f.LT("残り") + String::Of(c.Get_attackType_point(t)) + f.LT("ﾎﾟｲﾝﾄ"), 218, 183,
-       AppData::COLOR_WHITE, 8, Graphics::ANCHOR_RIGHT, 46);
+  Text(g, f.LT("残り<0>ﾎﾟｲﾝﾄ", c.Get_attackType_point(t)), 218, 183, AppData::COLOR_WHITE, 8,
+       Graphics::ANCHOR_RIGHT, 46);
   const Ptr<ActionData> move = Selected(f);
-  SubForm::Draw_charaBackRect(g, 10, 178, 68, 54);
+  g.SetColor(Rgb(226, 236, 248));
+  g.FillRect(10, 178, 68, 54);
   if (!move) return;
   g.PushClip(10, 178, 68, 54);
   f.udat_->Draw_subWindowChara_newVer(g, 44, 226, move, true, 0, f.frame2_, c.id_, 2, 0, 0, true,
@@ -246,9 +249,11 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
 
 // ---- Move-point dialog (67)
 
+void Init_type_chara_info_s1_actionParam(SubForm& f) { f.workI_ = Array<int>(WORKI_CIS1_AP_MAX); }
+
 int& Points(SubForm& f) {
-  if (!f.workI_ || f.workI_.Length() < 1) f.workI_ = Array<int>(1);
-  return f.workI_[0];
+  if (!f.workI_ || f.workI_.Length() < WORKI_CIS1_AP_MAX) f.workI_ = Array<int>(WORKI_CIS1_AP_MAX);
+  return f.workI_[WORKI_CIS1_AP_VALUE];
 }
 
 int Pool(SubForm& f) { return f.charaData_->Get_attackType_point(f.actionData_->attackType_); }
@@ -333,14 +338,14 @@ void Draw_type_chara_info_s1_actionParam(SubForm& f, Graphics& g) {
   g.DrawRect(20, 86, 197, 43);
   g.FillRect(20, 107, 197, 1);
   ActionData::Draw_categoryIcon(g, 24, 89, Graphics::ANCHOR_LEFT, move.attackType_);
-  Text(g, f.LT(move.name_), 42, 91, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 82);
+  Text(g, f.LT(move.name_), 68, 91, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 82);
   const int damage = c.Get_damageValue(f.actionData_, false, points, false, false, false);
   hub.DrawNumImageComma2(g, 3, damage, 211, 92, 0, 0, Graphics::ANCHOR_RIGHT);
   const int digits = AppData::GetFig(damage);
-  Text(g, f.LT("ﾀﾞﾒｰｼﾞ"), 209 - 7 * digits, 91, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_RIGHT,
+  Text(g, f.LT("ﾀﾞﾒｰｼﾞ"), 207 - 9 * digits, 91, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_RIGHT,
        50);
-  Text(g, f.LT("残り") + String::Of(Pool(f) - points) + f.LT("ﾎﾟｲﾝﾄ"), 24, 113,
-       AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 70);
+  Text(g, f.LT("残り<0>ﾎﾟｲﾝﾄ", Pool(f) - points), 24, 113, AppData::COLOR_BLACK, 10,
+       Graphics::ANCHOR_LEFT, 56);
   g.SetColor(AppData::COLOR_SELECTRECT);
   g.FillRect(118, 110, 78, 16);
   const int now = c.Get_actionInfoPoint(move.id_);
@@ -363,7 +368,8 @@ namespace subform {
 extern const ScreenOps kCharaInfoActionList{Init_type_chara_info_s1_actionList,
                                             Draw_type_chara_info_s1_actionList,
                                             Update_type_chara_info_s1_actionList};
-extern const ScreenOps kCharaInfoActionParam{nullptr, Draw_type_chara_info_s1_actionParam,
+extern const ScreenOps kCharaInfoActionParam{Init_type_chara_info_s1_actionParam,
+                                             Draw_type_chara_info_s1_actionParam,
                                              Update_type_chara_info_s1_actionParam};
 }  // namespace subform
 

@@ -385,7 +385,8 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
   type.Draw_icon(g, 120 - (w + 18) / 2, 17, false);
   Text(g, name, 120 - (w + 18) / 2 + 18, 20, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 140);
   DrawBonusBar(g, 47, f.LT("ﾀｲﾌﾟﾎﾞｰﾅｽ"), type.Get_skillStr());
-  SubForm::Draw_charaBackRect(g, 19, 71, 70, 44);
+  g.SetColor(Rgb(226, 236, 248));
+  g.FillRect(19, 71, 70, 44);
   g.PushClip(19, 71, 70, 44);
   f.udat_->Draw_subWindowChara_newVer(g, 54, 112, data::ActionData::data_stance, true, 0, f.frame2_,
                                       c.id_, 2, 0, 0, true, -1, true, false, false);
@@ -522,7 +523,7 @@ void Draw_type_chara_info_s3_typeLearnList(SubForm& f, Graphics& g) {
     const int y = 66 + 20 * r;
     ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 64, 127);
     type.Draw_icon(g, 24, y + 3, false);
-    Text(g, TypeName(type), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
+    Text(g, TypeName(type), 46, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
     if (c.Is_learnTypeData(s.list[index])) {
       Text(g, f.LT("習得済み"), 161, y + 5, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 48);
     } else {

@@ -31,7 +31,8 @@ constexpr int ROWS = 6;
 constexpr int IMG_DEVEL_SCENE = 237;
 constexpr int METER_DEVEL = 25;
 constexpr FixedArray<int, 4> MAGICPOT_ANIME_P1{20, 12, 10, -1};
-constexpr int P1_00_WAIT = 0, P1_01_JUMP = 1, P1_02_WAIT = 2;
+constexpr int MAGICPOT_ANIMEINDEX_P1_00_WAIT = 0, P1_01_JUMP = 1, P1_02_WAIT = 2;
+constexpr int WORKI_MAGICPOTANIME_SKIPOK = 0;
 constexpr int P2_01_EFF = 3, P2_03_CNTANIME = 5;
 
 UserData& State() { return *SubForm::udat_; }
@@ -91,13 +92,15 @@ void SubForm::Draw_magicPotValue(Graphics& g, int ox, int oy) {
     pack->DrawSeb(g, ox + 4, oy + 5, RESWRESTLINGCOM_SEB_DEVEL_BADGE_DOTS, 1);
   }
   Text(g, LT("進捗"), ox + 31, oy + 8, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 26);
-  hub.Draw_parsent(g, ox + 39, oy + 22, udat_->Get_develSecondRate(), 3, 0, Graphics::ANCHOR_CENTER,
-                   -1, 0);
+  Percent(g, udat_->Get_develSecondRate(), ox + 39, oy + 21, Graphics::ANCHOR_CENTER);
 }
 
 void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType, int updateCnt,
                                    const Array<int>& objAry) {
   AppData& hub = *apdat_;
+  // The scene stays inside its picture.
+  g.PushClip(ox, oy, 180, 80);
+  const auto popClip = Finally([&g] { g.PopClip(); });
   PackImage(g, hub.resEvent_, IMG_DEVEL_SCENE, ox, oy);
   const int page = objAry && objAry.Length() > 0 ? objAry[0] : 0;
   const int phase = objAry && objAry.Length() > 1 ? objAry[1] : 0;
@@ -108,7 +111,7 @@ void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType,
   const bool lastDone = animeType && page == 1 && phase >= MAGICPOT_ANIMEINDEX_P2_04_WAIT &&
                         counter >= MAGICPOT_ANIME_P2[MAGICPOT_ANIMEINDEX_P2_04_WAIT];
   Draw_windowChara(g, WINDOWCHARAID_16_DEVEL, lastDone ? WINDOWCHARA_SEB_GLAD_FRONT : 0, 1,
-                   lastDone ? updateCnt : 0, ox + 37, oy + 72);
+                   lastDone ? updateCnt : 0, ox + 37, oy + 8);
   if (subFormType == TYPE_MAGICPOT2_TOP && Developing()) {
     hub.Draw_fukidashi(g, LT("開発中です"), ox + 37, oy + 21);
   }
@@ -139,6 +142,9 @@ void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType,
 namespace {
 
 // ---- Development top (102)
+
+// The top has no set-up of its own.
+void Init_type_magicPot2_top(SubForm& /*f*/) {}
 
 void Update_type_magicPot2_top(SubForm& f) {
   if (f.subForm_) {
@@ -182,7 +188,7 @@ void Draw_type_magicPot2_top(SubForm& f, Graphics& g) {
     DrawProgress(f, g, 29, 150, 86);
     const int rate = State().Get_develSecondRate();
     UserData::Draw_meter(g, 137, 150, METER_DEVEL, Array<int>{rate});
-    hub.Draw_parsent(g, 187, 150, rate, 3, 0, Graphics::ANCHOR_LEFT, -1, 0);
+    Percent(g, rate, 187, 149, Graphics::ANCHOR_LEFT);
     f.Draw_systemButton1_select(g, 118, 171, f.LT("ｱｲﾃﾑを投入"), 87, 0, true);
   } else {
     Text(g, f.LT("ｸﾞｯｽﾞを開発しましょう!"), 119, 150, AppData::COLOR_BLACK, 10,
@@ -281,6 +287,10 @@ void Draw_type_magicPot2_recipeList(SubForm& f, Graphics& g) {
 
 // ---- Item input list (99)
 
+// The input list is the item list with its own update.
+void Init_type_magicPot_itemSelect(SubForm& f) { SubForm::Init_type_itemList(f); }
+void Draw_type_magicPot_itemSelect(SubForm& f, Graphics& g) { SubForm::Draw_type_itemList(f, g); }
+
 void Update_type_magicPot_itemSelect(SubForm& f) {
   if (f.procType_ == SubForm::ITEMLIST_PROCTYPE_MAGICPOT2 && !Developing()) {
     f.Pop();
@@ -357,8 +367,7 @@ void Draw_type_magicPot_itemSelect2(SubForm& f, Graphics& g) {
   Text(g, f.itemData_->Get_name(), 45, 155, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 63);
   g.SetColor(AppData::COLOR_WHITE);
   g.FillRect(132, 151, 67, 17);
-  hub.Draw_divValue_new(g, 165, 155, Count(f), f.itemData_->Get_haveNum(), 3, 3, 0,
-                        Graphics::ANCHOR_CENTER, -1, 0);
+  Fraction(g, Count(f), f.itemData_->Get_haveNum(), 165, 155 - 1, Graphics::ANCHOR_CENTER);
   ArrowAreas(g, 124, 207, 151, 17);
   f.Draw_systemButton1_select(g, 118, 179, f.LT("決定"), 82, 1, f.select_ == 1);
 }
@@ -417,7 +426,7 @@ void Finish(SubForm& f) {
 
 void Update_type_magicPot_animeNew(SubForm& f) {
   Counter(f) += 1;
-  if (f.page_ == 0 && f.workI_[0] == 1) {
+  if (f.page_ == 0 && f.workI_[WORKI_MAGICPOTANIME_SKIPOK] == 1) {
     Counter(f) += 2;
     SubForm::Update_effect();
     SubForm::Update_effect();
@@ -449,7 +458,7 @@ void Update_type_magicPot_animeNew(SubForm& f) {
   if (SelectPulse(f)) {
     if (f.page_ == 0) {
       if (Phase(f) <= P1_01_JUMP) NextPhase(f);
-      if (!SubForm::effect_.IsEmpty()) f.workI_[0] = 1;
+      if (!SubForm::effect_.IsEmpty()) f.workI_[WORKI_MAGICPOTANIME_SKIPOK] = 1;
     } else if (Phase(f) < SubForm::MAGICPOT_ANIMEINDEX_P2_04_WAIT) {
       NextPhase(f);
     } else if (LastPhaseDone(f)) {
@@ -486,12 +495,12 @@ void Draw_type_magicPot_animeNew(SubForm& f, Graphics& g) {
                                          Graphics::ANCHOR_RIGHT);
     const int shown = ShownProgress(f);
     UserData::Draw_meter(g, 87, 175, METER_DEVEL, Array<int>{std::min(shown, 100)});
-    hub.Draw_parsent(g, shown >= 100 ? 131 : 137, 175, std::min(shown, 100), 3, 0,
-                     Graphics::ANCHOR_LEFT, -1, 0);
+    Percent(g, std::min(shown, 100), shown >= 100 ? 131 : 137, 175 - 1, Graphics::ANCHOR_LEFT);
     const int gain = UserData::mpParam[2][0];
     if (f.page_ == 1 && Phase(f) >= P2_03_CNTANIME - 2 && gain != 0) {
       const int ay = Phase(f) == P2_01_EFF ? GameUtil::Get_jumpAy3(10, 0, 6, Counter(f)) : 0;
-      hub.Draw_plusValue2(g, 167, 175 - ay, gain, 3, Graphics::ANCHOR_LEFT, 0, -1, 0);
+      hub.Draw_plusValue2(g, 167, 175 - ay, gain, 3, Graphics::ANCHOR_LEFT, 0,
+                          AppData::NUMFRAME_PLUS, 0);
     }
   }
   if (LastPhaseDone(f)) SubForm::Draw_btmCursor(g, 205, 197, f.frame2_);
@@ -533,6 +542,9 @@ void Update_type_develLists(SubForm& f) {
   if (SelectRepeat(f) || SoftKey(AppData::SOFT_MODORU)) f.Pop();
 }
 
+void Update_type_develGoodsList(SubForm& f) { Update_type_develLists(f); }
+void Update_type_develCookList(SubForm& f) { Update_type_develLists(f); }
+
 void DrawGoodsRow(SubForm& /*f*/, Graphics& g, const Ptr<ItemData>& item, int y) {
   item->Draw_icon(g, 24, y + 2, false, false);
   Text(g, item->Get_name(), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 100);
@@ -555,7 +567,8 @@ void DrawDishRow(SubForm& /*f*/, Graphics& g, const Ptr<data::DevelItemData>& di
   dish->Set_develCookParam(param, gain);
   if (param >= 0 && gain > 0) {
     data::CharacterData::Draw_paramIcon(g, 160, y + 2, param, Graphics::ANCHOR_LEFT, false);
-    SubForm::apdat_->Draw_plusValue2(g, 207, y + 6, gain, 3, Graphics::ANCHOR_RIGHT, 0, -1, 0);
+    SubForm::apdat_->Draw_plusValue2(g, 207, y + 6, gain, 3, Graphics::ANCHOR_RIGHT, 0,
+                                     AppData::NUMFRAME_PLUS, 0);
   }
 }
 
@@ -569,21 +582,22 @@ void Draw_type_develCookList(SubForm& f, Graphics& g) {
 }  // namespace
 
 namespace subform {
-extern const ScreenOps kMagicPot2Top{nullptr, Draw_type_magicPot2_top, Update_type_magicPot2_top};
+extern const ScreenOps kMagicPot2Top{Init_type_magicPot2_top, Draw_type_magicPot2_top,
+                                     Update_type_magicPot2_top};
 extern const ScreenOps kMagicPot2RecipeList{Init_type_magicPot2_recipeList,
                                             Draw_type_magicPot2_recipeList,
                                             Update_type_magicPot2_recipeList};
-extern const ScreenOps kMagicPotItemSelect{SubForm::Init_type_itemList, SubForm::Draw_type_itemList,
-                                           Update_type_magicPot_itemSelect};
+extern const ScreenOps kMagicPotItemSelect{
+    Init_type_magicPot_itemSelect, Draw_type_magicPot_itemSelect, Update_type_magicPot_itemSelect};
 extern const ScreenOps kMagicPotItemSelect2{Init_type_magicPot_itemSelect2,
                                             Draw_type_magicPot_itemSelect2,
                                             Update_type_magicPot_itemSelect2};
 extern const ScreenOps kMagicPotAnimeNew{Init_type_magicPot_animeNew, Draw_type_magicPot_animeNew,
                                          Update_type_magicPot_animeNew};
 extern const ScreenOps kDevelGoodsList{Init_type_develGoodsList, Draw_type_develGoodsList,
-                                       Update_type_develLists};
+                                       Update_type_develGoodsList};
 extern const ScreenOps kDevelCookList{Init_type_develCookList, Draw_type_develCookList,
-                                      Update_type_develLists};
+                                      Update_type_develCookList};
 }  // namespace subform
 
 }  // namespace quilmar::form

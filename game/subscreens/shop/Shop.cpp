@@ -95,6 +95,9 @@ namespace {
 
 // ---- Shop top (88)
 
+// The top has no set-up of its own.
+void Init_type_shop_top(SubForm& /*f*/) {}
+
 void Update_type_shop_top(SubForm& f) {
   StepUpDown(f, f.select_, SubForm::SHOPTOP_ID_MAX);
   if (SelectRepeat(f)) {
@@ -326,13 +329,11 @@ void Update_type_shop_itemSelect2(SubForm& f) {
 }
 
 void DrawCountRow(SubForm& f, Graphics& g, int y, int fieldX, int fieldW, int count, int bound) {
-  AppData& hub = *SubForm::apdat_;
   g.SetColor(AppData::COLOR_SELECTRECT);
   g.FillRect(fieldX, y - 2, fieldW, 16);
-  hub.Draw_divValue_new(g, fieldX + fieldW / 2, y, count, bound, NUMBER_PLAIN, NUMBER_PLAIN, 0,
-                        Graphics::ANCHOR_CENTER, -1, 0);
+  Fraction(g, count, bound, fieldX + fieldW / 2, y - 1, Graphics::ANCHOR_CENTER);
   ArrowAreas(g, fieldX - 8, fieldX + fieldW + 8, y - 2, 16);
-  if (f.select_ == 0) SubForm::Draw_cursor(g, fieldX - 18, y + 6, f.frame2_);
+  if (f.select_ == 0) SubForm::Draw_cursor(g, 24, y + 6, f.frame2_);
 }
 
 void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
@@ -444,8 +445,8 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
   if (useMode && f.charaData_) {
     const String name = f.charaData_->Get_name(0);
     const int w = std::min(SubForm::Get_strLen(g, name, 10), 150);
-    f.charaData_->Draw_faceIcon2(g, 120 - (w + 18) / 2, 80, 0, 0, 0, 0, true);
-    Text(g, name, 120 - (w + 18) / 2 + 18, 85, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT,
+    f.charaData_->Draw_faceIcon2(g, 120 - (w + 18) / 2, 84, 0, 0, 0, 0, true);
+    Text(g, name, 120 - (w + 18) / 2 + 18, 88, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT,
          150);
   } else if (!useMode) {
     Text(g, f.LT("購入する個数を選択してください"), 120, 75, AppData::COLOR_BLUE, 10,
@@ -471,7 +472,7 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
 }  // namespace
 
 namespace subform {
-extern const ScreenOps kShopTop{nullptr, Draw_type_shop_top, Update_type_shop_top};
+extern const ScreenOps kShopTop{Init_type_shop_top, Draw_type_shop_top, Update_type_shop_top};
 extern const ScreenOps kShopItemSelect{Init_type_shop_itemSelect, Draw_type_shop_itemSelect,
                                        Update_type_shop_itemSelect};
 extern const ScreenOps kShopItemSelect2{Init_type_shop_itemSelect2, Draw_type_shop_itemSelect2,

@@ -138,6 +138,9 @@ TEST_F(PackedTablesTest, EveryTableLoadsAndBindsWhatTheCodeNeeds) {
   Load(hub.tradeData_, "tradePlayer.txt");
   Load(hub.tenantData_, "tenantData.txt");
   Load(hub.pressCommentData_, "pressCommentData.txt");
+  // Rivals' wrestlers learn moves by their rows in the real move table.
+  Load(hub.actionData_, "actionData.txt");
+  quilmar::data::ActionData::Setting();
   OrganizationData::Setting();
   SkillData::Setting();
   for (const auto& row : hub.itemData_) row->NewGame();

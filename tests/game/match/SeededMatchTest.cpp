@@ -1,0 +1,243 @@
+// Whole matches of the game that ships, from the set-up to the result, over the real tables and
+// venues, with nobody watching but a player who presses the pin button whenever it is offered.
+// A few seeds run with the tests; for a longer run give the number of matches, and for a table
+// of who did what damage with which move, set QUILMAR_MATCH_TRACE:
+//
+//     QUILMAR_MATCHES=200 build/bin/test-game-match --gtest_filter='SeededMatchTest.*'
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/RecordStore.h"
+#include "game/characters/Character2.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/TagData.h"
+#include "game/data/story/EventData.h"
+#include "game/match/ActionData.h"
+#include "game/match/BattleThread.h"
+#include "game/match/MapMatch.h"
+#include "game/match/MatchManager.h"
+#include "game/screens/MatchForm.h"
+#include "game/shell/AppData.h"
+#include "game/shell/boot/Tables.h"
+#include "game/state/UserData.h"
+#include "game/town/GameUtil.h"
+#include "tests/support/MachineTest.h"
+
+namespace {
+
+using pivra::morla::io::RecordStore;
+using pivra::morla::util::JarInflater;
+using quilmar::data::CharacterData;
+using quilmar::data::TagData;
+using quilmar::form::MatchForm;
+using quilmar::game::Character2;
+using quilmar::game::GameUtil;
+using quilmar::game::MapMatch;
+using quilmar::game::MatchManager;
+using quilmar::game::UserData;
+using quilmar::main::AppData;
+
+// How one match went.
+struct Outcome {
+  bool ended = false;
+  int result = -1;
+  int winner = -1;
+  int steps = 0;
+  std::string fault;
+};
+
+class SeededMatchTest : public test::MachineTest {
+ protected:
+  // Rows of the person table: the promotion's three starters, the first rival's weakest two and
+  // its boss, and the old champion among the free agents.
+  static constexpr int HERO = 0;
+  static constexpr int PARTNER = 1;
+  static constexpr int DOJO_GIRL = 2;
+  static constexpr int KAWA2 = 4;
+  static constexpr int RIVER_BOSS = 9;
+  static constexpr int OLD_PRO = 32;
+  // Rows of the organization and team tables.
+  static constexpr int RIVERSIDE = 1;
+  static constexpr int IRONWORKS = 2;
+  static constexpr int RIVERSIDE_PAIR = 0;
+  static constexpr int FURNACE_TRIO = 1;
+  // Far longer than the longest clock allows, entrance and result included.
+  static constexpr int STEP_LIMIT = 20000;
+  // A wrestler whose place and move stay the same this long is stuck.
+  static constexpr int STILL_LIMIT = 1200;
+
+  SeededMatchTest() {
+    AppData::SetInstance(MakeRef<AppData>());
+    hub = AppData::GetInstance();
+    AppData::OpenStores();
+    hub->sysSave_ = AppData::NewSystemRecord();
+    hub->save_ = AppData::NewGameRecord();
+    hub->Set_saveDataVersion();
+    JarInflater tables(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
+    quilmar::form::boot::LoadAllTables(tables, *hub, [] {});
+    hub->eventData_ =
+        quilmar::form::boot::AdjustEventRows(quilmar::form::boot::LoadEventRows(tables));
+    quilmar::form::boot::BindAllTables();
+    state = UserData::GetInstance();
+    hub->udat_ = state;
+    for (int i = 0; i < hub->characterData_.Length(); i++) hub->characterData_[i]->NewGame();
+    for (int i = 0; i < hub->tagData_.Length(); i++) hub->tagData_[i]->NewGame();
+    for (int i = 0; i < hub->organizationData_.Length(); i++) {
+      hub->organizationData_[i]->NewGame();
+    }
+    Character2::Setting();
+    TakeErrors();
+  }
+  ~SeededMatchTest() override {
+    for (int i = 0; i < hub->matchCharaList_.Size(); i++) hub->matchCharaList_[i]->Dispose();
+    for (int i = 0; i < hub->matchGuestList_.Size(); i++) hub->matchGuestList_[i]->Dispose();
+    MatchManager::GetInstance()->Init();
+    AppData::SetInstance(nullptr);
+  }
+
+  static bool Tracing() { return std::getenv("QUILMAR_MATCH_TRACE") != nullptr; }
+
+  // Plays one booked match to its result, or until it has run far longer than it may.
+  Outcome Play(int seed, int format, int organization, Ptr<CharacterData> single, Ptr<TagData> team,
+               const std::vector<int>& ours) {
+    Outcome out;
+    GameUtil::random.SetSeed(seed);
+    for (int i = 0; i < 3; i++) {
+      state->Set_matchEntry_charaDataId(i, i < static_cast<int>(ours.size())
+                                               ? Ptr<CharacterData>(hub->characterData_[ours[i]])
+                                               : nullptr);
+    }
+    state->Regist_matchEntry(hub->organizationData_[organization], format, single, team, false);
+    MatchManager& director = *MatchManager::GetInstance();
+    director.Init();
+    director.Init_matchInfoList();
+    director.Regist_matchInfoList(2 * format);
+    MapMatch::CreateMap();
+    std::map<const Character2*, std::pair<std::string, int>> still;
+    for (; out.steps < STEP_LIMIT && !director.Is_state(MatchManager::STATE_RESULT); out.steps++) {
+      if (MatchForm::Is_buttonSituation(MatchForm::BTMBUTTONLID_STARTFALL)) {
+        director.On_gameFlag(MatchManager::GAMEFLAG_RESERVE_P1_FALL);
+      }
+      state->Update_main_match();
+      const auto& grid = hub->mapchipMatch_;
+      for (int i = 0; i < hub->matchCharaList_.Size() && out.fault.empty(); i++) {
+        Character2& person = *hub->matchCharaList_[i];
+        const auto& pos = person.pos_;
+        if (!grid || pos.x_ < 0 || pos.z_ < 0 || pos.z_ >= grid.Length() * 100 ||
+            pos.x_ >= grid[0].Length() * 100) {
+          out.fault = "a wrestler left the venue";
+        }
+        Trace(person);
+        const auto& battle = director.battleThread_;
+        if (!battle || (person.Get_objId() != ObjId(battle->update_mainChara_[0]) &&
+                        person.Get_objId() != ObjId(battle->update_mainChara_[1]))) {
+          continue;
+        }
+        const Ptr<quilmar::data::ActionData> move = person.Get_actionData();
+        const std::string now = std::to_string(static_cast<int>(pos.x_)) + "," +
+                                std::to_string(static_cast<int>(pos.z_)) + " " +
+                                (move ? move->tag_.Utf8() : "-");
+        auto& [last, since] = still[&person];
+        // Only the two in the ring must keep moving; partners wait on the apron.
+        if (now != last) {
+          last = now;
+          since = out.steps;
+        } else if (director.Is_state(MatchManager::STATE_MAIN) && out.steps - since > STILL_LIMIT) {
+          out.fault = "a wrestler is stuck at " + now;
+        }
+      }
+      if (!out.fault.empty()) break;
+    }
+    out.ended = director.Is_state(MatchManager::STATE_RESULT);
+    out.result = director.paramI_[MatchManager::PARAMI_MATCHRESULT];
+    out.winner = director.Get_winTeamId();
+    for (const String& error : TakeErrors()) {
+      if (out.fault.empty()) out.fault = error.Utf8();
+    }
+    return out;
+  }
+
+  // Adds the HP a wrestler lost this step to the move the other side was doing.
+  void Trace(Character2& person) {
+    if (!Tracing() || person.Is_objTypeReferee()) return;
+    int& before = hpBefore_[&person];
+    const int now = person.Get_matchHp();
+    if (before > now) {
+      for (int j = 0; j < hub->matchCharaList_.Size(); j++) {
+        Character2& other = *hub->matchCharaList_[j];
+        if (other.Is_objTypeReferee() || other.Get_teamId() == person.Get_teamId()) continue;
+        const Ptr<quilmar::data::ActionData> move = other.Get_actionData();
+        if (!move || move->attackType_ == 0) continue;
+        damage_["side " + std::to_string(other.Get_teamId()) + " " + move->tag_.Utf8()] +=
+            before - now;
+      }
+    }
+    before = now;
+  }
+
+  static int ObjId(const Ref<Character2>& person) { return person ? person->Get_objId() : -1; }
+
+  static int Matches(int fallback) {
+    const char* count = std::getenv("QUILMAR_MATCHES");
+    return count ? std::max(1, std::atoi(count)) : fallback;
+  }
+
+  Ptr<AppData> hub;
+  Ptr<UserData> state;
+  std::map<const Character2*, int> hpBefore_;
+  std::map<std::string, int> damage_;
+};
+
+// Singles with the stronger wrestler on either side, a tag match and a six-man match, in turn:
+// every match ends with no logged error and nobody stuck or off the venue, most by a pin, and
+// the clearly stronger side wins most of its matches.
+TEST_F(SeededMatchTest, MatchesOfEveryFormatEndMostlyByAPinAndTheStrongerSideMostlyWins) {
+  const int matches = Matches(8);
+  int pins = 0;
+  int judged = 0;
+  int strongerWon = 0;
+  for (int seed = 1; seed <= matches; seed++) {
+    const int kind = (seed - 1) % 4;
+    const int format = kind < 2 ? 1 : kind;
+    Outcome outcome;
+    int stronger = -1;
+    if (kind == 0) {
+      outcome = Play(seed, format, RIVERSIDE, hub->characterData_[RIVER_BOSS], nullptr, {HERO});
+      stronger = 1;
+    } else if (kind == 1) {
+      outcome = Play(seed, format, RIVERSIDE, hub->characterData_[KAWA2], nullptr, {OLD_PRO});
+      stronger = 0;
+    } else if (kind == 2) {
+      outcome =
+          Play(seed, format, RIVERSIDE, nullptr, hub->tagData_[RIVERSIDE_PAIR], {HERO, PARTNER});
+    } else {
+      outcome = Play(seed, format, IRONWORKS, nullptr, hub->tagData_[FURNACE_TRIO],
+                     {HERO, PARTNER, DOJO_GIRL});
+      stronger = 1;
+    }
+    std::printf("seed %d, format %d: %s after %d steps, result %d, winner %d %s\n", seed, format,
+                outcome.ended ? "ended" : "still running", outcome.steps, outcome.result,
+                outcome.winner, outcome.fault.c_str());
+    EXPECT_TRUE(outcome.ended) << "seed " << seed;
+    EXPECT_EQ(outcome.fault, "") << "seed " << seed;
+    pins += outcome.result == MatchManager::MATCHRESULTTYPE_WIN_3COUNT;
+    if (stronger != -1) {
+      judged++;
+      strongerWon += outcome.winner == stronger;
+    }
+  }
+  for (const auto& [move, hp] : damage_) std::printf("  %s took %d HP\n", move.c_str(), hp);
+  std::printf("%d pins in %d matches; the stronger side won %d of %d\n", pins, matches, strongerWon,
+              judged);
+  EXPECT_GT(pins * 2, matches);
+  EXPECT_GT(strongerWon * 2, judged);
+}
+
+}  // namespace
