@@ -317,6 +317,15 @@ class SubForm final : public MyFormBase,
   // Whether the prize is new to the player; asked before the window grants it.
   bool Is_getObjEvent_new(int prizeType, int prizeValue1, int prizeValue2);
 
+  // ---- Information screens (management/InfoScreens.cpp)
+
+  // This year's income (side 0) or expense (side 1) of a ledger category, over the current month
+  // or the whole year, and income less expense over all categories.
+  static int64_t Get_incomeRecord(bool year, int recordId, int side);
+  static int64_t Get_incomeTotal(bool year);
+  // The placed facilities of the facility list, numbered within their kind and sorted.
+  static Vector<Ref<game::Tenant>> Create_infoTenantList();
+
   // ---- Booking, pre-match and after-match screens (match/)
 
   // The end of every match: the excitement carried into the next one, the town camera and music.
