@@ -561,8 +561,8 @@ class SubForm final : public MyFormBase,
   static inline Vector<Ptr<data::CharacterData>> randomPlayerList, randomPlayerList2;
   static inline Vector<Array<int>> schoolActivity_anime_getIconObj;
   static constexpr int SA_ICONKIND_ITEM = 9, SA_ICONKIND_PARAM = 10;
-  static constexpr int WORKI_SAD_POWERUPNUM = 0, WORKI_SAD_CHHER_CNT1 = 1, WORKI_SAD_EFFCNT = 7,
-                       WORKI_SAD_MAX = 8;
+  static constexpr int WORKI_SAD_POWERUPNUM = 0, WORKI_SAD_CHHER_CNT1 = 1, WORKI_SAD_CHHER_CNT6 = 6,
+                       WORKI_SAD_EFFCNT = 7, WORKI_SAD_MAX = 8;
   // num members of the promotion in random order (the first argument is not used).
   static Vector<Ptr<data::CharacterData>> Get_randomPlayerDataList(int captainData_insertIndex,
                                                                    int num);

@@ -120,6 +120,10 @@ void Init_tradeTop_old(SubForm& f) {
   }
 }
 
+// The set-ups by their own names; both types run the shared one.
+[[maybe_unused]] void Init_tradeTop(SubForm& f) { Init_tradeTop_old(f); }
+[[maybe_unused]] void Init_tradeCheck(SubForm& f) { Init_tradeTop_old(f); }
+
 // ---- Candidate list (80)
 
 void Update_tradeTop(SubForm& f) {
