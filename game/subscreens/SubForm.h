@@ -555,6 +555,83 @@ class SubForm final : public MyFormBase,
   // Empties the list and fills it with the activities that can be held now.
   static void Create_clubActivityList(const Vector<Ptr<data::ClubActivityData>>& list);
 
+  // ---- Holding events (training/Events.cpp)
+  // The shared lists of Get_randomPlayerDataList, and the icons that the event screen lets the
+  // participants win, {kind, value}: kind 9 an item (value its id), 10 an ability.
+  static inline Vector<Ptr<data::CharacterData>> randomPlayerList, randomPlayerList2;
+  static inline Vector<Array<int>> schoolActivity_anime_getIconObj;
+  static constexpr int SA_ICONKIND_ITEM = 9, SA_ICONKIND_PARAM = 10;
+  static constexpr int WORKI_SAD_POWERUPNUM = 0, WORKI_SAD_CHHER_CNT1 = 1, WORKI_SAD_EFFCNT = 7,
+                       WORKI_SAD_MAX = 8;
+  // num members of the promotion in random order (the first argument is not used).
+  static Vector<Ptr<data::CharacterData>> Get_randomPlayerDataList(int captainData_insertIndex,
+                                                                   int num);
+  // All members, the event's applicants first in their order, the others shuffled.
+  static Vector<Ptr<data::CharacterData>> Create_schoolActivityMembers(
+      const data::ClubActivityData& event);
+  static int Get_schoolActivityPowerUpMax(int participants) { return std::min(participants, 6); }
+  // The popularity a publicity event gives: p, then 90 % of the last step once per power-up.
+  static int Get_clubActivityPopularGain(int popular, int powerUps);
+  // The percentage of maximum HP that a recovery event gives every member.
+  static int Get_clubActivityRecoverRate(int recover, int powerUps) {
+    return recover + 2 * powerUps;
+  }
+  // Pays for and holds the event with the first powerUps participants powered up; false, with
+  // nothing changed but the shortage event, when it cannot be paid. popularGain: publicity.
+  static bool Hold_clubActivity(const Ptr<data::ClubActivityData>& event,
+                                const Vector<Ptr<data::CharacterData>>& participants, int powerUps,
+                                int& popularGain);
+  // {item id, count} of the won item icons, in first-won order.
+  static Vector<Array<int>> Collect_schoolActivityItems(const Vector<Array<int>>& icons);
+  // The participants with ability gains, each gain list {parameter, gain} sorted by parameter.
+  static Vector<Ptr<data::CharacterData>> Collect_schoolActivityGainers(
+      const Vector<Ptr<data::CharacterData>>& participants);
+  // Grants the results once: items, ability gains and the event's skill experience.
+  static void Write_schoolActivityResults(const data::ClubActivityData& event,
+                                          const Vector<Array<int>>& items,
+                                          const Vector<Ptr<data::CharacterData>>& gainers,
+                                          const Vector<Ptr<data::CharacterData>>& participants,
+                                          int powerUps);
+  // The decision's frame, which the event screen shares: the stage, the staff, the first six
+  // participants (ary1_) and the event's box.
+  static void Draw_schoolActivity_decide(SubForm& f, Graphics& g);
+
+  // ---- Special training top and choice (training/TrainingTop.cpp)
+  static constexpr int TRAININGTOP_SELECTID_0_PLAYER0 = 0, TRAININGTOP_SELECTID_2_PLAYER2 = 2,
+                       TRAININGTOP_SELECTID_3_TRAININGSELECT = 3, TRAININGTOP_SELECTID_4_START = 4;
+  static constexpr int WORKI_TRAININGTOP_POWERUP = 0, WORKI_TRAININGTOP_CHEERCNT = 1,
+                       WORKI_TRAININGTOP_MAX = 3;
+  static constexpr int TRAINING_ASSISTAURA_COST = 30;
+  // The opened training menus by their order (exchange sort).
+  static Vector<Ptr<data::TrainingData>> Create_trainingSelectList();
+  // A remembered menu that this game has not opened gives way to the first opened one.
+  static void Check_trainingSelect();
+  // Drops wrestlers who left from the slots, then fills empty slots with the first free members.
+  static void Fill_trainingSlots();
+  // One cursor key on the top: the slots in a row, the menu box, then the run button.
+  static int Step_trainingTop(int select, int page, int key);
+  // Pays for a run of the chosen menu; false, with nothing paid, when no slot is filled, the
+  // menu is not open or the cost cannot be paid (its shortage event runs).
+  static bool Start_training(bool assist);
+  // The strength sprite's frame for a menu's effect, -1 for none; the attack-type arrow's size.
+  static int Get_trainingStrengthFrame(int effect);
+  static int Get_trainingArrowSize(int baseExp, int lv);
+  void Update_trainingBgm(bool ch_frame1, bool isCancel);
+  static void Set_subWindow_charaJump(int time);
+  static void Set_subWindow_charaJump(int frame, int wait, int jamp_dis, int jamp_time);
+  void SetWinCharaTraining(int time, int tMode);
+
+  // ---- Wrestler acquisition: candidates and details (trade/Candidates.cpp)
+  // The offered candidates who are not yet members, by order, highest first (exchange sort);
+  // rows of members lose their new mark.
+  static Vector<Ptr<data::TradeData>> Create_tradeCandidateList();
+  // The candidates the list shows: those not marked as friends.
+  static Vector<Ptr<data::TradeData>> Create_tradeShownList(
+      const Vector<Ptr<data::TradeData>>& candidates);
+  // Pays for one negotiation; false, with nothing paid, on a full roster (its event runs) or
+  // when the money does not suffice.
+  static bool Start_tradeNegotiation(const Ptr<data::TradeData>& row);
+
   // ---- Shared state
 
   static inline Ptr<game::UserData> udat_;
