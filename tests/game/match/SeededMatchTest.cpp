@@ -167,7 +167,8 @@ class SeededMatchTest : public test::MachineTest {
           last = now;
           since = out.steps;
         } else if (director.Is_state(MatchManager::STATE_MAIN) && out.steps - since > STILL_LIMIT) {
-          out.fault = "a wrestler is stuck at " + now;
+          out.fault = "a wrestler is stuck at " + now + ", referee state " +
+                      std::to_string(director.Get_nowRefereeState());
         }
       }
       if (!out.fault.empty()) break;
