@@ -3,11 +3,14 @@
 // timed, and nothing is rasterised.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
+#include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/services/native/ScriptedPlugin.h"
@@ -32,6 +35,13 @@ using Clock = std::chrono::steady_clock;
 
 // The game's frame in real time.
 constexpr double FRAME_SECONDS = 0.05;
+
+// The key that the framework reads as the right soft key.
+inline platform::KeyCode SoftRight() {
+  const bool shiftIsSoft = pivra::common::cfg::Config::JOYSTICK_ENABLE ||
+                           pivra::morla::ui::IApplication::IsMetaKeyEnable();
+  return shiftIsSoft ? platform::KeyCode::RightShift : platform::KeyCode::X;
+}
 
 bool IsTop(int formId) {
   const auto forms = FormManagerBase::GetInstance();
@@ -63,11 +73,15 @@ class Town {
     for (int frame = 0; frame < frames; frame++) Step();
   }
   void Step() {
+    // A window that select does not close, such as a list, gets its back key, the right soft
+    // key, every other press from its third on.
     if (keyFrames_ == 0 && !IsTop(AppData::FORMID_GAME)) {
-      machine_.input().PostKey(platform::KeyCode::Return, true);
+      const int pressed = presses_[FormManagerBase::GetInstance()->GetTopForm().get()]++;
+      key_ = pressed >= 3 && pressed % 2 == 1 ? SoftRight() : platform::KeyCode::Return;
+      machine_.input().PostKey(key_, true);
       keyFrames_ = 6;
     } else if (keyFrames_ == 3) {
-      machine_.input().PostKey(platform::KeyCode::Return, false);
+      machine_.input().PostKey(key_, false);
     }
     if (keyFrames_ > 0) keyFrames_--;
     host_.Step();
@@ -90,6 +104,8 @@ class Town {
   Host host_;
   Ptr<AppData> hub_;
   int keyFrames_ = 0;
+  platform::KeyCode key_ = platform::KeyCode::Return;
+  std::map<const void*, int> presses_;
   bool ready_ = false;
 };
 
@@ -111,16 +127,19 @@ void TownFrame(benchmark::State& state) {
   Town& town = TheTown();
   if (!town.Ready()) return state.SkipWithError("the town never stood");
   const int visitors = static_cast<int>(state.range(0));
-  int frames = 0;
+  int frames = 0, inTown = 0;
   for (auto _ : state) {
     if (frames++ % 10 == 0) {
       state.PauseTiming();
       town.FillVisitors(visitors);
       state.ResumeTiming();
     }
+    inTown += IsTop(AppData::FORMID_GAME) ? 1 : 0;
     town.Step();
   }
   state.counters["visitors"] = static_cast<double>(town.Hub()->guestList_.Size());
+  // The share of the frames in which the town itself ran, and no window held it.
+  state.counters["town frames"] = static_cast<double>(inTown) / std::max(frames, 1);
   // How many times faster than the game's own frame rate.
   state.counters["x real time"] =
       benchmark::Counter(FRAME_SECONDS, benchmark::Counter::kIsIterationInvariantRate);

@@ -392,6 +392,7 @@ struct UserDataConstants {
   // The first and the last of the counters that the screens raise during the month.
   static constexpr int TESTLOG_49_MATCH_NUM_SUM = 14;
   static constexpr int TESTLOG_64_DEVEL_NUM = 32;
+  static constexpr int TESTLOG_59_SHOP_TENANT_NUM = 27;
   // The column names of the developer monthly log, before translation.
   static constexpr FixedArray<const char*, TESTLOG_MAX> TESTLOG_NAME_TEXT{
       "日付",       "money",        "練習P",        "満足P",      "ﾗﾝｸ",       "団体人気",

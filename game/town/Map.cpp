@@ -78,15 +78,24 @@ void Map::ReleaseGrid() {
 void Map::LoadMap(const Bytes& source) {
   IS_LOADMAP_PROC = true;
   Finally done([] { IS_LOADMAP_PROC = false; });
-  const MapFile file = MapFile::Parse(JString::New(source));
+  // The map file does not change while the game runs, and every new game and load reads it: it
+  // is parsed once, and the town takes copies of what it keeps.
+  static Bytes parsedSource;
+  static MapFile parsed;
+  if (!parsedSource || !parsedSource.SameElements(source)) {
+    parsedSource = nullptr;
+    parsed = MapFile::Parse(JString::New(source));
+    parsedSource = source.Clone();
+  }
+  const MapFile& file = parsed;
   if (file.portError) Log::Info(String("■Map LoadMap() ") + file.portError);
   CreateGrid(file);
   appearPoint_ = Vector<Int2>::CopyOf(file.appearPoints);
   appearPoint2_ = Vector<Int2>();
   for (int i = 0; i < appearPoint_.Size(); i++) appearPoint2_.AddElement({0, 0});
-  EXTENDSTART_ADDRESS = file.extendStart;
-  EXTEND_RANGE = file.extendRange;
-  PORT_ADDRESS = file.port;
+  EXTENDSTART_ADDRESS = file.extendStart.Clone();
+  EXTEND_RANGE = file.extendRange.Clone();
+  PORT_ADDRESS = file.port.Clone();
   Fill_mapchipSpos();
   BuildFromTiles();
   Set_mapPlainObj();

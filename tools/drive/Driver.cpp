@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <ostream>
 #include <random>
@@ -185,7 +186,8 @@ class Run {
   void Tap(Point at);
   void Drag(Point from, Point to);
   void Monkey();
-  void Read();
+  // True while a window or a question is open.
+  bool Read();
   void PrintTexts();
   void PrintState();
   bool Shoot(const Command& command);
@@ -223,6 +225,8 @@ class Run {
   bool captureWanted_ = false;
   std::optional<platform::Bitmap> captured_;
   int frames_ = 0;
+  // How often `read` has pressed a key on each window.
+  std::map<const void*, int> readPresses_;
   int64_t screenDraws_ = 0;
   bool failed_ = false;
 };
@@ -328,8 +332,16 @@ bool Run::Advance(const Command& command) {
     return false;
   }
   if (name == "read") {
-    if (elapsed >= command.numbers[0]) return InputSettled();
-    Read();
+    // After its frames it goes on until no window is left, for a minute at most.
+    if (elapsed == command.numbers[0])
+      lookUntil_ = machine_->clock().MonotonicMicros() + LOOK_MICROS;
+    const bool windowLeft = Read();
+    if (elapsed < command.numbers[0] || !InputSettled()) return false;
+    if (!windowLeft) return true;
+    if (machine_->clock().MonotonicMicros() > lookUntil_) {
+      Fail(fmt::format("a window was still open {} seconds after the reading",
+                       LOOK_MICROS / 1'000'000));
+    }
     return false;
   }
   if (name == "until") return Look(command, false);
@@ -479,14 +491,22 @@ void Run::Monkey() {
 
 // Presses select while a window stands over the screen at the bottom of the stack, and declines
 // every question; the screen itself is left alone.
-void Run::Read() {
-  if (!InputSettled()) return;
-  if (const Ref<Prompt> prompt = Overlay::Get().Top()) return prompt->Cancel();
+bool Run::Read() {
+  if (const Ref<Prompt> prompt = Overlay::Get().Top()) {
+    if (InputSettled()) prompt->Cancel();
+    return true;
+  }
   const Ptr<IApplication> root = host_->Root();
   const auto manager = root ? root->GetFormManager() : nullptr;
-  if (!manager) return;
+  if (!manager) return false;
   const Array<Ref<pivra::morla::form::FormBase>> forms = manager->GetForms();
-  if (forms.Length() >= 2 && forms[forms.Length() - 1] != forms[0]) Press(KeyFor("select"));
+  if (forms.Length() < 2 || forms[forms.Length() - 1] == forms[0]) return false;
+  if (!InputSettled()) return true;
+  // A window that select does not close, such as a list, gets the right soft key, its back key,
+  // every other press from its third on.
+  const int pressed = readPresses_[forms[forms.Length() - 1].get()]++;
+  Press(KeyFor(pressed >= 3 && pressed % 2 == 1 ? "soft2" : "select"));
+  return true;
 }
 
 void Run::PrintTexts() {

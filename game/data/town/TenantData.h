@@ -455,6 +455,8 @@ class TenantData : public BaseData {
   Array<int> eventWindow_offPos_shop_{};
   int eventWindow_direct_ = 0;
   int drawOrder_ = 0;
+  // Scratch count of placed facilities of this kind, for numbering them in lists.
+  int work_tenantNum = 0;
   int useType_ = 0;
   FixedArray<Array<Array<int>>, DIRECT_MAX> use_offPos_{};
   Array<int> use_humanDirect_{};

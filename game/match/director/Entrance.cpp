@@ -104,8 +104,9 @@ void MatchManager::Init_enterChara() {
   if (battleThread_) battleThread_->Set_team_charaList(teams[0], teams[1]);
   const Ref<Character2> referee = Character2::Generate_chara(
       Character2::OBJTYPE_REFEREE, data::CharacterData::data_referee->id_, 0);
-  referee->Init_referee();
+  // The referee takes the battle flow first: its place is found from the flow's ring.
   referee->battleThread_ = battleThread_;
+  referee->Init_referee();
   referee->Update_animeDrawInfo(true);
 }
 

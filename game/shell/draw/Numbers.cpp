@@ -160,9 +160,12 @@ void AppDataToolkit::Draw_multiValue2(Graphics& g, int ox, int oy, int value, in
                                       int signSebF, int padding, int anchor, int signPadding) {
   const auto& pack = *Hub().resComNumber2_;
   const int w = SebWidth(pack, sebId);
-  const int t = signPadding + SebWidth(pack, sebId, signSebF) + GetFig(value) * (padding + w);
+  // A negative sign frame draws the number alone.
+  const bool sign = signSebF >= 0;
+  const int t =
+      signPadding + (sign ? SebWidth(pack, sebId, signSebF) : 0) + GetFig(value) * (padding + w);
   const int x = Start(ox, t, anchor);
-  DrawSeb(g, x, oy, pack.seb[sebId], pack.img, signSebF, 0);
+  if (sign) DrawSeb(g, x, oy, pack.seb[sebId], pack.img, signSebF, 0);
   DrawNumImageComma2(g, sebId, value, x + t, oy, 0, 0, NUM_ANCHOR_RIGHT);
 }
 

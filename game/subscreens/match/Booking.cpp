@@ -156,7 +156,10 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
   g.FillRect(17, 159, 43, 47);
   g.SetColor(OrganizationData::Get_colorValue(colour, 1));
   g.FillRect(17, 183, 43, 23);
+  // The owner stands on the swatch and is kept within it.
+  g.PushClip(17, 159, 43, 47);
   org->Draw_chara(g, 38, 200, 1, false, found ? SubForm::WINDOWCHARA_SEB_TATI : -1, 0);
+  g.PopClip();
   g.SetColor(Rgb(222, 222, 222));
   g.FillRect(63, 159, 160, 17);
   Text(g, found ? org->Get_name() : String("？？？？"), 143, 162, AppData::COLOR_BLUE, 11,
@@ -174,8 +177,8 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
     champ->Draw_faceIcon2(g, 104, 179, 1, 1, 1, 0, false);
     const auto now = champ->Get_belongOrganizationData(false);
     const bool ours = now && now->Is_userData();
-    Text(g, champ->Get_name(1), 122, 182, ours ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_LEFT, 98);
+    Text(g, champ->Get_name(champ->Get_maskTeamId(1)), 122, 182,
+         ours ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 98);
   }
   // The friendship line sits right of the swatch, where the handshake does not cover the level.
   SubForm::Draw_shakeHand(g, 64, 194);
@@ -355,7 +358,7 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
       cost = org->Get_tournament_cost();
     } else if (chara) {
       chara->Draw_faceIcon2(g, 34, y + 2, 1, 1, 1, 0, false);
-      name = chara->Get_name(1);
+      name = chara->Get_name(chara->Get_maskTeamId(1));
       recruit = chara->Check_gameFlag(CharacterData::GAMEFLAG_MATCHENTRY_RECRUIT);
       cost = chara->Get_matchEntryCost(true);
       chara->Draw_hpMeter2(g, 154, y + 7, Graphics::ANCHOR_LEFT, 1);
@@ -503,8 +506,8 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
     for (int i = 0; i < n; i++) {
       const int x = 120 - 30 * (n - 1) + 60 * i;
       Figure(g, x, 116, data::ActionData::data_stance, side[i], 2, f.frame_, 1);
-      Text(g, side[i] ? side[i]->Get_name(1) : String(""), x, 121, AppData::COLOR_WHITE, 9,
-           Graphics::ANCHOR_CENTER, 58);
+      Text(g, side[i] ? side[i]->Get_name(side[i]->Get_maskTeamId(1)) : String(""), x, 121,
+           AppData::COLOR_WHITE, 9, Graphics::ANCHOR_CENTER, 58);
       if (f.workI_[WORKI_MEEI_INFO] == 0) {
         if (side[i]) side[i]->Draw_hpMeter2(g, x, 134, Graphics::ANCHOR_CENTER, 1);
       } else {
@@ -614,7 +617,7 @@ void Book(SubForm& f) {
   if (tournament) {
     hub.ExecEvent(EVENT_MATCHENTRY_TOURNAMENT,
                   (org ? org->Get_tournament_name(format) : String("")) + "\t" +
-                      (opponent ? opponent->Get_name(1) : String("")),
+                      (opponent ? opponent->Get_name(opponent->Get_maskTeamId(1)) : String("")),
                   nullptr, 0, -1, 0, 0);
   } else {
     hub.ExecEvent(EVENT_MATCHENTRY, "", nullptr, 0, -1, 0, 0);
@@ -817,7 +820,8 @@ void Init_type_matchEntryConfirm(SubForm& f) {
   f.workI_[WORKI_MEC_ORGANIZATIONDATA2] = start ? start->id_ : -1;
   if (format == OrganizationData::MATCHFORMAT_SINGLE) {
     SubForm::matchEntryConfirm_str1 = first ? first->Get_name(0) : String("");
-    SubForm::matchEntryConfirm_str2 = rival ? rival->Get_name(1) : String("");
+    SubForm::matchEntryConfirm_str2 =
+        rival ? rival->Get_name(rival->Get_maskTeamId(1)) : String("");
   } else {
     // The registered team's name, when the slots form one, is the name the match uses.
     const auto team = LineUpTeam(format);

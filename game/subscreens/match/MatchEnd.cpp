@@ -461,7 +461,8 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
       if (!c) continue;
       const int y = 162 + 14 * k;
       c->Draw_faceIcon2(g, 30, y - 2, 1, 1, 1, 0, false);
-      Text(g, c->Get_name(1), 50, y, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 80);
+      Text(g, c->Get_name(c->Get_maskTeamId(1)), 50, y, AppData::COLOR_BLACK, 10,
+           Graphics::ANCHOR_LEFT, 80);
       const auto& rec = f.animeValueAry_[k + 1];
       Text(g, String::Of(rec[SubForm::ANIME_VALUE_NOW]), 170, y, AppData::COLOR_BLACK, 10,
            Graphics::ANCHOR_RIGHT, 40);

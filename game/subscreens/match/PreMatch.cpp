@@ -537,7 +537,7 @@ void Init_type_battleInfo(SubForm& f) {
     SubForm::matchEntryConfirm_str2 = tag->Get_name();
   } else if (const auto c = state.Get_matchEntry_enemy_charaData()) {
     theirs.Add(c);
-    SubForm::matchEntryConfirm_str2 = c->Get_name(1);
+    SubForm::matchEntryConfirm_str2 = c->Get_name(c->Get_maskTeamId(1));
   }
   f.arys_ = Array<Vector<>>(2);
   f.arys_[0] = mine;

@@ -140,8 +140,8 @@ void OpponentSpeaks(SubForm& f) {
   AppData& hub = Hub();
   const auto leader = state.Get_matchEntry_enemy_leaderCharaData();
   if (!leader) return;
-  hub.ExecuteScript(leader->execsScript_press_, 0, leader->Get_name(1), nullptr, 0,
-                    TALKCHARA_TYPE_CHARA, leader->id_, 1, -1, false);
+  hub.ExecuteScript(leader->execsScript_press_, 0, leader->Get_name(leader->Get_maskTeamId(1)),
+                    nullptr, 0, TALKCHARA_TYPE_CHARA, leader->id_, 1, -1, false);
   const auto w = s.mine.IsEmpty() ? nullptr : s.mine[0];
   const int format = state.Get_matchEntry_enemy_matchFormat();
   PressCommentData::Proc_enemyCommentToItemUseWindow(w, *leader,
@@ -200,8 +200,9 @@ void Update_type_pressConference(SubForm& f) {
       case 2: {
         const auto start = first ? first->Get_belongOrganizationData(true) : nullptr;
         hub.ExecEvent(EVENT_MATCHPRI_INTERVIEW_START,
-                      OrgName(start) + "\t" + (first ? first->Get_name(1) : String("")), nullptr, 0,
-                      talk, -1, -1);
+                      OrgName(start) + "\t" +
+                          (first ? first->Get_name(first->Get_maskTeamId(1)) : String("")),
+                      nullptr, 0, talk, -1, -1);
         break;
       }
       case 4: OpponentSpeaks(f); break;
@@ -214,7 +215,7 @@ void Update_type_pressConference(SubForm& f) {
         const auto now2 = w ? w->Get_belongOrganizationData(false) : nullptr;
         hub.ExecEvent(EVENT_MATCHPRI_INTERVIEW_MIDDLE,
                       OrgName(now2) + "\t" + (w ? w->Get_name(0) : String("")) + "\t" +
-                          (first ? first->Get_name(1) : String("")),
+                          (first ? first->Get_name(first->Get_maskTeamId(1)) : String("")),
                       nullptr, 0, talk, -1, -1);
         break;
       }
@@ -341,7 +342,8 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
       if (!o) continue;
       const int y = 156 + 17 * i + extra;
       o->Draw_faceIcon2(g, 42, y - 3, 1, 1, 1, 0, false);
-      Text(g, o->Get_name(1), 61, y, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 65);
+      Text(g, o->Get_name(o->Get_maskTeamId(1)), 61, y, AppData::COLOR_BLACK, 10,
+           Graphics::ANCHOR_LEFT, 65);
       const auto& rec = f.animeValueAry_[i + 1];
       Text(g, String::Of(rec[SubForm::ANIME_VALUE_NOW]), 155, y, AppData::COLOR_BLACK, 10,
            Graphics::ANCHOR_RIGHT, 40);

@@ -111,8 +111,8 @@ void Draw_type_tournamentInfo(SubForm& f, Graphics& g) {
       Text(g, f.LT("次の対戦相手"), 100, 196, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_RIGHT, 80);
       if (opponent) {
         opponent->Draw_faceIcon2(g, 104, 193, 1, 1, 1, 0, false);
-        Text(g, opponent->Get_name(1), 122, 196, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT,
-             70);
+        Text(g, opponent->Get_name(opponent->Get_maskTeamId(1)), 122, 196, AppData::COLOR_WHITE, 10,
+             Graphics::ANCHOR_LEFT, 70);
       }
     }
   }
@@ -169,7 +169,7 @@ void Draw_type_tournamentJoinTerm(SubForm& f, Graphics& g) {
     if (type == OrganizationData::TOURNAMENTTERM_TYPE_WIN_CHARA) {
       const auto w = Wrestler(value);
       if (w) w->Draw_faceIcon2(g, 16, y, 1, 1, 1, 0, false);
-      Text(g, f.LT("<0>に勝利する", w ? w->Get_name(1) : String("")), 34, y + 3,
+      Text(g, f.LT("<0>に勝利する", w ? w->Get_name(w->Get_maskTeamId(1)) : String("")), 34, y + 3,
            AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, limit - 18);
     } else if (type == OrganizationData::TOURNAMENTTERM_TYPE_WIN_TAG) {
       const auto& tags = hub.tagData_;

@@ -383,6 +383,13 @@ TEST_F(DirectorTest, TheEntranceCreatesBothSidesAndTheReferee) {
   const Ref<Character2> referee = director.Get_referee();
   ASSERT_TRUE(referee);
   EXPECT_EQ(referee->battleThread_, battle);
+  // The referee starts by the ring: the cell two in from the ring's base, moved 100 along x and z.
+  Character2::Vector3D spot;
+  const FixedArray<int, 2>& base = ring->Get_ring_baseAddress();
+  quilmar::game::Camera::ConvertAddressToGlobal(base[0] + 2, base[1] + 2, spot);
+  EXPECT_FLOAT_EQ(referee->pos_.x_, spot.x_ - 100);
+  EXPECT_FLOAT_EQ(referee->pos_.z_, spot.z_ + 100);
+  EXPECT_FLOAT_EQ(referee->pos_.y_, 16);
   EXPECT_EQ(hub.matchCharaList_.Size(), 5);
 }
 

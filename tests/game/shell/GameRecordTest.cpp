@@ -182,4 +182,27 @@ TEST_F(GameRecordTest, AFullDiskKeepsTheOldSaveAndTheGame) {
   TakeUnbuilt();
 }
 
+// The end of a month saves the game into the slot's automatic record, at the last step of the
+// month; continuing from it runs the month's turnover again, and the game goes on.
+TEST_F(GameRecordTest, TheAutomaticSaveHoldsTheEndOfTheMonth) {
+  StartGame();
+  Settle();
+  const int month = hub->save_->ints[AppData::SAVEI_MONTH];
+  for (int frame = 0; frame < 6000 && hub->save_->ints[AppData::SAVEI_MONTH] == month; frame++) {
+    Play(1);
+  }
+  ASSERT_NE(hub->save_->ints[AppData::SAVEI_MONTH], month) << "the month never ended";
+  const int date = hub->sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE];
+  EXPECT_EQ(date % 100, 3);
+  EXPECT_EQ(date / 100 % 100, month);
+  hub->LoadGame(0, true);
+  EXPECT_EQ(hub->save_->ints[AppData::SAVEI_MONTH], month);
+  EXPECT_EQ(hub->save_->ints[AppData::SAVEI_WEEK], 3);
+  Settle();
+  Play(10);
+  EXPECT_EQ(hub->save_->ints[AppData::SAVEI_MONTH], (month + 1) % 12);
+  EXPECT_EQ(hub->save_->ints[AppData::SAVEI_WEEK], 0);
+  TakeUnbuilt();
+}
+
 }  // namespace

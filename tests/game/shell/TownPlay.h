@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "framework/app/form/FormBase.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
+#include "framework/app/root/IApplication.h"
+#include "framework/foundation/config/Config.h"
 #include "framework/services/native/ScriptedPlugin.h"
 #include "framework/storage/records/Property.h"
 #include "game/screens/GameForm.h"
@@ -19,6 +22,13 @@
 #include "tests/support/MachineTest.h"
 
 namespace test {
+
+// The key that the framework reads as the right soft key.
+inline platform::KeyCode SoftRight() {
+  const bool shiftIsSoft = pivra::common::cfg::Config::JOYSTICK_ENABLE ||
+                           pivra::morla::ui::IApplication::IsMetaKeyEnable();
+  return shiftIsSoft ? platform::KeyCode::RightShift : platform::KeyCode::X;
+}
 
 class TownPlayTest : public MachineTest {
  protected:
@@ -54,11 +64,15 @@ class TownPlayTest : public MachineTest {
   // Lets the game run; a window over the town gets the select key, until it closes.
   void Play(int frames) {
     for (int frame = 0; frame < frames; frame++) {
+      // A window that select does not close, such as a list, gets its back key, the right
+      // soft key, every other press from its third on.
       if (keyFrames_ == 0 && !IsTop(AppData::FORMID_GAME)) {
-        machine.input().PostKey(platform::KeyCode::Return, true);
+        const int pressed = presses_[FormManagerBase::GetInstance()->GetTopForm().get()]++;
+        key_ = pressed >= 3 && pressed % 2 == 1 ? SoftRight() : platform::KeyCode::Return;
+        machine.input().PostKey(key_, true);
         keyFrames_ = 2 * KEY_FRAMES;
       } else if (keyFrames_ == KEY_FRAMES) {
-        machine.input().PostKey(platform::KeyCode::Return, false);
+        machine.input().PostKey(key_, false);
       }
       if (keyFrames_ > 0) keyFrames_--;
       host.Step();
@@ -94,6 +108,8 @@ class TownPlayTest : public MachineTest {
 
  private:
   int keyFrames_ = 0;
+  platform::KeyCode key_ = platform::KeyCode::Return;
+  std::map<const void*, int> presses_;
 };
 
 }  // namespace test

@@ -45,24 +45,29 @@ class TwentyLoadsTest : public test::TownPlayTest {
   }
 };
 
-// Each load lets the loaded game before it go at once. The game first played keeps a few of its
-// route nodes as long as a finished practice bout holds them, but nothing adds up over the loads.
+// The last practice bout's runner is kept until the next bout replaces it, and with it the nodes
+// of its ring's tiles (3 x 3 tiles of 9 nodes): so after any load at most one earlier game keeps
+// a few objects alive, and nothing adds up over twenty loads.
+constexpr int RING_NODES = 81;
+
 TEST_F(TwentyLoadsTest, TwentyLoadsInARowLeaveNothingBehind) {
   StartGame();
   Settle();
   Play(1500);
   hub->OnSaveGame(false);
   std::vector<Objects> games;
-  int leftAfterFirst = -1;
   for (int load = 1; load <= 20; load++) {
     games.push_back(InPlay());
     ASSERT_GT(games.back().size(), 1000u);
     hub->LoadGame(0, false);
-    for (size_t game = 1; game < games.size(); game++) {
-      EXPECT_EQ(Alive(games[game]), 0) << "of the game loaded " << game << ", after load " << load;
+    int keeping = 0, kept = 0;
+    for (const auto& game : games) {
+      const int alive = Alive(game);
+      keeping += alive > 0 ? 1 : 0;
+      kept += alive;
     }
-    if (load == 1) leftAfterFirst = Alive(games[0]);
-    EXPECT_LE(Alive(games[0]), leftAfterFirst) << "after load " << load;
+    EXPECT_LE(keeping, 1) << "earlier games with live objects after load " << load;
+    EXPECT_LE(kept, RING_NODES + 1) << "live objects of earlier games after load " << load;
     // The loaded persons walk, use facilities and start bouts between the loads.
     Play(150);
   }

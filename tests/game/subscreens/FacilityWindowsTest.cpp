@@ -181,4 +181,86 @@ TEST_F(FacilityWindowsTest, SevenBonusesScrollOverThreePositionsAndPagingNeedsTw
 }
 
 }  // namespace
+// A kind for the facility shop: sold from rank 0 at the given price, or never sold.
+Ref<TenantData> OnSale(int id, int price, int sellRank = 0) {
+  const auto kind = Kind(id, {});
+  kind->sellTownRank_ = sellRank;
+  kind->buyCost_ = price;
+  return kind;
+}
+
+TEST_F(FacilityWindowsTest, TheFacilityShopSellsForPointsOnceAndClosesWhenNothingIsLeft) {
+  Kinds({OnSale(0, 5), OnSale(1, 9, -1)});
+  UserData& state = *UserData::GetInstance();
+  state.Set_researchPoint(UserData::RESEARCHP_SATISFY, 4);
+  const auto shop = Open(SubForm::TYPE_SHOPPING_TENANT);
+  // Short of one point: nothing is taken and the shop stays as it was.
+  PressAndStep(Keys::KEY_SELECT);
+  EXPECT_EQ(state.Get_researchPoint(UserData::RESEARCHP_SATISFY), 4);
+  EXPECT_EQ(Top().get(), shop.get());
+  EXPECT_EQ(shop->page_, 0);
+  TakeErrors();
+  // Exactly the price: the points go to 0 and the prize scene takes the kind.
+  state.Set_researchPoint(UserData::RESEARCHP_SATISFY, 5);
+  PressAndStep(Keys::KEY_SELECT);
+  EXPECT_EQ(state.Get_researchPoint(UserData::RESEARCHP_SATISFY), 0);
+  EXPECT_EQ(shop->page_, 1);
+  EXPECT_TRUE(SubForm::Is_exsitSubFormType(SubForm::TYPE_GETOBJ_EVENT));
+  const auto& kinds = AppData::GetInstance()->tenantData_;
+  EXPECT_TRUE(kinds[0]->Check_gameFlag(TenantData::GAMEFLAG_IS_SHOPSEE));
+  EXPECT_FALSE(kinds[1]->Check_gameFlag(TenantData::GAMEFLAG_IS_SHOPSEE));
+  // Once the scene has made the kind buildable, the shop has nothing left to sell and closes.
+  kinds[0]->state_ = TenantData::STATE_HAVE;
+  auto* scene = dynamic_cast<SubForm*>(Top().get());
+  ASSERT_NE(scene, nullptr);
+  scene->Pop();
+  Step(3);
+  EXPECT_FALSE(OnStack(shop));
+  TakeErrors();
+}
+
+TEST_F(FacilityWindowsTest, LeavingTheFacilityShopMarksEveryKindOnSaleAsSeen) {
+  Kinds({OnSale(0, 5), OnSale(1, 7)});
+  const auto shop = Open(SubForm::TYPE_SHOPPING_TENANT);
+  PressAndStep(Keys::KEY_SOFT2);
+  Step(1);
+  EXPECT_FALSE(OnStack(shop));
+  for (const auto& kind : AppData::GetInstance()->tenantData_) {
+    EXPECT_TRUE(kind->Check_gameFlag(TenantData::GAMEFLAG_IS_SHOPSEE)) << kind->id_;
+  }
+}
+
+TEST_F(FacilityWindowsTest, TheFacilityListNumbersEachKindInPlacementOrderAndSortsByKind) {
+  // Kind 0 is drawn after kind 1; kind 2 is no facility and stays off the list.
+  Kinds({Kind(0, {}), Kind(1, {}), Kind(2, {})});
+  const auto& kinds = AppData::GetInstance()->tenantData_;
+  kinds[0]->drawOrder_ = 2;
+  kinds[1]->drawOrder_ = 1;
+  kinds[0]->type_ = kinds[1]->type_ = TenantData::TYPE_TENANT;
+  for (const int id : {0, 2, 0, 1, 0}) {
+    const auto placed = MakeRef<Tenant>();
+    placed->tenantDataId_ = id;
+    UserData::GetInstance()->tenantList_.Add(placed);
+  }
+  const auto list = SubForm::Create_infoTenantList();
+  std::vector<std::pair<int, int>> rows;
+  for (int i = 0; i < list.Size(); i++)
+    rows.push_back({list[i]->tenantDataId_, list[i]->tenantNum_});
+  EXPECT_EQ(rows, (std::vector<std::pair<int, int>>{{1, 1}, {0, 1}, {0, 2}, {0, 3}}));
+}
+
+TEST_F(FacilityWindowsTest, TheIncomeReportSumsThisMonthOrThisYearOnly) {
+  AppData::GetInstance()->save_->ints[AppData::SAVEI_MONTH] = 2;
+  auto& records = UserData::GetInstance()->records_;
+  records = {};
+  records[0][2][0] = {100, 150};  // this month: a loss of 50
+  records[0][5][3] = {80, 0};     // later this year
+  records[1][2][0] = {9999, 0};   // last year's block is never shown
+  EXPECT_EQ(SubForm::Get_incomeRecord(false, 0, 1), 150);
+  EXPECT_EQ(SubForm::Get_incomeTotal(false), -50);
+  EXPECT_EQ(SubForm::Get_incomeTotal(true), 30);
+  records = {};
+  EXPECT_EQ(SubForm::Get_incomeTotal(true), 0);
+}
+
 }  // namespace test

@@ -40,7 +40,7 @@ class QuestionForm : public pivra::morla::form::FormBase {
 
 // A root that asks one question: a title, two answers and, once one is chosen, what it was.
 // Select takes the first answer, the 1 key asks for a name and the 2 key whether to quit; the 9 key
-// logs an error. It draws in
+// logs an error. The 3 key opens a window over the question, which select closes. It draws in
 // screen pixels.
 class AskingRoot : public IApplication {
  public:
@@ -64,7 +64,14 @@ class AskingRoot : public IApplication {
   void OnUpdate() override {
     const platform::Input& input = platform::Machine::Current().input();
     if (input.GetKeyDown(platform::KeyCode::Alpha9)) Log::Error("The 9 key broke it.");
-    if (input.GetKeyDown(platform::KeyCode::Return)) answer_ = "Yes";
+    if (input.GetKeyDown(platform::KeyCode::Return)) {
+      if (forms_->GetFormsNum() > 1) {
+        forms_->Pop(forms_->GetTopForm());
+      } else {
+        answer_ = "Yes";
+      }
+    }
+    if (input.GetKeyDown(platform::KeyCode::Alpha3)) forms_->Push(MakeRef<QuestionForm>());
     if (input.GetKeyDown(platform::KeyCode::Alpha2)) {
       const int result = PivraPlugin::ShowDialog(3, "Leave", "Quit the game?", "Yes,No");
       answer_ = result == 4 ? "to quit" : "to stay";
@@ -91,6 +98,9 @@ class AskingRoot : public IApplication {
     g->FillRect(0, 0, WIDTH, HEIGHT, Graphics::BLACK);
     g->PushFont(24);
     g->DrawString(title_, 40, 100, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+    if (forms_->GetFormsNum() > 1) {
+      g->DrawString("A window", 40, 150, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+    }
     if (answer_) {
       g->DrawString("You chose " + answer_, 40, 200, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
     } else {
@@ -201,6 +211,16 @@ TEST(DriverTest, KeysAndTapsReachTheGame) {
   outcome = Play("tap 310 310\nwait 1\ntexts\n");
   EXPECT_NE(outcome.out.find("You chose No"), std::string::npos) << outcome.out;
   outcome = Play("drag 200 10 70 310\nwait 1\ntexts\n");
+  EXPECT_NE(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
+}
+
+// `read` presses select only while a window stands over the first screen.
+TEST(DriverTest, ReadsWindowsThroughAndLeavesTheScreenAlone) {
+  Outcome outcome = Play("until Do you like\nkey 3\nuntil A window\nread 40\ntexts\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_EQ(outcome.out.find("A window"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
+  outcome = Play("read 40\ntexts\n");
   EXPECT_NE(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
 }
 

@@ -1,0 +1,149 @@
+// The facility shop (type 91): facility kinds sold for satisfaction points. Buying a kind makes it
+// buildable from the building window and takes it off sale; nothing is placed.
+#include "game/data/town/TenantData.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/ManageKit.h"
+
+namespace quilmar::form {
+
+using data::TenantData;
+using game::UserData;
+using main::AppData;
+using namespace manage;
+
+namespace {
+
+constexpr int EVENT_NOTHING_ON_SALE = 14;
+constexpr int ROWS = 4;
+constexpr int ROW_H = 33;
+constexpr int NUMBER_OK = 2, NUMBER_SHORT = 6;
+constexpr int RECORD_SHOP = 3;
+// How far the facility's picture is raised in its cell, so that its base and most of its height
+// show in the low shop cell.
+constexpr int PICTURE_AY = -6;
+// The heading over the prices, below the window's awning.
+constexpr int HEADING_Y = 51;
+
+struct TenantShopState {
+  Vector<Ptr<TenantData>> kinds;
+};
+
+void MarkSeen(const Vector<Ptr<TenantData>>& kinds) {
+  for (int i = 0; i < kinds.Size(); i++) kinds[i]->On_gameFlag(TenantData::GAMEFLAG_IS_SHOPSEE);
+}
+
+void Init_type_shop_tenant(SubForm& f) {
+  TenantShopState& s = f.Local<TenantShopState>();
+  s.kinds = Vector<Ptr<TenantData>>();
+  SubForm::Create_shopTenantList(s.kinds);
+  if (s.kinds.IsEmpty()) {
+    SubForm::apdat_->ExecEvent(EVENT_NOTHING_ON_SALE, nullptr, nullptr, -1, -1, 0, -1);
+    f.Pop();
+    return;
+  }
+  f.select_ = 0;
+  f.scrollValue_ = 0;
+  f.page_ = 0;
+}
+
+void Buy(SubForm& f, TenantShopState& s, const Ptr<TenantData>& kind) {
+  UserData& state = *SubForm::udat_;
+  // A shortage has run its event inside the check; a success has taken the price.
+  if (!state.CheckPay_costType_value(kind->Get_buyCostType(), kind->Get_buyCost(), true, true,
+                                     RECORD_SHOP)) {
+    return;
+  }
+  const Array<int> prize{SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANTBUY, kind->id_, 0, 0, 0, 0};
+  SubForm::apdat_->Push(
+      SubForm::Make_getObj_event(SubForm::ANIME_GETOBJEVENT_TYPE_PRESENT_NOTCHARA, prize));
+  state.Count_testLogParam(UserData::TESTLOG_59_SHOP_TENANT_NUM, 1);
+  MarkSeen(s.kinds);
+  f.page_ = 1;
+}
+
+void Update_type_shop_tenant(SubForm& f) {
+  TenantShopState& s = f.Local<TenantShopState>();
+  if (f.page_ == 1) {
+    // The purchase of the last frame has taken its kind off sale.
+    Init_type_shop_tenant(f);
+    return;
+  }
+  const int n = s.kinds.Size();
+  if (StepUpDown(f, f.select_, n)) {
+    if (f.select_ < f.scrollValue_) f.scrollValue_ = f.select_;
+    if (f.select_ >= f.scrollValue_ + ROWS) f.scrollValue_ = f.select_ - (ROWS - 1);
+  }
+  if (SelectPulse(f)) {
+    if (n > 0) Buy(f, s, s.kinds[std::clamp(f.select_, 0, n - 1)]);
+  } else if (SoftKey(AppData::SOFT_MODORU)) {
+    MarkSeen(s.kinds);
+    f.Pop();
+  } else if (SoftKey(AppData::SOFT_INFO) && n > 0) {
+    const auto info = MakeRef<SubForm>(SubForm::TYPE_TENANT_INFO);
+    info->tenantData_ = s.kinds[std::clamp(f.select_, 0, n - 1)];
+    SubForm::apdat_->Push(info);
+  }
+}
+
+void Draw_type_shop_tenant(SubForm& f, Graphics& g) {
+  TenantShopState& s = f.Local<TenantShopState>();
+  AppData& hub = *SubForm::apdat_;
+  UserData& state = *SubForm::udat_;
+  hub.Draw_window_wrestling_shop(g, 232, 223, f.LT("設備を買う"));
+  hub.Draw_box(g, 18, 60, 196, 160);
+
+  // The heading over the prices: the points' icon and the word, centred together on x 186.
+  const String price = f.LT("価格");
+  const int headW = 16 + std::min(SubForm::Get_strLen(g, price, 10), 42);
+  const int headX = 186 - headW / 2;
+  UserData::Draw_researchPointIcon(g, headX, HEADING_Y - 4, UserData::RESEARCHP_SATISFY);
+  Text(g, price, headX + 16, HEADING_Y, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_LEFT,
+       42);
+
+  const int n = s.kinds.Size();
+  KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  for (int k = 0; k < ROWS && f.scrollValue_ + k < n; k++) {
+    const int index = f.scrollValue_ + k;
+    const TenantData& kind = *s.kinds[index];
+    const int y = 65 + ROW_H * k;
+    const bool selected = index == f.select_;
+    if (selected) {
+      g.SetColor(AppData::COLOR_SELECTRECT);
+      g.FillRect(24, y, 186, 30);
+    }
+    // A long list scrolls under the finger; a short one is a plain list.
+    f.AddScrollListTouch(g, 24, y, 186, 30, 60, 160, index, 5, 0x20000, n >= 5 ? 11 : 10);
+    g.SetColor(Rgb(153, 181, 215));
+    g.DrawRect(24, y, 185, 29);
+    f.Draw_type_build_element_newVer_yoko(g, 26, y + 2, 71, 26, kind.id_, f.frame_,
+                                          selected ? 1 : 0, PICTURE_AY);
+    if (kind.Is_new()) SubForm::Draw_newMark(g, 23, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
+    g.SetColor(Rgb(222, 222, 222));
+    g.FillRect(98, y + 2, 110, 14);
+    Text(g, kind.Get_name(), 153, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 104);
+    const bool payable = state.CheckPay_costType_value(kind.Get_buyCostType(), kind.Get_buyCost(),
+                                                       false, false, RECORD_SHOP);
+    hub.DrawNumImage2(g, payable ? NUMBER_OK : NUMBER_SHORT, kind.Get_buyCost(), 207, y + 18, 0,
+                      AppData::NUM_ANCHOR_RIGHT);
+    if (selected) SubForm::Draw_cursor(g, 20, y + 16, f.frame2_);
+  }
+  hub.DrawVerticalScroll2(g, 218, 60, 4, 140, f.scrollValue_, std::max(n - ROWS, 0), ROWS);
+
+  g.SetColor(Rgb(222, 222, 222));
+  g.FillRect(19, 198, 194, 2);
+  if (n > 0) {
+    Text(g, s.kinds[std::clamp(f.select_, 0, n - 1)]->Get_explainStr(), 120, 203,
+         AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 182);
+  }
+}
+
+}  // namespace
+
+namespace subform {
+
+extern const ScreenOps kShopTenant{Init_type_shop_tenant, Draw_type_shop_tenant,
+                                   Update_type_shop_tenant};
+
+}  // namespace subform
+}  // namespace quilmar::form
