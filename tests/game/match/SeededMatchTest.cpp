@@ -224,7 +224,7 @@ class SeededMatchTest : public test::MachineTest {
 // strength often last to the bell, so the share of pins among all matches is printed rather than
 // checked.
 TEST_F(SeededMatchTest, MatchesOfEveryFormatEndMostlyByAPinAndTheStrongerSideMostlyWins) {
-  const int matches = Matches(8);
+  const int matches = Matches(24);
   int pins = 0;
   int judged = 0;
   // By the side the stronger one stands on.
