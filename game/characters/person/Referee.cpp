@@ -99,6 +99,13 @@ void Character2::Update_referee() {
     case REFEREE_STATE_MOVE_TOKO: Update_refereeState_move(); break;
     case REFEREE_STATE_3COUNT: Update_refereeState_3count(); break;
     case REFEREE_STATE_CHECK_GIVEUP:
+      // A hold that turns into a pin with no release between them is counted, not watched on.
+      if (main && battleThread_ &&
+          (Is_pin(battleThread_->update_mainChara_[0]) ||
+           Is_pin(battleThread_->update_mainChara_[1]))) {
+        Proc_setRouteMove();
+        break;
+      }
       if (main) Check_charaGrappringAddress();
       Update_refereeState_checkGiveUp();
       break;

@@ -234,6 +234,11 @@ TEST_F(RefereeTest, AReleaseDuringTheCountBreaksAndDuringTheGiveUpCheckWatches) 
   Release();
   referee->Update_referee();
   EXPECT_TRUE(referee->Is_refereeState(Character2::REFEREE_STATE_NORMAL));
+  // A hold that becomes a pin with no release between them goes to the count.
+  referee->Change_refereeState(Character2::REFEREE_STATE_CHECK_GIVEUP);
+  Hold(ActionData::data_holdDown->id_);
+  referee->Update_referee();
+  EXPECT_TRUE(referee->Is_refereeState(Character2::REFEREE_STATE_MOVE_TO3COUNT));
   TakeErrors();
 }
 

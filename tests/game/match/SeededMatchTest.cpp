@@ -167,7 +167,8 @@ class SeededMatchTest : public test::MachineTest {
           last = now;
           since = out.steps;
         } else if (director.Is_state(MatchManager::STATE_MAIN) && out.steps - since > STILL_LIMIT) {
-          out.fault = "a wrestler is stuck at " + now;
+          out.fault = "a wrestler is stuck at " + now + ", referee state " +
+                      std::to_string(director.Get_nowRefereeState());
         }
       }
       if (!out.fault.empty()) break;
@@ -223,7 +224,7 @@ class SeededMatchTest : public test::MachineTest {
 // strength often last to the bell, so the share of pins among all matches is printed rather than
 // checked.
 TEST_F(SeededMatchTest, MatchesOfEveryFormatEndMostlyByAPinAndTheStrongerSideMostlyWins) {
-  const int matches = Matches(8);
+  const int matches = Matches(24);
   int pins = 0;
   int judged = 0;
   // By the side the stronger one stands on.
