@@ -236,6 +236,50 @@ class SubForm final : public MyFormBase,
   // Scroll positions: the main page and the pages of six bonuses, at least one.
   static int Get_tenantInfo_scrollNum(int bonuses);
 
+  // ---- Collection and combination bonus lists (management/Collection.cpp)
+
+  static constexpr int COLLECTION_YOKO_NUM = 6, COLLECTION_DRAWTATE_NUM = 3;
+  // The masks and costumes that the collection shows, in table order.
+  static Vector<Ptr<data::ItemData>> Create_collectionList();
+  // Every mask, in table order.
+  static Vector<Ptr<data::ItemData>> Create_maskList();
+  // Counted as found: found, or marked for the collection; shown (icon and name) only when marked.
+  static bool Is_collectionCounted(const data::ItemData& item);
+  static bool Is_collectionShown(const data::ItemData& item);
+  // Grid rows in all for the given number of items: always one more than the full rows.
+  static int Get_collection_tateNum(int items) { return items / COLLECTION_YOKO_NUM + 1; }
+  static int Get_collection_yokoNum() { return COLLECTION_YOKO_NUM; }
+  static int Get_collection_drawTateNum() { return COLLECTION_DRAWTATE_NUM; }
+  // One key (up, down, left or right) over the grid of `items` items; left and right wrap in
+  // their row, up and down over all rows.
+  static int Step_collection(int select, int key, int items);
+  // The first visible grid row that keeps the chosen cell in the three rows shown.
+  static int Get_collection_scroll(int select, int scroll);
+  // Every combination bonus, ordered by its drawing order with the building window's exchange sort.
+  static Vector<Ptr<data::SpecialConnerData>> Create_specialConnerList();
+
+  // ---- Promotion rank-up (management/RankUp.cpp)
+
+  static constexpr int TOWNRANKUP_NEW_ANIME_IDX_04_STARANIME = 4,
+                       TOWNRANKUP_NEW_ANIME_IDX_06_JUMPCHEER = 6;
+  static constexpr int WORKI_TOWNRANKUPANIMENEW_CONFETTI_CNT = 0;
+  static constexpr int TOWNRANKUPANIMENEW_JUMP_HEIGHT = 8;
+  // How many of the four terms the last check found met.
+  static int Get_rankUpTermMetNum();
+  // The event a refused request runs: 39 with three terms met, else 38.
+  static int Get_rankUpRefusalEvent(int metNum);
+  // The events and reward scripts of a granted request, in order; the ceremony is pushed between
+  // the first event and the rest. The rank is raised only when the ceremony closes.
+  void Request_townRankUp();
+  // The ceremony's phase at a frame: the first whose end is above it, else the last.
+  static int Get_rankUpAnimeNew_phase(int frame);
+  // The position of a ceremony figure: 3 the presenter, 1 the receiver, any other the trophy;
+  // count is the cheer counter.
+  static FixedArray<int, 2> Get_rankUpAnimeNew_charaPos(int windowCharaId, int phase, int count);
+  // The close of the ceremony: the rank rises, new facilities are announced, the rank-up party
+  // opens and the town music returns.
+  static void Finish_townRankUp();
+
   // ---- Menus (menus/Menus.cpp)
 
   // 0: the main column while the main menu is on top; 1: the main and the sub-menu column;
@@ -510,6 +554,83 @@ class SubForm final : public MyFormBase,
   static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& list);
   // Empties the list and fills it with the activities that can be held now.
   static void Create_clubActivityList(const Vector<Ptr<data::ClubActivityData>>& list);
+
+  // ---- Holding events (training/Events.cpp)
+  // The shared lists of Get_randomPlayerDataList, and the icons that the event screen lets the
+  // participants win, {kind, value}: kind 9 an item (value its id), 10 an ability.
+  static inline Vector<Ptr<data::CharacterData>> randomPlayerList, randomPlayerList2;
+  static inline Vector<Array<int>> schoolActivity_anime_getIconObj;
+  static constexpr int SA_ICONKIND_ITEM = 9, SA_ICONKIND_PARAM = 10;
+  static constexpr int WORKI_SAD_POWERUPNUM = 0, WORKI_SAD_CHHER_CNT1 = 1, WORKI_SAD_CHHER_CNT6 = 6,
+                       WORKI_SAD_EFFCNT = 7, WORKI_SAD_MAX = 8;
+  // num members of the promotion in random order (the first argument is not used).
+  static Vector<Ptr<data::CharacterData>> Get_randomPlayerDataList(int captainData_insertIndex,
+                                                                   int num);
+  // All members, the event's applicants first in their order, the others shuffled.
+  static Vector<Ptr<data::CharacterData>> Create_schoolActivityMembers(
+      const data::ClubActivityData& event);
+  static int Get_schoolActivityPowerUpMax(int participants) { return std::min(participants, 6); }
+  // The popularity a publicity event gives: p, then 90 % of the last step once per power-up.
+  static int Get_clubActivityPopularGain(int popular, int powerUps);
+  // The percentage of maximum HP that a recovery event gives every member.
+  static int Get_clubActivityRecoverRate(int recover, int powerUps) {
+    return recover + 2 * powerUps;
+  }
+  // Pays for and holds the event with the first powerUps participants powered up; false, with
+  // nothing changed but the shortage event, when it cannot be paid. popularGain: publicity.
+  static bool Hold_clubActivity(const Ptr<data::ClubActivityData>& event,
+                                const Vector<Ptr<data::CharacterData>>& participants, int powerUps,
+                                int& popularGain);
+  // {item id, count} of the won item icons, in first-won order.
+  static Vector<Array<int>> Collect_schoolActivityItems(const Vector<Array<int>>& icons);
+  // The participants with ability gains, each gain list {parameter, gain} sorted by parameter.
+  static Vector<Ptr<data::CharacterData>> Collect_schoolActivityGainers(
+      const Vector<Ptr<data::CharacterData>>& participants);
+  // Grants the results once: items, ability gains and the event's skill experience.
+  static void Write_schoolActivityResults(const data::ClubActivityData& event,
+                                          const Vector<Array<int>>& items,
+                                          const Vector<Ptr<data::CharacterData>>& gainers,
+                                          const Vector<Ptr<data::CharacterData>>& participants,
+                                          int powerUps);
+  // The decision's frame, which the event screen shares: the stage, the staff, the first six
+  // participants (ary1_) and the event's box.
+  static void Draw_schoolActivity_decide(SubForm& f, Graphics& g);
+
+  // ---- Special training top and choice (training/TrainingTop.cpp)
+  static constexpr int TRAININGTOP_SELECTID_0_PLAYER0 = 0, TRAININGTOP_SELECTID_2_PLAYER2 = 2,
+                       TRAININGTOP_SELECTID_3_TRAININGSELECT = 3, TRAININGTOP_SELECTID_4_START = 4;
+  static constexpr int WORKI_TRAININGTOP_POWERUP = 0, WORKI_TRAININGTOP_CHEERCNT = 1,
+                       WORKI_TRAININGTOP_MAX = 3;
+  static constexpr int TRAINING_ASSISTAURA_COST = 30;
+  // The opened training menus by their order (exchange sort).
+  static Vector<Ptr<data::TrainingData>> Create_trainingSelectList();
+  // A remembered menu that this game has not opened gives way to the first opened one.
+  static void Check_trainingSelect();
+  // Drops wrestlers who left from the slots, then fills empty slots with the first free members.
+  static void Fill_trainingSlots();
+  // One cursor key on the top: the slots in a row, the menu box, then the run button.
+  static int Step_trainingTop(int select, int page, int key);
+  // Pays for a run of the chosen menu; false, with nothing paid, when no slot is filled, the
+  // menu is not open or the cost cannot be paid (its shortage event runs).
+  static bool Start_training(bool assist);
+  // The strength sprite's frame for a menu's effect, -1 for none; the attack-type arrow's size.
+  static int Get_trainingStrengthFrame(int effect);
+  static int Get_trainingArrowSize(int baseExp, int lv);
+  void Update_trainingBgm(bool ch_frame1, bool isCancel);
+  static void Set_subWindow_charaJump(int time);
+  static void Set_subWindow_charaJump(int frame, int wait, int jamp_dis, int jamp_time);
+  void SetWinCharaTraining(int time, int tMode);
+
+  // ---- Wrestler acquisition: candidates and details (trade/Candidates.cpp)
+  // The offered candidates who are not yet members, by order, highest first (exchange sort);
+  // rows of members lose their new mark.
+  static Vector<Ptr<data::TradeData>> Create_tradeCandidateList();
+  // The candidates the list shows: those not marked as friends.
+  static Vector<Ptr<data::TradeData>> Create_tradeShownList(
+      const Vector<Ptr<data::TradeData>>& candidates);
+  // Pays for one negotiation; false, with nothing paid, on a full roster (its event runs) or
+  // when the money does not suffice.
+  static bool Start_tradeNegotiation(const Ptr<data::TradeData>& row);
 
   // ---- Shared state
 

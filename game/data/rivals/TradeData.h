@@ -29,8 +29,11 @@ class TradeData : public BaseData {
   using Script = Array<Array<int>>;
 
   static constexpr int FLAG_INIT = 1;
+  static constexpr int FLAG_CONTINUEDATA = 2;
+  static constexpr int FLAG_FRIEND = 4;
   static constexpr int STATE_UNFINDED = 0;
   static constexpr int STATE_FINDED = 1;
+  static constexpr int STATE_MEMBER = 2;
   static constexpr int PARAMI_GAMEFLAG = 0;
   static constexpr int PARAMI_NEGO_NUM = 1;
   static constexpr int PARAMI_MAX = 2;

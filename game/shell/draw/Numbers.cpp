@@ -173,9 +173,11 @@ void AppDataToolkit::Draw_plusValue2(Graphics& g, int dx, int dy, int value, int
                                      int padding, int signSebF, int signPadding) {
   const auto& pack = *Hub().resComNumber2_;
   const int w = SebWidth(pack, sebId);
-  const int t = GetFig(value) * (padding + w) + SebWidth(pack, sebId, signSebF) + signPadding + 1;
+  const int t = GetFig(value) * (padding + w) +
+                (signSebF >= 0 ? SebWidth(pack, sebId, signSebF) : 0) + signPadding + 1;
   const int x = Start(dx, t, anchor);
-  DrawSeb(g, x, dy, pack.seb[sebId], pack.img, signSebF, 0);
+  // A negative sign frame draws the number alone, as Draw_multiValue2 does.
+  if (signSebF >= 0) DrawSeb(g, x, dy, pack.seb[sebId], pack.img, signSebF, 0);
   const int digits = x + w + signPadding + 1;
   if (w < 8) {
     DrawNumImage2(g, sebId, value, digits, dy, padding, NUM_ANCHOR_LEFT);
@@ -188,9 +190,11 @@ void AppDataToolkit::Draw_minusValue2(Graphics& g, int dx, int dy, int value, in
                                       int padding, int signSebF, int signPadding) {
   const auto& pack = *Hub().resComNumber2_;
   const int w = SebWidth(pack, sebId);
-  const int t = GetFig(value) * (padding + w) + SebWidth(pack, sebId, signSebF) + signPadding + 1;
+  const int t = GetFig(value) * (padding + w) +
+                (signSebF >= 0 ? SebWidth(pack, sebId, signSebF) : 0) + signPadding + 1;
   const int x = Start(dx, t, anchor);
-  DrawSeb(g, x, dy, pack.seb[sebId], pack.img, signSebF, 0);
+  // A negative sign frame draws the number alone, as Draw_multiValue2 does.
+  if (signSebF >= 0) DrawSeb(g, x, dy, pack.seb[sebId], pack.img, signSebF, 0);
   DrawNumImageComma2(g, sebId, value, x + w + signPadding + 1, dy, padding, 0, NUM_ANCHOR_LEFT);
 }
 

@@ -294,8 +294,9 @@ void DrawElement(SubForm& f, Graphics& g, int id, int y) {
                                                   AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
                                                   78, 7);
       } else {
-        SubForm::DrawString_colorAndFontSizeLimit(g, "ーーー", 157, y + 17, AppData::COLOR_BLACK,
-                                                  10, Graphics::ANCHOR_CENTER, 94, 7);
+        SubForm::DrawString_colorAndFontSizeLimit(g, f.LT("ーーー"), 157, y + 17,
+                                                  AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,
+                                                  94, 7);
       }
       f.Draw_systemButton1_select(g, 116 + 87 / 2, y + 34, f.LT("使用者"), 87, 0, false);
       break;

@@ -29,7 +29,7 @@ inline bool Repeat(SubForm& f, int key) { return f.canvas_->CheckKeyRepeat(key);
 inline bool SoftKey(int label) { return SubForm::apdat_->IsPushSoftLabel(label); }
 
 // One step of v over 0 … n − 1 with wrap-around; an empty range keeps v at 0.
-inline int Wrap(int v, int step, int n) { return n <= 0 ? 0 : Mod(v + step, n); }
+inline int Wrap(int v, int step, int n) { return n <= 0 ? 0 : Mod(Mod(v + step, n) + n, n); }
 
 // Up and down with key repeat over n rows: the selection wraps, nothing moves on an empty list.
 // Returns whether it moved.

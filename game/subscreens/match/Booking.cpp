@@ -156,7 +156,10 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
   g.FillRect(17, 159, 43, 47);
   g.SetColor(OrganizationData::Get_colorValue(colour, 1));
   g.FillRect(17, 183, 43, 23);
+  // The owner stands on the swatch and is kept within it.
+  g.PushClip(17, 159, 43, 47);
   org->Draw_chara(g, 38, 200, 1, false, found ? SubForm::WINDOWCHARA_SEB_TATI : -1, 0);
+  g.PopClip();
   g.SetColor(Rgb(222, 222, 222));
   g.FillRect(63, 159, 160, 17);
   Text(g, found ? org->Get_name() : String("？？？？"), 143, 162, AppData::COLOR_BLUE, 11,

@@ -51,6 +51,8 @@ struct Outcome {
   int winner = -1;
   int steps = 0;
   std::string fault;
+  // Exchanges planned by each side.
+  int exchanges[2] = {0, 0};
 };
 
 class SeededMatchTest : public test::MachineTest {
@@ -109,6 +111,13 @@ class SeededMatchTest : public test::MachineTest {
                const std::vector<int>& ours) {
     Outcome out;
     GameUtil::random.SetSeed(seed);
+    // Every match is fought rested: the HP a wrestler keeps from one match into the next (both
+    // the player's side and the opponent's) would otherwise run the later matches on what the
+    // earlier ones left, and a wrestler who fights every match would enter them all nearly out.
+    for (int i = 0; i < hub->characterData_.Length(); i++) {
+      CharacterData& row = *hub->characterData_[i];
+      for (int side = 0; side < 2; side++) row.Set_gameHp(side, row.Get_gameHpMax());
+    }
     for (int i = 0; i < 3; i++) {
       state->Set_matchEntry_charaDataId(i, i < static_cast<int>(ours.size())
                                                ? Ptr<CharacterData>(hub->characterData_[ours[i]])
@@ -121,11 +130,19 @@ class SeededMatchTest : public test::MachineTest {
     director.Regist_matchInfoList(2 * format);
     MapMatch::CreateMap();
     std::map<const Character2*, std::pair<std::string, int>> still;
+    int phase = -1;
     for (; out.steps < STEP_LIMIT && !director.Is_state(MatchManager::STATE_RESULT); out.steps++) {
       if (MatchForm::Is_buttonSituation(MatchForm::BTMBUTTONLID_STARTFALL)) {
         director.On_gameFlag(MatchManager::GAMEFLAG_RESERVE_P1_FALL);
       }
       state->Update_main_match();
+      if (const auto& battle = director.battleThread_) {
+        const int now = battle->paramI_[quilmar::game::BattleThread::PARAMI_PHASE];
+        if (now != phase && now == quilmar::game::BattleThread::PHASE_ATTACK) {
+          out.exchanges[battle->Get_attackTeamId_decideAction() == 0 ? 0 : 1]++;
+        }
+        phase = now;
+      }
       const auto& grid = hub->mapchipMatch_;
       for (int i = 0; i < hub->matchCharaList_.Size() && out.fault.empty(); i++) {
         Character2& person = *hub->matchCharaList_[i];
@@ -193,16 +210,26 @@ class SeededMatchTest : public test::MachineTest {
   Ptr<UserData> state;
   std::map<const Character2*, int> hpBefore_;
   std::map<std::string, int> damage_;
+  // Exchanges planned by each side, by kind of match.
+  int exchanges_[4][2] = {};
+  // Matches won by team 0, by team 1 and neither, by kind of match.
+  int wins_[4][3] = {};
 };
 
 // Singles with the stronger wrestler on either side, a tag match and a six-man match, in turn:
-// every match ends with no logged error and nobody stuck or off the venue, most by a pin, and
-// the clearly stronger side wins most of its matches.
+// every match ends with no logged error and nobody stuck or off the venue; of the matches that
+// do not go the distance most end by a pin, and the clearly stronger side wins far more of its
+// matches than it loses, on the player's side as on the opponent's. Rested wrestlers of even
+// strength often last to the bell, so the share of pins among all matches is printed rather than
+// checked.
 TEST_F(SeededMatchTest, MatchesOfEveryFormatEndMostlyByAPinAndTheStrongerSideMostlyWins) {
   const int matches = Matches(8);
   int pins = 0;
   int judged = 0;
-  int strongerWon = 0;
+  // By the side the stronger one stands on.
+  int strongerWon[2] = {0, 0};
+  int strongerLost[2] = {0, 0};
+  int decidedMatches = 0;
   for (int seed = 1; seed <= matches; seed++) {
     const int kind = (seed - 1) % 4;
     const int format = kind < 2 ? 1 : kind;
@@ -222,22 +249,37 @@ TEST_F(SeededMatchTest, MatchesOfEveryFormatEndMostlyByAPinAndTheStrongerSideMos
                      {HERO, PARTNER, DOJO_GIRL});
       stronger = 1;
     }
-    std::printf("seed %d, format %d: %s after %d steps, result %d, winner %d %s\n", seed, format,
-                outcome.ended ? "ended" : "still running", outcome.steps, outcome.result,
-                outcome.winner, outcome.fault.c_str());
+    std::printf("seed %d, format %d: %s after %d steps, result %d, winner %d, exchanges %d-%d %s\n",
+                seed, format, outcome.ended ? "ended" : "still running", outcome.steps,
+                outcome.result, outcome.winner, outcome.exchanges[0], outcome.exchanges[1],
+                outcome.fault.c_str());
+    for (int t = 0; t < 2; t++) exchanges_[kind][t] += outcome.exchanges[t];
+    wins_[kind][outcome.winner == 0 ? 0 : outcome.winner == 1 ? 1 : 2]++;
     EXPECT_TRUE(outcome.ended) << "seed " << seed;
     EXPECT_EQ(outcome.fault, "") << "seed " << seed;
+    if (!outcome.ended) continue;
+    const bool decided = outcome.winner == 0 || outcome.winner == 1;
+    decidedMatches += decided;
     pins += outcome.result == MatchManager::MATCHRESULTTYPE_WIN_3COUNT;
     if (stronger != -1) {
       judged++;
-      strongerWon += outcome.winner == stronger;
+      strongerWon[stronger] += outcome.winner == stronger;
+      strongerLost[stronger] += decided && outcome.winner != stronger;
     }
   }
   for (const auto& [move, hp] : damage_) std::printf("  %s took %d HP\n", move.c_str(), hp);
-  std::printf("%d pins in %d matches; the stronger side won %d of %d\n", pins, matches, strongerWon,
-              judged);
-  EXPECT_GT(pins * 2, matches);
-  EXPECT_GT(strongerWon * 2, judged);
+  for (int kind = 0; kind < 4; kind++) {
+    std::printf("kind %d: won %d-%d (%d other), exchanges planned %d-%d\n", kind, wins_[kind][0],
+                wins_[kind][1], wins_[kind][2], exchanges_[kind][0], exchanges_[kind][1]);
+  }
+  std::printf("%d pins in %d matches, %d with a winner, of %d judged\n", pins, matches,
+              decidedMatches, judged);
+  EXPECT_GT(pins * 2, decidedMatches);
+  for (int side = 0; side < 2; side++) {
+    std::printf("stronger on side %d: won %d, lost %d\n", side, strongerWon[side],
+                strongerLost[side]);
+    EXPECT_GT(strongerWon[side], 2 * strongerLost[side]) << "stronger on side " << side;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/core/ScreenOps.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
@@ -146,10 +147,19 @@ TEST_F(DialogOverTitleTest, DecliningElsewhereGoesBackToTheTown) {
 }
 
 TEST_F(DialogTest, AScreenNotWrittenYetReportsItselfAndCloses) {
-  const auto talk = MakeRef<SubForm>(SubForm::TYPE_TEMP_LIST);
+  // Any type still without its screen; once every screen is written there is none to try.
+  int type = -1;
+  for (int t = SubForm::TYPE_TALK; t <= SubForm::TYPE_TEMP_LIST2 && type < 0; t++) {
+    if (!quilmar::form::subform::ScreenFor(t) &&
+        String(quilmar::form::subform::ScreenName(t)) != "TYPE_UNKNOWN") {
+      type = t;
+    }
+  }
+  if (type < 0) GTEST_SKIP() << "every screen type is written";
+  const auto talk = MakeRef<SubForm>(type);
   Push(talk);
   Step(1);
-  ExpectError("SubForm::TYPE_TEMP_LIST");
+  ExpectError(String("SubForm::") + quilmar::form::subform::ScreenName(type));
   Step(1);
   EXPECT_FALSE(OnStack(talk));
 }

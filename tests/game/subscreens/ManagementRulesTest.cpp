@@ -14,6 +14,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/ManageKit.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
@@ -356,6 +357,15 @@ TEST_F(ManagementScreensTest, AFailedRecipePaymentStartsNothingAndLeavesNoAnswer
   product->On_gameFlag(ItemData::GAMEFLAG_GOODS_DEVELOK);
   SubForm::Create_magicPot2_recipeList(recipes);
   EXPECT_EQ(recipes.Size(), 0);
+}
+
+TEST(ManageKitTest, StepsWrapBothWaysAndAnEmptyListStaysAtZero) {
+  using quilmar::form::manage::Wrap;
+  struct Case {
+    int v, step, n, expected;
+  } cases[] = {{0, -1, 5, 4}, {4, 1, 5, 0},  {2, -1, 5, 1},
+               {0, -1, 1, 0}, {0, -1, 0, 0}, {3, 1, 0, 0}};
+  for (const Case& c : cases) EXPECT_EQ(Wrap(c.v, c.step, c.n), c.expected) << c.v << c.step << c.n;
 }
 
 }  // namespace

@@ -1,0 +1,317 @@
+// The collection of masks and costumes (type 109), the mask check (108) and the two lists of
+// combination bonuses (111 with touch scrolling, 112 with keys). All four only show.
+#include "framework/app/surface/TouchOption.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/promotion/SpecialConnerData.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/match/MatchDraw.h"
+#include "slots/wrestling_com.h"
+
+namespace quilmar::form {
+
+using data::ItemData;
+using data::SpecialConnerData;
+using main::AppData;
+using pivra::morla::surface::TouchOption;
+using surface::GameView;
+using namespace matchdraw;
+
+Vector<Ptr<ItemData>> SubForm::Create_collectionList() {
+  Vector<Ptr<ItemData>> list;
+  const auto& rows = Hub().itemData_;
+  for (int i = 0; rows && i < rows.Length(); i++) {
+    const Ptr<ItemData> item = rows[i];
+    if (!item || !(item->Is_maskItem() || item->Is_costumeItem())) continue;
+    if (item->IsSpProc(ItemData::SPPROCTYPE_NOT_COLLECTION)) continue;
+    list.Add(item);
+  }
+  return list;
+}
+
+Vector<Ptr<ItemData>> SubForm::Create_maskList() {
+  Vector<Ptr<ItemData>> list;
+  const auto& rows = Hub().itemData_;
+  for (int i = 0; rows && i < rows.Length(); i++) {
+    if (rows[i] && rows[i]->Is_maskItem()) list.Add(rows[i]);
+  }
+  return list;
+}
+
+bool SubForm::Is_collectionCounted(const ItemData& item) {
+  return item.state_ == data::BaseData::STATE_FINDED ||
+         item.Check_gameFlag(ItemData::GAMEFLAG_COLLECTION_OK);
+}
+
+bool SubForm::Is_collectionShown(const ItemData& item) {
+  return item.Check_gameFlag(ItemData::GAMEFLAG_COLLECTION_OK);
+}
+
+int SubForm::Step_collection(int select, int key, int items) {
+  const int cells = Get_collection_tateNum(items) * COLLECTION_YOKO_NUM;
+  const int column = Mod(select, COLLECTION_YOKO_NUM);
+  switch (key) {
+    case KeyBits::KEY_UP:
+      select -= COLLECTION_YOKO_NUM;
+      return select < 0 ? select + cells : select;
+    case KeyBits::KEY_DOWN:
+      select += COLLECTION_YOKO_NUM;
+      return select >= cells ? select - cells : select;
+    case KeyBits::KEY_LEFT: return column == 0 ? select + COLLECTION_YOKO_NUM - 1 : select - 1;
+    case KeyBits::KEY_RIGHT:
+      return column == COLLECTION_YOKO_NUM - 1 ? select - COLLECTION_YOKO_NUM + 1 : select + 1;
+    default: return select;
+  }
+}
+
+int SubForm::Get_collection_scroll(int select, int scroll) {
+  const int row = select / COLLECTION_YOKO_NUM;
+  if (row < scroll) return row;
+  if (row >= scroll + COLLECTION_DRAWTATE_NUM) return row - (COLLECTION_DRAWTATE_NUM - 1);
+  return scroll;
+}
+
+Vector<Ptr<SpecialConnerData>> SubForm::Create_specialConnerList() {
+  Vector<Ptr<SpecialConnerData>> list;
+  const auto& rows = Hub().specialConnerData_;
+  for (int i = 0; rows && i < rows.Length(); i++) {
+    if (rows[i]) list.Add(rows[i]);
+  }
+  // The building window's exchange sort: its order among equal drawing orders is visible.
+  const int n = list.Size();
+  for (int i = 0; i < n - 1; i++) {
+    for (int j = n - 1; j > i; j--) {
+      if (list[j]->drawOrder_ < list[i]->drawOrder_) {
+        const Ptr<SpecialConnerData> t = list[i];
+        list.SetElementAt(list[j], i);
+        list.SetElementAt(t, j);
+      }
+    }
+  }
+  return list;
+}
+
+namespace {
+
+constexpr int WINDOW_IMG = 21;
+constexpr int BONUS_ROWS = 6;
+constexpr int SELECT_MARK = 0x20000;
+
+struct CollectionState {
+  Vector<Ptr<ItemData>> items;
+};
+struct MaskState {
+  Vector<Ptr<ItemData>> masks;
+};
+struct BonusState {
+  Vector<Ptr<SpecialConnerData>> bonuses;
+};
+
+Ref<TouchOption> Marker() { return TouchOption::Create(TouchOption::FLAG_MARKER); }
+
+// ---- Collection (109)
+
+void Init_type_collection(SubForm& f) {
+  CollectionState& s = f.Local<CollectionState>();
+  s.items = SubForm::Create_collectionList();
+  f.ary1_ = s.items;
+  f.select_ = 0;
+  f.scrollValue_ = 0;
+  if (s.items.IsEmpty()) f.Pop();
+}
+
+void Update_type_collection(SubForm& f) {
+  CollectionState& s = f.Local<CollectionState>();
+  const int n = s.items.Size();
+  for (const int key :
+       {KeyBits::KEY_UP, KeyBits::KEY_DOWN, KeyBits::KEY_LEFT, KeyBits::KEY_RIGHT}) {
+    if (f.canvas_->CheckKeyRepeat(key)) {
+      f.select_ = SubForm::Step_collection(f.select_, key, n);
+      break;
+    }
+  }
+  f.scrollValue_ = SubForm::Get_collection_scroll(f.select_, f.scrollValue_);
+  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return;
+  if (Back()) f.Pop();
+}
+
+void Draw_type_collection(SubForm& f, Graphics& g) {
+  CollectionState& s = f.Local<CollectionState>();
+  AppData& hub = Hub();
+  hub.Draw_window_wrestling(g, 216, 186, f.LT("ｺﾚｸｼｮﾝ一覧"), WINDOW_IMG, 0);
+  hub.Draw_box(g, 17, 67, 200, 141);
+  int found = 0;
+  for (int i = 0; i < s.items.Size(); i++) {
+    if (SubForm::Is_collectionCounted(*s.items[i])) found++;
+  }
+  Text(g, f.LT("発見 <0>", String::Of(found)) + "/" + String::Of(s.items.Size()), 188, 52,
+       AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_CENTER, 70);
+  const int yoko = SubForm::COLLECTION_YOKO_NUM;
+  for (int r = 0; r < SubForm::COLLECTION_DRAWTATE_NUM; r++) {
+    for (int c = 0; c < yoko; c++) {
+      const int index = (f.scrollValue_ + r) * yoko + c;
+      const int x = 22 + 32 * c, y = 71 + 38 * r;
+      GameView::AddTouch(g, GameView::ID_SLIST_6LINE, x, y, 30, 36, SELECT_MARK | index, Marker());
+      if (index < s.items.Size()) {
+        const ItemData& item = *s.items[index];
+        const bool shown = SubForm::Is_collectionShown(item);
+        DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_COLLECTION_CELL, shown ? 1 : 0, x, y);
+        if (shown) item.Draw_icon(g, 29 + 32 * c, 81 + 38 * r, false, false);
+      }
+      if (index == f.select_) {
+        g.SetColor(Rgb(253, 255, 87));
+        g.DrawRect(20 + 32 * c, 69 + 38 * r, 33, 39);
+        g.DrawRect(21 + 32 * c, 70 + 38 * r, 31, 37);
+        SubForm::Draw_cursor(g, 18 + 32 * c, 90 + 38 * r, f.frame2_);
+      }
+    }
+  }
+  hub.DrawVerticalScroll_6line(g, 219, 67, 4, 143, f.scrollValue_,
+                               SubForm::Get_collection_tateNum(s.items.Size()),
+                               SubForm::COLLECTION_DRAWTATE_NUM, 0);
+  g.SetColor(Rgb(222, 222, 222));
+  g.FillRect(18, 187, 198, 1);
+  if (f.select_ < s.items.Size()) {
+    const ItemData& item = *s.items[f.select_];
+    const String name = SubForm::Is_collectionShown(item) ? item.Get_name() : f.LT("？？？？");
+    Text(g, "No." + String::Of(f.select_ + 1) + " " + name, 120, 193, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_CENTER, 183);
+  }
+}
+
+// ---- Mask check (108)
+
+void Init_type_checkMask(SubForm& f) { f.Local<MaskState>().masks = SubForm::Create_maskList(); }
+
+void Update_type_checkMask(SubForm& f) {
+  if (Decide(f) || Back()) f.Pop();
+}
+
+void Draw_type_checkMask(SubForm& f, Graphics& g) {
+  MaskState& s = f.Local<MaskState>();
+  g.SetColor(AppData::COLOR_BLACK);
+  g.FillRect(0, 0, 240, 240);
+  for (int i = 0; i < s.masks.Size(); i++) {
+    s.masks[i]->Draw_icon(g, 20 * (i % 10), 20 * (i / 10), false, false);
+  }
+}
+
+// ---- Combination bonus lists (111, 112)
+
+void InitBonuses(SubForm& f) {
+  BonusState& s = f.Local<BonusState>();
+  s.bonuses = SubForm::Create_specialConnerList();
+  f.ary1_ = s.bonuses;
+  f.select_ = 0;
+  f.scrollValue_ = 0;
+}
+
+void Init_type_tempList(SubForm& f) {
+  InitBonuses(f);
+  if (f.Local<BonusState>().bonuses.IsEmpty()) {
+    f.Pop();
+    return;
+  }
+  f.Init_scrollList();
+}
+
+void Init_type_tempList2(SubForm& f) {
+  InitBonuses(f);
+  if (f.Local<BonusState>().bonuses.IsEmpty()) f.Pop();
+}
+
+void Update_type_tempList(SubForm& f) {
+  const int n = f.Local<BonusState>().bonuses.Size();
+  f.UpdateKeyScroll(0, 20, false, n - 1, 63);
+  f.Update_scroolList2(true);
+  f.select_ = std::clamp(f.select_, 0, std::max(n - 1, 0));
+  if (f.select_ < f.scrollValue_) f.scrollValue_ = f.select_;
+  if (f.select_ >= f.scrollValue_ + BONUS_ROWS) f.scrollValue_ = f.select_ - (BONUS_ROWS - 1);
+  if (Decide(f)) return;
+  if (Back()) f.Pop();
+}
+
+void Update_type_tempList2(SubForm& f) {
+  const int n = f.Local<BonusState>().bonuses.Size();
+  if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_UP)) {
+    f.select_ = n <= 0 ? 0 : (f.select_ + n - 1) % n;
+  } else if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN)) {
+    f.select_ = n <= 0 ? 0 : (f.select_ + 1) % n;
+  }
+  f.Update_scrollValue(f.ary1_, BONUS_ROWS);
+  if (Decide(f)) return;
+  if (Back()) f.Pop();
+}
+
+void DrawBonusRow(SubForm& f, Graphics& g, SpecialConnerData& bonus, int y, int textDy,
+                  int bonusDy) {
+  const bool found = bonus.state_ == data::BaseData::STATE_FINDED;
+  Text(g, found ? bonus.name_ : f.LT("？？？？？"), 43, y + textDy, AppData::COLOR_BLACK, 12,
+       Graphics::ANCHOR_LEFT, 77);
+  bonus.Draw_bonus(g, 189, y + bonusDy, Graphics::ANCHOR_RIGHT, true);
+  (void)f;
+}
+
+void Draw_type_tempList(SubForm& f, Graphics& g) {
+  BonusState& s = f.Local<BonusState>();
+  AppData& hub = Hub();
+  hub.Draw_window_wrestling(g, 216, 192, f.LT("イベント"), WINDOW_IMG, 0);
+  hub.Draw_box(g, 17, 62, 206, 127);
+  Text(g, f.LT("園内"), 143, 48, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 60);
+  Text(g, f.LT("効果"), 190, 48, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 40);
+  if (f.touchDragCamera_) {
+    GameView::AddTouch(g, GameView::ID_CAMERA, 0, 0, 240, 240, 0);
+  } else {
+    GameView::AddTouch(g, GameView::ID_CAMERA, 17, 63, 206, 125, 0);
+  }
+  g.ClipRect(0, 63, 240, 125, true);
+  for (int i = 0; i < s.bonuses.Size(); i++) {
+    const int y = 67 + 20 * i + f.touchScroll_;
+    if (y + 20 < 63 || y - 2 > 188) continue;
+    if (i == f.select_) {
+      g.SetColor(AppData::COLOR_SELECTRECT);
+      g.FillRect(20, y - 2, 192, 20);
+      SubForm::Draw_cursor(g, 18, y + 8, f.frame2_);
+    }
+    f.AddScrollListTouch(g, 20, y - 2, 192, 20, 63, 125, i);
+    DrawBonusRow(f, g, *s.bonuses[i], y, 2, 4);
+  }
+  g.PopClip();
+  Text(g, f.LT("ある特定の組み合わせでボーナスをゲット!"), 120, 197, AppData::COLOR_WHITE, 10,
+       Graphics::ANCHOR_CENTER, 183);
+}
+
+void Draw_type_tempList2(SubForm& f, Graphics& g) {
+  BonusState& s = f.Local<BonusState>();
+  AppData& hub = Hub();
+  hub.Draw_window_wrestling(g, 216, 192, f.LT("一覧"), WINDOW_IMG, 0);
+  hub.Draw_box(g, 17, 64, 206, 127);
+  Text(g, f.LT("園内"), 143, 50, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_CENTER, 60);
+  Text(g, f.LT("効果"), 190, 50, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_CENTER, 40);
+  for (int k = 0; k < BONUS_ROWS; k++) {
+    const int i = f.scrollValue_ + k;
+    if (i >= s.bonuses.Size()) break;
+    const int y = 68 + 20 * k;
+    if (i == f.select_) {
+      g.SetColor(AppData::COLOR_SELECTRECT);
+      g.FillRect(20, y, 192, 20);
+    }
+    GameView::AddTouch(g, GameView::ID_SLIST, 20, y, 192, 20, SELECT_MARK | i, Marker());
+    DrawBonusRow(f, g, *s.bonuses[i], y, 4, 6);
+    if (i == f.select_) SubForm::Draw_cursor(g, 18, y + 10, f.frame2_);
+  }
+  f.Draw_scrollBar(g, 212, 66, 127, s.bonuses.Size(), BONUS_ROWS);
+  Text(g, f.LT("ある特定の組み合わせでボーナスをゲット!"), 120, 196, AppData::COLOR_WHITE, 10,
+       Graphics::ANCHOR_CENTER, 183);
+}
+
+}  // namespace
+
+namespace subform {
+extern const ScreenOps kCheckMask{Init_type_checkMask, Draw_type_checkMask, Update_type_checkMask};
+extern const ScreenOps kCollection{Init_type_collection, Draw_type_collection,
+                                   Update_type_collection};
+extern const ScreenOps kTempList{Init_type_tempList, Draw_type_tempList, Update_type_tempList};
+extern const ScreenOps kTempList2{Init_type_tempList2, Draw_type_tempList2, Update_type_tempList2};
+}  // namespace subform
+
+}  // namespace quilmar::form
