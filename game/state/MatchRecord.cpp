@@ -75,9 +75,10 @@ String UserData::Get_matchTitle1(bool isFlagCheck_tournamentMatch) {
            round->Get_roundStr();
   }
   const int format = Get_matchEntry_enemy_matchFormat();
-  return organization->Get_name() +
-         form::MyFormBase::LT(data::OrganizationData::MATCHFORMAT_NAME[format]) +
-         form::MyFormBase::LT("ﾏｯﾁ");
+  // One pattern, so that a language that parts its words can put spaces between the three.
+  return form::MyFormBase::LT(
+      "<0><1>ﾏｯﾁ", organization->Get_name() + "\t" +
+                       form::MyFormBase::LT(data::OrganizationData::MATCHFORMAT_NAME[format]));
 }
 
 void UserData::Add_matchLog() {
