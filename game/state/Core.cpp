@@ -101,7 +101,7 @@ void UserData::Init_common() {
   storePopuarPointStock_ = 0;
   storePopuarMaxRecord_ = 0;
   storePopuarMaxRecord_old_ = 0;
-  tenantList_ = Vector<Ref<Tenant>>();
+  Clear_tenantList();
   townExtendIndex_ = 0;
   records_ = {};
   addTPPList_ = Vector<Array<int>>();
@@ -262,7 +262,14 @@ int UserData::Get_paramValue(int index) { return paramI_[index]; }
 
 void UserData::Set_paramValue(int index, int value) { paramI_[index] = value; }
 
-void UserData::Clear_tenantList() { tenantList_.RemoveAllElements(); }
+void UserData::Clear_tenantList() {
+  // A facility, its nodes and the persons inside point at each other: cut the links first, or
+  // the facilities of the game before stay alive.
+  for (int i = 0; tenantList_ && i < tenantList_.Size(); i++) {
+    if (tenantList_[i]) tenantList_[i]->Release_links();
+  }
+  tenantList_ = Vector<Ref<Tenant>>();
+}
 
 void UserData::Proc_yearCounters() {
   paramI_[PARAMI_PRIYEAR_CUSTOMER_NUM] = paramI_[PARAMI_YEAR_CUSTOMER_NUM];

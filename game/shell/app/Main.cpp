@@ -10,12 +10,15 @@
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/characters/Character2.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/AppPlugin.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/boot/BootForm.h"
 #include "game/shell/config/AnalyticsTracker.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/state/UserData.h"
+#include "game/town/Map.h"
 #include "platform/Machine.h"
 
 namespace quilmar::main {
@@ -139,6 +142,21 @@ void Main::OnDraw() {
 
 void Main::OnSuspend() { analytics::AnalyticsTracker::DispatchPageView(); }
 
-void Main::OnDestroy() { native::AppPlugin::Finish(); }
+void Main::OnDestroy() {
+  // The persons, parties, facilities and the grid's nodes of the game being played point at each
+  // other: cut the links, as a new game does, so that the game is freed with the hub.
+  if (AppData::Exists()) {
+    AppData& hub = *AppData::GetInstance();
+    for (const auto* list : {&hub.charaList_, &hub.guestList_, &hub.matchCharaList_,
+                             &hub.matchGuestList_, &hub.zooVehicleList_}) {
+      for (int i = 0; *list && i < list->Size(); i++) {
+        if ((*list)[i]) (*list)[i]->Dispose();
+      }
+    }
+    game::UserData::GetInstance()->Clear_tenantList();
+    if (hub.mapchip_) game::Map::ReleaseGrid();
+  }
+  native::AppPlugin::Finish();
+}
 
 }  // namespace quilmar::main

@@ -205,7 +205,11 @@ void AppData::ReadBlock(int block, const Bytes& bytes) {
     case SAVEB_CHARA: ReadPersons(stream); break;
     case SAVEB_GUEST: ReadList(stream, guestList_); break;
     case SAVEB_GROUP: ReadList(stream, groupList_); break;
-    case SAVEB_TENANT: ReadList(stream, udat_->tenantList_); break;
+    case SAVEB_TENANT:
+      // The new game's own facilities give way to the saved ones, their links cut first.
+      udat_->Clear_tenantList();
+      ReadList(stream, udat_->tenantList_);
+      break;
     case SAVEB_VEHICLE: ReadList(stream, zooVehicleList_); break;
     case SAVEB_DELAY_EVENTS: ReadList(stream, delayEvents_); break;
     case SAVEB_ITEM: ReadList(stream, itemList_); break;

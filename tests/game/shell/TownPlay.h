@@ -15,9 +15,13 @@
 #include "framework/foundation/config/Config.h"
 #include "framework/services/native/ScriptedPlugin.h"
 #include "framework/storage/records/Property.h"
+#include "game/characters/Character2.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
+#include "game/state/UserData.h"
+#include "game/town/Map.h"
+#include "game/town/Tenant.h"
 #include "platform/Input.h"
 #include "tests/support/MachineTest.h"
 
@@ -45,7 +49,25 @@ class TownPlayTest : public MachineTest {
     for (int frame = 0; frame < 3000 && !IsTop(AppData::FORMID_TITLE); frame++) host.Step();
     hub = AppData::GetInstance();
   }
-  ~TownPlayTest() override { host.Quit(); }
+  ~TownPlayTest() override {
+    ReleaseGame();
+    host.Quit();
+  }
+
+  // The persons, parties, facilities and the grid's nodes of the last game point at each other;
+  // the links are cut before the hub lets go of them, as a new game does.
+  void ReleaseGame() {
+    if (!hub) return;
+    for (const auto* list : {&hub->charaList_, &hub->guestList_, &hub->matchCharaList_,
+                             &hub->matchGuestList_, &hub->zooVehicleList_}) {
+      for (int i = 0; *list && i < list->Size(); i++) {
+        if ((*list)[i]) (*list)[i]->Dispose();
+      }
+    }
+    const auto& tenants = quilmar::game::UserData::GetInstance()->tenantList_;
+    for (int i = 0; i < tenants.Size(); i++) tenants[i]->Release_links();
+    quilmar::game::Map::ReleaseGrid();
+  }
 
   static bool IsTop(int formId) {
     const auto forms = FormManagerBase::GetInstance();
