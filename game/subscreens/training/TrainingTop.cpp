@@ -24,6 +24,9 @@ namespace {
 constexpr int SLOT_NUM = 3;
 constexpr int CHOICE_ROWS = 5;
 constexpr int CHEER_TIME = 42;
+// Frames after a run in which the top takes no select key, so that the press ending the run,
+// doubled, does not start and pay for the next one.
+constexpr int RETURN_KEY_WAIT = 10;
 constexpr int SE_OFF = 3, SE_ON = 36, SE_CHOSEN = 6;
 constexpr int RECORD_TRAINING = 3;
 constexpr int TESTLOG_54_TRAINING_NUM = 22;
@@ -160,6 +163,9 @@ void Update_trainingTop(SubForm& f) {
   int& cheer = f.workI_[SubForm::WORKI_TRAININGTOP_CHEERCNT];
   if (cheer > 0) cheer--;
   int& assist = f.workI_[SubForm::WORKI_TRAININGTOP_POWERUP];
+  int& keyWait = f.workI_[SubForm::WORKI_TRAININGTOP_KEYWAIT];
+  const bool waiting = keyWait > 0;
+  if (waiting) keyWait--;
   f.Update_trainingBgm(false, false);
   for (const int key :
        {KeyBits::KEY_UP, KeyBits::KEY_DOWN, KeyBits::KEY_LEFT, KeyBits::KEY_RIGHT}) {
@@ -170,7 +176,7 @@ void Update_trainingTop(SubForm& f) {
   }
   if (f.select_ < SubForm::TRAININGTOP_SELECTID_3_TRAININGSELECT) f.page_ = f.select_;
   AppData& hub = *SubForm::apdat_;
-  if (SelectPulse(f)) {
+  if (SelectPulse(f) && !waiting) {
     if (f.select_ < SubForm::TRAININGTOP_SELECTID_3_TRAININGSELECT) {
       const Ref<SubForm> list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
       list->procType_ = SubForm::PROCTYPE_CHARALIST_TRAINING;
@@ -192,6 +198,7 @@ void Update_trainingTop(SubForm& f) {
       }
       const Ref<SubForm> run = MakeRef<SubForm>(SubForm::TYPE_TRAINING_EF3);
       run->value1_ = on ? 1 : 0;
+      keyWait = RETURN_KEY_WAIT;
       hub.Push(run);
     }
   } else if (SoftKey(AppData::SOFT_MODORU)) {
