@@ -13,6 +13,7 @@
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/town/GameUtil.h"
+#include "slots/common_number2.h"
 #include "slots/effect.h"
 #include "slots/event.h"
 #include "slots/wrestling_com.h"
@@ -511,9 +512,12 @@ void DrawRowValue(Graphics& g, int cnt, int into, int start, int end, int gain, 
   }
 }
 
+// A row is 17 high; its gauges sit in the middle, the values over their tracks.
+constexpr int GAUGE_DY = 4;
+
 void DrawParamRow(SubForm& f, Graphics& g, int row, int p, int y) {
   const int cnt = f.training_cnt;
-  CharacterData::Draw_paramIcon(g, 12, y, p, Graphics::ANCHOR_LEFT, true);
+  CharacterData::Draw_paramIcon(g, 12, y, p, Graphics::ANCHOR_LEFT, false);
   Text(g, f.LT(CharacterData::PARAM_NAME[p]), 29, y + 4, AppData::COLOR_BLACK, 8,
        Graphics::ANCHOR_LEFT, 26);
   for (int s = 0; s < SLOT_NUM; s++) {
@@ -522,12 +526,12 @@ void DrawParamRow(SubForm& f, Graphics& g, int row, int p, int y) {
     const int start = SubForm::TRA_UPPARAM_START[s][p], end = SubForm::TRA_UPPARAM_END[s][p];
     const int v = Counting(cnt, start, end);
     const int eva = CharacterData::Get_paramEva(p, v);
-    UserData::Draw_meter(g, column, y + 8, METER_PARAM, Array<int>{eva * 100 / 1000});
+    UserData::Draw_meter(g, column, y + GAUGE_DY, METER_PARAM, Array<int>{eva * 100 / 1000});
     SubForm::DrawString_colorAndFontSize(
-        g, RANK_STR[std::clamp(CharacterData::Get_paramRank(p, eva), 0, 7)], column + 2, y - 1,
-        AppData::COLOR_BLUE, 8, Graphics::ANCHOR_LEFT);
+        g, RANK_STR[std::clamp(CharacterData::Get_paramRank(p, eva), 0, 7)], column + 6,
+        y + GAUGE_DY + 1, AppData::COLOR_YELLOW_BACKRED, 8, Graphics::ANCHOR_CENTER);
     DrawRowValue(g, cnt, IntoRow(cnt, row), start, end, SubForm::TRA_ADD[s][p],
-                 SubForm::TRA_ADD_CNT[s][p], column + 44, y + 1);
+                 SubForm::TRA_ADD_CNT[s][p], column + 44, y + GAUGE_DY);
   }
 }
 
@@ -543,10 +547,10 @@ void DrawAttackRow(SubForm& f, Graphics& g, int attackType, int y) {
     int lv = 0, exp = 0;
     CharacterData::Set_attackType_lvExp_fromSumExp(attackType, sum, lv, exp);
     const int need = CharacterData::Get_attackType_nextLvUpExp(attackType, lv);
-    UserData::Draw_meter(g, column + 10, y + 11, METER_ATTACK,
+    UserData::Draw_meter(g, column + 10, y + 10, METER_ATTACK,
                          Array<int>{need <= 0 ? 100 : std::clamp(exp * 100 / need, 0, 100)});
-    SubForm::Draw_strLv_mini(g, column, y + 2, 0, Graphics::ANCHOR_LEFT);
-    hub.DrawNumImage2(g, NUMBER_PLAIN, lv, column + 10, y + 2, 0, Graphics::ANCHOR_LEFT);
+    SubForm::Draw_strLv_mini(g, column, y + 4, RESCOMNUMBER2_SEB_LV_MINI, Graphics::ANCHOR_LEFT);
+    hub.DrawNumImage2(g, NUMBER_PLAIN, lv, column + 11, y + 1, 0, Graphics::ANCHOR_LEFT);
     if (IntoRow(cnt, ATTACK_ROW) >= ROW_SHOWN) {
       hub.Draw_plusValue2(g, column + 48, y + 2 - Bounce(SubForm::TRA_ADD_CNT[s][ITEM_ATTACK]),
                           SubForm::TRA_ADD[s][ITEM_ATTACK], NUMBER_GAIN, Graphics::ANCHOR_RIGHT, 0,
@@ -590,7 +594,7 @@ void Draw_training_ef3(SubForm& f, Graphics& g) {
   DrawBalloon(f, g, m);
   DrawTable(f, g, m);
   if (f.training_cnt >= T_KEY) {
-    SubForm::Draw_btmCursor(g, 221, 217 - m, f.training_cnt - T_KEY);
+    SubForm::Draw_btmCursor(g, 226, 217 - m, f.training_cnt - T_KEY);
     matchdraw::TouchAnywhereSelects();
   } else {
     surface::GameView::AddTouch(surface::GameView::ID_KEYPRESS, KeyBits::KEYID_SELECT, nullptr);
