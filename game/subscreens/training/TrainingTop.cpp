@@ -245,14 +245,12 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
         state.Draw_subWindowChara_newVer(g, x0 + 59, 108, pose, true, 0, f.frame_, c->id_, 1,
                                          cheering ? 2 : 0, 0, true, -1, true, assist, false);
       }
-      UserData::Draw_meter(g, x0 + 49, 112, METER_HP, Array<int>{c->Get_gameHpRate(0)});
+      UserData::Draw_meter(g, x0 + 49, 116, METER_HP, Array<int>{c->Get_gameHpRate(0)});
     }
     if (f.select_ == s) {
       g.SetColor(Rgb(255, 225, 62));
       g.DrawRect(x0 + 46, 74, 28, 37);
       g.DrawRect(x0 + 47, 75, 26, 35);
-      Text(g, "<", x0 + 27, 45, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 10);
-      Text(g, ">", x0 + 81, 45, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 10);
     }
     SelectArea(f, g, x0 + 46, 74, 29, 38, s);
     SelectArea(f, g, x0 + 40, 47, 42, 16, s);
@@ -262,6 +260,11 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
     g.FillRect(x0 + 41, 48, 39, 13);
     Text(g, c ? c->Get_shortName(0) : String("---"), x0 + 61, 50, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_CENTER, 38);
+    // The arrows stand either side of the chosen slot's name plate, clear of it.
+    if (f.select_ == s) {
+      Text(g, "<", x0 + 38, 49, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_RIGHT, 10);
+      Text(g, ">", x0 + 83, 49, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_LEFT, 10);
+    }
   }
   g.SetColor(Rgb(115, 115, 115));
   g.FillRect(18, 137, 206, 34);
