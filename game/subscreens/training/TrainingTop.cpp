@@ -10,6 +10,7 @@
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/training/Cycle.h"
 #include "game/town/GameUtil.h"
+#include "slots/event.h"
 
 namespace quilmar::form {
 
@@ -32,7 +33,7 @@ constexpr int RECORD_TRAINING = 3;
 constexpr int TESTLOG_54_TRAINING_NUM = 22;
 constexpr int MENU_OPEN_CHARA = 1;
 constexpr int METER_HP = 22;
-constexpr int HALL_IMG = 154;
+
 constexpr int NUMBER_OK = 2, NUMBER_SHORT = 6;
 
 Ptr<TrainingData> MenuOf(int id) {
@@ -233,7 +234,7 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   UserData& state = *SubForm::udat_;
   hub.Draw_window_wrestling(g, 234, 210, f.LT("特別練習"), 21, 0);
-  PackImage(g, hub.resEvent_, HALL_IMG, 30, 43);
+  PackImage(g, hub.resEvent_, RESEVENT_IMG_TRAINING_HALL, 30, 43);
   const bool assist = f.workI_[SubForm::WORKI_TRAININGTOP_POWERUP] == 1;
   const bool cheering = f.workI_[SubForm::WORKI_TRAININGTOP_CHEERCNT] > 0;
   for (int s = 0; s < SLOT_NUM; s++) {
@@ -262,8 +263,8 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
          Graphics::ANCHOR_CENTER, 38);
     // The arrows stand either side of the chosen slot's name plate, clear of it.
     if (f.select_ == s) {
-      Text(g, "<", x0 + 38, 49, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_RIGHT, 10);
-      Text(g, ">", x0 + 83, 49, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_LEFT, 10);
+      Text(g, "<", x0 + 38, 49, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_RIGHT, 10);
+      Text(g, ">", x0 + 83, 49, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 10);
     }
   }
   g.SetColor(Rgb(115, 115, 115));
