@@ -80,11 +80,11 @@ Ptr<TrainingData> Menu() {
 
 int LevelOf(const TrainingData& menu) { return std::clamp(menu.Get_lv(), 1, TrainingData::LV_MAX); }
 
-// The row index of a run item: HP first, weight none, the attack type last.
+// The row index of a run item: HP, then stamina; weight has none; then the others and the attack
+// type last.
 int RowOf(int item) {
-  if (item == CharacterData::PARAMID_HP) return 0;
   if (item == CharacterData::PARAMID_WEIGHT) return -1;
-  return item - 2;
+  return item < CharacterData::PARAMID_WEIGHT ? item : item - 1;
 }
 
 bool Aura(const Array<int>& work, int slot) {

@@ -242,6 +242,16 @@ TEST(TrainingRunRules, TheRunSkipsWhatItHasNothingToShowAndRunsFasterWhileTheKey
         << c.cnt << " chance " << c.chance << " attack " << c.attack << " rest " << c.rest
         << " fast " << c.fast;
   }
+  // Each row's gain starts to bounce 10 frames into its turn: stamina (row 1) and power (row 2)
+  // by frame 95, not agility (row 3) nor weight, which has no row.
+  for (int k = 0; k < 8; k++) SubForm::TRA_ADD_CNT[0][k] = 0;
+  for (int cnt = 44; cnt < 95; cnt++)
+    SubForm::Next_trainingRunCnt(cnt, work(false, true), false, false);
+  EXPECT_EQ(SubForm::TRA_ADD_CNT[0][CharacterData::PARAMID_HP], 41);
+  EXPECT_EQ(SubForm::TRA_ADD_CNT[0][CharacterData::PARAMID_STAMINA], 21);
+  EXPECT_EQ(SubForm::TRA_ADD_CNT[0][CharacterData::PARAMID_POWER], 1);
+  EXPECT_EQ(SubForm::TRA_ADD_CNT[0][CharacterData::PARAMID_AGILITY], 0);
+  EXPECT_EQ(SubForm::TRA_ADD_CNT[0][CharacterData::PARAMID_WEIGHT], 0);
 }
 
 TEST_F(TrainingScreensTest, AGainIsRoundedSpreadAndNeverFallsBelowOne) {
