@@ -65,6 +65,7 @@ constexpr int METER_ATTACK = UserData::METERID_GAGE_TECHNIQUE2;
 constexpr int NUMBER_PLAIN = 17, NUMBER_GAIN = 15, NUMBER_SMALL_GAIN = 3, NUMBER_BIG_GAIN = 2;
 constexpr int NUMBER_NEGATIVE = 6;
 constexpr int ANCHOR_CENTRED = 2, ANCHOR_ENDS = 4;
+constexpr int LABEL_PLATE_W = 36, LABEL_PLATE_H = 11;
 constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A", "S"};
 // Table rows, in their order: stamina, power, agility, technique, charm.
 constexpr FixedArray<int, 5> TABLE_PARAMS{
@@ -468,9 +469,12 @@ void DrawRowGain(SubForm& f, Graphics& g, int s, int m) {
   if (row == ATTACK_ROW) {
     const int gain = SubForm::TRA_ADD[s][ITEM_ATTACK];
     const int attackType = f.workI_[SubForm::WORKI_TRAINING_EF3_ATTACKTYPE_EXP];
-    const int w = 14 + 7 * (AppData::GetFig(gain) + 1);
-    ActionData::Draw_categoryIcon(g, x - 8 - w / 2, y - 3, Graphics::ANCHOR_LEFT, attackType);
-    SubForm::apdat_->Draw_plusValue2(g, x - 8 - w / 2 + 14, y, gain, NUMBER_SMALL_GAIN,
+    // A small plate of the attack type's name, then its gain, the two centred together.
+    const int w = LABEL_PLATE_W + 2 + 8 * (AppData::GetFig(gain) + 1) + 1;
+    const int left = x - 8 - w / 2;
+    ActionData::Draw_categoryIcon(g, left, y - 1, Graphics::ANCHOR_LEFT, attackType, LABEL_PLATE_W,
+                                  LABEL_PLATE_H);
+    SubForm::apdat_->Draw_plusValue2(g, left + LABEL_PLATE_W + 2, y, gain, NUMBER_SMALL_GAIN,
                                      Graphics::ANCHOR_LEFT, 0, AppData::NUMFRAME_PLUS, 0);
   } else if (row >= 0 && row < ATTACK_ROW) {
     const int p = row == 0 ? CharacterData::PARAMID_HP : TABLE_PARAMS[row - 1];
