@@ -326,6 +326,35 @@ TEST_F(TrainingScreensTest, TheAssistGivesEverySlotTheAuraAndTheRestShownIsTheRe
   for (int p = 0; p < 8; p++) EXPECT_EQ(SubForm::TRA_ADD[2][p], 0);
 }
 
+TEST_F(TrainingScreensTest, WithoutTheAssistOneSlotInTwentyGetsTheAuraByChance) {
+  Members({0, 1, 2});
+  SubForm::Fill_trainingSlots();
+  SubForm::TRA_SELECT_TRA = 1;
+  int lucky = -1, unlucky = -1;
+  for (int start = 0; start < GameUtil::RANDTABLE_SIZE; start++) {
+    const int d = GameUtil::RANDTABLE_DATA[start] % 1000;
+    if (d < 50 && lucky < 0) lucky = start;
+    if (d >= 50 && unlucky < 0) unlucky = start;
+  }
+  ASSERT_GE(lucky, 0);
+  GameUtil::USE_RANDTABLE = true;
+  GameUtil::USE_RANDTABLE_INDEX = lucky;
+  const int slot = GameUtil::RANDTABLE_DATA[(lucky + 1) % GameUtil::RANDTABLE_SIZE] % 3;
+  Array<int> work = SubForm::Init_trainingRunResults(false);
+  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_AURAFLAG], 1 << slot);
+  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_FUKIDASHI_INDEX], slot);
+  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_FUKIDASHI_CNT], 30);
+  // The lucky wrestler's aura spread lifts its gains; the others, with no effect, get none.
+  for (int s = 0; s < 3; s++) {
+    EXPECT_EQ(SubForm::TRA_ADD[s][CharacterData::PARAMID_POWER] > 0, s == slot) << s;
+  }
+  GameUtil::USE_RANDTABLE_INDEX = unlucky;
+  work = SubForm::Init_trainingRunResults(false);
+  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_AURAFLAG], 0);
+  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_FUKIDASHI_INDEX], -1);
+  GameUtil::USE_RANDTABLE = false;
+}
+
 TEST_F(TrainingScreensTest, TheRunWritesItsResultsOnceAndOnlyWhenItHasEnded) {
   Members({0, 1});
   SubForm::Fill_trainingSlots();
