@@ -391,6 +391,24 @@ TEST_F(TrainingScreensTest, TheRunWritesItsResultsOnceAndOnlyWhenItHasEnded) {
   EXPECT_EQ(a->teamworkAry_[1], 1);
 }
 
+TEST_F(TrainingScreensTest, TheFourthRunOfAMenuRaisesItsLevelAndReportsIt) {
+  Members({0});
+  SubForm::Fill_trainingSlots();
+  const Ref<TrainingData> menu = menus[1];
+  menu->paramI_[TrainingData::PARAMI_EXP] = 3;
+  SubForm::TRA_SELECT_TRA = 1;
+  const auto run = MakeRef<SubForm>(SubForm::TYPE_TRAINING_EF3);
+  Push(run);
+  Step(320);
+  PressAndStep(Keys::KEY_SELECT);
+  TakeErrors();
+  EXPECT_EQ(menu->Get_lv(), 2);
+  EXPECT_EQ(menu->Get_exp(), 0);
+  const auto* report = dynamic_cast<SubForm*>(Top().get());
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->type_, SubForm::TYPE_REPORT);
+}
+
 TEST_F(TrainingScreensTest, AQuickSecondPressAfterARunDoesNotPayForTheNext) {
   Members({0});
   SubForm::Fill_trainingSlots();
