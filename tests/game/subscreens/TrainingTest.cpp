@@ -73,6 +73,8 @@ class TrainingScreensTest : public SubScreenMachine {
       c->Set_gameHp(0, 500);
       c->attackTypeInfoList_ = Array<Array<int>>(5);
       for (int t = 0; t < 5; t++) c->attackTypeInfoList_[t] = Array<int>{1, 0, 0};
+      c->skillInfoList_ = Array<Array<int>>(2);
+      for (int k = 0; k < 2; k++) c->skillInfoList_[k] = Array<int>{1, 0};
       hub->characterData_[i] = c;
     }
     for (int slot = 0; slot < 3; slot++) state->Set_trainingCharaDataId(slot, -1);
@@ -361,6 +363,7 @@ TEST_F(TrainingScreensTest, TheRunWritesItsResultsOnceAndOnlyWhenItHasEnded) {
   const Ref<TrainingData> menu = menus[1];
   menu->eff_[CharacterData::PARAMID_POWER] = {5, 5};
   menu->xls_decreHp_ = 10;
+  menu->xls_addSkillAry_ = Array<Array<int>>({Array<int>{1, 2}});
   SubForm::TRA_SELECT_TRA = 1;
   const Ref<CharacterData> a = hub->characterData_[0];
   const int power = a->Get_param(CharacterData::PARAMID_POWER, 0);
@@ -389,6 +392,8 @@ TEST_F(TrainingScreensTest, TheRunWritesItsResultsOnceAndOnlyWhenItHasEnded) {
   EXPECT_EQ(a->Get_gameHp(0), hp - menu->Get_hpDecre());
   EXPECT_EQ(menu->Get_exp(), 1);
   EXPECT_EQ(a->teamworkAry_[1], 1);
+  // The skill's base experience, plus the menu's level less one.
+  EXPECT_EQ(a->Get_skill_exp(1), 2);
 }
 
 TEST_F(TrainingScreensTest, TheFourthRunOfAMenuRaisesItsLevelAndReportsIt) {
