@@ -202,22 +202,20 @@ void DrawTwo(int low0, int high0, int low1, int high1) {
   ADD_FAILURE() << "no table position gives the draws";
 }
 
-// Finds a draw below 100 in the wanted range, and returns it.
-int DrawIn(int low, int high) {
+// The next draw below 100 of the game's random source, within the range.
+void DrawIn(int low, int high) {
   for (int start = 0; start < GameUtil::RANDTABLE_SIZE; start++) {
     const int d = GameUtil::RANDTABLE_DATA[start] % 100;
     if (d >= low && d < high) {
       GameUtil::USE_RANDTABLE = true;
       GameUtil::USE_RANDTABLE_INDEX = start;
-      return d;
+      return;
     }
   }
   ADD_FAILURE() << "no draw in range";
-  return -1;
 }
 
 TEST(TrainingRunRules, TheRunSkipsWhatItHasNothingToShowAndRunsFasterWhileTheKeyIsHeld) {
-  // work: {aura bits, chance slot, balloon, ..., attack type at 11}
   const auto work = [](bool chance, bool attack) {
     Array<int> w(SubForm::WORKI_TRAINING_EF3_MAX);
     w[SubForm::WORKI_TRAINING_EF3_FUKIDASHI_INDEX] = chance ? 1 : -1;
