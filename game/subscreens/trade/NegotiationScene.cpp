@@ -416,13 +416,13 @@ void DrawPointsLine(SubForm& f, Graphics& g, int points) {
   while (size > 7 && SubForm::Get_strLen_pic(g, head + tail, size) > 196 - 8 * digits) size--;
   const int headW = SubForm::Get_strLen_pic(g, head, size);
   const int tailW = SubForm::Get_strLen(g, tail, size);
-  const int total = headW + 2 + 8 * digits + 2 + tailW;
+  const int total = headW + 4 + 8 * digits + 4 + tailW;
   int x = 120 - total / 2;
   SubForm::DrawString_colorAndFontSize(g, head, x, 176, AppData::COLOR_BLACK, size,
                                        Graphics::ANCHOR_LEFT);
   x += headW + 2;
   hub.DrawNumImageComma2(g, 2, points, x, 177, 0, 0, Graphics::ANCHOR_LEFT);
-  x += 8 * digits + 2;
+  x += 8 * digits + 4;
   SubForm::DrawString_colorAndFontSize(g, tail, x, 176, AppData::COLOR_BLACK, size,
                                        Graphics::ANCHOR_LEFT);
 }

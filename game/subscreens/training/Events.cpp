@@ -499,7 +499,7 @@ void Draw_schoolActivity_after(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 216, 192, f.LT("イベント開催"), 21, 0);
   hub.Draw_box(g, 17, 64, 206, 127);
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_GOOD, 1, 4, 30, 62);
+  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_GOOD, 1, 0, 30, 62);
   if (f.clubActivityData_) {
     Bubble(f, g, 62, 44, f.clubActivityData_->finishComment_, false);
   }
