@@ -8,6 +8,7 @@
 #include "framework/app/input/Keys.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/DevelItemData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/shell/AppData.h"
@@ -21,6 +22,7 @@ namespace {
 
 using quilmar::data::CharacterData;
 using quilmar::data::ClubActivityData;
+using quilmar::data::DevelItemData;
 using quilmar::data::ItemData;
 using quilmar::form::SubForm;
 using quilmar::game::GameUtil;
@@ -59,6 +61,7 @@ class EventAnimeTest : public SubScreenMachine {
   ~EventAnimeTest() override {
     SubForm::schoolActivity_anime_getIconObj.RemoveAllElements();
     hub->itemData_ = nullptr;
+    hub->develItemData_ = nullptr;
   }
 
   // The event screen over n participants, the first powerUps of them powered up.
@@ -184,6 +187,39 @@ TEST_F(EventAnimeTest, ParticipantsOffTheStageGrowButWinNoItems) {
   EXPECT_EQ(ItemIcons(), f->workI_[SubForm::WORKI_SA_GETITEM_NUM]);
   EXPECT_EQ(members[6]->workList_.Size(), 0);
   TakeErrors();
+}
+
+TEST_F(EventAnimeTest, DevelopmentsFoundByAnEventAreLimitedByItsPowerUps) {
+  // Two dishes that a first try always finds, were the event allowed to find them.
+  const auto dishes = [&] {
+    hub->develItemData_ = Array<Ref<DevelItemData>>(2);
+    for (int i = 0; i < 2; i++) {
+      const auto dish = MakeRef<DevelItemData>();
+      dish->spProcType_ = DevelItemData::SPPROCTYPE_FIRST_DEVELOK;
+      hub->develItemData_[i] = dish;
+    }
+    event->develItemDataAry_ = Array<Array<int>>({Array<int>{0, 0}, Array<int>{1, 0}});
+  };
+  const auto found = [&] {
+    int n = 0;
+    for (const auto& dish : hub->develItemData_) n += dish->state_ == DevelItemData::STATE_FINDED;
+    return n;
+  };
+  for (const auto& [powerUps, expected] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}}) {
+    dishes();
+    event->applicantList_.AddElement(members[0]);
+    const auto f = Open(3, powerUps);
+    f->Finish_schoolActivity_anime();
+    Step(2);
+    TakeErrors();
+    EXPECT_EQ(found(), expected) << powerUps;
+    // Both were tried, and the applicants have had their turn.
+    for (const auto& dish : hub->develItemData_) {
+      EXPECT_EQ(dish->paramI_[DevelItemData::PARAMI_ASEVENT_ACTNUM], 1);
+    }
+    EXPECT_EQ(event->applicantList_.Size(), 0);
+    EXPECT_FALSE(OnStack(f));
+  }
 }
 
 }  // namespace
