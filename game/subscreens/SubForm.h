@@ -632,6 +632,11 @@ class SubForm final : public MyFormBase,
   void Finish_schoolActivity_anime();
   // The participants on the stage of the decision's frame, in the poses of the event's phase.
   static void Draw_schoolActivity_animeFigures(SubForm& f, Graphics& g);
+  // The staff cheer once the event is over.
+  static bool Is_schoolActivityAnime_staffCheer(const SubForm& f) {
+    return f.type_ == TYPE_SCHOOLACTIVITY_ANIME && f.anime_ &&
+           f.anime_[ANIME_SA_IDX_PHASE] >= ANIME_SA_03_EFFADD_WAIT;
+  }
 
   // ---- Special training top and choice (training/TrainingTop.cpp)
   static constexpr int TRAININGTOP_SELECTID_0_PLAYER0 = 0, TRAININGTOP_SELECTID_2_PLAYER2 = 2,

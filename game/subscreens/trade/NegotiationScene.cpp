@@ -328,7 +328,7 @@ void DrawBoard(SubForm& f, Graphics& g, int count, bool meter, int step, int r) 
   }
   // The progress of the three steps.
   g.SetColor(AppData::COLOR_WHITE);
-  g.FillRect(31, 157, 178, 6);
+  g.FillRect(31, 157, 177, 5);
   g.SetColor(Rgb(27, 29, 55));
   g.FillRect(32, 158, 176, 3);
   g.SetColor(Rgb(67, 71, 129));

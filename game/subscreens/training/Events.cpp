@@ -396,8 +396,13 @@ void SubForm::Draw_schoolActivity_decide(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 216, 194, f.LT("イベント開催"), 21, 0);
   PackImage(g, hub.resEvent_, STAGE_IMG, 30, 49);
-  SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 48, 92);
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 66, 92);
+  if (SubForm::Is_schoolActivityAnime_staffCheer(f)) {
+    SubForm::Draw_windowChara(g, 1, SubForm::WINDOWCHARA_SEB_CHEER, 1, f.frame_, 48, 92);
+    SubForm::Draw_windowChara(g, 0, SubForm::WINDOWCHARA_SEB_CHEER, 1, f.frame_ + 3, 66, 92);
+  } else {
+    SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 48, 92);
+    SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 66, 92);
+  }
   const ClubActivityData* event = f.clubActivityData_.get();
   const Vector<Ptr<CharacterData>> members = Participants(f);
   const int m = std::min(6, members.Size());
