@@ -40,13 +40,14 @@ constexpr int BTMBAR_POPULAR = 20;
 constexpr int FEEL_FULL = 100;
 constexpr int STEPS = 3;
 constexpr int SPARKLES_PER_STEP = 5, SPARKLE_PLACES = 4, SPARKLE_SPREAD = 25;
-constexpr int RESULT_KIND_FAILURE = 2;
 // The scene's phase ends: the meter from T[0] to T[1], then a wait, the result and a wait.
 constexpr int T0 = SubForm::SPALLANIME_TIME[0], T1 = SubForm::SPALLANIME_TIME[1],
               T_RESULT_FROM = SubForm::SPALLANIME_TIME[2], T_RESULT = SubForm::SPALLANIME_TIME[3],
               T_END = SubForm::SPALLANIME_TIME[4];
 constexpr int STEP_LEN = SubForm::SPANIME_ONE[8];
-constexpr int R_THROW = SubForm::SPANIME_ONE[2], R_SPARKLE = SubForm::SPANIME_ONE[2],
+// Frames within a step: the approach flies from 20 to 50, sparkles from 50 to 75, the gain shows
+// from 90.
+constexpr int R_FLIGHT = SubForm::SPANIME_ONE[1], R_SPARKLE = SubForm::SPANIME_ONE[2],
               R_SPARKLE_END = SubForm::SPANIME_ONE[4], R_GAIN = SubForm::SPANIME_ONE[6];
 constexpr int FLUSH_CYCLE = 86;
 constexpr int FIGURE_FLAG_GLAD = 514, FIGURE_FLAG_TURNED = 16;
@@ -270,7 +271,7 @@ void DrawCandidate(SubForm& f, Graphics& g, const CharacterData& c, int count) {
 }
 
 void DrawSparkles(SubForm& f, Graphics& g, int step, int r) {
-  if (UserData::NEGOTIATE_RESULT_TH[step] == RESULT_KIND_FAILURE) return;
+  if (UserData::NEGOTIATE_RESULT_TH[step] == UserData::NEGOTIATE_RET_FAIL) return;
   if (r < R_SPARKLE || r >= R_SPARKLE_END || !f.arys_) return;
   const Vector<>& list = f.arys_[step];
   for (int k = 0; k < list.Size(); k++) {
@@ -302,9 +303,10 @@ void DrawStaffLine(SubForm& f, Graphics& g, int count) {
 }
 
 void DrawApproachItem(Graphics& g, int step, int r) {
-  const int t = r - 20;
-  const int x = 75 + (164 - 75) * t / 30;
-  const int h = static_cast<int>(GameUtil::GetParabolaValue(18, 30, t, true));
+  constexpr int TIME = R_SPARKLE - R_FLIGHT;
+  const int t = r - R_FLIGHT;
+  const int x = 75 + (164 - 75) * t / TIME;
+  const int h = static_cast<int>(GameUtil::GetParabolaValue(18, TIME, t, true));
   DrawSeb(g, Hub().resEvent_, RESEVENT_SEB_TRADE_ITEMS, UserData::GetSponsorItemIndex(step), x - 9,
           109 - h);
 }
@@ -312,7 +314,7 @@ void DrawApproachItem(Graphics& g, int step, int r) {
 void DrawBoard(SubForm& f, Graphics& g, int count, bool meter, int step, int r) {
   g.SetColor(Rgb(234, 234, 234));
   g.FillRect(10, 155, 220, 49);
-  if (meter && r >= 20) {
+  if (meter && r >= R_FLIGHT) {
     Text(g, f.LT(UserData::SPONSOR_ITEM_STR[UserData::GetSponsorItemIndex(step)]), 120, 143,
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 200);
   }
@@ -372,7 +374,7 @@ void Draw_sponsorEf3(SubForm& f, Graphics& g) {
     DrawSparkles(f, g, step, r);
     if (r >= R_GAIN) DrawStepGain(g, count);
     if (r >= 10 && r <= 39) DrawStaffLine(f, g, count);
-    if (r >= R_THROW - 30 && r < R_THROW) DrawApproachItem(g, step, r);
+    if (r >= R_FLIGHT && r < R_SPARKLE) DrawApproachItem(g, step, r);
   }
   DrawBoard(f, g, count, meter, step, r);
   if (count >= T_END) {
