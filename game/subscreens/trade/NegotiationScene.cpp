@@ -57,7 +57,9 @@ bool Held(SubForm& f) {
          (cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6));
 }
 
-bool English() { return pivra::morla::util::Language::GetLanguageCode().StartsWith("en"); }
+bool LanguageIs(const char* code) {
+  return pivra::morla::util::Language::GetLanguageCode().StartsWith(code);
+}
 
 // The candidate's organization colour, -1 for one who belongs nowhere.
 int ColourOf(const CharacterData& c) {
@@ -299,7 +301,7 @@ void DrawStaffLine(SubForm& f, Graphics& g, int count) {
   const Array<int> line = UserData::GetFeelPtEfCommentParam(count - T0, STEP_LEN);
   const String text = f.LT(UserData::EF_FEELPT_COMMENT2[line[1]][line[2]]);
   Hub().Draw_fukidashi(g, text, 80, 127 + CharacterData::Get_fukidashiAy(), AppData::COLOR_BLUE,
-                       English() ? 11 : 12);
+                       LanguageIs("en") ? 11 : 12);
 }
 
 void DrawApproachItem(Graphics& g, int step, int r) {
@@ -321,7 +323,7 @@ void DrawBoard(SubForm& f, Graphics& g, int count, bool meter, int step, int r) 
   if (count >= T1) {
     const int result = UserData::NEGOTIATE_RESULT_DISPVALUE[3];
     const int h =
-        GameUtil::RateConvert(count, T_RESULT_FROM, T_RESULT, 0, English() ? 16 : 12, true);
+        GameUtil::RateConvert(count, T_RESULT_FROM, T_RESULT, 0, LanguageIs("ja") ? 12 : 16, true);
     g.PushClip(0, 143, 240, h);
     Text(g, f.LT(UserData::GetFeelPtEfRetStr(result)), 120, 143,
          result >= FEEL_FULL ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, 10,
