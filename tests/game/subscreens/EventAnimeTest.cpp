@@ -127,6 +127,39 @@ TEST_F(EventAnimeTest, APowerUpStartsInFeverAndWithoutAurasTheEventGoesStraightT
   }
 }
 
+TEST_F(EventAnimeTest, AnAuraKeepsItsExtraFeverWhileAnApplicantsBoostLastsToItsFirstFever) {
+  const auto f = Open(2, 0);
+  StepUntilPhase(f, SubForm::ANIME_SA_01_METERANIME);
+  const auto fevers = [&](bool aura, int draws) {
+    int n = 0;
+    for (int k = 0; k < draws; k++) {
+      f->workAry_[1][BOOST] = 0;
+      f->Set_schoolActivityAnime_nextPState(1, false, aura);
+      n += f->workAry_[1][PSTATE] == SubForm::SCHOOLACTIVITYANIME_PSTATE_00_FEVER;
+    }
+    return n;
+  };
+  // Weights 5 of 100 without an aura, 55 of 150 with one.
+  EXPECT_LT(fevers(false, 2000), 2000 * 8 / 100);
+  EXPECT_GT(fevers(true, 2000), 2000 * 30 / 100);
+  // The boost gives way at the first fever; the next draw is plain.
+  f->workAry_[1][BOOST] = 1;
+  int draws = 0;
+  do {
+    f->Set_schoolActivityAnime_nextPState(1, false, false);
+    draws++;
+    EXPECT_EQ(f->workAry_[1][PSTATECNT], 0);
+    EXPECT_GT(f->workAry_[1][ENDTIME], 0);
+  } while (f->workAry_[1][PSTATE] != SubForm::SCHOOLACTIVITYANIME_PSTATE_00_FEVER && draws < 100);
+  EXPECT_EQ(f->workAry_[1][PSTATE], SubForm::SCHOOLACTIVITYANIME_PSTATE_00_FEVER);
+  EXPECT_EQ(f->workAry_[1][BOOST], 0);
+  // After the main action everyone waits to the end.
+  f->anime_[SubForm::ANIME_SA_IDX_PHASE] = SubForm::ANIME_SA_015_WAIT;
+  f->Set_schoolActivityAnime_nextPState(1, false, true);
+  EXPECT_EQ(f->workAry_[1][PSTATE], SubForm::SCHOOLACTIVITYANIME_PSTATE_04_WAIT);
+  EXPECT_EQ(f->workAry_[1][ENDTIME], -1);
+}
+
 TEST_F(EventAnimeTest, HoldingSelectHurriesTheMainActionWhichNoKeyCanCutShort) {
   const auto f = Open(3, 0);
   StepUntilPhase(f, SubForm::ANIME_SA_01_METERANIME);
