@@ -597,6 +597,48 @@ class SubForm final : public MyFormBase,
   // participants (ary1_) and the event's box.
   static void Draw_schoolActivity_decide(SubForm& f, Graphics& g);
 
+  // ---- Event animation (training/EventAnime.cpp)
+  // anime_ holds the phase and the frames in it; workI_ the screen's counters and participant
+  // bit sets (bit i for participant i); workAry_ one row of WORKI_SCHOOLACTIVITYANIME_ ints a
+  // participant; each participant's workList_ its ability gains {parameter, gain}.
+  static constexpr int ANIME_SA_IDX_PHASE = 1, ANIME_SA_IDX_CNT = 2, ANIME_SA_MAX = 25;
+  static constexpr int ANIME_SA_001_AURA = 1, ANIME_SA_002_AURAWAIT = 2, ANIME_SA_01_METERANIME = 3,
+                       ANIME_SA_015_WAIT = 4, ANIME_SA_016_FINISHSTR = 5, ANIME_SA_017_WAIT = 6,
+                       ANIME_SA_02_WAIT = 7, ANIME_SA_03_EFFADD_WAIT = 8, ANIME_SA_035_WAIT = 9,
+                       ANIME_SA_04_CNTANIME = 10;
+  static constexpr int WORKI_SA_CHEER_CNT = 0, WORKI_SA_DEVELID = 1, WORKI_SA_AURAFLAG_POWERUP = 11,
+                       WORKI_SA_AURAFLAG_NORMAL = 12, WORKI_SA_AURAFLAG_AURA = 13,
+                       WORKI_SA_AURA_CHEERCNT = 14, WORKI_SA_AURA_FUKIDASHIINDEX = 15,
+                       WORKI_SA_GETITEM_NUM = 16, WORKI_SA_MAX = 17;
+  static constexpr int WORKI_SCHOOLACTIVITYANIME_IDX_PSTATE = 0,
+                       WORKI_SCHOOLACTIVITYANIME_IDX_PSTATECNT = 1,
+                       WORKI_SCHOOLACTIVITYANIME_IDX_ENDTIME = 2,
+                       WORKI_SCHOOLACTIVITYANIME_IDX_DX = 3, WORKI_SCHOOLACTIVITYANIME_IDX_DY = 4,
+                       WORKI_SCHOOLACTIVITYANIME_IDX_APPLICANTBOOST = 5,
+                       WORKI_SCHOOLACTIVITYANIME_MAX = 6;
+  static constexpr int SCHOOLACTIVITYANIME_PSTATE_FEVER_APPLICANTBOOST = 50,
+                       SCHOOLACTIVITYANIME_PSTATE_FEVER_JUMPHEIGHT = 12;
+  // Frames of one loop of an outcome state: the sum of its steps.
+  static int Get_schoolActivityAnime_loopTime(int pState);
+  // The participants (ary1_), their rows, the auras and the first outcome states.
+  void Init_schoolActivity_anime();
+  // A participant's next outcome state: drawn in the main action or at an aura's start, else a
+  // wait.
+  void Set_schoolActivityAnime_nextPState(int participant, bool setAuraStart, bool isAura);
+  // The frames on which a participant may bring out icons.
+  bool Is_schoolActivityAnime_effFrame(int participant) const;
+  // One step of the event; skip is the select or back key of this frame. True once the event
+  // has finished and opened its results.
+  bool Step_schoolActivity_anime(bool skip);
+  void Finish_schoolActivity_anime();
+  // The participants on the stage of the decision's frame, in the poses of the event's phase.
+  static void Draw_schoolActivity_animeFigures(SubForm& f, Graphics& g);
+  // The staff cheer once the event is over.
+  static bool Is_schoolActivityAnime_staffCheer(const SubForm& f) {
+    return f.type_ == TYPE_SCHOOLACTIVITY_ANIME && f.anime_ &&
+           f.anime_[ANIME_SA_IDX_PHASE] >= ANIME_SA_03_EFFADD_WAIT;
+  }
+
   // ---- Special training top and choice (training/TrainingTop.cpp)
   static constexpr int TRAININGTOP_SELECTID_0_PLAYER0 = 0, TRAININGTOP_SELECTID_2_PLAYER2 = 2,
                        TRAININGTOP_SELECTID_3_TRAININGSELECT = 3, TRAININGTOP_SELECTID_4_START = 4;
@@ -669,6 +711,32 @@ class SubForm final : public MyFormBase,
   // Pays for one negotiation; false, with nothing paid, on a full roster (its event runs) or
   // when the money does not suffice.
   static bool Start_tradeNegotiation(const Ptr<data::TradeData>& row);
+
+  // ---- Negotiation meter and acquisition success (trade/NegotiationScene.cpp)
+  // The scene's frame count lives in valueAry[TRADE_EF_CNT]; sparkles are [delay, variant,
+  // position] entries of arys_, one list per step.
+  static constexpr int TRADE_EF_CNT = 0, TRADE_EF_END = 6;
+  static constexpr int TARADE_ANIME_TIME = 50;
+  static constexpr FixedArray<FixedArray<int, 2>, 4> SPEF_POS{
+      {{{-13, -3}}, {{-10, -14}}, {{11, -12}}, {{12, 2}}}};
+  // Whether the success picture's flash is lit at a frame count (an 86-frame pattern).
+  static bool Is_flushTime(int updateCnt);
+  // Five sparkles a step, every one of the four places taken once and one of them twice.
+  static Array<Vector<>> CreateSponsorGetEffect();
+  // The scene frame of step i's sound (the approach lands), and the frame a skip jumps to.
+  static int Get_tradeEffStepFrame(int step);
+  // One frame of the scene: three while the decision key is held.
+  static int Step_tradeEffCount(int count, bool held);
+  // Where the decision key takes a scene whose meter is full: the next step, else the result.
+  static int Skip_tradeEffCount(int count);
+  // The meter's feeling shown at a scene frame.
+  static int Get_tradeEffFeel(int count);
+  // The sound of a step's outcome: success, partial, failure, great success.
+  static int Get_tradeEffStepSe(int kind);
+  // The end of the scene: the candidate keeps the feeling reached; true when it joins.
+  static bool Finish_tradeEff(data::TradeData& row);
+  // The candidate joins: fans, employment, popups, scripts, points and the welcome party.
+  static void Finish_tradeSuccess(const Ptr<data::TradeData>& row);
 
   // ---- Shared state
 
