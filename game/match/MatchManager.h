@@ -375,6 +375,10 @@ class MatchManager {
   int Get_progressTimeRate() const;
   void Draw_gameTime(Graphics& g, int ox, int oy, int anchor);
   void Proc_gameFinishGong();
+  // The developer's menu ends the running match: a KO win for team 0 or 1 with the backdrop, or,
+  // for DEBUG_MATCHEND_TIMEUP, the clock run out so that the next step ends it by time.
+  static constexpr int DEBUG_MATCHEND_TIMEUP = -1;
+  void Debug_matchEnd(int winTeamId);
   // The clock as it reads: minutes, and seconds 0-59.
   void Get_gameTimeDisp(int& minutes, int& seconds) const;
 

@@ -7,6 +7,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TagData.h"
+#include "game/match/ActionData.h"
 #include "game/match/ActionInfo.h"
 #include "game/match/BattleThread.h"
 #include "game/match/CommentaryData.h"
@@ -180,6 +181,20 @@ void MatchManager::Update_gameTime() {
   }
   Regist_commentary_fromCommentData(data::CommentaryData::data_timeUp, "", 40, 0);
   Regist_addVoltage_spSituation(0, ADDVOLTAGE_ID_MATCH_DRAW, "", false, nullptr);
+}
+
+void MatchManager::Debug_matchEnd(int winTeamId) {
+  if (winTeamId == DEBUG_MATCHEND_TIMEUP) return Set_gameTime(static_cast<float>(Get_matchTime()));
+  if (!battleThread_) return;
+  const Vector<Ref<Character2>> team = battleThread_->Get_teamCharaList(winTeamId);
+  if (team.IsEmpty()) return;
+  Change_state(STATE_RESULT);
+  const Ptr<data::ActionData> backdrop = data::ActionData::data_backdrop;
+  Set_winTeam(team[0], backdrop ? backdrop->id_ : 0, MATCHRESULTTYPE_WIN_KO);
+  if (const Ref<Character2> referee = Get_referee()) {
+    referee->Change_refereeState(Character2::REFEREE_STATE_BREAK);
+  }
+  Change_step(STATERESULT_STEP_1_BREAK);
 }
 
 void MatchManager::Collision(Ptr<BattleThread> battleThread) {
