@@ -348,6 +348,11 @@ class MatchManager {
 
   // ---- Battle flow and persons ----
   void Set_battleThread(Ref<BattleThread> battleThread) { battleThread_ = std::move(battleThread); }
+  // Lets go of the last match: its wrestlers, referee and audience, its flow and the venue grid,
+  // which point at each other. They outlive the match, as practice rings still ask the director
+  // about them; the next match's set-up (Init), a new game or a load, and the end of the program
+  // cut them here.
+  void Release_match();
   Ref<BattleThread> Get_battleThread() const { return battleThread_; }
   void Set_team_charaList(const Vector<Ref<Character2>>& charaList1,
                           const Vector<Ref<Character2>>& charaList2);

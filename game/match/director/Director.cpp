@@ -60,7 +60,22 @@ void MatchManager::Setting() {
   canvas_ = pivra::morla::ui::Canvas::GetInstance();
 }
 
+void MatchManager::Release_match() {
+  if (main::AppData::Exists()) {
+    main::AppData& hub = *main::AppData::GetInstance();
+    for (const auto* list : {&hub.matchCharaList_, &hub.matchGuestList_}) {
+      for (int i = 0; *list && i < list->Size(); i++) {
+        if ((*list)[i]) (*list)[i]->Dispose();
+      }
+    }
+    MapMatch::ReleaseGrid();
+  }
+  if (battleThread_) battleThread_->Release_links();
+  battleThread_ = nullptr;
+}
+
 void MatchManager::Init() {
+  Release_match();
   paramI_ = Array<int>(PARAMI_MAX);
   paramI_[PARAMI_RETURNFALLCNT] = -1;
   paramI_[PARAMI_COMBO_TEAM1_ACTIONDATAID] = -1;
@@ -71,7 +86,6 @@ void MatchManager::Init() {
   commentDelayList_ = Vector<CommentDelay>();
   matchObjList_ = Vector<Ref<MatchObj>>();
   matchInfoList_ = Vector<Ref<MatchInfo>>();
-  battleThread_ = nullptr;
   Init_pushButtonList();
   // What was still queued when the last match ended must not fire in this one.
   registVoltageList_.Clear();

@@ -178,13 +178,17 @@ TEST_F(DirectorTest, TheDevelopersEndingsWinForASideOrRunTheClockOut) {
   EXPECT_TRUE(director.Is_state(MatchManager::STATE_RESULT));
   EXPECT_EQ(director.paramI_[MatchManager::PARAMI_MATCHRESULT], MatchManager::MATCHRESULTTYPE_DRAW);
 
+  // The draw's flow goes with the next set-up; the wins get one with wrestlers.
+  director.Init();
+  battle = BattleThread::Generate_battleThread(true, nullptr);
+  battle->Init_environmentMap();
   Teams(1, 1);
   const Ref<Character2> referee = Wrestler(9);
   referee->Set_objType(Character2::OBJTYPE_REFEREE);
+  director.Set_battleThread(battle);
   for (const int side : {0, 1}) {
-    director.Init();
+    director.matchInfoList_.Clear();
     director.matchInfoList_.Add(MakeRef<MatchInfo>());
-    director.Set_battleThread(battle);
     director.Change_state(MatchManager::STATE_MAIN);
     director.Debug_matchEnd(side);
     EXPECT_TRUE(director.Is_state(MatchManager::STATE_RESULT)) << side;
