@@ -105,7 +105,7 @@ const std::vector<Strip>& Strips() {
        {{MM::COMBOID_BLOW, {"chop"}}, {MM::COMBOID_CORNER_TARGET, {"corner_side"}}},
        "corner_side",
        4},
-      {"tag", 2, {{MM::COMBOID_BLOW, {"chop"}}}, "ringside_tag", 6},
+      {"tag", 2, {{MM::COMBOID_BLOW, {"chop"}}}, "ringside_hand", 3},
       {"pin", 1, {{MM::COMBOID_THROW, {"power_bomb"}}}, "pin", 6},
   };
   return strips;
@@ -171,11 +171,13 @@ class MoveStripTest : public test::TownPlayTest, public ::testing::WithParamInte
     TakeUnbuilt();
   }
 
-  // The wrestler playing the move, if any does.
-  Ptr<Character2> Player(const Ptr<ActionData>& move) const {
-    for (int i = 0; i < hub->matchCharaList_.Size(); i++) {
-      const auto& person = hub->matchCharaList_[i];
-      if (person->Get_actionData().get() == move.get()) return person;
+  // The wrestler in the ring playing the move, if one does; partners on the apron wave and reach
+  // out in moves that a tag uses too.
+  static Ptr<Character2> Player(const Ptr<ActionData>& move) {
+    const auto battle = MatchManager::GetInstance()->Get_battleThread();
+    for (int t = 0; battle && t < 2; t++) {
+      const Ptr<Character2> person = battle->update_mainChara_[t];
+      if (person && person->Get_actionData().get() == move.get()) return person;
     }
     return nullptr;
   }
