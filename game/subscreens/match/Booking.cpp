@@ -361,14 +361,14 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
       name = chara->Get_name(chara->Get_maskTeamId(1));
       recruit = chara->Check_gameFlag(CharacterData::GAMEFLAG_MATCHENTRY_RECRUIT);
       cost = chara->Get_matchEntryCost(true);
-      chara->Draw_hpMeter2(g, 154, y + 7, Graphics::ANCHOR_LEFT, 1);
+      chara->Draw_hpMeter2(g, 154, y + 7, Graphics::ANCHOR_RIGHT, 1);
     } else if (team) {
       shift = team->Get_charaNum() >= 3 ? 14 : 7;
       team->Draw_faceIcon(g, 34, y + 2, 1, 1, true, 7, false);
       name = team->Get_name();
       recruit = team->Check_gameFlag(TagData::GAMEFLAG_MATCHENTRY_RECRUIT);
       cost = team->Get_matchEntryCost();
-      team->Draw_hpMeter2(g, 154, y + 7, Graphics::ANCHOR_LEFT, 1);
+      team->Draw_hpMeter2(g, 154, y + 7, Graphics::ANCHOR_RIGHT, 1);
     }
     Text(g, name, 55 + shift, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 57 - shift);
     const bool booked = state.Is_equalMatchEntry(org, f.page_ + 1, chara,
