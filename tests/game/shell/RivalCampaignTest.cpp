@@ -1,0 +1,117 @@
+// The rivals come into play one after another in a real game: a won tournament reveals the next
+// rival with its first wrestler, every further wrestler steps up after fights against the rival,
+// and the friendship levels bring its pair and its trio.
+#include <gtest/gtest.h>
+
+#include "game/data/character/CharacterData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "tests/game/shell/TownPlay.h"
+
+namespace {
+
+using quilmar::data::OrganizationData;
+
+class RivalCampaignTest : public test::TownPlayTest {
+ protected:
+  OrganizationData& Org(int id) { return *hub->organizationData_[id]; }
+
+  // Found roster entries of one format: 1 wrestlers, 2 pairs, 3 trios.
+  static int Found(const OrganizationData& org, int format) {
+    int found = 0;
+    for (int i = 0; i < org.belongCharaInfoList_.Size(); i++) {
+      const Array<int>& entry = org.belongCharaInfoList_[i];
+      found += entry[OrganizationData::BELONGCHARAINFO_IDX_MATCHFORMAT] == format &&
+               entry[OrganizationData::BELONGCHARAINFO_IDX_FIND_STATE] == 1;
+    }
+    return found;
+  }
+  static int Entries(const OrganizationData& org, int format) {
+    int entries = 0;
+    for (int i = 0; i < org.belongCharaInfoList_.Size(); i++) {
+      entries +=
+          org.belongCharaInfoList_[i][OrganizationData::BELONGCHARAINFO_IDX_MATCHFORMAT] == format;
+    }
+    return entries;
+  }
+  // The rival's wrestler who was found last.
+  int LastFound(const OrganizationData& org) {
+    int last = -1;
+    for (int i = 0; i < org.belongCharaInfoList_.Size(); i++) {
+      const Array<int>& entry = org.belongCharaInfoList_[i];
+      if (entry[OrganizationData::BELONGCHARAINFO_IDX_MATCHFORMAT] == 1 &&
+          entry[OrganizationData::BELONGCHARAINFO_IDX_FIND_STATE] == 1) {
+        last = entry[OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+      }
+    }
+    return last;
+  }
+};
+
+TEST_F(RivalCampaignTest, EachWonTournamentBringsTheNextRivalAndItsWholeRoster) {
+  StartGame();
+  Settle();
+  const int rivals = hub->organizationData_.Length() - 1;
+  ASSERT_EQ(rivals, 8);
+  ASSERT_EQ(Org(1).state_, 1);
+  for (int id = 2; id <= rivals; id++) EXPECT_EQ(Org(id).state_, 0) << id;
+  for (int id = 1; id <= rivals; id++) {
+    OrganizationData& org = Org(id);
+    ASSERT_EQ(org.state_, 1) << id;
+    ASSERT_EQ(Found(org, 1), 1) << id << ": the rival comes with its first wrestler";
+    // A first win over each wrestler brings the next one, who names himself.
+    const int roster = Entries(org, 1);
+    EXPECT_EQ(roster, 9) << id;
+    for (int fights = 1; fights < roster; fights++) {
+      org.Add_appearValue(1, true, true);
+      Settle();
+      ASSERT_EQ(Found(org, 1), fights + 1) << id << " after " << fights << " fights";
+      const int newcomer = LastFound(org);
+      EXPECT_EQ(hub->characterData_[newcomer]->Get_belongOrganizationData(true).get(), &org);
+    }
+    // The third friendship level opens tag bouts with the pair, the fourth six-man with the trio.
+    EXPECT_EQ(Found(org, 2) + Found(org, 3), 0) << id;
+    org.Add_friendLv(1);
+    Settle();
+    org.Add_friendLv(1);
+    Settle();
+    EXPECT_EQ(Found(org, 2), 1) << id;
+    EXPECT_EQ(Found(org, 3), 0) << id;
+    org.Add_friendLv(1);
+    Settle();
+    EXPECT_EQ(Found(org, 3), 1) << id;
+    // The rival's tournament won: its owner's words, then the next rival steps in.
+    org.Change_tournamentMatchState(2, 1);
+    hub->ExecuteScript(org.execScriptSource_tournamentVicotry1_, 1, "", nullptr, 0);
+    Settle();
+    hub->ExecuteScript(org.execScriptSource_tournamentVicotry2_, 1, "", nullptr, 0);
+    Settle();
+    if (id < rivals) {
+      EXPECT_EQ(Org(id + 1).state_, 1) << id + 1;
+    }
+  }
+}
+
+// The rosters climb: each rival's strongest is stronger than the one before's, and so is its
+// weakest, so the campaign gets harder the further it goes. Strength is what wins bouts: hit
+// points, stamina, power, agility and technique (weight and charm are left out).
+TEST_F(RivalCampaignTest, EachRivalIsStrongerThanTheOneBefore) {
+  StartGame();
+  Settle();
+  int strongest = 0, weakest = 0;
+  for (int id = 1; id < hub->organizationData_.Length(); id++) {
+    const OrganizationData& org = Org(id);
+    int top = 0, bottom = 1 << 30;
+    for (const Array<int>& entry : org.xls_belongCharaInfoAry_) {
+      const Array<int>& p = hub->characterData_[entry[0]]->xls_initParam_;
+      const int strength = p[0] + p[1] + p[3] + p[4] + p[5];
+      top = std::max(top, strength);
+      bottom = std::min(bottom, strength);
+    }
+    EXPECT_GT(top, strongest) << id;
+    EXPECT_GT(bottom, weakest) << id;
+    strongest = top;
+    weakest = bottom;
+  }
+}
+
+}  // namespace
