@@ -640,6 +640,14 @@ FACES = {
     12: ("mask", "", ""),                    # masked
     13: ("long", "wood=gray2", ""),          # student
     14: ("cap", "wood=wood1", "skin=wood2"),      # farmer
+    15: ("long", "wood=pink2", ""),          # neon alley idols: pink hair
+    16: ("spiky", "wood=purple1", ""),       # neon alley showmen: violet quiff
+    17: ("bun", "wood=gray1", "skin=wood2"),      # thunderclap heavies: the topknot
+    18: ("pony", "wood=orange1", ""),        # thunderclap women
+    19: ("short", "wood=gray4", ""),         # glacier teachers: silver hair
+    20: ("long", "wood=blue3", ""),          # glacier students: ice-blue hair
+    21: ("spiky", "wood=yellow2", ""),       # crown stars: gold hair
+    22: ("long", "wood=purple1", ""),        # crown women: violet hair
 }
 
 # Town clothes (images of the town body and hand packs): shirt swap, trousers swap, skirt.
