@@ -3,8 +3,12 @@
 // and the friendship levels bring its pair and its trio.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/TradeData.h"
+#include "game/data/story/EventData.h"
 #include "tests/game/shell/TownPlay.h"
 
 namespace {
@@ -112,6 +116,38 @@ TEST_F(RivalCampaignTest, EachRivalIsStrongerThanTheOneBefore) {
     strongest = top;
     weakest = bottom;
   }
+}
+
+// Thirty wrestlers can be hired, each in one offer: a rival's wrestler once friendship with him
+// runs high, a free agent when a story event offers him or from the start. An offer that nothing
+// opens, or two offers of one wrestler, would be a hire the player can never make.
+TEST_F(RivalCampaignTest, EveryOfferHasOneWrestlerAndAWayToOpen) {
+  StartGame();
+  Settle();
+  using quilmar::data::EventData;
+  std::set<int> offeredByEvents;
+  for (const auto& event : hub->eventData_) {
+    if (!event) continue;
+    for (const Array<int>& row : event->execsScript_) {
+      if (row.Length() >= 2 && row[0] == EventData::SCR_ADD_TRADE) offeredByEvents.insert(row[1]);
+    }
+  }
+  std::set<int> wrestlers;
+  int fromRivals = 0;
+  for (const auto& trade : hub->tradeData_) {
+    const int person = trade->Get_tradeCharaDataId();
+    ASSERT_GE(person, 0) << trade->id_;
+    EXPECT_TRUE(wrestlers.insert(person).second) << trade->id_ << " offers a wrestler twice";
+    const auto home = hub->characterData_[person]->Get_belongOrganizationData(true);
+    EXPECT_FALSE(home && home->Is_userData()) << trade->id_ << " offers one of our own";
+    const bool rival = home != nullptr && !home->Is_userData();
+    fromRivals += rival;
+    EXPECT_TRUE(rival || trade->Check(quilmar::data::BaseData::FLAG_INIT) ||
+                offeredByEvents.contains(trade->id_))
+        << trade->id_ << " is never offered";
+  }
+  EXPECT_EQ(hub->tradeData_.Length(), 30);
+  EXPECT_EQ(fromRivals, 15);
 }
 
 }  // namespace
