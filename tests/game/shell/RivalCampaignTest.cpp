@@ -118,6 +118,32 @@ TEST_F(RivalCampaignTest, EachRivalIsStrongerThanTheOneBefore) {
   }
 }
 
+// A rival's tournament opens when its join terms are met: each names one of its own wrestlers or
+// teams, or an excitement that a full house of its stadium reaches, so every term can be met by
+// fighting that rival.
+TEST_F(RivalCampaignTest, EveryJoinTermNamesTheRivalsOwnWrestlerOrTeam) {
+  StartGame();
+  Settle();
+  for (int id = 1; id < hub->organizationData_.Length(); id++) {
+    const OrganizationData& org = Org(id);
+    ASSERT_GE(org.tournamentTermType_.Length(), 1) << id;
+    ASSERT_LE(org.tournamentTermType_.Length(), 3) << id;
+    for (int t = 0; t < org.tournamentTermType_.Length(); t++) {
+      const int value = org.tournamentTermValue_[t];
+      std::set<int> own;
+      const auto& rows =
+          org.tournamentTermType_[t] == 0 ? org.xls_belongCharaInfoAry_ : org.xls_belongTagInfoAry_;
+      for (const Array<int>& row : rows) own.insert(row[0]);
+      switch (org.tournamentTermType_[t]) {
+        case 0:
+        case 1: EXPECT_TRUE(own.contains(value)) << id << " term " << t; break;
+        case 2: EXPECT_LE(value, org.stadium_guestEvaMax_[1]) << id << " term " << t; break;
+        default: ADD_FAILURE() << id << " has a term of kind " << org.tournamentTermType_[t];
+      }
+    }
+  }
+}
+
 // Thirty wrestlers can be hired, each in one offer: a rival's wrestler once friendship with him
 // runs high, a free agent when a story event offers him or from the start. An offer that nothing
 // opens, or two offers of one wrestler, would be a hire the player can never make.
