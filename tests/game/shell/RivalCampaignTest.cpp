@@ -144,6 +144,27 @@ TEST_F(RivalCampaignTest, EveryJoinTermNamesTheRivalsOwnWrestlerOrTeam) {
   }
 }
 
+// A wrestler strong in an attack type knows a move of it to grow into; for the air, one that
+// starts on the ground, since corner dives come only after practice. Without one, the points of
+// that type would have nowhere to go.
+TEST_F(RivalCampaignTest, EveryWrestlerKnowsAMoveOfEachAttackTypeHeIsStrongIn) {
+  StartGame();
+  Settle();
+  using quilmar::data::CharacterData;
+  for (const auto& person : hub->characterData_) {
+    if (person->id_ < 3 || person->Is_guestData() ||
+        person->IsSpProc(CharacterData::SPPROCTYPE_REFEREE)) {
+      continue;
+    }
+    for (int type = 1; type <= 4; type++) {
+      if (person->Get_attackType_lv(type) <= 1) continue;
+      EXPECT_FALSE(person->useActionInfoList_[type - 1].IsEmpty())
+          << person->xls_name_.Utf8() << " has attack type " << type << " at level "
+          << person->Get_attackType_lv(type) << " and no move of it";
+    }
+  }
+}
+
 // Thirty wrestlers can be hired, each in one offer: a rival's wrestler once friendship with him
 // runs high, a free agent when a story event offers him or from the start. An offer that nothing
 // opens, or two offers of one wrestler, would be a hire the player can never make.
