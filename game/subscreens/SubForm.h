@@ -39,6 +39,7 @@ class TagData;
 class TenantData;
 class TradeData;
 class TrainingData;
+class CharaOptionDrawData;
 class TypeData;
 }  // namespace quilmar::data
 namespace quilmar::game {
@@ -600,7 +601,7 @@ class SubForm final : public MyFormBase,
   static constexpr int TRAININGTOP_SELECTID_0_PLAYER0 = 0, TRAININGTOP_SELECTID_2_PLAYER2 = 2,
                        TRAININGTOP_SELECTID_3_TRAININGSELECT = 3, TRAININGTOP_SELECTID_4_START = 4;
   static constexpr int WORKI_TRAININGTOP_POWERUP = 0, WORKI_TRAININGTOP_CHEERCNT = 1,
-                       WORKI_TRAININGTOP_MAX = 3;
+                       WORKI_TRAININGTOP_KEYWAIT = 2, WORKI_TRAININGTOP_MAX = 3;
   static constexpr int TRAINING_ASSISTAURA_COST = 30;
   // The opened training menus by their order (exchange sort).
   static Vector<Ptr<data::TrainingData>> Create_trainingSelectList();
@@ -617,6 +618,43 @@ class SubForm final : public MyFormBase,
   static int Get_trainingStrengthFrame(int effect);
   static int Get_trainingArrowSize(int baseExp, int lv);
   void Update_trainingBgm(bool ch_frame1, bool isCancel);
+  // ---- Special training run (training/TrainingRun.cpp)
+  static constexpr int WORKI_TRAINING_EF3_AURAFLAG = 0, WORKI_TRAINING_EF3_FUKIDASHI_INDEX = 1,
+                       WORKI_TRAINING_EF3_FUKIDASHI_CNT = 2,
+                       WORKI_TRAINING_EF3_PHYSICAL_START_P1 = 3,
+                       WORKI_TRAINING_EF3_PHYSICAL_END_P1 = 6, WORKI_TRAINING_EF3_LVUPFLAG = 9,
+                       WORKI_TRAINING_EF3_ATTACKTYPE_EXP = 11,
+                       WORKI_TRAINING_EF3_OBJ_VALUE1_P1 = 12, WORKI_TRAINING_EF3_MAX = 15;
+  static constexpr int TRA_ANIME_INDEX_00_WAIT = 0, TRA_ANIME_INDEX_011_FUKIDASHI = 1,
+                       TRA_ANIME_INDEX_012_WAIT = 2, TRA_ANIME_INDEX_01_ANIME = 3,
+                       TRA_ANIME_INDEX_011_RECOVER = 4, TRA_ANIME_INDEX_02_WAIT = 5,
+                       TRA_ANIME_INDEX_03_WAIT2 = 6, TRA_ANIME_INDEX_04_CNTANIME = 7,
+                       TRA_ANIME_INDEX_05_LVUPWAIT = 8, TRA_ANIME_INDEX_06_KEYWAIT = 9;
+  // Item 7 of the run tables is the attack type's experience; items 0-6 are the parameters.
+  static constexpr int TRA_ITEM_ATTACK = 7;
+  // One parameter's gain for a wrestler of growth rating glowEva from a menu at level lv, with
+  // its draws: the aura's factor, then the spread of the result.
+  static int Get_trainingParamGain(const data::TrainingData& menu, int lv, int glowEva, int p,
+                                   bool aura);
+  // The HP a rest menu gives back to a wrestler whose maximum HP is hpMax.
+  static int Get_trainingRecover(const data::TrainingData& menu, int hpMax, bool aura);
+  // Every result of the run of the chosen menu for the wrestlers in the slots, drawn at once into
+  // the run tables; returns the run's work ints. assist: the paid aura for every slot.
+  static Array<int> Init_trainingRunResults(bool assist);
+  // The run's frame counter after one frame: its skips, the rows' bounce counters, and the fast
+  // forward while the select key is held.
+  static int Next_trainingRunCnt(int cnt, const Array<int>& work, bool rest, bool fast);
+  // Writes the results into the wrestlers and the menu.
+  static void Finish_trainingRun(const Array<int>& work);
+  // A parameter icon, a sign and a number on one line: anchor 2 centres it on dx2, 4 ends it
+  // there, else it starts there.
+  static void Draw_playerStatus_upParam(Graphics& g, int dx2, int dy, int seb, int value,
+                                        int paramId, int anchor);
+  // A training overlay by its first picture, at the offset listed first for the direction.
+  static void Draw_charaOptionDraw(Graphics& g, int ox, int oy,
+                                   const data::CharaOptionDrawData& data, int direct, int depthAdd,
+                                   int animeIndex);
+  static void Draw_paramUpArrow(Graphics& g, int ox, int oy, int arrowNum);
   static void Set_subWindow_charaJump(int time);
   static void Set_subWindow_charaJump(int frame, int wait, int jamp_dis, int jamp_time);
   void SetWinCharaTraining(int time, int tMode);
