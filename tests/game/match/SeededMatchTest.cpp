@@ -89,6 +89,8 @@ class SeededMatchTest : public test::MachineTest {
     hub->eventData_ =
         quilmar::form::boot::AdjustEventRows(quilmar::form::boot::LoadEventRows(tables));
     quilmar::form::boot::BindAllTables();
+    // A rival's next wrestler steps in with a talk.
+    AppData::talks_ = quilmar::form::boot::ReadPieces(tables, "talk.txt");
     state = UserData::GetInstance();
     hub->udat_ = state;
     for (int i = 0; i < hub->characterData_.Length(); i++) hub->characterData_[i]->NewGame();
