@@ -147,10 +147,16 @@ TEST_F(DialogOverTitleTest, DecliningElsewhereGoesBackToTheTown) {
 }
 
 TEST_F(DialogTest, AScreenOfAnUnknownTypeReportsItselfAndCloses) {
-  const auto unknown = MakeRef<SubForm>(9999);
+  // A type that the numbering skips: no screen stands for it.
+  int type = -1;
+  for (int t = SubForm::TYPE_TALK; t <= SubForm::TYPE_TEMP_LIST2 && type < 0; t++) {
+    if (!quilmar::form::subform::ScreenFor(t)) type = t;
+  }
+  ASSERT_GE(type, 0);
+  const auto unknown = MakeRef<SubForm>(type);
   Push(unknown);
   Step(1);
-  ExpectError("No screen of type 9999");
+  ExpectError(String("No screen of type ") + String::Of(type));
   Step(1);
   EXPECT_FALSE(OnStack(unknown));
 }
