@@ -205,6 +205,9 @@ BUILDS = [
     Build("normal_shorts", legs="shorts"),
     Build("heavy_singlet", shoulder=2, waist=4, belly=True, top=True, arm=4, thigh=5),
     Build("slim_tights", shoulder=-1, waist=-1, top=True, arm=2, thigh=3, legs="tights"),
+    Build("heavy_shorts", shoulder=2, waist=4, belly=True, arm=4, thigh=5, legs="shorts"),
+    Build("giant", shoulder=3, waist=3, arm=5, thigh=5),
+    Build("slim_shorts", shoulder=-1, waist=-1, arm=2, thigh=3, legs="shorts"),
 ]
 
 SKIN, SKIN_DARK = "skin2", "skin1"
@@ -337,17 +340,57 @@ HAIR = "wood2"
 HAIR_DARK = "wood1"
 
 
+def mask_eyes(fr, expression, y):
+    """The pupils and brows of a mask whose eye holes lie on row y, by the expression."""
+    if expression in ("smile", "up"):
+        fr.dots([(9, y + 1), (10, y), (11, y + 1), (13, y + 1), (14, y), (15, y + 1)], "gray0")
+        return
+    if expression in ("silent", "down"):
+        fr.line((9, y + 1), (11, y + 1), "gray0")
+        fr.line((13, y + 1), (15, y + 1), "gray0")
+        return
+    fr.dots([(10, y + 1), (14, y + 1)], "gray0")
+    if expression == "angry":
+        fr.line((8, y - 2), (11, y - 1), "gray0")
+        fr.line((13, y - 1), (16, y - 2), "gray0")
+    elif expression in ("sad", "sad2"):
+        fr.line((8, y - 1), (11, y - 2), "gray0")
+        fr.line((13, y - 2), (16, y - 1), "gray0")
+    if expression == "sad2":
+        fr.dots([(10, y + 3)], "blue3")
+
+
 def head_frame(style, expression, facing, mouth, mirrored):
     fr = Frame(20, mirrored)
     back = facing in (0, 3)
-    masked = style == "mask"
+    masked = style in ("mask", "mask2")
     face = "red2" if masked else SKIN
     # Skull and jaw.
     fr.ellipse(4, 8, 12, 11, face)
     fr.rect(6, 15, 8, 4, face)
+    if style == "afro":
+        # A round crown of curls over the skull, wider than the head.
+        fr.ellipse(2, 1, 16, 11, HAIR)
+        fr.dots([(5, 3), (9, 2), (13, 4), (7, 6), (12, 7)], HAIR_DARK)
     if style == "long" or style == "pony" and back:
         fr.poly([(4, 10), (11, 9), (11, 20), (5, 20)], HAIR_DARK)
-    if masked:
+    if style == "mask2":
+        # The luchador's mask: a pale crest from brow to nape, and gold rims round the eyes.
+        fr.ellipse(4, 7, 12, 12, "red2")
+        if back:
+            fr.rect(8, 7, 3, 11, "white")
+            fr.line((9, 9), (9, 17), "red1")
+        else:
+            fr.poly([(7, 7), (11, 7), (10, 11), (8, 11)], "white")
+            fr.ellipse(8, 11, 4, 3, "yellow2")
+            fr.ellipse(12, 11, 4, 3, "yellow2")
+            fr.rect(9, 12, 2, 2, "white")
+            fr.rect(13, 12, 2, 2, "white")
+            mask_eyes(fr, expression, 11)
+            fr.poly([(11, 14), (13, 14), (12, 16)], "white")
+            fr.rect(10, 16, 5, 3, SKIN)
+            fr.dots([(12, 17), (13, 17)] if not mouth else [(12, 17), (13, 17), (12, 18)], "red0")
+    elif masked:
         fr.ellipse(4, 7, 12, 12, "red2")
         if back:
             # The lacing down the back of the mask.
@@ -357,15 +400,25 @@ def head_frame(style, expression, facing, mouth, mirrored):
             # Flames round white eye holes, and the chin left bare.
             fr.poly([(6, 9), (12, 9), (10, 11), (15, 10), (12, 13), (7, 12)], "yellow2")
             fr.rect(9, 12, 3, 2, "white")
-            fr.rect(13, 12, 2, 2, "white")
-            fr.dots([(11, 13), (14, 13)], "gray0")
+            fr.rect(13, 12, 3, 2, "white")
+            mask_eyes(fr, expression, 12)
             fr.rect(10, 16, 5, 3, SKIN)
             fr.dots([(12, 17), (13, 17)] if not mouth else [(12, 17), (13, 17), (12, 18)], "red0")
     elif back:
         # The back of the head: hair over most of it, the ear and cheek on the right.
-        if style != "bald":
+        if style == "mohawk":
+            # Shaved all round but for the crest down the middle.
+            fr.poly([(8, 17), (8, 6), (9, 3), (11, 3), (12, 6), (12, 17)], HAIR)
+            fr.dots([(10, 5), (9, 9), (10, 13)], HAIR_DARK)
+        elif style == "afro":
+            fr.ellipse(3, 3, 14, 14, HAIR)
+        elif style != "bald":
             fr.ellipse(4, 7, 12, 10, HAIR)
             fr.rect(4, 12, 9, 5, HAIR)
+        if style == "slick":
+            # Combed straight back, with a shine along it.
+            fr.line((7, 8), (7, 14), HAIR_DARK)
+            fr.line((11, 8), (11, 14), HAIR_DARK)
         fr.rect(13, 12, 2, 3, SKIN_DARK)
         if style == "spiky":
             fr.poly([(4, 9), (1, 7), (5, 6), (4, 3), (8, 5), (10, 2), (12, 5), (15, 4), (14, 8)], HAIR)
@@ -379,7 +432,21 @@ def head_frame(style, expression, facing, mouth, mirrored):
             fr.rect(4, 10, 12, 2, "green1")
     else:
         # Hair on top and at the back (the left), the face turned to the right.
-        if style not in ("bald",):
+        if style == "mohawk":
+            # A tall crest from the brow back, the sides shaved.
+            fr.poly([(5, 9), (6, 3), (9, 0), (13, 2), (14, 7), (11, 7), (9, 9)], HAIR)
+            fr.line((7, 4), (10, 2), HAIR_DARK)
+            fr.dots([(5, 11), (7, 10)], SKIN_DARK)
+        elif style == "afro":
+            fr.ellipse(2, 2, 11, 9, HAIR)
+            fr.rect(3, 8, 4, 7, HAIR)
+        elif style == "slick":
+            # Flat on top and combed back, with a sideburn and a shine.
+            fr.ellipse(4, 7, 12, 5, HAIR)
+            fr.rect(4, 9, 4, 6, HAIR)
+            fr.line((6, 8), (12, 7), HAIR_DARK)
+            fr.rect(9, 11, 1, 3, HAIR)
+        elif style not in ("bald",):
             fr.ellipse(4, 7, 12, 6, HAIR)
             fr.rect(4, 9, 4, 7, HAIR)
         if style == "spiky":
@@ -434,7 +501,8 @@ def head_frame(style, expression, facing, mouth, mirrored):
 # The faces of the pictograph heads a to h.
 PICTOGRAPH_FACES = (0, 1, 2, 3, 4, 7, 8, 9)
 
-HEAD_STYLES = ["short", "spiky", "long", "pony", "bun", "bald", "mask", "cap", "beard"]
+HEAD_STYLES = ["short", "spiky", "long", "pony", "bun", "bald", "mask", "cap", "beard", "mohawk",
+               "afro", "slick", "mask2"]
 
 
 def head_bodies(style):
@@ -586,7 +654,7 @@ W_BODIES = {
     0: ("normal", "blue=blue2 red=gray4"),           # Ryu: blue trunks, white boots
     1: ("heavy", "blue=red2 red=gray1"),             # Takeshi: red, black boots
     2: ("slim", "blue=purple2 red=gray4"),           # Misaki: violet suit
-    6: ("heavy", "blue=wood2 red=wood1 skin=wood2"),   # river brawlers: brown
+    6: ("heavy", "blue=green1 red=yellow1 skin=wood2"),   # river brawlers: moss and ochre
     7: ("normal_shorts", "blue=teal2 red=teal1"),           # river speedsters: teal
     8: ("slim", "blue=green2 red=green1"),           # river women: green
     9: ("heavy_singlet", "blue=gray1 red=orange2"),          # iron works: black and orange
@@ -607,6 +675,18 @@ W_BODIES = {
     24: ("heavy", "blue=blue2 red=gray4 skin=wood2"),     # the big fisherman
     25: ("normal_tights", "blue=teal1 red=green2"),         # the sea god
     26: ("heavy", "blue=gray4 red=yellow2"),         # the king of the peak
+    # One body more for each rival, so that no two of a promotion share one.
+    27: ("heavy_shorts", "blue=green2 red=wood1"),        # river: reed green
+    28: ("normal_tights", "blue=teal1 red=gray4"),        # river: deep water
+    29: ("normal", "blue=orange1 red=gray1"),             # iron: rust
+    30: ("giant", "blue=gray2 red=orange2 skin=wood2"),   # iron: the anvil
+    31: ("slim_shorts", "blue=gray1 red=yellow2"),        # iron: the machine
+    32: ("slim_tights", "blue=teal2 red=gray4"),          # harbour woman: surf
+    33: ("heavy_shorts", "blue=blue2 red=yellow2"),       # harbour: the harbourmaster
+    34: ("normal_shorts", "blue=purple2 red=gray4"),      # peak: dusk
+    35: ("giant", "blue=gray4 red=blue1"),                # peak: the glacier
+    36: ("slim", "blue=blue2 red=gray4"),                 # peak woman: mist
+    37: ("slim_shorts", "blue=teal2 red=wood2"),          # river: the fisher
 }
 # Training wear (images of the town-wear packs): the promotion's colour + 1 (red, green, orange,
 # light blue, pink, blue, black, yellow, white), 9 also the white uniform, 10 to 12 spare.
@@ -630,6 +710,32 @@ FACES = {
     12: ("mask", "", ""),                    # masked
     13: ("long", "wood=gray2", ""),          # student
     14: ("cap", "wood=wood1", "skin=wood2"),      # farmer
+    # The rivals' own faces, so that no two of one promotion look alike. Masks take their colours
+    # from the red and yellow ramps.
+    15: ("mohawk", "wood=green1", ""),       # river: the green crest
+    16: ("afro", "wood=gray1", "skin=wood2"),     # river: curls
+    17: ("slick", "wood=gray1", ""),         # river: combed back
+    18: ("pony", "wood=teal1", ""),          # river woman
+    19: ("mask", "red=blue yellow=gray", ""),     # iron: the silver-flamed blue mask
+    20: ("mohawk", "wood=orange1", "skin=wood2"),  # iron: the spark crest
+    21: ("slick", "wood=gray4", ""),         # iron: the silver foreman
+    22: ("bun", "wood=gray1", ""),           # iron woman
+    23: ("mask2", "red=teal yellow=yellow", ""),   # harbour: the sea mask
+    24: ("afro", "wood=orange1", ""),        # harbour: red curls
+    25: ("beard", "wood=gray4", "skin=wood2"),    # harbour: the white beard
+    26: ("spiky", "wood=teal1", ""),         # harbour: sea spray
+    27: ("long", "wood=gray1", "skin=wood2"),     # harbour woman
+    28: ("beard", "wood=gray4", ""),         # peak: the hermit
+    29: ("mohawk", "wood=gray4", ""),        # peak: the ptarmigan's crest
+    30: ("mask2", "red=blue yellow=gray", ""),    # peak: the ice mask
+    31: ("slick", "wood=wood1", "skin=wood2"),    # peak: combed back
+    32: ("pony", "wood=gray4", ""),          # peak woman: frost white
+    33: ("mask2", "red=purple yellow=yellow", ""),  # peak: the storm mask
+    34: ("afro", "wood=wood2", ""),          # the drifter
+    35: ("mask", "red=gray yellow=yellow", ""),   # iron: the black mask
+    36: ("cap", "wood=gray4 green=blue", ""),     # harbour: the harbourmaster's cap
+    38: ("long", "wood=purple1", ""),        # peak woman: the mist
+    39: ("beard", "wood=gray1", ""),         # river: the boss
 }
 
 # Town clothes (images of the town body and hand packs): shirt swap, trousers swap, skirt.
