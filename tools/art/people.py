@@ -675,18 +675,28 @@ W_BODIES = {
     24: ("heavy", "blue=blue2 red=gray4 skin=wood2"),     # the big fisherman
     25: ("normal_tights", "blue=teal1 red=green2"),         # the sea god
     26: ("heavy", "blue=gray4 red=yellow2"),         # the king of the peak
+    27: ("slim_tights", "blue=pink3 red=purple1"),          # neon alley women: stage pink
+    28: ("normal_tights", "blue=purple2 red=pink2"),         # neon alley men: violet and pink
+    29: ("normal", "blue=purple1 red=yellow2"),              # the king of the night
+    30: ("heavy", "blue=gray1 red=yellow2 skin=wood2"),      # thunderclap heavies: black and gold
+    31: ("slim", "blue=yellow2 red=orange1"),                # thunderclap women
+    32: ("normal_tights", "blue=blue3 red=gray5"),           # glacier men: ice blue
+    33: ("slim_tights", "blue=gray5 red=blue3"),             # glacier women: snow and ice
+    34: ("heavy_singlet", "blue=gray5 red=yellow2"),         # crown heavies: white and gold
+    35: ("normal_tights", "blue=gray5 red=yellow3"),         # crown men
+    36: ("slim_tights", "blue=gray5 red=red2"),              # crown women
     # One body more for each rival, so that no two of a promotion share one.
-    27: ("heavy_shorts", "blue=green2 red=wood1"),        # river: reed green
-    28: ("normal_tights", "blue=teal1 red=gray4"),        # river: deep water
-    29: ("normal", "blue=orange1 red=gray1"),             # iron: rust
-    30: ("giant", "blue=gray2 red=orange2 skin=wood2"),   # iron: the anvil
-    31: ("slim_shorts", "blue=gray1 red=yellow2"),        # iron: the machine
-    32: ("slim_tights", "blue=teal2 red=gray4"),          # harbour woman: surf
-    33: ("heavy_shorts", "blue=blue2 red=yellow2"),       # harbour: the harbourmaster
-    34: ("normal_shorts", "blue=purple2 red=gray4"),      # peak: dusk
-    35: ("giant", "blue=gray4 red=blue1"),                # peak: the glacier
-    36: ("slim", "blue=blue2 red=gray4"),                 # peak woman: mist
-    37: ("slim_shorts", "blue=teal2 red=wood2"),          # river: the fisher
+    37: ("heavy_shorts", "blue=green2 red=wood1"),        # river: reed green
+    38: ("normal_tights", "blue=teal1 red=gray4"),        # river: deep water
+    39: ("normal", "blue=orange1 red=gray1"),             # iron: rust
+    40: ("giant", "blue=gray2 red=orange2 skin=wood2"),   # iron: the anvil
+    41: ("slim_shorts", "blue=gray1 red=yellow2"),        # iron: the machine
+    42: ("slim_tights", "blue=teal2 red=gray4"),          # harbour woman: surf
+    43: ("heavy_shorts", "blue=blue2 red=yellow2"),       # harbour: the harbourmaster
+    44: ("normal_shorts", "blue=purple2 red=gray4"),      # peak: dusk
+    45: ("giant", "blue=gray4 red=blue1"),                # peak: the glacier
+    46: ("slim", "blue=blue2 red=gray4"),                 # peak woman: mist
+    47: ("slim_shorts", "blue=teal2 red=wood2"),          # river: the fisher
 }
 # Training wear (images of the town-wear packs): the promotion's colour + 1 (red, green, orange,
 # light blue, pink, blue, black, yellow, white), 9 also the white uniform, 10 to 12 spare.
@@ -710,32 +720,40 @@ FACES = {
     12: ("mask", "", ""),                    # masked
     13: ("long", "wood=gray2", ""),          # student
     14: ("cap", "wood=wood1", "skin=wood2"),      # farmer
+    15: ("long", "wood=pink2", ""),          # neon alley idols: pink hair
+    16: ("spiky", "wood=purple1", ""),       # neon alley showmen: violet quiff
+    17: ("bun", "wood=gray1", "skin=wood2"),      # thunderclap heavies: the topknot
+    18: ("pony", "wood=orange1", ""),        # thunderclap women
+    19: ("short", "wood=gray4", ""),         # glacier teachers: silver hair
+    20: ("long", "wood=blue3", ""),          # glacier students: ice-blue hair
+    21: ("spiky", "wood=yellow2", ""),       # crown stars: gold hair
+    22: ("long", "wood=purple1", ""),        # crown women: violet hair
     # The rivals' own faces, so that no two of one promotion look alike. Masks take their colours
     # from the red and yellow ramps.
-    15: ("mohawk", "wood=green1", ""),       # river: the green crest
-    16: ("afro", "wood=gray1", "skin=wood2"),     # river: curls
-    17: ("slick", "wood=gray1", ""),         # river: combed back
-    18: ("pony", "wood=teal1", ""),          # river woman
-    19: ("mask", "red=blue yellow=gray", ""),     # iron: the silver-flamed blue mask
-    20: ("mohawk", "wood=orange1", "skin=wood2"),  # iron: the spark crest
-    21: ("slick", "wood=gray4", ""),         # iron: the silver foreman
-    22: ("bun", "wood=gray1", ""),           # iron woman
-    23: ("mask2", "red=teal yellow=yellow", ""),   # harbour: the sea mask
-    24: ("afro", "wood=orange1", ""),        # harbour: red curls
-    25: ("beard", "wood=gray4", "skin=wood2"),    # harbour: the white beard
-    26: ("spiky", "wood=teal1", ""),         # harbour: sea spray
-    27: ("long", "wood=gray1", "skin=wood2"),     # harbour woman
-    28: ("beard", "wood=gray4", ""),         # peak: the hermit
-    29: ("mohawk", "wood=gray4", ""),        # peak: the ptarmigan's crest
-    30: ("mask2", "red=blue yellow=gray", ""),    # peak: the ice mask
-    31: ("slick", "wood=wood1", "skin=wood2"),    # peak: combed back
-    32: ("pony", "wood=gray4", ""),          # peak woman: frost white
-    33: ("mask2", "red=purple yellow=yellow", ""),  # peak: the storm mask
-    34: ("afro", "wood=wood2", ""),          # the drifter
-    35: ("mask", "red=gray yellow=yellow", ""),   # iron: the black mask
-    36: ("cap", "wood=gray4 green=blue", ""),     # harbour: the harbourmaster's cap
-    38: ("long", "wood=purple1", ""),        # peak woman: the mist
-    39: ("beard", "wood=gray1", ""),         # river: the boss
+    23: ("mohawk", "wood=green1", ""),       # river: the green crest
+    24: ("afro", "wood=gray1", "skin=wood2"),     # river: curls
+    25: ("slick", "wood=gray1", ""),         # river: combed back
+    26: ("pony", "wood=teal1", ""),          # river woman
+    27: ("mask", "red=blue yellow=gray", ""),     # iron: the silver-flamed blue mask
+    28: ("mohawk", "wood=orange1", "skin=wood2"),  # iron: the spark crest
+    29: ("slick", "wood=gray4", ""),         # iron: the silver foreman
+    30: ("bun", "wood=gray1", ""),           # iron woman
+    31: ("mask2", "red=teal yellow=yellow", ""),   # harbour: the sea mask
+    32: ("afro", "wood=orange1", ""),        # harbour: red curls
+    33: ("beard", "wood=gray4", "skin=wood2"),    # harbour: the white beard
+    34: ("spiky", "wood=teal1", ""),         # harbour: sea spray
+    35: ("long", "wood=gray1", "skin=wood2"),     # harbour woman
+    36: ("beard", "wood=gray4", ""),         # peak: the hermit
+    37: ("mohawk", "wood=gray4", ""),        # peak: the ptarmigan's crest
+    38: ("mask2", "red=blue yellow=gray", ""),    # peak: the ice mask
+    39: ("slick", "wood=wood1", "skin=wood2"),    # peak: combed back
+    40: ("pony", "wood=gray4", ""),          # peak woman: frost white
+    41: ("mask2", "red=purple yellow=yellow", ""),  # peak: the storm mask
+    42: ("afro", "wood=wood2", ""),          # the drifter
+    43: ("mask", "red=gray yellow=yellow", ""),   # iron: the black mask
+    44: ("cap", "wood=gray4 green=blue", ""),     # harbour: the harbourmaster's cap
+    45: ("long", "wood=purple1", ""),        # peak woman: the mist
+    46: ("beard", "wood=gray1", ""),         # river: the boss
 }
 
 # Town clothes (images of the town body and hand packs): shirt swap, trousers swap, skirt.
