@@ -1062,7 +1062,7 @@ FACES.update({
     105: ("mask", "red=green yellow=yellow", ""),    # the forest mask
     106: ("mask", "red=purple yellow=gray", ""),     # the midnight mask
     107: ("mask", "red=pink yellow=sand", ""),       # the blossom mask
-    108: ("mask", "red=gray yellow=yellow", ""),     # the black gold mask
+    108: ("mask", "red=gray yellow=yellow", ""),     # the king's mask: steel with gold flames
 })
 COSTUMES.update({
     1: ("silver gown", "gray4", "blue1"),
