@@ -461,11 +461,6 @@ class Character2 : public Shareable, public PersonConstants {
   // insert 0 draws the shadow at once at (x, y - 1); otherwise it is queued.
   static void Draw_charaShadow_insert(Graphics& g, int ox, int oy, int insert, int depth,
                                       int alpha);
-  // The aura around a person; insert 0 draws it at once.
-  static void Draw_aura_insert(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*updateCnt*/,
-                               int /*direct*/, int /*insert*/, int /*depth*/, int /*alpha*/) {
-    NotBuilt("Character2::Draw_aura_insert");
-  }
   void Draw_throwDownEff(Graphics& g, int addX, int addY, int depth);
   void Draw_optionDraw(Graphics& g, int ox, int oy, int charaDepth);
   void Draw_chara(Graphics& g, int x, int y);
@@ -941,6 +936,12 @@ class Character2 : public Shareable, public PersonConstants {
   int Get_getOffGuestTime(bool /*isCompe*/) const { return 83; }
   bool Proc_checkGoalPlace() const { return false; }
   void Set_vehicle_goHome(int /*entranceStep*/) {}
+  // ---- Vehicles (Vehicles.cpp); nothing in this game creates one ----
+  // Each returns true when the vehicle has deleted itself.
+  bool Update_vehicle_bus();
+  bool Move_vehicle_bus();
+  bool Update_vehicle_balloon() { return Update_vehicle_flyer(BALLOON_MOVE_HEIGHT, 50, true); }
+  bool Update_vehicle_airship() { return Update_vehicle_flyer(AIRSHIP_MOVE_HEIGHT, 500, false); }
   static inline Vector<Ptr<Mapchip>> work_modifyPosMapchipList;
 
   // ---- Ring side still to come: the action handlers, the referee and the audience ----
@@ -1108,6 +1109,8 @@ class Character2 : public Shareable, public PersonConstants {
   static inline Vector<Array<int>> goPlaceInfoList;
 
  private:
+  bool Update_vehicle_flyer(const FixedArray<float, 2>& heights, int speed, bool landsOnGround);
+  bool Follow_vehicleRoute(int speed);
   void ReadCommands(java::io::InputStream& is, Vector<Command>& queue);
   static Ref<Node> Find_node(int x, int y, int id);
   // One frame of a queue's commands.

@@ -12,6 +12,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
+#include "game/town/Node.h"
 #include "game/town/Tenant.h"
 
 namespace quilmar::game {
@@ -318,6 +319,28 @@ void BattleThread::Proc_toFinishGame() {
   if (byChance || !form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_SELECTABLE_PLAY)) {
     Finish_practiceRing();
   }
+}
+
+void BattleThread::Release_links() {
+  // The team vectors may be the caller's: the flow drops its share without emptying them.
+  charaList_team1_ = Vector<Ref<Character2>>();
+  charaList_team2_ = Vector<Ref<Character2>>();
+  synchroActionList_.Clear();
+  update_mainChara_ = {};
+  update_target_ = {};
+  for (auto& list : update_subCharaList_) list.Clear();
+  drawRingCharaList_sy_.Clear();
+  work_updateCharaList.Clear();
+  work_updateSubCharaList.Clear();
+  for (int z = 0; environmentMap_ && z < environmentMap_.Length(); z++) {
+    for (const Ref<Node>& node : environmentMap_[z]) {
+      if (!node) continue;
+      node->passList_.Clear();
+      node->from_ = nullptr;
+    }
+  }
+  environmentMap_ = Array<Array<Ref<Node>>>(0);
+  ringObj_ = nullptr;
 }
 
 void BattleThread::Finish_practiceRing() {

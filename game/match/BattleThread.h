@@ -141,6 +141,9 @@ class BattleThread : public Shareable {
   int Get_drawRingCharaDepth(Ptr<Character2> chara, int drawDepth) const;
   void Proc_toFinishGame();
   void Finish_practiceRing();
+  // Lets go of the wrestlers, the exchanges and the grid, whose nodes point at each other; the
+  // wrestlers' own links back are theirs to cut. The flow is then done with.
+  void Release_links();
   void Reset_actionOk();
   void Regist_actionOk(int teamId);
   bool Is_actionOk(int /*teamId*/) const { return true; }

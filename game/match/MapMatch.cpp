@@ -14,6 +14,7 @@
 #include "game/town/Camera.h"
 #include "game/town/MapFile.h"
 #include "game/town/Mapchip.h"
+#include "game/town/Node.h"
 #include "game/town/Tenant.h"
 
 namespace quilmar::game {
@@ -60,6 +61,21 @@ void MapMatch::CreateMap() {
   map->LoadMap(source);
 }
 
+void MapMatch::ReleaseGrid() {
+  auto& grid = main::AppData::GetInstance()->mapchipMatch_;
+  for (int y = 0; grid && y < grid.Length(); y++) {
+    for (const auto& tile : grid[y]) {
+      if (!tile) continue;
+      for (const auto& node : tile->routeNodeAry_) {
+        if (!node) continue;
+        node->passList_.RemoveAllElements();
+        node->from_ = nullptr;
+      }
+    }
+  }
+  grid = nullptr;
+}
+
 void MapMatch::Init() {
   apdat_ = main::AppData::GetInstance();
   udat_ = UserData::GetInstance();
@@ -94,6 +110,7 @@ void MapMatch::LoadMap(const Bytes& source) {
       grid[cell.y][cell.x]->Set_mapchipDataId(kind->id_, kind->layerId_, cell.frame);
     }
   }
+  ReleaseGrid();
   apdat_->mapchipMatch_ = grid;
   appearPoint_ = Vector<Int2>::CopyOf(file.appearPoints);
   appearPoint2_ = Vector<Int2>();

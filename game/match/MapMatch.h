@@ -49,6 +49,9 @@ class MapMatch {
   // venue file that is missing, or whose tile layers cannot be read, throws, as errors of the
   // record store and the archive do; an error in its later lines is only logged.
   static void CreateMap();
+  // Drops the hub's venue grid, whose tiles' route nodes point at each other: when the next venue
+  // is loaded, and when the match's leftovers are let go.
+  static void ReleaseGrid();
 
   MapMatch() = default;
   void Init();

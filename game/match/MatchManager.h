@@ -348,6 +348,11 @@ class MatchManager {
 
   // ---- Battle flow and persons ----
   void Set_battleThread(Ref<BattleThread> battleThread) { battleThread_ = std::move(battleThread); }
+  // Lets go of the last match: its wrestlers, referee and audience, its flow and the venue grid,
+  // which point at each other. They outlive the match, as practice rings still ask the director
+  // about them; the next match's set-up (Init), a new game or a load, and the end of the program
+  // cut them here.
+  void Release_match();
   Ref<BattleThread> Get_battleThread() const { return battleThread_; }
   void Set_team_charaList(const Vector<Ref<Character2>>& charaList1,
                           const Vector<Ref<Character2>>& charaList2);
@@ -375,6 +380,10 @@ class MatchManager {
   int Get_progressTimeRate() const;
   void Draw_gameTime(Graphics& g, int ox, int oy, int anchor);
   void Proc_gameFinishGong();
+  // The developer's menu ends the running match: a KO win for team 0 or 1 with the backdrop, or,
+  // for DEBUG_MATCHEND_TIMEUP, the clock run out so that the next step ends it by time.
+  static constexpr int DEBUG_MATCHEND_TIMEUP = -1;
+  void Debug_matchEnd(int winTeamId);
   // The clock as it reads: minutes, and seconds 0-59.
   void Get_gameTimeDisp(int& minutes, int& seconds) const;
 

@@ -1,5 +1,6 @@
 // The new game's choices, kept by the title while the new-game screens fill them in, and the
 // carry-over of a cleared game.
+#include "framework/foundation/diagnostics/Log.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/character/FaceImgData.h"
@@ -26,9 +27,12 @@ Ptr<CharacterData> PlayerRow() {
 
 }  // namespace
 
-// A row's reset sets up its moves, which the move table must hold.
+// A row's reset sets up its moves, which the move table must hold; without one the row is left.
 void TitleForm::ResetRow(CharacterData& row) {
-  if (!MyFormBase::apdat_->actionData_) return NotBuilt("ActionData::Load");
+  if (!MyFormBase::apdat_->actionData_) {
+    pivra::morla::util::Log::Error("A new game without the move table");
+    return;
+  }
   row.NewGame();
 }
 

@@ -388,8 +388,8 @@ class AppData final : public ui::SaveRecorder,
   Ptr<game::Camera> camera;
   Ref<game::Map> map_;
   Ref<game::MapMatch> mapMatch_;
-  // The town's tiles [row][column], and the venue's. Map::ReleaseGrid cuts the cycles of a town
-  // grid when it is dropped.
+  // The town's tiles [row][column], and the venue's. Map::ReleaseGrid and MapMatch::ReleaseGrid
+  // cut the cycles of the tiles' route nodes when a grid is dropped.
   Array<Array<Ref<game::Mapchip>>> mapchip_;
   Array<Array<Ref<game::Mapchip>>> mapchipMatch_;
 

@@ -39,6 +39,7 @@ class TagData;
 class TenantData;
 class TradeData;
 class TrainingData;
+class CharaOptionDrawData;
 class TypeData;
 }  // namespace quilmar::data
 namespace quilmar::game {
@@ -596,11 +597,53 @@ class SubForm final : public MyFormBase,
   // participants (ary1_) and the event's box.
   static void Draw_schoolActivity_decide(SubForm& f, Graphics& g);
 
+  // ---- Event animation (training/EventAnime.cpp)
+  // anime_ holds the phase and the frames in it; workI_ the screen's counters and participant
+  // bit sets (bit i for participant i); workAry_ one row of WORKI_SCHOOLACTIVITYANIME_ ints a
+  // participant; each participant's workList_ its ability gains {parameter, gain}.
+  static constexpr int ANIME_SA_IDX_PHASE = 1, ANIME_SA_IDX_CNT = 2, ANIME_SA_MAX = 25;
+  static constexpr int ANIME_SA_001_AURA = 1, ANIME_SA_002_AURAWAIT = 2, ANIME_SA_01_METERANIME = 3,
+                       ANIME_SA_015_WAIT = 4, ANIME_SA_016_FINISHSTR = 5, ANIME_SA_017_WAIT = 6,
+                       ANIME_SA_02_WAIT = 7, ANIME_SA_03_EFFADD_WAIT = 8, ANIME_SA_035_WAIT = 9,
+                       ANIME_SA_04_CNTANIME = 10;
+  static constexpr int WORKI_SA_CHEER_CNT = 0, WORKI_SA_DEVELID = 1, WORKI_SA_AURAFLAG_POWERUP = 11,
+                       WORKI_SA_AURAFLAG_NORMAL = 12, WORKI_SA_AURAFLAG_AURA = 13,
+                       WORKI_SA_AURA_CHEERCNT = 14, WORKI_SA_AURA_FUKIDASHIINDEX = 15,
+                       WORKI_SA_GETITEM_NUM = 16, WORKI_SA_MAX = 17;
+  static constexpr int WORKI_SCHOOLACTIVITYANIME_IDX_PSTATE = 0,
+                       WORKI_SCHOOLACTIVITYANIME_IDX_PSTATECNT = 1,
+                       WORKI_SCHOOLACTIVITYANIME_IDX_ENDTIME = 2,
+                       WORKI_SCHOOLACTIVITYANIME_IDX_DX = 3, WORKI_SCHOOLACTIVITYANIME_IDX_DY = 4,
+                       WORKI_SCHOOLACTIVITYANIME_IDX_APPLICANTBOOST = 5,
+                       WORKI_SCHOOLACTIVITYANIME_MAX = 6;
+  static constexpr int SCHOOLACTIVITYANIME_PSTATE_FEVER_APPLICANTBOOST = 50,
+                       SCHOOLACTIVITYANIME_PSTATE_FEVER_JUMPHEIGHT = 12;
+  // Frames of one loop of an outcome state: the sum of its steps.
+  static int Get_schoolActivityAnime_loopTime(int pState);
+  // The participants (ary1_), their rows, the auras and the first outcome states.
+  void Init_schoolActivity_anime();
+  // A participant's next outcome state: drawn in the main action or at an aura's start, else a
+  // wait.
+  void Set_schoolActivityAnime_nextPState(int participant, bool setAuraStart, bool isAura);
+  // The frames on which a participant may bring out icons.
+  bool Is_schoolActivityAnime_effFrame(int participant) const;
+  // One step of the event; skip is the select or back key of this frame. True once the event
+  // has finished and opened its results.
+  bool Step_schoolActivity_anime(bool skip);
+  void Finish_schoolActivity_anime();
+  // The participants on the stage of the decision's frame, in the poses of the event's phase.
+  static void Draw_schoolActivity_animeFigures(SubForm& f, Graphics& g);
+  // The staff cheer once the event is over.
+  static bool Is_schoolActivityAnime_staffCheer(const SubForm& f) {
+    return f.type_ == TYPE_SCHOOLACTIVITY_ANIME && f.anime_ &&
+           f.anime_[ANIME_SA_IDX_PHASE] >= ANIME_SA_03_EFFADD_WAIT;
+  }
+
   // ---- Special training top and choice (training/TrainingTop.cpp)
   static constexpr int TRAININGTOP_SELECTID_0_PLAYER0 = 0, TRAININGTOP_SELECTID_2_PLAYER2 = 2,
                        TRAININGTOP_SELECTID_3_TRAININGSELECT = 3, TRAININGTOP_SELECTID_4_START = 4;
   static constexpr int WORKI_TRAININGTOP_POWERUP = 0, WORKI_TRAININGTOP_CHEERCNT = 1,
-                       WORKI_TRAININGTOP_MAX = 3;
+                       WORKI_TRAININGTOP_KEYWAIT = 2, WORKI_TRAININGTOP_MAX = 3;
   static constexpr int TRAINING_ASSISTAURA_COST = 30;
   // The opened training menus by their order (exchange sort).
   static Vector<Ptr<data::TrainingData>> Create_trainingSelectList();
@@ -617,6 +660,43 @@ class SubForm final : public MyFormBase,
   static int Get_trainingStrengthFrame(int effect);
   static int Get_trainingArrowSize(int baseExp, int lv);
   void Update_trainingBgm(bool ch_frame1, bool isCancel);
+  // ---- Special training run (training/TrainingRun.cpp)
+  static constexpr int WORKI_TRAINING_EF3_AURAFLAG = 0, WORKI_TRAINING_EF3_FUKIDASHI_INDEX = 1,
+                       WORKI_TRAINING_EF3_FUKIDASHI_CNT = 2,
+                       WORKI_TRAINING_EF3_PHYSICAL_START_P1 = 3,
+                       WORKI_TRAINING_EF3_PHYSICAL_END_P1 = 6, WORKI_TRAINING_EF3_LVUPFLAG = 9,
+                       WORKI_TRAINING_EF3_ATTACKTYPE_EXP = 11,
+                       WORKI_TRAINING_EF3_OBJ_VALUE1_P1 = 12, WORKI_TRAINING_EF3_MAX = 15;
+  static constexpr int TRA_ANIME_INDEX_00_WAIT = 0, TRA_ANIME_INDEX_011_FUKIDASHI = 1,
+                       TRA_ANIME_INDEX_012_WAIT = 2, TRA_ANIME_INDEX_01_ANIME = 3,
+                       TRA_ANIME_INDEX_011_RECOVER = 4, TRA_ANIME_INDEX_02_WAIT = 5,
+                       TRA_ANIME_INDEX_03_WAIT2 = 6, TRA_ANIME_INDEX_04_CNTANIME = 7,
+                       TRA_ANIME_INDEX_05_LVUPWAIT = 8, TRA_ANIME_INDEX_06_KEYWAIT = 9;
+  // Item 7 of the run tables is the attack type's experience; items 0-6 are the parameters.
+  static constexpr int TRA_ITEM_ATTACK = 7;
+  // One parameter's gain for a wrestler of growth rating glowEva from a menu at level lv, with
+  // its draws: the aura's factor, then the spread of the result.
+  static int Get_trainingParamGain(const data::TrainingData& menu, int lv, int glowEva, int p,
+                                   bool aura);
+  // The HP a rest menu gives back to a wrestler whose maximum HP is hpMax.
+  static int Get_trainingRecover(const data::TrainingData& menu, int hpMax, bool aura);
+  // Every result of the run of the chosen menu for the wrestlers in the slots, drawn at once into
+  // the run tables; returns the run's work ints. assist: the paid aura for every slot.
+  static Array<int> Init_trainingRunResults(bool assist);
+  // The run's frame counter after one frame: its skips, the rows' bounce counters, and the fast
+  // forward while the select key is held.
+  static int Next_trainingRunCnt(int cnt, const Array<int>& work, bool rest, bool fast);
+  // Writes the results into the wrestlers and the menu.
+  static void Finish_trainingRun(const Array<int>& work);
+  // A parameter icon, a sign and a number on one line: anchor 2 centres it on dx2, 4 ends it
+  // there, else it starts there.
+  static void Draw_playerStatus_upParam(Graphics& g, int dx2, int dy, int seb, int value,
+                                        int paramId, int anchor);
+  // A training overlay by its first picture, at the offset listed first for the direction.
+  static void Draw_charaOptionDraw(Graphics& g, int ox, int oy,
+                                   const data::CharaOptionDrawData& data, int direct, int depthAdd,
+                                   int animeIndex);
+  static void Draw_paramUpArrow(Graphics& g, int ox, int oy, int arrowNum);
   static void Set_subWindow_charaJump(int time);
   static void Set_subWindow_charaJump(int frame, int wait, int jamp_dis, int jamp_time);
   void SetWinCharaTraining(int time, int tMode);
@@ -631,6 +711,32 @@ class SubForm final : public MyFormBase,
   // Pays for one negotiation; false, with nothing paid, on a full roster (its event runs) or
   // when the money does not suffice.
   static bool Start_tradeNegotiation(const Ptr<data::TradeData>& row);
+
+  // ---- Negotiation meter and acquisition success (trade/NegotiationScene.cpp)
+  // The scene's frame count lives in valueAry[TRADE_EF_CNT]; sparkles are [delay, variant,
+  // position] entries of arys_, one list per step.
+  static constexpr int TRADE_EF_CNT = 0, TRADE_EF_END = 6;
+  static constexpr int TARADE_ANIME_TIME = 50;
+  static constexpr FixedArray<FixedArray<int, 2>, 4> SPEF_POS{
+      {{{-13, -3}}, {{-10, -14}}, {{11, -12}}, {{12, 2}}}};
+  // Whether the success picture's flash is lit at a frame count (an 86-frame pattern).
+  static bool Is_flushTime(int updateCnt);
+  // Five sparkles a step, every one of the four places taken once and one of them twice.
+  static Array<Vector<>> CreateSponsorGetEffect();
+  // The scene frame of step i's sound (the approach lands), and the frame a skip jumps to.
+  static int Get_tradeEffStepFrame(int step);
+  // One frame of the scene: three while the decision key is held.
+  static int Step_tradeEffCount(int count, bool held);
+  // Where the decision key takes a scene whose meter is full: the next step, else the result.
+  static int Skip_tradeEffCount(int count);
+  // The meter's feeling shown at a scene frame.
+  static int Get_tradeEffFeel(int count);
+  // The sound of a step's outcome: success, partial, failure, great success.
+  static int Get_tradeEffStepSe(int kind);
+  // The end of the scene: the candidate keeps the feeling reached; true when it joins.
+  static bool Finish_tradeEff(data::TradeData& row);
+  // The candidate joins: fans, employment, popups, scripts, points and the welcome party.
+  static void Finish_tradeSuccess(const Ptr<data::TradeData>& row);
 
   // ---- Shared state
 

@@ -607,6 +607,16 @@ W_BODIES = {
     24: ("heavy", "blue=blue2 red=gray4 skin=wood2"),     # the big fisherman
     25: ("normal_tights", "blue=teal1 red=green2"),         # the sea god
     26: ("heavy", "blue=gray4 red=yellow2"),         # the king of the peak
+    27: ("slim_tights", "blue=pink3 red=purple1"),          # neon alley women: stage pink
+    28: ("normal_tights", "blue=purple2 red=pink2"),         # neon alley men: violet and pink
+    29: ("normal", "blue=purple1 red=yellow2"),              # the king of the night
+    30: ("heavy", "blue=gray1 red=yellow2 skin=wood2"),      # thunderclap heavies: black and gold
+    31: ("slim", "blue=yellow2 red=orange1"),                # thunderclap women
+    32: ("normal_tights", "blue=blue3 red=gray5"),           # glacier men: ice blue
+    33: ("slim_tights", "blue=gray5 red=blue3"),             # glacier women: snow and ice
+    34: ("heavy_singlet", "blue=gray5 red=yellow2"),         # crown heavies: white and gold
+    35: ("normal_tights", "blue=gray5 red=yellow3"),         # crown men
+    36: ("slim_tights", "blue=gray5 red=red2"),              # crown women
 }
 # Training wear (images of the town-wear packs): the promotion's colour + 1 (red, green, orange,
 # light blue, pink, blue, black, yellow, white), 9 also the white uniform, 10 to 12 spare.
@@ -630,6 +640,14 @@ FACES = {
     12: ("mask", "", ""),                    # masked
     13: ("long", "wood=gray2", ""),          # student
     14: ("cap", "wood=wood1", "skin=wood2"),      # farmer
+    15: ("long", "wood=pink2", ""),          # neon alley idols: pink hair
+    16: ("spiky", "wood=purple1", ""),       # neon alley showmen: violet quiff
+    17: ("bun", "wood=gray1", "skin=wood2"),      # thunderclap heavies: the topknot
+    18: ("pony", "wood=orange1", ""),        # thunderclap women
+    19: ("short", "wood=gray4", ""),         # glacier teachers: silver hair
+    20: ("long", "wood=blue3", ""),          # glacier students: ice-blue hair
+    21: ("spiky", "wood=yellow2", ""),       # crown stars: gold hair
+    22: ("long", "wood=purple1", ""),        # crown women: violet hair
 }
 
 # Town clothes (images of the town body and hand packs): shirt swap, trousers swap, skirt.

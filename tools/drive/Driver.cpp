@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -29,6 +30,7 @@
 #include "platform/Machine.h"
 #include "platform/Window.h"
 #include "platform/headless/HeadlessMachine.h"
+#include "tools/drive/Autoplay.h"
 
 namespace drive {
 namespace {
@@ -55,6 +57,9 @@ constexpr int DRAG_STEPS = 6;
 constexpr int MONKEY_TAPS = 30;
 constexpr int MONKEY_KEYS = 20;
 constexpr const char* STAND_IN_PREFIX = "standin_";
+// A game whose date stands still this long in virtual time under `autoplay` is stuck; a match
+// takes a few minutes of it.
+constexpr int64_t STUCK_MICROS = 20 * 60'000'000LL;
 
 // Kana, kanji and half-width katakana; the middle dot also serves Latin lists.
 bool IsJapanese(const String& text) {
@@ -186,6 +191,13 @@ class Run {
   void Tap(Point at);
   void Drag(Point from, Point to);
   void Monkey();
+  bool PlayOn(const Command& command);
+  // One step of the player's, with the progress of its own.
+  bool AutoplayStep();
+  // The player's way back to the town: the back key until nothing stands over it.
+  bool GoHome();
+  void PrintAutoplay(const PlayState& play);
+  Sight See() const;
   // True while a window or a question is open.
   bool Read();
   void PrintTexts();
@@ -229,6 +241,25 @@ class Run {
   std::map<const void*, int> readPresses_;
   int64_t screenDraws_ = 0;
   bool failed_ = false;
+
+  // `autoplay`: the player, its steps, and when the game's date last moved on.
+  std::optional<drive::Autoplay> player_;
+  std::vector<Command> playerSteps_;
+  size_t playerNext_ = 0;
+  struct Progress {
+    int elapsed = -1;
+    int64_t lookUntil = 0;
+    bool clicked = false;
+  } playerProgress_;
+  // While set, a text that does not show up in time gives up the player's steps, not the run.
+  bool lookingForPlayer_ = false;
+  bool playerGaveUp_ = false;
+  int homePresses_ = 0;
+  int endMonth_ = 0;
+  int lastWeek_ = -1;
+  int64_t lastDateChange_ = 0;
+  int64_t lowestMoney_ = 0;
+  int firstWinMonth_ = -1;
 };
 
 Status Run::Go(const RootFactory& root) {
@@ -344,6 +375,8 @@ bool Run::Advance(const Command& command) {
     }
     return false;
   }
+  if (name == "autoplay") return PlayOn(command);
+  if (name == "home") return GoHome();
   if (name == "until") return Look(command, false);
   if (name == "click") return Look(command, true);
   if (name == "shot") return Shoot(command);
@@ -398,6 +431,10 @@ bool Run::Look(const Command& command, bool click) {
     }
   }
   if (now > lookUntil_) {
+    if (lookingForPlayer_) {
+      playerGaveUp_ = true;
+      return true;
+    }
     Fail(fmt::format("'{}' was not drawn within {} seconds", command.Text(),
                      LOOK_MICROS / 1'000'000));
   }
@@ -487,6 +524,153 @@ void Run::Monkey() {
                                                "right",  "soft1", "soft2"};
     Press(KeyFor(keys[random_() % keys.size()]));
   }
+}
+
+int MonthOf(const PlayState& play) { return play.year * 12 + play.month; }
+int WeekOf(const PlayState& play) { return MonthOf(play) * 4 + play.week; }
+
+// Plays for the given number of game months through the player's taps and keys, then prints a
+// line of what it reached. It fails when the game's date stands still.
+bool Run::PlayOn(const Command& command) {
+  const std::optional<PlayState> play = options_.play ? options_.play() : std::nullopt;
+  const int64_t now = machine_->clock().MonotonicMicros();
+  if (elapsed_ == 0) {
+    if (options_.language != "en") {
+      Fail("autoplay reads the English screens: run it with --lang en");
+      return true;
+    }
+    if (!play) {
+      Fail("autoplay starts from a game in play");
+      return true;
+    }
+    player_.emplace(static_cast<uint32_t>(options_.seed));
+    playerSteps_.clear();
+    playerNext_ = 0;
+    endMonth_ = MonthOf(*play) + command.numbers[0];
+    lastWeek_ = -1;
+    lowestMoney_ = play->money;
+    firstWinMonth_ = -1;
+  }
+  if (play) {
+    if (WeekOf(*play) != lastWeek_) {
+      lastWeek_ = WeekOf(*play);
+      lastDateChange_ = now;
+    }
+    lowestMoney_ = std::min(lowestMoney_, play->money);
+    if (play->wins > 0 && firstWinMonth_ < 0) firstWinMonth_ = MonthOf(*play);
+    if (MonthOf(*play) >= endMonth_) {
+      PrintAutoplay(*play);
+      return true;
+    }
+  }
+  if (now - lastDateChange_ > STUCK_MICROS) {
+    const Sight sight = See();
+    Fail(fmt::format("the game's date stood still for {} minutes, on {} showing {}",
+                     STUCK_MICROS / 60'000'000, fmt::join(sight.forms, " "),
+                     fmt::join(sight.texts, " | ")));
+    return true;
+  }
+  if (playerNext_ < playerSteps_.size()) return AutoplayStep();
+  if (!InputSettled()) return false;
+  const Sight sight = See();
+  if (sight.question) {
+    // The player's own steps answer the questions it asks for; any other is declined.
+    Overlay::Get().Top()->Cancel();
+    return false;
+  }
+  playerSteps_ = player_->Next(sight);
+  playerNext_ = 0;
+  if (std::getenv("QUILMAR_AUTOPLAY_TRACE")) {
+    std::vector<std::string> steps;
+    for (const Command& step : playerSteps_) {
+      steps.push_back(step.name + (step.words.empty() ? "" : " " + step.words[0]));
+    }
+    err_ << fmt::format("{} [{}] -> {}", fmt::join(sight.forms, " "), fmt::join(sight.texts, "|"),
+                        fmt::join(steps, ", "))
+         << std::endl;
+  }
+  return false;
+}
+
+bool Run::AutoplayStep() {
+  std::swap(elapsed_, playerProgress_.elapsed);
+  std::swap(lookUntil_, playerProgress_.lookUntil);
+  std::swap(clicked_, playerProgress_.clicked);
+  lookingForPlayer_ = true;
+  const bool done = Advance(playerSteps_[playerNext_]);
+  lookingForPlayer_ = false;
+  std::swap(elapsed_, playerProgress_.elapsed);
+  std::swap(lookUntil_, playerProgress_.lookUntil);
+  std::swap(clicked_, playerProgress_.clicked);
+  if (!done) return false;
+  playerProgress_ = {};
+  playerNext_++;
+  if (playerGaveUp_) {
+    if (std::getenv("QUILMAR_AUTOPLAY_TRACE")) {
+      const Command& step = playerSteps_[playerNext_ - 1];
+      err_ << "gave up at " << step.name << (step.words.empty() ? "" : " " + step.Text())
+           << std::endl;
+    }
+    playerGaveUp_ = false;
+    playerSteps_.clear();
+    playerNext_ = 0;
+    player_->GaveUp();
+  }
+  return false;
+}
+
+bool Run::GoHome() {
+  const int64_t now = machine_->clock().MonotonicMicros();
+  if (elapsed_ == 0) {
+    lookUntil_ = now + LOOK_MICROS;
+    homePresses_ = 0;
+  }
+  if (!InputSettled()) return false;
+  if (Autoplay::TownIdle(See())) return true;
+  if (now > lookUntil_) {
+    playerGaveUp_ = true;
+    return true;
+  }
+  if (const Ref<Prompt> prompt = Overlay::Get().Top()) {
+    prompt->Cancel();
+  } else {
+    // A talk does not close by the back key: every third press is select.
+    Press(KeyFor(++homePresses_ % 3 == 0 ? "select" : "soft2"));
+  }
+  return false;
+}
+
+Sight Run::See() const {
+  Sight sight;
+  if (const Ptr<IApplication> root = host_->Root()) {
+    if (const auto manager = root->GetFormManager()) {
+      for (const auto& form : manager->GetForms()) {
+        if (form) sight.forms.push_back(form->ToString().Utf8());
+      }
+    }
+  }
+  for (const ShownText& shown : watcher_->Shown()) sight.texts.push_back(shown.text.Utf8());
+  if (options_.play) sight.play = options_.play();
+  if (const Ref<Prompt> prompt = Overlay::Get().Top()) {
+    sight.question = true;
+    for (const Prompt::Button& button : prompt->GetContent().buttons) {
+      if (button.label) sight.answers.push_back(button.label.Utf8());
+    }
+  }
+  return sight;
+}
+
+void Run::PrintAutoplay(const PlayState& play) {
+  const Errands& done = player_->Done();
+  out_ << fmt::format(
+              R"({{"autoplay":{{"date":{{"year":{},"month":{}}},"money":{},"lowestMoney":{},)"
+              R"("rank":{},"matches":{},"wins":{},"firstWinMonth":{},"facilities":{},)"
+              R"("errands":{{"booked":{},"built":{},"bought":{},"given":{},"developed":{},)"
+              R"("events":{},"rankUps":{},"abandoned":{}}}}}}})",
+              play.year, play.month, play.money, lowestMoney_, play.rank, play.matches, play.wins,
+              firstWinMonth_, play.facilities, done.booked, done.built, done.bought, done.given,
+              done.developed, done.events, done.rankUps, done.abandoned)
+       << std::endl;
 }
 
 // Presses select while a window stands over the screen at the bottom of the stack, and declines

@@ -18,12 +18,17 @@ namespace drive {
 
 using RootFactory = std::function<Ref<pivra::morla::ui::IApplication>()>;
 
-// The calendar and money of a game in play, for `state`.
+// The calendar and money of a game in play, for `state`, and what `autoplay` reads besides.
 struct PlayState {
   int year = 0;
   int month = 0;
   int week = 0;
   int64_t money = 0;
+  bool matchBooked = false;
+  int rank = 0;
+  int matches = 0;
+  int wins = 0;
+  int facilities = 0;
 };
 // None while no game is being played.
 using PlayProbe = std::function<std::optional<PlayState>()>;

@@ -18,12 +18,13 @@ struct Grammar {
 };
 
 const std::map<std::string, Grammar> COMMANDS{
-    {"wait", {Arguments::NUMBERS, 1}},   {"key", {Arguments::KEY}},
-    {"tap", {Arguments::NUMBERS, 2}},    {"drag", {Arguments::NUMBERS, 4}},
-    {"type", {Arguments::TEXT}},         {"until", {Arguments::TEXT}},
-    {"click", {Arguments::TEXT}},        {"texts", {Arguments::NONE}},
-    {"state", {Arguments::NONE}},        {"shot", {Arguments::TEXT}},
-    {"monkey", {Arguments::NUMBERS, 1}}, {"read", {Arguments::NUMBERS, 1}}};
+    {"wait", {Arguments::NUMBERS, 1}},    {"key", {Arguments::KEY}},
+    {"tap", {Arguments::NUMBERS, 2}},     {"drag", {Arguments::NUMBERS, 4}},
+    {"type", {Arguments::TEXT}},          {"until", {Arguments::TEXT}},
+    {"click", {Arguments::TEXT}},         {"texts", {Arguments::NONE}},
+    {"state", {Arguments::NONE}},         {"shot", {Arguments::TEXT}},
+    {"monkey", {Arguments::NUMBERS, 1}},  {"read", {Arguments::NUMBERS, 1}},
+    {"autoplay", {Arguments::NUMBERS, 1}}};
 
 std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");

@@ -7,6 +7,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TagData.h"
+#include "game/match/ActionData.h"
 #include "game/match/ActionInfo.h"
 #include "game/match/BattleThread.h"
 #include "game/match/CommentaryData.h"
@@ -59,7 +60,22 @@ void MatchManager::Setting() {
   canvas_ = pivra::morla::ui::Canvas::GetInstance();
 }
 
+void MatchManager::Release_match() {
+  if (main::AppData::Exists()) {
+    main::AppData& hub = *main::AppData::GetInstance();
+    for (const auto* list : {&hub.matchCharaList_, &hub.matchGuestList_}) {
+      for (int i = 0; *list && i < list->Size(); i++) {
+        if ((*list)[i]) (*list)[i]->Dispose();
+      }
+    }
+    MapMatch::ReleaseGrid();
+  }
+  if (battleThread_) battleThread_->Release_links();
+  battleThread_ = nullptr;
+}
+
 void MatchManager::Init() {
+  Release_match();
   paramI_ = Array<int>(PARAMI_MAX);
   paramI_[PARAMI_RETURNFALLCNT] = -1;
   paramI_[PARAMI_COMBO_TEAM1_ACTIONDATAID] = -1;
@@ -70,7 +86,6 @@ void MatchManager::Init() {
   commentDelayList_ = Vector<CommentDelay>();
   matchObjList_ = Vector<Ref<MatchObj>>();
   matchInfoList_ = Vector<Ref<MatchInfo>>();
-  battleThread_ = nullptr;
   Init_pushButtonList();
   // What was still queued when the last match ended must not fire in this one.
   registVoltageList_.Clear();
@@ -180,6 +195,20 @@ void MatchManager::Update_gameTime() {
   }
   Regist_commentary_fromCommentData(data::CommentaryData::data_timeUp, "", 40, 0);
   Regist_addVoltage_spSituation(0, ADDVOLTAGE_ID_MATCH_DRAW, "", false, nullptr);
+}
+
+void MatchManager::Debug_matchEnd(int winTeamId) {
+  if (winTeamId == DEBUG_MATCHEND_TIMEUP) return Set_gameTime(static_cast<float>(Get_matchTime()));
+  if (!battleThread_) return;
+  const Vector<Ref<Character2>> team = battleThread_->Get_teamCharaList(winTeamId);
+  if (team.IsEmpty()) return;
+  Change_state(STATE_RESULT);
+  const Ptr<data::ActionData> backdrop = data::ActionData::data_backdrop;
+  Set_winTeam(team[0], backdrop ? backdrop->id_ : 0, MATCHRESULTTYPE_WIN_KO);
+  if (const Ref<Character2> referee = Get_referee()) {
+    referee->Change_refereeState(Character2::REFEREE_STATE_BREAK);
+  }
+  Change_step(STATERESULT_STEP_1_BREAK);
 }
 
 void MatchManager::Collision(Ptr<BattleThread> battleThread) {

@@ -4,6 +4,7 @@
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
+#include "game/match/ActionData.h"
 #include "game/match/ActionInfo.h"
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
@@ -88,6 +89,13 @@ void MatchManager::Start_scaleEff() {
     if (!main) continue;
     const Ref<ActionInfo> info = main->Get_actionInfo();
     if (info && info->Get_actionCharaIndex() == 0) focus = main;
+  }
+  // A dive starts far from where it lands, on the corner top or across the mat: the zoom looks at
+  // the one it lands on, not at the take-off.
+  if (focus) {
+    const Ptr<data::ActionData> move = focus->Get_actionData();
+    const Ref<Character2> target = focus->Get_actionInfo()->Get_chara_target();
+    if (move && move->attackType_ == data::ActionData::ATTACKTYPE_AIR && target) focus = target;
   }
   scaleEff_startSpos.Set(Camera::saveInitSPos);
   if (focus) {

@@ -11,6 +11,7 @@
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
+#include "game/match/MatchManager.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/AppPlugin.h"
 #include "game/shell/app/FormManager.h"
@@ -147,6 +148,7 @@ void Main::OnDestroy() {
   // other: cut the links, as a new game does, so that the game is freed with the hub.
   if (AppData::Exists()) {
     AppData& hub = *AppData::GetInstance();
+    game::MatchManager::GetInstance()->Release_match();
     for (const auto* list : {&hub.charaList_, &hub.guestList_, &hub.matchCharaList_,
                              &hub.matchGuestList_, &hub.zooVehicleList_}) {
       for (int i = 0; *list && i < list->Size(); i++) {

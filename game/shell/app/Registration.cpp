@@ -6,6 +6,7 @@
 #include "framework/storage/records/Property.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
+#include "game/state/UserData.h"
 
 namespace quilmar::main {
 
@@ -31,8 +32,16 @@ std::optional<PlayState> CurrentPlay() {
   if (!playing || !hub->save_) return std::nullopt;
   const util::Property& record = *hub->save_;
   if (!record.ints || !record.lngs) return std::nullopt;
-  return PlayState{record.ints[AppData::SAVEI_YEAR], record.ints[AppData::SAVEI_MONTH],
-                   record.ints[AppData::SAVEI_WEEK], record.lngs[AppData::SAVEL_MONEY]};
+  PlayState play{record.ints[AppData::SAVEI_YEAR], record.ints[AppData::SAVEI_MONTH],
+                 record.ints[AppData::SAVEI_WEEK], record.lngs[AppData::SAVEL_MONEY]};
+  if (const Ptr<game::UserData> state = AppData::udat_) {
+    play.matchBooked = state->Is_matchEntryState(game::UserData::MATCHENTRY_STATE_ENTRY);
+    play.rank = state->Get_townRank();
+    play.matches = state->paramI_[game::UserData::PARAMI_MATCH_NUM];
+    play.wins = state->paramI_[game::UserData::PARAMI_MATCH_WINNUM];
+    play.facilities = state->tenantList_ ? state->tenantList_.Size() : 0;
+  }
+  return play;
 }
 
 }  // namespace quilmar::main

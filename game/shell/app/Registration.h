@@ -16,6 +16,12 @@ struct PlayState {
   int month = 0;
   int week = 0;
   int64_t money = 0;
+  bool matchBooked = false;
+  // The promotion's rank, and its matches and wins so far.
+  int rank = 0;
+  int matches = 0;
+  int wins = 0;
+  int facilities = 0;
 };
 
 // None unless the town or the match screen is on the form stack with a game record loaded.

@@ -94,6 +94,9 @@ void BootForm::InitApp() {
 }
 
 void BootForm::Init2() {
+  // The game's random source is made as the game starts, seeded by the machine that runs it: made
+  // with the program, it would take the seed of the machine standing by, whatever the run's seed.
+  game::GameUtil::random = java::util::JRandom();
   if (cfg::MyConfig::LOAD_ATLAS) LoadPrebuiltAtlases();
   const Ptr<Canvas> canvas = Canvas::GetInstance();
   canvas->SetKeyRepeatInterval(KEY_REPEAT_INTERVAL);

@@ -75,14 +75,13 @@ constexpr FixedArray<PackEntry, 33> PACK_LIST{{
     {AppData::RSRES_SOUND, false},
 }};
 
-// A text entry of the archive cut at "|", each piece trimmed; missing, it fails the load.
-Array<String> ReadPieces(JarInflater& archive, const String& entry) {
+}  // namespace
+
+Array<String> boot::ReadPieces(JarInflater& archive, const String& entry) {
   const Bytes bytes = archive.GetData(entry);
   if (!bytes) throw FileNotFoundException(String("No entry ") + entry + " in the data archive");
   return StringUtil::Split(java::lang::JString::New(bytes), "|", true, false, false);
 }
-
-}  // namespace
 
 Array<Array<int>> BootForm::PackList() {
   Array<Array<int>> list(PACK_LIST.Length());
@@ -113,11 +112,11 @@ void BootForm::LoadTables(JarInflater& archive) {
 }
 
 void BootForm::LoadTexts(JarInflater& archive) {
-  AppData::talks_ = ReadPieces(archive, "talk.txt");
+  AppData::talks_ = boot::ReadPieces(archive, "talk.txt");
   Step();
   LoadNews(archive);
   Step();
-  Hub()->eventMsgs_ = ReadPieces(archive, "evtmsgs.txt");
+  Hub()->eventMsgs_ = boot::ReadPieces(archive, "evtmsgs.txt");
   Step();
   LoadEvents(archive);
   Step();
@@ -126,7 +125,7 @@ void BootForm::LoadTexts(JarInflater& archive) {
 // A news text that cannot be read leaves the news as far as they came, and the load goes on.
 void BootForm::LoadNews(JarInflater& archive) {
   try {
-    const Array<String> pieces = ReadPieces(archive, "news.txt");
+    const Array<String> pieces = boot::ReadPieces(archive, "news.txt");
     const int n = pieces.Length();
     Hub()->newsTypes_ = Array<int>(n);
     Hub()->newsTitles_ = Array<String>(n);

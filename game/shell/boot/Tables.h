@@ -26,6 +26,9 @@ Array<Ref<data::EventData>> AdjustEventRows(const Array<Ref<data::EventData>>& r
 // The rows of an entry: its text cut at every line feed, nothing trimmed, empty rows kept; a
 // missing entry fails the load.
 Array<String> ReadRows(pivra::morla::util::JarInflater& archive, const String& entry);
+// A text entry cut at "|", each piece trimmed (the talks, the event messages, the news); a
+// missing entry fails the load.
+Array<String> ReadPieces(pivra::morla::util::JarInflater& archive, const String& entry);
 // Lets every class bind the rows it needs, in the order that later bindings rely on.
 void BindAllTables();
 

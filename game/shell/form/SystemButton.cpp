@@ -24,6 +24,8 @@ constexpr int SEB_BUILD_BUTTON = 55;                             // first shared
 constexpr int SEB_ICON_SHOP = 184;                               // wrestling common
 constexpr int RESMATCHUI_SEB_BUTTON_L01 = 23;                    // match interface
 constexpr FixedArray<int, 6> WHOLE_BUTTONS{17, 18, 30, 63, 187, 194};
+// The dialog button and the length of each of its ends.
+constexpr int DIALOG_BUTTON = 18, DIALOG_BUTTON_END = 10;
 constexpr int LEAST_LENGTH[] = {6, 6, 6, 5, 5, 5, 2, 4, 9, 1, 2, 5,
                                 1, 1, 1, 1, 6, 1, 1, 6, 1, 1, 2};
 
@@ -196,7 +198,15 @@ void RenderBase(MyFormBase::Graphics& g, const State& state, const Objects& objs
   const auto& image = Wrestling().img[picture];
   auto& hub = Hub();
   int colour = Black(), size = 10, k = 1;
-  if (std::find(WHOLE_BUTTONS.begin(), WHOLE_BUTTONS.end(), picture) != WHOLE_BUTTONS.end()) {
+  if (picture == DIALOG_BUTTON && image && w >= 2 * DIALOG_BUTTON_END) {
+    // Its callers centre the label in the width they give, which differs from call to call:
+    // drawn whole, the plate would stand off its label, so it is widened to that width.
+    const int iw = image->GetWidth(), ih = image->GetHeight();
+    hub.Draw_extendImg_yoko2(g, image, dx, dy, w, 0, {0, 0, DIALOG_BUTTON_END, ih},
+                             {DIALOG_BUTTON_END, 0, iw - 2 * DIALOG_BUTTON_END, ih},
+                             {iw - DIALOG_BUTTON_END, 0, DIALOG_BUTTON_END, ih}, false, 1);
+  } else if (std::find(WHOLE_BUTTONS.begin(), WHOLE_BUTTONS.end(), picture) !=
+             WHOLE_BUTTONS.end()) {
     g.DrawImage(image, dx, dy);
   } else if (picture == 109) {
     hub.Draw_extendImg_yoko2(g, image, dx, dy, w, 0, {0, 0, 5, 22}, {5, 0, 107, 22},

@@ -185,7 +185,7 @@ Bytes AppData::WriteBlock(int block) {
     case SAVEB_ITEM: WriteList(stream, itemList_); break;
     case SAVEB_PRESENTOBJ: WriteList(stream, presentObjList_); break;
     case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Serialize(stream); break;
-    default: NotBuilt((String("Serialize of the ") + BLOCK_NAMES[block] + " block").Utf8().c_str());
+    default: throw IOException(String("No block ") + String::Of(block) + " to write");
   }
   if (BLOCK_KINDS[block] != Kind::Object) {
     Log::Info(String(BLOCK_NAMES[block]) + " " + String::Of(stream.Size()) + " bytes");
@@ -215,8 +215,7 @@ void AppData::ReadBlock(int block, const Bytes& bytes) {
     case SAVEB_ITEM: ReadList(stream, itemList_); break;
     case SAVEB_PRESENTOBJ: ReadList(stream, presentObjList_); break;
     case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Deserialize(stream); break;
-    default:
-      NotBuilt((String("Deserialize of the ") + BLOCK_NAMES[block] + " block").Utf8().c_str());
+    default: throw IOException(String("No block ") + String::Of(block) + " to read");
   }
 }
 

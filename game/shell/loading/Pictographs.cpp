@@ -18,7 +18,7 @@ constexpr int SEB_HP_ICON = 120, SEB_PARAMETER_ICONS = 42, SEB_POINT_ICONS = 92,
               SEB_ACTIVITY_ICONS = 180, SEB_FACILITY_ICONS = 96, SEB_SEASONS = 95,
               SEB_EMBLEM_FIRST = 219, SEB_FRIEND_ICON = 235, SEB_FACE_ICONS = 236,
               SEB_TYPE_ICONS = 237, SEB_SKILL_ICONS = 39, SEB_STAR_LARGE = 143,
-              SEB_CHARA_STATE = 144;
+              SEB_FACILITY_VALUES = 144;
 constexpr int HEAD_IDS[] = {32, 40, 44, 116, 219, 257, 270, 303};
 constexpr int HEAD_SET_OFFSET = 100;
 constexpr int EMBLEMS = 10, EMBLEM_COLOURS = 12;
@@ -78,7 +78,7 @@ void BootFormAtlas::Set_pic() {
   AddRun("ics", wrestling, SEB_SKILL_ICONS, 59);
   AddRun("star", *hub.resZorvikCom_, SEB_STAR_LARGE, 2, {1, -1, 100});
   AddRun("icfri", wrestling, SEB_FRIEND_ICON, 1);
-  AddRun("chs", *hub.resDrellCom_, SEB_CHARA_STATE, 3);
+  AddRun("chs", *hub.resDrellCom_, SEB_FACILITY_VALUES, 3);
 }
 
 }  // namespace quilmar::form

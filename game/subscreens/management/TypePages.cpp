@@ -432,7 +432,7 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
     SubForm::DrawString_colorAndFontSize(g, met ? String("○") : String("×"), 11, y,
                                          met ? AppData::COLOR_BLUE : Rgb(220, 0, 0), 10,
                                          Graphics::ANCHOR_LEFT);
-    String subject;
+    String subject("");
     if (term[0] == TypeData::LEARNTYPE_PARAM) {
       CharacterData::Draw_paramIcon(g, 32, y - 1, term[1], Graphics::ANCHOR_LEFT, true);
       if (term[1] != CharacterData::PARAMID_HP) subject = f.LT(CharacterData::PARAM_NAME[term[1]]);

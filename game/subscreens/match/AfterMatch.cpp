@@ -47,6 +47,9 @@ void DrawTitleAndStage(Graphics& g, bool tournament) {
 
 // ---- Match result (49)
 
+// The step of the leg screw in which its victim lies.
+constexpr int LOSER_POSE_STEP = 5;
+
 void Init_type_afterMatch_matchResult(SubForm& /*f*/) { State().Init_drawCharaList(); }
 
 void Update_type_afterMatch_matchResult(SubForm& f) {
@@ -65,15 +68,21 @@ void Draw_type_afterMatch_matchResult(SubForm& f, Graphics& g) {
     const int n = list.Size();
     const int x0 = 53 - 13 * (n - 1) + 134 * team;
     for (int i = 0; i < n; i++) {
-      Ptr<ActionData> pose = ActionData::data_move;
-      int lift = 1;
+      const int x = x0 + 26 * i;
+      const int direction = team == 0 ? 1 : 2;
       if (winner >= 0 && team != winner) {
-        pose = ActionData::data_dragonScrew;
-        lift = 2;
-      } else if (winner >= 0) {
-        pose = f.frame_ % 12 < 6 ? ActionData::data_cheer : ActionData::data_move;
+        // The loser lies still in the last step of the leg screw, drawn alone: the move has two
+        // persons, and its animation would draw the wrestler in both places.
+        if (list[i] && ActionData::data_dragonScrew) {
+          State().Draw_subWindowChara_newVer(g, x, 166 - 2, ActionData::data_dragonScrew, false,
+                                             LOSER_POSE_STEP, f.frame_, list[i]->id_, direction, 0,
+                                             team, true, -1, true, false, true);
+        }
+        continue;
       }
-      Figure(g, x0 + 26 * i, 166 - lift, pose, list[i], team == 0 ? 1 : 2, f.frame_, team);
+      const Ptr<ActionData> pose =
+          winner >= 0 && f.frame_ % 12 < 6 ? ActionData::data_cheer : ActionData::data_move;
+      Figure(g, x, 166 - 1, pose, list[i], direction, f.frame_, team);
     }
   }
   const int verdict = winner < 0 ? 32 : winner == 0 ? 35 : 34;

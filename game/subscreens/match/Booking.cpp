@@ -10,6 +10,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/match/MatchRules.h"
+#include "slots/wrestling_com.h"
 
 namespace quilmar::form {
 
@@ -152,16 +153,13 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
   const auto& org = list[std::clamp(f.select_, 0, list.Size() - 1)];
   const bool found = org->state_ == data::BaseData::STATE_FINDED;
   const int colour = found ? org->Get_paramValue(OrganizationData::PARAMI_COLOR_INDEX) : 9;
-  g.SetColor(OrganizationData::Get_colorValue(colour, 0));
-  g.FillRect(17, 159, 43, 47);
-  g.SetColor(OrganizationData::Get_colorValue(colour, 1));
-  g.FillRect(17, 183, 43, 23);
-  // The owner stands on the swatch and is kept within it.
+  DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_BOOKING_OWNER_BACK,
+          std::clamp(colour, 0, OrganizationData::ORGANIZATION_COLOR_MAX - 1), 17, 159);
+  // The owner stands on his stage and is kept within it.
   g.PushClip(17, 159, 43, 47);
   org->Draw_chara(g, 38, 200, 1, false, found ? SubForm::WINDOWCHARA_SEB_TATI : -1, 0);
   g.PopClip();
-  g.SetColor(Rgb(222, 222, 222));
-  g.FillRect(63, 159, 160, 17);
+  DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_NAME_BAR, 63, 159);
   Text(g, found ? org->Get_name() : String("？？？？"), 143, 162, AppData::COLOR_BLUE, 11,
        Graphics::ANCHOR_CENTER, 156);
   if (!found) {
@@ -170,8 +168,7 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
     return;
   }
   // The champion's plate: white on a dark bar, so that it reads on the white box.
-  g.SetColor(Rgb(60, 60, 60));
-  g.FillRect(64, 180, 37, 14);
+  DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_CHAMPION_PLATE, 64, 180);
   Text(g, f.LT("ﾁｬﾝﾋﾟｵﾝ"), 82, 182, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 33);
   if (const auto champ = org->Get_championData()) {
     champ->Draw_faceIcon2(g, 104, 179, 1, 1, 1, 0, false);
@@ -304,10 +301,8 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
   hub.Draw_box(g, 5, 58, 220, 142);
   for (int t = 0; t < 3; t++) {
     const bool sel = t == f.page_;
-    g.SetColor(sel ? Rgb(115, 115, 115) : Rgb(58, 58, 58));
-    g.FillRect(static_cast<float>(11 + 71 * t), 39, 65, sel ? 19 : 18);
-    g.SetColor(sel ? Rgb(253, 255, 87) : Rgb(222, 222, 222));
-    g.FillRect(static_cast<float>(12 + 71 * t), 40, 63, sel ? 17 : 16);
+    DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_BOOKING_TABS, sel ? 1 : 0, 11 + 71 * t,
+            39);
     Text(g, FormatName(t + 1), 44 + 71 * t, 43, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,
          47);
     if (!Page(f, t).IsEmpty() &&
@@ -361,21 +356,20 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
       name = chara->Get_name(chara->Get_maskTeamId(1));
       recruit = chara->Check_gameFlag(CharacterData::GAMEFLAG_MATCHENTRY_RECRUIT);
       cost = chara->Get_matchEntryCost(true);
-      chara->Draw_hpMeter2(g, 154, y + 7, Graphics::ANCHOR_LEFT, 1);
+      chara->Draw_hpMeter2(g, 145, y + 7, Graphics::ANCHOR_CENTER, 1);
     } else if (team) {
       shift = team->Get_charaNum() >= 3 ? 14 : 7;
       team->Draw_faceIcon(g, 34, y + 2, 1, 1, true, 7, false);
       name = team->Get_name();
       recruit = team->Check_gameFlag(TagData::GAMEFLAG_MATCHENTRY_RECRUIT);
       cost = team->Get_matchEntryCost();
-      team->Draw_hpMeter2(g, 154, y + 7, Graphics::ANCHOR_LEFT, 1);
+      team->Draw_hpMeter2(g, 145, y + 7, Graphics::ANCHOR_CENTER, 1);
     }
     Text(g, name, 55 + shift, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 57 - shift);
     const bool booked = state.Is_equalMatchEntry(org, f.page_ + 1, chara,
                                                  id == MATCHENTRY_TOURNAMENTID ? nullptr : team);
     if ((costView && recruit) || (id == MATCHENTRY_TOURNAMENTID && recruit)) {
-      g.SetColor(Rgb(237, 28, 28));
-      g.FillRect(171, static_cast<float>(y + 2), 47, 16);
+      DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_CHALLENGE_PLATE, 171, y + 2);
       last = id == MATCHENTRY_TOURNAMENTID ? f.LT("条件確認")
              : booked                      ? f.LT("対戦予定")
                                            : f.LT("挑戦者求む!");
@@ -519,8 +513,7 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
     hub.Draw_fukidashi(g, f.LT("かかってこい!"), 120 - 30 * (n - 1) + 60 * (n / 2), 70,
                        AppData::COLOR_BLACK, 10);
   }
-  g.SetColor(Rgb(222, 222, 222));
-  g.FillRect(21, 151, 198, 17);
+  DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_WIDE_BAR, 21, 151);
   Text(g, f.LT("費用"), 26, 154, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 60);
   state.Draw_pointAndCheckPay(g, 213, 154, UserData::COSTTYPE_MONEY, EntryCost(f),
                               Graphics::ANCHOR_RIGHT);
@@ -759,12 +752,7 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
       SubForm::Draw_cursor(g, 14, y + 9, f.frame_);
     }
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 24, y - 2, 190, 20, 0x20000 | slot);
-    g.SetColor(Rgb(120, 120, 120));
-    if (sel) {
-      g.DrawRect(25, static_cast<float>(y - 1), 187, 17);
-    } else {
-      g.FillRect(25, static_cast<float>(y - 1), 187, 17);
-    }
+    DrawSeb(g, Hub().resWrestlingCom_, RESWRESTLINGCOM_SEB_LINEUP_ROW, sel ? 1 : 0, 25, y - 1);
     const auto c = state.Get_matchEntry_charaData(slot);
     if (c) {
       c->Draw_faceIcon2(g, 26, y, 1, 0, 1, 0, false);
@@ -779,8 +767,7 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
   if (format != OrganizationData::MATCHFORMAT_SINGLE) {
     const int value = LineUpTeamWork(format);
     const int rate = TagData::Get_teamWork_meterRate(value);
-    g.SetColor(Rgb(222, 222, 222));
-    g.FillRect(21, 138, 198, 17);
+    DrawImg(g, Hub().resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_WIDE_BAR, 21, 138);
     const int used =
         Text(g, f.LT("ﾁｰﾑﾜｰｸ"), 24, 142, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 50);
     SubForm::Draw_icon_teamWorkEva(g, 27 + SubForm::Get_strLen(g, f.LT("ﾁｰﾑﾜｰｸ"), used), 139, rate);

@@ -19,6 +19,7 @@
 #include "game/data/rivals/TradeData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TrainingData.h"
+#include "game/match/MatchManager.h"
 #include "game/screens/GameView.h"
 #include "game/screens/RankForm.h"
 #include "game/screens/TitleForm.h"
@@ -273,6 +274,12 @@ void AskExit(SubForm& f) {
   f.Push(f.dialog_);
 }
 
+// The developer's match endings close every menu over the match.
+void EndMatchForDebug(SubForm& f, int winTeamId) {
+  game::MatchManager::GetInstance()->Debug_matchEnd(winTeamId);
+  f.apdat_->RemoveAllMenuForms();
+}
+
 void ChooseSubMenu(SubForm& f, int id) {
   auto& hub = *f.apdat_;
   switch (id) {
@@ -331,13 +338,10 @@ void ChooseSubMenu(SubForm& f, int id) {
       FormManagerBase::GetInstance()->ChangeCurrentForm(hub.frmTitle_);
       return;
     case SubForm::MENU_DEBUG: f.udat_->Proc_openGameElement(0); return;
-    case SubForm::MENU_DEBUG_WIN:
-    case SubForm::MENU_DEBUG_LOSE:
+    case SubForm::MENU_DEBUG_WIN: return EndMatchForDebug(f, 0);
+    case SubForm::MENU_DEBUG_LOSE: return EndMatchForDebug(f, 1);
     case SubForm::MENU_DEBUG_DRAW:
-      // The developer's match endings belong to the match engine.
-      NotBuilt("MatchManager::Debug_matchEnd");
-      hub.RemoveAllMenuForms();
-      return;
+      return EndMatchForDebug(f, game::MatchManager::DEBUG_MATCHEND_TIMEUP);
     default: hub.RemoveAllMenuForms(); return;
   }
 }

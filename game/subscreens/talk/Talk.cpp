@@ -50,7 +50,9 @@ constexpr int FIELD_CHARATYPE = AppData::TALK_INDEX_CHARATYPE,
               FIELD_NEXT = AppData::TALK_INDEX_NEXT,
               FIELD_FIRST_PAGE = AppData::TALK_INDEX_NEXT + 1;
 constexpr int CONT_FIELD_NEXT = 1, CONT_FIELD_FIRST_PAGE = 2;
-constexpr int FIGURE_X = 39, FIGURE_Y = 172, NAME_X = 92;
+constexpr int FIGURE_X = 39, FIGURE_Y = 172, NAME_X = 92, NAME_SIZE = 11;
+// The name plate's image and the room it leaves on either side of the name.
+constexpr int NAME_PLATE_W = 40, NAME_PLATE_H = 16, NAME_PLATE_CAP = 6, NAME_PAD = 5;
 
 // The pose of a fixed-cast speaker: the first special-process bit in this order wins.
 struct PoseOfBit {
@@ -153,6 +155,19 @@ void DrawWrestler(SubForm& f, Graphics& g, int x, const data::CharacterData& per
                                       -1, false, false, animeOne);
 }
 
+// The white name would be lost on the window's cream frame: it stands on a deep blue plate that
+// stretches to the name.
+void DrawNamePlate(Graphics& g, const String& name, int nameY) {
+  if (!name || name.IsEmpty()) return;
+  const int width = SubForm::Get_strLen(g, name, NAME_SIZE) + 2 * NAME_PAD;
+  const auto& pack = *main::AppData::GetInstance()->resWrestlingCom_;
+  main::AppData::GetInstance()->Draw_extendImg_yoko(
+      g, pack.img[RESWRESTLINGCOM_IMG_TALK_NAME_PLATE], NAME_X - NAME_PAD, nameY - 2, width,
+      NAME_PLATE_H, {0, 0, NAME_PLATE_CAP, NAME_PLATE_H},
+      {NAME_PLATE_CAP, 0, NAME_PLATE_W - 2 * NAME_PLATE_CAP, NAME_PLATE_H},
+      {NAME_PLATE_W - NAME_PLATE_CAP, 0, NAME_PLATE_CAP, NAME_PLATE_H}, true);
+}
+
 // The speaker's figure and name; none for a negative index or an unknown speaker type.
 void DrawSpeaker(SubForm& f, Graphics& g, int nameY) {
   const int index =
@@ -229,7 +244,8 @@ void DrawSpeaker(SubForm& f, Graphics& g, int nameY) {
     }
     default: return;
   }
-  SubForm::DrawString_colorAndFontSize(g, name, NAME_X, nameY, AppData::COLOR_WHITE, 11,
+  DrawNamePlate(g, name, nameY);
+  SubForm::DrawString_colorAndFontSize(g, name, NAME_X, nameY, AppData::COLOR_WHITE, NAME_SIZE,
                                        Graphics::ANCHOR_LEFT);
 }
 

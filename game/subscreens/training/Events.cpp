@@ -396,30 +396,40 @@ void SubForm::Draw_schoolActivity_decide(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 216, 194, f.LT("イベント開催"), 21, 0);
   PackImage(g, hub.resEvent_, STAGE_IMG, 30, 49);
-  SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 48, 92);
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 66, 92);
+  if (SubForm::Is_schoolActivityAnime_staffCheer(f)) {
+    SubForm::Draw_windowChara(g, 1, SubForm::WINDOWCHARA_SEB_CHEER, 1, f.frame_, 48, 92);
+    SubForm::Draw_windowChara(g, 0, SubForm::WINDOWCHARA_SEB_CHEER, 1, f.frame_ + 3, 66, 92);
+  } else {
+    SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 48, 92);
+    SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 66, 92);
+  }
   const ClubActivityData* event = f.clubActivityData_.get();
   const Vector<Ptr<CharacterData>> members = Participants(f);
   const int m = std::min(6, members.Size());
   const bool deciding = f.type_ == SubForm::TYPE_SCHOOLACTIVITY_DECIDE;
   const int powerUps =
       f.workI_ && f.workI_.Length() > 0 ? f.workI_[SubForm::WORKI_SAD_POWERUPNUM] : f.value2_;
-  for (int i = 0; i < m; i++) {
-    const int x = 148 - 9 * (m - 1) + 18 * i;
-    const bool cheering = deciding && f.workI_[SubForm::WORKI_SAD_CHHER_CNT1 + i] > 0;
-    Ptr<data::ActionData> pose = data::ActionData::data_move;
-    if (cheering && (f.workI_[SubForm::WORKI_SAD_CHHER_CNT1 + i] / 6) % 2 == 0) {
-      pose = data::ActionData::data_cheer;
+  if (!deciding) {
+    SubForm::Draw_schoolActivity_animeFigures(f, g);
+  } else {
+    for (int i = 0; i < m; i++) {
+      const int x = 148 - 9 * (m - 1) + 18 * i;
+      const bool cheering = deciding && f.workI_[SubForm::WORKI_SAD_CHHER_CNT1 + i] > 0;
+      Ptr<data::ActionData> pose = data::ActionData::data_move;
+      if (cheering && (f.workI_[SubForm::WORKI_SAD_CHHER_CNT1 + i] / 6) % 2 == 0) {
+        pose = data::ActionData::data_cheer;
+      }
+      if (i < powerUps) {
+        g.SetColor(Graphics::GetColorOfRGB(255, 230, 90));
+        g.FillRect(x - 8, 119 - 2, 16, 3);
+      }
+      matchdraw::Figure(g, x, 119, pose, members.ElementAt(i), 1, f.frame_, 0);
     }
-    if (i < powerUps) {
-      g.SetColor(Graphics::GetColorOfRGB(255, 230, 90));
-      g.FillRect(x - 8, 119 - 2, 16, 3);
-    }
-    matchdraw::Figure(g, x, 119, pose, members.ElementAt(i), 1, f.frame_, 0);
   }
-  if (event) Bubble(f, g, 148, 65, event->fukidashi_decide_, true);
-  hub.Draw_box(g, 17, 134, 206, 44);
-  if (!event) return;
+  if (event && deciding) Bubble(f, g, 148, 65, event->fukidashi_decide_, true);
+  // The event screen keeps a taller box for its progress and its result.
+  hub.Draw_box(g, 17, 134, 206, deciding ? 44 : 78);
+  if (!event || !deciding) return;
   Text(g, event->explain_, 120, 138, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 190);
   Text(g, f.LT("費用"), 26, 158, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 34);
   const int bounce = deciding && f.workI_[SubForm::WORKI_SAD_EFFCNT] > 0 ? 2 : 0;
@@ -494,7 +504,7 @@ void Draw_schoolActivity_after(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 216, 192, f.LT("イベント開催"), 21, 0);
   hub.Draw_box(g, 17, 64, 206, 127);
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_GOOD, 1, 4, 30, 62);
+  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_GOOD, 1, 0, 30, 62);
   if (f.clubActivityData_) {
     Bubble(f, g, 62, 44, f.clubActivityData_->finishComment_, false);
   }

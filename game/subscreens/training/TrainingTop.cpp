@@ -10,6 +10,7 @@
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/training/Cycle.h"
 #include "game/town/GameUtil.h"
+#include "slots/event.h"
 
 namespace quilmar::form {
 
@@ -24,12 +25,15 @@ namespace {
 constexpr int SLOT_NUM = 3;
 constexpr int CHOICE_ROWS = 5;
 constexpr int CHEER_TIME = 42;
+// Frames after a run in which the top takes no select key, so that the press ending the run,
+// doubled, does not start and pay for the next one.
+constexpr int RETURN_KEY_WAIT = 10;
 constexpr int SE_OFF = 3, SE_ON = 36, SE_CHOSEN = 6;
 constexpr int RECORD_TRAINING = 3;
 constexpr int TESTLOG_54_TRAINING_NUM = 22;
 constexpr int MENU_OPEN_CHARA = 1;
 constexpr int METER_HP = 22;
-constexpr int HALL_IMG = 154;
+
 constexpr int NUMBER_OK = 2, NUMBER_SHORT = 6;
 
 Ptr<TrainingData> MenuOf(int id) {
@@ -160,6 +164,9 @@ void Update_trainingTop(SubForm& f) {
   int& cheer = f.workI_[SubForm::WORKI_TRAININGTOP_CHEERCNT];
   if (cheer > 0) cheer--;
   int& assist = f.workI_[SubForm::WORKI_TRAININGTOP_POWERUP];
+  int& keyWait = f.workI_[SubForm::WORKI_TRAININGTOP_KEYWAIT];
+  const bool waiting = keyWait > 0;
+  if (waiting) keyWait--;
   f.Update_trainingBgm(false, false);
   for (const int key :
        {KeyBits::KEY_UP, KeyBits::KEY_DOWN, KeyBits::KEY_LEFT, KeyBits::KEY_RIGHT}) {
@@ -170,7 +177,7 @@ void Update_trainingTop(SubForm& f) {
   }
   if (f.select_ < SubForm::TRAININGTOP_SELECTID_3_TRAININGSELECT) f.page_ = f.select_;
   AppData& hub = *SubForm::apdat_;
-  if (SelectPulse(f)) {
+  if (SelectPulse(f) && !waiting) {
     if (f.select_ < SubForm::TRAININGTOP_SELECTID_3_TRAININGSELECT) {
       const Ref<SubForm> list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
       list->procType_ = SubForm::PROCTYPE_CHARALIST_TRAINING;
@@ -192,6 +199,7 @@ void Update_trainingTop(SubForm& f) {
       }
       const Ref<SubForm> run = MakeRef<SubForm>(SubForm::TYPE_TRAINING_EF3);
       run->value1_ = on ? 1 : 0;
+      keyWait = RETURN_KEY_WAIT;
       hub.Push(run);
     }
   } else if (SoftKey(AppData::SOFT_MODORU)) {
@@ -226,7 +234,7 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   UserData& state = *SubForm::udat_;
   hub.Draw_window_wrestling(g, 234, 210, f.LT("特別練習"), 21, 0);
-  PackImage(g, hub.resEvent_, HALL_IMG, 30, 43);
+  PackImage(g, hub.resEvent_, RESEVENT_IMG_TRAINING_HALL, 30, 43);
   const bool assist = f.workI_[SubForm::WORKI_TRAININGTOP_POWERUP] == 1;
   const bool cheering = f.workI_[SubForm::WORKI_TRAININGTOP_CHEERCNT] > 0;
   for (int s = 0; s < SLOT_NUM; s++) {
@@ -238,14 +246,12 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
         state.Draw_subWindowChara_newVer(g, x0 + 59, 108, pose, true, 0, f.frame_, c->id_, 1,
                                          cheering ? 2 : 0, 0, true, -1, true, assist, false);
       }
-      UserData::Draw_meter(g, x0 + 49, 112, METER_HP, Array<int>{c->Get_gameHpRate(0)});
+      UserData::Draw_meter(g, x0 + 49, 116, METER_HP, Array<int>{c->Get_gameHpRate(0)});
     }
     if (f.select_ == s) {
       g.SetColor(Rgb(255, 225, 62));
       g.DrawRect(x0 + 46, 74, 28, 37);
       g.DrawRect(x0 + 47, 75, 26, 35);
-      Text(g, "<", x0 + 27, 45, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 10);
-      Text(g, ">", x0 + 81, 45, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 10);
     }
     SelectArea(f, g, x0 + 46, 74, 29, 38, s);
     SelectArea(f, g, x0 + 40, 47, 42, 16, s);
@@ -255,6 +261,11 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
     g.FillRect(x0 + 41, 48, 39, 13);
     Text(g, c ? c->Get_shortName(0) : String("---"), x0 + 61, 50, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_CENTER, 38);
+    // The arrows stand either side of the chosen slot's name plate, clear of it.
+    if (f.select_ == s) {
+      Text(g, "<", x0 + 38, 49, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_RIGHT, 10);
+      Text(g, ">", x0 + 83, 49, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 10);
+    }
   }
   g.SetColor(Rgb(115, 115, 115));
   g.FillRect(18, 137, 206, 34);

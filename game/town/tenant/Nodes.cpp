@@ -3,6 +3,7 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
+#include "game/match/BattleThread.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
@@ -327,6 +328,7 @@ void Tenant::Release_links() {
   roleCharaList_.Clear();
   go_useChara_ = nullptr;
   ringObj_ = nullptr;
+  if (battleThread_) battleThread_->Release_links();
   battleThread_ = nullptr;
   for (int i = 0; i < nodeList_.Size(); i++) {
     nodeList_[i]->passList_.RemoveAllElements();

@@ -66,4 +66,20 @@ TEST_F(PersonMoveTest, SpriteSetCountersRestartAsTheSetChanges) {
   EXPECT_TRUE(person->Check_gameFlag(Character2::GAMEFLAG_FACE_SMILE | Character2::GAMEFLAG_ANIME));
 }
 
+// An airship with no route left comes down from 88 to 58 after a short wait, stands for 80 frames,
+// climbs back and leaves: 1 + 10 + 20 + 80 + 20 + 1 frames in all.
+TEST_F(PersonMoveTest, AnAirshipLandsWaitsAndLeaves) {
+  person->paramI_[Character2::PARAMI_DATAID] = Character2::VEHICLEID_AIRSHIP;
+  person->paramI_[Character2::PARAMI_NODE_ROUTEINDEX] = 0;
+  int frames = 0;
+  float lowest = 1000;
+  while (!person->Update_vehicle_airship() && frames < 1000) {
+    frames++;
+    lowest = std::min(lowest, person->pos_.GetY());
+  }
+  EXPECT_EQ(frames + 1, 132);
+  EXPECT_FLOAT_EQ(lowest, 58);
+  EXPECT_FLOAT_EQ(person->pos_.GetY(), 88);
+}
+
 }  // namespace

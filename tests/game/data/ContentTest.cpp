@@ -160,6 +160,39 @@ TEST_P(ContentTest, TheTypesTheGameNamesAreBoundAndTheirListsAreWhole) {
   }
 }
 
+// A type is learned by whoever meets all its terms, so a type without terms goes to every member
+// at once; a menu is found from the start or by giving its item, or never.
+TEST_P(ContentTest, TypesAreEarnedMenusCanBeFoundAndCommentsAnswer) {
+  LoadAll();
+  const int skills = hub.skillData_.Length();
+  for (const Ref<TypeData>& type : hub.typeData_) {
+    EXPECT_GE(type->Get_termNum(), 1) << type->name_;
+    EXPECT_LE(type->Get_termNum(), 3) << type->name_;
+    for (int i = 0; i < type->Get_termNum(); i++) {
+      const Array<int> term = type->Get_termAry(i);
+      ASSERT_EQ(term.Length(), 3) << type->name_;
+      const int limit = term[0] == TypeData::LEARNTYPE_PARAM      ? 7
+                        : term[0] == TypeData::LEARNTYPE_ATTACKLV ? 5
+                                                                  : skills;
+      EXPECT_TRUE(term[0] >= 0 && term[0] <= TypeData::LEARNTYPE_SKILL) << type->name_;
+      EXPECT_TRUE(term[1] >= (term[0] == TypeData::LEARNTYPE_ATTACKLV) && term[1] < limit)
+          << type->name_;
+    }
+  }
+  ASSERT_GE(hub.trainingData_.Length(), 1);
+  EXPECT_NE(hub.trainingData_[0]->flag_ & TrainingData::FLAG_INIT, 0);
+  for (const Ref<TrainingData>& menu : hub.trainingData_) {
+    EXPECT_TRUE((menu->flag_ & TrainingData::FLAG_INIT) != 0 || menu->findFromItemDataId_ >= 0)
+        << menu->name_;
+  }
+  int general = 0;
+  for (const Ref<PressCommentData>& comment : hub.pressCommentData_) {
+    EXPECT_GE(comment->commentAfterFukidashi_dataId_.Length(), 1) << comment->name_;
+    general += comment->typeDataId_ == -1 && comment->skillDataId_ == SkillData::data_hero->id_;
+  }
+  EXPECT_GE(general, 3);
+}
+
 TEST_P(ContentTest, RivalsHaveTheirTournamentsTeamsAndLevelUps) {
   LoadAll();
   ASSERT_TRUE(OrganizationData::data_userData);

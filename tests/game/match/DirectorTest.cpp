@@ -161,6 +161,49 @@ TEST_F(DirectorTest, AWinIsBookedAndCheeredBeforeTheAfterMatchScreens) {
   EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCH_NUM], 1);
 }
 
+// The developer's endings: a KO win with the backdrop for either side, the referee breaking it up;
+// the draw entry only runs the clock out, and the next step ends the match by time.
+TEST_F(DirectorTest, TheDevelopersEndingsWinForASideOrRunTheClockOut) {
+  LoadPackedMoves();
+  Tournament(false);
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_CHARADATAID] = 2;
+  state.paramI_[UserData::PARAMI_MATCHENTRY_ENEMY_TAGDATAID] = -1;
+  state.On_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
+  battle->Init_environmentMap();
+  director.Set_battleThread(battle);
+  director.Change_state(MatchManager::STATE_MAIN);
+  director.Debug_matchEnd(MatchManager::DEBUG_MATCHEND_TIMEUP);
+  EXPECT_TRUE(director.Is_state(MatchManager::STATE_MAIN));
+  director.Update();
+  EXPECT_TRUE(director.Is_state(MatchManager::STATE_RESULT));
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_MATCHRESULT], MatchManager::MATCHRESULTTYPE_DRAW);
+
+  // The draw's flow goes with the next set-up; the wins get one with wrestlers.
+  director.Init();
+  battle = BattleThread::Generate_battleThread(true, nullptr);
+  battle->Init_environmentMap();
+  Teams(1, 1);
+  const Ref<Character2> referee = Wrestler(9);
+  referee->Set_objType(Character2::OBJTYPE_REFEREE);
+  director.Set_battleThread(battle);
+  for (const int side : {0, 1}) {
+    director.matchInfoList_.Clear();
+    director.matchInfoList_.Add(MakeRef<MatchInfo>());
+    director.Change_state(MatchManager::STATE_MAIN);
+    director.Debug_matchEnd(side);
+    EXPECT_TRUE(director.Is_state(MatchManager::STATE_RESULT)) << side;
+    EXPECT_TRUE(director.Is_step(MatchManager::STATERESULT_STEP_1_BREAK)) << side;
+    EXPECT_EQ(director.Get_winTeamId(), side);
+    EXPECT_EQ(director.Get_winTeamChara(), Member(side, 0));
+    EXPECT_EQ(director.paramI_[MatchManager::PARAMI_MATCHRESULT],
+              MatchManager::MATCHRESULTTYPE_WIN_KO);
+    EXPECT_EQ(director.Get_matchInfo()->finishActionDataId,
+              quilmar::data::ActionData::data_backdrop->id_);
+    EXPECT_EQ(director.Get_nowRefereeState(), Character2::REFEREE_STATE_BREAK) << side;
+  }
+  TakeErrors();
+}
+
 // A draw outside a tournament: the time-up logo after 20 updates, the after-match chain 60 later.
 TEST_F(DirectorTest, ADrawShowsItsLogoThenHandsOverToTheAfterMatchScreens) {
   Tournament(false);

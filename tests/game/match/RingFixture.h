@@ -47,17 +47,7 @@ class RingTest : public RowsTest {
   ~RingTest() override {
     for (int i = 0; i < hub.matchCharaList_.Size(); i++) hub.matchCharaList_[i]->Dispose();
     hub.matchCharaList_.Clear();
-    if (battle) {
-      battle->charaList_team1_.Clear();
-      battle->charaList_team2_.Clear();
-      battle->synchroActionList_.Clear();
-      battle->update_mainChara_ = {};
-      battle->update_target_ = {};
-      for (auto& list : battle->update_subCharaList_) list.Clear();
-      battle->drawRingCharaList_sy_.Clear();
-      battle->work_updateCharaList.Clear();
-      battle->work_updateSubCharaList.Clear();
-    }
+    if (battle) battle->Release_links();
   }
 
   // The code reads the named moves and moments unchecked; here they all stand on one row.

@@ -89,6 +89,8 @@ class SeededMatchTest : public test::MachineTest {
     hub->eventData_ =
         quilmar::form::boot::AdjustEventRows(quilmar::form::boot::LoadEventRows(tables));
     quilmar::form::boot::BindAllTables();
+    // A rival's next wrestler steps in with a talk.
+    AppData::talks_ = quilmar::form::boot::ReadPieces(tables, "talk.txt");
     state = UserData::GetInstance();
     hub->udat_ = state;
     for (int i = 0; i < hub->characterData_.Length(); i++) hub->characterData_[i]->NewGame();
@@ -100,29 +102,8 @@ class SeededMatchTest : public test::MachineTest {
     TakeErrors();
   }
   ~SeededMatchTest() override {
-    for (int i = 0; i < hub->matchCharaList_.Size(); i++) hub->matchCharaList_[i]->Dispose();
-    for (int i = 0; i < hub->matchGuestList_.Size(); i++) hub->matchGuestList_[i]->Dispose();
-    // The flow, its exchanges and the venue's nodes point at each other as well.
-    if (const auto battle = MatchManager::GetInstance()->battleThread_) {
-      battle->charaList_team1_.Clear();
-      battle->charaList_team2_.Clear();
-      battle->synchroActionList_.Clear();
-      battle->update_mainChara_ = {};
-      battle->update_target_ = {};
-      for (auto& list : battle->update_subCharaList_) list.Clear();
-      battle->drawRingCharaList_sy_.Clear();
-      battle->work_updateCharaList.Clear();
-      battle->work_updateSubCharaList.Clear();
-    }
-    for (int y = 0; hub->mapchipMatch_ && y < hub->mapchipMatch_.Length(); y++) {
-      for (const auto& tile : hub->mapchipMatch_[y]) {
-        for (const auto& node : tile->routeNodeAry_) {
-          node->passList_.RemoveAllElements();
-          node->from_ = nullptr;
-        }
-      }
-    }
-    MatchManager::GetInstance()->Init();
+    // The last match's leftovers go as the program's end lets them go.
+    MatchManager::GetInstance()->Release_match();
     AppData::SetInstance(nullptr);
   }
 

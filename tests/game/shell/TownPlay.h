@@ -42,8 +42,9 @@ class TownPlayTest : public MachineTest {
   // Frames a key stays down, and then up: the game reads a press over more than one frame.
   static constexpr int KEY_FRAMES = 3;
 
-  TownPlayTest()
-      : MachineTest({.width = 480, .height = 600, .graphics = Drawing::Counted}),
+  // At twice the game's logical size; pass Drawing::Real for pixels.
+  explicit TownPlayTest(Drawing drawing = Drawing::Counted)
+      : MachineTest({.width = 480, .height = 600, .graphics = drawing}),
         host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<quilmar::main::Main>()); },
              MakeRef<pivra::morla::native::ScriptedPlugin>()) {
     for (int frame = 0; frame < 3000 && !IsTop(AppData::FORMID_TITLE); frame++) host.Step();

@@ -297,6 +297,32 @@ TEST(DriverTest, KeepsTheDataFolderThatItIsGiven) {
   std::filesystem::remove_all(folder);
 }
 
+// The player needs a game in play and English screens; it plays until the months have passed,
+// and a date that stands still is a stuck game.
+TEST(DriverTest, AutoplayRunsForItsMonthsAndFailsWhenTheDateStandsStill) {
+  EXPECT_EQ(Play("autoplay 1\n").status, FAILED);
+  int calls = 0;
+  bool moving = true;
+  Options options;
+  options.play = [&]() -> std::optional<PlayState> {
+    if (moving) calls++;
+    const int week = calls / 50;
+    return PlayState{.year = week / 48, .month = week / 4 % 12, .week = week % 4, .money = 100};
+  };
+  Outcome outcome = Play("autoplay 14\n", options);
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find(R"({"autoplay":{"date":{"year":1,"month":2},"money":100,)"),
+            std::string::npos)
+      << outcome.out;
+  options.language = "ja";
+  EXPECT_NE(Play("autoplay 1\n", options).err.find("--lang en"), std::string::npos);
+  options.language = "en";
+  moving = false;
+  outcome = Play("autoplay 1\n", options);
+  EXPECT_EQ(outcome.status, FAILED);
+  EXPECT_NE(outcome.err.find("stood still"), std::string::npos) << outcome.err;
+}
+
 TEST(DriverTest, BootsWhatTheGameRegisters) {
   EXPECT_FALSE(FindGameRoot());
   EXPECT_EQ(Play("wait 1\n", {}, nullptr).status, NO_GAME);

@@ -1,0 +1,88 @@
+// The player behind `autoplay`: it looks at what the screen shows and at the game's state, and
+// answers with the taps and keys a sensible player would give, as script commands.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tools/drive/Driver.h"
+#include "tools/drive/Script.h"
+
+namespace drive {
+
+// What the player sees after a frame.
+struct Sight {
+  // The form stack from the bottom, as the forms name themselves ("GameForm:…", "SubForm:77,…").
+  std::vector<std::string> forms;
+  // The texts drawn on the screen, and those of an open question.
+  std::vector<std::string> texts;
+  bool question = false;
+  std::vector<std::string> answers;
+  std::optional<PlayState> play;  // none while no game is played
+
+  bool Shows(const std::string& text) const;
+  bool Offers(const std::string& answer) const;
+};
+
+// The errands the player runs from the town, and how many of each it finished or gave up.
+struct Errands {
+  int booked = 0;
+  int built = 0;
+  int bought = 0;
+  int given = 0;
+  int developed = 0;
+  int events = 0;
+  int rankUps = 0;
+  int abandoned = 0;
+};
+
+class Autoplay {
+ public:
+  explicit Autoplay(uint32_t seed) : random_(seed) {}
+
+  // The next steps; none lets a frame pass. A question that the steps do not answer is declined.
+  std::vector<Command> Next(const Sight& sight);
+  // The steps given last could not be followed: a text did not show up in time.
+  void GaveUp();
+  const Errands& Done() const { return done_; }
+  // The town's main state labels both soft keys, and nothing stands over the town.
+  static bool TownIdle(const Sight& sight);
+
+ private:
+  enum class Errand { NONE, BOOK, PICK_OPPONENT, BUILD, SHOP, DEVELOP, EVENT, RANK_UP };
+
+  std::vector<Command> InTown(const Sight& sight);
+  std::vector<Command> InMatch();
+  std::vector<Command> InWindow(const Sight& sight);
+  std::vector<Command> Book();
+  std::vector<Command> PickOpponent(const Sight& sight);
+  std::vector<Command> Build(const Sight& sight);
+  std::vector<Command> Shop();
+  std::vector<Command> Develop();
+  std::vector<Command> HoldEvent();
+  std::vector<Command> RankUp();
+  // A week of the game, counted from the start of year 0.
+  static int WeekOf(const PlayState& play);
+
+  std::mt19937 random_;
+  Errands done_;
+  Errand running_ = Errand::NONE;
+  // After steps that could not be followed, the back key leads home through whatever is open.
+  bool escaping_ = false;
+  // The week in which each errand may next be tried.
+  int nextBuild_ = 0;
+  int nextShop_ = 0;
+  int nextBook_ = 0;
+  int nextDevelop_ = 0;
+  int nextEvent_ = 0;
+  int nextRankUp_ = 0;
+  // Presses given to each kind of window since the town was last seen, so that one that select
+  // does not close, or that select only leads away from, gets the back key.
+  std::map<std::string, int> windowPresses_;
+};
+
+}  // namespace drive
