@@ -163,8 +163,8 @@ bool GameForm::Update() {
 void GameForm::UpdateStep() {
   if (!apdat_->CheckAlreadyEvent(EVENT_INTRODUCTION)) {
     apdat_->ExecEvent(EVENT_INTRODUCTION,
-                      apdat_->organizationData_[0]->Get_name() + "\t" + SubForm::SECRETARY_NAME, nullptr, 0,
-                      -1, 0, 0);
+                      apdat_->organizationData_[0]->Get_name() + "\t" + SubForm::SECRETARY_NAME,
+                      nullptr, 0, -1, 0, 0);
   }
   dialog_ = nullptr;
   subForm_ = nullptr;
