@@ -123,6 +123,8 @@ int ThreadPool::GetWorkCount() {
   return pool.list_.Size();
 }
 
+int ThreadPool::GetWorkCountNow() { return ThePool().pending; }
+
 bool ThreadPool::IsWork() {
   Pool& pool = ThePool();
   std::exception_ptr first;

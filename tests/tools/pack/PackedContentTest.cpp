@@ -5,8 +5,9 @@
 #include <chrono>
 
 #include "framework/app/canvas/Pivralib.h"
+#include "framework/foundation/text/JString.h"
 #include "framework/graphics/image/Image.h"
-#include "framework/graphics/image/ImageAtlas.h"
+#include "framework/graphics/image/ImageAtlasManager.h"
 #include "framework/language/Language.h"
 #include "framework/language/LanguageConfig.h"
 #include "framework/language/LanguagePack.h"
@@ -26,7 +27,7 @@ namespace {
 using pivra::morla::io::AssetReader;
 using pivra::morla::io::Storage;
 using pivra::morla::ui::Image;
-using pivra::morla::ui::ImageAtlas;
+using pivra::morla::ui::ImageAtlasManager;
 using pivra::morla::ui::ResourceManager;
 using pivra::morla::ui::SoundOGG;
 using pivra::morla::util::Encrypter;
@@ -212,19 +213,55 @@ TEST_F(PackedContentTest, EverySoundPlays) {
   EXPECT_EQ(SoundOGG::Load("Data/sound/nowhere.ogg")->GetState(), SoundOGG::NO_DATA);
 }
 
-TEST_F(PackedContentTest, AtlasesAndTheirHintsLoad) {
+// As the boot registers them: every atlas from its picture and hint text.
+void RegisterPrebuiltAtlases() {
   for (int id = 0; id < 8; id++) {
-    const std::string stem = "atlas/ImageAtlas" + std::to_string(id);
-    const std::string png = ReadFile(data_ / (stem + ".png"));
-    const Ref<Image> image = ResourceManager::LoadImage(Bytes::CopyOf(
-        Span<const uint8_t>(reinterpret_cast<const uint8_t*>(png.data()), png.size())));
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->GetWidth(), 1024);
-    ImageAtlas atlas(id);
-    atlas.Load(image, ReadFile(data_ / (stem + ".txt")), nullptr);
-    EXPECT_FALSE(atlas.GetHint().IsNullOrEmpty());
-    atlas.Dispose();
+    const String stem = String("atlas/ImageAtlas") + String::Of(id);
+    const Ref<Image> image = Image::Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".png"));
+    const Bytes hint = Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".txt");
+    ASSERT_TRUE(image && hint) << stem.Utf8();
+    ImageAtlasManager::GetInstance()->LoadImageAtlas(id, image, java::lang::JString::New(hint));
   }
+}
+
+// A pack's images cut from the atlases show the same pixels as the pack's own pictures.
+TEST_F(PackedContentTest, AtlasImagesMatchTheirPacks) {
+  const Ptr<ImageAtlasManager> atlases = ImageAtlasManager::GetInstance();
+  RegisterPrebuiltAtlases();
+  int compared = 0;
+  for (const char* name :
+       {"wrestling_com.dat", "common.dat", "common2.dat", "common_number2.dat", "extra_com1.dat",
+        "extra_com2.dat", "image.dat", "imageMatch.dat", "imageElse.dat", "imageMatchElse.dat",
+        "weather.dat", "zorvik_com.dat", "matchUI.dat", "effect.dat", "event.dat"}) {
+    SCOPED_TRACE(name);
+    const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, name);
+    ASSERT_TRUE(data);
+    atlases->loadAtlas_ = true;
+    const auto cut = MakeRef<ResourceManager>();
+    cut->Load(data);
+    atlases->loadAtlas_ = false;
+    const auto alone = MakeRef<ResourceManager>();
+    alone->Load(data);
+    ASSERT_EQ(cut->img.Length(), alone->img.Length());
+    for (int i = 0; i < cut->img.Length(); i++) {
+      if (!alone->img[i]) continue;
+      const Image& own = *alone->img[i];
+      ASSERT_TRUE(cut->img[i] && cut->img[i]->IsInAtlas()) << "image " << i << " has no place";
+      ASSERT_FALSE(own.IsInAtlas());
+      const int width = own.GetWidth(), height = own.GetHeight();
+      ASSERT_EQ(cut->img[i]->GetWidth(), width) << i;
+      ASSERT_EQ(cut->img[i]->GetHeight(), height) << i;
+      const Array<int> expected = own.GetARGBPixels(0, 0, width, height);
+      const Array<int> found = cut->img[i]->GetARGBPixels(0, 0, width, height);
+      ASSERT_TRUE(std::equal(expected.begin(), expected.end(), found.begin(), found.end()))
+          << "image " << i;
+      compared++;
+    }
+    cut->Dispose();
+    alone->Dispose();
+  }
+  EXPECT_GT(compared, 400);
+  atlases->Dispose();
 }
 
 // The same sources give the same bytes, and packing again rewrites nothing.
