@@ -694,14 +694,22 @@ Sight Run::See() const {
 
 void Run::PrintAutoplay(const PlayState& play) {
   const Errands& done = player_->Done();
+  const Milestones& reached = player_->Reached();
+  // The first four years, or as many whole quarters as were played.
+  const int quarters = std::min(16, (MonthOf(play) - reached.startMonth) / 3);
   out_ << fmt::format(
               R"({{"autoplay":{{"date":{{"year":{},"month":{}}},"money":{},"lowestMoney":{},)"
               R"("rank":{},"matches":{},"wins":{},"firstWinMonth":{},"facilities":{},)"
+              R"("rivalsFound":{},"tournamentsWon":{},"topRankMonth":{},"lastRivalMonth":{},)"
+              R"("clearMonth":{},"quietQuarters":[{}],)"
               R"("errands":{{"booked":{},"built":{},"bought":{},"given":{},"developed":{},)"
-              R"("events":{},"rankUps":{},"abandoned":{}}}}}}})",
+              R"("events":{},"rankUps":{},"trained":{},"scouted":{},"abandoned":{}}}}}}})",
               play.year, play.month, play.money, lowestMoney_, play.rank, play.matches, play.wins,
-              firstWinMonth_, play.facilities, done.booked, done.built, done.bought, done.given,
-              done.developed, done.events, done.rankUps, done.abandoned)
+              firstWinMonth_, play.facilities, play.rivalsFound, play.tournamentsWon,
+              reached.topRank, reached.lastRival, reached.cleared,
+              fmt::join(player_->QuietQuarters(quarters), ","), done.booked, done.built,
+              done.bought, done.given, done.developed, done.events, done.rankUps, done.trained,
+              done.scouted, done.abandoned)
        << std::endl;
 }
 
@@ -758,8 +766,10 @@ void Run::PrintState() {
   std::string play;
   if (options_.play) {
     if (const std::optional<PlayState> state = options_.play()) {
-      play = fmt::format(R"(,"date":{{"year":{},"month":{},"week":{}}},"money":{})", state->year,
-                         state->month, state->week, state->money);
+      play = fmt::format(
+          R"(,"date":{{"year":{},"month":{},"week":{}}},"money":{},"rank":{},"matches":{},"wins":{})",
+          state->year, state->month, state->week, state->money, state->rank, state->matches,
+          state->wins);
     }
   }
   out_ << fmt::format(R"({{"frame":{},"millis":{},"forms":[{}],"prompt":{}{}}})", frames_,

@@ -187,13 +187,18 @@ TEST(DriverTest, ClicksWhatIsDrawnAndPrintsTheScreen) {
   EXPECT_NE(outcome.out.find(R"("forms":["QuestionForm"])"), std::string::npos) << outcome.out;
 }
 
-// The date and money of a game in play join the line; without a game in play they are left out.
+// The date, money, rank and record of a game in play join the line; without a game in play they are
+// left out.
 TEST(DriverTest, StateGivesTheDateAndMoneyOfAGameInPlay) {
   bool playing = false;
   Options options;
   options.play = [&playing]() -> std::optional<PlayState> {
     if (!playing) return std::nullopt;
-    return PlayState{2, 11, 3, -12345678901};
+    PlayState play{2, 11, 3, -12345678901};
+    play.rank = 2;
+    play.matches = 9;
+    play.wins = 4;
+    return play;
   };
   Outcome outcome = Play("state\n", options);
   EXPECT_EQ(outcome.status, PASSED) << outcome.err;
@@ -203,7 +208,7 @@ TEST(DriverTest, StateGivesTheDateAndMoneyOfAGameInPlay) {
   outcome = Play("state\n", options);
   EXPECT_EQ(outcome.status, PASSED) << outcome.err;
   EXPECT_NE(outcome.out.find(R"("prompt":null,"date":{"year":2,"month":11,"week":3},)"
-                             R"("money":-12345678901})"),
+                             R"("money":-12345678901,"rank":2,"matches":9,"wins":4})"),
             std::string::npos)
       << outcome.out;
 }
