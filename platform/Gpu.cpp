@@ -12,6 +12,7 @@ Gpu::Gpu() : serial_(++lastSerial) {}
 
 void Gpu::NoteDraw() {
   NoteClear();
+  draws_++;
   if (!BoundTarget()) screenDraws_++;
 }
 

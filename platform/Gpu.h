@@ -116,6 +116,8 @@ class Gpu {
   // How many draws (not clears) have gone to the screen buffer so far. A frame that adds none
   // painted nothing.
   int64_t ScreenDraws() const { return screenDraws_; }
+  // How many draws have been made so far, into any target: a frame's calls are the difference.
+  int64_t Draws() const { return draws_; }
   // Owes the screen buffer a clear to black, with depth and stencil, that is made just before the
   // next draw or clear there. So a frame that paints nothing leaves the last picture as it is.
   void OweScreenClear(bool owed) { screenClearOwed_ = owed; }
@@ -145,6 +147,7 @@ class Gpu {
   void CheckOwned(const GpuResource& resource) const;
 
   int64_t screenDraws_ = 0;
+  int64_t draws_ = 0;
   bool screenClearOwed_ = false;
 };
 
