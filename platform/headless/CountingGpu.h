@@ -40,7 +40,8 @@ class CountingGpu final : public Gpu {
   void BindTarget(std::shared_ptr<GpuTexture> target) override;
   const std::shared_ptr<GpuTexture>& BoundTarget() const override { return bound_; }
   void Clear(const ClearRequest& what) override;
-  void Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex> vertices) override;
+  void DrawNow(const DrawCall& call, Primitive primitive,
+               std::span<const Vertex> vertices) override;
   void DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
                    std::span<const uint32_t> indices) override;
   void DrawMesh(const DrawCall& call, GpuMesh& mesh) override;
@@ -53,7 +54,10 @@ class CountingGpu final : public Gpu {
   void Finish() override;
 
   bool IsRasterising() const override { return rasterising_; }
-  void SetRasterising(bool on) override { rasterising_ = on && real_; }
+  void SetRasterising(bool on) override {
+    FlushDraws();
+    rasterising_ = on && real_;
+  }
   bool TakeStale(GpuTexture& target) override;
 
  private:
