@@ -129,7 +129,7 @@ void TownFrame(benchmark::State& state) {
   Town& town = TheTown();
   if (!town.Ready()) return state.SkipWithError("the town never stood");
   const int visitors = static_cast<int>(state.range(0));
-  const platform::Gpu& gpu = platform::Machine::Current().gpu();
+  platform::Gpu& gpu = platform::Machine::Current().gpu();
   int frames = 0, inTown = 0;
   int64_t townDraws = 0, mostDraws = 0;
   for (auto _ : state) {

@@ -116,14 +116,23 @@ class Gpu {
   // made again.
   virtual bool TakeStale(GpuTexture& /*target*/) { return false; }
 
-  // How many draws (not clears) have gone to the screen buffer so far. A frame that adds none
-  // painted nothing.
-  int64_t ScreenDraws() const { return screenDraws_; }
+  // How many draws (not clears) have gone to the screen buffer so far, the held ones sent first. A
+  // frame that adds none painted nothing.
+  int64_t ScreenDraws() {
+    FlushDraws();
+    return screenDraws_;
+  }
   // How many draws have been made so far, into any target: a frame's calls are the difference.
-  int64_t Draws() const { return draws_; }
+  int64_t Draws() {
+    FlushDraws();
+    return draws_;
+  }
   // Owes the screen buffer a clear to black, with depth and stencil, that is made just before the
   // next draw or clear there. So a frame that paints nothing leaves the last picture as it is.
-  void OweScreenClear(bool owed) { screenClearOwed_ = owed; }
+  void OweScreenClear(bool owed) {
+    FlushDraws();
+    screenClearOwed_ = owed;
+  }
   // The whole screen buffer, opaque: subtractive blending leaves holes in its alpha.
   Bitmap CaptureScreen();
   // A resource of an earlier GPU is of no use to this one; passing one throws

@@ -26,8 +26,15 @@ class CountingGpu final : public Gpu {
 
   CountingGpu(int screenWidth, int screenHeight, std::unique_ptr<Gpu> real = nullptr);
 
-  const Counts& GetCounts() const { return counts_; }
-  void ResetCounts() { counts_ = {}; }
+  // The held draws are sent first, so that they count.
+  const Counts& GetCounts() {
+    FlushDraws();
+    return counts_;
+  }
+  void ResetCounts() {
+    FlushDraws();
+    counts_ = {};
+  }
 
   int MaxTextureSize() const override;
   std::shared_ptr<GpuTexture> CreateTexture(int width, int height) override;

@@ -49,12 +49,11 @@ TEST_F(DrawBatchTest, DrawsOfOneCallJoinAndADifferentTextureStartsAnother) {
   Square(Textured(*red), 0);
   Square(Textured(*red), 1);
   Square(Textured(*blue), 2);
-  // Nothing has been sent yet; reading the screen sends both batches.
-  EXPECT_EQ(gpu.Draws(), before + 1);
+  // Three squares, two draws; asking for the count sends what is held.
+  EXPECT_EQ(gpu.Draws(), before + 2);
   EXPECT_EQ(At(0), (Rgba{255, 0, 0, 255}));
   EXPECT_EQ(At(1), (Rgba{255, 0, 0, 255}));
   EXPECT_EQ(At(2), (Rgba{0, 0, 255, 255}));
-  EXPECT_EQ(gpu.Draws(), before + 2);
 }
 
 TEST_F(DrawBatchTest, AWriteToTheTextureComesAfterTheDrawsBeforeIt) {
