@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "framework/foundation/text/StringUtil.h"
@@ -7,6 +8,9 @@
 #include "framework/storage/records/RecordStore.h"
 #include "game/data/items/DevelItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
+#include "game/data/promotion/ClubActivityData.h"
+#include "game/data/promotion/RankUpTermData.h"
+#include "game/data/story/EventData.h"
 #include "tests/game/data/RowsFixture.h"
 
 namespace {
@@ -29,6 +33,8 @@ class ItemCatalogueTest : public test::RowsTest {
     Load(jar, hub.itemData_, "item.txt");
     Load(jar, hub.develItemData_, "develItemData.txt");
     Load(jar, hub.magicPotRecipeData_, "magicPot.txt");
+    Load(jar, hub.clubActivityData_, "clubActivityData.txt");
+    Load(jar, hub.rankUpTermData_, "rankUpTerm.txt");
     ItemData::Setting();
     DevelItemData::Setting();
     MagicPotRecipeData::Setting();
@@ -162,6 +168,36 @@ TEST_F(ItemCatalogueTest, RecipesAndDevelopmentsMakeItemsOfTheirKind) {
     known += recipe->state_;
   }
   EXPECT_GE(known, 3);
+}
+
+// A development is found only by a club of its kind that tries it with a term; a recipe that
+// the new game does not know is handed over by a rank's reward.
+TEST_F(ItemCatalogueTest, EveryDevelopmentAndRecipeCanBeReached) {
+  for (const auto& devel : hub.develItemData_) {
+    bool tried = false;
+    for (const auto& club : hub.clubActivityData_) {
+      if (!club->IsSpProc(1 << devel->develId_) || !club->develItemDataAry_) continue;
+      for (const Array<int>& entry : club->develItemDataAry_) {
+        tried = tried || (entry && entry.Length() >= 2 && entry[0] == devel->id_);
+      }
+    }
+    EXPECT_TRUE(tried) << devel->tag_.Utf8();
+  }
+  std::set<int> rewarded;
+  for (const auto& rank : hub.rankUpTermData_) {
+    for (const Script& script : {rank->execsScript_, rank->execsScript2_}) {
+      for (int i = 0; script && i < script.Length(); i++) {
+        const Array<int>& command = script[i];
+        if (command && command.Length() >= 2 && command[0] == EventData::SCR_RECIPE) {
+          rewarded.insert(command[1]);
+        }
+      }
+    }
+  }
+  for (const auto& recipe : hub.magicPotRecipeData_) {
+    recipe->NewGame();
+    EXPECT_TRUE(recipe->state_ == 1 || rewarded.count(recipe->id_)) << recipe->name_.Utf8();
+  }
 }
 
 }  // namespace
