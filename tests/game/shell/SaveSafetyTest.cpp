@@ -281,6 +281,39 @@ TEST_F(SaveSafetyTest, AKilledSaveLeavesTheOldOrTheNewGame) {
   }
 }
 
+// A map cut short leaves the grid half built when the load gives up; the next load and a new
+// game cut it loose and go on.
+TEST_F(SaveSafetyTest, AMapCutShortIsRefusedAndTheNextLoadWorks) {
+  StartGame();
+  Settle();
+  Play(200);
+  hub->OnSaveGame(false);
+  const int number = AppData::GameRecordNumber(0, false);
+  const Bytes good = RecordStore::ReadRecord(AppData::RS_SYSTEM, number);
+  const Ref<Property> record = AppData::NewGameRecord();
+  record->Load(good);
+  Bytes& map = record->bins[AppData::SAVEB_MAP];
+  Bytes half(map.Length() / 2);
+  for (int i = 0; i < half.Length(); i++) half[i] = map[i];
+  map = half;
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, number, record->ToByteArray());
+  Title(0)->ContinueGame();
+  EXPECT_FALSE(hub->save_);
+  ExpectError("TitleForm.ContinueGame");
+  Play(10);
+
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, number, good);
+  Title(0)->ContinueGame();
+  ASSERT_TRUE(hub->save_);
+  Settle();
+  Play(50);
+  hub->NewGame(1, "Iron Harbour", true);
+  FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmGame_);
+  Settle();
+  Play(50);
+  TakeUnbuilt();
+}
+
 // A game record with random damage, stored under a valid checksum: the slot is refused with the
 // load's message, or the game loads and plays on without an error.
 TEST_F(SaveSafetyTest, ADamagedRecordIsRefusedOrPlays) {
