@@ -53,6 +53,10 @@ class LongPlayMemoryTest : public test::TownPlayTest {
 
 TEST_F(LongPlayMemoryTest, FiveSpansHoldNoMoreThanOneBesidesTheTown) {
   const char* setting = std::getenv("QUILMAR_MEMORY_MONTHS");
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's allocator keeps freed memory aside for a while, and plays slowly.
+  if (!setting) GTEST_SKIP() << "set QUILMAR_MEMORY_MONTHS to measure under the sanitizers";
+#endif
   const int span = setting && *setting ? std::atoi(setting) : 1;
   StartGame();
   Settle();

@@ -2,8 +2,8 @@
 // moments, and game records damaged under a valid checksum. The next start loads the old or the
 // new game, or refuses a damaged record with the load's message.
 //
-// The counts are short here; QUILMAR_SAVE_KILLS and QUILMAR_DAMAGED_SAVES ask for more (see
-// docs/testing.md).
+// The counts are short here, and shorter under the sanitizers; QUILMAR_SAVE_KILLS and
+// QUILMAR_DAMAGED_SAVES ask for more (see docs/testing.md).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -38,7 +38,15 @@ using quilmar::form::TitleForm;
 
 using Files = std::map<std::string, std::vector<uint8_t>>;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+// The count asked for, or the fallback: a third of it under the sanitizers, which are slow.
 int CountOr(const char* variable, int fallback) {
+  if (SANITIZED) fallback = (fallback + 2) / 3;
   const char* value = std::getenv(variable);
   return value && *value ? std::atoi(value) : fallback;
 }
@@ -323,7 +331,8 @@ TEST_F(SaveSafetyTest, ADamagedRecordIsRefusedOrPlays) {
   hub->OnSaveGame(false);
   const int number = AppData::GameRecordNumber(0, false);
   const Bytes good = RecordStore::ReadRecord(AppData::RS_SYSTEM, number);
-  std::mt19937 random(CountOr("QUILMAR_DAMAGE_SEED", 7));
+  const char* seed = std::getenv("QUILMAR_DAMAGE_SEED");
+  std::mt19937 random(seed && *seed ? std::atoi(seed) : 7);
   const int saves = CountOr("QUILMAR_DAMAGED_SAVES", 40);
   for (int save = 0; save < saves && !HasFailure(); save++) {
     const Ref<Property> record = AppData::NewGameRecord();
