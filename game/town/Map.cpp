@@ -59,14 +59,17 @@ void Map::Init() {
 
 void Map::ReleaseGrid() {
   auto& grid = Hub()->mapchip_;
-  if (grid) {
-    for (const auto& row : grid) {
-      for (const auto& tile : row) {
-        tile->tenant_ = nullptr;
-        for (const auto& node : tile->routeNodeAry_) {
-          node->passList_.RemoveAllElements();
-          node->from_ = nullptr;
-        }
+  // A grid whose load failed midway has rows, tiles or nodes still missing.
+  for (int y = 0; grid && y < grid.Length(); y++) {
+    for (int x = 0; grid[y] && x < grid[y].Length(); x++) {
+      const auto& tile = grid[y][x];
+      if (!tile) continue;
+      tile->tenant_ = nullptr;
+      if (!tile->routeNodeAry_) continue;
+      for (const auto& node : tile->routeNodeAry_) {
+        if (!node) continue;
+        node->passList_.RemoveAllElements();
+        node->from_ = nullptr;
       }
     }
   }

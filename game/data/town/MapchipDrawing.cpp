@@ -33,7 +33,11 @@ void MapchipData::Draw_mapchip(Graphics& g, float ox, float oy, int tenantDataId
     const float dy = static_cast<float>(cells[i].y);
     const float x = ox + 30 * dx + 30 * dy;
     const float y = oy + 15 * dx - 15 * dy;
-    const bool chair = row->IsSpProc(SPPROCTYPE_SUBWINDOW_DRAWCHAIR);
+    // A chair row whose sprite set the pack lacks is drawn without its chair.
+    const auto& sets = apdat.resImageElse_->seb;
+    const int chairSet = row->workValue_;
+    const bool chair = row->IsSpProc(SPPROCTYPE_SUBWINDOW_DRAWCHAIR) && chairSet >= 0 &&
+                       chairSet < sets.Length() && sets[chairSet];
     DrawPair(apdat, g, x, y, row->mapchipGroundImgId_, frame);
     DrawPair(apdat, g, x, y, row->mapchipOverWriteImgId_groundUp_, frame);
     if (chair && (rotate == 1 || rotate == 2))

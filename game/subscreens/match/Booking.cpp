@@ -157,7 +157,10 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
           std::clamp(colour, 0, OrganizationData::ORGANIZATION_COLOR_MAX - 1), 17, 159);
   // The owner stands on his stage and is kept within it.
   g.PushClip(17, 159, 43, 47);
-  org->Draw_chara(g, 38, 200, 1, false, found ? SubForm::WINDOWCHARA_SEB_TATI : -1, 0);
+  // One not yet discovered stands there as a grey silhouette.
+  if (!found) g.PushBlendMode(Graphics::BLEND_COLOR, 120, 120, 120, 255);
+  org->Draw_chara(g, 38, 200, 1, false, SubForm::WINDOWCHARA_SEB_TATI, 0);
+  if (!found) g.PopBlendMode();
   g.PopClip();
   DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_NAME_BAR, 63, 159);
   Text(g, found ? org->Get_name() : String("？？？？"), 143, 162, AppData::COLOR_BLUE, 11,

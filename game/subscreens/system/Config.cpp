@@ -137,7 +137,10 @@ void DrawVolume(SubForm& f, Graphics& g, int setting, int y) {
                      GameView::VALUE_KEY + KeyBits::KEYID_LEFT);
   GameView::AddTouch(g, GameView::ID_PLUS, 181, y - 8, 31, 30,
                      GameView::VALUE_KEY + KeyBits::KEYID_RIGHT);
-  GameView::AddTouch(g, GameView::ID_TRACKBAR, 114, y - 4, 69, 22, CONFIG_VALUES[setting]);
+  // Dragged across the five marks: a cell for each volume over their 62 pixels.
+  const auto cells = pivra::morla::surface::TouchOption::Drag(
+      117 + g.GetOriginX(), y - 4 + g.GetOriginY(), 62, 22, CONFIG_VALUE_MAX[setting], 1);
+  GameView::AddTouch(g, GameView::ID_TRACKBAR, 114, y - 4, 69, 22, CONFIG_VALUES[setting], cells);
   for (int k = 0; k < 5; k++) {
     g.FillRect(
         117 + 13 * k, y, 10, 8,

@@ -6,6 +6,7 @@
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/characters/Character2.h"
 #include "game/data/story/EventData.h"
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
@@ -53,7 +54,13 @@ class TownScreenTest : public test::MachineTest {
   ~TownScreenTest() override {
     TenantData::tenantBuildId = -1;
     TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
-    UserData::GetInstance()->tenantList_.Clear();
+    // The persons who came while the town ran point at each other and at the grid's nodes.
+    for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
+      for (int i = 0; *list && i < list->Size(); i++) {
+        if ((*list)[i]) (*list)[i]->Dispose();
+      }
+    }
+    UserData::GetInstance()->Clear_tenantList();
     Map::ReleaseGrid();
     AppData::SetInstance(nullptr);
   }
