@@ -20,6 +20,7 @@
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/graphics/context/DrawObserver.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/language/Language.h"
 #include "framework/resources/sprites/Seb.h"
 #include "framework/services/native/ScriptedPlugin.h"
 #include "platform/Bitmap.h"
@@ -43,6 +44,7 @@ using pivra::morla::native::ScriptedPlugin;
 using pivra::morla::ui::Assembly;
 using pivra::morla::ui::DrawObserver;
 using pivra::morla::ui::IApplication;
+using pivra::morla::util::Language;
 using pivra::morla::util::Log;
 using platform::KeyCode;
 using platform::TouchPhase;
@@ -69,6 +71,9 @@ bool IsJapanese(const String& text) {
   }
   return false;
 }
+
+// A language offered by its own name, as the language button shows it in every language.
+bool IsLanguageName(const String& text) { return text == String("日本語"); }
 
 std::string Json(const std::string& text) {
   std::string quoted = "\"";
@@ -111,7 +116,10 @@ class Watcher final : public DrawObserver {
   void OnText(const Text& text) override {
     if (text.isEffect || !text.text || !IsSeen(text)) return;
     drawing_.push_back({text.text, text.area});
-    if (english_ && IsJapanese(text.text)) Note("Japanese in an English run: " + text.text.Utf8());
+    // The game may change its language during the run, as the title's language button does.
+    if (english_ && !Language::Japanese() && IsJapanese(text.text) && !IsLanguageName(text.text)) {
+      Note("Japanese in an English run: " + text.text.Utf8());
+    }
   }
   void OnImage(pivra::morla::ui::Image& image) override {
     const String& name = image.GetName();
