@@ -182,6 +182,8 @@ class Run {
   void AfterFrame();
   bool Advance(const Command& command);
   bool Look(const Command& command, bool click);
+  // The end of a round of `repeat`: done once its text was drawn, else back to the top.
+  bool EndRound(const Command& end);
   // Input for later: each event goes to the game once its time has come.
   void Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post);
   void PostDue();
@@ -241,6 +243,14 @@ class Run {
   std::map<const void*, int> readPresses_;
   int64_t screenDraws_ = 0;
   bool failed_ = false;
+  // The running `repeat`: its place, the rounds begun, and whether its text has been drawn in
+  // this round.
+  struct Rounds {
+    size_t at = 0;
+    int begun = 0;
+    bool seen = false;
+  };
+  std::optional<Rounds> rounds_;
 
   // `autoplay`: the player, its steps, and when the game's date last moved on.
   std::optional<drive::Autoplay> player_;
@@ -340,6 +350,7 @@ void Run::AfterFrame() {
     if (options_.strict) Fail(finding);
   }
   PostDue();
+  if (rounds_ && !rounds_->seen) rounds_->seen = FindShown(script_[rounds_->at].Text()) != nullptr;
   while (!failed_ && next_ < script_.size()) {
     if (!Advance(script_[next_])) return;
     next_++;
@@ -375,6 +386,11 @@ bool Run::Advance(const Command& command) {
     }
     return false;
   }
+  if (name == "repeat") {
+    rounds_ = Rounds{next_, 1, false};
+    return true;
+  }
+  if (name == "end") return EndRound(command);
   if (name == "autoplay") return PlayOn(command);
   if (name == "home") return GoHome();
   if (name == "until") return Look(command, false);
@@ -402,6 +418,22 @@ bool Run::Advance(const Command& command) {
     PrintState();
   }
   return scheduled_.empty();
+}
+
+bool Run::EndRound(const Command& end) {
+  const Command& repeat = script_[end.partner];
+  if (rounds_->seen) {
+    rounds_.reset();
+    return true;
+  }
+  if (rounds_->begun >= repeat.numbers[0]) {
+    Fail(fmt::format("'{}' was not drawn in {} rounds", repeat.Text(), repeat.numbers[0]));
+    return false;
+  }
+  rounds_->begun++;
+  // The caller steps on past the repeat itself.
+  next_ = end.partner;
+  return true;
 }
 
 // `until` and `click`: waits for the text, and a click then taps its middle.

@@ -153,6 +153,11 @@ TEST(ScriptTest, MistakesNameTheirLine) {
       {"key enter", "test.play:1: there is no key 'enter'"},
       {"until", "test.play:1: until needs a text"},
       {"texts all", "test.play:1: texts takes nothing"},
+      {"repeat 3\nend", "test.play:1: repeat takes a number of rounds, 'until' and a text"},
+      {"repeat 0 until Yes\nend", "test.play:1: repeat takes a number of rounds"},
+      {"wait 1\nend", "test.play:2: end has no repeat before it"},
+      {"repeat 2 until A\nrepeat 2 until B\nend\nend", "test.play:2: a repeat cannot stand"},
+      {"repeat 2 until Yes\nwait 1", "test.play:1: this repeat has no end"},
   };
   for (const auto& [script, message] : cases) {
     std::istringstream in(script);
@@ -260,6 +265,17 @@ TEST(DriverTest, FailsNamingTheLine) {
   outcome = Play("wait 1\nuntil Nobody wrestles here\n");
   EXPECT_EQ(outcome.status, FAILED);
   EXPECT_EQ(outcome.err, "test.play:2: 'Nobody wrestles here' was not drawn within 60 seconds\n");
+}
+
+// A round of `repeat` in which its text is drawn is the last; without it the run fails at the end.
+TEST(DriverTest, RepeatsRoundsUntilItsTextIsDrawn) {
+  Outcome outcome = Play("repeat 3 until You chose\nwait 2\nkey select\nend\ntexts\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find("You chose Yes"), std::string::npos) << outcome.out;
+
+  outcome = Play("wait 1\nrepeat 2 until Nobody wrestles here\nwait 3\nend\n");
+  EXPECT_EQ(outcome.status, FAILED);
+  EXPECT_EQ(outcome.err, "test.play:4: 'Nobody wrestles here' was not drawn in 2 rounds\n");
 }
 
 TEST(DriverTest, StrictRefusesJapaneseInEnglish) {
