@@ -188,6 +188,10 @@ std::vector<Command> Autoplay::InWindow(const Sight& sight) {
   if (running_ == Errand::PICK_OPPONENT && sight.Shows("Choose your opponent")) {
     return PickOpponent(sight);
   }
+  if (running_ == Errand::BOOK && sight.Shows("Choose Wrestlers")) {
+    running_ = Errand::NONE;
+    return {Click("Enter"), Until("Enter this match?"), Click("Yes"), Step("home")};
+  }
   const std::string top = sight.forms.empty() ? "" : sight.forms.back();
   const int pressed = windowPresses_[top]++;
   // On the way home the back key comes first; a talk, which it does not close, gets select.
@@ -248,18 +252,12 @@ std::vector<Command> Autoplay::PickOpponent(const Sight& sight) {
     return {Step("home")};
   } else if (!closed.empty() && roll < 2) {
     // The list shows only its first rows: from the tournament's row, up wraps to the last.
-    return {Key("up"),      Wait(5),
-            Key("select"),  Until("Fight"),
-            Click("Fight"), Until("Choose Wrestlers"),
-            Click("Enter"), Until("Enter this match?"),
-            Click("Yes"),   Step("home")};
+    return {Key("up"), Wait(5), Key("select"), Until("Fight"), Click("Fight")};
   } else {
     chosen = roll % 2 == 0 ? names.front() : names[random_() % names.size()];
   }
-  return {Click(chosen),  Until("Fight"),
-          Click("Fight"), Until("Choose Wrestlers"),
-          Click("Enter"), Until("Enter this match?"),
-          Click("Yes"),   Step("home")};
+  // The side is chosen once the screen for it shows, after any word on choosing it.
+  return {Click(chosen), Until("Fight"), Click("Fight")};
 }
 
 // A fixture of the first tab's second row, placed where the camera stands, or a step aside when
