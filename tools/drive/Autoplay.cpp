@@ -188,6 +188,8 @@ std::vector<Command> Autoplay::InWindow(const Sight& sight) {
   if (running_ == Errand::PICK_OPPONENT && sight.Shows("Choose your opponent")) {
     return PickOpponent(sight);
   }
+  // The request for a review, at the end of the five years, is put off: the player has no store.
+  if (sight.Shows("Maybe later!")) return {Key("right"), Wait(5), Key("select"), Wait(20)};
   if (running_ == Errand::BOOK && sight.Shows("Choose Wrestlers")) {
     running_ = Errand::NONE;
     return {Click("Enter"), Until("Enter this match?"), Click("Yes"), Step("home")};
