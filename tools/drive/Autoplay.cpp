@@ -188,6 +188,12 @@ std::vector<Command> Autoplay::InWindow(const Sight& sight) {
   if (running_ == Errand::PICK_OPPONENT && sight.Shows("Choose your opponent")) {
     return PickOpponent(sight);
   }
+  // The request for a review, at the end of the five years, is put off: the player has no store.
+  if (sight.Shows("Maybe later!")) return {Key("right"), Wait(5), Key("select"), Wait(20)};
+  if (running_ == Errand::BOOK && sight.Shows("Choose Wrestlers")) {
+    running_ = Errand::NONE;
+    return {Click("Enter"), Until("Enter this match?"), Click("Yes"), Step("home")};
+  }
   const std::string top = sight.forms.empty() ? "" : sight.forms.back();
   const int pressed = windowPresses_[top]++;
   // On the way home the back key comes first; a talk, which it does not close, gets select.
@@ -208,7 +214,8 @@ std::vector<Command> Autoplay::Book(const PlayState& play) {
   steps.push_back(Until("Choose your opponent"));
   // Booking a six-man match still leads the match day to a fault, so the player stays with
   // singles and tags.
-  const int page = random_() % 5 == 4 ? 1 : 0;
+  const int page = random_() % 4 == 3 ? 1 : 0;
+  bookingPage_ = page;
   for (int i = 0; i < page; i++) {
     steps.push_back(Key("right"));
     steps.push_back(Wait(10));
@@ -216,33 +223,43 @@ std::vector<Command> Autoplay::Book(const PlayState& play) {
   return steps;
 }
 
-// One of the opponents on the list, by name, or the tournament, whose row shows its terms,
-// every other time that it is offered. A tournament whose terms are not met offers no fight,
-// and the booking is given up.
+// The rival's tournament once its terms are met; until then, half the time, the wrestler whom
+// its terms ask to beat; otherwise one of the opponents on the list, by name.
 std::vector<Command> Autoplay::PickOpponent(const Sight& sight) {
   running_ = Errand::BOOK;
   const auto first = std::ranges::find(sight.texts, "Cost");
   const auto last = std::ranges::find(sight.texts, "Choose your opponent");
   std::vector<std::string> names;
-  std::vector<std::string> tournaments;
+  // A tournament's row shows "Terms" until they are met.
+  std::vector<std::string> open;
+  std::vector<std::string> closed;
   for (auto at = first; at != sight.texts.end() && at != last; ++at) {
-    const bool tournament = at + 1 != sight.texts.end() && *(at + 1) == "Terms";
     if (at == first || *at == "Terms" || *at == "Challenge!" || *at == "Booked") continue;
-    (tournament ? tournaments : names).push_back(*at);
+    const bool terms = at + 1 != sight.texts.end() && *(at + 1) == "Terms";
+    (terms ? closed : names).push_back(*at);
   }
+  // On the singles page a tournament, open or not, is the first row.
+  if (bookingPage_ == 0 && !names.empty() && closed.empty() && sight.play &&
+      sight.play->tournamentOpen) {
+    open.push_back(names.front());
+    names.erase(names.begin());
+  }
+  // The list runs from the rival's newcomers to its best: the first is the surest win, and the
+  // last is the one whom a tournament's terms ask to beat.
   std::string chosen;
-  if (!tournaments.empty() && random_() % 2 == 0) {
-    chosen = tournaments.front();
-  } else if (!names.empty()) {
-    // The list runs from the rival's newcomers to its best: the first is the surest win.
-    chosen = random_() % 2 == 0 ? names.front() : names[random_() % names.size()];
-  } else {
+  const int roll = static_cast<int>(random_() % 4);
+  if (!open.empty()) {
+    chosen = open.front();
+  } else if (names.empty()) {
     return {Step("home")};
+  } else if (!closed.empty() && roll < 2) {
+    // The list shows only its first rows: from the tournament's row, up wraps to the last.
+    return {Key("up"), Wait(5), Key("select"), Until("Fight"), Click("Fight")};
+  } else {
+    chosen = roll % 2 == 0 ? names.front() : names[random_() % names.size()];
   }
-  return {Click(chosen),  Until("Fight"),
-          Click("Fight"), Until("Choose Wrestlers"),
-          Click("Enter"), Until("Enter this match?"),
-          Click("Yes"),   Step("home")};
+  // The side is chosen once the screen for it shows, after any word on choosing it.
+  return {Click(chosen), Until("Fight"), Click("Fight")};
 }
 
 // A fixture of the first tab's second row, placed where the camera stands, or a step aside when
@@ -329,12 +346,13 @@ std::vector<Command> Autoplay::Scout() {
       Until("Scouting"), Wait(10)};
   const int row = static_cast<int>(random_() % 3);
   for (int i = 0; i < row; i++) steps.push_back(Key("down"));
+  // The negotiation runs its course; a tap ends it, and its outcome and the welcome of a
+  // signing are read through as windows.
   for (const Command& step : std::vector<Command>{
-           Key("select"), Until("Negotiate!"), Click("Negotiate!"), Until("Negotiation"), Wait(300),
-           Step("tap", {}, {120, 120}), Wait(60)}) {
+           Key("select"), Until("Negotiate!"), Click("Negotiate!"), Until("Negotiation"), Wait(600),
+           Step("tap", {}, {120, 120}), Wait(60), Step("tap", {}, {120, 120}), Wait(20)}) {
     steps.push_back(step);
   }
-  BackToTown(steps);
   return steps;
 }
 

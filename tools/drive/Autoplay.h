@@ -112,6 +112,8 @@ class Autoplay {
   int nextEvent_ = 0;
   int nextRankUp_ = 0;
   int nextTrain_ = 0;
+  // The page of the opponent list that the booking turned to: 0 singles, 1 tag.
+  int bookingPage_ = 0;
   int nextScout_ = 0;
   // Presses given to each kind of window since the town was last seen, so that one that select
   // does not close, or that select only leads away from, gets the back key.

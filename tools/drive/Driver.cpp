@@ -721,17 +721,18 @@ void Run::PrintAutoplay(const PlayState& play) {
   const int quarters = std::min(16, (MonthOf(play) - reached.startMonth) / 3);
   out_ << fmt::format(
               R"({{"autoplay":{{"date":{{"year":{},"month":{}}},"money":{},"lowestMoney":{},)"
-              R"("rank":{},"matches":{},"wins":{},"firstWinMonth":{},"facilities":{},)"
+              R"("rank":{},"popularity":{},"wrestlers":{},"matches":{},"wins":{},)"
+              R"("firstWinMonth":{},"facilities":{},)"
               R"("rivalsFound":{},"tournamentsWon":{},"topRankMonth":{},"lastRivalMonth":{},)"
               R"("clearMonth":{},"quietQuarters":[{}],)"
               R"("errands":{{"booked":{},"built":{},"bought":{},"given":{},"developed":{},)"
               R"("events":{},"rankUps":{},"trained":{},"scouted":{},"abandoned":{}}}}}}})",
-              play.year, play.month, play.money, lowestMoney_, play.rank, play.matches, play.wins,
-              firstWinMonth_, play.facilities, play.rivalsFound, play.tournamentsWon,
-              reached.topRank, reached.lastRival, reached.cleared,
-              fmt::join(player_->QuietQuarters(quarters), ","), done.booked, done.built,
-              done.bought, done.given, done.developed, done.events, done.rankUps, done.trained,
-              done.scouted, done.abandoned)
+              play.year, play.month, play.money, lowestMoney_, play.rank, play.popularity,
+              play.wrestlers, play.matches, play.wins, firstWinMonth_, play.facilities,
+              play.rivalsFound, play.tournamentsWon, reached.topRank, reached.lastRival,
+              reached.cleared, fmt::join(player_->QuietQuarters(quarters), ","), done.booked,
+              done.built, done.bought, done.given, done.developed, done.events, done.rankUps,
+              done.trained, done.scouted, done.abandoned)
        << std::endl;
 }
 

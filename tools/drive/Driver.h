@@ -35,6 +35,10 @@ struct PlayState {
   int rivalsFound = 0;
   int tournamentsWon = 0;
   bool lastRivalBeaten = false;
+  // The newest rival found lets the promotion enter its singles tournament.
+  bool tournamentOpen = false;
+  int popularity = 0;
+  int wrestlers = 0;
 };
 // None while no game is being played.
 using PlayProbe = std::function<std::optional<PlayState>()>;

@@ -27,7 +27,11 @@ void ReadRivals(const AppData& hub, PlayState& play) {
   Ptr<OrganizationData> last;
   for (const auto& org : hub.organizationData_) {
     if (!org || org->Is_userData()) continue;
-    if (org->state_ == data::BaseData::STATE_FINDED) play.rivalsFound++;
+    if (org->state_ == data::BaseData::STATE_FINDED) {
+      play.rivalsFound++;
+      play.tournamentOpen = org->Get_tournament_findState(OrganizationData::MATCHFORMAT_SINGLE) ==
+                            OrganizationData::TOURNAMENTSTATE_FINDED;
+    }
     if (org->Get_tournamentVictoryNum(OrganizationData::MATCHFORMAT_SINGLE) > 0) {
       play.tournamentsWon++;
     }
@@ -61,6 +65,8 @@ std::optional<PlayState> CurrentPlay() {
     play.matches = state->paramI_[game::UserData::PARAMI_MATCH_NUM];
     play.wins = state->paramI_[game::UserData::PARAMI_MATCH_WINNUM];
     play.facilities = state->tenantList_ ? state->tenantList_.Size() : 0;
+    play.popularity = state->Get_townPopularPoint();
+    play.wrestlers = state->memberPlayerDataList_ ? state->memberPlayerDataList_.Size() : 0;
   }
   ReadRivals(*hub, play);
   using form::MatchForm;

@@ -28,6 +28,10 @@ struct PlayState {
   int rivalsFound = 0;
   int tournamentsWon = 0;
   bool lastRivalBeaten = false;
+  // The newest rival found lets the promotion enter its singles tournament.
+  bool tournamentOpen = false;
+  int popularity = 0;
+  int wrestlers = 0;
 };
 
 // None unless the town or the match screen is on the form stack with a game record loaded.

@@ -60,12 +60,13 @@ struct Outcome {
 class SeededMatchTest : public test::MachineTest {
  protected:
   // Rows of the person table: the promotion's three starters, the first rival's weakest two and
-  // its boss, and the old champion among the free agents.
+  // its heaviest hitter (stronger than its boss, whom a new promotion must be able to beat), and
+  // the old champion among the free agents.
   static constexpr int HERO = 0;
   static constexpr int PARTNER = 1;
   static constexpr int DOJO_GIRL = 2;
   static constexpr int KAWA2 = 4;
-  static constexpr int RIVER_BOSS = 9;
+  static constexpr int RIVER_HEAVY = 8;
   static constexpr int OLD_PRO = 32;
   // Rows of the organization and team tables.
   static constexpr int RIVERSIDE = 1;
@@ -240,7 +241,7 @@ TEST_F(SeededMatchTest, MatchesOfEveryFormatEndMostlyByAPinAndTheStrongerSideMos
     Outcome outcome;
     int stronger = -1;
     if (kind == 0) {
-      outcome = Play(seed, format, RIVERSIDE, hub->characterData_[RIVER_BOSS], nullptr, {HERO});
+      outcome = Play(seed, format, RIVERSIDE, hub->characterData_[RIVER_HEAVY], nullptr, {HERO});
       stronger = 1;
     } else if (kind == 1) {
       outcome = Play(seed, format, RIVERSIDE, hub->characterData_[KAWA2], nullptr, {OLD_PRO});
