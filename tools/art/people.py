@@ -238,6 +238,8 @@ def w_legs(fr, pose, build, back):
         fr.line(kn, (ft[0], ft[1] - 3), trim, t - 1)
         if build.legs == "tights":
             fr.line(kn, (ft[0], ft[1] - 4), main, t - 1)
+            # A stripe of the boots' colour down the leg.
+            fr.line(hip, (ft[0], ft[1] - 4), trim, 1)
         fr.line(kn, (kn[0], kn[1]), trim, t)  # knee pad
         fr.rect(ft[0] - 1, ft[1] - 3, 3, 3, trim)
         # The boot's toe points where the wrestler looks.
