@@ -900,22 +900,23 @@ FACES = {
     92: ("mask2", "red=gray yellow=purple", ""),  # the ninja's black hood
     93: ("bun", "wood=wood1", ""),                # the sumo topknot
     94: ("short", "wood=wood1", ""),              # the clerk
-    # The visitors of the town: a face each.
-    95: ("specs", "wood=gray4", ""),              # the shogi fan's glasses
-    96: ("hat", "wood=gray1 green=teal", "skin=wood2"),  # the angler's hat
-    97: ("bob", "wood=wood2", ""),                # the baker's bob
-    98: ("bun", "wood=gray1", "skin=wood2"),      # the nurse
-    99: ("cap", "wood=gray1 green=orange", "skin=wood2"),  # the mechanic's orange cap
-    100: ("specs", "wood=gray1", ""),             # the office worker's glasses
-    101: ("twin", "wood=wood1 green=pink", ""),   # Mimi's tails
-    102: ("short", "wood=gray2", "skin=wood2"),   # the old boxer
-    103: ("band", "wood=gray1 green=red", ""),    # the superfan's headband
-    104: ("specs", "wood=red1", ""),              # the reporter's glasses
-    105: ("beard", "wood=gray4", ""),             # the priest's white beard
-    106: ("hat", "wood=yellow2 green=yellow", ""),  # the traveller's sun hat
-    107: ("pony", "wood=gray1", ""),              # the judo girl
-    108: ("slick", "wood=gray3", ""),             # the mayor's combed-back grey
-    109: ("cap", "wood=wood1 green=red", ""),     # the courier's red cap
+    # The visitors of the town: a face each, from picture 200 on, apart from the wrestlers'
+    # faces and the masks of the item table.
+    200: ("specs", "wood=gray4", ""),              # the shogi fan's glasses
+    201: ("hat", "wood=gray1 green=teal", "skin=wood2"),  # the angler's hat
+    202: ("bob", "wood=wood2", ""),                # the baker's bob
+    203: ("bun", "wood=gray1", "skin=wood2"),      # the nurse
+    204: ("cap", "wood=gray1 green=orange", "skin=wood2"),  # the mechanic's orange cap
+    205: ("specs", "wood=gray1", ""),             # the office worker's glasses
+    206: ("twin", "wood=wood1 green=pink", ""),   # Mimi's tails
+    207: ("short", "wood=gray2", "skin=wood2"),   # the old boxer
+    208: ("band", "wood=gray1 green=red", ""),    # the superfan's headband
+    209: ("specs", "wood=red1", ""),              # the reporter's glasses
+    210: ("beard", "wood=gray4", ""),             # the priest's white beard
+    211: ("hat", "wood=yellow2 green=yellow", ""),  # the traveller's sun hat
+    212: ("pony", "wood=gray1", ""),              # the judo girl
+    213: ("slick", "wood=gray3", ""),             # the mayor's combed-back grey
+    214: ("cap", "wood=wood1 green=red", ""),     # the courier's red cap
 }
 
 # Town clothes (images of the town body and hand packs): shirt swap, trousers swap, skirt.
@@ -1156,6 +1157,9 @@ def write_heads():
     for s, name in enumerate(names):
         picks = ",".join(str(8 * s + k) for k in range(8))
         rows.append(f"{s} | {name} | | 15,30 | | | image-of=face_0 pick={picks} |\n")
+    # A mask item's icon: the plain look, placed so that the head fills a 16x16 box from the
+    # drawing point.
+    rows.append("10 | icon | | 7,14 | | | image-of=face_0 pick=0,1,2,3,4,5,6,7 |\n")
     rows.extend(keep)
     write(path, "".join(rows))
 
@@ -1329,6 +1333,30 @@ def write_tables():
                        f"{rows} | {'; '.join(heads)} | {place} | {place} | {place} | {place} | "
                        f"{'; '.join(at)} | 2 3 0 4 1 5\n")
     write(os.path.join(TABLES, "parts.table"), "".join(out))
+
+
+# The masks and costumes of the item table, which draws a worn mask from the heads' picture it
+# names and a worn costume from its costume picture. They sit apart from the wrestlers' own
+# faces, from picture 100 on.
+FACES.update({
+    100: ("mask", "red=blue yellow=yellow", ""),     # the star mask: gold on the night sky
+    101: ("mask", "red=orange yellow=gray", ""),     # the tiger mask: dark stripes on orange
+    102: ("mask", "red=sand yellow=gray", ""),       # the skull mask: bone with dark sockets
+    103: ("mask", "red=teal yellow=blue", ""),       # the wave mask
+    104: ("mask", "red=yellow yellow=blue", ""),     # the lightning mask
+    105: ("mask", "red=green yellow=yellow", ""),    # the forest mask
+    106: ("mask", "red=purple yellow=gray", ""),     # the midnight mask
+    107: ("mask", "red=pink yellow=sand", ""),       # the blossom mask
+    108: ("mask", "red=gray yellow=yellow", ""),     # the king's mask: steel with gold flames
+})
+COSTUMES.update({
+    1: ("silver gown", "gray4", "blue1"),
+    2: ("crimson gown", "red2", "yellow2"),
+    3: ("big catch coat", "teal2", "sand3"),
+    4: ("midnight cape", "purple1", "yellow2"),
+    5: ("blossom haori", "pink2", "sand3"),
+    6: ("mountain cloak", "green1", "wood2"),
+})
 
 
 if __name__ == "__main__":
