@@ -96,10 +96,11 @@ def stand_base(**changes):
 
 
 def lying(kind):
-    """Flat on the mat, head to the left: joints along the floor."""
-    return dict(neck=(9, 35), sh=((12, 36), (12, 32)), el=((17, 38), (17, 31)),
-                ha=((21, 38), (21, 31)), hip=((24, 36), (24, 33)), kn=((30, 36), (30, 33)),
-                ft=((35, 37), (35, 33)), lean=0, head=None, lying=kind)
+    """Flat on the mat, head to the left: the near arm and leg along the floor, the far arm flung
+    out and the far knee raised, so that the figure still reads as a body."""
+    return dict(neck=(9, 35), sh=((12, 36), (12, 32)), el=((17, 38), (15, 28)),
+                ha=((21, 38), (19, 25)), hip=((24, 36), (24, 33)), kn=((30, 36), (29, 29)),
+                ft=((35, 37), (34, 33)), lean=0, head=None, lying=kind)
 
 
 # The wrestling sets and their frames. Frame meanings follow the moves table.
@@ -133,7 +134,7 @@ W_SETS = [
         stand_base(neck=(23, 21), sh=((17, 23), (28, 23)), hip=((19, 30), (25, 30)),
                    el=((22, 27), (32, 25)), ha=((28, 24), (36, 23)), kn=((15, 35), (28, 35)),
                    ft=((13, 39), (30, 39))),
-        stand_base(el=((14, 16), (28, 16)), ha=((17, 10), (26, 10)), kn=((15, 35), (27, 35)),
+        stand_base(el=((12, 15), (30, 15)), ha=((13, 7), (29, 7)), kn=((15, 35), (27, 35)),
                    ft=((13, 39), (29, 39))),
         stand_base(neck=(23, 23), sh=((17, 25), (28, 25)), hip=((19, 31), (25, 31)),
                    el=((21, 30), (31, 29)), ha=((27, 33), (35, 32)), kn=((15, 35), (29, 35)),
@@ -141,7 +142,7 @@ W_SETS = [
     ]),
     ("down", [lying("supine"), lying("prone"),
               # 2 stretched out straight, for the dives and covers that turn it flat
-              stand_base(el=((15, 16), (26, 16)), ha=((16, 11), (25, 11)),
+              stand_base(el=((13, 13), (29, 13)), ha=((14, 5), (28, 5)),
                          hip=((19, 30), (23, 30)), kn=((19, 35), (23, 35)),
                          ft=((19, 39), (23, 39)))]),
     ("seated", [  # 0 seated, 1 seated with a hand raised to eat or cheer
@@ -155,8 +156,8 @@ W_SETS = [
 W_EXTRA_SETS = [
     ("kick", [  # 0 knee chambered, 1 front kick at the waist, 2 high kick, 3 low sweep
         stand_base(neck=(19, 20), sh=((13, 22), (24, 22)), el=((12, 27), (27, 25)),
-                   ha=((16, 23), (29, 21)), hip=((17, 30), (23, 30)), kn=((16, 35), (29, 29)),
-                   ft=((15, 39), (28, 35))),
+                   ha=((16, 23), (29, 21)), hip=((17, 30), (23, 30)), kn=((16, 35), (31, 27)),
+                   ft=((15, 39), (31, 34))),
         stand_base(neck=(18, 21), sh=((12, 23), (23, 22)), el=((9, 27), (25, 25)),
                    ha=((8, 31), (28, 22)), hip=((17, 30), (23, 30)), kn=((16, 35), (30, 29)),
                    ft=((15, 39), (37, 28))),
@@ -171,9 +172,9 @@ W_EXTRA_SETS = [
         stand_base(neck=(16, 21), sh=((10, 23), (21, 22)), el=((11, 28), (25, 26)),
                    ha=((15, 31), (30, 27)), hip=((17, 30), (23, 30)), kn=((18, 35), (25, 35)),
                    ft=((19, 39), (27, 39))),
-        stand_base(neck=(26, 24), sh=((20, 25), (30, 26)), el=((20, 30), (29, 31)),
-                   ha=((24, 31), (26, 31)), hip=((19, 30), (25, 30)), kn=((18, 35), (26, 35)),
-                   ft=((16, 39), (27, 39))),
+        stand_base(neck=(28, 26), sh=((22, 26), (31, 27)), el=((22, 31), (30, 32)),
+                   ha=((25, 32), (27, 32)), hip=((18, 30), (24, 30)), kn=((19, 35), (25, 35)),
+                   ft=((16, 39), (26, 39))),
     ]),
     ("crouch", [  # 0 down on one knee, reaching forward, 1 tucked into a ball in the air
         stand_base(neck=(24, 24), sh=((18, 26), (29, 26)), el=((22, 31), (33, 29)),
@@ -237,6 +238,8 @@ def w_legs(fr, pose, build, back):
         fr.line(kn, (ft[0], ft[1] - 3), trim, t - 1)
         if build.legs == "tights":
             fr.line(kn, (ft[0], ft[1] - 4), main, t - 1)
+            # A stripe of the boots' colour down the leg.
+            fr.line(hip, (ft[0], ft[1] - 4), trim, 1)
         fr.line(kn, (kn[0], kn[1]), trim, t)  # knee pad
         fr.rect(ft[0] - 1, ft[1] - 3, 3, 3, trim)
         # The boot's toe points where the wrestler looks.
@@ -441,6 +444,13 @@ def head_frame(style, expression, facing, mouth, mirrored):
             fr.dots([(4, 9), (15, 9)], "green2")
             fr.line((3, 10), (2, 18), HAIR, 2)
             fr.line((16, 10), (17, 18), HAIR, 2)
+        if style == "bob":
+            fr.rect(4, 12, 12, 6, HAIR)
+        if style == "hat":
+            fr.ellipse(4, 5, 12, 6, "green2")
+            fr.rect(1, 9, 18, 2, "green1")
+        if style == "specs":
+            fr.dots([(4, 13), (15, 13)], "gray1")
     else:
         # Hair on top and at the back (the left), the face turned to the right.
         if style == "mohawk":
@@ -482,6 +492,16 @@ def head_frame(style, expression, facing, mouth, mirrored):
             fr.dots([(4, 9)], "green2")
             fr.line((3, 10), (2, 18), HAIR, 2)
             fr.line((5, 10), (5, 17), HAIR_DARK, 2)
+        if style == "bob":
+            # Cut straight at the jaw all round, with a fringe.
+            fr.rect(4, 9, 4, 9, HAIR)
+            fr.rect(8, 9, 8, 2, HAIR)
+            fr.rect(15, 10, 2, 6, HAIR)
+        if style == "hat":
+            # A round crown and a wide brim.
+            fr.ellipse(4, 4, 12, 6, "green2")
+            fr.rect(1, 9, 18, 2, "green1")
+            fr.line((5, 8), (15, 8), "green1")
         if style == "paint":
             # War paint: a stripe across the eyes, and a streak down the cheek.
             fr.rect(8, 12, 9, 3, "green2")
@@ -504,6 +524,13 @@ def head_frame(style, expression, facing, mouth, mirrored):
                 fr.line((13, eye_y - 2), (15, eye_y - 1), "gray0")
             if expression == "sad2":
                 fr.dots([(10, eye_y + 2), (14, eye_y + 3)], "blue3")
+        if style == "specs":
+            # Glasses: pale lenses with the pupils behind them, a bridge and the earpiece.
+            fr.rect(9, eye_y - 1, 3, 3, "gray5")
+            fr.rect(13, eye_y - 1, 3, 3, "gray5")
+            fr.dots([(10, eye_y), (14, eye_y)], "gray0")
+            fr.dots([(12, eye_y - 1)], "gray1")
+            fr.line((7, eye_y - 1), (8, eye_y - 1), "gray1")
         # Nose and mouth.
         fr.dots([(15, eye_y + 2)], SKIN_DARK)
         mouth_y = eye_y + 4
@@ -525,7 +552,7 @@ def head_frame(style, expression, facing, mouth, mirrored):
 PICTOGRAPH_FACES = (0, 1, 2, 3, 4, 7, 8, 9)
 
 HEAD_STYLES = ["short", "spiky", "long", "pony", "bun", "bald", "mask", "cap", "beard", "mohawk",
-               "afro", "slick", "mask2", "band", "twin", "paint"]
+               "afro", "slick", "mask2", "band", "twin", "paint", "bob", "hat", "specs"]
 
 
 def head_bodies(style):
@@ -873,6 +900,23 @@ FACES = {
     92: ("mask2", "red=gray yellow=purple", ""),  # the ninja's black hood
     93: ("bun", "wood=wood1", ""),                # the sumo topknot
     94: ("short", "wood=wood1", ""),              # the clerk
+    # The visitors of the town: a face each, from picture 200 on, apart from the wrestlers'
+    # faces and the masks of the item table.
+    200: ("specs", "wood=gray4", ""),              # the shogi fan's glasses
+    201: ("hat", "wood=gray1 green=teal", "skin=wood2"),  # the angler's hat
+    202: ("bob", "wood=wood2", ""),                # the baker's bob
+    203: ("bun", "wood=gray1", "skin=wood2"),      # the nurse
+    204: ("cap", "wood=gray1 green=orange", "skin=wood2"),  # the mechanic's orange cap
+    205: ("specs", "wood=gray1", ""),             # the office worker's glasses
+    206: ("twin", "wood=wood1 green=pink", ""),   # Mimi's tails
+    207: ("short", "wood=gray2", "skin=wood2"),   # the old boxer
+    208: ("band", "wood=gray1 green=red", ""),    # the superfan's headband
+    209: ("specs", "wood=red1", ""),              # the reporter's glasses
+    210: ("beard", "wood=gray4", ""),             # the priest's white beard
+    211: ("hat", "wood=yellow2 green=yellow", ""),  # the traveller's sun hat
+    212: ("pony", "wood=gray1", ""),              # the judo girl
+    213: ("slick", "wood=gray3", ""),             # the mayor's combed-back grey
+    214: ("cap", "wood=wood1 green=red", ""),     # the courier's red cap
 }
 
 # Town clothes (images of the town body and hand packs): shirt swap, trousers swap, skirt.
@@ -885,6 +929,22 @@ TOWN_BODIES = {
     5: ("teal=blue3 purple=gray1", True),         # student
     6: ("teal=red2 purple=gray2", False),
     7: ("teal=yellow2 purple=blue1", False),
+    # The visitors of the town, each dressed for his trade.
+    8: ("teal=wood2 purple=wood1", False),          # the shogi fan: a brown cardigan
+    9: ("teal=green1 purple=wood1", False),         # the angler: an olive vest
+    10: ("teal=gray5 purple=wood1", True),          # the baker: a white apron
+    11: ("teal=pink3 purple=gray4", True),          # the nurse: pink
+    12: ("teal=blue1 purple=blue1", False),         # the mechanic: navy overalls
+    13: ("teal=gray4 purple=gray1", False),         # the office worker: shirt and black trousers
+    14: ("teal=pink2 purple=red1", True),           # Mimi: a pink dress
+    15: ("teal=red2 purple=gray1", False),          # the old boxer: a red track top
+    16: ("teal=yellow2 purple=blue1", False),       # the superfan: a yellow fan shirt
+    17: ("teal=purple1 purple=gray1", True),        # the reporter: a violet suit
+    18: ("teal=gray5 purple=purple1", False),       # the priest: white and violet
+    19: ("teal=orange2 purple=blue3", False),       # the traveller: orange and sky blue
+    20: ("teal=gray5 purple=blue1", False),         # the judo girl: a white top
+    21: ("teal=blue1 purple=gray1", False),         # the mayor: a dark suit
+    22: ("teal=yellow1 purple=wood1", False),       # the courier: an ochre uniform
 }
 
 
