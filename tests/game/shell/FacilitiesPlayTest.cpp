@@ -163,7 +163,8 @@ TEST_F(FacilitiesPlayTest, EveryKindIsSoldAtItsRankBoughtBuiltAndUsedOnLandThatG
 }
 
 // A rank's four terms can all be met: the facility that one asks for is sold by then, a
-// tournament belongs to a rival, and each rank-up but the last buys a step of land.
+// tournament belongs to a rival; and each rank-up but the last gives a land meeting, which buys a
+// step of land once it is held.
 TEST_F(FacilitiesPlayTest, EveryRankAsksForWhatCanBeHadByThen) {
   const auto& ranks = hub->rankUpTermData_;
   ASSERT_EQ(ranks.Length(), RankUpTermData::RANK_MAX);
@@ -205,6 +206,19 @@ TEST_F(FacilitiesPlayTest, EveryRankAsksForWhatCanBeHadByThen) {
     }
   }
   EXPECT_EQ(meetings, 4);
+
+  // The first rank-up's gift puts the land meeting among the events that can be held.
+  StartGame();
+  Settle();
+  ASSERT_EQ(State().Get_extend_getNum(), 0);
+  hub->ExecuteScript(ranks[0]->execsScript2_, 0, "Iron Harbour\t1", nullptr, 0);
+  Settle();
+  EXPECT_EQ(State().Get_extend_getNum(), 1);
+  Vector<Ptr<ClubActivityData>> offered;
+  SubForm::Create_clubActivityList(offered);
+  bool meeting = false;
+  for (int i = 0; i < offered.Size(); i++) meeting |= offered[i] == ClubActivityData::data_extend;
+  EXPECT_TRUE(meeting);
 }
 
 }  // namespace
