@@ -55,9 +55,6 @@ constexpr FixedArray<FixedArray<int, 2>, GameForm::STATE_NUM> softLabels_{{
     {AppData::SOFT_NONE, AppData::SOFT_MODORU},
 }};
 
-// The secretary's name in the opening talk.
-const String SECRETARY_NAME = "ミレナ";
-
 constexpr int COUNTER_WRAP = 2147483647;
 
 int NextCount(int n) { return static_cast<int>((int64_t{n} + 1) % COUNTER_WRAP); }
@@ -166,8 +163,8 @@ bool GameForm::Update() {
 void GameForm::UpdateStep() {
   if (!apdat_->CheckAlreadyEvent(EVENT_INTRODUCTION)) {
     apdat_->ExecEvent(EVENT_INTRODUCTION,
-                      apdat_->organizationData_[0]->Get_name() + "\t" + SECRETARY_NAME, nullptr, 0,
-                      -1, 0, 0);
+                      apdat_->organizationData_[0]->Get_name() + "\t" + SubForm::SECRETARY_NAME,
+                      nullptr, 0, -1, 0, 0);
   }
   dialog_ = nullptr;
   subForm_ = nullptr;

@@ -41,9 +41,11 @@ Array<int> GameInts() { return AppData::GetInstance()->save_->ints; }
 const Array<Ref<CharacterData>>& Wrestlers() { return AppData::GetInstance()->characterData_; }
 
 // The name of a side of the booked match, with "選手" after it for a singles match.
+// A single wrestler is named with the honorific, which the languages place as they like; the
+// bare word on its own is the menu's "Wrestlers".
 String SideName(const String& name, bool singles) {
   if (!singles) return name;
-  return name + (MyFormBase::Korea() ? " " : "") + MyFormBase::LT("選手");
+  return MyFormBase::LT("<0>選手", name);
 }
 
 }  // namespace

@@ -295,12 +295,17 @@ struct SubFormTables {
   static inline FixedArray<FixedArray<int, 8>, 3> TRA_UPPARAM_START{}, TRA_ADD{}, TRA_ADD_CNT{},
       TRA_UPPARAM_END{};
   static constexpr FixedArray<int, 3> SPEF_ONE_EFTIME{3, 7, 9};
-  static constexpr int SPAIDX_P0_WAIT = 0, SPAIDX_P6_GETPOINT = 8;
+  // Marks within one step of SPANIME_ONE: the approach flies from P1 to P2, sparkles to P4, and
+  // the gain shows from P5; the step ends at P6.
+  static constexpr int SPAIDX_P0_WAIT = 0, SPAIDX_P1_F_ST = 1, SPAIDX_P2_THROW = 2,
+                       SPAIDX_P3_EFEND = 3, SPAIDX_P4_EFF = 4, SPAIDX_P41_WAIT = 5,
+                       SPAIDX_P5_RET = 6, SPAIDX_P51_WAIT = 7, SPAIDX_P6_GETPOINT = 8;
   // Three times the one-wrestler timing, and the waits around it.
   static constexpr FixedArray<int, 5> SPALLANIME_TIME{
       5, 3 * SPANIME_ONE[8] + 5, 3 * SPANIME_ONE[8] + 15, 3 * SPANIME_ONE[8] + 27,
       3 * SPANIME_ONE[8] + 37};
-  static constexpr int SPAALLIDX_P0_WAIT = 0, SPAALLIDX_P4_WAIT = 4;
+  static constexpr int SPAALLIDX_P0_WAIT = 0, SPAALLIDX_P1_METER = 1, SPAALLIDX_P2_WAIT = 2,
+                       SPAALLIDX_P3_SCROLL = 3, SPAALLIDX_P4_WAIT = 4;
   static constexpr FixedArray<int, 6> SPBTMBOARD_ANIME{90, 100, 105, 125, 315, 325};
   static constexpr FixedArray<int, 7> TRADE_PAYCOINEFF_ANIME{10, 22, 32, 57, 62, 76, 81};
   // {frames, lit}: a blink of 86 frames, the rows laid end to end.

@@ -205,6 +205,10 @@ BUILDS = [
     Build("normal_shorts", legs="shorts"),
     Build("heavy_singlet", shoulder=2, waist=4, belly=True, top=True, arm=4, thigh=5),
     Build("slim_tights", shoulder=-1, waist=-1, top=True, arm=2, thigh=3, legs="tights"),
+    Build("heavy_shorts", shoulder=2, waist=4, belly=True, arm=4, thigh=5, legs="shorts"),
+    Build("giant", shoulder=3, waist=3, arm=5, thigh=5),
+    Build("slim_shorts", shoulder=-1, waist=-1, arm=2, thigh=3, legs="shorts"),
+    Build("slim_top_shorts", shoulder=-1, waist=-1, top=True, arm=2, thigh=3, legs="shorts"),
 ]
 
 SKIN, SKIN_DARK = "skin2", "skin1"
@@ -337,17 +341,57 @@ HAIR = "wood2"
 HAIR_DARK = "wood1"
 
 
+def mask_eyes(fr, expression, y):
+    """The pupils and brows of a mask whose eye holes lie on row y, by the expression."""
+    if expression in ("smile", "up"):
+        fr.dots([(9, y + 1), (10, y), (11, y + 1), (13, y + 1), (14, y), (15, y + 1)], "gray0")
+        return
+    if expression in ("silent", "down"):
+        fr.line((9, y + 1), (11, y + 1), "gray0")
+        fr.line((13, y + 1), (15, y + 1), "gray0")
+        return
+    fr.dots([(10, y + 1), (14, y + 1)], "gray0")
+    if expression == "angry":
+        fr.line((8, y - 2), (11, y - 1), "gray0")
+        fr.line((13, y - 1), (16, y - 2), "gray0")
+    elif expression in ("sad", "sad2"):
+        fr.line((8, y - 1), (11, y - 2), "gray0")
+        fr.line((13, y - 2), (16, y - 1), "gray0")
+    if expression == "sad2":
+        fr.dots([(10, y + 3)], "blue3")
+
+
 def head_frame(style, expression, facing, mouth, mirrored):
     fr = Frame(20, mirrored)
     back = facing in (0, 3)
-    masked = style == "mask"
+    masked = style in ("mask", "mask2")
     face = "red2" if masked else SKIN
     # Skull and jaw.
     fr.ellipse(4, 8, 12, 11, face)
     fr.rect(6, 15, 8, 4, face)
+    if style == "afro":
+        # A round crown of curls over the skull, wider than the head.
+        fr.ellipse(2, 1, 16, 11, HAIR)
+        fr.dots([(5, 3), (9, 2), (13, 4), (7, 6), (12, 7)], HAIR_DARK)
     if style == "long" or style == "pony" and back:
         fr.poly([(4, 10), (11, 9), (11, 20), (5, 20)], HAIR_DARK)
-    if masked:
+    if style == "mask2":
+        # The luchador's mask: a pale crest from brow to nape, and gold rims round the eyes.
+        fr.ellipse(4, 7, 12, 12, "red2")
+        if back:
+            fr.rect(8, 7, 3, 11, "white")
+            fr.line((9, 9), (9, 17), "red1")
+        else:
+            fr.poly([(7, 7), (11, 7), (10, 11), (8, 11)], "white")
+            fr.ellipse(8, 11, 4, 3, "yellow2")
+            fr.ellipse(12, 11, 4, 3, "yellow2")
+            fr.rect(9, 12, 2, 2, "white")
+            fr.rect(13, 12, 2, 2, "white")
+            mask_eyes(fr, expression, 11)
+            fr.poly([(11, 14), (13, 14), (12, 16)], "white")
+            fr.rect(10, 16, 5, 3, SKIN)
+            fr.dots([(12, 17), (13, 17)] if not mouth else [(12, 17), (13, 17), (12, 18)], "red0")
+    elif masked:
         fr.ellipse(4, 7, 12, 12, "red2")
         if back:
             # The lacing down the back of the mask.
@@ -357,15 +401,25 @@ def head_frame(style, expression, facing, mouth, mirrored):
             # Flames round white eye holes, and the chin left bare.
             fr.poly([(6, 9), (12, 9), (10, 11), (15, 10), (12, 13), (7, 12)], "yellow2")
             fr.rect(9, 12, 3, 2, "white")
-            fr.rect(13, 12, 2, 2, "white")
-            fr.dots([(11, 13), (14, 13)], "gray0")
+            fr.rect(13, 12, 3, 2, "white")
+            mask_eyes(fr, expression, 12)
             fr.rect(10, 16, 5, 3, SKIN)
             fr.dots([(12, 17), (13, 17)] if not mouth else [(12, 17), (13, 17), (12, 18)], "red0")
     elif back:
         # The back of the head: hair over most of it, the ear and cheek on the right.
-        if style != "bald":
+        if style == "mohawk":
+            # Shaved all round but for the crest down the middle.
+            fr.poly([(8, 17), (8, 6), (9, 3), (11, 3), (12, 6), (12, 17)], HAIR)
+            fr.dots([(10, 5), (9, 9), (10, 13)], HAIR_DARK)
+        elif style == "afro":
+            fr.ellipse(3, 3, 14, 14, HAIR)
+        elif style != "bald":
             fr.ellipse(4, 7, 12, 10, HAIR)
             fr.rect(4, 12, 9, 5, HAIR)
+        if style == "slick":
+            # Combed straight back, with a shine along it.
+            fr.line((7, 8), (7, 14), HAIR_DARK)
+            fr.line((11, 8), (11, 14), HAIR_DARK)
         fr.rect(13, 12, 2, 3, SKIN_DARK)
         if style == "spiky":
             fr.poly([(4, 9), (1, 7), (5, 6), (4, 3), (8, 5), (10, 2), (12, 5), (15, 4), (14, 8)], HAIR)
@@ -377,9 +431,33 @@ def head_frame(style, expression, facing, mouth, mirrored):
         if style == "cap":
             fr.ellipse(4, 6, 12, 6, "green2")
             fr.rect(4, 10, 12, 2, "green1")
+        if style == "band":
+            # The headband's knot, its two ends hanging down the nape.
+            fr.rect(4, 10, 12, 2, "green2")
+            fr.line((9, 12), (8, 16), "green1")
+            fr.line((10, 12), (12, 15), "green1")
+        if style == "twin":
+            # Two tails tied high on either side.
+            fr.dots([(4, 9), (15, 9)], "green2")
+            fr.line((3, 10), (2, 18), HAIR, 2)
+            fr.line((16, 10), (17, 18), HAIR, 2)
     else:
         # Hair on top and at the back (the left), the face turned to the right.
-        if style not in ("bald",):
+        if style == "mohawk":
+            # A tall crest from the brow back, the sides shaved.
+            fr.poly([(5, 9), (6, 3), (9, 0), (13, 2), (14, 7), (11, 7), (9, 9)], HAIR)
+            fr.line((7, 4), (10, 2), HAIR_DARK)
+            fr.dots([(5, 11), (7, 10)], SKIN_DARK)
+        elif style == "afro":
+            fr.ellipse(2, 2, 11, 9, HAIR)
+            fr.rect(3, 8, 4, 7, HAIR)
+        elif style == "slick":
+            # Flat on top and combed back, with a sideburn and a shine.
+            fr.ellipse(4, 7, 12, 5, HAIR)
+            fr.rect(4, 9, 4, 6, HAIR)
+            fr.line((6, 8), (12, 7), HAIR_DARK)
+            fr.rect(9, 11, 1, 3, HAIR)
+        elif style not in ("bald",):
             fr.ellipse(4, 7, 12, 6, HAIR)
             fr.rect(4, 9, 4, 7, HAIR)
         if style == "spiky":
@@ -396,6 +474,18 @@ def head_frame(style, expression, facing, mouth, mirrored):
             fr.rect(10, 10, 8, 2, "green1")
         if style == "bald":
             fr.dots([(6, 9)], "skin3")
+        if style == "band":
+            # A cloth band across the brow, knotted at the back.
+            fr.rect(5, 10, 11, 2, "green2")
+            fr.line((5, 11), (2, 14), "green1")
+        if style == "twin":
+            fr.dots([(4, 9)], "green2")
+            fr.line((3, 10), (2, 18), HAIR, 2)
+            fr.line((5, 10), (5, 17), HAIR_DARK, 2)
+        if style == "paint":
+            # War paint: a stripe across the eyes, and a streak down the cheek.
+            fr.rect(8, 12, 9, 3, "green2")
+            fr.line((9, 15), (9, 17), "green2")
         # Ear.
         fr.rect(6, 13, 2, 3, SKIN_DARK)
         eye_y = {"down": 14, "up": 11}.get(expression, 13)
@@ -434,7 +524,8 @@ def head_frame(style, expression, facing, mouth, mirrored):
 # The faces of the pictograph heads a to h.
 PICTOGRAPH_FACES = (0, 1, 2, 3, 4, 7, 8, 9)
 
-HEAD_STYLES = ["short", "spiky", "long", "pony", "bun", "bald", "mask", "cap", "beard"]
+HEAD_STYLES = ["short", "spiky", "long", "pony", "bun", "bald", "mask", "cap", "beard", "mohawk",
+               "afro", "slick", "mask2", "band", "twin", "paint"]
 
 
 def head_bodies(style):
@@ -586,7 +677,7 @@ W_BODIES = {
     0: ("normal", "blue=blue2 red=gray4"),           # Ryu: blue trunks, white boots
     1: ("heavy", "blue=red2 red=gray1"),             # Takeshi: red, black boots
     2: ("slim", "blue=purple2 red=gray4"),           # Misaki: violet suit
-    6: ("heavy", "blue=wood2 red=wood1 skin=wood2"),   # river brawlers: brown
+    6: ("heavy", "blue=green1 red=yellow1 skin=wood2"),   # river brawlers: moss and ochre
     7: ("normal_shorts", "blue=teal2 red=teal1"),           # river speedsters: teal
     8: ("slim", "blue=green2 red=green1"),           # river women: green
     9: ("heavy_singlet", "blue=gray1 red=orange2"),          # iron works: black and orange
@@ -617,6 +708,65 @@ W_BODIES = {
     34: ("heavy_singlet", "blue=gray5 red=yellow2"),         # crown heavies: white and gold
     35: ("normal_tights", "blue=gray5 red=yellow3"),         # crown men
     36: ("slim_tights", "blue=gray5 red=red2"),              # crown women
+    # One body more for each rival, so that no two of a promotion share one.
+    37: ("heavy_shorts", "blue=green2 red=wood1"),        # river: reed green
+    38: ("normal_tights", "blue=teal1 red=gray4"),        # river: deep water
+    39: ("normal", "blue=orange1 red=gray1"),             # iron: rust
+    40: ("giant", "blue=gray2 red=orange2 skin=wood2"),   # iron: the anvil
+    41: ("slim_shorts", "blue=gray1 red=yellow2"),        # iron: the machine
+    42: ("slim_tights", "blue=teal2 red=gray4"),          # harbour woman: surf
+    43: ("heavy_shorts", "blue=blue2 red=yellow2"),       # harbour: the harbourmaster
+    44: ("normal_shorts", "blue=purple2 red=gray4"),      # peak: dusk
+    45: ("giant", "blue=gray4 red=blue1"),                # peak: the glacier
+    46: ("slim", "blue=blue2 red=gray4"),                 # peak woman: mist
+    47: ("slim_shorts", "blue=teal2 red=wood2"),          # river: the fisher
+    # The wrestlers who came later, each in a costume of their own.
+    48: ("slim", "blue=blue3 red=green2"),                # river woman: shallows
+    49: ("heavy_shorts", "blue=wood1 red=green2"),        # river: the angler
+    50: ("slim_tights", "blue=gray2 red=orange2"),        # iron woman: soot
+    51: ("normal_shorts", "blue=gray1 red=orange2"),      # iron: the stoker
+    52: ("slim_top_shorts", "blue=blue1 red=gray5"),      # harbour woman: sailor
+    53: ("heavy_singlet", "blue=red1 red=gray5"),         # harbour: the old sailor
+    54: ("slim_top_shorts", "blue=purple1 red=gray4"),    # peak woman: heather
+    55: ("heavy_shorts", "blue=blue1 red=gray4"),         # peak: the crag
+    56: ("normal_tights", "blue=gray1 red=pink2"),        # neon: black and pink
+    57: ("heavy", "blue=purple1 red=pink2"),              # neon: the bouncer
+    58: ("slim", "blue=purple2 red=yellow2"),             # neon woman: violet and gold
+    59: ("slim_top_shorts", "blue=pink2 red=gray5"),      # neon woman: the dancer
+    60: ("normal_shorts", "blue=purple2 red=gray5"),      # neon: the night flame
+    61: ("normal", "blue=yellow2 red=purple1"),           # neon: gold trunks
+    62: ("heavy_shorts", "blue=gray1 red=yellow2"),       # thunderclap: the drummer
+    63: ("giant", "blue=yellow1 red=gray1"),              # thunderclap: the storm giant
+    64: ("slim_tights", "blue=gray1 red=yellow2"),        # thunderclap woman: black and gold
+    65: ("heavy_singlet", "blue=orange1 red=gray1"),      # thunderclap: the ember
+    66: ("heavy", "blue=yellow2 red=gray1"),              # thunderclap: the golden belly
+    67: ("normal_tights", "blue=gray1 red=yellow2"),      # thunderclap: the sprinter
+    68: ("normal_shorts", "blue=yellow2 red=gray1"),      # thunderclap: the spark
+    69: ("slim", "blue=blue3 red=gray5"),                 # glacier woman: frost
+    70: ("normal_shorts", "blue=teal2 red=gray5"),        # glacier: the meltwater
+    71: ("slim_tights", "blue=teal1 red=gray5"),          # glacier woman: the frost mask
+    72: ("heavy_singlet", "blue=blue3 red=gray5"),        # glacier: the berg
+    73: ("slim_top_shorts", "blue=blue2 red=gray5"),      # glacier woman: the floe
+    74: ("heavy", "blue=blue2 red=gray5"),                # glacier: the walrus
+    75: ("giant", "blue=blue3 red=gray1"),                # glacier: the avalanche
+    76: ("normal_tights", "blue=red2 red=yellow2"),       # crown: the crimson prince
+    77: ("normal", "blue=yellow2 red=gray5"),             # crown: the golden mask
+    78: ("slim", "blue=red2 red=yellow2"),                # crown woman: crimson
+    79: ("heavy_shorts", "blue=gray5 red=red2"),          # crown: the guard
+    80: ("giant", "blue=red1 red=yellow2"),               # crown: the giant
+    81: ("slim_shorts", "blue=gray5 red=yellow2"),        # crown: the page
+    82: ("heavy", "blue=gray5 red=red2"),                 # the cook: white and red
+    83: ("normal_shorts", "blue=orange2 red=gray1"),      # the courier
+    84: ("slim_tights", "blue=teal2 red=purple2"),        # the gamer
+    85: ("slim", "blue=green2 red=gray5"),                # the gymnast
+    86: ("normal_tights", "blue=gray5 red=blue1"),        # the judoka: white
+    87: ("normal_shorts", "blue=red2 red=gray5"),         # the boxer: red shorts
+    88: ("giant", "blue=gray1 red=gray4"),                # the guard: black
+    89: ("heavy_shorts", "blue=red1 red=gray1"),          # the pirate
+    90: ("slim_top_shorts", "blue=gray5 red=gray1"),      # the karateka
+    91: ("normal_tights", "blue=gray1 red=purple1"),      # the ninja
+    92: ("heavy", "blue=gray1 red=wood1"),                # the sumo
+    93: ("slim_tights", "blue=blue1 red=gray1"),          # the clerk: navy
 }
 # Training wear (images of the town-wear packs): the promotion's colour + 1 (red, green, orange,
 # light blue, pink, blue, black, yellow, white), 9 also the white uniform, 10 to 12 spare.
@@ -648,6 +798,81 @@ FACES = {
     20: ("long", "wood=blue3", ""),          # glacier students: ice-blue hair
     21: ("spiky", "wood=yellow2", ""),       # crown stars: gold hair
     22: ("long", "wood=purple1", ""),        # crown women: violet hair
+    # The rivals' own faces, so that no two of one promotion look alike. Masks take their colours
+    # from the red and yellow ramps.
+    23: ("mohawk", "wood=green1", ""),       # river: the green crest
+    24: ("afro", "wood=gray1", "skin=wood2"),     # river: curls
+    25: ("slick", "wood=gray1", ""),         # river: combed back
+    26: ("pony", "wood=teal1", ""),          # river woman
+    27: ("mask", "red=blue yellow=gray", ""),     # iron: the silver-flamed blue mask
+    28: ("mohawk", "wood=orange1", "skin=wood2"),  # iron: the spark crest
+    29: ("slick", "wood=gray4", ""),         # iron: the silver foreman
+    30: ("bun", "wood=gray1", ""),           # iron woman
+    31: ("mask2", "red=teal yellow=yellow", ""),   # harbour: the sea mask
+    32: ("afro", "wood=orange1", ""),        # harbour: red curls
+    33: ("beard", "wood=gray4", "skin=wood2"),    # harbour: the white beard
+    34: ("spiky", "wood=teal1", ""),         # harbour: sea spray
+    35: ("long", "wood=gray1", "skin=wood2"),     # harbour woman
+    36: ("beard", "wood=gray4", ""),         # peak: the hermit
+    37: ("mohawk", "wood=gray4", ""),        # peak: the ptarmigan's crest
+    38: ("mask2", "red=blue yellow=gray", ""),    # peak: the ice mask
+    39: ("slick", "wood=wood1", "skin=wood2"),    # peak: combed back
+    40: ("pony", "wood=gray4", ""),          # peak woman: frost white
+    41: ("mask2", "red=purple yellow=yellow", ""),  # peak: the storm mask
+    42: ("afro", "wood=wood2", ""),          # the drifter
+    43: ("mask", "red=gray yellow=yellow", ""),   # iron: the black mask
+    44: ("cap", "wood=gray4 green=blue", ""),     # harbour: the harbourmaster's cap
+    45: ("long", "wood=purple1", ""),        # peak woman: the mist
+    46: ("beard", "wood=gray1", ""),         # river: the boss
+    # The wrestlers who came later: a face each.
+    47: ("twin", "wood=wood1", ""),               # river: brown twin tails
+    48: ("cap", "wood=gray3 green=yellow", "skin=wood2"),  # river: the angler's cap
+    49: ("band", "wood=orange1 green=gray", ""),  # iron woman: the steel band
+    50: ("beard", "wood=orange1", ""),            # iron: the red beard
+    51: ("twin", "wood=blue3", ""),               # harbour woman: sea-blue tails
+    52: ("band", "wood=gray4 green=red", "skin=wood2"),  # harbour: the old sailor's bandana
+    53: ("bun", "wood=blue1", ""),                # peak woman: the night-blue bun
+    54: ("paint", "wood=wood1 green=blue", ""),   # peak: the painted climber
+    55: ("mask2", "red=pink yellow=purple", ""),  # neon: the pink luchador
+    56: ("afro", "wood=pink2", ""),               # neon: the pink afro
+    57: ("twin", "wood=purple2", ""),             # neon woman: violet tails
+    58: ("pony", "wood=pink2", ""),               # neon woman: the pink tail
+    59: ("mask", "red=purple yellow=pink", ""),   # neon: the violet flame mask
+    60: ("slick", "wood=purple1", ""),            # neon: the slick showman
+    61: ("mohawk", "wood=pink2", ""),             # neon: the king's pink crest
+    62: ("paint", "wood=gray1 green=yellow", "skin=wood2"),  # thunderclap: the gold war paint
+    63: ("mohawk", "wood=yellow2", "skin=wood2"),  # thunderclap: the lightning crest
+    64: ("twin", "wood=yellow2", ""),             # thunderclap woman: gold tails
+    65: ("bun", "wood=gray3", ""),                # thunderclap: the grey topknot
+    66: ("bald", "wood=gray3", "skin=wood2"),     # thunderclap: the shaven elder
+    67: ("band", "wood=gray1 green=yellow", "skin=wood2"),  # thunderclap: the gold headband
+    68: ("spiky", "wood=orange1", ""),            # thunderclap: the spark
+    69: ("pony", "wood=blue3", ""),               # glacier woman: the ice-blue tail
+    70: ("cap", "wood=gray4 green=teal", ""),     # glacier: the teal cap
+    71: ("mask", "red=teal yellow=gray", ""),     # glacier woman: the frost mask
+    72: ("spiky", "wood=gray4", ""),              # glacier: the frosted spikes
+    73: ("twin", "wood=gray4", ""),               # glacier woman: snow-white tails
+    74: ("beard", "wood=gray2", "skin=wood2"),    # glacier: the grey beard
+    75: ("mask2", "red=teal yellow=gray", ""),    # glacier: the ice luchador
+    76: ("slick", "wood=yellow2", ""),            # crown: the golden comb-back
+    77: ("mask2", "red=yellow yellow=red", ""),   # crown: the golden luchador
+    78: ("beard", "wood=yellow2", ""),            # crown: the golden beard
+    79: ("pony", "wood=yellow2", ""),             # crown woman: the golden tail
+    80: ("afro", "wood=yellow2", "skin=wood2"),   # crown: the golden afro
+    81: ("mohawk", "wood=yellow2", ""),           # crown: the golden crest
+    82: ("short", "wood=red1", "skin=wood2"),     # crown: the red-haired page
+    83: ("cap", "wood=gray4 green=gray", ""),     # the cook's white cap
+    84: ("mask", "red=orange yellow=yellow", ""),  # the courier's orange mask
+    85: ("band", "wood=purple1 green=teal", ""),  # the gamer's headset band
+    86: ("pony", "wood=red1", ""),                # the gymnast's red tail
+    87: ("short", "wood=gray1", "skin=wood2"),    # the judoka
+    88: ("short", "wood=wood1", ""),              # the boxer
+    89: ("slick", "wood=gray2", "skin=wood2"),    # the guard
+    90: ("beard", "wood=red1", ""),               # the pirate's red beard
+    91: ("band", "wood=gray1 green=red", ""),     # the karateka's red band
+    92: ("mask2", "red=gray yellow=purple", ""),  # the ninja's black hood
+    93: ("bun", "wood=wood1", ""),                # the sumo topknot
+    94: ("short", "wood=wood1", ""),              # the clerk
 }
 
 # Town clothes (images of the town body and hand packs): shirt swap, trousers swap, skirt.
@@ -872,6 +1097,9 @@ def write_heads():
     for s, name in enumerate(names):
         picks = ",".join(str(8 * s + k) for k in range(8))
         rows.append(f"{s} | {name} | | 15,30 | | | image-of=face_0 pick={picks} |\n")
+    # A mask item's icon: the plain look, placed so that the head fills a 16x16 box from the
+    # drawing point.
+    rows.append("10 | icon | | 7,14 | | | image-of=face_0 pick=0,1,2,3,4,5,6,7 |\n")
     rows.extend(keep)
     write(path, "".join(rows))
 
@@ -1045,6 +1273,30 @@ def write_tables():
                        f"{rows} | {'; '.join(heads)} | {place} | {place} | {place} | {place} | "
                        f"{'; '.join(at)} | 2 3 0 4 1 5\n")
     write(os.path.join(TABLES, "parts.table"), "".join(out))
+
+
+# The masks and costumes of the item table, which draws a worn mask from the heads' picture it
+# names and a worn costume from its costume picture. They sit apart from the wrestlers' own
+# faces, from picture 100 on.
+FACES.update({
+    100: ("mask", "red=blue yellow=yellow", ""),     # the star mask: gold on the night sky
+    101: ("mask", "red=orange yellow=gray", ""),     # the tiger mask: dark stripes on orange
+    102: ("mask", "red=sand yellow=gray", ""),       # the skull mask: bone with dark sockets
+    103: ("mask", "red=teal yellow=blue", ""),       # the wave mask
+    104: ("mask", "red=yellow yellow=blue", ""),     # the lightning mask
+    105: ("mask", "red=green yellow=yellow", ""),    # the forest mask
+    106: ("mask", "red=purple yellow=gray", ""),     # the midnight mask
+    107: ("mask", "red=pink yellow=sand", ""),       # the blossom mask
+    108: ("mask", "red=gray yellow=yellow", ""),     # the king's mask: steel with gold flames
+})
+COSTUMES.update({
+    1: ("silver gown", "gray4", "blue1"),
+    2: ("crimson gown", "red2", "yellow2"),
+    3: ("big catch coat", "teal2", "sand3"),
+    4: ("midnight cape", "purple1", "yellow2"),
+    5: ("blossom haori", "pink2", "sand3"),
+    6: ("mountain cloak", "green1", "wood2"),
+})
 
 
 if __name__ == "__main__":

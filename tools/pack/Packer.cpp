@@ -88,8 +88,9 @@ void Packer::WriteLanguageFiles() {
 void Packer::WritePictures() {
   const std::vector<PicturePack> packs = DrawPacks(content_);
   for (const PicturePack& pack : packs) WritePack(pack);
+  const std::vector<Atlas> atlases = Atlas::MakeAll(packs);
   for (int id = 0; id < Atlas::COUNT; id++) {
-    const Atlas atlas(id, packs);
+    const Atlas& atlas = atlases[id];
     const Path stem = data_ / "atlas" / fmt::format("ImageAtlas{}", id);
     Remake(stem.string() + ".png", Fingerprint(atlas.Image()),
            [&] { return atlas.Image().ToPng(); });

@@ -181,7 +181,7 @@ void ThreadLoadResource::LoadWait(std::atomic<int>& counter, int count) {
       last = now;
     }
     // Woken as soon as a worker finishes; the time-out only bounds a missed wake-up.
-    java::lang::JThread::WaitUntil([&] { return ThreadPool::GetWorkCount() != last; }, 10);
+    java::lang::JThread::WaitUntil([&] { return ThreadPool::GetWorkCountNow() != last; }, 10);
   }
   counter = base + count;
 }

@@ -25,6 +25,8 @@ class ThreadPool {
   // Every item runs through here on a worker.
   static void CallBack(const Ref<WorkItem>& item);
   static int GetWorkCount();
+  // The same count without the queue lock, for a wake-up test, which may only read atomics.
+  static int GetWorkCountNow();
   // Raises the first recorded error once nothing is pending.
   static bool IsWork();
   // Forgets the errors of earlier loads.

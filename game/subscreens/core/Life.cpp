@@ -4,6 +4,7 @@
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/app/surface/TouchOption.h"
+#include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -26,6 +27,7 @@ using main::AppData;
 using pivra::morla::form::FormManagerBase;
 using pivra::morla::surface::TouchOption;
 using pivra::morla::ui::Canvas;
+using pivra::morla::util::Log;
 using surface::GameView;
 
 namespace {
@@ -96,7 +98,7 @@ bool SubForm::Init() {
     if (ops->init) ops->init(*this);
   } else {
     // Reported here; the first update closes it, or it would hold the stack for ever.
-    NotBuilt((std::string("SubForm::") + subform::ScreenName(type_)).c_str());
+    Log::Error(String("No screen of type ") + String::Of(type_));
   }
   return true;
 }

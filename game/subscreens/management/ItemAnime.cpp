@@ -531,7 +531,7 @@ void Finish_charaItemAnime(SubForm& f) {
     if (IsPressItem(f) && W(f, SubForm::WORKI_CIA_ENEMY_POWERUP) > 0 &&
         !hub.CheckAlreadyEvent(EVENT_PRESS_FIRST_HIT)) {
       String name = state.Get_matchEntry_enemy_name(false);
-      if (state.Get_matchEntry_enemy_matchFormat() == 1) name = name + f.LT("選手");
+      if (state.Get_matchEntry_enemy_matchFormat() == 1) name = f.LT("<0>選手", name);
       hub.ExecEvent(EVENT_PRESS_FIRST_HIT, name, nullptr, -1, -1, 0, -1);
     }
     return;

@@ -41,14 +41,18 @@ constexpr int FEEL_FULL = 100;
 constexpr int STEPS = 3;
 constexpr int SPARKLES_PER_STEP = 5, SPARKLE_PLACES = 4, SPARKLE_SPREAD = 25;
 // The scene's phase ends: the meter from T[0] to T[1], then a wait, the result and a wait.
-constexpr int T0 = SubForm::SPALLANIME_TIME[0], T1 = SubForm::SPALLANIME_TIME[1],
-              T_RESULT_FROM = SubForm::SPALLANIME_TIME[2], T_RESULT = SubForm::SPALLANIME_TIME[3],
-              T_END = SubForm::SPALLANIME_TIME[4];
-constexpr int STEP_LEN = SubForm::SPANIME_ONE[8];
+constexpr int T0 = SubForm::SPALLANIME_TIME[SubForm::SPAALLIDX_P0_WAIT],
+              T1 = SubForm::SPALLANIME_TIME[SubForm::SPAALLIDX_P1_METER],
+              T_RESULT_FROM = SubForm::SPALLANIME_TIME[SubForm::SPAALLIDX_P2_WAIT],
+              T_RESULT = SubForm::SPALLANIME_TIME[SubForm::SPAALLIDX_P3_SCROLL],
+              T_END = SubForm::SPALLANIME_TIME[SubForm::SPAALLIDX_P4_WAIT];
+constexpr int STEP_LEN = SubForm::SPANIME_ONE[SubForm::SPAIDX_P6_GETPOINT];
 // Frames within a step: the approach flies from 20 to 50, sparkles from 50 to 75, the gain shows
 // from 90.
-constexpr int R_FLIGHT = SubForm::SPANIME_ONE[1], R_SPARKLE = SubForm::SPANIME_ONE[2],
-              R_SPARKLE_END = SubForm::SPANIME_ONE[4], R_GAIN = SubForm::SPANIME_ONE[6];
+constexpr int R_FLIGHT = SubForm::SPANIME_ONE[SubForm::SPAIDX_P1_F_ST],
+              R_SPARKLE = SubForm::SPANIME_ONE[SubForm::SPAIDX_P2_THROW],
+              R_SPARKLE_END = SubForm::SPANIME_ONE[SubForm::SPAIDX_P4_EFF],
+              R_GAIN = SubForm::SPANIME_ONE[SubForm::SPAIDX_P5_RET];
 constexpr int FLUSH_CYCLE = 86;
 constexpr int FIGURE_FLAG_GLAD = 514, FIGURE_FLAG_TURNED = 16;
 
@@ -343,8 +347,9 @@ void DrawBoard(SubForm& f, Graphics& g, int count, bool meter, int step, int r) 
   // Each step's outcome drops into the board once its approach has landed.
   g.PushClip(0, 166, 240, 35);
   for (int k = 0; k < STEPS; k++) {
-    const int offset = GameUtil::RateConvert(count - T0 - SubForm::SPANIME_ONE[4] - STEP_LEN * k, 0,
-                                             10, -35, 0, true);
+    const int offset = GameUtil::RateConvert(
+        count - T0 - SubForm::SPANIME_ONE[SubForm::SPAIDX_P4_EFF] - STEP_LEN * k, 0, 10, -35, 0,
+        true);
     if (offset <= -35) continue;
     DrawSeb(g, Hub().resEvent_, RESEVENT_SEB_TRADE_STEP_ICONS, UserData::NEGOTIATE_RESULT_TH[k],
             60 + 40 * k, 166 + offset);
@@ -390,9 +395,14 @@ void Draw_sponsorEf3(SubForm& f, Graphics& g) {
 
 // ---- Acquisition success (83)
 
+void Draw_tradeEff(SubForm& f, Graphics& g) { Draw_sponsorEf3(f, g); }
+
 struct SuccessState {
   bool done = false;
 };
+
+// The success screen keeps its state in its own block, made at the first update.
+void Init_tradeSuccess(SubForm&) {}
 
 void Update_tradeSuccess(SubForm& f) {
   SuccessState& s = f.Local<SuccessState>();
@@ -472,11 +482,11 @@ namespace subform {
 
 extern const ScreenOps kTradeEff{
     [](SubForm& f) { Init_tradeEff(f); },
-    [](SubForm& f, Graphics& g) { Draw_sponsorEf3(f, g); },
+    [](SubForm& f, Graphics& g) { Draw_tradeEff(f, g); },
     [](SubForm& f) { Update_tradeEff(f); },
 };
 extern const ScreenOps kTradeSuccess{
-    [](SubForm&) {},
+    [](SubForm& f) { Init_tradeSuccess(f); },
     [](SubForm& f, Graphics& g) { Draw_tradeSuccess(f, g); },
     [](SubForm& f) { Update_tradeSuccess(f); },
 };

@@ -7,6 +7,8 @@
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
 #include "framework/services/native/ScriptedPlugin.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
@@ -95,6 +97,33 @@ TEST_F(BootTest, HandsOverToTheTitleAndLeavesTheSeenWrestlersAlone) {
   for (const auto& dialog : player->dialogs) {
     EXPECT_FALSE(dialog.message.Contains("Could not read the data.")) << dialog.message.Utf8();
   }
+  host.Quit();
+  TakeErrors();
+}
+
+// The packs that the prebuilt atlases hold draw from them: none of their images has a texture of
+// its own.
+TEST_F(BootTest, PacksOfThePrebuiltAtlasesDrawFromThem) {
+  Host host = StartGame();
+  ASSERT_TRUE(StepUntil(host, 600, [] {
+    const auto top = FormManagerBase::GetInstance()->GetTopForm();
+    return top && top->GetId() == AppData::FORMID_TITLE;
+  }));
+  const AppData& hub = *AppData::GetInstance();
+  int images = 0;
+  for (const auto* pack :
+       {&hub.resWrestlingCom_, &hub.resCom_, &hub.resCom2_, &hub.resComNumber2_, &hub.resDrellCom_,
+        &hub.resVessaCom_, &hub.resMapChip_, &hub.resMapChipMatch_, &hub.resImageElse_,
+        &hub.resImageMatchElse_, &hub.resWeather_, &hub.resZorvikCom_, &hub.resMatchUI_,
+        &hub.resEffect_, &hub.resEvent_}) {
+    ASSERT_TRUE(*pack);
+    for (const auto& image : (*pack)->img) {
+      if (!image) continue;
+      EXPECT_TRUE(image->IsInAtlas()) << image->GetWidth() << "x" << image->GetHeight();
+      images++;
+    }
+  }
+  EXPECT_GT(images, 400);
   host.Quit();
   TakeErrors();
 }

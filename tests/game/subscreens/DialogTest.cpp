@@ -146,22 +146,19 @@ TEST_F(DialogOverTitleTest, DecliningElsewhereGoesBackToTheTown) {
   TakeErrors();
 }
 
-TEST_F(DialogTest, AScreenNotWrittenYetReportsItselfAndCloses) {
-  // Any type still without its screen; once every screen is written there is none to try.
+TEST_F(DialogTest, AScreenOfAnUnknownTypeReportsItselfAndCloses) {
+  // A type that the numbering skips: no screen stands for it.
   int type = -1;
   for (int t = SubForm::TYPE_TALK; t <= SubForm::TYPE_TEMP_LIST2 && type < 0; t++) {
-    if (!quilmar::form::subform::ScreenFor(t) &&
-        String(quilmar::form::subform::ScreenName(t)) != "TYPE_UNKNOWN") {
-      type = t;
-    }
+    if (!quilmar::form::subform::ScreenFor(t)) type = t;
   }
-  if (type < 0) GTEST_SKIP() << "every screen type is written";
-  const auto talk = MakeRef<SubForm>(type);
-  Push(talk);
+  ASSERT_GE(type, 0);
+  const auto unknown = MakeRef<SubForm>(type);
+  Push(unknown);
   Step(1);
-  ExpectError(String("SubForm::") + quilmar::form::subform::ScreenName(type));
+  ExpectError(String("No screen of type ") + String::Of(type));
   Step(1);
-  EXPECT_FALSE(OnStack(talk));
+  EXPECT_FALSE(OnStack(unknown));
 }
 
 TEST_F(DialogTest, CountersWrapToZeroAndTheReportNamesTheStep) {

@@ -202,17 +202,39 @@ TEST_F(TownContentTest, TheOpeningOpensTheMenusAndLetsTheFirstVisitorsCome) {
   constexpr int EVENT_OPENING = 7;
   constexpr int CMD_MENU_OPEN = 41;
   constexpr int CMD_FIRST_VISITORS = 69;
+  constexpr int TERM_NEVER = 0;
   const auto script = hub->eventData_[EVENT_OPENING]->execsScript_;
   ASSERT_TRUE(script);
-  std::set<int> menus;
+  std::set<int> first;
   bool visitors = false;
   for (int i = 0; i < script.Length(); i++) {
-    if (script[i][0] == CMD_MENU_OPEN) menus.insert(script[i][1]);
+    if (script[i][0] == CMD_MENU_OPEN) first.insert(script[i][1]);
     visitors = visitors || script[i][0] == CMD_FIRST_VISITORS;
   }
-  // Nothing else opens these menus, and without the first visitors nobody ever comes.
-  EXPECT_EQ(menus, (std::set<int>{1, 2, 3, 4, 5, 6, 10}));
+  // The opening opens the match menu at once; the others open one at a time, each by an event
+  // that runs by itself. Nothing else opens these menus, and without the first visitors nobody
+  // ever comes.
+  EXPECT_EQ(first, (std::set<int>{10}));
   EXPECT_TRUE(visitors);
+  std::set<int> later;
+  const auto& events = hub->eventData_;
+  for (int id = 0; id < events.Length(); id++) {
+    if (id == EVENT_OPENING || !events[id]) continue;
+    const auto& terms = events[id]->termsScript_;
+    // A condition line is {negated, term, values...}; the default is a single plain "never".
+    const bool runsByItself =
+        terms && !(terms.Length() == 1 && terms[0][0] == 0 && terms[0][1] == TERM_NEVER);
+    const auto& lines = events[id]->execsScript_;
+    int opened = 0;
+    for (int i = 0; lines && i < lines.Length(); i++) {
+      if (lines[i][0] != CMD_MENU_OPEN) continue;
+      EXPECT_TRUE(runsByItself) << "event " << id;
+      later.insert(lines[i][1]);
+      opened++;
+    }
+    EXPECT_LE(opened, 1) << "event " << id << " opens more than one menu";
+  }
+  EXPECT_EQ(later, (std::set<int>{1, 2, 3, 4, 5, 6}));
   int starters = 0;
   for (int i = 0; i < hub->characterData_.Length(); i++) {
     const auto& row = *hub->characterData_[i];

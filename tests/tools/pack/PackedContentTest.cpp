@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 
 #include "framework/app/canvas/Pivralib.h"
+#include "framework/foundation/text/JString.h"
 #include "framework/graphics/image/Image.h"
-#include "framework/graphics/image/ImageAtlas.h"
+#include "framework/graphics/image/ImageAtlasManager.h"
 #include "framework/language/Language.h"
 #include "framework/language/LanguageConfig.h"
 #include "framework/language/LanguagePack.h"
@@ -26,7 +28,7 @@ namespace {
 using pivra::morla::io::AssetReader;
 using pivra::morla::io::Storage;
 using pivra::morla::ui::Image;
-using pivra::morla::ui::ImageAtlas;
+using pivra::morla::ui::ImageAtlasManager;
 using pivra::morla::ui::ResourceManager;
 using pivra::morla::ui::SoundOGG;
 using pivra::morla::util::Encrypter;
@@ -157,6 +159,62 @@ TEST_F(PackedContentTest, EveryPicturePackLoads) {
   EXPECT_GT(allImages, 40);
 }
 
+// The cells of a packed table's lines, split at tabs; a list cell keeps its "&".
+std::vector<std::vector<std::string>> TableCells(const Bytes& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(std::string(text.begin(), text.end()));
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> cells;
+    std::istringstream parts(line);
+    for (std::string cell; std::getline(parts, cell, '\t');) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+std::vector<int> ListCell(const std::string& cell) {
+  std::vector<int> values;
+  std::istringstream parts(cell);
+  for (std::string value; std::getline(parts, value, '&');) values.push_back(std::stoi(value));
+  return values;
+}
+
+// A worn mask shows the head picture its icon names, a worn costume the two pictures of its
+// value, and every other item's icon is a frame of the common pack.
+TEST_F(PackedContentTest, EveryItemHasItsPictures) {
+  constexpr int MASK = 512, COSTUME = 2048;
+  const auto rows = TableCells(OpenPackaged("xls.dat")->GetData("item.txt"));
+  ASSERT_GE(rows.size(), 80u);
+  const auto load = [](const char* name) {
+    const auto pack = MakeRef<ResourceManager>();
+    pack->Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, name));
+    return pack;
+  };
+  const auto heads = load("chara_head_wrestling.dat");
+  const auto costumes = load("charaW2_costume.dat");
+  const auto common = load("wrestling_com.dat");
+  const auto has = [](const Ref<ResourceManager>& pack, int image, int set, int frame) {
+    return image >= 0 && image < pack->img.Length() && pack->img[image] && set >= 0 &&
+           set < pack->seb.Length() && pack->seb[set] && frame < pack->seb[set]->GetMaxFrame();
+  };
+  for (const auto& cells : rows) {
+    ASSERT_GE(cells.size(), 33u);
+    const int bits = std::stoi(cells[5]);
+    const std::vector<int> icon = ListCell(cells[9]);
+    ASSERT_EQ(icon.size(), 3u) << cells[1];
+    if (bits & MASK) {
+      EXPECT_TRUE(has(heads, icon[0], icon[1], icon[2])) << cells[1];
+    } else {
+      EXPECT_TRUE(has(common, icon[0], icon[1], icon[2])) << cells[1];
+    }
+    if (bits & COSTUME) {
+      const int value = std::stoi(cells[7]);
+      EXPECT_TRUE(has(costumes, value, 0, 0) && has(costumes, value + 100, 0, 0)) << cells[1];
+    }
+  }
+  for (const auto& pack : {heads, costumes, common}) pack->Dispose();
+}
+
 TEST_F(PackedContentTest, TablesMapsAndLanguageFilesOpen) {
   for (const char* archive : {"xls.dat", "map.dat", "language.dat"}) {
     const Ref<JarInflater> jar = OpenPackaged(archive);
@@ -212,19 +270,55 @@ TEST_F(PackedContentTest, EverySoundPlays) {
   EXPECT_EQ(SoundOGG::Load("Data/sound/nowhere.ogg")->GetState(), SoundOGG::NO_DATA);
 }
 
-TEST_F(PackedContentTest, AtlasesAndTheirHintsLoad) {
+// As the boot registers them: every atlas from its picture and hint text.
+void RegisterPrebuiltAtlases() {
   for (int id = 0; id < 8; id++) {
-    const std::string stem = "atlas/ImageAtlas" + std::to_string(id);
-    const std::string png = ReadFile(data_ / (stem + ".png"));
-    const Ref<Image> image = ResourceManager::LoadImage(Bytes::CopyOf(
-        Span<const uint8_t>(reinterpret_cast<const uint8_t*>(png.data()), png.size())));
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->GetWidth(), 1024);
-    ImageAtlas atlas(id);
-    atlas.Load(image, ReadFile(data_ / (stem + ".txt")), nullptr);
-    EXPECT_FALSE(atlas.GetHint().IsNullOrEmpty());
-    atlas.Dispose();
+    const String stem = String("atlas/ImageAtlas") + String::Of(id);
+    const Ref<Image> image = Image::Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".png"));
+    const Bytes hint = Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".txt");
+    ASSERT_TRUE(image && hint) << stem.Utf8();
+    ImageAtlasManager::GetInstance()->LoadImageAtlas(id, image, java::lang::JString::New(hint));
   }
+}
+
+// A pack's images cut from the atlases show the same pixels as the pack's own pictures.
+TEST_F(PackedContentTest, AtlasImagesMatchTheirPacks) {
+  const Ptr<ImageAtlasManager> atlases = ImageAtlasManager::GetInstance();
+  RegisterPrebuiltAtlases();
+  int compared = 0;
+  for (const char* name :
+       {"wrestling_com.dat", "common.dat", "common2.dat", "common_number2.dat", "extra_com1.dat",
+        "extra_com2.dat", "image.dat", "imageMatch.dat", "imageElse.dat", "imageMatchElse.dat",
+        "weather.dat", "zorvik_com.dat", "matchUI.dat", "effect.dat", "event.dat"}) {
+    SCOPED_TRACE(name);
+    const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, name);
+    ASSERT_TRUE(data);
+    atlases->loadAtlas_ = true;
+    const auto cut = MakeRef<ResourceManager>();
+    cut->Load(data);
+    atlases->loadAtlas_ = false;
+    const auto alone = MakeRef<ResourceManager>();
+    alone->Load(data);
+    ASSERT_EQ(cut->img.Length(), alone->img.Length());
+    for (int i = 0; i < cut->img.Length(); i++) {
+      if (!alone->img[i]) continue;
+      const Image& own = *alone->img[i];
+      ASSERT_TRUE(cut->img[i] && cut->img[i]->IsInAtlas()) << "image " << i << " has no place";
+      ASSERT_FALSE(own.IsInAtlas());
+      const int width = own.GetWidth(), height = own.GetHeight();
+      ASSERT_EQ(cut->img[i]->GetWidth(), width) << i;
+      ASSERT_EQ(cut->img[i]->GetHeight(), height) << i;
+      const Array<int> expected = own.GetARGBPixels(0, 0, width, height);
+      const Array<int> found = cut->img[i]->GetARGBPixels(0, 0, width, height);
+      ASSERT_TRUE(std::equal(expected.begin(), expected.end(), found.begin(), found.end()))
+          << "image " << i;
+      compared++;
+    }
+    cut->Dispose();
+    alone->Dispose();
+  }
+  EXPECT_GT(compared, 400);
+  atlases->Dispose();
 }
 
 // The same sources give the same bytes, and packing again rewrites nothing.

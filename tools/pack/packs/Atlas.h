@@ -10,14 +10,17 @@ class Atlas {
   static constexpr int COUNT = 8;
   static constexpr int SIDE = 1024;
 
-  // An image for which there is no room stays out, and the game loads it by itself.
-  Atlas(int id, const std::vector<PicturePack>& packs);
+  // Every atlas, each with the images of the packs that name it first. An image for which there is
+  // no room goes on to the next atlas that its pack names, and after the last one stays out: the
+  // game then loads it by itself.
+  static std::vector<Atlas> MakeAll(const std::vector<PicturePack>& packs);
 
   const Bitmap& Image() const { return image_; }
   std::string Hint() const;
 
  private:
-  void Place(const std::string& name, const Bitmap& image);
+  // Whether there was room.
+  bool Place(const std::string& name, const Bitmap& image);
 
   Bitmap image_{{SIDE, SIDE}};
   // How far down each column of pixels is taken.

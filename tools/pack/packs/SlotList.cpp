@@ -4,10 +4,26 @@
 
 #include <algorithm>
 
+#include "tools/pack/packs/Atlas.h"
+
 namespace pack {
 namespace {
 
-// pack PREFIX [sounds | plain | loose] [from=N] [atlas=N] [file=PATH]; gives the first free index.
+// atlas=N or atlas=N,M,...
+std::vector<int> ReadAtlases(const std::string& text, const Place& place) {
+  std::vector<int> ids;
+  for (const std::string& word : Cut(text, ",")) {
+    const int id = ParseInt(word, place);
+    if (id < 0 || id >= Atlas::COUNT || (!ids.empty() && id <= ids.back())) {
+      throw SourceError(place, fmt::format("atlases are rising numbers below {}", Atlas::COUNT));
+    }
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+// pack PREFIX [sounds | plain | loose] [from=N] [atlas=N,...] [file=PATH]; gives the first free
+// index.
 int ReadHead(const Line& line, SlotList& list) {
   const Words words = line.Split();
   if (words[0] != "pack") throw SourceError(line.place, "expected 'pack PREFIX'");
@@ -25,7 +41,7 @@ int ReadHead(const Line& line, SlotList& list) {
     } else if (option[0] == "from") {
       firstFree = ParseInt(Argument(option, 1, place), place);
     } else if (option[0] == "atlas") {
-      list.atlas = ParseInt(Argument(option, 1, place), place);
+      list.atlases = ReadAtlases(Argument(option, 1, place), place);
     } else if (option[0] == "file") {
       list.extraFiles.push_back(Argument(option, 1, place));
     } else {

@@ -46,8 +46,9 @@ struct SlotList {
   Kind kind = Kind::PICTURES;
   // Of the generated constants: PREFIX_IMG_NAME and PREFIX_SEB_NAME, or PREFIX_NAME for a sound.
   std::string prefix;
-  // The prebuilt atlas that takes the pack's images.
-  std::optional<int> atlas;
+  // The prebuilt atlases that take the pack's images, in rising order: what finds no room in one
+  // goes on to the next.
+  std::vector<int> atlases;
   // Further files for the archive, from the content folder.
   Words extraFiles;
   std::vector<Slot> slots;
