@@ -7,6 +7,7 @@
 
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/promotion/RankUpTermData.h"
+#include "game/data/promotion/SurroundAreaData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/town/TenantData.h"
@@ -219,6 +220,22 @@ TEST_F(FacilitiesPlayTest, EveryRankAsksForWhatCanBeHadByThen) {
   bool meeting = false;
   for (int i = 0; i < offered.Size(); i++) meeting |= offered[i] == ClubActivityData::data_extend;
   EXPECT_TRUE(meeting);
+
+  // As the promotion's name spreads, each area opens in turn and its first visitors walk in.
+  const auto& areas = hub->surroundAreaData_;
+  ASSERT_EQ(areas.Length(), 5);
+  State().townPopuarPoint_ = 5000;
+  for (int frame = 0; frame < 400 && IsTop(AppData::FORMID_GAME); frame++) Play(1);
+  Play(40);
+  KeepShot("area-visitors");
+  Settle();
+  for (int i = 0; i < areas.Length(); i++) {
+    if (areas[i]->state_ == 0) {
+      Play(100);
+      Settle();
+    }
+  }
+  for (int i = 0; i < areas.Length(); i++) EXPECT_EQ(areas[i]->state_, 1) << i;
 }
 
 }  // namespace
