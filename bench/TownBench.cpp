@@ -20,7 +20,9 @@
 #include "game/shell/app/Main.h"
 #include "game/state/UserData.h"
 #include "game/town/Map.h"
+#include "platform/Gpu.h"
 #include "platform/Input.h"
+#include "platform/Machine.h"
 #include "platform/headless/HeadlessMachine.h"
 
 namespace {
@@ -127,16 +129,27 @@ void TownFrame(benchmark::State& state) {
   Town& town = TheTown();
   if (!town.Ready()) return state.SkipWithError("the town never stood");
   const int visitors = static_cast<int>(state.range(0));
+  platform::Gpu& gpu = platform::Machine::Current().gpu();
   int frames = 0, inTown = 0;
+  int64_t townDraws = 0, mostDraws = 0;
   for (auto _ : state) {
     if (frames++ % 10 == 0) {
       state.PauseTiming();
       town.FillVisitors(visitors);
       state.ResumeTiming();
     }
-    inTown += IsTop(AppData::FORMID_GAME) ? 1 : 0;
+    const bool onTown = IsTop(AppData::FORMID_GAME);
+    const int64_t before = gpu.Draws();
     town.Step();
+    if (!onTown) continue;
+    inTown++;
+    const int64_t draws = gpu.Draws() - before;
+    townDraws += draws;
+    mostDraws = std::max(mostDraws, draws);
   }
+  // The GPU's draw calls in a frame of the town alone, on the average and at most.
+  state.counters["draws"] = static_cast<double>(townDraws) / std::max(inTown, 1);
+  state.counters["most draws"] = static_cast<double>(mostDraws);
   state.counters["visitors"] = static_cast<double>(town.Hub()->guestList_.Size());
   // The share of the frames in which the town itself ran, and no window held it.
   state.counters["town frames"] = static_cast<double>(inTown) / std::max(frames, 1);

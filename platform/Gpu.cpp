@@ -10,8 +10,39 @@ std::atomic<uint64_t> lastSerial = 0;
 
 Gpu::Gpu() : serial_(++lastSerial) {}
 
+void Gpu::Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex> vertices) {
+  if (vertices.empty()) return;
+  const DrawCall& held = held_.call;
+  const bool joins = holding_ && held_.primitive == primitive && held.texture == call.texture &&
+                     held.state == call.state && held.matrix == call.matrix &&
+                     held.blendColor == call.blendColor && held.scissor == call.scissor;
+  if (!joins) {
+    FlushDraws();
+    held_.call = call;
+    held_.primitive = primitive;
+    held_.texture = call.texture ? call.texture->shared_from_this() : nullptr;
+    holding_ = true;
+  }
+  held_.vertices.insert(held_.vertices.end(), vertices.begin(), vertices.end());
+}
+
+void Gpu::FlushDraws() {
+  if (!holding_) return;
+  holding_ = false;
+  // Cleared on the way out, even when the draw throws, so that nothing is drawn twice.
+  struct Release {
+    HeldDraws& held;
+    ~Release() {
+      held.vertices.clear();
+      held.texture = nullptr;
+    }
+  } release{held_};
+  DrawNow(held_.call, held_.primitive, held_.vertices);
+}
+
 void Gpu::NoteDraw() {
   NoteClear();
+  draws_++;
   if (!BoundTarget()) screenDraws_++;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/GpuTypes.h"
@@ -11,7 +12,7 @@
 namespace platform {
 
 // Something held in a GPU's memory. It may be dropped on any thread, and may outlive its GPU.
-class GpuResource {
+class GpuResource : public std::enable_shared_from_this<GpuResource> {
  public:
   GpuResource(const GpuResource&) = delete;
   GpuResource& operator=(const GpuResource&) = delete;
@@ -85,8 +86,10 @@ class Gpu {
   virtual const std::shared_ptr<GpuTexture>& BoundTarget() const = 0;
 
   virtual void Clear(const ClearRequest& what) = 0;
-  virtual void Draw(const DrawCall& call, Primitive primitive,
-                    std::span<const Vertex> vertices) = 0;
+  // Draws that follow one another with the same call and primitive reach the GPU as one draw: they
+  // are held until a draw that differs, or any other operation, which sends them first.
+  void Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex> vertices);
+  void FlushDraws();
   virtual void DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
                            std::span<const uint32_t> indices) = 0;
   virtual void DrawMesh(const DrawCall& call, GpuMesh& mesh) = 0;
@@ -113,12 +116,23 @@ class Gpu {
   // made again.
   virtual bool TakeStale(GpuTexture& /*target*/) { return false; }
 
-  // How many draws (not clears) have gone to the screen buffer so far. A frame that adds none
-  // painted nothing.
-  int64_t ScreenDraws() const { return screenDraws_; }
+  // How many draws (not clears) have gone to the screen buffer so far, the held ones sent first. A
+  // frame that adds none painted nothing.
+  int64_t ScreenDraws() {
+    FlushDraws();
+    return screenDraws_;
+  }
+  // How many draws have been made so far, into any target: a frame's calls are the difference.
+  int64_t Draws() {
+    FlushDraws();
+    return draws_;
+  }
   // Owes the screen buffer a clear to black, with depth and stencil, that is made just before the
   // next draw or clear there. So a frame that paints nothing leaves the last picture as it is.
-  void OweScreenClear(bool owed) { screenClearOwed_ = owed; }
+  void OweScreenClear(bool owed) {
+    FlushDraws();
+    screenClearOwed_ = owed;
+  }
   // The whole screen buffer, opaque: subtractive blending leaves holes in its alpha.
   Bitmap CaptureScreen();
   // A resource of an earlier GPU is of no use to this one; passing one throws
@@ -135,6 +149,10 @@ class Gpu {
     return static_cast<Own&>(resource);
   }
   static void CheckArea(PixelRect area, int width, int height);
+  // One draw as it is asked for; Draw joins them.
+  virtual void DrawNow(const DrawCall& call, Primitive primitive,
+                       std::span<const Vertex> vertices) = 0;
+
   // To be called first in every draw, and in every clear.
   void NoteDraw();
   void NoteClear();
@@ -144,7 +162,18 @@ class Gpu {
  private:
   void CheckOwned(const GpuResource& resource) const;
 
+  // The draws held for joining; the texture is kept alive until they are sent.
+  struct HeldDraws {
+    DrawCall call;
+    Primitive primitive = Primitive::Triangles;
+    std::vector<Vertex> vertices;
+    std::shared_ptr<const GpuResource> texture;
+  };
+  HeldDraws held_;
+  bool holding_ = false;
+
   int64_t screenDraws_ = 0;
+  int64_t draws_ = 0;
   bool screenClearOwed_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "game/town/Group.h"
 
+#include <algorithm>
+
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/characters/Character2.h"
@@ -33,15 +35,12 @@ void Group::Setting() {
   udat_ = UserData::GetInstance();
 }
 
+// One past the highest id in use, 0 without parties: what scanning again from the first party after
+// each higher id finds, in one pass.
 int Group::Get_groupObjId() {
   const auto& groups = Hub()->groupList_;
   int id = 0;
-  for (int i = 0; i < groups.Size(); i++) {
-    if (groups[i]->Get_objId() >= id) {
-      id = groups[i]->Get_objId() + 1;
-      i = -1;  // scan again from the first party
-    }
-  }
+  for (int i = 0; i < groups.Size(); i++) id = std::max(id, groups[i]->Get_objId() + 1);
   return id;
 }
 

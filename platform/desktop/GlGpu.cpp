@@ -176,6 +176,7 @@ class GlGpu final : public Gpu {
   }
 
   void WriteTexture(GpuTexture& texture, PixelRect area, std::span<const Rgba> pixels) override {
+    FlushDraws();
     CheckArea(area, texture.width, texture.height);
     if (pixels.size() < size_t(area.width) * area.height)
       throw std::out_of_range("too few pixels for the area");
@@ -191,10 +192,12 @@ class GlGpu final : public Gpu {
 
   void WriteMesh(GpuMesh& mesh, std::span<const Vertex> vertices,
                  std::span<const uint32_t> indices) override {
+    FlushDraws();
     Unwrap<GlMesh>(mesh).Write(vertices, indices);
   }
 
   void BindTarget(std::shared_ptr<GpuTexture> target) override {
+    FlushDraws();
     Activate(Resolve(target.get()));
     bound_ = std::move(target);
   }
@@ -202,6 +205,7 @@ class GlGpu final : public Gpu {
   const std::shared_ptr<GpuTexture>& BoundTarget() const override { return bound_; }
 
   void Clear(const ClearRequest& what) override {
+    FlushDraws();
     NoteClear();
     GLbitfield buffers =
         (what.depth ? GL_DEPTH_BUFFER_BIT : 0) | (what.stencil ? GL_STENCIL_BUFFER_BIT : 0);
@@ -215,7 +219,8 @@ class GlGpu final : public Gpu {
     glClear(buffers);
   }
 
-  void Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex> vertices) override {
+  void DrawNow(const DrawCall& call, Primitive primitive,
+               std::span<const Vertex> vertices) override {
     if (vertices.empty()) return;
     Prepare(call);
     stream_->Write(vertices, {});
@@ -225,11 +230,13 @@ class GlGpu final : public Gpu {
 
   void DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
                    std::span<const uint32_t> indices) override {
+    FlushDraws();
     stream_->Write(vertices, indices);
     DrawMesh(call, *stream_);
   }
 
   void DrawMesh(const DrawCall& call, GpuMesh& mesh) override {
+    FlushDraws();
     const GlMesh& own = Unwrap<GlMesh>(mesh);
     if (own.indexCount == 0) return;
     Prepare(call);
@@ -238,6 +245,7 @@ class GlGpu final : public Gpu {
   }
 
   Bitmap ReadPixels(GpuTexture* target, PixelRect area) override {
+    FlushDraws();
     const GlTexture& source = Resolve(target);
     CheckArea(area, source.width, source.height);
     Bitmap picture(area.width, area.height);
@@ -249,6 +257,7 @@ class GlGpu final : public Gpu {
   }
 
   void ResizeScreen(int width, int height) override {
+    FlushDraws();
     width = std::clamp(width, 1, maxSide_);
     height = std::clamp(height, 1, maxSide_);
     if (screen_ && screen_->width == width && screen_->height == height) return;
@@ -260,6 +269,7 @@ class GlGpu final : public Gpu {
   int ScreenHeight() const override { return screen_->height; }
 
   void Present(int windowWidth, int windowHeight) override {
+    FlushDraws();
     SetState({});
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->names.framebuffer);
@@ -276,7 +286,10 @@ class GlGpu final : public Gpu {
     graveyard_->Empty();
   }
 
-  void Finish() override { glFinish(); }
+  void Finish() override {
+    FlushDraws();
+    glFinish();
+  }
 
  private:
   std::shared_ptr<GlTexture> NewTexture(int width, int height) {

@@ -51,6 +51,7 @@ std::shared_ptr<GpuTexture> CountingGpu::CreateTarget(int width, int height) {
 }
 
 void CountingGpu::WriteTexture(GpuTexture& texture, PixelRect area, std::span<const Rgba> pixels) {
+  FlushDraws();
   CheckArea(area, texture.width, texture.height);
   const Texture& own = Unwrap<Texture>(texture);
   counts_.textureWrites++;
@@ -65,6 +66,7 @@ std::shared_ptr<GpuMesh> CountingGpu::CreateMesh() {
 
 void CountingGpu::WriteMesh(GpuMesh& mesh, std::span<const Vertex> vertices,
                             std::span<const uint32_t> indices) {
+  FlushDraws();
   Mesh& own = Unwrap<Mesh>(mesh);
   own.triangles = indices.size() / 3;
   counts_.meshWrites++;
@@ -72,6 +74,7 @@ void CountingGpu::WriteMesh(GpuMesh& mesh, std::span<const Vertex> vertices,
 }
 
 void CountingGpu::BindTarget(std::shared_ptr<GpuTexture> target) {
+  FlushDraws();
   auto realTarget = target ? Unwrap<Texture>(*target).real : nullptr;
   if (real_) real_->BindTarget(std::move(realTarget));
   bound_ = std::move(target);
@@ -100,13 +103,14 @@ DrawCall CountingGpu::ForReal(DrawCall call) const {
 }
 
 void CountingGpu::Clear(const ClearRequest& what) {
+  FlushDraws();
   NoteClear();
   counts_.clears++;
   if (LetThrough()) real_->Clear(what);
 }
 
-void CountingGpu::Draw(const DrawCall& call, Primitive primitive,
-                       std::span<const Vertex> vertices) {
+void CountingGpu::DrawNow(const DrawCall& call, Primitive primitive,
+                          std::span<const Vertex> vertices) {
   if (CountDraw(vertices.size() / (primitive == Primitive::Lines ? 2 : 3))) {
     real_->Draw(ForReal(call), primitive, vertices);
   }
@@ -114,36 +118,43 @@ void CountingGpu::Draw(const DrawCall& call, Primitive primitive,
 
 void CountingGpu::DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
                               std::span<const uint32_t> indices) {
+  FlushDraws();
   if (CountDraw(indices.size() / 3)) real_->DrawIndexed(ForReal(call), vertices, indices);
 }
 
 void CountingGpu::DrawMesh(const DrawCall& call, GpuMesh& mesh) {
+  FlushDraws();
   const Mesh& own = Unwrap<Mesh>(mesh);
   if (CountDraw(own.triangles)) real_->DrawMesh(ForReal(call), *own.real);
 }
 
 Bitmap CountingGpu::ReadPixels(GpuTexture* target, PixelRect area) {
+  FlushDraws();
   if (real_) return real_->ReadPixels(target ? Unwrap<Texture>(*target).real.get() : nullptr, area);
   CheckArea(area, target ? target->width : screenWidth_, target ? target->height : screenHeight_);
   return Bitmap(area.width, area.height);
 }
 
 void CountingGpu::ResizeScreen(int width, int height) {
+  FlushDraws();
   screenWidth_ = std::clamp(width, 1, MaxTextureSize());
   screenHeight_ = std::clamp(height, 1, MaxTextureSize());
   if (real_) real_->ResizeScreen(width, height);
 }
 
 void CountingGpu::Present(int windowWidth, int windowHeight) {
+  FlushDraws();
   counts_.presents++;
   if (rasterising_) real_->Present(windowWidth, windowHeight);
 }
 
 void CountingGpu::Finish() {
+  FlushDraws();
   if (real_) real_->Finish();
 }
 
 bool CountingGpu::TakeStale(GpuTexture& target) {
+  FlushDraws();
   return rasterising_ && std::exchange(Unwrap<Texture>(target).stale, false);
 }
 

@@ -26,8 +26,15 @@ class CountingGpu final : public Gpu {
 
   CountingGpu(int screenWidth, int screenHeight, std::unique_ptr<Gpu> real = nullptr);
 
-  const Counts& GetCounts() const { return counts_; }
-  void ResetCounts() { counts_ = {}; }
+  // The held draws are sent first, so that they count.
+  const Counts& GetCounts() {
+    FlushDraws();
+    return counts_;
+  }
+  void ResetCounts() {
+    FlushDraws();
+    counts_ = {};
+  }
 
   int MaxTextureSize() const override;
   std::shared_ptr<GpuTexture> CreateTexture(int width, int height) override;
@@ -40,7 +47,8 @@ class CountingGpu final : public Gpu {
   void BindTarget(std::shared_ptr<GpuTexture> target) override;
   const std::shared_ptr<GpuTexture>& BoundTarget() const override { return bound_; }
   void Clear(const ClearRequest& what) override;
-  void Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex> vertices) override;
+  void DrawNow(const DrawCall& call, Primitive primitive,
+               std::span<const Vertex> vertices) override;
   void DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
                    std::span<const uint32_t> indices) override;
   void DrawMesh(const DrawCall& call, GpuMesh& mesh) override;
@@ -53,7 +61,10 @@ class CountingGpu final : public Gpu {
   void Finish() override;
 
   bool IsRasterising() const override { return rasterising_; }
-  void SetRasterising(bool on) override { rasterising_ = on && real_; }
+  void SetRasterising(bool on) override {
+    FlushDraws();
+    rasterising_ = on && real_;
+  }
   bool TakeStale(GpuTexture& target) override;
 
  private:

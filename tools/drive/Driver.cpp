@@ -200,6 +200,8 @@ class Run {
   bool GoHome();
   void PrintAutoplay(const PlayState& play);
   Sight See() const;
+  // True while a talk window stands at the top of the game's screens.
+  bool TalkOnTop() const;
   // True while a window or a question is open.
   bool Read();
   void PrintTexts();
@@ -462,6 +464,13 @@ bool Run::Look(const Command& command, bool click) {
       return true;
     }
   }
+  // A talk may step in during the player's errand, as the game teaches its screens: the player
+  // reads it through and goes on looking.
+  if (lookingForPlayer_ && !click && InputSettled() && TalkOnTop()) {
+    Press(KeyFor("select"));
+    lookUntil_ = now + LOOK_MICROS;
+    return false;
+  }
   if (now > lookUntil_) {
     if (lookingForPlayer_) {
       playerGaveUp_ = true;
@@ -670,6 +679,11 @@ bool Run::GoHome() {
     Press(KeyFor(++homePresses_ % 3 == 0 ? "select" : "soft2"));
   }
   return false;
+}
+
+bool Run::TalkOnTop() const {
+  const Sight sight = See();
+  return !sight.forms.empty() && sight.forms.back().rfind("SubForm:0,", 0) == 0;
 }
 
 Sight Run::See() const {

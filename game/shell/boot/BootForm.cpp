@@ -1,6 +1,8 @@
 #include "game/shell/boot/BootForm.h"
 
 #include <cstdio>
+#include <sstream>
+#include <string>
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
@@ -308,10 +310,26 @@ void BootForm::LoadBox(Graphics& g, const String& /*str*/, int cnt, int num) {
 void BootForm::LoadPrebuiltAtlases() {
   for (int i = 0; i < IMAGEATLAS_NUM; i++) {
     const String stem = String("atlas/ImageAtlas") + String::Of(i);
-    const Ref<Image> image = Image::Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".png"));
     const Bytes hint = Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".txt");
+    // A sheet that holds no picture would only take up memory, here and on the GPU.
+    if (!PlacesPictures(hint)) continue;
+    const Ref<Image> image = Image::Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".png"));
     RegisterAtlas(i, image, hint);
   }
+}
+
+// A hint is the side, one height a column, the count of pictures and then a line for each.
+bool BootForm::PlacesPictures(const Bytes& hint) {
+  if (!hint) return false;
+  std::istringstream lines(std::string(hint.begin(), hint.end()));
+  std::string line;
+  int side = 0, count = 0;
+  if (!std::getline(lines, line) || !(std::istringstream(line) >> side) || side < 0) return true;
+  for (int column = 0; column < side && std::getline(lines, line); column++) {
+  }
+  // Whatever cannot be read is left for the atlas to judge.
+  if (!std::getline(lines, line) || !(std::istringstream(line) >> count)) return true;
+  return count > 0;
 }
 
 // The sheets are placed in the atlases by their hint texts.

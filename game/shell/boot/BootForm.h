@@ -127,6 +127,7 @@ class BootForm final : public MyFormBase, public BootFormAtlas {
   void OpenSupportForm();
   void LoadPrebuiltAtlases();
   static void RegisterAtlas(int id, const Ref<ui::Image>& image, const Bytes& hint);
+  static bool PlacesPictures(const Bytes& hint);
   void RaiseSystemVersion();
   void WaitAfterLoading();
   void Step() { loadCnt_ += 1; }

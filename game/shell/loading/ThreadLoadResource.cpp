@@ -161,7 +161,10 @@ void ThreadLoadResource::LoadResource(const std::any& rsId) {
   } else if (loadImg_) {
     loadImg_(id, manager);
   } else {
-    manager->Load(pivra::morla::io::RecordStore::ReadRecord(RS_RESOURCE, id), PACK_VERSION);
+    using pivra::morla::io::RecordStore;
+    // The prebuilt atlases name each picture by its pack's file and its own: "common/icon.png".
+    manager->SetFolderName(RecordStore::GetFileName(RS_RESOURCE, id));
+    manager->Load(RecordStore::ReadRecord(RS_RESOURCE, id), PACK_VERSION);
   }
   setRes_(id, manager);
 }
