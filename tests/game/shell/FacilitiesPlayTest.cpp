@@ -7,6 +7,7 @@
 
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/promotion/RankUpTermData.h"
+#include "game/data/promotion/SurroundAreaData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/town/TenantData.h"
@@ -163,7 +164,8 @@ TEST_F(FacilitiesPlayTest, EveryKindIsSoldAtItsRankBoughtBuiltAndUsedOnLandThatG
 }
 
 // A rank's four terms can all be met: the facility that one asks for is sold by then, a
-// tournament belongs to a rival, and each rank-up but the last buys a step of land.
+// tournament belongs to a rival; and each rank-up but the last gives a land meeting, which buys a
+// step of land once it is held.
 TEST_F(FacilitiesPlayTest, EveryRankAsksForWhatCanBeHadByThen) {
   const auto& ranks = hub->rankUpTermData_;
   ASSERT_EQ(ranks.Length(), RankUpTermData::RANK_MAX);
@@ -205,6 +207,35 @@ TEST_F(FacilitiesPlayTest, EveryRankAsksForWhatCanBeHadByThen) {
     }
   }
   EXPECT_EQ(meetings, 4);
+
+  // The first rank-up's gift puts the land meeting among the events that can be held.
+  StartGame();
+  Settle();
+  ASSERT_EQ(State().Get_extend_getNum(), 0);
+  hub->ExecuteScript(ranks[0]->execsScript2_, 0, "Iron Harbour\t1", nullptr, 0);
+  Settle();
+  EXPECT_EQ(State().Get_extend_getNum(), 1);
+  Vector<Ptr<ClubActivityData>> offered;
+  SubForm::Create_clubActivityList(offered);
+  bool meeting = false;
+  for (int i = 0; i < offered.Size(); i++) meeting |= offered[i] == ClubActivityData::data_extend;
+  EXPECT_TRUE(meeting);
+
+  // As the promotion's name spreads, each area opens in turn and its first visitors walk in.
+  const auto& areas = hub->surroundAreaData_;
+  ASSERT_EQ(areas.Length(), 5);
+  State().townPopuarPoint_ = 5000;
+  for (int frame = 0; frame < 400 && IsTop(AppData::FORMID_GAME); frame++) Play(1);
+  Play(40);
+  KeepShot("area-visitors");
+  Settle();
+  for (int i = 0; i < areas.Length(); i++) {
+    if (areas[i]->state_ == 0) {
+      Play(100);
+      Settle();
+    }
+  }
+  for (int i = 0; i < areas.Length(); i++) EXPECT_EQ(areas[i]->state_, 1) << i;
 }
 
 }  // namespace
