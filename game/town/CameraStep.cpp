@@ -106,7 +106,8 @@ void Camera::Set_initPos() {
 
 void Camera::Update_pos() {
   if (!apdat_) apdat_ = AppData::GetInstance();
-  if (!canvas_) canvas_ = Canvas::GetInstance();
+  // The canvas belongs to the root, which a restart of the program's host replaces.
+  canvas_ = Canvas::GetInstance();
   if (!udat_) udat_ = UserData::GetInstance();
   const int64_t now = java::lang::JSystem::CurrentTimeMillis();
   diffKeyTime_ = now - lastKeyTime_;

@@ -1097,6 +1097,9 @@ def write_heads():
     for s, name in enumerate(names):
         picks = ",".join(str(8 * s + k) for k in range(8))
         rows.append(f"{s} | {name} | | 15,30 | | | image-of=face_0 pick={picks} |\n")
+    # A mask item's icon: the plain look, placed so that the head fills a 16x16 box from the
+    # drawing point.
+    rows.append("10 | icon | | 7,14 | | | image-of=face_0 pick=0,1,2,3,4,5,6,7 |\n")
     rows.extend(keep)
     write(path, "".join(rows))
 
@@ -1270,6 +1273,30 @@ def write_tables():
                        f"{rows} | {'; '.join(heads)} | {place} | {place} | {place} | {place} | "
                        f"{'; '.join(at)} | 2 3 0 4 1 5\n")
     write(os.path.join(TABLES, "parts.table"), "".join(out))
+
+
+# The masks and costumes of the item table, which draws a worn mask from the heads' picture it
+# names and a worn costume from its costume picture. They sit apart from the wrestlers' own
+# faces, from picture 100 on.
+FACES.update({
+    100: ("mask", "red=blue yellow=yellow", ""),     # the star mask: gold on the night sky
+    101: ("mask", "red=orange yellow=gray", ""),     # the tiger mask: dark stripes on orange
+    102: ("mask", "red=sand yellow=gray", ""),       # the skull mask: bone with dark sockets
+    103: ("mask", "red=teal yellow=blue", ""),       # the wave mask
+    104: ("mask", "red=yellow yellow=blue", ""),     # the lightning mask
+    105: ("mask", "red=green yellow=yellow", ""),    # the forest mask
+    106: ("mask", "red=purple yellow=gray", ""),     # the midnight mask
+    107: ("mask", "red=pink yellow=sand", ""),       # the blossom mask
+    108: ("mask", "red=gray yellow=yellow", ""),     # the king's mask: steel with gold flames
+})
+COSTUMES.update({
+    1: ("silver gown", "gray4", "blue1"),
+    2: ("crimson gown", "red2", "yellow2"),
+    3: ("big catch coat", "teal2", "sand3"),
+    4: ("midnight cape", "purple1", "yellow2"),
+    5: ("blossom haori", "pink2", "sand3"),
+    6: ("mountain cloak", "green1", "wood2"),
+})
 
 
 if __name__ == "__main__":

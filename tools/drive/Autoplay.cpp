@@ -13,8 +13,15 @@ constexpr int MONTHS_PER_YEAR = 12;
 constexpr int64_t BUILD_RESERVE = 3;
 constexpr int64_t BUILD_PRICE = 3000;
 constexpr int64_t SHOP_RESERVE = 2000;
+// Scouting is tried with this much in hand, since a signing costs up to a few thousand.
+constexpr int64_t SCOUT_RESERVE = 8000;
+// The organization list shows two rows of four.
+constexpr int ORGANIZATIONS_A_ROW = 4;
 // A window that select does not close gets the back key from this press on, every other time.
 constexpr int WINDOW_SELECTS = 3;
+constexpr int TOP_RANK = 5;
+// The screen that sums up a cleared game's points.
+constexpr int CLEAR_POINT_SCREEN = 14;
 
 Command Step(std::string name, std::vector<std::string> words = {}, std::vector<int> numbers = {}) {
   Command command;
@@ -34,8 +41,9 @@ bool Starts(const std::string& text, const std::string& prefix) {
   return text.rfind(prefix, 0) == 0;
 }
 
+// The match itself shows, with no window of the after-match over it.
 bool InMatchScreen(const Sight& sight) {
-  return std::ranges::any_of(sight.forms, [](const std::string& f) { return Starts(f, "Match"); });
+  return !sight.forms.empty() && Starts(sight.forms.back(), "Match");
 }
 
 // From a window back to the town.
@@ -59,9 +67,43 @@ int Autoplay::WeekOf(const PlayState& play) {
   return (play.year * MONTHS_PER_YEAR + play.month) * WEEKS_PER_MONTH + play.week;
 }
 
+// Texts that announce something new: a menu, a rival, an opponent, a visitor or an applicant.
+bool AnnouncesNews(const std::string& text) {
+  static const std::vector<std::string> marks{"is now open",           "has stepped up to fight",
+                                              "can now be fought",     "has turned up",
+                                              "wants to fight for us", "Rank up!",
+                                              "has joined us!",        "New opponent"};
+  return std::ranges::any_of(marks, [&](const std::string& m) { return text.find(m) != m.npos; });
+}
+
+void Autoplay::Watch(const Sight& sight) {
+  if (!sight.play) return;
+  const PlayState& play = *sight.play;
+  const int month = play.year * MONTHS_PER_YEAR + play.month;
+  if (reached_.startMonth < 0) reached_.startMonth = month;
+  if (play.rank >= TOP_RANK && reached_.topRank < 0) reached_.topRank = month;
+  if (play.lastRivalBeaten && reached_.lastRival < 0) reached_.lastRival = month;
+  const bool clearing = std::ranges::any_of(sight.forms, [](const std::string& f) {
+    return Starts(f, "SubForm:" + std::to_string(CLEAR_POINT_SCREEN) + ",");
+  });
+  if (clearing && reached_.cleared < 0) reached_.cleared = month;
+  if (std::ranges::any_of(sight.texts, AnnouncesNews)) {
+    reached_.newsQuarters.insert((month - reached_.startMonth) / 3);
+  }
+}
+
+std::vector<int> Autoplay::QuietQuarters(int quarters) const {
+  std::vector<int> quiet;
+  for (int q = 0; q < quarters; q++) {
+    if (!reached_.newsQuarters.contains(q)) quiet.push_back(q);
+  }
+  return quiet;
+}
+
 std::vector<Command> Autoplay::Next(const Sight& sight) {
+  Watch(sight);
   if (sight.question) return {};
-  if (InMatchScreen(sight)) return InMatch();
+  if (InMatchScreen(sight)) return InMatch(sight);
   if (!TownIdle(sight)) return InWindow(sight);
   running_ = Errand::NONE;
   escaping_ = false;
@@ -85,7 +127,19 @@ std::vector<Command> Autoplay::InTown(const Sight& sight) {
     nextBook_ = week + 1;
     running_ = Errand::BOOK;
     done_.booked++;
-    return Book();
+    return Book(play);
+  }
+  if (week >= nextTrain_) {
+    nextTrain_ = week + WEEKS_PER_MONTH;
+    running_ = Errand::TRAIN;
+    done_.trained++;
+    return Train();
+  }
+  if (play.money >= SCOUT_RESERVE && week >= nextScout_) {
+    nextScout_ = week + 2 * WEEKS_PER_MONTH;
+    running_ = Errand::SCOUT;
+    done_.scouted++;
+    return Scout();
   }
   if (play.money >= BUILD_PRICE * BUILD_RESERVE && week >= nextBuild_) {
     nextBuild_ = week + WEEKS_PER_MONTH;
@@ -121,8 +175,12 @@ std::vector<Command> Autoplay::InTown(const Sight& sight) {
   return {Wait(60)};
 }
 
-// The bottom button is pressed whenever it is offered: a pin, or a kick-out of the count.
-std::vector<Command> Autoplay::InMatch() { return {Key("select"), Wait(20)}; }
+// The bottom button is pressed as soon as it is offered: a pin, or a kick-out of the count.
+// Otherwise the match is watched.
+std::vector<Command> Autoplay::InMatch(const Sight& sight) {
+  if (sight.play && sight.play->matchButton) return {Key("select")};
+  return {};
+}
 
 // A window of the game's own, such as a talk, a notice or a result: read on, and leave one that
 // select does not close.
@@ -138,33 +196,53 @@ std::vector<Command> Autoplay::InWindow(const Sight& sight) {
   return {Key(back ? "soft2" : "select"), Wait(20)};
 }
 
-// The first rival's list of opponents, for singles with the promotion's first wrestler.
-std::vector<Command> Autoplay::Book() {
+// The newest rival found: singles mostly, now and then a tag match, which its page may not
+// offer yet.
+std::vector<Command> Autoplay::Book(const PlayState& play) {
   running_ = Errand::PICK_OPPONENT;
-  return {Key("soft2"), Wait(30),      Click("Match"),
-          Wait(30),     Key("select"), Until("Choose your opponent")};
+  std::vector<Command> steps{Key("soft2"), Wait(30), Click("Match"), Wait(30)};
+  const int rival = std::max(0, play.rivalsFound - 1);
+  if (rival >= ORGANIZATIONS_A_ROW) steps.push_back(Key("down"));
+  for (int i = 0; i < rival % ORGANIZATIONS_A_ROW; i++) steps.push_back(Key("right"));
+  steps.push_back(Key("select"));
+  steps.push_back(Until("Choose your opponent"));
+  // Booking a six-man match still leads the match day to a fault, so the player stays with
+  // singles and tags.
+  const int page = random_() % 5 == 4 ? 1 : 0;
+  for (int i = 0; i < page; i++) {
+    steps.push_back(Key("right"));
+    steps.push_back(Wait(10));
+  }
+  return steps;
 }
 
-// One of the wrestlers on the list, by name; a tournament's row, which shows its terms, is
-// passed over.
+// One of the opponents on the list, by name, or the tournament, whose row shows its terms,
+// every other time that it is offered. A tournament whose terms are not met offers no fight,
+// and the booking is given up.
 std::vector<Command> Autoplay::PickOpponent(const Sight& sight) {
   running_ = Errand::BOOK;
   const auto first = std::ranges::find(sight.texts, "Cost");
   const auto last = std::ranges::find(sight.texts, "Choose your opponent");
   std::vector<std::string> names;
+  std::vector<std::string> tournaments;
   for (auto at = first; at != sight.texts.end() && at != last; ++at) {
     const bool tournament = at + 1 != sight.texts.end() && *(at + 1) == "Terms";
-    if (at != first && *at != "Terms" && !tournament) names.push_back(*at);
+    if (at == first || *at == "Terms" || *at == "Challenge!" || *at == "Booked") continue;
+    (tournament ? tournaments : names).push_back(*at);
   }
-  if (names.empty()) return {Step("home")};
-  return {Click(names[random_() % names.size()]),
-          Until("Fight"),
-          Click("Fight"),
-          Until("Choose Wrestlers"),
-          Click("Enter"),
-          Until("Enter this match?"),
-          Click("Yes"),
-          Step("home")};
+  std::string chosen;
+  if (!tournaments.empty() && random_() % 2 == 0) {
+    chosen = tournaments.front();
+  } else if (!names.empty()) {
+    // The list runs from the rival's newcomers to its best: the first is the surest win.
+    chosen = random_() % 2 == 0 ? names.front() : names[random_() % names.size()];
+  } else {
+    return {Step("home")};
+  }
+  return {Click(chosen),  Until("Fight"),
+          Click("Fight"), Until("Choose Wrestlers"),
+          Click("Enter"), Until("Enter this match?"),
+          Click("Yes"),   Step("home")};
 }
 
 // A fixture of the first tab's second row, placed where the camera stands, or a step aside when
@@ -224,6 +302,38 @@ std::vector<Command> Autoplay::Develop() {
                              Key("select"),          Until("Choose goods to develop"),
                              Key("select"),          Until("will be developed"),
                              Click("Yes"),           Wait(60)};
+  BackToTown(steps);
+  return steps;
+}
+
+// Special training: one of the first menus of the list, run to its end. A menu that the
+// training points do not cover is refused with a notice, which the way home closes.
+std::vector<Command> Autoplay::Train() {
+  std::vector<Command> steps{
+      Key("soft2"),   Wait(20), Click("Wrestlers"), Wait(10),      Click("Special training"),
+      Until("Start"), Wait(10), Key("down"),        Key("select"), Wait(20)};
+  const int row = static_cast<int>(random_() % 3);
+  for (int i = 0; i < row; i++) steps.push_back(Key("down"));
+  for (const Command& step : std::vector<Command>{Wait(5), Key("select"), Wait(10), Key("select"),
+                                                  Wait(400), Key("select"), Wait(30)}) {
+    steps.push_back(step);
+  }
+  BackToTown(steps);
+  return steps;
+}
+
+// One of the candidates on the scouting list, courted once; he joins or he does not.
+std::vector<Command> Autoplay::Scout() {
+  std::vector<Command> steps{
+      Key("soft2"),      Wait(20), Click("Manage"), Wait(10), Click("Scout wrestlers"),
+      Until("Scouting"), Wait(10)};
+  const int row = static_cast<int>(random_() % 3);
+  for (int i = 0; i < row; i++) steps.push_back(Key("down"));
+  for (const Command& step : std::vector<Command>{
+           Key("select"), Until("Negotiate!"), Click("Negotiate!"), Until("Negotiation"), Wait(300),
+           Step("tap", {}, {120, 120}), Wait(60)}) {
+    steps.push_back(step);
+  }
   BackToTown(steps);
   return steps;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,19 @@ struct Errands {
   int developed = 0;
   int events = 0;
   int rankUps = 0;
+  int trained = 0;
+  int scouted = 0;
   int abandoned = 0;
+};
+
+// What the player reached and when, in months from the start of year 0; -1 for not yet.
+struct Milestones {
+  int startMonth = -1;
+  int topRank = -1;
+  int lastRival = -1;
+  int cleared = -1;
+  // Quarters, counted from the player's first month, in which something new opened.
+  std::set<int> newsQuarters;
 };
 
 class Autoplay {
@@ -49,27 +62,45 @@ class Autoplay {
   // The steps given last could not be followed: a text did not show up in time.
   void GaveUp();
   const Errands& Done() const { return done_; }
+  const Milestones& Reached() const { return reached_; }
+  // Quarters of the first `quarters` in which nothing new opened.
+  std::vector<int> QuietQuarters(int quarters) const;
   // The town's main state labels both soft keys, and nothing stands over the town.
   static bool TownIdle(const Sight& sight);
 
  private:
-  enum class Errand { NONE, BOOK, PICK_OPPONENT, BUILD, SHOP, DEVELOP, EVENT, RANK_UP };
+  enum class Errand {
+    NONE,
+    BOOK,
+    PICK_OPPONENT,
+    BUILD,
+    SHOP,
+    DEVELOP,
+    EVENT,
+    RANK_UP,
+    TRAIN,
+    SCOUT
+  };
 
   std::vector<Command> InTown(const Sight& sight);
-  std::vector<Command> InMatch();
+  std::vector<Command> InMatch(const Sight& sight);
   std::vector<Command> InWindow(const Sight& sight);
-  std::vector<Command> Book();
+  std::vector<Command> Book(const PlayState& play);
   std::vector<Command> PickOpponent(const Sight& sight);
   std::vector<Command> Build(const Sight& sight);
   std::vector<Command> Shop();
   std::vector<Command> Develop();
   std::vector<Command> HoldEvent();
   std::vector<Command> RankUp();
+  std::vector<Command> Train();
+  std::vector<Command> Scout();
   // A week of the game, counted from the start of year 0.
   static int WeekOf(const PlayState& play);
+  void Watch(const Sight& sight);
 
   std::mt19937 random_;
   Errands done_;
+  Milestones reached_;
   Errand running_ = Errand::NONE;
   // After steps that could not be followed, the back key leads home through whatever is open.
   bool escaping_ = false;
@@ -80,6 +111,8 @@ class Autoplay {
   int nextDevelop_ = 0;
   int nextEvent_ = 0;
   int nextRankUp_ = 0;
+  int nextTrain_ = 0;
+  int nextScout_ = 0;
   // Presses given to each kind of window since the town was last seen, so that one that select
   // does not close, or that select only leads away from, gets the back key.
   std::map<std::string, int> windowPresses_;

@@ -182,6 +182,8 @@ class Run {
   void AfterFrame();
   bool Advance(const Command& command);
   bool Look(const Command& command, bool click);
+  // The end of a round of `repeat`: done once its text was drawn, else back to the top.
+  bool EndRound(const Command& end);
   // Input for later: each event goes to the game once its time has come.
   void Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post);
   void PostDue();
@@ -198,6 +200,8 @@ class Run {
   bool GoHome();
   void PrintAutoplay(const PlayState& play);
   Sight See() const;
+  // True while a talk window stands at the top of the game's screens.
+  bool TalkOnTop() const;
   // True while a window or a question is open.
   bool Read();
   void PrintTexts();
@@ -241,6 +245,14 @@ class Run {
   std::map<const void*, int> readPresses_;
   int64_t screenDraws_ = 0;
   bool failed_ = false;
+  // The running `repeat`: its place, the rounds begun, and whether its text has been drawn in
+  // this round.
+  struct Rounds {
+    size_t at = 0;
+    int begun = 0;
+    bool seen = false;
+  };
+  std::optional<Rounds> rounds_;
 
   // `autoplay`: the player, its steps, and when the game's date last moved on.
   std::optional<drive::Autoplay> player_;
@@ -340,6 +352,7 @@ void Run::AfterFrame() {
     if (options_.strict) Fail(finding);
   }
   PostDue();
+  if (rounds_ && !rounds_->seen) rounds_->seen = FindShown(script_[rounds_->at].Text()) != nullptr;
   while (!failed_ && next_ < script_.size()) {
     if (!Advance(script_[next_])) return;
     next_++;
@@ -375,6 +388,11 @@ bool Run::Advance(const Command& command) {
     }
     return false;
   }
+  if (name == "repeat") {
+    rounds_ = Rounds{next_, 1, false};
+    return true;
+  }
+  if (name == "end") return EndRound(command);
   if (name == "autoplay") return PlayOn(command);
   if (name == "home") return GoHome();
   if (name == "until") return Look(command, false);
@@ -404,6 +422,22 @@ bool Run::Advance(const Command& command) {
   return scheduled_.empty();
 }
 
+bool Run::EndRound(const Command& end) {
+  const Command& repeat = script_[end.partner];
+  if (rounds_->seen) {
+    rounds_.reset();
+    return true;
+  }
+  if (rounds_->begun >= repeat.numbers[0]) {
+    Fail(fmt::format("'{}' was not drawn in {} rounds", repeat.Text(), repeat.numbers[0]));
+    return false;
+  }
+  rounds_->begun++;
+  // The caller steps on past the repeat itself.
+  next_ = end.partner;
+  return true;
+}
+
 // `until` and `click`: waits for the text, and a click then taps its middle.
 bool Run::Look(const Command& command, bool click) {
   const int64_t now = machine_->clock().MonotonicMicros();
@@ -429,6 +463,13 @@ bool Run::Look(const Command& command, bool click) {
       if (click) prompt->Answer(button.result);
       return true;
     }
+  }
+  // A talk may step in during the player's errand, as the game teaches its screens: the player
+  // reads it through and goes on looking.
+  if (lookingForPlayer_ && !click && InputSettled() && TalkOnTop()) {
+    Press(KeyFor("select"));
+    lookUntil_ = now + LOOK_MICROS;
+    return false;
   }
   if (now > lookUntil_) {
     if (lookingForPlayer_) {
@@ -640,6 +681,11 @@ bool Run::GoHome() {
   return false;
 }
 
+bool Run::TalkOnTop() const {
+  const Sight sight = See();
+  return !sight.forms.empty() && sight.forms.back().rfind("SubForm:0,", 0) == 0;
+}
+
 Sight Run::See() const {
   Sight sight;
   if (const Ptr<IApplication> root = host_->Root()) {
@@ -662,14 +708,22 @@ Sight Run::See() const {
 
 void Run::PrintAutoplay(const PlayState& play) {
   const Errands& done = player_->Done();
+  const Milestones& reached = player_->Reached();
+  // The first four years, or as many whole quarters as were played.
+  const int quarters = std::min(16, (MonthOf(play) - reached.startMonth) / 3);
   out_ << fmt::format(
               R"({{"autoplay":{{"date":{{"year":{},"month":{}}},"money":{},"lowestMoney":{},)"
               R"("rank":{},"matches":{},"wins":{},"firstWinMonth":{},"facilities":{},)"
+              R"("rivalsFound":{},"tournamentsWon":{},"topRankMonth":{},"lastRivalMonth":{},)"
+              R"("clearMonth":{},"quietQuarters":[{}],)"
               R"("errands":{{"booked":{},"built":{},"bought":{},"given":{},"developed":{},)"
-              R"("events":{},"rankUps":{},"abandoned":{}}}}}}})",
+              R"("events":{},"rankUps":{},"trained":{},"scouted":{},"abandoned":{}}}}}}})",
               play.year, play.month, play.money, lowestMoney_, play.rank, play.matches, play.wins,
-              firstWinMonth_, play.facilities, done.booked, done.built, done.bought, done.given,
-              done.developed, done.events, done.rankUps, done.abandoned)
+              firstWinMonth_, play.facilities, play.rivalsFound, play.tournamentsWon,
+              reached.topRank, reached.lastRival, reached.cleared,
+              fmt::join(player_->QuietQuarters(quarters), ","), done.booked, done.built,
+              done.bought, done.given, done.developed, done.events, done.rankUps, done.trained,
+              done.scouted, done.abandoned)
        << std::endl;
 }
 
@@ -726,8 +780,10 @@ void Run::PrintState() {
   std::string play;
   if (options_.play) {
     if (const std::optional<PlayState> state = options_.play()) {
-      play = fmt::format(R"(,"date":{{"year":{},"month":{},"week":{}}},"money":{})", state->year,
-                         state->month, state->week, state->money);
+      play = fmt::format(
+          R"(,"date":{{"year":{},"month":{},"week":{}}},"money":{},"rank":{},"matches":{},"wins":{})",
+          state->year, state->month, state->week, state->money, state->rank, state->matches,
+          state->wins);
     }
   }
   out_ << fmt::format(R"({{"frame":{},"millis":{},"forms":[{}],"prompt":{}{}}})", frames_,

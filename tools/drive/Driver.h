@@ -29,6 +29,12 @@ struct PlayState {
   int matches = 0;
   int wins = 0;
   int facilities = 0;
+  // The match screen offers its bottom button: a pin to start, or a count to kick out of.
+  bool matchButton = false;
+  // Rival organizations found, singles tournaments won, and whether the last rival's is one.
+  int rivalsFound = 0;
+  int tournamentsWon = 0;
+  bool lastRivalBeaten = false;
 };
 // None while no game is being played.
 using PlayProbe = std::function<std::optional<PlayState>()>;

@@ -6,25 +6,33 @@
 #include <charconv>
 #include <istream>
 #include <map>
+#include <optional>
 
 namespace drive {
 namespace {
 
-enum class Arguments { NONE, TEXT, KEY, NUMBERS };
+enum class Arguments { NONE, TEXT, KEY, NUMBERS, REPEAT };
 
 struct Grammar {
   Arguments arguments;
   int count = 0;  // of numbers
 };
 
-const std::map<std::string, Grammar> COMMANDS{
-    {"wait", {Arguments::NUMBERS, 1}},    {"key", {Arguments::KEY}},
-    {"tap", {Arguments::NUMBERS, 2}},     {"drag", {Arguments::NUMBERS, 4}},
-    {"type", {Arguments::TEXT}},          {"until", {Arguments::TEXT}},
-    {"click", {Arguments::TEXT}},         {"texts", {Arguments::NONE}},
-    {"state", {Arguments::NONE}},         {"shot", {Arguments::TEXT}},
-    {"monkey", {Arguments::NUMBERS, 1}},  {"read", {Arguments::NUMBERS, 1}},
-    {"autoplay", {Arguments::NUMBERS, 1}}};
+const std::map<std::string, Grammar> COMMANDS{{"wait", {Arguments::NUMBERS, 1}},
+                                              {"key", {Arguments::KEY}},
+                                              {"tap", {Arguments::NUMBERS, 2}},
+                                              {"drag", {Arguments::NUMBERS, 4}},
+                                              {"type", {Arguments::TEXT}},
+                                              {"until", {Arguments::TEXT}},
+                                              {"click", {Arguments::TEXT}},
+                                              {"texts", {Arguments::NONE}},
+                                              {"state", {Arguments::NONE}},
+                                              {"shot", {Arguments::TEXT}},
+                                              {"monkey", {Arguments::NUMBERS, 1}},
+                                              {"read", {Arguments::NUMBERS, 1}},
+                                              {"autoplay", {Arguments::NUMBERS, 1}},
+                                              {"repeat", {Arguments::REPEAT}},
+                                              {"end", {Arguments::NONE}}};
 
 std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -62,6 +70,8 @@ const std::vector<std::string>& KeyNames() {
 
 std::vector<Command> ParseScript(std::istream& in, const std::string& file) {
   std::vector<Command> commands;
+  // The `repeat` whose `end` is still to come.
+  std::optional<size_t> open;
   int number = 0;
   for (std::string raw; std::getline(in, raw);) {
     number++;
@@ -93,6 +103,23 @@ std::vector<Command> ParseScript(std::istream& in, const std::string& file) {
         }
         command.words.push_back(rest);
         break;
+      case Arguments::REPEAT: {
+        // repeat N until TEXT
+        const std::vector<std::string> words = SplitAtBlanks(rest);
+        int rounds = 0;
+        const bool counted =
+            words.size() >= 3 &&
+            std::from_chars(words[0].data(), words[0].data() + words[0].size(), rounds).ptr ==
+                words[0].data() + words[0].size() &&
+            rounds > 0 && words[1] == "until";
+        if (!counted) throw fail("repeat takes a number of rounds, 'until' and a text");
+        if (open) throw fail("a repeat cannot stand inside another");
+        const size_t textAt = rest.find("until") + 5;
+        command.words.push_back(Unquote(Trim(rest.substr(textAt))));
+        command.numbers.push_back(rounds);
+        open = commands.size();
+        break;
+      }
       case Arguments::NUMBERS:
         command.words = SplitAtBlanks(rest);
         if (std::ssize(command.words) != grammar->second.count) {
@@ -108,7 +135,16 @@ std::vector<Command> ParseScript(std::istream& in, const std::string& file) {
         }
         break;
     }
+    if (command.name == "end") {
+      if (!open) throw fail("end has no repeat before it");
+      command.partner = *open;
+      commands[*open].partner = commands.size();
+      open.reset();
+    }
     commands.push_back(std::move(command));
+  }
+  if (open) {
+    throw ScriptError(fmt::format("{}: this repeat has no end", commands[*open].Where()));
   }
   return commands;
 }

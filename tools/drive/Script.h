@@ -15,6 +15,8 @@ struct Command {
   // The numbers and the key name, or the one text of `type`, `until`, `click` and `shot`.
   std::vector<std::string> words;
   std::vector<int> numbers;
+  // `repeat` and its `end`: the place of the other one in the script.
+  size_t partner = 0;
 
   const std::string& Text() const { return words.at(0); }
   // "script.play:12", as failures name the command.

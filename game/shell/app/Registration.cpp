@@ -4,6 +4,8 @@
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/manager/Assembly.h"
 #include "framework/storage/records/Property.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
 #include "game/state/UserData.h"
@@ -17,6 +19,25 @@ void RegisterGame() {
     return Ref<pivra::morla::ui::IApplication>(MakeRef<Main>());
   };
 }
+
+namespace {
+
+void ReadRivals(const AppData& hub, PlayState& play) {
+  using data::OrganizationData;
+  Ptr<OrganizationData> last;
+  for (const auto& org : hub.organizationData_) {
+    if (!org || org->Is_userData()) continue;
+    if (org->state_ == data::BaseData::STATE_FINDED) play.rivalsFound++;
+    if (org->Get_tournamentVictoryNum(OrganizationData::MATCHFORMAT_SINGLE) > 0) {
+      play.tournamentsWon++;
+    }
+    last = org;
+  }
+  play.lastRivalBeaten =
+      last && last->Get_tournamentVictoryNum(OrganizationData::MATCHFORMAT_SINGLE) > 0;
+}
+
+}  // namespace
 
 std::optional<PlayState> CurrentPlay() {
   if (!AppData::Exists()) return std::nullopt;
@@ -41,6 +62,10 @@ std::optional<PlayState> CurrentPlay() {
     play.wins = state->paramI_[game::UserData::PARAMI_MATCH_WINNUM];
     play.facilities = state->tenantList_ ? state->tenantList_.Size() : 0;
   }
+  ReadRivals(*hub, play);
+  using form::MatchForm;
+  play.matchButton = MatchForm::Is_buttonSituation(MatchForm::BTMBUTTONLID_STARTFALL) ||
+                     MatchForm::Is_buttonSituation(MatchForm::BTMBUTTONLID_3COUNT_ESCAPE);
   return play;
 }
 

@@ -22,6 +22,8 @@ constexpr int SEB_HP_ICON = 120, SEB_PARAMETER_ICONS = 42, SEB_POINT_ICONS = 92,
 constexpr int HEAD_IDS[] = {32, 40, 44, 116, 219, 257, 270, 303};
 constexpr int HEAD_SET_OFFSET = 100;
 constexpr int EMBLEMS = 10, EMBLEM_COLOURS = 12;
+// The events' icons: five of their own, the four seasons, then seven more.
+constexpr int ACTIVITY_ICONS = 16;
 
 // A registration with the usual placement: wait 0, x 2, y -2, margin 1, scale 100, no colour.
 struct Placement {
@@ -49,7 +51,7 @@ void BootFormAtlas::Set_pic() {
   Add("sta0", wrestling, SEB_HP_ICON, 0);
   for (int n = 1; n <= 6; n++) Add("sta" + String::Of(n), wrestling, SEB_PARAMETER_ICONS, n);
   AddRun("poi", wrestling, SEB_POINT_ICONS, 2);
-  AddRun("eve", wrestling, SEB_ACTIVITY_ICONS, 10);
+  AddRun("eve", wrestling, SEB_ACTIVITY_ICONS, ACTIVITY_ICONS);
   AddRun("con", wrestling, SEB_FACILITY_ICONS, 11);
   AddRun("sea", *hub.resCom_, SEB_SEASONS, 4, {}, 4);
   // Rows with the same icon make the same key; the later one updates it.

@@ -117,11 +117,9 @@ void ThreadPool::CallBack(const Ref<WorkItem>& item) {
   }
 }
 
-int ThreadPool::GetWorkCount() {
-  Pool& pool = ThePool();
-  std::lock_guard guard(pool.queueLock_);
-  return pool.list_.Size();
-}
+// Read by wake-up tests, which must not wait for the queue lock: a test runs under the clock's own
+// lock, and the lock's wait would take that again.
+int ThreadPool::GetWorkCount() { return ThePool().pending; }
 
 int ThreadPool::GetWorkCountNow() { return ThePool().pending; }
 

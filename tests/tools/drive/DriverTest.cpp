@@ -153,6 +153,11 @@ TEST(ScriptTest, MistakesNameTheirLine) {
       {"key enter", "test.play:1: there is no key 'enter'"},
       {"until", "test.play:1: until needs a text"},
       {"texts all", "test.play:1: texts takes nothing"},
+      {"repeat 3\nend", "test.play:1: repeat takes a number of rounds, 'until' and a text"},
+      {"repeat 0 until Yes\nend", "test.play:1: repeat takes a number of rounds"},
+      {"wait 1\nend", "test.play:2: end has no repeat before it"},
+      {"repeat 2 until A\nrepeat 2 until B\nend\nend", "test.play:2: a repeat cannot stand"},
+      {"repeat 2 until Yes\nwait 1", "test.play:1: this repeat has no end"},
   };
   for (const auto& [script, message] : cases) {
     std::istringstream in(script);
@@ -182,13 +187,18 @@ TEST(DriverTest, ClicksWhatIsDrawnAndPrintsTheScreen) {
   EXPECT_NE(outcome.out.find(R"("forms":["QuestionForm"])"), std::string::npos) << outcome.out;
 }
 
-// The date and money of a game in play join the line; without a game in play they are left out.
+// The date, money, rank and record of a game in play join the line; without a game in play they are
+// left out.
 TEST(DriverTest, StateGivesTheDateAndMoneyOfAGameInPlay) {
   bool playing = false;
   Options options;
   options.play = [&playing]() -> std::optional<PlayState> {
     if (!playing) return std::nullopt;
-    return PlayState{2, 11, 3, -12345678901};
+    PlayState play{2, 11, 3, -12345678901};
+    play.rank = 2;
+    play.matches = 9;
+    play.wins = 4;
+    return play;
   };
   Outcome outcome = Play("state\n", options);
   EXPECT_EQ(outcome.status, PASSED) << outcome.err;
@@ -198,7 +208,7 @@ TEST(DriverTest, StateGivesTheDateAndMoneyOfAGameInPlay) {
   outcome = Play("state\n", options);
   EXPECT_EQ(outcome.status, PASSED) << outcome.err;
   EXPECT_NE(outcome.out.find(R"("prompt":null,"date":{"year":2,"month":11,"week":3},)"
-                             R"("money":-12345678901})"),
+                             R"("money":-12345678901,"rank":2,"matches":9,"wins":4})"),
             std::string::npos)
       << outcome.out;
 }
@@ -255,6 +265,17 @@ TEST(DriverTest, FailsNamingTheLine) {
   outcome = Play("wait 1\nuntil Nobody wrestles here\n");
   EXPECT_EQ(outcome.status, FAILED);
   EXPECT_EQ(outcome.err, "test.play:2: 'Nobody wrestles here' was not drawn within 60 seconds\n");
+}
+
+// A round of `repeat` in which its text is drawn is the last; without it the run fails at the end.
+TEST(DriverTest, RepeatsRoundsUntilItsTextIsDrawn) {
+  Outcome outcome = Play("repeat 3 until You chose\nwait 2\nkey select\nend\ntexts\n");
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find("You chose Yes"), std::string::npos) << outcome.out;
+
+  outcome = Play("wait 1\nrepeat 2 until Nobody wrestles here\nwait 3\nend\n");
+  EXPECT_EQ(outcome.status, FAILED);
+  EXPECT_EQ(outcome.err, "test.play:4: 'Nobody wrestles here' was not drawn in 2 rounds\n");
 }
 
 TEST(DriverTest, StrictRefusesJapaneseInEnglish) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 
 #include "framework/app/canvas/Pivralib.h"
 #include "framework/foundation/text/JString.h"
@@ -156,6 +157,62 @@ TEST_F(PackedContentTest, EveryPicturePackLoads) {
     pack->Dispose();
   }
   EXPECT_GT(allImages, 40);
+}
+
+// The cells of a packed table's lines, split at tabs; a list cell keeps its "&".
+std::vector<std::vector<std::string>> TableCells(const Bytes& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(std::string(text.begin(), text.end()));
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> cells;
+    std::istringstream parts(line);
+    for (std::string cell; std::getline(parts, cell, '\t');) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+std::vector<int> ListCell(const std::string& cell) {
+  std::vector<int> values;
+  std::istringstream parts(cell);
+  for (std::string value; std::getline(parts, value, '&');) values.push_back(std::stoi(value));
+  return values;
+}
+
+// A worn mask shows the head picture its icon names, a worn costume the two pictures of its
+// value, and every other item's icon is a frame of the common pack.
+TEST_F(PackedContentTest, EveryItemHasItsPictures) {
+  constexpr int MASK = 512, COSTUME = 2048;
+  const auto rows = TableCells(OpenPackaged("xls.dat")->GetData("item.txt"));
+  ASSERT_GE(rows.size(), 80u);
+  const auto load = [](const char* name) {
+    const auto pack = MakeRef<ResourceManager>();
+    pack->Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, name));
+    return pack;
+  };
+  const auto heads = load("chara_head_wrestling.dat");
+  const auto costumes = load("charaW2_costume.dat");
+  const auto common = load("wrestling_com.dat");
+  const auto has = [](const Ref<ResourceManager>& pack, int image, int set, int frame) {
+    return image >= 0 && image < pack->img.Length() && pack->img[image] && set >= 0 &&
+           set < pack->seb.Length() && pack->seb[set] && frame < pack->seb[set]->GetMaxFrame();
+  };
+  for (const auto& cells : rows) {
+    ASSERT_GE(cells.size(), 33u);
+    const int bits = std::stoi(cells[5]);
+    const std::vector<int> icon = ListCell(cells[9]);
+    ASSERT_EQ(icon.size(), 3u) << cells[1];
+    if (bits & MASK) {
+      EXPECT_TRUE(has(heads, icon[0], icon[1], icon[2])) << cells[1];
+    } else {
+      EXPECT_TRUE(has(common, icon[0], icon[1], icon[2])) << cells[1];
+    }
+    if (bits & COSTUME) {
+      const int value = std::stoi(cells[7]);
+      EXPECT_TRUE(has(costumes, value, 0, 0) && has(costumes, value + 100, 0, 0)) << cells[1];
+    }
+  }
+  for (const auto& pack : {heads, costumes, common}) pack->Dispose();
 }
 
 TEST_F(PackedContentTest, TablesMapsAndLanguageFilesOpen) {

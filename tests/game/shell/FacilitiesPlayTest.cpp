@@ -1,0 +1,210 @@
+// The promotion's goods in a real game: the land grows through every step, each facility kind
+// comes on sale at its rank, is bought in the shop and built on the town's land, and the town then
+// runs with all of them, its wrestlers and visitors using what they like.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/data/promotion/ClubActivityData.h"
+#include "game/data/promotion/RankUpTermData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/story/EventData.h"
+#include "game/data/town/TenantData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/town/Camera.h"
+#include "tests/game/shell/TownPlay.h"
+
+namespace {
+
+using quilmar::data::ClubActivityData;
+using quilmar::data::RankUpTermData;
+using quilmar::data::TenantData;
+using quilmar::form::GameForm;
+using quilmar::form::SubForm;
+using quilmar::game::Map;
+using quilmar::game::UserData;
+
+class FacilitiesPlayTest : public test::TownPlayTest {
+ protected:
+  // The kinds that the starting town does not show: a sauna hut and those after it.
+  static constexpr int FIRST_LATER_KIND = 30;
+
+  FacilitiesPlayTest() : TownPlayTest(Drawing::Real) {}
+
+  UserData& State() { return *UserData::GetInstance(); }
+
+  // Plays until the town is back in its main state with no window over it.
+  void SettleTown() {
+    for (int frame = 0; frame < 4000 && hub->frmGame_->state_ != GameForm::STATE_MAIN; frame++) {
+      Play(1);
+    }
+    Settle();
+    ASSERT_EQ(hub->frmGame_->state_, GameForm::STATE_MAIN);
+  }
+
+  std::set<int> OnSale() {
+    Vector<Ptr<TenantData>> kinds;
+    SubForm::Create_shopTenantList(kinds);
+    std::set<int> ids;
+    for (int i = 0; i < kinds.Size(); i++) ids.insert(kinds[i]->id_);
+    return ids;
+  }
+
+  // The first free cell of the town's land, scanning from its far corner, that takes the kind.
+  bool FreeCell(const TenantData& kind, FixedArray<int, 2>& at) {
+    TenantData::tenantBuildRotate = 0;
+    for (int y = 0; y < Map::MAPCHIP_HNUM; y++) {
+      for (int x = Map::MAPCHIP_WNUM - 1; x >= 0; x--) {
+        if (GameForm::Ch_buildAll(x, y, TenantData::TBMODE_B_TENANT, &kind, false)) {
+          at = {x, y};
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  int Standing(int kindId) {
+    int n = 0;
+    const auto& tenants = State().tenantList_;
+    for (int i = 0; i < tenants.Size(); i++) n += tenants[i]->tenantDataId_ == kindId;
+    return n;
+  }
+};
+
+TEST_F(FacilitiesPlayTest, EveryKindIsSoldAtItsRankBoughtBuiltAndUsedOnLandThatGrowsFourTimes) {
+  StartGame();
+  Settle();
+  // Each step of growth makes the land larger; the last one leaves room for every kind.
+  const int steps = Map::EXTEND_RANGE.Length();
+  ASSERT_EQ(steps, 5);
+  for (int step = 1; step < steps; step++) {
+    const int wide = Map::EXTEND_RANGE[step][0][0];
+    EXPECT_FALSE(Map::Is_inParactice(wide, Map::EXTEND_RANGE[step][1][1], false)) << step;
+    State().Proc_extend(step);
+    SettleTown();
+    EXPECT_EQ(State().Get_extendIndex(), step);
+    EXPECT_TRUE(Map::Is_inParactice(wide, Map::EXTEND_RANGE[step][1][1], false)) << step;
+  }
+
+  // Rank by rank, the shop offers the kinds of that rank beside the earlier ones.
+  const auto& kinds = hub->tenantData_;
+  std::set<int> sold;
+  for (int rank = 0; rank <= RankUpTermData::RANK_MAX; rank++) {
+    State().Set_townRank(rank);
+    const std::set<int> offered = OnSale();
+    for (int id = 0; id < kinds.Length(); id++) {
+      const TenantData& kind = *kinds[id];
+      if (kind.state_ == TenantData::STATE_HAVE || kind.sellTownRank_ < 0) continue;
+      EXPECT_EQ(offered.count(id) == 1, kind.sellTownRank_ <= rank)
+          << kind.name_.Utf8() << " at rank " << rank;
+      if (kind.sellTownRank_ == rank) sold.insert(id);
+    }
+  }
+
+  // Every buildable kind is bought as the shop sells it, and built where the land allows.
+  int built = 0;
+  for (int id = 0; id < kinds.Length(); id++) {
+    const TenantData& kind = *kinds[id];
+    if (!kind.Check(TenantData::FLAG_BUILDABLE) ||
+        kind.IsSpProc(TenantData::SPPROCTYPE_TENANT_ROAD)) {
+      continue;
+    }
+    if (kind.state_ != TenantData::STATE_HAVE) {
+      ASSERT_TRUE(sold.count(id)) << kind.name_.Utf8() << " is never on sale";
+      hub->Push(SubForm::Make_getObj_event(
+          SubForm::ANIME_GETOBJEVENT_TYPE_PRESENT_NOTCHARA,
+          Array<int>{SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANTBUY, id, 0, 0, 0, 0}));
+      Settle();
+      ASSERT_EQ(kind.state_, TenantData::STATE_HAVE) << kind.name_.Utf8();
+    }
+    FixedArray<int, 2> at{};
+    ASSERT_TRUE(FreeCell(kind, at)) << "no room for " << kind.name_.Utf8();
+    hub->Add_money(kind.Get_buildCost(), 0);
+    const int before = Standing(id);
+    TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+    TenantData::Set_buildTenantDataId(id);
+    hub->frmGame_->Proc_build(at, 0);
+    SettleTown();
+    EXPECT_EQ(Standing(id), before + 1) << kind.name_.Utf8();
+    built++;
+  }
+  EXPECT_GE(built, 40);
+
+  // Two weeks of the town with everything in it: people come and go without a fault, and use the
+  // later kinds as well as the old.
+  std::set<int> used;
+  const auto& tenants = State().tenantList_;
+  for (int chunk = 0; chunk < 400; chunk++) {
+    Play(20);
+    for (int i = 0; i < tenants.Size(); i++) {
+      if (tenants[i]->tenantUserList_.Size() > 0) used.insert(tenants[i]->tenantDataId_);
+    }
+  }
+  Settle();
+  int usedLater = 0;
+  for (const int id : used) usedLater += id >= FIRST_LATER_KIND;
+  // In these days the visitors buy at the later stalls; the wrestlers train where they are told.
+  EXPECT_GE(usedLater, 2) << used.size() << " kinds used in all";
+  // A look at the later kinds where they stand, from a little farther away.
+  for (int press = 0; press < 3; press++) {
+    machine.input().PostKey(platform::KeyCode::Minus, true);
+    Play(KEY_FRAMES);
+    machine.input().PostKey(platform::KeyCode::Minus, false);
+    Play(KEY_FRAMES);
+  }
+  for (int i = 0; i < tenants.Size(); i++) {
+    const int id = tenants[i]->tenantDataId_;
+    if (id != FIRST_LATER_KIND && id != FIRST_LATER_KIND + 8) continue;
+    quilmar::game::Camera::GetInstance()->SetDungeonPos(*tenants[i]);
+    Play(20);
+    KeepShot("facilities-town-" + std::to_string(id));
+  }
+}
+
+// A rank's four terms can all be met: the facility that one asks for is sold by then, a
+// tournament belongs to a rival, and each rank-up but the last buys a step of land.
+TEST_F(FacilitiesPlayTest, EveryRankAsksForWhatCanBeHadByThen) {
+  const auto& ranks = hub->rankUpTermData_;
+  ASSERT_EQ(ranks.Length(), RankUpTermData::RANK_MAX);
+  for (int rank = 0; rank < RankUpTermData::RANK_MAX; rank++) {
+    const Ptr<RankUpTermData> row = RankUpTermData::Get_rankUpTerm(rank);
+    ASSERT_TRUE(row) << rank;
+    ASSERT_EQ(row->terms_.Length(), RankUpTermData::TERM_NUM) << rank;
+    for (int i = 0; i < RankUpTermData::TERM_NUM; i++) {
+      const int value = row->termValues_[i];
+      switch (row->terms_[i]) {
+        case RankUpTermData::TERMTYPE_TENANT: {
+          const TenantData& kind = *hub->tenantData_[value];
+          EXPECT_TRUE(kind.Check(TenantData::FLAG_BUILDABLE)) << rank;
+          EXPECT_GE(kind.sellTownRank_, 0) << rank;
+          EXPECT_LE(kind.sellTownRank_, rank) << rank;
+          break;
+        }
+        case RankUpTermData::TERMTYPE_TOURNAMENT:
+          EXPECT_TRUE(hub->organizationData_[value]) << rank;
+          break;
+        default:
+          EXPECT_GE(row->terms_[i], 0);
+          EXPECT_LT(row->terms_[i], RankUpTermData::TERMTYPE_MAX);
+          EXPECT_GT(value, 0) << rank;
+      }
+    }
+  }
+  // The land meetings that the rank-ups give add up to the town's steps of growth.
+  int meetings = 0;
+  for (const auto& row : ranks) {
+    for (const auto* script : {&row->execsScript_, &row->execsScript2_}) {
+      for (int i = 0; *script && i < script->Length(); i++) {
+        const Array<int>& line = (*script)[i];
+        meetings += line.Length() >= 3 &&
+                    line[0] == quilmar::data::EventData::SCR_BONUSGET_NORMAL &&
+                    line[1] == SubForm::ANIME_GETOBJEVENT_PRIZETYPE_CLUBACTIVITY &&
+                    hub->clubActivityData_[line[2]] == ClubActivityData::data_extend;
+      }
+    }
+  }
+  EXPECT_EQ(meetings, 4);
+}
+
+}  // namespace

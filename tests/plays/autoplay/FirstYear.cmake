@@ -1,0 +1,29 @@
+# Plays the first year of a new game with `autoplay` and checks what the player reached: no
+# logged error, a win within its first three months, and money that never went below zero.
+#
+#     cmake -DDRIVE=build/bin/quilmar-drive -DSCRIPT=... -DSEED=1 -P FirstYear.cmake
+execute_process(COMMAND ${DRIVE} --seed ${SEED} ${SCRIPT} RESULT_VARIABLE status
+                OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the year did not play through (${status}):\n${err}")
+endif()
+string(REGEX MATCH "{\"autoplay\":[^\n]*" line "${out}")
+if(NOT line)
+  message(FATAL_ERROR "no autoplay line in:\n${out}")
+endif()
+message(STATUS "${line}")
+string(JSON wins GET "${line}" autoplay wins)
+string(JSON first GET "${line}" autoplay firstWinMonth)
+string(JSON lowest GET "${line}" autoplay lowestMoney)
+string(JSON year GET "${line}" autoplay date year)
+string(JSON month GET "${line}" autoplay date month)
+# The game starts in month 3 of year 0, and the year ends in month 3 of year 1.
+if(NOT year EQUAL 1 OR NOT month EQUAL 3)
+  message(FATAL_ERROR "the year ended at year ${year} month ${month}")
+endif()
+if(wins LESS 1 OR first LESS 0 OR first GREATER 6)
+  message(FATAL_ERROR "no win in the first three months (first win in month ${first})")
+endif()
+if(lowest LESS 0)
+  message(FATAL_ERROR "the money fell to ${lowest}")
+endif()
