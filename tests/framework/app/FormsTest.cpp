@@ -16,9 +16,12 @@
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/app/surface/TouchOption.h"
 #include "framework/foundation/config/Config.h"
+#include "framework/foundation/thread/JSystem.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/services/native/ScriptedPlugin.h"
+#include "framework/storage/records/Property.h"
+#include "framework/storage/save/SaveRecorder.h"
 #include "framework/storage/save/SaveRecorderBase.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -386,6 +389,137 @@ TEST_F(FormsTest, EveryWayOutOfAnUpdateFrameReleasesTheSaveLock) {
   for (int i = 0; i < 10 && host_->IsRunning(); i++) host_->Step();
   EXPECT_FALSE(host_->IsRunning());
   EXPECT_EQ(recorder.held, 0) << "left at the quit question";
+}
+
+// Packs a record of three parts in the background, as the game's auto-save does.
+class PackingRecorder : public pivra::morla::ui::SaveRecorder {
+ public:
+  PackingRecorder() : SaveRecorder(true) {}
+
+  // `part` gives the bytes of a part at each packing.
+  void AutoSave(std::function<Bytes(int part)> part) {
+    const auto record = MakeRef<pivra::morla::util::Property>();
+    record->ints = Array<int>{7};
+    record->bins = Array<Bytes>(3);
+    SaveGame(
+        true, record, std::move(part), nullptr,
+        [this](const Bytes& written) {
+          const std::lock_guard lock(mutex);
+          saved = written;
+        },
+        nullptr, nullptr, true);
+  }
+  Bytes Saved() {
+    const std::lock_guard lock(mutex);
+    return saved;
+  }
+
+ protected:
+  void OnSaveGame(bool /*isAuto*/) override {}
+  void OnSaveSystem() override {}
+
+ private:
+  std::mutex mutex;
+  Bytes saved;
+};
+
+TEST_F(FormsTest, AnAutoSaveRepacksUnderTheLockOnlyThePartsThatKeptChanging) {
+  const Ref<LogForm> game = Form("game");
+  std::atomic<int> frames = 0;
+  game->onUpdate = [&] { frames++; };
+  Start(game);
+  Frames(2);
+  PackingRecorder recorder;
+  std::atomic<int> packings = 0;
+  recorder.AutoSave([&](int part) {
+    // Part 1 is what the frames change: it never packs the same twice, and a frame runs while it
+    // is packed, until the frame loop is held.
+    if (part == 1 && packings < 2) {
+      const int seen = frames;
+      java::lang::JThread::WaitUntil([&] { return frames != seen; });
+    }
+    return Bytes{static_cast<uint8_t>(part), static_cast<uint8_t>(part == 1 ? packings++ : 0)};
+  });
+  for (int i = 0; i < 200 && !recorder.Saved(); i++) Frames(1);
+
+  const Bytes saved = recorder.Saved();
+  ASSERT_TRUE(saved) << "nothing was written";
+  pivra::morla::util::Property record;
+  record.Load(saved);
+  EXPECT_EQ(record.ints[0], 7);
+  ASSERT_EQ(record.bins.Length(), 3);
+  EXPECT_EQ(record.bins[0][0], 0);
+  EXPECT_EQ(record.bins[2][0], 2);
+  // Packed twice unlocked and then once under the lock, for the second try.
+  EXPECT_EQ(record.bins[1][1], 2);
+  ASSERT_EQ(plugin_->toasts.size(), 1u);
+  EXPECT_TRUE(plugin_->toasts[0].StartsWith("try : 2\npack : ")) << plugin_->toasts[0];
+  EXPECT_TRUE(plugin_->toasts[0].Contains("\nmiss : 1")) << plugin_->toasts[0];
+}
+
+TEST_F(FormsTest, AnAutoSaveOfAPartThatNeverPacksGivesUpAfterFiveTries) {
+  const Ref<LogForm> game = Form("game");
+  std::atomic<int> frames = 0;
+  game->onUpdate = [&] { frames++; };
+  Start(game);
+  Frames(2);
+  PackingRecorder recorder;
+  std::atomic<int> firstParts = 0, packings = 0;
+  recorder.AutoSave([&](int part) {
+    // A frame runs during both unlocked passes.
+    if (part == 0 && firstParts++ < 2) {
+      const int seen = frames;
+      java::lang::JThread::WaitUntil([&] { return frames != seen; });
+    }
+    if (part == 2) packings++;
+    return part == 2 ? Bytes() : Bytes{1};
+  });
+  for (int i = 0; i < 200 && plugin_->toasts.empty(); i++) Frames(1);
+
+  ASSERT_EQ(plugin_->toasts.size(), 1u);
+  EXPECT_TRUE(plugin_->toasts[0].Contains("serialize failure (full syncro)")) << plugin_->toasts[0];
+  EXPECT_FALSE(recorder.Saved());
+  // Two passes of the first try, then one in each of the four that follow.
+  EXPECT_EQ(packings, 6);
+  ExpectError("serialize failure (full syncro)");
+  recorder.CancelAutoSave();
+}
+
+TEST_F(FormsTest, ReservedSavesRunAtTheEndOfTheFrameManualFirst) {
+  const Ref<LogForm> game = Form("game");
+  std::vector<int64_t> updates;
+  game->onUpdate = [&] { updates.push_back(java::lang::JSystem::CurrentTimeMillis()); };
+  Start(game);
+  Frames(2);
+  struct Recorder : PackingRecorder {
+    void OnSaveGame(bool isAuto) override { saves.push_back(isAuto ? "auto" : "manual"); }
+    std::vector<std::string> saves;
+  } recorder;
+  recorder.Lock();
+  recorder.SaveGame(true, false);
+  recorder.SaveGame(false, false);
+  EXPECT_TRUE(recorder.saves.empty());
+  recorder.Unlock(true);
+  EXPECT_EQ(recorder.saves, (std::vector<std::string>{"manual", "auto"}));
+
+  // Another thread that holds the lock, twice over, keeps the frames from updating.
+  std::atomic<int64_t> taken = 0, released = 0;
+  java::lang::JThread::StartNew([&] {
+    recorder.Lock();
+    recorder.Lock();
+    taken = java::lang::JSystem::CurrentTimeMillis();
+    recorder.Unlock(false);
+    java::lang::JThread::Sleep(200);
+    released = java::lang::JSystem::CurrentTimeMillis();
+    recorder.Unlock(false);
+  });
+  updates.clear();
+  for (int i = 0; i < 50 && (!released || updates.empty() || updates.back() < released); i++)
+    Frames(1);
+  ASSERT_TRUE(released);
+  EXPECT_GE(released - taken, 200);
+  for (const int64_t at : updates) EXPECT_FALSE(at > taken && at < released) << at;
+  EXPECT_GE(updates.back(), released);
 }
 
 TEST_F(FormsTest, ARefusedNameIsAskedForAgainOnceAndTheLabelsStay) {
