@@ -413,6 +413,10 @@ class PackingRecorder : public pivra::morla::ui::SaveRecorder {
     const std::lock_guard lock(mutex);
     return saved;
   }
+  void Forget() {
+    const std::lock_guard lock(mutex);
+    saved = nullptr;
+  }
 
  protected:
   void OnSaveGame(bool /*isAuto*/) override {}
@@ -483,6 +487,57 @@ TEST_F(FormsTest, AnAutoSaveOfAPartThatNeverPacksGivesUpAfterFiveTries) {
   EXPECT_EQ(packings, 6);
   ExpectError("serialize failure (full syncro)");
   recorder.CancelAutoSave();
+}
+
+TEST_F(FormsTest, AnAutoSaveAskedForAgainStartsOverAndAManualSaveCancelsIt) {
+  const Ref<LogForm> game = Form("game");
+  std::atomic<int> frames = 0;
+  game->onUpdate = [&] { frames++; };
+  Start(game);
+  Frames(2);
+  struct Recorder : PackingRecorder {
+    void OnSaveGame(bool isAuto) override { manual += isAuto ? 0 : 1; }
+    void PreSaveGame() override { starts++; }
+    int manual = 0;
+    std::atomic<int> starts = 0;
+  } recorder;
+  std::atomic<int> firstPackings = 0, secondPackings = 0;
+  std::atomic<bool> waiting = false;
+  // The first packing of part 0 takes long enough for frames to run meanwhile.
+  const auto slowFirstPart = [&](int part) {
+    if (part == 0 && firstPackings++ == 0) {
+      waiting = true;
+      java::lang::JThread::Sleep(100);
+    }
+    return Bytes{static_cast<uint8_t>(part)};
+  };
+  recorder.AutoSave(slowFirstPart);
+  for (int i = 0; i < 20 && !waiting; i++) Frames(1);
+  ASSERT_TRUE(waiting);
+  recorder.AutoSave([&](int part) {
+    secondPackings++;
+    return Bytes{static_cast<uint8_t>(part + 10)};
+  });
+  for (int i = 0; i < 200 && !recorder.Saved(); i++) Frames(1);
+  ASSERT_TRUE(recorder.Saved());
+  pivra::morla::util::Property record;
+  record.Load(recorder.Saved());
+  EXPECT_EQ(record.bins[2][0], 2) << "the first request's parts";
+  EXPECT_EQ(secondPackings, 0);
+  EXPECT_EQ(recorder.starts, 2) << "started over";
+
+  // A manual save ends a running auto-save, which then writes nothing.
+  recorder.Forget();
+  firstPackings = 0;
+  waiting = false;
+  recorder.AutoSave(slowFirstPart);
+  for (int i = 0; i < 20 && !waiting; i++) Frames(1);
+  ASSERT_TRUE(waiting);
+  recorder.SaveGame(false, true);
+  EXPECT_EQ(recorder.manual, 1);
+  EXPECT_FALSE(recorder.IsAutoSaving());
+  Frames(5);
+  EXPECT_FALSE(recorder.Saved());
 }
 
 TEST_F(FormsTest, ReservedSavesRunAtTheEndOfTheFrameManualFirst) {
