@@ -109,7 +109,8 @@ void LanguageForm::DrawButton(Graphics& g, int x, int y, ThreadStart callback) {
   const bool pressed = view->CheckTouch(BUTTON_KIND, BUTTON_VALUE);
   // Drawn at half size, a little larger while pressed.
   const float factor = pressed ? 0.55f : 0.5f;
-  g.PushMatrix(pivra::morla::ui::Matrix::ScaleTemporary(factor, factor, x, y));
+  // The icon is drawn at (x, y), which the context makes the origin of its matrices.
+  g.PushMatrix(pivra::morla::ui::Matrix::ScaleTemporary(factor, factor));
   if (pressed) g.PushBlendMode(Graphics::BLEND_COLOR, PRESSED_BLEND);
   {
     Finally pop([&] {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/builtin/DialogForm.h"
+#include "framework/app/builtin/LanguageSelectForm.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
@@ -693,6 +694,22 @@ TEST_F(DialogFormTest, ShowsOneButtonForEachAnswer) {
   Frames(6);
   EXPECT_EQ(answer, pivra::morla::ui::Dialog::BUTTON_NO);
   EXPECT_EQ(root_->forms_->GetTopForm(), game);
+}
+
+// The framework's own pictures are still there when an overlay first needs them, long after boot.
+TEST_F(DialogFormTest, TheLanguageListDrawsItsWindowLongAfterTheStart) {
+  const Ref<LogForm> game = Form("game");
+  Start(game);
+  Frames(60);
+  root_->forms_->Push(MakeRef<pivra::morla::form::LanguageSelectForm>(
+      Array<String>{"English", "Deutsch"}, 0, nullptr));
+  Frames(3);
+  KeepShot("language-list");
+  const platform::Bitmap screen = Screen();
+  int window = 0;  // the cream inside of the window's frame
+  for (const platform::Rgba& pixel : screen.pixels)
+    window += pixel.r > 200 && pixel.b < 235 && pixel.b > 150;
+  EXPECT_GT(window, 3000);
 }
 
 }  // namespace
