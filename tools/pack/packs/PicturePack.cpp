@@ -123,7 +123,8 @@ Archive PicturePack::ToArchive() const {
   Words imageList, setList;
   for (const auto& [index, sheet] : sheets_) {
     archive[sheet.file] = sheet.image.ToPng();
-    imageList.push_back(fmt::format("{}\t{},pt", index, sheet.file));
+    imageList.push_back(
+        fmt::format("{}\t{},pt{}", index, sheet.file, list_.keepBytes ? ",bin" : ""));
   }
   for (const Slot& slot : list_.slots) {
     if (!slot.hasSet) continue;
