@@ -520,6 +520,9 @@ class SubForm final : public MyFormBase,
   static Vector<Ptr<data::ItemData>> Create_equipCandidateList();
   static bool Put_equip(const Ptr<data::CharacterData>& chara, int slot,
                         const Ptr<data::ItemData>& item);
+  // The item of an equipment slot taken off back into the stock; false when there is none or the
+  // held count is full.
+  static bool Remove_equip(const Ptr<data::CharacterData>& chara, int slot);
 
   // Type and skill pages (management/TypePages.cpp, management/SkillPages.cpp): one key step
   // over a grid of three columns, empty cells appended to full rows of at least three; the

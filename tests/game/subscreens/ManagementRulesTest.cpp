@@ -270,6 +270,11 @@ TEST_F(ManagementScreensTest, PuttingOnEquipmentNeverLosesAUnit) {
     EXPECT_EQ(a->Get_haveNum(), c.oldAfter) << c.oldHeld << " " << c.chosen;
     EXPECT_EQ(chosen->Get_haveNum(), c.newAfter) << c.oldHeld << " " << c.chosen;
     EXPECT_EQ(wrestler->Get_equipData(2, 0)->id_, c.inSlot) << c.oldHeld << " " << c.chosen;
+    // Taking it off again is refused as well while that count is full.
+    const Ptr<ItemData> worn = wrestler->Get_equipData(2, 0);
+    const int held = worn->Get_haveNum();
+    EXPECT_EQ(SubForm::Remove_equip(wrestler, 2), held < ItemData::HAVE_NUM_MAX);
+    EXPECT_EQ(worn->Get_haveNum(), std::min(held + 1, ItemData::HAVE_NUM_MAX));
   }
   hub->faceImgData_ = nullptr;
 }
