@@ -202,8 +202,8 @@ std::vector<Command> Autoplay::InWindow(const Sight& sight) {
   return {Key(back ? "soft2" : "select"), Wait(20)};
 }
 
-// The newest rival found: singles mostly, now and then a tag match, which its page may not
-// offer yet.
+// The newest rival found: singles mostly, now and then a tag or six-man match, which its page
+// may not offer yet.
 std::vector<Command> Autoplay::Book(const PlayState& play) {
   running_ = Errand::PICK_OPPONENT;
   std::vector<Command> steps{Key("soft2"), Wait(30), Click("Match"), Wait(30)};
@@ -212,9 +212,9 @@ std::vector<Command> Autoplay::Book(const PlayState& play) {
   for (int i = 0; i < rival % ORGANIZATIONS_A_ROW; i++) steps.push_back(Key("right"));
   steps.push_back(Key("select"));
   steps.push_back(Until("Choose your opponent"));
-  // Booking a six-man match still leads the match day to a fault, so the player stays with
-  // singles and tags.
-  const int page = random_() % 4 == 3 ? 1 : 0;
+  // A tag match one time in four, a six-man match one time in eight.
+  const int roll = static_cast<int>(random_() % 8);
+  const int page = roll % 4 == 3 ? 1 : roll == 6 ? 2 : 0;
   bookingPage_ = page;
   for (int i = 0; i < page; i++) {
     steps.push_back(Key("right"));
