@@ -48,6 +48,8 @@ constexpr int CLEAR_POINT_SCREEN = 14;
 constexpr int PIN_HP = 35;
 constexpr int EARLIEST_PIN = 22;
 constexpr int LATEST_PIN = 75;
+// The share of his strength that the freshest wrestler must have back before a match is booked.
+constexpr int FIT_TO_FIGHT = 70;
 // From this friendship level on a rival's page offers tag matches against its first team.
 constexpr int TAG_LEVEL = 3;
 constexpr int TAG_PAGE = 1;
@@ -156,7 +158,9 @@ std::vector<Command> Autoplay::InTown(const Sight& sight) {
   if (!sight.play) return {Wait(30)};
   const PlayState& play = *sight.play;
   const int week = WeekOf(play);
-  if (!play.matchBooked && week >= nextBook_) {
+  // A wrestler leaves a match with what strength he had at its end: the promotion rests in town
+  // until one of them has most of it back.
+  if (!play.matchBooked && week >= nextBook_ && play.fitness >= FIT_TO_FIGHT) {
     nextBook_ = week + 1;
     running_ = Errand::BOOK;
     done_.booked++;
@@ -236,7 +240,18 @@ std::vector<Command> Autoplay::InWindow(const Sight& sight) {
   if (sight.Shows("Maybe later!")) return {Key("right"), Wait(5), Key("select"), Wait(20)};
   if (running_ == Errand::BOOK && sight.Shows("Choose Wrestlers")) {
     running_ = Errand::NONE;
-    return {Click("Enter"), Until("Enter this match?"), Click("Yes"), Step("home")};
+    std::vector<Command> steps;
+    // A singles match goes to the wrestler who has the most strength back, if he is not the
+    // one shown: select opens the roster, where he is chosen by name.
+    const std::string fresh = sight.play ? sight.play->freshest : "";
+    if (bookingPage_ == 0 && !fresh.empty() && !sight.Shows(fresh)) {
+      steps = {Key("select"), Until("Choose a wrestler"), Click(fresh), Until("Choose Wrestlers")};
+    }
+    for (const Command& step :
+         {Click("Enter"), Until("Enter this match?"), Click("Yes"), Step("home")}) {
+      steps.push_back(step);
+    }
+    return steps;
   }
   const std::string top = sight.forms.empty() ? "" : sight.forms.back();
   const int pressed = windowPresses_[top]++;
@@ -261,8 +276,8 @@ std::vector<Command> Autoplay::Book(const PlayState& play) {
   // now and then. Booking a six-man match still leads the match day to a fault, so the player
   // stays with singles and tags.
   const int roll = static_cast<int>(random_() % 4);
-  const bool tag = play.rivalLevel >= TAG_LEVEL && play.wrestlers >= 2 &&
-                   (play.termTeam ? roll < 2 : roll == 3);
+  const bool tag =
+      play.rivalLevel >= TAG_LEVEL && play.wrestlers >= 2 && (play.termTeam ? roll < 2 : roll == 3);
   const int page = !play.tournamentOpen && tag ? TAG_PAGE : 0;
   bookingPage_ = page;
   for (int i = 0; i < page; i++) {

@@ -635,9 +635,10 @@ bool Run::PlayOn(const Command& command) {
       steps.push_back(step.name + (step.words.empty() ? "" : " " + step.words[0]));
     }
     const std::string seen =
-        sight.play ? fmt::format("y{} m{} w{} lv{} v{} t{} hp{} ", sight.play->year,
+        sight.play ? fmt::format("y{} m{} w{} lv{} v{} t{} hp{}/{} fit{} ", sight.play->year,
                                  sight.play->month, sight.play->week, sight.play->rivalLevel,
-                                 sight.play->voltage, sight.play->elapsed, sight.play->targetHp)
+                                 sight.play->voltage, sight.play->elapsed, sight.play->ownHp,
+                                 sight.play->targetHp, sight.play->fitness)
                    : "";
     err_ << fmt::format("{}{} [{}] -> {}", seen, fmt::join(sight.forms, " "),
                         fmt::join(sight.texts, "|"), fmt::join(steps, ", "))

@@ -1,13 +1,15 @@
 #include "game/shell/app/Registration.h"
 
+#include <algorithm>
+
 #include "framework/app/form/FormBase.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/manager/Assembly.h"
 #include "framework/storage/records/Property.h"
+#include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TagData.h"
-#include "game/characters/Character2.h"
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
 #include "game/screens/MatchForm.h"
@@ -101,6 +103,16 @@ std::optional<PlayState> CurrentPlay() {
     play.facilities = state->tenantList_ ? state->tenantList_.Size() : 0;
     play.popularity = state->Get_townPopularPoint();
     play.wrestlers = state->memberPlayerDataList_ ? state->memberPlayerDataList_.Size() : 0;
+    play.fitness = -1;
+    for (int i = 0; i < play.wrestlers; i++) {
+      const Ptr<data::CharacterData> member = state->memberPlayerDataList_[i];
+      if (!member || member->Get_gameHpMax() <= 0 || member->Get_gameHpRate(0) <= play.fitness) {
+        continue;
+      }
+      play.fitness = member->Get_gameHpRate(0);
+      play.freshest = member->Get_name(0).Utf8();
+    }
+    play.fitness = std::max(play.fitness, 0);
   }
   ReadRivals(*hub, play);
   using form::MatchForm;
@@ -115,6 +127,9 @@ std::optional<PlayState> CurrentPlay() {
     if (const Ref<game::BattleThread> battle = match->battleThread_) {
       if (const Ref<game::Character2> target = battle->update_target_[0]) {
         play.targetHp = target->Get_matchHpRate();
+      }
+      if (const Ref<game::Character2> own = battle->update_mainChara_[0]) {
+        play.ownHp = own->Get_matchHpRate();
       }
     }
   }
