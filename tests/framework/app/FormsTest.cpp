@@ -612,6 +612,18 @@ TEST_F(FormsTest, AStoreLinkWithoutAnIphoneEditionOpensNothing) {
   EXPECT_EQ(machine.headlessWindow().openedUrls.size(), 1u);
 }
 
+TEST_F(FormsTest, AStoreLinkWithNoStoreNamedOpensNothingAndIsNoError) {
+  Start(Form("game"));
+  Frames(2);
+  std::vector<String> errors;
+  const auto previous = pivra::morla::util::Log::SetErrorObserver(
+      [&](const String& text) { errors.push_back(text); });
+  EXPECT_FALSE(Canvas::OpenBrowser("market://details?id=org.quilmar.game&referrer=review"));
+  pivra::morla::util::Log::SetErrorObserver(previous);
+  EXPECT_TRUE(machine.headlessWindow().openedUrls.empty());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // A window too small for a usable screenshot.
 class TinyWindowTest : public FormsTest {
  protected:
