@@ -123,7 +123,9 @@ Archive PicturePack::ToArchive() const {
   Words imageList, setList;
   for (const auto& [index, sheet] : sheets_) {
     archive[sheet.file] = sheet.image.ToPng();
-    imageList.push_back(fmt::format("{}\t{},pt", index, sheet.file));
+    const std::string shared =
+        list_.sharedAtlas < 0 ? "" : fmt::format(",bin,onuse,@{}", list_.sharedAtlas);
+    imageList.push_back(fmt::format("{}\t{},pt{}", index, sheet.file, shared));
   }
   for (const Slot& slot : list_.slots) {
     if (!slot.hasSet) continue;
