@@ -96,6 +96,9 @@ class View : public SurfaceBase {
   void Draw(Graphics& g) override { FormManagerBase::GetInstance()->Draw(g); }
   bool IsGameSurface() override { return true; }
   void RotateClear() override {}
+  int GetMouseWheelMode() override { return wheelMode; }
+
+  static inline int wheelMode = 0;  // 0: as the screen decides, 1: scroll, 2: zoom
 
  private:
   static std::string Name(int type) {
@@ -390,6 +393,62 @@ TEST_F(FormsTest, EveryWayOutOfAnUpdateFrameReleasesTheSaveLock) {
   for (int i = 0; i < 10 && host_->IsRunning(); i++) host_->Step();
   EXPECT_FALSE(host_->IsRunning());
   EXPECT_EQ(recorder.held, 0) << "left at the quit question";
+}
+
+// A screen that asks about up and down scrolls by the wheel; any other moves sideways by it.
+TEST_F(FormsTest, TheWheelTurnsUpAndDownOrSidewaysByWhatTheScreenAsks) {
+  const Ref<LogForm> list = Form("list");
+  bool asksUpDown = true;
+  std::vector<std::string> seen;
+  list->onUpdate = [&] {
+    const auto canvas = Canvas::GetInstance();
+    const bool down = asksUpDown && canvas->CheckKeyPulse(Canvas::KEY_DOWN);
+    const bool up = asksUpDown && canvas->CheckKeyPulse(Canvas::KEY_UP);
+    if (down) seen.push_back("down");
+    if (up) seen.push_back("up");
+    if (canvas->CheckKeyPulse(Canvas::KEY_RIGHT)) seen.push_back("right");
+    if (canvas->CheckKeyPulse(Canvas::KEY_LEFT)) seen.push_back("left");
+  };
+  Start(list);
+  Frames(3);
+  const auto turn = [&](float notches) {
+    seen.clear();
+    Input().PostWheel(notches);
+    Frames(3);
+    return seen;
+  };
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"down"}));
+  EXPECT_EQ(turn(1), (std::vector<std::string>{"up"}));
+  asksUpDown = false;
+  Frames(2);
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"right"}));
+  EXPECT_EQ(turn(1), (std::vector<std::string>{"left"}));
+  // Once sideways, it stays so on that screen until a key is pressed.
+  asksUpDown = true;
+  Frames(2);
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"right"}));
+  Input().PostKey(platform::KeyCode::Q, true);
+  Frames(2);
+  Input().PostKey(platform::KeyCode::Q, false);
+  Frames(2);
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"down"}));
+}
+
+// On a zooming screen the wheel pinches, and the fingers are lifted once it rests.
+TEST_F(FormsTest, OnAZoomingScreenTheWheelPinches) {
+  const Ref<LogForm> map = Form("map");
+  map->regions = {{7, 0, 0, 240, 280, 0}};
+  Start(map);
+  Frames(3);
+  View::wheelMode = 2;
+  Finally restore([] { View::wheelMode = 0; });
+  Input().PostWheel(-1);
+  const Log pinched = Touches(3);
+  EXPECT_NE(std::find(pinched.begin(), pinched.end(), "7:pinch0"), pinched.end());
+  EXPECT_NE(std::find(pinched.begin(), pinched.end(), "7:pinch"), pinched.end());
+  // Half a second without a turn lifts the fingers: the map is let go of.
+  const Log rested = Touches(40);
+  EXPECT_EQ(rested, (Log{"7:leave", "7:lost"}));
 }
 
 // Packs a record of three parts in the background, as the game's auto-save does.
