@@ -304,6 +304,43 @@ TEST_F(FormsTest, AKeyTapWithinOneFrameCountsOnce) {
   EXPECT_EQ(selected, 3);
 }
 
+// A held arrow moves once, rests, and then moves at every decision; a second tap soon after the
+// first is a double press.
+TEST_F(FormsTest, AHeldKeyRepeatsAfterItsIntervalAndTwoTapsMakeADouble) {
+  const Ref<LogForm> form = Form("form");
+  std::vector<int> repeats;
+  int doubles = 0, decision = 0;
+  form->onUpdate = [&] {
+    const auto canvas = Canvas::GetInstance();
+    decision++;
+    if (canvas->CheckKeyRepeat(Canvas::KEY_DOWN, 4)) repeats.push_back(decision);
+    if (canvas->CheckKeyDouble(Canvas::KEY_SELECT, 4)) doubles++;
+  };
+  Start(form);
+  Frames(2);
+  Input().PostKey(platform::KeyCode::DownArrow, true);
+  Frames(1);
+  const int pressed = decision;
+  Frames(6);
+  Input().PostKey(platform::KeyCode::DownArrow, false);
+  Frames(2);
+  EXPECT_EQ(repeats, (std::vector<int>{pressed, pressed + 4, pressed + 5, pressed + 6}));
+
+  const auto tap = [&] {
+    Input().PostKey(platform::KeyCode::Return, true);
+    Frames(1);
+    Input().PostKey(platform::KeyCode::Return, false);
+    Frames(1);
+  };
+  tap();
+  EXPECT_EQ(doubles, 0);
+  tap();
+  EXPECT_EQ(doubles, 1);
+  Frames(8);
+  tap();
+  EXPECT_EQ(doubles, 1) << "too late for a double";
+}
+
 TEST_F(FormsTest, AClickGoesToTheTopmostRegion) {
   const Ref<LogForm> form = Form("form");
   form->regions = {{1, 10, 10, 40, 40, 0}, {2, 30, 30, 40, 40, 0}};
