@@ -341,6 +341,40 @@ TEST_F(FormsTest, AHeldKeyRepeatsAfterItsIntervalAndTwoTapsMakeADouble) {
   EXPECT_EQ(doubles, 1) << "too late for a double";
 }
 
+// Escape and Backspace press the soft key labelled "Back", M the one labelled "Menu".
+TEST_F(FormsTest, TheBackAndMenuKeysPressTheSoftKeyOfThatName) {
+  const Ref<LogForm> form = Form("form");
+  std::vector<std::string> pressed;
+  form->onUpdate = [&] {
+    const auto canvas = Canvas::GetInstance();
+    if (canvas->CheckKeyPulse(Canvas::KEY_SOFT1)) pressed.push_back("soft1");
+    if (canvas->CheckKeyPulse(Canvas::KEY_SOFT2)) pressed.push_back("soft2");
+  };
+  Start(form);
+  Frames(2);
+  const auto canvas = Canvas::GetInstance();
+  canvas->SetSoftLabel("Menu", "Back", nullptr, nullptr);
+  canvas->UpdateSoftLabel();
+  for (const platform::KeyCode key :
+       {platform::KeyCode::Escape, platform::KeyCode::Backspace, platform::KeyCode::M}) {
+    Input().PostKey(key, true);
+    Input().PostKey(key, false);
+    Frames(3);
+  }
+  EXPECT_EQ(pressed, (std::vector<std::string>{"soft2", "soft2", "soft1"}));
+
+  // The keypad lets go of soft keys 1 and 2 by itself; soft key 4 is clicked, so it is not held on.
+  canvas->SetSoftLabel("", "", nullptr, "Back");
+  canvas->UpdateSoftLabel();
+  int soft4 = 0;
+  form->onUpdate = [&] { soft4 += canvas->CheckKeyPulse(Canvas::KEY_SOFT4); };
+  Input().PostKey(platform::KeyCode::Escape, true);
+  Input().PostKey(platform::KeyCode::Escape, false);
+  Frames(3);
+  EXPECT_EQ(soft4, 1);
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_SOFT4));
+}
+
 TEST_F(FormsTest, AClickGoesToTheTopmostRegion) {
   const Ref<LogForm> form = Form("form");
   form->regions = {{1, 10, 10, 40, 40, 0}, {2, 30, 30, 40, 40, 0}};
