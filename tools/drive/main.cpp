@@ -56,39 +56,6 @@ int main(int argc, char** argv) {
     return drive::UNUSABLE;
   }
   quilmar::main::RegisterGame();
-  options.play = []() -> std::optional<drive::PlayState> {
-    const std::optional<quilmar::main::PlayState> play = quilmar::main::CurrentPlay();
-    if (!play) return std::nullopt;
-    drive::PlayState seen{play->year,
-                          play->month,
-                          play->week,
-                          play->money,
-                          play->matchBooked,
-                          play->rank,
-                          play->matches,
-                          play->wins,
-                          play->facilities,
-                          play->matchButton,
-                          play->rivalsFound,
-                          play->tournamentsWon,
-                          play->lastRivalBeaten,
-                          play->tournamentOpen,
-                          play->popularity,
-                          play->wrestlers};
-    seen.pinOffered = play->pinOffered;
-    seen.voltage = play->voltage;
-    seen.elapsed = play->elapsed;
-    seen.targetHp = play->targetHp;
-    seen.ownHp = play->ownHp;
-    seen.fitness = play->fitness;
-    seen.freshest = play->freshest;
-    seen.rivalLevel = play->rivalLevel;
-    seen.termWrestler = play->termWrestler;
-    seen.termTeam = play->termTeam;
-    seen.termVoltage = play->termVoltage;
-    seen.termWrestlerName = play->termWrestlerName;
-    seen.termTeamName = play->termTeamName;
-    return seen;
-  };
+  options.play = [] { return quilmar::main::CurrentPlay(); };
   return drive::Drive(script, options, drive::FindGameRoot(), std::cout, std::cerr);
 }
