@@ -370,7 +370,14 @@ bool GamePad::DrawSoftLabel(Graphics* g, int x, int y, int id, int value, bool e
     }
     const float fy = d + s * (n[T_Y] + n[T_H]) * 0.5f - 1, hx = s * (n[T_X] + n[T_W]) * 0.5f;
     float tx = e + hx - 1;
-    if (id == ID_WEB) tx += 12 * s;
+    if (id == ID_WEB) {
+      const bool first = java::lang::JSystem::CurrentTimeMillis() % 800 < 400;
+      const bool linear = g->IsLinearFilter();
+      g->LinearFilter(true);
+      DrawSoftLabelImage(*g, tx - 27 * s, fy - 10 * s, first ? TEX_PIVRA1 : TEX_PIVRA2);
+      g->LinearFilter(linear);
+      tx += 12 * s;
+    }
     g->PushFont(static_cast<int>(s * g->GetFont().GetSize()));
     g->DrawString(pivra::morla::util::Language::TranslateSoftLabel(LabelOf(id)), tx, fy,
                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, BLACK);
