@@ -25,6 +25,7 @@
 #include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/loading/PackagedFile.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
@@ -105,7 +106,9 @@ void BootForm::Init2() {
   canvas->SetKeyRepeatInterval(KEY_REPEAT_INTERVAL);
   canvas->SetKeyDoubleInterval(KEY_DOUBLE_INTERVAL);
   resLoad_ = MakeRef<ResourceManager>();
-  resLoad_->Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, "load.dat"), 3);
+  ext::util::ReadingPackagedFile("load.dat", [this] {
+    resLoad_->Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, "load.dat"), 3);
+  });
   Graphics::SetAutoTextLayout(true);
   ChangeState(STATE_BOOT);
   {

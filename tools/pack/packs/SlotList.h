@@ -54,6 +54,9 @@ struct SlotList {
   int sharedAtlas = -1;
   // Further files for the archive, from the content folder.
   Words extraFiles;
+  // The images keep their encoded bytes and are decoded when first drawn, so that a picture that
+  // has been let go can be made again.
+  bool keepBytes = false;
   std::vector<Slot> slots;
 
   static SlotList Read(const std::vector<Line>& file, const std::string& name, Symbols& symbols);
