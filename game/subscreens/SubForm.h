@@ -515,10 +515,14 @@ class SubForm final : public MyFormBase,
   static int Step_actionPoint(int points, int step, int pool);
 
   // Equipment page (management/EquipChange.cpp): the held items that can be put on, masks,
-  // then costumes, then the rest, each by id; an item put in a slot, the one there going back.
+  // then costumes, then the rest, each by id; an item put in a slot, the one there going back
+  // (false, and nothing changed, when that one's held count is full).
   static Vector<Ptr<data::ItemData>> Create_equipCandidateList();
-  static void Put_equip(const Ptr<data::CharacterData>& chara, int slot,
+  static bool Put_equip(const Ptr<data::CharacterData>& chara, int slot,
                         const Ptr<data::ItemData>& item);
+  // The item of an equipment slot taken off back into the stock; false when there is none or the
+  // held count is full.
+  static bool Remove_equip(const Ptr<data::CharacterData>& chara, int slot);
 
   // Type and skill pages (management/TypePages.cpp, management/SkillPages.cpp): one key step
   // over a grid of three columns, empty cells appended to full rows of at least three; the
@@ -541,6 +545,13 @@ class SubForm final : public MyFormBase,
   static int Get_shopUnitPrice(const data::ItemData& item, bool isBuy);
   static int Get_shopQuantityBound(const data::ItemData& item, int shoppingType);
   static int Step_quantity(int count, int step, int bound);
+  // What the keys did in a quantity dialog this frame.
+  enum class QuantityKeys { NONE, HANDLED, CONFIRMED };
+  // The keys of a quantity dialog, whose `select_` is 0 on the count and 1 on the button: up and
+  // down move between the two, left and right step the count, kept within 1 … bound, with a
+  // sound. The select key moves from the count to the button, and on the button confirms a count
+  // of at least 1.
+  QuantityKeys Update_quantityKeys(int& count, int bound);
   static void SetHelpMsg(const String& helpMsg, int price, Ptr<data::ItemData> itemData);
   static void SetHelpMsgInit(bool isBuy);
   static void UpdateHelpMsg(bool isBuy);

@@ -35,6 +35,9 @@ constexpr int FIT_TO_FIGHT = 70;
 // From this friendship level on a rival's page offers tag matches against its first team.
 constexpr int TAG_LEVEL = 3;
 constexpr int TAG_PAGE = 1;
+// Six-man matches open one friendship level later, on the third page.
+constexpr int SIX_MAN_LEVEL = 4;
+constexpr int SIX_MAN_PAGE = 2;
 
 Command Step(std::string name, std::vector<std::string> words = {}, std::vector<int> numbers = {}) {
   Command command;
@@ -242,8 +245,8 @@ std::vector<Command> Autoplay::InWindow(const Sight& sight) {
   return {Key(back ? "soft2" : "select"), Wait(20)};
 }
 
-// The newest rival found: singles mostly, now and then a tag match, which its page may not
-// offer yet.
+// The newest rival found: singles mostly, now and then a tag or six-man match, which its page
+// may not offer yet.
 std::vector<Command> Autoplay::Book(const PlayState& play) {
   running_ = Errand::PICK_OPPONENT;
   std::vector<Command> steps{Key("soft2"), Wait(30), Click("Match"), Wait(30)};
@@ -254,12 +257,12 @@ std::vector<Command> Autoplay::Book(const PlayState& play) {
   steps.push_back(Until("Choose your opponent"));
   // A tournament that is open is entered from the singles page. A team that the terms ask to
   // beat is fought half the time once the rival's page offers tag matches; otherwise a tag match
-  // now and then. Booking a six-man match still leads the match day to a fault, so the player
-  // stays with singles and tags.
-  const int roll = static_cast<int>(random_() % 4);
-  const bool tag =
-      play.rivalLevel >= TAG_LEVEL && play.wrestlers >= 2 && (play.termTeam ? roll < 2 : roll == 3);
-  const int page = !play.tournamentOpen && tag ? TAG_PAGE : 0;
+  // one time in four, and a six-man match one time in eight once the rival offers them.
+  const int roll = static_cast<int>(random_() % 8);
+  const bool tag = play.rivalLevel >= TAG_LEVEL && play.wrestlers >= 2 &&
+                   (play.termTeam ? roll < 4 : roll % 4 == 3);
+  const bool sixMan = play.rivalLevel >= SIX_MAN_LEVEL && play.wrestlers >= 3 && !tag && roll == 6;
+  const int page = play.tournamentOpen ? 0 : sixMan ? SIX_MAN_PAGE : tag ? TAG_PAGE : 0;
   bookingPage_ = page;
   for (int i = 0; i < page; i++) {
     steps.push_back(Key("right"));

@@ -309,6 +309,17 @@ Status Run::Go(const RootFactory& root) {
     plugin_ = MakeRef<ScriptedPlugin>();
     // A question waits for the script, which clicks its answer.
     plugin_->showDialogs = true;
+    // A question while the game starts, before the script has begun, is a start-up error: it
+    // fails the run, and declining it ends the game.
+    Overlay::Get().onModalFrame = [this] {
+      const Ref<Prompt> prompt = Overlay::Get().Top();
+      if (!prompt) return;
+      if (!failed_) {
+        const Prompt::Content& content = prompt->GetContent();
+        Fail("asked while starting: " + content.title.Utf8() + ": " + content.message.Utf8());
+      }
+      prompt->Cancel();
+    };
     {
       Host host(root, plugin_);
       host_ = &host;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/foundation/Core.h"
+#include "game/shell/app/Registration.h"
 #include "tools/drive/Script.h"
 
 namespace pivra::morla::ui {
@@ -18,50 +19,9 @@ namespace drive {
 
 using RootFactory = std::function<Ref<pivra::morla::ui::IApplication>()>;
 
-// The calendar and money of a game in play, for `state`, and what `autoplay` reads besides.
-struct PlayState {
-  int year = 0;
-  int month = 0;
-  int week = 0;
-  int64_t money = 0;
-  bool matchBooked = false;
-  int rank = 0;
-  int matches = 0;
-  int wins = 0;
-  int facilities = 0;
-  // The match screen offers its bottom button: a pin to start, or a count to kick out of.
-  bool matchButton = false;
-  // Rival organizations found, singles tournaments won, and whether the last rival's is one.
-  int rivalsFound = 0;
-  int tournamentsWon = 0;
-  bool lastRivalBeaten = false;
-  // The newest rival found lets the promotion enter its singles tournament.
-  bool tournamentOpen = false;
-  int popularity = 0;
-  int wrestlers = 0;
-  // The wrestler with the most of his strength in hand in town, and that share in percent of
-  // his full: a match leaves a wrestler with what he had at its end, and the days give it back.
-  std::string freshest;
-  int fitness = 100;
-  // In a match: the bottom button offers the pin (not a kick-out), the excitement of the
-  // player's side, and the share of the match time gone, in percent.
-  bool pinOffered = false;
-  int voltage = 0;
-  int elapsed = 0;
-  // The strength left to the opponent who is down, in percent of the full.
-  int targetHp = 100;
-  // And to the player's own wrestler in the ring.
-  int ownHp = 100;
-  // The newest rival found: its friendship level, and what its tournament's terms still ask: a
-  // win over one of its wrestlers, a win over one of its teams, the excitement to reach (0: none).
-  int rivalLevel = 0;
-  bool termWrestler = false;
-  bool termTeam = false;
-  int termVoltage = 0;
-  // The names of that wrestler and that team, as the opponent list shows them.
-  std::string termWrestlerName;
-  std::string termTeamName;
-};
+// The calendar and money of a game in play, for `state`, and what `autoplay` reads besides: the
+// game's own account of itself, a plain struct that needs nothing of the game library.
+using PlayState = quilmar::main::PlayState;
 // None while no game is being played.
 using PlayProbe = std::function<std::optional<PlayState>()>;
 

@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
           },
           "WxH"));
   app.add_option("--data-dir", options.dataFolder, "Keeps saves here, in place of a fresh folder");
+  app.add_option(
+      "--package-dir", options.packageFolder,
+      "Reads the packed content from here, in place of share/quilmar beside the program");
   app.add_flag("--strict", options.strict,
                "Fails on stand-ins, sprite frames beyond their set and Japanese in English");
   app.add_option("SCRIPT", scriptName, "The script; - reads standard input")->required();
@@ -53,39 +56,6 @@ int main(int argc, char** argv) {
     return drive::UNUSABLE;
   }
   quilmar::main::RegisterGame();
-  options.play = []() -> std::optional<drive::PlayState> {
-    const std::optional<quilmar::main::PlayState> play = quilmar::main::CurrentPlay();
-    if (!play) return std::nullopt;
-    drive::PlayState seen{play->year,
-                          play->month,
-                          play->week,
-                          play->money,
-                          play->matchBooked,
-                          play->rank,
-                          play->matches,
-                          play->wins,
-                          play->facilities,
-                          play->matchButton,
-                          play->rivalsFound,
-                          play->tournamentsWon,
-                          play->lastRivalBeaten,
-                          play->tournamentOpen,
-                          play->popularity,
-                          play->wrestlers};
-    seen.pinOffered = play->pinOffered;
-    seen.voltage = play->voltage;
-    seen.elapsed = play->elapsed;
-    seen.targetHp = play->targetHp;
-    seen.ownHp = play->ownHp;
-    seen.fitness = play->fitness;
-    seen.freshest = play->freshest;
-    seen.rivalLevel = play->rivalLevel;
-    seen.termWrestler = play->termWrestler;
-    seen.termTeam = play->termTeam;
-    seen.termVoltage = play->termVoltage;
-    seen.termWrestlerName = play->termWrestlerName;
-    seen.termTeamName = play->termTeamName;
-    return seen;
-  };
+  options.play = [] { return quilmar::main::CurrentPlay(); };
   return drive::Drive(script, options, drive::FindGameRoot(), std::cout, std::cerr);
 }

@@ -61,6 +61,9 @@ class PresentObj : public MapObjectScript, public Shareable {
 
   static Ptr<main::AppData> apdat_;
   static Ptr<UserData> udat_;
+
+ private:
+  Step Step_parabola(const Array<int>& command);
 };
 
 }  // namespace quilmar::game

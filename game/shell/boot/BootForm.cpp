@@ -25,6 +25,7 @@
 #include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/loading/PackagedFile.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
@@ -100,11 +101,14 @@ void BootForm::Init2() {
   // with the program, it would take the seed of the machine standing by, whatever the run's seed.
   game::GameUtil::random = java::util::JRandom();
   if (cfg::MyConfig::LOAD_ATLAS) LoadPrebuiltAtlases();
+  CreateSharedAtlases();
   const Ptr<Canvas> canvas = Canvas::GetInstance();
   canvas->SetKeyRepeatInterval(KEY_REPEAT_INTERVAL);
   canvas->SetKeyDoubleInterval(KEY_DOUBLE_INTERVAL);
   resLoad_ = MakeRef<ResourceManager>();
-  resLoad_->Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, "load.dat"), 3);
+  ext::util::ReadingPackagedFile("load.dat", [this] {
+    resLoad_->Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, "load.dat"), 3);
+  });
   Graphics::SetAutoTextLayout(true);
   ChangeState(STATE_BOOT);
   {
@@ -316,6 +320,14 @@ void BootForm::LoadPrebuiltAtlases() {
     const Ref<Image> image = Image::Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".png"));
     RegisterAtlas(i, image, hint);
   }
+}
+
+// The people's pictures are too many for the prebuilt atlases, and are drawn a few at a time: each
+// goes into one of these as it is first drawn, so that a crowd is drawn in a few batches.
+void BootForm::CreateSharedAtlases() {
+  const auto atlases = pivra::morla::ui::ImageAtlasManager::GetInstance();
+  for (int id = SHARED_ATLAS_FIRST; id < SHARED_ATLAS_FIRST + SHARED_ATLAS_NUM; id++)
+    atlases->CreateImageAtlas(id, SHARED_ATLAS_SIZE, SHARED_ATLAS_SIZE);
 }
 
 // A hint is the side, one height a column, the count of pictures and then a line for each.

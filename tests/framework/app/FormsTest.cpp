@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/builtin/DialogForm.h"
+#include "framework/app/builtin/LanguageSelectForm.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
@@ -16,9 +17,12 @@
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/app/surface/TouchOption.h"
 #include "framework/foundation/config/Config.h"
+#include "framework/foundation/thread/JSystem.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/services/native/ScriptedPlugin.h"
+#include "framework/storage/records/Property.h"
+#include "framework/storage/save/SaveRecorder.h"
 #include "framework/storage/save/SaveRecorderBase.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -388,6 +392,192 @@ TEST_F(FormsTest, EveryWayOutOfAnUpdateFrameReleasesTheSaveLock) {
   EXPECT_EQ(recorder.held, 0) << "left at the quit question";
 }
 
+// Packs a record of three parts in the background, as the game's auto-save does.
+class PackingRecorder : public pivra::morla::ui::SaveRecorder {
+ public:
+  PackingRecorder() : SaveRecorder(true) {}
+
+  // `part` gives the bytes of a part at each packing.
+  void AutoSave(std::function<Bytes(int part)> part) {
+    const auto record = MakeRef<pivra::morla::util::Property>();
+    record->ints = Array<int>{7};
+    record->bins = Array<Bytes>(3);
+    SaveGame(
+        true, record, std::move(part), nullptr,
+        [this](const Bytes& written) {
+          const std::lock_guard lock(mutex);
+          saved = written;
+        },
+        nullptr, nullptr, true);
+  }
+  Bytes Saved() {
+    const std::lock_guard lock(mutex);
+    return saved;
+  }
+  void Forget() {
+    const std::lock_guard lock(mutex);
+    saved = nullptr;
+  }
+
+ protected:
+  void OnSaveGame(bool /*isAuto*/) override {}
+  void OnSaveSystem() override {}
+
+ private:
+  std::mutex mutex;
+  Bytes saved;
+};
+
+TEST_F(FormsTest, AnAutoSaveRepacksUnderTheLockOnlyThePartsThatKeptChanging) {
+  const Ref<LogForm> game = Form("game");
+  std::atomic<int> frames = 0;
+  game->onUpdate = [&] { frames++; };
+  Start(game);
+  Frames(2);
+  PackingRecorder recorder;
+  std::atomic<int> packings = 0;
+  recorder.AutoSave([&](int part) {
+    // Part 1 is what the frames change: it never packs the same twice, and a frame runs while it
+    // is packed, until the frame loop is held.
+    if (part == 1 && packings < 2) {
+      const int seen = frames;
+      java::lang::JThread::WaitUntil([&] { return frames != seen; });
+    }
+    return Bytes{static_cast<uint8_t>(part), static_cast<uint8_t>(part == 1 ? packings++ : 0)};
+  });
+  for (int i = 0; i < 200 && !recorder.Saved(); i++) Frames(1);
+
+  const Bytes saved = recorder.Saved();
+  ASSERT_TRUE(saved) << "nothing was written";
+  pivra::morla::util::Property record;
+  record.Load(saved);
+  EXPECT_EQ(record.ints[0], 7);
+  ASSERT_EQ(record.bins.Length(), 3);
+  EXPECT_EQ(record.bins[0][0], 0);
+  EXPECT_EQ(record.bins[2][0], 2);
+  // Packed twice unlocked and then once under the lock, for the second try.
+  EXPECT_EQ(record.bins[1][1], 2);
+  ASSERT_EQ(plugin_->toasts.size(), 1u);
+  EXPECT_TRUE(plugin_->toasts[0].StartsWith("try : 2\npack : ")) << plugin_->toasts[0];
+  EXPECT_TRUE(plugin_->toasts[0].Contains("\nmiss : 1")) << plugin_->toasts[0];
+}
+
+TEST_F(FormsTest, AnAutoSaveOfAPartThatNeverPacksGivesUpAfterFiveTries) {
+  const Ref<LogForm> game = Form("game");
+  std::atomic<int> frames = 0;
+  game->onUpdate = [&] { frames++; };
+  Start(game);
+  Frames(2);
+  PackingRecorder recorder;
+  std::atomic<int> firstParts = 0, packings = 0;
+  recorder.AutoSave([&](int part) {
+    // A frame runs during both unlocked passes.
+    if (part == 0 && firstParts++ < 2) {
+      const int seen = frames;
+      java::lang::JThread::WaitUntil([&] { return frames != seen; });
+    }
+    if (part == 2) packings++;
+    return part == 2 ? Bytes() : Bytes{1};
+  });
+  for (int i = 0; i < 200 && plugin_->toasts.empty(); i++) Frames(1);
+
+  ASSERT_EQ(plugin_->toasts.size(), 1u);
+  EXPECT_TRUE(plugin_->toasts[0].Contains("serialize failure (full syncro)")) << plugin_->toasts[0];
+  EXPECT_FALSE(recorder.Saved());
+  // Two passes of the first try, then one in each of the four that follow.
+  EXPECT_EQ(packings, 6);
+  ExpectError("serialize failure (full syncro)");
+  recorder.CancelAutoSave();
+}
+
+TEST_F(FormsTest, AnAutoSaveAskedForAgainStartsOverAndAManualSaveCancelsIt) {
+  const Ref<LogForm> game = Form("game");
+  std::atomic<int> frames = 0;
+  game->onUpdate = [&] { frames++; };
+  Start(game);
+  Frames(2);
+  struct Recorder : PackingRecorder {
+    void OnSaveGame(bool isAuto) override { manual += isAuto ? 0 : 1; }
+    void PreSaveGame() override { starts++; }
+    int manual = 0;
+    std::atomic<int> starts = 0;
+  } recorder;
+  std::atomic<int> firstPackings = 0, secondPackings = 0;
+  std::atomic<bool> waiting = false;
+  // The first packing of part 0 takes long enough for frames to run meanwhile.
+  const auto slowFirstPart = [&](int part) {
+    if (part == 0 && firstPackings++ == 0) {
+      waiting = true;
+      java::lang::JThread::Sleep(100);
+    }
+    return Bytes{static_cast<uint8_t>(part)};
+  };
+  recorder.AutoSave(slowFirstPart);
+  for (int i = 0; i < 20 && !waiting; i++) Frames(1);
+  ASSERT_TRUE(waiting);
+  recorder.AutoSave([&](int part) {
+    secondPackings++;
+    return Bytes{static_cast<uint8_t>(part + 10)};
+  });
+  for (int i = 0; i < 200 && !recorder.Saved(); i++) Frames(1);
+  ASSERT_TRUE(recorder.Saved());
+  pivra::morla::util::Property record;
+  record.Load(recorder.Saved());
+  EXPECT_EQ(record.bins[2][0], 2) << "the first request's parts";
+  EXPECT_EQ(secondPackings, 0);
+  EXPECT_EQ(recorder.starts, 2) << "started over";
+
+  // A manual save ends a running auto-save, which then writes nothing.
+  recorder.Forget();
+  firstPackings = 0;
+  waiting = false;
+  recorder.AutoSave(slowFirstPart);
+  for (int i = 0; i < 20 && !waiting; i++) Frames(1);
+  ASSERT_TRUE(waiting);
+  recorder.SaveGame(false, true);
+  EXPECT_EQ(recorder.manual, 1);
+  EXPECT_FALSE(recorder.IsAutoSaving());
+  Frames(5);
+  EXPECT_FALSE(recorder.Saved());
+}
+
+TEST_F(FormsTest, ReservedSavesRunAtTheEndOfTheFrameManualFirst) {
+  const Ref<LogForm> game = Form("game");
+  std::vector<int64_t> updates;
+  game->onUpdate = [&] { updates.push_back(java::lang::JSystem::CurrentTimeMillis()); };
+  Start(game);
+  Frames(2);
+  struct Recorder : PackingRecorder {
+    void OnSaveGame(bool isAuto) override { saves.push_back(isAuto ? "auto" : "manual"); }
+    std::vector<std::string> saves;
+  } recorder;
+  recorder.Lock();
+  recorder.SaveGame(true, false);
+  recorder.SaveGame(false, false);
+  EXPECT_TRUE(recorder.saves.empty());
+  recorder.Unlock(true);
+  EXPECT_EQ(recorder.saves, (std::vector<std::string>{"manual", "auto"}));
+
+  // Another thread that holds the lock, twice over, keeps the frames from updating.
+  std::atomic<int64_t> taken = 0, released = 0;
+  java::lang::JThread::StartNew([&] {
+    recorder.Lock();
+    recorder.Lock();
+    taken = java::lang::JSystem::CurrentTimeMillis();
+    recorder.Unlock(false);
+    java::lang::JThread::Sleep(200);
+    released = java::lang::JSystem::CurrentTimeMillis();
+    recorder.Unlock(false);
+  });
+  updates.clear();
+  for (int i = 0; i < 50 && (!released || updates.empty() || updates.back() < released); i++)
+    Frames(1);
+  ASSERT_TRUE(released);
+  EXPECT_GE(released - taken, 200);
+  for (const int64_t at : updates) EXPECT_FALSE(at > taken && at < released) << at;
+  EXPECT_GE(updates.back(), released);
+}
+
 TEST_F(FormsTest, ARefusedNameIsAskedForAgainOnceAndTheLabelsStay) {
   Start(Form("game"));
   Frames(2);
@@ -516,6 +706,22 @@ TEST_F(DialogFormTest, ShowsOneButtonForEachAnswer) {
   Frames(6);
   EXPECT_EQ(answer, pivra::morla::ui::Dialog::BUTTON_NO);
   EXPECT_EQ(root_->forms_->GetTopForm(), game);
+}
+
+// The framework's own pictures are still there when an overlay first needs them, long after boot.
+TEST_F(DialogFormTest, TheLanguageListDrawsItsWindowLongAfterTheStart) {
+  const Ref<LogForm> game = Form("game");
+  Start(game);
+  Frames(60);
+  root_->forms_->Push(MakeRef<pivra::morla::form::LanguageSelectForm>(
+      Array<String>{"English", "Deutsch"}, 0, nullptr));
+  Frames(3);
+  KeepShot("language-list");
+  const platform::Bitmap screen = Screen();
+  int window = 0;  // the cream inside of the window's frame
+  for (const platform::Rgba& pixel : screen.pixels)
+    window += pixel.r > 200 && pixel.b < 235 && pixel.b > 150;
+  EXPECT_GT(window, 3000);
 }
 
 }  // namespace
