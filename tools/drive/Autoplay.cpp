@@ -87,12 +87,22 @@ int Autoplay::WeekOf(const PlayState& play) {
   return (play.year * MONTHS_PER_YEAR + play.month) * WEEKS_PER_MONTH + play.week;
 }
 
-// Texts that announce something new: a menu, a rival, an opponent, a visitor or an applicant.
+// Texts that announce something new: a menu, a rival, an opponent, a tournament, a visitor, an
+// applicant, a wrestler on offer, a training menu or a rank.
 bool AnnouncesNews(const std::string& text) {
-  static const std::vector<std::string> marks{"is now open",           "has stepped up to fight",
-                                              "can now be fought",     "has turned up",
-                                              "wants to fight for us", "Rank up!",
-                                              "has joined us!",        "New opponent"};
+  static const std::vector<std::string> marks{"is now open",
+                                              "has stepped up to fight",
+                                              "can now be fought",
+                                              "has turned up",
+                                              "wants to fight for us",
+                                              "if she can join",
+                                              "wants to join us",
+                                              "A new transfer offer",
+                                              "are open to entry",
+                                              "was introduced to us",
+                                              "Rank up!",
+                                              "has joined us!",
+                                              "New opponent"};
   return std::ranges::any_of(marks, [&](const std::string& m) { return text.find(m) != m.npos; });
 }
 
