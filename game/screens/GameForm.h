@@ -160,6 +160,11 @@ class GameForm final : public SceneForm<GameForm> {
                           bool updateHelpMsg);
   static void UpdateBuildableData();
   void Proc_build(FixedArray<int, 2> address, int rotate);
+  bool Build_tenantAt(FixedArray<int, 2> address, int rotate, const Ptr<data::TenantData>& row,
+                      int buildId);
+  bool Pick_tenantToMove(FixedArray<int, 2> address, const Ptr<game::Mapchip>& cell);
+  bool Move_pickedTenant(FixedArray<int, 2> address, int rotate, const Ptr<data::TenantData>& row,
+                         int buildId, int mode);
   // Whether the money covers the action of `mode`; removals are paid on credit.
   bool CanPay(int mode, const data::TenantData* row) const;
   // The soft keys of the build state: "回転" on the left for a facility that rotates.
