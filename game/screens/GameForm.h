@@ -254,15 +254,11 @@ class GameForm final : public SceneForm<GameForm> {
   // One step of a camera flight toward a screen point at the chase speed, the cursor placed on the
   // target first when asked; true on arrival, with camera and cursor on the target.
   bool FlyCameraTo(FixedArray<int, 2> target, bool cursorFirst);
-  static int GetScaleMin() { return SCALE_MIN1; }
-  static int GetScaleMax() { return SCALE_MAX; }
-  static FixedArray<int, 2> GetScaleRange() { return {SCALE_MIN1, SCALE_MAX}; }
   void SetScale(int scale);
   // The zoom of a pinch value: 100 to 140 all give 100.
   static int PinchToScale(int pinch);
   void Update_state_chaseChara();
   void Update_state_chaseTenant();
-  static bool IsInDrawScreen(int left, int top, int w, int h);
 
   int pinchScaleValue_ = 100;
   bool touchDragCamera_ = false;

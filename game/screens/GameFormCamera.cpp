@@ -32,12 +32,6 @@ void GameForm::SetScale(int scale) {
   update_staticRender(2);
 }
 
-bool GameForm::IsInDrawScreen(int left, int top, int w, int h) {
-  const auto view = surface::GameView::GetInstance();
-  return game::GameUtil::ChRectHitRect(left, top, w, h, VIEW_X, VIEW_Y, view->GetGameWidth(),
-                                       view->GetGameHeight(), false);
-}
-
 namespace {
 
 using pivra::morla::surface::TouchEvent;
