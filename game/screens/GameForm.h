@@ -249,6 +249,12 @@ class GameForm final : public SceneForm<GameForm> {
   static constexpr int CURSOR_MAX = 80;
 
   bool OnTouchCamera(int type, int value, pivra::morla::surface::TouchEvent& e);
+  bool Touch_down(pivra::morla::surface::TouchEvent& e, int sx, int sy, FixedArray<int, 2> at,
+                  FixedArray<int, 2> touchUnits);
+  void Pick_underTouch(int sx, int sy);
+  bool Touch_drag(pivra::morla::surface::TouchEvent& e, int sx, int sy,
+                  FixedArray<int, 2> touchUnits);
+  bool Touch_click(int sx, int sy);
   void Set_cursorPosition(int x, int y);
   void Set_cameraPosition(int x, int y);
   // One step of a camera flight toward a screen point at the chase speed, the cursor placed on the
