@@ -80,7 +80,14 @@ Bytes ReadPackaged(const String& name) {
 
 Ref<JarInflater> OpenPackaged(const String& name) {
   const Bytes data = ReadPackaged(name);
-  return data ? MakeRef<JarInflater>(data) : nullptr;
+  if (!data) return nullptr;
+  try {
+    return MakeRef<JarInflater>(data);
+  } catch (const Exception&) {
+    // The player's report names the damaged file.
+    throw IOException(String("The packaged file ") + name + " cannot be read",
+                      std::current_exception());
+  }
 }
 
 String ReadPackagedText(const String& name) {

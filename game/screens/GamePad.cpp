@@ -604,6 +604,8 @@ void GamePad::DrawVersion(Graphics& g, int softX, int softY, bool bold) {
   const String text = "ver " + number.Substring(0, 1) + "." + number.Substring(1);
   g.PushFont();
   if (bold) {
+    // The text is white in both forms; the bold one is outlined.
+    g.SetColor(WHITE);
     g.DrawStringBold(text, softX, softY, OUTLINE, Graphics::ANCHOR_CENTER);
   } else {
     g.DrawString(text, softX, softY, Graphics::ANCHOR_CENTER, WHITE);

@@ -87,11 +87,13 @@ void RankForm::Draw(Graphics& g) {
   }
   const int still = trophy >= MOVING_FROM_TROPHY ? frame_ : 0;
   for (const FixedArray<int, 3>& figure : FIGURES) {
-    SubForm::Draw_windowChara(g, figure[0], still, figure[1], 137);
+    SubForm::Draw_windowChara(g, figure[0], SubForm::WINDOWCHARA_SEB_TATI, figure[2], still,
+                              figure[1], 137);
   }
   // The first figure once more, a pixel to the left, seen only through a 3 x 3 window.
   g.PushClip(FIGURES[0][1] - 2, 127, 3, 3);
-  SubForm::Draw_windowChara(g, FIGURES[0][0], still, FIGURES[0][1] - 1, 137);
+  SubForm::Draw_windowChara(g, FIGURES[0][0], SubForm::WINDOWCHARA_SEB_TATI, FIGURES[0][2], still,
+                            FIGURES[0][1] - 1, 137);
   g.PopClip();
   SubForm::DrawString_colorAndFontSizeLimit(
       g, apdat_->sysSave_->strs[AppData::SYSSAVES_HIGHSCORE_NAME], 120, 153,

@@ -13,6 +13,7 @@
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sound/SoundPlayer.h"
 #include "framework/storage/records/Property.h"
+#include "framework/storage/records/RecordStore.h"
 #include "game/data/character/CharaSebData.h"
 #include "game/data/character/CharacterData.h"
 #include "game/match/ActionData.h"
@@ -25,6 +26,7 @@
 #include "game/shell/app/FormManager.h"
 #include "game/shell/boot/BootForm.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/loading/PackagedFile.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
@@ -92,11 +94,11 @@ bool TitleForm::Init() {
   canvas_->DecideKeyState();
   if (resTitle_) resTitle_->Dispose();
   resTitle_ = MakeRef<ResourceManager>();
-  try {
-    resTitle_->Load(AppData::RS_RESOURCE, AppData::RSRES_TITLE, 3);
-  } catch (const Exception& error) {
-    Log::Error("TitleForm.Init: the title pack", error);
-  }
+  // Without its pack the title can show nothing to choose: the failure ends the game, naming the
+  // file.
+  ext::util::ReadingPackagedFile(
+      pivra::morla::io::RecordStore::GetFileName(AppData::RS_RESOURCE, AppData::RSRES_TITLE),
+      [this] { resTitle_->Load(AppData::RS_RESOURCE, AppData::RSRES_TITLE, 3); });
   ChangeState(STATE_MENU);
   selMenu_ = MENU_START;
   selectSaveType_ = 1;

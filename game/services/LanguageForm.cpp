@@ -107,9 +107,10 @@ void LanguageForm::DrawButton(Graphics& g, int x, int y, ThreadStart callback) {
   g.SetOrigin(0, 0);
   const auto view = surface::GameView::GetInstance();
   const bool pressed = view->CheckTouch(BUTTON_KIND, BUTTON_VALUE);
-  // Drawn at half size, a little larger while pressed.
+  // Drawn at half size, a little larger while pressed. A sprite set is placed at its drawing point
+  // after the matrix has acted, so the scale is about its own origin.
   const float factor = pressed ? 0.55f : 0.5f;
-  g.PushMatrix(pivra::morla::ui::Matrix::ScaleTemporary(factor, factor, x, y));
+  g.PushMatrix(pivra::morla::ui::Matrix::ScaleTemporary(factor, factor));
   if (pressed) g.PushBlendMode(Graphics::BLEND_COLOR, PRESSED_BLEND);
   {
     Finally pop([&] {

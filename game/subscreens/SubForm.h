@@ -515,10 +515,14 @@ class SubForm final : public MyFormBase,
   static int Step_actionPoint(int points, int step, int pool);
 
   // Equipment page (management/EquipChange.cpp): the held items that can be put on, masks,
-  // then costumes, then the rest, each by id; an item put in a slot, the one there going back.
+  // then costumes, then the rest, each by id; an item put in a slot, the one there going back
+  // (false, and nothing changed, when that one's held count is full).
   static Vector<Ptr<data::ItemData>> Create_equipCandidateList();
-  static void Put_equip(const Ptr<data::CharacterData>& chara, int slot,
+  static bool Put_equip(const Ptr<data::CharacterData>& chara, int slot,
                         const Ptr<data::ItemData>& item);
+  // The item of an equipment slot taken off back into the stock; false when there is none or the
+  // held count is full.
+  static bool Remove_equip(const Ptr<data::CharacterData>& chara, int slot);
 
   // Type and skill pages (management/TypePages.cpp, management/SkillPages.cpp): one key step
   // over a grid of three columns, empty cells appended to full rows of at least three; the

@@ -84,6 +84,7 @@ class Autoplay {
 
   std::vector<Command> InTown(const Sight& sight);
   std::vector<Command> InMatch(const Sight& sight);
+  static bool PinNow(const PlayState& play);
   std::vector<Command> InWindow(const Sight& sight);
   std::vector<Command> Book(const PlayState& play);
   std::vector<Command> PickOpponent(const Sight& sight);
@@ -115,6 +116,8 @@ class Autoplay {
   // The page of the opponent list that the booking turned to: 0 singles, 1 tag.
   int bookingPage_ = 0;
   int nextScout_ = 0;
+  // Fixtures put up (or tried) so far: the place in the build order.
+  size_t builds_ = 0;
   // Presses given to each kind of window since the town was last seen, so that one that select
   // does not close, or that select only leads away from, gets the back key.
   std::map<std::string, int> windowPresses_;

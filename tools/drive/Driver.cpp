@@ -309,6 +309,17 @@ Status Run::Go(const RootFactory& root) {
     plugin_ = MakeRef<ScriptedPlugin>();
     // A question waits for the script, which clicks its answer.
     plugin_->showDialogs = true;
+    // A question while the game starts, before the script has begun, is a start-up error: it
+    // fails the run, and declining it ends the game.
+    Overlay::Get().onModalFrame = [this] {
+      const Ref<Prompt> prompt = Overlay::Get().Top();
+      if (!prompt) return;
+      if (!failed_) {
+        const Prompt::Content& content = prompt->GetContent();
+        Fail("asked while starting: " + content.title.Utf8() + ": " + content.message.Utf8());
+      }
+      prompt->Cancel();
+    };
     {
       Host host(root, plugin_);
       host_ = &host;
@@ -634,8 +645,14 @@ bool Run::PlayOn(const Command& command) {
     for (const Command& step : playerSteps_) {
       steps.push_back(step.name + (step.words.empty() ? "" : " " + step.words[0]));
     }
-    err_ << fmt::format("{} [{}] -> {}", fmt::join(sight.forms, " "), fmt::join(sight.texts, "|"),
-                        fmt::join(steps, ", "))
+    const std::string seen =
+        sight.play ? fmt::format("y{} m{} w{} lv{} v{} t{} hp{}/{} fit{} ", sight.play->year,
+                                 sight.play->month, sight.play->week, sight.play->rivalLevel,
+                                 sight.play->voltage, sight.play->elapsed, sight.play->ownHp,
+                                 sight.play->targetHp, sight.play->fitness)
+                   : "";
+    err_ << fmt::format("{}{} [{}] -> {}", seen, fmt::join(sight.forms, " "),
+                        fmt::join(sight.texts, "|"), fmt::join(steps, ", "))
          << std::endl;
   }
   return false;

@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
           },
           "WxH"));
   app.add_option("--data-dir", options.dataFolder, "Keeps saves here, in place of a fresh folder");
+  app.add_option(
+      "--package-dir", options.packageFolder,
+      "Reads the packed content from here, in place of share/quilmar beside the program");
   app.add_flag("--strict", options.strict,
                "Fails on stand-ins, sprite frames beyond their set and Japanese in English");
   app.add_option("SCRIPT", scriptName, "The script; - reads standard input")->required();

@@ -58,7 +58,9 @@ void LoadLibraryPack() {
   const auto pack = MakeRef<ResourceManager>();
   pack->Load("PivraLibrary", "pivralib");
   for (const Ref<Image>& image : pack->img) {
-    if (image) image->SetExpiration(true, EXPIRY_FRAMES);
+    // A picture decoded from bytes that it did not keep would be thrown away for good, and every
+    // overlay drawn from it later would show nothing.
+    if (image && image->HasSource()) image->SetExpiration(true, EXPIRY_FRAMES);
   }
   Pivralib::resource = pack;
 }

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "framework/app/builtin/GameoverForm.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
@@ -177,6 +179,8 @@ void IApplication::Gameover() {
 }
 
 void IApplication::Error(const Exception& e) {
+  // Also for the player's report, when the window cannot show the dialog.
+  std::fprintf(stderr, "%s\n", e.ToString().Utf8().c_str());
   Log::Info(e);
   Dialog dialog(Dialog::DIALOG_ERROR, "ｴﾗｰ");
   dialog.SetPlainText(e.ToString());

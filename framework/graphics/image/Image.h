@@ -102,6 +102,8 @@ class Image : public Shareable {
   }
   void SetExpiration(bool yes, int validateFrames = -1);
   bool IsExpiration() const { return !lockExpiration_; }
+  // Whether the image keeps what it was decoded from, so that a released texture comes back.
+  bool HasSource() const { return src_ || file_; }
   // The sweep after each drawn frame.
   static void UnuseExpirationImages();
   // 0 or less switches a limit off.
@@ -333,7 +335,6 @@ class Image : public Shareable {
   void WriteBlock(int x, int y, int width, int height, const Array<T>& pixels, int off,
                   Convert convert);
 
-  bool HasSource() const { return src_ || file_; }
   static Ref<Texture> DecodeWithRetries(const Bytes& bytes, int format, int filter);
   void LogUnreadable() const;
   void TryUse();

@@ -1,9 +1,10 @@
 #include <algorithm>
-#include <thread>
 
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/image/Image.h"
+#include "platform/Device.h"
+#include "platform/Machine.h"
 
 namespace pivra::morla::ui {
 
@@ -111,8 +112,9 @@ void Image::ThreadedScale(Texture& texture, int newWidth, int newHeight, bool us
   const auto scale = [work, useBilinear](ThreadData rows) {
     useBilinear ? work->BilinearScale(rows) : work->PointScale(rows);
   };
+  // The machine's count, not the host's: a headless run then splits the work alike everywhere.
   const int slices =
-      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, newHeight);
+      std::clamp(platform::Machine::Current().device().ProcessorCount(), 1, newHeight);
   const int rowsEach = newHeight / slices;
   std::vector<Ref<JThread>> workers;
   for (int k = 0; k < slices - 1; k++) {

@@ -286,11 +286,14 @@ void CharacterData::Set_shortName_fromChangeName(const String& name, String& sho
   }
   int end = 0;
   int width = 0;
+  // A character outside the basic plane is two units and is kept or cut whole.
   while (end < name.Length()) {
-    const int next = width + GameUtil::GetStringLength(name.Substring(end, 1));
+    const bool pair = (name[end] & 0xFC00) == 0xD800 && end + 1 < name.Length();
+    const int units = pair ? 2 : 1;
+    const int next = width + GameUtil::GetStringLength(name.Substring(end, units));
     if (next > SHORTNAME_WIDTH) break;
     width = next;
-    end++;
+    end += units;
   }
   shortName = name.Substring(0, end);
 }

@@ -155,7 +155,7 @@ void CharacterData::Draw_faceIcon2(Graphics& g, int ox, int oy, int direct, int 
       option = DRAWOPTION_FACEONLY;
       y++;
     }
-    UserData::Draw_chara_fromData(g, ox + 8, y, id_, CharaSebSetData::data_walk, direct, option);
+    UserData::Draw_chara_fromData(g, ox + 8, y, id_, CharaSebSetData::data_walk, direct, 0, option);
   } else {
     UserData::Set_drawSubWindowCharaParam(this, ox + 8, faceOnly ? oy + 28 : oy + 27, direct,
                                           faceOnly ? DRAWOPTION_FACEONLY : 0,

@@ -81,13 +81,17 @@ void Main::InstallTextTables() {
     Finally close([&] { archive.Close(); });
     if (const Array<String> lines = StringUtil::LoadStringArray(archive, "softkey.txt")) {
       Language::Rows rows(lines.Length());
-      for (int i = 0; i < lines.Length(); i++) rows[i] = StringUtil::Split(lines[i], "\t", false);
+      // Cells are neither trimmed nor dropped when empty.
+      for (int i = 0; i < lines.Length(); i++) {
+        rows[i] = StringUtil::Split(lines[i], "\t", false, false, false);
+      }
       Language::SetSoftLabelTable(rows);
     }
     if (const Array<String> lines = StringUtil::LoadStringArray(archive, "text.txt")) {
       Language::Rows rows(lines.Length());
       for (int i = 0; i < lines.Length(); i++) {
-        rows[i] = StringUtil::Split(StringUtil::Replace(lines[i], "\\n", "\n"), "\t", false);
+        rows[i] = StringUtil::Split(StringUtil::Replace(lines[i], "\\n", "\n"), "\t", false, false,
+                                    false);
       }
       Language::SetTextTable(rows);
     }

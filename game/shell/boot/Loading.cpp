@@ -13,6 +13,7 @@
 #include "game/shell/boot/BootForm.h"
 #include "game/shell/boot/Tables.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/loading/PackagedFile.h"
 #include "game/shell/loading/ThreadLoadResource.h"
 
 // Everything that the game reads from its packaged data before the title: the tables, the talk,
@@ -97,10 +98,13 @@ void BootForm::Load() {
   loadCnt_ = 0;
   if (Hub()->resCom_) Hub()->resCom_->Dispose();
   Step();
-  JarInflater archive(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
-  Finally close([&] { archive.Close(); });
-  LoadTables(archive);
-  LoadTexts(archive);
+  ext::util::ReadingPackagedFile(
+      RecordStore::GetFileName(AppData::RS_RESOURCE, AppData::RSRES_XLS), [this] {
+        JarInflater archive(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
+        Finally close([&] { archive.Close(); });
+        LoadTables(archive);
+        LoadTexts(archive);
+      });
   LoadPacks();
   if (Config::DEBUG_CMD) Log::Println(String("loadCnt ") + String::Of(loadCnt_.load()));
   Setting();

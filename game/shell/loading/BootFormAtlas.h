@@ -17,6 +17,10 @@ class BootFormAtlas {
 
   static constexpr int IMAGEATLAS_NUM = 8;
   static constexpr int IMAGEATLAS_SIZE = 1024;
+  // The atlases that packs share at run time, after the prebuilt ones; a pack names its own.
+  static constexpr int SHARED_ATLAS_FIRST = IMAGEATLAS_NUM;
+  static constexpr int SHARED_ATLAS_NUM = 3;
+  static constexpr int SHARED_ATLAS_SIZE = 2048;
 
   // The shared list, refilled by every call; needs the hub's packs loaded (loading/AtlasLists.cpp).
   static ImageList Get_imageAtlas_imageList(int list);

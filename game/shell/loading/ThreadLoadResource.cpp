@@ -14,6 +14,7 @@
 #include "game/shell/lib/Lib.h"
 #include "game/shell/loading/BootFormAtlas.h"
 #include "game/shell/loading/ImageAtlasUtil.h"
+#include "game/shell/loading/PackagedFile.h"
 #include "game/shell/loading/ThreadPool.h"
 #include "platform/Files.h"
 #include "platform/Machine.h"
@@ -162,9 +163,11 @@ void ThreadLoadResource::LoadResource(const std::any& rsId) {
     loadImg_(id, manager);
   } else {
     using pivra::morla::io::RecordStore;
+    const String file = RecordStore::GetFileName(RS_RESOURCE, id);
     // The prebuilt atlases name each picture by its pack's file and its own: "common/icon.png".
-    manager->SetFolderName(RecordStore::GetFileName(RS_RESOURCE, id));
-    manager->Load(RecordStore::ReadRecord(RS_RESOURCE, id), PACK_VERSION);
+    manager->SetFolderName(file);
+    ReadingPackagedFile(
+        file, [&] { manager->Load(RecordStore::ReadRecord(RS_RESOURCE, id), PACK_VERSION); });
   }
   setRes_(id, manager);
 }

@@ -62,6 +62,18 @@ void SubForm::Refresh_charaFigures(const Ptr<CharacterData>& chara) {
   }
 }
 
+bool SubForm::Remove_equip(const Ptr<CharacterData>& chara, int slot) {
+  CharacterData& c = *chara;
+  const Ptr<ItemData> item = c.Get_equipData(slot, 0);
+  // A full held count could not take the unit back, so it stays on.
+  if (!item || item->Get_haveNum() >= ItemData::HAVE_NUM_MAX) return false;
+  item->Add_haveNum(1);
+  c.Set_equip(slot, -1, 0);
+  c.Update_equipMask(0);
+  Refresh_charaFigures(chara);
+  return true;
+}
+
 namespace {
 
 void Init_type_chara_info(SubForm& f) {
@@ -255,15 +267,7 @@ void Remove(SubForm& f) {
       }
       break;
     case SubForm::CI_SC_2_EQUIP:
-      if (f.select_ <= 3) {
-        if (const Ptr<ItemData> item = c.Get_equipData(f.select_, 0)) {
-          item->Add_haveNum(1);
-          c.Set_equip(f.select_, -1, 0);
-          c.Update_equipMask(0);
-          SubForm::Refresh_charaFigures(f.charaData_);
-          removed = true;
-        }
-      }
+      if (f.select_ <= 3) removed = SubForm::Remove_equip(f.charaData_, f.select_);
       break;
     case SubForm::CI_SC_3_TYPE:
       if (f.select_ <= 2 && c.Get_equipTypeData(f.select_)) {

@@ -55,17 +55,24 @@ Vector<Ptr<ItemData>> SubForm::Create_equipCandidateList() {
   return list;
 }
 
-void SubForm::Put_equip(const Ptr<CharacterData>& chara, int slot, const Ptr<ItemData>& item) {
+bool SubForm::Put_equip(const Ptr<CharacterData>& chara, int slot, const Ptr<ItemData>& item) {
   CharacterData& c = *chara;
-  if (const Ptr<ItemData> old = c.Get_equipData(slot, 0)) {
-    old->Add_haveNum(1);
-    c.Set_equip(slot, -1, 0);
+  const Ptr<ItemData> old = c.Get_equipData(slot, 0);
+  // The held count stops at its maximum, so a unit taken off onto a full count would be lost: that
+  // change is refused. The same kind again leaves the counts as they are.
+  if (old && old != item && old->Get_haveNum() >= ItemData::HAVE_NUM_MAX) return false;
+  if (old != item) {
+    if (old) {
+      old->Add_haveNum(1);
+      c.Set_equip(slot, -1, 0);
+    }
+    c.Set_equip(slot, item->id_, 0);
+    item->Sub_item(1);
   }
-  c.Set_equip(slot, item->id_, 0);
-  item->Sub_item(1);
   if (ItemData::data_dress && item == ItemData::data_dress) Find_training_fromItem(chara, item);
   c.Update_equipMask(0);
   Refresh_charaFigures(chara);
+  return true;
 }
 
 namespace {
@@ -105,7 +112,7 @@ void Update_type_chara_info_s2_equipList(SubForm& f) {
   const int preview = candidate->Is_maskItem() && icon && icon.Length() > 0 ? icon[0] : saved;
   c.Set_imgInfoIndex(CharacterData::IMGINFO_FACE, preview, 0);
   if (SelectRepeat(f)) {
-    SubForm::Put_equip(f.charaData_, Slot(f), candidate);
+    if (!SubForm::Put_equip(f.charaData_, Slot(f), candidate)) return;
     SubForm::apdat_->PlaySe(SE_CHANGE);
     f.Pop();
   } else if (SoftKey(AppData::SOFT_MODORU)) {

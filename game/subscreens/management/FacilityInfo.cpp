@@ -180,9 +180,11 @@ void Update_type_tenant_info(SubForm& f) {
 
 // ---- Drawing ----
 
-// The character back picture, scaled into w x h, behind the facility's picture.
+// The character back picture, scaled into w x h, behind the facility's picture: the small
+// back square's fill and border stretched over the whole area.
 void Draw_charaback01_scale(Graphics& g, int x, int y, int w, int h) {
-  SubForm::Draw_charaBackRect(g, x, y, w, h);
+  g.FillRect(x, y, w, h, Graphics::GetColorOfRGB(208, 241, 255));
+  g.DrawRect(x, y, w - 1, h - 1, Graphics::GetColorOfRGB(156, 156, 156));
 }
 
 int ParamValue(const SubForm& f, int param) {
@@ -304,7 +306,10 @@ void DrawElement(SubForm& f, Graphics& g, int id, int y) {
     case TENANTINFO_ELEMENT_6_COOK_SET: DrawSetBox(f, g, y, true); break;
     case TENANTINFO_ELEMENT_7_GOODS_SET: DrawSetBox(f, g, y, false); break;
     case TENANTINFO_ELEMENT_8_AROUNDBONUS: {
-      TenantData::draw_icon_param(g, 86, y, kind.Get_buildArroundBonusId());
+      // A kind without a neighbourhood bonus has no parameter to show an icon for.
+      if (kind.Get_buildArroundBonusId() >= 0) {
+        TenantData::draw_icon_param(g, 86, y, kind.Get_buildArroundBonusId());
+      }
       SubForm::DrawString_colorAndFontSizeLimit(
           g, f.LT("周辺ﾎﾞｰﾅｽ"), 104, y + 3, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 70, 7);
       SubForm::DrawString_colorAndFontSize(g, "+" + String::Of(kind.Get_buildArroundBonusValue()),
@@ -393,7 +398,8 @@ void Draw_type_tenant_info(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   const int n = s.placed.Size();
   const String pages = n >= 2 ? " " + String::Of(f.page_ + 1) + "/" + String::Of(n) : String("");
-  hub.Draw_window_wrestling(g, WINDOW_W, WINDOW_H, f.LT("施設情報<0>", pages), WINDOW_IMG, 0);
+  hub.Draw_window_wrestling(g, WINDOW_W, WINDOW_H,
+                            SubForm::Replace(f.LT("施設情報<0>"), "<0>", pages), WINDOW_IMG, 0);
   if (n > 0) f.Draw_titleBarArrow_new(g, WINDOW_W, WINDOW_H, 0, 0);
   hub.Draw_box(g, 17, 72, 198, 131);
   if (f.scrollValue_ == 0) {

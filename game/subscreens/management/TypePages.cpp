@@ -378,7 +378,8 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
   const int n = s.list.Size();
   const String pages =
       Browsing(f) && n >= 2 ? " " + String::Of(f.page_ + 1) + "/" + String::Of(n) : String("");
-  hub.Draw_window_wrestling(g, 240, 239, f.LT("タイプ習得<0>", pages), 21, 0);
+  hub.Draw_window_wrestling(g, 240, 239, SubForm::Replace(f.LT("タイプ習得<0>"), "<0>", pages), 21,
+                            0);
   if (Browsing(f) && n >= 2) f.Draw_titleBarArrow_new(g, 240, 239, 0, 0);
   const String name = TypeName(type);
   const int w = std::min(SubForm::Get_strLen(g, name, 10), 140);

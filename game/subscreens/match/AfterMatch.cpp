@@ -28,7 +28,8 @@ namespace {
 constexpr int BGM_RESULT = 135;
 constexpr int SE_GIVER = 35, SE_GAUGE = 13, SE_GAUGE_MAX = 156, SE_BOXES = 27;
 constexpr int SE_BUBBLE = 189;
-constexpr int GREY = 0xA9A9A9;
+// The side names on their dark plates, opaque.
+const int GREY = Rgb(169, 169, 169);
 
 const game::MatchInfo* Info() { return MatchManager::GetInstance()->Get_matchInfo(); }
 

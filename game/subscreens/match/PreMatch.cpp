@@ -326,7 +326,7 @@ void Draw_type_priMatch_battlePic(SubForm& f, Graphics& g) {
     for (int fi = 0; fi < 2 * size && fi < pic->num_; fi++) {
       const auto c = member(fi);
       if (!c) continue;
-      const String name = c->Get_name(fi / size);
+      const String name = c->Get_name(c->Get_maskTeamId(fi / size));
       const int fs = SubForm::Get_strFitLen_fontSize(g, name, 8, 50, 7);
       SubForm::DrawString_shadow(g, name, 120 + pic->nameOffsetX_[fi], 189 + pic->nameOffsetY_[fi],
                                  AppData::COLOR_WHITE, AppData::COLOR_BLACK, fs,

@@ -80,11 +80,11 @@ void Draw_type_tournamentInfo(SubForm& f, Graphics& g) {
     const bool userB = p[TournamentRound::BATTLEINFO_ISUSER_2] == 1;
     if (a) {
       a->Draw_faceIcon2(g, 8, y, 1, userA ? 0 : 1, 1, 0, false);
-      Text(g, a->Get_name(userA ? 0 : 1), 27, y + 3,
+      Text(g, a->Get_name(a->Get_maskTeamId(userA ? 0 : 1)), 27, y + 3,
            userA ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 74);
     }
     if (b) {
-      Text(g, b->Get_name(userB ? 0 : 1), 205, y + 3,
+      Text(g, b->Get_name(b->Get_maskTeamId(userB ? 0 : 1)), 205, y + 3,
            userB ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, 12, Graphics::ANCHOR_RIGHT, 74);
       b->Draw_faceIcon2(g, 208, y, 2, userB ? 0 : 1, 1, 0, false);
     }

@@ -1,8 +1,10 @@
 // Wrestler acquisition: the list of offered candidates (type 80) and a candidate's details with
 // the negotiate button (81). The negotiation itself runs on its own screens.
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TradeData.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
@@ -13,6 +15,7 @@
 namespace quilmar::form {
 
 using data::CharacterData;
+using data::ItemData;
 using data::TradeData;
 using game::UserData;
 using main::AppData;
@@ -25,7 +28,7 @@ constexpr int ROSTER_MAX = 30;
 constexpr int RECORD_TRADE = 5;
 constexpr int TESTLOG_61_TRADE_NUM = 29;
 constexpr int ROWS = 4;
-constexpr int NUMBER_OK = 3, NUMBER_SHORT = 6;
+constexpr int NUMBER_OK = 3, NUMBER_SHORT = 6, NUMBER_ON_METER = 17;
 
 bool CanPay(const TradeData& row) {
   return SubForm::udat_->CheckPay_costType_value(UserData::COSTTYPE_MONEY, row.init_cost_, false,
@@ -159,6 +162,8 @@ void Update_tradeTop(SubForm& f) {
   }
 }
 
+constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A", "S"};
+
 constexpr int PARAM_ROWS[6] = {CharacterData::PARAMID_HP,        CharacterData::PARAMID_STAMINA,
                                CharacterData::PARAMID_POWER,     CharacterData::PARAMID_AGILITY,
                                CharacterData::PARAMID_TECHNIQUE, CharacterData::PARAMID_CHARM};
@@ -176,18 +181,36 @@ void DrawParams(SubForm& f, Graphics& g, CharacterData& c, int x, int y, int w) 
     const int p = PARAM_ROWS[i];
     const int ry = y + 3 + 12 * i;
     CharacterData::Draw_paramIcon(g, x + 4, ry, p, Graphics::ANCHOR_LEFT, true);
+    // The meter shows the evaluation, 0-1000, as a percentage; HP always shows full.
+    const int meterX = x + w - 52;
     if (i > 0) {
       Text(g, f.LT(CharacterData::PARAM_NAME[p]), x + 17, ry, AppData::COLOR_BLACK, 9,
            Graphics::ANCHOR_LEFT, 38);
+      UserData::Draw_meter(g, meterX, ry + 1, UserData::METERID_GAGE_STRENGTH02,
+                           Array<int>{c.Get_paramEva(p) * 100 / 1000});
+      const int rank = std::clamp(c.Get_paramRank(p), 0, static_cast<int>(RANK_STR.size()) - 1);
+      SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], meterX + 3, ry,
+                                           AppData::COLOR_YELLOW_BACKRED, 8,
+                                           Graphics::ANCHOR_CENTER);
+    } else {
+      UserData::Draw_meter(g, meterX, ry + 3, UserData::METERID_GAGE_HP03, Array<int>{100});
     }
-    Text(g, String::Of(c.Get_paramDraw(p)), x + w - 8, ry, AppData::COLOR_BLACK, 9,
-         Graphics::ANCHOR_RIGHT, 40);
+    SubForm::apdat_->DrawNumImage2(g, NUMBER_ON_METER, c.Get_paramDraw(p), x + w - 8, ry, 0,
+                                   Graphics::ANCHOR_RIGHT);
   }
 }
 
 void DrawFigure(Graphics& g, const Ptr<CharacterData>& c, int x, int y, int frame) {
   if (!c) return;
   matchdraw::Figure(g, x, y, data::ActionData::data_practice_walk, c, 1, frame, 0);
+}
+
+// The picture frame that the candidate's figure stands in.
+void DrawFigureFrame(Graphics& g, int x, int y, int w, int h) {
+  g.SetColor(Rgb(156, 156, 156));
+  g.DrawRect(x, y, w - 1, h - 1);
+  g.SetColor(Rgb(226, 236, 248));
+  g.FillRect(x + 1, y + 1, w - 2, h - 2);
 }
 
 void DrawOrgIcon(Graphics& g, const CharacterData& c, int x, int y) {
@@ -227,7 +250,7 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
   if (n == 0) return;
   const Ptr<CharacterData> c = s.shown.ElementAt(std::clamp(f.select_, 0, n - 1))->Get_playerData();
   if (!c) return;
-  SubForm::Draw_charaBackRect(g, 20, 144, 80, 74);
+  DrawFigureFrame(g, 18, 142, 82, 76);
   DrawFigure(g, c, 60, 188, f.frame_);
   DrawParams(f, g, *c, 102, 143, 110);
 }
@@ -277,9 +300,11 @@ void Draw_tradeCheck(SubForm& f, Graphics& g) {
     Text(g, c->Get_name(0), 36, 55, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 88);
     hub.Draw_money2(g, 223, 55, c->Get_salary(), NUMBER_OK, Graphics::ANCHOR_RIGHT, 0);
     Text(g, f.LT("給料"), 170, 55, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_RIGHT, 52);
-    SubForm::Draw_charaBackRect(g, 19, 73, 80, 76);
+    DrawFigureFrame(g, 18, 72, 82, 60);
     DrawFigure(g, c, 60, 117, f.frame_);
     const int weight = c->Get_paramDraw(CharacterData::PARAMID_WEIGHT);
+    CharacterData::Draw_paramIcon(g, 21, 136, CharacterData::PARAMID_WEIGHT, Graphics::ANCHOR_LEFT,
+                                  true);
     Text(g, f.LT(CharacterData::PARAM_NAME[CharacterData::PARAMID_WEIGHT]), 33, 137,
          AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 30);
     Text(g, String::Of(weight / 10) + "." + String::Of(weight % 10) + "kg", 98, 137,
@@ -289,14 +314,21 @@ void Draw_tradeCheck(SubForm& f, Graphics& g) {
     } else {
       for (int t2 = 0; t2 < 4; t2++) {
         const int y = 75 + 14 * t2;
-        Text(g, f.LT(data::ActionData::ATTACKTYPE_NAME[t2 + 1]), 109, y, AppData::COLOR_BLACK, 9,
-             Graphics::ANCHOR_LEFT, 50);
+        data::ActionData::Draw_categoryIcon(g, 109, y - 1, Graphics::ANCHOR_LEFT, t2 + 1);
         Text(g, "Lv" + String::Of(c->Get_attackType_lv(t2 + 1)), 217, y, AppData::COLOR_BLACK, 9,
              Graphics::ANCHOR_RIGHT, 40);
       }
       g.SetColor(Rgb(219, 219, 219));
       g.FillRect(102, 130, 118, 18);
       Text(g, f.LT("ﾀｲﾌﾟ"), 106, 135, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 37);
+      for (int slot = 0; slot < CharacterData::EQUIP_TYPENUM; slot++) {
+        const int x = 145 + 20 * slot;
+        if (const Ptr<data::TypeData> type = c->Get_equipTypeData(slot)) {
+          type->Draw_icon(g, x, 131, false);
+        } else {
+          ItemData::Draw_notEquipIcon(g, x, 131);
+        }
+      }
     }
   }
   for (int b = 0; b < 2; b++) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/builtin/DialogForm.h"
+#include "framework/app/builtin/LanguageSelectForm.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
@@ -16,9 +17,12 @@
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/app/surface/TouchOption.h"
 #include "framework/foundation/config/Config.h"
+#include "framework/foundation/thread/JSystem.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/services/native/ScriptedPlugin.h"
+#include "framework/storage/records/Property.h"
+#include "framework/storage/save/SaveRecorder.h"
 #include "framework/storage/save/SaveRecorderBase.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -92,6 +96,9 @@ class View : public SurfaceBase {
   void Draw(Graphics& g) override { FormManagerBase::GetInstance()->Draw(g); }
   bool IsGameSurface() override { return true; }
   void RotateClear() override {}
+  int GetMouseWheelMode() override { return wheelMode; }
+
+  static inline int wheelMode = 0;  // 0: as the screen decides, 1: scroll, 2: zoom
 
  private:
   static std::string Name(int type) {
@@ -297,6 +304,77 @@ TEST_F(FormsTest, AKeyTapWithinOneFrameCountsOnce) {
   EXPECT_EQ(selected, 3);
 }
 
+// A held arrow moves once, rests, and then moves at every decision; a second tap soon after the
+// first is a double press.
+TEST_F(FormsTest, AHeldKeyRepeatsAfterItsIntervalAndTwoTapsMakeADouble) {
+  const Ref<LogForm> form = Form("form");
+  std::vector<int> repeats;
+  int doubles = 0, decision = 0;
+  form->onUpdate = [&] {
+    const auto canvas = Canvas::GetInstance();
+    decision++;
+    if (canvas->CheckKeyRepeat(Canvas::KEY_DOWN, 4)) repeats.push_back(decision);
+    if (canvas->CheckKeyDouble(Canvas::KEY_SELECT, 4)) doubles++;
+  };
+  Start(form);
+  Frames(2);
+  Input().PostKey(platform::KeyCode::DownArrow, true);
+  Frames(1);
+  const int pressed = decision;
+  Frames(6);
+  Input().PostKey(platform::KeyCode::DownArrow, false);
+  Frames(2);
+  EXPECT_EQ(repeats, (std::vector<int>{pressed, pressed + 4, pressed + 5, pressed + 6}));
+
+  const auto tap = [&] {
+    Input().PostKey(platform::KeyCode::Return, true);
+    Frames(1);
+    Input().PostKey(platform::KeyCode::Return, false);
+    Frames(1);
+  };
+  tap();
+  EXPECT_EQ(doubles, 0);
+  tap();
+  EXPECT_EQ(doubles, 1);
+  Frames(8);
+  tap();
+  EXPECT_EQ(doubles, 1) << "too late for a double";
+}
+
+// Escape and Backspace press the soft key labelled "Back", M the one labelled "Menu".
+TEST_F(FormsTest, TheBackAndMenuKeysPressTheSoftKeyOfThatName) {
+  const Ref<LogForm> form = Form("form");
+  std::vector<std::string> pressed;
+  form->onUpdate = [&] {
+    const auto canvas = Canvas::GetInstance();
+    if (canvas->CheckKeyPulse(Canvas::KEY_SOFT1)) pressed.push_back("soft1");
+    if (canvas->CheckKeyPulse(Canvas::KEY_SOFT2)) pressed.push_back("soft2");
+  };
+  Start(form);
+  Frames(2);
+  const auto canvas = Canvas::GetInstance();
+  canvas->SetSoftLabel("Menu", "Back", nullptr, nullptr);
+  canvas->UpdateSoftLabel();
+  for (const platform::KeyCode key :
+       {platform::KeyCode::Escape, platform::KeyCode::Backspace, platform::KeyCode::M}) {
+    Input().PostKey(key, true);
+    Input().PostKey(key, false);
+    Frames(3);
+  }
+  EXPECT_EQ(pressed, (std::vector<std::string>{"soft2", "soft2", "soft1"}));
+
+  // The keypad lets go of soft keys 1 and 2 by itself; soft key 4 is clicked, so it is not held on.
+  canvas->SetSoftLabel("", "", nullptr, "Back");
+  canvas->UpdateSoftLabel();
+  int soft4 = 0;
+  form->onUpdate = [&] { soft4 += canvas->CheckKeyPulse(Canvas::KEY_SOFT4); };
+  Input().PostKey(platform::KeyCode::Escape, true);
+  Input().PostKey(platform::KeyCode::Escape, false);
+  Frames(3);
+  EXPECT_EQ(soft4, 1);
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_SOFT4));
+}
+
 TEST_F(FormsTest, AClickGoesToTheTopmostRegion) {
   const Ref<LogForm> form = Form("form");
   form->regions = {{1, 10, 10, 40, 40, 0}, {2, 30, 30, 40, 40, 0}};
@@ -388,6 +466,248 @@ TEST_F(FormsTest, EveryWayOutOfAnUpdateFrameReleasesTheSaveLock) {
   EXPECT_EQ(recorder.held, 0) << "left at the quit question";
 }
 
+// A screen that asks about up and down scrolls by the wheel; any other moves sideways by it.
+TEST_F(FormsTest, TheWheelTurnsUpAndDownOrSidewaysByWhatTheScreenAsks) {
+  const Ref<LogForm> list = Form("list");
+  bool asksUpDown = true;
+  std::vector<std::string> seen;
+  list->onUpdate = [&] {
+    const auto canvas = Canvas::GetInstance();
+    const bool down = asksUpDown && canvas->CheckKeyPulse(Canvas::KEY_DOWN);
+    const bool up = asksUpDown && canvas->CheckKeyPulse(Canvas::KEY_UP);
+    if (down) seen.push_back("down");
+    if (up) seen.push_back("up");
+    if (canvas->CheckKeyPulse(Canvas::KEY_RIGHT)) seen.push_back("right");
+    if (canvas->CheckKeyPulse(Canvas::KEY_LEFT)) seen.push_back("left");
+  };
+  Start(list);
+  Frames(3);
+  const auto turn = [&](float notches) {
+    seen.clear();
+    Input().PostWheel(notches);
+    Frames(3);
+    return seen;
+  };
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"down"}));
+  EXPECT_EQ(turn(1), (std::vector<std::string>{"up"}));
+  asksUpDown = false;
+  Frames(2);
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"right"}));
+  EXPECT_EQ(turn(1), (std::vector<std::string>{"left"}));
+  // Once sideways, it stays so on that screen until a key is pressed.
+  asksUpDown = true;
+  Frames(2);
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"right"}));
+  Input().PostKey(platform::KeyCode::Q, true);
+  Frames(2);
+  Input().PostKey(platform::KeyCode::Q, false);
+  Frames(2);
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"down"}));
+}
+
+// On a zooming screen the wheel pinches, and the fingers are lifted once it rests.
+TEST_F(FormsTest, OnAZoomingScreenTheWheelPinches) {
+  const Ref<LogForm> map = Form("map");
+  map->regions = {{7, 0, 0, 240, 280, 0}};
+  Start(map);
+  Frames(3);
+  View::wheelMode = 2;
+  Finally restore([] { View::wheelMode = 0; });
+  Input().PostWheel(-1);
+  const Log pinched = Touches(3);
+  EXPECT_NE(std::find(pinched.begin(), pinched.end(), "7:pinch0"), pinched.end());
+  EXPECT_NE(std::find(pinched.begin(), pinched.end(), "7:pinch"), pinched.end());
+  // Half a second without a turn lifts the fingers: the map is let go of.
+  const Log rested = Touches(40);
+  EXPECT_EQ(rested, (Log{"7:leave", "7:lost"}));
+}
+
+// Packs a record of three parts in the background, as the game's auto-save does.
+class PackingRecorder : public pivra::morla::ui::SaveRecorder {
+ public:
+  PackingRecorder() : SaveRecorder(true) {}
+
+  // `part` gives the bytes of a part at each packing.
+  void AutoSave(std::function<Bytes(int part)> part) {
+    const auto record = MakeRef<pivra::morla::util::Property>();
+    record->ints = Array<int>{7};
+    record->bins = Array<Bytes>(3);
+    SaveGame(
+        true, record, std::move(part), nullptr,
+        [this](const Bytes& written) {
+          const std::lock_guard lock(mutex);
+          saved = written;
+        },
+        nullptr, nullptr, true);
+  }
+  Bytes Saved() {
+    const std::lock_guard lock(mutex);
+    return saved;
+  }
+  void Forget() {
+    const std::lock_guard lock(mutex);
+    saved = nullptr;
+  }
+
+ protected:
+  void OnSaveGame(bool /*isAuto*/) override {}
+  void OnSaveSystem() override {}
+
+ private:
+  std::mutex mutex;
+  Bytes saved;
+};
+
+TEST_F(FormsTest, AnAutoSaveRepacksUnderTheLockOnlyThePartsThatKeptChanging) {
+  const Ref<LogForm> game = Form("game");
+  std::atomic<int> frames = 0;
+  game->onUpdate = [&] { frames++; };
+  Start(game);
+  Frames(2);
+  PackingRecorder recorder;
+  std::atomic<int> packings = 0;
+  recorder.AutoSave([&](int part) {
+    // Part 1 is what the frames change: it never packs the same twice, and a frame runs while it
+    // is packed, until the frame loop is held.
+    if (part == 1 && packings < 2) {
+      const int seen = frames;
+      java::lang::JThread::WaitUntil([&] { return frames != seen; });
+    }
+    return Bytes{static_cast<uint8_t>(part), static_cast<uint8_t>(part == 1 ? packings++ : 0)};
+  });
+  for (int i = 0; i < 200 && !recorder.Saved(); i++) Frames(1);
+
+  const Bytes saved = recorder.Saved();
+  ASSERT_TRUE(saved) << "nothing was written";
+  pivra::morla::util::Property record;
+  record.Load(saved);
+  EXPECT_EQ(record.ints[0], 7);
+  ASSERT_EQ(record.bins.Length(), 3);
+  EXPECT_EQ(record.bins[0][0], 0);
+  EXPECT_EQ(record.bins[2][0], 2);
+  // Packed twice unlocked and then once under the lock, for the second try.
+  EXPECT_EQ(record.bins[1][1], 2);
+  ASSERT_EQ(plugin_->toasts.size(), 1u);
+  EXPECT_TRUE(plugin_->toasts[0].StartsWith("try : 2\npack : ")) << plugin_->toasts[0];
+  EXPECT_TRUE(plugin_->toasts[0].Contains("\nmiss : 1")) << plugin_->toasts[0];
+}
+
+TEST_F(FormsTest, AnAutoSaveOfAPartThatNeverPacksGivesUpAfterFiveTries) {
+  const Ref<LogForm> game = Form("game");
+  std::atomic<int> frames = 0;
+  game->onUpdate = [&] { frames++; };
+  Start(game);
+  Frames(2);
+  PackingRecorder recorder;
+  std::atomic<int> firstParts = 0, packings = 0;
+  recorder.AutoSave([&](int part) {
+    // A frame runs during both unlocked passes.
+    if (part == 0 && firstParts++ < 2) {
+      const int seen = frames;
+      java::lang::JThread::WaitUntil([&] { return frames != seen; });
+    }
+    if (part == 2) packings++;
+    return part == 2 ? Bytes() : Bytes{1};
+  });
+  for (int i = 0; i < 200 && plugin_->toasts.empty(); i++) Frames(1);
+
+  ASSERT_EQ(plugin_->toasts.size(), 1u);
+  EXPECT_TRUE(plugin_->toasts[0].Contains("serialize failure (full syncro)")) << plugin_->toasts[0];
+  EXPECT_FALSE(recorder.Saved());
+  // Two passes of the first try, then one in each of the four that follow.
+  EXPECT_EQ(packings, 6);
+  ExpectError("serialize failure (full syncro)");
+  recorder.CancelAutoSave();
+}
+
+TEST_F(FormsTest, AnAutoSaveAskedForAgainStartsOverAndAManualSaveCancelsIt) {
+  const Ref<LogForm> game = Form("game");
+  std::atomic<int> frames = 0;
+  game->onUpdate = [&] { frames++; };
+  Start(game);
+  Frames(2);
+  struct Recorder : PackingRecorder {
+    void OnSaveGame(bool isAuto) override { manual += isAuto ? 0 : 1; }
+    void PreSaveGame() override { starts++; }
+    int manual = 0;
+    std::atomic<int> starts = 0;
+  } recorder;
+  std::atomic<int> firstPackings = 0, secondPackings = 0;
+  std::atomic<bool> waiting = false;
+  // The first packing of part 0 takes long enough for frames to run meanwhile.
+  const auto slowFirstPart = [&](int part) {
+    if (part == 0 && firstPackings++ == 0) {
+      waiting = true;
+      java::lang::JThread::Sleep(100);
+    }
+    return Bytes{static_cast<uint8_t>(part)};
+  };
+  recorder.AutoSave(slowFirstPart);
+  for (int i = 0; i < 20 && !waiting; i++) Frames(1);
+  ASSERT_TRUE(waiting);
+  recorder.AutoSave([&](int part) {
+    secondPackings++;
+    return Bytes{static_cast<uint8_t>(part + 10)};
+  });
+  for (int i = 0; i < 200 && !recorder.Saved(); i++) Frames(1);
+  ASSERT_TRUE(recorder.Saved());
+  pivra::morla::util::Property record;
+  record.Load(recorder.Saved());
+  EXPECT_EQ(record.bins[2][0], 2) << "the first request's parts";
+  EXPECT_EQ(secondPackings, 0);
+  EXPECT_EQ(recorder.starts, 2) << "started over";
+
+  // A manual save ends a running auto-save, which then writes nothing.
+  recorder.Forget();
+  firstPackings = 0;
+  waiting = false;
+  recorder.AutoSave(slowFirstPart);
+  for (int i = 0; i < 20 && !waiting; i++) Frames(1);
+  ASSERT_TRUE(waiting);
+  recorder.SaveGame(false, true);
+  EXPECT_EQ(recorder.manual, 1);
+  EXPECT_FALSE(recorder.IsAutoSaving());
+  Frames(5);
+  EXPECT_FALSE(recorder.Saved());
+}
+
+TEST_F(FormsTest, ReservedSavesRunAtTheEndOfTheFrameManualFirst) {
+  const Ref<LogForm> game = Form("game");
+  std::vector<int64_t> updates;
+  game->onUpdate = [&] { updates.push_back(java::lang::JSystem::CurrentTimeMillis()); };
+  Start(game);
+  Frames(2);
+  struct Recorder : PackingRecorder {
+    void OnSaveGame(bool isAuto) override { saves.push_back(isAuto ? "auto" : "manual"); }
+    std::vector<std::string> saves;
+  } recorder;
+  recorder.Lock();
+  recorder.SaveGame(true, false);
+  recorder.SaveGame(false, false);
+  EXPECT_TRUE(recorder.saves.empty());
+  recorder.Unlock(true);
+  EXPECT_EQ(recorder.saves, (std::vector<std::string>{"manual", "auto"}));
+
+  // Another thread that holds the lock, twice over, keeps the frames from updating.
+  std::atomic<int64_t> taken = 0, released = 0;
+  java::lang::JThread::StartNew([&] {
+    recorder.Lock();
+    recorder.Lock();
+    taken = java::lang::JSystem::CurrentTimeMillis();
+    recorder.Unlock(false);
+    java::lang::JThread::Sleep(200);
+    released = java::lang::JSystem::CurrentTimeMillis();
+    recorder.Unlock(false);
+  });
+  updates.clear();
+  for (int i = 0; i < 50 && (!released || updates.empty() || updates.back() < released); i++)
+    Frames(1);
+  ASSERT_TRUE(released);
+  EXPECT_GE(released - taken, 200);
+  for (const int64_t at : updates) EXPECT_FALSE(at > taken && at < released) << at;
+  EXPECT_GE(updates.back(), released);
+}
+
 TEST_F(FormsTest, ARefusedNameIsAskedForAgainOnceAndTheLabelsStay) {
   Start(Form("game"));
   Frames(2);
@@ -420,6 +740,18 @@ TEST_F(FormsTest, AStoreLinkWithoutAnIphoneEditionOpensNothing) {
   EXPECT_TRUE(machine.headlessWindow().openedUrls.empty());
   EXPECT_TRUE(Canvas::OpenBrowser("https://quilmar.example/news"));
   EXPECT_EQ(machine.headlessWindow().openedUrls.size(), 1u);
+}
+
+TEST_F(FormsTest, AStoreLinkWithNoStoreNamedOpensNothingAndIsNoError) {
+  Start(Form("game"));
+  Frames(2);
+  std::vector<String> errors;
+  const auto previous = pivra::morla::util::Log::SetErrorObserver(
+      [&](const String& text) { errors.push_back(text); });
+  EXPECT_FALSE(Canvas::OpenBrowser("market://details?id=org.quilmar.game&referrer=review"));
+  pivra::morla::util::Log::SetErrorObserver(previous);
+  EXPECT_TRUE(machine.headlessWindow().openedUrls.empty());
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // A window too small for a usable screenshot.
@@ -504,6 +836,22 @@ TEST_F(DialogFormTest, ShowsOneButtonForEachAnswer) {
   Frames(6);
   EXPECT_EQ(answer, pivra::morla::ui::Dialog::BUTTON_NO);
   EXPECT_EQ(root_->forms_->GetTopForm(), game);
+}
+
+// The framework's own pictures are still there when an overlay first needs them, long after boot.
+TEST_F(DialogFormTest, TheLanguageListDrawsItsWindowLongAfterTheStart) {
+  const Ref<LogForm> game = Form("game");
+  Start(game);
+  Frames(60);
+  root_->forms_->Push(MakeRef<pivra::morla::form::LanguageSelectForm>(
+      Array<String>{"English", "Deutsch"}, 0, nullptr));
+  Frames(3);
+  KeepShot("language-list");
+  const platform::Bitmap screen = Screen();
+  int window = 0;  // the cream inside of the window's frame
+  for (const platform::Rgba& pixel : screen.pixels)
+    window += pixel.r > 200 && pixel.b < 235 && pixel.b > 150;
+  EXPECT_GT(window, 3000);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/SecureProperty.h"
 #include "framework/storage/records/XProperty.h"
+#include "framework/storage/stream/BitArrayInputStream.h"
 #include "framework/storage/stream/BitArrayOutputStream.h"
+#include "framework/storage/stream/ByteListOutputStream.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "framework/storage/stream/VersionCode.h"
 #include "tests/framework/storage/Bytes.h"
@@ -18,7 +20,9 @@ namespace {
 using java::io::ByteArrayInputStream;
 using java::io::ByteArrayOutputStream;
 using pivra::common::ver::VersionCode;
+using pivra::morla::io::BitArrayInputStream;
 using pivra::morla::io::BitArrayOutputStream;
+using pivra::morla::io::ByteListOutputStream;
 using pivra::morla::util::EncodeUtil;
 using pivra::morla::util::IntentUtil;
 using pivra::morla::util::Property;
@@ -221,3 +225,74 @@ TEST(BitStreams, ResetDropsAnUnfinishedByte) {
 }
 
 }  // namespace
+
+TEST(BitStreams, BitsFillBytesFromTheLowestBitAndReadBackInThatOrder) {
+  BitArrayOutputStream bits;
+  for (int bit : {1, 0, 1}) bits.Write(bit);
+  EXPECT_EQ(ToHex(bits.ToByteArray()), "05");
+  BitArrayOutputStream whole;
+  for (int i = 0; i < 8; i++) whole.Write(1);
+  EXPECT_EQ(ToHex(whole.ToByteArray()), "FF");
+
+  BitArrayInputStream read(Hex("05"));
+  std::vector<int> got;
+  for (int i = 0; i < 9; i++) got.push_back(read.Read());
+  EXPECT_EQ(got, (std::vector<int>{1, 0, 1, 0, 0, 0, 0, 0, -1}));
+  EXPECT_EQ(BitArrayInputStream(Hex("05")).Skip(20), 8);
+}
+
+TEST(BitStreams, AByteListHandsOutRangesAcrossItsChunks) {
+  ByteListOutputStream list;
+  for (int i = 0; i < 300; i++) list.Write(i);
+  EXPECT_EQ(list.Size(), 300);
+  const Bytes range = list.ToByteArray(250, 20);
+  ASSERT_EQ(range.Length(), 20);
+  for (int i = 0; i < 20; i++) EXPECT_EQ(range[i], (250 + i) & 0xFF) << i;
+}
+
+TEST(TypedArrays, LengthsOfEachWidthAndTheirLimits) {
+  EXPECT_EQ(Written([](auto& os) { StreamUtil::WriteArray(os, Array<int>(), 1); }), "FF");
+  EXPECT_EQ(Written([](auto& os) { StreamUtil::WriteArray(os, Array<int>(), 2); }), "FF FF");
+  EXPECT_EQ(Written([](auto& os) {
+              StreamUtil::WriteArray(os, Array<int>{1, 2}, 1);
+            }),
+            "02 00 00 00 01 00 00 00 02");
+  EXPECT_EQ(Written([](auto& os) {
+              StreamUtil::WriteArray(os, Array<bool>{true, false}, 4);
+            }),
+            "00 00 00 02 01 00");
+  EXPECT_NO_THROW(Written([](auto& os) { StreamUtil::WriteArray(os, Array<int8_t>(126), 1); }));
+  ByteArrayOutputStream tooLong;
+  EXPECT_THROW(StreamUtil::WriteArray(tooLong, Array<int8_t>(127), 1), ArgumentException);
+  EXPECT_EQ(tooLong.Size(), 0);
+
+  const Array<Array<int>> nested{Array<int>{1}, nullptr};
+  const std::string bytes = Written([&](auto& os) { StreamUtil::WriteArray(os, nested, 2); });
+  EXPECT_EQ(bytes, "00 02 00 01 00 00 00 01 FF FF");
+  ByteArrayInputStream back(Hex(bytes));
+  const auto read = StreamUtil::ReadArray<Array<Array<int>>>(back, 2);
+  ASSERT_EQ(read.Length(), 2);
+  EXPECT_EQ(read[0].Length(), 1);
+  EXPECT_EQ(read[0][0], 1);
+  EXPECT_FALSE(read[1]);
+}
+
+TEST(TypedArrays, ReadingIntoAGivenArrayFillsWhatFits) {
+  const Bytes five = Hex("00 00 00 05 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00 05");
+  ByteArrayInputStream longer(five);
+  const Array<int> three{9, 9, 9};
+  StreamUtil::ReadArray(longer, three, 4);
+  EXPECT_EQ(std::vector<int>(three.begin(), three.end()), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(longer.Available(), 0);
+
+  ByteArrayInputStream shorter(Hex("00 00 00 02 00 00 00 07 00 00 00 08"));
+  const Array<int> kept{9, 9, 9};
+  StreamUtil::ReadArray(shorter, kept, 4);
+  EXPECT_EQ(std::vector<int>(kept.begin(), kept.end()), (std::vector<int>{7, 8, 9}));
+
+  ByteArrayInputStream absent(Hex("FF FF FF FF"));
+  EXPECT_FALSE(StreamUtil::ReadArray(absent, Array<int>{1}, 4));
+  ByteArrayInputStream ended(Hex(""));
+  const Array<int> given{4};
+  EXPECT_EQ(StreamUtil::ReadArray(ended, given, 4), given);
+}

@@ -293,6 +293,9 @@ TEST_F(CharacterTest, GuestsSalariesAndShortNames) {
   shortName = "ｼﾞﾛｰ";
   CharacterData::Set_shortName_fromChangeName("ABCDEFGHIJ", shortName);
   EXPECT_EQ(shortName, String("ｼﾞﾛｰ"));
+  shortName = "ﾐｻｷ";
+  CharacterData::Set_shortName_fromChangeName("A\U0001F600\U0001F600", shortName);
+  EXPECT_EQ(shortName, String("A\U0001F600"));
 }
 
 TEST_F(CharacterTest, MasksShowOnTheMaskedSideAndFriendPointsGiveOneBonusAHundred) {

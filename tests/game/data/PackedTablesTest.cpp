@@ -3,6 +3,7 @@
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
 #include "game/data/items/DevelItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
@@ -124,6 +125,18 @@ TEST_F(PackedTablesTest, EveryTableLoadsAndBindsWhatTheCodeNeeds) {
   EXPECT_EQ(hub.popupData_.Length(), 26);
   for (const auto& area : hub.surroundAreaData_) EXPECT_GE(area->belongGuestDatas_.Length(), 3);
   for (const auto& bubble : hub.charaFukidashiData_) EXPECT_GE(bubble->comment_dataId_.Length(), 1);
+  // The match audience's rows 7 to 9 are shown with a wrestler's name, and no other row is given
+  // one: a row's texts name him exactly when its use passes a name.
+  for (const auto& bubble : hub.charaFukidashiData_) {
+    const bool named = bubble->id_ >= quilmar::game::Character2::CF_ID_WRESTLING_MATCHGUEST_CHARA &&
+                       bubble->id_ <= quilmar::game::Character2::CF_ID_WRESTLING_MATCHGUEST_WIN;
+    for (const int text : bubble->comment_dataId_) {
+      EXPECT_EQ(hub.fukidashiAllData_[text]->name_.Contains("<0>"), named) << bubble->tag_.Utf8();
+    }
+  }
+  EXPECT_EQ(hub.charaFukidashiData_[13]->tag_, "win");
+  EXPECT_EQ(hub.charaFukidashiData_[quilmar::game::Character2::CF_ID_START_FAVORCOMBO]->tag_,
+            "favourite_combo");
   for (int work = 7; work <= 28; work++) {
     bool bound = false;
     for (const auto& set : hub.charaSebSetData_) bound = bound || set->workSetDataId_ == work;

@@ -7,6 +7,7 @@
 #include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
+#include "framework/storage/records/RecordStore.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/shell/loading/ImageAtlasUtil.h"
 #include "game/shell/loading/ThreadLoadResource.h"
@@ -173,6 +174,23 @@ TEST_F(Loading, EveryPackLoadsAndAnOldFailureIsNotRaisedAgain) {
   EXPECT_EQ(count, 5 + 3);  // the counter ends at its start plus the packs
   EXPECT_EQ(slots.packs.size(), 3u);
   EXPECT_NE(slots.packs[2], first);  // each load makes its packs anew
+}
+
+// A pack that is missing or damaged names its file, for the player's report.
+TEST_F(Loading, AFailedPackNamesItsFile) {
+  using pivra::morla::io::RecordStore;
+  RecordStore::SetResourceFiles(Array<String>{"zero", "one", "ring_common"});
+  Finally restore([] { RecordStore::SetResourceFiles(nullptr); });
+  Slots slots;
+  slots.Init(Array<Array<int>>{Array<int>{2, -1}});
+  std::atomic<int> count = 0, max = 1;
+  try {
+    ThreadLoadResource::Load(nullptr, count, max, true);
+    ADD_FAILURE() << "a missing pack loaded";
+  } catch (const IOException& e) {
+    EXPECT_TRUE(e.ToString().Contains("ring_common.dat")) << e.ToString().Utf8();
+  }
+  ExpectError("ring_common.dat");
 }
 
 }  // namespace

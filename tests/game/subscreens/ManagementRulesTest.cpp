@@ -8,6 +8,7 @@
 #include "framework/app/input/Keys.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/character/FaceImgData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
 #include "game/data/wrestlers/SkillData.h"
@@ -238,6 +239,44 @@ TEST_F(ManagementScreensTest, EquipmentComesMasksFirstThenCostumesThenTheRestByI
          Item(40, ItemData::ITEMTYPE_GOODS, ItemData::SPPROCTYPE_MASK_ITEM, 1, 0),
          Item(41, ItemData::ITEMTYPE_GOODS, ItemData::SPPROCTYPE_PRESSCOMMENT_ITEM, 1, 0)});
   EXPECT_EQ(Ids(SubForm::Create_equipCandidateList()), (std::vector<int>{40, 12, 30, 5}));
+}
+
+TEST_F(ManagementScreensTest, PuttingOnEquipmentNeverLosesAUnit) {
+  struct Case {
+    int oldHeld, chosen;
+    bool put;
+    int oldAfter, newAfter, inSlot;
+  } cases[] = {
+      {5, 1, true, 6, 2, 1},
+      // The unit taken off would not fit onto a full count.
+      {999, 1, false, 999, 3, 0},
+      {999, 0, true, 999, 999, 0},
+  };
+  const auto face = MakeRef<quilmar::data::FaceImgData>();
+  hub->faceImgData_ = Array<Ref<quilmar::data::FaceImgData>>({face});
+  for (const Case& c : cases) {
+    const auto a = Item(0, ItemData::ITEMTYPE_GOODS, 0, c.oldHeld, 0);
+    const auto b = Item(1, ItemData::ITEMTYPE_GOODS, 0, 3, 0);
+    Items({a, b});
+    const auto wrestler = MakeRef<quilmar::data::CharacterData>();
+    wrestler->paramI_ = Array<int>(quilmar::data::CharacterData::PARAMI_MAX);
+    for (int slot = 0; slot < quilmar::data::CharacterData::EQUIP_NUM; slot++) {
+      wrestler->paramI_[quilmar::data::CharacterData::PARAMI_EQUIP_0 + slot] = -1;
+      wrestler->paramI_[quilmar::data::CharacterData::PARAMI_EQUIP_ENEMY_0 + slot] = -1;
+    }
+    wrestler->paramI_[quilmar::data::CharacterData::PARAMI_EQUIP_0 + 2] = 0;
+    const Ptr<ItemData> chosen = c.chosen == 0 ? Ptr<ItemData>(a) : Ptr<ItemData>(b);
+    EXPECT_EQ(SubForm::Put_equip(wrestler, 2, chosen), c.put) << c.oldHeld << " " << c.chosen;
+    EXPECT_EQ(a->Get_haveNum(), c.oldAfter) << c.oldHeld << " " << c.chosen;
+    EXPECT_EQ(chosen->Get_haveNum(), c.newAfter) << c.oldHeld << " " << c.chosen;
+    EXPECT_EQ(wrestler->Get_equipData(2, 0)->id_, c.inSlot) << c.oldHeld << " " << c.chosen;
+    // Taking it off again is refused as well while that count is full.
+    const Ptr<ItemData> worn = wrestler->Get_equipData(2, 0);
+    const int held = worn->Get_haveNum();
+    EXPECT_EQ(SubForm::Remove_equip(wrestler, 2), held < ItemData::HAVE_NUM_MAX);
+    EXPECT_EQ(worn->Get_haveNum(), std::min(held + 1, ItemData::HAVE_NUM_MAX));
+  }
+  hub->faceImgData_ = nullptr;
 }
 
 TEST_F(ManagementScreensTest, HintsComeByKindThenValue) {

@@ -99,6 +99,10 @@ class NegotiationScreensTest : public SubScreenMachine {
     SubForm::Setting();
     state = UserData::GetInstance();
     state->memberPlayerDataList_ = Vector<Ptr<CharacterData>>();
+    // The game state outlives a test: each starts with no acquisition counted and no
+    // popularity, which the chances of a negotiation follow.
+    state->paramI_[UserData::PARAMI_TRADE_SUCCESSNUM] = 0;
+    state->townPopuarPoint_ = 0;
     // Bare wrestlers wear item 0 in every slot and no types.
     const auto bare = MakeRef<ItemData>();
     bare->paramAdd_ = Array<int>(CharacterData::PARAMID_MAX);

@@ -267,6 +267,26 @@ TEST(DriverTest, FailsNamingTheLine) {
   EXPECT_EQ(outcome.err, "test.play:2: 'Nobody wrestles here' was not drawn within 60 seconds\n");
 }
 
+// A root that cannot start, and says so in a question before any script line has run.
+class FailingStartRoot : public AskingRoot {
+ public:
+  FailingStartRoot() : AskingRoot("Never seen") {}
+  void OnCreate() override {
+    PivraPlugin::ShowDialog(0, "Error", "The ring archive is damaged.", "OK");
+    Terminate();
+  }
+};
+
+// A question asked while the game starts fails the run; it must not wait for ever for a script
+// that has not begun.
+TEST(DriverTest, AQuestionWhileStartingFailsTheRun) {
+  const Outcome outcome = Play("wait 3\n", {}, [] { return MakeRef<FailingStartRoot>(); });
+  EXPECT_EQ(outcome.status, FAILED);
+  EXPECT_NE(outcome.err.find("asked while starting: Error: The ring archive is damaged."),
+            std::string::npos)
+      << outcome.err;
+}
+
 // A round of `repeat` in which its text is drawn is the last; without it the run fails at the end.
 TEST(DriverTest, RepeatsRoundsUntilItsTextIsDrawn) {
   Outcome outcome = Play("repeat 3 until You chose\nwait 2\nkey select\nend\ntexts\n");

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "framework/app/canvas/Pivralib.h"
+#include "framework/foundation/config/Config.h"
 #include "framework/foundation/text/JString.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/graphics/image/ImageAtlasManager.h"
@@ -124,6 +125,27 @@ TEST_F(PackedContentTest, TheFrameworkPackHasEverySlot) {
   for (const auto& [set, frames] : counts) EXPECT_EQ(pack->seb[set]->GetMaxFrame(), frames) << set;
   // The window: a nine-part frame and a title strip in frame 0, button strips after it.
   EXPECT_GE(pack->seb[R::Library::Pivralib::WINDOW]->GetLayersNum(), 12);
+  pack->Dispose();
+}
+
+// The framework lets its pictures go after 40 frames unseen, as the root loads its pack; each must
+// come back when it is next drawn, as the language button of the title is long after the boot.
+TEST_F(PackedContentTest, TheFrameworkPicturesComeBackAfterTheyExpire) {
+  const auto pack = MakeRef<ResourceManager>();
+  pack->Load("PivraLibrary", "pivralib");
+  const Ref<Image> button = pack->img[0];
+  ASSERT_TRUE(button);
+  button->SetExpiration(true, 40);
+  button->Use();
+  ASSERT_TRUE(button->GetImage());
+  const int before = pivra::common::cfg::Config::checkCount;
+  pivra::common::cfg::Config::checkCount = before + 41;
+  Image::UnuseExpirationImages();
+  pivra::common::cfg::Config::checkCount = before;
+  EXPECT_FALSE(button->GetImage());
+  button->Use();
+  EXPECT_TRUE(button->GetImage());
+  EXPECT_GT(button->GetWidth(), 0);
   pack->Dispose();
 }
 

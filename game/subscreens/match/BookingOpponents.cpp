@@ -1,0 +1,236 @@
+// Match booking: an organization's opponents (type 58), by format, with the tournament first.
+#include <algorithm>
+
+#include "game/data/rivals/OrganizationLvUpData.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/match/BookingCommon.h"
+#include "slots/wrestling_com.h"
+
+namespace quilmar::form {
+
+using data::CharacterData;
+using data::OrganizationData;
+using data::TagData;
+using game::UserData;
+using main::AppData;
+using namespace matchdraw;
+using namespace booking;
+
+namespace {
+
+constexpr int EVENT_INIT_MATCHENTRY_MASKCHARA = 384, EVENT_TOURNAMENTJOINTERM_CHECK = 431;
+constexpr int SCR_FIND_ORGANIZATION_MATCHFORMAT = 63;
+constexpr int LIST_ROWS = 6;
+
+constexpr int WORKI_MATCHENTORYENEMYLIST_OLD_PAGE = 0, WORKI_MATCHENTORYENEMYLIST_INFO = 1,
+              WORKI_MATCHENTORYENEMYLIST_MAX = 2;
+
+Vector<int> Page(const SubForm& f, int page) { return f.arys_[page].As<int>(); }
+
+void Init_type_matchEntryEnemyList(SubForm& f) {
+  f.arys_ = Array<Vector<>>(3);
+  for (int p = 0; p < 3; p++) f.arys_[p] = Vector<int>();
+  const Ptr<OrganizationData> org = f.organizationData_;
+  if (org) {
+    for (const auto& entry : org->belongCharaInfoList_) {
+      if (entry[OrganizationData::BELONGCHARAINFO_IDX_FIND_STATE] == 0) continue;
+      const int format = entry[OrganizationData::BELONGCHARAINFO_IDX_MATCHFORMAT];
+      const int id = entry[OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+      const int page = format == 1 ? 0 : format == 2 ? 1 : 2;
+      f.arys_[page].As<int>().Add(id);
+    }
+    if (org->Get_tournament_findState(OrganizationData::MATCHFORMAT_SINGLE) ==
+            OrganizationData::TOURNAMENTSTATE_FINDED ||
+        org->Is_tournamentTermAble()) {
+      f.arys_[0].As<int>().Add(0, MATCHENTRY_TOURNAMENTID);
+    }
+  }
+  f.workI_ = Array<int>(WORKI_MATCHENTORYENEMYLIST_MAX);
+}
+
+void Update_type_matchEntryEnemyList(SubForm& f) {
+  const Ptr<OrganizationData> org = f.organizationData_;
+  auto& canvas = *f.canvas_;
+  if (f.frame_ == 1 && org) org->Proc_tournamentJoinTerm();
+  const Vector<int> page = Page(f, f.page_);
+  if (!page.IsEmpty()) {
+    if (canvas.CheckKeyRepeat(KeyBits::KEY_UP))
+      f.select_ = Mod(f.select_ + page.Size() - 1, page.Size());
+    if (canvas.CheckKeyRepeat(KeyBits::KEY_DOWN)) f.select_ = Mod(f.select_ + 1, page.Size());
+  }
+  f.Update_scrollValue(f.arys_[f.page_], LIST_ROWS);
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_LEFT)) f.page_ = Mod(f.page_ + 2, 3);
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_RIGHT)) f.page_ = Mod(f.page_ + 1, 3);
+  if (f.page_ != f.workI_[WORKI_MATCHENTORYENEMYLIST_OLD_PAGE]) {
+    f.select_ = 0;
+    f.scrollValue_ = 0;
+    f.workI_[WORKI_MATCHENTORYENEMYLIST_OLD_PAGE] = f.page_;
+    return;
+  }
+  const Vector<int> shown = Page(f, f.page_);
+  if (!shown.IsEmpty() && Decide(f) && org) {
+    const int id = shown[std::clamp(f.select_, 0, shown.Size() - 1)];
+    const auto next = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_ENEMY_INFO);
+    next->organizationData_ = org;
+    next->value1_ = id;
+    next->value2_ = f.page_ + 1;
+    if (f.page_ >= 1) {
+      next->tagData_ = Team(id);
+    } else if (id >= 0) {
+      next->charaData_ = Wrestler(id);
+      const auto now = next->charaData_ ? next->charaData_->Get_belongOrganizationData(false)
+                                        : Ptr<OrganizationData>();
+      AppData& hub = Hub();
+      if (now && now->Is_userData() && !hub.CheckAlreadyEvent(EVENT_INIT_MATCHENTRY_MASKCHARA)) {
+        hub.ExecEvent(EVENT_INIT_MATCHENTRY_MASKCHARA, nullptr, nullptr, 0, -1, 0, 0);
+      }
+    } else if (org->Get_tournamentJoinTermStep() < 2) {
+      Hub().ExecEvent(EVENT_TOURNAMENTJOINTERM_CHECK, nullptr, nullptr, 0, org->id_ + 100, -1, -1);
+      const auto term = MakeRef<SubForm>(SubForm::TYPE_TOURNAMENTJOIN_TERM);
+      term->organizationData_ = org;
+      f.Push(term);
+      return;
+    }
+    f.Push(next);
+    if (id == MATCHENTRY_TOURNAMENTID) {
+      org->Off_tournament_gameFlag(OrganizationData::MATCHFORMAT_SINGLE,
+                                   OrganizationData::TOURNAMENT_GAMEFLAG_NEW);
+    } else {
+      org->Remove_newMark(f.page_ + 1, id);
+    }
+    return;
+  }
+  if (Back()) {
+    if (org) org->Remove_newMarkAll();
+    f.Pop();
+  } else if (Hub().IsPushSoftLabel(AppData::SOFT_CHANGE)) {
+    f.workI_[WORKI_MATCHENTORYENEMYLIST_INFO] ^= 1;
+  }
+}
+
+// The friendship level at which a format's opponents appear, or 0.
+int HintLevel(const OrganizationData& org, int format) {
+  const auto& rows = Hub().organizationLvUpData_;
+  if (!rows) return 0;
+  for (const auto& row : rows) {
+    if (!row) continue;
+    const auto script = row->Get_script(org.id_);
+    if (!script) continue;
+    for (const auto& command : script) {
+      if (command && command.Length() >= 3 && command[0] == SCR_FIND_ORGANIZATION_MATCHFORMAT &&
+          command[2] == format) {
+        return row->id_ + 2;
+      }
+    }
+  }
+  return 0;
+}
+
+void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
+  AppData& hub = Hub();
+  const Ptr<OrganizationData> org = f.organizationData_;
+  if (!org) return;
+  UserData& state = State();
+  hub.Draw_window_wrestling(g, 240, 210, f.LT("対戦相手を選択"), 21, 0);
+  hub.Draw_box(g, 5, 58, 220, 142);
+  for (int t = 0; t < 3; t++) {
+    const bool sel = t == f.page_;
+    DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_BOOKING_TABS, sel ? 1 : 0, 11 + 71 * t,
+            39);
+    Text(g, FormatName(t + 1), 44 + 71 * t, 43, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,
+         47);
+    if (!Page(f, t).IsEmpty() &&
+        (org->Is_exist_belongCharaInfoNew_matchFormat(t + 1) ||
+         org->Check_tournament_gameFlag(t + 1, OrganizationData::TOURNAMENT_GAMEFLAG_NEW))) {
+      SubForm::Draw_newMark(g, 32 + 71 * t, 35, f.frame_, Graphics::ANCHOR_LEFT);
+    }
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 10 + 68 * t, 36, 66, 19,
+                                0x50000 | t);
+  }
+  g.SetColor(Rgb(128, 128, 128));
+  g.FillRect(6, 76, 218, 1);
+  const Vector<int> page = Page(f, f.page_);
+  const bool costView = f.workI_[WORKI_MATCHENTORYENEMYLIST_INFO] == 0;
+  if (page.IsEmpty()) {
+    Text(g,
+         f.LT("友好度") + " Lv" + String::Of(HintLevel(*org, f.page_ + 1)) + " " +
+             f.LT("で対戦可能"),
+         120, 80, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_CENTER, 177);
+  } else {
+    Text(g, "HP", 145, 63, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 30);
+    Text(g, f.LT(costView ? "費用" : "友好度"), 195, 63, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_CENTER, 40);
+  }
+  for (int k = 0; k < LIST_ROWS; k++) {
+    const int index = f.scrollValue_ + k;
+    if (index >= page.Size()) break;
+    const int y = 78 + 20 * k;
+    const int id = page[index];
+    if (index == f.select_) {
+      g.SetColor(AppData::COLOR_SELECTRECT);
+      g.FillRect(6, static_cast<float>(y), 214, 20);
+      SubForm::Draw_cursor(g, 8, y + 10, f.frame_);
+    }
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 6, y, 214, 20, 0x20000 | index);
+    const Ptr<CharacterData> chara = f.page_ == 0 ? Wrestler(id) : nullptr;
+    const Ptr<TagData> team = f.page_ > 0 ? Team(id) : nullptr;
+    String name;
+    String last;
+    int lastColour = AppData::COLOR_BLACK;
+    int shift = 0;
+    bool recruit = false;
+    int cost = 0;
+    if (id == MATCHENTRY_TOURNAMENTID) {
+      org->Draw_ownerIcon(g, 34, y + 2, 1);
+      name = org->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE);
+      recruit = org->Get_tournamentJoinTermStep() < 2;
+      cost = org->Get_tournament_cost();
+    } else if (chara) {
+      chara->Draw_faceIcon2(g, 34, y + 2, 1, 1, 1, 0, false);
+      name = chara->Get_name(chara->Get_maskTeamId(1));
+      recruit = chara->Check_gameFlag(CharacterData::GAMEFLAG_MATCHENTRY_RECRUIT);
+      cost = chara->Get_matchEntryCost(true);
+      chara->Draw_hpMeter2(g, 145, y + 7, Graphics::ANCHOR_CENTER, 1);
+    } else if (team) {
+      shift = team->Get_charaNum() >= 3 ? 14 : 7;
+      team->Draw_faceIcon(g, 34, y + 2, 1, 1, true, 7, false);
+      name = team->Get_name();
+      recruit = team->Check_gameFlag(TagData::GAMEFLAG_MATCHENTRY_RECRUIT);
+      cost = team->Get_matchEntryCost();
+      team->Draw_hpMeter2(g, 145, y + 7, Graphics::ANCHOR_CENTER, 1);
+    }
+    Text(g, name, 55 + shift, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 57 - shift);
+    const bool booked = state.Is_equalMatchEntry(org, f.page_ + 1, chara,
+                                                 id == MATCHENTRY_TOURNAMENTID ? nullptr : team);
+    if ((costView && recruit) || (id == MATCHENTRY_TOURNAMENTID && recruit)) {
+      DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_CHALLENGE_PLATE, 171, y + 2);
+      last = id == MATCHENTRY_TOURNAMENTID ? f.LT("条件確認")
+             : booked                      ? f.LT("対戦予定")
+                                           : f.LT("挑戦者求む!");
+      Text(g, last, 194, y + 5, AppData::COLOR_WHITE, 9, Graphics::ANCHOR_CENTER, 45);
+    } else if (costView) {
+      state.Draw_pointAndCheckPay(g, 218, y + 5, UserData::COSTTYPE_MONEY, cost,
+                                  Graphics::ANCHOR_RIGHT);
+    } else if (id != MATCHENTRY_TOURNAMENTID) {
+      int points = chara ? chara->Get_friendPoint() : 0;
+      if (team) {
+        for (int m = 0; m < team->Get_charaNum(); m++) {
+          if (const auto member = team->Get_charaData(m)) points += member->Get_friendPoint();
+        }
+      }
+      Text(g, String::Of(points), 218, y + 5, lastColour, 10, Graphics::ANCHOR_RIGHT, 50);
+    }
+  }
+  f.Draw_scrollBar(g, 226, 56, 148, page.Size(), LIST_ROWS);
+  Text(g, f.LT("対戦相手を選択しましょう"), 120, 206, AppData::COLOR_WHITE, 10,
+       Graphics::ANCHOR_CENTER, 200);
+}
+
+}  // namespace
+
+namespace subform {
+extern const ScreenOps kMatchEntryEnemyList{
+    Init_type_matchEntryEnemyList, Draw_type_matchEntryEnemyList, Update_type_matchEntryEnemyList};
+}  // namespace subform
+
+}  // namespace quilmar::form

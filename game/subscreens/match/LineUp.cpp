@@ -1,0 +1,216 @@
+// Match booking: the player's line-up (type 60), its team name and team work.
+#include <algorithm>
+
+#include "game/shell/app/MainPanel.h"
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/match/BookingCommon.h"
+#include "slots/wrestling_com.h"
+
+namespace quilmar::form {
+
+using data::CharacterData;
+using data::OrganizationData;
+using data::TagData;
+using game::UserData;
+using main::AppData;
+using namespace matchdraw;
+using namespace booking;
+
+namespace {
+
+constexpr int EVENT_INIT_ENTRY_MY_HPDECRE = 340;
+constexpr int EVENT_NOTENOUGH_TAG = 373, EVENT_NOTENOUGH_6TAG = 374;
+constexpr int ME_MT_SELECTID_ENTRY = 10;
+constexpr int PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM = 0;
+
+// ---- Line-up (60)
+
+int SlotCount(const SubForm& f) { return FormatOf(f); }
+
+void Update_matchEntryMyTop_tempName(const SubForm& f) {
+  const int format = FormatOf(f);
+  if (format == OrganizationData::MATCHFORMAT_SINGLE || SubForm::MATCHENTRYMYTOP_TEMPNAME_UPDATE) {
+    return;
+  }
+  UserData& state = State();
+  if (format == OrganizationData::MATCHFORMAT_6TAG && state.Get_matchEntry_charaData(2)) {
+    SubForm::matchEntryMyTop_tempName = SubForm::LT("3ﾀｯｸﾞﾁｰﾑ");
+  } else {
+    const auto a = state.Get_matchEntry_charaData(0), b = state.Get_matchEntry_charaData(1);
+    SubForm::matchEntryMyTop_tempName =
+        SubForm::LT("<0>・<1>ﾍﾟｱ", (a ? a->Get_shortName(0) : String("")) + "\t" +
+                                       (b ? b->Get_shortName(0) : String("")));
+  }
+  SubForm::MATCHENTRYMYTOP_TEMPNAME_UPDATE = true;
+}
+
+void OnFinishMethod_setTagName(int format, const String& ret) {
+  if (!ret) return;
+  SubForm::matchEntryMyTop_tempName = ret;
+  if (const auto team = LineUpTeam(format)) team->Set_name(ret);
+}
+
+void Init_type_matchEntryMyTop(SubForm& f) {
+  const int format = FormatOf(f);
+  if (format != OrganizationData::MATCHFORMAT_SINGLE) {
+    f.SetSoftLabel(String(AppData::softLabels_[15]),
+                   String(AppData::softLabels_[AppData::SOFT_MODORU]), nullptr, nullptr);
+  }
+  UserData& state = State();
+  for (int slot = 0; slot < SlotCount(f); slot++) {
+    if (state.Get_matchEntry_charaDataId(slot) >= 0) continue;
+    for (const auto& c : state.memberPlayerDataList_) {
+      if (!c || c->state_ != 1) continue;
+      bool held = false;
+      for (int k = 0; k < 3; k++) held = held || state.Get_matchEntry_charaDataId(k) == c->id_;
+      if (held) continue;
+      state.Set_matchEntry_charaDataId(slot, c);
+      break;
+    }
+  }
+  SubForm::MATCHENTRYMYTOP_TEMPNAME_UPDATE = false;
+}
+
+void Update_type_matchEntryMyTop(SubForm& f) {
+  UserData& state = State();
+  AppData& hub = Hub();
+  const int format = FormatOf(f);
+  const int last = SlotCount(f) - 1;
+  if (f.frame_ == 1 && format == OrganizationData::MATCHFORMAT_SINGLE &&
+      !hub.CheckAlreadyEvent(EVENT_INIT_ENTRY_MY_HPDECRE)) {
+    // An empty first slot has nobody to check.
+    if (const auto c = state.Get_matchEntry_charaData(0)) {
+      const int wins = c->paramI_[CharacterData::PARAMI_WINNUM];
+      const int losses = c->paramI_[CharacterData::PARAMI_LOSENUM];
+      if (c->Get_gameHpMax() - c->Get_gameHp(0) > 14 && wins + losses > 0) {
+        hub.ExecEvent(EVENT_INIT_ENTRY_MY_HPDECRE, c->Get_name(0), nullptr, 0, -1, 0, 0);
+      }
+    }
+  }
+  Update_matchEntryMyTop_tempName(f);
+  if (f.subForm_ && f.subForm_->GetProcessMode() == pivra::morla::form::FormBase::MODE_FINISH) {
+    const int result = f.subForm_->result_;
+    f.subForm_ = nullptr;
+    if (result == 0) Book(f);
+    return;
+  }
+  auto& canvas = *f.canvas_;
+  if (canvas.CheckKeyRepeat(KeyBits::KEY_UP)) {
+    f.select_ = f.select_ == 0                      ? ME_MT_SELECTID_ENTRY
+                : f.select_ == ME_MT_SELECTID_ENTRY ? last
+                                                    : f.select_ - 1;
+  } else if (canvas.CheckKeyRepeat(KeyBits::KEY_DOWN)) {
+    f.select_ = f.select_ == ME_MT_SELECTID_ENTRY ? 0
+                : f.select_ == last               ? ME_MT_SELECTID_ENTRY
+                                                  : f.select_ + 1;
+  }
+  if (f.select_ != ME_MT_SELECTID_ENTRY) f.select_ = std::clamp(f.select_, 0, last);
+  if (Decide(f)) {
+    if (f.select_ != ME_MT_SELECTID_ENTRY) {
+      const auto list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
+      list->procType_ = PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM;
+      list->value1_ = f.select_;
+      list->value2_ = format;
+      f.Push(list);
+    } else if (!state.Is_matchCharaNumOk(format)) {
+      if (format == OrganizationData::MATCHFORMAT_TAG) {
+        hub.ExecEvent(EVENT_NOTENOUGH_TAG, nullptr, nullptr, 0, -1, 0, 0);
+      } else if (format == OrganizationData::MATCHFORMAT_6TAG) {
+        hub.ExecEvent(EVENT_NOTENOUGH_6TAG, nullptr, nullptr, 0, -1, 0, 0);
+      }
+    } else {
+      const auto confirm = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_CONFIRM);
+      CopyOpponent(f, *confirm);
+      confirm->str_ = SubForm::matchEntryMyTop_tempName;
+      f.subForm_ = confirm;
+      f.Push(confirm);
+    }
+    return;
+  }
+  if (Back()) {
+    f.Pop();
+  } else if (format != OrganizationData::MATCHFORMAT_SINGLE &&
+             hub.IsPushSoftLabel(AppData::SOFT_CHANGETAGNAME)) {
+    const auto team = LineUpTeam(format);
+    auto panel =
+        MakeRef<panel::MainPanel>(SubForm::LT("タッグの名前(全角７文字)"),
+                                  team ? team->Get_name() : SubForm::matchEntryMyTop_tempName, 14);
+    panel->Show(f.canvas_,
+                [panel, format](const String& ret) { OnFinishMethod_setTagName(format, ret); });
+  }
+}
+
+// The team-work value of the line-up: the registered team's, else the slots' own.
+int LineUpTeamWork(int format) {
+  if (const auto team = LineUpTeam(format)) return team->Get_teamWorkValue();
+  UserData& state = State();
+  const int n = format == OrganizationData::MATCHFORMAT_6TAG ? 3 : 2;
+  FixedArray<Ptr<CharacterData>, 3> slots{};
+  for (int i = 0; i < n; i++) slots[i] = state.Get_matchEntry_charaData(i);
+  return TagData::Get_teamWorkValue(n, Span<const Ptr<CharacterData>>(slots.data(), n));
+}
+
+void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
+  AppData& hub = Hub();
+  UserData& state = State();
+  const int format = FormatOf(f);
+  hub.Draw_window_wrestling(g, 216, 176, f.LT("出場選手を選択"), 21, 0);
+  hub.Draw_box(g, 19, 72, 202, 85);
+  if (format == OrganizationData::MATCHFORMAT_SINGLE) {
+    Text(g, state.Get_userOrganizationName(true, false), 120, 58, AppData::COLOR_BLUE, 10,
+         Graphics::ANCHOR_CENTER, 172);
+  } else {
+    Text(g, FormatName(format), 23, 58, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 70);
+    const auto team = LineUpTeam(format);
+    Text(g, team ? team->Get_name() : SubForm::matchEntryMyTop_tempName, 213, 58,
+         AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT, 70);
+  }
+  const int top = format == 1 ? 106 : format == 2 ? 86 : 75;
+  for (int slot = 0; slot < SlotCount(f); slot++) {
+    const int y = top + 21 * slot;
+    const bool sel = f.select_ == slot;
+    if (sel) {
+      g.SetColor(AppData::COLOR_SELECTRECT);
+      g.FillRect(24, static_cast<float>(y - 2), 190, 20);
+      SubForm::Draw_cursor(g, 14, y + 9, f.frame_);
+    }
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 24, y - 2, 190, 20, 0x20000 | slot);
+    DrawSeb(g, Hub().resWrestlingCom_, RESWRESTLINGCOM_SEB_LINEUP_ROW, sel ? 1 : 0, 25, y - 1);
+    const auto c = state.Get_matchEntry_charaData(slot);
+    if (c) {
+      c->Draw_faceIcon2(g, 26, y, 1, 0, 1, 0, false);
+      Text(g, c->Get_name(0), 46, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,
+           Graphics::ANCHOR_LEFT, 110);
+      c->Draw_hpMeter2(g, 209, y + 5, Graphics::ANCHOR_RIGHT, 0);
+    } else {
+      Text(g, "----------", 46, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,
+           Graphics::ANCHOR_LEFT, 110);
+    }
+  }
+  if (format != OrganizationData::MATCHFORMAT_SINGLE) {
+    const int value = LineUpTeamWork(format);
+    const int rate = TagData::Get_teamWork_meterRate(value);
+    DrawImg(g, Hub().resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_WIDE_BAR, 21, 138);
+    const int used =
+        Text(g, f.LT("ﾁｰﾑﾜｰｸ"), 24, 142, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 50);
+    SubForm::Draw_icon_teamWorkEva(g, 27 + SubForm::Get_strLen(g, f.LT("ﾁｰﾑﾜｰｸ"), used), 139, rate);
+    Text(g, f.LT("ﾀﾞﾒｰｼﾞUP") + " +" + String::Of(TagData::Get_teamWorkValue_addDamage(value)) + "%",
+         167, 142, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT, 80);
+    UserData::Draw_meter(g, 170, 142, UserData::METERID_GAGE_TEAMWORK, Array<int>{rate});
+  }
+  f.Draw_systemButton1_select(g, 120, 168, f.LT("エントリーする"), 117, ME_MT_SELECTID_ENTRY,
+                              f.select_ == ME_MT_SELECTID_ENTRY);
+}
+
+}  // namespace
+
+void SubForm::Draw_icon_teamWorkEva(Graphics& g, int ox, int oy, int teamWorkEva) {
+  const int frame = teamWorkEva < 30 ? 2 : teamWorkEva < 70 ? 1 : 0;
+  matchdraw::DrawSeb(g, apdat_->resCom_, 167, frame, ox, oy);
+}
+namespace subform {
+extern const ScreenOps kMatchEntryMyTop{Init_type_matchEntryMyTop, Draw_type_matchEntryMyTop,
+                                        Update_type_matchEntryMyTop};
+}  // namespace subform
+
+}  // namespace quilmar::form

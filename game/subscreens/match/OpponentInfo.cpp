@@ -1,0 +1,131 @@
+// Match booking: an opponent's information (type 59), from which the line-up is opened.
+#include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/match/BookingCommon.h"
+#include "slots/wrestling_com.h"
+
+namespace quilmar::form {
+
+using data::CharacterData;
+using data::OrganizationData;
+using data::TagData;
+using game::UserData;
+using main::AppData;
+using namespace matchdraw;
+using namespace booking;
+
+namespace {
+
+constexpr int EVENT_SELECT_ENTRYCHARA = 300, EVENT_NOTENTRY = 306;
+constexpr int WORKI_MEEI_INFO = 0, WORKI_MEEI_MAX = 1;
+
+// ---- Opponent information (59)
+
+void Init_type_matchEntryEnemyInfo(SubForm& f) {
+  f.workI_ = Array<int>(WORKI_MEEI_MAX);
+  if (f.value1_ == MATCHENTRY_TOURNAMENTID) {
+    f.SetSoftLabel(String(AppData::softLabels_[0]),
+                   String(AppData::softLabels_[AppData::SOFT_MODORU]), nullptr, nullptr);
+  }
+}
+
+void Update_type_matchEntryEnemyInfo(SubForm& f) {
+  UserData& state = State();
+  AppData& hub = Hub();
+  if (Decide(f)) {
+    if (state.Is_matchEntryState(UserData::MATCHENTRY_STATE_ENTRY)) {
+      if (f.value1_ == MATCHENTRY_TOURNAMENTID && state.Is_tournamentMatchEntry()) {
+        const auto bracket = MakeRef<SubForm>(SubForm::TYPE_TOURNAMENT_INFO);
+        bracket->tournamentRound_ = state.Get_nowTournamentRound();
+        bracket->value1_ = 0;
+        f.Push(bracket);
+      } else {
+        hub.ExecEvent(EVENT_NOTENTRY, nullptr, nullptr, 0, -1, 0, 0);
+      }
+      return;
+    }
+    if (!state.CheckPay_costType_value(UserData::COSTTYPE_MONEY, EntryCost(f), true, false, 3)) {
+      return;
+    }
+    hub.ExecEvent(EVENT_SELECT_ENTRYCHARA, nullptr, nullptr, 0, -1, 0, 0);
+    const auto lineUp = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_MY_TOP);
+    CopyOpponent(f, *lineUp);
+    f.Push(lineUp);
+    return;
+  }
+  if (Back()) {
+    f.Pop();
+  } else if (hub.IsPushSoftLabel(AppData::SOFT_CHANGE)) {
+    f.workI_[WORKI_MEEI_INFO] ^= 1;
+  }
+}
+
+void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
+  AppData& hub = Hub();
+  UserData& state = State();
+  const Ptr<OrganizationData> org = f.organizationData_;
+  const bool tournament = f.value1_ == MATCHENTRY_TOURNAMENTID;
+  hub.Draw_window_wrestling(g, 216, 190, f.LT("対戦相手の情報"), 21, 0);
+  hub.Draw_box(g, 19, 149, 202, 21);
+  if (tournament && org) {
+    org->Draw_icon(g, 38, 46, true, false);
+    Text(g, org->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE), 120, 49,
+         AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 104);
+    const auto entrants = TournamentEntrants(*org);
+    DrawSpread(g, entrants, 116, f.frame_);
+    hub.Draw_fukidashi(g, f.LT("かかってこい!"), 116, 70, AppData::COLOR_BLACK, 10);
+  } else {
+    String header;
+    if (f.tagData_) {
+      header = f.tagData_->Get_name();
+    } else if (f.charaData_) {
+      const auto start = f.charaData_->Get_belongOrganizationData(true);
+      header = start ? start->Get_name() : f.LT("無所属");
+    }
+    Text(g, header, 100, 49, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 104);
+    int wins = 0, losses = 0;
+    if (f.charaData_) {
+      wins = f.charaData_->Get_userWinNum();
+      losses = f.charaData_->Get_userLoseNum();
+    } else if (f.tagData_) {
+      wins = f.tagData_->Get_userWinNum();
+      losses = f.tagData_->Get_userLoseNum();
+    }
+    Text(g, f.LT("<0>勝 <1>敗", String::Of(wins) + "\t" + String::Of(losses)), 219, 49,
+         Rgb(255, 134, 134), 10, Graphics::ANCHOR_RIGHT, 47);
+    const auto side = OpponentSide(f, 3);
+    const int n = side.Size();
+    for (int i = 0; i < n; i++) {
+      const int x = 120 - 30 * (n - 1) + 60 * i;
+      Figure(g, x, 116, data::ActionData::data_stance, side[i], 2, f.frame_, 1);
+      Text(g, side[i] ? side[i]->Get_name(side[i]->Get_maskTeamId(1)) : String(""), x, 121,
+           AppData::COLOR_WHITE, 9, Graphics::ANCHOR_CENTER, 58);
+      if (f.workI_[WORKI_MEEI_INFO] == 0) {
+        if (side[i]) side[i]->Draw_hpMeter2(g, x, 134, Graphics::ANCHOR_CENTER, 1);
+      } else {
+        SubForm::Draw_shakeHand(g, x - 20, 131);
+        Text(g, String::Of(side[i] ? side[i]->Get_friendPoint() : 0), x + 20, 133,
+             AppData::COLOR_WHITE, 9, Graphics::ANCHOR_RIGHT, 36);
+      }
+    }
+    hub.Draw_fukidashi(g, f.LT("かかってこい!"), 120 - 30 * (n - 1) + 60 * (n / 2), 70,
+                       AppData::COLOR_BLACK, 10);
+  }
+  DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_WIDE_BAR, 21, 151);
+  Text(g, f.LT("費用"), 26, 154, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 60);
+  state.Draw_pointAndCheckPay(g, 213, 154, UserData::COSTTYPE_MONEY, EntryCost(f),
+                              Graphics::ANCHOR_RIGHT);
+  const bool viewBracket = tournament &&
+                           state.Is_matchEntryState(UserData::MATCHENTRY_STATE_ENTRY) &&
+                           state.Is_tournamentMatchEntry();
+  f.Draw_systemButton1_select(g, 120, 177, f.LT(viewBracket ? "ﾄｰﾅﾒﾝﾄ表を見る" : "対戦をする"), 117,
+                              0, f.select_ == 0);
+}
+
+}  // namespace
+
+namespace subform {
+extern const ScreenOps kMatchEntryEnemyInfo{
+    Init_type_matchEntryEnemyInfo, Draw_type_matchEntryEnemyInfo, Update_type_matchEntryEnemyInfo};
+}  // namespace subform
+
+}  // namespace quilmar::form
