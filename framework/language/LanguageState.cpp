@@ -49,8 +49,10 @@ void Update(const std::function<void(State&)>& change) {
   Language::ClearCache();
 }
 
+void ForgetBaseLanguage() { baseLanguage = -1; }
+
 void ResetState() {
-  baseLanguage = -1;
+  ForgetBaseLanguage();
   Update([](State& state) { state = {}; });
 }
 

@@ -63,6 +63,9 @@ struct State {
 Ref<const State> Current();
 // Publishes a changed copy and empties the translation cache. `change` runs under a lock.
 void Update(const std::function<void(State&)>& change);
+// The base language is settled from the device's locale when first asked for; this lets the next
+// question settle it again.
+void ForgetBaseLanguage();
 // Also forgets the base language.
 void ResetState();
 

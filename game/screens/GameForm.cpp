@@ -55,16 +55,12 @@ constexpr FixedArray<FixedArray<int, 2>, GameForm::STATE_NUM> softLabels_{{
     {AppData::SOFT_NONE, AppData::SOFT_MODORU},
 }};
 
-constexpr int COUNTER_WRAP = 2147483647;
-
-int NextCount(int n) { return static_cast<int>((int64_t{n} + 1) % COUNTER_WRAP); }
-
 Array<int> GameInts() { return AppData::GetInstance()->save_->ints; }
 Array<int> SystemInts() { return AppData::GetInstance()->sysSave_->ints; }
 
 }  // namespace
 
-GameForm::GameForm() : MyFormBase(AppData::FORMID_GAME) {}
+GameForm::GameForm() : SceneForm(AppData::FORMID_GAME) {}
 
 void GameForm::Setting() {
   apdat_ = AppData::GetInstance();
@@ -83,22 +79,11 @@ bool GameForm::Init() {
   const int stored = udat_->paramI_[UserData::PARAMI_CAMERASCALE_GAMEFORM];
   scale_ = stored == 0 ? 100 : stored;
   pinchScaleValue_ = udat_->Get_cameraScalePinch();
-  pivra::morla::ui::IApplication::RunOnUiThread(
-      [this] {
-        offscreen_ = Offscreen::CreateOffscreen(
-            [this](Graphics& g, Offscreen& o) { return DynamicRender(g, o); },
-            [this](Graphics& g, Offscreen& o) { return StaticRender(g, o); },
-            [](int& w, int& h, int& format, int& filter) { GetLayoutMethod(w, h, format, filter); },
-            0, 1, this);
-      },
-      true);
+  Create_offscreen();
   Init_systemButton();
   script_ = Vector<Array<int>>();
   apdat_->Play_bgmMain();
-  if (const auto app = pivra::morla::ui::IApplication::GetCurrentApp()) {
-    app->SetOrientation(
-        cfg::MyConfig::ADMOB_ENABLE ? 0 : SystemInts()[AppData::SYSSAVEI_SCREEN_ORIENTATION]);
-  }
+  Apply_orientation();
   Set_allDraw(2);
   if (apdat_->effect_.Size() > 0) apdat_->effect_.RemoveAllElements();
   udat_->Off_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
@@ -112,16 +97,6 @@ bool GameForm::Finish() {
   return true;
 }
 
-bool GameForm::ProcessBackKey() {
-  const auto pad = surface::GamePad::GetInstance();
-  if (pad && pad->GetMode() == 0 && apdat_->sysSave_) {
-    pad->SetMode(1);
-    SystemInts()[AppData::SYSSAVEI_PADMODE] = 1;
-    return true;
-  }
-  return false;
-}
-
 bool GameForm::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {
   if (e.component && e.component->id == ID_CAMERA) {
     OnTouchCamera(e.type, 0, e);
@@ -130,25 +105,12 @@ bool GameForm::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {
   return true;
 }
 
-int GameForm::GetTouchValue(int type, int index) {
-  if ((type & 0xFFFF0000) == VALUE_PAGE) return page_;
-  return MyFormBase::GetTouchValue(type & 0xFFFF0000, index);
-}
-
-void GameForm::SetTouchValue(int type, int value) {
-  if ((type & 0xFFFF0000) == VALUE_PAGE) {
-    page_ = value;
-    return;
-  }
-  MyFormBase::SetTouchValue(type & 0xFFFF0000, value);
-}
-
 bool GameForm::Update() {
   if (cfg::MyConfig::ADMOB_ENABLE && SystemInts()[AppData::SYSSAVEI_SCREEN_ORIENTATION] != 1) {
     SystemInts()[AppData::SYSSAVEI_SCREEN_ORIENTATION] = 1;
   }
   const int64_t start = java::lang::JSystem::CurrentTimeMillis();
-  frame_ = NextCount(frame_);
+  frame_ = NextFrameCount(frame_);
   const int steps = state_ == STATE_MAIN && GameInts()[AppData::SAVEI_GAME_SPEED] == 1 ? 2 : 1;
   errFunc_ = 1;
   errLine_ = 0;
@@ -169,7 +131,7 @@ void GameForm::UpdateStep() {
   dialog_ = nullptr;
   subForm_ = nullptr;
   udat_->Off_gameFlag(UserData::GAMEFLAG_NOTUSE_SETTENANTROUTE);
-  stateCnt_ = NextCount(stateCnt_);
+  stateCnt_ = NextFrameCount(stateCnt_);
   stepCnt_++;
   Script();
   apdat_->Update_effect();

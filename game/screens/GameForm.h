@@ -4,15 +4,7 @@
 
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
-#include "game/shell/form/MyFormBase.h"
-
-namespace pivra::morla::graphics {
-class Offscreen;
-}
-
-namespace pivra::morla::ui {
-class Graphics;
-}
+#include "game/screens/SceneForm.h"
 
 namespace pivra::morla::surface {
 class TouchEvent;
@@ -40,11 +32,8 @@ class SubForm;
 // The town screen: the form on which the game is played. It shows the town through the map
 // camera, runs the clock and the promotion, hosts the build mode, the chase modes and the town
 // extension, and pushes the management windows.
-class GameForm final : public MyFormBase {
+class GameForm final : public SceneForm<GameForm> {
  public:
-  using Graphics = pivra::morla::ui::Graphics;
-  using Offscreen = pivra::morla::graphics::Offscreen;
-
   // ---- States and frame (GameForm.cpp)
 
   static constexpr int STATE_MAIN = 0;
@@ -82,17 +71,8 @@ class GameForm final : public MyFormBase {
   static constexpr int EVENT_EXTEND_START = 402;
   static constexpr int REVIEW_PRESENT_MONEY = 30000;
 
-  // The touch value of the screen's page.
-  static constexpr int VALUE_PAGE = 0xE0000;
   // The component of the map region.
   static constexpr int ID_CAMERA = 17;
-
-  // Left and top margin of the map inside the game view.
-  static constexpr int VIEW_X = 0;
-  static constexpr int VIEW_Y = 0;
-  // The map view's size, the game view's less the margins; set at every draw.
-  static inline int VIEW_W = 240;
-  static inline int VIEW_H = 240;
 
   // Hours of the shop's day.
   static constexpr int TIME_STORE_OPEN = 0;
@@ -111,12 +91,8 @@ class GameForm final : public MyFormBase {
   bool Init() override;
   bool Update() override;
   void Draw(Graphics& g) override;
-  bool Resume() override { return true; }
   bool Finish() override;
-  bool ProcessBackKey() override;
   bool OnTouchEvent(pivra::morla::surface::TouchEvent& e) override;
-  int GetTouchValue(int type, int index) override;
-  void SetTouchValue(int type, int value) override;
 
   void ChangeState(int state);
   void ChangeStep(int step);
@@ -157,7 +133,6 @@ class GameForm final : public MyFormBase {
   // The height of the game view when menu_ was made.
   int menuHeight_ = -1;
   Ptr<SubForm> subForm_;
-  int page_ = 0;
   int errFunc_ = -1, errLine_ = 0;
   int64_t proc_time = 0;
   bool finish_init_ = false;
@@ -185,6 +160,11 @@ class GameForm final : public MyFormBase {
                           bool updateHelpMsg);
   static void UpdateBuildableData();
   void Proc_build(FixedArray<int, 2> address, int rotate);
+  bool Build_tenantAt(FixedArray<int, 2> address, int rotate, const Ptr<data::TenantData>& row,
+                      int buildId);
+  bool Pick_tenantToMove(FixedArray<int, 2> address, const Ptr<game::Mapchip>& cell);
+  bool Move_pickedTenant(FixedArray<int, 2> address, int rotate, const Ptr<data::TenantData>& row,
+                         int buildId, int mode);
   // Whether the money covers the action of `mode`; removals are paid on credit.
   bool CanPay(int mode, const data::TenantData* row) const;
   // The soft keys of the build state: "回転" on the left for a facility that rotates.
@@ -263,30 +243,29 @@ class GameForm final : public MyFormBase {
 
   // ---- Camera and chase modes (GameFormCamera.cpp)
 
-  static constexpr int SCALE_MIN1 = 50;
-  static constexpr int SCALE_MAX = 200;
   static constexpr int PINCH_MIN = 50;
   static constexpr int PINCH_MAX = 240;
   static constexpr int PINCH_SACLE_PADDING = 40;
   static constexpr int CURSOR_MAX = 80;
 
   bool OnTouchCamera(int type, int value, pivra::morla::surface::TouchEvent& e);
+  bool Touch_down(pivra::morla::surface::TouchEvent& e, int sx, int sy, FixedArray<int, 2> at,
+                  FixedArray<int, 2> touchUnits);
+  void Pick_underTouch(int sx, int sy);
+  bool Touch_drag(pivra::morla::surface::TouchEvent& e, int sx, int sy,
+                  FixedArray<int, 2> touchUnits);
+  bool Touch_click(int sx, int sy);
   void Set_cursorPosition(int x, int y);
   void Set_cameraPosition(int x, int y);
   // One step of a camera flight toward a screen point at the chase speed, the cursor placed on the
   // target first when asked; true on arrival, with camera and cursor on the target.
   bool FlyCameraTo(FixedArray<int, 2> target, bool cursorFirst);
-  static int GetScaleMin() { return SCALE_MIN1; }
-  static int GetScaleMax() { return SCALE_MAX; }
-  static FixedArray<int, 2> GetScaleRange() { return {SCALE_MIN1, SCALE_MAX}; }
   void SetScale(int scale);
   // The zoom of a pinch value: 100 to 140 all give 100.
   static int PinchToScale(int pinch);
   void Update_state_chaseChara();
   void Update_state_chaseTenant();
-  static bool IsInDrawScreen(int left, int top, int w, int h);
 
-  int scale_ = 100;
   int pinchScaleValue_ = 100;
   bool touchDragCamera_ = false;
   bool touchBuildDrag_ = false;
@@ -312,18 +291,9 @@ class GameForm final : public MyFormBase {
   // the town's render target takes the request when it draws.
   static void update_staticRender(int frames);
   static void Set_allDraw(int frames) { update_staticRender(frames); }
-  static inline bool isUpdateStaticRender = false;
-  static inline int updateStaticRenderNum = 0;
-  static inline Ref<Offscreen> offscreen_;
-  // The map area in target pixels at the current zoom, set by the static pass.
-  static inline int GAME_VIEW_W = 0;
-  static inline int GAME_VIEW_H = 0;
 
   bool StaticRender(Graphics& g, Offscreen& offscreen);
   bool DynamicRender(Graphics& g, Offscreen& offscreen);
-  static void GetLayoutMethod(int& width, int& height, int& format, int& filterMode);
-  int GetGameWidth() const;
-  int GetGameHeight() const;
   void _draw(Graphics& g);
   void Draw_main(Graphics& g);
   void Draw_weekMatchMarks(Graphics& g);

@@ -41,24 +41,6 @@ void GameForm::update_staticRender(int frames) {
   if (offscreen_) offscreen_->RenderStatics();
 }
 
-void GameForm::GetLayoutMethod(int& width, int& height, int& format, int& filterMode) {
-  const auto view = surface::GameView::GetInstance();
-  width = view->GetGameWidth() * 100 / SCALE_MIN1 + 1;
-  height = view->GetGameHeight() * 100 / SCALE_MIN1 + 1;
-  format = 5;
-  filterMode = 0;
-}
-
-int GameForm::GetGameWidth() const {
-  if (scale_ == 0) return 0;
-  return (surface::GameView::GetInstance()->GetGameWidth() - VIEW_X) * 100 / scale_;
-}
-
-int GameForm::GetGameHeight() const {
-  if (scale_ == 0) return 0;
-  return (surface::GameView::GetInstance()->GetGameHeight() - VIEW_Y) * 100 / scale_;
-}
-
 bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
   if ((offscreen.GetImage() && !Active()) || !apdat_->map_) return false;
   const auto camera = game::Camera::GetInstance();
@@ -79,17 +61,7 @@ bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
 bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   if ((offscreen.GetImage() && !Active()) || !apdat_->map_) return false;
   const auto camera = game::Camera::GetInstance();
-  offscreen.Clear(255, 0, 255, 0);
-  g.SetClipEnable(false);
-  offscreen.SetStaticsTransform(static_cast<float>(-ToInt(game::Camera::pos.x_)),
-                                static_cast<float>(ToInt(game::Camera::pos.y_)), 0, 1, 1);
-  g.SetDepthScale(1024.0f / AppData::ZSCALE);
-  if (isUpdateStaticRender) {
-    const int left = updateStaticRenderNum;
-    updateStaticRenderNum = left - 1;
-    if (left <= 1) isUpdateStaticRender = false;
-    offscreen.RenderStatics();
-  }
+  Begin_dynamicRender(g, offscreen);
   apdat_->ClearZSortObjects();
   apdat_->map_->Draw_dynamicRender(g);
   udat_->Draw_dynamicRender_game(g);

@@ -370,7 +370,14 @@ bool GamePad::DrawSoftLabel(Graphics* g, int x, int y, int id, int value, bool e
     }
     const float fy = d + s * (n[T_Y] + n[T_H]) * 0.5f - 1, hx = s * (n[T_X] + n[T_W]) * 0.5f;
     float tx = e + hx - 1;
-    if (id == ID_WEB) tx += 12 * s;
+    if (id == ID_WEB) {
+      const bool first = java::lang::JSystem::CurrentTimeMillis() % 800 < 400;
+      const bool linear = g->IsLinearFilter();
+      g->LinearFilter(true);
+      DrawSoftLabelImage(*g, tx - 27 * s, fy - 10 * s, first ? TEX_PIVRA1 : TEX_PIVRA2);
+      g->LinearFilter(linear);
+      tx += 12 * s;
+    }
     g->PushFont(static_cast<int>(s * g->GetFont().GetSize()));
     g->DrawString(pivra::morla::util::Language::TranslateSoftLabel(LabelOf(id)), tx, fy,
                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, BLACK);
@@ -604,6 +611,8 @@ void GamePad::DrawVersion(Graphics& g, int softX, int softY, bool bold) {
   const String text = "ver " + number.Substring(0, 1) + "." + number.Substring(1);
   g.PushFont();
   if (bold) {
+    // The text is white in both forms; the bold one is outlined.
+    g.SetColor(WHITE);
     g.DrawStringBold(text, softX, softY, OUTLINE, Graphics::ANCHOR_CENTER);
   } else {
     g.DrawString(text, softX, softY, Graphics::ANCHOR_CENTER, WHITE);

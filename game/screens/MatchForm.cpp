@@ -66,11 +66,10 @@ void LogCursorPerson(const char* what, const Character2& chara) {
 }
 
 Array<int> GameInts() { return AppData::GetInstance()->save_->ints; }
-Array<int> SystemInts() { return AppData::GetInstance()->sysSave_->ints; }
 
 }  // namespace
 
-MatchForm::MatchForm() : MyFormBase(AppData::FORMID_MATCH) {}
+MatchForm::MatchForm() : SceneForm(AppData::FORMID_MATCH) {}
 
 void MatchForm::Setting() {
   apdat_ = AppData::GetInstance();
@@ -89,21 +88,10 @@ bool MatchForm::Init() {
   if (canvas_) canvas_->DecideKeyState();
   ChangeState(STATE_MAIN);
   scale_ = 100;
-  pivra::morla::ui::IApplication::RunOnUiThread(
-      [this] {
-        offscreen_ = Offscreen::CreateOffscreen(
-            [this](Graphics& g, Offscreen& o) { return DynamicRender(g, o); },
-            [this](Graphics& g, Offscreen& o) { return StaticRender(g, o); },
-            [](int& w, int& h, int& format, int& filter) { GetLayoutMethod(w, h, format, filter); },
-            0, 1, this);
-      },
-      true);
+  Create_offscreen();
   Init_systemButton();
   apdat_->PlayBgm(RESSOUND_SND_BGM_INTERBAL);
-  if (const auto app = pivra::morla::ui::IApplication::GetCurrentApp()) {
-    app->SetOrientation(
-        cfg::MyConfig::ADMOB_ENABLE ? 0 : SystemInts()[AppData::SYSSAVEI_SCREEN_ORIENTATION]);
-  }
+  Apply_orientation();
   Set_allDraw(2);
   if (apdat_->effect_.Size() > 0) apdat_->effect_.RemoveAllElements();
   if (cfg::MyConfig::DEBUG_CHECK_MATCHFORM_USERMODE) ChangeState(STATE_USER);
@@ -121,16 +109,6 @@ bool MatchForm::Finish() {
   return true;
 }
 
-bool MatchForm::ProcessBackKey() {
-  const auto pad = surface::GamePad::GetInstance();
-  if (pad && pad->GetMode() == surface::GamePad::MODE_FULL && apdat_->sysSave_) {
-    SystemInts()[AppData::SYSSAVEI_PADMODE] = 1;
-    pad->SetMode(surface::GamePad::MODE_PLAIN);
-    return true;
-  }
-  return false;
-}
-
 bool MatchForm::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {
   if (e.component && e.component->id == surface::GameView::ID_KEYPRESS) {
     if (const auto view = surface::GameView::GetInstance()) {
@@ -139,19 +117,6 @@ bool MatchForm::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {
     return false;
   }
   return true;
-}
-
-int MatchForm::GetTouchValue(int type, int index) {
-  if ((type & 0xFFFF0000) == VALUE_PAGE) return page_;
-  return MyFormBase::GetTouchValue(type & 0xFFFF0000, index);
-}
-
-void MatchForm::SetTouchValue(int type, int value) {
-  if ((type & 0xFFFF0000) == VALUE_PAGE) {
-    page_ = value;
-    return;
-  }
-  MyFormBase::SetTouchValue(type & 0xFFFF0000, value);
 }
 
 void MatchForm::ChangeState(int state) {
@@ -435,16 +400,6 @@ void MatchForm::Set_scale(int scale) {
 int MatchForm::Get_scale() {
   const Ptr<MatchForm> form = AppData::GetInstance()->frmMatch_;
   return form ? form->scale_ : 100;
-}
-
-int MatchForm::GetGameWidth() const {
-  if (scale_ == 0) return 0;
-  return (surface::GameView::GetInstance()->GetGameWidth() - VIEW_X) * 100 / scale_;
-}
-
-int MatchForm::GetGameHeight() const {
-  if (scale_ == 0) return 0;
-  return (surface::GameView::GetInstance()->GetGameHeight() - VIEW_Y) * 100 / scale_;
 }
 
 }  // namespace quilmar::form

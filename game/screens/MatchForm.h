@@ -3,16 +3,10 @@
 #include <cstdint>
 
 #include "framework/foundation/Core.h"
-#include "game/shell/form/MyFormBase.h"
+#include "game/screens/SceneForm.h"
 
-namespace pivra::morla::graphics {
-class Offscreen;
-}
 namespace pivra::morla::surface {
 class TouchEvent;
-}
-namespace pivra::morla::ui {
-class Graphics;
 }
 namespace quilmar::data {
 class CharacterData;
@@ -32,11 +26,8 @@ class SubForm;
 // form it paces the match engine, one or more steps a frame, routes the player's keys and taps to
 // the bottom buttons, and draws the ring scene through an offscreen target with the match's
 // interface over it. One instance lives for the whole run and serves every match.
-class MatchForm final : public MyFormBase {
+class MatchForm final : public SceneForm<MatchForm> {
  public:
-  using Graphics = pivra::morla::ui::Graphics;
-  using Offscreen = pivra::morla::graphics::Offscreen;
-
   // ---- States, pacing and control (MatchForm.cpp)
 
   // The normal view.
@@ -61,11 +52,6 @@ class MatchForm final : public MyFormBase {
   // Background music while a match is on.
   static constexpr int RESSOUND_SND_BGM_INTERBAL = 133;
 
-  // The touch value of the screen's page.
-  static constexpr int VALUE_PAGE = 0xE0000;
-  // The zoom range of the ring scene, in percent.
-  static constexpr int SCALE_MIN1 = 50;
-  static constexpr int SCALE_MAX = 200;
   // What Draw lets through before Set_scale clamps again.
   static constexpr int SCALE_DRAW_MAX = 240;
 
@@ -86,12 +72,8 @@ class MatchForm final : public MyFormBase {
   bool Init() override;
   bool Update() override;
   void Draw(Graphics& g) override;
-  bool Resume() override { return true; }
   bool Finish() override;
-  bool ProcessBackKey() override;
   bool OnTouchEvent(pivra::morla::surface::TouchEvent& e) override;
-  int GetTouchValue(int type, int index) override;
-  void SetTouchValue(int type, int value) override;
 
   // Sets the soft keys of the state, the state, and restarts its count.
   void ChangeState(int state);
@@ -115,17 +97,11 @@ class MatchForm final : public MyFormBase {
   // value asks for two static re-renders.
   static void Set_scale(int scale);
   static int Get_scale();
-  // The part of the ring scene visible at the current zoom.
-  int GetGameWidth() const;
-  int GetGameHeight() const;
-
   int state_ = STATE_MAIN;
   int stateCnt_ = 0;
   int frame_ = 0;
   Ref<SubForm> menu_;
   Ptr<SubForm> subForm_;
-  int page_ = 0;
-  int scale_ = 100;
   int errFunc_ = -1, errLine_ = 0;
   int64_t proc_time = 0;
 
@@ -136,25 +112,12 @@ class MatchForm final : public MyFormBase {
 
   // ---- Scene and frame drawing (MatchFormDraw.cpp)
 
-  // Left and top margin of the ring view inside the game view, its size, and the ring area at
-  // the current zoom.
-  static constexpr int VIEW_X = 0;
-  static constexpr int VIEW_Y = 0;
-  static inline int VIEW_W = 240;
-  static inline int VIEW_H = 240;
-  static inline int GAME_VIEW_W = 0;
-  static inline int GAME_VIEW_H = 0;
-
   // Asks the match screen to render its static layer again now and in each of the next `frames`
   // dynamic renders; the ring's render target takes the request when it draws.
   static void Set_allDraw(int frames);
-  static inline bool isUpdateStaticRender = false;
-  static inline int updateStaticRenderNum = 0;
-  static inline Ref<Offscreen> offscreen_;
 
   bool StaticRender(Graphics& g, Offscreen& offscreen);
   bool DynamicRender(Graphics& g, Offscreen& offscreen);
-  static void GetLayoutMethod(int& width, int& height, int& format, int& filterMode);
   void Draw_main(Graphics& g);
   void Draw_ringBack(Graphics& g);
   void Draw_skipLabel(Graphics& g);

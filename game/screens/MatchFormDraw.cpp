@@ -50,14 +50,6 @@ void MatchForm::Set_allDraw(int frames) {
   if (offscreen_) offscreen_->RenderStatics();
 }
 
-void MatchForm::GetLayoutMethod(int& width, int& height, int& format, int& filterMode) {
-  const auto view = surface::GameView::GetInstance();
-  width = view->GetGameWidth() * 100 / SCALE_MIN1 + 1;
-  height = view->GetGameHeight() * 100 / SCALE_MIN1 + 1;
-  format = 5;
-  filterMode = 0;
-}
-
 bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
   if (offscreen.GetImage() && !Active()) return false;
   const auto camera = game::Camera::GetInstance();
@@ -79,17 +71,7 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
 
 bool MatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   if (offscreen.GetImage() && !Active()) return false;
-  offscreen.Clear(255, 0, 255, 0);
-  g.SetClipEnable(false);
-  offscreen.SetStaticsTransform(static_cast<float>(-ToInt(game::Camera::pos.x_)),
-                                static_cast<float>(ToInt(game::Camera::pos.y_)), 0, 1, 1);
-  g.SetDepthScale(1024.0f / AppData::ZSCALE);
-  if (isUpdateStaticRender) {
-    const int left = updateStaticRenderNum;
-    updateStaticRenderNum = left - 1;
-    if (left <= 1) isUpdateStaticRender = false;
-    offscreen.RenderStatics();
-  }
+  Begin_dynamicRender(g, offscreen);
   apdat_->ClearZSortObjects();
   if (apdat_->mapMatch_) apdat_->mapMatch_->Draw_dynamicRender(g);
   udat_->Draw_dynamicRender_match(g);

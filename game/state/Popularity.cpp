@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cmath>
 
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
@@ -27,6 +29,13 @@ namespace {
 
 // Popularity never falls below this.
 constexpr int TOWNPOPULAR_MIN = -50;
+// The digits of the popularity panel, and the width of one of them.
+constexpr int POPULARITY_DIGITS_SEB = 17;
+int PopularityDigitWidth(main::AppData& hub) {
+  const auto& pack = hub.resComNumber2_;
+  if (!pack || POPULARITY_DIGITS_SEB >= pack->seb.Length()) return 0;
+  return pack->seb[POPULARITY_DIGITS_SEB]->GetSprite(0, 0).W();
+}
 // A gain flows in over this many frames of its animation; the flow waits until the animation has
 // shown the gain for this many.
 constexpr int EFFBTMBAR_FLOW_START = 15;
@@ -238,10 +247,14 @@ void UserData::Draw_townPopular(Graphics& g) {
     data::OrganizationData::data_userData->Draw_icon(g, W - 80, H - 33, true, false);
   }
   const int digits = main::AppData::GetFig(townPopuarPoint_);
-  form::SubFormText::DrawString_colorAndFontSizeLimit(
-      g, form::MyFormBase::LT("団体人気"), W - 62, H - 30, main::AppData::COLOR_BLUE, 10,
-      Graphics::ANCHOR_LEFT, digits < 4 ? 42 : 57 - 5 * digits, 7);
-  hub.DrawNumImage2(g, 17, townPopuarPoint_, W - 4, H - 28, 0, Graphics::ANCHOR_RIGHT);
+  // The label keeps clear of the number, whose digits may be wider than the allowance counts.
+  const int numberLeft = W - 4 - digits * PopularityDigitWidth(hub);
+  const int room = std::min(digits < 4 ? 42 : 57 - 5 * digits, numberLeft - 2 - (W - 62));
+  form::SubFormText::DrawString_colorAndFontSizeLimit(g, form::MyFormBase::LT("団体人気"), W - 62,
+                                                      H - 30, main::AppData::COLOR_BLUE, 10,
+                                                      Graphics::ANCHOR_LEFT, room, 7);
+  hub.DrawNumImage2(g, POPULARITY_DIGITS_SEB, townPopuarPoint_, W - 4, H - 28, 0,
+                    Graphics::ANCHOR_RIGHT);
   const auto& bar = POPULARITY_IMGDATA[bonus ? 3 : 1];
   if (panel && !bonus) {
     const int w =

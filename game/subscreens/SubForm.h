@@ -545,6 +545,13 @@ class SubForm final : public MyFormBase,
   static int Get_shopUnitPrice(const data::ItemData& item, bool isBuy);
   static int Get_shopQuantityBound(const data::ItemData& item, int shoppingType);
   static int Step_quantity(int count, int step, int bound);
+  // What the keys did in a quantity dialog this frame.
+  enum class QuantityKeys { NONE, HANDLED, CONFIRMED };
+  // The keys of a quantity dialog, whose `select_` is 0 on the count and 1 on the button: up and
+  // down move between the two, left and right step the count, kept within 1 … bound, with a
+  // sound. The select key moves from the count to the button, and on the button confirms a count
+  // of at least 1.
+  QuantityKeys Update_quantityKeys(int& count, int bound);
   static void SetHelpMsg(const String& helpMsg, int price, Ptr<data::ItemData> itemData);
   static void SetHelpMsgInit(bool isBuy);
   static void UpdateHelpMsg(bool isBuy);

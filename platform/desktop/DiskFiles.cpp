@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
 
 namespace platform {
@@ -68,10 +70,40 @@ void WriteSynced(const std::string& path, std::span<const uint8_t> data) {
   if (fsync(file.fd()) != 0) Fail(path, errno);
 }
 
+// The writer of an unfinished file is named in it: ".unfinished-PID-SERIAL". Its file is left over
+// once that process has gone; a name that names no process is not ours.
+bool IsLeftOver(const std::string& name) {
+  if (!name.starts_with(UNFINISHED_PREFIX)) return false;
+  const char* first = name.data() + UNFINISHED_PREFIX.size();
+  const char* last = name.data() + name.size();
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(first, last, writer);
+  if (error != std::errc() || end == last || *end != '-' || writer <= 0) return false;
+  return kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+// A program killed while it saved leaves its unfinished file behind; the next start removes it.
+// Files of a writer still running stay, since another program may be saving into the folder.
+void RemoveLeftOvers(const std::string& folder) {
+  std::error_code error;
+  std::vector<fs::path> leftOvers;
+  for (fs::recursive_directory_iterator entry(folder, error), end; entry != end;
+       entry.increment(error)) {
+    if (entry->is_regular_file(error) && IsLeftOver(entry->path().filename())) {
+      leftOvers.push_back(entry->path());
+    }
+  }
+  for (const fs::path& path : leftOvers) {
+    if (fs::remove(path, error)) SyncFolderOf(path);
+  }
+}
+
 }  // namespace
 
 DiskFiles::DiskFiles(std::string dataFolder, std::string packageFolder)
-    : dataFolder_(std::move(dataFolder)), packageFolder_(std::move(packageFolder)) {}
+    : dataFolder_(std::move(dataFolder)), packageFolder_(std::move(packageFolder)) {
+  RemoveLeftOvers(dataFolder_);
+}
 
 std::string DiskFiles::DefaultPackageFolder() {
   std::error_code ignored;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,30 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
   EXPECT_THROW(files.Write(path, Bytes("lost")), platform::FileError);
   machine.failWrite = nullptr;
   EXPECT_EQ(files.Read(path), Bytes("kept"));
+}
+
+// A save cut short by a kill leaves its unfinished file; the next start clears it away, but not
+// the one that a program still running is writing, nor a file that only looks alike.
+TEST(Files, TheNextStartRemovesWhatAKilledWriterLeft) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  char folderTemplate[] = "/tmp/quilmar-leftovers-XXXXXX";
+  const std::string folder = mkdtemp(folderTemplate);
+  const std::string dead = "rs/.unfinished-" + std::to_string(gone) + "-0";
+  const std::string running = "rs/.unfinished-" + std::to_string(getpid()) + "-7";
+  const std::vector<std::string> kept = {running, "rs/.unfinished-", "rs/.unfinished-12x",
+                                         "rs/0001"};
+  // Made by hand: a write of our own would pass through an unfinished file of this process.
+  std::filesystem::create_directories(folder + "/rs");
+  for (const std::string& name : kept) std::ofstream(folder + "/" + name) << "x";
+  std::ofstream(folder + "/" + dead) << "part";
+  platform::HeadlessMachine next({.dataFolder = folder});
+  EXPECT_FALSE(next.files().IsFile(folder + "/" + dead));
+  for (const std::string& name : kept)
+    EXPECT_TRUE(next.files().IsFile(folder + "/" + name)) << name;
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Preferences, ReadBackEveryKindOfValue) {

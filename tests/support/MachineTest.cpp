@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "framework/foundation/thread/JThread.h"
+#include "framework/foundation/time/JLocale.h"
+#include "framework/language/LanguageState.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Gpu.h"
@@ -19,6 +21,10 @@ MachineTest::MachineTest(const platform::HeadlessOptions& options)
   Config::MORLA_EDITOR = false;
   Config::DEBUG = false;
   Config::PRINT = false;
+  // The device's locale and the base language that follows it are settled once a process; each
+  // machine sets its own locale, so they are forgotten here for it.
+  java::util::JLocale::ForgetDefault();
+  pivra::morla::util::language::ForgetBaseLanguage();
   observerBefore_ = Log::SetErrorObserver([this](const String& text) {
     const std::lock_guard lock(errorsMutex_);
     errors_.push_back(text);

@@ -847,7 +847,7 @@ FACES = {
     40: ("pony", "wood=gray4", ""),          # peak woman: frost white
     41: ("mask2", "red=purple yellow=yellow", ""),  # peak: the storm mask
     42: ("afro", "wood=wood2", ""),          # the drifter
-    43: ("mask", "red=gray yellow=yellow", ""),   # iron: the black mask
+    43: ("mask", "red=gray1 yellow=yellow", ""),  # iron: the black mask
     44: ("cap", "wood=gray4 green=blue", ""),     # harbour: the harbourmaster's cap
     45: ("long", "wood=purple1", ""),        # peak woman: the mist
     46: ("beard", "wood=gray1", ""),         # river: the boss
@@ -897,7 +897,7 @@ FACES = {
     89: ("slick", "wood=gray2", "skin=wood2"),    # the guard
     90: ("beard", "wood=red1", ""),               # the pirate's red beard
     91: ("band", "wood=gray1 green=red", ""),     # the karateka's red band
-    92: ("mask2", "red=gray yellow=purple", ""),  # the ninja's black hood
+    92: ("mask2", "red=gray1 yellow=purple", ""),  # the ninja's black hood
     93: ("bun", "wood=wood1", ""),                # the sumo topknot
     94: ("short", "wood=wood1", ""),              # the clerk
     # The visitors of the town: a face each, from picture 200 on, apart from the wrestlers'
@@ -1340,8 +1340,8 @@ def write_tables():
 # faces, from picture 100 on.
 FACES.update({
     100: ("mask", "red=blue yellow=yellow", ""),     # the star mask: gold on the night sky
-    101: ("mask", "red=orange yellow=gray", ""),     # the tiger mask: dark stripes on orange
-    102: ("mask", "red=sand yellow=gray", ""),       # the skull mask: bone with dark sockets
+    101: ("mask", "red=orange yellow=gray1", ""),    # the tiger mask: dark stripes on orange
+    102: ("mask", "red=sand yellow=gray1", ""),      # the skull mask: bone with dark sockets
     103: ("mask", "red=teal yellow=blue", ""),       # the wave mask
     104: ("mask", "red=yellow yellow=blue", ""),     # the lightning mask
     105: ("mask", "red=green yellow=yellow", ""),    # the forest mask

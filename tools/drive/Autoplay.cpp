@@ -12,6 +12,8 @@ constexpr int MONTHS_PER_YEAR = 12;
 // A builder keeps this many times the price in hand, so that wages and bookings stay paid.
 constexpr int64_t BUILD_RESERVE = 3;
 constexpr int64_t BUILD_PRICE = 3000;
+// The rank terms ask for this many wrestlers at most: until then the scout goes out monthly.
+constexpr int WANTED_WRESTLERS = 6;
 constexpr int64_t SHOP_RESERVE = 2000;
 // Scouting is tried with this much in hand, since a signing costs up to a few thousand.
 constexpr int64_t SCOUT_RESERVE = 8000;
@@ -22,6 +24,20 @@ constexpr int WINDOW_SELECTS = 3;
 constexpr int TOP_RANK = 5;
 // The screen that sums up a cleared game's points.
 constexpr int CLEAR_POINT_SCREEN = 14;
+// A pin while the opponent has much strength left is kicked out of; it is tried once he is worn
+// down, or late in the match. A match won within a fifth of its time earns only a quarter of the
+// rival's friendship, so after the first win the pin also waits for that and for the crowd.
+constexpr int PIN_HP = 35;
+constexpr int EARLIEST_PIN = 22;
+constexpr int LATEST_PIN = 75;
+// The share of his strength that the freshest wrestler must have back before a match is booked.
+constexpr int FIT_TO_FIGHT = 70;
+// From this friendship level on a rival's page offers tag matches against its first team.
+constexpr int TAG_LEVEL = 3;
+constexpr int TAG_PAGE = 1;
+// Six-man matches open one friendship level later, on the third page.
+constexpr int SIX_MAN_LEVEL = 4;
+constexpr int SIX_MAN_PAGE = 2;
 
 Command Step(std::string name, std::vector<std::string> words = {}, std::vector<int> numbers = {}) {
   Command command;
@@ -46,6 +62,10 @@ bool InMatchScreen(const Sight& sight) {
   return !sight.forms.empty() && Starts(sight.forms.back(), "Match");
 }
 
+bool Listed(const std::vector<std::string>& names, const std::string& name) {
+  return !name.empty() && std::ranges::count(names, name) > 0;
+}
+
 // From a window back to the town.
 void BackToTown(std::vector<Command>& steps) { steps.push_back(Step("home")); }
 
@@ -67,12 +87,22 @@ int Autoplay::WeekOf(const PlayState& play) {
   return (play.year * MONTHS_PER_YEAR + play.month) * WEEKS_PER_MONTH + play.week;
 }
 
-// Texts that announce something new: a menu, a rival, an opponent, a visitor or an applicant.
+// Texts that announce something new: a menu, a rival, an opponent, a tournament, a visitor, an
+// applicant, a wrestler on offer, a training menu or a rank.
 bool AnnouncesNews(const std::string& text) {
-  static const std::vector<std::string> marks{"is now open",           "has stepped up to fight",
-                                              "can now be fought",     "has turned up",
-                                              "wants to fight for us", "Rank up!",
-                                              "has joined us!",        "New opponent"};
+  static const std::vector<std::string> marks{"is now open",
+                                              "has stepped up to fight",
+                                              "can now be fought",
+                                              "has turned up",
+                                              "wants to fight for us",
+                                              "if she can join",
+                                              "wants to join us",
+                                              "A new transfer offer",
+                                              "are open to entry",
+                                              "was introduced to us",
+                                              "Rank up!",
+                                              "has joined us!",
+                                              "New opponent"};
   return std::ranges::any_of(marks, [&](const std::string& m) { return text.find(m) != m.npos; });
 }
 
@@ -123,7 +153,9 @@ std::vector<Command> Autoplay::InTown(const Sight& sight) {
   if (!sight.play) return {Wait(30)};
   const PlayState& play = *sight.play;
   const int week = WeekOf(play);
-  if (!play.matchBooked && week >= nextBook_) {
+  // A wrestler leaves a match with what strength he had at its end: the promotion rests in town
+  // until one of them has most of it back.
+  if (!play.matchBooked && week >= nextBook_ && play.fitness >= FIT_TO_FIGHT) {
     nextBook_ = week + 1;
     running_ = Errand::BOOK;
     done_.booked++;
@@ -136,7 +168,7 @@ std::vector<Command> Autoplay::InTown(const Sight& sight) {
     return Train();
   }
   if (play.money >= SCOUT_RESERVE && week >= nextScout_) {
-    nextScout_ = week + 2 * WEEKS_PER_MONTH;
+    nextScout_ = week + (play.wrestlers < WANTED_WRESTLERS ? 1 : 2) * WEEKS_PER_MONTH;
     running_ = Errand::SCOUT;
     done_.scouted++;
     return Scout();
@@ -175,10 +207,20 @@ std::vector<Command> Autoplay::InTown(const Sight& sight) {
   return {Wait(60)};
 }
 
-// The bottom button is pressed as soon as it is offered: a pin, or a kick-out of the count.
-// Otherwise the match is watched.
+// A kick-out of the count is pressed at once, a pin when the opponent is worn down. After the
+// first win of the game the pin also waits until the match has run a while, and for the
+// excitement that the rival's terms ask for; late in the match it is taken whatever the state.
+bool Autoplay::PinNow(const PlayState& play) {
+  if (play.elapsed >= LATEST_PIN) return true;
+  if (play.targetHp > PIN_HP) return false;
+  if (play.wins == 0) return true;
+  return play.elapsed >= EARLIEST_PIN && play.voltage >= play.termVoltage;
+}
+
 std::vector<Command> Autoplay::InMatch(const Sight& sight) {
-  if (sight.play && sight.play->matchButton) return {Key("select")};
+  if (!sight.play || !sight.play->matchButton) return {};
+  const PlayState& play = *sight.play;
+  if (!play.pinOffered || PinNow(play)) return {Key("select")};
   return {};
 }
 
@@ -192,7 +234,18 @@ std::vector<Command> Autoplay::InWindow(const Sight& sight) {
   if (sight.Shows("Maybe later!")) return {Key("right"), Wait(5), Key("select"), Wait(20)};
   if (running_ == Errand::BOOK && sight.Shows("Choose Wrestlers")) {
     running_ = Errand::NONE;
-    return {Click("Enter"), Until("Enter this match?"), Click("Yes"), Step("home")};
+    std::vector<Command> steps;
+    // A singles match goes to the wrestler who has the most strength back, if he is not the
+    // one shown: select opens the roster, where he is chosen by name.
+    const std::string fresh = sight.play ? sight.play->freshest : "";
+    if (bookingPage_ == 0 && !fresh.empty() && !sight.Shows(fresh)) {
+      steps = {Key("select"), Until("Choose a wrestler"), Click(fresh), Until("Choose Wrestlers")};
+    }
+    for (const Command& step :
+         {Click("Enter"), Until("Enter this match?"), Click("Yes"), Step("home")}) {
+      steps.push_back(step);
+    }
+    return steps;
   }
   const std::string top = sight.forms.empty() ? "" : sight.forms.back();
   const int pressed = windowPresses_[top]++;
@@ -212,9 +265,14 @@ std::vector<Command> Autoplay::Book(const PlayState& play) {
   for (int i = 0; i < rival % ORGANIZATIONS_A_ROW; i++) steps.push_back(Key("right"));
   steps.push_back(Key("select"));
   steps.push_back(Until("Choose your opponent"));
-  // A tag match one time in four, a six-man match one time in eight.
+  // A tournament that is open is entered from the singles page. A team that the terms ask to
+  // beat is fought half the time once the rival's page offers tag matches; otherwise a tag match
+  // one time in four, and a six-man match one time in eight once the rival offers them.
   const int roll = static_cast<int>(random_() % 8);
-  const int page = roll % 4 == 3 ? 1 : roll == 6 ? 2 : 0;
+  const bool tag = play.rivalLevel >= TAG_LEVEL && play.wrestlers >= 2 &&
+                   (play.termTeam ? roll < 4 : roll % 4 == 3);
+  const bool sixMan = play.rivalLevel >= SIX_MAN_LEVEL && play.wrestlers >= 3 && !tag && roll == 6;
+  const int page = play.tournamentOpen ? 0 : sixMan ? SIX_MAN_PAGE : tag ? TAG_PAGE : 0;
   bookingPage_ = page;
   for (int i = 0; i < page; i++) {
     steps.push_back(Key("right"));
@@ -248,22 +306,27 @@ std::vector<Command> Autoplay::PickOpponent(const Sight& sight) {
   // last is the one whom a tournament's terms ask to beat.
   std::string chosen;
   const int roll = static_cast<int>(random_() % 4);
+  const bool won = sight.play && sight.play->wins > 0;
+  const bool wrestlerTerm = sight.play && sight.play->termWrestler;
+  const bool teamTerm = sight.play && sight.play->termTeam;
   if (!open.empty()) {
     chosen = open.front();
   } else if (names.empty()) {
     return {Step("home")};
-  } else if (!closed.empty() && roll < 2) {
-    // The list shows only its first rows: from the tournament's row, up wraps to the last.
-    return {Key("up"), Wait(5), Key("select"), Until("Fight"), Click("Fight")};
+  } else if (bookingPage_ == TAG_PAGE && teamTerm && Listed(names, sight.play->termTeamName)) {
+    chosen = sight.play->termTeamName;
+  } else if (wrestlerTerm && won && roll < 2 && Listed(names, sight.play->termWrestlerName)) {
+    chosen = sight.play->termWrestlerName;
   } else {
-    chosen = roll % 2 == 0 ? names.front() : names[random_() % names.size()];
+    // Until the first win, only the surest.
+    chosen = !won || roll % 2 == 0 ? names.front() : names[random_() % names.size()];
   }
   // The side is chosen once the screen for it shows, after any word on choosing it.
   return {Click(chosen), Until("Fight"), Click("Fight")};
 }
 
-// A fixture of the first tab's second row, placed where the camera stands, or a step aside when
-// that ground is taken.
+// A fixture of the first tab's second row (the kitchen's), placed where the camera stands, or a
+// step aside when that ground is taken.
 std::vector<Command> Autoplay::Build(const Sight& /*sight*/) {
   std::vector<Command> steps{Key("soft2"), Wait(30), Click("Build"), Wait(30), Key("down")};
   const int column = static_cast<int>(random_() % 3);

@@ -84,6 +84,7 @@ class Autoplay {
 
   std::vector<Command> InTown(const Sight& sight);
   std::vector<Command> InMatch(const Sight& sight);
+  static bool PinNow(const PlayState& play);
   std::vector<Command> InWindow(const Sight& sight);
   std::vector<Command> Book(const PlayState& play);
   std::vector<Command> PickOpponent(const Sight& sight);

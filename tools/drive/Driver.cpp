@@ -645,8 +645,14 @@ bool Run::PlayOn(const Command& command) {
     for (const Command& step : playerSteps_) {
       steps.push_back(step.name + (step.words.empty() ? "" : " " + step.words[0]));
     }
-    err_ << fmt::format("{} [{}] -> {}", fmt::join(sight.forms, " "), fmt::join(sight.texts, "|"),
-                        fmt::join(steps, ", "))
+    const std::string seen =
+        sight.play ? fmt::format("y{} m{} w{} lv{} v{} t{} hp{}/{} fit{} ", sight.play->year,
+                                 sight.play->month, sight.play->week, sight.play->rivalLevel,
+                                 sight.play->voltage, sight.play->elapsed, sight.play->ownHp,
+                                 sight.play->targetHp, sight.play->fitness)
+                   : "";
+    err_ << fmt::format("{}{} [{}] -> {}", seen, fmt::join(sight.forms, " "),
+                        fmt::join(sight.texts, "|"), fmt::join(steps, ", "))
          << std::endl;
   }
   return false;

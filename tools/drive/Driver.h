@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/foundation/Core.h"
+#include "game/shell/app/Registration.h"
 #include "tools/drive/Script.h"
 
 namespace pivra::morla::ui {
@@ -18,28 +19,9 @@ namespace drive {
 
 using RootFactory = std::function<Ref<pivra::morla::ui::IApplication>()>;
 
-// The calendar and money of a game in play, for `state`, and what `autoplay` reads besides.
-struct PlayState {
-  int year = 0;
-  int month = 0;
-  int week = 0;
-  int64_t money = 0;
-  bool matchBooked = false;
-  int rank = 0;
-  int matches = 0;
-  int wins = 0;
-  int facilities = 0;
-  // The match screen offers its bottom button: a pin to start, or a count to kick out of.
-  bool matchButton = false;
-  // Rival organizations found, singles tournaments won, and whether the last rival's is one.
-  int rivalsFound = 0;
-  int tournamentsWon = 0;
-  bool lastRivalBeaten = false;
-  // The newest rival found lets the promotion enter its singles tournament.
-  bool tournamentOpen = false;
-  int popularity = 0;
-  int wrestlers = 0;
-};
+// The calendar and money of a game in play, for `state`, and what `autoplay` reads besides: the
+// game's own account of itself, a plain struct that needs nothing of the game library.
+using PlayState = quilmar::main::PlayState;
 // None while no game is being played.
 using PlayProbe = std::function<std::optional<PlayState>()>;
 

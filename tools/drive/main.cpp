@@ -56,25 +56,6 @@ int main(int argc, char** argv) {
     return drive::UNUSABLE;
   }
   quilmar::main::RegisterGame();
-  options.play = []() -> std::optional<drive::PlayState> {
-    const std::optional<quilmar::main::PlayState> play = quilmar::main::CurrentPlay();
-    if (!play) return std::nullopt;
-    return drive::PlayState{play->year,
-                            play->month,
-                            play->week,
-                            play->money,
-                            play->matchBooked,
-                            play->rank,
-                            play->matches,
-                            play->wins,
-                            play->facilities,
-                            play->matchButton,
-                            play->rivalsFound,
-                            play->tournamentsWon,
-                            play->lastRivalBeaten,
-                            play->tournamentOpen,
-                            play->popularity,
-                            play->wrestlers};
-  };
+  options.play = [] { return quilmar::main::CurrentPlay(); };
   return drive::Drive(script, options, drive::FindGameRoot(), std::cout, std::cerr);
 }

@@ -105,11 +105,10 @@ bool Canvas::OpenBrowser(const String& url) {
   try {
     const String link = LinkForTarget(url);
     if (!link) return false;
-    IApplication::RunOnUiThread([&] {
+    return IApplication::RunOnUiThread([&] {
       if (Config::MORLA_EDITOR) IApplication::GetCurrentApp()->openBrowsing_ = true;
-      OpenBrowserLink(link);
+      return OpenBrowserLink(link);
     });
-    return true;
   } catch (const Exception& e) {
     util::Log::Info("ブラウザの起動に失敗しました。" + url, e);
     return false;

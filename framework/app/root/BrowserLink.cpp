@@ -50,16 +50,22 @@ String CompleteBrowserLink(const String& url, const String& languageCode) {
          url.Substring(cut);
 }
 
-void OpenBrowserLink(const String& url) {
-  form::FormManagerBase::ProcessEvent(AppEventType::Browser, {Object(url)});
-  Canvas::lastOpenBrowserFrame_ = IApplication::TotalFrames();
-
+bool OpenBrowserLink(const String& url) {
   const String link =
       url.IsEmpty() ? url : CompleteBrowserLink(url, util::Language::GetLanguageCode());
+  // A store page on a machine whose settings name no store: there is nothing to open, and
+  // nothing has gone wrong.
+  if (link.IsEmpty()) {
+    util::Log::Info("[OpenURL] no page to open for " + url);
+    return false;
+  }
+  form::FormManagerBase::ProcessEvent(AppEventType::Browser, {Object(url)});
+  Canvas::lastOpenBrowserFrame_ = IApplication::TotalFrames();
   util::Log::Info("[OpenURL] " + link);
-  if (link.IsEmpty() || !platform::Machine::Current().window().OpenUrl(link.Utf8())) {
+  if (!platform::Machine::Current().window().OpenUrl(link.Utf8())) {
     throw IOException("The link cannot be opened: " + url);
   }
+  return true;
 }
 
 }  // namespace pivra::morla::ui

@@ -61,6 +61,7 @@ bool Texture::Resize(int width, int height) {
   CheckSize(width, height);
   const Rgba blank = Image::IsAlphaFormat(format_) ? Rgba{} : Rgba{0, 0, 0, 255};
   if (!isTarget_) pixels_.assign(static_cast<size_t>(width) * height, blank);
+  file_ = nullptr;
   width_ = width;
   height_ = height;
   written_ = applied_ = {};
@@ -79,7 +80,7 @@ Rgba Texture::ToPixel(Color color) {
 Color Texture::GetPixel(int x, int y) const {
   x = Wrap(x, width_, repeat);
   y = Wrap(y, height_, repeat);
-  return ToColor(isTarget_ ? GetBlock({x, y, 1, 1}).front() : pixels_[y * width_ + x]);
+  return ToColor(isTarget_ ? GetBlock({x, y, 1, 1}).front() : Own()[y * width_ + x]);
 }
 
 // Texel i lies at i / size, so a sample at a whole position is that texel alone.
@@ -112,9 +113,10 @@ Texture::Pixels Texture::GetBlock(PixelRect area) const {
     picture.FlipRows();
     return std::move(picture.pixels);
   }
+  const Pixels& pixels = Own();
   Pixels block(static_cast<size_t>(area.width) * area.height);
   for (int row = 0; row < area.height; row++) {
-    std::copy_n(pixels_.begin() + (area.y + row) * width_ + area.x, area.width,
+    std::copy_n(pixels.begin() + (area.y + row) * width_ + area.x, area.width,
                 block.begin() + row * area.width);
   }
   return block;
@@ -126,6 +128,9 @@ void Texture::SetBlock(PixelRect area, const Pixels& pixels) {
     throw ArgumentException("Too few pixels for the block.");
   if (isTarget_) return TheGpu().WriteTexture(*OnGpu(), area, pixels);
 
+  // From here on the pixels are no longer the file's.
+  Own();
+  file_ = nullptr;
   for (int row = 0; row < area.height; row++) {
     std::copy_n(pixels.begin() + row * area.width, area.width,
                 pixels_.begin() + (area.y + row) * width_ + area.x);
@@ -148,15 +153,48 @@ void Texture::NoteWritten(PixelRect area) {
 
 void Texture::Apply() { applied_.Include(std::exchange(written_, {})); }
 
-bool Texture::LoadImage(const Bytes& file) {
-  if (!file) return false;
+std::optional<Texture::Pixels> Texture::Decode(const Bytes& file, int format, int& width,
+                                               int& height) {
   auto picture = platform::DecodeImage({file.data(), file.size()});
-  if (!picture || std::max(picture->width, picture->height) > MAX_SIDE) return false;
+  if (!picture || std::max(picture->width, picture->height) > MAX_SIDE) return std::nullopt;
   picture->FlipRows();
-  Resize(picture->width, picture->height);
-  SetBlock(Bounds(), picture->pixels);
-  Apply();
+  if (!Image::IsAlphaFormat(format)) {
+    for (Rgba& pixel : picture->pixels) pixel.a = 255;
+  }
+  width = picture->width;
+  height = picture->height;
+  return std::move(picture->pixels);
+}
+
+// The picture is decoded here only to be sure that it can be: most are not drawn for a long while,
+// or only through an atlas.
+bool Texture::LoadImage(const Bytes& file) {
+  if (!file || isTarget_) return false;
+  int width = 0, height = 0;
+  if (!Decode(file, format_, width, height)) return false;
+  CheckSize(width, height);
+  width_ = width;
+  height_ = height;
+  LetPixelsGo();
+  file_ = file;
+  written_ = {};
+  applied_ = {0, height_};
+  gpuTexture_ = nullptr;
   return true;
+}
+
+// Assigning {} would keep the memory.
+void Texture::LetPixelsGo() const { Pixels().swap(pixels_); }
+
+const Texture::Pixels& Texture::Own() const {
+  if (pixels_.empty() && file_) {
+    int width = 0, height = 0;
+    std::optional<Pixels> pixels = Decode(file_, format_, width, height);
+    if (!pixels || width != width_ || height != height_)
+      throw IOException("A picture that was read before cannot be decoded now.");
+    pixels_ = std::move(*pixels);
+  }
+  return pixels_;
 }
 
 Bytes Texture::EncodeToPNG() const {
@@ -186,7 +224,9 @@ const std::shared_ptr<platform::GpuTexture>& Texture::OnGpu() const {
   }
   if (const Rows rows = std::exchange(applied_, {}); rows.first != rows.end) {
     gpu.WriteTexture(*gpuTexture_, {0, rows.first, width_, rows.end - rows.first},
-                     std::span(pixels_).subspan(static_cast<size_t>(rows.first) * width_));
+                     std::span(Own()).subspan(static_cast<size_t>(rows.first) * width_));
+    // The file can give them again, should the GPU lose its copy or something read them.
+    if (file_) LetPixelsGo();
   }
   gpuTexture_->linear = filterMode > Image::Filter::Point;
   gpuTexture_->repeat = repeat;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/foundation/Core.h"
@@ -16,8 +17,10 @@ namespace pivra::morla::graphics {
 // The pixels behind an image. Rows run from the bottom up, here and on the GPU.
 //
 // A flat texture keeps its pixels in memory and sends them to the GPU when it is next drawn, so one
-// that only feeds an atlas never gets there. A render target lives on the GPU alone, with a depth
-// and a stencil buffer.
+// that only feeds an atlas never gets there. One made from a picture file, and not written since,
+// keeps the file instead: it decodes the pixels when they are read or sent, and lets them go once
+// they are on the GPU, so a picture is held as pixels only while something reads it. A render
+// target lives on the GPU alone, with a depth and a stencil buffer.
 class Texture {
  public:
   using Pixels = std::vector<platform::Rgba>;
@@ -52,6 +55,8 @@ class Texture {
   // Takes the size and pixels of a picture file; false, with nothing changed, when it cannot be
   // decoded.
   bool LoadImage(const Bytes& file);
+  // Whether the pixels are in memory now, beside the GPU's copy or the file.
+  bool HoldsPixels() const { return !pixels_.empty(); }
   Bytes EncodeToPNG() const;
   // The pixels are lost.
   bool Resize(int width, int height);
@@ -66,12 +71,19 @@ class Texture {
   Texture() = default;
   void CheckInside(platform::PixelRect area) const;
   void NoteWritten(platform::PixelRect area);
+  // The pixels, decoded again from the file when they were let go.
+  const Pixels& Own() const;
+  void LetPixelsGo() const;
+  static std::optional<Pixels> Decode(const Bytes& file, int format, int& width, int& height);
 
   int width_ = 0;
   int height_ = 0;
   int format_ = 0;
   bool isTarget_ = false;
-  Pixels pixels_;
+  // Empty while `file_` stands for them.
+  mutable Pixels pixels_;
+  // The picture file that the pixels are, until something is written over them.
+  Bytes file_;
 
   // The rows [first, end) that the GPU has not seen.
   struct Rows {

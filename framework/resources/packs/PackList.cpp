@@ -64,7 +64,7 @@ ImageEntry::ImageEntry(const String& entry) {
   for (int i = 1; i < parts.Length(); i++) {
     if (TakeOption(parts[i]) || !common::cfg::Config::PRINT) continue;
     util::Log::Info(
-        "ｲﾒｰｼﾞのｵﾌﾟｼｮﾝが[bin][res][pt][bi][tri][24][32][565][4444][*.pal][q][@]"
+        "ｲﾒｰｼﾞのｵﾌﾟｼｮﾝが[bin][onuse][res][pt][bi][tri][24][32][565][4444][*.pal][q][@]"
         "のどれにも当てはまりません:" +
         entry);
   }
@@ -74,6 +74,8 @@ bool ImageEntry::TakeOption(const String& written) {
   const String word = written.ToLower();
   if (word == "bin") {
     bin = true;
+  } else if (word == "onuse") {
+    atlasOnUse = true;
   } else if (word == "res") {
     res = true;
   } else if (word.EndsWith(".pal")) {

@@ -20,6 +20,7 @@ struct ImageEntry {
   int filterMode = -1;
   int renderQueue = 0;
   int atlasId = -1;
+  bool atlasOnUse = false;  // joins its atlas when first drawn, not when the pack loads
   int standardWidth = 0, standardHeight = 0;
 
  private:

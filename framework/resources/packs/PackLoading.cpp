@@ -1,6 +1,7 @@
 // Reading a pack's lists and making its entries.
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
@@ -125,6 +126,7 @@ class ResourceManager::Loader {
     image->useBin_ = entry.bin;
     image->renderQueue_ = entry.renderQueue;
     if (!image->atlasRegion_) image->imageAtlasId_ = entry.atlasId;
+    if (entry.atlasOnUse) placedOnUse_.insert(image.get());
     if (RecordsNames()) image->SetName(entry.file);
     Store(pack_.img, image);
   }
@@ -206,7 +208,8 @@ class ResourceManager::Loader {
     if (!atlases->enable_) return;
     std::map<int, std::vector<Ref<Image>>> byAtlas;
     for (const Ref<Image>& image : pack_.img) {
-      if (image && image->imageAtlasId_ != -1 && !image->atlasRegion_)
+      if (image && image->imageAtlasId_ != -1 && !image->atlasRegion_ &&
+          !placedOnUse_.contains(image.get()))
         byAtlas[image->imageAtlasId_].push_back(image);
     }
     if (byAtlas.empty()) return;
@@ -220,6 +223,8 @@ class ResourceManager::Loader {
   JarInflater& jar_;
   FixedArray<std::vector<int>, RES_COUNT> indices_;  // by line
   std::unordered_map<String, int> firstSebLine_;
+  // Images that their atlas takes as they are decoded for their first drawing.
+  std::unordered_set<const Image*> placedOnUse_;
   int kind_ = RES_IMAGE;
   int position_ = 0;
 };

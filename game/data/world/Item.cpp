@@ -15,27 +15,6 @@ using pivra::morla::util::StreamUtil;
 Ptr<main::AppData> Item::apdat_;
 Ptr<UserData> Item::udat_;
 
-namespace {
-
-// The next free id: one more than the highest id in the list, 0 for an empty one.
-template <class List>
-int NextObjId(const List& list) {
-  int i = 0;
-  for (;;) {
-    int found = -1;
-    for (int k = 0; k < list.Size(); k++) {
-      if (list.ElementAt(k)->Get_objId() >= i) {
-        found = list.ElementAt(k)->Get_objId();
-        break;
-      }
-    }
-    if (found < 0) return i;
-    i = found + 1;
-  }
-}
-
-}  // namespace
-
 Item::Item() { Init(); }
 
 void Item::Setting() {
@@ -60,14 +39,10 @@ Ref<Item> Item::Generate_item(int dataId) {
   return item;
 }
 
-int Item::Get_itemObjId() { return NextObjId(main::AppData::GetInstance()->itemList_); }
+int Item::Get_itemObjId() { return Next_objId(main::AppData::GetInstance()->itemList_); }
 
 Ref<Item> Item::Get_item_fromObjId(int objId) {
-  const auto& list = main::AppData::GetInstance()->itemList_;
-  for (int i = 0; i < list.Size(); i++) {
-    if (list.ElementAt(i)->Get_objId() == objId) return list.ElementAt(i);
-  }
-  return nullptr;
+  return Find_objId(main::AppData::GetInstance()->itemList_, objId);
 }
 
 void Item::Change_state(int state) {
@@ -90,41 +65,17 @@ bool Item::Update() {
 }
 
 bool Item::Script() {
-  while (script_.Size() > 0) {
-    insertScriptIndex_ = -1;
-    const Array<int> command = script_.ElementAt(0);
-    bool finished = false;
-    switch (command[0]) {
-      case SCR_WAIT:
-        if (command[2] == 1) On_gameFlag(GAMEFLAG_NOTDISP);
-        command[1]--;
-        finished = command[1] < 1;
-        break;
-      case SCR_GAMEFLAG_ON:
-        On_gameFlag(command[1]);
-        finished = true;
-        break;
-      case SCR_GAMEFLAG_OFF:
-        Off_gameFlag(command[1]);
-        finished = true;
-        break;
-      case SCR_PARABOLA_MOVE: {
-        const int n = ++command[1];
-        const int time = command[3];
-        if (n >= time) {
-          pos_.y_ = 0;
-          finished = true;
-        } else {
-          pos_.y_ = GameUtil::GetParabolaValue(static_cast<float>(command[2]), time, n, true);
-        }
-        break;
-      }
-      default: return false;
+  Run_script(paramI_[PARAMI_GAMEFLAG], [this](const Array<int>& command) {
+    if (command[0] != SCR_PARABOLA_MOVE) return Step::UNKNOWN;
+    const int n = ++command[1];
+    const int time = command[3];
+    if (n >= time) {
+      pos_.y_ = 0;
+      return Step::DONE;
     }
-    if (!finished) return false;
-    script_.RemoveElementAt(0);
-    insertScriptIndex_ = -1;
-  }
+    pos_.y_ = GameUtil::GetParabolaValue(static_cast<float>(command[2]), time, n, true);
+    return Step::WAITING;
+  });
   return false;
 }
 
@@ -134,8 +85,7 @@ void Item::Serialize(OutputStream& os) const {
   StreamUtil::WriteFloat(os, pos_.z_);
   StreamUtil::WriteShort(os, address_[0]);
   StreamUtil::WriteShort(os, address_[1]);
-  StreamUtil::WriteShort(os, PARAMI_MAX);
-  for (const int value : paramI_) StreamUtil::WriteInt(os, value);
+  Serialize_params(os, paramI_);
   StreamUtil::WriteInt(os, targetChara_ ? targetChara_->Get_objType() : -1);
   StreamUtil::WriteInt(os, targetChara_ ? targetChara_->Get_objId() : -1);
   Serialize_script(os);
@@ -147,10 +97,8 @@ void Item::Deserialize(InputStream& is) {
   const float z = StreamUtil::ReadFloat(is);
   const int ax = StreamUtil::ReadShort(is);
   const int ay = StreamUtil::ReadShort(is);
-  const int n = StreamUtil::ReadShort(is);
-  if (n < 0 || n > PARAMI_MAX) throw IOException(String("item: ") + n + " values");
   FixedArray<int, PARAMI_MAX> param{};
-  for (int i = 0; i < n; i++) param[i] = StreamUtil::ReadInt(is);
+  Deserialize_params(is, param, "item");
   const int objType = StreamUtil::ReadInt(is);
   const int objId = StreamUtil::ReadInt(is);
   Deserialize_script(is);

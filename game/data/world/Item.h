@@ -2,6 +2,8 @@
 // `itemList_` and saved in block 15 of the game record.
 #pragma once
 
+#include <functional>
+
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
 
@@ -54,7 +56,48 @@ class MapObjectScript {
   // -1: new commands are appended; otherwise where the next one is inserted.
   int insertScriptIndex_ = -1;
 
+  // The next free id of a list of map objects: one more than the first id from 0 up that is taken,
+  // repeated until none is; 0 for an empty list.
+  template <class List>
+  static int Next_objId(const List& list) {
+    int i = 0;
+    for (;;) {
+      int found = -1;
+      for (int k = 0; k < list.Size(); k++) {
+        if (list.ElementAt(k)->Get_objId() >= i) {
+          found = list.ElementAt(k)->Get_objId();
+          break;
+        }
+      }
+      if (found < 0) return i;
+      i = found + 1;
+    }
+  }
+
+  // The object of the list with the id, or null.
+  template <class List>
+  static auto Find_objId(const List& list, int objId) -> decltype(list.ElementAt(0)) {
+    for (int i = 0; i < list.Size(); i++) {
+      if (list.ElementAt(i)->Get_objId() == objId) return list.ElementAt(i);
+    }
+    return nullptr;
+  }
+
  protected:
+  // What an owner's own command did this frame.
+  enum class Step { DONE, WAITING, UNKNOWN };
+  using OwnStep = std::function<Step(const Array<int>& command)>;
+
+  // Carries out the queue from its head until a command has to wait for a later frame. `gameFlag`
+  // is the owner's flag bits; `own` carries out the codes the shared ones do not cover. A code
+  // nobody knows holds the queue where it stands.
+  void Run_script(int& gameFlag, const OwnStep& own);
+
+  static void Serialize_params(java::io::OutputStream& os, Span<const int> params);
+  // Reads a stored count and that many values into the head of `params`; a count beyond its length
+  // is a damaged record, named by `what`.
+  static void Deserialize_params(java::io::InputStream& is, Span<int> params, const char* what);
+
   // Reads a queue as the save stores it, and checks each command and the insert position.
   void Deserialize_script(java::io::InputStream& is);
   void Serialize_script(java::io::OutputStream& os) const;

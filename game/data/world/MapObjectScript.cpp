@@ -41,6 +41,39 @@ void MapObjectScript::Add_command(const Array<int>& cmd) {
   }
 }
 
+void MapObjectScript::Run_script(int& gameFlag, const OwnStep& own) {
+  while (script_.Size() > 0) {
+    insertScriptIndex_ = -1;
+    const Array<int> command = script_.ElementAt(0);
+    Step step = Step::DONE;
+    switch (command[0]) {
+      case SCR_WAIT:
+        if (command[2] == 1) gameFlag |= GAMEFLAG_NOTDISP;
+        command[1]--;
+        step = command[1] < 1 ? Step::DONE : Step::WAITING;
+        break;
+      case SCR_GAMEFLAG_ON: gameFlag |= command[1]; break;
+      case SCR_GAMEFLAG_OFF: gameFlag &= ~command[1]; break;
+      default: step = own(command); break;
+    }
+    if (step != Step::DONE) return;
+    script_.RemoveElementAt(0);
+    insertScriptIndex_ = -1;
+  }
+}
+
+void MapObjectScript::Serialize_params(java::io::OutputStream& os, Span<const int> params) {
+  StreamUtil::WriteShort(os, params.Length());
+  for (const int value : params) StreamUtil::WriteInt(os, value);
+}
+
+void MapObjectScript::Deserialize_params(java::io::InputStream& is, Span<int> params,
+                                         const char* what) {
+  const int n = StreamUtil::ReadShort(is);
+  if (n < 0 || n > params.Length()) throw IOException(String(what) + ": " + n + " values");
+  for (int i = 0; i < n; i++) params[i] = StreamUtil::ReadInt(is);
+}
+
 void MapObjectScript::Serialize_script(java::io::OutputStream& os) const {
   StreamUtil::WriteShort(os, script_.Size());
   for (int i = 0; i < script_.Size(); i++) {

@@ -48,27 +48,7 @@ Ref<PresentObj> PresentObj::Generate_presentObj(int itemDataId) {
 }
 
 int PresentObj::Get_presentObjId() {
-  const auto& list = main::AppData::GetInstance()->presentObjList_;
-  int i = 0;
-  for (;;) {
-    int found = -1;
-    for (int k = 0; k < list.Size(); k++) {
-      if (list.ElementAt(k)->Get_objId() >= i) {
-        found = list.ElementAt(k)->Get_objId();
-        break;
-      }
-    }
-    if (found < 0) return i;
-    i = found + 1;
-  }
-}
-
-Ref<PresentObj> PresentObj::Get_presentObj_fromObjId(int objId) {
-  const auto& list = main::AppData::GetInstance()->presentObjList_;
-  for (int i = 0; i < list.Size(); i++) {
-    if (list.ElementAt(i)->Get_objId() == objId) return list.ElementAt(i);
-  }
-  return nullptr;
+  return Next_objId(main::AppData::GetInstance()->presentObjList_);
 }
 
 void PresentObj::Change_state(int state) {
@@ -94,54 +74,36 @@ bool PresentObj::Update() {
 }
 
 bool PresentObj::Script() {
-  while (script_.Size() > 0) {
-    insertScriptIndex_ = -1;
-    const Array<int> command = script_.ElementAt(0);
-    bool finished = false;
+  Run_script(paramI_[PARAMI_GAMEFLAG], [this](const Array<int>& command) {
     switch (command[0]) {
-      case SCR_WAIT:
-        if (command[2] == 1) On_gameFlag(GAMEFLAG_NOTDISP);
-        command[1]--;
-        finished = command[1] < 1;
-        break;
-      case SCR_GAMEFLAG_ON:
-        On_gameFlag(command[1]);
-        finished = true;
-        break;
-      case SCR_GAMEFLAG_OFF:
-        Off_gameFlag(command[1]);
-        finished = true;
-        break;
-      case SCR_PARABOLA_MOVE: {
-        const int n = ++command[1];
-        const int time = command[3];
-        const int half = time / 2;
-        const float s = GameUtil::SetVStop(static_cast<float>(command[2]), half);
-        const float a = GameUtil::SetAStop(static_cast<float>(command[2]), half);
-        if (n < time) {
-          pos_.y_ += s + static_cast<float>(n) * a;
-        } else {
-          pos_.y_ = 0;
-          finished = true;
-        }
-        break;
-      }
+      case SCR_PARABOLA_MOVE: return Step_parabola(command);
       case SCR_SET_GUESTPOS: {
         const Ref<Character2> person = Character2::Get_charaObj(0, command[1]);
         if (person) {
           pos_.x_ = person->pos_.x_;
           pos_.z_ = person->pos_.z_;
         }
-        finished = true;
-        break;
+        return Step::DONE;
       }
-      default: return false;
+      default: return Step::UNKNOWN;
     }
-    if (!finished) return false;
-    script_.RemoveElementAt(0);
-    insertScriptIndex_ = -1;
-  }
+  });
   return false;
+}
+
+// A drop falls on its own curve: a start speed and a pull that bring it back down at `time`.
+MapObjectScript::Step PresentObj::Step_parabola(const Array<int>& command) {
+  const int n = ++command[1];
+  const int time = command[3];
+  if (n >= time) {
+    pos_.y_ = 0;
+    return Step::DONE;
+  }
+  const int half = time / 2;
+  const float s = GameUtil::SetVStop(static_cast<float>(command[2]), half);
+  const float a = GameUtil::SetAStop(static_cast<float>(command[2]), half);
+  pos_.y_ += s + static_cast<float>(n) * a;
+  return Step::WAITING;
 }
 
 void PresentObj::Proc_touchHit() {
@@ -164,8 +126,7 @@ void PresentObj::Serialize(OutputStream& os) const {
   StreamUtil::WriteShort(os, address_[1]);
   StreamUtil::WriteInt(os, screen_pos_[0]);
   StreamUtil::WriteInt(os, screen_pos_[1]);
-  StreamUtil::WriteShort(os, PARAMI_MAX);
-  for (const int value : paramI_) StreamUtil::WriteInt(os, value);
+  Serialize_params(os, paramI_);
   Serialize_script(os);
 }
 
@@ -177,10 +138,8 @@ void PresentObj::Deserialize(InputStream& is) {
   const int ay = StreamUtil::ReadShort(is);
   const int sx = StreamUtil::ReadInt(is);
   const int sy = StreamUtil::ReadInt(is);
-  const int n = StreamUtil::ReadShort(is);
-  if (n < 0 || n > PARAMI_MAX) throw IOException(String("present: ") + n + " values");
   FixedArray<int, PARAMI_MAX> param{};
-  for (int i = 0; i < n; i++) param[i] = StreamUtil::ReadInt(is);
+  Deserialize_params(is, param, "present");
   Deserialize_script(is);
   pos_.Set(x, y, z);
   address_ = {ax, ay};

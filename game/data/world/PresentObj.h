@@ -33,7 +33,6 @@ class PresentObj : public MapObjectScript, public Shareable {
   void Init();
   static Ref<PresentObj> Generate_presentObj(int itemDataId);
   static int Get_presentObjId();
-  static Ref<PresentObj> Get_presentObj_fromObjId(int objId);
 
   void Set_objId(int objId) { paramI_[PARAMI_OBJID] = objId; }
   int Get_objId() const { return paramI_[PARAMI_OBJID]; }
@@ -61,6 +60,9 @@ class PresentObj : public MapObjectScript, public Shareable {
 
   static Ptr<main::AppData> apdat_;
   static Ptr<UserData> udat_;
+
+ private:
+  Step Step_parabola(const Array<int>& command);
 };
 
 }  // namespace quilmar::game

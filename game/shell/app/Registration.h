@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace quilmar::main {
 
@@ -32,6 +33,28 @@ struct PlayState {
   bool tournamentOpen = false;
   int popularity = 0;
   int wrestlers = 0;
+  // The wrestler with the most of his strength in hand in town, and that share in percent of
+  // his full: a match leaves a wrestler with what he had at its end, and the days give it back.
+  std::string freshest;
+  int fitness = 100;
+  // In a match: the bottom button offers the pin (not a kick-out), the excitement of the
+  // player's side, and the share of the match time gone, in percent.
+  bool pinOffered = false;
+  int voltage = 0;
+  int elapsed = 0;
+  // The strength left to the opponent who is down, in percent of the full.
+  int targetHp = 100;
+  // And to the player's own wrestler in the ring.
+  int ownHp = 100;
+  // The newest rival found: its friendship level, and what its tournament's terms still ask: a
+  // win over one of its wrestlers, a win over one of its teams, the excitement to reach (0: none).
+  int rivalLevel = 0;
+  bool termWrestler = false;
+  bool termTeam = false;
+  int termVoltage = 0;
+  // The names of that wrestler and that team, as the opponent list shows them.
+  std::string termWrestlerName;
+  std::string termTeamName;
 };
 
 // None unless the town or the match screen is on the form stack with a game record loaded.

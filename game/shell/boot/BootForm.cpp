@@ -22,6 +22,7 @@
 #include "framework/storage/files/Storage.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/screens/GameView.h"
 #include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
@@ -101,6 +102,7 @@ void BootForm::Init2() {
   // with the program, it would take the seed of the machine standing by, whatever the run's seed.
   game::GameUtil::random = java::util::JRandom();
   if (cfg::MyConfig::LOAD_ATLAS) LoadPrebuiltAtlases();
+  ReserveSharedAtlases();
   const Ptr<Canvas> canvas = Canvas::GetInstance();
   canvas->SetKeyRepeatInterval(KEY_REPEAT_INTERVAL);
   canvas->SetKeyDoubleInterval(KEY_DOUBLE_INTERVAL);
@@ -247,9 +249,18 @@ void BootForm::Update_loadNumber() {
 }
 
 void BootForm::SmartBeginPaint(Graphics& g) {
-  const Ptr<Canvas> canvas = Canvas::GetInstance();
-  g.SetOrigin(static_cast<float>((canvas->GetWidth() - 240) / 2),
-              static_cast<float>((canvas->GetHeight() - 240) / 2));
+  g.SetOrigin(static_cast<float>((GameWidth() - 240) / 2),
+              static_cast<float>((GameHeight() - 240) / 2));
+}
+
+// The loading screen lies in the game view, in its logical pixels; the canvas counts those of the
+// window.
+int BootForm::GameWidth() const {
+  return view_ ? view_->GetGameWidth() : Canvas::GetInstance()->GetWidth();
+}
+
+int BootForm::GameHeight() const {
+  return view_ ? view_->GetGameHeight() : Canvas::GetInstance()->GetHeight();
 }
 
 int BootForm::WrestlerFrame(int frameMain) {
@@ -268,9 +279,8 @@ int BootForm::WrestlerFrame(int frameMain) {
 void BootForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
   if (state_ != STATE_LOAD || !resLoad_) return;
-  const Ptr<Canvas> canvas = Canvas::GetInstance();
-  const int w = canvas->GetWidth();
-  const int h = canvas->GetHeight();
+  const int w = GameWidth();
+  const int h = GameHeight();
   const Ref<Image> back = resLoad_->img[RESLOAD_IMG_LOADING_BACK];
   // A picture of no size would never fill the screen.
   if (back->Width() > 0 && back->Height() > 0) {
@@ -287,9 +297,8 @@ void BootForm::Draw(Graphics& g) {
 
 void BootForm::LoadBox(Graphics& g, const String& /*str*/, int cnt, int num) {
   Update_loadNumber();
-  const Ptr<Canvas> canvas = Canvas::GetInstance();
-  const int cx = canvas->GetWidth() / 2 - g.GetOriginX();
-  const int cy = canvas->GetHeight() / 2 - g.GetOriginY();
+  const int cx = GameWidth() / 2 - g.GetOriginX();
+  const int cy = GameHeight() / 2 - g.GetOriginY();
   const int fw = resLoad_->seb[RESLOAD_SEB_LOADING_FONT]->GetSprites(3)[0].W();
   Hub()->DrawSebScale(g, static_cast<float>(cx - 20), static_cast<float>(cy - 38),
                       resLoad_->seb[RESLOAD_SEB_LOADING_CHARA], WrestlerFrame(frame_main),
@@ -319,6 +328,15 @@ void BootForm::LoadPrebuiltAtlases() {
     const Ref<Image> image = Image::Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".png"));
     RegisterAtlas(i, image, hint);
   }
+}
+
+// The people's pictures are too many for the prebuilt atlases, and are drawn a few at a time: each
+// goes into one of these as it is first drawn, so that a crowd is drawn in a few batches. They are
+// made with their first picture.
+void BootForm::ReserveSharedAtlases() {
+  const auto atlases = pivra::morla::ui::ImageAtlasManager::GetInstance();
+  for (int id = SHARED_ATLAS_FIRST; id < SHARED_ATLAS_FIRST + SHARED_ATLAS_NUM; id++)
+    atlases->ReserveAtlas(id, SHARED_ATLAS_WIDTH, SHARED_ATLAS_HEIGHT);
 }
 
 // A hint is the side, one height a column, the count of pictures and then a line for each.

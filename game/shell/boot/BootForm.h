@@ -82,6 +82,8 @@ class BootForm final : public MyFormBase, public BootFormAtlas {
   void Init_loadNumber() { loadNumber_ = 0; }
   void Update_loadNumber();
   void SmartBeginPaint(ui::Graphics& g);
+  int GameWidth() const;
+  int GameHeight() const;
 
   // Replaces the high scores with those of the score server, and saves the system record.
   void UpdateScoreFromNetwork();
@@ -126,6 +128,7 @@ class BootForm final : public MyFormBase, public BootFormAtlas {
   void ShowError();
   void OpenSupportForm();
   void LoadPrebuiltAtlases();
+  static void ReserveSharedAtlases();
   static void RegisterAtlas(int id, const Ref<ui::Image>& image, const Bytes& hint);
   static bool PlacesPictures(const Bytes& hint);
   void RaiseSystemVersion();

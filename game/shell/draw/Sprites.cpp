@@ -26,12 +26,21 @@ void ForEachSprite(const AppDataToolkit::Seb& seb, int frame, Draw draw) {
   }
 }
 
-// One sprite, with its flips holding for it alone.
+// One sprite, with its flips holding for it alone. Under a matrix the sprite's offset is scaled and
+// turned with it, so that the set turns about its own point, as the sprite sets' drawing does.
 void DrawFlipped(AppDataToolkit::Graphics& g, const Sprite& sprite, Ptr<AppDataToolkit::Image> img,
                  float x, float y, int u, int v) {
+  const bool underMatrix = g.CheckLocalMatrix();
+  if (underMatrix) {
+    g.PushMatrix(pivra::morla::ui::Matrix::Translate(sprite.X(), sprite.Y()));
+  } else {
+    x += sprite.X();
+    y += sprite.Y();
+  }
   g.SetFlipMode(FlipMode(sprite));
-  g.DrawImage(img, x + sprite.X(), y + sprite.Y(), u, v, sprite.W(), sprite.H());
+  g.DrawImage(img, x, y, u, v, sprite.W(), sprite.H());
   g.SetFlipMode(0);
+  if (underMatrix) g.PopMatrix();
 }
 
 }  // namespace

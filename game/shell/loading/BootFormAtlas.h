@@ -17,6 +17,12 @@ class BootFormAtlas {
 
   static constexpr int IMAGEATLAS_NUM = 8;
   static constexpr int IMAGEATLAS_SIZE = 1024;
+  // The atlases that packs share at run time, after the prebuilt ones; a pack names its own.
+  static constexpr int SHARED_ATLAS_FIRST = IMAGEATLAS_NUM;
+  static constexpr int SHARED_ATLAS_NUM = 3;
+  // Three columns of a wrestler's sheets, 640 by 280, in three rows.
+  static constexpr int SHARED_ATLAS_WIDTH = 2048;
+  static constexpr int SHARED_ATLAS_HEIGHT = 1024;
 
   // The shared list, refilled by every call; needs the hub's packs loaded (loading/AtlasLists.cpp).
   static ImageList Get_imageAtlas_imageList(int list);

@@ -175,10 +175,14 @@ void Draw_type_afterMatch_victory(SubForm& f, Graphics& g) {
     DrawSeb(g, hub.resEvent_, 208, f.frame_ / 4, x, h - 80);
     DrawImg(g, hub.resEvent_, x % 80 == 0 ? 200 : 201, x, h - 40);
   }
+  // Two spotlights, the right one mirrored.
   if (const auto spot = Img(hub.resEvent_, 202)) {
-    g.DrawScaledImage(spot, 0, 0, static_cast<float>(spot->GetWidth() * 2),
-                      static_cast<float>(spot->GetHeight() * 2), 0, 0,
-                      static_cast<float>(spot->GetWidth()), static_cast<float>(spot->GetHeight()));
+    const float sw = static_cast<float>(spot->GetWidth());
+    const float sh = static_cast<float>(spot->GetHeight());
+    g.DrawScaledImage(spot, 0, 0, 2 * sw, 2 * sh, 0, 0, sw, sh);
+    g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
+    g.DrawScaledImage(spot, static_cast<float>(w) - 2 * sw, 0, 2 * sw, 2 * sh, 0, 0, sw, sh);
+    g.SetFlipMode(Graphics::FLIP_NONE);
   }
   const int phase = f.Get_animeState();
   const int count = f.Get_animeStateCnt();
@@ -208,6 +212,8 @@ void Draw_type_afterMatch_victory(SubForm& f, Graphics& g) {
   if (phase >= SubForm::ANIME_AMV_ID_3_EFF) {
     const float scale =
         std::min(1.5F, 0.1F + 0.14F * static_cast<float>(f.workI_[WORKI_AMV_EFFCNT]));
+    // The halo takes off the clip that its caller gives it.
+    g.ClipRect(0, 0, static_cast<float>(w), static_cast<float>(h), true);
     f.Draw_halo(g, w / 2, h - 129, scale, static_cast<float>(2 * f.frame_));
   }
   g.PushMatrix(pivra::morla::ui::Matrix::Scale(3, 3));

@@ -26,7 +26,6 @@ namespace {
 constexpr int EVENT_NO_RECIPE = 427, EVENT_DEVEL_FIRST = 424, EVENT_DEVEL_AGAIN = 425;
 constexpr int PUPID_DEVEL_START = 23;
 constexpr int RECORD_DEVEL = 3;
-constexpr int SE_CHANGE = 6;
 constexpr int ROWS = 6;
 constexpr int IMG_DEVEL_SCENE = 237;
 constexpr int METER_DEVEL = 25;
@@ -325,20 +324,8 @@ void Update_type_magicPot_itemSelect2(SubForm& f) {
   }
   const int bound = std::max(f.itemData_->Get_haveNum(), 0);
   int& count = Count(f);
-  count = bound <= 0 ? 0 : std::clamp(count, 1, bound);
-  if (Repeat(f, KeyBits::KEY_UP) || Repeat(f, KeyBits::KEY_DOWN)) f.select_ = 1 - f.select_;
-  if (f.select_ == 0) {
-    const int old = count;
-    if (Repeat(f, KeyBits::KEY_LEFT)) count = SubForm::Step_quantity(count, -1, bound);
-    if (Repeat(f, KeyBits::KEY_RIGHT)) count = SubForm::Step_quantity(count, 1, bound);
-    if (count != old) SubForm::apdat_->PlaySe(SE_CHANGE);
-  }
-  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
-    if (f.select_ == 0) {
-      f.select_ = 1;
-      return;
-    }
-    if (count <= 0) return;
+  const SubForm::QuantityKeys keys = f.Update_quantityKeys(count, bound);
+  if (keys == SubForm::QuantityKeys::CONFIRMED) {
     f.itemData_->Sub_item(count);
     f.Set_magicPotAllInItemDataList(false);
     const auto anime = MakeRef<SubForm>(SubForm::TYPE_MAGICPOT_ANIME_NEW, count);
@@ -346,7 +333,7 @@ void Update_type_magicPot_itemSelect2(SubForm& f) {
     f.subForm_ = anime;
     State().Count_testLogParam(UserData::TESTLOG_64_DEVEL_NUM, count);
     SubForm::apdat_->Push(anime);
-  } else if (SoftKey(AppData::SOFT_MODORU)) {
+  } else if (keys == SubForm::QuantityKeys::NONE && SoftKey(AppData::SOFT_MODORU)) {
     f.Pop();
   }
 }

@@ -61,6 +61,23 @@ int SubForm::Step_quantity(int count, int step, int bound) {
   return next;
 }
 
+SubForm::QuantityKeys SubForm::Update_quantityKeys(int& count, int bound) {
+  count = bound <= 0 ? 0 : std::clamp(count, 1, bound);
+  if (Repeat(*this, KeyBits::KEY_UP) || Repeat(*this, KeyBits::KEY_DOWN)) select_ = 1 - select_;
+  if (select_ == 0) {
+    const int old = count;
+    if (Repeat(*this, KeyBits::KEY_LEFT)) count = Step_quantity(count, -1, bound);
+    if (Repeat(*this, KeyBits::KEY_RIGHT)) count = Step_quantity(count, 1, bound);
+    if (count != old) apdat_->PlaySe(SE_CHANGE);
+  }
+  if (!canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return QuantityKeys::NONE;
+  if (select_ == 0) {
+    select_ = 1;
+    return QuantityKeys::HANDLED;
+  }
+  return count <= 0 ? QuantityKeys::HANDLED : QuantityKeys::CONFIRMED;
+}
+
 void SubForm::SetHelpMsg(const String& helpMsg, int price, Ptr<ItemData> itemData) {
   shopMode_helpMsg = helpMsg;
   shopMode_helpMsgCnt = SHOP_HELPMSG_TIME;
@@ -301,20 +318,8 @@ void Update_type_shop_itemSelect2(SubForm& f) {
   const ItemData& item = *f.itemData_;
   const int bound = SubForm::Get_shopQuantityBound(item, f.value1_);
   int& count = Count(f);
-  count = bound <= 0 ? 0 : std::clamp(count, 1, bound);
-  if (Repeat(f, KeyBits::KEY_UP) || Repeat(f, KeyBits::KEY_DOWN)) f.select_ = 1 - f.select_;
-  if (f.select_ == 0) {
-    const int old = count;
-    if (Repeat(f, KeyBits::KEY_LEFT)) count = SubForm::Step_quantity(count, -1, bound);
-    if (Repeat(f, KeyBits::KEY_RIGHT)) count = SubForm::Step_quantity(count, 1, bound);
-    if (count != old) SubForm::apdat_->PlaySe(SE_CHANGE);
-  }
-  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
-    if (f.select_ == 0) {
-      f.select_ = 1;
-      return;
-    }
-    if (count <= 0) return;
+  const SubForm::QuantityKeys keys = f.Update_quantityKeys(count, bound);
+  if (keys == SubForm::QuantityKeys::CONFIRMED) {
     if (IsBuy(f) && !SubForm::udat_->CheckPay_costType_value(
                         item.Get_buyCostType(), count * SubForm::Get_shopUnitPrice(item, true),
                         true, false, 0)) {
@@ -323,7 +328,7 @@ void Update_type_shop_itemSelect2(SubForm& f) {
     f.result_ = 0;
     f.value2_ = count;
     f.Pop();
-  } else if (SoftKey(AppData::SOFT_MODORU)) {
+  } else if (keys == SubForm::QuantityKeys::NONE && SoftKey(AppData::SOFT_MODORU)) {
     f.Pop();
   }
 }

@@ -96,6 +96,9 @@ class View : public SurfaceBase {
   void Draw(Graphics& g) override { FormManagerBase::GetInstance()->Draw(g); }
   bool IsGameSurface() override { return true; }
   void RotateClear() override {}
+  int GetMouseWheelMode() override { return wheelMode; }
+
+  static inline int wheelMode = 0;  // 0: as the screen decides, 1: scroll, 2: zoom
 
  private:
   static std::string Name(int type) {
@@ -301,6 +304,77 @@ TEST_F(FormsTest, AKeyTapWithinOneFrameCountsOnce) {
   EXPECT_EQ(selected, 3);
 }
 
+// A held arrow moves once, rests, and then moves at every decision; a second tap soon after the
+// first is a double press.
+TEST_F(FormsTest, AHeldKeyRepeatsAfterItsIntervalAndTwoTapsMakeADouble) {
+  const Ref<LogForm> form = Form("form");
+  std::vector<int> repeats;
+  int doubles = 0, decision = 0;
+  form->onUpdate = [&] {
+    const auto canvas = Canvas::GetInstance();
+    decision++;
+    if (canvas->CheckKeyRepeat(Canvas::KEY_DOWN, 4)) repeats.push_back(decision);
+    if (canvas->CheckKeyDouble(Canvas::KEY_SELECT, 4)) doubles++;
+  };
+  Start(form);
+  Frames(2);
+  Input().PostKey(platform::KeyCode::DownArrow, true);
+  Frames(1);
+  const int pressed = decision;
+  Frames(6);
+  Input().PostKey(platform::KeyCode::DownArrow, false);
+  Frames(2);
+  EXPECT_EQ(repeats, (std::vector<int>{pressed, pressed + 4, pressed + 5, pressed + 6}));
+
+  const auto tap = [&] {
+    Input().PostKey(platform::KeyCode::Return, true);
+    Frames(1);
+    Input().PostKey(platform::KeyCode::Return, false);
+    Frames(1);
+  };
+  tap();
+  EXPECT_EQ(doubles, 0);
+  tap();
+  EXPECT_EQ(doubles, 1);
+  Frames(8);
+  tap();
+  EXPECT_EQ(doubles, 1) << "too late for a double";
+}
+
+// Escape and Backspace press the soft key labelled "Back", M the one labelled "Menu".
+TEST_F(FormsTest, TheBackAndMenuKeysPressTheSoftKeyOfThatName) {
+  const Ref<LogForm> form = Form("form");
+  std::vector<std::string> pressed;
+  form->onUpdate = [&] {
+    const auto canvas = Canvas::GetInstance();
+    if (canvas->CheckKeyPulse(Canvas::KEY_SOFT1)) pressed.push_back("soft1");
+    if (canvas->CheckKeyPulse(Canvas::KEY_SOFT2)) pressed.push_back("soft2");
+  };
+  Start(form);
+  Frames(2);
+  const auto canvas = Canvas::GetInstance();
+  canvas->SetSoftLabel("Menu", "Back", nullptr, nullptr);
+  canvas->UpdateSoftLabel();
+  for (const platform::KeyCode key :
+       {platform::KeyCode::Escape, platform::KeyCode::Backspace, platform::KeyCode::M}) {
+    Input().PostKey(key, true);
+    Input().PostKey(key, false);
+    Frames(3);
+  }
+  EXPECT_EQ(pressed, (std::vector<std::string>{"soft2", "soft2", "soft1"}));
+
+  // The keypad lets go of soft keys 1 and 2 by itself; soft key 4 is clicked, so it is not held on.
+  canvas->SetSoftLabel("", "", nullptr, "Back");
+  canvas->UpdateSoftLabel();
+  int soft4 = 0;
+  form->onUpdate = [&] { soft4 += canvas->CheckKeyPulse(Canvas::KEY_SOFT4); };
+  Input().PostKey(platform::KeyCode::Escape, true);
+  Input().PostKey(platform::KeyCode::Escape, false);
+  Frames(3);
+  EXPECT_EQ(soft4, 1);
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_SOFT4));
+}
+
 TEST_F(FormsTest, AClickGoesToTheTopmostRegion) {
   const Ref<LogForm> form = Form("form");
   form->regions = {{1, 10, 10, 40, 40, 0}, {2, 30, 30, 40, 40, 0}};
@@ -390,6 +464,62 @@ TEST_F(FormsTest, EveryWayOutOfAnUpdateFrameReleasesTheSaveLock) {
   for (int i = 0; i < 10 && host_->IsRunning(); i++) host_->Step();
   EXPECT_FALSE(host_->IsRunning());
   EXPECT_EQ(recorder.held, 0) << "left at the quit question";
+}
+
+// A screen that asks about up and down scrolls by the wheel; any other moves sideways by it.
+TEST_F(FormsTest, TheWheelTurnsUpAndDownOrSidewaysByWhatTheScreenAsks) {
+  const Ref<LogForm> list = Form("list");
+  bool asksUpDown = true;
+  std::vector<std::string> seen;
+  list->onUpdate = [&] {
+    const auto canvas = Canvas::GetInstance();
+    const bool down = asksUpDown && canvas->CheckKeyPulse(Canvas::KEY_DOWN);
+    const bool up = asksUpDown && canvas->CheckKeyPulse(Canvas::KEY_UP);
+    if (down) seen.push_back("down");
+    if (up) seen.push_back("up");
+    if (canvas->CheckKeyPulse(Canvas::KEY_RIGHT)) seen.push_back("right");
+    if (canvas->CheckKeyPulse(Canvas::KEY_LEFT)) seen.push_back("left");
+  };
+  Start(list);
+  Frames(3);
+  const auto turn = [&](float notches) {
+    seen.clear();
+    Input().PostWheel(notches);
+    Frames(3);
+    return seen;
+  };
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"down"}));
+  EXPECT_EQ(turn(1), (std::vector<std::string>{"up"}));
+  asksUpDown = false;
+  Frames(2);
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"right"}));
+  EXPECT_EQ(turn(1), (std::vector<std::string>{"left"}));
+  // Once sideways, it stays so on that screen until a key is pressed.
+  asksUpDown = true;
+  Frames(2);
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"right"}));
+  Input().PostKey(platform::KeyCode::Q, true);
+  Frames(2);
+  Input().PostKey(platform::KeyCode::Q, false);
+  Frames(2);
+  EXPECT_EQ(turn(-1), (std::vector<std::string>{"down"}));
+}
+
+// On a zooming screen the wheel pinches, and the fingers are lifted once it rests.
+TEST_F(FormsTest, OnAZoomingScreenTheWheelPinches) {
+  const Ref<LogForm> map = Form("map");
+  map->regions = {{7, 0, 0, 240, 280, 0}};
+  Start(map);
+  Frames(3);
+  View::wheelMode = 2;
+  Finally restore([] { View::wheelMode = 0; });
+  Input().PostWheel(-1);
+  const Log pinched = Touches(3);
+  EXPECT_NE(std::find(pinched.begin(), pinched.end(), "7:pinch0"), pinched.end());
+  EXPECT_NE(std::find(pinched.begin(), pinched.end(), "7:pinch"), pinched.end());
+  // Half a second without a turn lifts the fingers: the map is let go of.
+  const Log rested = Touches(40);
+  EXPECT_EQ(rested, (Log{"7:leave", "7:lost"}));
 }
 
 // Packs a record of three parts in the background, as the game's auto-save does.
@@ -610,6 +740,18 @@ TEST_F(FormsTest, AStoreLinkWithoutAnIphoneEditionOpensNothing) {
   EXPECT_TRUE(machine.headlessWindow().openedUrls.empty());
   EXPECT_TRUE(Canvas::OpenBrowser("https://quilmar.example/news"));
   EXPECT_EQ(machine.headlessWindow().openedUrls.size(), 1u);
+}
+
+TEST_F(FormsTest, AStoreLinkWithNoStoreNamedOpensNothingAndIsNoError) {
+  Start(Form("game"));
+  Frames(2);
+  std::vector<String> errors;
+  const auto previous = pivra::morla::util::Log::SetErrorObserver(
+      [&](const String& text) { errors.push_back(text); });
+  EXPECT_FALSE(Canvas::OpenBrowser("market://details?id=org.quilmar.game&referrer=review"));
+  pivra::morla::util::Log::SetErrorObserver(previous);
+  EXPECT_TRUE(machine.headlessWindow().openedUrls.empty());
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // A window too small for a usable screenshot.

@@ -108,6 +108,54 @@ TEST_F(ImageTest, AlphaAskedBeforeDecodingIsFoundInThePixelsLater) {
   EXPECT_EQ(image->GetAlphaType(), Image::ALPHATYPE_ALPHATEST);
 }
 
+// A picture from a file is drawn, read and written as ever, though between reads its pixels live
+// only in the file and on the GPU.
+TEST_F(ImageTest, APictureFileIsHeldAsPixelsOnlyWhileSomethingReadsThem) {
+  platform::Bitmap picture(3, 2, platform::Rgba{200, 40, 10, 255});
+  picture.At(2, 0) = {10, 200, 40, 255};
+  picture.At(0, 1) = {0, 0, 0, 0};
+  const Ref<Image> image = Image::Load(Png(picture));
+  const Ref<Texture> texture = image->GetImage();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 3);
+  EXPECT_EQ(texture->Height(), 2);
+  EXPECT_FALSE(texture->HoldsPixels()) << "decoded pixels are kept before any read";
+
+  const auto drawn = [&] {
+    return Draw([&](Graphics& g) {
+      g.FillRect(0, 0, 20, 20, int(0xFF000000));
+      g.DrawImage(image, 10, 10);
+    });
+  };
+  const platform::Bitmap first = drawn();
+  EXPECT_TRUE(Near(first.At(10, 10), 0xFFC8280A));
+  EXPECT_TRUE(Near(first.At(12, 10), 0xFF0AC828));
+  EXPECT_TRUE(Near(first.At(10, 11), 0xFF000000));
+  EXPECT_FALSE(texture->HoldsPixels()) << "the pixels stay after the upload";
+
+  // Reads decode the file again; rows are counted from the bottom in the texture.
+  EXPECT_EQ(uint32_t(image->GetARGBPixel(2, 0)), 0xFF0AC828u);
+  EXPECT_EQ(uint32_t(image->GetARGBPixel(0, 1)), 0u);
+
+  // Once written, the pixels are no longer the file's, and are kept.
+  image->SetARGBPixel(1, 0, int(0xFF3050F0));
+  const platform::Bitmap second = drawn();
+  EXPECT_TRUE(Near(second.At(11, 10), 0xFF3050F0));
+  EXPECT_TRUE(Near(second.At(12, 10), 0xFF0AC828));
+  EXPECT_TRUE(texture->HoldsPixels());
+  EXPECT_EQ(uint32_t(image->GetARGBPixel(1, 0)), 0xFF3050F0u);
+}
+
+TEST_F(ImageTest, AFormatWithoutAlphaStaysOpaqueWhenDecodedAgain) {
+  platform::Bitmap picture(2, 1, platform::Rgba{90, 90, 90, 255});
+  picture.At(0, 0).a = 0;
+  Texture texture(1, 1, Image::Format::RGB24);
+  ASSERT_TRUE(texture.LoadImage(Png(picture)));
+  EXPECT_EQ(texture.GetPixel(0, 0).a, 1.0f);
+  EXPECT_FALSE(texture.LoadImage(BytesOf({'P', 'N', 'G', 1, 2, 3})));
+  EXPECT_EQ(texture.Width(), 2) << "a failed load changed the texture";
+}
+
 // The budget's list is shared by every image of the program, so the test counts from where it is.
 TEST_F(ImageTest, TheSourceListHoldsEachImageOnceAndTheBudgetSparesLockedOnes) {
   Finally noBudget([] { Image::SetSourceImageMaxCount(0); });

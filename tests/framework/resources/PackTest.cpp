@@ -1,10 +1,13 @@
 // Resource packs made from archives: list files, entry indices, options, damaged entries, and the
 // record an archive came from.
 #include "framework/foundation/io/ByteArrayOutputStream.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/graphics/image/ImageAtlas.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
 #include "framework/storage/records/RecordStore.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "platform/ImageCodec.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
@@ -69,6 +72,35 @@ TEST_F(PackTest, ListLinesBecomeEntriesByIndex) {
   EXPECT_EQ(pack.seb[2]->GetName(), String("b.seb"));
   // "u" mirrors the set left to right.
   EXPECT_NE(pack.seb[2]->GetBoundingRect(0)[0], pack.seb[0]->GetBoundingRect(0)[0]);
+}
+
+Bytes Png(int width, int height) {
+  return Bytes::CopyOf(platform::EncodePng(platform::Bitmap(width, height, {9, 9, 9, 255})));
+}
+
+// An image of an atlas joins it as the pack loads, or with "onuse" only when first drawn, and
+// until then is kept as its file.
+TEST_F(PackTest, AnImageMarkedOnUseJoinsItsAtlasWhenFirstUsed) {
+  const Bytes archive = Archive({
+      {"img.inf", Utf8("0\tlate.png,pt,bin,onuse,@9\n1\tearly.png,pt,bin,@9")},
+      {"late.png", Png(40, 20)},
+      {"early.png", Png(30, 10)},
+  });
+  ResourceManager pack;
+  pack.Load(archive);
+  ASSERT_EQ(pack.img.Length(), 2);
+  const auto& late = pack.img[0];
+  const auto& early = pack.img[1];
+  EXPECT_TRUE(early->IsInAtlas());
+  EXPECT_FALSE(late->IsInAtlas());
+  EXPECT_FALSE(late->GetImage()) << "decoded before its first use";
+  EXPECT_EQ(late->Width(), 40) << "the size comes from the file's header";
+
+  late->Use();
+  EXPECT_TRUE(late->IsInAtlas());
+  EXPECT_EQ(late->atlasRegion_->Atlas, early->atlasRegion_->Atlas);
+  EXPECT_EQ(uint32_t(late->GetARGBPixel(39, 19)), 0xFF090909u);
+  pack.Dispose();
 }
 
 TEST_F(PackTest, AFreshLoadForgetsTheRecordOfAnEarlierOne) {

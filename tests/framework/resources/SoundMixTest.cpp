@@ -171,4 +171,21 @@ TEST_F(SoundMixTest, AJingleInterruptsTheMusicAndGivesItBack) {
   EXPECT_NEAR(after.hertz, 440, 30);
 }
 
+// The sound switch turned off and on while a jingle plays leaves the music its own volume.
+TEST_F(SoundMixTest, TheSoundSwitchDuringAJingleGivesTheMusicBackAfterIt) {
+  const auto music = Sound(440, 0.5f, SoundPlayer::TYPE_BGM, SoundPlayer::LOOP_INFINITY);
+  const auto jingle = Sound(1320, 0.3f, SoundPlayer::TYPE_SE, SoundPlayer::LOOP_NONE);
+  player_->Play(music);
+  const float before = Listen(300).level;
+  player_->PlayJingle(jingle, 100);
+  Listen(100);
+  player_->SetMasterVolume(SoundPlayer::TYPE_BGM, 0);
+  player_->SetMasterVolume(SoundPlayer::TYPE_BGM, 1);
+  Listen(600);
+  EXPECT_EQ(player_->GetJingleState(), SoundPlayer::JingleState::None);
+  const Heard after = Listen(300);
+  EXPECT_NEAR(after.level, before, 0.2f * before);
+  EXPECT_NEAR(after.hertz, 440, 30);
+}
+
 }  // namespace

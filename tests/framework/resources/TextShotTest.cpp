@@ -74,8 +74,7 @@ TEST_F(TextShotTest, EnglishWrapsAndColours) {
   EXPECT_EQ(Count(131, 10, 100, 100, 255, 255, 255), 0);  // nothing past the box
 }
 
-// Rubies and emphasis marks belong to a Japanese game. The base language is settled once in a
-// process, as ctest runs each case.
+// Rubies and emphasis marks belong to a Japanese game.
 class JapaneseShotTest : public TextShotTest {
  protected:
   JapaneseShotTest() : TextShotTest("ja", "JP") {}

@@ -157,6 +157,10 @@ TEST(PropertyFormat, DamagedRecordsFailWithAnError) {
   Property defaults;
   defaults.ints = Array<int>(3);
   EXPECT_THROW(defaults.Load(Hex("00 00 00 01 00 00 00 01 7F FF FF FF 00 00 00 01")), EOFException);
+  // A text stored as an absent block, which no writer makes.
+  const Bytes absentText = Hex("00 00 00 01 00 00 00 03 00 00 00 01 FF FF FF FF");
+  EXPECT_THROW(Property().Load(absentText), NullReferenceException);
+  EXPECT_THROW(SecureProperty().Load(absentText), NullReferenceException);
 
   Bytes nested = Hex(EMPTY_RECORD);
   for (int depth = 0; depth < 1000; depth++) {

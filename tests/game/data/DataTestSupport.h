@@ -8,6 +8,8 @@
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/shell/AppData.h"
 #include "tests/support/MachineTest.h"
 
@@ -15,7 +17,12 @@ namespace test {
 
 class DataTest : public MachineTest {
  protected:
-  DataTest() : hub(Hub()) { TakeErrors(); }
+  DataTest() : hub(Hub()) {
+    // The rows that an earlier test named went with that test's hub.
+    quilmar::data::OrganizationData::data_userData = nullptr;
+    quilmar::data::TypeData::Forget_namedRows();
+    TakeErrors();
+  }
   ~DataTest() override { quilmar::main::AppData::SetInstance(nullptr); }
 
   static quilmar::main::AppData& Hub() {
@@ -34,11 +41,26 @@ class DataTest : public MachineTest {
 
   // A row text of `count` cells: the given ones, and "0" in every other.
   static std::string Cells(int count, std::initializer_list<std::pair<int, std::string>> given) {
+    return Cells(count, std::vector<std::pair<int, std::string>>(given));
+  }
+  static std::string Cells(int count, const std::vector<std::pair<int, std::string>>& given) {
     std::vector<std::string> cells(static_cast<size_t>(count), "0");
     for (const auto& [index, text] : given) cells[static_cast<size_t>(index)] = text;
     std::string line;
     for (size_t i = 0; i < cells.size(); i++) line += (i ? "\t" : "") + cells[i];
     return line;
+  }
+
+  // A facility row: every int 0 and every list empty, but for the given cells.
+  static std::string Facility(std::initializer_list<std::pair<int, std::string>> given) {
+    constexpr int FACILITY_CELLS = 66;
+    std::vector<std::pair<int, std::string>> cells{{1, "Kind"}, {31, "explain"}};
+    for (const int list : {12, 28, 30, 33, 34, 38, 39, 40, 41, 42, 46, 47,
+                           49, 53, 54, 55, 56, 58, 59, 60, 61, 62, 63}) {
+      cells.push_back({list, ""});
+    }
+    cells.insert(cells.end(), given.begin(), given.end());
+    return Cells(FACILITY_CELLS, cells);
   }
 
   // The bytes that `write` puts into a stream.

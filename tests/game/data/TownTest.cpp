@@ -19,23 +19,7 @@ using quilmar::data::MapchipData;
 using quilmar::data::TenantData;
 using quilmar::game::Tenant;
 
-constexpr int FACILITY_CELLS = 66;
 constexpr int TILE_CELLS = 35;
-
-// A facility row: every int 0 and every list empty, but for the given cells.
-std::string Facility(std::initializer_list<std::pair<int, std::string>> given) {
-  std::vector<std::pair<int, std::string>> cells{{1, "Kind"}, {31, "explain"}};
-  for (const int list : {12, 28, 30, 33, 34, 38, 39, 40, 41, 42, 46, 47,
-                         49, 53, 54, 55, 56, 58, 59, 60, 61, 62, 63}) {
-    cells.push_back({list, ""});
-  }
-  cells.insert(cells.end(), given.begin(), given.end());
-  std::vector<std::string> line(FACILITY_CELLS, "0");
-  for (const auto& [index, text] : cells) line[static_cast<size_t>(index)] = text;
-  std::string text;
-  for (size_t i = 0; i < line.size(); i++) text += (i ? "\t" : "") + line[i];
-  return text;
-}
 
 std::string Tile(std::initializer_list<std::pair<int, std::string>> given) {
   std::vector<std::pair<int, std::string>> cells{{1, "tile"}, {8, "-1"}};

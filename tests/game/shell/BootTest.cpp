@@ -171,8 +171,9 @@ TEST_F(MissingDataTest, EndsInTheLoadErrorAndTheGameEnds) {
     ASSERT_FALSE(player->dialogs.empty());
     EXPECT_EQ(player->dialogs.back().title, "Error");
   }
-  // One line for the player's report, whatever else the log holds.
+  // One line for the player's report, whatever else the log holds, naming the missing file.
   EXPECT_NE(stderrText.find("quilmar: "), std::string::npos) << stderrText;
+  EXPECT_NE(stderrText.find("wrestling_com.dat"), std::string::npos) << stderrText;
   TakeErrors();
 }
 

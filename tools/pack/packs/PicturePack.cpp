@@ -123,8 +123,11 @@ Archive PicturePack::ToArchive() const {
   Words imageList, setList;
   for (const auto& [index, sheet] : sheets_) {
     archive[sheet.file] = sheet.image.ToPng();
-    imageList.push_back(
-        fmt::format("{}\t{},pt{}", index, sheet.file, list_.keepBytes ? ",bin" : ""));
+    // A picture that keeps its bytes, or that joins a shared atlas when first drawn, is loaded as
+    // its file.
+    std::string options = list_.keepBytes || list_.sharedAtlas >= 0 ? ",bin" : "";
+    if (list_.sharedAtlas >= 0) options += fmt::format(",onuse,@{}", list_.sharedAtlas);
+    imageList.push_back(fmt::format("{}\t{},pt{}", index, sheet.file, options));
   }
   for (const Slot& slot : list_.slots) {
     if (!slot.hasSet) continue;

@@ -22,8 +22,8 @@ std::vector<int> ReadAtlases(const std::string& text, const Place& place) {
   return ids;
 }
 
-// pack PREFIX [sounds | plain | loose] [keep-bytes] [from=N] [atlas=N,...] [file=PATH]; gives the
-// first free index.
+// pack PREFIX [sounds | plain | loose] [keep-bytes] [from=N] [atlas=N,...] [shared=N] [file=PATH];
+// gives the first free index.
 int ReadHead(const Line& line, SlotList& list) {
   const Words words = line.Split();
   if (words[0] != "pack") throw SourceError(line.place, "expected 'pack PREFIX'");
@@ -44,6 +44,11 @@ int ReadHead(const Line& line, SlotList& list) {
       firstFree = ParseInt(Argument(option, 1, place), place);
     } else if (option[0] == "atlas") {
       list.atlases = ReadAtlases(Argument(option, 1, place), place);
+    } else if (option[0] == "shared") {
+      list.sharedAtlas = ParseInt(Argument(option, 1, place), place);
+      if (list.sharedAtlas < Atlas::COUNT) {
+        throw SourceError(place, fmt::format("shared atlases are numbered from {}", Atlas::COUNT));
+      }
     } else if (option[0] == "file") {
       list.extraFiles.push_back(Argument(option, 1, place));
     } else {

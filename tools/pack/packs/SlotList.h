@@ -49,6 +49,9 @@ struct SlotList {
   // The prebuilt atlases that take the pack's images, in rising order: what finds no room in one
   // goes on to the next.
   std::vector<int> atlases;
+  // The atlas, made while the game runs, into which each image goes when it is first drawn; -1 for
+  // none. Until then the image is kept as its file.
+  int sharedAtlas = -1;
   // Further files for the archive, from the content folder.
   Words extraFiles;
   // The images keep their encoded bytes and are decoded when first drawn, so that a picture that
