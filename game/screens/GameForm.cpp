@@ -55,10 +55,6 @@ constexpr FixedArray<FixedArray<int, 2>, GameForm::STATE_NUM> softLabels_{{
     {AppData::SOFT_NONE, AppData::SOFT_MODORU},
 }};
 
-constexpr int COUNTER_WRAP = 2147483647;
-
-int NextCount(int n) { return static_cast<int>((int64_t{n} + 1) % COUNTER_WRAP); }
-
 Array<int> GameInts() { return AppData::GetInstance()->save_->ints; }
 Array<int> SystemInts() { return AppData::GetInstance()->sysSave_->ints; }
 
@@ -114,7 +110,7 @@ bool GameForm::Update() {
     SystemInts()[AppData::SYSSAVEI_SCREEN_ORIENTATION] = 1;
   }
   const int64_t start = java::lang::JSystem::CurrentTimeMillis();
-  frame_ = NextCount(frame_);
+  frame_ = NextFrameCount(frame_);
   const int steps = state_ == STATE_MAIN && GameInts()[AppData::SAVEI_GAME_SPEED] == 1 ? 2 : 1;
   errFunc_ = 1;
   errLine_ = 0;
@@ -135,7 +131,7 @@ void GameForm::UpdateStep() {
   dialog_ = nullptr;
   subForm_ = nullptr;
   udat_->Off_gameFlag(UserData::GAMEFLAG_NOTUSE_SETTENANTROUTE);
-  stateCnt_ = NextCount(stateCnt_);
+  stateCnt_ = NextFrameCount(stateCnt_);
   stepCnt_++;
   Script();
   apdat_->Update_effect();

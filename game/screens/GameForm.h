@@ -160,6 +160,11 @@ class GameForm final : public SceneForm<GameForm> {
                           bool updateHelpMsg);
   static void UpdateBuildableData();
   void Proc_build(FixedArray<int, 2> address, int rotate);
+  bool Build_tenantAt(FixedArray<int, 2> address, int rotate, const Ptr<data::TenantData>& row,
+                      int buildId);
+  bool Pick_tenantToMove(FixedArray<int, 2> address, const Ptr<game::Mapchip>& cell);
+  bool Move_pickedTenant(FixedArray<int, 2> address, int rotate, const Ptr<data::TenantData>& row,
+                         int buildId, int mode);
   // Whether the money covers the action of `mode`; removals are paid on credit.
   bool CanPay(int mode, const data::TenantData* row) const;
   // The soft keys of the build state: "回転" on the left for a facility that rotates.
@@ -244,20 +249,22 @@ class GameForm final : public SceneForm<GameForm> {
   static constexpr int CURSOR_MAX = 80;
 
   bool OnTouchCamera(int type, int value, pivra::morla::surface::TouchEvent& e);
+  bool Touch_down(pivra::morla::surface::TouchEvent& e, int sx, int sy, FixedArray<int, 2> at,
+                  FixedArray<int, 2> touchUnits);
+  void Pick_underTouch(int sx, int sy);
+  bool Touch_drag(pivra::morla::surface::TouchEvent& e, int sx, int sy,
+                  FixedArray<int, 2> touchUnits);
+  bool Touch_click(int sx, int sy);
   void Set_cursorPosition(int x, int y);
   void Set_cameraPosition(int x, int y);
   // One step of a camera flight toward a screen point at the chase speed, the cursor placed on the
   // target first when asked; true on arrival, with camera and cursor on the target.
   bool FlyCameraTo(FixedArray<int, 2> target, bool cursorFirst);
-  static int GetScaleMin() { return SCALE_MIN1; }
-  static int GetScaleMax() { return SCALE_MAX; }
-  static FixedArray<int, 2> GetScaleRange() { return {SCALE_MIN1, SCALE_MAX}; }
   void SetScale(int scale);
   // The zoom of a pinch value: 100 to 140 all give 100.
   static int PinchToScale(int pinch);
   void Update_state_chaseChara();
   void Update_state_chaseTenant();
-  static bool IsInDrawScreen(int left, int top, int w, int h);
 
   int pinchScaleValue_ = 100;
   bool touchDragCamera_ = false;

@@ -322,6 +322,95 @@ bool GameForm::CanPay(int mode, const TenantData* row) const {
 
 // ---- Carrying out
 
+// One facility built at the cell; false when nothing is built.
+bool GameForm::Build_tenantAt(FixedArray<int, 2> address, int rotate, const Ptr<TenantData>& row,
+                              int buildId) {
+  if (!row) return false;
+  const bool stock = row->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT);
+  if (stock && row->Get_haveNum() <= 0) {
+    apdat_->ExecEvent(EVENT_NUMTENANT_NONE, row->Get_name(), nullptr, 0, -1, 0, 0);
+    ChangeState(STATE_MAIN);
+    ClearBuildableMarks();
+    return false;
+  }
+  const bool anime = row->Check(TenantData::FLAG_BUILDANIME);
+  if (anime) game::Map::Set_stopProcUpdateMapchip(true);
+  TenantData::Build(address, buildId, row->Check(TenantData::FLAG_ROTATE) ? rotate : 0, true, true);
+  if (anime) game::Map::Set_stopProcUpdateMapchip(false);
+  TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_BUILD));
+  apdat_->PlaySe(SE_BUILD);
+  if (stock) {
+    row->Add_haveNum(-1);
+    if (row->Get_haveNum() <= 0) {
+      row->Set_haveNum(0);
+      ChangeState(STATE_MAIN);
+      ClearBuildableMarks();
+    }
+  } else {
+    apdat_->Sub_money(row->Get_buildCost(), UserData::RECORD_ID_BUILD);
+  }
+  if (HasOverwritePictures(*row)) Set_allDraw(2);
+  game::Map::Proc_updateMapchip("GameForm.Proc_build", true);
+  TenantData::effect_pos = buildTenant_cpos;
+  if (view_) {
+    surface::TouchEffectManager::GetInstance()->AddEffect(
+        view_, surface::TouchEffect::ID_MAPCHIP, static_cast<float>(buildTenant_cpos[0]),
+        static_cast<float>(buildTenant_cpos[1]), nullptr,
+        Array<int>{address[0], address[1], buildId});
+  }
+  udat_->Count_testLogParam(STATISTICS_BUILD, 1);
+  return true;
+}
+
+// Picks up the facility at the cell to move it; false when there is none.
+bool GameForm::Pick_tenantToMove(FixedArray<int, 2> address, const Ptr<game::Mapchip>& cell) {
+  if (!cell || !cell->tenant_) return false;
+  const Ref<game::Tenant> picked = cell->tenant_;
+  TenantData::tenantBuildRotate = picked->Get_rotate();
+  const Ptr<TenantData> pickedRow = picked->Get_tenantData();
+  if (pickedRow && (pickedRow->Get_type() == TenantData::TYPE_MAPOBJ ||
+                    pickedRow->Get_type() == TenantData::TYPE_TENANT)) {
+    TenantData::tenantBuildId = pickedRow->id_;
+    TenantData::MoveTenantFirstSelect(address);
+    TenantData::ChangeTBMode(TenantData::TBMODE_M_TENANT2);
+    SetBuildSoftLabels();
+  }
+  return true;
+}
+
+// Puts the picked-up facility down at the cell; false when it cannot stand there.
+bool GameForm::Move_pickedTenant(FixedArray<int, 2> address, int rotate, const Ptr<TenantData>& row,
+                                 int buildId, int mode) {
+  if (!Ch_buildAll(address[0], address[1], mode, row.get(), true) || !row) return false;
+  const FixedArray<int, 2> first = TenantData::firstSelectAddress;
+  const Ptr<game::Mapchip> firstCell = Cell(first[0], first[1]);
+  const bool anime = row->Check(TenantData::FLAG_BUILDANIME);
+  if (firstCell && firstCell->tenant_) {
+    // The facility keeps what it was: its state moves over to the new one built here.
+    const Ref<game::Tenant> old = firstCell->tenant_;
+    old->Set_rotate(rotate);
+    TenantData::ProcMoveTenant1(*old);
+    TenantData::Destruct_tenant(first, false);
+    if (anime) game::Map::Set_stopProcUpdateMapchip(true);
+    const Ref<game::Tenant> moved = TenantData::Build(address, buildId, rotate, true, true);
+    if (moved) {
+      TenantData::ProcMoveTenant2(*moved);
+      if (anime) moved->ChangeState(0);
+      moved->tenantFukidashi_.RemoveAllElements();
+    }
+    if (anime) game::Map::Set_stopProcUpdateMapchip(false);
+  } else {
+    TenantData::Destruct_road(first, false);
+    TenantData::Build(address, buildId, rotate, true, true);
+  }
+  TenantData::ChangeTBMode(TenantData::TBMODE_M_TENANT1);
+  SetBuildSoftLabels();
+  apdat_->PlaySe(SE_BUILD);
+  apdat_->Sub_money(TENANTMOVE_COST, UserData::RECORD_ID_BUILD);
+  game::Map::Proc_updateMapchip("GameForm.Proc_build", true);
+  return true;
+}
+
 void GameForm::Proc_build(FixedArray<int, 2> address, int rotate) {
   const int mode = TenantData::tenantBuildMode;
   const int buildId = TenantData::tenantBuildId;
@@ -329,44 +418,9 @@ void GameForm::Proc_build(FixedArray<int, 2> address, int rotate) {
   const auto camera = game::Camera::GetInstance();
   const Ptr<game::Mapchip> cell = Cell(address[0], address[1]);
   switch (mode) {
-    case TenantData::TBMODE_B_TENANT: {
-      if (!row) return;
-      const bool stock = row->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT);
-      if (stock && row->Get_haveNum() <= 0) {
-        apdat_->ExecEvent(EVENT_NUMTENANT_NONE, row->Get_name(), nullptr, 0, -1, 0, 0);
-        ChangeState(STATE_MAIN);
-        ClearBuildableMarks();
-        return;
-      }
-      const bool anime = row->Check(TenantData::FLAG_BUILDANIME);
-      if (anime) game::Map::Set_stopProcUpdateMapchip(true);
-      TenantData::Build(address, buildId, row->Check(TenantData::FLAG_ROTATE) ? rotate : 0, true,
-                        true);
-      if (anime) game::Map::Set_stopProcUpdateMapchip(false);
-      TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_BUILD));
-      apdat_->PlaySe(SE_BUILD);
-      if (stock) {
-        row->Add_haveNum(-1);
-        if (row->Get_haveNum() <= 0) {
-          row->Set_haveNum(0);
-          ChangeState(STATE_MAIN);
-          ClearBuildableMarks();
-        }
-      } else {
-        apdat_->Sub_money(row->Get_buildCost(), UserData::RECORD_ID_BUILD);
-      }
-      if (HasOverwritePictures(*row)) Set_allDraw(2);
-      game::Map::Proc_updateMapchip("GameForm.Proc_build", true);
-      TenantData::effect_pos = buildTenant_cpos;
-      if (view_) {
-        surface::TouchEffectManager::GetInstance()->AddEffect(
-            view_, surface::TouchEffect::ID_MAPCHIP, static_cast<float>(buildTenant_cpos[0]),
-            static_cast<float>(buildTenant_cpos[1]), nullptr,
-            Array<int>{address[0], address[1], buildId});
-      }
-      udat_->Count_testLogParam(STATISTICS_BUILD, 1);
+    case TenantData::TBMODE_B_TENANT:
+      if (!Build_tenantAt(address, rotate, row, buildId)) return;
       break;
-    }
     case TenantData::TBMODE_B_TENANT2: {
       const int n = TenantData::Build_multiTenant(address, buildId, true, false);
       TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
@@ -421,50 +475,12 @@ void GameForm::Proc_build(FixedArray<int, 2> address, int rotate) {
       TenantData::Update_tenantAroundBonus(true, nullptr);
       break;
     }
-    case TenantData::TBMODE_M_TENANT1: {
-      if (!cell || !cell->tenant_) return;
-      const Ref<game::Tenant> picked = cell->tenant_;
-      TenantData::tenantBuildRotate = picked->Get_rotate();
-      const Ptr<TenantData> pickedRow = picked->Get_tenantData();
-      if (pickedRow && (pickedRow->Get_type() == TenantData::TYPE_MAPOBJ ||
-                        pickedRow->Get_type() == TenantData::TYPE_TENANT)) {
-        TenantData::tenantBuildId = pickedRow->id_;
-        TenantData::MoveTenantFirstSelect(address);
-        TenantData::ChangeTBMode(TenantData::TBMODE_M_TENANT2);
-        SetBuildSoftLabels();
-      }
+    case TenantData::TBMODE_M_TENANT1:
+      if (!Pick_tenantToMove(address, cell)) return;
       break;
-    }
-    case TenantData::TBMODE_M_TENANT2: {
-      if (!Ch_buildAll(address[0], address[1], mode, row.get(), true) || !row) return;
-      const FixedArray<int, 2> first = TenantData::firstSelectAddress;
-      const Ptr<game::Mapchip> firstCell = Cell(first[0], first[1]);
-      const bool anime = row->Check(TenantData::FLAG_BUILDANIME);
-      if (firstCell && firstCell->tenant_) {
-        // The facility keeps what it was: its state moves over to the new one built here.
-        const Ref<game::Tenant> old = firstCell->tenant_;
-        old->Set_rotate(rotate);
-        TenantData::ProcMoveTenant1(*old);
-        TenantData::Destruct_tenant(first, false);
-        if (anime) game::Map::Set_stopProcUpdateMapchip(true);
-        const Ref<game::Tenant> moved = TenantData::Build(address, buildId, rotate, true, true);
-        if (moved) {
-          TenantData::ProcMoveTenant2(*moved);
-          if (anime) moved->ChangeState(0);
-          moved->tenantFukidashi_.RemoveAllElements();
-        }
-        if (anime) game::Map::Set_stopProcUpdateMapchip(false);
-      } else {
-        TenantData::Destruct_road(first, false);
-        TenantData::Build(address, buildId, rotate, true, true);
-      }
-      TenantData::ChangeTBMode(TenantData::TBMODE_M_TENANT1);
-      SetBuildSoftLabels();
-      apdat_->PlaySe(SE_BUILD);
-      apdat_->Sub_money(TENANTMOVE_COST, UserData::RECORD_ID_BUILD);
-      game::Map::Proc_updateMapchip("GameForm.Proc_build", true);
+    case TenantData::TBMODE_M_TENANT2:
+      if (!Move_pickedTenant(address, rotate, row, buildId, mode)) return;
       break;
-    }
     default: return;
   }
   const int now = TenantData::tenantBuildMode;

@@ -32,12 +32,6 @@ void GameForm::SetScale(int scale) {
   update_staticRender(2);
 }
 
-bool GameForm::IsInDrawScreen(int left, int top, int w, int h) {
-  const auto view = surface::GameView::GetInstance();
-  return game::GameUtil::ChRectHitRect(left, top, w, h, VIEW_X, VIEW_Y, view->GetGameWidth(),
-                                       view->GetGameHeight(), false);
-}
-
 namespace {
 
 using pivra::morla::surface::TouchEvent;
@@ -88,6 +82,135 @@ bool GameForm::FlyCameraTo(FixedArray<int, 2> target, bool cursorFirst) {
   return false;
 }
 
+// The press: a drag of the camera starts, or in the build mode a drag of the cursor when the press
+// is on it; in the main state the person or facility under the finger is picked.
+bool GameForm::Touch_down(TouchEvent& e, int sx, int sy, FixedArray<int, 2> at,
+                          FixedArray<int, 2> touchUnits) {
+  const auto camera = game::Camera::GetInstance();
+  touchCameraPoint_.RemoveAllElements();
+  touchDragCamera_ = true;
+  touchBuildDrag_ = false;
+  buildDownX_ = e.x;
+  buildDownY_ = e.y;
+  buildLock_ = true;
+  touchBuildDragFrame_ = 0;
+  touch_startDragPos = touchUnits;
+  touch_startDragSPosCenter = at;
+  touch_pos = {sx, sy};
+  game::Camera::ConvertScreenToAddress(touch_pos, touch_posAddress);
+  if (state_ == STATE_BUILD) {
+    if (touch_posAddress == camera->camera_address) {
+      touchDragCamera_ = false;
+      touchBuildDrag_ = true;
+      const int mode = data::TenantData::tenantBuildMode;
+      if (mode == data::TenantData::TBMODE_B_ROAD1 || mode == data::TenantData::TBMODE_M_TENANT1) {
+        Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+        touchCameraPoint_.AddElement({0, 0});
+      }
+    }
+  } else if (state_ == STATE_MAIN) {
+    Pick_underTouch(sx, sy);
+  }
+  camera->flg_disp = false;
+  return true;
+}
+
+void GameForm::Pick_underTouch(int sx, int sy) {
+  const auto camera = game::Camera::GetInstance();
+  const auto view = surface::GameView::GetInstance();
+  Set_cursorPosition(sx, sy);
+  game::Camera::touchCursorRevision = true;
+  camera->subTenant_touchOk_ = false;
+  const Ref<game::Tenant> previous = camera->cursorTenant_;
+  camera->cursorChara_ = nullptr;
+  camera->cursorTenant_ = nullptr;
+  camera->old_cursorTenant_ = previous;
+  camera->Collision(sx, sy);
+  if (camera->cursorChara_ != camera->old_cursorPlayer_) {
+    camera->state_ = game::Camera::STATE_NORMAL;
+  }
+  if (const Ref<game::Character2> picked = camera->cursorChara_;
+      picked && !picked->Is_exist_touchFukidashi()) {
+    FixedArray<int, 2> at{};
+    game::Camera::ConvertScreenToCamera(picked->screen_pos_, at);
+    surface::TouchEffectManager::GetInstance()->AddEffect(
+        view, surface::TouchEffect::ID_HUMAN, static_cast<float>(at[0] * scale_ / 100),
+        static_cast<float>(at[1] * scale_ / 100), nullptr, picked);
+  }
+  if (camera->cursorTenant_ && previous &&
+      camera->cursorTenant_->Get_objId() == previous->Get_objId()) {
+    camera->subTenant_touchOk_ = true;
+  }
+}
+
+// A drag moves the camera or the build cursor, once past the lock distance, and keeps the last
+// movements for the inertia.
+bool GameForm::Touch_drag(TouchEvent& e, int sx, int sy, FixedArray<int, 2> touchUnits) {
+  const auto camera = game::Camera::GetInstance();
+  if (buildLock_ && std::abs(e.x - buildDownX_) <= DRAG_LOCK &&
+      std::abs(e.y - buildDownY_) <= DRAG_LOCK) {
+    return true;
+  }
+  buildLock_ = false;
+  if (touchDragCamera_) {
+    Set_cameraPosition(touch_startDragSPosCenter[0] + touch_startDragPos[0] - touchUnits[0],
+                       touch_startDragSPosCenter[1] + touchUnits[1] - touch_startDragPos[1]);
+  } else if (touchBuildDrag_) {
+    Set_cursorPosition(sx, sy);
+    game::Camera::touchCursorRevision = true;
+  }
+  FixedArray<int, 2> move{e.dx * 100 / scale_, e.dy * 100 / scale_};
+  for (int& m : move) {
+    if (std::abs(m) <= DRAG_LOCK) m = 0;
+  }
+  touchCameraPoint_.InsertElementAt(move, 0);
+  if (touchCameraPoint_.Size() >= DRAG_SAMPLES) {
+    touchCameraPoint_.RemoveElementAt(touchCameraPoint_.Size() - 1);
+  }
+  camera->flg_disp = false;
+  return true;
+}
+
+// A tap that was no drag selects what it picks, or in the build mode moves the camera there.
+bool GameForm::Touch_click(int sx, int sy) {
+  const auto camera = game::Camera::GetInstance();
+  camera->flg_disp = true;
+  if (touchCameraPoint_.Size() > 0) return true;
+  camera->cursorChara_ = nullptr;
+  camera->cursorTenant_ = nullptr;
+  camera->Collision(sx, sy);
+  const bool picked = camera->cursorChara_ || camera->cursorTenant_;
+  bool select = picked;
+  if (state_ == STATE_BUILD) {
+    FixedArray<int, 2> address{};
+    game::Camera::ConvertScreenToAddress(FixedArray<int, 2>{sx, sy}, address);
+    if (address == camera->camera_address) {
+      select = true;
+    } else if (game::Map::Is_inParactice(address[0], address[1], false)) {
+      camera->state_ = game::Camera::STATE_MOVE;
+      camera->camera_gopos = {sx, sy};
+    }
+  } else if (state_ == STATE_MAIN) {
+    if (!camera->cursorTenant_) {
+      const Array<int> address{camera->camera_address[0], camera->camera_address[1]};
+      select = picked || data::ExtendData::Get_extendData(address);
+    } else {
+      select = camera->cursorTenant_->Is_lvUpOk() || camera->subTenant_touchOk_;
+      if (!select) {
+        buildCursor_pos = {sx, sy};
+        game::Camera::ConvertScreenToAddress(buildCursor_pos, buildCursor_address);
+      }
+    }
+  } else if (state_ == STATE_CHASE_CHARA) {
+    select = camera->cursorChara_ && camera->cursorChara_ == camera->old_cursorPlayer_;
+  }
+  if (camera->cursorChara_ != camera->old_cursorPlayer_) {
+    camera->state_ = game::Camera::STATE_NORMAL;
+  }
+  if (select) Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  return true;
+}
+
 bool GameForm::OnTouchCamera(int type, int /*value*/, TouchEvent& e) {
   const auto camera = game::Camera::GetInstance();
   const auto view = surface::GameView::GetInstance();
@@ -101,122 +224,13 @@ bool GameForm::OnTouchCamera(int type, int /*value*/, TouchEvent& e) {
   const int sy = at[1] - (e.y - h / 2) * 100 / scale_;
   const FixedArray<int, 2> touchUnits{e.x * 100 / scale_, (e.y - VIEW_Y) * 100 / scale_};
   switch (type) {
-    case TouchEvent::TYPE_DOWN: {
-      touchCameraPoint_.RemoveAllElements();
-      touchDragCamera_ = true;
-      touchBuildDrag_ = false;
-      buildDownX_ = e.x;
-      buildDownY_ = e.y;
-      buildLock_ = true;
-      touchBuildDragFrame_ = 0;
-      touch_startDragPos = touchUnits;
-      touch_startDragSPosCenter = at;
-      touch_pos = {sx, sy};
-      game::Camera::ConvertScreenToAddress(touch_pos, touch_posAddress);
-      if (state_ == STATE_BUILD) {
-        if (touch_posAddress == camera->camera_address) {
-          touchDragCamera_ = false;
-          touchBuildDrag_ = true;
-          const int mode = data::TenantData::tenantBuildMode;
-          if (mode == data::TenantData::TBMODE_B_ROAD1 ||
-              mode == data::TenantData::TBMODE_M_TENANT1) {
-            Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
-            touchCameraPoint_.AddElement({0, 0});
-          }
-        }
-      } else if (state_ == STATE_MAIN) {
-        Set_cursorPosition(sx, sy);
-        game::Camera::touchCursorRevision = true;
-        camera->subTenant_touchOk_ = false;
-        const Ref<game::Tenant> previous = camera->cursorTenant_;
-        camera->cursorChara_ = nullptr;
-        camera->cursorTenant_ = nullptr;
-        camera->old_cursorTenant_ = previous;
-        camera->Collision(sx, sy);
-        if (camera->cursorChara_ != camera->old_cursorPlayer_) {
-          camera->state_ = game::Camera::STATE_NORMAL;
-        }
-        if (const Ref<game::Character2> picked = camera->cursorChara_;
-            picked && !picked->Is_exist_touchFukidashi()) {
-          FixedArray<int, 2> at{};
-          game::Camera::ConvertScreenToCamera(picked->screen_pos_, at);
-          surface::TouchEffectManager::GetInstance()->AddEffect(
-              view, surface::TouchEffect::ID_HUMAN, static_cast<float>(at[0] * scale_ / 100),
-              static_cast<float>(at[1] * scale_ / 100), nullptr, picked);
-        }
-        if (camera->cursorTenant_ && previous &&
-            camera->cursorTenant_->Get_objId() == previous->Get_objId()) {
-          camera->subTenant_touchOk_ = true;
-        }
-      }
-      camera->flg_disp = false;
-      return true;
-    }
-    case TouchEvent::TYPE_GRID_DRAG: {
-      if (buildLock_ && std::abs(e.x - buildDownX_) <= DRAG_LOCK &&
-          std::abs(e.y - buildDownY_) <= DRAG_LOCK) {
-        return true;
-      }
-      buildLock_ = false;
-      if (touchDragCamera_) {
-        Set_cameraPosition(touch_startDragSPosCenter[0] + touch_startDragPos[0] - touchUnits[0],
-                           touch_startDragSPosCenter[1] + touchUnits[1] - touch_startDragPos[1]);
-      } else if (touchBuildDrag_) {
-        Set_cursorPosition(sx, sy);
-        game::Camera::touchCursorRevision = true;
-      }
-      FixedArray<int, 2> move{e.dx * 100 / scale_, e.dy * 100 / scale_};
-      for (int& m : move) {
-        if (std::abs(m) <= DRAG_LOCK) m = 0;
-      }
-      touchCameraPoint_.InsertElementAt(move, 0);
-      if (touchCameraPoint_.Size() >= DRAG_SAMPLES) {
-        touchCameraPoint_.RemoveElementAt(touchCameraPoint_.Size() - 1);
-      }
-      camera->flg_disp = false;
-      return true;
-    }
+    case TouchEvent::TYPE_DOWN: return Touch_down(e, sx, sy, at, touchUnits);
+    case TouchEvent::TYPE_GRID_DRAG: return Touch_drag(e, sx, sy, touchUnits);
     case TouchEvent::TYPE_UP:
       camera->flg_disp = true;
       if (touchCameraPoint_.Size() == 0) camera->cursorCnt_ = 0;
       return true;
-    case TouchEvent::TYPE_CLICK: {
-      camera->flg_disp = true;
-      if (touchCameraPoint_.Size() > 0) return true;
-      camera->cursorChara_ = nullptr;
-      camera->cursorTenant_ = nullptr;
-      camera->Collision(sx, sy);
-      const bool picked = camera->cursorChara_ || camera->cursorTenant_;
-      bool select = picked;
-      if (state_ == STATE_BUILD) {
-        FixedArray<int, 2> address{};
-        game::Camera::ConvertScreenToAddress(FixedArray<int, 2>{sx, sy}, address);
-        if (address == camera->camera_address) {
-          select = true;
-        } else if (game::Map::Is_inParactice(address[0], address[1], false)) {
-          camera->state_ = game::Camera::STATE_MOVE;
-          camera->camera_gopos = {sx, sy};
-        }
-      } else if (state_ == STATE_MAIN) {
-        if (!camera->cursorTenant_) {
-          const Array<int> address{camera->camera_address[0], camera->camera_address[1]};
-          select = picked || data::ExtendData::Get_extendData(address);
-        } else {
-          select = camera->cursorTenant_->Is_lvUpOk() || camera->subTenant_touchOk_;
-          if (!select) {
-            buildCursor_pos = {sx, sy};
-            game::Camera::ConvertScreenToAddress(buildCursor_pos, buildCursor_address);
-          }
-        }
-      } else if (state_ == STATE_CHASE_CHARA) {
-        select = camera->cursorChara_ && camera->cursorChara_ == camera->old_cursorPlayer_;
-      }
-      if (camera->cursorChara_ != camera->old_cursorPlayer_) {
-        camera->state_ = game::Camera::STATE_NORMAL;
-      }
-      if (select) Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
-      return true;
-    }
+    case TouchEvent::TYPE_CLICK: return Touch_click(sx, sy);
     case TouchEvent::TYPE_PINCH: {
       touchBuildDrag_ = false;
       pinchScaleValue_ = AppData::Clamp(pinchScaleValue_ + e.pinch, PINCH_MIN, PINCH_MAX);

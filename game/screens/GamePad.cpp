@@ -370,7 +370,14 @@ bool GamePad::DrawSoftLabel(Graphics* g, int x, int y, int id, int value, bool e
     }
     const float fy = d + s * (n[T_Y] + n[T_H]) * 0.5f - 1, hx = s * (n[T_X] + n[T_W]) * 0.5f;
     float tx = e + hx - 1;
-    if (id == ID_WEB) tx += 12 * s;
+    if (id == ID_WEB) {
+      const bool first = java::lang::JSystem::CurrentTimeMillis() % 800 < 400;
+      const bool linear = g->IsLinearFilter();
+      g->LinearFilter(true);
+      DrawSoftLabelImage(*g, tx - 27 * s, fy - 10 * s, first ? TEX_PIVRA1 : TEX_PIVRA2);
+      g->LinearFilter(linear);
+      tx += 12 * s;
+    }
     g->PushFont(static_cast<int>(s * g->GetFont().GetSize()));
     g->DrawString(pivra::morla::util::Language::TranslateSoftLabel(LabelOf(id)), tx, fy,
                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, BLACK);
@@ -483,10 +490,7 @@ void GamePad::DrawFull(Graphics& g, int c, bool room, bool web) {
 
 void GamePad::DrawPlain(Graphics& g, int w, int c, bool room, bool web) {
   const int y0 = Debug() ? 4 : 7;
-  // A window wider than the 320 units of the layout keeps the right soft key and the version at
-  // the right edge, and the pad switch in the middle.
-  const int widen = std::max(w - LAYOUT_WIDTH, 0);
-  DrawSoftKeys(g, y0, 243 + widen, web, 15, 48);
+  DrawSoftKeys(g, y0, 243, web, 15, 48);
   const String third = canvas_->GetSoftLabel(Canvas::SOFT_KEY_3);
   const String fourth = canvas_->GetSoftLabel(Canvas::SOFT_KEY_4);
   const int buttonW = Texture(TEX_BUTTON)[T_W];
@@ -503,14 +507,14 @@ void GamePad::DrawPlain(Graphics& g, int w, int c, bool room, bool web) {
     if (const Ref<TouchComponent> region = AddTouchComponent(ID_HIDE, 0, c - 30, GetWidth(), 35)) {
       region->SetPaint(0, c - 30);
     }
-    DrawVersion(g, 277 + widen, 45, false);
+    DrawVersion(g, 277, 45, false);
     return;
   }
   const auto app = IApplication::GetCurrentApp();
   const auto view = GameView::GetInstance();
   const bool fullRoom = app && canvas_->GetHeight() - 240 * view->GetScaleRatio() / 100 >=
                                    GetScaleRatio() * SIZE_FULL / 100;
-  if (!Debug() && room && fullRoom) AddTouch(&g, 122 + widen / 2, c - 28, ID_PAD_ON);
+  if (!Debug() && room && fullRoom) AddTouch(&g, 122, c - 28, ID_PAD_ON);
   if (Debug() && !hideDebugButton_) {
     static constexpr FixedArray<FixedArray<int, DEBUG_ROW_CELLS>, 2> PAGES{{
         {{ID_OPTION, ID_HITTEST, ID_LAYOUT, ID_DEBUG, ID_SKIP, ID_SLOW, ID_HIDE}},
@@ -525,7 +529,7 @@ void GamePad::DrawPlain(Graphics& g, int w, int c, bool room, bool web) {
       AddTouch(&g, cx - Texture(TEX_SBUTTON)[T_W] / 2, c - 21, id);
     }
   }
-  DrawVersion(g, 277 + widen, 45, false);
+  DrawVersion(g, 277, 45, false);
 }
 
 void GamePad::DrawOverlap(Graphics& g, int w, int h, bool web) {

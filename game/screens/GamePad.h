@@ -31,8 +31,6 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   static constexpr int MODE_FULL = 0, MODE_PLAIN = 1, MODE_OVERLAP = 2;
   // Pad heights in percent-scaled units.
   static constexpr int SIZE_FULL = 160, SIZE_PLAIN = 90, SIZE_PLAIN_MIN = 40;
-  // The width of the layout, in its units.
-  static constexpr int LAYOUT_WIDTH = 320;
   // The side soft-key box.
   static constexpr int SOFT_W = 82, SOFT_H = 46;
   static constexpr int VERSION = 127;

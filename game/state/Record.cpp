@@ -97,6 +97,120 @@ Ptr<Row> RowAt(const Array<Ref<Row>>& rows, int id, const char* what) {
   return rows[id];
 }
 
+// The stored lists of delayed popularity, each of TPP_MAX shorts.
+Vector<Array<int>> ReadDelayedPopularity(InputStream& is) {
+  const int n = ReadCount(is, SHORT_MAX, "delayed popularity");
+  Vector<Array<int>> list;
+  for (int i = 0; i < n; i++) {
+    Array<int> entry(UserData::TPP_MAX);
+    for (int k = 0; k < UserData::TPP_MAX; k++) entry[k] = StreamUtil::ReadShort(is);
+    list.AddElement(entry);
+  }
+  return list;
+}
+
+Array<String> ReadTexts(InputStream& is) {
+  const int n = ReadCount(is, UserData::PARAMS_MAX, "texts");
+  Array<String> texts(UserData::PARAMS_MAX);
+  for (int i = 0; i < n; i++) texts[i] = StreamUtil::ReadString(is);
+  return texts;
+}
+
+// What WriteIntList wrote: a count and as many ints.
+Array<int> ReadIntList(InputStream& is, const char* what) {
+  const int n = ReadCount(is, SHORT_MAX, what);
+  Array<int> values(n);
+  for (int i = 0; i < n; i++) values[i] = StreamUtil::ReadInt(is);
+  return values;
+}
+
+// Every reader indexes the two rows of seven values, so any other shape is a damaged record.
+Array<Array<int>> ReadTimeDay(InputStream& is) {
+  const int rows = ReadCount(is, SHORT_MAX, "time of day");
+  Array<Array<int>> timeDay(rows);
+  for (int i = 0; i < rows; i++) timeDay[i] = ReadIntList(is, "time of day");
+  if (rows != UserData::TIMEDAY_MAX) {
+    throw IOException(String("game state: ") + rows + " time rows");
+  }
+  for (int i = 0; i < rows; i++) {
+    if (timeDay[i].Length() != UserData::TIMEDAY2_MAX) {
+      throw IOException(String("game state: a time row of ") + timeDay[i].Length());
+    }
+  }
+  return timeDay;
+}
+
+Array<Vector<Ptr<data::CharacterData>>> ReadRoleWrestlers(InputStream& is,
+                                                          const main::AppData& hub) {
+  const int roles = ReadCount(is, SHORT_MAX, "roles");
+  Array<Vector<Ptr<data::CharacterData>>> lists(roles);
+  for (int r = 0; r < roles; r++) {
+    lists[r] = Vector<Ptr<data::CharacterData>>();
+    const int m = ReadCount(is, SHORT_MAX, "role wrestlers");
+    for (int i = 0; i < m; i++) {
+      lists[r].AddElement(RowAt(hub.characterData_, StreamUtil::ReadInt(is), "wrestler"));
+    }
+  }
+  return lists;
+}
+
+// The persons of each role as stored links, resolved once every person is loaded.
+Array<Array<Array<int>>> ReadRolePersons(InputStream& is) {
+  const int roles = ReadCount(is, SHORT_MAX, "roles");
+  Array<Array<Array<int>>> pairs(roles);
+  for (int r = 0; r < roles; r++) {
+    pairs[r] = ReadObjectPairs(is, ReadCount(is, SHORT_MAX, "role persons"));
+  }
+  return pairs;
+}
+
+// A stored list of objects that read themselves.
+template <class Object>
+Vector<Ref<Object>> ReadObjects(InputStream& is, const char* what) {
+  const int n = ReadCount(is, SHORT_MAX, what);
+  Vector<Ref<Object>> objects;
+  for (int i = 0; i < n; i++) {
+    auto object = MakeRef<Object>();
+    object->Deserialize(is);
+    objects.AddElement(object);
+  }
+  return objects;
+}
+
+Vector<Ptr<data::CharacterData>> ReadMembers(InputStream& is, const main::AppData& hub) {
+  const int n = ReadCount(is, SHORT_MAX, "members");
+  Vector<Ptr<data::CharacterData>> members;
+  for (int i = 0; i < n; i++) {
+    members.AddElement(RowAt(hub.characterData_, StreamUtil::ReadShort(is), "wrestler"));
+  }
+  return members;
+}
+
+Vector<Ptr<data::ClubActivityData>> ReadPromotionEvents(InputStream& is, const main::AppData& hub) {
+  const int n = ReadCount(is, SHORT_MAX, "promotion events");
+  Vector<Ptr<data::ClubActivityData>> held;
+  for (int i = 0; i < n; i++) {
+    held.AddElement(RowAt(hub.clubActivityData_, StreamUtil::ReadInt(is), "promotion event"));
+  }
+  return held;
+}
+
+Vector<Array<int>> ReadBonusReports(InputStream& is) {
+  const int n = ReadCount(is, SHORT_MAX, "bonus reports");
+  Vector<Array<int>> reports;
+  for (int i = 0; i < n; i++) {
+    reports.AddElement(ReadIntoNew(is, UserData::BONUSREPORT_IDX_MAX, "report"));
+  }
+  return reports;
+}
+
+// Refills a list that others hold, keeping the list itself.
+template <class List>
+void Refill(List& list, const List& values) {
+  list.RemoveAllElements();
+  for (int i = 0; i < values.Size(); i++) list.AddElement(values[i]);
+}
+
 }  // namespace
 
 void UserData::Serialize(OutputStream& os) {
@@ -196,16 +310,7 @@ void UserData::Deserialize(InputStream& is) {
       }
     }
   }
-  {
-    const int n = ReadCount(is, SHORT_MAX, "delayed popularity");
-    Vector<Array<int>> list;
-    for (int i = 0; i < n; i++) {
-      Array<int> entry(TPP_MAX);
-      for (int k = 0; k < TPP_MAX; k++) entry[k] = StreamUtil::ReadShort(is);
-      list.AddElement(entry);
-    }
-    addTPPList_ = list;
-  }
+  addTPPList_ = ReadDelayedPopularity(is);
   for (auto& row : tpClear_) {
     for (auto& pair : row) {
       pair[0] = StreamUtil::ReadShort(is);
@@ -213,12 +318,7 @@ void UserData::Deserialize(InputStream& is) {
     }
   }
   paramI_ = ReadIntoNew(is, PARAMI_MAX, "parameters");
-  {
-    const int n = ReadCount(is, PARAMS_MAX, "texts");
-    Array<String> texts(PARAMS_MAX);
-    for (int i = 0; i < n; i++) texts[i] = StreamUtil::ReadString(is);
-    paramS_ = texts;
-  }
+  paramS_ = ReadTexts(is);
   ReadLists(is, timeEventList_, "timed events");
   testLog_ = StreamUtil::ReadString(is);
   ReadIntoFixed(is, testLogParam_, "log counters");
@@ -227,12 +327,7 @@ void UserData::Deserialize(InputStream& is) {
   ReadLists(is, slideMsgList_, "slide messages");
   ReadLists(is, endMonthIncomeRecordList_, "month incomes");
   ReadLists(is, endMonthCustomerNumRecordList_, "month visitors");
-  {
-    const int n = ReadCount(is, SHORT_MAX, "visitor counts");
-    Array<int> values(n);
-    for (int i = 0; i < n; i++) values[i] = StreamUtil::ReadInt(is);
-    customerNumRecord_ = values;
-  }
+  customerNumRecord_ = ReadIntList(is, "visitor counts");
   ReadLists(is, clubHouseAttributeList_, "attributes");
   ReadLists(is, timeBarList_, "time bars");
   ReadLists(is, userStoreSaleInfoList_, "store sales");
@@ -240,23 +335,7 @@ void UserData::Deserialize(InputStream& is) {
   ReadLists(is, weatherLogList_, "weather log");
   deserializeFinal_ticketGuestOrder_ary_ =
       ReadObjectPairs(is, ReadCount(is, SHORT_MAX, "ticket queue"));
-  {
-    const int rows = ReadCount(is, SHORT_MAX, "time of day");
-    Array<Array<int>> timeDay(rows);
-    for (int i = 0; i < rows; i++) {
-      const int n = ReadCount(is, SHORT_MAX, "time of day");
-      timeDay[i] = Array<int>(n);
-      for (int k = 0; k < n; k++) timeDay[i][k] = StreamUtil::ReadInt(is);
-    }
-    // Every reader indexes the two rows of seven values.
-    if (rows != TIMEDAY_MAX) throw IOException(String("game state: ") + rows + " time rows");
-    for (int i = 0; i < rows; i++) {
-      if (timeDay[i].Length() != TIMEDAY2_MAX) {
-        throw IOException(String("game state: a time row of ") + timeDay[i].Length());
-      }
-    }
-    timeDay_ = timeDay;
-  }
+  timeDay_ = ReadTimeDay(is);
   townPopuarPoint_ = StreamUtil::ReadInt(is);
   townPopuarPointStock_ = StreamUtil::ReadInt(is);
   townPopuarMaxRecord_ = StreamUtil::ReadInt(is);
@@ -268,71 +347,13 @@ void UserData::Deserialize(InputStream& is) {
     const int n = ReadCount(is, monthDispDataHighFlg_.Length(), "month marks");
     for (int i = 0; i < n; i++) monthDispDataHighFlg_[i] = StreamUtil::ReadBoolean(is);
   }
-  {
-    const int roles = ReadCount(is, SHORT_MAX, "roles");
-    Array<Vector<Ptr<data::CharacterData>>> lists(roles);
-    for (int r = 0; r < roles; r++) {
-      lists[r] = Vector<Ptr<data::CharacterData>>();
-      const int m = ReadCount(is, SHORT_MAX, "role wrestlers");
-      for (int i = 0; i < m; i++) {
-        lists[r].AddElement(RowAt(hub.characterData_, StreamUtil::ReadInt(is), "wrestler"));
-      }
-    }
-    roleCharaDataList_ = lists;
-  }
-  {
-    const int roles = ReadCount(is, SHORT_MAX, "roles");
-    Array<Array<Array<int>>> pairs(roles);
-    for (int r = 0; r < roles; r++) {
-      pairs[r] = ReadObjectPairs(is, ReadCount(is, SHORT_MAX, "role persons"));
-    }
-    deserializeFinal_roleCharaList_ = pairs;
-  }
-  {
-    const int n = ReadCount(is, SHORT_MAX, "tag teams");
-    Vector<Ref<data::TagData>> teams;
-    for (int i = 0; i < n; i++) {
-      auto team = MakeRef<data::TagData>();
-      team->Deserialize(is);
-      teams.AddElement(team);
-    }
-    userTagDataList_ = teams;
-  }
-  {
-    const int n = ReadCount(is, SHORT_MAX, "members");
-    Vector<Ptr<data::CharacterData>> members;
-    for (int i = 0; i < n; i++) {
-      members.AddElement(RowAt(hub.characterData_, StreamUtil::ReadShort(is), "wrestler"));
-    }
-    memberPlayerDataList_ = members;
-  }
-  {
-    const int n = ReadCount(is, SHORT_MAX, "promotion events");
-    Vector<Ptr<data::ClubActivityData>> held;
-    for (int i = 0; i < n; i++) {
-      held.AddElement(RowAt(hub.clubActivityData_, StreamUtil::ReadInt(is), "promotion event"));
-    }
-    actClubActiivtyDataList_.RemoveAllElements();
-    for (int i = 0; i < held.Size(); i++) actClubActiivtyDataList_.AddElement(held[i]);
-  }
-  {
-    const int n = ReadCount(is, SHORT_MAX, "bonus reports");
-    Vector<Array<int>> reports;
-    for (int i = 0; i < n; i++) reports.AddElement(ReadIntoNew(is, BONUSREPORT_IDX_MAX, "report"));
-    bonusReportList_.RemoveAllElements();
-    for (int i = 0; i < reports.Size(); i++) bonusReportList_.AddElement(reports[i]);
-  }
-  {
-    const int n = ReadCount(is, SHORT_MAX, "tournament rounds");
-    Vector<Ref<TournamentRound>> rounds;
-    for (int i = 0; i < n; i++) {
-      auto round = MakeRef<TournamentRound>();
-      round->Deserialize(is);
-      rounds.AddElement(round);
-    }
-    tournamentRoundList_.RemoveAllElements();
-    for (int i = 0; i < rounds.Size(); i++) tournamentRoundList_.AddElement(rounds[i]);
-  }
+  roleCharaDataList_ = ReadRoleWrestlers(is, hub);
+  deserializeFinal_roleCharaList_ = ReadRolePersons(is);
+  userTagDataList_ = ReadObjects<data::TagData>(is, "tag teams");
+  memberPlayerDataList_ = ReadMembers(is, hub);
+  Refill(actClubActiivtyDataList_, ReadPromotionEvents(is, hub));
+  Refill(bonusReportList_, ReadBonusReports(is));
+  Refill(tournamentRoundList_, ReadObjects<TournamentRound>(is, "tournament rounds"));
   mpotParam_ = ReadIntoNew(is, MPOTP_MAX, "development values");
 }
 

@@ -1,7 +1,6 @@
 #include "tools/drive/Autoplay.h"
 
 #include <algorithm>
-#include <array>
 
 #include "tools/drive/Driver.h"
 
@@ -12,26 +11,9 @@ constexpr int WEEKS_PER_MONTH = 4;
 constexpr int MONTHS_PER_YEAR = 12;
 // A builder keeps this many times the price in hand, so that wages and bookings stay paid.
 constexpr int64_t BUILD_RESERVE = 3;
-// What the builder puts up, in this order, by row and column of the build window's first tab:
-// first one of each of the cheap kinds, since the first ranks ask for so many fixtures and kinds,
-// then the kitchen, the shop and the training floor. After the last it starts again.
-struct Fixture {
-  int row;
-  int column;
-  int64_t price;
-};
-constexpr std::array<Fixture, 12> BUILD_ORDER{{{4, 0, 1000},
-                                               {4, 2, 800},
-                                               {4, 1, 2000},
-                                               {3, 0, 4000},
-                                               {1, 0, 3000},
-                                               {2, 1, 5000},
-                                               {2, 0, 6000},
-                                               {1, 1, 3000},
-                                               {2, 2, 6000},
-                                               {1, 2, 8000},
-                                               {3, 2, 15000},
-                                               {3, 1, 30000}}};
+constexpr int64_t BUILD_PRICE = 3000;
+// The rank terms ask for this many wrestlers at most: until then the scout goes out monthly.
+constexpr int WANTED_WRESTLERS = 6;
 constexpr int64_t SHOP_RESERVE = 2000;
 // Scouting is tried with this much in hand, since a signing costs up to a few thousand.
 constexpr int64_t SCOUT_RESERVE = 8000;
@@ -105,12 +87,22 @@ int Autoplay::WeekOf(const PlayState& play) {
   return (play.year * MONTHS_PER_YEAR + play.month) * WEEKS_PER_MONTH + play.week;
 }
 
-// Texts that announce something new: a menu, a rival, an opponent, a visitor or an applicant.
+// Texts that announce something new: a menu, a rival, an opponent, a tournament, a visitor, an
+// applicant, a wrestler on offer, a training menu or a rank.
 bool AnnouncesNews(const std::string& text) {
-  static const std::vector<std::string> marks{"is now open",           "has stepped up to fight",
-                                              "can now be fought",     "has turned up",
-                                              "wants to fight for us", "Rank up!",
-                                              "has joined us!",        "New opponent"};
+  static const std::vector<std::string> marks{"is now open",
+                                              "has stepped up to fight",
+                                              "can now be fought",
+                                              "has turned up",
+                                              "wants to fight for us",
+                                              "if she can join",
+                                              "wants to join us",
+                                              "A new transfer offer",
+                                              "are open to entry",
+                                              "was introduced to us",
+                                              "Rank up!",
+                                              "has joined us!",
+                                              "New opponent"};
   return std::ranges::any_of(marks, [&](const std::string& m) { return text.find(m) != m.npos; });
 }
 
@@ -176,13 +168,12 @@ std::vector<Command> Autoplay::InTown(const Sight& sight) {
     return Train();
   }
   if (play.money >= SCOUT_RESERVE && week >= nextScout_) {
-    nextScout_ = week + 2 * WEEKS_PER_MONTH;
+    nextScout_ = week + (play.wrestlers < WANTED_WRESTLERS ? 1 : 2) * WEEKS_PER_MONTH;
     running_ = Errand::SCOUT;
     done_.scouted++;
     return Scout();
   }
-  if (play.money >= BUILD_ORDER[builds_ % BUILD_ORDER.size()].price * BUILD_RESERVE &&
-      week >= nextBuild_) {
+  if (play.money >= BUILD_PRICE * BUILD_RESERVE && week >= nextBuild_) {
     nextBuild_ = week + WEEKS_PER_MONTH;
     running_ = Errand::BUILD;
     done_.built++;
@@ -334,13 +325,12 @@ std::vector<Command> Autoplay::PickOpponent(const Sight& sight) {
   return {Click(chosen), Until("Fight"), Click("Fight")};
 }
 
-// The next fixture of the build order, placed where the camera stands, or a step aside when
-// that ground is taken.
+// A fixture of the first tab's second row (the kitchen's), placed where the camera stands, or a
+// step aside when that ground is taken.
 std::vector<Command> Autoplay::Build(const Sight& /*sight*/) {
-  const Fixture& fixture = BUILD_ORDER[builds_++ % BUILD_ORDER.size()];
-  std::vector<Command> steps{Key("soft2"), Wait(30), Click("Build"), Wait(30)};
-  for (int i = 0; i < fixture.row; i++) steps.push_back(Key("down"));
-  for (int i = 0; i < fixture.column; i++) steps.push_back(Key("right"));
+  std::vector<Command> steps{Key("soft2"), Wait(30), Click("Build"), Wait(30), Key("down")};
+  const int column = static_cast<int>(random_() % 3);
+  for (int i = 0; i < column; i++) steps.push_back(Key("right"));
   steps.push_back(Key("select"));
   steps.push_back(Until("Build where?"));
   static const std::vector<std::string> aside{"up", "left", "down", "right"};

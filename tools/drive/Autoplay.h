@@ -116,8 +116,6 @@ class Autoplay {
   // The page of the opponent list that the booking turned to: 0 singles, 1 tag.
   int bookingPage_ = 0;
   int nextScout_ = 0;
-  // Fixtures put up (or tried) so far: the place in the build order.
-  size_t builds_ = 0;
   // Presses given to each kind of window since the town was last seen, so that one that select
   // does not close, or that select only leads away from, gets the back key.
   std::map<std::string, int> windowPresses_;

@@ -105,10 +105,10 @@ float IApplication::GetHalfResolutionScaleRatio() const {
 
 // Orientation
 
+// A window cannot turn, so it is the device: one wider than tall lies on its side, whatever
+// orientation the game asked for.
 bool IApplication::IsSide() const {
-  const Orientation orientation = Window().GetOrientation();
-  return Config::MORLA_EDITOR || IsSteam() || orientation == Orientation::LandscapeLeft ||
-         orientation == Orientation::LandscapeRight;
+  return Config::MORLA_EDITOR || IsSteam() || Window().Width() > Window().Height();
 }
 
 int IApplication::GetOrientation() const {

@@ -116,9 +116,13 @@ void Graphics::WriteClipRegion() {
   isClipRegionGL = true;
   if (!clipEnable_) return;
 
-  if (IsRenderGUIMode()) {
+  if (!offscreen_ && (IsRenderGUIMode() || glRender_)) {
+    // What has been batched belongs under the old clip. Drawn at once, a rectangle clips as a
+    // scissor, and the stencil is left clear.
+    if (glRender_) FlushMeshes();
     GLClear(true, false, true);
-    DrawClipRegionNow("* UpdateGLClip");
+    graphics::Immediate::SetClipRectangle(platform::PixelRect{
+        clipRegion_.left, clipRegion_.top, clipRegion_.Width(), clipRegion_.Height()});
   } else if (offscreen_ || glRender_) {
     // What has been batched belongs under the old clip.
     FlushMeshes();
@@ -153,6 +157,8 @@ void Graphics::FlushMeshes() {
 void Graphics::SetFigureClipBegin(bool clear) {
   if (!CheckClip()) return;
   FlushMeshes();
+  // From here the stencil holds a figure, which no rectangle stands for.
+  if (!offscreen_) graphics::Immediate::SetClipRectangle(std::nullopt);
   setFigureClip_ = true;
   isFigureClipMask_ = false;
   GLClear(true, false, true);

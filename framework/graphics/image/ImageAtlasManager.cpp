@@ -92,9 +92,16 @@ void ImageAtlasManager::CheckAtlas(int id, int size) {
   IApplication::RunOnUiThread([&] {
     const Ref<ImageAtlas> atlas = Find(id);
     if (atlas && (size < 1 || HasSize(*atlas, size, size))) return;
+    const auto reserved = reservedSizes_.find(id);
+    if (size < 1 && reserved != reservedSizes_.end())
+      return CreateImageAtlas(id, reserved->second.first, reserved->second.second);
     const int side = size < 1 ? DEFAULT_SIDE : size;
     CreateImageAtlas(id, side, side);
   });
+}
+
+void ImageAtlasManager::ReserveAtlas(int id, int width, int height) {
+  IApplication::RunOnUiThread([&] { reservedSizes_[id] = {width, height}; });
 }
 
 void ImageAtlasManager::Dispose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <vector>
 
 #include "framework/foundation/Core.h"
@@ -20,8 +21,11 @@ class ImageAtlasManager {
   Ref<ImageAtlas> GetAtlas(int id) const;
 
   void CreateImageAtlas(int id, int width, int height, int format = -1, int filterMode = -1);
-  // Makes sure of a square atlas of that size; below 1, any atlas will do.
+  // Makes sure of a square atlas of that size; below 1, any atlas will do, and a missing one is
+  // made at its reserved size.
   void CheckAtlas(int id, int size);
+  // An atlas that is made only when an image first asks for it, so that it takes no memory before.
+  void ReserveAtlas(int id, int width, int height);
   void Dispose();
   void Dispose(int id);
 
@@ -61,6 +65,7 @@ class ImageAtlasManager {
   void UnlockAndApply();
 
   std::vector<Ref<ImageAtlas>> imageAtlas_;
+  std::map<int, std::pair<int, int>> reservedSizes_;  // width and height, by id
   std::atomic<bool> lockApply_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "framework/graphics/render/Immediate.h"
 
+#include <algorithm>
+
 #include "framework/graphics/image/Texture.h"
 #include "framework/graphics/render/Material.h"
 #include "framework/graphics/render/MeshManager.h"
@@ -40,7 +42,7 @@ void Immediate::Draw(Material& material, platform::Primitive primitive,
                      Span<const Vertex> vertices) {
   if (!material.SetPass()) return;
   pass_->call.matrix = PixelMatrix();
-  TheGpu().Draw(pass_->call, primitive, {vertices.data(), vertices.size()});
+  TheGpu().Draw(Clipped(pass_->call), primitive, {vertices.data(), vertices.size()});
 }
 
 void Immediate::DrawQuad(Material& material, const FixedArray<Vertex, 4>& corners) {
@@ -75,15 +77,40 @@ void Immediate::DrawGuiTexture(const Texture& texture, Area to, Area uv, bool al
 void Immediate::DrawMesh(platform::GpuMesh& mesh, const Matrix4& matrix) {
   if (!pass_) return;
   pass_->call.matrix = Projection(0, MeshManager::DEPTH_MAX) * matrix;
-  TheGpu().DrawMesh(pass_->call, mesh);
+  TheGpu().DrawMesh(Clipped(pass_->call), mesh);
 }
 
 void Immediate::DrawIndexed(Span<const Vertex> vertices, Span<const uint32_t> indices,
                             const Matrix4& matrix) {
   if (!pass_) return;
   pass_->call.matrix = PixelMatrix() * matrix;
-  TheGpu().DrawIndexed(pass_->call, {vertices.data(), vertices.size()},
+  TheGpu().DrawIndexed(Clipped(pass_->call), {vertices.data(), vertices.size()},
                        {indices.data(), indices.size()});
+}
+
+void Immediate::SetClipRectangle(std::optional<platform::PixelRect> area) {
+  clipRectangle_.reset();
+  if (!area) return;
+  const platform::PixelRect bounds = TargetBounds();
+  clipRectangle_ = {TheGpu().BoundTarget().get(),
+                    {area->x, bounds.height - area->y - area->height, area->width, area->height}};
+}
+
+platform::DrawCall Immediate::Clipped(platform::DrawCall call) {
+  if (call.state.stencil != platform::Stencil::WhereSet || !clipRectangle_ ||
+      clipRectangle_->target != TheGpu().BoundTarget().get()) {
+    return call;
+  }
+  call.state.stencil = platform::Stencil::Ignore;
+  platform::PixelRect cut = clipRectangle_->scissor;
+  if (const auto& own = call.scissor) {
+    const int left = std::max(cut.x, own->x), bottom = std::max(cut.y, own->y);
+    const int right = std::min(cut.x + cut.width, own->x + own->width);
+    const int top = std::min(cut.y + cut.height, own->y + own->height);
+    cut = {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+  }
+  call.scissor = cut;
+  return call;
 }
 
 Immediate::TargetScope::TargetScope(const Texture& target) : previous_(TheGpu().BoundTarget()) {

@@ -43,6 +43,12 @@ class Immediate {
   static void DrawIndexed(Span<const Vertex> vertices, Span<const uint32_t> indices,
                           const platform::Matrix4& matrix);
 
+  // While a target's stencil would hold no more than a clip rectangle, that rectangle is kept here
+  // instead, and what is drawn into the target under the stencil's clip is cut by a scissor: the
+  // stencil costs a draw of its own at each change of the clip. The area counts from the target's
+  // top left corner, y downwards. Null, or another target bound, leaves the stencil to clip.
+  static void SetClipRectangle(std::optional<platform::PixelRect> area);
+
   // Makes a render target the active one until the scope ends.
   class TargetScope {
    public:
@@ -61,6 +67,14 @@ class Immediate {
     std::shared_ptr<platform::GpuTexture> texture;  // keeps the call's alive
   };
   static inline std::optional<Pass> pass_;
+
+  // The call as it goes to the GPU, with the clip rectangle in place of the stencil.
+  static platform::DrawCall Clipped(platform::DrawCall call);
+  struct ClipRectangle {
+    const platform::GpuTexture* target;  // null for the screen buffer
+    platform::PixelRect scissor;         // in the GPU's terms, from the bottom left
+  };
+  static inline std::optional<ClipRectangle> clipRectangle_;
 };
 
 }  // namespace pivra::morla::graphics

@@ -120,6 +120,8 @@ void OrganizationData::Setting() {
   apdat_ = main::AppData::GetInstance();
   udat_ = game::UserData::GetInstance();
   const auto& table = apdat_->organizationData_;
+  // A replaced table takes its rows with it: the promotion's row is only ever one of this table.
+  data_userData = nullptr;
   for (int i = 0; i < table.Length(); i++) {
     if ((table[i]->spProcType_ & SPPROCTYPE_USERDATA) != 0) data_userData = table[i];
   }

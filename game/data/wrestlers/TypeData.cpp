@@ -129,9 +129,15 @@ void TypeData::Setting() {
   apdat_ = main::AppData::GetInstance();
   udat_ = game::UserData::GetInstance();
   const auto& table = apdat_->typeData_;
+  // A row of a replaced table names nothing any more.
+  Forget_namedRows();
   for (int i = 0; i < table.Length(); i++) {
     if (Ptr<TypeData>* named = NamedRow(table[i]->setDataId_)) *named = table[i];
   }
+}
+
+void TypeData::Forget_namedRows() {
+  for (int id = 0; id < SETDATA_MAX; id++) *NamedRow(id) = nullptr;
 }
 
 // A new game starts from cleared flags and marks, so nothing of the game played or loaded before

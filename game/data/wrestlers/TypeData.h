@@ -78,6 +78,8 @@ class TypeData : public BaseData {
   void Load(const String& line);
   void Init();
   static void Setting();
+  // Lets go of the named rows, as when their table is replaced.
+  static void Forget_namedRows();
   void NewGame();
   // The new game of every row, in table order.
   static void NewGameAll();

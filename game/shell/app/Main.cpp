@@ -34,7 +34,11 @@ using pivra::morla::util::Language;
 using pivra::morla::util::Log;
 using pivra::morla::util::StringUtil;
 
-Main::Main() { Init(this); }
+Main::Main() {
+  // A new application plays no jingle: the sound of an earlier one went with its resources.
+  jingle_ = nullptr;
+  Init(this);
+}
 
 Main::~Main() = default;
 

@@ -102,7 +102,7 @@ void BootForm::Init2() {
   // with the program, it would take the seed of the machine standing by, whatever the run's seed.
   game::GameUtil::random = java::util::JRandom();
   if (cfg::MyConfig::LOAD_ATLAS) LoadPrebuiltAtlases();
-  CreateSharedAtlases();
+  ReserveSharedAtlases();
   const Ptr<Canvas> canvas = Canvas::GetInstance();
   canvas->SetKeyRepeatInterval(KEY_REPEAT_INTERVAL);
   canvas->SetKeyDoubleInterval(KEY_DOUBLE_INTERVAL);
@@ -331,11 +331,12 @@ void BootForm::LoadPrebuiltAtlases() {
 }
 
 // The people's pictures are too many for the prebuilt atlases, and are drawn a few at a time: each
-// goes into one of these as it is first drawn, so that a crowd is drawn in a few batches.
-void BootForm::CreateSharedAtlases() {
+// goes into one of these as it is first drawn, so that a crowd is drawn in a few batches. They are
+// made with their first picture.
+void BootForm::ReserveSharedAtlases() {
   const auto atlases = pivra::morla::ui::ImageAtlasManager::GetInstance();
   for (int id = SHARED_ATLAS_FIRST; id < SHARED_ATLAS_FIRST + SHARED_ATLAS_NUM; id++)
-    atlases->CreateImageAtlas(id, SHARED_ATLAS_SIZE, SHARED_ATLAS_SIZE);
+    atlases->ReserveAtlas(id, SHARED_ATLAS_WIDTH, SHARED_ATLAS_HEIGHT);
 }
 
 // A hint is the side, one height a column, the count of pictures and then a line for each.

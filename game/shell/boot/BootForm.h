@@ -128,7 +128,7 @@ class BootForm final : public MyFormBase, public BootFormAtlas {
   void ShowError();
   void OpenSupportForm();
   void LoadPrebuiltAtlases();
-  static void CreateSharedAtlases();
+  static void ReserveSharedAtlases();
   static void RegisterAtlas(int id, const Ref<ui::Image>& image, const Bytes& hint);
   static bool PlacesPictures(const Bytes& hint);
   void RaiseSystemVersion();

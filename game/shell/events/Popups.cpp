@@ -24,6 +24,9 @@ using pivra::morla::ui::TextLayout;
 
 namespace {
 
+// The width of the help bar's right cap.
+constexpr int BAR_CAP = 8;
+
 constexpr int POPUP_NEW_OFFER = 16, POPUP_MATCH_DAY = 22, POPUP_TOURNAMENT_WON = 20;
 constexpr int SE_POPUP = 9;
 constexpr int RESZUROVO_IMG_BTMBAR02 = 66;  // the second shared pack
@@ -238,7 +241,9 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
     default: break;
   }
   const int textX = iconWidth > 0 ? x0 + iconWidth + 3 : x0;
-  const int f = SubForm::Get_strFitLen_fontSize(g, text, 12, room - iconWidth - 40, 7);
+  // The text ends before the bar's right cap.
+  const int f =
+      SubForm::Get_strFitLen_fontSize(g, text, 12, room - iconWidth - 40 - BAR_CAP + 2, 7);
   if (draw) SubForm::DrawString2_colorAndFontSize(g, text, textX, textAt(f), Black(), f, 1);
   return std::min(room, textX + SubForm::Get_strLen(g, text, f) + 8);
 }

@@ -20,7 +20,9 @@ class BootFormAtlas {
   // The atlases that packs share at run time, after the prebuilt ones; a pack names its own.
   static constexpr int SHARED_ATLAS_FIRST = IMAGEATLAS_NUM;
   static constexpr int SHARED_ATLAS_NUM = 3;
-  static constexpr int SHARED_ATLAS_SIZE = 2048;
+  // Three columns of a wrestler's sheets, 640 by 280, in three rows.
+  static constexpr int SHARED_ATLAS_WIDTH = 2048;
+  static constexpr int SHARED_ATLAS_HEIGHT = 1024;
 
   // The shared list, refilled by every call; needs the hub's packs loaded (loading/AtlasLists.cpp).
   static ImageList Get_imageAtlas_imageList(int list);

@@ -146,6 +146,34 @@ TEST_P(ScreenDrawingTest, ClipsCutEverything) {
   EXPECT_TRUE(Near(shot.At(101, 101), GREEN));
 }
 
+// Each clip cuts what is drawn while it stands, and the rectangle is back once a figure is done.
+TEST_P(ScreenDrawingTest, EachClipCutsWhatIsDrawnUnderIt) {
+  const Ref<Image> image = MakeImage(1, 1, {WHITE});
+  const Bitmap shot = Paint([&](Graphics& g) {
+    g.SetClip(10, 10, 10, 10);
+    g.FillRect(0, 0, 100, 100, RED);
+    g.SetClip(40, 10, 10, 10);
+    g.DrawScaledImage(image, 0, 0, 100, 100, 0, 0, 1, 1);
+    g.SetClip(70, 10, 10, 10);
+    g.SetFigureClipBegin(true);
+    g.FillRect(70, 10, 5, 10, WHITE);
+    g.SetFigureClipEnd();
+    g.FillRect(0, 0, 100, 100, GREEN);
+    g.ClearFigureClip();
+    g.FillRect(0, 15, 100, 2, BLUE);
+    g.ClearClip();
+  });
+  EXPECT_EQ(shot.At(15, 12).ToArgb(), uint32_t(RED));
+  EXPECT_EQ(shot.At(45, 12).ToArgb(), uint32_t(WHITE));
+  EXPECT_EQ(shot.At(72, 12).ToArgb(), uint32_t(GREEN));
+  EXPECT_EQ(shot.At(77, 12).ToArgb(), uint32_t(BLACK)) << "outside the figure";
+  EXPECT_EQ(shot.At(77, 16).ToArgb(), uint32_t(BLUE)) << "the rectangle again, not the figure";
+  for (const auto& [x, y] : std::vector<std::array<int, 2>>{
+           {5, 12}, {25, 12}, {35, 12}, {55, 12}, {65, 16}, {85, 16}, {45, 25}}) {
+    EXPECT_EQ(shot.At(x, y).ToArgb(), uint32_t(BLACK)) << x << "," << y;
+  }
+}
+
 TEST_P(ScreenDrawingTest, FigureClipsTakeTheShapeDrawn) {
   const Bitmap shot = Paint([](Graphics& g) {
     g.SetClip(0, 0, 240, 280);

@@ -269,6 +269,7 @@ TEST_F(CharacterTest, MatchRecordsPowerUpsAndCosts) {
 
   person.matchAttackTypeAry[1][0] = 3;
   person.matchAttackTypeAry[4][0] = 30;
+  state.paramI_[quilmar::game::UserData::PARAMI_TOWN_RANK] = 0;
   person.Set_matchAttackTypeExp();
   EXPECT_EQ(person.matchAttackTypeAry[1][1], 2);
   EXPECT_EQ(person.matchAttackTypeAry[4][1], 10);

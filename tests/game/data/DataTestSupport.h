@@ -8,6 +8,8 @@
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/shell/AppData.h"
 #include "tests/support/MachineTest.h"
 
@@ -15,7 +17,12 @@ namespace test {
 
 class DataTest : public MachineTest {
  protected:
-  DataTest() : hub(Hub()) { TakeErrors(); }
+  DataTest() : hub(Hub()) {
+    // The rows that an earlier test named went with that test's hub.
+    quilmar::data::OrganizationData::data_userData = nullptr;
+    quilmar::data::TypeData::Forget_namedRows();
+    TakeErrors();
+  }
   ~DataTest() override { quilmar::main::AppData::SetInstance(nullptr); }
 
   static quilmar::main::AppData& Hub() {

@@ -7,6 +7,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/character/FaceImgData.h"
 #include "game/data/items/ItemData.h"
+#include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
 #include "game/shell/AppData.h"
@@ -27,6 +28,8 @@ class RowsTest : public MachineTest {
     hub.Set_saveDataVersion();
     hub.skillData_ = decltype(hub.skillData_)(0);
     hub.organizationData_ = decltype(hub.organizationData_)(0);
+    quilmar::data::OrganizationData::Setting();  // Forgets the promotion's row of an earlier hub.
+    quilmar::data::TypeData::Forget_namedRows();
     hub.tradeData_ = decltype(hub.tradeData_)(0);
     hub.tenantData_ = decltype(hub.tenantData_)(0);
     hub.clubActivityData_ = decltype(hub.clubActivityData_)(0);

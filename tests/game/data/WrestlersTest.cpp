@@ -4,6 +4,7 @@
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/RecordStore.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/PressCommentData.h"
 #include "game/data/wrestlers/SkillData.h"
 #include "game/data/wrestlers/TrainingData.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using quilmar::data::OrganizationData;
 using quilmar::data::PressCommentData;
 using quilmar::data::SkillData;
 using quilmar::data::TrainingData;
@@ -143,6 +145,26 @@ TEST_F(WrestlersTest, ATypeRecordRoundTripsAndRefusesASurplusValue) {
   EXPECT_THROW(copy.Deserialize(*Reader(surplus.Done())), Exception);
   copy.Deserialize(*Reader(bytes));
   EXPECT_TRUE(copy.Check_gameFlag(TypeData::GAMEFLAG_LISTUP_OK));
+}
+
+// A replaced table frees its rows, so neither the named types nor the promotion's row may keep one.
+TEST_F(WrestlersTest, SettingAReplacedTableForgetsTheRowsItNamed) {
+  const std::string even = "100&100&100&100&100&100&100";
+  hub.typeData_ = Rows<TypeData>({Type(0, 6, even, even, "", "", "0&0&0", 0)});
+  TypeData::Setting();
+  EXPECT_EQ(TypeData::data_gymnast.get(), hub.typeData_[0].get());
+  hub.typeData_ = Rows<TypeData>({PlainType(0)});
+  TypeData::Setting();
+  EXPECT_FALSE(TypeData::data_gymnast);
+
+  auto own = MakeRef<OrganizationData>();
+  own->spProcType_ = OrganizationData::SPPROCTYPE_USERDATA;
+  hub.organizationData_ = decltype(hub.organizationData_){own};
+  OrganizationData::Setting();
+  EXPECT_EQ(OrganizationData::data_userData.get(), own.get());
+  hub.organizationData_ = decltype(hub.organizationData_){MakeRef<OrganizationData>()};
+  OrganizationData::Setting();
+  EXPECT_FALSE(OrganizationData::data_userData);
 }
 
 TEST_F(WrestlersTest, SettingBindsTheNamedSkills) {

@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "framework/app/canvas/Canvas.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/files/Storage.h"
 #include "game/screens/GamePad.h"
+#include "game/screens/GameView.h"
+#include "game/shell/AppData.h"
+#include "tests/support/MachineTest.h"
 
 namespace {
 
+using quilmar::main::AppData;
 using quilmar::surface::GamePad;
 
 TEST(GamePadBattery, AFullBatteryShowsTheLastStepAndOnlyChargingShowsThePlug) {
@@ -51,6 +59,53 @@ TEST(GamePadWatch, TheClockShowsTheHourOfTheDayAtEveryHour) {
   EXPECT_EQ(Shown(12, 30), "12:30");
   EXPECT_EQ(Shown(13, 1), "13:01");
   EXPECT_EQ(Shown(23, 59), "23:59");
+}
+
+// The small soft keys of a narrow landscape window, on real pixels.
+class GamePadSideViewTest : public test::GlTest {
+ protected:
+  GamePadSideViewTest() : GlTest(320, 240) {
+    AppData::SetInstance(MakeRef<AppData>());
+    AppData::OpenStores();
+    const auto view = quilmar::surface::GameView::GetInstance();
+    view->SetSize(320, 240);
+    view->SetScaleRatio(100);
+    pad_ = GamePad::GetInstance();
+    pivra::morla::util::JarInflater archive(pivra::morla::io::Storage::Read(
+        pivra::morla::io::Storage::MEDIA_RESOURCE, 0, "system.dat"));
+    pad_->Load(archive);
+    archive.Close();
+    pad_->SetMode(GamePad::MODE_OVERLAP);
+    pivra::morla::ui::Canvas::GetInstance()->SetSoftLabel("Site", "");
+  }
+
+  // The pixels of the left third of the key whose green stands well above their red: the logo.
+  int LogoPixels() {
+    pivra::morla::ui::Graphics g;
+    g.Init(nullptr);
+    g.SetClip(0, 0, 320, 240);
+    g.BeginGLRender(false);
+    EXPECT_TRUE(pad_->DrawSoftLabel(&g, 3, 240 - 39, GamePad::ID_WEB, 0, true));
+    g.EndGLRender(true);
+    const platform::Bitmap screen = Screen();
+    int logo = 0;
+    for (int y = 200; y < 240; y++) {
+      for (int x = 0; x < 30; x++) {
+        const auto c = screen.At(x, y);
+        if (c.g > c.r + 40) logo++;
+      }
+    }
+    return logo;
+  }
+
+  ~GamePadSideViewTest() override { AppData::SetInstance(nullptr); }
+
+  Ref<GamePad> pad_;
+};
+
+TEST_F(GamePadSideViewTest, TheSiteKeyShowsItsLogoBesideTheLabel) {
+  ASSERT_GT(pad_->GetSideViewRatio(), 0);
+  EXPECT_GT(LogoPixels(), 10);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/storage/records/Property.h"
+#include "game/data/rivals/OrganizationData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/story/PopupData.h"
 #include "game/data/world/DelayEvent.h"
@@ -23,6 +24,10 @@ using Script = AppData::Script;
 class EventScripts : public test::MachineTest {
  protected:
   EventScripts() : hub(MakeRef<AppData>()) {
+    // The ledger of money and points is kept by the game hub, so this hub is the one.
+    AppData::SetInstance(hub);
+    // The promotion's row of an earlier test went with that test's hub.
+    quilmar::data::OrganizationData::data_userData = nullptr;
     AppData::udat_ = quilmar::game::UserData::GetInstance();
     hub->save_ = MakeRef<pivra::morla::util::Property>();
     hub->save_->ints = Array<int>(AppData::SAVEI_NUM);
@@ -60,6 +65,8 @@ class EventScripts : public test::MachineTest {
 
   bool Holds(const char* cell) { return hub->CheckTermScript(EventData::ReadScript(cell)); }
   int Flags() { return hub->save_->ints[AppData::SAVEI_FLAG]; }
+
+  ~EventScripts() override { AppData::SetInstance(nullptr); }
 
   Ref<AppData> hub;
 };

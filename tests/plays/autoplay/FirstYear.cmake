@@ -1,5 +1,5 @@
 # Plays the first year of a new game with `autoplay` and checks what the player reached: no
-# logged error, a win within the year, and money that never went below zero.
+# logged error, a first win within three months, and money that never went below zero.
 #
 #     cmake -DDRIVE=build/bin/quilmar-drive -DSCRIPT=... -DSEED=1 -P FirstYear.cmake
 execute_process(COMMAND ${DRIVE} --seed ${SEED} ${SCRIPT} RESULT_VARIABLE status
@@ -24,10 +24,9 @@ endif()
 if(wins LESS 1)
   message(FATAL_ERROR "no win in the whole year")
 endif()
-# A first win within the first three months is a goal of the balance (docs/balance.md), which not
-# every seed reaches yet; the year says when it came.
-if(first LESS 0 OR first GREATER 6)
-  message(STATUS "the first win came late, in month ${first}")
+# The first win comes within the first three months (months 3 to 5 of year 0; docs/balance.md).
+if(first LESS 0 OR first GREATER 5)
+  message(FATAL_ERROR "the first win came late, in month ${first}")
 endif()
 if(lowest LESS 0)
   message(FATAL_ERROR "the money fell to ${lowest}")
