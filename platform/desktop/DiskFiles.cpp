@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 // Files being written. A crash can leave one behind, so listings pass over them.
 constexpr std::string_view UNFINISHED_PREFIX = ".unfinished-";
+constexpr int LEFT_OVER_DEPTH = 3;  // folders below the data folder that the start looks into
 
 [[noreturn]] void Fail(const std::string& path, int code) {
   FileError::Kind kind = FileError::Kind::Other;
@@ -89,6 +90,8 @@ void RemoveLeftOvers(const std::string& folder) {
   std::vector<fs::path> leftOvers;
   for (fs::recursive_directory_iterator entry(folder, error), end; entry != end;
        entry.increment(error)) {
+    // Saves lie at most a few folders down ("rs/" and a plug-in's folder in it).
+    if (entry.depth() >= LEFT_OVER_DEPTH) entry.disable_recursion_pending();
     if (entry->is_regular_file(error) && IsLeftOver(entry->path().filename())) {
       leftOvers.push_back(entry->path());
     }
