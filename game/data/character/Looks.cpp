@@ -135,6 +135,14 @@ int CharacterData::Get_faceImgId() const {
   return apdat().faceImgData_[paramI_[PARAMI_SAVE_XLS_FACEIMG]]->img_;
 }
 
+namespace {
+
+// A figure's feet stand this far below the top of its face icon's square, so that the head, which
+// rides high on the body, fills the square.
+constexpr int FACE_ICON_FEET = 35;
+
+}  // namespace
+
 void CharacterData::Draw_faceIcon2(Graphics& g, int ox, int oy, int direct, int teamId,
                                    int drawType, int drawTypeIndex, bool isFaceOnly) {
   main::AppData& hub = apdat();
@@ -149,7 +157,7 @@ void CharacterData::Draw_faceIcon2(Graphics& g, int ox, int oy, int direct, int 
   const bool faceOnly = isFaceOnly || DRAWFACEICON_TEST_FACEONLY;
   if (!faceOnly) g.ClipRect(ox + 1, oy + 1, 14, 14, true);
   if (Is_guestData()) {
-    int y = oy + 27 + (Is_child() ? -2 : 1);
+    int y = oy + FACE_ICON_FEET + (Is_child() ? -2 : 1);
     int option = 0;
     if (faceOnly) {
       option = DRAWOPTION_FACEONLY;
@@ -157,8 +165,8 @@ void CharacterData::Draw_faceIcon2(Graphics& g, int ox, int oy, int direct, int 
     }
     UserData::Draw_chara_fromData(g, ox + 8, y, id_, CharaSebSetData::data_walk, direct, 0, option);
   } else {
-    UserData::Set_drawSubWindowCharaParam(this, ox + 8, faceOnly ? oy + 28 : oy + 27, direct,
-                                          faceOnly ? DRAWOPTION_FACEONLY : 0,
+    UserData::Set_drawSubWindowCharaParam(this, ox + 8, oy + FACE_ICON_FEET + (faceOnly ? 1 : 0),
+                                          direct, faceOnly ? DRAWOPTION_FACEONLY : 0,
                                           Get_maskTeamId(teamId));
     UserData::Draw_subWindowChara(g, 0);
   }
@@ -170,7 +178,8 @@ void CharacterData::Draw_faceIcon3(Graphics& g, int ox, int oy, int direct,
   if (!isFaceOnly && !DRAWFACEICON_TEST_FACEONLY) return;
   Array<int> images(IMGINFO_NUM);
   images[IMGINFO_FACE] = faceImgData->img_;
-  UserData::Draw_subWindowChara_images(g, ox + 8, oy + 28, images, direct, DRAWOPTION_FACEONLY);
+  UserData::Draw_subWindowChara_images(g, ox + 8, oy + FACE_ICON_FEET + 1, images, direct,
+                                       DRAWOPTION_FACEONLY);
 }
 
 void CharacterData::Draw_paramIcon(Graphics& g, int ox, int oy, int paramId, int anchor,

@@ -13,6 +13,7 @@
 #include "game/data/town/TenantData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/Camera.h"
+#include "game/town/Tenant.h"
 #include "tests/game/shell/TownPlay.h"
 
 namespace {
@@ -61,6 +62,28 @@ class FacilitiesPlayTest : public test::TownPlayTest {
           return true;
         }
       }
+    }
+    return false;
+  }
+
+  // Reserves the first standing facility of the kind for every visitor (or every wrestler) in the
+  // town, so that the next of them to choose where to go heads there, and plays until one uses it.
+  bool SentOnesUse(int kindId, bool guests) {
+    Ref<quilmar::game::Tenant> target;
+    const auto& tenants = State().tenantList_;
+    for (int i = 0; i < tenants.Size() && !target; i++) {
+      if (tenants[i]->tenantDataId_ == kindId) target = tenants[i];
+    }
+    if (!target) return false;
+    for (int frame = 0; frame < 6000; frame += 20) {
+      const auto& people = guests ? hub->guestList_ : hub->charaList_;
+      for (int i = 0; i < people.Size(); i++) {
+        if (guests ? people[i]->Is_objTypeGuest() : people[i]->Is_objTypeChara()) {
+          people[i]->Set_reserve_useTenant(target);
+        }
+      }
+      Play(20);
+      if (target->tenantUserList_.Size() > 0) return true;
     }
     return false;
   }
@@ -143,10 +166,16 @@ TEST_F(FacilitiesPlayTest, EveryKindIsSoldAtItsRankBoughtBuiltAndUsedOnLandThatG
     }
   }
   Settle();
-  int usedLater = 0;
-  for (const int id : used) usedLater += id >= FIRST_LATER_KIND;
-  // In these days the visitors buy at the later stalls; the wrestlers train where they are told.
-  EXPECT_GE(usedLater, 2) << used.size() << " kinds used in all";
+  // The visitors choose among all the stalls at random and the wrestlers mostly keep to the ring,
+  // so which kinds two weeks happen to show is luck; that the old kinds are in use is not.
+  EXPECT_GE(used.size(), 5u);
+  // Each later kind that visitors or wrestlers use takes the first one of them sent its way.
+  for (int id = FIRST_LATER_KIND; id < kinds.Length(); id++) {
+    const TenantData& kind = *kinds[id];
+    const bool forGuests = kind.Is_guestUseTenant();
+    if (!forGuests && !kind.IsSpProc(TenantData::SPPROCTYPE_CHARA_USETENANT)) continue;
+    EXPECT_TRUE(SentOnesUse(id, forGuests)) << kind.name_.Utf8();
+  }
   // A look at the later kinds where they stand, from a little farther away.
   for (int press = 0; press < 3; press++) {
     machine.input().PostKey(platform::KeyCode::Minus, true);
