@@ -70,9 +70,9 @@ class SeededMatchTest : public test::MachineTest {
   static constexpr int OLD_PRO = 32;
   // Rows of the organization and team tables.
   static constexpr int RIVERSIDE = 1;
-  static constexpr int IRONWORKS = 2;
   static constexpr int RIVERSIDE_PAIR = 0;
-  static constexpr int FURNACE_TRIO = 1;
+  // The first rival's second trio, a clear match for the promotion's three starters.
+  static constexpr int RAPIDS_TRIO = 4;
   // Far longer than the longest clock allows, entrance and result included.
   static constexpr int STEP_LIMIT = 20000;
   // A wrestler whose place and move stay the same this long is stuck.
@@ -250,7 +250,7 @@ TEST_F(SeededMatchTest, MatchesOfEveryFormatEndMostlyByAPinAndTheStrongerSideMos
       outcome =
           Play(seed, format, RIVERSIDE, nullptr, hub->tagData_[RIVERSIDE_PAIR], {HERO, PARTNER});
     } else {
-      outcome = Play(seed, format, IRONWORKS, nullptr, hub->tagData_[FURNACE_TRIO],
+      outcome = Play(seed, format, RIVERSIDE, nullptr, hub->tagData_[RAPIDS_TRIO],
                      {HERO, PARTNER, DOJO_GIRL});
       stronger = 1;
     }
