@@ -37,11 +37,11 @@ using quilmar::game::MatchManager;
 using quilmar::game::UserData;
 
 // Rows of the person, organization and team tables: the promotion's first two wrestlers, and the
-// first rival with its weakest wrestler and its pair.
+// first rival with a wrestler who lasts long enough for every move to come, and its pair.
 constexpr int HERO = 0;
 constexpr int PARTNER = 1;
 constexpr int RIVERSIDE = 1;
-constexpr int KAWA2 = 4;
+constexpr int KAWA4 = 6;
 constexpr int RIVERSIDE_PAIR = 0;
 
 // The match lists of a staged wrestler, by planner category; the categories not named stay empty.
@@ -127,7 +127,7 @@ class MoveStripTest : public test::TownPlayTest, public ::testing::WithParamInte
     state->Set_matchEntry_charaDataId(2, nullptr);
     const auto rival = hub->organizationData_[RIVERSIDE];
     if (strip.format == 1) {
-      state->Regist_matchEntry(rival, 1, people[KAWA2], nullptr, false);
+      state->Regist_matchEntry(rival, 1, people[KAWA4], nullptr, false);
     } else {
       state->Regist_matchEntry(rival, strip.format, nullptr, hub->tagData_[RIVERSIDE_PAIR], false);
     }
