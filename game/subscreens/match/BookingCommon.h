@@ -13,6 +13,8 @@ namespace quilmar::form::booking {
 using data::CharacterData;
 using data::OrganizationData;
 using data::TagData;
+using game::UserData;
+using main::AppData;
 
 // The opponent id that stands for the organization's tournament.
 constexpr int MATCHENTRY_TOURNAMENTID = -1;

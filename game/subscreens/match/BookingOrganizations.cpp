@@ -7,11 +7,7 @@
 
 namespace quilmar::form {
 
-using data::CharacterData;
-using data::OrganizationData;
-using data::TagData;
-using game::UserData;
-using main::AppData;
+// The booking screens' names, from BookingCommon.h.
 using namespace matchdraw;
 using namespace booking;
 
