@@ -13,19 +13,16 @@ namespace quilmar::data {
 
 namespace {
 
-// Rows cut at "&", each an int list of at most three, filled up with zeros.
+// Rows cut at "&", each an int list of at most three, filled up with zeros; an empty piece is a
+// row of zeros.
 Array<Array<int>> ReadAttributeRows(const String& text) {
   const Array<Array<int>> listed = TableCells::ParseIntTable(text);
-  int count = 0;
-  for (const auto& row : listed) count += row.Length() > 0 ? 1 : 0;
-  Array<Array<int>> rows(count);
-  int next = 0;
-  for (const auto& row : listed) {
-    if (row.Length() == 0) continue;
+  Array<Array<int>> rows(listed.Length());
+  for (int r = 0; r < listed.Length(); r++) {
+    const Array<int>& row = listed[r];
     if (row.Length() > 3) throw FormatException("an attribute row of more than three values");
-    rows[next] = Array<int>(3);
-    for (int i = 0; i < row.Length(); i++) rows[next][i] = row[i];
-    next++;
+    rows[r] = Array<int>(3);
+    for (int i = 0; i < row.Length(); i++) rows[r][i] = row[i];
   }
   return rows;
 }

@@ -113,6 +113,7 @@ void ClubActivityData::Deserialize(InputStream& is) {
   paramI_ = ReadInts(is, PARAMI_MAX);
   applicantList_.RemoveAllElements();
   const int count = StreamUtil::ReadShort(is);
+  if (count < 0) throw IOException(String("activity: ") + count + " applicants");
   const auto& characters = apdat().characterData_;
   for (int i = 0; i < count; i++) {
     // A stored id outside the person table fails the load.

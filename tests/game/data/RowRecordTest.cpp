@@ -6,6 +6,7 @@
 #include "game/data/items/MagicPotRecipeData.h"
 #include "game/data/promotion/AsEventData.h"
 #include "game/data/promotion/BusinessActionData.h"
+#include "game/data/promotion/ClubActivityData.h"
 #include "game/data/promotion/GenerationData.h"
 #include "game/data/promotion/SpecialConnerData.h"
 #include "game/data/story/TutorialData.h"
@@ -61,6 +62,10 @@ TEST(RowRecordTest, ShortRecordsLeaveTheRestZeroAndLongOnesFail) {
   EXPECT_THROW(Read(row, {0, 0, 0, 0, 14}), IOException);
   EXPECT_THROW(Read(row, {0, 0, 0, 0xFF, 0xFF}), IOException);
   EXPECT_THROW(Read(row, {0, 0, 0, 0, 1, 0, 0}), EOFException);
+
+  // An activity's applicant count comes after its slots: a negative one is damage, not "none".
+  ClubActivityData activity;
+  EXPECT_THROW(Read(activity, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}), IOException);
 }
 
 TEST(RowRecordTest, EachTableWritesItsOwnRecord) {
@@ -91,10 +96,12 @@ TEST(RowRecordTest, EachTableWritesItsOwnRecord) {
 
 TEST(RowRecordTest, AttributeEventsKeepTheirFadingElements) {
   AsEventData row(
-      String("0\tbingo\tビンゴ大会\t0\t0\t0\t0\t0\t0\t1\t1\t2\t1\t0\t800\t5\t\t\t3,10&5\t0\t1"));
-  ASSERT_EQ(row.attributeParam_.Length(), 2);
-  EXPECT_EQ(row.attributeParam_[1][0], 5);
-  EXPECT_EQ(row.attributeParam_[1][1], 0);
+      String("0\tbingo\tビンゴ大会\t0\t0\t0\t0\t0\t0\t1\t1\t2\t1\t0\t800\t5\t\t\t3,10&&5\t0\t1"));
+  ASSERT_EQ(row.attributeParam_.Length(), 3);
+  EXPECT_EQ(row.attributeParam_[1].Length(), 3);
+  EXPECT_EQ(row.attributeParam_[1][0], 0);
+  EXPECT_EQ(row.attributeParam_[2][0], 5);
+  EXPECT_EQ(row.attributeParam_[2][1], 0);
   row.NewGame();
   EXPECT_EQ(row.state_, 1);
   EXPECT_FALSE(row.new_);
