@@ -228,6 +228,26 @@ TEST_F(CharacterTest, UseGroupsFollowLearningAndWornWeapons) {
   EXPECT_EQ(CharacterData::Get_counterActionDataId(Vector<Ptr<quilmar::data::ActionData>>()), 0);
 }
 
+TEST_F(CharacterTest, TheFirstThreeLearnedTypesInTableOrderTakeTheirTacticShares) {
+  hub.typeData_ = decltype(hub.typeData_){NeutralType(0), NeutralType(1), NeutralType(2),
+                                          NeutralType(3), NeutralType(4)};
+  hub.typeData_[1]->tactice_off_ = Array<int>{4, 7, 0, 0};
+  hub.typeData_[2]->tactice_off_ = Array<int>{0, 6, 0, 0};
+  // The column lists five types out of order; the table's order decides which are worn.
+  LoadPeople({PersonRow(0, {{17, "4,0&3,0&1,0&2,0&0,0"}, {30, "8&5&5&5"}})});
+  CharacterData& person = Person(0);
+  EXPECT_EQ(person.Get_typeLearnNum(), 5);
+  EXPECT_EQ(person.Get_equipTypeDataId(0), 0);
+  EXPECT_EQ(person.Get_equipTypeDataId(1), 1);
+  EXPECT_EQ(person.Get_equipTypeDataId(2), 2);
+  // A blow share of 4 leaves 6 of the chosen 8; a throw share of 13 counts as 10 and leaves 0.
+  EXPECT_EQ(person.paramI_[CharacterData::PARAMI_TACTICS_OFF_BLOW], 4);
+  EXPECT_EQ(person.paramI_[CharacterData::PARAMI_TACTICS_BLOW], 6);
+  EXPECT_EQ(person.paramI_[CharacterData::PARAMI_TACTICS_OFF_BLOW + 1], 10);
+  EXPECT_EQ(person.paramI_[CharacterData::PARAMI_TACTICS_BLOW + 1], 0);
+  EXPECT_EQ(person.paramI_[CharacterData::PARAMI_TACTICS_BLOW + 2], 5);
+}
+
 TEST_F(CharacterTest, CombosKeepFiftyAndIdsKeepRising) {
   LoadPeople({PersonRow(0, {{13, "50&0&0&0&0&0&0"}})});
   CharacterData& person = Person(0);
