@@ -221,11 +221,11 @@ void Map::Draw_dynamicRender(pivra::morla::ui::Graphics& g) {
         const int x = tile->address_[0];
         const int y = tile->address_[1];
         if (!place(x, y, *tile->Get_mapchipData(layer))) continue;
+        // The facility's own build time, taken from its row when construction began.
+        const int buildTime = tenant->buildTime_;
         int c = 2;
-        if (row->buildTime_ != 1) {
-          c = tenant->stateCnt_ < row->buildTime_ / 3       ? 0
-              : tenant->stateCnt_ < 2 * row->buildTime_ / 3 ? 1
-                                                            : 2;
+        if (buildTime != 1) {
+          c = tenant->stateCnt_ < buildTime / 3 ? 0 : tenant->stateCnt_ < 2 * buildTime / 3 ? 1 : 2;
         }
         int depth = camera_pos_depth[1] + DLD[2] + 15;
         if (const Ptr<Mapchip> behind = Tile(x, y - 1)) {
@@ -364,7 +364,7 @@ void Map::DrawBuildAnimeChara(pivra::morla::ui::Graphics& /*g*/, int dx, int dy,
   int step = 0;
   while (step < BUILD_ANIME.Length() - 1 && count >= BUILD_ANIME[step]) step++;
   int f = 2 * step;
-  if (f == 6 && tenant.stateCnt_ + 24 >= tenantData.buildTime_) f = 4;
+  if (f == 6 && tenant.stateCnt_ + 24 >= tenant.buildTime_) f = 4;
   if (buildingSebF != 1) f += 1;
   const Int2 off = BACHARA_OFF[buildingSebF];
   Queue(KIND_WRESTLINGCOM, depth, IMG_BUILDER, IMG_BUILDER, f, Int2{dx + off[0], dy + off[1]},

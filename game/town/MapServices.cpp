@@ -142,6 +142,9 @@ void Map::Create_guestRouteCache(int startNodeAddressX, int startNodeAddressY, i
     if (!node) return;
     route.AddElement({node->address_[0], node->address_[1], node->Get_id(), node->cost_});
   }
+  // A route of the start node alone would write no cost back when reused, and the search's end
+  // would then find no reached node: such a route is searched afresh each time.
+  if (route.Size() < 2) return;
   guestRouteCacheList.AddElement(route);
 }
 

@@ -98,6 +98,20 @@ TEST_F(PersonOutingTest, TheWayToTheEntranceIsSearchedOnceAndThenTakenFromTheCac
   EXPECT_FALSE(guest->Set_goTenant(Character2::GOTYPE_GO_ENTRANCE));
 }
 
+TEST_F(PersonOutingTest, AGuestAlreadyAtTheEntranceFindsItEveryTime) {
+  // A route of the start node alone is not cached: reusing it would leave no node reached.
+  Map::autoDoorList_.Add({3, 2, 0, 0});
+  Tile(3, 2)->routeNodeAry_[4]->isPassAble_ = true;
+  for (int pass = 0; pass < 2; pass++) {
+    const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 3, 2);
+    guest->reserve_useTenant_ = Build(Row(), {{0, 4}});
+    ASSERT_TRUE(guest->Set_goTenant(Character2::GOTYPE_GO_ENTRANCE)) << pass;
+    ASSERT_EQ(guest->nodeList_.Size(), 1) << pass;
+    EXPECT_EQ(guest->nodeList_[0].get(), Tile(3, 2)->routeNodeAry_[4].get()) << pass;
+    EXPECT_EQ(hub.map_->guestRouteCacheList.Size(), 0) << pass;
+  }
+}
+
 TEST_F(PersonOutingTest, ADestinationWhoseRouteCannotBeSetIsNotTaken) {
   // The entrance tile has lost its nodes: the cached route cannot be worked out for it.
   Map::autoDoorList_.Add({5, 2, 0, 0});

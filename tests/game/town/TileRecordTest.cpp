@@ -5,6 +5,7 @@
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Node.h"
+#include "tests/game/characters/TownFixture.h"
 
 namespace {
 
@@ -75,6 +76,29 @@ TEST(TileRecord, DamagedCountsFailTheRead) {
     java::io::ByteArrayInputStream in(damaged);
     EXPECT_THROW(copy.Deserialize(in), IOException) << at << " = " << value;
   }
+}
+
+// Stored links name a tile and a node id: 0 to 8 the tile's own nodes, 9 and up a node of the
+// facility standing on it.
+class StoredLinksTest : public test::TownTest {
+ protected:
+  StoredLinksTest() { MakeTown(3, 3, 0, 0, 2, 2); }
+};
+
+TEST_F(StoredLinksTest, LinksFindTheirNodesAndTheRestAreDropped) {
+  const Ref<Tenant> tenant = Build(Row(), {{1, 1}});
+  const Ref<Node> own = MakeRef<Node>(9, 1, 1);
+  tenant->nodeList_.Add(own);
+  Node node(4, 0, 0);
+  // A facility node that is gone, a negative id and a tile off the map name nothing.
+  node.deserializeFinal_passList_ = Vector<FixedArray<int, 3>>{
+      {1, 1, 4}, {1, 1, 9}, {1, 1, 10}, {2, 0, -1}, {5, 5, 4}, {0, 0, 3}, {2, 2, 9}};
+  node.Deserialize_final();
+  ASSERT_EQ(node.passList_.Size(), 3);
+  EXPECT_EQ(node.passList_[0].get(), Tile(1, 1)->routeNodeAry_[4].get());
+  EXPECT_EQ(node.passList_[1].get(), own.get());
+  EXPECT_EQ(node.passList_[2].get(), Tile(0, 0)->routeNodeAry_[3].get());
+  tenant->nodeList_.Clear();
 }
 
 }  // namespace
