@@ -100,6 +100,19 @@ class OffscreenTest : public DrawingTest {
   Ref<Offscreen> surface_;
 };
 
+TEST(OffscreenDensity, IsLoweredUntilTheSurfaceFitsTheDevice) {
+  const int measured = std::exchange(Offscreen::RESOLUTION_MAX, 2048);
+  Finally restore([measured] { Offscreen::RESOLUTION_MAX = measured; });
+  struct Case {
+    int width, height, density, expected;
+  };
+  for (const Case& c : {Case{1500, 800, 2, 1}, Case{600, 600, 3, 3}, Case{700, 700, 3, 2},
+                        Case{682, 10, 3, 3}, Case{10, 683, 3, 2}, Case{5000, 10, 2, 1}}) {
+    EXPECT_EQ(Offscreen::AdjustDensity(c.width, c.height, c.density), c.expected)
+        << c.width << " x " << c.height << " at " << c.density;
+  }
+}
+
 TEST_F(OffscreenTest, TheStartFindsAFullDepthBuffer) {
   for (int i = 0; i < 3; i++) Draw([](Graphics&) {});
   // At 16 bits every depth would be scaled up to keep layers apart.
