@@ -142,7 +142,7 @@ String OutputName(const Request& request, const String& footer, bool wrotePack) 
   }
   if (!suffix.IsEmpty() && !suffix.StartsWith("_")) suffix = "_" + suffix;
   const String name = unfit.Replace(Config::OUTPUT_CSV_NAME + suffix, "") + ".csv";
-  Log::Info("OUTPUT_NAME    file[" + name + "]");
+  if (Config::PRINT) Log::Info("OUTPUT_NAME    file[" + name + "]");
   return name;
 }
 
@@ -222,6 +222,7 @@ class Optimizer {
     }
     original = header_ + "\n" + own.Text();
     copy = takenOver.Text().IsEmpty() ? "" : header_ + "\n" + takenOver.Text();
+    if (!Config::PRINT) return;
     Log::Info(fmt::format("言語パックの最適化:{} => {} 文字 (-{}%)", before_, after_,
                           Div((before_ - after_) * 100, before_)));
   }

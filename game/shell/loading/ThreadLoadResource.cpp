@@ -1,5 +1,7 @@
 #include "game/shell/loading/ThreadLoadResource.h"
 
+#include <set>
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/diagnostics/Log.h"
@@ -47,23 +49,6 @@ void CreateAtlas(int id) {
   ImageAtlasManager::GetInstance()->CreateImageAtlas(id, ThreadLoadResource::ATLAS_SIZE,
                                                      ThreadLoadResource::ATLAS_SIZE,
                                                      Image::Format::ARGB32, -1);
-}
-
-// Fills atlas after atlas from `atlasId` on. An image that even a fresh atlas refuses stays
-// outside the atlases.
-void PackList(const form::BootFormAtlas::ImageList& list, int atlasId, std::atomic<int>& counter) {
-  CreateAtlas(atlasId);
-  const auto images = BySize(list);
-  for (int i = 0; i < images.Size(); i++) {
-    const Ref<Image> image = images.ElementAt(i);
-    if (image->SetImageAtlasId(atlasId) == ThreadLoadResource::RESULT_OVER) {
-      CreateAtlas(++atlasId);
-      if (image->SetImageAtlasId(atlasId) == ThreadLoadResource::RESULT_OVER) {
-        Log::Info("too large for an atlas: " + image->GetName());
-      }
-    }
-    counter++;
-  }
 }
 
 void RestoreList(const form::BootFormAtlas::ImageList& list, std::atomic<int>& counter) {
@@ -139,18 +124,41 @@ Bytes ThreadLoadResource::Load(const Bytes& atlasDat, std::atomic<int>& loadCnt,
     loadMax = total;
     loadCnt = 0;
   }
-  for (int i = 0; i < lists.Length(); i++) {
-    if (restore) {
-      RestoreList(lists[i], loadCnt);
-    } else {
-      form::BootFormAtlas::IS_CREATE_IMAGEATLAS = true;
-      PackList(lists[i], i, loadCnt);
-    }
+  if (restore) {
+    for (int i = 0; i < lists.Length(); i++) RestoreList(lists[i], loadCnt);
+  } else {
+    if (lists.Length() > 0) form::BootFormAtlas::IS_CREATE_IMAGEATLAS = true;
+    PackAtlases(lists, loadCnt);
   }
   if (cfg::MyConfig::CREATE_ATLAS) MakeLoadAtlas();
   loadCnt = countBefore;
   loadMax = maxBefore;
   return ImageAtlasUtil::Save();
+}
+
+void ThreadLoadResource::PackAtlases(const Array<ImageList>& lists, std::atomic<int>& counter) {
+  // A list that starts in an atlas that the list before it overflowed into fills it further.
+  std::set<int> made, filled;
+  const auto open = [&made](int id) {
+    if (made.insert(id).second) CreateAtlas(id);
+  };
+  for (int i = 0; i < lists.Length(); i++) {
+    int atlasId = i;
+    open(atlasId);
+    const auto images = BySize(lists[i]);
+    for (int k = 0; k < images.Size(); k++) {
+      const Ref<Image> image = images.ElementAt(k);
+      int result = image->SetImageAtlasId(atlasId);
+      // An image that even an empty atlas refuses stays outside the atlases.
+      while (result == RESULT_OVER && filled.contains(atlasId)) {
+        open(++atlasId);
+        result = image->SetImageAtlasId(atlasId);
+      }
+      if (result == Image::Result::Success) filled.insert(atlasId);
+      if (result == RESULT_OVER) Log::Info("too large for an atlas: " + image->GetName());
+      counter++;
+    }
+  }
 }
 
 void ThreadLoadResource::LoadResource(const std::any& rsId) {

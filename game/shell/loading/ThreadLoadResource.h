@@ -23,6 +23,7 @@ class ThreadLoadResource {
   using SetResourceManager = std::function<void(int rsId, const Ref<ResourceManager>& manager)>;
   using LoadSound = std::function<void(const Ref<ResourceManager>& manager)>;
   using LoadImage = std::function<void(int rsId, const Ref<ResourceManager>& manager)>;
+  using ImageList = Vector<Ref<pivra::morla::ui::Image>>;
 
   static constexpr int ATLAS_SIZE = 1024;
   static constexpr int ATLAS_SIZE_MIN = 256;
@@ -42,6 +43,9 @@ class ThreadLoadResource {
   // Gives the new atlas layout record, or null with notUseAtlas.
   static Bytes Load(const Bytes& atlasDat, std::atomic<int>& loadCnt, std::atomic<int>& loadMax,
                     bool notUseAtlas);
+  // Packs the atlas lists anew, largest image first: list i starts in atlas i and goes on into
+  // the atlases after it when that is full. Advances the counter by one for each image.
+  static void PackAtlases(const Array<ImageList>& lists, std::atomic<int>& counter);
   // The work items.
   static void LoadResource(const std::any& rsId);
   static void SetImageAtlas(const std::any& imageAndAtlas);

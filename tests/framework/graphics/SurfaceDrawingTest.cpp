@@ -1,10 +1,12 @@
 #include "framework/graphics/image/ImageAtlasManager.h"
+#include "framework/graphics/render/MeshRecord.h"
 #include "framework/graphics/render/Offscreen.h"
 #include "tests/framework/graphics/DrawingFixture.h"
 
 namespace test {
 namespace {
 
+using pivra::morla::graphics::MeshRecord;
 using pivra::morla::graphics::Offscreen;
 using pivra::morla::ui::ImageAtlasManager;
 using platform::Bitmap;
@@ -97,6 +99,19 @@ class OffscreenTest : public DrawingTest {
   std::function<void(Graphics&)> statics_, dynamic_;
   Ref<Offscreen> surface_;
 };
+
+TEST(OffscreenDensity, IsLoweredUntilTheSurfaceFitsTheDevice) {
+  const int measured = std::exchange(Offscreen::RESOLUTION_MAX, 2048);
+  Finally restore([measured] { Offscreen::RESOLUTION_MAX = measured; });
+  struct Case {
+    int width, height, density, expected;
+  };
+  for (const Case& c : {Case{1500, 800, 2, 1}, Case{600, 600, 3, 3}, Case{700, 700, 3, 2},
+                        Case{682, 10, 3, 3}, Case{10, 683, 3, 2}, Case{5000, 10, 2, 1}}) {
+    EXPECT_EQ(Offscreen::AdjustDensity(c.width, c.height, c.density), c.expected)
+        << c.width << " x " << c.height << " at " << c.density;
+  }
+}
 
 TEST_F(OffscreenTest, TheStartFindsAFullDepthBuffer) {
   for (int i = 0; i < 3; i++) Draw([](Graphics&) {});
@@ -235,6 +250,37 @@ TEST_F(OffscreenTest, TheStaticLayerIsDrawnOnceAndKept) {
   surface_->RenderStatics();
   Show();
   EXPECT_EQ(staticPaints, 2);
+}
+
+TEST_F(OffscreenTest, RecordedStaticGeometryCanBeTakenOutPieceByPiece) {
+  Ref<MeshRecord> first, second;
+  statics_ = [&](Graphics& g) {
+    g.BeginMeshRecord();
+    g.FillRect(0, 0, 10, 10, RED);
+    first = g.EndMeshRecord();
+    g.BeginMeshRecord();
+    g.FillRect(20, 0, 10, 10, GREEN);
+    second = g.EndMeshRecord();
+    g.FillRect(40, 0, 10, 10, BLUE);
+  };
+  dynamic_ = [&](Graphics&) { surface_->Clear(BLACK); };
+  Open();
+  Show();
+  const auto colours = [&] {
+    const Bitmap shot = Show();
+    std::vector<int> seen;
+    for (const int x : {105, 125, 145}) seen.push_back(static_cast<int>(shot.At(x, 105).ToArgb()));
+    return seen;
+  };
+  EXPECT_EQ(colours(), (std::vector<int>{RED, GREEN, BLUE}));
+  ASSERT_TRUE(first->Delete());
+  EXPECT_EQ(colours(), (std::vector<int>{BLACK, GREEN, BLUE}));
+  // The second record's geometry has moved up in its group, and is found where it is now.
+  ASSERT_TRUE(second->Delete());
+  EXPECT_EQ(colours(), (std::vector<int>{BLACK, BLACK, BLUE}));
+  // Taken out already, the first takes nothing more.
+  first->Delete();
+  EXPECT_EQ(colours(), (std::vector<int>{BLACK, BLACK, BLUE}));
 }
 
 TEST_F(OffscreenTest, ASurfaceOfAnyFormatKeepsItsTarget) {

@@ -102,6 +102,14 @@ TEST(SebFormat, FrameRectanglesAndTheirUnion) {
   EXPECT_EQ(Rect(seb.GetBRect()), "-150,0,165,15");
   EXPECT_EQ(Rect(seb.GetPixelRect(0)), "1,2,3,4");
   EXPECT_EQ(Rect(seb.GetPixelRect(1)), "10,10,5,5");
+
+  // Copies share the pixel union, but each mirrors it by its own bits, whichever asks first.
+  Seb mirrored(seb);
+  mirrored.Reverse(true, false);
+  EXPECT_EQ(Rect(mirrored.GetPixelRect()), "-14,2,165,13");
+  EXPECT_EQ(Rect(seb.GetPixelRect()), "-150,2,165,13");
+  mirrored.Reverse(false, false);
+  EXPECT_EQ(Rect(mirrored.GetPixelRect()), "-150,2,165,13");
 }
 
 TEST(SebFormat, MoreThanTwoHundredAndFiftySixExtendedEntriesKeepTheirOwn) {

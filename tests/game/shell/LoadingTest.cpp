@@ -6,6 +6,7 @@
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/graphics/image/ImageAtlasManager.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/records/RecordStore.h"
 #include "framework/storage/stream/StreamUtil.h"
@@ -174,6 +175,30 @@ TEST_F(Loading, EveryPackLoadsAndAnOldFailureIsNotRaisedAgain) {
   EXPECT_EQ(count, 5 + 3);  // the counter ends at its start plus the packs
   EXPECT_EQ(slots.packs.size(), 3u);
   EXPECT_NE(slots.packs[2], first);  // each load makes its packs anew
+}
+
+TEST_F(Loading, PackingFillsTheAtlasThatTheListBeforeOverflowedInto) {
+  using pivra::morla::ui::ImageAtlasManager;
+  const auto atlases = ImageAtlasManager::GetInstance();
+  Finally tidy([&] { atlases->Dispose(); });
+  const auto image = [](int width, int height) { return Image::CreateImage(width, height); };
+  const auto first = image(1000, 600), second = image(1000, 600), third = image(1000, 300);
+  const auto wide = image(2048, 8), alsoWide = image(2048, 8);
+  const Array<ImageAtlasUtil::ImageList> lists{ImageAtlasUtil::ImageList{first, second, wide},
+                                               ImageAtlasUtil::ImageList{third},
+                                               ImageAtlasUtil::ImageList{alsoWide}};
+  std::atomic<int> count = 0;
+  ThreadLoadResource::PackAtlases(lists, count);
+  EXPECT_EQ(count, 5);
+  for (const auto& [placed, atlas] :
+       {std::pair(first, 0), std::pair(second, 1), std::pair(third, 1)}) {
+    EXPECT_TRUE(placed->IsInAtlas());
+    EXPECT_EQ(placed->ImageAtlasId(), atlas);
+  }
+  // Too wide for any atlas: each stays outside after one empty atlas refused it.
+  EXPECT_FALSE(wide->IsInAtlas());
+  EXPECT_FALSE(alsoWide->IsInAtlas());
+  EXPECT_EQ(atlases->GetAtlasCount(), 3);
 }
 
 // A pack that is missing or damaged names its file, for the player's report.
