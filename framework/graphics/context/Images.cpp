@@ -118,7 +118,9 @@ void Graphics::_drawImage(Image& image, Box dst, Box src) {
   if (DrawObserver::current) DrawObserver::current->OnImage(image);
 
   if (flipmode_ == FLIP_NONE) return DrawUnflipped(image, dst, src);
-  PushMatrix(FlipMatrix(flipmode_, src.width / 2, src.height / 2));
+  // The picture turns about the middle of the rectangle it fills, so that a stretched or
+  // standard-size one stays in place.
+  PushMatrix(FlipMatrix(flipmode_, dst.width / 2, dst.height / 2));
   Finally popFlip([&] { PopMatrix(); });
   DrawUnflipped(image, dst, src);
 }

@@ -240,7 +240,47 @@ TEST_P(ScreenDrawingTest, FlipsTurnTheImage) {
     EXPECT_TRUE(Near(shot.At(40, 43), corners[2])) << "flip " << flip;
     EXPECT_TRUE(Near(shot.At(43, 43), corners[3])) << "flip " << flip;
     EXPECT_EQ(Lit(shot), (Box{40, 40, 43, 43})) << "flip " << flip;
+
+    // Stretched to twice its size, it turns within the rectangle it is drawn into.
+    const Bitmap scaled = Paint([&](Graphics& g) {
+      g.SetFlipMode(flip);
+      g.DrawScaledImage(image, 40, 40, 8, 8, 0, 0, 4, 4);
+      g.SetFlipMode(G::FLIP_NONE);
+    });
+    EXPECT_TRUE(Near(scaled.At(41, 41), corners[0])) << "scaled flip " << flip;
+    EXPECT_TRUE(Near(scaled.At(46, 41), corners[1])) << "scaled flip " << flip;
+    EXPECT_TRUE(Near(scaled.At(41, 46), corners[2])) << "scaled flip " << flip;
+    EXPECT_TRUE(Near(scaled.At(46, 46), corners[3])) << "scaled flip " << flip;
+    EXPECT_EQ(Lit(scaled), (Box{40, 40, 47, 47})) << "scaled flip " << flip;
   }
+}
+
+TEST_P(ScreenDrawingTest, AnImageClipKeepsItsPartOfAStretchedOrFlippedImage) {
+  const Ref<Image> image = MakeImage(4, 4,
+                                     {RED, RED, GREEN, GREEN, RED, RED, GREEN, GREEN, BLUE, BLUE,
+                                      WHITE, WHITE, BLUE, BLUE, WHITE, WHITE});
+  // The left half of the rectangle: what the flipped picture shows there.
+  for (const auto& [flip, top, bottom] :
+       {std::tuple{G::FLIP_NONE, RED, BLUE}, std::tuple{G::FLIP_HORIZONTAL, GREEN, WHITE}}) {
+    const Bitmap shot = Paint([&](Graphics& g) {
+      g.SetImageClip(40, 0, 4, 100);
+      g.SetFlipMode(flip);
+      g.DrawScaledImage(image, 40, 40, 8, 8, 0, 0, 4, 4);
+      g.SetFlipMode(G::FLIP_NONE);
+      g.ClearImageClip();
+    });
+    EXPECT_EQ(Lit(shot), (Box{40, 40, 43, 47})) << "flip " << flip;
+    EXPECT_TRUE(Near(shot.At(41, 41), top)) << "flip " << flip;
+    EXPECT_TRUE(Near(shot.At(42, 46), bottom)) << "flip " << flip;
+  }
+  // A clip that leaves nothing of the rectangle draws nothing; the dot shows the frame was drawn.
+  const Bitmap none = Paint([&](Graphics& g) {
+    g.FillRect(0, 0, 1, 1, WHITE);
+    g.SetImageClip(60, 0, 4, 100);
+    g.DrawScaledImage(image, 40, 40, 8, 8, 0, 0, 4, 4);
+    g.ClearImageClip();
+  });
+  EXPECT_EQ(Lit(none), (Box{0, 0, 0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, ScreenDrawingTest, ::testing::Values(false, true),
