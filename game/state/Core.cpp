@@ -271,15 +271,4 @@ void UserData::Clear_tenantList() {
   tenantList_ = Vector<Ref<Tenant>>();
 }
 
-void UserData::Proc_yearCounters() {
-  paramI_[PARAMI_PRIYEAR_CUSTOMER_NUM] = paramI_[PARAMI_YEAR_CUSTOMER_NUM];
-  paramI_[PARAMI_PRIYEAR_ANIMAL_NUM] = paramI_[PARAMI_YEAR_ANIMAL_NUM];
-  paramI_[PARAMI_PRIYEAR_SNSGOOD_NUM] = paramI_[PARAMI_YEAR_SNSGOOD_NUM];
-  paramI_[PARAMI_PRIYEAR_ANIMAL_EVA] = paramI_[PARAMI_YEAR_ANIMAL_EVA];
-  paramI_[PARAMI_PRIYEAR_SCORE] = paramI_[PARAMI_YEAR_SCORE];
-  paramI_[PARAMI_YEAR_CUSTOMER_NUM] = 0;
-  paramI_[PARAMI_YEAR_SNSGOOD_NUM] = 0;
-  paramI_[PARAMI_YEAR_SCORE] = 0;
-}
-
 }  // namespace quilmar::game

@@ -74,7 +74,7 @@ void UserData::Update_main_game() {
     for (int i = 0; i < hub.charaList_.Size() && !anyInPractice; i++) {
       anyInPractice = hub.charaList_[i]->Is_inPractice();
     }
-    if (!anyInPractice) hub.ExecEvent(324, "", Array<int>(0), 0, -1, -1, -1);
+    if (!anyInPractice) hub.ExecEvent(324, nullptr, nullptr, 0, -1, -1, -1);
   }
   if (hub.map_) hub.map_->Update();
   Update_bonusReport();

@@ -86,8 +86,6 @@ class UserData : public UserDataParams, public UserDataConstants {
   void Check_procTime(const String& /*tag*/, int /*init*/) {}
   // Empties the list of facilities.
   void Clear_tenantList();
-  // The year step of the yearly counters.
-  void Proc_yearCounters();
 
   // ---- Frame update (Update.cpp)
 

@@ -16,6 +16,7 @@
 #include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
+#include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/state/UserData.h"
@@ -322,28 +323,29 @@ void Camera::SetCameraRect() {
   const int right = spos[h - 1][w - 1][0] + 140;
   const int bottom = spos[0][w - 1][1] - 135;
   CAMERA_RECT = {{{left, top}, {right, bottom}}};
-  const auto raise = [](float& value, int bound) {
-    if (value < static_cast<float>(bound)) value = static_cast<float>(bound);
+  const auto raise = [](float& value, float bound) {
+    if (value < bound) value = bound;
   };
-  const auto lower = [](float& value, int bound) {
-    if (value > static_cast<float>(bound)) value = static_cast<float>(bound);
+  const auto lower = [](float& value, float bound) {
+    if (value > bound) value = bound;
   };
-  raise(pos.x_, left + 120);
-  lower(pos.x_, right - 120);
-  raise(pos.y_, bottom + 120);
-  lower(pos.y_, top - 120);
+  const auto F = [](int value) { return static_cast<float>(value); };
+  raise(pos.x_, F(left + 120));
+  lower(pos.x_, F(right - 120));
+  raise(pos.y_, F(bottom + 120));
+  lower(pos.y_, F(top - 120));
+  // Around the camera the bounds keep its fraction of a pixel; only the halves of the view are
+  // whole.
   const int gw = form::GameForm::GAME_VIEW_W;
   const int gh = form::GameForm::GAME_VIEW_H;
-  const int px = Trunc(pos.x_);
-  const int py = Trunc(pos.y_);
-  raise(cursor_pos.x_, px - gw / 2);
-  lower(cursor_pos.x_, px + gw / 2);
-  raise(cursor_pos.y_, py - gh / 2);
-  lower(cursor_pos.y_, py + (gh / 2 - form::GameForm::VIEW_Y));
-  raise(cursor_pos.x_, left + CURSOR_LIMIT_OFF[2]);
-  lower(cursor_pos.x_, right + CURSOR_LIMIT_OFF[3]);
-  raise(cursor_pos.y_, bottom + CURSOR_LIMIT_OFF[1]);
-  lower(cursor_pos.y_, top - form::GameForm::VIEW_Y + CURSOR_LIMIT_OFF[0]);
+  raise(cursor_pos.x_, pos.x_ - F(gw / 2));
+  lower(cursor_pos.x_, pos.x_ + F(gw / 2));
+  raise(cursor_pos.y_, pos.y_ - F(gh / 2));
+  lower(cursor_pos.y_, pos.y_ + F(gh / 2 - form::GameForm::VIEW_Y));
+  raise(cursor_pos.x_, F(left + CURSOR_LIMIT_OFF[2]));
+  lower(cursor_pos.x_, F(right + CURSOR_LIMIT_OFF[3]));
+  raise(cursor_pos.y_, F(bottom + CURSOR_LIMIT_OFF[1]));
+  lower(cursor_pos.y_, F(top - form::GameForm::VIEW_Y + CURSOR_LIMIT_OFF[0]));
 }
 
 void Camera::Collision(int cursor_sx, int cursor_sy) {
@@ -353,8 +355,9 @@ void Camera::Collision(int cursor_sx, int cursor_sy) {
   const auto town = Town();
   const bool inTown = current->GetId() == AppData::FORMID_GAME && town &&
                       town->state_ == form::GameForm::STATE_MAIN;
-  // The match screen keeps no state of its own yet; its main state is the only one it has.
-  const bool inMatch = current->GetId() == AppData::FORMID_MATCH;
+  const auto hub = AppData::GetInstance();
+  const bool inMatch = current->GetId() == AppData::FORMID_MATCH && hub->frmMatch_ &&
+                       hub->frmMatch_->state_ == form::MatchForm::STATE_MAIN;
   if (!(inTown || inMatch) || cursorChara_ || cursorCnt_ > CURSOR_MAX - 1) return;
   cursorTenant_ = nullptr;
   hitList.RemoveAllElements();
@@ -364,7 +367,6 @@ void Camera::Collision(int cursor_sx, int cursor_sy) {
   }
   if (Proc_updateTouchGetBonusItemTenant(cursor_sx, cursor_sy)) return;
   if (Proc_updateTouchChara(cursor_sx, cursor_sy, 20, 18)) return;
-  const auto hub = AppData::GetInstance();
   if (!hub->map_) return;
   Int2 address{};
   ConvertScreenToAddress(Int2{cursor_sx, cursor_sy}, address);

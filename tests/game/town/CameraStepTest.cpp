@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/characters/Character2.h"
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
+#include "game/screens/MatchForm.h"
+#include "game/shell/app/FormManager.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
@@ -14,7 +17,9 @@
 namespace {
 
 using quilmar::form::GameForm;
+using quilmar::form::MatchForm;
 using quilmar::game::Camera;
+using quilmar::game::Character2;
 using quilmar::game::Map;
 using quilmar::game::Mapchip;
 using quilmar::game::Tenant;
@@ -114,6 +119,44 @@ TEST_F(CameraStepTest, TheLimitsKeepTheCameraAndTheCursorOnTheMap) {
   EXPECT_FLOAT_EQ(Camera::pos.y_, -135);
   EXPECT_FLOAT_EQ(Camera::cursor_pos.x_, 675);
   EXPECT_FLOAT_EQ(Camera::cursor_pos.y_, -250);
+  // Half a view around a camera that stands between pixels keeps its fraction.
+  Put(Camera::pos, 300.5f, 0.5f);
+  Put(Camera::cursor_pos, -1000, 1000);
+  camera.SetCameraRect();
+  EXPECT_FLOAT_EQ(Camera::cursor_pos.x_, 180.5f);
+  Put(Camera::cursor_pos, 1000, -1000);
+  camera.SetCameraRect();
+  EXPECT_FLOAT_EQ(Camera::cursor_pos.x_, 420.5f);
+  EXPECT_FLOAT_EQ(Camera::cursor_pos.y_, -119.5f);
+}
+
+TEST_F(CameraStepTest, TheMatchPicksTheRingsPeopleAndOnlyInItsMainState) {
+  const auto forms = quilmar::form::FormManager::GetInstance();
+  const Ref<MatchForm> match = MakeRef<MatchForm>();
+  hub.frmMatch_ = match;
+  forms->ChangeCurrentForm(match);
+  const auto state = UserData::GetInstance();
+  state->On_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
+  // A wrestler in the ring, and a town person the match hides, at the same screen point.
+  const auto person = [](int objType) {
+    const Ref<Character2> chara = MakeRef<Character2>();
+    chara->Set_objType(objType);
+    chara->screen_pos_ = {100, 100};
+    return chara;
+  };
+  const Ref<Character2> wrestler = person(Character2::OBJTYPE_MATCHCHARA);
+  hub.matchCharaList_ = Vector<Ref<Character2>>{wrestler};
+  hub.charaList_ = Vector<Ref<Character2>>{person(Character2::OBJTYPE_CHARA)};
+  camera.cursorCnt_ = 0;
+  match->state_ = MatchForm::STATE_USER;
+  camera.Collision(100, 110);
+  EXPECT_FALSE(camera.cursorChara_);
+  match->state_ = MatchForm::STATE_MAIN;
+  camera.Collision(100, 110);
+  EXPECT_EQ(camera.cursorChara_.get(), wrestler.get());
+  state->Off_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
+  forms->Pop(match);
+  TakeErrors();
 }
 
 TEST_F(CameraStepTest, ACursorRestingOnAFlyingPickUpCountsAsAHitButStartsNothing) {
