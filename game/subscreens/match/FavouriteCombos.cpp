@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/app/surface/TouchOption.h"
 #include "game/data/story/FukidashiData.h"
 #include "game/match/ComboStrData.h"
 #include "game/shell/app/MainPanel.h"
@@ -19,6 +20,7 @@ using data::ComboStrData;
 using game::GameUtil;
 using game::UserData;
 using main::AppData;
+using pivra::morla::surface::TouchOption;
 using namespace matchdraw;
 
 namespace {
@@ -309,7 +311,9 @@ void Draw_type_priMatch_editCombo2_favor(SubForm& f, Graphics& g) {
       g.FillRect(20, static_cast<float>(y), 200, 20);
       SubForm::Draw_cursor(g, 18, y + 10, f.frame_);
     }
-    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | slot);
+    // The first tap chooses the slot, a second tap on it opens it.
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | slot,
+                                TouchOption::Create(TouchOption::FLAG_MARKER));
     hub.Draw_multiValue2(g, 24, y + 3, slot + 1, 3, -1, 0, Graphics::ANCHOR_LEFT, 0);
     const Ref<ComboInfo> record = c->comboInfoList_favor2_[slot];
     if (record) {
@@ -395,7 +399,8 @@ void Draw_type_priMatch_editCombo2(SubForm& f, Graphics& g) {
       g.FillRect(20, static_cast<float>(y), 192, 20);
       SubForm::Draw_cursor(g, 18, y + 10, f.frame_);
     }
-    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 192, 20, 0x20000 | index);
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 192, 20, 0x20000 | index,
+                                TouchOption::Create(TouchOption::FLAG_MARKER));
     const auto& record = list[index];
     DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 24, y + 1);
     Text(g, record->name, 43, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 117);
