@@ -229,7 +229,9 @@ void Draw_charaItemAnime(SubForm& f, Graphics& g) {
   }
   if (f.page_ == 1) {
     if (W(f, SubForm::WORKI_CIA_AT_CNT) >= SubForm::ANIME_ITEM_ATTACKTYPE[2]) {
-      SubForm::Draw_btmCursor(g, 203, 198, W(f, SubForm::WORKI_CIA_AT_CNT));
+      // It blinks from the frame the meter is full.
+      SubForm::Draw_btmCursor(g, 203, 198,
+                              W(f, SubForm::WORKI_CIA_AT_CNT) - SubForm::ANIME_ITEM_ATTACKTYPE[2]);
     }
   } else {
     f.Draw_anime_btmCursor(g, press ? 207 : 209, 198);
