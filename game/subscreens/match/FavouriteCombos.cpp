@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/surface/TouchOption.h"
+#include "framework/language/Language.h"
 #include "game/data/story/FukidashiData.h"
 #include "game/match/ComboStrData.h"
 #include "game/shell/app/MainPanel.h"
@@ -204,9 +205,12 @@ void SubForm::Set_comboName(const Vector<Array<int>>& comboDataList, String& com
   if (attacks.Size() == 1) {
     pieces = last->name_;
   } else {
+    // Languages that part their words with spaces part the pieces too: "a jab into a chop".
+    const String gap = pivra::morla::util::Language::IsWakachiStyle() ? " " : "";
     const int from = attacks.Size() - std::min(attacks.Size(), 4);
-    for (int i = from; i < attacks.Size(); i++)
-      pieces = pieces + Piece(*attacks[i], i == attacks.Size() - 1);
+    for (int i = from; i < attacks.Size(); i++) {
+      pieces = pieces + (i > from ? gap : String("")) + Piece(*attacks[i], i == attacks.Size() - 1);
+    }
   }
   comboName = LT(TitleText(templ), pieces);
   comboIconIndex = topRope && l == 4  ? 14
