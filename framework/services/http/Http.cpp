@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -86,6 +87,24 @@ String Utf8Of(const Bytes& bytes, int from) {
   if (!bytes || from >= bytes.Length()) return "";
   return String(std::string_view(reinterpret_cast<const char*>(bytes.data()) + from,
                                  static_cast<size_t>(bytes.Length() - from)));
+}
+
+// A whole line that is a decimal int, with an optional sign and nothing else around it.
+std::optional<int> DecimalOf(const String& line) {
+  const std::string text = line.OrEmpty().Utf8();
+  size_t at = text.size() > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (at == text.size()) return std::nullopt;
+  int64_t value = 0;
+  for (; at < text.size(); at++) {
+    if (text[at] < '0' || text[at] > '9') return std::nullopt;
+    value = value * 10 + (text[at] - '0');
+    if (value > int64_t{std::numeric_limits<int>::max()} + 1) return std::nullopt;
+  }
+  if (text[0] == '-') value = -value;
+  if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
 }
 
 Bytes BytesOf(const std::vector<uint8_t>& bytes) { return Bytes::CopyOf(bytes); }
@@ -272,10 +291,10 @@ void HttpObject::Reply(bool check, bool split) {
       const String rest = Utf8Of(reply, at);
       const Array<String> lines = rest.Split('\n');
       if (lines.Length() > 0) {
-        try {
-          errorCode_ = std::stoi(lines[0].Trim().Utf8());
+        if (const std::optional<int> code = DecimalOf(lines[0])) {
+          errorCode_ = *code;
           if (lines.Length() > 1) errorText_ = lines[1].Replace("|", "\n");
-        } catch (const std::exception&) {
+        } else {
           errorCode_ = Http::HTTP_NG;
           errorText_ = rest.Replace('<', '(').Replace('>', ')').Replace('\n', ' ');
         }

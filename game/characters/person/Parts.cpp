@@ -57,6 +57,8 @@ struct Part {
   int dx = 0;
   int dy = 0;
   bool head = false;
+  // The entry of the draw order that drew it, for the log.
+  int entry = -1;
 };
 
 int FaceSet(int gameFlag) {
@@ -95,12 +97,12 @@ void DrawPart(Character2::Graphics& g, const Part& part, int x, int y, int rotat
   const Ptr<ResourceManager>& pack = part.pack;
   if (!pack || !pack->img || !pack->seb) return;
   if (part.img < 0 || part.img >= pack->img.Length()) {
-    Log::Info(String("■Character2 Draw_chara parts ") + name + " imgId = " + part.img);
+    Log::Error(String("■Character2 Draw_chara parts ") + name + " imgId = " + part.img);
     return;
   }
   if (!pack->img[part.img]) {
-    Log::Info(String("res.img[imgId] == null parts = ") + name + " imgId = " + part.img +
-              " seb = " + part.seb + " sebF = " + part.frame);
+    Log::Error(String("res.img[imgId] == null entry = ") + part.entry + " parts = " + name +
+               " imgId = " + part.img + " seb = " + part.seb + " sebF = " + part.frame);
     return;
   }
   if (part.seb < 0 || part.seb >= pack->seb.Length() || !pack->seb[part.seb]) return;
@@ -174,7 +176,7 @@ void Character2::Draw_chara_static_rotate(Graphics& g, int ox, int oy, int seb, 
     int f = 0;
     if (!CodeAt(codes, index, c, f)) continue;
     PlaceBy(row->offset_[e], index, rotate, TOWN, dx, dy);
-    Part part{packs[e], 0, images[e], 0, dx, dy, e == data::CharaSebData::PARTS_SEBID_HEAD};
+    Part part{packs[e], 0, images[e], 0, dx, dy, e == data::CharaSebData::PARTS_SEBID_HEAD, e};
     if (part.head) {
       part.seb = c;
       part.frame = f;
@@ -237,7 +239,7 @@ void Character2::Draw_chara_static_rotate_wrestling(Graphics& g, int ox, int oy,
     }
     if (e == PART_ITEM) {
       PlaceBy(row->food_offset_, animeIndex, rotate, WRESTLING, dx, dy);
-      Part item{nullptr, 0, 0, 0, dx, dy, false};
+      Part item{nullptr, 0, 0, 0, dx, dy, false, e};
       const bool weapon = set->IsSpProc(CharaSebSetWData::SPPROCTYPE_WEAPONATTACK);
       const bool mist = set->IsSpProc(CharaSebSetWData::SPPROCTYPE_POISONMIST);
       const Ptr<data::ItemData> itemRow =
@@ -247,8 +249,8 @@ void Character2::Draw_chara_static_rotate_wrestling(Graphics& g, int ox, int oy,
       if (weapon || mist) {
         if (mist && (animeIndex == 0 || animeIndex == 4)) continue;
         if (!itemRow) {
-          Log::Info(String("■Character2 Draw_chara_static_rotate_wrestling() itemDataId = ") +
-                    itemDataId);
+          Log::Error(String("■Character2 Draw_chara_static_rotate_wrestling() itemDataId = ") +
+                     itemDataId);
           continue;
         }
         item.pack = hub.resMatchUI_;
@@ -258,7 +260,7 @@ void Character2::Draw_chara_static_rotate_wrestling(Graphics& g, int ox, int oy,
         DrawAt(g, item, ox, oy, rotate, WRESTLING, CharaSebWData::PARTS_NAME[PART_ITEM]);
         if (weapon && aniIndex == 1) {
           const bool right = direct <= 1;
-          Part swing{hub.resEffect_, SEB_SWING, SEB_SWING, right ? 0 : 1, 0, 0, false};
+          Part swing{hub.resEffect_, SEB_SWING, SEB_SWING, right ? 0 : 1, 0, 0, false, e};
           DrawPart(g, swing, right ? ox + 2 : ox - 32, oy - 31, 0, 0, 0, "SWING");
         }
       } else if (itemRow) {
@@ -282,7 +284,7 @@ void Character2::Draw_chara_static_rotate_wrestling(Graphics& g, int ox, int oy,
     }
     PlaceBy(row->offset_[e], animeIndex, rotate, WRESTLING, dx, dy);
     const int group = 100 * (c / 100);
-    Part part{packs[e], 0, images[e] + group, 0, dx, dy, e == CharaSebWData::PARTS_SEBID_HEAD};
+    Part part{packs[e], 0, images[e] + group, 0, dx, dy, e == CharaSebWData::PARTS_SEBID_HEAD, e};
     if (part.head) {
       part.seb = c;
       part.frame = f;
@@ -382,7 +384,7 @@ void Character2::Draw_chara_static_rotate_wrestling2(Graphics& g, Ptr<Character2
       }
       PlaceBy(rows[w]->food_offset_, index, rotate, WRESTLING, dx[w], dy[w]);
       const Array<int> icon = hub.itemData_[itemId]->Get_iconParam();
-      const Part item{hub.resVessaCom_, icon[1], icon[0], icon[2], dx[w], dy[w], false};
+      const Part item{hub.resVessaCom_, icon[1], icon[0], icon[2], dx[w], dy[w], false, e};
       DrawAt(g, item, ox, oy, rotate, WRESTLING, CharaSebWData::PARTS_NAME[PART_ITEM]);
       previous = item;
       drawn = true;
@@ -395,8 +397,8 @@ void Character2::Draw_chara_static_rotate_wrestling2(Graphics& g, Ptr<Character2
     const FixedArray<int, 5> images{param[DRAW_IMG_BODY], param[DRAW_IMG_HAND],
                                     param[DRAW_IMG_HAND], param[DRAW_IMG_LOWER],
                                     param[DRAW_IMG_HEAD]};
-    Part part{packs[p], 0,     images[p] + 100 * (c / 100),         0,
-              dx[w],    dy[w], p == CharaSebWData::PARTS_SEBID_HEAD};
+    Part part{packs[p], 0,     images[p] + 100 * (c / 100),          0,
+              dx[w],    dy[w], p == CharaSebWData::PARTS_SEBID_HEAD, e};
     if (part.head) {
       part.seb = c;
       part.frame = f;

@@ -278,7 +278,7 @@ void Draw_type_info_itemList(SubForm& f, Graphics& g) {
     const int y = 67 + 19 * k;
     // No marker: a tap chooses the row and acts as select at once.
     f.AddScrollListTouch(g, 23, y, 183, 18, 62, 123, index, 1, 0x20000, 11);
-    if (item.state_ == 0) SubForm::Draw_newMark(g, 10, y + 4, f.frame2_, Graphics::ANCHOR_LEFT);
+    if (item.new_) SubForm::Draw_newMark(g, 10, y + 4, f.frame2_, Graphics::ANCHOR_LEFT);
     item.Draw_icon(g, 30, y, false, false);
     SubForm::DrawString_colorAndFontSize(g, item.Get_name(), 51, y + 2, AppData::COLOR_BLACK, 10,
                                          Graphics::ANCHOR_LEFT);
@@ -369,10 +369,13 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
 
   int kinds = 0, bonus = 0;
   TenantData::Set_monthTenantRootBonus(kinds, bonus);
-  const String kindsText = f.LT("設備種類数 <0>種").Replace("<0>", String::Of(kinds));
+  const auto tagged = [](const String& text) {
+    return AppData::Get_strColorTag(text, AppData::COLOR_TAG_YELLOW_BACKRED);
+  };
+  const String kindsText = f.LT("設備種類数 <0>種").Replace("<0>", tagged(String::Of(kinds)));
   Text(g, kindsText, 74, 197, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 77);
-  const String bonusText = f.LT("ﾎﾞｰﾅｽ <0>").Replace("<0>", "+" + String::Of(bonus));
-  const int bonusW = 16 + SubForm::Get_strLen(g, bonusText, 10);
+  const String bonusText = f.LT("ﾎﾞｰﾅｽ <0>").Replace("<0>", tagged("+" + String::Of(bonus)));
+  const int bonusW = 16 + SubForm::Get_strLen(g, AppData::Get_removeTagStr(bonusText), 10);
   UserData::Draw_researchPointIcon(g, 166 - bonusW / 2, 193, UserData::RESEARCHP_TRAINING);
   Text(g, bonusText, 166 - bonusW / 2 + 16, 197, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT,
        90);

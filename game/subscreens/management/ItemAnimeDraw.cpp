@@ -75,7 +75,14 @@ void DrawHeader(SubForm& f, Graphics& g) {
   }
 }
 
-// The room and the wrestlers in their pose, with the damage the press conference deals.
+// How high the wrestler hops for joy in the cheering pose.
+int JumpAy(SubForm& f) {
+  if (Get_itemUse_charaActionData(f) != data::ActionData::data_subWindow_frontCheer) return 0;
+  return GameUtil::Get_jumpAy3(12, 10, 10, W(f, SubForm::WORKI_CIA_JUMPGLAD_CNT));
+}
+
+// The room and the wrestlers in their pose, with the damage the press conference deals and the
+// power it changes.
 void DrawScene(SubForm& f, Graphics& g, bool press) {
   AppData& hub = *SubForm::apdat_;
   g.PushClip(30, 64, 180, 80);
@@ -84,17 +91,23 @@ void DrawScene(SubForm& f, Graphics& g, bool press) {
   const int n = shown.Size();
   const int spread = n == 2 ? 20 : (n == 3 ? 40 : 0);
   const Ptr<data::ActionData> pose = Get_itemUse_charaActionData(f);
+  const int st = f.Get_animeState();
+  const int power = W(f, SubForm::WORKI_CIA_ENEMY_POWERUP);
+  // From the power change on, the wrestlers show it: an aura when fired up, and a mark over each.
+  const bool powerShown = press && st >= SubForm::ANIMESTATE_TENANTITEM_NEW_33_ENEMY_POWERUP1;
+  const int ay = JumpAy(f);
   for (int k = 0; k < n; k++) {
     const int x = 120 + W(f, SubForm::WORKI_CIA_ENEMY_AX) +
                   (n > 1 ? GameUtil::RateConvert(k, 0, n - 1, -spread, spread, true) : 0);
-    int ay = 0;
-    if (pose && pose == data::ActionData::data_subWindow_frontCheer) {
-      ay = GameUtil::Get_jumpAy3(12, 10, 10, W(f, SubForm::WORKI_CIA_JUMPGLAD_CNT));
+    f.udat_->Draw_subWindowChara_newVer(g, x, 126 - ay, pose, true, 0, f.frame2_, shown[k]->id_, 2,
+                                        0, 0, true, -1, false, powerShown && power > 0, false);
+    if (powerShown && power != 0) {
+      const int hop = st == SubForm::ANIMESTATE_TENANTITEM_NEW_33_ENEMY_POWERUP1
+                          ? ToInt(GameUtil::GetParabolaValue(6.0f, 15, f.Get_animeStateCnt(), true))
+                          : 0;
+      PackImage(g, hub.resWrestlingCom_, power > 0 ? IMG_MARK_ANGER : IMG_MARK_POWERDOWN, x - 5,
+                80 - hop);
     }
-    f.udat_->Draw_subWindowChara_newVer(
-        g, x, 126 - ay, pose, true, 0, f.frame2_, shown[k]->id_, 2, 0,
-        f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY ? 0 : 0, true, -1, false, false, false);
-    const int st = f.Get_animeState();
     if (press && (st == 7 || st == 8) && W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE) != 0) {
       const int rise =
           st == 7 ? GameUtil::RateConvert(f.Get_animeStateCnt(), 0, 15, 0, 20, true) : 20;
@@ -111,7 +124,7 @@ void DrawHpMeter(SubForm& f, Graphics& g) {
     if (W(f, SubForm::WORKI_CIA_HP_ANIMEINDEX) >= 2) {
       const int hpMax = std::max(f.charaData_->Get_gameHpMax(), 1);
       UserData::Draw_meter(
-          g, 117 - 25, 86, METER_HP,
+          g, 117 - 25 + W(f, SubForm::WORKI_CIA_ENEMY_AX), 86 - JumpAy(f), METER_HP,
           Array<int>{
               static_cast<int>(static_cast<int64_t>(W(f, SubForm::WORKI_CIA_HP1)) * 100 / hpMax),
               static_cast<int>(static_cast<int64_t>(W(f, SubForm::WORKI_CIA_HP2)) * 100 / hpMax)});
@@ -216,7 +229,9 @@ void Draw_charaItemAnime(SubForm& f, Graphics& g) {
   }
   if (f.page_ == 1) {
     if (W(f, SubForm::WORKI_CIA_AT_CNT) >= SubForm::ANIME_ITEM_ATTACKTYPE[2]) {
-      SubForm::Draw_btmCursor(g, 203, 198, W(f, SubForm::WORKI_CIA_AT_CNT));
+      // It blinks from the frame the meter is full.
+      SubForm::Draw_btmCursor(g, 203, 198,
+                              W(f, SubForm::WORKI_CIA_AT_CNT) - SubForm::ANIME_ITEM_ATTACKTYPE[2]);
     }
   } else {
     f.Draw_anime_btmCursor(g, press ? 207 : 209, 198);

@@ -184,7 +184,7 @@ void Draw_type_chara_info_s4_skillList2(SubForm& f, Graphics& g) {
   for (int r = 0; r < ROWS && f.scrollValue_ + r < n; r++) {
     const int index = f.scrollValue_ + r;
     const SkillData& skill = *s.skills[index];
-    const int y = 66 + 20 * r;
+    const int y = 68 + 20 * r;
     ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 64, 127);
     skill.Draw_icon(g, 24, y + 2);
     Text(g, skill.Get_name(), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/app/surface/TouchOption.h"
+#include "framework/language/Language.h"
 #include "game/data/story/FukidashiData.h"
 #include "game/match/ComboStrData.h"
 #include "game/shell/app/MainPanel.h"
@@ -19,6 +21,7 @@ using data::ComboStrData;
 using game::GameUtil;
 using game::UserData;
 using main::AppData;
+using pivra::morla::surface::TouchOption;
 using namespace matchdraw;
 
 namespace {
@@ -202,9 +205,12 @@ void SubForm::Set_comboName(const Vector<Array<int>>& comboDataList, String& com
   if (attacks.Size() == 1) {
     pieces = last->name_;
   } else {
+    // Languages that part their words with spaces part the pieces too: "a jab into a chop".
+    const String gap = pivra::morla::util::Language::IsWakachiStyle() ? " " : "";
     const int from = attacks.Size() - std::min(attacks.Size(), 4);
-    for (int i = from; i < attacks.Size(); i++)
-      pieces = pieces + Piece(*attacks[i], i == attacks.Size() - 1);
+    for (int i = from; i < attacks.Size(); i++) {
+      pieces = pieces + (i > from ? gap : String("")) + Piece(*attacks[i], i == attacks.Size() - 1);
+    }
   }
   comboName = LT(TitleText(templ), pieces);
   comboIconIndex = topRope && l == 4  ? 14
@@ -309,7 +315,9 @@ void Draw_type_priMatch_editCombo2_favor(SubForm& f, Graphics& g) {
       g.FillRect(20, static_cast<float>(y), 200, 20);
       SubForm::Draw_cursor(g, 18, y + 10, f.frame_);
     }
-    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | slot);
+    // The first tap chooses the slot, a second tap on it opens it.
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | slot,
+                                TouchOption::Create(TouchOption::FLAG_MARKER));
     hub.Draw_multiValue2(g, 24, y + 3, slot + 1, 3, -1, 0, Graphics::ANCHOR_LEFT, 0);
     const Ref<ComboInfo> record = c->comboInfoList_favor2_[slot];
     if (record) {
@@ -395,7 +403,8 @@ void Draw_type_priMatch_editCombo2(SubForm& f, Graphics& g) {
       g.FillRect(20, static_cast<float>(y), 192, 20);
       SubForm::Draw_cursor(g, 18, y + 10, f.frame_);
     }
-    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 192, 20, 0x20000 | index);
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 192, 20, 0x20000 | index,
+                                TouchOption::Create(TouchOption::FLAG_MARKER));
     const auto& record = list[index];
     DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 24, y + 1);
     Text(g, record->name, 43, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 117);

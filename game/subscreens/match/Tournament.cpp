@@ -317,9 +317,9 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
     g.SetColor(AppData::COLOR_WHITE);
     g.FillRect(70, static_cast<float>(y + 4), 42, 14);
     ActionData::Draw_categoryIcon_comboFromAttackType(g, 21, y + 3, k, false);
-    Text(g, f.LT(ActionData::ATTACKTYPE_NAME[k]), 45, y + 6, AppData::COLOR_WHITE, 10,
+    Text(g, f.LT(ActionData::ATTACKTYPE_NAME[k]), 53, y + 6, AppData::COLOR_WHITE, 10,
          Graphics::ANCHOR_CENTER, 32);
-    Text(g, "Lv", 73, y + 7, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 12);
+    Text(g, "Lv", 76, y + 7, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 12);
     if (c)
       hub.Draw_multiValue2(g, 108, y + 6, c->Get_attackType_lv(k), 3, -1, 0, Graphics::ANCHOR_RIGHT,
                            0);

@@ -154,6 +154,9 @@ TEST_F(HttpTest, ServerErrorsCarryTheirCodeAndText) {
   const Case cases[] = {
       {"NG\n5\nName|taken", 5, "Name\ntaken"},
       {"NG\n<b>down</b>\nsoon", Http::HTTP_NG, "(b)down(/b) soon"},
+      // A code line is a number as a whole, or no code at all.
+      {"NG\n12 down\nsoon", Http::HTTP_NG, "12 down soon"},
+      {"NG\n-3\nlate", -3, "late"},
   };
   for (const Case& c : cases) {
     server->answers = {{.body = c.reply}};

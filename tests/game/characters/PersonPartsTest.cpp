@@ -83,8 +83,14 @@ TEST_F(PersonPartsTest, AFigureDrawsItsPartsAndAFaceOnlyFigureItsHead) {
   const int64_t whole = Draw(0, 0);
   ASSERT_GT(whole, 0);
   EXPECT_EQ(Draw(Character2::GAMEFLAG_FACE_ONLY, 0) * 3, whole);
-  // An image outside the pack is logged and skipped; the rest is drawn.
+  // An image outside the pack is logged as an error naming the part and skipped; the rest is
+  // drawn.
   EXPECT_EQ(Draw(0, 5) * 3, whole * 2);
+  ExpectError("parts BODY imgId = 5");
+  // A picture missing from its pack is logged with the entry of the order that drew it.
+  hub.resCharaBody_->img = Array<Ref<Image>>(1);
+  EXPECT_EQ(Draw(0, 0) * 3, whole * 2);
+  ExpectError("res.img[imgId] == null entry = 0 parts = BODY imgId = 0");
 }
 
 }  // namespace

@@ -84,5 +84,14 @@ TEST_F(ComboNameTest, AComboWithoutAttackMovesKeepsItsTitle) {
   EXPECT_EQ(icon, 0);
 }
 
+TEST_F(ComboNameTest, ATitleBuiltFromMoveNamesPartsThePiecesWithSpacesInEnglish) {
+  // The run of three blows wins, and its row lets the title be rebuilt from the move names: the
+  // inner pieces, then the last piece of the last move.
+  rows_[18]->attackType_ = 1;
+  AppData::GetInstance()->actionData_[0]->comboNameAry_ = Array<String>{"a jab into", "Punch"};
+  const String name = Name({0, 0, 0});
+  EXPECT_TRUE(name.EndsWith(":a jab into a jab into Punch")) << name;
+}
+
 }  // namespace
 }  // namespace test
