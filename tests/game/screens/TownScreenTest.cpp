@@ -1,8 +1,14 @@
 // The town screen on the town of a new game as the game ships it: the frame, the build mode's cell
-// tests and its carrying out.
+// tests, its carrying out and what it draws.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "framework/app/canvas/Canvas.h"
+#include "framework/graphics/context/DrawObserver.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
@@ -15,14 +21,19 @@
 #include "game/shell/boot/Tables.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
+#include "tests/game/shell/TownPlay.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
 
 using pivra::morla::io::RecordStore;
+using pivra::morla::ui::DrawObserver;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::Image;
 using pivra::morla::util::JarInflater;
 using quilmar::data::TenantData;
 using quilmar::form::GameForm;
@@ -187,6 +198,43 @@ TEST_F(TownScreenTest, TheMenuKeyOpensTheMainMenuOnceAFrameAndTheSameMenuNextTim
   EXPECT_EQ(town->menu_.get(), menu.get());
   town->Finish();
   TakeErrors();
+}
+
+// The pictures drawn while it listens, by name.
+class Drawn : public DrawObserver {
+ public:
+  Drawn() { current = this; }
+  ~Drawn() override { current = nullptr; }
+  void OnImage(Image& image) override {
+    if (image.GetName()) names.insert(image.GetName().Utf8());
+  }
+  std::set<std::string> names;
+};
+
+class TownDrawingTest : public test::TownPlayTest {};
+
+TEST_F(TownDrawingTest, AStretchRemovalShowsTheSelectionEffectOnTheChosenTile) {
+  StartGame();
+  Settle();
+  const FixedArray<int, 2> at{quilmar::game::Camera::camera_address[0],
+                              quilmar::game::Camera::camera_address[1]};
+  ASSERT_TRUE(Map::Is_inMap(at[0], at[1]));
+  TenantData::DestructRoadFirstSelect(at,
+                                      hub->map_->Get_mapchip(at[0], at[1])->Get_existDataLayer());
+  TenantData::ChangeTBMode(TenantData::TBMODE_D_ROAD2);
+  Graphics g(Image::CreateImage(480, 600));
+  std::set<std::string> effect;
+  {
+    Drawn drawn;
+    GameForm::Draw_buildSelectEffect(g, at[0], at[1]);
+    effect = drawn.names;
+  }
+  ASSERT_FALSE(effect.empty());
+  Drawn drawn;
+  TenantData::Draw_destructArea(g, at);
+  for (const std::string& name : effect) EXPECT_TRUE(drawn.names.contains(name)) << name;
+  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  TakeUnbuilt();
 }
 
 }  // namespace
