@@ -288,9 +288,9 @@ TEST_F(TownTest, ATileRowReadsItsColumnsAndRefusesAHalfImagePair) {
 }
 
 TEST_F(TownTest, SettingBindsTheSpecialTilesAndFillsTheExtensionLists) {
-  hub.mapchipData_ =
-      Rows<MapchipData>({Tile({{0, "0"}, {2, "128"}, {32, "0"}}),
-                         Tile({{0, "1"}, {2, "136"}, {32, "3"}}), Tile({{0, "2"}, {32, "105"}})});
+  hub.mapchipData_ = Rows<MapchipData>(
+      {Tile({{0, "0"}, {2, "128"}, {32, "0"}}), Tile({{0, "1"}, {2, "136"}, {32, "3"}}),
+       Tile({{0, "2"}, {32, "105"}}), Tile({{0, "3"}, {32, "-5"}})});
   MapchipData::Setting();
   EXPECT_EQ(MapchipData::data_initGround.get(), hub.mapchipData_[1].get());
   EXPECT_EQ(MapchipData::data_entranceWall.get(), hub.mapchipData_[1].get());
@@ -303,6 +303,8 @@ TEST_F(TownTest, SettingBindsTheSpecialTilesAndFillsTheExtensionLists) {
   EXPECT_EQ(lists[1].ElementAt(5).get(), hub.mapchipData_[2].get());
   ASSERT_EQ(lists[2].Size(), 1);
   EXPECT_EQ(lists[2].ElementAt(0), nullptr);
+  // A value below 0 names no list.
+  for (const auto& list : lists) EXPECT_FALSE(list.Contains(hub.mapchipData_[3]));
 }
 
 class UseGainTest : public test::DataTest {
