@@ -14,6 +14,7 @@
 #include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
 #include "game/data/story/EventData.h"
+#include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
@@ -197,6 +198,92 @@ TEST_F(TownScreenTest, TheMenuKeyOpensTheMainMenuOnceAFrameAndTheSameMenuNextTim
   town->Push_menuForm();
   EXPECT_EQ(town->menu_.get(), menu.get());
   town->Finish();
+  TakeErrors();
+}
+
+// The balloon kinds a facility has queued.
+std::set<int> Balloons(const Tenant& tenant) {
+  std::set<int> kinds;
+  for (int i = 0; i < tenant.tenantFukidashi_.Size(); i++) {
+    kinds.insert(tenant.tenantFukidashi_.ElementAt(i)[0]);
+  }
+  return kinds;
+}
+
+TEST_F(TownScreenTest, AGiverRaisesEachNeighbourOnceButNeitherAnExcludedKindNorItself) {
+  const auto& kinds = hub->tenantData_;
+  Ptr<TenantData> giver, receiver;
+  for (int i = 0; i < kinds.Length(); i++) {
+    const Ptr<TenantData> kind = kinds[i];
+    if (kind->mapchipPattern_ != TenantData::MAPCHIPPATTERN_1_1 || kind->Is_data_myRoom()) continue;
+    // Range kinds 0 to 3 all reach the tile beside.
+    if (!giver && kind->Is_distribute_aroundBonus() && kind->effectAroundTenantBuild_ <= 3) {
+      giver = kind;
+    }
+    if (!receiver && kind->Get_type() == TenantData::TYPE_TENANT &&
+        !kind->Is_distribute_aroundBonus() && !kind->Is_notDrawEnvironmentParam()) {
+      receiver = kind;
+    }
+  }
+  const Ptr<TenantData> excluded = TenantData::data_regi;
+  ASSERT_TRUE(giver);
+  ASSERT_TRUE(receiver);
+  ASSERT_TRUE(excluded);
+  ASSERT_EQ(excluded->mapchipPattern_, TenantData::MAPCHIPPATTERN_1_1);
+  // Four free tiles in a row: giver, receiver, giver, register.
+  const auto at = Find([&](int x, int y, const Mapchip&) {
+    for (int dx = 0; dx < 4; dx++) {
+      if (!Map::Is_inParactice(x + dx, y, false) || !Free(*Tile(x + dx, y))) return false;
+    }
+    return true;
+  });
+  const auto build = [&](int dx, const Ptr<TenantData>& kind) {
+    return TenantData::Build({at[0] + dx, at[1]}, kind->id_, 0, false, false);
+  };
+  build(0, giver);
+  const Ref<Tenant> middle = build(1, receiver);
+  const Ref<Tenant> regi = build(3, excluded);
+  TenantData::Update_tenantAroundBonus(false, nullptr);
+  const auto before = middle->bonusValue_;
+  const auto regiBefore = regi->bonusValue_;
+  for (const Ref<Tenant>& t : {middle, regi}) t->tenantFukidashi_.RemoveAllElements();
+  const Ref<Tenant> second = build(2, giver);
+  second->tenantFukidashi_.RemoveAllElements();
+  TenantData::Update_tenantAroundBonus(true, second);
+  FixedArray<int, 4> gain{};
+  std::set<int> shown{8};
+  for (int k = 0; k < giver->effectAroundTenantType_.Length(); k++) {
+    const int type = giver->effectAroundTenantType_[k];
+    if (type < 0 || type > 3) continue;
+    gain[type] += giver->effectAroundTenantValue_[k];
+    if (type < 3 && giver->effectAroundTenantValue_[k] > 0) shown.insert(type + 1);
+  }
+  int entries = 0;
+  for (int i = 0; i < middle->tenantBonusList_.Size(); i++) {
+    if (middle->tenantBonusList_.ElementAt(i)[0] == giver->id_) entries++;
+  }
+  EXPECT_EQ(entries, 2);
+  for (int type = 0; type < 4; type++) {
+    EXPECT_EQ(middle->bonusValue_[type], before[type] + gain[type]) << type;
+    EXPECT_EQ(regi->bonusValue_[type], regiBefore[type]) << type;
+  }
+  EXPECT_EQ(Balloons(*middle), shown);
+  EXPECT_TRUE(Balloons(*regi).empty());
+  EXPECT_TRUE(Balloons(*second).empty());
+  // A floor kind under a facility adds its environment once, however often it is counted.
+  const auto& tiles = hub->mapchipData_;
+  Ptr<quilmar::data::MapchipData> floor;
+  for (int i = 0; i < tiles.Length() && !floor; i++) {
+    if (tiles[i]->layerId_ == Mapchip::DATALAYER_GROUND2 && tiles[i]->Get_tenantData()) {
+      floor = tiles[i];
+    }
+  }
+  ASSERT_TRUE(floor);
+  Tile(at[0] + 3, at[1])->Set_mapchipDataId(floor->id_, Mapchip::DATALAYER_GROUND2, 0);
+  TenantData::Update_tenantAroundBonus(false, nullptr);
+  TenantData::Update_tenantAroundBonus(false, nullptr);
+  EXPECT_EQ(regi->bonusValue_[TenantData::BUILDAROUNDBONUS_ENVIRONMENT_UP],
+            regiBefore[TenantData::BUILDAROUNDBONUS_ENVIRONMENT_UP] + 10);
   TakeErrors();
 }
 
