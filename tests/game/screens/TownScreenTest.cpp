@@ -13,6 +13,7 @@
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
+#include "game/data/character/CharacterData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
@@ -284,6 +285,46 @@ TEST_F(TownScreenTest, AGiverRaisesEachNeighbourOnceButNeitherAnExcludedKindNorI
   TenantData::Update_tenantAroundBonus(false, nullptr);
   EXPECT_EQ(regi->bonusValue_[TenantData::BUILDAROUNDBONUS_ENVIRONMENT_UP],
             regiBefore[TenantData::BUILDAROUNDBONUS_ENVIRONMENT_UP] + 10);
+  TakeErrors();
+}
+
+TEST_F(TownScreenTest, AMovedRoomKeepsItsOwnerAndARemovedOneLeavesTheOwnerWithoutARoom) {
+  Ptr<TenantData> room;
+  for (int i = 0; i < hub->tenantData_.Length() && !room; i++) {
+    if (hub->tenantData_[i]->Is_data_myRoom()) room = hub->tenantData_[i];
+  }
+  ASSERT_TRUE(room);
+  const auto takes = [&](int mode) {
+    return [&, mode](int x, int y, const Mapchip&) {
+      return GameForm::Ch_buildAll(x, y, mode, room.get(), false);
+    };
+  };
+  TenantData::tenantBuildRotate = 0;
+  const auto first = Find(takes(TenantData::TBMODE_B_TENANT));
+  // Built as a move builds, so that no wrestler is asked to move in.
+  TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+  const Ref<Tenant> built = TenantData::Build(first, room->id_, 0, true, true);
+  const Ptr<quilmar::data::CharacterData> owner = hub->characterData_[0];
+  built->Set_myRoomChara(owner);
+  owner->myRoom_ = built;
+  TenantData::tenantBuildId = room->id_;
+  TenantData::MoveTenantFirstSelect(first);
+  const auto second = Find([&](int x, int y, const Mapchip& t) {
+    return (x != first[0] || y != first[1]) && !t.tenant_ &&
+           takes(TenantData::TBMODE_M_TENANT2)(x, y, t);
+  });
+  town->Proc_build(second, 0);
+  const Ref<Tenant> moved = Tile(second[0], second[1])->tenant_;
+  ASSERT_TRUE(moved);
+  EXPECT_NE(moved.get(), built.get());
+  EXPECT_FALSE(UserData::GetInstance()->tenantList_.Contains(built));
+  EXPECT_EQ(owner->myRoom_.get(), moved.get());
+  EXPECT_EQ(moved->Get_myRoomChara().get(), owner.get());
+  TenantData::tenantBuildMode = TenantData::TBMODE_D_TENANT;
+  town->Proc_build(second, 0);
+  EXPECT_FALSE(Tile(second[0], second[1])->tenant_);
+  EXPECT_FALSE(owner->myRoom_);
+  EXPECT_FALSE(moved->Get_myRoomChara());
   TakeErrors();
 }
 
