@@ -102,6 +102,7 @@ bool OrganizationLvUpData::Has_findMatchFormat(int organizationId, int format) c
 
 int OrganizationLvUpData::Get_matchFormatOpenLv(int organizationId, int format) {
   const auto& rows = main::AppData::GetInstance()->organizationLvUpData_;
+  if (!rows) return 0;
   for (int i = 0; i < rows.Length(); i++) {
     if (rows[i]->Has_findMatchFormat(organizationId, format)) return rows[i]->id_ + FIRST_LEVEL;
   }

@@ -264,8 +264,9 @@ void TenantData::Draw_destructArea(Graphics& g, FixedArray<int, 2> address_end) 
     Draw_buildRoad(g, camera[0], camera[1]);
     n++;
   }
+  // The selection effect takes the tile; the amount stands at the tile's camera position.
+  form::GameForm::Draw_buildSelectEffect(g, address_end[0], address_end[1]);
   const FixedArray<int, 2> target = TileCameraPos(address_end[0], address_end[1]);
-  form::GameForm::Draw_buildSelectEffect(g, target[0], target[1]);
   if (!game::Map::Is_inMap(address_end[0], address_end[1])) return;
   const int cost = n * DESTRUCT_AREA_COST;
   int style = 3;

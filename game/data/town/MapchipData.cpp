@@ -99,16 +99,18 @@ void MapchipData::Setting() {
     }
   }
   for (int k = 0; k < EXTEND_LIST_MAX; k++) {
+    // List k holds the rows whose value lies in 100k to 100k + 99, each at its slot.
+    const auto inList = [k](int value) { return value >= 100 * k && value < 100 * (k + 1); };
     int highest = 0;
     for (int i = 0; i < table.Length(); i++) {
       const int value = table[i]->extendValue_;
-      if (value != -1 && value / 100 == k) highest = std::max(highest, value % 100);
+      if (inList(value)) highest = std::max(highest, value % 100);
     }
     const Vector<Ptr<MapchipData>> list;
     list.SetSize(highest + 1);
     for (int i = 0; i < table.Length(); i++) {
       const int value = table[i]->extendValue_;
-      if (value != -1 && value / 100 == k) list.SetElementAt(table[i], value % 100);
+      if (inList(value)) list.SetElementAt(table[i], value % 100);
     }
     data_extendMapchip[k] = list;
   }

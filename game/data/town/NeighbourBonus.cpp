@@ -292,7 +292,7 @@ int TenantData::Draw_getObjInfo(Graphics& g, int ox, int oy, bool isDraw, Ptr<ga
       if (gain.paramId == CharacterData::PARAMID_WEIGHT) continue;
       const int c = b + gain.value;
       if (isDraw) {
-        CharacterData::Draw_paramIcon(g, x, oy, gain.paramId, 0, false);
+        CharacterData::Draw_paramIcon(g, x, oy, gain.paramId, 1, false);
         if (c > 0) {
           apdat_->Draw_plusValue2(g, x + 10, oy + 9, c, SEB_DIGITS_PLUS, 1, 0, SIGN_FRAME_PLUS, -1);
         }

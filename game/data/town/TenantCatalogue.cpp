@@ -415,7 +415,8 @@ String TenantData::Get_name(bool pic) const {
 
 String TenantData::Get_explainStr() const {
   const String suffix = Language::LT("を獲得します");
-  if (wType1_ == WTYPE1_ENTERTAINMENT) {
+  // An entertainment kind that earns no points explains itself in its own words.
+  if (wType1_ == WTYPE1_ENTERTAINMENT && getResearchPointId_ != -1) {
     return String("<pic=poi") + getResearchPointId_ + ">" +
            game::UserData::RESEARCHP_NAME(getResearchPointId_) + suffix;
   }

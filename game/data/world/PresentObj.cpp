@@ -51,6 +51,10 @@ int PresentObj::Get_presentObjId() {
   return Next_objId(main::AppData::GetInstance()->presentObjList_);
 }
 
+Ref<PresentObj> PresentObj::Get_presentObj_fromObjId(int objId) {
+  return Find_objId(main::AppData::GetInstance()->presentObjList_, objId);
+}
+
 void PresentObj::Change_state(int state) {
   paramI_[PARAMI_STATE] = state;
   paramI_[PARAMI_STATECNT] = 0;

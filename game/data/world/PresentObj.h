@@ -33,6 +33,7 @@ class PresentObj : public MapObjectScript, public Shareable {
   void Init();
   static Ref<PresentObj> Generate_presentObj(int itemDataId);
   static int Get_presentObjId();
+  static Ref<PresentObj> Get_presentObj_fromObjId(int objId);
 
   void Set_objId(int objId) { paramI_[PARAMI_OBJID] = objId; }
   int Get_objId() const { return paramI_[PARAMI_OBJID]; }

@@ -15,7 +15,6 @@ using namespace booking;
 namespace {
 
 constexpr int EVENT_INIT_MATCHENTRY_MASKCHARA = 384, EVENT_TOURNAMENTJOINTERM_CHECK = 431;
-constexpr int SCR_FIND_ORGANIZATION_MATCHFORMAT = 63;
 constexpr int LIST_ROWS = 6;
 
 constexpr int WORKI_MATCHENTORYENEMYLIST_OLD_PAGE = 0, WORKI_MATCHENTORYENEMYLIST_INFO = 1,
@@ -104,24 +103,6 @@ void Update_type_matchEntryEnemyList(SubForm& f) {
   }
 }
 
-// The friendship level at which a format's opponents appear, or 0.
-int HintLevel(const OrganizationData& org, int format) {
-  const auto& rows = Hub().organizationLvUpData_;
-  if (!rows) return 0;
-  for (const auto& row : rows) {
-    if (!row) continue;
-    const auto script = row->Get_script(org.id_);
-    if (!script) continue;
-    for (const auto& command : script) {
-      if (command && command.Length() >= 3 && command[0] == SCR_FIND_ORGANIZATION_MATCHFORMAT &&
-          command[2] == format) {
-        return row->id_ + 2;
-      }
-    }
-  }
-  return 0;
-}
-
 void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   const Ptr<OrganizationData> org = f.organizationData_;
@@ -149,8 +130,9 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
   const bool costView = f.workI_[WORKI_MATCHENTORYENEMYLIST_INFO] == 0;
   if (page.IsEmpty()) {
     Text(g,
-         f.LT("友好度") + " Lv" + String::Of(HintLevel(*org, f.page_ + 1)) + " " +
-             f.LT("で対戦可能"),
+         f.LT("友好度") + " Lv" +
+             String::Of(data::OrganizationLvUpData::Get_matchFormatOpenLv(org->id_, f.page_ + 1)) +
+             " " + f.LT("で対戦可能"),
          120, 80, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_CENTER, 177);
   } else {
     Text(g, "HP", 145, 63, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 30);

@@ -85,6 +85,8 @@ TEST_P(ContentTest, EveryFacilityKindHasATilePerCellOfItsPattern) {
     }
     EXPECT_EQ(kind->effectAroundTenantType_.Length(), kind->effectAroundTenantValue_.Length())
         << kind->name_;
+    // The shop and the build menu show every kind's explanation.
+    EXPECT_NO_THROW((void)kind->Get_explainStr()) << kind->name_;
   }
   for (const auto* named : {&TenantData::data_baseRoad,     &TenantData::data_table,
                             &TenantData::data_cookTable,    &TenantData::data_stove,

@@ -100,6 +100,12 @@ TEST_F(RivalsTest, ALevelUpRowWithoutAPieceForTheOrganizationGivesAnEmptyScript)
   EXPECT_FALSE(row.Has_findMatchFormat(4, 2));
   const OrganizationLvUpData none(String("1\tlevel3\tLevel 3\t\t1"));
   EXPECT_EQ(none.Get_script(0).Length(), 0);
+  // The booking list names the level of the first row that opens a format, or 0.
+  hub.organizationLvUpData_ = Rows<OrganizationLvUpData>(
+      {"0\tlevel2\tLevel 2\t#63,1,3\t1", "1\tlevel3\tLevel 3\t#63,1,2&63,1,3\t1"});
+  EXPECT_EQ(OrganizationLvUpData::Get_matchFormatOpenLv(1, 2), 3);
+  EXPECT_EQ(OrganizationLvUpData::Get_matchFormatOpenLv(1, 3), 2);
+  EXPECT_EQ(OrganizationLvUpData::Get_matchFormatOpenLv(0, 2), 0);
 }
 
 TEST_F(RivalsTest, AnOrganizationRecordIsReadBackAndADamagedOneFailsWholly) {

@@ -8,6 +8,7 @@
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
+#include "game/state/UserData.h"
 #include "game/town/Tenant.h"
 #include "tests/game/data/DataTestSupport.h"
 
@@ -169,6 +170,12 @@ TEST_F(TownTest, ATrainingKindExplainsItselfByTheParametersItRaises) {
   EXPECT_EQ(row.Get_explainStr(), String("<pic=sta0><pic=sta3>") + Language::LT("を獲得します"));
   const TenantData other(String(Facility({{10, "12"}, {31, "A bench"}})));
   EXPECT_EQ(other.Get_explainStr(), "A bench");
+  // An entertainment kind names the points it earns; one that earns none uses its own words.
+  const TenantData show(String(Facility({{10, "2"}, {51, "1"}})));
+  EXPECT_EQ(show.Get_explainStr(), "<pic=poi1>" + quilmar::game::UserData::RESEARCHP_NAME(1) +
+                                       Language::LT("を獲得します"));
+  const TenantData gong(String(Facility({{10, "2"}, {31, "A gong"}, {51, "-1"}})));
+  EXPECT_EQ(gong.Get_explainStr(), "A gong");
   EXPECT_EQ(other.Get_name(true), "<pic=con0>Kind");
 }
 
@@ -288,9 +295,9 @@ TEST_F(TownTest, ATileRowReadsItsColumnsAndRefusesAHalfImagePair) {
 }
 
 TEST_F(TownTest, SettingBindsTheSpecialTilesAndFillsTheExtensionLists) {
-  hub.mapchipData_ =
-      Rows<MapchipData>({Tile({{0, "0"}, {2, "128"}, {32, "0"}}),
-                         Tile({{0, "1"}, {2, "136"}, {32, "3"}}), Tile({{0, "2"}, {32, "105"}})});
+  hub.mapchipData_ = Rows<MapchipData>(
+      {Tile({{0, "0"}, {2, "128"}, {32, "0"}}), Tile({{0, "1"}, {2, "136"}, {32, "3"}}),
+       Tile({{0, "2"}, {32, "105"}}), Tile({{0, "3"}, {32, "-5"}})});
   MapchipData::Setting();
   EXPECT_EQ(MapchipData::data_initGround.get(), hub.mapchipData_[1].get());
   EXPECT_EQ(MapchipData::data_entranceWall.get(), hub.mapchipData_[1].get());
@@ -303,6 +310,8 @@ TEST_F(TownTest, SettingBindsTheSpecialTilesAndFillsTheExtensionLists) {
   EXPECT_EQ(lists[1].ElementAt(5).get(), hub.mapchipData_[2].get());
   ASSERT_EQ(lists[2].Size(), 1);
   EXPECT_EQ(lists[2].ElementAt(0), nullptr);
+  // A value below 0 names no list.
+  for (const auto& list : lists) EXPECT_FALSE(list.Contains(hub.mapchipData_[3]));
 }
 
 class UseGainTest : public test::DataTest {

@@ -46,6 +46,12 @@ TEST_F(WorldTest, ANewObjectTakesOneMoreThanTheHighestId) {
   }
   EXPECT_EQ(Item::Get_item_fromObjId(3).get(), hub.itemList_.ElementAt(0).get());
   EXPECT_EQ(Item::Get_item_fromObjId(4), nullptr);
+  // Presents are numbered and found in their own list.
+  const Ref<PresentObj> present = PresentObj::Generate_presentObj(2);
+  EXPECT_EQ(present->Get_objId(), 0);
+  EXPECT_EQ(PresentObj::Get_presentObjId(), 1);
+  EXPECT_EQ(PresentObj::Get_presentObj_fromObjId(0).get(), present.get());
+  EXPECT_EQ(PresentObj::Get_presentObj_fromObjId(3), nullptr);
 }
 
 TEST_F(WorldTest, SeveralCommandsAndTheFirstFrameOfAWaitRunInOneFrame) {

@@ -1,13 +1,21 @@
 // The town screen on the town of a new game as the game ships it: the frame, the build mode's cell
-// tests and its carrying out.
+// tests, its carrying out and what it draws.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "framework/app/canvas/Canvas.h"
+#include "framework/graphics/context/DrawObserver.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
+#include "game/data/character/CharacterData.h"
 #include "game/data/story/EventData.h"
+#include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
@@ -15,14 +23,19 @@
 #include "game/shell/boot/Tables.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
+#include "tests/game/shell/TownPlay.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
 
 using pivra::morla::io::RecordStore;
+using pivra::morla::ui::DrawObserver;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::Image;
 using pivra::morla::util::JarInflater;
 using quilmar::data::TenantData;
 using quilmar::form::GameForm;
@@ -187,6 +200,169 @@ TEST_F(TownScreenTest, TheMenuKeyOpensTheMainMenuOnceAFrameAndTheSameMenuNextTim
   EXPECT_EQ(town->menu_.get(), menu.get());
   town->Finish();
   TakeErrors();
+}
+
+// The balloon kinds a facility has queued.
+std::set<int> Balloons(const Tenant& tenant) {
+  std::set<int> kinds;
+  for (int i = 0; i < tenant.tenantFukidashi_.Size(); i++) {
+    kinds.insert(tenant.tenantFukidashi_.ElementAt(i)[0]);
+  }
+  return kinds;
+}
+
+TEST_F(TownScreenTest, AGiverRaisesEachNeighbourOnceButNeitherAnExcludedKindNorItself) {
+  const auto& kinds = hub->tenantData_;
+  Ptr<TenantData> giver, receiver;
+  for (int i = 0; i < kinds.Length(); i++) {
+    const Ptr<TenantData> kind = kinds[i];
+    if (kind->mapchipPattern_ != TenantData::MAPCHIPPATTERN_1_1 || kind->Is_data_myRoom()) continue;
+    // Range kinds 0 to 3 all reach the tile beside.
+    if (!giver && kind->Is_distribute_aroundBonus() && kind->effectAroundTenantBuild_ <= 3) {
+      giver = kind;
+    }
+    if (!receiver && kind->Get_type() == TenantData::TYPE_TENANT &&
+        !kind->Is_distribute_aroundBonus() && !kind->Is_notDrawEnvironmentParam()) {
+      receiver = kind;
+    }
+  }
+  const Ptr<TenantData> excluded = TenantData::data_regi;
+  ASSERT_TRUE(giver);
+  ASSERT_TRUE(receiver);
+  ASSERT_TRUE(excluded);
+  ASSERT_EQ(excluded->mapchipPattern_, TenantData::MAPCHIPPATTERN_1_1);
+  // Four free tiles in a row: giver, receiver, giver, register.
+  const auto at = Find([&](int x, int y, const Mapchip&) {
+    for (int dx = 0; dx < 4; dx++) {
+      if (!Map::Is_inParactice(x + dx, y, false) || !Free(*Tile(x + dx, y))) return false;
+    }
+    return true;
+  });
+  const auto build = [&](int dx, const Ptr<TenantData>& kind) {
+    return TenantData::Build({at[0] + dx, at[1]}, kind->id_, 0, false, false);
+  };
+  build(0, giver);
+  const Ref<Tenant> middle = build(1, receiver);
+  const Ref<Tenant> regi = build(3, excluded);
+  TenantData::Update_tenantAroundBonus(false, nullptr);
+  const auto before = middle->bonusValue_;
+  const auto regiBefore = regi->bonusValue_;
+  for (const Ref<Tenant>& t : {middle, regi}) t->tenantFukidashi_.RemoveAllElements();
+  const Ref<Tenant> second = build(2, giver);
+  second->tenantFukidashi_.RemoveAllElements();
+  TenantData::Update_tenantAroundBonus(true, second);
+  FixedArray<int, 4> gain{};
+  std::set<int> shown{8};
+  for (int k = 0; k < giver->effectAroundTenantType_.Length(); k++) {
+    const int type = giver->effectAroundTenantType_[k];
+    if (type < 0 || type > 3) continue;
+    gain[type] += giver->effectAroundTenantValue_[k];
+    if (type < 3 && giver->effectAroundTenantValue_[k] > 0) shown.insert(type + 1);
+  }
+  int entries = 0;
+  for (int i = 0; i < middle->tenantBonusList_.Size(); i++) {
+    if (middle->tenantBonusList_.ElementAt(i)[0] == giver->id_) entries++;
+  }
+  EXPECT_EQ(entries, 2);
+  for (int type = 0; type < 4; type++) {
+    EXPECT_EQ(middle->bonusValue_[type], before[type] + gain[type]) << type;
+    EXPECT_EQ(regi->bonusValue_[type], regiBefore[type]) << type;
+  }
+  EXPECT_EQ(Balloons(*middle), shown);
+  EXPECT_TRUE(Balloons(*regi).empty());
+  EXPECT_TRUE(Balloons(*second).empty());
+  // A floor kind under a facility adds its environment once, however often it is counted.
+  const auto& tiles = hub->mapchipData_;
+  Ptr<quilmar::data::MapchipData> floor;
+  for (int i = 0; i < tiles.Length() && !floor; i++) {
+    if (tiles[i]->layerId_ == Mapchip::DATALAYER_GROUND2 && tiles[i]->Get_tenantData()) {
+      floor = tiles[i];
+    }
+  }
+  ASSERT_TRUE(floor);
+  Tile(at[0] + 3, at[1])->Set_mapchipDataId(floor->id_, Mapchip::DATALAYER_GROUND2, 0);
+  TenantData::Update_tenantAroundBonus(false, nullptr);
+  TenantData::Update_tenantAroundBonus(false, nullptr);
+  EXPECT_EQ(regi->bonusValue_[TenantData::BUILDAROUNDBONUS_ENVIRONMENT_UP],
+            regiBefore[TenantData::BUILDAROUNDBONUS_ENVIRONMENT_UP] + 10);
+  TakeErrors();
+}
+
+TEST_F(TownScreenTest, AMovedRoomKeepsItsOwnerAndARemovedOneLeavesTheOwnerWithoutARoom) {
+  Ptr<TenantData> room;
+  for (int i = 0; i < hub->tenantData_.Length() && !room; i++) {
+    if (hub->tenantData_[i]->Is_data_myRoom()) room = hub->tenantData_[i];
+  }
+  ASSERT_TRUE(room);
+  const auto takes = [&](int mode) {
+    return [&, mode](int x, int y, const Mapchip&) {
+      return GameForm::Ch_buildAll(x, y, mode, room.get(), false);
+    };
+  };
+  TenantData::tenantBuildRotate = 0;
+  const auto first = Find(takes(TenantData::TBMODE_B_TENANT));
+  // Built as a move builds, so that no wrestler is asked to move in.
+  TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+  const Ref<Tenant> built = TenantData::Build(first, room->id_, 0, true, true);
+  const Ptr<quilmar::data::CharacterData> owner = hub->characterData_[0];
+  built->Set_myRoomChara(owner);
+  owner->myRoom_ = built;
+  TenantData::tenantBuildId = room->id_;
+  TenantData::MoveTenantFirstSelect(first);
+  const auto second = Find([&](int x, int y, const Mapchip& t) {
+    return (x != first[0] || y != first[1]) && !t.tenant_ &&
+           takes(TenantData::TBMODE_M_TENANT2)(x, y, t);
+  });
+  town->Proc_build(second, 0);
+  const Ref<Tenant> moved = Tile(second[0], second[1])->tenant_;
+  ASSERT_TRUE(moved);
+  EXPECT_NE(moved.get(), built.get());
+  EXPECT_FALSE(UserData::GetInstance()->tenantList_.Contains(built));
+  EXPECT_EQ(owner->myRoom_.get(), moved.get());
+  EXPECT_EQ(moved->Get_myRoomChara().get(), owner.get());
+  TenantData::tenantBuildMode = TenantData::TBMODE_D_TENANT;
+  town->Proc_build(second, 0);
+  EXPECT_FALSE(Tile(second[0], second[1])->tenant_);
+  EXPECT_FALSE(owner->myRoom_);
+  EXPECT_FALSE(moved->Get_myRoomChara());
+  TakeErrors();
+}
+
+// The pictures drawn while it listens, by name.
+class Drawn : public DrawObserver {
+ public:
+  Drawn() { current = this; }
+  ~Drawn() override { current = nullptr; }
+  void OnImage(Image& image) override {
+    if (image.GetName()) names.insert(image.GetName().Utf8());
+  }
+  std::set<std::string> names;
+};
+
+class TownDrawingTest : public test::TownPlayTest {};
+
+TEST_F(TownDrawingTest, AStretchRemovalShowsTheSelectionEffectOnTheChosenTile) {
+  StartGame();
+  Settle();
+  const FixedArray<int, 2> at{quilmar::game::Camera::camera_address[0],
+                              quilmar::game::Camera::camera_address[1]};
+  ASSERT_TRUE(Map::Is_inMap(at[0], at[1]));
+  TenantData::DestructRoadFirstSelect(at,
+                                      hub->map_->Get_mapchip(at[0], at[1])->Get_existDataLayer());
+  TenantData::ChangeTBMode(TenantData::TBMODE_D_ROAD2);
+  Graphics g(Image::CreateImage(480, 600));
+  std::set<std::string> effect;
+  {
+    Drawn drawn;
+    GameForm::Draw_buildSelectEffect(g, at[0], at[1]);
+    effect = drawn.names;
+  }
+  ASSERT_FALSE(effect.empty());
+  Drawn drawn;
+  TenantData::Draw_destructArea(g, at);
+  for (const std::string& name : effect) EXPECT_TRUE(drawn.names.contains(name)) << name;
+  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  TakeUnbuilt();
 }
 
 }  // namespace
