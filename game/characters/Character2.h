@@ -139,13 +139,14 @@ class Character2 : public Shareable, public PersonConstants {
   // Per effect id: ED_TYPE, ED_DIS (pixels), ED_TIME, ED_END (advances).
   static const FixedArray<FixedArray<int, ED_END + 1>, EFF_MAX> EFFECT_DATA;
 
-  // Set at boot by the game state; the long jump's values stay 0.
-  static inline int JUMPGLAD_VY = 0;
-  static inline int GRAVITY_JUMPGLAD = 0;
-  static inline int JUMPGLAD_VY_SHORT = 0;
+  // Start speed and gravity of the happy jump, set at boot by the game state; the long jump's
+  // values stay 0.
+  static inline float JUMPGLAD_VY = 0;
+  static inline float GRAVITY_JUMPGLAD = 0;
+  static inline float JUMPGLAD_VY_SHORT = 0;
   // The four hit positions, set up at boot.
   static inline FixedArray<Vector3D, 4> HIT_POS{};
-  static inline int GRAVITY_JUMPGLAD_SHORT = 0;
+  static inline float GRAVITY_JUMPGLAD_SHORT = 0;
   // Start speed and deceleration of the rising effects, hundredths of a unit per frame.
   static inline FixedArray<int, EFF_MAX> effectV0_{};
   static inline FixedArray<int, EFF_MAX> effectA_{};

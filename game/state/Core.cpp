@@ -238,8 +238,8 @@ void UserData::NewGame(bool /*isGameStart*/) {
 void UserData::Setting() {
   Set_collisionPos();
   for (int i = 0; i < Character2::HIT_POS.Length(); i++) Character2::HIT_POS[i] = Vector3D();
-  Character2::JUMPGLAD_VY_SHORT = ToInt(GameUtil::SetVStop(8, 4));
-  Character2::GRAVITY_JUMPGLAD_SHORT = ToInt(GameUtil::SetAStop(8, 4));
+  Character2::JUMPGLAD_VY_SHORT = GameUtil::SetVStop(8, 4);
+  Character2::GRAVITY_JUMPGLAD_SHORT = GameUtil::SetAStop(8, 4);
   dispHuman_ = MakeRef<Character2>();
   dispHuman_->Init_param(0, 0, 0, 0);
   dispHuman_->Set_objId(-1);

@@ -124,8 +124,8 @@ bool Character2::RunCommandOf(Command& command) {
       return true;
     }
     case SCR_JUMPGLADVY:
-      if (command[1] == 1) v_.SetY(static_cast<float>(JUMPGLAD_VY_SHORT));
-      if (command[1] == 0) v_.SetY(static_cast<float>(JUMPGLAD_VY));
+      if (command[1] == 1) v_.SetY(JUMPGLAD_VY_SHORT);
+      if (command[1] == 0) v_.SetY(JUMPGLAD_VY);
       return true;
     case SCR_WAITPLACE_TALKPREPARE_OK: {
       const Ref<Tenant> tenant = Get_slotTenant();

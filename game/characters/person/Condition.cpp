@@ -170,7 +170,7 @@ void Character2::Update_assembleState() {
   const int state = paramI_[PARAMI_ASSEMBLE_STATE];
   if (state == ASSEMBLESTATE_INIT || state == ASSEMBLESTATE_WAIT) {
     const int jitter = GameUtil::Random(5);
-    paramI_[PARAMI_ASSEMBLE_VALUE] += jitter - 2;
+    Add_assembleStateValue(jitter - 2);
     if (cnt >= (state == ASSEMBLESTATE_INIT ? ASSEMBLE_INIT_TIME : ASSEMBLE_WAIT_TIME)) {
       Change_assembleState(ASSEMBLESTATE_MOVE);
       Set_assembleStateGoal(state == ASSEMBLESTATE_INIT);

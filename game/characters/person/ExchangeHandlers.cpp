@@ -522,7 +522,8 @@ void Character2::Update_actionInfo_grappring() {
       }
     }
   }
-  if (escape && (!matchForm || director->Is_state(MatchManager::STATE_MAIN))) {
+  const bool escapes = escape && (!matchForm || director->Is_state(MatchManager::STATE_MAIN));
+  if (escapes) {
     Add_planningActionInfo(ActionInfo::ACTIONTYPE_ANIME, ActionData::data_repressed->id_, 0,
                            nullptr, DIRECT_TARGET, 0, false);
     attacker->Add_planningActionInfo(ActionInfo::ACTIONTYPE_ANIME,
@@ -533,14 +534,15 @@ void Character2::Update_actionInfo_grappring() {
         Get_name(true, false, Get_teamId()), false, this);
     Finish_synchroAction(0, nullptr);
     if (pin) director->Add_returnFallNum_action();
-    return;
   }
+  // Booked once per hold, also when the held one escapes on its first frame.
   if (!action->Check_gameFlag(ActionInfo::GAMEFLAG_REGIST_SUBMISSION_COMBOINFO)) {
     action->On_gameFlag(ActionInfo::GAMEFLAG_REGIST_SUBMISSION_COMBOINFO);
-    director->Add_comboInfo(this, move->id_, attacker->Get_grappingDamage());
+    director->Add_comboInfo(this, move->id_, Get_grappingDamage());
     attacker->Get_characterData()->Add_matchAttackTypeNum(move);
   }
-  if (!end) return;
+  // An escape does not end the hold the ordinary way.
+  if (escapes || !end) return;
   On_gameFlag2(BOTH_STEPOK);
   int posture = move->Get_postureDamage(false, false, -1);
   Update_postureDamage(posture);

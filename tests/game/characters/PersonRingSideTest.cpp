@@ -354,6 +354,28 @@ TEST_F(PersonRingSideTest, ALockUpStartsLowAgainstAFitOpponentAndEvenAgainstADow
   for (const auto& p : {attacker, opponent}) p->Dispose();
 }
 
+// The lock-up value stays within 0 to 1000 while it wavers before a new goal, too: a wrestler a
+// point short of winning may win there, but never passes the end.
+TEST_F(PersonRingSideTest, ALockUpValueWaversWithinItsRange) {
+  const auto wrestler = Make(Character2::OBJTYPE_MATCHCHARA);
+  for (const int start : {999, 1}) {
+    int low = 1000;
+    int high = 0;
+    for (int seed = 1; seed <= 40; seed++) {
+      quilmar::game::GameUtil::random.SetSeed(seed);
+      wrestler->Change_assembleState(Character2::ASSEMBLESTATE_WAIT);
+      wrestler->Set_assembleStateValue(start);
+      wrestler->Update_assembleState();
+      low = std::min(low, wrestler->Get_assembleStateValue());
+      high = std::max(high, wrestler->Get_assembleStateValue());
+    }
+    EXPECT_TRUE(wrestler->Is_assembleState(Character2::ASSEMBLESTATE_MOVE));
+    EXPECT_EQ(start == 999 ? high : low, start == 999 ? 1000 : 0) << start;
+    EXPECT_EQ(start == 999 ? low : high, start == 999 ? 997 : 3) << start;
+  }
+  wrestler->Dispose();
+}
+
 TEST_F(PersonRingSideTest, APurseNeverGoesBelowZeroAndTheRecordsKeepOnlyTheNewest) {
   const auto guest = Make(Character2::OBJTYPE_GUEST);
   guest->Set_haveMoney(30);

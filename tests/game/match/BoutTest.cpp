@@ -190,6 +190,32 @@ TEST_F(BoutTest, AHoldBooksItsUseAndHitsOnTheAttacker) {
   EXPECT_EQ(attacker->Get_grappingDamage(), hp - held->Get_matchHp());
 }
 
+// A pin whose kick-out moment has already passed when the held one's part of it first runs: the
+// held one breaks free at once, and the pin is still booked as the attacker's move.
+TEST_F(BoutTest, APinKickedOutOfAtOnceIsStillBookedOnTheAttacker) {
+  const Ref<Character2> attacker = Member(0, 0);
+  const Ref<Character2> held = Member(1, 0);
+  const Ptr<ActionData> pin = ActionData::data_holdDown;
+  const Ref<ActionInfo> record = MakeRef<ActionInfo>();
+  record->Set_actionType(ActionInfo::ACTIONTYPE_GRAPPRING);
+  record->Set_actionDataId(pin->id_, 1);
+  record->Set_chara_target(attacker);
+  record->paramI_[ActionInfo::PARAMI_ACTION_CNT] = 1;
+  held->now_actionInfo_ = record;
+  ASSERT_EQ(director.Get_referee(), referee);
+  referee->Change_refereeState(Character2::REFEREE_STATE_3COUNT);
+  referee->paramI_[Character2::PARAMI_REFEREE_STATECNT] = 20;
+  director.Set_returnFallCnt(10);
+  const auto& uses = attacker->Get_characterData()->matchAttackTypeAry;
+  const int before = uses[pin->attackType_][0];
+  held->Update_actionInfo_grappring();
+  ASSERT_FALSE(held->planningActionInfoList_.IsEmpty());
+  EXPECT_EQ(held->planningActionInfoList_[0]->Get_actionDataId(), ActionData::data_repressed->id_);
+  EXPECT_EQ(uses[pin->attackType_][0], before + 1);
+  EXPECT_TRUE(record->Check_gameFlag(ActionInfo::GAMEFLAG_REGIST_SUBMISSION_COMBOINFO));
+  TakeErrors();
+}
+
 // Without a single move on either list the planner plans nothing rather than picking from an
 // empty list; a wrestler with blows always gets at least one step, even out of stamina.
 TEST_F(BoutTest, APlanNeedsMovesAndAlwaysHasAStepWhenThereAreSome) {
