@@ -99,6 +99,13 @@ TEST_F(VoltageTest, AGainInTheCountingRestartsTheFigureWithTheRest) {
   EXPECT_EQ(director.Get_voltageValue(0), 30);
   director.Add_voltageValue(0, -100);
   EXPECT_EQ(director.Get_voltageValue(0), 0);
+  // The whole match has one voltage, whichever side is named.
+  director.Add_voltageValue(1, 40);
+  EXPECT_EQ(director.Get_voltageValue(0), 40);
+  director.Set_voltageValue(1, 70);
+  EXPECT_EQ(director.Get_voltageValue(0), 70);
+  EXPECT_EQ(director.Get_voltageValue(1), 70);
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_VOLTAGEVALUE_TEAM2], 0);
 }
 
 TEST_F(VoltageTest, ASpecialSituationQueuesItsGainAfterItsGuestComment) {
