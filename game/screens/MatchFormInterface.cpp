@@ -178,10 +178,11 @@ void MatchForm::Draw_combo(Graphics& g, int teamId) {
                                         : MatchManager::PARAMI_COMBO_TEAM1_SLIDECNT_FAVORCOMBO],
                             0, 4, -W, 0, true);
   const Ptr<data::ActionData> move = matchManager_->Get_combo_actionData(teamId);
+  // The move name's size also sets the combination name's line.
+  const String name = move ? move->name_ : String("");
+  const int n = SubForm::Get_strFitLen_fontSize(g, name, 8, 113, 7);
+  const int q = (8 - n) / 2;
   if (move) {
-    const String name = move->name_;
-    const int n = SubForm::Get_strFitLen_fontSize(g, name, 8, 113, 7);
-    const int q = (8 - n) / 2;
     const int fx = right ? x0 - a - W : x0 + a;
     DrawPart(g, skill, fx, y0, 0, 0, W, H, right);
     DrawPart(g, combo, fx, y0 + H, 0, 0, W, H, right);
@@ -233,10 +234,8 @@ void MatchForm::Draw_combo(Graphics& g, int teamId) {
   const auto back = ImageOf(Com(), RESWRESTLINGCOM_IMG_COMBO_BACK02);
   const int by = y0 - H + (udat_->Get_matchEntry_enemy_matchFormat() == MATCHFORMAT_6MAN ? 3 : 0);
   if (back) g.DrawImage(back, static_cast<float>(x0 + f), static_cast<float>(by));
-  const int size = SubForm::Get_strFitLen_fontSize(g, comboName, 9, 90, 7);
-  const int q = (9 - size) / 2;
-  SubForm::DrawString_colorAndFontSize(g, comboName, x0 + f + 4, by + 3 + q, Rgb(197, 0, 23), size,
-                                       Graphics::ANCHOR_LEFT);
+  SubForm::DrawString_colorAndFontSizeLimit(g, comboName, x0 + f + 4, by + 3 + q, Rgb(197, 0, 23),
+                                            9, Graphics::ANCHOR_LEFT, 90, 7);
 }
 
 FixedArray<int, 2> MatchForm::Get_admissionLayout(int viewH, int rows, int plateH) {
