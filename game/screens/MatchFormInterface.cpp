@@ -124,7 +124,8 @@ void MatchForm::Draw_nameplates(Graphics& g, int teamId) {
     DrawPart(g, plate, right ? p - pw : p, y, 0, 0, pw, 19, right);
     DrawSeb(Ui(), g, right ? p + 2 - 18 : p + 2, y + 2, RESMATCHUI_SEB_FACEICON_BACK,
             active ? s + 1 : 3);
-    // HP: the delayed part in red, then the current part from the plate's fill.
+    // HP: the delayed part in red, then the current part from the plate's fill, unmirrored on
+    // both sides.
     const int full = active ? 61 : 29;
     const int barH = active ? 6 : 3;
     const int delayed = GameUtil::RateConvert(
@@ -135,7 +136,7 @@ void MatchForm::Draw_nameplates(Graphics& g, int teamId) {
       g.FillRect(static_cast<float>(right ? p - 17 - delayed : p + 17), static_cast<float>(y + 2),
                  static_cast<float>(delayed), static_cast<float>(barH), Rgb(255, 48, 0));
     }
-    DrawPart(g, plate, right ? p - 17 - now : p + 17, y + 2, 17, 20, now, barH, right);
+    DrawPart(g, plate, right ? p - 17 - now : p + 17, y + 2, 17, 20, now, barH, false);
     // Stamina.
     const int meterX = right ? (active ? p - 65 : p - 34) : p + 17;
     UserData::Draw_meter(g, meterX, y + (active ? 9 : 6),
