@@ -124,7 +124,8 @@ void MatchForm::Draw_nameplates(Graphics& g, int teamId) {
     DrawPart(g, plate, right ? p - pw : p, y, 0, 0, pw, 19, right);
     DrawSeb(Ui(), g, right ? p + 2 - 18 : p + 2, y + 2, RESMATCHUI_SEB_FACEICON_BACK,
             active ? s + 1 : 3);
-    // HP: the delayed part in red, then the current part from the plate's fill.
+    // HP: the delayed part in red, then the current part from the plate's fill, unmirrored on
+    // both sides.
     const int full = active ? 61 : 29;
     const int barH = active ? 6 : 3;
     const int delayed = GameUtil::RateConvert(
@@ -135,7 +136,7 @@ void MatchForm::Draw_nameplates(Graphics& g, int teamId) {
       g.FillRect(static_cast<float>(right ? p - 17 - delayed : p + 17), static_cast<float>(y + 2),
                  static_cast<float>(delayed), static_cast<float>(barH), Rgb(255, 48, 0));
     }
-    DrawPart(g, plate, right ? p - 17 - now : p + 17, y + 2, 17, 20, now, barH, right);
+    DrawPart(g, plate, right ? p - 17 - now : p + 17, y + 2, 17, 20, now, barH, false);
     // Stamina.
     const int meterX = right ? (active ? p - 65 : p - 34) : p + 17;
     UserData::Draw_meter(g, meterX, y + (active ? 9 : 6),
@@ -178,12 +179,11 @@ void MatchForm::Draw_combo(Graphics& g, int teamId) {
                                         : MatchManager::PARAMI_COMBO_TEAM1_SLIDECNT_FAVORCOMBO],
                             0, 4, -W, 0, true);
   const Ptr<data::ActionData> move = matchManager_->Get_combo_actionData(teamId);
-  // How far the move's name drops when it is drawn smaller; the combination's name drops with it.
-  int q = 0;
+  // The move name's size also sets the combination name's line.
+  const String name = move ? move->name_ : String("");
+  const int n = SubForm::Get_strFitLen_fontSize(g, name, 8, 113, 7);
+  const int q = (8 - n) / 2;
   if (move) {
-    const String name = move->name_;
-    const int n = SubForm::Get_strFitLen_fontSize(g, name, 8, 113, 7);
-    q = (8 - n) / 2;
     const int fx = right ? x0 - a - W : x0 + a;
     DrawPart(g, skill, fx, y0, 0, 0, W, H, right);
     DrawPart(g, combo, fx, y0 + H, 0, 0, W, H, right);

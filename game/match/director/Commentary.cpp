@@ -162,8 +162,12 @@ void MatchManager::Regist_commentary_fromActionData(Ptr<ActionData> action, int 
     return;
   }
   if (!combo) return;
-  Regist_commentary(combo, PickLine(combo->commentary_comment_dataId_), combo->commentary_priority_,
-                    combo->commentary_time_, wait + 20, combo->spProcType_, false);
+  // A line with no text says nothing: kept on show it would hold its priority with nothing shown.
+  const String comboLine = PickLine(combo->commentary_comment_dataId_);
+  if (!comboLine.IsEmpty()) {
+    Regist_commentary(combo, comboLine, combo->commentary_priority_, combo->commentary_time_,
+                      wait + 20, combo->spProcType_, false);
+  }
   Regist_addVoltage_spSituation(chara->Get_teamId(), addVoltageId, "", true, nullptr);
 }
 

@@ -8,18 +8,21 @@ namespace quilmar::game {
 
 // ---- Voltage ----
 
-void MatchManager::Set_voltageValue(int teamId, int voltageValue) {
-  paramI_[teamId == 0 ? PARAMI_VOLTAGEVALUE_TEAM1 : PARAMI_VOLTAGEVALUE_TEAM2] = voltageValue;
-  Set_matchInfoParam(teamId, MATCHINFO_IDX_FINISH_VOLTAGE, voltageValue);
+// One voltage for the whole match: the team id is not looked at, and the second side's slot is
+// never used.
+void MatchManager::Set_voltageValue(int /*teamId*/, int voltageValue) {
+  static_assert(IS_ONLY_TEAMID0);
+  paramI_[PARAMI_VOLTAGEVALUE_TEAM1] = voltageValue;
+  Set_matchInfoParam(0, MATCHINFO_IDX_FINISH_VOLTAGE, voltageValue);
 }
 
-void MatchManager::Add_voltageValue(int teamId, int add) {
-  const int value = Get_voltageValue(teamId) + add;
-  Set_voltageValue(teamId, value > 0 ? value : 0);
+void MatchManager::Add_voltageValue(int /*teamId*/, int add) {
+  const int value = Get_voltageValue(0) + add;
+  Set_voltageValue(0, value > 0 ? value : 0);
 }
 
-int MatchManager::Get_voltageValue(int teamId) const {
-  return paramI_[teamId == 0 ? PARAMI_VOLTAGEVALUE_TEAM1 : PARAMI_VOLTAGEVALUE_TEAM2];
+int MatchManager::Get_voltageValue(int /*teamId*/) const {
+  return paramI_[PARAMI_VOLTAGEVALUE_TEAM1];
 }
 
 void MatchManager::Update_matchLogo() {

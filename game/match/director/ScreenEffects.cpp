@@ -90,13 +90,6 @@ void MatchManager::Start_scaleEff() {
     const Ref<ActionInfo> info = main->Get_actionInfo();
     if (info && info->Get_actionCharaIndex() == 0) focus = main;
   }
-  // A dive starts far from where it lands, on the corner top or across the mat: the zoom looks at
-  // the one it lands on, not at the take-off.
-  if (focus) {
-    const Ptr<data::ActionData> move = focus->Get_actionData();
-    const Ref<Character2> target = focus->Get_actionInfo()->Get_chara_target();
-    if (move && move->attackType_ == data::ActionData::ATTACKTYPE_AIR && target) focus = target;
-  }
   scaleEff_startSpos.Set(Camera::saveInitSPos);
   if (focus) {
     scaleEff_goalSpos.Set(static_cast<float>(focus->screen_pos_[0]),

@@ -153,6 +153,37 @@ TEST_F(CommentaryTest, AMoveNamesItselfAndAThirdBlowInARowAddsALineAndAGain) {
   EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(CommentaryTest, AThirdBlowWithAnEmptyLineAddsTheGainAndBlocksNoLaterLine) {
+  Teams(1, 1);
+  director.Set_battleThread(battle);
+  const Ref<Character2> attacker = Member(0, 0);
+  const Ref<ActionData> blow = hub.actionData_[0];
+  blow->commentaryHit_comment_dataId_ = {0};
+  blow->commentaryHit_priority_ = 1;
+  blow->commentaryHit_rate_ = 100;
+  blow->commentaryHit_time_ = 5;
+  for (int i = 0; i < 3; i++) {
+    attacker->attackDataList_.Add(Array<int>{0, 0});
+    attacker->hitInfoList.Add({ActionData::ATTACKTYPE_BLOW, 1});
+  }
+  // The trigger's only line has no text, or it lists no line at all.
+  for (const Array<int>& lines : {Array<int>{2}, Array<int>(0)}) {
+    director.Init();
+    director.Set_battleThread(battle);
+    CommentaryData::data_blow_3combo = Trigger(lines, 9, 50);
+    director.Regist_commentary_fromActionData(blow, MatchManager::REGISTCOMMENTARY_TYPE_HIT,
+                                              attacker, 40, 0, 0, nullptr);
+    EXPECT_TRUE(director.commentDelayList_.IsEmpty());
+    EXPECT_EQ(director.registVoltageList_.Size(), 1);
+    Frames(25);
+    EXPECT_EQ(ShownPriority(), 0);
+    director.Regist_commentary(nullptr, "次の一言", 1, 20, 0, 0, false);
+    EXPECT_EQ(Shown(), String("次の一言"));
+  }
+  CommentaryData::data_blow_3combo = moment_;
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(CommentaryTest, TheRunOfOneAttackTypeIsTheShorterOfMovesAndHits) {
   struct Case {
     std::vector<int> moves;  // move ids: 0 blow, 1 throw

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/rivals/OrganizationData.h"
+#include "game/match/ActionInfo.h"
 #include "game/town/Camera.h"
 #include "tests/game/match/RingFixture.h"
 
@@ -99,6 +100,13 @@ TEST_F(VoltageTest, AGainInTheCountingRestartsTheFigureWithTheRest) {
   EXPECT_EQ(director.Get_voltageValue(0), 30);
   director.Add_voltageValue(0, -100);
   EXPECT_EQ(director.Get_voltageValue(0), 0);
+  // The whole match has one voltage, whichever side is named.
+  director.Add_voltageValue(1, 40);
+  EXPECT_EQ(director.Get_voltageValue(0), 40);
+  director.Set_voltageValue(1, 70);
+  EXPECT_EQ(director.Get_voltageValue(0), 70);
+  EXPECT_EQ(director.Get_voltageValue(1), 70);
+  EXPECT_EQ(director.paramI_[MatchManager::PARAMI_VOLTAGEVALUE_TEAM2], 0);
 }
 
 TEST_F(VoltageTest, ASpecialSituationQueuesItsGainAfterItsGuestComment) {
@@ -198,6 +206,43 @@ TEST_F(VoltageTest, TheCameraShakesTwoPixelsEachWayDuringAHitStop) {
   director.Start_shake();
   director.Update_shake();
   EXPECT_EQ(quilmar::game::Camera::pos.GetX(), 50.0f);
+}
+
+TEST_F(VoltageTest, TheZoomAimsAtThePerformerOfTheMove) {
+  using quilmar::game::ActionInfo;
+  using quilmar::game::Camera;
+  Teams(1, 1);
+  director.Set_battleThread(battle);
+  const Ref<Character2> diver = Member(0, 0);
+  const Ref<Character2> target = Member(1, 0);
+  battle->update_mainChara_[0] = diver;
+  battle->update_mainChara_[1] = target;
+  const Ref<ActionData> dive = hub.actionData_[1];
+  dive->attackType_ = ActionData::ATTACKTYPE_AIR;
+  const auto info = MakeRef<ActionInfo>();
+  info->Set_actionDataId(dive->id_, 0);
+  info->Set_chara_target(target);
+  diver->screen_pos_ = {40, 60};
+  target->screen_pos_ = {120, 90};
+  Camera::saveInitSPos.Set(10.0f, 20.0f, 0.0f);
+  // A dive too: the zoom looks at the one who performs it, not at the one it lands on.
+  diver->now_actionInfo_ = info;
+  diver->paramI_[Character2::PARAMI_ANIME_ACTIONDATAID] = dive->id_;
+  director.Start_scaleEff();
+  EXPECT_EQ(director.scaleEffState_, MatchManager::SCALEEFFSTATE_SCALE);
+  EXPECT_EQ(director.scaleEff_goalSpos.GetX(), 40.0f);
+  EXPECT_EQ(director.scaleEff_goalSpos.GetY(), 75.0f);
+  EXPECT_EQ(director.scaleEff_startSpos.GetX(), 10.0f);
+  EXPECT_EQ(director.Get_matchGuestVoltage(), 10);
+  // Without a move of team 0's performer, team 1's is looked at; with neither, the start.
+  diver->now_actionInfo_ = nullptr;
+  target->now_actionInfo_ = info;
+  director.Start_scaleEff();
+  EXPECT_EQ(director.scaleEff_goalSpos.GetX(), 120.0f);
+  target->now_actionInfo_ = nullptr;
+  director.Start_scaleEff();
+  EXPECT_EQ(director.scaleEff_goalSpos.GetX(), 10.0f);
+  EXPECT_EQ(director.scaleEff_goalSpos.GetY(), 20.0f);
 }
 
 }  // namespace
