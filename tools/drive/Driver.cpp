@@ -401,8 +401,10 @@ bool Run::Advance(const Command& command) {
     if (elapsed == command.numbers[0])
       lookUntil_ = machine_->clock().MonotonicMicros() + LOOK_MICROS;
     const bool windowLeft = Read();
-    if (elapsed < command.numbers[0] || !InputSettled()) return false;
-    if (!windowLeft) return true;
+    if (elapsed < command.numbers[0]) return false;
+    if (!windowLeft) return InputSettled();
+    // Checked whatever the presses: a window that no press closes is pressed again every time
+    // the input settles.
     if (machine_->clock().MonotonicMicros() > lookUntil_) {
       Fail(fmt::format("a window was still open {} seconds after the reading",
                        LOOK_MICROS / 1'000'000));

@@ -40,8 +40,8 @@ class QuestionForm : public pivra::morla::form::FormBase {
 
 // A root that asks one question: a title, two answers and, once one is chosen, what it was.
 // Select takes the first answer, the 1 key asks for a name and the 2 key whether to quit; the 9 key
-// logs an error. The 3 key opens a window over the question, which select closes. It draws in
-// screen pixels.
+// logs an error. The 3 key opens a window over the question, which select closes; the 4 key one
+// that nothing closes. It draws in screen pixels.
 class AskingRoot : public IApplication {
  public:
   static constexpr int WIDTH = 480, HEIGHT = 600;
@@ -66,12 +66,16 @@ class AskingRoot : public IApplication {
     if (input.GetKeyDown(platform::KeyCode::Alpha9)) Log::Error("The 9 key broke it.");
     if (input.GetKeyDown(platform::KeyCode::Return)) {
       if (forms_->GetFormsNum() > 1) {
-        forms_->Pop(forms_->GetTopForm());
+        if (!stuck_) forms_->Pop(forms_->GetTopForm());
       } else {
         answer_ = "Yes";
       }
     }
     if (input.GetKeyDown(platform::KeyCode::Alpha3)) forms_->Push(MakeRef<QuestionForm>());
+    if (input.GetKeyDown(platform::KeyCode::Alpha4)) {
+      stuck_ = true;
+      forms_->Push(MakeRef<QuestionForm>());
+    }
     if (input.GetKeyDown(platform::KeyCode::Alpha2)) {
       const int result = PivraPlugin::ShowDialog(3, "Leave", "Quit the game?", "Yes,No");
       answer_ = result == 4 ? "to quit" : "to stay";
@@ -120,6 +124,7 @@ class AskingRoot : public IApplication {
  private:
   String title_;
   String answer_ = nullptr;
+  bool stuck_ = false;
   Ref<FormManagerBase> forms_ = MakeRef<FormManagerBase>();
 };
 
@@ -232,6 +237,10 @@ TEST(DriverTest, ReadsWindowsThroughAndLeavesTheScreenAlone) {
   EXPECT_NE(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
   outcome = Play("read 40\ntexts\n");
   EXPECT_NE(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
+  // A window that no press closes fails the reading once its minute is over.
+  outcome = Play("until Do you like\nkey 4\nuntil A window\nread 40\n");
+  EXPECT_EQ(outcome.status, FAILED);
+  EXPECT_EQ(outcome.err, "test.play:4: a window was still open 60 seconds after the reading\n");
 }
 
 TEST(DriverTest, TypesIntoTheTextPanel) {
