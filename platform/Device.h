@@ -19,10 +19,6 @@ class Device {
   virtual std::string Language() = 0;
   virtual std::string Country() = 0;
   virtual std::string TimeZoneId() = 0;
-  // A zone's offset from UTC without daylight saving, in milliseconds; none for
-  // an unknown zone.
-  std::optional<int> StandardOffset(const std::string& zoneId) const;
-
   virtual std::string Model() = 0;
   virtual std::string Name() = 0;
   virtual int ProcessorCount() = 0;

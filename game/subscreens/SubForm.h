@@ -894,7 +894,6 @@ class SubForm final : public MyFormBase,
   Vector<Array<int>> touchCameraPoint_;
 
  private:
-  void StartCounters();
   void _update();
   void _draw(Graphics& g);
 

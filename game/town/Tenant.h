@@ -302,11 +302,13 @@ class Tenant : public Shareable {
   void Init_tenantUse();
   void Set_usePosList();
   void Get_usePosList(Vector3D& out, int slot, int direct, int memberIndex, int memberNum);
+  // Nothing calls this: no animal space walks its visitors to random points.
   Vector3D Get_animalSpaceRandomPos();
   void Init_waitPlace();
   bool Regist_waitPlace(int charaObjId);
   void Regist_waitPlace_talkPrepareOk(int charaObjId);
   int Get_waitPlace_selectType() const;
+  // Nothing calls these: no facility kind of the town is a waiting place.
   Vector3D Get_waitPlace_standPos(int index) const;
   int Get_waitPlace_direct(int index) const;
 
@@ -413,6 +415,7 @@ class Tenant : public Shareable {
   // Shared; emptied by every call. No special corner of an object area is known to the town.
   static Vector<int>& Get_check_specialConnerDataId_objectArea(int combiType);
   void Proc_setAroundTenantList();
+  // Nothing calls these: no surroundings check reads the objects, and no gallery seats spectators.
   void Proc_setAroundObjList();
   void Set_cheerInfoList();
 
