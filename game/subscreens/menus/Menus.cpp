@@ -540,12 +540,13 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     if (SubPlateIsNew(f, id)) {
       SubForm::Draw_newMark(g, x + 58, yi - 1, f.frame2_, Graphics::ANCHOR_LEFT);
     }
-    if (id == SubForm::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23, id);
     GameView::AddTouch(GameView::ID_SUBMENU, 0xF0000 + i, x, yi, pw, d, nullptr);
     if (lit) {
       f.apdat_->resCom_->DrawSeb(g, x + 83, yi + 11, RESCOM_SEB_FINGER_DOWN,
                                  f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_DOWN]->GetCurFrame());
     }
+    // The count of usable items stands over the finger, which reaches into its right end.
+    if (id == SubForm::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23, id);
   }
 }
 
