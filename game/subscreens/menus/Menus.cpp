@@ -481,11 +481,15 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     pack.DrawSeb(g, L + s + 1 + (wide ? icon.dxWide : icon.dx),
                  yi + 4 + (wide ? icon.dyWide : icon.dy), RESWRESTLINGCOM_SEB_MENU_ICONS,
                  icon.frame);
-    // The label stands in the middle of the room beside its icon.
+    // The label stands centred on its place, moved right only as far as it takes to clear the
+    // icon, and left to keep within the tab.
     const LabelRoom room = LabelRoomOf(id, wide, selected);
+    const String label = SubForm::LT(SubForm::MENU_STR[id]);
+    const int half = (SubForm::Get_strLen(g, label, labelSize) + 1) / 2;
+    const int place = 38 + (wide ? (selected ? 7 : 3) : (selected ? 2 : 0));
+    const int labelX = std::max(room.left + half, std::min(place, room.right - half)) + L + s;
     SubForm::DrawString_colorAndFontSize(
-        g, SubForm::LT(SubForm::MENU_STR[id]), L + s + Div(room.left + room.right, 2),
-        yi + 8 - (wide ? 3 : 0) + (12 - labelSize) / 2,
+        g, label, labelX, yi + 8 - (wide ? 3 : 0) + (12 - labelSize) / 2,
         selected ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, labelSize, Graphics::ANCHOR_CENTER);
     const bool isNew = MainTabIsNew(f, id);
     if (isNew) {
