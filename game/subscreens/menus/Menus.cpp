@@ -59,6 +59,8 @@ constexpr int MENU_SLIDE = 42, MENU_SLIDE_FRAMES = 3;
 struct TabIcon {
   int frame, dxWide, dyWide, dx, dy;
 };
+// How far each icon frame's ink reaches from the frame's left edge, outline included.
+constexpr FixedArray<int, 6> TAB_ICON_INK_RIGHT{25, 25, 24, 26, 25, 25};
 TabIcon IconOf(int id) {
   switch (id) {
     case SubForm::MENU_MATCH: return {0, 2, -3, 0, -1};
@@ -429,6 +431,31 @@ bool SubPlateIsNew(SubForm& f, int id) {
   }
 }
 
+// The part of a tab that its label may fill, from one pixel past its icon to two before the tab's
+// shown right edge, as offsets from the tab's left.
+struct LabelRoom {
+  int left, right;
+};
+LabelRoom LabelRoomOf(int id, bool wide, bool selected) {
+  const TabIcon icon = IconOf(id);
+  const int shown = selected ? (wide ? 73 : 65) : (wide ? 65 : 58);
+  return {1 + (wide ? icon.dxWide : icon.dx) + TAB_ICON_INK_RIGHT[icon.frame] + 1, shown - 2};
+}
+
+// One size for every label of the column: the largest from 12 down at which each fits its tab,
+// so that a long label does not shrink alone. 7 at the least.
+int MainLabelSize(SubForm& f, Graphics& g, bool wide) {
+  int size = 12;
+  const int n = f.menus_ ? f.menus_.Length() : 0;
+  for (int i = 0; i < n; i++) {
+    const int id = f.menus_[i][0];
+    const LabelRoom room = LabelRoomOf(id, wide, false);
+    const String label = SubForm::LT(SubForm::MENU_STR[id]);
+    while (size > 7 && SubForm::Get_strLen(g, label, size) > room.right - room.left) size--;
+  }
+  return size;
+}
+
 void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
   auto& pack = *f.apdat_->resWrestlingCom_;
   const bool wide = f.Is_useYokoMenu();
@@ -438,6 +465,7 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
               : 0;
   const int top = MainMenuTop(f);
   const int n = f.menus_ ? f.menus_.Length() : 0;
+  const int labelSize = MainLabelSize(f, g, wide);
   for (int i = 0; i < n; i++) {
     const int id = f.menus_[i][0];
     const int yi = top + i * H;
@@ -453,11 +481,16 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     pack.DrawSeb(g, L + s + 1 + (wide ? icon.dxWide : icon.dx),
                  yi + 4 + (wide ? icon.dyWide : icon.dy), RESWRESTLINGCOM_SEB_MENU_ICONS,
                  icon.frame);
-    const int labelX = L + s + 38 + (wide ? (selected ? 7 : 3) : (selected ? 2 : 0));
-    SubForm::DrawString_colorAndFontSizeLimit(
-        g, SubForm::LT(SubForm::MENU_STR[id]), labelX, yi + 8 - (wide ? 3 : 0),
-        selected ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 12, Graphics::ANCHOR_CENTER,
-        selected ? 34 : 30, 7);
+    // The label stands centred on its place, moved right only as far as it takes to clear the
+    // icon, and left to keep within the tab.
+    const LabelRoom room = LabelRoomOf(id, wide, selected);
+    const String label = SubForm::LT(SubForm::MENU_STR[id]);
+    const int half = (SubForm::Get_strLen(g, label, labelSize) + 1) / 2;
+    const int place = 38 + (wide ? (selected ? 7 : 3) : (selected ? 2 : 0));
+    const int labelX = std::max(room.left + half, std::min(place, room.right - half)) + L + s;
+    SubForm::DrawString_colorAndFontSize(
+        g, label, labelX, yi + 8 - (wide ? 3 : 0) + (12 - labelSize) / 2,
+        selected ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, labelSize, Graphics::ANCHOR_CENTER);
     const bool isNew = MainTabIsNew(f, id);
     if (isNew) {
       SubForm::Draw_newMark(g, L + s + 45 + (selected ? 8 : 0), yi - 1, f.frame2_,
@@ -511,12 +544,13 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     if (SubPlateIsNew(f, id)) {
       SubForm::Draw_newMark(g, x + 58, yi - 1, f.frame2_, Graphics::ANCHOR_LEFT);
     }
-    if (id == SubForm::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23, id);
     GameView::AddTouch(GameView::ID_SUBMENU, 0xF0000 + i, x, yi, pw, d, nullptr);
     if (lit) {
       f.apdat_->resCom_->DrawSeb(g, x + 83, yi + 11, RESCOM_SEB_FINGER_DOWN,
                                  f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_DOWN]->GetCurFrame());
     }
+    // The count of usable items stands over the finger, which reaches into its right end.
+    if (id == SubForm::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23, id);
   }
 }
 

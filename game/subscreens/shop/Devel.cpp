@@ -269,7 +269,8 @@ void DrawPlainList(SubForm& f, Graphics& g, const String& title, const String& h
 
 void DrawRecipeRow(SubForm& f, Graphics& g, const Ptr<MagicPotRecipeData>& recipe, int y) {
   recipe->Draw_icon(g, 24, y + 2);
-  if (recipe->new_) SubForm::Draw_newMark(g, 22, y, f.frame2_, Graphics::ANCHOR_LEFT);
+  // As in the wrestler list, the new mark hangs over the icon's top left corner.
+  if (recipe->new_) SubForm::Draw_newMark(g, 14, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
   Text(g, recipe->Get_name(), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
   const bool ok = State().CheckPay_costType_value(UserData::COSTTYPE_RP_ACTIVITY,
                                                   recipe->develCost_, false, false, 0);

@@ -6,6 +6,7 @@
 #include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchOption.h"
 #include "framework/foundation/diagnostics/Log.h"
+#include "framework/foundation/geometry/Padding.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -21,6 +22,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/app/MainPanel.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
@@ -41,6 +43,17 @@ using pivra::morla::util::Log;
 using surface::GameView;
 
 namespace {
+
+// The finger that points at the chosen row from its right stands just right of the row's box.
+// Where the view ends sooner, as in an upright window as narrow as the form, it moves in over the
+// box's edge until the whole hand shows.
+constexpr int FINGER_L_WIDTH = 16;
+int FingerX(const Graphics& g, int x) {
+  const auto view = surface::SurfaceManager::view_;
+  if (!view) return x;
+  return std::min(x, view->GetGameWidth() - view->GetBezellessSafeArea().Right - g.GetOriginX() -
+                         FINGER_L_WIDTH);
+}
 
 // The start animation: the cheering stops, then the game starts.
 constexpr FixedArray<int, 2> NEWGAME_ANIME{36, 56};
@@ -327,7 +340,7 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
         GameView::AddTouch(g, GameView::ID_RECT, 96, y, 130, 20, GameView::VALUE_SELECT + row);
     (void)region;
     if (selected) {
-      hub.resCom_->DrawSeb(g, 227, 98 + 22 * row, RESCOM_SEB_FINGER_L, 0);
+      hub.resCom_->DrawSeb(g, FingerX(g, 227), 98 + 22 * row, RESCOM_SEB_FINGER_L, 0);
       if (row >= NEWGAME_ELEMENTID_GENDER && row <= NEWGAME_ELEMENTID_LOGO) {
         hub.resCom_->DrawSeb(g, 110, y + 10, RESCOM_SEB_ARROW02, 3);
         hub.resCom_->DrawSeb(g, 206, y + 10, RESCOM_SEB_ARROW02, 1);
@@ -530,7 +543,8 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
                          GameView::VALUE_SELECT + row);
     }
     if (selected) {
-      hub.resCom_->DrawSeb(g, sideMode ? 241 : 231, 29 + 18 * row, RESCOM_SEB_FINGER_L, 0);
+      hub.resCom_->DrawSeb(g, FingerX(g, sideMode ? 241 : 231), 29 + 18 * row, RESCOM_SEB_FINGER_L,
+                           0);
       if (row == NC_ID_FACE || row == NC_ID_TYPE) {
         GameView::AddTouch(g, GameView::ID_ARROW, 145, y, 16, 17, KeyBits::KEYID_LEFT);
         GameView::AddTouch(g, GameView::ID_ARROW, 209, y, 16, 17, KeyBits::KEYID_RIGHT);
@@ -578,7 +592,7 @@ void DrawCreateParams(SubForm& f, Graphics& g, bool carryOver) {
     if (selected) {
       GameView::AddTouch(g, GameView::ID_ARROW, 141, y, 16, 17, KeyBits::KEYID_LEFT);
       GameView::AddTouch(g, GameView::ID_ARROW, 206, y, 16, 17, KeyBits::KEYID_RIGHT);
-      hub.resCom_->DrawSeb(g, 230, 37 + 17 * selectedRow, RESCOM_SEB_FINGER_L, 0);
+      hub.resCom_->DrawSeb(g, FingerX(g, 230), 37 + 17 * selectedRow, RESCOM_SEB_FINGER_L, 0);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "game/subscreens/training/Cycle.h"
 #include "game/town/GameUtil.h"
 #include "slots/event.h"
+#include "slots/wrestling_com.h"
 
 namespace quilmar::form {
 
@@ -339,6 +340,8 @@ void Update_training_selecctTraining(SubForm& f) {
 }
 
 void DrawEffectPanel(SubForm& f, Graphics& g, const TrainingData& menu) {
+  auto& pack = *SubForm::apdat_->resWrestlingCom_;
+  constexpr int STRENGTH_W = 16;
   g.SetColor(Rgb(219, 219, 219));
   g.FillRect(9, 155, 214, 64);
   g.SetColor(AppData::COLOR_WHITE);
@@ -363,9 +366,12 @@ void DrawEffectPanel(SubForm& f, Graphics& g, const TrainingData& menu) {
     const int effect =
         game::GameUtil::RateConvert(lv, 1, 5, menu.eff_[p][0], menu.eff_[p][1], true);
     const int frame = SubForm::Get_trainingStrengthFrame(effect);
-    const String mark = frame < 0 ? String("-") : String(std::string(frame + 1, '+').c_str());
-    Text(g, mark, x + 66, y + 5, frame < 0 ? AppData::COLOR_GRAY : Rgb(230, 60, 30), 10,
-         Graphics::ANCHOR_RIGHT, 26);
+    // The strength's bars end at the cell's right, level with the parameter's name.
+    if (frame < 0) {
+      pack.DrawSeb(g, x + 66 - STRENGTH_W, y + 5, RESWRESTLINGCOM_SEB_TRAINING_STRENGTH_NONE, 0);
+    } else {
+      pack.DrawSeb(g, x + 66 - STRENGTH_W, y + 5, RESWRESTLINGCOM_SEB_TRAINING_STRENGTH, frame);
+    }
   }
   const Array<int> attack = menu.Get_addAttackTypeAry();
   for (int t = 0; t < 4; t++) {
@@ -374,8 +380,7 @@ void DrawEffectPanel(SubForm& f, Graphics& g, const TrainingData& menu) {
                                          AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT);
     if (attack && attack.Length() >= 2 && attack[0] == t + 1) {
       const int size = SubForm::Get_trainingArrowSize(attack[1], lv);
-      Text(g, String(std::string(size + 1, '^').c_str()), x + 31, 202, Rgb(230, 60, 30), 10,
-           Graphics::ANCHOR_LEFT, 18);
+      pack.DrawSeb(g, x + 31, 202, RESWRESTLINGCOM_SEB_TRAINING_ARROWS, size);
     }
   }
 }
