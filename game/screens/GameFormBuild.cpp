@@ -558,7 +558,7 @@ void GameForm::Draw_buildObj(Graphics& g) {
       if (mode == TenantData::TBMODE_B_TENANT && row->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT)) {
         const int have = row->Get_haveNum();
         apdat_->Draw_multiValue2(g, buildTenant_cpos[0] + 47, buildTenant_cpos[1] + 24, have,
-                                 have < 1 ? 6 : 3, AppData::NUMFRAME_PLUS, 0,
+                                 have < 1 ? 6 : 3, AppData::NUMFRAME_TIMES, 0,
                                  AppData::NUM_ANCHOR_CENTER, 0);
       }
       break;

@@ -122,9 +122,15 @@ class AppDataToolkit {
   static constexpr int DRAWSTAR_SIZE_S_8 = 0, DRAWSTAR_SIZE_M_10 = 1, DRAWSTAR_SIZE_L_12 = 2;
   // Number anchors: 1 left, 2 centre, 4 right.
   static constexpr int NUM_ANCHOR_LEFT = 1, NUM_ANCHOR_CENTER = 2, NUM_ANCHOR_RIGHT = 4;
-  // Frames of the digit sets.
+  // Frames of the digit sets. After the comma, plus and minus come the times sign, the slash
+  // and a mark that differs by family: the percent sign of the small sets (15 to 17), the wave
+  // 'and up' after the least of a price in the sets of sums (2, 3 and 6), which also hold the
+  // clock's colon. The plain small set (17) has a plus at 10 and a times sign at 12.
   static constexpr int NUMFRAME_COMMA = 10, NUMFRAME_PLUS = 11, NUMFRAME_MINUS = 12,
-                       NUMFRAME_POINT = 16, NUMSEB_CURRENCY_OFFSET = 50;
+                       NUMFRAME_TIMES = 13, NUMFRAME_SLASH = 14, NUMFRAME_PERCENT = 15,
+                       NUMFRAME_AND_UP = 15, NUMFRAME_POINT = 16, NUMFRAME_COLON = 17,
+                       NUMFRAME_PLAIN_PLUS = 10, NUMFRAME_PLAIN_TIMES = 12,
+                       NUMSEB_CURRENCY_OFFSET = 50;
 
   // Sprites with a negative texture id are skipped; each sprite's flips hold for it alone.
   void DrawSeb(Graphics& g, float x, float y, Ptr<Seb> seb, Ptr<Image> img, int frame);

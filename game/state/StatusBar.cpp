@@ -165,7 +165,8 @@ void UserData::Draw_btmBarChara(Graphics& g, Character2& chara, int x0, int y0, 
   const int hp = row->Get_gameHp(0);
   const int hpMax = row->Get_gameHpMax();
   Draw_meter(g, X - 2, Y - 1, METERID_GAGE_HP02, Array<int>{Div(hp * 100, hpMax), 93});
-  hub.Draw_divValue_new(g, X + 44, Y + 2, hp, hpMax, 15, 15, 0, Graphics::ANCHOR_LEFT, 0, 0);
+  hub.Draw_divValue_new(g, X + 44, Y + 2, hp, hpMax, 15, 15, 0, Graphics::ANCHOR_LEFT,
+                        main::AppData::NUMFRAME_SLASH, 0);
 }
 
 void UserData::Draw_btmBarTenant(Graphics& g, Tenant& tenant, int x0, int y0, int width) {
@@ -188,15 +189,27 @@ void UserData::Draw_btmBarTenant(Graphics& g, Tenant& tenant, int x0, int y0, in
   const int recover = tenant.Get_recoverRate();
   if (recover > 0) {
     const int R = row->Is_data_myRoom() ? X + 76 : X + 9;
-    hub.Draw_parsent(g, R, Y, recover, 17, 0, Graphics::ANCHOR_RIGHT, 10, 0);
-    TD::draw_icon_recover(g, R - 16 - 5 * main::AppData::GetFig(recover) - 11, Y - 3);
+    hub.Draw_parsent(g, R, Y, recover, 17, 0, Graphics::ANCHOR_RIGHT,
+                     main::AppData::NUMFRAME_PERCENT, 0);
+    // The icon, then a plus: "+25%".
+    const int iconX = R - 16 - 5 * main::AppData::GetFig(recover) - 11;
+    TD::draw_icon_recover(g, iconX, Y - 3);
+    const auto& numbers = *hub.resComNumber2_;
+    hub.DrawSeb(g, iconX + 16, Y, numbers.seb[17], numbers.img[17],
+                main::AppData::NUMFRAME_PLAIN_PLUS);
   } else if (row->wType1_ == TD::WTYPE1_SHELF || row->wType1_ == TD::WTYPE1_COMMON_SALE) {
     const bool shelf = row->wType1_ == TD::WTYPE1_SHELF;
     const int right = shelf ? X + 1 : X + 74;
     const int price = shelf && data::ItemData::data_baseGoods
                           ? data::ItemData::data_baseGoods->priceAdd_
                           : tenant.Get_param(TD::TENANTPARAM_PRICE, true);
-    hub.Draw_money2(g, right, Y, price, 3, Graphics::ANCHOR_RIGHT, 0);
+    if (shelf) {
+      // The least that a sale earns: the goods' own price, with "and up" after it.
+      hub.Draw_parsent(g, right, Y, price, 3, 0, Graphics::ANCHOR_RIGHT,
+                       main::AppData::NUMFRAME_AND_UP, 0);
+    } else {
+      hub.Draw_money2(g, right, Y, price, 3, Graphics::ANCHOR_RIGHT, 0);
+    }
     TD::draw_icon_param(g, right - 8 * main::AppData::GetFig(price) - 30, Y - 3,
                         TD::TENANTPARAM_PRICE);
   }
@@ -222,7 +235,7 @@ void UserData::Draw_btmBarTenant(Graphics& g, Tenant& tenant, int x0, int y0, in
     const int max = tenant.Get_param(TD::TENANTPARAM_STOCK, true);
     const int right = main::AppData::GetFig(max) >= 3 ? X + 78 : X + 74;
     hub.Draw_divValue_new(g, right, Y, tenant.Get_stockNum(), max, 3, 3, 0, Graphics::ANCHOR_RIGHT,
-                          0, 0);
+                          main::AppData::NUMFRAME_SLASH, 0);
     TD::draw_icon_param(g, X + 20, Y - 3, TD::TENANTPARAM_STOCK);
   } else if ((row->wType1_ == TD::WTYPE1_TRAINING || row->wType1_ == TD::WTYPE1_ENTERTAINMENT) &&
              !row->Is_data_practiceRing()) {

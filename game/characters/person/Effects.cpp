@@ -315,7 +315,8 @@ void Character2::Draw_touchFukidashi(Graphics& g, int ox, int oy) {
     DrawFrom(g, apdat_->resCom_, SEB_TOUCH_ITEM, 0, ox + 1, oy - 32);
   } else if (state == TOUCHFUKIDASHI_STATE_DRAW_FRIENDPOINT &&
              Check_gameFlag(GAMEFLAG_TOUCHFUKIDASHI_FRIEND_DOUBLE)) {
-    apdat_->Draw_multiValue2(g, ox + 6, oy - 12, 2, 17, 12, 0, 1, 1);
+    apdat_->Draw_multiValue2(g, ox + 6, oy - 12, 2, 17, main::AppData::NUMFRAME_PLAIN_TIMES, 0, 1,
+                             1);
   }
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int FUKIDASHI_BONUS_GAIN = 8;
 constexpr int SEB_DIGITS_PLUS = 17;
-constexpr int SIGN_FRAME_PLUS = 10;
+constexpr int SIGN_FRAME_PLUS = main::AppData::NUMFRAME_PLAIN_PLUS;
 
 bool TakesNoBonus(const TenantData& row) { return row.Is_notDrawEnvironmentParam(); }
 

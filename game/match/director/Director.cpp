@@ -27,8 +27,6 @@ const FixedArray<const char*, 5> MatchManager::MATCHRESULT_NAME{"WIN_3COUNT", "W
 
 namespace {
 
-// The frame of the colon in the clock's digit sets.
-constexpr int NUMFRAME_COLON = 13;
 // Entrance voltages and advertising values of the record, player's side first.
 constexpr FixedArray<int, 2> MATCHINFO_ADVERTISE{150, 50};
 constexpr FixedArray<int, 2> MATCHINFO_VOLTAGE{25, 8};
@@ -418,7 +416,7 @@ void MatchManager::Draw_gameTime(Graphics& g, int ox, int oy, int anchor) {
   main::AppData& hub = *apdat_;
   hub.DrawNumImage2(g, set, minutes, ox + 17, oy, 0, main::AppData::NUM_ANCHOR_RIGHT);
   const auto& pack = *hub.resComNumber2_;
-  hub.DrawSeb(g, ox + 17, oy, pack.seb[set], pack.img, NUMFRAME_COLON, 0);
+  hub.DrawSeb(g, ox + 17, oy, pack.seb[set], pack.img, main::AppData::NUMFRAME_COLON, 0);
   hub.DrawNumImage2(g, set, seconds / 10, ox + 31, oy, 0, main::AppData::NUM_ANCHOR_LEFT);
   hub.DrawNumImage2(g, set, seconds % 10, ox + 39, oy, 0, main::AppData::NUM_ANCHOR_LEFT);
 }

@@ -17,6 +17,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "slots/wrestling_com.h"
 
 namespace quilmar::form {
 
@@ -33,7 +34,7 @@ namespace {
 constexpr int SEB_NEWMARK = 31;      // second-shared-pack pictures (resVessaCom_)
 constexpr int SEB_NEWMARK_BIG = 91;  // first shared pack
 constexpr int SEB_BTMCURSOR = 80, SEB_UPDOWN_LONG = 195, SEB_UPDOWN_SHORT = 196,
-              IMG_MEGAPHONE = 185, SEB_GAMEICON = 87, SEB_HEART = 40, IMG_SHAKEHAND = 239,
+              IMG_MEGAPHONE = 185, SEB_HEART = 40, IMG_SHAKEHAND = 239,
               SEB_TITLEARROW = 2;  // wrestling common
 constexpr int SEB_ARROWANIME = 121, IMG_BALLOON_BODY = 219, IMG_BALLOON_TAIL = 0;  // resZorvikCom_
 constexpr int SEB_SEASON = 99, SEB_FINGER_R = 6, SEB_FINGER_L = 7, SEB_LEVELUP = 13;  // resCom_
@@ -118,9 +119,9 @@ void SubFormWidgets::Draw_icon_game01(Graphics& g, int ox, int oy, int iconIndex
   const auto& pack = *hub.resWrestlingCom_;
   const int frame = changeBeltOk && iconIndex == GAMEICON_BELT ? GAMEICON_BELT_CHANGE : iconIndex;
   if (MyFormBase::Zh()) {
-    hub.DrawSebScale(g, ox, oy, pack.seb[SEB_GAMEICON], frame, 16, 16);
+    hub.DrawSebScale(g, ox, oy, pack.seb[RESWRESTLINGCOM_SEB_GAME_ICONS], frame, 16, 16);
   } else {
-    DrawSlot(g, pack, ox, oy, SEB_GAMEICON, frame);
+    DrawSlot(g, pack, ox, oy, RESWRESTLINGCOM_SEB_GAME_ICONS, frame);
   }
 }
 

@@ -143,7 +143,8 @@ void Draw_type_chara_info_s2_equipList(SubForm& f, Graphics& g) {
     ListRow(f, g, 9, y, 213, 18, index, index == f.select_, 101, 134);
     item.Draw_icon(g, 14, y + 1, false, false);
     Text(g, item.Get_name(), 34, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 77);
-    hub.Draw_multiValue2(g, 217, y + 5, item.Get_haveNum(), 3, 15, 0, Graphics::ANCHOR_RIGHT, 0);
+    hub.Draw_multiValue2(g, 217, y + 5, item.Get_haveNum(), 3, AppData::NUMFRAME_TIMES, 0,
+                         Graphics::ANCHOR_RIGHT, 0);
   }
   f.Draw_scrollBar(g, 227, 86, 154, n, ROWS);
 }

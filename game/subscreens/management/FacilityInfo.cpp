@@ -199,8 +199,8 @@ void DrawParamRow(SubForm& f, Graphics& g, int y, int param, const String& label
   switch (param) {
     case TenantData::TENANTPARAM_PRICE:
       if (f.tenantData_->wType1_ == TenantData::WTYPE1_SHELF && data::ItemData::data_baseGoods) {
-        hub.Draw_multiValue2(g, 210, y + 3, data::ItemData::data_baseGoods->priceAdd_, NUMBER_MONEY,
-                             15, 0, Graphics::ANCHOR_RIGHT, 0);
+        hub.Draw_parsent(g, 210, y + 3, data::ItemData::data_baseGoods->priceAdd_, NUMBER_MONEY, 0,
+                         Graphics::ANCHOR_RIGHT, AppData::NUMFRAME_AND_UP, 0);
       } else {
         hub.Draw_money2(g, 210, y + 3, ParamValue(f, param), NUMBER_MONEY, Graphics::ANCHOR_RIGHT,
                         0);
@@ -210,7 +210,7 @@ void DrawParamRow(SubForm& f, Graphics& g, int y, int param, const String& label
       const int max = ParamValue(f, param);
       const int now = f.tenant_ ? f.tenant_->Get_stockNum() : max;
       hub.Draw_divValue_new(g, 210, y + 3, now, max, NUMBER_PLAIN, NUMBER_PLAIN, 0,
-                            Graphics::ANCHOR_RIGHT, -1, 0);
+                            Graphics::ANCHOR_RIGHT, AppData::NUMFRAME_SLASH, 0);
       break;
     }
     default:

@@ -12,7 +12,7 @@ namespace quilmar::form::itemanime {
 constexpr int IMG_ITEM_SCENE = 37, IMG_PRESS_ROOM = 132;
 constexpr int METER_HP = 22, METER_ATTACK = 33;
 // The marks of a press comment over the wrestlers it fired up or disheartened.
-constexpr int IMG_MARK_ANGER = 88, IMG_MARK_POWERDOWN = 117;
+constexpr int IMG_MARK_ANGER = 87, IMG_MARK_POWERDOWN = 117;
 // The groups of lines shown one after the other: two of three parameters, then one for each
 // attack type from GROUP_ATTACK on.
 constexpr int GROUP_FIRST = 0, GROUP_SECOND = 1, GROUP_ATTACK = 10;

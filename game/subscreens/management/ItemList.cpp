@@ -312,8 +312,8 @@ void SubForm::Draw_type_itemList(SubForm& f, Graphics& g) {
     f.AddScrollListTouch(g, 24, y + 2, 185, 18, 60, 150, index);
     item.Draw_icon(g, 28, y + 3, false, false);
     Text(g, item.Get_name(), 47, y + 6, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 80);
-    hub.Draw_multiValue2(g, 208, y + 7, std::max(item.Get_haveNum(), 0), 3, 15, 0,
-                         Graphics::ANCHOR_RIGHT, 0);
+    hub.Draw_multiValue2(g, 208, y + 7, std::max(item.Get_haveNum(), 0), 3, AppData::NUMFRAME_TIMES,
+                         0, Graphics::ANCHOR_RIGHT, 0);
   }
   f.Draw_scrollBar(g, 215, 58, 157, n, ROWS);
   g.SetColor(Rgb(222, 222, 222));

@@ -270,7 +270,8 @@ void SubForm::Draw_getObjEvent_obj(Graphics& g, int x, int y, int prizeType, int
     case ITEM_MULTI:
       hub.itemData_[s.p1]->Draw_icon(g, x - 8, y, false, false);
       if (s.p2 >= 2)
-        hub.Draw_multiValue2(g, x + 4, y + 13, s.p2, 17, 13, 0, Graphics::ANCHOR_LEFT, 0);
+        hub.Draw_multiValue2(g, x + 4, y + 13, s.p2, 17, AppData::NUMFRAME_TIMES, 0,
+                             Graphics::ANCHOR_LEFT, 0);
       break;
     case TENANT:
     case TENANTBUY: {

@@ -312,7 +312,7 @@ void Draw_schoolActivity_select(SubForm& f, Graphics& g) {
         int developed = 0, total = 0;
         event.Set_develItemInfo(developed, total);
         hub.Draw_divValue_new(g, 148, y + 5, developed, total, NUMBER_OK, NUMBER_OK, 0,
-                              Graphics::ANCHOR_CENTER, -1, 0);
+                              Graphics::ANCHOR_CENTER, AppData::NUMFRAME_SLASH, 0);
       }
       CharacterData::Draw_paramIcon(g, 210, y + 2, event.Get_paramUpId(), Graphics::ANCHOR_CENTER,
                                     false);

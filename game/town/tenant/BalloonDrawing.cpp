@@ -43,7 +43,7 @@ constexpr int SEB_ICONS = 96;
 constexpr int SEB_METER = 107;
 constexpr int SEB_PRESENT_BOX = 106;
 constexpr int NUMBER_SET = 2;
-constexpr int SIGN_TIMES = 13;
+constexpr int SIGN_TIMES = main::AppData::NUMFRAME_TIMES;
 constexpr int ICON_RECOVER = 7, ICON_SALE = 4, ICON_TRAINING = 5;
 constexpr int CORNER_STR_WAIT = 3;
 

@@ -2,6 +2,7 @@
 // exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 
@@ -179,6 +180,41 @@ TEST_F(PackedContentTest, EveryPicturePackLoads) {
     pack->Dispose();
   }
   EXPECT_GT(allImages, 40);
+}
+
+// Every mark that the game draws from a digit set shows something: the signs, the times sign,
+// the slash of a fraction, the percent of a rate, the wave after a shelf's price and the clock's
+// colon.
+TEST_F(PackedContentTest, EveryMarkOfTheDigitSetsIsDrawn) {
+  const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, "common_number2.dat");
+  ASSERT_TRUE(data);
+  const auto pack = MakeRef<ResourceManager>();
+  pack->Load(data);
+  const struct {
+    int set;
+    std::vector<int> frames;
+  } cases[] = {
+      {0, {10, 11, 12, 16}},
+      {2, {10, 11, 12, 13, 14, 15, 16, 17}},
+      {3, {10, 11, 12, 13, 14, 15, 16, 17}},
+      {6, {10, 11, 12, 13, 14, 15, 16, 17}},
+      {15, {10, 11, 12, 13, 14, 15, 16}},
+      {16, {10, 11, 12, 13, 14, 15, 16}},
+      {17, {10, 11, 12, 13, 14, 15, 16}},
+  };
+  for (const auto& c : cases) {
+    const Image& image = *pack->img[c.set];
+    for (const int frame : c.frames) {
+      const auto sprite = pack->seb[c.set]->GetSprite(frame, 0);
+      const Array<int> pixels = image.GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+      const bool drawn = std::any_of(pixels.begin(), pixels.end(),
+                                     [](int argb) { return (argb >> 24 & 0xff) != 0; });
+      EXPECT_TRUE(drawn) << "set " << c.set << " frame " << frame;
+    }
+  }
+  // The small sets are as wide as the layouts beside icons count: five pixels a figure.
+  for (const int set : {15, 16, 17}) EXPECT_EQ(pack->seb[set]->GetSprite(0, 0).W(), 5) << set;
+  pack->Dispose();
 }
 
 // The cells of a packed table's lines, split at tabs; a list cell keeps its "&".
