@@ -94,6 +94,16 @@ class BaseData {
   static Array<int> ReadInts(InputStream& is, int max);
 };
 
+// The row of a pool of lines: id, tag, the line itself and the flags.
+template <class Row>
+void LoadLineRow(Row& row, const String& src) {
+  const TableCells cells(src);
+  row.id_ = cells.Int(0);
+  row.tag_ = cells.Text(1);
+  row.name_ = cells.Text(2);
+  row.flag_ = cells.Int(3);
+}
+
 // A table as the hub holds it. Replacing a table (a change of language loads every table anew)
 // keeps the old rows alive, since static bindings and game objects may still point into them.
 template <class Row>
