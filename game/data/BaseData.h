@@ -85,6 +85,10 @@ class BaseData {
   static main::AppData& apdat();
   static game::UserData& udat();
 
+  // A row that its table marks as found from the start (FLAG_INIT) begins a game found and
+  // without the new mark.
+  void Start_foundIfInit();
+
   // The usual record: int16 state, the new byte, int16 n and the first n slots of paramI. Reading
   // gives a fresh array of `max` zeros; a negative n, or one above `max`, fails the load.
   void SerializeUsual(OutputStream& os, const Array<int>& paramI) const;
