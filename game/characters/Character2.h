@@ -1124,6 +1124,13 @@ class Character2 : public Shareable, public PersonConstants {
   bool ProcScript_noRoomWait(Command& command);
   bool ProcScript_guestFreeWalk(Command& command);
   bool ProcScript_tenantOrderCount(Command& command);
+  bool ProcScript_waitSebStop(Command& command);
+  bool ProcScript_follow(Command& command);
+  bool ProcScript_talkPrepareWait(Command& command);
+  bool ProcScript_cheerJump(Command& command);
+  bool ProcScript_memberFollow();
+  bool ProcScript_moveJump(Command& command);
+  bool ProcScript_matchVoltage(Command& command);
   // The facility on the tile of use slot 0, or none.
   Ref<Tenant> Get_slotTenant() const;
   Ref<Character2> Self() { return RefTo(this); }
