@@ -1125,8 +1125,40 @@ class Character2 : public Shareable, public PersonConstants {
   bool ProcScript_noRoomWait(Command& command);
   bool ProcScript_guestFreeWalk(Command& command);
   bool ProcScript_tenantOrderCount(Command& command);
+  bool ProcScript_waitSebStop(Command& command);
+  bool ProcScript_follow(Command& command);
+  bool ProcScript_talkPrepareWait(Command& command);
+  bool ProcScript_cheerJump(Command& command);
+  bool ProcScript_memberFollow();
+  bool ProcScript_moveJump(Command& command);
+  bool ProcScript_matchVoltage(Command& command);
   // The facility on the tile of use slot 0, or none.
   Ref<Tenant> Get_slotTenant() const;
+  // The steps of an attack's judgement: a strike that reaches its target and lands or is
+  // guarded, and a throw at its timing.
+  struct Blow {
+    // The step of the move, and what raises the damage, all taken as the strike reaches.
+    int step = 0;
+    bool rope = false;
+    bool corner = false;
+    bool fromCorner = false;
+    bool critical = false;
+    Ref<SynchroAction> synchro;
+    Ptr<data::ActionData> targetMotion;
+  };
+  bool Is_strikeReaching(ActionInfo& actionInfo, const Ptr<data::ActionData>& move,
+                         const Character2& t, int s);
+  void Judge_strike(ActionInfo& actionInfo, const Ptr<data::ActionData>& move,
+                    const Ref<Character2>& target, const String& name);
+  void Land_strike(ActionInfo& actionInfo, const Ptr<data::ActionData>& move,
+                   const Ref<Character2>& target, const Blow& blow, const String& name);
+  // The spark between the two and the sound of the hit.
+  void Show_strikeHit(const Ptr<data::ActionData>& move, const Character2& t);
+  // Commentary, the combo, hit stop and a combo's voltage.
+  void Report_strikeHit(ActionInfo& actionInfo, const Ptr<data::ActionData>& move,
+                        const Ref<Character2>& target, int h, const Blow& blow, const String& name);
+  void Judge_throw(ActionInfo& actionInfo, const Ptr<data::ActionData>& move,
+                   const Ref<Character2>& target, const String& name);
   Ref<Character2> Self() { return RefTo(this); }
   // Route following: one step along the nodes, and the walk off the map at an exit.
   void Walk_route();

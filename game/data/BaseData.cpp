@@ -74,6 +74,13 @@ void BaseData::Serialize(OutputStream&) {}
 
 void BaseData::Deserialize(InputStream&) {}
 
+void BaseData::Start_foundIfInit() {
+  if (!Check(FLAG_INIT)) return;
+  state_ = STATE_FINDED;
+  stateCnt_ = 0;
+  new_ = false;
+}
+
 void BaseData::SerializeUsual(OutputStream& os, const Array<int>& paramI) const {
   StreamUtil::WriteShort(os, state_);
   StreamUtil::WriteBoolean(os, new_);

@@ -85,6 +85,10 @@ class BaseData {
   static main::AppData& apdat();
   static game::UserData& udat();
 
+  // A row that its table marks as found from the start (FLAG_INIT) begins a game found and
+  // without the new mark.
+  void Start_foundIfInit();
+
   // The usual record: int16 state, the new byte, int16 n and the first n slots of paramI. Reading
   // gives a fresh array of `max` zeros; a negative n, or one above `max`, fails the load.
   void SerializeUsual(OutputStream& os, const Array<int>& paramI) const;
@@ -93,6 +97,16 @@ class BaseData {
   static void WriteInts(OutputStream& os, const Array<int>& values);
   static Array<int> ReadInts(InputStream& is, int max);
 };
+
+// The row of a pool of lines: id, tag, the line itself and the flags.
+template <class Row>
+void LoadLineRow(Row& row, const String& src) {
+  const TableCells cells(src);
+  row.id_ = cells.Int(0);
+  row.tag_ = cells.Text(1);
+  row.name_ = cells.Text(2);
+  row.flag_ = cells.Int(3);
+}
 
 // A table as the hub holds it. Replacing a table (a change of language loads every table anew)
 // keeps the old rows alive, since static bindings and game objects may still point into them.

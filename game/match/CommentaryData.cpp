@@ -6,13 +6,7 @@ namespace quilmar::data {
 
 CommentaryCommentData::CommentaryCommentData(const String& src) { Load(src); }
 
-void CommentaryCommentData::Load(const String& src) {
-  const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  flag_ = cells.Int(3);
-}
+void CommentaryCommentData::Load(const String& src) { LoadLineRow(*this, src); }
 
 void CommentaryCommentData::ChangeState(int nextState) {
   state_ = nextState;

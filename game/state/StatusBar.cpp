@@ -71,6 +71,76 @@ int ValueOr(const Array<int>& values, int index, int fallback) {
   return values && index < values.Length() ? values[index] : fallback;
 }
 
+// The voltage gauge of the match; at full voltage back and fill come from the full-gauge rows,
+// 24 pixels lower.
+void DrawVoltageGauge(Graphics& g, const Ptr<Image>& img, int ox, int oy, int v) {
+  if (!img) return;
+  const int row = v >= 100 ? 24 : 0;
+  g.DrawImage(img, ox, oy, 0, row, 54, 12);
+  const int w = GameUtil::RateConvert(v, 0, 100, 0, 44, true);
+  if (w > 0) g.DrawImage(img, ox + 5, oy + 3, 0, row + 12, w, 6);
+}
+
+// A person's physical strength: its label and the HP bar, placed by value 1 (bit 2 centred, bit 4
+// right-aligned, else from the left).
+void DrawPhysicalMeter(Graphics& g, const Ref<pivra::morla::ui::ResourceManager>& common, int ox,
+                       int oy, bool big, const Array<int>& meterValues) {
+  const int v = ValueOr(meterValues, 0, 0);
+  const Ptr<Image> label = ImageOf(common, big ? 120 : 142);
+  const int labelW = label ? label->GetWidth() + (big ? 2 : 0) : 0;
+  const int total = labelW + 22;
+  const int place = ValueOr(meterValues, 1, 1);
+  int x = ox;
+  if ((place & 2) != 0) {
+    x = ox - total / 2;
+  } else if ((place & 4) != 0) {
+    x = ox - total;
+  }
+  if (label) g.DrawImage(label, x, oy - (big ? 6 : 4));
+  UserData::Draw_meter(g, x + labelW, oy, UserData::METERID_GAGE_HP03,
+                       Array<int>{v, ValueOr(meterValues, 2, v)});
+}
+
+// The small HP bar: the HP about to be lost (`before` over `v`) shows first, in its own row,
+// under what remains.
+void DrawHpBar(Graphics& g, const Ptr<Image>& img, int ox, int oy, int v, int before) {
+  if (!img) return;
+  g.DrawImage(img, ox, oy, 0, 0, 22, 4);
+  if (before > v) {
+    const int wb = GameUtil::RateConvert(before, 0, 100, 0, 20, true);
+    if (wb > 0) g.DrawImage(img, ox + 1, oy + 1, 0, 6, wb, 2);
+  }
+  const int w = GameUtil::RateConvert(v, 0, 100, 0, 20, true);
+  if (w > 0) g.DrawImage(img, ox + 1, oy + 1, 0, 4, w, 2);
+}
+
+// The large HP gauge at its drawn width of 93, or stretched to another width.
+void DrawWideHpGauge(Graphics& g, main::AppData& hub, const Ptr<Image>& img, int ox, int oy,
+                     int width, int v) {
+  if (!img) return;
+  if (width == 93) {
+    DrawGauge(g, img, ox, oy, 93, 13, 2, 2, 89, 9, v);
+    return;
+  }
+  hub.Draw_extendImg_yoko(g, img, ox, oy, width, 13, {0, 0, 4, 13}, {4, 0, 85, 13}, {89, 0, 4, 13},
+                          false);
+  const int w = GameUtil::RateConvert(v, 0, 100, 0, width - 4, true);
+  if (w > 0) g.DrawScaledImage(img, ox + 2, oy + 2, w, 9, 0, 13, 89, 9);
+}
+
+// Ten steps of five pixels, a step for each 10 percent: the first value's steps, then the
+// second's after them.
+void DrawStepGauge(Graphics& g, const Ptr<Image>& img, int ox, int oy, int firstValue,
+                   int secondValue) {
+  if (!img) return;
+  g.DrawImage(img, ox, oy, 0, 0, 53, 14);
+  const int first = firstValue / 10;
+  const int second = secondValue / 10;
+  for (int i = 0; i < first + second && i < 10; i++) {
+    g.DrawImage(img, ox + 2 + 5 * i, oy + 2, i < first ? 0 : 5, 14, 5, 10);
+  }
+}
+
 }  // namespace
 
 void UserData::Set_btmBarDrawInfo(bool isDrawAble) {
@@ -262,16 +332,7 @@ void UserData::Draw_meter(Graphics& g, int ox, int oy, int meterId, const Array<
     case METERID_FEELING_GAGE:
       DrawGauge(g, ImageOf(hub.resVessaCom_, 161), ox, oy, 68, 16, 5, 4, 58, 4, v);
       break;
-    case METERID_VOLTAGE2: {
-      const Ptr<Image> img = ImageOf(hub.resMatchUI_, 31);
-      if (!img) break;
-      // At full voltage back and fill come from the full-gauge rows, 24 pixels lower.
-      const int row = v >= 100 ? 24 : 0;
-      g.DrawImage(img, ox, oy, 0, row, 54, 12);
-      const int w = GameUtil::RateConvert(v, 0, 100, 0, 44, true);
-      if (w > 0) g.DrawImage(img, ox + 5, oy + 3, 0, row + 12, w, 6);
-      break;
-    }
+    case METERID_VOLTAGE2: DrawVoltageGauge(g, ImageOf(hub.resMatchUI_, 31), ox, oy, v); break;
     case METERID_STRBAR01: {
       const bool full = ValueOr(meterValues, 2, 0) == 1 && v >= 100;
       DrawGauge(g, ImageOf(hub.resMatchUI_, 17), ox, oy, 48, 10, 5, 3, 38, 4, v,
@@ -289,22 +350,9 @@ void UserData::Draw_meter(Graphics& g, int ox, int oy, int meterId, const Array<
       break;
     }
     case METERID_PLAYER_PHYSICAL:
-    case METERID_PLAYER_PHYSICAL_BIG: {
-      const bool big = meterId == METERID_PLAYER_PHYSICAL_BIG;
-      const Ptr<Image> label = ImageOf(common, big ? 120 : 142);
-      const int labelW = label ? label->GetWidth() + (big ? 2 : 0) : 0;
-      const int total = labelW + 22;
-      const int place = ValueOr(meterValues, 1, 1);
-      int x = ox;
-      if ((place & 2) != 0) {
-        x = ox - total / 2;
-      } else if ((place & 4) != 0) {
-        x = ox - total;
-      }
-      if (label) g.DrawImage(label, x, oy - (big ? 6 : 4));
-      Draw_meter(g, x + labelW, oy, METERID_GAGE_HP03, Array<int>{v, ValueOr(meterValues, 2, v)});
+    case METERID_PLAYER_PHYSICAL_BIG:
+      DrawPhysicalMeter(g, common, ox, oy, meterId == METERID_PLAYER_PHYSICAL_BIG, meterValues);
       break;
-    }
     case METERID_GAGE_COOKING:
       DrawGauge(g, ImageOf(common, 78), ox, oy, 40, 12, 12, 7, 27, 3, v);
       break;
@@ -317,49 +365,18 @@ void UserData::Draw_meter(Graphics& g, int ox, int oy, int meterId, const Array<
       }
       break;
     }
-    case METERID_GAGE_HP03: {
-      const Ptr<Image> img = ImageOf(common, 94);
-      if (!img) break;
-      g.DrawImage(img, ox, oy, 0, 0, 22, 4);
-      // The HP about to be lost shows first, in its own row, under what remains.
-      const int before = ValueOr(meterValues, 1, v);
-      if (before > v) {
-        const int wb = GameUtil::RateConvert(before, 0, 100, 0, 20, true);
-        if (wb > 0) g.DrawImage(img, ox + 1, oy + 1, 0, 6, wb, 2);
-      }
-      const int w = GameUtil::RateConvert(v, 0, 100, 0, 20, true);
-      if (w > 0) g.DrawImage(img, ox + 1, oy + 1, 0, 4, w, 2);
+    case METERID_GAGE_HP03:
+      DrawHpBar(g, ImageOf(common, 94), ox, oy, v, ValueOr(meterValues, 1, v));
       break;
-    }
-    case METERID_GAGE_HP02: {
-      const Ptr<Image> img = ImageOf(common, 101);
-      if (!img) break;
-      const int width = ValueOr(meterValues, 1, 93);
-      if (width == 93) {
-        DrawGauge(g, img, ox, oy, 93, 13, 2, 2, 89, 9, v);
-        break;
-      }
-      hub.Draw_extendImg_yoko(g, img, ox, oy, width, 13, {0, 0, 4, 13}, {4, 0, 85, 13},
-                              {89, 0, 4, 13}, false);
-      const int w = GameUtil::RateConvert(v, 0, 100, 0, width - 4, true);
-      if (w > 0) g.DrawScaledImage(img, ox + 2, oy + 2, w, 9, 0, 13, 89, 9);
+    case METERID_GAGE_HP02:
+      DrawWideHpGauge(g, hub, ImageOf(common, 101), ox, oy, ValueOr(meterValues, 1, 93), v);
       break;
-    }
     case METERID_GAGE_STRENGTH02:
       DrawGauge(g, ImageOf(common, 121), ox, oy, 49, 9, 12, 2, 33, 5, v);
       break;
-    case METERID_GAGE_STRATEGY: {
-      const Ptr<Image> img = ImageOf(common, 188);
-      if (!img) break;
-      g.DrawImage(img, ox, oy, 0, 0, 53, 14);
-      // Ten steps of five pixels: the first value's steps, then the second's after them.
-      const int first = ValueOr(meterValues, 1, 0) / 10;
-      const int second = v / 10;
-      for (int i = 0; i < first + second && i < 10; i++) {
-        g.DrawImage(img, ox + 2 + 5 * i, oy + 2, i < first ? 0 : 5, 14, 5, 10);
-      }
+    case METERID_GAGE_STRATEGY:
+      DrawStepGauge(g, ImageOf(common, 188), ox, oy, ValueOr(meterValues, 1, 0), v);
       break;
-    }
     case METERID_GAGE_TECHNIQUE2:
       DrawGauge(g, ImageOf(common, 122), ox, oy, 35, 7, 3, 1, 29, 5, v);
       break;

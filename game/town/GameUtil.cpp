@@ -19,6 +19,16 @@ std::optional<T> Limit(T x, T c1min, T c1max, T c2min, T c2max) {
   return std::nullopt;
 }
 
+// The whole-number conversion, in the width of T: the product wraps before the division.
+template <class T>
+T WholeRateConvert(T x, T c1min, T c1max, T c2min, T c2max, bool ch_limit) {
+  if (ch_limit) {
+    if (const auto limit = Limit(x, c1min, c1max, c2min, c2max)) return *limit;
+  }
+  if (c1max == c1min) return c2min;
+  return c2min + Div((c2max - c2min) * (x - c1min), c1max - c1min);
+}
+
 }  // namespace
 
 const FixedArray<int, GameUtil::RANDTABLE_SIZE> GameUtil::RANDTABLE_DATA{
@@ -68,20 +78,12 @@ int GameUtil::GetAryRateIndex2(Span<const int> weights) {
 }
 
 int GameUtil::RateConvert(int x, int c1min, int c1max, int c2min, int c2max, bool ch_limit) {
-  if (ch_limit) {
-    if (const auto limit = Limit(x, c1min, c1max, c2min, c2max)) return *limit;
-  }
-  if (c1max == c1min) return c2min;
-  return c2min + Div((c2max - c2min) * (x - c1min), c1max - c1min);
+  return WholeRateConvert(x, c1min, c1max, c2min, c2max, ch_limit);
 }
 
 int64_t GameUtil::RateConvert(int64_t x, int64_t c1min, int64_t c1max, int64_t c2min, int64_t c2max,
                               bool ch_limit) {
-  if (ch_limit) {
-    if (const auto limit = Limit(x, c1min, c1max, c2min, c2max)) return *limit;
-  }
-  if (c1max == c1min) return c2min;
-  return c2min + Div((c2max - c2min) * (x - c1min), c1max - c1min);
+  return WholeRateConvert(x, c1min, c1max, c2min, c2max, ch_limit);
 }
 
 float GameUtil::RateConvert(float x, float c1min, float c1max, float c2min, float c2max,

@@ -17,8 +17,9 @@ class Graphics;
 }
 
 namespace quilmar::data {
+class MapchipData;
 class TenantData;
-}
+}  // namespace quilmar::data
 
 namespace quilmar::main {
 class AppData;
@@ -222,6 +223,14 @@ class Map {
   Vector<Vector<RouteStep>> guestRouteCacheList;
 
  private:
+  // The steps of the dynamic pass: the camera anchor and depth of a tile (false when it is off
+  // screen), construction sites with their worker, the stock of a shelf, and a facility's own
+  // pictures and animations.
+  bool Place_dynamicTile(int x, int y, const data::MapchipData& row);
+  void Draw_buildingSite(pivra::morla::ui::Graphics& g, const Tenant& tenant,
+                         const data::TenantData& row, int alpha);
+  void Draw_shelf(Tenant& tenant, const data::TenantData& row, int alpha);
+  void Draw_facilityAnime(Tenant& tenant, const Ptr<data::TenantData>& row, int alpha, int frame);
   void CreateGrid(const MapFile& file);
   static void Fill_mapchipSpos();
   void BuildFromTiles();

@@ -193,167 +193,196 @@ void Map::Draw_autoDoor(pivra::morla::ui::Graphics& /*g*/) {
   }
 }
 
+namespace {
+
+// The step of a training machine's animation, from how long its user has been on it; `progress`
+// takes the user's count within one run of the animation. The step is kept in the facility for the
+// next frame.
+int MachineAnimeStep(Tenant& tenant, const Ptr<TenantData>& row, int& progress) {
+  const auto& anime = row->animeDrawParamAry_;
+  const bool machine = row != TenantData::data_balanceBall;
+  const int useState = tenant.paramI_[Tenant::PARAMI_TENANTUSE_STATE];
+  int u = tenant.tenantUserList_.Size() > 0
+              ? tenant.tenantUserList_.ElementAt(0)->paramI_[Character2::PARAMI_USETENANT_CNT]
+              : 0;
+  if (machine && useState >= 7) u = 0;
+  int total = 0;
+  for (int i = 0; i < anime.Length(); i++) total += AtOr(anime[i], 4, 0);
+  progress = u > 0 && total > 0 ? Mod(u, total) : total == 0 ? u : 0;
+  int left = progress;
+  int s = anime.Length() - 1;
+  for (int i = 0; i < anime.Length(); i++) {
+    const int duration = AtOr(anime[i], 4, 0);
+    if (duration > left) {
+      s = i;
+      break;
+    }
+    left -= duration;
+  }
+  if (useState >= (machine ? 8 : 6) &&
+      Mod(tenant.paramI_[Tenant::PARAMI_TENANTUSE_FAN_ANIMEINDEX], 2) == 0) {
+    s = 0;
+  }
+  tenant.paramI_[Tenant::PARAMI_TENANTUSE_FAN_ANIMEINDEX] = s;
+  return s;
+}
+
+// Whether some decoration of the facility or of its first user marks it in use.
+bool Is_optionDrawInUse(const Tenant& tenant) {
+  bool inUse = false;
+  for (int i = 0; i < tenant.optionDrawList_.Size() && !inUse; i++) {
+    inUse = AtOr(tenant.optionDrawList_.ElementAt(i), 1, 0) == 1;
+  }
+  if (!inUse && tenant.tenantUserList_.Size() > 0) {
+    const auto& list = tenant.tenantUserList_.ElementAt(0)->optionDrawList_;
+    for (int i = 0; list && i < list.Size() && !inUse; i++) {
+      inUse = AtOr(list.ElementAt(i), 1, 0) == 1;
+    }
+  }
+  return inUse;
+}
+
+}  // namespace
+
 void Map::Draw_dynamicRender(pivra::morla::ui::Graphics& g) {
-  const auto hub = AppData::GetInstance();
   const auto state = UserData::GetInstance();
   const int alpha = state->Get_timeDayLightAlpha(1);
   const int frame = state->frame_;
-  // The anchor and the depth coordinate of tile (x, y); false when the tile is off screen.
-  const auto place = [&](int x, int y, const MapchipData& row) {
-    Camera::ConvertScreenToCamera(MAPCHIP_SPOS[y][x], camera_pos);
-    Camera::ConvertScreenToCamera_dynamicRender(MAPCHIP_SPOS[y][x], camera_pos_depth);
-    int h = 0;
-    if (hub->resMapChip_ && row.img_ >= 0 && row.img_ < hub->resMapChip_->img.Length()) {
-      if (const auto& image = hub->resMapChip_->img[row.img_]) h = image->GetHeight();
-    }
-    return OnScreen(camera_pos[0], camera_pos[1], h);
-  };
   for (int t = 0; t < state->tenantList_.Size(); t++) {
     const Ref<Tenant> tenant = state->tenantList_.ElementAt(t);
     const Ptr<TenantData> row = tenant->Get_tenantData();
     if (!row) continue;
     if (tenant->Is_building()) {
-      for (int i = 0; tenant->mapchips_ && i < tenant->mapchips_.Length(); i++) {
-        const Ptr<Mapchip> tile = tenant->mapchips_[i];
-        if (!tile) continue;
-        const int layer = FirstLayer(*tile);
-        if (layer < 0) continue;
-        const int x = tile->address_[0];
-        const int y = tile->address_[1];
-        if (!place(x, y, *tile->Get_mapchipData(layer))) continue;
-        // The facility's own build time, taken from its row when construction began.
-        const int buildTime = tenant->buildTime_;
-        int c = 2;
-        if (buildTime != 1) {
-          c = tenant->stateCnt_ < buildTime / 3 ? 0 : tenant->stateCnt_ < 2 * buildTime / 3 ? 1 : 2;
-        }
-        int depth = camera_pos_depth[1] + DLD[2] + 15;
-        if (const Ptr<Mapchip> behind = Tile(x, y - 1)) {
-          const int bl = FirstLayer(*behind);
-          if (bl >= 0 &&
-              behind->Get_mapchipData(bl)->IsSpProc(MapchipData::SPPROCTYPE_INDOORWALL_TEMP) &&
-              c % 2 == 0) {
-            depth -= 2;
-          }
-        }
-        Queue(KIND_ZORVIKCOM, depth, IMG_BUILDING_SITE, IMG_BUILDING_SITE, c, camera_pos, alpha);
-        DrawBuildAnimeChara(g, camera_pos[0], camera_pos[1], depth + 2, *tenant, *row, c,
-                            tile->address_);
-      }
+      Draw_buildingSite(g, *tenant, *row, alpha);
       continue;
     }
     if (const Ref<RingObj> ring = tenant->ringObj_) ring->Draw_ringObj_insert();
     tenant->Draw_optionDraw(g);
-    const int r = tenant->Get_rotate();
-    if (row == TenantData::data_shelf) {
-      for (int i = 0; tenant->mapchips_ && i < tenant->mapchips_.Length(); i++) {
-        const Ptr<Mapchip> tile = tenant->mapchips_[i];
-        if (!tile) continue;
-        const int layer = FirstLayer(*tile);
-        if (layer < 0) continue;
-        const Ptr<MapchipData> chip = tile->Get_mapchipData(layer);
-        if (!place(tile->address_[0], tile->address_[1], *chip)) continue;
-        const int depth = camera_pos_depth[1] + DLD[2] + chip->depth_ + 15;
-        const int n = tenant->Get_stockRate_iconNum();
-        if (n == 3) {
-          Queue(KIND_TILE, depth, chip->img_, chip->seb_, r, camera_pos, alpha);
-        } else {
-          Queue(KIND_FACILITY, depth, row->id_, r, n, camera_pos, alpha);
-        }
-      }
-    }
-    const Ptr<MapchipData> base = row->Get_buildBaseMapchipData();
-    const Int2 at = tenant->baseAddress_;
-    const Ptr<Mapchip> baseTile = Tile(at[0], at[1]);
-    if (!base || !baseTile) continue;
-    const int f = baseTile->Get_mapchipFrame(FACILITY_LAYER);
-    const int baseDepth = base->depth_ + AtOr(base->addDepth_, r, 0) + 15;
-    if (row->IsSpProc(TenantData::SPPROCTYPE_DRAW_DYNAMICRENDER)) {
-      if (!place(at[0], at[1], *base)) continue;
-      const int depth = camera_pos_depth[1] + DLD[2] + baseDepth;
-      bool inUse = false;
-      for (int i = 0; i < tenant->optionDrawList_.Size() && !inUse; i++) {
-        inUse = AtOr(tenant->optionDrawList_.ElementAt(i), 1, 0) == 1;
-      }
-      if (!inUse && tenant->tenantUserList_.Size() > 0) {
-        const auto& list = tenant->tenantUserList_.ElementAt(0)->optionDrawList_;
-        for (int i = 0; list && i < list.Size() && !inUse; i++) {
-          inUse = AtOr(list.ElementAt(i), 1, 0) == 1;
-        }
-      }
-      if (inUse) {
-        if (base->mapchipOverWriteImgId_ && base->mapchipOverWriteImgId_.Length() >= 2) {
-          Queue(KIND_IMAGEELSE, depth + base->mapchipOverWriteAddDepth_,
-                base->mapchipOverWriteImgId_[0], base->mapchipOverWriteImgId_[1], f, camera_pos,
-                alpha);
-        }
-        continue;
-      }
-      if (row == TenantData::data_aquarium && Mod(frame, 40) >= 20 && row->animeDrawParamAry_ &&
-          row->animeDrawParamAry_.Length() > 0) {
-        const Array<int> entry = row->animeDrawParamAry_[0];
-        Queue(KIND_IMAGEELSE, depth, entry[0], entry[1], f, camera_pos, alpha);
-      } else {
-        Queue(KIND_TILE, depth, base->img_, base->seb_, f, camera_pos, alpha);
-      }
-    }
-    if (row == TenantData::data_fan) {
-      if (!place(at[0], at[1], *base)) continue;
-      const int s = alpha == 255 ? Mod(frame, 140) / 35 : 0;
-      if (row->animeDrawParamAry_ && s < row->animeDrawParamAry_.Length()) {
-        const Array<int> entry = row->animeDrawParamAry_[s];
-        Queue(KIND_IMAGEELSE, camera_pos_depth[1] + DLD[2] + baseDepth, entry[0], entry[1], f,
-              camera_pos, alpha);
-      }
-    }
-    const auto& anime = row->animeDrawParamAry_;
-    if (!anime || anime.Length() == 0 || row == TenantData::data_aquarium ||
-        row == TenantData::data_fan) {
-      continue;
-    }
-    int s = 0;
-    int p = frame;
-    if (row == TenantData::data_balanceBall || row == TenantData::data_legmachine ||
-        row == TenantData::data_rodeomachine) {
-      const bool machine = row != TenantData::data_balanceBall;
-      const int useState = tenant->paramI_[Tenant::PARAMI_TENANTUSE_STATE];
-      int u = tenant->tenantUserList_.Size() > 0
-                  ? tenant->tenantUserList_.ElementAt(0)->paramI_[Character2::PARAMI_USETENANT_CNT]
-                  : 0;
-      if (machine && useState >= 7) u = 0;
-      int total = 0;
-      for (int i = 0; i < anime.Length(); i++) total += AtOr(anime[i], 4, 0);
-      p = u > 0 && total > 0 ? Mod(u, total) : total == 0 ? u : 0;
-      int left = p;
-      s = anime.Length() - 1;
-      for (int i = 0; i < anime.Length(); i++) {
-        const int duration = AtOr(anime[i], 4, 0);
-        if (duration > left) {
-          s = i;
-          break;
-        }
-        left -= duration;
-      }
-      if (useState >= (machine ? 8 : 6) &&
-          Mod(tenant->paramI_[Tenant::PARAMI_TENANTUSE_FAN_ANIMEINDEX], 2) == 0) {
-        s = 0;
-      }
-      tenant->paramI_[Tenant::PARAMI_TENANTUSE_FAN_ANIMEINDEX] = s;
-    }
-    for (const auto* list : {&row->animeDrawParamAry_, &row->animeDrawParamAry2_}) {
-      if (!*list || list->Length() == 0) continue;
-      const Array<int> entry = (*list)[s];
-      if (!entry || entry.Length() == 0) continue;
-      if (row == TenantData::data_fountain) {
-        const int duration = entry[4];
-        if (Div(Mod(p, 2 * duration), duration) != 1) continue;
-      }
-      if (!place(at[0], at[1], *base)) break;
-      Queue(KIND_IMAGEELSE, entry[3] + camera_pos_depth[1] + DLD[2] + baseDepth, entry[0], entry[1],
-            r + 4 * entry[2], camera_pos, alpha);
-    }
+    if (row == TenantData::data_shelf) Draw_shelf(*tenant, *row, alpha);
+    Draw_facilityAnime(*tenant, row, alpha, frame);
   }
   Draw_autoDoor(g);
+}
+
+bool Map::Place_dynamicTile(int x, int y, const MapchipData& row) {
+  const auto hub = AppData::GetInstance();
+  Camera::ConvertScreenToCamera(MAPCHIP_SPOS[y][x], camera_pos);
+  Camera::ConvertScreenToCamera_dynamicRender(MAPCHIP_SPOS[y][x], camera_pos_depth);
+  int h = 0;
+  if (hub->resMapChip_ && row.img_ >= 0 && row.img_ < hub->resMapChip_->img.Length()) {
+    if (const auto& image = hub->resMapChip_->img[row.img_]) h = image->GetHeight();
+  }
+  return OnScreen(camera_pos[0], camera_pos[1], h);
+}
+
+void Map::Draw_buildingSite(pivra::morla::ui::Graphics& g, const Tenant& tenant,
+                            const TenantData& row, int alpha) {
+  for (int i = 0; tenant.mapchips_ && i < tenant.mapchips_.Length(); i++) {
+    const Ptr<Mapchip> tile = tenant.mapchips_[i];
+    if (!tile) continue;
+    const int layer = FirstLayer(*tile);
+    if (layer < 0) continue;
+    const int x = tile->address_[0];
+    const int y = tile->address_[1];
+    if (!Place_dynamicTile(x, y, *tile->Get_mapchipData(layer))) continue;
+    // The facility's own build time, taken from its row when construction began.
+    const int buildTime = tenant.buildTime_;
+    int c = 2;
+    if (buildTime != 1) {
+      c = tenant.stateCnt_ < buildTime / 3 ? 0 : tenant.stateCnt_ < 2 * buildTime / 3 ? 1 : 2;
+    }
+    int depth = camera_pos_depth[1] + DLD[2] + 15;
+    if (const Ptr<Mapchip> behind = Tile(x, y - 1)) {
+      const int bl = FirstLayer(*behind);
+      if (bl >= 0 &&
+          behind->Get_mapchipData(bl)->IsSpProc(MapchipData::SPPROCTYPE_INDOORWALL_TEMP) &&
+          c % 2 == 0) {
+        depth -= 2;
+      }
+    }
+    Queue(KIND_ZORVIKCOM, depth, IMG_BUILDING_SITE, IMG_BUILDING_SITE, c, camera_pos, alpha);
+    DrawBuildAnimeChara(g, camera_pos[0], camera_pos[1], depth + 2, tenant, row, c, tile->address_);
+  }
+}
+
+void Map::Draw_shelf(Tenant& tenant, const TenantData& row, int alpha) {
+  const int r = tenant.Get_rotate();
+  for (int i = 0; tenant.mapchips_ && i < tenant.mapchips_.Length(); i++) {
+    const Ptr<Mapchip> tile = tenant.mapchips_[i];
+    if (!tile) continue;
+    const int layer = FirstLayer(*tile);
+    if (layer < 0) continue;
+    const Ptr<MapchipData> chip = tile->Get_mapchipData(layer);
+    if (!Place_dynamicTile(tile->address_[0], tile->address_[1], *chip)) continue;
+    const int depth = camera_pos_depth[1] + DLD[2] + chip->depth_ + 15;
+    const int n = tenant.Get_stockRate_iconNum();
+    if (n == 3) {
+      Queue(KIND_TILE, depth, chip->img_, chip->seb_, r, camera_pos, alpha);
+    } else {
+      Queue(KIND_FACILITY, depth, row.id_, r, n, camera_pos, alpha);
+    }
+  }
+}
+
+void Map::Draw_facilityAnime(Tenant& tenant, const Ptr<TenantData>& row, int alpha, int frame) {
+  const int r = tenant.Get_rotate();
+  const Ptr<MapchipData> base = row->Get_buildBaseMapchipData();
+  const Int2 at = tenant.baseAddress_;
+  const Ptr<Mapchip> baseTile = Tile(at[0], at[1]);
+  if (!base || !baseTile) return;
+  const int f = baseTile->Get_mapchipFrame(FACILITY_LAYER);
+  const int baseDepth = base->depth_ + AtOr(base->addDepth_, r, 0) + 15;
+  if (row->IsSpProc(TenantData::SPPROCTYPE_DRAW_DYNAMICRENDER)) {
+    if (!Place_dynamicTile(at[0], at[1], *base)) return;
+    const int depth = camera_pos_depth[1] + DLD[2] + baseDepth;
+    if (Is_optionDrawInUse(tenant)) {
+      if (base->mapchipOverWriteImgId_ && base->mapchipOverWriteImgId_.Length() >= 2) {
+        Queue(KIND_IMAGEELSE, depth + base->mapchipOverWriteAddDepth_,
+              base->mapchipOverWriteImgId_[0], base->mapchipOverWriteImgId_[1], f, camera_pos,
+              alpha);
+      }
+      return;
+    }
+    if (row == TenantData::data_aquarium && Mod(frame, 40) >= 20 && row->animeDrawParamAry_ &&
+        row->animeDrawParamAry_.Length() > 0) {
+      const Array<int> entry = row->animeDrawParamAry_[0];
+      Queue(KIND_IMAGEELSE, depth, entry[0], entry[1], f, camera_pos, alpha);
+    } else {
+      Queue(KIND_TILE, depth, base->img_, base->seb_, f, camera_pos, alpha);
+    }
+  }
+  if (row == TenantData::data_fan) {
+    if (!Place_dynamicTile(at[0], at[1], *base)) return;
+    const int s = alpha == 255 ? Mod(frame, 140) / 35 : 0;
+    if (row->animeDrawParamAry_ && s < row->animeDrawParamAry_.Length()) {
+      const Array<int> entry = row->animeDrawParamAry_[s];
+      Queue(KIND_IMAGEELSE, camera_pos_depth[1] + DLD[2] + baseDepth, entry[0], entry[1], f,
+            camera_pos, alpha);
+    }
+  }
+  const auto& anime = row->animeDrawParamAry_;
+  if (!anime || anime.Length() == 0 || row == TenantData::data_aquarium ||
+      row == TenantData::data_fan) {
+    return;
+  }
+  int s = 0;
+  int p = frame;
+  if (row == TenantData::data_balanceBall || row == TenantData::data_legmachine ||
+      row == TenantData::data_rodeomachine) {
+    s = MachineAnimeStep(tenant, row, p);
+  }
+  for (const auto* list : {&row->animeDrawParamAry_, &row->animeDrawParamAry2_}) {
+    if (!*list || list->Length() == 0) continue;
+    const Array<int> entry = (*list)[s];
+    if (!entry || entry.Length() == 0) continue;
+    if (row == TenantData::data_fountain) {
+      const int duration = entry[4];
+      if (Div(Mod(p, 2 * duration), duration) != 1) continue;
+    }
+    if (!Place_dynamicTile(at[0], at[1], *base)) break;
+    Queue(KIND_IMAGEELSE, entry[3] + camera_pos_depth[1] + DLD[2] + baseDepth, entry[0], entry[1],
+          r + 4 * entry[2], camera_pos, alpha);
+  }
 }
 
 void Map::DrawBuildAnimeChara(pivra::morla::ui::Graphics& /*g*/, int dx, int dy, int depth,

@@ -254,138 +254,168 @@ void Character2::Check_attackJudge(Ptr<ActionInfo> actionInfo) {
   const Ptr<ActionData> move = actionInfo->Get_actionData();
   if (!move) return;
   const Ref<Character2> target = actionInfo->Get_chara_target();
-  const Ptr<MatchManager> director = MatchManager::GetInstance();
-  const bool matchForm = udat_ && udat_->Is_matchForm();
-  const int team = Get_teamId();
-  const String name = Get_name(true, false, team);
-  const Ptr<data::CharacterData> row = Get_characterData();
-
-  // ---- Strikes ----
+  const String name = Get_name(true, false, Get_teamId());
   const int k = paramI_[PARAMI_ANIME_CNT];
   if (!Check_gameFlag2(GAMEFLAG2_ATTACK_JUDGE) && move->Is_existAttackJudge(k) &&
       !Is_existDamageAction() && target) {
-    Character2& t = *target;
-    const int s = move->Get_animeIndex(k);
-    const float d = GameUtil::Get_posDis_xz(pos_, t.pos_);
-    const float reach = static_cast<float>(At(move->attack_offLen_, s));
-    work_chargePos.Set(pos_);
-    if (d != 0) {
-      const float step = std::min(d, reach);
-      work_chargePos.Set(pos_.GetX() + (t.pos_.GetX() - pos_.GetX()) / d * step, pos_.GetY(),
-                         pos_.GetZ() + (t.pos_.GetZ() - pos_.GetZ()) / d * step);
-    }
-    const bool ground = GameUtil::Get_posDis_xz(work_chargePos, t.pos_) <
-                        static_cast<float>(At(move->attack_dis_, s));
-    bool height = false;
-    if (t.Is_action_down()) {
-      const float vy = v_.GetY();
-      height = vy == 0 || (vy < 0 && pos_.GetY() + a_.GetY() + 2 * vy <= Get_groundPosY());
-    } else {
-      height = std::fabs(t.pos_.GetY() - work_chargePos.GetY()) < STRIKE_HEIGHT_RANGE;
-    }
-    if (actionInfo->Get_actionType() == ActionInfo::ACTIONTYPE_JUMPATTACK &&
-        move != ActionData::data_elbowDrop && v_.GetY() > 0 && !move->Is_have_charaOyAnimeParam()) {
-      height = false;
-    }
-    const bool damaging = actionInfo->paramI_[ActionInfo::PARAMI_NEXTACTION_TYPE] ==
-                          ActionInfo::NEXTACTION_TYPE_DAMAGE;
-    if (ground && height && damaging) {
-      const bool rope =
-          Has_bonus(*this, GAMEFLAG2_ROPE_BONUS) || Has_bonus(t, GAMEFLAG2_ROPE_BONUS);
-      const bool corner =
-          Has_bonus(*this, GAMEFLAG2_CORNER_BONUS) || Has_bonus(t, GAMEFLAG2_CORNER_BONUS);
-      const bool fromCorner = actionInfo->Check_gameFlag(ActionInfo::GAMEFLAG_FROM_CORNER);
-      const bool critical = Is_critical();
-      const Ref<SynchroAction> synchro = Get_synchroAction();
-      const Ptr<ActionData> targetMotion = t.Get_actionData();
-      if (targetMotion && targetMotion->Is_action_guard()) {
-        t.Regist_externalForce(Get_externalForce_moveDis(pos_, t.pos_, GUARD_PUSH), 0);
-        if (synchro) synchro->On_gameFlag(SynchroAction::GAMEFLAG_GUARD_ONECE);
-        PlaySe_inDisp(SE_GUARD);
-        Regist_hitInfo(move->attackType_, false);
-      } else {
-        const bool fist = synchro && synchro->Check_gameFlag(SynchroAction::GAMEFLAG_FIST_FIGHT);
-        int posture = fist ? 0 : move->Get_postureDamage(rope, corner, s);
-        t.Update_postureDamage(posture);
-        t.Add_postureDamage(posture);
-        const int newType = t.Get_nowPostureType();
-        const bool strong = critical || fromCorner;
-        const int h = Get_damageChain(move, rope, corner, strong);
-        t.Add_matchHp(-h, true, t.Get_teamId(), move->Get_damageFontImageId(rope, corner, strong));
-        t.Add_staminaValue(-move->decreStamina_target_);
-        Regist_hitInfo(move->attackType_, true);
-        int ex = At(move->effPos_, 0);
-        const int ey = At(move->effPos_, 1);
-        if (Get_direct() == 2 || Get_direct() == 3) ex = -ex;
-        if (apdat_) {
-          apdat_->Add_effectAnime(EFFECT_HIT_SPARK, 0, (ex + screen_pos_[0] + t.screen_pos_[0]) / 2,
-                                  (ey + screen_pos_[1] + t.screen_pos_[1] + 18) / 2, 0);
-        }
-        int se = 0;
-        if (move->attackType_ == ActionData::ATTACKTYPE_AIR) {
-          se = GameUtil::Random(2) != 0 ? SE_SLAM_HEAVY : SE_SLAM;
-        } else {
-          se = SE_HIT + GameUtil::Random(SE_HIT_KINDS);
-        }
-        if (matchForm) {
-          if (apdat_) apdat_->PlaySe(se);
-        } else {
-          PlaySe_inDisp(se);
-        }
-        if (actionInfo->Check_gameFlag(ActionInfo::GAMEFLAG_COUNTER_ATTACK)) {
-          director->Regist_commentary_fromCommentData(data::CommentaryData::data_counterHit, "", 40,
-                                                      0);
-        } else {
-          director->Regist_commentary_fromActionData(move, 1, this, 40, 0, fromCorner ? 1 : 0,
-                                                     nullptr);
-        }
-        director->Add_comboInfo(target, move->id_, h);
-        if (udat_) udat_->Regist_hitStopCnt(At(move->attack_hitStop_, s), move);
-        director->Regist_comboInfo(this, team, move, 1, h, name);
-        if (move->attackType_ == ActionData::ATTACKTYPE_BLOW && synchro &&
-            synchro->Is_actionStepLastStep() &&
-            director->Get_combo_hitNum(team) >= COMBO_VOLTAGE_HITS) {
-          director->Regist_addVoltage_spSituation(team, MatchManager::ADDVOLTAGE_ID_COMBOLAST_BLOW,
-                                                  name, false, this);
-        }
-        int reaction = actionInfo->paramI_[ActionInfo::PARAMI_NEXTACTION_ACTIONDATAID];
-        if (t.Is_action_down()) {
-          if (newType >= 1 && targetMotion) {
-            const int lying = At(targetMotion->attack_postureActionDataId_, newType - 1);
-            const bool listed = newType - 1 < targetMotion->attack_postureActionDataId_.Length();
-            if (listed && lying != -1) reaction = lying;
-          }
-        } else if (newType == 2 || newType == 3) {
-          reaction = ActionData::data_hit_middle->id_;
-          t.Off_gameFlag2(GAMEFLAG2_CORNER_WAIT);
-        } else {
-          reaction = ActionData::data_hit_small->id_;
-        }
-        if (fist) reaction = ActionData::data_hit_small_fistFight->id_;
-        t.v_.Set(v_.GetX(), 0, v_.GetZ());
-        t.Remove_damage_action(reaction);
-        t.Regist_damageSaveInfoList(
-            reaction, 3 - Get_direct(), actionInfo->paramI_[ActionInfo::PARAMI_NEXTACTION_GAMEFLAG],
-            actionInfo->paramI_[ActionInfo::PARAMI_NEXTACTION_TIME], t.v_,
-            actionInfo->paramI_[ActionInfo::PARAMI_NEXTACTION_EXTERNALFORCE],
-            actionInfo->paramI_[ActionInfo::PARAMI_NEXTACTION_EXTERNALFORCE_JUMPTIME]);
-        if (row) row->Add_matchAttackTypeNum(move);
-      }
-      On_gameFlag2(GAMEFLAG2_ATTACK_JUDGE);
-      Clear_bonuses(*this, t);
-    }
+    Judge_strike(*actionInfo, move, target, name);
   }
-
-  // ---- Throws ----
   if (Check_gameFlag2(GAMEFLAG2_ATTACK_JUDGE) || !target) return;
   const int c = actionInfo->paramI_[ActionInfo::PARAMI_ACTION_CNT];
   if (!move->Is_throwAttackTiming(c) || Is_existDamageAction()) return;
+  Judge_throw(*actionInfo, move, target, name);
+}
+
+bool Character2::Is_strikeReaching(ActionInfo& actionInfo, const Ptr<ActionData>& move,
+                                   const Character2& t, int s) {
+  const float d = GameUtil::Get_posDis_xz(pos_, t.pos_);
+  const float reach = static_cast<float>(At(move->attack_offLen_, s));
+  work_chargePos.Set(pos_);
+  if (d != 0) {
+    const float step = std::min(d, reach);
+    work_chargePos.Set(pos_.GetX() + (t.pos_.GetX() - pos_.GetX()) / d * step, pos_.GetY(),
+                       pos_.GetZ() + (t.pos_.GetZ() - pos_.GetZ()) / d * step);
+  }
+  const bool ground = GameUtil::Get_posDis_xz(work_chargePos, t.pos_) <
+                      static_cast<float>(At(move->attack_dis_, s));
+  bool height = false;
+  if (t.Is_action_down()) {
+    const float vy = v_.GetY();
+    height = vy == 0 || (vy < 0 && pos_.GetY() + a_.GetY() + 2 * vy <= Get_groundPosY());
+  } else {
+    height = std::fabs(t.pos_.GetY() - work_chargePos.GetY()) < STRIKE_HEIGHT_RANGE;
+  }
+  if (actionInfo.Get_actionType() == ActionInfo::ACTIONTYPE_JUMPATTACK &&
+      move != ActionData::data_elbowDrop && v_.GetY() > 0 && !move->Is_have_charaOyAnimeParam()) {
+    height = false;
+  }
+  return ground && height;
+}
+
+void Character2::Judge_strike(ActionInfo& actionInfo, const Ptr<ActionData>& move,
+                              const Ref<Character2>& target, const String& name) {
+  Character2& t = *target;
+  const int s = move->Get_animeIndex(paramI_[PARAMI_ANIME_CNT]);
+  const bool reaching = Is_strikeReaching(actionInfo, move, t, s);
+  const bool damaging =
+      actionInfo.paramI_[ActionInfo::PARAMI_NEXTACTION_TYPE] == ActionInfo::NEXTACTION_TYPE_DAMAGE;
+  if (!reaching || !damaging) return;
+  Blow blow;
+  blow.step = s;
+  blow.rope = Has_bonus(*this, GAMEFLAG2_ROPE_BONUS) || Has_bonus(t, GAMEFLAG2_ROPE_BONUS);
+  blow.corner = Has_bonus(*this, GAMEFLAG2_CORNER_BONUS) || Has_bonus(t, GAMEFLAG2_CORNER_BONUS);
+  blow.fromCorner = actionInfo.Check_gameFlag(ActionInfo::GAMEFLAG_FROM_CORNER);
+  blow.critical = Is_critical();
+  blow.synchro = Get_synchroAction();
+  blow.targetMotion = t.Get_actionData();
+  if (blow.targetMotion && blow.targetMotion->Is_action_guard()) {
+    t.Regist_externalForce(Get_externalForce_moveDis(pos_, t.pos_, GUARD_PUSH), 0);
+    if (blow.synchro) blow.synchro->On_gameFlag(SynchroAction::GAMEFLAG_GUARD_ONECE);
+    PlaySe_inDisp(SE_GUARD);
+    Regist_hitInfo(move->attackType_, false);
+  } else {
+    Land_strike(actionInfo, move, target, blow, name);
+  }
+  On_gameFlag2(GAMEFLAG2_ATTACK_JUDGE);
+  Clear_bonuses(*this, t);
+}
+
+void Character2::Land_strike(ActionInfo& actionInfo, const Ptr<ActionData>& move,
+                             const Ref<Character2>& target, const Blow& blow, const String& name) {
+  Character2& t = *target;
+  const int s = blow.step;
+  const Ptr<ActionData>& targetMotion = blow.targetMotion;
+  const bool fist =
+      blow.synchro && blow.synchro->Check_gameFlag(SynchroAction::GAMEFLAG_FIST_FIGHT);
+  int posture = fist ? 0 : move->Get_postureDamage(blow.rope, blow.corner, s);
+  t.Update_postureDamage(posture);
+  t.Add_postureDamage(posture);
+  const int newType = t.Get_nowPostureType();
+  const bool strong = blow.critical || blow.fromCorner;
+  const int h = Get_damageChain(move, blow.rope, blow.corner, strong);
+  t.Add_matchHp(-h, true, t.Get_teamId(),
+                move->Get_damageFontImageId(blow.rope, blow.corner, strong));
+  t.Add_staminaValue(-move->decreStamina_target_);
+  Regist_hitInfo(move->attackType_, true);
+  Show_strikeHit(move, t);
+  Report_strikeHit(actionInfo, move, target, h, blow, name);
+  int reaction = actionInfo.paramI_[ActionInfo::PARAMI_NEXTACTION_ACTIONDATAID];
+  if (t.Is_action_down()) {
+    if (newType >= 1 && targetMotion) {
+      const int lying = At(targetMotion->attack_postureActionDataId_, newType - 1);
+      const bool listed = newType - 1 < targetMotion->attack_postureActionDataId_.Length();
+      if (listed && lying != -1) reaction = lying;
+    }
+  } else if (newType == 2 || newType == 3) {
+    reaction = ActionData::data_hit_middle->id_;
+    t.Off_gameFlag2(GAMEFLAG2_CORNER_WAIT);
+  } else {
+    reaction = ActionData::data_hit_small->id_;
+  }
+  if (fist) reaction = ActionData::data_hit_small_fistFight->id_;
+  t.v_.Set(v_.GetX(), 0, v_.GetZ());
+  t.Remove_damage_action(reaction);
+  t.Regist_damageSaveInfoList(
+      reaction, 3 - Get_direct(), actionInfo.paramI_[ActionInfo::PARAMI_NEXTACTION_GAMEFLAG],
+      actionInfo.paramI_[ActionInfo::PARAMI_NEXTACTION_TIME], t.v_,
+      actionInfo.paramI_[ActionInfo::PARAMI_NEXTACTION_EXTERNALFORCE],
+      actionInfo.paramI_[ActionInfo::PARAMI_NEXTACTION_EXTERNALFORCE_JUMPTIME]);
+  if (const Ptr<data::CharacterData> row = Get_characterData()) row->Add_matchAttackTypeNum(move);
+}
+
+void Character2::Show_strikeHit(const Ptr<ActionData>& move, const Character2& t) {
+  int ex = At(move->effPos_, 0);
+  const int ey = At(move->effPos_, 1);
+  if (Get_direct() == 2 || Get_direct() == 3) ex = -ex;
+  if (apdat_) {
+    apdat_->Add_effectAnime(EFFECT_HIT_SPARK, 0, (ex + screen_pos_[0] + t.screen_pos_[0]) / 2,
+                            (ey + screen_pos_[1] + t.screen_pos_[1] + 18) / 2, 0);
+  }
+  int se = 0;
+  if (move->attackType_ == ActionData::ATTACKTYPE_AIR) {
+    se = GameUtil::Random(2) != 0 ? SE_SLAM_HEAVY : SE_SLAM;
+  } else {
+    se = SE_HIT + GameUtil::Random(SE_HIT_KINDS);
+  }
+  if (udat_ && udat_->Is_matchForm()) {
+    if (apdat_) apdat_->PlaySe(se);
+  } else {
+    PlaySe_inDisp(se);
+  }
+}
+
+void Character2::Report_strikeHit(ActionInfo& actionInfo, const Ptr<ActionData>& move,
+                                  const Ref<Character2>& target, int h, const Blow& blow,
+                                  const String& name) {
+  const Ptr<MatchManager> director = MatchManager::GetInstance();
+  const int team = Get_teamId();
+  if (actionInfo.Check_gameFlag(ActionInfo::GAMEFLAG_COUNTER_ATTACK)) {
+    director->Regist_commentary_fromCommentData(data::CommentaryData::data_counterHit, "", 40, 0);
+  } else {
+    director->Regist_commentary_fromActionData(move, 1, this, 40, 0, blow.fromCorner ? 1 : 0,
+                                               nullptr);
+  }
+  director->Add_comboInfo(target, move->id_, h);
+  if (udat_) udat_->Regist_hitStopCnt(At(move->attack_hitStop_, blow.step), move);
+  director->Regist_comboInfo(this, team, move, 1, h, name);
+  if (move->attackType_ == ActionData::ATTACKTYPE_BLOW && blow.synchro &&
+      blow.synchro->Is_actionStepLastStep() &&
+      director->Get_combo_hitNum(team) >= COMBO_VOLTAGE_HITS) {
+    director->Regist_addVoltage_spSituation(team, MatchManager::ADDVOLTAGE_ID_COMBOLAST_BLOW, name,
+                                            false, this);
+  }
+}
+
+void Character2::Judge_throw(ActionInfo& actionInfo, const Ptr<ActionData>& move,
+                             const Ref<Character2>& target, const String& name) {
+  const Ptr<MatchManager> director = MatchManager::GetInstance();
+  const int team = Get_teamId();
   Character2& t = *target;
   const bool rope = Has_bonus(*this, GAMEFLAG2_ROPE_BONUS) || Has_bonus(t, GAMEFLAG2_ROPE_BONUS);
   const bool corner =
       Has_bonus(*this, GAMEFLAG2_CORNER_BONUS) || Has_bonus(t, GAMEFLAG2_CORNER_BONUS);
   const bool critical = Is_critical();
-  const int s = move->Get_animeIndex(c);
+  const int s = move->Get_animeIndex(actionInfo.paramI_[ActionInfo::PARAMI_ACTION_CNT]);
   int posture = move->Get_postureDamage(rope, corner, s);
   t.Update_postureDamage(posture);
   t.Add_postureDamage(posture);
@@ -401,7 +431,7 @@ void Character2::Check_attackJudge(Ptr<ActionInfo> actionInfo) {
   On_gameFlag2(GAMEFLAG2_ATTACK_JUDGE);
   Clear_bonuses(*this, t);
   t.Off_gameFlag2(GAMEFLAG2_CORNER_WAIT);
-  if (row) row->Add_matchAttackTypeNum(move);
+  if (const Ptr<data::CharacterData> row = Get_characterData()) row->Add_matchAttackTypeNum(move);
 }
 
 }  // namespace quilmar::game

@@ -55,19 +55,7 @@ bool Character2::RunCommandOf(Command& command) {
       if (command[2] == 1) On_gameFlag(GAMEFLAG_NOTDISP);
       command[1]--;
       return command[1] < 1;
-    case SCR_WAIT_SEBSTOP: {
-      const int id = command[2];
-      if (Get_objType() == OBJTYPE_CHARA || Get_objType() == OBJTYPE_MATCHCHARA) {
-        Start_anime(id, 0);
-        paramI_[PARAMI_ANIME_CNT] =
-            apdat_->actionData_[id]->Get_animeCnt_fromAnimeIndex(command[3]) - 1;
-      } else {
-        Change_seb(id);
-        paramI_[PARAMI_SEBCNT] = Get_seb()->animeFrame_[command[3]] - 1;
-      }
-      command[1]--;
-      return command[1] < 1;
-    }
+    case SCR_WAIT_SEBSTOP: return ProcScript_waitSebStop(command);
     case SCR_CHANGE_STATE: Change_state(command[1]); return false;
     case SCR_CHANGE_STATE2:
       paramI_[PARAMI_STATE] = command[1];
@@ -100,15 +88,7 @@ bool Character2::RunCommandOf(Command& command) {
     case SCR_GAMEFLAG_ON3: On_gameFlag3(command[1]); return true;
     case SCR_GAMEFLAG_OFF3: Off_gameFlag3(command[1]); return true;
     case SCR_GOTENANT: return ProcScript_goTenant(command);
-    case SCR_FOLLOW: {
-      command[1]++;
-      const bool nothing = Follow_frontGuest(command[3] == 1, command[4]);
-      if (nothing || (command[2] != -1 && command[1] >= command[2])) {
-        On_gameFlag(GAMEFLAG_ANIME);
-        return true;
-      }
-      return false;
-    }
+    case SCR_FOLLOW: return ProcScript_follow(command);
     case SCR_FOLLOW_WAIT: return ProcScript_followWait(command);
     case SCR_CAHRAFUKIDASHI: Regist_charaFukidashi(command[1], command[2], "", false); return true;
     case SCR_ZORVIK2_TENANTORDER: return ProcScript_tenantOrderCount(command);
@@ -132,79 +112,16 @@ bool Character2::RunCommandOf(Command& command) {
       if (tenant) tenant->Regist_waitPlace_talkPrepareOk(Get_objId());
       return true;
     }
-    case SCR_WAITPLACE_TALKPREPARE_WAIT: {
-      command[1]++;
-      const Ref<Tenant> tenant = Get_slotTenant();
-      if (tenant) {
-        if (command[1] < 400 || tenant->paramI_[Tenant::PARAMI_WAITPLACE_RESERVE_CHARAID2] != -1) {
-          return false;
-        }
-        tenant->Init_waitPlace();
-      }
-      GoHome();
-      return false;
-    }
+    case SCR_WAITPLACE_TALKPREPARE_WAIT: return ProcScript_talkPrepareWait(command);
     case SCR_MODIFYPOS: Proc_modifyPos(false); return true;
     case SCR_GOHOME: GoHome(); return false;
     case SCR_TENANT_ORDER: return ProcScript_tenant_order(command);
     case SCR_TENANT_IN: return ProcScript_tenant_in(command);
     case SCR_TENANT_USE: return script_.IsEmpty() || script_.ElementAt(0)[0] == SCR_TENANT_USE;
-    case SCR_CHEER_JUMP: {
-      if (script_.Size() > CHEERJUMP_QUEUE_MAX) {
-        GoHome();
-        return false;
-      }
-      Change_seb(1);
-      Set_sebF(1);
-      if (command[1] < CHEERJUMP_ANIME[0]) {
-        pos_.SetY(GameUtil::GetParabolaValue(2, CHEERJUMP_ANIME[0], command[1], true));
-        On_gameFlag(GAMEFLAG_SET_GRAVITY0);
-      } else {
-        pos_.SetY(0);
-      }
-      On_gameFlag(GAMEFLAG_FACE_SMILE);
-      command[1]++;
-      if (command[1] >= CHEERJUMP_ANIME[CHEERJUMP_ANIME.Length() - 1]) {
-        Change_seb(0);
-        Off_gameFlag(GAMEFLAG_FACE_SMILE);
-        return true;
-      }
-      return false;
-    }
-    case SCR_MEMBER_FOLLOW: {
-      if (!group_) return true;
-      const Ref<Character2> leader = Get_groupLeader();
-      const Vector<Ref<Character2>> members = group_->memberList_;
-      for (int i = 0; i < members.Size(); i++) {
-        const Ref<Character2> member = members[i];
-        if (!member || member == leader) continue;
-        member->Change_seb(0);
-        member->Off_gameFlag(GAMEFLAG_FACE_SMILE);
-        member->ClearScript();
-        member->Add_commandFollow(false, FOLLOWPATTERN_GUEST_GROUP, -1);
-      }
-      return true;
-    }
+    case SCR_CHEER_JUMP: return ProcScript_cheerJump(command);
+    case SCR_MEMBER_FOLLOW: return ProcScript_memberFollow();
     case SCR_HAVEITEM: Set_haveItemDataId(command[1]); return true;
-    case SCR_MOVEJUMP: {
-      const int t = command[1];
-      command[1]++;
-      const int time = command[9];
-      const auto along = [&](int from, int to) {
-        return GameUtil::RateConvert(t, 0, time, from, to, true);
-      };
-      pos_.SetX(static_cast<float>(along(command[2], command[5])));
-      pos_.SetZ(static_cast<float>(along(command[4], command[7])));
-      pos_.SetY(static_cast<float>(along(command[3], command[6])) +
-                GameUtil::GetParabolaValue(static_cast<float>(command[8]), time, t, true));
-      On_gameFlag(GAMEFLAG_SET_GRAVITY0);
-      if (command[1] >= time) {
-        pos_.Set(static_cast<float>(command[5]), static_cast<float>(command[6]),
-                 static_cast<float>(command[7]));
-        return true;
-      }
-      return false;
-    }
+    case SCR_MOVEJUMP: return ProcScript_moveJump(command);
     case SCR_AIRWAIT:
       command[1]++;
       On_gameFlag(GAMEFLAG_SET_GRAVITY0);
@@ -247,19 +164,123 @@ bool Character2::RunCommandOf(Command& command) {
       return command[1] >= command[3];
     case SCR_NOROOM_WAIT: return ProcScript_noRoomWait(command);
     case SCR_GUEST_FREEWALK: return ProcScript_guestFreeWalk(command);
-    case SCR_MATCH_VOLTAGE: {
-      const Ptr<MatchManager> manager = MatchManager::GetInstance();
-      manager->Regist_addVoltage_spSituation(Get_teamId(), command[1], "", 0, this);
-      if (command[1] == 10) {
-        const String name =
-            Get_characterData()->Get_shortName(Get_characterData()->Get_maskTeamId(Get_teamId()));
-        manager->Regist_commentary_fromCommentData(data::CommentaryData::data_performance, name, 40,
-                                                   0);
-      }
-      return true;
-    }
+    case SCR_MATCH_VOLTAGE: return ProcScript_matchVoltage(command);
     default: return true;
   }
+}
+
+// Holds the animation at a frame for a count of frames.
+bool Character2::ProcScript_waitSebStop(Command& command) {
+  const int id = command[2];
+  if (Get_objType() == OBJTYPE_CHARA || Get_objType() == OBJTYPE_MATCHCHARA) {
+    Start_anime(id, 0);
+    paramI_[PARAMI_ANIME_CNT] =
+        apdat_->actionData_[id]->Get_animeCnt_fromAnimeIndex(command[3]) - 1;
+  } else {
+    Change_seb(id);
+    paramI_[PARAMI_SEBCNT] = Get_seb()->animeFrame_[command[3]] - 1;
+  }
+  command[1]--;
+  return command[1] < 1;
+}
+
+// Follows the person ahead until that one is gone or the count runs out.
+bool Character2::ProcScript_follow(Command& command) {
+  command[1]++;
+  const bool nothing = Follow_frontGuest(command[3] == 1, command[4]);
+  if (nothing || (command[2] != -1 && command[1] >= command[2])) {
+    On_gameFlag(GAMEFLAG_ANIME);
+    return true;
+  }
+  return false;
+}
+
+// Waits at the waiting place for the talk; after 400 frames with no second person booked the
+// place is freed and the person goes home, as at once when the place is gone.
+bool Character2::ProcScript_talkPrepareWait(Command& command) {
+  command[1]++;
+  const Ref<Tenant> tenant = Get_slotTenant();
+  if (tenant) {
+    if (command[1] < 400 || tenant->paramI_[Tenant::PARAMI_WAITPLACE_RESERVE_CHARAID2] != -1) {
+      return false;
+    }
+    tenant->Init_waitPlace();
+  }
+  GoHome();
+  return false;
+}
+
+// One frame of a cheering jump with a smile.
+bool Character2::ProcScript_cheerJump(Command& command) {
+  if (script_.Size() > CHEERJUMP_QUEUE_MAX) {
+    GoHome();
+    return false;
+  }
+  Change_seb(1);
+  Set_sebF(1);
+  if (command[1] < CHEERJUMP_ANIME[0]) {
+    pos_.SetY(GameUtil::GetParabolaValue(2, CHEERJUMP_ANIME[0], command[1], true));
+    On_gameFlag(GAMEFLAG_SET_GRAVITY0);
+  } else {
+    pos_.SetY(0);
+  }
+  On_gameFlag(GAMEFLAG_FACE_SMILE);
+  command[1]++;
+  if (command[1] >= CHEERJUMP_ANIME[CHEERJUMP_ANIME.Length() - 1]) {
+    Change_seb(0);
+    Off_gameFlag(GAMEFLAG_FACE_SMILE);
+    return true;
+  }
+  return false;
+}
+
+// The party's other members stop and follow their leader.
+bool Character2::ProcScript_memberFollow() {
+  if (!group_) return true;
+  const Ref<Character2> leader = Get_groupLeader();
+  const Vector<Ref<Character2>> members = group_->memberList_;
+  for (int i = 0; i < members.Size(); i++) {
+    const Ref<Character2> member = members[i];
+    if (!member || member == leader) continue;
+    member->Change_seb(0);
+    member->Off_gameFlag(GAMEFLAG_FACE_SMILE);
+    member->ClearScript();
+    member->Add_commandFollow(false, FOLLOWPATTERN_GUEST_GROUP, -1);
+  }
+  return true;
+}
+
+// One frame of a jump along a parabola from one place to another.
+bool Character2::ProcScript_moveJump(Command& command) {
+  const int t = command[1];
+  command[1]++;
+  const int time = command[9];
+  const auto along = [&](int from, int to) {
+    return GameUtil::RateConvert(t, 0, time, from, to, true);
+  };
+  pos_.SetX(static_cast<float>(along(command[2], command[5])));
+  pos_.SetZ(static_cast<float>(along(command[4], command[7])));
+  pos_.SetY(static_cast<float>(along(command[3], command[6])) +
+            GameUtil::GetParabolaValue(static_cast<float>(command[8]), time, t, true));
+  On_gameFlag(GAMEFLAG_SET_GRAVITY0);
+  if (command[1] >= time) {
+    pos_.Set(static_cast<float>(command[5]), static_cast<float>(command[6]),
+             static_cast<float>(command[7]));
+    return true;
+  }
+  return false;
+}
+
+// The side's voltage rises for a situation; a performance also gets its commentary.
+bool Character2::ProcScript_matchVoltage(Command& command) {
+  const Ptr<MatchManager> manager = MatchManager::GetInstance();
+  manager->Regist_addVoltage_spSituation(Get_teamId(), command[1], "", 0, this);
+  if (command[1] == 10) {
+    const String name =
+        Get_characterData()->Get_shortName(Get_characterData()->Get_maskTeamId(Get_teamId()));
+    manager->Regist_commentary_fromCommentData(data::CommentaryData::data_performance, name, 40, 0);
+  }
+  return true;
 }
 
 bool Character2::ProcScript_goTenant(Command& command) {

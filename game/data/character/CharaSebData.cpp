@@ -84,11 +84,7 @@ void CharaSebData::Load(const String& src) {
   name_ = cells.Text(1);
   charaSebSetDataId_ = cells.Int(2);
   direct_ = cells.Int(3);
-  for (int part = 0; part < PARTS_SEBID_MAX; part++) {
-    sebInfo_newVer_[part] = part == PARTS_SEBID_HEAD ? cells.IntTable(4 + part)
-                                                     : charaseb::ReadDecremented(cells, 4 + part);
-    offset_[part] = cells.IntTable(7 + part);
-  }
+  charaseb::ReadParts(cells, 4, PARTS_SEBID_HEAD, sebInfo_newVer_, offset_);
   food_drawOrder_ = cells.IntList(10);
   food_offset_ = cells.IntTable(11);
   ballHaveInfo_ = cells.IntList(12);
@@ -143,11 +139,7 @@ void CharaSebWData::Load(const String& src) {
   name_ = cells.Text(1);
   charaSebSetDataId_ = cells.Int(2);
   direct_ = cells.Int(3);
-  for (int part = 0; part < PARTS_COLUMN_NUM; part++) {
-    sebInfo_newVer_[part] = part == PARTS_SEBID_HEAD ? cells.IntTable(4 + part)
-                                                     : charaseb::ReadDecremented(cells, 4 + part);
-    offset_[part] = cells.IntTable(9 + part);
-  }
+  charaseb::ReadParts(cells, 4, PARTS_SEBID_HEAD, sebInfo_newVer_, offset_);
   drawOrder_ = cells.IntList(14);
   drawOrder1_ = cells.IntList(15);
   draw1_useAnimeIndexAry_ = cells.IntList(16);

@@ -12,6 +12,18 @@ namespace charaseb {
 int AnimeIndex(const Array<int>& animeFrame, int counter);
 // An int table whose non-empty rows have their first int stored one less than written.
 Array<Array<int>> ReadDecremented(const TableCells& cells, int cell);
+// The sprite parts of a direction from column `first` on: each part's frames (the head's as
+// written, the others' decremented), then each part's offsets in the columns after those.
+template <int N>
+void ReadParts(const TableCells& cells, int first, int headPart,
+               FixedArray<Array<Array<int>>, N>& sebInfo,
+               FixedArray<Array<Array<int>>, N>& offset) {
+  for (int part = 0; part < N; part++) {
+    sebInfo[part] =
+        part == headPart ? cells.IntTable(first + part) : ReadDecremented(cells, first + part);
+    offset[part] = cells.IntTable(first + N + part);
+  }
+}
 }  // namespace charaseb
 
 // An animation set of town people, referees and audience: per direction a sprite-part row, and

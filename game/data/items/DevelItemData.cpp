@@ -44,11 +44,7 @@ void DevelItemData::Init() {
 
 void DevelItemData::NewGame() {
   Init();
-  if (Check(FLAG_INIT)) {
-    state_ = STATE_FINDED;
-    new_ = false;
-    stateCnt_ = 0;
-  }
+  Start_foundIfInit();
 }
 
 void DevelItemData::ChangeState(int state) {

@@ -49,11 +49,7 @@ void BusinessActionData::Init() {
 
 void BusinessActionData::NewGame() {
   Init();
-  if (Check(FLAG_INIT)) {
-    state_ = STATE_FINDED;
-    new_ = false;
-    stateCnt_ = 0;
-  }
+  Start_foundIfInit();
 }
 
 void BusinessActionData::ChangeState(int state) {

@@ -80,11 +80,7 @@ void ClubActivityData::Init() {
 
 void ClubActivityData::NewGame() {
   Init();
-  if (Check(FLAG_INIT)) {
-    state_ = STATE_FINDED;
-    new_ = false;
-    stateCnt_ = 0;
-  }
+  Start_foundIfInit();
 }
 
 void ClubActivityData::ChangeState(int state) {

@@ -35,11 +35,7 @@ void SurroundAreaData::Init() {
 
 void SurroundAreaData::NewGame() {
   Init();
-  if (Check(FLAG_INIT)) {
-    state_ = STATE_FINDED;
-    new_ = false;
-    stateCnt_ = 0;
-  }
+  Start_foundIfInit();
   Set_window3Chara();
 }
 

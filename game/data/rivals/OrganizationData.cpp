@@ -135,11 +135,7 @@ void OrganizationData::Init() {
 void OrganizationData::NewGame() {
   Init();
   state_ = STATE_UNFINDED;
-  if (Check(FLAG_INIT)) {
-    state_ = STATE_FINDED;
-    stateCnt_ = 0;
-    new_ = false;
-  }
+  Start_foundIfInit();
   paramI_[PARAMI_FRIEND_LV] = 1;
   Init_belongCharaInfo();
   paramI_[PARAMI_LOGO_INDEX] = xls_logoIndex_;

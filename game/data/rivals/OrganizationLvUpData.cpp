@@ -48,11 +48,7 @@ void OrganizationLvUpData::Init() { paramI_ = Array<int>(PARAMI_MAX); }
 void OrganizationLvUpData::NewGame() {
   Init();
   state_ = STATE_UNFINDED;
-  if (Check(FLAG_INIT)) {
-    state_ = STATE_FINDED;
-    stateCnt_ = 0;
-    new_ = false;
-  }
+  Start_foundIfInit();
 }
 
 void OrganizationLvUpData::ChangeState(int next) {

@@ -51,11 +51,7 @@ void TagData::Init() {
 void TagData::NewGame() {
   Init();
   state_ = STATE_UNFINDED;
-  if (Check(FLAG_INIT)) {
-    state_ = STATE_FINDED;
-    stateCnt_ = 0;
-    new_ = false;
-  }
+  Start_foundIfInit();
   Set_initInfo();
 }
 

@@ -48,13 +48,7 @@ void CharaFukidashiData::LogOut_translateStr() {
 
 FukidashiAllData::FukidashiAllData(const String& src) { Load(src); }
 
-void FukidashiAllData::Load(const String& src) {
-  const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  flag_ = cells.Int(3);
-}
+void FukidashiAllData::Load(const String& src) { LoadLineRow(*this, src); }
 
 void FukidashiAllData::ChangeState(int state) {
   state_ = state;
@@ -63,13 +57,7 @@ void FukidashiAllData::ChangeState(int state) {
 
 InterviewFukidashiData::InterviewFukidashiData(const String& src) { Load(src); }
 
-void InterviewFukidashiData::Load(const String& src) {
-  const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  flag_ = cells.Int(3);
-}
+void InterviewFukidashiData::Load(const String& src) { LoadLineRow(*this, src); }
 
 void InterviewFukidashiData::ChangeState(int state) {
   state_ = state;

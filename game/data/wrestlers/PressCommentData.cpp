@@ -58,11 +58,7 @@ void PressCommentData::Init() { paramI_ = Array<int>(PARAMI_MAX); }
 void PressCommentData::NewGame() {
   Init();
   state_ = 0;
-  if (Check(FLAG_INIT)) {
-    new_ = false;
-    state_ = 1;
-    stateCnt_ = 0;
-  }
+  Start_foundIfInit();
 }
 
 void PressCommentData::ChangeState(int nextState) {

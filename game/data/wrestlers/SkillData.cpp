@@ -69,11 +69,7 @@ void SkillData::Init() { paramI_ = Array<int>(PARAMI_MAX); }
 void SkillData::NewGame() {
   Init();
   state_ = 0;
-  if (Check(FLAG_INIT)) {
-    new_ = false;
-    state_ = 1;
-    stateCnt_ = 0;
-  }
+  Start_foundIfInit();
 }
 
 void SkillData::ChangeState(int nextState) {

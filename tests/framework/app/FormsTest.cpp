@@ -192,6 +192,12 @@ class FormsTest : public MachineTest {
   platform::Input& Input() { return machine.input(); }
   // In game pixels, y downwards.
   void MoveMouse(float x, float y) { Input().PostMouseMove(x, 280 - y); }
+  // A press and release at one place within one frame.
+  void Click(float x, float y) {
+    MoveMouse(x, y);
+    Input().PostMouseButton(0, true);
+    Input().PostMouseButton(0, false);
+  }
 
   Log steps, touches;
   const bool withLibrary_;
@@ -282,9 +288,7 @@ TEST_F(FormsTest, AFrameThatFailsToDrawLeavesTheNextOnesWhole) {
   ExpectError("a bad frame");
   EXPECT_EQ(Frames(2), (Log{"form:update", "form:draw", "form:update", "form:draw"}));
   // The regions of later frames still take touches.
-  MoveMouse(20, 20);
-  Input().PostMouseButton(0, true);
-  Input().PostMouseButton(0, false);
+  Click(20, 20);
   EXPECT_EQ(Touches(4), (Log{"1:enter", "1:down", "1:click", "1:up", "1:leave", "1:lost"}));
 }
 
@@ -388,9 +392,7 @@ TEST_F(FormsTest, AClickGoesToTheTopmostRegion) {
   EXPECT_EQ(Touches(4), (Log{"1:click", "1:up", "1:leave", "1:lost"}));
 
   // Where both lie, the later one covers the earlier. A click within one frame is not lost.
-  MoveMouse(35, 35);
-  Input().PostMouseButton(0, true);
-  Input().PostMouseButton(0, false);
+  Click(35, 35);
   EXPECT_EQ(Touches(4), (Log{"2:enter", "2:down", "2:click", "2:up", "2:leave", "2:lost"}));
 }
 

@@ -1,23 +1,19 @@
 // A visitor of the town that ships: from where visitors arrive to the entrance, over the real map.
 #include <gtest/gtest.h>
 
-#include "framework/storage/files/JarInflater.h"
-#include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/EventData.h"
 #include "game/shell/AppData.h"
-#include "game/shell/boot/Tables.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Tenant.h"
+#include "tests/game/shell/ShippedTables.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
 
-using pivra::morla::io::RecordStore;
-using pivra::morla::util::JarInflater;
 using quilmar::game::Camera;
 using quilmar::game::Character2;
 using quilmar::game::Map;
@@ -27,17 +23,8 @@ using quilmar::main::AppData;
 class PersonTownWalkTest : public test::MachineTest {
  protected:
   PersonTownWalkTest() {
-    AppData::SetInstance(MakeRef<AppData>());
+    test::LoadShippedTables();
     hub = AppData::GetInstance();
-    AppData::OpenStores();
-    hub->sysSave_ = AppData::NewSystemRecord();
-    hub->save_ = AppData::NewGameRecord();
-    hub->Set_saveDataVersion();
-    JarInflater tables(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
-    quilmar::form::boot::LoadAllTables(tables, *hub, [] {});
-    hub->eventData_ =
-        quilmar::form::boot::AdjustEventRows(quilmar::form::boot::LoadEventRows(tables));
-    quilmar::form::boot::BindAllTables();
     UserData::GetInstance()->tenantList_.Clear();
     Map::CreateMap();
     hub->udat_ = UserData::GetInstance();

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "framework/foundation/text/StringUtil.h"
-#include "framework/storage/files/JarInflater.h"
-#include "framework/storage/records/RecordStore.h"
 #include "game/data/character/CharaSebData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/OrganizationLvUpData.h"
@@ -19,38 +16,11 @@
 
 namespace {
 
-using pivra::morla::io::RecordStore;
-using pivra::morla::util::JarInflater;
-using pivra::morla::util::StringUtil;
 using namespace quilmar::data;
 
 // The packed tables beside the test program, in both languages.
-class ContentTest : public test::DataTest, public ::testing::WithParamInterface<const char*> {
+class ContentTest : public test::BilingualTablesTest {
  protected:
-  ContentTest() {
-    quilmar::main::AppData::OpenStores();
-    archive_ = MakeRef<JarInflater>(RecordStore::ReadRecord(quilmar::main::AppData::RS_RESOURCE,
-                                                            quilmar::main::AppData::RSRES_XLS));
-  }
-
-  template <class Row>
-  Array<Ref<Row>> Load(const char* entry) {
-    Array<String> lines = StringUtil::LoadStringArray(*archive_, String(GetParam()) + entry);
-    if (!lines) lines = StringUtil::LoadStringArray(*archive_, entry);
-    EXPECT_TRUE(lines) << entry;
-    Array<Ref<Row>> rows(lines ? lines.Length() : 0);
-    for (int i = 0; i < rows.Length(); i++) {
-      try {
-        rows[i] = MakeRef<Row>(lines[i]);
-      } catch (const Exception& e) {
-        ADD_FAILURE() << entry << " line " << i + 1 << ": " << e.what();
-        throw;
-      }
-      EXPECT_EQ(rows[i]->id_, i) << entry;
-    }
-    return rows;
-  }
-
   void LoadAll() {
     ASSERT_TRUE(archive_) << "the packed tables are missing";
     hub.mapchipData_ = Load<MapchipData>("mapchip_main.txt");
@@ -70,8 +40,6 @@ class ContentTest : public test::DataTest, public ::testing::WithParamInterface<
     MapchipData::Setting();
     TenantData::Setting();
   }
-
-  Ref<JarInflater> archive_;
 };
 
 TEST_P(ContentTest, EveryFacilityKindHasATilePerCellOfItsPattern) {

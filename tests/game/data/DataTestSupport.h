@@ -7,6 +7,9 @@
 
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
+#include "framework/foundation/text/StringUtil.h"
+#include "framework/storage/files/JarInflater.h"
+#include "framework/storage/records/RecordStore.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/TypeData.h"
@@ -88,6 +91,39 @@ class DataTest : public MachineTest {
   }
 
   quilmar::main::AppData& hub;
+};
+
+// The packed tables beside the test program, in the language the case names ("" or
+// "English.lproj/"); a table without its own translation is read from the shared one.
+class BilingualTablesTest : public DataTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  BilingualTablesTest() {
+    quilmar::main::AppData::OpenStores();
+    archive_ = MakeRef<pivra::morla::util::JarInflater>(pivra::morla::io::RecordStore::ReadRecord(
+        quilmar::main::AppData::RS_RESOURCE, quilmar::main::AppData::RSRES_XLS));
+  }
+
+  // Every line of the entry as a row, each row's id its line's index.
+  template <class Row>
+  Array<Ref<Row>> Load(const char* entry) {
+    using pivra::morla::util::StringUtil;
+    Array<String> lines = StringUtil::LoadStringArray(*archive_, String(GetParam()) + entry);
+    if (!lines) lines = StringUtil::LoadStringArray(*archive_, entry);
+    EXPECT_TRUE(lines) << entry;
+    Array<Ref<Row>> rows(lines ? lines.Length() : 0);
+    for (int i = 0; i < rows.Length(); i++) {
+      try {
+        rows[i] = MakeRef<Row>(lines[i]);
+      } catch (const Exception& e) {
+        ADD_FAILURE() << entry << " line " << i + 1 << ": " << e.what();
+        throw;
+      }
+      EXPECT_EQ(rows[i]->id_, i) << entry;
+    }
+    return rows;
+  }
+
+  Ref<pivra::morla::util::JarInflater> archive_;
 };
 
 }  // namespace test

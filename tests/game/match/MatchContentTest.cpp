@@ -30,39 +30,13 @@ using namespace quilmar::data;
 using quilmar::game::Mapchip;
 
 // The packed match tables, in both languages.
-class MatchContentTest : public test::DataTest, public ::testing::WithParamInterface<const char*> {
+class MatchContentTest : public test::BilingualTablesTest {
  protected:
-  MatchContentTest() {
-    quilmar::main::AppData::OpenStores();
-    archive_ = MakeRef<JarInflater>(RecordStore::ReadRecord(quilmar::main::AppData::RS_RESOURCE,
-                                                            quilmar::main::AppData::RSRES_XLS));
-  }
-
-  template <class Row>
-  Array<Ref<Row>> Load(const char* entry) {
-    Array<String> lines = StringUtil::LoadStringArray(*archive_, String(GetParam()) + entry);
-    if (!lines) lines = StringUtil::LoadStringArray(*archive_, entry);
-    EXPECT_TRUE(lines) << entry;
-    Array<Ref<Row>> rows(lines ? lines.Length() : 0);
-    for (int i = 0; i < rows.Length(); i++) {
-      try {
-        rows[i] = MakeRef<Row>(lines[i]);
-      } catch (const Exception& e) {
-        ADD_FAILURE() << entry << " line " << i + 1 << ": " << e.what();
-        throw;
-      }
-      EXPECT_EQ(rows[i]->id_, i) << entry;
-    }
-    return rows;
-  }
-
   void LoadMoves() {
     ASSERT_TRUE(archive_) << "the packed tables are missing";
     hub.actionData_ = Load<ActionData>("actionData.txt");
     ActionData::Setting();
   }
-
-  Ref<JarInflater> archive_;
 };
 
 // Every step list holds one entry a step, and every pose table one entry a step and person.

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/storage/files/JarInflater.h"
-#include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -25,17 +23,15 @@
 #include "game/match/MatchManager.h"
 #include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
-#include "game/shell/boot/Tables.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Node.h"
+#include "tests/game/shell/ShippedTables.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
 
-using pivra::morla::io::RecordStore;
-using pivra::morla::util::JarInflater;
 using quilmar::data::CharacterData;
 using quilmar::data::TagData;
 using quilmar::form::MatchForm;
@@ -79,19 +75,10 @@ class SeededMatchTest : public test::MachineTest {
   static constexpr int STILL_LIMIT = 1200;
 
   SeededMatchTest() {
-    AppData::SetInstance(MakeRef<AppData>());
+    const auto tables = test::LoadShippedTables();
     hub = AppData::GetInstance();
-    AppData::OpenStores();
-    hub->sysSave_ = AppData::NewSystemRecord();
-    hub->save_ = AppData::NewGameRecord();
-    hub->Set_saveDataVersion();
-    JarInflater tables(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
-    quilmar::form::boot::LoadAllTables(tables, *hub, [] {});
-    hub->eventData_ =
-        quilmar::form::boot::AdjustEventRows(quilmar::form::boot::LoadEventRows(tables));
-    quilmar::form::boot::BindAllTables();
     // A rival's next wrestler steps in with a talk.
-    AppData::talks_ = quilmar::form::boot::ReadPieces(tables, "talk.txt");
+    AppData::talks_ = quilmar::form::boot::ReadPieces(*tables, "talk.txt");
     state = UserData::GetInstance();
     hub->udat_ = state;
     for (int i = 0; i < hub->characterData_.Length(); i++) hub->characterData_[i]->NewGame();

@@ -9,9 +9,7 @@
 #include "framework/graphics/context/DrawObserver.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
-#include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/Property.h"
-#include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/EventData.h"
@@ -20,23 +18,21 @@
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
-#include "game/shell/boot/Tables.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
+#include "tests/game/shell/ShippedTables.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
 
-using pivra::morla::io::RecordStore;
 using pivra::morla::ui::DrawObserver;
 using pivra::morla::ui::Graphics;
 using pivra::morla::ui::Image;
-using pivra::morla::util::JarInflater;
 using quilmar::data::TenantData;
 using quilmar::form::GameForm;
 using quilmar::form::MyFormBase;
@@ -49,15 +45,8 @@ using quilmar::main::AppData;
 class TownScreenTest : public test::MachineTest {
  protected:
   TownScreenTest() {
-    AppData::SetInstance(MakeRef<AppData>());
+    test::LoadShippedTables(test::Events::Left);
     hub = AppData::GetInstance();
-    AppData::OpenStores();
-    hub->sysSave_ = AppData::NewSystemRecord();
-    hub->save_ = AppData::NewGameRecord();
-    hub->Set_saveDataVersion();
-    JarInflater tables(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
-    quilmar::form::boot::LoadAllTables(tables, *hub, [] {});
-    quilmar::form::boot::BindAllTables();
     UserData::GetInstance()->tenantList_.Clear();
     Map::CreateMap();
     hub->frmGame_ = town;

@@ -67,20 +67,6 @@ class GameRecordTest : public test::TownPlayTest {
                                                    << " and " << b[block].Length() << " bytes";
     }
   }
-  // The title's slot panel on a manual slot, as the player opens it.
-  Ptr<TitleForm> Title(int slot) {
-    FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmTitle_);
-    host.Step();
-    hub->frmTitle_->ChangeState(TitleForm::STATE_SAVESLOT);
-    hub->frmTitle_->selectSave_ = slot;
-    hub->frmTitle_->selectSaveType_ = 1;
-    return hub->frmTitle_;
-  }
-  String TopText() const {
-    const auto top = FormManagerBase::GetInstance()->GetTopForm();
-    const auto* sub = dynamic_cast<SubForm*>(top.get());
-    return sub ? sub->text_ : String("(no window)");
-  }
   void ExpectLoadRefused(int slot) {
     Title(slot)->ContinueGame();
     ExpectError("TitleForm.ContinueGame");

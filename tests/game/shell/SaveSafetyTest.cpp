@@ -162,22 +162,6 @@ class SaveSafetyTest : public test::TownPlayTest {
     Play(20);
   }
 
-  // The title's slot panel on the manual save of a slot, as the player opens it.
-  Ptr<TitleForm> Title(int slot) {
-    FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmTitle_);
-    host.Step();
-    hub->frmTitle_->ChangeState(TitleForm::STATE_SAVESLOT);
-    hub->frmTitle_->selectSave_ = slot;
-    hub->frmTitle_->selectSaveType_ = 1;
-    return hub->frmTitle_;
-  }
-
-  String TopText() const {
-    const auto top = FormManagerBase::GetInstance()->GetTopForm();
-    const auto* sub = dynamic_cast<SubForm*>(top.get());
-    return sub ? sub->text_ : String("(no window)");
-  }
-
   Files oldFiles, newFiles;
   std::vector<Bytes> oldBlocks, newBlocks;
   std::vector<Write> writes;

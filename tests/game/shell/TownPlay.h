@@ -17,9 +17,11 @@
 #include "framework/storage/records/Property.h"
 #include "game/characters/Character2.h"
 #include "game/screens/GameForm.h"
+#include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
 #include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
 #include "game/town/Map.h"
 #include "game/town/Tenant.h"
 #include "platform/Input.h"
@@ -124,6 +126,24 @@ class TownPlayTest : public MachineTest {
       blocks.push_back(hub->save_->bins[block].Clone());
     }
     return blocks;
+  }
+
+  // The title's slot panel on the manual save of a slot, as the player opens it.
+  Ptr<quilmar::form::TitleForm> Title(int slot) {
+    using quilmar::form::TitleForm;
+    FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmTitle_);
+    host.Step();
+    hub->frmTitle_->ChangeState(TitleForm::STATE_SAVESLOT);
+    hub->frmTitle_->selectSave_ = slot;
+    hub->frmTitle_->selectSaveType_ = 1;
+    return hub->frmTitle_;
+  }
+
+  // The text of the window on top, or "(no window)".
+  String TopText() const {
+    const auto top = FormManagerBase::GetInstance()->GetTopForm();
+    const auto* sub = dynamic_cast<quilmar::form::SubForm*>(top.get());
+    return sub ? sub->text_ : String("(no window)");
   }
 
   pivra::morla::host::Host host;

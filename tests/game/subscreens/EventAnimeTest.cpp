@@ -9,7 +9,6 @@
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/DevelItemData.h"
-#include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
@@ -23,7 +22,6 @@ namespace {
 using quilmar::data::CharacterData;
 using quilmar::data::ClubActivityData;
 using quilmar::data::DevelItemData;
-using quilmar::data::ItemData;
 using quilmar::form::SubForm;
 using quilmar::game::GameUtil;
 using quilmar::game::UserData;
@@ -38,13 +36,8 @@ constexpr int PSTATE = SubForm::WORKI_SCHOOLACTIVITYANIME_IDX_PSTATE,
 class EventAnimeTest : public SubScreenMachine {
  protected:
   EventAnimeTest() {
-    hub = AppData::GetInstance();
-    hub->save_ = AppData::NewGameRecord();
-    hub->sysSave_ = AppData::NewSystemRecord();
-    SubForm::Setting();
-    const auto bare = MakeRef<ItemData>();
-    bare->paramAdd_ = Array<int>(CharacterData::PARAMID_MAX);
-    hub->itemData_ = Array<Ref<ItemData>>({bare});
+    hub = HubWithNewRecords();
+    GiveBareItem(*hub);
     for (int i = 0; i < 7; i++) {
       const auto c = MakeRef<CharacterData>();
       c->id_ = i;

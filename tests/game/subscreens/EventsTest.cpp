@@ -67,16 +67,10 @@ TEST(EventRules, ItemsCountInFirstWonOrderAndGainsSortByParameter) {
 class EventScreensTest : public SubScreenMachine {
  protected:
   EventScreensTest() {
-    hub = AppData::GetInstance();
-    hub->save_ = AppData::NewGameRecord();
-    hub->sysSave_ = AppData::NewSystemRecord();
-    SubForm::Setting();
+    hub = HubWithNewRecords();
     state = UserData::GetInstance();
     state->memberPlayerDataList_ = Vector<Ptr<CharacterData>>();
-    // Bare wrestlers wear item 0 in every slot.
-    const auto bare = MakeRef<ItemData>();
-    bare->paramAdd_ = Array<int>(CharacterData::PARAMID_MAX);
-    hub->itemData_ = Array<Ref<ItemData>>({bare});
+    GiveBareItem(*hub);
     for (int i = 0; i < 4; i++) {
       const auto c = MakeRef<CharacterData>();
       c->id_ = i;

@@ -10,7 +10,6 @@
 #include "framework/app/input/Keys.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
-#include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/rivals/TradeData.h"
 #include "game/data/story/PopupData.h"
@@ -26,7 +25,6 @@ namespace {
 
 using quilmar::data::CharacterData;
 using quilmar::data::ClubActivityData;
-using quilmar::data::ItemData;
 using quilmar::data::PopupData;
 using quilmar::data::TradeData;
 using quilmar::form::SubForm;
@@ -93,10 +91,7 @@ TEST(NegotiationRules, TheMeterClimbsToEachStepsFeelingOverTwelveFrames) {
 class NegotiationScreensTest : public SubScreenMachine {
  protected:
   NegotiationScreensTest() {
-    hub = AppData::GetInstance();
-    hub->save_ = AppData::NewGameRecord();
-    hub->sysSave_ = AppData::NewSystemRecord();
-    SubForm::Setting();
+    hub = HubWithNewRecords();
     state = UserData::GetInstance();
     state->memberPlayerDataList_ = Vector<Ptr<CharacterData>>();
     // The game state outlives a test: each starts with no acquisition counted and no
@@ -104,9 +99,7 @@ class NegotiationScreensTest : public SubScreenMachine {
     state->paramI_[UserData::PARAMI_TRADE_SUCCESSNUM] = 0;
     state->townPopuarPoint_ = 0;
     // Bare wrestlers wear item 0 in every slot and no types.
-    const auto bare = MakeRef<ItemData>();
-    bare->paramAdd_ = Array<int>(CharacterData::PARAMID_MAX);
-    hub->itemData_ = Array<Ref<ItemData>>({bare});
+    GiveBareItem(*hub);
     hub->actionData_ = Array<Ref<quilmar::data::ActionData>>(0);
     hub->characterData_ = Array<Ref<CharacterData>>(3);
     for (int i = 0; i < 3; i++) {

@@ -91,12 +91,7 @@ TEST(RankUpRules, TheTrophyTravelsToTheReceiverAndJumpsWithTheCheer) {
 
 class RankUpScreensTest : public SubScreenMachine {
  protected:
-  RankUpScreensTest() {
-    hub = AppData::GetInstance();
-    hub->save_ = AppData::NewGameRecord();
-    hub->sysSave_ = AppData::NewSystemRecord();
-    SubForm::Setting();
-  }
+  RankUpScreensTest() { hub = HubWithNewRecords(); }
   ~RankUpScreensTest() override {
     ClubActivityData::data_rankupParty = nullptr;
     hub->clubActivityData_ = nullptr;

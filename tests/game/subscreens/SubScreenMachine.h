@@ -7,6 +7,8 @@
 #include "framework/app/host/Host.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/services/native/ScriptedPlugin.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/subscreens/SubForm.h"
@@ -67,6 +69,22 @@ class SubScreenMachine : public MachineTest {
     for (const String& error : TakeErrors()) {
       if (!error.Contains("GameForm::Set_allDraw")) ADD_FAILURE() << "Logged error: " << error;
     }
+  }
+
+  // The hub with a new game record and system record, and the sub-screens bound to it.
+  static Ptr<quilmar::main::AppData> HubWithNewRecords() {
+    using quilmar::main::AppData;
+    const Ptr<AppData> hub = AppData::GetInstance();
+    hub->save_ = AppData::NewGameRecord();
+    hub->sysSave_ = AppData::NewSystemRecord();
+    SubForm::Setting();
+    return hub;
+  }
+  // An item table of one bare item 0, which wrestlers wear in every slot.
+  static void GiveBareItem(quilmar::main::AppData& hub) {
+    const auto bare = MakeRef<quilmar::data::ItemData>();
+    bare->paramAdd_ = Array<int>(quilmar::data::CharacterData::PARAMID_MAX);
+    hub.itemData_ = Array<Ref<quilmar::data::ItemData>>({bare});
   }
 
   // Frames of the form manager, at its 20 a second.

@@ -26,10 +26,7 @@ using Keys = pivra::morla::ui::KeyBits;
 class TradeScreensTest : public SubScreenMachine {
  protected:
   TradeScreensTest() {
-    hub = AppData::GetInstance();
-    hub->save_ = AppData::NewGameRecord();
-    hub->sysSave_ = AppData::NewSystemRecord();
-    SubForm::Setting();
+    hub = HubWithNewRecords();
     state = UserData::GetInstance();
     state->memberPlayerDataList_ = Vector<Ptr<CharacterData>>();
     hub->characterData_ = Array<Ref<CharacterData>>(40);

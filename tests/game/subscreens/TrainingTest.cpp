@@ -7,7 +7,6 @@
 #include "framework/app/input/Keys.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
-#include "game/data/items/ItemData.h"
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
@@ -53,17 +52,11 @@ TEST(TrainingRules, TheCursorRunsOverTheSlotsTheMenuBoxAndTheRunButton) {
 class TrainingScreensTest : public SubScreenMachine {
  protected:
   TrainingScreensTest() {
-    hub = AppData::GetInstance();
-    hub->save_ = AppData::NewGameRecord();
-    hub->sysSave_ = AppData::NewSystemRecord();
-    SubForm::Setting();
+    hub = HubWithNewRecords();
     state = UserData::GetInstance();
     state->memberPlayerDataList_ = Vector<Ptr<CharacterData>>();
     hub->characterData_ = Array<Ref<CharacterData>>(5);
-    // Bare wrestlers wear item 0 in every slot.
-    const auto bare = MakeRef<quilmar::data::ItemData>();
-    bare->paramAdd_ = Array<int>(CharacterData::PARAMID_MAX);
-    hub->itemData_ = Array<Ref<quilmar::data::ItemData>>({bare});
+    GiveBareItem(*hub);
     for (int i = 0; i < 5; i++) {
       const auto c = MakeRef<CharacterData>();
       c->id_ = i;

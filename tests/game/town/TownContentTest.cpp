@@ -3,25 +3,21 @@
 
 #include <set>
 
-#include "framework/storage/files/JarInflater.h"
-#include "framework/storage/records/RecordStore.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
-#include "game/shell/boot/Tables.h"
 #include "game/state/UserData.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Node.h"
 #include "game/town/Tenant.h"
+#include "tests/game/shell/ShippedTables.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
 
-using pivra::morla::io::RecordStore;
-using pivra::morla::util::JarInflater;
 using quilmar::data::MapchipData;
 using quilmar::data::TenantData;
 using quilmar::game::Map;
@@ -33,17 +29,8 @@ using quilmar::main::AppData;
 class TownContentTest : public test::MachineTest {
  protected:
   TownContentTest() {
-    AppData::SetInstance(MakeRef<AppData>());
+    test::LoadShippedTables();
     hub = AppData::GetInstance();
-    AppData::OpenStores();
-    hub->sysSave_ = AppData::NewSystemRecord();
-    hub->save_ = AppData::NewGameRecord();
-    hub->Set_saveDataVersion();
-    JarInflater tables(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
-    quilmar::form::boot::LoadAllTables(tables, *hub, [] {});
-    hub->eventData_ =
-        quilmar::form::boot::AdjustEventRows(quilmar::form::boot::LoadEventRows(tables));
-    quilmar::form::boot::BindAllTables();
     UserData::GetInstance()->tenantList_.Clear();
     Map::CreateMap();
     // What other parts of the town do not do yet is theirs to say.
