@@ -51,6 +51,8 @@ using platform::TouchPhase;
 
 // How long `until` and `click` look for their text, in virtual time.
 constexpr int64_t LOOK_MICROS = 60'000'000;
+// How long `read` goes on after its frames while a window is open.
+constexpr int64_t READ_MICROS = 600'000'000;
 // A finger or key stays down this long, and the game has as long again to answer: long enough for
 // a game that updates less often than the host draws.
 constexpr int64_t HOLD_MICROS = 120'000;
@@ -397,9 +399,10 @@ bool Run::Advance(const Command& command) {
     return false;
   }
   if (name == "read") {
-    // After its frames it goes on until no window is left, for a minute at most.
+    // After its frames it goes on until no window is left, for ten minutes at most: reading through
+    // a booking and its match takes more than one.
     if (elapsed == command.numbers[0])
-      lookUntil_ = machine_->clock().MonotonicMicros() + LOOK_MICROS;
+      lookUntil_ = machine_->clock().MonotonicMicros() + READ_MICROS;
     const bool windowLeft = Read();
     if (elapsed < command.numbers[0]) return false;
     if (!windowLeft) return InputSettled();
@@ -407,7 +410,7 @@ bool Run::Advance(const Command& command) {
     // the input settles.
     if (machine_->clock().MonotonicMicros() > lookUntil_) {
       Fail(fmt::format("a window was still open {} seconds after the reading",
-                       LOOK_MICROS / 1'000'000));
+                       READ_MICROS / 1'000'000));
     }
     return false;
   }

@@ -237,10 +237,10 @@ TEST(DriverTest, ReadsWindowsThroughAndLeavesTheScreenAlone) {
   EXPECT_NE(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
   outcome = Play("read 40\ntexts\n");
   EXPECT_NE(outcome.out.find("Do you like"), std::string::npos) << outcome.out;
-  // A window that no press closes fails the reading once its minute is over.
+  // A window that no press closes fails the reading once its ten minutes are over.
   outcome = Play("until Do you like\nkey 4\nuntil A window\nread 40\n");
   EXPECT_EQ(outcome.status, FAILED);
-  EXPECT_EQ(outcome.err, "test.play:4: a window was still open 60 seconds after the reading\n");
+  EXPECT_EQ(outcome.err, "test.play:4: a window was still open 600 seconds after the reading\n");
 }
 
 TEST(DriverTest, TypesIntoTheTextPanel) {
