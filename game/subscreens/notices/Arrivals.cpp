@@ -107,8 +107,13 @@ void Draw_event_guestAppear(SubForm& f, Graphics& g) {
     const int x = GuestAppearX(fr, i, n);
     if (x > 226) break;
     Character2::Draw_charaShadow_insert(g, x, bh + 65, 0, 0, 255);
-    f.udat_->Draw_chara_subWindow(g, x, bh + 65, people.ElementAt(i),
-                                  data::CharaSebSetData::data_walk, Mod(fr, 16) / 4, 2, fr, 0, 0);
+    // Visitors have only the town's pictures: they walk in as the town draws them, not through
+    // the wrestlers' display figure, whose packs hold none of their bodies.
+    const Ptr<data::CharacterData> visitor = people.ElementAt(i);
+    const Array<int> img = visitor->Get_imgInfo(0);
+    Character2::Draw_chara_static_rotate(g, x, bh + 65, data::CharaSebSetData::data_walk->id_, 2,
+                                         Mod(fr, 16) / 4, img[0], img[1], img[2], img[3], 0, 0, 0,
+                                         visitor->id_, 0);
   }
   g.PopClip();
   if (fr >= EVENT_GUESTAPPEAR_ANIME[1] && n > 0) {
