@@ -20,9 +20,13 @@ Ptr<Mapchip> TownTile(int x, int y) {
 
 }  // namespace
 
-Node::Node() { Init(); }
+Node::Node() {
+  made_.fetch_add(1, std::memory_order_relaxed);
+  Init();
+}
 
 Node::Node(int id, int x, int y) {
+  made_.fetch_add(1, std::memory_order_relaxed);
   Init();
   Set_id(id);
   address_ = {x, y};

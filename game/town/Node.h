@@ -2,6 +2,8 @@
 // a cell of a ring's match grid. Its links form the route graph that the path search walks.
 #pragma once
 
+#include <atomic>
+
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
 
@@ -38,6 +40,10 @@ class Node : public Shareable {
 
   Node();
   Node(int id, int x, int y);
+
+  // How many nodes have been made: the route search keeps a list of the town's nodes while this
+  // stands.
+  static unsigned Made() { return made_.load(std::memory_order_relaxed); }
 
   void Init();
   void Set_id(int id) { paramI_[PARAMI_ID] = id; }
@@ -85,6 +91,9 @@ class Node : public Shareable {
   // Links read by the first load phase: tile x, tile y, node id.
   Vector<FixedArray<int, 3>> deserializeFinal_passList_;
   FixedArray<int, 2> nodeAddress_{};
+
+ private:
+  static inline std::atomic<unsigned> made_{0};
 };
 
 }  // namespace quilmar::game
