@@ -37,6 +37,28 @@ void Node::Init() {
   passList_ = Vector<Ref<Node>>();
 }
 
+void Node::Renew() {
+  made_.fetch_add(1, std::memory_order_relaxed);
+  paramI_.Fill(0);
+  pos_ = Vector3D();
+  address_ = {};
+  passList_.RemoveAllElements();
+  isPassAble_ = false;
+  done_ = false;
+  cost_ = 0;
+  from_ = nullptr;
+  addCost_ = 0;
+  workValue1_ = 0;
+  cost_h_ = 0;
+  cost_s_ = 0;
+  nodeState_ = NODESTATE_NONE;
+  work_check = false;
+  work_valueF = 0;
+  deserializeFinal_passList_.RemoveAllElements();
+  nodeAddress_ = {};
+  Set_nodeAddress();
+}
+
 void Node::Set_nodeAddress() {
   const int id = Get_id();
   nodeAddress_ = {3 * address_[0] + id % 3, 3 * address_[1] + (8 - id) / 3};

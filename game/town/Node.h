@@ -46,6 +46,9 @@ class Node : public Shareable {
   static unsigned Made() { return made_.load(std::memory_order_relaxed); }
 
   void Init();
+  // Makes the node as a new one of id 0 at 0, 0 would be, keeping the storage of its lists; it
+  // counts as made.
+  void Renew();
   void Set_id(int id) { paramI_[PARAMI_ID] = id; }
   int Get_id() const { return paramI_[PARAMI_ID]; }
   // The node's cell on the town's node sub-grid, three cells a tile along each axis.
