@@ -14,6 +14,7 @@
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Node.h"
+#include "game/town/RouteSearch.h"
 #include "game/town/Tenant.h"
 
 namespace quilmar::game {
@@ -119,6 +120,7 @@ void Map::Reflect_guestRouteCache(int startNodeAddressX, int startNodeAddressY, 
       const Ref<Node> node = Tile(step[0], step[1])->routeNodeAry_[step[2]];
       node->from_ = Tile(next[0], next[1])->routeNodeAry_[next[2]];
       node->cost_ = step[3];
+      RouteSearch::Note_written(*node);
     }
     return;
   }

@@ -469,9 +469,18 @@ void Mapchip::Deserialize(java::io::InputStream& is) {
   // Every user of a tile indexes its nine nodes.
   const int nodes = StreamUtil::ReadShort(is);
   if (nodes != NODE_NUM) throw IOException("tile record: node count");
+  // A load reads thousands of nodes: those that the tile was made with are read into again.
+  const Array<Ref<Node>> made = routeNodeAry_;
+  const bool renew = made && made.Length() == NODE_NUM;
   routeNodeAry_ = Array<Ref<Node>>(NODE_NUM);
   for (int i = 0; i < NODE_NUM; i++) {
-    const Ref<Node> node = MakeRef<Node>(0, 0, 0);
+    Ref<Node> node = renew ? made[i] : nullptr;
+    if (node && node->paramI_ && node->paramI_.Length() == Node::PARAMI_MAX && node->passList_ &&
+        node->deserializeFinal_passList_) {
+      node->Renew();
+    } else {
+      node = MakeRef<Node>(0, 0, 0);
+    }
     node->Deserialize(is);
     routeNodeAry_[i] = node;
   }

@@ -20,10 +20,11 @@ Ptr<Mapchip> TownTile(int x, int y) {
 
 }  // namespace
 
-Node::Node() { Init(); }
+// The members start as Init leaves them.
+Node::Node() { made_.fetch_add(1, std::memory_order_relaxed); }
 
 Node::Node(int id, int x, int y) {
-  Init();
+  made_.fetch_add(1, std::memory_order_relaxed);
   Set_id(id);
   address_ = {x, y};
   Set_nodeAddress();
@@ -34,6 +35,28 @@ void Node::Init() {
   pos_ = Vector3D();
   address_ = {};
   passList_ = Vector<Ref<Node>>();
+}
+
+void Node::Renew() {
+  made_.fetch_add(1, std::memory_order_relaxed);
+  paramI_.Fill(0);
+  pos_ = Vector3D();
+  address_ = {};
+  passList_.RemoveAllElements();
+  isPassAble_ = false;
+  done_ = false;
+  cost_ = 0;
+  from_ = nullptr;
+  addCost_ = 0;
+  workValue1_ = 0;
+  cost_h_ = 0;
+  cost_s_ = 0;
+  nodeState_ = NODESTATE_NONE;
+  work_check = false;
+  work_valueF = 0;
+  deserializeFinal_passList_.RemoveAllElements();
+  nodeAddress_ = {};
+  Set_nodeAddress();
 }
 
 void Node::Set_nodeAddress() {
@@ -75,7 +98,12 @@ void Node::Serialize(java::io::OutputStream& os) const {
 void Node::Deserialize(java::io::InputStream& is) {
   const int count = StreamUtil::ReadShort(is);
   if (count < 0 || count > PARAMI_MAX) throw IOException("node record: parameter count");
-  paramI_ = Array<int>(PARAMI_MAX);
+  // A map holds thousands of nodes: the parameters and links are read into the node's own lists.
+  if (paramI_ && paramI_.Length() == PARAMI_MAX) {
+    paramI_.Fill(0);
+  } else {
+    paramI_ = Array<int>(PARAMI_MAX);
+  }
   for (int i = 0; i < count; i++) paramI_[i] = StreamUtil::ReadInt(is);
   pos_ = StreamUtil::ReadVector3D(is);
   StreamUtil::ReadShort(is);  // the address count; the address is always two ints
@@ -83,7 +111,12 @@ void Node::Deserialize(java::io::InputStream& is) {
   const int y = StreamUtil::ReadInt(is);
   address_ = {x, y};
   const int links = StreamUtil::ReadShort(is);
-  deserializeFinal_passList_ = Vector<FixedArray<int, 3>>();
+  if (deserializeFinal_passList_) {
+    deserializeFinal_passList_.RemoveAllElements();
+  } else {
+    deserializeFinal_passList_ = Vector<FixedArray<int, 3>>();
+  }
+  if (links > 0) deserializeFinal_passList_.EnsureCapacity(links);
   for (int i = 0; i < links; i++) {
     const int lx = StreamUtil::ReadShort(is);
     const int ly = StreamUtil::ReadShort(is);
@@ -96,6 +129,7 @@ void Node::Deserialize(java::io::InputStream& is) {
 
 void Node::Deserialize_final() {
   passList_.RemoveAllElements();
+  passList_.EnsureCapacity(deserializeFinal_passList_.Size());
   for (int i = 0; i < deserializeFinal_passList_.Size(); i++) {
     const FixedArray<int, 3> link = deserializeFinal_passList_[i];
     // A negative id names no node: such a link is dropped.

@@ -2,6 +2,8 @@
 // a cell of a ring's match grid. Its links form the route graph that the path search walks.
 #pragma once
 
+#include <atomic>
+
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
 
@@ -39,7 +41,14 @@ class Node : public Shareable {
   Node();
   Node(int id, int x, int y);
 
+  // How many nodes have been made: the route search keeps a list of the town's nodes while this
+  // stands.
+  static unsigned Made() { return made_.load(std::memory_order_relaxed); }
+
   void Init();
+  // Makes the node as a new one of id 0 at 0, 0 would be, keeping the storage of its lists; it
+  // counts as made.
+  void Renew();
   void Set_id(int id) { paramI_[PARAMI_ID] = id; }
   int Get_id() const { return paramI_[PARAMI_ID]; }
   // The node's cell on the town's node sub-grid, three cells a tile along each axis.
@@ -85,6 +94,9 @@ class Node : public Shareable {
   // Links read by the first load phase: tile x, tile y, node id.
   Vector<FixedArray<int, 3>> deserializeFinal_passList_;
   FixedArray<int, 2> nodeAddress_{};
+
+ private:
+  static inline std::atomic<unsigned> made_{0};
 };
 
 }  // namespace quilmar::game

@@ -32,8 +32,9 @@ Ptr<RouteSearch> RouteSearch::GetInstance() {
 bool RouteSearch::RouteSearchMain_astar_node(const Character2& chara, Ref<Node> start_node,
                                              const Mapchip& goal_mapchip) {
   try {
-    ClearNodeData_astar_node(chara);
-    Search_main_astar_node(std::move(start_node), goal_mapchip);
+    const int slot =
+        Reset_townNodes(main::AppData::GetInstance()->mapchip_, chara.Is_objTypeGuest());
+    Search_astar(std::move(start_node), goal_mapchip.address_, slot);
     return true;
   } catch (const Exception& e) {
     Log::Info("■RouteSearch RouteSearchMain_astar_node()", &e);
@@ -42,34 +43,98 @@ bool RouteSearch::RouteSearchMain_astar_node(const Character2& chara, Ref<Node> 
 }
 
 void RouteSearch::ClearNodeData_astar_node(const Character2& chara) {
-  ClearTownNodes(main::AppData::GetInstance()->mapchip_, chara.Is_objTypeGuest());
+  Reset_townNodes(main::AppData::GetInstance()->mapchip_, chara.Is_objTypeGuest());
+}
+
+namespace {
+
+void ResetNode(Node& node, int costSlot) {
+  node.cost_ = Node::COST_UNREACHED;
+  node.cost_h_ = 0;
+  node.cost_s_ = 0;
+  node.nodeState_ = Node::NODESTATE_NONE;
+  node.from_ = nullptr;
+  node.addCost_ = node.paramI_[costSlot];
+}
+
+}  // namespace
+
+void RouteSearch::Forget_townNodes() {
+  resetGrid_ = nullptr;
+  townNodes_.clear();
+  written_.clear();
 }
 
 void RouteSearch::ClearTownNodes(const Array<Array<Ref<Mapchip>>>& grid, bool isGuest) {
+  Forget_townNodes();
   if (!grid) return;
   const int costSlot = isGuest ? Node::PARAMI_ADDCOST_GUEST : Node::PARAMI_ADDCOST_CHARA;
-  for (const auto& row : grid) {
-    for (const auto& tile : row) {
-      for (const auto& node : tile->routeNodeAry_) {
-        node->cost_ = Node::COST_UNREACHED;
-        node->cost_h_ = 0;
-        node->cost_s_ = 0;
-        node->nodeState_ = Node::NODESTATE_NONE;
-        node->from_ = nullptr;
-        node->addCost_ = node->paramI_[costSlot];
+  const unsigned made = Node::Made();
+  // The list finds a node by its address: it needs rows of one length, nine nodes a tile and
+  // each node at its own tile's address.
+  bool indexed = true;
+  for (int y = 0; y < grid.Length(); y++) {
+    const auto& row = grid[y];
+    indexed = indexed && row.Length() == grid[0].Length();
+    for (int x = 0; x < row.Length(); x++) {
+      const auto& nodes = row[x]->routeNodeAry_;
+      indexed = indexed && nodes.Length() == Mapchip::NODE_NUM;
+      for (const auto& node : nodes) {
+        ResetNode(*node, costSlot);
+        indexed = indexed && node->address_[0] == x && node->address_[1] == y;
+        townNodes_.push_back(node.get());
       }
     }
   }
+  if (!indexed) {
+    townNodes_.clear();
+    return;
+  }
+  resetGrid_ = grid.data();
+  resetMade_ = made;
+  resetWidth_ = grid[0].Length();
+}
+
+int RouteSearch::Reset_townNodes(const Array<Array<Ref<Mapchip>>>& grid, bool isGuest) {
+  const int costSlot = isGuest ? Node::PARAMI_ADDCOST_GUEST : Node::PARAMI_ADDCOST_CHARA;
+  resetSlot_ = costSlot;
+  // A new or reloaded grid, or one whose nodes others may have written, is reset in full.
+  if (!grid || resetGrid_ != grid.data() || resetMade_ != Node::Made() ||
+      written_.size() > townNodes_.size()) {
+    ClearTownNodes(grid, isGuest);
+    return costSlot;
+  }
+  for (Node* node : written_) ResetNode(*node, costSlot);
+  written_.clear();
+  return costSlot;
+}
+
+bool RouteSearch::Note_written(Node& node) {
+  if (!resetGrid_) return false;
+  const int x = node.address_[0];
+  const int y = node.address_[1];
+  const size_t tiles = townNodes_.size() / Mapchip::NODE_NUM;
+  if (x < 0 || x >= resetWidth_ || y < 0 || static_cast<size_t>(y) * resetWidth_ + x >= tiles) {
+    return false;
+  }
+  const size_t first = (static_cast<size_t>(y) * resetWidth_ + x) * Mapchip::NODE_NUM;
+  for (size_t i = first; i < first + Mapchip::NODE_NUM; i++) {
+    if (townNodes_[i] == &node) {
+      written_.push_back(&node);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool RouteSearch::Search_main_astar_node(Ref<Node> start_node, const Mapchip& goal_mapchip) {
-  return Search_astar(std::move(start_node), goal_mapchip.address_);
+  return Search_astar(std::move(start_node), goal_mapchip.address_, resetSlot_);
 }
 
 // The open list scanned for the smallest sum, the earliest opened winning a tie, is kept as a heap
 // ordered by (sum, order of opening). A node whose sum falls keeps its place in the opening order;
 // its older heap entries are skipped when they come up.
-bool RouteSearch::Search_astar(Ref<Node> start_node, const FixedArray<int, 2>& goal) {
+bool RouteSearch::Search_astar(Ref<Node> start_node, const FixedArray<int, 2>& goal, int costSlot) {
   using Entry = std::tuple<int, int64_t, Node*>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
   std::vector<Ref<Node>> opened;
@@ -78,6 +143,7 @@ bool RouteSearch::Search_astar(Ref<Node> start_node, const FixedArray<int, 2>& g
   const int gx = goal[0];
   const int gy = goal[1];
   auto openNode = [&](const Ref<Node>& node) {
+    if (Note_written(*node) && costSlot >= 0) node->addCost_ = node->paramI_[costSlot];
     orderOf[node.get()] = static_cast<int64_t>(opened.size());
     opened.push_back(node);
     open.emplace(node->cost_s_, static_cast<int64_t>(opened.size() - 1), node.get());
@@ -198,6 +264,7 @@ const Vector<Ref<Node>>& RouteSearch::Search_work(int type, const Ref<Node>& sta
   routeNodeList.RemoveAllElements();
   try {
     start_node->cost_ = 0;
+    Note_written(*start_node);
     if (type == NODESEARCHTYPE_REFEREE) {
       SearchNode_grid(*goal_node, grid);
     } else {
@@ -226,6 +293,7 @@ void RouteSearch::Add_work(const Ref<Node>& node, int addCost) {
   node->done_ = false;
   node->from_ = nullptr;
   node->addCost_ = addCost;
+  Note_written(*node);
   work_nodeList.AddElement(node);
 }
 
@@ -247,6 +315,7 @@ void RouteSearch::Relax(const Ref<Node>& from, const Ref<Node>& to) {
   if (cost < to->cost_) {
     to->cost_ = cost;
     to->from_ = from;
+    Note_written(*to);
   }
 }
 

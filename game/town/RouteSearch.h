@@ -2,6 +2,8 @@
 // the route that a person then walks.
 #pragma once
 
+#include <vector>
+
 #include "framework/foundation/Core.h"
 
 namespace pivra::morla::ui {
@@ -54,8 +56,16 @@ class RouteSearch {
   // The town reset over a grid of tiles: every node unreached, its add-cost that of a guest or of
   // anyone else.
   static void ClearTownNodes(const Array<Array<Ref<Mapchip>>>& grid, bool isGuest);
-  // The town A* from a start node to the tile at goal; the result is left in the nodes.
-  static bool Search_astar(Ref<Node> start_node, const FixedArray<int, 2>& goal);
+  // The same reset for a search that follows it: only the nodes written since the last reset are
+  // visited, and the add-cost of a node is set when the search opens it. Gives the add-cost slot.
+  static int Reset_townNodes(const Array<Array<Ref<Mapchip>>>& grid, bool isGuest);
+  // Says that something wrote the search fields of a node; true for a node of the town's tiles.
+  static bool Note_written(Node& node);
+  // Lets go of the list of the town's nodes, so that the next reset is a full one.
+  static void Forget_townNodes();
+  // The town A* from a start node to the tile at goal; the result is left in the nodes. With an
+  // add-cost slot, each town node opened takes its add-cost from there.
+  static bool Search_astar(Ref<Node> start_node, const FixedArray<int, 2>& goal, int costSlot = -1);
   // The route from the start to the goal along the predecessor links.
   static bool Build_route(const Ref<Node>& start_node, const Ref<Node>& goal_node,
                           const Vector<Ref<Node>>& route);
@@ -120,6 +130,16 @@ class RouteSearch {
   void SearchNode_grid(const Node& goal_node, const Array<Array<Ref<Node>>>& grid);
 
   static inline Ref<RouteSearch> instance_;
+
+  // The town's nodes, nine a tile row by row, as the last full reset found them; they stand while
+  // no node is made. Those that a search wrote since are in written_; the others still hold the
+  // reset's fields, apart from their add-costs.
+  static inline const void* resetGrid_ = nullptr;
+  static inline unsigned resetMade_ = 0;
+  static inline int resetWidth_ = 0;
+  static inline std::vector<Node*> townNodes_;
+  static inline std::vector<Node*> written_;
+  static inline int resetSlot_ = -1;
 };
 
 }  // namespace quilmar::game

@@ -284,6 +284,8 @@ void RouteSearch::ClearNodeData_apointer() {
 
 void RouteSearch::Clear_nodeInfo(const Character2& chara) {
   routeStack_.RemoveAllElements();
+  // This search leaves the town's nodes otherwise than the town reset does.
+  Forget_townNodes();
   const int slot =
       chara.Is_objTypeGuest() ? Node::PARAMI_ADDCOST_GUEST : Node::PARAMI_ADDCOST_CHARA;
   const auto& grid = Grid();

@@ -87,6 +87,9 @@ class Vector {
   std::conditional_t<std::is_class_v<T>, const T, T> operator[](int index) const {
     return ElementAt(index);
   }
+  // An element read in place, for a walk that copies nothing: the reference holds only until the
+  // list next changes.
+  const T& Peek(int index) const requires(!UNTYPED) { return List().Peek(index); }
   // Both give null or 0 for an empty vector.
   T FirstElement() const { return IsEmpty() ? Nothing() : ElementAt(0); }
   T LastElement() const { return IsEmpty() ? Nothing() : ElementAt(Size() - 1); }

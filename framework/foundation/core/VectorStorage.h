@@ -44,6 +44,7 @@ class TypedVectorStorage final : public VectorStorage {
   }
 
   T Get(int index) const { return slots_[checks::Index(index, Size())]; }
+  const T& Peek(int index) const { return slots_[checks::Index(index, Size())]; }
 
   void Set(int index, T value) {
     slots_[checks::Index(index, Size())] = std::move(value);

@@ -56,8 +56,10 @@ bool Character2::Proc_tenantOrder_regi(Ref<Tenant> tenant) {
   const Vector<Ref<Character2>>& users = tenant->tenantUserList_;
   int before = 0;
   bool listed = false;
+  // The lists are read in place: a queue can be long, and nothing changes them while they are
+  // walked.
   for (int i = 0; i < orders.Size(); i++) {
-    const Ref<Character2> other = orders[i];
+    const Ref<Character2>& other = orders.Peek(i);
     if (Is_equalObj(other)) {
       listed = true;
       break;
@@ -70,10 +72,12 @@ bool Character2::Proc_tenantOrder_regi(Ref<Tenant> tenant) {
   bool guestUser = false;
   bool ownQueued = false;
   for (int i = 0; i < users.Size(); i++) {
-    ownUser = ownUser || users[i]->Is_objTypeChara();
-    guestUser = guestUser || users[i]->Is_objTypeGuest();
+    ownUser = ownUser || users.Peek(i)->Is_objTypeChara();
+    guestUser = guestUser || users.Peek(i)->Is_objTypeGuest();
   }
-  for (int i = 0; i < orders.Size(); i++) ownQueued = ownQueued || orders[i]->Is_objTypeChara();
+  for (int i = 0; i < orders.Size(); i++) {
+    ownQueued = ownQueued || orders.Peek(i)->Is_objTypeChara();
+  }
   const int ahead = before + (guestUser ? 1 : 0);
   if (Is_objTypeChara()) {
     const bool enter = ahead > 0 ? guestUser && !ownUser : users.IsEmpty();
@@ -91,10 +95,10 @@ bool Character2::Proc_tenantOrder_regi(Ref<Tenant> tenant) {
     tenant->Set_tenantIn(Self());
     Ref<Character2> cashier;
     for (int i = 0; i < users.Size() && !cashier; i++) {
-      if (users[i]->Is_objTypeChara()) cashier = users[i];
+      if (users.Peek(i)->Is_objTypeChara()) cashier = users.Peek(i);
     }
     for (int i = 0; i < orders.Size() && !cashier; i++) {
-      if (orders[i]->Is_objTypeChara()) cashier = orders[i];
+      if (orders.Peek(i)->Is_objTypeChara()) cashier = orders.Peek(i);
     }
     if (cashier) {
       cashier->paramI_[PARAMI_SAVE_TENANTUSESTATE] = 0;
