@@ -440,6 +440,11 @@ class Character2 : public Shareable, public PersonConstants {
                                int fukidashiType);
   void Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const String& str, int textColor,
                                int fukidashiType);
+  // Speech balloons keep clear of those already drawn in the same drawing of the scene: the scene
+  // forgets them as it starts, and a balloon whose body would cover an earlier one rises above it.
+  // Place_fukidashi takes the body's rectangle and gives the top it is drawn at.
+  static void Clear_placedFukidashi();
+  static int Place_fukidashi(int left, int top, int width, int height);
   static void Draw_sleepEff(Graphics& g, int ox, int oy, int direct, int updateCnt);
   bool Is_draw_assembleStateMeter();
   void Draw_assembleState(Graphics& g, int ox, int oy);

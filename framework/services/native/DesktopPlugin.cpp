@@ -171,6 +171,8 @@ bool DesktopPlugin::ExistPreference(const String& key) {
 
 Bytes DesktopPlugin::GetPreference(const String& key) { return FileAccess::Read(RecordPath(key)); }
 
+String DesktopPlugin::GetPreferencePlace(const String& key) { return RecordPath(key); }
+
 void DesktopPlugin::RemovePreference(const String& key) { FileAccess::Remove(RecordPath(key)); }
 
 Array<String> DesktopPlugin::GetPreferenceKeys() {

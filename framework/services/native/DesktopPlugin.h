@@ -46,6 +46,7 @@ class DesktopPlugin : public NativePlugin {
   void PutPreference(const String& key, const Bytes& data) override;
   bool ExistPreference(const String& key) override;
   Bytes GetPreference(const String& key) override;
+  String GetPreferencePlace(const String& key) override;
   void RemovePreference(const String& key) override;
   Array<String> GetPreferenceKeys() override;
 

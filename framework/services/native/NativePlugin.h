@@ -79,6 +79,8 @@ class NativePlugin {
   virtual Bytes GetPreference(const String& key) = 0;
   virtual void RemovePreference(const String& key) = 0;
   virtual Array<String> GetPreferenceKeys() = 0;
+  // Where a preference is kept, for a message that a person acts on; the key itself by default.
+  virtual String GetPreferencePlace(const String& key) { return key; }
 
   // Files
   virtual bool SaveToSd(const String& name, const Bytes& data) = 0;

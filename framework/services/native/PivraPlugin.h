@@ -123,6 +123,8 @@ class PivraPlugin {
   static Bytes GetPreference(const String& key);
   static void RemovePreference(const String& key);
   static Array<String> GetPreferenceKeys();
+  // Where the preference is kept: its file, where the platform keeps them in files.
+  static String GetPreferencePlace(const String& key);
 
   // ---- Files
 

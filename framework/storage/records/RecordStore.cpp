@@ -94,6 +94,11 @@ String RecordStore::GetFileName(int rsId, int rcId) {
   return name.EndsWith(".dat") ? name : name + ".dat";
 }
 
+String RecordStore::GetPlace(int rsId, int rcId) {
+  const String name = GetFileName(rsId, rcId);
+  return usePreference_ && rsId != RESOURCE_STORE ? PivraPlugin::GetPreferencePlace(name) : name;
+}
+
 // Where the records lie
 
 Array<String> RecordStore::StoredNames() const {

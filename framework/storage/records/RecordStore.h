@@ -54,6 +54,8 @@ class RecordStore {
   void RemoveAllRecord();
 
   static String GetFileName(int rsId, int rcId);
+  // Where a record is kept, for messages: its file where the records are files, else its name.
+  static String GetPlace(int rsId, int rcId);
 
   // The packaged archives of store 1, by record number.
   static void SetResourceFiles(const Array<String>& files) { resourceFiles_ = files; }

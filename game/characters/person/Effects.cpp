@@ -1,4 +1,6 @@
 // The effects a person shows above itself, and its speech balloons.
+#include <vector>
+
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
@@ -100,6 +102,21 @@ void DrawFrom(Character2::Graphics& g, const Ref<pivra::morla::ui::ResourceManag
 Ptr<pivra::morla::ui::Image> ImageOf(const Ref<pivra::morla::ui::ResourceManager>& pack, int id) {
   if (!pack || !pack->img || id >= pack->img.Length()) return nullptr;
   return pack->img[id];
+}
+
+// Heights of the two balloon bodies, the white one's with its tail, and the room left between
+// balloons that rise clear of each other.
+constexpr int BALLOON_HEIGHT_WHITE = 22;
+constexpr int BALLOON_HEIGHT_YELLOW = 25;
+constexpr int BALLOON_GAP = 1;
+
+struct PlacedBalloon {
+  int left, top, right, bottom;
+};
+
+std::vector<PlacedBalloon>& PlacedBalloons() {
+  static std::vector<PlacedBalloon> placed;
+  return placed;
 }
 
 // The balloon's body: a plate as wide as the text and the text on it.
@@ -331,8 +348,32 @@ void Character2::Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, int fukida
   Draw_charaFukidasi_cpos(g, dx, dy, text, color, fukidashiType);
 }
 
+void Character2::Clear_placedFukidashi() { PlacedBalloons().clear(); }
+
+int Character2::Place_fukidashi(int left, int top, int width, int height) {
+  std::vector<PlacedBalloon>& placed = PlacedBalloons();
+  const int right = left + width;
+  // Each rise ends above the balloon it cleared, so the search ends once none is in the way.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const PlacedBalloon& other : placed) {
+      if (left < other.right && other.left < right && top < other.bottom &&
+          other.top < top + height) {
+        top = other.top - BALLOON_GAP - height;
+        moved = true;
+      }
+    }
+  }
+  placed.push_back({left, top, right, top + height});
+  return top;
+}
+
 void Character2::Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const String& str,
                                          int textColor, int fukidashiType) {
+  const bool yellow = fukidashiType == FUKIDASHI_TYPE_YELLOW;
+  const int width = form::SubFormText::Get_strLen(g, str, BALLOON_FONT_SIZE) + (yellow ? 30 : 14);
+  dy = Place_fukidashi(dx - width / 2, dy, width,
+                       yellow ? BALLOON_HEIGHT_YELLOW : BALLOON_HEIGHT_WHITE);
   Balloon& balloon = balloon_();
   balloon.SetText("");
   balloon.SetTextColor(AppData::COLOR_FUKIDASHI1);

@@ -99,6 +99,7 @@ void AppDataToolkit::zsort(int zlist) {
 
 void AppDataToolkit::DrawZSortObjects(Graphics& g, int zlist) {
   const Array<Array<int>>& list = gameObjects_[zlist];
+  game::Character2::Clear_placedFukidashi();
   for (int i = 0; i < gameObjectSize_[zlist]; i++) {
     const Array<int>& record = list[i];
     g.GetMeshManager()->SetDepth(record[GOBJP_DEPTH], false);

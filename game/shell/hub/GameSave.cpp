@@ -116,7 +116,7 @@ void AppData::LoadGame(int slot, bool isAuto) {
     Deserialize_final();
   } catch (const Exception& e) {
     throw IOException(String("The game record could not be read: ") +
-                          RecordStore::GetFileName(RS_SYSTEM, GameRecordNumber(slot, isAuto)),
+                          RecordStore::GetPlace(RS_SYSTEM, GameRecordNumber(slot, isAuto)),
                       std::current_exception());
   }
   AfterLoad();

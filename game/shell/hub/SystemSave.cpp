@@ -81,9 +81,9 @@ bool AppData::LoadSystem() {
     InitSystemSaveData();
     sysSave_->Load(bytes);
   } catch (const Exception& e) {
-    throw IOException(String("The system record is damaged: ") +
-                          RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE),
-                      std::current_exception());
+    throw IOException(
+        String("The system record is damaged: ") + RecordStore::GetPlace(RS_SYSTEM, RSSYS_SYSSAVE),
+        std::current_exception());
   }
   return true;
 }
@@ -99,7 +99,7 @@ void AppData::SaveSystem() {
     WriteSystem();
   } catch (const Exception& e) {
     Log::Error(String("The system record was not written: ") +
-                   RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE),
+                   RecordStore::GetPlace(RS_SYSTEM, RSSYS_SYSSAVE),
                e);
   }
 }

@@ -63,11 +63,9 @@ void Draw_type_news(SubForm& f, Graphics& g) {
 
 void Update_type_news(SubForm& f) {
   const int n = f.pagesNum_;
-  if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_LEFT)) {
-    f.page_ = Mod(f.page_ + n - 1, n);
-  } else if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT)) {
-    f.page_ = Mod(f.page_ + n + 1, n);
-  }
+  // Each key turns a page its own way, so the two held together leave the page as it is.
+  if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_LEFT)) f.page_ = Mod(f.page_ + n - 1, n);
+  if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT)) f.page_ = Mod(f.page_ + n + 1, n);
   if (Pressed(f)) {
     f.page_ += 1;
     if (f.page_ >= n) f.Pop();

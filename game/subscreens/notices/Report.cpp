@@ -84,7 +84,7 @@ constexpr int WORKI_REPORT_BECOMEBIG = 0;
 constexpr int RESSOUND_SND_SE00_GLAD = 206, RESSOUND_SND_LEVELUP = 12, RESSOUND_SND_SE_PURIN_A = 15,
               RESSOUND_SND_SE_PINGPONG = 14;
 constexpr int POPUP_CHARA_FOUND = 11, POPUP_TAG_FOUND = 12, POPUP_TOURNAMENT = 13,
-              POPUP_NEW_OFFER = 16, POPUP_ITEM = 8;
+              POPUP_NEW_OFFER = 16;
 constexpr int EVENT_TAG_FORMAT = 411, EVENT_SIX_FORMAT = 412, EVENT_TOURNAMENT = 401,
               EVENT_LEVEL_POINTS = 346, EVENT_DEVEL_FIRST = 380;
 constexpr int SPPROC_ACTION_FROM_CORNER = 128;
@@ -487,16 +487,12 @@ bool Apply(SubForm& f) {
   }
 }
 
+// The item of a goods or mask development was given when the level rose, with its popup; the
+// window only tells of it.
 void CloseDevelopment(SubForm& f) {
-  auto& hub = *f.apdat_;
   const int kind = f.value1_;
   if (kind >= 0 && kind <= 3) {
-    RunEventOnce(hub, EVENT_DEVEL_FIRST + kind, f.develItemData_->Get_name());
-  }
-  if (kind == 1 || kind == 2) {
-    const auto item = f.develItemData_->Get_itemData();
-    item->AddItem();
-    hub.AddPopuupMessage_icon(POPUP_ITEM, item->Get_name(), 0, nullptr, item->id_, 0);
+    RunEventOnce(*f.apdat_, EVENT_DEVEL_FIRST + kind, f.develItemData_->Get_name());
   }
 }
 

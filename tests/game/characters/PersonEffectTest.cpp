@@ -87,6 +87,20 @@ TEST_F(PersonEffectTest, APersonShowsOneBalloonAtATimeAndTextBalloonsGoInFront) 
   EXPECT_EQ(other->effect_[0][5], Character2::FUKIDASHI_TYPE_YELLOW);
 }
 
+TEST_F(PersonEffectTest, BalloonsOfOneDrawingRiseClearOfEachOther) {
+  Character2::Clear_placedFukidashi();
+  // Two speakers side by side: the second balloon sits wholly above the first.
+  EXPECT_EQ(Character2::Place_fukidashi(100, 50, 60, 22), 50);
+  const int second = Character2::Place_fukidashi(120, 55, 40, 22);
+  EXPECT_LE(second + 22, 50);
+  // A third that would cover either climbs above both; one beside them stays where it is.
+  EXPECT_LE(Character2::Place_fukidashi(90, 52, 80, 22) + 22, second);
+  EXPECT_EQ(Character2::Place_fukidashi(161, 50, 30, 22), 50);
+  // The next drawing starts afresh.
+  Character2::Clear_placedFukidashi();
+  EXPECT_EQ(Character2::Place_fukidashi(120, 55, 40, 22), 55);
+}
+
 TEST_F(PersonEffectTest, AnEmptyBankOrARateThatRoundsToNothingShowsNoGain) {
   const Ref<Character2> wrestler = Person(Character2::OBJTYPE_CHARA, 2, 2);
   wrestler->Start_addExp(1.0f, 0, 1);

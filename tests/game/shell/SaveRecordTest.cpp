@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/io/DataOutputStream.h"
+#include "framework/services/native/DesktopPlugin.h"
+#include "framework/services/native/PivraPlugin.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
 #include "game/shell/AppData.h"
@@ -12,6 +16,8 @@ namespace {
 using java::io::ByteArrayOutputStream;
 using java::io::DataOutputStream;
 using pivra::morla::io::RecordStore;
+using pivra::morla::native::DesktopPlugin;
+using pivra::morla::native::PivraPlugin;
 using pivra::morla::util::Property;
 using quilmar::main::AppData;
 
@@ -122,11 +128,20 @@ TEST_F(SaveRecordTest, SystemRecordReadsBackWhatWasWritten) {
 TEST_F(SaveRecordTest, NoSystemRecordIsNotAnError) { EXPECT_FALSE(hub->LoadSystem()); }
 
 TEST_F(SaveRecordTest, DamagedSystemRecordNamesItsFile) {
+  // Kept in files, as the game keeps them.
+  PivraPlugin::Install(MakeRef<DesktopPlugin>());
+  RecordStore::SetPreferenceMode(true);
+  Finally restore([] {
+    RecordStore::SetPreferenceMode(false);
+    PivraPlugin::Install(nullptr);
+  });
   // A record enciphered with another key reads as damaged.
   const Bytes otherKey{1, 2, 3, 4};
   RecordStore::OpenRecordStore(AppData::RS_SYSTEM, nullptr, otherKey)
       ->WriteRecord(AppData::RSSYS_SYSSAVE, hub->sysSave_->ToByteArray());
-  const String file = RecordStore::GetFileName(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE);
+  const String file = DataFolder() + "/records/" +
+                      RecordStore::GetFileName(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE) + ".bin";
+  ASSERT_TRUE(std::filesystem::is_regular_file(file.Utf8()));
   try {
     hub->LoadSystem();
     FAIL() << "a damaged record loaded";

@@ -67,6 +67,10 @@ TEST_F(MessagesTest, ALongArticleIsPagedBySixLinesBothWays) {
   EXPECT_EQ(news->page_, 2);
   PressAndStep(Keys::KEY_RIGHT);
   EXPECT_EQ(news->page_, 0);
+  // Both held together cancel out.
+  Press(Keys::KEY_LEFT);
+  PressAndStep(Keys::KEY_RIGHT);
+  EXPECT_EQ(news->page_, 0);
   PressAndStep(Keys::KEY_SELECT);
   PressAndStep(Keys::KEY_SELECT);
   EXPECT_TRUE(OnStack(news));

@@ -2,6 +2,8 @@
 
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/DevelItemData.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/story/PopupData.h"
 #include "game/match/ActionData.h"
 #include "game/shell/AppData.h"
@@ -110,6 +112,41 @@ TEST_F(NoticesTest, AnAttackTypeLevelUpWithoutQuestionAddsItsPointsAndCloses) {
   PressAndStep(Keys::KEY_SELECT);
   EXPECT_FALSE(OnStack(report));
   EXPECT_EQ(wrestler->Get_attackType_point(1), before + 3);
+}
+
+TEST_F(NoticesTest, AGoodsOrMaskLevelUpGivesItsItemOnce) {
+  using quilmar::data::DevelItemData;
+  using quilmar::data::ItemData;
+  auto hub = quilmar::main::AppData::GetInstance();
+  hub->sysSave_ = quilmar::main::AppData::NewSystemRecord();
+  Array<Ref<quilmar::data::PopupData>> popups(9);
+  for (int i = 0; i < popups.Length(); i++) popups[i] = MakeRef<quilmar::data::PopupData>();
+  hub->popupData_ = popups;
+  const auto state = UserData::GetInstance();
+  for (const int kind : {UserData::DEVELID_GOODS, UserData::DEVELID_MASK}) {
+    const auto item = MakeRef<ItemData>();
+    hub->itemData_ = Array<Ref<ItemData>>{item};
+    const auto row = MakeRef<DevelItemData>();
+    row->develId_ = kind;
+    row->itemDataId_ = 0;
+    row->state_ = DevelItemData::STATE_UNFINDED;
+    DevelItemData::develDataAry[kind] = Vector<Ptr<DevelItemData>>{row};
+    state->Add_devel_lv(kind, 1);
+    EXPECT_EQ(row->state_, DevelItemData::STATE_FINDED);
+    EXPECT_EQ(item->Get_haveNum(), 1);
+    // The report of the new row closes without another one.
+    const auto report = Top().As<SubForm>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->reportId_, SubForm::REPORTID_DEVELITEM);
+    for (int i = 0; i < 6 && OnStack(report); i++) {
+      Step(10);
+      PressAndStep(Keys::KEY_SELECT);
+    }
+    EXPECT_FALSE(OnStack(report));
+    EXPECT_EQ(item->Get_haveNum(), 1) << "kind " << kind;
+    DevelItemData::develDataAry[kind] = Vector<Ptr<DevelItemData>>();
+    TakeErrors();  // the event that tells of it is not in the bare hub
+  }
 }
 
 }  // namespace

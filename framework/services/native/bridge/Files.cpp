@@ -58,6 +58,11 @@ void PivraPlugin::RemovePreference(const String& key) {
   Tell(&NativePlugin::RemovePreference, FullKey(key));
 }
 
+String PivraPlugin::GetPreferencePlace(const String& key) {
+  const String fullKey = FullKey(key);
+  return Ask([&](NativePlugin& plugin) { return plugin.GetPreferencePlace(fullKey); }, fullKey);
+}
+
 Array<String> PivraPlugin::GetPreferenceKeys() {
   const String root = Config::ROOT_FOLDER.OrEmpty();
   Vector<String> keys;
