@@ -4,6 +4,7 @@
 
 #include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchOption.h"
+#include "framework/foundation/geometry/Padding.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/geometry/Matrix.h"
@@ -15,6 +16,7 @@
 #include "game/data/items/ItemData.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "slots/wrestling_com.h"
@@ -144,10 +146,25 @@ void SubFormWidgets::Draw_charaBackRect(Graphics& g, int dx, int dy, int /*a*/, 
   g.DrawRect(dx, dy, 15, 15, colorOut);
 }
 
+namespace {
+
+// The finger pointing right at a row stands left of it and bobs outwards by 2. Where the view
+// begins sooner, as in an upright window hardly wider than the list's window, it moves in until
+// the whole hand shows at each step of its bob.
+constexpr int FINGER_BOB = 2;
+int FingerRightX(const Graphics& g, int x) {
+  const auto view = surface::SurfaceManager::view_;
+  if (!view) return x;
+  const int reach = -Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0).X();
+  return std::max(x, view->GetBezellessSafeArea().Left - g.GetOriginX() + reach + FINGER_BOB);
+}
+
+}  // namespace
+
 void SubFormWidgets::Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRight) {
-  const int out = Mod(cnt, 6) >= 3 ? 2 : 0;
+  const int out = Mod(cnt, 6) >= 3 ? FINGER_BOB : 0;
   if (isRight) {
-    Finger(g, SEB_FINGER_R, ox - 8 - out, oy - 5);
+    Finger(g, SEB_FINGER_R, FingerRightX(g, ox - 8) - out, oy - 5);
   } else {
     Finger(g, SEB_FINGER_L, ox - 3 + out, oy - 5);
   }

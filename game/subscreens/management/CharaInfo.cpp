@@ -1,6 +1,7 @@
 // The wrestler information screen (type 65): one wrestler's parameters, moves, equipment, types
 // and skills in five sections, from which the pages that change the wrestler open; and the
 // common top of name, HP and parameters that the equipment and type pages share.
+#include "framework/resources/sprites/Seb.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -576,17 +577,28 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
          Graphics::ANCHOR_LEFT, 27);
     const int value =
         preview && typeData ? c.Get_paramDraw(id, ids[0], ids[1], ids[2]) : c.Get_paramDraw(id);
+    const int mx = x + 110;
+    int d = 0;
+    if (!(preview && typeData) && equipPage) {
+      d = addOf(itemData, id) - addOf(itemData_equip, id);
+      if (id == CharacterData::PARAMID_WEIGHT) d = d / 10;
+    }
+    // The value moves left where the change beside it, in our wide digits, would reach it.
+    const int changeW = d == 0 ? 0
+                               : (AppData::GetFig(std::abs(d)) +
+                                  1) * hub.resComNumber2_->seb[d > 0 ? 3 : 6]->GetSprite(0, 0).W() +
+                                     2;
+    const auto right = [&](int at) { return std::min(at, mx - changeW); };
     if (id == CharacterData::PARAMID_WEIGHT) {
-      Text(g, String::Of(value / 10) + "." + String::Of(value % 10) + "kg", x + 108, y + 1,
+      Text(g, String::Of(value / 10) + "." + String::Of(value % 10) + "kg", right(x + 108), y + 1,
            AppData::COLOR_BLACK, 8, Graphics::ANCHOR_RIGHT, 50);
     } else {
       const int rank =
           preview && typeData ? c.Get_paramRank(id, ids[0], ids[1], ids[2]) : c.Get_paramRank(id);
       DrawString_colorAndFontSize(g, RANK_STR[std::clamp(rank, 0, 7)], x + 48, y + 1,
                                   AppData::COLOR_BLUE, 8, Graphics::ANCHOR_CENTER);
-      hub.DrawNumImage2(g, 3, value, x + 90, y + 2, 0, Graphics::ANCHOR_RIGHT);
+      hub.DrawNumImage2(g, 3, value, right(x + 90), y + 2, 0, Graphics::ANCHOR_RIGHT);
     }
-    const int mx = x + 110;
     if (preview && typeData) {
       const Ptr<TypeData> now = c.Get_equipTypeData(slot);
       const int rateNow =
@@ -597,8 +609,6 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
       Draw_upDownArrow(g, mx - 6, y + 2,
                        TypeData::Get_glowSebF_fromParamRate_value(rateNew - rateNow + 100), true);
     } else if (equipPage) {
-      int d = addOf(itemData, id) - addOf(itemData_equip, id);
-      if (id == CharacterData::PARAMID_WEIGHT) d = d / 10;
       if (d > 0)
         hub.Draw_plusValue2(g, mx, y + 2, d, 3, Graphics::ANCHOR_RIGHT, 0, AppData::NUMFRAME_PLUS,
                             0);

@@ -292,6 +292,32 @@ void Update_type_priMatch_editCombo2_favor(SubForm& f) {
   }
 }
 
+// A combo's title in a list row from top y, in the room from x to the damage column: on one line
+// from size 10 down to 7 when it fits there, else broken over two lines at 7 (between words in
+// languages that write them apart), kept to its room. A title of four moves needs the two lines.
+void ComboTitle(Graphics& g, const String& name, int x, int top, int width) {
+  constexpr int SIZE = 10, MIN_SIZE = 7, ROW_H = 20;
+  if (SubForm::Get_strFitLen_fontSize(g, name, SIZE, width, MIN_SIZE) >= MIN_SIZE) {
+    Text(g, name, x, top + 4, AppData::COLOR_BLACK, SIZE, Graphics::ANCHOR_LEFT, width);
+    return;
+  }
+  width -= 2;  // two lines at the damage's digits would read as one with them
+  int cut = 1;
+  while (cut < name.Length() &&
+         SubForm::Get_strLen(g, name.Substring(0, cut + 1), MIN_SIZE) < width)
+    cut++;
+  if (pivra::morla::util::Language::IsWakachiStyle()) {
+    const int space = name.Substring(0, cut + 1).LastIndexOf(u' ');
+    if (space > 0) cut = space;
+  }
+  g.PushClip(static_cast<float>(x), static_cast<float>(top), static_cast<float>(width), ROW_H);
+  SubForm::DrawString_colorAndFontSize(g, name.Substring(0, cut).TrimEnd(), x, top + 1,
+                                       AppData::COLOR_BLACK, MIN_SIZE, Graphics::ANCHOR_LEFT);
+  SubForm::DrawString_colorAndFontSize(g, name.Substring(cut).TrimStart(), x, top + 10,
+                                       AppData::COLOR_BLACK, MIN_SIZE, Graphics::ANCHOR_LEFT);
+  g.PopClip();
+}
+
 void DrawHeader(SubForm& f, Graphics& g, int faceY) {
   if (f.charaData_) {
     f.charaData_->Draw_faceIcon2(g, 25, faceY, 1, 0, 1, 0, false);
@@ -322,7 +348,7 @@ void Draw_type_priMatch_editCombo2_favor(SubForm& f, Graphics& g) {
     const Ref<ComboInfo> record = c->comboInfoList_favor2_[slot];
     if (record) {
       DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 42, y + 2);
-      Text(g, record->name, 60, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 114);
+      ComboTitle(g, record->name, 60, y, 114);
       hub.Draw_multiValue2(g, 192, y + 4, record->damage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
     } else {
       Text(g, f.LT("未設定"), 42, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 132);
@@ -407,7 +433,7 @@ void Draw_type_priMatch_editCombo2(SubForm& f, Graphics& g) {
                                 TouchOption::Create(TouchOption::FLAG_MARKER));
     const auto& record = list[index];
     DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 24, y + 1);
-    Text(g, record->name, 43, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 117);
+    ComboTitle(g, record->name, 43, y, 117);
     hub.Draw_multiValue2(g, 184, y + 4, record->damage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
   }
   f.Draw_scrollBar(g, 212, 66, 127, list.Size(), ROWS);

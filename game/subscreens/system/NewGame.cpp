@@ -10,6 +10,7 @@
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/character/FaceImgData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -48,6 +49,8 @@ namespace {
 // Where the view ends sooner, as in an upright window as narrow as the form, it moves in over the
 // box's edge until the whole hand shows.
 constexpr int FINGER_L_WIDTH = 16;
+// The left edge of the grey bands of the own wrestler's face, name and type rows.
+constexpr int ROW_BAND_X = 93;
 int FingerX(const Graphics& g, int x) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
@@ -494,7 +497,12 @@ void DrawCreateTop(SubForm& f, Graphics& g, bool carryOver) {
   SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT("残りﾎﾟｲﾝﾄ"), 10, 80,
                                             AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 53, 7);
   const int rest = carryOver ? 0 : POINTS_TOTAL - PointSum();
-  hub.DrawNumImage2(g, rest == 0 ? 6 : 2, rest, 81, 80, 0, Graphics::ANCHOR_LEFT);
+  // The number starts at x 81 and ends before the type row's band at 93: our digits are wide
+  // enough that two of them would run under it, so a longer number moves left.
+  const int set = rest == 0 ? 6 : 2;
+  const int width = AppData::GetFig(rest) * hub.resComNumber2_->seb[set]->GetSprite(0, 0).W();
+  hub.DrawNumImage2(g, set, rest, std::min(81, ROW_BAND_X - 1 - width), 80, 0,
+                    Graphics::ANCHOR_LEFT);
 }
 
 void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
@@ -507,7 +515,7 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
   for (int row = 0; row <= NC_ID_TYPE; row++) {
     const int y = 21 + 18 * row;
     const bool selected = selectedRow == row;
-    g.FillRect(93, y, 139, 17, GREY);
+    g.FillRect(ROW_BAND_X, y, 139, 17, GREY);
     DrawRowBoxes(g, 140, y + 1, 91, 15, selected);
     SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT(NC_ID_NAME[row]), 116, y + 3,
                                               AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 45,
