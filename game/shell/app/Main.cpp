@@ -12,12 +12,14 @@
 #include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
 #include "game/match/MatchManager.h"
+#include "game/match/WrestlingMain.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/AppPlugin.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/boot/BootForm.h"
 #include "game/shell/config/AnalyticsTracker.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/town/Map.h"
 #include "platform/Machine.h"
@@ -166,7 +168,20 @@ void Main::OnDestroy() {
     game::UserData::GetInstance()->Clear_tenantList();
     if (hub.mapchip_) game::Map::ReleaseGrid();
   }
+  ReleaseSingletons();
   native::AppPlugin::Finish();
+}
+
+// The canvas and this application go after this, and the hub, its windows and surfaces point at
+// them: they all go too, so that the next start of the game in this process begins afresh, as it
+// would in a new one, instead of on a finished game and a freed canvas.
+void Main::ReleaseSingletons() {
+  surface::SurfaceManager::Release();
+  form::FormManager::ReleaseInstance();
+  game::WrestlingMain::ReleaseInstance();
+  AppData::SetInstance(nullptr);
+  AppData::canvas_ = nullptr;
+  AppData::udat_ = nullptr;
 }
 
 }  // namespace quilmar::main
