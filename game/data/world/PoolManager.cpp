@@ -16,12 +16,11 @@ using pivra::morla::util::Log;
 using pivra::morla::util::StreamUtil;
 
 PoolManager& PoolManager::GetInstance() {
-  static PoolManager* const instance = [] {
-    auto* created = new PoolManager();
-    created->Init();
-    return created;
-  }();
-  return *instance;
+  if (!instance_) {
+    instance_.reset(new PoolManager());
+    instance_->Init();
+  }
+  return *instance_;
 }
 
 void PoolManager::Init() {
