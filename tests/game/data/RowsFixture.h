@@ -130,7 +130,10 @@ class RowsTest : public MachineTest {
 
   CharacterData& Person(int id) { return *hub.characterData_[id]; }
 
-  ~RowsTest() override { quilmar::main::AppData::SetInstance(nullptr); }
+  ~RowsTest() override {
+    quilmar::form::FormManager::ReleaseInstance();
+    quilmar::main::AppData::SetInstance(nullptr);
+  }
 
   // A hub of the test's own, not set up for a game.
   static quilmar::main::AppData& NewHub() {
@@ -138,8 +141,13 @@ class RowsTest : public MachineTest {
     return *quilmar::main::AppData::GetInstance();
   }
 
-  // Takes the windows that the rows push.
-  Ref<quilmar::form::FormManager> forms = MakeRef<quilmar::form::FormManager>();
+  // The game's window stack, made afresh for the test: it takes the windows that the rows push.
+  static Ptr<quilmar::form::FormManager> FreshForms() {
+    quilmar::form::FormManager::ReleaseInstance();
+    return quilmar::form::FormManager::GetInstance();
+  }
+
+  Ptr<quilmar::form::FormManager> forms = FreshForms();
   quilmar::main::AppData& hub;
   quilmar::game::UserData& state;
 };
