@@ -23,6 +23,16 @@ PoolManager& PoolManager::GetInstance() {
   return *instance_;
 }
 
+void PoolManager::Rebind(bool toNewHub) {
+  if (!instance_) return;
+  if (toNewHub) {
+    instance_->Init();
+  } else {
+    instance_->apdat_ = nullptr;
+    instance_->udat_ = nullptr;
+  }
+}
+
 void PoolManager::Init() {
   apdat_ = main::AppData::GetInstance();
   udat_ = UserData::GetInstance();

@@ -77,8 +77,8 @@ class PoolManager {
   static constexpr int TPPID_ADVERTISE = 13;
 
   static PoolManager& GetInstance();
-  // The next GetInstance makes the pool afresh, for the hub of its time.
-  static void ReleaseInstance() { instance_.reset(); }
+  // The pool outlives any hub, and the forms keep it: a new hub gets it emptied and bound to it.
+  static void Rebind(bool toNewHub);
   void Init();
   void NewGame() { Init(); }
 

@@ -23,11 +23,14 @@
 #include "game/match/MatchManager.h"
 #include "game/match/SynchroAction.h"
 #include "game/match/WrestlingMain.h"
+#include "game/screens/GameForm.h"
+#include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/shell/lib/Lib.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
 #include "game/town/Camera.h"
 #include "game/town/Group.h"
 #include "game/town/Map.h"
@@ -74,9 +77,46 @@ void AppData::SetInstance(Ref<AppData> hub) {
   // made with the hub of their time.
   game::UserData::ReleaseInstance();
   game::MatchManager::ReleaseInstance();
-  game::PoolManager::ReleaseInstance();
   game::Camera::ReleaseInstance();
   game::RouteSearch::ReleaseInstance();
+  game::PoolManager::Rebind(instance_ != nullptr);
+  // And so does what kept the state and the director made with it.
+  udat_ = nullptr;
+  game::Character2::udat_ = nullptr;
+  game::Tenant::udat_ = nullptr;
+  game::Group::udat_ = nullptr;
+  game::Map::udat_ = nullptr;
+  game::Item::udat_ = nullptr;
+  game::Vehicle::udat_ = nullptr;
+  game::HumanActionRecord::udat_ = nullptr;
+  game::PresentObj::udat_ = nullptr;
+  game::GameTest::udat_ = nullptr;
+  data::MapchipData::udat_ = nullptr;
+  data::TenantData::udat_ = nullptr;
+  data::TrainingData::udat_ = nullptr;
+  data::TypeData::udat_ = nullptr;
+  data::SkillData::udat_ = nullptr;
+  data::PressCommentData::udat_ = nullptr;
+  data::TagData::udat_ = nullptr;
+  data::PopularBonusData::udat_ = nullptr;
+  data::OrganizationData::udat_ = nullptr;
+  data::TradeData::udat_ = nullptr;
+  data::OrganizationLvUpData::udat_ = nullptr;
+  game::WrestlingMain::udat_ = nullptr;
+  game::MapMatch::udat_ = nullptr;
+  game::SynchroAction::udat_ = nullptr;
+  game::MatchManager::udat_ = nullptr;
+  game::BattleThread::udat_ = nullptr;
+  game::TournamentRound::udat_ = nullptr;
+  form::GameForm::udat_ = nullptr;
+  form::MatchForm::udat_ = nullptr;
+  form::SubForm::udat_ = nullptr;
+  game::Character2::matchManager_ = nullptr;
+  game::MapMatch::matchManager_ = nullptr;
+  game::SynchroAction::matchManager_ = nullptr;
+  game::UserData::matchManager_ = nullptr;
+  form::MatchForm::matchManager_ = nullptr;
+  form::SubForm::matchManager_ = nullptr;
 }
 
 }  // namespace quilmar::main

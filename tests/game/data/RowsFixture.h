@@ -12,6 +12,7 @@
 #include "game/match/ActionData.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
+#include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "tests/support/MachineTest.h"
 
@@ -131,7 +132,7 @@ class RowsTest : public MachineTest {
   CharacterData& Person(int id) { return *hub.characterData_[id]; }
 
   ~RowsTest() override {
-    quilmar::form::FormManager::ReleaseInstance();
+    ReleaseForms();
     quilmar::main::AppData::SetInstance(nullptr);
   }
 
@@ -142,9 +143,14 @@ class RowsTest : public MachineTest {
   }
 
   // The game's window stack, made afresh for the test: it takes the windows that the rows push.
+  // The surfaces are made with the stack of their time, and go with it.
   static Ptr<quilmar::form::FormManager> FreshForms() {
-    quilmar::form::FormManager::ReleaseInstance();
+    ReleaseForms();
     return quilmar::form::FormManager::GetInstance();
+  }
+  static void ReleaseForms() {
+    quilmar::surface::SurfaceManager::Release();
+    quilmar::form::FormManager::ReleaseInstance();
   }
 
   Ptr<quilmar::form::FormManager> forms = FreshForms();
