@@ -70,6 +70,9 @@ Ptr<pivra::morla::form::FormManagerBase> Main::GetFormManager() {
 void Main::OnCreate() {
   native::AppPlugin::Init(Language::Get(), Config::PRINT);
   SetViewport(LOGICAL_WIDTH, LOGICAL_HEIGHT);
+  // A start begins as in a new process: the hub of an earlier start in this one, its game and
+  // what was bound to it go.
+  if (AppData::Exists()) AppData::SetInstance(nullptr);
   const Ptr<AppData> apdat = AppData::GetInstance();
   Canvas::GetInstance()->SetBackground(static_cast<int>(0xff000000));
   form::FormManager::GetInstance();
@@ -172,16 +175,13 @@ void Main::OnDestroy() {
   native::AppPlugin::Finish();
 }
 
-// The canvas and this application go after this, and the hub, its windows and surfaces point at
-// them: they all go too, so that the next start of the game in this process begins afresh, as it
-// would in a new one, instead of on a finished game and a freed canvas.
+// The canvas and this application go after this, and the window stack and the surfaces point at
+// them: they go too. The hub stays readable until the next start, which begins on a new one.
 void Main::ReleaseSingletons() {
   surface::SurfaceManager::Release();
   form::FormManager::ReleaseInstance();
   game::WrestlingMain::ReleaseInstance();
-  AppData::SetInstance(nullptr);
   AppData::canvas_ = nullptr;
-  AppData::udat_ = nullptr;
 }
 
 }  // namespace quilmar::main
