@@ -126,12 +126,14 @@ void DrawBalloonBody(Character2::Graphics& g, float top, float centre, const Str
   const int x = ToInt(centre);
   const int y = ToInt(top) - 22;
   const int w = form::SubFormText::Get_strLen(g, text, BALLOON_FONT_SIZE);
+  // The plates are drawn at once rather than in a fill bracket, so that the pieces join the draw of
+  // the balloon before (its tail comes from the same picture) instead of making one of their own.
   if (type == Character2::FUKIDASHI_TYPE_YELLOW) {
     const Ptr<pivra::morla::ui::Image> plate = ImageOf(hub.resWrestlingCom_, IMG_BALLOON_YELLOW);
     if (plate) {
       const int iw = plate->GetWidth();
       hub.Draw_extendImg_yoko(g, plate, x - (w + 30) / 2, y, w + 30, 25, {0, 0, 6, 25},
-                              {6, 0, iw - 12, 25}, {iw - 6, 0, 6, 25}, true);
+                              {6, 0, iw - 12, 25}, {iw - 6, 0, 6, 25}, false);
     }
     form::SubFormText::DrawString_colorAndFontSize(g, text, x, y + 7, COLOR_FUKIDASHI_YELLOW,
                                                    BALLOON_FONT_SIZE + 1,
@@ -141,7 +143,7 @@ void DrawBalloonBody(Character2::Graphics& g, float top, float centre, const Str
   const Ptr<pivra::morla::ui::Image> plate = ImageOf(hub.resZorvikCom_, IMG_BALLOON_WHITE);
   if (plate) {
     hub.Draw_extendImg_yoko(g, plate, x - (w + 14) / 2, y, w + 14, 18, {0, 0, 8, 18},
-                            {8, 0, 36, 18}, {44, 0, 8, 18}, true);
+                            {8, 0, 36, 18}, {44, 0, 8, 18}, false);
   }
   form::SubFormText::DrawString_colorAndFontSize(g, text, x, y + 4, color, BALLOON_FONT_SIZE,
                                                  Character2::Graphics::ANCHOR_CENTER);

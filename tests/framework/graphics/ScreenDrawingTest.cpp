@@ -1,4 +1,6 @@
 #include "framework/graphics/image/ImageAtlasManager.h"
+#include "platform/Gpu.h"
+#include "platform/Machine.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "tests/framework/graphics/DrawingFixture.h"
 
@@ -291,6 +293,42 @@ INSTANTIATE_TEST_SUITE_P(Screen, ScreenDrawingTest, ::testing::Values(false, tru
 
 namespace test {
 namespace {
+
+// A plate stretched from three pieces of one picture and a tail below it, as the town's speech
+// balloons are drawn: in a fill bracket the pieces go to a batch of meshes; drawn at once they join
+// the tail's draw, and the pixels are the same.
+TEST_F(DrawingTest, PiecesDrawnAtOnceJoinInOneDrawAndCoverWhatAFillCovers) {
+  const Array<int> argb(12 * 6);
+  for (int y = 0; y < 6; y++) {
+    for (int x = 0; x < 12; x++) {
+      argb[y * 12 + x] =
+          int(0xFF000000u | uint32_t(20 * x + 10) << 16 | uint32_t(40 * y) << 8 | 0x80);
+    }
+  }
+  const Ref<Image> picture = Image::CreateImage(12, 6);
+  picture->SetARGBPixels(0, 0, 12, 6, argb);
+  picture->Apply();
+  platform::Gpu& gpu = platform::Machine::Current().gpu();
+  const auto paint = [&](bool fill, int64_t& draws) {
+    return Draw([&, fill](Graphics& g) {
+      const int64_t before = gpu.Draws();
+      if (fill) g.BeginFill();
+      g.DrawImage(picture, 20, 30, 0, 0, 3, 5);
+      for (int x = 23; x < 43; x += 6) g.DrawImage(picture, x, 30, 3, 0, std::min(6, 43 - x), 5);
+      g.DrawImage(picture, 43, 30, 9, 0, 3, 5);
+      if (fill) g.EndFill();
+      g.DrawImage(picture, 30, 34, 4, 4, 4, 2);
+      draws = gpu.Draws() - before;
+    });
+  };
+  int64_t filledDraws = 0, atOnceDraws = 0;
+  const Bitmap filled = paint(true, filledDraws);
+  const Bitmap atOnce = paint(false, atOnceDraws);
+  EXPECT_EQ(Lit(atOnce), (Box{20, 30, 45, 35}));
+  EXPECT_EQ(atOnce.pixels, filled.pixels);
+  EXPECT_EQ(atOnceDraws, 1);
+  EXPECT_EQ(filledDraws, 2);
+}
 
 TEST_F(DrawingTest, ATinyOrMinimisedWindowDoesNoHarm) {
   const auto paint = [](Graphics& g) { g.FillRect(0, 0, 10, 10, int(0xFFFF0000)); };
