@@ -123,9 +123,8 @@ class AppData final : public ui::SaveRecorder,
   ~AppData() override;
   // Publishes the hub before Init runs, so code called from Init gets the half-made one.
   static Ptr<AppData> GetInstance();
-  // Tests give the hub tables of their own, without starting the game; the game lets go of its
-  // hub at its end. Whatever kept the hub that goes forgets it.
-  static void SetInstance(Ref<AppData> hub);
+  // Tests give the hub tables of their own, without starting the game.
+  static void SetInstance(Ref<AppData> hub) { instance_ = std::move(hub); }
   // The record stores, the packaged archives among them with their cipher, and the key of the
   // saves.
   static void OpenStores();

@@ -54,7 +54,6 @@ class Camera {
   Camera();
 
   static Ptr<Camera> GetInstance();
-  static void ReleaseInstance() { instance_ = nullptr; }
 
   void Init();
   void Set_initPos();

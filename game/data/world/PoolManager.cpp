@@ -16,21 +16,12 @@ using pivra::morla::util::Log;
 using pivra::morla::util::StreamUtil;
 
 PoolManager& PoolManager::GetInstance() {
-  if (!instance_) {
-    instance_.reset(new PoolManager());
-    instance_->Init();
-  }
-  return *instance_;
-}
-
-void PoolManager::Rebind(bool toNewHub) {
-  if (!instance_) return;
-  if (toNewHub) {
-    instance_->Init();
-  } else {
-    instance_->apdat_ = nullptr;
-    instance_->udat_ = nullptr;
-  }
+  static PoolManager* const instance = [] {
+    auto* created = new PoolManager();
+    created->Init();
+    return created;
+  }();
+  return *instance;
 }
 
 void PoolManager::Init() {

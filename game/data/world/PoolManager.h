@@ -2,8 +2,6 @@
 // bus-service values; saved as block 16 of the game record.
 #pragma once
 
-#include <memory>
-
 #include "framework/foundation/Core.h"
 
 namespace java::io {
@@ -77,8 +75,6 @@ class PoolManager {
   static constexpr int TPPID_ADVERTISE = 13;
 
   static PoolManager& GetInstance();
-  // The pool outlives any hub, and the forms keep it: a new hub gets it emptied and bound to it.
-  static void Rebind(bool toNewHub);
   void Init();
   void NewGame() { Init(); }
 
@@ -99,7 +95,6 @@ class PoolManager {
 
  private:
   PoolManager() = default;
-  static inline std::unique_ptr<PoolManager> instance_;
   // One phase of a business action.
   void Update_actState(data::BusinessActionData& row, int progressMinute);
 };

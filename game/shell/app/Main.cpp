@@ -12,14 +12,12 @@
 #include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
 #include "game/match/MatchManager.h"
-#include "game/match/WrestlingMain.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/AppPlugin.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/boot/BootForm.h"
 #include "game/shell/config/AnalyticsTracker.h"
 #include "game/shell/config/MyConfig.h"
-#include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/town/Map.h"
 #include "platform/Machine.h"
@@ -70,9 +68,6 @@ Ptr<pivra::morla::form::FormManagerBase> Main::GetFormManager() {
 void Main::OnCreate() {
   native::AppPlugin::Init(Language::Get(), Config::PRINT);
   SetViewport(LOGICAL_WIDTH, LOGICAL_HEIGHT);
-  // A start begins as in a new process: the hub of an earlier start in this one, its game and
-  // what was bound to it go.
-  if (AppData::Exists()) AppData::SetInstance(nullptr);
   const Ptr<AppData> apdat = AppData::GetInstance();
   Canvas::GetInstance()->SetBackground(static_cast<int>(0xff000000));
   form::FormManager::GetInstance();
@@ -171,17 +166,7 @@ void Main::OnDestroy() {
     game::UserData::GetInstance()->Clear_tenantList();
     if (hub.mapchip_) game::Map::ReleaseGrid();
   }
-  ReleaseSingletons();
   native::AppPlugin::Finish();
-}
-
-// The canvas and this application go after this, and the window stack and the surfaces point at
-// them: they go too. The hub stays readable until the next start, which begins on a new one.
-void Main::ReleaseSingletons() {
-  surface::SurfaceManager::Release();
-  form::FormManager::ReleaseInstance();
-  game::WrestlingMain::ReleaseInstance();
-  AppData::canvas_ = nullptr;
 }
 
 }  // namespace quilmar::main

@@ -46,7 +46,6 @@ class Main final : public ui::IApplication {
 
  private:
   void InstallTextTables();
-  static void ReleaseSingletons();
   void UpdateJingle();
   void ApplyDebugSpeed();
   // Appends the error and the form stack to the system record's error log, and writes it.
