@@ -170,7 +170,9 @@ TEST_F(CommentaryTest, AThirdBlowWithAnEmptyLineAddsTheGainAndBlocksNoLaterLine)
   for (const Array<int>& lines : {Array<int>{2}, Array<int>(0)}) {
     director.Init();
     director.Set_battleThread(battle);
-    CommentaryData::data_blow_3combo = Trigger(lines, 9, 50);
+    // The table's link does not own its row: the row is held here for the round.
+    const Ref<CommentaryData> combo = Trigger(lines, 9, 50);
+    CommentaryData::data_blow_3combo = combo;
     director.Regist_commentary_fromActionData(blow, MatchManager::REGISTCOMMENTARY_TYPE_HIT,
                                               attacker, 40, 0, 0, nullptr);
     EXPECT_TRUE(director.commentDelayList_.IsEmpty());
