@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <memory>
 
 #include "framework/app/form/FormManagerBase.h"
@@ -24,6 +23,7 @@
 #include "platform/Input.h"
 #include "platform/Machine.h"
 #include "platform/headless/HeadlessMachine.h"
+#include "tools/drive/WindowPresses.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ class Town {
     // A window that select does not close, such as a list, gets its back key, the right soft
     // key, every other press from its third on.
     if (keyFrames_ == 0 && !IsTop(AppData::FORMID_GAME)) {
-      const int pressed = presses_[FormManagerBase::GetInstance()->GetTopForm().get()]++;
+      const int pressed = presses_.Of(FormManagerBase::GetInstance()->GetTopForm().Shared())++;
       key_ = pressed >= 3 && pressed % 2 == 1 ? SoftRight() : platform::KeyCode::Return;
       machine_.input().PostKey(key_, true);
       keyFrames_ = 6;
@@ -107,7 +107,7 @@ class Town {
   Ptr<AppData> hub_;
   int keyFrames_ = 0;
   platform::KeyCode key_ = platform::KeyCode::Return;
-  std::map<const void*, int> presses_;
+  drive::WindowPresses presses_;
   bool ready_ = false;
 };
 
@@ -157,8 +157,18 @@ void TownFrame(benchmark::State& state) {
   state.counters["x real time"] =
       benchmark::Counter(FRAME_SECONDS, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(TownFrame)->Name("Town/Frame/35")->Arg(35)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(TownFrame)->Name("Town/Frame/140")->Arg(140)->Unit(benchmark::kMillisecond)->MinTime(3);
+// A fixed number of frames, not as many as fill a span of real time: so every run plays the same
+// frames of the same town, and its counters repeat.
+BENCHMARK(TownFrame)
+    ->Name("Town/Frame/35")
+    ->Arg(35)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15000);
+BENCHMARK(TownFrame)
+    ->Name("Town/Frame/140")
+    ->Arg(140)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5000);
 
 // A manual save of the busy town into slot 0, as the save screen runs it.
 void Save(benchmark::State& state) {

@@ -32,6 +32,7 @@
 #include "platform/Window.h"
 #include "platform/headless/HeadlessMachine.h"
 #include "tools/drive/Autoplay.h"
+#include "tools/drive/WindowPresses.h"
 
 namespace drive {
 namespace {
@@ -214,7 +215,6 @@ class Run {
   bool TalkOnTop() const;
   // True while a window or a question is open.
   bool Read();
-  int& ReadPresses(const std::shared_ptr<const pivra::morla::form::FormBase>& form);
   void PrintTexts();
   void PrintState();
   bool Shoot(const Command& command);
@@ -252,9 +252,8 @@ class Run {
   bool captureWanted_ = false;
   std::optional<platform::Bitmap> captured_;
   int frames_ = 0;
-  // How often `read` has pressed a key on each window. Held weakly: a window made later where a
-  // closed one lay in memory starts afresh, so the presses do not follow the memory's layout.
-  std::vector<std::pair<std::weak_ptr<const pivra::morla::form::FormBase>, int>> readPresses_;
+  // How often `read` has pressed a key on each window.
+  WindowPresses readPresses_;
   int64_t screenDraws_ = 0;
   bool failed_ = false;
   // The running `repeat`: its place, the rounds begun, and whether its text has been drawn in
@@ -775,17 +774,9 @@ bool Run::Read() {
   if (!InputSettled()) return true;
   // A window that select does not close, such as a list, gets the right soft key, its back key,
   // every other press from its third on.
-  const int pressed = ReadPresses(forms[forms.Length() - 1].Shared())++;
+  const int pressed = readPresses_.Of(forms[forms.Length() - 1].Shared())++;
   Press(KeyFor(pressed >= 3 && pressed % 2 == 1 ? "soft2" : "select"));
   return true;
-}
-
-int& Run::ReadPresses(const std::shared_ptr<const pivra::morla::form::FormBase>& form) {
-  std::erase_if(readPresses_, [](const auto& entry) { return entry.first.expired(); });
-  for (auto& [known, count] : readPresses_) {
-    if (known.lock() == form) return count;
-  }
-  return readPresses_.emplace_back(form, 0).second;
 }
 
 void Run::PrintTexts() {

@@ -254,6 +254,16 @@ void Character2::Clear_regist() {
       Remove_from(tenant->tenantUserList_);
       Remove_from(tenant->orderPlayerList_);
     }
+    // A guest also leaves the line of any register it stands in, whatever it came for: one that
+    // came to the register while still buying waits on a spot of the line, on no facility's
+    // tile, and a line that kept it after it left would hold every guest behind it for ever.
+    const Vector<Ref<Tenant>>& tenants = udat_->tenantList_;
+    for (int i = 0; i < tenants.Size() && Is_objTypeGuest(); i++) {
+      const Ref<Tenant> regi = tenants[i];
+      if (!regi->Get_tenantData()->Is_data_regi() || !Check_nowTenantUseOrOrder(regi)) continue;
+      Remove_from(regi->tenantUserList_);
+      Remove_from(regi->orderPlayerList_);
+    }
   }
   if (go_useTenant_) {
     go_useTenant_->Set_go_useChara(nullptr);

@@ -313,4 +313,34 @@ TEST_F(PersonOutingTest, ArrivingAtTheRegisteredFacilityQueuesTheVisitAndAReplac
   EXPECT_EQ(late->usePlaceNum_[Character2::USEPLACE_TENANT], 0);
 }
 
+TEST_F(PersonOutingTest, AGuestGoingHomeFromTheLineOfARegisterLeavesTheLine) {
+  const Ref<TenantData> regiRow = Row();
+  regiRow->mapchipDataId_ = Array<int>{ROW_PLAIN};
+  TenantData::data_regi = regiRow;
+  const Ref<Tenant> regi = Build(regiRow, {{2, 1}});
+  // Whether it came to pay or, still buying, came to the register as to any facility that guests
+  // use, a guest that gives up waits on a spot of the line, a tile of no facility.
+  for (const int step : {Character2::ROLESTEP_GUEST_BUY, Character2::ROLESTEP_GUEST_REGI}) {
+    regi->tenantUserList_.Clear();
+    regi->orderPlayerList_.Clear();
+    const Ref<Character2> first = Person(Character2::OBJTYPE_GUEST, 2, 2);
+    const Ref<Character2> second = Person(Character2::OBJTYPE_GUEST, 2, 3);
+    for (const Ref<Character2>& guest : {first, second}) {
+      guest->paramI_[Character2::PARAMI_ROLE_ID] = Character2::ROLEID_GUEST;
+      guest->paramI_[Character2::PARAMI_ROLE_STEP] = step;
+      // No cashier yet: both wait.
+      EXPECT_FALSE(guest->Proc_tenantOrder_regi(regi)) << step;
+    }
+    ASSERT_EQ(regi->orderPlayerList_.Size(), 2) << step;
+    first->GoHome();
+    ASSERT_EQ(regi->orderPlayerList_.Size(), 1) << step;
+    EXPECT_EQ(regi->orderPlayerList_[0], second) << step;
+    // With a cashier at the register, the guest behind is served next.
+    regi->tenantUserList_.Add(Person(Character2::OBJTYPE_CHARA, 2, 1));
+    EXPECT_TRUE(second->Proc_tenantOrder_regi(regi)) << step;
+    EXPECT_TRUE(regi->orderPlayerList_.IsEmpty()) << step;
+    EXPECT_EQ(regi->tenantUserList_.Size(), 2) << step;
+  }
+}
+
 }  // namespace
