@@ -153,11 +153,12 @@ void GameForm::Draw_main(Graphics& g) {
   game::Camera::GetInstance()->Draw_cursor(g);
   g.BeginGLRender(true);
   Draw_topBar(g);
-  udat_->Draw_townPopular(g);
+  const bool popups = state_ == STATE_MAIN && Is_topForm();
+  udat_->Draw_townPopular(g, popups);
   g.EndGLRender();
   data::TutorialData::Draw_tutorialAll(g);
   udat_->Draw_btmBarMsg(g);
-  if (state_ == STATE_MAIN && Is_topForm()) apdat_->Draw_popupMessage(g, udat_->Get_btmBarAy(4));
+  if (popups) apdat_->Draw_popupMessage(g, udat_->Get_btmBarAy(4));
   udat_->Draw_bonusReport(g);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -354,6 +355,12 @@ class AppDataToolkit {
   void ClearPopupMessages();
   void Update_popupMessage();
   void Draw_popupMessage(Graphics& g, int bottom);
+  // How high the shown popups stand over their bottom line when one of them reaches right of x,
+  // so that what stands there can step over them; 0 when none does.
+  int Get_popupMessageReach(Graphics& g, int x);
+  // That rule on the right ends and the current heights of the older and the newer popup.
+  static int PopupStackLift(const std::array<int, 2>& rights, const std::array<int, 2>& heights,
+                            int x);
   // Popup id -1 is the build mode's help line.
   void Draw_helpMessage(Graphics& g, int popupId, const String& text, int y,
                         const Ref<PopupMessage>& objs);

@@ -224,7 +224,7 @@ String UserData::Get_userOrganizationName(bool pic, bool isNews) {
   return own ? own->Get_name(pic, isNews) : String("");
 }
 
-void UserData::Draw_townPopular(Graphics& g) {
+void UserData::Draw_townPopular(Graphics& g, bool popupsShown) {
   using form::GameForm;
   main::AppData& hub = *main::AppData::GetInstance();
   const Ref<surface::GameView> view = surface::GameView::GetInstance();
@@ -236,6 +236,9 @@ void UserData::Draw_townPopular(Graphics& g) {
   } else {
     W = GameForm::VIEW_W - (view ? view->GetSideSoftWidth() : 0);
     H = Get_btmBarAy(4);
+    // The popups rise from the same line at the left: one long enough to run under the panel
+    // would hide it, so the panel stands on top of their stack while they show.
+    if (popupsShown) H -= hub.Get_popupMessageReach(g, W - 84);
   }
   const bool bonus = Is_popularBonusEffState_bonus();
   const Ptr<Image> panel =

@@ -328,7 +328,8 @@ class UserData : public UserDataParams, public UserDataConstants {
   void Update_popularBonusEff();
   int Get_popularBonusEffMax();
   String Get_userOrganizationName(bool pic, bool isNews);
-  void Draw_townPopular(Graphics& g);
+  // With popupsShown, in a tall view the panel steps over popups that reach under it.
+  void Draw_townPopular(Graphics& g, bool popupsShown = false);
   // Runs the town-popularity event of kind row[1] with value row[2].
   void Proc_townPopularEvent(const Array<int>& row);
 

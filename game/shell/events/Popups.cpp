@@ -43,6 +43,20 @@ Ref<TextLayout> Layout(const String& text) {
 
 int Black() { return AppDataToolkit::Graphics::GetColorOfRGB(0, 0, 0); }
 
+// The height of the popup at position p (0 the older, 1 the newer) as it slides in, stays and
+// slides out; 0 before it shows.
+int PopupHeight(int p, const AppDataToolkit::PopupMessage& entry) {
+  const int c = entry.counter;
+  if (c <= 0) return 0;
+  const int full = FULL_HEIGHT[p];
+  if (c < SLIDE + 1) return game::GameUtil::RateConvert(c, 0, SLIDE, 0, full, true);
+  if (c >= entry.time + SLIDE) {
+    return game::GameUtil::RateConvert(c, entry.time + SLIDE, entry.time + 2 * SLIDE, full, 0,
+                                       true);
+  }
+  return full;
+}
+
 }  // namespace
 
 void AppDataToolkit::AddPopupMessage(int id, const String& args) {
@@ -127,18 +141,7 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom) {
   const int lineBottom = bottom;
   const int shown = std::min(popupMessages_.Size(), 2);
   for (int p = shown - 1; p >= 0; p--) {
-    const auto entry = popupMessages_.ElementAt(p);
-    const int c = entry->counter;
-    drawPopupMessage_heights[p] = 0;
-    if (c <= 0) continue;
-    const int full = FULL_HEIGHT[p];
-    int height = full;
-    if (c < SLIDE + 1) {
-      height = game::GameUtil::RateConvert(c, 0, SLIDE, 0, full, true);
-    } else if (c >= entry->time + SLIDE) {
-      height = game::GameUtil::RateConvert(c, entry->time + SLIDE, entry->time + 2 * SLIDE, full, 0,
-                                           true);
-    }
+    const int height = PopupHeight(p, *popupMessages_.ElementAt(p));
     drawPopupMessage_heights[p] = height;
     bottom -= std::max(height, 0);
   }
@@ -152,6 +155,32 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom) {
     Draw_helpMessage(g, entry->id, entry->layout->GetText(), bottom, entry);
     bottom += drawPopupMessage_heights[p];
   }
+}
+
+int AppDataToolkit::Get_popupMessageReach(Graphics& g, int x) {
+  const auto view = surface::SurfaceManager::view_;
+  const int s = view ? view->GetSideSoftWidth() : 0;
+  std::array<int, 2> rights{}, heights{};
+  const int shown = std::min(popupMessages_.Size(), 2);
+  for (int p = 0; p < shown; p++) {
+    const auto entry = popupMessages_.ElementAt(p);
+    heights[p] = PopupHeight(p, *entry);
+    if (heights[p] <= 0) continue;
+    rights[p] = s + DrawHelpBar(g, entry->id, entry->layout->GetText(), 0, entry, false, 0);
+  }
+  return PopupStackLift(rights, heights, x);
+}
+
+int AppDataToolkit::PopupStackLift(const std::array<int, 2>& rights,
+                                   const std::array<int, 2>& heights, int x) {
+  int stack = 0;
+  bool reaches = false;
+  for (size_t p = 0; p < heights.size(); p++) {
+    if (heights[p] <= 0) continue;
+    stack += heights[p];
+    reaches = reaches || rights[p] > x;
+  }
+  return reaches ? stack : 0;
 }
 
 void AppDataToolkit::Draw_helpMessage(Graphics& g, int popupId, const String& text, int y,

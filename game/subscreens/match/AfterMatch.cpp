@@ -245,7 +245,7 @@ void Draw_type_afterMatch_present(SubForm& f, Graphics& g) {
     DrawGiftBox(g, x, y - 40 + (child ? 2 : 0), s.presents[i].box, false);
   }
   g.PopClip();
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 46, 224);
+  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31, 224);
   const bool running = f.Get_animeState() <= SubForm::ANIME_AP_IDX_1_ANIME;
   const String comment = running            ? f.LT("会場の盛り上がりチェック!")
                          : s.givers.empty() ? f.LT("全然もりあがらなかったようです…")
@@ -524,7 +524,7 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
     }
     hub.Draw_fukidashi(g, text, x, y - 40, AppData::COLOR_BLACK, 10);
   }
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 46, 224);
+  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31, 224);
   Text(g, f.LT("選手の能力が上がりました！"), 47, 176, Rgb(80, 80, 80), 8, Graphics::ANCHOR_LEFT,
        170);
   if (f.Is_anime_finish()) SubForm::Draw_btmCursor(g, 212, 180, f.frame_);

@@ -62,7 +62,9 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
   const bool tournament = f.value1_ == MATCHENTRY_TOURNAMENTID;
   hub.Draw_window_wrestling(g, 216, 190, f.LT("対戦相手の情報"), 21, 0);
   hub.Draw_box(g, 19, 149, 202, 21);
+  // The header's name is black: it stands on the cream name plate, not on the window's blue.
   if (tournament && org) {
+    DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_NAME_BAR, 40, 46);
     org->Draw_icon(g, 38, 46, true, false);
     Text(g, org->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE), 120, 49,
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 104);
@@ -77,6 +79,7 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
       const auto start = f.charaData_->Get_belongOrganizationData(true);
       header = start ? start->Get_name() : f.LT("無所属");
     }
+    DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_NAME_BAR, 20, 46);
     Text(g, header, 100, 49, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 104);
     int wins = 0, losses = 0;
     if (f.charaData_) {

@@ -246,7 +246,7 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
   const int rate = Div(w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_MAX] * 100,
                        w[WORKI_PRIMATCH_ENTERSTUDIUM_CAPACITY]);
   SubForm::Draw_windowCharaFrame(
-      g, 0, rate >= 60 ? SubForm::WINDOWCHARA_SEB_CHEER : SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 46,
+      g, 0, rate >= 60 ? SubForm::WINDOWCHARA_SEB_CHEER : SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31,
       224);
   const String comment = rate >= 90   ? f.LT("たくさんのお客さんで満杯です！")
                          : rate >= 60 ? f.LT("お客さんの入りは好調です！")

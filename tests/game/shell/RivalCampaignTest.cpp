@@ -1,6 +1,6 @@
 // The rivals come into play one after another in a real game: a won tournament reveals the next
-// rival with its first wrestler, every further wrestler steps up after fights against the rival,
-// and the friendship levels bring its pair and its trio.
+// rival with its first wrestler, every further wrestler steps up after fights against the rival
+// (in the town, once the fight is over), and the friendship levels bring its pair and its trio.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -67,6 +67,8 @@ TEST_F(RivalCampaignTest, EachWonTournamentBringsTheNextRivalAndItsWholeRoster) 
     EXPECT_EQ(roster, 9) << id;
     for (int fights = 1; fights < roster; fights++) {
       org.Add_appearValue(1, true, true);
+      // He steps up in the town's next frames, as after a match.
+      Play(10);
       Settle();
       ASSERT_EQ(Found(org, 1), fights + 1) << id << " after " << fights << " fights";
       const int newcomer = LastFound(org);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "framework/graphics/context/DrawObserver.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
@@ -171,6 +173,36 @@ TEST_F(Popups, AWaitDelaysThePopupTheIconFormToo) {
   hub->AddPopuupMessage_icon(5, "x", 2, nullptr, 7, 0);
   EXPECT_EQ(Counter(0), -32);
   EXPECT_EQ(hub->popupMessages_.ElementAt(0)->dataId, 7);
+}
+
+TEST_F(Popups, OneThatReachesUnderWhatStandsAtTheRightLiftsItOverTheWholeStack) {
+  struct Case {
+    std::array<int, 2> rights, heights;
+    int lift;
+  };
+  // What stands there begins at x 156; the older popup is the lower one.
+  const Case cases[] = {
+      {{100, 0}, {24, 0}, 0},      // a short one leaves it where it is
+      {{156, 0}, {24, 0}, 0},      // so does one that ends where it begins
+      {{200, 0}, {24, 0}, 24},     // a long one lifts it over itself
+      {{100, 200}, {24, 22}, 46},  // the newer one is long: over both
+      {{200, 100}, {12, 22}, 34},  // the older one still sliding in
+      {{200, 0}, {0, 0}, 0},       // one that has not shown yet
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AppData::PopupStackLift(c.rights, c.heights, 156), c.lift)
+        << c.rights[0] << " " << c.rights[1];
+  }
+}
+
+TEST_F(Popups, TheReachIsMeasuredOnTheShownTexts) {
+  const auto target = Image::CreateImage(240, 300);
+  Graphics g(target);
+  hub->AddPopupMessage(3, "A notice long enough to run past the middle of the screen");
+  EXPECT_EQ(hub->Get_popupMessageReach(g, 100), 0);  // waiting to show
+  for (int update = 0; update < 10; update++) hub->Update_popupMessage();
+  EXPECT_EQ(hub->Get_popupMessageReach(g, 100), 24);
+  EXPECT_EQ(hub->Get_popupMessageReach(g, 239), 0);
 }
 
 // Counts the pictures drawn.
