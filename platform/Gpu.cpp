@@ -1,49 +1,189 @@
 #include "platform/Gpu.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 namespace {
+
 std::atomic<uint64_t> lastSerial = 0;
+
+// How many differing calls are held at once, and how many areas one keeps before they are taken
+// together as the one that holds them all.
+constexpr size_t MOST_HELD = 32;
+constexpr size_t MOST_AREAS = 64;
+
+bool SameCall(const DrawCall& held, const DrawCall& call) {
+  return held.texture == call.texture && held.state == call.state && held.matrix == call.matrix &&
+         held.blendColor == call.blendColor && held.scissor == call.scissor;
 }
+
+}  // namespace
 
 Gpu::Gpu() : serial_(++lastSerial) {}
 
+void Gpu::Clear(const ClearRequest& what) {
+  const bool owedHere = screenClearOwed_ && !BoundTarget();
+  const bool known = ClearsKnownForBound();
+  if (!what.color && !owedHere && known && (!what.depth || cleared_.depth) &&
+      (!what.stencil || cleared_.stencil)) {
+    return;
+  }
+  ClearNow(what);
+  if (!ClearsKnownForBound()) {
+    const std::shared_ptr<GpuTexture>& bound = BoundTarget();
+    cleared_ = {.known = true, .screen = !bound, .target = bound};
+  }
+  cleared_.depth = cleared_.depth || what.depth;
+  cleared_.stencil = cleared_.stencil || what.stencil;
+}
+
 void Gpu::Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex> vertices) {
   if (vertices.empty()) return;
-  const DrawCall& held = held_.call;
-  const bool joins = holding_ && held_.primitive == primitive && held.texture == call.texture &&
-                     held.state == call.state && held.matrix == call.matrix &&
-                     held.blendColor == call.blendColor && held.scissor == call.scissor;
-  if (!joins) {
-    FlushDraws();
-    held_.call = call;
-    held_.primitive = primitive;
-    held_.texture = call.texture ? call.texture->shared_from_this() : nullptr;
-    holding_ = true;
+  NoteWrites(call.state);
+  const std::optional<Area> area = AreaOf(call, primitive, vertices);
+  HeldDraws* joined = nullptr;
+  for (size_t i = heldCount_; i-- > 0;) {
+    HeldDraws& held = held_[i];
+    if (held.primitive == primitive && SameCall(held.call, call)) {
+      joined = &held;
+      break;
+    }
+    // Passing a held draw changes nothing only where neither can see what the other did.
+    const bool passes =
+        area && held.passable &&
+        std::ranges::none_of(held.areas, [&](const Area& other) { return other.Overlaps(*area); });
+    if (!passes) break;
   }
-  held_.vertices.insert(held_.vertices.end(), vertices.begin(), vertices.end());
+  if (!joined) {
+    if (heldCount_ == MOST_HELD) SendFirstHeld();
+    if (heldCount_ == held_.size()) held_.emplace_back();
+    joined = &held_[heldCount_++];
+    joined->call = call;
+    joined->primitive = primitive;
+    joined->texture = call.texture ? call.texture->shared_from_this() : nullptr;
+    joined->passable = area.has_value();
+    joined->areas.clear();
+    joined->vertices.clear();
+  }
+  joined->vertices.insert(joined->vertices.end(), vertices.begin(), vertices.end());
+  if (!joined->passable) return;
+  if (!area) {
+    joined->passable = false;
+    joined->areas.clear();
+    return;
+  }
+  joined->areas.push_back(*area);
+  if (joined->areas.size() > MOST_AREAS) {
+    Area all = joined->areas.front();
+    for (const Area& each : joined->areas) {
+      all = {std::min(all.left, each.left), std::min(all.bottom, each.bottom),
+             std::max(all.right, each.right), std::max(all.top, each.top)};
+    }
+    joined->areas.assign(1, all);
+  }
 }
 
 void Gpu::FlushDraws() {
-  if (!holding_) return;
-  holding_ = false;
-  // Cleared on the way out, even when the draw throws, so that nothing is drawn twice.
+  if (heldCount_ == 0) return;
+  // Taken out first, so that whatever a draw sets off finds nothing held, and cleared on the way
+  // out, even when a draw throws, so that nothing is drawn twice.
+  std::vector<HeldDraws> sending = std::move(held_);
+  const size_t count = std::exchange(heldCount_, 0);
+  held_.clear();
   struct Release {
-    HeldDraws& held;
+    std::vector<HeldDraws>& sending;
+    std::vector<HeldDraws>& pool;
+    size_t count;
     ~Release() {
-      held.vertices.clear();
-      held.texture = nullptr;
+      for (size_t i = 0; i < count; i++) {
+        sending[i].vertices.clear();
+        sending[i].texture = nullptr;
+      }
+      // The buffers are kept for the next draws, unless some were held meanwhile.
+      if (pool.empty()) pool = std::move(sending);
     }
-  } release{held_};
-  DrawNow(held_.call, held_.primitive, held_.vertices);
+  } release{sending, held_, count};
+  for (size_t i = 0; i < count; i++) {
+    DrawNow(sending[i].call, sending[i].primitive, sending[i].vertices);
+  }
 }
 
-void Gpu::NoteDraw() {
+void Gpu::SendFirstHeld() {
+  // The clear that the screen is owed comes before the first draw sent, and sends what is held.
+  if (screenClearOwed_ && !BoundTarget()) return FlushDraws();
+  HeldDraws first = std::move(held_.front());
+  std::move(held_.begin() + 1, held_.begin() + ptrdiff_t(heldCount_), held_.begin());
+  heldCount_--;
+  held_[heldCount_] = {};
+  DrawNow(first.call, first.primitive, first.vertices);
+}
+
+std::optional<Gpu::Area> Gpu::AreaOf(const DrawCall& call, Primitive primitive,
+                                     std::span<const Vertex> vertices) {
+  // Lines may light pixels beside their ends; a draw that writes depth or stencil changes what
+  // later draws see beyond its own pixels.
+  const RenderState& state = call.state;
+  if (primitive != Primitive::Triangles) return std::nullopt;
+  if (state.depth != Depth::Ignore && state.depth != Depth::Test) return std::nullopt;
+  if (state.stencil != Stencil::Ignore && state.stencil != Stencil::WhereSet) return std::nullopt;
+  const auto& m = call.matrix.m;
+  if (m[3] != 0 || m[7] != 0 || m[11] != 0 || m[15] != 1) return std::nullopt;
+
+  constexpr float INF = std::numeric_limits<float>::infinity();
+  float left = INF, bottom = INF, right = -INF, top = -INF;
+  for (const Vertex& vertex : vertices) {
+    const Vector3 p = call.matrix.MultiplyPoint(vertex.position);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y);
+    top = std::max(top, p.y);
+  }
+  // From clip space to the target's pixels, the viewport being the whole target. A triangle lights
+  // the pixels whose centres it holds; a centre a little outside is taken too, for the rounding of
+  // positions on either side.
+  constexpr float SLACK = 1.0f / 16;
+  const auto& target = BoundTarget();
+  const float halfWidth = 0.5f * float(target ? target->width : ScreenWidth());
+  const float halfHeight = 0.5f * float(target ? target->height : ScreenHeight());
+  const auto first = [](float edge) { return std::ceil(edge - 0.5f - SLACK); };
+  const auto last = [](float edge) { return std::floor(edge - 0.5f + SLACK); };
+  Area area{first((left + 1) * halfWidth), first((bottom + 1) * halfHeight),
+            last((right + 1) * halfWidth), last((top + 1) * halfHeight)};
+  if (const auto& box = call.scissor) {
+    area.left = std::max(area.left, float(box->x));
+    area.bottom = std::max(area.bottom, float(box->y));
+    area.right = std::min(area.right, float(box->x) + float(box->width) - 1);
+    area.top = std::min(area.top, float(box->y) + float(box->height) - 1);
+  }
+  return area;
+}
+
+void Gpu::NoteDraw(const RenderState& state) {
   NoteClear();
+  NoteWrites(state);
   draws_++;
   if (!BoundTarget()) screenDraws_++;
+}
+
+void Gpu::NoteWrites(const RenderState& state) {
+  if (!ClearsKnownForBound()) return;
+  if (state.depth == Depth::TestAndWrite || state.depth == Depth::Overwrite) cleared_.depth = false;
+  if (state.stencil == Stencil::Set || state.stencil == Stencil::Unset) cleared_.stencil = false;
+}
+
+bool Gpu::ClearsKnownForBound() const {
+  if (!cleared_.known) return false;
+  const std::shared_ptr<GpuTexture>& bound = BoundTarget();
+  if (!bound) return cleared_.screen;
+  // Compared by owner, so that a new target where a dropped one was is not taken for it.
+  const std::weak_ptr<GpuTexture>& known = cleared_.target;
+  return !cleared_.screen && !known.owner_before(bound) && !bound.owner_before(known);
 }
 
 void Gpu::NoteClear() {
