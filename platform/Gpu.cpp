@@ -12,10 +12,10 @@ namespace {
 
 std::atomic<uint64_t> lastSerial = 0;
 
-// How many differing calls are held at once, and how many areas one keeps before they are taken
-// together as the one that holds them all.
+// How many differing calls are held at once, and how many areas one keeps before neighbours are
+// taken together.
 constexpr size_t MOST_HELD = 32;
-constexpr size_t MOST_AREAS = 64;
+constexpr size_t MOST_AREAS = 128;
 
 bool SameCall(const DrawCall& held, const DrawCall& call) {
   return held.texture == call.texture && held.state == call.state && held.matrix == call.matrix &&
@@ -45,7 +45,7 @@ void Gpu::Clear(const ClearRequest& what) {
 void Gpu::Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex> vertices) {
   if (vertices.empty()) return;
   NoteWrites(call.state);
-  const std::optional<Area> area = AreaOf(call, primitive, vertices);
+  const std::optional<Area> bounds = AreasOf(call, primitive, vertices, areas_);
   HeldDraws* joined = nullptr;
   for (size_t i = heldCount_; i-- > 0;) {
     HeldDraws& held = held_[i];
@@ -54,10 +54,7 @@ void Gpu::Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex
       break;
     }
     // Passing a held draw changes nothing only where neither can see what the other did.
-    const bool passes =
-        area && held.passable &&
-        std::ranges::none_of(held.areas, [&](const Area& other) { return other.Overlaps(*area); });
-    if (!passes) break;
+    if (!bounds || !held.passable || Overlap(held, *bounds, areas_)) break;
   }
   if (!joined) {
     if (heldCount_ == MOST_HELD) SendFirstHeld();
@@ -66,26 +63,38 @@ void Gpu::Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex
     joined->call = call;
     joined->primitive = primitive;
     joined->texture = call.texture ? call.texture->shared_from_this() : nullptr;
-    joined->passable = area.has_value();
+    joined->passable = bounds.has_value();
+    joined->bounds = Area::None();
     joined->areas.clear();
     joined->vertices.clear();
   }
   joined->vertices.insert(joined->vertices.end(), vertices.begin(), vertices.end());
   if (!joined->passable) return;
-  if (!area) {
+  if (!bounds) {
     joined->passable = false;
     joined->areas.clear();
     return;
   }
-  joined->areas.push_back(*area);
-  if (joined->areas.size() > MOST_AREAS) {
-    Area all = joined->areas.front();
-    for (const Area& each : joined->areas) {
-      all = {std::min(all.left, each.left), std::min(all.bottom, each.bottom),
-             std::max(all.right, each.right), std::max(all.top, each.top)};
-    }
-    joined->areas.assign(1, all);
+  joined->bounds = joined->bounds.With(*bounds);
+  joined->areas.insert(joined->areas.end(), areas_.begin(), areas_.end());
+  // Beyond so many, neighbours are taken together.
+  while (joined->areas.size() > MOST_AREAS) {
+    std::vector<Area>& areas = joined->areas;
+    for (size_t i = 0; i < areas.size() / 2; i++) areas[i] = areas[2 * i].With(areas[2 * i + 1]);
+    if (areas.size() % 2 == 1) areas[areas.size() / 2] = areas.back();
+    areas.resize((areas.size() + 1) / 2);
   }
+}
+
+bool Gpu::Overlap(const HeldDraws& held, const Area& bounds, const std::vector<Area>& areas) {
+  if (!held.bounds.Overlaps(bounds)) return false;
+  for (const Area& theirs : held.areas) {
+    if (!theirs.Overlaps(bounds)) continue;
+    for (const Area& mine : areas) {
+      if (theirs.Overlaps(mine)) return true;
+    }
+  }
+  return false;
 }
 
 void Gpu::FlushDraws() {
@@ -123,27 +132,18 @@ void Gpu::SendFirstHeld() {
   DrawNow(first.call, first.primitive, first.vertices);
 }
 
-std::optional<Gpu::Area> Gpu::AreaOf(const DrawCall& call, Primitive primitive,
-                                     std::span<const Vertex> vertices) {
+std::optional<Gpu::Area> Gpu::AreasOf(const DrawCall& call, Primitive primitive,
+                                      std::span<const Vertex> vertices, std::vector<Area>& areas) {
+  areas.clear();
   // Lines may light pixels beside their ends; a draw that writes depth or stencil changes what
   // later draws see beyond its own pixels.
   const RenderState& state = call.state;
-  if (primitive != Primitive::Triangles) return std::nullopt;
+  if (primitive != Primitive::Triangles || vertices.size() % 3 != 0) return std::nullopt;
   if (state.depth != Depth::Ignore && state.depth != Depth::Test) return std::nullopt;
   if (state.stencil != Stencil::Ignore && state.stencil != Stencil::WhereSet) return std::nullopt;
   const auto& m = call.matrix.m;
   if (m[3] != 0 || m[7] != 0 || m[11] != 0 || m[15] != 1) return std::nullopt;
 
-  constexpr float INF = std::numeric_limits<float>::infinity();
-  float left = INF, bottom = INF, right = -INF, top = -INF;
-  for (const Vertex& vertex : vertices) {
-    const Vector3 p = call.matrix.MultiplyPoint(vertex.position);
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
-    left = std::min(left, p.x);
-    right = std::max(right, p.x);
-    bottom = std::min(bottom, p.y);
-    top = std::max(top, p.y);
-  }
   // From clip space to the target's pixels, the viewport being the whole target. A triangle lights
   // the pixels whose centres it holds; a centre a little outside is taken too, for the rounding of
   // positions on either side.
@@ -153,15 +153,35 @@ std::optional<Gpu::Area> Gpu::AreaOf(const DrawCall& call, Primitive primitive,
   const float halfHeight = 0.5f * float(target ? target->height : ScreenHeight());
   const auto first = [](float edge) { return std::ceil(edge - 0.5f - SLACK); };
   const auto last = [](float edge) { return std::floor(edge - 0.5f + SLACK); };
-  Area area{first((left + 1) * halfWidth), first((bottom + 1) * halfHeight),
-            last((right + 1) * halfWidth), last((top + 1) * halfHeight)};
-  if (const auto& box = call.scissor) {
-    area.left = std::max(area.left, float(box->x));
-    area.bottom = std::max(area.bottom, float(box->y));
-    area.right = std::min(area.right, float(box->x) + float(box->width) - 1);
-    area.top = std::min(area.top, float(box->y) + float(box->height) - 1);
+  std::optional<PixelRect> scissor = call.scissor;
+
+  // One area for each quad of two triangles, or for each triangle of a draw that is not of quads.
+  const size_t corners = vertices.size() % 6 == 0 ? 6 : 3;
+  constexpr float INF = std::numeric_limits<float>::infinity();
+  for (size_t start = 0; start < vertices.size(); start += corners) {
+    float left = INF, bottom = INF, right = -INF, top = -INF;
+    for (size_t i = start; i < start + corners; i++) {
+      const Vector3 p = call.matrix.MultiplyPoint(vertices[i].position);
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+      bottom = std::min(bottom, p.y);
+      top = std::max(top, p.y);
+    }
+    Area area{first((left + 1) * halfWidth), first((bottom + 1) * halfHeight),
+              last((right + 1) * halfWidth), last((top + 1) * halfHeight)};
+    if (scissor) {
+      area.left = std::max(area.left, float(scissor->x));
+      area.bottom = std::max(area.bottom, float(scissor->y));
+      area.right = std::min(area.right, float(scissor->x) + float(scissor->width) - 1);
+      area.top = std::min(area.top, float(scissor->y) + float(scissor->height) - 1);
+    }
+    // One that lights no pixel is left out.
+    if (area.left <= area.right && area.bottom <= area.top) areas.push_back(area);
   }
-  return area;
+  Area bounds = Area::None();
+  for (const Area& area : areas) bounds = bounds.With(area);
+  return bounds;
 }
 
 void Gpu::NoteDraw(const RenderState& state) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -176,15 +178,23 @@ class Gpu {
   // first to the last; none when the last comes before the first.
   struct Area {
     float left = 0, bottom = 0, right = 0, top = 0;
+    static Area None() {
+      constexpr float INF = std::numeric_limits<float>::infinity();
+      return {INF, INF, -INF, -INF};
+    }
     bool Overlaps(const Area& other) const {
       return left <= other.right && other.left <= right && bottom <= other.top &&
              other.bottom <= top;
     }
+    Area With(const Area& other) const {
+      return {std::min(left, other.left), std::min(bottom, other.bottom),
+              std::max(right, other.right), std::max(top, other.top)};
+    }
   };
-  // Where a draw may touch the bound target, or nothing for a draw that may touch anything or
-  // that reads or writes depth or stencil.
-  std::optional<Area> AreaOf(const DrawCall& call, Primitive primitive,
-                             std::span<const Vertex> vertices);
+  // Where a draw may touch the bound target, as `areas` and all of them together; nothing for a
+  // draw that may touch anything, or that writes depth or stencil.
+  std::optional<Area> AreasOf(const DrawCall& call, Primitive primitive,
+                              std::span<const Vertex> vertices, std::vector<Area>& areas);
 
   // Draws held for joining; the texture is kept alive until they are sent.
   struct HeldDraws {
@@ -192,10 +202,13 @@ class Gpu {
     Primitive primitive = Primitive::Triangles;
     std::vector<Vertex> vertices;
     std::shared_ptr<const GpuResource> texture;
-    // Where the joined draws may touch; none when later draws must not pass these.
+    // Where the joined draws may touch, unless later draws must not pass these.
     bool passable = false;
+    Area bounds;
     std::vector<Area> areas;
   };
+  static bool Overlap(const HeldDraws& held, const Area& bounds, const std::vector<Area>& areas);
+  std::vector<Area> areas_;  // of the draw being held
   void SendFirstHeld();
   // In the order asked for: the first `heldCount_` are held, the rest are kept for reuse.
   std::vector<HeldDraws> held_;
