@@ -42,10 +42,16 @@ void Gpu::Clear(const ClearRequest& what) {
   cleared_.stencil = cleared_.stencil || what.stencil;
 }
 
-void Gpu::Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex> vertices) {
+void Gpu::Draw(const DrawCall& asked, Primitive primitive, std::span<const Vertex> vertices) {
   if (vertices.empty()) return;
-  NoteWrites(call.state);
-  const std::optional<Area> bounds = AreasOf(call, primitive, vertices, areas_);
+  NoteWrites(asked.state);
+  bool scissorCuts = false;
+  const std::optional<Area> bounds = AreasOf(asked, primitive, vertices, areas_, scissorCuts);
+  // A draw that lights no pixel changes nothing, and a scissor around all that a draw lights cuts
+  // nothing.
+  if (bounds && areas_.empty()) return;
+  DrawCall call = asked;
+  if (bounds && !scissorCuts) call.scissor.reset();
   HeldDraws* joined = nullptr;
   for (size_t i = heldCount_; i-- > 0;) {
     HeldDraws& held = held_[i];
@@ -133,8 +139,10 @@ void Gpu::SendFirstHeld() {
 }
 
 std::optional<Gpu::Area> Gpu::AreasOf(const DrawCall& call, Primitive primitive,
-                                      std::span<const Vertex> vertices, std::vector<Area>& areas) {
+                                      std::span<const Vertex> vertices, std::vector<Area>& areas,
+                                      bool& scissorCuts) {
   areas.clear();
+  scissorCuts = false;
   // Lines may light pixels beside their ends; a draw that writes depth or stencil changes what
   // later draws see beyond its own pixels.
   const RenderState& state = call.state;
@@ -153,7 +161,11 @@ std::optional<Gpu::Area> Gpu::AreasOf(const DrawCall& call, Primitive primitive,
   const float halfHeight = 0.5f * float(target ? target->height : ScreenHeight());
   const auto first = [](float edge) { return std::ceil(edge - 0.5f - SLACK); };
   const auto last = [](float edge) { return std::floor(edge - 0.5f + SLACK); };
-  std::optional<PixelRect> scissor = call.scissor;
+  const Area whole{0, 0, 2 * halfWidth - 1, 2 * halfHeight - 1};
+  const std::optional<PixelRect>& box = call.scissor;
+  const Area kept = box ? Area{float(box->x), float(box->y), float(box->x) + float(box->width) - 1,
+                               float(box->y) + float(box->height) - 1}
+                        : whole;
 
   // One area for each quad of two triangles, or for each triangle of a draw that is not of quads.
   const size_t corners = vertices.size() % 6 == 0 ? 6 : 3;
@@ -168,16 +180,14 @@ std::optional<Gpu::Area> Gpu::AreasOf(const DrawCall& call, Primitive primitive,
       bottom = std::min(bottom, p.y);
       top = std::max(top, p.y);
     }
-    Area area{first((left + 1) * halfWidth), first((bottom + 1) * halfHeight),
-              last((right + 1) * halfWidth), last((top + 1) * halfHeight)};
-    if (scissor) {
-      area.left = std::max(area.left, float(scissor->x));
-      area.bottom = std::max(area.bottom, float(scissor->y));
-      area.right = std::min(area.right, float(scissor->x) + float(scissor->width) - 1);
-      area.top = std::min(area.top, float(scissor->y) + float(scissor->height) - 1);
-    }
+    Area area = Area{first((left + 1) * halfWidth), first((bottom + 1) * halfHeight),
+                     last((right + 1) * halfWidth), last((top + 1) * halfHeight)}
+                    .Within(whole);
+    if (area.IsEmpty()) continue;
+    if (!area.Within(kept).Equals(area)) scissorCuts = true;
+    area = area.Within(kept);
     // One that lights no pixel is left out.
-    if (area.left <= area.right && area.bottom <= area.top) areas.push_back(area);
+    if (!area.IsEmpty()) areas.push_back(area);
   }
   Area bounds = Area::None();
   for (const Area& area : areas) bounds = bounds.With(area);

@@ -94,7 +94,8 @@ class Gpu {
   // are held until a draw that differs, or any other operation, which sends them first. A draw that
   // matches an earlier held one also joins it, ahead of the held draws between, when all of those
   // and it leave depth and stencil alone and none of them can touch a pixel that it touches: the
-  // order of draws that cover different pixels changes nothing.
+  // order of draws that cover different pixels changes nothing. Such a draw is not made at all when
+  // it lights no pixel of the target, and loses its scissor when that cuts none of its pixels.
   void Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex> vertices);
   void FlushDraws();
   virtual void DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
@@ -186,15 +187,26 @@ class Gpu {
       return left <= other.right && other.left <= right && bottom <= other.top &&
              other.bottom <= top;
     }
+    bool IsEmpty() const { return left > right || bottom > top; }
+    bool Equals(const Area& other) const {
+      return left == other.left && bottom == other.bottom && right == other.right &&
+             top == other.top;
+    }
+    Area Within(const Area& other) const {
+      return {std::max(left, other.left), std::max(bottom, other.bottom),
+              std::min(right, other.right), std::min(top, other.top)};
+    }
     Area With(const Area& other) const {
       return {std::min(left, other.left), std::min(bottom, other.bottom),
               std::max(right, other.right), std::max(top, other.top)};
     }
   };
   // Where a draw may touch the bound target, as `areas` and all of them together; nothing for a
-  // draw that may touch anything, or that writes depth or stencil.
+  // draw that may touch anything, or that writes depth or stencil. `scissorCuts` tells whether its
+  // scissor leaves out any of it.
   std::optional<Area> AreasOf(const DrawCall& call, Primitive primitive,
-                              std::span<const Vertex> vertices, std::vector<Area>& areas);
+                              std::span<const Vertex> vertices, std::vector<Area>& areas,
+                              bool& scissorCuts);
 
   // Draws held for joining; the texture is kept alive until they are sent.
   struct HeldDraws {

@@ -110,6 +110,31 @@ TEST_F(DrawBatchTest, ADrawJoinsAnEarlierOneOfItsCallOnlyPastDrawsOnOtherPixels)
   }
 }
 
+TEST_F(DrawBatchTest, AScissorThatCutsNothingPartsNoDrawsAndADrawThatLightsNothingIsNotMade) {
+  const auto red = Plain({255, 0, 0, 255});
+  gpu.Clear({.color = platform::Color::Black()});
+  DrawCall first = Textured(*red), second = Textured(*red), cut = Textured(*red);
+  first.scissor = {0, 0, SIDE, SIDE};
+  second.scissor = {SIDE - 1, 0, SIDE + 2, SIDE};
+  cut.scissor = {SIDE * 2, 0, 2, SIDE};
+  DrawCall nowhere = Textured(*red);
+  nowhere.scissor = {0, 0, SIDE, SIDE};
+  const int64_t before = gpu.Draws();
+  Square(first, 0);
+  Square(second, 1);
+  Square(nowhere, 2);
+  // Outside the target altogether.
+  Square(Textured(*red), 3);
+  EXPECT_EQ(gpu.Draws(), before + 1);
+  Square(cut, 2);
+  EXPECT_EQ(gpu.Draws(), before + 2);
+  EXPECT_EQ(At(0), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(At(1), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(gpu.ReadPixels(nullptr, {SIDE * 2 + 1, 0, 1, 1}).pixels.front(),
+            (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(gpu.ReadPixels(nullptr, {SIDE * 2 + 2, 0, 1, 1}).pixels.front(), (Rgba{0, 0, 0, 255}));
+}
+
 // A draw that writes depth changes what later draws see beyond its own pixels' colours, so none
 // passes it.
 TEST_F(DrawBatchTest, NoDrawPassesOneThatWritesDepth) {
