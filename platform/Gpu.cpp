@@ -49,7 +49,13 @@ void Gpu::Draw(const DrawCall& asked, Primitive primitive, std::span<const Verte
   const std::optional<Area> bounds = AreasOf(asked, primitive, vertices, areas_, scissorCuts);
   // A draw that lights no pixel changes nothing, and a scissor around all that a draw lights cuts
   // nothing.
-  if (bounds && areas_.empty()) return;
+  if (bounds && areas_.empty()) {
+    // But the screen still gets the clear that it is owed, which a held draw would make when sent,
+    // and counts as painted.
+    if (heldCount_ == 0) NoteClear();
+    if (!BoundTarget()) screenDraws_++;
+    return;
+  }
   DrawCall call = asked;
   if (bounds && !scissorCuts) call.scissor.reset();
   HeldDraws* joined = nullptr;

@@ -124,8 +124,8 @@ class Gpu {
   // made again.
   virtual bool TakeStale(GpuTexture& /*target*/) { return false; }
 
-  // How many draws (not clears) have gone to the screen buffer so far, the held ones sent first. A
-  // frame that adds none painted nothing.
+  // How many draws (not clears) have gone to the screen buffer so far, the held ones sent first,
+  // with those that lit no pixel. A frame that adds none painted nothing.
   int64_t ScreenDraws() {
     FlushDraws();
     return screenDraws_;

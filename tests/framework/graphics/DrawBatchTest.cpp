@@ -133,6 +133,14 @@ TEST_F(DrawBatchTest, AScissorThatCutsNothingPartsNoDrawsAndADrawThatLightsNothi
   EXPECT_EQ(gpu.ReadPixels(nullptr, {SIDE * 2 + 1, 0, 1, 1}).pixels.front(),
             (Rgba{255, 0, 0, 255}));
   EXPECT_EQ(gpu.ReadPixels(nullptr, {SIDE * 2 + 2, 0, 1, 1}).pixels.front(), (Rgba{0, 0, 0, 255}));
+
+  // A frame that draws only outside the screen still paints it, with the clear that it is owed.
+  const int64_t painted = gpu.ScreenDraws();
+  gpu.OweScreenClear(true);
+  Square(Textured(*red), 3);
+  gpu.OweScreenClear(false);
+  EXPECT_EQ(gpu.ScreenDraws(), painted + 1);
+  EXPECT_EQ(At(0), (Rgba{0, 0, 0, 255}));
 }
 
 // A draw that writes depth changes what later draws see beyond its own pixels' colours, so none
