@@ -15,7 +15,7 @@ std::atomic<uint64_t> lastSerial = 0;
 // How many differing calls are held at once, and how many areas one keeps before neighbours are
 // taken together.
 constexpr size_t MOST_HELD = 32;
-constexpr size_t MOST_AREAS = 128;
+constexpr size_t MOST_AREAS = 64;
 
 bool SameCall(const DrawCall& held, const DrawCall& call) {
   return held.texture == call.texture && held.state == call.state && held.matrix == call.matrix &&
@@ -89,9 +89,12 @@ void Gpu::Draw(const DrawCall& asked, Primitive primitive, std::span<const Verte
   }
   joined->bounds = joined->bounds.With(*bounds);
   joined->areas.insert(joined->areas.end(), areas_.begin(), areas_.end());
+  Coarsen(joined->areas);
+}
+
+void Gpu::Coarsen(std::vector<Area>& areas) {
   // Beyond so many, neighbours are taken together.
-  while (joined->areas.size() > MOST_AREAS) {
-    std::vector<Area>& areas = joined->areas;
+  while (areas.size() > MOST_AREAS) {
     for (size_t i = 0; i < areas.size() / 2; i++) areas[i] = areas[2 * i].With(areas[2 * i + 1]);
     if (areas.size() % 2 == 1) areas[areas.size() / 2] = areas.back();
     areas.resize((areas.size() + 1) / 2);
@@ -197,6 +200,8 @@ std::optional<Gpu::Area> Gpu::AreasOf(const DrawCall& call, Primitive primitive,
   }
   Area bounds = Area::None();
   for (const Area& area : areas) bounds = bounds.With(area);
+  // So that a long text measured against many held draws stays quick.
+  Coarsen(areas);
   return bounds;
 }
 

@@ -220,6 +220,7 @@ class Gpu {
     std::vector<Area> areas;
   };
   static bool Overlap(const HeldDraws& held, const Area& bounds, const std::vector<Area>& areas);
+  static void Coarsen(std::vector<Area>& areas);
   std::vector<Area> areas_;  // of the draw being held
   void SendFirstHeld();
   // In the order asked for: the first `heldCount_` are held, the rest are kept for reuse.
