@@ -91,7 +91,13 @@ TEST_F(DrawBatchTest, ADrawJoinsAnEarlierOneOfItsCallOnlyPastDrawsOnOtherPixels)
         {red.get(), 0, 1}},
        3},
   };
-  for (const Case& test : cases) {
+  // More differing draws over one another than the GPU holds at once: the first go early.
+  Case many{"more than are held", {}, 40};
+  for (int i = 0; i < 40; i++)
+    many.pieces.push_back({i % 2 ? blue.get() : red.get(), 0, 1 + i % 3});
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.push_back(many);
+  for (const Case& test : all) {
     // One at a time, each sent before the next, and then held together.
     std::vector<Rgba> alone, together;
     int64_t draws = 0;
