@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -85,9 +87,15 @@ class Gpu {
   virtual void BindTarget(std::shared_ptr<GpuTexture> target) = 0;
   virtual const std::shared_ptr<GpuTexture>& BoundTarget() const = 0;
 
-  virtual void Clear(const ClearRequest& what) = 0;
+  // A clear of depth or stencil alone that would find them as a clear left them, with nothing
+  // drawn into them since, is skipped: it would change no value.
+  void Clear(const ClearRequest& what);
   // Draws that follow one another with the same call and primitive reach the GPU as one draw: they
-  // are held until a draw that differs, or any other operation, which sends them first.
+  // are held until a draw that differs, or any other operation, which sends them first. A draw that
+  // matches an earlier held one also joins it, ahead of the held draws between, when all of those
+  // and it leave depth and stencil alone and none of them can touch a pixel that it touches: the
+  // order of draws that cover different pixels changes nothing. Such a draw is not made at all when
+  // it lights no pixel of the target, and loses its scissor when that cuts none of its pixels.
   void Draw(const DrawCall& call, Primitive primitive, std::span<const Vertex> vertices);
   void FlushDraws();
   virtual void DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
@@ -116,8 +124,8 @@ class Gpu {
   // made again.
   virtual bool TakeStale(GpuTexture& /*target*/) { return false; }
 
-  // How many draws (not clears) have gone to the screen buffer so far, the held ones sent first. A
-  // frame that adds none painted nothing.
+  // How many draws (not clears) have gone to the screen buffer so far, the held ones sent first,
+  // with those that lit no pixel. A frame that adds none painted nothing.
   int64_t ScreenDraws() {
     FlushDraws();
     return screenDraws_;
@@ -152,25 +160,84 @@ class Gpu {
   // One draw as it is asked for; Draw joins them.
   virtual void DrawNow(const DrawCall& call, Primitive primitive,
                        std::span<const Vertex> vertices) = 0;
+  // A clear as it is asked for; Clear skips those that change nothing.
+  virtual void ClearNow(const ClearRequest& what) = 0;
 
   // To be called first in every draw, and in every clear.
-  void NoteDraw();
+  void NoteDraw(const RenderState& state);
   void NoteClear();
+  // What is known of the depth and stencil of the targets is lost, as when the screen buffer is
+  // made again, or draws and clears have been skipped.
+  void ForgetClears() { cleared_ = {}; }
 
   const uint64_t serial_;
 
  private:
   void CheckOwned(const GpuResource& resource) const;
 
-  // The draws held for joining; the texture is kept alive until they are sent.
+  // The columns and rows of pixels of the bound target, from its bottom left corner, from the
+  // first to the last; none when the last comes before the first.
+  struct Area {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    static Area None() {
+      constexpr float INF = std::numeric_limits<float>::infinity();
+      return {INF, INF, -INF, -INF};
+    }
+    bool Overlaps(const Area& other) const {
+      return left <= other.right && other.left <= right && bottom <= other.top &&
+             other.bottom <= top;
+    }
+    bool IsEmpty() const { return left > right || bottom > top; }
+    bool Equals(const Area& other) const {
+      return left == other.left && bottom == other.bottom && right == other.right &&
+             top == other.top;
+    }
+    Area Within(const Area& other) const {
+      return {std::max(left, other.left), std::max(bottom, other.bottom),
+              std::min(right, other.right), std::min(top, other.top)};
+    }
+    Area With(const Area& other) const {
+      return {std::min(left, other.left), std::min(bottom, other.bottom),
+              std::max(right, other.right), std::max(top, other.top)};
+    }
+  };
+  // Where a draw may touch the bound target, as `areas` and all of them together; nothing for a
+  // draw that may touch anything, or that writes depth or stencil. `scissorCuts` tells whether its
+  // scissor leaves out any of it.
+  std::optional<Area> AreasOf(const DrawCall& call, Primitive primitive,
+                              std::span<const Vertex> vertices, std::vector<Area>& areas,
+                              bool& scissorCuts);
+
+  // Draws held for joining; the texture is kept alive until they are sent.
   struct HeldDraws {
     DrawCall call;
     Primitive primitive = Primitive::Triangles;
     std::vector<Vertex> vertices;
     std::shared_ptr<const GpuResource> texture;
+    // Where the joined draws may touch, unless later draws must not pass these.
+    bool passable = false;
+    Area bounds;
+    std::vector<Area> areas;
   };
-  HeldDraws held_;
-  bool holding_ = false;
+  static bool Overlap(const HeldDraws& held, const Area& bounds, const std::vector<Area>& areas);
+  static void Coarsen(std::vector<Area>& areas);
+  std::vector<Area> areas_;  // of the draw being held
+  void SendFirstHeld();
+  // In the order asked for: the first `heldCount_` are held, the rest are kept for reuse.
+  std::vector<HeldDraws> held_;
+  size_t heldCount_ = 0;
+
+  // The target whose depth and stencil are known to hold what a clear left in them, if any.
+  void NoteWrites(const RenderState& state);
+  bool ClearsKnownForBound() const;
+  struct KnownClears {
+    bool known = false;
+    bool screen = false;
+    std::weak_ptr<GpuTexture> target;
+    bool depth = false;
+    bool stencil = false;
+  };
+  KnownClears cleared_;
 
   int64_t screenDraws_ = 0;
   int64_t draws_ = 0;

@@ -204,19 +204,10 @@ class GlGpu final : public Gpu {
 
   const std::shared_ptr<GpuTexture>& BoundTarget() const override { return bound_; }
 
-  void Clear(const ClearRequest& what) override {
+  void ClearNow(const ClearRequest& what) override {
     FlushDraws();
     NoteClear();
-    GLbitfield buffers =
-        (what.depth ? GL_DEPTH_BUFFER_BIT : 0) | (what.stencil ? GL_STENCIL_BUFFER_BIT : 0);
-    if (what.color) {
-      glClearColor(what.color->r, what.color->g, what.color->b, what.color->a);
-      buffers |= GL_COLOR_BUFFER_BIT;
-    }
-    // Clears obey the write masks and the scissor.
-    SetState({.depth = Depth::Overwrite});
-    glDisable(GL_SCISSOR_TEST);
-    glClear(buffers);
+    ClearBound(what);
   }
 
   void DrawNow(const DrawCall& call, Primitive primitive,
@@ -262,6 +253,7 @@ class GlGpu final : public Gpu {
     height = std::clamp(height, 1, maxSide_);
     if (screen_ && screen_->width == width && screen_->height == height) return;
     screen_ = NewTarget(width, height);
+    ForgetClears();
     Reactivate();
   }
 
@@ -304,6 +296,8 @@ class GlGpu final : public Gpu {
   }
 
   std::shared_ptr<GlTexture> NewTarget(int width, int height) {
+    // What is held belongs to the bound target, which the new one's framebuffer displaces a while.
+    FlushDraws();
     auto target = NewTexture(width, height);
     Names& names = target->names;
     glGenRenderbuffers(1, &names.depthStencil);
@@ -315,7 +309,9 @@ class GlGpu final : public Gpu {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               names.depthStencil);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete) Clear({.color = Color{}, .depth = true, .stencil = true});
+    // Cleared while bound here alone: no held draw, owed clear or knowledge of the bound target's
+    // buffers belongs to it.
+    if (complete) ClearBound({.color = Color{}, .depth = true, .stencil = true});
     if (screen_) Reactivate();
     if (!complete) throw std::bad_alloc();
     return target;
@@ -336,6 +332,20 @@ class GlGpu final : public Gpu {
 
   void Reactivate() { Activate(Resolve(bound_.get())); }
 
+  // Clears whatever framebuffer GL has bound.
+  void ClearBound(const ClearRequest& what) {
+    GLbitfield buffers =
+        (what.depth ? GL_DEPTH_BUFFER_BIT : 0) | (what.stencil ? GL_STENCIL_BUFFER_BIT : 0);
+    if (what.color) {
+      glClearColor(what.color->r, what.color->g, what.color->b, what.color->a);
+      buffers |= GL_COLOR_BUFFER_BIT;
+    }
+    // Clears obey the write masks and the scissor.
+    SetState({.depth = Depth::Overwrite});
+    glDisable(GL_SCISSOR_TEST);
+    glClear(buffers);
+  }
+
   void SetState(const RenderState& state) {
     if (state_ == state) return;
     state_ = state;
@@ -343,7 +353,7 @@ class GlGpu final : public Gpu {
   }
 
   void Prepare(const DrawCall& call) {
-    NoteDraw();
+    NoteDraw(call.state);
     SetState(call.state);
     Switch(GL_SCISSOR_TEST, call.scissor.has_value());
     if (const auto& box = call.scissor)

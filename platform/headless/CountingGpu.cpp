@@ -85,9 +85,9 @@ bool CountingGpu::LetThrough() {
   return rasterising_;
 }
 
-bool CountingGpu::CountDraw(size_t primitives) {
+bool CountingGpu::CountDraw(const DrawCall& call, size_t primitives) {
   if (primitives == 0) return false;
-  NoteDraw();
+  NoteDraw(call.state);
   counts_.draws++;
   counts_.primitives += int64_t(primitives);
   return LetThrough();
@@ -102,7 +102,7 @@ DrawCall CountingGpu::ForReal(DrawCall call) const {
   return call;
 }
 
-void CountingGpu::Clear(const ClearRequest& what) {
+void CountingGpu::ClearNow(const ClearRequest& what) {
   FlushDraws();
   NoteClear();
   counts_.clears++;
@@ -111,7 +111,7 @@ void CountingGpu::Clear(const ClearRequest& what) {
 
 void CountingGpu::DrawNow(const DrawCall& call, Primitive primitive,
                           std::span<const Vertex> vertices) {
-  if (CountDraw(vertices.size() / (primitive == Primitive::Lines ? 2 : 3))) {
+  if (CountDraw(call, vertices.size() / (primitive == Primitive::Lines ? 2 : 3))) {
     real_->Draw(ForReal(call), primitive, vertices);
   }
 }
@@ -119,13 +119,13 @@ void CountingGpu::DrawNow(const DrawCall& call, Primitive primitive,
 void CountingGpu::DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
                               std::span<const uint32_t> indices) {
   FlushDraws();
-  if (CountDraw(indices.size() / 3)) real_->DrawIndexed(ForReal(call), vertices, indices);
+  if (CountDraw(call, indices.size() / 3)) real_->DrawIndexed(ForReal(call), vertices, indices);
 }
 
 void CountingGpu::DrawMesh(const DrawCall& call, GpuMesh& mesh) {
   FlushDraws();
   const Mesh& own = Unwrap<Mesh>(mesh);
-  if (CountDraw(own.triangles)) real_->DrawMesh(ForReal(call), *own.real);
+  if (CountDraw(call, own.triangles)) real_->DrawMesh(ForReal(call), *own.real);
 }
 
 Bitmap CountingGpu::ReadPixels(GpuTexture* target, PixelRect area) {
@@ -137,6 +137,7 @@ Bitmap CountingGpu::ReadPixels(GpuTexture* target, PixelRect area) {
 
 void CountingGpu::ResizeScreen(int width, int height) {
   FlushDraws();
+  ForgetClears();
   screenWidth_ = std::clamp(width, 1, MaxTextureSize());
   screenHeight_ = std::clamp(height, 1, MaxTextureSize());
   if (real_) real_->ResizeScreen(width, height);

@@ -46,7 +46,7 @@ class CountingGpu final : public Gpu {
 
   void BindTarget(std::shared_ptr<GpuTexture> target) override;
   const std::shared_ptr<GpuTexture>& BoundTarget() const override { return bound_; }
-  void Clear(const ClearRequest& what) override;
+  void ClearNow(const ClearRequest& what) override;
   void DrawNow(const DrawCall& call, Primitive primitive,
                std::span<const Vertex> vertices) override;
   void DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
@@ -63,6 +63,8 @@ class CountingGpu final : public Gpu {
   bool IsRasterising() const override { return rasterising_; }
   void SetRasterising(bool on) override {
     FlushDraws();
+    // The real GPU missed the clears, as well as the draws, made while it was off.
+    if (on && !rasterising_) ForgetClears();
     rasterising_ = on && real_;
   }
   bool TakeStale(GpuTexture& target) override;
@@ -75,7 +77,7 @@ class CountingGpu final : public Gpu {
   // Whether a draw or clear goes on to the real GPU. One that does not leaves the bound target
   // stale.
   bool LetThrough();
-  bool CountDraw(size_t primitives);
+  bool CountDraw(const DrawCall& call, size_t primitives);
   DrawCall ForReal(DrawCall call) const;
 
   std::unique_ptr<Gpu> real_;

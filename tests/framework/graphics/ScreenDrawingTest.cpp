@@ -330,6 +330,58 @@ TEST_F(DrawingTest, PiecesDrawnAtOnceJoinInOneDrawAndCoverWhatAFillCovers) {
   EXPECT_EQ(filledDraws, 2);
 }
 
+// Speech balloons over a crowd, each a translucent plate and its text under a clip of its own:
+// drawn as they come, the plates and the texts of balloons apart join in a draw each, a balloon
+// over another's text is drawn after it, and the pixels are those of each call drawn on its own.
+TEST_F(DrawingTest, BalloonsApartShareTheirDrawsAndOnesOverlappingKeepTheirOrder) {
+  const Array<int> argb(12 * 6);
+  for (int i = 0; i < argb.Length(); i++)
+    argb[i] = int(0x80000000u | uint32_t(i * 3) << 16 | 0x40C0);
+  const Ref<Image> picture = Image::CreateImage(12, 6);
+  picture->SetARGBPixels(0, 0, 12, 6, argb);
+  picture->Apply();
+  struct Balloon {
+    int x, y, clipWidth;
+  };
+  // The fourth lies over the first two; the last one's clip cuts it in half.
+  const Balloon balloons[] = {{10, 10, 60}, {80, 12, 60}, {150, 8, 60}, {50, 16, 60},
+                              {10, 70, 60}, {80, 70, 60}, {150, 70, 26}};
+  platform::Gpu& gpu = platform::Machine::Current().gpu();
+  const auto paint = [&](bool eachAlone, int64_t& draws) {
+    return Draw([&, eachAlone](Graphics& g) {
+      const auto call = [&](auto draw) {
+        draw();
+        if (eachAlone) gpu.FlushDraws();
+      };
+      g.PushFont(12);
+      const int64_t before = gpu.Draws();
+      for (const Balloon& b : balloons) {
+        call([&] { g.SetClip(b.x - 2, b.y - 2, b.clipWidth, 24); });
+        call([&] { g.DrawImage(picture, b.x, b.y, 0, 0, 3, 6); });
+        for (int x = b.x + 3; x < b.x + 45; x += 6) {
+          call([&] { g.DrawImage(picture, x, b.y, 3, 0, 6, 6); });
+        }
+        call([&] { g.DrawScaledImage(picture, b.x, b.y + 6, 48, 12, 0, 0, 12, 6); });
+        call([&] { g.DrawString("Go!", b.x + 6, b.y + 2, Graphics::ANCHOR_DEFAULT, WHITE); });
+      }
+      call([&] { g.ClearClip(); });
+      draws = gpu.Draws() - before;
+      g.PopFont();
+    });
+  };
+  int64_t draws = 0, drawsAlone = 0;
+  // The first frame puts the glyphs in their atlas.
+  paint(false, draws);
+  const Bitmap alone = paint(true, drawsAlone);
+  const Bitmap joined = paint(false, draws);
+  EXPECT_EQ(Lit(joined), (Box{10, 8, 197, 87}));
+  EXPECT_EQ(joined.pixels, alone.pixels);
+  // The plates and the texts, again for those after the fourth, and for the cut one, whose scissor
+  // parts it from the rest.
+  EXPECT_EQ(draws, 6);
+  EXPECT_GT(drawsAlone, 50);
+}
+
 TEST_F(DrawingTest, ATinyOrMinimisedWindowDoesNoHarm) {
   const auto paint = [](Graphics& g) { g.FillRect(0, 0, 10, 10, int(0xFFFF0000)); };
   Draw(paint);
