@@ -565,9 +565,9 @@ void GamePad::DrawOverlap(Graphics& g, int w, int h, bool web) {
     if (side > 0) {
       DrawWatch(g, w + 24, h - 43);
     } else {
-      DrawWatch(g, w + 2, h - 58);
+      DrawWatch(g, w + 2, h - (CORNER_TOP - 1));
     }
-    DrawBattery(g, w - 26, h - 59);
+    DrawBattery(g, w - 26, h - CORNER_TOP);
   }
   DrawVersion(g, w - 42, h - 63, true);
 }

@@ -224,19 +224,24 @@ String UserData::Get_userOrganizationName(bool pic, bool isNews) {
   return own ? own->Get_name(pic, isNews) : String("");
 }
 
-void UserData::Draw_townPopular(Graphics& g) {
+FixedArray<int, 2> UserData::Get_townPopularCorner() {
   using form::GameForm;
-  main::AppData& hub = *main::AppData::GetInstance();
   const Ref<surface::GameView> view = surface::GameView::GetInstance();
-  int W = 0;
-  int H = 0;
   if (GameForm::VIEW_W > GameForm::VIEW_H) {
-    W = GameForm::VIEW_W;
-    H = GameForm::VIEW_H - (view ? view->GetSideSoftHeight() : 0);
-  } else {
-    W = GameForm::VIEW_W - (view ? view->GetSideSoftWidth() : 0);
-    H = Get_btmBarAy(4);
+    // Over the right soft key, and above the clock that joins it while a menu is open: the
+    // panel's bottom is 37 - 32 above the corner.
+    const int above = 37 - POPULARITY_IMGDATA[0][3];
+    const int soft = view ? view->GetSideSoftHeight() : 0;
+    const int corner = view ? view->GetSideCornerHeight() - above + 1 : 0;
+    return {GameForm::VIEW_W, GameForm::VIEW_H - std::max(soft, corner)};
   }
+  return {GameForm::VIEW_W - (view ? view->GetSideSoftWidth() : 0), Get_btmBarAy(4)};
+}
+
+void UserData::Draw_townPopular(Graphics& g) {
+  main::AppData& hub = *main::AppData::GetInstance();
+  const FixedArray<int, 2> corner = Get_townPopularCorner();
+  const int W = corner[0], H = corner[1];
   const bool bonus = Is_popularBonusEffState_bonus();
   const Ptr<Image> panel =
       hub.resWrestlingCom_ ? hub.resWrestlingCom_->GetImage(RESWRESTLINGCOM_IMG_POPULARITY_PANEL)
