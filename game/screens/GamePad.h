@@ -103,7 +103,7 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
 
   void DrawWatch(Graphics& g, int x, int y);
   void DrawBattery(Graphics& g, int x, int y);
-  void DrawVersion(Graphics& g, int softX, int softY, bool bold);
+  void DrawVersion(Graphics& g, int softX, int softY, bool bold, int anchor);
 
   // A clock piece at its offset from the clock's drawing point.
   struct WatchPiece {
