@@ -292,16 +292,31 @@ void GameForm::Draw_matchEntry_slideMessage(Graphics& g, int /*btmY*/) {
                 static_cast<float>(d));
   }
   if (!tournament) return;
-  g.FillRect(static_cast<float>(b), static_cast<float>(d - 14), static_cast<float>(w), 16,
-             0xFFFFFFFF);
-  g.SetColor(7, 0, 2);
-  g.FillRect(static_cast<float>(b + 1), static_cast<float>(d - 13), static_cast<float>(w - 2), 14);
   const auto round = udat_->Get_nowTournamentRound();
   String title = enemy ? enemy->Get_tournament_name(format) : String("");
   if (round) title = title + " " + round->Get_roundStr();
-  SubForm::DrawString_colorAndFontSize(g, title, b + w / 2, d - 6,
-                                       Graphics::GetColorOfRGB(255, 237, 40), 10,
+  // A name and round longer than the banner is shrunk a little and then given a wider box, which
+  // slides in with the banner, rather than running off the screen.
+  const TitleBox box =
+      Get_tournamentTitleBox(w, [&](int size) { return SubForm::Get_strLen(g, title, size); });
+  const int x = box.width > w ? Div(b * box.width, w) : b;
+  g.FillRect(static_cast<float>(x), static_cast<float>(d - 14), static_cast<float>(box.width), 16,
+             0xFFFFFFFF);
+  g.SetColor(7, 0, 2);
+  g.FillRect(static_cast<float>(x + 1), static_cast<float>(d - 13),
+             static_cast<float>(box.width - 2), 14);
+  SubForm::DrawString_colorAndFontSize(g, title, x + box.width / 2, d - 6,
+                                       Graphics::GetColorOfRGB(255, 237, 40), box.size,
                                        Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+}
+
+GameForm::TitleBox GameForm::Get_tournamentTitleBox(int bannerW,
+                                                    const std::function<int(int)>& widthAt) {
+  constexpr int MARGIN = 4;  // of the box's inner border and a pixel each side
+  for (int size = 10; size >= 8; size--) {
+    if (widthAt(size) <= bannerW - MARGIN) return {size, bannerW};
+  }
+  return {8, widthAt(8) + MARGIN};
 }
 
 void GameForm::Draw_rightTopInfo(Graphics& /*g*/, int /*x*/, int /*y*/, bool /*isSubWindow*/,

@@ -95,4 +95,24 @@ TEST_F(GameFormTest, APinchKeepsTheZoomAt100UntilItsValuePasses140) {
   TakeErrors();
 }
 
+TEST(GameFormTournamentTitle, ATitleShrinksToTheBannerAndOnlyALongerOneWidensItsBox) {
+  // A title of so many pixels for each step of the font size.
+  const auto title = [](int perStep) { return [perStep](int size) { return perStep * size; }; };
+  struct Case {
+    int perStep, size, width;
+  };
+  const Case cases[] = {
+      {8, 10, 89},   // 80 pixels at 10 fit the singles banner
+      {9, 9, 89},    // 90 at 10 do not, 81 at 9 do
+      {10, 8, 89},   // 80 at 8
+      {11, 8, 92},   // 88 at 8 only fit a box of their own
+      {17, 8, 140},  // a long name and round
+  };
+  for (const Case& c : cases) {
+    const GameForm::TitleBox box = GameForm::Get_tournamentTitleBox(89, title(c.perStep));
+    EXPECT_EQ(box.size, c.size) << c.perStep;
+    EXPECT_EQ(box.width, c.width) << c.perStep;
+  }
+}
+
 }  // namespace
