@@ -141,7 +141,8 @@ bool TitleForm::Finish() {
 void TitleForm::ChangeState(int state) {
   state_ = state;
   const FixedArray<int, 2>& labels = softLabels_[state];
-  canvas_->SetSoftLabel(SoftLabel(labels[0]), SoftLabel(labels[1]));
+  // Kept with the form, so that they come back when the high score above it closes.
+  SetSoftLabel(SoftLabel(labels[0]), SoftLabel(labels[1]));
 }
 
 bool TitleForm::ProcessBackKey() {
