@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
@@ -299,6 +300,16 @@ class GameForm final : public SceneForm<GameForm> {
   void Draw_weekMatchMarks(Graphics& g);
   void Draw_topBar(Graphics& g);
   void Draw_matchEntry_slideMessage(Graphics& g, int btmY);
+  // The tournament's title over the match banner of width bannerW, given the title's width at a
+  // font size: the size, from 10 down to 8 while it does not fit, and the width of its box, the
+  // banner's, or wider to the right when the title does not fit even at 8, but never wider than
+  // maxW; at 7 when it does not fit that at 8.
+  struct TitleBox {
+    int size;
+    int width;
+  };
+  static TitleBox Get_tournamentTitleBox(int bannerW, int maxW,
+                                         const std::function<int(int)>& widthAt);
   void Draw_rightTopInfo(Graphics& g, int x, int y, bool isSubWindow, int updateCnt);
 
   int64_t draw_time = 0;

@@ -1,6 +1,8 @@
 // The town screen's picture: the map's offscreen with its static and dynamic layers, the zoom blit
 // and the interface over it.
 
+#include <algorithm>
+
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "framework/graphics/context/Graphics.h"
@@ -274,10 +276,12 @@ void GameForm::Draw_matchEntry_slideMessage(Graphics& g, int /*btmY*/) {
   SubForm::DrawString_colorAndFontSizeLimit(
       g, udat_->Get_matchEntry_myTeam_name(false), c + 3 + 9 * n + 9, d + 16, 0xFFFFFFFF, 10,
       Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, nameLimit, 7);
+  // The versus mark stands between the two rows, 4 lower than the middle: our mark is taller
+  // than the gap and would otherwise cover the bottom of the own side's name.
   if (const auto& com = apdat_->resWrestlingCom_) {
     if (const auto& versus = com->img[RESWRESTLINGCOM_IMG_VERSUS]) {
       g.DrawImage(versus, static_cast<float>(c + 47 - versus->GetWidth() / 2),
-                  static_cast<float>(d + 28 - versus->GetHeight() / 2));
+                  static_cast<float>(d + 32 - versus->GetHeight() / 2));
     }
   }
   const int ox = c + 5 * n + 67;
@@ -293,16 +297,39 @@ void GameForm::Draw_matchEntry_slideMessage(Graphics& g, int /*btmY*/) {
                 static_cast<float>(d));
   }
   if (!tournament) return;
-  g.FillRect(static_cast<float>(b), static_cast<float>(d - 14), static_cast<float>(w), 16,
-             0xFFFFFFFF);
-  g.SetColor(7, 0, 2);
-  g.FillRect(static_cast<float>(b + 1), static_cast<float>(d - 13), static_cast<float>(w - 2), 14);
   const auto round = udat_->Get_nowTournamentRound();
   String title = enemy ? enemy->Get_tournament_name(format) : String("");
   if (round) title = title + " " + round->Get_roundStr();
-  SubForm::DrawString_colorAndFontSize(g, title, b + w / 2, d - 6,
-                                       Graphics::GetColorOfRGB(255, 237, 40), 10,
+  // A name and round longer than the banner is shrunk a little and then given a wider box, which
+  // slides in with the banner, rather than running off the screen; the box keeps left of the top
+  // bar's right panel.
+  const auto& right = apdat_->resWrestlingCom_->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT];
+  const int maxW =
+      surface::GameView::GetInstance()->GetGameWidth() - (right ? right->GetWidth() : 0) - 2;
+  const TitleBox box = Get_tournamentTitleBox(
+      w, maxW, [&](int size) { return SubForm::Get_strLen(g, title, size); });
+  const int x = box.width > w ? Div(b * box.width, w) : b;
+  g.FillRect(static_cast<float>(x), static_cast<float>(d - 14), static_cast<float>(box.width), 16,
+             0xFFFFFFFF);
+  g.SetColor(7, 0, 2);
+  g.FillRect(static_cast<float>(x + 1), static_cast<float>(d - 13),
+             static_cast<float>(box.width - 2), 14);
+  SubForm::DrawString_colorAndFontSize(g, title, x + box.width / 2, d - 6,
+                                       Graphics::GetColorOfRGB(255, 237, 40), box.size,
                                        Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+}
+
+GameForm::TitleBox GameForm::Get_tournamentTitleBox(int bannerW, int maxW,
+                                                    const std::function<int(int)>& widthAt) {
+  constexpr int MARGIN = 4;  // of the box's inner border and a pixel each side
+  for (int size = 10; size >= 8; size--) {
+    if (widthAt(size) <= bannerW - MARGIN) return {size, bannerW};
+  }
+  maxW = std::max(maxW, bannerW);
+  for (int size = 8; size >= 7; size--) {
+    if (widthAt(size) <= maxW - MARGIN) return {size, std::max(bannerW, widthAt(size) + MARGIN)};
+  }
+  return {7, maxW};
 }
 
 void GameForm::Draw_rightTopInfo(Graphics& /*g*/, int /*x*/, int /*y*/, bool /*isSubWindow*/,

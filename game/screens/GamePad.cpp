@@ -485,7 +485,7 @@ void GamePad::DrawFull(Graphics& g, int c, bool room, bool web) {
   DrawWatch(g, 320, 143);
   DrawBattery(g, 292, 142);
   if (room) AddTouch(&g, 5, c - 28, ID_PAD_OFF);
-  DrawVersion(g, 277, 45, false);
+  DrawVersion(g, 277, 45, false, Graphics::ANCHOR_CENTER);
 }
 
 void GamePad::DrawPlain(Graphics& g, int w, int c, bool room, bool web) {
@@ -507,7 +507,7 @@ void GamePad::DrawPlain(Graphics& g, int w, int c, bool room, bool web) {
     if (const Ref<TouchComponent> region = AddTouchComponent(ID_HIDE, 0, c - 30, GetWidth(), 35)) {
       region->SetPaint(0, c - 30);
     }
-    DrawVersion(g, 277, 45, false);
+    DrawVersion(g, 277, 45, false, Graphics::ANCHOR_CENTER);
     return;
   }
   const auto app = IApplication::GetCurrentApp();
@@ -529,7 +529,7 @@ void GamePad::DrawPlain(Graphics& g, int w, int c, bool room, bool web) {
       AddTouch(&g, cx - Texture(TEX_SBUTTON)[T_W] / 2, c - 21, id);
     }
   }
-  DrawVersion(g, 277, 45, false);
+  DrawVersion(g, 277, 45, false, Graphics::ANCHOR_CENTER);
 }
 
 void GamePad::DrawOverlap(Graphics& g, int w, int h, bool web) {
@@ -565,11 +565,12 @@ void GamePad::DrawOverlap(Graphics& g, int w, int h, bool web) {
     if (side > 0) {
       DrawWatch(g, w + 24, h - 43);
     } else {
-      DrawWatch(g, w + 2, h - 58);
+      DrawWatch(g, w + 2, h - (CORNER_TOP - 1));
     }
-    DrawBattery(g, w - 26, h - 59);
+    DrawBattery(g, w - 26, h - CORNER_TOP);
   }
-  DrawVersion(g, w - 42, h - 63, true);
+  // Against the right edge rather than centred at w - 42, where the title's crowd reaches it.
+  DrawVersion(g, w - 6, h - 63, true, Graphics::ANCHOR_RIGHT);
 }
 
 Vector<GamePad::WatchPiece> GamePad::GetWatchPieces(int hour, int minute) {
@@ -605,7 +606,7 @@ void GamePad::DrawBattery(Graphics& g, int x, int y) {
             GetBatteryTexture(IApplication::GetBattery(), IApplication::IsBatteryCharging()));
 }
 
-void GamePad::DrawVersion(Graphics& g, int softX, int softY, bool bold) {
+void GamePad::DrawVersion(Graphics& g, int softX, int softY, bool bold, int anchor) {
   if (!versionVisible_) return;
   const String number = String::Of(VERSION);
   const String text = "ver " + number.Substring(0, 1) + "." + number.Substring(1);
@@ -613,9 +614,9 @@ void GamePad::DrawVersion(Graphics& g, int softX, int softY, bool bold) {
   if (bold) {
     // The text is white in both forms; the bold one is outlined.
     g.SetColor(WHITE);
-    g.DrawStringBold(text, softX, softY, OUTLINE, Graphics::ANCHOR_CENTER);
+    g.DrawStringBold(text, softX, softY, OUTLINE, anchor);
   } else {
-    g.DrawString(text, softX, softY, Graphics::ANCHOR_CENTER, WHITE);
+    g.DrawString(text, softX, softY, anchor, WHITE);
   }
   g.PopFont();
 }

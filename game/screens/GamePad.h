@@ -33,6 +33,9 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   static constexpr int SIZE_FULL = 160, SIZE_PLAIN = 90, SIZE_PLAIN_MIN = 40;
   // The side soft-key box.
   static constexpr int SOFT_W = 82, SOFT_H = 46;
+  // In the overlapping layout the clock and the battery stand over the right soft key while a
+  // menu is open; their top is this far above the bottom.
+  static constexpr int CORNER_TOP = 59;
   static constexpr int VERSION = 127;
 
   // Pieces of the pad's images: image, drawing offset x, y, source u, v, w, h in nominal pixels.
@@ -100,7 +103,7 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
 
   void DrawWatch(Graphics& g, int x, int y);
   void DrawBattery(Graphics& g, int x, int y);
-  void DrawVersion(Graphics& g, int softX, int softY, bool bold);
+  void DrawVersion(Graphics& g, int softX, int softY, bool bold, int anchor);
 
   // A clock piece at its offset from the clock's drawing point.
   struct WatchPiece {

@@ -141,6 +141,12 @@ int GameView::GetSideSoftHeight() {
                           0.01f);
 }
 
+int GameView::GetSideCornerHeight() {
+  const auto pad = GamePad::GetInstance();
+  if (!pad || pad->GetMode() != GamePad::MODE_OVERLAP) return 0;
+  return static_cast<int>(std::ceil(pad->GetScaleRatio() * GamePad::CORNER_TOP / GetScaleRatio()));
+}
+
 void GameView::RotateClear() { ClearMarker(CLEARMAKER_ID::RotateClear); }
 
 void GameView::OnKeyDown(int /*key*/) { ClearMarker(CLEARMAKER_ID::OnKeyDown); }

@@ -145,6 +145,9 @@ class GameView : public pivra::morla::surface::SurfaceBase {
   int GetGameHeight() override;
   int GetSideSoftWidth();
   int GetSideSoftHeight();
+  // The height over the bottom right corner that the pad's clock and battery may take, in view
+  // units: 0 unless the pad overlaps the view.
+  int GetSideCornerHeight();
   bool IsGameSurface() override { return true; }
   void RotateClear() override;
   void OnKeyDown(int key) override;

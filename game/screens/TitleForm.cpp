@@ -141,7 +141,8 @@ bool TitleForm::Finish() {
 void TitleForm::ChangeState(int state) {
   state_ = state;
   const FixedArray<int, 2>& labels = softLabels_[state];
-  // Kept as the form's own, so that they come back when a screen pushed over the title closes.
+  // Kept as the form's own, so that they come back when a screen pushed over the title, such as
+  // the high score, closes.
   SetSoftLabel(SoftLabel(labels[0]), SoftLabel(labels[1]));
 }
 

@@ -224,21 +224,30 @@ String UserData::Get_userOrganizationName(bool pic, bool isNews) {
   return own ? own->Get_name(pic, isNews) : String("");
 }
 
+FixedArray<int, 2> UserData::Get_townPopularCorner() {
+  using form::GameForm;
+  const Ref<surface::GameView> view = surface::GameView::GetInstance();
+  if (GameForm::VIEW_W > GameForm::VIEW_H) {
+    // Over the right soft key, and above the clock that joins it while a menu is open: the
+    // panel's bottom is 37 - 32 above the corner.
+    const int above = 37 - POPULARITY_IMGDATA[0][3];
+    const int soft = view ? view->GetSideSoftHeight() : 0;
+    const int corner = view ? view->GetSideCornerHeight() - above + 1 : 0;
+    return {GameForm::VIEW_W, GameForm::VIEW_H - std::max(soft, corner)};
+  }
+  return {GameForm::VIEW_W - (view ? view->GetSideSoftWidth() : 0), Get_btmBarAy(4)};
+}
+
 void UserData::Draw_townPopular(Graphics& g, bool popupsShown) {
   using form::GameForm;
   main::AppData& hub = *main::AppData::GetInstance();
-  const Ref<surface::GameView> view = surface::GameView::GetInstance();
-  int W = 0;
-  int H = 0;
-  if (GameForm::VIEW_W > GameForm::VIEW_H) {
-    W = GameForm::VIEW_W;
-    H = GameForm::VIEW_H - (view ? view->GetSideSoftHeight() : 0);
-  } else {
-    W = GameForm::VIEW_W - (view ? view->GetSideSoftWidth() : 0);
-    H = Get_btmBarAy(4);
-    // The popups rise from the same line at the left: one long enough to run under the panel
-    // would hide it, so the panel stands on top of their stack while they show.
-    if (popupsShown) H -= hub.Get_popupMessageReach(g, W - 84);
+  const FixedArray<int, 2> corner = Get_townPopularCorner();
+  const int W = corner[0];
+  int H = corner[1];
+  // In a tall view the popups rise from the same line at the left: one long enough to run under
+  // the panel would hide it, so the panel stands on top of their stack while they show.
+  if (popupsShown && GameForm::VIEW_W <= GameForm::VIEW_H) {
+    H -= hub.Get_popupMessageReach(g, W - 84);
   }
   const bool bonus = Is_popularBonusEffState_bonus();
   const Ptr<Image> panel =

@@ -328,6 +328,8 @@ class UserData : public UserDataParams, public UserDataConstants {
   void Update_popularBonusEff();
   int Get_popularBonusEffMax();
   String Get_userOrganizationName(bool pic, bool isNews);
+  // The popularity panel's reference corner (its right edge, and 37 below its top) in view units.
+  FixedArray<int, 2> Get_townPopularCorner();
   // With popupsShown, in a tall view the panel steps over popups that reach under it.
   void Draw_townPopular(Graphics& g, bool popupsShown = false);
   // Runs the town-popularity event of kind row[1] with value row[2].

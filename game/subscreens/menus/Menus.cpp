@@ -541,8 +541,9 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     SubForm::DrawString_colorAndFontSize(
         g, label, x + 39, yi + 5 + (wide ? 1 : 0) + (10 - size) / 2,
         lit ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, size, Graphics::ANCHOR_CENTER);
+    // The mark sits on the plate's top edge, high enough to keep clear of a long label.
     if (SubPlateIsNew(f, id)) {
-      SubForm::Draw_newMark(g, x + 58, yi - 1, f.frame2_, Graphics::ANCHOR_LEFT);
+      SubForm::Draw_newMark(g, x + 58, yi - 3, f.frame2_, Graphics::ANCHOR_LEFT);
     }
     GameView::AddTouch(GameView::ID_SUBMENU, 0xF0000 + i, x, yi, pw, d, nullptr);
     if (lit) {

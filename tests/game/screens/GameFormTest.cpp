@@ -95,4 +95,27 @@ TEST_F(GameFormTest, APinchKeepsTheZoomAt100UntilItsValuePasses140) {
   TakeErrors();
 }
 
+TEST(GameFormTournamentTitle, ATitleShrinksToTheBannerAndOnlyALongerOneWidensItsBox) {
+  // A title of so many pixels for each step of the font size, over a singles banner of 89 with
+  // room for 127 beside the top bar's right panel.
+  const auto title = [](int perStep) { return [perStep](int size) { return perStep * size; }; };
+  struct Case {
+    int perStep, size, width;
+  };
+  const Case cases[] = {
+      {8, 10, 89},   // 80 pixels at 10 fit the banner
+      {9, 9, 89},    // 90 at 10 do not, 81 at 9 do
+      {10, 8, 89},   // 80 at 8
+      {11, 8, 92},   // 88 at 8 only fit a box of their own
+      {15, 8, 124},  // 120 at 8 still fit beside the panel
+      {17, 7, 123},  // 136 at 8 do not, 119 at 7 do
+      {19, 7, 127},  // too long even at 7: the widest box there is
+  };
+  for (const Case& c : cases) {
+    const GameForm::TitleBox box = GameForm::Get_tournamentTitleBox(89, 127, title(c.perStep));
+    EXPECT_EQ(box.size, c.size) << c.perStep;
+    EXPECT_EQ(box.width, c.width) << c.perStep;
+  }
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 #include "game/data/items/MagicPotRecipeData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/PopularBonusData.h"
+#include "game/screens/GameForm.h"
+#include "game/screens/GamePad.h"
+#include "game/screens/GameView.h"
 #include "tests/game/state/EventsFixture.h"
 
 namespace {
@@ -181,6 +184,50 @@ TEST_F(PopularityBonusTest, EachThresholdGivesItsBonusOnceAndPastTheLastEveryNew
   EXPECT_EQ(FlowAndCountBonusFrames(80), 0);
   EXPECT_EQ(FlowAndCountBonusFrames(20), 1);
   EXPECT_EQ(state.paramI_[UserData::PARAMI_POPULARBONUS_ACHIVEVALUE], 400);
+}
+
+// The panel's corner in a window whose view has the given scale, size and pad layout, the pad
+// at the scale a window of that size gives it.
+class PopularityCornerTest : public test::EventsTest {
+ protected:
+  ~PopularityCornerTest() override {
+    quilmar::form::GameForm::VIEW_W = viewW_;
+    quilmar::form::GameForm::VIEW_H = viewH_;
+    pad_->SetMode(padMode_);
+    pad_->SetScaleRatio(padRatio_);
+    view_->SetScaleRatio(viewRatio_);
+  }
+  void Window(int viewRatio, int viewW, int viewH, int mode) {
+    view_->SetScaleRatio(viewRatio);
+    view_->SetSize(viewW * viewRatio / 100, viewH * viewRatio / 100);
+    pad_->SetScaleRatio(viewRatio * 0.75f);
+    pad_->SetMode(mode);
+    quilmar::form::GameForm::VIEW_W = viewW;
+    quilmar::form::GameForm::VIEW_H = viewH;
+  }
+  const Ref<quilmar::surface::GameView> view_ = quilmar::surface::GameView::GetInstance();
+  const Ref<quilmar::surface::GamePad> pad_ = quilmar::surface::GamePad::GetInstance();
+  const int viewW_ = quilmar::form::GameForm::VIEW_W, viewH_ = quilmar::form::GameForm::VIEW_H;
+  const int padMode_ = pad_->GetMode();
+  const float padRatio_ = pad_->GetScaleRatio(), viewRatio_ = view_->GetScaleRatio();
+};
+
+TEST_F(PopularityCornerTest, InALandscapeWindowThePanelStaysAboveTheMenuClockAndTheSoftKey) {
+  using quilmar::surface::GamePad;
+  // 800 x 480 and 1280 x 720 windows: the view at scales 2 and 3, both 240 units high.
+  for (const int ratio : {200, 300}) {
+    const int viewW = ratio == 200 ? 400 : 427;
+    Window(ratio, viewW, 240, GamePad::MODE_OVERLAP);
+    const auto corner = state.Get_townPopularCorner();
+    EXPECT_EQ(corner[0], viewW);
+    // In screen pixels from the bottom: the panel's bottom, the clock's top and the key's top.
+    const float bottom = (240 - (corner[1] - 5)) * ratio / 100.0f;
+    const float pad = ratio * 0.75f / 100;
+    EXPECT_GT(bottom, GamePad::CORNER_TOP * pad) << ratio;
+    EXPECT_GT(bottom, GamePad::SOFT_H * pad) << ratio;
+    // And no higher than the clock needs.
+    EXPECT_LT(bottom, (GamePad::CORNER_TOP + 6) * pad) << ratio;
+  }
 }
 
 }  // namespace
