@@ -130,14 +130,43 @@ void Map::LoadMap(const Bytes& source) {
   Init_guestRouteCache();
 }
 
+// Whether every tile of the grid and every node of those tiles is there to be renewed.
+bool Map::IsRenewable(const Array<Array<Ref<Mapchip>>>& grid, int width, int height) {
+  if (!grid || grid.Length() != height) return false;
+  for (const auto& row : grid) {
+    if (!row || row.Length() != width) return false;
+    for (const auto& tile : row) {
+      if (!tile || !tile->routeNodeAry_ || tile->routeNodeAry_.Length() != Mapchip::NODE_NUM) {
+        return false;
+      }
+      for (const auto& node : tile->routeNodeAry_) {
+        if (!node || !node->CanRenew()) return false;
+      }
+    }
+  }
+  return true;
+}
+
 void Map::CreateGrid(const MapFile& file) {
-  ReleaseGrid();
+  // Every new game and load makes the grid of the same map file: the tiles of the last grid are
+  // made anew in place, with their nodes, rather than freeing ten thousand nodes and allocating
+  // as many. What the last game linked to them goes as ReleaseGrid would cut it.
+  const Array<Array<Ref<Mapchip>>> last = apdat_->mapchip_;
+  const bool renew = IsRenewable(last, file.width, file.height);
+  if (!renew) ReleaseGrid();
   MAPCHIP_WNUM = file.width;
   MAPCHIP_HNUM = file.height;
   Array<Array<Ref<Mapchip>>> grid(file.height);
   for (int y = 0; y < file.height; y++) {
     grid[y] = Array<Ref<Mapchip>>(file.width);
-    for (int x = 0; x < file.width; x++) grid[y][x] = MakeRef<Mapchip>(x, y);
+    for (int x = 0; x < file.width; x++) {
+      if (renew) {
+        last[y][x]->Renew(x, y);
+        grid[y][x] = last[y][x];
+      } else {
+        grid[y][x] = MakeRef<Mapchip>(x, y);
+      }
+    }
   }
   apdat_->mapchip_ = grid;
   const auto& rows = apdat_->mapchipData_;

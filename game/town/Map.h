@@ -231,6 +231,7 @@ class Map {
                          const data::TenantData& row, int alpha);
   void Draw_shelf(Tenant& tenant, const data::TenantData& row, int alpha);
   void Draw_facilityAnime(Tenant& tenant, const Ptr<data::TenantData>& row, int alpha, int frame);
+  static bool IsRenewable(const Array<Array<Ref<Mapchip>>>& grid, int width, int height);
   void CreateGrid(const MapFile& file);
   static void Fill_mapchipSpos();
   void BuildFromTiles();

@@ -102,7 +102,7 @@ void Map::Update_isNotRoute_mapchip_node(const String& /*fromStr*/) {
   });
   EachTile([](Mapchip& tile, int, int) {
     for (int n = 0; n < Mapchip::NODE_NUM; n++) {
-      const Ref<Node> node = tile.routeNodeAry_[n];
+      const Ref<Node>& node = tile.routeNodeAry_[n];
       node->isPassAble_ = true;
       node->passList_.RemoveAllElements();
     }
@@ -118,7 +118,7 @@ void Map::Update_isNotRoute_mapchip_node(const String& /*fromStr*/) {
   const int wallLayer = MapchipData::data_indoorWall_leftBtm->layerId_;
   EachTile([wallLayer](Mapchip& tile, int x, int y) {
     for (int n = 0; n < Mapchip::NODE_NUM; n++) {
-      const Ref<Node> node = tile.routeNodeAry_[n];
+      const Ref<Node>& node = tile.routeNodeAry_[n];
       if (node->isPassAble_) node->isPassAble_ = tile.Is_passIndexAble(n);
     }
     if (tile.Get_existDataLayer() == -1) return;
@@ -144,7 +144,7 @@ void Map::Update_isNotRoute_mapchip_node(const String& /*fromStr*/) {
   EachTile([wallLayer](Mapchip& tile, int x, int y) {
     const Ptr<MapchipData> wall = WallRow(tile, wallLayer);
     for (int k = 0; k < Mapchip::NODE_NUM; k++) {
-      const Ref<Node> node = tile.routeNodeAry_[k];
+      const Ref<Node>& node = tile.routeNodeAry_[k];
       if (!node->isPassAble_) continue;
       for (const int m : NODE_PASS_ADDRESS_SAME()[k]) {
         if (tile.routeNodeAry_[m]->isPassAble_) node->passList_.AddElement(tile.routeNodeAry_[m]);
@@ -161,8 +161,8 @@ void Map::Update_isNotRoute_mapchip_node(const String& /*fromStr*/) {
       for (int p = full ? 0 : 1; p < (full ? 3 : 2); p++) {
         const int u = full ? NODE_PASS_ADDRESS_DIFFER[k][p][0] : 4;
         const int v = nextFull ? NODE_PASS_ADDRESS_DIFFER[k][p][1] : 4;
-        const Ref<Node> from = tile.routeNodeAry_[u];
-        const Ref<Node> to = next->routeNodeAry_[v];
+        const Ref<Node>& from = tile.routeNodeAry_[u];
+        const Ref<Node>& to = next->routeNodeAry_[v];
         if (from->isPassAble_ && to->isPassAble_) from->passList_.AddElement(to);
       }
     }

@@ -27,17 +27,30 @@ Ptr<main::AppData> Hub() { return main::AppData::GetInstance(); }
 
 }  // namespace
 
-Mapchip::Mapchip(int x, int y) {
+Mapchip::Mapchip(int x, int y) : Mapchip(x, y, nullptr) {}
+
+Mapchip::Mapchip(int x, int y, const Array<Ref<Node>>& nodes) {
   udat_ = UserData::GetInstance();
   Init();
   address_ = {x, y};
   routeNodeAry_ = Array<Ref<Node>>(NODE_NUM);
   for (int id = 0; id < NODE_NUM; id++) {
-    const Ref<Node> node = MakeRef<Node>(id, x, y);
+    Ref<Node> node = nodes ? nodes[id] : nullptr;
+    if (node) {
+      // As Node(id, x, y) makes it.
+      node->Renew();
+      node->Set_id(id);
+      node->address_ = {x, y};
+      node->Set_nodeAddress();
+    } else {
+      node = MakeRef<Node>(id, x, y);
+    }
     node->pos_.Set(Get_mapchipPass_gpos(address_, id));
     routeNodeAry_[id] = node;
   }
 }
+
+void Mapchip::Renew(int x, int y) { *this = Mapchip(x, y, routeNodeAry_); }
 
 void Mapchip::Init() {
   tenant_ = nullptr;
@@ -475,8 +488,7 @@ void Mapchip::Deserialize(java::io::InputStream& is) {
   routeNodeAry_ = Array<Ref<Node>>(NODE_NUM);
   for (int i = 0; i < NODE_NUM; i++) {
     Ref<Node> node = renew ? made[i] : nullptr;
-    if (node && node->paramI_ && node->paramI_.Length() == Node::PARAMI_MAX && node->passList_ &&
-        node->deserializeFinal_passList_) {
+    if (node && node->CanRenew()) {
       node->Renew();
     } else {
       node = MakeRef<Node>(0, 0, 0);

@@ -110,6 +110,9 @@ class Mapchip {
                                                                 {true, true, true, false, true}}};
 
   Mapchip(int x, int y);
+  // Makes the tile what Mapchip(x, y) makes, in place, with its own nodes renewed; every node must
+  // be one that can be renewed.
+  void Renew(int x, int y);
 
   void Init();
 
@@ -237,6 +240,10 @@ class Mapchip {
   // Squared distance, scratch of a person's look for nearby tiles.
   float work_valueF_ = 0;
   int deserializeFinal_tenantObjId_ = -1;
+
+ private:
+  // With `nodes`, those nodes are renewed as the tile's own in place of new ones.
+  Mapchip(int x, int y, const Array<Ref<Node>>& nodes);
 };
 
 }  // namespace quilmar::game

@@ -14,7 +14,8 @@ using pivra::morla::util::StreamUtil;
 namespace {
 
 Ptr<Mapchip> TownTile(int x, int y) {
-  const auto map = main::AppData::GetInstance()->map_;
+  // Read in place: a load looks up a tile for each of some thirty thousand links.
+  const auto& map = main::AppData::GetInstance()->map_;
   return map ? map->Get_mapchip(x, y) : nullptr;
 }
 

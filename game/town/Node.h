@@ -49,6 +49,10 @@ class Node : public Shareable {
   // Makes the node as a new one of id 0 at 0, 0 would be, keeping the storage of its lists; it
   // counts as made.
   void Renew();
+  // Whether Renew can keep the node's lists: a node that a failed load left half read cannot.
+  bool CanRenew() const {
+    return paramI_ && paramI_.Length() == PARAMI_MAX && passList_ && deserializeFinal_passList_;
+  }
   void Set_id(int id) { paramI_[PARAMI_ID] = id; }
   int Get_id() const { return paramI_[PARAMI_ID]; }
   // The node's cell on the town's node sub-grid, three cells a tile along each axis.

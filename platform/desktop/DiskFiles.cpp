@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -133,6 +134,11 @@ int64_t DiskFiles::Size(const std::string& path) {
 std::vector<uint8_t> DiskFiles::Read(const std::string& path) {
   const Descriptor file(path, O_RDONLY);
   std::vector<uint8_t> data;
+  // Room for what the file holds now; a file that grows meanwhile is still read to its end.
+  struct stat status {};
+  if (fstat(file.fd(), &status) == 0 && status.st_size > 0) {
+    data.reserve(static_cast<size_t>(status.st_size));
+  }
   uint8_t block[32768];
   while (const ssize_t count = read(file.fd(), block, sizeof block)) {
     if (count < 0 && errno != EINTR) Fail(path, errno);

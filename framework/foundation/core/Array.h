@@ -21,8 +21,10 @@ class Array {
 
   Array() = default;
   Array(std::nullptr_t) {}
+  // The elements share one allocation with their count of holders.
   explicit Array(int length)
-      : elements_(new T[static_cast<size_t>(checks::Size(length))]()), length_(length) {}
+      : elements_(std::make_shared<T[]>(static_cast<size_t>(checks::Size(length)))),
+        length_(length) {}
   Array(std::initializer_list<T> values) : Array(CopyOf(values)) {}
   // No moves: a moved-from handle would keep a length without elements.
   Array(const Array&) = default;

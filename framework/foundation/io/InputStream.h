@@ -7,6 +7,8 @@
 
 namespace java::io {
 
+class MemoryStream;
+
 // A source of bytes. It reads from a general stream, or, in a subclass without one, byte by byte
 // through Read(). It also carries the data versions of the records being read from it.
 class InputStream {
@@ -44,6 +46,13 @@ class InputStream {
   void PopVersion();
 
   const Ref<Stream> Wrapped;
+
+  // The array that the stream reads, when it is a ByteArrayInputStream: readers of numbers take
+  // its bytes straight from there.
+  MemoryStream* InMemory() const { return inMemory_; }
+
+ protected:
+  MemoryStream* inMemory_ = nullptr;
 
  private:
   Ptr<InputStream> source_;  // Set when Wrapped is only a view of another InputStream.

@@ -1,6 +1,8 @@
 #include "framework/storage/codec/Encrypter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -67,10 +69,19 @@ void Encrypter::RestoreKey() {
 void Encrypter::Encode(Span<uint8_t> src) { Encode(src, CurrentKey()); }
 
 void Encrypter::Encode(Span<uint8_t> src, Span<const uint8_t> key) {
-  int k = 0;
-  for (uint8_t& byte : src) {
-    byte ^= key[k];
-    if (++k == key.Length()) k = 0;
+  if (src.Length() == 0) return;
+  // A key of no bytes enciphers nothing: an index error, as for any empty array.
+  if (key.Length() == 0) checks::ThrowIndex(0, 0);
+  // The key repeated over a few kilobytes, laid over the data from its first byte, so that a save
+  // of a megabyte is enciphered in long runs.
+  constexpr int TILE_BYTES = 4096;
+  std::vector<uint8_t> tile;
+  const int repeats = std::max(1, std::min(TILE_BYTES, src.Length()) / key.Length());
+  for (int r = 0; r < repeats; r++) tile.insert(tile.end(), key.begin(), key.end());
+  const int period = static_cast<int>(tile.size());
+  for (int start = 0; start < src.Length(); start += period) {
+    const Span<uint8_t> piece = src.Slice(start, std::min(period, src.Length() - start));
+    std::transform(piece.begin(), piece.end(), tile.begin(), piece.begin(), std::bit_xor<>());
   }
 }
 

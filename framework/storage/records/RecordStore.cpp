@@ -185,6 +185,18 @@ void RecordStore::WriteRecord(int rcId, const Bytes& data) {
   WriteStored(GetFileName(rsId_, rcId), stored);
 }
 
+bool RecordStore::HoldsRecord(int rcId, const Bytes& data) const {
+  if (IsResourceStore()) return false;
+  const Bytes stored = CRC64::Seal(data);
+  ApplyKey(stored);
+  try {
+    return stored.SameElements(ReadStored(GetFileName(rsId_, rcId)));
+  } catch (const Exception& e) {
+    Log::Info(e);
+    return false;
+  }
+}
+
 void RecordStore::WriteRecord(int rcId, const Array<Bytes>& data) {
   WriteRecord(rcId, std::exchange(data[0], nullptr));
 }

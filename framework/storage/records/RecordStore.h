@@ -49,6 +49,9 @@ class RecordStore {
   // Writes element 0 and clears it, so that a large save is not held longer than needed.
   void WriteRecord(int rcId, const Array<Bytes>& data);
   static void WriteRecord(int rsId, int rcId, const Bytes& data);
+  // Whether the store already holds exactly what WriteRecord(rcId, data) would store; a record
+  // that cannot be read is not held.
+  bool HoldsRecord(int rcId, const Bytes& data) const;
   void RemoveLastRecord();
   // Empties the whole record folder, other stores and backups included.
   void RemoveAllRecord();

@@ -8,6 +8,7 @@
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/io/InputStream.h"
+#include "framework/foundation/io/MemoryStream.h"
 #include "framework/foundation/io/OutputStream.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/storage/stream/StreamType.h"
@@ -48,9 +49,11 @@ Bytes ReadUpTo(InputStream& stream, int limit) {
 }
 
 uint64_t ReadBigEndian(InputStream& stream, int size) {
+  // What a ByteArrayInputStream's Read() does, without a call through the stream for each byte.
+  java::io::MemoryStream* const memory = stream.InMemory();
   uint64_t value = 0;
   for (int i = 0; i < size; i++) {
-    const int byte = stream.Read();
+    const int byte = memory ? memory->ReadByte() : stream.Read();
     if (byte < 0) ThrowEndOfStream(size, i);
     value = value << 8 | static_cast<uint64_t>(byte);
   }

@@ -91,7 +91,11 @@ bool AppData::LoadSystem() {
 void AppData::WriteSystem() {
   const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
   Finally close([&] { store->CloseRecordStore(); });
-  store->WriteRecord(RSSYS_SYSSAVE, sysSave_->ToByteArray());
+  const Bytes record = sysSave_->ToByteArray();
+  // A start or a load of a play writes the record twice, mostly as it already stands: a synced
+  // write of the bytes that are on the disk already is spared.
+  if (store->HoldsRecord(RSSYS_SYSSAVE, record)) return;
+  store->WriteRecord(RSSYS_SYSSAVE, record);
 }
 
 void AppData::SaveSystem() {

@@ -47,6 +47,42 @@ TEST(Codecs, CrcIsTheComplementedVariant) {
   EXPECT_EQ(CRC64::GetValue(Ascii("123456789")), 0xC6DD3518);
 }
 
+// The check value a byte at a time, as the table defines it, against the one that the records
+// use, which takes eight bytes at once: every length and start up to past two steps, a record of
+// a megabyte, a value carried from one piece to the next, and a start beyond 32 bits.
+TEST(Codecs, CrcOfEightBytesAtOnceIsTheCrcOfEachByteInTurn) {
+  static constexpr auto TABLE = CRC64::MakeCrcTable();
+  const auto byEach = [](int64_t crc, const uint8_t* bytes, int length) {
+    for (int i = 0; i < length; i++) crc = TABLE[static_cast<uint8_t>(crc ^ bytes[i])] ^ (crc >> 8);
+    return crc;
+  };
+  const Bytes data(1 << 20);
+  uint32_t seed = 12345;
+  for (uint8_t& byte : data) {
+    seed = seed * 1103515245u + 12345u;
+    byte = static_cast<uint8_t>(seed >> 16);
+  }
+  constexpr int64_t START = 0xFFFFFFFF;
+  for (int offset = 0; offset < 9; offset++) {
+    for (int length = 0; length <= 25; length++) {
+      const Span<const uint8_t> piece(data.data() + offset, length);
+      EXPECT_EQ(CRC64::Update(START, piece, length), byEach(START, piece.data(), length))
+          << offset << " " << length;
+    }
+  }
+  EXPECT_EQ(CRC64::GetValue(data), byEach(START, data.data(), data.Length()) ^ START);
+  const Span<const uint8_t> whole(data);
+  EXPECT_EQ(
+      CRC64::Update(CRC64::Update(START, whole.Slice(0, 13), 13), whole.Slice(13, 1000), 1000),
+      byEach(START, data.data(), 1013));
+  // A count past the bytes given fails; a negative one reads nothing.
+  EXPECT_ANY_THROW(CRC64::Update(START, whole.Slice(0, 8), 9));
+  EXPECT_EQ(CRC64::Update(START, whole, -1), START);
+  for (const int64_t odd : {int64_t{-1}, int64_t{1} << 40}) {
+    EXPECT_EQ(CRC64::Update(odd, whole.Slice(0, 40), 40), byEach(odd, data.data(), 40)) << odd;
+  }
+}
+
 TEST(Codecs, KeysRepeatFromTheFirstByte) {
   const Bytes data = Hex("10 10 10 10 10");
   Encrypter::Encode(data, Hex("01 02"));
@@ -57,6 +93,26 @@ TEST(Codecs, KeysRepeatFromTheFirstByte) {
   Encrypter::RestoreKey();
   Encrypter::Encode(data);
   EXPECT_EQ(ToHex(data), "11 12 11 12 11");
+}
+
+// Data longer than the runs in which the key is laid: each byte takes the key byte of its place.
+TEST(Codecs, LongDataTakesTheKeyByteOfEachPlace) {
+  for (const int keyLength : {1, 3, 44, 5000}) {
+    const Bytes key(keyLength);
+    for (int i = 0; i < keyLength; i++) key[i] = static_cast<uint8_t>(7 * i + 1);
+    for (const int length : {1, 43, 4095, 4097, 20000}) {
+      const Bytes data(length);
+      for (int i = 0; i < length; i++) data[i] = static_cast<uint8_t>(i * 31);
+      Encrypter::Encode(data, key);
+      int wrong = 0;
+      for (int i = 0; i < length; i++) {
+        wrong += data[i] != static_cast<uint8_t>(static_cast<uint8_t>(i * 31) ^ key[i % keyLength]);
+      }
+      EXPECT_EQ(wrong, 0) << keyLength << " " << length;
+    }
+  }
+  EXPECT_ANY_THROW(Encrypter::Encode(Bytes(3), Bytes(0)));
+  Encrypter::Encode(Bytes(0), Bytes(0));
 }
 
 TEST(Codecs, HuffmanFormMatchesTheWrittenBytes) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/io/DataOutputStream.h"
@@ -123,6 +124,46 @@ TEST_F(SaveRecordTest, SystemRecordReadsBackWhatWasWritten) {
   ASSERT_TRUE(reader->LoadSystem());
   EXPECT_EQ(reader->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Iron Gulls");
   EXPECT_EQ(reader->GetHighScore(), 4321);
+}
+
+// Each write replaces the file by a new one; a record that the file already holds is not written
+// again, and a file that holds anything else, a damaged one too, is.
+TEST_F(SaveRecordTest, TheSystemRecordIsWrittenOnlyWhenTheFileDiffers) {
+  // Kept in files, as the game keeps them.
+  PivraPlugin::Install(MakeRef<DesktopPlugin>());
+  RecordStore::SetPreferenceMode(true);
+  Finally restore([] {
+    RecordStore::SetPreferenceMode(false);
+    PivraPlugin::Install(nullptr);
+  });
+  const std::string file =
+      (DataFolder() + "/records/" +
+       RecordStore::GetFileName(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE) + ".bin")
+          .Utf8();
+  // Whether SaveSystem replaces the file: a second name keeps the file it finds.
+  const std::string kept = (DataFolder() + "/kept").Utf8();
+  const auto replaces = [&] {
+    std::filesystem::remove(kept);
+    std::filesystem::create_hard_link(file, kept);
+    hub->SaveSystem();
+    return !std::filesystem::equivalent(file, kept);
+  };
+  hub->SaveSystem();
+  EXPECT_FALSE(replaces()) << "an unchanged record was written again";
+  hub->SetHighScore(77);
+  EXPECT_TRUE(replaces()) << "a changed record was not written";
+  EXPECT_FALSE(replaces());
+  {
+    std::fstream damage(file, std::ios::binary | std::ios::in | std::ios::out);
+    damage.seekg(10);
+    const int byte = damage.get();
+    damage.seekp(10);
+    damage.put(static_cast<char>(byte ^ 0xFF));
+  }
+  EXPECT_TRUE(replaces()) << "a damaged file was left as it was";
+  const auto reader = MakeRef<AppData>();
+  ASSERT_TRUE(reader->LoadSystem());
+  EXPECT_EQ(reader->GetHighScore(), 77);
 }
 
 TEST_F(SaveRecordTest, NoSystemRecordIsNotAnError) { EXPECT_FALSE(hub->LoadSystem()); }

@@ -2,6 +2,8 @@
 // and route nodes, which point at each other.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/characters/Character2.h"
 #include "game/state/UserData.h"
 #include "game/town/Group.h"
@@ -38,9 +40,13 @@ class TwentyLoadsTest : public test::TownPlayTest {
     }
     return objects;
   }
-  static int Alive(const Objects& objects) {
+  // The objects still alive that are not in play.
+  static int Alive(const Objects& objects, const std::set<const void*>& inPlay) {
     int alive = 0;
-    for (const auto& object : objects) alive += object.Lock() ? 1 : 0;
+    for (const auto& object : objects) {
+      const auto held = object.Lock();
+      alive += held && !inPlay.contains(held.get()) ? 1 : 0;
+    }
     return alive;
   }
 };
@@ -60,9 +66,13 @@ TEST_F(TwentyLoadsTest, TwentyLoadsInARowLeaveNothingBehind) {
     games.push_back(InPlay());
     ASSERT_GT(games.back().size(), 1000u);
     hub->LoadGame(0, false);
+    // The tiles of the map are made anew in place, with their nodes: those of the game in play
+    // are not left behind.
+    std::set<const void*> inPlay;
+    for (const auto& object : InPlay()) inPlay.insert(object.Lock().get());
     int keeping = 0, kept = 0;
     for (const auto& game : games) {
-      const int alive = Alive(game);
+      const int alive = Alive(game, inPlay);
       keeping += alive > 0 ? 1 : 0;
       kept += alive;
     }

@@ -31,6 +31,71 @@ TEST(TileRecord, NodesSitAtTheirPassPoints) {
   EXPECT_EQ(Node(11, 2, 3).nodeAddress_, (FixedArray<int, 2>{8, 8}));
 }
 
+// A new game renews the tiles of the last one in place: each is then what a new tile is, searches'
+// fields and links included, and keeps its node objects, which count as made.
+TEST(TileRecord, ARenewedTileIsANewTileWithItsOwnNodes) {
+  Mapchip tile(4, 1);
+  Mapchip other(5, 1);
+  tile.mapchipDataId_ = {-1, 3, -1, -1, 7};
+  tile.mapchipFrame_ = {0, 13, 0, 0, 2};
+  tile.state_ = 3;
+  tile.routeState_ = 1;
+  tile.routeSp_ = {false, true, false, true};
+  tile.gameFlag_ = 5;
+  tile.sideLineFlag_ = 6;
+  tile.bridgeFlag_ = 7;
+  tile.paramI_[Mapchip::PARAMI_GUEST_FREEWALK_VALUE] = 140;
+  tile.is4Ground_[2] = true;
+  tile.work_flag_ = tile.done_ = tile.work_isFairWay_ = tile.work_isCheck_ = true;
+  tile.is_existChara_ = true;
+  tile.work_value_ = tile.cost_ = tile.addCost_ = tile.cost_h_ = tile.cost_s_ = 9;
+  tile.nodeState_ = tile.work_value1_ = tile.work_value2_ = tile.belongCourseObjId_ = 2;
+  tile.work_valueF_ = 1.5f;
+  tile.from_ = &other;
+  tile.workI_[Mapchip::WORKI_EVA_SHOT] = 4;
+  tile.deserializeFinal_tenantObjId_ = 12;
+  for (const auto& node : tile.routeNodeAry_) {
+    node->paramI_.Fill(8);
+    node->pos_.Set(1, 2, 3);
+    node->passList_.AddElement(other.routeNodeAry_[0]);
+    node->isPassAble_ = node->done_ = node->work_check = true;
+    node->cost_ = node->addCost_ = node->workValue1_ = node->cost_h_ = node->cost_s_ = 6;
+    node->nodeState_ = Node::NODESTATE_CLOSE;
+    node->from_ = other.routeNodeAry_[1];
+    node->work_valueF = 2.5f;
+    node->deserializeFinal_passList_.AddElement({1, 2, 3});
+  }
+  const Array<Ref<Node>> nodes = tile.routeNodeAry_.Clone();
+  const unsigned made = Node::Made();
+  tile.Renew(2, 3);
+  EXPECT_EQ(Node::Made(), made + Mapchip::NODE_NUM);
+
+  const Mapchip fresh(2, 3);
+  EXPECT_TRUE(Record(tile).SameElements(Record(fresh)));
+  EXPECT_FALSE(tile.work_flag_ || tile.done_ || tile.work_isFairWay_ || tile.work_isCheck_ ||
+               tile.is_existChara_ || tile.from_ || tile.tenant_);
+  EXPECT_EQ(tile.work_value_ + tile.cost_ + tile.addCost_ + tile.cost_h_ + tile.cost_s_, 0);
+  EXPECT_EQ(tile.nodeState_ + tile.work_value1_ + tile.work_value2_ + tile.belongCourseObjId_, 0);
+  EXPECT_EQ(tile.work_valueF_, 0);
+  EXPECT_TRUE(tile.workI_.SameElements(fresh.workI_));
+  EXPECT_EQ(tile.is4Ground_, fresh.is4Ground_);
+  EXPECT_EQ(tile.deserializeFinal_tenantObjId_, -1);
+  for (int id = 0; id < Mapchip::NODE_NUM; id++) {
+    const Ref<Node>& node = tile.routeNodeAry_[id];
+    const Ref<Node>& made = fresh.routeNodeAry_[id];
+    EXPECT_EQ(node, nodes[id]) << id;
+    EXPECT_TRUE(node->paramI_.SameElements(made->paramI_)) << id;
+    EXPECT_EQ(node->pos_, made->pos_) << id;
+    EXPECT_EQ(node->address_, made->address_) << id;
+    EXPECT_EQ(node->nodeAddress_, made->nodeAddress_) << id;
+    EXPECT_TRUE(node->passList_.IsEmpty() && node->deserializeFinal_passList_.IsEmpty()) << id;
+    EXPECT_FALSE(node->isPassAble_ || node->done_ || node->work_check || node->from_) << id;
+    EXPECT_EQ(node->cost_ + node->addCost_ + node->workValue1_ + node->cost_h_ + node->cost_s_, 0);
+    EXPECT_EQ(node->nodeState_, Node::NODESTATE_NONE) << id;
+    EXPECT_EQ(node->work_valueF, 0) << id;
+  }
+}
+
 TEST(TileRecord, ReadsBackWhatItWrote) {
   Mapchip tile(4, 1);
   tile.mapchipDataId_ = {-1, 3, -1, -1, 7};
