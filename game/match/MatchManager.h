@@ -2,7 +2,8 @@
 // clock and the result with the chain of screens after it. There is one, made on first use.
 //
 // The sources live in game/match/director/: Director (life cycle, states, clock, hits, match
-// record), Entrance, Result, and Presentation (commentary, voltage, combos and buttons).
+// record), Entrance, Planner (the next exchange) and Groups (its steps), Result, and around the
+// bout Presentation, Voltage, Commentary, Combos, Buttons, Audience and ScreenEffects.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,7 @@ class AppData;
 namespace quilmar::data {
 class ActionData;
 class CharacterData;
+struct ComboInfo;
 class CommentaryData;
 class OrganizationData;
 }  // namespace quilmar::data
@@ -695,6 +697,21 @@ class MatchManager {
   void Result_hold(const Vector<Ref<Character2>>& list, bool animeToo);
   void Result_planWalk(Ptr<Character2> chara, const Vector3D& goal, int goalDirect,
                        bool viaChangePos);
+  // Planning steps of Decide_Action_newVer and Get_comboInfoList.
+  void Plan_fistFight(const Ref<BattleThread>& battle, const Ref<SynchroAction>& synchroAction,
+                      Ptr<RingObj> ringObj, const Ref<Character2>& attacker,
+                      const Ref<Character2>& defender);
+  static bool Plan_comboStep(Vector<Ref<ActionInfoGroup>>& groups, const Ref<Character2>& attacker,
+                             const Ref<Character2>& defender, const Vector<Array<int>>& steps,
+                             int k, int lastPt);
+  static Ref<data::ComboInfo> Plan_favorCombo(const Ref<Character2>& chara1,
+                                              data::CharacterData& row,
+                                              const Ref<BattleThread>& battle);
+  static void Plan_comboWeights(const data::CharacterData& row, int teamId, int postureType,
+                                int prev, bool airUsed, bool favor);
+  static bool Plan_finisher(data::CharacterData& row, int& category, Ptr<data::ActionData>& move);
+  static void Plan_nameFreeCombo(const Ref<Character2>& chara1, data::CharacterData& row,
+                                 int startPosture);
 
   static inline Ref<MatchManager> instance_;
 };
