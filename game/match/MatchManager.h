@@ -6,6 +6,7 @@
 // bout Presentation, Voltage, Commentary, Combos, Buttons, Audience and ScreenEffects.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "framework/foundation/Core.h"
@@ -17,6 +18,9 @@ class Graphics;
 }  // namespace pivra::morla::ui
 namespace quilmar::main {
 class AppData;
+}
+namespace quilmar::form {
+class SubForm;
 }
 namespace quilmar::data {
 class ActionData;
@@ -697,6 +701,16 @@ class MatchManager {
   void Result_hold(const Vector<Ref<Character2>>& list, bool animeToo);
   void Result_planWalk(Ptr<Character2> chara, const Vector3D& goal, int goalDirect,
                        bool viaChangePos);
+  // Steps of Proc_matchProgress.
+  void Result_push(int type, const std::function<void(form::SubForm&)>& set);
+  bool Result_tournamentOutcome(int v, bool tour, const Ptr<data::OrganizationData>& o,
+                                const Ptr<data::CharacterData>& first);
+  void Result_pushScreenChain(int v, bool tour, const Ptr<data::OrganizationData>& o);
+  void Result_afterMatchEvents(int v, bool tour, bool victory, const Ptr<data::OrganizationData>& o,
+                               const Ptr<data::CharacterData>& first);
+  void Result_releaseEntries(const MatchInfo* info, int v);
+  void Result_carryHp();
+  void Result_recordMatch(const MatchInfo* info, int v, const Ptr<data::OrganizationData>& o);
   // Planning steps of Decide_Action_newVer and Get_comboInfoList.
   void Plan_fistFight(const Ref<BattleThread>& battle, const Ref<SynchroAction>& synchroAction,
                       Ptr<RingObj> ringObj, const Ref<Character2>& attacker,
