@@ -701,6 +701,13 @@ class MatchManager {
   void Result_hold(const Vector<Ref<Character2>>& list, bool animeToo);
   void Result_planWalk(Ptr<Character2> chara, const Vector3D& goal, int goalDirect,
                        bool viaChangePos);
+  // Steps of Update_pushButtonList.
+  bool Button_changeRefused(int t, const Ref<Character2>& main, const Ref<Character2>& partner,
+                            const Vector<Ref<Character2>>& own,
+                            const Vector<Ref<Character2>>& others, int fromId);
+  int Button_helpRate(int t, const Ref<Character2>& partner);
+  void Button_sendSparesOut(const Ref<BattleThread>& battle, int t, const Ref<Character2>& main,
+                            const Vector<Ref<Character2>>& own);
   // Steps of Proc_matchProgress.
   void Result_push(int type, const std::function<void(form::SubForm&)>& set);
   bool Result_tournamentOutcome(int v, bool tour, const Ptr<data::OrganizationData>& o,
