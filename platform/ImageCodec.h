@@ -13,8 +13,7 @@ namespace platform {
 // Reads a PNG, JPEG or GIF file. Gives nothing for damaged bytes or any other kind of file.
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> file);
 
-// Both throw std::runtime_error for an empty bitmap or when the encoder fails.
+// Throws std::runtime_error for an empty bitmap or when the encoder fails.
 std::vector<uint8_t> EncodePng(const Bitmap& bitmap);
-std::vector<uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality = 90);
 
 }  // namespace platform

@@ -134,8 +134,6 @@ class Language {
   static bool SetLanguagePack(const String& file, const Bytes& data, bool save);
   static Array<PackEntry> GetSystemLanguagePackFiles();
   static String GetLanguagePackFile();
-  static String GetLanguagePackTitle();
-  static String GetLanguagePackAuthor();
   static int GetLanguagePackScale();
   // Most specific first; absent without a pack.
   static Array<String> GetLanguagePackFolders();
@@ -181,7 +179,6 @@ class Language {
   static void CheckNewLanguage();
   static void SaveNewLanguage();
   static void DeleteNewLanguage();
-  static int GetNewLanguageState();
   static void SetNewLanguageState(int state);
   // A frame of -1 animates.
   static void DrawNewLanguage(ui::Graphics& g, int x, int y, int yFrame, int sebFrame);

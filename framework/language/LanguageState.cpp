@@ -163,10 +163,6 @@ bool Language::IsShortWords() { return Japanese() || GetLanguagePackScale() >= 1
 
 String Language::GetLanguagePackFile() { return Current()->file; }
 
-String Language::GetLanguagePackTitle() { return Current()->header.title; }
-
-String Language::GetLanguagePackAuthor() { return Current()->header.author; }
-
 int Language::GetLanguagePackScale() { return Current()->header.scale; }
 
 Array<String> Language::GetLanguagePackFolders() { return Current()->folders; }

@@ -374,8 +374,6 @@ void Language::DeleteNewLanguage() {
   Prefbox::Save();
 }
 
-int Language::GetNewLanguageState() { return newState; }
-
 void Language::SetNewLanguageState(int state) { newState = state; }
 
 void Language::DrawNewLanguage(ui::Graphics& g, int x, int y, int yFrame, int sebFrame) {

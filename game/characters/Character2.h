@@ -835,18 +835,6 @@ class Character2 : public Shareable, public PersonConstants {
   void Update_faceFlag();
   void Regist_faceFlag(int faceId);
   void Reset_faceFlag();
-  // The render steps that the balloon-shaped effects hand to their balloon: the text line's y
-  // and the laid-out balloon's end rectangles.
-  static void Render_charaFukidasi_cpos(Graphics& g, float lineY,
-                                        const pivra::morla::graphics::RectangleF& left,
-                                        const pivra::morla::graphics::RectangleF& right,
-                                        const String& text, int textColor, int fukidashiType,
-                                        int fontSize);
-  static void Render_paramUpEffect(Graphics& g, const pivra::morla::graphics::RectangleF& left,
-                                   int backSebF, int backAy);
-  static void Render_eff_upEnvironment(Graphics& g, const pivra::morla::graphics::RectangleF& left,
-                                       const pivra::morla::graphics::RectangleF& right,
-                                       int updateCnt);
 
   // ---- Ring side: the town frame and the practice ring (PracticeRing.cpp) ----
   void Update_practice();

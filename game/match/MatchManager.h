@@ -2,9 +2,11 @@
 // clock and the result with the chain of screens after it. There is one, made on first use.
 //
 // The sources live in game/match/director/: Director (life cycle, states, clock, hits, match
-// record), Entrance, Result, and Presentation (commentary, voltage, combos and buttons).
+// record), Entrance, Planner (the next exchange) and Groups (its steps), Result, and around the
+// bout Presentation, Voltage, Commentary, Combos, Buttons, Audience and ScreenEffects.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "framework/foundation/Core.h"
@@ -17,9 +19,13 @@ class Graphics;
 namespace quilmar::main {
 class AppData;
 }
+namespace quilmar::form {
+class SubForm;
+}
 namespace quilmar::data {
 class ActionData;
 class CharacterData;
+struct ComboInfo;
 class CommentaryData;
 class OrganizationData;
 }  // namespace quilmar::data
@@ -695,6 +701,38 @@ class MatchManager {
   void Result_hold(const Vector<Ref<Character2>>& list, bool animeToo);
   void Result_planWalk(Ptr<Character2> chara, const Vector3D& goal, int goalDirect,
                        bool viaChangePos);
+  // Steps of Update_pushButtonList.
+  bool Button_changeRefused(int t, const Ref<Character2>& main, const Ref<Character2>& partner,
+                            const Vector<Ref<Character2>>& own,
+                            const Vector<Ref<Character2>>& others, int fromId);
+  int Button_helpRate(int t, const Ref<Character2>& partner);
+  void Button_sendSparesOut(const Ref<BattleThread>& battle, int t, const Ref<Character2>& main,
+                            const Vector<Ref<Character2>>& own);
+  // Steps of Proc_matchProgress.
+  void Result_push(int type, const std::function<void(form::SubForm&)>& set);
+  bool Result_tournamentOutcome(int v, bool tour, const Ptr<data::OrganizationData>& o,
+                                const Ptr<data::CharacterData>& first);
+  void Result_pushScreenChain(int v, bool tour, const Ptr<data::OrganizationData>& o);
+  void Result_afterMatchEvents(int v, bool tour, bool victory, const Ptr<data::OrganizationData>& o,
+                               const Ptr<data::CharacterData>& first);
+  void Result_releaseEntries(const MatchInfo* info, int v);
+  void Result_carryHp();
+  void Result_recordMatch(const MatchInfo* info, int v, const Ptr<data::OrganizationData>& o);
+  // Planning steps of Decide_Action_newVer and Get_comboInfoList.
+  void Plan_fistFight(const Ref<BattleThread>& battle, const Ref<SynchroAction>& synchroAction,
+                      Ptr<RingObj> ringObj, const Ref<Character2>& attacker,
+                      const Ref<Character2>& defender);
+  static bool Plan_comboStep(Vector<Ref<ActionInfoGroup>>& groups, const Ref<Character2>& attacker,
+                             const Ref<Character2>& defender, const Vector<Array<int>>& steps,
+                             int k, int lastPt);
+  static Ref<data::ComboInfo> Plan_favorCombo(const Ref<Character2>& chara1,
+                                              data::CharacterData& row,
+                                              const Ref<BattleThread>& battle);
+  static void Plan_comboWeights(const data::CharacterData& row, int teamId, int postureType,
+                                int prev, bool airUsed, bool favor);
+  static bool Plan_finisher(data::CharacterData& row, int& category, Ptr<data::ActionData>& move);
+  static void Plan_nameFreeCombo(const Ref<Character2>& chara1, data::CharacterData& row,
+                                 int startPosture);
 
   static inline Ref<MatchManager> instance_;
 };

@@ -303,11 +303,6 @@ Ref<Character2> MatchForm::PlayerChara() {
   return battle ? battle->update_mainChara_[0] : nullptr;
 }
 
-Ref<Character2> MatchForm::PlayerTarget() {
-  const Ref<game::BattleThread> battle = matchManager_ ? matchManager_->battleThread_ : nullptr;
-  return battle ? battle->update_target_[0] : nullptr;
-}
-
 bool MatchForm::Is_buttonSituation(int btmButtonId) {
   const Ptr<MatchManager> director = matchManager_ ? matchManager_ : MatchManager::GetInstance();
   if (!director) return false;

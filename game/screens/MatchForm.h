@@ -162,9 +162,8 @@ class MatchForm final : public SceneForm<MatchForm> {
   static inline Vector<Ptr<data::CharacterData>> work_matchUI_charaDataList;
 
  private:
-  // The wrestler that team 0 has in play, and the one it acts on.
+  // The wrestler that team 0 has in play.
   static Ref<game::Character2> PlayerChara();
-  static Ref<game::Character2> PlayerTarget();
 };
 
 }  // namespace quilmar::form

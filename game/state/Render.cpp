@@ -1,5 +1,7 @@
 // The render passes of the moving things, the shared display characters of the sub-windows, the
 // goal rectangles and a few lookups for the person and match code.
+#include <utility>
+
 #include "framework/app/form/FormBase.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
@@ -93,6 +95,16 @@ int MoveItemId(const data::ActionData& move, const data::CharacterData& row, int
     }
   }
   return item;
+}
+
+// The sprite set and frame of a portrait, which stands in the first pose of the fighting stance.
+std::pair<int, int> StancePose(int direction) {
+  const Ptr<data::ActionData> stance = data::ActionData::data_stance;
+  if (!stance) return {0, 0};
+  UserData::Vector3D step;
+  const data::ActionData::DrawParam p =
+      stance->Set_drawParam(0, 0, 0, 0, 0, step, nullptr, direction < 2);
+  return {p.seb, p.sebF};
 }
 
 }  // namespace
@@ -348,17 +360,7 @@ void UserData::Draw_subWindowChara_newVer(Graphics& g, int x, int y, Ptr<data::A
 
 void UserData::Set_drawSubWindowCharaParam(Ptr<data::CharacterData> charaData, int x, int y,
                                            int direction, int option, int persona) {
-  // A portrait stands in the first pose of the fighting stance.
-  const Ptr<data::ActionData> stance = data::ActionData::data_stance;
-  int seb = 0;
-  int frame = 0;
-  if (stance) {
-    Vector3D step;
-    const data::ActionData::DrawParam p =
-        stance->Set_drawParam(0, 0, 0, 0, 0, step, nullptr, direction < 2);
-    seb = p.seb;
-    frame = p.sebF;
-  }
+  const auto [seb, frame] = StancePose(direction);
   GetInstance()->Set_drawSubWindowCharaParam_seb(0, charaData, x, y, seb, frame, direction, 0,
                                                  option, 0, persona);
 }
@@ -366,16 +368,7 @@ void UserData::Set_drawSubWindowCharaParam(Ptr<data::CharacterData> charaData, i
 void UserData::Draw_subWindowChara_images(Graphics& g, int x, int y, const Array<int>& images,
                                           int direction, int option) {
   const Ptr<UserData> state = GetInstance();
-  const Ptr<data::ActionData> stance = data::ActionData::data_stance;
-  int seb = 0;
-  int frame = 0;
-  if (stance) {
-    Vector3D step;
-    const data::ActionData::DrawParam p =
-        stance->Set_drawParam(0, 0, 0, 0, 0, step, nullptr, direction < 2);
-    seb = p.seb;
-    frame = p.sebF;
-  }
+  const auto [seb, frame] = StancePose(direction);
   Character2& chara = *state->drawCharaList_[0];
   PrepareFigure(chara, Get_playerData(0), seb, frame, direction, 0, option, images, 0);
   PlaceInSubWindow(chara, x, y);

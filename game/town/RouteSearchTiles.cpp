@@ -34,6 +34,12 @@ int PieceCost(const Mapchip& tile) {
   return 0;
 }
 
+// The tile next to this one in the direction, if the map has one.
+Ptr<Mapchip> Neighbour(const Mapchip& tile, int direct) {
+  return Tile(tile.address_[0] + GameUtil::DIRECT[direct][0],
+              tile.address_[1] + GameUtil::DIRECT[direct][1]);
+}
+
 // Both tiles have wall frames and one of them walls the side that faces the other.
 bool Walled(const Mapchip& from, const Mapchip& to, int direct) {
   if (from.wallSebF_.Length() < 4 || to.wallSebF_.Length() < 4) return false;
@@ -51,6 +57,19 @@ Ptr<Mapchip> TakeCheapest(const Vector<Ptr<Mapchip>>& list) {
   }
   if (best) best->done_ = true;
   return best;
+}
+
+// Takes the open tile of the least estimated cost, the first of equals, off the open list and
+// closes it. The list is not empty.
+Ptr<Mapchip> CloseCheapest(Vector<Ptr<Mapchip>>& open) {
+  int at = 0;
+  for (int i = 1; i < open.Size(); i++) {
+    if (open[i]->cost_s_ < open[at]->cost_s_) at = i;
+  }
+  const Ptr<Mapchip> cheapest = open[at];
+  open.RemoveElementAt(at);
+  cheapest->nodeState_ = Node::NODESTATE_CLOSE;
+  return cheapest;
 }
 
 void RelaxTile(const Ptr<Mapchip>& from, const Ptr<Mapchip>& to, int stepCost) {
@@ -121,8 +140,7 @@ void RouteSearch::Search_main(int costLimit) {
     const Ptr<Mapchip> c = TakeCheapest(nodeList);
     if (!c || c->cost_ > costLimit) return;
     for (int d = 0; d < GameUtil::DIRECT.Length(); d++) {
-      const Ptr<Mapchip> n =
-          Tile(c->address_[0] + GameUtil::DIRECT[d][0], c->address_[1] + GameUtil::DIRECT[d][1]);
+      const Ptr<Mapchip> n = Neighbour(*c, d);
       if (!n || !StepAllowed(*c, *n, first) || !Is_routeSpOk(*c, *n) || Walled(*c, *n, d)) continue;
       RelaxTile(c, n, c->addCost_);
     }
@@ -135,8 +153,7 @@ void RouteSearch::Search_main_goHome(int costLimit) {
     const Ptr<Mapchip> c = TakeCheapest(nodeList);
     if (!c || c->cost_ > costLimit) return;
     for (int d = 0; d < GameUtil::DIRECT.Length(); d++) {
-      const Ptr<Mapchip> n =
-          Tile(c->address_[0] + GameUtil::DIRECT[d][0], c->address_[1] + GameUtil::DIRECT[d][1]);
+      const Ptr<Mapchip> n = Neighbour(*c, d);
       if (!n || c->Is_routeState(Mapchip::ROUTESTATE_NOTIN) ||
           n->Is_routeState(Mapchip::ROUTESTATE_NOTIN)) {
         continue;
@@ -160,17 +177,10 @@ void RouteSearch::Search_main_ballPos_apointer(FixedArray<int, 2> start,
   openStateNodeList_old.AddElement(first);
   bool firstExpansion = true;
   while (openStateNodeList_old.Size() > 0) {
-    int at = 0;
-    for (int i = 1; i < openStateNodeList_old.Size(); i++) {
-      if (openStateNodeList_old[i]->cost_s_ < openStateNodeList_old[at]->cost_s_) at = i;
-    }
-    const Ptr<Mapchip> c = openStateNodeList_old[at];
-    openStateNodeList_old.RemoveElementAt(at);
-    c->nodeState_ = Node::NODESTATE_CLOSE;
+    const Ptr<Mapchip> c = CloseCheapest(openStateNodeList_old);
     if (c->address_ == target) return;
     for (int d = 0; d < GameUtil::DIRECT.Length(); d++) {
-      const Ptr<Mapchip> n =
-          Tile(c->address_[0] + GameUtil::DIRECT[d][0], c->address_[1] + GameUtil::DIRECT[d][1]);
+      const Ptr<Mapchip> n = Neighbour(*c, d);
       // Tiles already opened keep their first way.
       if (!n || n->nodeState_ != Node::NODESTATE_NONE || !StepAllowed(*c, *n, firstExpansion)) {
         continue;
@@ -195,8 +205,7 @@ void RouteSearch::Search_main_goalMapchipAry(const Vector<Ptr<Mapchip>>& goals) 
       if (goals[i].get() == c.get()) return;
     }
     for (int d = 0; d < GameUtil::DIRECT.Length(); d++) {
-      const Ptr<Mapchip> n =
-          Tile(c->address_[0] + GameUtil::DIRECT[d][0], c->address_[1] + GameUtil::DIRECT[d][1]);
+      const Ptr<Mapchip> n = Neighbour(*c, d);
       if (!n || !StepAllowed(*c, *n, first) || !Is_routeSpOk(*c, *n)) continue;
       RelaxTile(c, n, c->addCost_);
     }
@@ -209,8 +218,7 @@ void RouteSearch::Search_main_startEnd(FixedArray<int, 2> end) {
     const Ptr<Mapchip> c = TakeCheapest(nodeList);
     if (!c || c->address_ == end) return;
     for (int d = 0; d < GameUtil::DIRECT.Length(); d++) {
-      const Ptr<Mapchip> n =
-          Tile(c->address_[0] + GameUtil::DIRECT[d][0], c->address_[1] + GameUtil::DIRECT[d][1]);
+      const Ptr<Mapchip> n = Neighbour(*c, d);
       if (n && Mapchip::CH_ROUTE[c->routeState_][n->routeState_]) RelaxTile(c, n, 1);
     }
   }
@@ -233,17 +241,10 @@ bool RouteSearch::Search_main_apointer(FixedArray<int, 2> start, FixedArray<int,
   first->nodeState_ = Node::NODESTATE_OPEN;
   openStateNodeList_old.AddElement(first);
   while (openStateNodeList_old.Size() > 0) {
-    int at = 0;
-    for (int i = 1; i < openStateNodeList_old.Size(); i++) {
-      if (openStateNodeList_old[i]->cost_s_ < openStateNodeList_old[at]->cost_s_) at = i;
-    }
-    const Ptr<Mapchip> c = openStateNodeList_old[at];
-    openStateNodeList_old.RemoveElementAt(at);
-    c->nodeState_ = Node::NODESTATE_CLOSE;
+    const Ptr<Mapchip> c = CloseCheapest(openStateNodeList_old);
     if (c->address_ == goal) return true;
     for (int d = 0; d < GameUtil::DIRECT.Length(); d++) {
-      const Ptr<Mapchip> n =
-          Tile(c->address_[0] + GameUtil::DIRECT[d][0], c->address_[1] + GameUtil::DIRECT[d][1]);
+      const Ptr<Mapchip> n = Neighbour(*c, d);
       if (!n || !n->work_flag_ || n->nodeState_ == Node::NODESTATE_CLOSE) continue;
       const int g = c->cost_ + c->addCost_;
       const int h = ManhattanTo(*n, goal);

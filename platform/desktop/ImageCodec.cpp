@@ -94,10 +94,4 @@ std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
       bitmap, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
 }
 
-std::vector<uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {
-  return Encode(bitmap, [=](SDL_Surface* surface, SDL_RWops* out) {
-    return IMG_SaveJPG_RW(surface, out, 0, quality);
-  });
-}
-
 }  // namespace platform

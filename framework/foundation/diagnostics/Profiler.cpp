@@ -208,8 +208,6 @@ void Profiler::SecondUpdate() {
 
 Array<Array<String>> Profiler::Logs() { return logs_; }
 
-void Profiler::SetLogs(const Array<Array<String>>& logs) { logs_ = logs; }
-
 double Profiler::GetSampleTime(const String& name) {
   double time = 0;
   for (const Array<String>& row : logs_) {

@@ -66,7 +66,6 @@ class Profiler {
 
   // The table of the last second.
   static Array<Array<String>> Logs();
-  static void SetLogs(const Array<Array<String>>& logs);
   // Milliseconds a frame, over all rows of that name.
   static double GetSampleTime(const String& name);
   static void Draw(ui::Graphics& g, int x, int y, int width, int height);

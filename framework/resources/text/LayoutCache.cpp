@@ -169,8 +169,6 @@ void TextLayout::SetCacheSize(int size) {
   cache.resize(checks::Size(size));
 }
 
-int TextLayout::GetCacheSize() { return static_cast<int>(cache.size()); }
-
 void TextLayout::ClearCache() {
   std::ranges::fill(cache, Cache());
   Language::ClearCache();

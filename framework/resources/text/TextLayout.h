@@ -166,7 +166,6 @@ class TextLayout {
   static int StringWidth(const Font& font, const String& text);
   static int StringWidth(Ptr<const TextFormat> lf, const Font& font, const String& text);
   static void SetCacheSize(int size);
-  static int GetCacheSize();
   static void ClearCache();
 
   // Words replaced in every text, such as the player's name

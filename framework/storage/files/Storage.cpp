@@ -73,15 +73,6 @@ String Storage::GetFolder(int media) {
   return WithSlash(base) + (media == MEDIA_RECORDSTORE ? "rs" : "files");
 }
 
-String Storage::GetAndroidBase(const String& dataPath, bool secondaryUser, int64_t userSerial) {
-  const String marker = "data/";
-  const int start = dataPath.LastIndexOf(marker) + marker.Length();
-  const String package = dataPath.Substring(start, dataPath.LastIndexOf("/files") - start);
-  if (Config::MULTI_USER_ENABLE && secondaryUser)
-    return String("data/user/") + userSerial + "/" + package;
-  return "data/data/" + package;
-}
-
 bool Storage::StaysInFolder(const String& name) {
   return !IsAbsolute(name) && !name.Contains(u'\0') && !("/" + name + "/").Contains("/../");
 }

@@ -51,8 +51,6 @@ class Storage {
 
   // Absent for a medium that is not a folder.
   static String GetFolder(int media);
-  // Where a phone keeps an application's private files, given its public data path.
-  static String GetAndroidBase(const String& dataPath, bool secondaryUser, int64_t userSerial);
   // Whether a name from outside can be trusted to mean a file below the medium's folder.
   static bool StaysInFolder(const String& name);
   // Whether a name has the 8.3 form.

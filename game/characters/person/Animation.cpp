@@ -1,5 +1,5 @@
 // The move clock of a person, the draw fields it computes each frame, tool sprites, the aura and
-// sleep marks, the face-flag timer and the render steps of three balloon-shaped effects.
+// sleep marks, and the face-flag timer.
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
@@ -12,24 +12,19 @@
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubFormText.h"
 #include "game/town/Camera.h"
 #include "game/town/Tenant.h"
 #include "slots/effect.h"
-#include "slots/wrestling_com.h"
-#include "slots/zorvik_com.h"
 
 namespace quilmar::game {
 
 using data::ActionData;
-using pivra::morla::graphics::RectangleF;
 
 namespace {
 
 // The displacement of the current step for one frame: x in screen pixels, y in global units.
 Character2::Vector3D work_addGPos;
 constexpr int FACEFLAG_TIME = 60;
-constexpr int COLOR_YELLOW_BALLOON_TEXT = (197 << 16) | (0 << 8) | 23;
 
 }  // namespace
 
@@ -263,43 +258,6 @@ void Character2::Regist_faceFlag(int faceId) {
 void Character2::Reset_faceFlag() {
   paramI_[PARAMI_FACEFLAG_ID] = 0;
   paramI_[PARAMI_FACEFLAG_CNT] = 0;
-}
-
-void Character2::Render_charaFukidasi_cpos(Graphics& g, float lineY, const RectangleF& left,
-                                           const RectangleF& right, const String& text,
-                                           int textColor, int fukidashiType, int fontSize) {
-  main::AppData& hub = *main::AppData::GetInstance();
-  const int w = form::SubFormText::Get_strLen(g, text, fontSize);
-  const int cx = ToInt(left.left + right.right) / 2;
-  const int cy = ToInt(lineY - 22);
-  if (fukidashiType == FUKIDASHI_TYPE_YELLOW) {
-    hub.Draw_extendImg_yoko(g, hub.resWrestlingCom_->GetImage(RESWRESTLINGCOM_IMG_BALLOON_YELLOW),
-                            cx - (w + 30) / 2, cy, w + 30, 25, {0, 0, 20, 25}, {20, 0, 37, 25},
-                            {57, 0, 20, 25}, false);
-    form::SubFormText::DrawString_colorAndFontSize(g, text, cx, cy + 7, COLOR_YELLOW_BALLOON_TEXT,
-                                                   fontSize + 1, 2);
-    return;
-  }
-  hub.Draw_extendImg_yoko(g, hub.resZorvikCom_->GetImage(RESZORVIKCOM_IMG_BALLOON_BODY),
-                          cx - (w + 14) / 2, cy, w + 14, 18, {0, 0, 8, 18}, {8, 0, 36, 18},
-                          {44, 0, 8, 18}, false);
-  form::SubFormText::DrawString_colorAndFontSize(g, text, cx, cy + 4, textColor, fontSize, 2);
-  g.DrawImage(hub.resZorvikCom_->GetImage(RESZORVIKCOM_IMG_EXCLAMATION_TAIL),
-              static_cast<float>(cx - 3), static_cast<float>(cy + 15));
-}
-
-void Character2::Render_paramUpEffect(Graphics& g, const RectangleF& left, int backSebF,
-                                      int backAy) {
-  main::AppData::GetInstance()->resZorvikCom_->DrawSeb(
-      g, static_cast<float>(ToInt(left.left)), static_cast<float>(ToInt(left.top) + 10 + backAy),
-      RESZORVIKCOM_SEB_PARAMETERBACK_UP, backSebF);
-}
-
-void Character2::Render_eff_upEnvironment(Graphics& g, const RectangleF& left,
-                                          const RectangleF& right, int updateCnt) {
-  main::AppData::GetInstance()->resEffect_->DrawSeb(
-      g, static_cast<float>(ToInt(left.left + right.right)), static_cast<float>(ToInt(left.top)),
-      RESEFFECT_SEB_FUKIDASHI03, updateCnt > 1 ? 1 : 0);
 }
 
 }  // namespace quilmar::game

@@ -104,65 +104,11 @@ void MatchManager::Update_pushButtonList() {
       main->Is_actionType_freeWalk();
       main->Is_synchroAction_attack();
       main->Is_synchroAction_damage();
-      bool notChange = false;
-      int reason = 0;
-      for (int k = 0; own && k < own.Size(); k++) {
-        if (own[k]->IsExist_changeReserveRingCharaId()) notChange = true;
-      }
-      if (notChange) reason = 1;
-      if (!notChange && main->Is_ropeInfo(Character2::ROPEINFO_IN) &&
-          partner->Is_ropeInfo(Character2::ROPEINFO_IN)) {
-        notChange = true;
-        reason = 2;
-      }
-      if (!notChange) {
-        int inside = 0;
-        for (int k = 0; others && k < others.Size(); k++) {
-          if (others[k]->Is_ropeInfo(Character2::ROPEINFO_IN)) inside++;
-        }
-        if (inside > 1 ||
-            (fromId == AUTOBUTTON_FROMID_FREEWALK &&
-             main->Check_includeActionData(ActionData::data_holdDown, 0)) ||
-            main->Get_synchroActionNum() == 0) {
-          notChange = true;
-          reason = 3;
-        }
-      }
-      const bool situation0 = form::MatchForm::Is_buttonSituation(0);
-      const bool situation1 = form::MatchForm::Is_buttonSituation(1);
-      const bool shows = situation0 || situation1;
-      if (!notChange && shows && paramI_[PARAMI_BUTTON_CNT] <= BUTTON_BLOCK_CNT) {
-        notChange = true;
-        reason = 4;
-      }
-      Log::Info(String("change button: shown ") + (shows ? 1 : 0) + ", team " + t + ", count " +
-                paramI_[PARAMI_BUTTON_CNT] + ", refused " + (notChange ? 1 : 0) + ", reason " +
-                reason);
-      if (notChange) {
+      if (Button_changeRefused(t, main, partner, own, others, fromId)) {
         queue.RemoveElementAt(i);
         continue;
       }
-      int helpRate = (CHANGE_ATTACKRATE[0] + CHANGE_ATTACKRATE[1]) / 2;
-      if (t == 1) {
-        if (const Ptr<data::TagData> tag = udat_->Get_matchEntry_enemy_tagData()) {
-          int sum = 0;
-          const int n = tag->Get_charaNum();
-          for (int k = 0; k < n; k++) {
-            if (const Ptr<data::CharacterData> row = tag->Get_charaData(k)) sum += row->xlsEva_;
-          }
-          const int eva = n > 0 ? sum / n : 0;
-          helpRate =
-              GameUtil::RateConvert(eva, 0, 1000, CHANGE_ATTACKRATE[0], CHANGE_ATTACKRATE[1], true);
-        }
-      } else {
-        const int format = udat_->Get_matchEntry_enemy_matchFormat();
-        if (const Ptr<data::TagData> tag = udat_->Get_matchEntry_tagData(format)) {
-          const int meter = data::TagData::Get_teamWork_meterRate(tag->Get_teamWorkValue());
-          helpRate = GameUtil::RateConvert(meter, 0, 100, CHANGE_ATTACKRATE[0],
-                                           CHANGE_ATTACKRATE[1], true);
-        }
-      }
-      if (partner->Get_characterData()->Get_gameHp(partner->Get_teamId()) == 0) helpRate = 0;
+      const int helpRate = Button_helpRate(t, partner);
       const int roll = GameUtil::Random(100);
       if (roll < helpRate && fromId == AUTOBUTTON_FROMID_3COUNT && target &&
           !target->Is_action_down()) {
@@ -177,20 +123,7 @@ void MatchManager::Update_pushButtonList() {
         queue.RemoveElementAt(i);
       }
     }
-    bool pending = false;
-    for (int k = 0; own && k < own.Size(); k++) {
-      pending = pending || own[k]->IsExist_changeReserveRingCharaId();
-    }
-    for (int k = 0; !pending && own && k < own.Size(); k++) {
-      const Ref<Character2> chara = own[k];
-      if (chara.get() == main.get() || !chara->Is_ropeInfo(Character2::ROPEINFO_IN) ||
-          !chara->Is_changeCharaAble()) {
-        continue;
-      }
-      const int slot = battle->Get_emptyReserveRingCharaId(t);
-      chara->Reset_planning_onlyFreeWalk();
-      Add_planningActionInfo_backRingOut(chara, slot);
-    }
+    Button_sendSparesOut(battle, t, main, own);
     const Ref<Character2> pin0 = battle->update_mainChara_[0];
     if (Check_gameFlag(GAMEFLAG_RESERVE_P1_FALL) && pin0 && pin0->Proc_action_fall()) {
       Off_gameFlag(GAMEFLAG_RESERVE_P1_FALL);
@@ -199,6 +132,97 @@ void MatchManager::Update_pushButtonList() {
     if (Check_gameFlag(GAMEFLAG_RESERVE_P2_FALL) && pin1 && pin1->Proc_action_fall()) {
       Off_gameFlag(GAMEFLAG_RESERVE_P2_FALL);
     }
+  }
+}
+
+// Whether a tag change that the queue asks for is refused now: while a change is on its way, with
+// both in the ring, with the opponents both inside or a hold-down under way, and while the command
+// buttons have only just shown. The reason goes to the log.
+bool MatchManager::Button_changeRefused(int t, const Ref<Character2>& main,
+                                        const Ref<Character2>& partner,
+                                        const Vector<Ref<Character2>>& own,
+                                        const Vector<Ref<Character2>>& others, int fromId) {
+  bool notChange = false;
+  int reason = 0;
+  for (int k = 0; own && k < own.Size(); k++) {
+    if (own[k]->IsExist_changeReserveRingCharaId()) notChange = true;
+  }
+  if (notChange) reason = 1;
+  if (!notChange && main->Is_ropeInfo(Character2::ROPEINFO_IN) &&
+      partner->Is_ropeInfo(Character2::ROPEINFO_IN)) {
+    notChange = true;
+    reason = 2;
+  }
+  if (!notChange) {
+    int inside = 0;
+    for (int k = 0; others && k < others.Size(); k++) {
+      if (others[k]->Is_ropeInfo(Character2::ROPEINFO_IN)) inside++;
+    }
+    if (inside > 1 ||
+        (fromId == AUTOBUTTON_FROMID_FREEWALK &&
+         main->Check_includeActionData(ActionData::data_holdDown, 0)) ||
+        main->Get_synchroActionNum() == 0) {
+      notChange = true;
+      reason = 3;
+    }
+  }
+  const bool situation0 = form::MatchForm::Is_buttonSituation(0);
+  const bool situation1 = form::MatchForm::Is_buttonSituation(1);
+  const bool shows = situation0 || situation1;
+  if (!notChange && shows && paramI_[PARAMI_BUTTON_CNT] <= BUTTON_BLOCK_CNT) {
+    notChange = true;
+    reason = 4;
+  }
+  Log::Info(String("change button: shown ") + (shows ? 1 : 0) + ", team " + t + ", count " +
+            paramI_[PARAMI_BUTTON_CNT] + ", refused " + (notChange ? 1 : 0) + ", reason " + reason);
+  return notChange;
+}
+
+// The chance in percent that the partner helps with an attack in place of a change: by the
+// opponents' strength, or by the player's team work; none while the partner has no strength left.
+int MatchManager::Button_helpRate(int t, const Ref<Character2>& partner) {
+  int helpRate = (CHANGE_ATTACKRATE[0] + CHANGE_ATTACKRATE[1]) / 2;
+  if (t == 1) {
+    if (const Ptr<data::TagData> tag = udat_->Get_matchEntry_enemy_tagData()) {
+      int sum = 0;
+      const int n = tag->Get_charaNum();
+      for (int k = 0; k < n; k++) {
+        if (const Ptr<data::CharacterData> row = tag->Get_charaData(k)) sum += row->xlsEva_;
+      }
+      const int eva = n > 0 ? sum / n : 0;
+      helpRate =
+          GameUtil::RateConvert(eva, 0, 1000, CHANGE_ATTACKRATE[0], CHANGE_ATTACKRATE[1], true);
+    }
+  } else {
+    const int format = udat_->Get_matchEntry_enemy_matchFormat();
+    if (const Ptr<data::TagData> tag = udat_->Get_matchEntry_tagData(format)) {
+      const int meter = data::TagData::Get_teamWork_meterRate(tag->Get_teamWorkValue());
+      helpRate =
+          GameUtil::RateConvert(meter, 0, 100, CHANGE_ATTACKRATE[0], CHANGE_ATTACKRATE[1], true);
+    }
+  }
+  if (partner->Get_characterData()->Get_gameHp(partner->Get_teamId()) == 0) helpRate = 0;
+  return helpRate;
+}
+
+// Unless a change is on its way, every wrestler of the side in the ring but its main one goes
+// back out.
+void MatchManager::Button_sendSparesOut(const Ref<BattleThread>& battle, int t,
+                                        const Ref<Character2>& main,
+                                        const Vector<Ref<Character2>>& own) {
+  bool pending = false;
+  for (int k = 0; own && k < own.Size(); k++) {
+    pending = pending || own[k]->IsExist_changeReserveRingCharaId();
+  }
+  for (int k = 0; !pending && own && k < own.Size(); k++) {
+    const Ref<Character2> chara = own[k];
+    if (chara.get() == main.get() || !chara->Is_ropeInfo(Character2::ROPEINFO_IN) ||
+        !chara->Is_changeCharaAble()) {
+      continue;
+    }
+    const int slot = battle->Get_emptyReserveRingCharaId(t);
+    chara->Reset_planning_onlyFreeWalk();
+    Add_planningActionInfo_backRingOut(chara, slot);
   }
 }
 

@@ -128,151 +128,166 @@ void MatchManager::Decide_Action_newVer(Ref<Character2> chara, Ref<SynchroAction
     if (!fistFight) steps = Get_comboInfoList(attacker, defender, 0);
   }
 
-  if (fistFight) {
-    decideAction_commonActionDataList.Clear();
-    const Vector<Array<int>>& mine = attacker->Get_characterData()->useActionInfoList_[0];
-    const Vector<Array<int>>& theirs = defender->Get_characterData()->useActionInfoList_[0];
-    for (int i = 0; i < mine.Size(); i++) {
-      const Ptr<ActionData> a = Move(mine[i][0]);
-      if (!a || a->Get_charaNum() >= 2 || !a->IsSpProc(FISTFIGHT_BITS)) continue;
-      for (int k = 0; k < theirs.Size(); k++) {
-        const Ptr<ActionData> b = Move(theirs[k][0]);
-        if (!b || b->Get_charaNum() >= 2 || !b->IsSpProc(FISTFIGHT_BITS)) continue;
-        if (b->id_ == a->id_) decideAction_commonActionDataList.Add(a);
-      }
-    }
-    // No common move: the exchange stays empty.
-    if (decideAction_commonActionDataList.IsEmpty()) return;
-    const Ptr<ActionData> move = decideAction_commonActionDataList[GameUtil::Random(
-        decideAction_commonActionDataList.Size())];
-    Set_fistFightAction(battle, synchroAction, ringObj, move);
-    Reset_decideActionParam(battle, attacker, defender, synchroAction);
-    synchroAction->On_gameFlag(SynchroAction::GAMEFLAG_FIST_FIGHT);
-    if (battle) {
-      battle->paramI_[BattleThread::PARAMI_FISTFIGHT_ACTIONDATA] = move->id_;
-      battle->paramI_[BattleThread::PARAMI_FISTFIGHT_CONTINUENUM] += 1;
-      battle->paramI_[BattleThread::PARAMI_COMBO_ACTID] = -1;
-    }
-    attacker->paramI_[Character2::PARAMI_COMBO_ACTID] = -1;
-    defender->paramI_[Character2::PARAMI_COMBO_ACTID] = -1;
-    return;
-  }
+  if (fistFight) return Plan_fistFight(battle, synchroAction, ringObj, attacker, defender);
 
   // The steps as groups.
   Vector<Ref<ActionInfoGroup>>& groups = synchroAction->actionInfoGroupList_;
   int lastPt = 0;
   for (int k = 0; k < steps.Size(); k++) {
-    const Array<int>& step = steps[k];
-    const int cat = step[COMBIINFO_IDX_COMBOID];
-    const Ptr<ActionData> move = Move(step[COMBIINFO_IDX_ACTIONDATAID]);
-    const int damageId = step[COMBIINFO_IDX_DAMAGE_ACTIONDATAID];
-    const int pt = step[COMBIINFO_IDX_POSTUREDAMAGE_TYPE];
-    const int prev = k == 0 ? -1 : steps[k - 1][COMBIINFO_IDX_COMBOID];
-    const bool hasNext = k + 1 < steps.Size();
-    const int nextCat = hasNext ? steps[k + 1][COMBIINFO_IDX_COMBOID] : -1;
-    const int nextMove = hasNext ? steps[k + 1][COMBIINFO_IDX_ACTIONDATAID] : -1;
-    int addFlag = 0;
-    bool inertia = false;
-    if (prev == COMBOID_ROPE) {
-      addFlag = ActionInfo::GAMEFLAG_MOVE_INERTIA;
-      inertia = true;
+    if (Plan_comboStep(groups, attacker, defender, steps, k, lastPt)) {
+      lastPt = steps[k][COMBIINFO_IDX_POSTUREDAMAGE_TYPE];
     }
-    if (prev == COMBOID_ROPE_TARGET && cat == COMBOID_BLOW) continue;
-    if (prev == COMBOID_CORNER_TARGET &&
-        (cat == COMBOID_BLOW || cat == COMBOID_THROW || cat == COMBOID_SUBMISSION)) {
-      continue;
+  }
+  Reset_decideActionParam(battle, attacker, defender, synchroAction);
+}
+
+// A fist fight: a move that both wrestlers know, played out as one exchange.
+void MatchManager::Plan_fistFight(const Ref<BattleThread>& battle,
+                                  const Ref<SynchroAction>& synchroAction, Ptr<RingObj> ringObj,
+                                  const Ref<Character2>& attacker,
+                                  const Ref<Character2>& defender) {
+  decideAction_commonActionDataList.Clear();
+  const Vector<Array<int>>& mine = attacker->Get_characterData()->useActionInfoList_[0];
+  const Vector<Array<int>>& theirs = defender->Get_characterData()->useActionInfoList_[0];
+  for (int i = 0; i < mine.Size(); i++) {
+    const Ptr<ActionData> a = Move(mine[i][0]);
+    if (!a || a->Get_charaNum() >= 2 || !a->IsSpProc(FISTFIGHT_BITS)) continue;
+    for (int k = 0; k < theirs.Size(); k++) {
+      const Ptr<ActionData> b = Move(theirs[k][0]);
+      if (!b || b->Get_charaNum() >= 2 || !b->IsSpProc(FISTFIGHT_BITS)) continue;
+      if (b->id_ == a->id_) decideAction_commonActionDataList.Add(a);
     }
-    if (!move) continue;
-    const auto walkIn = [&](float len) {
-      groups.Add(Create_actionInfoGroup_move(attacker, defender, len, MOVETYPE_TARGET,
-                                             IdOf(ActionData::data_stance), pt));
-    };
-    const auto waitStill = [&]() {
-      groups.Add(Create_actionInfoGroup_wait(attacker, defender, IdOf(ActionData::data_stance), pt,
-                                             ActionInfo::WAITACTIONTYPE_NOT_DAMAGE, 0, -1, -1));
-    };
-    const auto lockUp = [&]() {
-      groups.Add(Create_actionInfoGroup_attack(attacker, defender, ActionData::data_assemble, 0, 0,
-                                               addFlag, IdOf(ActionData::data_hit_small), pt, 0,
+  }
+  // No common move: the exchange stays empty.
+  if (decideAction_commonActionDataList.IsEmpty()) return;
+  const Ptr<ActionData> move =
+      decideAction_commonActionDataList[GameUtil::Random(decideAction_commonActionDataList.Size())];
+  Set_fistFightAction(battle, synchroAction, ringObj, move);
+  Reset_decideActionParam(battle, attacker, defender, synchroAction);
+  synchroAction->On_gameFlag(SynchroAction::GAMEFLAG_FIST_FIGHT);
+  if (battle) {
+    battle->paramI_[BattleThread::PARAMI_FISTFIGHT_ACTIONDATA] = move->id_;
+    battle->paramI_[BattleThread::PARAMI_FISTFIGHT_CONTINUENUM] += 1;
+    battle->paramI_[BattleThread::PARAMI_COMBO_ACTID] = -1;
+  }
+  attacker->paramI_[Character2::PARAMI_COMBO_ACTID] = -1;
+  defender->paramI_[Character2::PARAMI_COMBO_ACTID] = -1;
+}
+
+// Adds the groups of step k of a combination: the walk to the opponent, the lock-up and the move
+// itself, or the run to the ropes or a corner. False for a step that adds nothing, which leaves
+// the posture that the next step starts from as it was.
+bool MatchManager::Plan_comboStep(Vector<Ref<ActionInfoGroup>>& groups,
+                                  const Ref<Character2>& attacker, const Ref<Character2>& defender,
+                                  const Vector<Array<int>>& steps, int k, int lastPt) {
+  const Array<int>& step = steps[k];
+  const int cat = step[COMBIINFO_IDX_COMBOID];
+  const Ptr<ActionData> move = Move(step[COMBIINFO_IDX_ACTIONDATAID]);
+  const int damageId = step[COMBIINFO_IDX_DAMAGE_ACTIONDATAID];
+  const int pt = step[COMBIINFO_IDX_POSTUREDAMAGE_TYPE];
+  const int prev = k == 0 ? -1 : steps[k - 1][COMBIINFO_IDX_COMBOID];
+  const bool hasNext = k + 1 < steps.Size();
+  const int nextCat = hasNext ? steps[k + 1][COMBIINFO_IDX_COMBOID] : -1;
+  const int nextMove = hasNext ? steps[k + 1][COMBIINFO_IDX_ACTIONDATAID] : -1;
+  int addFlag = 0;
+  bool inertia = false;
+  if (prev == COMBOID_ROPE) {
+    addFlag = ActionInfo::GAMEFLAG_MOVE_INERTIA;
+    inertia = true;
+  }
+  if (prev == COMBOID_ROPE_TARGET && cat == COMBOID_BLOW) return false;
+  if (prev == COMBOID_CORNER_TARGET &&
+      (cat == COMBOID_BLOW || cat == COMBOID_THROW || cat == COMBOID_SUBMISSION)) {
+    return false;
+  }
+  if (!move) return false;
+  const auto walkIn = [&](float len) {
+    groups.Add(Create_actionInfoGroup_move(attacker, defender, len, MOVETYPE_TARGET,
+                                           IdOf(ActionData::data_stance), pt));
+  };
+  const auto waitStill = [&]() {
+    groups.Add(Create_actionInfoGroup_wait(attacker, defender, IdOf(ActionData::data_stance), pt,
+                                           ActionInfo::WAITACTIONTYPE_NOT_DAMAGE, 0, -1, -1));
+  };
+  const auto lockUp = [&]() {
+    groups.Add(Create_actionInfoGroup_attack(attacker, defender, ActionData::data_assemble, 0, 0,
+                                             addFlag, IdOf(ActionData::data_hit_small), pt, 0, -1));
+  };
+  const bool afterRopeOrCorner =
+      prev == COMBOID_ROPE || prev == COMBOID_ROPE_TARGET || prev == COMBOID_CORNER_TARGET;
+  switch (cat) {
+    case COMBOID_BLOW:
+      if (!inertia) walkIn(move->Get_attackLen() - 5);
+      groups.Add(Create_actionInfoGroup_attack(attacker, defender, move, 0, 100, addFlag, damageId,
+                                               pt, 0, -1));
+      if (!IsDown(lastPt) && IsDown(pt)) {
+        groups.Add(Create_actionInfoGroup_wait(attacker, defender, IdOf(ActionData::data_stance),
+                                               pt, ActionInfo::WAITACTIONTYPE_TARGET_DOWN, 0, -1,
                                                -1));
-    };
-    const bool afterRopeOrCorner =
-        prev == COMBOID_ROPE || prev == COMBOID_ROPE_TARGET || prev == COMBOID_CORNER_TARGET;
-    switch (cat) {
-      case COMBOID_BLOW:
-        if (!inertia) walkIn(move->Get_attackLen() - 5);
-        groups.Add(Create_actionInfoGroup_attack(attacker, defender, move, 0, 100, addFlag,
-                                                 damageId, pt, 0, -1));
-        if (!IsDown(lastPt) && IsDown(pt)) {
-          groups.Add(Create_actionInfoGroup_wait(attacker, defender, IdOf(ActionData::data_stance),
-                                                 pt, ActionInfo::WAITACTIONTYPE_TARGET_DOWN, 0, -1,
-                                                 -1));
-        }
-        break;
-      case COMBOID_THROW: {
-        const bool noLockUp = pt == Character2::POSTURETYPE_DAMAGE_DOWN2 ||
-                              (pt == Character2::POSTURETYPE_DAMAGE_DOWN1 && afterRopeOrCorner) ||
-                              prev == COMBOID_ROPE_TARGET;
-        if (!inertia && prev != COMBOID_ROPE_TARGET) walkIn(60);
+      }
+      break;
+    case COMBOID_THROW: {
+      const bool noLockUp = pt == Character2::POSTURETYPE_DAMAGE_DOWN2 ||
+                            (pt == Character2::POSTURETYPE_DAMAGE_DOWN1 && afterRopeOrCorner) ||
+                            prev == COMBOID_ROPE_TARGET;
+      if (!inertia && prev != COMBOID_ROPE_TARGET) walkIn(60);
+      if (noLockUp) {
+        waitStill();
+      } else {
+        lockUp();
+      }
+      groups.Add(Create_actionInfoGroup_attack(attacker, defender, move, 0, 100, addFlag,
+                                               IdOf(ActionData::data_hit_small), pt, 0, -1));
+      break;
+    }
+    case COMBOID_SUBMISSION: {
+      const bool noLockUp = pt == Character2::POSTURETYPE_DAMAGE_DOWN2 ||
+                            (pt == Character2::POSTURETYPE_DAMAGE_DOWN1 && afterRopeOrCorner);
+      if (!inertia) walkIn(60);
+      if (!move->Is_action_holdDown()) {
         if (noLockUp) {
           waitStill();
         } else {
           lockUp();
         }
-        groups.Add(Create_actionInfoGroup_attack(attacker, defender, move, 0, 100, addFlag,
-                                                 IdOf(ActionData::data_hit_small), pt, 0, -1));
-        break;
       }
-      case COMBOID_SUBMISSION: {
-        const bool noLockUp = pt == Character2::POSTURETYPE_DAMAGE_DOWN2 ||
-                              (pt == Character2::POSTURETYPE_DAMAGE_DOWN1 && afterRopeOrCorner);
-        if (!inertia) walkIn(60);
-        if (!move->Is_action_holdDown()) {
-          if (noLockUp) {
-            waitStill();
-          } else {
-            lockUp();
-          }
-        }
-        groups.Add(Create_actionInfoGroup_submission(attacker, defender, move, 0, addFlag, pt));
-        break;
-      }
-      case COMBOID_AIR:
-        if (!inertia) walkIn(move->Get_attackLen() - 5);
-        groups.Add(Create_actionInfoGroup_jumpAttack(attacker, defender, move, 0, 0, addFlag,
-                                                     damageId, pt));
-        break;
-      case COMBOID_AIR_CORNER:
-        groups.Add(Create_actionInfoGroup_prepareCornerAttack(attacker, defender, move->id_, pt));
-        break;
-      case COMBOID_ROPE:
-        if (!hasNext) continue;
-        groups.Add(Create_actionInfoGroup_prepareRope(
-            attacker, defender, move->id_, pt, steps[k + 1], step[COMBIINFO_IDX_COUNTER_OK]));
-        break;
-      case COMBOID_ROPE_TARGET:
-        groups.Add(Create_actionInfoGroup_prepareRopeTarget(attacker, defender, move->id_, pt,
-                                                            nextCat == COMBOID_BLOW ? nextMove : -1,
-                                                            step[COMBIINFO_IDX_COUNTER_OK]));
-        break;
-      case COMBOID_CORNER_TARGET: {
-        const bool charge =
-            nextCat == COMBOID_BLOW || nextCat == COMBOID_THROW || nextCat == COMBOID_SUBMISSION;
-        groups.Add(Create_actionInfoGroup_prepareCornerTarget(attacker, defender, move->id_, pt,
-                                                              charge ? nextMove : -1));
-        break;
-      }
-      case COMBOID_CHARA_CHANGE: {
-        const Vector<Ref<ActionInfoGroup>> change =
-            Create_actionInfoGroupList_charaChange(attacker, defender);
-        for (int i = 0; i < change.Size(); i++) groups.Add(change[i]);
-        break;
-      }
-      default: continue;
+      groups.Add(Create_actionInfoGroup_submission(attacker, defender, move, 0, addFlag, pt));
+      break;
     }
-    lastPt = pt;
+    case COMBOID_AIR:
+      if (!inertia) walkIn(move->Get_attackLen() - 5);
+      groups.Add(
+          Create_actionInfoGroup_jumpAttack(attacker, defender, move, 0, 0, addFlag, damageId, pt));
+      break;
+    case COMBOID_AIR_CORNER:
+      groups.Add(Create_actionInfoGroup_prepareCornerAttack(attacker, defender, move->id_, pt));
+      break;
+    case COMBOID_ROPE:
+      if (!hasNext) return false;
+      groups.Add(Create_actionInfoGroup_prepareRope(attacker, defender, move->id_, pt, steps[k + 1],
+                                                    step[COMBIINFO_IDX_COUNTER_OK]));
+      break;
+    case COMBOID_ROPE_TARGET:
+      groups.Add(Create_actionInfoGroup_prepareRopeTarget(attacker, defender, move->id_, pt,
+                                                          nextCat == COMBOID_BLOW ? nextMove : -1,
+                                                          step[COMBIINFO_IDX_COUNTER_OK]));
+      break;
+    case COMBOID_CORNER_TARGET: {
+      const bool charge =
+          nextCat == COMBOID_BLOW || nextCat == COMBOID_THROW || nextCat == COMBOID_SUBMISSION;
+      groups.Add(Create_actionInfoGroup_prepareCornerTarget(attacker, defender, move->id_, pt,
+                                                            charge ? nextMove : -1));
+      break;
+    }
+    case COMBOID_CHARA_CHANGE: {
+      const Vector<Ref<ActionInfoGroup>> change =
+          Create_actionInfoGroupList_charaChange(attacker, defender);
+      for (int i = 0; i < change.Size(); i++) groups.Add(change[i]);
+      break;
+    }
+    default: return false;
   }
-  Reset_decideActionParam(battle, attacker, defender, synchroAction);
+  return true;
 }
 
 Vector<Array<int>>& MatchManager::Get_comboInfoList(Ref<Character2> chara1, Ref<Character2> chara2,
@@ -291,25 +306,7 @@ Vector<Array<int>>& MatchManager::Get_comboInfoList(Ref<Character2> chara1, Ref<
   int postureType = chara2->Get_nowPostureType();
   if (IsDown(postureType) && !down) postureType = Character2::POSTURETYPE_NORMAL;
 
-  // A favourite combination, or a free one.
-  const Vector<Ref<data::ComboInfo>> favors = row->Get_comboFavorList();
-  Ref<data::ComboInfo> favor;
-  const int n = favors.Size();
-  if (n > 0) {
-    const int chance = 10 * n + 20 > 70 ? 70 : 10 * n + 20;
-    if (GameUtil::Random(100) < chance) favor = favors[GameUtil::Random(n)];
-  }
-  if (favor) {
-    chara1->paramI_[Character2::PARAMI_COMBO_ACTID] = favor->id;
-    row->Add_comboInfo(favor->id, CharacterData::COMBOINFOIDX_ACTNUM, 1);
-    chara1->Regist_charaFukidashi(CF_ID_MATCH_FAVOR_COMBO, 0, "", false);
-  } else {
-    chara1->paramI_[Character2::PARAMI_COMBO_ACTID] = -1;
-  }
-  if (battle) {
-    battle->paramI_[BattleThread::PARAMI_COMBO_ACTID] =
-        chara1->paramI_[Character2::PARAMI_COMBO_ACTID];
-  }
+  const Ref<data::ComboInfo> favor = Plan_favorCombo(chara1, *row, battle);
 
   const auto& lists = row->work_actionDataList;
   const int teamId = chara1->Get_teamId();
@@ -322,55 +319,15 @@ Vector<Array<int>>& MatchManager::Get_comboInfoList(Ref<Character2> chara1, Ref<
   int favorIndex = 0;
   bool endedByRule = false;
   while (true) {
-    FixedArray<int, COMBOID_MAX>& w = work_comboInfoAry;
-    for (int c = 0; c < COMBOID_MAX; c++) {
-      const int tactic = TacticOf(*row, teamId, c);
-      w[c] = GameUtil::RateConvert(tactic, 0, 10, COMBOINFO_DATA[c][COMBOINFODATA_IDX_SELECT_MIN],
-                                   COMBOINFO_DATA[c][COMBOINFODATA_IDX_SELECT_MAX], true);
-      const bool targetDown = IsDown(postureType);
-      bool zero = lists[c].IsEmpty();
-      zero = zero || (c == COMBOID_BLOW && targetDown && airUsed);
-      zero = zero || (c == COMBOID_AIR && !targetDown);
-      zero =
-          zero || (c == COMBOID_AIR_CORNER && postureType != Character2::POSTURETYPE_DAMAGE_DOWN2);
-      zero =
-          zero || (prev == COMBOID_ROPE && c >= COMBOID_AIR_CORNER && c <= COMBOID_CORNER_TARGET);
-      zero = zero || (prev == COMBOID_ROPE_TARGET && c >= COMBOID_AIR && c <= COMBOID_ROPE_TARGET);
-      zero =
-          zero ||
-          ((prev == COMBOID_ROPE || prev == COMBOID_ROPE_TARGET || prev == COMBOID_CORNER_TARGET) &&
-           c != COMBOID_BLOW && c != COMBOID_THROW && c != COMBOID_AIR);
-      zero = zero || (prev == COMBOID_CORNER_TARGET &&
-                      (favor ? c != COMBOID_BLOW && c != COMBOID_THROW : c != COMBOID_BLOW));
-      if (zero) w[c] = 0;
-    }
-    if (MyConfig::DEBUG_CHECK_SUBMISSION) w[COMBOID_SUBMISSION] = 0;
-    if (MyConfig::DEBUG_CHECK_COUNTER_RATE100 && MyConfig::DEBUG_WORK) {
-      w[COMBOID_ROPE] *= 2;
-      w[COMBOID_ROPE_TARGET] *= 2;
-      w[COMBOID_CORNER_TARGET] = 0;
-      w[COMBOID_CORNER] = 0;
-    }
+    Plan_comboWeights(*row, teamId, postureType, prev, airUsed, favor != nullptr);
+    const FixedArray<int, COMBOID_MAX>& w = work_comboInfoAry;
     int category = GameUtil::GetAryRateIndex2(work_comboInfoAry);
     // Every weight 0 and no blow to fall back on: the combination ends with what it has.
     if (lists[category].IsEmpty()) break;
     Ptr<ActionData> move = lists[category][GameUtil::Random(lists[category].Size())];
-    bool finisher = false;
-    if (!favor && category <= COMBOID_AIR_CORNER && stamina - move->decreStamina_ < 0) {
-      for (int slot = 0; slot < 2 && !finisher; slot++) {
-        const Ptr<ActionData> fin = row->Get_finishActionData(slot);
-        if (!fin || GameUtil::Random(100) > 49) continue;
-        int finCat = CategoryOfAttackType(fin->attackType_);
-        if (finCat == -1 || w[finCat] == 0 || !Holds(lists[finCat], fin)) continue;
-        if (finCat == COMBOID_AIR && w[COMBOID_AIR_CORNER] >= 1 &&
-            Holds(lists[COMBOID_AIR_CORNER], fin)) {
-          finCat = COMBOID_AIR_CORNER;
-        }
-        category = finCat;
-        move = fin;
-        finisher = true;
-      }
-    }
+    // A free combination that runs out of stamina may end with a finishing move.
+    const bool finisher = !favor && category <= COMBOID_AIR_CORNER &&
+                          stamina - move->decreStamina_ < 0 && Plan_finisher(*row, category, move);
     if (favor) {
       // The favourite's next step; one whose category is not allowed now is dropped and the
       // step is chosen again.
@@ -415,20 +372,104 @@ Vector<Array<int>>& MatchManager::Get_comboInfoList(Ref<Character2> chara1, Ref<
     prev = category;
   }
 
-  if (!favor && endedByRule) {
-    const int id = row->Get_comboInfoId();
-    Vector<Array<int>> comboSteps;
-    for (int i = 0; i < work_comboInfoList.Size(); i++) {
-      const Array<int>& step = work_comboInfoList[i];
-      comboSteps.Add(Array<int>{step[COMBIINFO_IDX_ACTIONDATAID],
-                                step[COMBIINFO_IDX_COMBOID] == COMBOID_AIR_CORNER ? 1 : 0});
-    }
-    String name("");
-    int icon = 0;
-    form::SubForm::Set_comboName(comboSteps, name, icon);
-    chara1->Regist_comboInfoObjAry(id, startPosture, comboSteps, 0, 0, 0, name, icon);
-  }
+  if (!favor && endedByRule) Plan_nameFreeCombo(chara1, *row, startPosture);
   return work_comboInfoList;
+}
+
+// A free combination that ran to its end is named and kept in the wrestler's combination record.
+void MatchManager::Plan_nameFreeCombo(const Ref<Character2>& chara1, CharacterData& row,
+                                      int startPosture) {
+  const int id = row.Get_comboInfoId();
+  Vector<Array<int>> comboSteps;
+  for (int i = 0; i < work_comboInfoList.Size(); i++) {
+    const Array<int>& step = work_comboInfoList[i];
+    comboSteps.Add(Array<int>{step[COMBIINFO_IDX_ACTIONDATAID],
+                              step[COMBIINFO_IDX_COMBOID] == COMBOID_AIR_CORNER ? 1 : 0});
+  }
+  String name("");
+  int icon = 0;
+  form::SubForm::Set_comboName(comboSteps, name, icon);
+  chara1->Regist_comboInfoObjAry(id, startPosture, comboSteps, 0, 0, 0, name, icon);
+}
+
+// A favourite combination of the wrestler's, or none for a free one; a favourite is announced.
+Ref<data::ComboInfo> MatchManager::Plan_favorCombo(const Ref<Character2>& chara1,
+                                                   CharacterData& row,
+                                                   const Ref<BattleThread>& battle) {
+  const Vector<Ref<data::ComboInfo>> favors = row.Get_comboFavorList();
+  Ref<data::ComboInfo> favor;
+  const int n = favors.Size();
+  if (n > 0) {
+    const int chance = 10 * n + 20 > 70 ? 70 : 10 * n + 20;
+    if (GameUtil::Random(100) < chance) favor = favors[GameUtil::Random(n)];
+  }
+  if (favor) {
+    chara1->paramI_[Character2::PARAMI_COMBO_ACTID] = favor->id;
+    row.Add_comboInfo(favor->id, CharacterData::COMBOINFOIDX_ACTNUM, 1);
+    chara1->Regist_charaFukidashi(CF_ID_MATCH_FAVOR_COMBO, 0, "", false);
+  } else {
+    chara1->paramI_[Character2::PARAMI_COMBO_ACTID] = -1;
+  }
+  if (battle) {
+    battle->paramI_[BattleThread::PARAMI_COMBO_ACTID] =
+        chara1->paramI_[Character2::PARAMI_COMBO_ACTID];
+  }
+  return favor;
+}
+
+// The weight of each category for the next step, into work_comboInfoAry: the attacker's tactics,
+// with every category that the target's posture, the step before or the favourite rules out at 0.
+void MatchManager::Plan_comboWeights(const CharacterData& row, int teamId, int postureType,
+                                     int prev, bool airUsed, bool favor) {
+  const auto& lists = row.work_actionDataList;
+  FixedArray<int, COMBOID_MAX>& w = work_comboInfoAry;
+  for (int c = 0; c < COMBOID_MAX; c++) {
+    const int tactic = TacticOf(row, teamId, c);
+    w[c] = GameUtil::RateConvert(tactic, 0, 10, COMBOINFO_DATA[c][COMBOINFODATA_IDX_SELECT_MIN],
+                                 COMBOINFO_DATA[c][COMBOINFODATA_IDX_SELECT_MAX], true);
+    const bool targetDown = IsDown(postureType);
+    bool zero = lists[c].IsEmpty();
+    zero = zero || (c == COMBOID_BLOW && targetDown && airUsed);
+    zero = zero || (c == COMBOID_AIR && !targetDown);
+    zero = zero || (c == COMBOID_AIR_CORNER && postureType != Character2::POSTURETYPE_DAMAGE_DOWN2);
+    zero = zero || (prev == COMBOID_ROPE && c >= COMBOID_AIR_CORNER && c <= COMBOID_CORNER_TARGET);
+    zero = zero || (prev == COMBOID_ROPE_TARGET && c >= COMBOID_AIR && c <= COMBOID_ROPE_TARGET);
+    zero =
+        zero ||
+        ((prev == COMBOID_ROPE || prev == COMBOID_ROPE_TARGET || prev == COMBOID_CORNER_TARGET) &&
+         c != COMBOID_BLOW && c != COMBOID_THROW && c != COMBOID_AIR);
+    zero = zero || (prev == COMBOID_CORNER_TARGET &&
+                    (favor ? c != COMBOID_BLOW && c != COMBOID_THROW : c != COMBOID_BLOW));
+    if (zero) w[c] = 0;
+  }
+  if (MyConfig::DEBUG_CHECK_SUBMISSION) w[COMBOID_SUBMISSION] = 0;
+  if (MyConfig::DEBUG_CHECK_COUNTER_RATE100 && MyConfig::DEBUG_WORK) {
+    w[COMBOID_ROPE] *= 2;
+    w[COMBOID_ROPE_TARGET] *= 2;
+    w[COMBOID_CORNER_TARGET] = 0;
+    w[COMBOID_CORNER] = 0;
+  }
+}
+
+// One of the wrestler's two finishing moves, each tried at even odds, when its category is allowed
+// now: it replaces the chosen category and move.
+bool MatchManager::Plan_finisher(CharacterData& row, int& category, Ptr<ActionData>& move) {
+  const auto& lists = row.work_actionDataList;
+  const FixedArray<int, COMBOID_MAX>& w = work_comboInfoAry;
+  for (int slot = 0; slot < 2; slot++) {
+    const Ptr<ActionData> fin = row.Get_finishActionData(slot);
+    if (!fin || GameUtil::Random(100) > 49) continue;
+    int finCat = CategoryOfAttackType(fin->attackType_);
+    if (finCat == -1 || w[finCat] == 0 || !Holds(lists[finCat], fin)) continue;
+    if (finCat == COMBOID_AIR && w[COMBOID_AIR_CORNER] >= 1 &&
+        Holds(lists[COMBOID_AIR_CORNER], fin)) {
+      finCat = COMBOID_AIR_CORNER;
+    }
+    category = finCat;
+    move = fin;
+    return true;
+  }
+  return false;
 }
 
 void MatchManager::Set_fistFightAction(Ptr<BattleThread> /*battleThread*/,

@@ -370,56 +370,84 @@ void MatchManager::Set_moveDrawPos() {
 
 void MatchManager::Proc_matchProgress() {
   UserData& udat = *udat_;
-  main::AppData& hub = *apdat_;
   const MatchInfo* info = Get_matchInfo();
   const int v = Get_winTeamId();
   const bool tour = udat.Is_tournamentMatchEntry();
   const Ptr<data::OrganizationData> o = udat.Get_matchEntry_enemy_organizationData();
+  const Ptr<CharacterData> first = udat.Get_matchEntry_charaData(0);
+  const bool victory = Result_tournamentOutcome(v, tour, o, first);
+  udat.paramI_[UserData::PARAMI_MATCHINFO_WINTEAMID] = v;
+  udat.paramI_[UserData::PARAMI_MATCHINFO_ISTOURNAMENTMATCH] = tour ? 1 : 0;
+  udat.paramI_[UserData::PARAMI_MATCHINFO_ISTOURNAMENTVICTORY] = victory ? 1 : 0;
+  Result_pushScreenChain(v, tour, o);
+  Result_afterMatchEvents(v, tour, victory, o, first);
+  paramI_[PARAMI_STEP] = STATERESULT_STEP_5_END;
+  udat.Change_matchEntryState(0);
+  Result_releaseEntries(info, v);
+  Result_carryHp();
+  Result_recordMatch(info, v, o);
+}
+
+// The screens after a match, pushed at once: each sets its fields before it is pushed.
+void MatchManager::Result_push(int type, const std::function<void(SubForm&)>& set) {
+  const auto sub = MakeRef<SubForm>(type);
+  if (set) set(*sub);
+  apdat_->Push(sub);
+}
+
+// A tournament's state and trophy after the match, kept under the round's own format; true for
+// the won final, whose victory screen opens the chain.
+bool MatchManager::Result_tournamentOutcome(int v, bool tour, const Ptr<data::OrganizationData>& o,
+                                            const Ptr<CharacterData>& first) {
+  UserData& udat = *udat_;
   const Ptr<TournamentRound> round = udat.Get_nowTournamentRound();
   const int roundFormat = round ? round->Get_matchFormat() : 1;
-  const Ptr<CharacterData> first = udat.Get_matchEntry_charaData(0);
-  bool victory = false;
-  const auto push = [&](int type, const std::function<void(SubForm&)>& set) {
-    const auto sub = MakeRef<SubForm>(type);
-    if (set) set(*sub);
-    hub.Push(sub);
-  };
-  // The tournament's state is kept under the round's own format, as its trophy is.
   if (v == 0 && tour && o) {
     if (!udat.Get_nextTournamentRound()) {
-      push(SubForm::TYPE_AFTERMATCH_VICTORY, [&](SubForm& f) {
+      Result_push(SubForm::TYPE_AFTERMATCH_VICTORY, [&](SubForm& f) {
         f.organizationData_ = o;
         f.charaData_ = first;
         f.value1_ = roundFormat;
       });
       o->Change_tournamentMatchState(2, roundFormat);
       o->Set_tournamentTrophy(1, roundFormat);
-      victory = true;
+      return true;
     }
   } else if (v == 1 && tour && o) {
     o->Change_tournamentMatchState(1, roundFormat);
     const int number = round ? round->Get_round() : 0;
     if (number != 0) o->Set_tournamentTrophy(number == 1 ? 3 : 2, roundFormat);
   }
-  udat.paramI_[UserData::PARAMI_MATCHINFO_WINTEAMID] = v;
-  udat.paramI_[UserData::PARAMI_MATCHINFO_ISTOURNAMENTMATCH] = tour ? 1 : 0;
-  udat.paramI_[UserData::PARAMI_MATCHINFO_ISTOURNAMENTVICTORY] = victory ? 1 : 0;
-  push(SubForm::TYPE_CHANGE_BACKDRAW, [](SubForm& f) { f.value1_ = 0; });
-  push(SubForm::TYPE_AFTERMATCH_MATCHRESULT, [&](SubForm& f) { f.value1_ = tour ? 1 : 0; });
-  push(SubForm::TYPE_AFTERMATCH_PRESENT, nullptr);
-  push(SubForm::TYPE_AFTERMATCH_GLOW, nullptr);
-  push(SubForm::TYPE_AFTERMATCH_ORGANIZATION, [&](SubForm& f) { f.organizationData_ = o; });
+  return false;
+}
+
+// The result, the prize, the growth, the organization's page, the tournament's end and the match's
+// end, then back to the town.
+void MatchManager::Result_pushScreenChain(int v, bool tour, const Ptr<data::OrganizationData>& o) {
+  Result_push(SubForm::TYPE_CHANGE_BACKDRAW, [](SubForm& f) { f.value1_ = 0; });
+  Result_push(SubForm::TYPE_AFTERMATCH_MATCHRESULT, [&](SubForm& f) { f.value1_ = tour ? 1 : 0; });
+  Result_push(SubForm::TYPE_AFTERMATCH_PRESENT, nullptr);
+  Result_push(SubForm::TYPE_AFTERMATCH_GLOW, nullptr);
+  Result_push(SubForm::TYPE_AFTERMATCH_ORGANIZATION, [&](SubForm& f) { f.organizationData_ = o; });
   if (tour) {
-    push(SubForm::TYPE_AFTERMATCH_MATCHEND_TOURNAMENT, [&](SubForm& f) {
+    Result_push(SubForm::TYPE_AFTERMATCH_MATCHEND_TOURNAMENT, [&](SubForm& f) {
       f.value1_ = v;
       f.value2_ = 1;
     });
   }
-  push(SubForm::TYPE_AFTERMATCH_MATCHEND, nullptr);
+  Result_push(SubForm::TYPE_AFTERMATCH_MATCHEND, nullptr);
   Log::Info("after-match chain: back to the town");
-  push(SubForm::TYPE_CHANGE_BACKDRAW, [](SubForm& f) { f.value1_ = 1; });
+  Result_push(SubForm::TYPE_CHANGE_BACKDRAW, [](SubForm& f) { f.value1_ = 1; });
   Log::Info("after-match chain: change of form");
-  push(SubForm::TYPE_CHANGE_FORM, [](SubForm& f) { f.value1_ = 7; });
+  Result_push(SubForm::TYPE_CHANGE_FORM, [](SubForm& f) { f.value1_ = 7; });
+}
+
+// The talk that follows the match, and the organization's own script once it is complete.
+void MatchManager::Result_afterMatchEvents(int v, bool tour, bool victory,
+                                           const Ptr<data::OrganizationData>& o,
+                                           const Ptr<CharacterData>& first) {
+  UserData& udat = *udat_;
+  main::AppData& hub = *apdat_;
   const String firstName = first ? first->Get_name(0) : String("");
   if (tour) {
     if (v != 0) {
@@ -439,8 +467,11 @@ void MatchManager::Proc_matchProgress() {
                       nullptr, 0, 0, o->id_ + 100, 0, -1, false);
     o->On_gameFlag(data::OrganizationData::GAMEFLAG_COMPLETE_EVENT);
   }
-  paramI_[PARAMI_STEP] = STATERESULT_STEP_5_END;
-  udat.Change_matchEntryState(0);
+}
+
+// The wrestlers and the team leave the match entry; a beaten opponent that had been powered up
+// trains to come back, and each side's power-up is kept for the record and reset.
+void MatchManager::Result_releaseEntries(const MatchInfo* info, int v) {
   for (int t = 0; t < 2 && info; t++) {
     const Vector<Ptr<CharacterData>> rows = info->charaList[t];
     for (int i = 0; i < rows.Size(); i++) {
@@ -454,11 +485,16 @@ void MatchManager::Proc_matchProgress() {
       row->Set_enemyPowerUpValue(t, 0);
     }
   }
-  if (udat.Get_matchEntry_enemy_matchFormat() != 1) {
-    if (const Ptr<data::TagData> tag = udat.Get_matchEntry_enemy_tagData()) {
+  if (udat_->Get_matchEntry_enemy_matchFormat() != 1) {
+    if (const Ptr<data::TagData> tag = udat_->Get_matchEntry_enemy_tagData()) {
       tag->Off_gameFlag(data::TagData::GAMEFLAG_MATCHENTRY_RECRUIT);
     }
   }
+}
+
+// The player's wrestlers keep the strength they ended with, the opponents rest to 60%, and the
+// people of the town take up their rows' strength again.
+void MatchManager::Result_carryHp() {
   if (battleThread_) {
     const Vector<Ref<Character2>> team0 = battleThread_->Get_teamCharaList(0);
     const Vector<Ref<Character2>> team1 = battleThread_->Get_teamCharaList(1);
@@ -470,13 +506,21 @@ void MatchManager::Proc_matchProgress() {
       row->Set_gameHp(1, row->Get_gameHpMax() * 60 / 100);
     }
   }
-  const Vector<Ref<Character2>> town = hub.charaList_;
+  const Vector<Ref<Character2>> town = apdat_->charaList_;
   for (int i = 0; i < town.Size(); i++) {
     const Ptr<CharacterData> row = town[i]->Get_characterData();
     if (!row) continue;
     town[i]->Set_matchHp(row->Get_gameHp(0), 0);
     town[i]->Init_physical();
   }
+}
+
+// Teamwork, the best voltage, the dropped items, the first masked match, the club's applicants and
+// the match logs.
+void MatchManager::Result_recordMatch(const MatchInfo* info, int v,
+                                      const Ptr<data::OrganizationData>& o) {
+  UserData& udat = *udat_;
+  main::AppData& hub = *apdat_;
   if (info && info->charaList[0].Size() > 1) {
     Array<int> ids(info->charaList[0].Size());
     for (int i = 0; i < ids.Length(); i++) ids[i] = info->charaList[0][i]->id_;

@@ -89,6 +89,55 @@ std::optional<Present> PresentOf(int code) {
   }
 }
 
+// A talk between the speakers that the row names, with the talk record's own special handling and
+// move.
+Ref<SubForm> TalkWithSpeakers(const Array<int>& row, const String& args) {
+  const String record = AppData::talks_[row[1]];
+  const auto cells = StringUtil::Split(record, "\t");
+  const int spProcType = java::lang::JInteger::ParseInt(cells[2]);
+  const int actionDataId = java::lang::JInteger::ParseInt(cells[3]);
+  const Array<int> speakers = row.Length() >= 5 ? Array<int>{row[3], row[4]} : Array<int>{row[3]};
+  return SubForm::MakeTalkForm(record, args, row[2], speakers, spProcType, actionDataId);
+}
+
+// The text of an event message: the script's own argument, or the string table's lines that the
+// row names, each filled with it and parted by tabs.
+String EventMessageText(const Array<int>& row, const String& args) {
+  if (row.Length() < 3) return args;
+  String text = "";
+  for (int i = 2; i < row.Length(); i++) {
+    if (i > 2) text = text + "\t";
+    text = text + StringUtil::Replace(EventData::stringTable_[row[i]], args);
+  }
+  return text;
+}
+
+// Every item on sale or for purchase and every facility of the shop is marked new.
+void MarkShopStockNew() {
+  for (int buy : {1, 0}) {
+    Vector<Ptr<data::ItemData>> items;
+    SubForm::Create_shopItemList(items, buy);
+    for (int i = 0; i < items.Size(); i++) items.ElementAt(i)->On_gameFlag(2);
+  }
+  Vector<Ptr<data::TenantData>> tenants;
+  SubForm::Create_shopTenantList(tenants);
+  for (int i = 0; i < tenants.Size(); i++) tenants.ElementAt(i)->On_gameFlag(2);
+}
+
+// A trade offer opens; once the trade menu is open a new offer is announced, and one made again
+// is no longer new.
+void OfferTrade(AppDataToolkit& hub, data::TradeData& trade, UserData& udat) {
+  const int before = trade.state_;
+  trade.ChangeState(1);
+  if (udat.Is_menuOpenFlag(MENU_TRADE, false)) {
+    if (before != 0) {
+      trade.new_ = false;
+    } else {
+      hub.AddPopupMessage(POPUP_NEW_OFFER, "");
+    }
+  }
+}
+
 }  // namespace
 
 Ref<SubForm> AppDataToolkit::PushScreen(int type) {
@@ -142,30 +191,13 @@ Ref<SubForm> AppDataToolkit::ExecuteScript(const Array<int>& original, int /*pop
       return nullptr;
     case EventData::SCR_EVENT: return ExecEvent(row[1], args, argi, 0, -1, 0, 0);
     case EventData::SCR_TALK: return shown(SubForm::MakeTalkForm(row[1], args));
-    case EventData::SCR_TALK_CHARA: {
-      const String record = AppData::talks_[row[1]];
-      const auto cells = StringUtil::Split(record, "\t");
-      const int spProcType = java::lang::JInteger::ParseInt(cells[2]);
-      const int actionDataId = java::lang::JInteger::ParseInt(cells[3]);
-      const Array<int> speakers =
-          row.Length() >= 5 ? Array<int>{row[3], row[4]} : Array<int>{row[3]};
-      return shown(SubForm::MakeTalkForm(record, args, row[2], speakers, spProcType, actionDataId));
-    }
+    case EventData::SCR_TALK_CHARA: return shown(TalkWithSpeakers(row, args));
     case EventData::SCR_NEWS:
       shown(SubForm::Make_dialog(
           MyFormBase::LT("リング通信") + "<br>" + MyFormBase::LT("が発行されました"), "", 0));
       return shown(SubForm::MakeNews(row[1], args));
-    case EventData::SCR_EVTMSG: {
-      String text = args;
-      if (row.Length() >= 3) {
-        text = "";
-        for (int i = 2; i < row.Length(); i++) {
-          if (i > 2) text = text + "\t";
-          text = text + StringUtil::Replace(EventData::stringTable_[row[i]], args);
-        }
-      }
-      return shown(SubForm::MakeEvent(hub.eventMsgs_[row[1]], text));
-    }
+    case EventData::SCR_EVTMSG:
+      return shown(SubForm::MakeEvent(hub.eventMsgs_[row[1]], EventMessageText(row, args)));
     case EventData::SCR_WAIT: return shown(SubForm::MakeWait(row[1]));
     case EventData::SCR_FLAG_ON: hub.save_->ints[AppData::SAVEI_FLAG] |= row[1]; return nullptr;
     case EventData::SCR_FLAG_OFF: hub.save_->ints[AppData::SAVEI_FLAG] &= ~row[1]; return nullptr;
@@ -219,17 +251,7 @@ Ref<SubForm> AppDataToolkit::ExecuteScript(const Array<int>& original, int /*pop
     case EventData::SCR_CHECK_WINDOW:
       switch (row[1]) {
         case 0: return PushScreen(SubForm::TYPE_AS_RANKUP_TOWN_AUTO);
-        case 1: {
-          for (int buy : {1, 0}) {
-            Vector<Ptr<data::ItemData>> items;
-            SubForm::Create_shopItemList(items, buy);
-            for (int i = 0; i < items.Size(); i++) items.ElementAt(i)->On_gameFlag(2);
-          }
-          Vector<Ptr<data::TenantData>> tenants;
-          SubForm::Create_shopTenantList(tenants);
-          for (int i = 0; i < tenants.Size(); i++) tenants.ElementAt(i)->On_gameFlag(2);
-          return PushScreen(SubForm::TYPE_SHOPPING_TOP);
-        }
+        case 1: MarkShopStockNew(); return PushScreen(SubForm::TYPE_SHOPPING_TOP);
         case 4: {
           auto screen = PushScreen(SubForm::TYPE_APPEAR_NEWCHARA);
           screen->charaData_ = hub.characterData_[row[2]];
@@ -276,19 +298,9 @@ Ref<SubForm> AppDataToolkit::ExecuteScript(const Array<int>& original, int /*pop
     case EventData::SCR_FIND_ENEMY_TAG:
       report(SubForm::REPORTID_ENEMY_APPEAR_TAG, row[1])->tagData_ = hub.tagData_[row[2]];
       return nullptr;
-    case EventData::SCR_ADD_TRADE: {
-      const auto& trade = hub.tradeData_[row[1]];
-      const int before = trade->state_;
-      trade->ChangeState(1);
-      if (udat->Is_menuOpenFlag(MENU_TRADE, false)) {
-        if (before != 0) {
-          trade->new_ = false;
-        } else {
-          AddPopupMessage(POPUP_NEW_OFFER, "");
-        }
-      }
+    case EventData::SCR_ADD_TRADE:
+      OfferTrade(*this, *hub.tradeData_[row[1]], *udat);
       return nullptr;
-    }
     case EventData::SCR_OFFGAMEFLAG_APPEAR1: udat->Off_gameFlag(4); return nullptr;
     case EventData::SCR_EXTEND: udat->Proc_extend(udat->Get_extendIndex() + 1); return nullptr;
     case EventData::SCR_GUESTAPPEAR_FIRSTEVENT: udat->Proc_guestAppearFirstEvent(); return nullptr;

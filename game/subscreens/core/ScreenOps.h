@@ -20,7 +20,5 @@ struct ScreenOps {
 
 // The operations of a type; null while the type's screen is not written yet.
 const ScreenOps* ScreenFor(int type);
-// The constant's name of a type, for reports.
-const char* ScreenName(int type);
 
 }  // namespace quilmar::form::subform

@@ -16,15 +16,6 @@ const ScreenOps* ScreenFor(int type) {
     default: return nullptr;
   }
 }
-
-const char* ScreenName(int type) {
-  switch (type) {
-#define SCREEN(type, ops) case SubForm::type: return #type;
-#include "game/subscreens/core/Screens.def"
-#undef SCREEN
-    default: return "TYPE_UNKNOWN";
-  }
-}
 // clang-format on
 
 }  // namespace quilmar::form::subform

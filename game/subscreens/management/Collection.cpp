@@ -183,7 +183,7 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
 void Init_type_checkMask(SubForm& f) { f.Local<MaskState>().masks = SubForm::Create_maskList(); }
 
 void Update_type_checkMask(SubForm& f) {
-  if (Decide(f) || Back()) f.Pop();
+  if (SelectRepeat(f) || Back()) f.Pop();
 }
 
 void Draw_type_checkMask(SubForm& f, Graphics& g) {
@@ -226,7 +226,7 @@ void Update_type_tempList(SubForm& f) {
   f.select_ = std::clamp(f.select_, 0, std::max(n - 1, 0));
   if (f.select_ < f.scrollValue_) f.scrollValue_ = f.select_;
   if (f.select_ >= f.scrollValue_ + BONUS_ROWS) f.scrollValue_ = f.select_ - (BONUS_ROWS - 1);
-  if (Decide(f)) return;
+  if (SelectRepeat(f)) return;
   if (Back()) f.Pop();
 }
 
@@ -238,7 +238,7 @@ void Update_type_tempList2(SubForm& f) {
     f.select_ = n <= 0 ? 0 : (f.select_ + 1) % n;
   }
   f.Update_scrollValue(f.ary1_, BONUS_ROWS);
-  if (Decide(f)) return;
+  if (SelectRepeat(f)) return;
   if (Back()) f.Pop();
 }
 

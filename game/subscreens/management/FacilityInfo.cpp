@@ -14,6 +14,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/core/SelectKey.h"
 #include "game/town/Tenant.h"
 
 namespace quilmar::form {
@@ -170,8 +171,7 @@ void Update_type_tenant_info(SubForm& f) {
       return;
     }
   }
-  const bool debugSelect = cfg::MyConfig::DEBUG_CMD && canvas.CheckKeyState(KeyBits::KEY_6);
-  if (canvas.CheckKeyPulse(KeyBits::KEY_SELECT) || debugSelect) {
+  if (SelectPulse(f)) {
     Select(f);
   } else if (SubForm::apdat_->IsPushSoftLabel(AppData::SOFT_MODORU)) {
     f.Pop();

@@ -9,22 +9,13 @@
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/core/SelectKey.h"
 
 namespace quilmar::form::manage {
 
 using pivra::morla::ui::Graphics;
 using pivra::morla::ui::KeyBits;
 
-// The select key pressed this frame, or key 6 held while the debug commands are on.
-inline bool SelectPulse(SubForm& f) {
-  return f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) ||
-         (cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6));
-}
-// The same with key repeat.
-inline bool SelectRepeat(SubForm& f) {
-  return f.canvas_->CheckKeyRepeat(KeyBits::KEY_SELECT) ||
-         (cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6));
-}
 inline bool Repeat(SubForm& f, int key) { return f.canvas_->CheckKeyRepeat(key); }
 inline bool SoftKey(int label) { return SubForm::apdat_->IsPushSoftLabel(label); }
 

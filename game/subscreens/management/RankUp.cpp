@@ -9,6 +9,7 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/core/SelectKey.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/town/GameUtil.h"
 #include "slots/common.h"
@@ -39,11 +40,6 @@ constexpr int TROPHY = -1;
 constexpr int SCENE_X = 30, SCENE_Y = 58;
 
 void Event(int id) { Hub().ExecEvent(id, nullptr, nullptr, 0, -1, 0, 0); }
-
-bool SelectKey(SubForm& f) {
-  return f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) ||
-         (cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6));
-}
 
 }  // namespace
 
@@ -164,7 +160,7 @@ void Update_type_town_rankUp(SubForm& f) {
   } else {
     f.select_ = SELECT_BUTTON;
   }
-  if (SelectKey(f)) {
+  if (SelectPulse(f)) {
     if (f.select_ < SELECT_BUTTON) {
       const auto row = RankUpTermData::Get_rankUpTerm(State().Get_townRank());
       if (row && f.select_ < row->terms_.Length())
@@ -316,7 +312,7 @@ void Update_type_town_rankUpAnimeNew(SubForm& f) {
   if (phase >= SubForm::TOWNRANKUP_NEW_ANIME_IDX_06_JUMPCHEER) {
     f.workI_[SubForm::WORKI_TOWNRANKUPANIMENEW_CONFETTI_CNT] += 1;
   }
-  if (f.frame_ >= SubForm::TOWNRANKUP_NEW_ANIME1[7] && SelectKey(f)) {
+  if (f.frame_ >= SubForm::TOWNRANKUP_NEW_ANIME1[7] && SelectPulse(f)) {
     s.closed = true;
     SubForm::Finish_townRankUp();
     f.Pop();

@@ -63,7 +63,7 @@ void Update_type_matchEntryEnemyList(SubForm& f) {
     return;
   }
   const Vector<int> shown = Page(f, f.page_);
-  if (!shown.IsEmpty() && Decide(f) && org) {
+  if (!shown.IsEmpty() && SelectRepeat(f) && org) {
     const int id = shown[std::clamp(f.select_, 0, shown.Size() - 1)];
     const auto next = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_ENEMY_INFO);
     next->organizationData_ = org;

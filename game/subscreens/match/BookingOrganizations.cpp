@@ -43,7 +43,7 @@ void Update_type_matchEntryTop(SubForm& f) {
       f.select_ = rowStart + Mod(f.select_ - rowStart + 1, rowLen);
     }
     f.select_ = std::clamp(f.select_, 0, n - 1);
-    if (Decide(f)) {
+    if (SelectRepeat(f)) {
       const auto org = list[f.select_];
       if (org->state_ == data::BaseData::STATE_FINDED) {
         const auto next = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_ENEMYLIST);

@@ -65,69 +65,89 @@ Ptr<ComboStrData> ByType(int t, const Ptr<ComboStrData>& blow, const Ptr<ComboSt
   return t == 1 ? blow : t == 2 ? thrw : t == 3 ? sub : air;
 }
 
-}  // namespace
-
-void SubForm::Set_comboName(const Vector<Array<int>>& comboDataList, String& comboName,
-                            int& comboIconIndex) {
-  using C = ComboStrData;
-  AppData& hub = Hub();
+// What a title is chosen by: the moves of each attack type, the attacks, the runs to the ropes,
+// the attacks out of a corner, the move from the top rope, and each type's longest run of three
+// or more in a row.
+struct ComboCounts {
   FixedArray<int, 5> num{};
+  int attacks = 0;
+  int ropes = 0;
+  int corners = 0;
+  Ptr<ActionData> topRope;
+  std::vector<FixedArray<int, 2>> runs;
+};
+
+// Counts the combination's steps; each move's value1_ becomes the times it is used.
+ComboCounts CountCombo(const Vector<Array<int>>& comboDataList) {
+  AppData& hub = Hub();
   if (hub.actionData_) {
     for (const auto& row : hub.actionData_) {
       if (row) row->value1_ = 0;
     }
   }
-  // The attack moves in order.
-  Vector<Ptr<ActionData>> attacks;
-  for (const auto& step : comboDataList) {
-    const auto m = step ? Move(step[0]) : nullptr;
-    if (m && m->attackType_ != ActionData::ATTACKTYPE_NONE) attacks.Add(m);
-  }
-  int c = 0, ropes = 0, corners = 0;
+  ComboCounts counts;
   bool corner = false;
   int d = -1, j = 0;
-  Ptr<ActionData> topRope;
-  std::vector<FixedArray<int, 2>> runs;
   for (const auto& step : comboDataList) {
     const auto m = step ? Move(step[0]) : nullptr;
     if (!m) continue;
     const int t = std::clamp(m->attackType_, 0, 4);
-    num[t]++;
+    counts.num[t]++;
     m->value1_++;
-    if (step.Length() > 1 && step[1] == 1) topRope = m;
-    if (m == ActionData::data_ropeBound || m == ActionData::data_toRope) ropes++;
+    if (step.Length() > 1 && step[1] == 1) counts.topRope = m;
+    if (m == ActionData::data_ropeBound || m == ActionData::data_toRope) counts.ropes++;
     if (!corner) {
       corner = m == ActionData::data_connerStay_side || m == ActionData::data_connerStay_up ||
                m == ActionData::data_connerStay_down;
     } else if (t == ActionData::ATTACKTYPE_THROW || t == ActionData::ATTACKTYPE_SUBMISSION) {
-      corners++;
+      counts.corners++;
       corner = false;
     } else if (t == ActionData::ATTACKTYPE_BLOW) {
-      corners++;
+      counts.corners++;
     }
-    if (t != 0) c++;
+    if (t != 0) counts.attacks++;
     if (t == d) {
       j++;
       if (j >= 3 && d >= 1 && d <= 4) {
         bool found = false;
-        for (auto& run : runs) {
+        for (auto& run : counts.runs) {
           if (run[0] == d) {
             run[1] = j;
             found = true;
           }
         }
-        if (!found) runs.push_back({d, j});
+        if (!found) counts.runs.push_back({d, j});
       }
     } else {
       d = t;
       j = 1;
     }
   }
+  return counts;
+}
+
+// The attack moves of the combination, in order.
+Vector<Ptr<ActionData>> AttackMoves(const Vector<Array<int>>& comboDataList) {
+  Vector<Ptr<ActionData>> attacks;
+  for (const auto& step : comboDataList) {
+    const auto m = step ? Move(step[0]) : nullptr;
+    if (m && m->attackType_ != ActionData::ATTACKTYPE_NONE) attacks.Add(m);
+  }
+  return attacks;
+}
+
+// Every title that the counts earn, with its score; the even title comes first.
+std::vector<Candidate> TitleCandidates(const ComboCounts& counts) {
+  using C = ComboStrData;
+  AppData& hub = Hub();
+  const FixedArray<int, 5>& num = counts.num;
   FixedArray<int, 5> rate{};
-  for (int k = 0; k < 5; k++) rate[k] = Div(num[k] * 100, c);
+  for (int k = 0; k < 5; k++) rate[k] = Div(num[k] * 100, counts.attacks);
   std::vector<Candidate> list;
   list.push_back({C::data_evenly, nullptr, 0, Score(C::data_evenly, 0, 0)});
-  if (ropes >= 2) list.push_back({C::data_rope, nullptr, 0, Score(C::data_rope, ropes, 2)});
+  if (counts.ropes >= 2) {
+    list.push_back({C::data_rope, nullptr, 0, Score(C::data_rope, counts.ropes, 2)});
+  }
   Ptr<ActionData> best, air;
   if (hub.actionData_) {
     for (const auto& row : hub.actionData_) {
@@ -150,7 +170,7 @@ void SubForm::Set_comboName(const Vector<Array<int>>& comboDataList, String& com
         ByType(k, C::data_type_blow, C::data_type_throw, C::data_type_submission, C::data_type_air);
     list.push_back({row, nullptr, num[k], Score(row, num[k], 2)});
   }
-  for (const auto& run : runs) {
+  for (const auto& run : counts.runs) {
     const auto row = ByType(run[0], C::data_typeContinue_blow, C::data_typeContinue_throw,
                             C::data_typeContinue_submission, C::data_typeContinue_air);
     list.push_back({row, nullptr, run[1], Score(row, run[1], 3)});
@@ -169,10 +189,18 @@ void SubForm::Set_comboName(const Vector<Array<int>>& comboDataList, String& com
                            : C::data_typeC_submission_air;
     list.push_back({row, nullptr, 0, Score(row, 0, 0)});
   }
-  if (corners >= 2)
-    list.push_back({C::data_corner1, nullptr, corners, Score(C::data_corner1, corners, 3)});
-  if (topRope) list.push_back({C::data_corner2, topRope, 0, Score(C::data_corner2, 0, 0)});
-  // The highest score; the even title among the best, else the one added last.
+  if (counts.corners >= 2) {
+    list.push_back(
+        {C::data_corner1, nullptr, counts.corners, Score(C::data_corner1, counts.corners, 3)});
+  }
+  if (counts.topRope) {
+    list.push_back({C::data_corner2, counts.topRope, 0, Score(C::data_corner2, 0, 0)});
+  }
+  return list;
+}
+
+// The highest score; the even title among the best, else the one added last.
+const Candidate& BestTitle(const std::vector<Candidate>& list) {
   int bestEva = list[0].eva;
   for (const auto& cand : list) bestEva = std::max(bestEva, cand.eva);
   const Candidate* winner = nullptr;
@@ -180,18 +208,27 @@ void SubForm::Set_comboName(const Vector<Array<int>>& comboDataList, String& com
     if (cand.eva == bestEva) winner = &cand;
   }
   if (list[0].eva == bestEva) winner = &list[0];
-  const Ptr<C> r = winner->row;
-  comboName = "";
-  comboIconIndex = r ? r->icon_ : 0;
+  return *winner;
+}
+
+// The title's text, filled with its move or its count where it asks for one.
+String TitleName(const Candidate& winner) {
+  using C = ComboStrData;
+  const Ptr<C> r = winner.row;
   const String text = TitleText(r);
-  if (r && winner->move && r->IsSpProc(C::SPPROCTYPE_SET_ACTIONDATA)) {
-    comboName = LT(text, winner->move->name_);
-  } else if (r && r->IsSpProc(C::SPPROCTYPE_SET_COMBONUM)) {
-    comboName = LT(text, String::Of(winner->value));
-  } else {
-    comboName = LT(text);
+  if (r && winner.move && r->IsSpProc(C::SPPROCTYPE_SET_ACTIONDATA)) {
+    return SubForm::LT(text, winner.move->name_);
   }
-  if (!r || r->attackType_ == -1 || attacks.IsEmpty()) return;
+  if (r && r->IsSpProc(C::SPPROCTYPE_SET_COMBONUM)) {
+    return SubForm::LT(text, String::Of(winner.value));
+  }
+  return SubForm::LT(text);
+}
+
+// A name made of the last attacks' own name pieces, and its icon by the last attack.
+void NameByMoves(const Vector<Ptr<ActionData>>& attacks, const Ptr<ActionData>& topRope,
+                 String& comboName, int& comboIconIndex) {
+  using C = ComboStrData;
   const auto last = attacks.LastElement();
   const int l = last->attackType_;
   const bool weapon = last == ActionData::data_weaponAttack || last == ActionData::data_poisonMist;
@@ -212,13 +249,28 @@ void SubForm::Set_comboName(const Vector<Array<int>>& comboDataList, String& com
       pieces = pieces + (i > from ? gap : String("")) + Piece(*attacks[i], i == attacks.Size() - 1);
     }
   }
-  comboName = LT(TitleText(templ), pieces);
+  comboName = SubForm::LT(TitleText(templ), pieces);
   comboIconIndex = topRope && l == 4  ? 14
                    : weapon && l == 1 ? 12
                    : l == 4           ? 6
                    : l == 3           ? 4
                    : l == 2           ? 2
                                       : 0;
+}
+
+}  // namespace
+
+void SubForm::Set_comboName(const Vector<Array<int>>& comboDataList, String& comboName,
+                            int& comboIconIndex) {
+  const ComboCounts counts = CountCombo(comboDataList);
+  const Vector<Ptr<ActionData>> attacks = AttackMoves(comboDataList);
+  const std::vector<Candidate> titles = TitleCandidates(counts);
+  const Candidate& winner = BestTitle(titles);
+  const Ptr<ComboStrData> r = winner.row;
+  comboIconIndex = r ? r->icon_ : 0;
+  comboName = TitleName(winner);
+  if (!r || r->attackType_ == -1 || attacks.IsEmpty()) return;
+  NameByMoves(attacks, counts.topRope, comboName, comboIconIndex);
 }
 
 namespace {

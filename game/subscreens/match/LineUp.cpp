@@ -101,7 +101,7 @@ void Update_type_matchEntryMyTop(SubForm& f) {
                                                   : f.select_ + 1;
   }
   if (f.select_ != ME_MT_SELECTID_ENTRY) f.select_ = std::clamp(f.select_, 0, last);
-  if (Decide(f)) {
+  if (SelectRepeat(f)) {
     if (f.select_ != ME_MT_SELECTID_ENTRY) {
       const auto list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
       list->procType_ = PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM;

@@ -14,6 +14,7 @@
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/core/SelectKey.h"
 
 namespace quilmar::form::matchdraw {
 
@@ -80,11 +81,6 @@ inline void TouchAnywhereSelects() {
   surface::GameView::AddTouch(surface::GameView::ID_KEYCLICK, KeyBits::KEYID_SELECT, nullptr);
 }
 
-// The decide key: the select key with repeat, or key 6 held with the debug commands on.
-inline bool Decide(SubForm& f) {
-  return f.canvas_->CheckKeyRepeat(KeyBits::KEY_SELECT) ||
-         (cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6));
-}
 inline bool Back() { return Hub().IsPushSoftLabel(main::AppData::SOFT_MODORU); }
 
 }  // namespace quilmar::form::matchdraw

@@ -27,7 +27,7 @@ void Init_type_matchEntryEnemyInfo(SubForm& f) {
 void Update_type_matchEntryEnemyInfo(SubForm& f) {
   UserData& state = State();
   AppData& hub = Hub();
-  if (Decide(f)) {
+  if (SelectRepeat(f)) {
     if (state.Is_matchEntryState(UserData::MATCHENTRY_STATE_ENTRY)) {
       if (f.value1_ == MATCHENTRY_TOURNAMENTID && state.Is_tournamentMatchEntry()) {
         const auto bracket = MakeRef<SubForm>(SubForm::TYPE_TOURNAMENT_INFO);

@@ -380,7 +380,7 @@ void Update_type_pressConference_talkSelect(SubForm& f) {
   auto& canvas = *f.canvas_;
   if (canvas.CheckKeyRepeat(KeyBits::KEY_UP)) f.select_ = Mod(f.select_ + 2, 3);
   if (canvas.CheckKeyRepeat(KeyBits::KEY_DOWN)) f.select_ = Mod(f.select_ + 1, 3);
-  if (Decide(f)) f.Pop();
+  if (SelectRepeat(f)) f.Pop();
 }
 
 void Draw_type_pressConference_talkSelect(SubForm& f, Graphics& g) {

@@ -6,6 +6,7 @@
 #include "game/data/rivals/TagData.h"
 #include "game/state/TournamentRound.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/core/SelectKey.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/match/MatchRules.h"
 
@@ -134,8 +135,7 @@ void Init_type_tournamentJoinTerm(SubForm& f) {
 
 void Update_type_tournamentJoinTerm(SubForm& f) {
   if (f.value1_ == 1 && f.frame_ == 1) Hub().PlayJingle(JINGLE_GLAD);
-  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT) ||
-      (cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6)) || Back()) {
+  if (SelectPulse(f) || Back()) {
     f.Pop();
   }
 }

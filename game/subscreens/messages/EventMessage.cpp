@@ -16,6 +16,7 @@
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/core/SelectKey.h"
 #include "game/town/GameUtil.h"
 #include "slots/event.h"
 #include "slots/wrestling_com.h"
@@ -51,11 +52,6 @@ int ViewWidth() {
 int ViewHeight() {
   const auto view = surface::SurfaceManager::view_;
   return view ? view->GetGameHeight() : 240;
-}
-
-bool Pressed(SubForm& f) {
-  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return true;
-  return cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6);
 }
 
 // The kind of the entry shown; a window without entries shows kind 0 and no text.
@@ -196,7 +192,7 @@ void Update_type_eventMessage(SubForm& f) {
   if (f.frame_ == 1 && kind >= 0 && kind < JINGLE_OF_KIND.Length()) {
     f.apdat_->PlayJingle(JINGLE_OF_KIND[kind]);
   }
-  if (Pressed(f)) {
+  if (SelectPulse(f)) {
     for (int mark : EVENTMSG_ANIME) {
       if (mark > f.frame_) {
         f.frame_ = mark;

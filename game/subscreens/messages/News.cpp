@@ -14,6 +14,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/core/SelectKey.h"
 #include "slots/wrestling_com.h"
 
 namespace quilmar::form {
@@ -31,11 +32,6 @@ namespace {
 constexpr FixedArray<int, 2> NEWS_TEXT_SIZE{161, 107};
 constexpr int NEWS_LINES = 6, NEWS_LINE_SPACE = 6;
 constexpr const char* NEWS_START_NAME = "リング通信";
-
-bool Pressed(SubForm& f) {
-  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return true;
-  return cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6);
-}
 
 void Draw_type_news(SubForm& f, Graphics& g) {
   auto& hub = *f.apdat_;
@@ -66,7 +62,7 @@ void Update_type_news(SubForm& f) {
   // Each key turns a page its own way, so the two held together leave the page as it is.
   if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_LEFT)) f.page_ = Mod(f.page_ + n - 1, n);
   if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT)) f.page_ = Mod(f.page_ + n + 1, n);
-  if (Pressed(f)) {
+  if (SelectPulse(f)) {
     f.page_ += 1;
     if (f.page_ >= n) f.Pop();
     return;

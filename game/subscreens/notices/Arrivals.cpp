@@ -18,6 +18,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/core/SelectKey.h"
 #include "game/town/GameUtil.h"
 #include "slots/event.h"
 #include "slots/extra_com1.h"
@@ -45,11 +46,6 @@ constexpr int RESSOUND_SND_SE00_GLAD = 206, RESSOUND_SND_BGM_BATTLE_INTRO1 = 130
 constexpr int POPUP_CHARA = 1;
 constexpr int RESEVENT_IMG_EVENT_MAIN01_FRONT = 215, RESEVENT_IMG_EVENT_RING02 = 227;
 constexpr int RESDRELLCOM_SEB_NEW02 = 87;
-
-bool Pressed(SubForm& f) {
-  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return true;
-  return cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6);
-}
 
 String Blue(const String& text) { return AppData::Get_strColorTag(text, AppData::COLOR_TAG_BLUE); }
 
@@ -136,7 +132,7 @@ void Draw_event_guestAppear(SubForm& f, Graphics& g) {
 
 void Update_event_guestAppear(SubForm& f) {
   if (f.frame_ == 1) f.apdat_->PlayJingle(RESSOUND_SND_SE00_GLAD);
-  if (!Pressed(f)) return;
+  if (!SelectPulse(f)) return;
   if (!JumpToNext(f, EVENT_GUESTAPPEAR_ANIME)) return;
   f.surroundAreaData_->ChangeState(1);
   const auto people = People(f);
@@ -198,7 +194,7 @@ void Draw_type_appearNewChara(SubForm& f, Graphics& g) {
 
 void Update_type_appearNewChara(SubForm& f) {
   if (f.frame_ == 1) f.apdat_->PlayJingle(RESSOUND_SND_SE00_GLAD);
-  if (!Pressed(f)) return;
+  if (!SelectPulse(f)) return;
   if (!JumpToNext(f, MANYHUMAN_ANIME)) return;
   auto& hub = *f.apdat_;
   const auto people = People(f);
@@ -254,7 +250,7 @@ void Draw_type_chara_reAppear(SubForm& f, Graphics& g) {
 
 void Update_type_chara_reAppear(SubForm& f) {
   if (f.frame_ == 2) f.apdat_->PlayJingle(RESSOUND_SND_BGM_BATTLE_INTRO1);
-  if (!Pressed(f)) return;
+  if (!SelectPulse(f)) return;
   if (!JumpToNext(f, EVENTMSG_ANIME)) return;
   f.apdat_->Play_bgmMain();
   f.Pop();

@@ -24,6 +24,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/core/SelectKey.h"
 #include "game/town/GameUtil.h"
 #include "slots/event.h"
 #include "slots/wrestling_com.h"
@@ -89,11 +90,6 @@ constexpr int EVENT_TAG_FORMAT = 411, EVENT_SIX_FORMAT = 412, EVENT_TOURNAMENT =
               EVENT_LEVEL_POINTS = 346, EVENT_DEVEL_FIRST = 380;
 constexpr int SPPROC_ACTION_FROM_CORNER = 128;
 constexpr int RESEARCH_TRAINING = 8, RESEARCH_SATISFY = 9;
-
-bool Pressed(SubForm& f) {
-  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return true;
-  return cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6);
-}
 
 String Blue(const String& text) { return AppData::Get_strColorTag(text, AppData::COLOR_TAG_BLUE); }
 // A line translated with its argument; a place left unfilled is removed.
@@ -506,7 +502,7 @@ void Update_type_report(SubForm& f) {
        f.canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT))) {
     f.select_ = 1 - f.select_;
   }
-  if (!Pressed(f)) return;
+  if (!SelectPulse(f)) return;
   if (f.frame_ <= PRESS_LOCK && !(HasButtons(r) && f.page_ == 0)) return;
   if (r >= REPORTID_MAX) return;
   if (HasScene(r)) {

@@ -24,6 +24,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/core/SelectKey.h"
 #include "slots/wrestling_com.h"
 
 namespace quilmar::form {
@@ -128,11 +129,6 @@ Ref<TextLayout> MakeTalkLayout() {
 // empty page.
 String PageText(const SubForm& f, int idx) {
   return f.textAry_ && idx < f.textAry_.Length() ? f.textAry_[idx] : String("");
-}
-
-bool Pressed(SubForm& f) {
-  if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return true;
-  return cfg::MyConfig::DEBUG_CMD && f.canvas_->CheckKeyState(KeyBits::KEY_6);
 }
 
 void ShowPage(SubForm& f, int idx) {
@@ -308,7 +304,7 @@ SubForm::WindowCharaAndName SubForm::Set_windowCharaIdAndName_fromTalkType(int t
 
 void SubForm::Update_type_talk() {
   textLay_->Frame();
-  const bool press = Pressed(*this);
+  const bool press = SelectPulse(*this);
   const bool hasText = !PageText(*this, textIdx_).IsEmpty();
   if (hasText && !press) return;
   if (hasText && !textLay_->IsEnd()) {
