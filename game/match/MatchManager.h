@@ -319,6 +319,7 @@ class MatchManager {
   // ---- Life cycle (Director.cpp) ----
   MatchManager();
   static Ptr<MatchManager> GetInstance();
+  static void ReleaseInstance() { instance_ = nullptr; }
   static void Setting();
   void Init();
   void Init_matchInfoList();

@@ -68,6 +68,7 @@ class WrestlingMain {
   static constexpr int WORKCHARA_DATAID = 24;
 
   static Ptr<WrestlingMain> GetInstance();
+  static void ReleaseInstance() { instance_ = nullptr; }
   WrestlingMain() { Init(); }
   void Init();
 

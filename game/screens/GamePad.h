@@ -70,6 +70,7 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   GamePad();
   ~GamePad() override;
   static Ref<GamePad> GetInstance();
+  static void ReleaseInstance() { instance_ = nullptr; }
   String GetTypeName() const override { return "GamePad"; }
 
   void Load(pivra::morla::util::JarInflater& jar);

@@ -139,6 +139,7 @@ class GameView : public pivra::morla::surface::SurfaceBase {
   GameView();
   ~GameView() override;
   static Ref<GameView> GetInstance();
+  static void ReleaseInstance() { instance_ = nullptr; }
   String GetTypeName() const override { return "GameView"; }
 
   void Load(pivra::morla::util::JarInflater& jar);

@@ -27,6 +27,7 @@ class GameBanner : public pivra::morla::surface::SurfaceBase {
   static constexpr int64_t ADMOB_WAIT_MILLIS = 9999;
 
   static Ref<GameBanner> GetInstance();
+  static void ReleaseInstance() { instance = nullptr; }
   GameBanner();
 
   String GetTypeName() const override { return "GameBanner"; }

@@ -123,8 +123,9 @@ class AppData final : public ui::SaveRecorder,
   ~AppData() override;
   // Publishes the hub before Init runs, so code called from Init gets the half-made one.
   static Ptr<AppData> GetInstance();
-  // Tests give the hub tables of their own, without starting the game.
-  static void SetInstance(Ref<AppData> hub) { instance_ = std::move(hub); }
+  // Tests give the hub tables of their own, without starting the game, and let go of the hub of
+  // a game that has ended. Whatever kept the hub that goes forgets it.
+  static void SetInstance(Ref<AppData> hub);
   // The record stores, the packaged archives among them with their cipher, and the key of the
   // saves.
   static void OpenStores();

@@ -62,6 +62,7 @@ class UserData : public UserDataParams, public UserDataConstants {
 
   // Made on the first call, by the hub's initialisation on the UI thread.
   static Ptr<UserData> GetInstance();
+  static void ReleaseInstance() { instance_ = nullptr; }
   UserData();
   void Init();
   void Init_common();

@@ -54,6 +54,7 @@ class Camera {
   Camera();
 
   static Ptr<Camera> GetInstance();
+  static void ReleaseInstance() { instance_ = nullptr; }
 
   void Init();
   void Set_initPos();

@@ -36,6 +36,7 @@ class RouteSearch {
 
   RouteSearch();
   static Ptr<RouteSearch> GetInstance();
+  static void ReleaseInstance() { instance_ = nullptr; }
 
   // The town search. An error is logged and gives false.
   bool RouteSearchMain_astar_node(const Character2& chara, Ref<Node> start_node,

@@ -19,9 +19,20 @@ PoolManager& PoolManager::GetInstance() {
   static PoolManager* const instance = [] {
     auto* created = new PoolManager();
     created->Init();
+    instance_ = created;
     return created;
   }();
   return *instance;
+}
+
+void PoolManager::Rebind(bool toNewHub) {
+  if (!instance_) return;
+  if (toNewHub) {
+    instance_->Init();
+  } else {
+    instance_->apdat_ = nullptr;
+    instance_->udat_ = nullptr;
+  }
 }
 
 void PoolManager::Init() {

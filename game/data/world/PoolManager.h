@@ -75,6 +75,8 @@ class PoolManager {
   static constexpr int TPPID_ADVERTISE = 13;
 
   static PoolManager& GetInstance();
+  // The pool outlives any hub, and the forms keep it: a new hub gets it emptied and bound to it.
+  static void Rebind(bool toNewHub);
   void Init();
   void NewGame() { Init(); }
 
@@ -95,6 +97,8 @@ class PoolManager {
 
  private:
   PoolManager() = default;
+  // The one pool once it is made; it is never freed.
+  static inline PoolManager* instance_ = nullptr;
   // One phase of a business action.
   void Update_actState(data::BusinessActionData& row, int progressMinute);
 };

@@ -13,6 +13,7 @@ class FormManager final : public pf::FormManagerBase {
   FormManager();
 
   static Ptr<FormManager> GetInstance();
+  static void ReleaseInstance() { instance_ = nullptr; }
 
   void PreUpdate() override;
   void Updated() override;

@@ -48,6 +48,16 @@ void SizeChanged(SurfaceBase& surface, int oldWidth, int oldHeight) {
 
 }  // namespace
 
+void SurfaceManager::Release() {
+  instance_ = nullptr;
+  view_ = nullptr;
+  gpad_ = nullptr;
+  gban_ = nullptr;
+  GameView::ReleaseInstance();
+  GamePad::ReleaseInstance();
+  system::surface::GameBanner::ReleaseInstance();
+}
+
 void SurfaceManager::Setup() {
   if (instance_) return;
   const auto manager = MakeRef<SurfaceManager>();

@@ -18,6 +18,8 @@ class GameView;
 class SurfaceManager : public pivra::morla::surface::SurfaceManagerBase {
  public:
   static void Setup();
+  // Forgets the surfaces, which go with the canvas that holds them.
+  static void Release();
 
   void AdjustSurfaceLayout() override;
   void Draw(pivra::morla::ui::Graphics& g) override;

@@ -12,6 +12,7 @@
 #include "game/match/ActionData.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
+#include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "tests/support/MachineTest.h"
 
@@ -130,7 +131,10 @@ class RowsTest : public MachineTest {
 
   CharacterData& Person(int id) { return *hub.characterData_[id]; }
 
-  ~RowsTest() override { quilmar::main::AppData::SetInstance(nullptr); }
+  ~RowsTest() override {
+    ReleaseForms();
+    quilmar::main::AppData::SetInstance(nullptr);
+  }
 
   // A hub of the test's own, not set up for a game.
   static quilmar::main::AppData& NewHub() {
@@ -138,8 +142,18 @@ class RowsTest : public MachineTest {
     return *quilmar::main::AppData::GetInstance();
   }
 
-  // Takes the windows that the rows push.
-  Ref<quilmar::form::FormManager> forms = MakeRef<quilmar::form::FormManager>();
+  // The game's window stack, made afresh for the test: it takes the windows that the rows push.
+  // The surfaces are made with the stack of their time, and go with it.
+  static Ptr<quilmar::form::FormManager> FreshForms() {
+    ReleaseForms();
+    return quilmar::form::FormManager::GetInstance();
+  }
+  static void ReleaseForms() {
+    quilmar::surface::SurfaceManager::Release();
+    quilmar::form::FormManager::ReleaseInstance();
+  }
+
+  Ptr<quilmar::form::FormManager> forms = FreshForms();
   quilmar::main::AppData& hub;
   quilmar::game::UserData& state;
 };

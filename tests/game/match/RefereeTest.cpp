@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "game/data/character/CharaSebData.h"
@@ -417,14 +418,21 @@ TEST_F(RefereeTest, TheFinishingMoveIsTheLastRealAttack) {
 class AudienceTest : public RefereeTest {
  protected:
   AudienceTest() {
-    for (auto* slot : {&CharaSebSetData::data_sit, &CharaSebSetData::data_sit_voice,
-                       &CharaSebSetData::data_sit_cheer, &CharaSebSetData::data_sit_armRaise}) {
+    for (auto* slot : Slots()) {
       auto set = MakeRef<CharaSebSetData>();
       set->id_ = 20 + static_cast<int>(sebs_.size());
       sebs_.push_back(set);
       *slot = set;
     }
     hub.characterData_[3]->spProcType_ |= quilmar::data::CharacterData::SPPROCTYPE_MATCH_GUEST;
+  }
+  // The sets go with the test, so the slots that name them forget them.
+  ~AudienceTest() override {
+    for (auto* slot : Slots()) *slot = nullptr;
+  }
+  static std::array<decltype(&CharaSebSetData::data_sit), 4> Slots() {
+    return {&CharaSebSetData::data_sit, &CharaSebSetData::data_sit_voice,
+            &CharaSebSetData::data_sit_cheer, &CharaSebSetData::data_sit_armRaise};
   }
   Ref<Character2> Seated(int dataId) {
     auto person = MakeRef<Character2>();

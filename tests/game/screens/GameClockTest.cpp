@@ -40,6 +40,18 @@ class GameClockTest : public test::MachineTest {
     hub->businessActionData_ = Array<Ref<quilmar::data::BusinessActionData>>(0);
     hub->rankUpTermData_ = Array<Ref<quilmar::data::RankUpTermData>>(0);
     hub->tenantData_ = Array<Ref<quilmar::data::TenantData>>(0);
+    // The rows that the turnover reads by name are none of these tables, whatever an earlier
+    // game in the same process named.
+    quilmar::data::CharacterData::Setting();
+    quilmar::data::ClubActivityData::Setting();
+    quilmar::data::OrganizationData::data_userData = nullptr;
+    quilmar::data::BusinessActionData::data_busService = nullptr;
+    quilmar::data::BusinessActionData::data_animalReport = nullptr;
+    using quilmar::data::TenantData;
+    for (auto* named : {&TenantData::data_table, &TenantData::data_cookTable,
+                        &TenantData::data_stove, &TenantData::data_regi, &TenantData::data_shelf}) {
+      *named = nullptr;
+    }
     // The upkeep popup of the month turnover.
     hub->popupData_ = Array<Ref<quilmar::data::PopupData>>(1);
     hub->popupData_[0] = MakeRef<quilmar::data::PopupData>();

@@ -16,6 +16,7 @@
 #include "game/shell/app/Main.h"
 #include "game/shell/boot/BootForm.h"
 #include "game/subscreens/SubForm.h"
+#include "tests/game/shell/GameEnd.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
@@ -44,6 +45,7 @@ class BootTest : public test::MachineTest {
     return {.width = 480, .height = 600, .graphics = Drawing::Counted, .packageFolder = package};
   }
   explicit BootTest(const std::string& package = "") : MachineTest(Options(package)) {}
+  ~BootTest() override { test::ForgetTheEndedGame(); }
 
   Ref<ScriptedPlugin> player = MakeRef<ScriptedPlugin>();
   Host StartGame() {

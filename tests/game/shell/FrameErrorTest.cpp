@@ -6,6 +6,7 @@
 #include "framework/storage/records/Property.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
+#include "tests/game/shell/GameEnd.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
@@ -27,6 +28,7 @@ class FailingForm : public FormBase {
 
 class FrameErrorTest : public test::MachineTest {
  protected:
+  ~FrameErrorTest() override { test::ForgetTheEndedGame(); }
   Host StartGame() {
     return Host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<Main>()); }, player);
   }

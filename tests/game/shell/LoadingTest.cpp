@@ -180,6 +180,8 @@ TEST_F(Loading, EveryPackLoadsAndAnOldFailureIsNotRaisedAgain) {
 TEST_F(Loading, PackingFillsTheAtlasThatTheListBeforeOverflowedInto) {
   using pivra::morla::ui::ImageAtlasManager;
   const auto atlases = ImageAtlasManager::GetInstance();
+  // The atlases of an earlier start in this process go; their ids stay listed, without one.
+  atlases->Dispose();
   Finally tidy([&] { atlases->Dispose(); });
   const auto image = [](int width, int height) { return Image::CreateImage(width, height); };
   const auto first = image(1000, 600), second = image(1000, 600), third = image(1000, 300);
@@ -198,7 +200,11 @@ TEST_F(Loading, PackingFillsTheAtlasThatTheListBeforeOverflowedInto) {
   // Too wide for any atlas: each stays outside after one empty atlas refused it.
   EXPECT_FALSE(wide->IsInAtlas());
   EXPECT_FALSE(alsoWide->IsInAtlas());
-  EXPECT_EQ(atlases->GetAtlasCount(), 3);
+  // Three atlases were made, and none after them.
+  EXPECT_GE(atlases->GetAtlasCount(), 3);
+  for (int id = 0; id < atlases->GetAtlasCount(); id++) {
+    EXPECT_EQ(atlases->GetAtlas(id) != nullptr, id < 3) << id;
+  }
 }
 
 // A pack that is missing or damaged names its file, for the player's report.

@@ -8,6 +8,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
 #include "game/shell/app/Registration.h"
+#include "tests/game/shell/GameEnd.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
@@ -20,7 +21,10 @@ using quilmar::main::AppData;
 using quilmar::main::CurrentPlay;
 using quilmar::main::Main;
 
-class PlayStateTest : public test::MachineTest {};
+class PlayStateTest : public test::MachineTest {
+ protected:
+  ~PlayStateTest() override { test::ForgetTheEndedGame(); }
+};
 
 // The date and money are those of the game record, and only while the town or the match screen
 // is on the stack: the boot, the title and a stack without a record give none.

@@ -25,6 +25,7 @@
 #include "game/town/Map.h"
 #include "game/town/Tenant.h"
 #include "platform/Input.h"
+#include "tests/game/shell/GameEnd.h"
 #include "tests/support/MachineTest.h"
 
 namespace test {
@@ -55,6 +56,7 @@ class TownPlayTest : public MachineTest {
   ~TownPlayTest() override {
     ReleaseGame();
     host.Quit();
+    ForgetTheEndedGame();
   }
 
   // The persons, parties, facilities and the grid's nodes of the last game point at each other;

@@ -4,6 +4,7 @@
 #include "framework/graphics/image/Image.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/town/Camera.h"
 #include "tests/game/characters/TownFixture.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using pivra::morla::ui::Graphics;
 using pivra::morla::ui::Image;
 using quilmar::form::GameForm;
+using quilmar::game::Camera;
 using quilmar::main::AppData;
 
 // A small town whose whole map lies in a large view, drawn by the dynamic pass.
@@ -25,6 +27,9 @@ class MapDrawingTest : public test::TownTest {
     }
     GameForm::GAME_VIEW_W = 2000;
     GameForm::GAME_VIEW_H = 2000;
+    // The camera at the origin, wherever an earlier test left it.
+    Camera::SetDrawCenter(0, 0, 0, 0);
+    Camera::pos = Camera::Vector3D();
   }
   ~MapDrawingTest() override {
     GameForm::GAME_VIEW_W = 0;
