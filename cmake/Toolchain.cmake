@@ -34,10 +34,11 @@ if(HAVE_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# With relative paths, every checkout on a machine shares one cache.
+# With relative paths, every checkout on a machine shares one cache. A header changed while a build
+# runs keeps its object out of the cache, so a checkout that moves under a build stores nothing
+# stale.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      ${CCACHE})
+      CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
