@@ -52,9 +52,12 @@ class TownPlayTest : public MachineTest {
     for (int frame = 0; frame < 3000 && !IsTop(AppData::FORMID_TITLE); frame++) host.Step();
     hub = AppData::GetInstance();
   }
+  // The game ends with its process, its hub with it; the next test starts a game of its own, whose
+  // hub takes the new canvas and forms.
   ~TownPlayTest() override {
     ReleaseGame();
     host.Quit();
+    AppData::SetInstance(nullptr);
   }
 
   // The persons, parties, facilities and the grid's nodes of the last game point at each other;
