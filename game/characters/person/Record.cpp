@@ -268,6 +268,11 @@ void Character2::Deserialize(InputStream& is) {
       throw IOException(String("a person of wrestler row ") + dataId + " outside the table");
     }
   }
+  const int action = paramI_[PARAMI_ANIME_ACTIONDATAID];
+  if (apdat_ && apdat_->actionData_ && action != -1 &&
+      (action < 0 || action >= apdat_->actionData_.Length())) {
+    throw IOException(String("a person of action row ") + action + " outside the table");
+  }
   deserializeFinal_goTenantIdList_ = Vector<int>();
   const int visits = ReadListCount(is);
   for (int i = 0; i < visits; i++) deserializeFinal_goTenantIdList_.Add(StreamUtil::ReadInt(is));
