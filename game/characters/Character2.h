@@ -241,6 +241,7 @@ class Character2 : public Shareable, public PersonConstants {
   void Serialize(java::io::OutputStream& os) const;
   void Deserialize(java::io::InputStream& is);
   void Deserialize_final();
+  void CheckTownLooks() const;
 
   // ---- Command queues (Commands.cpp) ----
   int Script();

@@ -1,8 +1,10 @@
 // A person's record in the game save. References to other objects are stored as object ids and
 // resolved by Deserialize_final once every block of the save has been read.
 #include "framework/foundation/diagnostics/Log.h"
+#include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/characters/Character2.h"
+#include "game/data/character/CharaSebData.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/world/HumanActionRecord.h"
@@ -266,10 +268,18 @@ void Character2::Deserialize(InputStream& is) {
       throw IOException(String("a person of wrestler row ") + dataId + " outside the table");
     }
   }
+  const int action = paramI_[PARAMI_ANIME_ACTIONDATAID];
+  if (apdat_ && apdat_->actionData_ && action != -1 &&
+      (action < 0 || action >= apdat_->actionData_.Length())) {
+    throw IOException(String("a person of action row ") + action + " outside the table");
+  }
   deserializeFinal_goTenantIdList_ = Vector<int>();
   const int visits = ReadListCount(is);
   for (int i = 0; i < visits; i++) deserializeFinal_goTenantIdList_.Add(StreamUtil::ReadInt(is));
   for (int i = 0; i < CHARA_IMGINFO_MAX; i++) charaImgInfo_[i] = StreamUtil::ReadInt(is);
+  const bool wrestlingLooks = Is_objTypeChara() || Is_objTypeMatchChara() ||
+                              (Is_objTypeMatchGuest() && !Get_characterData()->Is_guestData());
+  if (apdat_ && apdat_->characterData_ && !wrestlingLooks) CheckTownLooks();
   drawPos_ = StreamUtil::ReadVector3D(is);
   deserializeFinal_targetItem_objId_ = StreamUtil::ReadInt(is);
   humanActionRecordList_.Clear();
@@ -352,6 +362,32 @@ void Character2::Deserialize(InputStream& is) {
     On_gameFlag(GAMEFLAG_OBJ_DELETE);
     Is_loadError = false;
   }
+}
+
+// A person drawn from the town's sprite sets indexes them with its set and direction, and the
+// packs with its images; a record whose values lie outside them is damaged.
+void Character2::CheckTownLooks() const {
+  const auto& sets = apdat_->charaSebSetData_;
+  const int seb = paramI_[PARAMI_SEB];
+  if (sets && (seb < 0 || seb >= sets.Length() || !sets[seb])) {
+    throw IOException(String("a person of sprite set ") + seb + " outside the table");
+  }
+  const int direct = Get_direct();
+  if (sets && (direct < 0 || direct >= sets[seb]->sebDataId_.Length())) {
+    throw IOException(String("a person facing ") + direct);
+  }
+  const bool referee = Get_characterData()->Is_referee();
+  const auto check = [](const auto& pack, int img, const char* part) {
+    if (pack && pack->img && (img < 0 || img >= pack->img.Length())) {
+      throw IOException(String("a person of ") + part + " image " + img + " outside its pack");
+    }
+  };
+  check(referee ? apdat_->resRefereeBody_ : apdat_->resCharaBody_,
+        charaImgInfo_[CHARA_IMGINFO_BODY], "body");
+  check(referee ? apdat_->resRefereeFrontHand_ : apdat_->resCharaHand_,
+        charaImgInfo_[CHARA_IMGINFO_HAND], "hand");
+  check(referee ? apdat_->resRefereeHead_ : apdat_->resCharaHead_,
+        charaImgInfo_[CHARA_IMGINFO_HEAD], "head");
 }
 
 void Character2::Deserialize_final() {

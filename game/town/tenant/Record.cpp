@@ -329,6 +329,14 @@ void Tenant::Deserialize(InputStream& is) {
   }
   baseAddress_[0] = StreamUtil::ReadShort(is);
   baseAddress_[1] = StreamUtil::ReadShort(is);
+  // The base tile places the facility on the map's screen positions, once the map has them.
+  const auto& screen = Map::MAPCHIP_SPOS;
+  const int baseX = baseAddress_[0];
+  const int baseY = baseAddress_[1];
+  if (screen && screen.Length() > 0 &&
+      (baseY < 0 || baseY >= screen.Length() || baseX < 0 || baseX >= screen[baseY].Length())) {
+    throw IOException(String("facility record: base tile at ") + baseX + ", " + baseY);
+  }
   for (int& value : bonusValue_) value = StreamUtil::ReadInt(is);
   for (FixedArray<int, 2>& record : records_) {
     record[0] = StreamUtil::ReadInt(is);

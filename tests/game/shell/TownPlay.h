@@ -53,6 +53,8 @@ class TownPlayTest : public MachineTest {
     for (int frame = 0; frame < 3000 && !IsTop(AppData::FORMID_TITLE); frame++) host.Step();
     hub = AppData::GetInstance();
   }
+  // The game ends with its process, its hub with it; the next test starts a game of its own, whose
+  // hub takes the new canvas and forms.
   ~TownPlayTest() override {
     ReleaseGame();
     host.Quit();

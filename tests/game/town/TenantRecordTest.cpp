@@ -3,6 +3,7 @@
 #include "framework/storage/records/Property.h"
 #include "game/data/town/TenantData.h"
 #include "game/state/UserData.h"
+#include "game/town/Map.h"
 #include "game/town/Tenant.h"
 #include "tests/game/data/DataTestSupport.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using pivra::morla::util::StreamUtil;
 using quilmar::data::TenantData;
+using quilmar::game::Map;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
@@ -53,7 +55,7 @@ class TenantRecordTest : public test::DataTest {
     t->build_townPopular = 5;
     t->flag_ = Tenant::FLG_NOT_GOTHROUGH;
     t->tenantFukidashi_.Add(Array<int>{Tenant::TF_TYPE_ENVIRONMENT, 4, 1});
-    t->baseAddress_ = {12, -3};
+    t->baseAddress_ = {12, 3};
     t->bonusValue_ = {0, 6, 0, 0};
     for (int i = 0; i < Tenant::RECORD_MAX; i++) t->records_[i] = {i, -i};
     t->tenantBonusList_.Add(FixedArray<int, 2>{1, 2});
@@ -74,7 +76,7 @@ class TenantRecordTest : public test::DataTest {
     e.Int(2).Short(1).Short(0).Int(77).Short(5).Int(1);
     e.Short(0).Short(0);                       // users, queue
     e.Short(1).Short(3).Int(8).Int(4).Int(1);  // one balloon {8, 4, 1}
-    e.Short(12).Short(-3);                     // base address
+    e.Short(12).Short(3);                      // base address
     e.Int(0).Int(6).Int(0).Int(0);             // neighbour bonus
     for (int i = 0; i < Tenant::RECORD_MAX; i++) e.Int(i).Int(-i);
     e.Short(1).Int(1).Int(2);  // bonuses received
@@ -147,7 +149,8 @@ TEST_F(TenantRecordTest, ADamagedRecordFailsTheLoad) {
   // Offsets of values in the filled record.
   constexpr int ROW_ID = 4;
   constexpr int BALLOON_KIND = 4 + 2 + 2 + 4 + 2 + 4 + 2 + 2 + 2 + 2;
-  constexpr int PARAM_COUNT = BALLOON_KIND + 12 + 4 + 16 + 96 + 10 + 4 + 8;
+  constexpr int BASE_TILE = BALLOON_KIND + 12;
+  constexpr int PARAM_COUNT = BASE_TILE + 4 + 16 + 96 + 10 + 4 + 8;
   constexpr int NAME_COUNT = PARAM_COUNT + 2 + 4 * 57 + 2 + 2 + 4 * 50 + 2 + 2 * 18 + 2 + 14;
   struct Case {
     const char* what;
@@ -162,7 +165,15 @@ TEST_F(TenantRecordTest, ADamagedRecordFailsTheLoad) {
       {"more parameters than a facility has", PARAM_COUNT, 2, 58},
       {"negative parameter count", PARAM_COUNT, 2, -1},
       {"two names", NAME_COUNT, 2, 2},
+      {"base tile right of the map", BASE_TILE, 2, 36},
+      {"base tile above the map", BASE_TILE + 2, 2, -1},
   };
+  // A map of 36 by 36 tiles places the facilities.
+  const auto screen = Map::MAPCHIP_SPOS;
+  const int width = Map::MAPCHIP_WNUM, height = Map::MAPCHIP_HNUM;
+  Map::MAPCHIP_WNUM = Map::MAPCHIP_HNUM = 36;
+  Map::MAPCHIP_SPOS = decltype(Map::MAPCHIP_SPOS)(36);
+  for (auto& row : Map::MAPCHIP_SPOS) row = decltype(Map::MAPCHIP_SPOS)::value_type(36);
   for (const Case& c : cases) {
     Bytes bad = good.Clone();
     for (int i = 0; i < c.width; i++) {
@@ -181,8 +192,13 @@ TEST_F(TenantRecordTest, ADamagedRecordFailsTheLoad) {
   EXPECT_EQ(at(BALLOON_KIND, 4), Tenant::TF_TYPE_ENVIRONMENT);
   EXPECT_EQ(at(PARAM_COUNT, 2), Tenant::PARAMI_MAX);
   EXPECT_EQ(at(NAME_COUNT, 2), Tenant::PARAMS_MAX);
+  EXPECT_EQ(at(BASE_TILE, 2), 12);
+  EXPECT_EQ(at(BASE_TILE + 2, 2), 3);
   const Ref<Tenant> loaded = MakeRef<Tenant>();
   EXPECT_NO_THROW(loaded->Deserialize(*Reader(good)));
+  Map::MAPCHIP_SPOS = screen;
+  Map::MAPCHIP_WNUM = width;
+  Map::MAPCHIP_HNUM = height;
   // A record cut short anywhere fails too.
   for (const int length : {0, 3, BALLOON_KIND, NAME_COUNT + 1, good.Length() - 1}) {
     const Ref<Tenant> cut = MakeRef<Tenant>();
