@@ -1,5 +1,7 @@
 // A real window under a virtual X server, driven by real mouse and key events from another program.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -113,6 +115,20 @@ bool InUse(int number) {
   return lock >> pid && pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
 }
 
+// Whether a server listens on the socket. A killed server leaves its socket file behind, so the
+// file alone does not tell that the new server on that display is ready.
+bool Accepts(const std::string& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+  const bool accepted =
+      ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  ::close(fd);
+  return accepted;
+}
+
 // A virtual X server on a display of its own, for the life of the object.
 class VirtualDisplay {
  public:
@@ -123,11 +139,11 @@ class VirtualDisplay {
       auto server = std::make_unique<platform::ChildProcess>(
           PathOf("Xvfb"),
           std::vector<std::string>{name, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-      const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      for (int wait = 0; wait < 100 && server->IsRunning() && !fs::exists(socket); wait++) {
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      for (int wait = 0; wait < 100 && server->IsRunning() && !Accepts(socket); wait++) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
-      if (!server->IsRunning() || !fs::exists(socket)) continue;
+      if (!server->IsRunning() || !Accepts(socket)) continue;
       name_ = name;
       server_ = std::move(server);
     }
