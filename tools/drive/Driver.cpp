@@ -8,10 +8,7 @@
 #include <ostream>
 
 #include "framework/app/form/FormManagerBase.h"
-#include "framework/app/host/Overlay.h"
-#include "framework/app/host/Prompt.h"
 #include "framework/app/manager/Assembly.h"
-#include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "platform/Clock.h"
@@ -25,10 +22,7 @@ namespace drive {
 namespace {
 
 using pivra::common::cfg::Config;
-using pivra::morla::host::Overlay;
-using pivra::morla::host::Prompt;
 using pivra::morla::ui::Assembly;
-using pivra::morla::ui::IApplication;
 using pivra::morla::util::Log;
 using platform::TouchPhase;
 

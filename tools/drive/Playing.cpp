@@ -6,17 +6,12 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "framework/app/host/Overlay.h"
-#include "framework/app/host/Prompt.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
 #include "tools/drive/Run.h"
 
 namespace drive {
 namespace {
-
-using pivra::morla::host::Overlay;
-using pivra::morla::host::Prompt;
 
 // Of the monkey's frames, the share in percent that taps and that presses a key.
 constexpr int MONKEY_TAPS = 30;

@@ -16,6 +16,9 @@
 
 #include "framework/app/form/FormBase.h"
 #include "framework/app/host/Host.h"
+#include "framework/app/host/Overlay.h"
+#include "framework/app/host/Prompt.h"
+#include "framework/app/root/IApplication.h"
 #include "framework/graphics/context/DrawObserver.h"
 #include "framework/services/native/ScriptedPlugin.h"
 #include "platform/Bitmap.h"
@@ -29,8 +32,11 @@
 namespace drive {
 
 using pivra::morla::host::Host;
+using pivra::morla::host::Overlay;
+using pivra::morla::host::Prompt;
 using pivra::morla::native::ScriptedPlugin;
 using pivra::morla::ui::DrawObserver;
+using pivra::morla::ui::IApplication;
 using platform::KeyCode;
 
 // How long `until` and `click` look for their text, in virtual time.

@@ -6,9 +6,6 @@
 #include <ostream>
 
 #include "framework/app/form/FormManagerBase.h"
-#include "framework/app/host/Overlay.h"
-#include "framework/app/host/Prompt.h"
-#include "framework/app/root/IApplication.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/language/Language.h"
 #include "framework/resources/sprites/Seb.h"
@@ -20,9 +17,6 @@
 namespace drive {
 namespace {
 
-using pivra::morla::host::Overlay;
-using pivra::morla::host::Prompt;
-using pivra::morla::ui::IApplication;
 using pivra::morla::util::Language;
 
 constexpr const char* STAND_IN_PREFIX = "standin_";

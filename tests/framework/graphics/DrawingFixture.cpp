@@ -65,6 +65,18 @@ Ref<DrawingTest::Image> DrawingTest::MakeImage(int width, int height,
   return image;
 }
 
+Ref<DrawingTest::Image> DrawingTest::MakeImage(int width, int height,
+                                               const std::function<int(int, int)>& argbAt) {
+  const Ref<Image> image = Image::CreateImage(width, height);
+  const Array<int> pixels(width * height);
+  for (int y = 0; y < height; y++) {
+    for (int x = 0; x < width; x++) pixels[y * width + x] = argbAt(x, y);
+  }
+  image->SetARGBPixels(0, 0, width, height, pixels);
+  image->Apply();
+  return image;
+}
+
 ::testing::AssertionResult Near(platform::Rgba actual, uint32_t argb, int slack) {
   const platform::Rgba want = platform::Rgba::FromArgb(argb);
   const auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > slack; };

@@ -27,6 +27,8 @@ class DrawingTest : public MachineTest {
   platform::Bitmap Draw(std::function<void(Graphics&)> draw);
   // A picture from rows of ARGB values.
   static Ref<Image> MakeImage(int width, int height, std::initializer_list<int> argb);
+  // A picture whose pixel at x, y is `argbAt(x, y)`.
+  static Ref<Image> MakeImage(int width, int height, const std::function<int(int, int)>& argbAt);
 
   class Root;
   Ref<Root> root_;

@@ -298,16 +298,9 @@ namespace {
 // balloons are drawn: in a fill bracket the pieces go to a batch of meshes; drawn at once they join
 // the tail's draw, and the pixels are the same.
 TEST_F(DrawingTest, PiecesDrawnAtOnceJoinInOneDrawAndCoverWhatAFillCovers) {
-  const Array<int> argb(12 * 6);
-  for (int y = 0; y < 6; y++) {
-    for (int x = 0; x < 12; x++) {
-      argb[y * 12 + x] =
-          int(0xFF000000u | uint32_t(20 * x + 10) << 16 | uint32_t(40 * y) << 8 | 0x80);
-    }
-  }
-  const Ref<Image> picture = Image::CreateImage(12, 6);
-  picture->SetARGBPixels(0, 0, 12, 6, argb);
-  picture->Apply();
+  const Ref<Image> picture = MakeImage(12, 6, [](int x, int y) {
+    return int(0xFF000000u | uint32_t(20 * x + 10) << 16 | uint32_t(40 * y) << 8 | 0x80);
+  });
   platform::Gpu& gpu = platform::Machine::Current().gpu();
   const auto paint = [&](bool fill, int64_t& draws) {
     return Draw([&, fill](Graphics& g) {
@@ -334,12 +327,9 @@ TEST_F(DrawingTest, PiecesDrawnAtOnceJoinInOneDrawAndCoverWhatAFillCovers) {
 // drawn as they come, the plates and the texts of balloons apart join in a draw each, a balloon
 // over another's text is drawn after it, and the pixels are those of each call drawn on its own.
 TEST_F(DrawingTest, BalloonsApartShareTheirDrawsAndOnesOverlappingKeepTheirOrder) {
-  const Array<int> argb(12 * 6);
-  for (int i = 0; i < argb.Length(); i++)
-    argb[i] = int(0x80000000u | uint32_t(i * 3) << 16 | 0x40C0);
-  const Ref<Image> picture = Image::CreateImage(12, 6);
-  picture->SetARGBPixels(0, 0, 12, 6, argb);
-  picture->Apply();
+  const Ref<Image> picture = MakeImage(12, 6, [](int x, int y) {
+    return int(0x80000000u | uint32_t((y * 12 + x) * 3) << 16 | 0x40C0);
+  });
   struct Balloon {
     int x, y, clipWidth;
   };
