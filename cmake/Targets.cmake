@@ -13,6 +13,14 @@ function(quilmar_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Under the sanitizers the checks make the game's code about a gigabyte, which every test program
+# linked statically would carry a copy of; shared libraries keep one copy on disk.
+if(QUILMAR_SANITIZERS)
+  set(QUILMAR_LIBRARY_KIND SHARED)
+else()
+  set(QUILMAR_LIBRARY_KIND STATIC)
+endif()
+
 # A file called main.cpp belongs to a program, and is left out.
 function(quilmar_library name)
   quilmar_sources(sources ${ARGN})
@@ -21,6 +29,6 @@ function(quilmar_library name)
     file(CONFIGURE OUTPUT empty.cpp CONTENT "")
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${QUILMAR_LIBRARY_KIND} ${sources})
   target_precompile_headers(${name} PRIVATE ${QUILMAR_PRECOMPILED})
 endfunction()
