@@ -94,7 +94,7 @@ Bytes PivraBase::Compress(const Bytes& data, bool verify) {
     std::copy(packed.begin(), packed.end(), marked.begin() + 3);
     return marked;
   } catch (const Exception& e) {
-    util::Log::Info(e);
+    util::Log::Info("backup: " + e.Message());
     return data;
   }
 }
@@ -122,7 +122,7 @@ bool PivraBase::BackupUpload() {
   try {
     data = backupMethod_();
   } catch (const Exception& e) {
-    util::Log::Info(e);
+    util::Log::Info("backup: " + e.Message());
     return false;
   }
   if (!data) return false;
@@ -188,7 +188,7 @@ void PivraBase::RunBackup() {
       wait = AFTER_NOTHING_MS;
     }
   } catch (const Exception& e) {
-    util::Log::Info(e);
+    util::Log::Info("backup: " + e.Message());
     Reserve();
     wait = BackupRetryWait(failedBackupCount_);
     failedBackupCount_++;
