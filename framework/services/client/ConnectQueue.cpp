@@ -24,16 +24,26 @@ void PivraBase::ConnectAsync(const String& script, const Bytes& body, int attemp
   task.dayMax_ = Limit(days);
   task.countMax_ = Limit(attempts);
   task.time_ = util::ClockTime::GetTime();
-  const std::lock_guard lock(client->ExecuteConnectTask_Lock);
+  const std::lock_guard lock(client->connectTaskListLock_);
   client->connectTaskList_.push_back(std::move(task));
 }
 
 void PivraBase::ExecuteConnectTask() {
   if (!login_) return;
-  const std::lock_guard lock(ExecuteConnectTask_Lock);
-  while (!connectTaskList_.empty()) {
-    ConnectTask task = connectTaskList_.front();
-    connectTaskList_.erase(connectTaskList_.begin());
+  const std::lock_guard run(ExecuteConnectTask_Lock);
+  const auto putBack = [this](ConnectTask task, bool inFront) {
+    const std::lock_guard lock(connectTaskListLock_);
+    connectTaskList_.insert(inFront ? connectTaskList_.begin() : connectTaskList_.end(),
+                            std::move(task));
+  };
+  while (true) {
+    ConnectTask task;
+    {
+      const std::lock_guard lock(connectTaskListLock_);
+      if (connectTaskList_.empty()) return;
+      task = connectTaskList_.front();
+      connectTaskList_.erase(connectTaskList_.begin());
+    }
     task.count_++;
     String url = task.url_;
     if (!url.Contains("&userid=")) url = url + "&userid=" + GetUserId();
@@ -43,20 +53,20 @@ void PivraBase::ExecuteConnectTask() {
       if (GetLastErrorCode() == ErrorCode::ERROR_MAINTENANCE) {
         // The server is closed for a while: this try does not count, and the task keeps its place.
         task.count_--;
-        connectTaskList_.insert(connectTaskList_.begin(), std::move(task));
+        putBack(std::move(task), true);
         throw;
       }
       const int64_t days = (util::ClockTime::GetTime() - task.time_) / DAY_MS;
       const bool dayLeft = task.dayMax_ == -1 || days < task.dayMax_;
       const bool tryLeft = task.countMax_ == -1 || task.count_ < task.countMax_;
-      if (dayLeft && tryLeft) connectTaskList_.push_back(std::move(task));
+      if (dayLeft && tryLeft) putBack(std::move(task), false);
       throw;
     }
   }
 }
 
 int PivraBase::GetAsyncConnectNum() {
-  const std::lock_guard lock(ExecuteConnectTask_Lock);
+  const std::lock_guard lock(connectTaskListLock_);
   return static_cast<int>(connectTaskList_.size());
 }
 

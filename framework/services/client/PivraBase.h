@@ -157,7 +157,8 @@ class PivraBase {
   void AccessCounter(int type, const String& name, int64_t up = 1, bool save = true);
   // Uploads the counters and empties them; a failure keeps them.
   virtual void ConnectAccessCounter();
-  // Whether the platform sees any network.
+  // Whether there is any network to use. The desktop tells nothing of its network, so the
+  // configuration's switch for the Internet stands for it.
   static bool CheckNetwork();
   // Binds a connection to the calling thread until it is dropped.
   Ref<ConnectObject> ReadyConnection() { return MakeRef<ConnectObject>(this); }
@@ -241,7 +242,10 @@ class PivraBase {
   std::vector<AccessCount> userCounter_;
   std::map<String, int> cgiLogLevel_;
 
+  // One run of the queue at a time; the list itself has a lock of its own, held only briefly, so
+  // that the UI thread can count or queue while a run waits for it.
   java::lang::JLock ExecuteConnectTask_Lock;
+  std::mutex connectTaskListLock_;
   std::vector<ConnectTask> connectTaskList_;
   std::mutex connectsLock_;
   std::vector<ConnectObject*> connects_;

@@ -15,6 +15,7 @@ class ScriptedHttp final : public platform::Http {
   struct Answer {
     std::string body;
     std::string error;
+    bool never = false;  // the transfer never ends
   };
 
   std::unique_ptr<platform::HttpTransfer> Start(const platform::HttpRequest& request) override {
@@ -30,14 +31,15 @@ class ScriptedHttp final : public platform::Http {
  private:
   struct Transfer final : platform::HttpTransfer {
     explicit Transfer(const Answer& answer)
-        : error(answer.error), body(answer.body.begin(), answer.body.end()) {}
-    bool IsDone() override { return true; }
+        : error(answer.error), body(answer.body.begin(), answer.body.end()), never(answer.never) {}
+    bool IsDone() override { return !never; }
     std::string Error() const override { return error; }
     int Status() const override { return error.empty() ? 200 : 0; }
     const std::vector<uint8_t>& Body() const override { return body; }
 
     std::string error;
     std::vector<uint8_t> body;
+    bool never;
   };
 };
 

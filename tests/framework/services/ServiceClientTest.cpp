@@ -96,6 +96,33 @@ TEST_F(ServiceClientTest, WithoutAHostNothingIsSentQueuedOrLoggedIn) {
   EXPECT_TRUE(server->requests.empty()) << (server->requests.empty() ? "" : Sent(0));
 }
 
+TEST_F(ServiceClientTest, AFailedLoginIsRaisedByTheNetworkLevel) {
+  client.SetHost("svc.test");
+  struct Case {
+    int level;
+    bool enforce, internet, raised;
+  };
+  for (const Case& c : {Case{PivraBase::NETLEVEL_LOW, false, true, false},
+                        Case{PivraBase::NETLEVEL_LOW, true, true, true},
+                        Case{PivraBase::NETLEVEL_MIDDLE, false, true, false},
+                        Case{PivraBase::NETLEVEL_MIDDLE, false, false, true},
+                        Case{PivraBase::NETLEVEL_HIGH, false, true, true}}) {
+    const std::string where = std::to_string(c.level) + (c.enforce ? " enforced" : "") +
+                              (c.internet ? "" : " without Internet");
+    client.SetNetworkLevel(c.level);
+    pivra::common::cfg::Config::INTERNET = c.internet;
+    bool raised = false;
+    try {
+      EXPECT_FALSE(client.ConnectLogin(c.enforce, false)) << where;
+    } catch (const Exception&) {
+      raised = true;
+    }
+    EXPECT_EQ(raised, c.raised) << where;
+    EXPECT_FALSE(client.IsLogin()) << where;
+    EXPECT_EQ(client.saves, 0) << where;
+  }
+}
+
 TEST_F(ServiceClientTest, OfflineTheClockIsTheDevicesAndTheLoginAsksNoOne) {
   PivraBase::SetOfflineMode(true);
   EXPECT_FALSE(PivraBase::IsUpdateLineup);
@@ -234,6 +261,24 @@ TEST_F(ServiceClientTest, AClosedServerKeepsTheRequestInFrontAndTheTryUncounted)
   EXPECT_NE(Sent(3).find("/cgi/second.php?"), std::string::npos);
   EXPECT_NE(Sent(4).find("/cgi/first.php?"), std::string::npos);
   EXPECT_EQ(client.GetAsyncConnectNum(), 0);
+}
+
+TEST_F(ServiceClientTest, TheQueueIsCountedAndFilledWithoutWaitingForARunsReply) {
+  client.SetHost("svc.test");
+  client.login_ = true;
+  PivraBase::ConnectAsync("slow.php", nullptr);
+  PivraBase::ConnectAsync("next.php", nullptr);
+  server->answers = {{.never = true}};
+  const auto run = java::lang::JThread::StartNew([] { PivraBase::ExecuteAsyncConnects(); });
+  for (int i = 0; i < 100 && server->requests.empty(); i++) Advance(10);
+  ASSERT_EQ(server->requests.size(), 1u);
+  const int64_t before = machine.clock().UtcMillis();
+  EXPECT_EQ(client.GetAsyncConnectNum(), 1) << "the one on its way is not counted";
+  PivraBase::ConnectAsync("later.php", nullptr);
+  EXPECT_EQ(machine.clock().UtcMillis(), before) << "nobody waited for the reply";
+  Advance(61'000);
+  run->Join();
+  EXPECT_EQ(client.GetAsyncConnectNum(), 3) << "the timed-out one is back, last";
 }
 
 TEST_F(ServiceClientTest, AThreadWithItsOwnConnectionReadsItsOwnFailure) {
