@@ -1,8 +1,12 @@
 // The maker's account on this installation: its key, and the user object that a sign-in names.
+#include <memory>
+
+#include "framework/app/root/IApplication.h"
 #include "framework/app/root/Routine.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/services/client/PivraAccount.h"
 #include "framework/storage/files/Prefbox.h"
+#include "tests/framework/services/ScriptedServer.h"
 #include "tests/support/MachineTest.h"
 
 namespace test {
@@ -11,6 +15,7 @@ namespace {
 using pivra::common::cfg::Config;
 using pivra::morla::io::Prefbox;
 using pivra::morla::system::PivraAccount;
+using pivra::morla::ui::IApplication;
 
 class AccountTest : public MachineTest {};
 
@@ -38,6 +43,34 @@ TEST_F(AccountTest, WithoutAnAccountServerTheSignInEndsAndTheStoredIdStays) {
   PivraAccount::IsOpendLoginPage = true;
   PivraAccount::Resume();
   EXPECT_FALSE(PivraAccount::IsOpendLoginPage);
+}
+
+class Root final : public IApplication {
+ public:
+  void OnUpdate() override {}
+  void OnDraw() override {}
+};
+
+TEST_F(AccountTest, AnAnswerOfTheAccountServerReplacesTheStoredIdAndNoneLeavesIt) {
+  const auto server = std::make_shared<ScriptedHttp>();
+  machine.SetHttp(server);
+  Config::NUMB_SERVER = "https://account.test/ncmb/";
+  Root root;
+  IApplication::Init(&root);
+  server->answers = {{.body = "obj-2"}, {.body = ""}, {.error = "refused"}};
+  for (const char* expected : {"obj-2", "obj-2", "obj-2"}) {
+    PivraAccount::IsOpendLoginPage = true;
+    const auto routine = PivraAccount::UserObjectIdRoutine();
+    for (int step = 0; step < 100 && routine->MoveNext(); step++) Advance(10);
+    EXPECT_FALSE(PivraAccount::IsOpendLoginPage);
+    EXPECT_EQ(PivraAccount::UserObjectId(), String(expected));
+    EXPECT_EQ(Prefbox::GetString(PivraAccount::PREF_USROBJID), String(expected));
+  }
+  ASSERT_EQ(server->requests.size(), 3u);
+  EXPECT_EQ(server->requests[0].url, "https://account.test/ncmb/getUsrObjId.php");
+  const std::vector<uint8_t>& form = *server->requests[0].body;
+  EXPECT_EQ(std::string(form.begin(), form.end()), "keyword1=" + PivraAccount::Key().Utf8());
+  IApplication::Init(nullptr);
 }
 
 }  // namespace
