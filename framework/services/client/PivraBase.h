@@ -143,7 +143,7 @@ class PivraBase {
     return HttpConnect(url, body, check, false)[0];
   }
   // A script of the service host, logging in first when asked; none sends nothing. The short
-  // forms log in and give the first part.
+  // forms log in and give the first block of the reply.
   static Bytes Connect(const String& script) { return Connect(script, nullptr); }
   static Bytes Connect(const String& script, const Bytes& body);
   static Array<Bytes> Connect(const String& script, const Bytes& body, bool split, bool autoLogin);
