@@ -5,8 +5,7 @@
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/lang/JInteger.h"
 #include "framework/foundation/lang/JLong.h"
-#include "framework/foundation/thread/JSystem.h"
-#include "framework/foundation/time/ClockTime.h"
+#include "framework/foundation/thread/JThread.h"
 #include "framework/language/Language.h"
 #include "framework/services/notify/NotifyManager.h"
 #include "framework/storage/codec/Encrypter.h"
@@ -31,6 +30,10 @@ class PivraDummy final : public PivraBase {
 
 PivraBase::~PivraBase() {
   if (instance_ == this) instance_ = nullptr;
+  if (thBackupThread_ && thBackupThread_->IsAlive()) {
+    thBackupThread_->Interrupt();
+    thBackupThread_->Join();
+  }
 }
 
 Ptr<PivraBase> PivraBase::GetInstance() {
@@ -159,27 +162,6 @@ Array<appli::GameAppli> PivraBase::LoadAppList(const Bytes& data, int& date) {
   }
   date = stamp;
   return apps.ToArray();
-}
-
-void PivraBase::UpdateBackupReserve() {
-  // Only a started client with a backup method keeps the schedule.
-  if (!start_ || !backupMethod_) return;
-  NotBuilt("PivraBase::UpdateBackupReserve");
-}
-
-void PivraBase::ConnectTime() {
-  constexpr int PRECISION_MS = 10;
-  if (login_) NotBuilt("PivraBase::ConnectTime");
-  util::ClockTime::SetTime(java::lang::JSystem::CurrentTimeMillis(), PRECISION_MS);
-}
-
-int PivraBase::GetAsyncConnectNum() const {
-  if (login_) NotBuilt("PivraBase::GetAsyncConnectNum");
-  return 0;
-}
-
-void PivraBase::ExecuteAsyncConnects() {
-  if (GetInstance()->login_) NotBuilt("PivraBase::ExecuteAsyncConnects");
 }
 
 }  // namespace pivra::morla::system

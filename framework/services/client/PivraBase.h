@@ -2,24 +2,78 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "framework/foundation/Core.h"
+#include "framework/foundation/thread/JLock.h"
 #include "framework/services/client/GameAppli.h"
+#include "framework/services/http/Http.h"
+#include "framework/storage/masked/SecureString.h"
+
+namespace java::lang {
+class JThread;
+}
 
 namespace pivra::morla::system {
 
 // The client of the maker's game service. A game derives its own from it; until then a placeholder
 // stands in, which is never logged in.
+//
+// Every request names a script of the service host, or a whole address of another server, and
+// fails before anything is sent while the client has no host: the offline game has none.
 class PivraBase {
  public:
   static constexpr int RESERVE_NONE = 0;
   static constexpr int RESERVE_SAVE = 1;
   static constexpr int RESERVE_SAVE_ALL = 2;
+  static constexpr int NETLEVEL_LOW = 0;
+  static constexpr int NETLEVEL_MIDDLE = 1;
+  static constexpr int NETLEVEL_HIGH = 2;
+  static constexpr int ACCESSCOUNT_COMMON = 0;
+  static constexpr int ACCESSCOUNT_USER = 1;
   static constexpr const char* APPLIST_FILE = "app/list.bin";
   static constexpr const char* APPLIST_RESOURCE = "applist.txt";
 
-  // Stands for a worker's own connection while it lives.
-  class ConnectObject {};
+  static constexpr const char* BACKUP_RESERVE_PREF = "BACKUP_RESERVE";
+  static constexpr const char* BACKUP_LASTTIME_PREF = "BACKUP_LASTTIME";
+  static constexpr const char* BACKUP_INTERVAL_PREF = "BACKUP_INTERVAL";
+  static constexpr const char* BACKUP_LASTDATE_PREF = "BACKUP_LASTDATE";
+  static constexpr const char* BACKUP_AUTO_PREF = "BACKUP_AUTO";
+
+  // A request that may go out late but must not be lost.
+  struct ConnectTask {
+    util::SecureString url_;
+    Bytes send_;
+    int64_t time_ = 0;
+    int count_ = 0;
+    int dayMax_ = 1;
+    int countMax_ = 2;
+  };
+
+  // While it lives, every request of its client on the thread that made it goes through this one
+  // object: no retry question, no shared pool, and the thread's last failure is read here.
+  class ConnectObject : public io::HttpObject {
+   public:
+    explicit ConnectObject(Ptr<PivraBase> base);
+    ~ConnectObject();
+
+   private:
+    friend class PivraBase;
+    std::thread::id thread_;
+    Ptr<PivraBase> base_;
+  };
+
+  // A named tally that is uploaded with the others of its list.
+  struct AccessCount {
+    String name_;
+    int64_t value_ = 0;
+    String ToString() const;
+  };
+
+  using BackupDelegate = std::function<Bytes()>;
 
   virtual ~PivraBase();
 
@@ -34,6 +88,12 @@ class PivraBase {
   virtual void OnSaveGameBegin() {}
   virtual void OnSaveGameEnd() {}
 
+  // Offline, the client answers without a request wherever it can.
+  static bool OfflineMode() { return offlineMode_; }
+  static void SetOfflineMode(bool offline);
+  static inline std::atomic<bool> IsUpdateAppList = true;
+  static inline std::atomic<bool> IsUpdateLineup = true;
+
   // Whether the player is in the game, and not on the title.
   void SetGameState(bool playing);
   bool IsGamePlaying() const { return isPlaying_; }
@@ -41,6 +101,14 @@ class PivraBase {
   bool IsStart() const { return start_; }
   String GetUserId() const { return userId_; }
   String GetFriendId() const { return friendId_; }
+  bool CheckUserId() const { return !userId_.IsNullOrEmpty(); }
+  int GetLatestVersion() const { return latestVersion_ != 0 ? latestVersion_ : appliVersion_; }
+  int GetPackageId() const { return pkgId_; }
+  int GetArgumentsNum() const { return arguments_.Length(); }
+  String GetArgument(int i) const;
+  int GetArgumentInt(int i) const;
+  String GetNetUserId() const { return netUserId_; }
+  void SetNetUserId(const String& id) { netUserId_ = id; }
 
   // Asks for a Save, or a SaveAll, at the end of the frame.
   void SetReserveSave(bool all);
@@ -54,14 +122,86 @@ class PivraBase {
   void LoadAppList();
   // Reads a list file: its date, and a table whose first line gives the column ids.
   static Array<appli::GameAppli> LoadAppList(const Bytes& data, int& date);
+
+  // ---- Addresses
+  // The address of a script of the service host, or of a whole address ("https://..."), with the
+  // common parameters and the query scrambled for the server.
+  String MakeUrl(const String& script) { return MakeUrl(script, nullptr); }
+  String MakeUrl(const String& script, const Bytes& body);
+  static String MakeUrl(Ptr<PivraBase> client, int version, const String& userId,
+                        const String& host, const String& script, const Bytes& body);
+  // "&name=value", the value encoded; empty for an empty value.
+  static String MakeQuery(const String& name, const String& value);
+  static String MakeQuery(const String& name, int value);
+  // -1 stands for the usual 2, 2 and 3.
+  void SetLogLevel(const String& script, int send, int receive, int query);
+  virtual String Proc_changeUrl(const String& url, const String& /*script*/) { return url; }
+
+  // ---- Requests
+  Array<Bytes> HttpConnect(const String& url, const Bytes& body, bool check, bool split);
+  Bytes HttpConnect(const String& url, const Bytes& body, bool check) {
+    return HttpConnect(url, body, check, false)[0];
+  }
+  // A script of the service host, logging in first when asked; none sends nothing. The short
+  // forms log in and give the first block of the reply.
+  static Bytes Connect(const String& script) { return Connect(script, nullptr); }
+  static Bytes Connect(const String& script, const Bytes& body);
+  static Array<Bytes> Connect(const String& script, const Bytes& body, bool split, bool autoLogin);
+  virtual bool ConnectLogin(bool enforce, bool retry);
+  // The reply's lines; none when offline.
+  Array<String> CgiLogin(const String& userId, const String& country, const String& pkg,
+                         const String& r);
+  // After each request that logged in first.
+  virtual void Connected(const String& script, const Bytes& body, bool split);
+  void ConnectNotificationRegist(const String& token);
+  void AccessCounter(int type, const String& name, int64_t up = 1, bool save = true);
+  // Uploads the counters and empties them; a failure keeps them.
+  virtual void ConnectAccessCounter();
+  // Whether there is any network to use. The desktop tells nothing of its network, so the
+  // configuration's switch for the Internet stands for it.
+  static bool CheckNetwork();
+  // Binds a connection to the calling thread until it is dropped.
+  Ref<ConnectObject> ReadyConnection() { return MakeRef<ConnectObject>(this); }
+  // The failure of the calling thread's last request.
+  int GetLastErrorCode();
+
+  // ---- Scores and time
+  // The server's time, in milliseconds as text; the device's when offline.
+  String CgiTime();
+  // Sets the game's clock from the server's time.
+  void ConnectTime();
+
+  // ---- Queued requests
+  static void ConnectAsync(const String& script, const Bytes& body) {
+    ConnectAsync(script, body, 2, 1);
+  }
+  // At most 100 attempts and 100 days; -1 is no limit.
+  static void ConnectAsync(const String& script, const Bytes& body, int attempts, int days);
+  // Sends the queue in order while logged in; one failure ends the run.
+  void ExecuteConnectTask();
+  int GetAsyncConnectNum();
+  // Never fails.
+  static void ExecuteAsyncConnects();
+
+  // ---- Backups
+  // Every three to seven days.
+  void SetBackupMethod(BackupDelegate method);
+  void SetBackupMethod(BackupDelegate method, int64_t interval);
+  bool IsAutoBackup();
+  void SetAutoBackup(bool on);
+  // Uploads one backup now: false when there is nothing to back up.
+  bool BackupUpload();
+  void BackupUploadReserve();
   // Starts an upload when a backup is due.
   void UpdateBackupReserve();
-  Ref<ConnectObject> ReadyConnection() { return MakeRef<ConnectObject>(); }
-  // Sets the game's clock: from the device's, when not logged in.
-  void ConnectTime();
-  // Only a logged-in client queues requests.
-  int GetAsyncConnectNum() const;
-  static void ExecuteAsyncConnects();
+  int64_t GetLastBackupTime();
+  String ConnectSaveServer();
+  void ConnectSaveSet(const Bytes& data);
+  // The data in its upload form: compressed behind "ZIP" when that makes it shorter.
+  static Bytes Compress(const Bytes& data, bool verify);
+  // How long the backup thread waits after a failure, by the failures before it.
+  static int64_t BackupRetryWait(int failedBefore);
+  bool IsBackupRunning() const { return backupRunning_; }
 
   // The game's own client.
   static inline Ptr<PivraBase> instance_;
@@ -73,13 +213,53 @@ class PivraBase {
   std::atomic<bool> isPlaying_ = false;
 
  protected:
+  // The service host, as the start-up chooses it: "http://" unless a scheme is given, a final
+  // "/", and the secure form where the settings ask for one.
+  void SetHost(const String& host);
+  // The backup host of this kind of build, from the settings; empty when none is named.
+  static String BackupHost();
+
+  static inline std::atomic<bool> offlineMode_ = false;
+
   std::atomic<bool> start_ = false;
+  util::SecureString host_ = nullptr;
+  int appliVersion_ = 0;
+  int latestVersion_ = 0;
   String userId_ = "";
   String friendId_ = "";
+  int pkgId_ = -1;
+  int networkLevel_ = NETLEVEL_LOW;
+  int accountType_ = -1;
+  Array<String> arguments_ = Array<String>(0);
+  Array<int> argumentsInt_ = Array<int>(0);
+  String gcmId_ = "";
+  String netUserId_ = "";
   Array<appli::GameAppli> appList_ = Array<appli::GameAppli>(0);
   int appListDate_ = 0;
+
+  std::mutex countersLock_;
+  std::vector<AccessCount> accessCounter_;
+  std::vector<AccessCount> userCounter_;
+  std::map<String, int> cgiLogLevel_;
+
+  // One run of the queue at a time; the list itself has a lock of its own, held only briefly, so
+  // that the UI thread can count or queue while a run waits for it.
+  java::lang::JLock ExecuteConnectTask_Lock;
+  std::mutex connectTaskListLock_;
+  std::vector<ConnectTask> connectTaskList_;
+  std::mutex connectsLock_;
+  std::vector<ConnectObject*> connects_;
+
   // The game's method that gives the data to back up.
-  std::function<Bytes()> backupMethod_;
+  BackupDelegate backupMethod_;
+  int64_t autoBackupInterval_ = 0;
+  Ref<java::lang::JThread> thBackupThread_;
+  std::atomic<bool> backupRunning_ = false;
+  int failedBackupCount_ = 0;
+
+ private:
+  Ptr<ConnectObject> ConnectionOfThisThread();
+  void RunBackup();
 };
 
 }  // namespace pivra::morla::system

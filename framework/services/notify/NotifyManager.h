@@ -1,23 +1,65 @@
 #pragma once
 
+#include <atomic>
+
 #include "framework/foundation/Core.h"
 
 namespace pivra::morla::system::notification::ui {
 
-// Schedules reminders while the game is in the background. A game that wants them derives from
-// this and sets `instance_`.
+// Schedules reminders while the game is in the background, and keeps what the notifications that
+// the player opened carried ("values"). A game that wants them derives from this, sets
+// `instance_` and sends its reminders from `OnNotify`.
 class NotifyManager {
  public:
-  virtual ~NotifyManager() = default;
+  enum class FilterLevel { None = 0, Important = 1, Middle = 2, All = 3 };
+  static constexpr const char* NOTIFY_DATA_PREFS = "_notification_data";
+
+  // Reads the stored values and the device's filter.
+  NotifyManager();
+  virtual ~NotifyManager();
 
   static Ptr<NotifyManager> GetInstance() { return instance_; }
 
-  void DoNotify() { NotBuilt("NotifyManager::DoNotify"); }
-  void DoCancel() { NotBuilt("NotifyManager::DoCancel"); }
-  // Collects the values of notifications that the player has opened.
-  void UpdateValues() { NotBuilt("NotifyManager::UpdateValues"); }
+  // A reminder after `delay` milliseconds; the options are the device's "@" tags.
+  void SendString(int64_t delay, const String& text, const String& customField) {
+    SendString(0, delay, text, customField);
+  }
+  void SendString(int id, int64_t delay, const String& text, const String& customField);
+  // The same over several lines.
+  void SendText(int64_t delay, const String& text, const String& customField) {
+    SendText(0, delay, text, customField);
+  }
+  void SendText(int id, int64_t delay, const String& text, const String& customField);
+
+  // While the game is played: the scheduled reminders are replaced by those of OnNotify.
+  void DoNotify();
+  // Shown notifications go; scheduled ones too while the game is played.
+  void DoCancel();
+  virtual void OnNotify() {}
+  // New values have arrived.
+  virtual void OnReceiveValue() {}
+
+  int GetValuesNum() const { return values_.Size(); }
+  // None outside the list.
+  String GetValue(int index) const;
+  // Indices outside the list are passed over.
+  void RemoveValues(const Array<int>& indices);
+  void ClearValues();
+  // Takes the values that the device has received since.
+  void UpdateValues();
+  void SaveValues();
+
+  int GetFilterLevel() const { return filterLevel_; }
+  void SetFilterLevel(int level);
+  void SetPushEnable(bool enable) { pushEnable_ = enable; }
+  bool IsPushEnable() const { return pushEnable_; }
 
   static inline Ptr<NotifyManager> instance_;
+
+ private:
+  Vector<String> values_;
+  std::atomic<bool> pushEnable_ = false;
+  int filterLevel_ = static_cast<int>(FilterLevel::All);
 };
 
 }  // namespace pivra::morla::system::notification::ui

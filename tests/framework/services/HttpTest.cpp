@@ -7,6 +7,7 @@
 #include "framework/foundation/thread/JThread.h"
 #include "framework/services/http/Http.h"
 #include "platform/Http.h"
+#include "tests/framework/services/ScriptedServer.h"
 #include "tests/support/MachineTest.h"
 
 namespace test {
@@ -16,38 +17,6 @@ using pivra::common::cfg::Config;
 using pivra::morla::io::Http;
 using pivra::morla::io::HttpObject;
 using pivra::morla::util::PivraException;
-
-// A server that answers every request with the next scripted reply.
-class ScriptedHttp final : public platform::Http {
- public:
-  struct Answer {
-    std::string body;
-    std::string error;
-  };
-
-  std::unique_ptr<platform::HttpTransfer> Start(const platform::HttpRequest& request) override {
-    requests.push_back(request);
-    Answer answer = answers.empty() ? Answer{.error = "nothing scripted"} : answers.front();
-    if (!answers.empty()) answers.erase(answers.begin());
-    return std::make_unique<Transfer>(answer);
-  }
-
-  std::vector<Answer> answers;
-  std::vector<platform::HttpRequest> requests;
-
- private:
-  struct Transfer final : platform::HttpTransfer {
-    explicit Transfer(const Answer& answer)
-        : error(answer.error), body(answer.body.begin(), answer.body.end()) {}
-    bool IsDone() override { return true; }
-    std::string Error() const override { return error; }
-    int Status() const override { return error.empty() ? 200 : 0; }
-    const std::vector<uint8_t>& Body() const override { return body; }
-
-    std::string error;
-    std::vector<uint8_t> body;
-  };
-};
 
 std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
