@@ -119,9 +119,11 @@ std::vector<PlacedBalloon>& PlacedBalloons() {
   return placed;
 }
 
-// The balloon's body: a plate as wide as the text and the text on it.
+// The balloon's body: a plate as wide as the text and the text on it. A white balloon that rose
+// clear of another has no tail, which would point into the balloon below rather than at its
+// speaker.
 void DrawBalloonBody(Character2::Graphics& g, float top, float centre, const String& text,
-                     int color, int type) {
+                     int color, int type, bool tail) {
   AppData& hub = *AppData::GetInstance();
   const int x = ToInt(centre);
   const int y = ToInt(top) - 22;
@@ -147,8 +149,9 @@ void DrawBalloonBody(Character2::Graphics& g, float top, float centre, const Str
   }
   form::SubFormText::DrawString_colorAndFontSize(g, text, x, y + 4, color, BALLOON_FONT_SIZE,
                                                  Character2::Graphics::ANCHOR_CENTER);
-  const Ptr<pivra::morla::ui::Image> tail = ImageOf(hub.resZorvikCom_, IMG_BALLOON_TAIL);
-  if (tail) g.DrawImage(tail, static_cast<float>(x - 3), static_cast<float>(y + 15));
+  if (!tail) return;
+  const Ptr<pivra::morla::ui::Image> tailImage = ImageOf(hub.resZorvikCom_, IMG_BALLOON_TAIL);
+  if (tailImage) g.DrawImage(tailImage, static_cast<float>(x - 3), static_cast<float>(y + 15));
 }
 
 }  // namespace
@@ -374,17 +377,19 @@ void Character2::Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const Stri
                                          int textColor, int fukidashiType) {
   const bool yellow = fukidashiType == FUKIDASHI_TYPE_YELLOW;
   const int width = form::SubFormText::Get_strLen(g, str, BALLOON_FONT_SIZE) + (yellow ? 30 : 14);
-  dy = Place_fukidashi(dx - width / 2, dy, width,
-                       yellow ? BALLOON_HEIGHT_YELLOW : BALLOON_HEIGHT_WHITE);
+  const int top = Place_fukidashi(dx - width / 2, dy, width,
+                                  yellow ? BALLOON_HEIGHT_YELLOW : BALLOON_HEIGHT_WHITE);
+  const bool tail = top == dy;
+  dy = top;
   Balloon& balloon = balloon_();
   balloon.SetText("");
   balloon.SetTextColor(AppData::COLOR_FUKIDASHI1);
   balloon.SetSpace(0, 0, 0, 0,
-                   [str, textColor, fukidashiType](
+                   [str, textColor, fukidashiType, tail](
                        Graphics& gg, float y, const pivra::morla::graphics::RectangleF& left,
                        const pivra::morla::graphics::RectangleF& right) {
                      const float centre = static_cast<float>(ToInt((left.left + right.right) / 2));
-                     DrawBalloonBody(gg, y, centre, str, textColor, fukidashiType);
+                     DrawBalloonBody(gg, y, centre, str, textColor, fukidashiType, tail);
                    });
   balloon.Draw(g, static_cast<float>(dx + 1), static_cast<float>(dy + 20));
 }
