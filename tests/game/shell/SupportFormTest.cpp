@@ -2,6 +2,8 @@
 // or none at all, and the installation of a downloaded save package.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,7 +22,11 @@
 #include "game/shell/support/SavePackage.h"
 #include "game/shell/support/SpForm.h"
 #include "game/subscreens/SubForm.h"
+#include "platform/Bitmap.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/ImageCodec.h"
 #include "tests/game/shell/GameEnd.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/MachineTest.h"
@@ -46,29 +52,37 @@ class ScriptedServer final : public platform::Http {
   struct Answer {
     std::string body;
     std::string error;
+    // The answer comes only once `released` is set.
+    bool held = false;
   };
 
   std::unique_ptr<platform::HttpTransfer> Start(const platform::HttpRequest& request) override {
     requests.push_back(request);
     Answer answer = answers.empty() ? Answer{.error = "nothing scripted"} : answers.front();
     if (!answers.empty()) answers.erase(answers.begin());
-    return std::make_unique<Transfer>(answer);
+    return std::make_unique<Transfer>(answer, released);
   }
 
   std::vector<Answer> answers;
   std::vector<platform::HttpRequest> requests;
+  std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
 
  private:
   struct Transfer final : platform::HttpTransfer {
-    explicit Transfer(const Answer& answer)
-        : error(answer.error), body(answer.body.begin(), answer.body.end()) {}
-    bool IsDone() override { return true; }
+    Transfer(const Answer& answer, std::shared_ptr<std::atomic<bool>> released)
+        : error(answer.error),
+          body(answer.body.begin(), answer.body.end()),
+          held(answer.held),
+          released(std::move(released)) {}
+    bool IsDone() override { return !held || *released; }
     std::string Error() const override { return error; }
     int Status() const override { return error.empty() ? 200 : 0; }
     const std::vector<uint8_t>& Body() const override { return body; }
 
     std::string error;
     std::vector<uint8_t> body;
+    bool held;
+    std::shared_ptr<std::atomic<bool>> released;
   };
 };
 
@@ -96,8 +110,8 @@ class SupportFormTest : public test::MachineTest {
  protected:
   static constexpr int KEY_FRAMES = 3;
 
-  SupportFormTest()
-      : MachineTest({.width = 480, .height = 600, .graphics = Drawing::Counted}),
+  explicit SupportFormTest(int width = 480, int height = 600, Drawing drawing = Drawing::Counted)
+      : MachineTest({.width = width, .height = height, .graphics = drawing}),
         server(std::make_shared<ScriptedServer>()),
         host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<quilmar::main::Main>()); },
              player) {
@@ -180,6 +194,20 @@ class SupportFormTest : public test::MachineTest {
   Host host;
   Ptr<AppData> hub;
 };
+
+TEST_F(SupportFormTest, HoldingLOnTheTitleOpensTheSupportForm) {
+  ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
+  machine.input().PostKey(KeyCode::JoystickButton4, true);  // the controller's L
+  const int64_t start = machine.clock().UtcMillis();
+  ASSERT_TRUE(StepUntil([&] { return !IsTop(AppData::FORMID_TITLE); }, 400));
+  EXPECT_GT(machine.clock().UtcMillis() - start, 4000);
+  machine.input().PostKey(KeyCode::JoystickButton4, false);
+  const auto top = FormManagerBase::GetInstance()->GetTopForm();
+  EXPECT_EQ(top->GetTypeName(), "SpForm");
+  EXPECT_EQ(top->GetId(), SpForm::FORMID_SP);
+  Steps(3);
+  EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), top) << "a second one opened";
+}
 
 TEST_F(SupportFormTest, WithoutAServerASendFailsAtOnceAndThePlayerCanLeave) {
   hub->sysSave_->strs[AppData::SYSSAVES_ERROR] = "ver127, the ring collapsed:";
@@ -303,7 +331,8 @@ TEST_F(SupportFormTest, APackageFetchedByCodeInstallsTheSlotsAndKeepsTheSystemRe
   ASSERT_TRUE(StepUntil([&] { return IsTop(AppData::FORMID_TITLE); })) << "the form stayed";
 
   ASSERT_EQ(server->requests.size(), 2u);
-  const std::string load = "&ver=127&load=" + java::net::URLEncoder::Encode("307125").Utf8() + ".bin";
+  const std::string load =
+      "&ver=127&load=" + java::net::URLEncoder::Encode("307125").Utf8() + ".bin";
   EXPECT_TRUE(Has(server->requests[0].url, load + "&size=1&")) << server->requests[0].url;
   EXPECT_TRUE(
       Has(server->requests[1].url, load + "&pos=0&len=" + std::to_string(package.Length())));
@@ -431,5 +460,47 @@ TEST_F(SupportFormTest, ASizeThatIsNoNumberFailsTheFetchAndTheServersRefusalToo)
   EXPECT_EQ(form->state_, SpForm::STATE_MAIN);
   EXPECT_TRUE(IsTop(form));
 }
+
+// The form while a transfer runs, in a portrait and a landscape window.
+class SupportScreenTest : public SupportFormTest,
+                          public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  SupportScreenTest() : SupportFormTest(GetParam().first, GetParam().second, Drawing::Real) {}
+};
+
+TEST_P(SupportScreenTest, WhileATransferRunsTheFormShowsItsProgressAndIgnoresKeys) {
+  UseServer();
+  const Ref<SpForm> form = Open();
+  const std::string size =
+      std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+  const auto keep = [&](const std::string& name) {
+    host.Step();
+    const platform::Bitmap shot = Screen();
+    if (const char* folder = std::getenv("QUILMAR_SHOTS")) {
+      machine.files().Write(std::string(folder) + "/support-" + name + "-" + size + ".png",
+                            platform::EncodePng(shot));
+    }
+  };
+  keep("commands");
+  server->answers = {{.body = "OK", .held = true}, {.body = "OK", .held = true}};
+  Press(KeyCode::Return);
+  Answer(true);
+  ASSERT_TRUE(StepUntil([&] { return server->requests.size() == 1; }));
+  Press(KeyCode::DownArrow);
+  Press(test::SoftRight());
+  EXPECT_EQ(form->state_, SpForm::STATE_SEND);
+  EXPECT_TRUE(IsTop(form)) << "the back key left the form during a transfer";
+  EXPECT_EQ(form->select_, 0);
+  EXPECT_EQ(form->Progress(), 0);
+  keep("sending");
+
+  player->dialogAnswers.push_back(1);
+  *server->released = true;
+  ASSERT_TRUE(StepUntil([&] { return IsTop(AppData::FORMID_TITLE); }));
+  EXPECT_EQ(server->requests.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SupportScreenTest,
+                         testing::Values(std::pair{480, 600}, std::pair{800, 480}));
 
 }  // namespace
