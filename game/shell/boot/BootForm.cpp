@@ -220,7 +220,13 @@ void BootForm::ShowError() {
     dialog.Show();
   }
   formManager_->RemoveAllForms();
-  if (Canvas::GetInstance()->GetKeypadState() & Canvas::KEY_POUND) OpenSupportForm();
+  // Closing the error's window emptied the keypad's state, so a "#" held since is asked of the
+  // keyboard as well.
+  const Ptr<Canvas> canvas = Canvas::GetInstance();
+  if ((canvas->GetKeypadState() & Canvas::KEY_POUND) ||
+      canvas->IsKeyboardKeyDown(Canvas::KEY_POUND)) {
+    OpenSupportForm();
+  }
 }
 
 // The support form, which can send the store as it stands to the support service.
