@@ -209,6 +209,18 @@ TEST_F(SupportFormTest, HoldingLOnTheTitleOpensTheSupportForm) {
   EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), top) << "a second one opened";
 }
 
+TEST_F(SupportFormTest, HoldingTheWebKeyOfThePadOnTheTitleOpensTheSupportForm) {
+  Steps(120);  // the logo drops before the title takes input
+  ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
+  // The left soft key reads "Site" on the title, which makes it the web key (y counts upwards).
+  machine.input().PostTouch(0, platform::TouchPhase::Began, 60, 60);
+  const int64_t start = machine.clock().UtcMillis();
+  ASSERT_TRUE(StepUntil([&] { return !IsTop(AppData::FORMID_TITLE); }, 400));
+  machine.input().PostTouch(0, platform::TouchPhase::Ended, 60, 60);
+  EXPECT_GT(machine.clock().UtcMillis() - start, 5000);
+  EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm()->GetTypeName(), "SpForm");
+}
+
 TEST_F(SupportFormTest, WithoutAServerASendFailsAtOnceAndThePlayerCanLeave) {
   hub->sysSave_->strs[AppData::SYSSAVES_ERROR] = "ver127, the ring collapsed:";
   const Ref<SpForm> form = Open();
