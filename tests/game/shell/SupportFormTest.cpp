@@ -367,6 +367,43 @@ TEST_F(SupportFormTest, APackageFetchedByCodeInstallsTheSlotsAndKeepsTheSystemRe
   EXPECT_TRUE(host.IsRunning());
 }
 
+TEST_F(SupportFormTest, ALargeDownloadComesInPiecesThatJoinUp) {
+  UseServer();
+  // A package one byte longer than a piece, of a kind that carries nothing to install.
+  SavePackage large;
+  large.kind = -3;
+  large.blocks.push_back(Bytes(SpForm::CHUNK_SIZE + 1 - SavePackage::HEADER_SIZE - 4));
+  large.blocks[0][large.blocks[0].Length() - 1] = 7;
+  const std::string package = Text(SavePackage::Write(large));
+  ASSERT_EQ(package.size(), static_cast<size_t>(SpForm::CHUNK_SIZE + 1));
+  server->answers = {{.body = std::to_string(package.size())},
+                     {.body = package.substr(0, SpForm::CHUNK_SIZE)},
+                     {.body = package.substr(SpForm::CHUNK_SIZE)}};
+  const Ref<SpForm> form = Open();
+  player->textAnswers.push_back("55");
+  player->dialogAnswers = {1};
+  Press(KeyCode::DownArrow);
+  Press(KeyCode::Return);
+  ASSERT_TRUE(StepUntil([&] { return IsTop(AppData::FORMID_TITLE); })) << "the form stayed";
+  ASSERT_EQ(server->requests.size(), 3u);
+  EXPECT_TRUE(Has(server->requests[1].url, "&pos=0&len=5120000&")) << server->requests[1].url;
+  EXPECT_TRUE(Has(server->requests[2].url, "&pos=5120000&len=1&")) << server->requests[2].url;
+  EXPECT_TRUE(Told("has been received"));
+  EXPECT_FALSE(Told("damaged"));
+}
+
+TEST_F(SupportFormTest, APieceOfTheWrongLengthFailsTheFetch) {
+  UseServer();
+  server->answers = {{.body = "10"}, {.body = "0123456789A"}};
+  const Ref<SpForm> form = Open();
+  player->textAnswers.push_back("55");
+  Press(KeyCode::DownArrow);
+  Press(KeyCode::Return);
+  ASSERT_TRUE(AwaitRetryQuestion(form));
+  EXPECT_FALSE(form->succeed_);
+  EXPECT_EQ(form->PendingChunks(), 1) << "the piece is asked for again on a retry";
+}
+
 TEST_F(SupportFormTest, InstallingTheSystemRecordTooEndsTheGame) {
   const Bytes package = SavePackage::PackStore();
   const std::string system = Stored()[AppData::RSSYS_SYSSAVE];
