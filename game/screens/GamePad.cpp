@@ -19,6 +19,7 @@
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/shell/form/MyFormBase.h"
+#include "game/shell/support/SpForm.h"
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/shell/surface/TouchEffect.h"
 #include "game/state/UserData.h"
@@ -659,7 +660,7 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
       if (type == TouchEvent::TYPE_ON && webTouchBegin_ != 0 && CheckFirstTouch(c.id, v) &&
           TopFormId() == main::AppData::FORMID_TITLE && now - webTouchBegin_ > WEB_HOLD_MS) {
         webTouchBegin_ = 0;
-        NotBuilt("SpForm::SpForm");  // the support form comes with the online services
+        pivra::morla::form::FormManagerBase::GetInstance()->Push(MakeRef<quilmar::form::SpForm>());
       }
       break;
     case ID_UP:

@@ -31,6 +31,8 @@ constexpr int64_t READ_MICROS = 600'000'000;
 // A finger or key stays down this long, and the game has as long again to answer: long enough for
 // a game that updates less often than the host draws.
 constexpr int64_t HOLD_MICROS = 120'000;
+// Longer than the long presses of the game, the longest of which is five seconds.
+constexpr int64_t LONG_HOLD_MICROS = 5'500'000;
 constexpr int DRAG_STEPS = 6;
 
 KeyCode Digit(int digit) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + digit); }
@@ -52,6 +54,8 @@ KeyCode KeyFor(const std::string& name) {
   // The zoom keys, which pinch the screen while they are held.
   if (name == "plus") return KeyCode::Plus;
   if (name == "minus") return KeyCode::Minus;
+  // The controller's L button, whose long press on the title opens the support form.
+  if (name == "l") return KeyCode::JoystickButton4;
   return Digit(name.at(0) - '0');
 }
 
@@ -197,6 +201,10 @@ bool Run::Advance(const Command& command) {
 
   if (name == "key") {
     Press(KeyFor(command.Text()));
+  } else if (name == "hold") {
+    const KeyCode key = KeyFor(command.Text());
+    Schedule(0, [key](platform::Input& input) { input.PostKey(key, true); });
+    Schedule(LONG_HOLD_MICROS, [key](platform::Input& input) { input.PostKey(key, false); });
   } else if (name == "tap") {
     Tap(FromLogical(command.numbers[0], command.numbers[1]));
   } else if (name == "drag") {

@@ -18,21 +18,15 @@ struct Grammar {
   int count = 0;  // of numbers
 };
 
-const std::map<std::string, Grammar> COMMANDS{{"wait", {Arguments::NUMBERS, 1}},
-                                              {"key", {Arguments::KEY}},
-                                              {"tap", {Arguments::NUMBERS, 2}},
-                                              {"drag", {Arguments::NUMBERS, 4}},
-                                              {"type", {Arguments::TEXT}},
-                                              {"until", {Arguments::TEXT}},
-                                              {"click", {Arguments::TEXT}},
-                                              {"texts", {Arguments::NONE}},
-                                              {"state", {Arguments::NONE}},
-                                              {"shot", {Arguments::TEXT}},
-                                              {"monkey", {Arguments::NUMBERS, 1}},
-                                              {"read", {Arguments::NUMBERS, 1}},
-                                              {"autoplay", {Arguments::NUMBERS, 1}},
-                                              {"repeat", {Arguments::REPEAT}},
-                                              {"end", {Arguments::NONE}}};
+const std::map<std::string, Grammar> COMMANDS{
+    {"wait", {Arguments::NUMBERS, 1}}, {"key", {Arguments::KEY}},
+    {"hold", {Arguments::KEY}},        {"tap", {Arguments::NUMBERS, 2}},
+    {"drag", {Arguments::NUMBERS, 4}}, {"type", {Arguments::TEXT}},
+    {"until", {Arguments::TEXT}},      {"click", {Arguments::TEXT}},
+    {"texts", {Arguments::NONE}},      {"state", {Arguments::NONE}},
+    {"shot", {Arguments::TEXT}},       {"monkey", {Arguments::NUMBERS, 1}},
+    {"read", {Arguments::NUMBERS, 1}}, {"autoplay", {Arguments::NUMBERS, 1}},
+    {"repeat", {Arguments::REPEAT}},   {"end", {Arguments::NONE}}};
 
 std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -63,8 +57,8 @@ std::string Command::Where() const { return fmt::format("{}:{}", file, line); }
 
 const std::vector<std::string>& KeyNames() {
   static const std::vector<std::string> names{
-      "select", "up", "down", "left", "right", "soft1", "soft2", "back", "0",    "1",
-      "2",      "3",  "4",    "5",    "6",     "7",     "8",     "9",    "plus", "minus"};
+      "select", "up", "down", "left", "right", "soft1", "soft2", "back", "0",     "1", "2",
+      "3",      "4",  "5",    "6",    "7",     "8",     "9",     "plus", "minus", "l"};
   return names;
 }
 

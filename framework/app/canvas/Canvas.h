@@ -166,6 +166,9 @@ class Canvas : public KeyBits, public ControllerConstants {
   int GetKeyState() { return CurrentKeypad()->GetKeyState(); }
   int GetKeypadState() { return CurrentKeypad()->GetKeypadState(); }
   bool CheckPhysicalKey() { return CurrentKeypad()->physicalInput_; }
+  // Whether a keyboard key that gives `key` is down now. A change of screen empties the keypad's
+  // state while the key stays down; this still sees it.
+  bool IsKeyboardKeyDown(int key) const;
   void SetKeyRepeatInterval(int frame) { defaultKeyRepeatInterval_ = frame; }
   int GetKeyRepeatInterval() const { return defaultKeyRepeatInterval_; }
   void SetKeyDoubleInterval(int frame) { defaultKeyDoubleInterval_ = frame; }

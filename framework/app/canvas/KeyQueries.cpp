@@ -108,6 +108,14 @@ void Canvas::ClickOnSurfaces(int key) {
   surfaceManager_->OnKeyUp(key);
 }
 
+bool Canvas::IsKeyboardKeyDown(int key) const {
+  for (int row = 0; row < VALID_KEYS.Length() && row < onValidKeys_.Length(); row++) {
+    const int id = GetKeyID(VALID_KEYS[row].front());
+    if (onValidKeys_[row] && id >= 0 && id < 31 && (key & (1 << id)) != 0) return true;
+  }
+  return false;
+}
+
 void Canvas::ClearKeyBuffer() {
   IApplication::RunOnUiThread([this] {
     CurrentKeypad()->ClearKeyBuffer();

@@ -10,6 +10,7 @@
 #include "game/shell/app/FormManager.h"
 #include "game/shell/app/Main.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/support/SpForm.h"
 
 // An error that reaches a frame ends the game. While a play is loaded it goes into the system
 // record's error log first, so that it can be reported later.
@@ -38,9 +39,10 @@ String ReportName() {
   return String("error_") + platform + String::Of(AppData::APPLI_VERSION) + "_";
 }
 
-// The support form that sends the report comes with the online features.
-void OpenSupportForm(const Exception& /*e*/, const String& /*reportName*/) {
-  NotBuilt("SpForm::SpForm");
+// The support form sends the store with the error log; it keeps the game running until it is
+// left.
+void OpenSupportForm(const Exception& e, const String& reportName) {
+  form::FormManager::GetInstance()->Push(MakeRef<form::SpForm>(&e, reportName));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/shell/boot/BootForm.h"
 #include "game/shell/config/AnalyticsTracker.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/support/SpForm.h"
 #include "game/state/UserData.h"
 #include "game/town/Map.h"
 #include "platform/Machine.h"
@@ -60,6 +61,8 @@ Ptr<const pivra::common::cfg::GameConfig> Main::GetGameConfig() const {
   static const pivra::common::cfg::GameConfig config = cfg::MyConfig::GameConfig();
   return &config;
 }
+
+Ref<pivra::morla::form::FormBase> Main::CreateSupportForm() { return MakeRef<form::SpForm>(); }
 
 Ptr<pivra::morla::form::FormManagerBase> Main::GetFormManager() {
   return form::FormManager::GetInstance();

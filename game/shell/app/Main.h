@@ -34,6 +34,8 @@ class Main final : public ui::IApplication {
   void OnDestroy() override;
   Ptr<pivra::morla::form::FormManagerBase> GetFormManager() override;
   Ptr<const pivra::common::cfg::GameConfig> GetGameConfig() const override;
+  // The support form, which a long press of L or ZL opens on the title.
+  Ref<pivra::morla::form::FormBase> CreateSupportForm() override;
 
   // The frame's error path, for an error that one update frame threw.
   void OnFrameError(const Exception& e);

@@ -27,6 +27,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/loading/PackagedFile.h"
+#include "game/shell/support/SpForm.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
@@ -219,11 +220,24 @@ void BootForm::ShowError() {
     dialog.Show();
   }
   formManager_->RemoveAllForms();
-  if (Canvas::GetInstance()->GetKeypadState() & Canvas::KEY_POUND) OpenSupportForm();
+  // Closing the error's window emptied the keypad's state, so a "#" held since is asked of the
+  // keyboard as well.
+  const Ptr<Canvas> canvas = Canvas::GetInstance();
+  if ((canvas->GetKeypadState() & Canvas::KEY_POUND) ||
+      canvas->IsKeyboardKeyDown(Canvas::KEY_POUND)) {
+    OpenSupportForm();
+  }
 }
 
-// The support form that sends the failure comes with the online features.
-void BootForm::OpenSupportForm() { NotBuilt("SpForm::SpForm"); }
+// The support form, which can send the store as it stands to the support service.
+void BootForm::OpenSupportForm() {
+  std::optional<Exception> error;
+  {
+    std::lock_guard lock(errorLock_);
+    error = e_;
+  }
+  formManager_->Push(MakeRef<SpForm>(error ? &*error : nullptr, ""));
+}
 
 bool BootForm::Resume() {
   MyFormBase::Resume();

@@ -16,6 +16,7 @@
 #include "game/shell/app/Main.h"
 #include "game/shell/boot/BootForm.h"
 #include "game/subscreens/SubForm.h"
+#include "platform/Input.h"
 #include "tests/game/shell/GameEnd.h"
 #include "tests/support/MachineTest.h"
 
@@ -133,7 +134,8 @@ TEST_F(BootTest, PacksOfThePrebuiltAtlasesDrawFromThem) {
 class MissingDataTest : public BootTest {
  protected:
   // Without the common match pack the error cannot be a game window, so the framework asks.
-  MissingDataTest() : BootTest(PackageWithout("Data/wrestling_com.dat")) {}
+  explicit MissingDataTest(const std::string& file = "Data/wrestling_com.dat")
+      : BootTest(PackageWithout(file)) {}
   ~MissingDataTest() override { fs::remove_all(Folder()); }
   // Of this process alone, since other builds may run the same test at once.
   static fs::path Folder() {
@@ -176,6 +178,43 @@ TEST_F(MissingDataTest, EndsInTheLoadErrorAndTheGameEnds) {
   // One line for the player's report, whatever else the log holds, naming the missing file.
   EXPECT_NE(stderrText.find("quilmar: "), std::string::npos) << stderrText;
   EXPECT_NE(stderrText.find("wrestling_com.dat"), std::string::npos) << stderrText;
+  TakeErrors();
+}
+
+// The event pictures come after the window pictures, so their failure shows in the game's own
+// dialog.
+class MissingEventsTest : public MissingDataTest {
+ protected:
+  MissingEventsTest() : MissingDataTest("Data/event.dat") {}
+};
+
+TEST_F(MissingEventsTest, WithThePoundKeyHeldTheSupportFormOpensAndTheGameGoesOn) {
+  testing::internal::CaptureStderr();
+  Host host = StartGame();
+  const auto top = [] {
+    const auto forms = FormManagerBase::GetInstance();
+    return forms ? forms->GetTopForm() : nullptr;
+  };
+  // The player holds "#" down and confirms the error with select.
+  int frame = 0;
+  const auto supportShown = [&] {
+    if (top() && top()->GetId() == AppData::FORMID_SUB) {
+      if (frame == 0) machine.input().PostKey(platform::KeyCode::KeypadDivide, true);
+      if (frame % 6 == 2) machine.input().PostKey(platform::KeyCode::Return, true);
+      if (frame % 6 == 5) machine.input().PostKey(platform::KeyCode::Return, false);
+      frame++;
+    }
+    return top() && top()->GetTypeName() == "SpForm";
+  };
+  EXPECT_TRUE(StepUntil(host, 300, supportShown));
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  machine.input().PostKey(platform::KeyCode::KeypadDivide, false);
+  for (int i = 0; i < 10; i++) host.Step();
+  EXPECT_TRUE(host.IsRunning()) << "the game ended with the support form open";
+  ASSERT_TRUE(top());
+  EXPECT_EQ(top()->GetTypeName(), "SpForm");
+  EXPECT_EQ(FormManagerBase::GetInstance()->GetFormsNum(), 1);
+  EXPECT_NE(stderrText.find("event.dat"), std::string::npos) << stderrText;
   TakeErrors();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/storage/records/Property.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
+#include "game/shell/support/SpForm.h"
 #include "tests/game/shell/GameEnd.h"
 #include "tests/support/MachineTest.h"
 
@@ -74,6 +75,23 @@ TEST_F(FrameErrorTest, DuringAPlayTheErrorGoesIntoTheLogAndAReportIsOffered) {
   EXPECT_EQ(reader->sysSave_->strs[AppData::SYSSAVES_ERROR], log);
   ASSERT_FALSE(player->dialogs.empty());
   EXPECT_FALSE(player->dialogs.back().buttons.empty());
+  TakeErrors();
+}
+
+TEST_F(FrameErrorTest, AnAcceptedReportOpensTheSupportFormWhichKeepsTheGameUntilItIsLeft) {
+  Host host = StartGame();
+  const Ptr<AppData> hub = AppData::GetInstance();
+  host.Step();
+  hub->save_ = AppData::NewGameRecord();
+  player->dialogAnswers.push_back(4);  // yes
+  EXPECT_FALSE(Fail(host)) << "the game ended with the support form open";
+  const auto top = FormManagerBase::GetInstance()->GetTopForm();
+  ASSERT_TRUE(top);
+  ASSERT_EQ(top->GetTypeName(), "SpForm");
+  const auto& support = static_cast<const quilmar::form::SpForm&>(*top);
+  EXPECT_TRUE(support.is_forceStopError_);
+  EXPECT_TRUE(support.str_uid_.StartsWith("error_")) << support.str_uid_.Utf8();
+  EXPECT_EQ(FormManagerBase::GetInstance()->GetFormsNum(), 1) << "the other forms stayed";
   TakeErrors();
 }
 
