@@ -9,6 +9,7 @@
 #include "framework/language/Language.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
 #include "platform/Settings.h"
 #include "tests/game/services/OnlineMachine.h"
@@ -129,6 +130,27 @@ TEST_F(SaveDataUploadTest, AFailedChunkIsSentAgainAloneOrEndsTheUploadWhenDeclin
   EXPECT_EQ(Questions(RETRY), 1);
   EXPECT_EQ(player->dialogs.size(), 1u) << "no thanks after a declined retry";
   EXPECT_EQ(SystemRecord(), before);
+}
+
+TEST_F(SaveDataUploadTest, TheTitlesHiddenKeySendsTheSelectedSlotWithTheErrorLog) {
+  using quilmar::form::TitleForm;
+  UseServer();
+  server->answers = {{.body = "OK"}, {.body = "OK"}, {.body = "OK"}};
+  hub->sysSave_->strs[AppData::SYSSAVES_ERROR] = "boom";
+  const auto title = MakeRef<TitleForm>();
+  TitleForm::apdat_ = hub.get();
+  title->canvas_ = Canvas::GetInstance();
+  title->titleFrame_ = TitleForm::title_anime[2];
+  title->STAR = true;
+  title->selectSave_ = 1;
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_1);
+  Canvas::GetInstance()->DecideKeyState();
+  title->Update();
+  ASSERT_EQ(Chunks(), (std::vector<std::string>{"info 0", "save 0", "save 1"}));
+  const std::string report = server->Body(0);
+  EXPECT_EQ(report.substr(report.size() - 22), "SYSTEM:boom\nscratchpad") << report;
+  EXPECT_EQ(server->Body(1).substr(SYSTEM_PLACE, 3000), std::string(3000, '\x22'));
+  EXPECT_EQ(title->state_, TitleForm::STATE_MENU);
 }
 
 // Without a server, or without data, nothing reaches the network and the question comes; each
