@@ -66,6 +66,12 @@ bool HttpForm::Init() {
   return true;
 }
 
+bool HttpForm::Finish() {
+  // A worker that is still running keeps the form alive until it ends; the form need not keep it.
+  thread_ = nullptr;
+  return MyFormBase::Finish();
+}
+
 void HttpForm::Run() {
   try {
     if (connectMethod_) connectMethod_(*this, *resultData_);

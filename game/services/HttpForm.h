@@ -64,7 +64,7 @@ class HttpForm final : public quilmar::form::MyFormBase {
   bool Init() override;
   void Draw(Graphics& g) override;
   bool Update() override;
-  bool Finish() override { return MyFormBase::Finish(); }
+  bool Finish() override;
   bool CheckMainWindow() override { return false; }
 
   int GetThreadState() const { return threadState_; }

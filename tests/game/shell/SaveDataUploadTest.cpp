@@ -175,6 +175,20 @@ TEST_F(SaveDataUploadTest, FailuresBeforeTheSendingAskToRetry) {
   }
 }
 
+// The system record is written after the last chunk; when that fails, a yes starts over.
+TEST_F(SaveDataUploadTest, AFailedSystemWriteAsksAndAYesSendsEverythingAgain) {
+  UseServer();
+  server->answers = std::vector<test::ScriptedServer::Answer>(6, {.body = "OK"});
+  player->dialogAnswers = {Dialog::BUTTON_YES, Dialog::BUTTON_NO};
+  machine.failWrite = [](const std::string&) { return true; };
+  hub->SendSaveData("x", AppData::SENDTYPE_SYSTEM_AND_SLOT);
+  machine.failWrite = nullptr;
+  EXPECT_EQ(Chunks(),
+            (std::vector<std::string>{"info 0", "save 0", "save 1", "info 0", "save 0", "save 1"}));
+  EXPECT_EQ(Questions(RETRY), 2);
+  EXPECT_EQ(player->dialogs.size(), 2u) << "no thanks";
+}
+
 TEST_F(SaveDataUploadTest, AnUnreadableSlotFallsBackToTheEmptyScratchPadAndFails) {
   UseServer();
   RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, Filled(10, 1));
