@@ -111,8 +111,9 @@ void LanguageForm::TakeAnswer() {
 void LanguageForm::StartDownload() {
   // The chooser has left the stack by then; the steps keep it for the pack they fetch.
   const Ref<LanguageForm> self = RefTo(this);
-  const auto connect = [self](HttpForm&, HttpForm::ResultData&) {
-    self->langDownloadData = Http::Connect(langDownloadUrl, nullptr, false);
+  // The worker takes its own copy of the address.
+  const auto connect = [self, url = langDownloadUrl](HttpForm&, HttpForm::ResultData&) {
+    self->langDownloadData = Http::Connect(url, nullptr, false);
   };
   const auto result = [self](HttpForm& form, HttpForm::ResultData& data) {
     const Bytes pack = std::exchange(self->langDownloadData, Bytes());
