@@ -122,63 +122,60 @@ void AppData::SendSaveData(const String& text, int type) {
     }
     try {
       Draw();
-      {
-        String line;
-        Bytes data;
-        if (type == SENDTYPE_SLOT) {
+      String line;
+      Bytes data;
+      if (type == SENDTYPE_SLOT) {
+        try {
+          data = RecordStore::ReadRecord(RS_SYSTEM, GameRecordNumber(currentSaveSlot_, false));
+        } catch (const Exception& e) {
+          line = "\nRecordStore[" + e.Message().OrEmpty() + "]";
+          data = ScratchArea(0);
+        }
+        if (!data || data.Length() == 0) throw IOException("No save data to send");
+      } else if (type == SENDTYPE_SYSTEM_AND_SLOT) {
+        // The slot in use, which the title sets to the one chosen there.
+        const Bytes system = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE);
+        const Bytes slot =
+            RecordStore::ReadRecord(RS_SYSTEM, GameRecordNumber(currentSaveSlot_, false));
+        if (system.Length() > SYSTEM_PLACE + SLOT_PLACE) {
+          throw IOException("The system record does not fit the upload");
+        }
+        if (slot.Length() > SLOT_PLACE) throw IOException("The save does not fit the upload");
+        data = Bytes(SYSTEM_PLACE + SLOT_PLACE);
+        if (system.Length() > 0) std::memcpy(data.data(), system.data(), system.Length());
+        if (slot.Length() > 0) std::memcpy(data.data() + SYSTEM_PLACE, slot.data(), slot.Length());
+        line = "\nscratchpad";
+      } else if (type == SENDTYPE_SCRATCHPADS) {
+        data = Join(ScratchArea(0), ScratchArea(1));
+        if (data.Length() == 0) throw IOException("The scratch pads are empty");
+        line = "\nall-scratchpad";
+      } else {
+        throw ArgumentOutOfRangeException("No upload of type " + String::Of(type));
+      }
+      const String url = SaveUrl();
+      step = 2;
+      const String name = save_ && udat_ ? udat_->Get_userOrganizationName(false, false) : "";
+      std::vector<Chunk> chunks;
+      chunks.push_back({"info", "0", Utf8(name + "\n" + report + line)});
+      const int pieces = (data.Length() + CHUNK_SIZE - 1) / CHUNK_SIZE;
+      for (int i = 0; i < pieces; i++) {
+        const int from = i * CHUNK_SIZE;
+        const int length = std::min(CHUNK_SIZE, data.Length() - from);
+        Bytes piece(length);
+        std::memcpy(piece.data(), data.data() + from, length);
+        chunks.push_back({"save", String::Of(i), piece});
+      }
+      step = 3;
+      for (const Chunk& chunk : chunks) {
+        Draw();
+        // A failed chunk is sent again on its own; those before it stay sent.
+        while (true) {
           try {
-            data = RecordStore::ReadRecord(RS_SYSTEM, GameRecordNumber(currentSaveSlot_, false));
+            Post(url, chunk.file, chunk.index, date, chunk.data);
+            break;
           } catch (const Exception& e) {
-            line = "\nRecordStore[" + e.Message().OrEmpty() + "]";
-            data = ScratchArea(0);
-          }
-          if (!data || data.Length() == 0) throw IOException("No save data to send");
-        } else if (type == SENDTYPE_SYSTEM_AND_SLOT) {
-          // The slot in use, which the title sets to the one chosen there.
-          const Bytes system = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE);
-          const Bytes slot =
-              RecordStore::ReadRecord(RS_SYSTEM, GameRecordNumber(currentSaveSlot_, false));
-          if (system.Length() > SYSTEM_PLACE + SLOT_PLACE) {
-            throw IOException("The system record does not fit the upload");
-          }
-          if (slot.Length() > SLOT_PLACE) throw IOException("The save does not fit the upload");
-          data = Bytes(SYSTEM_PLACE + SLOT_PLACE);
-          if (system.Length() > 0) std::memcpy(data.data(), system.data(), system.Length());
-          if (slot.Length() > 0)
-            std::memcpy(data.data() + SYSTEM_PLACE, slot.data(), slot.Length());
-          line = "\nscratchpad";
-        } else if (type == SENDTYPE_SCRATCHPADS) {
-          data = Join(ScratchArea(0), ScratchArea(1));
-          if (data.Length() == 0) throw IOException("The scratch pads are empty");
-          line = "\nall-scratchpad";
-        } else {
-          throw ArgumentOutOfRangeException("No upload of type " + String::Of(type));
-        }
-        const String url = SaveUrl();
-        step = 2;
-        const String name = save_ && udat_ ? udat_->Get_userOrganizationName(false, false) : "";
-        std::vector<Chunk> chunks;
-        chunks.push_back({"info", "0", Utf8(name + "\n" + report + line)});
-        const int pieces = (data.Length() + CHUNK_SIZE - 1) / CHUNK_SIZE;
-        for (int i = 0; i < pieces; i++) {
-          const int from = i * CHUNK_SIZE;
-          const int length = std::min(CHUNK_SIZE, data.Length() - from);
-          Bytes piece(length);
-          std::memcpy(piece.data(), data.data() + from, length);
-          chunks.push_back({"save", String::Of(i), piece});
-        }
-        step = 3;
-        for (const Chunk& chunk : chunks) {
-          Draw();
-          // A failed chunk is sent again on its own; those before it stay sent.
-          while (true) {
-            try {
-              Post(url, chunk.file, chunk.index, date, chunk.data);
-              break;
-            } catch (const Exception& e) {
-              Log::Info("SendSaveData " + chunk.file + chunk.index, e);
-              if (!AskRetry()) return;
-            }
+            Log::Info("SendSaveData " + chunk.file + chunk.index, e);
+            if (!AskRetry()) return;
           }
         }
       }
