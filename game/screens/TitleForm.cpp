@@ -272,7 +272,9 @@ void TitleForm::UpdateMenu(bool select) {
   }
   if (STAR && canvas_->CheckKeyPulse(Canvas::KEY_1)) {
     AppData::currentSaveSlot_ = selectSave_;
-    NotBuilt("AppData::SendSaveData");  // the support server comes with the online services
+    apdat_->SendSaveData(
+        LT("送信SYSTEM:<0>").Replace("<0>", SystemStrings()[AppData::SYSSAVES_ERROR].OrEmpty()),
+        AppData::SENDTYPE_SYSTEM_AND_SLOT);
   }
 }
 

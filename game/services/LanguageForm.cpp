@@ -1,6 +1,7 @@
 // The language chooser and the title's language button.
 #include "game/services/LanguageForm.h"
 
+#include "framework/app/canvas/Canvas.h"
 #include "framework/app/canvas/Pivralib.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchEvent.h"
@@ -10,14 +11,23 @@
 #include "framework/language/Language.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
+#include "framework/services/client/LanguagePackCalls.h"
+#include "framework/services/http/Http.h"
 #include "framework/services/native/PivraPlugin.h"
 #include "game/screens/GameView.h"
+#include "game/services/HttpForm.h"
+#include "game/subscreens/SubForm.h"
+#include "platform/Machine.h"
+#include "platform/Settings.h"
 
 namespace quilmar::system::form {
 
 using pivra::morla::form::FormManagerBase;
+using pivra::morla::io::Http;
 using pivra::morla::native::PivraPlugin;
 using pivra::morla::surface::TouchEvent;
+using pivra::morla::system::LanguagePackCalls;
+using pivra::morla::ui::Canvas;
 using pivra::morla::util::Language;
 using pivra::morla::util::Log;
 using R::Library::Pivralib;
@@ -81,8 +91,76 @@ void LanguageForm::TakeAnswer() {
     if (Language::SetLanguagePack(file, nullptr, true) && callback) callback();
     return;
   }
-  // Downloads, templates and the pack page need the online services.
-  if (chosen == -1 || chosen == -2 || chosen == -3) NotBuilt("HttpForm::HttpForm");
+  switch (chosen) {
+    case CHOICE_DOWNLOAD:
+      langDownloadUrl = answer.Length() > 1 ? answer[1] : String();
+      return StartDownload();
+    case CHOICE_TEMPLATE:
+      langPackJapanese = answer.Length() > 1 && answer[1] == "ja";
+      return StartTemplateUpload();
+    case CHOICE_PACK_PAGE: {
+      // The maker's page about language packs, in English.
+      const String page(platform::Machine::Current().settings().GetString("langpack.page_url"));
+      if (!page.IsEmpty()) Canvas::OpenBrowser(page);
+      return;
+    }
+    default: return;
+  }
+}
+
+void LanguageForm::StartDownload() {
+  // The chooser has left the stack by then; the steps keep it for the pack they fetch.
+  const Ref<LanguageForm> self = RefTo(this);
+  // The worker takes its own copy of the address.
+  const auto connect = [self, url = langDownloadUrl](HttpForm&, HttpForm::ResultData&) {
+    self->langDownloadData = Http::Connect(url, nullptr, false);
+  };
+  const auto result = [self](HttpForm& form, HttpForm::ResultData& data) {
+    const Bytes pack = std::exchange(self->langDownloadData, Bytes());
+    if (!data.Succeed) {
+      // The chooser comes back with the address kept, and the failure over it.
+      const auto chooser = MakeRef<LanguageForm>();
+      chooser->mode = MODE_AFTER_FAILURE;
+      const auto forms = FormManagerBase::GetInstance();
+      forms->Push(&form, chooser);
+      forms->Push(chooser.get(), quilmar::form::SubForm::Make_dialog(data.Error, "", 0));
+      return;
+    }
+    if (Language::SetLanguagePack(langDownloadUrl, pack, true) && callback) callback();
+  };
+  const auto worker = MakeRef<HttpForm>(connect, result);
+  worker->ProcessError = false;
+  Push(worker);
+}
+
+void LanguageForm::StartTemplateUpload() {
+  const bool japanese = langPackJapanese;
+  const auto connect = [japanese](HttpForm&, HttpForm::ResultData& data) {
+    String file, text, copyText;
+    Language::MakeLangPackTemplate(japanese, TEMPLATE_VERSION, file, text, copyText, true);
+    const auto upload = [](const String& name, const String& body) {
+      const int hash = LanguagePackCalls::TextHash(body);
+      if (LanguagePackCalls::ConnectLangPackCheck(name, TEMPLATE_VERSION, hash)) {
+        LanguagePackCalls::ConnectLangPackSet(name, TEMPLATE_VERSION, hash, body);
+      }
+    };
+    if (copyText) {
+      const int dot = file.LastIndexOf(".");
+      const String stem = dot >= 0 ? file.Substring(0, dot) : file;
+      const String orgFile = stem + "(org).csv", copyFile = stem + "(cpy).csv";
+      upload(orgFile, text);
+      upload(copyFile, copyText);
+      data.Add("orgFile", orgFile);
+      data.Add("copyFile", copyFile);
+    } else {
+      upload(file, text);
+      data.Add("orgFile", file);
+    }
+  };
+  const auto result = [](HttpForm&, HttpForm::ResultData& data) {
+    LanguagePackCalls::ConnectLangPackWeb(data.GetString("orgFile"), data.GetString("copyFile"));
+  };
+  Push(MakeRef<HttpForm>(connect, result));
 }
 
 void LanguageForm::DrawButton(Graphics& g, ThreadStart callback, int anchor) {

@@ -20,6 +20,12 @@ class LanguageForm final : public quilmar::form::MyFormBase {
   static constexpr int FORMID_LANGUAGE = 908;
   // The button's region: kind 3 with a value that no list uses.
   static constexpr int BUTTON_KIND = 3, BUTTON_VALUE = 20160614;
+  // The panel's answers beside a list entry: download a pack from an address, make a translation
+  // template and upload it, open the page about language packs.
+  static constexpr int CHOICE_DOWNLOAD = -1, CHOICE_TEMPLATE = -2, CHOICE_PACK_PAGE = -3;
+  // The panel's mode after a failed download.
+  static constexpr int MODE_AFTER_FAILURE = 1;
+  static constexpr int TEMPLATE_VERSION = 127;
 
   LanguageForm() : MyFormBase(FORMID_LANGUAGE) {}
   String GetTypeName() const override { return "LanguageForm"; }
@@ -50,6 +56,8 @@ class LanguageForm final : public quilmar::form::MyFormBase {
  private:
   void StartPanel();
   void TakeAnswer();
+  void StartDownload();
+  void StartTemplateUpload();
 };
 
 }  // namespace quilmar::system::form

@@ -211,6 +211,27 @@ class AppData final : public ui::SaveRecorder,
   Array<Bytes> PhpDlFile(const String& dir, const String& file);
   static String GetCgiUrl(int cgiId);
 
+  // ---- Save-data upload (app/SaveDataUpload.cpp)
+
+  static constexpr int SENDSTATE_WAIT = 0;
+  static constexpr int SENDSTATE_CONNECTING = 1;
+  // What a type of upload sends.
+  static constexpr int SENDTYPE_SLOT = 0;
+  static constexpr int SENDTYPE_SYSTEM_AND_SLOT = 1;
+  static constexpr int SENDTYPE_SCRATCHPADS = 2;
+  // Hands the save data with a report to the game's web server. It holds the screen until the
+  // player starts it with the select key, then sends it in chunks and asks whether to retry after
+  // every failure; it returns when all is sent or a retry is declined.
+  void SendSaveData(const String& text) { SendSaveData(text, SENDTYPE_SLOT); }
+  void SendSaveData(const String& text, int type);
+  // The upload's screen for sendState_; while it waits, the select key starts the sending.
+  void Draw();
+  // One chunk; a failure or an answer other than "OK" throws.
+  static void Post(const String& url, const String& file, const String& index, const String& date,
+                   const Bytes& data);
+  // The web server's upload script with the common query, empty without a server.
+  static String SaveUrl();
+
   // ---- Hub utilities (SoftKeys.cpp, Calendar.cpp, Money.cpp, ArrayText.cpp, Geometry.cpp,
   // Outline.cpp, Runtime.cpp)
 

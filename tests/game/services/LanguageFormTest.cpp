@@ -1,0 +1,194 @@
+// The language chooser's answers that go online: a pack from an address, a translation template
+// for the language-pack service, and the page about language packs.
+#include <gtest/gtest.h>
+
+#include "framework/foundation/text/URLEncoder.h"
+#include "framework/language/Language.h"
+#include "framework/services/client/LanguagePackCalls.h"
+#include "framework/services/client/PivraBase.h"
+#include "game/services/HttpForm.h"
+#include "game/services/LanguageForm.h"
+#include "game/subscreens/SubForm.h"
+#include "platform/Settings.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "tests/game/services/OnlineMachine.h"
+
+namespace {
+
+using pivra::morla::native::ScriptedPlugin;
+using pivra::morla::system::LanguagePackCalls;
+using pivra::morla::system::PivraBase;
+using quilmar::form::SubForm;
+using quilmar::system::form::HttpForm;
+using quilmar::system::form::LanguageForm;
+
+std::string Encoded(const std::string& value) {
+  return java::net::URLEncoder::Encode(String(value)).Utf8();
+}
+
+std::string Decoded(const std::string& value) {
+  std::string text;
+  for (size_t i = 0; i < value.size(); i++) {
+    if (value[i] == '%' && i + 2 < value.size()) {
+      text += static_cast<char>(std::stoi(value.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      text += value[i] == '+' ? ' ' : value[i];
+    }
+  }
+  return text;
+}
+
+// A player who answers the language panel from a script, and whose browser only takes notes.
+class PanelPlayer final : public ScriptedPlugin {
+ public:
+  struct Start {
+    String location;
+    int mode;
+  };
+  void StartLanguagePanel(const Array<String>&, int, const String& location, int mode) override {
+    starts.push_back({location, mode});
+  }
+  bool IsLanguagePanelFinish() override { return !answers.empty(); }
+  Array<String> GetLanguagePanelResult() override {
+    const Array<String> answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
+
+  std::vector<Array<String>> answers;
+  std::vector<Start> starts;
+};
+
+class LanguageFormTest : public test::OnlineMachine {
+ protected:
+  LanguageFormTest() : OnlineMachine(MakeRef<PanelPlayer>()) {
+    LanguageForm::langDownloadUrl = nullptr;
+    LanguageForm::callback = [this] { switched++; };
+  }
+  ~LanguageFormTest() override {
+    LanguageForm::callback = nullptr;
+    PivraBase::GetInstance()->login_ = false;
+  }
+  PanelPlayer& Panel() { return static_cast<PanelPlayer&>(*player); }
+  const std::vector<std::string>& Opened() { return machine.headlessWindow().openedUrls; }
+  // Opens the chooser and gives the panel this answer.
+  void Choose(const String& choice, const String& value) {
+    Panel().answers.push_back({choice, value});
+    Forms()->Push(MakeRef<LanguageForm>());
+  }
+  bool WorkerGone() {
+    return !dynamic_cast<HttpForm*>(Top().get()) && !dynamic_cast<LanguageForm*>(Top().get());
+  }
+
+  int switched = 0;
+};
+
+TEST_F(LanguageFormTest, AFailedDownloadReopensTheChooserWithTheAddressAndTheErrorOverIt) {
+  // An address without a host fails before any connection.
+  Choose("-1", "packs/extra.csv");
+  ASSERT_TRUE(StepUntil(60, [&] { return dynamic_cast<SubForm*>(Top().get()) != nullptr; }));
+  const auto* dialog = dynamic_cast<SubForm*>(Top().get());
+  EXPECT_FALSE(dialog->text_.IsNullOrEmpty());
+  const auto* chooser = dynamic_cast<LanguageForm*>(Below(1).get());
+  ASSERT_TRUE(chooser) << Below(1)->GetTypeName().Utf8();
+  EXPECT_EQ(chooser->mode, LanguageForm::MODE_AFTER_FAILURE);
+  EXPECT_EQ(Below(2), main);
+  EXPECT_TRUE(server->requests.empty());
+  EXPECT_EQ(switched, 0);
+  // Once the error is read, the chooser's panel starts again with the address.
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(20, [&] { return Panel().starts.size() == 2; }));
+  EXPECT_EQ(Panel().starts[1].location, "packs/extra.csv");
+  EXPECT_EQ(Panel().starts[1].mode, LanguageForm::MODE_AFTER_FAILURE);
+}
+
+TEST_F(LanguageFormTest, ADownloadedFileThatIsNoPackLeavesTheLanguage) {
+  const String before = pivra::morla::util::Language::GetLanguagePackFile();
+  server->answers = {{.body = "no pack at all"}};
+  Choose("-1", "http://packs.test/extra.csv");
+  ASSERT_TRUE(StepUntil(60, [&] { return !server->requests.empty() && WorkerGone(); }));
+  Step(2);
+  EXPECT_EQ(server->Url(0), "http://packs.test/extra.csv");
+  EXPECT_FALSE(server->requests[0].body) << "a download is a GET";
+  EXPECT_EQ(Top(), main);
+  EXPECT_EQ(switched, 0);
+  EXPECT_EQ(pivra::morla::util::Language::GetLanguagePackFile(), before);
+  TakeErrors();
+}
+
+TEST_F(LanguageFormTest, ATemplateUploadNeedsALoggedInClient) {
+  machine.settings().Set("service.common_url", "http://common.test");
+  Choose("-2", "en");
+  ASSERT_TRUE(StepUntil(60, [&] { return dynamic_cast<SubForm*>(Top().get()) != nullptr; }));
+  EXPECT_EQ(Below(1), main);
+  EXPECT_TRUE(server->requests.empty());
+  EXPECT_TRUE(Opened().empty());
+}
+
+TEST_F(LanguageFormTest, WithoutACommonServerTheUploadFailsWithoutAConnection) {
+  PivraBase::GetInstance()->login_ = true;
+  Choose("-2", "en");
+  ASSERT_TRUE(StepUntil(60, [&] { return dynamic_cast<SubForm*>(Top().get()) != nullptr; }));
+  EXPECT_TRUE(server->requests.empty());
+  EXPECT_TRUE(Opened().empty());
+}
+
+// The service is asked about each file, sent what it wants, and its page shows the files.
+TEST_F(LanguageFormTest, TheTemplateGoesToTheServiceAndItsPageOpens) {
+  PivraBase::GetInstance()->login_ = true;
+  machine.settings().Set("service.common_url", "http://common.test/");
+  server->answers = {{.body = "OK\n1"}, {.body = "OK\n"}, {.body = "OK\n0"}, {.body = "OK\n"}};
+  Choose("-2", "en");
+  ASSERT_TRUE(StepUntil(100, [&] { return !Opened().empty(); }));
+  ASSERT_GE(server->requests.size(), 2u);
+  // Every value of the query is percent-encoded, letters and digits too.
+  const std::string check = server->Url(0);
+  const std::string prefix = "http://common.test/com/cgi/langpack.php?mode=" + Encoded("check");
+  ASSERT_EQ(check.rfind(prefix + "&file=", 0), 0u) << check;
+  const size_t fileAt = prefix.size() + 6, verAt = check.find("&ver=");
+  const std::string file = Decoded(check.substr(fileAt, verAt - fileAt));
+  EXPECT_EQ(file.substr(file.size() - 4), ".csv") << file;
+  // The text follows its check, with the same file, version and hash.
+  const std::string set = server->Url(1);
+  EXPECT_EQ(set, "http://common.test/com/cgi/langpack.php?mode=" + Encoded("set") +
+                     check.substr(prefix.size()));
+  const std::string text = server->Body(1);
+  EXPECT_NE(text.find("@version"), std::string::npos) << text.substr(0, 200);
+  EXPECT_EQ(check.substr(verAt),
+            "&ver=" + Encoded("127") +
+                "&hash=" + Encoded(std::to_string(LanguagePackCalls::TextHash(String(text)))));
+  // The English template has no split-off copy.
+  EXPECT_EQ(server->requests.size(), 2u);
+  ASSERT_EQ(Opened().size(), 1u);
+  EXPECT_EQ(Opened()[0].rfind("http://common.test/com/cgi/langpack.php?file=" + file, 0), 0u)
+      << Opened()[0];
+  EXPECT_EQ(Opened()[0].find("&file2="), std::string::npos);
+}
+
+TEST_F(LanguageFormTest, ThePackPageOpensOnlyWhenItsAddressIsSet) {
+  Choose("-3", nullptr);
+  Step(5);
+  EXPECT_TRUE(Opened().empty());
+  machine.settings().Set("langpack.page_url", "http://maker.test/langpack/en/");
+  Choose("-3", nullptr);
+  Step(5);
+  ASSERT_EQ(Opened().size(), 1u);
+  EXPECT_EQ(Opened()[0].rfind("http://maker.test/langpack/en/", 0), 0u) << Opened()[0];
+  EXPECT_EQ(Top(), main);
+}
+
+TEST_F(LanguageFormTest, ThePageOfTheUploadedFilesTakesTheirNamesWithoutSpaces) {
+  LanguagePackCalls::ConnectLangPackWeb("my pack(org).csv", "my\u3000pack(cpy).csv");
+  EXPECT_TRUE(Opened().empty()) << "no common server, no page";
+  machine.settings().Set("service.common_url", "http://common.test");
+  LanguagePackCalls::ConnectLangPackWeb("my pack(org).csv", "my\u3000pack(cpy).csv");
+  ASSERT_EQ(Opened().size(), 1u);
+  EXPECT_EQ(Opened()[0].rfind("http://common.test/com/cgi/langpack.php?file=mypack(org).csv"
+                              "&file2=mypack(cpy).csv",
+                              0),
+            0u)
+      << Opened()[0];
+}
+
+}  // namespace
