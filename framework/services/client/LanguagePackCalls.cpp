@@ -4,22 +4,12 @@
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/foundation/lang/JInteger.h"
-#include "framework/foundation/text/URLEncoder.h"
 #include "framework/services/client/PivraBase.h"
-#include "framework/services/http/Http.h"
 #include "platform/Machine.h"
 #include "platform/Settings.h"
 
 namespace pivra::morla::system {
 namespace {
-
-using io::Http;
-
-// One query parameter; nothing for an empty value.
-String Parameter(const char* name, const String& value) {
-  if (value.IsNullOrEmpty()) return "";
-  return String("&") + name + "=" + java::net::URLEncoder::Encode(value);
-}
 
 // A file name as the page takes it: without spaces, wide ones included, and not encoded.
 String PageName(const String& name) {
@@ -37,19 +27,16 @@ String LanguagePackCalls::GetCommonServer() {
 }
 
 String LanguagePackCalls::RequestUrl(const String& mode, const String& file, int ver, int hash) {
-  const String query = Parameter("mode", mode) + Parameter("file", file) +
-                       Parameter("ver", String::Of(ver)) + Parameter("hash", String::Of(hash));
+  const String query = PivraBase::MakeQuery("mode", mode) + PivraBase::MakeQuery("file", file) +
+                       PivraBase::MakeQuery("ver", ver) + PivraBase::MakeQuery("hash", hash);
   return GetCommonServer() + SCRIPT + "?" + query.Substring(1);
 }
 
 Bytes LanguagePackCalls::Connect(const String& url, const Bytes& body) {
-  // Without a login the service knows no one to take the request from.
-  if (!PivraBase::GetInstance()->IsLogin()) {
-    throw IOException("The language-pack service needs a logged-in client");
-  }
-  // A common server that is not set leaves the address without a host, which the request path
-  // refuses before it opens a connection.
-  return Http::Connect(url, body, true);
+  // Without a common server the address would name a script of the game's own host.
+  if (GetCommonServer().IsEmpty()) throw IOException("The language packs have no server");
+  // The client logs in first when it can, and scrambles the query as for its own requests.
+  return PivraBase::Connect(url, body);
 }
 
 bool LanguagePackCalls::ConnectLangPackCheck(const String& file, int ver, int hash) {

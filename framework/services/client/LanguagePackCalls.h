@@ -8,8 +8,8 @@ namespace pivra::morla::system {
 
 // The service's language-pack requests on the maker's common server: whether a file of a version
 // and hash is wanted, its upload, and the page that shows uploaded files. The requests block, so
-// they are for worker threads. Each needs a logged-in client and a common server; without either
-// it fails before anything is sent.
+// they are for worker threads. They go through the service client, which logs in first when it
+// can; without a common server they fail before anything is sent.
 class LanguagePackCalls {
  public:
   static constexpr const char* SCRIPT = "com/cgi/langpack.php";
@@ -24,7 +24,8 @@ class LanguagePackCalls {
   // Opens the page of the uploaded files in the browser; `copyFile` may be absent.
   static void ConnectLangPackWeb(const String& file, const String& copyFile);
 
-  // The address of a request, the parameters in the order given, empty values left out.
+  // The address of a request, the parameters in the order given, empty values left out; the client
+  // scrambles its query when it is sent.
   static String RequestUrl(const String& mode, const String& file, int ver, int hash);
   // The same for every run: the hash of a text's UTF-16 units, each step times 31.
   static int32_t TextHash(const String& text);

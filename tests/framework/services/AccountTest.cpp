@@ -6,8 +6,8 @@
 #include "framework/foundation/config/Config.h"
 #include "framework/services/client/PivraAccount.h"
 #include "framework/storage/files/Prefbox.h"
-#include "tests/framework/services/ScriptedServer.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/ScriptedHttp.h"
 
 namespace test {
 namespace {

@@ -7,8 +7,8 @@
 #include "framework/services/client/PivraBase.h"
 #include "framework/storage/codec/Compressor.h"
 #include "framework/storage/files/Prefbox.h"
-#include "tests/framework/services/ScriptedServer.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/ScriptedHttp.h"
 
 namespace test {
 namespace {

@@ -7,8 +7,8 @@
 #include "framework/foundation/thread/JThread.h"
 #include "framework/services/http/Http.h"
 #include "platform/Http.h"
-#include "tests/framework/services/ScriptedServer.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/ScriptedHttp.h"
 
 namespace test {
 namespace {

@@ -9,11 +9,10 @@
 #include "framework/foundation/time/ClockTime.h"
 #include "framework/services/client/PivraBase.h"
 #include "framework/services/native/PivraPlugin.h"
-#include "framework/storage/codec/Base64.h"
 #include "framework/storage/codec/MD5.h"
 #include "platform/Clock.h"
-#include "tests/framework/services/ScriptedServer.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/ScriptedHttp.h"
 
 namespace test {
 namespace {
@@ -36,32 +35,10 @@ class Service final : public PivraBase {
 
 std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// The value of a parameter of an address, as it stands.
-std::string Param(const std::string& url, const std::string& name) {
-  for (const char* mark : {"?", "&"}) {
-    const size_t at = url.find(mark + name + "=");
-    if (at == url.npos) continue;
-    const size_t from = at + name.size() + 2;
-    return url.substr(from, url.find('&', from) - from);
-  }
-  return "(none)";
-}
-
-// The query that "_1" carries, with the test's key 01 02 03.
-std::string Unscrambled(const std::string& url) {
-  // Read back: the server's encoding escapes letters and digits too.
-  const Bytes bytes =
-      pivra::morla::util::Base64::Decode(java::net::URLDecoder::Decode(String(Param(url, "_1"))));
-  std::string text;
-  for (int i = 0; i < bytes.Length(); i++) text += static_cast<char>(bytes[i] ^ (1 + i % 3));
-  return java::net::URLDecoder::Decode(String(text)).Utf8();
-}
-
 class ServiceClientTest : public MachineTest {
  protected:
   ServiceClientTest()
-      : MachineTest({.settings = "[keys]\nquery = 010203\n"}),
-        server(std::make_shared<ScriptedHttp>()) {
+      : MachineTest({.settings = TEST_QUERY_KEY}), server(std::make_shared<ScriptedHttp>()) {
     machine.SetHttp(server);
     Http::Reset();
   }
@@ -140,24 +117,26 @@ TEST_F(ServiceClientTest, AnAddressCarriesTheCommonParametersScrambled) {
   client.SetHost("svc.test");
   const std::string url = client.MakeUrl("counter.php?values=boot", Bytes(0)).Utf8();
   EXPECT_EQ(url.rfind("http://svc.test/android/tp25/cgi/counter.php?_1=", 0), 0u) << url;
-  EXPECT_EQ(Unscrambled(url),
+  EXPECT_EQ(UnscrambledQuery(url),
             "values=boot&pid=25&ver=0&pkg=" + IApplication::GetPackageName().Utf8());
-  const std::string base64 = java::net::URLDecoder::Decode(String(Param(url, "_1"))).Utf8();
-  EXPECT_EQ(Param(url, "_2"),
+  const std::string base64 = java::net::URLDecoder::Decode(String(UrlParam(url, "_1"))).Utf8();
+  EXPECT_EQ(UrlParam(url, "_2"),
             pivra::morla::util::MD5::GetValue(
                 Span<const uint8_t>(reinterpret_cast<const uint8_t*>(base64.data()),
                                     static_cast<int>(base64.size())))
                 .Utf8());
-  EXPECT_EQ(Param(url, "_3"), "d41d8cd98f00b204e9800998ecf8427e") << "an empty body has a digest";
-  EXPECT_EQ(Param(url, "hl"), "en");
-  EXPECT_EQ(Param(url, "log"), "222");
+  EXPECT_EQ(UrlParam(url, "_3"), "d41d8cd98f00b204e9800998ecf8427e")
+      << "an empty body has a digest";
+  EXPECT_EQ(UrlParam(url, "hl"), "en");
+  EXPECT_EQ(UrlParam(url, "log"), "222");
 
   client.SetUser("77");
   client.SetLogLevel("login", -1, -1, -1);
   const std::string own = client.MakeUrl("login.php?&pid=7").Utf8();
-  EXPECT_EQ(Unscrambled(own).rfind("pid=7&ver=0&userid=77&pkg=", 0), 0u) << Unscrambled(own);
-  EXPECT_EQ(Param(own, "_3"), "(none)");
-  EXPECT_EQ(Param(own, "log"), "223");
+  EXPECT_EQ(UnscrambledQuery(own).rfind("pid=7&ver=0&userid=77&pkg=", 0), 0u)
+      << UnscrambledQuery(own);
+  EXPECT_EQ(UrlParam(own, "_3"), "(none)");
+  EXPECT_EQ(UrlParam(own, "log"), "223");
 
   const std::string other =
       client.MakeUrl("https://other.test/backup/cgi/savedata.php&mode=set").Utf8();
@@ -169,7 +148,7 @@ TEST_F(ServiceClientTest, ALoginKeepsWhatTheReplySays) {
   server->answers = {{.body = "OK\n130\n1700000000000\n77\n88\n5\n\n12,0x1F,word"}};
   EXPECT_TRUE(client.ConnectLogin(false, false));
   ASSERT_EQ(server->requests.size(), 1u) << "the queue and the counters had nothing to send";
-  EXPECT_EQ(Unscrambled(Sent(0)).find("userid="), std::string::npos) << "a first login";
+  EXPECT_EQ(UnscrambledQuery(Sent(0)).find("userid="), std::string::npos) << "a first login";
   EXPECT_TRUE(client.IsLogin());
   EXPECT_EQ(client.GetUserId(), String("77"));
   EXPECT_EQ(client.GetFriendId(), String("88"));
@@ -208,7 +187,7 @@ TEST_F(ServiceClientTest, QueuedRequestsGoOutInOrderAndAFailureEndsTheRun) {
   PivraBase::ExecuteAsyncConnects();
   ASSERT_EQ(server->requests.size(), 2u) << "the failure ended the run";
   EXPECT_NE(Sent(0).find("/cgi/first.php?"), std::string::npos);
-  EXPECT_EQ(Param(Sent(0), "userid"), "77") << "added at sending, the queue had none";
+  EXPECT_EQ(UrlParam(Sent(0), "userid"), "77") << "added at sending, the queue had none";
   EXPECT_EQ(Text(Bytes::CopyOf(*server->requests[1].body)).rfind("body", 0), 0u);
   EXPECT_EQ(client.GetAsyncConnectNum(), 2);
 
@@ -310,8 +289,8 @@ TEST_F(ServiceClientTest, AFailedCounterUploadKeepsTheCounts) {
   server->answers = {{.body = "OK"}};
   client.ConnectAccessCounter();
   ASSERT_EQ(server->requests.size(), 2u);
-  EXPECT_EQ(Unscrambled(Sent(1)).rfind("values=boot+2,refund-3&pkg=", 0), 0u)
-      << Unscrambled(Sent(1));
+  EXPECT_EQ(UnscrambledQuery(Sent(1)).rfind("values=boot+2,refund-3&pkg=", 0), 0u)
+      << UnscrambledQuery(Sent(1));
   client.ConnectAccessCounter();
   EXPECT_EQ(server->requests.size(), 2u) << "emptied by the upload";
 }

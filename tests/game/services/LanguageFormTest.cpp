@@ -2,7 +2,6 @@
 // for the language-pack service, and the page about language packs.
 #include <gtest/gtest.h>
 
-#include "framework/foundation/text/URLEncoder.h"
 #include "framework/language/Language.h"
 #include "framework/services/client/LanguagePackCalls.h"
 #include "framework/services/client/PivraBase.h"
@@ -21,23 +20,6 @@ using pivra::morla::system::PivraBase;
 using quilmar::form::SubForm;
 using quilmar::system::form::HttpForm;
 using quilmar::system::form::LanguageForm;
-
-std::string Encoded(const std::string& value) {
-  return java::net::URLEncoder::Encode(String(value)).Utf8();
-}
-
-std::string Decoded(const std::string& value) {
-  std::string text;
-  for (size_t i = 0; i < value.size(); i++) {
-    if (value[i] == '%' && i + 2 < value.size()) {
-      text += static_cast<char>(std::stoi(value.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else {
-      text += value[i] == '+' ? ' ' : value[i];
-    }
-  }
-  return text;
-}
 
 // A player who answers the language panel from a script, and whose browser only takes notes.
 class PanelPlayer final : public ScriptedPlugin {
@@ -65,6 +47,7 @@ class LanguageFormTest : public test::OnlineMachine {
   LanguageFormTest() : OnlineMachine(MakeRef<PanelPlayer>()) {
     LanguageForm::langDownloadUrl = nullptr;
     LanguageForm::callback = [this] { switched++; };
+    machine.settings().Set("keys.query", "010203");
   }
   ~LanguageFormTest() override {
     LanguageForm::callback = nullptr;
@@ -117,12 +100,15 @@ TEST_F(LanguageFormTest, ADownloadedFileThatIsNoPackLeavesTheLanguage) {
   TakeErrors();
 }
 
-TEST_F(LanguageFormTest, ATemplateUploadNeedsALoggedInClient) {
+// The client tries to log in first; with no host of its own that sends nothing, and the question
+// goes to the common server all the same.
+TEST_F(LanguageFormTest, ATemplateUploadGoesOutWhenTheLoginCannot) {
   machine.settings().Set("service.common_url", "http://common.test");
   Choose("-2", "en");
   ASSERT_TRUE(StepUntil(60, [&] { return dynamic_cast<SubForm*>(Top().get()) != nullptr; }));
   EXPECT_EQ(Below(1), main);
-  EXPECT_TRUE(server->requests.empty());
+  ASSERT_EQ(server->requests.size(), 1u) << "nothing scripted: the check fails and ends the upload";
+  EXPECT_EQ(server->Url(0).rfind("http://common.test/com/cgi/langpack.php?_1=", 0), 0u);
   EXPECT_TRUE(Opened().empty());
 }
 
@@ -142,22 +128,24 @@ TEST_F(LanguageFormTest, TheTemplateGoesToTheServiceAndItsPageOpens) {
   Choose("-2", "en");
   ASSERT_TRUE(StepUntil(100, [&] { return !Opened().empty(); }));
   ASSERT_GE(server->requests.size(), 2u);
-  // Every value of the query is percent-encoded, letters and digits too.
+  // The query goes scrambled, as the client's own do.
   const std::string check = server->Url(0);
-  const std::string prefix = "http://common.test/com/cgi/langpack.php?mode=" + Encoded("check");
-  ASSERT_EQ(check.rfind(prefix + "&file=", 0), 0u) << check;
-  const size_t fileAt = prefix.size() + 6, verAt = check.find("&ver=");
-  const std::string file = Decoded(check.substr(fileAt, verAt - fileAt));
+  ASSERT_EQ(check.rfind("http://common.test/com/cgi/langpack.php?_1=", 0), 0u) << check;
+  const std::string query = test::UnscrambledQuery(check);
+  const std::string prefix = "mode=check&file=";
+  ASSERT_EQ(query.rfind(prefix, 0), 0u) << query;
+  const size_t verAt = query.find("&ver=");
+  const std::string file = query.substr(prefix.size(), verAt - prefix.size());
   EXPECT_EQ(file.substr(file.size() - 4), ".csv") << file;
   // The text follows its check, with the same file, version and hash.
-  const std::string set = server->Url(1);
-  EXPECT_EQ(set, "http://common.test/com/cgi/langpack.php?mode=" + Encoded("set") +
-                     check.substr(prefix.size()));
+  EXPECT_EQ(test::UnscrambledQuery(server->Url(1)), "mode=set" + query.substr(10));
   const std::string text = server->Body(1);
   EXPECT_NE(text.find("@version"), std::string::npos) << text.substr(0, 200);
-  EXPECT_EQ(check.substr(verAt),
-            "&ver=" + Encoded("127") +
-                "&hash=" + Encoded(std::to_string(LanguagePackCalls::TextHash(String(text)))));
+  EXPECT_EQ(
+      query.substr(verAt).rfind(
+          "&ver=127&hash=" + std::to_string(LanguagePackCalls::TextHash(String(text))) + "&", 0),
+      0u)
+      << query;
   // The English template has no split-off copy.
   EXPECT_EQ(server->requests.size(), 2u);
   ASSERT_EQ(Opened().size(), 1u);

@@ -7,55 +7,10 @@
 #include "framework/app/host/Host.h"
 #include "framework/services/http/Http.h"
 #include "framework/services/native/ScriptedPlugin.h"
-#include "platform/Http.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
+#include "tests/support/ScriptedHttp.h"
 
 namespace test {
-
-// A server that answers every request with the next scripted reply, and keeps the requests.
-class ScriptedServer final : public platform::Http {
- public:
-  struct Answer {
-    std::string body;
-    std::string error;
-  };
-
-  std::unique_ptr<platform::HttpTransfer> Start(const platform::HttpRequest& request) override {
-    requests.push_back(request);
-    Answer answer = answers.empty() ? Answer{.error = "nothing scripted"} : answers.front();
-    if (!answers.empty()) answers.erase(answers.begin());
-    return std::make_unique<Transfer>(answer);
-  }
-  // The request's address without the time stamp that the request path adds.
-  std::string Url(size_t index) const {
-    const std::string& url = requests.at(index).url;
-    const size_t stamp = url.rfind("_ts=");
-    return stamp == std::string::npos ? url : url.substr(0, stamp - 1);
-  }
-  // The body as the caller gave it, without the mark that ends every posted body.
-  std::string Body(size_t index) const {
-    const auto& body = requests.at(index).body;
-    if (!body) return "";
-    const size_t mark = pivra::common::cfg::Config::POST_MARK ? 4 : 0;
-    return std::string(body->begin(), body->end() - static_cast<std::ptrdiff_t>(mark));
-  }
-
-  std::vector<Answer> answers;
-  std::vector<platform::HttpRequest> requests;
-
- private:
-  struct Transfer final : platform::HttpTransfer {
-    explicit Transfer(const Answer& answer)
-        : error(answer.error), body(answer.body.begin(), answer.body.end()) {}
-    bool IsDone() override { return true; }
-    std::string Error() const override { return error; }
-    int Status() const override { return error.empty() ? 200 : 0; }
-    const std::vector<uint8_t>& Body() const override { return body; }
-
-    std::string error;
-    std::vector<uint8_t> body;
-  };
-};
 
 // The game's forms over a bare main screen, as in SubScreenMachine, with a scripted player and a
 // scripted server in place of the network. The packaged content is the build's, but the hub loads
@@ -126,7 +81,7 @@ class OnlineMachine : public MachineTest {
   }
 
   Ref<MainScreen> main = MakeRef<MainScreen>(quilmar::main::AppData::FORMID_GAME);
-  std::shared_ptr<ScriptedServer> server = std::make_shared<ScriptedServer>();
+  std::shared_ptr<ScriptedHttp> server = std::make_shared<ScriptedHttp>();
   Ref<pivra::morla::native::ScriptedPlugin> player;
 
  private:

@@ -178,7 +178,7 @@ TEST_F(SaveDataUploadTest, FailuresBeforeTheSendingAskToRetry) {
 // The system record is written after the last chunk; when that fails, a yes starts over.
 TEST_F(SaveDataUploadTest, AFailedSystemWriteAsksAndAYesSendsEverythingAgain) {
   UseServer();
-  server->answers = std::vector<test::ScriptedServer::Answer>(6, {.body = "OK"});
+  server->answers = std::vector<test::ScriptedHttp::Answer>(6, {.body = "OK"});
   player->dialogAnswers = {Dialog::BUTTON_YES, Dialog::BUTTON_NO};
   machine.failWrite = [](const std::string&) { return true; };
   hub->SendSaveData("x", AppData::SENDTYPE_SYSTEM_AND_SLOT);

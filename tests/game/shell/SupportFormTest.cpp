@@ -30,6 +30,7 @@
 #include "tests/game/shell/GameEnd.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/ScriptedHttp.h"
 
 namespace {
 
@@ -45,46 +46,6 @@ using quilmar::form::SpForm;
 using quilmar::main::AppData;
 
 constexpr int YES = 4, NO = 8;
-
-// A support server that answers each request with the next scripted reply, and keeps them all.
-class ScriptedServer final : public platform::Http {
- public:
-  struct Answer {
-    std::string body;
-    std::string error;
-    // The answer comes only once `released` is set.
-    bool held = false;
-  };
-
-  std::unique_ptr<platform::HttpTransfer> Start(const platform::HttpRequest& request) override {
-    requests.push_back(request);
-    Answer answer = answers.empty() ? Answer{.error = "nothing scripted"} : answers.front();
-    if (!answers.empty()) answers.erase(answers.begin());
-    return std::make_unique<Transfer>(answer, released);
-  }
-
-  std::vector<Answer> answers;
-  std::vector<platform::HttpRequest> requests;
-  std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
-
- private:
-  struct Transfer final : platform::HttpTransfer {
-    Transfer(const Answer& answer, std::shared_ptr<std::atomic<bool>> released)
-        : error(answer.error),
-          body(answer.body.begin(), answer.body.end()),
-          held(answer.held),
-          released(std::move(released)) {}
-    bool IsDone() override { return !held || *released; }
-    std::string Error() const override { return error; }
-    int Status() const override { return error.empty() ? 200 : 0; }
-    const std::vector<uint8_t>& Body() const override { return body; }
-
-    std::string error;
-    std::vector<uint8_t> body;
-    bool held;
-    std::shared_ptr<std::atomic<bool>> released;
-  };
-};
 
 std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -112,7 +73,7 @@ class SupportFormTest : public test::MachineTest {
 
   explicit SupportFormTest(int width = 480, int height = 600, Drawing drawing = Drawing::Counted)
       : MachineTest({.width = width, .height = height, .graphics = drawing}),
-        server(std::make_shared<ScriptedServer>()),
+        server(std::make_shared<test::ScriptedHttp>()),
         host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<quilmar::main::Main>()); },
              player) {
     machine.SetHttp(server);
@@ -190,7 +151,7 @@ class SupportFormTest : public test::MachineTest {
   }
 
   Ref<ScriptedPlugin> player = MakeRef<ScriptedPlugin>();
-  std::shared_ptr<ScriptedServer> server;
+  std::shared_ptr<test::ScriptedHttp> server;
   Host host;
   Ptr<AppData> hub;
 };
