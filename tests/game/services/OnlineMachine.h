@@ -7,6 +7,7 @@
 #include "framework/app/host/Host.h"
 #include "framework/services/http/Http.h"
 #include "framework/services/native/ScriptedPlugin.h"
+#include "tests/game/shell/GameEnd.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 #include "tests/support/ScriptedHttp.h"
 
@@ -52,6 +53,8 @@ class OnlineMachine : public MachineTest {
   ~OnlineMachine() override {
     host_.reset();
     pivra::morla::io::Http::Reset();
+    // A later start of the whole game in this process makes a hub of its own.
+    ForgetTheEndedGame();
     TakeErrors();
   }
 
