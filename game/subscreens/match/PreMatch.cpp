@@ -462,7 +462,8 @@ void Draw_type_priMatch_edit(SubForm& f, Graphics& g) {
     const int x = first + spacing * i;
     if (f.workI_[WORKI_PRIMATCH_EDIT_PAGE] == 0) {
       Figure(g, x, 91, ActionData::data_move, c, 1, f.frame_, 0);
-      Text(g, "HP", x - 18, 82, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 14);
+      // The label stands clear of the figure's front foot.
+      Text(g, "HP", x - 22, 82, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 14);
       c->Draw_hpMeter2(g, x + 4, 85, Graphics::ANCHOR_CENTER, 0);
     } else {
       if (s <= 2) c->Draw_faceIcon2(g, x - 8, 63, 1, 0, 1, 0, false);
