@@ -209,6 +209,13 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
           240 + (s.org ? s.org->Get_paramValue(OrganizationData::PARAMI_COLOR_INDEX) : 0), 30, 88);
   g.ClipRect(31, 89, 178, 78, true);
   const auto balloons = StadiumBalloons();
+  // The balloons shown this frame. The picture is too low for a balloon to rise over another, so
+  // a visitor's balloon that would cover one already shown waits until it is clear.
+  struct Shown {
+    int left, top, right, bottom;
+  };
+  std::vector<Shown> shown;
+  constexpr int BALLOON_H = 23, BALLOON_PAD = 16, BALLOON_FONT = 8;
   for (const Walker& p : s.walkers) {
     if (p.appear > 0 || p.state == 2) continue;
     const int x = 24 + static_cast<int>(p.x), y = 159 + static_cast<int>(p.z);
@@ -224,8 +231,17 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
       const int id = balloons->comment_dataId_[p.balloon];
       const auto& texts = hub.fukidashiAllData_;
       if (texts && id >= 0 && id < texts.Length() && texts[id]) {
-        hub.Draw_fukidashi(g, texts[id]->name_, x, y - (look && look->Is_child() ? 49 : 51),
-                           AppData::COLOR_BLACK, 8);
+        const int top = y - (look && look->Is_child() ? 49 : 51);
+        const int half = (SubForm::Get_strLen(g, texts[id]->name_, BALLOON_FONT) + BALLOON_PAD) / 2;
+        const Shown box{x - half, top, x + half, top + BALLOON_H};
+        const bool covers = std::any_of(shown.begin(), shown.end(), [&](const Shown& o) {
+          return box.left < o.right && o.left < box.right && box.top < o.bottom &&
+                 o.top < box.bottom;
+        });
+        if (!covers) {
+          shown.push_back(box);
+          hub.Draw_fukidashi(g, texts[id]->name_, x, top, AppData::COLOR_BLACK, BALLOON_FONT);
+        }
       }
     }
   }
