@@ -209,12 +209,8 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
           240 + (s.org ? s.org->Get_paramValue(OrganizationData::PARAMI_COLOR_INDEX) : 0), 30, 88);
   g.ClipRect(31, 89, 178, 78, true);
   const auto balloons = StadiumBalloons();
-  // The balloons shown this frame. The picture is too low for a balloon to rise over another, so
-  // a visitor's balloon that would cover one already shown waits until it is clear.
-  struct Shown {
-    int left, top, right, bottom;
-  };
-  std::vector<Shown> shown;
+  // The balloons shown this frame.
+  Vector<rules::BalloonBox> shown;
   constexpr int BALLOON_H = 23, BALLOON_PAD = 16, BALLOON_FONT = 8;
   for (const Walker& p : s.walkers) {
     if (p.appear > 0 || p.state == 2) continue;
@@ -233,13 +229,9 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
       if (texts && id >= 0 && id < texts.Length() && texts[id]) {
         const int top = y - (look && look->Is_child() ? 49 : 51);
         const int half = (SubForm::Get_strLen(g, texts[id]->name_, BALLOON_FONT) + BALLOON_PAD) / 2;
-        const Shown box{x - half, top, x + half, top + BALLOON_H};
-        const bool covers = std::any_of(shown.begin(), shown.end(), [&](const Shown& o) {
-          return box.left < o.right && o.left < box.right && box.top < o.bottom &&
-                 o.top < box.bottom;
-        });
-        if (!covers) {
-          shown.push_back(box);
+        const rules::BalloonBox box{x - half, top, x + half, top + BALLOON_H};
+        if (rules::StadiumBalloonClear(shown, box)) {
+          shown.Add(box);
           hub.Draw_fukidashi(g, texts[id]->name_, x, top, AppData::COLOR_BLACK, BALLOON_FONT);
         }
       }
