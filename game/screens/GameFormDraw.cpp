@@ -161,7 +161,9 @@ void GameForm::Draw_main(Graphics& g) {
   data::TutorialData::Draw_tutorialAll(g);
   udat_->Draw_btmBarMsg(g);
   if (popups) apdat_->Draw_popupMessage(g, udat_->Get_btmBarAy(4));
-  udat_->Draw_bonusReport(g);
+  // A window opened over the town, such as the main menu, would stand over part of the banner;
+  // the banner shows only while nothing covers the town.
+  if (Is_topForm()) udat_->Draw_bonusReport(g);
 }
 
 namespace {

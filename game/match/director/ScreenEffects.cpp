@@ -47,9 +47,12 @@ void MatchManager::Draw_matchLogo(Graphics& g) {
   const Ref<surface::GameView> view = surface::GameView::GetInstance();
   const int w = image->GetWidth();
   const int h = image->GetHeight();
+  // Never higher than the foot of the excitement meter, which the match screen draws over it
+  // at the top centre (y 36, 12 pixels tall).
+  constexpr int TOP = 48;
   const int y = view->GetGameHeight() / 2 - h / 4 - 87;
   g.DrawScaledImage(image, static_cast<float>(view->GetGameWidth() / 2 - w / 4),
-                    static_cast<float>(y > 40 ? y : 40), static_cast<float>(w / 2),
+                    static_cast<float>(y > TOP ? y : TOP), static_cast<float>(w / 2),
                     static_cast<float>(h / 2), 0.0f, 0.0f, static_cast<float>(w),
                     static_cast<float>(h));
 }

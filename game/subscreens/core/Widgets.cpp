@@ -148,15 +148,17 @@ void SubFormWidgets::Draw_charaBackRect(Graphics& g, int dx, int dy, int /*a*/, 
 
 namespace {
 
-// The finger pointing right at a row stands left of it and bobs outwards by 2. Where the view
-// begins sooner, as in an upright window hardly wider than the list's window, it moves in until
-// the whole hand shows at each step of its bob.
+// The finger pointing right at a row stands left of it and bobs outwards by 2. Where that would
+// take it past the left edge of the view or of the screen's own area, which the list's window
+// fills, as in an upright window hardly wider than it or in a wide window where the area stands
+// in the middle, it moves in until the whole hand shows at each step of its bob.
 constexpr int FINGER_BOB = 2;
 int FingerRightX(const Graphics& g, int x) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
   const int reach = -Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0).X();
-  return std::max(x, view->GetBezellessSafeArea().Left - g.GetOriginX() + reach + FINGER_BOB);
+  const int left = std::max(view->GetBezellessSafeArea().Left - g.GetOriginX(), 0);
+  return std::max(x, left + reach + FINGER_BOB);
 }
 
 }  // namespace

@@ -122,6 +122,15 @@ int StadiumWeight(int k, int n, int visitors) {
   return Graph::Easing(1, Div(2 * visitors, n) - 1, n - 1, k, -70);
 }
 
+bool StadiumBalloonClear(const Vector<BalloonBox>& shown, const BalloonBox& box) {
+  for (const BalloonBox& o : shown) {
+    if (box.left < o.right && o.left < box.right && box.top < o.bottom && o.top < box.bottom) {
+      return false;
+    }
+  }
+  return true;
+}
+
 Vector<int> StadiumShares(const Vector<int>& weights, int visitors) {
   Vector<int> shares;
   const int n = weights.Size();

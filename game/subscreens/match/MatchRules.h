@@ -52,6 +52,13 @@ int StadiumVisitors(int eva, int capacity);
 Vector<int> StadiumShares(const Vector<int>& weights, int visitors);
 // The eased weight of figure k of n for the visitors.
 int StadiumWeight(int k, int n, int visitors);
+// A visitor's balloon on the entry picture, its right and bottom edges outside it.
+struct BalloonBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+// Whether a balloon leaves every balloon already shown in the frame uncovered. The picture is too
+// low for one to rise over another, so one that would cover another waits until it is clear.
+bool StadiumBalloonClear(const Vector<BalloonBox>& shown, const BalloonBox& box);
 
 // ---- Audience
 

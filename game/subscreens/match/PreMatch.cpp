@@ -209,6 +209,9 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
           240 + (s.org ? s.org->Get_paramValue(OrganizationData::PARAMI_COLOR_INDEX) : 0), 30, 88);
   g.ClipRect(31, 89, 178, 78, true);
   const auto balloons = StadiumBalloons();
+  // The balloons shown this frame.
+  Vector<rules::BalloonBox> shown;
+  constexpr int BALLOON_H = 23, BALLOON_PAD = 16, BALLOON_FONT = 8;
   for (const Walker& p : s.walkers) {
     if (p.appear > 0 || p.state == 2) continue;
     const int x = 24 + static_cast<int>(p.x), y = 159 + static_cast<int>(p.z);
@@ -224,8 +227,13 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
       const int id = balloons->comment_dataId_[p.balloon];
       const auto& texts = hub.fukidashiAllData_;
       if (texts && id >= 0 && id < texts.Length() && texts[id]) {
-        hub.Draw_fukidashi(g, texts[id]->name_, x, y - (look && look->Is_child() ? 49 : 51),
-                           AppData::COLOR_BLACK, 8);
+        const int top = y - (look && look->Is_child() ? 49 : 51);
+        const int half = (SubForm::Get_strLen(g, texts[id]->name_, BALLOON_FONT) + BALLOON_PAD) / 2;
+        const rules::BalloonBox box{x - half, top, x + half, top + BALLOON_H};
+        if (rules::StadiumBalloonClear(shown, box)) {
+          shown.Add(box);
+          hub.Draw_fukidashi(g, texts[id]->name_, x, top, AppData::COLOR_BLACK, BALLOON_FONT);
+        }
       }
     }
   }
@@ -462,7 +470,8 @@ void Draw_type_priMatch_edit(SubForm& f, Graphics& g) {
     const int x = first + spacing * i;
     if (f.workI_[WORKI_PRIMATCH_EDIT_PAGE] == 0) {
       Figure(g, x, 91, ActionData::data_move, c, 1, f.frame_, 0);
-      Text(g, "HP", x - 18, 82, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 14);
+      // The label stands clear of the figure's front foot.
+      Text(g, "HP", x - 22, 82, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 14);
       c->Draw_hpMeter2(g, x + 4, 85, Graphics::ANCHOR_CENTER, 0);
     } else {
       if (s <= 2) c->Draw_faceIcon2(g, x - 8, 63, 1, 0, 1, 0, false);

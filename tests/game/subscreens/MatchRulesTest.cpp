@@ -118,6 +118,28 @@ TEST_F(PresentDrawTest, AGiverWithNoBonusItemBringsTrainingPointsAndDropsReplace
   }
 }
 
+TEST(MatchRules, AStadiumBalloonWaitsWhileItWouldCoverOneAlreadyShown) {
+  Vector<rules::BalloonBox> shown;
+  EXPECT_TRUE(rules::StadiumBalloonClear(shown, {100, 60, 150, 83}));
+  shown.Add({100, 60, 150, 83});
+  // Overlapping by a pixel on either side, or inside it, covers it; touching edges do not.
+  for (const auto& [box, clear] : std::vector<std::pair<rules::BalloonBox, bool>>{
+           {{149, 62, 190, 85}, false},
+           {{60, 58, 101, 81}, false},
+           {{110, 60, 140, 83}, false},
+           {{150, 60, 190, 83}, true},
+           {{60, 60, 100, 83}, true},
+           {{100, 83, 150, 106}, true},
+       }) {
+    EXPECT_EQ(rules::StadiumBalloonClear(shown, box), clear)
+        << box.left << "," << box.top << " to " << box.right << "," << box.bottom;
+  }
+  // Every balloon shown counts, not only the last.
+  shown.Add({160, 60, 200, 83});
+  EXPECT_FALSE(rules::StadiumBalloonClear(shown, {120, 60, 130, 83}));
+  EXPECT_FALSE(rules::StadiumBalloonClear(shown, {190, 60, 230, 83}));
+}
+
 TEST(MatchRules, StadiumSharesNeverNegativeAndAddUpToTheVisitors) {
   EXPECT_EQ(rules::StadiumFigureCount(0), 10);
   EXPECT_EQ(rules::StadiumFigureCount(1500), 35);
