@@ -7,7 +7,6 @@
 #include "framework/foundation/core/Array.h"
 #include "framework/foundation/core/Errors.h"
 #include "framework/foundation/core/Finally.h"
-#include "framework/foundation/core/NotBuilt.h"
 #include "framework/foundation/core/Object.h"
 #include "framework/foundation/core/Ref.h"
 #include "framework/foundation/core/String.h"

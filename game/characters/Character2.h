@@ -939,7 +939,7 @@ class Character2 : public Shareable, public PersonConstants {
   bool Update_vehicle_airship() { return Update_vehicle_flyer(AIRSHIP_MOVE_HEIGHT, 500, false); }
   static inline Vector<Ptr<Mapchip>> work_modifyPosMapchipList;
 
-  // ---- Ring side still to come: the action handlers, the referee and the audience ----
+  // ---- Ring side: the action handlers, the referee and the audience ----
   // Chooses this frame's action and prepares it on its first frame.
   void Set_actionInfo();
   void Update_actionInfo_wait();

@@ -131,5 +131,3 @@ const std::vector<Log::MeshLog>& Log::EndLogMesh() {
 }
 
 }  // namespace pivra::morla::util
-
-void NotBuilt(const char* what) { pivra::morla::util::Log::Error(String("Not built: ") + what); }

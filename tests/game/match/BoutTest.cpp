@@ -79,8 +79,8 @@ class BoutTest : public test::RingTest {
     row->Proc_updateMatchActionDataList();
   }
 
-  // One frame of the match screen's bout; what the two wrestlers do is collected. The errors of
-  // the parts of the match that other parts still owe are dropped, every other one is kept.
+  // One frame of the match screen's bout; what the two wrestlers do is collected, and so is every
+  // logged error.
   void Frames(int n) {
     for (int i = 0; i < n && director.Is_state(MatchManager::STATE_MAIN); i++) {
       state.Update_main_match();
@@ -92,14 +92,7 @@ class BoutTest : public test::RingTest {
         if (move) moves[t].insert(move->id_);
       }
       if (referee->Get_referee_3countCnt() > 0) counted = true;
-      for (const String& error : TakeErrors()) {
-        const std::string text = error.Utf8();
-        if (text.rfind("Not built: ", 0) == 0) {
-          owed.insert(text);
-        } else {
-          kept.push_back(text);
-        }
-      }
+      for (const String& error : TakeErrors()) kept.push_back(error.Utf8());
     }
   }
 
@@ -108,7 +101,6 @@ class BoutTest : public test::RingTest {
   Ref<Character2> referee;
   std::set<int> types[2];
   std::set<int> moves[2];
-  std::set<std::string> owed;
   std::vector<std::string> kept;
   bool counted = false;
   std::set<int> partnerTypes;

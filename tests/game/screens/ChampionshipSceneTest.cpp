@@ -55,7 +55,7 @@ TEST_F(ChampionshipSceneTest, EveryFrameOfTheSceneIsDrawn) {
   // The scene's animation ends at frame 145; the crowd goes on cheering while it waits.
   for (int frame = 0; frame < 400; frame++) {
     host.Step();
-    TakeUnbuilt();
+    TakeLoggedErrors();
     if (frame == 160) KeepShot("championship");
   }
   EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm().get(), scene.get());

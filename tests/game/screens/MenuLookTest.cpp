@@ -40,7 +40,7 @@ TEST_F(MenuLookTest, TheTabLabelsShareOneSizeAndStayOnTheirTabs) {
   for (int frame = 0; frame < 10; frame++) host.Step();
   Texts texts;
   host.Step();
-  TakeUnbuilt();
+  TakeLoggedErrors();
   ASSERT_GE(menu->menus_.Length(), 5);
   float height = -1;
   for (int i = 0; i < menu->menus_.Length(); i++) {

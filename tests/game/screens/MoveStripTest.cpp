@@ -168,7 +168,7 @@ class MoveStripTest : public test::TownPlayTest, public ::testing::WithParamInte
       MatchManager::GetInstance()->On_gameFlag(MatchManager::GAMEFLAG_RESERVE_P1_FALL);
     }
     host.Step();
-    TakeUnbuilt();
+    TakeLoggedErrors();
   }
 
   // The wrestler in the ring playing the move, if one does; partners on the apron wave and reach

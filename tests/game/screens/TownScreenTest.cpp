@@ -351,7 +351,7 @@ TEST_F(TownDrawingTest, AStretchRemovalShowsTheSelectionEffectOnTheChosenTile) {
   TenantData::Draw_destructArea(g, at);
   for (const std::string& name : effect) EXPECT_TRUE(drawn.names.contains(name)) << name;
   TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
-  TakeUnbuilt();
+  TakeLoggedErrors();
 }
 
 }  // namespace

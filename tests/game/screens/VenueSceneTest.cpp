@@ -83,7 +83,7 @@ TEST_P(VenueSceneTest, TheBoutIsDrawnInItsOwnVenue) {
   StartMatch(rival);
   for (int frame = 0; frame < 900; frame++) {
     host.Step();
-    TakeUnbuilt();
+    TakeLoggedErrors();
   }
   ASSERT_TRUE(IsTop(AppData::FORMID_MATCH));
   KeepShot("venue-" + std::to_string(GetParam()));

@@ -89,7 +89,7 @@ TEST_F(GameRecordTest, ARecordReadsBackToTheSameRecord) {
   const auto first = Blocks();
   const int linked = LinkedParties();
   hub->LoadGame(0, false);
-  TakeUnbuilt();
+  TakeLoggedErrors();
   hub->OnSaveGame(false);
   const auto second = Blocks();
   ExpectSameBlocks(first, second, AppData::SAVEB_GROUP);
@@ -100,7 +100,7 @@ TEST_F(GameRecordTest, ARecordReadsBackToTheSameRecord) {
   ExpectSameBlocks(second, Blocks(), -1);
   // The loaded town plays on.
   Play(600);
-  TakeUnbuilt();
+  TakeLoggedErrors();
 }
 
 // A record cut short, and one that names a facility outside its table, are refused with the
@@ -139,7 +139,7 @@ TEST_F(GameRecordTest, ADamagedRecordIsRefusedAndTheGameGoesOn) {
   FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmGame_);
   Settle();
   Play(300);
-  TakeUnbuilt();
+  TakeLoggedErrors();
 }
 
 // On a full disk the save screen says that the save failed; the stored record stays as it was
@@ -165,7 +165,7 @@ TEST_F(GameRecordTest, AFullDiskKeepsTheOldSaveAndTheGame) {
   hub->OnSaveGame(false);
   hub->LoadGame(0, false);
   Play(100);
-  TakeUnbuilt();
+  TakeLoggedErrors();
 }
 
 // The end of a month saves the game into the slot's automatic record, at the last step of the
@@ -188,7 +188,7 @@ TEST_F(GameRecordTest, TheAutomaticSaveHoldsTheEndOfTheMonth) {
   Play(10);
   EXPECT_EQ(hub->save_->ints[AppData::SAVEI_MONTH], (month + 1) % 12);
   EXPECT_EQ(hub->save_->ints[AppData::SAVEI_WEEK], 0);
-  TakeUnbuilt();
+  TakeLoggedErrors();
 }
 
 }  // namespace

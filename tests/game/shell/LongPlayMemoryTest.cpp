@@ -71,7 +71,7 @@ TEST_F(LongPlayMemoryTest, FiveSpansHoldNoMoreThanOneBesidesTheTown) {
   std::cout << "heap in use with the town of month " << span << ": " << first / 1024
             << " KiB at first, " << later / 1024 << " KiB after " << 5 * span << " months\n";
   EXPECT_LE(later, first + first / 10);
-  TakeUnbuilt();
+  TakeLoggedErrors();
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(SaveSafetyTest, EachFailedWriteLeavesTheOldOrTheNewGame) {
     PutBack(folder, newFiles);
     hub->LoadGame(0, false);
   }
-  TakeUnbuilt();
+  TakeLoggedErrors();
 }
 
 // The writer that the next test kills: it writes the old save and the new one by turns, as the
@@ -265,7 +265,7 @@ TEST_F(SaveSafetyTest, AKilledSaveLeavesTheOldOrTheNewGame) {
   }
   posix_spawn_file_actions_destroy(&quiet);
   fs::remove_all(scratch);
-  TakeUnbuilt();
+  TakeLoggedErrors();
   // Killed often enough, the program leaves each of the two games at least once.
   if (kills >= 20) {
     EXPECT_GT(newGames, 0);
@@ -303,7 +303,7 @@ TEST_F(SaveSafetyTest, AMapCutShortIsRefusedAndTheNextLoadWorks) {
   FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmGame_);
   Settle();
   Play(50);
-  TakeUnbuilt();
+  TakeLoggedErrors();
 }
 
 // A game record with random damage, stored under a valid checksum: the slot is refused with the
@@ -358,7 +358,7 @@ TEST_F(SaveSafetyTest, ADamagedRecordIsRefusedOrPlays) {
     }
     Settle();
     Play(20);
-    TakeUnbuilt();
+    TakeLoggedErrors();
   }
 }
 

@@ -64,7 +64,7 @@ TEST_F(SparringRecordTest, ABoutSavedMidwayLoadsWithItsWrestlersAndGoesOnToItsEn
 
   hub->OnSaveGame(false);
   hub->LoadGame(0, false);
-  TakeUnbuilt();
+  TakeLoggedErrors();
   ring = Ring();
   ASSERT_TRUE(ring);
   ASSERT_TRUE(ring->Is_ringState(Tenant::RINGSTATE_PRACTICE));
@@ -107,7 +107,7 @@ TEST_F(SparringRecordTest, ABoutSavedMidwayLoadsWithItsWrestlersAndGoesOnToItsEn
   }
   // The town plays on after the bout.
   Play(600);
-  TakeUnbuilt();
+  TakeLoggedErrors();
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ class TownPlayTest : public MachineTest {
       }
       if (keyFrames_ > 0) keyFrames_--;
       host.Step();
-      TakeUnbuilt();
+      TakeLoggedErrors();
     }
   }
   // Plays on until the town stands alone, its clock running.
@@ -116,11 +116,9 @@ class TownPlayTest : public MachineTest {
     ASSERT_TRUE(IsTop(AppData::FORMID_GAME)) << "a window stays open over the town";
   }
 
-  // Parts of the game that are still to come say so; any other logged error fails the test.
-  void TakeUnbuilt() {
-    for (const String& error : TakeErrors()) {
-      if (!error.StartsWith("Not built: ")) ADD_FAILURE() << "logged: " << error.Utf8();
-    }
+  // Any logged error fails the test.
+  void TakeLoggedErrors() {
+    for (const String& error : TakeErrors()) ADD_FAILURE() << "logged: " << error.Utf8();
   }
 
   // The blocks of the game record that the last save wrote.

@@ -81,7 +81,7 @@ TEST_F(TwentyLoadsTest, TwentyLoadsInARowLeaveNothingBehind) {
     // The loaded persons walk, use facilities and start bouts between the loads.
     Play(150);
   }
-  TakeUnbuilt();
+  TakeLoggedErrors();
 }
 
 }  // namespace
