@@ -6,8 +6,6 @@
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
-#include "framework/foundation/time/ClockTime.h"
-#include "framework/foundation/time/JCalendar.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/language/Language.h"
 #include "framework/services/http/Http.h"
@@ -15,13 +13,13 @@
 #include "framework/storage/records/RecordStore.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/ModalFrame.h"
+#include "game/shell/support/SpForm.h"
 #include "game/state/UserData.h"
 #include "platform/Machine.h"
 #include "platform/Settings.h"
 
 namespace quilmar::main {
 
-using java::util::JCalendar;
 using pivra::common::cfg::Config;
 using pivra::morla::io::Http;
 using pivra::morla::io::RecordStore;
@@ -49,20 +47,6 @@ struct Chunk {
   String index;
   Bytes data;
 };
-
-String TwoDigits(int value) { return String::Of(value).PadLeft(2, u'0'); }
-
-// year.MM.dd_HH.mm.ss, in local time.
-String DateText() {
-  JCalendar calendar;
-  calendar.SetTimeInMillis(pivra::morla::util::ClockTime::GetTime());
-  return String::Of(calendar.Get(JCalendar::YEAR)) + "." +
-         TwoDigits(calendar.Get(JCalendar::MONTH) + 1) + "." +
-         TwoDigits(calendar.Get(JCalendar::DAY_OF_MONTH)) + "_" +
-         TwoDigits(calendar.Get(JCalendar::HOUR_OF_DAY)) + "." +
-         TwoDigits(calendar.Get(JCalendar::MINUTE)) + "." +
-         TwoDigits(calendar.Get(JCalendar::SECOND));
-}
 
 Bytes Utf8(const String& text) { return Bytes::CopyOf(text.OrEmpty().Utf8()); }
 
@@ -104,7 +88,7 @@ void AppData::SendSaveData(const String& text, int type) {
       "dev=" + platform_.OrEmpty() + "\nver" + String::Of(APPLI_VERSION) + "\n" + text.OrEmpty();
   canvas_->SetSoftLabel(0, "");
   canvas_->SetSoftLabel(1, "");
-  const String date = DateText();
+  const String date = quilmar::form::SpForm::DateStamp();
   sendState_ = SENDSTATE_WAIT;
   canvas_->ClearKeyBuffer();
 

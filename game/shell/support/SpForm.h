@@ -107,9 +107,11 @@ class SpForm final : public MyFormBase {
   String str_uid_;
   bool is_forceStopError_ = false;
 
+  // year.MM.dd_HH.mm.ss from the game's clock, in local time: the stamp of a transfer.
+  static String DateStamp();
+
  private:
   void BuildCommands();
-  static String DateStamp();
   void StartWorker();
   void ClearTask();
   void TakeAnswer();

@@ -20,22 +20,6 @@ class OnlineMachine : public MachineTest {
  protected:
   using Canvas = pivra::morla::ui::Canvas;
 
-  class Root : public pivra::morla::ui::IApplication {
-   public:
-    explicit Root(Ref<MainScreen> main) : main_(std::move(main)) {}
-    void OnStart() override { quilmar::form::FormManager::GetInstance()->Push(main_); }
-    void OnUpdate() override { quilmar::form::FormManager::GetInstance()->Execute(); }
-    void OnDraw() override {
-      const auto forms = quilmar::form::FormManager::GetInstance();
-      forms->DrawSkip();
-      forms->OnDraw();
-    }
-    void OnDestroy() override { quilmar::form::FormManager::GetInstance()->RemoveAllForms(); }
-
-   private:
-    Ref<MainScreen> main_;
-  };
-
   explicit OnlineMachine(Ref<pivra::morla::native::ScriptedPlugin> plugin =
                              MakeRef<pivra::morla::native::ScriptedPlugin>())
       : player(std::move(plugin)) {
@@ -44,7 +28,7 @@ class OnlineMachine : public MachineTest {
     // The packaged archives are read with the game's cipher.
     quilmar::main::AppData::OpenStores();
     host_ = std::make_unique<pivra::morla::host::Host>(
-        [this] { return Ref<pivra::morla::ui::IApplication>(MakeRef<Root>(main)); }, player);
+        [this] { return Ref<pivra::morla::ui::IApplication>(MakeRef<FormsRoot>(main)); }, player);
     quilmar::main::AppData::canvas_ = Canvas::GetInstance();
     quilmar::main::AppData::GetInstance();
     Step(1);

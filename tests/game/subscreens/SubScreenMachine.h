@@ -28,6 +28,24 @@ class MainScreen : public pivra::morla::form::FormBase {
   int updates = 0;
 };
 
+// The application under the game's forms: it pushes the main screen, runs the form manager, and
+// ends its repaints without painting, since the hub has no packs to draw with.
+class FormsRoot : public pivra::morla::ui::IApplication {
+ public:
+  explicit FormsRoot(Ref<MainScreen> main) : main_(std::move(main)) {}
+  void OnStart() override { quilmar::form::FormManager::GetInstance()->Push(main_); }
+  void OnUpdate() override { quilmar::form::FormManager::GetInstance()->Execute(); }
+  void OnDraw() override {
+    const auto forms = quilmar::form::FormManager::GetInstance();
+    forms->DrawSkip();
+    forms->OnDraw();
+  }
+  void OnDestroy() override { quilmar::form::FormManager::GetInstance()->RemoveAllForms(); }
+
+ private:
+  Ref<MainScreen> main_;
+};
+
 // The game's form manager on a headless machine, stepped frame by frame without drawing, with
 // the hub made but not loaded. Sub-screens are pushed over a main screen and driven by keys.
 class SubScreenMachine : public MachineTest {
@@ -35,27 +53,10 @@ class SubScreenMachine : public MachineTest {
   using SubForm = quilmar::form::SubForm;
   using Canvas = pivra::morla::ui::Canvas;
 
-  class Root : public pivra::morla::ui::IApplication {
-   public:
-    explicit Root(Ref<MainScreen> main) : main_(std::move(main)) {}
-    void OnStart() override { quilmar::form::FormManager::GetInstance()->Push(main_); }
-    void OnUpdate() override { quilmar::form::FormManager::GetInstance()->Execute(); }
-    // Repaints end without painting: the hub has no packs to draw with.
-    void OnDraw() override {
-      const auto forms = quilmar::form::FormManager::GetInstance();
-      forms->DrawSkip();
-      forms->OnDraw();
-    }
-    void OnDestroy() override { quilmar::form::FormManager::GetInstance()->RemoveAllForms(); }
-
-   private:
-    Ref<MainScreen> main_;
-  };
-
   explicit SubScreenMachine(int mainFormId = quilmar::main::AppData::FORMID_GAME)
       : MachineTest({.packageFolder = "/nonexistent"}), main(MakeRef<MainScreen>(mainFormId)) {
     host_ = std::make_unique<pivra::morla::host::Host>(
-        [this] { return Ref<pivra::morla::ui::IApplication>(MakeRef<Root>(main)); }, plugin_);
+        [this] { return Ref<pivra::morla::ui::IApplication>(MakeRef<FormsRoot>(main)); }, plugin_);
     quilmar::main::AppData::canvas_ = Canvas::GetInstance();
     quilmar::main::AppData::GetInstance();
     Step(1);
