@@ -35,7 +35,8 @@ namespace {
 
 constexpr int POLL_MS = 100;
 constexpr int CHUNK_SIZE = 61440;
-constexpr int SYSTEM_PLACE = 8192;  // where the system record goes in the buffer of both
+// Where the system record, then the slot, stand in the buffer of both.
+constexpr int RSSYS_SIZE_SYSSAME = 8192;
 constexpr int SLOT_PLACE = AppData::RSSYS_SIZE_SAVE1;
 constexpr int SCREEN = 240;  // the upload screen is laid out on a square of this size
 constexpr int TEXT_Y = 100, LINE_STEP = 16, FONT_SIZE = 10, MARGIN = 8;
@@ -121,13 +122,14 @@ void AppData::SendSaveData(const String& text, int type) {
         const Bytes system = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE);
         const Bytes slot =
             RecordStore::ReadRecord(RS_SYSTEM, GameRecordNumber(currentSaveSlot_, false));
-        if (system.Length() > SYSTEM_PLACE + SLOT_PLACE) {
+        if (system.Length() > RSSYS_SIZE_SYSSAME + SLOT_PLACE) {
           throw IOException("The system record does not fit the upload");
         }
         if (slot.Length() > SLOT_PLACE) throw IOException("The save does not fit the upload");
-        data = Bytes(SYSTEM_PLACE + SLOT_PLACE);
+        data = Bytes(RSSYS_SIZE_SYSSAME + SLOT_PLACE);
         if (system.Length() > 0) std::memcpy(data.data(), system.data(), system.Length());
-        if (slot.Length() > 0) std::memcpy(data.data() + SYSTEM_PLACE, slot.data(), slot.Length());
+        if (slot.Length() > 0)
+          std::memcpy(data.data() + RSSYS_SIZE_SYSSAME, slot.data(), slot.Length());
         line = "\nscratchpad";
       } else if (type == SENDTYPE_SCRATCHPADS) {
         data = Join(ScratchArea(0), ScratchArea(1));
