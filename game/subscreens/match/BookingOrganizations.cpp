@@ -74,14 +74,15 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
       org->Draw_completeStar(g, 47 + 50 * c, 94 + 52 * r, Graphics::ANCHOR_CENTER);
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 21 + 50 * c, 53 + 52 * r, 48, 48,
                                 0x20000 | i);
-    if (found && (org->Is_new() || org->Is_exist_belongCharaInfoNew())) {
-      SubForm::Draw_newMark(g, 46 + 50 * c, 52 + 52 * r, f.frame_, Graphics::ANCHOR_LEFT);
-    }
     if (i == f.select_) {
       g.SetColor(Rgb(251, 248, 1));
       g.DrawRect(static_cast<float>(20 + 50 * c), static_cast<float>(52 + 52 * r), 49, 49);
       g.DrawRect(static_cast<float>(21 + 50 * c), static_cast<float>(53 + 52 * r), 47, 47);
       SubForm::Draw_cursor(g, 19 + 50 * c, 80 + 52 * r, f.frame_);
+    }
+    // The NEW mark lies over the selection frame, whose top edge would otherwise hide its letters.
+    if (found && (org->Is_new() || org->Is_exist_belongCharaInfoNew())) {
+      SubForm::Draw_newMark(g, 46 + 50 * c, 52 + 52 * r, f.frame_, Graphics::ANCHOR_LEFT);
     }
   }
   hub.Draw_box(g, 14, 156, 212, 54);
