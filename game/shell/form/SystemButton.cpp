@@ -286,9 +286,11 @@ void Render(MyFormBase::Graphics& g, State& state, float x, float y, const Objec
     case MyFormBase::SYSTEMBUTTON_BASE_BUTTON: RenderBase(g, state, objs); return;
     case MyFormBase::SYSTEMBUTTON_BASE_BUTTON_MINI: {
       const int w = Int(objs, 3);
-      const int height = FirstSprite(Wrestling(), Int(objs, 4)).second;
-      hub.Draw_extendImg_yoko2(g, Shared1().img[Int(objs, 4)], dx, dy, w, 0, {0, 0, 5, 20},
-                               {5, 0, 38, 20}, {43, 0, 5, 20}, true, 1);
+      // The small button is a picture of its own pack, and its label is centred on that height.
+      const auto& image = Shared1().img[Int(objs, 4)];
+      const int height = image ? image->GetHeight() : 20;
+      hub.Draw_extendImg_yoko2(g, image, dx, dy, w, 0, {0, 0, 5, 20}, {5, 0, 38, 20},
+                               {43, 0, 5, 20}, true, 1);
       DrawLabel(g, Text(objs, 1), dx + w / 2 + 1, dy + height / 2 - 6, White(), 10, w - 10);
       if (Int(objs, 5) == 1) Finger(g, RESCOM_SEB_FINGER_L, dx + w + 5, dy + height / 2 + 1);
       return;
