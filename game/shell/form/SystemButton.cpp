@@ -320,9 +320,13 @@ void Render(MyFormBase::Graphics& g, State& state, float x, float y, const Objec
     }
     case MyFormBase::SYSTEMBUTTON_BUILD_BUTTON: {
       const bool decide = Int(objs, 1) == 1;
+      const int frame = decide ? 0 : 1;
       hub.DrawSeb(g, dx, dy, Shared1().seb[SEB_BUILD_BUTTON], Shared1().img[SEB_BUILD_BUTTON],
-                  decide ? 0 : 1);
-      DrawLabel(g, MyFormBase::LT(decide ? "決定" : "回転"), dx + 23, dy + 18, White(), 12, 36);
+                  frame);
+      // The word stands in the middle of the round button.
+      const int height = FirstSprite(Shared1(), SEB_BUILD_BUTTON, frame).second;
+      DrawLabel(g, MyFormBase::LT(decide ? "決定" : "回転"), dx + 23, dy + height / 2 - 6, White(),
+                12, 36);
       return;
     }
     case MyFormBase::SYSTEMBUTTON_SUBFORM_ICONBUTTON: RenderTab(g, state, objs); return;
