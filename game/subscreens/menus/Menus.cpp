@@ -488,8 +488,12 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     const int half = (SubForm::Get_strLen(g, label, labelSize) + 1) / 2;
     const int place = 38 + (wide ? (selected ? 7 : 3) : (selected ? 2 : 0));
     const int labelX = std::max(room.left + half, std::min(place, room.right - half)) + L + s;
+    // In an upright window the chosen tab is a lower plate than the others, so its label is
+    // lifted to stay on it.
+    const int lift =
+        wide ? 0 : (pack.img[RESWRESTLINGCOM_IMG_MENU_TAB]->GetHeight() - tab->GetHeight()) / 2;
     SubForm::DrawString_colorAndFontSize(
-        g, label, labelX, yi + 8 - (wide ? 3 : 0) + (12 - labelSize) / 2,
+        g, label, labelX, yi + 8 - (wide ? 3 : 0) - lift + (12 - labelSize) / 2,
         selected ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, labelSize, Graphics::ANCHOR_CENTER);
     const bool isNew = MainTabIsNew(f, id);
     if (isNew) {
