@@ -513,14 +513,16 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
          Graphics::ANCHOR_CENTER, 45);
     if (h.state != AFTERMACH_GLOW_CHARASTATE_FUKIDASHI) continue;
     String text;
-    if (h.kind <= 6) {
-      text = (h.kind == CharacterData::PARAMID_HP ? String("")
-                                                  : f.LT(CharacterData::PARAM_NAME[h.kind])) +
-             String::Of(std::abs(h.add)) + f.LT("ｱｯﾌﾟ");
+    // The gain is one phrase, so that each language puts its own spaces between name and number.
+    if (h.kind == CharacterData::PARAMID_HP) {
+      text = f.LT("<0>ｱｯﾌﾟ", std::abs(h.add));
+    } else if (h.kind <= 6) {
+      text = f.LT("<0><1>ｱｯﾌﾟ",
+                  f.LT(CharacterData::PARAM_NAME[h.kind]) + "\t" + String::Of(std::abs(h.add)));
     } else if (h.kind < 20) {
       text = f.LT("<0>がﾚﾍﾞﾙｱｯﾌﾟ!", f.LT(ActionData::ATTACKTYPE_NAME[h.kind - 10]));
     } else {
-      text = f.LT("人気") + String::Of(h.add) + f.LT("ｱｯﾌﾟ");
+      text = f.LT("<0><1>ｱｯﾌﾟ", f.LT("人気") + "\t" + String::Of(h.add));
     }
     hub.Draw_fukidashi(g, text, x, y - 40, AppData::COLOR_BLACK, 10);
   }
