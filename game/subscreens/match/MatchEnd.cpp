@@ -437,9 +437,10 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
     if (host) host->Draw_ownerIcon(g, 26, 142, 1);
     Text(g, f.LT("<0>と仲良くなりました!", host ? host->Get_name() : String("")), 46, 145,
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 170);
-    SubForm::Draw_shakeHand(g, 26, 166);
-    Text(g, f.LT("友好度"), 46, 169, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 50);
-    Text(g, "Lv" + String::Of(w[WORKI_AGO_DRAW_LV]), 100, 169, AppData::COLOR_BLACK, 10,
+    // The handshake is 24 pixels wide: its words start clear of it.
+    SubForm::Draw_shakeHand(g, 22, 166);
+    Text(g, f.LT("友好度"), 48, 169, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 50);
+    Text(g, "Lv" + String::Of(w[WORKI_AGO_DRAW_LV]), 103, 169, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_LEFT, 40);
     UserData::Draw_meter(g, 140, 171, UserData::METERID_ORGANIZE_FRIEND,
                          Array<int>{w[WORKI_AGO_DRAW_RATE]});
@@ -460,8 +461,8 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
            180);
     }
   } else {
-    SubForm::Draw_shakeHand(g, 26, 142);
-    Text(g, f.LT("<0>が上昇しました!", f.LT("友好度")), 46, 145, AppData::COLOR_BLACK, 10,
+    SubForm::Draw_shakeHand(g, 22, 142);
+    Text(g, f.LT("<0>が上昇しました!", f.LT("友好度")), 48, 145, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_LEFT, 170);
     for (int k = 0; k < s.theirs.Size(); k++) {
       const auto& c = s.theirs[k];
