@@ -358,7 +358,7 @@ void Draw_type_chara_info_s1_actionParam(SubForm& f, Graphics& g) {
   SubForm::DrawString_colorAndFontSize(g, "+" + String::Of(points), 192, 113, AppData::COLOR_BLACK,
                                        10, Graphics::ANCHOR_RIGHT);
   ArrowAreas(g, 110, 205, 110, 16);
-  if (f.select_ == 0) SubForm::Draw_cursor(g, 100, 118, f.frame2_);
+  if (f.select_ == 0) SubForm::Draw_cursor(g, 104, 118, f.frame2_);
   f.Draw_systemButton1_select(g, 120, 139, f.LT("決定"), 87, 1, f.select_ == 1);
 }
 
