@@ -405,8 +405,8 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
   hub.Draw_window_wrestling(g, 216, 183, f.LT("団体友好度UP"), 21, 0);
   DrawImg(g, hub.resEvent_, 133, 30, 54);
   DrawImg(g, hub.resWrestlingCom_, 128, 31, 55);
-  // Two pixels lower than the meter's line, so that the letters stand inside the host's plate.
-  Text(g, f.LT("盛り上がり"), 70, 54, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 60);
+  // Lower than the meter's line, so that the letters stand in the middle of the host's plate.
+  Text(g, f.LT("盛り上がり"), 70, 56, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 60);
   UserData::Draw_meter(
       g, 104, 54, UserData::METERID_VOLTAGE2,
       Array<int>{std::clamp(Div(s.voltage * 100, MatchManager::Get_voltageDrawMax(true)), 0, 100)});
