@@ -360,6 +360,19 @@ Reply StoreRecords(Server& server, const Call& call, const std::string& table, c
     groups.push_back({mode, std::move(*records)});
   }
   if (in.Left() != 0) return Ng(6, "trailing bytes");
+  // Everything is checked before the first write, so that a refused request stores nothing.
+  for (const Group& group : groups) {
+    if (group.mode == "get") continue;
+    for (const Record& r : group.records) {
+      // A player writes only rows of its own.
+      if (r.friendId != *ownFriend) return Ng(6, "not your row");
+      for (const auto& [name, value] : r.entries) {
+        bool ok = true;
+        Stored(server, table, name, value, ok);
+        if (!ok) return Ng(6, "text value");
+      }
+    }
+  }
 
   Store& store = server.store();
   return store.Transaction([&]() -> Reply {
@@ -367,8 +380,6 @@ Reply StoreRecords(Server& server, const Call& call, const std::string& table, c
     for (const Group& group : groups) {
       for (const Record& r : group.records) {
         if (group.mode != "get") {
-          // A player writes only rows of its own.
-          if (r.friendId != *ownFriend) return Ng(6, "not your row");
           store.Run(
               "INSERT INTO gamedata_rows (tbname, friend_id, number, user_id, pid)"
               " VALUES (?, ?, ?, ?, ?) ON CONFLICT (tbname, friend_id, number)"
@@ -376,10 +387,8 @@ Reply StoreRecords(Server& server, const Call& call, const std::string& table, c
               {Value::Text(table), Value::Of(r.friendId), Value::Of(r.number), Value::Of(*ownUser),
                Value::Of(pid)});
           for (const auto& [name, value] : r.entries) {
-            if (name.find('.') != std::string::npos) continue;
             bool ok = true;
             const auto stored = Stored(server, table, name, value, ok);
-            if (!ok) return Ng(6, "text value");
             store.Run(
                 "INSERT INTO gamedata_values (tbname, friend_id, number, name, value)"
                 " VALUES (?, ?, ?, ?, ?) ON CONFLICT (tbname, friend_id, number, name)"
