@@ -2,6 +2,8 @@
 // refuses, and the faults a test can ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/ServeFixture.h"
@@ -294,6 +296,49 @@ TEST_F(ServeTest, TheStoreOutlivesARestart) {
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[2], user);
   EXPECT_EQ(serve_.store().Count(0, user, "boot"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServeAdmin, TheProgramTakesFaultsFromLoopbackOnly) {
+  test::ServeFixture serve;
+  serve.StartProcess();
+  test::Requests requests(serve.Port(), serve.Options());
+  EXPECT_EQ(requests.Get("/_serve/fault?kind=ng&script=time.php&code=2&message=later&times=2").body,
+            "OK\n");
+  EXPECT_EQ(requests.Call("time.php", {}).body, "NG\n2\nlater");
+  EXPECT_EQ(requests.Get("/_serve/clear").body, "OK\n");
+  EXPECT_EQ(requests.Call("time.php", {}).body.rfind("OK\n", 0), 0u);
+  EXPECT_EQ(requests.Get("/_serve/fault?kind=melt").body.rfind("NG\n6\n", 0), 0u);
+  serve.Kill();
+
+  // Without --admin the same address is unknown.
+  test::ServeFixture quiet;
+  quiet.Start();
+  test::Requests plain(quiet.Port(), quiet.Options());
+  EXPECT_EQ(plain.Get("/_serve/fault?kind=ng").status, 404);
+}
+
+TEST(ServeLog, OneLinePerRequestWithoutQueriesOrBodies) {
+  std::ostringstream log;
+  serve::Options options;
+  options.log = &log;
+  test::ServeFixture serve(options);
+  serve.Start();
+  test::Requests requests(serve.Port(), serve.Options());
+  requests.Call("login.php", {{"c", "GB"}, {"r", "0"}});
+  requests.Get("/Wq3kZ9nE/save.php?pid=1&load=SECRETCODE.bin&size=1");
+  requests.Call("migration.php", {{"mode", "read"}, {"pw", "4242424242"}}, std::string("body"));
+  serve.Stop();
+  const std::string text = log.str();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
+  EXPECT_NE(text.find("GET /android/tp1/cgi/login.php OK"), std::string::npos) << text;
+  EXPECT_NE(text.find("GET /Wq3kZ9nE/save.php NG -200"), std::string::npos) << text;
+  for (const char* secret : {"SECRETCODE", "4242424242", "_1=", "body", "userid"}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  }
 }
 
 }  // namespace
