@@ -18,6 +18,7 @@ namespace test {
 //   settings: service.url = serve.Url()  // "http://127.0.0.1:PORT/"
 //   serve.store().FindPlayer(...)        // assertions on what arrived
 //   serve.Fault({.kind = serve::Fault::Kind::Ng, .script = "login.php", .code = 2});
+//   serve.Server().Arrived("get_score.php") // requests of a script so far
 //   serve.Stop(); serve.Start();         // a restart keeps the store (the port changes)
 //
 // As a child process, for a kill: StartProcess() runs the real program on the same store file;

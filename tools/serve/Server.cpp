@@ -108,6 +108,12 @@ void Server::Wait() {
   if (thread_.joinable()) thread_.join();
 }
 
+std::uint64_t Server::Arrived(const std::string& script) {
+  std::lock_guard lock(mutex_);
+  const auto it = arrived_.find(script);
+  return it == arrived_.end() ? 0 : it->second;
+}
+
 void Server::InjectFault(const Fault& fault) {
   std::lock_guard lock(mutex_);
   faults_.push_back(fault);
@@ -292,6 +298,10 @@ void Server::Handle(const httplib::Request& request, httplib::Response& response
     Log(std::string("error ") + error.what());
   }
   ++answered_;
+  {
+    std::lock_guard lock(mutex_);
+    ++arrived_[script];
+  }
   const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(
                       std::chrono::steady_clock::now() - start)
                       .count() /

@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -107,6 +108,9 @@ class Server {
   void ClearFaults();
   // Requests answered so far (any answer, faults included).
   std::uint64_t Answered() const { return answered_; }
+  // Requests that arrived for a script's file name (such as "get_score.php"), commands of
+  // batches not included.
+  std::uint64_t Arrived(const std::string& script);
 
   // The answer to one request, as the HTTP handler gives it; public for the batch script, which
   // answers its commands through it.
@@ -131,6 +135,7 @@ class Server {
   std::mutex mutex_;  // faults_, the random source, the log, stopping_
   std::condition_variable wake_;
   std::vector<Fault> faults_;
+  std::map<std::string, std::uint64_t> arrived_;
   bool stopping_ = false;
   std::atomic<std::uint64_t> answered_{0};
   std::function<std::uint64_t()> random_;

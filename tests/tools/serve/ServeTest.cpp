@@ -63,6 +63,8 @@ TEST_F(ServeTest, LoginMakesAPlayerAndKnowsItAgain) {
   EXPECT_EQ(again[3], first[3]);
   EXPECT_EQ(serve_.store().RowCount("players"), 1);
   EXPECT_EQ(serve_.store().FindPlayer(first[2])->country, "JP");
+  EXPECT_EQ(serve_.Server().Arrived("login.php"), 2u);
+  EXPECT_EQ(serve_.Server().Arrived("get_score.php"), 0u);
 }
 
 TEST_F(ServeTest, CountersAddUpPerPlayer) {
@@ -339,6 +341,27 @@ TEST(ServeLog, OneLinePerRequestWithoutQueriesOrBodies) {
   for (const char* secret : {"SECRETCODE", "4242424242", "_1=", "body", "userid"}) {
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServeKeys, TheQueryKeyAndTheMarkAreTheServicesOwn) {
+  serve::Options options;
+  options.queryKey = {0x01, 0x02, 0x03};
+  options.bodyMark = 0x01020304;
+  test::ServeFixture serve(options);
+  serve.Start();
+  test::Requests own(serve.Port(), serve.Options());
+  test::Requests stranger(serve.Port(), serve::Options{});
+  EXPECT_EQ(own.Call("version.php", {}).body, "OK\n100");
+  EXPECT_EQ(stranger.Call("version.php", {}).body.rfind("NG\n3\n", 0), 0u);
+  const std::string user = test::Requests::Lines(own.Call("login.php", {{"r", "0"}})).at(2);
+  const std::string target =
+      own.Target("/cgi/savedata.php", {{"mode", "set"}, {"userid", user}}, std::string("b"));
+  EXPECT_EQ(own.Post(target, own.Marked("b")).body, "OK\n");
+  EXPECT_EQ(own.Post(target, stranger.Marked("b")).body.rfind("NG\n3\n", 0), 0u);
 }
 
 }  // namespace
