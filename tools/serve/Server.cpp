@@ -259,6 +259,8 @@ Reply Server::Answer(const std::string& method, const std::string& target, const
     const auto text = Unscramble(scrambled->second, digest->second, options_.queryKey);
     if (!text) return Ng(3, "check sum");
     call.params = ToParams(SplitQuery(*text));
+    // Every query of the game carries its product id; without one the key was not ours.
+    if (!call.params.count("pid")) return Ng(3, "check sum");
     call.scrambled = true;
   }
   // The plain tail ("hl", "log", "pkg", a queued request's "userid") fills what the scrambled
