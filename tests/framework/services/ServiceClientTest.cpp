@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ScriptedHttp.h"
+#include "tests/support/TestService.h"
 
 namespace test {
 namespace {
@@ -24,14 +25,8 @@ using pivra::morla::io::Http;
 using pivra::morla::system::PivraBase;
 using pivra::morla::ui::IApplication;
 
-class Service final : public PivraBase {
+class Service final : public TestService {
  public:
-  Service() { instance_ = this; }
-  void Save() override { saves++; }
-  void SaveAll() override {}
-  using PivraBase::SetHost;
-  void SetUser(const String& id) { userId_ = id; }
-  void SetNetworkLevel(int level) { networkLevel_ = level; }
   void OnPreConnection(String& url, Bytes& body) override {
     if (!loginBody.empty()) {
       url = url + "&token=t1";
@@ -59,7 +54,6 @@ class Service final : public PivraBase {
     for (int i = 0; i < count; i++) connectTaskList_.push_back(ConnectTask::Read(stream));
   }
 
-  int saves = 0;
   std::string loginBody;
   std::string seen;
 };

@@ -8,6 +8,7 @@
 #include "framework/storage/files/Prefbox.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ServeFixture.h"
+#include "tests/support/TestService.h"
 
 namespace test {
 namespace {
@@ -15,15 +16,6 @@ namespace {
 using pivra::morla::io::Http;
 using pivra::morla::system::ErrorCode;
 using pivra::morla::system::PivraBase;
-
-class Service final : public PivraBase {
- public:
-  Service() { instance_ = this; }
-  void Save() override { saves++; }
-  void SaveAll() override {}
-  using PivraBase::SetHost;
-  int saves = 0;
-};
 
 std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -43,7 +35,7 @@ class ServiceLiveTest : public MachineTest {
   std::string UserId() const { return client.GetUserId().Utf8(); }
 
   ServeFixture serve;
-  Service client;
+  TestService client;
 };
 
 TEST_F(ServiceLiveTest, ALoginIsKnownToTheServiceAndItsCountsArrive) {
