@@ -350,12 +350,6 @@ class PivraBase {
   static Array<Bytes> ConnectLangPackLib(const String& fromLang, const String& toLang);
 
   // ---- Support transfer
-  // One request of an upload to support: "info" or "save", and the piece's index.
-  struct SpTask {
-    String File;
-    Bytes Data;
-    int Position = 0;
-  };
   struct SpProgress {
     std::atomic<int> Value = 0;
   };

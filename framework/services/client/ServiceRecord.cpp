@@ -54,19 +54,7 @@ Bytes PivraBase::Write() {
     WriteCounters(os, accessCounter_);
     WriteCounters(os, userCounter_);
   }
-  {
-    const std::lock_guard lock(connectTaskListLock_);
-    StreamUtil::WriteInt(os, static_cast<int>(connectTaskList_.size()));
-    for (const ConnectTask& task : connectTaskList_) {
-      StreamUtil::WriteString(os, String(task.url_));
-      StreamUtil::WriteByte(os, task.send_ ? 1 : 0);
-      if (task.send_) StreamUtil::Write(os, task.send_, true);
-      StreamUtil::WriteLong(os, task.time_);
-      StreamUtil::WriteByte(os, task.count_);
-      StreamUtil::WriteByte(os, task.dayMax_);
-      StreamUtil::WriteByte(os, task.countMax_);
-    }
-  }
+  WriteConnectTasks(os);
   OnWrite(os);
   return os.ToByteArray();
 }
@@ -87,21 +75,7 @@ void PivraBase::Load(const Bytes& data) {
     accessCounter_ = std::move(common);
     userCounter_ = std::move(user);
   }
-  std::vector<ConnectTask> tasks;
-  for (int k = StreamUtil::ReadInt(stream), i = 0; i < k; i++) {
-    ConnectTask task;
-    task.url_ = StreamUtil::ReadString(stream);
-    if (StreamUtil::ReadByte(stream) == 1) task.send_ = StreamUtil::Read(stream, true);
-    task.time_ = StreamUtil::ReadLong(stream);
-    task.count_ = StreamUtil::ReadByte(stream);
-    task.dayMax_ = StreamUtil::ReadByte(stream);
-    task.countMax_ = StreamUtil::ReadByte(stream);
-    tasks.push_back(std::move(task));
-  }
-  {
-    const std::lock_guard lock(connectTaskListLock_);
-    connectTaskList_ = std::move(tasks);
-  }
+  ReadConnectTasks(stream);
   OnLoad(stream);
 }
 

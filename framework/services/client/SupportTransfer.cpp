@@ -125,12 +125,12 @@ Array<PivraBase::SpTask> PivraBase::MakeSendDataTask(const Bytes& data, const St
   }
 
   Vector<SpTask> tasks;
-  tasks.Add(SpTask{"info", Bytes::CopyOf(text.Utf8()), 0});
+  tasks.Add(SpTask(Bytes::CopyOf(text.Utf8()), "info", 0));
   const int length = data ? data.Length() : 0;
   for (int at = 0, index = 0; at < length; at += SP_PIECE, index++) {
     const int size = std::min(SP_PIECE, length - at);
-    tasks.Add(SpTask{"save", Bytes::CopyOf(std::span(data.data() + at, static_cast<size_t>(size))),
-                     index});
+    tasks.Add(SpTask(Bytes::CopyOf(std::span(data.data() + at, static_cast<size_t>(size))), "save",
+                     index));
   }
   return tasks.ToArray();
 }
