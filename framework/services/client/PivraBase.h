@@ -304,6 +304,9 @@ class PivraBase {
   // The common server of the public and of the development service, from the settings.
   static String COM_PUB();
   static String COM_DEV();
+  // The backup server of the public and of the development service, from the settings.
+  static String SAVE_PUB();
+  static String SAVE_DEV();
   // A script of the common server; fails before anything is sent while there is none, as the
   // address would otherwise name a script of the service's host.
   String CommonAddress(const String& script);
