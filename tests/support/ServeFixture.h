@@ -23,7 +23,8 @@ namespace test {
 //
 // As a child process, for a kill: StartProcess() runs the real program on the same store file;
 // Kill() ends it with SIGKILL; OpenStore() reads the file afterwards. Faults are then asked for
-// over the loopback-only admin requests ("/_serve/fault?kind=ng&script=...", "/_serve/clear").
+// over the loopback-only admin requests: "/_serve/fault?kind=K&script=S&times=N&code=C&message=M
+// &ms=T" with K one of ng, empty, onebyte, negative, close, stall, status; "/_serve/clear".
 //
 // Nothing is logged unless QUILMAR_SERVE_LOG is set in the environment (then to stderr).
 class ServeFixture {

@@ -169,7 +169,8 @@ Reply Server::Admin(const std::string& path, const Params& params, const std::st
     static const std::pair<const char*, Fault::Kind> kKinds[] = {
         {"ng", Fault::Kind::Ng},           {"empty", Fault::Kind::Empty},
         {"onebyte", Fault::Kind::OneByte}, {"negative", Fault::Kind::NegativePart},
-        {"close", Fault::Kind::Close},     {"stall", Fault::Kind::Stall}};
+        {"close", Fault::Kind::Close},     {"stall", Fault::Kind::Stall},
+        {"status", Fault::Kind::Status}};
     Fault fault;
     bool known = false;
     for (const auto& [name, kind] : kKinds) {
@@ -219,6 +220,8 @@ Reply Server::Answer(const std::string& method, const std::string& target, const
       case Fault::Kind::OneByte: return {200, "O", false};
       case Fault::Kind::NegativePart: return {200, "OK\n" + Int32Bytes(-1), false};
       case Fault::Kind::Close: return {200, "", true};
+      case Fault::Kind::Status:
+        return {fault->code, std::to_string(fault->code) + " " + fault->message, false};
       case Fault::Kind::Stall:
         if (!Sleep(fault->stallMs)) return {200, "", true};
         break;

@@ -66,6 +66,7 @@ struct Fault {
     NegativePart,  // "OK\n" and a part length of -1
     Close,         // the connection closes before the promised body
     Stall,         // no answer for `stallMs` (until the server stops when 0), then the real one
+    Status,        // the HTTP status `code` (such as 404 or 500), with a text that names it
   } kind = Kind::Ng;
   std::string script;  // the script's file name, such as "login.php"; empty matches every request
   int times = 1;       // matching requests that get it; -1 for all

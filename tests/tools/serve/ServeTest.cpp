@@ -260,6 +260,9 @@ TEST_F(ServeTest, FaultsOnDemand) {
       {{.kind = Kind::OneByte, .script = "time.php"}, true, "O"},
       {{.kind = Kind::NegativePart, .script = "time.php"}, true, negative},
       {{.kind = Kind::Close, .script = "time.php"}, false, ""},
+      {{.kind = Kind::Status, .script = "time.php", .code = 404, .message = "Not Found"},
+       true,
+       "404 Not Found"},
   };
   for (const Case& c : cases) {
     serve_.Fault(c.fault);
@@ -269,6 +272,7 @@ TEST_F(ServeTest, FaultsOnDemand) {
     EXPECT_EQ(answer.transported, c.transported) << static_cast<int>(c.fault.kind);
     if (c.transported) {
       EXPECT_EQ(answer.body, c.body) << static_cast<int>(c.fault.kind);
+      EXPECT_EQ(answer.status, c.fault.kind == Kind::Status ? 404 : 200);
     }
     // Once only, by default.
     EXPECT_EQ(requests_->Call("time.php", {}).body, "OK\n1767268800000");
