@@ -280,7 +280,9 @@ TEST_F(ServiceClientTest, TheQueueIsCountedFilledAndSavedWhileARunWaitsForItsRep
   EXPECT_EQ(client.GetAsyncConnectNum(), 2) << "the one on its way is still queued";
   PivraBase::ConnectAsync("later.php", nullptr);
   const Bytes saved = client.SavedQueue();
+  PivraBase::ExecuteAsyncConnects();  // the UI thread leaves the queue to the run under way
   EXPECT_EQ(machine.clock().UtcMillis(), before) << "nobody waited for the reply";
+  EXPECT_EQ(server->requests.size(), 1u);
 
   // A save made meanwhile holds the request on its way.
   Service restored;
