@@ -17,6 +17,9 @@ using util::StreamUtil;
 
 constexpr int LIMIT_MAX = 100;
 constexpr int64_t DAY_MS = 86'400'000;
+// A stored task takes at least its URL's length, the body flag, the time and three counts.
+constexpr int STORED_TASK_MIN_BYTES = 4 + 1 + 8 + 3;
+
 int Limit(int value) { return value == -1 ? -1 : std::min(value, LIMIT_MAX); }
 
 bool WithinLimits(const PivraBase::ConnectTask& task) {
@@ -49,6 +52,28 @@ PivraBase::ConnectTask PivraBase::ConnectTask::Read(java::io::InputStream& strea
   task.dayMax_ = StreamUtil::ReadByte(stream);
   task.countMax_ = StreamUtil::ReadByte(stream);
   return task;
+}
+
+void PivraBase::WriteConnectTasks(java::io::OutputStream& os) {
+  std::vector<ConnectTask> tasks;
+  {
+    const std::lock_guard lock(connectTaskListLock_);
+    tasks = connectTaskList_;
+  }
+  StreamUtil::WriteInt(os, static_cast<int>(tasks.size()));
+  for (const ConnectTask& task : tasks) task.Write(os);
+}
+
+void PivraBase::ReadConnectTasks(java::io::InputStream& stream) {
+  const int count = StreamUtil::ReadInt(stream);
+  // The count comes from a file: it has to fit in what is left before anything is made for it.
+  if (count < 0 || count > stream.Available() / STORED_TASK_MIN_BYTES) {
+    throw FormatException("queued requests: a count of " + String::Of(count));
+  }
+  std::vector<ConnectTask> tasks;
+  for (int i = 0; i < count; i++) tasks.push_back(ConnectTask::Read(stream));
+  const std::lock_guard lock(connectTaskListLock_);
+  connectTaskList_ = std::move(tasks);
 }
 
 void PivraBase::ConnectAsync(const String& script, const Bytes& body, int attempts, int days) {

@@ -69,6 +69,16 @@ class PivraBase {
     static ConnectTask Read(java::io::InputStream& stream);
   };
 
+  // One chunk of a support transfer.
+  struct SpTask {
+    SpTask() = default;
+    SpTask(Bytes data, String file, int position)
+        : File(std::move(file)), Data(std::move(data)), Position(position) {}
+    String File;
+    Bytes Data;
+    int Position = 0;
+  };
+
   // A request that the previous run made, with its reply from the batch, or one of this run.
   struct ConnectCommand {
     String url_;
@@ -222,6 +232,9 @@ class PivraBase {
   void ExecuteConnectTask();
   // The queued requests, the one on its way among them.
   int GetAsyncConnectNum();
+  // The queue in its stored form: a count, then each task. Reading replaces the queue.
+  void WriteConnectTasks(java::io::OutputStream& os);
+  void ReadConnectTasks(java::io::InputStream& stream);
   // Never fails.
   static void ExecuteAsyncConnects();
 
