@@ -2,6 +2,7 @@
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/ByteArrayInputStream.h"
+#include "framework/services/client/PivraBase.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
 #include "game/screens/GameForm.h"
@@ -31,6 +32,7 @@ void AppData::NewGame(int slot, const String& /*name*/, bool isGameStart) {
     save_ = NewGameRecord();
     eventNum_ = Array<int>(eventData_ ? eventData_.Length() : 0);
     udat_->NewGame(true);
+    pivra::morla::system::PivraBase::GetInstance()->NewGame(0);
     form::TitleForm::Set_newGameParam();
     if (form::TitleForm::isUse_continueGameData_) {
       udat_->Reflect_continueGameData(false);
