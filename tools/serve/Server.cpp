@@ -253,6 +253,7 @@ Reply Server::Answer(const std::string& method, const std::string& target, const
     const auto text = Unscramble(scrambled->second, digest->second, options_.queryKey);
     if (!text) return Ng(3, "check sum");
     call.params = ToParams(SplitQuery(*text));
+    call.scrambled = true;
   }
   // The plain tail ("hl", "log", "pkg", a queued request's "userid") fills what the scrambled
   // query lacks.
@@ -326,7 +327,7 @@ void Server::Handle(const httplib::Request& request, httplib::Response& response
         [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
     return;
   }
-  response.set_content(reply.body, "application/octet-stream");
+  response.set_content(reply.body, reply.type.c_str());
 }
 
 }  // namespace serve

@@ -49,6 +49,7 @@ struct Options {
   int appVersion = 100;                     // the latest version, as login and version.php give it
   int packageId = 0;                        // login's package id
   std::string loginArguments;               // login's seventh line; none when empty
+  int installBonus = 100;                   // the install bonus item's value
   bool admin = false;                   // answer the loopback-only fault requests under "/_serve/"
   std::ostream* log = nullptr;          // one line per request; none when null
   std::function<std::int64_t()> clock;  // ms since 1970; the system clock when empty
@@ -77,6 +78,7 @@ struct Reply {
   int status = 200;
   Bytes body;
   bool close = false;  // cut the connection after the headers
+  std::string type = "application/octet-stream";
 };
 
 class Server {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -32,6 +33,15 @@ struct SupportUpload {
   std::string file;    // "info" or "save"
   int index = 0;
   std::string data;
+};
+
+struct NewsItem {
+  std::string lang;  // the language code as the game sends it ("enUS", "ja"); empty for all
+  std::string imageName;
+  std::string intro;
+  std::string bannerIntro;
+  std::string url;
+  std::string image;  // the banner's bytes, served by getImgData.php
 };
 
 // A value bound to a statement.
@@ -100,6 +110,15 @@ class Store {
   void PutSupportSave(const std::string& code, const std::string& data);
   std::optional<std::string> SupportSave(const std::string& code);
   bool DeleteSupportSave(const std::string& code);
+
+  // What the service hands out: the app list, the other-games files ("list.bin", "update.txt"
+  // and images), news.
+  void PutAppList(std::int32_t date, const std::string& text);
+  void PutLineupFile(const std::string& name, const std::string& data);
+  void AddNews(const NewsItem& item);
+
+  // A value of the store itself, made by `make` the first time it is asked for.
+  std::string Meta(const std::string& name, const std::function<std::string()>& make);
 
   // Rows of a table of the store's own schema; for assertions. Unknown names give -1.
   std::int64_t RowCount(const std::string& table);

@@ -25,13 +25,21 @@ String WithSlash(const String& url) {
 
 }  // namespace
 
-// Without settings of their own, the common servers are the service's host.
+// Without settings of their own, the common and the backup servers are the service's host.
 String PivraBase::COM_PUB() {
   return WithSlash(Setting("service.common_url", Setting("service.url", "")));
 }
 
 String PivraBase::COM_DEV() {
   return WithSlash(Setting("service.common_dev_url", Setting("service.dev_url", COM_PUB())));
+}
+
+String PivraBase::SAVE_PUB() {
+  return WithSlash(Setting("backup.url", Setting("service.url", "")));
+}
+
+String PivraBase::SAVE_DEV() {
+  return WithSlash(Setting("backup.dev_url", Setting("service.dev_url", SAVE_PUB())));
 }
 
 String PivraBase::GetCommonServer() {

@@ -232,11 +232,11 @@ class PivraBase {
   void ExecuteConnectTask();
   // The queued requests, the one on its way among them.
   int GetAsyncConnectNum();
-  // Never fails.
-  static void ExecuteAsyncConnects();
   // The queue in its stored form: a count, then each task. Reading replaces the queue.
   void WriteConnectTasks(java::io::OutputStream& os);
   void ReadConnectTasks(java::io::InputStream& stream);
+  // Never fails.
+  static void ExecuteAsyncConnects();
 
   // ---- Batching
   // The saved requests of the last run; the preference that carries them to the next.
@@ -304,6 +304,9 @@ class PivraBase {
   // The common server of the public and of the development service, from the settings.
   static String COM_PUB();
   static String COM_DEV();
+  // The backup server of the public and of the development service, from the settings.
+  static String SAVE_PUB();
+  static String SAVE_DEV();
   // A script of the common server; fails before anything is sent while there is none, as the
   // address would otherwise name a script of the service's host.
   String CommonAddress(const String& script);
@@ -480,12 +483,12 @@ class PivraBase {
   std::vector<AccessCount> userCounter_;
   std::map<String, int> cgiLogLevel_;
 
-  // The queue's lock is held only to change or read the list, never during a request, so that the
-  // UI thread can count, queue or save while a run waits for its reply. Runs take a lock of
-  // their own, one at a time.
-  std::mutex ExecuteConnectTask_Lock;
+  // One run of the queue at a time, held for the whole run. The list has a lock of its own, held
+  // only to change or read it and never during a request, so that the UI thread can count, queue
+  // or save while a run waits for its reply.
+  java::lang::JLock ExecuteConnectTask_Lock;
+  std::mutex connectTaskListLock_;
   std::vector<ConnectTask> connectTaskList_;
-  java::lang::JLock connectTaskRunLock_;
   static inline std::atomic<uint64_t> nextTaskSerial_ = 1;
   std::mutex connectsLock_;
   std::vector<ConnectObject*> connects_;

@@ -56,6 +56,7 @@ bool IsDebug() {
 String DeviceModel() {
   if (Config::MORLA_EDITOR) return "Editor";
   if (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID) {
+    // The build's MODEL, which the device gives only on its UI thread.
     return ui::IApplication::RunOnUiThread([] { return native::PivraPlugin::GetModel(); });
   }
   return "iOS";

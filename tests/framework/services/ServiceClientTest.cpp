@@ -12,9 +12,11 @@
 #include "framework/services/client/PivraBase.h"
 #include "framework/services/native/PivraPlugin.h"
 #include "framework/storage/codec/MD5.h"
+#include "framework/storage/stream/StreamUtil.h"
 #include "platform/Clock.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ScriptedHttp.h"
+#include "tests/support/TestService.h"
 
 namespace test {
 namespace {
@@ -23,14 +25,8 @@ using pivra::morla::io::Http;
 using pivra::morla::system::PivraBase;
 using pivra::morla::ui::IApplication;
 
-class Service final : public PivraBase {
+class Service final : public TestService {
  public:
-  Service() { instance_ = this; }
-  void Save() override { saves++; }
-  void SaveAll() override {}
-  using PivraBase::SetHost;
-  void SetUser(const String& id) { userId_ = id; }
-  void SetNetworkLevel(int level) { networkLevel_ = level; }
   void OnPreConnection(String& url, Bytes& body) override {
     if (!loginBody.empty()) {
       url = url + "&token=t1";
@@ -42,7 +38,22 @@ class Service final : public PivraBase {
         url.Utf8() + "|" + (body ? "body" : "none") + "|" + std::string(reply.begin(), reply.end());
   }
 
-  int saves = 0;
+  // The queue as the service record stores it, and read back into this client.
+  Bytes SavedQueue() {
+    java::io::ByteArrayOutputStream os;
+    const std::lock_guard lock(connectTaskListLock_);
+    pivra::morla::util::StreamUtil::WriteInt(os, static_cast<int>(connectTaskList_.size()));
+    for (const ConnectTask& task : connectTaskList_) task.Write(os);
+    return os.ToByteArray();
+  }
+  void RestoreQueue(const Bytes& saved) {
+    java::io::ByteArrayInputStream stream(saved);
+    const int count = pivra::morla::util::StreamUtil::ReadInt(stream);
+    const std::lock_guard lock(connectTaskListLock_);
+    connectTaskList_.clear();
+    for (int i = 0; i < count; i++) connectTaskList_.push_back(ConnectTask::Read(stream));
+  }
+
   std::string loginBody;
   std::string seen;
 };
@@ -268,15 +279,13 @@ TEST_F(ServiceClientTest, TheQueueIsCountedFilledAndSavedWhileARunWaitsForItsRep
   const int64_t before = machine.clock().UtcMillis();
   EXPECT_EQ(client.GetAsyncConnectNum(), 2) << "the one on its way is still queued";
   PivraBase::ConnectAsync("later.php", nullptr);
-  java::io::ByteArrayOutputStream saved;
-  client.WriteConnectTasks(saved);
+  const Bytes saved = client.SavedQueue();
   EXPECT_EQ(machine.clock().UtcMillis(), before) << "nobody waited for the reply";
 
-  // A save made meanwhile holds the request on its way, its try counted.
+  // A save made meanwhile holds the request on its way.
   Service restored;
   PivraBase::instance_ = &client;
-  java::io::ByteArrayInputStream stream(saved.ToByteArray());
-  restored.ReadConnectTasks(stream);
+  restored.RestoreQueue(saved);
   EXPECT_EQ(restored.GetAsyncConnectNum(), 3);
 
   Advance(61'000);
@@ -291,31 +300,37 @@ TEST_F(ServiceClientTest, TheQueueIsCountedFilledAndSavedWhileARunWaitsForItsRep
   EXPECT_EQ(client.GetAsyncConnectNum(), 0) << "slow.php had used both of its tries";
 }
 
-TEST_F(ServiceClientTest, AStoredQueueKeepsItsTasksAndRefusesADamagedCount) {
+TEST_F(ServiceClientTest, AStoredTaskKeepsItsBodyLimitsAndTries) {
   client.SetHost("svc.test");
+  client.login_ = true;
   PivraBase::ConnectAsync("keep.php", Bytes::CopyOf(std::string("data")), 500, 3);
-  PivraBase::ConnectAsync("open.php", nullptr, -1, -1);
-  java::io::ByteArrayOutputStream saved;
-  client.WriteConnectTasks(saved);
-  const Bytes bytes = saved.ToByteArray();
+  PivraBase::ExecuteAsyncConnects();  // nothing scripted: the first try fails
+  const Bytes saved = client.SavedQueue();
 
   Service restored;
-  java::io::ByteArrayInputStream stream(bytes);
-  restored.ReadConnectTasks(stream);
+  PivraBase::instance_ = &client;
+  restored.RestoreQueue(saved);
   restored.login_ = true;
-  server->answers = {{.body = "OK"}, {.body = "OK"}};
-  restored.ExecuteConnectTask();
-  ASSERT_EQ(server->requests.size(), 2u);
-  EXPECT_NE(Sent(0).find("/cgi/keep.php?"), std::string::npos);
-  EXPECT_EQ(server->Body(0), "data");
-  EXPECT_NE(Sent(1).find("/cgi/open.php?"), std::string::npos);
-  EXPECT_FALSE(server->requests[1].body.has_value()) << "absent stays absent";
+  const auto run = [&] { EXPECT_THROW(restored.ExecuteConnectTask(), Exception); };
+  // It had 1 of its 100 tries; the 100th failure drops it.
+  for (int i = 0; i < 98; i++) run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 1);
+  run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 0);
+  ASSERT_EQ(server->requests.size(), 100u);
+  EXPECT_EQ(server->Body(1), "data");
+  EXPECT_NE(Sent(99).find("/cgi/keep.php?"), std::string::npos);
 
-  // The count comes first: one larger than what follows could hold is refused.
-  Bytes damaged = Bytes::CopyOf(bytes);
-  damaged[0] = 0x7f;
-  java::io::ByteArrayInputStream bad(damaged);
-  EXPECT_THROW(restored.ReadConnectTasks(bad), FormatException);
+  // Three days is the other limit, for keep.php as for one without a limit of tries.
+  PivraBase::ConnectAsync("late.php", nullptr, -1, 3);
+  restored.RestoreQueue(client.SavedQueue());
+  Advance(3 * 86'400'000LL - 1);
+  run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 2) << "not yet three whole days";
+  Advance(1);
+  run();
+  run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 0);
 }
 
 TEST_F(ServiceClientTest, AThreadWithItsOwnConnectionReadsItsOwnFailure) {

@@ -257,8 +257,8 @@ TEST_F(SupportFormTest, AnUploadResumesWithThePieceThatFailed) {
   ASSERT_EQ(server->requests.size(), 3u) << "the information was sent twice";
 
   const auto& info = server->requests[0];
-  EXPECT_TRUE(Has(info.url,
-                  "http://support.test/Wq3kZ9nE/save.php?pid=25&ver=127&file=info&index=0&date=("))
+  EXPECT_TRUE(Has(info.url, "http://support.test/Wq3kZ9nE/save.php?pid=" +
+                                std::to_string(Config::PID) + "&ver=127&file=info&index=0&date=("))
       << info.url;
   EXPECT_TRUE(Has(info.url, ")&uid=&_ts=")) << info.url;
   const std::string text = BodyOf(info);

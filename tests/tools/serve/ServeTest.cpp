@@ -46,8 +46,8 @@ TEST_F(ServeTest, LoginMakesAPlayerAndKnowsItAgain) {
   ASSERT_EQ(first.size(), 6u);
   EXPECT_EQ(first[0], "100");
   EXPECT_EQ(first[1], "1767268800000");
-  EXPECT_EQ(first[2].size(), 10u);
-  EXPECT_EQ(first[3].size(), 10u);
+  EXPECT_EQ(first[2].size(), 9u);
+  EXPECT_EQ(first[3].size(), 9u);
   EXPECT_EQ(first[4], "0");
   const auto stored = serve_.store().FindPlayer(first[2]);
   ASSERT_TRUE(stored);
