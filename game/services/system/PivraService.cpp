@@ -1,14 +1,18 @@
 #include "game/services/system/PivraService.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
+#include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/thread/JThread.h"
+#include "framework/foundation/time/ClockTime.h"
 #include "framework/services/client/ServiceHosts.h"
 #include "framework/storage/records/Property.h"
+#include "framework/storage/records/RecordStore.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/services/friend/MyFriend.h"
 #include "game/services/lineup/MyLineup.h"
@@ -32,6 +36,8 @@ using pivra::morla::util::StreamUtil;
 constexpr int PAGE_POLL_MS = 10;
 constexpr int AFTER_LINEUP_MS = 500;
 constexpr int BOOT_POLL_MS = 20;
+// The score server's modes: the final score and the money.
+constexpr int SCORE_MODE_MONEY = 1;
 // The other-games list starts from the second start of the client on.
 constexpr int LINEUP_FROM_START = 2;
 
@@ -99,6 +105,53 @@ void PivraService::StartAtBoot(const std::function<void(int percent)>& progress)
   }
   worker.Join();
   progress(hub->GetStartProgress());
+  if (!hub->IsStart() || !hub->IsLogin()) return;
+  // The clock follows the service's, and the saves are backed up from the first start on.
+  pivra::morla::util::ClockTime::UpdateServerTime();
+  hub->SetBackupMethod(BackupData);
+  if (hub->GetLastBackupTime() == 0) hub->BackupUploadReserve();
+}
+
+Bytes PivraService::BackupData() {
+  java::io::ByteArrayOutputStream out;
+  for (int record = 0; record < main::AppData::RSSYS_NUM; record++) {
+    Bytes bytes;
+    try {
+      bytes = pivra::morla::io::RecordStore::ReadRecord(main::AppData::RS_SYSTEM, record);
+    } catch (const Exception& e) {
+      // A slot that cannot be read is backed up as none.
+      Log::Info(e);
+    }
+    StreamUtil::Write(out, bytes, true);
+  }
+  return out.ToByteArray();
+}
+
+void PivraService::OnGameSaved(bool /*isAuto*/) {
+  const Ref<PivraService> hub = hub_;
+  if (!hub || !hub->IsStart() || !hub->IsLogin()) return;
+  const auto& lngs = apdat_->sysSave_->lngs;
+  // The money of the play just saved counts as well: the high score follows it only as it grows.
+  int64_t money = lngs[main::AppData::SYSSAVEL_MONEY_HIGHSCORE];
+  if (apdat_->save_)
+    money = std::max(money, static_cast<int64_t>(apdat_->save_->lngs[main::AppData::SAVEL_MONEY]));
+  if (money <= lngs[main::AppData::SYSSAVEL_MONEY_NET_HIGHSCORE]) return;
+  const String name = apdat_->sysSave_->strs[main::AppData::SYSSAVES_MONEY_HIGHSCORE_NAME];
+  java::lang::JThread::StartNew([hub, money, name] {
+    try {
+      ConnectRegistScore(String::Of(SCORE_MODE_MONEY), String::Of(money), name, "");
+      pivra::morla::ui::IApplication::RunOnUiThread(
+          [money] {
+            if (const auto apdat = main::AppData::GetInstance()) {
+              apdat->sysSave_->lngs[main::AppData::SYSSAVEL_MONEY_NET_HIGHSCORE] = money;
+            }
+          },
+          false);
+    } catch (const Exception& e) {
+      // The next save tries again.
+      Log::Info("The high score was not sent", e);
+    }
+  });
 }
 
 void PivraService::PutServiceRecord(pivra::morla::util::Property& sysSave) {

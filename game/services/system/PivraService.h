@@ -42,6 +42,11 @@ class PivraService final : public pivra::morla::system::PivraBase {
   // At boot, once the game's packs are loaded: the client's Init, then its start on a worker of
   // its own, while `progress` hears the start's percentage. Nothing without a service host.
   static void StartAtBoot(const std::function<void(int percent)>& progress);
+  // After a game save: the money high score goes to the service when it is above the one it
+  // last took, on a worker of its own.
+  static void OnGameSaved(bool isAuto);
+  // What a backup holds: the system record and every game record, each as a stream byte array.
+  static Bytes BackupData();
   // Puts the service record into the system record, once the client has been initialised; an
   // offline run keeps the one stored.
   static void PutServiceRecord(pivra::morla::util::Property& sysSave);

@@ -7,6 +7,7 @@
 #include "framework/storage/records/RecordStore.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/TitleForm.h"
+#include "game/services/system/PivraService.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
@@ -87,6 +88,7 @@ void AppData::saveGame(bool isAuto) {
   saveLine_ = SAVELINE_SYSTEM;
   // The slot is only saved once the title can show it.
   WriteSystem();
+  system::PivraService::OnGameSaved(isAuto);
   if (cfg::MyConfig::DEBUG_WORK && !isAuto) LoadGame(currentSaveSlot_, false);
 }
 
