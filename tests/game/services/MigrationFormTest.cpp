@@ -17,9 +17,12 @@
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/services/migration/MigrationForm.h"
 #include "game/services/migration/MyMigration.h"
+#include "game/services/system/PivraService.h"
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
+#include "platform/Settings.h"
 #include "tests/game/services/OnlineMachine.h"
+#include "tests/support/ServeFixture.h"
 
 namespace {
 
@@ -249,6 +252,113 @@ TEST_F(MigrationFormTest, TheCancelAndStateWorkersStoreOnlyWhatTheServiceAnswere
   EXPECT_EQ(calls, std::vector<std::string>{"state CODE42"});
   EXPECT_EQ(mig->GetState(), PivraBase::MIGRATION_COMPLETE);
   EXPECT_EQ(mig->GetForce(), 0);
+}
+
+// The same page against a live service on 127.0.0.1: what one installation sends under a code
+// comes back whole to the page that is given the code, and the service then reports the move
+// as complete to the sender's state check.
+class MigrationServeTest : public test::OnlineMachine {
+ protected:
+  MigrationServeTest()
+      : OnlineMachine(MakeRef<pivra::morla::native::ScriptedPlugin>(),
+                      {.realClock = true, .realHttp = true}),
+        hub(AppData::GetInstance()),
+        mig(MyMigration::GetInstance()) {
+    serve.Start();
+    machine.settings().Set("service.url", serve.Url());
+    hub->sysSave_ = AppData::NewSystemRecord();
+    mig->SetState(PivraBase::MIGRATION_NONE);
+    mig->SetCode("");
+    MigrationForm::ResetCalls();
+    const auto client = quilmar::system::PivraService::GetInstance();
+    client->Init(127, "", String(serve.Url()), nullptr, PivraBase::NETLEVEL_LOW);
+  }
+  ~MigrationServeTest() override {
+    mig->SetState(PivraBase::MIGRATION_NONE);
+    mig->SetCode("");
+  }
+  bool Gone(const Ref<MigrationForm>& form) {
+    for (const auto& f : Forms()->GetForms()) {
+      if (f == form) return false;
+    }
+    return true;
+  }
+  Ref<MigrationForm> Run(const Ref<MigrationForm>& form) {
+    Forms()->Push(form);
+    Step(2);
+    return form;
+  }
+
+  test::ServeFixture serve;
+  Ptr<AppData> hub;
+  Ptr<MyMigration> mig;
+};
+
+TEST_F(MigrationServeTest, ASaveSentUnderACodeArrivesWholeAndTheSenderHearsItMoved) {
+  const Ref<pivra::morla::util::Property> system = AppData::NewSystemRecord();
+  system->ints[AppData::SYSSAVEI_VER] = 777;
+  const Bytes sentSystem = system->ToByteArray();
+  const Bytes sentGame = AppData::NewGameRecord()->ToByteArray();
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE, sentSystem);
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, sentGame);
+
+  const auto sender = Run(MigrationForm::CreateMigration());
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  Step(2);
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(400, [&] { return Gone(sender); }));
+  ASSERT_EQ(mig->GetState(), PivraBase::MIGRATION_START);
+  const String code = mig->GetCode();
+  ASSERT_FALSE(code.IsNullOrEmpty());
+
+  // The receiving side: its own saves, replaced by the sent ones once the code is typed.
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE,
+                           AppData::NewSystemRecord()->ToByteArray());
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1,
+                           Bytes::CopyOf(std::string("x")));
+  const String pending = code;
+  mig->SetState(PivraBase::MIGRATION_NONE);
+  player->textAnswers = {String("WRONG1\b")};
+  auto receiver = Run(MigrationForm::CreateMigration());
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_DOWN);
+  Step(1);
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(400, [&] {
+    return receiver->GetThreadState() == MigrationForm::THSTATE_NONE && !Gone(receiver) &&
+           Top() != receiver;
+  }));
+  EXPECT_EQ(Text(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1)), "x")
+      << "a wrong code changes nothing";
+  Forms()->Pop();
+  Forms()->Pop();
+  Step(1);
+
+  player->textAnswers = {pending + "\b"};
+  player->dialogAnswers = {Dialog::BUTTON_OK};
+  receiver = Run(MigrationForm::CreateMigration());
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_DOWN);
+  Step(1);
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(400, [&] { return Gone(receiver); }));
+  EXPECT_EQ(Text(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE)),
+            Text(sentSystem));
+  EXPECT_EQ(Text(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1)),
+            Text(sentGame));
+
+  EXPECT_EQ(Top()->GetTypeName(), "BootForm") << "the game starts again from the new saves";
+  // The sender's next state check hears of the completion. The receiver restarted its client,
+  // which here is the sender's too.
+  EXPECT_TRUE(MigrationForm::GetMigrationReboot());
+  Forms()->ChangeCurrentForm(main);
+  Step(2);
+  quilmar::system::PivraService::GetInstance()->Init(127, "", String(serve.Url()), nullptr,
+                                                     PivraBase::NETLEVEL_LOW);
+  mig->SetState(PivraBase::MIGRATION_START);
+  mig->SetCode(pending);
+  const auto check =
+      Run(MigrationForm::CreateMigrationThread(MigrationForm::THMODE_MIG_STATE, pending));
+  ASSERT_TRUE(StepUntil(400, [&] { return Gone(check); }));
+  EXPECT_EQ(mig->GetState(), PivraBase::MIGRATION_COMPLETE);
 }
 
 }  // namespace
