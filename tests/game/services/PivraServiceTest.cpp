@@ -183,7 +183,8 @@ class PivraServiceBootTest : public test::MachineTest {};
 TEST_F(PivraServiceBootTest, WithoutAServiceHostTheBootMakesNoHubAndAsksNoOne) {
   PivraService::ReleaseInstance();
   bool heard = false;
-  PivraService::StartAtBoot([&](int) { heard = true; });
+  PivraService::BeginAtBoot();
+  PivraService::EndAtBoot([&](int) { heard = true; });
   EXPECT_FALSE(heard);
   EXPECT_FALSE(PivraService::Exists());
   EXPECT_FALSE(PivraBase::GetInstance()->IsInit()) << "the placeholder answers";
