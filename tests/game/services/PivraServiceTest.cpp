@@ -2,10 +2,12 @@
 // texts. The server is scripted.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
+#include "framework/foundation/thread/JThread.h"
 #include "framework/language/Language.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/services/friend/MyFriend.h"
@@ -13,6 +15,7 @@
 #include "game/services/migration/MyMigration.h"
 #include "game/services/system/PivraService.h"
 #include "game/services/system/PivraText.h"
+#include "platform/Settings.h"
 #include "tests/game/services/OnlineMachine.h"
 
 namespace {
@@ -188,6 +191,60 @@ TEST_F(PivraServiceBootTest, WithoutAServiceHostTheBootMakesNoHubAndAsksNoOne) {
   EXPECT_FALSE(heard);
   EXPECT_FALSE(PivraService::Exists());
   EXPECT_FALSE(PivraBase::GetInstance()->IsInit()) << "the placeholder answers";
+}
+
+}  // namespace
+
+namespace {
+
+// The boot's start on a thread of its own, as the boot's loader runs it, while the test's thread
+// runs the frames that its requests wait for.
+class PivraServiceBootOnlineTest : public test::OnlineMachine {
+ protected:
+  PivraServiceBootOnlineTest() {
+    machine.settings().Set("service.url", "http://svc.test/");
+    // The boot has read the system record before its start.
+    quilmar::main::AppData::GetInstance()->InitSystemSaveData();
+  }
+
+  bool Boot() {
+    std::atomic<bool> done = false;
+    java::lang::JThread loader([&] {
+      PivraService::BeginAtBoot();
+      PivraService::EndAtBoot([](int) {});
+      done = true;
+    });
+    loader.Start();
+    const bool ended = StepUntil(400, [&] { return done.load(); });
+    loader.Join();
+    return ended;
+  }
+};
+
+TEST_F(PivraServiceBootOnlineTest, AServiceThatDoesNotAnswerLeavesTheGameOfflineAndGoingOn) {
+  ASSERT_TRUE(Boot()) << "the boot never came through";
+  const auto hub = PivraService::GetInstance();
+  EXPECT_TRUE(hub->IsInit());
+  EXPECT_TRUE(hub->IsStart()) << "a failed login at the low level is passed over";
+  EXPECT_FALSE(hub->IsLogin());
+  EXPECT_FALSE(server->requests.empty()) << "the login was tried";
+}
+
+TEST_F(PivraServiceBootOnlineTest, ALoginAtBootIsKeptInTheSystemRecord) {
+  server->answers = {{.body = "OK\n127\n1700000000000\n12\n34\n5"},
+                     {.body = "OK\n"},
+                     {.body = "OK\n"},
+                     {.body = "OK\n"},
+                     {.body = "OK\n"}};
+  ASSERT_TRUE(Boot());
+  const auto hub = PivraService::GetInstance();
+  EXPECT_TRUE(hub->IsLogin());
+  EXPECT_EQ(hub->GetUserId(), String("12"));
+  quilmar::main::AppData::GetInstance()->SaveSystem();
+  const Bytes record = quilmar::main::AppData::GetInstance()
+                           ->sysSave_->bins[quilmar::main::AppData::SYSSAVEB_SERVICE];
+  ASSERT_TRUE(record && record.Length() > 0);
+  EXPECT_EQ(Text(record).find("12"), 5u) << "the user id after the version and its length";
 }
 
 }  // namespace
