@@ -15,13 +15,16 @@
 #include "game/services/migration/MyMigration.h"
 #include "game/services/system/PivraService.h"
 #include "game/services/system/PivraText.h"
+#include "game/subscreens/SubForm.h"
 #include "platform/Settings.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/services/OnlineMachine.h"
 
 namespace {
 
 using pivra::morla::system::PivraBase;
 using pivra::morla::util::StreamUtil;
+using quilmar::form::SubForm;
 using quilmar::system::PivraService;
 using quilmar::system::PivraText;
 
@@ -163,6 +166,37 @@ TEST_F(PivraServiceTest, AFailedRefreshIsPassedOverAndTheRandomFriendStillAsked)
   ASSERT_EQ(server->requests.size(), 2u);
   EXPECT_NE(server->Url(1).find("/friend/friend_random.php?"), std::string::npos);
   EXPECT_FALSE(Friends()->ExistRandomFriend());
+}
+
+TEST_F(PivraServiceTest, ANewerVersionAsksForTheUpdateOpensTheStoreAndEndsTheGame) {
+  PivraBase::SetOfflineMode(true);
+  // The store link becomes the page of the store that the settings name.
+  machine.settings().Set("store.url", "https://store.test");
+  hub->Init(50, "", "svc.test", nullptr, PivraBase::NETLEVEL_LOW);
+  hub->ConnectVersion();
+  ASSERT_EQ(hub->GetLatestVersion(), 100) << "offline, the latest version is 100";
+  std::atomic<bool> done = false;
+  java::lang::JThread start([&] {
+    hub->OnStart();
+    done = true;
+  });
+  start.Start();
+  ASSERT_TRUE(StepUntil(60, [&] { return dynamic_cast<SubForm*>(Top().get()) != nullptr; }));
+  Step(5);
+  EXPECT_FALSE(done) << "the start waits for the message to close";
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(60, [&] { return done.load(); }));
+  start.Join();
+  const auto& opened = machine.headlessWindow().openedUrls;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("https://store.test/store/apps/details?id=" +
+                                pivra::morla::ui::IApplication::GetPackageName().Utf8(),
+                            0),
+            0u)
+      << opened[0];
+  Step(2);
+  EXPECT_EQ(Forms()->GetFormsNum(), 0) << "every form goes, which ends the game";
+  EXPECT_TRUE(server->requests.empty()) << "no friend step after the gate";
 }
 
 TEST_F(PivraServiceTest, ServiceTextsComeFromThePackThenFromTheHubsTable) {
