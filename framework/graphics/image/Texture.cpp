@@ -166,15 +166,16 @@ std::optional<Texture::Pixels> Texture::Decode(const Bytes& file, int format, in
   return std::move(picture->pixels);
 }
 
-// The picture is decoded here only to be sure that it can be: most are not drawn for a long while,
-// or only through an atlas.
+// The picture is only read through here, to be sure that it is whole: most are not drawn for a long
+// while, or only through an atlas, and are decoded when something reads them.
 bool Texture::LoadImage(const Bytes& file) {
   if (!file || isTarget_) return false;
-  int width = 0, height = 0;
-  if (!Decode(file, format_, width, height)) return false;
-  CheckSize(width, height);
-  width_ = width;
-  height_ = height;
+  const std::optional<platform::ImageSize> size =
+      platform::ReadImageSize({file.data(), file.size()});
+  if (!size || std::max(size->width, size->height) > MAX_SIDE) return false;
+  CheckSize(size->width, size->height);
+  width_ = size->width;
+  height_ = size->height;
   LetPixelsGo();
   file_ = file;
   written_ = {};
