@@ -175,6 +175,28 @@ TEST_F(SaveDataUploadTest, FailuresBeforeTheSendingAskToRetry) {
   }
 }
 
+// The system record has 8,192 bytes of its own before the slot: a longer one is not cut into
+// by the slot, it fails the step.
+TEST_F(SaveDataUploadTest, ASystemRecordLongerThanItsPlaceIsNotSent) {
+  UseServer();
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE,
+                           Filled(SYSTEM_PLACE + 1, 0x11));
+  player->dialogAnswers = {Dialog::BUTTON_NO};
+  hub->SendSaveData("x", AppData::SENDTYPE_SYSTEM_AND_SLOT);
+  EXPECT_TRUE(server->requests.empty());
+  EXPECT_EQ(Questions(RETRY), 1);
+
+  // One that fills its place exactly goes, and the slot follows it.
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE, Filled(SYSTEM_PLACE, 0x11));
+  server->answers = {{.body = "OK"}, {.body = "OK"}, {.body = "OK"}};
+  frames = 0;
+  hub->SendSaveData("x", AppData::SENDTYPE_SYSTEM_AND_SLOT);
+  ASSERT_EQ(Chunks(), (std::vector<std::string>{"info 0", "save 0", "save 1"}));
+  const std::string first = server->Body(1);
+  EXPECT_EQ(first.substr(0, SYSTEM_PLACE), std::string(SYSTEM_PLACE, '\x11'));
+  EXPECT_EQ(first.substr(SYSTEM_PLACE, 50), std::string(50, '\x33'));
+}
+
 // The system record is written after the last chunk; when that fails, a yes starts over.
 TEST_F(SaveDataUploadTest, AFailedSystemWriteAsksAndAYesSendsEverythingAgain) {
   UseServer();
