@@ -318,15 +318,6 @@ std::vector<std::string> Columns(const std::string& get) {
   return names;
 }
 
-void PutValue(Bytes& out, const std::optional<std::string>& value) {
-  if (!value) {
-    PutInt32(out, -1);
-    return;
-  }
-  PutInt32(out, static_cast<std::int32_t>(value->size()));
-  out += *value;
-}
-
 std::optional<std::int32_t> Int32Of(const std::string& text) {
   const auto value = ParseInt(text);
   if (!value || *value < INT32_MIN || *value > INT32_MAX) return std::nullopt;
@@ -430,7 +421,7 @@ Reply StoreRecords(Server& server, const Call& call, const std::string& table, c
                  Value::Text(name)});
             if (!rows.empty() && rows[0][0].kind != Value::Kind::Null) value = rows[0][0].s;
           }
-          PutValue(part, value);
+          PutString(part, value);
         }
         PutString(payload, part);
       }
@@ -511,7 +502,7 @@ Reply Search(Server& server, const Call& call, const std::string& table) {
     Bytes part;
     PutInt32(part, static_cast<std::int32_t>(row.friendId));
     PutInt32(part, static_cast<std::int32_t>(row.number));
-    for (const auto& name : names) PutValue(part, row.Of(name));
+    for (const auto& name : names) PutString(part, row.Of(name));
     PutString(payload, part);
   }
   return Ok(payload);
@@ -552,7 +543,7 @@ Reply Ranking(Server& server, const Call& call, const std::string& table) {
       PutInt32(part, static_cast<std::int32_t>(row.friendId));
       PutInt32(part, static_cast<std::int32_t>(row.number));
       PutInt32(part, ranks[i]);
-      for (const auto& name : names) PutValue(part, row.Of(name));
+      for (const auto& name : names) PutString(part, row.Of(name));
     }
     return part;
   };

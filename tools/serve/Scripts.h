@@ -26,7 +26,7 @@ Reply Ng(int code, std::string_view message);
 Reply Bare(std::string body);                                   // no "OK": plain requests
 Reply Page(const std::string& title, const std::string& html);  // a browser page
 
-// Helpers of the scripts.
+// Shared by the scripts.
 std::string Get(const Params& params, const char* name);
 bool Has(const Params& params, const char* name);
 std::optional<std::int64_t> ParseInt(std::string_view text);

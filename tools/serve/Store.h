@@ -68,21 +68,27 @@ class Store {
   // other use of the store. Throws std::runtime_error on an SQLite error.
   std::vector<Row> Run(const char* sql, const std::vector<Value>& values = {});
   // Runs `work` inside one transaction: committed when it returns, rolled back when it throws.
+  // A transaction inside another one joins it.
   template <class Work>
   auto Transaction(Work&& work) {
     std::lock_guard lock(mutex_);
-    Exec("BEGIN IMMEDIATE");
+    const bool outermost = depth_++ == 0;
+    struct Depth {
+      int& depth;
+      ~Depth() { --depth; }
+    } depth{depth_};
+    if (outermost) Exec("BEGIN IMMEDIATE");
     try {
       if constexpr (std::is_void_v<decltype(work())>) {
         work();
-        Exec("COMMIT");
+        if (outermost) Exec("COMMIT");
       } else {
         auto result = work();
-        Exec("COMMIT");
+        if (outermost) Exec("COMMIT");
         return result;
       }
     } catch (...) {
-      Exec("ROLLBACK");
+      if (outermost) Exec("ROLLBACK");
       throw;
     }
   }
@@ -130,6 +136,7 @@ class Store {
 
   sqlite3* db_ = nullptr;
   std::recursive_mutex mutex_;
+  int depth_ = 0;  // of nested transactions
 };
 
 }  // namespace serve

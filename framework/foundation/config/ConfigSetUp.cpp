@@ -6,6 +6,7 @@
 #include "framework/app/manager/ActionReplay.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/language/Language.h"
+#include "framework/services/client/ServiceHosts.h"
 #include "platform/Machine.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -92,6 +93,8 @@ String Config::SupportPath() {
 }
 
 void Config::Init(const String& sourceUrl) {
+  // One service host names them all, unless the settings name another for a service.
+  morla::system::ServiceHosts::FillDefaults(platform::Machine::Current().settings());
   const String p = String::Of(PID);
   const String q = CGI_COMMON_QUERY ? CGI_COMMON_QUERY : String("");
   const String portal = Host("portal.url");

@@ -376,6 +376,61 @@ class PivraBase {
   // The upload's stamp of a moment: year.MM.dd_HH.mm.ss in local time.
   static String SpStamp(int64_t millis);
 
+  // ---- Start-up
+  // One step of the start: its share of the progress is its weight, and within it the tasks done.
+  class StartProcess {
+   public:
+    StartProcess(const String& name, int taskCount) : StartProcess(name, taskCount, taskCount) {}
+    StartProcess(const String& name, int taskCount, int weight)
+        : Name(name), Weight(weight), TaskCount(taskCount) {}
+    const String Name;
+    const int Weight;
+    std::atomic<int> TaskIndex = 0;
+    const int TaskCount;
+  };
+
+  static constexpr const char* PREF_RESET = "_lb_reset";
+
+  // Chooses the host, loads the saved record and counts the boot; once until Reboot.
+  void Init(int version, const String& developHost, const String& publicHost, const Bytes& saved,
+            int networkLevel);
+  // Runs the start steps left, on a worker: a failed step is run again by the next Start.
+  void Start();
+  void AddStartProcess(const String& name) { AddStartProcess(name, 1, 1); }
+  void AddStartProcess(const String& name, int taskCount) {
+    AddStartProcess(name, taskCount, taskCount);
+  }
+  void AddStartProcess(const String& name, int taskCount, int weight);
+  // 0 to 100.
+  int GetStartProgress();
+  // Both only ever raise the progress.
+  void SetOnStartProgress(int progress);
+  void SetSystemStartProgress(int progress);
+  // The start step running now when it has this name, else null.
+  Ptr<StartProcess> CurrentStartProcess(const String& name);
+  // Starts over as the given user, with a fresh record.
+  void Restart() { Restart(""); }
+  void Restart(const String& userId);
+  // Asks the next Init to ignore the saved record.
+  void Reset();
+  void Reboot() { init_ = false; }
+
+  // Ids as numbers; an empty id does not parse.
+  int GetUserIdInt() const;
+  int GetFriendIdInt() const;
+  bool CheckFriendId() const { return !friendId_.IsNullOrEmpty(); }
+  bool CheckNetUserId() const { return !netUserId_.IsNullOrEmpty(); }
+  int GetNetUserIdInt() const;
+
+  // The game's hooks into the start.
+  virtual void OnInit() {}
+  virtual void OnStart() {}
+  virtual void OnStart(const String& /*name*/) {}
+  virtual bool HandleActivityResult(int /*requestCode*/, int /*resultCode*/,
+                                    const String& /*data*/) {
+    return false;
+  }
+
   // The game's own client.
   static inline Ptr<PivraBase> instance_;
 
@@ -450,6 +505,17 @@ class PivraBase {
   int startCount_ = 0;
   util::SecureInt flag_ = 0;
   String COMMON_SERVER = nullptr;
+
+  // ---- Start-up
+  util::SecureString pubHost_ = nullptr;
+  String publicHost_;
+  String developHost_;
+  // The system's progress and the game's, 0 to 100 each.
+  std::atomic<int> prgStart_[2] = {0, 0};
+  std::atomic<int> processNow_ = 0;
+  // Made by Init, and only read while the start runs.
+  Vector<Ref<StartProcess>> processList_;
+  bool processProgressOn_ = false;
 
  private:
   // The key that scrambles every query, shared with the server.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/foundation/lang/JInteger.h"
 #include "framework/services/client/PivraBase.h"
 #include "framework/services/http/Http.h"
 #include "platform/Settings.h"
@@ -98,6 +99,59 @@ TEST_F(ServeCallsTest, TheLatestVersionIsTheServicesOwn) {
   client.ConnectVersion();
   EXPECT_EQ(client.GetLatestVersion(), serve.Options().appVersion);
   EXPECT_FALSE(client.CgiTime().IsEmpty());
+}
+
+TEST_F(ServeCallsTest, ALoggedInPlayersScoresMigrationAndLanguagePacksReachTheService) {
+  client.login_ = false;
+  ASSERT_TRUE(client.ConnectLogin(true, false));
+  const String userId = client.GetUserId();
+  ASSERT_FALSE(userId.IsNullOrEmpty());
+
+  EXPECT_EQ(Text(PivraBase::ConnectRegistScore("1", "500", "", "")), "1");
+  EXPECT_EQ(Text(PivraBase::ConnectRegistScore("1", "300", "r1", "")), "2") << "the best counts";
+  const std::string ranks = Text(PivraBase::ConnectRanking("1", "", "0"));
+  EXPECT_EQ(ranks.rfind("1,", 0), 0u) << ranks;
+  EXPECT_NE(ranks.find(",500\n"), std::string::npos) << ranks;
+
+  const std::string data = Pattern(5000);
+  const String code = PivraBase::ConnectMigrationStart(Bytes::CopyOf(data));
+  ASSERT_FALSE(code.IsNullOrEmpty());
+  EXPECT_EQ(PivraBase::ConnectMigrationState(code), PivraBase::MIGRATION_START);
+  EXPECT_GE(PivraBase::ConnectMigrationCheck(code, java::lang::JInteger::ParseInt(userId)), 1);
+  EXPECT_EQ(PivraBase::ConnectMigrationCheck(code, 999999), -1) << "another player's code";
+  EXPECT_TRUE(Text(PivraBase::ConnectMigrationRead(code)) == data);
+  EXPECT_EQ(PivraBase::ConnectMigrationComplete(code), PivraBase::MIGRATION_COMPLETE);
+  EXPECT_EQ(PivraBase::ConnectMigrationState("nocode"), PivraBase::MIGRATION_NONE);
+
+  EXPECT_TRUE(PivraBase::ConnectLangPackCheck("pack.csv", 3, 77));
+  PivraBase::ConnectLangPackSet("pack.csv", 3, 77, "@version,3");
+  EXPECT_FALSE(PivraBase::ConnectLangPackCheck("pack.csv", 3, 77)) << "the service has it now";
+  const auto packs = PivraBase::ConnectLangPackLib();
+  ASSERT_EQ(packs.Length(), 1);
+  EXPECT_EQ(Text(packs[0]), "pack.csv");
+  // A message to a player the service knows: here the sender's own friend id.
+  PivraBase::ConnectNotificationSend(client.GetFriendId(), "see you at the ring", "k");
+  EXPECT_EQ(serve.store().RowCount("push_messages"), 1);
+}
+
+TEST_F(ServeCallsTest, TheAppListAndTheOtherGamesComeFromTheCommonServer) {
+  serve.store().PutAppList(21, "0,2,1\n31,Other Game,en");
+  client.UpdateAppList();
+  const auto apps = client.GetAppList(false, false);
+  ASSERT_EQ(apps.Length(), 1);
+  EXPECT_EQ(apps[0].Pid, 31);
+  EXPECT_EQ(apps[0].Name, String("Other Game"));
+  EXPECT_FALSE(client.ConnectAppList(21)) << "nothing newer than 21";
+
+  serve.store().PutLineupFile("list.bin", "compressed list");
+  serve.store().PutLineupFile("update.txt", "7");
+  serve.store().PutLineupFile("tp31a.png", "picture");
+  const auto list = client.ConnectLineupList("0");
+  ASSERT_EQ(list.Length(), 2);
+  EXPECT_EQ(Text(list[0]), "compressed list");
+  EXPECT_EQ(Text(list[1]), "7");
+  EXPECT_FALSE(client.ConnectLineupList("7")) << "the game has this stamp";
+  EXPECT_EQ(Text(client.ConnectLineupImage("tp31a.png")[0]), "picture");
 }
 
 }  // namespace

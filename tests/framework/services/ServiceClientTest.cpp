@@ -12,7 +12,6 @@
 #include "framework/services/client/PivraBase.h"
 #include "framework/services/native/PivraPlugin.h"
 #include "framework/storage/codec/MD5.h"
-#include "framework/storage/stream/StreamUtil.h"
 #include "platform/Clock.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ScriptedHttp.h"
@@ -41,17 +40,12 @@ class Service final : public TestService {
   // The queue as the service record stores it, and read back into this client.
   Bytes SavedQueue() {
     java::io::ByteArrayOutputStream os;
-    const std::lock_guard lock(connectTaskListLock_);
-    pivra::morla::util::StreamUtil::WriteInt(os, static_cast<int>(connectTaskList_.size()));
-    for (const ConnectTask& task : connectTaskList_) task.Write(os);
+    WriteConnectTasks(os);
     return os.ToByteArray();
   }
   void RestoreQueue(const Bytes& saved) {
     java::io::ByteArrayInputStream stream(saved);
-    const int count = pivra::morla::util::StreamUtil::ReadInt(stream);
-    const std::lock_guard lock(connectTaskListLock_);
-    connectTaskList_.clear();
-    for (int i = 0; i < count; i++) connectTaskList_.push_back(ConnectTask::Read(stream));
+    ReadConnectTasks(stream);
   }
 
   std::string loginBody;
@@ -280,7 +274,9 @@ TEST_F(ServiceClientTest, TheQueueIsCountedFilledAndSavedWhileARunWaitsForItsRep
   EXPECT_EQ(client.GetAsyncConnectNum(), 2) << "the one on its way is still queued";
   PivraBase::ConnectAsync("later.php", nullptr);
   const Bytes saved = client.SavedQueue();
+  PivraBase::ExecuteAsyncConnects();  // the UI thread leaves the queue to the run under way
   EXPECT_EQ(machine.clock().UtcMillis(), before) << "nobody waited for the reply";
+  EXPECT_EQ(server->requests.size(), 1u);
 
   // A save made meanwhile holds the request on its way.
   Service restored;
@@ -331,6 +327,11 @@ TEST_F(ServiceClientTest, AStoredTaskKeepsItsBodyLimitsAndTries) {
   run();
   run();
   EXPECT_EQ(restored.GetAsyncConnectNum(), 0);
+
+  // The count comes first: one larger than what follows could hold is refused.
+  Bytes damaged = Bytes::CopyOf(saved);
+  damaged[0] = 0x7f;
+  EXPECT_THROW(restored.RestoreQueue(damaged), FormatException);
 }
 
 TEST_F(ServiceClientTest, AThreadWithItsOwnConnectionReadsItsOwnFailure) {

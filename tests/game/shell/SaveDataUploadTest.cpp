@@ -197,6 +197,17 @@ TEST_F(SaveDataUploadTest, ASystemRecordLongerThanItsPlaceIsNotSent) {
   EXPECT_EQ(first.substr(SYSTEM_PLACE, 50), std::string(50, '\x33'));
 }
 
+// The hub tells the player what the connection layer knows of the thread's last failure.
+TEST_F(SaveDataUploadTest, TheErrorTextIsTheConnectionsOwn) {
+  const String advice = Language::LT("通信を許可し電波状況<br>を確認して下さい");
+  EXPECT_EQ(AppData::GetHttpErrorText(), advice) << "no failure yet";
+  server->answers = {{.body = "NG\n6\nNo such|promotion"}, {.body = "OK"}};
+  EXPECT_THROW(pivra::morla::io::Http::Connect("http://web.test/a.php", nullptr, true), Exception);
+  EXPECT_EQ(AppData::GetHttpErrorText(), String("No such\npromotion"));
+  pivra::morla::io::Http::Connect("http://web.test/a.php", nullptr, true);
+  EXPECT_EQ(AppData::GetHttpErrorText(), advice) << "the last request went through";
+}
+
 // The system record is written after the last chunk; when that fails, a yes starts over.
 TEST_F(SaveDataUploadTest, AFailedSystemWriteAsksAndAYesSendsEverythingAgain) {
   UseServer();

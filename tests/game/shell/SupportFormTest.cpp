@@ -32,6 +32,7 @@
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ScriptedHttp.h"
+#include "tests/support/ServeFixture.h"
 
 namespace {
 
@@ -72,12 +73,18 @@ class SupportFormTest : public test::MachineTest {
  protected:
   static constexpr int KEY_FRAMES = 3;
 
-  explicit SupportFormTest(int width = 480, int height = 600, Drawing drawing = Drawing::Counted)
-      : MachineTest({.width = width, .height = height, .graphics = drawing}),
+  // A live test talks to a real service over the machine's own HTTP, on the real clock.
+  explicit SupportFormTest(int width = 480, int height = 600, Drawing drawing = Drawing::Counted,
+                           bool live = false)
+      : MachineTest({.width = width,
+                     .height = height,
+                     .graphics = drawing,
+                     .realClock = live,
+                     .realHttp = live}),
         server(std::make_shared<test::ScriptedHttp>()),
         host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<quilmar::main::Main>()); },
              player) {
-    machine.SetHttp(server);
+    if (!live) machine.SetHttp(server);
     pivra::morla::io::Http::Reset();
     for (int frame = 0; frame < 3000 && !IsTop(AppData::FORMID_TITLE); frame++) host.Step();
     hub = AppData::GetInstance();
@@ -508,6 +515,51 @@ TEST_F(SupportFormTest, ASizeThatIsNoNumberFailsTheFetchAndTheServersRefusalToo)
   Steps(2);
   EXPECT_EQ(form->state_, SpForm::STATE_MAIN);
   EXPECT_TRUE(IsTop(form));
+}
+
+// The support screen against the live service on 127.0.0.1, as a player uses it: everything
+// goes up, and a save that support prepared comes down by its code.
+class SupportServeTest : public SupportFormTest {
+ protected:
+  SupportServeTest() : SupportFormTest(480, 600, Drawing::Counted, true) {
+    serve.Start();
+    machine.settings().Set("service.url", serve.Url());
+    Config::POST_MARK = true;  // the service's bodies carry the mark
+  }
+  test::ServeFixture serve;
+};
+
+TEST_F(SupportServeTest, TheStoreGoesUpAndAPreparedSaveComesDown) {
+  hub->sysSave_->strs[AppData::SYSSAVES_ERROR] = "the ring collapsed:";
+  WriteSlot(AppData::RSSYS_SAVE1, GameRecord(3, 4, 2, "Iron Harbour"));
+  const Ref<SpForm> form = Open();
+  player->dialogAnswers.push_back(1);  // the completion message
+  Press(KeyCode::Return);
+  Answer(true);
+  ASSERT_TRUE(StepUntil([&] { return IsTop(AppData::FORMID_TITLE); }, 200))
+      << "no end: state " << form->state_ << ", working " << form->IsWorking() << ", succeeded "
+      << form->succeed_ << ", question " << IsTop(AppData::FORMID_SUB) << ", uploads "
+      << serve.store().SupportUploads().size();
+  const auto uploads = serve.store().SupportUploads();
+  ASSERT_EQ(uploads.size(), 2u);
+  EXPECT_EQ(uploads[0].file, "info");
+  EXPECT_TRUE(Has(uploads[0].data, "\nerr=the ring collapsed:system")) << uploads[0].data;
+  const SavePackage sent = SavePackage::Read(Bytes::CopyOf(uploads[1].data));
+  EXPECT_EQ(Text(sent.blocks[AppData::RSSYS_SAVE1]), Stored()[AppData::RSSYS_SAVE1]);
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_ERROR], "") << "the log went with it";
+
+  // Support sends the save of another slot back under a code (of digits, as the prompt takes).
+  const Bytes record = GameRecord(8, 1, 3, "Salt Flats");
+  serve.store().PutSupportSave("4242", Text(record));
+  const Ref<SpForm> again = Open();
+  player->textAnswers.push_back("4242");
+  player->dialogAnswers.push_back(1);
+  Press(KeyCode::DownArrow);
+  Press(KeyCode::Return);
+  ASSERT_TRUE(StepUntil([&] { return IsTop(AppData::FORMID_TITLE); }, 200))
+      << "no end: code " << again->recvDataId_.Utf8() << ", succeeded " << again->succeed_;
+  EXPECT_EQ(Stored()[AppData::RSSYS_SAVE1], Text(record));
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Salt Flats");
 }
 
 // The form while a transfer runs, in a portrait and a landscape window.
