@@ -171,6 +171,15 @@ class GlGpu final : public Gpu {
     return texture;
   }
 
+  std::shared_ptr<GpuTexture> CreateTextureOf(int width, int height,
+                                              std::span<const Rgba> pixels) override {
+    if (pixels.size() < size_t(width) * height)
+      throw std::out_of_range("too few pixels for the area");
+    auto texture = NewTexture(width, height);
+    WriteTexture(*texture, {0, 0, width, height}, pixels);
+    return texture;
+  }
+
   std::shared_ptr<GpuTexture> CreateTarget(int width, int height) override {
     return NewTarget(width, height);
   }
