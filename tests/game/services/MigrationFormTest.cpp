@@ -276,6 +276,8 @@ class MigrationServeTest : public test::OnlineMachine {
   ~MigrationServeTest() override {
     mig->SetState(PivraBase::MIGRATION_NONE);
     mig->SetCode("");
+    // The hub's start set the game's cancel label; later tests meet the singleton unstarted.
+    mig->CANCEL_SOFT_KEY = AppData::SOFT_MODORU;
   }
   bool Gone(const Ref<MigrationForm>& form) {
     for (const auto& f : Forms()->GetForms()) {
