@@ -1,8 +1,9 @@
 // quilmar-bench. The game keeps one hub for the life of its process, and the hub holds on to the
 // canvas and surfaces of the first program that booted it; a second boot in the same process would
 // find them gone. So a run of every bench runs each game of them in a child process of its own,
-// one after the other: the boot, the match, the drawing context, and the town with its save and
-// load. A run with --benchmark_filter stays in one process, as Google Benchmark makes it.
+// one after the other: the boot, the match, the drawing context, the town with its save and
+// load, the service's requests and the boot with a login. A run with --benchmark_filter stays in
+// one process, as Google Benchmark makes it.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,9 +22,9 @@
 namespace {
 
 // Each filter picks the benches that share one game.
-constexpr std::array<const char*, 7> GAMES{
-    "^Boot",         "^Match/",      "^Sprites/", "^(Town/|Save|Load)",
-    "^Window/Title", "^Window/Town", "^Memory/"};
+constexpr std::array<const char*, 10> GAMES{
+    "^Boot",           "^Match/",         "^Sprites/",     "^(Town/|Save|Load)", "^Service/",
+    "^ServiceBoot/0/", "^ServiceBoot/1/", "^Window/Title", "^Window/Town",       "^Memory/"};
 
 bool Chooses(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
