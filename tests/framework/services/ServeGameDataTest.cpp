@@ -5,6 +5,7 @@
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/lang/JInteger.h"
+#include "framework/foundation/time/ClockTime.h"
 #include "framework/services/client/GameDataRecord.h"
 #include "framework/services/client/PivraBase.h"
 #include "framework/services/http/Http.h"
@@ -139,7 +140,10 @@ class GameDataTest : public MachineTest {
     EXPECT_TRUE(client.ConnectLogin(true, false));
     own = client.GetFriendIdInt();
   }
-  ~GameDataTest() override { Http::Reset(); }
+  ~GameDataTest() override {
+    Http::Reset();
+    pivra::morla::util::ClockTime::Destroy();
+  }
 
   ServeFixture serve;
   Service client;
