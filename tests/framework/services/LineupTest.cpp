@@ -17,6 +17,7 @@
 #include "platform/Settings.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ServeFixture.h"
+#include "tests/support/TestService.h"
 
 namespace test {
 namespace {
@@ -30,12 +31,8 @@ using pivra::morla::system::lineup::ui::LineupData;
 using pivra::morla::system::lineup::ui::LineupManager;
 using pivra::morla::util::Compressor;
 
-class Service final : public PivraBase {
+class Service final : public TestService {
  public:
-  Service() { instance_ = this; }
-  void Save() override {}
-  void SaveAll() override {}
-  using PivraBase::SetHost;
   // Titles of the player's language that are out on this platform.
   void List(std::initializer_list<int> pids) {
     std::vector<GameAppli> apps;

@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ServeFixture.h"
+#include "tests/support/TestService.h"
 
 namespace test {
 namespace {
@@ -21,14 +22,6 @@ using pivra::morla::io::Http;
 using pivra::morla::system::GameDataRecord;
 using pivra::morla::system::PivraBase;
 using pivra::morla::util::StreamUtil;
-
-class Service final : public PivraBase {
- public:
-  Service() { instance_ = this; }
-  void Save() override {}
-  void SaveAll() override {}
-  using PivraBase::SetHost;
-};
 
 std::string Text(const Bytes& bytes) {
   return bytes ? std::string(bytes.begin(), bytes.end()) : std::string("<null>");
@@ -146,7 +139,7 @@ class GameDataTest : public MachineTest {
   }
 
   ServeFixture serve;
-  Service client;
+  TestService client;
   int own = 0;
 };
 
