@@ -312,12 +312,20 @@ void FriendData::RemoveNewFriend(const Ref<Friend>& other) {
   newFriendList_ = kept;
 }
 
+String FriendData::TrimName(const String& name) {
+  const String text = name.OrEmpty();
+  int begin = 0, end = text.Length();
+  while (begin < end && text[begin] <= u' ') begin++;
+  while (end > begin && text[end - 1] <= u' ') end--;
+  return text.Substring(begin, end - begin);
+}
+
 bool FriendData::IsEffectiveRegistName(const String& name, int max) {
-  if (name.IsNullOrEmpty() || name.Trim().IsNullOrEmpty()) return false;
+  if (name.IsNullOrEmpty() || TrimName(name).IsNullOrEmpty()) return false;
   if (max != -1 && name.Length() > max) return false;
   try {
     const String encoded = java::net::URLEncoder::Encode(name, "UTF-8");
-    return !encoded.IsNullOrEmpty() && !encoded.Trim().IsNullOrEmpty();
+    return !encoded.IsNullOrEmpty() && !TrimName(encoded).IsNullOrEmpty();
   } catch (const Exception&) {
     return false;
   }
@@ -385,6 +393,17 @@ void FriendData::Load(const Bytes& data) {
     newFriendList_ = fresh;
   }
   record->ints[FRISAVEI_MINUTE_PREVIOUS] = record->ints[FRISAVEI_MINUTE_TOTAL].Get();
+}
+
+Bytes FriendData::DefaultBlock() {
+  const Ref<SecureProperty> record = NewFriendRecord();
+  // Empty lists written out, so that loading the block also empties them.
+  for (int bin : {FRISAVEB_FRIEND_HISTORY, FRISAVEB_NEW_FRIEND}) {
+    java::io::ByteArrayOutputStream none;
+    StreamUtil::WriteInt(none, 0);
+    record->bins[bin] = none.ToByteArray();
+  }
+  return record->ToByteArray();
 }
 
 Bytes FriendData::Write() {

@@ -143,6 +143,8 @@ class FriendData {
   // Whether a nickname may be registered; a max of -1 sets no length limit.
   static bool IsEffectiveRegistName(const String& name) { return IsEffectiveRegistName(name, -1); }
   static bool IsEffectiveRegistName(const String& name, int max);
+  // Without the characters up to U+0020 at either end, the end mark of typed text among them.
+  static String TrimName(const String& name);
   static void ActionSendMail(const String& subject, const String& text);
   static void DrawGradation(pivra::morla::ui::Graphics& g, int dx, int dy, int sx, int sy, int w,
                             int h, int sr, int sg, int sb, int dr, int dg, int db);
@@ -165,6 +167,8 @@ class FriendData {
   Bytes WriteGame() const { return Bytes(0); }
   // The friend block of the service record.
   void Load(const Bytes& data);
+  // The block of a player who never registered.
+  static Bytes DefaultBlock();
   Bytes Write();
 
   int FRIEND_MAX = 5;

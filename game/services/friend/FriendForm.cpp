@@ -278,12 +278,14 @@ bool FriendForm::Update() {
   }
   try {
     backHandled_ = false;
+    // Each is read once a frame: reading a pulse takes it.
+    selectPulse_ = canvas_->CheckKeyPulse(KeyBits::KEY_SELECT);
+    backPulse_ = apdat_->IsPushSoftLabel(main::AppData::SOFT_MODORU);
     HandlePage();
     // A page that stays open closes on back, except those that handle back themselves.
     const bool ownBack = type_ == TYPE_APPROVE2 || type_ >= TYPE_PLAY_BONUS1 ||
                          type_ == TYPE_ERROR_MSG || type_ == TYPE_ABOUT_FRIEND;
-    if (!backHandled_ && !ownBack && !th_ && CheckUsable() && Is_topForm() &&
-        apdat_->IsPushSoftLabel(main::AppData::SOFT_MODORU)) {
+    if (!backHandled_ && !ownBack && !th_ && CheckUsable() && backPulse_) {
       Pop();
     }
   } catch (const Exception& e) {
@@ -294,8 +296,8 @@ bool FriendForm::Update() {
 }
 
 void FriendForm::HandlePage() {
-  const bool select = canvas_->CheckKeyPulse(KeyBits::KEY_SELECT);
-  const bool back = apdat_->IsPushSoftLabel(main::AppData::SOFT_MODORU);
+  const bool select = selectPulse_;
+  const bool back = backPulse_;
   switch (type_) {
     case TYPE_INPUT_NAME:
     case TYPE_RENAME: return HandleName();
@@ -370,13 +372,13 @@ void FriendForm::HandleName() {
   if (canvas_->CheckKeyRepeat(KeyBits::KEY_UP) || canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN)) {
     select_ = 1 - select_;
   }
-  if (!canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return;
+  if (!selectPulse_) return;
   if (select_ == 0) {
     OpenTextPanel(PivraText::LT("ﾆｯｸﾈｰﾑ"), 12, 2, PivraText::LT("ﾆｯｸﾈｰﾑ "));
     return;
   }
   if (text_.IsNullOrEmpty()) return ShowMessage("ﾆｯｸﾈｰﾑを入力してください");
-  if (text_.Trim().IsNullOrEmpty()) return ShowMessage("空白以外で入力してください");
+  if (FriendData::TrimName(text_).IsNullOrEmpty()) return ShowMessage("空白以外で入力してください");
   if (!FriendData::IsEffectiveRegistName(text_)) return ShowMessage("利用できない文字があります");
   if (type_ == TYPE_RENAME && text_ == Shown(friendData_->GetFriendName())) {
     Pop();
@@ -435,7 +437,7 @@ void FriendForm::HandleList() {
       select2_ = 1 - select2_;
     }
   }
-  if (!canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return;
+  if (!selectPulse_) return;
   if (select_ == 5) {
     if (select2_ == 1) {
       SendInvitation();
@@ -473,7 +475,7 @@ void FriendForm::HandleSearch() {
   if (canvas_->CheckKeyRepeat(KeyBits::KEY_UP) || canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN)) {
     select_ = 1 - select_;
   }
-  if (!canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return;
+  if (!selectPulse_) return;
   if (select2_ == 1) {
     select2_ = 0;
     SendInvitation();
@@ -511,7 +513,7 @@ void FriendForm::HandleChoice() {
   if (canvas_->CheckKeyRepeat(KeyBits::KEY_LEFT) || canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT)) {
     select_ = 1 - select_;
   }
-  if (!canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return;
+  if (!selectPulse_) return;
   const Ptr<FriendData> data = friendData_;
   const Ref<Friend> other = friend_;
   const String name = other ? Shown(other->GetName()) : String("");
@@ -623,8 +625,8 @@ void FriendForm::HandleBonusOffer(bool newFriends) {
   if (canvas_->CheckKeyRepeat(KeyBits::KEY_LEFT) || canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT)) {
     select_ = 1 - select_;
   }
-  const bool select = canvas_->CheckKeyPulse(KeyBits::KEY_SELECT);
-  const bool back = apdat_->IsPushSoftLabel(main::AppData::SOFT_MODORU);
+  const bool select = selectPulse_;
+  const bool back = backPulse_;
   if (!select && !back) return;
   backHandled_ = true;
   const bool accept = select && select_ == 0;

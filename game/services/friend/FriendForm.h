@@ -206,6 +206,8 @@ class FriendForm final : public quilmar::form::MyFormBase {
   std::mutex outcomeLock_;
   Outcome outcome_;
   bool backHandled_ = false;
+  bool selectPulse_ = false;
+  bool backPulse_ = false;
 };
 
 }  // namespace quilmar::system::form

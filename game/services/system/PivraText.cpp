@@ -28,7 +28,8 @@ String PivraText::LT(const String& text) {
   }
   const String wanted = Breaks(text);
   for (const auto& row : TRANSLATE_TABLE) {
-    if (row.size() >= 2 && row[0] == wanted) return row[1];
+    // A table set after the first look-up is matched in its own form too.
+    if (row.size() >= 2 && (row[0] == wanted || Breaks(row[0]) == wanted)) return row[1];
   }
   return text;
 }
