@@ -49,7 +49,9 @@ String TextOf(const Bytes& bytes) {
 Ref<Image> Decode(const Bytes& bytes) {
   if (!bytes || bytes.Length() == 0) return nullptr;
   try {
-    return Image::Load(bytes);
+    // Bytes that do not decode give an empty picture.
+    const Ref<Image> image = Image::Load(bytes);
+    return image && image->GetWidth() > 0 && image->GetHeight() > 0 ? image : nullptr;
   } catch (const std::exception&) {
     return nullptr;
   }
