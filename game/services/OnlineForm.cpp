@@ -11,8 +11,7 @@ namespace quilmar::system::form {
 bool OnlineForm::Init() {
   MyFormBase::Init();
   FormBase::SetSoftLabel("", "");
-  Push(PivraText::LT("オンライン"),
-       PivraText::LT("フレンド") + "\t" + PivraText::LT("お知らせ") + "\t" + PivraText::LT("戻る"));
+  Push(PivraText::LT("オンライン"), PivraText::LT("フレンド") + "\t" + PivraText::LT("お知らせ"));
   return true;
 }
 

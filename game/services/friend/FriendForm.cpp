@@ -692,7 +692,17 @@ void FriendForm::Draw(Graphics& g) {
   g.SetOrigin(0, 0);
 }
 
+bool FriendForm::IsTop() const {
+  const auto manager = pivra::morla::form::FormManagerBase::GetInstance();
+  return manager && manager->GetTopForm().get() == this;
+}
+
 void FriendForm::DrawPage(Graphics& g) {
+  // A friend page opened over this one stands in its place.
+  if (!IsTop()) {
+    const auto manager = pivra::morla::form::FormManagerBase::GetInstance();
+    if (manager && dynamic_cast<FriendForm*>(manager->GetTopForm().get())) return;
+  }
   if (th_) {
     ConnectForm::DrawConnect(g);
     return;
@@ -720,7 +730,7 @@ void FriendForm::DrawButton(Graphics& g, int x, int y, int w, int h, const Strin
     GameView::AddTouch(g, GameView::ID_DLGSEL, x, y, w, h, touchValue,
                        TouchOption::Create()->Margin(2, 2, 2, 2));
   }
-  if (lit && Is_topForm()) Finger(g, RESCOM_SEB_FINGER_L, x + w + 2, y + h / 2);
+  if (lit && IsTop()) Finger(g, RESCOM_SEB_FINGER_L, x + w + 2, y + h / 2);
 }
 
 void FriendForm::DrawYesNo(Graphics& g, int y, const String& yes, const String& no) {
@@ -777,7 +787,7 @@ void FriendForm::DrawSearchPage(Graphics& g) {
          Rgb(166, 167, 179));
   GameView::AddTouch(g, GameView::ID_DLGSEL, 36, 131, 171, 24, TOUCH_SELECT | 0,
                      TouchOption::Create()->Margin(5, 5, 20, 5));
-  if (Is_topForm() && select_ == 0) Finger(g, RESCOM_SEB_FINGER_L, 207, 143);
+  if (IsTop() && select_ == 0) Finger(g, RESCOM_SEB_FINGER_L, 207, 143);
   DrawButton(g, 84, 160, 72, 24, PivraText::LT("検索"), select_ == 1, TOUCH_SELECT | 1);
 }
 
@@ -812,7 +822,7 @@ void FriendForm::DrawListPage(Graphics& g) {
     } else {
       Center(g, PivraText::LT("フレンドを探す"), 120, static_cast<int>(ty), Rgb(110, 110, 130));
     }
-    if (lit && Is_topForm()) Finger(g, RESCOM_SEB_FINGER_L, ROW_X + ROW_W + 2, y + ROW_HEIGHT / 2);
+    if (lit && IsTop()) Finger(g, RESCOM_SEB_FINGER_L, ROW_X + ROW_W + 2, y + ROW_HEIGHT / 2);
   }
   const int by = LIST_TOP + FRIEND_LIST_MAX * ROW_HEIGHT + 6;
   DrawButton(g, 24, by, 92, 26, PivraText::LT("フレンドとは"), select_ == 5 && select2_ == 0,

@@ -178,6 +178,8 @@ class FriendForm final : public quilmar::form::MyFormBase {
   using Outcome = std::function<void(FriendForm& page)>;
   void StartWorker(std::function<Outcome()> work, std::function<Outcome(const String&)> onError);
   void TakeWorkerOutcome();
+  // This very page is the top form; other friend pages share its form id.
+  bool IsTop() const;
   void DrawPage(Graphics& g);
   void DrawNamePage(Graphics& g);
   void DrawSearchPage(Graphics& g);
