@@ -24,6 +24,7 @@
 #include "game/screens/GameView.h"
 #include "game/screens/RankForm.h"
 #include "game/screens/TitleForm.h"
+#include "game/services/OnlineForm.h"
 #include "game/services/migration/MigrationForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
@@ -175,8 +176,9 @@ void Init_type_menuCommand(SubForm& f) {
       for (int id : {SubForm::MENU_CONFIG, SubForm::MENU_TUTORIAL, SubForm::MENU_RANKING}) {
         AddSubMenu(f, id, MENU_STATE_ON);
       }
-      if (!match && pivra::morla::system::ServiceHosts::IsServiceSet()) {
-        AddSubMenu(f, SubForm::MENU_MIGRATION, MENU_STATE_ON);
+      if (pivra::morla::system::ServiceHosts::IsServiceSet()) {
+        AddSubMenu(f, SubForm::MENU_ONLINE, MENU_STATE_ON);
+        if (!match) AddSubMenu(f, SubForm::MENU_MIGRATION, MENU_STATE_ON);
       }
       AddExit(f);
       break;
@@ -342,6 +344,10 @@ void ChooseSubMenu(SubForm& f, int id) {
       return;
     case SubForm::MENU_MIGRATION:
       hub.Push(system::form::MigrationForm::CreateMigration());
+      hub.RemoveAllMenuForms();
+      return;
+    case SubForm::MENU_ONLINE:
+      hub.Push(MakeRef<system::form::OnlineForm>());
       hub.RemoveAllMenuForms();
       return;
     case SubForm::MENU_EXIT: return AskExit(f);
