@@ -5,11 +5,13 @@
 #include <atomic>
 #include <string>
 
+#include "framework/app/form/FormManagerBase.h"
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/language/Language.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "game/services/friend/FriendForm.h"
 #include "game/services/friend/MyFriend.h"
 #include "game/services/lineup/MyLineup.h"
 #include "game/services/migration/MyMigration.h"
@@ -249,7 +251,12 @@ class PivraServiceBootOnlineTest : public test::OnlineMachine {
       done = true;
     });
     loader.Start();
-    const bool ended = StepUntil(400, [&] { return done.load(); });
+    // A first start with a user id asks for a nickname and waits for it; the player leaves it.
+    const bool ended = StepUntil(400, [&] {
+      const auto top = pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm();
+      if (top && dynamic_cast<quilmar::system::form::FriendForm*>(top.get())) top->Pop();
+      return done.load();
+    });
     loader.Join();
     return ended;
   }
