@@ -87,15 +87,24 @@ bool BootForm::Init() {
   return true;
 }
 
+// The system record is the first file of the store and is written whole or not at all: a start
+// that fails or is killed before it stands leaves an empty store, and the next start is a first
+// start again. The game records' empty places follow; they are only places, and a start goes on
+// without them.
 void BootForm::InitApp() {
   RecordStore::CreateRecordStore();
-  const Ref<RecordStore> store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
-  {
-    Finally close([&] { store->CloseRecordStore(); });
-    for (int i = 0; i < AppData::RSSYS_NUM; i++) store->AddRecord(AppData::RSSYS_SIZE_SAVE1);
-  }
   Hub()->InitSystemSaveData();
   Hub()->SaveSystem();
+  const Ref<RecordStore> store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+  Finally close([&] { store->CloseRecordStore(); });
+  if (!store->ExistRecord(AppData::RSSYS_SYSSAVE)) return;
+  try {
+    for (int i = store->GetNumRecords(); i < AppData::RSSYS_NUM; i++) {
+      store->AddRecord(AppData::RSSYS_SIZE_SAVE1);
+    }
+  } catch (const Exception& e) {
+    Log::Info("The empty game records were not made", e);
+  }
 }
 
 void BootForm::Init2() {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "framework/app/canvas/Canvas.h"
@@ -127,6 +128,46 @@ TEST_F(BootTest, PacksOfThePrebuiltAtlasesDrawFromThem) {
     }
   }
   EXPECT_GT(images, 400);
+  host.Quit();
+  TakeErrors();
+}
+
+bool TitleShows() {
+  const auto forms = FormManagerBase::GetInstance();
+  const auto top = forms ? forms->GetTopForm() : nullptr;
+  return top && top->GetId() == AppData::FORMID_TITLE;
+}
+
+// A first start on a full disk reaches the title and leaves no system record behind, not even an
+// empty one, so that the next start is a first start again.
+TEST_F(BootTest, AFirstStartOnAFullDiskReachesTheTitleAndLeavesNoRecord) {
+  machine.failWrite = [](const std::string& path) { return path.find("/records/") != path.npos; };
+  Host host = StartGame();
+  ASSERT_TRUE(StepUntil(host, 600, TitleShows)) << "the title never came";
+  ExpectError("The system record was not written");
+  machine.failWrite = nullptr;
+  EXPECT_EQ(RecordStore::OpenRecordStore(AppData::RS_SYSTEM)->GetNumRecords(), 0);
+  host.Quit();
+  TakeErrors();
+}
+
+// What a start killed or out of space left before the system record was written first: the
+// store's five records, all empty. The next start heals the system record and reaches the title.
+TEST_F(BootTest, AStoreOfEmptyRecordsHealsAndReachesTheTitle) {
+  const fs::path records = fs::path(DataFolder().Utf8()) / "records";
+  fs::create_directories(records);
+  for (int number = 0; number < AppData::RSSYS_NUM; number++) {
+    std::ofstream(records / (RecordStore::GetFileName(AppData::RS_SYSTEM, number).Utf8() + ".bin"));
+  }
+  Host host = StartGame();
+  ASSERT_TRUE(StepUntil(host, 600, TitleShows)) << "the title never came";
+  ExpectError("The system record could not be read and starts again");
+  for (const auto& dialog : player->dialogs) {
+    EXPECT_FALSE(dialog.message.Contains("contact")) << dialog.message.Utf8();
+  }
+  const Bytes stored = RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE);
+  EXPECT_GT(stored.Length(), 0);
+  EXPECT_EQ(AppData::GetInstance()->sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
   host.Quit();
   TakeErrors();
 }
