@@ -58,6 +58,8 @@ DesktopMachine::DesktopMachine(DesktopOptions options) {
   }
 }
 
+DesktopMachine::~DesktopMachine() = default;
+
 void DesktopMachine::OpenFiles(const DesktopOptions& options) {
   const auto chosen = [](const std::string& path, const std::string& usual) {
     return path.empty() ? usual : path;
@@ -66,6 +68,11 @@ void DesktopMachine::OpenFiles(const DesktopOptions& options) {
       chosen(options.dataFolder, XdgFolder("XDG_DATA_HOME", ".local/share")),
       chosen(options.packageFolder, DiskFiles::DefaultPackageFolder()));
   CheckWritable(*files_);
+  try {
+    folderLock_ = std::make_unique<FolderLock>(files_->DataFolder());
+  } catch (const FolderInUse& error) {
+    throw StartupError(error.what());
+  }
   preferences_ = std::make_shared<Preferences>(*files_, files_->DataFolder() + "/preferences.txt");
 
   const std::string settingsFile =

@@ -53,6 +53,8 @@ int Host::RunOnDesktop(const RootFactory& makeRoot, const platform::DesktopOptio
     return EXIT_SUCCESS;
   } catch (const platform::StartupError& error) {
     std::fprintf(stderr, "%s: %s\n", options.window.title.c_str(), error.what());
+    // Started from the desktop, the player sees no terminal.
+    platform::ShowErrorWindow(options.window.title, error.what());
     return EXIT_FAILURE;
   }
 }
