@@ -9,6 +9,7 @@
 
 #include "framework/foundation/Core.h"
 #include "framework/foundation/thread/JLock.h"
+#include "framework/language/Pattern.h"
 #include "framework/services/client/GameAppli.h"
 #include "framework/services/http/Http.h"
 #include "framework/storage/masked/SecureString.h"
@@ -16,6 +17,10 @@
 namespace java::lang {
 class JThread;
 }
+namespace java::io {
+class InputStream;
+class OutputStream;
+}  // namespace java::io
 
 namespace pivra::morla::system {
 
@@ -51,6 +56,32 @@ class PivraBase {
     int count_ = 0;
     int dayMax_ = 1;
     int countMax_ = 2;
+    // Tells a task apart while its request is on its way; not stored.
+    uint64_t serial_ = 0;
+
+    // The stored form: the counts take one signed byte each.
+    void Write(java::io::OutputStream& os) const;
+    static ConnectTask Read(java::io::InputStream& stream);
+  };
+
+  // One chunk of a support transfer.
+  struct SpTask {
+    SpTask() = default;
+    SpTask(Bytes data, String file, int position)
+        : File(std::move(file)), Data(std::move(data)), Position(position) {}
+    String File;
+    Bytes Data;
+    int Position = 0;
+  };
+
+  // A request that the previous run made, with its reply from the batch, or one of this run.
+  struct ConnectCommand {
+    String url_;
+    String decodeUrl_;
+    Bytes send_;
+    Bytes result_;
+    // The same address, and bodies both absent or equal byte for byte.
+    bool Equals(const String& url, const Bytes& body) const;
   };
 
   // While it lives, every request of its client on the thread that made it goes through this one
@@ -58,12 +89,16 @@ class PivraBase {
   class ConnectObject : public io::HttpObject {
    public:
     explicit ConnectObject(Ptr<PivraBase> base);
-    ~ConnectObject();
+    ~ConnectObject() { Dispose(); }
+    // Unbinds it from its thread; the object itself lives on until its last holder lets go.
+    void Dispose();
 
    private:
     friend class PivraBase;
     std::thread::id thread_;
+    // The client outlives every connection made for it, so this only points.
     Ptr<PivraBase> base_;
+    bool bound_ = true;
   };
 
   // A named tally that is uploaded with the others of its list.
@@ -136,6 +171,12 @@ class PivraBase {
   // -1 stands for the usual 2, 2 and 3.
   void SetLogLevel(const String& script, int send, int receive, int query);
   virtual String Proc_changeUrl(const String& url, const String& /*script*/) { return url; }
+  // A request to a host that the caller names, with the common parameters but no user; the first
+  // block of the reply, none for a none script.
+  static Bytes SConnect(const String& host, const String& script, const Bytes& body);
+  // Debug builds only: text obscured as a list of numbers, and back.
+  static String Encode(const String& text);
+  static String Decode(const Array<int>& values);
 
   // ---- Requests
   Array<Bytes> HttpConnect(const String& url, const Bytes& body, bool check, bool split);
@@ -148,6 +189,10 @@ class PivraBase {
   static Bytes Connect(const String& script, const Bytes& body);
   static Array<Bytes> Connect(const String& script, const Bytes& body, bool split, bool autoLogin);
   virtual bool ConnectLogin(bool enforce, bool retry);
+  // Around the login request: the game may change its address and give it a body.
+  virtual void OnPreConnection(String& /*url*/, Bytes& /*body*/) {}
+  virtual void OnPostConnection(const String& /*url*/, const Bytes& /*body*/,
+                                const Bytes& /*reply*/) {}
   // The reply's lines; none when offline.
   Array<String> CgiLogin(const String& userId, const String& country, const String& pkg,
                          const String& r);
@@ -177,11 +222,33 @@ class PivraBase {
   }
   // At most 100 attempts and 100 days; -1 is no limit.
   static void ConnectAsync(const String& script, const Bytes& body, int attempts, int days);
-  // Sends the queue in order while logged in; one failure ends the run.
+  // Sends the queue in order while logged in; one failure ends the run. A request on its way
+  // stays in the queue until it is answered, so a save meanwhile keeps it.
   void ExecuteConnectTask();
+  // The queued requests, the one on its way among them.
   int GetAsyncConnectNum();
   // Never fails.
   static void ExecuteAsyncConnects();
+  // The queue in its stored form: a count, then each task. Reading replaces the queue.
+  void WriteConnectTasks(java::io::OutputStream& os);
+  void ReadConnectTasks(java::io::InputStream& stream);
+
+  // ---- Batching
+  // The saved requests of the last run; the preference that carries them to the next.
+  static constexpr const char* BATCH_CONNECTION_PREF = "BATCH_CONNECTION";
+  // Posts the requests that the last run recorded in one batch, and from then on answers each
+  // request that equals one of them from the batch, once. `extra` entries are "pattern" or
+  // "mode\tpattern"; mode 1 keeps an old record that this run does not make again.
+  void StartConnectBatching(const Array<String>& extra);
+  // A stored reply for the request, or none; records the request when a pattern asks for it.
+  Bytes RegistConnectBatching(const String& url, const Bytes& body, bool check);
+  Array<Bytes> RegistConnectBatching(const String& url, const Bytes& body, bool check, bool split);
+  // Turns batching off and saves what this run recorded.
+  void EndConnectBatching();
+  Array<Bytes> CgiBatch(const Bytes& body);
+  // The address with its query in plain text, without digests and repeated parameters.
+  static String DecodeUrl(const String& url);
+  static bool IsStartConnectBatching() { return isStartConnectBatching_; }
 
   // ---- Backups
   // Every three to seven days.
@@ -221,6 +288,19 @@ class PivraBase {
 
   static inline std::atomic<bool> offlineMode_ = false;
 
+  // Batching is shared by every client of the process; its lists are changed under their lock,
+  // which no request holds.
+  struct BatchPattern {
+    int mode = 0;
+    util::Pattern pattern;
+  };
+  static inline std::mutex connectBatchingLock_;
+  static inline std::vector<BatchPattern> connectBatchingCgiList_;
+  static inline std::vector<ConnectCommand> connectBatching_;
+  static inline std::vector<ConnectCommand> connectBatchingNew_;
+  static inline std::vector<String> connectBatchingCgi_;
+  static inline std::atomic<bool> isStartConnectBatching_ = false;
+
   std::atomic<bool> start_ = false;
   util::SecureString host_ = nullptr;
   int appliVersion_ = 0;
@@ -242,11 +322,13 @@ class PivraBase {
   std::vector<AccessCount> userCounter_;
   std::map<String, int> cgiLogLevel_;
 
-  // One run of the queue at a time; the list itself has a lock of its own, held only briefly, so
-  // that the UI thread can count or queue while a run waits for it.
-  java::lang::JLock ExecuteConnectTask_Lock;
-  std::mutex connectTaskListLock_;
+  // The queue's lock is held only to change or read the list, never during a request, so that the
+  // UI thread can count, queue or save while a run waits for its reply. Runs take a lock of
+  // their own, one at a time.
+  std::mutex ExecuteConnectTask_Lock;
   std::vector<ConnectTask> connectTaskList_;
+  java::lang::JLock connectTaskRunLock_;
+  static inline std::atomic<uint64_t> nextTaskSerial_ = 1;
   std::mutex connectsLock_;
   std::vector<ConnectObject*> connects_;
 
@@ -258,6 +340,8 @@ class PivraBase {
   int failedBackupCount_ = 0;
 
  private:
+  // The key that scrambles every query, shared with the server.
+  static Bytes QueryKey();
   Ptr<ConnectObject> ConnectionOfThisThread();
   void RunBackup();
 };

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/app/root/IApplication.h"
+#include "framework/foundation/io/ByteArrayInputStream.h"
+#include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/text/URLDecoder.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/foundation/time/ClockTime.h"
@@ -29,8 +31,20 @@ class Service final : public PivraBase {
   using PivraBase::SetHost;
   void SetUser(const String& id) { userId_ = id; }
   void SetNetworkLevel(int level) { networkLevel_ = level; }
+  void OnPreConnection(String& url, Bytes& body) override {
+    if (!loginBody.empty()) {
+      url = url + "&token=t1";
+      body = Bytes::CopyOf(loginBody);
+    }
+  }
+  void OnPostConnection(const String& url, const Bytes& body, const Bytes& reply) override {
+    seen =
+        url.Utf8() + "|" + (body ? "body" : "none") + "|" + std::string(reply.begin(), reply.end());
+  }
 
   int saves = 0;
+  std::string loginBody;
+  std::string seen;
 };
 
 std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
@@ -242,7 +256,7 @@ TEST_F(ServiceClientTest, AClosedServerKeepsTheRequestInFrontAndTheTryUncounted)
   EXPECT_EQ(client.GetAsyncConnectNum(), 0);
 }
 
-TEST_F(ServiceClientTest, TheQueueIsCountedAndFilledWithoutWaitingForARunsReply) {
+TEST_F(ServiceClientTest, TheQueueIsCountedFilledAndSavedWhileARunWaitsForItsReply) {
   client.SetHost("svc.test");
   client.login_ = true;
   PivraBase::ConnectAsync("slow.php", nullptr);
@@ -252,12 +266,56 @@ TEST_F(ServiceClientTest, TheQueueIsCountedAndFilledWithoutWaitingForARunsReply)
   for (int i = 0; i < 100 && server->requests.empty(); i++) Advance(10);
   ASSERT_EQ(server->requests.size(), 1u);
   const int64_t before = machine.clock().UtcMillis();
-  EXPECT_EQ(client.GetAsyncConnectNum(), 1) << "the one on its way is not counted";
+  EXPECT_EQ(client.GetAsyncConnectNum(), 2) << "the one on its way is still queued";
   PivraBase::ConnectAsync("later.php", nullptr);
+  java::io::ByteArrayOutputStream saved;
+  client.WriteConnectTasks(saved);
   EXPECT_EQ(machine.clock().UtcMillis(), before) << "nobody waited for the reply";
+
+  // A save made meanwhile holds the request on its way, its try counted.
+  Service restored;
+  PivraBase::instance_ = &client;
+  java::io::ByteArrayInputStream stream(saved.ToByteArray());
+  restored.ReadConnectTasks(stream);
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 3);
+
   Advance(61'000);
   run->Join();
   EXPECT_EQ(client.GetAsyncConnectNum(), 3) << "the timed-out one is back, last";
+  server->answers = {{.body = "OK"}, {.body = "OK"}, {.error = "down"}};
+  PivraBase::ExecuteAsyncConnects();
+  ASSERT_EQ(server->requests.size(), 4u);
+  EXPECT_NE(Sent(1).find("/cgi/next.php?"), std::string::npos);
+  EXPECT_NE(Sent(2).find("/cgi/later.php?"), std::string::npos);
+  EXPECT_NE(Sent(3).find("/cgi/slow.php?"), std::string::npos);
+  EXPECT_EQ(client.GetAsyncConnectNum(), 0) << "slow.php had used both of its tries";
+}
+
+TEST_F(ServiceClientTest, AStoredQueueKeepsItsTasksAndRefusesADamagedCount) {
+  client.SetHost("svc.test");
+  PivraBase::ConnectAsync("keep.php", Bytes::CopyOf(std::string("data")), 500, 3);
+  PivraBase::ConnectAsync("open.php", nullptr, -1, -1);
+  java::io::ByteArrayOutputStream saved;
+  client.WriteConnectTasks(saved);
+  const Bytes bytes = saved.ToByteArray();
+
+  Service restored;
+  java::io::ByteArrayInputStream stream(bytes);
+  restored.ReadConnectTasks(stream);
+  restored.login_ = true;
+  server->answers = {{.body = "OK"}, {.body = "OK"}};
+  restored.ExecuteConnectTask();
+  ASSERT_EQ(server->requests.size(), 2u);
+  EXPECT_NE(Sent(0).find("/cgi/keep.php?"), std::string::npos);
+  EXPECT_EQ(server->Body(0), "data");
+  EXPECT_NE(Sent(1).find("/cgi/open.php?"), std::string::npos);
+  EXPECT_FALSE(server->requests[1].body.has_value()) << "absent stays absent";
+
+  // The count comes first: one larger than what follows could hold is refused.
+  Bytes damaged = Bytes::CopyOf(bytes);
+  damaged[0] = 0x7f;
+  java::io::ByteArrayInputStream bad(damaged);
+  EXPECT_THROW(restored.ReadConnectTasks(bad), FormatException);
 }
 
 TEST_F(ServiceClientTest, AThreadWithItsOwnConnectionReadsItsOwnFailure) {
@@ -293,6 +351,80 @@ TEST_F(ServiceClientTest, AFailedCounterUploadKeepsTheCounts) {
       << UnscrambledQuery(Sent(1));
   client.ConnectAccessCounter();
   EXPECT_EQ(server->requests.size(), 2u) << "emptied by the upload";
+}
+
+TEST_F(ServiceClientTest, CountsMadeDuringAFailedUploadAreKeptWithTheRest) {
+  client.SetHost("svc.test");
+  client.login_ = true;
+  client.AccessCounter(PivraBase::ACCESSCOUNT_COMMON, "boot");
+  server->answers = {{.error = "down", .held = true}};
+  const auto upload = java::lang::JThread::StartNew(
+      [&] { EXPECT_THROW(client.ConnectAccessCounter(), Exception); });
+  for (int i = 0; i < 100 && server->requests.empty(); i++) Advance(10);
+  ASSERT_EQ(server->requests.size(), 1u);
+  client.AccessCounter(PivraBase::ACCESSCOUNT_COMMON, "boot");
+  client.AccessCounter(PivraBase::ACCESSCOUNT_COMMON, "shop", 4);
+  *server->released = true;
+  upload->Join();
+
+  server->answers = {{.body = "OK"}};
+  client.ConnectAccessCounter();
+  ASSERT_EQ(server->requests.size(), 2u);
+  EXPECT_EQ(UnscrambledQuery(Sent(1)).rfind("values=boot+2,shop+4&pkg=", 0), 0u)
+      << UnscrambledQuery(Sent(1));
+}
+
+TEST_F(ServiceClientTest, TheGameMayChangeTheLoginRequestAndSeesItsReply) {
+  client.SetHost("svc.test");
+  client.loginBody = "who";
+  server->answers = {{.body = "OK\n1\n1700000000000\n7\n8\n5"}};
+  EXPECT_TRUE(client.ConnectLogin(false, false));
+  ASSERT_EQ(server->requests.size(), 1u);
+  EXPECT_EQ(server->Body(0), "who") << "a login with a body is a post";
+  EXPECT_EQ(UrlParam(Sent(0), "_3"),
+            pivra::morla::util::MD5::GetValue(
+                Span<const uint8_t>(reinterpret_cast<const uint8_t*>("who"), 3))
+                .Utf8());
+  EXPECT_NE(UnscrambledQuery(Sent(0)).find("&token=t1"), std::string::npos);
+  const std::string after = "&token=t1|body|1\n1700000000000\n7\n8\n5";
+  ASSERT_GE(client.seen.size(), after.size());
+  EXPECT_EQ(client.seen.substr(client.seen.size() - after.size()), after) << client.seen;
+}
+
+TEST_F(ServiceClientTest, AnotherHostIsAskedWithoutUserAndAsVersion100) {
+  client.SetHost("svc.test");
+  client.SetUser("77");
+  server->answers = {{.body = "OK\nstored"}};
+  EXPECT_EQ(Text(PivraBase::SConnect("cloud.test/", "data.php?mode=get", nullptr)), "stored");
+  ASSERT_EQ(server->requests.size(), 1u);
+  EXPECT_EQ(Sent(0).rfind("http://cloud.test/android/tp25/cgi/data.php?_1=", 0), 0u) << Sent(0);
+  EXPECT_EQ(UnscrambledQuery(Sent(0)),
+            "mode=get&pid=25&ver=100&pkg=" + IApplication::GetPackageName().Utf8());
+  EXPECT_EQ(PivraBase::SConnect("cloud.test/", nullptr, nullptr), nullptr);
+  EXPECT_EQ(server->requests.size(), 1u);
+}
+
+TEST_F(ServiceClientTest, DebugTextIsObscuredOnlyInDebugBuilds) {
+  EXPECT_EQ(PivraBase::Encode("秘密 text"), String(""));
+  pivra::common::cfg::Config::DEBUG = true;
+  const String numbers = PivraBase::Encode("秘密 text");
+  EXPECT_FALSE(numbers.Contains("text"));
+  const Array<String> fields = numbers.Split(',');
+  Array<int> values(fields.Length());
+  // Values above a byte keep only their low eight bits.
+  for (int i = 0; i < fields.Length(); i++) values[i] = std::stoi(fields[i].Utf8()) + (i % 2) * 256;
+  EXPECT_EQ(PivraBase::Decode(values), String("秘密 text"));
+}
+
+TEST_F(ServiceClientTest, ADisposedConnectionLeavesItsThreadToThePool) {
+  client.SetHost("svc.test");
+  server->answers = {{.body = "NG\n104\nquery"}};
+  const auto connection = client.ReadyConnection();
+  connection->Dispose();
+  connection->Dispose();
+  EXPECT_THROW(client.HttpConnect(client.MakeUrl("a.php"), nullptr, true), Exception);
+  EXPECT_EQ(Http::GetErrorCode(), 104) << "the pool made the request";
+  EXPECT_EQ(connection->GetErrorCode(), 0);
 }
 
 }  // namespace
