@@ -17,6 +17,9 @@
 namespace platform {
 namespace {
 
+// As the command line's --scale allows.
+constexpr int MAX_WINDOW_SCALE = 16;
+
 // Empty when the user has no home.
 std::string XdgFolder(const char* variable, const char* belowHome) {
   const char* base = std::getenv(variable);
@@ -49,7 +52,9 @@ DesktopMachine::DesktopMachine(DesktopOptions options) {
     input_ = std::make_shared<Input>();
     fonts_ = MakeFreeTypeFonts(files_->PackageFolder());
     options.window.controllers = settings_->GetBool("JOYSTICK_ENABLE", options.window.controllers);
-    if (options.window.scale < 1) options.window.scale = settings_->GetInt("WINDOW_SCALE");
+    if (options.window.scale < 1) {
+      options.window.scale = settings_->GetInt("WINDOW_SCALE", 0, 1, MAX_WINDOW_SCALE);
+    }
     window_ = MakeSdlWindow(options.window);
     gpu_ = MakeGlGpu(window_->Width(), window_->Height());
     OpenSound();

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
 #include "platform/desktop/DesktopMachine.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/headless/HeadlessMachine.h"
@@ -185,6 +186,38 @@ TEST(FolderLockTest, OneGameHoldsTheDataFolderUntilItEndsHoweverItEnds) {
   close(ready[0]);
   close(ready[1]);
   lock_fs::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// A value out of its range or of the wrong type gives the default, and is named once.
+TEST(SettingsTest, ABadValueIsNamedOnceAndGivesTheDefault) {
+  std::vector<std::string> named;
+  platform::Settings::SetReporter([&](const std::string& text) { named.push_back(text); });
+  const platform::Settings settings = platform::Settings::Parse(
+      "WINDOW_SCALE=100\nJOYSTICK_ENABLE=maybe\n[service]\nbody_mark=12x\nretries=3\n");
+  struct Case {
+    int got, expected;
+  };
+  for (int round = 0; round < 2; round++) {
+    for (const auto& [got, expected] : {
+             Case{settings.GetInt("WINDOW_SCALE", 0, 1, 16), 0},
+             Case{settings.GetInt("service.body_mark", 7), 7},
+             Case{settings.GetInt("service.retries", 1, 0, 5), 3},
+             Case{settings.GetInt("missing", 4, 1, 16), 4},
+             Case{settings.GetBool("JOYSTICK_ENABLE", true), 1},
+         }) {
+      EXPECT_EQ(got, expected);
+    }
+  }
+  platform::Settings::SetReporter(nullptr);
+  ASSERT_EQ(named.size(), 3u);
+  EXPECT_NE(named[0].find("WINDOW_SCALE=100"), std::string::npos) << named[0];
+  EXPECT_NE(named[0].find("1 to 16"), std::string::npos) << named[0];
+  EXPECT_NE(named[1].find("service.body_mark=12x"), std::string::npos) << named[1];
+  EXPECT_NE(named[2].find("JOYSTICK_ENABLE=maybe"), std::string::npos) << named[2];
 }
 
 }  // namespace
