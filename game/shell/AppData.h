@@ -249,6 +249,10 @@ class AppData final : public ui::SaveRecorder,
   // Outline.cpp, Runtime.cpp)
 
   bool IsPushSoftLabel(int softlabel) { return IsPushSoftLabel(softlabel, 0); }
+  // Whether the site's address has a host, and so the "Site" key a place to open; a label that
+  // has none to offer becomes no label.
+  static bool IsSiteKeyOffered();
+  static int OfferedSoftLabel(int softlabel);
   bool IsPushSoftLabel(int softlabel, int key);
   bool IsPushStateSoftLabel(int softlabel);
 
