@@ -346,10 +346,23 @@ void BootForm::LoadPrebuiltAtlases() {
   for (int i = 0; i < IMAGEATLAS_NUM; i++) {
     const String stem = String("atlas/ImageAtlas") + String::Of(i);
     const Bytes hint = Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".txt");
+    // The pictures of a sheet whose layout is missing are drawn one by one: the game goes on,
+    // but the installation is at fault.
+    if (!hint) {
+      Log::Error(String("The packaged file ") + stem + ".txt is missing");
+      continue;
+    }
     // A sheet that holds no picture would only take up memory, here and on the GPU.
     if (!PlacesPictures(hint)) continue;
-    const Ref<Image> image = Image::Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".png"));
-    RegisterAtlas(i, image, hint);
+    const String picture = stem + ".png";
+    const Bytes png = Storage::Read(Storage::MEDIA_RESOURCE, 0, picture);
+    const Ref<Image> image = png ? Image::Load(png) : nullptr;
+    if (!image || image->Width() <= 0) {
+      Log::Error(String("The packaged file ") + picture +
+                 (png ? " cannot be read" : " is missing"));
+      continue;
+    }
+    RegisterAtlas(i, image, hint, stem + ".txt");
   }
 }
 
@@ -377,9 +390,10 @@ bool BootForm::PlacesPictures(const Bytes& hint) {
 }
 
 // The sheets are placed in the atlases by their hint texts.
-void BootForm::RegisterAtlas(int id, const Ref<Image>& image, const Bytes& hint) {
+void BootForm::RegisterAtlas(int id, const Ref<Image>& image, const Bytes& hint,
+                             const String& source) {
   pivra::morla::ui::ImageAtlasManager::GetInstance()->LoadImageAtlas(
-      id, image, java::lang::JString::New(hint), Array<String>(0));
+      id, image, java::lang::JString::New(hint), Array<String>(0), source);
 }
 
 }  // namespace quilmar::form

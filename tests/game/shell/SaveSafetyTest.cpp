@@ -124,6 +124,15 @@ class SaveSafetyTest : public test::TownPlayTest {
     hub->LoadGame(0, false);
     hub->OnSaveGame(false);
     hub->LoadGame(0, false);
+    TakeDownWritesOfASave();
+    ASSERT_FALSE(writes.empty());
+    newFiles = FilesIn(DataFolder().Utf8());
+    newBlocks = Blocks();
+    ASSERT_NE(oldFiles, newFiles);
+  }
+
+  // A save of the current slot, each of its writes taken down as it reached the disk.
+  void TakeDownWritesOfASave() {
     machine.failWrite = [this](const std::string& path) {
       if (!writes.empty()) writes.back().data = ReadFile(writes.back().path);
       writes.push_back({path, {}});
@@ -131,12 +140,8 @@ class SaveSafetyTest : public test::TownPlayTest {
     };
     hub->OnSaveGame(false);
     machine.failWrite = nullptr;
-    ASSERT_FALSE(writes.empty());
-    writes.back().data = ReadFile(writes.back().path);
+    if (!writes.empty()) writes.back().data = ReadFile(writes.back().path);
     KnowSave();
-    newFiles = FilesIn(DataFolder().Utf8());
-    newBlocks = Blocks();
-    ASSERT_NE(oldFiles, newFiles);
   }
 
   // Each file as it was before the save or after it, and none half written.
@@ -254,15 +259,7 @@ TEST_F(SaveSafetyTest, AFirstSaveStoppedAtAnyWriteIsNeverShownAsEmpty) {
   oldFiles = FilesIn(folder);
   Play(100);
   AppData::currentSaveSlot_ = 1;
-  machine.failWrite = [this](const std::string& path) {
-    if (!writes.empty()) writes.back().data = ReadFile(writes.back().path);
-    writes.push_back({path, {}});
-    return false;
-  };
-  hub->OnSaveGame(false);
-  machine.failWrite = nullptr;
-  writes.back().data = ReadFile(writes.back().path);
-  KnowSave();
+  TakeDownWritesOfASave();
   ASSERT_GE(writes.size(), 2u);
   for (size_t done = 0; done <= writes.size(); done++) {
     PutBack(folder, oldFiles);
