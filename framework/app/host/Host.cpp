@@ -91,6 +91,7 @@ void Host::Run() {
 
 bool Host::Step() {
   if (!running_) return false;
+  const int64_t frameStart = machine_.clock().MonotonicMicros();
   replacedRoots_.Clear();
   Guarded([&] { TakeWindowEvents(); });
   if (!machine_.QuitRequested()) {
@@ -102,6 +103,7 @@ bool Host::Step() {
     Repaint();
     Guarded([&] { Overlay::Get().Show(); });
   }
+  lastFrameMicros_ = machine_.clock().MonotonicMicros() - frameStart;
   if (machine_.QuitRequested()) {
     Quit();
   } else {
