@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -11,6 +12,12 @@ std::string Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(SPACE);
   if (first == std::string_view::npos) return "";
   return std::string(text.substr(first, text.find_last_not_of(SPACE) - first + 1));
+}
+
+std::mutex reporterLock;
+Settings::Reporter& reporterOf() {
+  static Settings::Reporter reporter;
+  return reporter;
 }
 
 std::string Lower(std::string text) {
@@ -49,19 +56,51 @@ std::string Settings::GetString(const std::string& name, const std::string& fall
   return entry == values_.end() ? fallback : entry->second;
 }
 
-int Settings::GetInt(const std::string& name, int fallback) const {
+int Settings::GetInt(const std::string& name, int fallback, int low, int high) const {
+  if (!Has(name)) return fallback;
   const std::string text = GetString(name);
   const char* end = text.data() + text.size();
   int value = 0;
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end ? value : fallback;
+  if (error != std::errc() || stop != end) {
+    Report(name, "is not a whole number");
+    return fallback;
+  }
+  if (value < low || value > high) {
+    Report(name, "is outside " + std::to_string(low) + " to " + std::to_string(high));
+    return fallback;
+  }
+  return value;
 }
 
 bool Settings::GetBool(const std::string& name, bool fallback) const {
+  if (!Has(name)) return fallback;
   const std::string text = Lower(GetString(name));
   if (text == "true" || text == "yes" || text == "on" || text == "1") return true;
   if (text == "false" || text == "no" || text == "off" || text == "0") return false;
+  Report(name, "is neither on nor off");
   return fallback;
+}
+
+void Settings::SetReporter(Reporter reporter) {
+  std::lock_guard lock(reporterLock);
+  reporterOf() = std::move(reporter);
+}
+
+void Settings::Report(const std::string& name, const std::string& why) const {
+  {
+    std::lock_guard lock(reported_->lock);
+    if (!reported_->names.insert(Lower(name)).second) return;
+  }
+  const std::string text = "The setting " + name + "=" + GetString(name) + " in settings.ini " +
+                           why + "; its default is used";
+  Reporter reporter;
+  {
+    std::lock_guard lock(reporterLock);
+    reporter = reporterOf();
+  }
+  if (reporter) return reporter(text);
+  std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 void Settings::Set(const std::string& name, const std::string& value) {

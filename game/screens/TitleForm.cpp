@@ -326,12 +326,15 @@ void TitleForm::DeleteSelectedEntry() {
       selectSave_;
   const Array<int> ints = SystemInts();
   const int date = ints[slot];
+  const int number = AppData::GameRecordNumber(selectSave_, selectSaveType_ == 0);
   ints[slot] = -1;
+  apdat_->HideSlotEntry(number, true);
   try {
     apdat_->WriteSystem();
   } catch (const Exception& error) {
     Log::Error("TitleForm: the slot entry could not be deleted", error);
     ints[slot] = date;
+    apdat_->HideSlotEntry(number, false);
   }
 }
 
@@ -355,7 +358,7 @@ void TitleForm::ContinueGame() {
     apdat_->LoadGame(selectSave_, selectSaveType_ == 0);
     formMan_->ChangeCurrentForm(apdat_->frmGame_);
   } catch (const Exception& error) {
-    apdat_->save_ = nullptr;
+    // The hub has put back the game that was running, or none.
     Log::Error("TitleForm.ContinueGame", error);
     ChangeState(STATE_SAVESLOT);
     apdat_->Push(SubForm::Make_dialog(LT("ロードに失敗しました"), "", 0));

@@ -110,6 +110,8 @@ class TitleForm final : public MyFormBase {
 
   // The date int of the selected record; -1 when it is empty.
   int SelectedDate() const;
+  // The save menu's delete: the selected entry leaves the panel.
+  void DeleteSelectedEntry();
 
   int state_ = STATE_MENU;
   int selMenu_ = MENU_START;
@@ -134,7 +136,6 @@ class TitleForm final : public MyFormBase {
   void UpdateSaveSlot(bool select);
   void TakeAnswer();
   void OpenSelectedSlot();
-  void DeleteSelectedEntry();
   void DrawScene(Graphics& g, int w, int h);
   void DrawLogo(Graphics& g, int h);
   void DrawMenu(Graphics& g, int h);

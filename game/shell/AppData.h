@@ -27,6 +27,9 @@ class SoundBase;
 namespace pivra::morla::util {
 class Property;
 }
+namespace pivra::morla::io {
+class RecordStore;
+}
 namespace quilmar::form {
 class BootForm;
 class GameForm;
@@ -149,7 +152,17 @@ class AppData final : public ui::SaveRecorder,
   // ---- System save record (SystemSave.cpp)
 
   void InitSystemSaveData();
+  // False when the store is empty (a first start). A record that cannot be read starts again
+  // from the defaults, and the slots' summaries come from the game records on the disk.
   bool LoadSystem();
+  // The title's summaries of the four game records from the records themselves; whether any
+  // changed. `TakeSlotSummary` takes one record's, none for an empty one.
+  bool ReadSlotSummaries(const pivra::morla::io::RecordStore& store);
+  bool TakeSlotSummary(int number, const Ref<util::Property>& record);
+  // An entry deleted from the title's panel: its record stays on the disk, hidden from the
+  // summaries until the slot is saved again.
+  void HideSlotEntry(int number, bool hide);
+  bool IsSlotEntryHidden(int number) const;
   // Logs and drops a failure; the record in memory stays as it is.
   void SaveSystem();
   // The same write, which passes its failure on.
@@ -236,6 +249,10 @@ class AppData final : public ui::SaveRecorder,
   // Outline.cpp, Runtime.cpp)
 
   bool IsPushSoftLabel(int softlabel) { return IsPushSoftLabel(softlabel, 0); }
+  // Whether the site's address has a host, and so the "Site" key a place to open; a label that
+  // has none to offer becomes no label.
+  static bool IsSiteKeyOffered();
+  static int OfferedSoftLabel(int softlabel);
   bool IsPushSoftLabel(int softlabel, int key);
   bool IsPushStateSoftLabel(int softlabel);
 
@@ -549,6 +566,13 @@ class AppData final : public ui::SaveRecorder,
   void WriteSlotSummary(int slot, bool isAuto);
   void TakeEventCounters();
   void AfterLoad();
+  // The load's steps: the record read and checked, then applied over a new game; the running
+  // game kept in memory and put back when applying fails.
+  Ref<util::Property> ReadGameRecord(int number);
+  void CheckGameRecord(const util::Property& record);
+  void ApplyGameRecord(int slot, const Ref<util::Property>& record);
+  Ref<util::Property> SnapshotGame();
+  void RestoreGame(int slot, const Ref<util::Property>& running);
   void ClearFacilityBubbles();
   void ClearPopupsAndEffects();
   void AddDebugStock();

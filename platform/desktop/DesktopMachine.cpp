@@ -17,6 +17,9 @@
 namespace platform {
 namespace {
 
+// As the command line's --scale allows.
+constexpr int MAX_WINDOW_SCALE = 16;
+
 // Empty when the user has no home.
 std::string XdgFolder(const char* variable, const char* belowHome) {
   const char* base = std::getenv(variable);
@@ -49,7 +52,9 @@ DesktopMachine::DesktopMachine(DesktopOptions options) {
     input_ = std::make_shared<Input>();
     fonts_ = MakeFreeTypeFonts(files_->PackageFolder());
     options.window.controllers = settings_->GetBool("JOYSTICK_ENABLE", options.window.controllers);
-    if (options.window.scale < 1) options.window.scale = settings_->GetInt("WINDOW_SCALE");
+    if (options.window.scale < 1) {
+      options.window.scale = settings_->GetInt("WINDOW_SCALE", 0, 1, MAX_WINDOW_SCALE);
+    }
     window_ = MakeSdlWindow(options.window);
     gpu_ = MakeGlGpu(window_->Width(), window_->Height());
     OpenSound();
@@ -57,6 +62,8 @@ DesktopMachine::DesktopMachine(DesktopOptions options) {
     throw StartupError(error.what());
   }
 }
+
+DesktopMachine::~DesktopMachine() = default;
 
 void DesktopMachine::OpenFiles(const DesktopOptions& options) {
   const auto chosen = [](const std::string& path, const std::string& usual) {
@@ -66,6 +73,11 @@ void DesktopMachine::OpenFiles(const DesktopOptions& options) {
       chosen(options.dataFolder, XdgFolder("XDG_DATA_HOME", ".local/share")),
       chosen(options.packageFolder, DiskFiles::DefaultPackageFolder()));
   CheckWritable(*files_);
+  try {
+    folderLock_ = std::make_unique<FolderLock>(files_->DataFolder());
+  } catch (const FolderInUse& error) {
+    throw StartupError(error.what());
+  }
   preferences_ = std::make_shared<Preferences>(*files_, files_->DataFolder() + "/preferences.txt");
 
   const std::string settingsFile =

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/Machine.h"
 #include "platform/desktop/SdlWindow.h"
 
 namespace platform {
+
+class FolderLock;
 
 // An empty path stands for the usual place.
 struct DesktopOptions {
@@ -20,11 +23,16 @@ class DesktopMachine final : public Machine {
  public:
   // Throws StartupError without a display, OpenGL ES 3, a font or a writable data folder. Without
   // a sound device the game is silent.
+  // One game holds a data folder: a second start on it throws StartupError before it reads or
+  // writes anything there.
   explicit DesktopMachine(DesktopOptions options = {});
+  ~DesktopMachine() override;
 
  private:
   void OpenFiles(const DesktopOptions& options);
   void OpenSound();
+
+  std::unique_ptr<FolderLock> folderLock_;
 };
 
 }  // namespace platform

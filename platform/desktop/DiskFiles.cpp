@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -202,5 +203,22 @@ std::vector<std::string> DiskFiles::List(const std::string& folder, bool folders
   std::ranges::sort(names);
   return names;
 }
+
+FolderLock::FolderLock(const std::string& folder) {
+  const std::string path = folder + "/" + FILE_NAME;
+  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0) Fail(path, errno);
+  if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int code = errno;
+    close(fd_);
+    if (code == EWOULDBLOCK) {
+      throw FolderInUse("another game is running on the data folder " + folder +
+                        "; close it first");
+    }
+    Fail(path, code);
+  }
+}
+
+FolderLock::~FolderLock() { close(fd_); }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/Files.h"
@@ -32,6 +33,28 @@ class DiskFiles : public Files {
 
   std::string dataFolder_;
   std::string packageFolder_;
+};
+
+// One game at a time on a data folder: an advisory lock on a file in it, held while the object
+// lives. The system lets go of it when the process ends, however it ends.
+class FolderLock {
+ public:
+  // Throws FolderInUse when another process holds the folder, FileError when the lock's file
+  // cannot be opened.
+  explicit FolderLock(const std::string& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+  static constexpr const char* FILE_NAME = ".lock";
+
+ private:
+  int fd_;
+};
+
+class FolderInUse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 
 #include "platform/Gpu.h"
 #include "platform/desktop/GlWindow.h"
@@ -167,6 +168,15 @@ class SdlWindow final : public Window {
 
 std::unique_ptr<Window> MakeSdlWindow(const WindowOptions& options) {
   return std::make_unique<SdlWindow>(options);
+}
+
+void ShowErrorWindow(const std::string& title, const std::string& message) {
+  const auto named = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+  };
+  if (!named("DISPLAY") && !named("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace platform

@@ -22,4 +22,8 @@ struct WindowOptions {
 // reported by Pump; a second one ends the process. Throws StartupError.
 std::unique_ptr<Window> MakeSdlWindow(const WindowOptions& options);
 
+// A window with the message and an OK button, for an error that ends the start; it returns once
+// the player has closed it. Without a display it shows nothing.
+void ShowErrorWindow(const std::string& title, const std::string& message);
+
 }  // namespace platform

@@ -3,14 +3,19 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "platform/desktop/DesktopMachine.h"
+#include "platform/desktop/DiskFiles.h"
 #include "platform/headless/HeadlessMachine.h"
 
 namespace {
@@ -120,6 +125,99 @@ TEST(VirtualClock, TimeJumpsWhenEveryThreadWaits) {
   clock.Notify();
   clock.JoinThreads();
   EXPECT_EQ(clock.UtcMillis() - startUtc, (clock.MonotonicMicros() - start) / 1000);
+}
+
+}  // namespace
+
+namespace {
+
+namespace lock_fs = std::filesystem;
+
+// Every file below a folder, by its path.
+std::map<std::string, std::string> Contents(const lock_fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : lock_fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    contents[entry.path()] = {std::istreambuf_iterator<char>(in), {}};
+  }
+  return contents;
+}
+
+// One game holds a data folder. A second start on it ends before it changes a file there, and a
+// game that crashed holds it no more.
+TEST(FolderLockTest, OneGameHoldsTheDataFolderUntilItEndsHoweverItEnds) {
+  const lock_fs::path folder =
+      lock_fs::temp_directory_path() / ("quilmar-lock-" + std::to_string(getpid()));
+  lock_fs::create_directories(folder / "records");
+  std::ofstream(folder / "records/0000.bin") << "the first game's record";
+  {
+    const platform::FolderLock first(folder.string());
+    EXPECT_THROW(platform::FolderLock{folder.string()}, platform::FolderInUse);
+    const auto before = Contents(folder);
+    platform::DesktopOptions options;
+    options.dataFolder = folder.string();
+    options.settingsFile = (folder / "settings.ini").string();
+    try {
+      platform::DesktopMachine second(options);
+      ADD_FAILURE() << "a second game started on the folder";
+    } catch (const platform::StartupError& error) {
+      EXPECT_NE(std::string(error.what()).find("another game"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(Contents(folder), before);
+  }
+  EXPECT_NO_THROW(platform::FolderLock{folder.string()});
+
+  // A game killed while it holds the folder.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    const platform::FolderLock held(folder.string());
+    (void)!write(ready[1], "1", 1);
+    for (;;) pause();
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  EXPECT_THROW(platform::FolderLock{folder.string()}, platform::FolderInUse);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_NO_THROW(platform::FolderLock{folder.string()});
+  close(ready[0]);
+  close(ready[1]);
+  lock_fs::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// A value out of its range or of the wrong type gives the default, and is named once.
+TEST(SettingsTest, ABadValueIsNamedOnceAndGivesTheDefault) {
+  std::vector<std::string> named;
+  platform::Settings::SetReporter([&](const std::string& text) { named.push_back(text); });
+  const platform::Settings settings = platform::Settings::Parse(
+      "WINDOW_SCALE=100\nJOYSTICK_ENABLE=maybe\n[service]\nbody_mark=12x\nretries=3\n");
+  struct Case {
+    int got, expected;
+  };
+  for (int round = 0; round < 2; round++) {
+    for (const auto& [got, expected] : {
+             Case{settings.GetInt("WINDOW_SCALE", 0, 1, 16), 0},
+             Case{settings.GetInt("service.body_mark", 7), 7},
+             Case{settings.GetInt("service.retries", 1, 0, 5), 3},
+             Case{settings.GetInt("missing", 4, 1, 16), 4},
+             Case{settings.GetBool("JOYSTICK_ENABLE", true), 1},
+         }) {
+      EXPECT_EQ(got, expected);
+    }
+  }
+  platform::Settings::SetReporter(nullptr);
+  ASSERT_EQ(named.size(), 3u);
+  EXPECT_NE(named[0].find("WINDOW_SCALE=100"), std::string::npos) << named[0];
+  EXPECT_NE(named[0].find("1 to 16"), std::string::npos) << named[0];
+  EXPECT_NE(named[1].find("service.body_mark=12x"), std::string::npos) << named[1];
+  EXPECT_NE(named[2].find("JOYSTICK_ENABLE=maybe"), std::string::npos) << named[2];
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Gpu.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
 #include "platform/desktop/DesktopMachine.h"
 
 namespace pivra::morla::host {
@@ -53,6 +54,8 @@ int Host::RunOnDesktop(const RootFactory& makeRoot, const platform::DesktopOptio
     return EXIT_SUCCESS;
   } catch (const platform::StartupError& error) {
     std::fprintf(stderr, "%s: %s\n", options.window.title.c_str(), error.what());
+    // Started from the desktop, the player sees no terminal.
+    platform::ShowErrorWindow(options.window.title, error.what());
     return EXIT_FAILURE;
   }
 }
@@ -61,6 +64,7 @@ Host::Host(const RootFactory& makeRoot, Ref<native::NativePlugin> plugin)
     : machine_(platform::Machine::Current()),
       width_(machine_.window().FullWidth()),
       height_(machine_.window().FullHeight()) {
+  platform::Settings::SetReporter([](const std::string& text) { util::Log::Error(String(text)); });
   PivraPlugin::Install(std::move(plugin));
   ui::ApplicationManager::SetMainObject(static_cast<ui::MainObject*>(this));
   AddRoot(makeRoot);

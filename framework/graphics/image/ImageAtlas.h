@@ -67,7 +67,9 @@ class ImageAtlas {
   void SetHint(const String& text, const Array<String>& excludeFiles = nullptr);
   String GetHint() const;
   // Takes a prebuilt picture as the atlas; its images are then made by LoadImageFromAtlas.
-  void Load(const Ref<Image>& image, const String& hint, const Array<String>& excludeFiles);
+  // `source` names the hint's file in the message of a hint that cannot be read.
+  void Load(const Ref<Image>& image, const String& hint, const Array<String>& excludeFiles,
+            const String& source = nullptr);
   Ref<Image> LoadImageFromAtlas(const String& file, const Bytes& bytes);
   Bytes GetPng(bool trim = false) const;
 
@@ -108,6 +110,7 @@ class ImageAtlas {
   std::vector<HeightPoint> heightMap_;  // lowest first
   bool change_ = false;                 // since the last compaction
   std::unordered_map<String, Ref<AtlasRegion>> hintRegions_;
+  String hintSource_;
   std::vector<HeightPoint> hintHeightMap_;
   std::vector<std::vector<const AtlasRegion*>>
       bspMap_;  // row by row; a region leaves it before it dies

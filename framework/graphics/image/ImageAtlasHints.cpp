@@ -86,7 +86,9 @@ void ImageAtlas::SetHint(const String& text, const Array<String>& excludeFiles) 
       ReadHint(text, excludeFiles);
       RestoreHints();
     } catch (const Exception& error) {
-      Log::Info("ImageAtlas.SetHint", error);
+      Log::Info(hintSource_ ? String("The packaged file ") + hintSource_ + " cannot be read"
+                            : String("ImageAtlas.SetHint"),
+                error);
       hintRegions_.clear();
     }
   });
@@ -138,7 +140,7 @@ String ImageAtlas::GetHint() const {
 }
 
 void ImageAtlas::Load(const Ref<Image>& image, const String& hint,
-                      const Array<String>& excludeFiles) {
+                      const Array<String>& excludeFiles, const String& source) {
   IApplication::RunOnUiThread([&] {
     if (imgAtlas_ != image) Dispose();
     image->CheckUse();
@@ -146,6 +148,8 @@ void ImageAtlas::Load(const Ref<Image>& image, const String& hint,
     imgAtlas_ = image;
     imgAtlas_->SetName(String("ImageAtlas") + id_);
     type_ = Types::Load;
+    hintSource_ = source;
+    Finally forget([&] { hintSource_ = nullptr; });
     SetHint(hint, excludeFiles);
     change_ = reservedApply_ = false;
   });

@@ -182,7 +182,7 @@ void ImageAtlasManager::Compaction(int id) {
 }
 
 void ImageAtlasManager::LoadImageAtlas(int id, const Ref<Image>& image, const String& hint,
-                                       const Array<String>& excludeFiles) {
+                                       const Array<String>& excludeFiles, const String& source) {
   if (!enable_) return;
   IApplication::RunOnUiThread([&] {
     image->CheckUse();  // a file image does not know its size before
@@ -192,7 +192,7 @@ void ImageAtlasManager::LoadImageAtlas(int id, const Ref<Image>& image, const St
       UnlockAndApply();
     });
     CheckAtlas(id, Image::GetPowerOf2Value(std::max(image->Width(), image->Height())));
-    GetAtlas(id)->Load(image, hint, excludeFiles);
+    GetAtlas(id)->Load(image, hint, excludeFiles, source);
     loadAtlas_ = true;
   });
 }

@@ -43,8 +43,9 @@ class ImageAtlasManager {
   void Compaction(int id = -1);
 
   // Prebuilt atlases
+  // `source` names the hint's file in the message of a hint that cannot be read.
   void LoadImageAtlas(int id, const Ref<Image>& image, const String& hint,
-                      const Array<String>& excludeFiles = nullptr);
+                      const Array<String>& excludeFiles = nullptr, const String& source = nullptr);
   Ref<Image> LoadImageFromAtlas(const String& file, const Bytes& bytes);
   // These write pictures and hint texts to the folder "atlas/" of the application's files; the
   // first two empty it.

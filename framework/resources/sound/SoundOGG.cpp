@@ -1,6 +1,9 @@
 #include "framework/resources/sound/SoundOGG.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
@@ -14,12 +17,76 @@ namespace pivra::morla::ui {
 
 using common::cfg::Config;
 
+namespace {
+
+// The checksum of an Ogg page: CRC-32 of polynomial 0x04c11db7, most significant bit first.
+uint32_t PageChecksum(std::span<const uint8_t> page) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> entries{};
+    for (uint32_t i = 0; i < 256; i++) {
+      uint32_t value = i << 24;
+      for (int bit = 0; bit < 8; bit++) {
+        value = (value & 0x80000000u) != 0 ? (value << 1) ^ 0x04c11db7u : value << 1;
+      }
+      entries[i] = value;
+    }
+    return entries;
+  }();
+  constexpr size_t CHECKSUM_AT = 22;
+  uint32_t crc = 0;
+  for (size_t i = 0; i < page.size(); i++) {
+    const uint8_t byte = i >= CHECKSUM_AT && i < CHECKSUM_AT + 4 ? 0 : page[i];
+    crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xff];
+  }
+  return crc;
+}
+
+// Whether the bytes are whole Ogg pages, each under its own checksum, and the last one ends its
+// stream: a file that is cut, garbled or not a sound at all is not.
+bool IsWholeOgg(std::span<const uint8_t> data) {
+  constexpr size_t HEADER = 27;
+  constexpr uint8_t END_OF_STREAM = 4;
+  size_t at = 0;
+  bool ended = false;
+  while (at < data.size()) {
+    const auto rest = data.subspan(at);
+    if (rest.size() < HEADER || !std::equal(rest.begin(), rest.begin() + 4, "OggS") ||
+        rest[4] != 0) {
+      return false;
+    }
+    const size_t segments = rest[26];
+    if (rest.size() < HEADER + segments) return false;
+    size_t size = HEADER + segments;
+    for (size_t i = 0; i < segments; i++) size += rest[HEADER + i];
+    if (rest.size() < size) return false;
+    const uint32_t stored = static_cast<uint32_t>(rest[22]) | static_cast<uint32_t>(rest[23]) << 8 |
+                            static_cast<uint32_t>(rest[24]) << 16 |
+                            static_cast<uint32_t>(rest[25]) << 24;
+    if (PageChecksum(rest.first(size)) != stored) return false;
+    ended = (rest[5] & END_OF_STREAM) != 0;
+    at += size;
+  }
+  return ended;
+}
+
+}  // namespace
+
+// A sound that is missing or damaged is a fault of the installation: it is logged, naming its
+// file, and stays silent.
 Ref<SoundOGG> SoundOGG::Load(const String& file) {
   const String stem = file.Contains(u'.') ? file.Substring(0, file.LastIndexOf(u'.')) : file;
   const Clip clip = io::WithFiles([&](platform::Files& files) -> Clip {
     const std::string path = files.PackageFolder() + "/" + stem.Utf8() + ".ogg";
-    if (!files.IsFile(path)) return nullptr;
-    return std::make_shared<platform::AudioClip>(platform::AudioClip{files.Read(path)});
+    if (!files.IsFile(path)) {
+      util::Log::Error(String("The packaged file ") + stem + ".ogg is missing");
+      return nullptr;
+    }
+    std::vector<uint8_t> bytes = files.Read(path);
+    if (!IsWholeOgg(bytes)) {
+      util::Log::Error(String("The packaged file ") + stem + ".ogg is damaged");
+      return nullptr;
+    }
+    return std::make_shared<platform::AudioClip>(platform::AudioClip{std::move(bytes)});
   });
   return MakeRef<SoundOGG>(clip, SoundPlayer::TYPE_SE, SoundPlayer::LOOP_NONE);
 }

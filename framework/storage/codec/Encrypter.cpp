@@ -86,6 +86,7 @@ void Encrypter::Encode(Span<uint8_t> src, Span<const uint8_t> key) {
 }
 
 Bytes Encrypter::RecordKey() { return KeySetting("keys.record", DEFAULT_RECORD_KEY); }
+Bytes Encrypter::DefaultRecordKey() { return Bytes::CopyOf(DEFAULT_RECORD_KEY); }
 Bytes Encrypter::IntentKey() { return KeySetting("keys.intent", DEFAULT_INTENT_KEY); }
 
 Bytes Encrypter::PackageKey() {

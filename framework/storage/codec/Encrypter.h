@@ -23,6 +23,8 @@ class Encrypter {
   // This installation's keys: the settings keys.record and keys.intent, in hexadecimal, or else
   // those of DefaultKeys.h.
   static Bytes RecordKey();
+  // The record key of an installation whose settings name none.
+  static Bytes DefaultRecordKey();
   static Bytes IntentKey();
   // The key for packaged files. It is the current one, except that the game's own files are
   // packed with the default record key, whatever key the settings choose for saves.

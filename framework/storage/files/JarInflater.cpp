@@ -40,9 +40,13 @@ JarInflater::JarInflater(const String& /*assembly*/, const String& name) {
   } else {
     data = ReadPackaged(name);
   }
-  if (!data) throw Exception("No resource assmbly. \"" + name + "\"");
+  if (!data) throw FileNotFoundException("The packaged file " + name + " is missing");
   ByteArrayInputStream stream(data);
-  _load(stream);
+  try {
+    _load(stream);
+  } catch (const Exception&) {
+    throw IOException("The packaged file " + name + " cannot be read", std::current_exception());
+  }
 }
 
 JarInflater::JarInflater(const String& directory)

@@ -156,7 +156,14 @@ Bytes RecordStore::ReadRecord(int rcId) const {
   const Bytes stored = ReadStored(name);
   if (!HasContent(stored)) return Bytes(0);
   ApplyKey(stored);
-  const Bytes payload = CRC64::Unseal(stored);
+  Bytes payload = CRC64::Unseal(stored);
+  // Saves made before the installation's settings chose a record key of their own are
+  // enciphered with the default one; they still read, and the next write uses the new key.
+  if (!payload && !encryptionKey_ && rsId_ == SAVE_STORE) {
+    ApplyKey(stored);
+    Encrypter::Encode(stored, Encrypter::DefaultRecordKey());
+    payload = CRC64::Unseal(stored);
+  }
   if (!payload) throw IllegalFileException();
   return payload;
 }

@@ -88,15 +88,24 @@ bool BootForm::Init() {
   return true;
 }
 
+// The system record is the first file of the store and is written whole or not at all: a start
+// that fails or is killed before it stands leaves an empty store, and the next start is a first
+// start again. The game records' empty places follow; they are only places, and a start goes on
+// without them.
 void BootForm::InitApp() {
   RecordStore::CreateRecordStore();
-  const Ref<RecordStore> store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
-  {
-    Finally close([&] { store->CloseRecordStore(); });
-    for (int i = 0; i < AppData::RSSYS_NUM; i++) store->AddRecord(AppData::RSSYS_SIZE_SAVE1);
-  }
   Hub()->InitSystemSaveData();
   Hub()->SaveSystem();
+  const Ref<RecordStore> store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+  Finally close([&] { store->CloseRecordStore(); });
+  if (!store->ExistRecord(AppData::RSSYS_SYSSAVE)) return;
+  try {
+    for (int i = store->GetNumRecords(); i < AppData::RSSYS_NUM; i++) {
+      store->AddRecord(AppData::RSSYS_SIZE_SAVE1);
+    }
+  } catch (const Exception& e) {
+    Log::Info("The empty game records were not made", e);
+  }
 }
 
 void BootForm::Init2() {
@@ -345,10 +354,23 @@ void BootForm::LoadPrebuiltAtlases() {
   for (int i = 0; i < IMAGEATLAS_NUM; i++) {
     const String stem = String("atlas/ImageAtlas") + String::Of(i);
     const Bytes hint = Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".txt");
+    // The pictures of a sheet whose layout is missing are drawn one by one: the game goes on,
+    // but the installation is at fault.
+    if (!hint) {
+      Log::Error(String("The packaged file ") + stem + ".txt is missing");
+      continue;
+    }
     // A sheet that holds no picture would only take up memory, here and on the GPU.
     if (!PlacesPictures(hint)) continue;
-    const Ref<Image> image = Image::Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, stem + ".png"));
-    RegisterAtlas(i, image, hint);
+    const String picture = stem + ".png";
+    const Bytes png = Storage::Read(Storage::MEDIA_RESOURCE, 0, picture);
+    const Ref<Image> image = png ? Image::Load(png) : nullptr;
+    if (!image || image->Width() <= 0) {
+      Log::Error(String("The packaged file ") + picture +
+                 (png ? " cannot be read" : " is missing"));
+      continue;
+    }
+    RegisterAtlas(i, image, hint, stem + ".txt");
   }
 }
 
@@ -376,9 +398,10 @@ bool BootForm::PlacesPictures(const Bytes& hint) {
 }
 
 // The sheets are placed in the atlases by their hint texts.
-void BootForm::RegisterAtlas(int id, const Ref<Image>& image, const Bytes& hint) {
+void BootForm::RegisterAtlas(int id, const Ref<Image>& image, const Bytes& hint,
+                             const String& source) {
   pivra::morla::ui::ImageAtlasManager::GetInstance()->LoadImageAtlas(
-      id, image, java::lang::JString::New(hint), Array<String>(0));
+      id, image, java::lang::JString::New(hint), Array<String>(0), source);
 }
 
 }  // namespace quilmar::form

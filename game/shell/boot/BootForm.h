@@ -129,7 +129,8 @@ class BootForm final : public MyFormBase, public BootFormAtlas {
   void OpenSupportForm();
   void LoadPrebuiltAtlases();
   static void ReserveSharedAtlases();
-  static void RegisterAtlas(int id, const Ref<ui::Image>& image, const Bytes& hint);
+  static void RegisterAtlas(int id, const Ref<ui::Image>& image, const Bytes& hint,
+                            const String& source = nullptr);
   static bool PlacesPictures(const Bytes& hint);
   void RaiseSystemVersion();
   void WaitAfterLoading();

@@ -177,14 +177,17 @@ void BootForm::SetPack(int rsId, const Ref<ResourceManager>& res) {
 }
 
 void BootForm::LoadSound(ResourceManager& res) {
-  // The sound pack is a folder of its own among the packaged files.
-  res.Load(AppData::RSFILENAMESS[1][AppData::RSRES_SOUND], 3);
-  Step();
-  for (const int index : AppData::BGM) {
-    res.sound[index]->SetLoop(SoundPlayer::LOOP_INFINITY);
-    res.sound[index]->SetSoundType(SoundPlayer::TYPE_BGM);
-  }
-  for (const int index : AppData::SE) res.sound[index]->SetSoundType(SoundPlayer::TYPE_SE);
+  // The sound pack is a folder of its own among the packaged files, listed by its snd.txt.
+  const String folder = AppData::RSFILENAMESS[1][AppData::RSRES_SOUND];
+  ext::util::ReadingPackagedFile(folder + "/snd.txt", [&] {
+    res.Load(folder, 3);
+    Step();
+    for (const int index : AppData::BGM) {
+      res.sound[index]->SetLoop(SoundPlayer::LOOP_INFINITY);
+      res.sound[index]->SetSoundType(SoundPlayer::TYPE_BGM);
+    }
+    for (const int index : AppData::SE) res.sound[index]->SetSoundType(SoundPlayer::TYPE_SE);
+  });
 }
 
 void BootForm::Setting() {

@@ -82,7 +82,14 @@ void AppData::saveGame(bool isAuto) {
     store->CloseRecordStore();
     RecordStore::SetListener(nullptr);
   });
-  store->WriteRecord(GameRecordNumber(currentSaveSlot_, isAuto), save_->ToByteArray());
+  const int number = GameRecordNumber(currentSaveSlot_, isAuto);
+  // The title reads a slot from its record, unless the player deleted its entry: that mark goes
+  // before the new record comes, so that no crash leaves the new save hidden.
+  if (IsSlotEntryHidden(number)) {
+    HideSlotEntry(number, false);
+    WriteSystem();
+  }
+  store->WriteRecord(number, save_->ToByteArray());
   saveLine_ = SAVELINE_SUMMARY;
   WriteSlotSummary(currentSaveSlot_, isAuto);
   saveLine_ = SAVELINE_SYSTEM;
@@ -102,7 +109,44 @@ void AppData::WriteSlotSummary(int slot, bool isAuto) {
       udat_->Get_userOrganizationName(0, 0);
 }
 
+// A load changes nothing before its record has been read and checked: the checksum, the layout,
+// the event counters and each table's and list's count. What a damaged block still hides shows
+// only as it is applied; the game that was running is then put back as it stood.
 void AppData::LoadGame(int slot, bool isAuto) {
+  const int number = GameRecordNumber(slot, isAuto);
+  const auto failed = [&] {
+    return IOException(
+        String("The game record could not be read: ") + RecordStore::GetPlace(RS_SYSTEM, number),
+        std::current_exception());
+  };
+  Ref<Property> record;
+  try {
+    record = ReadGameRecord(number);
+  } catch (const Exception&) {
+    throw failed();
+  }
+  const int runningSlot = currentSaveSlot_;
+  const Ref<Property> running = SnapshotGame();
+  try {
+    ApplyGameRecord(slot, record);
+    AfterLoad();
+  } catch (const Exception&) {
+    const IOException error = failed();
+    RestoreGame(runningSlot, running);
+    throw error;
+  }
+}
+
+Ref<Property> AppData::ReadGameRecord(int number) {
+  const Bytes bytes = RecordStore::ReadRecord(RS_SYSTEM, number);
+  if (bytes.Length() == 0) throw IOException("There is no game record");
+  const Ref<Property> record = NewGameRecord();
+  record->Load(bytes);
+  CheckGameRecord(*record);
+  return record;
+}
+
+void AppData::ApplyGameRecord(int slot, const Ref<Property>& record) {
   game::Map::is_stop_procUpdateMapchip = true;
   {
     Finally resume([] { game::Map::is_stop_procUpdateMapchip = false; });
@@ -111,19 +155,40 @@ void AppData::LoadGame(int slot, bool isAuto) {
   currentSaveSlot_ = slot;
   sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
   SaveSystem();
+  save_ = record;
+  TakeEventCounters();
+  for (int block = 0; block < SAVEB_NUM; block++) ReadBlock(block, save_->bins[block]);
+  Deserialize_final();
+}
+
+// The running game as a record in memory, as a save would write it; none when no game runs or
+// when it cannot be written.
+Ref<Property> AppData::SnapshotGame() {
+  if (!save_) return nullptr;
   try {
-    const Bytes bytes = RecordStore::ReadRecord(RS_SYSTEM, GameRecordNumber(slot, isAuto));
-    save_ = NewGameRecord();
-    save_->Load(bytes);
-    TakeEventCounters();
-    for (int block = 0; block < SAVEB_NUM; block++) ReadBlock(block, save_->bins[block]);
-    Deserialize_final();
+    const Ref<Property> record = NewGameRecord();
+    record->Load(save_->ToByteArray());
+    record->pros[SAVEP_EVENT_NUM]->ints = eventNum_ ? eventNum_.Clone() : Array<int>(0);
+    for (int block = 0; block < SAVEB_NUM; block++) record->bins[block] = WriteBlock(block);
+    return record;
   } catch (const Exception& e) {
-    throw IOException(String("The game record could not be read: ") +
-                          RecordStore::GetPlace(RS_SYSTEM, GameRecordNumber(slot, isAuto)),
-                      std::current_exception());
+    Log::Info("The running game could not be kept for a failed load", e);
+    return nullptr;
   }
-  AfterLoad();
+}
+
+void AppData::RestoreGame(int slot, const Ref<Property>& running) {
+  if (!running) {
+    save_ = nullptr;
+    return;
+  }
+  try {
+    ApplyGameRecord(slot, running);
+    AfterLoad();
+  } catch (const Exception& e) {
+    save_ = nullptr;
+    Log::Error("The game before the failed load could not be put back", e);
+  }
 }
 
 // The stored counters over a zeroed array as long as the event table; more counters than events

@@ -55,6 +55,7 @@ using java::io::DataInputStream;
 using java::io::DataOutputStream;
 using pivra::morla::system::PivraBase;
 using pivra::morla::util::Log;
+using pivra::morla::util::Property;
 using pivra::morla::util::StreamUtil;
 
 namespace {
@@ -223,6 +224,30 @@ void AppData::ReadBlock(int block, const Bytes& bytes) {
     case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Deserialize(stream); break;
     case SAVEB_SERVICE: PivraBase::GetInstance()->LoadGame(bytes); break;
     default: throw IOException(String("No block ") + String::Of(block) + " to read");
+  }
+}
+
+// The counts that the blocks begin with, against what the game has room for.
+void AppData::CheckGameRecord(const Property& record) {
+  const Array<int> counters = record.pros[SAVEP_EVENT_NUM]->ints;
+  const int events = eventData_ ? eventData_.Length() : 0;
+  if (counters && counters.Length() > events) {
+    throw IndexOutOfRangeException(String("The record counts ") + String::Of(counters.Length()) +
+                                   " events, the table has " + String::Of(events));
+  }
+  for (int block = 0; block < SAVEB_NUM; block++) {
+    const Bytes bytes = record.bins[block];
+    if (!bytes || bytes.Length() == 0) continue;
+    ByteArrayInputStream stream(bytes);
+    const bool table = VisitTableBlock(block, [&](const auto& rows) {
+      if (rows) data::table::ReadCount(stream, rows.Length());
+    });
+    if (table || BLOCK_KINDS[block] != Kind::List) continue;
+    const int count = StreamUtil::ReadInt(stream);
+    if (count < 0 || count > stream.Available()) {
+      throw IOException(String("A list of ") + String::Of(count) + " elements in block " +
+                        String::Of(block));
+    }
   }
 }
 

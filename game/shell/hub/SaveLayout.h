@@ -22,6 +22,9 @@ struct SaveLayout {
   static constexpr int SYSSAVEI_DLCNT = 2;
   static constexpr int SYSSAVEI_BGM_LEVEL = 3;  // volume step 0 to 5; the volume is step x 51
   static constexpr int SYSSAVEI_SE_LEVEL = 4;
+  // Bit 1 << r marks game record r (1 to 4) whose entry the player deleted from the title's
+  // panel: the record stays, and the title does not read it back. Older builds carry the int
+  // unchanged.
   static constexpr int SYSSAVEI_RESERVED = 5;
   static constexpr int SYSSAVEI_SAVE1_DATE = 6;  // year x 10000 + month x 100 + week; -1 empty
   static constexpr int SYSSAVEI_SAVE2_DATE = 7;

@@ -1,9 +1,23 @@
 #include "framework/app/canvas/Canvas.h"
+#include "framework/foundation/config/Config.h"
 #include "game/shell/AppData.h"
 
 namespace quilmar::main {
 
+using pivra::common::cfg::Config;
 using pivra::morla::ui::Canvas;
+
+// The site's address is made from the portal's host, which an installation may leave empty: then
+// it names no host, and there is nothing to open.
+bool AppData::IsSiteKeyOffered() {
+  const String url = Config::URL_SITE;
+  const int scheme = url ? url.IndexOf("://") : -1;
+  return scheme > 0 && url.Length() > scheme + 3 && url[scheme + 3] != u'/';
+}
+
+int AppData::OfferedSoftLabel(int softlabel) {
+  return softlabel == SOFT_SITE && !IsSiteKeyOffered() ? SOFT_NONE : softlabel;
+}
 
 bool AppData::IsPushSoftLabel(int softlabel, int key) {
   const String label = softLabels_[softlabel];

@@ -77,16 +77,89 @@ bool AppData::LoadSystem() {
   const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
   Finally close([&] { store->CloseRecordStore(); });
   if (store->GetNumRecords() == 0) return false;
+  bool healed = false;
   try {
     const Bytes bytes = store->ReadRecord(RSSYS_SYSSAVE);
+    if (bytes.Length() == 0) throw IOException("The system record is empty or missing");
     InitSystemSaveData();
     sysSave_->Load(bytes);
   } catch (const Exception& e) {
-    throw IOException(
-        String("The system record is damaged: ") + RecordStore::GetPlace(RS_SYSTEM, RSSYS_SYSSAVE),
-        std::current_exception());
+    // The saves beside a record that cannot be read still play: what the record shares with
+    // them is read from them below, what it holds alone starts again from the defaults.
+    InitSystemSaveData();
+    healed = true;
+    Log::Error(String("The system record could not be read and starts again: its settings, high "
+                      "scores and error log are back to their defaults, the slots are read from "
+                      "the saves: ") +
+                   RecordStore::GetPlace(RS_SYSTEM, RSSYS_SYSSAVE),
+               e);
   }
+  if (ReadSlotSummaries(*store) || healed) SaveSystem();
   return true;
+}
+
+// Each game record on the disk, read for the title: a save written just before a crash, whose
+// summary never reached the system record, shows with its own date and money, and a record that
+// has gone leaves an empty slot. A record that cannot be read keeps its summary, and an entry the
+// player deleted stays deleted while its record is the one deleted.
+bool AppData::ReadSlotSummaries(const RecordStore& store) {
+  bool changed = false;
+  for (int number = RSSYS_SAVE1; number <= RSSYS_AUTO2; number++) {
+    Ref<Property> record;
+    try {
+      const Bytes bytes = store.ReadRecord(number);
+      if (bytes.Length() > 0) {
+        record = NewGameRecord();
+        record->Load(bytes);
+      }
+    } catch (const Exception& e) {
+      Log::Info(String("A game record could not be read for the title: ") +
+                    RecordStore::GetPlace(RS_SYSTEM, number),
+                e);
+      continue;
+    }
+    changed = TakeSlotSummary(number, record) || changed;
+  }
+  return changed;
+}
+
+bool AppData::TakeSlotSummary(int number, const Ref<Property>& record) {
+  const int slot = (number - RSSYS_SAVE1) % 2;
+  const bool isAuto = number >= RSSYS_AUTO1;
+  int& date = sysSave_->ints[(isAuto ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot];
+  String& money = sysSave_->strs[(isAuto ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + slot];
+  String& name = sysSave_->strs[(isAuto ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + slot];
+  const int hiddenBit = 1 << number;
+  int& hidden = sysSave_->ints[SYSSAVEI_RESERVED];
+  if (!record) {
+    const bool changed = date != -1 || (hidden & hiddenBit) != 0;
+    date = -1;
+    hidden &= ~hiddenBit;
+    return changed;
+  }
+  // A deleted entry has no date; one that shows a date again was saved or brought back since.
+  if ((hidden & hiddenBit) != 0) {
+    if (date == -1) return false;
+    hidden &= ~hiddenBit;
+  }
+  const int storedDate =
+      record->ints[SAVEI_YEAR] * 10000 + record->ints[SAVEI_MONTH] * 100 + record->ints[SAVEI_WEEK];
+  const String storedMoney = String::Of(record->lngs[SAVEL_MONEY]);
+  const String storedName = record->strs[SAVES_NAME].OrEmpty();
+  if (date == storedDate && money == storedMoney && name.OrEmpty() == storedName) return false;
+  date = storedDate;
+  money = storedMoney;
+  name = storedName;
+  return true;
+}
+
+void AppData::HideSlotEntry(int number, bool hide) {
+  int& hidden = sysSave_->ints[SYSSAVEI_RESERVED];
+  hidden = hide ? hidden | (1 << number) : hidden & ~(1 << number);
+}
+
+bool AppData::IsSlotEntryHidden(int number) const {
+  return (sysSave_->ints[SYSSAVEI_RESERVED] & (1 << number)) != 0;
 }
 
 void AppData::WriteSystem() {

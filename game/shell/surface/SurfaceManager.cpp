@@ -68,14 +68,18 @@ void SurfaceManager::Setup() {
   Canvas::GetInstance()->SetSurfaceManager(manager);
   try {
     const Bytes layouts = pivra::morla::io::Storage::Read(MEDIA_RESOURCE, 0, "system.dat");
-    if (layouts) {
+    // Without its layouts the view and the pad have no soft keys: a fault of the installation,
+    // logged as one.
+    if (!layouts) {
+      pivra::morla::util::Log::Error("The packaged file system.dat is missing");
+    } else {
       pivra::morla::util::JarInflater archive(layouts);
       if (const auto view = GameView::GetInstance()) view->Load(archive);
       if (const auto pad = GamePad::GetInstance()) pad->Load(archive);
       archive.Close();
     }
   } catch (const Exception& error) {
-    pivra::morla::util::Log::Info("system.dat", error);
+    pivra::morla::util::Log::Error("The packaged file system.dat cannot be read", error);
   }
   const Ref<GameView> view = GameView::GetInstance();
   const Ref<GamePad> pad = GamePad::GetInstance();

@@ -88,7 +88,8 @@ bool SubForm::Init() {
   canvas_->DecideKeyState();
   frame_ = 0;
   const auto& labels = softLabels_[type_];
-  SetSoftLabel(SoftLabelText(labels[0]), SoftLabelText(labels[1]), nullptr, nullptr);
+  SetSoftLabel(SoftLabelText(AppData::OfferedSoftLabel(labels[0])),
+               SoftLabelText(AppData::OfferedSoftLabel(labels[1])), nullptr, nullptr);
   Init_systemButton();
   if (cfg::MyConfig::DEBUG_CHECK_POPSUBFORM) {
     Pop();

@@ -224,7 +224,7 @@ Array<int> FrameMenu(SubForm& f, int backResult) {
       (tree && f.canvas_->CheckKeyPulse(KeyBits::KEY_LEFT))) {
     f.result_ = backResult;
     FormManagerBase::GetInstance()->Pop(nullptr);
-  } else if (f.apdat_->IsPushSoftLabel(AppData::SOFT_SITE)) {
+  } else if (AppData::IsSiteKeyOffered() && f.apdat_->IsPushSoftLabel(AppData::SOFT_SITE)) {
     pivra::morla::ui::Canvas::OpenBrowser(pivra::common::cfg::Config::URL_SITE);
   }
   return nullptr;

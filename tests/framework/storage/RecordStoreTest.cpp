@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -307,8 +308,11 @@ TEST(RecordStoreKill, AKilledWriterLeavesTheOldOrTheNewRecord) {
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::set<std::string> seen;
-  // Until both records have been seen torn off at least once each, whatever the load.
-  for (int run = 0; run < 40 && (run < 12 || seen.size() < 2); run++) {
+  // QUILMAR_SAVE_KILLS asks for more kills (see docs/testing.md); beyond them, runs go on until
+  // both records have been seen torn off at least once each, whatever the load.
+  const char* asked = std::getenv("QUILMAR_SAVE_KILLS");
+  const int kills = asked && *asked ? std::max(1, std::atoi(asked)) : 12;
+  for (int run = 0; run < kills || (seen.size() < 2 && run < kills + 28); run++) {
     pid_t child;
     ASSERT_EQ(posix_spawn(&child, program.c_str(), &quiet, nullptr, argv, envp.data()), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 250));

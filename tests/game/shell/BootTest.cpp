@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "framework/app/canvas/Canvas.h"
@@ -131,6 +132,46 @@ TEST_F(BootTest, PacksOfThePrebuiltAtlasesDrawFromThem) {
   TakeErrors();
 }
 
+bool TitleShows() {
+  const auto forms = FormManagerBase::GetInstance();
+  const auto top = forms ? forms->GetTopForm() : nullptr;
+  return top && top->GetId() == AppData::FORMID_TITLE;
+}
+
+// A first start on a full disk reaches the title and leaves no system record behind, not even an
+// empty one, so that the next start is a first start again.
+TEST_F(BootTest, AFirstStartOnAFullDiskReachesTheTitleAndLeavesNoRecord) {
+  machine.failWrite = [](const std::string& path) { return path.find("/records/") != path.npos; };
+  Host host = StartGame();
+  ASSERT_TRUE(StepUntil(host, 600, TitleShows)) << "the title never came";
+  ExpectError("The system record was not written");
+  machine.failWrite = nullptr;
+  EXPECT_EQ(RecordStore::OpenRecordStore(AppData::RS_SYSTEM)->GetNumRecords(), 0);
+  host.Quit();
+  TakeErrors();
+}
+
+// What a start killed or out of space left before the system record was written first: the
+// store's five records, all empty. The next start heals the system record and reaches the title.
+TEST_F(BootTest, AStoreOfEmptyRecordsHealsAndReachesTheTitle) {
+  const fs::path records = fs::path(DataFolder().Utf8()) / "records";
+  fs::create_directories(records);
+  for (int number = 0; number < AppData::RSSYS_NUM; number++) {
+    std::ofstream(records / (RecordStore::GetFileName(AppData::RS_SYSTEM, number).Utf8() + ".bin"));
+  }
+  Host host = StartGame();
+  ASSERT_TRUE(StepUntil(host, 600, TitleShows)) << "the title never came";
+  ExpectError("The system record could not be read and starts again");
+  for (const auto& dialog : player->dialogs) {
+    EXPECT_FALSE(dialog.message.Contains("contact")) << dialog.message.Utf8();
+  }
+  const Bytes stored = RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE);
+  EXPECT_GT(stored.Length(), 0);
+  EXPECT_EQ(AppData::GetInstance()->sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+  host.Quit();
+  TakeErrors();
+}
+
 class MissingDataTest : public BootTest {
  protected:
   // Without the common match pack the error cannot be a game window, so the framework asks.
@@ -215,6 +256,96 @@ TEST_F(MissingEventsTest, WithThePoundKeyHeldTheSupportFormOpensAndTheGameGoesOn
   EXPECT_EQ(top()->GetTypeName(), "SpForm");
   EXPECT_EQ(FormManagerBase::GetInstance()->GetFormsNum(), 1);
   EXPECT_NE(stderrText.find("event.dat"), std::string::npos) << stderrText;
+  TakeErrors();
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the package with one file damaged: garbled in its middle, cut short, emptied or
+// taken away.
+enum class Damage { Garbled, Cut, Empty, Missing };
+
+class DamagedFileTest : public BootTest {
+ protected:
+  DamagedFileTest(const std::string& file, Damage damage)
+      : BootTest(PackageWith(file, damage)), file_(file) {}
+  ~DamagedFileTest() override { fs::remove_all(Folder()); }
+  static fs::path Folder() {
+    return fs::temp_directory_path() / ("quilmar-damaged-file-" + std::to_string(::getpid()));
+  }
+  static std::string PackageWith(const std::string& file, Damage damage) {
+    fs::remove_all(Folder());
+    CopyPackage(Folder());
+    const fs::path path = Folder() / file;
+    if (damage == Damage::Missing) {
+      fs::remove(path);
+      return Folder().string();
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    if (damage == Damage::Garbled) {
+      for (size_t i = bytes.size() / 3; i < bytes.size() / 3 + 16 && i < bytes.size(); i++) {
+        bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+      }
+    }
+    if (damage == Damage::Cut) bytes.resize(bytes.size() * 2 / 3);
+    if (damage == Damage::Empty) bytes.clear();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return Folder().string();
+  }
+  std::string file_;
+};
+
+// A damaged or missing sound, or a missing table of the soft keys, is logged with its file's name,
+// and the game goes on to its title.
+class DamagedPackedFileTest : public DamagedFileTest,
+                              public testing::WithParamInterface<std::pair<const char*, Damage>> {
+ protected:
+  DamagedPackedFileTest() : DamagedFileTest(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(DamagedPackedFileTest, IsLoggedByItsNameAndTheGameGoesOn) {
+  Host host = StartGame();
+  ASSERT_TRUE(StepUntil(host, 600, TitleShows)) << "the title never came";
+  const std::string name = fs::path(file_).filename().string();
+  bool named = false;
+  for (const String& error : TakeErrors()) named = named || error.Contains(String(name));
+  EXPECT_TRUE(named) << name << " was not logged";
+  host.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedPackedFileTest,
+                         testing::Values(std::pair{"Data/sound/se_gain.ogg", Damage::Garbled},
+                                         std::pair{"Data/sound/se_gain.ogg", Damage::Cut},
+                                         std::pair{"Data/sound/bgm_match.ogg", Damage::Empty},
+                                         std::pair{"Data/sound/se_money.ogg", Damage::Missing},
+                                         std::pair{"Data/system.dat", Damage::Missing},
+                                         std::pair{"Data/system.dat", Damage::Cut}));
+
+// A list of sounds that cannot be read ends the boot in the load error, which names the list.
+class DamagedSoundListTest : public DamagedFileTest {
+ protected:
+  DamagedSoundListTest() : DamagedFileTest("Data/sound/snd.txt", Damage::Empty) {}
+};
+
+TEST_F(DamagedSoundListTest, EndsInTheLoadErrorNamingTheList) {
+  testing::internal::CaptureStderr();
+  Host host = StartGame();
+  int frame = 0;
+  const auto confirm = [&] {
+    const auto forms = FormManagerBase::GetInstance();
+    const auto top = forms ? forms->GetTopForm() : nullptr;
+    if (top && top->GetId() == AppData::FORMID_SUB && ++frame % 2 == 0) {
+      Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+    }
+    return !host.IsRunning();
+  };
+  EXPECT_TRUE(StepUntil(host, 300, confirm)) << "the game went on";
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("sound/snd.txt"), std::string::npos) << said;
   TakeErrors();
 }
 

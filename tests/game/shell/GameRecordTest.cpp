@@ -71,7 +71,9 @@ class GameRecordTest : public test::TownPlayTest {
     Title(slot)->ContinueGame();
     ExpectError("TitleForm.ContinueGame");
     EXPECT_EQ(TopText(), SubForm::LT("ロードに失敗しました"));
-    EXPECT_FALSE(hub->save_);
+    // The game that was running stays as it was.
+    EXPECT_TRUE(hub->save_);
+    EXPECT_NE(AppData::currentSaveSlot_, slot);
     Play(10);
   }
 };

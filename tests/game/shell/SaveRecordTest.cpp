@@ -169,7 +169,8 @@ TEST_F(SaveRecordTest, TheSystemRecordIsWrittenOnlyWhenTheFileDiffers) {
 
 TEST_F(SaveRecordTest, NoSystemRecordIsNotAnError) { EXPECT_FALSE(hub->LoadSystem()); }
 
-TEST_F(SaveRecordTest, DamagedSystemRecordNamesItsFile) {
+// A record that no key reads starts again from the defaults, and the message names its file.
+TEST_F(SaveRecordTest, DamagedSystemRecordNamesItsFileAndStartsAgain) {
   // Kept in files, as the game keeps them.
   PivraPlugin::Install(MakeRef<DesktopPlugin>());
   RecordStore::SetPreferenceMode(true);
@@ -177,19 +178,19 @@ TEST_F(SaveRecordTest, DamagedSystemRecordNamesItsFile) {
     RecordStore::SetPreferenceMode(false);
     PivraPlugin::Install(nullptr);
   });
-  // A record enciphered with another key reads as damaged.
   const Bytes otherKey{1, 2, 3, 4};
+  hub->sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL] = 5;
   RecordStore::OpenRecordStore(AppData::RS_SYSTEM, nullptr, otherKey)
       ->WriteRecord(AppData::RSSYS_SYSSAVE, hub->sysSave_->ToByteArray());
   const String file = DataFolder() + "/records/" +
                       RecordStore::GetFileName(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE) + ".bin";
   ASSERT_TRUE(std::filesystem::is_regular_file(file.Utf8()));
-  try {
-    hub->LoadSystem();
-    FAIL() << "a damaged record loaded";
-  } catch (const Exception& e) {
-    EXPECT_TRUE(e.Message().Contains(file)) << e.Message().Utf8();
-  }
+  const auto reader = MakeRef<AppData>();
+  ASSERT_TRUE(reader->LoadSystem());
+  EXPECT_EQ(reader->sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL], 3);
+  ExpectError(file);
+  ASSERT_TRUE(reader->LoadSystem());
+  EXPECT_EQ(reader->sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL], 3);
 }
 
 TEST_F(SaveRecordTest, SeenWrestlersHaveOneBitEach) {

@@ -15,14 +15,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <thread>
 
+#include "framework/storage/codec/Encrypter.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
 #include "game/screens/TitleForm.h"
 #include "game/subscreens/SubForm.h"
+#include "platform/Settings.h"
 #include "platform/desktop/DiskFiles.h"
 #include "tests/game/shell/TownPlay.h"
 
@@ -110,6 +113,7 @@ class SaveSafetyTest : public test::TownPlayTest {
     Settle();
     Play(300);
     hub->OnSaveGame(false);
+    KnowSave();
     oldFiles = FilesIn(DataFolder().Utf8());
     oldBlocks = Blocks();
     Play(300);
@@ -120,6 +124,15 @@ class SaveSafetyTest : public test::TownPlayTest {
     hub->LoadGame(0, false);
     hub->OnSaveGame(false);
     hub->LoadGame(0, false);
+    TakeDownWritesOfASave();
+    ASSERT_FALSE(writes.empty());
+    newFiles = FilesIn(DataFolder().Utf8());
+    newBlocks = Blocks();
+    ASSERT_NE(oldFiles, newFiles);
+  }
+
+  // A save of the current slot, each of its writes taken down as it reached the disk.
+  void TakeDownWritesOfASave() {
     machine.failWrite = [this](const std::string& path) {
       if (!writes.empty()) writes.back().data = ReadFile(writes.back().path);
       writes.push_back({path, {}});
@@ -127,11 +140,8 @@ class SaveSafetyTest : public test::TownPlayTest {
     };
     hub->OnSaveGame(false);
     machine.failWrite = nullptr;
-    ASSERT_FALSE(writes.empty());
-    writes.back().data = ReadFile(writes.back().path);
-    newFiles = FilesIn(DataFolder().Utf8());
-    newBlocks = Blocks();
-    ASSERT_NE(oldFiles, newFiles);
+    if (!writes.empty()) writes.back().data = ReadFile(writes.back().path);
+    KnowSave();
   }
 
   // Each file as it was before the save or after it, and none half written.
@@ -162,9 +172,49 @@ class SaveSafetyTest : public test::TownPlayTest {
     Play(20);
   }
 
+  // What the title shows of a save: its date and its money.
+  struct Shown {
+    int date = -1;
+    std::string money;
+    bool operator==(const Shown&) const = default;
+  };
+  static std::string RecordPath(const std::string& folder, int number) {
+    return folder + "/records/" + RecordStore::GetFileName(AppData::RS_SYSTEM, number).Utf8() +
+           ".bin";
+  }
+  // The save just written, as the title ought to show it, by the bytes of its file.
+  void KnowSave() {
+    const int number = AppData::GameRecordNumber(AppData::currentSaveSlot_, false);
+    const auto& record = hub->save_;
+    shown[ReadFile(RecordPath(DataFolder().Utf8(), number))] = {
+        record->ints[AppData::SAVEI_YEAR] * 10000 + record->ints[AppData::SAVEI_MONTH] * 100 +
+            record->ints[AppData::SAVEI_WEEK],
+        String::Of(record->lngs[AppData::SAVEL_MONEY]).Utf8()};
+  }
+  // As the next start finds the folder: every game record on the disk shows with its own date
+  // and money, and a slot without one shows as empty.
+  void ExpectTitleShowsEverySave(const std::string& after) {
+    ASSERT_TRUE(hub->LoadSystem()) << after;
+    const Ref<Property> system = hub->sysSave_;
+    for (int number = AppData::RSSYS_SAVE1; number <= AppData::RSSYS_AUTO2; number++) {
+      const int slot = (number - 1) % 2, isAuto = number >= AppData::RSSYS_AUTO1 ? 1 : 0;
+      const Shown title{system->ints[AppData::SYSSAVEI_SAVE1_DATE + slot + 5 * isAuto],
+                        system->strs[AppData::SYSSAVES_SAVE1_MONEY + slot + 4 * isAuto].Utf8()};
+      const std::vector<uint8_t> file = ReadFile(RecordPath(DataFolder().Utf8(), number));
+      if (file.empty()) {
+        EXPECT_EQ(title.date, -1) << "record " << number << " shows without a file " << after;
+        continue;
+      }
+      const auto known = shown.find(file);
+      ASSERT_NE(known, shown.end()) << "record " << number << " is no save " << after;
+      EXPECT_EQ(title, known->second) << "record " << number << " shows wrongly " << after;
+    }
+  }
+
   Files oldFiles, newFiles;
   std::vector<Bytes> oldBlocks, newBlocks;
   std::vector<Write> writes;
+  std::map<std::vector<uint8_t>, Shown> shown;
 };
 
 // A save whose first, second, ... write fails leaves each file old or new, and the slot loads the
@@ -187,11 +237,134 @@ TEST_F(SaveSafetyTest, EachFailedWriteLeavesTheOldOrTheNewGame) {
     EXPECT_TRUE(reported) << "write " << failing << " failed unseen";
     const std::string after = "after write " + std::to_string(failing) + " failed";
     ExpectOldOrNewFiles(after);
+    ExpectTitleShowsEverySave(after);
     ExpectOldOrNewGame(after);
     // Back to the game that was being saved, for the next round.
     PutBack(folder, newFiles);
     hub->LoadGame(0, false);
   }
+  TakeLoggedErrors();
+}
+
+// The first save of an empty slot, stopped after each of its writes as a crash would stop it:
+// the next start shows the slot empty or with the new save, never empty with the save on the
+// disk, so that a new game is never offered over it.
+TEST_F(SaveSafetyTest, AFirstSaveStoppedAtAnyWriteIsNeverShownAsEmpty) {
+  StartGame();
+  Settle();
+  Play(300);
+  hub->OnSaveGame(false);
+  KnowSave();
+  const std::string folder = DataFolder().Utf8();
+  oldFiles = FilesIn(folder);
+  Play(100);
+  AppData::currentSaveSlot_ = 1;
+  TakeDownWritesOfASave();
+  ASSERT_GE(writes.size(), 2u);
+  for (size_t done = 0; done <= writes.size(); done++) {
+    PutBack(folder, oldFiles);
+    platform::DiskFiles disk(folder, "");
+    for (size_t i = 0; i < done; i++) disk.Write(writes[i].path, writes[i].data);
+    ExpectTitleShowsEverySave("after " + std::to_string(done) + " writes");
+  }
+  // With the game record written and the system record not: the slot offers the save.
+  PutBack(folder, oldFiles);
+  platform::DiskFiles(folder, "").Write(writes[0].path, writes[0].data);
+  ASSERT_TRUE(hub->LoadSystem());
+  EXPECT_NE(Title(1)->SelectedDate(), -1);
+  Title(1)->ContinueGame();
+  ASSERT_TRUE(hub->save_);
+  Settle();
+  Play(20);
+  TakeLoggedErrors();
+}
+
+// An entry deleted from the panel stays deleted though its record stays on the disk, until the
+// slot is saved again.
+TEST_F(SaveSafetyTest, ADeletedEntryStaysDeletedUntilTheSlotIsSavedAgain) {
+  StartGame();
+  Settle();
+  Play(100);
+  hub->OnSaveGame(false);
+  const auto title = Title(0);
+  title->DeleteSelectedEntry();
+  ASSERT_TRUE(hub->LoadSystem());
+  EXPECT_EQ(Title(0)->SelectedDate(), -1);
+  EXPECT_TRUE(fs::file_size(RecordPath(DataFolder().Utf8(), 1)) > 0);
+  Title(0)->ContinueGame();
+  EXPECT_EQ(TopText(), SubForm::LT("セーブデータがありません"));
+  hub->NewGame(0, "Iron Harbour", true);
+  FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmGame_);
+  Settle();
+  Play(50);
+  hub->OnSaveGame(false);
+  ASSERT_TRUE(hub->LoadSystem());
+  EXPECT_NE(Title(0)->SelectedDate(), -1);
+  TakeLoggedErrors();
+}
+
+// A system record that is garbled, cut, empty or missing starts again from its defaults, with
+// the two slots' summaries read from their saves, which load and play. Saves made before the
+// installation chose a record key of its own read on under the new key.
+TEST_F(SaveSafetyTest, ADamagedSystemRecordHealsAndEverySlotPlays) {
+  StartGame();
+  Settle();
+  Play(200);
+  hub->OnSaveGame(false);
+  KnowSave();
+  AppData::currentSaveSlot_ = 1;
+  Play(100);
+  hub->OnSaveGame(false);
+  KnowSave();
+  hub->sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL] = 5;
+  hub->WriteSystem();
+  const std::string folder = DataFolder().Utf8();
+  const Files saved = FilesIn(folder);
+  const std::string system = RecordPath(folder, AppData::RSSYS_SYSSAVE);
+  const auto garble = [&](bool cut) {
+    std::vector<uint8_t> bytes = ReadFile(system);
+    if (cut) bytes.resize(bytes.size() / 2);
+    for (size_t i = 8; !cut && i < bytes.size(); i += 7) bytes[i] ^= 0x5a;
+    std::ofstream(system, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> damages{
+      {"garbled", [&] { garble(false); }},
+      {"cut short", [&] { garble(true); }},
+      {"empty", [&] { std::ofstream(system, std::ios::trunc); }},
+      {"missing", [&] { fs::remove(system); }}};
+  for (const auto& [damage, apply] : damages) {
+    PutBack(folder, saved);
+    apply();
+    ExpectTitleShowsEverySave(damage);
+    ExpectError("The system record could not be read and starts again");
+    EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL], 3) << damage;
+    // Written whole again: the next start reads it without a word.
+    ASSERT_TRUE(hub->LoadSystem());
+    for (const int slot : {0, 1}) {
+      Title(slot)->ContinueGame();
+      ASSERT_TRUE(hub->save_) << damage << ", slot " << slot;
+      EXPECT_EQ(AppData::currentSaveSlot_, slot);
+      Settle();
+      Play(10);
+    }
+    TakeLoggedErrors();
+  }
+
+  PutBack(folder, saved);
+  using pivra::morla::util::Encrypter;
+  const auto chooseKey = [this](const std::string& key) {
+    machine.settings().Set("keys.record", key);
+    Encrypter::SetEncryptionKey(AppData::RecordKey());
+  };
+  chooseKey("0a1b2c3d4e5f");
+  Finally back([&] { chooseKey(""); });
+  ExpectTitleShowsEverySave("under another key");
+  EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL], 5);
+  Title(1)->ContinueGame();
+  ASSERT_TRUE(hub->save_);
+  Settle();
+  Play(10);
   TakeLoggedErrors();
 }
 
@@ -256,6 +429,7 @@ TEST_F(SaveSafetyTest, AKilledSaveLeavesTheOldOrTheNewGame) {
     waitpid(child, nullptr, 0);
     const std::string after = "after kill " + std::to_string(kill);
     ExpectOldOrNewFiles(after);
+    ExpectTitleShowsEverySave(after);
     ExpectOldOrNewGame(after);
     bool isNew = true;
     for (size_t block = 0; block < newBlocks.size() && hub->save_; block++) {
@@ -273,34 +447,61 @@ TEST_F(SaveSafetyTest, AKilledSaveLeavesTheOldOrTheNewGame) {
   }
 }
 
-// A map cut short leaves the grid half built when the load gives up; the next load and a new
-// game cut it loose and go on.
-TEST_F(SaveSafetyTest, AMapCutShortIsRefusedAndTheNextLoadWorks) {
+// A load that fails leaves the game that was running as it was: refused at once for a count
+// beyond its table, or found out midway for a map cut short. The running game plays on, and the
+// good record still loads.
+TEST_F(SaveSafetyTest, AFailedLoadLeavesTheRunningGameAsItWas) {
   StartGame();
   Settle();
   Play(200);
   hub->OnSaveGame(false);
-  const int number = AppData::GameRecordNumber(0, false);
+  AppData::currentSaveSlot_ = 1;
+  Play(100);
+  hub->OnSaveGame(false);
+  const int number = AppData::GameRecordNumber(1, false);
   const Bytes good = RecordStore::ReadRecord(AppData::RS_SYSTEM, number);
-  const Ref<Property> record = AppData::NewGameRecord();
-  record->Load(good);
-  Bytes& map = record->bins[AppData::SAVEB_MAP];
-  Bytes half(map.Length() / 2);
-  for (int i = 0; i < half.Length(); i++) half[i] = map[i];
-  map = half;
-  RecordStore::WriteRecord(AppData::RS_SYSTEM, number, record->ToByteArray());
-  Title(0)->ContinueGame();
-  EXPECT_FALSE(hub->save_);
-  ExpectError("TitleForm.ContinueGame");
-  Play(10);
+  // The game that runs is a loaded one, which writes the same blocks again.
+  hub->LoadGame(0, false);
+  Settle();
+  // The blocks of the running game, as a save of its slot writes them.
+  const auto running = [&] {
+    hub->OnSaveGame(false);
+    return Blocks();
+  };
+  const std::vector<Bytes> before = running();
+  const int64_t money = hub->save_->lngs[AppData::SAVEL_MONEY];
 
-  RecordStore::WriteRecord(AppData::RS_SYSTEM, number, good);
-  Title(0)->ContinueGame();
-  ASSERT_TRUE(hub->save_);
+  const auto damaged = [&](int block, bool cutShort) {
+    const Ref<Property> record = AppData::NewGameRecord();
+    record->Load(good);
+    Bytes& bytes = record->bins[block];
+    Bytes changed(cutShort ? bytes.Length() / 2 : bytes.Length());
+    for (int i = 0; i < changed.Length(); i++) changed[i] = bytes[i];
+    // A row count beyond the table's rows.
+    if (!cutShort) changed[0] = changed[1] = 0x7f;
+    bytes = changed;
+    return record->ToByteArray();
+  };
+  for (const auto& [block, cutShort] :
+       {std::pair{AppData::SAVEB_MAP, true}, std::pair{AppData::SAVEB_CHARADATA, false},
+        std::pair{AppData::SAVEB_TENANT, true}}) {
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, number, damaged(block, cutShort));
+    EXPECT_THROW(hub->LoadGame(1, false), Exception) << "block " << block;
+    ASSERT_TRUE(hub->save_) << "block " << block;
+    EXPECT_EQ(AppData::currentSaveSlot_, 0);
+    EXPECT_EQ(hub->save_->lngs[AppData::SAVEL_MONEY], money);
+    const std::vector<Bytes> after = running();
+    for (int b = 0; b < AppData::SAVEB_NUM; b++) {
+      EXPECT_TRUE(after[b].SameElements(before[b])) << "block " << b << " changed by " << block;
+    }
+  }
+  FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmGame_);
   Settle();
   Play(50);
-  hub->NewGame(1, "Iron Harbour", true);
-  FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmGame_);
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, number, good);
+  Title(1)->ContinueGame();
+  ASSERT_TRUE(hub->save_);
+  EXPECT_EQ(AppData::currentSaveSlot_, 1);
   Settle();
   Play(50);
   TakeLoggedErrors();
@@ -350,8 +551,7 @@ TEST_F(SaveSafetyTest, ADamagedRecordIsRefusedOrPlays) {
         ADD_FAILURE() << "damaged save " << save << " logged: " << error.Utf8();
       }
     }
-    if (!hub->save_) {
-      EXPECT_TRUE(refusalLogged) << "damaged save " << save;
+    if (refusalLogged) {
       EXPECT_EQ(TopText(), SubForm::LT("ロードに失敗しました")) << "damaged save " << save;
       Play(10);
       continue;

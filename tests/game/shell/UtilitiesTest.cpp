@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/foundation/config/Config.h"
 #include "game/shell/AppData.h"
 #include "game/shell/hub/AdjustById.h"
 
@@ -123,3 +124,27 @@ TEST(HubUtilities, RowsGoToTheIndexOfTheirId) {
 }
 
 }  // namespace
+
+// The site's address as the portal setting makes it: without a host the "Site" key is not
+// offered, and the menu shows no label in its place.
+TEST(HubUtilities, TheSiteKeyNeedsAHost) {
+  using pivra::common::cfg::Config;
+  const String before = Config::URL_SITE;
+  struct Case {
+    const char* url;
+    bool offered;
+  };
+  for (const auto& [url, offered] :
+       {Case{"/android/en/?pid=31&from=app&_lh=en", false}, Case{"", false},
+        Case{"https:///android/", false}, Case{"https://portal.example/android/?pid=31", true}}) {
+    Config::URL_SITE = url;
+    EXPECT_EQ(AppData::IsSiteKeyOffered(), offered) << url;
+    EXPECT_EQ(AppData::OfferedSoftLabel(AppData::SOFT_SITE),
+              offered ? AppData::SOFT_SITE : AppData::SOFT_NONE)
+        << url;
+    EXPECT_EQ(AppData::OfferedSoftLabel(AppData::SOFT_MODORU), AppData::SOFT_MODORU);
+  }
+  Config::URL_SITE = nullptr;
+  EXPECT_FALSE(AppData::IsSiteKeyOffered());
+  Config::URL_SITE = before;
+}

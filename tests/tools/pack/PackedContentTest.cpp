@@ -326,6 +326,7 @@ TEST_F(PackedContentTest, EverySoundPlays) {
   }
   EXPECT_GT(sounds, 60);
   EXPECT_EQ(SoundOGG::Load("Data/sound/nowhere.ogg")->GetState(), SoundOGG::NO_DATA);
+  ExpectError("Data/sound/nowhere.ogg is missing");
 }
 
 // As the boot registers them: every atlas from its picture and hint text.
