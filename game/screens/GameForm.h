@@ -94,6 +94,8 @@ class GameForm final : public SceneForm<GameForm> {
   void Draw(Graphics& g) override;
   bool Finish() override;
   bool OnTouchEvent(pivra::morla::surface::TouchEvent& e) override;
+  // Quitting the game from here keeps the play: see Save_beforeQuit.
+  bool ProcessEvent(const pivra::morla::ui::AppEvent& evt) override;
 
   void ChangeState(int state);
   void ChangeStep(int step);
@@ -408,6 +410,9 @@ class GameForm final : public SceneForm<GameForm> {
   void Proc_matchDayHour();
   // The immediate auto-save at the last moment of the month; a failure is logged.
   void Save_monthEnd(int timeBefore, int timeAfter);
+  // The slot's automatic save, as at a month's end, when the player quits while the town is the
+  // screen; a quit during a match leaves the saves as they are.
+  void Save_beforeQuit();
 };
 
 }  // namespace quilmar::form
