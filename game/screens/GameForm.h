@@ -266,6 +266,10 @@ class GameForm final : public SceneForm<GameForm> {
   void SetScale(int scale);
   // The zoom of a pinch value: 100 to 140 all give 100.
   static int PinchToScale(int pinch);
+  // One press of a zoom key or one notch of the wheel is one step of the zoom; holding the key
+  // goes on as a pinch.
+  static constexpr int ZOOM_KEY_STEP = 25;
+  void Zoom_byStep();
   void Update_state_chaseChara();
   void Update_state_chaseTenant();
 
