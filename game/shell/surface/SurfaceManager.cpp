@@ -108,6 +108,9 @@ void SurfaceManager::AdjustSurfaceLayout() {
   const float padScale = app->GetScaleRatio(true) * 240 / 100 * 100 / 320;
   const int viewW = view.GetWidth(), viewH = view.GetHeight();
   const int padW = pad.GetWidth(), padH = pad.GetHeight();
+  // The scale follows the window: a window made smaller or larger lays everything out anew.
+  view.SetScaleRatio(viewScale);
+  pad.SetScaleRatio(padScale);
 
   const int side240 = Scaled(viewScale, 240);
   view.SetSize(side240, side240);
