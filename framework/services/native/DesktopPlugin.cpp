@@ -1,7 +1,5 @@
 #include "framework/services/native/DesktopPlugin.h"
 
-#include <cmath>
-
 #include "framework/app/host/Overlay.h"
 #include "framework/app/host/Prompt.h"
 #include "framework/app/panel/Components.h"
@@ -75,10 +73,8 @@ float DesktopPlugin::GetScaleRatio(int width, int height, int extraWidth, int ex
   const auto percent = [](int room, int size) {
     return static_cast<float>(room) * 100 / static_cast<float>(size);
   };
-  const float fits = std::min(percent(GetAppWidth() + extraWidth, width),
-                              percent(GetAppHeight() + extraHeight, height));
-  // Pixel art stays sharp at whole multiples: the largest that fits, as the window opens at.
-  return fits < 100 ? fits : std::floor(fits / 100) * 100;
+  return std::min(percent(GetAppWidth() + extraWidth, width),
+                  percent(GetAppHeight() + extraHeight, height));
 }
 
 Array<int> DesktopPlugin::GetBatteryInfo() {
