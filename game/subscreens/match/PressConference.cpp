@@ -341,7 +341,7 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
     }
   } else if (st >= PC_FRIEND_UP) {
     const int add = f.workI_[WORKI_PC_ADD_FRIENDPOINT];
-    Text(g, f.LT("友好度") + f.LT(add < 0 ? "が減少しました…" : "が上昇しました!"), 120, 136,
+    Text(g, f.LT(add < 0 ? "<0>が減少しました…" : "<0>が上昇しました!", f.LT("友好度")), 120, 136,
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 180);
     const int n = s.theirs.Size();
     const int extra = n == 1 ? 10 : n == 2 ? 5 : 0;
