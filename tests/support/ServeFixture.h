@@ -18,11 +18,13 @@ namespace test {
 //   settings: service.url = serve.Url()  // "http://127.0.0.1:PORT/"
 //   serve.store().FindPlayer(...)        // assertions on what arrived
 //   serve.Fault({.kind = serve::Fault::Kind::Ng, .script = "login.php", .code = 2});
+//   serve.Server().Arrived("get_score.php") // requests of a script so far
 //   serve.Stop(); serve.Start();         // a restart keeps the store (the port changes)
 //
 // As a child process, for a kill: StartProcess() runs the real program on the same store file;
 // Kill() ends it with SIGKILL; OpenStore() reads the file afterwards. Faults are then asked for
-// over the loopback-only admin requests ("/_serve/fault?kind=ng&script=...", "/_serve/clear").
+// over the loopback-only admin requests: "/_serve/fault?kind=K&script=S&times=N&code=C&message=M
+// &ms=T" with K one of ng, empty, onebyte, negative, close, stall, status; "/_serve/clear".
 //
 // Nothing is logged unless QUILMAR_SERVE_LOG is set in the environment (then to stderr).
 class ServeFixture {

@@ -1,63 +1,9 @@
 #include "tools/serve/Scripts.h"
 
 #include <charconv>
-#include <unordered_map>
 
 namespace serve {
 namespace {
-
-std::string Get(const Params& params, const char* name) {
-  const auto it = params.find(name);
-  return it == params.end() ? std::string() : it->second;
-}
-
-bool Has(const Params& params, const char* name) { return params.count(name) > 0; }
-
-std::optional<std::int64_t> ParseInt(std::string_view text) {
-  std::int64_t value = 0;
-  const auto* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || at != end || text.empty()) return std::nullopt;
-  return value;
-}
-
-// A name that a peer gives for something stored: no path, no parent, no control characters.
-bool SafeName(std::string_view name) {
-  if (name.empty() || name.size() > 200) return false;
-  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
-      name.find("..") != std::string_view::npos) {
-    return false;
-  }
-  for (const char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-  }
-  return true;
-}
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const auto at = text.find(separator, start);
-    parts.emplace_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-    if (at == std::string_view::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
-
-// A player named by "userid" who exists; none (and the error reply in `error`) otherwise.
-std::optional<Player> NamedPlayer(Server& server, const Call& call, Reply& error) {
-  const std::string userId = Get(call.params, "userid");
-  if (userId.empty()) {
-    error = Ng(5, "userid");
-    return std::nullopt;
-  }
-  auto player = server.store().FindPlayer(userId);
-  if (!player) error = Ng(6, "userid");
-  return player;
-}
-
 Reply Login(Server& server, const Call& call) {
   auto draw = [](void* self) { return static_cast<Server*>(self)->Draw(); };
   const std::int64_t now = server.NowMs();
@@ -160,6 +106,102 @@ Reply Batch(Server& server, const Call& call) {
 
 }  // namespace
 
+std::string Get(const Params& params, const char* name) {
+  const auto it = params.find(name);
+  return it == params.end() ? std::string() : it->second;
+}
+
+bool Has(const Params& params, const char* name) { return params.count(name) > 0; }
+
+std::optional<std::int64_t> ParseInt(std::string_view text) {
+  std::int64_t value = 0;
+  const auto* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+bool SafeName(std::string_view name) {
+  if (name.empty() || name.size() > 200) return false;
+  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
+      name.find("..") != std::string_view::npos) {
+    return false;
+  }
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const auto at = text.find(separator, start);
+    parts.emplace_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+    if (at == std::string_view::npos) break;
+    start = at + 1;
+  }
+  return parts;
+}
+
+std::string Trim(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && static_cast<unsigned char>(text[begin]) <= 0x20) ++begin;
+  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 0x20) --end;
+  return std::string(text.substr(begin, end - begin));
+}
+
+std::string HtmlEscape(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::optional<Player> NamedPlayer(Server& server, const Call& call, Reply& error) {
+  const std::string userId = Get(call.params, "userid");
+  if (userId.empty()) {
+    error = Ng(5, "userid");
+    return std::nullopt;
+  }
+  auto player = server.store().FindPlayer(userId);
+  if (!player) error = Ng(6, "userid");
+  return player;
+}
+
+std::string RandomCode(Server& server, std::string_view alphabet, int count) {
+  std::string code;
+  for (int i = 0; i < count; ++i) code.push_back(alphabet[server.Draw() % alphabet.size()]);
+  return code;
+}
+
+Reply Bare(std::string body) {
+  Reply reply;
+  reply.body = std::move(body);
+  return reply;
+}
+
+Reply Page(const std::string& title, const std::string& html) {
+  Reply reply;
+  reply.type = "text/html; charset=utf-8";
+  reply.body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + HtmlEscape(title) +
+               "</title><style>body{font-family:sans-serif;max-width:40em;margin:2em auto;"
+               "background:#1d1a2b;color:#f2ecd9}a{color:#ffd75e}table{border-collapse:collapse}"
+               "td,th{padding:.2em .8em;border-bottom:1px solid #5a5470}</style></head><body><h1>" +
+               HtmlEscape(title) + "</h1>\n" + html + "\n</body></html>\n";
+  return reply;
+}
+
 Reply Ok(std::string_view payload) {
   Reply reply;
   reply.body = "OK\n";
@@ -175,6 +217,12 @@ Reply Ng(int code, std::string_view message) {
 }
 
 std::optional<Reply> RunScript(Server& server, const Call& call) {
+  if (auto reply = RunAccountScript(server, call)) return reply;
+  if (auto reply = RunContentScript(server, call)) return reply;
+  // The rest are service scripts, whose queries always come scrambled.
+  if (!call.scrambled) return std::nullopt;
+  if (auto reply = RunFriendScript(server, call)) return reply;
+  if (auto reply = RunGameData(server, call)) return reply;
   const std::string& s = call.script;
   if (s == "login.php") return Login(server, call);
   if (s == "counter.php") return Counter(server, call, 0);
@@ -184,7 +232,6 @@ std::optional<Reply> RunScript(Server& server, const Call& call) {
   if (s == "batch.php") return Batch(server, call);
   if (s == "savedata.php") return SaveData(server, call);
   if (s == "server.php") return Ok();
-  if (s == "notification.php") return Ok();
   return std::nullopt;
 }
 

@@ -108,6 +108,12 @@ void Server::Wait() {
   if (thread_.joinable()) thread_.join();
 }
 
+std::uint64_t Server::Arrived(const std::string& script) {
+  std::lock_guard lock(mutex_);
+  const auto it = arrived_.find(script);
+  return it == arrived_.end() ? 0 : it->second;
+}
+
 void Server::InjectFault(const Fault& fault) {
   std::lock_guard lock(mutex_);
   faults_.push_back(fault);
@@ -163,7 +169,8 @@ Reply Server::Admin(const std::string& path, const Params& params, const std::st
     static const std::pair<const char*, Fault::Kind> kKinds[] = {
         {"ng", Fault::Kind::Ng},           {"empty", Fault::Kind::Empty},
         {"onebyte", Fault::Kind::OneByte}, {"negative", Fault::Kind::NegativePart},
-        {"close", Fault::Kind::Close},     {"stall", Fault::Kind::Stall}};
+        {"close", Fault::Kind::Close},     {"stall", Fault::Kind::Stall},
+        {"status", Fault::Kind::Status}};
     Fault fault;
     bool known = false;
     for (const auto& [name, kind] : kKinds) {
@@ -213,6 +220,8 @@ Reply Server::Answer(const std::string& method, const std::string& target, const
       case Fault::Kind::OneByte: return {200, "O", false};
       case Fault::Kind::NegativePart: return {200, "OK\n" + Int32Bytes(-1), false};
       case Fault::Kind::Close: return {200, "", true};
+      case Fault::Kind::Status:
+        return {fault->code, std::to_string(fault->code) + " " + fault->message, false};
       case Fault::Kind::Stall:
         if (!Sleep(fault->stallMs)) return {200, "", true};
         break;
@@ -253,6 +262,9 @@ Reply Server::Answer(const std::string& method, const std::string& target, const
     const auto text = Unscramble(scrambled->second, digest->second, options_.queryKey);
     if (!text) return Ng(3, "check sum");
     call.params = ToParams(SplitQuery(*text));
+    // Every query of the game carries its product id; without one the key was not ours.
+    if (!call.params.count("pid")) return Ng(3, "check sum");
+    call.scrambled = true;
   }
   // The plain tail ("hl", "log", "pkg", a queued request's "userid") fills what the scrambled
   // query lacks.
@@ -291,6 +303,10 @@ void Server::Handle(const httplib::Request& request, httplib::Response& response
     Log(std::string("error ") + error.what());
   }
   ++answered_;
+  {
+    std::lock_guard lock(mutex_);
+    ++arrived_[script];
+  }
   const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(
                       std::chrono::steady_clock::now() - start)
                       .count() /
@@ -326,7 +342,7 @@ void Server::Handle(const httplib::Request& request, httplib::Response& response
         [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
     return;
   }
-  response.set_content(reply.body, "application/octet-stream");
+  response.set_content(reply.body, reply.type.c_str());
 }
 
 }  // namespace serve

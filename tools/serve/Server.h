@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -49,6 +50,7 @@ struct Options {
   int appVersion = 100;                     // the latest version, as login and version.php give it
   int packageId = 0;                        // login's package id
   std::string loginArguments;               // login's seventh line; none when empty
+  int installBonus = 100;                   // the install bonus item's value
   bool admin = false;                   // answer the loopback-only fault requests under "/_serve/"
   std::ostream* log = nullptr;          // one line per request; none when null
   std::function<std::int64_t()> clock;  // ms since 1970; the system clock when empty
@@ -64,6 +66,7 @@ struct Fault {
     NegativePart,  // "OK\n" and a part length of -1
     Close,         // the connection closes before the promised body
     Stall,         // no answer for `stallMs` (until the server stops when 0), then the real one
+    Status,        // the HTTP status `code` (such as 404 or 500), with a text that names it
   } kind = Kind::Ng;
   std::string script;  // the script's file name, such as "login.php"; empty matches every request
   int times = 1;       // matching requests that get it; -1 for all
@@ -77,6 +80,7 @@ struct Reply {
   int status = 200;
   Bytes body;
   bool close = false;  // cut the connection after the headers
+  std::string type = "application/octet-stream";
 };
 
 class Server {
@@ -105,6 +109,9 @@ class Server {
   void ClearFaults();
   // Requests answered so far (any answer, faults included).
   std::uint64_t Answered() const { return answered_; }
+  // Requests that arrived for a script's file name (such as "get_score.php"), commands of
+  // batches not included.
+  std::uint64_t Arrived(const std::string& script);
 
   // The answer to one request, as the HTTP handler gives it; public for the batch script, which
   // answers its commands through it.
@@ -129,6 +136,7 @@ class Server {
   std::mutex mutex_;  // faults_, the random source, the log, stopping_
   std::condition_variable wake_;
   std::vector<Fault> faults_;
+  std::map<std::string, std::uint64_t> arrived_;
   bool stopping_ = false;
   std::atomic<std::uint64_t> answered_{0};
   std::function<std::uint64_t()> random_;

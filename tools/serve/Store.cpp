@@ -11,7 +11,8 @@ constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players (
   user_id TEXT PRIMARY KEY, friend_id TEXT NOT NULL UNIQUE, nickname TEXT NOT NULL DEFAULT '',
   country TEXT NOT NULL DEFAULT '', package TEXT NOT NULL DEFAULT '',
-  created INTEGER NOT NULL, last_login INTEGER NOT NULL);
+  created INTEGER NOT NULL, last_login INTEGER NOT NULL,
+  minutes INTEGER NOT NULL DEFAULT 0, updated INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS counters (
   kind INTEGER NOT NULL, user_id TEXT NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL,
   PRIMARY KEY (kind, user_id, name));
@@ -22,11 +23,68 @@ CREATE TABLE IF NOT EXISTS support_uploads (
   id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, user_id TEXT NOT NULL,
   file TEXT NOT NULL, idx INTEGER NOT NULL, data BLOB NOT NULL);
 CREATE TABLE IF NOT EXISTS support_saves (code TEXT PRIMARY KEY, data BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS friend_links (
+  from_user TEXT NOT NULL, to_user TEXT NOT NULL, state INTEGER NOT NULL, at INTEGER NOT NULL,
+  PRIMARY KEY (from_user, to_user));
+CREATE TABLE IF NOT EXISTS scores (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, mode TEXT NOT NULL,
+  score INTEGER NOT NULL, r TEXT NOT NULL, all_scores TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS app_list (
+  id INTEGER PRIMARY KEY CHECK (id = 1), date INTEGER NOT NULL, text TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS lineup_files (name TEXT PRIMARY KEY, data BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS langpacks (
+  file TEXT PRIMARY KEY, ver INTEGER NOT NULL, hash INTEGER NOT NULL, data BLOB NOT NULL,
+  at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS news (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, lang TEXT NOT NULL, image_name TEXT NOT NULL,
+  intro TEXT NOT NULL, banner_intro TEXT NOT NULL, url TEXT NOT NULL, image BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS migrations (
+  code TEXT PRIMARY KEY, user_id TEXT NOT NULL, data BLOB NOT NULL, state INTEGER NOT NULL,
+  created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS accounts (
+  object_id TEXT PRIMARY KEY, install_key TEXT NOT NULL UNIQUE, friend_id TEXT NOT NULL,
+  name TEXT NOT NULL, created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS account_migrations (
+  object_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, code TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS account_ranks (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, object_id TEXT NOT NULL, pid TEXT NOT NULL,
+  type TEXT NOT NULL, value INTEGER NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS onetime_codes (
+  code TEXT PRIMARY KEY, object_id TEXT NOT NULL, pid INTEGER NOT NULL, package TEXT NOT NULL,
+  created INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS bonuses (
+  object_id TEXT NOT NULL, pid INTEGER NOT NULL, at INTEGER NOT NULL,
+  PRIMARY KEY (object_id, pid));
+CREATE TABLE IF NOT EXISTS user_operations (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, mode TEXT NOT NULL,
+  other BLOB, country TEXT NOT NULL, package TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS push_tokens (
+  friend_id TEXT PRIMARY KEY, token TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS device_tokens (
+  token TEXT PRIMARY KEY, fields TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS push_messages (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, from_friend TEXT NOT NULL, to_friend TEXT NOT NULL,
+  key TEXT NOT NULL, text TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS gamedata_rows (
+  tbname TEXT NOT NULL, friend_id INTEGER NOT NULL, number INTEGER NOT NULL,
+  user_id INTEGER NOT NULL, pid INTEGER NOT NULL, PRIMARY KEY (tbname, friend_id, number));
+CREATE TABLE IF NOT EXISTS gamedata_values (
+  tbname TEXT NOT NULL, friend_id INTEGER NOT NULL, number INTEGER NOT NULL, name TEXT NOT NULL,
+  value BLOB, PRIMARY KEY (tbname, friend_id, number, name));
+CREATE TABLE IF NOT EXISTS collect_hits (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, query TEXT NOT NULL, body BLOB NOT NULL,
+  at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS cloud_data (account TEXT PRIMARY KEY, data BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY, value BLOB NOT NULL);
 )sql";
 
 // The tables of the schema above, the only names `RowCount` accepts.
-constexpr const char* kTables[] = {"players", "counters", "backups", "support_uploads",
-                                   "support_saves"};
+constexpr const char* kTables[] = {
+    "players",       "counters",      "backups",         "support_uploads",    "support_saves",
+    "friend_links",  "scores",        "app_list",        "lineup_files",       "langpacks",
+    "news",          "migrations",    "accounts",        "account_migrations", "account_ranks",
+    "onetime_codes", "bonuses",       "user_operations", "push_tokens",        "device_tokens",
+    "push_messages", "gamedata_rows", "gamedata_values", "collect_hits",       "cloud_data"};
 
 [[noreturn]] void Fail(sqlite3* db, const char* what) {
   throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
@@ -164,10 +222,11 @@ Player Store::Login(const std::string& userId, const std::string& country,
         return *known;
       }
     }
-    // Ten decimal digits, the first not 0, for both ids; drawn again until unused.
+    // Nine decimal digits, the first not 0, for both ids (the game keeps them in 32 bits); drawn
+    // again until unused.
     auto fresh = [&](const char* column) {
       for (;;) {
-        const std::string id = std::to_string(1000000000ULL + draw(source) % 9000000000ULL);
+        const std::string id = std::to_string(100000000ULL + draw(source) % 900000000ULL);
         const std::string sql = std::string("SELECT 1 FROM players WHERE ") + column + " = ?";
         if (Run(sql.c_str(), {Value::Text(id)}).empty()) return id;
       }
@@ -255,6 +314,35 @@ bool Store::DeleteSupportSave(const std::string& code) {
   std::lock_guard lock(mutex_);
   Run("DELETE FROM support_saves WHERE code = ?", {Value::Text(code)});
   return sqlite3_changes(db_) > 0;
+}
+
+void Store::PutAppList(std::int32_t date, const std::string& text) {
+  Run("INSERT INTO app_list (id, date, text) VALUES (1, ?, ?)"
+      " ON CONFLICT (id) DO UPDATE SET date = excluded.date, text = excluded.text",
+      {Value::Of(date), Value::Text(text)});
+}
+
+void Store::PutLineupFile(const std::string& name, const std::string& data) {
+  Run("INSERT INTO lineup_files (name, data) VALUES (?, ?)"
+      " ON CONFLICT (name) DO UPDATE SET data = excluded.data",
+      {Value::Text(name), Value::Blob(data)});
+}
+
+void Store::AddNews(const NewsItem& item) {
+  Run("INSERT INTO news (lang, image_name, intro, banner_intro, url, image)"
+      " VALUES (?, ?, ?, ?, ?, ?)",
+      {Value::Text(item.lang), Value::Text(item.imageName), Value::Text(item.intro),
+       Value::Text(item.bannerIntro), Value::Text(item.url), Value::Blob(item.image)});
+}
+
+std::string Store::Meta(const std::string& name, const std::function<std::string()>& make) {
+  return Transaction([&] {
+    const auto rows = Run("SELECT value FROM meta WHERE name = ?", {Value::Text(name)});
+    if (!rows.empty()) return rows[0][0].s;
+    std::string value = make();
+    Run("INSERT INTO meta (name, value) VALUES (?, ?)", {Value::Text(name), Value::Blob(value)});
+    return value;
+  });
 }
 
 std::int64_t Store::RowCount(const std::string& table) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,6 +35,15 @@ struct SupportUpload {
   std::string data;
 };
 
+struct NewsItem {
+  std::string lang;  // the language code as the game sends it ("enUS", "ja"); empty for all
+  std::string imageName;
+  std::string intro;
+  std::string bannerIntro;
+  std::string url;
+  std::string image;  // the banner's bytes, served by getImgData.php
+};
+
 // A value bound to a statement.
 struct Value {
   enum class Kind { Null, Int, Text, Blob } kind = Kind::Null;
@@ -58,21 +68,27 @@ class Store {
   // other use of the store. Throws std::runtime_error on an SQLite error.
   std::vector<Row> Run(const char* sql, const std::vector<Value>& values = {});
   // Runs `work` inside one transaction: committed when it returns, rolled back when it throws.
+  // A transaction inside another one joins it.
   template <class Work>
   auto Transaction(Work&& work) {
     std::lock_guard lock(mutex_);
-    Exec("BEGIN IMMEDIATE");
+    const bool outermost = depth_++ == 0;
+    struct Depth {
+      int& depth;
+      ~Depth() { --depth; }
+    } depth{depth_};
+    if (outermost) Exec("BEGIN IMMEDIATE");
     try {
       if constexpr (std::is_void_v<decltype(work())>) {
         work();
-        Exec("COMMIT");
+        if (outermost) Exec("COMMIT");
       } else {
         auto result = work();
-        Exec("COMMIT");
+        if (outermost) Exec("COMMIT");
         return result;
       }
     } catch (...) {
-      Exec("ROLLBACK");
+      if (outermost) Exec("ROLLBACK");
       throw;
     }
   }
@@ -101,6 +117,15 @@ class Store {
   std::optional<std::string> SupportSave(const std::string& code);
   bool DeleteSupportSave(const std::string& code);
 
+  // What the service hands out: the app list, the other-games files ("list.bin", "update.txt"
+  // and images), news.
+  void PutAppList(std::int32_t date, const std::string& text);
+  void PutLineupFile(const std::string& name, const std::string& data);
+  void AddNews(const NewsItem& item);
+
+  // A value of the store itself, made by `make` the first time it is asked for.
+  std::string Meta(const std::string& name, const std::function<std::string()>& make);
+
   // Rows of a table of the store's own schema; for assertions. Unknown names give -1.
   std::int64_t RowCount(const std::string& table);
 
@@ -111,6 +136,7 @@ class Store {
 
   sqlite3* db_ = nullptr;
   std::recursive_mutex mutex_;
+  int depth_ = 0;  // of nested transactions
 };
 
 }  // namespace serve

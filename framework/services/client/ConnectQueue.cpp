@@ -51,14 +51,13 @@ PivraBase::ConnectTask PivraBase::ConnectTask::Read(java::io::InputStream& strea
   task.count_ = StreamUtil::ReadByte(stream);
   task.dayMax_ = StreamUtil::ReadByte(stream);
   task.countMax_ = StreamUtil::ReadByte(stream);
-  task.serial_ = nextTaskSerial_++;
   return task;
 }
 
 void PivraBase::WriteConnectTasks(java::io::OutputStream& os) {
   std::vector<ConnectTask> tasks;
   {
-    const std::lock_guard lock(ExecuteConnectTask_Lock);
+    const std::lock_guard lock(connectTaskListLock_);
     tasks = connectTaskList_;
   }
   StreamUtil::WriteInt(os, static_cast<int>(tasks.size()));
@@ -73,7 +72,7 @@ void PivraBase::ReadConnectTasks(java::io::InputStream& stream) {
   }
   std::vector<ConnectTask> tasks;
   for (int i = 0; i < count; i++) tasks.push_back(ConnectTask::Read(stream));
-  const std::lock_guard lock(ExecuteConnectTask_Lock);
+  const std::lock_guard lock(connectTaskListLock_);
   connectTaskList_ = std::move(tasks);
 }
 
@@ -87,7 +86,7 @@ void PivraBase::ConnectAsync(const String& script, const Bytes& body, int attemp
   task.countMax_ = Limit(attempts);
   task.time_ = util::ClockTime::GetTime();
   task.serial_ = nextTaskSerial_++;
-  const std::lock_guard lock(client->ExecuteConnectTask_Lock);
+  const std::lock_guard lock(client->connectTaskListLock_);
   client->connectTaskList_.push_back(std::move(task));
 }
 
@@ -95,7 +94,7 @@ void PivraBase::ExecuteConnectTask() {
   if (!login_) return;
   // A run sends while it holds its lock. The UI thread never waits for one: a run under way
   // sends the queue anyway.
-  std::unique_lock run(connectTaskRunLock_, std::defer_lock);
+  std::unique_lock run(ExecuteConnectTask_Lock, std::defer_lock);
   if (ui::IApplication::CheckUiThread()) {
     if (!run.try_lock()) return;
   } else {
@@ -108,10 +107,13 @@ void PivraBase::ExecuteConnectTask() {
   while (true) {
     ConnectTask task;
     {
-      const std::lock_guard lock(ExecuteConnectTask_Lock);
+      const std::lock_guard lock(connectTaskListLock_);
       if (connectTaskList_.empty()) return;
-      connectTaskList_.front().count_++;
-      task = connectTaskList_.front();
+      ConnectTask& first = connectTaskList_.front();
+      // Tasks read from a record have no serial yet.
+      if (first.serial_ == 0) first.serial_ = nextTaskSerial_++;
+      first.count_++;
+      task = first;
     }
     String url = task.url_;
     if (!url.Contains("&userid=")) url = url + "&userid=" + GetUserId();
@@ -119,7 +121,7 @@ void PivraBase::ExecuteConnectTask() {
       HttpConnect(url, task.send_, true);
     } catch (const Exception&) {
       const bool closed = GetLastErrorCode() == ErrorCode::ERROR_MAINTENANCE;
-      const std::lock_guard lock(ExecuteConnectTask_Lock);
+      const std::lock_guard lock(connectTaskListLock_);
       // A queue read from a record meanwhile no longer has it.
       const auto at = find(task.serial_);
       if (at == connectTaskList_.end()) throw;
@@ -133,14 +135,14 @@ void PivraBase::ExecuteConnectTask() {
       if (WithinLimits(failed)) connectTaskList_.push_back(std::move(failed));
       throw;
     }
-    const std::lock_guard lock(ExecuteConnectTask_Lock);
+    const std::lock_guard lock(connectTaskListLock_);
     const auto at = find(task.serial_);
     if (at != connectTaskList_.end()) connectTaskList_.erase(at);
   }
 }
 
 int PivraBase::GetAsyncConnectNum() {
-  const std::lock_guard lock(ExecuteConnectTask_Lock);
+  const std::lock_guard lock(connectTaskListLock_);
   return static_cast<int>(connectTaskList_.size());
 }
 

@@ -12,6 +12,7 @@
 #include "framework/language/Pattern.h"
 #include "framework/services/client/GameAppli.h"
 #include "framework/services/http/Http.h"
+#include "framework/storage/masked/SecureNumber.h"
 #include "framework/storage/masked/SecureString.h"
 
 namespace java::lang {
@@ -23,6 +24,10 @@ class OutputStream;
 }  // namespace java::io
 
 namespace pivra::morla::system {
+
+namespace tapjoy::ui {
+class ITapjoy;
+}
 
 // The client of the maker's game service. A game derives its own from it; until then a placeholder
 // stands in, which is never logged in.
@@ -227,11 +232,11 @@ class PivraBase {
   void ExecuteConnectTask();
   // The queued requests, the one on its way among them.
   int GetAsyncConnectNum();
-  // Never fails.
-  static void ExecuteAsyncConnects();
   // The queue in its stored form: a count, then each task. Reading replaces the queue.
   void WriteConnectTasks(java::io::OutputStream& os);
   void ReadConnectTasks(java::io::InputStream& stream);
+  // Never fails.
+  static void ExecuteAsyncConnects();
 
   // ---- Batching
   // The saved requests of the last run; the preference that carries them to the next.
@@ -269,6 +274,162 @@ class PivraBase {
   // How long the backup thread waits after a failure, by the failures before it.
   static int64_t BackupRetryWait(int failedBefore);
   bool IsBackupRunning() const { return backupRunning_; }
+
+  // ---- The service record, the flag word and the app list
+  // Bits 0 to 15 of the flag word belong to the installation and travel in the service record;
+  // bits 16 to 31 belong to the current game and travel in its save.
+  bool Check(int bits) const { return (flag_.Get() & bits) != 0; }
+  void On(int bits) { flag_ = flag_.Get() | bits; }
+  void Off(int bits) { flag_ = flag_.Get() & ~bits; }
+  bool IsInit() const { return init_; }
+  int GetStartCount() const { return startCount_; }
+  int GetAppliVersion() const { return appliVersion_; }
+  // Identity, start count, system flags, counters and the queue; empty before the start-up.
+  Bytes Write();
+  // Null or empty changes nothing; a damaged record raises the stream's error, and what was read
+  // before it stays.
+  void Load(const Bytes& data);
+  Bytes WriteGame();
+  void LoadGame(const Bytes& data);
+  void NewGame(int take);
+  // The offerwall, when the game has registered one.
+  Ptr<tapjoy::ui::ITapjoy> GetTapjoy();
+  static inline std::atomic<tapjoy::ui::ITapjoy*> tapjoy_ = nullptr;
+  // A newer list than the one of `localDate`, or null.
+  Bytes ConnectAppList(int localDate);
+  // The start-up's step that fetches a newer app list and keeps it; never fails.
+  void UpdateAppList();
+  // Ends in "/"; empty while the settings name no common server.
+  String GetCommonServer();
+  // The common server of the public and of the development service, from the settings.
+  static String COM_PUB();
+  static String COM_DEV();
+  // The backup server of the public and of the development service, from the settings.
+  static String SAVE_PUB();
+  static String SAVE_DEV();
+  // A script of the common server; fails before anything is sent while there is none, as the
+  // address would otherwise name a script of the service's host.
+  String CommonAddress(const String& script);
+
+  virtual void OnLoad(java::io::InputStream& /*stream*/) {}
+  virtual void OnWrite(java::io::OutputStream& /*stream*/) {}
+  virtual void OnNewGame(int /*take*/) {}
+  virtual void OnLoadGame(java::io::InputStream& /*stream*/) {}
+  virtual void OnWriteGame(java::io::OutputStream& /*stream*/) {}
+
+  // ---- Scores, ranking, the other games, time and version
+  // Each gives the first block of the reply, or null offline.
+  static Bytes ConnectRegistScore(const String& m, const String& s, const String& r,
+                                  const String& all);
+  static Bytes ConnectGetScore(const String& m);
+  static Bytes ConnectRanking(const String& m, const String& r, const String& p);
+  // Every block of the reply; null when there is none, or while lineup updates are off.
+  Array<Bytes> ConnectLineupList(const String& time);
+  Array<Bytes> ConnectLineupImage(const String& files);
+  // The latest version of the game, as text; "100" offline.
+  String CgiVersion();
+  void ConnectVersion();
+
+  // ---- Moving a save to another device, language packs and messages to friends
+  static constexpr int MIGRATION_NONE = -1;
+  static constexpr int MIGRATION_START = 0;
+  static constexpr int MIGRATION_COMPLETE = 1;
+  // Uploads the data and gives the code that fetches it; null offline.
+  static String ConnectMigrationStart(const Bytes& data);
+  static Bytes ConnectMigrationRead(const String& pw);
+  static int ConnectMigrationComplete(const String& pw);
+  static int ConnectMigrationCancel(const String& pw);
+  static int ConnectMigrationState(const String& pw);
+  // Seconds left on the code, or -1.
+  static int64_t ConnectMigrationCheck(const String& pw, int backUserid);
+  // The data behind "ZIP", expanded; anything else unchanged.
+  static Bytes Expand(const Bytes& data);
+  static void ConnectNotificationSend(const String& friendId, const String& text,
+                                      const String& key);
+  static bool ConnectLangPackCheck(const String& file, int ver, int hash);
+  static void ConnectLangPackSet(const String& file, int ver, int hash, const String& data);
+  static void ConnectLangPackWeb(const String& file, const String& copyFile);
+  static Array<Bytes> ConnectLangPackLib();
+  static Array<Bytes> ConnectLangPackLib(const String& fromLang, const String& toLang);
+
+  // ---- Support transfer
+  struct SpProgress {
+    std::atomic<int> Value = 0;
+  };
+  static constexpr int SP_PIECE = 1'048'576;
+  // No save of the game comes near this many bytes: a larger size from the server is a damaged
+  // answer, and nothing is set aside for it.
+  static constexpr int64_t SP_SIZE_MAX = 64 * 1024 * 1024;
+  // The support script, with the product id; empty while no support host is set.
+  static String URL_SP();
+  static void SpOut(const Bytes& data, const String& name, const String& information,
+                    const Exception* error) {
+    SpOut(nullptr, data, name, information, error);
+  }
+  static void SpOut(SpProgress* progress, const Bytes& data, const String& name,
+                    const String& information, const Exception* error);
+  static Bytes SpIn(const String& code) { return SpIn(nullptr, code); }
+  static Bytes SpIn(SpProgress* progress, const String& code);
+  // The description, then the data in pieces.
+  static Array<SpTask> MakeSendDataTask(const Bytes& data, const String& information,
+                                        const Exception* error);
+  // The upload's stamp of a moment: year.MM.dd_HH.mm.ss in local time.
+  static String SpStamp(int64_t millis);
+
+  // ---- Start-up
+  // One step of the start: its share of the progress is its weight, and within it the tasks done.
+  class StartProcess {
+   public:
+    StartProcess(const String& name, int taskCount) : StartProcess(name, taskCount, taskCount) {}
+    StartProcess(const String& name, int taskCount, int weight)
+        : Name(name), Weight(weight), TaskCount(taskCount) {}
+    const String Name;
+    const int Weight;
+    std::atomic<int> TaskIndex = 0;
+    const int TaskCount;
+  };
+
+  static constexpr const char* PREF_RESET = "_lb_reset";
+
+  // Chooses the host, loads the saved record and counts the boot; once until Reboot.
+  void Init(int version, const String& developHost, const String& publicHost, const Bytes& saved,
+            int networkLevel);
+  // Runs the start steps left, on a worker: a failed step is run again by the next Start.
+  void Start();
+  void AddStartProcess(const String& name) { AddStartProcess(name, 1, 1); }
+  void AddStartProcess(const String& name, int taskCount) {
+    AddStartProcess(name, taskCount, taskCount);
+  }
+  void AddStartProcess(const String& name, int taskCount, int weight);
+  // 0 to 100.
+  int GetStartProgress();
+  // Both only ever raise the progress.
+  void SetOnStartProgress(int progress);
+  void SetSystemStartProgress(int progress);
+  // The start step running now when it has this name, else null.
+  Ptr<StartProcess> CurrentStartProcess(const String& name);
+  // Starts over as the given user, with a fresh record.
+  void Restart() { Restart(""); }
+  void Restart(const String& userId);
+  // Asks the next Init to ignore the saved record.
+  void Reset();
+  void Reboot() { init_ = false; }
+
+  // Ids as numbers; an empty id does not parse.
+  int GetUserIdInt() const;
+  int GetFriendIdInt() const;
+  bool CheckFriendId() const { return !friendId_.IsNullOrEmpty(); }
+  bool CheckNetUserId() const { return !netUserId_.IsNullOrEmpty(); }
+  int GetNetUserIdInt() const;
+
+  // The game's hooks into the start.
+  virtual void OnInit() {}
+  virtual void OnStart() {}
+  virtual void OnStart(const String& /*name*/) {}
+  virtual bool HandleActivityResult(int /*requestCode*/, int /*resultCode*/,
+                                    const String& /*data*/) {
+    return false;
+  }
 
   // The game's own client.
   static inline Ptr<PivraBase> instance_;
@@ -322,12 +483,12 @@ class PivraBase {
   std::vector<AccessCount> userCounter_;
   std::map<String, int> cgiLogLevel_;
 
-  // The queue's lock is held only to change or read the list, never during a request, so that the
-  // UI thread can count, queue or save while a run waits for its reply. Runs take a lock of
-  // their own, one at a time.
-  std::mutex ExecuteConnectTask_Lock;
+  // One run of the queue at a time, held for the whole run. The list has a lock of its own, held
+  // only to change or read it and never during a request, so that the UI thread can count, queue
+  // or save while a run waits for its reply.
+  java::lang::JLock ExecuteConnectTask_Lock;
+  std::mutex connectTaskListLock_;
   std::vector<ConnectTask> connectTaskList_;
-  java::lang::JLock connectTaskRunLock_;
   static inline std::atomic<uint64_t> nextTaskSerial_ = 1;
   std::mutex connectsLock_;
   std::vector<ConnectObject*> connects_;
@@ -338,6 +499,23 @@ class PivraBase {
   Ref<java::lang::JThread> thBackupThread_;
   std::atomic<bool> backupRunning_ = false;
   int failedBackupCount_ = 0;
+
+  // ---- The service record
+  bool init_ = false;
+  int startCount_ = 0;
+  util::SecureInt flag_ = 0;
+  String COMMON_SERVER = nullptr;
+
+  // ---- Start-up
+  util::SecureString pubHost_ = nullptr;
+  String publicHost_;
+  String developHost_;
+  // The system's progress and the game's, 0 to 100 each.
+  std::atomic<int> prgStart_[2] = {0, 0};
+  std::atomic<int> processNow_ = 0;
+  // Made by Init, and only read while the start runs.
+  Vector<Ref<StartProcess>> processList_;
+  bool processProgressOn_ = false;
 
  private:
   // The key that scrambles every query, shared with the server.

@@ -320,6 +320,8 @@ Array<String> PivraBase::CgiLogin(const String& userId, const String& country, c
 }
 
 bool PivraBase::ConnectLogin(bool enforce, bool retry) {
+  // The start's login step shows how far the login came.
+  const Ptr<StartProcess> step = CurrentStartProcess("login");
   if (!OfflineMode()) {
     const bool retryBefore = io::Http::IsRetryEnable;
     if (retry) io::Http::IsRetryEnable = true;
@@ -353,11 +355,15 @@ bool PivraBase::ConnectLogin(bool enforce, bool retry) {
     friendId_ = friendId;
     pkgId_ = pkgId;
     util::ClockTime::SetTime(time, LOGIN_PRECISION_MS);
+    SetSystemStartProgress(25);
+    if (step) step->TaskIndex = 1;
   }
   if (accountType_ == -1) accountType_ = IsDebug() ? 0 : 1;
   Save();
   login_ = true;
   if (!OfflineMode()) Connect(nullptr, nullptr, false, true);
+  SetSystemStartProgress(50);
+  if (step) step->TaskIndex = 2;
   return true;
 }
 

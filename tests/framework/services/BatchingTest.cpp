@@ -11,6 +11,7 @@
 #include "framework/storage/stream/StreamUtil.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ScriptedHttp.h"
+#include "tests/support/TestService.h"
 
 namespace test {
 namespace {
@@ -20,13 +21,8 @@ using pivra::morla::io::Prefbox;
 using pivra::morla::system::PivraBase;
 using pivra::morla::util::StreamUtil;
 
-class Service final : public PivraBase {
+class Service final : public TestService {
  public:
-  Service() { instance_ = this; }
-  void Save() override {}
-  void SaveAll() override {}
-  using PivraBase::SetHost;
-  void SetUser(const String& id) { userId_ = id; }
   static std::vector<String> Decisions() { return connectBatchingCgi_; }
 };
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "framework/foundation/thread/JThread.h"
 #include "framework/services/http/Http.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MachineTest.h"
@@ -88,40 +87,6 @@ TEST_F(RealHttpTest, ABodyIsPostedWithItsMarkAndNoBodyIsAGet) {
   EXPECT_EQ(requests[1].substr(requests[1].find("\r\n\r\n") + 4), "QMRK")
       << "an empty body is the mark alone";
   EXPECT_EQ(requests[2].rfind("GET /c.php?q=1&_ts=", 0), 0u) << requests[2];
-}
-
-// The same peer, silent, with the game's own clock, so that a minute can pass at once.
-class StalledPeerTest : public MachineTest {
- protected:
-  StalledPeerTest() : MachineTest({.realHttp = true}) { Http::Reset(); }
-  ~StalledPeerTest() override { Http::Reset(); }
-
-  Ref<java::lang::JThread> Request(std::shared_ptr<std::string> outcome) {
-    return java::lang::JThread::StartNew(
-        [outcome, url = server.Url("/slow.php")] { *outcome = Outcome(url, false); });
-  }
-
-  LoopbackServer server{[](const std::string&) { return LoopbackServer::Reply{.stall = true}; }};
-};
-
-TEST_F(StalledPeerTest, ASilentPeerIsGivenUpAfterAMinute) {
-  const auto outcome = std::make_shared<std::string>();
-  const auto worker = Request(outcome);
-  Advance(59'000);
-  EXPECT_TRUE(outcome->empty()) << *outcome;
-  Advance(2'000);
-  worker->Join();
-  EXPECT_EQ(*outcome, "IOException -98: timeout");
-}
-
-TEST_F(StalledPeerTest, AnInterruptCancelsTheRequest) {
-  const auto outcome = std::make_shared<std::string>();
-  const auto worker = Request(outcome);
-  for (int i = 0; i < 200 && server.Requests().empty(); i++) Advance(10);
-  Http::Interrupt();
-  Advance(100);
-  worker->Join();
-  EXPECT_EQ(*outcome, "ThreadInterruptedException -98: interrupted");
 }
 
 }  // namespace

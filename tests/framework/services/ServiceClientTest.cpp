@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ScriptedHttp.h"
+#include "tests/support/TestService.h"
 
 namespace test {
 namespace {
@@ -23,14 +24,8 @@ using pivra::morla::io::Http;
 using pivra::morla::system::PivraBase;
 using pivra::morla::ui::IApplication;
 
-class Service final : public PivraBase {
+class Service final : public TestService {
  public:
-  Service() { instance_ = this; }
-  void Save() override { saves++; }
-  void SaveAll() override {}
-  using PivraBase::SetHost;
-  void SetUser(const String& id) { userId_ = id; }
-  void SetNetworkLevel(int level) { networkLevel_ = level; }
   void OnPreConnection(String& url, Bytes& body) override {
     if (!loginBody.empty()) {
       url = url + "&token=t1";
@@ -42,7 +37,17 @@ class Service final : public PivraBase {
         url.Utf8() + "|" + (body ? "body" : "none") + "|" + std::string(reply.begin(), reply.end());
   }
 
-  int saves = 0;
+  // The queue as the service record stores it, and read back into this client.
+  Bytes SavedQueue() {
+    java::io::ByteArrayOutputStream os;
+    WriteConnectTasks(os);
+    return os.ToByteArray();
+  }
+  void RestoreQueue(const Bytes& saved) {
+    java::io::ByteArrayInputStream stream(saved);
+    ReadConnectTasks(stream);
+  }
+
   std::string loginBody;
   std::string seen;
 };
@@ -268,15 +273,15 @@ TEST_F(ServiceClientTest, TheQueueIsCountedFilledAndSavedWhileARunWaitsForItsRep
   const int64_t before = machine.clock().UtcMillis();
   EXPECT_EQ(client.GetAsyncConnectNum(), 2) << "the one on its way is still queued";
   PivraBase::ConnectAsync("later.php", nullptr);
-  java::io::ByteArrayOutputStream saved;
-  client.WriteConnectTasks(saved);
+  const Bytes saved = client.SavedQueue();
+  PivraBase::ExecuteAsyncConnects();  // the UI thread leaves the queue to the run under way
   EXPECT_EQ(machine.clock().UtcMillis(), before) << "nobody waited for the reply";
+  EXPECT_EQ(server->requests.size(), 1u);
 
-  // A save made meanwhile holds the request on its way, its try counted.
+  // A save made meanwhile holds the request on its way.
   Service restored;
   PivraBase::instance_ = &client;
-  java::io::ByteArrayInputStream stream(saved.ToByteArray());
-  restored.ReadConnectTasks(stream);
+  restored.RestoreQueue(saved);
   EXPECT_EQ(restored.GetAsyncConnectNum(), 3);
 
   Advance(61'000);
@@ -291,31 +296,42 @@ TEST_F(ServiceClientTest, TheQueueIsCountedFilledAndSavedWhileARunWaitsForItsRep
   EXPECT_EQ(client.GetAsyncConnectNum(), 0) << "slow.php had used both of its tries";
 }
 
-TEST_F(ServiceClientTest, AStoredQueueKeepsItsTasksAndRefusesADamagedCount) {
+TEST_F(ServiceClientTest, AStoredTaskKeepsItsBodyLimitsAndTries) {
   client.SetHost("svc.test");
+  client.login_ = true;
   PivraBase::ConnectAsync("keep.php", Bytes::CopyOf(std::string("data")), 500, 3);
-  PivraBase::ConnectAsync("open.php", nullptr, -1, -1);
-  java::io::ByteArrayOutputStream saved;
-  client.WriteConnectTasks(saved);
-  const Bytes bytes = saved.ToByteArray();
+  PivraBase::ExecuteAsyncConnects();  // nothing scripted: the first try fails
+  const Bytes saved = client.SavedQueue();
 
   Service restored;
-  java::io::ByteArrayInputStream stream(bytes);
-  restored.ReadConnectTasks(stream);
+  PivraBase::instance_ = &client;
+  restored.RestoreQueue(saved);
   restored.login_ = true;
-  server->answers = {{.body = "OK"}, {.body = "OK"}};
-  restored.ExecuteConnectTask();
-  ASSERT_EQ(server->requests.size(), 2u);
-  EXPECT_NE(Sent(0).find("/cgi/keep.php?"), std::string::npos);
-  EXPECT_EQ(server->Body(0), "data");
-  EXPECT_NE(Sent(1).find("/cgi/open.php?"), std::string::npos);
-  EXPECT_FALSE(server->requests[1].body.has_value()) << "absent stays absent";
+  const auto run = [&] { EXPECT_THROW(restored.ExecuteConnectTask(), Exception); };
+  // It had 1 of its 100 tries; the 100th failure drops it.
+  for (int i = 0; i < 98; i++) run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 1);
+  run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 0);
+  ASSERT_EQ(server->requests.size(), 100u);
+  EXPECT_EQ(server->Body(1), "data");
+  EXPECT_NE(Sent(99).find("/cgi/keep.php?"), std::string::npos);
+
+  // Three days is the other limit, for keep.php as for one without a limit of tries.
+  PivraBase::ConnectAsync("late.php", nullptr, -1, 3);
+  restored.RestoreQueue(client.SavedQueue());
+  Advance(3 * 86'400'000LL - 1);
+  run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 2) << "not yet three whole days";
+  Advance(1);
+  run();
+  run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 0);
 
   // The count comes first: one larger than what follows could hold is refused.
-  Bytes damaged = Bytes::CopyOf(bytes);
+  Bytes damaged = Bytes::CopyOf(saved);
   damaged[0] = 0x7f;
-  java::io::ByteArrayInputStream bad(damaged);
-  EXPECT_THROW(restored.ReadConnectTasks(bad), FormatException);
+  EXPECT_THROW(restored.RestoreQueue(damaged), FormatException);
 }
 
 TEST_F(ServiceClientTest, AThreadWithItsOwnConnectionReadsItsOwnFailure) {

@@ -21,7 +21,8 @@ TEST(ServeLoad, EightClientsAThousandMixedRequests) {
   test::ServeFixture serve;
   serve.Start();
   constexpr int kClients = 8;
-  constexpr int kEach = 125;
+  constexpr int kEach = 125;  // the login, then 124 of six kinds by turns
+  constexpr int kKinds = 6;
   std::atomic<int> failures{0};
   std::vector<std::string> users(kClients);
   std::vector<std::thread> clients;
@@ -29,21 +30,39 @@ TEST(ServeLoad, EightClientsAThousandMixedRequests) {
     clients.emplace_back([&, c] {
       Requests requests(serve.Port(), serve.Options());
       users[c] = Login(requests);
+      const std::string& user = users[c];
       for (int i = 1; i < kEach; ++i) {
         Requests::Answer answer;
-        switch (i % 4) {
+        switch (i % kKinds) {
           case 0:
-            answer = requests.Call("counter.php", {{"values", "boot+1"}, {"userid", users[c]}});
+            answer = requests.Call("counter.php", {{"values", "boot+1"}, {"userid", user}});
             break;
           case 1:
-            answer = requests.Call("/cgi/savedata.php", {{"mode", "set"}, {"userid", users[c]}},
+            answer = requests.Call("/cgi/savedata.php", {{"mode", "set"}, {"userid", user}},
                                    "backup " + std::to_string(i));
             break;
           case 2: answer = requests.Call("time.php", {}); break;
           case 3:
-            answer =
-                requests.Call("user_counter.php", {{"values", "bouts+2"}, {"userid", users[c]}});
+            answer = requests.Call("user_counter.php", {{"values", "bouts+2"}, {"userid", user}});
             break;
+          case 4:
+            answer = requests.Post("/Wq3kZ9nE/save.php?pid=1&ver=127&file=save&index=" +
+                                       std::to_string(i) + "&date=(x)&uid=" + user,
+                                   requests.Marked("piece " + std::to_string(i)));
+            break;
+          case 5: {
+            std::string body;
+            serve::PutInt32(body, 1);
+            serve::PutString(body, "http://127.0.0.1:1" +
+                                       requests.Target("counter.php", {{"values", "batched+1"},
+                                                                       {"userid", user}}));
+            serve::PutString(body, std::nullopt);
+            answer = requests.Call("batch.php", {{"userid", user}}, body);
+            std::string part;
+            serve::PutString(part, std::string("OK\n"));
+            if (answer.body != "OK\n" + part) ++failures;
+            break;
+          }
         }
         if (!answer.transported || answer.status != 200 || answer.body.rfind("OK\n", 0) != 0) {
           ++failures;
@@ -53,13 +72,16 @@ TEST(ServeLoad, EightClientsAThousandMixedRequests) {
   }
   for (auto& client : clients) client.join();
   EXPECT_EQ(failures, 0);
+  int of[kKinds] = {};
+  for (int i = 1; i < kEach; ++i) ++of[i % kKinds];
   EXPECT_EQ(serve.store().RowCount("players"), kClients);
+  EXPECT_EQ(serve.store().RowCount("support_uploads"), kClients * of[4]);
   for (const auto& user : users) {
     ASSERT_FALSE(user.empty());
-    // Of i = 1..124: 31 each of i % 4 == 0 and 3, and 31 backups.
-    EXPECT_EQ(serve.store().Count(0, user, "boot"), 31);
-    EXPECT_EQ(serve.store().Count(1, user, "bouts"), 62);
-    EXPECT_EQ(serve.store().Backups(user).size(), 31u);
+    EXPECT_EQ(serve.store().Count(0, user, "boot"), of[0]);
+    EXPECT_EQ(serve.store().Backups(user).size(), static_cast<std::size_t>(of[1]));
+    EXPECT_EQ(serve.store().Count(1, user, "bouts"), 2 * of[3]);
+    EXPECT_EQ(serve.store().Count(0, user, "batched"), of[5]);
   }
   EXPECT_EQ(serve.Server().Answered(), static_cast<std::uint64_t>(kClients * kEach));
 }

@@ -33,8 +33,14 @@ class Requests {
   // The target of a service script, as the client builds it.
   std::string Target(const std::string& script, const Query& query,
                      const std::optional<std::string>& body = std::nullopt) const {
+    // The caller's parameters, then the common ones that it lacks, as the game adds them.
     std::string text;
     for (const auto& [name, value] : query) text += "&" + name + "=" + serve::PercentEncode(value);
+    for (const auto& [name, value] : Query{{"pid", "1"}, {"ver", "100"}, {"pkg", "quilmar.test"}}) {
+      if (text.find("&" + name + "=") == std::string::npos) {
+        text += "&" + name + "=" + serve::PercentEncode(value);
+      }
+    }
     std::string target = script.rfind("/", 0) == 0 ? script : "/android/tp1/cgi/" + script;
     target += "?";
     if (!text.empty()) {

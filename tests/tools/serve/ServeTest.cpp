@@ -2,6 +2,8 @@
 // refuses, and the faults a test can ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/ServeFixture.h"
@@ -46,8 +48,8 @@ TEST_F(ServeTest, LoginMakesAPlayerAndKnowsItAgain) {
   ASSERT_EQ(first.size(), 6u);
   EXPECT_EQ(first[0], "100");
   EXPECT_EQ(first[1], "1767268800000");
-  EXPECT_EQ(first[2].size(), 10u);
-  EXPECT_EQ(first[3].size(), 10u);
+  EXPECT_EQ(first[2].size(), 9u);
+  EXPECT_EQ(first[3].size(), 9u);
   EXPECT_EQ(first[4], "0");
   const auto stored = serve_.store().FindPlayer(first[2]);
   ASSERT_TRUE(stored);
@@ -61,6 +63,8 @@ TEST_F(ServeTest, LoginMakesAPlayerAndKnowsItAgain) {
   EXPECT_EQ(again[3], first[3]);
   EXPECT_EQ(serve_.store().RowCount("players"), 1);
   EXPECT_EQ(serve_.store().FindPlayer(first[2])->country, "JP");
+  EXPECT_EQ(serve_.Server().Arrived("login.php"), 2u);
+  EXPECT_EQ(serve_.Server().Arrived("get_score.php"), 0u);
 }
 
 TEST_F(ServeTest, CountersAddUpPerPlayer) {
@@ -256,6 +260,9 @@ TEST_F(ServeTest, FaultsOnDemand) {
       {{.kind = Kind::OneByte, .script = "time.php"}, true, "O"},
       {{.kind = Kind::NegativePart, .script = "time.php"}, true, negative},
       {{.kind = Kind::Close, .script = "time.php"}, false, ""},
+      {{.kind = Kind::Status, .script = "time.php", .code = 404, .message = "Not Found"},
+       true,
+       "404 Not Found"},
   };
   for (const Case& c : cases) {
     serve_.Fault(c.fault);
@@ -265,6 +272,7 @@ TEST_F(ServeTest, FaultsOnDemand) {
     EXPECT_EQ(answer.transported, c.transported) << static_cast<int>(c.fault.kind);
     if (c.transported) {
       EXPECT_EQ(answer.body, c.body) << static_cast<int>(c.fault.kind);
+      EXPECT_EQ(answer.status, c.fault.kind == Kind::Status ? 404 : 200);
     }
     // Once only, by default.
     EXPECT_EQ(requests_->Call("time.php", {}).body, "OK\n1767268800000");
@@ -294,6 +302,70 @@ TEST_F(ServeTest, TheStoreOutlivesARestart) {
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[2], user);
   EXPECT_EQ(serve_.store().Count(0, user, "boot"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServeAdmin, TheProgramTakesFaultsFromLoopbackOnly) {
+  test::ServeFixture serve;
+  serve.StartProcess();
+  test::Requests requests(serve.Port(), serve.Options());
+  EXPECT_EQ(requests.Get("/_serve/fault?kind=ng&script=time.php&code=2&message=later&times=2").body,
+            "OK\n");
+  EXPECT_EQ(requests.Call("time.php", {}).body, "NG\n2\nlater");
+  EXPECT_EQ(requests.Get("/_serve/clear").body, "OK\n");
+  EXPECT_EQ(requests.Call("time.php", {}).body.rfind("OK\n", 0), 0u);
+  EXPECT_EQ(requests.Get("/_serve/fault?kind=melt").body.rfind("NG\n6\n", 0), 0u);
+  serve.Kill();
+
+  // Without --admin the same address is unknown.
+  test::ServeFixture quiet;
+  quiet.Start();
+  test::Requests plain(quiet.Port(), quiet.Options());
+  EXPECT_EQ(plain.Get("/_serve/fault?kind=ng").status, 404);
+}
+
+TEST(ServeLog, OneLinePerRequestWithoutQueriesOrBodies) {
+  std::ostringstream log;
+  serve::Options options;
+  options.log = &log;
+  test::ServeFixture serve(options);
+  serve.Start();
+  test::Requests requests(serve.Port(), serve.Options());
+  requests.Call("login.php", {{"c", "GB"}, {"r", "0"}});
+  requests.Get("/Wq3kZ9nE/save.php?pid=1&load=SECRETCODE.bin&size=1");
+  requests.Call("migration.php", {{"mode", "read"}, {"pw", "4242424242"}}, std::string("body"));
+  serve.Stop();
+  const std::string text = log.str();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
+  EXPECT_NE(text.find("GET /android/tp1/cgi/login.php OK"), std::string::npos) << text;
+  EXPECT_NE(text.find("GET /Wq3kZ9nE/save.php NG -200"), std::string::npos) << text;
+  for (const char* secret : {"SECRETCODE", "4242424242", "_1=", "body", "userid"}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServeKeys, TheQueryKeyAndTheMarkAreTheServicesOwn) {
+  serve::Options options;
+  options.queryKey = {0x01, 0x02, 0x03};
+  options.bodyMark = 0x01020304;
+  test::ServeFixture serve(options);
+  serve.Start();
+  test::Requests own(serve.Port(), serve.Options());
+  test::Requests stranger(serve.Port(), serve::Options{});
+  EXPECT_EQ(own.Call("version.php", {}).body, "OK\n100");
+  EXPECT_EQ(stranger.Call("version.php", {}).body.rfind("NG\n3\n", 0), 0u);
+  const std::string user = test::Requests::Lines(own.Call("login.php", {{"r", "0"}})).at(2);
+  const std::string target =
+      own.Target("/cgi/savedata.php", {{"mode", "set"}, {"userid", user}}, std::string("b"));
+  EXPECT_EQ(own.Post(target, own.Marked("b")).body, "OK\n");
+  EXPECT_EQ(own.Post(target, stranger.Marked("b")).body.rfind("NG\n3\n", 0), 0u);
 }
 
 }  // namespace
