@@ -117,7 +117,10 @@ bool GameForm::Update() {
   const int steps = state_ == STATE_MAIN && GameInts()[AppData::SAVEI_GAME_SPEED] == 1 ? 2 : 1;
   errFunc_ = 1;
   errLine_ = 0;
-  if (state_ == STATE_MAIN || state_ == STATE_BUILD) game::Camera::GetInstance()->Update_pos();
+  if (state_ == STATE_MAIN || state_ == STATE_BUILD) {
+    Zoom_byStep();
+    game::Camera::GetInstance()->Update_pos();
+  }
   for (int i = 0; i < steps; i++) UpdateStep();
   errFunc_ = -1;
   proc_time = java::lang::JSystem::CurrentTimeMillis() - start;

@@ -94,6 +94,8 @@ class GameForm final : public SceneForm<GameForm> {
   void Draw(Graphics& g) override;
   bool Finish() override;
   bool OnTouchEvent(pivra::morla::surface::TouchEvent& e) override;
+  // Quitting the game from here keeps the play: see Save_beforeQuit.
+  bool ProcessEvent(const pivra::morla::ui::AppEvent& evt) override;
 
   void ChangeState(int state);
   void ChangeStep(int step);
@@ -264,6 +266,10 @@ class GameForm final : public SceneForm<GameForm> {
   void SetScale(int scale);
   // The zoom of a pinch value: 100 to 140 all give 100.
   static int PinchToScale(int pinch);
+  // One press of a zoom key or one notch of the wheel is one step of the zoom; holding the key
+  // goes on as a pinch.
+  static constexpr int ZOOM_KEY_STEP = 25;
+  void Zoom_byStep();
   void Update_state_chaseChara();
   void Update_state_chaseTenant();
 
@@ -408,6 +414,9 @@ class GameForm final : public SceneForm<GameForm> {
   void Proc_matchDayHour();
   // The immediate auto-save at the last moment of the month; a failure is logged.
   void Save_monthEnd(int timeBefore, int timeAfter);
+  // The slot's automatic save, as at a month's end, when the player quits while the town is the
+  // screen; a quit during a match leaves the saves as they are.
+  void Save_beforeQuit();
 };
 
 }  // namespace quilmar::form

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/app/canvas/Canvas.h"
+#include "framework/app/input/KInput.h"
 #include "framework/app/surface/TouchEvent.h"
 #include "game/characters/Character2.h"
 #include "game/data/promotion/ExtendData.h"
@@ -241,6 +242,26 @@ bool GameForm::OnTouchCamera(int type, int /*value*/, TouchEvent& e) {
     }
     default: return true;
   }
+}
+
+void GameForm::Zoom_byStep() {
+  using pivra::morla::ui::KInput;
+  using platform::KeyCode;
+  if (!IsTopFormMain()) return;
+  int steps = 0;
+  // "+" is Shift and "=" on many keyboards, and "=" alone zooms in as well.
+  if (KInput::GetKeyDown(KeyCode::Plus) || KInput::GetKeyDown(KeyCode::KeypadPlus) ||
+      KInput::GetKeyDown(KeyCode::Equals)) {
+    steps++;
+  }
+  if (KInput::GetKeyDown(KeyCode::Minus) || KInput::GetKeyDown(KeyCode::KeypadMinus)) steps--;
+  // A notch away from the player zooms in, as spreading two fingers does.
+  steps += static_cast<int>(std::lround(KInput::GetMouseWheel() * 10));
+  if (steps == 0) return;
+  const int scale = AppData::Clamp(scale_ + steps * ZOOM_KEY_STEP, SCALE_MIN1, SCALE_MAX);
+  pinchScaleValue_ = scale <= 100 ? scale : scale + PINCH_SACLE_PADDING;
+  udat_->Set_cameraScalePinch(pinchScaleValue_);
+  SetScale(scale);
 }
 
 int GameForm::PinchToScale(int pinch) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "framework/app/root/AppEvent.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/storage/records/Property.h"
 #include "game/characters/Character2.h"
@@ -60,6 +61,20 @@ void GameForm::Save_monthEnd(int timeBefore, int timeAfter) {
     Log::Error("The end-of-month auto-save failed", e);
   }
   ints[AppData::SAVEI_TIME] = timeAfter;
+}
+
+void GameForm::Save_beforeQuit() {
+  if (!IsAlive() || !finish_init_ || !udat_->Is_gameForm()) return;
+  try {
+    apdat_->SaveGame(true, true);
+  } catch (const Exception& e) {
+    Log::Error("The auto-save before quitting failed", e);
+  }
+}
+
+bool GameForm::ProcessEvent(const pivra::morla::ui::AppEvent& evt) {
+  if (evt.Type == pivra::morla::ui::AppEventType::Exit) Save_beforeQuit();
+  return false;
 }
 
 void GameForm::Proc_hourMark(int hour, int monthBefore) {

@@ -100,7 +100,7 @@ void UserData::Draw_bonusReport(Graphics& g) {
                                            main::AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,
                                            w - 10, 1);
     g.FillRect(static_cast<float>(x + 1), 45, 108, 18, Graphics::GetColorOfRGB(139, 139, 139));
-    chara->Draw_faceIcon2(g, x + 2, 46, 0, 0, 1, 0, false);
+    chara->Draw_faceIcon2(g, x + 2, 46, 2, 0, 1, 0, false);
     Text::DrawString_colorAndFontSizeLimit(g, chara->Get_name(0), x + 22, 49,
                                            main::AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT,
                                            84, 1);

@@ -41,6 +41,10 @@ struct SubFormWidgets {
   static void Draw_upDownArrow(Graphics& g, int ox, int oy, int sebF, bool isShort);
   static void Draw_icon(Graphics& g, int ox, int dy, int iconType, int iconIndex);
   static void Draw_icon_game01(Graphics& g, int ox, int oy, int iconIndex, bool changeBeltOk);
+  // A side's standing, 12 pixels square: RESULTMARK_ frames.
+  static constexpr int RESULTMARK_BEST = 0, RESULTMARK_WIN = 1, RESULTMARK_NARROW_WIN = 2,
+                       RESULTMARK_LOSS = 3, RESULTMARK_EVEN = 5;
+  static void Draw_resultMark(Graphics& g, int ox, int oy, int frame);
   static void Draw_heart(Graphics& g, int ox, int oy);
   static void Draw_shakeHand(Graphics& g, int ox, int oy);
   static void Draw_charaBackRect(Graphics& g, int dx, int dy, int a, int b);

@@ -1,6 +1,11 @@
 #include "platform/desktop/DesktopMachine.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <span>
+#include <sstream>
+#include <vector>
 
 #include "platform/Input.h"
 #include "platform/Preferences.h"
@@ -26,6 +31,42 @@ std::string XdgFolder(const char* variable, const char* belowHome) {
   if (base && base[0] == '/') return std::string(base) + "/quilmar";
   const char* home = std::getenv("HOME");
   return home && *home ? std::string(home) + "/" + belowHome + "/quilmar" : "";
+}
+
+// The settings file with NAME=value set among the lines before the first section, and every other
+// line as it was.
+std::string WithSetting(const std::string& text, const std::string& name,
+                        const std::string& value) {
+  const auto lower = [](std::string word) {
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
+  };
+  const auto trim = [](const std::string& word) {
+    const size_t first = word.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return std::string();
+    return word.substr(first, word.find_last_not_of(" \t\r") - first + 1);
+  };
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  size_t insertAt = lines.size();
+  for (size_t i = 0; i < lines.size(); i++) {
+    const std::string line = trim(lines[i]);
+    if (!line.empty() && line[0] == '[') {
+      insertAt = i;
+      break;
+    }
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos || line[0] == '#' || line[0] == ';') continue;
+    if (lower(trim(line.substr(0, equals))) != lower(name)) continue;
+    lines[i] = name + "=" + value;
+    insertAt = std::string::npos;
+    break;
+  }
+  if (insertAt != std::string::npos) lines.insert(lines.begin() + insertAt, name + "=" + value);
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
 }
 
 // Better now than after an hour of play, at the first save.
@@ -55,6 +96,8 @@ DesktopMachine::DesktopMachine(DesktopOptions options) {
     if (options.window.scale < 1) {
       options.window.scale = settings_->GetInt("WINDOW_SCALE", 0, 1, MAX_WINDOW_SCALE);
     }
+    options.window.fullscreen = settings_->GetBool("FULLSCREEN", options.window.fullscreen);
+    options.window.onFullscreen = [this](bool on) { KeepSetting("FULLSCREEN", on ? "on" : "off"); };
     window_ = MakeSdlWindow(options.window);
     gpu_ = MakeGlGpu(window_->Width(), window_->Height());
     OpenSound();
@@ -80,11 +123,31 @@ void DesktopMachine::OpenFiles(const DesktopOptions& options) {
   }
   preferences_ = std::make_shared<Preferences>(*files_, files_->DataFolder() + "/preferences.txt");
 
-  const std::string settingsFile =
+  settingsFile_ =
       chosen(options.settingsFile, XdgFolder("XDG_CONFIG_HOME", ".config") + "/settings.ini");
+  const std::string& settingsFile = settingsFile_;
   std::vector<uint8_t> text;
   if (files_->IsFile(settingsFile)) text = files_->Read(settingsFile);
   settings_ = std::make_shared<Settings>(Settings::Parse(std::string(text.begin(), text.end())));
+}
+
+// A setting the player changed in play, kept for the next start. A file that cannot be written
+// leaves the setting as it was there; the game goes on.
+void DesktopMachine::KeepSetting(const std::string& name, const std::string& value) {
+  if (settingsFile_.empty()) return;
+  try {
+    std::string text;
+    if (files_->IsFile(settingsFile_)) {
+      const std::vector<uint8_t> bytes = files_->Read(settingsFile_);
+      text.assign(bytes.begin(), bytes.end());
+    }
+    const std::string kept = WithSetting(text, name, value);
+    files_->Write(settingsFile_,
+                  std::span(reinterpret_cast<const uint8_t*>(kept.data()), kept.size()));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quilmar: %s could not be written (%s)\n", settingsFile_.c_str(),
+                 error.what());
+  }
 }
 
 void DesktopMachine::OpenSound() {

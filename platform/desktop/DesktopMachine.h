@@ -18,7 +18,8 @@ struct DesktopOptions {
   std::string packageFolder;  // share/quilmar beside the program's folder
 };
 
-// The player's computer. Of the settings it reads JOYSTICK_ENABLE and WINDOW_SCALE.
+// The player's computer. Of the settings it reads JOYSTICK_ENABLE, WINDOW_SCALE and FULLSCREEN,
+// and it writes FULLSCREEN whenever the player switches it.
 class DesktopMachine final : public Machine {
  public:
   // Throws StartupError without a display, OpenGL ES 3, a font or a writable data folder. Without
@@ -31,8 +32,10 @@ class DesktopMachine final : public Machine {
  private:
   void OpenFiles(const DesktopOptions& options);
   void OpenSound();
+  void KeepSetting(const std::string& name, const std::string& value);
 
   std::unique_ptr<FolderLock> folderLock_;
+  std::string settingsFile_;
 };
 
 }  // namespace platform

@@ -39,6 +39,7 @@ class SdlWindow final : public Window {
         input_(options.controllers) {
     FitToDesktop();
     SDL_SetWindowMinimumSize(window_.get(), options.logicalWidth, options.logicalHeight);
+    if (options.fullscreen) SetFullscreen(true);
     SDL_ShowWindow(window_.get());
     SDL_EnableScreenSaver();
     Measure();
@@ -76,6 +77,10 @@ class SdlWindow final : public Window {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) events.closeRequested = true;
       if (event.type == SDL_WINDOWEVENT) Follow(event.window);
+      if (IsFullscreenSwitch(event)) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) SwitchFullscreen();
+        continue;
+      }
       input_.Translate(event, {width_, height_, windowWidth_, windowHeight_}, input);
     }
     return events;
@@ -109,20 +114,38 @@ class SdlWindow final : public Window {
   }
 
  private:
+  // Alt+Return, whose Return the game never sees.
+  static bool IsFullscreenSwitch(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+  }
+
+  void SwitchFullscreen() {
+    const bool on = !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!SetFullscreen(on)) return;
+    if (options_.onFullscreen) options_.onFullscreen(on);
+  }
+
+  bool SetFullscreen(bool on) {
+    return SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  }
+
   void FitToDesktop() {
     Measure();
     // On a HiDPI desktop a window is sized in points, each of several pixels.
     const float pixelsAPoint = static_cast<float>(pixelWidth_) / static_cast<float>(windowWidth_);
     int scale = options_.scale;
     SDL_Rect desktop{};
-    if (scale < 1 &&
-        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &desktop) == 0) {
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &desktop) == 0) {
       const auto fitting = [&](int points, int logical) {
         return static_cast<int>(static_cast<float>(points) * pixelsAPoint * DESKTOP_SHARE) /
                logical;
       };
-      scale = std::min(fitting(desktop.w, options_.logicalWidth),
-                       fitting(desktop.h, options_.logicalHeight));
+      const int largest = std::min(fitting(desktop.w, options_.logicalWidth),
+                                   fitting(desktop.h, options_.logicalHeight));
+      // A scale asked for is kept as long as the window fits on the desktop.
+      scale = scale < 1 ? largest : std::min(scale, std::max(largest, 1));
     }
     const auto points = [&](int logical) {
       return static_cast<int>(

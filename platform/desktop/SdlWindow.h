@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,10 @@ struct WindowOptions {
   // Above 0: the multiple to open at.
   int scale = 0;
   bool controllers = false;
+  // Alt+Return switches between the window and the full screen; the window opens as last left,
+  // and tells of each switch.
+  bool fullscreen = false;
+  std::function<void(bool fullscreen)> onFullscreen;
 };
 
 // A resizable window with a current OpenGL ES 3 context. While it lives, SIGINT and SIGTERM are

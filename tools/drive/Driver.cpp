@@ -52,6 +52,8 @@ KeyCode KeyFor(const std::string& name) {
   if (name == "soft1") return shiftIsSoft ? KeyCode::LeftShift : KeyCode::Z;
   if (name == "soft2") return shiftIsSoft ? KeyCode::RightShift : KeyCode::X;
   if (name == "back") return KeyCode::Backspace;
+  // The desktop's own back key, which with nothing left to close asks whether to quit.
+  if (name == "escape") return KeyCode::Escape;
   // The zoom keys, which pinch the screen while they are held.
   if (name == "plus") return KeyCode::Plus;
   if (name == "minus") return KeyCode::Minus;
@@ -136,7 +138,11 @@ void Run::Play(Host& host) {
     const bool running =
         captureWanted_ ? (captured_ = host.StepAndCapture(), host.IsRunning()) : host.Step();
     captureWanted_ = false;
-    if (!running) return Fail("the game has ended");
+    if (!running) {
+      // The script's last command may end the game, as a player's quit does.
+      if (next_ + 1 == script_.size() && elapsed_ >= 0) return;
+      return Fail("the game has ended");
+    }
     AfterFrame();
   }
 }

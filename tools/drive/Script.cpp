@@ -59,7 +59,7 @@ std::string Command::Where() const { return fmt::format("{}:{}", file, line); }
 const std::vector<std::string>& KeyNames() {
   static const std::vector<std::string> names{
       "select", "up", "down", "left", "right", "soft1", "soft2", "back", "0",     "1", "2",
-      "3",      "4",  "5",    "6",    "7",     "8",     "9",     "plus", "minus", "l"};
+      "3",      "4",  "5",    "6",    "7",     "8",     "9",     "plus", "minus", "l", "escape"};
   return names;
 }
 

@@ -46,6 +46,20 @@ bool IsControlShift(KeyCode shift) {
   return shift == RightShift && KInput::GetKey(RightShift) && KInput::GetKey(RightControl);
 }
 
+// A Shift that is a soft key presses it when let go, and only when no other key went down while it
+// was held: Shift is also how a keyboard types "+" and the other shifted signs, which must never
+// press a soft key. The flags say which Shift, left or right, has been part of such a chord.
+bool shiftChorded[2] = {false, false};
+
+bool IsShiftTapped(KeyCode shift) {
+  bool& chorded = shiftChorded[shift == LeftShift ? 0 : 1];
+  if (KInput::GetKeyDown(shift)) chorded = false;
+  for (const platform::Keystroke& stroke : Devices().Keystrokes()) {
+    if (stroke.key != None && stroke.key != LeftShift && stroke.key != RightShift) chorded = true;
+  }
+  return KInput::GetKeyUp(shift) && !chorded;
+}
+
 }  // namespace
 
 void Canvas::BuildKeyTable() {
@@ -164,6 +178,12 @@ bool Canvas::IsRowHeld(const KeyRow& row, int wheelMode) {
     // These keys then move and press the cursor.
     if (IsScreenCursor() && (IsArrow(code) || IsAnyOf(code, {KeypadEnter, Return, W, A, S, D})))
       return false;
+    if ((code == LeftShift || code == RightShift) && ShiftIsSoftKey()) {
+      if (!IsShiftTapped(code)) return false;
+      KInput::anyKeyboard = true;
+      lastInputDeviceWork_ = InputDevices::Keyboard;
+      return true;
+    }
     return IsKeyHeld(code) || (wheelMode != WHEEL_MODE_ZOOM && IsTurnedByWheel(code));
   });
 }

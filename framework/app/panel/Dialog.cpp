@@ -83,7 +83,7 @@ void Dialog::Show(OnFinishMethod onFinish) {
 }
 
 int Dialog::ShowNative() const {
-  const int result = native::PivraPlugin::ShowDialog(type_, title_, msg_, JoinedButtons());
+  const int result = native::PivraPlugin::ShowDialog(type_, title_, msg_, JoinedButtons(), focus_);
   FollowLink(result);
   if (const Ptr<Canvas> canvas = Canvas::GetInstance(false)) canvas->ClearKeyBuffer();
   return result;

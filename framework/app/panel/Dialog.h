@@ -46,6 +46,9 @@ class Dialog {
   void SetFont(Ref<Font> font) { font_ = std::move(font); }
   void SetBackground(int argb) { background_ = argb; }
   void SetSoftLabel(int /*key*/, const String& /*label*/) {}
+  // The button that has the focus first, by its index; a question that ends something starts on
+  // the button that declines.
+  void SetFocus(int index) { focus_ = index; }
 
   int Show() { return ShowSelection(); }
   // The answer; -1 when the dialog form is used.
@@ -67,6 +70,7 @@ class Dialog {
   Array<String> cmds_;
   int background_ = static_cast<int>(0xff000000);
   int type_;
+  int focus_ = 0;
   String url_;
   OnFinishMethod onFinishMethod_;
 };

@@ -101,7 +101,7 @@ void DesktopPlugin::Ask(const Ref<Prompt>& prompt, bool blocking) {
 }
 
 int DesktopPlugin::ShowDialog(int type, const String& title, const String& msg,
-                              const String& buttons) {
+                              const String& buttons, int focus) {
   const Dialog::Buttons offered = Dialog::ButtonsOf(type, buttons);
   Prompt::Content content{.title = title, .message = msg, .alarming = type == Dialog::DIALOG_ERROR};
   for (int i = 0; i < offered.results.Length(); i++) {
@@ -109,6 +109,7 @@ int DesktopPlugin::ShowDialog(int type, const String& title, const String& msg,
   }
   // The last button is the one that declines: no, cancel, or the only one.
   content.cancelResult = content.buttons.back().result;
+  content.firstFocus = focus;
   const auto prompt = MakeRef<Prompt>(std::move(content));
   Ask(prompt, true);
   return prompt->Result();

@@ -31,7 +31,8 @@ class DesktopPlugin : public NativePlugin {
   void SetClockTime(int64_t time, int precision) override;
   int64_t GetClockTime() override;
 
-  int ShowDialog(int type, const String& title, const String& msg, const String& buttons) override;
+  int ShowDialog(int type, const String& title, const String& msg, const String& buttons,
+                 int focus) override;
   String ImeOnBlock(const String& text, int displayMode, int inputMode) override;
   PanelResult ShowInputPanel(const InputPanel& panel) override;
   void StartInputPanel(const InputPanel& panel) override;

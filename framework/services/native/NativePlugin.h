@@ -59,8 +59,9 @@ class NativePlugin {
   virtual int64_t GetClockTime() = 0;
 
   // Dialogs and text entry. The first three block.
-  virtual int ShowDialog(int type, const String& title, const String& msg,
-                         const String& buttons) = 0;
+  // `focus` is the index of the button that has the focus first.
+  virtual int ShowDialog(int type, const String& title, const String& msg, const String& buttons,
+                         int focus) = 0;
   virtual String ImeOnBlock(const String& text, int displayMode, int inputMode) = 0;
   virtual PanelResult ShowInputPanel(const InputPanel& panel) = 0;
   virtual void StartInputPanel(const InputPanel& panel) = 0;

@@ -93,7 +93,9 @@ class PivraPlugin {
   // ---- Dialogs and text entry
 
   // Blocks. `buttons` is a comma-separated list or absent; types and answers are those of Dialog.
-  static int ShowDialog(int type, const String& title, const String& msg, const String& buttons);
+  // `focus` is the index of the button that has the focus first.
+  static int ShowDialog(int type, const String& title, const String& msg, const String& buttons,
+                        int focus = 0);
   static String ImeOnBlock(const String& text, int displayMode, int inputMode);
   // A panel result has two items: the first is absent after a cancel, the second is the text.
   static Array<String> ShowFepPanel(const String& title, const String& text, int mode,

@@ -245,8 +245,9 @@ int TypeData::Get_glowSebF_fromParamRate_value(int value) {
 String TypeData::Get_skillStr() const {
   switch (skillInfo_[0]) {
     case SKILLTYPE_PARAM_UP:
-      return Blue(Language::LT(CharacterData::PARAM_NAME[skillInfo_[1]])) + "+" + skillInfo_[2] +
-             "%UP";
+      return Language::LT("<0>+<1>%UP",
+                          Blue(Language::LT(CharacterData::PARAM_NAME[skillInfo_[1]])) + "\t" +
+                              String::Of(skillInfo_[2]));
     case SKILLTYPE_ATTACKTYPEDAMAGE_UP:
       return Language::LT("<0>ﾀﾞﾒｰｼﾞ+<1>%UP",
                           Blue(Language::LT(ActionData::ATTACKTYPE_NAME[skillInfo_[1]])) + "\t" +

@@ -1,5 +1,7 @@
 #include "game/shell/surface/SurfaceManager.h"
 
+#include <cmath>
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/root/IApplication.h"
@@ -108,10 +110,18 @@ void SurfaceManager::AdjustSurfaceLayout() {
     std::swap(a, b);
     std::swap(ca, cb);
   }
-  const float viewScale = app->GetScaleRatio(false);
-  const float padScale = app->GetScaleRatio(true) * 240 / 100 * 100 / 320;
+  // Pixel art stays sharp at whole multiples of the game's size: the largest that fits the
+  // window, as it opens at, and again after every resize.
+  const auto whole = [](float ratio) {
+    return ratio < 100 ? ratio : std::floor(ratio / 100) * 100;
+  };
+  const float viewScale = whole(app->GetScaleRatio(false));
+  const float padScale = whole(app->GetScaleRatio(true)) * 240 / 100 * 100 / 320;
   const int viewW = view.GetWidth(), viewH = view.GetHeight();
   const int padW = pad.GetWidth(), padH = pad.GetHeight();
+  // The scale follows the window: a window made smaller or larger lays everything out anew.
+  view.SetScaleRatio(viewScale);
+  pad.SetScaleRatio(padScale);
 
   const int side240 = Scaled(viewScale, 240);
   view.SetSize(side240, side240);

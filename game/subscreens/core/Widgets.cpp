@@ -127,6 +127,10 @@ void SubFormWidgets::Draw_icon_game01(Graphics& g, int ox, int oy, int iconIndex
   }
 }
 
+void SubFormWidgets::Draw_resultMark(Graphics& g, int ox, int oy, int frame) {
+  DrawSlot(g, *Hub().resWrestlingCom_, ox, oy, RESWRESTLINGCOM_SEB_RESULT_MARKS, frame);
+}
+
 void SubFormWidgets::Draw_heart(Graphics& g, int ox, int oy) {
   DrawSlot(g, *Hub().resWrestlingCom_, ox, oy, SEB_HEART, 0);
 }

@@ -284,9 +284,9 @@ void Draw_type_chara_typeLearnBonus(SubForm& f, Graphics& g) {
     Text(g, f.LT("<pic=sta<0>><1>が", String::Of(std::max(param, 0)) + "\t" + paramName), 120, 160,
          AppData::COLOR_BLACK, 12, Graphics::ANCHOR_CENTER, 150);
     if (param == CharacterData::PARAMID_WEIGHT) amount /= 10;
-    const String tail = (param == CharacterData::PARAMID_WEIGHT ? String("kg ") : String(" ")) +
-                        f.LT("上昇しました!");
-    Text(g, "+" + String::Of(amount) + tail, 120, 179, AppData::COLOR_BLACK, 12,
+    const String gain =
+        String::Of(amount) + (param == CharacterData::PARAMID_WEIGHT ? String("kg") : String(""));
+    Text(g, f.LT("+<0> 上昇しました!", gain), 120, 179, AppData::COLOR_BLACK, 12,
          Graphics::ANCHOR_CENTER, 150);
   }
   g.PopClip();

@@ -303,7 +303,7 @@ void Update_type_chara_info(SubForm& f) {
 void DrawHeader(SubForm& f, Graphics& g, CharacterData& c) {
   g.SetColor(Rgb(61, 61, 61));
   g.FillRect(2, 25, 236, 21);
-  c.Draw_faceIcon2(g, 6, 27, 0, 0, 0, 0, true);
+  c.Draw_faceIcon2(g, 6, 27, 2, 0, 0, 0, true);
   Text(g, c.Get_name(0), 26, 31, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 66);
   c.Draw_hpMeter(g, 100, 32, Graphics::ANCHOR_LEFT, 0);
   Fraction(g, c.Get_gameHp(0), c.Get_gameHpMax(), 234, 31 - 1, Graphics::ANCHOR_RIGHT);
@@ -540,7 +540,7 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
   if (preview) ids[slot] = typeData ? typeData->id_ : -1;
   g.SetColor(Rgb(61, 61, 61));
   g.FillRect(ox, oy, 236, 21);
-  c.Draw_faceIcon2(g, ox + 4, oy + 2, 0, 0, 0, 0, true);
+  c.Draw_faceIcon2(g, ox + 4, oy + 2, 2, 0, 0, 0, true);
   Text(g, c.Get_name(0), ox + 24, oy + 6, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 68);
   Draw_strHp(g, ox + 98, oy + 6, Graphics::ANCHOR_LEFT);
   const int hpMax = preview ? c.Get_param(CharacterData::PARAMID_HP, ids[0], ids[1], ids[2], 0)

@@ -419,7 +419,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
     const int y = 66 + 20 * row;
     const bool selected = index == f.select_;
     ListRow(f, g, 20, y, 192, 20, index, selected, 64, 127);
-    c.Draw_faceIcon2(g, 24, y + 2, 0, 0, 0, 0, true);
+    c.Draw_faceIcon2(g, 24, y + 2, 2, 0, 0, 0, true);
     // The new mark hangs over the face's top left corner, clear of the cursor, and leaves the
     // face itself to be seen.
     if (c.Is_new()) SubForm::Draw_newMark(g, 14, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);

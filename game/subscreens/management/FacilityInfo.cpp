@@ -291,7 +291,7 @@ void DrawElement(SubForm& f, Graphics& g, int id, int y) {
       }
       const Ptr<data::CharacterData> resident = f.tenant_ ? f.tenant_->Get_myRoomChara() : nullptr;
       if (resident) {
-        resident->Draw_faceIcon2(g, 107, y + 14, 0, 0, 0, 0, true);
+        resident->Draw_faceIcon2(g, 107, y + 14, 2, 0, 0, 0, true);
         SubForm::DrawString_colorAndFontSizeLimit(g, resident->Get_name(0), 126, y + 17,
                                                   AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
                                                   78, 7);

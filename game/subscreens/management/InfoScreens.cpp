@@ -357,7 +357,7 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
     ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 66, 127);
     const Ptr<CharacterData> resident = t.Get_myRoomChara();
     if (resident) {
-      resident->Draw_faceIcon2(g, 24, y + 2, 0, 0, 0, 0, true);
+      resident->Draw_faceIcon2(g, 24, y + 2, 2, 0, 0, 0, true);
     } else {
       t.Get_tenantData()->Draw_icon(g, 24, y + 2);
     }

@@ -278,7 +278,7 @@ void SubForm::Draw_type_itemList(SubForm& f, Graphics& g) {
   hub.Draw_box(g, 18, 60, 196, 150);
   const bool useMode = f.procType_ == ITEMLIST_PROCTYPE_USEITEM;
   if (useMode && f.charaData_) {
-    f.charaData_->Draw_faceIcon2(g, 18, 41, 0, 0, 0, 0, true);
+    f.charaData_->Draw_faceIcon2(g, 18, 41, 2, 0, 0, 0, true);
     Text(g, f.charaData_->Get_name(0), 37, 45, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 50);
     if (!ItemData::charaUseItemDataList.IsEmpty()) {
       Text(g, f.LT("<0>個選択中", QueuedTotal()), 135, 45, Rgb(94, 223, 255), 10,

@@ -177,7 +177,7 @@ void Draw_type_chara_info_s4_skillList2(SubForm& f, Graphics& g) {
   hub.Draw_box(g, 17, 64, 206, 127);
   const String name = c.Get_name(0);
   const int w = std::min(SubForm::Get_strLen(g, name, 10), 162) + 18;
-  c.Draw_faceIcon2(g, 120 - w / 2, 44, 0, 0, 0, 0, true);
+  c.Draw_faceIcon2(g, 120 - w / 2, 44, 2, 0, 0, 0, true);
   Text(g, name, 120 - w / 2 + 18, 48, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 162);
   const int n = s.skills.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);

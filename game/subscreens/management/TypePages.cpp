@@ -306,6 +306,9 @@ void Init_type_chara_info_s3_typeLearn(SubForm& f) {
   f.page_ = std::max(s.list.IndexOf(f.typeData_), 0);
   s.oldPage = f.page_;
   f.workI_ = Array<int>(1);
+  // The news of a learned type opens on "了解": reading on with select must not lead into a type
+  // change, which only the player's own move to "ﾀｲﾌﾟ変更" opens.
+  if (!Browsing(f)) f.select_ = 1;
 }
 
 void Update_type_chara_info_s3_typeLearn(SubForm& f) {

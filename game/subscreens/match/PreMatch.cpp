@@ -640,9 +640,9 @@ void Draw_type_battleInfo(SubForm& f, Graphics& g) {
     hub.Draw_multiValue2(g, wide ? 96 : 99, y + 1, a, 3, -1, wide ? -1 : 0, Graphics::ANCHOR_RIGHT,
                          0);
     const auto marks = rules::ParamRowMarks(a, b);
-    SubForm::Draw_icon(g, 104, y - 1, 0, marks[0]);
+    SubForm::Draw_resultMark(g, 106, y, marks[0]);
     Text(g, "-", 121, y + 1, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 10);
-    SubForm::Draw_icon(g, 126, y - 1, 0, marks[1]);
+    SubForm::Draw_resultMark(g, 126, y, marks[1]);
     hub.Draw_multiValue2(g, wide ? 143 : 147, y + 1, b, 3, -1, wide ? -1 : 0, Graphics::ANCHOR_LEFT,
                          0);
   }

@@ -13,6 +13,7 @@
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/match/MatchRules.h"
 #include "game/town/GameUtil.h"
+#include "slots/wrestling_com.h"
 
 namespace quilmar::form {
 
@@ -27,6 +28,13 @@ using namespace matchdraw;
 namespace rules = matchrules;
 
 namespace {
+
+// The anger mark of a side whose power a comment raised, or the drops of one it lowered.
+void DrawPowerMark(Graphics& g, int x, int y, int power) {
+  DrawSeb(g, Hub().resWrestlingCom_,
+          power > 0 ? RESWRESTLINGCOM_SEB_ICON_ANGRY02 : RESWRESTLINGCOM_SEB_ICON_DILUTION02, 0, x,
+          y);
+}
 
 constexpr int BGM_INTERVIEW = 200;
 constexpr int EVENT_MATCHPRI_INTERVIEW_START = 317, EVENT_MATCHPRI_INTERVIEW_MIDDLE = 318,
@@ -260,7 +268,7 @@ void DrawSide(SubForm& f, Graphics& g, const Vector<Ptr<CharacterData>>& side, i
   } else {
     for (int i = 0; i < side.Size(); i++) {
       const int power = side[i] ? side[i]->Get_enemyPowerUpValue(team) : 0;
-      if (power != 0) SubForm::Draw_icon(g, x0 + dx * i - 8, 63, 0, power > 0 ? 4 : 5);
+      if (power != 0) DrawPowerMark(g, x0 + dx * i - 5, 66, power);
     }
   }
 }
@@ -321,19 +329,19 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
       surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | i);
       Text(g, c->name_, 45, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 80);
       const int v = c->voltage_;
-      SubForm::Draw_icon(g, 149, y + 4, 0, v >= 80 ? 0 : v >= 50 ? 1 : v >= 20 ? 2 : 3);
+      SubForm::Draw_resultMark(g, 151, y + 4, v >= 80 ? 0 : v >= 50 ? 1 : v >= 20 ? 2 : 3);
       const int power = c->spEff_ && c->spEff_.Length() > 1 ? c->spEff_[1] : 0;
       const int damage = c->spEff_ && c->spEff_.Length() > 0 ? c->spEff_[0] : 0;
       if (power == 0 && damage < 1) {
         Text(g, f.LT("なし"), 197, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 40);
       } else {
-        if (power != 0) SubForm::Draw_icon(g, 184, y + 2, 0, power > 0 ? 4 : 5);
+        if (power != 0) DrawPowerMark(g, 184, y + 5, power);
         if (damage >= 1) DrawSeb(g, hub.resWrestlingCom_, 194, 0, 200, y + 2);
       }
     }
   } else if (st >= PC_FRIEND_UP) {
     const int add = f.workI_[WORKI_PC_ADD_FRIENDPOINT];
-    Text(g, f.LT("友好度") + f.LT(add < 0 ? "が減少しました…" : "が上昇しました!"), 120, 136,
+    Text(g, f.LT(add < 0 ? "<0>が減少しました…" : "<0>が上昇しました!", f.LT("友好度")), 120, 136,
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 180);
     const int n = s.theirs.Size();
     const int extra = n == 1 ? 10 : n == 2 ? 5 : 0;
@@ -397,7 +405,7 @@ void Draw_type_pressConference_talkSelect(SubForm& f, Graphics& g) {
       SubForm::Draw_cursor(g, 14, y + 11, f.frame_);
     }
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 22, y, 195, 20, 0x20000 | i);
-    SubForm::Draw_icon(g, 174, y + 2, 0, i == 0 ? 0 : 1);
+    SubForm::Draw_resultMark(g, 176, y + 4, i == 0 ? 0 : 1);
     Text(g, "+" + String::Of(ROW_PLUS[i]), 193, y + 5, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_LEFT, 20);
   }

@@ -91,9 +91,9 @@ void Draw_type_tournamentInfo(SubForm& f, Graphics& g) {
     }
     if (f.value1_ == 1) {
       const bool firstWon = p[TournamentRound::BATTLEINFO_RESULT] == 0;
-      SubForm::Draw_icon(g, 100, y + 2, 0, firstWon ? 2 : 3);
+      SubForm::Draw_resultMark(g, 100, y + 4, firstWon ? 2 : 3);
       Text(g, "-", 120, y + 3, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 10);
-      SubForm::Draw_icon(g, 126, y + 2, 0, firstWon ? 3 : 2);
+      SubForm::Draw_resultMark(g, 128, y + 4, firstWon ? 3 : 2);
     } else {
       DrawImg(g, hub.resWrestlingCom_, 15, 112, y + 2);
     }
@@ -190,7 +190,7 @@ void Draw_type_tournamentJoinTerm(SubForm& f, Graphics& g) {
       Text(g, String::Of(org->Get_matchVoltageMax()), 182, y + 3, AppData::COLOR_BLACK, 10,
            Graphics::ANCHOR_CENTER, 60);
     }
-    SubForm::Draw_icon(g, 218, y, 0, f.workI_[c] ? 1 : 3);
+    SubForm::Draw_resultMark(g, 220, y + 2, f.workI_[c] ? 1 : 3);
   }
   f.Draw_systemButton1_select(g, 120, 170, f.LT("了解"), 60, 3, f.select_ == 3);
 }

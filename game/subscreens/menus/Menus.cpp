@@ -21,6 +21,7 @@
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/match/MatchManager.h"
+#include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/screens/RankForm.h"
 #include "game/screens/TitleForm.h"
@@ -274,7 +275,9 @@ void Update_type_menuCommand(SubForm& f) {
 void TakeExitAnswer(SubForm& f) {
   const int answer = Sub(f.dialog_).result_;
   f.dialog_ = nullptr;
-  if (answer == 0) FormManagerBase::GetInstance()->RemoveAllForms();
+  if (answer != 0) return;
+  if (f.apdat_->frmGame_) f.apdat_->frmGame_->Save_beforeQuit();
+  FormManagerBase::GetInstance()->RemoveAllForms();
 }
 
 void AskExit(SubForm& f) {

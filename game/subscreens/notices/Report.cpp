@@ -270,12 +270,13 @@ void DrawLines(SubForm& f, Graphics& g, int k) {
       break;
     case ATTACKTYPE_LVUP: {
       data::ActionData::Draw_categoryIcon(g, 100, y1 - 3, Graphics::ANCHOR_LEFT, f.value1_);
-      DrawText(g, Line("が"), 124, y1, 133);
+      // In English the category and its level need no word between them.
+      if (!SubForm::En()) DrawText(g, Line("が"), 124, y1, 133);
       SubForm::Draw_strLv(g, 134, y1, Graphics::ANCHOR_LEFT, false);
       hub.DrawNumImage2(g, 2, f.value2_, 134 + SubForm::Get_drawStrLvLen(false) + 2, y1, 0,
                         Graphics::ANCHOR_LEFT);
       DrawText(g, Line("になりました!"), 148, y2, 133);
-      DrawText(g, Blue(Line("強化ポイント")) + " 3 " + Line("GET!"), 148, y3, 133);
+      DrawText(g, Line("<0> <1> GET!", Blue(Line("強化ポイント")) + "\t3"), 148, y3, 133);
       break;
     }
     case FRIENDPOINT_BONUS: {

@@ -450,7 +450,7 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
   if (useMode && f.charaData_) {
     const String name = f.charaData_->Get_name(0);
     const int w = std::min(SubForm::Get_strLen(g, name, 10), 150);
-    f.charaData_->Draw_faceIcon2(g, 120 - (w + 18) / 2, 84, 0, 0, 0, 0, true);
+    f.charaData_->Draw_faceIcon2(g, 120 - (w + 18) / 2, 84, 2, 0, 0, 0, true);
     Text(g, name, 120 - (w + 18) / 2 + 18, 88, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT,
          150);
   } else if (!useMode) {

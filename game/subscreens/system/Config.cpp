@@ -1,5 +1,7 @@
 // The settings (type 9): six player settings with their options and an explanation line. A
 // change applies at once; leaving writes the system save.
+#include <algorithm>
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
 #include "framework/app/root/IApplication.h"
@@ -132,11 +134,14 @@ void DrawOptions(SubForm& f, Graphics& g, int setting, int y) {
 
 void DrawVolume(SubForm& f, Graphics& g, int setting, int y) {
   const int value = f.GetTouchValue(CONFIG_VALUES[setting], 0);
+  const int max = CONFIG_VALUE_MAX[setting];
   f.apdat_->DrawNumImage2(g, 2, value, AppData::IsSC() ? 78 : 74, y, 0, Graphics::ANCHOR_RIGHT);
+  // Each button steps its own row's volume, so a click on the music's minus never changes another
+  // row; they stop at silence and at the loudest.
   GameView::AddTouch(g, GameView::ID_MINUS, 84, y - 8, 31, 30,
-                     GameView::VALUE_KEY + KeyBits::KEYID_LEFT);
+                     CONFIG_VALUES[setting] + std::max(value - 1, 0));
   GameView::AddTouch(g, GameView::ID_PLUS, 181, y - 8, 31, 30,
-                     GameView::VALUE_KEY + KeyBits::KEYID_RIGHT);
+                     CONFIG_VALUES[setting] + std::min(value + 1, max - 1));
   // Dragged across the five marks: a cell for each volume over their 62 pixels.
   const auto cells = pivra::morla::surface::TouchOption::Drag(
       117 + g.GetOriginX(), y - 4 + g.GetOriginY(), 62, 22, CONFIG_VALUE_MAX[setting], 1);

@@ -335,7 +335,7 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
       const auto& faces = hub.faceImgData_;
       const int face = p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID];
       if (face >= 0 && face < faces.Length()) {
-        CharacterData::Draw_faceIcon3(g, 98, y + 2, 1, faces[face], false);
+        CharacterData::Draw_faceIcon3(g, 98, y + 2, 1, faces[face], true);
       }
     }
     if (f.page_ != 0) continue;
@@ -505,6 +505,14 @@ void DrawCreateTop(SubForm& f, Graphics& g, bool carryOver) {
                     Graphics::ANCHOR_LEFT);
 }
 
+// The left and right arrows inside the chosen row's box, over the regions that step its value, so
+// that a player with the mouse sees where to click.
+void DrawBoxArrows(Graphics& g, int left, int right, int y) {
+  auto& pack = *SubForm::apdat_->resCom_;
+  pack.DrawSeb(g, left, y, RESCOM_SEB_ARROW02, 3);
+  pack.DrawSeb(g, right, y, RESCOM_SEB_ARROW02, 1);
+}
+
 void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
   auto& hub = *f.apdat_;
   const Array<int> p = ParamI();
@@ -526,7 +534,7 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
                                  p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID]);
       if (faces.Size() > 0) {
         const auto face = faces.ElementAt(pos);
-        CharacterData::Draw_faceIcon3(g, 160, y + 1, 1, face, false);
+        CharacterData::Draw_faceIcon3(g, 160, y + 1, 1, face, true);
         const int color = face->Is_genderMan() ? AppData::COLOR_BLACK : AppData::COLOR_RED;
         SubForm::DrawString_colorAndFontSize(g, (pos < 10 ? "0" : "") + String::Of(pos), 186, y + 3,
                                              color, 10, Graphics::ANCHOR_CENTER);
@@ -535,10 +543,11 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
       const int type = p[TitleForm::NEWGAMEPARAMI_CHARA_TYPEDATAID];
       if (type >= 0 && type < hub.typeData_.Length()) {
         const auto& typeRow = *hub.typeData_[type];
-        typeRow.Draw_icon(g, 150, y + 1, false);
-        SubForm::DrawString_colorAndFontSizeLimit(g, typeRow.Get_name(false), 192, y + 3,
+        // Clear of the left arrow of the chosen row.
+        typeRow.Draw_icon(g, 153, y + 1, false);
+        SubForm::DrawString_colorAndFontSizeLimit(g, typeRow.Get_name(false), 194, y + 3,
                                                   AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,
-                                                  39, 7);
+                                                  37, 7);
       }
     } else {
       const String name = row == NC_ID_NAME1 ? s[TitleForm::NEWGAMEPARAMS_CHARA_NAME1]
@@ -554,6 +563,7 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
       hub.resCom_->DrawSeb(g, FingerX(g, sideMode ? 241 : 231), 29 + 18 * row, RESCOM_SEB_FINGER_L,
                            0);
       if (row == NC_ID_FACE || row == NC_ID_TYPE) {
+        DrawBoxArrows(g, 145, 222, y + 8);
         GameView::AddTouch(g, GameView::ID_ARROW, 145, y, 16, 17, KeyBits::KEYID_LEFT);
         GameView::AddTouch(g, GameView::ID_ARROW, 209, y, 16, 17, KeyBits::KEYID_RIGHT);
       }
@@ -598,6 +608,7 @@ void DrawCreateParams(SubForm& f, Graphics& g, bool carryOver) {
     GameView::AddTouch(g, GameView::ID_RECT, 141, y + 2, 87, 13,
                        GameView::VALUE_SELECT + NC_ID_P1 + k);
     if (selected) {
+      DrawBoxArrows(g, 147, 219, y + 8);
       GameView::AddTouch(g, GameView::ID_ARROW, 141, y, 16, 17, KeyBits::KEYID_LEFT);
       GameView::AddTouch(g, GameView::ID_ARROW, 206, y, 16, 17, KeyBits::KEYID_RIGHT);
       hub.resCom_->DrawSeb(g, FingerX(g, 230), 37 + 17 * selectedRow, RESCOM_SEB_FINGER_L, 0);

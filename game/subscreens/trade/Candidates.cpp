@@ -234,7 +234,7 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
     ListRow(f, g, 21, y, 189, 18, index, index == f.select_, 51, 85);
     if (c) {
       DrawOrgIcon(g, *c, 22, y + 1);
-      c->Draw_faceIcon2(g, 39, y + 1, 0, 0, 0, 0, true);
+      c->Draw_faceIcon2(g, 39, y + 1, 2, 0, 0, 0, true);
       Text(g, c->Get_name(0), 76, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 90);
     }
     if (t.IsNew()) SubForm::Draw_newMark(g, 23, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);

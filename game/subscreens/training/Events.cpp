@@ -302,7 +302,7 @@ void Draw_schoolActivity_select(SubForm& f, Graphics& g) {
       const auto& applicants = event.applicantList_;
       const int count = applicants.Size();
       for (int a = 0; a < count; a++) {
-        applicants.ElementAt(a)->Draw_faceIcon2(g, 153 - 13 * count / 2 + 15 * a - 7, y + 2, 0, 0,
+        applicants.ElementAt(a)->Draw_faceIcon2(g, 153 - 13 * count / 2 + 15 * a - 7, y + 2, 2, 0,
                                                 0, 0, true);
       }
       SubForm::udat_->Draw_costType_value(g, event.costType_, event.Get_cost(0), 213, y + 5,
@@ -525,7 +525,7 @@ void Draw_schoolActivity_after(SubForm& f, Graphics& g) {
       Text(g, "GET", 210, y + 5, matchdraw::Rgb(230, 40, 40), 8, Graphics::ANCHOR_RIGHT, 20);
     } else {
       const Ptr<CharacterData> c = s.gainers.ElementAt(index);
-      c->Draw_faceIcon2(g, 22, y + 1, 0, 0, 0, 0, true);
+      c->Draw_faceIcon2(g, 22, y + 1, 2, 0, 0, 0, true);
       Text(g, c->Get_name(0), 42, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
       int x = 212;
       for (int k = c->workList_.Size() - 1; k >= 0; k--) {

@@ -379,6 +379,31 @@ TEST_F(FormsTest, TheBackAndMenuKeysPressTheSoftKeyOfThatName) {
   EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_SOFT4));
 }
 
+// Shift is a soft key when let go alone; with "=" it types "+", which presses no soft key.
+TEST_F(FormsTest, ShiftPressesItsSoftKeyOnlyWhenTappedAlone) {
+  const Ref<LogForm> form = Form("form");
+  int soft1 = 0;
+  form->onUpdate = [&] { soft1 += Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SOFT1); };
+  Start(form);
+  Frames(2);
+  Input().PostKey(platform::KeyCode::LeftShift, true);
+  Frames(3);
+  EXPECT_EQ(soft1, 0) << "not while it is held";
+  Input().PostKey(platform::KeyCode::LeftShift, false);
+  Frames(3);
+  EXPECT_EQ(soft1, 1);
+
+  Input().PostKey(platform::KeyCode::LeftShift, true);
+  Frames(1);
+  Input().PostKey(platform::KeyCode::Equals, true);
+  Input().PostKeystroke({.key = platform::KeyCode::Equals, .shift = true});
+  Frames(1);
+  Input().PostKey(platform::KeyCode::Equals, false);
+  Input().PostKey(platform::KeyCode::LeftShift, false);
+  Frames(3);
+  EXPECT_EQ(soft1, 1) << "a typed plus sign pressed the soft key";
+}
+
 TEST_F(FormsTest, AClickGoesToTheTopmostRegion) {
   const Ref<LogForm> form = Form("form");
   form->regions = {{1, 10, 10, 40, 40, 0}, {2, 30, 30, 40, 40, 0}};

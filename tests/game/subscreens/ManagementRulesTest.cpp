@@ -11,7 +11,9 @@
 #include "game/data/character/FaceImgData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
+#include "game/data/story/EventData.h"
 #include "game/data/wrestlers/SkillData.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -21,6 +23,7 @@
 namespace test {
 namespace {
 
+using quilmar::data::CharacterData;
 using quilmar::data::ItemData;
 using quilmar::data::MagicPotRecipeData;
 using quilmar::data::SkillData;
@@ -372,6 +375,32 @@ TEST_F(ManagementScreensTest, EmptyListsCloseWithoutFailing) {
     TakeErrors();
     EXPECT_FALSE(OnStack(screen)) << type;
   }
+}
+
+TEST_F(ManagementScreensTest, TheNewsOfALearnedTypeIsReadOnWithoutChangingTheType) {
+  const auto type = MakeRef<quilmar::data::TypeData>();
+  const auto wrestler = MakeRef<CharacterData>();
+  const auto news = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN);
+  news->value1_ = 1;
+  news->typeData_ = type;
+  wrestler->typeDataInfoList_ = Array<Array<int>>(0);
+  news->charaData_ = wrestler;
+  // The type page's own talk has been seen before.
+  hub->eventData_ = Array<Ref<quilmar::data::EventData>>(404);
+  hub->eventNum_ = Array<int>(404);
+  hub->eventNum_[403] = 1;
+  Push(news);
+  Step(2);
+  EXPECT_EQ(news->select_, 1);
+  PressAndStep(Keys::KEY_SELECT);
+  Step(2);
+  for (const String& e : TakeErrors()) ADD_FAILURE() << e.Utf8();
+  // Nothing opened over it: the type change would have been the wrestler information screen.
+  EXPECT_FALSE(OnStack(news));
+  const auto* top = dynamic_cast<const SubForm*>(Top().get());
+  EXPECT_FALSE(top && top->type_ == SubForm::TYPE_CHARA_INFO);
+  hub->eventData_ = nullptr;
+  hub->eventNum_ = nullptr;
 }
 
 TEST_F(ManagementScreensTest, AFailedRecipePaymentStartsNothingAndLeavesNoAnswer) {

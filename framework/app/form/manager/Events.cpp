@@ -14,6 +14,8 @@ using ui::Dialog;
 Dialog QuitQuestion() {
   Dialog dialog(Dialog::DIALOG_YESNO, "確認");
   dialog.SetText("ゲームを終了します");
+  // Return alone keeps the game running; quitting takes a move to "はい".
+  dialog.SetFocus(1);
   return dialog;
 }
 

@@ -33,12 +33,12 @@ Array<String> AskEditorForText(const NativePlugin::InputPanel& panel) {
 
 }  // namespace
 
-int PivraPlugin::ShowDialog(int type, const String& title, const String& msg,
-                            const String& buttons) {
+int PivraPlugin::ShowDialog(int type, const String& title, const String& msg, const String& buttons,
+                            int focus) {
   return OnUiThread([&] {
     DeactivateForms();
     if (Config::GUI_DIALOG) return NO_ANSWER;
-    if (IsDeviceBuild()) return Plugin().ShowDialog(type, title, msg, buttons);
+    if (IsDeviceBuild()) return Plugin().ShowDialog(type, title, msg, buttons, focus);
     const String kind = String::Of(type);
     Array<String> answer = EditorDialog::ShowMorlaDialog({"dialog", kind, title, msg, buttons});
     if (!answer) answer = EditorDialog::ShowMorlaDialog({"dialog", kind, title, msg});
