@@ -25,6 +25,7 @@
 #include "game/screens/RankForm.h"
 #include "game/screens/TitleForm.h"
 #include "game/services/OnlineForm.h"
+#include "game/services/migration/MigrationForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/surface/SurfaceManager.h"
@@ -177,6 +178,7 @@ void Init_type_menuCommand(SubForm& f) {
       }
       if (pivra::morla::system::ServiceHosts::IsServiceSet()) {
         AddSubMenu(f, SubForm::MENU_ONLINE, MENU_STATE_ON);
+        if (!match) AddSubMenu(f, SubForm::MENU_MIGRATION, MENU_STATE_ON);
       }
       AddExit(f);
       break;
@@ -338,6 +340,10 @@ void ChooseSubMenu(SubForm& f, int id) {
     case SubForm::MENU_TUTORIAL: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_MANUAL));
     case SubForm::MENU_RANKING:
       hub.Push(MakeRef<RankForm>());
+      hub.RemoveAllMenuForms();
+      return;
+    case SubForm::MENU_MIGRATION:
+      hub.Push(system::form::MigrationForm::CreateMigration());
       hub.RemoveAllMenuForms();
       return;
     case SubForm::MENU_ONLINE:
