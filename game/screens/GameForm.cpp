@@ -22,7 +22,9 @@
 #include "game/match/RingObj.h"
 #include "game/screens/GamePad.h"
 #include "game/screens/GameView.h"
+#include "game/services/friend/MyFriend.h"
 #include "game/services/migration/MyMigration.h"
+#include "game/services/system/PivraService.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
@@ -114,6 +116,12 @@ bool GameForm::Update() {
   frame_ = NextFrameCount(frame_);
   // A save sent to another device holds the town until the move is complete or called off.
   if (!system::migration::MyMigration::GetInstance()->Update(*this)) return true;
+  // Friends' play time and new friends turn into bonus pages while the town is played.
+  if (state_ == STATE_MAIN && system::PivraService::Exists() &&
+      system::PivraService::GetInstance()->IsLogin() &&
+      system::friend_::MyFriend::GetInstance()->CheckRegistFriend()) {
+    system::friend_::MyFriend::GetInstance()->UpdatePlayTime();
+  }
   const int steps = state_ == STATE_MAIN && GameInts()[AppData::SAVEI_GAME_SPEED] == 1 ? 2 : 1;
   errFunc_ = 1;
   errLine_ = 0;

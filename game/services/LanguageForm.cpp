@@ -14,8 +14,10 @@
 #include "framework/services/client/LanguagePackCalls.h"
 #include "framework/services/http/Http.h"
 #include "framework/services/native/PivraPlugin.h"
+#include "framework/storage/files/Storage.h"
 #include "game/screens/GameView.h"
 #include "game/services/HttpForm.h"
+#include "game/shell/config/MyConfig.h"
 #include "game/subscreens/SubForm.h"
 #include "platform/Machine.h"
 #include "platform/Settings.h"
@@ -60,6 +62,26 @@ void LanguageForm::StartPanel() {
   const Array<Language::PackEntry> packs = Language::GetSystemLanguagePackFiles();
   Vector<Array<String>> list;
   for (const Language::PackEntry& pack : packs) list.Add({pack.title, pack.file});
+  // The player's own pack, when one is installed, after the system's.
+  const String location = Language::GetCustomLanguagePackLocation();
+  if (location) {
+    try {
+      using pivra::morla::io::Storage;
+      const Bytes data = Storage::Exists(Storage::MEDIA_DATAFOLDER, Language::CUSTOM_PACK_FILE)
+                             ? Storage::Read(Storage::MEDIA_DATAFOLDER, Storage::ACCESS_UIM,
+                                             Language::CUSTOM_PACK_FILE)
+                             : nullptr;
+      if (data) {
+        const Language::LanguagePackInfo info = Language::GetLanguagePackInfo(data);
+        String title = info.Title.OrEmpty();
+        if (!info.Author.IsNullOrEmpty()) title = title + "@" + info.Author;
+        list.Add({title, location});
+      }
+    } catch (const Exception& e) {
+      // A pack that cannot be read is left out of the list.
+      Log::Info(e);
+    }
+  }
   languages = Array<Array<String>>(list.Size());
   Array<String> titles(list.Size());
   int index = 0;
@@ -198,6 +220,15 @@ void LanguageForm::DrawButton(Graphics& g, int x, int y, ThreadStart callback) {
     icon->Draw(g, x, y, icon->GetCurFrame());
   }
   Language::DrawNewLanguage(g, x, y, -1, 8);
+  if (cfg::MyConfig::DEBUG && !warningTextLayout) {
+    warningTextLayout = true;
+    if (!Graphics::IsAutoTextLayout()) {
+      PivraPlugin::ShowToast(
+          "自動テキストレイアウトが無効になっています。\nGraphics.SetAutoTextLayout() "
+          "を使って有効にする事を推奨します。",
+          0);
+    }
+  }
   const pivra::morla::ui::Sprite sprite = icon->GetSprite(0, 0);
   if (!sprite) return;
   using S = pivra::morla::ui::Sprite;

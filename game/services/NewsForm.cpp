@@ -135,23 +135,36 @@ bool NewsForm::ExistPreferences(const String& key) {
   return Storage::Exists(Storage::MEDIA_DATAFOLDER, CACHE_FOLDER + key);
 }
 
+bool NewsForm::GetNewsDataFrmSrv(Fetch& fetch) {
+  fetch.items = GetNewsDataListFrmSrv(fetch.reply);
+  return fetch.items != nullptr;
+}
+
+bool NewsForm::GetNewsDataFrmDevice(Fetch& fetch) {
+  fetch.reply = GetPreferences(LIST_FILE);
+  if (!fetch.reply) return false;
+  fetch.items = StringUtil::Split(TextOf(fetch.reply), "|");
+  return true;
+}
+
+void NewsForm::SetNewsDataToDevice(const Fetch& fetch) {
+  for (int i = 0; i < fetch.names.Length(); i++) PutPreferences(fetch.names[i], fetch.bytes[i]);
+  PutPreferences(LIST_FILE, fetch.reply);
+}
+
 void NewsForm::GetNewsData() {
-  Bytes reply;
-  Array<String> items = GetNewsDataListFrmSrv(reply);
-  const bool fromServer = items != nullptr;
-  if (!fromServer) {
-    const Bytes cached = GetPreferences(LIST_FILE);
-    if (cached) items = StringUtil::Split(TextOf(cached), "|");
-  }
-  if (!items) {
+  Fetch fetch;
+  const bool fromServer = GetNewsDataFrmSrv(fetch);
+  if (!fromServer && !GetNewsDataFrmDevice(fetch)) {
     Log::Info("表示できるお知らせ情報がありません。");
     return;
   }
-  const Array<String> names = GetDataFromList(items, 0);
-  const Array<String> intros = GetDataFromList(items, 1);
-  const Array<String> bannerIntros = GetDataFromList(items, 2);
-  const Array<String> urls = GetDataFromList(items, 3);
-  Array<Bytes> bytes(names.Length());
+  fetch.names = GetDataFromList(fetch.items, 0);
+  const Array<String> intros = GetDataFromList(fetch.items, 1);
+  const Array<String> bannerIntros = GetDataFromList(fetch.items, 2);
+  const Array<String> urls = GetDataFromList(fetch.items, 3);
+  const Array<String>& names = fetch.names;
+  fetch.bytes = Array<Bytes>(names.Length());
   Array<Ref<Image>> images(names.Length());
   for (int i = 0; i < names.Length(); i++) {
     // A name that is no plain file name could reach outside the cache or change the address.
@@ -167,20 +180,17 @@ void NewsForm::GetNewsData() {
     }
     // Bytes that do not decode are no banner: the set stays as it was.
     if (!image) return;
-    bytes[i] = banner;
+    fetch.bytes[i] = banner;
     images[i] = image;
   }
-  if (fromServer) {
-    for (int i = 0; i < names.Length(); i++) PutPreferences(names[i], bytes[i]);
-    PutPreferences(LIST_FILE, reply);
-  }
+  if (fromServer) SetNewsDataToDevice(fetch);
   const std::lock_guard lock(lock_);
-  byteDataList = fromServer ? reply : GetPreferences(LIST_FILE);
+  byteDataList = fetch.reply;
   imgNameList = names;
   introList = intros;
   bnrIntroList = bannerIntros;
   urlList = urls;
-  byteImgList = bytes;
+  byteImgList = fetch.bytes;
   bnrImgList = images;
   active = true;
 }

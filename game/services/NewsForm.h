@@ -50,7 +50,18 @@ class NewsForm final : public quilmar::form::MyFormBase {
   bool active = false;
 
  private:
+  // A fetch under way, kept apart from the lists until it is complete.
+  struct Fetch {
+    Bytes reply;
+    Array<String> items;
+    Array<String> names;
+    Array<Bytes> bytes;
+  };
+
   NewsForm();
+  bool GetNewsDataFrmSrv(Fetch& fetch);
+  static bool GetNewsDataFrmDevice(Fetch& fetch);
+  static void SetNewsDataToDevice(const Fetch& fetch);
   Array<String> GetNewsDataListFrmSrv(Bytes& reply);
   static String GetLangCodeByNews();
   static Bytes GetImgDataFrmSrv(const String& name);

@@ -5,6 +5,8 @@
 #include "framework/language/Language.h"
 #include "framework/services/client/LanguagePackCalls.h"
 #include "framework/services/client/PivraBase.h"
+#include "framework/storage/files/Prefbox.h"
+#include "framework/storage/files/Storage.h"
 #include "game/services/HttpForm.h"
 #include "game/services/LanguageForm.h"
 #include "game/subscreens/SubForm.h"
@@ -27,9 +29,12 @@ class PanelPlayer final : public ScriptedPlugin {
   struct Start {
     String location;
     int mode;
+    Array<String> titles;
+    int index = 0;
   };
-  void StartLanguagePanel(const Array<String>&, int, const String& location, int mode) override {
-    starts.push_back({location, mode});
+  void StartLanguagePanel(const Array<String>& titles, int index, const String& location,
+                          int mode) override {
+    starts.push_back({location, mode, titles, index});
   }
   bool IsLanguagePanelFinish() override { return !answers.empty(); }
   Array<String> GetLanguagePanelResult() override {
@@ -177,6 +182,24 @@ TEST_F(LanguageFormTest, ThePageOfTheUploadedFilesTakesTheirNamesWithoutSpaces) 
                               0),
             0u)
       << Opened()[0];
+}
+
+// The player's own pack comes last in the list, under its title and author.
+TEST_F(LanguageFormTest, ThePlayersOwnPackIsListedAfterTheSystemPacks) {
+  using pivra::morla::io::Storage;
+  pivra::morla::io::Prefbox::SetString(pivra::morla::util::Language::PREF_CUSTOM_LANG_LOCATION,
+                                       "http://packs.test/mine.csv");
+  Storage::Write(Storage::MEDIA_DATAFOLDER, Storage::ACCESS_UIM,
+                 pivra::morla::util::Language::CUSTOM_PACK_FILE,
+                 Bytes::CopyOf(std::string("@title,Pirate\n")));
+  Choose("-9", "");
+  ASSERT_TRUE(StepUntil(20, [&] { return !Panel().starts.empty(); }));
+  const Array<String> titles = Panel().starts[0].titles;
+  ASSERT_GT(titles.Length(), 1);
+  EXPECT_TRUE(titles[titles.Length() - 1].StartsWith("Pirate@"))
+      << titles[titles.Length() - 1].Utf8();
+  EXPECT_EQ(Panel().starts[0].location, String("http://packs.test/mine.csv"));
+  Storage::Delete(Storage::MEDIA_DATAFOLDER, pivra::morla::util::Language::CUSTOM_PACK_FILE);
 }
 
 }  // namespace

@@ -176,4 +176,31 @@ TEST_F(FriendFormTest, AFailedRequestLeavesThePageWithItsErrorPage) {
   EXPECT_FALSE(apply->CheckUsable());
 }
 
+TEST_F(FriendFormTest, PlayTimeOpensTheBonusPageAndTakingItResetsTheMinutes) {
+  int64_t now = 0;
+  FriendData::clock_ = [&] { return now; };
+  Friends()->playTimeBegin_ = -1;
+  Friends()->alreadyCheckPlayTimeBonus_ = false;
+  Friends()->SetMinuteDiff(80);
+  const int mine = Friends()->GetMinuteMy();
+  Friends()->UpdatePlayTime();
+  // Fifty-nine seconds counted; one more, a second after the last, completes the minute.
+  Friends()->playTimeSec_ = 59;
+  now += 1001;
+  Friends()->UpdatePlayTime();
+  EXPECT_EQ(Friends()->GetMinuteMy(), mine + 1) << "sixty counted seconds make a minute";
+  FriendData::clock_ = nullptr;
+  Step(1);
+  const auto offer = Top().As<FriendForm>();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->type_, FriendForm::TYPE_PLAY_BONUS1);
+  Step(FriendForm::PLAY_BONUS_END_FRAME + 1);
+  PressAndStep(KeyBits::KEY_SELECT);
+  const auto result = Top().As<FriendForm>();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->type_, FriendForm::TYPE_PLAY_BONUS2);
+  EXPECT_EQ(result->value1_, 2) << "80 friend minutes are two units";
+  EXPECT_EQ(Friends()->GetMinuteDiff(), 0);
+}
+
 }  // namespace
