@@ -1,5 +1,6 @@
 #include "game/data/rivals/OrganizationData.h"
 
+#include "Columns.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/InputStream.h"
 #include "framework/language/Language.h"
@@ -87,33 +88,34 @@ OrganizationData::OrganizationData() {
 OrganizationData::OrganizationData(const String& line) : OrganizationData() { Load(line); }
 
 void OrganizationData::Load(const String& line) {
+  namespace column = columns::organization;
   const TableCells cells(line);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  xlsEva_ = cells.Int(3);
-  spProcType_ = cells.Int(4);
-  xls_logoIndex_ = cells.Int(5);
-  charaImgId_ = cells.Int(6);
-  xls_colorIndex_ = cells.Int(7);
-  xls_belongCharaInfoAry_ = game::GameUtil::Load_intAry2(cells.Text(8));
-  xls_belongTagInfoAry_ = game::GameUtil::Load_intAry2(cells.Text(9));
-  tournamentMemberAry_ = cells.IntList(10);
-  tournament_name_ = cells.Text(11);
-  mapId_ = cells.Int(12);
-  stadium_name_ = cells.Text(13);
-  stadium_capacity_ = cells.Int(14);
-  stadium_guestEvaMax_ = cells.IntList(15);
-  execsScript_tag_ = cells.ReadScript(16);
-  execsScript_6tag_ = cells.ReadScript(17);
-  execScriptSource_tournamentVicotry1_ = cells.ReadScript(18);
-  execScriptSource_tournamentVicotry2_ = cells.ReadScript(19);
-  execScriptSource_tournamentVicotry1_second_ = cells.ReadScript(20);
-  execsScript_complete_ = cells.ReadScript(21);
-  lvUpBonusItemAry_ = cells.IntList(22);
-  tournamentTermType_ = cells.IntList(23);
-  tournamentTermValue_ = cells.IntList(24);
-  flag_ = cells.Int(25);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::KEY);
+  name_ = cells.Text(column::NAME);
+  xlsEva_ = cells.Int(column::EVA);
+  spProcType_ = cells.Int(column::BITS);
+  xls_logoIndex_ = cells.Int(column::LOGO);
+  charaImgId_ = cells.Int(column::OWNER);
+  xls_colorIndex_ = cells.Int(column::COLOUR);
+  xls_belongCharaInfoAry_ = game::GameUtil::Load_intAry2(cells.Text(column::ROSTER));
+  xls_belongTagInfoAry_ = game::GameUtil::Load_intAry2(cells.Text(column::TEAMS));
+  tournamentMemberAry_ = cells.IntList(column::ENTRANTS);
+  tournament_name_ = cells.Text(column::TOURNAMENT);
+  mapId_ = cells.Int(column::VENUE);
+  stadium_name_ = cells.Text(column::STADIUM);
+  stadium_capacity_ = cells.Int(column::CAPACITY);
+  stadium_guestEvaMax_ = cells.IntList(column::AUDIENCE);
+  execsScript_tag_ = cells.ReadScript(column::TAG_SCRIPT);
+  execsScript_6tag_ = cells.ReadScript(column::SIX_SCRIPT);
+  execScriptSource_tournamentVicotry1_ = cells.ReadScript(column::VICTORY);
+  execScriptSource_tournamentVicotry2_ = cells.ReadScript(column::REVEAL);
+  execScriptSource_tournamentVicotry1_second_ = cells.ReadScript(column::VICTORY2);
+  execsScript_complete_ = cells.ReadScript(column::COMPLETE);
+  lvUpBonusItemAry_ = cells.IntList(column::GIFTS);
+  tournamentTermType_ = cells.IntList(column::TERM_TYPES);
+  tournamentTermValue_ = cells.IntList(column::TERM_VALUES);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void OrganizationData::Setting() {
