@@ -1,6 +1,7 @@
 #include "game/data/items/ItemData.h"
 
 #include "Columns.h"
+#include "Rows.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/data/character/CharacterData.h"
@@ -116,8 +117,8 @@ void ItemData::ChangeState(int state) {
     On_gameFlag(GAMEFLAG_COLLECTION_OK);
     if ((Is_maskItem() || Is_costumeItem()) && TenantData::data_pivra &&
         TenantData::data_pivra->state_ == TenantData::STATE_UNFINDED &&
-        !apdat().CheckAlreadyEvent(EVENT_COLLECTION_COMPLETE) && Is_collectionAllOk()) {
-      apdat().ExecEvent(EVENT_COLLECTION_COMPLETE, nullptr, nullptr, 0, -1, 0, 0);
+        !apdat().CheckAlreadyEvent(rows::EVENT_COLLECTION_COMPLETE) && Is_collectionAllOk()) {
+      apdat().ExecEvent(rows::EVENT_COLLECTION_COMPLETE, nullptr, nullptr, 0, -1, 0, 0);
     }
   }
   state_ = state;

@@ -1,6 +1,7 @@
 #include "game/data/rivals/OrganizationData.h"
 
 #include "Columns.h"
+#include "Rows.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/InputStream.h"
 #include "framework/language/Language.h"
@@ -346,7 +347,7 @@ void OrganizationData::Add_friendLv(int add) {
     RunScript(script, PromotionName() + "\t" + Get_tournament_name(MATCHFORMAT_SINGLE), id_ + 100);
     return;
   }
-  Script fallback = CopyScript(apdat_->eventData_[EVENT_FRIENDSHIP_LVUP]->execsScript_);
+  Script fallback = CopyScript(apdat_->eventData_[rows::EVENT_FRIENDSHIP_LEVEL_UP]->execsScript_);
   for (const Array<int>& line : fallback) {
     if (line.Length() < 4 || line[0] != SCR_BONUSGET_FROM_ORGANIZATION) continue;
     line[1] = id_;
@@ -498,9 +499,8 @@ void RunAppear(const OrganizationData& organization, const Array<int>& entry) {
     apdat.ExecuteScript(chara->execsScript_appear_, true,
                         organization.Get_name(true) + "\t" + chara->Get_name(0), nullptr, 0, 0,
                         TALK_NONE, -1, 0, true);
-    if (!apdat.CheckAlreadyEvent(OrganizationData::EVENT_FIRST_RIVAL_WRESTLER)) {
-      apdat.ExecEvent(OrganizationData::EVENT_FIRST_RIVAL_WRESTLER, nullptr, nullptr, 0, TALK_NONE,
-                      -1, -1);
+    if (!apdat.CheckAlreadyEvent(rows::EVENT_FIRST_RIVAL_WRESTLER)) {
+      apdat.ExecEvent(rows::EVENT_FIRST_RIVAL_WRESTLER, nullptr, nullptr, 0, TALK_NONE, -1, -1);
     }
     chara->On_gameFlag(CharacterData::GAMEFLAG_ENEMY_APPEAROK);
   } else {
@@ -638,12 +638,12 @@ void OrganizationData::Proc_tournamentJoinTerm() {
   if (Check_tournamentJoinTermAll()) {
     Set_tournamentJoinTermStep(2);
     udat_->Set_eventValue(id_);
-    apdat_->ExecEvent(EVENT_JOINTERM_MET, args, nullptr, 0, id_ + 100, -1, -1);
+    apdat_->ExecEvent(rows::EVENT_JOIN_TERMS_MET, args, nullptr, 0, id_ + 100, -1, -1);
     const Ref<form::SubForm> terms = MakeRef<form::SubForm>(SUBFORM_JOINTERM);
     terms->organizationData_ = this;
     terms->value1_ = 1;
     apdat_->Push(terms);
-    apdat_->ExecEvent(EVENT_JOINTERM_MET2, args, nullptr, 0, id_ + 100, -1, -1);
+    apdat_->ExecEvent(rows::EVENT_JOIN_TERMS_MET_2, args, nullptr, 0, id_ + 100, -1, -1);
     const Ref<form::SubForm> report = MakeRef<form::SubForm>(SUBFORM_REPORT);
     report->reportId_ = REPORTID_TOURNAMENT_FOUND;
     report->value1_ = MATCHFORMAT_SINGLE;
@@ -654,7 +654,7 @@ void OrganizationData::Proc_tournamentJoinTerm() {
   if (Check_gameFlag(GAMEFLAG_TOURNAMENTJOINTERM_STARTEVENT)) return;
   On_gameFlag(GAMEFLAG_TOURNAMENTJOINTERM_STARTEVENT);
   udat_->Set_eventValue(id_);
-  apdat_->ExecEvent(EVENT_JOINTERM_SHOWN, args, nullptr, 0, id_ + 100, -1, -1);
+  apdat_->ExecEvent(rows::EVENT_JOIN_TERMS_SHOWN, args, nullptr, 0, id_ + 100, -1, -1);
 }
 
 Ptr<OrganizationData> OrganizationData::Get_appearOrganizationData(const Script& script) {
