@@ -17,6 +17,7 @@
 #include "platform/Machine.h"
 #include "platform/Window.h"
 #include "tools/drive/Run.h"
+#include "tools/serve/Server.h"
 
 namespace drive {
 namespace {
@@ -70,17 +71,21 @@ Status Run::Go(const RootFactory& root) {
     errors_.push_back(text.Utf8());
   });
   {
+    const std::unique_ptr<serve::Server> service = StartService();
     platform::HeadlessMachine machine({
         .width = options_.width,
         .height = options_.height,
         .graphics = platform::HeadlessOptions::Graphics::OnDemand,
+        .realHttp = service != nullptr,
         .seed = options_.seed,
         .language = options_.language,
         .country = options_.language == "ja" ? "JP" : "US",
         .dataFolder = options_.dataFolder,
         .packageFolder = options_.packageFolder,
+        .settings = service ? ServiceSettings(*service) : std::string(),
     });
     machine_ = &machine;
+    service_ = service.get();
     Watcher watcher(options_.language == "en");
     watcher_ = &watcher;
     plugin_ = MakeRef<ScriptedPlugin>();
@@ -111,6 +116,7 @@ Status Run::Go(const RootFactory& root) {
     }
     watcher_ = nullptr;
     machine_ = nullptr;
+    service_ = nullptr;
   }
   Log::SetErrorObserver(observerBefore);
   Config::Restore(configBefore);
@@ -197,6 +203,7 @@ bool Run::Advance(const Command& command) {
   if (name == "until") return Look(command, false);
   if (name == "click") return Look(command, true);
   if (name == "shot") return Shoot(command);
+  if (name == "served") return Served(command);
   if (elapsed > 0) return InputSettled();
 
   if (name == "key") {

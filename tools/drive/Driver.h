@@ -49,6 +49,8 @@ struct Options {
   bool strict = false;
   // Where `state` reads the game's date and money; empty for a root without a game.
   PlayProbe play;
+  // Runs the game against a service of its own on 127.0.0.1, which `served` asks.
+  bool serve = false;
 };
 
 // The root that the game registers as "main.Main" with the root assembly; empty without a game.

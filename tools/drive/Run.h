@@ -3,6 +3,7 @@
 // themselves (Playing.cpp).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,10 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/WindowPresses.h"
+
+namespace serve {
+class Server;
+}
 
 namespace drive {
 
@@ -126,6 +131,12 @@ class Run {
   void PrintTexts();
   void PrintState();
   bool Shoot(const Command& command);
+  // `served TABLE COUNT`: the service's store holds at least that many rows in the table.
+  bool Served(const Command& command);
+  // With --serve, a service of the run's own on a free port of 127.0.0.1, its store in memory.
+  std::unique_ptr<serve::Server> StartService() const;
+  // The game's settings.ini: every host of the service is that one.
+  static std::string ServiceSettings(const serve::Server& service);
 
   Point FromLogical(int x, int y) const;
   Point FromScreen(float x, float y) const;
@@ -143,6 +154,9 @@ class Run {
   std::mt19937 random_;
 
   platform::HeadlessMachine* machine_ = nullptr;
+  serve::Server* service_ = nullptr;
+  // When `served` gives up: the service answers in real time, not on the game's clock.
+  std::chrono::steady_clock::time_point servedUntil_;
   Host* host_ = nullptr;
   Watcher* watcher_ = nullptr;
   Ref<ScriptedPlugin> plugin_;

@@ -26,7 +26,8 @@ const std::map<std::string, Grammar> COMMANDS{
     {"texts", {Arguments::NONE}},      {"state", {Arguments::NONE}},
     {"shot", {Arguments::TEXT}},       {"monkey", {Arguments::NUMBERS, 1}},
     {"read", {Arguments::NUMBERS, 1}}, {"autoplay", {Arguments::NUMBERS, 1}},
-    {"repeat", {Arguments::REPEAT}},   {"end", {Arguments::NONE}}};
+    {"repeat", {Arguments::REPEAT}},   {"end", {Arguments::NONE}},
+    {"served", {Arguments::TEXT}}};
 
 std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
       "Reads the packed content from here, in place of share/quilmar beside the program");
   app.add_flag("--strict", options.strict,
                "Fails on stand-ins, sprite frames beyond their set and Japanese in English");
+  app.add_flag("--serve", options.serve,
+               "Starts quilmar-serve on 127.0.0.1 and points the game's service host at it");
   app.add_option("SCRIPT", scriptName, "The script; - reads standard input")->required();
   try {
     app.parse(argc, argv);

@@ -57,6 +57,9 @@ class Config {
   static void Create(Ptr<const GameConfig> config, bool asRoot = true);
   // `sourceUrl` is where the package came from; only the feature-phone types look at it.
   static void Init(const String& sourceUrl);
+  // The path segment under which the portal keeps the game's files and its support script; the
+  // server knows the script by it. The setting "keys.support_path" replaces the usual one.
+  static String SupportPath();
 
   // Every setting as it stands, and the way back to that.
   static GameConfig Snapshot();

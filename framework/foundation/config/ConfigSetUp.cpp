@@ -6,6 +6,7 @@
 #include "framework/app/manager/ActionReplay.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/language/Language.h"
+#include "framework/services/client/ServiceHosts.h"
 #include "platform/Machine.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -47,6 +48,9 @@ String Host(const char* name) {
   return String(platform::Machine::Current().settings().GetString(name));
 }
 
+// The portal's usual folder of the game's files.
+constexpr const char* DEFAULT_SUPPORT_PATH = "Wq3kZ9nE";
+
 // The three-digit folder of the data files on the portal.
 String DataFolder() {
   return String(platform::Machine::Current().settings().GetString("portal.data_folder", "001"));
@@ -83,15 +87,23 @@ void Config::Create(Ptr<const GameConfig> config, bool asRoot) {
   if (DEBUG) EnableEveryLanguage();
 }
 
+String Config::SupportPath() {
+  return String(
+      platform::Machine::Current().settings().GetString("keys.support_path", DEFAULT_SUPPORT_PATH));
+}
+
 void Config::Init(const String& sourceUrl) {
+  // One service host names them all, unless the settings name another for a service.
+  morla::system::ServiceHosts::FillDefaults(platform::Machine::Current().settings());
   const String p = String::Of(PID);
   const String q = CGI_COMMON_QUERY ? CGI_COMMON_QUERY : String("");
   const String portal = Host("portal.url");
   const bool phoneType = APPLI_TYPE == APPLITYPE_ANDROID || APPLI_TYPE == APPLITYPE_IPHONE ||
                          APPLI_TYPE == APPLITYPE_STEAM;
 
-  const String package = phoneType ? portal + "/Wq3kZ9nE/tp" + p + "/" + APPLI_NAME + ".jar"
-                                   : (sourceUrl ? sourceUrl : String(""));
+  const String package = phoneType
+                             ? portal + "/" + SupportPath() + "/tp" + p + "/" + APPLI_NAME + ".jar"
+                             : (sourceUrl ? sourceUrl : String(""));
   const String dir = package.Substring(0, package.LastIndexOf("/") + 1);
   // Scheme and host: up to the first "/" after "http://", which an "https://" address passes too.
   const int scheme = dir.IndexOf("://");

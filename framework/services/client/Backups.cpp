@@ -38,10 +38,7 @@ void Reserve() {
 String PivraBase::BackupHost() {
   const bool development =
       Config::DEBUG || ui::ActionReplay::Mode() != ui::ActionReplay::Modes::None;
-  const String host = String(platform::Machine::Current().settings().GetString(
-      development ? "backup.dev_url" : "backup.url"));
-  if (host.IsEmpty()) return host;
-  return host.EndsWith("/") ? host : host + "/";
+  return development ? SAVE_DEV() : SAVE_PUB();
 }
 
 void PivraBase::SetBackupMethod(BackupDelegate method) {

@@ -6,10 +6,10 @@
 
 namespace pivra::morla::system {
 
-// The service's language-pack requests on the maker's common server: whether a file of a version
-// and hash is wanted, its upload, and the page that shows uploaded files. The requests block, so
-// they are for worker threads. They go through the service client, which logs in first when it
-// can; without a common server they fail before anything is sent.
+// The language chooser's view of the service's language-pack requests on the maker's common
+// server: whether a file of a version and hash is wanted, its upload, and the page that shows
+// uploaded files. The service client sends them; they block, so they are for worker threads, and
+// without a common server they fail before anything is sent.
 class LanguagePackCalls {
  public:
   static constexpr const char* SCRIPT = "com/cgi/langpack.php";
@@ -29,9 +29,6 @@ class LanguagePackCalls {
   static String RequestUrl(const String& mode, const String& file, int ver, int hash);
   // The same for every run: the hash of a text's UTF-16 units, each step times 31.
   static int32_t TextHash(const String& text);
-
- private:
-  static Bytes Connect(const String& url, const Bytes& body);
 };
 
 }  // namespace pivra::morla::system

@@ -35,16 +35,25 @@ constexpr int DEFAULT_LOG_LEVEL = 222;
 constexpr int LOGIN_PRECISION_MS = 10;
 // The server knows the query by this key; "keys.query" replaces it, as pairs of hex digits.
 constexpr uint8_t DEFAULT_QUERY_KEY[] = {0x4d, 0x1a, 0x77};
+// Obscures debug texts; "keys.debug" replaces it.
+constexpr uint8_t DEFAULT_DEBUG_KEY[] = {0x2e, 0x91, 0x5c, 0x07};
+// Requests to a host that the caller names go out as this version.
+constexpr int SCONNECT_VERSION = 100;
 
-Bytes QueryKey() {
-  const std::string hex = platform::Machine::Current().settings().GetString("keys.query");
-  if (hex.empty()) return Bytes::CopyOf(std::span<const uint8_t>(DEFAULT_QUERY_KEY));
+Bytes KeySetting(const char* name, std::span<const uint8_t> fallback) {
+  const std::string hex = platform::Machine::Current().settings().GetString(name);
+  if (hex.empty()) return Bytes::CopyOf(fallback);
   if (hex.size() % 2 != 0 || hex.find_first_not_of("0123456789abcdefABCDEF") != hex.npos) {
-    throw FormatException("the setting keys.query must be pairs of hexadecimal digits");
+    throw FormatException(String("the setting ") + name + " must be pairs of hexadecimal digits");
   }
   const Bytes key(static_cast<int>(hex.size() / 2));
   for (int i = 0; i < key.Length(); i++) std::from_chars(&hex[2 * i], &hex[2 * i + 2], key[i], 16);
   return key;
+}
+
+void Scramble(Bytes& bytes, const Bytes& key) {
+  util::Encrypter::Encode(Span<uint8_t>(bytes.data(), bytes.size()),
+                          Span<const uint8_t>(key.data(), key.size()));
 }
 
 Bytes Utf8Bytes(const String& text) { return Bytes::CopyOf(text.Utf8()); }
@@ -161,9 +170,7 @@ String PivraBase::MakeUrl(Ptr<PivraBase> client, int version, const String& user
   String params = "";
   if (mark >= 0 && mark + 1 < url.Length()) {
     Bytes scrambled = Utf8Bytes(url.Substring(mark + 1));
-    const Bytes key = QueryKey();
-    util::Encrypter::Encode(Span<uint8_t>(scrambled.data(), scrambled.size()),
-                            Span<const uint8_t>(key.data(), key.size()));
+    Scramble(scrambled, QueryKey());
     const String text = util::Base64::Encode(scrambled);
     const Bytes textBytes = Utf8Bytes(text);
     params = "&_1=" + java::net::URLEncoder::Encode(text) +
@@ -195,6 +202,36 @@ String PivraBase::MakeQuery(const String& name, int value) {
   return MakeQuery(name, String::Of(value));
 }
 
+Bytes PivraBase::QueryKey() { return KeySetting("keys.query", DEFAULT_QUERY_KEY); }
+
+Bytes PivraBase::SConnect(const String& host, const String& script, const Bytes& body) {
+  GetInstance();
+  if (!script) return nullptr;
+  String server = host.OrEmpty();
+  if (!server.StartsWith("http")) server = "http://" + server;
+  server = io::Http::GetHttpsUrl(server);
+  const String url = MakeUrl(nullptr, SCONNECT_VERSION, nullptr, server, script, body);
+  return io::Http::Connect(url, body, true);
+}
+
+String PivraBase::Encode(const String& text) {
+  if (!Config::DEBUG) return "";
+  Bytes bytes = Utf8Bytes(util::Base64::Encode(text.OrEmpty()));
+  Scramble(bytes, KeySetting("keys.debug", DEFAULT_DEBUG_KEY));
+  String joined = "";
+  for (int i = 0; i < bytes.Length(); i++) {
+    joined = joined + (i > 0 ? "," : "") + String::Of(static_cast<int>(bytes[i]));
+  }
+  return joined;
+}
+
+String PivraBase::Decode(const Array<int>& values) {
+  Bytes bytes(values.Length());
+  for (int i = 0; i < values.Length(); i++) bytes[i] = static_cast<uint8_t>(values[i] & 0xff);
+  Scramble(bytes, KeySetting("keys.debug", DEFAULT_DEBUG_KEY));
+  return TextOf(util::Base64::Decode(TextOf(bytes)));
+}
+
 void PivraBase::SetLogLevel(const String& script, int send, int receive, int query) {
   cgiLogLevel_[script] = (send == -1 ? 2 : send) * 100 + (receive == -1 ? 2 : receive) * 10 +
                          (query == -1 ? 3 : query);
@@ -208,8 +245,10 @@ PivraBase::ConnectObject::ConnectObject(Ptr<PivraBase> base)
   base_->connects_.push_back(this);
 }
 
-PivraBase::ConnectObject::~ConnectObject() {
+void PivraBase::ConnectObject::Dispose() {
   const std::lock_guard lock(base_->connectsLock_);
+  if (!bound_) return;
+  bound_ = false;
   auto& list = base_->connects_;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
@@ -223,7 +262,9 @@ Ptr<PivraBase::ConnectObject> PivraBase::ConnectionOfThisThread() {
 }
 
 Array<Bytes> PivraBase::HttpConnect(const String& url, const Bytes& body, bool check, bool split) {
-  // Nothing turns request batching on, so every request goes out on its own.
+  if (isStartConnectBatching_) {
+    if (const Array<Bytes> stored = RegistConnectBatching(url, body, check, split)) return stored;
+  }
   if (const auto own = ConnectionOfThisThread()) return own->Connect(url, body, check, split);
   return io::Http::Connect(url, body, check, split);
 }
@@ -269,14 +310,18 @@ Array<Bytes> PivraBase::Connect(const String& script, const Bytes& body, bool sp
 Array<String> PivraBase::CgiLogin(const String& userId, const String& country, const String& pkg,
                                   const String& r) {
   if (OfflineMode()) return nullptr;
-  const String script = "login.php" + MakeQuery("userid", userId) + MakeQuery("c", country) +
-                        MakeQuery("pkg", pkg) + MakeQuery("r", r);
-  const String url = MakeUrl(script, nullptr);
-  const Bytes reply = HttpConnect(url, nullptr, true);
+  String script = "login.php" + MakeQuery("userid", userId) + MakeQuery("c", country) +
+                  MakeQuery("pkg", pkg) + MakeQuery("r", r);
+  Bytes body = nullptr;
+  OnPreConnection(script, body);
+  const Bytes reply = HttpConnect(MakeUrl(script, body), body, true);
+  OnPostConnection(script, body, reply);
   return util::StringUtil::Split(TextOf(reply), "\n");
 }
 
 bool PivraBase::ConnectLogin(bool enforce, bool retry) {
+  // The start's login step shows how far the login came.
+  const Ptr<StartProcess> step = CurrentStartProcess("login");
   if (!OfflineMode()) {
     const bool retryBefore = io::Http::IsRetryEnable;
     if (retry) io::Http::IsRetryEnable = true;
@@ -310,11 +355,15 @@ bool PivraBase::ConnectLogin(bool enforce, bool retry) {
     friendId_ = friendId;
     pkgId_ = pkgId;
     util::ClockTime::SetTime(time, LOGIN_PRECISION_MS);
+    SetSystemStartProgress(25);
+    if (step) step->TaskIndex = 1;
   }
   if (accountType_ == -1) accountType_ = IsDebug() ? 0 : 1;
   Save();
   login_ = true;
   if (!OfflineMode()) Connect(nullptr, nullptr, false, true);
+  SetSystemStartProgress(50);
+  if (step) step->TaskIndex = 2;
   return true;
 }
 

@@ -122,8 +122,9 @@ void AppData::SendSaveData(const String& text, int type) {
         const Bytes system = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE);
         const Bytes slot =
             RecordStore::ReadRecord(RS_SYSTEM, GameRecordNumber(currentSaveSlot_, false));
-        if (system.Length() > RSSYS_SIZE_SYSSAME + SLOT_PLACE) {
-          throw IOException("The system record does not fit the upload");
+        // Each record has a place of its own: a longer one would run into the next.
+        if (system.Length() > RSSYS_SIZE_SYSSAME) {
+          throw IOException("The system record does not fit its place in the upload");
         }
         if (slot.Length() > SLOT_PLACE) throw IOException("The save does not fit the upload");
         data = Bytes(RSSYS_SIZE_SYSSAME + SLOT_PLACE);

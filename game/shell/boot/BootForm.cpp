@@ -24,6 +24,7 @@
 #include "framework/storage/records/RecordStore.h"
 #include "game/screens/GameView.h"
 #include "game/screens/TitleForm.h"
+#include "game/services/system/PivraService.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/loading/PackagedFile.h"
@@ -147,6 +148,11 @@ void BootForm::Run() {
     if (state_ == STATE_LOAD) {
       Load();
       Hub()->SaveSystem();
+      // The gauge fills once more while the service logs in, when one is set up.
+      system::PivraService::StartAtBoot([this](int percent) {
+        loadMax_ = 100;
+        loadCnt_ = percent;
+      });
     }
   } catch (const Exception& e) {
     // The player's report names the file that failed.

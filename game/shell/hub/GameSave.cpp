@@ -2,10 +2,12 @@
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/ByteArrayInputStream.h"
+#include "framework/services/client/PivraBase.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/TitleForm.h"
+#include "game/services/system/PivraService.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
@@ -31,6 +33,7 @@ void AppData::NewGame(int slot, const String& /*name*/, bool isGameStart) {
     save_ = NewGameRecord();
     eventNum_ = Array<int>(eventData_ ? eventData_.Length() : 0);
     udat_->NewGame(true);
+    pivra::morla::system::PivraBase::GetInstance()->NewGame(0);
     form::TitleForm::Set_newGameParam();
     if (form::TitleForm::isUse_continueGameData_) {
       udat_->Reflect_continueGameData(false);
@@ -85,6 +88,7 @@ void AppData::saveGame(bool isAuto) {
   saveLine_ = SAVELINE_SYSTEM;
   // The slot is only saved once the title can show it.
   WriteSystem();
+  system::PivraService::OnGameSaved(isAuto);
   if (cfg::MyConfig::DEBUG_WORK && !isAuto) LoadGame(currentSaveSlot_, false);
 }
 

@@ -14,9 +14,13 @@ void AppData::SetHighScore(int64_t score) { sysSave_->lngs[SYSSAVEL_HIGHSCORE] =
 int64_t AppData::GetMoneyHighScore() const { return sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE]; }
 void AppData::SetMoneyHighScore(int64_t score) { sysSave_->lngs[SYSSAVEL_MONEY_HIGHSCORE] = score; }
 
-// The error of the last failed request is not kept by the connection layer yet, so the fixed
-// advice stands for every failure.
+// What the connection layer says of the calling thread's last failed request; without one, the
+// advice to check the connection.
 String AppData::GetHttpErrorText() {
+  if (Http::GetErrorCode() != Http::HTTP_OK) {
+    const String text = Http::GetErrorText();
+    if (!text.IsNullOrEmpty()) return text;
+  }
   return Language::LT("通信を許可し電波状況<br>を確認して下さい");
 }
 

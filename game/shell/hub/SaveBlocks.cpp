@@ -4,6 +4,7 @@
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/io/DataInputStream.h"
 #include "framework/foundation/io/DataOutputStream.h"
+#include "framework/services/client/PivraBase.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/characters/Character2.h"
@@ -43,7 +44,7 @@
 #include "game/town/Map.h"
 #include "game/town/Tenant.h"
 
-// The 34 blocks of the game record, each written into a stream of its own: objects write their
+// The 35 blocks of the game record, each written into a stream of its own: objects write their
 // own record, lists an int count and each element, tables an int16 row count and each row.
 
 namespace quilmar::main {
@@ -52,6 +53,7 @@ using java::io::ByteArrayInputStream;
 using java::io::ByteArrayOutputStream;
 using java::io::DataInputStream;
 using java::io::DataOutputStream;
+using pivra::morla::system::PivraBase;
 using pivra::morla::util::Log;
 using pivra::morla::util::StreamUtil;
 
@@ -64,7 +66,7 @@ constexpr FixedArray<Kind, AppData::SAVEB_NUM> BLOCK_KINDS{
     Kind::Table,  Kind::Table, Kind::Table,  Kind::Object, Kind::List,  Kind::List,   Kind::List,
     Kind::List,   Kind::List,  Kind::Object, Kind::List,   Kind::List,  Kind::Object, Kind::List,
     Kind::Table,  Kind::Table, Kind::Table,  Kind::Table,  Kind::Table, Kind::Table,  Kind::Table,
-    Kind::Table,  Kind::Table, Kind::Table,  Kind::Table,  Kind::Table, Kind::Table};
+    Kind::Table,  Kind::Table, Kind::Table,  Kind::Table,  Kind::Table, Kind::Table,  Kind::Object};
 
 constexpr FixedArray<const char*, AppData::SAVEB_NUM> BLOCK_NAMES{"map",
                                                                   "businessActionData",
@@ -99,7 +101,8 @@ constexpr FixedArray<const char*, AppData::SAVEB_NUM> BLOCK_NAMES{"map",
                                                                   "typeData",
                                                                   "faceImgData",
                                                                   "magicPotRecipeData",
-                                                                  "popularBonusData"};
+                                                                  "popularBonusData",
+                                                                  "service"};
 
 // A table that is none writes an empty block, and reads nothing from one.
 template <class Row>
@@ -185,6 +188,9 @@ Bytes AppData::WriteBlock(int block) {
     case SAVEB_ITEM: WriteList(stream, itemList_); break;
     case SAVEB_PRESENTOBJ: WriteList(stream, presentObjList_); break;
     case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Serialize(stream); break;
+    case SAVEB_SERVICE:
+      StreamUtil::Write(stream, PivraBase::GetInstance()->WriteGame(), false);
+      break;
     default: throw IOException(String("No block ") + String::Of(block) + " to write");
   }
   if (BLOCK_KINDS[block] != Kind::Object) {
@@ -215,6 +221,7 @@ void AppData::ReadBlock(int block, const Bytes& bytes) {
     case SAVEB_ITEM: ReadList(stream, itemList_); break;
     case SAVEB_PRESENTOBJ: ReadList(stream, presentObjList_); break;
     case SAVEB_POOLMANAGER: game::PoolManager::GetInstance().Deserialize(stream); break;
+    case SAVEB_SERVICE: PivraBase::GetInstance()->LoadGame(bytes); break;
     default: throw IOException(String("No block ") + String::Of(block) + " to read");
   }
 }

@@ -91,7 +91,9 @@ struct SaveLayout {
   static constexpr int SYSSAVEB_CONTINU_WORK3 = 7;
   static constexpr int SYSSAVEB_CONTINU_WORK4 = 8;
   static constexpr int SYSSAVEB_CONTINU_WORK5 = 9;
-  static constexpr int SYSSAVEB_NUM = 10;
+  // The service client's record, while the installation names a service host.
+  static constexpr int SYSSAVEB_SERVICE = 10;
+  static constexpr int SYSSAVEB_NUM = 11;
 
   // Game record: the one sub-record holds the run counters of the events
   static constexpr int SAVEP_EVENT_NUM = 0;
@@ -161,7 +163,9 @@ struct SaveLayout {
   static constexpr int SAVEB_FACEIMGDATA = 31;
   static constexpr int SAVEB_MATGICPOTRECIPEDATA = 32;
   static constexpr int SAVEB_POPULARBONUSDATA = 33;
-  static constexpr int SAVEB_NUM = 34;
+  // The service client's flags of this play.
+  static constexpr int SAVEB_SERVICE = 34;
+  static constexpr int SAVEB_NUM = 35;
 
   // How far a game save got before it failed (saveLine_): 0, 1, 100 + the last block written,
   // then these two.

@@ -4,6 +4,7 @@
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
 #include "framework/storage/stream/BitUtil.h"
+#include "game/services/system/PivraService.h"
 #include "game/shell/AppData.h"
 
 namespace quilmar::main {
@@ -91,6 +92,7 @@ bool AppData::LoadSystem() {
 void AppData::WriteSystem() {
   const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
   Finally close([&] { store->CloseRecordStore(); });
+  system::PivraService::PutServiceRecord(*sysSave_);
   const Bytes record = sysSave_->ToByteArray();
   // A start or a load of a play writes the record twice, mostly as it already stands: a synced
   // write of the bytes that are on the disk already is spared.

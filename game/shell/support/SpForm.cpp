@@ -9,10 +9,10 @@
 #include "framework/foundation/lang/JInteger.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/foundation/time/ClockTime.h"
-#include "framework/foundation/time/JCalendar.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
+#include "framework/services/client/PivraBase.h"
 #include "framework/storage/files/ScratchPad.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
@@ -50,8 +50,6 @@ constexpr int CODE_LENGTH = 12;
 constexpr char16_t IDEOGRAPHIC_SPACE = u'\u3000';
 
 String YesNo() { return MyFormBase::LT("はい") + "\t" + MyFormBase::LT("いいえ"); }
-
-String TwoDigits(int value) { return String::Of(value).PadLeft(2, u'0'); }
 
 // The first row's size: every record of the save store, or the first scratch pad on a device
 // type that keeps its saves there. A store that cannot be read counts 0.
@@ -94,7 +92,7 @@ bool SpForm::Init() {
   ChangeState(STATE_MAIN);
   BuildCommands();
   date_ = DateStamp();
-  cfg::MyConfig::Set_pivraBaseUrlSp(Config::URL_SP);
+  cfg::MyConfig::Set_pivraBaseUrlSp(pivra::morla::system::PivraBase::URL_SP());
   return true;
 }
 
@@ -108,15 +106,7 @@ void SpForm::BuildCommands() {
 
 // 2024.05.01_09.07.03, from the game's clock in local time.
 String SpForm::DateStamp() {
-  using java::util::JCalendar;
-  JCalendar calendar;
-  calendar.SetTimeInMillis(pivra::morla::util::ClockTime::GetTime());
-  return String::Of(calendar.Get(JCalendar::YEAR)) + "." +
-         TwoDigits(calendar.Get(JCalendar::MONTH) + 1) + "." +
-         TwoDigits(calendar.Get(JCalendar::DAY_OF_MONTH)) + "_" +
-         TwoDigits(calendar.Get(JCalendar::HOUR_OF_DAY)) + "." +
-         TwoDigits(calendar.Get(JCalendar::MINUTE)) + "." +
-         TwoDigits(calendar.Get(JCalendar::SECOND));
+  return pivra::morla::system::PivraBase::SpStamp(pivra::morla::util::ClockTime::GetTime());
 }
 
 void SpForm::ChangeState(int state) {

@@ -10,6 +10,7 @@
 #include "framework/foundation/lang/JInteger.h"
 #include "framework/foundation/text/URLEncoder.h"
 #include "framework/foundation/thread/JThread.h"
+#include "framework/services/client/PivraBase.h"
 #include "framework/services/http/Http.h"
 #include "framework/storage/files/ScratchPad.h"
 #include "framework/storage/records/Property.h"
@@ -29,6 +30,7 @@ using pivra::common::cfg::Config;
 using pivra::morla::io::Http;
 using pivra::morla::io::RecordStore;
 using pivra::morla::io::ScratchPad;
+using pivra::morla::system::PivraBase;
 using pivra::morla::ui::Dialog;
 using pivra::morla::ui::IApplication;
 using pivra::morla::util::Log;
@@ -85,23 +87,32 @@ bool IsSystemRecord(const Bytes& block) {
   }
 }
 
-// The title's summary of save record r (1 to 4) after the record was replaced by `block`; a
-// block that does not load as a game record leaves it as it was.
+bool IsSlot(int r) { return r >= AppData::RSSYS_SAVE1 && r <= AppData::RSSYS_AUTO2; }
+
+// The title's summary of save record r (1 to 4) after the record was replaced by `block`: the
+// date, name and money of the save, or no date for an empty record, which the title then offers
+// no more. A block that does not load as a game record leaves it as it was.
 void RefreshSlotSummary(AppData& hub, int r, const Bytes& block) {
-  if (r < AppData::RSSYS_SAVE1 || r > AppData::RSSYS_AUTO2) return;
+  if (!IsSlot(r)) return;
+  const int slot = (r - 1) % 2;
+  const int isAuto = r >= AppData::RSSYS_AUTO1 ? 1 : 0;
+  int& date = hub.sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE + slot + 5 * isAuto];
+  if (!block || block.Length() == 0) {
+    date = -1;
+    return;
+  }
   Ref<Property> record;
   try {
     record = LoadedGameRecord(block);
   } catch (const Exception&) {
     return;
   }
-  const int slot = (r - 1) % 2;
-  const int isAuto = r >= AppData::RSSYS_AUTO1 ? 1 : 0;
-  hub.sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE + slot + 5 * isAuto] =
-      record->ints[AppData::SAVEI_YEAR] * 10000 + record->ints[AppData::SAVEI_MONTH] * 100 +
-      record->ints[AppData::SAVEI_WEEK];
+  date = record->ints[AppData::SAVEI_YEAR] * 10000 + record->ints[AppData::SAVEI_MONTH] * 100 +
+         record->ints[AppData::SAVEI_WEEK];
   hub.sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME + slot + 4 * isAuto] =
       record->strs[AppData::SAVES_NAME];
+  hub.sysSave_->strs[AppData::SYSSAVES_SAVE1_MONEY + slot + 4 * isAuto] =
+      String::Of(record->lngs[AppData::SAVEL_MONEY]);
 }
 
 }  // namespace
@@ -138,7 +149,10 @@ void SpForm::Receive() {
     const Bytes answer = Http::Connect(DownloadBase() + "&size=1", nullptr, false);
     CheckAnswer(answer);
     const std::optional<int> total = JInteger::TryParse(Utf8Text(answer));
-    if (!total || *total < 0) throw IOException("a download size of " + Utf8Text(answer));
+    // The size is the server's word: it is checked before anything is set aside for it.
+    if (!total || *total < 0 || *total > PivraBase::SP_SIZE_MAX) {
+      throw IOException("a download size of " + Utf8Text(answer));
+    }
     std::deque<Chunk> chunks;
     for (int position = 0; position < *total; position += std::min(*total - position, CHUNK_SIZE)) {
       chunks.push_back(DownloadChunk{position, std::min(*total - position, CHUNK_SIZE)});
@@ -206,7 +220,7 @@ String SpForm::InformationText(const String& storedVersion) const {
 }
 
 String SpForm::UploadUrl(const UploadChunk& chunk) const {
-  return Config::URL_SP.OrEmpty() + "&ver=" + VERSION + "&file=" + chunk.file +
+  return PivraBase::URL_SP().OrEmpty() + "&ver=" + VERSION + "&file=" + chunk.file +
          "&index=" + chunk.index + "&date=(" + date_ + ")&uid=" + str_uid_.OrEmpty();
 }
 
@@ -288,9 +302,17 @@ SpForm::InstallResult SpForm::Install(const Bytes& download) {
       if (withSystem && !IsSystemRecord(package.blocks[0])) {
         return refuse("the system record is damaged");
       }
+      // Every record is checked before the first is written. Only the slots are game records;
+      // a record of no known kind stays as it is here.
       for (int r = 1; r < n; r++) {
         const Bytes& block = package.blocks[r];
-        if (!block) continue;  // absent at the sender: ours stays
+        if (IsSlot(r) && block && block.Length() > 0 && !IsGameRecord(block)) {
+          return refuse("record " + String::Of(r) + " is no game record");
+        }
+      }
+      for (int r = 1; r < n; r++) {
+        const Bytes& block = package.blocks[r];
+        if (!block || !IsSlot(r)) continue;  // absent at the sender: ours stays
         store->WriteRecord(r, block);
         RefreshSlotSummary(hub, r, block);
       }
@@ -302,6 +324,9 @@ SpForm::InstallResult SpForm::Install(const Bytes& download) {
     } else if (package.kind == SavePackage::KIND_SCRATCHPADS) {
       ScratchPad::WriteByteArray(0, 0, package.blocks[0]);
       ScratchPad::WriteByteArray(1, 0, package.blocks[1]);
+    } else {
+      // A kind that carries nothing this game knows to install.
+      return refuse("a package of kind " + String::Of(package.kind));
     }
   } catch (const Exception& e) {
     Log::Error("A support download could not be stored", e);

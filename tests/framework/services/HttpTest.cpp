@@ -7,6 +7,7 @@
 #include "framework/foundation/thread/JThread.h"
 #include "framework/services/http/Http.h"
 #include "platform/Http.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ScriptedHttp.h"
 
@@ -218,46 +219,61 @@ class SilentHttp final : public platform::Http {
   };
 };
 
-class SilentServerTest : public MachineTest {
+// A server that is silent, scripted or a real peer on 127.0.0.1 that keeps its connection open;
+// the game's own clock lets a minute pass at once.
+class SilentServerTest : public MachineTest, public ::testing::WithParamInterface<bool> {
  protected:
-  SilentServerTest() {
-    machine.SetHttp(std::make_shared<SilentHttp>());
+  SilentServerTest() : MachineTest({.realHttp = GetParam()}) {
+    if (!GetParam()) machine.SetHttp(std::make_shared<SilentHttp>());
     Http::Reset();
   }
   ~SilentServerTest() override { Http::Reset(); }
 
   // Runs a request on a worker and tells how it ended.
   Ref<java::lang::JThread> Request(std::shared_ptr<std::string> outcome) {
-    return java::lang::JThread::StartNew([outcome] {
+    const std::string url = GetParam() ? peer.Url("/slow.php") : "http://h.test/slow.php";
+    return java::lang::JThread::StartNew([outcome, url] {
       try {
-        Http::Connect("http://h.test/slow.php", nullptr, true);
+        Http::Connect(String(url), nullptr, true);
         *outcome = "answered";
       } catch (const Exception& e) {
-        *outcome = std::string(e.TypeName()) + ": " + e.Message().Utf8();
+        *outcome = std::string(e.TypeName()) + " " + std::to_string(Http::GetErrorCode()) + ": " +
+                   e.Message().Utf8();
       }
     });
   }
+  // Until the request is under way.
+  void AwaitRequest() {
+    for (int i = 0; i < 200 && GetParam() && peer.Requests().empty(); i++) Advance(10);
+  }
+
+  LoopbackServer peer{[](const std::string&) { return LoopbackServer::Reply{.stall = true}; }};
 };
 
-TEST_F(SilentServerTest, ARequestEndsAfterAMinuteWithoutAnswer) {
+TEST_P(SilentServerTest, ARequestEndsAfterAMinuteWithoutAnswer) {
   const auto outcome = std::make_shared<std::string>();
   const auto worker = Request(outcome);
+  AwaitRequest();
   Advance(59'000);
   EXPECT_TRUE(outcome->empty()) << *outcome;
   Advance(2'000);
   worker->Join();
-  EXPECT_EQ(*outcome, "IOException: timeout");
+  EXPECT_EQ(*outcome, "IOException -98: timeout");
 }
 
-TEST_F(SilentServerTest, AnInterruptEndsTheRunningRequests) {
+TEST_P(SilentServerTest, AnInterruptEndsTheRunningRequests) {
   const auto outcome = std::make_shared<std::string>();
   const auto worker = Request(outcome);
+  AwaitRequest();
   Advance(100);
   Http::Interrupt();
   Advance(100);
   worker->Join();
-  EXPECT_EQ(*outcome, "ThreadInterruptedException: interrupted");
+  EXPECT_EQ(*outcome, "ThreadInterruptedException -98: interrupted");
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, SilentServerTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "RealPeer" : "Scripted"; });
 
 }  // namespace
 }  // namespace test

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/app/root/IApplication.h"
+#include "framework/foundation/io/ByteArrayInputStream.h"
+#include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/text/URLDecoder.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/foundation/time/ClockTime.h"
@@ -13,6 +15,7 @@
 #include "platform/Clock.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ScriptedHttp.h"
+#include "tests/support/TestService.h"
 
 namespace test {
 namespace {
@@ -21,16 +24,32 @@ using pivra::morla::io::Http;
 using pivra::morla::system::PivraBase;
 using pivra::morla::ui::IApplication;
 
-class Service final : public PivraBase {
+class Service final : public TestService {
  public:
-  Service() { instance_ = this; }
-  void Save() override { saves++; }
-  void SaveAll() override {}
-  using PivraBase::SetHost;
-  void SetUser(const String& id) { userId_ = id; }
-  void SetNetworkLevel(int level) { networkLevel_ = level; }
+  void OnPreConnection(String& url, Bytes& body) override {
+    if (!loginBody.empty()) {
+      url = url + "&token=t1";
+      body = Bytes::CopyOf(loginBody);
+    }
+  }
+  void OnPostConnection(const String& url, const Bytes& body, const Bytes& reply) override {
+    seen =
+        url.Utf8() + "|" + (body ? "body" : "none") + "|" + std::string(reply.begin(), reply.end());
+  }
 
-  int saves = 0;
+  // The queue as the service record stores it, and read back into this client.
+  Bytes SavedQueue() {
+    java::io::ByteArrayOutputStream os;
+    WriteConnectTasks(os);
+    return os.ToByteArray();
+  }
+  void RestoreQueue(const Bytes& saved) {
+    java::io::ByteArrayInputStream stream(saved);
+    ReadConnectTasks(stream);
+  }
+
+  std::string loginBody;
+  std::string seen;
 };
 
 std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
@@ -242,7 +261,7 @@ TEST_F(ServiceClientTest, AClosedServerKeepsTheRequestInFrontAndTheTryUncounted)
   EXPECT_EQ(client.GetAsyncConnectNum(), 0);
 }
 
-TEST_F(ServiceClientTest, TheQueueIsCountedAndFilledWithoutWaitingForARunsReply) {
+TEST_F(ServiceClientTest, TheQueueIsCountedFilledAndSavedWhileARunWaitsForItsReply) {
   client.SetHost("svc.test");
   client.login_ = true;
   PivraBase::ConnectAsync("slow.php", nullptr);
@@ -252,12 +271,67 @@ TEST_F(ServiceClientTest, TheQueueIsCountedAndFilledWithoutWaitingForARunsReply)
   for (int i = 0; i < 100 && server->requests.empty(); i++) Advance(10);
   ASSERT_EQ(server->requests.size(), 1u);
   const int64_t before = machine.clock().UtcMillis();
-  EXPECT_EQ(client.GetAsyncConnectNum(), 1) << "the one on its way is not counted";
+  EXPECT_EQ(client.GetAsyncConnectNum(), 2) << "the one on its way is still queued";
   PivraBase::ConnectAsync("later.php", nullptr);
+  const Bytes saved = client.SavedQueue();
+  PivraBase::ExecuteAsyncConnects();  // the UI thread leaves the queue to the run under way
   EXPECT_EQ(machine.clock().UtcMillis(), before) << "nobody waited for the reply";
+  EXPECT_EQ(server->requests.size(), 1u);
+
+  // A save made meanwhile holds the request on its way.
+  Service restored;
+  PivraBase::instance_ = &client;
+  restored.RestoreQueue(saved);
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 3);
+
   Advance(61'000);
   run->Join();
   EXPECT_EQ(client.GetAsyncConnectNum(), 3) << "the timed-out one is back, last";
+  server->answers = {{.body = "OK"}, {.body = "OK"}, {.error = "down"}};
+  PivraBase::ExecuteAsyncConnects();
+  ASSERT_EQ(server->requests.size(), 4u);
+  EXPECT_NE(Sent(1).find("/cgi/next.php?"), std::string::npos);
+  EXPECT_NE(Sent(2).find("/cgi/later.php?"), std::string::npos);
+  EXPECT_NE(Sent(3).find("/cgi/slow.php?"), std::string::npos);
+  EXPECT_EQ(client.GetAsyncConnectNum(), 0) << "slow.php had used both of its tries";
+}
+
+TEST_F(ServiceClientTest, AStoredTaskKeepsItsBodyLimitsAndTries) {
+  client.SetHost("svc.test");
+  client.login_ = true;
+  PivraBase::ConnectAsync("keep.php", Bytes::CopyOf(std::string("data")), 500, 3);
+  PivraBase::ExecuteAsyncConnects();  // nothing scripted: the first try fails
+  const Bytes saved = client.SavedQueue();
+
+  Service restored;
+  PivraBase::instance_ = &client;
+  restored.RestoreQueue(saved);
+  restored.login_ = true;
+  const auto run = [&] { EXPECT_THROW(restored.ExecuteConnectTask(), Exception); };
+  // It had 1 of its 100 tries; the 100th failure drops it.
+  for (int i = 0; i < 98; i++) run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 1);
+  run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 0);
+  ASSERT_EQ(server->requests.size(), 100u);
+  EXPECT_EQ(server->Body(1), "data");
+  EXPECT_NE(Sent(99).find("/cgi/keep.php?"), std::string::npos);
+
+  // Three days is the other limit, for keep.php as for one without a limit of tries.
+  PivraBase::ConnectAsync("late.php", nullptr, -1, 3);
+  restored.RestoreQueue(client.SavedQueue());
+  Advance(3 * 86'400'000LL - 1);
+  run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 2) << "not yet three whole days";
+  Advance(1);
+  run();
+  run();
+  EXPECT_EQ(restored.GetAsyncConnectNum(), 0);
+
+  // The count comes first: one larger than what follows could hold is refused.
+  Bytes damaged = Bytes::CopyOf(saved);
+  damaged[0] = 0x7f;
+  EXPECT_THROW(restored.RestoreQueue(damaged), FormatException);
 }
 
 TEST_F(ServiceClientTest, AThreadWithItsOwnConnectionReadsItsOwnFailure) {
@@ -293,6 +367,80 @@ TEST_F(ServiceClientTest, AFailedCounterUploadKeepsTheCounts) {
       << UnscrambledQuery(Sent(1));
   client.ConnectAccessCounter();
   EXPECT_EQ(server->requests.size(), 2u) << "emptied by the upload";
+}
+
+TEST_F(ServiceClientTest, CountsMadeDuringAFailedUploadAreKeptWithTheRest) {
+  client.SetHost("svc.test");
+  client.login_ = true;
+  client.AccessCounter(PivraBase::ACCESSCOUNT_COMMON, "boot");
+  server->answers = {{.error = "down", .held = true}};
+  const auto upload = java::lang::JThread::StartNew(
+      [&] { EXPECT_THROW(client.ConnectAccessCounter(), Exception); });
+  for (int i = 0; i < 100 && server->requests.empty(); i++) Advance(10);
+  ASSERT_EQ(server->requests.size(), 1u);
+  client.AccessCounter(PivraBase::ACCESSCOUNT_COMMON, "boot");
+  client.AccessCounter(PivraBase::ACCESSCOUNT_COMMON, "shop", 4);
+  *server->released = true;
+  upload->Join();
+
+  server->answers = {{.body = "OK"}};
+  client.ConnectAccessCounter();
+  ASSERT_EQ(server->requests.size(), 2u);
+  EXPECT_EQ(UnscrambledQuery(Sent(1)).rfind("values=boot+2,shop+4&pkg=", 0), 0u)
+      << UnscrambledQuery(Sent(1));
+}
+
+TEST_F(ServiceClientTest, TheGameMayChangeTheLoginRequestAndSeesItsReply) {
+  client.SetHost("svc.test");
+  client.loginBody = "who";
+  server->answers = {{.body = "OK\n1\n1700000000000\n7\n8\n5"}};
+  EXPECT_TRUE(client.ConnectLogin(false, false));
+  ASSERT_EQ(server->requests.size(), 1u);
+  EXPECT_EQ(server->Body(0), "who") << "a login with a body is a post";
+  EXPECT_EQ(UrlParam(Sent(0), "_3"),
+            pivra::morla::util::MD5::GetValue(
+                Span<const uint8_t>(reinterpret_cast<const uint8_t*>("who"), 3))
+                .Utf8());
+  EXPECT_NE(UnscrambledQuery(Sent(0)).find("&token=t1"), std::string::npos);
+  const std::string after = "&token=t1|body|1\n1700000000000\n7\n8\n5";
+  ASSERT_GE(client.seen.size(), after.size());
+  EXPECT_EQ(client.seen.substr(client.seen.size() - after.size()), after) << client.seen;
+}
+
+TEST_F(ServiceClientTest, AnotherHostIsAskedWithoutUserAndAsVersion100) {
+  client.SetHost("svc.test");
+  client.SetUser("77");
+  server->answers = {{.body = "OK\nstored"}};
+  EXPECT_EQ(Text(PivraBase::SConnect("cloud.test/", "data.php?mode=get", nullptr)), "stored");
+  ASSERT_EQ(server->requests.size(), 1u);
+  EXPECT_EQ(Sent(0).rfind("http://cloud.test/android/tp25/cgi/data.php?_1=", 0), 0u) << Sent(0);
+  EXPECT_EQ(UnscrambledQuery(Sent(0)),
+            "mode=get&pid=25&ver=100&pkg=" + IApplication::GetPackageName().Utf8());
+  EXPECT_EQ(PivraBase::SConnect("cloud.test/", nullptr, nullptr), nullptr);
+  EXPECT_EQ(server->requests.size(), 1u);
+}
+
+TEST_F(ServiceClientTest, DebugTextIsObscuredOnlyInDebugBuilds) {
+  EXPECT_EQ(PivraBase::Encode("秘密 text"), String(""));
+  pivra::common::cfg::Config::DEBUG = true;
+  const String numbers = PivraBase::Encode("秘密 text");
+  EXPECT_FALSE(numbers.Contains("text"));
+  const Array<String> fields = numbers.Split(',');
+  Array<int> values(fields.Length());
+  // Values above a byte keep only their low eight bits.
+  for (int i = 0; i < fields.Length(); i++) values[i] = std::stoi(fields[i].Utf8()) + (i % 2) * 256;
+  EXPECT_EQ(PivraBase::Decode(values), String("秘密 text"));
+}
+
+TEST_F(ServiceClientTest, ADisposedConnectionLeavesItsThreadToThePool) {
+  client.SetHost("svc.test");
+  server->answers = {{.body = "NG\n104\nquery"}};
+  const auto connection = client.ReadyConnection();
+  connection->Dispose();
+  connection->Dispose();
+  EXPECT_THROW(client.HttpConnect(client.MakeUrl("a.php"), nullptr, true), Exception);
+  EXPECT_EQ(Http::GetErrorCode(), 104) << "the pool made the request";
+  EXPECT_EQ(connection->GetErrorCode(), 0);
 }
 
 }  // namespace

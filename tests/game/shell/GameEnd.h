@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/match/WrestlingMain.h"
+#include "game/services/system/PivraService.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/surface/SurfaceManager.h"
@@ -17,6 +18,7 @@ inline void ForgetTheEndedGame() {
   quilmar::game::WrestlingMain::ReleaseInstance();
   quilmar::main::AppData::canvas_ = nullptr;
   quilmar::main::AppData::SetInstance(nullptr);
+  quilmar::system::PivraService::ReleaseInstance();
 }
 
 }  // namespace test

@@ -175,6 +175,39 @@ TEST_F(SaveDataUploadTest, FailuresBeforeTheSendingAskToRetry) {
   }
 }
 
+// The system record has 8,192 bytes of its own before the slot: a longer one is not cut into
+// by the slot, it fails the step.
+TEST_F(SaveDataUploadTest, ASystemRecordLongerThanItsPlaceIsNotSent) {
+  UseServer();
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE,
+                           Filled(SYSTEM_PLACE + 1, 0x11));
+  player->dialogAnswers = {Dialog::BUTTON_NO};
+  hub->SendSaveData("x", AppData::SENDTYPE_SYSTEM_AND_SLOT);
+  EXPECT_TRUE(server->requests.empty());
+  EXPECT_EQ(Questions(RETRY), 1);
+
+  // One that fills its place exactly goes, and the slot follows it.
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE, Filled(SYSTEM_PLACE, 0x11));
+  server->answers = {{.body = "OK"}, {.body = "OK"}, {.body = "OK"}};
+  frames = 0;
+  hub->SendSaveData("x", AppData::SENDTYPE_SYSTEM_AND_SLOT);
+  ASSERT_EQ(Chunks(), (std::vector<std::string>{"info 0", "save 0", "save 1"}));
+  const std::string first = server->Body(1);
+  EXPECT_EQ(first.substr(0, SYSTEM_PLACE), std::string(SYSTEM_PLACE, '\x11'));
+  EXPECT_EQ(first.substr(SYSTEM_PLACE, 50), std::string(50, '\x33'));
+}
+
+// The hub tells the player what the connection layer knows of the thread's last failure.
+TEST_F(SaveDataUploadTest, TheErrorTextIsTheConnectionsOwn) {
+  const String advice = Language::LT("通信を許可し電波状況<br>を確認して下さい");
+  EXPECT_EQ(AppData::GetHttpErrorText(), advice) << "no failure yet";
+  server->answers = {{.body = "NG\n6\nNo such|promotion"}, {.body = "OK"}};
+  EXPECT_THROW(pivra::morla::io::Http::Connect("http://web.test/a.php", nullptr, true), Exception);
+  EXPECT_EQ(AppData::GetHttpErrorText(), String("No such\npromotion"));
+  pivra::morla::io::Http::Connect("http://web.test/a.php", nullptr, true);
+  EXPECT_EQ(AppData::GetHttpErrorText(), advice) << "the last request went through";
+}
+
 // The system record is written after the last chunk; when that fails, a yes starts over.
 TEST_F(SaveDataUploadTest, AFailedSystemWriteAsksAndAYesSendsEverythingAgain) {
   UseServer();

@@ -66,8 +66,9 @@ TEST_F(SaveRecordTest, FreshSystemRecordHasTheDefaultLayoutByteForByte) {
                            "5000", "5000", "", ""}) {
     expected.Text(text);
   }
-  expected.Group(4, 10);
-  for (int i = 0; i < 10; i++) expected.Int(0);
+  // Ten blocks of the game, then the service client's record.
+  expected.Group(4, 11);
+  for (int i = 0; i < 11; i++) expected.Int(0);
   EXPECT_TRUE(AppData::NewSystemRecord()->ToByteArray().SameElements(expected.Done()));
 }
 

@@ -27,10 +27,12 @@
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/ImageCodec.h"
+#include "platform/Settings.h"
 #include "tests/game/shell/GameEnd.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ScriptedHttp.h"
+#include "tests/support/ServeFixture.h"
 
 namespace {
 
@@ -71,12 +73,18 @@ class SupportFormTest : public test::MachineTest {
  protected:
   static constexpr int KEY_FRAMES = 3;
 
-  explicit SupportFormTest(int width = 480, int height = 600, Drawing drawing = Drawing::Counted)
-      : MachineTest({.width = width, .height = height, .graphics = drawing}),
+  // A live test talks to a real service over the machine's own HTTP, on the real clock.
+  explicit SupportFormTest(int width = 480, int height = 600, Drawing drawing = Drawing::Counted,
+                           bool live = false)
+      : MachineTest({.width = width,
+                     .height = height,
+                     .graphics = drawing,
+                     .realClock = live,
+                     .realHttp = live}),
         server(std::make_shared<test::ScriptedHttp>()),
         host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<quilmar::main::Main>()); },
              player) {
-    machine.SetHttp(server);
+    if (!live) machine.SetHttp(server);
     pivra::morla::io::Http::Reset();
     for (int frame = 0; frame < 3000 && !IsTop(AppData::FORMID_TITLE); frame++) host.Step();
     hub = AppData::GetInstance();
@@ -136,7 +144,7 @@ class SupportFormTest : public test::MachineTest {
     }
     return false;
   }
-  void UseServer() { Config::URL_SP = "http://support.test/save.php?g=1&pid=7"; }
+  void UseServer() { machine.settings().Set("support.url", "http://support.test"); }
 
   // Every record of the save store, and the system record in memory.
   std::vector<std::string> Stored() const {
@@ -256,8 +264,8 @@ TEST_F(SupportFormTest, AnUploadResumesWithThePieceThatFailed) {
   ASSERT_EQ(server->requests.size(), 3u) << "the information was sent twice";
 
   const auto& info = server->requests[0];
-  EXPECT_TRUE(
-      Has(info.url, "http://support.test/save.php?g=1&pid=7&ver=127&file=info&index=0&date=("))
+  EXPECT_TRUE(Has(info.url, "http://support.test/Wq3kZ9nE/save.php?pid=" +
+                                std::to_string(Config::PID) + "&ver=127&file=info&index=0&date=("))
       << info.url;
   EXPECT_TRUE(Has(info.url, ")&uid=&_ts=")) << info.url;
   const std::string text = BodyOf(info);
@@ -330,16 +338,17 @@ TEST_F(SupportFormTest, APackageFetchedByCodeInstallsTheSlotsAndKeepsTheSystemRe
 
 TEST_F(SupportFormTest, ALargeDownloadComesInPiecesThatJoinUp) {
   UseServer();
-  // A package one byte longer than a piece, of a kind that carries nothing to install.
-  SavePackage large;
-  large.kind = -3;
-  large.blocks.push_back(Bytes(SpForm::CHUNK_SIZE + 1 - SavePackage::HEADER_SIZE - 4));
-  large.blocks[0][large.blocks[0].Length() - 1] = 7;
-  const std::string package = Text(SavePackage::Write(large));
-  ASSERT_EQ(package.size(), static_cast<size_t>(SpForm::CHUNK_SIZE + 1));
-  server->answers = {{.body = std::to_string(package.size())},
-                     {.body = package.substr(0, SpForm::CHUNK_SIZE)},
-                     {.body = package.substr(SpForm::CHUNK_SIZE)}};
+  // A bare game record longer than a piece.
+  const Ref<Property> large = AppData::NewGameRecord();
+  large->ints[AppData::SAVEI_YEAR] = 4;
+  large->bins[0] = Bytes(SpForm::CHUNK_SIZE);
+  large->bins[0][SpForm::CHUNK_SIZE - 1] = 7;
+  const std::string record = Text(large->ToByteArray());
+  ASSERT_GT(record.size(), static_cast<size_t>(SpForm::CHUNK_SIZE));
+  const std::string rest = std::to_string(record.size() - SpForm::CHUNK_SIZE);
+  server->answers = {{.body = std::to_string(record.size())},
+                     {.body = record.substr(0, SpForm::CHUNK_SIZE)},
+                     {.body = record.substr(SpForm::CHUNK_SIZE)}};
   const Ref<SpForm> form = Open();
   player->textAnswers.push_back("55");
   player->dialogAnswers = {1};
@@ -348,9 +357,10 @@ TEST_F(SupportFormTest, ALargeDownloadComesInPiecesThatJoinUp) {
   ASSERT_TRUE(StepUntil([&] { return IsTop(AppData::FORMID_TITLE); })) << "the form stayed";
   ASSERT_EQ(server->requests.size(), 3u);
   EXPECT_TRUE(Has(server->requests[1].url, "&pos=0&len=5120000&")) << server->requests[1].url;
-  EXPECT_TRUE(Has(server->requests[2].url, "&pos=5120000&len=1&")) << server->requests[2].url;
+  EXPECT_TRUE(Has(server->requests[2].url, "&pos=5120000&len=" + rest + "&"))
+      << server->requests[2].url;
   EXPECT_TRUE(Told("has been received"));
-  EXPECT_FALSE(Told("damaged"));
+  EXPECT_EQ(Stored()[AppData::RSSYS_SAVE1], record) << "the pieces did not join up";
 }
 
 TEST_F(SupportFormTest, APieceOfTheWrongLengthFailsTheFetch) {
@@ -408,6 +418,14 @@ TEST_F(SupportFormTest, ADamagedDownloadIsRefusedAndTouchesNoRecord) {
       {"fewer records than this device keeps", packageOf(SavePackage::KIND_STORE, {game}), true},
       {"a record that is no game record", packageOf(0, {Bytes::CopyOf(std::string("junk"))}),
        false},
+      {"a kind that carries nothing", packageOf(-3, {}), false},
+      {"a slot in the store that is no game record",
+       [&] {
+         SavePackage package = SavePackage::Read(whole);
+         package.blocks[AppData::RSSYS_SAVE2] = Bytes::CopyOf(std::string("junk"));
+         return SavePackage::Write(package);
+       }(),
+       true},
       {"three bytes that are no package", Bytes::CopyOf(std::string("abc")), false},
       {"a system record that is no system record",
        [&] {
@@ -436,6 +454,33 @@ TEST_F(SupportFormTest, ADamagedDownloadIsRefusedAndTouchesNoRecord) {
   EXPECT_EQ(Stored(), before);
 }
 
+// The title's summary follows each installed slot: its date, name and money, and no date for a
+// slot that the package holds empty.
+TEST_F(SupportFormTest, TheSlotSummariesFollowTheInstalledStore) {
+  for (int r = AppData::RSSYS_SAVE1; r <= AppData::RSSYS_AUTO2; r++) {
+    WriteSlot(r, GameRecord(2, 2, 2, "Old"));
+  }
+  SavePackage package = SavePackage::Read(SavePackage::PackStore());
+  const Ref<Property> rich = AppData::NewGameRecord();
+  rich->ints[AppData::SAVEI_YEAR] = 3;
+  rich->strs[AppData::SAVES_NAME] = "Iron Harbour";
+  rich->lngs[AppData::SAVEL_MONEY] = 987654;
+  package.blocks[AppData::RSSYS_SAVE1] = rich->ToByteArray();
+  package.blocks[AppData::RSSYS_SAVE2] = Bytes(0);
+  hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_MONEY] = "5";
+  hub->sysSave_->ints[AppData::SYSSAVEI_SAVE2_DATE] = 20202;
+  const Ref<SpForm> form = Open();
+  player->dialogAnswers = {NO, 1};
+  EXPECT_EQ(form->Install(SavePackage::Write(package)), SpForm::InstallResult::Installed);
+  EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE],
+            30000 + rich->ints[AppData::SAVEI_MONTH] * 100 + rich->ints[AppData::SAVEI_WEEK]);
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Iron Harbour");
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_MONEY], "987654");
+  EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_SAVE2_DATE], -1) << "the title offers no save";
+  EXPECT_EQ(Stored()[AppData::RSSYS_SAVE2], "");
+  EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], 20202);
+}
+
 TEST_F(SupportFormTest, ABareGameRecordBecomesTheFirstSlot) {
   const Ref<SpForm> form = Open();
   const Bytes record = GameRecord(7, 3, 2, "Salt Flats");
@@ -449,7 +494,8 @@ TEST_F(SupportFormTest, ABareGameRecordBecomesTheFirstSlot) {
 TEST_F(SupportFormTest, ASizeThatIsNoNumberFailsTheFetchAndTheServersRefusalToo) {
   UseServer();
   const Ref<SpForm> form = Open();
-  for (const char* answer : {"twelve", "-4", "NG no such code"}) {
+  // A size beyond any save is refused before anything is set aside for it.
+  for (const char* answer : {"twelve", "-4", "NG no such code", "2000000000"}) {
     server->answers = {{.body = answer}};
     player->textAnswers.push_back("A1");
     Press(KeyCode::DownArrow);
@@ -469,6 +515,51 @@ TEST_F(SupportFormTest, ASizeThatIsNoNumberFailsTheFetchAndTheServersRefusalToo)
   Steps(2);
   EXPECT_EQ(form->state_, SpForm::STATE_MAIN);
   EXPECT_TRUE(IsTop(form));
+}
+
+// The support screen against the live service on 127.0.0.1, as a player uses it: everything
+// goes up, and a save that support prepared comes down by its code.
+class SupportServeTest : public SupportFormTest {
+ protected:
+  SupportServeTest() : SupportFormTest(480, 600, Drawing::Counted, true) {
+    serve.Start();
+    machine.settings().Set("service.url", serve.Url());
+    Config::POST_MARK = true;  // the service's bodies carry the mark
+  }
+  test::ServeFixture serve;
+};
+
+TEST_F(SupportServeTest, TheStoreGoesUpAndAPreparedSaveComesDown) {
+  hub->sysSave_->strs[AppData::SYSSAVES_ERROR] = "the ring collapsed:";
+  WriteSlot(AppData::RSSYS_SAVE1, GameRecord(3, 4, 2, "Iron Harbour"));
+  const Ref<SpForm> form = Open();
+  player->dialogAnswers.push_back(1);  // the completion message
+  Press(KeyCode::Return);
+  Answer(true);
+  ASSERT_TRUE(StepUntil([&] { return IsTop(AppData::FORMID_TITLE); }, 200))
+      << "no end: state " << form->state_ << ", working " << form->IsWorking() << ", succeeded "
+      << form->succeed_ << ", question " << IsTop(AppData::FORMID_SUB) << ", uploads "
+      << serve.store().SupportUploads().size();
+  const auto uploads = serve.store().SupportUploads();
+  ASSERT_EQ(uploads.size(), 2u);
+  EXPECT_EQ(uploads[0].file, "info");
+  EXPECT_TRUE(Has(uploads[0].data, "\nerr=the ring collapsed:system")) << uploads[0].data;
+  const SavePackage sent = SavePackage::Read(Bytes::CopyOf(uploads[1].data));
+  EXPECT_EQ(Text(sent.blocks[AppData::RSSYS_SAVE1]), Stored()[AppData::RSSYS_SAVE1]);
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_ERROR], "") << "the log went with it";
+
+  // Support sends the save of another slot back under a code (of digits, as the prompt takes).
+  const Bytes record = GameRecord(8, 1, 3, "Salt Flats");
+  serve.store().PutSupportSave("4242", Text(record));
+  const Ref<SpForm> again = Open();
+  player->textAnswers.push_back("4242");
+  player->dialogAnswers.push_back(1);
+  Press(KeyCode::DownArrow);
+  Press(KeyCode::Return);
+  ASSERT_TRUE(StepUntil([&] { return IsTop(AppData::FORMID_TITLE); }, 200))
+      << "no end: code " << again->recvDataId_.Utf8() << ", succeeded " << again->succeed_;
+  EXPECT_EQ(Stored()[AppData::RSSYS_SAVE1], Text(record));
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Salt Flats");
 }
 
 // The form while a transfer runs, in a portrait and a landscape window.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/services/lineup/LineupManager.h"
+
+namespace quilmar::system::lineup {
+
+// The game's list of the maker's other games.
+class MyLineup final : public pivra::morla::system::lineup::ui::LineupManager {
+ public:
+  static Ptr<MyLineup> GetInstance();
+  // One entry, at the start.
+  void Start() { LineupManager::Start(1); }
+
+ private:
+  MyLineup() = default;
+};
+
+}  // namespace quilmar::system::lineup

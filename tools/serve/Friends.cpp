@@ -1,0 +1,244 @@
+// The friend scripts: nicknames, the friend list, search, requests and their answers.
+#include <algorithm>
+
+#include "tools/serve/Scripts.h"
+
+namespace serve {
+namespace {
+
+constexpr int kStateApply = 1;      // the other player asks us
+constexpr int kStateApplyWait = 2;  // we asked the other player
+constexpr int kStateFriend = 3;
+constexpr int kApplicationsMax = 20;  // open requests a player may hold
+
+constexpr int ERROR_FRIEND_FULL = 200;
+constexpr int ERROR_FRIEND_APPLY_FULL = 201;
+constexpr int ERROR_FRIEND_ALREADY_APPLY = 202;
+constexpr int ERROR_FRIEND_ALREADY_FRIEND = 203;
+constexpr int ERROR_FRIEND_SEARCH_NOT_FOUND = 204;
+constexpr int ERROR_FRIEND_FAILE_APPROBE = 205;
+
+// Code points of UTF-8 text.
+std::size_t Characters(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+// One entry as the game parses it: id, encoded name, state, minutes, updated, joined by "|".
+std::string Entry(const Player& player, int state, std::int64_t minutes, std::int64_t updated) {
+  return player.friendId + "|" + PercentEncode(player.nickname) + "|" + std::to_string(state) +
+         "|" + std::to_string(minutes) + "|" + std::to_string(updated);
+}
+
+struct Other {
+  Player player;
+  int state = 0;
+  std::int64_t minutes = 0;
+  std::int64_t updated = 0;
+};
+
+Other Describe(Store& store, const Player& player, int state) {
+  const auto rows = store.Run("SELECT minutes, updated FROM players WHERE user_id = ?",
+                              {Value::Text(player.userId)});
+  return {player, state, rows.empty() ? 0 : rows[0][0].i, rows.empty() ? 0 : rows[0][1].i};
+}
+
+// Our state with the other player: 0 for none.
+int StateWith(Store& store, const std::string& self, const std::string& other) {
+  int state = 0;
+  for (const auto& row :
+       store.Run("SELECT from_user, state FROM friend_links WHERE (from_user = ? AND to_user = ?)"
+                 " OR (from_user = ? AND to_user = ?)",
+                 {Value::Text(self), Value::Text(other), Value::Text(other), Value::Text(self)})) {
+    if (row[1].i == kStateFriend) return kStateFriend;
+    state = row[0].s == self ? kStateApplyWait : kStateApply;
+  }
+  return state;
+}
+
+std::int64_t Friends(Store& store, const std::string& user) {
+  return store
+      .Run("SELECT COUNT(*) FROM friend_links WHERE from_user = ? AND state = ?",
+           {Value::Text(user), Value::Of(kStateFriend)})[0][0]
+      .i;
+}
+
+// The other player named by "friendid", with a nickname, not the caller.
+std::optional<Player> Target(Store& store, const Call& call, const Player& self) {
+  const std::string friendId = Trim(Get(call.params, "friendid"));
+  if (friendId.empty() || friendId == self.friendId) return std::nullopt;
+  auto other = store.FindPlayerByFriendId(friendId);
+  if (!other || other->nickname.empty()) return std::nullopt;
+  return other;
+}
+
+int MaxOf(const Call& call) {
+  const auto max = ParseInt(Get(call.params, "max"));
+  return max && *max >= 1 && *max <= 100 ? static_cast<int>(*max) : 5;
+}
+
+void Link(Store& store, const std::string& from, const std::string& to, int state,
+          std::int64_t now) {
+  store.Run(
+      "INSERT INTO friend_links (from_user, to_user, state, at) VALUES (?, ?, ?, ?)"
+      " ON CONFLICT (from_user, to_user) DO UPDATE SET state = excluded.state, at = excluded.at",
+      {Value::Text(from), Value::Text(to), Value::Of(state), Value::Of(now)});
+}
+
+void Unlink(Store& store, const std::string& a, const std::string& b) {
+  store.Run(
+      "DELETE FROM friend_links WHERE (from_user = ? AND to_user = ?)"
+      " OR (from_user = ? AND to_user = ?)",
+      {Value::Text(a), Value::Text(b), Value::Text(b), Value::Text(a)});
+}
+
+Reply Register(Server& server, const Call& call, const Player& self) {
+  const std::string name = Trim(Get(call.params, "name"));
+  bool control = false;
+  for (const char c : name) control |= static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  if (name.empty() || Characters(name) > 32 || control) return Ng(6, "name");
+  const std::string m = Get(call.params, "m");
+  std::optional<std::int64_t> minutes;
+  if (!m.empty()) {
+    minutes = ParseInt(m);
+    if (!minutes || *minutes < 0 || *minutes > 2147483647) return Ng(6, "m");
+  }
+  const std::int64_t updated = server.NowMs() / 60000;
+  if (minutes) {
+    server.store().Run(
+        "UPDATE players SET nickname = ?, minutes = ?, updated = ? WHERE user_id = ?",
+        {Value::Text(name), Value::Of(*minutes), Value::Of(updated), Value::Text(self.userId)});
+  } else {
+    server.store().Run("UPDATE players SET nickname = ?, updated = ? WHERE user_id = ?",
+                       {Value::Text(name), Value::Of(updated), Value::Text(self.userId)});
+  }
+  return Ok();
+}
+
+Reply List(Server& server, const Player& self) {
+  Store& store = server.store();
+  std::vector<std::string> entries;
+  std::vector<std::string> seen;
+  for (const auto& row :
+       store.Run("SELECT CASE WHEN from_user = ? THEN to_user ELSE from_user END FROM friend_links"
+                 " WHERE from_user = ? OR to_user = ? ORDER BY at, rowid",
+                 {Value::Text(self.userId), Value::Text(self.userId), Value::Text(self.userId)})) {
+    const std::string& other = row[0].s;
+    if (std::find(seen.begin(), seen.end(), other) != seen.end()) continue;
+    seen.push_back(other);
+    const auto player = store.FindPlayer(other);
+    if (!player) continue;
+    const Other o = Describe(store, *player, StateWith(store, self.userId, other));
+    entries.push_back(Entry(o.player, o.state, o.minutes, o.updated));
+  }
+  std::string text;
+  for (std::size_t i = 0; i < entries.size(); ++i) text += (i ? "," : "") + entries[i];
+  return Ok(text);
+}
+
+Reply Search(Server& server, const Call& call, const Player& self) {
+  const auto other = Target(server.store(), call, self);
+  if (!other) return Ok();
+  const Other o =
+      Describe(server.store(), *other, StateWith(server.store(), self.userId, other->userId));
+  return Ok(Entry(o.player, o.state, o.minutes, o.updated));
+}
+
+Reply Apply(Server& server, const Call& call, const Player& self) {
+  Store& store = server.store();
+  return store.Transaction([&] {
+    const auto other = Target(store, call, self);
+    if (!other) return Ng(ERROR_FRIEND_SEARCH_NOT_FOUND, "not found");
+    const int state = StateWith(store, self.userId, other->userId);
+    if (state == kStateFriend) return Ng(ERROR_FRIEND_ALREADY_FRIEND, "already a friend");
+    if (state == kStateApplyWait) return Ng(ERROR_FRIEND_ALREADY_APPLY, "already asked");
+    const int max = MaxOf(call);
+    if (Friends(store, self.userId) >= max) return Ng(ERROR_FRIEND_FULL, "friends full");
+    const std::int64_t now = server.NowMs();
+    if (state == kStateApply) {
+      // Both asked: they are friends.
+      if (Friends(store, other->userId) >= max) return Ng(ERROR_FRIEND_FULL, "friends full");
+      Link(store, self.userId, other->userId, kStateFriend, now);
+      Link(store, other->userId, self.userId, kStateFriend, now);
+      return Ok();
+    }
+    const auto asking =
+        store
+            .Run("SELECT COUNT(*) FROM friend_links WHERE to_user = ? AND state = ?",
+                 {Value::Text(other->userId), Value::Of(kStateApply)})[0][0]
+            .i;
+    if (asking >= kApplicationsMax) return Ng(ERROR_FRIEND_APPLY_FULL, "requests full");
+    Link(store, self.userId, other->userId, kStateApply, now);
+    return Ok();
+  });
+}
+
+Reply Approve(Server& server, const Call& call, const Player& self) {
+  Store& store = server.store();
+  return store.Transaction([&] {
+    const auto other = Target(store, call, self);
+    if (!other || StateWith(store, self.userId, other->userId) != kStateApply) {
+      return Ng(ERROR_FRIEND_FAILE_APPROBE, "no request");
+    }
+    const int max = MaxOf(call);
+    if (Friends(store, self.userId) >= max || Friends(store, other->userId) >= max) {
+      return Ng(ERROR_FRIEND_FULL, "friends full");
+    }
+    const std::int64_t now = server.NowMs();
+    Link(store, self.userId, other->userId, kStateFriend, now);
+    Link(store, other->userId, self.userId, kStateFriend, now);
+    return Ok();
+  });
+}
+
+Reply Refuse(Server& server, const Call& call, const Player& self) {
+  const std::string friendId = Trim(Get(call.params, "friendid"));
+  if (const auto other = server.store().FindPlayerByFriendId(friendId)) {
+    Unlink(server.store(), self.userId, other->userId);
+  }
+  return Ok();
+}
+
+Reply Random(Server& server, const Player& self) {
+  Store& store = server.store();
+  const auto rows = store.Run(
+      "SELECT user_id FROM players WHERE nickname <> '' AND user_id <> ? AND user_id NOT IN"
+      " (SELECT to_user FROM friend_links WHERE from_user = ?) AND user_id NOT IN"
+      " (SELECT from_user FROM friend_links WHERE to_user = ?) ORDER BY user_id",
+      {Value::Text(self.userId), Value::Text(self.userId), Value::Text(self.userId)});
+  if (rows.empty()) return Ok();
+  const auto player = store.FindPlayer(rows[server.Draw() % rows.size()][0].s);
+  if (!player) return Ok();
+  const Other o = Describe(store, *player, 0);
+  return Ok(Entry(o.player, o.state, o.minutes, o.updated));
+}
+
+}  // namespace
+
+std::optional<Reply> RunFriendScript(Server& server, const Call& call) {
+  static const char* const kScripts[] = {
+      "regist_friend.php",  "friend_get.php",    "friend_search.php", "friend_apply.php",
+      "friend_approve.php", "friend_refuse.php", "friend_random.php"};
+  if (std::find_if(std::begin(kScripts), std::end(kScripts),
+                   [&](const char* s) { return call.script == s; }) == std::end(kScripts)) {
+    return std::nullopt;
+  }
+  Reply error;
+  const auto self = NamedPlayer(server, call, error);
+  if (!self) return error;
+  const std::string& s = call.script;
+  if (s == "regist_friend.php") return Register(server, call, *self);
+  if (s == "friend_get.php") return List(server, *self);
+  // The rest need a nickname of one's own.
+  if (self->nickname.empty()) return Ng(6, "no nickname");
+  if (s == "friend_search.php") return Search(server, call, *self);
+  if (s == "friend_apply.php") return Apply(server, call, *self);
+  if (s == "friend_approve.php") return Approve(server, call, *self);
+  if (s == "friend_refuse.php") return Refuse(server, call, *self);
+  return Random(server, *self);
+}
+
+}  // namespace serve
