@@ -382,11 +382,13 @@ void PivraBase::Connected(const String& /*script*/, const Bytes& /*body*/, bool 
   }
   try {
     ConnectAccessCounter();
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    Log::Info(e);
   }
   try {
     ExecuteConnectTask();
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    Log::Info(e);
   }
 }
 
@@ -415,7 +417,9 @@ void PivraBase::AccessCounter(int type, const String& name, int64_t up, bool sav
   if (!save) return;
   try {
     Save();
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    // The counts stay in memory and go with the next save.
+    Log::Info(e);
   }
 }
 
