@@ -1,4 +1,4 @@
-#include "framework/foundation/reflection/ReflectionUtil.h"
+#include "framework/unreached/reflection/ReflectionUtil.h"
 
 #include <mutex>
 #include <optional>
