@@ -1,8 +1,9 @@
 // quilmar-bench. The game keeps one hub for the life of its process, and the hub holds on to the
 // canvas and surfaces of the first program that booted it; a second boot in the same process would
 // find them gone. So a run of every bench runs each game of them in a child process of its own,
-// one after the other: the boot, the match, the drawing context, and the town with its save and
-// load. A run with --benchmark_filter stays in one process, as Google Benchmark makes it.
+// one after the other: the boot, the match, the drawing context, the town with its save and
+// load, the service's requests and the boot with a login. A run with --benchmark_filter stays in
+// one process, as Google Benchmark makes it.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,15 +11,20 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/WindowFloor.h"
+
 namespace {
 
 // Each filter picks the benches that share one game.
-constexpr std::array<const char*, 4> GAMES{"^Boot", "^Match/", "^Sprites/", "^(Town/|Save|Load)"};
+constexpr std::array<const char*, 10> GAMES{
+    "^Boot",           "^Match/",         "^Sprites/",     "^(Town/|Save|Load)", "^Service/",
+    "^ServiceBoot/0/", "^ServiceBoot/1/", "^Window/Title", "^Window/Town",       "^Memory/"};
 
 bool Chooses(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
@@ -60,6 +66,11 @@ int RunAlone(int argc, char** argv, const char* filter) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The floor of the window benches, run by them in a process of its own.
+  constexpr std::string_view EMPTY_WINDOW = "--empty-window=";
+  if (argc == 2 && std::string_view(argv[1]).starts_with(EMPTY_WINDOW)) {
+    return bench::RunEmptyWindow(std::atof(argv[1] + EMPTY_WINDOW.size()));
+  }
   if (!Chooses(argc, argv)) {
     int worst = 0;
     for (const char* filter : GAMES) worst = std::max(worst, RunAlone(argc, argv, filter));

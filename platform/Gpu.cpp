@@ -26,6 +26,13 @@ bool SameCall(const DrawCall& held, const DrawCall& call) {
 
 Gpu::Gpu() : serial_(++lastSerial) {}
 
+std::shared_ptr<GpuTexture> Gpu::CreateTextureOf(int width, int height,
+                                                 std::span<const Rgba> pixels) {
+  auto texture = CreateTexture(width, height);
+  WriteTexture(*texture, {0, 0, width, height}, pixels);
+  return texture;
+}
+
 void Gpu::Clear(const ClearRequest& what) {
   const bool owedHere = screenClearOwed_ && !BoundTarget();
   const bool known = ClearsKnownForBound();

@@ -77,6 +77,10 @@ class Gpu {
   virtual std::shared_ptr<GpuTexture> CreateTarget(int width, int height) = 0;
   // `pixels` holds just the area, its lowest row first.
   virtual void WriteTexture(GpuTexture& texture, PixelRect area, std::span<const Rgba> pixels) = 0;
+  // A new texture of the given pixels, its lowest row first: as CreateTexture and a WriteTexture of
+  // the whole make it, though a GPU may skip clearing it first.
+  virtual std::shared_ptr<GpuTexture> CreateTextureOf(int width, int height,
+                                                      std::span<const Rgba> pixels);
 
   virtual std::shared_ptr<GpuMesh> CreateMesh() = 0;
   virtual void WriteMesh(GpuMesh& mesh, std::span<const Vertex> vertices,

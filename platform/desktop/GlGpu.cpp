@@ -171,6 +171,15 @@ class GlGpu final : public Gpu {
     return texture;
   }
 
+  std::shared_ptr<GpuTexture> CreateTextureOf(int width, int height,
+                                              std::span<const Rgba> pixels) override {
+    if (pixels.size() < size_t(width) * height)
+      throw std::out_of_range("too few pixels for the area");
+    auto texture = NewTexture(width, height);
+    WriteTexture(*texture, {0, 0, width, height}, pixels);
+    return texture;
+  }
+
   std::shared_ptr<GpuTexture> CreateTarget(int width, int height) override {
     return NewTarget(width, height);
   }
@@ -270,10 +279,12 @@ class GlGpu final : public Gpu {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // Some drivers give the window an alpha channel unasked, and a compositor would show the
     // desktop through it.
-    glColorMask(false, false, false, true);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColorMask(true, true, true, true);
+    if (WindowHasAlpha()) {
+      glColorMask(false, false, false, true);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glColorMask(true, true, true, true);
+    }
     Reactivate();
     graveyard_->Empty();
   }
@@ -315,6 +326,17 @@ class GlGpu final : public Gpu {
     if (screen_) Reactivate();
     if (!complete) throw std::bad_alloc();
     return target;
+  }
+
+  // Asked once, of the window's back buffer while it is bound; a driver that cannot tell has one.
+  bool WindowHasAlpha() {
+    if (!windowHasAlpha_) {
+      GLint bits = 8;
+      glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_BACK,
+                                            GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &bits);
+      windowHasAlpha_ = glGetError() != GL_NO_ERROR || bits != 0;
+    }
+    return *windowHasAlpha_;
   }
 
   GlTexture& Resolve(GpuTexture* target) const {
@@ -379,6 +401,7 @@ class GlGpu final : public Gpu {
   std::shared_ptr<GlTexture> white_;
   std::shared_ptr<GlTexture> screen_;
   std::shared_ptr<GpuTexture> bound_;
+  std::optional<bool> windowHasAlpha_;
 };
 
 }  // namespace

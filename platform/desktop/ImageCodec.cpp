@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -68,7 +71,73 @@ std::vector<uint8_t> Encode(const Bitmap& bitmap, Save save) {
   return file;
 }
 
+constexpr std::array<uint8_t, 8> PNG_SIGNATURE{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+uint32_t BigEndian(const uint8_t* bytes) {
+  return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+// The CRC of PNG chunks (ISO 3309), as the PNG specification gives it.
+uint32_t Crc(std::span<const uint8_t> bytes) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> values{};
+    for (uint32_t n = 0; n < 256; n++) {
+      uint32_t c = n;
+      for (int k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      values[n] = c;
+    }
+    return values;
+  }();
+  uint32_t c = 0xFFFFFFFFu;
+  for (const uint8_t byte : bytes) c = table[(c ^ byte) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+bool IsPng(std::span<const uint8_t> file) {
+  return file.size() >= PNG_SIGNATURE.size() &&
+         std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), file.begin());
+}
+
+// A header that the decoder takes, then chunks whole to the last, none damaged.
+std::optional<ImageSize> PngSize(std::span<const uint8_t> file) {
+  std::optional<ImageSize> size;
+  for (size_t at = PNG_SIGNATURE.size(); file.size() - at >= 12;) {
+    const uint32_t length = BigEndian(&file[at]);
+    if (length > file.size() - at - 12) return std::nullopt;
+    const std::span<const uint8_t> chunk = file.subspan(at + 4, 4 + size_t(length));
+    if (Crc(chunk) != BigEndian(&file[at + 8 + length])) return std::nullopt;
+    const std::string_view type(reinterpret_cast<const char*>(chunk.data()), 4);
+    const uint8_t* data = chunk.data() + 4;
+    if (!size) {
+      if (type != "IHDR" || length != 13) return std::nullopt;
+      const uint32_t width = BigEndian(data), height = BigEndian(data + 4);
+      const int depth = data[8], colour = data[9];
+      const bool known =
+          (colour == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
+          (colour == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
+          ((colour == 2 || colour == 4 || colour == 6) && (depth == 8 || depth == 16));
+      if (width < 1 || height < 1 || width > INT_MAX || height > INT_MAX || !known ||
+          data[10] != 0 || data[11] != 0 || data[12] > 1) {
+        return std::nullopt;
+      }
+      size = ImageSize{int(width), int(height)};
+    } else if (type == "IEND") {
+      return size;
+    }
+    at += 12 + size_t(length);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<ImageSize> ReadImageSize(std::span<const uint8_t> file) {
+  if (file.empty() || file.size() > INT_MAX) return std::nullopt;
+  if (IsPng(file)) return PngSize(file);
+  const std::optional<Bitmap> picture = DecodeImage(file);
+  if (!picture) return std::nullopt;
+  return ImageSize{picture->width, picture->height};
+}
 
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> file) {
   if (file.empty() || file.size() > INT_MAX) return std::nullopt;

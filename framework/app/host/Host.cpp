@@ -87,6 +87,7 @@ void Host::Run() {
 
 bool Host::Step() {
   if (!running_) return false;
+  const int64_t frameStart = machine_.clock().MonotonicMicros();
   replacedRoots_.Clear();
   Guarded([&] { TakeWindowEvents(); });
   if (!machine_.QuitRequested()) {
@@ -98,6 +99,7 @@ bool Host::Step() {
     Repaint();
     Guarded([&] { Overlay::Get().Show(); });
   }
+  lastFrameMicros_ = machine_.clock().MonotonicMicros() - frameStart;
   if (machine_.QuitRequested()) {
     Quit();
   } else {

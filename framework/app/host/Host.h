@@ -47,6 +47,8 @@ class Host final : private ui::MainObject {
   void Quit();
 
   bool IsRunning() const { return running_; }
+  // How long the last Step worked on its frame, without the sleep after it, on the machine's clock.
+  int64_t LastFrameMicros() const { return lastFrameMicros_; }
   // Null once the program has ended.
   Ptr<ui::IApplication> Root() const { return root_; }
 
@@ -74,6 +76,7 @@ class Host final : private ui::MainObject {
   int width_;
   int height_;
   int64_t frameDueMicros_ = 0;
+  int64_t lastFrameMicros_ = 0;
 };
 
 }  // namespace pivra::morla::host

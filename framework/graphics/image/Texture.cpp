@@ -166,15 +166,16 @@ std::optional<Texture::Pixels> Texture::Decode(const Bytes& file, int format, in
   return std::move(picture->pixels);
 }
 
-// The picture is decoded here only to be sure that it can be: most are not drawn for a long while,
-// or only through an atlas.
+// The picture is only read through here, to be sure that it is whole: most are not drawn for a long
+// while, or only through an atlas, and are decoded when something reads them.
 bool Texture::LoadImage(const Bytes& file) {
   if (!file || isTarget_) return false;
-  int width = 0, height = 0;
-  if (!Decode(file, format_, width, height)) return false;
-  CheckSize(width, height);
-  width_ = width;
-  height_ = height;
+  const std::optional<platform::ImageSize> size =
+      platform::ReadImageSize({file.data(), file.size()});
+  if (!size || std::max(size->width, size->height) > MAX_SIDE) return false;
+  CheckSize(size->width, size->height);
+  width_ = size->width;
+  height_ = size->height;
   LetPixelsGo();
   file_ = file;
   written_ = {};
@@ -210,17 +211,32 @@ Bytes Texture::EncodeToPNG() const {
   }
 }
 
+// A picture that cannot be decoded now leaves a blank texture, and says so once.
+const Texture::Pixels& Texture::PixelsForGpu(platform::Gpu& gpu) const {
+  try {
+    return Own();
+  } catch (const IOException&) {
+    gpuTexture_ = gpu.CreateTexture(width_, height_);
+    applied_ = {};
+    throw;
+  }
+}
+
 const std::shared_ptr<platform::GpuTexture>& Texture::OnGpu() const {
   platform::Gpu& gpu = TheGpu();
   if (!gpuTexture_ || !gpu.Owns(*gpuTexture_)) {
     try {
-      gpuTexture_ =
-          isTarget_ ? gpu.CreateTarget(width_, height_) : gpu.CreateTexture(width_, height_);
+      // A texture goes to the GPU with its pixels at once, not cleared first and written after.
+      gpuTexture_ = isTarget_ ? gpu.CreateTarget(width_, height_)
+                              : gpu.CreateTextureOf(width_, height_, PixelsForGpu(gpu));
     } catch (const std::bad_alloc&) {
       throw NotSupportedException(String("The GPU cannot hold a texture of ") + width_ + " x " +
                                   height_);
     }
-    if (!isTarget_) applied_ = {0, height_};
+    if (!isTarget_) {
+      applied_ = {};
+      if (file_) LetPixelsGo();
+    }
   }
   if (const Rows rows = std::exchange(applied_, {}); rows.first != rows.end) {
     gpu.WriteTexture(*gpuTexture_, {0, rows.first, width_, rows.end - rows.first},

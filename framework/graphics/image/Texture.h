@@ -9,8 +9,9 @@
 #include "platform/GpuTypes.h"
 
 namespace platform {
+class Gpu;
 class GpuTexture;
-}
+}  // namespace platform
 
 namespace pivra::morla::graphics {
 
@@ -73,6 +74,7 @@ class Texture {
   void NoteWritten(platform::PixelRect area);
   // The pixels, decoded again from the file when they were let go.
   const Pixels& Own() const;
+  const Pixels& PixelsForGpu(platform::Gpu& gpu) const;
   void LetPixelsGo() const;
   static std::optional<Pixels> Decode(const Bytes& file, int format, int& width, int& height);
 

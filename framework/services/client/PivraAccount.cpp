@@ -33,6 +33,8 @@ String PivraAccount::Key() {
   while (static_cast<int>(digits.size()) < KEY_LENGTH) digits += "0123456789abcdef"[random() % 16];
   key = String(digits);
   Prefbox::SetString(PREF_KEY, key);
+  // The browser's sign-in is bound to this key: it must outlive the process.
+  Prefbox::Save();
   return key;
 }
 
@@ -40,6 +42,14 @@ String PivraAccount::UserObjectId() {
   if (userObjectId_) return userObjectId_;
   userObjectId_ = IApplication::RunOnUiThread([] { return Prefbox::GetString(PREF_USROBJID); });
   return userObjectId_;
+}
+
+void PivraAccount::ForgetUserObjectId() {
+  IApplication::RunOnUiThread([] {
+    Prefbox::SetString(PREF_USROBJID, "");
+    Prefbox::Save();
+    userObjectId_ = String();
+  });
 }
 
 Ref<ui::Routine> PivraAccount::UserObjectIdRoutine() {

@@ -22,6 +22,8 @@ class PivraAccount {
   // Empty while the account service has named none.
   static String UserObjectId();
   static bool IsLogined() { return !UserObjectId().IsEmpty(); }
+  // Unlinks: the stored id is emptied and saved, and the cached one forgotten.
+  static void ForgetUserObjectId();
 
   // Asks the account service for the user object on the root's routines.
   static void UpdateUserObjectId();

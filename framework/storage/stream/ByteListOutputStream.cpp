@@ -14,7 +14,17 @@ void ByteListOutputStream::Write(int b) {
 
 void ByteListOutputStream::Write(Span<const uint8_t> b, int off, int len) {
   if (len < 1) return;
-  for (const uint8_t byte : b.Slice(off, len)) Write(byte);
+  if (list_.empty()) throw IOException("the stream is closed");
+  // A buffer at a time.
+  for (Span<const uint8_t> rest = b.Slice(off, len); rest.Length() > 0;) {
+    const int chunk = count_ / BUFFER_SIZE;
+    if (chunk == std::ssize(list_)) list_.emplace_back();
+    const int at = count_ % BUFFER_SIZE;
+    const int taken = std::min(rest.Length(), BUFFER_SIZE - at);
+    std::copy_n(rest.data(), taken, list_[chunk].begin() + at);
+    count_ += taken;
+    rest = rest.Slice(taken, rest.Length() - taken);
+  }
 }
 
 void ByteListOutputStream::Close() {

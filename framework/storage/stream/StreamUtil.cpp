@@ -1,5 +1,6 @@
 #include "framework/storage/stream/StreamUtil.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <limits>
@@ -64,8 +65,12 @@ uint64_t ReadLittleEndian(InputStream& stream, int size) {
   return __builtin_bswap64(ReadBigEndian(stream, size)) >> (64 - 8 * size);
 }
 
+// In one write: a stream that has only bytes takes them one at a time still.
 void WriteBigEndian(OutputStream& os, int64_t value, int size) {
-  for (int i = size - 1; i >= 0; i--) os.Write(static_cast<int>(value >> (8 * i) & 0xff));
+  std::array<uint8_t, 8> bytes{};
+  for (int i = 0; i < size; i++)
+    bytes[size_t(i)] = static_cast<uint8_t>(value >> (8 * (size - 1 - i)));
+  os.Write(Span<const uint8_t>(bytes.data(), size), 0, size);
 }
 
 // Any width but 1, 2 and 8 means 4.

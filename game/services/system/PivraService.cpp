@@ -35,7 +35,7 @@ using pivra::morla::util::StreamUtil;
 
 constexpr int PAGE_POLL_MS = 10;
 constexpr int AFTER_LINEUP_MS = 500;
-constexpr int BOOT_POLL_MS = 20;
+constexpr int BOOT_POLL_MS = 5;
 // The score server's modes: the final score and the money.
 constexpr int SCORE_MODE_MONEY = 1;
 // The other-games list starts from the second start of the client on.
@@ -73,10 +73,11 @@ Ptr<PivraService> PivraService::GetInstance() {
   return hub_;
 }
 
-void PivraService::StartAtBoot(const std::function<void(int percent)>& progress) {
+void PivraService::BeginAtBoot() {
   using pivra::morla::system::ServiceHosts;
   if (!ServiceHosts::IsServiceSet()) return;
-  const Ptr<PivraService> hub = GetInstance();
+  GetInstance();
+  const Ref<PivraService> hub = hub_;
   const int level =
       platform::Machine::Current().settings().GetInt(ServiceHosts::NETWORK_LEVEL, NETLEVEL_LOW);
   try {
@@ -88,22 +89,28 @@ void PivraService::StartAtBoot(const std::function<void(int percent)>& progress)
     Log::Info("The service record could not be read", e);
     return;
   }
-  std::atomic<bool> done = false;
-  java::lang::JThread worker([&] {
+  bootStarted_ = false;
+  bootStart_ = java::lang::JThread::StartNew([hub] {
     try {
       hub->Start();
     } catch (const Exception& e) {
       // The next start runs the failed step again; until then the game plays without it.
       Log::Info("The service did not start", e);
     }
-    done = true;
+    bootStarted_ = true;
   });
-  worker.Start();
-  while (!done) {
+}
+
+void PivraService::EndAtBoot(const std::function<void(int percent)>& progress) {
+  const Ref<java::lang::JThread> worker = bootStart_;
+  const Ref<PivraService> hub = hub_;
+  if (!worker || !hub) return;
+  while (!bootStarted_) {
     progress(hub->GetStartProgress());
     Pause(BOOT_POLL_MS);
   }
-  worker.Join();
+  worker->Join();
+  bootStart_ = nullptr;
   progress(hub->GetStartProgress());
   if (!hub->IsStart() || !hub->IsLogin()) return;
   // The clock follows the service's, and the saves are backed up from the first start on.

@@ -7,6 +7,9 @@
 namespace pivra::morla::util {
 class Property;
 }
+namespace java::lang {
+class JThread;
+}
 
 namespace quilmar::main {
 class AppData;
@@ -40,8 +43,11 @@ class PivraService final : public pivra::morla::system::PivraBase {
   // For a new start of the whole game in one process; the placeholder answers again.
   static void ReleaseInstance() { hub_ = nullptr; }
   // At boot, once the game's packs are loaded: the client's Init, then its start on a worker of
-  // its own, while `progress` hears the start's percentage. Nothing without a service host.
-  static void StartAtBoot(const std::function<void(int percent)>& progress);
+  // its own, which runs while the boot's last picture stays. Nothing without a service host.
+  static void BeginAtBoot();
+  // Waits for that start while `progress` hears its percentage, then sets up the backups and the
+  // clock.
+  static void EndAtBoot(const std::function<void(int percent)>& progress);
   // After a game save: the money high score goes to the service when it is above the one it
   // last took, on a worker of its own.
   static void OnGameSaved(bool isAuto);
@@ -76,6 +82,9 @@ class PivraService final : public pivra::morla::system::PivraBase {
   void ShowLineup();
 
   static inline Ref<PivraService> hub_;
+  // The boot's start, while it runs.
+  static inline Ref<java::lang::JThread> bootStart_;
+  static inline std::atomic<bool> bootStarted_ = false;
 };
 
 }  // namespace quilmar::system

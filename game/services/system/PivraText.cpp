@@ -28,7 +28,8 @@ String PivraText::LT(const String& text) {
   }
   const String wanted = Breaks(text);
   for (const auto& row : TRANSLATE_TABLE) {
-    if (row.size() >= 2 && row[0] == wanted) return row[1];
+    // Rows added after the table was converted are compared the same way.
+    if (row.size() >= 2 && Breaks(row[0]) == wanted) return Breaks(row[1]);
   }
   return text;
 }

@@ -148,11 +148,8 @@ void BootForm::Run() {
     if (state_ == STATE_LOAD) {
       Load();
       Hub()->SaveSystem();
-      // The gauge fills once more while the service logs in, when one is set up.
-      system::PivraService::StartAtBoot([this](int percent) {
-        loadMax_ = 100;
-        loadCnt_ = percent;
-      });
+      // The service logs in, when one is set up, while the last picture stays.
+      system::PivraService::BeginAtBoot();
     }
   } catch (const Exception& e) {
     // The player's report names the file that failed.
@@ -167,6 +164,11 @@ void BootForm::Run() {
     return;
   }
   WaitAfterLoading();
+  // A login that takes longer fills the gauge once more.
+  system::PivraService::EndAtBoot([this](int percent) {
+    loadMax_ = 100;
+    loadCnt_ = percent;
+  });
   ChangeState(STATE_FINISH);
 }
 

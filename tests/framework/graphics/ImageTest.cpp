@@ -146,6 +146,45 @@ TEST_F(ImageTest, APictureFileIsHeldAsPixelsOnlyWhileSomethingReadsThem) {
   EXPECT_EQ(uint32_t(image->GetARGBPixel(1, 0)), 0xFF3050F0u);
 }
 
+// A picture is taken without being decoded, so its file is read whole and checked chunk by chunk:
+// a file cut short anywhere, or with a changed byte, is refused.
+TEST_F(ImageTest, APictureIsTakenWithoutDecodingOnlyWhenItsFileIsWhole) {
+  platform::Bitmap picture(5, 3, platform::Rgba{20, 40, 60, 255});
+  picture.At(4, 2) = {1, 2, 3, 4};
+  const Bytes png = Png(picture);
+  const int length = png.Length();
+  const Bytes flipped = png.Clone();
+  flipped[length / 2] ^= 0x10;
+  const Bytes noEnd = Cut(png, length - 12);
+  const struct {
+    const char* name;
+    Bytes bytes;
+    bool taken;
+  } cases[] = {
+      {"whole", png, true},
+      {"cut in the last chunk", Cut(png, length - 1), false},
+      {"without its last chunk", noEnd, false},
+      {"cut after the header", Cut(png, 33), false},
+      {"with a byte changed in its pixels", flipped, false},
+      {"a signature alone", Cut(png, 8), false},
+  };
+  for (const auto& c : cases) {
+    const auto size = platform::ReadImageSize({c.bytes.data(), c.bytes.size()});
+    EXPECT_EQ(size.has_value(), c.taken) << c.name;
+    // The decoder itself would take a file that lacks only its closing chunk.
+    if (c.taken) {
+      EXPECT_TRUE(platform::DecodeImage({c.bytes.data(), c.bytes.size()})) << c.name;
+    }
+    Texture texture(1, 1, Image::Format::ARGB32);
+    EXPECT_EQ(texture.LoadImage(c.bytes), c.taken) << c.name;
+    if (!c.taken) continue;
+    EXPECT_EQ(size->width, 5);
+    EXPECT_EQ(size->height, 3);
+    EXPECT_FALSE(texture.HoldsPixels()) << "the picture was decoded to be taken";
+    EXPECT_EQ(texture.GetPixel(4, 0), Texture::ToColor({1, 2, 3, 4})) << "rows count from below";
+  }
+}
+
 TEST_F(ImageTest, AFormatWithoutAlphaStaysOpaqueWhenDecodedAgain) {
   platform::Bitmap picture(2, 1, platform::Rgba{90, 90, 90, 255});
   picture.At(0, 0).a = 0;

@@ -254,6 +254,25 @@ TEST(BitStreams, AByteListHandsOutRangesAcrossItsChunks) {
   for (int i = 0; i < 20; i++) EXPECT_EQ(range[i], (250 + i) & 0xFF) << i;
 }
 
+// Runs written at once land as the same bytes one at a time would, across the chunks' edges.
+TEST(BitStreams, AByteListTakesRunsAcrossItsChunks) {
+  std::vector<uint8_t> bytes(700);
+  for (size_t i = 0; i < bytes.size(); i++) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+  ByteListOutputStream list;
+  int written = 0;
+  for (const int run : {3, 250, 1, 0, 256, 190}) {
+    list.Write(Span<const uint8_t>(bytes), written, run);
+    written += run;
+  }
+  list.Write(0x1FF);
+  ASSERT_EQ(list.Size(), written + 1);
+  const Bytes all = list.ToByteArray(0, written + 1);
+  for (int i = 0; i < written; i++) ASSERT_EQ(all[i], bytes[size_t(i)]) << i;
+  EXPECT_EQ(all[written], 0xFF);
+  list.Close();
+  EXPECT_THROW(list.Write(Span<const uint8_t>(bytes), 0, 4), IOException);
+}
+
 TEST(TypedArrays, LengthsOfEachWidthAndTheirLimits) {
   EXPECT_EQ(Written([](auto& os) { StreamUtil::WriteArray(os, Array<int>(), 1); }), "FF");
   EXPECT_EQ(Written([](auto& os) { StreamUtil::WriteArray(os, Array<int>(), 2); }), "FF FF");

@@ -2,10 +2,12 @@
 // texts. The server is scripted.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
+#include "framework/foundation/thread/JThread.h"
 #include "framework/language/Language.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/services/friend/MyFriend.h"
@@ -13,12 +15,16 @@
 #include "game/services/migration/MyMigration.h"
 #include "game/services/system/PivraService.h"
 #include "game/services/system/PivraText.h"
+#include "game/subscreens/SubForm.h"
+#include "platform/Settings.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/services/OnlineMachine.h"
 
 namespace {
 
 using pivra::morla::system::PivraBase;
 using pivra::morla::util::StreamUtil;
+using quilmar::form::SubForm;
 using quilmar::system::PivraService;
 using quilmar::system::PivraText;
 
@@ -162,6 +168,37 @@ TEST_F(PivraServiceTest, AFailedRefreshIsPassedOverAndTheRandomFriendStillAsked)
   EXPECT_FALSE(Friends()->ExistRandomFriend());
 }
 
+TEST_F(PivraServiceTest, ANewerVersionAsksForTheUpdateOpensTheStoreAndEndsTheGame) {
+  PivraBase::SetOfflineMode(true);
+  // The store link becomes the page of the store that the settings name.
+  machine.settings().Set("store.url", "https://store.test");
+  hub->Init(50, "", "svc.test", nullptr, PivraBase::NETLEVEL_LOW);
+  hub->ConnectVersion();
+  ASSERT_EQ(hub->GetLatestVersion(), 100) << "offline, the latest version is 100";
+  std::atomic<bool> done = false;
+  java::lang::JThread start([&] {
+    hub->OnStart();
+    done = true;
+  });
+  start.Start();
+  ASSERT_TRUE(StepUntil(60, [&] { return dynamic_cast<SubForm*>(Top().get()) != nullptr; }));
+  Step(5);
+  EXPECT_FALSE(done) << "the start waits for the message to close";
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(60, [&] { return done.load(); }));
+  start.Join();
+  const auto& opened = machine.headlessWindow().openedUrls;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("https://store.test/store/apps/details?id=" +
+                                pivra::morla::ui::IApplication::GetPackageName().Utf8(),
+                            0),
+            0u)
+      << opened[0];
+  Step(2);
+  EXPECT_EQ(Forms()->GetFormsNum(), 0) << "every form goes, which ends the game";
+  EXPECT_TRUE(server->requests.empty()) << "no friend step after the gate";
+}
+
 TEST_F(PivraServiceTest, ServiceTextsComeFromThePackThenFromTheHubsTable) {
   if (pivra::morla::util::Language::Japanese()) GTEST_SKIP() << "Japanese texts stay as they are";
   pivra::morla::util::Language::SetTextTable({{"赤", "Red"}});
@@ -183,10 +220,65 @@ class PivraServiceBootTest : public test::MachineTest {};
 TEST_F(PivraServiceBootTest, WithoutAServiceHostTheBootMakesNoHubAndAsksNoOne) {
   PivraService::ReleaseInstance();
   bool heard = false;
-  PivraService::StartAtBoot([&](int) { heard = true; });
+  PivraService::BeginAtBoot();
+  PivraService::EndAtBoot([&](int) { heard = true; });
   EXPECT_FALSE(heard);
   EXPECT_FALSE(PivraService::Exists());
   EXPECT_FALSE(PivraBase::GetInstance()->IsInit()) << "the placeholder answers";
+}
+
+}  // namespace
+
+namespace {
+
+// The boot's start on a thread of its own, as the boot's loader runs it, while the test's thread
+// runs the frames that its requests wait for.
+class PivraServiceBootOnlineTest : public test::OnlineMachine {
+ protected:
+  PivraServiceBootOnlineTest() {
+    machine.settings().Set("service.url", "http://svc.test/");
+    // The boot has read the system record before its start.
+    quilmar::main::AppData::GetInstance()->InitSystemSaveData();
+  }
+
+  bool Boot() {
+    std::atomic<bool> done = false;
+    java::lang::JThread loader([&] {
+      PivraService::BeginAtBoot();
+      PivraService::EndAtBoot([](int) {});
+      done = true;
+    });
+    loader.Start();
+    const bool ended = StepUntil(400, [&] { return done.load(); });
+    loader.Join();
+    return ended;
+  }
+};
+
+TEST_F(PivraServiceBootOnlineTest, AServiceThatDoesNotAnswerLeavesTheGameOfflineAndGoingOn) {
+  ASSERT_TRUE(Boot()) << "the boot never came through";
+  const auto hub = PivraService::GetInstance();
+  EXPECT_TRUE(hub->IsInit());
+  EXPECT_TRUE(hub->IsStart()) << "a failed login at the low level is passed over";
+  EXPECT_FALSE(hub->IsLogin());
+  EXPECT_FALSE(server->requests.empty()) << "the login was tried";
+}
+
+TEST_F(PivraServiceBootOnlineTest, ALoginAtBootIsKeptInTheSystemRecord) {
+  server->answers = {{.body = "OK\n127\n1700000000000\n12\n34\n5"},
+                     {.body = "OK\n"},
+                     {.body = "OK\n"},
+                     {.body = "OK\n"},
+                     {.body = "OK\n"}};
+  ASSERT_TRUE(Boot());
+  const auto hub = PivraService::GetInstance();
+  EXPECT_TRUE(hub->IsLogin());
+  EXPECT_EQ(hub->GetUserId(), String("12"));
+  quilmar::main::AppData::GetInstance()->SaveSystem();
+  const Bytes record = quilmar::main::AppData::GetInstance()
+                           ->sysSave_->bins[quilmar::main::AppData::SYSSAVEB_SERVICE];
+  ASSERT_TRUE(record && record.Length() > 0);
+  EXPECT_EQ(Text(record).find("12"), 5u) << "the user id after the version and its length";
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+// The game as a player runs it: the desktop machine, with its window (SDL's offscreen one unless
+// SDL_VIDEODRIVER says otherwise) and the real renderer, on the real clock. Each figure is set
+// against its floor, an empty window of the same size measured in a process of its own in the same
+// run: the time from the start to the title, the CPU of all the process's threads over a still
+// title and a quiet town, the peak memory at the title, and the longest frames after a load and on
+// opening a window. QUILMAR_BENCH_SHORT=1 takes each over a second or two, as CI runs them.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench/WindowFloor.h"
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/host/Host.h"
+#include "framework/foundation/config/Config.h"
+#include "framework/foundation/thread/JThread.h"
+#include "game/screens/GameForm.h"
+#include "game/shell/AppData.h"
+#include "game/shell/app/Main.h"
+#include "platform/Input.h"
+#include "platform/Machine.h"
+#include "platform/desktop/DesktopMachine.h"
+#include "tools/drive/WindowPresses.h"
+
+namespace {
+
+using pivra::morla::form::FormManagerBase;
+using pivra::morla::host::Host;
+using quilmar::main::AppData;
+using quilmar::main::Main;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto GIVE_UP = std::chrono::seconds(60);
+
+bool IsTop(int formId) {
+  const auto forms = FormManagerBase::GetInstance();
+  const auto top = forms ? forms->GetTopForm() : nullptr;
+  return top && top->GetId() == formId;
+}
+
+const void* TopForm() {
+  const auto forms = FormManagerBase::GetInstance();
+  return forms ? forms->GetTopForm().get() : nullptr;
+}
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A fresh data folder, as a first start has; or a copy of the one that QUILMAR_BENCH_TOWN names,
+// whose first manual slot the town bench then loads.
+std::string DataFolder(bool withSave) {
+  char pattern[] = "/tmp/quilmar-bench-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  if (!made) return {};
+  const char* saves = std::getenv("QUILMAR_BENCH_TOWN");
+  if (withSave && saves && *saves) {
+    std::filesystem::copy(saves, made, std::filesystem::copy_options::recursive);
+  }
+  return made;
+}
+
+// One game in this process, from its start to the title, in a window of the floor's size.
+class Desktop {
+ public:
+  explicit Desktop(bool withSave)
+      : folder_(DataFolder(withSave)),
+        start_(Clock::now()),
+        machine_({.window = {.scale = bench::WINDOW_SCALE}, .dataFolder = folder_}),
+        host_([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<Main>()); }) {
+    while (!IsTop(AppData::FORMID_TITLE) && Since(start_) < GIVE_UP.count() && host_.Step()) {
+    }
+    toTitle_ = Since(start_);
+    onTitle_ = IsTop(AppData::FORMID_TITLE);
+  }
+  ~Desktop() {
+    host_.Quit();
+    java::lang::JThread::abort_ = false;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  bool OnTitle() const { return onTitle_; }
+  double SecondsToTitle() const { return toTitle_; }
+  Host& host() { return host_; }
+  platform::Machine& machine() { return machine_; }
+
+ private:
+  std::string folder_;
+  Clock::time_point start_;
+  platform::DesktopMachine machine_;
+  Host host_;
+  double toTitle_ = 0;
+  bool onTitle_ = false;
+};
+
+// The work of the game's last frame, without its sleep.
+double FrameSeconds(Desktop& game) {
+  return static_cast<double>(game.host().LastFrameMicros()) / 1e6;
+}
+
+void AsTheGameRuns() {
+  using pivra::common::cfg::Config;
+  Config::MORLA_EDITOR = false;
+  Config::DEBUG = false;
+  Config::PRINT = false;
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+}
+
+// Frames on the real clock for `seconds`; the CPU of the process over them, in cores.
+template <class Step>
+double CoresOver(double seconds, Step step) {
+  const double cpuBefore = bench::CpuSeconds();
+  const auto start = Clock::now();
+  while (Since(start) < seconds && step()) {
+  }
+  return (bench::CpuSeconds() - cpuBefore) / Since(start);
+}
+
+void SetFloorCounters(benchmark::State& state, const bench::Floor& floor) {
+  state.counters["floor cpu %"] = 100 * floor.cores;
+  state.counters["floor start ms"] = 1000 * floor.secondsToFirstFrame;
+  state.counters["floor peak MiB"] = static_cast<double>(floor.peakKiB) / 1024;
+}
+
+// From the start to the title, then the title standing still.
+void Title(benchmark::State& state) {
+  AsTheGameRuns();
+  const double seconds = bench::Short() ? 2 : 15;
+  const bench::Floor floor = bench::MeasureFloor(seconds);
+  for (auto _ : state) {
+    Desktop game(false);
+    if (!game.OnTitle()) return state.SkipWithError("the title never showed");
+    state.SetIterationTime(game.SecondsToTitle());
+    const double cores = CoresOver(seconds, [&] { return game.host().Step(); });
+    const long peak = bench::PeakKiB();
+    state.counters["start ms"] = 1000 * game.SecondsToTitle();
+    state.counters["cpu %"] = 100 * cores;
+    state.counters["peak MiB"] = static_cast<double>(peak) / 1024;
+    state.counters["peak x floor"] = static_cast<double>(peak) / std::max(floor.peakKiB, 1L);
+  }
+  SetFloorCounters(state, floor);
+}
+BENCHMARK(Title)
+    ->Name("Window/Title")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The town: a new game played until it stands (or the save that QUILMAR_BENCH_TOWN holds),
+// saved and loaded again. Then the longest frame after the load, and the town left to itself,
+// with the windows that come up read through, and the longest frame that opened one.
+void QuietTown(benchmark::State& state) {
+  AsTheGameRuns();
+  const double seconds = bench::Short() ? 2 : 12;
+  const bench::Floor floor = bench::MeasureFloor(seconds);
+  const char* saves = std::getenv("QUILMAR_BENCH_TOWN");
+  const bool fromSave = saves && *saves;
+  for (auto _ : state) {
+    Desktop game(fromSave);
+    if (!game.OnTitle()) return state.SkipWithError("the title never showed");
+    const Ptr<AppData> hub = AppData::GetInstance();
+    if (fromSave) {
+      hub->LoadGame(0, false);
+    } else {
+      hub->NewGame(0, "Iron Harbour", true);
+    }
+    FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmGame_);
+
+    drive::WindowPresses presses;
+    platform::Input& input = game.machine().input();
+    int keyFrames = 0;
+    platform::KeyCode key = platform::KeyCode::Return;
+    double longestOpening = 0;
+    int openings = 0;
+    // A frame, with any window over the town read through by its select key and, from its third
+    // press on, every other time by its back key.
+    const auto step = [&] {
+      if (keyFrames == 0 && !IsTop(AppData::FORMID_GAME)) {
+        const int pressed = presses.Of(FormManagerBase::GetInstance()->GetTopForm().Shared())++;
+        key = pressed >= 3 && pressed % 2 == 1 ? platform::KeyCode::X : platform::KeyCode::Return;
+        input.PostKey(key, true);
+        keyFrames = 6;
+      } else if (keyFrames == 3) {
+        input.PostKey(key, false);
+      }
+      if (keyFrames > 0) keyFrames--;
+      const void* before = TopForm();
+      const bool running = game.host().Step();
+      if (TopForm() != before && !IsTop(AppData::FORMID_GAME)) {
+        openings++;
+        longestOpening = std::max(longestOpening, FrameSeconds(game));
+      }
+      return running;
+    };
+    // Until the town has stood for a while.
+    const auto settling = Clock::now();
+    for (int quiet = 0; quiet < 100 && Since(settling) < GIVE_UP.count() && step();) {
+      quiet = IsTop(AppData::FORMID_GAME) ? quiet + 1 : 0;
+    }
+    if (!IsTop(AppData::FORMID_GAME)) return state.SkipWithError("the town never stood");
+
+    hub->OnSaveGame(false);
+    const auto loading = Clock::now();
+    hub->LoadGame(0, false);
+    FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmGame_);
+    const double load = Since(loading);
+    double longestAfterLoad = 0;
+    for (int frame = 0; frame < 60; frame++) {
+      if (!step()) break;
+      longestAfterLoad = std::max(longestAfterLoad, FrameSeconds(game));
+    }
+    state.SetIterationTime(load);
+    state.counters["cpu %"] = 100 * CoresOver(seconds, step);
+    state.counters["after load ms"] = 1000 * longestAfterLoad;
+    state.counters["opening ms"] = 1000 * longestOpening;
+    state.counters["openings"] = openings;
+  }
+  SetFloorCounters(state, floor);
+}
+BENCHMARK(QuietTown)
+    ->Name("Window/Town")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
