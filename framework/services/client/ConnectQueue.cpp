@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "framework/app/root/IApplication.h"
-#include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/InputStream.h"
 #include "framework/foundation/io/OutputStream.h"
 #include "framework/foundation/text/StringUtil.h"
@@ -150,9 +149,8 @@ int PivraBase::GetAsyncConnectNum() {
 void PivraBase::ExecuteAsyncConnects() {
   try {
     GetInstance()->ExecuteConnectTask();
-  } catch (const Exception& e) {
+  } catch (const Exception&) {
     // The tasks stay queued for the next run.
-    util::Log::Info("ExecuteAsyncConnects", e);
   }
 }
 

@@ -382,13 +382,11 @@ void PivraBase::Connected(const String& /*script*/, const Bytes& /*body*/, bool 
   }
   try {
     ConnectAccessCounter();
-  } catch (const Exception& e) {
-    Log::Info(e);
+  } catch (const Exception&) {
   }
   try {
     ExecuteConnectTask();
-  } catch (const Exception& e) {
-    Log::Info(e);
+  } catch (const Exception&) {
   }
 }
 
@@ -417,9 +415,7 @@ void PivraBase::AccessCounter(int type, const String& name, int64_t up, bool sav
   if (!save) return;
   try {
     Save();
-  } catch (const Exception& e) {
-    // The counts stay in memory and go with the next save.
-    Log::Info(e);
+  } catch (const Exception&) {
   }
 }
 

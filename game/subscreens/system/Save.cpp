@@ -48,9 +48,8 @@ void RunSave(SubForm& f) {
     hub.AppendErrorLog(String(error.what()) + ":" + f.text_, SAVE_ERROR_LOG_MAX);
     try {
       hub.WriteSystem();
-    } catch (const Exception& written) {
+    } catch (const Exception&) {
       // The message already tells of the failure; the log stays in memory for the next write.
-      Log::Info("SubForm: the error log could not be written", written);
     }
   }
   f.saveState_ = SAVESTATE_DONE;

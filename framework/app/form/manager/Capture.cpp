@@ -109,7 +109,6 @@ class FormManagerBase::CaptureRun {
       }
       if (onCompleted) IApplication::RunOnUiThread([&] { onCompleted(saved_.ToArray()); });
     } catch (const Exception& e) {
-      util::Log::Info("Capture", e);
       PivraPlugin::ShowToast(e.ToString());
     }
   }
