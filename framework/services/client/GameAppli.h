@@ -17,6 +17,9 @@ struct GameAppli {
   String IOSId;
   int IOSPrice = 0;
   int IOSDate = -1;
+
+  bool IsReleaseAndroid() const { return AndDate != -1; }
+  bool IsReleaseIOS() const { return IOSDate != -1; }
 };
 
 }  // namespace pivra::morla::system::appli

@@ -28,6 +28,7 @@ namespace pivra::morla::system {
 namespace tapjoy::ui {
 class ITapjoy;
 }
+class GameDataRecord;
 
 // The client of the maker's game service. A game derives its own from it; until then a placeholder
 // stands in, which is never logged in.
@@ -329,6 +330,47 @@ class PivraBase {
   // The latest version of the game, as text; "100" offline.
   String CgiVersion();
   void ConnectVersion();
+
+  // ---- Game data: rows of named values in the service's tables
+  // A null table is the service's default one. Offline, each answers at once with what it was
+  // given, or with nothing found.
+  static GameDataRecord ConnectGameData(const GameDataRecord& record);
+  static GameDataRecord ConnectGameData(const String& table, const GameDataRecord& record);
+  static Array<GameDataRecord> ConnectGameData(const Array<GameDataRecord>& records);
+  static Array<GameDataRecord> ConnectGameData(const String& table,
+                                               const Array<GameDataRecord>& records);
+  // The player's own row numbers.
+  static Array<int> ConnectGameDataNumbers(const String& table);
+  static constexpr int64_t GAMEDATA_VALUE_UNSET = INT64_MIN;
+  static Array<GameDataRecord> ConnectGameDataSearch(const String& get, const String& where,
+                                                     const String& order, int count, int logic);
+  static Array<GameDataRecord> ConnectGameDataSearch(const String& table, const String& get,
+                                                     const String& where, const String& order,
+                                                     int count, int logic);
+  static Array<GameDataRecord> ConnectGameDataSearch(const String& get, const String& where,
+                                                     const String& order, const String& column,
+                                                     int64_t value, int64_t low, int64_t high,
+                                                     int count, int logic);
+  static Array<GameDataRecord> ConnectGameDataSearch(const String& table, const String& get,
+                                                     const String& where, const String& order,
+                                                     const String& column, int64_t value,
+                                                     int64_t low, int64_t high, int count,
+                                                     int logic);
+  // The best rows, and the player's own when `self`; each row holds its "_rank".
+  static Array<Array<GameDataRecord>> ConnectGameDataRanking(int friendId, const String& get,
+                                                             const String& where,
+                                                             const String& column, int top,
+                                                             bool self, const String& order);
+  static Array<Array<GameDataRecord>> ConnectGameDataRanking(const String& table, int friendId,
+                                                             const String& get, const String& where,
+                                                             const String& column, int top,
+                                                             bool self, const String& order);
+  // 1 text, 2 data, 0 number, -1 none, from the column's name.
+  static int GetColumnType(const String& table, const String& column);
+  static Bytes ToDBValue(const String& table, const String& name, const Bytes& value);
+  static Bytes FromDBValue(const String& table, const String& name, const Bytes& value);
+  static String CorrectGetGameData(const String& get);
+  static String CorrectWhereGameData(const String& where);
 
   // ---- Moving a save to another device, language packs and messages to friends
   static constexpr int MIGRATION_NONE = -1;

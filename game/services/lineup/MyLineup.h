@@ -2,6 +2,10 @@
 
 #include "framework/services/lineup/LineupManager.h"
 
+namespace pivra::morla::form {
+class FormBase;
+}
+
 namespace quilmar::system::lineup {
 
 // The game's list of the maker's other games.
@@ -10,6 +14,8 @@ class MyLineup final : public pivra::morla::system::lineup::ui::LineupManager {
   static Ptr<MyLineup> GetInstance();
   // One entry, at the start.
   void Start() { LineupManager::Start(1); }
+  // The page that shows the entries picked by Start.
+  static Ref<pivra::morla::form::FormBase> CreateForm(int type);
 
  private:
   MyLineup() = default;

@@ -214,8 +214,7 @@ void PivraService::RefreshFriends() {
 
 void PivraService::ShowLineup() {
   if (!lineup_->CheckShowableLineup()) return;
-  // The other-games page comes with the list's own reading of its archive.
-  Log::Info("The other-games page is not part of this version");
+  PushAndWait(lineup::MyLineup::CreateForm(0));
   Pause(AFTER_LINEUP_MS);
 }
 
