@@ -2,10 +2,15 @@
 
 #include <random>
 
+#include "framework/app/canvas/Canvas.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/app/root/Routine.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
+#include "framework/foundation/text/StringUtil.h"
+#include "framework/foundation/text/URLEncoder.h"
+#include "framework/foundation/thread/JThread.h"
+#include "framework/language/Language.h"
 #include "framework/storage/files/Prefbox.h"
 
 namespace pivra::morla::system {
@@ -72,6 +77,52 @@ Ref<ui::Routine> PivraAccount::UserObjectIdRoutine() {
       userObjectId_ = answer;
     }
     IsOpendLoginPage = false;
+    return false;
+  });
+}
+
+bool PivraAccount::OpenLoginPage() {
+  if (IApplication::CheckUiThread()) throw Exception("UIスレッドからは開けません");
+  IsOpendLoginPage = true;
+  error_ = nullptr;
+  IApplication::RunOnUiThread(
+      [] {
+        if (const auto app = IApplication::instance_) {
+          app->StartCoroutine(LoginRoutine());
+        } else {
+          IsOpendLoginPage = false;
+        }
+      },
+      false);
+  while (IsOpendLoginPage) java::lang::JThread::Sleep(100);
+  if (const auto error = error_) throw *error;
+  return IsLogined();
+}
+
+Ref<ui::Routine> PivraAccount::LoginRoutine() {
+  Ref<ui::Routine> post;
+  return MakeRef<ui::Routine>([post]() mutable {
+    const String key = Key();
+    if (!post) {
+      post = IApplication::instance_->DoProcOnSrv(Config::NUMB_SERVER + "getEncKeyOpenSSL.php",
+                                                  {String::Of(Config::PID), ENC_KEY_0});
+    }
+    if (post->MoveNext()) return true;
+    const String sealed = IApplication::GetRetOfSrvProc();
+    if (sealed.IsNullOrEmpty()) {
+      error_ = std::make_shared<Exception>(util::StringUtil::Replace(
+          util::Language::LT("サーバーエラーが発生しました。") + "\n(<0>)", ENC_PID_ERR_01));
+      IsOpendLoginPage = false;
+      return false;
+    }
+    const String url = Config::NUMB_SERVER +
+                       "html/login.html?keyword1=" + java::net::URLEncoder::Encode(sealed) +
+                       "&keyword2=" + key;
+    if (!ui::Canvas::OpenBrowser(url)) {
+      // No browser came up, so no return from it would end the wait.
+      error_ = std::make_shared<Exception>("the login page could not be opened");
+      IsOpendLoginPage = false;
+    }
     return false;
   });
 }

@@ -141,6 +141,9 @@ class PivraBase {
   bool IsLogin() const { return login_; }
   bool IsStart() const { return start_; }
   String GetUserId() const { return userId_; }
+  // An operation on the player's service account ("user_operation.php"); true when it was
+  // sent, and always offline. A failed request is passed on.
+  static bool ConnectUser(const String& mode, const String& other);
   String GetFriendId() const { return friendId_; }
   bool CheckUserId() const { return !userId_.IsNullOrEmpty(); }
   int GetLatestVersion() const { return latestVersion_ != 0 ? latestVersion_ : appliVersion_; }

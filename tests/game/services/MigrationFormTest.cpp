@@ -448,6 +448,10 @@ TEST_F(LoginServeTest, ASaveMovesUnderACodeAndTheBrowsersLoginLinksTheInstallati
   const Bytes myPage = pivra::morla::io::Http::Connect(String(mine), nullptr, false);
   EXPECT_NE(Text(myPage).find("Account: Ace"), std::string::npos) << Text(myPage);
 
+  // An operation on the service account goes out with the player's id.
+  EXPECT_TRUE(PivraBase::ConnectUser("check", ""));
+  EXPECT_EQ(serve.Server().Arrived("user_operation.php"), 1);
+
   form.ResetUsrObjId();
   EXPECT_FALSE(LoginForm::IsLogined());
   EXPECT_FALSE(PivraAccount::IsLogined()) << "the account's cached id goes too";
