@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "Rows.h"
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
 #include "framework/graphics/geometry/Rectangle.h"
@@ -708,9 +709,9 @@ class Character2 : public Shareable, public PersonConstants {
   // Speech balloons of a wrestler stepping into the training area: own wrestlers, everyone else.
   static constexpr int CF_ID_PRACTICE_ENTER = 14;
   static constexpr int CF_ID_PRACTICE_ENTER_GUEST = 15;
-  static constexpr int EVENT_INIT_CHARA_ENTRANCE = 322;
-  static constexpr int EVENT_INIT_GUEST_RETURN = 350;
-  static constexpr int EVENT_INIT_GUEST_RETURN_HISHO = 351;
+  static constexpr int EVENT_INIT_CHARA_ENTRANCE = rows::EVENT_FIRST_WRESTLER_TRAINS;
+  static constexpr int EVENT_INIT_GUEST_RETURN = rows::EVENT_FIRST_GUEST_IN;
+  static constexpr int EVENT_INIT_GUEST_RETURN_HISHO = rows::EVENT_GUEST_RETURNS;
   // Ring-side gestures: {weight, shortest, longest frames to the next}.
   static constexpr FixedArray<FixedArray<int, 3>, 4> RINGSIDEACTION_INFO{
       FixedArray<int, 3>{40, 100, 200}, {15, 60, 60}, {15, 60, 60}, {15, 60, 60}};

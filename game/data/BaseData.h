@@ -98,14 +98,22 @@ class BaseData {
   static Array<int> ReadInts(InputStream& is, int max);
 };
 
-// The row of a pool of lines: id, tag, the line itself and the flags.
+// Where a pool of lines keeps the id, the tag, the line itself and the flags.
+struct LineColumns {
+  int id;
+  int tag;
+  int line;
+  int flag;
+};
+
+// The row of a pool of lines.
 template <class Row>
-void LoadLineRow(Row& row, const String& src) {
+void LoadLineRow(Row& row, const String& src, const LineColumns& columns) {
   const TableCells cells(src);
-  row.id_ = cells.Int(0);
-  row.tag_ = cells.Text(1);
-  row.name_ = cells.Text(2);
-  row.flag_ = cells.Int(3);
+  row.id_ = cells.Int(columns.id);
+  row.tag_ = cells.Text(columns.tag);
+  row.name_ = cells.Text(columns.line);
+  row.flag_ = cells.Int(columns.flag);
 }
 
 // A table as the hub holds it. Replacing a table (a change of language loads every table anew)

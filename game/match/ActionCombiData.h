@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -7,12 +8,12 @@ namespace quilmar::data {
 // A named combination of moves. The game keeps the table but reads none of its lists.
 class ActionCombiData : public BaseData {
  public:
-  static constexpr int SPPROCTYPE_DATA_MOVE = 1;
-  static constexpr int SPPROCTYPE_DAMAGE_ANIME = 2;
-  static constexpr int SPPROCTYPE_NOTUSE_PRIINFO = 4;
-  static constexpr int SPPROCTYPE_JUMP_ROTATE = 8;
-  static constexpr int SPPROCTYPE_ANIMELOOP = 16;
-  static constexpr int SPPROCTYPE_NOTINANIME = 32;
+  static constexpr int SPPROCTYPE_DATA_MOVE = enums::move_bits::DATA_MOVE;
+  static constexpr int SPPROCTYPE_DAMAGE_ANIME = enums::move_bits::DAMAGE_ANIME;
+  static constexpr int SPPROCTYPE_NOTUSE_PRIINFO = enums::move_bits::NO_SAVED_POSE;
+  static constexpr int SPPROCTYPE_JUMP_ROTATE = enums::move_bits::JUMP_ROTATE;
+  static constexpr int SPPROCTYPE_ANIMELOOP = enums::move_bits::LOOP;
+  static constexpr int SPPROCTYPE_NOTINANIME = enums::move_bits::NO_EASING;
   static constexpr int PARAMI_MAX = 0;
 
   ActionCombiData() { Init(); }

@@ -1,5 +1,6 @@
 #include "game/match/ActionData.h"
 
+#include "Columns.h"
 #include "framework/foundation/math/Graph.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/graphics/context/Graphics.h"
@@ -25,72 +26,74 @@ ActionData::ActionData(const String& src) {
 }
 
 void ActionData::Load(const String& src) {
+  namespace column = columns::move;
   const TableCells cells(src);
   const auto table = [&](int cell) { return GameUtil::Load_intAry2(cells.Text(cell)); };
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  spProcType_ = cells.Int(3);
-  workSetDataId_ = cells.Int(4);
-  attackType_ = cells.Int(5);
-  common_animeTime_ = cells.IntList(6);
-  common_animeTimeWait_ = cells.IntList(7);
-  chara_ox_anime_ = table(8);
-  chara_oy_anime_ = table(9);
-  chara_ox_fix_ = table(10);
-  chara_oy_fix_ = table(11);
-  chara_seb_ = table(12);
-  chara_sebF_ = table(13);
-  chara_direct_ = table(14);
-  chara_rotate_ = table(15);
-  chara_moveEasingX_ = table(16);
-  chara_moveEasingY_ = table(17);
-  chara_moveParabolaX_ = table(18);
-  chara_moveParabolaY_ = table(19);
-  chara_moveX_ = table(20);
-  chara_moveY_ = table(21);
-  rotateAnime_ = cells.IntList(22);
-  attack_judge_ = cells.IntList(23);
-  attack_throwTiming_ = cells.IntList(24);
-  attack_offLen_ = cells.IntList(25);
-  attack_dis_ = cells.IntList(26);
-  attack_postureDamage_ = cells.IntList(27);
-  attack_hitStop_ = cells.IntList(28);
-  effPos_ = cells.IntList(29);
-  attack_postureActionDataId_ = cells.IntList(30);
-  regist_damageDataId_ = cells.Int(31);
-  regist_finishAnimeDataId_ = cells.Int(32);
-  regist_finishAnimeDataId_damage_ = cells.Int(33);
-  actionAfterglow_ = cells.Int(34);
-  jumpAnimeIndex_ = cells.IntList(35);
-  jumpAttackHeight_ = cells.Int(36);
-  jumpAttackTime_ = cells.Int(37);
-  loopRangeIndex_ = cells.IntList(38);
-  baseDamage_ = cells.Int(39);
-  calDamageRateAry_ = cells.IntList(40);
-  decreStamina_ = cells.Int(41);
-  decreStamina_target_ = cells.Int(42);
-  rank_ = cells.Int(43);
-  icon_ = cells.Int(44);
-  commentaryAnime_comment_dataId_ = cells.IntList(45);
-  commentaryAnime_priority_ = cells.Int(46);
-  commentaryAnime_rate_ = cells.Int(47);
-  commentaryAnime_time_ = cells.Int(48);
-  commentaryHit_comment_dataId_ = cells.IntList(49);
-  commentaryHit_priority_ = cells.Int(50);
-  commentaryHit_rate_ = cells.Int(51);
-  commentaryHit_time_ = cells.Int(52);
-  scaleEffStartIndex_ = cells.Int(53);
-  learn_attackTypeLv_ = table(54);
-  learn_actionLv_ = table(55);
-  learn_skillLv_ = table(56);
-  xls_editRoot_ = cells.Int(57);
-  comboNameAry_ = cells.TextList(58);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::TAG);
+  name_ = cells.Text(column::NAME);
+  spProcType_ = cells.Int(column::BITS);
+  workSetDataId_ = cells.Int(column::ROLE);
+  attackType_ = cells.Int(column::TYPE);
+  common_animeTime_ = cells.IntList(column::TIME);
+  common_animeTimeWait_ = cells.IntList(column::WAIT);
+  chara_ox_anime_ = table(column::X);
+  chara_oy_anime_ = table(column::Y);
+  chara_ox_fix_ = table(column::FIX_X);
+  chara_oy_fix_ = table(column::FIX_Y);
+  chara_seb_ = table(column::POSE);
+  chara_sebF_ = table(column::FRAME);
+  chara_direct_ = table(column::FACING);
+  chara_rotate_ = table(column::TURN);
+  chara_moveEasingX_ = table(column::EASE_X);
+  chara_moveEasingY_ = table(column::EASE_Y);
+  chara_moveParabolaX_ = table(column::HOP_X);
+  chara_moveParabolaY_ = table(column::HOP_Y);
+  chara_moveX_ = table(column::TRAVEL_X);
+  chara_moveY_ = table(column::TRAVEL_Y);
+  rotateAnime_ = cells.IntList(column::SMOOTH);
+  attack_judge_ = cells.IntList(column::STRIKE);
+  attack_throwTiming_ = cells.IntList(column::THROW);
+  attack_offLen_ = cells.IntList(column::REACH);
+  attack_dis_ = cells.IntList(column::RADIUS);
+  attack_postureDamage_ = cells.IntList(column::POSTURE);
+  attack_hitStop_ = cells.IntList(column::HIT_STOP);
+  effPos_ = cells.IntList(column::SPARK);
+  attack_postureActionDataId_ = cells.IntList(column::HIT_LYING);
+  regist_damageDataId_ = cells.Int(column::DAMAGE_MOTION);
+  regist_finishAnimeDataId_ = cells.Int(column::THEN);
+  regist_finishAnimeDataId_damage_ = cells.Int(column::LYING);
+  actionAfterglow_ = cells.Int(column::AFTERGLOW);
+  jumpAnimeIndex_ = cells.IntList(column::JUMP_STEPS);
+  jumpAttackHeight_ = cells.Int(column::JUMP_HEIGHT);
+  jumpAttackTime_ = cells.Int(column::JUMP_TIME);
+  loopRangeIndex_ = cells.IntList(column::LOOP_RANGE);
+  baseDamage_ = cells.Int(column::DAMAGE);
+  calDamageRateAry_ = cells.IntList(column::WEIGHTS);
+  decreStamina_ = cells.Int(column::STAMINA);
+  decreStamina_target_ = cells.Int(column::STAMINA_TARGET);
+  rank_ = cells.Int(column::RANK);
+  icon_ = cells.Int(column::ICON);
+  commentaryAnime_comment_dataId_ = cells.IntList(column::START_LINES);
+  commentaryAnime_priority_ = cells.Int(column::START_PRIORITY);
+  commentaryAnime_rate_ = cells.Int(column::START_RATE);
+  commentaryAnime_time_ = cells.Int(column::START_TIME);
+  commentaryHit_comment_dataId_ = cells.IntList(column::HIT_LINES);
+  commentaryHit_priority_ = cells.Int(column::HIT_PRIORITY);
+  commentaryHit_rate_ = cells.Int(column::HIT_RATE);
+  commentaryHit_time_ = cells.Int(column::HIT_TIME);
+  scaleEffStartIndex_ = cells.Int(column::ZOOM);
+  learn_attackTypeLv_ = table(column::LEARN_TYPES);
+  learn_actionLv_ = table(column::LEARN_MOVES);
+  learn_skillLv_ = table(column::LEARN_SKILLS);
+  xls_editRoot_ = cells.Int(column::BRANCH);
+  comboNameAry_ = cells.TextList(column::COMBO_NAME);
   // Chinese texts may part the pieces with the full-width ampersand.
   if ((form::MyFormBase::Zh() || form::MyFormBase::Zh_CN()) && comboNameAry_.Length() == 1) {
-    comboNameAry_ = pivra::morla::util::StringUtil::Split(cells.Text(58), "＆", true, false, false);
+    comboNameAry_ = pivra::morla::util::StringUtil::Split(cells.Text(column::COMBO_NAME), "＆",
+                                                          true, false, false);
   }
-  flag_ = cells.Int(59);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void ActionData::Init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
 #include "game/data/BaseData.h"
@@ -17,18 +18,18 @@ class ActionData : public BaseData {
  public:
   using Vector3D = pivra::morla::m3d4::util3d::Vector3D;
 
-  static constexpr int FLAG_MATCHSEB = 2;
-  static constexpr int FLAG_NOTUSE = 4;
+  static constexpr int FLAG_MATCHSEB = enums::move_flag::MATCH_POSES;
+  static constexpr int FLAG_NOTUSE = enums::move_flag::NOT_OFFERED;
 
   static constexpr int PARAMI_CHARANUM = 0;
   static constexpr int PARAMI_ANIMENUM = 1;
   static constexpr int PARAMI_MAX = 2;
 
-  static constexpr int ATTACKTYPE_NONE = 0;
-  static constexpr int ATTACKTYPE_BLOW = 1;
-  static constexpr int ATTACKTYPE_THROW = 2;
-  static constexpr int ATTACKTYPE_SUBMISSION = 3;
-  static constexpr int ATTACKTYPE_AIR = 4;
+  static constexpr int ATTACKTYPE_NONE = enums::attack_type::NONE;
+  static constexpr int ATTACKTYPE_BLOW = enums::attack_type::BLOW;
+  static constexpr int ATTACKTYPE_THROW = enums::attack_type::THROW;
+  static constexpr int ATTACKTYPE_SUBMISSION = enums::attack_type::SUBMISSION;
+  static constexpr int ATTACKTYPE_AIR = enums::attack_type::AIR;
   static constexpr int ATTACKTYPE_NUM = 5;
   // Source texts by attack type; translate them where they are shown.
   static constexpr FixedArray<const char*, ATTACKTYPE_NUM> ATTACKTYPE_NAME{"", "打撃", "投げ",
@@ -41,23 +42,23 @@ class ActionData : public BaseData {
   static constexpr FixedArray<float, ATTACKTYPE_NUM> ATTACKTYPE_MATCH_ADDEXPRATE{0.0f, 0.5f, 1.0f,
                                                                                  1.0f, 1.5f};
 
-  static constexpr int SPPROCTYPE_DATA_MOVE = 1;
-  static constexpr int SPPROCTYPE_DAMAGE_ANIME = 2;
-  static constexpr int SPPROCTYPE_NOTUSE_PRIINFO = 4;
-  static constexpr int SPPROCTYPE_JUMP_ROTATE = 8;
-  static constexpr int SPPROCTYPE_ANIMELOOP = 16;
-  static constexpr int SPPROCTYPE_NOTINANIME = 32;
-  static constexpr int SPPROCTYPE_SUBMISSION = 64;
-  static constexpr int SPPROCTYPE_START_ABLE_GROUND = 128;
-  static constexpr int SPPROCTYPE_START_ABLE_CORNER = 256;
-  static constexpr int SPPROCTYPE_EQUIP_ATTACK = 512;
-  static constexpr int SPPROCTYPE_WEAPONATTACK = 1024;
-  static constexpr int SPPROCTYPE_POISONMIST = 2048;
-  static constexpr int SPPROCTYPE_FISTFIGHT_PUNCH = 4096;
-  static constexpr int SPPROCTYPE_FISTFIGHT_KICK = 8192;
-  static constexpr int SPPROCTYPE_FISTFIGHT_ELSE = 16384;
-  static constexpr int SPPROCTYPE_HEEL_ACTION = 32768;
-  static constexpr int SPPROCTYPE_NEXT_PRIORITY0 = 65536;
+  static constexpr int SPPROCTYPE_DATA_MOVE = enums::move_bits::DATA_MOVE;
+  static constexpr int SPPROCTYPE_DAMAGE_ANIME = enums::move_bits::DAMAGE_ANIME;
+  static constexpr int SPPROCTYPE_NOTUSE_PRIINFO = enums::move_bits::NO_SAVED_POSE;
+  static constexpr int SPPROCTYPE_JUMP_ROTATE = enums::move_bits::JUMP_ROTATE;
+  static constexpr int SPPROCTYPE_ANIMELOOP = enums::move_bits::LOOP;
+  static constexpr int SPPROCTYPE_NOTINANIME = enums::move_bits::NO_EASING;
+  static constexpr int SPPROCTYPE_SUBMISSION = enums::move_bits::SUBMISSION;
+  static constexpr int SPPROCTYPE_START_ABLE_GROUND = enums::move_bits::FROM_GROUND;
+  static constexpr int SPPROCTYPE_START_ABLE_CORNER = enums::move_bits::FROM_CORNER;
+  static constexpr int SPPROCTYPE_EQUIP_ATTACK = enums::move_bits::EQUIPMENT;
+  static constexpr int SPPROCTYPE_WEAPONATTACK = enums::move_bits::WEAPON;
+  static constexpr int SPPROCTYPE_POISONMIST = enums::move_bits::MIST;
+  static constexpr int SPPROCTYPE_FISTFIGHT_PUNCH = enums::move_bits::FIST_PUNCH;
+  static constexpr int SPPROCTYPE_FISTFIGHT_KICK = enums::move_bits::FIST_KICK;
+  static constexpr int SPPROCTYPE_FISTFIGHT_ELSE = enums::move_bits::FIST_OTHER;
+  static constexpr int SPPROCTYPE_HEEL_ACTION = enums::move_bits::HEEL_MOVE;
+  static constexpr int SPPROCTYPE_NEXT_PRIORITY0 = enums::move_bits::NEXT_PRIORITY0;
 
   // The combo categories of the match director.
   static constexpr int COMBOID_BLOW = 0;

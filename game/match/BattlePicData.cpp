@@ -1,5 +1,6 @@
 #include "game/match/BattlePicData.h"
 
+#include "Columns.h"
 #include "game/shell/AppData.h"
 #include "game/town/GameUtil.h"
 
@@ -8,20 +9,21 @@ namespace quilmar::data {
 BattlePicData::BattlePicData(const String& src) { Load(src); }
 
 void BattlePicData::Load(const String& src) {
+  namespace column = columns::battle_picture;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  num_ = cells.Int(3);
-  scale_ = cells.IntList(4);
-  actionDataId_ = cells.IntList(5);
-  animeIndex_ = cells.IntList(6);
-  offsetX_ = cells.IntList(7);
-  offsetY_ = cells.IntList(8);
-  nameOffsetX_ = cells.IntList(9);
-  nameOffsetY_ = cells.IntList(10);
-  depth_ = cells.IntList(11);
-  flag_ = cells.Int(12);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::TAG);
+  name_ = cells.Text(column::NAME);
+  num_ = cells.Int(column::NUM);
+  scale_ = cells.IntList(column::SCALE);
+  actionDataId_ = cells.IntList(column::MOVE);
+  animeIndex_ = cells.IntList(column::STEP);
+  offsetX_ = cells.IntList(column::X);
+  offsetY_ = cells.IntList(column::Y);
+  nameOffsetX_ = cells.IntList(column::NAME_X);
+  nameOffsetY_ = cells.IntList(column::NAME_Y);
+  depth_ = cells.IntList(column::DEPTH);
+  flag_ = cells.Int(column::FLAG);
 }
 
 Ptr<BattlePicData> BattlePicData::Get_drawBattlePicData(int charaNum) {

@@ -1,5 +1,6 @@
 #include "game/match/ComboStrData.h"
 
+#include "Columns.h"
 #include "game/shell/AppData.h"
 
 namespace quilmar::data {
@@ -7,17 +8,18 @@ namespace quilmar::data {
 ComboStrData::ComboStrData(const String& src) { Load(src); }
 
 void ComboStrData::Load(const String& src) {
+  namespace column = columns::combo_title;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  spProcType_ = cells.Int(3);
-  workSetDataId_ = cells.Int(4);
-  comment_dataId_ = cells.IntList(5);
-  icon_ = cells.Int(6);
-  score_ = cells.IntList(7);
-  attackType_ = cells.Int(8);
-  flag_ = cells.Int(9);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::TAG);
+  name_ = cells.Text(column::NAME);
+  spProcType_ = cells.Int(column::BITS);
+  workSetDataId_ = cells.Int(column::ROLE);
+  comment_dataId_ = cells.IntList(column::TEXTS);
+  icon_ = cells.Int(column::ICON);
+  score_ = cells.IntList(column::SCORE);
+  attackType_ = cells.Int(column::TYPE);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void ComboStrData::Setting() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -8,8 +9,8 @@ namespace quilmar::data {
 class ComboStrData : public BaseData {
  public:
   // The title text takes a move name, and the combination's number.
-  static constexpr int SPPROCTYPE_SET_ACTIONDATA = 1;
-  static constexpr int SPPROCTYPE_SET_COMBONUM = 2;
+  static constexpr int SPPROCTYPE_SET_ACTIONDATA = enums::combo_title_bits::TAKES_MOVE;
+  static constexpr int SPPROCTYPE_SET_COMBONUM = enums::combo_title_bits::TAKES_NUMBER;
 
   ComboStrData() = default;
   explicit ComboStrData(const String& src);

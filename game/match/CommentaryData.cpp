@@ -1,12 +1,16 @@
 #include "game/match/CommentaryData.h"
 
+#include "Columns.h"
 #include "game/shell/AppData.h"
 
 namespace quilmar::data {
 
 CommentaryCommentData::CommentaryCommentData(const String& src) { Load(src); }
 
-void CommentaryCommentData::Load(const String& src) { LoadLineRow(*this, src); }
+void CommentaryCommentData::Load(const String& src) {
+  namespace column = columns::commentary_line;
+  LoadLineRow(*this, src, {column::ID, column::TAG, column::NAME, column::FLAG});
+}
 
 void CommentaryCommentData::ChangeState(int nextState) {
   state_ = nextState;
@@ -16,19 +20,20 @@ void CommentaryCommentData::ChangeState(int nextState) {
 CommentaryData::CommentaryData(const String& src) { Load(src); }
 
 void CommentaryData::Load(const String& src) {
+  namespace column = columns::commentary;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  spProcType_ = cells.Int(3);
-  workSetDataId_ = cells.Int(4);
-  commentary_comment_dataId_ = cells.IntList(5);
-  commentary_priority_ = cells.Int(6);
-  commentary_rate_ = cells.Int(7);
-  commentary_time_ = cells.Int(8);
-  guestSeb_ = cells.Int(9);
-  registWait_ = cells.Int(10);
-  flag_ = cells.Int(11);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::TAG);
+  name_ = cells.Text(column::NAME);
+  spProcType_ = cells.Int(column::BITS);
+  workSetDataId_ = cells.Int(column::ROLE);
+  commentary_comment_dataId_ = cells.IntList(column::LINES);
+  commentary_priority_ = cells.Int(column::PRIORITY);
+  commentary_rate_ = cells.Int(column::RATE);
+  commentary_time_ = cells.Int(column::TIME);
+  guestSeb_ = cells.Int(column::GUEST);
+  registWait_ = cells.Int(column::WAIT);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void CommentaryData::ChangeState(int nextState) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -23,8 +24,8 @@ class CommentaryCommentData : public BaseData {
 class CommentaryData : public BaseData {
  public:
   // The line is shown in the attention style.
-  static constexpr int SPPROCTYPE_ATTENSION = 1;
-  static constexpr int SPPROCTYPE_NEXT_PRIORITY0 = 2;
+  static constexpr int SPPROCTYPE_ATTENSION = enums::commentary_bits::ATTENTION;
+  static constexpr int SPPROCTYPE_NEXT_PRIORITY0 = enums::commentary_bits::NEXT_PRIORITY0;
 
   CommentaryData() = default;
   explicit CommentaryData(const String& src);

@@ -1,5 +1,6 @@
 #include "game/match/MapchipMatchData.h"
 
+#include "Columns.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
@@ -10,33 +11,34 @@ namespace quilmar::data {
 MapchipMatchData::MapchipMatchData(const String& src) { Load(src); }
 
 void MapchipMatchData::Load(const String& src) {
+  namespace column = columns::venue_tile;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  spProcType_ = cells.Int(2);
-  spProcType2_ = cells.Int(3);
-  img_ = cells.Int(4);
-  seb_ = cells.Int(5);
-  depth_ = cells.Int(6);
-  tenantDataId_ = cells.Int(7);
-  dataState_ = cells.Int(8);
-  groundAy_ = cells.Int(9);
-  mapchipGroundImgId_ = cells.IntList(10);
-  mapchipOverWriteImgId_groundUp_ = cells.IntList(11);
-  mapchipOverWriteImgId_ = cells.IntList(12);
-  mapchipRoadBlockImgId_ = cells.IntList(13);
-  mapchipLightImgId_ = cells.IntList(14);
-  criffImgId_ = cells.IntList(15);
-  workValue_ = cells.Int(16);
-  addDepth_ = cells.IntList(17);
-  layerId_ = cells.Int(18);
-  boundType_ = cells.Int(19);
-  addCost_ = cells.Int(20);
-  posEva_ = cells.Int(21);
-  controlRate_ = cells.Int(22);
-  miniMapSebF_ = cells.Int(23);
-  lakeAnimeDataId_ = cells.Int(24);
-  flag_ = cells.Int(25);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  spProcType_ = cells.Int(column::BITS);
+  spProcType2_ = cells.Int(column::BITS2);
+  img_ = cells.Int(column::IMG);
+  seb_ = cells.Int(column::SEB);
+  depth_ = cells.Int(column::DEPTH);
+  tenantDataId_ = cells.Int(column::FACILITY);
+  dataState_ = cells.Int(column::DATA_STATE);
+  groundAy_ = cells.Int(column::GROUND_AY);
+  mapchipGroundImgId_ = cells.IntList(column::UNDER);
+  mapchipOverWriteImgId_groundUp_ = cells.IntList(column::OVER_UNDER);
+  mapchipOverWriteImgId_ = cells.IntList(column::OVER);
+  mapchipRoadBlockImgId_ = cells.IntList(column::BLOCK);
+  mapchipLightImgId_ = cells.IntList(column::LIGHT);
+  criffImgId_ = cells.IntList(column::CLIFF);
+  workValue_ = cells.Int(column::WORK);
+  addDepth_ = cells.IntList(column::ADD_DEPTH);
+  layerId_ = cells.Int(column::LAYER);
+  boundType_ = cells.Int(column::BOUND);
+  addCost_ = cells.Int(column::COST);
+  posEva_ = cells.Int(column::POSITION);
+  controlRate_ = cells.Int(column::CONTROL);
+  miniMapSebF_ = cells.Int(column::MINIMAP);
+  lakeAnimeDataId_ = cells.Int(column::LAKE);
+  flag_ = cells.Int(column::FLAG);
 }
 
 Ptr<TenantData> MapchipMatchData::Get_tenantData() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -11,10 +12,10 @@ class TenantData;
 class MapchipMatchData : public BaseData {
  public:
   // The tile on which the ring's left-bottom corner stands.
-  static constexpr int SPPROCTYPE_RING_LEFTBTM = 1;
-  static constexpr int FLAG_GROUND = 1;
-  static constexpr int FLAG_DEPTH_ROAD = 2;
-  static constexpr int FLAG_NOTROUTE_TENANT = 4;
+  static constexpr int SPPROCTYPE_RING_LEFTBTM = enums::venue_tile_bits::RING_LEFT_BOTTOM;
+  static constexpr int FLAG_GROUND = enums::venue_tile_flag::GROUND;
+  static constexpr int FLAG_DEPTH_ROAD = enums::venue_tile_flag::ROAD_DEPTH;
+  static constexpr int FLAG_NOTROUTE_TENANT = enums::venue_tile_flag::NO_ROUTE;
 
   MapchipMatchData() = default;
   explicit MapchipMatchData(const String& src);

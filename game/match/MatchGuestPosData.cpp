@@ -1,5 +1,6 @@
 #include "game/match/MatchGuestPosData.h"
 
+#include "Columns.h"
 #include "game/shell/AppData.h"
 
 namespace quilmar::data {
@@ -22,18 +23,19 @@ void MatchGuestPosData::Init() {
 }
 
 void MatchGuestPosData::Load(const String& src) {
+  namespace column = columns::seat_block;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  mapId_ = cells.Int(3);
-  offPos_ = cells.IntList(4);
-  num_ = cells.IntList(5);
-  ma_ = cells.IntList(6);
-  addSeatX_ = cells.IntList(7);
-  addSeatZ_ = cells.IntList(8);
-  direct_ = cells.Int(9);
-  flag_ = cells.Int(10);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::TAG);
+  name_ = cells.Text(column::NAME);
+  mapId_ = cells.Int(column::VENUE);
+  offPos_ = cells.IntList(column::OFFSET);
+  num_ = cells.IntList(column::SEATS);
+  ma_ = cells.IntList(column::SPACING);
+  addSeatX_ = cells.IntList(column::ADD_X);
+  addSeatZ_ = cells.IntList(column::ADD_Z);
+  direct_ = cells.Int(column::FACING);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void MatchGuestPosData::Setting() {

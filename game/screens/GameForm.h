@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Rows.h"
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
 #include "game/screens/SceneForm.h"
@@ -65,11 +66,11 @@ class GameForm final : public SceneForm<GameForm> {
   // Frames of each extension step; step 1 ends when the camera arrives.
   static constexpr FixedArray<int, 5> EXTENDEFF_ANIME{10, -1, 20, 12, 20};
 
-  static constexpr int EVENT_INTRODUCTION = 7;
-  static constexpr int EVENT_MONEY_MINUS = 160;
-  static constexpr int EVENT_REVIEW_RECEIVE = 164;
-  static constexpr int EVENT_INIT_MONEY_MINUS2 = 165;
-  static constexpr int EVENT_EXTEND_START = 402;
+  static constexpr int EVENT_INTRODUCTION = rows::EVENT_OPENING;
+  static constexpr int EVENT_MONEY_MINUS = rows::EVENT_FIRST_DEBT;
+  static constexpr int EVENT_REVIEW_RECEIVE = rows::EVENT_REVIEW_REWARD;
+  static constexpr int EVENT_INIT_MONEY_MINUS2 = rows::EVENT_DEBT_AGAIN;
+  static constexpr int EVENT_EXTEND_START = rows::EVENT_EXTENSION_SEQUENCE;
   static constexpr int REVIEW_PRESENT_MONEY = 30000;
 
   // The component of the map region.
@@ -146,8 +147,8 @@ class GameForm final : public SceneForm<GameForm> {
   static constexpr int DESTRUCT_COST = 50;
   static constexpr int TENANTMOVE_COST = 50;
   static constexpr int BLINK_NONE_TIME = 40;
-  static constexpr int EVENT_NONE_MONEY = 11;
-  static constexpr int EVENT_NUMTENANT_NONE = 162;
+  static constexpr int EVENT_NONE_MONEY = rows::EVENT_SHORT_OF_MONEY;
+  static constexpr int EVENT_NUMTENANT_NONE = rows::EVENT_NONE_HELD;
   // Sounds of the build mode, and the statistics counter of buildings.
   static constexpr int SE_ROTATE = 6;
   static constexpr int SE_BUILD = 9;

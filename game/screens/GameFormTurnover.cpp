@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "Rows.h"
 #include "framework/app/root/AppEvent.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/storage/records/Property.h"
@@ -79,22 +80,24 @@ bool GameForm::ProcessEvent(const pivra::morla::ui::AppEvent& evt) {
 
 void GameForm::Proc_hourMark(int hour, int monthBefore) {
   if (hour == 2) {
-    if (monthBefore >= 4 && !apdat_->CheckAlreadyEvent(330)) {
+    if (monthBefore >= 4 && !apdat_->CheckAlreadyEvent(rows::EVENT_RIVAL_NOTICES)) {
       const Ref<data::OrganizationData> rival = apdat_->organizationData_[1];
       const Ref<data::OrganizationData> own = apdat_->organizationData_[0];
-      apdat_->ExecEvent(330, own->Get_name(true) + "\t" + rival->Get_name(true), nullptr, 0,
+      apdat_->ExecEvent(rows::EVENT_RIVAL_NOTICES,
+                        own->Get_name(true) + "\t" + rival->Get_name(true), nullptr, 0,
                         rival->id_ + 100, 0, 0);
-      apdat_->ExecEvent(331, nullptr, nullptr, 0, -1, 0, 0);
+      apdat_->ExecEvent(rows::EVENT_RIVALS_WATCH, nullptr, nullptr, 0, -1, 0, 0);
     }
-    if (monthBefore >= 5 && !apdat_->CheckAlreadyEvent(332)) {
+    if (monthBefore >= 5 && !apdat_->CheckAlreadyEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK)) {
       for (int i = 0; i < apdat_->charaList_.Size(); i++) {
         const Ref<game::Character2> chara = apdat_->charaList_.ElementAt(i);
         if (!chara->Is_inPractice()) continue;
-        apdat_->ExecEvent(332, nullptr, nullptr, 1, chara->Get_characterData()->id_, 0,
+        apdat_->ExecEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK, nullptr, nullptr, 1,
+                          chara->Get_characterData()->id_, 0,
                           data::ActionData::data_practice_walk->id_);
-        apdat_->ExecEvent(333, nullptr, nullptr, 0, -1, 0, 0);
-        if (!apdat_->CheckAlreadyEvent(339)) {
-          apdat_->ExecEvent(339, nullptr, nullptr, 0, -1, 0, 0);
+        apdat_->ExecEvent(rows::EVENT_COOKING_POLICY, nullptr, nullptr, 0, -1, 0, 0);
+        if (!apdat_->CheckAlreadyEvent(rows::EVENT_COOKING_EXPLAINED)) {
+          apdat_->ExecEvent(rows::EVENT_COOKING_EXPLAINED, nullptr, nullptr, 0, -1, 0, 0);
         }
         break;
       }
@@ -134,7 +137,7 @@ void GameForm::Proc_hourChange() {
       reappear->value1_ = h0;
       reappear->value2_ = h1;
       Push(reappear);
-      apdat_->ExecEvent(372, nullptr, nullptr, 0, -1, 0, 0);
+      apdat_->ExecEvent(rows::EVENT_RIVAL_RETURNS, nullptr, nullptr, 0, -1, 0, 0);
     }
     row->On_gameFlag(CharacterData::GAMEFLAG_MATCHENTRY_RECRUIT);
   }
@@ -146,11 +149,17 @@ void GameForm::Proc_matchDayHour() {
   const String sides = SideName(udat_->Get_matchEntry_myTeam_name(false), singles) + "\t" +
                        SideName(udat_->Get_matchEntry_enemy_name(false), singles);
   if (udat_->Is_matchBattleInfo()) {
-    apdat_->ExecEvent(apdat_->CheckAlreadyEvent(404) ? 405 : 404, sides, nullptr, 0, -1, 0, 0);
+    apdat_->ExecEvent(apdat_->CheckAlreadyEvent(rows::EVENT_FIRST_MATCH_CARD)
+                          ? rows::EVENT_MATCH_CARD
+                          : rows::EVENT_FIRST_MATCH_CARD,
+                      sides, nullptr, 0, -1, 0, 0);
     Push(MakeRef<SubForm>(SubForm::TYPE_BATTLE_INFO));
   }
   if (udat_->Is_matchConference()) {
-    apdat_->ExecEvent(apdat_->CheckAlreadyEvent(307) ? 308 : 307, sides, nullptr, 0, -1, 0, 0);
+    apdat_->ExecEvent(apdat_->CheckAlreadyEvent(rows::EVENT_FIRST_PRESS_CONFERENCE)
+                          ? rows::EVENT_PRESS_CONFERENCE
+                          : rows::EVENT_FIRST_PRESS_CONFERENCE,
+                      sides, nullptr, 0, -1, 0, 0);
     Push(MakeRef<SubForm>(SubForm::TYPE_FADEOUT_IMG, 2));
     Push(MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE));
     Push(MakeRef<SubForm>(SubForm::TYPE_FADEIN_IMG));
@@ -185,9 +194,10 @@ void GameForm::Update_month() {
   const int month = ints[AppData::SAVEI_MONTH];
   udat_->paramI_[UserData::PARAMI_MONTHFRAME] = 0;
   if (year == 5 && month == 3) {
-    apdat_->ExecEvent(3, "5", nullptr, 0, -1, 0, 0);
+    apdat_->ExecEvent(rows::EVENT_FIVE_YEARS_OVER, "5", nullptr, 0, -1, 0, 0);
     Push(MakeRef<SubForm>(SubForm::TYPE_CLEARPOINT2));
-    if (!udat_->Is_review_getPrezent()) apdat_->ExecEvent(163, nullptr, nullptr, 0, -1, 0, 0);
+    if (!udat_->Is_review_getPrezent())
+      apdat_->ExecEvent(rows::EVENT_REVIEW_PROMPT, nullptr, nullptr, 0, -1, 0, 0);
   }
   const int charaCost = udat_->paramI_[UserData::PARAMI_COST_MONTHUPKEEP_CHARA];
   const int tenantCost = udat_->paramI_[UserData::PARAMI_COST_MONTHUPKEEP_TENANT];
@@ -266,8 +276,8 @@ void GameForm::Update_week() {
       match->Init_matchInfoList();
       match->Regist_matchInfoList(2 * n);
     }
-    if (!apdat_->CheckAlreadyEvent(309)) {
-      apdat_->ExecEvent(309, nullptr, nullptr, 0, -1, 0, 0);
+    if (!apdat_->CheckAlreadyEvent(rows::EVENT_FIRST_MATCH_DAY)) {
+      apdat_->ExecEvent(rows::EVENT_FIRST_MATCH_DAY, nullptr, nullptr, 0, -1, 0, 0);
     } else if (udat_->Is_tournamentMatchEntry()) {
       const Ptr<game::TournamentRound> round = udat_->Get_nowTournamentRound();
       String args;
@@ -275,11 +285,11 @@ void GameForm::Update_week() {
         args = round->Get_organizationData()->Get_tournament_name(round->Get_matchFormat()) + "\t" +
                round->Get_roundStr();
       }
-      apdat_->ExecEvent(311, args, nullptr, 0, -1, 0, 0);
+      apdat_->ExecEvent(rows::EVENT_TOURNAMENT_DAY, args, nullptr, 0, -1, 0, 0);
     } else {
-      apdat_->ExecEvent(310, nullptr, nullptr, 0, -1, 0, 0);
+      apdat_->ExecEvent(rows::EVENT_MATCH_DAY, nullptr, nullptr, 0, -1, 0, 0);
     }
-    apdat_->ExecEvent(320, nullptr, nullptr, 0, -1, 0, 0);
+    apdat_->ExecEvent(rows::EVENT_MATCH_DAY_BEAT, nullptr, nullptr, 0, -1, 0, 0);
     Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_ENTER_STUDIUM));
     Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_BATTLEPIC));
     Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT));
@@ -295,7 +305,7 @@ void GameForm::Update_week() {
   }
   if (!matchDay) {
     if (data::RankUpTermData::ChRankUpTerm(udat_->Get_townRank(), 1)) {
-      apdat_->ExecEvent(36, nullptr, nullptr, 0, -1, 0, 0);
+      apdat_->ExecEvent(rows::EVENT_RANK_UP_TERMS_MET, nullptr, nullptr, 0, -1, 0, 0);
       const Ref<SubForm> rankUp = MakeRef<SubForm>(SubForm::TYPE_AS_RANKUP_TOWN);
       rankUp->value2_ = 1;
       Push(rankUp);

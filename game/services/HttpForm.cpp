@@ -108,8 +108,9 @@ void HttpForm::Draw(Graphics& g) {
   if (threadState_ == THSTATE_NONE) return;
   try {
     DrawConnecting(g);
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
     // The animation is only a sign of life; the work goes on without it.
+    Log::Info("HttpForm: the transmission animation could not be drawn", e);
   }
 }
 

@@ -439,6 +439,11 @@ class AppData final : public ui::SaveRecorder,
   Vector<Ref<game::Character2>> matchCharaList_;
   Vector<Ref<game::Character2>> matchGuestList_;
   Vector<Ref<game::Character2>> zooVehicleList_;
+  // A person, its party, the facilities it uses and the match's runners point at each other.
+  // Disposing of every person of the lists cuts those links, so that the lists can let go of them:
+  // the match's two lists when a match ends, all five at a new game and when the program ends.
+  void DisposeMatchPersons();
+  void DisposeAllPersons();
   Vector<Ref<game::Vehicle>> vehicleList_;
   Vector<Ref<game::Group>> groupList_;
   Vector<Ref<game::Item>> itemList_;

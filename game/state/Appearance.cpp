@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Rows.h"
 #include "framework/foundation/math/Graph.h"
 #include "framework/storage/records/Property.h"
 #include "game/characters/Character2.h"
@@ -216,7 +217,7 @@ Ref<Group> UserData::Proc_charaAppear(
     if (objType == Character2::OBJTYPE_GUEST) {
       chara->Change_role(ROLEID_GUEST);
       chara->Change_roleStep(0);
-      if (!isPassenger && guestNum == 1 && !hub.CheckAlreadyEvent(350)) {
+      if (!isPassenger && guestNum == 1 && !hub.CheckAlreadyEvent(rows::EVENT_FIRST_GUEST_IN)) {
         chara->On_gameFlag3(Character2::GAMEFLAG3_FIRST_GUEST_IN);
       }
     } else {
@@ -294,7 +295,8 @@ void UserData::Proc_guestAppearFirstEvent() {
   const String text =
       Get_userOrganizationName(true, false) + "\t" + (last ? last->Get_name(0) : "");
   const Ptr<data::CharacterData> firstChild = data::CharacterData::data_guest_firstChild;
-  hub.ExecEvent(348, text, Array<int>(0), 3, firstChild ? firstChild->id_ : -1, -1, -1);
+  hub.ExecEvent(rows::EVENT_FIRST_VISITORS, text, Array<int>(0), 3,
+                firstChild ? firstChild->id_ : -1, -1, -1);
   Vector<Ptr<data::CharacterData>> kinds;
   const auto& guests = data::CharacterData::data_guestList;
   for (int i = 0; i < guests.Size(); i++) {
@@ -308,7 +310,7 @@ void UserData::Proc_guestAppearFirstEvent() {
   const auto screen = MakeRef<form::SubForm>(form::SubForm::TYPE_APPEAR_NEWCHARA);
   screen->ary1_ = kinds;
   hub.Push(screen);
-  hub.ExecEvent(349, text, Array<int>(0), 0, -1, -1, -1);
+  hub.ExecEvent(rows::EVENT_FIRST_VISITORS_FANS, text, Array<int>(0), 0, -1, -1, -1);
   On_gameFlag(GAMEFLAG_GUEST_COME);
 }
 

@@ -187,12 +187,7 @@ void UserData::NewGame(bool /*isGameStart*/) {
   Set_cameraScalePinch(120);
   // The persons of the game before and their parties, facilities and match runners point at
   // each other: the links are cut before the lists let go of them.
-  for (const auto* list : {&hub.charaList_, &hub.guestList_, &hub.matchCharaList_,
-                           &hub.matchGuestList_, &hub.zooVehicleList_}) {
-    for (int i = 0; *list && i < list->Size(); i++) {
-      if ((*list)[i]) (*list)[i]->Dispose();
-    }
-  }
+  hub.DisposeAllPersons();
   // The shared work lists are refilled at each use, but hold on to the game before until then.
   Character2::practiceRingNodeList.Clear();
   Character2::moveAble_elseTenantList_.Clear();

@@ -1,6 +1,7 @@
 #include <functional>
 #include <vector>
 
+#include "Rows.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/town/TenantData.h"
@@ -49,16 +50,17 @@ void UserData::Count_tenantNum() {
   const auto is = [](const Ptr<TenantData>& bound) {
     return Test([bound](const TenantData& row) { return bound && &row == bound.get(); });
   };
-  if (!hub.CheckAlreadyEvent(375) && paramI_[PARAMI_TENANTNUM_COOKTENANT] >= 1 &&
-      paramI_[PARAMI_TENANTNUM_COOKTABLE] >= 1 && paramI_[PARAMI_TENANTNUM_TABLE] >= 1) {
+  if (!hub.CheckAlreadyEvent(rows::EVENT_KITCHEN_READY) &&
+      paramI_[PARAMI_TENANTNUM_COOKTENANT] >= 1 && paramI_[PARAMI_TENANTNUM_COOKTABLE] >= 1 &&
+      paramI_[PARAMI_TENANTNUM_TABLE] >= 1) {
     const std::vector<Test> wanted{Test([](const TenantData& row) { return row.Is_cookTenant(); }),
                                    is(TenantData::data_cookTable), is(TenantData::data_table)};
-    hub.ExecEvent(375, names(wanted), Array<int>(0), 0, -1, -1, -1);
+    hub.ExecEvent(rows::EVENT_KITCHEN_READY, names(wanted), Array<int>(0), 0, -1, -1, -1);
   }
-  if (!hub.CheckAlreadyEvent(376) && paramI_[PARAMI_TENANTNUM_REGI] >= 1 &&
+  if (!hub.CheckAlreadyEvent(rows::EVENT_SHOP_READY) && paramI_[PARAMI_TENANTNUM_REGI] >= 1 &&
       paramI_[PARAMI_TENANTNUM_SHELF] >= 1) {
     const std::vector<Test> wanted{is(TenantData::data_regi), is(TenantData::data_shelf)};
-    hub.ExecEvent(376, names(wanted), Array<int>(0), 0, -1, -1, -1);
+    hub.ExecEvent(rows::EVENT_SHOP_READY, names(wanted), Array<int>(0), 0, -1, -1, -1);
   }
   int ringIdle = 0;
   int cooks = 0;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Rows.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/records/Property.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int DEVEL_LV_LIMIT = 99;
 constexpr int LV_FORMULA_CHANGE = 15;
 constexpr int PUPID_GET_ITEM = 8;
-constexpr int EVENT_DEVEL_FINISH = 426;
 constexpr int GETOBJ_PRIZE_RECIPE = 27;
 constexpr int GETOBJ_GIVER_MACHINE = 7;
 constexpr int REPORTID_DEVELGOODS = 11;
@@ -177,7 +177,8 @@ int UserData::Add_develSecond(int value) {
   const Ptr<data::MagicPotRecipeData> recipe = Get_develRecipeData();
   const Ptr<data::ItemData> item = recipe ? recipe->Get_itemData() : nullptr;
   if (recipe) {
-    apdat_->ExecEvent(EVENT_DEVEL_FINISH, recipe->Get_name(), Array<int>(0), 0, -1, -1, -1);
+    apdat_->ExecEvent(rows::EVENT_DEVELOPMENT_DONE, recipe->Get_name(), Array<int>(0), 0, -1, -1,
+                      -1);
     const Ref<form::SubForm> prize = form::SubForm::Make_getObj_event(
         1, Array<int>{GETOBJ_PRIZE_RECIPE, recipe->id_, 0, GETOBJ_GIVER_MACHINE, 0, 0});
     if (prize) apdat_->Push(prize);

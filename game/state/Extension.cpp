@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
@@ -24,8 +25,9 @@ void UserData::Proc_extend(int extendIndex) {
 void UserData::End_extend() {
   main::AppData& hub = *main::AppData::GetInstance();
   if (hub.frmGame_) hub.frmGame_->ChangeState(form::GameForm::STATE_MAIN);
-  hub.ExecEvent(395, "", Array<int>(0), 0, -1, -1, -1);
-  if (!hub.CheckAlreadyEvent(211)) hub.ExecEvent(211, "", Array<int>(0), 0, -1, -1, -1);
+  hub.ExecEvent(rows::EVENT_EVERY_EXTENSION, "", Array<int>(0), 0, -1, -1, -1);
+  if (!hub.CheckAlreadyEvent(rows::EVENT_FIRST_EXTENSION))
+    hub.ExecEvent(rows::EVENT_FIRST_EXTENSION, "", Array<int>(0), 0, -1, -1, -1);
   hub.Play_bgmMain();
 }
 

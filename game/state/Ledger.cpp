@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -14,9 +15,6 @@ using pivra::morla::ui::Graphics;
 namespace {
 
 // Shortfall events: money, then the two point currencies.
-constexpr int EVENT_SHORT_OF_MONEY = 11;
-constexpr int EVENT_SHORT_OF_POINTS_0 = 12;
-constexpr int EVENT_SHORT_OF_POINTS_1 = 13;
 constexpr int PUPID_SHOP_STOCK = 3;
 constexpr int PUPID_SHOP_NEW = 4;
 // The developer log's count of items bought.
@@ -75,9 +73,9 @@ bool UserData::CheckPay_costType_value(int costType, int value, bool actEvent, b
       return true;
     }
     if (actEvent) {
-      hub.ExecEvent(
-          costType == COSTTYPE_RP_TRAINING ? EVENT_SHORT_OF_POINTS_0 : EVENT_SHORT_OF_POINTS_1,
-          String(), Array<int>(0), 0, -1, -1, -1);
+      hub.ExecEvent(costType == COSTTYPE_RP_TRAINING ? rows::EVENT_SHORT_OF_TRAINING_POINTS
+                                                     : rows::EVENT_SHORT_OF_SATISFACTION_POINTS,
+                    String(), Array<int>(0), 0, -1, -1, -1);
     }
     return false;
   }
@@ -87,7 +85,7 @@ bool UserData::CheckPay_costType_value(int costType, int value, bool actEvent, b
       if (pay) hub.Sub_money(value, recordId);
       return true;
     }
-    if (actEvent) hub.ExecEvent(EVENT_SHORT_OF_MONEY, String(), Array<int>(0), 0, -1, -1, -1);
+    if (actEvent) hub.ExecEvent(rows::EVENT_SHORT_OF_MONEY, String(), Array<int>(0), 0, -1, -1, -1);
     return false;
   }
   return false;

@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int PUPID_ADD_MENU = 7;
 // The opening event; the open-all mode keeps it from ever starting.
-constexpr int EVENT_OPENING = 7;
 constexpr int TERM_NG = 0;
 // Open-all mode: what every wrestler and team gets marked with, and the gifts.
 constexpr int CHARA_GAMEFLAG_OPENALL = 0x4000;
@@ -191,7 +191,7 @@ bool UserData::IsExist_shopSeeTenant() {
 void UserData::Proc_openGameElement(int /*openGameType*/) {
   main::AppData& hub = *main::AppData::GetInstance();
   const Ref<data::EventData> opening =
-      EVENT_OPENING < hub.eventData_.Length() ? hub.eventData_[EVENT_OPENING] : nullptr;
+      rows::EVENT_OPENING < hub.eventData_.Length() ? hub.eventData_[rows::EVENT_OPENING] : nullptr;
   if (opening && (!opening->termsScript_ || opening->termsScript_.Length() == 0)) {
     opening->termsScript_ = Array<Array<int>>{{TERM_NG, 0}};
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Rows.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -42,10 +43,6 @@ constexpr int EFFBTMBAR_FLOW_START = 15;
 constexpr int EFFBTMBAR_MERGED_START = 4;
 // Events of a popularity bonus: opening, closing, closing after the first, and the table of the
 // talks of the popularity acts.
-constexpr int EVENT_POPULARBONUS_OPEN = 397;
-constexpr int EVENT_POPULARBONUS_CLOSE = 398;
-constexpr int EVENT_POPULARBONUS_CLOSE_AFTER = 399;
-constexpr int EVENT_POPULARACT_TALKS = 400;
 // The gift when the promotion's own row lists no bonus items.
 constexpr int DEFAULT_BONUS_ITEM = 52;
 // Script commands of the popularity acts.
@@ -148,11 +145,11 @@ void UserData::Check_townPopularBonus() {
     if (townPopuarPoint_ < row->termValue_) break;
     row->Set_findState(1);
     townPopularBarLock_ = true;
-    RunEvent(EVENT_POPULARBONUS_OPEN, name);
+    RunEvent(rows::EVENT_POPULARITY_MILESTONE, name);
     row->Proc_exeScript();
-    RunEvent(EVENT_POPULARBONUS_CLOSE, String());
+    RunEvent(rows::EVENT_POPULARITY_MILESTONE_CLOSE, String());
     row->ChangeState(1);
-    if (row->id_ != 0) RunEvent(EVENT_POPULARBONUS_CLOSE_AFTER, String());
+    if (row->id_ != 0) RunEvent(rows::EVENT_POPULARITY_MILESTONE_AFTER, String());
     return;
   }
   // Past the last row every new hundred of the highest popularity gives its gift again.
@@ -163,10 +160,10 @@ void UserData::Check_townPopularBonus() {
     return;
   }
   townPopularBarLock_ = true;
-  RunEvent(EVENT_POPULARBONUS_OPEN, name);
+  RunEvent(rows::EVENT_POPULARITY_MILESTONE, name);
   last->Proc_exeScript();
-  RunEvent(EVENT_POPULARBONUS_CLOSE, String());
-  RunEvent(EVENT_POPULARBONUS_CLOSE_AFTER, String());
+  RunEvent(rows::EVENT_POPULARITY_MILESTONE_CLOSE, String());
+  RunEvent(rows::EVENT_POPULARITY_MILESTONE_AFTER, String());
   paramI_[PARAMI_POPULARBONUS_ACHIVEVALUE] = townPopuarMaxRecord_ / 100 * 100;
 }
 
@@ -305,7 +302,7 @@ void UserData::Proc_townPopularEvent(const Array<int>& row) {
   const int p1 = row.Length() > 2 ? row[2] : 0;
   const int p2 = row.Length() > 3 ? row[3] : 0;
   if (act < TOWNPOPULAR_ACT_CHARA || act > TOWNPOPULAR_ACT_ITEM_MULTI) return;
-  const int talk = hub.eventData_[EVENT_POPULARACT_TALKS]->execsScript_[act][1];
+  const int talk = hub.eventData_[rows::EVENT_POPULARITY_ACT_TALKS]->execsScript_[act][1];
   Ptr<data::CharacterData> guest;
   if (act >= TOWNPOPULAR_ACT_RECIPE) guest = data::CharacterData::Get_appearAbleGuestData();
   const int g = guest ? guest->id_ : -1;

@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "framework/storage/records/Property.h"
 #include "game/characters/Character2.h"
 #include "game/data/town/TenantData.h"
@@ -69,12 +70,14 @@ void UserData::Update_main_game() {
   Manage_clerkTask(false);
   Count_roleChara();
   Proc_updatePracticeRingRecruit();
-  if (!hub.CheckAlreadyEvent(324) && hub.save_->ints[main::AppData::SAVEI_WEEK] == 3) {
+  if (!hub.CheckAlreadyEvent(rows::EVENT_PRACTICE_AREA_EMPTY) &&
+      hub.save_->ints[main::AppData::SAVEI_WEEK] == 3) {
     bool anyInPractice = false;
     for (int i = 0; i < hub.charaList_.Size() && !anyInPractice; i++) {
       anyInPractice = hub.charaList_[i]->Is_inPractice();
     }
-    if (!anyInPractice) hub.ExecEvent(324, nullptr, nullptr, 0, -1, -1, -1);
+    if (!anyInPractice)
+      hub.ExecEvent(rows::EVENT_PRACTICE_AREA_EMPTY, nullptr, nullptr, 0, -1, -1, -1);
   }
   if (hub.map_) hub.map_->Update();
   Update_bonusReport();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/manager/Assembly.h"
 #include "framework/foundation/config/Config.h"
@@ -43,7 +44,7 @@ KeyCode Digit(int digit) { return static_cast<KeyCode>(static_cast<int>(KeyCode:
 // The keyboard keys that the framework reads as these keypad keys. Shift gives the soft keys
 // when a controller or the meta keys are on, as the framework's key table has it.
 KeyCode KeyFor(const std::string& name) {
-  const bool shiftIsSoft = Config::JOYSTICK_ENABLE || IApplication::IsMetaKeyEnable();
+  const bool shiftIsSoft = pivra::morla::ui::Canvas::ShiftIsSoftKey();
   if (name == "select") return KeyCode::Return;
   if (name == "up") return KeyCode::UpArrow;
   if (name == "down") return KeyCode::DownArrow;

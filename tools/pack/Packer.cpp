@@ -34,6 +34,8 @@ void Packer::WriteConstants() {
     WriteIfChanged(generated_ / "slots" / (list.name + ".h"), list.Constants());
   }
   WriteIfChanged(generated_ / "Rows.h", content_.database.Constants());
+  WriteIfChanged(generated_ / "Columns.h", content_.database.Columns());
+  WriteIfChanged(generated_ / "Enums.h", content_.database.Enums(content_.symbols));
 }
 
 void Packer::WriteTables() {

@@ -10,7 +10,7 @@ class Packer {
  public:
   Packer(Content& content, const Path& buildFolder);
 
-  // generated/slots/PACK.h and generated/Rows.h.
+  // generated/slots/PACK.h, generated/Rows.h, generated/Columns.h and generated/Enums.h.
   void WriteConstants();
   // The tables, maps and language files.
   void WriteTables();

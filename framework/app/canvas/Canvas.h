@@ -136,6 +136,10 @@ class Canvas : public KeyBits, public ControllerConstants {
 
   // From physical keys to keypads (KeyDecision.cpp)
 
+  // Whether Left and Right Shift are the soft keys: with a controller, or where the meta keys are
+  // on. Otherwise Z and X are.
+  static bool ShiftIsSoftKey();
+
   // Reads every device and settles what the queries answer until the next call.
   void DecideKeyState();
   // Without `keypads` the canvas's own keypad gets the key.

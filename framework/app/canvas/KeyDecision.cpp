@@ -39,7 +39,11 @@ bool ControlIsSoftKey() {
          IApplication::IsMetaKeyEnable();
 }
 
-bool ShiftIsSoftKey() { return Config::JOYSTICK_ENABLE || IApplication::IsMetaKeyEnable(); }
+}  // namespace
+
+bool Canvas::ShiftIsSoftKey() { return Config::JOYSTICK_ENABLE || IApplication::IsMetaKeyEnable(); }
+
+namespace {
 
 bool IsControlShift(KeyCode shift) {
   if (shift == LeftShift) return KInput::GetKey(LeftShift) && KInput::GetKey(LeftControl);

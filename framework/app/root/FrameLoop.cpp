@@ -63,13 +63,18 @@ void IApplication::WaitOutBootError() {
   if (!CountDownToQuit() && now - *bootErrorBeginTime_ > BOOT_ERROR_MS) TerminateCheck(true);
 }
 
+void IApplication::StepAbsentPlatforms() {
+  XboxManager::Update();
+  util::Trophy::Update();
+  if (Config::USE_STEAM) SteamInputManager::Update();
+}
+
 // False when the frame ended before the update proper.
 bool IApplication::RunFrame() {
   TrackPortraitSize();
-  XboxManager::Update();
+  StepAbsentPlatforms();
   Canvas::GetInstance()->Update();
   KInput::Update();
-  util::Trophy::Update();
   if (!splash_ && CheckControllerShortcuts()) return false;
 
   measureCPUTime_ = JSystem::CurrentTimeMillis();
@@ -113,7 +118,6 @@ void IApplication::UpdateProper() {
     }
     RaiseUpdated();
   }
-  if (Config::USE_STEAM) SteamInputManager::Update();
   updateTime_ = JSystem::CurrentTimeMillis() - start;
 }
 

@@ -295,6 +295,9 @@ class IApplication {
 
   // FrameLoop.cpp
   bool RunFrame();
+  // The frame of the services of platforms this build does not run on: a console's controllers,
+  // a store's trophies and its input layer. Each of them does nothing here.
+  static void StepAbsentPlatforms();
   void WaitOutBootError();
   void TrackPortraitSize();
   void TrackScreenHeight();

@@ -8,6 +8,7 @@
 #include "framework/app/root/IApplication.h"
 #include "framework/app/surface/SurfaceBase.h"
 #include "framework/app/surface/SurfaceManagerBase.h"
+#include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/context/Graphics.h"
@@ -145,8 +146,9 @@ void InterstitialAd::DrawLoading(Graphics& g) {
       g.DrawRect2(x - 13, y - 3, tw + 26, u + 6, Graphics::WHITE);
       g.DrawString(text, x, y, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
     }
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
     // A notice that cannot be drawn is left out.
+    util::Log::Info("InterstitialAd: the notice could not be drawn", e);
   }
 }
 

@@ -380,6 +380,8 @@ void PivraBase::Connected(const String& /*script*/, const Bytes& /*body*/, bool 
       }
     }
   }
+  // Both wait for the next request when the service does not answer them now: the counters keep
+  // counting and the queue keeps its tasks.
   try {
     ConnectAccessCounter();
   } catch (const Exception&) {
@@ -416,6 +418,7 @@ void PivraBase::AccessCounter(int type, const String& name, int64_t up, bool sav
   try {
     Save();
   } catch (const Exception&) {
+    // The counts stay in memory and go with the next save.
   }
 }
 

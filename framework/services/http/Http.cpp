@@ -405,7 +405,8 @@ void Http::Interrupt() {
     if (!entry->connect_) continue;
     try {
       entry->http_->Interrupt();
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+      Log::Info("Http: a transfer could not be interrupted", e);
     }
   }
 }

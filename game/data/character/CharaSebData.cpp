@@ -1,5 +1,6 @@
 #include "game/data/character/CharaSebData.h"
 
+#include "Columns.h"
 #include "game/shell/AppData.h"
 
 namespace quilmar::data {
@@ -24,15 +25,16 @@ Array<Array<int>> charaseb::ReadDecremented(const TableCells& cells, int cell) {
 CharaSebSetData::CharaSebSetData(const String& src) { Load(src); }
 
 void CharaSebSetData::Load(const String& src) {
+  namespace column = columns::sprite_set;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  workSetDataId_ = cells.Int(2);
-  sebDataId_ = cells.IntList(3);
-  animeFrame_ = cells.IntList(4);
-  spProcType_ = cells.Int(5);
-  childHeadAy_ = cells.Int(6);
-  flag_ = cells.Int(7);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  workSetDataId_ = cells.Int(column::WORK);
+  sebDataId_ = cells.IntList(column::PARTS);
+  animeFrame_ = cells.IntList(column::TIMES);
+  spProcType_ = cells.Int(column::BITS);
+  childHeadAy_ = cells.Int(column::CHILD_Y);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void CharaSebSetData::Setting() {
@@ -79,16 +81,19 @@ int CharaSebSetData::Get_allAnimeTime(int setId) {
 CharaSebData::CharaSebData(const String& src) { Load(src); }
 
 void CharaSebData::Load(const String& src) {
+  namespace column = columns::sprite_parts;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  charaSebSetDataId_ = cells.Int(2);
-  direct_ = cells.Int(3);
-  charaseb::ReadParts(cells, 4, PARTS_SEBID_HEAD, sebInfo_newVer_, offset_);
-  food_drawOrder_ = cells.IntList(10);
-  food_offset_ = cells.IntTable(11);
-  ballHaveInfo_ = cells.IntList(12);
-  flag_ = cells.Int(13);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  charaSebSetDataId_ = cells.Int(column::SET);
+  direct_ = cells.Int(column::DIRECT);
+  static_assert(column::HEAD == column::BODY + PARTS_SEBID_HEAD &&
+                column::BODY_AT == column::BODY + PARTS_SEBID_MAX);
+  charaseb::ReadParts(cells, column::BODY, PARTS_SEBID_HEAD, sebInfo_newVer_, offset_);
+  food_drawOrder_ = cells.IntList(column::ORDER);
+  food_offset_ = cells.IntTable(column::FOOD_AT);
+  ballHaveInfo_ = cells.IntList(column::BALL);
+  flag_ = cells.Int(column::FLAG);
 }
 
 Ptr<CharaSebSetData> CharaSebData::Get_charaSebSetData() const {
@@ -98,14 +103,15 @@ Ptr<CharaSebSetData> CharaSebData::Get_charaSebSetData() const {
 CharaSebSetWData::CharaSebSetWData(const String& src) { Load(src); }
 
 void CharaSebSetWData::Load(const String& src) {
+  namespace column = columns::wrestling_set;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  sebDataId_ = cells.IntList(2);
-  animeFrame_ = cells.IntList(3);
-  spProcType_ = cells.Int(4);
-  childHeadAy_ = cells.Int(5);
-  flag_ = cells.Int(6);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  sebDataId_ = cells.IntList(column::PARTS);
+  animeFrame_ = cells.IntList(column::TIMES);
+  spProcType_ = cells.Int(column::BITS);
+  childHeadAy_ = cells.Int(column::CHILD_Y);
+  flag_ = cells.Int(column::FLAG);
 }
 
 Ptr<CharaSebSetWData> CharaSebSetWData::Get_charaSebSetWData(int id) {
@@ -134,23 +140,26 @@ int CharaSebSetWData::Get_sebFNum() const {
 CharaSebWData::CharaSebWData(const String& src) { Load(src); }
 
 void CharaSebWData::Load(const String& src) {
+  namespace column = columns::wrestling_parts;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  charaSebSetDataId_ = cells.Int(2);
-  direct_ = cells.Int(3);
-  charaseb::ReadParts(cells, 4, PARTS_SEBID_HEAD, sebInfo_newVer_, offset_);
-  drawOrder_ = cells.IntList(14);
-  drawOrder1_ = cells.IntList(15);
-  draw1_useAnimeIndexAry_ = cells.IntList(16);
-  drawOrder2_ = cells.IntList(17);
-  drawOrder2_2_ = cells.IntList(18);
-  draw2_useAnimeIndexAry_ = cells.IntList(19);
-  drawOrder2_3_ = cells.IntList(20);
-  draw2_useAnimeIndexAry2_ = cells.IntList(21);
-  food_offset_ = cells.IntTable(22);
-  ballHaveInfo_ = cells.IntList(23);
-  flag_ = cells.Int(24);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  charaSebSetDataId_ = cells.Int(column::SET);
+  direct_ = cells.Int(column::DIRECT);
+  static_assert(column::HEAD == column::BODY + PARTS_SEBID_HEAD &&
+                column::BODY_AT == column::BODY + PARTS_COLUMN_NUM);
+  charaseb::ReadParts(cells, column::BODY, PARTS_SEBID_HEAD, sebInfo_newVer_, offset_);
+  drawOrder_ = cells.IntList(column::ORDER);
+  drawOrder1_ = cells.IntList(column::ORDER1);
+  draw1_useAnimeIndexAry_ = cells.IntList(column::ORDER1_AT);
+  drawOrder2_ = cells.IntList(column::ORDER2);
+  drawOrder2_2_ = cells.IntList(column::ORDER2_2);
+  draw2_useAnimeIndexAry_ = cells.IntList(column::ORDER2_2_AT);
+  drawOrder2_3_ = cells.IntList(column::ORDER2_3);
+  draw2_useAnimeIndexAry2_ = cells.IntList(column::ORDER2_3_AT);
+  food_offset_ = cells.IntTable(column::FOOD_AT);
+  ballHaveInfo_ = cells.IntList(column::BALL);
+  flag_ = cells.Int(column::FLAG);
 }
 
 Ptr<CharaSebSetWData> CharaSebWData::Get_charaSebSetWData() const {
@@ -160,17 +169,20 @@ Ptr<CharaSebSetWData> CharaSebWData::Get_charaSebSetWData() const {
 CharaOptionDrawData::CharaOptionDrawData(const String& src) { Load(src); }
 
 void CharaOptionDrawData::Load(const String& src) {
+  namespace column = columns::decoration;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::TAG);
+  name_ = cells.Text(column::NAME);
+  constexpr FixedArray<int, DIRECT_NUM> OFFSET_COLUMNS{column::UP, column::RIGHT, column::DOWN,
+                                                       column::LEFT};
   for (int direction = 0; direction < DIRECT_NUM; direction++) {
-    offset_[direction] = cells.IntTable(3 + direction);
+    offset_[direction] = cells.IntTable(OFFSET_COLUMNS[direction]);
   }
-  imgIdAry_ = cells.IntList(7);
-  sebIdAry_ = cells.IntList(8);
-  animeInterval2_ = cells.IntList(9);
-  flag_ = cells.Int(10);
+  imgIdAry_ = cells.IntList(column::IMAGES);
+  sebIdAry_ = cells.IntList(column::SPRITES);
+  animeInterval2_ = cells.IntList(column::INTERVAL);
+  flag_ = cells.Int(column::FLAG);
 }
 
 }  // namespace quilmar::data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::game {
@@ -42,15 +43,15 @@ class CharacterData : public BaseData {
   static constexpr int CELL_NUM = 37;
   static constexpr int FLAG_TITLE_DRAWOK = 2;
 
-  static constexpr int SPPROCTYPE_OFFSETHEADSP_FAIRY = 2;
-  static constexpr int SPPROCTYPE_OFFSETHEADSP_PIG = 4;
-  static constexpr int SPPROCTYPE_COMPE_RIVAL = 8;
-  static constexpr int SPPROCTYPE_CLUBPOS_PIVRA = 16;
-  static constexpr int SPPROCTYPE_REFEREE = 1024;
-  static constexpr int SPPROCTYPE_MATCH_GUEST = 2048;
-  static constexpr int SPPROCTYPE_WALK_HEAD_PYD1 = 4096;
-  static constexpr int SPPROCTYPE_CHILD_HEAD_PX1 = 8192;
-  static constexpr int SPPROCTYPE_MASCOT = 16384;
+  static constexpr int SPPROCTYPE_OFFSETHEADSP_FAIRY = enums::person_bits::FAIRY_HEAD;
+  static constexpr int SPPROCTYPE_OFFSETHEADSP_PIG = enums::person_bits::PIG_HEAD;
+  static constexpr int SPPROCTYPE_COMPE_RIVAL = enums::person_bits::RIVAL;
+  static constexpr int SPPROCTYPE_CLUBPOS_PIVRA = enums::person_bits::MASCOT_SPOT;
+  static constexpr int SPPROCTYPE_REFEREE = enums::person_bits::REFEREE;
+  static constexpr int SPPROCTYPE_MATCH_GUEST = enums::person_bits::GUEST;
+  static constexpr int SPPROCTYPE_WALK_HEAD_PYD1 = enums::person_bits::WALK_HEAD;
+  static constexpr int SPPROCTYPE_CHILD_HEAD_PX1 = enums::person_bits::CHILD_HEAD;
+  static constexpr int SPPROCTYPE_MASCOT = enums::person_bits::MASCOT;
 
   static constexpr int GENDER_MAN = 0;
   static constexpr int GENDER_WOMAN = 1;
@@ -240,7 +241,6 @@ class CharacterData : public BaseData {
   static constexpr const char* DEFAULT_SHORTNAME_WOMAN = "ﾐｻｷ";
   static constexpr int SHORTNAME_WIDTH = 8;
   // The events that friendship raises.
-  static constexpr int EVENT_TRADE_OPEN = 347;
 
   // Types, skills and attack types.
   static constexpr int TYPEDATAINFOIDX_EXP = 0;

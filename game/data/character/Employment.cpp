@@ -1,4 +1,5 @@
 // Joining and leaving the promotion, rooms, friendship, eating and the social feed.
+#include "Rows.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/language/Language.h"
 #include "game/characters/Character2.h"
@@ -163,8 +164,8 @@ void CharacterData::Add_friendPoint(int add, bool eventOk) {
     if (fp >= 100 && trade && paramI_[PARAMI_USER_WINNUM] > 0 && trade->state_ != STATE_FINDED) {
       if (udat().Is_menuOpenFlag(UserData::MENUOPENID_04_TRADE, false)) {
         PushReport(*this, form::SubForm::REPORTID_ENEMY_TRADEOK, 0, 0);
-        if (!apdat().CheckAlreadyEvent(EVENT_TRADE_OPEN)) {
-          apdat().ExecEvent(EVENT_TRADE_OPEN, Get_name(0), nullptr, 0, -1, 0, 0);
+        if (!apdat().CheckAlreadyEvent(rows::EVENT_OPEN_TO_OFFERS)) {
+          apdat().ExecEvent(rows::EVENT_OPEN_TO_OFFERS, Get_name(0), nullptr, 0, -1, 0, 0);
         }
         offered = true;
       } else {

@@ -1,5 +1,6 @@
 #include "game/data/character/FaceImgData.h"
 
+#include "Columns.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/shell/AppData.h"
 
@@ -10,18 +11,19 @@ namespace quilmar::data {
 FaceImgData::FaceImgData(const String& src) { Load(src); }
 
 void FaceImgData::Load(const String& src) {
+  namespace column = columns::face;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  fileName_ = cells.Text(1);
-  spProcType_ = cells.Int(2);
-  img_ = cells.Int(3);
-  gender_ = cells.Int(4);
-  generation_ = cells.Int(5);
-  generation_old_ = cells.Int(6);
-  spCharaId_ = cells.Int(7);
-  pivraLeagueIndex_ = cells.Int(8);
-  gruboLeagueIndex_ = cells.Int(9);
-  flag_ = cells.Int(10);
+  id_ = cells.Int(column::ID);
+  fileName_ = cells.Text(column::FILE);
+  spProcType_ = cells.Int(column::BITS);
+  img_ = cells.Int(column::PICTURE);
+  gender_ = cells.Int(column::GENDER);
+  generation_ = cells.Int(column::AGE);
+  generation_old_ = cells.Int(column::AGE_OLD);
+  spCharaId_ = cells.Int(column::SPECIAL);
+  pivraLeagueIndex_ = cells.Int(column::LEAGUE1);
+  gruboLeagueIndex_ = cells.Int(column::LEAGUE2);
+  flag_ = cells.Int(column::FLAG);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -7,10 +8,10 @@ namespace quilmar::data {
 // One face of the game, with the marks that decide where it may be chosen.
 class FaceImgData : public BaseData {
  public:
-  static constexpr int SPPROCTYPE_SP_HEADOFFPOS = 1;
-  static constexpr int SPPROCTYPE_INIT_CAPTAIN = 64;
-  static constexpr int GENDER_MAN = 0;
-  static constexpr int GENDER_WOMAN = 1;
+  static constexpr int SPPROCTYPE_SP_HEADOFFPOS = enums::face_bits::HEAD_OFFSET;
+  static constexpr int SPPROCTYPE_INIT_CAPTAIN = enums::face_bits::CAPTAIN;
+  static constexpr int GENDER_MAN = enums::face_gender::MAN;
+  static constexpr int GENDER_WOMAN = enums::face_gender::WOMAN;
   static constexpr int SPCHARAID_PIVRA = 0;
   static constexpr int SPCHARAID_TAVEK = 1;
   static constexpr int SPCHARAID_GRUBO = 2;
@@ -18,10 +19,10 @@ class FaceImgData : public BaseData {
   static constexpr int SPCHARAID_MASCOT = 4;
   static constexpr int SPCHARAID_POLTAN = 5;
   static constexpr int SPCHARAID_PIVRAKEN = 6;
-  static constexpr int FLAG_PASSER = 2;
-  static constexpr int FLAG_PLAYER_FACE = 4;
-  static constexpr int FLAG_GUEST_FACE = 8;
-  static constexpr int FLAG_NEWGAME_SELECTABLE = 16;
+  static constexpr int FLAG_PASSER = enums::face_flag::PASSER;
+  static constexpr int FLAG_PLAYER_FACE = enums::face_flag::PLAYER;
+  static constexpr int FLAG_GUEST_FACE = enums::face_flag::GUEST;
+  static constexpr int FLAG_NEWGAME_SELECTABLE = enums::face_flag::SELECTABLE;
   // Faces from this picture number on are never offered at new-game creation.
   static constexpr int SELECTABLE_IMG_LIMIT = 300;
 

@@ -1,4 +1,5 @@
 // The wrestler row: its columns, its life and its record in the game save.
+#include "Columns.h"
 #include "framework/foundation/io/InputStream.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/data/character/CharacterData.h"
@@ -129,51 +130,52 @@ CharacterData::CharacterData(const String& src) {
 }
 
 void CharacterData::Load(const String& src) {
+  namespace column = columns::character;
   const TableCells cells(src);
   if (cells.Count() < CELL_NUM) throw FormatException("a person row of fewer than 37 cells");
-  id_ = cells.Int(0);
-  xls_name_ = cells.Text(1);
-  xls_shortName_ = cells.Text(2);
-  xls_mask_name_ = cells.Text(3);
-  xls_mask_shortName_ = cells.Text(4);
-  xlsEva_ = cells.Int(5);
-  organization_dataId_ = cells.Int(6);
-  organization_index_ = cells.Int(7);
-  spProcType_ = cells.Int(8);
-  xls_gender_ = cells.Int(9);
-  xls_generation_ = cells.Int(10);
-  xls_faceImgDataId_ = cells.Int(11);
-  xls_bodyImgId_ = cells.Int(12);
-  xls_initParam_ = cells.IntList(13);
-  xls_initAttackTypeLv_ = cells.IntList(14);
-  actionSetDataId_ = cells.Int(15);
-  actionSetDataId_addAry_ = cells.IntTable(16);
-  xls_initTypeAry_ = cells.IntTable(17);
-  xls_initSkillAry_ = cells.IntTable(18);
-  xls_initItemAry_ = cells.IntList(19);
-  xls_initItemAry_mask_ = cells.IntList(20);
-  xls_initSalary_ = cells.Int(21);
-  xls_initPopular_ = cells.Int(22);
-  drawFaceOnly_faceOffset_ = cells.IntList(23);
-  execsScript_press_ = cells.ReadScript(24);
-  commentAfterFukidashi_dataId_ = cells.IntList(25);
-  spEff_ = cells.IntList(26);
-  itemUse_name_ = cells.Text(27);
-  itemUse_iconParam_ = cells.IntList(28);
-  execsScript_appear_ = cells.ReadScript(29);
-  npcTacticsAry_ = cells.IntList(30);
-  cpuTacticsAry_ = cells.IntList(31);
-  customerAppearFlag_ = cells.Int(32);
-  const Array<int> branches = cells.IntList(33);
+  id_ = cells.Int(column::ID);
+  xls_name_ = cells.Text(column::NAME);
+  xls_shortName_ = cells.Text(column::SHORT);
+  xls_mask_name_ = cells.Text(column::MASK_NAME);
+  xls_mask_shortName_ = cells.Text(column::MASK_SHORT);
+  xlsEva_ = cells.Int(column::EVA);
+  organization_dataId_ = cells.Int(column::ORG_ID);
+  organization_index_ = cells.Int(column::ORG_INDEX);
+  spProcType_ = cells.Int(column::BITS);
+  xls_gender_ = cells.Int(column::GENDER);
+  xls_generation_ = cells.Int(column::AGE);
+  xls_faceImgDataId_ = cells.Int(column::FACE);
+  xls_bodyImgId_ = cells.Int(column::BODY);
+  xls_initParam_ = cells.IntList(column::PARAMS);
+  xls_initAttackTypeLv_ = cells.IntList(column::ATTACK);
+  actionSetDataId_ = cells.Int(column::MOVE_SET);
+  actionSetDataId_addAry_ = cells.IntTable(column::MOVES);
+  xls_initTypeAry_ = cells.IntTable(column::TYPES);
+  xls_initSkillAry_ = cells.IntTable(column::SKILLS);
+  xls_initItemAry_ = cells.IntList(column::ITEMS);
+  xls_initItemAry_mask_ = cells.IntList(column::MASK_ITEMS);
+  xls_initSalary_ = cells.Int(column::SALARY);
+  xls_initPopular_ = cells.Int(column::POPULAR);
+  drawFaceOnly_faceOffset_ = cells.IntList(column::FACE_OFFSET);
+  execsScript_press_ = cells.ReadScript(column::PRESS);
+  commentAfterFukidashi_dataId_ = cells.IntList(column::ANSWERS);
+  spEff_ = cells.IntList(column::PRESS_EFF);
+  itemUse_name_ = cells.Text(column::ITEM_USE);
+  itemUse_iconParam_ = cells.IntList(column::ITEM_ICON);
+  execsScript_appear_ = cells.ReadScript(column::APPEAR);
+  npcTacticsAry_ = cells.IntList(column::TACTICS);
+  cpuTacticsAry_ = cells.IntList(column::CPU_TACTICS);
+  customerAppearFlag_ = cells.Int(column::VISITS);
+  const Array<int> branches = cells.IntList(column::BRANCHES);
   if (branches.Length() < 22) throw FormatException("a move set of fewer than 22 counts");
   constexpr int ROW_LENGTH[4] = {8, 8, 3, 3};
   for (int r = 0, next = 0; r < 4; r++) {
     setActionAry_[r] = Array<int>(ROW_LENGTH[r]);
     for (int b = 0; b < ROW_LENGTH[r]; b++) setActionAry_[r][b] = branches[next++];
   }
-  favorItemDataId_ = cells.Int(34);
-  xls_friendPoint_ = cells.Int(35);
-  flag_ = cells.Int(36);
+  favorItemDataId_ = cells.Int(column::FAVORITE);
+  xls_friendPoint_ = cells.Int(column::FRIEND);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void CharacterData::Init() {

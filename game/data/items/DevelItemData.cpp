@@ -1,5 +1,6 @@
 #include "game/data/items/DevelItemData.h"
 
+#include "Columns.h"
 #include "framework/language/Language.h"
 #include "game/data/items/ItemData.h"
 #include "game/shell/AppData.h"
@@ -16,15 +17,16 @@ DevelItemData::DevelItemData() = default;
 DevelItemData::DevelItemData(const String& src) { Load(src); }
 
 void DevelItemData::Load(const String& src) {
+  namespace column = columns::devel_item;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  itemDataId_ = cells.Int(2);
-  spProcType_ = cells.Int(3);
-  develId_ = cells.Int(4);
-  paramAdd_ = cells.IntList(5);
-  explain_ = cells.Text(6);
-  flag_ = cells.Int(7);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::TAG);
+  itemDataId_ = cells.Int(column::ITEM);
+  spProcType_ = cells.Int(column::BITS);
+  develId_ = cells.Int(column::KIND);
+  paramAdd_ = cells.IntList(column::GAINS);
+  explain_ = cells.Text(column::EXPLAIN);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void DevelItemData::Setting() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -9,11 +10,11 @@ class ItemData;
 // What a development activity can discover: the item it makes, its kind and its gains.
 class DevelItemData : public BaseData {
  public:
-  static constexpr int SPPROCTYPE_FIRST_DEVELOK = 1;
-  static constexpr int DEVELID_COOK = 0;
-  static constexpr int DEVELID_GOODS = 1;
-  static constexpr int DEVELID_MASK = 2;
-  static constexpr int DEVELID_COSTUME = 3;
+  static constexpr int SPPROCTYPE_FIRST_DEVELOK = enums::devel_bits::FIRST_TRY;
+  static constexpr int DEVELID_COOK = enums::devel_kind::FOOD;
+  static constexpr int DEVELID_GOODS = enums::devel_kind::GOODS;
+  static constexpr int DEVELID_MASK = enums::devel_kind::MASK;
+  static constexpr int DEVELID_COSTUME = enums::devel_kind::COSTUME;
   static constexpr int DEVELID_MAX = 4;
   static constexpr int PARAMI_GAMEFLAG = 0;
   static constexpr int PARAMI_ASEVENT_ACTNUM = 1;

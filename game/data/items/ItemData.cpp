@@ -1,5 +1,7 @@
 #include "game/data/items/ItemData.h"
 
+#include "Columns.h"
+#include "Rows.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/data/character/CharacterData.h"
@@ -27,40 +29,41 @@ ItemData::ItemData() = default;
 ItemData::ItemData(const String& src) { Load(src); }
 
 void ItemData::Load(const String& src) {
+  namespace column = columns::item;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  xls_name_ = cells.Text(2);
-  xlsEva_ = cells.Int(3);
-  xlsVolume_ = cells.Int(4);
-  spProcType_ = cells.Int(5);
-  itemType_ = cells.Int(6);
-  itemValue_ = cells.Int(7);
-  matchBonus_ = cells.IntList(8);
-  xls_iconParam_ = cells.IntList(9);
-  rank_shop_ = cells.Int(10);
-  xls_setCharaParam_ = cells.IntList(11);
-  useCharaParam_ = cells.IntList(12);
-  recoverValue_ = cells.Int(13);
-  xls_addAttackTypeAry_ = cells.IntTable(14);
-  xls_addSkillAry_ = cells.IntTable(15);
-  xls_equipSkillAry_ = cells.IntTable(16);
-  init_haveNum_ = cells.Int(17);
-  init_restNum_ = cells.Int(18);
-  price_money_ = cells.Int(19);
-  price_animalPoint_ = cells.Int(20);
-  stockMax_ = cells.Int(21);
-  older_ = cells.Int(22);
-  xls_mpotValueRate_ = cells.IntList(23);
-  mpotValue_ = cells.IntList(24);
-  xls_paramAddRate_ = cells.IntList(25);
-  paramAdd_ = cells.IntList(26);
-  priceAdd_ = cells.Int(27);
-  stockAdd_ = cells.Int(28);
-  equipItemDropRate_ = cells.Int(29);
-  weaponImgInfo_ = cells.Int(30);
-  explain_ = cells.Text(31);
-  flag_ = cells.Int(32);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::TAG);
+  xls_name_ = cells.Text(column::NAME);
+  xlsEva_ = cells.Int(column::EVA);
+  xlsVolume_ = cells.Int(column::VOLUME);
+  spProcType_ = cells.Int(column::BITS);
+  itemType_ = cells.Int(column::KIND);
+  itemValue_ = cells.Int(column::VALUE);
+  matchBonus_ = cells.IntList(column::BONUS);
+  xls_iconParam_ = cells.IntList(column::ICON);
+  rank_shop_ = cells.Int(column::SHOP_RANK);
+  xls_setCharaParam_ = cells.IntList(column::SET_PARAMS);
+  useCharaParam_ = cells.IntList(column::USE_PARAMS);
+  recoverValue_ = cells.Int(column::RECOVER);
+  xls_addAttackTypeAry_ = cells.IntTable(column::ATTACK);
+  xls_addSkillAry_ = cells.IntTable(column::SKILLS);
+  xls_equipSkillAry_ = cells.IntTable(column::EQUIP_SKILLS);
+  init_haveNum_ = cells.Int(column::HAVE);
+  init_restNum_ = cells.Int(column::STOCK);
+  price_money_ = cells.Int(column::PRICE);
+  price_animalPoint_ = cells.Int(column::POINTS);
+  stockMax_ = cells.Int(column::STOCK_MAX);
+  older_ = cells.Int(column::OLDER);
+  xls_mpotValueRate_ = cells.IntList(column::DEVEL_RATE);
+  mpotValue_ = cells.IntList(column::DEVEL);
+  xls_paramAddRate_ = cells.IntList(column::ADD_RATE);
+  paramAdd_ = cells.IntList(column::ADD_PARAMS);
+  priceAdd_ = cells.Int(column::PRICE_ADD);
+  stockAdd_ = cells.Int(column::STOCK_ADD);
+  equipItemDropRate_ = cells.Int(column::DROP_RATE);
+  weaponImgInfo_ = cells.Int(column::WEAPON_IMG);
+  explain_ = cells.Text(column::EXPLAIN);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void ItemData::Setting() {
@@ -114,8 +117,8 @@ void ItemData::ChangeState(int state) {
     On_gameFlag(GAMEFLAG_COLLECTION_OK);
     if ((Is_maskItem() || Is_costumeItem()) && TenantData::data_pivra &&
         TenantData::data_pivra->state_ == TenantData::STATE_UNFINDED &&
-        !apdat().CheckAlreadyEvent(EVENT_COLLECTION_COMPLETE) && Is_collectionAllOk()) {
-      apdat().ExecEvent(EVENT_COLLECTION_COMPLETE, nullptr, nullptr, 0, -1, 0, 0);
+        !apdat().CheckAlreadyEvent(rows::EVENT_COLLECTION_COMPLETE) && Is_collectionAllOk()) {
+      apdat().ExecEvent(rows::EVENT_COLLECTION_COMPLETE, nullptr, nullptr, 0, -1, 0, 0);
     }
   }
   state_ = state;

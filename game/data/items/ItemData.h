@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -13,33 +14,33 @@ class PressCommentData;
 // masks, costumes, weapons and mists that wrestlers wear.
 class ItemData : public BaseData {
  public:
-  static constexpr int ITEMTYPE_COOK = 0;
-  static constexpr int ITEMTYPE_BASE = 1;
-  static constexpr int ITEMTYPE_SKILL = 2;
-  static constexpr int ITEMTYPE_ELSE = 3;
-  static constexpr int ITEMTYPE_GOODS = 4;
+  static constexpr int ITEMTYPE_COOK = enums::item_kind::FOOD;
+  static constexpr int ITEMTYPE_BASE = enums::item_kind::BASE;
+  static constexpr int ITEMTYPE_SKILL = enums::item_kind::SKILL;
+  static constexpr int ITEMTYPE_ELSE = enums::item_kind::OTHER;
+  static constexpr int ITEMTYPE_GOODS = enums::item_kind::GOODS;
 
-  static constexpr int SPPROCTYPE_FARM_OBJ = 1;
-  static constexpr int SPPROCTYPE_FARM_INIT = 2;
-  static constexpr int SPPROCTYPE_COSTTYPE_DIAMONDPOINT = 4;
-  static constexpr int SPPROCTYPE_PRESENT = 8;
-  static constexpr int SPPROCTYPE_FARM_DEFAULT = 16;
-  static constexpr int SPPROCTYPE_EXCHANGE_MONEY = 32;
-  static constexpr int SPPROCTYPE_TRAMPOLINE = 64;
-  static constexpr int SPPROCTYPE_COSTTYPE_ANIMALPOINT = 128;
-  static constexpr int SPPROCTYPE_PRESSCOMMENT_ITEM = 256;
-  static constexpr int SPPROCTYPE_MASK_ITEM = 512;
-  static constexpr int SPPROCTYPE_FANLETTER = 1024;
-  static constexpr int SPPROCTYPE_COSTUME_ITEM = 2048;
-  static constexpr int SPPROCTYPE_ATTACK_WEAPON = 4096;
-  static constexpr int SPPROCTYPE_ATTACK_POISONMIST = 8192;
-  static constexpr int SPPROCTYPE_BASE_GOODS = 16384;
-  static constexpr int SPPROCTYPE_MIC = 32768;
-  static constexpr int SPPROCTYPE_VICTORY_TROPHY = 65536;
-  static constexpr int SPPROCTYPE_DRESS = 131072;
-  static constexpr int SPPROCTYPE_TRAINING_MAGIC = 262144;
-  static constexpr int SPPROCTYPE_NOT_COLLECTION = 524288;
-  static constexpr int SPPROCTYPE_PIVRAMASK = 1048576;
+  static constexpr int SPPROCTYPE_FARM_OBJ = enums::item_bits::FARM_OBJ;
+  static constexpr int SPPROCTYPE_FARM_INIT = enums::item_bits::FARM_INIT;
+  static constexpr int SPPROCTYPE_COSTTYPE_DIAMONDPOINT = enums::item_bits::DIAMOND_COST;
+  static constexpr int SPPROCTYPE_PRESENT = enums::item_bits::PRESENT;
+  static constexpr int SPPROCTYPE_FARM_DEFAULT = enums::item_bits::FARM_DEFAULT;
+  static constexpr int SPPROCTYPE_EXCHANGE_MONEY = enums::item_bits::EXCHANGE;
+  static constexpr int SPPROCTYPE_TRAMPOLINE = enums::item_bits::TRAMPOLINE;
+  static constexpr int SPPROCTYPE_COSTTYPE_ANIMALPOINT = enums::item_bits::TRAINING_POINTS;
+  static constexpr int SPPROCTYPE_PRESSCOMMENT_ITEM = enums::item_bits::PRESS_COMMENT;
+  static constexpr int SPPROCTYPE_MASK_ITEM = enums::item_bits::MASK;
+  static constexpr int SPPROCTYPE_FANLETTER = enums::item_bits::FAN_LETTER;
+  static constexpr int SPPROCTYPE_COSTUME_ITEM = enums::item_bits::COSTUME;
+  static constexpr int SPPROCTYPE_ATTACK_WEAPON = enums::item_bits::WEAPON;
+  static constexpr int SPPROCTYPE_ATTACK_POISONMIST = enums::item_bits::POISON_MIST;
+  static constexpr int SPPROCTYPE_BASE_GOODS = enums::item_bits::BASE_GOODS;
+  static constexpr int SPPROCTYPE_MIC = enums::item_bits::MIC;
+  static constexpr int SPPROCTYPE_VICTORY_TROPHY = enums::item_bits::TROPHY;
+  static constexpr int SPPROCTYPE_DRESS = enums::item_bits::DRESS;
+  static constexpr int SPPROCTYPE_TRAINING_MAGIC = enums::item_bits::TRAINING_MAGIC;
+  static constexpr int SPPROCTYPE_NOT_COLLECTION = enums::item_bits::NOT_COLLECTED;
+  static constexpr int SPPROCTYPE_PIVRAMASK = enums::item_bits::MASCOT_MASK;
 
   static constexpr int PARAMI_GAMEFLAG = 0;
   static constexpr int PARAMI_HAVE_NUM = 1;
@@ -64,7 +65,6 @@ class ItemData : public BaseData {
   static constexpr int ITEM_EXPLAININFO_IDX_PLUSNUM = 2;
   static constexpr int ITEM_EXPLAININFO_IDX_MAX = 3;
   // The event that the completed mask and costume collection starts.
-  static constexpr int EVENT_COLLECTION_COMPLETE = 434;
 
   ItemData();
   explicit ItemData(const String& src);

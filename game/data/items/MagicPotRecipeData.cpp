@@ -1,5 +1,6 @@
 #include "game/data/items/MagicPotRecipeData.h"
 
+#include "Columns.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/data/items/ItemData.h"
@@ -17,19 +18,22 @@ MagicPotRecipeData::MagicPotRecipeData() = default;
 MagicPotRecipeData::MagicPotRecipeData(const String& src) { Load(src); }
 
 void MagicPotRecipeData::Load(const String& src) {
+  namespace column = columns::recipe;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  procType_ = cells.Int(2);
-  objType_ = cells.Int(3);
-  objDataId_ = cells.Int(4);
-  xlsEva_ = cells.Int(5);
-  mpotKnowLedge_termAry_ = cells.IntList(6);
-  xls_paramRate_ = cells.IntList(7);
-  for (int i = 0; i < ELEMENT_MAX; i++) mpotParam_[i] = cells.Int(8 + i);
-  develWeekNum_ = cells.Int(12);
-  develCost_ = cells.Int(13);
-  flag_ = cells.Int(14);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  procType_ = cells.Int(column::PROC);
+  objType_ = cells.Int(column::KIND);
+  objDataId_ = cells.Int(column::ITEM);
+  xlsEva_ = cells.Int(column::EVA);
+  mpotKnowLedge_termAry_ = cells.IntList(column::KNOWLEDGE);
+  xls_paramRate_ = cells.IntList(column::RATES);
+  constexpr FixedArray<int, ELEMENT_MAX> PARAM_COLUMNS{column::PARAM0, column::PARAM1,
+                                                       column::PARAM2, column::PARAM3};
+  for (int i = 0; i < ELEMENT_MAX; i++) mpotParam_[i] = cells.Int(PARAM_COLUMNS[i]);
+  develWeekNum_ = cells.Int(column::WEEKS);
+  develCost_ = cells.Int(column::COST);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void MagicPotRecipeData::Setting() {

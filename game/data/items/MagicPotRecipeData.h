@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -9,14 +10,14 @@ class ItemData;
 // A recipe of the development pot, known once the promotion's knowledge of one element suffices.
 class MagicPotRecipeData : public BaseData {
  public:
-  static constexpr int FLAG_LISTUPOK = 2;
-  static constexpr int FLAG_ISGAMEDATA = 4;
+  static constexpr int FLAG_LISTUPOK = enums::recipe_flag::LISTED;
+  static constexpr int FLAG_ISGAMEDATA = enums::recipe_flag::GAME_DATA;
   static constexpr int PROCTYPE_EXCHANGEPOINT = 0;
-  static constexpr int TYPE_ITEM = 0;
-  static constexpr int TYPE_WEAPON = 1;
-  static constexpr int TYPE_ARMOUR = 2;
-  static constexpr int TYPE_ACCESSORY = 3;
-  static constexpr int TYPE_TENANT = 4;
+  static constexpr int TYPE_ITEM = enums::recipe_kind::ITEM;
+  static constexpr int TYPE_WEAPON = enums::recipe_kind::WEAPON;
+  static constexpr int TYPE_ARMOUR = enums::recipe_kind::ARMOUR;
+  static constexpr int TYPE_ACCESSORY = enums::recipe_kind::ACCESSORY;
+  static constexpr int TYPE_TENANT = enums::recipe_kind::FACILITY;
   static constexpr int MAGICPOTPARAM_COSTUPLV = 5;
   static constexpr int ELEMENT_MAX = 4;
 

@@ -1,5 +1,6 @@
 #include "game/data/promotion/AsEventData.h"
 
+#include "Columns.h"
 #include "framework/language/Language.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/stream/StreamUtil.h"
@@ -34,28 +35,29 @@ AsEventData::AsEventData() = default;
 AsEventData::AsEventData(const String& src) { Load(src); }
 
 void AsEventData::Load(const String& src) {
+  namespace column = columns::attribute_event;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  xlsEva_ = cells.Int(3);
-  xls_appearImage_value_ = cells.Int(4);
-  xls_appearImage_worldMap_ = cells.Int(5);
-  xls_appearImage_tenantDataId_ = cells.Int(6);
-  townRank_ = cells.Int(7);
-  spProcType_ = cells.Int(8);
-  icon_ = cells.Int(9);
-  iconBig_ = cells.Int(10);
-  type_ = cells.Int(11);
-  efType_ = cells.Int(12);
-  efDetail_ = cells.Int(13);
-  price_ = cells.Int(14);
-  efValue_ = cells.Int(15);
-  explain_ = cells.Text(16);
-  explain2_ = cells.Text(17);
-  attributeParam_ = ReadAttributeRows(cells.Text(18));
-  drawOrder_ = cells.Int(19);
-  flag_ = cells.Int(20);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::TAG);
+  name_ = cells.Text(column::NAME);
+  xlsEva_ = cells.Int(column::EVA);
+  xls_appearImage_value_ = cells.Int(column::IMAGE);
+  xls_appearImage_worldMap_ = cells.Int(column::IMAGE_MAP);
+  xls_appearImage_tenantDataId_ = cells.Int(column::IMAGE_FACILITY);
+  townRank_ = cells.Int(column::RANK);
+  spProcType_ = cells.Int(column::BITS);
+  icon_ = cells.Int(column::ICON);
+  iconBig_ = cells.Int(column::ICON_BIG);
+  type_ = cells.Int(column::KIND);
+  efType_ = cells.Int(column::EFFECT);
+  efDetail_ = cells.Int(column::DETAIL);
+  price_ = cells.Int(column::PRICE);
+  efValue_ = cells.Int(column::VALUE);
+  explain_ = cells.Text(column::EXPLAIN);
+  explain2_ = cells.Text(column::EXPLAIN2);
+  attributeParam_ = ReadAttributeRows(cells.Text(column::ATTRIBUTES));
+  drawOrder_ = cells.Int(column::ORDER);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void AsEventData::Setting() {

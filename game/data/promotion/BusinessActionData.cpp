@@ -1,5 +1,6 @@
 #include "game/data/promotion/BusinessActionData.h"
 
+#include "Columns.h"
 #include "framework/foundation/math/Graph.h"
 #include "game/data/promotion/SurroundAreaData.h"
 #include "game/shell/AppData.h"
@@ -12,25 +13,26 @@ BusinessActionData::BusinessActionData() = default;
 BusinessActionData::BusinessActionData(const String& src) { Load(src); }
 
 void BusinessActionData::Load(const String& src) {
+  namespace column = columns::business_action;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  spProcType_ = cells.Int(2);
-  icon_ = cells.Int(3);
-  type_ = cells.Int(4);
-  typeIndex_ = cells.Int(5);
-  value_ = cells.Int(6);
-  cost_ = cells.Int(7);
-  pripareHour_ = cells.Int(8);
-  holdHour_ = cells.Int(9);
-  waitHour_ = cells.Int(10);
-  execsScript_ = cells.ReadScript(11);
-  extendDataId_ = cells.Int(12);
-  tenantDataId_ = cells.Int(13);
-  animalDataId_ = cells.Int(14);
-  snsGoodNum_ = cells.Int(15);
-  explain_ = cells.Text(16);
-  flag_ = cells.Int(17);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  spProcType_ = cells.Int(column::BITS);
+  icon_ = cells.Int(column::ICON);
+  type_ = cells.Int(column::KIND);
+  typeIndex_ = cells.Int(column::INDEX);
+  value_ = cells.Int(column::VALUE);
+  cost_ = cells.Int(column::COST);
+  pripareHour_ = cells.Int(column::PREPARE);
+  holdHour_ = cells.Int(column::HOLD);
+  waitHour_ = cells.Int(column::WAIT);
+  execsScript_ = cells.ReadScript(column::SCRIPT);
+  extendDataId_ = cells.Int(column::EXTENSION);
+  tenantDataId_ = cells.Int(column::FACILITY);
+  animalDataId_ = cells.Int(column::PERSON);
+  snsGoodNum_ = cells.Int(column::APPROVALS);
+  explain_ = cells.Text(column::EXPLAIN);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void BusinessActionData::Setting() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -10,14 +11,14 @@ class BusinessActionData : public BaseData {
   static constexpr int FLAG_NOT_USE = 2;
   static constexpr int SPPROCTYPE_NUMACTION = 1;
 
-  static constexpr int TYPE_ELSE = 0;
-  static constexpr int TYPE_EXTEND = 1;
-  static constexpr int TYPE_INVEST = 2;
-  static constexpr int TYPE_BUS = 4;
-  static constexpr int TYPE_ADVERTISE = 5;
-  static constexpr int TYPE_ANIMALREPORT = 6;
-  static constexpr int TYPE_DEVEL_GOODS = 7;
-  static constexpr int TYPE_DEVEL_FOOD = 8;
+  static constexpr int TYPE_ELSE = enums::business_kind::OTHER;
+  static constexpr int TYPE_EXTEND = enums::business_kind::EXTEND;
+  static constexpr int TYPE_INVEST = enums::business_kind::INVEST;
+  static constexpr int TYPE_BUS = enums::business_kind::BUS;
+  static constexpr int TYPE_ADVERTISE = enums::business_kind::ADVERTISE;
+  static constexpr int TYPE_ANIMALREPORT = enums::business_kind::REPORT;
+  static constexpr int TYPE_DEVEL_GOODS = enums::business_kind::DEVEL_GOODS;
+  static constexpr int TYPE_DEVEL_FOOD = enums::business_kind::DEVEL_FOOD;
 
   static constexpr int ACTSTATE_NONE = 0;
   static constexpr int ACTSTATE_PRIPARE = 1;

@@ -1,5 +1,6 @@
 #include "game/data/promotion/ClubActivityData.h"
 
+#include "Columns.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/data/character/CharacterData.h"
@@ -21,41 +22,42 @@ ClubActivityData::ClubActivityData() = default;
 ClubActivityData::ClubActivityData(const String& src) { Load(src); }
 
 void ClubActivityData::Load(const String& src) {
+  namespace column = columns::activity;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  xlsEva_ = cells.Int(2);
-  spProcType_ = cells.Int(3);
-  findFromTenantDataId_ = cells.Int(4);
-  findFromTypeDataId_ = cells.Int(5);
-  findFromItemDataId_ = cells.Int(6);
-  listUpType_ = cells.Int(7);
-  listUpTypeValue_ = cells.Int(8);
-  procId_ = cells.Int(9);
-  type_ = cells.Int(10);
-  recover_ = cells.Int(11);
-  organizationPopular_ = cells.Int(12);
-  icon2_ = cells.Int(13);
-  lv_ = cells.Int(14);
-  bonus_type_ = cells.Int(15);
-  bonus_iconAppearMulti_ = cells.Int(16);
-  bonus_megaphoneRate_ = cells.Int(17);
-  bonus_paramUp_[0] = Array<int>{cells.Int(18)};
-  bonus_paramUp_[1] = cells.IntList(19);
-  bonus_paramUp_[2] = cells.IntList(20);
-  bonus_recover_ = cells.IntList(21);
-  bonus_item_[0] = Array<int>{cells.Int(22)};
-  bonus_item_[1] = cells.IntList(23);
-  bonus_item_[2] = cells.IntList(24);
-  costType_ = cells.Int(25);
-  cost_ = cells.Int(26);
-  explain_ = cells.Text(27);
-  fukidashi_decide_ = cells.Text(28);
-  finishComment_ = cells.Text(29);
-  backImgType_ = cells.Int(30);
-  xls_addSkillAry_ = cells.IntTable(31);
-  develItemDataAry_ = cells.IntTable(32);
-  flag_ = cells.Int(33);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  xlsEva_ = cells.Int(column::EVA);
+  spProcType_ = cells.Int(column::BITS);
+  findFromTenantDataId_ = cells.Int(column::BY_FACILITY);
+  findFromTypeDataId_ = cells.Int(column::BY_TYPE);
+  findFromItemDataId_ = cells.Int(column::BY_ITEM);
+  listUpType_ = cells.Int(column::LISTING);
+  listUpTypeValue_ = cells.Int(column::SEASON);
+  procId_ = cells.Int(column::PROC);
+  type_ = cells.Int(column::KIND);
+  recover_ = cells.Int(column::RECOVER);
+  organizationPopular_ = cells.Int(column::POPULAR);
+  icon2_ = cells.Int(column::ICON);
+  lv_ = cells.Int(column::LV);
+  bonus_type_ = cells.Int(column::BONUS_TYPE);
+  bonus_iconAppearMulti_ = cells.Int(column::BONUS_RATE);
+  bonus_megaphoneRate_ = cells.Int(column::MEGAPHONE);
+  bonus_paramUp_[0] = Array<int>{cells.Int(column::PARAM0)};
+  bonus_paramUp_[1] = cells.IntList(column::PARAMS);
+  bonus_paramUp_[2] = cells.IntList(column::PARAM_WEIGHTS);
+  bonus_recover_ = cells.IntList(column::RECOVERS);
+  bonus_item_[0] = Array<int>{cells.Int(column::ITEM0)};
+  bonus_item_[1] = cells.IntList(column::ITEMS);
+  bonus_item_[2] = cells.IntList(column::ITEM_WEIGHTS);
+  costType_ = cells.Int(column::COST_TYPE);
+  cost_ = cells.Int(column::COST);
+  explain_ = cells.Text(column::EXPLAIN);
+  fukidashi_decide_ = cells.Text(column::DECIDE);
+  finishComment_ = cells.Text(column::FINISH);
+  backImgType_ = cells.Int(column::BACK);
+  xls_addSkillAry_ = cells.IntTable(column::SKILLS);
+  develItemDataAry_ = cells.IntTable(column::DEVELS);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void ClubActivityData::Setting() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -11,23 +12,23 @@ class ClubActivityData : public BaseData {
  public:
   static constexpr int STATE_FINISH = 2;
 
-  static constexpr int SPPROCTYPE_DEVEL_COOK = 1;
-  static constexpr int SPPROCTYPE_DEVEL_GOODS = 2;
-  static constexpr int SPPROCTYPE_DEVEL_MASK = 4;
-  static constexpr int SPPROCTYPE_DEVEL_COSTUME = 8;
-  static constexpr int SPPROCTYPE_NEWARRIVALWELCOMEPARTY = 16;
-  static constexpr int SPPROCTYPE_EXTEND = 32;
-  static constexpr int SPPROCTYPE_VICTORYPARTY = 64;
-  static constexpr int SPPROCTYPE_RANKUPPARTY = 128;
+  static constexpr int SPPROCTYPE_DEVEL_COOK = enums::activity_bits::DEVEL_FOOD;
+  static constexpr int SPPROCTYPE_DEVEL_GOODS = enums::activity_bits::DEVEL_GOODS;
+  static constexpr int SPPROCTYPE_DEVEL_MASK = enums::activity_bits::DEVEL_MASK;
+  static constexpr int SPPROCTYPE_DEVEL_COSTUME = enums::activity_bits::DEVEL_COSTUME;
+  static constexpr int SPPROCTYPE_NEWARRIVALWELCOMEPARTY = enums::activity_bits::WELCOME_PARTY;
+  static constexpr int SPPROCTYPE_EXTEND = enums::activity_bits::EXTENSION;
+  static constexpr int SPPROCTYPE_VICTORYPARTY = enums::activity_bits::VICTORY_PARTY;
+  static constexpr int SPPROCTYPE_RANKUPPARTY = enums::activity_bits::RANK_PARTY;
 
-  static constexpr int LISTUPTYPE_YEAR = 0;
-  static constexpr int LISTUPTYPE_SEASON = 1;
-  static constexpr int PROCTYPE_NORMAL = 0;
-  static constexpr int PROCTYPE_ONETIMEONLY = 1;
-  static constexpr int TYPE_RECOVER = 0;
-  static constexpr int TYPE_EXERCISE = 1;
-  static constexpr int TYPE_SKILL = 2;
-  static constexpr int TYPE_ORGANIZATIONPOPULAR = 3;
+  static constexpr int LISTUPTYPE_YEAR = enums::activity_listing::ALL_YEAR;
+  static constexpr int LISTUPTYPE_SEASON = enums::activity_listing::SEASON;
+  static constexpr int PROCTYPE_NORMAL = enums::activity_proc::NORMAL;
+  static constexpr int PROCTYPE_ONETIMEONLY = enums::activity_proc::ONCE;
+  static constexpr int TYPE_RECOVER = enums::activity_kind::RECOVER;
+  static constexpr int TYPE_EXERCISE = enums::activity_kind::EXERCISE;
+  static constexpr int TYPE_SKILL = enums::activity_kind::SKILL;
+  static constexpr int TYPE_ORGANIZATIONPOPULAR = enums::activity_kind::POPULARITY;
 
   static constexpr int PARAMI_SHOPASSOCIATION_NEWMARKINFO = 0;
   static constexpr int PARAMI_ADD_ASSISTVALUE = 1;

@@ -1,5 +1,6 @@
 #include "game/data/promotion/ExtendData.h"
 
+#include "Columns.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
@@ -15,20 +16,21 @@ ExtendData::ExtendData() = default;
 ExtendData::ExtendData(const String& src) { Load(src); }
 
 void ExtendData::Load(const String& src) {
+  namespace column = columns::extension;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  order_ = cells.Int(2);
-  type_ = cells.Int(3);
-  addressOffset_ = cells.Int(4);
-  addressOffset2_ = cells.IntList(5);
-  extendW_ = cells.Int(6);
-  extendH_ = cells.Int(7);
-  cost_ = cells.Int(8);
-  termsScript_ = cells.ReadScript(9);
-  termsScript2_ = cells.ReadScript(10);
-  extend_schoolGate_addressOy_ = cells.Int(11);
-  flag_ = cells.Int(12);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  order_ = cells.Int(column::ORDER);
+  type_ = cells.Int(column::KIND);
+  addressOffset_ = cells.Int(column::BASE);
+  addressOffset2_ = cells.IntList(column::OFFSET);
+  extendW_ = cells.Int(column::WIDTH);
+  extendH_ = cells.Int(column::HEIGHT);
+  cost_ = cells.Int(column::COST);
+  termsScript_ = cells.ReadScript(column::CONDITION);
+  termsScript2_ = cells.ReadScript(column::CONDITION2);
+  extend_schoolGate_addressOy_ = cells.Int(column::GATE_Y);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void ExtendData::Init() {

@@ -1,5 +1,6 @@
 #include "game/data/promotion/GenerationData.h"
 
+#include "Columns.h"
 namespace quilmar::data {
 
 GenerationData::GenerationData() = default;
@@ -7,13 +8,14 @@ GenerationData::GenerationData() = default;
 GenerationData::GenerationData(const String& src) { Load(src); }
 
 void GenerationData::Load(const String& src) {
+  namespace column = columns::generation;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  spProcType_ = cells.Int(2);
-  lvUpBonus_price_ = cells.Int(3);
-  lvUpBonus_natureP_ = cells.Int(4);
-  flag_ = cells.Int(5);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  spProcType_ = cells.Int(column::BITS);
+  lvUpBonus_price_ = cells.Int(column::PRICE);
+  lvUpBonus_natureP_ = cells.Int(column::NATURE);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void GenerationData::Init() {

@@ -1,5 +1,6 @@
 #include "game/data/promotion/RankUpTermData.h"
 
+#include "Columns.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -20,16 +21,17 @@ RankUpTermData::RankUpTermData() = default;
 RankUpTermData::RankUpTermData(const String& src) { Load(src); }
 
 void RankUpTermData::Load(const String& src) {
+  namespace column = columns::rank_term;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  worldMapDataId_ = cells.Int(2);
-  worldMapIndex_ = cells.Int(3);
-  terms_ = cells.IntList(4);
-  termValues_ = cells.IntList(5);
-  execsScript_ = cells.ReadScript(6);
-  execsScript2_ = cells.ReadScript(7);
-  flag_ = cells.Int(8);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  worldMapDataId_ = cells.Int(column::MAP);
+  worldMapIndex_ = cells.Int(column::RANK);
+  terms_ = cells.IntList(column::TERMS);
+  termValues_ = cells.IntList(column::VALUES);
+  execsScript_ = cells.ReadScript(column::REWARD);
+  execsScript2_ = cells.ReadScript(column::REWARD2);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void RankUpTermData::Init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -15,17 +16,17 @@ class RankUpTermData : public BaseData {
   static constexpr int PARAMI_MAX = 0;
   static constexpr int TERM_NUM = 4;
 
-  static constexpr int TERMTYPE_POPULAR = 0;
-  static constexpr int TERMTYPE_MONTHGOODSSELL = 1;
-  static constexpr int TERMTYPE_TENANTNUM = 2;
-  static constexpr int TERMTYPE_TENANT = 3;
-  static constexpr int TERMTYPE_ACTIVITYNUM = 4;
-  static constexpr int TERMTYPE_CHARANUM = 5;
-  static constexpr int TERMTYPE_VOLTAGE = 6;
-  static constexpr int TERMTYPE_LEARNTYPE = 7;
-  static constexpr int TERMTYPE_TOURNAMENT = 8;
-  static constexpr int TERMTYPE_MATCH_WINNUM = 9;
-  static constexpr int TERMTYPE_TENANTROOT_NUM = 10;
+  static constexpr int TERMTYPE_POPULAR = enums::rank_term::POPULARITY;
+  static constexpr int TERMTYPE_MONTHGOODSSELL = enums::rank_term::MONTHLY_SALES;
+  static constexpr int TERMTYPE_TENANTNUM = enums::rank_term::FACILITIES;
+  static constexpr int TERMTYPE_TENANT = enums::rank_term::FACILITY;
+  static constexpr int TERMTYPE_ACTIVITYNUM = enums::rank_term::EVENTS;
+  static constexpr int TERMTYPE_CHARANUM = enums::rank_term::WRESTLERS;
+  static constexpr int TERMTYPE_VOLTAGE = enums::rank_term::EXCITEMENT;
+  static constexpr int TERMTYPE_LEARNTYPE = enums::rank_term::TYPES_LEARNED;
+  static constexpr int TERMTYPE_TOURNAMENT = enums::rank_term::TOURNAMENT;
+  static constexpr int TERMTYPE_MATCH_WINNUM = enums::rank_term::WINS;
+  static constexpr int TERMTYPE_TENANTROOT_NUM = enums::rank_term::FACILITY_KINDS;
   static constexpr int TERMTYPE_MAX = 11;
 
   // {label, unit} per term kind; "<0>" is the facility or organization the screen puts in.

@@ -1,5 +1,6 @@
 #include "game/data/promotion/SpecialConnerData.h"
 
+#include "Columns.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
@@ -18,10 +19,11 @@ SpecialConnerData::SpecialConnerData(const String& src) {
 }
 
 void SpecialConnerData::Load(const String& src) {
+  namespace column = columns::corner;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  const Array<Array<int>> elements = TableCells::ParseIntTable(cells.Text(2));
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  const Array<Array<int>> elements = TableCells::ParseIntTable(cells.Text(column::ELEMENTS));
   combiInfo_ = Array<FixedArray<int, COMBIINFO_IDX_MAX>>(elements.Length());
   for (int i = 0; i < elements.Length(); i++) {
     if (elements[i].Length() > COMBIINFO_IDX_MAX) {
@@ -29,12 +31,12 @@ void SpecialConnerData::Load(const String& src) {
     }
     for (int j = 0; j < elements[i].Length(); j++) combiInfo_[i][j] = elements[i][j];
   }
-  bonusValue_ = cells.IntList(3);
-  yearShop_needReputation_ = cells.Int(4);
-  termsScript_yearShop_ = cells.ReadScript(5);
-  yearShop_price_ = cells.Int(6);
-  drawOrder_ = cells.Int(7);
-  flag_ = cells.Int(8);
+  bonusValue_ = cells.IntList(column::BONUS);
+  yearShop_needReputation_ = cells.Int(column::REPUTATION);
+  termsScript_yearShop_ = cells.ReadScript(column::SHOP_CONDITION);
+  yearShop_price_ = cells.Int(column::SHOP_PRICE);
+  drawOrder_ = cells.Int(column::ORDER);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void SpecialConnerData::Init() {

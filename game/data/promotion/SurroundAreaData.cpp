@@ -1,5 +1,6 @@
 #include "game/data/promotion/SurroundAreaData.h"
 
+#include "Columns.h"
 #include "game/data/character/CharacterData.h"
 #include "game/shell/AppData.h"
 #include "game/town/GameUtil.h"
@@ -11,20 +12,21 @@ SurroundAreaData::SurroundAreaData() = default;
 SurroundAreaData::SurroundAreaData(const String& src) { Load(src); }
 
 void SurroundAreaData::Load(const String& src) {
+  namespace column = columns::area;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  spProcType_ = cells.Int(2);
-  icon_ = cells.Int(3);
-  backImgId_ = cells.Int(4);
-  belongGuestDatas_ = cells.IntList(5);
-  findAppearGuestDatas_ = cells.IntList(6);
-  niceBonusTermValues_ = cells.IntList(7);
-  busBonus_execsScript_ = cells.ReadScript(8);
-  termsScript_ = cells.ReadScript(9);
-  execsScript_ = cells.ReadScript(10);
-  explain_ = cells.Text(11);
-  flag_ = cells.Int(12);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  spProcType_ = cells.Int(column::BITS);
+  icon_ = cells.Int(column::ICON);
+  backImgId_ = cells.Int(column::BACK);
+  belongGuestDatas_ = cells.IntList(column::GUESTS);
+  findAppearGuestDatas_ = cells.IntList(column::REVEALERS);
+  niceBonusTermValues_ = cells.IntList(column::NICE);
+  busBonus_execsScript_ = cells.ReadScript(column::BUS_BONUS);
+  termsScript_ = cells.ReadScript(column::CONDITION);
+  execsScript_ = cells.ReadScript(column::SCRIPT);
+  explain_ = cells.Text(column::EXPLAIN);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void SurroundAreaData::Init() {

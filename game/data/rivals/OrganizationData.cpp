@@ -1,5 +1,7 @@
 #include "game/data/rivals/OrganizationData.h"
 
+#include "Columns.h"
+#include "Rows.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/InputStream.h"
 #include "framework/language/Language.h"
@@ -87,33 +89,34 @@ OrganizationData::OrganizationData() {
 OrganizationData::OrganizationData(const String& line) : OrganizationData() { Load(line); }
 
 void OrganizationData::Load(const String& line) {
+  namespace column = columns::organization;
   const TableCells cells(line);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  xlsEva_ = cells.Int(3);
-  spProcType_ = cells.Int(4);
-  xls_logoIndex_ = cells.Int(5);
-  charaImgId_ = cells.Int(6);
-  xls_colorIndex_ = cells.Int(7);
-  xls_belongCharaInfoAry_ = game::GameUtil::Load_intAry2(cells.Text(8));
-  xls_belongTagInfoAry_ = game::GameUtil::Load_intAry2(cells.Text(9));
-  tournamentMemberAry_ = cells.IntList(10);
-  tournament_name_ = cells.Text(11);
-  mapId_ = cells.Int(12);
-  stadium_name_ = cells.Text(13);
-  stadium_capacity_ = cells.Int(14);
-  stadium_guestEvaMax_ = cells.IntList(15);
-  execsScript_tag_ = cells.ReadScript(16);
-  execsScript_6tag_ = cells.ReadScript(17);
-  execScriptSource_tournamentVicotry1_ = cells.ReadScript(18);
-  execScriptSource_tournamentVicotry2_ = cells.ReadScript(19);
-  execScriptSource_tournamentVicotry1_second_ = cells.ReadScript(20);
-  execsScript_complete_ = cells.ReadScript(21);
-  lvUpBonusItemAry_ = cells.IntList(22);
-  tournamentTermType_ = cells.IntList(23);
-  tournamentTermValue_ = cells.IntList(24);
-  flag_ = cells.Int(25);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::KEY);
+  name_ = cells.Text(column::NAME);
+  xlsEva_ = cells.Int(column::EVA);
+  spProcType_ = cells.Int(column::BITS);
+  xls_logoIndex_ = cells.Int(column::LOGO);
+  charaImgId_ = cells.Int(column::OWNER);
+  xls_colorIndex_ = cells.Int(column::COLOUR);
+  xls_belongCharaInfoAry_ = game::GameUtil::Load_intAry2(cells.Text(column::ROSTER));
+  xls_belongTagInfoAry_ = game::GameUtil::Load_intAry2(cells.Text(column::TEAMS));
+  tournamentMemberAry_ = cells.IntList(column::ENTRANTS);
+  tournament_name_ = cells.Text(column::TOURNAMENT);
+  mapId_ = cells.Int(column::VENUE);
+  stadium_name_ = cells.Text(column::STADIUM);
+  stadium_capacity_ = cells.Int(column::CAPACITY);
+  stadium_guestEvaMax_ = cells.IntList(column::AUDIENCE);
+  execsScript_tag_ = cells.ReadScript(column::TAG_SCRIPT);
+  execsScript_6tag_ = cells.ReadScript(column::SIX_SCRIPT);
+  execScriptSource_tournamentVicotry1_ = cells.ReadScript(column::VICTORY);
+  execScriptSource_tournamentVicotry2_ = cells.ReadScript(column::REVEAL);
+  execScriptSource_tournamentVicotry1_second_ = cells.ReadScript(column::VICTORY2);
+  execsScript_complete_ = cells.ReadScript(column::COMPLETE);
+  lvUpBonusItemAry_ = cells.IntList(column::GIFTS);
+  tournamentTermType_ = cells.IntList(column::TERM_TYPES);
+  tournamentTermValue_ = cells.IntList(column::TERM_VALUES);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void OrganizationData::Setting() {
@@ -344,7 +347,7 @@ void OrganizationData::Add_friendLv(int add) {
     RunScript(script, PromotionName() + "\t" + Get_tournament_name(MATCHFORMAT_SINGLE), id_ + 100);
     return;
   }
-  Script fallback = CopyScript(apdat_->eventData_[EVENT_FRIENDSHIP_LVUP]->execsScript_);
+  Script fallback = CopyScript(apdat_->eventData_[rows::EVENT_FRIENDSHIP_LEVEL_UP]->execsScript_);
   for (const Array<int>& line : fallback) {
     if (line.Length() < 4 || line[0] != SCR_BONUSGET_FROM_ORGANIZATION) continue;
     line[1] = id_;
@@ -496,9 +499,8 @@ void RunAppear(const OrganizationData& organization, const Array<int>& entry) {
     apdat.ExecuteScript(chara->execsScript_appear_, true,
                         organization.Get_name(true) + "\t" + chara->Get_name(0), nullptr, 0, 0,
                         TALK_NONE, -1, 0, true);
-    if (!apdat.CheckAlreadyEvent(OrganizationData::EVENT_FIRST_RIVAL_WRESTLER)) {
-      apdat.ExecEvent(OrganizationData::EVENT_FIRST_RIVAL_WRESTLER, nullptr, nullptr, 0, TALK_NONE,
-                      -1, -1);
+    if (!apdat.CheckAlreadyEvent(rows::EVENT_FIRST_RIVAL_WRESTLER)) {
+      apdat.ExecEvent(rows::EVENT_FIRST_RIVAL_WRESTLER, nullptr, nullptr, 0, TALK_NONE, -1, -1);
     }
     chara->On_gameFlag(CharacterData::GAMEFLAG_ENEMY_APPEAROK);
   } else {
@@ -636,12 +638,12 @@ void OrganizationData::Proc_tournamentJoinTerm() {
   if (Check_tournamentJoinTermAll()) {
     Set_tournamentJoinTermStep(2);
     udat_->Set_eventValue(id_);
-    apdat_->ExecEvent(EVENT_JOINTERM_MET, args, nullptr, 0, id_ + 100, -1, -1);
+    apdat_->ExecEvent(rows::EVENT_JOIN_TERMS_MET, args, nullptr, 0, id_ + 100, -1, -1);
     const Ref<form::SubForm> terms = MakeRef<form::SubForm>(SUBFORM_JOINTERM);
     terms->organizationData_ = this;
     terms->value1_ = 1;
     apdat_->Push(terms);
-    apdat_->ExecEvent(EVENT_JOINTERM_MET2, args, nullptr, 0, id_ + 100, -1, -1);
+    apdat_->ExecEvent(rows::EVENT_JOIN_TERMS_MET_2, args, nullptr, 0, id_ + 100, -1, -1);
     const Ref<form::SubForm> report = MakeRef<form::SubForm>(SUBFORM_REPORT);
     report->reportId_ = REPORTID_TOURNAMENT_FOUND;
     report->value1_ = MATCHFORMAT_SINGLE;
@@ -652,7 +654,7 @@ void OrganizationData::Proc_tournamentJoinTerm() {
   if (Check_gameFlag(GAMEFLAG_TOURNAMENTJOINTERM_STARTEVENT)) return;
   On_gameFlag(GAMEFLAG_TOURNAMENTJOINTERM_STARTEVENT);
   udat_->Set_eventValue(id_);
-  apdat_->ExecEvent(EVENT_JOINTERM_SHOWN, args, nullptr, 0, id_ + 100, -1, -1);
+  apdat_->ExecEvent(rows::EVENT_JOIN_TERMS_SHOWN, args, nullptr, 0, id_ + 100, -1, -1);
 }
 
 Ptr<OrganizationData> OrganizationData::Get_appearOrganizationData(const Script& script) {

@@ -3,6 +3,7 @@
 // the roster entries found, the appearance progress, the tournament per format and the champion.
 #pragma once
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
 
@@ -34,7 +35,7 @@ class OrganizationData : public BaseData {
   using OutputStream = java::io::OutputStream;
   using Script = Array<Array<int>>;
 
-  static constexpr int SPPROCTYPE_USERDATA = 1;
+  static constexpr int SPPROCTYPE_USERDATA = enums::organization_bits::PLAYER;
   static constexpr int FLAG_INIT = 1;
   static constexpr int STATE_UNFINDED = 0;
   static constexpr int STATE_FINDED = 1;
@@ -102,11 +103,6 @@ class OrganizationData : public BaseData {
   static constexpr FixedArray<int, 3> TOURNAMENTTERM_STR_LIMIT{191, 191, 128};
 
   // Events that the organizations run.
-  static constexpr int EVENT_FIRST_RIVAL_WRESTLER = 344;
-  static constexpr int EVENT_FRIENDSHIP_LVUP = 355;
-  static constexpr int EVENT_JOINTERM_SHOWN = 430;
-  static constexpr int EVENT_JOINTERM_MET = 432;
-  static constexpr int EVENT_JOINTERM_MET2 = 433;
   // The level-up bonus when an organization lists no item.
   static constexpr int LVUPBONUS_DEFAULT_ITEM = 52;
 

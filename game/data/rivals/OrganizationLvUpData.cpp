@@ -1,5 +1,6 @@
 #include "game/data/rivals/OrganizationLvUpData.h"
 
+#include "Columns.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/data/BaseData.h"
 #include "game/shell/AppData.h"
@@ -30,12 +31,13 @@ OrganizationLvUpData::OrganizationLvUpData(const String& line) : OrganizationLvU
 }
 
 void OrganizationLvUpData::Load(const String& line) {
+  namespace column = columns::organization_level;
   const TableCells cells(line);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  execsScript_tag_ = game::GameUtil::Load_intAry3(cells.Text(3));
-  flag_ = cells.Int(4);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::KEY);
+  name_ = cells.Text(column::NAME);
+  execsScript_tag_ = game::GameUtil::Load_intAry3(cells.Text(column::SCRIPTS));
+  flag_ = cells.Int(column::FLAG);
 }
 
 void OrganizationLvUpData::Setting() {

@@ -1,5 +1,6 @@
 #include "game/data/rivals/PopularBonusData.h"
 
+#include "Columns.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/data/BaseData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -22,12 +23,13 @@ PopularBonusData::PopularBonusData() {
 PopularBonusData::PopularBonusData(const String& line) : PopularBonusData() { Load(line); }
 
 void PopularBonusData::Load(const String& line) {
+  namespace column = columns::popularity_bonus;
   const TableCells cells(line);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  termValue_ = cells.Int(2);
-  execsScriptAry_ = cells.ReadScript(3);
-  flag_ = cells.Int(4);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  termValue_ = cells.Int(column::TERM);
+  execsScriptAry_ = cells.ReadScript(column::SCRIPT);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void PopularBonusData::Init() {

@@ -1,5 +1,6 @@
 #include "game/data/rivals/TagData.h"
 
+#include "Columns.h"
 #include "framework/foundation/math/Graph.h"
 #include "framework/language/Language.h"
 #include "framework/storage/stream/StreamUtil.h"
@@ -27,14 +28,15 @@ TagData::TagData() {
 TagData::TagData(const String& line) : TagData() { Load(line); }
 
 void TagData::Load(const String& line) {
+  namespace column = columns::team;
   const TableCells cells(line);
-  id_ = cells.Int(0);
-  xls_name_ = cells.Text(1);
-  xlsEva_ = cells.Int(2);
-  spProcType_ = cells.Int(3);
-  xls_charaDataId_ = cells.IntList(4);
-  execsScript_appear_ = cells.ReadScript(5);
-  flag_ = cells.Int(6);
+  id_ = cells.Int(column::ID);
+  xls_name_ = cells.Text(column::NAME);
+  xlsEva_ = cells.Int(column::EVA);
+  spProcType_ = cells.Int(column::BITS);
+  xls_charaDataId_ = cells.IntList(column::MEMBERS);
+  execsScript_appear_ = cells.ReadScript(column::APPEAR);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void TagData::Setting() {

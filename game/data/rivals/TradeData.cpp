@@ -1,5 +1,6 @@
 #include "game/data/rivals/TradeData.h"
 
+#include "Columns.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/language/Language.h"
 #include "framework/storage/stream/StreamUtil.h"
@@ -31,20 +32,21 @@ TradeData::TradeData() {
 TradeData::TradeData(const String& line) : TradeData() { Load(line); }
 
 void TradeData::Load(const String& line) {
+  namespace column = columns::trade;
   const TableCells cells(line);
-  id_ = cells.Int(0);
-  init_difficult_ = cells.Int(2);
-  init_feelPt_ = cells.Int(3);
-  init_getFanNum_ = cells.Int(4);
-  playerDataId_ = cells.Int(5);
-  termsScript_appear_ = cells.ReadScript(6);
-  execsScript_appear_ = cells.ReadScript(7);
-  execsScript_success_ = cells.ReadScript(8);
-  init_cost_ = cells.Int(9);
-  tradeGroup_ = cells.Int(10);
-  init_costCoin_ = cells.Int(11);
-  order_ = cells.Int(12);
-  flag_ = cells.Int(13);
+  id_ = cells.Int(column::ID);
+  init_difficult_ = cells.Int(column::DIFFICULTY);
+  init_feelPt_ = cells.Int(column::FEELING);
+  init_getFanNum_ = cells.Int(column::FANS);
+  playerDataId_ = cells.Int(column::WRESTLER);
+  termsScript_appear_ = cells.ReadScript(column::TERMS);
+  execsScript_appear_ = cells.ReadScript(column::APPEAR);
+  execsScript_success_ = cells.ReadScript(column::SUCCESS);
+  init_cost_ = cells.Int(column::COST);
+  tradeGroup_ = cells.Int(column::GROUP);
+  init_costCoin_ = cells.Int(column::COIN);
+  order_ = cells.Int(column::ORDER);
+  flag_ = cells.Int(column::FLAG);
   // The difficulty and the wrestler record's offer lookup both need the wrestler of the success.
   if (Get_tradeCharaDataId() < 0) {
     throw FormatException(String("offer ") + id_ + ": the success script names no wrestler");

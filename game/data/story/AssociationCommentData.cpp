@@ -1,5 +1,6 @@
 #include "game/data/story/AssociationCommentData.h"
 
+#include "Columns.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/shell/AppData.h"
 #include "game/town/GameUtil.h"
@@ -14,16 +15,17 @@ AssociationCommentData::AssociationCommentData() = default;
 AssociationCommentData::AssociationCommentData(const String& src) { Load(src); }
 
 void AssociationCommentData::Load(const String& src) {
+  namespace column = columns::association_comment;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  type_ = cells.Int(2);
-  typeIndex_ = cells.Int(3);
-  selectRate_ = cells.Int(4);
-  termsScript_ = cells.ReadScript(5);
-  msg_ = cells.Text(6);
-  spProcType_ = cells.Int(7);
-  flag_ = cells.Int(8);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::SPEAKER);
+  type_ = cells.Int(column::KIND);
+  typeIndex_ = cells.Int(column::INDEX);
+  selectRate_ = cells.Int(column::WEIGHT);
+  termsScript_ = cells.ReadScript(column::CONDITION);
+  msg_ = cells.Text(column::MESSAGE);
+  spProcType_ = cells.Int(column::BITS);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void AssociationCommentData::Init() { paramI_ = Array<int>(PARAMI_MAX); }

@@ -1,5 +1,6 @@
 #include "game/data/story/EventData.h"
 
+#include "Columns.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "game/shell/config/MyConfig.h"
 
@@ -10,13 +11,14 @@ namespace quilmar::data {
 EventData::EventData(const String& line) { Load(line); }
 
 void EventData::Load(const String& line) {
+  namespace column = columns::event;
   const TableCells cells(line);
   if (cells.Count() < CELL_NUM) throw FormatException("an event row of fewer than five cells");
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  type_ = cells.Int(2);
-  termsScript_ = cells.ReadScript(3);
-  execsScript_ = cells.ReadScript(4);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  type_ = cells.Int(column::TYPE);
+  termsScript_ = cells.ReadScript(column::CONDITION);
+  execsScript_ = cells.ReadScript(column::SCRIPT);
   // A debug start that skips the title disables the first opening event it meets.
   using cfg::MyConfig;
   if (MyConfig::DEBUG_CMD && MyConfig::TITLE_THROUGH && !MyConfig::PTW &&

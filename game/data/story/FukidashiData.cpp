@@ -1,5 +1,6 @@
 #include "game/data/story/FukidashiData.h"
 
+#include "Columns.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
@@ -11,16 +12,17 @@ namespace quilmar::data {
 CharaFukidashiData::CharaFukidashiData(const String& src) { Load(src); }
 
 void CharaFukidashiData::Load(const String& src) {
+  namespace column = columns::bubble;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  spProcType_ = cells.Int(2);
-  dispRate_ = cells.Int(3);
-  dispTime_ = cells.Int(4);
-  wait_ = cells.Int(5);
-  comment_dataId_ = cells.IntList(6);
-  comment_translate_ = cells.TextList(7);
-  flag_ = cells.Int(8);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::TAG);
+  spProcType_ = cells.Int(column::BITS);
+  dispRate_ = cells.Int(column::RATE);
+  dispTime_ = cells.Int(column::TIME);
+  wait_ = cells.Int(column::WAIT);
+  comment_dataId_ = cells.IntList(column::TEXTS);
+  comment_translate_ = cells.TextList(column::WORDS);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void CharaFukidashiData::Setting() {
@@ -48,7 +50,10 @@ void CharaFukidashiData::LogOut_translateStr() {
 
 FukidashiAllData::FukidashiAllData(const String& src) { Load(src); }
 
-void FukidashiAllData::Load(const String& src) { LoadLineRow(*this, src); }
+void FukidashiAllData::Load(const String& src) {
+  namespace column = columns::bubble_text;
+  LoadLineRow(*this, src, {column::ID, column::TAG, column::TEXT, column::FLAG});
+}
 
 void FukidashiAllData::ChangeState(int state) {
   state_ = state;
@@ -57,7 +62,10 @@ void FukidashiAllData::ChangeState(int state) {
 
 InterviewFukidashiData::InterviewFukidashiData(const String& src) { Load(src); }
 
-void InterviewFukidashiData::Load(const String& src) { LoadLineRow(*this, src); }
+void InterviewFukidashiData::Load(const String& src) {
+  namespace column = columns::interview;
+  LoadLineRow(*this, src, {column::ID, column::TAG, column::TEXT, column::FLAG});
+}
 
 void InterviewFukidashiData::ChangeState(int state) {
   state_ = state;

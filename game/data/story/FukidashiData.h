@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -7,8 +8,8 @@ namespace quilmar::data {
 // A kind of speech bubble: how likely, how long, after what wait, and which texts it may say.
 class CharaFukidashiData : public BaseData {
  public:
-  static constexpr int SPPROCTYPE_GUESTINFO = 1;
-  static constexpr int FLAG_STRCOLOR_RED = 1;
+  static constexpr int SPPROCTYPE_GUESTINFO = enums::bubble_bits::GUEST_INFO;
+  static constexpr int FLAG_STRCOLOR_RED = enums::bubble_flag::RED;
   static constexpr int STRCOLOR_RED = static_cast<int>(0xFFFF3838u);
 
   CharaFukidashiData() = default;

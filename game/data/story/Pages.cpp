@@ -1,3 +1,4 @@
+#include "Columns.h"
 #include "game/data/story/ManualData.h"
 #include "game/data/story/PopupData.h"
 
@@ -6,24 +7,26 @@ namespace quilmar::data {
 ManualData::ManualData(const String& src) { Load(src); }
 
 void ManualData::Load(const String& src) {
+  namespace column = columns::manual;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  title_ = cells.Text(1);
-  text_ = cells.Text(2);
+  id_ = cells.Int(column::ID);
+  title_ = cells.Text(column::TITLE);
+  text_ = cells.Text(column::TEXT);
 }
 
 PopupData::PopupData(const String& src) { Load(src); }
 
 void PopupData::Load(const String& src) {
+  namespace column = columns::popup;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  dispTime_ = cells.Int(1);
-  wait_ = cells.Int(2);
-  str_ = cells.Text(3);
-  windowCharaId_ = cells.Int(4);
-  windowCharaSeb_ = cells.Int(5);
-  backColor_ = cells.Int(6);
-  flag_ = cells.Int(7);
+  id_ = cells.Int(column::ID);
+  dispTime_ = cells.Int(column::TIME);
+  wait_ = cells.Int(column::WAIT);
+  str_ = cells.Text(column::TEXT);
+  windowCharaId_ = cells.Int(column::CHARA);
+  windowCharaSeb_ = cells.Int(column::SPRITE);
+  backColor_ = cells.Int(column::BACK);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void PopupData::ChangeState(int nextState) {

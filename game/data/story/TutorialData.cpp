@@ -1,5 +1,6 @@
 #include "game/data/story/TutorialData.h"
 
+#include "Columns.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/io/InputStream.h"
@@ -28,14 +29,15 @@ TutorialData::TutorialData(const String& src) {
 }
 
 void TutorialData::Load(const String& src) {
+  namespace column = columns::hint;
   const TableCells cells(src);
-  id_ = cells.Int(0);
-  explain_ = cells.Text(1);
-  termsScript_discover_ = cells.ReadScript(2);
-  termsScript_finish_ = cells.ReadScript(3);
-  delayTime_ = cells.Int(4);
-  saveDataVer_ = cells.Int(5);
-  flag_ = cells.Int(6);
+  id_ = cells.Int(column::ID);
+  explain_ = cells.Text(column::TEXT);
+  termsScript_discover_ = cells.ReadScript(column::DISCOVER);
+  termsScript_finish_ = cells.ReadScript(column::FINISH);
+  delayTime_ = cells.Int(column::DELAY);
+  saveDataVer_ = cells.Int(column::VERSION);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void TutorialData::Init() {

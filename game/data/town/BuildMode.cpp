@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/language/Language.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -37,7 +38,6 @@ Vector<FixedArray<int, 2>> TenantData::buildRoadMapchipList;
 
 namespace {
 
-constexpr int EVENT_ROOM_BUILT = 325;
 constexpr int SUBFORM_CHARA_LIST = 64;
 constexpr int CHARALIST_PURPOSE_ROOM = 2;
 constexpr int SEB_BUILD_ROAD = 175;
@@ -128,7 +128,7 @@ Ref<game::Tenant> TenantData::Build(FixedArray<int, 2> address, int tenantDataId
   tenant->Set_optionDraw_afterBuild();
   if (row->Is_data_myRoom() && tenantBuildMode == TBMODE_B_TENANT && !game::Map::IS_LOADMAP_PROC &&
       CharacterData::Get_noneRoomCharaDataList().Size() > 0) {
-    apdat_->ExecEvent(EVENT_ROOM_BUILT, nullptr, nullptr, 0, -1, -1, -1);
+    apdat_->ExecEvent(rows::EVENT_ROOM_BUILT, nullptr, nullptr, 0, -1, -1, -1);
     const Ref<form::SubForm> list = MakeRef<form::SubForm>(SUBFORM_CHARA_LIST);
     list->procType_ = CHARALIST_PURPOSE_ROOM;
     list->tenant_ = tenant;

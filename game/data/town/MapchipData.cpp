@@ -1,5 +1,6 @@
 #include "game/data/town/MapchipData.h"
 
+#include "Columns.h"
 #include "game/data/BaseData.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
@@ -32,42 +33,43 @@ MapchipData::MapchipData() {
 MapchipData::MapchipData(const String& line) : MapchipData() { Load(line); }
 
 void MapchipData::Load(const String& line) {
+  namespace column = columns::tile;
   const TableCells cells(line);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  spProcType_ = cells.Int(2);
-  spProcType2_ = cells.Int(3);
-  img_ = cells.Int(4);
-  seb_ = cells.Int(5);
-  depth_ = cells.Int(6);
-  onMapchipAddDepth_ = cells.Int(7);
-  tenantDataId_ = cells.Int(8);
-  dataState_ = cells.Int(9);
-  groundAy_ = cells.Int(10);
-  mapchipGroundImgId_ = cells.IntList(11);
-  mapchipOverWriteImgId_groundUp_ = cells.IntList(12);
-  mapchipOverWriteImgId_ = cells.IntList(13);
-  mapchipOverWriteAddDepth_ = cells.Int(14);
-  mapchipOverWriteImgId_optionDraw_ = cells.IntList(15);
-  mapchipOverWriteImgId_optionDraw_ground_ = cells.IntList(16);
-  mapchipRoadBlockImgId_ = cells.Int(17);
-  mapchipLightImgId_ = cells.Int(18);
-  criffImgId_ = cells.Int(19);
-  workValue_ = cells.Int(20);
-  addDepth_ = cells.IntList(21);
-  layerId_ = cells.Int(22);
-  boundType_ = cells.Int(23);
-  addCost_ = cells.Int(24);
-  posEva_ = cells.Int(25);
-  controlRate_ = cells.Int(26);
-  miniMapSebF_ = cells.Int(27);
-  lakeAnimeDataId_ = cells.Int(28);
-  routeNotDirect_ = cells.IntList(29);
-  enterOkPassAry_ = game::GameUtil::Load_intAry2(cells.Text(30));
-  drawInsteadMapchipDataId_ = cells.Int(31);
-  extendValue_ = cells.Int(32);
-  charaAddDepth_ = cells.IntList(33);
-  flag_ = cells.Int(34);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  spProcType_ = cells.Int(column::BITS);
+  spProcType2_ = cells.Int(column::BITS2);
+  img_ = cells.Int(column::IMG);
+  seb_ = cells.Int(column::SEB);
+  depth_ = cells.Int(column::DEPTH);
+  onMapchipAddDepth_ = cells.Int(column::ON_DEPTH);
+  tenantDataId_ = cells.Int(column::FACILITY);
+  dataState_ = cells.Int(column::DATA_STATE);
+  groundAy_ = cells.Int(column::GROUND_AY);
+  mapchipGroundImgId_ = cells.IntList(column::UNDER);
+  mapchipOverWriteImgId_groundUp_ = cells.IntList(column::OVER_UNDER);
+  mapchipOverWriteImgId_ = cells.IntList(column::OVER);
+  mapchipOverWriteAddDepth_ = cells.Int(column::OVER_DEPTH);
+  mapchipOverWriteImgId_optionDraw_ = cells.IntList(column::OPTION);
+  mapchipOverWriteImgId_optionDraw_ground_ = cells.IntList(column::OPTION2);
+  mapchipRoadBlockImgId_ = cells.Int(column::BLOCK);
+  mapchipLightImgId_ = cells.Int(column::LIGHT);
+  criffImgId_ = cells.Int(column::CLIFF);
+  workValue_ = cells.Int(column::CHAIR);
+  addDepth_ = cells.IntList(column::ADD_DEPTH);
+  layerId_ = cells.Int(column::LAYER);
+  boundType_ = cells.Int(column::BOUND);
+  addCost_ = cells.Int(column::COST);
+  posEva_ = cells.Int(column::POSITION);
+  controlRate_ = cells.Int(column::CONTROL);
+  miniMapSebF_ = cells.Int(column::MINIMAP);
+  lakeAnimeDataId_ = cells.Int(column::LAKE);
+  routeNotDirect_ = cells.IntList(column::CLOSED);
+  enterOkPassAry_ = game::GameUtil::Load_intAry2(cells.Text(column::PASSES));
+  drawInsteadMapchipDataId_ = cells.Int(column::INSTEAD);
+  extendValue_ = cells.Int(column::EXTEND);
+  charaAddDepth_ = cells.IntList(column::INSIDE);
+  flag_ = cells.Int(column::FLAG);
   for (const Array<int>* pair :
        {&mapchipGroundImgId_, &mapchipOverWriteImgId_groundUp_, &mapchipOverWriteImgId_}) {
     if (pair->Length() == 1) {

@@ -2,6 +2,7 @@
 // facility), from "mapchip_main.txt". Rows have no per-play state and are not saved.
 #pragma once
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
 
@@ -26,26 +27,26 @@ class MapchipData : public BaseData {
   using Graphics = pivra::morla::ui::Graphics;
 
   // Special-processing bits (`spProcType_`).
-  static constexpr int SPPROCTYPE_INDOORWALL_LEFTBTM = 1;
-  static constexpr int SPPROCTYPE_INDOORWALL_RIGHTTOP = 2;
-  static constexpr int SPPROCTYPE_INDOORWALL_TEMP = 4;
-  static constexpr int SPPROCTYPE_ENTRANCEWALL = 8;
+  static constexpr int SPPROCTYPE_INDOORWALL_LEFTBTM = enums::tile_bits::INDOOR_WALL_LEFT;
+  static constexpr int SPPROCTYPE_INDOORWALL_RIGHTTOP = enums::tile_bits::INDOOR_WALL_RIGHT;
+  static constexpr int SPPROCTYPE_INDOORWALL_TEMP = enums::tile_bits::WALL;
+  static constexpr int SPPROCTYPE_ENTRANCEWALL = enums::tile_bits::ENTRANCE_WALL;
   static constexpr int SPPROCTYPE_PRACTICE_RING = 16;
-  static constexpr int SPPROCTYPE_SHELF = 32;
-  static constexpr int SPPROCTYPE_SUBWINDOW_DRAWCHAIR = 64;
-  static constexpr int SPPROCTYPE_INIT_GROUND = 128;
-  static constexpr int SPPROCTYPE_NOTROUTE_GATE = 256;
-  static constexpr int SPPROCTYPE_MAPEDGE_LEFT = 512;
-  static constexpr int SPPROCTYPE_MAPEDGE_LEFTBTM = 1024;
-  static constexpr int SPPROCTYPE_MAPEDGE_CENTER = 2048;
-  static constexpr int SPPROCTYPE_MAPEDGE_RIGHTBTM = 4096;
-  static constexpr int SPPROCTYPE_MAPEDGE_RIGHT = 8192;
+  static constexpr int SPPROCTYPE_SHELF = enums::tile_bits::SHELF;
+  static constexpr int SPPROCTYPE_SUBWINDOW_DRAWCHAIR = enums::tile_bits::CHAIR;
+  static constexpr int SPPROCTYPE_INIT_GROUND = enums::tile_bits::INITIAL_GROUND;
+  static constexpr int SPPROCTYPE_NOTROUTE_GATE = enums::tile_bits::GATE;
+  static constexpr int SPPROCTYPE_MAPEDGE_LEFT = enums::tile_bits::EDGE_LEFT;
+  static constexpr int SPPROCTYPE_MAPEDGE_LEFTBTM = enums::tile_bits::EDGE_LEFT_BOTTOM;
+  static constexpr int SPPROCTYPE_MAPEDGE_CENTER = enums::tile_bits::EDGE_CENTRE;
+  static constexpr int SPPROCTYPE_MAPEDGE_RIGHTBTM = enums::tile_bits::EDGE_RIGHT_BOTTOM;
+  static constexpr int SPPROCTYPE_MAPEDGE_RIGHT = enums::tile_bits::EDGE_RIGHT;
 
   // Row flag bits.
-  static constexpr int FLAG_GROUND = 1;
-  static constexpr int FLAG_DEPTH_ROAD = 2;
-  static constexpr int FLAG_NOTROUTE_TENANT = 4;
-  static constexpr int FLAG_INPRACTICE = 8;
+  static constexpr int FLAG_GROUND = enums::tile_flag::GROUND;
+  static constexpr int FLAG_DEPTH_ROAD = enums::tile_flag::ROAD_DEPTH;
+  static constexpr int FLAG_NOTROUTE_TENANT = enums::tile_flag::NO_ROUTE;
+  static constexpr int FLAG_INPRACTICE = enums::tile_flag::PRACTICE;
 
   static constexpr int ROUTE_NOT_PASS = 1;
   static constexpr int EXTEND_LIST_MAX = 3;

@@ -1,3 +1,4 @@
+#include "Columns.h"
 #include "framework/foundation/io/InputStream.h"
 #include "framework/foundation/lang/JInteger.h"
 #include "framework/foundation/text/StringUtil.h"
@@ -106,65 +107,76 @@ void TenantData::Init() {
 }
 
 void TenantData::Load(const String& line) {
+  namespace column = columns::facility;
   const TableCells cells(line);
-  id_ = cells.Int(0);
-  name_ = cells.Text(1);
-  xlsEva_ = cells.Int(2);
-  spProcType_ = cells.Int(3);
-  spProcType2_ = cells.Int(4);
-  tenantId_ = cells.Int(5);
-  icon_ = cells.Int(6);
-  type_ = cells.Int(7);
-  role_ = cells.Int(8);
-  category_ = cells.Int(9);
-  wType1_ = cells.Int(10);
-  wType2_ = cells.Int(11);
-  mapchipDataId_ = cells.IntList(12);
-  mapchipPattern_ = cells.Int(13);
-  buyCost_ = cells.Int(14);
-  buildCost_ = cells.Int(15);
-  buildTime_ = cells.Int(16);
+  id_ = cells.Int(column::ID);
+  name_ = cells.Text(column::NAME);
+  xlsEva_ = cells.Int(column::EVA);
+  spProcType_ = cells.Int(column::BITS);
+  spProcType2_ = cells.Int(column::BITS2);
+  tenantId_ = cells.Int(column::NAMED);
+  icon_ = cells.Int(column::ICON);
+  type_ = cells.Int(column::TYPE);
+  role_ = cells.Int(column::ROLE);
+  category_ = cells.Int(column::CATEGORY);
+  wType1_ = cells.Int(column::WORK);
+  wType2_ = cells.Int(column::KIND);
+  mapchipDataId_ = cells.IntList(column::TILES);
+  mapchipPattern_ = cells.Int(column::PATTERN);
+  buyCost_ = cells.Int(column::BUY);
+  buildCost_ = cells.Int(column::BUILD);
+  buildTime_ = cells.Int(column::BUILD_TIME);
+  // Per parameter: its value at level 1 and at the top level.
+  constexpr FixedArray<FixedArray<int, 2>, TENANTPARAM_MAX> PARAM_COLUMNS{
+      {{{column::PRICE_1, column::PRICE_MAX}},
+       {{column::ENV_1, column::ENV_MAX}},
+       {{column::STOCK_1, column::STOCK_MAX}},
+       {{column::UPKEEP_1, column::UPKEEP_MAX}}}};
   for (int p = 0; p < TENANTPARAM_MAX; p++) {
-    xls_tenantParam_[p][0] = cells.Int(17 + 2 * p);
-    xls_tenantParam_[p][1] = cells.Int(18 + 2 * p);
+    xls_tenantParam_[p][0] = cells.Int(PARAM_COLUMNS[p][0]);
+    xls_tenantParam_[p][1] = cells.Int(PARAM_COLUMNS[p][1]);
   }
-  lvUpNum_[0] = cells.Int(25);
-  lvUpNum_[1] = cells.Int(26);
-  lvUpBonus_ = cells.Int(27);
-  effectAroundTenantType_ = cells.IntList(28);
-  effectAroundTenantBuild_ = cells.Int(29);
-  effectAroundTenantValue_ = cells.IntList(30);
-  explain_ = cells.Text(31);
-  sellTownRank_ = cells.Int(32);
-  eventWindow_offPos_ = cells.IntList(33);
-  eventWindow_offPos_shop_ = cells.IntList(34);
-  eventWindow_direct_ = cells.Int(35);
-  drawOrder_ = cells.Int(36);
-  useType_ = cells.Int(37);
+  lvUpNum_[0] = cells.Int(column::LVUP_1);
+  lvUpNum_[1] = cells.Int(column::LVUP_MAX);
+  lvUpBonus_ = cells.Int(column::LVUP_BONUS);
+  effectAroundTenantType_ = cells.IntList(column::BONUS_TYPES);
+  effectAroundTenantBuild_ = cells.Int(column::BONUS_RANGE);
+  effectAroundTenantValue_ = cells.IntList(column::BONUS_VALUES);
+  explain_ = cells.Text(column::EXPLAIN);
+  sellTownRank_ = cells.Int(column::SELL_RANK);
+  eventWindow_offPos_ = cells.IntList(column::WINDOW_POS);
+  eventWindow_offPos_shop_ = cells.IntList(column::SHOP_POS);
+  eventWindow_direct_ = cells.Int(column::WINDOW_DIR);
+  drawOrder_ = cells.Int(column::ORDER);
+  useType_ = cells.Int(column::USE);
+  constexpr FixedArray<int, DIRECT_MAX> SLOT_COLUMNS{column::SLOTS_0, column::SLOTS_1,
+                                                     column::SLOTS_2, column::SLOTS_3};
   for (int d = 0; d < DIRECT_MAX; d++)
-    use_offPos_[d] = game::GameUtil::Load_intAry2(cells.Text(38 + d));
-  use_humanDirect_ = cells.IntList(42);
-  use_animeType_ = cells.Int(43);
-  use_actionDataId_ = cells.Int(44);
-  use_actionTime_ = cells.Int(45);
-  use_paramUpAry_ = PairList(cells.Text(46));
-  meterMaxBonus_itemDataId_ = cells.IntList(47);
-  meter_baseAdd_ = cells.Int(48);
-  use_skillGetAry_ = PairList(cells.Text(49));
-  xlsMaxLv_ = cells.Int(50);
-  getResearchPointId_ = cells.Int(51);
-  recoverRate_ = cells.Int(52);
+    use_offPos_[d] = game::GameUtil::Load_intAry2(cells.Text(SLOT_COLUMNS[d]));
+  use_humanDirect_ = cells.IntList(column::HUMAN_DIR);
+  use_animeType_ = cells.Int(column::POSE);
+  use_actionDataId_ = cells.Int(column::ACTION);
+  use_actionTime_ = cells.Int(column::ACTION_TIME);
+  use_paramUpAry_ = PairList(cells.Text(column::GAINS));
+  meterMaxBonus_itemDataId_ = cells.IntList(column::PRESENTS);
+  meter_baseAdd_ = cells.Int(column::METER);
+  use_skillGetAry_ = PairList(cells.Text(column::SKILL_GETS));
+  xlsMaxLv_ = cells.Int(column::MAX_LEVEL);
+  getResearchPointId_ = cells.Int(column::POINTS);
+  recoverRate_ = cells.Int(column::RECOVER);
+  constexpr FixedArray<int, DIRECT_MAX> POSITION_COLUMNS{column::POSITIONS_0, column::POSITIONS_1,
+                                                         column::POSITIONS_2, column::POSITIONS_3};
   for (int d = 0; d < DIRECT_MAX; d++)
-    usePosInfoAry_[d] = game::GameUtil::Load_intAry2(cells.Text(53 + d));
-  cookPattern_ = cells.Int(57);
-  charaOptionDrawDataId_ = cells.IntList(58);
-  str_tenantUseComment_dataId_ = cells.IntList(59);
-  optionDrawParamAry_ = game::GameUtil::Load_intAry2(cells.Text(60));
-  animeDrawParamAry_ = game::GameUtil::Load_intAry2(cells.Text(61));
-  animeDrawParamAry2_ = game::GameUtil::Load_intAry2(cells.Text(62));
-  xls_addSkillAry_ = game::GameUtil::Load_intAry2(cells.Text(63));
-  buildBonus_ = cells.Int(64);
-  flag_ = cells.Int(65);
+    usePosInfoAry_[d] = game::GameUtil::Load_intAry2(cells.Text(POSITION_COLUMNS[d]));
+  cookPattern_ = cells.Int(column::COOK);
+  charaOptionDrawDataId_ = cells.IntList(column::DECORATIONS);
+  str_tenantUseComment_dataId_ = cells.IntList(column::COMMENTS);
+  optionDrawParamAry_ = game::GameUtil::Load_intAry2(cells.Text(column::OPTION_DRAW));
+  animeDrawParamAry_ = game::GameUtil::Load_intAry2(cells.Text(column::ANIME));
+  animeDrawParamAry2_ = game::GameUtil::Load_intAry2(cells.Text(column::ANIME2));
+  xls_addSkillAry_ = game::GameUtil::Load_intAry2(cells.Text(column::SKILL_EXP));
+  buildBonus_ = cells.Int(column::BUILD_BONUS);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void TenantData::Setting() {

@@ -3,6 +3,7 @@
 // facilities, and the neighbour bonuses and use gains that facilities give.
 #pragma once
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
 
@@ -38,25 +39,25 @@ class TenantData : public BaseData {
   using OutputStream = java::io::OutputStream;
 
   // Special-processing bits (`spProcType_`).
-  static constexpr int SPPROCTYPE_BASEROAD = 0x1;
+  static constexpr int SPPROCTYPE_BASEROAD = enums::facility_bits::BASE_ROAD;
   static constexpr int SPPROCTYPE_WAITINGPLACE = 0x2;
   static constexpr int SPPROCTYPE_NOTUSE = 0x4;
-  static constexpr int SPPROCTYPE_NUMTENANT = 0x8;
+  static constexpr int SPPROCTYPE_NUMTENANT = enums::facility_bits::COUNT_HELD;
   static constexpr int SPPROCTYPE_LOADMAP_HAVENUM0 = 0x10;
-  static constexpr int SPPROCTYPE_PRACTICE_RING = 0x20;
-  static constexpr int SPPROCTYPE_MYROOM = 0x40;
-  static constexpr int SPPROCTYPE_COOKTENANT = 0x80;
-  static constexpr int SPPROCTYPE_GUEST_USETENANT = 0x100;
-  static constexpr int SPPROCTYPE_USE_FREEOK_GUEST = 0x200;
-  static constexpr int SPPROCTYPE_USE_FREEOK_CHARA = 0x400;
-  static constexpr int SPPROCTYPE_CHARA_USETENANT = 0x800;
+  static constexpr int SPPROCTYPE_PRACTICE_RING = enums::facility_bits::PRACTICE_RING;
+  static constexpr int SPPROCTYPE_MYROOM = enums::facility_bits::OWN_ROOM;
+  static constexpr int SPPROCTYPE_COOKTENANT = enums::facility_bits::KITCHEN;
+  static constexpr int SPPROCTYPE_GUEST_USETENANT = enums::facility_bits::GUESTS_USE;
+  static constexpr int SPPROCTYPE_USE_FREEOK_GUEST = enums::facility_bits::GUESTS_CHOOSE;
+  static constexpr int SPPROCTYPE_USE_FREEOK_CHARA = enums::facility_bits::WRESTLERS_CHOOSE;
+  static constexpr int SPPROCTYPE_CHARA_USETENANT = enums::facility_bits::WRESTLERS_USE;
   static constexpr int SPPROCTYPE_LV_TENANT = 0x1000;
-  static constexpr int SPPROCTYPE_NOT_FUKIDASHI = 0x2000;
-  static constexpr int SPPROCTYPE_TENANT_TABLE = 0x4000;
+  static constexpr int SPPROCTYPE_NOT_FUKIDASHI = enums::facility_bits::NO_BALLOON;
+  static constexpr int SPPROCTYPE_TENANT_TABLE = enums::facility_bits::TABLE_BALLOON;
   static constexpr int SPPROCTYPE_SKIPWAIT_UNTILACTION = 0x8000;
   static constexpr int SPPROCTYPE_USE_DISAPPEAR = 0x10000;
-  static constexpr int SPPROCTYPE_IN_DISAPPEAR = 0x20000;
-  static constexpr int SPPROCTYPE_TENANT_ROAD = 0x40000;
+  static constexpr int SPPROCTYPE_IN_DISAPPEAR = enums::facility_bits::HIDDEN_INSIDE;
+  static constexpr int SPPROCTYPE_TENANT_ROAD = enums::facility_bits::ROAD_LIKE;
   static constexpr int SPPROCTYPE_TENANT_RIVER = 0x80000;
   static constexpr int SPPROCTYPE_TENANT_BRIDGE = 0x100000;
   static constexpr int SPPROCTYPE_EDGE_ROAD = 0x200000;
@@ -64,7 +65,7 @@ class TenantData : public BaseData {
   static constexpr int SPPROCTYPE_NOTDRAW_STATICRENDER = 0x800000;
   static constexpr int SPPROCTYPE_SOFA = 0x8000000;
   static constexpr int SPPROCTYPE_NO_USEDIRECT = 0x10000000;
-  static constexpr int SPPROCTYPE_EQUIP_TREE = 0x20000000;
+  static constexpr int SPPROCTYPE_EQUIP_TREE = enums::facility_bits::TREE;
   static constexpr int SPPROCTYPE_BUILDARROW_ADJUST = 0x40000000;
 
   // Second bit set (`spProcType2_`); nothing acts on it.
@@ -73,31 +74,31 @@ class TenantData : public BaseData {
   static constexpr int SPPROCTYPE2_ROAD16MATH_FILE = 256;
 
   // Row flag bits (`flag_`).
-  static constexpr int FLAG_INIT = 1;
-  static constexpr int FLAG_INIT_NEW = 2;
-  static constexpr int FLAG_BUILDABLE = 4;
-  static constexpr int FLAG_ROTATE = 8;
-  static constexpr int FLAG_ROTATE_INVERSE = 16;
-  static constexpr int FLAG_BUILDANIME = 32;
+  static constexpr int FLAG_INIT = enums::facility_flag::HELD;
+  static constexpr int FLAG_INIT_NEW = enums::facility_flag::NEW;
+  static constexpr int FLAG_BUILDABLE = enums::facility_flag::BUILDABLE;
+  static constexpr int FLAG_ROTATE = enums::facility_flag::ROTATE;
+  static constexpr int FLAG_ROTATE_INVERSE = enums::facility_flag::ROTATE_BACK;
+  static constexpr int FLAG_BUILDANIME = enums::facility_flag::CONSTRUCTION;
   static constexpr int FLAG_NOT_INCOME = 64;
   static constexpr int FLAG_NORMAL_BUY = 128;
-  static constexpr int FLAG_TENANT_INCOME = 256;
+  static constexpr int FLAG_TENANT_INCOME = enums::facility_flag::LEVELED;
   static constexpr int FLAG_DEBUGMODE_NOTOPEN = 512;
   static constexpr int FLAG_BUILDWINDOW_BTMIINFO = 1024;
   static constexpr int FLAG_BUILD_DIRECTARROW_INVERSION = 2048;
 
   // Kinds of object (`type_`).
-  static constexpr int TYPE_ELSE = 0;
+  static constexpr int TYPE_ELSE = enums::facility_type::OTHER;
   static constexpr int TYPE_DUNGEON = 1;
-  static constexpr int TYPE_MAPOBJ = 2;
-  static constexpr int TYPE_TENANT = 3;
-  static constexpr int TYPE_ROAD = 6;
-  static constexpr int TYPE_PLAIN = 7;
+  static constexpr int TYPE_MAPOBJ = enums::facility_type::OBJECT;
+  static constexpr int TYPE_TENANT = enums::facility_type::FACILITY;
+  static constexpr int TYPE_ROAD = enums::facility_type::ROAD;
+  static constexpr int TYPE_PLAIN = enums::facility_type::PLAIN;
   static constexpr int TYPE_SEA = 10;
   static constexpr int TYPE_MYHOME = 12;
   static constexpr int TYPE_RESIDENT = 13;
   static constexpr int TYPE_RIVER = 14;
-  static constexpr int TYPE_BRIDGE = 15;
+  static constexpr int TYPE_BRIDGE = enums::facility_type::BRIDGE;
   static constexpr int TYPE_PORT = 16;
 
   // What a visitor does on arrival (`role_`).
@@ -106,41 +107,41 @@ class TenantData : public BaseData {
   static constexpr int ROLE_RETURN = 3;
 
   // Work kinds (`wType1_`, `wType2_`).
-  static constexpr int WTYPE1_PRACTICE_RING = 0;
-  static constexpr int WTYPE1_TRAINING = 1;
-  static constexpr int WTYPE1_ENTERTAINMENT = 2;
-  static constexpr int WTYPE1_COOK_TENANT = 3;
-  static constexpr int WTYPE1_COOK_DESK = 4;
-  static constexpr int WTYPE1_COOK_TABLE = 5;
-  static constexpr int WTYPE1_REGI = 6;
-  static constexpr int WTYPE1_SHELF = 7;
-  static constexpr int WTYPE1_COMMON_SALE = 8;
-  static constexpr int WTYPE1_PLANT = 9;
-  static constexpr int WTYPE1_EQUIP = 10;
-  static constexpr int WTYPE1_CHARA_ROOM = 11;
-  static constexpr int WTYPE1_ELSE = 12;
-  static constexpr int WTYPE2_TRAINING = 0;
-  static constexpr int WTYPE2_ENTERTAINMENT = 1;
-  static constexpr int WTYPE2_COOK = 2;
-  static constexpr int WTYPE2_SALE = 3;
-  static constexpr int WTYPE2_PLANT = 4;
-  static constexpr int WTYPE2_EQUIP = 5;
-  static constexpr int WTYPE2_RECOVER = 6;
-  static constexpr int WTYPE2_ELSE = 7;
+  static constexpr int WTYPE1_PRACTICE_RING = enums::facility_work::RING;
+  static constexpr int WTYPE1_TRAINING = enums::facility_work::TRAINING;
+  static constexpr int WTYPE1_ENTERTAINMENT = enums::facility_work::ENTERTAINMENT;
+  static constexpr int WTYPE1_COOK_TENANT = enums::facility_work::KITCHEN;
+  static constexpr int WTYPE1_COOK_DESK = enums::facility_work::COOK_DESK;
+  static constexpr int WTYPE1_COOK_TABLE = enums::facility_work::EATING_TABLE;
+  static constexpr int WTYPE1_REGI = enums::facility_work::REGISTER;
+  static constexpr int WTYPE1_SHELF = enums::facility_work::SHELF;
+  static constexpr int WTYPE1_COMMON_SALE = enums::facility_work::SHOP;
+  static constexpr int WTYPE1_PLANT = enums::facility_work::PLANT;
+  static constexpr int WTYPE1_EQUIP = enums::facility_work::EQUIPMENT;
+  static constexpr int WTYPE1_CHARA_ROOM = enums::facility_work::ROOM;
+  static constexpr int WTYPE1_ELSE = enums::facility_work::OTHER;
+  static constexpr int WTYPE2_TRAINING = enums::facility_kind::TRAINING;
+  static constexpr int WTYPE2_ENTERTAINMENT = enums::facility_kind::ENTERTAINMENT;
+  static constexpr int WTYPE2_COOK = enums::facility_kind::COOK;
+  static constexpr int WTYPE2_SALE = enums::facility_kind::SALE;
+  static constexpr int WTYPE2_PLANT = enums::facility_kind::PLANT;
+  static constexpr int WTYPE2_EQUIP = enums::facility_kind::EQUIPMENT;
+  static constexpr int WTYPE2_RECOVER = enums::facility_kind::RECOVER;
+  static constexpr int WTYPE2_ELSE = enums::facility_kind::OTHER;
   static constexpr int WTYPE2_MAX = 8;
 
   // How a user takes the facility (`useType_`).
-  static constexpr int USETYPE_NONE = 0;
-  static constexpr int USETYPE_TENANTIN = 1;
-  static constexpr int USETYPE_STOP = 2;
-  static constexpr int USETYPE_MOVE = 5;
+  static constexpr int USETYPE_NONE = enums::facility_use::NONE;
+  static constexpr int USETYPE_TENANTIN = enums::facility_use::ENTER;
+  static constexpr int USETYPE_STOP = enums::facility_use::STOP;
+  static constexpr int USETYPE_MOVE = enums::facility_use::MOVE;
 
   // Pose of a user (`use_animeType_`).
-  static constexpr int USE_ANIMEYTPE_TATI = 0;
-  static constexpr int USE_ANIMEYTPE_SIT = 1;
-  static constexpr int USE_ANIMEYTPE_CHEER = 2;
-  static constexpr int USE_ANIMEYTPE_SWING_PAT = 3;
-  static constexpr int USE_ANIMEYTPE_SWING_SHOT = 4;
+  static constexpr int USE_ANIMEYTPE_TATI = enums::facility_pose::STAND;
+  static constexpr int USE_ANIMEYTPE_SIT = enums::facility_pose::SIT;
+  static constexpr int USE_ANIMEYTPE_CHEER = enums::facility_pose::CHEER;
+  static constexpr int USE_ANIMEYTPE_SWING_PAT = enums::facility_pose::SWING_PAT;
+  static constexpr int USE_ANIMEYTPE_SWING_SHOT = enums::facility_pose::SWING_SHOT;
 
   static constexpr int USE_OFFPOS_MAX = 4;
   static constexpr int DIRECT_MAX = 4;

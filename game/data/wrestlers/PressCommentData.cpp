@@ -1,5 +1,6 @@
 #include "game/data/wrestlers/PressCommentData.h"
 
+#include "Columns.h"
 #include "game/data/BaseData.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -28,24 +29,25 @@ PressCommentData::PressCommentData() {
 PressCommentData::PressCommentData(const String& line) : PressCommentData() { Load(line); }
 
 void PressCommentData::Load(const String& line) {
+  namespace column = columns::press_comment;
   const TableCells cells(line);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  xlsEva_ = cells.IntList(3);
-  spProcType_ = cells.Int(4);
-  execsScript_ = cells.ReadScript(5);
-  skillDataId_ = cells.Int(6);
-  skillUp_ = cells.Int(7);
-  voltage_ = cells.Int(8);
-  popular_ = cells.Int(9);
-  friendPoint_ = cells.Int(10);
-  spEff_ = cells.IntList(11);
-  itemUse_name_ = cells.Text(12);
-  itemUse_iconParam_ = cells.IntList(13);
-  commentAfterFukidashi_dataId_ = cells.IntList(14);
-  typeDataId_ = cells.Int(15);
-  flag_ = cells.Int(16);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::KEY);
+  name_ = cells.Text(column::NAME);
+  xlsEva_ = cells.IntList(column::EVA);
+  spProcType_ = cells.Int(column::BITS);
+  execsScript_ = cells.ReadScript(column::SCRIPT);
+  skillDataId_ = cells.Int(column::SKILL);
+  skillUp_ = cells.Int(column::SKILL_UP);
+  voltage_ = cells.Int(column::VOLTAGE);
+  popular_ = cells.Int(column::POPULAR);
+  friendPoint_ = cells.Int(column::FRIEND);
+  spEff_ = cells.IntList(column::EFFECT);
+  itemUse_name_ = cells.Text(column::ITEM);
+  itemUse_iconParam_ = cells.IntList(column::ICONS);
+  commentAfterFukidashi_dataId_ = cells.IntList(column::BALLOONS);
+  typeDataId_ = cells.Int(column::TYPE);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void PressCommentData::Setting() {

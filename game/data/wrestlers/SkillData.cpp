@@ -1,5 +1,6 @@
 #include "game/data/wrestlers/SkillData.h"
 
+#include "Columns.h"
 #include "framework/language/Language.h"
 #include "game/data/BaseData.h"
 #include "game/data/items/ItemData.h"
@@ -37,15 +38,16 @@ SkillData::SkillData() {
 SkillData::SkillData(const String& line) : SkillData() { Load(line); }
 
 void SkillData::Load(const String& line) {
+  namespace column = columns::skill;
   const TableCells cells(line);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  setDataId_ = cells.Int(3);
-  spProcType_ = cells.Int(4);
-  icon_ = cells.Int(5);
-  explain_ = cells.Text(6);
-  flag_ = cells.Int(7);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::KEY);
+  name_ = cells.Text(column::NAME);
+  setDataId_ = cells.Int(column::SET);
+  spProcType_ = cells.Int(column::BITS);
+  icon_ = cells.Int(column::ICON);
+  explain_ = cells.Text(column::EXPLAIN);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void SkillData::Setting() {

@@ -2,6 +2,7 @@
 // texts and icons of the skill-hint screen.
 #pragma once
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
 
@@ -30,12 +31,12 @@ class SkillData : public BaseData {
   static constexpr int PARAMI_MAX = 1;
 
   // Special ways of earning a skill.
-  static constexpr int SPPROCTYPE_EAT = 1;
-  static constexpr int SPPROCTYPE_COOK = 2;
-  static constexpr int SPPROCTYPE_SERVICE = 4;
-  static constexpr int SPPROCTYPE_INTERVIEW_BABY = 8;
-  static constexpr int SPPROCTYPE_MASK = 16;
-  static constexpr int SPPROCTYPE_INTERVIEW_HEAL = 32;
+  static constexpr int SPPROCTYPE_EAT = enums::skill_bits::EAT;
+  static constexpr int SPPROCTYPE_COOK = enums::skill_bits::COOK;
+  static constexpr int SPPROCTYPE_SERVICE = enums::skill_bits::SERVICE;
+  static constexpr int SPPROCTYPE_INTERVIEW_BABY = enums::skill_bits::INTERVIEW_BABY;
+  static constexpr int SPPROCTYPE_MASK = enums::skill_bits::MASK;
+  static constexpr int SPPROCTYPE_INTERVIEW_HEAL = enums::skill_bits::INTERVIEW_HEEL;
 
   // Hint kinds {kind, value}.
   static constexpr int SKILLHINT_ELSE = 0;

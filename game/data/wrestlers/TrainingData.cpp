@@ -1,5 +1,6 @@
 #include "game/data/wrestlers/TrainingData.h"
 
+#include "Columns.h"
 #include "framework/foundation/math/Graph.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/storage/stream/StreamUtil.h"
@@ -40,31 +41,41 @@ TrainingData::TrainingData() {
 TrainingData::TrainingData(const String& line) : TrainingData() { Load(line); }
 
 void TrainingData::Load(const String& line) {
+  namespace column = columns::training;
   const TableCells cells(line);
   if (cells.Count() < CELL_NUM) {
     throw FormatException(String("a training menu has ") + cells.Count() + " cells");
   }
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  spProcType_ = cells.Int(3);
-  findFromItemDataId_ = cells.Int(4);
-  icon_ = cells.Int(5);
-  tMode_ = cells.Int(6);
-  charaOptionDrawId_ = cells.Int(7);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::KEY);
+  name_ = cells.Text(column::NAME);
+  spProcType_ = cells.Int(column::BITS);
+  findFromItemDataId_ = cells.Int(column::FIND_ITEM);
+  icon_ = cells.Int(column::ICON);
+  tMode_ = cells.Int(column::MOVE);
+  charaOptionDrawId_ = cells.Int(column::PROP);
+  // Per parameter: what a level-1 and a level-5 training gives.
+  constexpr FixedArray<FixedArray<int, 2>, PARAM_NUM> EFFECT_COLUMNS{
+      {{{column::HP_1, column::HP_5}},
+       {{column::STAMINA_1, column::STAMINA_5}},
+       {{column::WEIGHT_1, column::WEIGHT_5}},
+       {{column::POWER_1, column::POWER_5}},
+       {{column::AGILITY_1, column::AGILITY_5}},
+       {{column::TECHNIQUE_1, column::TECHNIQUE_5}},
+       {{column::CHARM_1, column::CHARM_5}}}};
   for (int p = 0; p < PARAM_NUM; p++) {
-    eff_[p][0] = cells.Int(8 + 2 * p);
-    eff_[p][1] = cells.Int(9 + 2 * p);
+    eff_[p][0] = cells.Int(EFFECT_COLUMNS[p][0]);
+    eff_[p][1] = cells.Int(EFFECT_COLUMNS[p][1]);
   }
-  xls_addAttackTypeAry_ = game::GameUtil::Load_intAry2(cells.Text(22));
-  costType_ = cells.Int(23);
-  cost_ = cells.Int(24);
-  xls_decreHp_ = cells.Int(25);
-  learnSkillInfo_ = ListsOf(cells.Text(26));
-  xls_addSkillAry_ = game::GameUtil::Load_intAry2(cells.Text(27));
-  order_ = cells.Int(28);
-  explain_ = cells.Text(29);
-  flag_ = cells.Int(30);
+  xls_addAttackTypeAry_ = game::GameUtil::Load_intAry2(cells.Text(column::ATTACK));
+  costType_ = cells.Int(column::COST_TYPE);
+  cost_ = cells.Int(column::COST);
+  xls_decreHp_ = cells.Int(column::HP_COST);
+  learnSkillInfo_ = ListsOf(cells.Text(column::LEARN));
+  xls_addSkillAry_ = game::GameUtil::Load_intAry2(cells.Text(column::SKILLS));
+  order_ = cells.Int(column::ORDER);
+  explain_ = cells.Text(column::EXPLAIN);
+  flag_ = cells.Int(column::FLAG);
 }
 
 void TrainingData::Init() {

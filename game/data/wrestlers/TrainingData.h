@@ -2,6 +2,7 @@
 // experience for up to three wrestlers, or restores HP, and has its own level 1 to 5.
 #pragma once
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
 
@@ -35,7 +36,7 @@ class TrainingData : public BaseData {
   static constexpr int FLAG_INIT = 1;
   static constexpr int STATE_UNFINDED = 0;
   static constexpr int STATE_FINDED = 1;
-  static constexpr int SPPROCTYPE_RECOVER = 1;
+  static constexpr int SPPROCTYPE_RECOVER = enums::training_bits::REST;
   static constexpr int PARAMI_GAMEFLAG = 0;
   static constexpr int PARAMI_EXP = 1;
   static constexpr int PARAMI_LV = 2;

@@ -1,5 +1,6 @@
 #include "game/data/wrestlers/TypeData.h"
 
+#include "Columns.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/language/Language.h"
 #include "framework/storage/stream/StreamUtil.h"
@@ -96,30 +97,31 @@ TypeData::TypeData() {
 TypeData::TypeData(const String& line) : TypeData() { Load(line); }
 
 void TypeData::Load(const String& line) {
+  namespace column = columns::type;
   const TableCells cells(line);
-  id_ = cells.Int(0);
-  tag_ = cells.Text(1);
-  name_ = cells.Text(2);
-  xlsEva_ = cells.Int(3);
-  setDataId_ = cells.Int(4);
-  spProcType_ = cells.Int(5);
-  icon_ = cells.Int(6);
-  backIcon_ = cells.Int(7);
-  learnTermAry_ = game::GameUtil::Load_intAry2(cells.Text(8));
-  baseWeightEva_ = cells.Int(9);
-  baseWeightEva_work_ = cells.Int(10);
-  starNum_ = cells.Int(11);
-  glow_rate_ = cells.IntList(12);
-  param_rate_ = cells.IntList(13);
-  glow_eva_ = cells.IntList(14);
-  attackType_add_ = cells.IntList(15);
-  tactice_off_ = cells.IntList(16);
-  learnBonus_ = cells.IntList(17);
-  releaseListUpTerm_type_ = cells.IntList(18);
-  releaseListUpTerm_rank_ = cells.Int(19);
-  skillInfo_ = cells.IntList(20);
-  explain_ = cells.Text(21);
-  flag_ = cells.Int(22);
+  id_ = cells.Int(column::ID);
+  tag_ = cells.Text(column::KEY);
+  name_ = cells.Text(column::NAME);
+  xlsEva_ = cells.Int(column::EVA);
+  setDataId_ = cells.Int(column::SET);
+  spProcType_ = cells.Int(column::BITS);
+  icon_ = cells.Int(column::ICON);
+  backIcon_ = cells.Int(column::BACK);
+  learnTermAry_ = game::GameUtil::Load_intAry2(cells.Text(column::TERMS));
+  baseWeightEva_ = cells.Int(column::WEIGHT);
+  baseWeightEva_work_ = cells.Int(column::WEIGHT2);
+  starNum_ = cells.Int(column::STARS);
+  glow_rate_ = cells.IntList(column::GROWTH);
+  param_rate_ = cells.IntList(column::RATE);
+  glow_eva_ = cells.IntList(column::GLOW);
+  attackType_add_ = cells.IntList(column::ATTACK);
+  tactice_off_ = cells.IntList(column::TACTICS);
+  learnBonus_ = cells.IntList(column::BONUS);
+  releaseListUpTerm_type_ = cells.IntList(column::RELEASES);
+  releaseListUpTerm_rank_ = cells.Int(column::RANK);
+  skillInfo_ = cells.IntList(column::SKILL);
+  explain_ = cells.Text(column::EXPLAIN);
+  flag_ = cells.Int(column::FLAG);
   Init();
 }
 

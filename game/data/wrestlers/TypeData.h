@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
 
@@ -35,7 +36,7 @@ class TypeData : public BaseData {
   using InputStream = java::io::InputStream;
   using OutputStream = java::io::OutputStream;
 
-  static constexpr int SPPROCTYPE_INIT_SELECTABLE = 1;
+  static constexpr int SPPROCTYPE_INIT_SELECTABLE = enums::type_bits::SELECTABLE;
   static constexpr int FLAG_INIT = 1;
   static constexpr int FLAG_INIT_LISTUP_OK = 2;
   static constexpr int STATE_UNFINDED = 0;

@@ -60,12 +60,7 @@ void MatchManager::Setting() {
 
 void MatchManager::Release_match() {
   if (main::AppData::Exists()) {
-    main::AppData& hub = *main::AppData::GetInstance();
-    for (const auto* list : {&hub.matchCharaList_, &hub.matchGuestList_}) {
-      for (int i = 0; *list && i < list->Size(); i++) {
-        if ((*list)[i]) (*list)[i]->Dispose();
-      }
-    }
+    main::AppData::GetInstance()->DisposeMatchPersons();
     MapMatch::ReleaseGrid();
   }
   if (battleThread_) battleThread_->Release_links();

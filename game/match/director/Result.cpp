@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "Rows.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
@@ -451,15 +452,19 @@ void MatchManager::Result_afterMatchEvents(int v, bool tour, bool victory,
   const String firstName = first ? first->Get_name(0) : String("");
   if (tour) {
     if (v != 0) {
-      hub.ExecEvent(316, firstName, nullptr, 0, -1, 0, 0);
+      hub.ExecEvent(rows::EVENT_TOURNAMENT_LOST, firstName, nullptr, 0, -1, 0, 0);
     } else if (victory) {
-      hub.ExecEvent(315, firstName, nullptr, 0, -1, 0, 0);
+      hub.ExecEvent(rows::EVENT_TOURNAMENT_WON, firstName, nullptr, 0, -1, 0, 0);
     } else {
       const Ptr<TournamentRound> next = udat.Get_nextTournamentRound();
-      hub.ExecEvent(314, (next ? next->Get_roundStr() : String("")) + "\t2", nullptr, 0, -1, 0, 0);
+      hub.ExecEvent(rows::EVENT_TOURNAMENT_ROUND_WON,
+                    (next ? next->Get_roundStr() : String("")) + "\t2", nullptr, 0, -1, 0, 0);
     }
   } else {
-    hub.ExecEvent(hub.CheckAlreadyEvent(312) ? 313 : 312, "", nullptr, 0, -1, 0, 0);
+    hub.ExecEvent(hub.CheckAlreadyEvent(rows::EVENT_FIRST_MATCH_OVER)
+                      ? rows::EVENT_MATCH_OVER
+                      : rows::EVENT_FIRST_MATCH_OVER,
+                  "", nullptr, 0, -1, 0, 0);
   }
   if (o && !o->Check_gameFlag(data::OrganizationData::GAMEFLAG_COMPLETE_EVENT) &&
       o->Is_complete()) {
@@ -532,7 +537,7 @@ void MatchManager::Result_recordMatch(const MatchInfo* info, int v,
   }
   if (o) o->Set_matchVoltageMax(h);
   udat.Set_matchDropItemDataList();
-  if (!hub.CheckAlreadyEvent(213) && info) {
+  if (!hub.CheckAlreadyEvent(rows::EVENT_MASKED_WIN) && info) {
     bool masked = false;
     for (int i = 0; i < info->charaList[0].Size() && !masked; i++) {
       for (int s = 0; s < 4; s++) {
@@ -540,7 +545,7 @@ void MatchManager::Result_recordMatch(const MatchInfo* info, int v,
         if (item && item->Is_maskItem()) masked = true;
       }
     }
-    if (masked) hub.ExecEvent(213, "", nullptr, 0, -1, 0, 0);
+    if (masked) hub.ExecEvent(rows::EVENT_MASKED_WIN, "", nullptr, 0, -1, 0, 0);
   }
   data::ClubActivityData::Update_clubActivity_applicantList();
   udat.Count_testLogParam(

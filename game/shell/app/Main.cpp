@@ -160,12 +160,7 @@ void Main::OnDestroy() {
   if (AppData::Exists()) {
     AppData& hub = *AppData::GetInstance();
     game::MatchManager::GetInstance()->Release_match();
-    for (const auto* list : {&hub.charaList_, &hub.guestList_, &hub.matchCharaList_,
-                             &hub.matchGuestList_, &hub.zooVehicleList_}) {
-      for (int i = 0; *list && i < list->Size(); i++) {
-        if ((*list)[i]) (*list)[i]->Dispose();
-      }
-    }
+    hub.DisposeAllPersons();
     game::UserData::GetInstance()->Clear_tenantList();
     if (hub.mapchip_) game::Map::ReleaseGrid();
   }

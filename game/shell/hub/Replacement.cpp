@@ -39,6 +39,24 @@
 
 namespace quilmar::main {
 
+namespace {
+
+void DisposePersons(std::initializer_list<const Vector<Ref<game::Character2>>*> lists) {
+  for (const auto* list : lists) {
+    for (int i = 0; *list && i < list->Size(); i++) {
+      if ((*list)[i]) (*list)[i]->Dispose();
+    }
+  }
+}
+
+}  // namespace
+
+void AppData::DisposeMatchPersons() { DisposePersons({&matchCharaList_, &matchGuestList_}); }
+
+void AppData::DisposeAllPersons() {
+  DisposePersons({&charaList_, &guestList_, &matchCharaList_, &matchGuestList_, &zooVehicleList_});
+}
+
 void AppData::SetInstance(Ref<AppData> hub) {
   if (instance_ == hub) return;
   const Ref<AppData> before = std::exchange(instance_, std::move(hub));

@@ -6,6 +6,7 @@
 #include "framework/app/panel/Dialog.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
+#include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/lang/JInteger.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/foundation/time/ClockTime.h"
@@ -60,7 +61,8 @@ int StoreSize() {
     int size = 0;
     for (int r = 0; r < store->GetNumRecords(); r++) size += std::max(store->GetRecordSize(r), 0);
     return size;
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    pivra::morla::util::Log::Info("SpForm: the size of the saves could not be read", e);
     return 0;
   }
 }
@@ -305,8 +307,9 @@ void SpForm::Draw(Graphics& g) {
   if (!apdat_->IsTopForm(this)) return;
   try {
     apdat_->Draw_window_wrestling(g, WINDOW_W, WINDOW_H, LT("セーブデータの送信"), WINDOW_IMAGE, 0);
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
     // The window is decoration; the rows below still show.
+    pivra::morla::util::Log::Info("SpForm: the window could not be drawn", e);
   }
   if (state_ == STATE_MAIN) {
     DrawCommands(g);

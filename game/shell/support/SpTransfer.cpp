@@ -194,7 +194,9 @@ void SpForm::MakeSendDataTask() {
     stored->Load(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE));
     stored->DisposeBin();
     version = String::Of(stored->ints[AppData::SYSSAVEI_VER]);
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    // The upload goes on, and tells support that the version is unknown.
+    Log::Info("SpTransfer: the system record could not be read", e);
   }
   const String info = InformationText(version);
   const Bytes package = SavePackage::PackStore();

@@ -1,5 +1,6 @@
 // The building window (type 18): what can be built, in three tabs of picture cells with their
 // cost, and the removal and relocation tools. A choice hands over to the town screen's build mode.
+#include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/input/Keys.h"
@@ -47,8 +48,6 @@ constexpr int WORKI_BUILD_OLD_SELECT = 0;
 constexpr int WORKI_BUILD_OLD_PAGE = 1;
 constexpr int INPUT_WAIT = 3;
 constexpr int TOOL_COST = 50;
-constexpr int EVENT_SHORT_OF_MONEY = 11;
-constexpr int EVENT_NONE_HELD = 162;
 constexpr int COSTTYPE_MONEY = 2;
 constexpr int RECORD_BUILD = 3;
 // Game event flag: the placing hint was shown.
@@ -179,7 +178,7 @@ void ChooseKind(SubForm& f, int id) {
   AppData& hub = *SubForm::apdat_;
   const Ptr<TenantData> kind = Kind(id);
   if (kind->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT) && kind->Get_haveNum() == 0) {
-    hub.ExecEvent(EVENT_NONE_HELD, kind->Get_name(true), nullptr, -1, -1, -1, -1);
+    hub.ExecEvent(rows::EVENT_NONE_HELD, kind->Get_name(true), nullptr, -1, -1, -1, -1);
     return;
   }
   kind->new_ = false;
@@ -210,7 +209,7 @@ void Choose(SubForm& f, int id) {
   const int cost = CostOf(id, exempt);
   if (!exempt && cost >= 1 &&
       !SubForm::udat_->CheckPay_costType_value(COSTTYPE_MONEY, cost, false, false, RECORD_BUILD)) {
-    SubForm::apdat_->ExecEvent(EVENT_SHORT_OF_MONEY, nullptr, nullptr, -1, -1, -1, -1);
+    SubForm::apdat_->ExecEvent(rows::EVENT_SHORT_OF_MONEY, nullptr, nullptr, -1, -1, -1, -1);
     return;
   }
   TenantData::tenantBuildId = -1;

@@ -1,5 +1,6 @@
 // Three small screens about one wrestler: the instruction menu with its seven actions and the
 // dismissal (type 76), the type-learning bonus (96) and the rename (97).
+#include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/TypeData.h"
@@ -21,8 +22,6 @@ using namespace manage;
 
 namespace {
 
-constexpr int EVENT_ONLY_MEMBER = 421, EVENT_BOOKED = 422, EVENT_ASK_FIRST = 415,
-              EVENT_DISMISS_FIRST = 418, EVENT_TYPE_FIRST = 379, EVENT_TYPE_PAGE = 403;
 constexpr int PUPID_DISMISSAL = 21;
 constexpr int JINGLE_TYPE = 206;
 constexpr int CHANGEFORM_TOWN = 7;
@@ -62,14 +61,14 @@ bool SubForm::Is_dismissalBlocked(const Ptr<CharacterData>& chara) {
     const String name = hub.organizationData_ && hub.organizationData_.Length() > 0
                             ? hub.organizationData_[0]->Get_name()
                             : String("");
-    hub.ExecEvent(EVENT_ONLY_MEMBER, name, nullptr, -1, -1, 0, -1);
+    hub.ExecEvent(rows::EVENT_ONLY_MEMBER, name, nullptr, -1, -1, 0, -1);
     return true;
   }
   if (state.Is_matchEntryState(UserData::MATCHENTRY_STATE_ENTRY)) {
     const Vector<Ptr<CharacterData>> booked = state.Get_matchJoinCharaDataList(true);
     for (int i = 0; i < booked.Size(); i++) {
       if (booked[i] && booked[i]->id_ == chara->id_) {
-        hub.ExecEvent(EVENT_BOOKED, chara->Get_name(0), nullptr, -1, -1, 0, -1);
+        hub.ExecEvent(rows::EVENT_BOOKED_MEMBER, chara->Get_name(0), nullptr, -1, -1, 0, -1);
         return true;
       }
     }
@@ -102,7 +101,7 @@ void Init_type_charaInfoDirect(SubForm& f) { f.workI_ = Array<int>(2); }
 void Dismiss(SubForm& f) {
   AppData& hub = *SubForm::apdat_;
   const Ptr<CharacterData> chara = f.charaData_;
-  hub.ExecEvent(EVENT_DISMISS_FIRST + GameUtil::Random(3), nullptr, nullptr,
+  hub.ExecEvent(rows::EVENT_DISMISSED_1 + GameUtil::Random(3), nullptr, nullptr,
                 SubForm::TALKTYPE_CHARA, chara->id_, 0, CheerAction());
   const String name = chara->Get_name(0);
   const int id = chara->id_;
@@ -168,8 +167,8 @@ void Update_type_charaInfoDirect(SubForm& f) {
     f.Pop();
   } else if (SoftKey(AppData::SOFT_DISMISSAL)) {
     if (SubForm::Is_dismissalBlocked(f.charaData_)) return;
-    hub.ExecEvent(EVENT_ASK_FIRST + GameUtil::Random(3), nullptr, nullptr, SubForm::TALKTYPE_CHARA,
-                  f.charaData_->id_, 0, CheerAction());
+    hub.ExecEvent(rows::EVENT_DISMISS_ASKED_1 + GameUtil::Random(3), nullptr, nullptr,
+                  SubForm::TALKTYPE_CHARA, f.charaData_->id_, 0, CheerAction());
     f.dialog_ = SubForm::Make_dialog(f.LT("<0>選手を<br>解雇しますか？", f.charaData_->Get_name(0)),
                                      SubForm::BUTTONSTR_HAI_IIE, 1);
     hub.Push(f.dialog_);
@@ -233,9 +232,9 @@ void Update_type_chara_typeLearnBonus(SubForm& f) {
     return;
   }
   const TypeData& type = *f.typeData_;
-  if (!hub.CheckAlreadyEvent(EVENT_TYPE_FIRST)) {
-    hub.ExecEvent(EVENT_TYPE_FIRST, f.charaData_->Get_name(0) + "\t" + type.Get_name(true), nullptr,
-                  -1, -1, 0, -1);
+  if (!hub.CheckAlreadyEvent(rows::EVENT_FIRST_TYPE)) {
+    hub.ExecEvent(rows::EVENT_FIRST_TYPE, f.charaData_->Get_name(0) + "\t" + type.Get_name(true),
+                  nullptr, -1, -1, 0, -1);
   }
   const auto page = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN, 1);
   page->typeData_ = f.typeData_;

@@ -1,6 +1,7 @@
 // The wrestler list (type 64): picks one of the promotion's wrestlers for a line-up slot, an item,
 // a room, a training slot, the information screen, the locker-room editors, the type list, the
 // practice policy or the carry-over into the next game.
+#include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/wrestlers/TypeData.h"
@@ -23,9 +24,6 @@ using namespace manage;
 namespace {
 
 constexpr int ROWS = 6, CHARALIST_PAGENUM = 5;
-constexpr int EVENT_NO_ROOMLESS = 329, EVENT_ROOM_FIRST = 326;
-constexpr int EVENT_POLICY_COOK = 332, EVENT_POLICY_CLERK = 350;
-constexpr int EVENT_HINT_HEAL = 409, EVENT_HINT_ALLIN = 414;
 constexpr int SE_CHANGE = 6;
 constexpr int ROOM_IMG = 500;
 constexpr int DIALOG_CONFIRM = 0, DIALOG_END = 1;
@@ -52,8 +50,8 @@ void SubForm::Set_charaList_continueDataList(Vector<Ptr<CharacterData>>& list) {
 }
 
 int SubForm::Get_practicePolicyNum() {
-  if (!apdat_->CheckAlreadyEvent(EVENT_POLICY_COOK)) return 5;
-  return apdat_->CheckAlreadyEvent(EVENT_POLICY_CLERK) ? 7 : 6;
+  if (!apdat_->CheckAlreadyEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK)) return 5;
+  return apdat_->CheckAlreadyEvent(rows::EVENT_FIRST_GUEST_IN) ? 7 : 6;
 }
 
 void SubForm::Give_myRoom(const Ref<game::Tenant>& room, const Ptr<CharacterData>& chara) {
@@ -109,7 +107,7 @@ void Init_type_charaList(SubForm& f) {
   }
   if (s.list.IsEmpty()) {
     if (purpose == SubForm::PROCTYPE_CHARALIST_MYROOM) {
-      SubForm::apdat_->ExecEvent(EVENT_NO_ROOMLESS, nullptr, nullptr, -1, -1, 0, -1);
+      SubForm::apdat_->ExecEvent(rows::EVENT_NOBODY_ROOMLESS, nullptr, nullptr, -1, -1, 0, -1);
     }
     f.Pop();
     return;
@@ -147,10 +145,10 @@ void HintBeforeItem(const CharacterData& chara) {
   }
   const int hpMax = std::max(chara.Get_gameHpMax(), 1);
   const int64_t hpRate = static_cast<int64_t>(chara.Get_gameHp(0)) * 100 / hpMax;
-  if (!hub.CheckAlreadyEvent(EVENT_HINT_HEAL) && used >= 1 && hpRate <= 80 && food) {
-    hub.ExecEvent(EVENT_HINT_HEAL, nullptr, nullptr, -1, -1, 0, -1);
-  } else if (used >= 10 && usable >= 20 && !hub.CheckAlreadyEvent(EVENT_HINT_ALLIN)) {
-    hub.ExecEvent(EVENT_HINT_ALLIN, nullptr, nullptr, -1, -1, 0, -1);
+  if (!hub.CheckAlreadyEvent(rows::EVENT_HINT_HEALING) && used >= 1 && hpRate <= 80 && food) {
+    hub.ExecEvent(rows::EVENT_HINT_HEALING, nullptr, nullptr, -1, -1, 0, -1);
+  } else if (used >= 10 && usable >= 20 && !hub.CheckAlreadyEvent(rows::EVENT_HINT_MANY_ITEMS)) {
+    hub.ExecEvent(rows::EVENT_HINT_MANY_ITEMS, nullptr, nullptr, -1, -1, 0, -1);
   }
 }
 
@@ -174,7 +172,7 @@ void Choose(SubForm& f, const Ptr<CharacterData>& chara) {
     case SubForm::PROCTYPE_CHARALIST_MYROOM:
       if (f.tenant_) {
         SubForm::Give_myRoom(f.tenant_, chara);
-        hub.ExecEvent(EVENT_ROOM_FIRST + game::GameUtil::Random(3), nullptr, nullptr,
+        hub.ExecEvent(rows::EVENT_ROOM_GIVEN_1 + game::GameUtil::Random(3), nullptr, nullptr,
                       SubForm::TALKTYPE_CHARA, chara->id_, 0,
                       data::ActionData::data_practice_cheer
                           ? data::ActionData::data_practice_cheer->id_

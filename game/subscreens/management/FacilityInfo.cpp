@@ -1,6 +1,7 @@
 // The facility information screen (type 25): one facility, or a kind that is not yet placed, with
 // the values that matter for its kind, and on further pages the bonuses that its neighbours give
 // it. A placed facility pages through all placed facilities.
+#include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
 #include "framework/graphics/context/Graphics.h"
@@ -40,7 +41,6 @@ constexpr int TENANTINFO_ELEMENT_9_DEVEL = 9;
 constexpr int TENANTINFO_ELEMENT_MAX = 10;
 constexpr int ELEMENTS_SHOWN = 6;
 constexpr int BONUSES_PER_PAGE = 6;
-constexpr int EVENT_ROOM = 325;
 constexpr int PROCTYPE_CHARALIST_MYROOM = 2;
 constexpr int WINDOW_W = 216, WINDOW_H = 176, WINDOW_IMG = 21;
 constexpr int NUMBER_PLAIN = 3, NUMBER_MONEY = 2;
@@ -138,7 +138,7 @@ void Select(SubForm& f) {
   if (kind.Is_data_myRoom()) {
     if (f.tenant_ && (!data::CharacterData::Get_noneRoomCharaDataList().IsEmpty() ||
                       f.tenant_->Get_myRoomChara())) {
-      hub.ExecEvent(EVENT_ROOM, nullptr, nullptr, -1, -1, -1, -1);
+      hub.ExecEvent(rows::EVENT_ROOM_BUILT, nullptr, nullptr, -1, -1, -1, -1);
     }
     const Ref<SubForm> list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
     list->procType_ = PROCTYPE_CHARALIST_MYROOM;

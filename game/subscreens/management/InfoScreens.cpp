@@ -1,6 +1,7 @@
 // The information menu's read-only screens: the promotion's overall figures (type 19), the income
 // and expense report of the month and the year (20), the items held (21) and the placed
 // facilities with a jump to one on the map (22).
+#include "Rows.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchOption.h"
 #include "framework/storage/records/Property.h"
@@ -80,7 +81,6 @@ Vector<Ref<Tenant>> SubForm::Create_infoTenantList() {
 
 namespace {
 
-constexpr int EVENT_NO_ITEM = 16, EVENT_NO_FACILITY = 17;
 constexpr int ROWS = 6;
 constexpr int NUMBER_MONEY = 3, NUMBER_MINUS = 6, NUMBER_COUNT = 2;
 constexpr int ROW_LINE = Graphics::GetColorOfRGB(238, 238, 238);
@@ -246,7 +246,7 @@ void Init_type_info_itemList(SubForm& f) {
     if (items[i]->Get_haveNum() > 0) s.items.Add(items[i]);
   }
   if (s.items.IsEmpty()) {
-    SubForm::apdat_->ExecEvent(EVENT_NO_ITEM, nullptr, nullptr, -1, -1, 0, -1);
+    SubForm::apdat_->ExecEvent(rows::EVENT_NOTHING_TO_SELL, nullptr, nullptr, -1, -1, 0, -1);
     f.Pop();
   }
 }
@@ -300,7 +300,7 @@ void Init_type_info_tenant(SubForm& f) {
   FacilityListState& s = f.Local<FacilityListState>();
   s.tenants = SubForm::Create_infoTenantList();
   if (s.tenants.IsEmpty()) {
-    SubForm::apdat_->ExecEvent(EVENT_NO_FACILITY, nullptr, nullptr, -1, -1, 0, -1);
+    SubForm::apdat_->ExecEvent(rows::EVENT_NO_FACILITY, nullptr, nullptr, -1, -1, 0, -1);
     f.Pop();
   }
 }

@@ -2,6 +2,7 @@
 // game HP refills and an attack-type meter fills; when the player closes the scene every effect
 // is written into the wrestler's record. The press conference shows its comments' damage and
 // power change with the same scene.
+#include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
@@ -29,7 +30,6 @@ using namespace itemanime;
 
 namespace {
 
-constexpr int EVENT_PRESS_FIRST_HIT = 377;
 constexpr int SE_DROP = 15, SE_RECOVER = 1, SE_POWER = 36, SE_HIT = 140;
 
 int RandomDraw(int n) { return GameUtil::Random(n); }
@@ -291,10 +291,10 @@ void Finish_charaItemAnime(SubForm& f) {
     // A press comment is no item given.
     if (!IsPressItem(f)) c.Add_itemUseNumMonth(count);
     if (IsPressItem(f) && W(f, SubForm::WORKI_CIA_ENEMY_POWERUP) > 0 &&
-        !hub.CheckAlreadyEvent(EVENT_PRESS_FIRST_HIT)) {
+        !hub.CheckAlreadyEvent(rows::EVENT_PRESS_COMMENT_HITS)) {
       String name = state.Get_matchEntry_enemy_name(false);
       if (state.Get_matchEntry_enemy_matchFormat() == 1) name = f.LT("<0>選手", name);
-      hub.ExecEvent(EVENT_PRESS_FIRST_HIT, name, nullptr, -1, -1, 0, -1);
+      hub.ExecEvent(rows::EVENT_PRESS_COMMENT_HITS, name, nullptr, -1, -1, 0, -1);
     }
     return;
   }

@@ -1,6 +1,7 @@
 // The rules of the give-item scene: the gains an item gives, what the feeding of everything at
 // once pours into each parameter, the meters that count up, and what a gift lets the promotion
 // discover.
+#include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
@@ -26,7 +27,6 @@ using namespace manage;
 
 namespace {
 
-constexpr int EVENT_DISCOVER_ACTIVITY = 365, EVENT_DISCOVER_TRAINING = 413;
 constexpr int TALK_SPECIAL_INDEX = 2097152;
 
 }  // namespace
@@ -207,7 +207,7 @@ void SubForm::Find_fromItem(Ptr<CharacterData> charaData, Ptr<ItemData> itemData
           row.listUpTypeValue_ != hub.Get_season()) {
         continue;
       }
-      run(EVENT_DISCOVER_ACTIVITY, row.id_);
+      run(rows::EVENT_IDEA_FOR_ACTIVITY, row.id_);
     }
   }
   if (trainings && udat_->Is_menuOpenFlag(UserData::MENUOPENID_01_TRAINING, false)) {
@@ -217,7 +217,7 @@ void SubForm::Find_fromItem(Ptr<CharacterData> charaData, Ptr<ItemData> itemData
       if (row.state_ == data::BaseData::STATE_FINDED || row.findFromItemDataId_ != itemData->id_) {
         continue;
       }
-      run(EVENT_DISCOVER_TRAINING, row.id_);
+      run(rows::EVENT_IDEA_FOR_TRAINING, row.id_);
     }
   }
 }

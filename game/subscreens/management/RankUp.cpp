@@ -2,6 +2,7 @@
 // notice (93) and the award ceremony (94), which raises the rank when it is closed.
 #include <cstdlib>
 
+#include "Rows.h"
 #include "framework/language/Language.h"
 #include "framework/resources/sprites/Seb.h"
 #include "game/data/promotion/ClubActivityData.h"
@@ -28,10 +29,6 @@ using namespace matchdraw;
 
 namespace {
 
-constexpr int EVENT_RANKUP_ASK_MENU = 37, EVENT_RANKUP_REFUSED = 38, EVENT_RANKUP_ALMOST = 39,
-              EVENT_RANKUP_ASK_WEEKLY = 40, EVENT_RANKUP_NEXT = 41, EVENT_RANKUP_LAST = 47,
-              EVENT_RANKUP_TOP = 48, EVENT_RANKUP_GRANTED = 53, EVENT_TERM_EXPLAIN = 138,
-              EVENT_RANKUP_REWARD = 201;
 constexpr int BGM_RANKUP = 104, JINGLE_RANKUP = 52;
 constexpr int PUPID_NEW_TENANT = 5, PUPID_CLUBACTIVITY = 17;
 constexpr int SELECT_BUTTON = 4;
@@ -52,17 +49,18 @@ int SubForm::Get_rankUpTermMetNum() {
 }
 
 int SubForm::Get_rankUpRefusalEvent(int metNum) {
-  return metNum == RankUpTermData::TERM_NUM - 1 ? EVENT_RANKUP_ALMOST : EVENT_RANKUP_REFUSED;
+  return metNum == RankUpTermData::TERM_NUM - 1 ? rows::EVENT_RANK_UP_ALMOST
+                                                : rows::EVENT_RANK_UP_REFUSED;
 }
 
 void SubForm::Request_townRankUp() {
   AppData& hub = Hub();
   UserData& state = State();
-  Event(value2_ == 1 ? EVENT_RANKUP_ASK_WEEKLY : EVENT_RANKUP_ASK_MENU);
+  Event(value2_ == 1 ? rows::EVENT_RANK_UP_ASK_WEEKLY : rows::EVENT_RANK_UP_ASK_MENU);
   hub.Push(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN_ANIME_NEW));
   const int rank = state.Get_townRank();
-  Event(EVENT_RANKUP_GRANTED);
-  Event(rank == 4 ? EVENT_RANKUP_LAST : EVENT_RANKUP_NEXT);
+  Event(rows::EVENT_RANK_UP_GRANTED);
+  Event(rank == 4 ? rows::EVENT_RANK_UP_LAST : rows::EVENT_RANK_UP_NEXT);
   const String name = state.Get_userOrganizationName(true, false);
   const String next = String::Of(rank + 1);
   if (const Ptr<RankUpTermData> row = RankUpTermData::Get_rankUpTerm(rank)) {
@@ -74,7 +72,7 @@ void SubForm::Request_townRankUp() {
                         nullptr, 0);
     }
   }
-  if (rank <= 4) Event(EVENT_RANKUP_REWARD + rank);
+  if (rank <= 4) Event(rows::EVENT_RANK_REWARD_1 + rank);
 }
 
 int SubForm::Get_rankUpAnimeNew_phase(int frame) {
@@ -136,7 +134,7 @@ namespace {
 void Init_type_town_rankUp(SubForm& f) {
   const int rank = State().Get_townRank();
   if (rank > 4) {
-    Event(EVENT_RANKUP_TOP);
+    Event(rows::EVENT_RANK_UP_TOP);
     f.Pop();
     return;
   }
@@ -164,7 +162,7 @@ void Update_type_town_rankUp(SubForm& f) {
     if (f.select_ < SELECT_BUTTON) {
       const auto row = RankUpTermData::Get_rankUpTerm(State().Get_townRank());
       if (row && f.select_ < row->terms_.Length())
-        Event(EVENT_TERM_EXPLAIN + row->terms_[f.select_]);
+        Event(rows::EVENT_TERM_POPULARITY + row->terms_[f.select_]);
       return;
     }
     if (!request) {

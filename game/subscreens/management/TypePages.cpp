@@ -1,5 +1,6 @@
 // The type pages: the type change grid (type 69), one type's learning page (70), the list of the
 // types listed up (71) and where a skill can be gained (72).
+#include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
@@ -22,7 +23,6 @@ using namespace manage;
 
 namespace {
 
-constexpr int EVENT_TYPE_PAGE = 403;
 constexpr int SE_CHANGE = 6;
 constexpr int LIST_ROWS = 6;
 
@@ -329,8 +329,8 @@ void Update_type_chara_info_s3_typeLearn(SubForm& f) {
         hub.Push(info);
       } else {
         f.charaData_->Remove_learnTypeNewAll();
-        if (!hub.CheckAlreadyEvent(EVENT_TYPE_PAGE)) {
-          hub.ExecEvent(EVENT_TYPE_PAGE, nullptr, nullptr, -1, -1, 0, -1);
+        if (!hub.CheckAlreadyEvent(rows::EVENT_TYPE_PAGE)) {
+          hub.ExecEvent(rows::EVENT_TYPE_PAGE, nullptr, nullptr, -1, -1, 0, -1);
         }
         f.Pop();
       }

@@ -1,5 +1,6 @@
 // The booking itself, once the player has confirmed it: the payment, the registered match and
 // team, the tournament's start, and the words that announce it.
+#include "Rows.h"
 #include "game/state/TournamentRound.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/match/BookingCommon.h"
@@ -14,9 +15,13 @@ using matchdraw::State;
 
 namespace {
 
-constexpr int EVENT_NONE_MONEY = 11;
-constexpr int EVENT_MATCHENTRY = 301, EVENT_INIT_ENTRY_ITEM = 341;
-constexpr int EVENT_MATCHENTRY_TOURNAMENT = 385, EVENT_NEWS_JOIN_ORGANIZATION_0 = 216;
+constexpr int EVENT_NONE_MONEY = rows::EVENT_SHORT_OF_MONEY;
+constexpr int EVENT_MATCHENTRY = rows::EVENT_MATCH_BOOKED,
+              EVENT_INIT_ENTRY_ITEM = rows::EVENT_ITEMS_BEFORE_THE_MATCH;
+constexpr int EVENT_MATCHENTRY_TOURNAMENT = rows::EVENT_TOURNAMENT_ENTERED;
+// The news of entering a rival's tournament is this plus the rival's id: rivals 1 to 8.
+constexpr int EVENT_NEWS_JOIN_ORGANIZATION_0 = rows::EVENT_NEWS_RIVAL_1 - 1;
+static_assert(rows::EVENT_NEWS_RIVAL_8 == EVENT_NEWS_JOIN_ORGANIZATION_0 + 8);
 constexpr int PUPID_MATCH_ENTRY = 14, PUPID_MATCH_ENTRY_TOURNAMENT = 15;
 constexpr int TESTLOG_49_MATCH_NUM_SUM = UserData::TESTLOG_49_MATCH_NUM_SUM,
               TESTLOG_50_MATCH_NUM_1 = TESTLOG_49_MATCH_NUM_SUM + 1,

@@ -1,6 +1,7 @@
 // Match booking: an organization's opponents (type 58), by format, with the tournament first.
 #include <algorithm>
 
+#include "Rows.h"
 #include "game/data/rivals/OrganizationLvUpData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/match/BookingCommon.h"
@@ -14,7 +15,8 @@ using namespace booking;
 
 namespace {
 
-constexpr int EVENT_INIT_MATCHENTRY_MASKCHARA = 384, EVENT_TOURNAMENTJOINTERM_CHECK = 431;
+constexpr int EVENT_INIT_MATCHENTRY_MASKCHARA = rows::EVENT_MASKED_ENTRY,
+              EVENT_TOURNAMENTJOINTERM_CHECK = rows::EVENT_JOIN_TERMS_NOT_MET;
 constexpr int LIST_ROWS = 6;
 
 constexpr int WORKI_MATCHENTORYENEMYLIST_OLD_PAGE = 0, WORKI_MATCHENTORYENEMYLIST_INFO = 1,

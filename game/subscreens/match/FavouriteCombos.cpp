@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Rows.h"
 #include "framework/app/surface/TouchOption.h"
 #include "framework/language/Language.h"
 #include "game/data/story/FukidashiData.h"
@@ -275,7 +276,6 @@ void SubForm::Set_comboName(const Vector<Array<int>>& comboDataList, String& com
 
 namespace {
 
-constexpr int EVENT_FAVORCOMBO = 370;
 constexpr int SE_REMOVE = 3, SE_ADD = 6;
 constexpr int TESTLOG_COMBO = 31;
 constexpr int PROCTYPE_EDITCOMBOINFO2_CONFIRM = 0, PROCTYPE_EDITCOMBOINFO2_SELECT = 1;
@@ -301,8 +301,8 @@ void Init_type_priMatch_editCombo2_favor(SubForm& /*f*/) {}
 void Update_type_priMatch_editCombo2_favor(SubForm& f) {
   AppData& hub = Hub();
   const auto c = f.charaData_;
-  if (f.frame_ == 1 && !hub.CheckAlreadyEvent(EVENT_FAVORCOMBO)) {
-    hub.ExecEvent(EVENT_FAVORCOMBO, nullptr, nullptr, 0, -1, 0, 0);
+  if (f.frame_ == 1 && !hub.CheckAlreadyEvent(rows::EVENT_FAVOURITE_COMBOS)) {
+    hub.ExecEvent(rows::EVENT_FAVOURITE_COMBOS, nullptr, nullptr, 0, -1, 0, 0);
     State().On_gameFlag(UserData::GAMEFLAG_SEE_EDIT_FAVORCOMBO);
   }
   if (!c) {

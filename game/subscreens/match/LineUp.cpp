@@ -1,6 +1,7 @@
 // Match booking: the player's line-up (type 60), its team name and team work.
 #include <algorithm>
 
+#include "Rows.h"
 #include "game/shell/app/MainPanel.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/match/BookingCommon.h"
@@ -14,8 +15,9 @@ using namespace booking;
 
 namespace {
 
-constexpr int EVENT_INIT_ENTRY_MY_HPDECRE = 340;
-constexpr int EVENT_NOTENOUGH_TAG = 373, EVENT_NOTENOUGH_6TAG = 374;
+constexpr int EVENT_INIT_ENTRY_MY_HPDECRE = rows::EVENT_BOOKED_WHILE_HURT;
+constexpr int EVENT_NOTENOUGH_TAG = rows::EVENT_TAG_NEEDS_TWO,
+              EVENT_NOTENOUGH_6TAG = rows::EVENT_SIX_MAN_NEEDS_THREE;
 constexpr int ME_MT_SELECTID_ENTRY = 10;
 constexpr int PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM = 0;
 

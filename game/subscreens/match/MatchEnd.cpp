@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Rows.h"
 #include "framework/foundation/math/Graph.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/items/ItemData.h"
@@ -29,8 +30,6 @@ using namespace matchdraw;
 
 namespace {
 
-constexpr int EVENT_MATCH_END = 321;
-constexpr int EVENT_FIRST_TOURNAMENT_VICTORY = 206;
 constexpr int PUPID_GET_ITEM = 8;
 constexpr int PUPID_CLUBACTIVITY = 17;
 constexpr int SE_LEVEL = 0;
@@ -147,8 +146,8 @@ void Update_type_afterMatch_victory(SubForm& f) {
     hub.AddPopuupMessage_icon(PUPID_GET_ITEM, trophy->Get_name(), 0, nullptr, trophy->id_, 0);
     trophy->AddItem(1);
   }
-  if (!hub.CheckAlreadyEvent(EVENT_FIRST_TOURNAMENT_VICTORY)) {
-    hub.ExecEvent(EVENT_FIRST_TOURNAMENT_VICTORY,
+  if (!hub.CheckAlreadyEvent(rows::EVENT_FIRST_TOURNAMENT_VICTORY)) {
+    hub.ExecEvent(rows::EVENT_FIRST_TOURNAMENT_VICTORY,
                   promotion + "\t" + host->Get_tournament_name(format), nullptr, 0, -1, 0, 0);
   }
   if (const auto party = data::ClubActivityData::data_victoryParty) {
@@ -511,7 +510,7 @@ void SubForm::Proc_matchEnd() {
   AppData& hub = *apdat_;
   MatchManager& match = *MatchManager::GetInstance();
   if (cfg::MyConfig::DEBUG_CHECK_MATCH_ALL) match.Init();
-  hub.ExecEvent(EVENT_MATCH_END, nullptr, nullptr, 0, -1, 0, 0);
+  hub.ExecEvent(rows::EVENT_MATCH_END, nullptr, nullptr, 0, -1, 0, 0);
   const game::MatchInfo* info = match.Get_matchInfo();
   UserData& state = *udat_;
   state.Set_matchVoltage((info ? info->finishVoltage : 0) * 10 / 100);

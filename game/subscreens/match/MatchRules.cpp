@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Rows.h"
 #include "framework/foundation/math/Graph.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -77,8 +78,8 @@ int RatingIndex(int point1, int continueGameNum, int matchNum) {
 }
 
 int BattleInfoEvent(const Comparison& c) {
-  if (std::abs(c.point1 - c.point2) <= 1) return 407;
-  return c.point1 > c.point2 ? 406 : 408;
+  if (std::abs(c.point1 - c.point2) <= 1) return rows::EVENT_CARD_EVEN;
+  return c.point1 > c.point2 ? rows::EVENT_CARD_AHEAD : rows::EVENT_CARD_BEHIND;
 }
 
 FixedArray<int, 2> ParamRowMarks(int mine, int theirs) {

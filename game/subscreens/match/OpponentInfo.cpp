@@ -1,4 +1,5 @@
 // Match booking: an opponent's information (type 59), from which the line-up is opened.
+#include "Rows.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "slots/wrestling_com.h"
@@ -11,7 +12,8 @@ using namespace booking;
 
 namespace {
 
-constexpr int EVENT_SELECT_ENTRYCHARA = 300, EVENT_NOTENTRY = 306;
+constexpr int EVENT_SELECT_ENTRYCHARA = rows::EVENT_CHOOSE_SIDE,
+              EVENT_NOTENTRY = rows::EVENT_NOT_ENTERED;
 constexpr int WORKI_MEEI_INFO = 0, WORKI_MEEI_MAX = 1;
 
 // ---- Opponent information (59)

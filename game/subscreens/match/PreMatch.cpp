@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Rows.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TagData.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr int STADIUM_BALLOON_ROW = 37;
 constexpr int PRIMATCH_ENTERSTUDIUM_FADEOUT_TIME = 10;
 constexpr int JINGLE_BATTLEPIC = 147, BGM_LOCKER = 133;
-constexpr int EVENT_LOCKER = 305;
 constexpr int PROCTYPE_CHARALIST_EDIT_EQUIP = 6, PROCTYPE_CHARALIST_EDIT_TACTICS = 7,
               PROCTYPE_CHARALIST_EDIT_COMBO = 8, PROCTYPE_CHARAINFO_EDIT_EQUIP = 1;
 
@@ -399,8 +399,8 @@ void Update_type_priMatch_edit(SubForm& f) {
   const auto team = PlayerTeam();
   if (f.frame_ == 1) {
     hub.PlayBgm(BGM_LOCKER);
-    if (!hub.CheckAlreadyEvent(EVENT_LOCKER))
-      hub.ExecEvent(EVENT_LOCKER, nullptr, nullptr, 0, -1, 0, 0);
+    if (!hub.CheckAlreadyEvent(rows::EVENT_LOCKER_ROOM_VISIT))
+      hub.ExecEvent(rows::EVENT_LOCKER_ROOM_VISIT, nullptr, nullptr, 0, -1, 0, 0);
   }
   const bool combo = ComboAvailable();
   auto& canvas = *f.canvas_;

@@ -1,6 +1,7 @@
 // The menu tree: the main menu's tabs down the left edge (2), the sub-menus of plates beside the
 // chosen tab (3 to 7), and the title's three-entry save menu (16). An entry opens a sub-menu, or
 // opens the screen that does the job and closes every menu.
+#include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/input/Keys.h"
@@ -51,8 +52,6 @@ using surface::GameView;
 namespace {
 
 constexpr int MENU_STATE_ON = 1;
-constexpr int EVENT_HINT_TYPE = 378, EVENT_HINT_POLICY = 394, EVENT_HINT_DEVEL = 389,
-              EVENT_NO_RECIPE = 427;
 constexpr int PROCTYPE_CHARALIST_USEITEM = 1, PROCTYPE_CHARALIST_INFOMENU = 3,
               PROCTYPE_CHARALIST_TYPELIST = 9, PROCTYPE_CHARALIST_PRACTICEPOLICY = 10;
 constexpr int SAVEMENU_CONTINUE = 0, SAVEMENU_NEWGAME = 1, SAVEMENU_DELETE = 2;
@@ -302,20 +301,20 @@ void ChooseSubMenu(SubForm& f, int id) {
       ClearNew(UserData::MENUOPENID_01_TRAINING);
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_TRAINING_TOP));
     case SubForm::MENU_CHARA_TYPE:
-      RunEventOnce(f, EVENT_HINT_TYPE);
+      RunEventOnce(f, rows::EVENT_HINT_TYPES);
       return OpenAndClose(f, CharaList(PROCTYPE_CHARALIST_TYPELIST));
     case SubForm::MENU_CHARA_PLACTICEPOLICY:
-      RunEventOnce(f, EVENT_HINT_POLICY);
+      RunEventOnce(f, rows::EVENT_HINT_PRACTICE_POLICY);
       return OpenAndClose(f, CharaList(PROCTYPE_CHARALIST_PRACTICEPOLICY));
     case SubForm::MENU_MANAGE_ACTIVITY:
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_SELECT));
     case SubForm::MENU_MANAGE_DEVEL: {
-      RunEventOnce(f, EVENT_HINT_DEVEL);
+      RunEventOnce(f, rows::EVENT_HINT_DEVELOPMENT);
       ClearNew(UserData::MENUOPENID_06_DEVEL);
       Vector<Ptr<data::MagicPotRecipeData>> recipes;
       SubForm::Create_magicPot2_recipeList(recipes);
       if (recipes.Size() > 0) return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_TOP));
-      hub.ExecEvent(EVENT_NO_RECIPE, nullptr, nullptr, -1, -1, 0, -1);
+      hub.ExecEvent(rows::EVENT_NO_RECIPE, nullptr, nullptr, -1, -1, 0, -1);
       f.Pop();
       return;
     }

@@ -1,5 +1,6 @@
 // The object-get window (type 29): a present or an unlock, handed over by a giver or shown alone
 // under a halo; the prize is granted once, by the press that closes the window.
+#include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchOption.h"
@@ -63,7 +64,6 @@ constexpr int RESSOUND_SND_JINGLE_GLAD = 192;
 constexpr int POPUP_TENANT = 2, POPUP_CHARA = 1, POPUP_ITEM = 8, POPUP_ITEMS = 9,
               POPUP_CLUBACTIVITY = 17, POPUP_TRAINING = 18;
 constexpr int MONEY_RECORD_OTHER = 5;
-constexpr int EVENT_FIRST_MAGICPOT = 212;
 constexpr int ITEM_FACILITY_STATE_OWNED = 2;
 
 // The prize types and giver types, by their short names.
@@ -177,8 +177,8 @@ void Grant(const Scene& s) {
     case BUSINESSACTION:
     case ASEVENT_MAGICKNOWLEDGE: hub.businessActionData_[s.p1]->ChangeState(1); break;
     case SPECIAL:
-      if (s.p1 == 0 && !hub.CheckAlreadyEvent(EVENT_FIRST_MAGICPOT)) {
-        hub.ExecEvent(EVENT_FIRST_MAGICPOT, nullptr, nullptr, -1, -1, 0, -1);
+      if (s.p1 == 0 && !hub.CheckAlreadyEvent(rows::EVENT_FIRST_MAGIC_POT)) {
+        hub.ExecEvent(rows::EVENT_FIRST_MAGIC_POT, nullptr, nullptr, -1, -1, 0, -1);
       }
       break;
     case CLUBACTIVITY: {

@@ -1,6 +1,7 @@
 // The report window (type 37): one piece of progress (a new opponent, organisation, format or
 // tournament, a move made stronger or learned, a level-up, a development, a wrestler open to
 // negotiation or a friendship bonus). The press that closes it applies its effect once.
+#include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchOption.h"
@@ -86,8 +87,6 @@ constexpr int RESSOUND_SND_SE00_GLAD = 206, RESSOUND_SND_LEVELUP = 12, RESSOUND_
               RESSOUND_SND_SE_PINGPONG = 14;
 constexpr int POPUP_CHARA_FOUND = 11, POPUP_TAG_FOUND = 12, POPUP_TOURNAMENT = 13,
               POPUP_NEW_OFFER = 16;
-constexpr int EVENT_TAG_FORMAT = 411, EVENT_SIX_FORMAT = 412, EVENT_TOURNAMENT = 401,
-              EVENT_LEVEL_POINTS = 346, EVENT_DEVEL_FIRST = 380;
 constexpr int SPPROC_ACTION_FROM_CORNER = 128;
 constexpr int RESEARCH_TRAINING = 8, RESEARCH_SATISFY = 9;
 
@@ -410,7 +409,7 @@ bool ApplyAttackTypeLevelUp(SubForm& f) {
     f.charaData_->Add_attackType_point(f.value1_, CharacterData::ATTACKTYPE_LVUP_DISTRIBUTE_POINT);
     f.charaData_->Check_learnAction(f.value1_);
     if (f.value3_ != 1) {
-      RunEventOnce(*f.apdat_, EVENT_LEVEL_POINTS, nullptr);
+      RunEventOnce(*f.apdat_, rows::EVENT_LEVEL_POINTS, nullptr);
       return false;
     }
   }
@@ -446,13 +445,13 @@ bool Apply(SubForm& f) {
     }
     case ORGANIZATION_APPEAR: f.organizationData_->ChangeState(1); return true;
     case ORGANIZATION_MATCHFORMAT:
-      if (f.value1_ == 2) RunEventOnce(hub, EVENT_TAG_FORMAT, nullptr);
-      if (f.value1_ == 3) RunEventOnce(hub, EVENT_SIX_FORMAT, nullptr);
+      if (f.value1_ == 2) RunEventOnce(hub, rows::EVENT_TAG_MATCHES_OPEN, nullptr);
+      if (f.value1_ == 3) RunEventOnce(hub, rows::EVENT_SIX_MAN_MATCHES_OPEN, nullptr);
       return true;
     case ORGANIZATION_TOURNAMENT: {
       const auto& org = f.organizationData_;
       org->Change_tournament_findState(1, f.value1_);
-      hub.ExecEvent(EVENT_TOURNAMENT, nullptr, nullptr, -1, -1, 0, -1);
+      hub.ExecEvent(rows::EVENT_TOURNAMENT_FOUND, nullptr, nullptr, -1, -1, 0, -1);
       hub.AddPopuupMessage_icon(POPUP_TOURNAMENT, org->Get_tournament_name(f.value1_), 0, nullptr,
                                 org->id_, 0);
       return true;
@@ -489,7 +488,7 @@ bool Apply(SubForm& f) {
 void CloseDevelopment(SubForm& f) {
   const int kind = f.value1_;
   if (kind >= 0 && kind <= 3) {
-    RunEventOnce(*f.apdat_, EVENT_DEVEL_FIRST + kind, f.develItemData_->Get_name());
+    RunEventOnce(*f.apdat_, rows::EVENT_FIRST_GOODS + kind, f.develItemData_->Get_name());
   }
 }
 

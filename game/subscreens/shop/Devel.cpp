@@ -1,6 +1,7 @@
 // Goods and food development: the development top (type 102), the recipe list (103), the item
 // input list (99, the item list's routines), its quantity dialog (100), the input animation
 // (101), and the lists of goods on sale (105) and of developed dishes (106).
+#include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/DevelItemData.h"
 #include "game/data/items/ItemData.h"
@@ -23,7 +24,6 @@ using namespace manage;
 
 namespace {
 
-constexpr int EVENT_NO_RECIPE = 427, EVENT_DEVEL_FIRST = 424, EVENT_DEVEL_AGAIN = 425;
 constexpr int PUPID_DEVEL_START = 23;
 constexpr int RECORD_DEVEL = 3;
 constexpr int ROWS = 6;
@@ -77,8 +77,9 @@ bool SubForm::Start_recipeDevel(const Ptr<MagicPotRecipeData>& recipe) {
   String arg = name;
   if (product && !product->Is_maskItem()) arg = product->Get_iconPicStr() + name;
   arg = arg + "\t" + String::Of(recipe->develWeekNum_);
-  const int event =
-      hub.CheckAlreadyEvent(EVENT_DEVEL_FIRST) ? EVENT_DEVEL_AGAIN : EVENT_DEVEL_FIRST;
+  const int event = hub.CheckAlreadyEvent(rows::EVENT_DEVELOPMENT_STARTED)
+                        ? rows::EVENT_DEVELOPMENT_AGAIN
+                        : rows::EVENT_DEVELOPMENT_STARTED;
   hub.ExecEvent(event, arg, nullptr, -1, -1, 0, -1);
   return true;
 }
@@ -209,7 +210,7 @@ void Init_type_magicPot2_recipeList(SubForm& f) {
   RecipeState& s = f.Local<RecipeState>();
   SubForm::Create_magicPot2_recipeList(s.recipes);
   if (s.recipes.IsEmpty()) {
-    SubForm::apdat_->ExecEvent(EVENT_NO_RECIPE, nullptr, nullptr, -1, -1, 0, -1);
+    SubForm::apdat_->ExecEvent(rows::EVENT_NO_RECIPE, nullptr, nullptr, -1, -1, 0, -1);
     f.Pop();
   }
 }

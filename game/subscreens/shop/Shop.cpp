@@ -1,6 +1,7 @@
 // The shop: its top (type 88), the item list of one shopping type (89), the quantity dialog of a
 // purchase or sale (90) and the older quantity dialog with which the item list chooses how many
 // units to give a wrestler (26).
+#include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/town/TenantData.h"
@@ -17,7 +18,6 @@ using namespace manage;
 
 namespace {
 
-constexpr int EVENT_NOTHING_TO_BUY = 14, EVENT_LAST_SOLD = 15, EVENT_NOTHING_TO_SELL = 16;
 constexpr int SE_CHANGE = 6, SE_BOUGHT = 1;
 constexpr int ROWS = 6;
 constexpr int NUMBER_PLAIN = 3, COLOR_OK = 2, COLOR_SHORT = 6;
@@ -165,8 +165,8 @@ void Init_type_shop_itemSelect(SubForm& f) {
     }
   }
   if (s.items.IsEmpty()) {
-    SubForm::apdat_->ExecEvent(isBuy ? EVENT_NOTHING_TO_BUY : EVENT_NOTHING_TO_SELL, nullptr,
-                               nullptr, -1, -1, 0, -1);
+    SubForm::apdat_->ExecEvent(isBuy ? rows::EVENT_NOTHING_TO_BUY : rows::EVENT_NOTHING_TO_SELL,
+                               nullptr, nullptr, -1, -1, 0, -1);
     f.Pop();
     return;
   }
@@ -187,7 +187,7 @@ void AfterDeal(SubForm& f, ListState& s, const Ptr<ItemData>& row, int n) {
   KeepInView(f.select_, f.scrollValue_, size, ROWS);
   SubForm::apdat_->PlaySe(SE_BOUGHT);
   if (s.items.IsEmpty()) {
-    SubForm::apdat_->ExecEvent(EVENT_LAST_SOLD, nullptr, nullptr, -1, -1, 0, -1);
+    SubForm::apdat_->ExecEvent(rows::EVENT_LAST_SOLD, nullptr, nullptr, -1, -1, 0, -1);
     f.Pop();
     return;
   }

@@ -1,5 +1,6 @@
 // The facility shop (type 91): facility kinds sold for satisfaction points. Buying a kind makes it
 // buildable from the building window and takes it off sale; nothing is placed.
+#include "Rows.h"
 #include "game/data/town/TenantData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
@@ -14,7 +15,6 @@ using namespace manage;
 
 namespace {
 
-constexpr int EVENT_NOTHING_ON_SALE = 14;
 constexpr int ROWS = 4;
 constexpr int ROW_H = 33;
 constexpr int NUMBER_OK = 2, NUMBER_SHORT = 6;
@@ -38,7 +38,7 @@ void Init_type_shop_tenant(SubForm& f) {
   s.kinds = Vector<Ptr<TenantData>>();
   SubForm::Create_shopTenantList(s.kinds);
   if (s.kinds.IsEmpty()) {
-    SubForm::apdat_->ExecEvent(EVENT_NOTHING_ON_SALE, nullptr, nullptr, -1, -1, 0, -1);
+    SubForm::apdat_->ExecEvent(rows::EVENT_NOTHING_TO_BUY, nullptr, nullptr, -1, -1, 0, -1);
     f.Pop();
     return;
   }

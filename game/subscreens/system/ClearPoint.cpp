@@ -1,6 +1,7 @@
 // The clear points (type 14): five measures of the promotion weighted into a score, counted up,
 // compared with the high score; then the wrestlers to carry over, and the game recorded as
 // cleared.
+#include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchOption.h"
@@ -53,8 +54,6 @@ const FixedArray<const char*, 5> TROPHY_NAME{"", "銅の", "銀の", "金の", "
 constexpr int RESSOUND_SND_BGM05_MINI_GAME = 104;
 constexpr int ITEM_GAMEFLAG_DEVELOPED = 8;
 constexpr int PROCTYPE_CHARALIST_CONTINUEDATA = 11;
-constexpr int EVENT_CONTINUE_LIST = 435, EVENT_RECORD = 4, EVENT_RECORD_CONTINUE = 436,
-              EVENT_NO_RECORD = 5, EVENT_NO_RECORD_CONTINUE = 437, EVENT_CLOSING = 6;
 constexpr int TOTAL_STEPS_AFTER = 12;
 constexpr int STATE_ANNOUNCE = 0, STATE_COUNT = 1, STATE_RESULT = 2;
 
@@ -118,7 +117,7 @@ void OpenCarryOverList(SubForm& f) {
   SubForm::Set_charaList_continueDataList(candidates);
   Work(f, WORKI_CLEARPOINT2_CONTINUE_CHARANUM) = candidates.Size();
   if (candidates.Size() == 0) return;
-  RunEvent(*f.apdat_, EVENT_CONTINUE_LIST, nullptr);
+  RunEvent(*f.apdat_, rows::EVENT_CARRY_OVER_LIST, nullptr);
   auto list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
   list->procType_ = PROCTYPE_CHARALIST_CONTINUEDATA;
   f.apdat_->Push(list);
@@ -251,14 +250,15 @@ void SubForm::Proc_clearPointFinish() {
       }
     }
     hub.sysSave_->ints[AppData::SYSSAVEI_TROPHY] = rank + 1;
-    RunEvent(hub, carryOver ? EVENT_RECORD_CONTINUE : EVENT_RECORD,
+    RunEvent(hub, carryOver ? rows::EVENT_NEW_RECORD_CARRIED_OVER : rows::EVENT_NEW_RECORD,
              scoreText + "\t" + LT(TROPHY_NAME[rank + 1]));
     hub.SetHighScore(score);
     hub.sysSave_->strs[AppData::SYSSAVES_HIGHSCORE_NAME] = udat_->Get_userOrganizationName(0, 0);
   } else {
-    RunEvent(hub, carryOver ? EVENT_NO_RECORD_CONTINUE : EVENT_NO_RECORD, scoreText);
+    RunEvent(hub, carryOver ? rows::EVENT_NO_RECORD_CARRIED_OVER : rows::EVENT_NO_RECORD,
+             scoreText);
   }
-  RunEvent(hub, EVENT_CLOSING, nullptr);
+  RunEvent(hub, rows::EVENT_CLOSING, nullptr);
   hub.save_->ints[AppData::SAVEI_ENDING] = 1;
   hub.Set_ending(true);
   hub.Set_openHighSpeed(true);

@@ -3,6 +3,7 @@
 // first wrestler or guest (23), and the drag handler of touch lists.
 #include <cmath>
 
+#include "Rows.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/graphics/context/Graphics.h"
@@ -47,7 +48,6 @@ constexpr FixedArray<int, 3> SCENE_CHANGE_WAIT{4, 1, 2};
 // The picture repeats every this many pixels across.
 constexpr int WALL_PERIOD = 120;
 constexpr int CAMERAMOVE_TYPE_FIRSTCHARA = 0, CAMERAMOVE_TYPE_FIRSTGUEST = 1;
-constexpr int EVENT_CAMERA_FIRSTCHARA = 323;
 constexpr int TOUCH_MOVES_MAX = 5;
 constexpr int DRAG_SLOP = 3;
 
@@ -248,9 +248,9 @@ void Update_cameraMove(SubForm& f) {
   Town().ChangeState(GameForm::STATE_CHASE_CHARA);
   camera->ChangeState(Camera::STATE_CHASE);
   if (f.value1_ == CAMERAMOVE_TYPE_FIRSTCHARA &&
-      !f.apdat_->CheckAlreadyEvent(EVENT_CAMERA_FIRSTCHARA)) {
-    f.apdat_->ExecEvent(EVENT_CAMERA_FIRSTCHARA, target->Get_characterData()->Get_name(0), nullptr,
-                        -1, -1, 0, -1);
+      !f.apdat_->CheckAlreadyEvent(rows::EVENT_CAMERA_REACHES_FIRST_WRESTLER)) {
+    f.apdat_->ExecEvent(rows::EVENT_CAMERA_REACHES_FIRST_WRESTLER,
+                        target->Get_characterData()->Get_name(0), nullptr, -1, -1, 0, -1);
   }
   Character2::Update_chara_animeDrawInfoAll();
   f.Pop();

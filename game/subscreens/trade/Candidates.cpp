@@ -1,5 +1,6 @@
 // Wrestler acquisition: the list of offered candidates (type 80) and a candidate's details with
 // the negotiate button (81). The negotiation itself runs on its own screens.
+#include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -23,7 +24,6 @@ using namespace manage;
 
 namespace {
 
-constexpr int EVENT_NO_CANDIDATE = 335, EVENT_ROSTER_FULL = 423;
 constexpr int ROSTER_MAX = 30;
 constexpr int RECORD_TRADE = 5;
 constexpr int TESTLOG_61_TRADE_NUM = 29;
@@ -81,7 +81,7 @@ bool SubForm::Start_tradeNegotiation(const Ptr<TradeData>& row) {
   AppData& hub = *AppData::GetInstance();
   if (!row) return false;
   if (state.memberPlayerDataList_.Size() >= ROSTER_MAX) {
-    hub.ExecEvent(EVENT_ROSTER_FULL, nullptr, nullptr, -1, -1, -1, -1);
+    hub.ExecEvent(rows::EVENT_ROSTER_FULL, nullptr, nullptr, -1, -1, -1, -1);
     return false;
   }
   if (!state.CheckPay_costType_value(UserData::COSTTYPE_MONEY, row->init_cost_, true, true,
@@ -109,7 +109,7 @@ void Init_tradeTop_old(SubForm& f) {
   const bool empty =
       f.type_ == SubForm::TYPE_TRADE_TOP ? s.shown.IsEmpty() : s.candidates.IsEmpty();
   if (empty) {
-    SubForm::apdat_->ExecEvent(EVENT_NO_CANDIDATE, nullptr, nullptr, -1, -1, -1, -1);
+    SubForm::apdat_->ExecEvent(rows::EVENT_NO_CANDIDATES, nullptr, nullptr, -1, -1, -1, -1);
     s.done = true;
     f.Pop();
     return;

@@ -1,6 +1,7 @@
 // The negotiation with a candidate (type 82): two of our staff try three approaches one after
 // another, the candidate reacts and the feeling meter climbs; the outcome was drawn when the
 // scene opened, so the scene only plays it back. At a full meter the wrestler joins (type 83).
+#include "Rows.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/language/Language.h"
 #include "game/data/character/CharacterData.h"
@@ -32,7 +33,6 @@ using namespace manage;
 
 namespace {
 
-constexpr int EVENT_NEGOTIATION_FAILED = 334, EVENT_FIRST_ACQUISITION = 336;
 constexpr int BGM_NEGOTIATION = 213, JINGLE_JOINED = 206;
 constexpr int SE_SUCCESS = 1, SE_PARTIAL = 13, SE_FAILURE = 3, SE_GREAT = 191;
 constexpr int PUPID_JOINED = 25, PUPID_CLUBACTIVITY = 17;
@@ -169,8 +169,8 @@ void SubForm::Finish_tradeSuccess(const Ptr<TradeData>& row) {
   w->Reset_attackTypePoint();
   hub.AddPopuupMessage_icon(PUPID_JOINED, w->Get_name(0), 0, nullptr, w->id_, 0);
   hub.ExecuteScript(row->execsScript_success_, 1, nullptr, nullptr, 0);
-  if (!hub.CheckAlreadyEvent(EVENT_FIRST_ACQUISITION)) {
-    hub.ExecEvent(EVENT_FIRST_ACQUISITION, nullptr, nullptr, 0, -1, 0, 0);
+  if (!hub.CheckAlreadyEvent(rows::EVENT_FIRST_SIGNING)) {
+    hub.ExecEvent(rows::EVENT_FIRST_SIGNING, nullptr, nullptr, 0, -1, 0, 0);
   }
   hub.Push(MakeRef<SubForm>(TYPE_CHANGE_FORM, 7));
   state.paramI_[UserData::PARAMI_TRADE_SUCCESSNUM] += 1;
@@ -227,7 +227,7 @@ void End_tradeEff(SubForm& f) {
     success->tradeData_ = f.tradeData_;
     hub.Push(success);
   } else {
-    hub.ExecEvent(EVENT_NEGOTIATION_FAILED, nullptr, nullptr, 0, -1, 0, 0);
+    hub.ExecEvent(rows::EVENT_NEGOTIATION_FAILED, nullptr, nullptr, 0, -1, 0, 0);
   }
   f.Pop();
   hub.Play_bgmMain();

@@ -1,6 +1,7 @@
 // A held event played out (type 86): the participants perform, each drawing moods one after
 // another (fever, good, normal, bad), and item and ability icons pop out of them as they go. The
 // icons won are the results that the results screen (87) shows and grants.
+#include "Rows.h"
 #include "framework/foundation/math/Graph.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/DevelItemData.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int BGM_EVENT = 199, JINGLE_DONE = 206, SE_AURA = 36;
 constexpr int SE_ITEM = 1, SE_ABILITY = 6;
-constexpr int EVENT_EXTENSION_HELD = 396;
 constexpr int SHOWN_MAX = 6;
 constexpr int NATURAL_AURA_CHANCE = 30;
 constexpr int APPLICANT_ICON_RATE = 130;
@@ -288,7 +288,7 @@ void SubForm::Finish_schoolActivity_anime() {
   hub.Push(after);
   if (event == ClubActivityData::data_extend) {
     hub.Push(MakeRef<SubForm>(TYPE_CHANGE_FORM, 7));
-    hub.ExecEvent(EVENT_EXTENSION_HELD, nullptr, nullptr, 0, -1, 0, 0);
+    hub.ExecEvent(rows::EVENT_EXTENSION_HELD, nullptr, nullptr, 0, -1, 0, 0);
   }
   Pop();
 }

@@ -1,6 +1,7 @@
 // Holding events: the choice of an event (type 84), the decision with its participants,
 // power-ups and cost (85) and the results of a held event (87). The event itself plays on its
 // own screen (86), which the decision opens and which opens the results.
+#include "Rows.h"
 #include "framework/language/Language.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -23,7 +24,6 @@ using namespace manage;
 
 namespace {
 
-constexpr int EVENT_ASK_HOLD = 429;
 constexpr int SE_POWERUP = 36;
 constexpr int CHEER_TIME = 36, BOUNCE_TIME = 6;
 constexpr int ROWS = 6;
@@ -255,8 +255,8 @@ void Update_schoolActivity_select(SubForm& f) {
     AppData& hub = *SubForm::apdat_;
     if (SubForm::udat_->Get_asEventNum() > 2 &&
         SubForm::udat_->CheckPay_costType_value(1, event->cost_ + 20, false, false, 0) &&
-        !hub.CheckAlreadyEvent(EVENT_ASK_HOLD)) {
-      hub.ExecEvent(EVENT_ASK_HOLD, nullptr, nullptr, -1, -1, -1, -1);
+        !hub.CheckAlreadyEvent(rows::EVENT_HINT_HOLD_EVENT)) {
+      hub.ExecEvent(rows::EVENT_HINT_HOLD_EVENT, nullptr, nullptr, -1, -1, -1, -1);
     }
     const Ref<SubForm> decide = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_DECIDE);
     decide->clubActivityData_ = event;

@@ -1,5 +1,6 @@
 // The facility's frame: construction, the practice ring, the cook table, the register and the
 // one-user facilities.
+#include "Rows.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
 #include "game/data/character/CharacterData.h"
@@ -29,7 +30,6 @@ using data::TenantData;
 namespace {
 
 // The event that tells of an activity found by building its facility.
-constexpr int EVENT_ACTIVITY_FOUND = 364;
 constexpr int GETOBJ_KIND_EVENT = 1;
 constexpr int GETOBJ_ACTIVITY = 25;
 constexpr int GETOBJ_CLUBACTIVITY_ICON = 7;
@@ -128,7 +128,7 @@ void Tenant::Update_build() {
       continue;
     }
     activity->ChangeState(data::BaseData::STATE_FINDED);
-    hub.ExecEvent(EVENT_ACTIVITY_FOUND, row->Get_name(true), nullptr, -1, -1, -1, -1);
+    hub.ExecEvent(rows::EVENT_ACTIVITY_FOUND, row->Get_name(true), nullptr, -1, -1, -1, -1);
     const Ref<form::SubForm> scene = form::SubForm::Make_getObj_event(
         GETOBJ_KIND_EVENT,
         Array<int>{GETOBJ_ACTIVITY, activity->id_, 0, GETOBJ_CLUBACTIVITY_ICON, 0, 0});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Rows.h"
 #include "game/data/items/DevelItemData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
@@ -53,12 +54,12 @@ TEST_F(PeopleTablesTest, FindingTheLastMaskRunsTheCollectionEventOnce) {
   hub.tenantData_ = decltype(hub.tenantData_){mascot};
   TenantData::data_pivra = mascot;
   hub.itemData_[1]->ChangeState(1);
-  EXPECT_FALSE(hub.CheckAlreadyEvent(ItemData::EVENT_COLLECTION_COMPLETE));
+  EXPECT_FALSE(hub.CheckAlreadyEvent(quilmar::rows::EVENT_COLLECTION_COMPLETE));
   hub.itemData_[2]->ChangeState(1);
   TakeErrors();  // The event's texts ask for the promotion's name, which may not be there yet.
-  EXPECT_TRUE(hub.CheckAlreadyEvent(ItemData::EVENT_COLLECTION_COMPLETE));
+  EXPECT_TRUE(hub.CheckAlreadyEvent(quilmar::rows::EVENT_COLLECTION_COMPLETE));
   hub.itemData_[3]->ChangeState(1);
-  EXPECT_EQ(hub.eventNum_[ItemData::EVENT_COLLECTION_COMPLETE], 1);
+  EXPECT_EQ(hub.eventNum_[quilmar::rows::EVENT_COLLECTION_COMPLETE], 1);
   TenantData::data_pivra = nullptr;
 }
 

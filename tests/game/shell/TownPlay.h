@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormBase.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
@@ -32,9 +33,8 @@ namespace test {
 
 // The key that the framework reads as the right soft key.
 inline platform::KeyCode SoftRight() {
-  const bool shiftIsSoft = pivra::common::cfg::Config::JOYSTICK_ENABLE ||
-                           pivra::morla::ui::IApplication::IsMetaKeyEnable();
-  return shiftIsSoft ? platform::KeyCode::RightShift : platform::KeyCode::X;
+  return pivra::morla::ui::Canvas::ShiftIsSoftKey() ? platform::KeyCode::RightShift
+                                                    : platform::KeyCode::X;
 }
 
 class TownPlayTest : public MachineTest {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace pack {
 namespace {
 
@@ -48,7 +51,8 @@ Column ReadColumn(const Line& line) {
 }
 
 // NAME=VALUE or NAME=VALUE(SCOPE,SCOPE); without a value, one more than the name before.
-void ReadEnum(const Line& declaration, Symbols& symbols) {
+// Returns the enumeration's scope.
+std::string ReadEnum(const Line& declaration, Symbols& symbols) {
   Words head = declaration.Split();
   const std::string scope = Argument(head, 1, declaration.place);
   symbols.AddScope(scope);
@@ -64,6 +68,19 @@ void ReadEnum(const Line& declaration, Symbols& symbols) {
   for (const Line& line : declaration.children) {
     for (const std::string& word : line.Split()) define(word, line.place.In(scope));
   }
+  return scope;
+}
+
+// A name of the content as the name of a constant: "lvup_1" is LVUP_1.
+std::string ConstantName(const std::string& name, const Place& place) {
+  std::string constant = Upper(name);
+  const bool valid = !constant.empty() && !std::isdigit(static_cast<unsigned char>(constant[0])) &&
+                     std::ranges::all_of(constant, [](char c) {
+                       return c == '_' || std::isalnum(static_cast<unsigned char>(c));
+                     });
+  if (!valid)
+    throw SourceError(place, fmt::format("'{}' cannot name a constant of the code", name));
+  return constant;
 }
 
 }  // namespace
@@ -78,7 +95,7 @@ void Database::Read(const std::vector<Line>& file, Symbols& symbols) {
   for (const Line& line : file) {
     const bool statement = line.text.find('|') == std::string::npos;
     if (statement && line.text.starts_with("enum ")) {
-      ReadEnum(line, symbols);
+      enums_.push_back(ReadEnum(line, symbols));
     } else if (line.text.starts_with("table ") || (statement && line.text.starts_with("rows "))) {
       flush();
       table = line.Split()[1];
@@ -162,6 +179,43 @@ std::string Database::Constants() const {
     }
   }
   return text + "}  // namespace quilmar::rows\n";
+}
+
+std::string Database::Columns() const {
+  std::string text =
+      "// Generated from content/tables: where each column of a table stands in its rows.\n"
+      "#pragma once\n\nnamespace quilmar::columns {\n";
+  for (const auto& [name, table] : tables_) {
+    text += fmt::format("\n// {}, packed as {}\nnamespace {} {{\n", table.place.ToString(),
+                        table.file, name);
+    for (size_t i = 0; i < table.columns.size(); i++) {
+      const Column& column = table.columns[i];
+      text += fmt::format("inline constexpr int {} = {};\n",
+                          ConstantName(column.name, column.fallback.place), i);
+    }
+    text += fmt::format("inline constexpr int COUNT = {};\n}}  // namespace {}\n",
+                        table.columns.size(), name);
+  }
+  return text + "\n}  // namespace quilmar::columns\n";
+}
+
+std::string Database::Enums(const Symbols& symbols) const {
+  std::string text =
+      "// Generated from content/tables: the values of every enumeration.\n"
+      "#pragma once\n\nnamespace quilmar::enums {\n";
+  for (const std::string& scope : enums_) {
+    std::vector<std::pair<int, std::string>> values;
+    for (const auto& [name, symbol] : *symbols.Names(scope)) {
+      values.emplace_back(symbol.value, ConstantName(name, symbol.place));
+    }
+    std::ranges::sort(values);
+    text += fmt::format("\nnamespace {} {{\n", scope);
+    for (const auto& [value, name] : values) {
+      text += fmt::format("inline constexpr int {} = {};\n", name, value);
+    }
+    text += fmt::format("}}  // namespace {}\n", scope);
+  }
+  return text + "\n}  // namespace quilmar::enums\n";
 }
 
 namespace {

@@ -16,6 +16,10 @@ class Database {
   const std::map<std::string, Table>& Tables() const { return tables_; }
   // The generated header with the constants of the tables that ask for them.
   std::string Constants() const;
+  // The generated header with the place of every column of every table, by its name.
+  std::string Columns() const;
+  // The generated header with the values of every enumeration, by their names.
+  std::string Enums(const Symbols& symbols) const;
   // One line for every text that has Japanese and no English.
   Words Untranslated() const;
 
@@ -23,6 +27,8 @@ class Database {
   void Declare(const Line& declaration);
 
   std::map<std::string, Table> tables_;
+  // The scopes of the enumerations, in the order in which they were declared.
+  std::vector<std::string> enums_;
   std::map<std::string, std::vector<Record>> unlinked_;
 };
 

@@ -24,6 +24,11 @@ const Symbols::Symbol* Symbols::Find(const std::string& scope, const std::string
   return found == names->second.end() ? nullptr : &found->second;
 }
 
+const std::map<std::string, Symbols::Symbol>* Symbols::Names(const std::string& scope) const {
+  const auto names = scopes_.find(scope);
+  return names == scopes_.end() ? nullptr : &names->second;
+}
+
 int Symbols::Resolve(const std::string& text, const std::string& scope, const Place& place) const {
   int sum = 0;
   for (const std::string& term : Cut(text, "+")) sum += ResolveTerm(term, scope, place);

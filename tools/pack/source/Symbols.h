@@ -21,6 +21,8 @@ class Symbols {
   void AddScope(const std::string& scope) { scopes_[scope]; }
   void Define(const std::string& scope, const std::string& name, Symbol symbol);
   const Symbol* Find(const std::string& scope, const std::string& name) const;
+  // The names of a scope; null for a scope that does not exist.
+  const std::map<std::string, Symbol>* Names(const std::string& scope) const;
 
   // A number, a name in `scope`, "scope.name", "none" (-1), or several of these joined by '+'.
   int Resolve(const std::string& text, const std::string& scope, const Place& place) const;

@@ -1,4 +1,4 @@
-#include "framework/app/builtin/SocialForm.h"
+#include "framework/unreached/social/SocialForm.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/foundation/reflection/TypeInfo.h"
-#include "framework/foundation/scene/SceneObject.h"
+#include "framework/unreached/reflection/TypeInfo.h"
+#include "framework/unreached/scene/SceneObject.h"
 
 namespace pivra::morla::ui {
 class IApplication;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/foundation/task/Task.h"
+#include "framework/unreached/task/Task.h"
 
 namespace pivra::morla::task {
 

@@ -9,11 +9,11 @@
 #include "framework/foundation/lang/JInteger.h"
 #include "framework/foundation/lang/JLong.h"
 #include "framework/foundation/math/Vector3D.h"
-#include "framework/foundation/reflection/PivraFrameworkFieldAttribute.h"
-#include "framework/foundation/scene/InterfaceBase.h"
 #include "framework/foundation/text/JString.h"
 #include "framework/graphics/context/GraphicsBase.h"
 #include "framework/storage/files/Storage.h"
+#include "framework/unreached/reflection/PivraFrameworkFieldAttribute.h"
+#include "framework/unreached/scene/InterfaceBase.h"
 
 using java::lang::JDouble;
 using java::lang::JInteger;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/foundation/reflection/TypeInfo.h"
+#include "framework/unreached/reflection/TypeInfo.h"
 
 namespace pivra::morla::util {
 

@@ -1,4 +1,4 @@
-#include "framework/foundation/task/TaskController.h"
+#include "framework/unreached/task/TaskController.h"
 
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/storage/stream/StreamUtil.h"

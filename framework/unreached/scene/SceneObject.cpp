@@ -1,4 +1,4 @@
-#include "framework/foundation/scene/SceneObject.h"
+#include "framework/unreached/scene/SceneObject.h"
 
 #include <algorithm>
 #include <mutex>

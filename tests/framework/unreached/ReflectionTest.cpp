@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/device/MorlaUtil.h"
-#include "framework/foundation/reflection/FieldInitializer.h"
-#include "framework/foundation/reflection/PivraFrameworkFieldAttribute.h"
-#include "framework/foundation/reflection/ReflectionUtil.h"
-#include "framework/foundation/scene/InterfaceBase.h"
 #include "framework/foundation/text/Extensions.h"
+#include "framework/unreached/reflection/FieldInitializer.h"
+#include "framework/unreached/reflection/PivraFrameworkFieldAttribute.h"
+#include "framework/unreached/reflection/ReflectionUtil.h"
+#include "framework/unreached/scene/InterfaceBase.h"
 #include "tests/support/MachineTest.h"
 
 using pivra::morla::lurro::InterfaceBase;

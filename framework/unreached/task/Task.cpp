@@ -1,4 +1,4 @@
-#include "framework/foundation/task/Task.h"
+#include "framework/unreached/task/Task.h"
 
 #include <map>
 #include <mutex>

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "framework/foundation/reflection/TypeInfo.h"
+#include "framework/unreached/reflection/TypeInfo.h"
 
 namespace pivra::morla::util {
 

@@ -1,4 +1,4 @@
-#include "framework/foundation/reflection/FieldInitializer.h"
+#include "framework/unreached/reflection/FieldInitializer.h"
 
 #include "framework/app/manager/Assembly.h"
 #include "framework/foundation/diagnostics/Log.h"

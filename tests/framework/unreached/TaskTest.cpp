@@ -2,8 +2,8 @@
 
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
-#include "framework/foundation/task/TaskController.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "framework/unreached/task/TaskController.h"
 #include "tests/support/MachineTest.h"
 
 using pivra::morla::task::Task;

@@ -1,4 +1,4 @@
-#include "framework/foundation/reflection/ReflectionUtil.h"
+#include "framework/unreached/reflection/ReflectionUtil.h"
 
 #include <mutex>
 #include <optional>
@@ -165,6 +165,7 @@ void ReflectionUtil::SetValue(const String& typeFullName, const String& name, co
     if (!field.SetValue) throw InvalidOperationException("The field " + name + " is read-only.");
     return field.SetValue(nullptr, value);
   } catch (const Exception&) {
+    // No writable field of that name: a property is looked for next, and its absence throws.
   }
   const PropertyInfo& property = GetProperty(type, name);
   if (!property.SetValue)
@@ -179,6 +180,7 @@ void ReflectionUtil::SetValueOn(const Object& obj, const String& name, const Obj
     if (!field.SetValue) throw InvalidOperationException("The field " + name + " is read-only.");
     return field.SetValue(obj, value);
   } catch (const Exception&) {
+    // No writable field of that name: a property is looked for next, and its absence throws.
   }
   const PropertyInfo& property = GetProperty(type, name);
   if (!property.SetValue)
