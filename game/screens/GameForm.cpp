@@ -22,6 +22,7 @@
 #include "game/match/RingObj.h"
 #include "game/screens/GamePad.h"
 #include "game/screens/GameView.h"
+#include "game/services/migration/MyMigration.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
@@ -111,6 +112,8 @@ bool GameForm::Update() {
   }
   const int64_t start = java::lang::JSystem::CurrentTimeMillis();
   frame_ = NextFrameCount(frame_);
+  // A save sent to another device holds the town until the move is complete or called off.
+  if (!system::migration::MyMigration::GetInstance()->Update(*this)) return true;
   const int steps = state_ == STATE_MAIN && GameInts()[AppData::SAVEI_GAME_SPEED] == 1 ? 2 : 1;
   errFunc_ = 1;
   errLine_ = 0;

@@ -16,6 +16,7 @@
 #include "game/match/RingObj.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
+#include "game/services/migration/MyMigration.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/state/TournamentRound.h"
@@ -88,6 +89,7 @@ void GameForm::Draw(Graphics& g) {
   const int64_t start = java::lang::JSystem::CurrentTimeMillis();
   try {
     _draw(g);
+    system::migration::MyMigration::GetInstance()->Draw(g);
   } catch (const Exception& e) {
     pivra::morla::util::Log::Error("GameForm.Draw", e);
     throw;

@@ -90,13 +90,16 @@ struct SubFormTables {
   static constexpr int MENU_DEBUG_WIN = 31;
   static constexpr int MENU_DEBUG_LOSE = 32;
   static constexpr int MENU_DEBUG_DRAW = 33;
-  static inline const FixedArray<String, 34> MENU_STR{
-      "試合",        "建設",         "選手",        "運営",       "情報",     "ｼｽﾃﾑ",
-      "ｼｽﾃﾑ",        "ｱｲﾃﾑをあげる", "特別練習",    "ﾀｲﾌﾟ習得",   "練習方針", "ｲﾍﾞﾝﾄ開催",
-      "ｸﾞｯｽﾞ開発",   "選手獲得",     "ショップ",    "ﾗﾝｸｱｯﾌﾟ",    "全体情報", "収支情報",
-      "選手一覧",    "設備一覧",     "ｺﾚｸｼｮﾝ",      "セーブ",     "設定変更", "遊び方",
-      "ハイスコア",  "ゲーム終了",   "続きから",    "最初から",   "削除する", "タイトルへ",
-      "ﾃﾞﾊﾞｯｸｺﾏﾝﾄﾞ", "ﾃﾞﾊﾞｯｸ_win",   "ﾃﾞﾊﾞｯｸ_lose", "ﾃﾞﾊﾞｯｸ_draw"};
+  // Offered only when a service host is set.
+  static constexpr int MENU_MIGRATION = 34;
+  static constexpr int MENU_ONLINE = 35;
+  static inline const FixedArray<String, 36> MENU_STR{
+      "試合",        "建設",         "選手",        "運営",        "情報",       "ｼｽﾃﾑ",
+      "ｼｽﾃﾑ",        "ｱｲﾃﾑをあげる", "特別練習",    "ﾀｲﾌﾟ習得",    "練習方針",   "ｲﾍﾞﾝﾄ開催",
+      "ｸﾞｯｽﾞ開発",   "選手獲得",     "ショップ",    "ﾗﾝｸｱｯﾌﾟ",     "全体情報",   "収支情報",
+      "選手一覧",    "設備一覧",     "ｺﾚｸｼｮﾝ",      "セーブ",      "設定変更",   "遊び方",
+      "ハイスコア",  "ゲーム終了",   "続きから",    "最初から",    "削除する",   "タイトルへ",
+      "ﾃﾞﾊﾞｯｸｺﾏﾝﾄﾞ", "ﾃﾞﾊﾞｯｸ_win",   "ﾃﾞﾊﾞｯｸ_lose", "ﾃﾞﾊﾞｯｸ_draw", "データ移行", "ｵﾝﾗｲﾝ"};
   static constexpr int NEXT_MENU_X = 85;  // a sub-menu's offset beside its parent
 
   // The speakers of the talk windows: {window character, display name}.

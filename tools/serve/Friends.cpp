@@ -99,7 +99,6 @@ Reply Register(Server& server, const Call& call, const Player& self) {
   const std::string name = Trim(Get(call.params, "name"));
   bool control = false;
   for (const char c : name) control |= static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-  if (name.empty() || Characters(name) > 32 || control) return Ng(6, "name");
   const std::string m = Get(call.params, "m");
   std::optional<std::int64_t> minutes;
   if (!m.empty()) {
@@ -107,6 +106,13 @@ Reply Register(Server& server, const Call& call, const Player& self) {
     if (!minutes || *minutes < 0 || *minutes > 2147483647) return Ng(6, "m");
   }
   const std::int64_t updated = server.NowMs() / 60000;
+  // The friend list sends only the play minutes of a player who has a nickname already.
+  if (name.empty() && minutes && !self.nickname.empty()) {
+    server.store().Run("UPDATE players SET minutes = ?, updated = ? WHERE user_id = ?",
+                       {Value::Of(*minutes), Value::Of(updated), Value::Text(self.userId)});
+    return Ok();
+  }
+  if (name.empty() || Characters(name) > 32 || control) return Ng(6, "name");
   if (minutes) {
     server.store().Run(
         "UPDATE players SET nickname = ?, minutes = ?, updated = ? WHERE user_id = ?",

@@ -24,6 +24,8 @@ class PivraAccount {
   static bool IsLogined() { return !UserObjectId().IsEmpty(); }
   // Unlinks: the stored id is emptied and saved, and the cached one forgotten.
   static void ForgetUserObjectId();
+  // Drops the cached id only, so that the next read takes the stored one.
+  static void ForgetCachedUserObjectId() { userObjectId_ = String(); }
 
   // Asks the account service for the user object on the root's routines.
   static void UpdateUserObjectId();

@@ -134,6 +134,9 @@ bool AskRetry() {
   return dialog.ShowSelection() == Dialog::BUTTON_YES;
 }
 
+// Set for the length of one request of this thread whose body goes without the marker.
+thread_local bool unmarkedRequest = false;
+
 }  // namespace
 
 // HttpObject
@@ -216,7 +219,7 @@ Array<Bytes> HttpObject::_connect(const String& url, const Bytes& send, bool che
   std::optional<std::vector<uint8_t>> body;
   if (send) {
     body.emplace(send.begin(), send.end());
-    if (Config::POST_MARK) {
+    if (Config::POST_MARK && !unmarkedRequest) {
       const auto mark =
           static_cast<uint32_t>(Settings().GetInt("service.body_mark", DEFAULT_BODY_MARK));
       for (const int shift : {24, 16, 8, 0}) body->push_back(static_cast<uint8_t>(mark >> shift));
@@ -370,6 +373,12 @@ Ref<HttpObject> Http::GetHttp() {
     if (!entry->connect_) return entry->http_;
   }
   return httpThreads_.front()->http_;
+}
+
+Bytes Http::ConnectUnmarked(const String& url, const Bytes& send, bool check) {
+  unmarkedRequest = true;
+  Finally restore([] { unmarkedRequest = false; });
+  return Connect(url, send, check);
 }
 
 Array<Bytes> Http::Connect(const String& url, const Bytes& send, bool check, bool split) {

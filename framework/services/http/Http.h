@@ -81,6 +81,9 @@ class Http {
   static Bytes Connect(const String& url, const Bytes& send, bool check) {
     return Connect(url, send, check, false)[0];
   }
+  // One request whose body goes without the body marker, whatever POST_MARK says; requests of
+  // other threads keep theirs.
+  static Bytes ConnectUnmarked(const String& url, const Bytes& send, bool check);
   // Ends every running request.
   static void Interrupt();
 

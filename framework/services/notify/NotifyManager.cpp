@@ -2,8 +2,17 @@
 
 #include <regex>
 
+#include "framework/app/root/IApplication.h"
+#include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
+#include "framework/foundation/text/StringEx.h"
+#include "framework/foundation/text/URLEncoder.h"
+#include "framework/foundation/thread/JThread.h"
+#include "framework/foundation/time/JLocale.h"
+#include "framework/language/Language.h"
 #include "framework/services/client/PivraBase.h"
+#include "framework/services/client/ServiceHosts.h"
+#include "framework/services/http/Http.h"
 #include "framework/services/native/PivraPlugin.h"
 #include "platform/Machine.h"
 #include "platform/Preferences.h"
@@ -96,6 +105,49 @@ void NotifyManager::SaveValues() {
       text = text + (text.IsEmpty() ? "" : "\n") + value.OrEmpty();
     }
     Store().SetString(NOTIFY_DATA_PREFS, text.Utf8());
+    Store().Save();
+  } catch (const Exception& e) {
+    Log::Info(e);
+  }
+}
+
+void NotifyManager::SendPushString(int id, const String& friendId, const String& text,
+                                   const String& customField) {
+  const String field =
+      HasLevel(customField) ? customField.OrEmpty() : "@level 1 " + customField.OrEmpty();
+  if (!PivraBase::GetInstance() || !PivraBase::GetInstance()->IsInit()) return;
+  const String message = "@id " + String::Of(id) + "@text " + text.OrEmpty() + " " + field;
+  PivraBase::ConnectNotificationSend(friendId, message, id == -1 ? String() : String::Of(id));
+}
+
+void NotifyManager::SendPushText(int id, const String& friendId, const String& text,
+                                 const String& customField) {
+  SendPushString(100, friendId, text,
+                 "@id " + String::Of(id) + " @multiline on " + customField.OrEmpty());
+}
+
+void NotifyManager::RegistFcmToken() {
+  java::lang::JThread::StartNew([] { RegistFcmTokenNow(); });
+}
+
+void NotifyManager::RegistFcmTokenNow() {
+  try {
+    const String token = PivraPlugin::GetGCMRegistrationId();
+    if (token.IsNullOrEmpty()) return;
+    const auto locale = java::util::JLocale::GetDefault();
+    const String code = util::Language::GetLanguageCode();
+    const String country = locale.GetCountry().IsNullOrEmpty() ? code : locale.GetCountry();
+    const String lang = locale.GetLanguage().IsNullOrEmpty() ? code : locale.GetLanguage();
+    auto enc = [](const String& v) { return java::net::URLEncoder::Encode(v.OrEmpty(), "UTF-8"); };
+    const String body = "fcm=" + enc(token) + "&adid=" + enc(PivraPlugin::GetAdvertisingId()) +
+                        "&country=" + enc(country) +
+                        "&pkg=" + enc(pivra::morla::ui::IApplication::GetPackageName()) +
+                        "&pid=" + enc(String::Of(common::cfg::Config::PID)) + "&lang=" + enc(lang);
+    // The notification server takes the body as it stands: this one request goes unmarked,
+    // while the requests of other threads keep their marker.
+    io::Http::ConnectUnmarked(ServiceHosts::Get(ServiceHosts::NOTIFICATION) + "notification.php",
+                              java::lang::StringEx::GetBytes(body), false);
+    Store().SetString(GCM_ID_PREFS, token.Utf8());
     Store().Save();
   } catch (const Exception& e) {
     Log::Info(e);

@@ -30,6 +30,21 @@ class NotifyManager {
     SendText(0, delay, text, customField);
   }
   void SendText(int id, int64_t delay, const String& text, const String& customField);
+  // A push message to a friend, sent by the service client; nothing without one.
+  void SendPushString(const String& friendId, const String& text, const String& customField) {
+    SendPushString(100, friendId, text, customField);
+  }
+  void SendPushString(int id, const String& friendId, const String& text,
+                      const String& customField);
+  void SendPushText(const String& friendId, const String& text, const String& customField) {
+    SendPushText(100, friendId, text, customField);
+  }
+  void SendPushText(int id, const String& friendId, const String& text, const String& customField);
+  // Registers the device's push token with the notification server, on a worker of its own.
+  static void RegistFcmToken();
+  // The worker's step, for callers that are on a worker already.
+  static void RegistFcmTokenNow();
+  static constexpr const char* GCM_ID_PREFS = "@GCM_ID";
 
   // While the game is played: the scheduled reminders are replaced by those of OnNotify.
   void DoNotify();

@@ -1,7 +1,19 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "framework/foundation/Core.h"
 #include "game/shell/form/MyFormBase.h"
+
+namespace pivra::morla::surface {
+class TouchEvent;
+}
+namespace pivra::morla::ui {
+class Routine;
+}
 
 namespace quilmar::system::form {
 
@@ -12,6 +24,15 @@ class LoginForm final : public quilmar::form::MyFormBase {
   static constexpr int FORMID_LOGIN = 911;
   static constexpr const char* PREF_USR_OBJ_ID = "USR_OBJ_ID";
   static constexpr const char* PREF_KEY = "KEY";
+  // Kinds of the encipher request.
+  static inline const String ENC_KEY_0 = "0", ENC_KEY_1 = "1", ENC_KEY_2 = "2", ENC_KEY_3 = "3",
+                             ENC_KEY_4 = "4";
+  static inline const String ENC_PID_ERR_01 = "E101", ENC_PID_ERR_02 = "E102",
+                             ENC_USRID_ERR_01 = "E111", ENC_FRIID_ERR_01 = "E121",
+                             ENC_FRIID_ERR_02 = "E122";
+  // The account button's touch region, and how long it is held to unlink.
+  static constexpr int BUTTON_KIND = 3, BUTTON_VALUE = 1;
+  static constexpr int64_t UNLINK_HOLD_MS = 5'000;
 
   explicit LoginForm(int type);
   String GetTypeName() const override { return "LoginForm"; }
@@ -27,10 +48,39 @@ class LoginForm final : public quilmar::form::MyFormBase {
 
   // Unlinks the installation: the stored id and the account's cached one.
   void ResetUsrObjId();
+  static bool isOpenLoginPage() { return flgLogin; }
+
+  // Routines run on the application object, a step a frame.
+  // Asks the account server for the object id that belongs to `key`.
+  Ref<pivra::morla::ui::Routine> GetUsrObjIdFromSrv(const String& key);
+  // Refreshes the id, then opens my page when linked, else the login page.
+  Ref<pivra::morla::ui::Routine> CheckOpenPage();
+  Ref<pivra::morla::ui::Routine> OpenLoginPage();
+  Ref<pivra::morla::ui::Routine> OpenMyPage();
+  Ref<pivra::morla::ui::Routine> OpenFriendSearch();
+
+  static void DrawButton(Graphics& g, int x, int y);
+  static bool OnTouchEvent(const pivra::morla::surface::TouchEvent& e);
 
   static inline int64_t touchBegin = 0;
   static inline bool flgLogin = false;
   static inline String msg = "";
+
+ private:
+  // The server call's reply, kept by the routine that made it.
+  struct Reply {
+    String text;
+  };
+  // A server call whose reply lands in `reply` in the step in which it ends.
+  static Ref<pivra::morla::ui::Routine> Call(const String& url, const Array<String>& values,
+                                             std::shared_ptr<Reply> reply);
+  // Enciphers `value` of `kind`; an empty reply ends the routine with `error`.
+  Ref<pivra::morla::ui::Routine> OpenPage(
+      std::vector<std::pair<String, String>> values, std::vector<String> errors,
+      std::function<String(const std::vector<String>& enciphered)> address, bool setLogin);
+  void ShowError(const String& code);
+  // A hold that unlinked: the release that ends it opens nothing.
+  static inline bool holdUnlinked_ = false;
 };
 
 }  // namespace quilmar::system::form

@@ -1,5 +1,7 @@
 #include "game/services/friend/FriendData.h"
 
+#include <algorithm>
+
 #include "framework/app/form/FormBase.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
@@ -9,8 +11,15 @@
 #include "framework/foundation/text/JString.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/foundation/text/URLDecoder.h"
+#include "framework/foundation/text/URLEncoder.h"
+#include "framework/foundation/thread/JSystem.h"
+#include "framework/graphics/context/Graphics.h"
 #include "framework/services/client/PivraBase.h"
+#include "framework/services/client/ServiceHosts.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "game/services/friend/FriendForm.h"
+#include "game/shell/app/AppPlugin.h"
+#include "game/shell/app/FormManager.h"
 
 namespace quilmar::system::friend_::ui {
 namespace {
@@ -23,7 +32,19 @@ using pivra::morla::util::StreamUtil;
 using pivra::morla::util::StringUtil;
 
 String TextOf(const Bytes& bytes) {
-  return java::lang::JString::New(Span<const uint8_t>(bytes.data(), bytes.size()));
+  // A leading byte order mark is no part of the text.
+  size_t skip = 0;
+  if (bytes.Length() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) skip = 3;
+  return java::lang::JString::New(Span<const uint8_t>(bytes.data() + skip, bytes.size() - skip));
+}
+
+// The requests that change friends need a registered nickname.
+void NeedNickname(const FriendData& data) {
+  if (!data.CheckRegistFriend()) throw Exception();
+}
+
+int64_t Now() {
+  return FriendData::clock_ ? FriendData::clock_() : java::lang::JSystem::CurrentTimeMillis();
 }
 
 }  // namespace
@@ -84,7 +105,19 @@ void FriendPlayTimeData::Deserialize(java::io::InputStream& stream) {
 
 // ---- FriendData
 
-FriendData::FriendData() : friSave_(NewFriendRecord()) {}
+FriendData::FriendData() : friSave_(NewFriendRecord()) {
+  INTRODUCTION_SUBJECT = "フレンド申請 Quilmar";
+  INTRODUCTION_APPLY_SUBJECT = INTRODUCTION_SUBJECT;
+  INTRODUCTION_APPLY_TEXT = "Quilmarで\nフレンド申請したよ!\n承認してね。";
+  INTRODUCTION_TEXT =
+      "Quilmarをインストールして\nフレンドで\nID：「<0>」\nを探してね。\n\nDLはこっちだよ\n" +
+      InvitationAddress();
+}
+
+String FriendData::InvitationAddress() {
+  return pivra::morla::system::ServiceHosts::Get(pivra::morla::system::ServiceHosts::PORTAL) +
+         "friend/?tp=" + String::Of(Config::PID) + "&dl=store";
+}
 
 FriendData::~FriendData() {
   if (instance_ == this) instance_ = nullptr;
@@ -136,6 +169,31 @@ Vector<Ref<Friend>> FriendData::CgiGetFriendList() {
     throw;
   }
   return friendList_;
+}
+
+Ref<Friend> FriendData::CgiSearchFriend(const String& friendId) {
+  NeedNickname(*this);
+  const Bytes reply = PivraBase::Connect(
+      "friend/friend_search.php" + PivraBase::MakeQuery("friendid", friendId.OrEmpty().Trim()));
+  if (!reply || reply.Length() == 0) return nullptr;
+  return MakeRef<Friend>(reply);
+}
+
+void FriendData::CgiApplyFriend(const String& friendId) {
+  NeedNickname(*this);
+  PivraBase::Connect("friend/friend_apply.php" + PivraBase::MakeQuery("friendid", friendId) +
+                     PivraBase::MakeQuery("max", FRIEND_MAX));
+}
+
+void FriendData::CgiApproveFriend(const String& friendId) {
+  NeedNickname(*this);
+  PivraBase::Connect("friend/friend_approve.php" + PivraBase::MakeQuery("friendid=", friendId) +
+                     PivraBase::MakeQuery("max", FRIEND_MAX));
+}
+
+void FriendData::CgiRefuseFriend(const String& friendId) {
+  NeedNickname(*this);
+  PivraBase::Connect("friend/friend_refuse.php" + PivraBase::MakeQuery("friendid=", friendId));
 }
 
 Ref<Friend> FriendData::CgiRandomFriend() {
@@ -211,9 +269,90 @@ bool FriendData::UpdateRandomFriend() {
   return randomFriend_ != nullptr;
 }
 
-Ref<pivra::morla::form::FormBase> FriendData::GetCurrentForm(Ref<Friend> /*other*/) {
-  Log::Info("The friend pages are not part of this version");
-  return nullptr;
+int FriendData::GetPlayBonus() const {
+  if (PLAY_BONUS_MAX == 0 || PLAY_BONUS_INTERVAL_MINUTE == 0) return 0;
+  return std::min(PLAY_BONUS_MAX,
+                  friSave_->ints[FRISAVEI_MINUTE_DIFF] / PLAY_BONUS_INTERVAL_MINUTE);
+}
+
+void FriendData::UpdatePlayTime() {
+  const int64_t now = Now();
+  if (playTimeBegin_ == -1) {
+    playTimeBegin_ = now;
+    playTimeSec_ = 0;
+  }
+  if (now - playTimeBegin_ > 1000) {
+    playTimeBegin_ = now;
+    playTimeSec_++;
+  }
+  if (playTimeSec_ > 59) {
+    friSave_->ints[FRISAVEI_MINUTE_MY] = friSave_->ints[FRISAVEI_MINUTE_MY] + 1;
+    playTimeSec_ = 0;
+  }
+  using form::FriendForm;
+  const auto forms = quilmar::form::FormManager::GetInstance();
+  if (!alreadyCheckNewFriendBonus_ && newFriendList_.Size() > 0 && PLAY_NEW_FRIEND_BONUS >= 1) {
+    if (forms) forms->Push(MakeRef<FriendForm>(FriendForm::TYPE_NEW_FRIEND_BONUS1));
+  } else if (!alreadyCheckPlayTimeBonus_ && PLAY_BONUS_INTERVAL_MINUTE >= 1 &&
+             friSave_->ints[FRISAVEI_MINUTE_DIFF] >= PLAY_BONUS_INTERVAL_MINUTE) {
+    if (forms) forms->Push(MakeRef<FriendForm>(FriendForm::TYPE_PLAY_BONUS1));
+  }
+}
+
+void FriendData::RemoveNewFriend(const Ref<Friend>& other) {
+  Vector<Ref<Friend>> kept;
+  bool removed = false;
+  for (int i = 0; i < newFriendList_.Size(); i++) {
+    if (!removed && newFriendList_[i] == other) {
+      removed = true;
+      continue;
+    }
+    kept.Add(newFriendList_[i]);
+  }
+  newFriendList_ = kept;
+}
+
+String FriendData::TrimName(const String& name) {
+  const String text = name.OrEmpty();
+  int begin = 0, end = text.Length();
+  while (begin < end && text[begin] <= u' ') begin++;
+  while (end > begin && text[end - 1] <= u' ') end--;
+  return text.Substring(begin, end - begin);
+}
+
+bool FriendData::IsEffectiveRegistName(const String& name, int max) {
+  if (name.IsNullOrEmpty() || TrimName(name).IsNullOrEmpty()) return false;
+  if (max != -1 && name.Length() > max) return false;
+  try {
+    const String encoded = java::net::URLEncoder::Encode(name, "UTF-8");
+    return !encoded.IsNullOrEmpty() && !TrimName(encoded).IsNullOrEmpty();
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+void FriendData::ActionSendMail(const String& subject, const String& text) {
+  quilmar::native::AppPlugin::LaunchMailer(subject, text);
+}
+
+void FriendData::DrawGradation(pivra::morla::ui::Graphics& g, int dx, int dy, int sx, int sy, int w,
+                               int h, int sr, int sg, int sb, int dr, int dg, int db) {
+  form::FriendForm::DrawGradation(g, dx, dy, sx, sy, w, h, sr, sg, sb, dr, dg, db);
+}
+
+Ref<pivra::morla::form::FormBase> FriendData::GetCurrentForm() { return GetCurrentForm(nullptr); }
+
+Ref<pivra::morla::form::FormBase> FriendData::GetCurrentForm(Ref<Friend> other) {
+  using form::FriendForm;
+  if (!CheckRegistFriend()) {
+    auto page = MakeRef<FriendForm>(FriendForm::TYPE_INPUT_NAME);
+    page->friend_ = other;
+    return page;
+  }
+  if (!other) return MakeRef<FriendForm>(FriendForm::TYPE_FRIEND_LIST);
+  auto page = MakeRef<FriendForm>(FriendForm::TYPE_APPLY);
+  page->friend_ = other;
+  return page;
 }
 
 void FriendData::NewGame(int /*take*/) { InitializeData(); }
@@ -254,6 +393,17 @@ void FriendData::Load(const Bytes& data) {
     newFriendList_ = fresh;
   }
   record->ints[FRISAVEI_MINUTE_PREVIOUS] = record->ints[FRISAVEI_MINUTE_TOTAL].Get();
+}
+
+Bytes FriendData::DefaultBlock() {
+  const Ref<SecureProperty> record = NewFriendRecord();
+  // Empty lists written out, so that loading the block also empties them.
+  for (int bin : {FRISAVEB_FRIEND_HISTORY, FRISAVEB_NEW_FRIEND}) {
+    java::io::ByteArrayOutputStream none;
+    StreamUtil::WriteInt(none, 0);
+    record->bins[bin] = none.ToByteArray();
+  }
+  return record->ToByteArray();
 }
 
 Bytes FriendData::Write() {

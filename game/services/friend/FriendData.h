@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 
 #include "framework/foundation/Core.h"
 #include "framework/storage/masked/SecureNumber.h"
@@ -14,6 +15,9 @@ class OutputStream;
 
 namespace pivra::morla::form {
 class FormBase;
+}
+namespace pivra::morla::ui {
+class Graphics;
 }
 
 namespace quilmar::system::friend_::ui {
@@ -103,6 +107,12 @@ class FriendData {
   void CgiRegistFriend(const String& name, int64_t minute);
   // The friends and the players asking, as the server lists them.
   virtual Vector<Ref<Friend>> CgiGetFriendList();
+  // These four throw before sending while no nickname is registered.
+  // None when the server knows no player of that id.
+  Ref<Friend> CgiSearchFriend(const String& friendId);
+  void CgiApplyFriend(const String& friendId);
+  void CgiApproveFriend(const String& friendId);
+  void CgiRefuseFriend(const String& friendId);
   // None while no nickname is registered, or when the server proposes no one.
   Ref<Friend> CgiRandomFriend();
   // Fetches the list and adds the minutes the friends played since the last look.
@@ -118,10 +128,38 @@ class FriendData {
   Vector<Ref<FriendPlayTimeData>> GetFriendHistory() const { return friendHistory_; }
   int GetMinute(int index) const { return friSave_->ints[index]; }
 
+  // The play-time bonus now due: one unit per PLAY_BONUS_INTERVAL_MINUTE friend minutes, at most
+  // PLAY_BONUS_MAX.
+  int GetPlayBonus() const;
+  // One step of the play-time count, once per frame: a second at most, and a minute every sixty;
+  // opens a bonus page when one is due.
+  void UpdatePlayTime();
+  int GetMinuteDiff() const { return friSave_->ints[FRISAVEI_MINUTE_DIFF]; }
+  void SetMinuteDiff(int value) { friSave_->ints[FRISAVEI_MINUTE_DIFF] = value; }
+  bool CheckFlag(int bit) const { return (friSave_->ints[FRISAVEI_FLAG] & bit) != 0; }
+  void SetFlag(int bit) { friSave_->ints[FRISAVEI_FLAG] = friSave_->ints[FRISAVEI_FLAG] | bit; }
+  // Takes a greeted friend off the new friends, by identity.
+  void RemoveNewFriend(const Ref<Friend>& other);
+  // Whether a nickname may be registered; a max of -1 sets no length limit.
+  static bool IsEffectiveRegistName(const String& name) { return IsEffectiveRegistName(name, -1); }
+  static bool IsEffectiveRegistName(const String& name, int max);
+  // Without the characters up to U+0020 at either end, the end mark of typed text among them.
+  static String TrimName(const String& name);
+  static void ActionSendMail(const String& subject, const String& text);
+  static void DrawGradation(pivra::morla::ui::Graphics& g, int dx, int dy, int sx, int sy, int w,
+                            int h, int sr, int sg, int sb, int dr, int dg, int db);
   // The page to open: the nickname page while there is none, else the list or, for a player, the
-  // request page; none while this version has no friend pages.
+  // request page.
+  Ref<pivra::morla::form::FormBase> GetCurrentForm();
   virtual Ref<pivra::morla::form::FormBase> GetCurrentForm(Ref<Friend> other);
   virtual void PlayBonus(int value) = 0;
+
+  // Play minutes the friend list page last sent, -1 before it has.
+  pivra::morla::util::SecureInt previousUpdateMinute_ = -1;
+  // Where the play-time count stands; the clock is injectable for tests.
+  int64_t playTimeBegin_ = -1;
+  int64_t playTimeSec_ = 0;
+  static inline std::function<int64_t()> clock_;
 
   void NewGame(int take);
   void LoadGame(const Bytes& data);
@@ -129,12 +167,18 @@ class FriendData {
   Bytes WriteGame() const { return Bytes(0); }
   // The friend block of the service record.
   void Load(const Bytes& data);
+  // The block of a player who never registered.
+  static Bytes DefaultBlock();
   Bytes Write();
 
   int FRIEND_MAX = 5;
   int PLAY_BONUS_INTERVAL_MINUTE = 40;
   int PLAY_BONUS_MAX = 20;
   int PLAY_NEW_FRIEND_BONUS = 7;
+  String INTRODUCTION_APPLY_SUBJECT;
+  String INTRODUCTION_APPLY_TEXT;
+  String INTRODUCTION_SUBJECT;
+  String INTRODUCTION_TEXT;
   // The player declined a bonus in this game; a new or loaded game asks again.
   std::atomic<bool> alreadyCheckPlayTimeBonus_ = false;
   std::atomic<bool> alreadyCheckNewFriendBonus_ = false;
@@ -142,6 +186,8 @@ class FriendData {
  protected:
   FriendData();
   static Ref<pivra::morla::util::SecureProperty> NewFriendRecord();
+  // The maker's page that the invitation mail points to.
+  static String InvitationAddress();
 
   static inline Ptr<FriendData> instance_;
 

@@ -11,6 +11,7 @@
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
+#include "framework/services/client/ServiceHosts.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
@@ -23,6 +24,8 @@
 #include "game/screens/GameView.h"
 #include "game/screens/RankForm.h"
 #include "game/screens/TitleForm.h"
+#include "game/services/OnlineForm.h"
+#include "game/services/migration/MigrationForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/surface/SurfaceManager.h"
@@ -172,6 +175,10 @@ void Init_type_menuCommand(SubForm& f) {
       if (!match) AddSubMenu(f, SubForm::MENU_SAVE, MENU_STATE_ON);
       for (int id : {SubForm::MENU_CONFIG, SubForm::MENU_TUTORIAL, SubForm::MENU_RANKING}) {
         AddSubMenu(f, id, MENU_STATE_ON);
+      }
+      if (pivra::morla::system::ServiceHosts::IsServiceSet()) {
+        AddSubMenu(f, SubForm::MENU_ONLINE, MENU_STATE_ON);
+        if (!match) AddSubMenu(f, SubForm::MENU_MIGRATION, MENU_STATE_ON);
       }
       AddExit(f);
       break;
@@ -333,6 +340,14 @@ void ChooseSubMenu(SubForm& f, int id) {
     case SubForm::MENU_TUTORIAL: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_MANUAL));
     case SubForm::MENU_RANKING:
       hub.Push(MakeRef<RankForm>());
+      hub.RemoveAllMenuForms();
+      return;
+    case SubForm::MENU_MIGRATION:
+      hub.Push(system::form::MigrationForm::CreateMigration());
+      hub.RemoveAllMenuForms();
+      return;
+    case SubForm::MENU_ONLINE:
+      hub.Push(MakeRef<system::form::OnlineForm>());
       hub.RemoveAllMenuForms();
       return;
     case SubForm::MENU_EXIT: return AskExit(f);

@@ -8,18 +8,27 @@
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/panel/Dialog.h"
+#include "framework/app/root/IApplication.h"
+#include "framework/app/root/Routine.h"
+#include "framework/foundation/config/Config.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/services/client/PivraAccount.h"
 #include "framework/services/client/PivraBase.h"
+#include "framework/services/http/Http.h"
 #include "framework/storage/files/Prefbox.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "game/services/account/LoginForm.h"
 #include "game/services/migration/MigrationForm.h"
 #include "game/services/migration/MyMigration.h"
+#include "game/services/system/PivraService.h"
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
+#include "platform/Settings.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/services/OnlineMachine.h"
+#include "tests/support/ServeFixture.h"
 
 namespace {
 
@@ -209,7 +218,10 @@ TEST_F(MigrationFormTest, ADownloadIsInstalledOnlyWhenBothBlocksLoad) {
   Select();
   ASSERT_TRUE(StepUntil(100, [&] { return !OnStack(page); }));
   EXPECT_EQ(calls, (std::vector<std::string>{"read CODE42", "complete CODE42"}));
-  EXPECT_EQ(Stored(AppData::RSSYS_SYSSAVE), Text(Record(theirSystem)));
+  // The boot that follows may write the system save again; it is theirs all the same.
+  const Ref<pivra::morla::util::Property> stored = AppData::NewSystemRecord();
+  stored->Load(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE));
+  EXPECT_EQ(stored->ints[AppData::SYSSAVEI_VER], 4242);
   EXPECT_EQ(Stored(AppData::RSSYS_SAVE1), Text(theirGame));
   EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_VER], 4242) << "the system save is reloaded";
   EXPECT_TRUE(MigrationForm::GetMigrationReboot());
@@ -249,6 +261,196 @@ TEST_F(MigrationFormTest, TheCancelAndStateWorkersStoreOnlyWhatTheServiceAnswere
   EXPECT_EQ(calls, std::vector<std::string>{"state CODE42"});
   EXPECT_EQ(mig->GetState(), PivraBase::MIGRATION_COMPLETE);
   EXPECT_EQ(mig->GetForce(), 0);
+}
+
+// The same page against a live service on 127.0.0.1: what one installation sends under a code
+// comes back whole to the page that is given the code, and the service then reports the move
+// as complete to the sender's state check.
+class MigrationServeTest : public test::OnlineMachine {
+ protected:
+  MigrationServeTest()
+      : OnlineMachine(MakeRef<pivra::morla::native::ScriptedPlugin>(),
+                      {.realClock = true, .realHttp = true}),
+        hub(AppData::GetInstance()),
+        mig(MyMigration::GetInstance()) {
+    serve.Start();
+    machine.settings().Set("service.url", serve.Url());
+    hub->sysSave_ = AppData::NewSystemRecord();
+    mig->SetState(PivraBase::MIGRATION_NONE);
+    mig->SetCode("");
+    MigrationForm::ResetCalls();
+    const auto client = quilmar::system::PivraService::GetInstance();
+    client->Init(127, "", String(serve.Url()), nullptr, PivraBase::NETLEVEL_LOW);
+  }
+  ~MigrationServeTest() override {
+    mig->SetState(PivraBase::MIGRATION_NONE);
+    mig->SetCode("");
+    // The hub's start set the game's cancel label; later tests meet the singleton unstarted.
+    mig->CANCEL_SOFT_KEY = AppData::SOFT_MODORU;
+    // The client started against this service, which stops with the test.
+    quilmar::system::PivraService::GetInstance()->Reboot();
+  }
+  bool Gone(const Ref<MigrationForm>& form) {
+    for (const auto& f : Forms()->GetForms()) {
+      if (f == form) return false;
+    }
+    return true;
+  }
+  Ref<MigrationForm> Run(const Ref<MigrationForm>& form) {
+    Forms()->Push(form);
+    Step(2);
+    return form;
+  }
+
+  test::ServeFixture serve;
+  Ptr<AppData> hub;
+  Ptr<MyMigration> mig;
+};
+
+}  // namespace
+
+namespace {
+
+using pivra::common::cfg::Config;
+using quilmar::system::form::LoginForm;
+
+// The account link against the live service: the login page is opened with this installation's
+// key, the browser links it to an account, and the next tap finds the link and opens my page.
+class LoginServeTest : public MigrationServeTest {
+ protected:
+  LoginServeTest() : numb(Config::NUMB_SERVER), web(Config::PIVRA_ACOUNT_SERVER) {
+    std::string host = serve.Url();
+    host.pop_back();
+    Config::NUMB_SERVER = String(host) + "/ncmb/";
+    Config::PIVRA_ACOUNT_SERVER = String(host) + "/web/";
+    Prefbox::SetString("KEY", "");
+    Prefbox::SetString("USR_OBJ_ID", "");
+    PivraAccount::ForgetCachedUserObjectId();
+  }
+  ~LoginServeTest() override {
+    Config::NUMB_SERVER = numb;
+    Config::PIVRA_ACOUNT_SERVER = web;
+    // No page stays open that a later return to the game would ask about.
+    LoginForm::flgLogin = false;
+    PivraAccount::IsOpendLoginPage = false;
+    Prefbox::SetString("USR_OBJ_ID", "");
+    PivraAccount::ForgetCachedUserObjectId();
+  }
+  const std::vector<std::string>& Opened() { return machine.headlessWindow().openedUrls; }
+  bool RunRoutine(const Ref<pivra::morla::ui::Routine>& routine) {
+    pivra::morla::ui::IApplication::instance_->StartCoroutine(routine);
+    const size_t before = Opened().size();
+    return StepUntil(400, [&] { return Opened().size() > before; });
+  }
+
+  String numb, web;
+};
+
+// One start of the client against the service serves both flows.
+TEST_F(LoginServeTest, ASaveMovesUnderACodeAndTheBrowsersLoginLinksTheInstallation) {
+  // ---- Moving a save
+  const Ref<pivra::morla::util::Property> system = AppData::NewSystemRecord();
+  system->ints[AppData::SYSSAVEI_VER] = 777;
+  const Bytes sentSystem = system->ToByteArray();
+  const Bytes sentGame = AppData::NewGameRecord()->ToByteArray();
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE, sentSystem);
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, sentGame);
+
+  const auto sender = Run(MigrationForm::CreateMigration());
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  Step(2);
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(400, [&] { return Gone(sender); }));
+  ASSERT_EQ(mig->GetState(), PivraBase::MIGRATION_START);
+  const String code = mig->GetCode();
+  ASSERT_FALSE(code.IsNullOrEmpty());
+
+  // The receiving side: its own saves, replaced by the sent ones once the code is typed.
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE,
+                           AppData::NewSystemRecord()->ToByteArray());
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1,
+                           Bytes::CopyOf(std::string("x")));
+  const String pending = code;
+  mig->SetState(PivraBase::MIGRATION_NONE);
+  player->textAnswers = {String("WRONG1\b")};
+  auto receiver = Run(MigrationForm::CreateMigration());
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_DOWN);
+  Step(1);
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(400, [&] {
+    return receiver->GetThreadState() == MigrationForm::THSTATE_NONE && !Gone(receiver) &&
+           Top() != receiver;
+  }));
+  EXPECT_EQ(Text(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1)), "x")
+      << "a wrong code changes nothing";
+  Forms()->Pop();
+  Forms()->Pop();
+  Step(1);
+
+  player->textAnswers = {pending + "\b"};
+  player->dialogAnswers = {Dialog::BUTTON_OK};
+  receiver = Run(MigrationForm::CreateMigration());
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_DOWN);
+  Step(1);
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(400, [&] { return Gone(receiver); }));
+  const Ref<pivra::morla::util::Property> arrived = AppData::NewSystemRecord();
+  arrived->Load(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE));
+  EXPECT_EQ(arrived->ints[AppData::SYSSAVEI_VER], 777) << "the sender's system save";
+  EXPECT_EQ(Text(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1)),
+            Text(sentGame));
+
+  EXPECT_EQ(Top()->GetTypeName(), "BootForm") << "the game starts again from the new saves";
+  // The sender's next state check hears of the completion. The receiver restarted its client,
+  // which here is the sender's too.
+  EXPECT_TRUE(MigrationForm::GetMigrationReboot());
+  Forms()->ChangeCurrentForm(main);
+  Step(2);
+  quilmar::system::PivraService::GetInstance()->Init(127, "", String(serve.Url()), nullptr,
+                                                     PivraBase::NETLEVEL_LOW);
+  mig->SetState(PivraBase::MIGRATION_START);
+  mig->SetCode(pending);
+  const auto check =
+      Run(MigrationForm::CreateMigrationThread(MigrationForm::THMODE_MIG_STATE, pending));
+  ASSERT_TRUE(StepUntil(400, [&] { return Gone(check); }));
+  EXPECT_EQ(mig->GetState(), PivraBase::MIGRATION_COMPLETE);
+
+  // ---- The account link
+  Forms()->ChangeCurrentForm(main);
+  Step(2);
+  // Logged in to the game service, which gives the friend id the page shows.
+  ASSERT_TRUE(quilmar::system::PivraService::GetInstance()->ConnectLogin(true, false));
+
+  const auto login = MakeRef<LoginForm>(-1);
+  LoginForm& form = *login;
+  ASSERT_TRUE(RunRoutine(form.OpenLoginPage()));
+  const std::string address = Opened().back();
+  const String key = Prefbox::GetString("KEY");
+  ASSERT_EQ(key.Length(), 12) << "a key is made before its first use";
+  EXPECT_EQ(address.rfind(Config::NUMB_SERVER.Utf8() + "html/login.html?keyword1=", 0), 0u)
+      << address;
+  EXPECT_NE(address.find("&keyword2=" + key.Utf8() + "&keyword3="), std::string::npos) << address;
+  EXPECT_TRUE(LoginForm::isOpenLoginPage());
+
+  // The player links the game on the page, as the browser would post it.
+  const std::string query = address.substr(address.find('?') + 1);
+  Bytes page;
+  EXPECT_NO_THROW(
+      page = pivra::morla::io::Http::Connect(String(address), BytesOf(query + "&name=Ace"), false));
+  EXPECT_NE(Text(page).find("linked to the account Ace"), std::string::npos) << Text(page);
+
+  // A tap asks for the id with the key, finds the link and opens my page.
+  ASSERT_TRUE(RunRoutine(form.CheckOpenPage()));
+  EXPECT_TRUE(LoginForm::IsLogined());
+  EXPECT_TRUE(LoginForm::isOpenLoginPage()) << "set again by my page";
+  const std::string mine = Opened().back();
+  EXPECT_EQ(mine.rfind(Config::PIVRA_ACOUNT_SERVER.Utf8() + "mypage.php?keyword=", 0), 0u) << mine;
+  const Bytes myPage = pivra::morla::io::Http::Connect(String(mine), nullptr, false);
+  EXPECT_NE(Text(myPage).find("Account: Ace"), std::string::npos) << Text(myPage);
+
+  form.ResetUsrObjId();
+  EXPECT_FALSE(LoginForm::IsLogined());
+  EXPECT_FALSE(PivraAccount::IsLogined()) << "the account's cached id goes too";
 }
 
 }  // namespace

@@ -21,9 +21,11 @@ class OnlineMachine : public MachineTest {
   using Canvas = pivra::morla::ui::Canvas;
 
   explicit OnlineMachine(Ref<pivra::morla::native::ScriptedPlugin> plugin =
-                             MakeRef<pivra::morla::native::ScriptedPlugin>())
-      : player(std::move(plugin)) {
-    machine.SetHttp(server);
+                             MakeRef<pivra::morla::native::ScriptedPlugin>(),
+                         const platform::HeadlessOptions& options = {})
+      : MachineTest(options), player(std::move(plugin)) {
+    // With the real transport the requests go to a live service instead of the script.
+    if (!options.realHttp) machine.SetHttp(server);
     pivra::morla::io::Http::Reset();
     // The packaged archives are read with the game's cipher.
     quilmar::main::AppData::OpenStores();

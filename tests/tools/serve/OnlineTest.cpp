@@ -89,6 +89,9 @@ TEST_F(OnlineTest, FriendsAskApproveAndLeave) {
   EXPECT_EQ(Call(ann, "friend/friend_refuse.php", {{"friendid", bo.friendId}}), "OK\n");
   EXPECT_EQ(Call(bo, "friend/friend_get.php", {}), "OK\n");
   EXPECT_EQ(Call(ann, "friend/regist_friend.php", {{"name", "   "}}), "NG\n6\nname");
+  // The list sends the minutes alone, which only a registered player may.
+  EXPECT_EQ(Call(ann, "friend/regist_friend.php", {{"m", "75"}}), "OK\n");
+  EXPECT_EQ(Call(nobody, "friend/regist_friend.php", {{"m", "75"}}), "NG\n6\nname");
 }
 
 // Packed records: user id, friend id, number, then named values.

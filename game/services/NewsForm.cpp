@@ -1,0 +1,322 @@
+// The maker's news, its cache, and the page that shows it.
+#include "game/services/NewsForm.h"
+
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/input/Keys.h"
+#include "framework/foundation/config/Config.h"
+#include "framework/foundation/diagnostics/Log.h"
+#include "framework/foundation/text/JString.h"
+#include "framework/foundation/text/StringUtil.h"
+#include "framework/foundation/text/URLEncoder.h"
+#include "framework/foundation/thread/JThread.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/language/Language.h"
+#include "framework/resources/text/TextLayout.h"
+#include "framework/services/client/PivraBase.h"
+#include "framework/services/client/ServiceHosts.h"
+#include "framework/services/http/Http.h"
+#include "framework/storage/files/Storage.h"
+#include "game/screens/GameView.h"
+#include "game/services/ConnectForm.h"
+#include "game/services/friend/FriendForm.h"
+#include "game/services/system/PivraText.h"
+#include "game/shell/AppData.h"
+#include "game/shell/config/MyConfig.h"
+
+namespace quilmar::system::form {
+
+using pivra::common::cfg::Config;
+using pivra::morla::io::Http;
+using pivra::morla::io::Storage;
+using pivra::morla::system::PivraBase;
+using pivra::morla::system::ServiceHosts;
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::Image;
+using pivra::morla::ui::KeyBits;
+using pivra::morla::util::Log;
+using pivra::morla::util::StringUtil;
+
+namespace {
+
+constexpr int FIELDS = 4;
+const String CACHE_FOLDER = "news/";
+
+String TextOf(const Bytes& bytes) {
+  return java::lang::JString::New(Span<const uint8_t>(bytes.data(), bytes.size()));
+}
+
+Ref<Image> Decode(const Bytes& bytes) {
+  if (!bytes || bytes.Length() == 0) return nullptr;
+  try {
+    // Bytes that do not decode give an empty picture.
+    const Ref<Image> image = Image::Load(bytes);
+    return image && image->GetWidth() > 0 && image->GetHeight() > 0 ? image : nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+NewsForm::NewsForm() : MyFormBase(FORMID_NEWS) {}
+
+Ref<NewsForm> NewsForm::GetInstance() {
+  static std::mutex making;
+  const std::lock_guard lock(making);
+  if (!news) {
+    news = Ref<NewsForm>(std::shared_ptr<NewsForm>(new NewsForm()));
+    news->Init();
+  }
+  return news;
+}
+
+String NewsForm::Domein() {
+  const String url = ServiceHosts::Get(ServiceHosts::NEWS);
+  return url.OrEmpty();
+}
+
+bool NewsForm::IsPlainImageName(const String& name) {
+  if (name.IsNullOrEmpty() || name == LIST_FILE || name == "." || name == "..") return false;
+  for (const char16_t c : name) {
+    if (c == u'/' || c == u'\\' || c < 0x20 || c == 0x7F) return false;
+  }
+  return !name.Contains("..");
+}
+
+String NewsForm::GetLangCodeByNews() {
+  return pivra::morla::util::Language::GetLanguageCode().OrEmpty().Replace("-", "");
+}
+
+Array<String> NewsForm::GetNewsDataListFrmSrv(Bytes& reply) {
+  try {
+    reply = PivraBase::Connect(Domein() + "com/cgi/getNews.php?lang=" + GetLangCodeByNews());
+    if (!reply || reply.Length() == 0) return nullptr;
+    return StringUtil::Split(TextOf(reply), "|");
+  } catch (const std::exception&) {
+    Log::Info("サーバ取得に失敗したため、端末からお知らせ情報を復帰します。");
+    return nullptr;
+  }
+}
+
+Bytes NewsForm::GetImgDataFrmSrv(const String& name) {
+  try {
+    const Bytes bytes = Http::Connect(Domein() + "com/news/res/getImgData.php?img=" +
+                                          java::net::URLEncoder::Encode(name, "UTF-8"),
+                                      nullptr, false);
+    if (!bytes || bytes.Length() == 0) return nullptr;
+    return bytes;
+  } catch (const std::exception&) {
+    Log::Info("バナー画像の取得に失敗しました。");
+    return nullptr;
+  }
+}
+
+Array<String> NewsForm::GetDataFromList(const Array<String>& items, int field) {
+  Array<String> values(items.Length());
+  for (int i = 0; i < items.Length(); i++) {
+    const Array<String> fields = StringUtil::Split(items[i], "#");
+    if (fields.Length() < FIELDS) throw Exception("A news item has too few fields");
+    values[i] = fields[field];
+  }
+  return values;
+}
+
+void NewsForm::PutPreferences(const String& key, const Bytes& bytes) {
+  Storage::Write(Storage::MEDIA_DATAFOLDER, 1, CACHE_FOLDER + key, bytes ? bytes : Bytes(0));
+}
+
+Bytes NewsForm::GetPreferences(const String& key) {
+  if (!ExistPreferences(key)) return nullptr;
+  return Storage::Read(Storage::MEDIA_DATAFOLDER, 1, CACHE_FOLDER + key);
+}
+
+bool NewsForm::ExistPreferences(const String& key) {
+  return Storage::Exists(Storage::MEDIA_DATAFOLDER, CACHE_FOLDER + key);
+}
+
+void NewsForm::GetNewsData() {
+  Bytes reply;
+  Array<String> items = GetNewsDataListFrmSrv(reply);
+  const bool fromServer = items != nullptr;
+  if (!fromServer) {
+    const Bytes cached = GetPreferences(LIST_FILE);
+    if (cached) items = StringUtil::Split(TextOf(cached), "|");
+  }
+  if (!items) {
+    Log::Info("表示できるお知らせ情報がありません。");
+    return;
+  }
+  const Array<String> names = GetDataFromList(items, 0);
+  const Array<String> intros = GetDataFromList(items, 1);
+  const Array<String> bannerIntros = GetDataFromList(items, 2);
+  const Array<String> urls = GetDataFromList(items, 3);
+  Array<Bytes> bytes(names.Length());
+  Array<Ref<Image>> images(names.Length());
+  for (int i = 0; i < names.Length(); i++) {
+    // A name that is no plain file name could reach outside the cache or change the address.
+    if (!IsPlainImageName(names[i])) {
+      Log::Info("バナー画像の取得に失敗しました。");
+      return;
+    }
+    Bytes banner = GetPreferences(names[i]);
+    Ref<Image> image = Decode(banner);
+    if (!image) {
+      banner = GetImgDataFrmSrv(names[i]);
+      image = Decode(banner);
+    }
+    // Bytes that do not decode are no banner: the set stays as it was.
+    if (!image) return;
+    bytes[i] = banner;
+    images[i] = image;
+  }
+  if (fromServer) {
+    for (int i = 0; i < names.Length(); i++) PutPreferences(names[i], bytes[i]);
+    PutPreferences(LIST_FILE, reply);
+  }
+  const std::lock_guard lock(lock_);
+  byteDataList = fromServer ? reply : GetPreferences(LIST_FILE);
+  imgNameList = names;
+  introList = intros;
+  bnrIntroList = bannerIntros;
+  urlList = urls;
+  byteImgList = bytes;
+  bnrImgList = images;
+  active = true;
+}
+
+Array<Ref<Image>> NewsForm::GetBnrImgList() const {
+  const std::lock_guard lock(lock_);
+  return bnrImgList;
+}
+Array<String> NewsForm::GetIntroList() const {
+  const std::lock_guard lock(lock_);
+  return introList;
+}
+Array<String> NewsForm::GetBnrIntroList() const {
+  const std::lock_guard lock(lock_);
+  return bnrIntroList;
+}
+Array<String> NewsForm::GetUrlList() const {
+  const std::lock_guard lock(lock_);
+  return urlList;
+}
+bool NewsForm::isNewsActive() const {
+  const std::lock_guard lock(lock_);
+  return active;
+}
+
+// ---- The page
+
+namespace {
+constexpr int AREA = 240;
+constexpr int ITEM_H = 70;
+constexpr int ITEMS_SHOWN = 3;
+constexpr int LIST_TOP = 28;
+int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
+}  // namespace
+
+bool NewsPage::Init() {
+  MyFormBase::Init();
+  FormBase::SetSoftLabel("", "");
+  working_ = true;
+  started_ = true;
+  java::lang::JThread::StartNew([self = RefTo(this)] {
+    try {
+      NewsForm::GetInstance()->GetNewsData();
+    } catch (const std::exception& e) {
+      Log::Info(String("The news could not be read: ") + String(e.what()));
+    }
+    self->working_ = false;
+  });
+  return true;
+}
+
+int NewsPage::GetTouchValue(int type, int index) {
+  if ((type & ~0xFFFF) == TOUCH_ITEM) return select_;
+  return MyFormBase::GetTouchValue(type, index);
+}
+
+void NewsPage::SetTouchValue(int type, int value) {
+  if ((type & ~0xFFFF) == TOUCH_ITEM) {
+    select_ = value;
+    return;
+  }
+  MyFormBase::SetTouchValue(type, value);
+}
+
+bool NewsPage::Update() {
+  MyFormBase::Update();
+  if (working_) return true;
+  if (started_) {
+    started_ = false;
+    FormBase::SetSoftLabel(main::AppData::softLabels_[0],
+                           main::AppData::softLabels_[main::AppData::SOFT_MODORU]);
+  }
+  const auto news = NewsForm::GetInstance();
+  const int n = news->isNewsActive() ? news->GetIntroList().Length() : 0;
+  if (n > 0) {
+    if (canvas_->CheckKeyRepeat(KeyBits::KEY_UP)) select_ = (select_ + n - 1) % n;
+    if (canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN)) select_ = (select_ + 1) % n;
+    if (select_ < top_) top_ = select_;
+    if (select_ >= top_ + ITEMS_SHOWN) top_ = select_ - ITEMS_SHOWN + 1;
+    if (canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
+      const String url = news->GetUrlList()[select_];
+      if (!url.IsNullOrEmpty()) pivra::morla::ui::Canvas::OpenBrowser(url);
+    }
+  }
+  if (apdat_->IsPushSoftLabel(main::AppData::SOFT_MODORU)) Pop();
+  return true;
+}
+
+void NewsPage::Draw(Graphics& g) {
+  MyFormBase::Draw(g);
+  const auto view = surface::GameView::GetInstance();
+  const int ox = view ? (view->GetGameWidth() - AREA) / 2 : 0;
+  const int oy = view ? (view->GetGameHeight() - AREA) / 2 : 0;
+  g.SetOrigin(static_cast<float>(ox), static_cast<float>(oy));
+  Finally reset([&] { g.SetOrigin(0, 0); });
+  if (working_) {
+    ConnectForm::DrawConnect(g);
+    return;
+  }
+  g.PushFont(12);
+  Finally popFont([&] { g.PopFont(); });
+  FriendForm::FillRect2(g, 8, 4, 224, 232, Rgb(149, 149, 171), Rgb(204, 206, 241));
+  FriendForm::DrawGradation(g, 10, 6, 0, 0, 220, 228, 1, 125, 255, 107, 220, 255);
+  g.SetColor(FriendForm::COLOR_WHITE);
+  g.DrawString(PivraText::LT("お知らせ"), 120, 9, Graphics::ANCHOR_CENTER);
+  const auto news = NewsForm::GetInstance();
+  if (!news->isNewsActive()) {
+    g.DrawString(PivraText::LT("表示できるお知らせはありません"), 120, 110,
+                 Graphics::ANCHOR_CENTER);
+    return;
+  }
+  const auto images = news->GetBnrImgList();
+  const auto intros = news->GetIntroList();
+  const auto bannerIntros = news->GetBnrIntroList();
+  for (int i = top_; i < intros.Length() && i < top_ + ITEMS_SHOWN; i++) {
+    const int y = LIST_TOP + (i - top_) * ITEM_H;
+    const bool lit = i == select_;
+    FriendForm::FillRectShadow(g, 16, y, 208, ITEM_H - 4, Rgb(92, 92, 120), Rgb(150, 150, 170),
+                               lit ? Rgb(255, 236, 150) : Rgb(245, 245, 250));
+    surface::GameView::AddTouch(g, surface::GameView::ID_DLGSEL, 16, y, 208, ITEM_H - 4,
+                                TOUCH_ITEM | i, nullptr);
+    const auto& image = images[i];
+    if (image && image->GetWidth() > 0 && image->GetHeight() > 0) {
+      // The banner is fitted into its strip, keeping its shape.
+      const float h = 32, w = std::min(200.0f, h * image->GetWidth() / image->GetHeight());
+      g.DrawScaledImage(image, 120 - w / 2, y + 3.0f, w, h, 0, 0,
+                        static_cast<float>(image->GetWidth()),
+                        static_cast<float>(image->GetHeight()));
+    }
+    g.SetColor(Rgb(70, 70, 70));
+    g.DrawString(bannerIntros[i].OrEmpty(), 120, y + 37.0f, Graphics::ANCHOR_CENTER);
+    g.SetColor(Rgb(110, 110, 130));
+    g.PushFont(10);
+    g.DrawString(intros[i].OrEmpty(), 120, y + 51.0f, Graphics::ANCHOR_CENTER);
+    g.PopFont();
+  }
+}
+
+}  // namespace quilmar::system::form
