@@ -43,6 +43,76 @@ BonusItem::BonusItem(const Bytes& data) {
   }
 }
 
+Ref<pivra::morla::util::SecureProperty> InstallManager::NewInstallSave() {
+  return MakeRef<pivra::morla::util::SecureProperty>(
+      Array<Ref<pivra::morla::util::SecureProperty>>(0), Array<int>{0}, Array<int64_t>(0),
+      Array<String>{""}, Array<Bytes>{Bytes(0), Bytes(0), Bytes(0), Bytes(0)});
+}
+
+Bytes InstallManager::Write() {
+  const auto hub = PivraBase::GetInstance();
+  if (!hub->Check(0x1)) hub->On(0x1);
+  java::io::ByteArrayOutputStream install;
+  StreamUtil::WriteByte(install, hasReceivedToday);
+  StreamUtil::WriteLong(install, lastReceivedTimeMillis);
+  StreamUtil::WriteInt(install, state);
+  StreamUtil::WriteShort(install, static_cast<int>(installList.size()));
+  for (const InstallDataInfo& info : installList) {
+    StreamUtil::WriteInt(install, info.gid);
+    StreamUtil::WriteLong(install, info.gottenTime);
+  }
+  java::io::ByteArrayOutputStream apps;
+  StreamUtil::WriteInt(apps, static_cast<int>(gameAppliStateList.size()));
+  for (const GameAppliState& app : gameAppliStateList) {
+    StreamUtil::WriteInt(apps, app.gid);
+    StreamUtil::WriteInt(apps, app.flag);
+  }
+  installSave->bins[0] = install.ToByteArray();
+  installSave->bins[1] = apps.ToByteArray();
+  return installSave->ToByteArray();
+}
+
+void InstallManager::Load(const Bytes& data) {
+  installSave = NewInstallSave();
+  installSave->Load(data);
+  const Bytes install = installSave->bins[0];
+  if (install && install.Length() > 0) {
+    java::io::ByteArrayInputStream in(install);
+    hasReceivedToday = StreamUtil::ReadByte(in);
+    lastReceivedTimeMillis = StreamUtil::ReadLong(in);
+    state = StreamUtil::ReadInt(in);
+    const int count = StreamUtil::ReadShort(in);
+    std::vector<InstallDataInfo> list;
+    for (int i = 0; i < count; i++) {
+      const int gid = StreamUtil::ReadInt(in);
+      list.emplace_back(gid, StreamUtil::ReadLong(in));
+    }
+    installList = list;
+  }
+  const Bytes apps = installSave->bins[1];
+  if (apps && apps.Length() > 0) {
+    java::io::ByteArrayInputStream in(apps);
+    const int count = StreamUtil::ReadInt(in);
+    if (count < 0 || count > in.Available() / 8) {
+      throw IOException(String("an install record of ") + count + " apps");
+    }
+    std::vector<GameAppliState> list;
+    for (int i = 0; i < count; i++) {
+      GameAppliState app;
+      app.gid = StreamUtil::ReadInt(in);
+      app.flag = StreamUtil::ReadInt(in);
+      list.push_back(app);
+    }
+    gameAppliStateList = list;
+  }
+}
+
+Bytes InstallManager::WriteGame() {
+  const auto hub = PivraBase::GetInstance();
+  if (!hub->Check(0x200000)) hub->On(0x200000);
+  return Bytes(0);
+}
+
 void InstallManager::Init() {
   hasReceivedToday = 1;
   lastReceivedTimeMillis = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/foundation/Core.h"
+#include "framework/storage/records/SecureProperty.h"
 
 namespace quilmar::system::install::ui {
 
@@ -89,6 +90,15 @@ class InstallManager {
   // The code as a query value: its reserved characters percent-encoded.
   static String CodeQuery(const String& code);
 
+  // The install record: byte array 0 the install block, 1 the app block. Empty arrays keep the
+  // current values.
+  void Load(const Bytes& data);
+  Bytes Write();
+  void NewGame(int /*take*/) {}
+  void LoadGame(const Bytes& /*data*/) {}
+  Bytes WriteGame();
+
+  Ref<pivra::morla::util::SecureProperty> installSave = NewInstallSave();
   int8_t hasReceivedToday = 1;
   int64_t lastReceivedTimeMillis = 0;
   int state = -1;
@@ -96,6 +106,7 @@ class InstallManager {
   std::vector<GameAppliState> gameAppliStateList;
 
  protected:
+  static Ref<pivra::morla::util::SecureProperty> NewInstallSave();
   Ref<IbResult> ibResult;
   Ref<BonusItem> ibBonus;
 };

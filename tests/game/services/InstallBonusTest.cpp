@@ -87,6 +87,30 @@ TEST_F(InstallBonusTest, ACampaignIsAppliedOnceAndOnlyThePendingItemIsRecorded) 
   EXPECT_THROW(BonusItem(Bytes(6)), Exception);
 }
 
+TEST_F(InstallBonusTest, TheRecordKeepsTheReceiptsAndAnEmptyOneChangesNothing) {
+  const auto item = MakeRef<BonusItem>(Item(50, 7'000, 12));
+  manager.SetIbBonus(item);
+  manager.ExecuteApplyBonus(item);
+  const Bytes record = manager.Write();
+  EXPECT_TRUE(client.Check(0x1)) << "the record's flag";
+  InstallManager back;
+  back.Init();
+  back.Load(record);
+  ASSERT_EQ(back.installList.size(), 1u);
+  EXPECT_EQ(back.installList[0].gid, 12);
+  EXPECT_EQ(back.installList[0].gottenTime, 7'000);
+  EXPECT_EQ(back.lastReceivedTimeMillis, 7'000);
+  EXPECT_EQ(back.state, 0);
+  ASSERT_EQ(back.gameAppliStateList.size(), 1u);
+  EXPECT_EQ(back.gameAppliStateList[0].flag, 3);
+
+  InstallManager fresh;
+  fresh.Init();
+  back.Load(fresh.installSave->ToByteArray());
+  EXPECT_EQ(back.installList.size(), 1u) << "empty arrays keep what was there";
+  EXPECT_EQ(back.WriteGame().Length(), 0);
+}
+
 TEST_F(InstallBonusTest, TodaysBonusWaitsForTheNextLocalMidnight) {
   EXPECT_TRUE(manager.EnableTodayBonus()) << "never received";
   manager.lastReceivedTimeMillis = -5;
