@@ -37,13 +37,15 @@ bool Run::Served(const Command& command) {
   std::string table;
   long long wanted = -1;
   if (!(words >> table >> wanted) || wanted < 0) {
-    Fail("'served' takes a table and a count, such as: served players 1");
+    Fail("'served' takes a table or a script and a count, such as: served players 1");
     return false;
   }
   if (elapsed_ == 0) servedUntil_ = std::chrono::steady_clock::now() + SERVED_WAIT;
   long long rows = 0;
   try {
-    rows = service_->store().RowCount(table);
+    // A script's name counts the requests that reached it, for those that store nothing.
+    rows = table.ends_with(".php") ? static_cast<long long>(service_->Arrived(table))
+                                   : service_->store().RowCount(table);
   } catch (const std::exception& error) {
     Fail(fmt::format("the service's store: {}", error.what()));
     return false;
