@@ -17,6 +17,7 @@
 #include "framework/services/client/PivraBase.h"
 #include "framework/storage/files/Prefbox.h"
 #include "game/screens/GameView.h"
+#include "game/services/system/ServiceButton.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/subscreens/SubForm.h"
 
@@ -37,8 +38,6 @@ using pivra::morla::util::TimeUtil;
 using R::Library::Pivralib;
 
 namespace {
-
-constexpr int PRESSED_BLEND = 0x80FFFFFF;  // white at alpha 128
 
 String U(const String& value) { return java::net::URLEncoder::Encode(value); }
 
@@ -201,32 +200,10 @@ void LoginForm::ShowError(const String& code) {
 }
 
 void LoginForm::DrawButton(Graphics& g, int x, int y) {
-  const Ref<pivra::morla::ui::Seb> touch = Pivralib::Linked();
   const Ref<pivra::morla::ui::Seb> icon = IsLogined() ? Pivralib::Linked() : Pivralib::Unlinked();
-  g.PushOrigin(0, 0, false);
-  Finally popOrigin([&] { g.PopOrigin(); });
-  if (!touch || !icon) return;
-  const pivra::morla::ui::Sprite sprite = touch->GetSprite(0, 0);
-  const bool held = surface::GameView::GetInstance()->CheckTouch(BUTTON_KIND, BUTTON_VALUE);
-  if (held) {
-    g.PushBlendMode(Graphics::BLEND_COLOR, PRESSED_BLEND);
-    g.PushMatrix(Matrix::ScaleTemporary(1.1f, 1.1f));
-  }
-  {
-    Finally pop([&] {
-      if (!held) return;
-      g.PopMatrix();
-      g.PopBlendMode();
-    });
-    g.PushMatrix(Matrix::ScaleTemporary(0.5f, 0.5f));
-    Finally popScale([&] { g.PopMatrix(); });
-    icon->Draw(g, x, y, icon->GetCurFrame());
-  }
-  if (!sprite) return;
-  using S = pivra::morla::ui::Sprite;
-  surface::GameView::AddTouch(g, BUTTON_KIND, x + sprite[S::SP_TRANS_X] / 2,
-                              y + sprite[S::SP_TRANS_Y] / 2, sprite[S::SP_W] / 2,
-                              sprite[S::SP_H] / 2, BUTTON_VALUE);
+  // The linked mark gives the touch area of both marks.
+  DrawServiceButton(g, x, y, icon, icon ? icon->GetCurFrame() : 0, Pivralib::Linked(), BUTTON_KIND,
+                    BUTTON_VALUE);
 }
 
 bool LoginForm::OnTouchEvent(const TouchEvent& e) {

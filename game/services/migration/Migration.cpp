@@ -16,6 +16,7 @@
 #include "game/services/migration/MigrationForm.h"
 #include "game/services/migration/MyMigration.h"
 #include "game/services/system/PivraService.h"
+#include "game/services/system/ServiceButton.h"
 #include "game/shell/AppData.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/subscreens/SubForm.h"
@@ -38,12 +39,6 @@ using quilmar::form::SubForm;
 using quilmar::main::AppData;
 using quilmar::system::form::MigrationForm;
 using R::Library::Pivralib;
-
-namespace {
-
-constexpr int PRESSED_BLEND = 0x80FFFFFF;  // white at alpha 128
-
-}  // namespace
 
 Migration::Migration() : migSave_(NewRecord()) {}
 
@@ -127,30 +122,7 @@ bool Migration::Draw(Graphics& g) {
 
 void Migration::DrawButton(Graphics& g, int x, int y) {
   const Ref<pivra::morla::ui::Seb> icon = Pivralib::ButtonMigration();
-  g.PushOrigin(0, 0, false);
-  Finally popOrigin([&] { g.PopOrigin(); });
-  if (!icon) return;
-  const pivra::morla::ui::Sprite sprite = icon->GetSprite(0, 0);
-  const bool held = surface::GameView::GetInstance()->CheckTouch(BUTTON_KIND, BUTTON_VALUE);
-  if (held) {
-    g.PushBlendMode(Graphics::BLEND_COLOR, PRESSED_BLEND);
-    g.PushMatrix(Matrix::ScaleTemporary(1.1f, 1.1f));
-  }
-  {
-    Finally pop([&] {
-      if (!held) return;
-      g.PopMatrix();
-      g.PopBlendMode();
-    });
-    g.PushMatrix(Matrix::ScaleTemporary(0.5f, 0.5f));
-    Finally popScale([&] { g.PopMatrix(); });
-    icon->Draw(g, x, y, 0);
-  }
-  if (!sprite) return;
-  using S = pivra::morla::ui::Sprite;
-  surface::GameView::AddTouch(g, BUTTON_KIND, x + sprite[S::SP_TRANS_X] / 2,
-                              y + sprite[S::SP_TRANS_Y] / 2, sprite[S::SP_W] / 2,
-                              sprite[S::SP_H] / 2, BUTTON_VALUE);
+  DrawServiceButton(g, x, y, icon, 0, icon, BUTTON_KIND, BUTTON_VALUE);
 }
 
 bool Migration::OnTouchEvent(const TouchEvent& e) {
