@@ -239,8 +239,14 @@ void WebBox::LoadInEditor() {
       const Ref<WebBox> self = RefTo(this);
       native::util::Dialog::ShowMorlaDialog(
           [self] {
-            if (const auto manager = FormManager()) manager->SetPause(false);
-            self->Dispose();
+            // The program's watcher calls this on its own thread; the forms and the box are
+            // the UI thread's.
+            IApplication::RunOnUiThread(
+                [self] {
+                  if (const auto manager = FormManager()) manager->SetPause(false);
+                  self->Dispose();
+                },
+                false);
           },
           args);
     } else {

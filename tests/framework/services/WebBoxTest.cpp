@@ -335,6 +335,16 @@ TEST_F(EditorWebBoxTest, EachBoxKeepsItsColourAndAFreedColourIsReused) {
   third->Dispose();
 }
 
+TEST_F(EditorWebBoxTest, AFullScreenPageClosesWithItsProgram) {
+  WriteProgram("printf '1shown\\000'");
+  const auto box = MakeRef<WebBox>(0);
+  ASSERT_TRUE(box->Fullscreen);
+  box->LoadUrl("https://editor.test/");
+  EXPECT_TRUE(java::lang::JThread::WaitUntil([&] { return box->IsDispose(); }, 5000))
+      << "the box outlived its program";
+  EXPECT_EQ(Arguments(), "255,254,253 https://editor.test/\n");
+}
+
 TEST_F(EditorWebBoxTest, WithoutTheProgramThePageFailsAndTheGameGoesOn) {
   const auto box = MakeRef<WebBox>(0);
   box->Fullscreen = false;
