@@ -117,6 +117,8 @@ class NativePlugin {
   virtual bool LaunchApplication(const String& /*pkg*/, const String& /*args*/) { return false; }
   virtual void ShowShareChooser(const String& /*text*/, const String& /*imagePath*/) {}
   virtual String GetInstallReferrer() { return nullptr; }
+  // Closes the maker's companion app when it is open; true when it was.
+  virtual bool ClosePivraClub() { return false; }
   virtual void StartAdvertisingId() {}
   virtual int CheckAdvertisingId() { return 0; }
   virtual String GetAdvertisingId() { return ""; }

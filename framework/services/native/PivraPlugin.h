@@ -162,6 +162,8 @@ class PivraPlugin {
   static void ShowShareChooser(const String& text, const String& url, const String& imagePath);
   // One value of the install referrer, or all of it for an absent key.
   static String GetInstallReferrer(const String& key);
+  // Closes the maker's companion app; true when it did (the editor always says so).
+  static bool ClosePivraClub();
 
   // ---- Text as pictures. An image is null when the native side gives none.
 
