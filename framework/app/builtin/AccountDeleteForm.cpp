@@ -291,14 +291,15 @@ void AccountDeleteForm::Draw(Graphics& g) {
 
   switch (page_) {
     case PAGE_0_SELECT: {
-      String line = PAGE_0_MESSAGE_PASSWORD + "<co=0000ff>" + MakePassword() + "</co>";
+      String line = PAGE_0_MESSAGE_PASSWORD + " <co=0000ff>" + MakePassword() + "</co>";
       const int pid = Config::PID;
       if (std::find(REQUEST_ID_PIDS.begin(), REQUEST_ID_PIDS.end(), pid) != REQUEST_ID_PIDS.end()) {
-        line = line + "<br>" + PAGE_0_MESSAGE_DELETE_ID + "<co=0000ff>" +
+        line = line + "<br>" + PAGE_0_MESSAGE_DELETE_ID + " <co=0000ff>" +
                Client(&system::PivraBase::GetUserId) + "</co>";
       }
       g.SetColor(TEXT_COLOR);
-      g.DrawString2(line, x + 4, y + 4 + (textLay_ ? textLay_->GetHeight() : 0));
+      // Below the message, which begins at y + 28, with a line's gap.
+      g.DrawString2(line, x + 4, y + 28 + 4 + (textLay_ ? textLay_->GetHeight() : 0));
       DrawButtons(g, x, y);
       break;
     }

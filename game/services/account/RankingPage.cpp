@@ -21,8 +21,8 @@ namespace {
 
 constexpr int AREA = 240;
 constexpr int PANEL_Y = 40, PANEL_H = 168;
-// The centres of the two round buttons, which are 28 wide.
-constexpr int BUTTON_Y = 112, RANKING_X = 80, ACCOUNT_X = 160, BUTTON_R = 14;
+// The centres of the two round buttons.
+constexpr int BUTTON_Y = 112, RANKING_X = 72, ACCOUNT_X = 168, BOX_W = 88;
 int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 }  // namespace
@@ -88,27 +88,27 @@ void RankingPage::Draw(Graphics& g) {
   for (const int which : {CURSOR_RANKING, CURSOR_ACCOUNT}) {
     const int cx = which == CURSOR_RANKING ? RANKING_X : ACCOUNT_X;
     const bool lit = which == cursor_;
-    FriendForm::FillRectShadow(g, cx - 34, BUTTON_Y - 22, 68, 72, Rgb(92, 92, 120),
+    FriendForm::FillRectShadow(g, cx - BOX_W / 2, BUTTON_Y - 26, BOX_W, 62, Rgb(92, 92, 120),
                                Rgb(150, 150, 170), lit ? Rgb(255, 236, 150) : Rgb(245, 245, 250));
     g.SetColor(Rgb(70, 70, 70));
     const String label = which == CURSOR_RANKING ? PivraText::LT("ランキング")
                          : linked                ? PivraText::LT("連携中")
                                                  : PivraText::LT("アカウント連携");
     g.PushFont(10);
-    g.DrawString(label, cx, BUTTON_Y + 20, Graphics::ANCHOR_CENTER);
+    g.DrawString(label, cx, BUTTON_Y + 18, Graphics::ANCHOR_CENTER);
     g.PopFont();
   }
   // The buttons place themselves on the screen, not in this page's frame.
-  RankingForm::DrawButton(g, ox + RANKING_X - BUTTON_R, oy + BUTTON_Y - BUTTON_R,
-                          RANKING_TYPE_HIGHSCORE, Score(), RankingForm::PROC_TYPE_SET_OPEN);
-  LoginForm::DrawButton(g, ox + ACCOUNT_X - BUTTON_R, oy + BUTTON_Y - BUTTON_R);
+  RankingForm::DrawButton(g, ox + RANKING_X, oy + BUTTON_Y, RANKING_TYPE_HIGHSCORE, Score(),
+                          RankingForm::PROC_TYPE_SET_OPEN);
+  LoginForm::DrawButton(g, ox + ACCOUNT_X, oy + BUTTON_Y);
 
   g.SetColor(Rgb(60, 50, 40));
   g.PushFont(10);
   g.DrawString(linked ? PivraText::LT("スコアを登録してランキングを開きます")
                       : PivraText::LT("アカウントを連携するとスコアを登録できます"),
                120, PANEL_Y + 126, Graphics::ANCHOR_CENTER);
-  g.DrawString(PivraText::LT("ボタンを5秒押し続けると連携を解除します"), 120, PANEL_Y + 144,
+  g.DrawString(PivraText::LT("連携ボタンを5秒押し続けると連携を解除します"), 120, PANEL_Y + 144,
                Graphics::ANCHOR_CENTER);
   g.PopFont();
 }
