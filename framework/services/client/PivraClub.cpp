@@ -1,4 +1,3 @@
-// The maker's companion app, named by the installation's settings.
 #include "framework/services/client/PivraClub.h"
 
 #include "framework/language/Language.h"
@@ -7,36 +6,16 @@
 #include "platform/Settings.h"
 
 namespace pivra::morla::system {
-namespace {
 
-String SettingOf(const char* name) {
-  return String(platform::Machine::Current().settings().GetString(name));
-}
-
-}  // namespace
-
-const util::SecureString& PivraClub::PACKAGE_NAME() {
-  static const util::SecureString name(SettingOf("club.package"));
-  return name;
-}
-
-const util::SecureString& PivraClub::CLASS_NAME() {
-  static const util::SecureString name(String(PACKAGE_NAME()) + ".Main");
-  return name;
-}
-
-const util::SecureString& PivraClub::LOBI_CLASS_NAME() {
-  static const util::SecureString name(String(PACKAGE_NAME()) + ".LobiMain");
-  return name;
-}
-
-const String& PivraClub::SITE_URL() {
-  static const String url = [] {
-    const String japanese = SettingOf("club.site_url_ja");
-    return util::Language::Japanese() && !japanese.IsEmpty() ? japanese
-                                                             : SettingOf("club.site_url");
+const PivraClub::Names& PivraClub::Get() {
+  static const Names names = [] {
+    const platform::Settings& settings = platform::Machine::Current().settings();
+    const String package(settings.GetString(PACKAGE_SETTING));
+    const String site(util::Language::Japanese() ? settings.GetString(SITE_SETTING)
+                                                 : settings.GetString(SITE_SETTING_EN));
+    return Names{package, package + ".Main", package + ".LobiMain", site.Trim()};
   }();
-  return url;
+  return names;
 }
 
 bool PivraClub::FinishActivity() { return native::PivraPlugin::ClosePivraClub(); }

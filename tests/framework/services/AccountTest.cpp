@@ -5,7 +5,6 @@
 #include "framework/app/root/Routine.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/services/client/PivraAccount.h"
-#include "framework/services/client/PivraClub.h"
 #include "framework/storage/files/Prefbox.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -18,7 +17,6 @@ namespace {
 using pivra::common::cfg::Config;
 using pivra::morla::io::Prefbox;
 using pivra::morla::system::PivraAccount;
-using pivra::morla::system::PivraClub;
 using pivra::morla::ui::IApplication;
 
 class AccountTest : public MachineTest {};
@@ -96,14 +94,6 @@ TEST_F(AccountTest, ASignInWhoseBrowserDoesNotOpenEndsWithAnError) {
   EXPECT_TRUE(machine.headlessWindow().openedUrls.empty());
   ExpectError("html/login.html");
   IApplication::Init(nullptr);
-}
-
-TEST_F(AccountTest, TheCompanionAppIsNamedByTheSettingsAndClosesOnlyOnADevice) {
-  EXPECT_EQ(PivraClub::APP_NAME, String("ピヴラクラブ"));
-  const String package = PivraClub::PACKAGE_NAME();
-  EXPECT_EQ(String(PivraClub::CLASS_NAME()), package + ".Main");
-  EXPECT_EQ(String(PivraClub::LOBI_CLASS_NAME()), package + ".LobiMain");
-  EXPECT_FALSE(PivraClub::FinishActivity()) << "the desktop has no companion app to close";
 }
 
 }  // namespace

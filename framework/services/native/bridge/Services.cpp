@@ -61,11 +61,6 @@ void PivraPlugin::ShowShareChooser(const String& text, const String& url, const 
   Tell(&NativePlugin::ShowShareChooser, url.IsNullOrEmpty() ? text : text + "\t" + url, imagePath);
 }
 
-bool PivraPlugin::ClosePivraClub() {
-  if (Config::MORLA_EDITOR) return true;
-  return Ask(&NativePlugin::ClosePivraClub, false);
-}
-
 String PivraPlugin::GetInstallReferrer(const String& key) {
   const String text = Ask(&NativePlugin::GetInstallReferrer, nullptr);
   if (!text || !key) return text;
