@@ -291,7 +291,8 @@ void FriendForm::HandlePage() {
         friendData_->PlayBonus(value1_);
         try {
           PivraService::GetInstance()->SaveAll();
-        } catch (const Exception&) {
+        } catch (const Exception& e) {
+          Log::Info("The friends' play bonus could not be saved", e);
         }
       } else {
         friendData_->PlayBonus(friendData_->PLAY_NEW_FRIEND_BONUS);
@@ -596,7 +597,8 @@ void FriendForm::HandleBonusOffer(bool newFriends) {
     friendData_->SetMinuteDiff(0);
     try {
       PivraService::GetInstance()->SaveAll();
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+      Log::Info("The friends' play bonus could not be saved", e);
     }
     Push(result);
     Pop();
