@@ -205,6 +205,11 @@ Reply UserOperation(Server& server, const Call& call) {
   }
   const std::string mode = Get(call.params, "mode");
   if (mode.empty() || mode.size() > 64) return Ng(6, "mode");
+  if (mode == "delete") {
+    // Nothing of the player stays, not even the note of this request.
+    DeleteAccount(server, *self);
+    return Ok();
+  }
   server.store().Run(
       "INSERT INTO user_operations (user_id, mode, other, country, package, at)"
       " VALUES (?, ?, ?, ?, ?, ?)",
