@@ -70,7 +70,6 @@ WebBox::WebBox(OnWebViewClosed callback, int flag) : flag_(flag) {
   if (InEditor()) return;
 
   if (IsGree(flag)) {
-    greeObject_ = scene::SceneObject::Create(GREE_NAME);
     const auto type = componentTypes_.find(GREE_NAME);
     if (type != componentTypes_.end()) greeComponent_ = type->second();
     if (const Ptr<surface::SurfaceBase> first = FirstSurface()) {
@@ -78,10 +77,7 @@ WebBox::WebBox(OnWebViewClosed callback, int flag) : flag_(flag) {
     }
     return;
   }
-  behaviourObject_ = scene::SceneObject::Create("WebBox");
-  behaviour_ = behaviourObject_->AddComponent<WebBoxBehaviour>();
-  behaviour_->Callback = std::move(callback);
-  behaviour_->WebBox = this;
+  behaviour_ = WebBoxBehaviour::Make(std::move(callback), this);
   if (IsOld(flag)) {
     WebBoxPluginOld::Create();
   } else {
@@ -92,7 +88,7 @@ WebBox::WebBox(OnWebViewClosed callback, int flag) : flag_(flag) {
 WebBox::~WebBox() {
   // A reader thread holds the box while it runs, so none is left at this point; the dialog
   // program ends with its handle.
-  if (behaviourObject_) scene::SceneObject::Destroy(behaviourObject_);
+  if (behaviour_) behaviour_->Destroy();
 }
 
 Ref<WebBox> WebBox::Create(OnWebViewClosed callback, int flag) {
@@ -243,8 +239,14 @@ void WebBox::LoadInEditor() {
       const Ref<WebBox> self = RefTo(this);
       native::util::Dialog::ShowMorlaDialog(
           [self] {
-            if (const auto manager = FormManager()) manager->SetPause(false);
-            self->Dispose();
+            // The program's watcher calls this on its own thread; the forms and the box are
+            // the UI thread's.
+            IApplication::RunOnUiThread(
+                [self] {
+                  if (const auto manager = FormManager()) manager->SetPause(false);
+                  self->Dispose();
+                },
+                false);
           },
           args);
     } else {
@@ -346,10 +348,9 @@ void WebBox::Dispose() {
     return;
   }
   if (IsGree()) {
-    if (greeObject_) {
+    if (greeComponent_) {
       SetVisible(false);
       greeComponent_ = nullptr;
-      scene::SceneObject::Destroy(std::exchange(greeObject_, nullptr));
     }
     RemoveFromWebList();
   } else if (IsOld(flag_)) {
@@ -357,16 +358,37 @@ void WebBox::Dispose() {
   } else {
     WebBoxPlugin::Dispose();
   }
-  if (behaviourObject_) {
-    scene::SceneObject::Destroy(std::exchange(behaviourObject_, nullptr));
-    behaviour_ = nullptr;
+  if (const Ref<WebBoxBehaviour> behaviour = std::exchange(behaviour_, nullptr)) {
+    behaviour->Destroy();
+  }
+}
+
+Ref<WebBox::WebBoxBehaviour> WebBox::WebBoxBehaviour::Make(OnWebViewClosed callback,
+                                                           Ptr<ui::WebBox> box) {
+  const auto behaviour = MakeRef<WebBoxBehaviour>();
+  behaviour->Callback = std::move(callback);
+  behaviour->WebBox = box;
+  open_.Add(behaviour);
+  return behaviour;
+}
+
+Ref<WebBox::WebBoxBehaviour> WebBox::WebBoxBehaviour::Find() {
+  return open_.IsEmpty() ? nullptr : open_.FirstElement();
+}
+
+void WebBox::WebBoxBehaviour::Destroy() {
+  if (!std::exchange(alive_, false)) return;
+  for (int i = open_.Size() - 1; i >= 0; i--) {
+    if (open_[i].get() == this) open_.RemoveElementAt(i);
   }
 }
 
 void WebBox::WebBoxBehaviour::OnWebViewClose(const String& /*message*/) {
+  if (!alive_) return;  // the box has closed already
+  // Held here, since the box lets go of it as it closes.
+  const Ref<WebBoxBehaviour> self = RefTo(this);
   if (Callback) Callback();
-  // The box holds the object, so it is still there to destroy.
-  if (IsAlive()) scene::SceneObject::Destroy(RefTo(GetSceneObject()));
+  Destroy();
   if (WebBox) WebBox->Dispose();
 }
 

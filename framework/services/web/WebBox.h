@@ -8,7 +8,6 @@
 
 #include "framework/foundation/Core.h"
 #include "framework/foundation/geometry/Rect.h"
-#include "framework/unreached/scene/SceneObject.h"
 
 namespace platform {
 class ChildProcess;
@@ -84,14 +83,25 @@ class WebBox : public Shareable {
   // Where a platform has the component, it registers it under GREE_NAME; the desktop has none.
   static void RegistComponentType(const String& name, ComponentType make);
 
-  // On the scene object "WebBox" of a tab or device view: the device tells it when the user has
-  // closed the view.
-  class WebBoxBehaviour : public scene::Component {
+  // What a tab or device view leaves for the device to tell when the user has closed the view. Each
+  // lives from its box's making until the view is closed or the box disposed.
+  class WebBoxBehaviour : public Shareable {
    public:
+    // The oldest one still open, which the device tells; none without one.
+    static Ref<WebBoxBehaviour> Find();
     void OnWebViewClose(const String& message);
+    bool IsAlive() const { return alive_; }
 
     OnWebViewClosed Callback;
     Ptr<ui::WebBox> WebBox;  // the box that made it, which outlives it
+
+   private:
+    friend class ui::WebBox;
+    static Ref<WebBoxBehaviour> Make(OnWebViewClosed callback, Ptr<ui::WebBox> box);
+    void Destroy();
+
+    bool alive_ = true;
+    static inline Vector<Ref<WebBoxBehaviour>> open_;  // UI thread only
   };
 
   // Prepares the back end; the rectangle starts as the first surface's.
@@ -164,9 +174,7 @@ class WebBox : public Shareable {
   void OnJS(const String& s);
 
   Ref<WebBoxBehaviour> behaviour_;
-  Ref<scene::SceneObject> behaviourObject_;  // the scene object "WebBox", which holds behaviour_
   int flag_ = 0;
-  Ref<scene::SceneObject> greeObject_;
   Ref<Component> greeComponent_;
   Ref<java::lang::JThread> th_;
   bool disposed_ = false;

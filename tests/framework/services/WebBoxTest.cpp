@@ -113,6 +113,25 @@ TEST_F(WebBoxTest, TheBrowserTabTakesWebAndMailLinksOnly) {
   EXPECT_EQ(Opened().size(), 2u);
 }
 
+TEST_F(WebBoxTest, ClosingTheViewOnTheDeviceClosesItsBoxOnce) {
+  int closed = 0;
+  const Ref<WebBox> first = WebBox::Create([&] { closed++; }, 0);
+  const Ref<WebBox> second = WebBox::Create([&] { closed += 10; }, 0);
+  const auto behaviour = WebBox::WebBoxBehaviour::Find();
+  ASSERT_TRUE(behaviour);
+  behaviour->OnWebViewClose("closed");
+  EXPECT_EQ(closed, 1) << "the oldest open view is told";
+  EXPECT_TRUE(first->IsDispose());
+  EXPECT_FALSE(second->IsDispose());
+  behaviour->OnWebViewClose("closed");
+  EXPECT_EQ(closed, 1);
+
+  second->Dispose();
+  EXPECT_FALSE(WebBox::WebBoxBehaviour::Find()) << "a disposed box leaves nothing to tell";
+  WebBox::Create(nullptr, 0);
+  EXPECT_FALSE(WebBox::WebBoxBehaviour::Find()) << "nor one that is gone";
+}
+
 TEST_F(WebBoxTest, TheDesktopHasNeitherTheDeviceViewNorTheComponent) {
   EXPECT_FALSE(WebBox::Create(nullptr, WebBox::FLAG_OLD));
   EXPECT_FALSE(WebBox::Create(nullptr, WebBox::FLAG_GREE));
@@ -314,6 +333,16 @@ TEST_F(EditorWebBoxTest, EachBoxKeepsItsColourAndAFreedColourIsReused) {
   EXPECT_EQ(WebBox::WebList.Size(), 2);
   second->Dispose();
   third->Dispose();
+}
+
+TEST_F(EditorWebBoxTest, AFullScreenPageClosesWithItsProgram) {
+  WriteProgram("printf '1shown\\000'");
+  const auto box = MakeRef<WebBox>(0);
+  ASSERT_TRUE(box->Fullscreen);
+  box->LoadUrl("https://editor.test/");
+  EXPECT_TRUE(java::lang::JThread::WaitUntil([&] { return box->IsDispose(); }, 5000))
+      << "the box outlived its program";
+  EXPECT_EQ(Arguments(), "255,254,253 https://editor.test/\n");
 }
 
 TEST_F(EditorWebBoxTest, WithoutTheProgramThePageFailsAndTheGameGoesOn) {
