@@ -64,8 +64,6 @@ bool OnlineForm::Update() {
 }
 
 void OnlineForm::Open(int choice) {
-  // The list makes way for the page, which goes back to the town.
-  Pop();
   switch (choice) {
     case CHOICE_FRIENDS:
       if (const auto page = friend_::MyFriend::GetInstance()->GetCurrentForm()) Push(page);

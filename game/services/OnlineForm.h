@@ -5,8 +5,8 @@
 
 namespace quilmar::system::form {
 
-// What the town's Online entry opens: a list of the online pages, each opened in its place. Up
-// and down move the cursor, select opens, and "戻る" closes; a tap opens a row.
+// What the town's Online entry opens: a list of the online pages, each opened over it. Up and
+// down move the cursor, select opens, and "戻る" closes; a tap opens a row.
 class OnlineForm final : public quilmar::form::MyFormBase {
  public:
   static constexpr int FORMID_ONLINE = 915;
