@@ -1,17 +1,23 @@
-// The online ranking against a live service on 127.0.0.1: a linked installation registers a
-// score, the ranking page that the browser is given lists it among the others in its place, and
-// the result page tells its rank. Failed steps show their code and show no earlier answer.
+// The online ranking and the account deletion against a live service on 127.0.0.1. A linked
+// installation registers a score, the ranking page that the browser is given lists it among the
+// others in its place, and the result page tells its rank; failed steps show their code and no
+// earlier answer. A deletion leaves nothing of the player, on the service or in the saves.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "framework/app/builtin/AccountDeleteForm.h"
+#include "framework/app/builtin/DialogForm.h"
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/form/LibraryFormBase.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/app/root/Routine.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/services/client/PivraAccount.h"
 #include "framework/services/http/Http.h"
 #include "framework/storage/files/Prefbox.h"
+#include "framework/storage/records/RecordStore.h"
 #include "game/services/account/LoginForm.h"
 #include "game/services/account/RankingForm.h"
 #include "game/services/system/PivraService.h"
@@ -25,9 +31,14 @@
 namespace {
 
 using pivra::common::cfg::Config;
+using pivra::morla::form::AccountDeleteForm;
+using pivra::morla::form::DialogForm;
+using pivra::morla::form::LibraryFormBase;
 using pivra::morla::io::Prefbox;
+using pivra::morla::io::RecordStore;
 using pivra::morla::system::PivraAccount;
 using pivra::morla::system::PivraBase;
+using pivra::morla::ui::Canvas;
 using quilmar::main::AppData;
 using quilmar::system::form::LoginForm;
 using quilmar::system::form::RankingForm;
@@ -36,9 +47,9 @@ std::string Text(const Bytes& bytes) {
   return bytes ? std::string(bytes.begin(), bytes.end()) : std::string("(none)");
 }
 
-class RankingServeTest : public test::OnlineMachine {
+class AccountServeTest : public test::OnlineMachine {
  protected:
-  RankingServeTest()
+  AccountServeTest()
       : OnlineMachine(MakeRef<pivra::morla::native::ScriptedPlugin>(),
                       {.realClock = true, .realHttp = true}),
         numb(Config::NUMB_SERVER),
@@ -58,7 +69,7 @@ class RankingServeTest : public test::OnlineMachine {
     quilmar::system::PivraService::GetInstance()->Init(127, "", String(serve.Url()), nullptr,
                                                        PivraBase::NETLEVEL_LOW);
   }
-  ~RankingServeTest() override {
+  ~AccountServeTest() override {
     Config::NUMB_SERVER = numb;
     Config::PIVRA_ACOUNT_SERVER = web;
     LoginForm::flgLogin = false;
@@ -113,7 +124,7 @@ class RankingServeTest : public test::OnlineMachine {
   String numb, web;
 };
 
-TEST_F(RankingServeTest, ARegisteredScoreStandsInItsPlaceAndTheResultPageTellsItsRank) {
+TEST_F(AccountServeTest, ARegisteredScoreStandsInItsPlaceAndTheResultPageTellsItsRank) {
   Rival("rival0000000000000001", "Rival", 1, 9000);
   Rival("rookie000000000000001", "Rookie", 1, 1000);
   Rival("other0000000000000001", "Elsewhere", 2, 5000);
@@ -153,7 +164,7 @@ TEST_F(RankingServeTest, ARegisteredScoreStandsInItsPlaceAndTheResultPageTellsIt
   EXPECT_EQ(RankingForm::msg_, String("")) << "no step failed";
 }
 
-TEST_F(RankingServeTest, AFailedRegistrationShowsItsCodeAndNoEarlierAnswer) {
+TEST_F(AccountServeTest, AFailedRegistrationShowsItsCodeAndNoEarlierAnswer) {
   Link("Ace");
   struct Case {
     const char* objectId;  // stored in place of the linked one, or none
@@ -190,7 +201,7 @@ TEST_F(RankingServeTest, AFailedRegistrationShowsItsCodeAndNoEarlierAnswer) {
   EXPECT_EQ(RankingForm::ret_, waiting) << "no \"#\" and score left behind";
 }
 
-TEST_F(RankingServeTest, WithoutALinkTheRankingOpensUnnamedAndNothingIsRegistered) {
+TEST_F(AccountServeTest, WithoutALinkTheRankingOpensUnnamedAndNothingIsRegistered) {
   for (int unbound : {RankingForm::PROC_TYPE_OPEN_ALL, RankingForm::PROC_TYPE_SET_OPEN_ALL}) {
     RankingForm::DoProcRanking(unbound, "1", "500");
   }
@@ -205,6 +216,110 @@ TEST_F(RankingServeTest, WithoutALinkTheRankingOpensUnnamedAndNothingIsRegistere
   EXPECT_NE(Fetch(Opened().back()).find("<table>"), std::string::npos);
   Step(10);
   EXPECT_EQ(serve.Server().Arrived("accessRankData.php"), 0);
+}
+
+// The deletion form over the town, as the Online menu opens it.
+class AccountDeleteServeTest : public AccountServeTest {
+ protected:
+  Ref<AccountDeleteForm> Open() {
+    auto form = MakeRef<AccountDeleteForm>(AccountDeleteForm::TYPE_GAME_ACCOUNT, "delete", "",
+                                           LibraryFormBase::ID_DLGCMD, LibraryFormBase::ID_SWITCH);
+    Forms()->Push(form);
+    Step(2);
+    return form;
+  }
+  void Press(int key) {
+    Canvas::GetInstance()->KeyClick(key);
+    Step(2);
+  }
+  // What a tap on a button does: it chooses the button, then presses select.
+  void Tap(AccountDeleteForm& form, int button) {
+    form.SetTouchValue(LibraryFormBase::VALUE_SELECT, button);
+    Press(Canvas::KEY_SELECT);
+  }
+  bool OnStack(const Ref<pivra::morla::form::FormBase>& form) {
+    for (const auto& f : Forms()->GetForms()) {
+      if (f == form) return true;
+    }
+    return false;
+  }
+  int Records() { return RecordStore::OpenRecordStore(0)->GetNumRecords(); }
+  // Rows that the service holds, over the tables where a player leaves something.
+  std::int64_t Held() {
+    std::int64_t rows = 0;
+    for (const char* table : {"players", "accounts", "account_ranks", "user_operations", "counters",
+                              "friend_links", "migrations"}) {
+      const std::int64_t held = serve.store().RowCount(table);
+      EXPECT_EQ(held, 0) << table;
+      rows += held;
+    }
+    return rows;
+  }
+};
+
+TEST_F(AccountDeleteServeTest, KeysAloneOnlyLeadBackAndTheLocksCloseOnEveryReturn) {
+  auto form = Open();
+  EXPECT_EQ(form->MakePassword().Length(), 16);
+  EXPECT_EQ(form->MakePassword().Utf8().find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(form->MakePassword(), form->MakePassword());
+  Press(Canvas::KEY_SELECT);
+  EXPECT_FALSE(OnStack(form)) << "the highlight starts on no";
+
+  form = Open();
+  Tap(*form, AccountDeleteForm::SELECT_YES);
+  ASSERT_EQ(form->GetPage(), AccountDeleteForm::PAGE_1_FOURCORNERS);
+  form->SetTouchValue(LibraryFormBase::VALUE_BOOL, 0);
+  form->SetTouchValue(LibraryFormBase::VALUE_BOOL, 3);
+  EXPECT_FALSE(form->IsLocked(0));
+  EXPECT_TRUE(form->IsLocked(1));
+  Press(Canvas::KEY_SELECT);
+  ASSERT_EQ(form->GetPage(), AccountDeleteForm::PAGE_0_SELECT);
+  Tap(*form, AccountDeleteForm::SELECT_YES);
+  for (int i = 0; i < 4; i++) EXPECT_TRUE(form->IsLocked(i)) << i;
+}
+
+TEST_F(AccountDeleteServeTest, TheDeletionTakesNoInputWhileItRunsAndLeavesNothingBehind) {
+  Link("Ace");
+  RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET, "1", "700");
+  ASSERT_TRUE(StepUntil(400, [&] { return serve.store().RowCount("account_ranks") == 1; }));
+  RecordStore::WriteRecord(0, 1, Bytes::CopyOf(std::string("a game in play")));
+  const int records = Records();
+  ASSERT_GT(records, 0);
+
+  const auto form = Open();
+  Tap(*form, AccountDeleteForm::SELECT_YES);
+  for (int i = 0; i < 4; i++) form->SetTouchValue(LibraryFormBase::VALUE_BOOL, i);
+  Tap(*form, AccountDeleteForm::SELECT_YES);
+  ASSERT_EQ(form->GetPage(), AccountDeleteForm::PAGE_2_FINALANSWER);
+
+  // The first request is refused: the retry dialog comes, and nothing local has gone.
+  serve.Fault({.kind = serve::Fault::Kind::Ng, .script = "user_operation.php", .code = 2});
+  Tap(*form, AccountDeleteForm::SELECT_YES);
+  ASSERT_TRUE(StepUntil(400, [&] { return Top().As<DialogForm>() != nullptr; }));
+  EXPECT_EQ(form->GetPage(), AccountDeleteForm::PAGE_3_DELETE);
+  EXPECT_EQ(Records(), records);
+  EXPECT_GE(serve.store().RowCount("players"), 1);
+  TakeErrors();
+
+  // Yes: page 3 again, slow this time. Select and back change nothing while it runs.
+  serve.Fault({.kind = serve::Fault::Kind::Stall, .script = "user_operation.php", .stallMs = 800});
+  Press(Canvas::KEY_SELECT);
+  Step(2);
+  ASSERT_EQ(Top(), Ref<pivra::morla::form::FormBase>(form));
+  for (int key : {Canvas::KEY_SELECT, Canvas::KEY_SOFT1, Canvas::KEY_SOFT2, Canvas::KEY_SELECT}) {
+    Press(key);
+    EXPECT_EQ(form->GetPage(), AccountDeleteForm::PAGE_3_DELETE);
+  }
+  ASSERT_TRUE(StepUntil(400, [&] { return form->GetPage() == AccountDeleteForm::PAGE_4_EXIT; }));
+  EXPECT_EQ(serve.Server().Arrived("user_operation.php"), 2)
+      << "one refused, one that went through";
+  EXPECT_EQ(Held(), 0) << "the service keeps nothing of the player";
+  EXPECT_EQ(Records(), 0) << "nor do the saves";
+
+  Press(Canvas::KEY_SELECT);
+  EXPECT_EQ(form->result_, AccountDeleteForm::RESLUT_DELETE);
+  Step(2);
+  EXPECT_EQ(Forms()->GetFormsNum(), 0) << "every form ends, and with them the game";
 }
 
 }  // namespace
