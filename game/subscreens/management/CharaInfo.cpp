@@ -12,6 +12,7 @@
 #include "game/match/ActionData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/ManageKit.h"
 
 namespace quilmar::form {
@@ -243,7 +244,7 @@ void Select(SubForm& f) {
       if (!onButton) {
         Open(f, SubForm::TYPE_CHARA_INFO_S2_EQUIPLIST)->value1_ = f.select_;
       } else if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP) {
-        Open(f, SubForm::TYPE_ITEM_LIST)->procType_ = SubForm::ITEMLIST_PROCTYPE_USEITEM;
+        SubForm::apdat_->Push(ItemList::Open(SubForm::ITEMLIST_PROCTYPE_USEITEM, f.charaData_));
       } else if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM) {
         f.Pop();
       }
