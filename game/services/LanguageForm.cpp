@@ -104,7 +104,7 @@ void LanguageForm::TakeAnswer() {
   try {
     chosen = std::stoi(choice.Utf8());
   } catch (const std::exception&) {
-    return;
+    return;  // an answer that is no number chooses nothing
   }
   if (chosen >= 0) {
     if (chosen >= languages.Length()) return;

@@ -4,7 +4,7 @@
 
 namespace pack {
 
-Content::Content(const Path& contentFolder) : folder(contentFolder) {
+Content::Content(const Path& contentFolder, bool checkLayout) : folder(contentFolder) {
   if (!is_directory(folder)) throw std::runtime_error(folder.string() + ": no such folder");
   for (const Path& file : FindFiles(folder, ".table")) database.Read(ReadOutline(file), symbols);
   for (const Path& file : FindFiles(folder / "packs", ".slots")) {
@@ -22,6 +22,9 @@ Content::Content(const Path& contentFolder) : folder(contentFolder) {
     for (const Line& block : ReadOutline(file)) ReadFigure(block, gallery);
   }
   database.Link(symbols);
+  if (checkLayout && exists(LayoutLock())) database.CheckLayout(ReadOutline(LayoutLock()), symbols);
 }
+
+Path Content::LayoutLock() const { return folder / "tables/layout.lock"; }
 
 }  // namespace pack

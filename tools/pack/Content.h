@@ -10,8 +10,11 @@ namespace pack {
 
 // Everything below the content folder, read and linked. Nothing is drawn or played yet.
 struct Content {
-  explicit Content(const Path& contentFolder);
+  // Unless told otherwise, it also holds the tables to the layout of tables/layout.lock.
+  explicit Content(const Path& contentFolder, bool checkLayout = true);
   Content(const Content&) = delete;
+
+  Path LayoutLock() const;
 
   Path folder;
   Symbols symbols;

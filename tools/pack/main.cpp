@@ -4,6 +4,7 @@
 
 #include "tools/pack/Packer.h"
 #include "tools/pack/Review.h"
+#include "tools/pack/packs/Formats.h"
 
 int main(int argc, char** argv) {
   std::string contentFolder = "content";
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   pack::Words pictures;
   int zoom = 3;
   bool check = false;
+  bool lock = false;
 
   CLI::App options("Packs Quilmar's tables, maps, art and sound.");
   options.add_option("--content", contentFolder, "The folder of sources");
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"constants", "tables", "pictures", "sounds"}));
   options.add_flag("--check", check,
                    "Lists stand-ins and texts without English, and packs nothing");
+  options.add_flag("--lock", lock,
+                   "Writes tables/layout.lock again from the tables as they now stand");
   auto* sheets =
       options.add_option("--sheets", sheetFolder, "Writes contact sheets into this folder");
   options.add_option("--pictures", pictures, "Shows just these, such as 'title/logo*'")
@@ -29,7 +33,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(options, argc, argv);
 
   try {
-    pack::Content content(contentFolder);
+    pack::Content content(contentFolder, !lock);
+    if (lock) {
+      pack::WriteIfChanged(content.LayoutLock(), content.database.Layout(content.symbols));
+      return 0;
+    }
     if (check) return pack::Check(content, std::cout) ? 0 : 1;
     if (!pictures.empty()) {
       pack::WritePictureSheets(content, sheetFolder, zoom, pictures);

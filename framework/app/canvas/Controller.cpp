@@ -120,7 +120,7 @@ String PadButtonName(const String& value) {
     const int number = java::lang::JInteger::ParseInt(value);
     return number == 0 ? nullptr : String::Of(number - 1);
   } catch (const Exception&) {
-    return value;
+    return value;  // a name, not a number: it stands as it is
   }
 }
 

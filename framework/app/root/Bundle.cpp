@@ -33,7 +33,7 @@ T OrDefault(T defaultValue, Get get) {
   try {
     return get();
   } catch (const Exception&) {
-    return defaultValue;
+    return defaultValue;  // a value of another kind, or none
   }
 }
 

@@ -194,6 +194,7 @@ void PivraBase::RunBackup() {
   try {
     JThread::Sleep(wait);
   } catch (const ThreadInterruptedException&) {
+    // Interrupted: the next upload may start sooner.
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/foundation/config/Config.h"
+#include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/lang/JInteger.h"
@@ -16,6 +17,7 @@ namespace pivra::morla::system {
 namespace {
 
 using common::cfg::Config;
+using util::Log;
 using util::StreamUtil;
 
 constexpr const char* SCRIPT = "gamedata.php";
@@ -112,7 +114,8 @@ Bytes PivraBase::ToDBValue(const String& table, const String& name, const Bytes&
       Bytes packed;
       try {
         packed = util::Compressor::Compress(value);
-      } catch (const Exception&) {
+      } catch (const Exception& e) {
+        Log::Info("A value goes to the service uncompressed", e);
         packed = nullptr;
       }
       const bool shorter = packed && packed.Length() < value.Length();

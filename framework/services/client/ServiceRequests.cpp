@@ -384,11 +384,13 @@ void PivraBase::Connected(const String& /*script*/, const Bytes& /*body*/, bool 
   // counting and the queue keeps its tasks.
   try {
     ConnectAccessCounter();
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    Log::Info("The counters wait for the next request", e);
   }
   try {
     ExecuteConnectTask();
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    Log::Info("The queued requests wait for the next request", e);
   }
 }
 

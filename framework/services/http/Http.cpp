@@ -171,6 +171,7 @@ void HttpObject::Dispose() {
     try {
       IApplication::RunOnUiThread([&] { held.reset(); });
     } catch (const Exception&) {
+      // No UI thread to take it any more (the program is ending): let it go here.
       held.reset();
     }
   }

@@ -291,7 +291,8 @@ void FriendForm::HandlePage() {
         friendData_->PlayBonus(value1_);
         try {
           PivraService::GetInstance()->SaveAll();
-        } catch (const Exception&) {
+        } catch (const Exception& e) {
+          Log::Info("The friends' play bonus could not be saved", e);
         }
       } else {
         friendData_->PlayBonus(friendData_->PLAY_NEW_FRIEND_BONUS);
@@ -596,13 +597,15 @@ void FriendForm::HandleBonusOffer(bool newFriends) {
     friendData_->SetMinuteDiff(0);
     try {
       PivraService::GetInstance()->SaveAll();
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+      Log::Info("The friends' play bonus could not be saved", e);
     }
     Push(result);
     Pop();
     return;
   }
-  // Each is placed directly above this page, so they are pushed last first.
+  // Each is placed directly above this page, under those opened before it, so the first opened
+  // stays on top and they come up in the order opened.
   Vector<Ref<FormBase>> pages;
   for (const char* text :
        {"おめでとうございます!<br>新しい<co=60,100,200>フレンド</co>が登録されボーナスが入り"
@@ -618,7 +621,7 @@ void FriendForm::HandleBonusOffer(bool newFriends) {
     result->friend_ = fresh[i];
     pages.Add(result);
   }
-  for (int i = pages.Size() - 1; i >= 0; i--) Push(pages[i]);
+  for (int i = 0; i < pages.Size(); i++) Push(pages[i]);
   Pop();
 }
 

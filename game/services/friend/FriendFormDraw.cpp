@@ -141,7 +141,8 @@ String FriendForm::FormatFriendId(const String& id) {
       out = out + String::Of(text[i]);
     }
     return out;
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    Log::Info("A friend's id could not be shown", e);
     return "";
   }
 }

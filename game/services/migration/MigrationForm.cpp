@@ -150,7 +150,8 @@ void MigrationForm::ThreadStart(int mode, std::any argument) {
   if (thread_) {
     try {
       thread_->Interrupt();
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+      Log::Info("The migration's worker could not be interrupted", e);
     }
     for (int i = 0; i < WAIT_STEPS && running_; i++) JThread::Sleep(WAIT_STEP_MS);
   }

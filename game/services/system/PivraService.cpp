@@ -45,6 +45,7 @@ void Pause(int ms) {
   try {
     java::lang::JThread::Sleep(ms);
   } catch (const Exception&) {
+    // Woken early: an interruption only shortens the pause.
   }
 }
 

@@ -43,9 +43,7 @@ void AppData::NewGame(int slot, const String& /*name*/, bool isGameStart) {
   // Cuts what the previous play left: delayed events, facilities and the map.
   delayEvents_ = Vector<Ref<game::DelayEvent>>();
   camera->Init();
-  const auto& tenants = udat_->tenantList_;
-  for (int i = 0; i < tenants.Size(); i++) tenants[i]->Release_links();
-  udat_->tenantList_.RemoveAllElements();
+  udat_->Clear_tenantList();
   game::Map::CreateMap();
   if (isGameStart) ClearFacilityBubbles();
   ClearPopupsAndEffects();

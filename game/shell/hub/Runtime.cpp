@@ -33,6 +33,7 @@ void AppData::Gc() {
     java::lang::JThread::Sleep(0);
     java::lang::JThread::Sleep(100);
   } catch (const ThreadInterruptedException&) {
+    // An interruption only shortens the pause.
   }
 }
 

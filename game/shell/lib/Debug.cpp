@@ -32,6 +32,7 @@ void Lib::Gc() {
   try {
     java::lang::JThread::Sleep(100);
   } catch (const ThreadInterruptedException&) {
+    // An interruption only shortens the pause.
   }
 }
 

@@ -104,7 +104,8 @@ void RefreshSlotSummary(AppData& hub, int r, const Bytes& block) {
   Ref<Property> record;
   try {
     record = LoadedGameRecord(block);
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    Log::Info("A received save's date could not be read; the slot keeps its date", e);
     return;
   }
   date = record->ints[AppData::SAVEI_YEAR] * 10000 + record->ints[AppData::SAVEI_MONTH] * 100 +
@@ -127,6 +128,7 @@ void SpForm::Run() {
   try {
     JThread::Sleep(RUN_PAUSE_MS);
   } catch (const ThreadInterruptedException&) {
+    // An interruption only shortens the pause.
   }
   try {
     if (state_ == STATE_RECV) {

@@ -150,6 +150,7 @@ void SurfaceManager::AdjustSurfaceLayout() {
       try {
         java::lang::JThread::Sleep(100);
       } catch (const ThreadInterruptedException&) {
+        // An interruption only shortens the wait for the new size.
       }
     }
   }

@@ -303,11 +303,11 @@ TEST_F(OnlineTest, ContentComesFromTheStore) {
   serve::PutInt32(operation, std::stoi(ann.user));
   serve::PutString(operation, std::string("bye"));
   EXPECT_EQ(
-      Call(ann, "user_operation.php", {{"pkg", "p"}, {"c", "GB"}, {"mode", "delete"}}, operation),
+      Call(ann, "user_operation.php", {{"pkg", "p"}, {"c", "GB"}, {"mode", "check"}}, operation),
       "OK\n");
   std::string otherUser;
   serve::PutInt32(otherUser, std::stoi(bo.user));
-  EXPECT_EQ(Call(ann, "user_operation.php", {{"mode", "delete"}}, otherUser).substr(0, 5),
+  EXPECT_EQ(Call(ann, "user_operation.php", {{"mode", "check"}}, otherUser).substr(0, 5),
             "NG\n6\n");
   EXPECT_EQ(serve_.store().RowCount("user_operations"), 1);
 

@@ -219,6 +219,105 @@ std::string Database::Enums(const Symbols& symbols) const {
 }
 
 namespace {
+
+// Words as indented lines of at most about 100 characters.
+std::string Wrapped(const Words& words) {
+  std::string text, line;
+  for (const std::string& word : words) {
+    if (!line.empty() && line.size() + word.size() > 96) {
+      text += "  " + line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return line.empty() ? text : text + "  " + line + "\n";
+}
+
+Words WordsUnder(const Line& statement) {
+  Words words;
+  for (const Line& line : statement.children) {
+    for (std::string& word : line.Split()) words.push_back(std::move(word));
+  }
+  return words;
+}
+
+}  // namespace
+
+std::string Database::Layout(const Symbols& symbols) const {
+  std::string text =
+      "# Where each column of a table stands in the packed rows, and what each name of an\n"
+      "# enumeration is worth. A language pack names a cell by its place in the row, and saves "
+      "and\n"
+      "# packed rows hold the values, so the packer stops when one of these has changed: give a "
+      "new\n"
+      "# column the last place and a new name a value of its own. `quilmar-pack --lock` writes "
+      "this\n"
+      "# file again, for a change that means to break old saves and language packs.\n";
+  for (const auto& [name, table] : tables_) {
+    Words columns;
+    for (const Column& column : table.columns) columns.push_back(column.name);
+    text += "\ntable " + name + "\n" + Wrapped(columns);
+  }
+  for (const std::string& scope : enums_) {
+    Words values;
+    for (const auto& [name, symbol] : *symbols.Names(scope)) {
+      values.push_back(fmt::format("{}={}", name, symbol.value));
+    }
+    text += "\nenum " + scope + "\n" + Wrapped(values);
+  }
+  return text;
+}
+
+void Database::CheckLayout(const std::vector<Line>& lock, const Symbols& symbols) const {
+  for (const Line& statement : lock) {
+    const Words head = statement.Split();
+    const std::string& name = Argument(head, 1, statement.place);
+    const Place place = statement.place.In(name);
+    const Words words = WordsUnder(statement);
+    if (head[0] == "table") {
+      const auto table = tables_.find(name);
+      if (table == tables_.end()) {
+        throw SourceError(place, "the table is gone, and old saves and language packs name it");
+      }
+      const std::vector<Column>& columns = table->second.columns;
+      for (size_t i = 0; i < words.size(); i++) {
+        if (i < columns.size() && columns[i].name == words[i]) continue;
+        if (std::ranges::find(columns, words[i], &Column::name) == columns.end()) {
+          throw SourceError(place, fmt::format("the column '{}' is gone from place {}; a language "
+                                               "pack names the cells after it by place",
+                                               words[i], i));
+        }
+        // The columns before it kept their places, so the one found is further on.
+        throw SourceError(columns[i].fallback.place,
+                          fmt::format("takes place {} of the packed rows, where '{}' stood; a "
+                                      "language pack names cells by place, so add columns at "
+                                      "the end",
+                                      i, words[i]));
+      }
+    } else if (head[0] == "enum") {
+      for (const std::string& word : words) {
+        const Words halves = Cut(word, "=");
+        const int value = ParseInt(Argument(halves, 1, place), place);
+        const Symbols::Symbol* symbol = symbols.Find(name, halves[0]);
+        if (symbol == nullptr) {
+          throw SourceError(place, fmt::format("'{}' is gone, and saves and packed rows may "
+                                               "hold its value {}",
+                                               halves[0], value));
+        }
+        if (symbol->value != value) {
+          throw SourceError(symbol->place,
+                            fmt::format("'{}' is worth {} and was worth {}; saves and packed "
+                                        "rows hold the old value, so give it back",
+                                        halves[0], symbol->value, value));
+        }
+      }
+    } else {
+      throw SourceError(statement.place, "expected 'table' or 'enum'");
+    }
+  }
+}
+
+namespace {
 // The game puts the move's name in place of this mark, in every language.
 constexpr std::string_view MOVE_NAME_MARK = "<技名>";
 

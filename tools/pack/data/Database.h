@@ -20,6 +20,12 @@ class Database {
   std::string Columns() const;
   // The generated header with the values of every enumeration, by their names.
   std::string Enums(const Symbols& symbols) const;
+  // The layout that packed rows and saves hold to: each table's columns in order, and each
+  // enumeration's values. The text of content/tables/layout.lock.
+  std::string Layout(const Symbols& symbols) const;
+  // Throws where a column has left its place, or a name of an enumeration has changed its value,
+  // since `lock` was written. New tables, columns at the end and new names are welcome.
+  void CheckLayout(const std::vector<Line>& lock, const Symbols& symbols) const;
   // One line for every text that has Japanese and no English.
   Words Untranslated() const;
 
