@@ -11,6 +11,7 @@
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/management/MoveList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/town/GameUtil.h"
@@ -144,10 +145,7 @@ void Update_type_charaInfoDirect(SubForm& f) {
       case SubForm::CHARADIRECT_ID_USEITEM:
         screen = ItemList::Open(SubForm::ITEMLIST_PROCTYPE_USEITEM, f.charaData_);
         break;
-      case SubForm::CHARADIRECT_ID_ACTION:
-        screen = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
-        screen->procType_ = SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_EDIT;
-        break;
+      case SubForm::CHARADIRECT_ID_ACTION: screen = MoveList::Open(f.charaData_); break;
       case SubForm::CHARADIRECT_ID_TYPE:
         screen = CharaInfo::Open(f.charaData_, SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP);
         break;

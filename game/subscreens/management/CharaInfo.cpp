@@ -14,6 +14,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/management/MoveList.h"
 
 namespace quilmar::form {
 
@@ -234,10 +235,7 @@ void Select(SubForm& f) {
   }
   switch (sec) {
     case SubForm::CI_SC_1_ACTION: {
-      const auto moves = Open(f, SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
-      moves->procType_ = SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION;
-      moves->value1_ = 0;
-      moves->value2_ = f.select_;
+      SubForm::apdat_->Push(MoveList::OpenFinisher(f.charaData_, f.select_));
       return;
     }
     case SubForm::CI_SC_2_EQUIP:
