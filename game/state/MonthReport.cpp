@@ -11,9 +11,9 @@
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
 
@@ -123,7 +123,7 @@ void UserData::Draw_monthWindow(Graphics& g) {
   }
   if (view_) s += view_->GetBezellessSafeArea().Left;
   if (window) g.DrawImage(window, static_cast<float>(s), static_cast<float>(WINDOW_Y));
-  using Text = form::SubForm;
+  using Text = form::SubFormText;
   const String title = state == MWSTATE_INCOME ? "月末 収支報告" : "設備ボーナス";
   Text::DrawString_colorAndFontSizeLimit(g, form::MyFormBase::LT(title), s + 55, 30,
                                          main::AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,

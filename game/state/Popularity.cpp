@@ -17,7 +17,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubFormText.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/town/GameUtil.h"
 #include "slots/wrestling_com.h"
 

@@ -92,7 +92,7 @@ void UserData::Draw_bonusReport(Graphics& g) {
   }
   const int x = (view_ ? view_->GetBezellessSafeArea().Left : 0) + offset;
   if (window) g.DrawImage(window, static_cast<float>(x), static_cast<float>(BANNER_Y));
-  using Text = form::SubForm;
+  using Text = form::SubFormText;
   if (head[BONUSREPORT_IDX_TYPE] == BONUSREPORTTYPE_TYPELEARN) {
     const Ptr<data::CharacterData> chara = apdat_->characterData_[head[BONUSREPORT_IDX_DATAID]];
     const Ptr<data::TypeData> type = apdat_->typeData_[head[BONUSREPORT_IDX_VALUE1]];

@@ -15,7 +15,7 @@
 #include "game/shell/app/FormManager.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubFormText.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"

@@ -14,7 +14,7 @@
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubFormText.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::game {

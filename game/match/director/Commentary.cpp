@@ -17,7 +17,7 @@
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubFormText.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/town/GameUtil.h"
 #include "slots/matchUI.h"
 
