@@ -9,6 +9,7 @@
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
@@ -193,7 +194,7 @@ void Map::Proc_updateBusMapchip() {
 }
 
 void Map::Proc_updateExistCharaInfo() {
-  if (!form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_OPENING_HOURS)) return;
+  if (!game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_OPENING_HOURS)) return;
   const auto hub = Hub();
   const auto& grid = hub->mapchip_;
   if (!grid) return;
