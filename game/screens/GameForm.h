@@ -81,9 +81,9 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock {
   String GetTypeName() const override { return "Game"; }
   String ToString() const override;
 
-  // The three singletons the screen works on; set once the hub exists.
+  // The singletons the screen works on (the state is game::TownClock::udat_); set once the hub
+  // exists.
   static void Setting();
-  static inline Ptr<game::UserData> udat_;
   static inline Ptr<game::PoolManager> poolManager_;
 
   bool Init() override;
@@ -328,9 +328,6 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock {
   // One clock step: time, end-of-month save, roll-over, time of day and turnovers.
   void Proc_progressFrame(int progressFrame);
   void UpdateTimeDay(int addTime);
-  static void Update_lightAlpha();
-  // Puts the clock at the start of hour `initTime` of the month.
-  static void Set_initTime(int initTime);
 
   // ---- Week, month and year turnover (GameFormTurnover.cpp)
 

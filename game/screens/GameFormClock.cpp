@@ -111,34 +111,4 @@ void GameForm::UpdateTimeDay(int addTime) {
   Proc_matchDayHour();
 }
 
-void GameForm::Update_lightAlpha() {
-  const int n = U().paramI_[UserData::PARAMI_MONTHCNT];
-  const int ri = Get_dataTimeIndex();
-  const auto& r = DAYTIME_DATA[ri];
-  const auto& s = DAYTIME_DATA[(ri + 1) % DAYTIME_DATA.Length()];
-  const int sFrame = s[DAYTIMEPARAMIDX_MONTHFRAMENUM];
-  const int v = GameUtil::RateConvert(n, sFrame - 50, sFrame, r[DAYTIMEPARAMIDX_ALPHA],
-                                      s[DAYTIMEPARAMIDX_ALPHA], true);
-  const int alpha = n > sFrame ? r[DAYTIMEPARAMIDX_ALPHA] : v;
-  auto& now = U().timeDay_[UserData::TIMEDAY_NOW];
-  auto& old = U().timeDay_[UserData::TIMEDAY_OLD];
-  old[UserData::TIMEDAY2_LIGHT_ALPHA] = now[UserData::TIMEDAY2_LIGHT_ALPHA];
-  now[UserData::TIMEDAY2_LIGHT_ALPHA] = alpha;
-  if (old[UserData::TIMEDAY2_LIGHT_ALPHA] != alpha || Is_timeJudge(TIMEJUDGE_ENTRANCE_CLOSE)) {
-    update_staticRender(2);
-  }
-}
-
-void GameForm::Set_initTime(int initTime) {
-  Array<int> ints = GameInts();
-  ints[AppData::SAVEI_WEEK] = initTime / 6;
-  ints[AppData::SAVEI_TIME] = (initTime % 6) * 18000;
-  U().paramI_[UserData::PARAMI_MONTHCNT] = initTime * AppData::ONEHOUR_FRAMENUM;
-  U().paramI_[UserData::PARAMI_MONTHCNT_OLD] = U().paramI_[UserData::PARAMI_MONTHCNT];
-  const int m = MonthMinute(ints[AppData::SAVEI_WEEK], ints[AppData::SAVEI_TIME]);
-  U().timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_MINUTE] = m;
-  U().timeDay_[UserData::TIMEDAY_OLD][UserData::TIMEDAY2_MINUTE] = m - 1;
-  Update_lightAlpha();
-}
-
 }  // namespace quilmar::form

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "framework/app/canvas/Canvas.h"
+#include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/geometry/Padding.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
@@ -12,8 +13,8 @@
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
-#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
@@ -90,7 +91,8 @@ void UserData::Draw_bonusReport(Graphics& g) {
     offset = GameUtil::RateConvert(c, times[BONUSREPORT_ANIMEINDEX_EFFECT],
                                    times[BONUSREPORT_ANIMEINDEX_FADEOUT], 0, -w, true);
   }
-  const int x = (view_ ? view_->GetBezellessSafeArea().Left : 0) + offset;
+  const auto view = main::screens::View();
+  const int x = (view ? view->GetBezellessSafeArea().Left : 0) + offset;
   if (window) g.DrawImage(window, static_cast<float>(x), static_cast<float>(BANNER_Y));
   using Text = form::SubFormText;
   if (head[BONUSREPORT_IDX_TYPE] == BONUSREPORTTYPE_TYPELEARN) {

@@ -1,7 +1,9 @@
 // The rules of the town clock: the time of day, the shop's hours and the judgements of the hour.
 #include "game/state/TownClock.h"
 
+#include "framework/storage/records/Property.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 
@@ -14,7 +16,8 @@ namespace {
 constexpr int MONTH_VALUE = AppData::WEEK_VALUE * AppData::ONE_DAY_WEEK;
 constexpr int MONTH_MINUTES = 24 * 60;
 
-UserData& U() { return *UserData::GetInstance(); }
+Array<int> GameInts() { return AppData::GetInstance()->save_->ints; }
+UserData& U() { return TownClock::udat_ ? *TownClock::udat_ : *UserData::GetInstance(); }
 
 // A mark x is just passed when the previous step was before it and this one is at or after it.
 bool JustPassed(int before, int now, int mark) { return before < mark && now >= mark; }
@@ -91,6 +94,36 @@ bool TownClock::Is_timeJudge(int timeJudgeId) {
     case TIMEJUDGE_COOK_GETUP_JUST: return JustPassed(b, a, K);
     default: return false;
   }
+}
+
+void TownClock::Update_lightAlpha() {
+  const int n = U().paramI_[UserData::PARAMI_MONTHCNT];
+  const int ri = Get_dataTimeIndex();
+  const auto& r = DAYTIME_DATA[ri];
+  const auto& s = DAYTIME_DATA[(ri + 1) % DAYTIME_DATA.Length()];
+  const int sFrame = s[DAYTIMEPARAMIDX_MONTHFRAMENUM];
+  const int v = GameUtil::RateConvert(n, sFrame - 50, sFrame, r[DAYTIMEPARAMIDX_ALPHA],
+                                      s[DAYTIMEPARAMIDX_ALPHA], true);
+  const int alpha = n > sFrame ? r[DAYTIMEPARAMIDX_ALPHA] : v;
+  auto& now = U().timeDay_[UserData::TIMEDAY_NOW];
+  auto& old = U().timeDay_[UserData::TIMEDAY_OLD];
+  old[UserData::TIMEDAY2_LIGHT_ALPHA] = now[UserData::TIMEDAY2_LIGHT_ALPHA];
+  now[UserData::TIMEDAY2_LIGHT_ALPHA] = alpha;
+  if (old[UserData::TIMEDAY2_LIGHT_ALPHA] != alpha || Is_timeJudge(TIMEJUDGE_ENTRANCE_CLOSE)) {
+    main::screens::RedrawTown(2);
+  }
+}
+
+void TownClock::Set_initTime(int initTime) {
+  Array<int> ints = GameInts();
+  ints[AppData::SAVEI_WEEK] = initTime / 6;
+  ints[AppData::SAVEI_TIME] = (initTime % 6) * 18000;
+  U().paramI_[UserData::PARAMI_MONTHCNT] = initTime * AppData::ONEHOUR_FRAMENUM;
+  U().paramI_[UserData::PARAMI_MONTHCNT_OLD] = U().paramI_[UserData::PARAMI_MONTHCNT];
+  const int m = MonthMinute(ints[AppData::SAVEI_WEEK], ints[AppData::SAVEI_TIME]);
+  U().timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_MINUTE] = m;
+  U().timeDay_[UserData::TIMEDAY_OLD][UserData::TIMEDAY2_MINUTE] = m - 1;
+  Update_lightAlpha();
 }
 
 }  // namespace quilmar::game

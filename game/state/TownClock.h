@@ -6,10 +6,16 @@
 
 namespace quilmar::game {
 
+class UserData;
+
 // The town's clock as the rules read it: the times of day, the shop's hours and the judgements
 // of the hour (open, asleep, playable). The clock itself advances in the town screen, which
 // derives from this, so its rules are spelt GameForm::Is_timeJudge there too.
 struct TownClock {
+  // The state the clock reads and the town screen works on; set once the hub exists, and
+  // UserData's own instance until then.
+  static inline Ptr<UserData> udat_;
+
   // Hours of the shop's day.
   static constexpr int TIME_STORE_OPEN = 0;
   static constexpr int TIME_STORE_CLOSE = 18;
@@ -78,6 +84,10 @@ struct TownClock {
   static int GetTimeDayDispHour();
   static int GetTimeDayDispMinute();
   static bool Is_timeJudge(int timeJudgeId);
+  // The light of the time of day; a change renders the town's static layer again.
+  static void Update_lightAlpha();
+  // Puts the clock at the start of hour `initTime` of the month.
+  static void Set_initTime(int initTime);
   // The month minute (0 to 1,440) of a week and a time into it.
   static int MonthMinute(int64_t week, int64_t time);
 };

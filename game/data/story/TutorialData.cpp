@@ -3,13 +3,14 @@
 #include "Columns.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/root/IApplication.h"
+#include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/io/InputStream.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/screens/GameForm.h"
-#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
@@ -107,7 +108,7 @@ void TutorialData::Update_tutorialState() {
 
 void TutorialData::Update_tutorial_posInfo() {
   main::AppData& hub = apdat();
-  const int side = surface::GameView::GetInstance()->GetSideSoftWidth();
+  const int side = main::screens::SideSoftWidth();
   const int bottom = udat().Get_btmBarAy(3);
   for (const auto& row : hub.tutorialData_) {
     if (row->Check(FLAG_NOTUSE)) continue;
@@ -163,8 +164,8 @@ void TutorialData::Draw_tutorial(Graphics& g) const {
   if (app && app->GetFormManager()->IsPause()) return;
   const int x = paramI_[PARAMI_PX];
   const int y = paramI_[PARAMI_PY];
-  const int side = surface::GameView::GetInstance()->GetSideSoftWidth();
-  const int width = surface::GameView::GetInstance()->GetGameWidth() - 2 * side;
+  const int side = main::screens::SideSoftWidth();
+  const int width = main::screens::View()->GetGameWidth() - 2 * side;
   const int room = width - 18 * main::AppData::Get_picTagNum(explain_) - 46;
   const int font = SubFormText::Get_strFitLen_fontSize(g, main::AppData::Get_removeTagStr(explain_),
                                                        12, room, 7);

@@ -12,8 +12,8 @@
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
 #include "game/match/RingObj.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -135,7 +135,7 @@ void Tenant::Update_build() {
         Array<int>{GETOBJ_ACTIVITY, activity->id_, 0, GETOBJ_CLUBACTIVITY_ICON, 0, 0});
     if (scene) hub.Push(scene);
   }
-  form::GameForm::Set_allDraw(ALLDRAW_OPEN_FRAMES);
+  main::screens::RedrawTown(ALLDRAW_OPEN_FRAMES);
 }
 
 // ---- Practice ring ----
