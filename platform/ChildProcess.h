@@ -18,6 +18,11 @@ class ChildProcess {
 
   // All that it writes; returns when it has ended.
   std::string ReadToEnd();
+  // The next byte of its output without waiting: NO_BYTE_YET while none has come, END_OF_OUTPUT
+  // once it has closed its output.
+  static constexpr int NO_BYTE_YET = -2;
+  static constexpr int END_OF_OUTPUT = -1;
+  int TryReadByte();
   bool IsRunning();
   void Kill();
 

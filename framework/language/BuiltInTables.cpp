@@ -128,7 +128,7 @@ constexpr BuiltInRow TEXTS[] = {
     {"<co=0,128,255><0></co>さんが<br>ﾌﾚﾝﾄﾞになりました!",
      "<co=0,128,255><0></co><br>is now your friend!"},
     {"通信できませんでした。|設定を確認し時間を|おいて挑戦して下さい。&ﾌﾚﾝﾄﾞは<friend_max>人まで登録できます",
-     "Could not connect.|Check your settings|and try again later.&You can have up to <friend_max> friends."},
+     "Could not connect. |Check your settings |and try again later.&You can have up to <friend_max> friends."},
     {"サポート専用<br>ｼｮｯﾌﾟｺｰﾄﾞを入力して下さい", "Support use only.<br>Enter the shop code."},
     {"ｼｮｯﾌﾟｺｰﾄﾞ", "Shop Code"},
     {"セーブデータを受信する", "Receive Save Data"},

@@ -75,8 +75,10 @@ void RingObj::Draw_ring(Ptr<Graphics> g, int ox, int oy, Ptr<RingObj> ringObj, i
       Int2 depthPos{};
       Camera::ConvertGlobalToCamera(ringObj->objPosAry_[i], cpos);
       Camera::ConvertGlobalToCamera_dynamicRender(ringObj->objPosAry_[i], depthPos);
+      // The game view's size grows as the camera zooms out; the form view's stays that of the
+      // nearest zoom.
       if (!GameUtil::ChRectHitRect(cpos[0] - POST_BOX / 2, cpos[1] - POST_BOX, POST_BOX, POST_BOX,
-                                   vx, vy, vw, vh, false)) {
+                                   vx, vy, gameViewW, gameViewH, false)) {
         continue;
       }
       int depth = depthPos[1] + Mapchip::DEPTH_LAYER_DATA[info[2]] + info[3];

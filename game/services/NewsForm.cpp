@@ -72,8 +72,10 @@ Ref<NewsForm> NewsForm::GetInstance() {
 }
 
 String NewsForm::Domein() {
-  const String url = ServiceHosts::Get(ServiceHosts::NEWS);
-  return url.OrEmpty();
+  // The setting is a host, kept without its closing slash; the news paths follow one.
+  const String url = ServiceHosts::Get(ServiceHosts::NEWS).OrEmpty().Trim();
+  if (url.IsEmpty() || url.EndsWith("/")) return url;
+  return url + "/";
 }
 
 bool NewsForm::IsPlainImageName(const String& name) {

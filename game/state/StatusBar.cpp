@@ -237,7 +237,11 @@ void UserData::Draw_btmBarTenant(Graphics& g, Tenant& tenant, int x0, int y0, in
   } else {
     row->Draw_icon(g, x0, y0);
   }
-  const String name = owner ? LT("<0>の部屋", owner->Get_name(0)) : tenant.Get_name();
+  // A facility that was never given a name of its own goes by its kind's.
+  const String own = tenant.Get_name();
+  const String name = owner                     ? LT("<0>の部屋", owner->Get_name(0))
+                      : own && own.Length() > 0 ? own
+                                                : row->Get_name();
   if (name && name.Length() > 0) {
     form::SubFormText::DrawString_colorAndFontSizeLimit(
         g, name, x0 + 20, y0 + 2, main::AppData::COLOR_WHITE, 12, Graphics::ANCHOR_LEFT, 89, 7);
@@ -298,8 +302,10 @@ void UserData::Draw_btmBarTenant(Graphics& g, Tenant& tenant, int x0, int y0, in
     TD::draw_icon_param(g, X + 20, Y - 3, TD::TENANTPARAM_STOCK);
   } else if ((row->wType1_ == TD::WTYPE1_TRAINING || row->wType1_ == TD::WTYPE1_ENTERTAINMENT) &&
              !row->Is_data_practiceRing()) {
-    const int left =
-        row->Draw_getObjInfo_top(g, X + 74, Y, 100, Graphics::ANCHOR_RIGHT, RefTo(&tenant), 0);
+    // The line is as wide as it returns, and ends at its anchor.
+    const int left = X + 74 -
+                     row->Draw_getObjInfo_top(g, X + 74, Y, 100, Graphics::ANCHOR_RIGHT,
+                                              RefTo(&tenant), TD::DRAW_GETOBJINFO_FLAG_ALL);
     form::SubFormText::DrawString_colorAndFontSizeLimit(g, form::MyFormBase::LT("獲得"), left - 2,
                                                         Y, main::AppData::COLOR_WHITE, 10,
                                                         Graphics::ANCHOR_RIGHT, 25, 7);

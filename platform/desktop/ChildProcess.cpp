@@ -1,6 +1,7 @@
 #include "platform/ChildProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,18 @@ std::string ChildProcess::ReadToEnd() {
   const std::lock_guard lock(mutex_);
   Reap(0);
   return text;
+}
+
+int ChildProcess::TryReadByte() {
+  pollfd ready{output_, POLLIN, 0};
+  const int polled = poll(&ready, 1, 0);
+  if (polled < 0) return errno == EINTR ? NO_BYTE_YET : END_OF_OUTPUT;
+  if (polled == 0) return NO_BYTE_YET;
+  unsigned char byte = 0;
+  const ssize_t count = read(output_, &byte, 1);
+  if (count == 1) return byte;
+  if (count < 0 && (errno == EINTR || errno == EAGAIN)) return NO_BYTE_YET;
+  return END_OF_OUTPUT;
 }
 
 bool ChildProcess::IsRunning() {

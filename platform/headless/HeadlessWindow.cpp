@@ -37,6 +37,7 @@ WindowEvents HeadlessWindow::Pump(Input& /*input*/) {
 }
 
 bool HeadlessWindow::OpenUrl(const std::string& url) {
+  if (!opensUrls) return false;
   openedUrls.push_back(url);
   return true;
 }

@@ -25,6 +25,8 @@ class HeadlessWindow final : public Window {
   bool textInput = false;
   std::string clipboard;
   std::vector<std::string> openedUrls;
+  // False stands for a desktop without a browser: addresses are then refused, not kept.
+  bool opensUrls = true;
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }

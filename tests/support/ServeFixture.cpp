@@ -63,7 +63,7 @@ int ServeFixture::StartProcess() {
   if (child_ > 0) return port_;
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe");
-  const std::string program = QUILMAR_SERVE_PROGRAM;
+  const std::string program = Program();
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
@@ -102,5 +102,7 @@ void ServeFixture::Kill() {
 std::unique_ptr<serve::Store> ServeFixture::OpenStore() const {
   return std::make_unique<serve::Store>(options_.db);
 }
+
+std::string ServeFixture::Program() { return QUILMAR_SERVE_PROGRAM; }
 
 }  // namespace test

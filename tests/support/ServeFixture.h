@@ -53,6 +53,8 @@ class ServeFixture {
 
   // The real program, on this fixture's store file, with the admin requests on; the port.
   int StartProcess();
+  // The path of the real program.
+  static std::string Program();
   void Kill();  // SIGKILL, then waits for the child
   // A fresh connection to the store file, for a stopped or killed server.
   std::unique_ptr<serve::Store> OpenStore() const;

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
@@ -73,19 +75,40 @@ Status Run::Go(const RootFactory& root) {
     const std::lock_guard lock(errorsMutex_);
     errors_.push_back(text.Utf8());
   });
+  values_ = options_.values;
+  // A kept game's files, copied into a fresh folder, so that the kept ones stay as they are.
+  std::string dataFolder = options_.dataFolder;
+  std::string copiedData;
+  if (!options_.dataFrom.empty()) {
+    std::error_code failed;
+    if (dataFolder.empty()) {
+      copiedData = (std::filesystem::temp_directory_path() / "quilmar-drive-data-XXXXXX").string();
+      if (!mkdtemp(copiedData.data())) copiedData.clear();
+      dataFolder = copiedData;
+    }
+    std::filesystem::copy(options_.dataFrom, dataFolder,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing,
+                          failed);
+    if (failed || dataFolder.empty()) {
+      err_ << options_.dataFrom << " cannot be copied: " << failed.message() << std::endl;
+      return FAILED;
+    }
+  }
   {
     const std::unique_ptr<serve::Server> service = StartService();
+    serviceUrl_ = service ? service->Url() : options_.serviceUrl;
     platform::HeadlessMachine machine({
         .width = options_.width,
         .height = options_.height,
         .graphics = platform::HeadlessOptions::Graphics::OnDemand,
-        .realHttp = service != nullptr,
+        .realHttp = !serviceUrl_.empty(),
         .seed = options_.seed,
         .language = options_.language,
         .country = options_.language == "ja" ? "JP" : "US",
-        .dataFolder = options_.dataFolder,
+        .dataFolder = dataFolder,
         .packageFolder = options_.packageFolder,
-        .settings = service ? ServiceSettings(*service) : std::string(),
+        .settings = serviceUrl_.empty() ? std::string() : ServiceSettings(serviceUrl_),
     });
     machine_ = &machine;
     service_ = service.get();
@@ -121,6 +144,10 @@ Status Run::Go(const RootFactory& root) {
     machine_ = nullptr;
     service_ = nullptr;
   }
+  WriteValues();
+  std::error_code ignored;
+  for (const auto& [name, folder] : games_) std::filesystem::remove_all(folder, ignored);
+  if (!copiedData.empty()) std::filesystem::remove_all(copiedData, ignored);
   Log::SetErrorObserver(observerBefore);
   Config::Restore(configBefore);
   return failed_ ? FAILED : PASSED;
@@ -175,7 +202,9 @@ void Run::AfterFrame() {
 }
 
 // True once the command is done; it is called once a frame until then.
-bool Run::Advance(const Command& command) {
+bool Run::Advance(const Command& unresolved) {
+  const Command command = Resolve(unresolved);
+  if (failed_) return false;
   const int elapsed = ++elapsed_;
   const std::string& name = command.name;
   if (name == "wait") return elapsed >= command.numbers[0];
@@ -211,6 +240,13 @@ bool Run::Advance(const Command& command) {
   if (name == "click") return Look(command, true);
   if (name == "shot") return Shoot(command);
   if (name == "served") return Served(command);
+  if (name == "remember") return Remember(command);
+  if (name == "keep") return Keep(command);
+  if (name == "same") return Same(command);
+  if (name == "game") return OtherGame(command);
+  if (name == "fault") return Fault(command);
+  if (name == "news") return News(command);
+  if (name == "absent") return Absent(command);
   if (elapsed > 0) return InputSettled();
 
   if (name == "key") {

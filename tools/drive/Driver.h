@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,18 @@ struct Options {
   PlayProbe play;
   // Runs the game against a service of its own on 127.0.0.1, which `served` asks.
   bool serve = false;
+  // Plays against this service ("http://HOST:PORT/") in place of one of its own.
+  std::string serviceUrl;
+  // Copied into the fresh data folder before the game starts: a kept game to play on from.
+  std::string dataFrom;
+  // The script's values to begin with, which `$NAME` in a command's text stands for.
+  std::map<std::string, std::string> values;
+  // Where the values go at the end, a NAME=VALUE a line; none when empty.
+  std::string valuesOut;
+  // The command line that runs this driver again, for `game`: the program's path.
+  std::string program;
+  // The folder of the script, against which `game` finds its scripts.
+  std::string scriptFolder;
 };
 
 // The root that the game registers as "main.Main" with the root assembly; empty without a game.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -133,10 +134,28 @@ class Run {
   bool Shoot(const Command& command);
   // `served TABLE COUNT`: the service's store holds at least that many rows in the table.
   bool Served(const Command& command);
+  // `remember NAME PATTERN`: keeps the first shown text that the pattern finds, or its first group.
+  bool Remember(const Command& command);
+  // `keep NAME` and `same NAME`: the game's date, money and wrestlers, kept and compared.
+  bool Keep(const Command& command);
+  bool Same(const Command& command);
+  // `game NAME SCRIPT`: a second game, with a data folder of its own, plays the script.
+  bool OtherGame(const Command& command);
+  // `fault KIND SCRIPT [TIMES [MS]]`: the service's next requests for the script get the fault.
+  bool Fault(const Command& command);
+  // `news FOLDER`: the service publishes the news of that folder, as quilmar-serve's --news does.
+  bool News(const Command& command);
+  // `absent FRAMES TEXT`: lets the game run, and fails when the text is drawn meanwhile.
+  bool Absent(const Command& command);
+  // The command with `$NAME` in its text replaced by the value of that name.
+  Command Resolve(const Command& command);
+  // The date, money and wrestlers of the game in play, as one line; none while none is played.
+  std::optional<std::string> PlaySummary() const;
+  void WriteValues() const;
   // With --serve, a service of the run's own on a free port of 127.0.0.1, its store in memory.
   std::unique_ptr<serve::Server> StartService() const;
   // The game's settings.ini: every host of the service is that one.
-  static std::string ServiceSettings(const serve::Server& service);
+  static std::string ServiceSettings(const std::string& url);
 
   Point FromLogical(int x, int y) const;
   Point FromScreen(float x, float y) const;
@@ -155,6 +174,12 @@ class Run {
 
   platform::HeadlessMachine* machine_ = nullptr;
   serve::Server* service_ = nullptr;
+  // "http://127.0.0.1:PORT/": the service of the run's own, or the one that --service names.
+  std::string serviceUrl_;
+  // What `remember` and `keep` kept, and the data folders of the other games by their names.
+  std::map<std::string, std::string> values_;
+  std::map<std::string, std::string> games_;
+  int gamesRun_ = 0;
   // When `served` gives up: the service answers in real time, not on the game's clock.
   std::chrono::steady_clock::time_point servedUntil_;
   Host* host_ = nullptr;

@@ -27,7 +27,10 @@ const std::map<std::string, Grammar> COMMANDS{
     {"shot", {Arguments::TEXT}},       {"monkey", {Arguments::NUMBERS, 1}},
     {"read", {Arguments::NUMBERS, 1}}, {"autoplay", {Arguments::NUMBERS, 1}},
     {"repeat", {Arguments::REPEAT}},   {"end", {Arguments::NONE}},
-    {"served", {Arguments::TEXT}}};
+    {"served", {Arguments::TEXT}},     {"remember", {Arguments::TEXT}},
+    {"keep", {Arguments::TEXT}},       {"same", {Arguments::TEXT}},
+    {"game", {Arguments::TEXT}},       {"fault", {Arguments::TEXT}},
+    {"news", {Arguments::TEXT}},       {"absent", {Arguments::TEXT}}};
 
 std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");

@@ -19,13 +19,15 @@ std::unique_ptr<serve::Server> Run::StartService() const {
   serve::Options options;
   options.host = "127.0.0.1";
   options.port = 0;
+  // A second game of the run, in a process of its own, asks its faults over the loopback.
+  options.admin = true;
   auto service = std::make_unique<serve::Server>(options);
   service->Start();
   return service;
 }
 
-std::string Run::ServiceSettings(const serve::Server& service) {
-  return fmt::format("[service]\nurl = http://127.0.0.1:{}/\n", service.port());
+std::string Run::ServiceSettings(const std::string& url) {
+  return fmt::format("[service]\nurl = {}\n", url);
 }
 
 bool Run::Served(const Command& command) {

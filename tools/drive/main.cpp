@@ -1,5 +1,6 @@
 // quilmar-drive: plays the game headless from a script. See Driver.h.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -34,12 +35,36 @@ int main(int argc, char** argv) {
                "Fails on stand-ins, sprite frames beyond their set and Japanese in English");
   app.add_flag("--serve", options.serve,
                "Starts quilmar-serve on 127.0.0.1 and points the game's service host at it");
+  app.add_option("--service", options.serviceUrl,
+                 "Plays against this service, such as http://127.0.0.1:8080/, in place of --serve");
+  app.add_option("--data-from", options.dataFrom,
+                 "Copies this folder into the fresh data folder before the game starts");
+  std::vector<std::string> lets;
+  app.add_option("--let", lets, "NAME=VALUE: a value that $NAME stands for in the script");
+  app.add_option("--values-out", options.valuesOut,
+                 "Writes the script's values here at the end, a NAME=VALUE a line");
   app.add_option("SCRIPT", scriptName, "The script; - reads standard input")->required();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error);
     return status == 0 ? 0 : drive::UNUSABLE;
+  }
+  for (const std::string& let : lets) {
+    const size_t equals = let.find('=');
+    if (equals == std::string::npos || equals == 0) {
+      std::cerr << "--let takes NAME=VALUE, not " << let << '\n';
+      return drive::UNUSABLE;
+    }
+    options.values[let.substr(0, equals)] = let.substr(equals + 1);
+  }
+  if (options.serve && !options.serviceUrl.empty()) {
+    std::cerr << "--serve and --service exclude each other\n";
+    return drive::UNUSABLE;
+  }
+  options.program = std::filesystem::read_symlink("/proc/self/exe").string();
+  if (scriptName != "-") {
+    options.scriptFolder = std::filesystem::path(scriptName).parent_path().string();
   }
   options.width = std::stoi(size);
   options.height = std::stoi(size.substr(size.find('x') + 1));

@@ -436,6 +436,52 @@ Reply Migration(Server& server, const Call& call) {
 
 }  // namespace
 
+void DeleteAccount(Server& server, const Player& player) {
+  Store& store = server.store();
+  const Value user = Value::Text(player.userId);
+  const Value friendId = Value::Text(player.friendId);
+  const auto userNumber = ParseInt(player.userId);
+  store.Transaction([&] {
+    // The web accounts that this player linked, and what they hold.
+    for (const auto& row :
+         store.Run("SELECT object_id FROM accounts WHERE friend_id = ?", {friendId})) {
+      const Value objectId = Value::Text(row[0].s);
+      store.Run("DELETE FROM account_migrations WHERE object_id = ?", {objectId});
+      store.Run("DELETE FROM account_ranks WHERE object_id = ?", {objectId});
+      store.Run("DELETE FROM onetime_codes WHERE object_id = ?", {objectId});
+      store.Run("DELETE FROM bonuses WHERE object_id = ?", {objectId});
+    }
+    store.Run("DELETE FROM accounts WHERE friend_id = ?", {friendId});
+    const Value receiver = Value::Text("user:" + player.userId);
+    store.Run("DELETE FROM onetime_codes WHERE object_id = ?", {receiver});
+    store.Run("DELETE FROM bonuses WHERE object_id = ?", {receiver});
+    store.Run("DELETE FROM account_migrations WHERE user_id = ?", {user});
+    if (userNumber) {
+      store.Run(
+          "DELETE FROM gamedata_values WHERE EXISTS (SELECT 1 FROM gamedata_rows r"
+          " WHERE r.tbname = gamedata_values.tbname AND r.friend_id = gamedata_values.friend_id"
+          " AND r.number = gamedata_values.number AND r.user_id = ?)",
+          {Value::Of(*userNumber)});
+      store.Run("DELETE FROM gamedata_rows WHERE user_id = ?", {Value::Of(*userNumber)});
+    }
+    for (const char* sql : {
+             "DELETE FROM counters WHERE user_id = ?",
+             "DELETE FROM backups WHERE user_id = ?",
+             "DELETE FROM support_uploads WHERE user_id = ?",
+             "DELETE FROM friend_links WHERE from_user = ?1 OR to_user = ?1",
+             "DELETE FROM scores WHERE user_id = ?",
+             "DELETE FROM migrations WHERE user_id = ?",
+             "DELETE FROM user_operations WHERE user_id = ?",
+             "DELETE FROM cloud_data WHERE account = ?",
+             "DELETE FROM players WHERE user_id = ?",
+         }) {
+      store.Run(sql, {user});
+    }
+    store.Run("DELETE FROM push_tokens WHERE friend_id = ?", {friendId});
+    store.Run("DELETE FROM push_messages WHERE from_friend = ?1 OR to_friend = ?1", {friendId});
+  });
+}
+
 std::optional<Reply> RunAccountScript(Server& server, const Call& call) {
   const std::string& s = call.script;
   if (!call.scrambled) {

@@ -2,8 +2,13 @@
 // other-games list, language packs, news, scores, user operations, push tokens and messages,
 // analytics hits and cloud data.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 #include "tools/serve/Scripts.h"
+#include "tools/serve/Server.h"
 
 namespace serve {
 namespace {
@@ -200,6 +205,11 @@ Reply UserOperation(Server& server, const Call& call) {
   }
   const std::string mode = Get(call.params, "mode");
   if (mode.empty() || mode.size() > 64) return Ng(6, "mode");
+  if (mode == "delete") {
+    // Nothing of the player stays, not even the note of this request.
+    DeleteAccount(server, *self);
+    return Ok();
+  }
   server.store().Run(
       "INSERT INTO user_operations (user_id, mode, other, country, package, at)"
       " VALUES (?, ?, ?, ?, ?, ?)",
@@ -275,7 +285,58 @@ Reply CloudData(Server& server, const Call& call) {
   return Ng(6, "mode");
 }
 
+std::string ReadFileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 }  // namespace
+
+void LoadNews(Store& store, const std::string& folder) {
+  const std::filesystem::path list = std::filesystem::path(folder) / NEWS_LIST;
+  std::ifstream in(list);
+  if (!in) throw std::runtime_error(list.string() + ": cannot be read");
+  std::vector<NewsItem> items;
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    number++;
+    const auto fail = [&](const std::string& problem) {
+      return std::runtime_error(list.string() + ":" + std::to_string(number) + ": " + problem);
+    };
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (Trim(line).empty() || Trim(line)[0] == '#') continue;
+    std::vector<std::string> fields = Split(line, '|');
+    for (std::string& field : fields) field = Trim(field);
+    if (fields.size() != 4 && fields.size() != 5) {
+      throw fail("an item is: banner | introduction | banner's introduction | link [| language]");
+    }
+    // The game's list joins the fields with "#" and the items with "|".
+    for (const std::string& field : fields) {
+      if (field.find('#') != std::string::npos) throw fail("a field cannot hold '#'");
+    }
+    NewsItem item;
+    item.imageName = fields[0];
+    item.intro = fields[1];
+    item.bannerIntro = fields[2];
+    item.url = fields[3];
+    if (fields.size() == 5) item.lang = fields[4];
+    // The game keeps its list beside the banners, under the list's own name.
+    if (!SafeName(item.imageName) || item.imageName == "news.bin") {
+      throw fail("'" + item.imageName + "' is not a plain file name");
+    }
+    item.image = ReadFileBytes(std::filesystem::path(folder) / item.imageName);
+    if (item.image.empty()) throw fail(item.imageName + " is missing or empty");
+    items.push_back(std::move(item));
+  }
+  store.Transaction([&] {
+    store.Run("DELETE FROM news");
+    for (const NewsItem& item : items) store.AddNews(item);
+    return 0;
+  });
+}
 
 std::optional<Reply> RunContentScript(Server& server, const Call& call) {
   const std::string& s = call.script;

@@ -46,6 +46,10 @@ std::optional<Reply> RunGameData(Server& server, const Call& call);
 std::optional<Reply> RunContentScript(Server& server, const Call& call);
 std::optional<Reply> RunAccountScript(Server& server, const Call& call);
 
+// Removes everything the service holds of the player: its records, friends, scores, moves,
+// linked web accounts and their rankings.
+void DeleteAccount(Server& server, const Player& player);
+
 // Known service scripts; none for a name the service does not have.
 std::optional<Reply> RunScript(Server& server, const Call& call);
 

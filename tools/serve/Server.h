@@ -142,4 +142,11 @@ class Server {
   std::function<std::uint64_t()> random_;
 };
 
+// The news that a host publishes: the folder holds NEWS_LIST, an item a line ("banner |
+// introduction | banner's introduction | link", then "| LANGUAGE" for one language only, such as
+// enUS or ja; '#' starts a comment), and each banner's picture under its name. Replaces the news
+// in the store. Throws std::runtime_error naming the file and line of a mistake.
+inline constexpr const char* NEWS_LIST = "news.txt";
+void LoadNews(Store& store, const std::string& folder);
+
 }  // namespace serve

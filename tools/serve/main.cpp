@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
                  "Login's server arguments, joined by \",\"");
   app.add_option("--install-bonus", options.installBonus, "The install bonus item's value")
       ->capture_default_str();
+  std::string news;
+  app.add_option("--news", news,
+                 "A folder of news to publish: news.txt, an item a line, and the banners");
   app.add_flag("--admin", options.admin, "Answer the fault requests under /_serve/ from loopback");
   app.add_flag("--quiet", quiet, "No line per request");
   CLI11_PARSE(app, argc, argv);
@@ -97,6 +100,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   try {
     serve::Server server(options);
+    if (!news.empty()) serve::LoadNews(server.store(), news);
     const int port = server.Start();
     std::cout << "quilmar-serve listening on " << options.host << ":" << port << std::endl;
     int received = 0;

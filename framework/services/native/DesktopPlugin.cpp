@@ -1,10 +1,12 @@
 #include "framework/services/native/DesktopPlugin.h"
 
+#include "framework/app/canvas/Canvas.h"
 #include "framework/app/host/Overlay.h"
 #include "framework/app/host/Prompt.h"
 #include "framework/app/panel/Components.h"
 #include "framework/app/panel/Dialog.h"
 #include "framework/foundation/device/FileAccess.h"
+#include "framework/foundation/diagnostics/Log.h"
 #include "framework/language/Language.h"
 #include "framework/services/native/FontBlocks.h"
 #include "framework/services/native/util/PercentCode.h"
@@ -215,6 +217,23 @@ String DesktopPlugin::GetLaunchArguments() {
     line += (line.IsEmpty() ? "\"" : " \"") + argument.Replace("\"", "") + "\"";
   }
   return line;
+}
+
+bool DesktopPlugin::IsBrowserLink(const String& url) {
+  if (!url) return false;
+  const String lower = url.Trim().ToLower();
+  for (const char* scheme : {"http://", "https://"}) {
+    if (lower.StartsWith(scheme) && lower.Length() > String(scheme).Length()) return true;
+  }
+  return lower.StartsWith("mailto:") && lower.Length() > 7;
+}
+
+void DesktopPlugin::LaunchCustomTab(const String& url) {
+  if (!IsBrowserLink(url)) {
+    morla::util::Log::Info("[WebBox] not a web page: " + url.OrEmpty());
+    return;
+  }
+  ui::Canvas::OpenBrowser(url.Trim());
 }
 
 }  // namespace pivra::morla::native

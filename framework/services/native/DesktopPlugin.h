@@ -65,6 +65,14 @@ class DesktopPlugin : public NativePlugin {
   int GetNotificationFilter() override { return notificationFilter_; }
   String GetLaunchArguments() override;
 
+  // No other application of the maker's is installed, no intent starts the game, there is no record
+  // database, no install-bonus flow and no game service to sign in to: the defaults say so. A
+  // custom tab is a page of the system browser, which takes web and mail links only.
+  bool CreateCustomTab() override { return true; }
+  void LaunchCustomTab(const String& url) override;
+  // Whether the system browser may be given the link: web pages and mail, nothing that would run.
+  static bool IsBrowserLink(const String& url);
+
  protected:
   // Every question passes here just before it is shown. One that gets its answer here is not shown.
   virtual void OnPrompt(host::Prompt& /*prompt*/) {}

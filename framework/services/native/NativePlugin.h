@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 
 #include "framework/foundation/Core.h"
 
@@ -12,6 +14,21 @@ class NativeTask {
   virtual ~NativeTask() = default;
   virtual bool IsRunning() = 0;
   virtual String GetResult() = 0;
+};
+
+// What starts another application's screen: an action, the activity that should answer it, and
+// the extras it carries.
+struct Intent {
+  static constexpr const char* ACTION_MAIN = "android.intent.action.MAIN";
+  static constexpr int FLAG_ACTIVITY_NEW_TASK = 0x10000000;
+  static constexpr int FLAG_ACTIVITY_CLEAR_TASK = 0x00008000;
+
+  String action;
+  String package;    // of the activity
+  String className;  // of the activity
+  int flags = 0;
+  std::map<String, int> intExtras;
+  std::map<String, String> textExtras;
 };
 
 // The device's side of PivraPlugin, called only on the UI thread. Sizes are in device pixels. What
@@ -114,9 +131,59 @@ class NativePlugin {
 
   // Other applications
   virtual String GetLaunchArguments() = 0;
+  virtual bool IsInstalledApplication(const String& /*packageName*/) { return false; }
+  // The installed packages, as the plug-in lists them; absent where it keeps them to itself.
+  virtual String InstalledApplicationList() { return nullptr; }
+  // The install-bonus flow; its result is a StringUtil list of the response code, a message and
+  // the bonus data. None where there is no flow to run.
+  virtual Ref<NativeTask> LaunchBonusFlowAsync(const String& /*data*/, int /*requestCode*/) {
+    return nullptr;
+  }
+  // How many activities answer the intent, and starting the first of them.
+  virtual int QueryIntentActivities(const Intent& /*intent*/) { return 0; }
+  virtual void StartActivity(const Intent& /*intent*/) {}
+  // Closes the companion app's activity; false when none was open.
+  virtual bool ClosePivraClub() { return false; }
   virtual bool LaunchApplication(const String& /*pkg*/, const String& /*args*/) { return false; }
   virtual void ShowShareChooser(const String& /*text*/, const String& /*imagePath*/) {}
   virtual String GetInstallReferrer() { return nullptr; }
+
+  // The intent that started the application, and the result handed back to its starter.
+  virtual bool HasIntent() { return false; }
+  virtual String GetIntentAction() { return nullptr; }
+  virtual String GetIntentPackage() { return nullptr; }
+  virtual String GetIntentScheme() { return nullptr; }
+  // In the text form of ui::Bundle.
+  virtual String GetIntentExtras() { return nullptr; }
+  virtual void SetEmptyIntent() {}
+  virtual void SetResult(int /*resultCode*/, const String& /*extras*/) {}
+
+  // The plug-in's record database, shared with the maker's other applications. Records travel in
+  // the block form of PivraPlugin::PackRecords; a select answers length-prefixed rows of such
+  // blocks, or none where there is no such table or no database at all.
+  virtual void InsertSQL(const String& /*table*/, const Bytes& /*records*/) {}
+  virtual void UpdateSQL(const String& /*table*/, const Bytes& /*records*/, const String& /*where*/,
+                         const Array<String>& /*whereArgs*/) {}
+  virtual void DeleteSQL(const String& /*table*/, const String& /*where*/,
+                         const Array<String>& /*whereArgs*/) {}
+  virtual Bytes SelectSQL(const String& /*table*/, const String& /*get*/, const String& /*where*/) {
+    return nullptr;
+  }
+
+  // The platform's game service. `done` hears whether the reset went through, perhaps later.
+  virtual void AchievementResetAll(const std::function<void(bool)>& done) { done(false); }
+
+  // Web pages. A custom tab is the system browser's page over the game; the old web box is a view
+  // of the plug-in's own, placed in screen pixels.
+  virtual bool CreateCustomTab() { return false; }
+  virtual void LaunchCustomTab(const String& /*url*/) {}
+  virtual void ReleaseCustomTab() {}
+  virtual bool CreateWebBox() { return false; }
+  virtual void SetWebBoxRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+  virtual void LoadWebBoxUrl(const String& /*url*/) {}
+  virtual bool IsWebBoxVisible() { return false; }
+  virtual void SetWebBoxVisible(bool /*visible*/) {}
+  virtual void DisposeWebBox() {}
   virtual void StartAdvertisingId() {}
   virtual int CheckAdvertisingId() { return 0; }
   virtual String GetAdvertisingId() { return ""; }

@@ -2,7 +2,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "framework/foundation/Core.h"
 
@@ -12,12 +16,14 @@ class SizeF;
 }  // namespace pivra::morla::type
 
 namespace pivra::morla::ui {
+class Bundle;
 class Image;
-}
+}  // namespace pivra::morla::ui
 
 namespace pivra::morla::native {
 
 class NativePlugin;
+struct Intent;
 
 // The framework's one door to the device. A device build (APPLI_TYPE 2, outside the editor) asks
 // the NativePlugin; other targets get fixed answers. Any thread may call: the work runs on the UI
@@ -163,6 +169,69 @@ class PivraPlugin {
   // One value of the install referrer, or all of it for an absent key.
   static String GetInstallReferrer(const String& key);
 
+  // ---- Other applications
+
+  static bool IsInstalledApplication(const String& packageName);
+  // Absent where the device does not tell.
+  static String InstalledApplicationList();
+  // Runs the device's install-bonus flow and waits for it: the response code as text, a message,
+  // and the bonus data or absent. Without a flow the response is -2.
+  static Array<String> LaunchBonusFlow(const String& data, int requestCode);
+  // The companion app's chat (type 0) or ranking (1) screen, or its guide page in the browser when
+  // the app cannot show it. `number` is not used.
+  static void LaunchLobi(const String& data, int type, int64_t number);
+  // None off the device.
+  static Ref<Intent> CreateLobiIntent(const String& data, int type, int64_t number);
+  static bool ClosePivraClub();
+  static void jumpStore(int /*ID*/) {}
+  static void JumpStore(const String& /*appID*/) {}
+  static void jumpStoreLumbrel() {}
+  static void jumpNotificationSettings() {}
+  static bool CheckNotification() { return true; }
+
+  // ---- The intent that started the application
+
+  static bool HasIntent();
+  // Absent without an intent.
+  static String GetIntentAction();
+  static String GetIntentPackage();
+  static String GetIntentScheme();
+  static Ref<ui::Bundle> GetIntentExtras();
+  static void setEmptyIntent();
+  // `extras` holds [key, value] pairs and may be absent.
+  static void SetResult(int resultCode, const Array<Array<String>>& extras);
+  // The text form of the pairs that SetResult hands over.
+  static String ResultExtrasText(const Array<Array<String>>& extras);
+  static void Share(const String& text, const String& url, const String& textureUrl);
+
+  // ---- The plug-in's record database. Values are int32_t, String, Bytes or none.
+
+  using RecordValue = std::variant<std::monostate, int32_t, String, Bytes>;
+  using Records = std::vector<std::pair<String, RecordValue>>;
+  using Row = std::map<String, RecordValue>;
+  // The block form of one record, entries in their order.
+  static Bytes PackRecords(const Records& records);
+  // The rows of a select answer, in order; a later entry of a row replaces one of the same key.
+  static Array<Row> ReadSelectAnswer(const Bytes& answer);
+  static void InsertSQL(const String& table, const Records& records);
+  static void UpdateSQL(const String& table, const Records& records, const String& where,
+                        const Array<String>& whereArgs);
+  static void DeleteSQL(const String& table, const String& where, const Array<String>& whereArgs);
+  // Whether a select of the column that `where` tests answers anything, even no rows.
+  static bool ExistsSQL(const String& table, const String& where);
+  // Absent when the database gives no answer.
+  static Array<Row> SelectSQL(const String& table, const String& get, const String& where);
+
+  // ---- The companion app's account and the data kept under it on the maker's server
+
+  static bool IsInstalledPivraClub();
+  // Absent without the companion app or its account.
+  static String GetAccount();
+  // Absent without an account, or when the server keeps nothing. From a worker thread: both wait
+  // for the network.
+  static Bytes GetCloudData();
+  static void SetCloudData(const Bytes& data);
+
   // ---- Text as pictures. An image is null when the native side gives none.
 
   static Ref<ui::Image> MakeFontTexture(const String& text, int color, int size);
@@ -208,6 +277,11 @@ class PivraPlugin {
   static bool TrophyIsUnlock(int /*trophyId*/) { return false; }
   static int GetRegionIndex() { return 0; }
   static String GetRegionName() { return REGION_NAMES[0]; }
+  static void iCloudLoadStart(const String& /*key*/) {}
+  static int iCloudLoadingCount() { return 0; }
+  static void iCloudLoadEnded() {}
+  static void iCloudSave(const String& /*key*/, const Bytes& /*dat*/) {}
+  static void iCloudSaveAsset(const String& /*key*/, const String& /*url*/) {}
   static bool iCloudCheckUpdateSync() { return false; }
   static void StartArcadeSplash(int /*type*/, int /*color1*/, int /*color2*/, bool /*skipEnable*/) {
   }
@@ -215,6 +289,7 @@ class PivraPlugin {
   static void AuthenticateNativeUser() {}
   static bool IsAuthenticateNativeUser() { return false; }
   static String GetAuthenticateNativeUserName() { return nullptr; }
+  static String GetAuthenticateNativeUserImage() { return nullptr; }
   static void ShowScores() {}
   static void SendScore(const String& /*scoreID*/, int64_t /*score*/) {}
   static void StartRankingLoad(const String& /*scoreIDs*/) {}
@@ -223,7 +298,9 @@ class PivraPlugin {
   static void AchievementShow() {}
   static void AchievementLoad() {}
   static void AchievementSend(const String& /*key*/, int /*progress*/) {}
-  static void AchievementResetAll() {}
+  // Asks the platform's game service; the outcome is logged when it comes.
+  static void AchievementResetAll();
+  static int64_t GetServerResponseTime() { return 0; }
 };
 
 }  // namespace pivra::morla::native

@@ -13,6 +13,12 @@ void ScriptedPlugin::ShowShareChooser(const String& text, const String& /*imageP
   sharedTexts.push_back(text);
 }
 
+Bytes ScriptedPlugin::SelectSQL(const String& table, const String& /*get*/,
+                                const String& /*where*/) {
+  const auto found = selectAnswers.find(table);
+  return found == selectAnswers.end() ? Bytes(nullptr) : found->second;
+}
+
 void ScriptedPlugin::OnPrompt(host::Prompt& prompt) {
   const host::Prompt::Content& content = prompt.GetContent();
   Question question{content.title, content.message, content.text, {}};

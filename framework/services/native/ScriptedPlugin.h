@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "framework/services/native/DesktopPlugin.h"
@@ -31,7 +33,23 @@ class ScriptedPlugin : public DesktopPlugin {
   std::vector<String> toasts;
   std::vector<String> sharedTexts;
 
+  // Other applications and the record database, as a script sets them up.
+  std::set<String> installedApplications;
+  std::map<String, Bytes> selectAnswers;  // by table; a missing table answers none
+  int intentActivities = 0;               // how many activities answer any intent
+  std::vector<Intent> startedActivities;
+  std::vector<String> resultExtras;
+
   void ShowToast(const String& text, int duration) override;
+  bool IsInstalledApplication(const String& packageName) override {
+    return installedApplications.contains(packageName);
+  }
+  Bytes SelectSQL(const String& table, const String& get, const String& where) override;
+  int QueryIntentActivities(const Intent& /*intent*/) override { return intentActivities; }
+  void StartActivity(const Intent& intent) override { startedActivities.push_back(intent); }
+  void SetResult(int /*resultCode*/, const String& extras) override {
+    resultExtras.push_back(extras);
+  }
   void ShowShareChooser(const String& text, const String& imagePath) override;
 
  protected:

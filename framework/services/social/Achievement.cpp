@@ -59,4 +59,12 @@ void Achievement::Unlock(int achievementId, int progress, bool checkOnetime) {
   PivraPlugin::AchievementSend(key, progress);
 }
 
+int Achievement::_getUnlockPoint(int achievementId) {
+  if (!achievementDatas_) {
+    Log::Info("Achievement._getUnlockPoint(" + String::Of(achievementId) +
+              ")    [ERROR]Not Set Data");
+  }
+  return 0;
+}
+
 }  // namespace pivra::morla::system::social

@@ -30,8 +30,14 @@ class Achievement {
   static void ResetAll();
   // `progress` is in percent.
   static void Unlock(int achievementId, int progress, bool checkOnetime);
+  // The platform keeps no points for unlocks: always 0.
+  static int GetUnlockPoint() { return _getUnlockPoint(-1); }
+  static int GetUnlockPoint(int achievementId) { return _getUnlockPoint(achievementId); }
 
   static inline Array<AchievementData> achievementDatas_;
+
+ private:
+  static int _getUnlockPoint(int achievementId);
 };
 
 }  // namespace pivra::morla::system::social

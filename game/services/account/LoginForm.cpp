@@ -18,6 +18,7 @@
 #include "framework/storage/files/Prefbox.h"
 #include "game/screens/GameView.h"
 #include "game/services/system/ServiceButton.h"
+#include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/subscreens/SubForm.h"
 
@@ -54,7 +55,11 @@ void StartOnApplication(const Ref<Routine>& routine) {
 
 }  // namespace
 
-LoginForm::LoginForm(int /*type*/) : MyFormBase(FORMID_LOGIN) { touchBegin = 0; }
+LoginForm::LoginForm(int /*type*/) : MyFormBase(FORMID_LOGIN), main_(IApplication::instance_) {
+  app_ = IApplication::instance_;
+  formMan_ = quilmar::form::FormManager::GetInstance();
+  touchBegin = 0;
+}
 
 String LoginForm::GetUsrObjId() {
   return IApplication::RunOnUiThread([] { return Prefbox::GetString(PREF_USR_OBJ_ID); });
@@ -91,6 +96,11 @@ Ref<Routine> LoginForm::Call(const String& url, const Array<String>& values,
   });
 }
 
+Ref<Routine> LoginForm::Encipher(const String& value, const String& kind,
+                                 std::shared_ptr<Reply> reply) {
+  return Call(Config::NUMB_SERVER + "getEncKeyOpenSSL.php", {value, kind}, std::move(reply));
+}
+
 Ref<Routine> LoginForm::GetUsrObjIdFromSrv(const String& key) {
   const auto reply = std::make_shared<Reply>();
   const Ref<Routine> call = Call(Config::NUMB_SERVER + "getUsrObjId.php", {key}, reply);
@@ -115,7 +125,8 @@ Ref<Routine> LoginForm::CheckOpenPage() {
   const Ref<Routine> fetch = GetUsrObjIdFromSrv(GetKey());
   return MakeRef<Routine>([self, fetch]() {
     if (fetch->MoveNext()) return true;
-    StartOnApplication(IsLogined() ? self->OpenMyPage() : self->OpenLoginPage());
+    const Ref<Routine> open = IsLogined() ? self->OpenMyPage() : self->OpenLoginPage();
+    if (self->main_) self->main_->StartCoroutine(open);
     return false;
   });
 }
@@ -133,8 +144,7 @@ Ref<Routine> LoginForm::OpenPage(std::vector<std::pair<String, String>> values,
       const size_t i = enciphered->size();
       if (i == values.size()) break;
       if (!call) {
-        call = Call(Config::NUMB_SERVER + "getEncKeyOpenSSL.php",
-                    {values[i].first, values[i].second}, reply);
+        call = Encipher(values[i].first, values[i].second, reply);
       }
       if (call->MoveNext()) return true;
       call = nullptr;

@@ -12,8 +12,9 @@ namespace pivra::morla::surface {
 class TouchEvent;
 }
 namespace pivra::morla::ui {
+class IApplication;
 class Routine;
-}
+}  // namespace pivra::morla::ui
 
 namespace quilmar::system::form {
 
@@ -66,19 +67,26 @@ class LoginForm final : public quilmar::form::MyFormBase {
   static inline bool flgLogin = false;
   static inline String msg = "";
 
- private:
-  // The server call's reply, kept by the routine that made it.
+  // The server call's reply, kept by the routine that made it: routines that run side by side
+  // never read each other's answer.
   struct Reply {
     String text;
   };
   // A server call whose reply lands in `reply` in the step in which it ends.
   static Ref<pivra::morla::ui::Routine> Call(const String& url, const Array<String>& values,
                                              std::shared_ptr<Reply> reply);
+  // The encipher request for `value` of `kind`; an empty reply is a failure.
+  static Ref<pivra::morla::ui::Routine> Encipher(const String& value, const String& kind,
+                                                 std::shared_ptr<Reply> reply);
+
+ private:
   // Enciphers `value` of `kind`; an empty reply ends the routine with `error`.
   Ref<pivra::morla::ui::Routine> OpenPage(
       std::vector<std::pair<String, String>> values, std::vector<String> errors,
       std::function<String(const std::vector<String>& enciphered)> address, bool setLogin);
   void ShowError(const String& code);
+  // The application object that runs the routines.
+  Ptr<pivra::morla::ui::IApplication> main_;
   // A hold that unlinked: the release that ends it opens nothing.
   static inline bool holdUnlinked_ = false;
 };

@@ -604,7 +604,8 @@ void FriendForm::HandleBonusOffer(bool newFriends) {
     Pop();
     return;
   }
-  // Each is placed directly above this page, so they are pushed last first.
+  // Each is placed directly above this page, under those opened before it, so the first opened
+  // stays on top and they come up in the order opened.
   Vector<Ref<FormBase>> pages;
   for (const char* text :
        {"おめでとうございます!<br>新しい<co=60,100,200>フレンド</co>が登録されボーナスが入り"
@@ -620,7 +621,7 @@ void FriendForm::HandleBonusOffer(bool newFriends) {
     result->friend_ = fresh[i];
     pages.Add(result);
   }
-  for (int i = pages.Size() - 1; i >= 0; i--) Push(pages[i]);
+  for (int i = 0; i < pages.Size(); i++) Push(pages[i]);
   Pop();
 }
 

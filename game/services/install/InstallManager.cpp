@@ -14,8 +14,16 @@
 #include "framework/foundation/time/JTimeZone.h"
 #include "framework/language/Language.h"
 #include "framework/services/client/PivraBase.h"
+#include "framework/services/client/PivraClub.h"
+#include "framework/services/native/PivraPlugin.h"
 #include "framework/storage/codec/Base64.h"
+#include "framework/storage/codec/IntentUtil.h"
 #include "framework/storage/stream/StreamUtil.h"
+#include "game/services/account/LoginForm.h"
+#include "game/services/install/InstallForm.h"
+#include "game/services/system/PivraService.h"
+#include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
 
 namespace quilmar::system::install::ui {
 
@@ -23,6 +31,9 @@ using pivra::common::cfg::Config;
 using pivra::morla::system::PivraBase;
 using pivra::morla::util::Log;
 using pivra::morla::util::StreamUtil;
+
+BonusItem::BonusItem(const String& packed)
+    : BonusItem(pivra::morla::util::IntentUtil::UnpackReceivedData(packed)) {}
 
 BonusItem::BonusItem(const Bytes& data) {
   java::io::ByteArrayInputStream in(data);
@@ -44,9 +55,10 @@ BonusItem::BonusItem(const Bytes& data) {
 }
 
 Ref<pivra::morla::util::SecureProperty> InstallManager::NewInstallSave() {
+  // Fresh arrays: the record's slots are replaced on every write.
   return MakeRef<pivra::morla::util::SecureProperty>(
-      Array<Ref<pivra::morla::util::SecureProperty>>(0), Array<int>{0}, Array<int64_t>(0),
-      Array<String>{""}, Array<Bytes>{Bytes(0), Bytes(0), Bytes(0), Bytes(0)});
+      defInstallSaveP.Clone(), defInstallSaveI.Clone(), defInstallSaveL.Clone(),
+      defInstallSaveS.Clone(), defInstallSaveB.Clone());
 }
 
 Bytes InstallManager::Write() {
@@ -114,6 +126,11 @@ Bytes InstallManager::WriteGame() {
 }
 
 void InstallManager::Init() {
+  app = pivra::morla::ui::IApplication::GetCurrentApp();
+  fm = pivra::morla::form::FormManagerBase::GetInstance()
+           ? quilmar::form::FormManager::GetInstance()
+           : nullptr;
+  apdat = quilmar::main::AppData::Exists() ? quilmar::main::AppData::GetInstance() : nullptr;
   hasReceivedToday = 1;
   lastReceivedTimeMillis = 0;
   ibResult = nullptr;
@@ -225,6 +242,106 @@ void InstallManager::Provisioning(const Ref<BonusItem>& item) {
       }
     }
   }
+}
+
+void IbHelper::LogDebug(const String& msg) const {
+  if (debugLog) Log::Info(msg);
+}
+
+void IbHelper::LogError(const String& msg) const {
+  if (debugLog) Log::Info("Install bonus error: " + msg);
+}
+
+void IbHelper::LaunchBonusFlow(const pivra::morla::util::SecureString& data, int code,
+                               OnIbBonusFinished listener, const String& /*extraData*/) {
+  requestCode = code;
+  bonusListener = std::move(listener);
+  const Array<String> answer = pivra::morla::native::PivraPlugin::LaunchBonusFlow(data, code);
+  auto result = MakeRef<IbResult>(java::lang::JInteger::ParseInt(answer[0]), answer[1]);
+  Ref<BonusItem> item;
+  if (answer[2]) {
+    try {
+      item = MakeRef<BonusItem>(answer[2]);
+    } catch (const Exception& e) {
+      static const char* const UNREADABLE = "Failed to read install bonus data.";
+      LogError(UNREADABLE);
+      LogError(e.Message().OrEmpty());
+      result = MakeRef<IbResult>(-1, UNREADABLE);
+      item = nullptr;
+    }
+  }
+  if (bonusListener) bonusListener(result, item);
+}
+
+Ptr<IbHelper> InstallManager::GetIbHelper() {
+  if (!helper) {
+    ibResult = nullptr;
+    helper = MakeRef<IbHelper>();
+    helper->EnableDebugLogging(Config::PRINT);
+  }
+  return helper;
+}
+
+String InstallManager::GetUserObjectId() { return form::LoginForm::GetUsrObjId(); }
+
+void InstallManager::LogDebug(const String& msg) {
+  if (Config::PRINT) Log::Info("InstallManager: " + msg);
+}
+
+void InstallManager::LogError(const String& msg) {
+  if (Config::PRINT) Log::Error("InstallManager error: " + msg);
+}
+
+bool InstallManager::LaunchBonusFlow() {
+  const auto base = PivraService::GetInstance();
+  GetIbHelper();
+  base->SetReserveSaveEnable(false);
+  bool handled = false;
+  try {
+    handled = RunBonusFlow();
+  } catch (...) {
+    base->Save();
+    base->SetReserveSaveEnable(true);
+    throw;
+  }
+  base->Save();
+  base->SetReserveSaveEnable(true);
+  return handled;
+}
+
+bool InstallManager::RunBonusFlow() {
+  if (pivra::morla::system::PivraClub::FinishActivity() && fm) {
+    // The companion app's screen was still open: a moment of the waiting page while it closes.
+    fm->Push(MakeRef<form::InstallForm>(form::InstallForm::TYPE_BOOT_WAIT));
+    fm->DrawAllForms();
+    java::lang::JThread::Sleep(1000);
+    form::InstallForm::close_ = true;
+    fm->Pop();
+  }
+  ibResult = nullptr;
+  ibBonus = nullptr;
+  const auto data = pivra::morla::util::IntentUtil::PackSendData(WriteSendData(nullptr));
+  helper->LaunchBonusFlow(
+      data, REQUEST_CODE,
+      [this](const Ref<IbResult>& result, const Ref<BonusItem>& item) {
+        ibResult = result;
+        ibBonus = item;
+      },
+      nullptr);
+  if (!ibResult) return false;
+  const int code = ibResult->GetResponse();
+  // -2: there is no bonus screen to run, so the page that tells of the companion app opens.
+  if (code == -2 && fm) fm->Push(MakeRef<form::InstallForm>(form::InstallForm::TYPE_NO_INSTALL));
+  if (code != 0 && !ibBonus) {
+    throw IOException(String::Of(code) + "," + ibResult->GetMessage().OrEmpty());
+  }
+  // A campaign already received is never applied a second time.
+  if (ibBonus && EnableBonusItemData(ibBonus)) {
+    ExecuteApplyBonus(ibBonus);
+  } else {
+    ibBonus = nullptr;
+  }
+  return true;
 }
 
 String InstallManager::CodeQuery(const String& code) {

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/foundation/Core.h"
+#include "framework/storage/masked/SecureString.h"
 #include "framework/storage/records/SecureProperty.h"
+
+namespace pivra::morla::ui {
+class IApplication;
+}
+namespace quilmar::form {
+class FormManager;
+}
+namespace quilmar::main {
+class AppData;
+}
 
 namespace quilmar::system::install::ui {
 
@@ -25,6 +37,8 @@ class BonusItem : public Shareable {
  public:
   // The record as the server sends it, Base64 already undone; a short record raises.
   explicit BonusItem(const Bytes& data);
+  // The record as the companion app hands it back, packed for an intent; anything else raises.
+  explicit BonusItem(const String& packed);
   int GetGid() const { return gid; }
   int GetBonusValue() const { return bonusValue; }
   int64_t GetReceivedTimeMillis() const { return receivedTimeMillis; }
@@ -54,15 +68,62 @@ class IbResult : public Shareable {
   String message;
 };
 
+// One run of the companion app's bonus screen: the game's description goes in, a result and
+// perhaps a bonus item come out.
+class IbHelper : public Shareable {
+ public:
+  // The item is null when none came.
+  using OnIbBonusFinished = std::function<void(const Ref<IbResult>&, const Ref<BonusItem>&)>;
+
+  // The intent's action and extras as the companion app knows them.
+  static inline const pivra::morla::util::SecureString INTENT_ACTION_INSTALL_BONUS =
+      "net.lumbrel.android.INSTALL_BONUS";
+  static inline const pivra::morla::util::SecureString INTENT_EXTRA_RESPONSE_CODE =
+      "net.lumbrel.android.Response";
+  static inline const pivra::morla::util::SecureString INTENT_EXTRA_INSTALL_BONUS_DATA_VERSION =
+      "net.lumbrel.android.InstallBonusDataVersion";
+  static inline const pivra::morla::util::SecureString INTENT_EXTRA_INSTALL_BONUS_DATA =
+      "net.lumbrel.android.InstallBonusData";
+
+  // Blocks until the plug-in answers, then calls `listener` on this thread. A response code that
+  // is no number raises; an unreadable item becomes the result -1 without an item.
+  void LaunchBonusFlow(const pivra::morla::util::SecureString& data, int requestCode,
+                       OnIbBonusFinished listener, const String& extraData);
+  void EnableDebugLogging(bool enable) { debugLog = enable; }
+  void LogDebug(const String& msg) const;
+  void LogError(const String& msg) const;
+
+  bool debugLog = false;
+  String debugTag = "IbHelper";
+  int requestCode = 0;
+  OnIbBonusFinished bonusListener;
+};
+
 // The install bonus: what the game tells the maker's server of itself, and the bonuses it has
 // received, each campaign once.
 class InstallManager {
  public:
   virtual ~InstallManager() = default;
 
+  static constexpr int REQUEST_CODE = 11000;
+
   static inline int LAYOUT_ID = 0;
   static inline String BONUS_NAME = "ﾎﾞｰﾅｽ";
   static inline int BONUS_MAX = 100;
+  // The install record's defaults.
+  static inline const Array<Ref<pivra::morla::util::SecureProperty>> defInstallSaveP =
+      Array<Ref<pivra::morla::util::SecureProperty>>(0);
+  static inline const Array<int> defInstallSaveI{0};
+  static inline const Array<int64_t> defInstallSaveL = Array<int64_t>(0);
+  static inline const Array<String> defInstallSaveS{""};
+  static inline const Array<Bytes> defInstallSaveB{Bytes(0), Bytes(0), Bytes(0), Bytes(0)};
+  // Set by Init.
+  static inline Ptr<pivra::morla::ui::IApplication> app;
+  static inline Ptr<quilmar::form::FormManager> fm;
+  static inline Ptr<quilmar::main::AppData> apdat;
+
+  // The game's manager, when one was made; it is not made here.
+  static Ptr<InstallManager> GetInstance() { return instance; }
 
   virtual Array<Array<int>> GetBonusItemRateTable() { return {{0, 100}, {100, 300}}; }
   virtual void Init();
@@ -75,6 +136,14 @@ class InstallManager {
   // Whether the item may be applied: not one of a campaign already received.
   bool EnableBonusItemData(const Ref<BonusItem>& item) const;
   const InstallDataInfo* SearchInstallDataInfo(int gid) const;
+
+  // The companion app's bonus screen, run on this thread; true when a result was handled. A
+  // failure that brought no item raises; the service record is saved on every way out.
+  bool LaunchBonusFlow();
+  Ptr<IbHelper> GetIbHelper();
+  static String GetUserObjectId();
+  static void LogDebug(const String& msg);
+  static void LogError(const String& msg);
   void SetIbResult(int response, const String& message) {
     ibResult = MakeRef<IbResult>(response, message);
   }
@@ -107,6 +176,10 @@ class InstallManager {
 
  protected:
   static Ref<pivra::morla::util::SecureProperty> NewInstallSave();
+  // The flow between switching the reserved saves off and on again.
+  bool RunBonusFlow();
+  static inline Ref<InstallManager> instance;
+  Ref<IbHelper> helper;
   Ref<IbResult> ibResult;
   Ref<BonusItem> ibBonus;
 };

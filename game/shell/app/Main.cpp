@@ -7,11 +7,13 @@
 #include "framework/language/Language.h"
 #include "framework/resources/sound/SoundBase.h"
 #include "framework/resources/sound/SoundPlayer.h"
+#include "framework/services/client/PivraBase.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
 #include "game/characters/Character2.h"
 #include "game/match/MatchManager.h"
+#include "game/services/tapjoy/MyTapjoy.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/AppPlugin.h"
 #include "game/shell/app/FormManager.h"
@@ -76,6 +78,8 @@ void Main::OnCreate() {
   form::FormManager::GetInstance();
   Canvas::GetInstance()->SetDisplayCurrent(this);
   form::FormManager::GetInstance()->ChangeCurrentForm(apdat->frmBoot_);
+  // The offerwall sits on the root object, where the service client looks for it.
+  pivra::morla::system::PivraBase::tapjoy_ = system::tapjoy::MyTapjoy::GetInstance().get();
   InstallTextTables();
 }
 

@@ -106,6 +106,7 @@ std::optional<PlayState> CurrentPlay() {
     play.fitness = -1;
     for (int i = 0; i < play.wrestlers; i++) {
       const Ptr<data::CharacterData> member = state->memberPlayerDataList_[i];
+      if (member) play.roster.push_back(member->Get_name(0).Utf8());
       if (!member || member->Get_gameHpMax() <= 0 || member->Get_gameHpRate(0) <= play.fitness) {
         continue;
       }

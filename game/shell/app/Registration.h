@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quilmar::main {
 
@@ -33,6 +34,8 @@ struct PlayState {
   bool tournamentOpen = false;
   int popularity = 0;
   int wrestlers = 0;
+  // Their names, in the order of the member list.
+  std::vector<std::string> roster;
   // The wrestler with the most of his strength in hand in town, and that share in percent of
   // his full: a match leaves a wrestler with what he had at its end, and the days give it back.
   std::string freshest;

@@ -220,7 +220,8 @@ class Lib {
   // Platform and pages (Pages.cpp)
 
   static String GetPlatform() { return "android"; }
-  static bool IsInstalledApplication(const String& /*appID*/) { return true; }
+  // Whether the device has that application; the desktop has none of the maker's others.
+  static bool IsInstalledApplication(const String& appID);
   static int GetSoundCurrentPosition(int /*bgm*/) { return -1; }
   static String GetNotesUrl();
   static void OpenNotesPage(Ptr<form::MyFormBase> form);

@@ -1,6 +1,7 @@
 #include "framework/app/canvas/Canvas.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/services/http/Http.h"
+#include "framework/services/native/PivraPlugin.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/shell/lib/Lib.h"
 #include "game/subscreens/SubForm.h"
@@ -21,6 +22,10 @@ String LastSegment(const String& name) {
 }
 
 }  // namespace
+
+bool Lib::IsInstalledApplication(const String& appID) {
+  return pivra::morla::native::PivraPlugin::IsInstalledApplication(appID);
+}
 
 String Lib::GetNotesUrl() {
   const String file = form::MyFormBase::Jp() ? NOTES_FILE_JA : NOTES_FILE_EN;

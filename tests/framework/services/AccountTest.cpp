@@ -6,6 +6,8 @@
 #include "framework/foundation/config/Config.h"
 #include "framework/services/client/PivraAccount.h"
 #include "framework/storage/files/Prefbox.h"
+#include "platform/Files.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ScriptedHttp.h"
 
@@ -25,6 +27,10 @@ TEST_F(AccountTest, TheKeyIsMadeOnceAsTwelveHexDigits) {
   EXPECT_EQ(key.Utf8().find_first_not_of("0123456789abcdef"), std::string::npos) << key.Utf8();
   EXPECT_EQ(PivraAccount::Key(), key);
   EXPECT_EQ(Prefbox::GetString(PivraAccount::PREF_KEY), key);
+  // The browser's sign-in is bound to the key, so it is on the disk before anyone uses it.
+  auto& files = machine.files();
+  const std::vector<uint8_t> kept = files.Read(files.DataFolder() + "/preferences.txt");
+  EXPECT_NE(std::string(kept.begin(), kept.end()).find(key.Utf8()), std::string::npos);
 }
 
 TEST_F(AccountTest, WithoutAnAccountServerTheSignInEndsAndTheStoredIdStays) {
@@ -70,6 +76,23 @@ TEST_F(AccountTest, AnAnswerOfTheAccountServerReplacesTheStoredIdAndNoneLeavesIt
   EXPECT_EQ(server->requests[0].url, "https://account.test/ncmb/getUsrObjId.php");
   const std::vector<uint8_t>& form = *server->requests[0].body;
   EXPECT_EQ(std::string(form.begin(), form.end()), "keyword1=" + PivraAccount::Key().Utf8());
+  IApplication::Init(nullptr);
+}
+
+TEST_F(AccountTest, ASignInWhoseBrowserDoesNotOpenEndsWithAnError) {
+  const auto server = std::make_shared<ScriptedHttp>();
+  machine.SetHttp(server);
+  machine.headlessWindow().opensUrls = false;
+  Config::NUMB_SERVER = "https://account.test/ncmb/";
+  Root root;
+  IApplication::Init(&root);
+  server->answers = {{.body = "sealed-pid"}};
+  PivraAccount::IsOpendLoginPage = true;
+  const auto routine = PivraAccount::LoginRoutine();
+  for (int step = 0; step < 100 && routine->MoveNext(); step++) Advance(10);
+  EXPECT_FALSE(PivraAccount::IsOpendLoginPage) << "no return from a browser would end the wait";
+  EXPECT_TRUE(machine.headlessWindow().openedUrls.empty());
+  ExpectError("html/login.html");
   IApplication::Init(nullptr);
 }
 

@@ -200,6 +200,15 @@ TEST_F(LineupTest, LinksOfBothSchemesStayAndOnlyPackageIdsBecomeStoreLinks) {
   EXPECT_EQ(manager.lineupList_.Size(), 1) << "a bad list keeps the last one";
 }
 
+TEST_F(LineupTest, RowsWhoseIdCannotIndexTheCountersAreSkipped) {
+  client.List({-3, 7, 32767, 40000});
+  ASSERT_TRUE(manager.LoadLineupList(Bytes::CopyOf(
+      Packed("-3\tj@x@@0@0,1\tA@http://a@@0@0,1\n7\tj@x@@0@0,1\tB@http://b@@0@0,1\n"
+             "32767\tj@x@@0@0,1\tC@http://c@@0@0,1\n40000\tj@x@@0@0,1\tD@http://d@@0@0,1\n"))));
+  ASSERT_EQ(manager.lineupList_.Size(), 1);
+  EXPECT_EQ(manager.lineupList_[0]->GetGameId(), 7);
+}
+
 TEST_F(LineupTest, ADamagedReplyIsNotCachedAndIsAskedForAgain) {
   ServeList("not a packed list", "T9");
   manager.Start(1);

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "framework/language/Language.h"
+#include "framework/services/native/PivraPlugin.h"
+#include "framework/services/native/ScriptedPlugin.h"
 #include "game/shell/AppDataToolkit.h"
 #include "game/shell/lib/Lib.h"
 #include "game/shell/lib/StringArrayStream.h"
+#include "tests/support/MachineTest.h"
 
 namespace {
 
@@ -218,6 +221,20 @@ TEST(StringArrayStream, CellsCountsAndNestedRows) {
   auto inner = lines.GetStringArrayStream(",");
   EXPECT_EQ(inner.GetInt() + inner.GetInt(), 3);
   EXPECT_ANY_THROW(lines.GetInt());
+}
+
+class LibPlatform : public test::MachineTest {};
+
+TEST_F(LibPlatform, AnApplicationIsInstalledOnlyWhereTheDeviceHasIt) {
+  using pivra::morla::native::PivraPlugin;
+  PivraPlugin::Install(nullptr);
+  EXPECT_FALSE(Lib::IsInstalledApplication("org.example.other")) << "the desktop has no other";
+  const auto device = MakeRef<pivra::morla::native::ScriptedPlugin>();
+  device->installedApplications.insert("org.example.other");
+  PivraPlugin::Install(device);
+  EXPECT_TRUE(Lib::IsInstalledApplication("org.example.other"));
+  EXPECT_FALSE(Lib::IsInstalledApplication("org.example.third"));
+  PivraPlugin::Install(nullptr);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ Dialog QuitQuestion() {
 Ref<ui::WebBox> FullscreenWebBox() {
   Ref<ui::WebBox> last;
   for (const auto& [key, box] : ui::WebBox::WebList) {
-    if (box->Fullscreen && box->IsGree() && !box->disposed_) last = box;
+    if (box && box->Fullscreen && box->IsGree() && !box->IsDispose()) last = box;
   }
   return last;
 }

@@ -1,0 +1,116 @@
+// The page of the online ranking and the account link.
+#include "game/services/account/RankingPage.h"
+
+#include "framework/app/canvas/Canvas.h"
+#include "framework/app/input/Keys.h"
+#include "framework/app/root/IApplication.h"
+#include "framework/graphics/context/Graphics.h"
+#include "game/screens/GameView.h"
+#include "game/services/account/LoginForm.h"
+#include "game/services/account/RankingForm.h"
+#include "game/services/friend/FriendForm.h"
+#include "game/services/system/PivraText.h"
+#include "game/shell/AppData.h"
+
+namespace quilmar::system::form {
+
+using pivra::morla::ui::Graphics;
+using pivra::morla::ui::KeyBits;
+
+namespace {
+
+constexpr int AREA = 240;
+constexpr int PANEL_Y = 40, PANEL_H = 168;
+// The centres of the two round buttons.
+constexpr int BUTTON_Y = 112, RANKING_X = 72, ACCOUNT_X = 168, BOX_W = 88;
+int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
+
+}  // namespace
+
+bool RankingPage::Init() {
+  MyFormBase::Init();
+  FormBase::SetSoftLabel(main::AppData::softLabels_[0],
+                         main::AppData::softLabels_[main::AppData::SOFT_MODORU]);
+  return true;
+}
+
+String RankingPage::Score() const { return Comma(apdat_->GetHighScore()); }
+
+bool RankingPage::Update() {
+  MyFormBase::Update();
+  if (canvas_->CheckKeyRepeat(KeyBits::KEY_LEFT) || canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT)) {
+    cursor_ = 1 - cursor_;
+  }
+  if (canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
+    if (cursor_ == CURSOR_RANKING) {
+      RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET_OPEN,
+                                 String::Of(RANKING_TYPE_HIGHSCORE), Score());
+    } else if (const auto app = app_) {
+      // As a tap on the account button: my page when linked, else the login page.
+      app->StartCoroutine(MakeRef<LoginForm>(-1)->CheckOpenPage());
+    }
+  }
+  if (apdat_->IsPushSoftLabel(main::AppData::SOFT_MODORU)) Pop();
+  return true;
+}
+
+bool RankingPage::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {
+  if (!RankingForm::OnTouchEvent(e)) {
+    cursor_ = CURSOR_RANKING;
+    return false;
+  }
+  if (!LoginForm::OnTouchEvent(e)) {
+    cursor_ = CURSOR_ACCOUNT;
+    return false;
+  }
+  return MyFormBase::OnTouchEvent(e);
+}
+
+void RankingPage::Draw(Graphics& g) {
+  MyFormBase::Draw(g);
+  const auto view = surface::GameView::GetInstance();
+  const int ox = view ? (view->GetGameWidth() - AREA) / 2 : 0;
+  const int oy = view ? (view->GetGameHeight() - AREA) / 2 : 0;
+  g.SetOrigin(static_cast<float>(ox), static_cast<float>(oy));
+  Finally reset([&] { g.SetOrigin(0, 0); });
+  g.PushFont(12);
+  Finally popFont([&] { g.PopFont(); });
+
+  FriendForm::FillRect2(g, 8, PANEL_Y, 224, PANEL_H, Rgb(149, 149, 171), Rgb(204, 206, 241));
+  FriendForm::DrawGradation(g, 10, PANEL_Y + 2, 0, 0, 220, PANEL_H - 4, 1, 125, 255, 107, 220, 255);
+  g.SetColor(FriendForm::COLOR_WHITE);
+  g.DrawString(PivraText::LT("オンラインランキング"), 120, PANEL_Y + 5, Graphics::ANCHOR_CENTER);
+  g.SetColor(Rgb(60, 50, 40));
+  g.DrawString(PivraText::LT("ハイスコア") + "  " + Score(), 120, PANEL_Y + 30,
+               Graphics::ANCHOR_CENTER);
+
+  const bool linked = LoginForm::IsLogined();
+  for (const int which : {CURSOR_RANKING, CURSOR_ACCOUNT}) {
+    const int cx = which == CURSOR_RANKING ? RANKING_X : ACCOUNT_X;
+    const bool lit = which == cursor_;
+    FriendForm::FillRectShadow(g, cx - BOX_W / 2, BUTTON_Y - 26, BOX_W, 62, Rgb(92, 92, 120),
+                               Rgb(150, 150, 170), lit ? Rgb(255, 236, 150) : Rgb(245, 245, 250));
+    g.SetColor(Rgb(70, 70, 70));
+    const String label = which == CURSOR_RANKING ? PivraText::LT("ランキング")
+                         : linked                ? PivraText::LT("連携中")
+                                                 : PivraText::LT("アカウント連携");
+    g.PushFont(10);
+    g.DrawString(label, cx, BUTTON_Y + 18, Graphics::ANCHOR_CENTER);
+    g.PopFont();
+  }
+  // The buttons place themselves on the screen, not in this page's frame.
+  RankingForm::DrawButton(g, ox + RANKING_X, oy + BUTTON_Y, RANKING_TYPE_HIGHSCORE, Score(),
+                          RankingForm::PROC_TYPE_SET_OPEN);
+  LoginForm::DrawButton(g, ox + ACCOUNT_X, oy + BUTTON_Y);
+
+  g.SetColor(Rgb(60, 50, 40));
+  g.PushFont(10);
+  g.DrawString(linked ? PivraText::LT("スコアを登録してランキングを開きます")
+                      : PivraText::LT("アカウントを連携するとスコアを登録できます"),
+               120, PANEL_Y + 126, Graphics::ANCHOR_CENTER);
+  g.DrawString(PivraText::LT("連携ボタンを5秒押し続けると連携を解除します"), 120, PANEL_Y + 144,
+               Graphics::ANCHOR_CENTER);
+  g.PopFont();
+}
+
+}  // namespace quilmar::system::form

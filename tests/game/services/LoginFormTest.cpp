@@ -1,0 +1,79 @@
+// The account button: a tap asks the account server for the link, a hold of more than five
+// seconds unlinks, and the release that ends such a hold asks for nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/app/surface/TouchComponent.h"
+#include "framework/app/surface/TouchEvent.h"
+#include "framework/foundation/config/Config.h"
+#include "framework/services/client/PivraAccount.h"
+#include "framework/storage/files/Prefbox.h"
+#include "game/services/account/LoginForm.h"
+#include "tests/game/services/OnlineMachine.h"
+
+namespace {
+
+using pivra::common::cfg::Config;
+using pivra::morla::io::Prefbox;
+using pivra::morla::surface::TouchComponent;
+using pivra::morla::surface::TouchEvent;
+using pivra::morla::system::PivraAccount;
+using quilmar::system::form::LoginForm;
+
+class LoginFormTest : public test::OnlineMachine {
+ protected:
+  LoginFormTest() : numb(Config::NUMB_SERVER) {
+    Config::NUMB_SERVER = "https://account.test/ncmb/";
+    button->id = LoginForm::BUTTON_KIND;
+    button->value = LoginForm::BUTTON_VALUE;
+  }
+  ~LoginFormTest() override {
+    Config::NUMB_SERVER = numb;
+    LoginForm::flgLogin = false;
+    PivraAccount::IsOpendLoginPage = false;
+  }
+  bool Touch(int type) { return LoginForm::OnTouchEvent(TouchEvent(type, button)); }
+  int Asked(const std::string& script) {
+    int count = 0;
+    for (const auto& request : server->requests) count += request.url.find(script) != npos;
+    return count;
+  }
+  void Link(const char* id) {
+    Prefbox::SetString("USR_OBJ_ID", id);
+    PivraAccount::ForgetCachedUserObjectId();
+  }
+
+  static constexpr size_t npos = std::string::npos;
+  Ref<TouchComponent> button = MakeRef<TouchComponent>();
+  String numb;
+};
+
+TEST_F(LoginFormTest, TheReleaseOfAnUnlinkingHoldAsksForNoLink) {
+  Link("obj-9");
+  ASSERT_TRUE(PivraAccount::IsLogined());
+  Touch(TouchEvent::TYPE_DOWN);
+  Advance(LoginForm::UNLINK_HOLD_MS);
+  EXPECT_FALSE(Touch(TouchEvent::TYPE_ON)) << "exactly five seconds do not unlink";
+  EXPECT_TRUE(LoginForm::IsLogined());
+  Advance(1);
+  EXPECT_TRUE(Touch(TouchEvent::TYPE_ON));
+  EXPECT_FALSE(LoginForm::IsLogined());
+  EXPECT_FALSE(PivraAccount::IsLogined()) << "the account's cached id goes too";
+  Touch(TouchEvent::TYPE_UP);
+  Step(20);
+  EXPECT_EQ(Asked("getUsrObjId.php"), 0) << "asking again would undo the unlinking";
+  EXPECT_GE(Asked("getEncKeyOpenSSL.php"), 1) << "the login page is on its way";
+  TakeErrors();
+
+  // A plain tap asks.
+  ASSERT_NE(Top(), Ref<pivra::morla::form::FormBase>(main)) << "the unanswered login page's error";
+  Forms()->Pop();
+  Touch(TouchEvent::TYPE_DOWN);
+  Touch(TouchEvent::TYPE_UP);
+  Step(20);
+  EXPECT_EQ(Asked("getUsrObjId.php"), 1);
+  TakeErrors();
+}
+
+}  // namespace
