@@ -8,6 +8,9 @@
 namespace pivra::morla::surface {
 class SurfaceBase;
 }
+namespace pivra::morla::ui {
+class Graphics;
+}
 
 namespace quilmar::main::screens {
 
@@ -39,6 +42,8 @@ void BeginTownExtension();
 void EndTownExtension();
 // Whether the build mode may put its facility on the square (x, y) in `mode`.
 bool CanBuildAt(int x, int y, int mode);
+// The glow of the build mode's chosen square at (x, y) on the screen.
+void DrawBuildSelectEffect(pivra::morla::ui::Graphics& g, int x, int y);
 
 // The game view, as its framework half (its size, its safe area and its touches); it is made on
 // first use.

@@ -6,10 +6,10 @@
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/state/TownClock.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
@@ -306,9 +306,7 @@ void UserData::Proc_guestAppearFirstEvent() {
   }
   // The first child goes second, or first when it is the only kind.
   if (firstChild) kinds.InsertElementAt(firstChild, std::min(1, kinds.Size()));
-  const auto screen = MakeRef<form::SubForm>(form::SubForm::TYPE_APPEAR_NEWCHARA);
-  screen->ary1_ = kinds;
-  hub.Push(screen);
+  main::open::OpenNewGuests(kinds);
   hub.ExecEvent(rows::EVENT_FIRST_VISITORS_FANS, text, Array<int>(0), 0, -1, -1, -1);
   On_gameFlag(GAMEFLAG_GUEST_COME);
 }

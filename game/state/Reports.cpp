@@ -14,11 +14,12 @@
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/shell/Screens.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
 #include "game/town/Tenant.h"
@@ -69,10 +70,8 @@ void UserData::Update_bonusReport() {
   if (count == BONUSREPORT_ANIMETIME[BONUSREPORT_ANIMEINDEX_WAIT]) apdat_->PlaySe(0);
   if (count < BONUSREPORT_ANIMETIME[BONUSREPORT_ANIMEINDEX_FADEOUT]) return;
   if (head[BONUSREPORT_IDX_TYPE] == BONUSREPORTTYPE_TYPELEARN) {
-    const auto screen = MakeRef<form::SubForm>(form::SubForm::TYPE_CHARA_TYPELEARN_BONUS);
-    screen->charaData_ = apdat_->characterData_[head[BONUSREPORT_IDX_DATAID]];
-    screen->typeData_ = apdat_->typeData_[head[BONUSREPORT_IDX_VALUE1]];
-    apdat_->Push(screen);
+    main::open::OpenTypeLearnBonus(apdat_->characterData_[head[BONUSREPORT_IDX_DATAID]],
+                                   apdat_->typeData_[head[BONUSREPORT_IDX_VALUE1]]);
   }
   bonusReportList_.RemoveElementAt(0);
 }

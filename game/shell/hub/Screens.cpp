@@ -46,6 +46,10 @@ void EndTownExtension() {
 
 bool CanBuildAt(int x, int y, int mode) { return form::GameForm::Ch_build(x, y, mode, false); }
 
+void DrawBuildSelectEffect(pivra::morla::ui::Graphics& g, int x, int y) {
+  form::GameForm::Draw_buildSelectEffect(g, x, y);
+}
+
 Ref<pivra::morla::surface::SurfaceBase> View() { return surface::GameView::GetInstance(); }
 int SideSoftWidth() { return surface::GameView::GetInstance()->GetSideSoftWidth(); }
 int SideSoftHeight() { return surface::GameView::GetInstance()->GetSideSoftHeight(); }
