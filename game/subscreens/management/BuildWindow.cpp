@@ -268,6 +268,12 @@ void Update_type_build_yoko2(SubForm& f) {
 // ---- Drawing ----
 
 void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
+  // The names share the size that the longest needs, so that none shrinks alone.
+  int size = 10;
+  for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) {
+    size = std::min(
+        size, SubForm::Get_strFitLen_fontSize(g, f.LT(BUILD_YOKO_CATEGORY_NAME[k]), 10, 38, 7));
+  }
   for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) {
     const int x = cx - 109 + CELL_PITCH_X * k;
     const int y = cy - 77;
@@ -282,7 +288,6 @@ void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
         g, static_cast<float>(x + 3), static_cast<float>(y + 2), RESWRESTLINGCOM_SEB_FACILITY_ICONS,
         CATEGORY_ICON[k]);
     const String name = f.LT(BUILD_YOKO_CATEGORY_NAME[k]);
-    const int size = SubForm::Get_strFitLen_fontSize(g, name, 10, 38, 7);
     const int shift = SubForm::Jp() ? CATEGORY_NAME_SHIFT_JA[k] : 0;
     SubForm::DrawString_colorAndFontSize(g, name, x + 41 + shift, y + 4 + (10 - size) / 2,
                                          Color(52, 47, 47), size, Graphics::ANCHOR_CENTER);
