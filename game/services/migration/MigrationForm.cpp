@@ -26,6 +26,7 @@
 #include "framework/storage/records/RecordStore.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/screens/GameView.h"
+#include "game/services/ConnectForm.h"
 #include "game/services/account/LoginForm.h"
 #include "game/services/migration/MyMigration.h"
 #include "game/services/migration/PivraAccountConnect.h"
@@ -499,6 +500,8 @@ void MigrationForm::Draw(Graphics& g) {
   g.SetOrigin((w - 240) / 2, (h - 240) / 2);
   Finally reset([&] { g.SetOrigin(0, 0); });
   if (thState_ == THSTATE_RUN && Active()) {
+    // The connecting sign of the friend pages, so that a long transfer shows it is under way.
+    ConnectForm::DrawConnect(g);
     g.PushOrigin(0, 0, false);
     Finally popOrigin([&] { g.PopOrigin(); });
     g.PushFont(10);

@@ -8,6 +8,7 @@
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
+#include "framework/foundation/io/InputStream.h"
 #include "framework/foundation/thread/JThread.h"
 #include "framework/foundation/time/ClockTime.h"
 #include "framework/services/client/ServiceHosts.h"
@@ -238,8 +239,9 @@ void PivraService::OnNewGame(int /*take*/) {
 }
 
 void PivraService::OnLoadGame(java::io::InputStream& stream) {
-  // The friend game block holds nothing.
-  StreamUtil::Read(stream, true);
+  // The friend game block holds nothing. A game saved while no service host was set ends after
+  // the flags, without it, and loads the same.
+  if (stream.Available() > 0) StreamUtil::Read(stream, true);
   friend_->alreadyCheckPlayTimeBonus_ = false;
   friend_->alreadyCheckNewFriendBonus_ = false;
 }

@@ -83,6 +83,9 @@ String BootForm::ToString() const { return String("BootForm:") + String::Of(stat
 
 bool BootForm::Init() {
   MyFormBase::Init();
+  // A start over a game in play (the restart after a save moved in) reads the tables again, under
+  // that game's objects: it is over, and a load that follows has no running game to keep.
+  Hub()->save_ = nullptr;
   if (!Hub()->LoadSystem()) InitApp();
   Init2();
   return true;

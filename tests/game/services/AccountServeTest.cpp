@@ -247,8 +247,11 @@ class AccountDeleteServeTest : public AccountServeTest {
   // Rows that the service holds, over the tables where a player leaves something.
   std::int64_t Held() {
     std::int64_t rows = 0;
-    for (const char* table : {"players", "accounts", "account_ranks", "user_operations", "counters",
-                              "friend_links", "migrations"}) {
+    for (const char* table :
+         {"players", "counters", "backups", "support_uploads", "friend_links", "scores",
+          "migrations", "accounts", "account_migrations", "account_ranks", "onetime_codes",
+          "bonuses", "user_operations", "push_tokens", "push_messages", "gamedata_rows",
+          "gamedata_values", "cloud_data"}) {
       const std::int64_t held = serve.store().RowCount(table);
       EXPECT_EQ(held, 0) << table;
       rows += held;

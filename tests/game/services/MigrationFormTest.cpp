@@ -167,6 +167,24 @@ TEST_F(MigrationFormTest, AFailedUploadLeavesNothingPendingAndThePageCanBeLeft) 
       << "the page still offers its way back";
 }
 
+TEST_F(MigrationFormTest, TheErrorShownIsTheWorkersOwnNotAnotherRequests) {
+  // A request of the frame loop's own thread failed first, and its error is still kept.
+  server->answers = {{.body = "NG\n8\nelsewhere-refusal"}, {.body = "NG\n7\nworker-refusal"}};
+  EXPECT_THROW(pivra::morla::io::Http::Connect("http://127.0.0.1:9/other.php", nullptr, true),
+               Exception);
+  MigrationForm::Calls().start = [](const Bytes&) -> String {
+    return Text(pivra::morla::io::Http::Connect("http://127.0.0.1:9/migration.php", nullptr, true));
+  };
+  const auto page = OpenPage();
+  Select();
+  Select();
+  ASSERT_TRUE(StepUntil(100, [&] { return TopDialog() != nullptr; }));
+  const std::string shown = TopDialog()->text_.Utf8();
+  EXPECT_NE(shown.find("worker-refusal"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("elsewhere-refusal"), std::string::npos) << shown;
+  TakeErrors();
+}
+
 TEST_F(MigrationFormTest, ADownloadIsInstalledOnlyWhenBothBlocksLoad) {
   const Ref<pivra::morla::util::Property> theirSystem = AppData::NewSystemRecord();
   theirSystem->ints[AppData::SYSSAVEI_VER] = 4242;

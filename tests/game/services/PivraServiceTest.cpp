@@ -134,6 +134,14 @@ TEST_F(PivraServiceTest, TheGameRecordCarriesThePlaysFlagsAndAnEmptyFriendBlock)
   hub->LoadGame(game);
   EXPECT_TRUE(hub->Check(PivraService::FLAG_INSTALL_BONUS_GAME_SAVE_DATA));
   EXPECT_FALSE(Friends()->alreadyCheckPlayTimeBonus_);
+
+  // A game saved without a service host holds only the flags, and loads once one is set.
+  Friends()->alreadyCheckPlayTimeBonus_ = true;
+  Bytes offline(4);
+  for (int i = 0; i < offline.Length(); i++) offline[i] = game[i];
+  EXPECT_NO_THROW(hub->LoadGame(offline));
+  EXPECT_TRUE(hub->Check(PivraService::FLAG_INSTALL_BONUS_GAME_SAVE_DATA));
+  EXPECT_FALSE(Friends()->alreadyCheckPlayTimeBonus_);
 }
 
 TEST_F(PivraServiceTest, TheStartStepRegistersTheNicknameAgainAndRefreshesTheFriends) {

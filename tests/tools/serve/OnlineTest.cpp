@@ -390,6 +390,47 @@ TEST_F(OnlineTest, AccountLinkAndWebRanking) {
             std::string::npos);
 }
 
+TEST_F(OnlineTest, ADeletedPlayerLeavesNothingAndTheOthersKeepTheirs) {
+  const Who ann = NewPlayer("Ann");
+  const Who bo = NewPlayer("Bo");
+  EXPECT_EQ(Call(ann, "friend/friend_apply.php", {{"friendid", bo.friendId}, {"max", "5"}}),
+            "OK\n");
+  EXPECT_EQ(Call(ann, "regist_score.php", {{"m", "1"}, {"s", "500"}, {"r", "0"}}), "OK\n1");
+  EXPECT_EQ(Call(bo, "regist_score.php", {{"m", "1"}, {"s", "300"}, {"r", "0"}}), "OK\n2");
+  // Ann's game is linked to a web account, which holds a ranked score.
+  auto post = [&](const std::string& path, const std::vector<std::string>& keywords) {
+    std::string form;
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+      form += (i ? "&" : "") + std::string("keyword") + std::to_string(i + 1) + "=" +
+              serve::PercentEncode(keywords[i]);
+    }
+    return requests_->Post(path, form).body;
+  };
+  const std::string key = "0123456789ab";
+  const std::string p = post("/ncmb/getEncKeyOpenSSL.php", {"1", "0"});
+  const std::string f = post("/ncmb/getEncKeyOpenSSL.php", {ann.friendId, "4"});
+  requests_->Post("/ncmb/html/login.html?keyword1=" + serve::PercentEncode(p) + "&keyword2=" + key +
+                      "&keyword3=" + serve::PercentEncode(f),
+                  "name=Ann");
+  const std::string o =
+      post("/ncmb/getEncKeyOpenSSL.php", {post("/ncmb/getUsrObjId.php", {key}), "3"});
+  EXPECT_EQ(post("/ncmb/ranking/accessRankData.php",
+                 {post("/ncmb/getEncKeyOpenSSL.php", {"1", "2"}), o, "1", "900"}),
+            "1");
+
+  std::string operation;
+  serve::PutInt32(operation, std::stoi(ann.user));
+  EXPECT_EQ(Call(ann, "user_operation.php", {{"mode", "delete"}}, operation), "OK\n");
+  for (const char* table : {"friend_links", "accounts", "account_ranks", "user_operations"}) {
+    EXPECT_EQ(serve_.store().RowCount(table), 0) << table;
+  }
+  EXPECT_EQ(serve_.store().RowCount("players"), 1) << "Bo stays";
+  EXPECT_FALSE(serve_.store().FindPlayer(ann.user));
+  EXPECT_EQ(serve_.store().RowCount("scores"), 1) << "Bo's score stays";
+  EXPECT_EQ(Call(ann, "regist_score.php", {{"m", "1"}, {"s", "1"}}).substr(0, 3), "NG\n")
+      << "the deleted player is not known any more";
+}
+
 TEST_F(OnlineTest, InstallBonusOncePerAccount) {
   const Who ann = NewPlayer("Ann");
   std::string sender;
