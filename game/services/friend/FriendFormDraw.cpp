@@ -122,7 +122,7 @@ void FriendForm::DrawNamePage(Graphics& g) {
                                   : PivraText::LT("新しいﾆｯｸﾈｰﾑを入力してね"),
          120, 82, Rgb(207, 245, 255));
   FillRect2(g, 36, 107, 171, 24, Rgb(184, 184, 184), Rgb(255, 255, 255));
-  Center(g, text_.IsNullOrEmpty() ? PivraText::LT("ここをタッチ") : Shown(text_), 120, 113,
+  Center(g, text_.IsNullOrEmpty() ? PivraText::LT("ここをクリック") : Shown(text_), 120, 113,
          Rgb(166, 167, 179));
   GameView::AddTouch(g, GameView::ID_DLGSEL, 36, 107, 171, 24, TOUCH_SELECT | 0,
                      TouchOption::Create()->Margin(5, 5, 10, 10));
@@ -151,7 +151,7 @@ String FriendForm::FormatFriendId(const String& id) {
 void FriendForm::DrawSearchPage(Graphics& g) {
   FillRect2(g, 12, 60, 216, 128, Rgb(149, 149, 171), Rgb(204, 206, 241));
   DrawGradation(g, 14, 62, 0, 0, 212, 124, 1, 125, 255, 107, 220, 255);
-  Center(g, PivraText::LT("あなたのIDはこちら(ﾀｯﾁしてね)"), 120, 66, Rgb(207, 245, 255));
+  Center(g, PivraText::LT("あなたのIDはこちら(ｸﾘｯｸしてね)"), 120, 66, Rgb(207, 245, 255));
   FillRect2(g, 36, 85, 171, 24, Rgb(106, 106, 106), Rgb(152, 152, 152));
   Center(g, FormatFriendId(FriendData::GetFriendID()), 120, 90, COLOR_WHITE);
   GameView::AddTouch(g, GameView::ID_DLGSEL, 36, 85, 171, 24, 65536001,
