@@ -368,8 +368,13 @@ void Draw_type_report(SubForm& f, Graphics& g) {
                                        Graphics::ANCHOR_CENTER);
   const auto ornament = hub.resZorvikCom_->img[RESZORVIKCOM_IMG_BALLOON_BODY];
   const int ow = ornament->GetWidth();
-  g.DrawImage(ornament, 120 - (tw + 2 * ow + 16) / 2, 122 - k);
-  g.DrawImage(ornament, 120 + (tw + 2 * ow + 16) / 2 - ow, 122 - k);
+  // The ornaments are speech balloons that cry out the news, each with its mark.
+  for (const int x : {120 - (tw + 2 * ow + 16) / 2, 120 + (tw + 2 * ow + 16) / 2 - ow}) {
+    g.DrawImage(ornament, x, 122 - k);
+    SubForm::DrawString_colorAndFontSize(g, "!!", x + ow / 2, 126 - k,
+                                         Graphics::GetColorOfRGB(255, 81, 81), 10,
+                                         Graphics::ANCHOR_CENTER);
+  }
   if (HasScene(r)) {
     DrawScene(f, g, k);
     DrawLines(f, g, k);
@@ -526,3 +531,22 @@ extern const ScreenOps kReport{Init_type_report, Draw_type_report, Update_type_r
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void OpenReport(const Report& report) {
+  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_REPORT);
+  window->reportId_ = report.id;
+  window->charaData_ = report.person;
+  window->actionData_ = report.move;
+  window->develItemData_ = report.development;
+  window->itemData_ = report.item;
+  window->trainingData_ = report.training;
+  window->organizationData_ = report.organization;
+  window->value1_ = report.value1;
+  window->value2_ = report.value2;
+  window->value3_ = report.value3;
+  AppData::GetInstance()->Push(window);
+}
+
+}  // namespace quilmar::main::open
