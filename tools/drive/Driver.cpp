@@ -19,6 +19,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/Machine.h"
 #include "platform/Window.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tools/drive/Run.h"
 #include "tools/serve/Server.h"
 
@@ -260,6 +261,9 @@ bool Run::Advance(const Command& unresolved) {
     const KeyCode key = KeyFor(command.Text());
     Schedule(0, [key](platform::Input& input) { input.PostKey(key, true); });
     Schedule(LONG_HOLD_MICROS, [key](platform::Input& input) { input.PostKey(key, false); });
+  } else if (name == "resize") {
+    // As a player drags the window's edge: the next frame sees the new size.
+    machine_->headlessWindow().Resize(command.numbers[0], command.numbers[1]);
   } else if (name == "tap") {
     Tap(FromLogical(command.numbers[0], command.numbers[1]));
   } else if (name == "drag") {
