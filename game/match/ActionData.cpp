@@ -8,8 +8,8 @@
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
 #include "game/shell/AppData.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::data {
@@ -391,7 +391,7 @@ void ActionData::Draw_categoryIcon(Graphics& g, int ox, int oy, int anchor, int 
   const auto& color = ATTACKTYPE_BACK_COLOR2[attackType];
   g.FillRect(x, oy, backW, backH, Graphics::GetColorOfRGB(color[0], color[1], color[2]));
   const int size = backW < CATEGORYICON_W ? 8 : 10;
-  form::SubForm::DrawString_colorAndFontSizeLimit(
+  form::SubFormText::DrawString_colorAndFontSizeLimit(
       g, Language::LT(name), x + backW / 2, oy + (backH - size) / 2, main::AppData::COLOR_WHITE,
       size, Graphics::ANCHOR_CENTER, backW - 4, 7);
 }

@@ -8,8 +8,8 @@
 #include "game/match/ActionData.h"
 #include "game/match/MatchManager.h"
 #include "game/match/SynchroAction.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Node.h"
@@ -277,7 +277,7 @@ void BattleThread::Update_phase_result() {
   const bool isMatchForm = IsMatchForm();
   bool over = n >= PHASE_RESULT_TIME;
   if (!isMatchForm && n >= 20 &&
-      !form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_SELECTABLE_PLAY)) {
+      !game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_SELECTABLE_PLAY)) {
     over = true;
   }
   if (!isMatchForm && n == 10) {
@@ -316,7 +316,7 @@ void BattleThread::Proc_toFinishGame() {
   const int chance = r < 3 ? 0 : GameUtil::RateConvert(r, 3, 7, 20, 100, true);
   bool byChance = false;
   if (Get_tenant()) byChance = GameUtil::Random(100) < chance;
-  if (byChance || !form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_SELECTABLE_PLAY)) {
+  if (byChance || !game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_SELECTABLE_PLAY)) {
     Finish_practiceRing();
   }
 }

@@ -8,8 +8,8 @@
 #include "game/match/MapchipMatchData.h"
 #include "game/match/MatchManager.h"
 #include "game/match/RingObj.h"
-#include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/MapFile.h"
@@ -124,7 +124,7 @@ void MapMatch::LoadMap(const Bytes& source) {
     for (int x = 0; x < MAPCHIP_WNUM; x++) MAPCHIP_SPOS[y][x] = {30 * (x + y), 15 * (y - x) + 15};
   }
   if (const Ptr<Camera> camera = Camera::GetInstance()) camera->Set_initPos();
-  form::MatchForm::Set_allDraw(2);
+  main::screens::RedrawRing(2);
 }
 
 void MapMatch::Update() {

@@ -12,9 +12,9 @@
 #include "game/match/BattleThread.h"
 #include "game/match/CommentaryData.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/GameForm.h"
 #include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
@@ -277,7 +277,7 @@ void SynchroAction::Finish_exchange(BattleThread& battle, bool fist) {
     battle.Change_phase(BattleThread::PHASE_PREPARE);
     director.Regist_backPreparePhaseComment();
     if (!udat_->Is_matchForm() &&
-        !form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_SELECTABLE_PLAY)) {
+        !game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_SELECTABLE_PLAY)) {
       battle.Change_phase(BattleThread::PHASE_RESULT);
     }
     return;

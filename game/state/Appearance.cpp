@@ -5,11 +5,11 @@
 #include "framework/storage/records/Property.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
@@ -22,7 +22,6 @@ using pivra::morla::ui::Graphics;
 namespace {
 
 using cfg::MyConfig;
-using form::GameForm;
 
 // The first month of the second half of the first year; before it the town fills slowly.
 constexpr int APPEAR_EARLY_MONTHS = 6;
@@ -126,7 +125,7 @@ void UserData::Update_appear_manage() {
   bool isPassenger = false;
   const bool groupRoom =
       MyConfig::DEBUG_GROUPNUM_MAX == -1 || hub.groupList_.Size() < MyConfig::DEBUG_GROUPNUM_MAX;
-  const bool appearHours = GameForm::Is_timeJudge(GameForm::TIMEJUDGE_APPEAR);
+  const bool appearHours = game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_APPEAR);
   if (!(present < allowed && groupRoom && appearHours)) {
     const int chance = appearHours ? 100 : GameUtil::RateConvert(allowed, 10, 100, 100, 20, true);
     if (GameUtil::Random(100) >= chance) return;
@@ -134,7 +133,7 @@ void UserData::Update_appear_manage() {
   }
 
   work_appearAbleCharaDataList.RemoveAllElements();
-  if (GameForm::Is_timeJudge(GameForm::TIMEJUDGE_SELECTABLE_PLAY)) {
+  if (game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_SELECTABLE_PLAY)) {
     Get_notAppear_charaDataList();
     if (!work_appearAbleCharaDataList.IsEmpty()) {
       Set_appearCnt_chara(work_appearAbleCharaDataList.Size() == 1 ? 40 : 10);
@@ -307,9 +306,7 @@ void UserData::Proc_guestAppearFirstEvent() {
   }
   // The first child goes second, or first when it is the only kind.
   if (firstChild) kinds.InsertElementAt(firstChild, std::min(1, kinds.Size()));
-  const auto screen = MakeRef<form::SubForm>(form::SubForm::TYPE_APPEAR_NEWCHARA);
-  screen->ary1_ = kinds;
-  hub.Push(screen);
+  main::open::OpenNewGuests(kinds);
   hub.ExecEvent(rows::EVENT_FIRST_VISITORS_FANS, text, Array<int>(0), 0, -1, -1, -1);
   On_gameFlag(GAMEFLAG_GUEST_COME);
 }

@@ -4,9 +4,9 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TagData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/form/MyFormBase.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 
 namespace quilmar::game {
@@ -150,11 +150,13 @@ bool UserData::Is_matchDay(int addWeek) {
 }
 
 bool UserData::Is_matchConference() {
-  return Is_matchDay(1) && form::GameForm::GetTimeDayDispHour() % HOURS_PER_WEEK == HOUR_CONFERENCE;
+  return Is_matchDay(1) &&
+         game::TownClock::GetTimeDayDispHour() % HOURS_PER_WEEK == HOUR_CONFERENCE;
 }
 
 bool UserData::Is_matchBattleInfo() {
-  return Is_matchDay(1) && form::GameForm::GetTimeDayDispHour() % HOURS_PER_WEEK == HOUR_BATTLEINFO;
+  return Is_matchDay(1) &&
+         game::TownClock::GetTimeDayDispHour() % HOURS_PER_WEEK == HOUR_BATTLEINFO;
 }
 
 int UserData::Get_matchEntry_enemy_matchFormat() {

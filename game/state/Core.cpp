@@ -24,10 +24,11 @@
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
+#include "game/shell/form/MyFormBase.h"
 #include "game/state/TournamentRound.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
@@ -153,7 +154,7 @@ void UserData::Init_matchLog() {
 
 void UserData::NewGame(bool /*isGameStart*/) {
   Init();
-  form::GameForm::Set_initTime(DEBUG_CHECK_START_TIME != -1 ? DEBUG_CHECK_START_TIME : 0);
+  TownClock::Set_initTime(DEBUG_CHECK_START_TIME != -1 ? DEBUG_CHECK_START_TIME : 0);
   paramI_[PARAMI_ASEVENTNUMSEASON] = ASEVENT_SEASON_NUM;
   apdat_ = main::AppData::GetInstance();
   main::AppData& hub = *apdat_;

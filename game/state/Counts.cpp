@@ -5,8 +5,8 @@
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/town/TenantData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/Tenant.h"
 
@@ -74,7 +74,7 @@ void UserData::Count_tenantNum() {
     }
     if (row->Is_practicePolicy(data::CharacterData::PRACTICEPOLICY_COOK)) cooks++;
   }
-  if (form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_PLAYABLE)) {
+  if (game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_PLAYABLE)) {
     paramI_[PARAMI_POLICYRING_NOTUSECHARANUM] = ringIdle;
   }
   paramI_[PARAMI_POLICYCOOK_NUM] = cooks;

@@ -1,6 +1,6 @@
 #include "Rows.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/state/UserData.h"
 #include "game/town/Map.h"
 
@@ -18,13 +18,12 @@ void UserData::Proc_extend(int extendIndex) {
   paramI_[PARAMI_EXTEND_INDEX] = extendIndex;
   Map::Proc_updateMapchip("UserData.Proc_extend", false);
   Map::Init_guestRouteCache();
-  const auto hub = main::AppData::GetInstance();
-  if (hub->frmGame_) hub->frmGame_->ChangeState(form::GameForm::STATE_EXTEND);
+  main::screens::BeginTownExtension();
 }
 
 void UserData::End_extend() {
   main::AppData& hub = *main::AppData::GetInstance();
-  if (hub.frmGame_) hub.frmGame_->ChangeState(form::GameForm::STATE_MAIN);
+  main::screens::EndTownExtension();
   hub.ExecEvent(rows::EVENT_EVERY_EXTENSION, "", Array<int>(0), 0, -1, -1, -1);
   if (!hub.CheckAlreadyEvent(rows::EVENT_FIRST_EXTENSION))
     hub.ExecEvent(rows::EVENT_FIRST_EXTENSION, "", Array<int>(0), 0, -1, -1, -1);

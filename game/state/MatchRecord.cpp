@@ -6,8 +6,8 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
@@ -158,7 +158,7 @@ void UserData::Change_qualityDrawLow() {
   if (!Check_gameFlag(GAMEFLAG_IS_MATCHFORM)) return;
   const auto& audience = apdat_->matchGuestList_;
   for (int i = 0; i < audience.Size(); i++) audience[i]->RemoveAllEffect();
-  form::MatchForm::Set_allDraw(2);
+  main::screens::RedrawRing(2);
 }
 
 }  // namespace quilmar::game

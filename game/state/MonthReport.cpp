@@ -1,4 +1,5 @@
 #include "framework/app/canvas/Canvas.h"
+#include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/geometry/Padding.h"
 #include "framework/graphics/context/Graphics.h"
@@ -8,12 +9,11 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/promotion/SpecialConnerData.h"
 #include "game/data/town/TenantData.h"
-#include "game/screens/GameForm.h"
-#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
 
@@ -110,7 +110,7 @@ void UserData::Update_monthWindow() {
 void UserData::Draw_monthWindow(Graphics& g) {
   const int state = paramI_[PARAMI_MONTHWINDOW_STATE];
   if (!bonusReportList_.IsEmpty() || state == MWSTATE_NOTDISP) return;
-  if (!apdat_->IsTopForm(apdat_->frmGame_.get())) return;
+  if (!main::screens::TownIsTopForm()) return;
   const Ref<pivra::morla::ui::Image> window = apdat_->resWrestlingCom_->GetImage(IMG_MONTH_WINDOW);
   const int c = paramI_[PARAMI_MONTHWINDOW_STATECNT];
   const int w = window ? window->GetWidth() : 0;
@@ -121,9 +121,9 @@ void UserData::Draw_monthWindow(Graphics& g) {
   } else if (state == MWSTATE_TENANTBONUS && c >= slideOut) {
     s = GameUtil::RateConvert(c, slideOut, MWANIME_ORGANIZATION[1], 0, -w, true);
   }
-  if (view_) s += view_->GetBezellessSafeArea().Left;
+  if (const auto view = main::screens::View()) s += view->GetBezellessSafeArea().Left;
   if (window) g.DrawImage(window, static_cast<float>(s), static_cast<float>(WINDOW_Y));
-  using Text = form::SubForm;
+  using Text = form::SubFormText;
   const String title = state == MWSTATE_INCOME ? "月末 収支報告" : "設備ボーナス";
   Text::DrawString_colorAndFontSizeLimit(g, form::MyFormBase::LT(title), s + 55, 30,
                                          main::AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,

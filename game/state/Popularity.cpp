@@ -12,12 +12,11 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/PopularBonusData.h"
 #include "game/data/story/EventData.h"
-#include "game/screens/GameForm.h"
-#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubFormText.h"
 #include "game/town/GameUtil.h"
 #include "slots/wrestling_com.h"
 
@@ -222,28 +221,27 @@ String UserData::Get_userOrganizationName(bool pic, bool isNews) {
 }
 
 FixedArray<int, 2> UserData::Get_townPopularCorner() {
-  using form::GameForm;
-  const Ref<surface::GameView> view = surface::GameView::GetInstance();
-  if (GameForm::VIEW_W > GameForm::VIEW_H) {
+  const main::screens::SceneArea town = main::screens::TownArea();
+  const auto view = main::screens::View();
+  if (town.w > town.h) {
     // Over the right soft key, and above the clock that joins it while a menu is open: the
     // panel's bottom is 37 - 32 above the corner.
     const int above = 37 - POPULARITY_IMGDATA[0][3];
-    const int soft = view ? view->GetSideSoftHeight() : 0;
-    const int corner = view ? view->GetSideCornerHeight() - above + 1 : 0;
-    return {GameForm::VIEW_W, GameForm::VIEW_H - std::max(soft, corner)};
+    const int soft = view ? main::screens::SideSoftHeight() : 0;
+    const int corner = view ? main::screens::SideCornerHeight() - above + 1 : 0;
+    return {town.w, town.h - std::max(soft, corner)};
   }
-  return {GameForm::VIEW_W - (view ? view->GetSideSoftWidth() : 0), Get_btmBarAy(4)};
+  return {town.w - (view ? main::screens::SideSoftWidth() : 0), Get_btmBarAy(4)};
 }
 
 void UserData::Draw_townPopular(Graphics& g, bool popupsShown) {
-  using form::GameForm;
   main::AppData& hub = *main::AppData::GetInstance();
   const FixedArray<int, 2> corner = Get_townPopularCorner();
   const int W = corner[0];
   int H = corner[1];
   // In a tall view the popups rise from the same line at the left: one long enough to run under
   // the panel would hide it, so the panel stands on top of their stack while they show.
-  if (popupsShown && GameForm::VIEW_W <= GameForm::VIEW_H) {
+  if (popupsShown && main::screens::TownArea().w <= main::screens::TownArea().h) {
     H -= hub.Get_popupMessageReach(g, W - 84);
   }
   const bool bonus = Is_popularBonusEffState_bonus();

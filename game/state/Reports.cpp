@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "framework/app/canvas/Canvas.h"
+#include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/geometry/Padding.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
@@ -12,12 +13,13 @@
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
-#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
+#include "game/shell/Screens.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
 #include "game/town/Tenant.h"
@@ -68,10 +70,8 @@ void UserData::Update_bonusReport() {
   if (count == BONUSREPORT_ANIMETIME[BONUSREPORT_ANIMEINDEX_WAIT]) apdat_->PlaySe(0);
   if (count < BONUSREPORT_ANIMETIME[BONUSREPORT_ANIMEINDEX_FADEOUT]) return;
   if (head[BONUSREPORT_IDX_TYPE] == BONUSREPORTTYPE_TYPELEARN) {
-    const auto screen = MakeRef<form::SubForm>(form::SubForm::TYPE_CHARA_TYPELEARN_BONUS);
-    screen->charaData_ = apdat_->characterData_[head[BONUSREPORT_IDX_DATAID]];
-    screen->typeData_ = apdat_->typeData_[head[BONUSREPORT_IDX_VALUE1]];
-    apdat_->Push(screen);
+    main::open::OpenTypeLearnBonus(apdat_->characterData_[head[BONUSREPORT_IDX_DATAID]],
+                                   apdat_->typeData_[head[BONUSREPORT_IDX_VALUE1]]);
   }
   bonusReportList_.RemoveElementAt(0);
 }
@@ -90,9 +90,10 @@ void UserData::Draw_bonusReport(Graphics& g) {
     offset = GameUtil::RateConvert(c, times[BONUSREPORT_ANIMEINDEX_EFFECT],
                                    times[BONUSREPORT_ANIMEINDEX_FADEOUT], 0, -w, true);
   }
-  const int x = (view_ ? view_->GetBezellessSafeArea().Left : 0) + offset;
+  const auto view = main::screens::View();
+  const int x = (view ? view->GetBezellessSafeArea().Left : 0) + offset;
   if (window) g.DrawImage(window, static_cast<float>(x), static_cast<float>(BANNER_Y));
-  using Text = form::SubForm;
+  using Text = form::SubFormText;
   if (head[BONUSREPORT_IDX_TYPE] == BONUSREPORTTYPE_TYPELEARN) {
     const Ptr<data::CharacterData> chara = apdat_->characterData_[head[BONUSREPORT_IDX_DATAID]];
     const Ptr<data::TypeData> type = apdat_->typeData_[head[BONUSREPORT_IDX_VALUE1]];

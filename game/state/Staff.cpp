@@ -1,7 +1,7 @@
 #include "game/characters/Character2.h"
 #include "game/data/town/TenantData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/Tenant.h"
 
@@ -61,11 +61,10 @@ void UserData::Manage_clerkTask(bool forceUpdate) {
 
 void UserData::Proc_task_add() {
   main::AppData& hub = *main::AppData::GetInstance();
-  using form::GameForm;
   work_task_tenantList.RemoveAllElements();
   const bool cookTime = (paramI_[PARAMI_POLICYCOOK_NUM] >= 1 &&
-                         GameForm::Is_timeJudge(GameForm::TIMEJUDGE_COOK_GETUP)) ||
-                        GameForm::Is_timeJudge(GameForm::TIMEJUDGE_SELECTABLE_PLAY);
+                         game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_COOK_GETUP)) ||
+                        game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_SELECTABLE_PLAY);
   if (cookTime && Is_exist_cookTenant()) {
     int hungry = 0;
     int cooking = 0;

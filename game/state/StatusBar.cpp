@@ -8,14 +8,12 @@
 #include "game/data/story/TutorialData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/world/PresentObj.h"
-#include "game/screens/GameForm.h"
-#include "game/screens/GameView.h"
-#include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/shell/app/FormManager.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubFormText.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
@@ -150,7 +148,8 @@ void UserData::Set_btmBarDrawInfo(bool isDrawAble) {
 }
 
 int UserData::Get_btmBarAy(int type) {
-  int base = form::GameForm::VIEW_Y + form::GameForm::VIEW_H;
+  const main::screens::SceneArea town = main::screens::TownArea();
+  int base = town.y + town.h;
   if (type == 0 || type == 1) return base;
   if (isDrawAbleBtmBar) {
     base += GameUtil::RateConvert(drawAbleBtmBarCnt, 0, DISPBTMBAR_ANIME, 0, -BTMBAR_H, true);
@@ -160,23 +159,14 @@ int UserData::Get_btmBarAy(int type) {
 }
 
 void UserData::Set_formViewInfo(int& x, int& y, int& w, int& h, int& gameViewW, int& gameViewH) {
-  if (Check_gameFlag(GAMEFLAG_IS_MATCHFORM)) {
-    using form::MatchForm;
-    x = MatchForm::VIEW_X;
-    y = MatchForm::VIEW_Y;
-    w = MatchForm::VIEW_W;
-    h = MatchForm::VIEW_H;
-    gameViewW = MatchForm::GAME_VIEW_W;
-    gameViewH = MatchForm::GAME_VIEW_H;
-    return;
-  }
-  using form::GameForm;
-  x = GameForm::VIEW_X;
-  y = GameForm::VIEW_Y;
-  w = GameForm::VIEW_W;
-  h = GameForm::VIEW_H;
-  gameViewW = GameForm::GAME_VIEW_W;
-  gameViewH = GameForm::GAME_VIEW_H;
+  const main::screens::SceneArea area =
+      Check_gameFlag(GAMEFLAG_IS_MATCHFORM) ? main::screens::RingArea() : main::screens::TownArea();
+  x = area.x;
+  y = area.y;
+  w = area.w;
+  h = area.h;
+  gameViewW = area.gameW;
+  gameViewH = area.gameH;
 }
 
 void UserData::Draw_btmBarMsg(Graphics& g) {
@@ -184,8 +174,7 @@ void UserData::Draw_btmBarMsg(Graphics& g) {
   int viewX = 0, viewY = 0, viewW = 0, viewH = 0, gameW = 0, gameH = 0;
   Set_formViewInfo(viewX, viewY, viewW, viewH, gameW, gameH);
   g.PushClip(0, Get_btmBarAy(1) - BTMBAR_H, viewW, BTMBAR_H + 1);
-  const Ref<surface::GameView> view = surface::GameView::GetInstance();
-  const int side = view ? view->GetSideSoftWidth() : 0;
+  const int side = main::screens::View() ? main::screens::SideSoftWidth() : 0;
   const int top = Get_btmBarAy(2);
   const int width = gameW - 2 * side - (side > 0 ? 3 : 0);
   g.FillRect(side, top + 23, width, 3, Graphics::GetColorOfRGB(91, 91, 91));

@@ -10,9 +10,9 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::game {
@@ -261,10 +261,7 @@ void TournamentRound::FinishRound_tournament(bool isUserWin) {
   if (next) {
     Set_memberInfo_fromWinners(*next);
     next->Create_battleInfo();
-    const auto bracket = MakeRef<form::SubForm>(form::SubForm::TYPE_TOURNAMENT_INFO);
-    bracket->value1_ = 1;
-    bracket->tournamentRound_ = this;
-    apdat_->Push(bracket);
+    main::open::OpenTournamentBracket(this);
     return;
   }
   // The championship screen names a champion who won the final.

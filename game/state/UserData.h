@@ -29,9 +29,6 @@ class FormManager;
 namespace quilmar::main {
 class AppData;
 }
-namespace quilmar::surface {
-class GameView;
-}
 namespace quilmar::data {
 class ActionData;
 class CharaSebSetData;
@@ -515,7 +512,6 @@ class UserData : public UserDataParams, public UserDataConstants {
   // ---- Links (filled by Init_common)
 
   static inline Ptr<main::AppData> apdat_;
-  static inline Ptr<surface::GameView> view_;
   static inline Ptr<MatchManager> matchManager_;
   Ptr<pivra::morla::ui::Canvas> canvas_;
   Ptr<form::FormManager> formMan_;

@@ -2,8 +2,8 @@
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Map.h"
@@ -50,8 +50,8 @@ void Veil(Graphics& g, int r, int gr, int b, int alpha, int width, int height) {
 }
 
 bool IsDaylight() {
-  const int row = form::GameForm::Get_dataTimeIndex();
-  return form::GameForm::DAYTIME_DATA[row][form::GameForm::DAYTIMEPARAMIDX_ALPHA] == 255;
+  const int row = game::TownClock::Get_dataTimeIndex();
+  return game::TownClock::DAYTIME_DATA[row][game::TownClock::DAYTIMEPARAMIDX_ALPHA] == 255;
 }
 
 }  // namespace
@@ -170,8 +170,8 @@ int UserData::Get_timeDayLightAlpha(int lightId) {
   if (!main::AppData::GetInstance()->Is_qualityDraw()) return 255;
   const int dayId = timeDay_[TIMEDAY_NOW][TIMEDAY2_TIMEDAYID];
   if (lightId == TIMEDAY_LIGHTALPHA_BRIGHT &&
-      !form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_ENTRANCE_CLOSE_AFTER) && dayId != 0 &&
-      dayId != 5) {
+      !game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_ENTRANCE_CLOSE_AFTER) &&
+      dayId != 0 && dayId != 5) {
     return 255;
   }
   return timeDay_[TIMEDAY_NOW][TIMEDAY2_LIGHT_ALPHA];

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/shell/Openers.h"
+
 namespace quilmar::form {
 
 // The sub-screen types and the other constants that name what a sub-screen is and does. SubForm
-// derives from it, so code spells them SubForm::TYPE_TALK.
-struct SubFormTypes {
+// derives from it, so code spells them SubForm::TYPE_TALK; the reports come from the openers.
+struct SubFormTypes : main::open::ReportIds {
   static constexpr int TYPE_TALK = 0;
   static constexpr int TYPE_DIALOG = 1;
   static constexpr int TYPE_MAIN_MENU = 2;
@@ -171,27 +173,6 @@ struct SubFormTypes {
   static constexpr int DIALOGTYPE_NORMAL = 0;
   static constexpr int DIALOGTYPE_MAGICPOT_RECIPE = 1;
   static constexpr int DIALOGTYPE_CONTINUE_DEVEL = 2;
-
-  // Reports of the report window.
-  static constexpr int REPORTID_ENEMY_APPEAR = 0;
-  static constexpr int REPORTID_ENEMY_APPEAR_TAG = 1;
-  static constexpr int REPORTID_ORGANIZATION_APPEAR = 2;
-  static constexpr int REPORTID_ORGANIZATION_MATCHFORMAT = 3;
-  static constexpr int REPORTID_ORGANIZATION_TOURNAMENT = 4;
-  static constexpr int REPORTID_ACTION_POWERUP = 5;
-  static constexpr int REPORTID_ACTION_LEARN = 6;
-  static constexpr int REPORTID_ACTION_AIR_ABLE = 7;
-  static constexpr int REPORTID_ATTACKTYPE_LVUP = 8;
-  static constexpr int REPORTID_TRAINING_LVUP = 9;
-  static constexpr int REPORTID_DEVELITEM = 10;
-  static constexpr int REPORTID_DEVEL_LVUP = 10;
-  static constexpr int REPORTID_DEVEL_GOODS = 11;
-  static constexpr int REPORTID_DEVEL_RECIPE = 12;
-  static constexpr int REPORTID_ENEMY_TRADEOK = 13;
-  static constexpr int REPORTID_FRIENDPOINT_BONUS = 14;
-  static constexpr int REPORTID_CREATE_ANIMALREPORT = 14;
-  static constexpr int REPORTID_SURROUNDAREA_NICEPOINT = 15;
-  static constexpr int REPORTID_ANIMAL_BIG = 16;
 
   // Effect ids of the overlay, rows of EFFECT_DATA.
   static constexpr int EFID_WIN_KIRAN_EFF_SE = 0, EFID_WIN_KIRAN2 = 1, EFID_WIN_KIRAN3 = 2,

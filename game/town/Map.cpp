@@ -6,8 +6,8 @@
 #include "framework/storage/records/RecordStore.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
@@ -117,7 +117,7 @@ void Map::LoadMap(const Bytes& source) {
   for (const auto& row : rows) {
     if (row->IsSpProc(TenantData::SPPROCTYPE_LOADMAP_HAVENUM0)) row->Set_haveNum(0);
   }
-  form::GameForm::Set_allDraw(2);
+  main::screens::RedrawTown(2);
   TenantData::Update_tenantAroundBonus(false, nullptr);
   TenantData::UpdateTownPopular();
   const auto& tenants = udat_->tenantList_;

@@ -3,8 +3,8 @@
 #include "framework/foundation/diagnostics/Log.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
@@ -82,7 +82,7 @@ void Map::Proc_updateMapchip(const String& fromStr, bool eff) {
   Tenant::Check_selectSideLine(Camera::camera_address[0], Camera::camera_address[1], false);
   Set_bridgeAddInfo();
   Proc_setExtendArea();
-  form::GameForm::Set_allDraw(2);
+  main::screens::RedrawTown(2);
 }
 
 void Map::Update_isNotRoute_mapchip_node(const String& /*fromStr*/) {
@@ -238,7 +238,7 @@ void Map::Update_roadCompretion() {
       }
     }
   }
-  form::GameForm::Set_allDraw(2);
+  main::screens::RedrawTown(2);
 }
 
 void Map::Proc_setExtendArea() {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/app/surface/SurfaceBase.h"
 #include "game/characters/Character2.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
-#include "game/screens/GameForm.h"
-#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
@@ -151,9 +152,9 @@ void Map::Create_guestRouteCache(int startNodeAddressX, int startNodeAddressY, i
 }
 
 void Map::SetDispRectAddress() {
-  const auto town = Hub()->frmGame_;
-  const auto view = surface::GameView::GetInstance();
-  const int scale = town && town->scale_ > 0 ? town->scale_ : 100;
+  const auto view = main::screens::View();
+  const int zoom = main::screens::TownZoom();
+  const int scale = zoom > 0 ? zoom : 100;
   const int hw = view->GetGameWidth() / 2 * 100 / scale;
   const int hh = view->GetGameHeight() / 2 * 100 / scale;
   const int cx = ToInt(Camera::pos.x_);
@@ -193,7 +194,7 @@ void Map::Proc_updateBusMapchip() {
 }
 
 void Map::Proc_updateExistCharaInfo() {
-  if (!form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_OPENING_HOURS)) return;
+  if (!game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_OPENING_HOURS)) return;
   const auto hub = Hub();
   const auto& grid = hub->mapchip_;
   if (!grid) return;

@@ -6,8 +6,8 @@
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/match/MapchipMatchData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
@@ -269,7 +269,7 @@ bool Mapchip::Is_buildRoadAble(int tenantDataId, int /*x*/, int /*y*/) const {
 }
 
 bool Mapchip::Is_buildTenantAble(int /*tenantDataId*/, int x, int y) const {
-  return form::GameForm::Ch_build(x, y, data::TenantData::tenantBuildMode, false);
+  return main::screens::CanBuildAt(x, y, data::TenantData::tenantBuildMode);
 }
 
 bool Mapchip::Is_frontEntrance() const {

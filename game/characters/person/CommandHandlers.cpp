@@ -6,8 +6,8 @@
 #include "game/match/ActionData.h"
 #include "game/match/CommentaryData.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
@@ -17,8 +17,6 @@
 #include "game/town/Tenant.h"
 
 namespace quilmar::game {
-
-using form::GameForm;
 
 namespace {
 
@@ -379,8 +377,8 @@ bool Character2::ProcScript_tenant_order(Command& command) {
     return false;
   }
   const Ptr<data::TenantData> row = tenant->Get_tenantData();
-  if (!row->Is_data_myRoom() && !GameForm::Is_timeJudge(GameForm::TIMEJUDGE_PLAYABLE) &&
-      !Is_cook_getUp()) {
+  if (!row->Is_data_myRoom() &&
+      !game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_PLAYABLE) && !Is_cook_getUp()) {
     GoHome();
     return false;
   }
@@ -487,7 +485,7 @@ bool Character2::ProcScript_noRoomWait(Command& command) {
   command[1]++;
   const int c = command[1];
   const int duration = command.Length() < 3 ? NOROOMWAIT_ANIME[0] : command[2];
-  if (!GameForm::Is_timeJudge(GameForm::TIMEJUDGE_SELECTABLE_PLAY)) {
+  if (!game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_SELECTABLE_PLAY)) {
     GoHome();
     return false;
   }
@@ -519,7 +517,7 @@ bool Character2::ProcScript_guestFreeWalk(Command& command) {
       On_gameFlag(GAMEFLAG_FACE_SMILE);
     }
   }
-  if (!GameForm::Is_timeJudge(GameForm::TIMEJUDGE_SELECTABLE_PLAY)) {
+  if (!game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_SELECTABLE_PLAY)) {
     GoHome();
     return false;
   }

@@ -6,8 +6,8 @@
 #include "game/match/ActionData.h"
 #include "game/match/CommentaryData.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
@@ -235,7 +235,7 @@ void Character2::Add_commandGameFlagOn3(int bits) { Add_command(Make({SCR_GAMEFL
 void Character2::Add_commandGameFlagOff3(int bits) { Add_command(Make({SCR_GAMEFLAG_OFF3, bits})); }
 void Character2::Add_commandGoTenant(int goType) {
   int type = goType;
-  if (type == GOTYPE_FREE && !form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_PLAYABLE) &&
+  if (type == GOTYPE_FREE && !game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_PLAYABLE) &&
       !Is_cook_getUp()) {
     type = GOTYPE_GOHOME;
   }

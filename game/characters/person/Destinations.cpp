@@ -7,8 +7,8 @@
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/town/TenantData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Map.h"
@@ -18,7 +18,6 @@
 namespace quilmar::game {
 
 using data::TenantData;
-using form::GameForm;
 
 namespace {
 
@@ -277,17 +276,19 @@ bool Character2::Check_return_useTenant() {
   const int n = main::AppData::Clamp(usePlaceNum_[USEPLACE_TENANT], 0, 8);
   const int draw = GameUtil::Random(100);
   if (draw < USEPLACE_RETURNARY[n]) return true;
-  return Is_objTypeGuest() && !GameForm::Is_timeJudge(GameForm::TIMEJUDGE_SELECTABLE_PLAY);
+  return Is_objTypeGuest() &&
+         !game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_SELECTABLE_PLAY);
 }
 
 bool Character2::Is_cook_getUp() const {
-  return Is_rolePro(ROLEID_COOK) && GameForm::Is_timeJudge(GameForm::TIMEJUDGE_COOK_GETUP) &&
+  return Is_rolePro(ROLEID_COOK) &&
+         game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_COOK_GETUP) &&
          udat_->Is_exist_cookTenant();
 }
 
 Ptr<Mapchip> Character2::Get_goMapchip_return() {
   if (Is_objTypeChara()) {
-    if (GameForm::Is_timeJudge(GameForm::TIMEJUDGE_SELECTABLE_PLAY)) {
+    if (game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_SELECTABLE_PLAY)) {
       const Ptr<Mapchip> spot = Get_goMapchip_pause();
       if (spot) Change_baseRole();
       return spot;

@@ -15,9 +15,9 @@
 #include "game/match/ActionInfo.h"
 #include "game/match/MapchipMatchData.h"
 #include "game/match/RingObj.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
@@ -456,7 +456,7 @@ void Character2::Draw_chara_wrestling(Graphics& g, int x, int y) {
   Draw_assembleState(g, x, y);
   if (touchBalloon) Draw_touchFukidashi(g, x + draw_param[DRAW_OX], y + draw_param[DRAW_OY]);
   if (Check_gameFlag(GAMEFLAG_SLEEP) &&
-      form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_CHARA_SLEEP)) {
+      game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_CHARA_SLEEP)) {
     const int direct = draw_param[DRAW_DIRECT];
     const int sx = direct == 1 || direct == 3 ? x - 10 : x - 16;
     Draw_sleepEff(g, sx, y - 1, direct, paramI_[PARAMI_SLEEP_CNT]);

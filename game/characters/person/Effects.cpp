@@ -11,10 +11,10 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/FukidashiData.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/draw/SubFormText.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubFormText.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::game {
@@ -327,7 +327,7 @@ void Character2::Draw_effect(Graphics& g, int ox, int oy, int /*fukidashiAy*/) {
 bool Character2::Is_exist_touchFukidashi() const {
   const int state = paramI_[PARAMI_TOUCNFUKIDASHI_STATE];
   if (state == TOUCHFUKIDASHI_STATE_DRAW_FRIENDPOINT) return true;
-  if (form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_CHARA_SLEEP)) return false;
+  if (game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_CHARA_SLEEP)) return false;
   return state != TOUCHFUKIDASHI_STATE_NONE && state != TOUCHFUKIDASHI_STATE_WAIT;
 }
 

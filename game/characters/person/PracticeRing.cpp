@@ -9,9 +9,9 @@
 #include "game/data/town/TenantData.h"
 #include "game/match/ActionData.h"
 #include "game/match/ActionInfo.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
@@ -84,7 +84,7 @@ void Character2::Update_practice() {
   }
   if (!Check_gameFlag3(GAMEFLAG3_GOODMORNING) && inPractice) {
     On_gameFlag3(GAMEFLAG3_GOODMORNING);
-    if (Is_objTypeGuest() && !form::GameForm::Is_timeJudge(TIMEJUDGE_SELECTABLE_PLAY)) {
+    if (Is_objTypeGuest() && !game::TownClock::Is_timeJudge(TIMEJUDGE_SELECTABLE_PLAY)) {
       return GoHome();
     }
     Regist_charaFukidashi(Is_objTypeChara() ? CF_ID_PRACTICE_ENTER : CF_ID_PRACTICE_ENTER_GUEST,
@@ -127,7 +127,7 @@ void Character2::Control() {
   }
   if (state != STATE_TENANT_USE || Mod(paramI_[PARAMI_STATECNT], REGI_CHECK_EVERY) != 0) return;
   if (!Is_objTypeGuest() || !Is_roleStep(ROLESTEP_GUEST_REGI)) return;
-  if (form::GameForm::Is_timeJudge(TIMEJUDGE_REGI_CLOSE)) return;
+  if (game::TownClock::Is_timeJudge(TIMEJUDGE_REGI_CLOSE)) return;
   const Ptr<Mapchip> tile = TileAt(address_[0], address_[1]);
   const Ref<Tenant> tenant = tile ? tile->Get_tenant() : nullptr;
   const Ptr<data::TenantData> row = tenant ? tenant->Get_tenantData() : nullptr;

@@ -4,6 +4,7 @@
 // draws the big count numbers from it.
 #include <algorithm>
 
+#include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/math/Graph.h"
 #include "framework/graphics/context/Graphics.h"
@@ -15,8 +16,8 @@
 #include "game/match/BattleThread.h"
 #include "game/match/CommentaryData.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/town/GameUtil.h"
 
@@ -249,7 +250,7 @@ void Character2::Set_referee3CountAnimeIndex() {
 void Character2::Draw_3countEff(Graphics& g) {
   const Ref<Character2> referee = MatchManager::GetInstance()->Get_referee();
   if (!referee || !referee->Is_refereeState(REFEREE_STATE_3COUNT)) return;
-  const Ref<surface::GameView> view = surface::GameView::GetInstance();
+  const auto view = main::screens::View();
   const int width = view->GetGameWidth();
   const int y = std::max(view->GetGameHeight() / 2 - 105, 80);
   const int cnt = referee->paramI_[PARAMI_REFEREE_STATECNT];

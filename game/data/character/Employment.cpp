@@ -14,8 +14,8 @@
 #include "game/data/wrestlers/SkillData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
 
@@ -29,12 +29,7 @@ namespace quilmar::data {
 namespace {
 
 void PushReport(CharacterData& person, int reportId, int value1, int value2) {
-  const auto report = MakeRef<form::SubForm>(form::SubForm::TYPE_REPORT);
-  report->reportId_ = reportId;
-  report->charaData_ = &person;
-  report->value1_ = value1;
-  report->value2_ = value2;
-  main::AppData::GetInstance()->Push(report);
+  main::open::OpenReport({.id = reportId, .person = &person, .value1 = value1, .value2 = value2});
 }
 
 }  // namespace
@@ -163,7 +158,7 @@ void CharacterData::Add_friendPoint(int add, bool eventOk) {
     bool offered = false;
     if (fp >= 100 && trade && paramI_[PARAMI_USER_WINNUM] > 0 && trade->state_ != STATE_FINDED) {
       if (udat().Is_menuOpenFlag(UserData::MENUOPENID_04_TRADE, false)) {
-        PushReport(*this, form::SubForm::REPORTID_ENEMY_TRADEOK, 0, 0);
+        PushReport(*this, main::open::ReportIds::REPORTID_ENEMY_TRADEOK, 0, 0);
         if (!apdat().CheckAlreadyEvent(rows::EVENT_OPEN_TO_OFFERS)) {
           apdat().ExecEvent(rows::EVENT_OPEN_TO_OFFERS, Get_name(0), nullptr, 0, -1, 0, 0);
         }
@@ -178,7 +173,7 @@ void CharacterData::Add_friendPoint(int add, bool eventOk) {
         int bonusType = 0;
         int bonusValue = 0;
         Set_friendBonusInfo(bonusType, bonusValue);
-        PushReport(*this, form::SubForm::REPORTID_FRIENDPOINT_BONUS, bonusType, bonusValue);
+        PushReport(*this, main::open::ReportIds::REPORTID_FRIENDPOINT_BONUS, bonusType, bonusValue);
       }
       paramI_[PARAMI_FRIEND_BONUS_INDEX]++;
     }

@@ -3,8 +3,8 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 
 using pivra::morla::util::Log;
 using quilmar::game::UserData;
@@ -270,19 +270,12 @@ void CharacterData::LvUp_attackType(int type, bool isConfirm) {
   const int old = Get_attackType_lv(type);
   attackTypeInfoList_[type][ATTACKINFOIDX_LV] = std::min(old + 1, ATTACKLV_MAX);
   if (Get_attackType_lv(type) == old) return;
-  main::AppData& hub = apdat();
-  if (udat().Is_matchForm()) {
-    const auto backdraw = MakeRef<form::SubForm>(form::SubForm::TYPE_CHANGE_BACKDRAW);
-    backdraw->value1_ = 0;
-    hub.Push(backdraw);
-  }
-  const auto report = MakeRef<form::SubForm>(form::SubForm::TYPE_REPORT);
-  report->reportId_ = form::SubForm::REPORTID_ATTACKTYPE_LVUP;
-  report->charaData_ = this;
-  report->value1_ = type;
-  report->value2_ = Get_attackType_lv(type);
-  report->value3_ = isConfirm ? 1 : 0;
-  hub.Push(report);
+  if (udat().Is_matchForm()) main::open::OpenBackdrawChange(0);
+  main::open::OpenReport({.id = main::open::ReportIds::REPORTID_ATTACKTYPE_LVUP,
+                          .person = this,
+                          .value1 = type,
+                          .value2 = Get_attackType_lv(type),
+                          .value3 = isConfirm ? 1 : 0});
   udat().Count_testLogParam(25, 1);
 }
 

@@ -8,9 +8,9 @@
 #include "game/data/character/FaceImgData.h"
 #include "game/data/items/ItemData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "slots/wrestling_com.h"
 
 using pivra::morla::ui::Graphics;
@@ -201,11 +201,11 @@ void CharacterData::Draw_paramIconStr(Graphics& g, int ox, int oy, int paramId, 
   const auto& pack = apdat().resWrestlingCom_;
   const String name = paramId == PARAMID_HP ? String() : form::MyFormBase::LT(PARAM_NAME[paramId]);
   const int iconW = paramId == PARAMID_HP ? pack->img[IMG_HPICON]->Width() : 16;
-  const int nameW = name ? form::SubForm::Get_strLen(g, name, 10) + 2 : 0;
+  const int nameW = name ? form::SubFormText::Get_strLen(g, name, 10) + 2 : 0;
   const int x = ox - AnchorShift(anchor, iconW + nameW);
   Draw_paramIcon(g, x, oy - 4, paramId, 1, false);
   if (name) {
-    form::SubForm::DrawString_colorAndFontSize(
+    form::SubFormText::DrawString_colorAndFontSize(
         g, name, x + iconW + 2, oy, fontColor == -1 ? main::AppData::COLOR_BLACK : fontColor, 10,
         1);
   }
@@ -223,7 +223,7 @@ void CharacterData::Draw_paramIconValue(Graphics& g, int ox, int oy, int paramId
                                         int value, bool isMiniIcon) {
   main::AppData& hub = apdat();
   const String name = form::MyFormBase::LT(PARAM_NAME[checks::Index(paramId, PARAMID_MAX)]);
-  int a = drawParamName ? form::SubForm::Get_strLen(g, name, 10) : 0;
+  int a = drawParamName ? form::SubFormText::Get_strLen(g, name, 10) : 0;
   const int b = drawParam ? main::AppData::GetFig(value) * 8 : 0;
   int gap = 0;
   if (drawIcon && !drawParamName) {
@@ -244,8 +244,8 @@ void CharacterData::Draw_paramIconValue(Graphics& g, int ox, int oy, int paramId
     }
   }
   if (drawParamName) {
-    form::SubForm::DrawString_colorAndFontSize(g, name, drawIcon ? x + 18 : x, oy,
-                                               main::AppData::COLOR_BLACK, 10, 1);
+    form::SubFormText::DrawString_colorAndFontSize(g, name, drawIcon ? x + 18 : x, oy,
+                                                   main::AppData::COLOR_BLACK, 10, 1);
   }
   if (drawParam) hub.DrawNumImageComma2(g, seb, value, x + total, oy, 0, 0, 4);
 }
@@ -256,7 +256,7 @@ void CharacterData::Draw_icon_popular(Graphics& g, int ox, int oy) {
 
 void CharacterData::Draw_hpMeter(Graphics& g, int ox, int oy, int anchor, int teamId) const {
   main::AppData& hub = apdat();
-  const int labelW = form::SubForm::Get_drawStrHpLen();
+  const int labelW = form::SubFormText::Get_drawStrHpLen();
   const int hp = Get_gameHp(teamId);
   const int digits = main::AppData::GetFig(hp);
   const int x = ox - AnchorShift(anchor, 8 * digits + labelW + 35);

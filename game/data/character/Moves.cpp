@@ -6,8 +6,8 @@
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/shell/config/MyConfig.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
 using pivra::morla::graph::Graph;
@@ -23,11 +23,7 @@ bool IsAttacking(const ActionData& move) {
 }
 
 void PushReport(CharacterData& person, int reportId, Ptr<ActionData> move) {
-  const auto report = MakeRef<form::SubForm>(form::SubForm::TYPE_REPORT);
-  report->reportId_ = reportId;
-  report->charaData_ = &person;
-  report->actionData_ = move;
-  main::AppData::GetInstance()->Push(report);
+  main::open::OpenReport({.id = reportId, .person = &person, .move = move});
 }
 
 }  // namespace
@@ -195,7 +191,7 @@ bool CharacterData::Add_actionInfoPoint(int moveId, int add, bool isEvent) {
       (entry[ACTIONINFOIDX_FLAG] & ACTIONINFO_FLAG_AIRABLE_REPORT) == 0 &&
       entry[ACTIONINFOIDX_POINT] >= 5) {
     entry[ACTIONINFOIDX_FLAG] |= ACTIONINFO_FLAG_AIRABLE_REPORT;
-    if (isEvent) PushReport(*this, form::SubForm::REPORTID_ACTION_AIR_ABLE, move);
+    if (isEvent) PushReport(*this, main::open::ReportIds::REPORTID_ACTION_AIR_ABLE, move);
   }
   return false;
 }
@@ -218,7 +214,7 @@ void CharacterData::Check_learnAction(int attackType) {
       met = met && Get_skill_lv(term[0]) >= term[1];
     }
     if (!met) continue;
-    PushReport(*this, form::SubForm::REPORTID_ACTION_LEARN, move);
+    PushReport(*this, main::open::ReportIds::REPORTID_ACTION_LEARN, move);
     occur_learnActionEvent = true;
   }
 }

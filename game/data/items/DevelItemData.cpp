@@ -4,7 +4,7 @@
 #include "framework/language/Language.h"
 #include "game/data/items/ItemData.h"
 #include "game/shell/AppData.h"
-#include "game/subscreens/SubForm.h"
+#include "game/shell/Openers.h"
 #include "game/town/GameUtil.h"
 
 using pivra::morla::util::Language;
@@ -110,11 +110,8 @@ bool DevelItemData::Add_develCook_asEvent(int /*add*/, int termValue, bool check
   int chance = GameUtil::RateConvert(tries - termValue + 16, 0, 30, 0, 50, true);
   if (tries == 0) chance = IsSpProc(SPPROCTYPE_FIRST_DEVELOK) ? 100 : 0;
   if (GameUtil::Random(100) >= chance) return false;
-  const auto report = MakeRef<form::SubForm>(form::SubForm::TYPE_REPORT);
-  report->value1_ = 0;
-  report->develItemData_ = this;
-  report->reportId_ = form::SubForm::REPORTID_DEVELITEM;
-  apdat().Push(report);
+  main::open::OpenReport(
+      {.id = main::open::ReportIds::REPORTID_DEVELITEM, .development = this, .value1 = 0});
   if (state_ == STATE_UNFINDED) new_ = true;
   state_ = STATE_FINDED;
   stateCnt_ = 0;

@@ -11,9 +11,10 @@
 #include "game/data/wrestlers/PressCommentData.h"
 #include "game/match/ActionData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/draw/SubFormText.h"
+#include "game/shell/draw/SubFormWidgets.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "slots/extra_com2.h"
 
@@ -22,7 +23,8 @@ using quilmar::game::GameUtil;
 namespace quilmar::data {
 
 using form::MyFormBase;
-using form::SubForm;
+using form::SubFormText;
+using form::SubFormWidgets;
 
 ItemData::ItemData() = default;
 
@@ -277,7 +279,7 @@ void ItemData::Draw_icon(Graphics& g, int ox, int oy, bool drawBack, bool maskCl
     return;
   }
   if (MyFormBase::Zh() && icon[1] == 83) {
-    SubForm::Draw_icon_game01(g, ox, oy, icon[2], true);
+    SubFormWidgets::Draw_icon_game01(g, ox, oy, icon[2], true);
     return;
   }
   DrawIconFrom(g, *hub.resWrestlingCom_, icon, ox, oy);
@@ -302,8 +304,8 @@ Vector<Array<int>> ItemData::Get_explainInfoList(Ptr<CharacterData> charaData) c
 
 void ItemData::Draw_itemExplain(Graphics& g, int ox, int oy) const {
   if (Is_maskItem() || Is_costumeItem()) {
-    SubForm::DrawString_colorAndFontSizeLimit(g, explain_, ox, oy + 3, main::AppData::COLOR_BLACK,
-                                              10, 2, 183, 7);
+    SubFormText::DrawString_colorAndFontSizeLimit(g, explain_, ox, oy + 3,
+                                                  main::AppData::COLOR_BLACK, 10, 2, 183, 7);
     return;
   }
   const Vector<Array<int>> list = Get_explainInfoList(nullptr);

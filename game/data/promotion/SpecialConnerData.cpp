@@ -4,12 +4,12 @@
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 
 namespace quilmar::data {
 
-using form::SubForm;
+using form::SubFormText;
 
 SpecialConnerData::SpecialConnerData() { Init(); }
 
@@ -146,8 +146,8 @@ int SpecialConnerData::Draw_bonus(Graphics& g, int ox, int oy, int anchor, int b
                                   bool getLenOnly, bool isShort) {
   const int value = bonusValue_[bonusType];
   const String label = BONUSTYPE_NAME[checks::Index(bonusType, 3)];
-  const int font = SubForm::Get_strFitLen_fontSize(g, label, 10, 30, 7);
-  const int labelW = isShort ? 0 : SubForm::Get_strLen(g, label, font);
+  const int font = SubFormText::Get_strFitLen_fontSize(g, label, 10, 30, 7);
+  const int labelW = isShort ? 0 : SubFormText::Get_strLen(g, label, font);
   const int iconW = bonusType == 0 ? 14 : bonusType == 1 ? 16 : 15;
   const int gap = isShort ? 2 : 6;
   const int width =
@@ -161,8 +161,8 @@ int SpecialConnerData::Draw_bonus(Graphics& g, int ox, int oy, int anchor, int b
   }
   if (bonusType == 0) game::UserData::Draw_coinIcon(g, x, oy - 2);
   if (!isShort) {
-    SubForm::DrawString_colorAndFontSize(g, label, x + iconW, oy + (10 - font) / 2,
-                                         main::AppData::COLOR_BLACK, font, 1);
+    SubFormText::DrawString_colorAndFontSize(g, label, x + iconW, oy + (10 - font) / 2,
+                                             main::AppData::COLOR_BLACK, font, 1);
   }
   const int vx = x + iconW + gap + labelW;
   if (bonusType == 1) {

@@ -14,8 +14,8 @@
 #include "game/data/story/EventData.h"
 #include "game/data/world/DelayEvent.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::data {
@@ -40,9 +40,6 @@ constexpr int SCR_DELAY = 6;
 constexpr int SCR_BONUSGET_FROM_ORGANIZATION = 59;
 constexpr int SCR_FIND_ORGANIZATION = 62;
 constexpr int SCR_FIND_ORGANIZATION_MATCHFORMAT = 63;
-constexpr int SUBFORM_JOINTERM = 110;
-constexpr int SUBFORM_REPORT = 37;
-constexpr int REPORTID_TOURNAMENT_FOUND = 4;
 constexpr int TALK_NONE = -1;
 constexpr int TOURNAMENT_DELAY = 100;
 
@@ -639,16 +636,11 @@ void OrganizationData::Proc_tournamentJoinTerm() {
     Set_tournamentJoinTermStep(2);
     udat_->Set_eventValue(id_);
     apdat_->ExecEvent(rows::EVENT_JOIN_TERMS_MET, args, nullptr, 0, id_ + 100, -1, -1);
-    const Ref<form::SubForm> terms = MakeRef<form::SubForm>(SUBFORM_JOINTERM);
-    terms->organizationData_ = this;
-    terms->value1_ = 1;
-    apdat_->Push(terms);
+    main::open::OpenJoinTerms(this);
     apdat_->ExecEvent(rows::EVENT_JOIN_TERMS_MET_2, args, nullptr, 0, id_ + 100, -1, -1);
-    const Ref<form::SubForm> report = MakeRef<form::SubForm>(SUBFORM_REPORT);
-    report->reportId_ = REPORTID_TOURNAMENT_FOUND;
-    report->value1_ = MATCHFORMAT_SINGLE;
-    report->organizationData_ = this;
-    apdat_->Push(report);
+    main::open::OpenReport({.id = main::open::ReportIds::REPORTID_ORGANIZATION_TOURNAMENT,
+                            .organization = this,
+                            .value1 = MATCHFORMAT_SINGLE});
     return;
   }
   if (Check_gameFlag(GAMEFLAG_TOURNAMENTJOINTERM_STARTEVENT)) return;

@@ -4,7 +4,7 @@
 #include "game/characters/Character2.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/shell/AppData.h"
-#include "game/subscreens/SubForm.h"
+#include "game/shell/draw/SubFormWidgets.h"
 
 namespace quilmar::data {
 
@@ -38,8 +38,8 @@ void OrganizationData::Draw_notBelongIcon(Graphics& g, int x, int y) {
 void OrganizationData::Draw_chara(Graphics& g, int x, int y, int direction, bool withShadow,
                                   int windowCharaSet, int animation) const {
   if (withShadow) game::Character2::Draw_charaShadow_insert(g, x, y, 0, 0, 255);
-  form::SubForm::Draw_windowCharaFrame(g, charaImgId_ + OWNER_FIGURE_OFFSET, windowCharaSet,
-                                       direction, animation, direction == 1 ? x + 1 : x, y);
+  form::SubFormWidgets::Draw_windowCharaFrame(g, charaImgId_ + OWNER_FIGURE_OFFSET, windowCharaSet,
+                                              direction, animation, direction == 1 ? x + 1 : x, y);
 }
 
 void OrganizationData::Draw_ownerIcon(Graphics& g, int x, int y, int /*direction*/) const {
@@ -49,8 +49,8 @@ void OrganizationData::Draw_ownerIcon(Graphics& g, int x, int y, int /*direction
   g.DrawRect(F(x), F(y), 15, 15);
   g.PushClip(F(x + 1), F(y + 1), 15, 14);
   const bool offset = id_ == 4;
-  form::SubForm::Draw_windowCharaFrame(g, charaImgId_ + OWNER_FIGURE_OFFSET, 0, 1, 0,
-                                       offset ? x + 6 : x + 9, offset ? y + 30 : y + 29);
+  form::SubFormWidgets::Draw_windowCharaFrame(g, charaImgId_ + OWNER_FIGURE_OFFSET, 0, 1, 0,
+                                              offset ? x + 6 : x + 9, offset ? y + 30 : y + 29);
   g.PopClip();
 }
 

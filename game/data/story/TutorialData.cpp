@@ -3,16 +3,17 @@
 #include "Columns.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/root/IApplication.h"
+#include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/io/InputStream.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/screens/GameForm.h"
-#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "slots/effect.h"
 
@@ -21,7 +22,7 @@ using quilmar::game::GameUtil;
 
 namespace quilmar::data {
 
-using form::SubForm;
+using form::SubFormText;
 
 TutorialData::TutorialData(const String& src) {
   Init();
@@ -107,7 +108,7 @@ void TutorialData::Update_tutorialState() {
 
 void TutorialData::Update_tutorial_posInfo() {
   main::AppData& hub = apdat();
-  const int side = surface::GameView::GetInstance()->GetSideSoftWidth();
+  const int side = main::screens::SideSoftWidth();
   const int bottom = udat().Get_btmBarAy(3);
   for (const auto& row : hub.tutorialData_) {
     if (row->Check(FLAG_NOTUSE)) continue;
@@ -163,16 +164,16 @@ void TutorialData::Draw_tutorial(Graphics& g) const {
   if (app && app->GetFormManager()->IsPause()) return;
   const int x = paramI_[PARAMI_PX];
   const int y = paramI_[PARAMI_PY];
-  const int side = surface::GameView::GetInstance()->GetSideSoftWidth();
-  const int width = surface::GameView::GetInstance()->GetGameWidth() - 2 * side;
+  const int side = main::screens::SideSoftWidth();
+  const int width = main::screens::View()->GetGameWidth() - 2 * side;
   const int room = width - 18 * main::AppData::Get_picTagNum(explain_) - 46;
-  const int font =
-      SubForm::Get_strFitLen_fontSize(g, main::AppData::Get_removeTagStr(explain_), 12, room, 7);
+  const int font = SubFormText::Get_strFitLen_fontSize(g, main::AppData::Get_removeTagStr(explain_),
+                                                       12, room, 7);
   const int ty = y + (10 - font) / 2;
   g.ClipRect(x + 20, ty + 5, width, font + 14, true);
-  SubForm::DrawString2_colorAndFontSize(g, explain_, x + 22, ty + 13,
-                                        pivra::morla::ui::Graphics::GetColorOfRGB(81, 40, 18), font,
-                                        form::MyFormBase::Jp() ? 1 : 33);
+  SubFormText::DrawString2_colorAndFontSize(g, explain_, x + 22, ty + 13,
+                                            pivra::morla::ui::Graphics::GetColorOfRGB(81, 40, 18),
+                                            font, form::MyFormBase::Jp() ? 1 : 33);
   g.PopClip();
   if (paramI_[PARAMI_STATE] == STATE_DISAPPEAR && counter <= 8) {
     hub.resEffect_->DrawSeb(g, x + 12, y + 10, RESEFFECT_SEB_DROPITEM, counter % 9 / 3);

@@ -5,10 +5,10 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
+#include "game/shell/Screens.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
@@ -38,8 +38,6 @@ Vector<FixedArray<int, 2>> TenantData::buildRoadMapchipList;
 
 namespace {
 
-constexpr int SUBFORM_CHARA_LIST = 64;
-constexpr int CHARALIST_PURPOSE_ROOM = 2;
 constexpr int SEB_BUILD_ROAD = 175;
 constexpr int SEB_BUILD_ARROW = 221;
 constexpr int ROOM_DECORATION_IMG = 500;
@@ -129,10 +127,7 @@ Ref<game::Tenant> TenantData::Build(FixedArray<int, 2> address, int tenantDataId
   if (row->Is_data_myRoom() && tenantBuildMode == TBMODE_B_TENANT && !game::Map::IS_LOADMAP_PROC &&
       CharacterData::Get_noneRoomCharaDataList().Size() > 0) {
     apdat_->ExecEvent(rows::EVENT_ROOM_BUILT, nullptr, nullptr, 0, -1, -1, -1);
-    const Ref<form::SubForm> list = MakeRef<form::SubForm>(SUBFORM_CHARA_LIST);
-    list->procType_ = CHARALIST_PURPOSE_ROOM;
-    list->tenant_ = tenant;
-    apdat_->Push(list);
+    main::open::OpenRoomAssignment(tenant);
   }
   tenant->Set_usePosList();
   if (processBuild) Update_tenantAroundBonus(true, tenant);
@@ -160,7 +155,7 @@ int TenantData::Build_multiTenant(FixedArray<int, 2> address_end, int tenantData
   int built = 0;
   for (int i = 0; i < buildRoadMapchipList.Size(); i++) {
     const FixedArray<int, 2> at = buildRoadMapchipList.ElementAt(i);
-    if (!form::GameForm::Ch_build(at[0], at[1], tenantBuildMode, false)) continue;
+    if (!main::screens::CanBuildAt(at[0], at[1], tenantBuildMode)) continue;
     Build(at, tenantBuildId, tenantBuildRotate, false, true);
     built++;
   }
@@ -223,7 +218,7 @@ void TenantData::Destruct_tenant(FixedArray<int, 2> address, bool effect) {
     }
   }
   game::Map::Proc_updateMapchip("", true);
-  form::GameForm::Set_allDraw(2);
+  main::screens::RedrawTown(2);
   Update_tenantAroundBonus(effect, nullptr);
   tenant->Dispose();
   game::Map::Proc_fixBridgeRoute();
@@ -265,7 +260,7 @@ void TenantData::Draw_destructArea(Graphics& g, FixedArray<int, 2> address_end) 
     n++;
   }
   // The selection effect takes the tile; the amount stands at the tile's camera position.
-  form::GameForm::Draw_buildSelectEffect(g, address_end[0], address_end[1]);
+  main::screens::DrawBuildSelectEffect(g, address_end[0], address_end[1]);
   const FixedArray<int, 2> target = TileCameraPos(address_end[0], address_end[1]);
   if (!game::Map::Is_inMap(address_end[0], address_end[1])) return;
   const int cost = n * DESTRUCT_AREA_COST;

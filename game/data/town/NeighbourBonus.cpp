@@ -4,8 +4,8 @@
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
@@ -298,7 +298,7 @@ int TenantData::Draw_getObjInfo(Graphics& g, int ox, int oy, bool isDraw, Ptr<ga
         }
       }
       const int iconWidth =
-          gain.paramId == CharacterData::PARAMID_HP ? form::SubForm::Get_drawStrHpLen() : 16;
+          gain.paramId == CharacterData::PARAMID_HP ? form::SubFormText::Get_drawStrHpLen() : 16;
       advance(iconWidth + (c > 0 ? 5 * (DigitCount(c) + 1) : 0));
     }
   }

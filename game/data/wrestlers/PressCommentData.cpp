@@ -8,8 +8,8 @@
 #include "game/data/wrestlers/SkillData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 
 namespace quilmar::data {
 
@@ -89,24 +89,18 @@ void PressCommentData::Proc_event(CharacterData& charaData, Ptr<CharacterData> e
   const Ref<form::SubForm> talk = apdat_->ExecuteScript(execsScript_, true, charaData.Get_name(0),
                                                         nullptr, 0, 0, -1, -1, 0, true);
   // A script that opens no window still has its comment's other effects.
-  if (talk) {
-    talk->humanCharaType_ = TALKCHARA_WRESTLER;
-    talk->humanCharaIndex_ = Array<int>{charaData.id_};
-  }
+  if (talk) main::open::SetTalkSpeaker(*talk, TALKCHARA_WRESTLER, Array<int>{charaData.id_});
   if (spEff_[SPEFFINDEX_POWERUP] != 0) {
     const int mode = spEff_[SPEFFINDEX_DAMAGE] >= 1 ? ITEMUSE_MODE_DAMAGE : ITEMUSE_MODE_POWERUP;
     const Ptr<ItemData> item = ItemData::data_pressCommentItem;
     item->Off_gameFlag(ItemData::GAMEFLAG_PRESS_ENEMYATTACK);
     item->pressCommentDataId_ = id_;
-    const Ref<form::SubForm> window = MakeRef<form::SubForm>(form::SubForm::TYPE_CHARA_ITEM_ANIME);
-    window->itemData_ = item;
-    window->charaData_ = enemyCharaData;
-    window->charaData2_ = &charaData;
-    window->value2_ = mode;
-    window->pressCommentData_ = this;
-    window->value1_ = 1;
-    window->tagData_ = tagData;
-    apdat_->Push(window);
+    main::open::OpenPressItemUse({.item = item,
+                                  .target = enemyCharaData,
+                                  .user = &charaData,
+                                  .mode = mode,
+                                  .comment = this,
+                                  .tag = tagData});
   }
   charaData.Add_popular(popular_, 0);
 }
@@ -121,15 +115,12 @@ void PressCommentData::Proc_enemyCommentToItemUseWindow(Ptr<CharacterData> userC
   item->On_gameFlag(ItemData::GAMEFLAG_PRESS_ENEMYATTACK);
   const Array<int>& icons = enemyCharaData.itemUse_iconParam_;
   item->Set_workIconAry(icons[0], icons[1], icons[2]);
-  const Ref<form::SubForm> window = MakeRef<form::SubForm>(form::SubForm::TYPE_CHARA_ITEM_ANIME);
-  window->itemData_ = item;
-  window->charaData_ = userCharaData;
-  window->charaData2_ = &enemyCharaData;
-  window->value2_ = mode;
-  window->value1_ = 1;
-  window->procType2_ = 1;
-  window->tagData_ = tagData;
-  main::AppData::GetInstance()->Push(window);
+  main::open::OpenPressItemUse({.item = item,
+                                .target = userCharaData,
+                                .user = &enemyCharaData,
+                                .mode = mode,
+                                .tag = tagData,
+                                .byRival = true});
 }
 
 int PressCommentData::Get_typeBonusValue(int value) const {

@@ -7,8 +7,8 @@
 #include "game/data/BaseData.h"
 #include "game/data/character/CharacterData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::data {
@@ -153,10 +153,7 @@ bool TrainingData::Add_exp(int add) {
 void TrainingData::Add_lv(int add) {
   if (Get_lv() >= LV_MAX) return;
   paramI_[PARAMI_LV] = std::clamp(Get_lv() + add, 0, LV_MAX);
-  const Ref<form::SubForm> report = MakeRef<form::SubForm>(form::SubForm::TYPE_REPORT);
-  report->trainingData_ = this;
-  report->reportId_ = form::SubForm::REPORTID_TRAINING_LVUP;
-  apdat_->Push(report);
+  main::open::OpenReport({.id = main::open::ReportIds::REPORTID_TRAINING_LVUP, .training = this});
 }
 
 int TrainingData::Get_exp_meterRate() const {

@@ -1,5 +1,6 @@
 // The commentator's line along the foot of the match screen and the guest comments of each side's
 // audience: what the match raises, what waits, what is on show and for how long.
+#include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
@@ -14,10 +15,10 @@
 #include "game/match/CommentaryData.h"
 #include "game/match/MatchManager.h"
 #include "game/match/SynchroAction.h"
-#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubFormText.h"
 #include "game/town/GameUtil.h"
 #include "slots/matchUI.h"
 
@@ -222,7 +223,7 @@ void MatchManager::Draw_commentary(Graphics& g, int frameCnt) {
   main::AppData& hub = *main::AppData::GetInstance();
   if (!hub.resMatchUI_) return;
   pivra::morla::ui::ResourceManager& pack = *hub.resMatchUI_;
-  const Ref<surface::GameView> view = surface::GameView::GetInstance();
+  const auto view = main::screens::View();
   const int w = view->GetGameWidth();
   const int h = view->GetGameHeight();
   if (const Ptr<pivra::morla::ui::Image> back = pack.GetImage(RESMATCHUI_IMG_MORIAGARI_BACK01)) {

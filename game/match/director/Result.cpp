@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Rows.h"
+#include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
@@ -17,8 +18,8 @@
 #include "game/match/CommentaryData.h"
 #include "game/match/MatchManager.h"
 #include "game/match/RingObj.h"
-#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -289,7 +290,7 @@ void MatchManager::Set_moveWinPos() {
   Vector3D p = c;
   if (finisher) p.Set((finisher->pos_.x_ + c.x_) / 2, y, (c.z_ + finisher->pos_.z_) / 2);
   p.y_ = y;
-  if (const Ref<surface::GameView> view = surface::GameView::GetInstance();
+  if (const auto view = main::screens::View();
       view && view->GetGameWidth() > view->GetGameHeight()) {
     FixedArray<int, 2> sc{};
     FixedArray<int, 2> sp{};

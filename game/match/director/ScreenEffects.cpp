@@ -1,5 +1,6 @@
 // The big word in the middle of the match screen, the camera's shake during a hit stop and the
 // zoom towards the attacker of a move with a scale effect.
+#include "framework/app/surface/SurfaceBase.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -8,9 +9,9 @@
 #include "game/match/ActionInfo.h"
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/GameView.h"
 #include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
@@ -44,7 +45,7 @@ void MatchManager::Draw_matchLogo(Graphics& g) {
   if (imageId < 0 || !hub.resMatchUI_) return;
   const Ptr<pivra::morla::ui::Image> image = hub.resMatchUI_->GetImage(imageId);
   if (!image) return;
-  const Ref<surface::GameView> view = surface::GameView::GetInstance();
+  const auto view = main::screens::View();
   const int w = image->GetWidth();
   const int h = image->GetHeight();
   // Never higher than the foot of the excitement meter, which the match screen draws over it

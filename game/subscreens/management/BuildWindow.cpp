@@ -21,6 +21,8 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/town/Camera.h"
+#include "slots/common.h"
+#include "slots/wrestling_com.h"
 #include "slots/zorvik_com.h"
 
 namespace quilmar::form {
@@ -38,6 +40,11 @@ namespace {
 constexpr int BUILD_YOKO_CATEGORY_MAX = 3;
 constexpr FixedArray<const char*, BUILD_YOKO_CATEGORY_MAX> BUILD_YOKO_CATEGORY_NAME{"設備", "選手",
                                                                                     "特殊"};
+// The tabs' icons, of the facility icons: other (a house), training, plants; in Japanese the
+// names stand a little to the left of the middle of their room.
+constexpr FixedArray<int, BUILD_YOKO_CATEGORY_MAX> CATEGORY_ICON{7, 0, 4};
+constexpr FixedArray<int, BUILD_YOKO_CATEGORY_MAX> CATEGORY_NAME_SHIFT_JA{-1, 0, -3};
+constexpr int ARROW_RIGHT = 1, ARROW_LEFT = 3;
 constexpr int COLUMNS = 3;
 constexpr int ROWS_SHOWN = 2;
 constexpr int MIN_CELLS = 6;
@@ -260,6 +267,12 @@ void Update_type_build_yoko2(SubForm& f) {
 // ---- Drawing ----
 
 void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
+  // The names share the size that the longest needs, so that none shrinks alone.
+  int size = 10;
+  for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) {
+    size = std::min(
+        size, SubForm::Get_strFitLen_fontSize(g, f.LT(BUILD_YOKO_CATEGORY_NAME[k]), 10, 38, 7));
+  }
   for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) {
     const int x = cx - 109 + CELL_PITCH_X * k;
     const int y = cy - 77;
@@ -269,10 +282,21 @@ void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
     g.FillRect(x, y, TAB_W, h);
     g.SetColor(current ? AppData::COLOR_SELECTRECT : Color(222, 222, 222));
     g.FillRect(x + 1, y + 1, TAB_W - 2, h - 2);
+    // The category's icon, then its name in the room that the icon leaves.
+    SubForm::apdat_->resWrestlingCom_->DrawSeb(
+        g, static_cast<float>(x + 3), static_cast<float>(y + 2), RESWRESTLINGCOM_SEB_FACILITY_ICONS,
+        CATEGORY_ICON[k]);
     const String name = f.LT(BUILD_YOKO_CATEGORY_NAME[k]);
-    const int size = SubForm::Get_strFitLen_fontSize(g, name, 10, 38, 7);
-    SubForm::DrawString_colorAndFontSize(g, name, x + TAB_W / 2, y + 4 + (10 - size) / 2,
+    const int shift = SubForm::Jp() ? CATEGORY_NAME_SHIFT_JA[k] : 0;
+    SubForm::DrawString_colorAndFontSize(g, name, x + 41 + shift, y + 4 + (10 - size) / 2,
                                          Color(52, 47, 47), size, Graphics::ANCHOR_CENTER);
+    if (current) {
+      auto& common = *SubForm::apdat_->resCom_;
+      common.DrawSeb(g, static_cast<float>(x - 2), static_cast<float>(y + h / 2),
+                     RESCOM_SEB_ARROW02, ARROW_LEFT);
+      common.DrawSeb(g, static_cast<float>(x + TAB_W + 1), static_cast<float>(y + h / 2),
+                     RESCOM_SEB_ARROW02, ARROW_RIGHT);
+    }
     bool isNew = false;
     const Vector<int>& tab = Tab(f, k);
     for (int i = 0; i < tab.Size(); i++) isNew = isNew || (tab[i] >= 0 && Kind(tab[i])->Is_new());

@@ -359,3 +359,14 @@ extern const ScreenOps kCharaChangeName{Init_type_chara_changeName, Draw_type_ch
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void OpenTypeLearnBonus(Ptr<data::CharacterData> person, Ptr<data::TypeData> type) {
+  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_CHARA_TYPELEARN_BONUS);
+  window->charaData_ = person;
+  window->typeData_ = type;
+  AppData::GetInstance()->Push(window);
+}
+
+}  // namespace quilmar::main::open

@@ -444,3 +444,14 @@ extern const ScreenOps kCharaList{Init_type_charaList, Draw_type_charaList, Upda
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void OpenRoomAssignment(Ref<game::Tenant> room) {
+  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_CHARA_LIST);
+  window->procType_ = form::SubForm::PROCTYPE_CHARALIST_MYROOM;
+  window->tenant_ = room;
+  AppData::GetInstance()->Push(window);
+}
+
+}  // namespace quilmar::main::open

@@ -545,3 +545,20 @@ extern const ScreenOps kCharaItemAnime{Init_charaItemAnime, Draw_charaItemAnime,
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void OpenPressItemUse(const PressItemUse& use) {
+  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_CHARA_ITEM_ANIME);
+  window->itemData_ = use.item;
+  window->charaData_ = use.target;
+  window->charaData2_ = use.user;
+  window->value2_ = use.mode;
+  if (use.comment) window->pressCommentData_ = use.comment;
+  window->value1_ = 1;
+  if (use.byRival) window->procType2_ = 1;
+  window->tagData_ = use.tag;
+  AppData::GetInstance()->Push(window);
+}
+
+}  // namespace quilmar::main::open

@@ -374,3 +374,21 @@ extern const ScreenOps kPriMatchEditTactics{Init_type_priMatch_editTactics,
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void OpenTournamentBracket(Ptr<game::TournamentRound> round) {
+  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_TOURNAMENT_INFO);
+  window->value1_ = 1;
+  window->tournamentRound_ = round;
+  AppData::GetInstance()->Push(window);
+}
+
+void OpenJoinTerms(Ptr<data::OrganizationData> organization) {
+  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_TOURNAMENTJOIN_TERM);
+  window->organizationData_ = organization;
+  window->value1_ = 1;
+  AppData::GetInstance()->Push(window);
+}
+
+}  // namespace quilmar::main::open

@@ -270,3 +270,13 @@ extern const ScreenOps kCharaReAppear{Init_type_chara_reAppear, Draw_type_chara_
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void OpenNewGuests(const Vector<Ptr<data::CharacterData>>& kinds) {
+  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_APPEAR_NEWCHARA);
+  window->ary1_ = kinds;
+  AppData::GetInstance()->Push(window);
+}
+
+}  // namespace quilmar::main::open

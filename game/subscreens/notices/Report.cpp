@@ -531,3 +531,22 @@ extern const ScreenOps kReport{Init_type_report, Draw_type_report, Update_type_r
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void OpenReport(const Report& report) {
+  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_REPORT);
+  window->reportId_ = report.id;
+  window->charaData_ = report.person;
+  window->actionData_ = report.move;
+  window->develItemData_ = report.development;
+  window->itemData_ = report.item;
+  window->trainingData_ = report.training;
+  window->organizationData_ = report.organization;
+  window->value1_ = report.value1;
+  window->value2_ = report.value2;
+  window->value3_ = report.value3;
+  AppData::GetInstance()->Push(window);
+}
+
+}  // namespace quilmar::main::open

@@ -321,3 +321,13 @@ extern const ScreenOps kCameraMove{nullptr, nullptr, Update_cameraMove};
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void OpenBackdrawChange(int backdraw) {
+  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_CHANGE_BACKDRAW);
+  window->value1_ = backdraw;
+  AppData::GetInstance()->Push(window);
+}
+
+}  // namespace quilmar::main::open

@@ -429,3 +429,12 @@ extern const ScreenOps kTalk{
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void SetTalkSpeaker(form::SubForm& talk, int kind, const Array<int>& speakers) {
+  talk.humanCharaType_ = kind;
+  talk.humanCharaIndex_ = speakers;
+}
+
+}  // namespace quilmar::main::open

@@ -11,7 +11,7 @@
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubFormText.h"
+#include "game/shell/draw/SubFormText.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Map.h"

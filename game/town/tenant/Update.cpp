@@ -12,8 +12,9 @@
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
 #include "game/match/RingObj.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
@@ -134,7 +135,7 @@ void Tenant::Update_build() {
         Array<int>{GETOBJ_ACTIVITY, activity->id_, 0, GETOBJ_CLUBACTIVITY_ICON, 0, 0});
     if (scene) hub.Push(scene);
   }
-  form::GameForm::Set_allDraw(ALLDRAW_OPEN_FRAMES);
+  main::screens::RedrawTown(ALLDRAW_OPEN_FRAMES);
 }
 
 // ---- Practice ring ----
@@ -144,7 +145,7 @@ void Tenant::Update_practiceRing() {
   const int count = ++paramI_[PARAMI_RING_STATECNT];
   if (ringObj_) ringObj_->Update();
   if (state != RINGSTATE_PRACTICE &&
-      !form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_PLAYABLE)) {
+      !game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_PLAYABLE)) {
     Change_ringState(RINGSTATE_NONE);
     for (int i = tenantUserList_.Size() - 1; i >= 0; i--) {
       if (i >= tenantUserList_.Size()) continue;
@@ -161,7 +162,7 @@ void Tenant::Update_practiceRing() {
   switch (state) {
     case RINGSTATE_NONE:
       if (count >= RING_RECRUIT_TIME &&
-          form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_SELECTABLE_PLAY) &&
+          game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_SELECTABLE_PLAY) &&
           tenantUserList_.IsEmpty()) {
         Change_ringState(RINGSTATE_RECRUIT);
         if (battleThread_) battleThread_->Off_gameFlag(BATTLEFLAG_PRACTICE_FINISHED);
@@ -292,7 +293,7 @@ void Tenant::Update_tenantUse_regi() {
     const Ref<Character2> alone = tenantUserList_[0];
     if (!alone->Is_objTypeChara()) return;
     HoldPose(alone, true);
-    if (!form::GameForm::Is_timeJudge(form::GameForm::TIMEJUDGE_PLAYABLE)) {
+    if (!game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_PLAYABLE)) {
       alone->GoHome();
       return;
     }

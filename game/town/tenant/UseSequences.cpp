@@ -11,8 +11,8 @@
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/SkillData.h"
 #include "game/match/ActionData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
@@ -24,7 +24,6 @@ namespace quilmar::game {
 using data::ActionData;
 using data::CharaSebSetData;
 using data::TenantData;
-using form::GameForm;
 
 namespace {
 
@@ -126,7 +125,7 @@ void Tenant::Copy_tenantUseState(Character2& chara) const {
 // ---- A wrestler's room ----
 
 bool Tenant::Is_cookCall(const Character2& chara) const {
-  return GameForm::Is_timeJudge(GameForm::TIMEJUDGE_COOK_GETUP) &&
+  return game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_COOK_GETUP) &&
          chara.Is_rolePro(Character2::ROLEID_COOK) && udat_->Is_exist_cookTenant();
 }
 
@@ -156,9 +155,10 @@ bool Tenant::Update_tenantUse_myRoom() {
       Freeze(*chara, false);
       chara->paramI_[Character2::PARAMI_SLEEP_CNT] = count;
       Face(*chara, rotate == 0 ? 2 : rotate == 3 ? 1 : rotate);
-      const bool awake = !GameForm::Is_timeJudge(GameForm::TIMEJUDGE_CHARA_SLEEP) &&
-                         GameForm::Is_timeJudge(GameForm::TIMEJUDGE_SELECTABLE_PLAY) &&
-                         count >= SLEEP_MIN;
+      const bool awake =
+          !game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_CHARA_SLEEP) &&
+          game::TownClock::Is_timeJudge(game::TownClock::TIMEJUDGE_SELECTABLE_PLAY) &&
+          count >= SLEEP_MIN;
       // Until the wake-up rule holds the step never ends.
       length = cookCall || awake ? 0 : count + 1;
       break;

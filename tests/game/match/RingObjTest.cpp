@@ -8,6 +8,9 @@
 #include "game/match/MapchipMatchData.h"
 #include "game/match/RingObj.h"
 #include "game/match/SynchroAction.h"
+#include "game/screens/GameForm.h"
+#include "game/shell/AppData.h"
+#include "game/town/Camera.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Node.h"
 #include "tests/game/data/RowsFixture.h"
@@ -20,7 +23,9 @@ using pivra::morla::m3d4::util3d::Vector3D;
 using pivra::morla::util::StreamUtil;
 using quilmar::data::ActionData;
 using quilmar::data::MapchipMatchData;
+using quilmar::form::GameForm;
 using quilmar::game::BattleThread;
+using quilmar::game::Camera;
 using quilmar::game::Character2;
 using quilmar::game::Mapchip;
 using quilmar::game::RingObj;
@@ -276,3 +281,37 @@ TEST_F(RingObjTest, AnEntranceWalkFollowsTheRingsNodesToItsPlace) {
 }
 
 }  // namespace
+
+// The town's view covers more of the map as the camera zooms out; a practice ring that stands
+// right of the nearest zoom's view is still seen, posts and all, at the farthest.
+TEST_F(RingObjTest, APracticeRingKeepsItsPostsWhereTheZoomedOutViewReaches) {
+  const auto ring = RingObj::Create_ringObj(false, {7, 4});
+  const Vector3D saved = Camera::pos;
+  const int savedW = GameForm::GAME_VIEW_W, savedH = GameForm::GAME_VIEW_H;
+  // The camera stands so that the leftmost post is 40 pixels past the nearest zoom's right edge
+  // and the posts are level with the middle of the view.
+  int left = 1 << 30, top = 1 << 30, bottom = -(1 << 30);
+  for (const Vector3D& post : ring->objPosAry_) {
+    RingObj::Int2 c{};
+    Camera::ConvertGlobalToCamera(post, c);
+    left = std::min(left, c[0]);
+    top = std::min(top, c[1]);
+    bottom = std::max(bottom, c[1]);
+  }
+  Camera::pos.x_ += static_cast<float>(left - (GameForm::VIEW_W + 40));
+  Camera::pos.y_ += static_cast<float>(120 - (top + bottom) / 2);
+  const auto queued = [&](int viewW, int viewH) {
+    GameForm::GAME_VIEW_W = viewW;
+    GameForm::GAME_VIEW_H = viewH;
+    hub.ClearZSortObjects();
+    ring->Draw_ringObj_insert();
+    return hub.gameObjectSize_[0];
+  };
+  const int nearest = queued(GameForm::VIEW_W, GameForm::VIEW_H);
+  const int farthest = queued(2 * GameForm::VIEW_W, 2 * GameForm::VIEW_H);
+  EXPECT_EQ(farthest - nearest, RingObj::RINGOBJ_MAX);
+  hub.ClearZSortObjects();
+  GameForm::GAME_VIEW_W = savedW;
+  GameForm::GAME_VIEW_H = savedH;
+  Camera::pos = saved;
+}

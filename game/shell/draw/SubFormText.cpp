@@ -8,7 +8,7 @@
 #include "framework/resources/text/TextLayout.h"
 #include "game/shell/AppData.h"
 #include "game/shell/form/MyFormBase.h"
-#include "game/subscreens/SubFormText.h"
+#include "game/shell/draw/SubFormText.h"
 
 namespace quilmar::form {
 
