@@ -9,7 +9,11 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/CharaInfo.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/management/MoveList.h"
+#include "game/subscreens/management/TypeLearn.h"
+#include "game/subscreens/match/TacticsEdit.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::form {
@@ -139,13 +143,9 @@ void Update_type_charaInfoDirect(SubForm& f) {
     Ref<SubForm> screen;
     switch (f.select_) {
       case SubForm::CHARADIRECT_ID_USEITEM:
-        screen = MakeRef<SubForm>(SubForm::TYPE_ITEM_LIST);
-        screen->procType_ = SubForm::ITEMLIST_PROCTYPE_USEITEM;
+        screen = ItemList::Open(SubForm::ITEMLIST_PROCTYPE_USEITEM, f.charaData_);
         break;
-      case SubForm::CHARADIRECT_ID_ACTION:
-        screen = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
-        screen->procType_ = SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_EDIT;
-        break;
+      case SubForm::CHARADIRECT_ID_ACTION: screen = MoveList::Open(f.charaData_); break;
       case SubForm::CHARADIRECT_ID_TYPE:
         screen = CharaInfo::Open(f.charaData_, SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP);
         break;
@@ -155,9 +155,7 @@ void Update_type_charaInfoDirect(SubForm& f) {
       case SubForm::CHARADIRECT_ID_EQUIP:
         screen = CharaInfo::Open(f.charaData_, SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM);
         break;
-      case SubForm::CHARADIRECT_ID_TACTICS:
-        screen = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_TACTICS);
-        break;
+      case SubForm::CHARADIRECT_ID_TACTICS: screen = TacticsEdit::Open(f.charaData_, false); break;
       default: screen = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2); break;
     }
     screen->charaData_ = f.charaData_;
@@ -235,10 +233,7 @@ void Update_type_chara_typeLearnBonus(SubForm& f) {
     hub.ExecEvent(rows::EVENT_FIRST_TYPE, f.charaData_->Get_name(0) + "\t" + type.Get_name(true),
                   nullptr, -1, -1, 0, -1);
   }
-  const auto page = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN, 1);
-  page->typeData_ = f.typeData_;
-  page->charaData_ = f.charaData_;
-  hub.Push(page);
+  hub.Push(TypeLearn::Open(f.typeData_, f.charaData_, true));
   f.charaData_->Find_typeData(type.id_);
   if (type.learnBonus_ && type.learnBonus_.Length() >= 2) {
     f.charaData_->Add_param(type.learnBonus_[0], type.learnBonus_[1], "ﾀｲﾌﾟﾎﾞｰﾅｽ");

@@ -12,7 +12,9 @@
 #include "game/match/ActionData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/management/MoveList.h"
 
 namespace quilmar::form {
 
@@ -233,17 +235,14 @@ void Select(SubForm& f) {
   }
   switch (sec) {
     case SubForm::CI_SC_1_ACTION: {
-      const auto moves = Open(f, SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
-      moves->procType_ = SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION;
-      moves->value1_ = 0;
-      moves->value2_ = f.select_;
+      SubForm::apdat_->Push(MoveList::OpenFinisher(f.charaData_, f.select_));
       return;
     }
     case SubForm::CI_SC_2_EQUIP:
       if (!onButton) {
         Open(f, SubForm::TYPE_CHARA_INFO_S2_EQUIPLIST)->value1_ = f.select_;
       } else if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP) {
-        Open(f, SubForm::TYPE_ITEM_LIST)->procType_ = SubForm::ITEMLIST_PROCTYPE_USEITEM;
+        SubForm::apdat_->Push(ItemList::Open(SubForm::ITEMLIST_PROCTYPE_USEITEM, f.charaData_));
       } else if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM) {
         f.Pop();
       }

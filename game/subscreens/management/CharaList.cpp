@@ -12,7 +12,9 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/CharaInfo.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/match/TacticsEdit.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
 
@@ -168,9 +170,8 @@ void Choose(SubForm& f, const Ptr<CharacterData>& chara) {
       return;
     case SubForm::PROCTYPE_CHARALIST_USEITEM: {
       HintBeforeItem(*chara);
-      const auto list = MakeRef<SubForm>(SubForm::TYPE_ITEM_LIST);
-      list->procType_ = SubForm::ITEMLIST_PROCTYPE_USEITEM;
-      return Open(f, list, chara);
+      hub.Push(ItemList::Open(SubForm::ITEMLIST_PROCTYPE_USEITEM, chara));
+      return;
     }
     case SubForm::PROCTYPE_CHARALIST_MYROOM:
       if (f.tenant_) {
@@ -197,9 +198,8 @@ void Choose(SubForm& f, const Ptr<CharacterData>& chara) {
       return;
     }
     case SubForm::PROCTYPE_CHARALIST_EDIT_TACTICS: {
-      const auto editor = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_TACTICS);
-      editor->procType_ = 1;
-      return Open(f, editor, chara);
+      hub.Push(TacticsEdit::Open(chara, true));
+      return;
     }
     case SubForm::PROCTYPE_CHARALIST_EDIT_COMBO:
       return Open(f, MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2), chara);

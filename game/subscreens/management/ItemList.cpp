@@ -1,6 +1,8 @@
 // The item list (type 39, and type 99 for the development input): the promotion's items, given
 // to one wrestler one kind at a time, several kinds collected first, or all at once; or fed into
 // the running goods development.
+#include "game/subscreens/management/ItemList.h"
+
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
@@ -337,6 +339,13 @@ void SubForm::Draw_type_itemList(SubForm& f, Graphics& g) {
   } else {
     Text(g, selected.explain_, 120, 194, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 190);
   }
+}
+
+Ref<SubForm> ItemList::Open(int procType, const Ptr<CharacterData>& chara) {
+  const Ref<SubForm> list = MakeRef<SubForm>(SubForm::TYPE_ITEM_LIST);
+  list->procType_ = procType;
+  list->charaData_ = chara;
+  return list;
 }
 
 namespace subform {

@@ -9,6 +9,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/management/MoveList.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::form {
@@ -363,6 +364,20 @@ void Draw_type_chara_info_s1_actionParam(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+Ref<SubForm> MoveList::Open(const Ptr<CharacterData>& chara) {
+  const Ref<SubForm> moves = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
+  moves->charaData_ = chara;
+  moves->procType_ = SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_EDIT;
+  return moves;
+}
+
+Ref<SubForm> MoveList::OpenFinisher(const Ptr<CharacterData>& chara, int slot) {
+  const Ref<SubForm> moves = Open(chara);
+  moves->procType_ = SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION;
+  moves->value2_ = slot;
+  return moves;
+}
 
 namespace subform {
 extern const ScreenOps kCharaInfoActionList{Init_type_chara_info_s1_actionList,

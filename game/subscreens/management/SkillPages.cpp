@@ -5,6 +5,7 @@
 #include "game/shell/config/MyConfig.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/management/TypeLearn.h"
 
 namespace quilmar::form {
 
@@ -33,10 +34,7 @@ int SubForm::Get_skillBarWidth(int exp, int need, int width) {
 namespace {
 
 void OpenHints(SubForm& f, const Ptr<SkillData>& skill) {
-  const auto hints = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_HINT);
-  hints->skillData_ = skill;
-  hints->charaData_ = f.charaData_;
-  SubForm::apdat_->Push(hints);
+  SubForm::apdat_->Push(TypeLearn::OpenHints(skill, f.charaData_));
 }
 
 void DrawLevelBar(Graphics& g, const CharacterData& c, const SkillData& skill, int x, int y) {

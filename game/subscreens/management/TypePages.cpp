@@ -13,6 +13,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/management/TypeLearn.h"
 
 namespace quilmar::form {
 
@@ -353,10 +354,7 @@ void Update_type_chara_info_s3_typeLearn(SubForm& f) {
       f.Pop();
       return;
     }
-    const auto hints = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_HINT);
-    hints->skillData_ = f.Get_typeLearn_skillData(f.select_);
-    hints->charaData_ = f.charaData_;
-    hub.Push(hints);
+    hub.Push(TypeLearn::OpenHints(f.Get_typeLearn_skillData(f.select_), f.charaData_));
   } else if (SoftKey(AppData::SOFT_MODORU)) {
     f.Pop();
   }
@@ -496,10 +494,8 @@ void Update_type_chara_info_s3_typeLearnList(SubForm& f) {
   }
   if (StepUpDown(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, LIST_ROWS);
   if (SelectRepeat(f)) {
-    const auto page = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN, 0);
-    page->typeData_ = s.list[std::clamp(f.select_, 0, n - 1)];
-    page->charaData_ = f.charaData_;
-    SubForm::apdat_->Push(page);
+    SubForm::apdat_->Push(
+        TypeLearn::Open(s.list[std::clamp(f.select_, 0, n - 1)], f.charaData_, false));
   } else if (SoftKey(AppData::SOFT_SKILLLIST)) {
     const auto skills = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S4_SKILLLIST2);
     skills->charaData_ = f.charaData_;
@@ -630,6 +626,22 @@ void SubForm::Draw_guestInfoEffect(Graphics& g, int x, int y, int frame) {
                                 Graphics::GetColorOfRGB(255, fade, fade), 12 + into,
                                 Graphics::ANCHOR_CENTER);
   }
+}
+
+Ref<SubForm> TypeLearn::Open(const Ptr<TypeData>& type, const Ptr<CharacterData>& chara,
+                             bool learned) {
+  const Ref<SubForm> page =
+      MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN, learned ? 1 : 0);
+  page->typeData_ = type;
+  page->charaData_ = chara;
+  return page;
+}
+
+Ref<SubForm> TypeLearn::OpenHints(const Ptr<SkillData>& skill, const Ptr<CharacterData>& chara) {
+  const Ref<SubForm> hints = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_HINT);
+  hints->skillData_ = skill;
+  hints->charaData_ = chara;
+  return hints;
 }
 
 namespace subform {

@@ -17,6 +17,7 @@
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/match/MatchRules.h"
+#include "game/subscreens/match/TacticsEdit.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::form {
@@ -421,12 +422,8 @@ void Update_type_priMatch_edit(SubForm& f) {
                     : CharaInfo::Open(first, SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP);
         break;
       case SubForm::PRIMATCH_EDIT_SELECTID_TACTICS:
-        if (many) {
-          next = CharaList::Open(SubForm::PROCTYPE_CHARALIST_EDIT_TACTICS);
-        } else {
-          next = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_TACTICS);
-          next->procType_ = 1;
-        }
+        next = many ? CharaList::Open(SubForm::PROCTYPE_CHARALIST_EDIT_TACTICS)
+                    : TacticsEdit::Open(first, true);
         break;
       case SubForm::PRIMATCH_EDIT_SELECTID_COMBO:
         if (!combo) break;

@@ -10,6 +10,7 @@
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/match/MatchRules.h"
+#include "game/subscreens/match/TacticsEdit.h"
 
 namespace quilmar::form {
 
@@ -359,6 +360,13 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+Ref<SubForm> TacticsEdit::Open(const Ptr<CharacterData>& chara, bool thenTypes) {
+  const Ref<SubForm> editor = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_TACTICS);
+  editor->charaData_ = chara;
+  editor->procType_ = thenTypes ? 1 : 0;
+  return editor;
+}
 
 namespace subform {
 extern const ScreenOps kTournamentInfo{Init_type_tournamentInfo, Draw_type_tournamentInfo,

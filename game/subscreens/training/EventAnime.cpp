@@ -12,6 +12,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/match/MatchDraw.h"
+#include "game/subscreens/training/Events.h"
 #include "game/town/GameUtil.h"
 #include "slots/wrestling_com.h"
 
@@ -281,11 +282,7 @@ void SubForm::Finish_schoolActivity_anime() {
     if (entry[0] < 0 || !rows || entry[0] >= rows.Length() || !rows[entry[0]]) continue;
     if (rows[entry[0]]->Add_develCook_asEvent(1, entry[1], found <= value2_)) found++;
   }
-  const Ref<SubForm> after = MakeRef<SubForm>(TYPE_SCHOOLACTIVITY_AFTER);
-  after->clubActivityData_ = event;
-  after->ary1_ = Vector<>::CopyOf(ary1_);
-  after->value2_ = value2_;
-  hub.Push(after);
+  hub.Push(HoldingEvent::OpenAfter(event, ary1_, value2_));
   if (event == ClubActivityData::data_extend) {
     hub.Push(MakeRef<SubForm>(TYPE_CHANGE_FORM, 7));
     hub.ExecEvent(rows::EVENT_EXTENSION_HELD, nullptr, nullptr, 0, -1, 0, 0);

@@ -1,6 +1,8 @@
 // Holding events: the choice of an event (type 84), the decision with its participants,
 // power-ups and cost (85) and the results of a held event (87). The event itself plays on its
 // own screen (86), which the decision opens and which opens the results.
+#include "game/subscreens/training/Events.h"
+
 #include "Rows.h"
 #include "framework/language/Language.h"
 #include "game/data/character/CharacterData.h"
@@ -258,8 +260,7 @@ void Update_schoolActivity_select(SubForm& f) {
         !hub.CheckAlreadyEvent(rows::EVENT_HINT_HOLD_EVENT)) {
       hub.ExecEvent(rows::EVENT_HINT_HOLD_EVENT, nullptr, nullptr, -1, -1, -1, -1);
     }
-    const Ref<SubForm> decide = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_DECIDE);
-    decide->clubActivityData_ = event;
+    const Ref<SubForm> decide = HoldingEvent::OpenDecide(event);
     f.subForm_ = decide;
     hub.Push(decide);
     event->new_ = false;
@@ -362,13 +363,7 @@ void Update_schoolActivity_decide(SubForm& f) {
       powerUps = 0;
       return;
     }
-    const Ref<SubForm> anime = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_ANIME);
-    anime->clubActivityData_ = event;
-    anime->ary1_ = AsObjects(Vector<Ptr<CharacterData>>::CopyOf(s.members));
-    anime->value1_ = (1 << powerUps) - 1;
-    anime->value2_ = powerUps;
-    anime->value3_ = gain;
-    SubForm::apdat_->Push(anime);
+    SubForm::apdat_->Push(HoldingEvent::OpenAnime(event, s.members, powerUps, gain));
     f.result_ = 0;
     f.Pop();
   } else if (SoftKey(AppData::SOFT_MODORU)) {
@@ -546,6 +541,33 @@ void Draw_schoolActivity_after(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+Ref<SubForm> HoldingEvent::OpenDecide(const Ptr<ClubActivityData>& event) {
+  const Ref<SubForm> decide = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_DECIDE);
+  decide->clubActivityData_ = event;
+  return decide;
+}
+
+Ref<SubForm> HoldingEvent::OpenAnime(const Ptr<ClubActivityData>& event,
+                                     const Vector<Ptr<CharacterData>>& participants, int powerUps,
+                                     int popularGain) {
+  const Ref<SubForm> anime = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_ANIME);
+  anime->clubActivityData_ = event;
+  anime->ary1_ = AsObjects(Vector<Ptr<CharacterData>>::CopyOf(participants));
+  anime->value1_ = (1 << powerUps) - 1;
+  anime->value2_ = powerUps;
+  anime->value3_ = popularGain;
+  return anime;
+}
+
+Ref<SubForm> HoldingEvent::OpenAfter(const Ptr<ClubActivityData>& event,
+                                     const Vector<>& participants, int powerUps) {
+  const Ref<SubForm> after = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_AFTER);
+  after->clubActivityData_ = event;
+  after->ary1_ = Vector<>::CopyOf(participants);
+  after->value2_ = powerUps;
+  return after;
+}
 
 namespace subform {
 

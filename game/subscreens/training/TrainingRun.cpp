@@ -1,6 +1,8 @@
 // Special training: the run (type 79). Every result is drawn when it opens; the wrestlers then
 // train for about fifteen seconds while the gains are shown row by row and counted up, and the
 // select key at the end writes them all at once.
+#include "game/subscreens/training/TrainingRun.h"
+
 #include "framework/resources/sprites/Seb.h"
 #include "game/data/character/CharaSebData.h"
 #include "game/data/character/CharacterData.h"
@@ -662,6 +664,12 @@ void SubForm::Draw_paramUpArrow(Graphics& g, int ox, int oy, int arrowNum) {
     matchdraw::DrawSeb(g, apdat_->resWrestlingCom_, RESWRESTLINGCOM_SEB_ICON_RANKUP, arrowNum - 1,
                        ox + 8, oy);
   }
+}
+
+Ref<SubForm> TrainingRun::Open(bool assist) {
+  const Ref<SubForm> run = MakeRef<SubForm>(SubForm::TYPE_TRAINING_EF3);
+  run->value1_ = assist ? 1 : 0;
+  return run;
 }
 
 namespace subform {

@@ -10,6 +10,7 @@
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/training/Cycle.h"
+#include "game/subscreens/training/TrainingRun.h"
 #include "game/town/GameUtil.h"
 #include "slots/event.h"
 #include "slots/wrestling_com.h"
@@ -196,10 +197,8 @@ void Update_trainingTop(SubForm& f) {
         assist = 0;
         return;
       }
-      const Ref<SubForm> run = MakeRef<SubForm>(SubForm::TYPE_TRAINING_EF3);
-      run->value1_ = on ? 1 : 0;
       keyWait = RETURN_KEY_WAIT;
-      hub.Push(run);
+      hub.Push(TrainingRun::Open(on));
     }
   } else if (SoftKey(AppData::SOFT_MODORU)) {
     f.Update_trainingBgm(false, true);

@@ -13,6 +13,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/training/Events.h"
 #include "game/town/GameUtil.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
@@ -22,6 +23,7 @@ namespace {
 using quilmar::data::CharacterData;
 using quilmar::data::ClubActivityData;
 using quilmar::data::DevelItemData;
+using quilmar::form::HoldingEvent;
 using quilmar::form::SubForm;
 using quilmar::game::GameUtil;
 using quilmar::game::UserData;
@@ -59,12 +61,9 @@ class EventAnimeTest : public SubScreenMachine {
 
   // The event screen over n participants, the first powerUps of them powered up.
   Ref<SubForm> Open(int n, int powerUps) {
-    const auto anime = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_ANIME);
-    anime->clubActivityData_ = event;
-    anime->ary1_ = Vector<>();
-    for (int i = 0; i < n; i++) anime->ary1_.AddElement(Object(Ptr<CharacterData>(members[i])));
-    anime->value1_ = (1 << powerUps) - 1;
-    anime->value2_ = powerUps;
+    Vector<Ptr<CharacterData>> participants;
+    for (int i = 0; i < n; i++) participants.AddElement(members[i]);
+    const auto anime = HoldingEvent::OpenAnime(event, participants, powerUps, 0);
     Push(anime);
     Step(1);
     return anime;

@@ -12,6 +12,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/training/Events.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
@@ -20,6 +21,7 @@ namespace {
 using quilmar::data::CharacterData;
 using quilmar::data::ClubActivityData;
 using quilmar::data::ItemData;
+using quilmar::form::HoldingEvent;
 using quilmar::form::SubForm;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
@@ -115,8 +117,7 @@ TEST_F(EventScreensTest, ARecoveryEventHealsEveryMemberAndIsPaidOnce) {
   event->type_ = ClubActivityData::TYPE_RECOVER;
   event->recover_ = 20;
   SetMoney(1000);
-  const auto decide = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_DECIDE);
-  decide->clubActivityData_ = event;
+  const auto decide = HoldingEvent::OpenDecide(event);
   Push(decide);
   Step(2);
   // Power-ups stop at the number of participants.
@@ -138,8 +139,7 @@ TEST_F(EventScreensTest, AnEventThatCannotBePaidChangesNothing) {
   event->type_ = ClubActivityData::TYPE_ORGANIZATIONPOPULAR;
   event->organizationPopular_ = 100;
   SetMoney(110);
-  const auto decide = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_DECIDE);
-  decide->clubActivityData_ = event;
+  const auto decide = HoldingEvent::OpenDecide(event);
   Push(decide);
   Step(2);
   PressAndStep(Keys::KEY_SOFT1);
@@ -159,10 +159,9 @@ TEST_F(EventScreensTest, ResultsAreGrantedOnceAndAnEmptyOutcomeClosesAtOnce) {
   SubForm::schoolActivity_anime_getIconObj.AddElement(Array<int>{9, 0});
   SubForm::schoolActivity_anime_getIconObj.AddElement(Array<int>{9, 0});
   members[1]->workList_.AddElement(Object(Array<int>{CharacterData::PARAMID_HP, 5}));
-  const auto after = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_AFTER);
-  after->clubActivityData_ = event;
-  after->ary1_ = Vector<>();
-  for (const auto& c : members) after->ary1_.AddElement(Object(Ptr<CharacterData>(c)));
+  Vector<> participants;
+  for (const auto& c : members) participants.AddElement(Object(Ptr<CharacterData>(c)));
+  const auto after = HoldingEvent::OpenAfter(event, participants, 0);
   Push(after);
   Step(6);
   EXPECT_EQ(after->page_, 0);

@@ -18,6 +18,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/management/TypeLearn.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
@@ -28,6 +29,7 @@ using quilmar::data::ItemData;
 using quilmar::data::MagicPotRecipeData;
 using quilmar::data::SkillData;
 using quilmar::form::SubForm;
+using quilmar::form::TypeLearn;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
 using Keys = pivra::morla::ui::KeyBits;
@@ -302,8 +304,7 @@ TEST_F(ManagementScreensTest, HintsComeByKindThenValue) {
   const auto none = MakeRef<SkillData>();
   none->id_ = 0;
   Items({});
-  const auto screen = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_HINT);
-  screen->skillData_ = none;
+  const auto screen = TypeLearn::OpenHints(none, nullptr);
   Push(screen);
   Step(1);
   PressAndStep(Keys::KEY_DOWN);
@@ -380,11 +381,8 @@ TEST_F(ManagementScreensTest, EmptyListsCloseWithoutFailing) {
 TEST_F(ManagementScreensTest, TheNewsOfALearnedTypeIsReadOnWithoutChangingTheType) {
   const auto type = MakeRef<quilmar::data::TypeData>();
   const auto wrestler = MakeRef<CharacterData>();
-  const auto news = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN);
-  news->value1_ = 1;
-  news->typeData_ = type;
   wrestler->typeDataInfoList_ = Array<Array<int>>(0);
-  news->charaData_ = wrestler;
+  const auto news = TypeLearn::Open(type, wrestler, true);
   // The type page's own talk has been seen before.
   hub->eventData_ = Array<Ref<quilmar::data::EventData>>(404);
   hub->eventNum_ = Array<int>(404);

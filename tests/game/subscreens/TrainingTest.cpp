@@ -12,6 +12,7 @@
 #include "game/state/UserData.h"
 #include "game/state/UserDataParams.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/training/TrainingRun.h"
 #include "game/town/GameUtil.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
@@ -21,6 +22,7 @@ namespace {
 using quilmar::data::CharacterData;
 using quilmar::data::TrainingData;
 using quilmar::form::SubForm;
+using quilmar::form::TrainingRun;
 using quilmar::game::GameUtil;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
@@ -359,7 +361,7 @@ TEST_F(TrainingScreensTest, TheRunWritesItsResultsOnceAndOnlyWhenItHasEnded) {
   const Ref<CharacterData> a = hub->characterData_[0];
   const int power = a->Get_param(CharacterData::PARAMID_POWER, 0);
   const int hp = a->Get_gameHp(0);
-  const auto run = MakeRef<SubForm>(SubForm::TYPE_TRAINING_EF3);
+  const auto run = TrainingRun::Open(false);
   Push(run);
   Step(1);
   const int gain = SubForm::TRA_ADD[0][CharacterData::PARAMID_POWER];
@@ -393,7 +395,7 @@ TEST_F(TrainingScreensTest, TheFourthRunOfAMenuRaisesItsLevelAndReportsIt) {
   const Ref<TrainingData> menu = menus[1];
   menu->paramI_[TrainingData::PARAMI_EXP] = 3;
   SubForm::TRA_SELECT_TRA = 1;
-  const auto run = MakeRef<SubForm>(SubForm::TYPE_TRAINING_EF3);
+  const auto run = TrainingRun::Open(false);
   Push(run);
   Step(320);
   PressAndStep(Keys::KEY_SELECT);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/foundation/Core.h"
+
+namespace quilmar::data {
+class CharacterData;
+}
+
+namespace quilmar::form {
+
+class SubForm;
+
+// A wrestler's moves by attack type, on the first type's page.
+struct MoveList {
+  // The moves to power up with the wrestler's points.
+  static Ref<SubForm> Open(const Ptr<data::CharacterData>& chara);
+  // The move chosen becomes the wrestler's finisher in slot 0 or 1.
+  static Ref<SubForm> OpenFinisher(const Ptr<data::CharacterData>& chara, int slot);
+};
+
+}  // namespace quilmar::form
