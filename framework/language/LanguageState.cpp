@@ -20,6 +20,8 @@ namespace language {
 namespace {
 
 std::mutex stateLock;
+// Counts the states published, so that each thread takes the lock only after a change.
+std::atomic<uint64_t> published = 0;
 std::atomic<int> baseLanguage = -1;  // until it is first asked for
 
 Ref<const State>& Published() {
@@ -35,8 +37,14 @@ int ResolveBaseLanguage(int deviceLanguage) {
 }  // namespace
 
 Ref<const State> Current() {
-  std::scoped_lock lock(stateLock);
-  return Published();
+  thread_local Ref<const State> held;
+  thread_local uint64_t heldOf = 0;
+  if (!held || heldOf != published.load(std::memory_order_acquire)) {
+    std::scoped_lock lock(stateLock);
+    held = Published();
+    heldOf = published.load(std::memory_order_relaxed);
+  }
+  return held;
 }
 
 void Update(const std::function<void(State&)>& change) {
@@ -45,6 +53,7 @@ void Update(const std::function<void(State&)>& change) {
     const auto changed = MakeRef<State>(*Published());
     change(*changed);
     Published() = changed;
+    published.fetch_add(1, std::memory_order_release);
   }
   Language::ClearCache();
 }

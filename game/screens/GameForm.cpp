@@ -30,6 +30,8 @@
 #include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaInfo.h"
+#include "game/subscreens/management/FacilityInfo.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Map.h"
@@ -256,11 +258,7 @@ void GameForm::Update_state_main() {
           camera->cursorCnt_ = CURSOR_MAX;
           tenant->Proc_getTenantBonusItem();
         } else if (!tenant->Is_building()) {
-          const Ref<SubForm> info = MakeRef<SubForm>(SubForm::TYPE_TENANT_INFO);
-          info->tenant_ = tenant;
-          info->tenantData_ = tenant->Get_tenantData();
-          info->value1_ = 0;
-          Push(info);
+          Push(FacilityInfo::Open(tenant));
           return;
         }
       }
@@ -294,16 +292,7 @@ void GameForm::Open_charaWindow(const Ref<game::Character2>& chara) {
     chara->Touch_touchFukidashi();
     return;
   }
-  const Ref<SubForm> info = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
-  info->chara_ = chara;
-  info->charaData_ = chara->Get_characterData();
-  info->charaInfoChase = true;
-  info->ary1_ = Vector<>();
-  for (int i = 0; i < apdat_->charaList_.Size(); i++) {
-    const Ref<game::Character2> own = apdat_->charaList_.ElementAt(i);
-    if (own->Is_objTypeChara()) info->ary1_.AddElement(own);
-  }
-  Push(info);
+  Push(CharaInfo::Open(chara));
 }
 
 void GameForm::Push_menuForm() {

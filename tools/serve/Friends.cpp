@@ -18,6 +18,32 @@ constexpr int ERROR_FRIEND_ALREADY_FRIEND = 203;
 constexpr int ERROR_FRIEND_SEARCH_NOT_FOUND = 204;
 constexpr int ERROR_FRIEND_FAILE_APPROBE = 205;
 
+// The friend pages show a refusal's text as it stands, in the player's language ("hl"), with the
+// other player's name for "<0>" and the game's friend limit for "<friend_max>".
+struct Refusal {
+  int code;
+  const char* japanese;
+  const char* english;
+};
+constexpr Refusal kOwnListFull{ERROR_FRIEND_FULL, "フレンドは<friend_max>人まで登録できます",
+                               "You can have up to <friend_max> friends."};
+constexpr Refusal kOtherListFull{ERROR_FRIEND_FULL, "<0>さんのフレンドがいっぱいです",
+                                 "<0> has no room for another friend."};
+constexpr Refusal kRequestsFull{ERROR_FRIEND_APPLY_FULL, "<0>さんへの申請がいっぱいです",
+                                "<0> has too many requests waiting."};
+constexpr Refusal kAlreadyAsked{ERROR_FRIEND_ALREADY_APPLY, "<0>さんには申請済みです",
+                                "You have already asked <0>."};
+constexpr Refusal kAlreadyFriends{ERROR_FRIEND_ALREADY_FRIEND, "<0>さんとは既にフレンドです",
+                                  "You and <0> are friends already."};
+constexpr Refusal kNotFound{ERROR_FRIEND_SEARCH_NOT_FOUND, "そのIDのユーザーは見つかりませんでした",
+                            "No player has that ID."};
+constexpr Refusal kNoRequest{ERROR_FRIEND_FAILE_APPROBE, "<0>さんからの申請はありません",
+                             "<0> has not asked you."};
+
+Reply Refused(const Call& call, const Refusal& refusal) {
+  return Ng(refusal.code, Get(call.params, "hl") == "ja" ? refusal.japanese : refusal.english);
+}
+
 // Code points of UTF-8 text.
 std::size_t Characters(std::string_view text) {
   std::size_t count = 0;
@@ -157,16 +183,16 @@ Reply Apply(Server& server, const Call& call, const Player& self) {
   Store& store = server.store();
   return store.Transaction([&] {
     const auto other = Target(store, call, self);
-    if (!other) return Ng(ERROR_FRIEND_SEARCH_NOT_FOUND, "not found");
+    if (!other) return Refused(call, kNotFound);
     const int state = StateWith(store, self.userId, other->userId);
-    if (state == kStateFriend) return Ng(ERROR_FRIEND_ALREADY_FRIEND, "already a friend");
-    if (state == kStateApplyWait) return Ng(ERROR_FRIEND_ALREADY_APPLY, "already asked");
+    if (state == kStateFriend) return Refused(call, kAlreadyFriends);
+    if (state == kStateApplyWait) return Refused(call, kAlreadyAsked);
     const int max = MaxOf(call);
-    if (Friends(store, self.userId) >= max) return Ng(ERROR_FRIEND_FULL, "friends full");
+    if (Friends(store, self.userId) >= max) return Refused(call, kOwnListFull);
     const std::int64_t now = server.NowMs();
     if (state == kStateApply) {
       // Both asked: they are friends.
-      if (Friends(store, other->userId) >= max) return Ng(ERROR_FRIEND_FULL, "friends full");
+      if (Friends(store, other->userId) >= max) return Refused(call, kOtherListFull);
       Link(store, self.userId, other->userId, kStateFriend, now);
       Link(store, other->userId, self.userId, kStateFriend, now);
       return Ok();
@@ -176,7 +202,7 @@ Reply Apply(Server& server, const Call& call, const Player& self) {
             .Run("SELECT COUNT(*) FROM friend_links WHERE to_user = ? AND state = ?",
                  {Value::Text(other->userId), Value::Of(kStateApply)})[0][0]
             .i;
-    if (asking >= kApplicationsMax) return Ng(ERROR_FRIEND_APPLY_FULL, "requests full");
+    if (asking >= kApplicationsMax) return Refused(call, kRequestsFull);
     Link(store, self.userId, other->userId, kStateApply, now);
     return Ok();
   });
@@ -187,12 +213,11 @@ Reply Approve(Server& server, const Call& call, const Player& self) {
   return store.Transaction([&] {
     const auto other = Target(store, call, self);
     if (!other || StateWith(store, self.userId, other->userId) != kStateApply) {
-      return Ng(ERROR_FRIEND_FAILE_APPROBE, "no request");
+      return Refused(call, kNoRequest);
     }
     const int max = MaxOf(call);
-    if (Friends(store, self.userId) >= max || Friends(store, other->userId) >= max) {
-      return Ng(ERROR_FRIEND_FULL, "friends full");
-    }
+    if (Friends(store, self.userId) >= max) return Refused(call, kOwnListFull);
+    if (Friends(store, other->userId) >= max) return Refused(call, kOtherListFull);
     const std::int64_t now = server.NowMs();
     Link(store, self.userId, other->userId, kStateFriend, now);
     Link(store, other->userId, self.userId, kStateFriend, now);

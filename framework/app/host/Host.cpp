@@ -14,6 +14,7 @@
 #include "framework/foundation/device/DisplayMetrics.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/thread/JThread.h"
+#include "framework/graphics/image/Texture.h"
 #include "framework/graphics/render/Offscreen.h"
 #include "framework/resources/sound/SoundPlayer.h"
 #include "framework/services/native/PivraPlugin.h"
@@ -185,6 +186,7 @@ void Host::Repaint() {
 
   gpu.OweScreenClear(false);
   if (gpu.ScreenDraws() != drawsBefore) Overlay::Get().NoteRepainted();
+  Guarded(graphics::Texture::LetIdleCopiesGo);
 }
 
 void Host::FollowBlocks(platform::Gpu& gpu) {

@@ -19,6 +19,18 @@ using ui::Image;
 namespace {
 
 constexpr int MAX_SIDE = 16384;
+// A copy of the GPU's is let go after this many frames undrawn, half a minute at the game's pace;
+// the sweep looks every so many frames. Pictures of more pixels keep theirs.
+constexpr uint64_t IDLE_FRAMES = 600;
+constexpr uint64_t SWEEP_FRAMES = 20;
+constexpr int64_t MOST_IDLE_PIXELS = 512 * 512;
+
+uint64_t frame = 0;
+// The textures that hold a GPU copy that their file can make again. UI thread only.
+std::vector<std::weak_ptr<void>>& IdleCopies() {
+  static auto& copies = *new std::vector<std::weak_ptr<void>>;
+  return copies;
+}
 
 platform::Gpu& TheGpu() { return platform::Machine::Current().gpu(); }
 
@@ -237,7 +249,12 @@ const std::shared_ptr<platform::GpuTexture>& Texture::OnGpu() const {
       applied_ = {};
       if (file_) LetPixelsGo();
     }
+    if (file_ && !isTarget_ && int64_t{width_} * height_ <= MOST_IDLE_PIXELS && !idle_.idle) {
+      idle_.idle = std::make_shared<Idle>(Idle{this, frame});
+      IdleCopies().push_back(idle_.idle);
+    }
   }
+  if (idle_.idle) idle_.idle->drawnIn = frame;
   if (const Rows rows = std::exchange(applied_, {}); rows.first != rows.end) {
     gpu.WriteTexture(*gpuTexture_, {0, rows.first, width_, rows.end - rows.first},
                      std::span(Own()).subspan(static_cast<size_t>(rows.first) * width_));
@@ -247,6 +264,29 @@ const std::shared_ptr<platform::GpuTexture>& Texture::OnGpu() const {
   gpuTexture_->linear = filterMode > Image::Filter::Point;
   gpuTexture_->repeat = repeat;
   return gpuTexture_;
+}
+
+}  // namespace pivra::morla::graphics
+
+namespace pivra::morla::graphics {
+
+void Texture::LetIdleCopiesGo() {
+  if (++frame % SWEEP_FRAMES != 0) return;
+  std::erase_if(IdleCopies(), [](const std::weak_ptr<void>& entry) {
+    const auto idle = std::static_pointer_cast<Idle>(entry.lock());
+    if (!idle) return true;
+    const Texture& texture = *idle->owner;
+    // Written over since, the texture has no file to make the copy again from.
+    if (!texture.file_ || !texture.gpuTexture_) {
+      texture.idle_.idle = nullptr;
+      return true;
+    }
+    if (frame - idle->drawnIn < IDLE_FRAMES) return false;
+    texture.gpuTexture_ = nullptr;
+    texture.applied_ = {0, texture.height_};
+    texture.idle_.idle = nullptr;
+    return true;
+  });
 }
 
 }  // namespace pivra::morla::graphics

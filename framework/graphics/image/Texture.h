@@ -64,6 +64,10 @@ class Texture {
 
   // The GPU's copy, brought up to date. UI thread only.
   const std::shared_ptr<platform::GpuTexture>& OnGpu() const;
+  // Called once a frame, on the UI thread: the GPU's copies of pictures that are not drawn for a
+  // while go, and the file makes them again when they are next drawn. Large ones, such as the
+  // atlases, stay, as they take long to decode.
+  static void LetIdleCopiesGo();
 
   static platform::Color ToColor(platform::Rgba pixel);
   static platform::Rgba ToPixel(platform::Color color);
@@ -95,6 +99,23 @@ class Texture {
   Rows written_;
   mutable Rows applied_;
   mutable std::shared_ptr<platform::GpuTexture> gpuTexture_;
+
+  // The frame in which a GPU copy that the file can make again was last drawn; the sweep finds
+  // the copy through it while the texture lives. Copies of the texture start without one.
+  struct Idle {
+    const Texture* owner = nullptr;
+    uint64_t drawnIn = 0;
+  };
+  struct IdleMark {
+    IdleMark() = default;
+    IdleMark(const IdleMark&) {}
+    IdleMark& operator=(const IdleMark&) {
+      idle = nullptr;
+      return *this;
+    }
+    std::shared_ptr<Idle> idle;
+  };
+  mutable IdleMark idle_;
 };
 
 }  // namespace pivra::morla::graphics

@@ -20,17 +20,23 @@ void OnDevice(Work work) {
 
 bool WebBoxPlugin::Create() {
   if (!HasDevice()) return false;
-  return OnUiThread([] { return customTabsIntent_ = Plugin().CreateCustomTab(); });
+  return OnUiThread([] {
+    NativePlugin& plugin = Plugin();
+    customTabsIntent_ = plugin.CreateCustomTab();
+    activity_ = customTabsIntent_ ? &plugin : nullptr;
+    return customTabsIntent_;
+  });
 }
 
 void WebBoxPlugin::LoadUrl(const String& url) {
   OnDevice([&](NativePlugin& plugin) {
-    if (customTabsIntent_) plugin.LaunchCustomTab(url);
+    if (customTabsIntent_ && activity_ == &plugin) plugin.LaunchCustomTab(url);
   });
 }
 
 void WebBoxPlugin::Dispose() {
   OnDevice([](NativePlugin& plugin) {
+    activity_ = nullptr;
     if (std::exchange(customTabsIntent_, false)) plugin.ReleaseCustomTab();
   });
 }

@@ -4,6 +4,8 @@
 
 namespace pivra::morla::native {
 
+class NativePlugin;
+
 // The page of a web box in the system browser's tab over the game. Each call runs on the UI thread
 // and waits; in the editor there is no tab.
 class WebBoxPlugin {
@@ -24,6 +26,9 @@ class WebBoxPlugin {
  private:
   // Whether a tab has been prepared and not yet released.
   static inline bool customTabsIntent_ = false;
+  // The device screen the tab was prepared over; its pages open over that screen only. Only
+  // compared, never called: the device may have been replaced since.
+  static inline const NativePlugin* activity_ = nullptr;
 };
 
 // The device's own web view, placed over the game in screen pixels. Desktops have none, and there

@@ -20,6 +20,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/FacilityInfo.h"
 #include "game/town/Camera.h"
 #include "slots/common.h"
 #include "slots/wrestling_com.h"
@@ -254,9 +255,7 @@ void Update_type_build_yoko2(SubForm& f) {
       TenantData::Remove_newMark();
       f.Pop();
     } else if (hub.IsPushSoftLabel(AppData::SOFT_INFO) && now >= 0) {
-      const Ref<SubForm> info = MakeRef<SubForm>(SubForm::TYPE_TENANT_INFO);
-      info->tenantData_ = Kind(now);
-      f.Push(info);
+      f.Push(FacilityInfo::Open(Kind(now)));
     }
     return;
   }

@@ -8,6 +8,7 @@
 #include "game/shell/app/MainPanel.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/town/GameUtil.h"
 
@@ -146,15 +147,13 @@ void Update_type_charaInfoDirect(SubForm& f) {
         screen->procType_ = SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_EDIT;
         break;
       case SubForm::CHARADIRECT_ID_TYPE:
-        screen = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
-        screen->procType_ = SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP;
+        screen = CharaInfo::Open(f.charaData_, SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP);
         break;
       case SubForm::CHARADIRECT_ID_NAMECHANGE:
         screen = MakeRef<SubForm>(SubForm::TYPE_CHARA_CHANGE_NAME);
         break;
       case SubForm::CHARADIRECT_ID_EQUIP:
-        screen = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
-        screen->procType_ = SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM;
+        screen = CharaInfo::Open(f.charaData_, SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM);
         break;
       case SubForm::CHARADIRECT_ID_TACTICS:
         screen = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_TACTICS);

@@ -1,6 +1,8 @@
 // The wrestler information screen (type 65): one wrestler's parameters, moves, equipment, types
 // and skills in five sections, from which the pages that change the wrestler open; and the
 // common top of name, HP and parameters that the equipment and type pages share.
+#include "game/subscreens/management/CharaInfo.h"
+
 #include "framework/resources/sprites/Seb.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
@@ -623,6 +625,20 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
                        TypeData::Get_glowSebF_fromParamRate_value(c.Get_paramRateSum(id)), true);
     }
   }
+}
+
+Ref<SubForm> CharaInfo::Open(const Ptr<CharacterData>& chara, int procType) {
+  const Ref<SubForm> info = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
+  info->charaData_ = chara;
+  info->procType_ = procType;
+  return info;
+}
+
+Ref<SubForm> CharaInfo::Open(const Ref<Character2>& person) {
+  const Ref<SubForm> info = Open(person->Get_characterData(), SubForm::PROCTYPE_CHARAINFO_NORMAL);
+  info->chara_ = person;
+  info->charaInfoChase = true;
+  return info;
 }
 
 namespace subform {

@@ -1,6 +1,8 @@
 // The wrestler list (type 64): picks one of the promotion's wrestlers for a line-up slot, an item,
 // a room, a training slot, the information screen, the locker-room editors, the type list, the
 // practice policy or the carry-over into the next game.
+#include "game/subscreens/management/CharaList.h"
+
 #include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -9,6 +11,7 @@
 #include "game/match/MatchManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
@@ -181,9 +184,8 @@ void Choose(SubForm& f, const Ptr<CharacterData>& chara) {
       f.Pop();
       return;
     case SubForm::PROCTYPE_CHARALIST_INFOMENU: {
-      const auto info = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
-      info->procType_ = SubForm::PROCTYPE_CHARAINFO_FROM_LIST;
-      return Open(f, info, chara);
+      hub.Push(CharaInfo::Open(chara, SubForm::PROCTYPE_CHARAINFO_FROM_LIST));
+      return;
     }
     case SubForm::PROCTYPE_CHARALIST_TRAINING:
       state.Set_trainingCharaDataId(f.value1_, chara->id_);
@@ -191,9 +193,8 @@ void Choose(SubForm& f, const Ptr<CharacterData>& chara) {
       f.Pop();
       return;
     case SubForm::PROCTYPE_CHARALIST_EDIT_EQUIP: {
-      const auto info = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
-      info->procType_ = SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP;
-      return Open(f, info, chara);
+      hub.Push(CharaInfo::Open(chara, SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP));
+      return;
     }
     case SubForm::PROCTYPE_CHARALIST_EDIT_TACTICS: {
       const auto editor = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_TACTICS);
@@ -260,9 +261,7 @@ void Update_type_charaList(SubForm& f) {
       f.Pop();
     }
   } else if (f.procType_ == SubForm::PROCTYPE_CHARALIST_TRAINING && SoftKey(AppData::SOFT_INFO)) {
-    const auto info = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
-    info->procType_ = SubForm::PROCTYPE_CHARAINFO_NORMAL;
-    Open(f, info, current);
+    SubForm::apdat_->Push(CharaInfo::Open(current, SubForm::PROCTYPE_CHARAINFO_NORMAL));
   }
 }
 
@@ -438,6 +437,31 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+Ref<SubForm> CharaList::Open(int procType) {
+  const Ref<SubForm> list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
+  list->procType_ = procType;
+  return list;
+}
+
+Ref<SubForm> CharaList::OpenMatchEntry(int slot, int format) {
+  const Ref<SubForm> list = Open(SubForm::PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM);
+  list->value1_ = slot;
+  list->value2_ = format;
+  return list;
+}
+
+Ref<SubForm> CharaList::OpenTraining(int slot) {
+  const Ref<SubForm> list = Open(SubForm::PROCTYPE_CHARALIST_TRAINING);
+  list->value1_ = slot;
+  return list;
+}
+
+Ref<SubForm> CharaList::OpenMyRoom(const Ref<game::Tenant>& room) {
+  const Ref<SubForm> list = Open(SubForm::PROCTYPE_CHARALIST_MYROOM);
+  list->tenant_ = room;
+  return list;
+}
 
 namespace subform {
 extern const ScreenOps kCharaList{Init_type_charaList, Draw_type_charaList, Update_type_charaList};

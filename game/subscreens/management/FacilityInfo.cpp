@@ -1,6 +1,8 @@
 // The facility information screen (type 25): one facility, or a kind that is not yet placed, with
 // the values that matter for its kind, and on further pages the bonuses that its neighbours give
 // it. A placed facility pages through all placed facilities.
+#include "game/subscreens/management/FacilityInfo.h"
+
 #include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
@@ -16,6 +18,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/core/SelectKey.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/town/Tenant.h"
 
 namespace quilmar::form {
@@ -41,7 +44,6 @@ constexpr int TENANTINFO_ELEMENT_9_DEVEL = 9;
 constexpr int TENANTINFO_ELEMENT_MAX = 10;
 constexpr int ELEMENTS_SHOWN = 6;
 constexpr int BONUSES_PER_PAGE = 6;
-constexpr int PROCTYPE_CHARALIST_MYROOM = 2;
 constexpr int WINDOW_W = 216, WINDOW_H = 176, WINDOW_IMG = 21;
 constexpr int NUMBER_PLAIN = 3, NUMBER_MONEY = 2;
 constexpr int UPKEEP_LEVEL = 1;
@@ -104,6 +106,19 @@ int SubForm::Get_tenantInfo_scrollNum(int bonuses) {
   return bonuses == 0 ? 2 : (bonuses - 1) / BONUSES_PER_PAGE + 2;
 }
 
+Ref<SubForm> FacilityInfo::Open(const Ref<Tenant>& tenant) {
+  const Ref<SubForm> info = MakeRef<SubForm>(SubForm::TYPE_TENANT_INFO);
+  info->tenant_ = tenant;
+  info->tenantData_ = tenant->Get_tenantData();
+  return info;
+}
+
+Ref<SubForm> FacilityInfo::Open(const Ptr<TenantData>& kind) {
+  const Ref<SubForm> info = MakeRef<SubForm>(SubForm::TYPE_TENANT_INFO);
+  info->tenantData_ = kind;
+  return info;
+}
+
 namespace {
 
 void Init_type_tenant_info(SubForm& f) {
@@ -140,10 +155,7 @@ void Select(SubForm& f) {
                       f.tenant_->Get_myRoomChara())) {
       hub.ExecEvent(rows::EVENT_ROOM_BUILT, nullptr, nullptr, -1, -1, -1, -1);
     }
-    const Ref<SubForm> list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
-    list->procType_ = PROCTYPE_CHARALIST_MYROOM;
-    list->tenant_ = f.tenant_;
-    hub.Push(list);
+    hub.Push(CharaList::OpenMyRoom(f.tenant_));
   } else if (kind.wType1_ == TenantData::WTYPE1_SHELF) {
     hub.Push(MakeRef<SubForm>(SubForm::TYPE_DEVELGOODS_LIST));
   } else if (kind.wType2_ == TenantData::WTYPE2_COOK) {

@@ -11,6 +11,7 @@
 #include "game/match/ActionData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/ManageKit.h"
 
 namespace quilmar::form {
@@ -323,10 +324,7 @@ void Update_type_chara_info_s3_typeLearn(SubForm& f) {
     f.select_ = std::clamp(f.select_, 0, 1);
     if (SelectPulse(f)) {
       if (f.select_ == 0) {
-        const auto info = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
-        info->procType_ = SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP;
-        info->charaData_ = f.charaData_;
-        hub.Push(info);
+        hub.Push(CharaInfo::Open(f.charaData_, SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP));
       } else {
         f.charaData_->Remove_learnTypeNewAll();
         if (!hub.CheckAlreadyEvent(rows::EVENT_TYPE_PAGE)) {

@@ -4,6 +4,7 @@
 #include "Rows.h"
 #include "game/shell/app/MainPanel.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "slots/wrestling_com.h"
 
@@ -19,7 +20,6 @@ constexpr int EVENT_INIT_ENTRY_MY_HPDECRE = rows::EVENT_BOOKED_WHILE_HURT;
 constexpr int EVENT_NOTENOUGH_TAG = rows::EVENT_TAG_NEEDS_TWO,
               EVENT_NOTENOUGH_6TAG = rows::EVENT_SIX_MAN_NEEDS_THREE;
 constexpr int ME_MT_SELECTID_ENTRY = 10;
-constexpr int PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM = 0;
 
 // ---- Line-up (60)
 
@@ -105,11 +105,7 @@ void Update_type_matchEntryMyTop(SubForm& f) {
   if (f.select_ != ME_MT_SELECTID_ENTRY) f.select_ = std::clamp(f.select_, 0, last);
   if (SelectRepeat(f)) {
     if (f.select_ != ME_MT_SELECTID_ENTRY) {
-      const auto list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
-      list->procType_ = PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM;
-      list->value1_ = f.select_;
-      list->value2_ = format;
-      f.Push(list);
+      f.Push(CharaList::OpenMatchEntry(f.select_, format));
     } else if (!state.Is_matchCharaNumOk(format)) {
       if (format == OrganizationData::MATCHFORMAT_TAG) {
         hub.ExecEvent(EVENT_NOTENOUGH_TAG, nullptr, nullptr, 0, -1, 0, 0);

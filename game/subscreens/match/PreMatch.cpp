@@ -13,6 +13,8 @@
 #include "game/match/BattlePicData.h"
 #include "game/match/MatchManager.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/CharaInfo.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/match/MatchRules.h"
 #include "game/town/GameUtil.h"
@@ -35,8 +37,6 @@ namespace {
 constexpr int STADIUM_BALLOON_ROW = 37;
 constexpr int PRIMATCH_ENTERSTUDIUM_FADEOUT_TIME = 10;
 constexpr int JINGLE_BATTLEPIC = 147, BGM_LOCKER = 133;
-constexpr int PROCTYPE_CHARALIST_EDIT_EQUIP = 6, PROCTYPE_CHARALIST_EDIT_TACTICS = 7,
-              PROCTYPE_CHARALIST_EDIT_COMBO = 8, PROCTYPE_CHARAINFO_EDIT_EQUIP = 1;
 
 // ---- Stadium entry (42)
 
@@ -417,19 +417,21 @@ void Update_type_priMatch_edit(SubForm& f) {
     Ref<SubForm> next;
     switch (f.select_) {
       case SubForm::PRIMATCH_EDIT_SELECTID_EQUIP:
-        next = MakeRef<SubForm>(many ? SubForm::TYPE_CHARA_LIST : SubForm::TYPE_CHARA_INFO);
-        next->procType_ = many ? PROCTYPE_CHARALIST_EDIT_EQUIP : PROCTYPE_CHARAINFO_EDIT_EQUIP;
+        next = many ? CharaList::Open(SubForm::PROCTYPE_CHARALIST_EDIT_EQUIP)
+                    : CharaInfo::Open(first, SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP);
         break;
       case SubForm::PRIMATCH_EDIT_SELECTID_TACTICS:
-        next =
-            MakeRef<SubForm>(many ? SubForm::TYPE_CHARA_LIST : SubForm::TYPE_PRIMATCH_EDIT_TACTICS);
-        next->procType_ = many ? PROCTYPE_CHARALIST_EDIT_TACTICS : 1;
+        if (many) {
+          next = CharaList::Open(SubForm::PROCTYPE_CHARALIST_EDIT_TACTICS);
+        } else {
+          next = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_TACTICS);
+          next->procType_ = 1;
+        }
         break;
       case SubForm::PRIMATCH_EDIT_SELECTID_COMBO:
         if (!combo) break;
-        next = MakeRef<SubForm>(many ? SubForm::TYPE_CHARA_LIST
-                                     : SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2);
-        if (many) next->procType_ = PROCTYPE_CHARALIST_EDIT_COMBO;
+        next = many ? CharaList::Open(SubForm::PROCTYPE_CHARALIST_EDIT_COMBO)
+                    : MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2);
         break;
       default: {
         hub.Push(MakeRef<SubForm>(SubForm::TYPE_CHANGE_FORM, 2));

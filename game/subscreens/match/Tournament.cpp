@@ -7,6 +7,7 @@
 #include "game/state/TournamentRound.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/core/SelectKey.h"
+#include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/match/MatchRules.h"
 
@@ -223,7 +224,6 @@ constexpr int EDIT_EXPLAIN_OFFENCE_TOP = 0, EDIT_EXPLAIN_OFFENCE_BLOW = 1,
               EDIT_EXPLAIN_OFFENCE_THROW = 2, EDIT_EXPLAIN_OFFENCE_SUBMISSION = 3,
               EDIT_EXPLAIN_OFFENCE_AIR = 4;
 static_assert(EDIT_EXPLAIN_OFFENCE_AIR + 1 == SubForm::EDIT_EXPLAIN.Length());
-constexpr int PROCTYPE_CHARAINFO_TYPE_EQUIP = 5;
 constexpr int SE_TACTICS = 6;
 constexpr int TESTLOG_TACTICS = 30;
 constexpr FixedArray<FixedArray<int, 2>, 4> ROW_KEY_IDS{
@@ -296,10 +296,7 @@ void Update_type_priMatch_editTactics(SubForm& f) {
   }
   if (select && f.select_ == EDITTACTICS_5_DECIDE) {
     if (f.procType_ == 1) {
-      const auto info = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO);
-      info->charaData_ = c;
-      info->procType_ = PROCTYPE_CHARAINFO_TYPE_EQUIP;
-      f.Push(info);
+      f.Push(CharaInfo::Open(c, SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP));
     } else {
       f.Pop();
     }

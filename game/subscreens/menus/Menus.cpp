@@ -34,6 +34,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/town/GameUtil.h"
 #include "slots/common.h"
 #include "slots/common_number2.h"
@@ -52,8 +53,6 @@ using surface::GameView;
 namespace {
 
 constexpr int MENU_STATE_ON = 1;
-constexpr int PROCTYPE_CHARALIST_USEITEM = 1, PROCTYPE_CHARALIST_INFOMENU = 3,
-              PROCTYPE_CHARALIST_TYPELIST = 9, PROCTYPE_CHARALIST_PRACTICEPOLICY = 10;
 constexpr int SAVEMENU_CONTINUE = 0, SAVEMENU_NEWGAME = 1, SAVEMENU_DELETE = 2;
 // The main column slides in from this far left over its first frames.
 constexpr int MENU_SLIDE = 42, MENU_SLIDE_FRAMES = 3;
@@ -236,12 +235,6 @@ void OpenAndClose(SubForm& f, const Ref<SubForm>& screen) {
   f.apdat_->RemoveAllMenuForms();
 }
 
-Ref<SubForm> CharaList(int procType) {
-  auto list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
-  list->procType_ = procType;
-  return list;
-}
-
 void RunEventOnce(SubForm& f, int id) {
   if (!f.apdat_->CheckAlreadyEvent(id)) f.apdat_->ExecEvent(id, nullptr, nullptr, -1, -1, 0, -1);
 }
@@ -296,16 +289,16 @@ void ChooseSubMenu(SubForm& f, int id) {
   switch (id) {
     case SubForm::MENU_CHARA_ITEM:
       ClearNew(UserData::MENUOPENID_05_ITEM);
-      return OpenAndClose(f, CharaList(PROCTYPE_CHARALIST_USEITEM));
+      return OpenAndClose(f, CharaList::Open(SubForm::PROCTYPE_CHARALIST_USEITEM));
     case SubForm::MENU_CHARA_TRAINING:
       ClearNew(UserData::MENUOPENID_01_TRAINING);
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_TRAINING_TOP));
     case SubForm::MENU_CHARA_TYPE:
       RunEventOnce(f, rows::EVENT_HINT_TYPES);
-      return OpenAndClose(f, CharaList(PROCTYPE_CHARALIST_TYPELIST));
+      return OpenAndClose(f, CharaList::Open(SubForm::PROCTYPE_CHARALIST_TYPELIST));
     case SubForm::MENU_CHARA_PLACTICEPOLICY:
       RunEventOnce(f, rows::EVENT_HINT_PRACTICE_POLICY);
-      return OpenAndClose(f, CharaList(PROCTYPE_CHARALIST_PRACTICEPOLICY));
+      return OpenAndClose(f, CharaList::Open(SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY));
     case SubForm::MENU_MANAGE_ACTIVITY:
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_SELECT));
     case SubForm::MENU_MANAGE_DEVEL: {
@@ -332,7 +325,7 @@ void ChooseSubMenu(SubForm& f, int id) {
     case SubForm::MENU_INFO_INCOME:
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_INFO_INCOME));
     case SubForm::MENU_INFO_MEMBERLIST:
-      return OpenAndClose(f, CharaList(PROCTYPE_CHARALIST_INFOMENU));
+      return OpenAndClose(f, CharaList::Open(SubForm::PROCTYPE_CHARALIST_INFOMENU));
     case SubForm::MENU_INFO_TENANT_LIST:
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT));
     case SubForm::MENU_INFO_COLLECTION:

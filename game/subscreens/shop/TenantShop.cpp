@@ -4,6 +4,7 @@
 #include "game/data/town/TenantData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/FacilityInfo.h"
 #include "game/subscreens/management/ManageKit.h"
 
 namespace quilmar::form {
@@ -80,9 +81,7 @@ void Update_type_shop_tenant(SubForm& f) {
     MarkSeen(s.kinds);
     f.Pop();
   } else if (SoftKey(AppData::SOFT_INFO) && n > 0) {
-    const auto info = MakeRef<SubForm>(SubForm::TYPE_TENANT_INFO);
-    info->tenantData_ = s.kinds[std::clamp(f.select_, 0, n - 1)];
-    SubForm::apdat_->Push(info);
+    SubForm::apdat_->Push(FacilityInfo::Open(s.kinds[std::clamp(f.select_, 0, n - 1)]));
   }
 }
 

@@ -19,6 +19,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/CharaList.h"
 #include "slots/event.h"
 
 namespace quilmar::form {
@@ -53,7 +54,6 @@ constexpr FixedArray<int64_t, 4> CLEARPOINT_TROPHY_DATA{0, 10000, 20000, 30000};
 const FixedArray<const char*, 5> TROPHY_NAME{"", "銅の", "銀の", "金の", "金のﾋﾟｳﾞﾗ"};
 constexpr int RESSOUND_SND_BGM05_MINI_GAME = 104;
 constexpr int ITEM_GAMEFLAG_DEVELOPED = 8;
-constexpr int PROCTYPE_CHARALIST_CONTINUEDATA = 11;
 constexpr int TOTAL_STEPS_AFTER = 12;
 constexpr int STATE_ANNOUNCE = 0, STATE_COUNT = 1, STATE_RESULT = 2;
 
@@ -118,9 +118,7 @@ void OpenCarryOverList(SubForm& f) {
   Work(f, WORKI_CLEARPOINT2_CONTINUE_CHARANUM) = candidates.Size();
   if (candidates.Size() == 0) return;
   RunEvent(*f.apdat_, rows::EVENT_CARRY_OVER_LIST, nullptr);
-  auto list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
-  list->procType_ = PROCTYPE_CHARALIST_CONTINUEDATA;
-  f.apdat_->Push(list);
+  f.apdat_->Push(CharaList::Open(SubForm::PROCTYPE_CHARALIST_CONTINUEDATA));
 }
 
 void Update_clearPoint2(SubForm& f) {

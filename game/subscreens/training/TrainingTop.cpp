@@ -6,6 +6,7 @@
 #include "game/state/UserData.h"
 #include "game/state/UserDataParams.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/training/Cycle.h"
@@ -180,10 +181,7 @@ void Update_trainingTop(SubForm& f) {
   AppData& hub = *SubForm::apdat_;
   if (SelectPulse(f) && !waiting) {
     if (f.select_ < SubForm::TRAININGTOP_SELECTID_3_TRAININGSELECT) {
-      const Ref<SubForm> list = MakeRef<SubForm>(SubForm::TYPE_CHARA_LIST);
-      list->procType_ = SubForm::PROCTYPE_CHARALIST_TRAINING;
-      list->value1_ = f.select_;
-      hub.Push(list);
+      hub.Push(CharaList::OpenTraining(f.select_));
     } else if (f.select_ == SubForm::TRAININGTOP_SELECTID_3_TRAININGSELECT) {
       const Ref<SubForm> choice = MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING);
       f.subForm_ = choice;

@@ -146,6 +146,36 @@ TEST_F(ImageTest, APictureFileIsHeldAsPixelsOnlyWhileSomethingReadsThem) {
   EXPECT_EQ(uint32_t(image->GetARGBPixel(1, 0)), 0xFF3050F0u);
 }
 
+TEST_F(ImageTest, TheGpuCopyOfAPictureUndrawnForAWhileGoesAndComesBackWhenDrawn) {
+  platform::Bitmap picture(3, 2, platform::Rgba{200, 40, 10, 255});
+  picture.At(2, 0) = {10, 200, 40, 255};
+  const Ref<Image> image = Image::Load(Png(picture));
+  const auto drawn = [&] {
+    return Draw([&](Graphics& g) {
+      g.FillRect(0, 0, 20, 20, int(0xFF000000));
+      g.DrawImage(image, 10, 10);
+    });
+  };
+  EXPECT_TRUE(Near(drawn().At(12, 10), 0xFF0AC828));
+  const std::weak_ptr<platform::GpuTexture> copy = image->GetImage()->OnGpu();
+  // An atlas's worth of pixels keeps its copy, as it would take long to decode again.
+  Texture large(1, 1, Image::Format::ARGB32);
+  ASSERT_TRUE(large.LoadImage(Png(600, 600)));
+  const std::weak_ptr<platform::GpuTexture> largeCopy = large.OnGpu();
+
+  // Half a minute of frames at the game's pace, less a sweep.
+  for (int frame = 0; frame < 580; frame++) Texture::LetIdleCopiesGo();
+  EXPECT_FALSE(copy.expired());
+  for (int frame = 0; frame < 40; frame++) Texture::LetIdleCopiesGo();
+  EXPECT_TRUE(copy.expired());
+  EXPECT_FALSE(largeCopy.expired());
+  EXPECT_FALSE(image->GetImage()->HoldsPixels());
+
+  const platform::Bitmap again = drawn();
+  EXPECT_TRUE(Near(again.At(10, 10), 0xFFC8280A));
+  EXPECT_TRUE(Near(again.At(12, 10), 0xFF0AC828));
+}
+
 // A picture is taken without being decoded, so its file is read whole and checked chunk by chunk:
 // a file cut short anywhere, or with a changed byte, is refused.
 TEST_F(ImageTest, APictureIsTakenWithoutDecodingOnlyWhenItsFileIsWhole) {

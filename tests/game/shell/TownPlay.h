@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "framework/app/canvas/Canvas.h"
@@ -46,8 +47,8 @@ class TownPlayTest : public MachineTest {
   static constexpr int KEY_FRAMES = 3;
 
   // At twice the game's logical size; pass Drawing::Real for pixels.
-  explicit TownPlayTest(Drawing drawing = Drawing::Counted)
-      : MachineTest({.width = 480, .height = 600, .graphics = drawing}),
+  explicit TownPlayTest(Drawing drawing = Drawing::Counted, const std::string& language = "en")
+      : MachineTest({.width = 480, .height = 600, .graphics = drawing, .language = language}),
         host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<quilmar::main::Main>()); },
              MakeRef<pivra::morla::native::ScriptedPlugin>()) {
     for (int frame = 0; frame < 3000 && !IsTop(AppData::FORMID_TITLE); frame++) host.Step();

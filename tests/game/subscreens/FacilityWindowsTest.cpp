@@ -6,6 +6,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/FacilityInfo.h"
 #include "game/town/Tenant.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
@@ -13,6 +14,7 @@ namespace test {
 namespace {
 
 using quilmar::data::TenantData;
+using quilmar::form::FacilityInfo;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
@@ -155,9 +157,7 @@ TEST_F(FacilityWindowsTest, SevenBonusesScrollOverThreePositionsAndPagingNeedsTw
   placed->tenantDataId_ = 0;
   for (int i = 0; i < 7; i++) placed->tenantBonusList_.Add({1, 0});
   UserData::GetInstance()->tenantList_.Add(placed);
-  const auto info = MakeRef<SubForm>(SubForm::TYPE_TENANT_INFO);
-  info->tenant_ = placed;
-  info->tenantData_ = placed->Get_tenantData();
+  const auto info = FacilityInfo::Open(placed);
   Push(info);
   Step(1);
   PressAndStep(Keys::KEY_UP);

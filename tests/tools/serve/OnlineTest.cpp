@@ -61,25 +61,29 @@ TEST_F(OnlineTest, FriendsAskApproveAndLeave) {
   EXPECT_EQ(Call(ann, "friend/friend_apply.php", {{"friendid", bo.friendId}, {"max", "5"}}),
             "OK\n");
   EXPECT_EQ(Call(ann, "friend/friend_apply.php", {{"friendid", bo.friendId}, {"max", "5"}}),
-            "NG\n202\nalready asked");
+            "NG\n202\nYou have already asked <0>.");
+  // The refusal is shown as it stands, so it comes in the game's language.
+  EXPECT_EQ(
+      Call(ann, "friend/friend_apply.php", {{"friendid", bo.friendId}, {"max", "5"}, {"hl", "ja"}}),
+      "NG\n202\n<0>さんには申請済みです");
   EXPECT_EQ(Call(bo, "friend/friend_get.php", {}), "OK\n" + annEntry + "1|30|29454480");
   EXPECT_EQ(Call(ann, "friend/friend_get.php", {}), "OK\n" + bo.friendId + "|%42%6F|2|30|29454480");
   EXPECT_EQ(Call(ann, "friend/friend_approve.php", {{"friendid", bo.friendId}, {"max", "5"}}),
-            "NG\n205\nno request");
+            "NG\n205\n<0> has not asked you.");
   EXPECT_EQ(Call(bo, "friend/friend_approve.php", {{"friendid", ann.friendId}, {"max", "5"}}),
             "OK\n");
   EXPECT_EQ(Call(bo, "friend/friend_get.php", {}), "OK\n" + annEntry + "3|30|29454480");
   EXPECT_EQ(Call(ann, "friend/friend_apply.php", {{"friendid", bo.friendId}, {"max", "5"}}),
-            "NG\n203\nalready a friend");
+            "NG\n203\nYou and <0> are friends already.");
 
   // A third player cannot join a full list; players without a nickname cannot ask.
   const Who cy = NewPlayer("Cy");
   EXPECT_EQ(Call(cy, "friend/friend_apply.php", {{"friendid", ann.friendId}, {"max", "1"}}),
             "OK\n");
   EXPECT_EQ(Call(ann, "friend/friend_approve.php", {{"friendid", cy.friendId}, {"max", "1"}}),
-            "NG\n200\nfriends full");
+            "NG\n200\nYou can have up to <friend_max> friends.");
   EXPECT_EQ(Call(cy, "friend/friend_apply.php", {{"friendid", nobody.friendId}, {"max", "5"}}),
-            "NG\n204\nnot found");
+            "NG\n204\nNo player has that ID.");
   EXPECT_EQ(Call(nobody, "friend/friend_apply.php", {{"friendid", ann.friendId}, {"max", "5"}}),
             "NG\n6\nno nickname");
   // The only player Cy has no tie with is Bo.

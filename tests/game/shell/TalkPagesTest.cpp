@@ -1,0 +1,50 @@
+// Every page of the shipped talks fits the talk window above its speaker: the figure stands over
+// the lower left of the text box, so a page may run to three lines and no further.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/resources/text/TextLayout.h"
+#include "tests/game/shell/TownPlay.h"
+
+namespace test {
+namespace {
+
+using quilmar::form::SubForm;
+
+constexpr int MOST_LINES = 3;
+
+// A name of a usual length in the places of the pages.
+constexpr const char* ARGUMENT = "Ryu Aoyama";
+
+class TalkPagesTest : public TownPlayTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  TalkPagesTest() : TownPlayTest(Drawing::Counted, GetParam()) {}
+};
+
+TEST_P(TalkPagesTest, EveryPageOfEveryTalkFitsAboveItsSpeaker) {
+  std::vector<std::string> over;
+  const auto& talks = AppData::talks_;
+  ASSERT_GT(talks.Length(), 100);
+  for (int id = 0; id < talks.Length(); id++) {
+    const auto fields = talks[id].Split(u'\t');
+    // A first record has its pages from field 5, a continuation from field 2.
+    const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
+    for (int page = first; page < fields.Length(); page++) {
+      if (fields[page].Trim().IsEmpty()) continue;
+      const auto talk = SubForm::MakeTalkForm2(fields[page], ARGUMENT, 0, -1, 0);
+      const auto& layout = *talk->textLay_;
+      const int lines = (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
+      if (lines > MOST_LINES ||
+          layout.GetRenderingFontSize() < layout.GetRenderingRequestFontSize())
+        over.push_back(std::to_string(id) + ": " + layout.GetText().Utf8());
+    }
+  }
+  for (const auto& page : over) ADD_FAILURE() << page;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TalkPagesTest, ::testing::Values("en", "ja"));
+
+}  // namespace
+}  // namespace test
