@@ -5,7 +5,9 @@
 
 namespace platform {
 
+// A computer on mains power alone has no battery; then the other two say nothing.
 struct Battery {
+  bool present = true;
   bool charging = true;
   int percent = 100;
 };

@@ -112,6 +112,13 @@ class Gpu {
 
   // The screen buffer loses its picture when its size changes. Sides below 1 count as 1.
   virtual void ResizeScreen(int width, int height) = 0;
+  // The art on the screen is made of square blocks of `side` pixels, one a pixel of the art, the
+  // corner of one of them at `originX`, `originY` (pixels from the bottom left). A GPU may then
+  // draw what is no finer than the blocks at a pixel a block and scale it up, so that its edges
+  // fall on the blocks' edges, until the first draw of a new picture that is finer (a text, a
+  // picture drawn smaller or turned, a line); that and all after it are drawn at full size. 1
+  // draws everything at full size, as it is by default.
+  virtual void SetScreenBlocks(int /*side*/, int /*originX*/, int /*originY*/) {}
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
   // Copies the screen buffer over the window's back buffer, of the given size. The window then

@@ -597,14 +597,17 @@ void GamePad::DrawWatch(Graphics& g, int x, int y) {
   }
 }
 
-int GamePad::GetBatteryTexture(int level, bool charging) {
+int GamePad::GetBatteryTexture(int level, bool charging, bool present) {
+  if (!present) return -1;
   if (charging) return TEX_BATTERY_CHARGE;
   return std::min(TEX_BATTERY0 + std::max(level, 0) * 14 / 100, TEX_BATTERY13);
 }
 
+// A computer without a battery shows no gauge: a full or charging one would tell it nothing true.
 void GamePad::DrawBattery(Graphics& g, int x, int y) {
-  DrawImage(g, x, y,
-            GetBatteryTexture(IApplication::GetBattery(), IApplication::IsBatteryCharging()));
+  const int texture = GetBatteryTexture(
+      IApplication::GetBattery(), IApplication::IsBatteryCharging(), IApplication::HasBattery());
+  if (texture >= 0) DrawImage(g, x, y, texture);
 }
 
 void GamePad::DrawVersion(Graphics& g, int softX, int softY, bool bold, int anchor) {

@@ -112,8 +112,9 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   };
   // The clock always shows the hour of the day, 0 to 23, without a leading zero.
   static Vector<WatchPiece> GetWatchPieces(int hour, int minute);
-  // The gauge's piece: the charging one only while charging, else a step of 0 to 13.
-  static int GetBatteryTexture(int level, bool charging);
+  // The gauge's piece: the charging one only while charging, else a step of 0 to 13; -1, none,
+  // for a machine without a battery.
+  static int GetBatteryTexture(int level, bool charging, bool present = true);
 
   // Pieces, with the small-button widths of debug builds.
   static FixedArray<int, 7> Texture(int imgId);

@@ -513,7 +513,7 @@ void TitleForm::Draw_saveSlot(Graphics& g) {
              Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, 102);
   DrawSlotRow(g, 0, 78);
   DrawSlotRow(g, 1, 134);
-  DrawFitted(g, LT("タッチでゲームスタート"), 120, 187, WHITE, 10,
+  DrawFitted(g, LT("クリックかキーでゲームスタート"), 120, 187, WHITE, 10,
              Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, 184);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/storage/files/Storage.h"
 #include "game/screens/GameView.h"
 #include "game/services/system/PivraText.h"
+#include "slots/connect.h"
 
 namespace quilmar::system::form {
 
@@ -29,6 +30,9 @@ constexpr int SHIFT_Y = 13;
 constexpr float SIGN_SCALE = 0.5f;
 constexpr int STEP_DEGREES = 30;
 constexpr int FONT_SIZE = 10;
+// Where the waves stand, from the middle of the sign: right of the word, level with it.
+constexpr int SIGNAL_X = 34;
+constexpr int SIGNAL_Y = 36;
 }  // namespace
 
 bool ConnectForm::Init() {
@@ -91,6 +95,11 @@ void ConnectForm::DrawSign(Graphics& g) {
   g.SetColor(Graphics::WHITE);
   g.DrawStringBold(text, static_cast<float>(cx), static_cast<float>(cy - 42), Graphics::BLACK,
                    Graphics::ANCHOR_CENTER);
+  // The waves of this form's own pack go out beside the word, one more each beat.
+  if (resConnect) {
+    resConnect->DrawSeb(g, static_cast<float>(cx + SIGNAL_X), static_cast<float>(cy - SIGNAL_Y),
+                        RESCONNECT_SEB_SIGNAL, c / 4 % 4);
+  }
 }
 
 void ConnectForm::DrawConnect(Graphics& g) {

@@ -89,9 +89,15 @@ void GameBanner::Load() {
     const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, Storage::ACCESS_UIM, "banner.dat");
     if (!data) return Unload();
     archive = MakeRef<JarInflater>(data);
-    if (const Bytes text = archive->GetData("friend_banner.txt")) {
-      friendBanner = StringUtil::GetString(text);
+    // Without its invitation text the strip shows no banner at all.
+    const Bytes text = archive->GetData("friend_banner.txt");
+    if (!text) {
+      Unload();
+      return archive->Close();
     }
+    friendBanner = StringUtil::GetString(text);
+    if (friendBanner.Length() > 0 && friendBanner[0] == u'\uFEFF')
+      friendBanner = friendBanner.Substring(1);
 
     Vector<int> candidates;
     for (int i = 0; i < FILENAMES.Length(); i++) {

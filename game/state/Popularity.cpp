@@ -260,6 +260,10 @@ void UserData::Draw_townPopular(Graphics& g, bool popupsShown) {
   form::SubFormText::DrawString_colorAndFontSizeLimit(g, form::MyFormBase::LT("団体人気"), W - 62,
                                                       H - 30, main::AppData::COLOR_BLUE, 10,
                                                       Graphics::ANCHOR_LEFT, room, 7);
+  // The white figures stand on a dark inset of their own length, where the cream paper ran
+  // their outlines together.
+  g.SetColor(Graphics::GetColorOfRGB(38, 42, 84));
+  g.FillRect(numberLeft - 2, H - 30, W - numberLeft - 1, 11);
   hub.DrawNumImage2(g, POPULARITY_DIGITS_SEB, townPopuarPoint_, W - 4, H - 28, 0,
                     Graphics::ANCHOR_RIGHT);
   const auto& bar = POPULARITY_IMGDATA[bonus ? 3 : 1];

@@ -67,8 +67,10 @@ class LinuxDevice final : public Device {
 
   Battery GetBattery() override {
     int percent = -1;
-    const bool draining = SDL_GetPowerInfo(nullptr, &percent) == SDL_POWERSTATE_ON_BATTERY;
-    return {.charging = !draining, .percent = percent < 0 ? 100 : percent};
+    const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+    return {.present = state != SDL_POWERSTATE_NO_BATTERY && state != SDL_POWERSTATE_UNKNOWN,
+            .charging = state != SDL_POWERSTATE_ON_BATTERY,
+            .percent = percent < 0 ? 100 : percent};
   }
 
   int64_t NextSeed() override {

@@ -57,6 +57,10 @@ class CountingGpu final : public Gpu {
   void ResizeScreen(int width, int height) override;
   int ScreenWidth() const override { return screenWidth_; }
   int ScreenHeight() const override { return screenHeight_; }
+  void SetScreenBlocks(int side, int originX, int originY) override {
+    FlushDraws();
+    if (real_) real_->SetScreenBlocks(side, originX, originY);
+  }
   void Present(int windowWidth, int windowHeight) override;
   void Finish() override;
 

@@ -66,7 +66,7 @@ class FixedDevice final : public Device {
   int ProcessorCount() override { return 4; }
   int64_t FreeMemory() override { return int64_t{1} << 30; }
   int64_t TotalMemory() override { return int64_t{2} << 30; }
-  Battery GetBattery() override { return {}; }
+  Battery GetBattery() override { return {.present = !options_.noBattery}; }
 
   int64_t NextSeed() override {
     const std::lock_guard lock(mutex_);

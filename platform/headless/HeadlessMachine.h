@@ -34,6 +34,8 @@ struct HeadlessOptions {
   std::string dataFolder;
   // Empty: share/quilmar beside the program's folder.
   std::string packageFolder;
+  // A computer on mains power alone, without a battery.
+  bool noBattery = false;
   // The text of settings.ini; the user's own file is never read.
   std::string settings;
 };

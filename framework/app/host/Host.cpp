@@ -1,5 +1,6 @@
 #include "framework/app/host/Host.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "framework/app/canvas/Canvas.h"
@@ -8,6 +9,7 @@
 #include "framework/app/host/Prompt.h"
 #include "framework/app/panel/FepPanel.h"
 #include "framework/app/root/IApplication.h"
+#include "framework/app/surface/SurfaceBase.h"
 #include "framework/app/surface/SurfaceManagerBase.h"
 #include "framework/foundation/device/DisplayMetrics.h"
 #include "framework/foundation/diagnostics/Log.h"
@@ -173,6 +175,7 @@ void Host::Repaint() {
   platform::Gpu& gpu = machine_.gpu();
   Guarded([&] { Root()->OnPreRender(); });
   gpu.BindTarget(nullptr);
+  FollowBlocks(gpu);
   gpu.OweScreenClear(true);
   const int64_t drawsBefore = gpu.ScreenDraws();
 
@@ -182,6 +185,18 @@ void Host::Repaint() {
 
   gpu.OweScreenClear(false);
   if (gpu.ScreenDraws() != drawsBefore) Overlay::Get().NoteRepainted();
+}
+
+void Host::FollowBlocks(platform::Gpu& gpu) {
+  // The game's art is drawn at a whole number of pixels a game pixel, from the view's corner.
+  int side = 1, x = 0, y = 0;
+  if (const auto view = ui::Canvas::GetInstance()->GetFirstSurface()) {
+    const float scale = view->GetScaleRatio() / 100;
+    if (scale >= 2 && scale == std::floor(scale)) side = static_cast<int>(scale);
+    x = view->GetX();
+    y = gpu.ScreenHeight() - view->GetY();
+  }
+  gpu.SetScreenBlocks(side, x, y);
 }
 
 void Host::SleepUntilNextFrame() {

@@ -9,6 +9,7 @@
 namespace platform {
 struct Bitmap;
 struct DesktopOptions;
+class Gpu;
 class Machine;
 }  // namespace platform
 namespace pivra::morla::native {
@@ -63,6 +64,7 @@ class Host final : private ui::MainObject {
   void FollowFocus();
   void Compose();
   void Repaint();
+  void FollowBlocks(platform::Gpu& gpu);
   void SleepUntilNextFrame();
 
   platform::Machine& machine_;

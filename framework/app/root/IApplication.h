@@ -230,6 +230,8 @@ class IApplication {
   static Array<String> SplitArguments(const String& text);
   static int GetBattery();
   static bool IsBatteryCharging();
+  // Whether the machine runs on a battery at all, so that a gauge of it means something.
+  static bool HasBattery();
   static String GetPackageName();
   String GetAdvertisingId() const { return advertisingId_; }
   static String GetProperty(const String& key);

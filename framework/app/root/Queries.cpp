@@ -60,6 +60,9 @@ Array<String> IApplication::SplitArguments(const String& text) {
 
 int IApplication::GetBattery() { return PivraPlugin::GetBatteryInfo()[1]; }
 
+// Charging, draining, full or not charging; the unknown state and a missing plug-in have none.
+bool IApplication::HasBattery() { return PivraPlugin::GetBatteryInfo()[0] >= BATTERY_CHARGING; }
+
 bool IApplication::IsBatteryCharging() {
   return PivraPlugin::GetBatteryInfo()[0] == BATTERY_CHARGING;
 }

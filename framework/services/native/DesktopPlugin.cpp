@@ -25,6 +25,8 @@ using ui::Dialog;
 
 namespace {
 
+// The phone's battery states; a computer without a battery reports the unknown one.
+constexpr int BATTERY_UNKNOWN = 1;
 constexpr int BATTERY_CHARGING = 2;
 constexpr int BATTERY_DISCHARGING = 3;
 constexpr int SHORT_TOAST_MILLIS = 2000;
@@ -81,6 +83,7 @@ float DesktopPlugin::GetScaleRatio(int width, int height, int extraWidth, int ex
 
 Array<int> DesktopPlugin::GetBatteryInfo() {
   const platform::Battery battery = Machine().device().GetBattery();
+  if (!battery.present) return {BATTERY_UNKNOWN, 0};
   return {battery.charging ? BATTERY_CHARGING : BATTERY_DISCHARGING, battery.percent};
 }
 

@@ -189,6 +189,10 @@ class FriendForm final : public quilmar::form::MyFormBase {
                   int touchValue);
   void DrawYesNo(Graphics& g, int y, const String& yes, const String& no);
   void DrawPanel(Graphics& g, int x, int y, int w, int h);
+  // A bell of the friend pack cheering below the panel, in its two frames.
+  void DrawCheer(Graphics& g, int seb, int x);
+  // The ticket of a bonus in hand with its count, and the burst beside the OK button.
+  void DrawBonusInHand(Graphics& g, int count);
   void HandlePage();
   void HandleName();
   void HandleList();

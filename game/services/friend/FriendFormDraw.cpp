@@ -26,6 +26,7 @@
 #include "game/services/system/PivraText.h"
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
+#include "slots/friend.h"
 
 namespace quilmar::system::form {
 
@@ -121,7 +122,7 @@ void FriendForm::DrawNamePage(Graphics& g) {
                                   : PivraText::LT("新しいﾆｯｸﾈｰﾑを入力してね"),
          120, 82, Rgb(207, 245, 255));
   FillRect2(g, 36, 107, 171, 24, Rgb(184, 184, 184), Rgb(255, 255, 255));
-  Center(g, text_.IsNullOrEmpty() ? PivraText::LT("ここをタッチ") : Shown(text_), 120, 113,
+  Center(g, text_.IsNullOrEmpty() ? PivraText::LT("ここをクリック") : Shown(text_), 120, 113,
          Rgb(166, 167, 179));
   GameView::AddTouch(g, GameView::ID_DLGSEL, 36, 107, 171, 24, TOUCH_SELECT | 0,
                      TouchOption::Create()->Margin(5, 5, 10, 10));
@@ -150,7 +151,7 @@ String FriendForm::FormatFriendId(const String& id) {
 void FriendForm::DrawSearchPage(Graphics& g) {
   FillRect2(g, 12, 60, 216, 128, Rgb(149, 149, 171), Rgb(204, 206, 241));
   DrawGradation(g, 14, 62, 0, 0, 212, 124, 1, 125, 255, 107, 220, 255);
-  Center(g, PivraText::LT("あなたのIDはこちら(ﾀｯﾁしてね)"), 120, 66, Rgb(207, 245, 255));
+  Center(g, PivraText::LT("あなたのIDはこちら(ｸﾘｯｸしてね)"), 120, 66, Rgb(207, 245, 255));
   FillRect2(g, 36, 85, 171, 24, Rgb(106, 106, 106), Rgb(152, 152, 152));
   Center(g, FormatFriendId(FriendData::GetFriendID()), 120, 90, COLOR_WHITE);
   GameView::AddTouch(g, GameView::ID_DLGSEL, 36, 85, 171, 24, 65536001,
@@ -205,6 +206,35 @@ void FriendForm::DrawListPage(Graphics& g) {
              TOUCH_SELECT | 6);
 }
 
+// The pack's slots and the pages' names for them are one list.
+static_assert(FriendForm::RESFRIEND_SEB_TRIAL == quilmar::RESFRIEND_SEB_TRIAL);
+static_assert(FriendForm::RESFRIEND_SEB_JUMP_ASSIST00 == quilmar::RESFRIEND_SEB_JUMP_ASSIST00);
+static_assert(FriendForm::RESFRIEND_SEB_TALK_ASSIST00R == quilmar::RESFRIEND_SEB_TALK_ASSIST00R);
+static_assert(FriendForm::RESFRIEND_SEB_CLAP_ASSIST01D == quilmar::RESFRIEND_SEB_CLAP_ASSIST01D);
+static_assert(FriendForm::RESFRIEND_SEB_GET == quilmar::RESFRIEND_SEB_GET);
+
+namespace {
+// A cheering bell stands on the town below the message panel, clear of the bars at the top and
+// of the popularity at the right; it keeps each pose for some frames.
+constexpr int CHEER_FEET_Y = 238;
+constexpr int CHEER_FRAMES = 8;
+}  // namespace
+
+void FriendForm::DrawCheer(Graphics& g, int seb, int x) {
+  if (!resFriend_) return;
+  resFriend_->DrawSeb(g, static_cast<float>(x), static_cast<float>(CHEER_FEET_Y), seb,
+                      loopCounter_ / CHEER_FRAMES % 2);
+}
+
+void FriendForm::DrawBonusInHand(Graphics& g, int count) {
+  if (!resFriend_) return;
+  resFriend_->DrawSeb(g, 46, 168, RESFRIEND_SEB_TICKET);
+  DrawNumImage(g, RESFRIEND_SEB_NUM_TICKET, count, 54, 168, 0,
+               Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+  resFriend_->DrawSeb(g, 200, 168, RESFRIEND_SEB_EFFECT00, frame_ / 4 % 4);
+  resFriend_->DrawSeb(g, 200, 168, RESFRIEND_SEB_GET);
+}
+
 void FriendForm::DrawMessagePage(Graphics& g) {
   const String name = friend_ ? Shown(friend_->GetName()) : String("");
   auto lines = [&](const String& text, int top) {
@@ -236,6 +266,7 @@ void FriendForm::DrawMessagePage(Graphics& g) {
       DrawYesNo(g, 156, PivraText::LT("はい"), PivraText::LT("いいえ"));
       return;
     case TYPE_APPLY_CONFIRM:
+      DrawCheer(g, RESFRIEND_SEB_TALK_ASSIST00R, 44);
       lines(PivraText::LT("<0>さんにフレンド申請しました。", name) + "<br><br>" +
                 PivraText::LT("メールでも知らせますか?"),
             62);
@@ -248,6 +279,8 @@ void FriendForm::DrawMessagePage(Graphics& g) {
       DrawYesNo(g, 156, PivraText::LT("承認"), PivraText::LT("拒否"));
       return;
     case TYPE_APPROVE2:
+      DrawCheer(g, RESFRIEND_SEB_CLAP_ASSIST00D, 44);
+      DrawCheer(g, RESFRIEND_SEB_CLAP_ASSIST01D, 96);
       lines(PivraText::LT("<0>さんとフレンドになりました!", name), 62);
       if (frame_ >= PLAY_BONUS_END_FRAME)
         DrawButton(g, 84, 156, 72, 24, PivraText::LT("OK"), true, TOUCH_SELECT);
@@ -266,6 +299,7 @@ void FriendForm::DrawMessagePage(Graphics& g) {
       DrawYesNo(g, 156, PivraText::LT("外す"), PivraText::LT("やめる"));
       return;
     case TYPE_PLAY_BONUS1:
+      DrawCheer(g, RESFRIEND_SEB_JUMP_ASSIST00, 44);
       lines(PivraText::LT("フレンドのプレイ時間ボーナス!") + "<br><br>" +
                 PivraText::LT("ボーナス<0>を受け取りますか?",
                               String::Of(friendData_->GetPlayBonus())),
@@ -275,10 +309,12 @@ void FriendForm::DrawMessagePage(Graphics& g) {
       return;
     case TYPE_PLAY_BONUS2:
       lines(PivraText::LT("ボーナス<0>を受け取りました!", String::Of(value1_)), 62);
+      DrawBonusInHand(g, value1_);
       if (frame_ >= PLAY_BONUS2_END_FRAME)
         DrawButton(g, 84, 156, 72, 24, PivraText::LT("OK"), true, TOUCH_SELECT);
       return;
     case TYPE_NEW_FRIEND_BONUS1:
+      DrawCheer(g, RESFRIEND_SEB_JUMP_ASSIST01, 44);
       lines(
           PivraText::LT("新しいフレンドボーナス!") + "<br><br>" + PivraText::LT("受け取りますか?"),
           62);
@@ -290,6 +326,7 @@ void FriendForm::DrawMessagePage(Graphics& g) {
                 PivraText::LT("ボーナス<0>を受け取りました!",
                               String::Of(friendData_->PLAY_NEW_FRIEND_BONUS)),
             62);
+      DrawBonusInHand(g, friendData_->PLAY_NEW_FRIEND_BONUS);
       if (frame_ >= PLAY_BONUS2_END_FRAME)
         DrawButton(g, 84, 156, 72, 24, PivraText::LT("OK"), true, TOUCH_SELECT);
       return;

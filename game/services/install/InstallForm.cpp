@@ -83,8 +83,7 @@ bool InstallForm::Init() {
 }
 
 bool InstallForm::Finish() {
-  // A worker still running holds the form itself; the page need not keep it.
-  th = nullptr;
+  // A worker still running holds the form until it ends, and lets go of its thread itself.
   if (web) web->Dispose();
   web = nullptr;
   return MyFormBase::Finish();
@@ -95,8 +94,10 @@ void InstallForm::ThreadStart(int kind) {
   error_ = nullptr;
   threadFrame = 0;
   threadState = THSTATE_RUN;
-  th = MakeRef<JThread>([self = RefTo(this)] { self->Run(); });
-  th->Start();
+  // The worker lets go of `th` when it ends, perhaps before Start returns here.
+  const auto worker = MakeRef<JThread>([self = RefTo(this)] { self->Run(); });
+  th = worker;
+  worker->Start();
 }
 
 void InstallForm::Run() {

@@ -189,9 +189,8 @@ void ChooseKind(SubForm& f, int id) {
   if (!road && !state.Check_eventFlg(EVENTFLG_BUILD_HINT)) {
     state.On_eventFlg(EVENTFLG_BUILD_HINT);
     const Ref<SubForm> hint =
-        SubForm::MakeTalkForm2(f.LT("画面をスクロールしながら建てる場所を選びます。建物をタッチしな"
-                                    "がら動かせば細かい調整もで"
-                                    "きます。"),
+        SubForm::MakeTalkForm2(f.LT("画面をスクロールしながら建てる場所を選びます。建物をドラッグし"
+                                    "て動かせば細かい調整もできます。"),
                                nullptr, 0, 0, 0);
     if (hint) f.Push(hint);
   }

@@ -443,8 +443,11 @@ void Draw_type_chara_info_scroll3_type(SubForm& f, Graphics& g, CharacterData& c
                                  Graphics::ANCHOR_CENTER, 0, 0);
       Text(g, type->Get_name(), x + 34, y + 46, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,
            64);
-      Text(g, type->Get_skillStr(), x + 34, y + 64, AppData::COLOR_WHITE, 7,
-           Graphics::ANCHOR_CENTER, 65);
+      // The text names its parameter or move kind in the blue of light paper, which does not
+      // read on the dark slot: the yellow of dark plates takes its place.
+      const String skill = type->Get_skillStr().Replace(String(AppData::COLOR_TAG_BLUE),
+                                                        String(AppData::COLOR_TAG_YELLOW_BACKRED));
+      Text(g, skill, x + 34, y + 64, AppData::COLOR_WHITE, 7, Graphics::ANCHOR_CENTER, 65);
     } else {
       TypeData::Draw_notEquipIcon(g, x + 18, y + 4, true);
       if (!newMarked && c.Is_learnTypeNewExist()) {

@@ -154,6 +154,9 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
   const int format = FormatOf(f);
   hub.Draw_window_wrestling(g, 216, 176, f.LT("出場選手を選択"), 21, 0);
   hub.Draw_box(g, 19, 72, 202, 85);
+  // The header's blue and black stand on the cream plate of the booking screens, not on the
+  // window's blue.
+  DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_WIDE_BAR, 21, 54);
   if (format == OrganizationData::MATCHFORMAT_SINGLE) {
     Text(g, state.Get_userOrganizationName(true, false), 120, 58, AppData::COLOR_BLUE, 10,
          Graphics::ANCHOR_CENTER, 172);

@@ -91,6 +91,7 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
       wins = f.tagData_->Get_userWinNum();
       losses = f.tagData_->Get_userLoseNum();
     }
+    DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_RECORD, 180, 46);
     Text(g, f.LT("<0>勝 <1>敗", String::Of(wins) + "\t" + String::Of(losses)), 219, 49,
          Rgb(255, 134, 134), 10, Graphics::ANCHOR_RIGHT, 47);
     const auto side = OpponentSide(f, 3);

@@ -368,12 +368,13 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
     UserData::Draw_meter(
         g, 90, 170, UserData::METERID_VOLTAGE2,
         Array<int>{std::clamp(Div(value * 100, MatchManager::Get_voltageDrawMax(false)), 0, 100)});
-    hub.Draw_multiValue2(g, 148, 171, value, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
+    // The value starts after the meter's end, and the gain follows it by its own width.
+    hub.Draw_multiValue2(g, 148, 171, value, 3, -1, 0, Graphics::ANCHOR_LEFT, 0);
     const bool shown =
         st == 8 || st == 9 || st == 15 ||
         ((st == 7 || st == 14) && f.animeValueAry_[0][SubForm::ANIME_VALUE_EFF_STEP] >= 1);
     if (shown && s.lastAdd > 0) {
-      Text(g, "+" + String::Of(s.lastAdd), 157,
+      Text(g, "+" + String::Of(s.lastAdd), 157 + 8 * AppData::GetFig(value),
            171 + f.animeValueAry_[0][SubForm::ANIME_VALUE_ADD_AY], AppData::COLOR_BLACK, 10,
            Graphics::ANCHOR_LEFT, 50);
     }

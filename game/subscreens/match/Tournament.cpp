@@ -24,6 +24,8 @@ namespace rules = matchrules;
 namespace {
 
 constexpr int JINGLE_GLAD = 206;
+// The bracket's names: their largest size and the room each has, less beside the result marks.
+constexpr int NAME_SIZE = 12, NAME_ROOM = 74, NAME_ROOM_WITH_MARKS = 66;
 
 Ptr<CharacterData> Wrestler(int id) {
   const auto& rows = Hub().characterData_;
@@ -72,6 +74,25 @@ void Draw_type_tournamentInfo(SubForm& f, Graphics& g) {
   hub.Draw_box(g, 5, 64, 230, 127);
   Text(g, round->Get_roundStr(), 120, 48, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 150);
   const auto& pairs = round->battleInfoAry_;
+  const auto nameOf = [](const Ptr<CharacterData>& w, bool user) {
+    return w ? w->Get_name(w->Get_maskTeamId(user ? 0 : 1)) : String("");
+  };
+  // Every name of the bracket takes one size, the largest at which the longest fits; with the
+  // results shown the names leave room for the marks between them.
+  const int limit = f.value1_ == 1 ? NAME_ROOM_WITH_MARKS : NAME_ROOM;
+  int size = NAME_SIZE;
+  for (int i = 0; pairs && i < pairs.Length(); i++) {
+    const auto& p = pairs[i];
+    for (const int side : {0, 1}) {
+      const auto w = Wrestler(p[side == 0 ? TournamentRound::BATTLEINFO_DATAID_1
+                                          : TournamentRound::BATTLEINFO_DATAID_2]);
+      const bool user = p[side == 0 ? TournamentRound::BATTLEINFO_ISUSER_1
+                                    : TournamentRound::BATTLEINFO_ISUSER_2] == 1;
+      if (w)
+        size = std::min(size,
+                        SubForm::Get_strFitLen_fontSize(g, nameOf(w, user), NAME_SIZE, limit, 7));
+    }
+  }
   for (int i = 0; pairs && i < pairs.Length(); i++) {
     const int y = 69 + 20 * i;
     const auto& p = pairs[i];
@@ -81,19 +102,19 @@ void Draw_type_tournamentInfo(SubForm& f, Graphics& g) {
     const bool userB = p[TournamentRound::BATTLEINFO_ISUSER_2] == 1;
     if (a) {
       a->Draw_faceIcon2(g, 8, y, 1, userA ? 0 : 1, 1, 0, false);
-      Text(g, a->Get_name(a->Get_maskTeamId(userA ? 0 : 1)), 27, y + 3,
-           userA ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 74);
+      Text(g, nameOf(a, userA), 27, y + 3 + (NAME_SIZE - size) / 2,
+           userA ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, size, Graphics::ANCHOR_LEFT, limit);
     }
     if (b) {
-      Text(g, b->Get_name(b->Get_maskTeamId(userB ? 0 : 1)), 205, y + 3,
-           userB ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, 12, Graphics::ANCHOR_RIGHT, 74);
+      Text(g, nameOf(b, userB), 205, y + 3 + (NAME_SIZE - size) / 2,
+           userB ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, size, Graphics::ANCHOR_RIGHT, limit);
       b->Draw_faceIcon2(g, 208, y, 2, userB ? 0 : 1, 1, 0, false);
     }
     if (f.value1_ == 1) {
       const bool firstWon = p[TournamentRound::BATTLEINFO_RESULT] == 0;
-      SubForm::Draw_resultMark(g, 100, y + 4, firstWon ? 2 : 3);
-      Text(g, "-", 120, y + 3, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 10);
-      SubForm::Draw_resultMark(g, 128, y + 4, firstWon ? 3 : 2);
+      SubForm::Draw_resultMark(g, 96, y + 4, firstWon ? 2 : 3);
+      Text(g, "-", 116, y + 3, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 10);
+      SubForm::Draw_resultMark(g, 124, y + 4, firstWon ? 3 : 2);
     } else {
       DrawImg(g, hub.resWrestlingCom_, 15, 112, y + 2);
     }

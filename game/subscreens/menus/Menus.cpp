@@ -520,7 +520,7 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
       pack.DrawSeb(g, L + s + 52, yi - 3, RESWRESTLINGCOM_SEB_DEVEL_BADGE, 1);
       pack.DrawSeb(g, L + s + 54, yi - 1, RESWRESTLINGCOM_SEB_DEVEL_BADGE_DOTS, 1);
     }
-    GameView::AddTouch(GameView::ID_MAINMENU, 0x20000 + i, L + s - 15, yi, 80, H,
+    GameView::AddTouch(g, GameView::ID_MAINMENU, L + s - 15, yi, 80, H, 0x20000 + i,
                        TouchOption::Create(TouchOption::FLAG_THROUGH));
     if (mainTop && selected) {
       f.apdat_->resCom_->DrawSeb(g, L + s + 70 + (wide ? 8 : 0), yi + 12, RESCOM_SEB_FINGER_DOWN,
@@ -566,7 +566,9 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     if (SubPlateIsNew(f, id)) {
       SubForm::Draw_newMark(g, x + 58, yi - 3, f.frame2_, Graphics::ANCHOR_LEFT);
     }
-    GameView::AddTouch(GameView::ID_SUBMENU, 0xF0000 + i, x, yi, pw, d, nullptr);
+    // Registered through the drawing context, so that a plate drawn beside a screen that moves
+    // its origin, as the title does in a wide window, is touched where it is seen.
+    GameView::AddTouch(g, GameView::ID_SUBMENU, x, yi, pw, d, 0xF0000 + i, nullptr);
     if (lit) {
       f.apdat_->resCom_->DrawSeb(g, x + 83, yi + 11, RESCOM_SEB_FINGER_DOWN,
                                  f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_DOWN]->GetCurFrame());

@@ -368,8 +368,13 @@ void Draw_type_report(SubForm& f, Graphics& g) {
                                        Graphics::ANCHOR_CENTER);
   const auto ornament = hub.resZorvikCom_->img[RESZORVIKCOM_IMG_BALLOON_BODY];
   const int ow = ornament->GetWidth();
-  g.DrawImage(ornament, 120 - (tw + 2 * ow + 16) / 2, 122 - k);
-  g.DrawImage(ornament, 120 + (tw + 2 * ow + 16) / 2 - ow, 122 - k);
+  // The ornaments are speech balloons that cry out the news, each with its mark.
+  for (const int x : {120 - (tw + 2 * ow + 16) / 2, 120 + (tw + 2 * ow + 16) / 2 - ow}) {
+    g.DrawImage(ornament, x, 122 - k);
+    SubForm::DrawString_colorAndFontSize(g, "!!", x + ow / 2, 126 - k,
+                                         Graphics::GetColorOfRGB(255, 81, 81), 10,
+                                         Graphics::ANCHOR_CENTER);
+  }
   if (HasScene(r)) {
     DrawScene(f, g, k);
     DrawLines(f, g, k);

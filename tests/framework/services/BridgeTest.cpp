@@ -1,4 +1,5 @@
 // What the game believes of the device, on the desktop.
+#include "framework/app/root/IApplication.h"
 #include "framework/services/native/DesktopPlugin.h"
 #include "framework/services/native/PivraPlugin.h"
 #include "platform/Window.h"
@@ -39,6 +40,25 @@ TEST_F(BridgeTest, TheDeviceLooksLikeARecentPhoneOfNoLanguage) {
   EXPECT_TRUE(package.Contains("."));
   EXPECT_FALSE(package.EndsWith("ja"));
   EXPECT_FALSE(package.EndsWith("en"));
+}
+
+TEST_F(BridgeTest, ALaptopsBatteryIsReported) {
+  EXPECT_TRUE(pivra::morla::ui::IApplication::HasBattery());
+  EXPECT_TRUE(pivra::morla::ui::IApplication::IsBatteryCharging());
+  EXPECT_EQ(pivra::morla::ui::IApplication::GetBattery(), 100);
+}
+
+class BatterylessBridgeTest : public MachineTest {
+ protected:
+  BatterylessBridgeTest() : MachineTest({.noBattery = true}) {
+    PivraPlugin::Install(MakeRef<DesktopPlugin>());
+  }
+  ~BatterylessBridgeTest() override { PivraPlugin::Install(nullptr); }
+};
+
+TEST_F(BatterylessBridgeTest, AComputerWithoutABatteryHasNoneToShow) {
+  EXPECT_FALSE(pivra::morla::ui::IApplication::HasBattery());
+  EXPECT_FALSE(pivra::morla::ui::IApplication::IsBatteryCharging());
 }
 
 TEST_F(BridgeTest, TheScaleFitsTheGameIntoTheWindowAndFollowsResizes) {

@@ -17,6 +17,7 @@
 #include "platform/Settings.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ServeFixture.h"
+#include "tests/support/StoredArchive.h"
 #include "tests/support/TestService.h"
 
 namespace test {
@@ -59,36 +60,6 @@ std::string Packed(const std::string& text) {
   return std::string(packed.begin(), packed.end());
 }
 
-// An archive of stored entries: a spare int, the data size and the count; the names, offsets,
-// sizes and flags; then the data.
-std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) {
-  const auto int32 = [](int32_t v) {
-    std::string bytes;
-    for (int s = 24; s >= 0; s -= 8) bytes.push_back(static_cast<char>((v >> s) & 255));
-    return bytes;
-  };
-  std::string out;
-  const auto put = [&](int32_t v) { out += int32(v); };
-  // In the data block each entry is its length and its bytes.
-  std::string data;
-  std::vector<int> offsets;
-  for (const auto& e : entries) {
-    offsets.push_back(static_cast<int>(data.size()));
-    data += int32(static_cast<int32_t>(e.second.size())) + e.second;
-  }
-  put(0);
-  put(static_cast<int32_t>(data.size()));
-  put(static_cast<int32_t>(entries.size()));
-  for (const auto& e : entries) {
-    put(static_cast<int32_t>(e.first.size()));
-    out += e.first;
-  }
-  for (const int offset : offsets) put(offset);
-  for (const auto& e : entries) put(static_cast<int32_t>(e.second.size()));
-  for (size_t i = 0; i < entries.size(); i++) out.push_back(0);
-  return out + data;
-}
-
 std::string PackageFolder() {
   return (std::filesystem::temp_directory_path() / ("quilmar-lineup-" + std::to_string(::getpid())))
       .string();
@@ -102,7 +73,7 @@ std::string Package(const std::string& archive) {
 
 class LineupTest : public MachineTest {
  protected:
-  explicit LineupTest(const std::string& archive = Archive({}))
+  explicit LineupTest(const std::string& archive = StoredArchive({}))
       : MachineTest({.realClock = true, .realHttp = true, .packageFolder = Package(archive)}) {
     Http::Reset();
     serve.Start();
@@ -246,9 +217,9 @@ TEST_F(LineupTest, CountersStopAt127AndEveryCountIsWritten) {
 class PackagedLineupTest : public LineupTest {
  protected:
   PackagedLineupTest()
-      : LineupTest(Archive({{"list.bin", Packed("9\tj@x@@0@0,1\tPackaged@http://p@@0@0,4\n")},
-                            {"update.txt", "P1"},
-                            {"tp9.png", Png()}})) {}
+      : LineupTest(StoredArchive({{"list.bin", Packed("9\tj@x@@0@0,1\tPackaged@http://p@@0@0,4\n")},
+                                  {"update.txt", "P1"},
+                                  {"tp9.png", Png()}})) {}
 };
 
 TEST_F(PackagedLineupTest, ThePackagedListAndImageServeWhenTheServiceHasNothingNewer) {

@@ -14,6 +14,7 @@
 #include "platform/Settings.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/ScriptedHttp.h"
 #include "tests/support/ServeFixture.h"
 
 namespace test {
@@ -186,6 +187,23 @@ TEST_F(OtherApplicationsTest, TheAccountComesFromTheCompanionAppsDatabaseOnly) {
   EXPECT_EQ(PivraPlugin::GetAccount(), nullptr);
   device->selectAnswers.erase("club_user");
   EXPECT_EQ(PivraPlugin::GetAccount(), nullptr);
+}
+
+TEST_F(OtherApplicationsTest, CloudDataGoesToTheCatalogueFolderOfTheDevelopmentService) {
+  const auto server = std::make_shared<ScriptedHttp>();
+  machine.SetHttp(server);
+  pivra::morla::io::Http::Reset();
+  device->installedApplications.insert(PivraClub::PACKAGE_NAME());
+  device->selectAnswers["club_user"] = SelectAnswer({{{"account", String("p7")}}});
+  machine.settings().Set("service.url", "http://public.test");
+  machine.settings().Set("service.dev_url", "http://dev.test/");
+  machine.settings().Set("service.catalogue", "promo");
+  server->answers.push_back({.body = "OK\n"});
+  PivraPlugin::SetCloudData(Bytes{1});
+  ASSERT_EQ(server->requests.size(), 1u);
+  EXPECT_EQ(server->Url(0).rfind("http://dev.test/android/promo/cgi/user.php?_1=", 0), 0u)
+      << server->Url(0);
+  pivra::morla::io::Http::Reset();
 }
 
 TEST_F(OtherApplicationsTest, TheResultsExtrasAreQuotedPairs) {

@@ -31,6 +31,8 @@ TEST(GamePadBattery, AFullBatteryShowsTheLastStepAndOnlyChargingShowsThePlug) {
     EXPECT_EQ(GamePad::GetBatteryTexture(c.level, c.charging), c.texture)
         << c.level << (c.charging ? " charging" : "");
   }
+  // A computer on mains power alone reports itself charging: it gets no gauge.
+  EXPECT_EQ(GamePad::GetBatteryTexture(100, true, false), -1);
 }
 
 // The pieces as a text: digits and ':' in drawing order from the left.

@@ -113,6 +113,7 @@ TEST_P(InstallFormShotTest, TheWaitShowsLoadingAndTheBonusIsAnnouncedInTheWindow
     Texts texts;
     host.StepAndCapture();
     EXPECT_TRUE(texts.areas.contains("Loading")) << "the loading mark while the worker runs";
+    EXPECT_EQ(wait->GetRightSoftLabel(), String("")) << "no soft key during the request";
   }
   KeepShot(std::string("install-wait-") + GetParam().name);
 

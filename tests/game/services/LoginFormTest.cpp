@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "framework/app/root/Routine.h"
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/foundation/config/Config.h"
@@ -74,6 +76,20 @@ TEST_F(LoginFormTest, TheReleaseOfAnUnlinkingHoldAsksForNoLink) {
   Step(20);
   EXPECT_EQ(Asked("getUsrObjId.php"), 1);
   TakeErrors();
+}
+
+TEST_F(LoginFormTest, TheFetchedLinkIsStoredButNeverLogged) {
+  // The object id alone opens the account's data, so even a developer's log leaves it out.
+  const bool print = std::exchange(Config::PRINT, true);
+  server->answers = {{.body = "obj-secret-77"}};
+  const auto fetch = MakeRef<LoginForm>(-1)->GetUsrObjIdFromSrv(LoginForm::GetKey());
+  testing::internal::CaptureStderr();
+  for (int step = 0; step < 100 && fetch->MoveNext(); step++) Advance(10);
+  const std::string logged = testing::internal::GetCapturedStderr();
+  Config::PRINT = print;
+  EXPECT_EQ(LoginForm::GetUsrObjId(), String("obj-secret-77"));
+  EXPECT_EQ(logged.find("obj-secret-77"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("★"), std::string::npos) << "the fetch still says that it answered";
 }
 
 }  // namespace

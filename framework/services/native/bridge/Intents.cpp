@@ -1,5 +1,7 @@
 // The intent that started the application, the plug-in's record database, the companion app's
 // account and the data kept under it on the maker's server.
+#include <optional>
+
 #include "framework/app/root/Bundle.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/ByteArrayInputStream.h"
@@ -60,18 +62,24 @@ PivraPlugin::Row ReadRow(const Bytes& bytes) {
   return row;
 }
 
-// The development service's script of the cloud data, with the account's query; none when the
-// settings name no such service.
-String CloudScript(const String& mode, const String& account) {
+// The development service and its script of the cloud data, with the account's query; none when
+// the settings name no such service.
+struct CloudRequest {
+  String host;
+  String script;  // the whole address, so that the folder is the settings' own
+};
+
+std::optional<CloudRequest> CloudRequestFor(const String& mode, const String& account) {
   String host = system::ServiceHosts::Get(system::ServiceHosts::SERVICE_DEV).Trim();
   while (host.EndsWith("/")) host = host.Substring(0, host.Length() - 1);
-  if (host.IsEmpty()) return nullptr;
+  if (host.IsEmpty()) return std::nullopt;
   if (!host.StartsWith("http")) host = "http://" + host;
   String folder(platform::Machine::Current().settings().GetString(CATALOGUE_SETTING));
   if (folder.Trim().IsEmpty()) folder = "tp" + String::Of(Config::PID);
   // The account comes from another application's database: encoded, it stays one value.
-  return io::Http::GetHttpsUrl(host) + "/android/" + folder.Trim() + "/cgi/user.php?mode=" + mode +
-         PivraBase::MakeQuery("userid", account);
+  const String script = io::Http::GetHttpsUrl(host) + "/android/" + folder.Trim() +
+                        "/cgi/user.php?mode=" + mode + PivraBase::MakeQuery("userid", account);
+  return CloudRequest{host, script};
 }
 
 }  // namespace
@@ -208,9 +216,9 @@ Bytes PivraPlugin::GetCloudData() {
   if (PivraBase::OfflineMode()) return nullptr;
   const String account = GetAccount();
   if (account.IsNullOrEmpty()) return nullptr;
-  const String script = CloudScript("get_data", account);
-  if (!script) return nullptr;
-  const Bytes answer = PivraBase::SConnect(script, script, nullptr);
+  const std::optional<CloudRequest> request = CloudRequestFor("get_data", account);
+  if (!request) return nullptr;
+  const Bytes answer = PivraBase::SConnect(request->host, request->script, nullptr);
   return answer && answer.Length() > 0 ? answer : nullptr;
 }
 
@@ -218,8 +226,8 @@ void PivraPlugin::SetCloudData(const Bytes& data) {
   if (PivraBase::OfflineMode()) return;
   const String account = GetAccount();
   if (account.IsNullOrEmpty()) return;
-  if (const String script = CloudScript("set_data", account)) {
-    PivraBase::SConnect(script, script, data ? data : Bytes(0));
+  if (const std::optional<CloudRequest> request = CloudRequestFor("set_data", account)) {
+    PivraBase::SConnect(request->host, request->script, data ? data : Bytes(0));
   }
 }
 
