@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "framework/foundation/Core.h"
+#include "game/shell/draw/SubFormText.h"
+#include "game/shell/draw/SubFormWidgets.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/subscreens/SubFormTables.h"
-#include "game/shell/draw/SubFormText.h"
 #include "game/subscreens/SubFormTypes.h"
-#include "game/shell/draw/SubFormWidgets.h"
 
 namespace pivra::morla::ui {
 class Graphics;

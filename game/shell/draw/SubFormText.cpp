@@ -1,4 +1,6 @@
 // The text helpers and the sprite labels that every screen draws with.
+#include "game/shell/draw/SubFormText.h"
+
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -8,7 +10,6 @@
 #include "framework/resources/text/TextLayout.h"
 #include "game/shell/AppData.h"
 #include "game/shell/form/MyFormBase.h"
-#include "game/shell/draw/SubFormText.h"
 
 namespace quilmar::form {
 
