@@ -12,8 +12,8 @@
 #include "game/match/BattleThread.h"
 #include "game/match/CommentaryData.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
@@ -207,7 +207,7 @@ bool SynchroAction::Is_chainCut(BattleThread& battle) {
   if (rest > CHAINCUT_REST_MINUTES) return false;
   if (GameUtil::Random(100) > 24) return false;
   if (Check_gameFlag(GAMEFLAG_ACT_PERFORMANCE)) return false;
-  if (form::MatchForm::Is_buttonSituation(1) || form::MatchForm::Is_buttonSituation(0)) {
+  if (main::screens::RingButtonSituation(1) || main::screens::RingButtonSituation(0)) {
     return false;
   }
   if (director.Get_nowRefereeState() != Character2::REFEREE_STATE_NORMAL) return false;

@@ -1,6 +1,8 @@
 // The virtual pad: its pieces, its three layouts, the clock and the battery, and its touches.
 #include "game/screens/GamePad.h"
 
+#include <algorithm>
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/root/IApplication.h"
@@ -441,12 +443,15 @@ void GamePad::Draw(Graphics& g) {
                       TEX_BG_HIDE2_BOTTOM);
     }
     g.Scale(ratio);
+    // The strip's keys line up under the view, which is narrower than the window when the scale
+    // is rounded down to a whole multiple.
+    const int inset = std::clamp(static_cast<int>((view->GetX() - GetX()) * 100 / ratio), 0, w / 2);
     if (mode_ == MODE_FULL) {
-      g.SetOrigin(0, h - c);
+      g.SetOrigin(inset, h - c);
       DrawFull(g, c, room, web);
     } else if (mode_ == MODE_PLAIN) {
-      g.SetOrigin(0, h - c);
-      DrawPlain(g, w, c, room, web);
+      g.SetOrigin(inset, h - c);
+      DrawPlain(g, w - 2 * inset, c, room, web);
     } else {
       DrawOverlap(g, w, h, web);
     }

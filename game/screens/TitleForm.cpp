@@ -551,7 +551,9 @@ void TitleForm::DrawSlotRow(Graphics& g, int row, int y) {
   DrawFitted(g, name, 132, y + 12, AppData::COLOR_BLUE | 0xFF000000, 11,
              Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, 160);
   const int year = date / 10000, month = date / 100 % 100;
-  const String when = LT("<0>年<1>月", Format(year + 1, 2) + "\t" + Format(month + 1, 2));
+  // Japanese lines the numbers up in two-character columns; other languages read them as words.
+  const int digits = Jp() ? 2 : 0;
+  const String when = LT("<0>年<1>月", Format(year + 1, digits) + "\t" + Format(month + 1, digits));
   DrawFitted(g, when, 52, y + 33, BLACK, 10, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE, 80);
   int64_t value = 0;
   try {

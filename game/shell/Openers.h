@@ -89,6 +89,11 @@ struct PressItemUse {
 };
 void OpenPressItemUse(const PressItemUse& use);
 
+// The scene of something got, from a person (kind 0) or from no one (kind 1): `what` lists the
+// prize, its number, its count, the giver and two more, as the scene reads them. A prize that
+// has no scene opens nothing.
+void OpenGetObjEvent(int kind, const Array<int>& what);
+
 // Who speaks in a talk window that a script opened: TALKCHARA_ kind and the speakers' rows.
 void SetTalkSpeaker(form::SubForm& talk, int kind, const Array<int>& speakers);
 

@@ -40,10 +40,22 @@ int TownZoom();
 // The town screen shows the extension of the town, and then goes back to its main state.
 void BeginTownExtension();
 void EndTownExtension();
+// Whether the town screen is in its build mode.
+bool TownIsBuilding();
 // Whether the build mode may put its facility on the square (x, y) in `mode`.
 bool CanBuildAt(int x, int y, int mode);
 // The glow of the build mode's chosen square at (x, y) on the screen.
 void DrawBuildSelectEffect(pivra::morla::ui::Graphics& g, int x, int y);
+
+// The ring screen: whether the button `buttonId` of its bottom bar is offered now; its zoom in
+// percent, which SetRingZoom clamps to the scene's range; the frames that the entrance's
+// information waits before it counts; and the end of the entrance, back to the main state.
+bool RingButtonSituation(int buttonId);
+int RingZoom();
+int RingZoomMax();
+void SetRingZoom(int zoom);
+int RingEntranceWait();
+void EndRingEntrance();
 
 // The game view, as its framework half (its size, its safe area and its touches); it is made on
 // first use.

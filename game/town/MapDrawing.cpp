@@ -8,8 +8,8 @@
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/match/RingObj.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
@@ -69,10 +69,9 @@ void Queue(int kind, int depth, int img, int seb, int frame, const Map::Int2& at
 
 // Whether the tile anchor at (cx, cy) in camera pixels, with a picture of height h, meets the view.
 static bool OnScreen(int cx, int cy, int h) {
-  using form::GameForm;
-  return cx + 60 >= GameForm::VIEW_X && GameForm::VIEW_X + GameForm::GAME_VIEW_W >= cx &&
-         cy + TILE_BOTTOM >= GameForm::VIEW_Y &&
-         GameForm::VIEW_Y + GameForm::GAME_VIEW_H >= cy + TILE_BOTTOM - h;
+  const main::screens::SceneArea town = main::screens::TownArea();
+  return cx + 60 >= town.x && town.x + town.gameW >= cx && cy + TILE_BOTTOM >= town.y &&
+         town.y + town.gameH >= cy + TILE_BOTTOM - h;
 }
 
 void Map::Draw_staticRender(pivra::morla::ui::Graphics& g) {

@@ -597,6 +597,7 @@ class GlGpu final : public Gpu {
                                  screen_->height, blocks_, sampled, bounds);
     if (holds_ == Layer::Base && !fits) Flatten();
     if (holds_ == Layer::Base) {
+      baseTouched_ = true;
       if (state.depth == Depth::TestAndWrite || state.depth == Depth::Overwrite ||
           state.stencil == Stencil::Set || state.stencil == Stencil::Unset) {
         baseMarked_ = true;
@@ -658,7 +659,12 @@ class GlGpu final : public Gpu {
   // What the layers hold goes into the screen buffer, and what follows is drawn there.
   void Flatten() {
     const Layer held = std::exchange(holds_, Layer::None);
-    if (held == Layer::Base) {
+    if (held == Layer::Base && !baseTouched_) {
+      // Nothing but its clear: the screen buffer is cleared alike, which is quicker than a copy.
+      Activate(*screen_);
+      ClearBound(baseClear_);
+      Reactivate();
+    } else if (held == Layer::Base) {
       SetState({});
       glDisable(GL_SCISSOR_TEST);
       GLbitfield buffers = GL_COLOR_BUFFER_BIT;
@@ -724,8 +730,12 @@ class GlGpu final : public Gpu {
     // blocks.
     if (what.color && what.depth && what.stencil) {
       StartBase();
+      baseClear_ = what;
+      baseTouched_ = false;
     } else if (holds_ == Layer::Over) {
       Flatten();
+    } else if (holds_ == Layer::Base) {
+      baseTouched_ = true;
     }
     Aim(holds_);
     ClearBound(what);
@@ -874,6 +884,8 @@ class GlGpu final : public Gpu {
   std::shared_ptr<GlTexture> base_, over_;
   Layer holds_ = Layer::None;  // the layer that has the latest of the picture, if any
   bool baseMarked_ = false;    // draws into the base layer have written its depth or stencil
+  bool baseTouched_ = false;   // the base layer holds more than the clear that began it
+  ClearRequest baseClear_;
   PixelBounds overBounds_;     // of the screen, where the over layer has been drawn on
   Layer aimed_ = Layer::None;  // where GL draws; None for the bound target
 

@@ -11,6 +11,7 @@
 #include "platform/Gpu.h"
 #include "platform/desktop/GlWindow.h"
 #include "platform/desktop/SdlInput.h"
+#include "platform/desktop/WindowManager.h"
 
 namespace platform {
 namespace {
@@ -39,7 +40,7 @@ class SdlWindow final : public Window {
         input_(options.controllers) {
     FitToDesktop();
     SDL_SetWindowMinimumSize(window_.get(), options.logicalWidth, options.logicalHeight);
-    if (options.fullscreen) SetFullscreen(true);
+    if (options.fullscreen) ShowFullscreen(true);
     SDL_ShowWindow(window_.get());
     SDL_EnableScreenSaver();
     Measure();
@@ -122,13 +123,37 @@ class SdlWindow final : public Window {
   }
 
   void SwitchFullscreen() {
-    const bool on = !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (!SetFullscreen(on)) return;
+    const bool on = !covering_ && !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN);
+    if (!ShowFullscreen(on)) return;
     if (options_.onFullscreen) options_.onFullscreen(on);
   }
 
-  bool SetFullscreen(bool on) {
+  bool ShowFullscreen(bool on) {
+    // Without a manager SDL takes the full screen as granted, though nobody resized the window,
+    // and the display's whole picture would be drawn into the window as it stood.
+    if (!HasWindowManager(window_.get())) return CoverDisplay(on);
     return SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  }
+
+  // Where no manager stands between, the server itself moves and sizes the window: over the whole
+  // display and back to where it was.
+  bool CoverDisplay(bool on) {
+    SDL_Window* window = window_.get();
+    if (on == covering_) return true;
+    if (on) {
+      SDL_Rect display{};
+      if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return false;
+      SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+      SDL_SetWindowPosition(window, display.x, display.y);
+      SDL_SetWindowSize(window, display.w, display.h);
+      SDL_RaiseWindow(window);
+    } else {
+      SDL_SetWindowSize(window, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+    }
+    covering_ = on;
+    return true;
   }
 
   void FitToDesktop() {
@@ -185,6 +210,9 @@ class SdlWindow final : public Window {
   // Until told otherwise: without a window manager nobody ever gives the focus.
   bool focused_ = true;
   bool minimized_ = false;
+  // The window covers a display that no manager looks after; its place before is kept.
+  bool covering_ = false;
+  SDL_Rect windowed_{};
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "platform/headless/HeadlessMachine.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "platform/Device.h"
 #include "platform/Input.h"
@@ -96,6 +98,40 @@ class OfflineHttp final : public Http {
   };
 };
 
+// Real requests, each look at one in flight waiting a little for its answer in real time.
+class PatientHttp final : public Http {
+ public:
+  PatientHttp(std::unique_ptr<Http> real, int patienceMs)
+      : real_(std::move(real)), patience_(patienceMs) {}
+
+  std::unique_ptr<HttpTransfer> Start(const HttpRequest& request) override {
+    return std::make_unique<Transfer>(real_->Start(request), patience_);
+  }
+
+ private:
+  struct Transfer final : HttpTransfer {
+    Transfer(std::unique_ptr<HttpTransfer> real, std::chrono::milliseconds patience)
+        : real(std::move(real)), patience(patience) {}
+    bool IsDone() override {
+      const auto until = std::chrono::steady_clock::now() + patience;
+      while (!real->IsDone()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      return true;
+    }
+    std::string Error() const override { return real->Error(); }
+    int Status() const override { return real->Status(); }
+    const std::vector<uint8_t>& Body() const override { return real->Body(); }
+
+    std::unique_ptr<HttpTransfer> real;
+    std::chrono::milliseconds patience;
+  };
+
+  std::unique_ptr<Http> real_;
+  std::chrono::milliseconds patience_;
+};
+
 // Finding the fonts takes longer than most tests do, so it waits until one is asked for. They are
 // then kept for the process, since text layouts cached by one machine outlive it.
 class FontsOnDemand final : public Fonts {
@@ -127,7 +163,13 @@ HeadlessMachine::HeadlessMachine(const HeadlessOptions& options) {
   preferences_ = std::make_shared<Preferences>(*files_, files_->DataFolder() + "/preferences.txt");
   settings_ = std::make_shared<Settings>(Settings::Parse(options.settings));
   device_ = std::make_shared<FixedDevice>(options);
-  http_ = options.realHttp ? MakeCurlHttp() : std::make_unique<OfflineHttp>();
+  if (!options.realHttp) {
+    http_ = std::make_unique<OfflineHttp>();
+  } else if (options.httpPatienceMs > 0 && !options.realClock) {
+    http_ = std::make_unique<PatientHttp>(MakeCurlHttp(), options.httpPatienceMs);
+  } else {
+    http_ = MakeCurlHttp();
+  }
   input_ = std::make_shared<Input>();
   window_ = std::make_shared<HeadlessWindow>(options.width, options.height);
   OpenGpu(options);

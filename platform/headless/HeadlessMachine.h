@@ -24,6 +24,10 @@ struct HeadlessOptions {
   bool realClock = false;
   // Without it every request fails, as on a computer that is offline.
   bool realHttp = false;
+  // With real requests on the virtual clock: milliseconds of real time that each look at a
+  // request still in flight waits for its answer, so that a busy computer's real service is not
+  // outrun by the clock and timed out. 0 looks without waiting.
+  int httpPatienceMs = 0;
   int64_t seed = 1;
   int64_t startUtcMillis = 1'711'972'800'000;  // 2024-04-01 12:00 UTC
   std::string language = "en";

@@ -19,6 +19,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/Machine.h"
 #include "platform/Window.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tools/drive/Run.h"
 #include "tools/serve/Server.h"
 
@@ -38,6 +39,9 @@ constexpr int64_t HOLD_MICROS = 120'000;
 // Longer than the long presses of the game, the longest of which is five seconds.
 constexpr int64_t LONG_HOLD_MICROS = 5'500'000;
 constexpr int DRAG_STEPS = 6;
+// Real milliseconds that each frame gives a request in flight: a minute of the game's clock, the
+// time-out of a request, then lasts at least six seconds.
+constexpr int HTTP_PATIENCE_MS = 5;
 
 KeyCode Digit(int digit) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + digit); }
 
@@ -103,6 +107,8 @@ Status Run::Go(const RootFactory& root) {
         .height = options_.height,
         .graphics = platform::HeadlessOptions::Graphics::OnDemand,
         .realHttp = !serviceUrl_.empty(),
+        // The service answers in real time, on threads that a busy computer may keep waiting.
+        .httpPatienceMs = serviceUrl_.empty() ? 0 : HTTP_PATIENCE_MS,
         .seed = options_.seed,
         .language = options_.language,
         .country = options_.language == "ja" ? "JP" : "US",
@@ -255,6 +261,9 @@ bool Run::Advance(const Command& unresolved) {
     const KeyCode key = KeyFor(command.Text());
     Schedule(0, [key](platform::Input& input) { input.PostKey(key, true); });
     Schedule(LONG_HOLD_MICROS, [key](platform::Input& input) { input.PostKey(key, false); });
+  } else if (name == "resize") {
+    // As a player drags the window's edge: the next frame sees the new size.
+    machine_->headlessWindow().Resize(command.numbers[0], command.numbers[1]);
   } else if (name == "tap") {
     Tap(FromLogical(command.numbers[0], command.numbers[1]));
   } else if (name == "drag") {

@@ -243,8 +243,12 @@ bool Run::OtherGame(const Command& command) {
   }
   std::error_code ignored;
   for (const fs::path& file : {valuesFile, outFile, errFile}) fs::remove(file, ignored);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != PASSED) {
-    Fail(fmt::format("the game {} did not pass its script {}", name, script));
+  if (WIFSIGNALED(status)) {
+    Fail(fmt::format("the game {} was ended by signal {} in its script {}", name, WTERMSIG(status),
+                     script));
+  } else if (!WIFEXITED(status) || WEXITSTATUS(status) != PASSED) {
+    Fail(fmt::format("the game {} did not pass its script {} (status {})", name, script,
+                     WIFEXITED(status) ? WEXITSTATUS(status) : -1));
   }
   return true;
 }

@@ -19,18 +19,19 @@ struct Grammar {
 };
 
 const std::map<std::string, Grammar> COMMANDS{
-    {"wait", {Arguments::NUMBERS, 1}}, {"key", {Arguments::KEY}},
-    {"hold", {Arguments::KEY}},        {"tap", {Arguments::NUMBERS, 2}},
-    {"drag", {Arguments::NUMBERS, 4}}, {"type", {Arguments::TEXT}},
-    {"until", {Arguments::TEXT}},      {"click", {Arguments::TEXT}},
-    {"texts", {Arguments::NONE}},      {"state", {Arguments::NONE}},
-    {"shot", {Arguments::TEXT}},       {"monkey", {Arguments::NUMBERS, 1}},
-    {"read", {Arguments::NUMBERS, 1}}, {"autoplay", {Arguments::NUMBERS, 1}},
-    {"repeat", {Arguments::REPEAT}},   {"end", {Arguments::NONE}},
-    {"served", {Arguments::TEXT}},     {"remember", {Arguments::TEXT}},
-    {"keep", {Arguments::TEXT}},       {"same", {Arguments::TEXT}},
-    {"game", {Arguments::TEXT}},       {"fault", {Arguments::TEXT}},
-    {"news", {Arguments::TEXT}},       {"absent", {Arguments::TEXT}}};
+    {"wait", {Arguments::NUMBERS, 1}},  {"key", {Arguments::KEY}},
+    {"hold", {Arguments::KEY}},         {"tap", {Arguments::NUMBERS, 2}},
+    {"drag", {Arguments::NUMBERS, 4}},  {"type", {Arguments::TEXT}},
+    {"until", {Arguments::TEXT}},       {"click", {Arguments::TEXT}},
+    {"texts", {Arguments::NONE}},       {"state", {Arguments::NONE}},
+    {"shot", {Arguments::TEXT}},        {"monkey", {Arguments::NUMBERS, 1}},
+    {"read", {Arguments::NUMBERS, 1}},  {"autoplay", {Arguments::NUMBERS, 1}},
+    {"repeat", {Arguments::REPEAT}},    {"end", {Arguments::NONE}},
+    {"served", {Arguments::TEXT}},      {"remember", {Arguments::TEXT}},
+    {"keep", {Arguments::TEXT}},        {"same", {Arguments::TEXT}},
+    {"game", {Arguments::TEXT}},        {"fault", {Arguments::TEXT}},
+    {"news", {Arguments::TEXT}},        {"absent", {Arguments::TEXT}},
+    {"resize", {Arguments::NUMBERS, 2}}};
 
 std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");

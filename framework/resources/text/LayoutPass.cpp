@@ -145,7 +145,10 @@ int LayoutPass::TakeCharacter(int index) {
 
   float width = markLength > 0 || c == u'\n' || c == u'\r' ? 0 : Advance(character);
   const bool overflows = markLength == 0 && Overflows(width);
-  const bool hangs = overflows && layout_.format_ && (c == u'、' || c == u'。');
+  // Punctuation that closes a phrase never opens a line of Japanese: it hangs past the end of
+  // the line it closes instead.
+  const bool hangs = overflows && (layout_.format_ ? c == u'、' || c == u'。'
+                                                   : !spacesSeparateWords_ && ClosesPhrase(c));
   const bool wordOverflows = c != u' ' && WordOverflows(index, 0);
   if (c == u'\n' || (overflows && !hangs) || wordOverflows) {
     if (c == u' ' && spacesSeparateWords_) width = 0;
@@ -161,6 +164,11 @@ int LayoutPass::TakeCharacter(int index) {
   }
   if (c == u' ' && spacesSeparateWords_) wordStart_ = true;
   return next;
+}
+
+bool LayoutPass::ClosesPhrase(char16_t c) {
+  static constexpr Text CLOSING = u"、。，．：；！？）」』】〕〉》｝｡､｣!?),.:;]}";
+  return CLOSING.find(c) != Text::npos;
 }
 
 // How many marks from here on sit on the character before them without widening it: 0 to 2.

@@ -34,6 +34,8 @@ class LayoutPass {
   void TakeInline(const markup::Tag& tag, int close);
   float InlineWidth(bool isButton, const Array<String>& param) const;
 
+  // Whether a line of Japanese may not begin with the character.
+  static bool ClosesPhrase(char16_t c);
   int CombiningLength(int index) const;
   float Advance(Text character) const;
   bool Overflows(float width) const;

@@ -8,7 +8,6 @@
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/stream/StreamUtil.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/Screens.h"
 #include "game/shell/draw/SubFormText.h"
@@ -63,10 +62,7 @@ bool IsOpen(const TutorialData& row) {
   return state == TutorialData::STATE_DISP || state == TutorialData::STATE_DISAPPEAR;
 }
 
-bool IsBuildMode() {
-  const auto game = main::AppData::GetInstance()->frmGame_;
-  return game && game->state_ == form::GameForm::STATE_BUILD;
-}
+bool IsBuildMode() { return main::screens::TownIsBuilding(); }
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
 #include "game/match/SynchroAction.h"
-#include "game/screens/MatchForm.h"
+#include "game/shell/Screens.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
@@ -166,8 +166,8 @@ bool MatchManager::Button_changeRefused(int t, const Ref<Character2>& main,
       reason = 3;
     }
   }
-  const bool situation0 = form::MatchForm::Is_buttonSituation(0);
-  const bool situation1 = form::MatchForm::Is_buttonSituation(1);
+  const bool situation0 = main::screens::RingButtonSituation(0);
+  const bool situation1 = main::screens::RingButtonSituation(1);
   const bool shows = situation0 || situation1;
   if (!notChange && shows && paramI_[PARAMI_BUTTON_CNT] <= BUTTON_BLOCK_CNT) {
     notChange = true;

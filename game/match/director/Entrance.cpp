@@ -14,8 +14,8 @@
 #include "game/match/CommentaryData.h"
 #include "game/match/MatchManager.h"
 #include "game/match/RingObj.h"
-#include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
@@ -189,7 +189,7 @@ void MatchManager::Enter_stepWork(int step, int n) {
     for (int i = 0; i < persons.Size(); i++) {
       if (!persons[i]->Is_objTypeReferee() && !persons[i]->now_actionInfo_) Hold(*persons[i]);
     }
-    if (n == form::MatchForm::ENTERINFO_ANIME[form::MatchForm::ENTERINFO_ANIME_ID_0_WAIT]) {
+    if (n == main::screens::RingEntranceWait()) {
       if (const MatchInfo* info = Get_matchInfo()) Regist_addVoltage(t, info->voltage[t]);
     }
     Ref<Character2> guest;
@@ -272,7 +272,7 @@ bool MatchManager::Enter_stepEnds(int step, int n) {
 }
 
 bool MatchManager::Enter_cameraPan() {
-  if (apdat_->frmMatch_) apdat_->frmMatch_->ChangeState(form::MatchForm::STATE_MAIN);
+  main::screens::EndRingEntrance();
   const Ptr<Camera> camera = Camera::GetInstance();
   camera->ChangeState(Camera::STATE_NORMAL);
   camera->Set_cursorChara(nullptr);
@@ -311,7 +311,7 @@ void MatchManager::Enter_afterStep(int endedStep) {
     Camera::work_spos = work_spos;
   };
   const auto panBack = [&]() {
-    if (apdat_->frmMatch_) apdat_->frmMatch_->ChangeState(form::MatchForm::STATE_MAIN);
+    main::screens::EndRingEntrance();
     Camera::GetInstance()->ChangeState(Camera::STATE_NORMAL);
     Camera::GetInstance()->Set_cursorChara(nullptr);
     // Without a referee the camera returns to where it stands.

@@ -9,7 +9,6 @@
 #include "game/match/ActionInfo.h"
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/Screens.h"
 #include "game/shell/config/MyConfig.h"
@@ -106,9 +105,9 @@ void MatchManager::Start_scaleEff() {
 
 void MatchManager::Update_scaleEff() {
   if (!cfg::MyConfig::DEBUG_CHECK_HITEFFECT || scaleEffState_ == SCALEEFFSTATE_PREPARE) return;
-  int s = form::MatchForm::Get_scale();
+  int s = main::screens::RingZoom();
   const int n = ++scaleEffStateCnt_;
-  const int scaleMax = form::MatchForm::Get_scaleMax();
+  const int scaleMax = main::screens::RingZoomMax();
   const bool zoomIn = scaleEffState_ == SCALEEFFSTATE_SCALE;
   const Vector3D& from = zoomIn ? scaleEff_startSpos : scaleEff_goalSpos;
   const Vector3D& to = zoomIn ? scaleEff_goalSpos : scaleEff_startSpos;
@@ -131,7 +130,7 @@ void MatchManager::Update_scaleEff() {
       DistanceSquared(Camera::pos.GetX(), Camera::pos.GetY(), to.GetX(), to.GetY())) {
     Camera::pos.Set(fx, fy, 0.0f);
   }
-  form::MatchForm::Set_scale(s);
+  main::screens::SetRingZoom(s);
 }
 
 void MatchManager::Finish_scaleEff() {

@@ -44,10 +44,29 @@ void EndTownExtension() {
   if (town) town->ChangeState(form::GameForm::STATE_MAIN);
 }
 
+bool TownIsBuilding() {
+  const Ref<form::GameForm>& town = AppData::GetInstance()->frmGame_;
+  return town && town->state_ == form::GameForm::STATE_BUILD;
+}
+
 bool CanBuildAt(int x, int y, int mode) { return form::GameForm::Ch_build(x, y, mode, false); }
 
 void DrawBuildSelectEffect(pivra::morla::ui::Graphics& g, int x, int y) {
   form::GameForm::Draw_buildSelectEffect(g, x, y);
+}
+
+bool RingButtonSituation(int buttonId) { return form::MatchForm::Is_buttonSituation(buttonId); }
+int RingZoom() { return form::MatchForm::Get_scale(); }
+int RingZoomMax() { return form::MatchForm::Get_scaleMax(); }
+void SetRingZoom(int zoom) { form::MatchForm::Set_scale(zoom); }
+
+int RingEntranceWait() {
+  return form::MatchForm::ENTERINFO_ANIME[form::MatchForm::ENTERINFO_ANIME_ID_0_WAIT];
+}
+
+void EndRingEntrance() {
+  const Ref<form::MatchForm>& ring = AppData::GetInstance()->frmMatch_;
+  if (ring) ring->ChangeState(form::MatchForm::STATE_MAIN);
 }
 
 Ref<pivra::morla::surface::SurfaceBase> View() { return surface::GameView::GetInstance(); }

@@ -133,7 +133,10 @@ void SurfaceManager::AdjustSurfaceLayout() {
   // A window of no width, as a minimised one, has no aspect to ease by.
   const int aspect = ca == 0 ? 0 : cb * 100 / ca;
   const int eased = pivra::morla::graph::Graph::Easing(plain, small, 10, aspect - 55, 0);
-  const int freeHeight = a - view.GetHeight();
+  // Below the square that fits the window exactly lies the room for the pad. A window lying on
+  // its side has none, as the square takes its whole height, and so the pad lies over the view;
+  // the rounding to a whole multiple must not turn that into a strip under a narrow column.
+  const int freeHeight = side ? 0 : a - view.GetHeight();
   const int mode = freeHeight < plainMin ? GamePad::MODE_OVERLAP
                    : freeHeight < full   ? GamePad::MODE_PLAIN
                                          : PadSetting();

@@ -626,3 +626,13 @@ extern const ScreenOps kGetObjEvent{Init_getObjEvent, Draw_getObjEvent, Update_g
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void OpenGetObjEvent(int kind, const Array<int>& what) {
+  if (const Ref<form::SubForm> scene = form::SubForm::Make_getObj_event(kind, what)) {
+    AppData::GetInstance()->Push(scene);
+  }
+}
+
+}  // namespace quilmar::main::open

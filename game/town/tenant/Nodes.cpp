@@ -4,8 +4,8 @@
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/match/BattleThread.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
@@ -204,9 +204,9 @@ void Tenant::Draw_optionDraw(Graphics& /*g*/) {
   Camera::Int2 dpos{};
   Camera::ConvertScreenToCamera(spos, cpos);
   Camera::ConvertScreenToCamera_dynamicRender(spos, dpos);
-  if (!GameUtil::ChRectHitRect(cpos[0], cpos[1] - 1, 60, 30, form::GameForm::VIEW_X,
-                               form::GameForm::VIEW_Y, form::GameForm::GAME_VIEW_W,
-                               form::GameForm::GAME_VIEW_H, false)) {
+  const main::screens::SceneArea town = main::screens::TownArea();
+  if (!GameUtil::ChRectHitRect(cpos[0], cpos[1] - 1, 60, 30, town.x, town.y, town.gameW, town.gameH,
+                               false)) {
     return;
   }
   const Ptr<data::MapchipData> base = Get_tenantData()->Get_buildBaseMapchipData();

@@ -13,10 +13,10 @@
 #include "game/match/MatchManager.h"
 #include "game/match/RingObj.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/shell/Screens.h"
 #include "game/state/TownClock.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
 #include "game/town/Map.h"
@@ -130,10 +130,8 @@ void Tenant::Update_build() {
     }
     activity->ChangeState(data::BaseData::STATE_FINDED);
     hub.ExecEvent(rows::EVENT_ACTIVITY_FOUND, row->Get_name(true), nullptr, -1, -1, -1, -1);
-    const Ref<form::SubForm> scene = form::SubForm::Make_getObj_event(
-        GETOBJ_KIND_EVENT,
-        Array<int>{GETOBJ_ACTIVITY, activity->id_, 0, GETOBJ_CLUBACTIVITY_ICON, 0, 0});
-    if (scene) hub.Push(scene);
+    main::open::OpenGetObjEvent(GETOBJ_KIND_EVENT, Array<int>{GETOBJ_ACTIVITY, activity->id_, 0,
+                                                              GETOBJ_CLUBACTIVITY_ICON, 0, 0});
   }
   main::screens::RedrawTown(ALLDRAW_OPEN_FRAMES);
 }

@@ -123,6 +123,32 @@ TEST_F(JapaneseShotTest, TypesOutWrapsAndCarriesRubies) {
   EXPECT_EQ(Count(211, 0, 29, 280, 255, 255, 255), 0);
 }
 
+// The full stop or bracket that would open the next line stays at the end of the one it closes.
+TEST_F(JapaneseShotTest, ClosingPunctuationNeverOpensALine) {
+  TextLayout measure;
+  measure.SetSize(TextLayout::UNBOUNDED, TextLayout::UNBOUNDED);
+  measure.SetText("王者王者");
+  measure.Flush();
+  const float fourWide = measure.GetTextWidthF();
+  ASSERT_GT(fourWide, 0);
+  for (const char* tail : {"。次の試合", "」と言った", "、そして"}) {
+    SCOPED_TRACE(tail);
+    TextLayout layout;
+    layout.SetSize(fourWide, 100);
+    layout.SetText(String("王者王者") + tail);
+    layout.Flush();
+    ASSERT_GT(layout.GetHeight(), layout.GetLineHeight());  // it wrapped after the fourth
+    String drawn;
+    for (const auto& block : layout.textBlocks_) {
+      drawn += block.text_;
+      if (block.x_ < 1 && block.y_ > 0 && !block.text_.IsEmpty()) {
+        EXPECT_NE(block.text_[0], String(tail)[0]);
+      }
+    }
+    EXPECT_EQ(drawn, String("王者王者") + tail);  // nothing dropped
+  }
+}
+
 TEST_F(TextShotTest, FlushedTextStaysWholeInTheSameMillisecond) {
   TextLayout layout;
   layout.SetSize(200, 40);

@@ -347,6 +347,76 @@ TEST(DriverTest, KeepsTheDataFolderThatItIsGiven) {
   std::filesystem::remove_all(folder);
 }
 
+// What `remember` finds stands for `$NAME` later, as `--let` gives it; the values go out at the
+// end.
+TEST(DriverTest, RememberedAndGivenValuesStandInLaterCommands) {
+  const auto file = std::filesystem::temp_directory_path() / "quilmar-drive-values.txt";
+  std::filesystem::remove(file);
+  Options options;
+  options.values = {{"answer", "No"}};
+  options.valuesOut = file.string();
+  Outcome outcome = Play(
+      "remember liked ^Do you like ([a-z]+)\\?$\nuntil $liked?\nclick $answer\nuntil You chose "
+      "$answer\n",
+      options);
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  std::ifstream values(file);
+  std::stringstream text;
+  text << values.rdbuf();
+  EXPECT_EQ(text.str(), "answer=No\nliked=rings\n");
+  std::filesystem::remove(file);
+
+  outcome = Play("wait 1\nuntil $nobody\n");
+  EXPECT_EQ(outcome.status, FAILED);
+  EXPECT_EQ(outcome.err, "test.play:2: there is no value named nobody\n");
+  outcome = Play("remember x ^Nobody (.*)$\n");
+  EXPECT_EQ(outcome.status, FAILED);
+  EXPECT_NE(outcome.err.find("nothing that '^Nobody (.*)$' finds was drawn"), std::string::npos)
+      << outcome.err;
+}
+
+// `same` holds the game to what `keep` saw: date, money and wrestlers; `absent` to a text not seen.
+TEST(DriverTest, SameFailsWhenTheGameMovedAndAbsentWhenTheTextShows) {
+  PlayState play{1, 4, 2, 5000};
+  play.roster = {"Kai Stone", "Lia Stone"};
+  Options options;
+  options.play = [&play]() -> std::optional<PlayState> { return play; };
+  EXPECT_EQ(Play("keep start\nwait 2\nsame start\n", options).status, PASSED);
+
+  const struct {
+    const char* name;
+    std::function<void(PlayState&)> change;
+  } changes[] = {
+      {"week", [](PlayState& p) { p.week++; }},
+      {"money", [](PlayState& p) { p.money--; }},
+      {"wrestlers", [](PlayState& p) { p.roster.pop_back(); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
+    const PlayState before = play;
+    bool moved = false;
+    options.play = [&]() -> std::optional<PlayState> {
+      PlayState now = before;
+      if (moved) change.change(now);
+      moved = true;
+      return now;
+    };
+    const Outcome outcome = Play("keep start\nsame start\n", options);
+    EXPECT_EQ(outcome.status, FAILED);
+    EXPECT_NE(outcome.err.find("not at year 1 month 4 week 2, money 5000, wrestlers Kai Stone, Lia "
+                               "Stone"),
+              std::string::npos)
+        << outcome.err;
+  }
+  EXPECT_EQ(Play("same never\n").status, FAILED);
+
+  EXPECT_EQ(Play("absent 5 Nobody wrestles here\n").status, PASSED);
+  const Outcome outcome = Play("wait 2\nabsent 5 like rings\n");
+  EXPECT_EQ(outcome.status, FAILED);
+  EXPECT_EQ(outcome.err, "test.play:2: 'like rings' was drawn\n");
+  EXPECT_EQ(Play("fault ng login.php\n").status, FAILED) << "no service to ask";
+}
+
 // The player needs a game in play and English screens; it plays until the months have passed,
 // and a date that stands still is a stuck game.
 TEST(DriverTest, AutoplayRunsForItsMonthsAndFailsWhenTheDateStandsStill) {
