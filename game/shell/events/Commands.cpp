@@ -16,6 +16,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/shell/lib/Lib.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/Camera.h"
@@ -116,11 +117,11 @@ String EventMessageText(const Array<int>& row, const String& args) {
 void MarkShopStockNew() {
   for (int buy : {1, 0}) {
     Vector<Ptr<data::ItemData>> items;
-    SubForm::Create_shopItemList(items, buy);
+    game::Offers::Create_shopItemList(items, buy);
     for (int i = 0; i < items.Size(); i++) items.ElementAt(i)->On_gameFlag(2);
   }
   Vector<Ptr<data::TenantData>> tenants;
-  SubForm::Create_shopTenantList(tenants);
+  game::Offers::Create_shopTenantList(tenants);
   for (int i = 0; i < tenants.Size(); i++) tenants.ElementAt(i)->On_gameFlag(2);
 }
 
