@@ -28,7 +28,7 @@ using pivra::morla::util::Property;
 
 void AppData::NewGame(int slot, const String& /*name*/, bool isGameStart) {
   // The town draws from every prebuilt atlas, which the title leaves alone: their pictures are
-  // decoded meanwhile, not in the town's first frames.
+  // decoded meanwhile, not in the town's first frames. The title's start has begun it already.
   pivra::morla::ui::ImageAtlasManager::GetInstance()->DecodeAhead();
   if (isGameStart) {
     currentSaveSlot_ = slot;
