@@ -39,10 +39,12 @@ using quilmar::main::Main;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto GIVE_UP = std::chrono::seconds(60);
-// The walk through the town's menu: its tabs, the first entries of each, the presses of the back
-// key that lead home from what an entry opened, and how long windows are read through before.
+// The walk through the town's menu: its tabs, the first entries of each (two entries of the first
+// tab in the short form), the presses of the back key that lead home from what an entry opened,
+// and how long windows are read through before.
 constexpr int TOUR_TABS = 5;
 constexpr int TOUR_ENTRIES = 5;
+constexpr int SHORT_TOUR_ENTRIES = 2;
 constexpr int TOUR_BACKS = 12;
 constexpr double TOUR_GIVE_UP = 20;
 
@@ -255,8 +257,10 @@ void QuietTown(benchmark::State& state) {
     // Each entry of the town's menu that a player can reach from its tabs, opened and left again
     // with the back key; what it opens in turn is read through as above. The menu grows over the
     // game's first months, so a later town (QUILMAR_BENCH_TOWN) opens more kinds of window.
-    for (int tab = 0; tab < TOUR_TABS && !IsTop(AppData::FORMID_TITLE); tab++) {
-      for (int entry = 0; entry < TOUR_ENTRIES; entry++) {
+    const int tabs = bench::Short() ? 1 : TOUR_TABS;
+    const int entries = bench::Short() ? SHORT_TOUR_ENTRIES : TOUR_ENTRIES;
+    for (int tab = 0; tab < tabs && !IsTop(AppData::FORMID_TITLE); tab++) {
+      for (int entry = 0; entry < entries; entry++) {
         const auto home = Clock::now();
         while (!IsTop(AppData::FORMID_GAME) && Since(home) < TOUR_GIVE_UP && step()) {
         }
