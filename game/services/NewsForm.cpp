@@ -221,7 +221,6 @@ bool NewsForm::isNewsActive() const {
 // ---- The page
 
 namespace {
-constexpr int AREA = 240;
 constexpr int ITEM_H = 70;
 constexpr int ITEMS_SHOWN = 3;
 constexpr int LIST_TOP = 28;
@@ -283,19 +282,14 @@ bool NewsPage::Update() {
 
 void NewsPage::Draw(Graphics& g) {
   MyFormBase::Draw(g);
-  const auto view = surface::GameView::GetInstance();
-  const int ox = view ? (view->GetGameWidth() - AREA) / 2 : 0;
-  const int oy = view ? (view->GetGameHeight() - AREA) / 2 : 0;
-  g.SetOrigin(static_cast<float>(ox), static_cast<float>(oy));
-  Finally reset([&] { g.SetOrigin(0, 0); });
+  const FriendForm::PageOrigin origin(g);
   if (working_) {
     ConnectForm::DrawConnect(g);
     return;
   }
   g.PushFont(12);
   Finally popFont([&] { g.PopFont(); });
-  FriendForm::FillRect2(g, 8, 4, 224, 232, Rgb(149, 149, 171), Rgb(204, 206, 241));
-  FriendForm::DrawGradation(g, 10, 6, 0, 0, 220, 228, 1, 125, 255, 107, 220, 255);
+  FriendForm::DrawPanel(g, 8, 4, 224, 232);
   g.SetColor(FriendForm::COLOR_WHITE);
   g.DrawString(PivraText::LT("お知らせ"), 120, 9, Graphics::ANCHOR_CENTER);
   const auto news = NewsForm::GetInstance();
@@ -310,8 +304,7 @@ void NewsPage::Draw(Graphics& g) {
   for (int i = top_; i < intros.Length() && i < top_ + ITEMS_SHOWN; i++) {
     const int y = LIST_TOP + (i - top_) * ITEM_H;
     const bool lit = i == select_;
-    FriendForm::FillRectShadow(g, 16, y, 208, ITEM_H - 4, Rgb(92, 92, 120), Rgb(150, 150, 170),
-                               lit ? Rgb(255, 236, 150) : Rgb(245, 245, 250));
+    FriendForm::DrawPlate(g, 16, y, 208, ITEM_H - 4, lit);
     surface::GameView::AddTouch(g, surface::GameView::ID_DLGSEL, 16, y, 208, ITEM_H - 4,
                                 TOUCH_ITEM | i, nullptr);
     const auto& image = images[i];

@@ -23,7 +23,6 @@ using pivra::morla::ui::KeyBits;
 
 namespace {
 
-constexpr int AREA = 240;
 constexpr int ROW_H = 26, ROWS_TOP = 64, PANEL_Y = 34;
 constexpr FixedArray<const char*, OnlineForm::CHOICES> LABELS{"フレンド", "お知らせ", "ランキング",
                                                               "アカウント連携", "アカウント削除"};
@@ -90,24 +89,18 @@ void OnlineForm::Open(int choice) {
 
 void OnlineForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
-  const auto view = surface::GameView::GetInstance();
-  const int ox = view ? (view->GetGameWidth() - AREA) / 2 : 0;
-  const int oy = view ? (view->GetGameHeight() - AREA) / 2 : 0;
-  g.SetOrigin(static_cast<float>(ox), static_cast<float>(oy));
-  Finally reset([&] { g.SetOrigin(0, 0); });
+  const FriendForm::PageOrigin origin(g);
   g.PushFont(12);
   Finally popFont([&] { g.PopFont(); });
 
   const int panelH = ROWS_TOP - PANEL_Y + CHOICES * ROW_H + 8;
-  FriendForm::FillRect2(g, 28, PANEL_Y, 184, panelH, Rgb(149, 149, 171), Rgb(204, 206, 241));
-  FriendForm::DrawGradation(g, 30, PANEL_Y + 2, 0, 0, 180, panelH - 4, 1, 125, 255, 107, 220, 255);
+  FriendForm::DrawPanel(g, 28, PANEL_Y, 184, panelH);
   g.SetColor(FriendForm::COLOR_WHITE);
   g.DrawString(PivraText::LT("オンライン"), 120, PANEL_Y + 8, Graphics::ANCHOR_CENTER);
   for (int i = 0; i < CHOICES; i++) {
     const int y = ROWS_TOP + i * ROW_H;
     const bool lit = i == select_;
-    FriendForm::FillRectShadow(g, 40, y, 160, ROW_H - 4, Rgb(92, 92, 120), Rgb(150, 150, 170),
-                               lit ? Rgb(255, 236, 150) : Rgb(245, 245, 250));
+    FriendForm::DrawPlate(g, 40, y, 160, ROW_H - 4, lit);
     surface::GameView::AddTouch(g, surface::GameView::ID_DLGSEL, 40, y, 160, ROW_H - 4,
                                 TOUCH_ROW | i, nullptr);
     g.SetColor(i == CHOICE_DELETE ? Rgb(190, 40, 30) : Rgb(60, 50, 40));

@@ -36,9 +36,6 @@ using ui::Graphics;
 constexpr int WINDOW_H = 200;
 constexpr int WIDEST_BUTTON = 100;
 constexpr int LINE_SPACE = 4;
-constexpr int TITLE_COLOR = Graphics::GetColorOfRGB(250, 250, 225);
-constexpr int TEXT_COLOR = Graphics::GetColorOfRGB(44, 21, 10);
-constexpr int OPEN_COLOR = Graphics::GetColorOfRGB(48, 181, 236);
 // Where the 16 digits of the confirmation code begin in the digest's hexadecimal text.
 constexpr int CODE_FROM = 8;
 constexpr int CODE_LENGTH = 16;
@@ -82,7 +79,7 @@ void AccountDeleteForm::ResizeWindow(int width, int height, int /*lineSpace*/) {
   textLay_ = MakeRef<ui::TextLayout>(true, true);
   textLay_->SetSize(messageSize_[0], messageSize_[1]);
   textLay_->SetLineSpace(LINE_SPACE);
-  textLay_->SetColor(TEXT_COLOR);
+  textLay_->SetColor(look::TEXT_COLOR);
   SetText(PAGE_0_MESSAGE);
 }
 
@@ -285,7 +282,7 @@ void AccountDeleteForm::Draw(Graphics& g) {
   const int x = ToInt(screen.width / 2) - windowSize_[0] / 2;
   const int y = ToInt(screen.height / 2) - windowSize_[1] / 2;
   look::DrawWindow(g, x, y, windowSize_[0], windowSize_[1]);
-  g.SetColor(TITLE_COLOR);
+  g.SetColor(look::TITLE_COLOR);
   g.DrawString(LT(TITLE_MESSAGE), screen.width / 2, y + 5, Graphics::ANCHOR_CENTER);
   if (textLay_) textLay_->Draw(g, x + 4, y + 28);
 
@@ -297,7 +294,7 @@ void AccountDeleteForm::Draw(Graphics& g) {
         line = line + "<br>" + PAGE_0_MESSAGE_DELETE_ID + " <co=0000ff>" +
                Client(&system::PivraBase::GetUserId) + "</co>";
       }
-      g.SetColor(TEXT_COLOR);
+      g.SetColor(look::TEXT_COLOR);
       // Below the message, which begins at y + 28, with a line's gap.
       g.DrawString2(line, x + 4, y + 28 + 4 + (textLay_ ? textLay_->GetHeight() : 0));
       DrawButtons(g, x, y);
@@ -325,7 +322,7 @@ void AccountDeleteForm::DrawSwitches(Graphics& g, int x, int y) {
   const int bx = x + (windowSize_[0] - buttonWidth_) / 2;
   const int by = y + DELETE_BUTTON_Y;
   look::DrawStrip(g, bx, by, buttonWidth_, open ? look::Strip::Highlighted : look::Strip::Normal);
-  look::DrawCentred(g, LT(TITLE_MESSAGE), bx, by, buttonWidth_, 16, open ? OPEN_COLOR : TEXT_COLOR);
+  look::DrawCentred(g, LT(TITLE_MESSAGE), bx, by, buttonWidth_, 16, look::LabelColor(open));
   if (open) AddTouch(TOUCH_ID_DLGCMD, bx, by - 12, buttonWidth_, 40, VALUE_SELECT + SELECT_YES);
 }
 

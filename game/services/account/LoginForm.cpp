@@ -131,47 +131,57 @@ Ref<Routine> LoginForm::CheckOpenPage() {
   });
 }
 
-Ref<Routine> LoginForm::OpenPage(std::vector<std::pair<String, String>> values,
-                                 std::vector<String> errors,
-                                 std::function<String(const std::vector<String>&)> address,
-                                 bool setLogin) {
-  const Ref<LoginForm> self = RefTo(this);
-  auto enciphered = std::make_shared<std::vector<String>>();
+Ref<Routine> LoginForm::EncipherAll(std::vector<Plain> values,
+                                    std::function<void(const String&)> fail,
+                                    std::function<void(const std::vector<String>&)> done) {
+  auto texts = std::make_shared<std::vector<String>>();
   auto reply = std::make_shared<Reply>();
   Ref<Routine> call;
   return MakeRef<Routine>([=]() mutable {
-    while (true) {
-      const size_t i = enciphered->size();
-      if (i == values.size()) break;
-      if (!call) {
-        call = Encipher(values[i].first, values[i].second, reply);
+    while (texts->size() < values.size()) {
+      const Plain& next = values[texts->size()];
+      if (!next.kind) {
+        texts->push_back("");
+        continue;
       }
+      if (!call) call = Encipher(next.value, *next.kind, reply);
       if (call->MoveNext()) return true;
       call = nullptr;
       if (reply->text.IsEmpty()) {
-        self->ShowError(errors[i]);
+        fail(next.error);
         return false;
       }
-      enciphered->push_back(reply->text);
+      texts->push_back(reply->text);
     }
-    if (setLogin) {
-      flgLogin = true;
-      PivraAccount::IsOpendLoginPage = true;
-    }
-    if (!Canvas::OpenBrowser(address(*enciphered))) {
-      // No browser came up, so no return from it will ask for the id.
-      Log::Info("the account page could not be opened");
-      flgLogin = false;
-      PivraAccount::IsOpendLoginPage = false;
-    }
+    done(*texts);
     return false;
   });
+}
+
+Ref<Routine> LoginForm::OpenPage(std::vector<Plain> values,
+                                 std::function<String(const std::vector<String>&)> address,
+                                 bool setLogin) {
+  const Ref<LoginForm> self = RefTo(this);
+  return EncipherAll(
+      std::move(values), [self](const String& code) { self->ShowError(code); },
+      [address = std::move(address), setLogin](const std::vector<String>& enciphered) {
+        if (setLogin) {
+          flgLogin = true;
+          PivraAccount::IsOpendLoginPage = true;
+        }
+        if (!Canvas::OpenBrowser(address(enciphered))) {
+          // No browser came up, so no return from it will ask for the id.
+          Log::Info("the account page could not be opened");
+          flgLogin = false;
+          PivraAccount::IsOpendLoginPage = false;
+        }
+      });
 }
 
 Ref<Routine> LoginForm::OpenLoginPage() {
   const String key = GetKey();
   return OpenPage(
-      {{ProductId(), ENC_KEY_0}, {FriendId(), ENC_KEY_4}}, {ENC_PID_ERR_01, ENC_FRIID_ERR_01},
+      {{ProductId(), ENC_KEY_0, ENC_PID_ERR_01}, {FriendId(), ENC_KEY_4, ENC_FRIID_ERR_01}},
       [key](const std::vector<String>& e) {
         return Config::NUMB_SERVER + "html/login.html?keyword1=" + U(e[0]) + "&keyword2=" + key +
                "&keyword3=" + U(e[1]);
@@ -182,8 +192,9 @@ Ref<Routine> LoginForm::OpenLoginPage() {
 Ref<Routine> LoginForm::OpenMyPage() {
   const String key = GetKey();
   return OpenPage(
-      {{GetUsrObjId(), ENC_KEY_3}, {ProductId(), ENC_KEY_0}, {FriendId(), ENC_KEY_4}},
-      {ENC_USRID_ERR_01, ENC_PID_ERR_02, ENC_FRIID_ERR_02},
+      {{GetUsrObjId(), ENC_KEY_3, ENC_USRID_ERR_01},
+       {ProductId(), ENC_KEY_0, ENC_PID_ERR_02},
+       {FriendId(), ENC_KEY_4, ENC_FRIID_ERR_02}},
       [key](const std::vector<String>& e) {
         return Config::PIVRA_ACOUNT_SERVER + "mypage.php?keyword=" + U(e[0]) +
                "&keyword1=" + U(e[1]) + "&keyword2=" + key + "&keyword3=" + U(e[2]);
@@ -194,7 +205,7 @@ Ref<Routine> LoginForm::OpenMyPage() {
 Ref<Routine> LoginForm::OpenFriendSearch() {
   const String key = GetKey();
   return OpenPage(
-      {{GetUsrObjId(), ENC_KEY_3}, {ProductId(), ENC_KEY_0}}, {ENC_USRID_ERR_01, ENC_PID_ERR_02},
+      {{GetUsrObjId(), ENC_KEY_3, ENC_USRID_ERR_01}, {ProductId(), ENC_KEY_0, ENC_PID_ERR_02}},
       [key](const std::vector<String>& e) {
         return Config::PIVRA_ACOUNT_SERVER + "friend_find.php?keyword=" + U(e[0]) +
                "&keyword1=" + U(e[1]) + "&keyword2=" + key;

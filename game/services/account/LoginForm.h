@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -78,11 +79,23 @@ class LoginForm final : public quilmar::form::MyFormBase {
   // The encipher request for `value` of `kind`; an empty reply is a failure.
   static Ref<pivra::morla::ui::Routine> Encipher(const String& value, const String& kind,
                                                  std::shared_ptr<Reply> reply);
+  // One value to encipher: its kind, or none for a value that is sent empty without asking, and
+  // the code shown when its encipher fails.
+  struct Plain {
+    String value;
+    std::optional<String> kind;
+    String error;
+  };
+  // Enciphers the values one after another; the first that comes back empty has `fail` hear its
+  // code and ends the routine. Then `done` gets the enciphered texts, in the same step.
+  static Ref<pivra::morla::ui::Routine> EncipherAll(
+      std::vector<Plain> values, std::function<void(const String& code)> fail,
+      std::function<void(const std::vector<String>& enciphered)> done);
 
  private:
-  // Enciphers `value` of `kind`; an empty reply ends the routine with `error`.
+  // Enciphers the values and opens the page at `address` in the browser.
   Ref<pivra::morla::ui::Routine> OpenPage(
-      std::vector<std::pair<String, String>> values, std::vector<String> errors,
+      std::vector<Plain> values,
       std::function<String(const std::vector<String>& enciphered)> address, bool setLogin);
   void ShowError(const String& code);
   // The application object that runs the routines.

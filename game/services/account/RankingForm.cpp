@@ -43,41 +43,6 @@ String U(const String& value) { return java::net::URLEncoder::Encode(value); }
 
 bool Nothing(const String& value) { return value.IsNullOrEmpty() || value == "0"; }
 
-// One value to encipher: its kind, or none for a value that is sent empty without asking.
-struct Plain {
-  String value;
-  std::optional<String> kind;
-  String error;
-};
-
-// Enciphers the values one after another; the first that comes back empty shows its error and
-// ends the routine. Then `done` gets the enciphered texts.
-Ref<Routine> EncipherAll(std::vector<Plain> values, std::function<void(const String&)> fail,
-                         std::function<void(const std::vector<String>&)> done) {
-  auto texts = std::make_shared<std::vector<String>>();
-  auto reply = std::make_shared<Reply>();
-  Ref<Routine> call;
-  return MakeRef<Routine>([=]() mutable {
-    while (texts->size() < values.size()) {
-      const Plain& next = values[texts->size()];
-      if (!next.kind) {
-        texts->push_back("");
-        continue;
-      }
-      if (!call) call = LoginForm::Encipher(next.value, *next.kind, reply);
-      if (call->MoveNext()) return true;
-      call = nullptr;
-      if (reply->text.IsEmpty()) {
-        fail(next.error);
-        return false;
-      }
-      texts->push_back(reply->text);
-    }
-    done(*texts);
-    return false;
-  });
-}
-
 void Open(const String& url) {
   if (!Canvas::OpenBrowser(url)) Log::Info("the ranking page could not be opened");
 }
@@ -113,13 +78,14 @@ void RankingForm::DoProcRanking(int proc, const String& type, const String& valu
 
 Ref<Routine> RankingForm::OpenRankPage(const String& type, const String& pid) {
   const bool linked = LoginForm::IsLogined();
-  return EncipherAll({{pid, ENC_KEY_1, ENC_PID_ERR_02},
-                      {linked ? LoginForm::GetUsrObjId() : String(""),
-                       linked ? std::optional<String>(ENC_KEY_3) : std::nullopt, ENC_USRID_ERR_02}},
-                     ShowError, [type](const std::vector<String>& e) {
-                       Open(Config::PIVRA_ACOUNT_SERVER + "ranking.php?keyword1=" + U(e[0]) +
-                            "&keyword2=" + U(e[1]) + "&keyword3=" + type);
-                     });
+  return LoginForm::EncipherAll(
+      {{pid, ENC_KEY_1, ENC_PID_ERR_02},
+       {linked ? LoginForm::GetUsrObjId() : String(""),
+        linked ? std::optional<String>(ENC_KEY_3) : std::nullopt, ENC_USRID_ERR_02}},
+      ShowError, [type](const std::vector<String>& e) {
+        Open(Config::PIVRA_ACOUNT_SERVER + "ranking.php?keyword1=" + U(e[0]) +
+             "&keyword2=" + U(e[1]) + "&keyword3=" + type);
+      });
 }
 
 Ref<Routine> RankingForm::Register(const String& value, const String& type, const String& pid,
@@ -140,7 +106,7 @@ Ref<Routine> RankingForm::Register(const String& value, const String& type, cons
   const String score = value.Replace(",", "");
   auto reply = std::make_shared<Reply>();
   auto keys = std::make_shared<std::vector<String>>();
-  const Ref<Routine> seal = EncipherAll(
+  const Ref<Routine> seal = LoginForm::EncipherAll(
       {{pid, ENC_KEY_2, ENC_PID_ERR_01}, {LoginForm::GetUsrObjId(), ENC_KEY_3, ENC_USRID_ERR_01}},
       ShowError, [keys](const std::vector<String>& e) { *keys = e; });
   Ref<Routine> post;
@@ -183,7 +149,7 @@ Ref<Routine> RankingForm::SetAndViewRankData(const String& value, const String& 
       if (ret_.IsEmpty()) return false;
       // The text is built apart, so that a failed try leaves the answer as it was.
       const String answer = ret_ + "#" + value;
-      view = EncipherAll(
+      view = LoginForm::EncipherAll(
           {{answer, ENC_KEY_4, ENC_RET_ERR_02}}, ShowError, [](const std::vector<String>& e) {
             Open(Config::PIVRA_ACOUNT_SERVER + "retSetRanking.php?keyword=" + U(e[0]));
             ret_ = "";
@@ -206,11 +172,12 @@ Ref<Routine> RankingForm::SetAndOpenRankData(const String& value, const String& 
 
 Ref<Routine> RankingForm::OpenAllRankPage() {
   const bool linked = LoginForm::IsLogined();
-  return EncipherAll({{linked ? LoginForm::GetUsrObjId() : String(""),
-                       linked ? std::optional<String>(ENC_KEY_3) : std::nullopt, ENC_USRID_ERR_03}},
-                     ShowError, [](const std::vector<String>& e) {
-                       Open(Config::PIVRA_ACOUNT_SERVER + "scoreRanking.php?keyword=" + U(e[0]));
-                     });
+  return LoginForm::EncipherAll(
+      {{linked ? LoginForm::GetUsrObjId() : String(""),
+        linked ? std::optional<String>(ENC_KEY_3) : std::nullopt, ENC_USRID_ERR_03}},
+      ShowError, [](const std::vector<String>& e) {
+        Open(Config::PIVRA_ACOUNT_SERVER + "scoreRanking.php?keyword=" + U(e[0]));
+      });
 }
 
 Ref<Routine> RankingForm::SetAndOpenAllRankData() {

@@ -19,7 +19,6 @@ using pivra::morla::ui::KeyBits;
 
 namespace {
 
-constexpr int AREA = 240;
 constexpr int PANEL_Y = 40, PANEL_H = 168;
 // The centres of the two round buttons.
 constexpr int BUTTON_Y = 112, RANKING_X = 72, ACCOUNT_X = 168, BOX_W = 88;
@@ -68,16 +67,11 @@ bool RankingPage::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {
 
 void RankingPage::Draw(Graphics& g) {
   MyFormBase::Draw(g);
-  const auto view = surface::GameView::GetInstance();
-  const int ox = view ? (view->GetGameWidth() - AREA) / 2 : 0;
-  const int oy = view ? (view->GetGameHeight() - AREA) / 2 : 0;
-  g.SetOrigin(static_cast<float>(ox), static_cast<float>(oy));
-  Finally reset([&] { g.SetOrigin(0, 0); });
+  const FriendForm::PageOrigin origin(g);
   g.PushFont(12);
   Finally popFont([&] { g.PopFont(); });
 
-  FriendForm::FillRect2(g, 8, PANEL_Y, 224, PANEL_H, Rgb(149, 149, 171), Rgb(204, 206, 241));
-  FriendForm::DrawGradation(g, 10, PANEL_Y + 2, 0, 0, 220, PANEL_H - 4, 1, 125, 255, 107, 220, 255);
+  FriendForm::DrawPanel(g, 8, PANEL_Y, 224, PANEL_H);
   g.SetColor(FriendForm::COLOR_WHITE);
   g.DrawString(PivraText::LT("オンラインランキング"), 120, PANEL_Y + 5, Graphics::ANCHOR_CENTER);
   g.SetColor(Rgb(60, 50, 40));
@@ -88,8 +82,7 @@ void RankingPage::Draw(Graphics& g) {
   for (const int which : {CURSOR_RANKING, CURSOR_ACCOUNT}) {
     const int cx = which == CURSOR_RANKING ? RANKING_X : ACCOUNT_X;
     const bool lit = which == cursor_;
-    FriendForm::FillRectShadow(g, cx - BOX_W / 2, BUTTON_Y - 26, BOX_W, 62, Rgb(92, 92, 120),
-                               Rgb(150, 150, 170), lit ? Rgb(255, 236, 150) : Rgb(245, 245, 250));
+    FriendForm::DrawPlate(g, cx - BOX_W / 2, BUTTON_Y - 26, BOX_W, 62, lit);
     g.SetColor(Rgb(70, 70, 70));
     const String label = which == CURSOR_RANKING ? PivraText::LT("ランキング")
                          : linked                ? PivraText::LT("連携中")
@@ -99,9 +92,9 @@ void RankingPage::Draw(Graphics& g) {
     g.PopFont();
   }
   // The buttons place themselves on the screen, not in this page's frame.
-  RankingForm::DrawButton(g, ox + RANKING_X, oy + BUTTON_Y, RANKING_TYPE_HIGHSCORE, Score(),
-                          RankingForm::PROC_TYPE_SET_OPEN);
-  LoginForm::DrawButton(g, ox + ACCOUNT_X, oy + BUTTON_Y);
+  RankingForm::DrawButton(g, origin.x + RANKING_X, origin.y + BUTTON_Y, RANKING_TYPE_HIGHSCORE,
+                          Score(), RankingForm::PROC_TYPE_SET_OPEN);
+  LoginForm::DrawButton(g, origin.x + ACCOUNT_X, origin.y + BUTTON_Y);
 
   g.SetColor(Rgb(60, 50, 40));
   g.PushFont(10);

@@ -1,25 +1,14 @@
 // The friend pages: their input, their workers and their error pages.
 #include "game/services/friend/FriendForm.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/input/Keys.h"
-#include "framework/app/surface/TouchOption.h"
-#include "framework/foundation/config/Config.h"
-#include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/foundation/thread/JThread.h"
-#include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
-#include "framework/resources/text/TextLayout.h"
 #include "framework/services/http/Http.h"
-#include "framework/storage/files/Storage.h"
-#include "game/screens/GameView.h"
-#include "game/services/ConnectForm.h"
 #include "game/services/KeyboardForm.h"
 #include "game/services/friend/FriendFormParts.h"
 #include "game/services/friend/MyFriend.h"
@@ -31,18 +20,10 @@
 namespace quilmar::system::form {
 
 using java::lang::JThread;
-using pivra::common::cfg::Config;
 using pivra::morla::io::Http;
-using pivra::morla::io::Storage;
-using pivra::morla::surface::TouchOption;
-using pivra::morla::ui::Graphics;
 using pivra::morla::ui::KeyBits;
-using pivra::morla::ui::ResourceManager;
-using pivra::morla::ui::TextLayout;
-using pivra::morla::util::Log;
 using pivra::morla::util::StringUtil;
 using quilmar::form::SubForm;
-using surface::GameView;
 using namespace friend_page;
 
 int FriendForm::COLOR_WHITE = Graphics::GetColorOfRGB(255, 255, 255);

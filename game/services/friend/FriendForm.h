@@ -111,6 +111,23 @@ class FriendForm final : public quilmar::form::MyFormBase {
   bool IsWorking() const { return working_; }
 
   // ---- Drawing helpers
+  // While one lives, drawing is in the online pages' square of 240 in the middle of the game's
+  // view; `x` and `y` are where that square stands on the screen.
+  class PageOrigin {
+   public:
+    explicit PageOrigin(Graphics& g);
+    PageOrigin(const PageOrigin&) = delete;
+    PageOrigin& operator=(const PageOrigin&) = delete;
+    ~PageOrigin();
+    int x = 0, y = 0;
+
+   private:
+    Graphics& g_;
+  };
+  // The pages' blue panel in its grey frame.
+  static void DrawPanel(Graphics& g, int x, int y, int w, int h);
+  // The plate of a row or a button; a lit one is the chosen.
+  static void DrawPlate(Graphics& g, int x, int y, int w, int h, bool lit);
   static void DrawLine(Graphics& g, int x1, int y1, int x2, int y2, int color);
   static void DrawDotLine(Graphics& g, int x1, int y1, int x2, int y2, int color);
   static void DrawRect(Graphics& g, int x, int y, int width, int height, int color);
@@ -188,7 +205,6 @@ class FriendForm final : public quilmar::form::MyFormBase {
   void DrawButton(Graphics& g, int x, int y, int w, int h, const String& label, bool lit,
                   int touchValue);
   void DrawYesNo(Graphics& g, int y, const String& yes, const String& no);
-  void DrawPanel(Graphics& g, int x, int y, int w, int h);
   // A bell of the friend pack cheering below the panel, in its two frames.
   void DrawCheer(Graphics& g, int seb, int x);
   // The ticket of a bonus in hand with its count, and the burst beside the OK button.

@@ -1,47 +1,23 @@
 // The friend pages' drawing: each page, its panel and the drawing helpers of the pages.
-#include <cmath>
 #include <cstdlib>
 
-#include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
-#include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchOption.h"
-#include "framework/foundation/config/Config.h"
-#include "framework/foundation/diagnostics/Log.h"
-#include "framework/foundation/text/StringUtil.h"
-#include "framework/foundation/thread/JThread.h"
-#include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
-#include "framework/resources/text/TextLayout.h"
-#include "framework/services/http/Http.h"
 #include "framework/storage/files/Storage.h"
 #include "game/screens/GameView.h"
 #include "game/services/ConnectForm.h"
-#include "game/services/KeyboardForm.h"
 #include "game/services/friend/FriendForm.h"
 #include "game/services/friend/FriendFormParts.h"
-#include "game/services/friend/MyFriend.h"
-#include "game/services/system/PivraService.h"
 #include "game/services/system/PivraText.h"
-#include "game/shell/AppData.h"
-#include "game/subscreens/SubForm.h"
 #include "slots/friend.h"
 
 namespace quilmar::system::form {
 
-using java::lang::JThread;
-using pivra::common::cfg::Config;
-using pivra::morla::io::Http;
 using pivra::morla::io::Storage;
 using pivra::morla::surface::TouchOption;
-using pivra::morla::ui::Graphics;
-using pivra::morla::ui::KeyBits;
 using pivra::morla::ui::ResourceManager;
-using pivra::morla::ui::TextLayout;
-using pivra::morla::util::Log;
-using pivra::morla::util::StringUtil;
-using quilmar::form::SubForm;
 using surface::GameView;
 using namespace friend_page;
 
@@ -49,10 +25,7 @@ using namespace friend_page;
 
 void FriendForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
-  const auto view = GameView::GetInstance();
-  const int ox = view ? (view->GetGameWidth() - AREA) / 2 : 0;
-  const int oy = view ? (view->GetGameHeight() - AREA) / 2 : 0;
-  g.SetOrigin(static_cast<float>(ox), static_cast<float>(oy));
+  const PageOrigin origin(g);
   try {
     g.PushFont(FONT_SIZE);
     Finally popFont([&] { g.PopFont(); });
@@ -63,7 +36,6 @@ void FriendForm::Draw(Graphics& g) {
       Log::Println("type_" + String::Of(type_));
     }
   }
-  g.SetOrigin(0, 0);
 }
 
 bool FriendForm::IsTop() const {
@@ -90,15 +62,29 @@ void FriendForm::DrawPage(Graphics& g) {
   }
 }
 
+FriendForm::PageOrigin::PageOrigin(Graphics& g) : g_(g) {
+  if (const auto view = GameView::GetInstance()) {
+    x = (view->GetGameWidth() - AREA) / 2;
+    y = (view->GetGameHeight() - AREA) / 2;
+  }
+  g.SetOrigin(static_cast<float>(x), static_cast<float>(y));
+}
+
+FriendForm::PageOrigin::~PageOrigin() { g_.SetOrigin(0, 0); }
+
 void FriendForm::DrawPanel(Graphics& g, int x, int y, int w, int h) {
   FillRect2(g, x, y, w, h, Rgb(149, 149, 171), Rgb(204, 206, 241));
   DrawGradation(g, x + 2, y + 2, 0, 0, w - 4, h - 4, 1, 125, 255, 107, 220, 255);
 }
 
-void FriendForm::DrawButton(Graphics& g, int x, int y, int w, int h, const String& label, bool lit,
-                            int touchValue) {
+void FriendForm::DrawPlate(Graphics& g, int x, int y, int w, int h, bool lit) {
   FillRectShadow(g, x, y, w, h, Rgb(92, 92, 120), Rgb(150, 150, 170),
                  lit ? Rgb(255, 236, 150) : Rgb(245, 245, 250));
+}
+
+void FriendForm::DrawButton(Graphics& g, int x, int y, int w, int h, const String& label, bool lit,
+                            int touchValue) {
+  DrawPlate(g, x, y, w, h, lit);
   Center(g, label, x + w / 2, y + (h - FONT_SIZE) / 2 - 1, Rgb(70, 70, 70));
   if (touchValue >= 0) {
     GameView::AddTouch(g, GameView::ID_DLGSEL, x, y, w, h, touchValue,
@@ -113,8 +99,7 @@ void FriendForm::DrawYesNo(Graphics& g, int y, const String& yes, const String& 
 }
 
 void FriendForm::DrawNamePage(Graphics& g) {
-  FillRect2(g, 12, 60, 216, 128, Rgb(149, 149, 171), Rgb(204, 206, 241));
-  DrawGradation(g, 14, 62, 0, 0, 212, 124, 1, 125, 255, 107, 220, 255);
+  DrawPanel(g, 12, 60, 216, 128);
   if (type_ == TYPE_INPUT_NAME)
     Center(g, PivraText::LT("ゲームの前に"), 120, 64, Rgb(164, 168, 178));
   Center(g,
@@ -149,8 +134,7 @@ String FriendForm::FormatFriendId(const String& id) {
 }
 
 void FriendForm::DrawSearchPage(Graphics& g) {
-  FillRect2(g, 12, 60, 216, 128, Rgb(149, 149, 171), Rgb(204, 206, 241));
-  DrawGradation(g, 14, 62, 0, 0, 212, 124, 1, 125, 255, 107, 220, 255);
+  DrawPanel(g, 12, 60, 216, 128);
   Center(g, PivraText::LT("あなたのIDはこちら(ｸﾘｯｸしてね)"), 120, 66, Rgb(207, 245, 255));
   FillRect2(g, 36, 85, 171, 24, Rgb(106, 106, 106), Rgb(152, 152, 152));
   Center(g, FormatFriendId(FriendData::GetFriendID()), 120, 90, COLOR_WHITE);
@@ -180,8 +164,7 @@ void FriendForm::DrawListPage(Graphics& g) {
     const int y = LIST_TOP + i * ROW_HEIGHT;
     if (r >= max) continue;
     const bool lit = select_ == i;
-    FillRectShadow(g, ROW_X, y, ROW_W, ROW_HEIGHT - 3, Rgb(92, 92, 120), Rgb(150, 150, 170),
-                   lit ? Rgb(255, 236, 150) : Rgb(245, 245, 250));
+    DrawPlate(g, ROW_X, y, ROW_W, ROW_HEIGHT - 3, lit);
     GameView::AddTouch(g, GameView::ID_DLGSEL, ROW_X, y, ROW_W, ROW_HEIGHT - 3, TOUCH_SELECT | i,
                        nullptr);
     g.SetColor(Rgb(70, 70, 70));

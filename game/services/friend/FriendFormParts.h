@@ -1,7 +1,11 @@
 // What the friend pages' input and drawing share: their layout and a few small helpers.
 #pragma once
 
+#include "framework/foundation/config/Config.h"
+#include "framework/foundation/diagnostics/Log.h"
 #include "framework/graphics/context/Graphics.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
 #include "framework/resources/text/TextLayout.h"
 #include "game/services/friend/FriendData.h"
 #include "game/services/friend/FriendForm.h"
@@ -10,8 +14,11 @@
 
 namespace quilmar::system::form::friend_page {
 
+// Names that both halves of the pages use.
+using pivra::common::cfg::Config;
 using pivra::morla::ui::Graphics;
 using pivra::morla::ui::TextLayout;
+using pivra::morla::util::Log;
 
 constexpr int RESCOM_SEB_FINGER_R = 6, RESCOM_SEB_FINGER_L = 7;
 constexpr int AREA = 240;

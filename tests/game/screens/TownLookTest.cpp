@@ -1,57 +1,83 @@
-// How the building window's tabs and a chosen facility's strip look in an upright window, in
-// English, with the real content drawn.
+// How the town's main menu, the building window's tabs and a chosen facility's strip look in an
+// upright window, in English, with the real content drawn.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
-#include "framework/graphics/context/DrawObserver.h"
 #include "game/data/town/TenantData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/Camera.h"
 #include "tests/game/shell/TownPlay.h"
+#include "tests/support/DrawnTexts.h"
 
 namespace {
 
-using pivra::morla::ui::DrawObserver;
 using quilmar::data::TenantData;
 using quilmar::form::SubForm;
 using quilmar::game::Camera;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
 
-// The place of every text drawn in a frame, by its words.
-class Texts : public DrawObserver {
- public:
-  Texts() { current = this; }
-  ~Texts() override { current = nullptr; }
-  void OnText(const Text& text) override {
-    if (!text.isEffect && text.text) areas[text.text.Utf8()] = text.area;
-  }
-  std::map<std::string, pivra::morla::graphics::RectangleF> areas;
-};
+using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
 
 class TownLookTest : public test::TownPlayTest {
  protected:
   TownLookTest() : TownPlayTest(Drawing::Real) {}
+
+  // Where the texts stand in the frame after `frames` more.
+  Areas TextsAfter(int frames) {
+    for (int frame = 0; frame < frames; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    return texts.areas;
+  }
+
+  // Every label is drawn, and all of them at one height.
+  static void ExpectOneHeight(const Areas& areas, const std::vector<std::string>& labels) {
+    float height = -1;
+    for (const std::string& label : labels) {
+      if (!areas.contains(label)) {
+        ADD_FAILURE() << label << " is not drawn";
+        continue;
+      }
+      const auto& area = areas.at(label);
+      if (height < 0) height = area.bottom - area.top;
+      EXPECT_EQ(area.bottom - area.top, height) << label;
+    }
+  }
 };
+
+// Each label is fitted to the room beside its icon, but all of them at the size that the longest
+// needs, so that "Wrestlers" does not shrink alone; none reaches past its tab.
+TEST_F(TownLookTest, TheMenusTabLabelsShareOneSizeAndStayOnTheirTabs) {
+  StartGame();
+  Settle();
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+  hub->Push(menu);
+  // Past the column's slide; no key is pressed, so the menu stays as it opened.
+  const Areas areas = TextsAfter(10);
+  ASSERT_GE(menu->menus_.Length(), 5);
+  std::vector<std::string> labels;
+  for (int i = 0; i < menu->menus_.Length(); i++) {
+    labels.push_back(SubForm::LT(SubForm::MENU_STR[menu->menus_[i][0]]).Utf8());
+  }
+  ExpectOneHeight(areas, labels);
+  for (int i = 0; i < menu->menus_.Length(); i++) {
+    if (!areas.contains(labels[i])) continue;
+    // Twice the game's pixels: the tabs of the rows not chosen show 58 of them, the chosen 65.
+    EXPECT_LE(areas.at(labels[i]).right, 2 * (i == menu->select_ ? 65 : 58)) << labels[i];
+  }
+}
 
 // The three tab names take one size, the one that the longest needs beside its icon.
 TEST_F(TownLookTest, TheBuildingTabsShareOneSize) {
   StartGame();
   Settle();
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2));
-  for (int frame = 0; frame < 5; frame++) host.Step();
-  Texts texts;
-  host.Step();
-  TakeLoggedErrors();
-  float height = -1;
-  for (const char* tab : {"Fixtures", "Wrestlers", "Special"}) {
-    ASSERT_TRUE(texts.areas.contains(tab)) << tab << " is not drawn";
-    const auto& area = texts.areas.at(tab);
-    if (height < 0) height = area.bottom - area.top;
-    EXPECT_EQ(area.bottom - area.top, height) << tab;
-  }
+  ExpectOneHeight(TextsAfter(5), {"Fixtures", "Wrestlers", "Special"});
 }
 
 // A machine chosen on the map is named on the strip, and the word before its gains stands
@@ -68,13 +94,10 @@ TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   const std::string name = machine->Get_tenantData()->Get_name().Utf8();
   Camera::GetInstance()->Set_subTenant(machine, "test");
   UserData::GetInstance()->Set_btmBarDrawInfo(true);
-  for (int frame = 0; frame < 8; frame++) host.Step();
-  Texts texts;
-  host.Step();
-  TakeLoggedErrors();
-  ASSERT_TRUE(texts.areas.contains(name)) << name << " is not drawn";
-  ASSERT_TRUE(texts.areas.contains("Earned"));
-  EXPECT_GT(texts.areas.at("Earned").left, texts.areas.at(name).right);
+  const Areas areas = TextsAfter(8);
+  ASSERT_TRUE(areas.contains(name)) << name << " is not drawn";
+  ASSERT_TRUE(areas.contains("Earned"));
+  EXPECT_GT(areas.at("Earned").left, areas.at(name).right);
 }
 
 }  // namespace

@@ -11,10 +11,7 @@
 #include "framework/app/builtin/DialogForm.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/LibraryFormBase.h"
-#include "framework/app/root/IApplication.h"
-#include "framework/app/root/Routine.h"
 #include "framework/foundation/config/Config.h"
-#include "framework/services/client/PivraAccount.h"
 #include "framework/services/http/Http.h"
 #include "framework/storage/files/Prefbox.h"
 #include "framework/storage/records/RecordStore.h"
@@ -24,7 +21,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "platform/Settings.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "tests/game/services/AccountServers.h"
 #include "tests/game/services/OnlineMachine.h"
 #include "tests/support/ServeFixture.h"
 
@@ -36,59 +33,34 @@ using pivra::morla::form::DialogForm;
 using pivra::morla::form::LibraryFormBase;
 using pivra::morla::io::Prefbox;
 using pivra::morla::io::RecordStore;
-using pivra::morla::system::PivraAccount;
 using pivra::morla::system::PivraBase;
 using pivra::morla::ui::Canvas;
 using quilmar::main::AppData;
 using quilmar::system::form::LoginForm;
 using quilmar::system::form::RankingForm;
-
-std::string Text(const Bytes& bytes) {
-  return bytes ? std::string(bytes.begin(), bytes.end()) : std::string("(none)");
-}
+using test::Text;
 
 class AccountServeTest : public test::OnlineMachine {
  protected:
   AccountServeTest()
       : OnlineMachine(MakeRef<pivra::morla::native::ScriptedPlugin>(),
-                      {.realClock = true, .realHttp = true}),
-        numb(Config::NUMB_SERVER),
-        web(Config::PIVRA_ACOUNT_SERVER) {
+                      {.realClock = true, .realHttp = true}) {
     serve.Start();
     machine.settings().Set("service.url", serve.Url());
     AppData::GetInstance()->sysSave_ = AppData::NewSystemRecord();
-    std::string host = serve.Url();
-    host.pop_back();
-    Config::NUMB_SERVER = String(host) + "/ncmb/";
-    Config::PIVRA_ACOUNT_SERVER = String(host) + "/web/";
+    accounts.Use(serve.Url());
     Prefbox::SetString("KEY", "");
-    Prefbox::SetString("USR_OBJ_ID", "");
-    PivraAccount::ForgetCachedUserObjectId();
+    accounts.Link("");
     RankingForm::ret_ = "";
     RankingForm::msg_ = "";
     quilmar::system::PivraService::GetInstance()->Init(127, "", String(serve.Url()), nullptr,
                                                        PivraBase::NETLEVEL_LOW);
   }
   ~AccountServeTest() override {
-    Config::NUMB_SERVER = numb;
-    Config::PIVRA_ACOUNT_SERVER = web;
-    LoginForm::flgLogin = false;
-    PivraAccount::IsOpendLoginPage = false;
-    Prefbox::SetString("USR_OBJ_ID", "");
-    PivraAccount::ForgetCachedUserObjectId();
     RankingForm::ret_ = "";
     quilmar::system::PivraService::GetInstance()->Reboot();
   }
 
-  const std::vector<std::string>& Opened() { return machine.headlessWindow().openedUrls; }
-  void RunRoutine(const Ref<pivra::morla::ui::Routine>& routine) {
-    pivra::morla::ui::IApplication::instance_->StartCoroutine(routine);
-    Step(1);
-  }
-  // Frames until the browser was given one more page than `before`.
-  bool OpensPage(size_t before) {
-    return StepUntil(400, [&] { return Opened().size() > before; });
-  }
   std::string Fetch(const std::string& url) {
     return Text(pivra::morla::io::Http::Connect(String(url), nullptr, false));
   }
@@ -97,9 +69,7 @@ class AccountServeTest : public test::OnlineMachine {
   void Link(const std::string& name) {
     ASSERT_TRUE(quilmar::system::PivraService::GetInstance()->ConnectLogin(true, false));
     const auto login = MakeRef<LoginForm>(-1);
-    const size_t before = Opened().size();
-    RunRoutine(login->OpenLoginPage());
-    ASSERT_TRUE(OpensPage(before));
+    ASSERT_TRUE(RunsToAPage(login->OpenLoginPage()));
     const std::string address = Opened().back();
     const std::string query = address.substr(address.find('?') + 1);
     pivra::morla::io::Http::Connect(String(address), Bytes::CopyOf(query + "&name=" + name), false);
@@ -121,7 +91,7 @@ class AccountServeTest : public test::OnlineMachine {
   }
 
   test::ServeFixture serve;
-  String numb, web;
+  test::AccountServers accounts;
 };
 
 TEST_F(AccountServeTest, ARegisteredScoreStandsInItsPlaceAndTheResultPageTellsItsRank) {
@@ -150,9 +120,7 @@ TEST_F(AccountServeTest, ARegisteredScoreStandsInItsPlaceAndTheResultPageTellsIt
   EXPECT_EQ(page.find("Elsewhere"), std::string::npos) << "another ranking's score";
 
   // The result page shows the answer that waits, with the score given now.
-  before = Opened().size();
-  RunRoutine(MakeRef<RankingForm>()->SetAndViewRankData("0", "1", "31"));
-  ASSERT_TRUE(OpensPage(before));
+  ASSERT_TRUE(RunsToAPage(MakeRef<RankingForm>()->SetAndViewRankData("0", "1", "31")));
   EXPECT_NE(Fetch(Opened().back()).find("Your score 0 is number 2."), std::string::npos);
   EXPECT_EQ(RankingForm::ret_, String(""));
 

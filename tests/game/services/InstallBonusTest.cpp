@@ -3,12 +3,11 @@
 #include <string>
 
 #include "framework/foundation/config/Config.h"
-#include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/time/ClockTime.h"
 #include "framework/services/http/Http.h"
-#include "framework/storage/stream/StreamUtil.h"
 #include "game/services/install/InstallManager.h"
 #include "platform/Settings.h"
+#include "tests/game/services/BonusRecord.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ServeFixture.h"
 #include "tests/support/TestService.h"
@@ -18,21 +17,12 @@ namespace {
 
 using pivra::common::cfg::Config;
 using pivra::morla::io::Http;
-using pivra::morla::util::StreamUtil;
 using quilmar::system::install::ui::BonusItem;
 using quilmar::system::install::ui::InstallManager;
 
+// A bonus item of the campaign `campaign`, with one other app of the maker's.
 Bytes Item(int bonus, int64_t at, int campaign) {
-  java::io::ByteArrayOutputStream os;
-  StreamUtil::WriteInt(os, 25);
-  StreamUtil::WriteInt(os, bonus);
-  StreamUtil::WriteLong(os, at);
-  StreamUtil::WriteInt(os, 0);
-  StreamUtil::WriteInt(os, campaign);
-  StreamUtil::WriteInt(os, 1);
-  StreamUtil::WriteInt(os, 7);
-  StreamUtil::WriteInt(os, 3);
-  return os.ToByteArray();
+  return BonusRecord(bonus, at, campaign, {{7, 3}});
 }
 
 class NoTable final : public InstallManager {

@@ -3,33 +3,27 @@
 // set, the frames are kept for a look.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
-#include "framework/foundation/config/Config.h"
-#include "framework/graphics/context/DrawObserver.h"
-#include "framework/services/client/PivraAccount.h"
 #include "framework/services/native/ScriptedPlugin.h"
-#include "framework/storage/files/Prefbox.h"
-#include "game/services/account/LoginForm.h"
 #include "game/services/install/InstallForm.h"
 #include "game/services/install/MyInstall.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
 #include "game/subscreens/SubForm.h"
 #include "platform/Settings.h"
+#include "tests/game/services/AccountServers.h"
 #include "tests/game/shell/GameEnd.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/ServeFixture.h"
 
 namespace {
 
-using pivra::common::cfg::Config;
 using pivra::morla::form::FormManagerBase;
 using pivra::morla::host::Host;
-using pivra::morla::ui::DrawObserver;
 using quilmar::form::SubForm;
 using quilmar::main::AppData;
 using quilmar::system::form::InstallForm;
@@ -42,17 +36,6 @@ struct Look {
   const char* notice;
 };
 
-// The texts drawn in a frame, with where they stand.
-class Texts : public DrawObserver {
- public:
-  Texts() { current = this; }
-  ~Texts() override { current = nullptr; }
-  void OnText(const Text& text) override {
-    if (!text.isEffect && text.text) areas[text.text.Utf8()] = text.area;
-  }
-  std::map<std::string, pivra::morla::graphics::RectangleF> areas;
-};
-
 class InstallFormShotTest : public test::MachineTest, public ::testing::WithParamInterface<Look> {
  protected:
   InstallFormShotTest()
@@ -61,15 +44,11 @@ class InstallFormShotTest : public test::MachineTest, public ::testing::WithPara
                      .graphics = Drawing::OnDemand,
                      .realClock = true,
                      .realHttp = true,
-                     .language = GetParam().language}),
-        web(Config::PIVRA_ACOUNT_SERVER) {
+                     .language = GetParam().language}) {
     // The game starts offline, so nothing but the title comes up first.
     serve.Start();
   }
   ~InstallFormShotTest() override {
-    Config::PIVRA_ACOUNT_SERVER = web;
-    pivra::morla::io::Prefbox::SetString(quilmar::system::form::LoginForm::PREF_USR_OBJ_ID, "");
-    pivra::morla::system::PivraAccount::ForgetCachedUserObjectId();
     MyInstall::Dispose();
     test::ForgetTheEndedGame();
   }
@@ -80,7 +59,7 @@ class InstallFormShotTest : public test::MachineTest, public ::testing::WithPara
   }
 
   test::ServeFixture serve;
-  const String web;
+  test::AccountServers accounts;
   Ref<pivra::morla::native::ScriptedPlugin> player =
       MakeRef<pivra::morla::native::ScriptedPlugin>();
 };
@@ -94,11 +73,8 @@ TEST_P(InstallFormShotTest, TheWaitShowsLoadingAndTheBonusIsAnnouncedInTheWindow
       << FormManagerBase::GetInstance()->GetTopForm()->ToString().Utf8();
   for (int frame = 0; frame < 120; frame++) host.Step();
 
-  std::string account = serve.Url();
-  account.pop_back();
-  Config::PIVRA_ACOUNT_SERVER = String(account) + "/web/";
-  pivra::morla::io::Prefbox::SetString(quilmar::system::form::LoginForm::PREF_USR_OBJ_ID, "obj-5");
-  pivra::morla::system::PivraAccount::ForgetCachedUserObjectId();
+  accounts.Use(serve.Url());
+  accounts.Link("obj-5");
   const auto manager = MyInstall::GetInstance();
   manager->Init();
   const String code = manager->ConnectOneTimeCode("obj-5");
@@ -110,7 +86,7 @@ TEST_P(InstallFormShotTest, TheWaitShowsLoadingAndTheBonusIsAnnouncedInTheWindow
   FormManagerBase::GetInstance()->Push(wait);
   for (int frame = 0; frame < 4; frame++) host.Step();
   {
-    Texts texts;
+    test::DrawnTexts texts;
     host.StepAndCapture();
     EXPECT_TRUE(texts.areas.contains("Loading")) << "the loading mark while the worker runs";
     EXPECT_EQ(wait->GetRightSoftLabel(), String("")) << "no soft key during the request";
@@ -120,7 +96,7 @@ TEST_P(InstallFormShotTest, TheWaitShowsLoadingAndTheBonusIsAnnouncedInTheWindow
   for (int frame = 0; frame < 400 && !OnTop(AppData::FORMID_SUB); frame++) host.Step();
   ASSERT_TRUE(OnTop(AppData::FORMID_SUB)) << "no notice of the bonus";
   for (int frame = 0; frame < 20; frame++) host.Step();
-  Texts texts;
+  test::DrawnTexts texts;
   host.StepAndCapture();
   KeepShot(std::string("install-notice-") + GetParam().name);
   const std::string notice = std::string(GetParam().notice) + "100" +

@@ -6,24 +6,20 @@
 #include <string>
 
 #include "framework/foundation/config/Config.h"
-#include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/foundation/time/ClockTime.h"
 #include "framework/language/Language.h"
-#include "framework/services/client/PivraAccount.h"
 #include "framework/services/client/PivraBase.h"
 #include "framework/services/http/Http.h"
 #include "framework/services/native/util/StringUtil.h"
 #include "framework/storage/codec/IntentUtil.h"
-#include "framework/storage/files/Prefbox.h"
-#include "framework/storage/stream/StreamUtil.h"
-#include "game/services/account/LoginForm.h"
 #include "game/services/install/InstallForm.h"
 #include "game/services/install/MyInstall.h"
 #include "game/services/system/PivraService.h"
 #include "game/services/system/PivraText.h"
 #include "game/subscreens/SubForm.h"
 #include "platform/Settings.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "tests/game/services/AccountServers.h"
+#include "tests/game/services/BonusRecord.h"
 #include "tests/game/services/OnlineMachine.h"
 #include "tests/support/ServeFixture.h"
 
@@ -31,30 +27,16 @@ namespace test {
 namespace {
 
 using pivra::common::cfg::Config;
-using pivra::morla::io::Prefbox;
 using pivra::morla::native::NativeTask;
 using pivra::morla::native::ScriptedPlugin;
 using pivra::morla::system::PivraBase;
 using pivra::morla::util::IntentUtil;
 using pivra::morla::util::Language;
-using pivra::morla::util::StreamUtil;
 using quilmar::form::SubForm;
 using quilmar::system::PivraService;
 using quilmar::system::form::InstallForm;
-using quilmar::system::form::LoginForm;
 using quilmar::system::install::MyInstall;
 using quilmar::system::install::ui::BonusItem;
-
-Bytes Item(int bonus, int64_t at, int campaign) {
-  java::io::ByteArrayOutputStream os;
-  StreamUtil::WriteInt(os, 25);
-  StreamUtil::WriteInt(os, bonus);
-  StreamUtil::WriteLong(os, at);
-  StreamUtil::WriteInt(os, 0);
-  StreamUtil::WriteInt(os, campaign);
-  StreamUtil::WriteInt(os, 0);
-  return os.ToByteArray();
-}
 
 String Packed(const Bytes& item) { return IntentUtil::PackSendData(item); }
 
@@ -106,7 +88,7 @@ class InstallFlowTest : public OnlineMachine {
 
 TEST_F(InstallFlowTest, TheCompanionsBonusIsShownUnclampedAndRecordedOnce) {
   EXPECT_EQ(MyInstall::BONUS_MAX, 999);
-  companion->answer = {"0", "ok", Packed(Item(5000, 1'000, 7))};
+  companion->answer = {"0", "ok", Packed(BonusRecord(5000, 1'000, 7))};
   EXPECT_TRUE(manager->LaunchBonusFlow());
   EXPECT_EQ(companion->code, 11000);
   // What the app received is the game's description, packed for an intent, with no account.
@@ -122,7 +104,7 @@ TEST_F(InstallFlowTest, TheCompanionsBonusIsShownUnclampedAndRecordedOnce) {
   // The same campaign again: the item arrives but is never applied.
   Forms()->ChangeCurrentForm(main);
   Step(2);
-  companion->answer = {"0", "ok", Packed(Item(20, 9'000, 7))};
+  companion->answer = {"0", "ok", Packed(BonusRecord(20, 9'000, 7))};
   EXPECT_TRUE(manager->LaunchBonusFlow());
   Step(2);
   EXPECT_EQ(Top(), main) << "no dialog";
@@ -144,11 +126,11 @@ TEST_F(InstallFlowTest, WithoutAFlowTheGuidePageOpensAndTheFlowFails) {
   const auto guide = Top().As<InstallForm>();
   ASSERT_TRUE(guide);
   EXPECT_EQ(guide->GetType(), InstallForm::TYPE_NO_INSTALL);
-  const size_t opened = machine.headlessWindow().openedUrls.size();
+  const size_t opened = Opened().size();
   // No guide page is configured here: the browser has nothing to open, and the player is told.
   ASSERT_TRUE(StepUntil(10, [&] { return Top().As<SubForm>() != nullptr; }));
   EXPECT_EQ(Top().As<SubForm>()->text_, quilmar::system::PivraText::LT("通信に失敗しました"));
-  EXPECT_EQ(machine.headlessWindow().openedUrls.size(), opened);
+  EXPECT_EQ(Opened().size(), opened);
   EXPECT_EQ(Below(1), guide);
   Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
   EXPECT_TRUE(StepUntil(20, [&] { return Top() == main; })) << "the guide page closes after it";
@@ -156,7 +138,7 @@ TEST_F(InstallFlowTest, WithoutAFlowTheGuidePageOpensAndTheFlowFails) {
   // A failure code that brings an item all the same is applied.
   Forms()->ChangeCurrentForm(main);
   Step(2);
-  companion->answer = {"3", "late", Packed(Item(40, 2'000, 8))};
+  companion->answer = {"3", "late", Packed(BonusRecord(40, 2'000, 8))};
   EXPECT_TRUE(manager->LaunchBonusFlow());
   EXPECT_EQ(manager->installList.size(), 1u);
 }
@@ -180,7 +162,7 @@ TEST_F(InstallFlowTest, AnUnreadableItemOrCodeFailsTheFlowAndStillSaves) {
 
 TEST_F(InstallFlowTest, AnOpenCompanionScreenIsClosedBehindAWaitingPage) {
   companion->screenOpen = true;
-  companion->answer = {"0", "", Packed(Item(3, 5'000, 2))};
+  companion->answer = {"0", "", Packed(BonusRecord(3, 5'000, 2))};
   InstallForm::close_ = false;
   EXPECT_TRUE(manager->LaunchBonusFlow());
   EXPECT_FALSE(companion->screenOpen);
@@ -211,42 +193,21 @@ TEST(InstallFormOrigin, ThePageIsCentredOnALargeViewAndRisesOverTheTown) {
 class InstallServeTest : public OnlineMachine {
  protected:
   InstallServeTest()
-      : OnlineMachine(MakeRef<ScriptedPlugin>(), {.realClock = true, .realHttp = true}),
-        web(Config::PIVRA_ACOUNT_SERVER),
-        numb(Config::NUMB_SERVER) {
+      : OnlineMachine(MakeRef<ScriptedPlugin>(), {.realClock = true, .realHttp = true}) {
     serve.Start();
     machine.settings().Set("service.url", serve.Url());
-    std::string host = serve.Url();
-    host.pop_back();
-    Config::PIVRA_ACOUNT_SERVER = String(host) + "/web/";
-    Config::NUMB_SERVER = String(host) + "/ncmb/";
+    accounts.Use(serve.Url());
     quilmar::main::AppData::GetInstance()->sysSave_ = quilmar::main::AppData::NewSystemRecord();
     PivraService::GetInstance()->Init(127, "", String(serve.Url()), nullptr,
                                       PivraBase::NETLEVEL_LOW);
     MyInstall::Dispose();
     manager = MyInstall::GetInstance();
     manager->Init();
-    Link("obj-9");
+    accounts.Link("obj-9");
   }
   ~InstallServeTest() override {
-    Link("");
-    LoginForm::flgLogin = false;
-    pivra::morla::system::PivraAccount::IsOpendLoginPage = false;
     MyInstall::Dispose();
-    Config::PIVRA_ACOUNT_SERVER = web;
-    Config::NUMB_SERVER = numb;
     PivraService::GetInstance()->Reboot();
-  }
-  static void Link(const String& objectId) {
-    Prefbox::SetString(LoginForm::PREF_USR_OBJ_ID, objectId);
-    pivra::morla::system::PivraAccount::ForgetCachedUserObjectId();
-  }
-  const std::vector<std::string>& Opened() { return machine.headlessWindow().openedUrls; }
-  bool Gone(const Ref<InstallForm>& form) {
-    for (const auto& f : Forms()->GetForms()) {
-      if (f == form) return false;
-    }
-    return true;
   }
   bool NoInstallPage() {
     for (const auto& f : Forms()->GetForms()) {
@@ -256,7 +217,7 @@ class InstallServeTest : public OnlineMachine {
   }
 
   test::ServeFixture serve;
-  const String web, numb;
+  test::AccountServers accounts;
   Ptr<MyInstall> manager;
 };
 
@@ -312,7 +273,7 @@ TEST_F(InstallServeTest, TheCodeOpensTheAppListAndThenEarnsTheBonus) {
 }
 
 TEST_F(InstallServeTest, LoggedOutThePageOpensTheLoginAndAsksNothing) {
-  Link("");
+  accounts.Link("");
   // The login page names the player's friend id, which the game service's login gives.
   ASSERT_TRUE(PivraService::GetInstance()->ConnectLogin(true, false));
   const auto page = MakeRef<InstallForm>();

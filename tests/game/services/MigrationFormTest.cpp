@@ -27,6 +27,7 @@
 #include "game/subscreens/SubForm.h"
 #include "platform/Settings.h"
 #include "platform/headless/HeadlessWindow.h"
+#include "tests/game/services/AccountServers.h"
 #include "tests/game/services/OnlineMachine.h"
 #include "tests/support/ServeFixture.h"
 
@@ -43,10 +44,8 @@ using quilmar::form::SubForm;
 using quilmar::main::AppData;
 using quilmar::system::form::MigrationForm;
 using quilmar::system::migration::MyMigration;
+using test::Text;
 
-std::string Text(const Bytes& bytes) {
-  return bytes ? std::string(bytes.begin(), bytes.end()) : std::string("(none)");
-}
 Bytes BytesOf(const std::string& text) { return Bytes::CopyOf(text); }
 Bytes Head(const Bytes& bytes, size_t length) {
   return Bytes::CopyOf(std::span<const uint8_t>(bytes.data(), length));
@@ -308,12 +307,6 @@ class MigrationServeTest : public test::OnlineMachine {
     // The client started against this service, which stops with the test.
     quilmar::system::PivraService::GetInstance()->Reboot();
   }
-  bool Gone(const Ref<MigrationForm>& form) {
-    for (const auto& f : Forms()->GetForms()) {
-      if (f == form) return false;
-    }
-    return true;
-  }
   Ref<MigrationForm> Run(const Ref<MigrationForm>& form) {
     Forms()->Push(form);
     Step(2);
@@ -336,32 +329,13 @@ using quilmar::system::form::LoginForm;
 // key, the browser links it to an account, and the next tap finds the link and opens my page.
 class LoginServeTest : public MigrationServeTest {
  protected:
-  LoginServeTest() : numb(Config::NUMB_SERVER), web(Config::PIVRA_ACOUNT_SERVER) {
-    std::string host = serve.Url();
-    host.pop_back();
-    Config::NUMB_SERVER = String(host) + "/ncmb/";
-    Config::PIVRA_ACOUNT_SERVER = String(host) + "/web/";
+  LoginServeTest() {
+    accounts.Use(serve.Url());
     Prefbox::SetString("KEY", "");
-    Prefbox::SetString("USR_OBJ_ID", "");
-    PivraAccount::ForgetCachedUserObjectId();
-  }
-  ~LoginServeTest() override {
-    Config::NUMB_SERVER = numb;
-    Config::PIVRA_ACOUNT_SERVER = web;
-    // No page stays open that a later return to the game would ask about.
-    LoginForm::flgLogin = false;
-    PivraAccount::IsOpendLoginPage = false;
-    Prefbox::SetString("USR_OBJ_ID", "");
-    PivraAccount::ForgetCachedUserObjectId();
-  }
-  const std::vector<std::string>& Opened() { return machine.headlessWindow().openedUrls; }
-  bool RunRoutine(const Ref<pivra::morla::ui::Routine>& routine) {
-    pivra::morla::ui::IApplication::instance_->StartCoroutine(routine);
-    const size_t before = Opened().size();
-    return StepUntil(400, [&] { return Opened().size() > before; });
+    accounts.Link("");
   }
 
-  String numb, web;
+  test::AccountServers accounts;
 };
 
 // One start of the client against the service serves both flows.
@@ -441,7 +415,7 @@ TEST_F(LoginServeTest, ASaveMovesUnderACodeAndTheBrowsersLoginLinksTheInstallati
 
   const auto login = MakeRef<LoginForm>(-1);
   LoginForm& form = *login;
-  ASSERT_TRUE(RunRoutine(form.OpenLoginPage()));
+  ASSERT_TRUE(RunsToAPage(form.OpenLoginPage()));
   const std::string address = Opened().back();
   const String key = Prefbox::GetString("KEY");
   ASSERT_EQ(key.Length(), 12) << "a key is made before its first use";
@@ -458,7 +432,7 @@ TEST_F(LoginServeTest, ASaveMovesUnderACodeAndTheBrowsersLoginLinksTheInstallati
   EXPECT_NE(Text(page).find("linked to the account Ace"), std::string::npos) << Text(page);
 
   // A tap asks for the id with the key, finds the link and opens my page.
-  ASSERT_TRUE(RunRoutine(form.CheckOpenPage()));
+  ASSERT_TRUE(RunsToAPage(form.CheckOpenPage()));
   EXPECT_TRUE(LoginForm::IsLogined());
   EXPECT_TRUE(LoginForm::isOpenLoginPage()) << "set again by my page";
   const std::string mine = Opened().back();

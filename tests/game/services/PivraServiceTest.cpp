@@ -29,6 +29,7 @@ using pivra::morla::util::StreamUtil;
 using quilmar::form::SubForm;
 using quilmar::system::PivraService;
 using quilmar::system::PivraText;
+using test::Text;
 
 class PivraServiceTest : public test::OnlineMachine {
  protected:
@@ -60,10 +61,6 @@ Bytes OldRecord(int flags, const Bytes& friendBlock, const Bytes& lineupBlock) {
   return out.ToByteArray();
 }
 constexpr int BASE_FIELDS = 26;
-
-std::string Text(const Bytes& bytes) {
-  return bytes ? std::string(bytes.begin(), bytes.end()) : std::string("(none)");
-}
 
 TEST_F(PivraServiceTest, TheHubIsTheClientsOneInstance) {
   EXPECT_EQ(PivraBase::GetInstance().get(), hub.get());
