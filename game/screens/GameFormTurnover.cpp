@@ -126,7 +126,7 @@ void GameForm::Proc_hourChange() {
     row->paramI_[CharacterData::PARAMI_GAME_HP2] = row->Get_gameHpMax();
     if (!tournament && !announced) {
       announced = true;
-      const int at = data::EventData::Search(apdat_->eventData_, 371);
+      const int at = data::EventData::Search(apdat_->eventData_, rows::EVENT_RIVAL_BACK_STRONGER);
       if (at >= 0) {
         const Ref<data::EventData> record = apdat_->eventData_[at];
         apdat_->ExecuteScript(record->execsScript_, 1, nullptr, nullptr, 0, 20, row->id_, 0,

@@ -55,12 +55,12 @@ void SkillData::Setting() {
   for (int i = 0; i < table.Length(); i++) {
     const Ptr<SkillData> row = table[i];
     switch (row->setDataId_) {
-      case 0: data_hero = row; break;
-      case 1: data_heel = row; break;
-      case 2: data_cook = row; break;
-      case 10: data_service = row; break;
-      case 51: data_gluttony = row; break;
-      case 56: data_maskMan = row; break;
+      case enums::skill_set::HERO: data_hero = row; break;
+      case enums::skill_set::HEEL: data_heel = row; break;
+      case enums::skill_set::COOK: data_cook = row; break;
+      case enums::skill_set::SERVICE: data_service = row; break;
+      case enums::skill_set::GLUTTONY: data_gluttony = row; break;
+      case enums::skill_set::MASK: data_maskMan = row; break;
       default: break;
     }
   }

@@ -94,8 +94,8 @@ std::optional<Present> PresentOf(int code) {
 Ref<SubForm> TalkWithSpeakers(const Array<int>& row, const String& args) {
   const String record = AppData::talks_[row[1]];
   const auto cells = StringUtil::Split(record, "\t");
-  const int spProcType = java::lang::JInteger::ParseInt(cells[2]);
-  const int actionDataId = java::lang::JInteger::ParseInt(cells[3]);
+  const int spProcType = java::lang::JInteger::ParseInt(cells[AppData::TALK_INDEX_SPPROCTYPE]);
+  const int actionDataId = java::lang::JInteger::ParseInt(cells[AppData::TALK_INDEX_ACTIONDATAID]);
   const Array<int> speakers = row.Length() >= 5 ? Array<int>{row[3], row[4]} : Array<int>{row[3]};
   return SubForm::MakeTalkForm(record, args, row[2], speakers, spProcType, actionDataId);
 }
