@@ -9,6 +9,7 @@
 
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
+#include "game/screens/GameForm.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/town/Camera.h"
@@ -19,6 +20,7 @@ namespace {
 
 using quilmar::data::TenantData;
 using quilmar::data::TypeData;
+using quilmar::form::GameForm;
 using quilmar::form::SubForm;
 using quilmar::form::TypeLearn;
 using quilmar::game::Camera;
@@ -86,7 +88,8 @@ TEST_F(TownLookTest, TheBuildingTabsShareOneSize) {
 }
 
 // A machine chosen on the map is named on the strip, and the word before its gains stands
-// between the name and the gains at the strip's right.
+// between the name and the gains at the strip's right, at the nearest zoom as at the farthest:
+// the strip spans the screen, not the part of the town that the zoom shows.
 TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   StartGame();
   Settle();
@@ -99,10 +102,15 @@ TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   const std::string name = machine->Get_tenantData()->Get_name().Utf8();
   Camera::GetInstance()->Set_subTenant(machine, "test");
   UserData::GetInstance()->Set_btmBarDrawInfo(true);
-  const Areas areas = TextsAfter(8);
-  ASSERT_TRUE(areas.contains(name)) << name << " is not drawn";
-  ASSERT_TRUE(areas.contains("Earned"));
-  EXPECT_GT(areas.at("Earned").left, areas.at(name).right);
+  for (const int scale : {GameForm::SCALE_MIN1, GameForm::SCALE_MAX}) {
+    hub->frmGame_->SetScale(scale);
+    const Areas areas = TextsAfter(8);
+    ASSERT_TRUE(areas.contains(name)) << name << " is not drawn at " << scale;
+    ASSERT_TRUE(areas.contains("Earned")) << scale;
+    EXPECT_GT(areas.at("Earned").left, areas.at(name).right) << scale;
+    // Twice the game's pixels: the strip's right part starts past its middle.
+    EXPECT_GT(areas.at("Earned").left, 2 * 120) << scale;
+  }
 }
 
 // The stamp of a type just learned stands right of its terms' figures: the English word is wider
