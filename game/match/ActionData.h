@@ -243,50 +243,159 @@ class ActionData : public BaseData {
 
 // clang-format off
 #define QUILMAR_ACTION_ROWS(X) \
-  X(0, move) X(1, assemble) X(2, punch) X(3, connerStay_down) X(4, backdrop) X(5, hit_small) \
-  X(6, hit_middle) X(7, down_supine_headBack) X(8, ropeBound) X(9, elbowDrop) X(10, upCorner) \
-  X(11, bodyPress_old) X(13, pose_frontCheer) X(14, down_prone_headBack) X(15, pose_backCheer) \
-  X(16, down_supine_headFront) X(17, down_prone_headFront) X(18, down_supine_headBack_damage) \
-  X(19, down_supine_headFront_damage) X(20, down_prone_headBack_damage) \
-  X(21, down_prone_headFront_damage) X(22, headLock) X(23, guard) X(25, liftAndDrop) X(26, run) \
-  X(27, stance) X(28, reverseChop) X(29, dropKick) X(30, frontKick) X(31, shrimpHardened) \
-  X(32, toRope) X(33, bodySlam) X(34, connerStay_side) X(35, connerStay_up) X(36, lowKick) \
-  X(37, holdDown) X(38, middleDamage) X(39, lariat) X(40, rollingSobat) X(41, useSomething) \
-  X(42, spinning) X(43, poisonMist) X(44, bodyPress) X(45, suplex) X(46, ringSide_wait) \
-  X(47, ringSide_hand) X(48, ringSide_cheer) X(49, ringSide_ringHand) X(50, ring_climb) \
-  X(51, ring_down) X(52, ropeThroughOut_back) X(53, ropeThroughOut_front) \
-  X(54, ropeThroughIn_back) X(55, ropeThroughIn_front) X(56, assembleLeave) \
-  X(57, brainBuster_old) X(58, giangSwing) X(59, ddt) X(60, cobraTwist) X(61, repressed) \
-  X(62, assembleLeaveOne) X(63, dragonScrew) X(64, frankensteiner) X(65, fatigue) \
-  X(66, moonsault) X(67, highKick) X(68, middleKick) X(69, bringDown) X(70, headButt) \
-  X(71, bodyBlow) X(72, medullaOblongata) X(73, armWhip) X(74, armbar) X(75, elbowSmash) \
-  X(76, neckThrow) X(77, osotogari) X(78, powerBomb) X(79, plieDriver) \
-  X(80, argentinianBackBreaker) X(81, camelClutch) X(82, sleeperHold) X(83, cheer) \
-  X(84, cheerWin) X(85, knockDown) X(86, spinningToehold) X(87, handShake) X(88, practice_walk) \
-  X(89, practice_run) X(90, practice_cheer) X(91, practice_drink) X(92, practice_sit) \
-  X(93, practice_sitAndEat) X(94, practice_putOneHand) X(95, practice_putBothHand) \
-  X(96, practice_cook) X(97, practice_sitAndDrink) X(98, practice_work) \
-  X(99, practice_walkHave) X(100, victory) X(101, subWindow_frontCheer) X(102, provocation) \
-  X(103, weaponAttack) X(104, pose) X(105, appeal) X(106, bite) X(107, FootStamp) \
-  X(108, karateChop) X(109, mongolianChop) X(110, smallPackageHold) X(111, jumpingKneePads) \
-  X(112, needleDrop) X(113, hipAttack) X(114, practice_sing) X(115, practice_cat) \
-  X(116, practice_read) X(117, practice_game) X(118, practice_gameCorner) \
-  X(119, practice_theaterRoom) X(120, knuckleParts) X(121, flyingMeyer) X(122, backThrow) \
-  X(123, practice_benchPress) X(124, practice_massageChair) X(125, practice_washing) \
-  X(126, practice_trampoline) X(127, practice_hanook) X(128, flyingKneelKick) \
-  X(129, triangleTightening) X(130, pampering) X(131, practice_balanceBall) \
-  X(132, practice_aeroBike) X(133, practice_sandBack) X(134, practice_pool) X(135, abiseKick) \
-  X(136, ashiHishigi) X(137, tigersPrex) X(138, tornadoDDT) X(139, practice_jumpRope) \
-  X(140, practice_pajama) X(141, practice_gymnasticsMat) X(142, practice_sumoRing) \
-  X(143, hit_small_fistFight) X(144, westernLariat) X(145, steepAngleBackDrop) \
-  X(146, brainBuster) X(147, rainSpecial) X(148, verticalDropBrainBuster) X(149, legFix) \
-  X(150, practice_dumbbell) X(151, practice_legPress) X(152, practice_rodeo) \
-  X(153, practice_pullUp) X(154, practice_batting) X(155, data_practice_sit) \
-  X(156, data_practice_sit_cheer) X(157, data_practice_sit_voice) \
-  X(158, data_practice_sit_applause) X(159, data_practice_sit_arm)
+  X(::quilmar::enums::move_role::MOVE, move) X(::quilmar::enums::move_role::ASSEMBLE, assemble) \
+  X(::quilmar::enums::move_role::PUNCH, punch) \
+  X(::quilmar::enums::move_role::CONNERSTAY_DOWN, connerStay_down) \
+  X(::quilmar::enums::move_role::BACKDROP, backdrop) \
+  X(::quilmar::enums::move_role::HIT_SMALL, hit_small) \
+  X(::quilmar::enums::move_role::HIT_MIDDLE, hit_middle) \
+  X(::quilmar::enums::move_role::DOWN_SUPINE_HEADBACK, down_supine_headBack) \
+  X(::quilmar::enums::move_role::ROPEBOUND, ropeBound) \
+  X(::quilmar::enums::move_role::ELBOWDROP, elbowDrop) \
+  X(::quilmar::enums::move_role::UPCORNER, upCorner) \
+  X(::quilmar::enums::move_role::BODYPRESS_OLD, bodyPress_old) \
+  X(::quilmar::enums::move_role::POSE_FRONTCHEER, pose_frontCheer) \
+  X(::quilmar::enums::move_role::DOWN_PRONE_HEADBACK, down_prone_headBack) \
+  X(::quilmar::enums::move_role::POSE_BACKCHEER, pose_backCheer) \
+  X(::quilmar::enums::move_role::DOWN_SUPINE_HEADFRONT, down_supine_headFront) \
+  X(::quilmar::enums::move_role::DOWN_PRONE_HEADFRONT, down_prone_headFront) \
+  X(::quilmar::enums::move_role::DOWN_SUPINE_HEADBACK_DAMAGE, down_supine_headBack_damage) \
+  X(::quilmar::enums::move_role::DOWN_SUPINE_HEADFRONT_DAMAGE, down_supine_headFront_damage) \
+  X(::quilmar::enums::move_role::DOWN_PRONE_HEADBACK_DAMAGE, down_prone_headBack_damage) \
+  X(::quilmar::enums::move_role::DOWN_PRONE_HEADFRONT_DAMAGE, down_prone_headFront_damage) \
+  X(::quilmar::enums::move_role::HEADLOCK, headLock) X(::quilmar::enums::move_role::GUARD, guard) \
+  X(::quilmar::enums::move_role::LIFTANDDROP, liftAndDrop) \
+  X(::quilmar::enums::move_role::RUN, run) X(::quilmar::enums::move_role::STANCE, stance) \
+  X(::quilmar::enums::move_role::REVERSECHOP, reverseChop) \
+  X(::quilmar::enums::move_role::DROPKICK, dropKick) \
+  X(::quilmar::enums::move_role::FRONTKICK, frontKick) \
+  X(::quilmar::enums::move_role::SHRIMPHARDENED, shrimpHardened) \
+  X(::quilmar::enums::move_role::TOROPE, toRope) \
+  X(::quilmar::enums::move_role::BODYSLAM, bodySlam) \
+  X(::quilmar::enums::move_role::CONNERSTAY_SIDE, connerStay_side) \
+  X(::quilmar::enums::move_role::CONNERSTAY_UP, connerStay_up) \
+  X(::quilmar::enums::move_role::LOWKICK, lowKick) \
+  X(::quilmar::enums::move_role::HOLDDOWN, holdDown) \
+  X(::quilmar::enums::move_role::MIDDLEDAMAGE, middleDamage) \
+  X(::quilmar::enums::move_role::LARIAT, lariat) \
+  X(::quilmar::enums::move_role::ROLLINGSOBAT, rollingSobat) \
+  X(::quilmar::enums::move_role::USESOMETHING, useSomething) \
+  X(::quilmar::enums::move_role::SPINNING, spinning) \
+  X(::quilmar::enums::move_role::POISONMIST, poisonMist) \
+  X(::quilmar::enums::move_role::BODYPRESS, bodyPress) \
+  X(::quilmar::enums::move_role::SUPLEX, suplex) \
+  X(::quilmar::enums::move_role::RINGSIDE_WAIT, ringSide_wait) \
+  X(::quilmar::enums::move_role::RINGSIDE_HAND, ringSide_hand) \
+  X(::quilmar::enums::move_role::RINGSIDE_CHEER, ringSide_cheer) \
+  X(::quilmar::enums::move_role::RINGSIDE_RINGHAND, ringSide_ringHand) \
+  X(::quilmar::enums::move_role::RING_CLIMB, ring_climb) \
+  X(::quilmar::enums::move_role::RING_DOWN, ring_down) \
+  X(::quilmar::enums::move_role::ROPETHROUGHOUT_BACK, ropeThroughOut_back) \
+  X(::quilmar::enums::move_role::ROPETHROUGHOUT_FRONT, ropeThroughOut_front) \
+  X(::quilmar::enums::move_role::ROPETHROUGHIN_BACK, ropeThroughIn_back) \
+  X(::quilmar::enums::move_role::ROPETHROUGHIN_FRONT, ropeThroughIn_front) \
+  X(::quilmar::enums::move_role::ASSEMBLELEAVE, assembleLeave) \
+  X(::quilmar::enums::move_role::BRAINBUSTER_OLD, brainBuster_old) \
+  X(::quilmar::enums::move_role::GIANGSWING, giangSwing) X(::quilmar::enums::move_role::DDT, ddt) \
+  X(::quilmar::enums::move_role::COBRATWIST, cobraTwist) \
+  X(::quilmar::enums::move_role::REPRESSED, repressed) \
+  X(::quilmar::enums::move_role::ASSEMBLELEAVEONE, assembleLeaveOne) \
+  X(::quilmar::enums::move_role::DRAGONSCREW, dragonScrew) \
+  X(::quilmar::enums::move_role::FRANKENSTEINER, frankensteiner) \
+  X(::quilmar::enums::move_role::FATIGUE, fatigue) \
+  X(::quilmar::enums::move_role::MOONSAULT, moonsault) \
+  X(::quilmar::enums::move_role::HIGHKICK, highKick) \
+  X(::quilmar::enums::move_role::MIDDLEKICK, middleKick) \
+  X(::quilmar::enums::move_role::BRINGDOWN, bringDown) \
+  X(::quilmar::enums::move_role::HEADBUTT, headButt) \
+  X(::quilmar::enums::move_role::BODYBLOW, bodyBlow) \
+  X(::quilmar::enums::move_role::MEDULLAOBLONGATA, medullaOblongata) \
+  X(::quilmar::enums::move_role::ARMWHIP, armWhip) X(::quilmar::enums::move_role::ARMBAR, armbar) \
+  X(::quilmar::enums::move_role::ELBOWSMASH, elbowSmash) \
+  X(::quilmar::enums::move_role::NECKTHROW, neckThrow) \
+  X(::quilmar::enums::move_role::OSOTOGARI, osotogari) \
+  X(::quilmar::enums::move_role::POWERBOMB, powerBomb) \
+  X(::quilmar::enums::move_role::PLIEDRIVER, plieDriver) \
+  X(::quilmar::enums::move_role::ARGENTINIANBACKBREAKER, argentinianBackBreaker) \
+  X(::quilmar::enums::move_role::CAMELCLUTCH, camelClutch) \
+  X(::quilmar::enums::move_role::SLEEPERHOLD, sleeperHold) \
+  X(::quilmar::enums::move_role::CHEER, cheer) X(::quilmar::enums::move_role::CHEERWIN, cheerWin) \
+  X(::quilmar::enums::move_role::KNOCKDOWN, knockDown) \
+  X(::quilmar::enums::move_role::SPINNINGTOEHOLD, spinningToehold) \
+  X(::quilmar::enums::move_role::HANDSHAKE, handShake) \
+  X(::quilmar::enums::move_role::PRACTICE_WALK, practice_walk) \
+  X(::quilmar::enums::move_role::PRACTICE_RUN, practice_run) \
+  X(::quilmar::enums::move_role::PRACTICE_CHEER, practice_cheer) \
+  X(::quilmar::enums::move_role::PRACTICE_DRINK, practice_drink) \
+  X(::quilmar::enums::move_role::PRACTICE_SIT, practice_sit) \
+  X(::quilmar::enums::move_role::PRACTICE_SITANDEAT, practice_sitAndEat) \
+  X(::quilmar::enums::move_role::PRACTICE_PUTONEHAND, practice_putOneHand) \
+  X(::quilmar::enums::move_role::PRACTICE_PUTBOTHHAND, practice_putBothHand) \
+  X(::quilmar::enums::move_role::PRACTICE_COOK, practice_cook) \
+  X(::quilmar::enums::move_role::PRACTICE_SITANDDRINK, practice_sitAndDrink) \
+  X(::quilmar::enums::move_role::PRACTICE_WORK, practice_work) \
+  X(::quilmar::enums::move_role::PRACTICE_WALKHAVE, practice_walkHave) \
+  X(::quilmar::enums::move_role::VICTORY, victory) \
+  X(::quilmar::enums::move_role::SUBWINDOW_FRONTCHEER, subWindow_frontCheer) \
+  X(::quilmar::enums::move_role::PROVOCATION, provocation) \
+  X(::quilmar::enums::move_role::WEAPONATTACK, weaponAttack) \
+  X(::quilmar::enums::move_role::POSE, pose) X(::quilmar::enums::move_role::APPEAL, appeal) \
+  X(::quilmar::enums::move_role::BITE, bite) X(::quilmar::enums::move_role::FOOTSTAMP, FootStamp) \
+  X(::quilmar::enums::move_role::KARATECHOP, karateChop) \
+  X(::quilmar::enums::move_role::MONGOLIANCHOP, mongolianChop) \
+  X(::quilmar::enums::move_role::SMALLPACKAGEHOLD, smallPackageHold) \
+  X(::quilmar::enums::move_role::JUMPINGKNEEPADS, jumpingKneePads) \
+  X(::quilmar::enums::move_role::NEEDLEDROP, needleDrop) \
+  X(::quilmar::enums::move_role::HIPATTACK, hipAttack) \
+  X(::quilmar::enums::move_role::PRACTICE_SING, practice_sing) \
+  X(::quilmar::enums::move_role::PRACTICE_CAT, practice_cat) \
+  X(::quilmar::enums::move_role::PRACTICE_READ, practice_read) \
+  X(::quilmar::enums::move_role::PRACTICE_GAME, practice_game) \
+  X(::quilmar::enums::move_role::PRACTICE_GAMECORNER, practice_gameCorner) \
+  X(::quilmar::enums::move_role::PRACTICE_THEATERROOM, practice_theaterRoom) \
+  X(::quilmar::enums::move_role::KNUCKLEPARTS, knuckleParts) \
+  X(::quilmar::enums::move_role::FLYINGMEYER, flyingMeyer) \
+  X(::quilmar::enums::move_role::BACKTHROW, backThrow) \
+  X(::quilmar::enums::move_role::PRACTICE_BENCHPRESS, practice_benchPress) \
+  X(::quilmar::enums::move_role::PRACTICE_MASSAGECHAIR, practice_massageChair) \
+  X(::quilmar::enums::move_role::PRACTICE_WASHING, practice_washing) \
+  X(::quilmar::enums::move_role::PRACTICE_TRAMPOLINE, practice_trampoline) \
+  X(::quilmar::enums::move_role::PRACTICE_HANOOK, practice_hanook) \
+  X(::quilmar::enums::move_role::FLYINGKNEELKICK, flyingKneelKick) \
+  X(::quilmar::enums::move_role::TRIANGLETIGHTENING, triangleTightening) \
+  X(::quilmar::enums::move_role::PAMPERING, pampering) \
+  X(::quilmar::enums::move_role::PRACTICE_BALANCEBALL, practice_balanceBall) \
+  X(::quilmar::enums::move_role::PRACTICE_AEROBIKE, practice_aeroBike) \
+  X(::quilmar::enums::move_role::PRACTICE_SANDBACK, practice_sandBack) \
+  X(::quilmar::enums::move_role::PRACTICE_POOL, practice_pool) \
+  X(::quilmar::enums::move_role::ABISEKICK, abiseKick) \
+  X(::quilmar::enums::move_role::ASHIHISHIGI, ashiHishigi) \
+  X(::quilmar::enums::move_role::TIGERSPREX, tigersPrex) \
+  X(::quilmar::enums::move_role::TORNADODDT, tornadoDDT) \
+  X(::quilmar::enums::move_role::PRACTICE_JUMPROPE, practice_jumpRope) \
+  X(::quilmar::enums::move_role::PRACTICE_PAJAMA, practice_pajama) \
+  X(::quilmar::enums::move_role::PRACTICE_GYMNASTICSMAT, practice_gymnasticsMat) \
+  X(::quilmar::enums::move_role::PRACTICE_SUMORING, practice_sumoRing) \
+  X(::quilmar::enums::move_role::HIT_SMALL_FISTFIGHT, hit_small_fistFight) \
+  X(::quilmar::enums::move_role::WESTERNLARIAT, westernLariat) \
+  X(::quilmar::enums::move_role::STEEPANGLEBACKDROP, steepAngleBackDrop) \
+  X(::quilmar::enums::move_role::BRAINBUSTER, brainBuster) \
+  X(::quilmar::enums::move_role::RAINSPECIAL, rainSpecial) \
+  X(::quilmar::enums::move_role::VERTICALDROPBRAINBUSTER, verticalDropBrainBuster) \
+  X(::quilmar::enums::move_role::LEGFIX, legFix) \
+  X(::quilmar::enums::move_role::PRACTICE_DUMBBELL, practice_dumbbell) \
+  X(::quilmar::enums::move_role::PRACTICE_LEGPRESS, practice_legPress) \
+  X(::quilmar::enums::move_role::PRACTICE_RODEO, practice_rodeo) \
+  X(::quilmar::enums::move_role::PRACTICE_PULLUP, practice_pullUp) \
+  X(::quilmar::enums::move_role::PRACTICE_BATTING, practice_batting) \
+  X(::quilmar::enums::move_role::DATA_PRACTICE_SIT, data_practice_sit) \
+  X(::quilmar::enums::move_role::DATA_PRACTICE_SIT_CHEER, data_practice_sit_cheer) \
+  X(::quilmar::enums::move_role::DATA_PRACTICE_SIT_VOICE, data_practice_sit_voice) \
+  X(::quilmar::enums::move_role::DATA_PRACTICE_SIT_APPLAUSE, data_practice_sit_applause) \
+  X(::quilmar::enums::move_role::DATA_PRACTICE_SIT_ARM, data_practice_sit_arm)
   // clang-format on
 
-  // The named rows, bound by the key in column 4; none until the tables are bound.
+  // The named rows, bound by the role their row gives; none until the tables are bound.
 #define QUILMAR_ACTION_ROW_FIELD(key, name) static inline Ptr<ActionData> data_##name;
   QUILMAR_ACTION_ROWS(QUILMAR_ACTION_ROW_FIELD)
 #undef QUILMAR_ACTION_ROW_FIELD

@@ -15,8 +15,12 @@ class ComboStrData : public BaseData {
   ComboStrData() = default;
   explicit ComboStrData(const String& src);
   void Load(const String& src);
-  // Binds the named titles by the key in column 4.
+  // Binds the named titles by the role their row gives.
   static void Setting();
+  // Names a combination from its steps {move id, 1 for the corner air kind}: the title and the
+  // icon frame.
+  static void Set_comboName(const Vector<Array<int>>& comboDataList, String& comboName,
+                            int& comboIconIndex);
 
   bool IsSpProc(int bits) const { return (spProcType_ & bits) != 0; }
 
@@ -33,13 +37,32 @@ class ComboStrData : public BaseData {
 
 // clang-format off
 #define QUILMAR_COMBO_TITLES(X) \
-  X(0, evenly) X(1, indi_blow) X(2, indi_throw) X(3, indi_submission) X(4, indi_air) \
-  X(5, type_blow) X(6, type_throw) X(7, type_submission) X(8, type_air) X(9, rope) \
-  X(10, corner1) X(11, corner2) X(12, typeC_blow_throw) X(13, typeC_blow_submission) \
-  X(14, typeC_blow_air) X(15, typeC_throw_submission) X(16, typeC_throw_air) \
-  X(17, typeC_submission_air) X(18, typeContinue_blow) X(19, typeContinue_throw) \
-  X(20, typeContinue_submission) X(21, typeContinue_air) X(22, useName_temp) \
-  X(23, useName_blow) X(24, useName_throw) X(25, useName_submission) X(26, useName_air)
+  X(::quilmar::enums::combo_role::EVENLY, evenly) \
+  X(::quilmar::enums::combo_role::ONE_BLOW, indi_blow) \
+  X(::quilmar::enums::combo_role::ONE_THROW, indi_throw) \
+  X(::quilmar::enums::combo_role::ONE_SUBMISSION, indi_submission) \
+  X(::quilmar::enums::combo_role::ONE_AIR, indi_air) \
+  X(::quilmar::enums::combo_role::ALL_BLOWS, type_blow) \
+  X(::quilmar::enums::combo_role::ALL_THROWS, type_throw) \
+  X(::quilmar::enums::combo_role::ALL_SUBMISSIONS, type_submission) \
+  X(::quilmar::enums::combo_role::ALL_AIRS, type_air) X(::quilmar::enums::combo_role::ROPE, rope) \
+  X(::quilmar::enums::combo_role::CORNER, corner1) \
+  X(::quilmar::enums::combo_role::CORNER_TOP, corner2) \
+  X(::quilmar::enums::combo_role::BLOW_THROW, typeC_blow_throw) \
+  X(::quilmar::enums::combo_role::BLOW_SUBMISSION, typeC_blow_submission) \
+  X(::quilmar::enums::combo_role::BLOW_AIR, typeC_blow_air) \
+  X(::quilmar::enums::combo_role::THROW_SUBMISSION, typeC_throw_submission) \
+  X(::quilmar::enums::combo_role::THROW_AIR, typeC_throw_air) \
+  X(::quilmar::enums::combo_role::SUBMISSION_AIR, typeC_submission_air) \
+  X(::quilmar::enums::combo_role::BLOW_CHAIN, typeContinue_blow) \
+  X(::quilmar::enums::combo_role::THROW_CHAIN, typeContinue_throw) \
+  X(::quilmar::enums::combo_role::SUBMISSION_CHAIN, typeContinue_submission) \
+  X(::quilmar::enums::combo_role::AIR_CHAIN, typeContinue_air) \
+  X(::quilmar::enums::combo_role::NAMED, useName_temp) \
+  X(::quilmar::enums::combo_role::NAMED_BLOW, useName_blow) \
+  X(::quilmar::enums::combo_role::NAMED_THROW, useName_throw) \
+  X(::quilmar::enums::combo_role::NAMED_SUBMISSION, useName_submission) \
+  X(::quilmar::enums::combo_role::NAMED_AIR, useName_air)
   // clang-format on
 
   // The named titles; none until the tables are bound.

@@ -30,7 +30,7 @@ class CommentaryData : public BaseData {
   CommentaryData() = default;
   explicit CommentaryData(const String& src);
   void Load(const String& src);
-  // Binds the named moments by the work-set id in column 4; a later row of the same id wins.
+  // Binds the named moments by the role their row gives; a later row of the same role wins.
   static void Setting();
   void ChangeState(int nextState);
   bool IsSpProc(int bits) const { return (spProcType_ & bits) != 0; }
@@ -52,23 +52,64 @@ class CommentaryData : public BaseData {
 
 // clang-format off
 #define QUILMAR_COMMENTARY_MOMENTS(X) \
-  X(0, completeCombo_hit) X(1, 3countEscape) X(2, giveUpEscape) X(3, freeWalk) X(4, chance) \
-  X(5, startMatch) X(6, 3count_start1) X(7, 3count_start2) X(8, 3count_finish) \
-  X(9, 3count_3win) X(10, claimWin) X(11, match_entrance) X(12, match_cornerName) \
-  X(13, match_enterFromCorner) X(14, match_name) X(15, match_priStart) X(16, match_start) \
-  X(17, completeCombo_damage) X(18, prepareStart_offensive) X(19, prepareStart_inferiority) \
-  X(20, prepareStart_tired) X(21, prepareStart_offensive_counter) X(22, strAdd_blow_blow) \
-  X(23, strAdd_attack_blow) X(24, strAdd_submission_submission) \
-  X(25, strAdd_attack_submission) X(26, blow_3combo) X(27, throw_3combo) \
-  X(28, match_enter_continue) X(29, changeChara_touch) X(30, changeChara_intrusion) \
-  X(31, timeUp) X(32, guest_enter) X(33, guest_comboFinal_blow) \
-  X(34, guest_comboFinal_submission) X(35, guest_damage_throw) X(36, guest_damage_air) \
-  X(37, guest_match_win) X(38, guest_match_lose) X(39, guest_3countEscape_charge) \
-  X(40, guest_3countEscape_damage) X(41, guest_submissionEscape) X(42, guest_charaNameCheer) \
-  X(43, ko_win) X(44, giveup_win) X(45, call_draw) X(46, ko_win_pri) X(47, fistFight_punch) \
-  X(48, counterHit) X(49, completeCombo_fistFight) X(50, match_name_tag) \
-  X(51, call_draw_tournament) X(52, tournament_judge1) X(53, tournament_judge2) \
-  X(54, fistFight_kick) X(55, fistFight_else) X(56, performance) X(57, jiantSwing)
+  X(::quilmar::enums::commentary_moment::COMPLETECOMBO_HIT, completeCombo_hit) \
+  X(::quilmar::enums::commentary_moment::COUNTESCAPE, 3countEscape) \
+  X(::quilmar::enums::commentary_moment::GIVEUPESCAPE, giveUpEscape) \
+  X(::quilmar::enums::commentary_moment::FREEWALK, freeWalk) \
+  X(::quilmar::enums::commentary_moment::CHANCE, chance) \
+  X(::quilmar::enums::commentary_moment::STARTMATCH, startMatch) \
+  X(::quilmar::enums::commentary_moment::COUNT_START1, 3count_start1) \
+  X(::quilmar::enums::commentary_moment::COUNT_START2, 3count_start2) \
+  X(::quilmar::enums::commentary_moment::COUNT_FINISH, 3count_finish) \
+  X(::quilmar::enums::commentary_moment::COUNT_WIN, 3count_3win) \
+  X(::quilmar::enums::commentary_moment::CLAIMWIN, claimWin) \
+  X(::quilmar::enums::commentary_moment::MATCH_ENTRANCE, match_entrance) \
+  X(::quilmar::enums::commentary_moment::MATCH_CORNERNAME, match_cornerName) \
+  X(::quilmar::enums::commentary_moment::MATCH_ENTERFROMCORNER, match_enterFromCorner) \
+  X(::quilmar::enums::commentary_moment::MATCH_NAME, match_name) \
+  X(::quilmar::enums::commentary_moment::MATCH_PRISTART, match_priStart) \
+  X(::quilmar::enums::commentary_moment::MATCH_START, match_start) \
+  X(::quilmar::enums::commentary_moment::COMPLETECOMBO_DAMAGE, completeCombo_damage) \
+  X(::quilmar::enums::commentary_moment::PREPARESTART_OFFENSIVE, prepareStart_offensive) \
+  X(::quilmar::enums::commentary_moment::PREPARESTART_INFERIORITY, prepareStart_inferiority) \
+  X(::quilmar::enums::commentary_moment::PREPARESTART_TIRED, prepareStart_tired) \
+  X(::quilmar::enums::commentary_moment::PREPARESTART_OFFENSIVE_COUNTER, prepareStart_offensive_counter) \
+  X(::quilmar::enums::commentary_moment::STRADD_BLOW_BLOW, strAdd_blow_blow) \
+  X(::quilmar::enums::commentary_moment::STRADD_ATTACK_BLOW, strAdd_attack_blow) \
+  X(::quilmar::enums::commentary_moment::STRADD_SUBMISSION_SUBMISSION, strAdd_submission_submission) \
+  X(::quilmar::enums::commentary_moment::STRADD_ATTACK_SUBMISSION, strAdd_attack_submission) \
+  X(::quilmar::enums::commentary_moment::BLOW_COMBO3, blow_3combo) \
+  X(::quilmar::enums::commentary_moment::THROW_COMBO3, throw_3combo) \
+  X(::quilmar::enums::commentary_moment::MATCH_ENTER_CONTINUE, match_enter_continue) \
+  X(::quilmar::enums::commentary_moment::CHANGECHARA_TOUCH, changeChara_touch) \
+  X(::quilmar::enums::commentary_moment::CHANGECHARA_INTRUSION, changeChara_intrusion) \
+  X(::quilmar::enums::commentary_moment::TIMEUP, timeUp) \
+  X(::quilmar::enums::commentary_moment::GUEST_ENTER, guest_enter) \
+  X(::quilmar::enums::commentary_moment::GUEST_COMBOFINAL_BLOW, guest_comboFinal_blow) \
+  X(::quilmar::enums::commentary_moment::GUEST_COMBOFINAL_SUBMISSION, guest_comboFinal_submission) \
+  X(::quilmar::enums::commentary_moment::GUEST_DAMAGE_THROW, guest_damage_throw) \
+  X(::quilmar::enums::commentary_moment::GUEST_DAMAGE_AIR, guest_damage_air) \
+  X(::quilmar::enums::commentary_moment::GUEST_MATCH_WIN, guest_match_win) \
+  X(::quilmar::enums::commentary_moment::GUEST_MATCH_LOSE, guest_match_lose) \
+  X(::quilmar::enums::commentary_moment::GUEST_COUNTESCAPE_CHARGE, guest_3countEscape_charge) \
+  X(::quilmar::enums::commentary_moment::GUEST_COUNTESCAPE_DAMAGE, guest_3countEscape_damage) \
+  X(::quilmar::enums::commentary_moment::GUEST_SUBMISSIONESCAPE, guest_submissionEscape) \
+  X(::quilmar::enums::commentary_moment::GUEST_CHARANAMECHEER, guest_charaNameCheer) \
+  X(::quilmar::enums::commentary_moment::KO_WIN, ko_win) \
+  X(::quilmar::enums::commentary_moment::GIVEUP_WIN, giveup_win) \
+  X(::quilmar::enums::commentary_moment::CALL_DRAW, call_draw) \
+  X(::quilmar::enums::commentary_moment::KO_WIN_PRI, ko_win_pri) \
+  X(::quilmar::enums::commentary_moment::FISTFIGHT_PUNCH, fistFight_punch) \
+  X(::quilmar::enums::commentary_moment::COUNTERHIT, counterHit) \
+  X(::quilmar::enums::commentary_moment::COMPLETECOMBO_FISTFIGHT, completeCombo_fistFight) \
+  X(::quilmar::enums::commentary_moment::MATCH_NAME_TAG, match_name_tag) \
+  X(::quilmar::enums::commentary_moment::CALL_DRAW_TOURNAMENT, call_draw_tournament) \
+  X(::quilmar::enums::commentary_moment::TOURNAMENT_JUDGE1, tournament_judge1) \
+  X(::quilmar::enums::commentary_moment::TOURNAMENT_JUDGE2, tournament_judge2) \
+  X(::quilmar::enums::commentary_moment::FISTFIGHT_KICK, fistFight_kick) \
+  X(::quilmar::enums::commentary_moment::FISTFIGHT_ELSE, fistFight_else) \
+  X(::quilmar::enums::commentary_moment::PERFORMANCE, performance) \
+  X(::quilmar::enums::commentary_moment::JIANTSWING, jiantSwing)
   // clang-format on
 
   // The named moments; none until the tables are bound, and none for a moment no row takes,

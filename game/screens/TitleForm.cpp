@@ -461,9 +461,13 @@ void TitleForm::DrawLogo(Graphics& g, int h) {
     const int step = (titleFrame_ - title_anime[2]) % LOGO_HOP_PERIOD;
     if (step >= 1 && step <= 11) y -= LOGO_HOP[step];
   }
+  // Half the scale halves the origin too: doubled, it keeps the logo over the middle of a screen
+  // wider than the title's own 240 pixels.
   const float scale = g.GetScale();
   g.Scale(scale / 2);
+  g.PushOrigin(g.GetOriginX() * 2, g.GetOriginY() * 2, false);
   resTitle_->DrawSeb(g, 120 * 2, y * 2, RESTITLE_SEB_TITLELOGO, 0);
+  g.PopOrigin();
   g.Scale(scale);
   if (titleFrame_ < title_anime[1]) {
     // During the drop a tap anywhere ends the animation.

@@ -2,6 +2,7 @@
 // leaves behind.
 #include <climits>
 
+#include "Enums.h"
 #include "framework/language/Language.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
@@ -28,9 +29,9 @@ using data::CharacterData;
 namespace {
 
 // Talk set-up of the first-arrival events.
-constexpr int TALKCHARA_TYPE_CHARA = 1;
-constexpr int TALKCHARA_TYPE_GUEST = 3;
-constexpr int TALKCHARA_TYPE_HISHO = 0;
+constexpr int TALKCHARA_TYPE_CHARA = enums::speaker::WRESTLER;
+constexpr int TALKCHARA_TYPE_GUEST = enums::speaker::GUEST;
+constexpr int TALKCHARA_TYPE_HISHO = enums::speaker::CAST;
 constexpr int TALKCHARA_SPINDEX_ENTRANCE = 0x4000000;
 constexpr int TIMEJUDGE_SELECTABLE_PLAY = 5;
 constexpr int TIMEJUDGE_REGI_CLOSE = 7;

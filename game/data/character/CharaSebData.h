@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -30,12 +31,12 @@ void ReadParts(const TableCells& cells, int first, int headPart,
 // the cumulative frame times.
 class CharaSebSetData : public BaseData {
  public:
-  static constexpr int SPPROCTYPE_REFEREE_COUNT = 1;
-  static constexpr int SPPROCTYPE_ONLY_2DIRECT = 2;
-  static constexpr int SPPROCTYPE_REFEREE_ACTION = 4;
-  static constexpr int SPPROCTYPE_WALK_HEAD_PYD1 = 8;
-  static constexpr int FLAG_ROOP = 1;
-  static constexpr int FLAG_BATTLETYPE_DATA = 2;
+  static constexpr int SPPROCTYPE_REFEREE_COUNT = enums::sprite_set_bits::REFEREE_COUNT;
+  static constexpr int SPPROCTYPE_ONLY_2DIRECT = enums::sprite_set_bits::TWO_DIRECTIONS;
+  static constexpr int SPPROCTYPE_REFEREE_ACTION = enums::sprite_set_bits::REFEREE_ACTION;
+  static constexpr int SPPROCTYPE_WALK_HEAD_PYD1 = enums::sprite_set_bits::WALK_HEAD;
+  static constexpr int FLAG_ROOP = enums::sprite_set_flag::LOOP;
+  static constexpr int FLAG_BATTLETYPE_DATA = enums::sprite_set_flag::BATTLE;
   static constexpr int WORKSET_MIN = 7;
   static constexpr int WORKSET_MAX = 28;
 
@@ -116,11 +117,11 @@ class CharaSebData : public BaseData {
 // An animation set of wrestling.
 class CharaSebSetWData : public BaseData {
  public:
-  static constexpr int SPPROCTYPE_COSTUME = 1;
-  static constexpr int SPPROCTYPE_WEAPONATTACK = 2;
-  static constexpr int SPPROCTYPE_POISONMIST = 4;
-  static constexpr int FLAG_ROOP = 1;
-  static constexpr int FLAG_MATCHSEB = 2;
+  static constexpr int SPPROCTYPE_COSTUME = enums::wrestling_set_bits::COSTUME;
+  static constexpr int SPPROCTYPE_WEAPONATTACK = enums::wrestling_set_bits::WEAPON;
+  static constexpr int SPPROCTYPE_POISONMIST = enums::wrestling_set_bits::MIST;
+  static constexpr int FLAG_ROOP = enums::wrestling_set_flag::LOOP;
+  static constexpr int FLAG_MATCHSEB = enums::wrestling_set_flag::MATCH;
 
   CharaSebSetWData() = default;
   explicit CharaSebSetWData(const String& src);

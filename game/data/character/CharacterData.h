@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Columns.h"
 #include "Enums.h"
 #include "game/data/BaseData.h"
 
@@ -40,8 +41,8 @@ struct ComboInfo {
 // Employment, Growth (types, skills, attack types) and Looks (equipment, images, drawing).
 class CharacterData : public BaseData {
  public:
-  static constexpr int CELL_NUM = 37;
-  static constexpr int FLAG_TITLE_DRAWOK = 2;
+  static constexpr int CELL_NUM = columns::character::COUNT;
+  static constexpr int FLAG_TITLE_DRAWOK = enums::person_flag::ON_TITLE;
 
   static constexpr int SPPROCTYPE_OFFSETHEADSP_FAIRY = enums::person_bits::FAIRY_HEAD;
   static constexpr int SPPROCTYPE_OFFSETHEADSP_PIG = enums::person_bits::PIG_HEAD;
@@ -53,10 +54,10 @@ class CharacterData : public BaseData {
   static constexpr int SPPROCTYPE_CHILD_HEAD_PX1 = enums::person_bits::CHILD_HEAD;
   static constexpr int SPPROCTYPE_MASCOT = enums::person_bits::MASCOT;
 
-  static constexpr int GENDER_MAN = 0;
-  static constexpr int GENDER_WOMAN = 1;
-  static constexpr int GENERATION_ADULT = 0;
-  static constexpr int GENERATION_CHILD = 1;
+  static constexpr int GENDER_MAN = enums::person_gender::MAN;
+  static constexpr int GENDER_WOMAN = enums::person_gender::WOMAN;
+  static constexpr int GENERATION_ADULT = enums::person_age::ADULT;
+  static constexpr int GENERATION_CHILD = enums::person_age::CHILD;
 
   // paramI_ slots.
   static constexpr int PARAMI_GAMEFLAG = 0;
@@ -154,13 +155,13 @@ class CharacterData : public BaseData {
   static constexpr int EMPLOYSTATE_EMPLOY = 1;
 
   // Parameters.
-  static constexpr int PARAMID_HP = 0;
-  static constexpr int PARAMID_STAMINA = 1;
-  static constexpr int PARAMID_WEIGHT = 2;
-  static constexpr int PARAMID_POWER = 3;
-  static constexpr int PARAMID_AGILITY = 4;
-  static constexpr int PARAMID_TECHNIQUE = 5;
-  static constexpr int PARAMID_CHARM = 6;
+  static constexpr int PARAMID_HP = enums::parameter::HP;
+  static constexpr int PARAMID_STAMINA = enums::parameter::STAMINA;
+  static constexpr int PARAMID_WEIGHT = enums::parameter::WEIGHT;
+  static constexpr int PARAMID_POWER = enums::parameter::POWER;
+  static constexpr int PARAMID_AGILITY = enums::parameter::AGILITY;
+  static constexpr int PARAMID_TECHNIQUE = enums::parameter::TECHNIQUE;
+  static constexpr int PARAMID_CHARM = enums::parameter::CHARM;
   static constexpr int PARAMID_MAX = 7;
   static constexpr FixedArray<const char*, 2> GENDER_STR{"男性", "女性"};
   static constexpr const char* PARAM_NAME[PARAMID_MAX] = {"HP",     "ｽﾀﾐﾅ",  "体重", "ﾊﾟﾜｰ",

@@ -132,7 +132,9 @@ CharacterData::CharacterData(const String& src) {
 void CharacterData::Load(const String& src) {
   namespace column = columns::character;
   const TableCells cells(src);
-  if (cells.Count() < CELL_NUM) throw FormatException("a person row of fewer than 37 cells");
+  if (cells.Count() < CELL_NUM) {
+    throw FormatException(String("a person row of fewer than ") + CELL_NUM + " cells");
+  }
   id_ = cells.Int(column::ID);
   xls_name_ = cells.Text(column::NAME);
   xls_shortName_ = cells.Text(column::SHORT);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enums.h"
 #include "game/data/BaseData.h"
 
 namespace quilmar::data {
@@ -19,9 +20,9 @@ class SpecialConnerData : public BaseData {
   static constexpr int BONUSVALUE_IDX_PRICE = 0;
   static constexpr int BONUSVALUE_IDX_ENVIRONMENT = 1;
   static constexpr int BONUSVALUE_IDX_TICKET = 2;
-  static constexpr int BONUSTYPE_PRICE = 0;
-  static constexpr int BONUSTYPE_ENVIRONMENT = 1;
-  static constexpr int BONUSTYPE_TICKET = 2;
+  static constexpr int BONUSTYPE_PRICE = enums::corner_bonus::PRICE;
+  static constexpr int BONUSTYPE_ENVIRONMENT = enums::corner_bonus::ENVIRONMENT;
+  static constexpr int BONUSTYPE_TICKET = enums::corner_bonus::TICKET;
   static constexpr const char* BONUSTYPE_NAME[3] = {"価格", "環境", "入園料"};
 
   static constexpr int PARAMI_CHECKVALUE = 0;

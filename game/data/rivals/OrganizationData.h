@@ -97,9 +97,9 @@ class OrganizationData : public BaseData {
   static constexpr int BELONGCHARAINFO_STATE_FIND = 1;
 
   // Join-term types.
-  static constexpr int TOURNAMENTTERM_TYPE_WIN_CHARA = 0;
-  static constexpr int TOURNAMENTTERM_TYPE_WIN_TAG = 1;
-  static constexpr int TOURNAMENTTERM_TYPE_VOLTAGEMAX = 2;
+  static constexpr int TOURNAMENTTERM_TYPE_WIN_CHARA = enums::join_term::BEAT_WRESTLER;
+  static constexpr int TOURNAMENTTERM_TYPE_WIN_TAG = enums::join_term::BEAT_TEAM;
+  static constexpr int TOURNAMENTTERM_TYPE_VOLTAGEMAX = enums::join_term::MATCH_VOLTAGE;
   static constexpr FixedArray<int, 3> TOURNAMENTTERM_STR_LIMIT{191, 191, 128};
 
   // Events that the organizations run.

@@ -13,7 +13,9 @@ EventData::EventData(const String& line) { Load(line); }
 void EventData::Load(const String& line) {
   namespace column = columns::event;
   const TableCells cells(line);
-  if (cells.Count() < CELL_NUM) throw FormatException("an event row of fewer than five cells");
+  if (cells.Count() < CELL_NUM) {
+    throw FormatException(String("an event row of fewer than ") + CELL_NUM + " cells");
+  }
   id_ = cells.Int(column::ID);
   name_ = cells.Text(column::NAME);
   type_ = cells.Int(column::TYPE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Columns.h"
 #include "Enums.h"
 #include "game/data/BaseData.h"
 
@@ -16,7 +17,7 @@ class EventData : public BaseData {
   // (value - PLACEHOLDER_MIN).
   static constexpr int PLACEHOLDER_MIN = -2147483647 - 1;
   static constexpr int PLACEHOLDER_COUNT = 100;
-  static constexpr int CELL_NUM = 5;
+  static constexpr int CELL_NUM = columns::event::COUNT;
 
   // Command codes of command rows {code, arguments...}.
   static constexpr int SCR_MONEY = enums::command::MONEY, SCR_EVENT = enums::command::EVENT,

@@ -8,8 +8,8 @@
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/shell/AppData.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 
 namespace quilmar::data {
 
@@ -55,12 +55,12 @@ void SkillData::Setting() {
   for (int i = 0; i < table.Length(); i++) {
     const Ptr<SkillData> row = table[i];
     switch (row->setDataId_) {
-      case 0: data_hero = row; break;
-      case 1: data_heel = row; break;
-      case 2: data_cook = row; break;
-      case 10: data_service = row; break;
-      case 51: data_gluttony = row; break;
-      case 56: data_maskMan = row; break;
+      case enums::skill_set::HERO: data_hero = row; break;
+      case enums::skill_set::HEEL: data_heel = row; break;
+      case enums::skill_set::COOK: data_cook = row; break;
+      case enums::skill_set::SERVICE: data_service = row; break;
+      case enums::skill_set::GLUTTONY: data_gluttony = row; break;
+      case enums::skill_set::MASK: data_maskMan = row; break;
       default: break;
     }
   }
@@ -114,7 +114,7 @@ void SkillData::Set_drawInfo(int skillHintId, int skillHintValue, String& name, 
       drawHintOk = kind->state_ != TenantData::STATE_UNFINDED;
       if (!drawHintOk) {
         workDrawInfoList = Vector<Ptr<TenantData>>();
-        form::SubForm::Create_shopTenantList(workDrawInfoList);
+        game::Offers::Create_shopTenantList(workDrawInfoList);
         drawHintOk = workDrawInfoList.Contains(kind);
       }
       break;

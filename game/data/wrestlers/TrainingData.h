@@ -2,6 +2,7 @@
 // experience for up to three wrestlers, or restores HP, and has its own level 1 to 5.
 #pragma once
 
+#include "Columns.h"
 #include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
@@ -48,7 +49,7 @@ class TrainingData : public BaseData {
   static constexpr int LEARNINFO_IDX_DATAID = 0;
   static constexpr int LEARNINFO_IDX_EVAMAX_ACTNUM = 1;
   static constexpr int LEARNINFO_IDX_EVAMAX_PARAM = 2;
-  static constexpr int CELL_NUM = 31;
+  static constexpr int CELL_NUM = columns::training::COUNT;
   static constexpr FixedArray<int, 5> TADDPARAM{3, 8, 14, 19, 25};
 
   TrainingData();

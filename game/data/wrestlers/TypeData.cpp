@@ -61,25 +61,58 @@ Ptr<game::UserData> TypeData::udat_;
 
 namespace {
 
-// The named rows in set-data id order.
+// The named rows, by the set their row gives.
+struct NamedType {
+  int set;
+  Ptr<TypeData>* row;
+};
+const NamedType NAMED_TYPES[] = {
+    {enums::type_set::KARATE, &TypeData::data_karate},
+    {enums::type_set::BOXER, &TypeData::data_boxer},
+    {enums::type_set::PUNCH_KING, &TypeData::data_punchKing},
+    {enums::type_set::STRONG_ARM, &TypeData::data_strongArm},
+    {enums::type_set::JUDO, &TypeData::data_judo},
+    {enums::type_set::JUJUTSU, &TypeData::data_jujutu},
+    {enums::type_set::GYMNAST, &TypeData::data_gymnast},
+    {enums::type_set::NINJA, &TypeData::data_ninja},
+    {enums::type_set::HAYABUSA, &TypeData::data_hayabusa},
+    {enums::type_set::LUCHADOR, &TypeData::data_luchadore},
+    {enums::type_set::SUMO, &TypeData::data_sumo},
+    {enums::type_set::IDOL, &TypeData::data_idol},
+    {enums::type_set::BODYBUILDER, &TypeData::data_bodyBilder},
+    {enums::type_set::ROBOT, &TypeData::data_robot},
+    {enums::type_set::JUMBO, &TypeData::data_jumbo},
+    {enums::type_set::SUPERHUMAN, &TypeData::data_superHuman},
+    {enums::type_set::BEAST, &TypeData::data_beast},
+    {enums::type_set::KING_KONG, &TypeData::data_kingCong},
+    {enums::type_set::TIGER, &TypeData::data_tiger},
+    {enums::type_set::NOBLE, &TypeData::data_noble},
+    {enums::type_set::EMPEROR, &TypeData::data_emperor},
+    {enums::type_set::SUPERHERO, &TypeData::data_superHero},
+    {enums::type_set::SAMURAI, &TypeData::data_samurai},
+    {enums::type_set::DELINQUENT, &TypeData::data_yankee},
+    {enums::type_set::RAMPAGE, &TypeData::data_rampage},
+    {enums::type_set::PIRATE, &TypeData::data_pirate},
+    {enums::type_set::EVIL, &TypeData::data_evil},
+    {enums::type_set::OVERLORD, &TypeData::data_overLord},
+    {enums::type_set::DEMON_KING, &TypeData::data_demonKing},
+    {enums::type_set::SPY, &TypeData::data_spy},
+    {enums::type_set::ASSASSIN, &TypeData::data_assassin},
+    {enums::type_set::FOUL_KING, &TypeData::data_foulKing},
+    {enums::type_set::COOK, &TypeData::data_cook},
+    {enums::type_set::GAMER, &TypeData::data_gamer},
+    {enums::type_set::CLERK, &TypeData::data_clerk},
+    {enums::type_set::DOCTOR, &TypeData::data_doctor},
+    {enums::type_set::TEACHER, &TypeData::data_teacher},
+    {enums::type_set::MAGICIAN, &TypeData::data_magician},
+    {enums::type_set::CLOWN, &TypeData::data_piero},
+};
+
 Ptr<TypeData>* NamedRow(int setDataId) {
-  static Ptr<TypeData>* const rows[TypeData::SETDATA_MAX] = {
-      &TypeData::data_karate,     &TypeData::data_boxer,     &TypeData::data_punchKing,
-      &TypeData::data_strongArm,  &TypeData::data_judo,      &TypeData::data_jujutu,
-      &TypeData::data_gymnast,    &TypeData::data_ninja,     &TypeData::data_hayabusa,
-      &TypeData::data_luchadore,  &TypeData::data_sumo,      &TypeData::data_idol,
-      &TypeData::data_bodyBilder, &TypeData::data_robot,     &TypeData::data_jumbo,
-      &TypeData::data_superHuman, &TypeData::data_beast,     &TypeData::data_kingCong,
-      &TypeData::data_tiger,      &TypeData::data_noble,     &TypeData::data_emperor,
-      &TypeData::data_superHero,  &TypeData::data_samurai,   &TypeData::data_yankee,
-      &TypeData::data_rampage,    &TypeData::data_pirate,    &TypeData::data_evil,
-      &TypeData::data_overLord,   &TypeData::data_demonKing, &TypeData::data_spy,
-      &TypeData::data_assassin,   &TypeData::data_foulKing,  &TypeData::data_cook,
-      &TypeData::data_gamer,      &TypeData::data_clerk,     &TypeData::data_doctor,
-      &TypeData::data_teacher,    &TypeData::data_magician,  &TypeData::data_piero,
-  };
-  if (setDataId < 0 || setDataId >= TypeData::SETDATA_MAX) return nullptr;
-  return rows[setDataId];
+  for (const NamedType& named : NAMED_TYPES) {
+    if (named.set == setDataId) return named.row;
+  }
+  return nullptr;
 }
 
 bool Is(const Ptr<TypeData>& named, const TypeData& row) { return named && named->id_ == row.id_; }
@@ -139,7 +172,7 @@ void TypeData::Setting() {
 }
 
 void TypeData::Forget_namedRows() {
-  for (int id = 0; id < SETDATA_MAX; id++) *NamedRow(id) = nullptr;
+  for (const NamedType& named : NAMED_TYPES) *named.row = nullptr;
 }
 
 // A new game starts from cleared flags and marks, so nothing of the game played or loaded before

@@ -46,20 +46,20 @@ class TypeData : public BaseData {
   static constexpr int GAMEFLAG_LISTUP_OK = 1;
 
   // Kinds of learning term: {kind, id, minimum}.
-  static constexpr int LEARNTYPE_PARAM = 0;
-  static constexpr int LEARNTYPE_ATTACKLV = 1;
-  static constexpr int LEARNTYPE_SKILL = 2;
+  static constexpr int LEARNTYPE_PARAM = enums::term_kind::PARAMETER;
+  static constexpr int LEARNTYPE_ATTACKLV = enums::term_kind::ATTACK_LEVEL;
+  static constexpr int LEARNTYPE_SKILL = enums::term_kind::SKILL;
 
   // Skill kinds (`skillInfo_` entry 0).
-  static constexpr int SKILLTYPE_PARAM_UP = 0;
-  static constexpr int SKILLTYPE_ATTACKTYPEDAMAGE_UP = 1;
-  static constexpr int SKILLTYPE_FOUL = 2;
-  static constexpr int SKILLTYPE_CRITICALHIT_UP = 3;
-  static constexpr int SKILLTYPE_RECOVER_UP = 4;
-  static constexpr int SKILLTYPE_COOK_UP = 5;
-  static constexpr int SKILLTYPE_SERVICE_UP = 6;
-  static constexpr int SKILLTYPE_TAG_UP = 7;
-  static constexpr int SKILLTYPE_INTERVIEW = 8;
+  static constexpr int SKILLTYPE_PARAM_UP = enums::skill_kind::PARAM_UP;
+  static constexpr int SKILLTYPE_ATTACKTYPEDAMAGE_UP = enums::skill_kind::ATTACK_DAMAGE_UP;
+  static constexpr int SKILLTYPE_FOUL = enums::skill_kind::FOUL;
+  static constexpr int SKILLTYPE_CRITICALHIT_UP = enums::skill_kind::CRITICAL_UP;
+  static constexpr int SKILLTYPE_RECOVER_UP = enums::skill_kind::RECOVER_UP;
+  static constexpr int SKILLTYPE_COOK_UP = enums::skill_kind::COOK_UP;
+  static constexpr int SKILLTYPE_SERVICE_UP = enums::skill_kind::SERVICE_UP;
+  static constexpr int SKILLTYPE_TAG_UP = enums::skill_kind::TAG_UP;
+  static constexpr int SKILLTYPE_INTERVIEW = enums::skill_kind::INTERVIEW_UP;
   static constexpr int SKILLTYPE_MAX = 9;
 
   // Sprite sets of the wrestling common pack.
@@ -67,8 +67,6 @@ class TypeData : public BaseData {
   static constexpr int RESWRESTLINGCOM_SEB_ICON_TYPE_S = 126;
   static constexpr int RESWRESTLINGCOM_SEB_ICON_TYPE_S_BACK = 127;
   static constexpr int BACKICON_EMPTY = 9;
-
-  static constexpr int SETDATA_MAX = 39;
 
   // What a skill bonus is asked about: nothing, a parameter id, or a move row.
   using SkillObject = std::variant<std::monostate, int, Ptr<ActionData>>;

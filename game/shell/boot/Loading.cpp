@@ -1,3 +1,4 @@
+#include "Columns.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/lang/JInteger.h"
@@ -135,10 +136,12 @@ void BootForm::LoadNews(JarInflater& archive) {
     Hub()->newsTitles_ = Array<String>(n);
     Hub()->newsTexts_ = Array<String>(n);
     for (int i = 0; i < n; i++) {
+      namespace column = columns::news;
       const Array<String> cells = StringUtil::Split(pieces[i], "\t", true, false, false);
-      Hub()->newsTypes_[i] = java::lang::JInteger::ParseInt(cells[0]);
-      Hub()->newsTitles_[i] = cells.Length() >= 2 ? cells[1] : String("");
-      Hub()->newsTexts_[i] = cells.Length() >= 3 ? cells[2] : String("");
+      Hub()->newsTypes_[i] = java::lang::JInteger::ParseInt(cells[column::TYPE]);
+      Hub()->newsTitles_[i] =
+          cells.Length() > column::HEADLINE ? cells[column::HEADLINE] : String("");
+      Hub()->newsTexts_[i] = cells.Length() > column::ARTICLE ? cells[column::ARTICLE] : String("");
     }
   } catch (const Exception& e) {
     Log::Error(String("The news text is faulty"), e);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Columns.h"
 #include "framework/foundation/Core.h"
 
 namespace quilmar::main {
@@ -113,8 +114,11 @@ struct HubConstants {
   static constexpr const char* COLOR_TAG_BLACK = "<co=291107>";
   static constexpr const char* COLOR_TAG_BLUE = "<co=2a34f8>";
   // Fields of a talk record; the pages follow them.
-  static constexpr int TALK_INDEX_CHARATYPE = 0, TALK_INDEX_DATAID = 1, TALK_INDEX_SPPROCTYPE = 2,
-                       TALK_INDEX_ACTIONDATAID = 3, TALK_INDEX_NEXT = 4;
+  static constexpr int TALK_INDEX_CHARATYPE = columns::talk::SPEAKER,
+                       TALK_INDEX_DATAID = columns::talk::SPEAKERS,
+                       TALK_INDEX_SPPROCTYPE = columns::talk::BITS,
+                       TALK_INDEX_ACTIONDATAID = columns::talk::MOVE,
+                       TALK_INDEX_NEXT = columns::talk::NEXT;
   static constexpr const char* COLOR_TAG_RED = "<co=FF5151>";
   static constexpr const char* COLOR_TAG_YELLOW_BACKRED = "<co=FFE00C>";
   static constexpr const char* COLOR_TAG_END = "</co>";

@@ -1,6 +1,7 @@
 // The press conference before a match (type 62) and the stand-alone comment choice (63).
 #include <algorithm>
 
+#include "Enums.h"
 #include "Rows.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TagData.h"
@@ -41,7 +42,7 @@ constexpr int BGM_INTERVIEW = 200;
 constexpr int EVENT_MATCHPRI_INTERVIEW_START = rows::EVENT_INTERVIEW_START,
               EVENT_MATCHPRI_INTERVIEW_MIDDLE = rows::EVENT_INTERVIEW_MIDDLE,
               EVENT_MATCHPRI_INTERVIEW_END = rows::EVENT_INTERVIEW_END;
-constexpr int TALKCHARA_TYPE_CHARA = 1;
+constexpr int TALKCHARA_TYPE_CHARA = enums::speaker::WRESTLER;
 constexpr int WORKI_PC_VOLTAGEUP1 = 0, WORKI_PC_VOLTAGEUP2 = 1, WORKI_PC_CHARA1_FUKIDASHICNT = 8,
               WORKI_PC_CHARA2_FUKIDASHICNT = 9, WORKI_PC_ADD_FRIENDPOINT = 10, WORKI_PC_MAX = 11;
 constexpr int WORKS_PC_CHARA1_FUKIDASHI = 0, WORKS_PC_CHARA2_FUKIDASHI = 1, WORKS_PC_MAX = 2;

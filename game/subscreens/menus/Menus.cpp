@@ -35,6 +35,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/RankUp.h"
 #include "game/town/GameUtil.h"
 #include "slots/common.h"
 #include "slots/common_number2.h"
@@ -319,7 +320,7 @@ void ChooseSubMenu(SubForm& f, int id) {
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TOP));
     case SubForm::MENU_MANAGE_RANKUP:
       ClearNew(UserData::MENUOPENID_02_RANKUP);
-      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_AS_RANKUP_TOWN));
+      return OpenAndClose(f, RankUp::OpenRequest(false));
     case SubForm::MENU_INFO_TOWN:
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_INFO_TOWN2));
     case SubForm::MENU_INFO_INCOME:
@@ -516,8 +517,8 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     GameView::AddTouch(g, GameView::ID_MAINMENU, L + s - 15, yi, 80, H, 0x20000 + i,
                        TouchOption::Create(TouchOption::FLAG_THROUGH));
     if (mainTop && selected) {
-      f.apdat_->resCom_->DrawSeb(g, L + s + 70 + (wide ? 8 : 0), yi + 12, RESCOM_SEB_FINGER_DOWN,
-                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_DOWN]->GetCurFrame());
+      f.apdat_->resCom_->DrawSeb(g, L + s + 70 + (wide ? 8 : 0), yi + 12, RESCOM_SEB_FINGER_LEFT,
+                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_LEFT]->GetCurFrame());
     }
   }
 }
@@ -563,10 +564,10 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     // its origin, as the title does in a wide window, is touched where it is seen.
     GameView::AddTouch(g, GameView::ID_SUBMENU, x, yi, pw, d, 0xF0000 + i, nullptr);
     if (lit) {
-      f.apdat_->resCom_->DrawSeb(g, x + 83, yi + 11, RESCOM_SEB_FINGER_DOWN,
-                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_DOWN]->GetCurFrame());
+      f.apdat_->resCom_->DrawSeb(g, x + 83, yi + 11, RESCOM_SEB_FINGER_LEFT,
+                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_LEFT]->GetCurFrame());
     }
-    // The count of usable items stands over the finger, which reaches into its right end.
+    // The count of usable items is drawn last, over the plate's top corner.
     if (id == SubForm::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23, id);
   }
 }

@@ -1,6 +1,7 @@
 // The event message window (type 8): an illustrated card with the outcome of a story event,
 // confetti or rain over three figures, a jingle and the text revealed by a downward wipe. Also the
 // full-screen event background that many windows draw first.
+#include "Columns.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchOption.h"
@@ -126,8 +127,9 @@ Ref<SubForm> SubForm::MakeEvent(const String& event, const String& arg) {
   f->eventTexts_ = Array<String>(entries.Length());
   for (int i = 0; i < entries.Length(); i++) {
     const Array<String> parts = StringUtil::Split(entries[i], "&", false, false, false);
-    f->eventIds_[i] = java::lang::JInteger::ParseInt(parts[0]);
-    const String text = arg && !arg.IsEmpty() ? StringUtil::Replace(parts[1], arg) : parts[1];
+    f->eventIds_[i] = java::lang::JInteger::ParseInt(parts[columns::event_message::KIND]);
+    const String entryText = parts[columns::event_message::LINES];
+    const String text = arg && !arg.IsEmpty() ? StringUtil::Replace(entryText, arg) : entryText;
     const Array<String> lines = StringUtil::Split(text, "\r\n", true, false, false);
     String joined = "";
     for (int k = 0; k < lines.Length(); k++) {

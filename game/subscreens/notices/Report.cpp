@@ -44,23 +44,24 @@ using surface::GameView;
 
 namespace {
 
+// The reports, by the ids the openers give.
 enum Report {
-  ENEMY_APPEAR = 0,
-  ENEMY_APPEAR_TAG = 1,
-  ORGANIZATION_APPEAR = 2,
-  ORGANIZATION_MATCHFORMAT = 3,
-  ORGANIZATION_TOURNAMENT = 4,
-  ACTION_POWERUP = 5,
-  ACTION_LEARN = 6,
-  ACTION_AIR_ABLE = 7,
-  ATTACKTYPE_LVUP = 8,
-  TRAINING_LVUP = 9,
-  DEVEL_LVUP = 10,
-  DEVEL_GOODS = 11,
-  DEVEL_RECIPE = 12,
-  ENEMY_TRADEOK = 13,
-  FRIENDPOINT_BONUS = 14,
-  REPORTID_MAX = 17
+  ENEMY_APPEAR = SubForm::REPORTID_ENEMY_APPEAR,
+  ENEMY_APPEAR_TAG = SubForm::REPORTID_ENEMY_APPEAR_TAG,
+  ORGANIZATION_APPEAR = SubForm::REPORTID_ORGANIZATION_APPEAR,
+  ORGANIZATION_MATCHFORMAT = SubForm::REPORTID_ORGANIZATION_MATCHFORMAT,
+  ORGANIZATION_TOURNAMENT = SubForm::REPORTID_ORGANIZATION_TOURNAMENT,
+  ACTION_POWERUP = SubForm::REPORTID_ACTION_POWERUP,
+  ACTION_LEARN = SubForm::REPORTID_ACTION_LEARN,
+  ACTION_AIR_ABLE = SubForm::REPORTID_ACTION_AIR_ABLE,
+  ATTACKTYPE_LVUP = SubForm::REPORTID_ATTACKTYPE_LVUP,
+  TRAINING_LVUP = SubForm::REPORTID_TRAINING_LVUP,
+  DEVEL_LVUP = SubForm::REPORTID_DEVEL_LVUP,
+  DEVEL_GOODS = SubForm::REPORTID_DEVEL_GOODS,
+  DEVEL_RECIPE = SubForm::REPORTID_DEVEL_RECIPE,
+  ENEMY_TRADEOK = SubForm::REPORTID_ENEMY_TRADEOK,
+  FRIENDPOINT_BONUS = SubForm::REPORTID_FRIENDPOINT_BONUS,
+  REPORTID_MAX = SubForm::REPORTID_ANIMAL_BIG + 1
 };
 const FixedArray<const char*, REPORTID_MAX> REPORT_TITLE{"新しい対戦相手",
                                                          "新しい対戦相手",
@@ -174,10 +175,11 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
     default: break;
   }
   if (greeting) {
-    hub.Draw_fukidashi(g, SubForm::LT(greeting), x - (n - 1) * 15 / 2,
-                       r == ENEMY_APPEAR_TAG || (r >= 2 && r <= 4)
-                           ? ground + CharacterData::Get_fukidashiAy()
-                           : balloonY);
+    hub.Draw_fukidashi(
+        g, SubForm::LT(greeting), x - (n - 1) * 15 / 2,
+        r == ENEMY_APPEAR_TAG || (r >= ORGANIZATION_APPEAR && r <= ORGANIZATION_TOURNAMENT)
+            ? ground + CharacterData::Get_fukidashiAy()
+            : balloonY);
   }
 }
 
@@ -543,6 +545,7 @@ void OpenReport(const Report& report) {
   window->itemData_ = report.item;
   window->trainingData_ = report.training;
   window->organizationData_ = report.organization;
+  window->tagData_ = report.team;
   window->value1_ = report.value1;
   window->value2_ = report.value2;
   window->value3_ = report.value3;

@@ -1,6 +1,7 @@
 // The talk window (type 0): a conversation shown a page at a time, typed out character by
 // character, with the speaker's figure and name below it. Talk records come from "talk.txt";
 // a record can hand on to a continuation record, which keeps the first record's speaker.
+#include "Columns.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/input/Keys.h"
@@ -48,8 +49,7 @@ constexpr int FIELD_CHARATYPE = AppData::TALK_INDEX_CHARATYPE,
               FIELD_DATAID = AppData::TALK_INDEX_DATAID,
               FIELD_SPPROCTYPE = AppData::TALK_INDEX_SPPROCTYPE,
               FIELD_ACTIONDATAID = AppData::TALK_INDEX_ACTIONDATAID,
-              FIELD_NEXT = AppData::TALK_INDEX_NEXT,
-              FIELD_FIRST_PAGE = AppData::TALK_INDEX_NEXT + 1;
+              FIELD_NEXT = AppData::TALK_INDEX_NEXT, FIELD_FIRST_PAGE = columns::talk::PAGES;
 constexpr int CONT_FIELD_NEXT = 1, CONT_FIELD_FIRST_PAGE = 2;
 constexpr int FIGURE_X = 39, FIGURE_Y = 172, NAME_X = 92, NAME_SIZE = 11;
 // The name plate's image and the room it leaves on either side of the name.
