@@ -176,7 +176,8 @@ void UserData::Draw_btmBarMsg(Graphics& g) {
   g.PushClip(0, Get_btmBarAy(1) - BTMBAR_H, viewW, BTMBAR_H + 1);
   const int side = main::screens::View() ? main::screens::SideSoftWidth() : 0;
   const int top = Get_btmBarAy(2);
-  const int width = gameW - 2 * side - (side > 0 ? 3 : 0);
+  // The bar spans the view's width on the screen, not the part of the town that the zoom shows.
+  const int width = viewW - 2 * side - (side > 0 ? 3 : 0);
   g.FillRect(side, top + 23, width, 3, Graphics::GetColorOfRGB(91, 91, 91));
   Draw_btmBarBack(g, side, top, width);
   const int x0 = side + 4;

@@ -536,8 +536,10 @@ void DrawArrowPair(MyFormBase& form, Graphics& g, const FixedArray<int, 4>& pos,
   form.systemButton_->Draw(g, pos[2], pos[3], rightCommand, right, true);
 }
 
+// A copy: the form's command is one shared buffer, and the two arrows' commands are made before
+// either is drawn, so without it both arrows would send the one made last.
 Array<int> ClickCommand(int value) {
-  return MyFormBase::GetTouchCommand_click(value, false, false, true, false, -1);
+  return MyFormBase::GetTouchCommand_click(value, false, false, true, false, -1).Clone();
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ void IconSeb(Graphics& g, int seb, int frame, int x, int y) {
 // ---- Overall information (19)
 
 constexpr int PARAMICON_HP = 0, PARAMICON_POWER = 3, PARAMICON_CHARM = 6;
+constexpr int FACILITYICON_RING = 8;  // the ring among the facility icons
 
 void Init_type_info_town2(SubForm& f) { f.value1_ = 0; }
 
@@ -156,7 +157,8 @@ void Draw_type_info_town2(SubForm& f, Graphics& g) {
       case 0: hub.organizationData_[0]->Draw_icon(g, 26, y + 3, true, false); break;
       case 1: IconSeb(g, RESWRESTLINGCOM_SEB_PARAMETER_ICONS, PARAMICON_POWER, 26, y + 2); break;
       case 2: IconSeb(g, RESWRESTLINGCOM_SEB_PARAMETER_ICONS, PARAMICON_CHARM, 26, y + 2); break;
-      case 3: IconSeb(g, RESWRESTLINGCOM_SEB_FACILITY_ICONS, 0, 26, y + 2); break;
+      // The ring stands for the facilities: the training kind's dumbbell is the wrestlers' icon.
+      case 3: IconSeb(g, RESWRESTLINGCOM_SEB_FACILITY_ICONS, FACILITYICON_RING, 26, y + 2); break;
       case 4: IconSeb(g, RESWRESTLINGCOM_SEB_POINT_ICONS, 1, 26, y + 2); break;
       default: IconSeb(g, RESWRESTLINGCOM_SEB_PARAMETER_ICONS, PARAMICON_HP, 26, y + 2); break;
     }

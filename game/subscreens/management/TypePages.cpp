@@ -1,5 +1,7 @@
 // The type pages: the type change grid (type 69), one type's learning page (70), the list of the
 // types listed up (71) and where a skill can be gained (72).
+#include <algorithm>
+
 #include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -469,7 +471,12 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
     if (c.Is_learnTypeNewExist())
       SubForm::Draw_newMark(g, 24 + 20, 196, f.frame2_, Graphics::ANCHOR_LEFT);
     f.Draw_systemButton1_select(g, 131 + 43, 200, f.LT("了解"), 87, 1, f.select_ == 1);
-    if (f.frame_ >= 5) f.Draw_guestInfoEffect(g, 180, 149, f.frame_ - 5);
+    if (f.frame_ >= 5) {
+      // The stamp stands right of the terms' figures, which end at x 175: a word longer than
+      // the Japanese moves right so as not to cover them.
+      const int stamp = SubForm::Get_strLen(g, f.LT("習得!"), 12);
+      f.Draw_guestInfoEffect(g, std::max(180, 176 + stamp / 2), 149, f.frame_ - 5);
+    }
   } else {
     f.Draw_systemButton1_select(g, 120, 200, f.LT("了解"), 87, 0, f.select_ == 0);
   }

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "game/data/town/TenantData.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
+#include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/Openers.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/TypeLearn.h"
 #include "game/town/Camera.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
@@ -18,7 +22,10 @@
 namespace {
 
 using quilmar::data::TenantData;
+using quilmar::data::TypeData;
+using quilmar::form::GameForm;
 using quilmar::form::SubForm;
+using quilmar::form::TypeLearn;
 using quilmar::game::Camera;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
@@ -84,7 +91,8 @@ TEST_F(TownLookTest, TheBuildingTabsShareOneSize) {
 }
 
 // A machine chosen on the map is named on the strip, and the word before its gains stands
-// between the name and the gains at the strip's right.
+// between the name and the gains at the strip's right, at the nearest zoom as at the farthest:
+// the strip spans the screen, not the part of the town that the zoom shows.
 TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   StartGame();
   Settle();
@@ -97,10 +105,44 @@ TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   const std::string name = machine->Get_tenantData()->Get_name().Utf8();
   Camera::GetInstance()->Set_subTenant(machine, "test");
   UserData::GetInstance()->Set_btmBarDrawInfo(true);
-  const Areas areas = TextsAfter(8);
-  ASSERT_TRUE(areas.contains(name)) << name << " is not drawn";
-  ASSERT_TRUE(areas.contains("Earned"));
-  EXPECT_GT(areas.at("Earned").left, areas.at(name).right);
+  for (const int scale : {GameForm::SCALE_MIN1, GameForm::SCALE_MAX}) {
+    hub->frmGame_->SetScale(scale);
+    const Areas areas = TextsAfter(8);
+    ASSERT_TRUE(areas.contains(name)) << name << " is not drawn at " << scale;
+    ASSERT_TRUE(areas.contains("Earned")) << scale;
+    EXPECT_GT(areas.at("Earned").left, areas.at(name).right) << scale;
+    // Twice the game's pixels: the strip's right part starts past its middle.
+    EXPECT_GT(areas.at("Earned").left, 2 * 120) << scale;
+  }
+}
+
+// The stamp of a type just learned stands right of its terms' figures: the English word is wider
+// than the Japanese, and centred where the Japanese stands it covered the second term's figure.
+TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
+  StartGame();
+  Settle();
+  Ptr<TypeData> type;
+  for (int i = 0; i < hub->typeData_.Length() && !type; i++) {
+    if (hub->typeData_[i]->Get_termNum() >= 2) type = hub->typeData_[i];
+  }
+  ASSERT_TRUE(type) << "no type has two terms";
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  hub->Push(TypeLearn::Open(type, wrestler, true));
+  // Past the stamp's echo, which grows from it over its first frames.
+  const Areas areas = TextsAfter(40);
+  ASSERT_TRUE(areas.contains("Learned!"));
+  const auto& stamp = areas.at("Learned!");
+  int figures = 0;
+  for (const auto& [text, area] : areas) {
+    if (!std::regex_match(text, std::regex("(Lv)?[0-9]+/[0-9]+"))) continue;
+    figures++;
+    if (area.bottom > stamp.top && area.top < stamp.bottom) {
+      EXPECT_GT(stamp.left, area.right) << text;
+    }
+  }
+  EXPECT_GE(figures, 2);
 }
 
 class TownLookJaTest : public test::TownPlayTest {
