@@ -180,6 +180,10 @@ class Gpu {
   // What is known of the depth and stencil of the targets is lost, as when the screen buffer is
   // made again, or draws and clears have been skipped.
   void ForgetClears() { cleared_ = {}; }
+  // Whether the depth and the stencil of the bound target are known to hold what a clear left.
+  bool BoundDepthAndStencilCleared() const {
+    return ClearsKnownForBound() && cleared_.depth && cleared_.stencil;
+  }
 
   const uint64_t serial_;
 

@@ -45,7 +45,8 @@ void GameForm::update_staticRender(int frames) {
 }
 
 bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
-  if ((offscreen.GetImage() && !Active()) || !apdat_->map_) return false;
+  staticDeclined_ = (offscreen.GetImage() && !Active() && !redrawingBehind_) || !apdat_->map_;
+  if (staticDeclined_) return false;
   const auto camera = game::Camera::GetInstance();
   game::Camera::staticRender_cameraPos = game::Camera::pos;
   game::Camera::pos.x_ = 0;
@@ -62,7 +63,12 @@ bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
 }
 
 bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
-  if ((offscreen.GetImage() && !Active()) || !apdat_->map_) return false;
+  const bool covered = !Active();
+  if ((covered && offscreen.HoldsPicture()) || !apdat_->map_) return false;
+  // Behind a window the whole picture is made again, its static layer with it.
+  redrawingBehind_ = covered;
+  const Finally done([] { redrawingBehind_ = false; });
+  if (covered && staticDeclined_) offscreen.RenderStatics();
   const auto camera = game::Camera::GetInstance();
   Begin_dynamicRender(g, offscreen);
   apdat_->ClearZSortObjects();

@@ -51,7 +51,8 @@ void MatchForm::Set_allDraw(int frames) {
 }
 
 bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
-  if (offscreen.GetImage() && !Active()) return false;
+  staticDeclined_ = offscreen.GetImage() && !Active() && !redrawingBehind_;
+  if (staticDeclined_) return false;
   const auto camera = game::Camera::GetInstance();
   const auto saved = game::Camera::pos;
   game::Camera::pos.x_ = 0;
@@ -70,7 +71,12 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
 }
 
 bool MatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
-  if (offscreen.GetImage() && !Active()) return false;
+  const bool covered = !Active();
+  if (covered && offscreen.HoldsPicture()) return false;
+  // Behind a window the whole picture is made again, its static layer with it.
+  redrawingBehind_ = covered;
+  const Finally done([] { redrawingBehind_ = false; });
+  if (covered && staticDeclined_) offscreen.RenderStatics();
   Begin_dynamicRender(g, offscreen);
   apdat_->ClearZSortObjects();
   if (apdat_->mapMatch_) apdat_->mapMatch_->Draw_dynamicRender(g);

@@ -58,7 +58,8 @@ constexpr int LOGO_HOP[] = {0, 2, 3, 4, 5, 6, 6, 6, 5, 4, 3, 2};
 constexpr int SLOT_WINDOW_W = 216, SLOT_WINDOW_H = 175;
 constexpr int MENU_TEXT_W = 69;
 constexpr int TITLE_FRAME_MAX = 2147483646;
-constexpr int MONEY_DIGITS = 6;  // the money digits of the number pack, 8 wide
+// The number pack's money digits, 8 wide: gold for money held, red for a debt.
+constexpr int MONEY_DIGITS = 2, DEBT_DIGITS = 6;
 
 Ptr<pivra::morla::form::FormManagerBase> Forms() {
   return pivra::morla::form::FormManagerBase::GetInstance();
@@ -460,9 +461,13 @@ void TitleForm::DrawLogo(Graphics& g, int h) {
     const int step = (titleFrame_ - title_anime[2]) % LOGO_HOP_PERIOD;
     if (step >= 1 && step <= 11) y -= LOGO_HOP[step];
   }
+  // Half the scale halves the origin too: doubled, it keeps the logo over the middle of a screen
+  // wider than the title's own 240 pixels.
   const float scale = g.GetScale();
   g.Scale(scale / 2);
+  g.PushOrigin(g.GetOriginX() * 2, g.GetOriginY() * 2, false);
   resTitle_->DrawSeb(g, 120 * 2, y * 2, RESTITLE_SEB_TITLELOGO, 0);
+  g.PopOrigin();
   g.Scale(scale);
   if (titleFrame_ < title_anime[1]) {
     // During the drop a tap anywhere ends the animation.
@@ -562,7 +567,7 @@ void TitleForm::DrawSlotRow(Graphics& g, int row, int y) {
     value = 0;  // a money text that is not a number shows as nothing owned
   }
   if (value < 0) {
-    apdat_->Draw_minusMoney2(g, 214, y + 28, -value, MONEY_DIGITS, Graphics::ANCHOR_RIGHT);
+    apdat_->Draw_minusMoney2(g, 214, y + 28, -value, DEBT_DIGITS, Graphics::ANCHOR_RIGHT);
   } else {
     apdat_->Draw_money2(g, 214, y + 28, value, MONEY_DIGITS, Graphics::ANCHOR_RIGHT, 0);
   }

@@ -58,7 +58,7 @@ GlGpu::GlGpu(int screenWidth, int screenHeight) {
                 AlphaTest::All);  // a driver that cannot compile fails now, not in mid-frame
 
   glDisable(GL_DITHER);
-  stream_ = std::make_unique<GlMesh>(serial_, graveyard_);
+  stream_ = std::make_unique<GlMesh>(serial_, nextId_++, graveyard_);
   white_ = NewTexture(1, 1);
   const Rgba white[] = {{255, 255, 255, 255}};
   WriteTexture(*white_, {0, 0, 1, 1}, white);
@@ -66,7 +66,9 @@ GlGpu::GlGpu(int screenWidth, int screenHeight) {
 }
 
 GlGpu::~GlGpu() {
-  bound_ = screen_ = white_ = nullptr;
+  bound_ = keptTarget_ = nullptr;
+  screen_ = white_ = nullptr;
+  targetSteps_.clear();
   stream_ = nullptr;
   graveyard_->Empty();
 }
@@ -95,8 +97,9 @@ void GlGpu::WriteTexture(GpuTexture& texture, PixelRect area, std::span<const Rg
   CheckArea(area, texture.width, texture.height);
   if (pixels.size() < size_t(area.width) * area.height)
     throw std::out_of_range("too few pixels for the area");
-  Play();
   GlTexture& own = Unwrap<GlTexture>(texture);
+  if (&texture == keptTarget_.get() || TargetStepsUse(own.id)) PlayTarget();
+  Play();
   own.version++;
   glBindTexture(GL_TEXTURE_2D, own.names.texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA,
@@ -105,18 +108,22 @@ void GlGpu::WriteTexture(GpuTexture& texture, PixelRect area, std::span<const Rg
 
 std::shared_ptr<GpuMesh> GlGpu::CreateMesh() {
   graveyard_->Empty();
-  return std::make_shared<GlMesh>(serial_, graveyard_);
+  return std::make_shared<GlMesh>(serial_, nextId_++, graveyard_);
 }
 
 void GlGpu::WriteMesh(GpuMesh& mesh, std::span<const Vertex> vertices,
                       std::span<const uint32_t> indices) {
   FlushDraws();
+  GlMesh& own = Unwrap<GlMesh>(mesh);
+  if (TargetStepsUse(own.id)) PlayTarget();
   Play();
-  Unwrap<GlMesh>(mesh).Write(vertices, indices);
+  own.WriteIfChanged(vertices, indices);
 }
 
 void GlGpu::BindTarget(std::shared_ptr<GpuTexture> target) {
   FlushDraws();
+  // The steps kept for a target wait while it stays bound.
+  if (target != bound_) PlayTarget();
   Activate(Resolve(target.get()));
   bound_ = std::move(target);
 }
@@ -124,11 +131,9 @@ void GlGpu::BindTarget(std::shared_ptr<GpuTexture> target) {
 void GlGpu::ClearNow(const ClearRequest& what) {
   FlushDraws();
   NoteClear();
-  if (bound_) {
-    Play();
-    Unwrap<GlTexture>(*bound_).version++;
-    return ClearBound(what);
-  }
+  // A target's steps are kept from its first clear on: from there, they may make all of its
+  // picture.
+  if (bound_) return KeepForTarget(Step::Clear, {}, Primitive::Triangles, {}, {}, &what);
   // A clear of everything begins a new picture, which is kept to be drawn when it is wanted.
   if (what.color && what.depth && what.stencil) {
     stepCount_ = 0;
@@ -148,6 +153,9 @@ void GlGpu::DrawNow(const DrawCall& call, Primitive primitive, std::span<const V
       return Keep(Step::Draw, call, primitive, vertices, {});
     }
     shown_ = false;
+  } else if (keptTarget_) {
+    NoteDraw(call.state);
+    return KeepForTarget(Step::Draw, call, primitive, vertices, {});
   } else {
     // What is kept may sample the target as it was.
     Play();
@@ -165,6 +173,9 @@ void GlGpu::DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
       return Keep(Step::DrawIndexed, call, Primitive::Triangles, vertices, indices);
     }
     shown_ = false;
+  } else if (keptTarget_) {
+    NoteDraw(call.state);
+    return KeepForTarget(Step::DrawIndexed, call, Primitive::Triangles, vertices, indices);
   } else {
     Play();
   }
@@ -173,14 +184,21 @@ void GlGpu::DrawIndexed(const DrawCall& call, std::span<const Vertex> vertices,
 
 void GlGpu::DrawMesh(const DrawCall& call, GpuMesh& mesh) {
   FlushDraws();
+  const GlMesh& own = Unwrap<GlMesh>(mesh);
+  if (bound_ && keptTarget_) {
+    if (own.indexCount == 0) return;
+    NoteDraw(call.state);
+    return KeepForTarget(Step::DrawMesh, call, Primitive::Triangles, {}, {}, nullptr, &own);
+  }
   Play();
   if (!bound_) shown_ = false;
   // What a mesh holds is not known here, so on the screen it is drawn at full size.
-  DrawWhole(Aimed(call, Primitive::Triangles, {}, {}, false), mesh, true);
+  DrawWhole(Aimed(call, Primitive::Triangles, {}, {}, false), own, true);
 }
 
 Bitmap GlGpu::ReadPixels(GpuTexture* target, PixelRect area) {
   FlushDraws();
+  PlayTarget();
   if (!target) {
     Play();
     Flatten();
@@ -211,6 +229,7 @@ void GlGpu::ResizeScreen(int width, int height) {
 
 void GlGpu::Present(int windowWidth, int windowHeight) {
   FlushDraws();
+  PlayTarget();
   Play();
   if (holds_ == Layer::Over || (holds_ == Layer::Base && (windowWidth != screen_->width ||
                                                           windowHeight != screen_->height))) {
@@ -241,6 +260,7 @@ void GlGpu::Present(int windowWidth, int windowHeight) {
 
 void GlGpu::Finish() {
   FlushDraws();
+  PlayTarget();
   Play();
   glFinish();
 }
@@ -248,7 +268,7 @@ void GlGpu::Finish() {
 std::shared_ptr<GlTexture> GlGpu::NewTexture(int width, int height) {
   if (width < 1 || height < 1 || width > maxSide_ || height > maxSide_) throw std::bad_alloc();
   graveyard_->Empty();
-  auto texture = std::make_shared<GlTexture>(serial_, width, height, graveyard_);
+  auto texture = std::make_shared<GlTexture>(serial_, nextId_++, width, height, graveyard_);
   glGenTextures(1, &texture->names.texture);
   texture->BindForSampling();
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
@@ -316,11 +336,9 @@ void GlGpu::DrawElements(const DrawCall& call, std::span<const Vertex> vertices,
   DrawWhole(aimed, *stream_, note);
 }
 
-void GlGpu::Keep(Step::Kind kind, const DrawCall& call, Primitive primitive,
+void GlGpu::Fill(Step& step, Step::Kind kind, const DrawCall& call, Primitive primitive,
                  std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                 const ClearRequest* clear) {
-  if (stepCount_ == steps_.size()) steps_.emplace_back();
-  Step& step = steps_[stepCount_++];
+                 const ClearRequest* clear, const GlMesh* mesh) {
   step.kind = kind;
   step.clear = clear ? *clear : ClearRequest{};
   step.call = call;
@@ -328,10 +346,109 @@ void GlGpu::Keep(Step::Kind kind, const DrawCall& call, Primitive primitive,
   step.vertices.assign(vertices.begin(), vertices.end());
   step.indices.assign(indices.begin(), indices.end());
   step.texture = call.texture ? call.texture->shared_from_this() : nullptr;
-  const GlTexture* texture = call.texture ? &Unwrap<GlTexture>(*call.texture) : nullptr;
+  const auto* texture = static_cast<const GlTexture*>(call.texture);
+  step.textureId = texture ? texture->id : 0;
   step.version = texture ? texture->version : 0;
   step.linear = texture && texture->linear;
   step.repeat = texture && texture->repeat;
+  step.mesh = mesh ? mesh->shared_from_this() : nullptr;
+  step.meshId = mesh ? mesh->id : 0;
+  step.meshVersion = mesh ? mesh->version : 0;
+}
+
+void GlGpu::Keep(Step::Kind kind, const DrawCall& call, Primitive primitive,
+                 std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                 const ClearRequest* clear) {
+  if (call.texture) Unwrap<GlTexture>(*call.texture);
+  if (stepCount_ == steps_.size()) steps_.emplace_back();
+  Fill(steps_[stepCount_++], kind, call, primitive, vertices, indices, clear, nullptr);
+}
+
+void GlGpu::KeepForTarget(Step::Kind kind, const DrawCall& call, Primitive primitive,
+                          std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                          const ClearRequest* clear, const GlMesh* mesh) {
+  if (call.texture) Unwrap<GlTexture>(*call.texture);
+  if (!keptTarget_) {
+    keptTarget_ = bound_;
+    targetStepCount_ = 0;
+    targetStartsCleared_ = BoundDepthAndStencilCleared();
+  }
+  if (targetStepCount_ == targetSteps_.size()) targetSteps_.emplace_back();
+  Fill(targetSteps_[targetStepCount_++], kind, call, primitive, vertices, indices, clear, mesh);
+}
+
+bool GlGpu::TargetStepsUse(uint64_t id) const {
+  if (!keptTarget_) return false;
+  return std::ranges::any_of(
+      std::span(targetSteps_).first(targetStepCount_),
+      [&](const Step& step) { return step.textureId == id || step.meshId == id; });
+}
+
+namespace {
+
+// Whether steps make all of a target's picture, whatever it held before them: they clear its
+// colour, and its depth and stencil unless those held what a clear leaves already, before they
+// draw.
+bool MakeAllOfIt(std::span<const Step> steps, bool startsCleared) {
+  bool color = false, depth = startsCleared, stencil = startsCleared;
+  for (const Step& step : steps) {
+    if (step.kind != Step::Clear) break;
+    color = color || step.clear.color.has_value();
+    depth = depth || step.clear.depth;
+    stencil = stencil || step.clear.stencil;
+  }
+  return color && depth && stencil;
+}
+
+}  // namespace
+
+void GlGpu::PlayTarget() {
+  if (!keptTarget_) return;
+  const std::shared_ptr<GpuTexture> target = std::move(keptTarget_);
+  keptTarget_ = nullptr;
+  GlTexture& own = Unwrap<GlTexture>(*target);
+  const auto steps = std::span(targetSteps_).first(std::exchange(targetStepCount_, 0));
+  const bool makesAll = MakeAllOfIt(steps, targetStartsCleared_);
+  const auto release = [](std::span<Step> done) {
+    for (Step& step : done) step.texture = step.mesh = nullptr;
+  };
+  if (makesAll && own.keepsSteps && own.version == own.keptVersion &&
+      std::ranges::equal(steps, std::span(own.keptSteps).first(own.keptCount))) {
+    return release(steps);
+  }
+  // What the screen keeps may sample the target as it was.
+  Play();
+  const std::shared_ptr<GpuTexture> bound = std::exchange(bound_, target);
+  Activate(own);
+  for (const Step& step : steps) {
+    switch (step.kind) {
+      case Step::Clear: {
+        // Depth and stencil that hold what a clear leaves need no clear, which would only count
+        // as a change of the target.
+        ClearRequest what = step.clear;
+        what.depth = what.depth && !own.depthCleared;
+        what.stencil = what.stencil && !own.stencilCleared;
+        if (!what.color && !what.depth && !what.stencil) break;
+        own.version++;
+        ClearBound(what);
+        own.depthCleared = own.depthCleared || what.depth;
+        own.stencilCleared = own.stencilCleared || what.stencil;
+        break;
+      }
+      case Step::Draw: DrawArrays(step.call, step.primitive, step.vertices, false); break;
+      case Step::DrawIndexed: DrawElements(step.call, step.vertices, step.indices, false); break;
+      case Step::DrawMesh:
+        DrawWhole(step.call, static_cast<const GlMesh&>(*step.mesh), false);
+        break;
+    }
+  }
+  bound_ = bound;
+  Reactivate();
+  release(steps);
+  own.keepsSteps = makesAll;
+  own.keptVersion = own.version;
+  std::swap(own.keptSteps, targetSteps_);
+  own.keptCount = steps.size();
 }
 
 void GlGpu::Play() {
@@ -360,13 +477,12 @@ void GlGpu::Play() {
   shown_ = true;
 }
 
-void GlGpu::DrawWhole(const DrawCall& call, GpuMesh& mesh, bool note) {
-  const GlMesh& own = Unwrap<GlMesh>(mesh);
-  if (own.indexCount == 0) return;
+void GlGpu::DrawWhole(const DrawCall& call, const GlMesh& mesh, bool note) {
+  if (mesh.indexCount == 0) return;
   Prepare(call, note);
 
-  glBindVertexArray(own.names.vertexArray);
-  glDrawElements(GL_TRIANGLES, own.indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(mesh.names.vertexArray);
+  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 void GlGpu::ClearBound(const ClearRequest& what) {
@@ -390,7 +506,14 @@ void GlGpu::SetState(const RenderState& state) {
 
 void GlGpu::Prepare(const DrawCall& call, bool note) {
   if (note) NoteDraw(call.state);
-  if (bound_) Unwrap<GlTexture>(*bound_).version++;
+  if (bound_) {
+    GlTexture& target = Unwrap<GlTexture>(*bound_);
+    target.version++;
+    const Depth depth = call.state.depth;
+    const Stencil stencil = call.state.stencil;
+    if (depth == Depth::TestAndWrite || depth == Depth::Overwrite) target.depthCleared = false;
+    if (stencil == Stencil::Set || stencil == Stencil::Unset) target.stencilCleared = false;
+  }
   SetState(call.state);
   Switch(GL_SCISSOR_TEST, call.scissor.has_value());
   if (const auto& box = call.scissor)

@@ -52,9 +52,40 @@ class Graveyard {
   std::vector<Names> waiting_;
 };
 
+// One draw or clear as it was asked for, with what it samples and the mesh it draws as they were
+// then. While the step waits to be drawn it keeps them alive; once drawn, their ids and versions
+// are enough to tell whether a later step asks for the same.
+struct Step {
+  enum Kind { Clear, Draw, DrawIndexed, DrawMesh } kind = Clear;
+  ClearRequest clear;
+  DrawCall call;
+  Primitive primitive = Primitive::Triangles;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::shared_ptr<const GpuResource> texture, mesh;
+  uint64_t textureId = 0, version = 0;
+  uint64_t meshId = 0, meshVersion = 0;
+  bool linear = false, repeat = false;
+
+  bool operator==(const Step& other) const {
+    const auto sameBytes = [](const auto& a, const auto& b) {
+      return a.size() == b.size() &&
+             (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    const DrawCall& them = other.call;
+    return kind == other.kind && clear.color == other.clear.color &&
+           clear.depth == other.clear.depth && clear.stencil == other.clear.stencil &&
+           call.state == them.state && call.matrix == them.matrix && textureId == other.textureId &&
+           call.blendColor == them.blendColor && call.scissor == them.scissor &&
+           primitive == other.primitive && version == other.version && linear == other.linear &&
+           repeat == other.repeat && meshId == other.meshId && meshVersion == other.meshVersion &&
+           sameBytes(vertices, other.vertices) && sameBytes(indices, other.indices);
+  }
+};
+
 struct GlTexture final : GpuTexture {
-  GlTexture(uint64_t owner, int w, int h, std::shared_ptr<Graveyard> yard)
-      : GpuTexture(owner, w, h), graveyard(std::move(yard)) {}
+  GlTexture(uint64_t owner, uint64_t serial, int w, int h, std::shared_ptr<Graveyard> yard)
+      : GpuTexture(owner, w, h), id(serial), graveyard(std::move(yard)) {}
   ~GlTexture() override { graveyard->Add(names); }
 
   void BindForSampling() {
@@ -69,15 +100,24 @@ struct GlTexture final : GpuTexture {
   }
 
   Names names;
+  const uint64_t id;  // never given to another texture or mesh of the GPU
   // Counts the changes to the texture's texels: writes, and draws and clears into it as a target.
   uint64_t version = 0;
   std::optional<std::pair<bool, bool>> sampling;  // `linear` and `repeat` as GL last heard them
+  // Of a target: the steps that made the picture it holds, when they made all of it whatever it
+  // held before, and its version just after them.
+  std::vector<Step> keptSteps;
+  size_t keptCount = 0;
+  bool keepsSteps = false;
+  uint64_t keptVersion = 0;
+  // Of a target: its depth and its stencil hold what a clear leaves, as they do when it is made.
+  bool depthCleared = true, stencilCleared = true;
   std::shared_ptr<Graveyard> graveyard;
 };
 
 struct GlMesh final : GpuMesh {
-  GlMesh(uint64_t owner, std::shared_ptr<Graveyard> yard)
-      : GpuMesh(owner), graveyard(std::move(yard)) {
+  GlMesh(uint64_t owner, uint64_t serial, std::shared_ptr<Graveyard> yard)
+      : GpuMesh(owner), id(serial), graveyard(std::move(yard)) {
     glGenVertexArrays(1, &names.vertexArray);
     glGenBuffers(1, &names.vertexBuffer);
     glGenBuffers(1, &names.indexBuffer);
@@ -108,8 +148,31 @@ struct GlMesh final : GpuMesh {
                  GL_STREAM_DRAW);
   }
 
+  // Writes what differs from what it holds, and counts the writes that changed it.
+  void WriteIfChanged(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+    if (SameBytes(vertices, std::span<const Vertex>(written)) &&
+        SameBytes(indices, std::span<const uint32_t>(writtenIndices))) {
+      return;
+    }
+    version++;
+    written.assign(vertices.begin(), vertices.end());
+    writtenIndices.assign(indices.begin(), indices.end());
+    Write(vertices, indices);
+  }
+
+  template <class T>
+  static bool SameBytes(std::span<const T> a, std::span<const T> b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+  }
+
   Names names;
+  const uint64_t id;  // never given to another texture or mesh of the GPU
   GLsizei indexCount = 0;
+  uint64_t version = 0;
+  // What the written meshes hold, to tell a change from the same again.
+  std::vector<Vertex> written;
+  std::vector<uint32_t> writtenIndices;
   std::shared_ptr<Graveyard> graveyard;
 };
 
@@ -222,43 +285,29 @@ class GlGpu final : public Gpu {
                     std::span<const uint32_t> indices, bool note);
   void ClearScreen(const ClearRequest& what);
 
-  // One draw or clear of the screen as it was asked for, with what it samples as it was then.
-  struct Step {
-    enum Kind { Clear, Draw, DrawIndexed } kind = Clear;
-    ClearRequest clear;
-    DrawCall call;
-    Primitive primitive = Primitive::Triangles;
-    std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
-    std::shared_ptr<const GpuResource> texture;
-    uint64_t version = 0;
-    bool linear = false, repeat = false;
-    bool operator==(const Step& other) const {
-      const auto sameBytes = [](const auto& a, const auto& b) {
-        return a.size() == b.size() &&
-               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
-      };
-      const DrawCall& them = other.call;
-      return kind == other.kind && clear.color == other.clear.color &&
-             clear.depth == other.clear.depth && clear.stencil == other.clear.stencil &&
-             call.state == them.state && call.matrix == them.matrix &&
-             call.texture == them.texture && call.blendColor == them.blendColor &&
-             call.scissor == them.scissor && primitive == other.primitive &&
-             version == other.version && linear == other.linear && repeat == other.repeat &&
-             sameBytes(vertices, other.vertices) && sameBytes(indices, other.indices);
-    }
-  };
-
+  // Fills a step as it is asked for.
+  static void Fill(Step& step, Step::Kind kind, const DrawCall& call, Primitive primitive,
+                   std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                   const ClearRequest* clear, const GlMesh* mesh);
   // Keeps a step of the screen's picture; the steps are drawn when the picture is wanted, unless
   // they are just those that made the picture that the screen holds.
   void Keep(Step::Kind kind, const DrawCall& call, Primitive primitive,
             std::span<const Vertex> vertices, std::span<const uint32_t> indices,
             const ClearRequest* clear = nullptr);
+  // Keeps a step of the bound target's picture, from the first clear of the target on, to be
+  // drawn when that picture is wanted, unless they are just those that made the picture it holds.
+  void KeepForTarget(Step::Kind kind, const DrawCall& call, Primitive primitive,
+                     std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                     const ClearRequest* clear = nullptr, const GlMesh* mesh = nullptr);
+  // Draws the steps kept for the target, but where it holds the picture that they make already.
+  void PlayTarget();
+  // Whether the steps kept for the target use the resource, which is about to change.
+  bool TargetStepsUse(uint64_t id) const;
 
   // Draws the kept steps, but where the screen holds the picture that they make already: the
   // frame before asked for the same.
   void Play();
-  void DrawWhole(const DrawCall& call, GpuMesh& mesh, bool note);
+  void DrawWhole(const DrawCall& call, const GlMesh& mesh, bool note);
 
   // Clears whatever framebuffer GL has bound.
   void ClearBound(const ClearRequest& what);
@@ -294,6 +343,15 @@ class GlGpu final : public Gpu {
   size_t stepCount_ = 0, shownCount_ = 0;
   bool recording_ = false;
   bool shown_ = false;  // the screen holds just what the shown steps drew
+
+  // The steps asked of the bound target since its first clear while it has been bound, while they
+  // are being kept, and the target; and whether its depth and stencil held what a clear leaves
+  // when they began.
+  std::vector<Step> targetSteps_;
+  size_t targetStepCount_ = 0;
+  std::shared_ptr<GpuTexture> keptTarget_;
+  bool targetStartsCleared_ = false;
+  uint64_t nextId_ = 1;
 };
 
 }  // namespace platform::gl

@@ -111,6 +111,7 @@ void Offscreen::OnDestroy() {
   lastRenderMaterials_.clear();
   blurObject_ = nullptr;
   isEmpty_ = true;
+  holdsPicture_ = false;
 }
 
 void Offscreen::LateUpdateAll() {
@@ -196,6 +197,7 @@ bool Offscreen::_resize(int width, int height, int format, int filter, bool forc
     if (graDynamics_) graDynamics_->Dispose(false);
     graDynamics_ = MakeRef<Graphics>(*this, true);
     isEmpty_ = clear_ = true;
+    holdsPicture_ = false;
   }
   image_->SetFilterMode(filter);
   hasAlpha_ = Image::IsAlphaFormat(format);
@@ -284,6 +286,7 @@ void Offscreen::Clear(int red, int green, int blue, int alpha) {
 void Offscreen::Clear(int color) {
   if (!IsUsable()) return;
   isEmpty_ = true;
+  holdsPicture_ = false;
   IApplication::RunOnUiThread([&] {
     platform::Color value = Graphics::ArgbToColor(color);
     if (!hasAlpha_) value.a = 1;

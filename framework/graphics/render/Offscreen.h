@@ -84,6 +84,10 @@ class Offscreen : public Shareable {
 
   const Ref<ui::Image>& GetImage() const { return image_; }
   bool IsEmpty() const { return isEmpty_; }
+  // False from the moment the target's colours are cleared, made anew or lost on the GPU until a
+  // composition draws into it again: a form that keeps the last picture while it is covered must
+  // then draw once more, or it shows nothing.
+  bool HoldsPicture() const { return holdsPicture_; }
   int Density() const { return density_; }
   int Width() const;
   int Height() const;
@@ -155,6 +159,7 @@ class Offscreen : public Shareable {
   int density_ = 1;
   bool hasAlpha_ = true;  // of the format asked for; the target always stores it
   bool clear_ = true;     // the next composition starts from transparent black
+  bool holdsPicture_ = false;
   bool dispose_ = false;
   bool postRenderLocK_ = false;  // composed since the last layout check or Render
   bool guiSkip_ = false;

@@ -135,6 +135,7 @@ void Offscreen::Compose() {
   if (drew) {
     shown->Drop();
     ShowNewContent(*g);
+    holdsPicture_ = true;
   } else {
     shown->Restore();
     KeepOldContent();

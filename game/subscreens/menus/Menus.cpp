@@ -516,8 +516,8 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     GameView::AddTouch(g, GameView::ID_MAINMENU, L + s - 15, yi, 80, H, 0x20000 + i,
                        TouchOption::Create(TouchOption::FLAG_THROUGH));
     if (mainTop && selected) {
-      f.apdat_->resCom_->DrawSeb(g, L + s + 70 + (wide ? 8 : 0), yi + 12, RESCOM_SEB_FINGER_DOWN,
-                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_DOWN]->GetCurFrame());
+      f.apdat_->resCom_->DrawSeb(g, L + s + 70 + (wide ? 8 : 0), yi + 12, RESCOM_SEB_FINGER_LEFT,
+                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_LEFT]->GetCurFrame());
     }
   }
 }
@@ -563,10 +563,10 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     // its origin, as the title does in a wide window, is touched where it is seen.
     GameView::AddTouch(g, GameView::ID_SUBMENU, x, yi, pw, d, 0xF0000 + i, nullptr);
     if (lit) {
-      f.apdat_->resCom_->DrawSeb(g, x + 83, yi + 11, RESCOM_SEB_FINGER_DOWN,
-                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_DOWN]->GetCurFrame());
+      f.apdat_->resCom_->DrawSeb(g, x + 83, yi + 11, RESCOM_SEB_FINGER_LEFT,
+                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_LEFT]->GetCurFrame());
     }
-    // The count of usable items stands over the finger, which reaches into its right end.
+    // The count of usable items is drawn last, over the plate's top corner.
     if (id == SubForm::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23, id);
   }
 }

@@ -339,9 +339,13 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
       }
     }
     if (f.page_ != 0) continue;
-    const auto region =
-        GameView::AddTouch(g, GameView::ID_RECT, 96, y, 130, 20, GameView::VALUE_SELECT + row);
-    (void)region;
+    // The promotion's name and the own wrestler, which open pages of their own, answer a touch a
+    // little beyond their boxes.
+    const bool named = row == 0 || row == NEWGAME_ELEMENTID_CHARA;
+    GameView::AddTouch(
+        g, GameView::ID_RECT, 96, y, 130, 20, GameView::VALUE_SELECT + row,
+        named ? TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(10, 10, 3, 3)
+              : nullptr);
     if (selected) {
       hub.resCom_->DrawSeb(g, FingerX(g, 227), 98 + 22 * row, RESCOM_SEB_FINGER_L, 0);
       if (row >= NEWGAME_ELEMENTID_GENDER && row <= NEWGAME_ELEMENTID_LOGO) {
@@ -556,8 +560,10 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
                                                 Graphics::ANCHOR_CENTER, 85, 7);
     }
     if (!(row == NC_ID_TYPE && carryOver)) {
-      GameView::AddTouch(g, GameView::ID_RECT, 142, 23 + 18 * row, 87, 13,
-                         GameView::VALUE_SELECT + row);
+      GameView::AddTouch(
+          g, GameView::ID_RECT, 142, 23 + 18 * row, 87, 13, GameView::VALUE_SELECT + row,
+          row <= 2 ? TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(10, 10, 3, 3)
+                   : nullptr);
     }
     if (selected) {
       hub.resCom_->DrawSeb(g, FingerX(g, sideMode ? 241 : 231), 29 + 18 * row, RESCOM_SEB_FINGER_L,

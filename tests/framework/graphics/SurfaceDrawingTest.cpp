@@ -1,6 +1,8 @@
 #include "framework/graphics/image/ImageAtlasManager.h"
 #include "framework/graphics/render/MeshRecord.h"
 #include "framework/graphics/render/Offscreen.h"
+#include "platform/Gpu.h"
+#include "platform/Machine.h"
 #include "tests/framework/graphics/DrawingFixture.h"
 
 namespace test {
@@ -305,6 +307,52 @@ TEST_F(OffscreenTest, ASurfaceOfAnyFormatKeepsItsTarget) {
     surface_->Dispose();
     surface_ = nullptr;
   }
+}
+
+// A screen covered by a window keeps its last picture and draws nothing, until that picture is
+// cleared or was skipped on a GPU that did not rasterise: then it must draw once more.
+TEST_F(OffscreenTest, ACoveredSurfaceDrawsAgainOnceItsPictureIsLost) {
+  bool covered = false;
+  int paints = 0;
+  surface_ = Offscreen::CreateOffscreen(
+      [&](Graphics& g, Offscreen& self) {
+        if (covered && self.HoldsPicture()) return false;
+        paints++;
+        g.FillRect(0, 0, 64, 64, RED);
+        return true;
+      },
+      nullptr,
+      [](int& width, int& height, int& format, int& filter) {
+        width = 64;
+        height = 64;
+        format = -1;
+        filter = -1;
+      });
+  EXPECT_FALSE(surface_->HoldsPicture());
+  Show();
+  ASSERT_TRUE(Near(Show().At(110, 110), RED));
+  EXPECT_TRUE(surface_->HoldsPicture());
+
+  covered = true;
+  const int before = paints;
+  EXPECT_TRUE(Near(Show().At(110, 110), RED)) << "the last picture stays";
+  EXPECT_EQ(paints, before);
+
+  surface_->Clear(GREEN);
+  EXPECT_FALSE(surface_->HoldsPicture());
+  EXPECT_TRUE(Near(Show().At(110, 110), RED)) << "drawn again after a clear";
+  EXPECT_EQ(paints, before + 1);
+
+  // Uncovered for a frame whose draws a headless GPU skipped (the frame shows the surface, as the
+  // last one did), then covered again.
+  platform::Gpu& gpu = platform::Machine::Current().gpu();
+  covered = false;
+  gpu.SetRasterising(false);
+  host_->Step();
+  gpu.SetRasterising(true);
+  covered = true;
+  EXPECT_TRUE(Near(Show().At(110, 110), RED)) << "drawn again after a frame that was skipped";
+  EXPECT_EQ(paints, before + 3);
 }
 
 TEST_F(OffscreenTest, ClearsOnlyItsOwnTarget) {
