@@ -17,6 +17,10 @@ class ComboStrData : public BaseData {
   void Load(const String& src);
   // Binds the named titles by the role their row gives.
   static void Setting();
+  // Names a combination from its steps {move id, 1 for the corner air kind}: the title and the
+  // icon frame.
+  static void Set_comboName(const Vector<Array<int>>& comboDataList, String& comboName,
+                            int& comboIconIndex);
 
   bool IsSpProc(int bits) const { return (spProcType_ & bits) != 0; }
 

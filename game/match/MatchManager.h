@@ -710,7 +710,6 @@ class MatchManager {
   void Button_sendSparesOut(const Ref<BattleThread>& battle, int t, const Ref<Character2>& main,
                             const Vector<Ref<Character2>>& own);
   // Steps of Proc_matchProgress.
-  void Result_push(int type, const std::function<void(form::SubForm&)>& set);
   bool Result_tournamentOutcome(int v, bool tour, const Ptr<data::OrganizationData>& o,
                                 const Ptr<data::CharacterData>& first);
   void Result_pushScreenChain(int v, bool tour, const Ptr<data::OrganizationData>& o);

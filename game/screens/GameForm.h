@@ -8,6 +8,7 @@
 #include "framework/foundation/math/Vector3D.h"
 #include "game/screens/SceneForm.h"
 #include "game/state/TownClock.h"
+#include "game/town/TownBuild.h"
 
 namespace pivra::morla::surface {
 class TouchEvent;
@@ -35,7 +36,7 @@ class SubForm;
 // The town screen: the form on which the game is played. It shows the town through the map
 // camera, runs the clock and the promotion, hosts the build mode, the chase modes and the town
 // extension, and pushes the management windows.
-class GameForm final : public SceneForm<GameForm>, public game::TownClock {
+class GameForm final : public SceneForm<GameForm>, public game::TownClock, public game::TownBuild {
  public:
   // ---- States and frame (GameForm.cpp)
 
@@ -152,12 +153,6 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock {
   static constexpr int STATISTICS_BUILD = 21;
 
   void Update_state_build();
-  // Whether map cell (x, y) accepts an action of build mode `mode`; a refusal with
-  // `updateHelpMsg` sets the help line.
-  static bool Ch_build(int x, int y, int mode, bool updateHelpMsg);
-  // Whether every cell of the facility's footprint at (x, y) accepts.
-  static bool Ch_buildAll(int x, int y, int mode, const data::TenantData* tenantData,
-                          bool updateHelpMsg);
   static void UpdateBuildableData();
   void Proc_build(FixedArray<int, 2> address, int rotate);
   bool Build_tenantAt(FixedArray<int, 2> address, int rotate, const Ptr<data::TenantData>& row,
@@ -175,53 +170,6 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock {
   // The price of what is being built at a cell, in the style that says whether the money covers
   // it; it becomes the stretch's price.
   void Draw_buildPrice(Graphics& g, FixedArray<int, 2> cell, int64_t amount);
-  // The offsets (dx, dy) of the neighbour-bonus range kinds 0 to 4, applied to every tile of a
-  // giving facility.
-  static inline const FixedArray<Array<Array<int>>, 5> BUILDAROUNDBONUS_RECT_DATA{
-      Array<Array<int>>{{0, 1}, {1, 0}, {0, -1}, {-1, 0}},
-      Array<Array<int>>{{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}},
-      Array<Array<int>>{{0, 2},
-                        {-1, 1},
-                        {0, 1},
-                        {1, 1},
-                        {-2, 0},
-                        {-1, 0},
-                        {1, 0},
-                        {2, 0},
-                        {-1, -1},
-                        {0, -1},
-                        {1, -1},
-                        {0, -2}},
-      Array<Array<int>>{{-2, 2}, {-1, 2}, {0, 2},  {1, 2},   {2, 2},   {-2, 1}, {-1, 1},  {0, 1},
-                        {1, 1},  {2, 1},  {-2, 0}, {-1, 0},  {1, 0},   {2, 0},  {-2, -1}, {-1, -1},
-                        {0, -1}, {1, -1}, {2, -1}, {-2, -2}, {-1, -2}, {0, -2}, {1, -2},  {2, -2}},
-      Array<Array<int>>{{-2, 2},
-                        {-1, 2},
-                        {0, 2},
-                        {1, 2},
-                        {2, 2},
-                        {-2, 1},
-                        {2, 1},
-                        {-2, 0},
-                        {2, 0},
-                        {-2, -1},
-                        {2, -1},
-                        {-2, -2},
-                        {-1, -2},
-                        {0, -2},
-                        {1, -2},
-                        {2, -2}},
-  };
-  // Fills `list` with the cells in range of a facility's neighbour bonus, each once, in the order
-  // found, and returns it.
-  static Vector<FixedArray<int, 2>>& Get_buildAroundBonusRect(FixedArray<int, 2> address,
-                                                              const data::TenantData& tenantData,
-                                                              bool include_myTenantMapchip,
-                                                              int rotate,
-                                                              Vector<FixedArray<int, 2>>& list);
-  static Vector<FixedArray<int, 2>>& Get_buildAroundBonusRect_4direct(
-      FixedArray<int, 2> address, const data::TenantData& tenantData, bool include_myTenantMapchip,
-      int rotate, Vector<FixedArray<int, 2>>& list);
   void Draw_buildObj(Graphics& g);
   void Draw_buildAroundBonusRect(Graphics& g, FixedArray<int, 2> address,
                                  const data::TenantData& tenantData, int rotate);
@@ -278,10 +226,6 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock {
   int touchBuildDragFrame_ = 0;
   // The last movements of a drag, newest first, at most five.
   Vector<FixedArray<int, 2>> touchCameraPoint_;
-  bool touch_obj = false;
-  // Touch inertia that the camera spends in its steps: the speed and the carried fraction.
-  pivra::morla::m3d4::util3d::Vector3D touchCameraSpeed_;
-  pivra::morla::m3d4::util3d::Vector3D touchCameraDecimal_;
   FixedArray<int, 2> chasePos_{};
   FixedArray<int, 2> chaseAddress_{};
   static inline FixedArray<int, 2> touch_pos{};

@@ -215,7 +215,7 @@ bool GameForm::Touch_click(int sx, int sy) {
 bool GameForm::OnTouchCamera(int type, int /*value*/, TouchEvent& e) {
   const auto camera = game::Camera::GetInstance();
   const auto view = surface::GameView::GetInstance();
-  touch_obj = false;
+  camera->touch_obj = false;
   camera->old_cursorPlayer_ = camera->cursorChara_;
   camera->old_cursorTenant_ = camera->cursorTenant_;
   const int w = view->GetGameWidth();

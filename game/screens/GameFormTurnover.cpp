@@ -24,6 +24,8 @@
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/RankUp.h"
+#include "game/subscreens/notices/Arrivals.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
 #include "game/town/Tenant.h"
@@ -132,11 +134,7 @@ void GameForm::Proc_hourChange() {
         apdat_->ExecuteScript(record->execsScript_, 1, nullptr, nullptr, 0, 20, row->id_, 0,
                               data::ActionData::data_stance->id_, true);
       }
-      const Ref<SubForm> reappear = MakeRef<SubForm>(SubForm::TYPE_CHARA_REAPPEAR);
-      reappear->charaData_ = row;
-      reappear->value1_ = h0;
-      reappear->value2_ = h1;
-      Push(reappear);
+      Push(CharaReappear::Open(row, h0, h1));
       apdat_->ExecEvent(rows::EVENT_RIVAL_RETURNS, nullptr, nullptr, 0, -1, 0, 0);
     }
     row->On_gameFlag(CharacterData::GAMEFLAG_MATCHENTRY_RECRUIT);
@@ -306,9 +304,7 @@ void GameForm::Update_week() {
   if (!matchDay) {
     if (data::RankUpTermData::ChRankUpTerm(udat_->Get_townRank(), 1)) {
       apdat_->ExecEvent(rows::EVENT_RANK_UP_TERMS_MET, nullptr, nullptr, 0, -1, 0, 0);
-      const Ref<SubForm> rankUp = MakeRef<SubForm>(SubForm::TYPE_AS_RANKUP_TOWN);
-      rankUp->value2_ = 1;
-      Push(rankUp);
+      Push(RankUp::OpenRequest(true));
     }
     data::OrganizationData::Check_enemyAppear();
   }

@@ -58,9 +58,14 @@ struct Report {
   Ptr<data::ItemData> item;
   Ptr<data::TrainingData> training;
   Ptr<data::OrganizationData> organization;
+  Ptr<data::TagData> team;
   int value1 = 0, value2 = 0, value3 = 0;
 };
 void OpenReport(const Report& report);
+
+// The question, once a development has ended, whether to develop again: yes opens the recipe
+// list, no goes back to the town.
+void OpenDevelopAgain();
 
 // The window behind the next ones changes to the town's (0) or the ring's (1).
 void OpenBackdrawChange(int backdraw);
@@ -68,6 +73,14 @@ void OpenBackdrawChange(int backdraw);
 void OpenNewGuests(const Vector<Ptr<data::CharacterData>>& kinds);
 // The bracket of a tournament round, as its result shows it.
 void OpenTournamentBracket(Ptr<game::TournamentRound> round);
+// The won final of a tournament: its organisation, the promotion's first wrestler and the round's
+// match format.
+void OpenTournamentVictory(Ptr<data::OrganizationData> organization, Ptr<data::CharacterData> first,
+                           int roundFormat);
+// The windows after a match, queued at once: the result (`result` 0 won, 1 lost), the presents,
+// the growth, the organisation's page, a tournament's end, the match's end, and the way back to
+// the town.
+void OpenAfterMatch(int result, bool tournament, Ptr<data::OrganizationData> organization);
 // A person who has learned a type through a bonus.
 void OpenTypeLearnBonus(Ptr<data::CharacterData> person, Ptr<data::TypeData> type);
 // The terms under which an organisation lets the promotion join its tournament, now met.

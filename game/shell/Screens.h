@@ -40,17 +40,31 @@ int TownZoom();
 // The town screen shows the extension of the town, and then goes back to its main state.
 void BeginTownExtension();
 void EndTownExtension();
-// Whether the town screen is in its build mode.
+// Whether the town screen is in its build mode, or in its main state.
 bool TownIsBuilding();
-// Whether the build mode may put its facility on the square (x, y) in `mode`.
-bool CanBuildAt(int x, int y, int mode);
+bool TownIsMain();
+// The town screen as the map camera reads and sets it. TownExists says whether the screen has
+// been made; before that the others answer false or 0 and change nothing.
+bool TownExists();
+// Whether the town screen is the top form, outside a match.
+bool TownIsTopFormMain();
+// How much of the town the view shows at the current zoom, in scene pixels.
+int TownGameWidth();
+int TownGameHeight();
+// The pinch behind the town's zoom; SetTownZoom sets the zoom in percent and the pinch.
+int TownPinch();
+void SetTownZoom(int zoom, int pinch);
+// Whether a finger drags the build mode's camera on the view, and where it last was on the view.
+bool TownBuildDrag(int& x, int& y);
 // The glow of the build mode's chosen square at (x, y) on the screen.
 void DrawBuildSelectEffect(pivra::morla::ui::Graphics& g, int x, int y);
 
-// The ring screen: whether the button `buttonId` of its bottom bar is offered now; its zoom in
+// The ring screen: whether the button `buttonId` of its bottom bar is offered now; whether it is
+// in its main state; its zoom in
 // percent, which SetRingZoom clamps to the scene's range; the frames that the entrance's
 // information waits before it counts; and the end of the entrance, back to the main state.
 bool RingButtonSituation(int buttonId);
+bool RingIsMain();
 int RingZoom();
 int RingZoomMax();
 void SetRingZoom(int zoom);

@@ -8,9 +8,11 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
+#include "game/shell/draw/SubFormText.h"
+#include "game/shell/draw/SubFormWidgets.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::game {
@@ -24,9 +26,11 @@ constexpr int LV_FORMULA_CHANGE = 15;
 constexpr int PUPID_GET_ITEM = 8;
 constexpr int GETOBJ_PRIZE_RECIPE = 27;
 constexpr int GETOBJ_GIVER_MACHINE = 7;
-constexpr int REPORTID_DEVELGOODS = 11;
 constexpr int SEB_MAGICPOT = 231;
 constexpr int ELEMENT_ROW_H = 18;
+// The frames of the development window's opening: the gain's jump from 0 to 1, the count from 1
+// to 2, and the page cursor from 4.
+constexpr FixedArray<int, 5> CHARAPUTUP_ANIME_TIME_OPEN{12, 52, 62, 77, 83};
 
 // Balloon texts of a throw by its sum of gains: above 9, 5 to 9, below 5.
 const FixedArray<Array<const char*>, 3> MPOT_FUKIDASHIS{
@@ -111,11 +115,11 @@ void UserData::Add_devel_lv(int develId, int add) {
     if (rows[i]->state_ != data::BaseData::STATE_FINDED) found = rows[i];
   }
   if (!found) return;
-  const auto report = MakeRef<form::SubForm>(form::SubForm::TYPE_REPORT);
-  report->value1_ = develId;
-  report->develItemData_ = found;
-  report->reportId_ = form::SubForm::REPORTID_DEVELITEM;
-  apdat_->Push(report);
+  main::open::Report report;
+  report.id = main::open::ReportIds::REPORTID_DEVELITEM;
+  report.development = found;
+  report.value1 = develId;
+  main::open::OpenReport(report);
   found->ChangeState(data::BaseData::STATE_FINDED);
   if (develId != DEVELID_GOODS && develId != DEVELID_MASK) return;
   const auto& items = apdat_->itemData_;
@@ -179,24 +183,19 @@ int UserData::Add_develSecond(int value) {
   if (recipe) {
     apdat_->ExecEvent(rows::EVENT_DEVELOPMENT_DONE, recipe->Get_name(), Array<int>(0), 0, -1, -1,
                       -1);
-    const Ref<form::SubForm> prize = form::SubForm::Make_getObj_event(
+    main::open::OpenGetObjEvent(
         1, Array<int>{GETOBJ_PRIZE_RECIPE, recipe->id_, 0, GETOBJ_GIVER_MACHINE, 0, 0});
-    if (prize) apdat_->Push(prize);
   }
   if (item && !item->Check_gameFlag(data::ItemData::GAMEFLAG_GOODS_DEVELOK)) {
     item->On_gameFlag(data::ItemData::GAMEFLAG_GOODS_DEVELOK);
     if (item->Is_goodsData()) {
-      const auto report = MakeRef<form::SubForm>(form::SubForm::TYPE_REPORT);
-      report->itemData_ = item;
-      report->reportId_ = REPORTID_DEVELGOODS;
-      apdat_->Push(report);
+      main::open::Report report;
+      report.id = main::open::ReportIds::REPORTID_DEVEL_GOODS;
+      report.item = item;
+      main::open::OpenReport(report);
     }
   }
-  const Ref<form::SubForm> again =
-      form::SubForm::Make_dialog2(form::MyFormBase::LT("引き続きｸﾞｯｽﾞ開発を<br>しますか？"),
-                                  form::MyFormBase::LT(form::SubForm::BUTTONSTR_HAI_IIE), 0,
-                                  form::SubForm::DIALOGTYPE_CONTINUE_DEVEL);
-  if (again) apdat_->Push(again);
+  main::open::OpenDevelopAgain();
   Change_develState(DEVEL_STATE_NONE);
   return 1;
 }
@@ -289,13 +288,13 @@ void UserData::Draw_magicPot(Graphics& g, int ox, int oy, int /*mpLv*/, int upda
 // Each element's value counts up from before to after on the window's open times, while the gain
 // jumps in along a parabola; the page cursor follows once both are over.
 void UserData::Draw_develMPot(Graphics& g, int ox, int oy, int updateCnt) {
-  const auto& times = form::SubForm::CHARAPUTUP_ANIME_TIME_OPEN;
+  const auto& times = CHARAPUTUP_ANIME_TIME_OPEN;
   for (int n = 0; n < MPOTP_ELEMENTNUM; n++) {
     const int y = oy + ELEMENT_ROW_H * n;
     data::MagicPotRecipeData::Draw_elementIcon(g, ox, y, n);
-    form::SubForm::DrawString_colorAndFontSize(g, form::MyFormBase::LT(MPOTP_ELEMENTNAME[n]),
-                                               ox + 18, y + 2, main::AppData::COLOR_BLUE, 10,
-                                               Graphics::ANCHOR_LEFT);
+    form::SubFormText::DrawString_colorAndFontSize(g, form::MyFormBase::LT(MPOTP_ELEMENTNAME[n]),
+                                                   ox + 18, y + 2, main::AppData::COLOR_BLUE, 10,
+                                                   Graphics::ANCHOR_LEFT);
     const int value =
         GameUtil::RateConvert(updateCnt, times[1], times[2], mpParam[0][n], mpParam[1][n], true);
     apdat_->DrawNumImage2(g, 3, value, ox + 110, y + 3, 0, main::AppData::NUM_ANCHOR_RIGHT);
@@ -307,7 +306,8 @@ void UserData::Draw_develMPot(Graphics& g, int ox, int oy, int updateCnt) {
                           main::AppData::NUM_ANCHOR_RIGHT);
   }
   if (updateCnt >= times[4]) {
-    form::SubForm::Draw_btmCursor(g, ox + 140, oy + ELEMENT_ROW_H * MPOTP_ELEMENTNUM, updateCnt);
+    form::SubFormWidgets::Draw_btmCursor(g, ox + 140, oy + ELEMENT_ROW_H * MPOTP_ELEMENTNUM,
+                                         updateCnt);
   }
 }
 

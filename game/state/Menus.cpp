@@ -15,8 +15,8 @@
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/form/MyFormBase.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
 
@@ -84,13 +84,13 @@ void UserData::Open_menu(int menuId, bool drawNew, bool drawPopUp) {
   // What is on sale when the shop opens carries no new mark.
   Stock_shopItem(false);
   Vector<Ptr<data::ItemData>> items;
-  form::SubForm::Create_shopItemList(items, true);
+  game::Offers::Create_shopItemList(items, true);
   for (int i = 0; i < items.Size(); i++) items[i]->On_gameFlag(data::ItemData::GAMEFLAG_SHOP_SEE);
   items = Vector<Ptr<data::ItemData>>();
-  form::SubForm::Create_shopItemList(items, false);
+  game::Offers::Create_shopItemList(items, false);
   for (int i = 0; i < items.Size(); i++) items[i]->On_gameFlag(data::ItemData::GAMEFLAG_SHOP_SEE);
   Vector<Ptr<data::TenantData>> tenants;
-  form::SubForm::Create_shopTenantList(tenants);
+  game::Offers::Create_shopTenantList(tenants);
   for (int i = 0; i < tenants.Size(); i++) {
     tenants[i]->On_gameFlag(data::TenantData::GAMEFLAG_IS_SHOPSEE);
   }

@@ -2,7 +2,6 @@
 
 #include "framework/foundation/diagnostics/Log.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubFormTables.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::game {
@@ -17,9 +16,9 @@ constexpr int EVA_WIDTH_MIN = 50;
 constexpr int EVA_WIDTH_MAX = 500;
 constexpr int BIG_SUCCESS_DRAW_MAX = 14;
 constexpr int BIG_SUCCESS_ADD = 30;
-// One step of the meter lasts the sub-screen's step animation; its gain shows from frame 90.
-constexpr int STEP_TIME = form::SubFormTables::SPANIME_ONE[8];
-constexpr int GAIN_FRAME = form::SubFormTables::SPANIME_ONE[6];
+// One step of the meter lasts the scene's step; its gain shows from frame 90.
+constexpr int STEP_TIME = UserData::SPANIME_ONE[8];
+constexpr int GAIN_FRAME = UserData::SPANIME_ONE[6];
 
 bool IsSuccess(int result) {
   return result == UserData::NEGOTIATE_RET_SUCCESS || result == UserData::NEGOTIATE_RET_SUCCESS2;

@@ -334,6 +334,9 @@ struct UserDataConstants {
   static constexpr int NEGOTIATE_RET_NORMAL = 1;
   static constexpr int NEGOTIATE_RET_FAIL = 2;
   static constexpr int NEGOTIATE_RET_SUCCESS2 = 3;
+  // The one-wrestler timing of an acquisition's scene: one step of the meter lasts its last
+  // entry, and a step's gain shows from its entry 6.
+  static constexpr FixedArray<int, 9> SPANIME_ONE{10, 20, 50, 50, 75, 80, 90, 95, 127};
   static constexpr int FEELPT_MAX = 100;
   static constexpr int FPT_UPRATE_MIN = 5;
   static constexpr int FPT_UPRATE_CENTER = 35;

@@ -81,10 +81,6 @@ class SubForm final : public MyFormBase,
 
   // Caches the game's singletons; the boot loader calls it once before any sub-screen exists.
   static void Setting();
-  // Names a combination from its steps {move id, 1 for the corner air kind}: the title and the
-  // icon frame.
-  static void Set_comboName(const Vector<Array<int>>& comboDataList, String& comboName,
-                            int& comboIconIndex);
 
   String GetTypeName() const override { return "SubForm"; }
   String ToString() const override;
@@ -558,15 +554,6 @@ class SubForm final : public MyFormBase,
   // Marks the goods, food and facility offers seen.
   static void Mark_shopOfferSeen();
 
-  // ---- Offer lists (shop/OfferLists.cpp)
-  // Appends the shop's offer: goods and supplies (type 0) or food (type 1) of the promotion's
-  // rank that are still in stock, in table order.
-  static void Create_shopItemList(const Vector<Ptr<data::ItemData>>& list, int shoppingType);
-  // Appends the facility kinds on sale at the promotion's rank, by their drawing order.
-  static void Create_shopTenantList(const Vector<Ptr<data::TenantData>>& list);
-  // Empties the list and fills it with the activities that can be held now.
-  static void Create_clubActivityList(const Vector<Ptr<data::ClubActivityData>>& list);
-
   // ---- Holding events (training/Events.cpp)
   // The shared lists of Get_randomPlayerDataList, and the icons that the event screen lets the
   // participants win, {kind, value}: kind 9 an item (value its id), 10 an ability.
@@ -724,12 +711,6 @@ class SubForm final : public MyFormBase,
   static bool Start_tradeNegotiation(const Ptr<data::TradeData>& row);
 
   // ---- Negotiation meter and acquisition success (trade/NegotiationScene.cpp)
-  // The scene's frame count lives in valueAry[TRADE_EF_CNT]; sparkles are [delay, variant,
-  // position] entries of arys_, one list per step.
-  static constexpr int TRADE_EF_CNT = 0, TRADE_EF_END = 6;
-  static constexpr int TARADE_ANIME_TIME = 50;
-  static constexpr FixedArray<FixedArray<int, 2>, 4> SPEF_POS{
-      {{{-13, -3}}, {{-10, -14}}, {{11, -12}}, {{12, 2}}}};
   // Whether the success picture's flash is lit at a frame count (an 86-frame pattern).
   static bool Is_flushTime(int updateCnt);
   // Five sparkles a step, every one of the four places taken once and one of them twice.

@@ -149,9 +149,6 @@ struct SubFormTables {
                                                                    "お気に入りコンボを選択します",
                                                                    "何をしますか？"};
 
-  // The one-wrestler timing of an acquisition; the game state's negotiation reads it too.
-  static constexpr FixedArray<int, 9> SPANIME_ONE{10, 20, 50, 50, 75, 80, 90, 95, 127};
-
   // ---- The management screens
 
   static constexpr int CI_SC_0_PARAM = 0, CI_SC_1_ACTION = 1, CI_SC_2_EQUIP = 2, CI_SC_3_TYPE = 3,
@@ -297,33 +294,6 @@ struct SubFormTables {
   static inline int TRA_SELECT_TRA = 0;
   static inline FixedArray<FixedArray<int, 8>, 3> TRA_UPPARAM_START{}, TRA_ADD{}, TRA_ADD_CNT{},
       TRA_UPPARAM_END{};
-  static constexpr FixedArray<int, 3> SPEF_ONE_EFTIME{3, 7, 9};
-  // Marks within one step of SPANIME_ONE: the approach flies from P1 to P2, sparkles to P4, and
-  // the gain shows from P5; the step ends at P6.
-  static constexpr int SPAIDX_P0_WAIT = 0, SPAIDX_P1_F_ST = 1, SPAIDX_P2_THROW = 2,
-                       SPAIDX_P3_EFEND = 3, SPAIDX_P4_EFF = 4, SPAIDX_P41_WAIT = 5,
-                       SPAIDX_P5_RET = 6, SPAIDX_P51_WAIT = 7, SPAIDX_P6_GETPOINT = 8;
-  // Three times the one-wrestler timing, and the waits around it.
-  static constexpr FixedArray<int, 5> SPALLANIME_TIME{
-      5, 3 * SPANIME_ONE[8] + 5, 3 * SPANIME_ONE[8] + 15, 3 * SPANIME_ONE[8] + 27,
-      3 * SPANIME_ONE[8] + 37};
-  static constexpr int SPAALLIDX_P0_WAIT = 0, SPAALLIDX_P1_METER = 1, SPAALLIDX_P2_WAIT = 2,
-                       SPAALLIDX_P3_SCROLL = 3, SPAALLIDX_P4_WAIT = 4;
-  static constexpr FixedArray<int, 6> SPBTMBOARD_ANIME{90, 100, 105, 125, 315, 325};
-  static constexpr FixedArray<int, 7> TRADE_PAYCOINEFF_ANIME{10, 22, 32, 57, 62, 76, 81};
-  // {frames, lit}: a blink of 86 frames, the rows laid end to end.
-  static constexpr FixedArray<FixedArray<int, 2>, 12> TRADE_FLUSHTIME{{{{20, 0}},
-                                                                       {{2, 1}},
-                                                                       {{10, 0}},
-                                                                       {{2, 1}},
-                                                                       {{2, 0}},
-                                                                       {{2, 1}},
-                                                                       {{25, 0}},
-                                                                       {{2, 1}},
-                                                                       {{15, 0}},
-                                                                       {{2, 1}},
-                                                                       {{2, 0}},
-                                                                       {{2, 1}}}};
   static constexpr FixedArray<int, 5> ANIME_SA_METER_ANIME{5, 17, 22, 62, 67};
   static constexpr int ANIME_SA_METER_IDX_0_WAIT = 0, ANIME_SA_METER_IDX_4_WAIT = 4;
   static constexpr int ANIME_SA_EFF_TIME = 10, ANIME_SA_EFF_WAIT = 6;
@@ -362,14 +332,6 @@ struct SubFormTables {
 
   // The new-game screens keep the carried-over name when the face changes.
   static inline bool NGC_CHANGENAME = false;
-
-  // Read by the game state and the master data.
-  static constexpr FixedArray<int, 5> CHARAPUTUP_ANIME_TIME_OPEN{12, 52, 62, 77, 83};
-  // The applicant draw's share of 0 to 3 applicants, from the freshest to the stalest activity.
-  static constexpr FixedArray<int, 4> SCHOOLACTIVITY_RATE_MIN{70, 15, 10, 5};
-  static constexpr FixedArray<int, 4> SCHOOLACTIVITY_RATE_MAX{0, 30, 35, 35};
-  // Filled by the applicant draw.
-  static inline FixedArray<int, 4> SCHOOLACTIVITY_RATE{};
 };
 
 }  // namespace quilmar::form

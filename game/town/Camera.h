@@ -161,6 +161,11 @@ class Camera {
   Int2 temp_spos{};
   bool flg_disp = true;
   int cursorPressCnt_ = 0;
+  // A touch of the town's view picked a facility; the town screen clears it at each touch.
+  bool touch_obj = false;
+  // Touch inertia that the camera spends in its steps: the speed and the carried fraction.
+  Vector3D touchCameraSpeed_;
+  Vector3D touchCameraDecimal_;
   // ((left, top), (right, bottom)) screen bounds of the map.
   FixedArray<Int2, 2> CAMERA_RECT{{{0, 420}, {1380, -330}}};
 

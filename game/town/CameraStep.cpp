@@ -14,16 +14,15 @@
 #include "game/data/town/TenantData.h"
 #include "game/data/world/PresentObj.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/GameForm.h"
-#include "game/screens/GameView.h"
-#include "game/screens/MatchForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/shell/app/FormManager.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
+#include "game/town/TownBuild.h"
 #include "slots/common.h"
 #include "slots/zorvik_com.h"
 
@@ -37,15 +36,7 @@ namespace {
 
 int Trunc(float value) { return ToInt(value); }
 
-Ptr<form::GameForm> Town() {
-  const auto hub = AppData::GetInstance();
-  return hub ? Ptr<form::GameForm>(hub->frmGame_) : nullptr;
-}
-
-int TownScale() {
-  const auto town = Town();
-  return town ? town->scale_ : 100;
-}
+int TownScale() { return main::screens::TownExists() ? main::screens::TownZoom() : 100; }
 
 bool InMatch() {
   const auto state = UserData::GetInstance();
@@ -226,18 +217,15 @@ void Camera::Update_normal() {
   bool left = !match && canvas_ && canvas_->CheckKeyState(Canvas::KEY_LEFT);
   bool right = !match && canvas_ && canvas_->CheckKeyState(Canvas::KEY_RIGHT);
   bool edgeScroll = false;
-  const auto town = Town();
-  const auto view = surface::GameView::GetInstance();
-  if (!match && town && town->state_ == form::GameForm::STATE_BUILD && view &&
-      view->CheckFirstTouch(surface::GameView::ID_CAMERA) && !town->isBuildTrack_ &&
-      town->touchBuildDrag_) {
-    const int tx = view->lastTouchX;
-    const int ty = view->lastTouchY;
-    using form::GameForm;
-    if (ty < GameForm::VIEW_Y + 24) up = true;
-    if (tx > GameForm::VIEW_X + GameForm::VIEW_W - 24) right = true;
-    if (ty > GameForm::VIEW_Y + GameForm::VIEW_H - 46) down = true;
-    if (tx < GameForm::VIEW_X + 24) left = true;
+  int tx = 0;
+  int ty = 0;
+  const bool buildDrag = main::screens::TownBuildDrag(tx, ty);
+  if (!match && buildDrag) {
+    const main::screens::SceneArea view = main::screens::TownArea();
+    if (ty < view.y + 24) up = true;
+    if (tx > view.x + view.w - 24) right = true;
+    if (ty > view.y + view.h - 46) down = true;
+    if (tx < view.x + 24) left = true;
     edgeScroll = up || down || left || right;
   }
   int stage = 2;
@@ -287,9 +275,9 @@ void Camera::Update_normal() {
     return;
   }
   cursorPressCnt_ = 0;
-  if (!town) return;
-  Vector3D& s = town->touchCameraSpeed_;
-  Vector3D& r = town->touchCameraDecimal_;
+  if (!main::screens::TownExists()) return;
+  Vector3D& s = touchCameraSpeed_;
+  Vector3D& r = touchCameraDecimal_;
   if (s.x_ == 0 && s.z_ == 0) return;
   r.x_ += s.x_;
   r.y_ += s.y_;
@@ -336,28 +324,26 @@ void Camera::SetCameraRect() {
   lower(pos.y_, F(top - 120));
   // Around the camera the bounds keep its fraction of a pixel; only the halves of the view are
   // whole.
-  const int gw = form::GameForm::GAME_VIEW_W;
-  const int gh = form::GameForm::GAME_VIEW_H;
+  const main::screens::SceneArea view = main::screens::TownArea();
+  const int gw = view.gameW;
+  const int gh = view.gameH;
   raise(cursor_pos.x_, pos.x_ - F(gw / 2));
   lower(cursor_pos.x_, pos.x_ + F(gw / 2));
   raise(cursor_pos.y_, pos.y_ - F(gh / 2));
-  lower(cursor_pos.y_, pos.y_ + F(gh / 2 - form::GameForm::VIEW_Y));
+  lower(cursor_pos.y_, pos.y_ + F(gh / 2 - view.y));
   raise(cursor_pos.x_, F(left + CURSOR_LIMIT_OFF[2]));
   lower(cursor_pos.x_, F(right + CURSOR_LIMIT_OFF[3]));
   raise(cursor_pos.y_, F(bottom + CURSOR_LIMIT_OFF[1]));
-  lower(cursor_pos.y_, F(top - form::GameForm::VIEW_Y + CURSOR_LIMIT_OFF[0]));
+  lower(cursor_pos.y_, F(top - view.y + CURSOR_LIMIT_OFF[0]));
 }
 
 void Camera::Collision(int cursor_sx, int cursor_sy) {
   const auto manager = form::FormManager::GetInstance();
   const auto current = manager ? manager->GetCurrentForm() : nullptr;
   if (!current) return;
-  const auto town = Town();
-  const bool inTown = current->GetId() == AppData::FORMID_GAME && town &&
-                      town->state_ == form::GameForm::STATE_MAIN;
+  const bool inTown = current->GetId() == AppData::FORMID_GAME && main::screens::TownIsMain();
   const auto hub = AppData::GetInstance();
-  const bool inMatch = current->GetId() == AppData::FORMID_MATCH && hub->frmMatch_ &&
-                       hub->frmMatch_->state_ == form::MatchForm::STATE_MAIN;
+  const bool inMatch = current->GetId() == AppData::FORMID_MATCH && main::screens::RingIsMain();
   if (!(inTown || inMatch) || cursorChara_ || cursorCnt_ > CURSOR_MAX - 1) return;
   cursorTenant_ = nullptr;
   hitList.RemoveAllElements();
@@ -372,7 +358,7 @@ void Camera::Collision(int cursor_sx, int cursor_sy) {
   ConvertScreenToAddress(Int2{cursor_sx, cursor_sy}, address);
   const Ptr<Mapchip> tile = hub->map_->Get_mapchip(address[0], address[1]);
   if (!tile || !tile->tenant_) return;
-  town->touch_obj = true;
+  touch_obj = true;
   const Ptr<TenantData> row = tile->tenant_->Get_tenantData();
   if (!row) return;
   const int type = row->type_;
@@ -455,9 +441,8 @@ bool Camera::Proc_updateTouchChara(int sx, int sy, int addW, int addH) {
 }
 
 bool Camera::Check_drawCursor2() const {
-  const auto town = Town();
-  if (!town || !town->IsTopFormMain()) return false;
-  return town->state_ == form::GameForm::STATE_MAIN || town->state_ == form::GameForm::STATE_BUILD;
+  if (!main::screens::TownIsTopFormMain()) return false;
+  return main::screens::TownIsMain() || main::screens::TownIsBuilding();
 }
 
 bool Camera::Check_drawCursor() const {
@@ -472,11 +457,10 @@ void Camera::Draw_cursor(pivra::morla::ui::Graphics& g) {
   const int cx = ((Trunc(cursor_pos.x_ - pos.x_) + DRAW_CENTER_X) * scale) / 100;
   const int cy =
       ((DRAW_VIEW_Y + DRAW_VIEW_H - (Trunc(cursor_pos.y_ - pos.y_) + DRAW_CENTER_Y)) * scale) / 100;
-  const auto town = Town();
-  if (town && town->state_ == form::GameForm::STATE_BUILD) {
+  if (main::screens::TownIsBuilding()) {
     const Ptr<TenantData> row = TenantData::Get_buildTenantData();
-    if (row && !form::GameForm::Ch_buildAll(camera_address[0], camera_address[1],
-                                            TenantData::tenantBuildMode, row.get(), true)) {
+    if (row && !TownBuild::Ch_buildAll(camera_address[0], camera_address[1],
+                                       TenantData::tenantBuildMode, row.get(), true)) {
       g.DrawImage(hub->resCom_->img[RESCOM_IMG_REFUSAL_MARK], static_cast<float>(cx - 11),
                   static_cast<float>(cy - 11));
     }
@@ -515,11 +499,10 @@ void Camera::Save_cameraPos() {
   save_pos.y_ = pos.y_;
   save_cursorPos.x_ = cursor_pos.x_;
   save_cursorPos.y_ = cursor_pos.y_;
-  const auto town = Town();
   const auto state = UserData::GetInstance();
-  if (town && state) {
-    state->paramI_[UserData::PARAMI_CAMERASCALE_GAMEFORM] = town->scale_;
-    state->Set_cameraScalePinch(town->pinchScaleValue_);
+  if (main::screens::TownExists() && state) {
+    state->paramI_[UserData::PARAMI_CAMERASCALE_GAMEFORM] = main::screens::TownZoom();
+    state->Set_cameraScalePinch(main::screens::TownPinch());
   }
 }
 
@@ -535,11 +518,10 @@ void Camera::Back_cameraPos() {
     scale = 100;
     state->paramI_[UserData::PARAMI_CAMERASCALE_GAMEFORM] = scale;
   }
-  if (const auto town = Town()) {
-    town->SetScale(scale);
-    town->pinchScaleValue_ = state->Get_cameraScalePinch();
+  if (main::screens::TownExists()) {
+    main::screens::SetTownZoom(scale, state->Get_cameraScalePinch());
   }
-  form::GameForm::Set_allDraw(2);
+  main::screens::RedrawTown(2);
 }
 
 void Camera::SetDungeonPos(const Tenant& tenant) {
@@ -595,13 +577,13 @@ int Camera::Get_cameraRect_leftTopY() const {
 }
 
 bool Camera::Is_inScreen(int sx, int sy) {
-  const auto town = Town();
-  if (!town) return false;
-  const int scale = town->scale_ == 0 ? 100 : town->scale_;
+  if (!main::screens::TownExists()) return false;
+  const int zoom = main::screens::TownZoom();
+  const int scale = zoom == 0 ? 100 : zoom;
   return Trunc(std::fabs(pos.x_ - static_cast<float>(sx))) * 100 / scale <=
-             town->GetGameWidth() / 2 &&
+             main::screens::TownGameWidth() / 2 &&
          Trunc(std::fabs(pos.y_ - static_cast<float>(sy))) * 100 / scale <=
-             town->GetGameHeight() / 2;
+             main::screens::TownGameHeight() / 2;
 }
 
 }  // namespace quilmar::game

@@ -7,12 +7,12 @@
 #include "game/data/town/TenantData.h"
 #include "game/match/MapchipMatchData.h"
 #include "game/shell/AppData.h"
-#include "game/shell/Screens.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Node.h"
 #include "game/town/Tenant.h"
+#include "game/town/TownBuild.h"
 
 namespace quilmar::game {
 
@@ -269,7 +269,7 @@ bool Mapchip::Is_buildRoadAble(int tenantDataId, int /*x*/, int /*y*/) const {
 }
 
 bool Mapchip::Is_buildTenantAble(int /*tenantDataId*/, int x, int y) const {
-  return main::screens::CanBuildAt(x, y, data::TenantData::tenantBuildMode);
+  return TownBuild::Ch_build(x, y, data::TenantData::tenantBuildMode, false);
 }
 
 bool Mapchip::Is_frontEntrance() const {

@@ -6,16 +6,14 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/DevelItemData.h"
 #include "game/shell/AppData.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 #include "slots/wrestling_com.h"
 
 using quilmar::game::GameUtil;
 
 namespace quilmar::data {
-
-using form::SubForm;
 
 ClubActivityData::ClubActivityData() = default;
 
@@ -200,6 +198,10 @@ void ClubActivityData::Draw_icon(Graphics& g, int ox, int oy) const {
 
 namespace {
 
+// The applicant draw's share of 0 to 3 applicants, from the freshest to the stalest activity.
+constexpr FixedArray<int, 4> SCHOOLACTIVITY_RATE_MIN{70, 15, 10, 5};
+constexpr FixedArray<int, 4> SCHOOLACTIVITY_RATE_MAX{0, 30, 35, 35};
+
 template <class T>
 void Shuffle(const Vector<T>& list) {
   for (int i = 0; i < list.Size(); i++) {
@@ -240,18 +242,19 @@ int WantedCount(const ClubActivityData& activity, int pass) {
                                       slots[ClubActivityData::PARAMI_SEASON_ACTNUM] + 1,
                                   0, 14, 0, 500, true);
   const int v = base + freshness;
+  FixedArray<int, 4> rate{};
   for (int k = 0; k < 4; k++) {
-    SubForm::SCHOOLACTIVITY_RATE[k] = GameUtil::RateConvert(
-        v, 0, 1000, SubForm::SCHOOLACTIVITY_RATE_MIN[k], SubForm::SCHOOLACTIVITY_RATE_MAX[k], true);
+    rate[k] = GameUtil::RateConvert(v, 0, 1000, SCHOOLACTIVITY_RATE_MIN[k],
+                                    SCHOOLACTIVITY_RATE_MAX[k], true);
   }
-  return GameUtil::GetAryRateIndex2(SubForm::SCHOOLACTIVITY_RATE);
+  return GameUtil::GetAryRateIndex2(rate);
 }
 
 }  // namespace
 
 void ClubActivityData::Update_clubActivity_applicantList() {
   Vector<Ptr<ClubActivityData>> offered;
-  SubForm::Create_clubActivityList(offered);
+  game::Offers::Create_clubActivityList(offered);
   Draw_applicantList(offered);
 }
 

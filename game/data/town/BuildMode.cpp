@@ -13,6 +13,7 @@
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
+#include "game/town/TownBuild.h"
 
 namespace quilmar::data {
 
@@ -155,7 +156,7 @@ int TenantData::Build_multiTenant(FixedArray<int, 2> address_end, int tenantData
   int built = 0;
   for (int i = 0; i < buildRoadMapchipList.Size(); i++) {
     const FixedArray<int, 2> at = buildRoadMapchipList.ElementAt(i);
-    if (!main::screens::CanBuildAt(at[0], at[1], tenantBuildMode)) continue;
+    if (!game::TownBuild::Ch_build(at[0], at[1], tenantBuildMode, false)) continue;
     Build(at, tenantBuildId, tenantBuildRotate, false, true);
     built++;
   }

@@ -2,7 +2,6 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/draw/SubFormText.h"
 #include "game/state/UserData.h"
@@ -10,6 +9,7 @@
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
+#include "game/town/TownBuild.h"
 
 namespace quilmar::data {
 
@@ -49,8 +49,8 @@ void TenantData::Update_tenantAroundBonus(bool effect, Ptr<game::Tenant> buildTe
     if (!row->Is_distribute_aroundBonus()) continue;
     for (int i = 0; i < tenants.Size(); i++) tenants.ElementAt(i)->flg_bonus_ = false;
     Vector<FixedArray<int, 2>> range;
-    form::GameForm::Get_buildAroundBonusRect(giver->baseAddress_, *row, false, giver->Get_rotate(),
-                                             range);
+    game::TownBuild::Get_buildAroundBonusRect(giver->baseAddress_, *row, false, giver->Get_rotate(),
+                                              range);
     for (int t = 0; t < range.Size(); t++) {
       const FixedArray<int, 2> at = range.ElementAt(t);
       const Ptr<game::Mapchip> tile = main::AppData::GetInstance()->map_->Get_mapchip(at[0], at[1]);

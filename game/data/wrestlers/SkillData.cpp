@@ -8,8 +8,8 @@
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/shell/AppData.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 
 namespace quilmar::data {
 
@@ -114,7 +114,7 @@ void SkillData::Set_drawInfo(int skillHintId, int skillHintValue, String& name, 
       drawHintOk = kind->state_ != TenantData::STATE_UNFINDED;
       if (!drawHintOk) {
         workDrawInfoList = Vector<Ptr<TenantData>>();
-        form::SubForm::Create_shopTenantList(workDrawInfoList);
+        game::Offers::Create_shopTenantList(workDrawInfoList);
         drawHintOk = workDrawInfoList.Contains(kind);
       }
       break;

@@ -8,12 +8,12 @@
 #include "game/match/ActionInfo.h"
 #include "game/match/ActionInfoGroup.h"
 #include "game/match/BattleThread.h"
+#include "game/match/ComboStrData.h"
 #include "game/match/MatchManager.h"
 #include "game/match/SynchroAction.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::game {
@@ -388,7 +388,7 @@ void MatchManager::Plan_nameFreeCombo(const Ref<Character2>& chara1, CharacterDa
   }
   String name("");
   int icon = 0;
-  form::SubForm::Set_comboName(comboSteps, name, icon);
+  data::ComboStrData::Set_comboName(comboSteps, name, icon);
   chara1->Regist_comboInfoObjAry(id, startPosture, comboSteps, 0, 0, 0, name, icon);
 }
 

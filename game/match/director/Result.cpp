@@ -19,10 +19,10 @@
 #include "game/match/MatchManager.h"
 #include "game/match/RingObj.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/shell/Screens.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 
@@ -31,7 +31,6 @@ namespace quilmar::game {
 using data::ActionData;
 using data::CharacterData;
 using data::CommentaryData;
-using form::SubForm;
 using pivra::morla::util::Log;
 
 namespace {
@@ -390,13 +389,6 @@ void MatchManager::Proc_matchProgress() {
   Result_recordMatch(info, v, o);
 }
 
-// The screens after a match, pushed at once: each sets its fields before it is pushed.
-void MatchManager::Result_push(int type, const std::function<void(SubForm&)>& set) {
-  const auto sub = MakeRef<SubForm>(type);
-  if (set) set(*sub);
-  apdat_->Push(sub);
-}
-
 // A tournament's state and trophy after the match, kept under the round's own format; true for
 // the won final, whose victory screen opens the chain.
 bool MatchManager::Result_tournamentOutcome(int v, bool tour, const Ptr<data::OrganizationData>& o,
@@ -406,11 +398,7 @@ bool MatchManager::Result_tournamentOutcome(int v, bool tour, const Ptr<data::Or
   const int roundFormat = round ? round->Get_matchFormat() : 1;
   if (v == 0 && tour && o) {
     if (!udat.Get_nextTournamentRound()) {
-      Result_push(SubForm::TYPE_AFTERMATCH_VICTORY, [&](SubForm& f) {
-        f.organizationData_ = o;
-        f.charaData_ = first;
-        f.value1_ = roundFormat;
-      });
+      main::open::OpenTournamentVictory(o, first, roundFormat);
       o->Change_tournamentMatchState(2, roundFormat);
       o->Set_tournamentTrophy(1, roundFormat);
       return true;
@@ -426,22 +414,7 @@ bool MatchManager::Result_tournamentOutcome(int v, bool tour, const Ptr<data::Or
 // The result, the prize, the growth, the organization's page, the tournament's end and the match's
 // end, then back to the town.
 void MatchManager::Result_pushScreenChain(int v, bool tour, const Ptr<data::OrganizationData>& o) {
-  Result_push(SubForm::TYPE_CHANGE_BACKDRAW, [](SubForm& f) { f.value1_ = 0; });
-  Result_push(SubForm::TYPE_AFTERMATCH_MATCHRESULT, [&](SubForm& f) { f.value1_ = tour ? 1 : 0; });
-  Result_push(SubForm::TYPE_AFTERMATCH_PRESENT, nullptr);
-  Result_push(SubForm::TYPE_AFTERMATCH_GLOW, nullptr);
-  Result_push(SubForm::TYPE_AFTERMATCH_ORGANIZATION, [&](SubForm& f) { f.organizationData_ = o; });
-  if (tour) {
-    Result_push(SubForm::TYPE_AFTERMATCH_MATCHEND_TOURNAMENT, [&](SubForm& f) {
-      f.value1_ = v;
-      f.value2_ = 1;
-    });
-  }
-  Result_push(SubForm::TYPE_AFTERMATCH_MATCHEND, nullptr);
-  Log::Info("after-match chain: back to the town");
-  Result_push(SubForm::TYPE_CHANGE_BACKDRAW, [](SubForm& f) { f.value1_ = 1; });
-  Log::Info("after-match chain: change of form");
-  Result_push(SubForm::TYPE_CHANGE_FORM, [](SubForm& f) { f.value1_ = 7; });
+  main::open::OpenAfterMatch(v, tour, o);
 }
 
 // The talk that follows the match, and the organization's own script once it is complete.

@@ -14,10 +14,14 @@
 #include "game/data/story/EventData.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Openers.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/shell/lib/Lib.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/match/Tournament.h"
+#include "game/subscreens/system/Transitions.h"
 #include "game/town/Camera.h"
 
 namespace quilmar::main {
@@ -116,11 +120,11 @@ String EventMessageText(const Array<int>& row, const String& args) {
 void MarkShopStockNew() {
   for (int buy : {1, 0}) {
     Vector<Ptr<data::ItemData>> items;
-    SubForm::Create_shopItemList(items, buy);
+    game::Offers::Create_shopItemList(items, buy);
     for (int i = 0; i < items.Size(); i++) items.ElementAt(i)->On_gameFlag(2);
   }
   Vector<Ptr<data::TenantData>> tenants;
-  SubForm::Create_shopTenantList(tenants);
+  game::Offers::Create_shopTenantList(tenants);
   for (int i = 0; i < tenants.Size(); i++) tenants.ElementAt(i)->On_gameFlag(2);
 }
 
@@ -172,11 +176,12 @@ Ref<SubForm> AppDataToolkit::ExecuteScript(const Array<int>& original, int /*pop
     if (screen) Push(screen);
     return screen;
   };
-  auto report = [this, &hub](int reportId, int orgId) {
-    auto screen = PushScreen(SubForm::TYPE_REPORT);
-    screen->reportId_ = reportId;
-    screen->organizationData_ = hub.organizationData_[orgId];
-    return screen;
+  // A report on the organisation orgId.
+  auto report = [&hub](int reportId, int orgId) {
+    open::Report report;
+    report.id = reportId;
+    report.organization = hub.organizationData_[orgId];
+    return report;
   };
 
   if (PresentOf(row[0])) return RunPresentScene(row);
@@ -204,7 +209,7 @@ Ref<SubForm> AppDataToolkit::ExecuteScript(const Array<int>& original, int /*pop
     case EventData::SCR_FIRST_CHARA:
     case EventData::SCR_CONTESTJUDGE_APPEAR:
       game::Camera::GetInstance()->cursorTenant_ = nullptr;
-      PushScreen(SubForm::TYPE_CAMERAMOVE)->value1_ = 0;
+      Push(form::CameraMove::Open(form::CameraMove::CAMERAMOVE_TYPE_FIRSTCHARA));
       return nullptr;
     case EventData::SCR_RANKUP: return PushScreen(SubForm::TYPE_AS_RANKUP_TOWN_AUTO);
     case EventData::SCR_TENANT: {
@@ -236,17 +241,15 @@ Ref<SubForm> AppDataToolkit::ExecuteScript(const Array<int>& original, int /*pop
     case EventData::SCR_MENU_OPEN: udat->Open_menu(row[1], true, true); return nullptr;
     case EventData::SCR_FADEIN: return PushScreen(SubForm::TYPE_FADEIN_IMG);
     case EventData::SCR_FADEOUT: {
-      auto screen = PushScreen(SubForm::TYPE_FADEOUT_IMG);
-      screen->value1_ = row[1];
+      const auto screen = form::FadeOutImage::Open(row[1]);
+      Push(screen);
       return screen;
     }
     case EventData::SCR_FADEOUT_IMGPATTERN: udat->Set_fadeOutImgPattern(row[1]); return nullptr;
     case EventData::SCR_SUBWINDOW_REVIEW: PushScreen(SubForm::TYPE_REVIEW); return nullptr;
     case EventData::SCR_RESEARCHP_TOWNPOINT: udat->Add_researchPoint(0, row[1]); return nullptr;
     case EventData::SCR_RESEARCHP_DIAPONIT: udat->Add_researchPoint(1, row[1]); return nullptr;
-    case EventData::SCR_MOVE_CAMERA:
-      PushScreen(SubForm::TYPE_CAMERAMOVE)->value1_ = row[1];
-      return nullptr;
+    case EventData::SCR_MOVE_CAMERA: Push(form::CameraMove::Open(row[1])); return nullptr;
     case EventData::SCR_CHANGEBGM_MAIN: hub.Play_bgmMain(); return nullptr;
     case EventData::SCR_CHECK_WINDOW:
       switch (row[1]) {
@@ -258,8 +261,8 @@ Ref<SubForm> AppDataToolkit::ExecuteScript(const Array<int>& original, int /*pop
           return screen;
         }
         case 6: {
-          auto screen = PushScreen(SubForm::TYPE_TOURNAMENT_INFO);
-          screen->tournamentRound_ = udat->Get_nowTournamentRound();
+          const auto screen = form::TournamentInfo::Open(udat->Get_nowTournamentRound(), false);
+          Push(screen);
           return screen;
         }
         case 7: {
@@ -277,27 +280,31 @@ Ref<SubForm> AppDataToolkit::ExecuteScript(const Array<int>& original, int /*pop
       PushScreen(SubForm::TYPE_EVENT_GUEST_APPEAR)->surroundAreaData_ =
           hub.surroundAreaData_[row[1]];
       return nullptr;
-    case EventData::SCR_SUBWINDOW_BACKDRAW:
-      PushScreen(SubForm::TYPE_CHANGE_BACKDRAW)->value1_ = row[1];
-      return nullptr;
+    case EventData::SCR_SUBWINDOW_BACKDRAW: open::OpenBackdrawChange(row[1]); return nullptr;
     case EventData::SCR_FIND_ORGANIZATION:
-      report(SubForm::REPORTID_ORGANIZATION_APPEAR, row[1]);
+      open::OpenReport(report(SubForm::REPORTID_ORGANIZATION_APPEAR, row[1]));
       return nullptr;
     case EventData::SCR_FIND_ORGANIZATION_MATCHFORMAT: {
       const int format = row[2];
-      if (format > 9) {
-        report(SubForm::REPORTID_ORGANIZATION_TOURNAMENT, row[1])->value1_ = format % 10;
-      } else {
-        report(SubForm::REPORTID_ORGANIZATION_MATCHFORMAT, row[1])->value1_ = format;
-      }
+      open::Report found = report(format > 9 ? SubForm::REPORTID_ORGANIZATION_TOURNAMENT
+                                             : SubForm::REPORTID_ORGANIZATION_MATCHFORMAT,
+                                  row[1]);
+      found.value1 = format > 9 ? format % 10 : format;
+      open::OpenReport(found);
       return nullptr;
     }
-    case EventData::SCR_FIND_ENEMY:
-      report(SubForm::REPORTID_ENEMY_APPEAR, row[1])->charaData_ = hub.characterData_[row[2]];
+    case EventData::SCR_FIND_ENEMY: {
+      open::Report found = report(SubForm::REPORTID_ENEMY_APPEAR, row[1]);
+      found.person = hub.characterData_[row[2]];
+      open::OpenReport(found);
       return nullptr;
-    case EventData::SCR_FIND_ENEMY_TAG:
-      report(SubForm::REPORTID_ENEMY_APPEAR_TAG, row[1])->tagData_ = hub.tagData_[row[2]];
+    }
+    case EventData::SCR_FIND_ENEMY_TAG: {
+      open::Report found = report(SubForm::REPORTID_ENEMY_APPEAR_TAG, row[1]);
+      found.team = hub.tagData_[row[2]];
+      open::OpenReport(found);
       return nullptr;
+    }
     case EventData::SCR_ADD_TRADE:
       OfferTrade(*this, *hub.tradeData_[row[1]], *udat);
       return nullptr;

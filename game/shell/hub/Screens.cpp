@@ -16,6 +16,17 @@ SceneArea AreaOf() {
           Scene::VIEW_H, Scene::GAME_VIEW_W, Scene::GAME_VIEW_H};
 }
 
+// The town and the ring screens, none before they are made or without a hub.
+Ptr<form::GameForm> Town() {
+  const auto hub = AppData::GetInstance();
+  return hub ? Ptr<form::GameForm>(hub->frmGame_) : nullptr;
+}
+
+Ptr<form::MatchForm> Ring() {
+  const auto hub = AppData::GetInstance();
+  return hub ? Ptr<form::MatchForm>(hub->frmMatch_) : nullptr;
+}
+
 }  // namespace
 
 SceneArea TownArea() { return AreaOf<form::GameForm>(); }
@@ -49,13 +60,63 @@ bool TownIsBuilding() {
   return town && town->state_ == form::GameForm::STATE_BUILD;
 }
 
-bool CanBuildAt(int x, int y, int mode) { return form::GameForm::Ch_build(x, y, mode, false); }
+bool TownIsMain() {
+  const auto town = Town();
+  return town && town->state_ == form::GameForm::STATE_MAIN;
+}
+
+bool TownExists() { return static_cast<bool>(Town()); }
+
+bool TownIsTopFormMain() {
+  const auto town = Town();
+  return town && town->IsTopFormMain();
+}
+
+int TownGameWidth() {
+  const auto town = Town();
+  return town ? town->GetGameWidth() : 0;
+}
+
+int TownGameHeight() {
+  const auto town = Town();
+  return town ? town->GetGameHeight() : 0;
+}
+
+int TownPinch() {
+  const auto town = Town();
+  return town ? town->pinchScaleValue_ : 0;
+}
+
+void SetTownZoom(int zoom, int pinch) {
+  const auto town = Town();
+  if (!town) return;
+  town->SetScale(zoom);
+  town->pinchScaleValue_ = pinch;
+}
+
+bool TownBuildDrag(int& x, int& y) {
+  const auto town = Town();
+  const auto view = surface::GameView::GetInstance();
+  if (!town || town->state_ != form::GameForm::STATE_BUILD || !view ||
+      !view->CheckFirstTouch(surface::GameView::ID_CAMERA) || town->isBuildTrack_ ||
+      !town->touchBuildDrag_) {
+    return false;
+  }
+  x = view->lastTouchX;
+  y = view->lastTouchY;
+  return true;
+}
 
 void DrawBuildSelectEffect(pivra::morla::ui::Graphics& g, int x, int y) {
   form::GameForm::Draw_buildSelectEffect(g, x, y);
 }
 
 bool RingButtonSituation(int buttonId) { return form::MatchForm::Is_buttonSituation(buttonId); }
+
+bool RingIsMain() {
+  const auto ring = Ring();
+  return ring && ring->state_ == form::MatchForm::STATE_MAIN;
+}
 int RingZoom() { return form::MatchForm::Get_scale(); }
 int RingZoomMax() { return form::MatchForm::Get_scaleMax(); }
 void SetRingZoom(int zoom) { form::MatchForm::Set_scale(zoom); }

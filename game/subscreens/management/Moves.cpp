@@ -6,6 +6,7 @@
 #include "game/data/wrestlers/SkillData.h"
 #include "game/match/ActionData.h"
 #include "game/screens/GameView.h"
+#include "game/shell/Openers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
@@ -280,13 +281,13 @@ void Confirm(SubForm& f) {
     if (!old) opened.Add(after[i]);
   }
   for (int i = opened.Size() - 1; i >= 0; i--) manager.MoveToTop(opened[i]);
-  const auto report = MakeRef<SubForm>(SubForm::TYPE_REPORT);
-  report->reportId_ = SubForm::REPORTID_ACTION_POWERUP;
-  report->charaData_ = f.charaData_;
-  report->actionData_ = move;
-  report->value1_ = d0;
-  report->value2_ = d1;
-  SubForm::apdat_->Push(report);
+  main::open::Report report;
+  report.id = SubForm::REPORTID_ACTION_POWERUP;
+  report.person = f.charaData_;
+  report.move = move;
+  report.value1 = d0;
+  report.value2 = d1;
+  main::open::OpenReport(report);
   f.Pop();
 }
 

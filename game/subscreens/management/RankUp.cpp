@@ -1,5 +1,7 @@
 // The promotion's rank-up: the conditions with the request button (type 92), the same as a
 // notice (93) and the award ceremony (94), which raises the rank when it is closed.
+#include "game/subscreens/management/RankUp.h"
+
 #include <cstdlib>
 
 #include "Rows.h"
@@ -437,6 +439,12 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+Ref<SubForm> RankUp::OpenRequest(bool weekly) {
+  const Ref<SubForm> window = MakeRef<SubForm>(SubForm::TYPE_AS_RANKUP_TOWN);
+  window->value2_ = weekly ? 1 : 0;
+  return window;
+}
 
 namespace subform {
 extern const ScreenOps kRankUpTown{Init_type_town_rankUp, Draw_type_town_rankUp,

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "Rows.h"
+#include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/math/Graph.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/match/MatchManager.h"
+#include "game/shell/Openers.h"
 #include "game/state/TournamentRound.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/match/MatchDraw.h"
@@ -534,3 +536,41 @@ extern const ScreenOps kAfterMatchEnd{Init_type_afterMatch_matchEnd, nullptr,
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void OpenTournamentVictory(Ptr<data::OrganizationData> organization, Ptr<data::CharacterData> first,
+                           int roundFormat) {
+  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_AFTERMATCH_VICTORY);
+  window->organizationData_ = organization;
+  window->charaData_ = first;
+  window->value1_ = roundFormat;
+  AppData::GetInstance()->Push(window);
+}
+
+void OpenAfterMatch(int result, bool tournament, Ptr<data::OrganizationData> organization) {
+  using form::SubForm;
+  AppData& hub = *AppData::GetInstance();
+  OpenBackdrawChange(0);
+  const auto results = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_MATCHRESULT);
+  results->value1_ = tournament ? 1 : 0;
+  hub.Push(results);
+  hub.Push(MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_PRESENT));
+  hub.Push(MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_GLOW));
+  const auto page = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
+  page->organizationData_ = organization;
+  hub.Push(page);
+  if (tournament) {
+    const auto end = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_MATCHEND_TOURNAMENT);
+    end->value1_ = result;
+    end->value2_ = 1;
+    hub.Push(end);
+  }
+  hub.Push(MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_MATCHEND));
+  pivra::morla::util::Log::Info("after-match chain: back to the town");
+  OpenBackdrawChange(1);
+  pivra::morla::util::Log::Info("after-match chain: change of form");
+  hub.Push(MakeRef<SubForm>(SubForm::TYPE_CHANGE_FORM, 7));
+}
+
+}  // namespace quilmar::main::open

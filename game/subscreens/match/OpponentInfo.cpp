@@ -2,6 +2,7 @@
 #include "Rows.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/match/BookingCommon.h"
+#include "game/subscreens/match/Tournament.h"
 #include "slots/wrestling_com.h"
 
 namespace quilmar::form {
@@ -32,10 +33,7 @@ void Update_type_matchEntryEnemyInfo(SubForm& f) {
   if (SelectRepeat(f)) {
     if (state.Is_matchEntryState(UserData::MATCHENTRY_STATE_ENTRY)) {
       if (f.value1_ == MATCHENTRY_TOURNAMENTID && state.Is_tournamentMatchEntry()) {
-        const auto bracket = MakeRef<SubForm>(SubForm::TYPE_TOURNAMENT_INFO);
-        bracket->tournamentRound_ = state.Get_nowTournamentRound();
-        bracket->value1_ = 0;
-        f.Push(bracket);
+        f.Push(TournamentInfo::Open(state.Get_nowTournamentRound(), false));
       } else {
         hub.ExecEvent(EVENT_NOTENTRY, nullptr, nullptr, 0, -1, 0, 0);
       }

@@ -1,5 +1,7 @@
 // The tournament bracket of a round (type 98), the tournament's entry conditions (110) and the
 // tactics editor (45).
+#include "game/subscreens/match/Tournament.h"
+
 #include <algorithm>
 
 #include "game/data/rivals/OrganizationData.h"
@@ -368,6 +370,13 @@ Ref<SubForm> TacticsEdit::Open(const Ptr<CharacterData>& chara, bool thenTypes) 
   return editor;
 }
 
+Ref<SubForm> TournamentInfo::Open(const Ptr<game::TournamentRound>& round, bool result) {
+  const Ref<SubForm> window = MakeRef<SubForm>(SubForm::TYPE_TOURNAMENT_INFO);
+  window->tournamentRound_ = round;
+  window->value1_ = result ? 1 : 0;
+  return window;
+}
+
 namespace subform {
 extern const ScreenOps kTournamentInfo{Init_type_tournamentInfo, Draw_type_tournamentInfo,
                                        Update_type_tournamentInfo};
@@ -383,10 +392,7 @@ extern const ScreenOps kPriMatchEditTactics{Init_type_priMatch_editTactics,
 namespace quilmar::main::open {
 
 void OpenTournamentBracket(Ptr<game::TournamentRound> round) {
-  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_TOURNAMENT_INFO);
-  window->value1_ = 1;
-  window->tournamentRound_ = round;
-  AppData::GetInstance()->Push(window);
+  AppData::GetInstance()->Push(form::TournamentInfo::Open(round, true));
 }
 
 void OpenJoinTerms(Ptr<data::OrganizationData> organization) {

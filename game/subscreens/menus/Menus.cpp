@@ -35,6 +35,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/RankUp.h"
 #include "game/town/GameUtil.h"
 #include "slots/common.h"
 #include "slots/common_number2.h"
@@ -319,7 +320,7 @@ void ChooseSubMenu(SubForm& f, int id) {
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TOP));
     case SubForm::MENU_MANAGE_RANKUP:
       ClearNew(UserData::MENUOPENID_02_RANKUP);
-      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_AS_RANKUP_TOWN));
+      return OpenAndClose(f, RankUp::OpenRequest(false));
     case SubForm::MENU_INFO_TOWN:
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_INFO_TOWN2));
     case SubForm::MENU_INFO_INCOME:

@@ -1,5 +1,7 @@
 // The arrival windows: visitors walking in from a surrounding area (type 30), new visitors
 // (type 24) and a rival wrestler who returns stronger (type 95).
+#include "game/subscreens/notices/Arrivals.h"
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchOption.h"
@@ -257,6 +259,14 @@ void Update_type_chara_reAppear(SubForm& f) {
 }
 
 }  // namespace
+
+Ref<SubForm> CharaReappear::Open(const Ptr<data::CharacterData>& rival, int hpBefore, int hpAfter) {
+  const Ref<SubForm> window = MakeRef<SubForm>(SubForm::TYPE_CHARA_REAPPEAR);
+  window->charaData_ = rival;
+  window->value1_ = hpBefore;
+  window->value2_ = hpAfter;
+  return window;
+}
 
 namespace subform {
 

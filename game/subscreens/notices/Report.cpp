@@ -545,6 +545,7 @@ void OpenReport(const Report& report) {
   window->itemData_ = report.item;
   window->trainingData_ = report.training;
   window->organizationData_ = report.organization;
+  window->tagData_ = report.team;
   window->value1_ = report.value1;
   window->value2_ = report.value2;
   window->value3_ = report.value3;

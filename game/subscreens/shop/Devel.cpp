@@ -7,6 +7,7 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
 #include "game/match/ActionData.h"
+#include "game/shell/Openers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
@@ -590,3 +591,14 @@ extern const ScreenOps kDevelCookList{Init_type_develCookList, Draw_type_develCo
 }  // namespace subform
 
 }  // namespace quilmar::form
+
+namespace quilmar::main::open {
+
+void OpenDevelopAgain() {
+  using form::SubForm;
+  AppData::GetInstance()->Push(SubForm::Make_dialog2(
+      SubForm::LT("引き続きｸﾞｯｽﾞ開発を<br>しますか？"), SubForm::LT(SubForm::BUTTONSTR_HAI_IIE), 0,
+      SubForm::DIALOGTYPE_CONTINUE_DEVEL));
+}
+
+}  // namespace quilmar::main::open

@@ -5,6 +5,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/town/TenantData.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
@@ -99,11 +100,11 @@ void SubForm::UpdateHelpMsg(bool isBuy) {
 void SubForm::Mark_shopOfferSeen() {
   for (const int type : {SHOPPINGTYPE_BUY_COOK, SHOPPINGTYPE_BUY_GOODS}) {
     Vector<Ptr<ItemData>> offer;
-    Create_shopItemList(offer, type);
+    game::Offers::Create_shopItemList(offer, type);
     for (int i = 0; i < offer.Size(); i++) offer[i]->On_gameFlag(ItemData::GAMEFLAG_SHOP_SEE);
   }
   Vector<Ptr<data::TenantData>> kinds;
-  Create_shopTenantList(kinds);
+  game::Offers::Create_shopTenantList(kinds);
   for (int i = 0; i < kinds.Size(); i++)
     kinds[i]->On_gameFlag(data::TenantData::GAMEFLAG_IS_SHOPSEE);
 }
@@ -158,7 +159,7 @@ void Init_type_shop_itemSelect(SubForm& f) {
   ListState& s = f.Local<ListState>();
   const bool isBuy = IsBuy(f);
   if (isBuy) {
-    SubForm::Create_shopItemList(s.items, f.value1_);
+    game::Offers::Create_shopItemList(s.items, f.value1_);
   } else {
     const auto& items = SubForm::apdat_->itemData_;
     for (int i = 0; i < items.Length(); i++) {

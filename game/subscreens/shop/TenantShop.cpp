@@ -2,6 +2,7 @@
 // buildable from the building window and takes it off sale; nothing is placed.
 #include "Rows.h"
 #include "game/data/town/TenantData.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/FacilityInfo.h"
@@ -37,7 +38,7 @@ void MarkSeen(const Vector<Ptr<TenantData>>& kinds) {
 void Init_type_shop_tenant(SubForm& f) {
   TenantShopState& s = f.Local<TenantShopState>();
   s.kinds = Vector<Ptr<TenantData>>();
-  SubForm::Create_shopTenantList(s.kinds);
+  game::Offers::Create_shopTenantList(s.kinds);
   if (s.kinds.IsEmpty()) {
     SubForm::apdat_->ExecEvent(rows::EVENT_NOTHING_TO_BUY, nullptr, nullptr, -1, -1, 0, -1);
     f.Pop();

@@ -1,6 +1,8 @@
 // The short steps between screens: black fades (31, 32), the picture transition and its end
 // (34, 33), the change of main screen (35) and of its backdrop (36), the camera glide to the
 // first wrestler or guest (23), and the drag handler of touch lists.
+#include "game/subscreens/system/Transitions.h"
+
 #include <cmath>
 
 #include "Rows.h"
@@ -47,7 +49,6 @@ constexpr FixedArray<int, 3> SCENE_CHANGE_ONETIME{12, 35, 8};
 constexpr FixedArray<int, 3> SCENE_CHANGE_WAIT{4, 1, 2};
 // The picture repeats every this many pixels across.
 constexpr int WALL_PERIOD = 120;
-constexpr int CAMERAMOVE_TYPE_FIRSTCHARA = 0, CAMERAMOVE_TYPE_FIRSTGUEST = 1;
 constexpr int TOUCH_MOVES_MAX = 5;
 constexpr int DRAG_SLOP = 3;
 
@@ -207,8 +208,8 @@ void Update_type_changeBackDraw(SubForm& f) {
 
 Ref<Character2> CameraTarget(int cameraMoveType) {
   auto& hub = *SubForm::apdat_;
-  const bool chara = cameraMoveType == CAMERAMOVE_TYPE_FIRSTCHARA;
-  if (!chara && cameraMoveType != CAMERAMOVE_TYPE_FIRSTGUEST) return nullptr;
+  const bool chara = cameraMoveType == CameraMove::CAMERAMOVE_TYPE_FIRSTCHARA;
+  if (!chara && cameraMoveType != CameraMove::CAMERAMOVE_TYPE_FIRSTGUEST) return nullptr;
   const auto& list = chara ? hub.charaList_ : hub.guestList_;
   for (int i = 0; list && i < list.Size(); i++) {
     const auto person = list.ElementAt(i);
@@ -247,7 +248,7 @@ void Update_cameraMove(SubForm& f) {
   camera->Set_cursorChara(target);
   Town().ChangeState(GameForm::STATE_CHASE_CHARA);
   camera->ChangeState(Camera::STATE_CHASE);
-  if (f.value1_ == CAMERAMOVE_TYPE_FIRSTCHARA &&
+  if (f.value1_ == CameraMove::CAMERAMOVE_TYPE_FIRSTCHARA &&
       !f.apdat_->CheckAlreadyEvent(rows::EVENT_CAMERA_REACHES_FIRST_WRESTLER)) {
     f.apdat_->ExecEvent(rows::EVENT_CAMERA_REACHES_FIRST_WRESTLER,
                         target->Get_characterData()->Get_name(0), nullptr, -1, -1, 0, -1);
@@ -306,6 +307,14 @@ void SubForm::OnTouchCamera(int type, int /*value*/, TouchEvent& e) {
     touchDragCamera_ = false;
     lastTouchTime_ = -1;
   }
+}
+
+Ref<SubForm> CameraMove::Open(int cameraMoveType) {
+  return MakeRef<SubForm>(SubForm::TYPE_CAMERAMOVE, cameraMoveType);
+}
+
+Ref<SubForm> FadeOutImage::Open(int pattern) {
+  return MakeRef<SubForm>(SubForm::TYPE_FADEOUT_IMG, pattern);
 }
 
 namespace subform {

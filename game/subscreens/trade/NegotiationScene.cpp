@@ -1,6 +1,8 @@
 // The negotiation with a candidate (type 82): two of our staff try three approaches one after
 // another, the candidate reacts and the feeling meter climbs; the outcome was drawn when the
 // scene opened, so the scene only plays it back. At a full meter the wrestler joins (type 83).
+#include "game/subscreens/trade/NegotiationScene.h"
+
 #include "Rows.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/language/Language.h"
@@ -41,18 +43,19 @@ constexpr int FEEL_FULL = 100;
 constexpr int STEPS = 3;
 constexpr int SPARKLES_PER_STEP = 5, SPARKLE_PLACES = 4, SPARKLE_SPREAD = 25;
 // The scene's phase ends: the meter from T[0] to T[1], then a wait, the result and a wait.
-constexpr int T0 = SubForm::SPALLANIME_TIME[SubForm::SPAALLIDX_P0_WAIT],
-              T1 = SubForm::SPALLANIME_TIME[SubForm::SPAALLIDX_P1_METER],
-              T_RESULT_FROM = SubForm::SPALLANIME_TIME[SubForm::SPAALLIDX_P2_WAIT],
-              T_RESULT = SubForm::SPALLANIME_TIME[SubForm::SPAALLIDX_P3_SCROLL],
-              T_END = SubForm::SPALLANIME_TIME[SubForm::SPAALLIDX_P4_WAIT];
-constexpr int STEP_LEN = SubForm::SPANIME_ONE[SubForm::SPAIDX_P6_GETPOINT];
+constexpr int T0 = NegotiationScene::SPALLANIME_TIME[NegotiationScene::SPAALLIDX_P0_WAIT],
+              T1 = NegotiationScene::SPALLANIME_TIME[NegotiationScene::SPAALLIDX_P1_METER],
+              T_RESULT_FROM =
+                  NegotiationScene::SPALLANIME_TIME[NegotiationScene::SPAALLIDX_P2_WAIT],
+              T_RESULT = NegotiationScene::SPALLANIME_TIME[NegotiationScene::SPAALLIDX_P3_SCROLL],
+              T_END = NegotiationScene::SPALLANIME_TIME[NegotiationScene::SPAALLIDX_P4_WAIT];
+constexpr int STEP_LEN = UserData::SPANIME_ONE[NegotiationScene::SPAIDX_P6_GETPOINT];
 // Frames within a step: the approach flies from 20 to 50, sparkles from 50 to 75, the gain shows
 // from 90.
-constexpr int R_FLIGHT = SubForm::SPANIME_ONE[SubForm::SPAIDX_P1_F_ST],
-              R_SPARKLE = SubForm::SPANIME_ONE[SubForm::SPAIDX_P2_THROW],
-              R_SPARKLE_END = SubForm::SPANIME_ONE[SubForm::SPAIDX_P4_EFF],
-              R_GAIN = SubForm::SPANIME_ONE[SubForm::SPAIDX_P5_RET];
+constexpr int R_FLIGHT = UserData::SPANIME_ONE[NegotiationScene::SPAIDX_P1_F_ST],
+              R_SPARKLE = UserData::SPANIME_ONE[NegotiationScene::SPAIDX_P2_THROW],
+              R_SPARKLE_END = UserData::SPANIME_ONE[NegotiationScene::SPAIDX_P4_EFF],
+              R_GAIN = UserData::SPANIME_ONE[NegotiationScene::SPAIDX_P5_RET];
 constexpr int FLUSH_CYCLE = 86;
 constexpr int FIGURE_FLAG_GLAD = 514, FIGURE_FLAG_TURNED = 16;
 
@@ -96,7 +99,7 @@ void DrawShadow(Graphics& g, int x, int y) {
 
 bool SubForm::Is_flushTime(int updateCnt) {
   int rest = Mod(updateCnt, FLUSH_CYCLE);
-  for (const auto& entry : TRADE_FLUSHTIME) {
+  for (const auto& entry : NegotiationScene::TRADE_FLUSHTIME) {
     if (rest < entry[0]) return entry[1] == 1;
     rest -= entry[0];
   }
@@ -211,11 +214,11 @@ void Init_tradeEff(SubForm& f) {
                              SubForm::TYPE_TRADE_EF);
   Hub().PlayBgm(BGM_NEGOTIATION);
   f.arys_ = SubForm::CreateSponsorGetEffect();
-  f.valueAry = Array<int>(SubForm::TRADE_EF_END);
+  f.valueAry = Array<int>(NegotiationScene::TRADE_EF_END);
 }
 
 bool InBoardSlide(int c) {
-  const auto& b = SubForm::SPBTMBOARD_ANIME;
+  const auto& b = NegotiationScene::SPBTMBOARD_ANIME;
   return (c >= b[2] && c <= b[3]) || (c >= b[4] && c <= b[5]);
 }
 
@@ -235,7 +238,7 @@ void End_tradeEff(SubForm& f) {
 
 void Update_tradeEff(SubForm& f) {
   if (f.Local<MeterState>().done) return;
-  int& c = f.valueAry[SubForm::TRADE_EF_CNT];
+  int& c = f.valueAry[NegotiationScene::TRADE_EF_CNT];
   c = SubForm::Step_tradeEffCount(c, Held(f));
   if (InBoardSlide(c)) {
     if (const auto manager = pivra::morla::form::FormManagerBase::GetInstance()) {
@@ -283,11 +286,12 @@ void DrawSparkles(SubForm& f, Graphics& g, int step, int r) {
   for (int k = 0; k < list.Size(); k++) {
     const Array<int> s = list.ElementAt(k).As<Array<int>>();
     const int t = r - R_SPARKLE - s[0];
-    if (t < 0 || t >= SubForm::SPEF_ONE_EFTIME[2]) continue;
-    const int frame = t >= SubForm::SPEF_ONE_EFTIME[0] && t < SubForm::SPEF_ONE_EFTIME[1]
-                          ? (s[1] == 0 ? 1 : 2)
-                          : 0;
-    const auto& pos = SubForm::SPEF_POS[s[2]];
+    if (t < 0 || t >= NegotiationScene::SPEF_ONE_EFTIME[2]) continue;
+    const int frame =
+        t >= NegotiationScene::SPEF_ONE_EFTIME[0] && t < NegotiationScene::SPEF_ONE_EFTIME[1]
+            ? (s[1] == 0 ? 1 : 2)
+            : 0;
+    const auto& pos = NegotiationScene::SPEF_POS[s[2]];
     DrawSeb(g, Hub().resEffect_, RESEFFECT_SEB_SPARKLE, frame, 163 + pos[0], 127 + pos[1]);
   }
 }
@@ -348,8 +352,8 @@ void DrawBoard(SubForm& f, Graphics& g, int count, bool meter, int step, int r) 
   g.PushClip(0, 166, 240, 35);
   for (int k = 0; k < STEPS; k++) {
     const int offset = GameUtil::RateConvert(
-        count - T0 - SubForm::SPANIME_ONE[SubForm::SPAIDX_P4_EFF] - STEP_LEN * k, 0, 10, -35, 0,
-        true);
+        count - T0 - UserData::SPANIME_ONE[NegotiationScene::SPAIDX_P4_EFF] - STEP_LEN * k, 0, 10,
+        -35, 0, true);
     if (offset <= -35) continue;
     DrawSeb(g, Hub().resEvent_, RESEVENT_SEB_TRADE_STEP_ICONS, UserData::NEGOTIATE_RESULT_TH[k],
             60 + 40 * k, 166 + offset);
@@ -359,7 +363,7 @@ void DrawBoard(SubForm& f, Graphics& g, int count, bool meter, int step, int r) 
 
 void Draw_sponsorEf3(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
-  const int count = f.valueAry ? f.valueAry[SubForm::TRADE_EF_CNT] : 0;
+  const int count = f.valueAry ? f.valueAry[NegotiationScene::TRADE_EF_CNT] : 0;
   const bool meter = count >= T0 && count < T1;
   const int step = meter ? (count - T0) / STEP_LEN : 0;
   const int r = meter ? (count - T0) % STEP_LEN : 0;
@@ -409,8 +413,8 @@ void Update_tradeSuccess(SubForm& f) {
   if (s.done) return;
   if (f.frame_ == 1) Hub().PlayJingle(JINGLE_JOINED);
   if (!SelectPulse(f)) return;
-  if (f.frame_ < SubForm::TARADE_ANIME_TIME) {
-    f.frame_ = SubForm::TARADE_ANIME_TIME;
+  if (f.frame_ < NegotiationScene::TARADE_ANIME_TIME) {
+    f.frame_ = NegotiationScene::TARADE_ANIME_TIME;
     return;
   }
   // Marked first: the acquisition is granted once, whatever the next frames bring.
@@ -447,7 +451,7 @@ void Draw_tradeSuccess(SubForm& f, Graphics& g) {
   hub.Draw_box(g, 8, 140, 224, 66);
   DrawImg(g, hub.resEvent_, RESEVENT_IMG_TRADE_SUCCESS, 30, 56);
   const Ptr<CharacterData> w = f.tradeData_ ? f.tradeData_->Get_playerData() : nullptr;
-  const bool revealed = f.frame_ >= SubForm::TARADE_ANIME_TIME;
+  const bool revealed = f.frame_ >= NegotiationScene::TARADE_ANIME_TIME;
   DrawStaff(g, 0, SubForm::WINDOWCHARA_SEB_GLAD_FRONT, 1, 90, 110);
   DrawStaff(g, 1, SubForm::WINDOWCHARA_SEB_GLAD_FRONT, 1, 150, 110);
   if (w) {
@@ -463,7 +467,7 @@ void Draw_tradeSuccess(SubForm& f, Graphics& g) {
     g.SetColor(255, 255, 255, 51);
     g.FillRect(30, 56, 180, 80);
   }
-  g.PushClip(0, 142, 240, std::clamp(f.frame_, 0, SubForm::TARADE_ANIME_TIME));
+  g.PushClip(0, 142, 240, std::clamp(f.frame_, 0, NegotiationScene::TARADE_ANIME_TIME));
   if (w) {
     Text(g,
          f.LT("<0>さんを獲得しました!",

@@ -9,6 +9,7 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/shell/lib/Lib.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
@@ -233,7 +234,7 @@ Ptr<ClubActivityData> Selected(SubForm& f) {
 
 void Init_schoolActivity_select(SubForm& f) {
   SelectState& s = f.Local<SelectState>();
-  SubForm::Create_clubActivityList(s.events);
+  game::Offers::Create_clubActivityList(s.events);
   f.select_ = 0;
   f.scrollValue_ = 0;
 }

@@ -1,7 +1,6 @@
 // The outline that the build mode draws around the facility under the cursor, and where a table
 // shows its dish.
 #include "game/data/town/TenantData.h"
-#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
@@ -9,6 +8,7 @@
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
+#include "game/town/TownBuild.h"
 
 namespace quilmar::game {
 
@@ -96,8 +96,8 @@ void Tenant::Set_selectSideLine() {
 void Tenant::Proc_setAroundTenantList() {
   static Vector<FixedArray<int, 2>> drawAddressList_4direct;
   drawAddressList_4direct.Clear();
-  form::GameForm::Get_buildAroundBonusRect_4direct(baseAddress_, *Get_tenantData(), false,
-                                                   Get_rotate(), drawAddressList_4direct);
+  TownBuild::Get_buildAroundBonusRect_4direct(baseAddress_, *Get_tenantData(), false, Get_rotate(),
+                                              drawAddressList_4direct);
   aroundTenantList_.Clear();
   const Ptr<Map> map = main::AppData::GetInstance()->map_;
   for (int i = 0; i < drawAddressList_4direct.Size(); i++) {

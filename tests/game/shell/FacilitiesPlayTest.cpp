@@ -11,6 +11,7 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/town/TenantData.h"
+#include "game/state/Offers.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/Camera.h"
 #include "game/town/Tenant.h"
@@ -46,7 +47,7 @@ class FacilitiesPlayTest : public test::TownPlayTest {
 
   std::set<int> OnSale() {
     Vector<Ptr<TenantData>> kinds;
-    SubForm::Create_shopTenantList(kinds);
+    quilmar::game::Offers::Create_shopTenantList(kinds);
     std::set<int> ids;
     for (int i = 0; i < kinds.Size(); i++) ids.insert(kinds[i]->id_);
     return ids;
@@ -248,7 +249,7 @@ TEST_F(FacilitiesPlayTest, EveryRankAsksForWhatCanBeHadByThen) {
   Settle();
   EXPECT_EQ(State().Get_extend_getNum(), 1);
   Vector<Ptr<ClubActivityData>> offered;
-  SubForm::Create_clubActivityList(offered);
+  quilmar::game::Offers::Create_clubActivityList(offered);
   bool meeting = false;
   for (int i = 0; i < offered.Size(); i++) meeting |= offered[i] == ClubActivityData::data_extend;
   EXPECT_TRUE(meeting);

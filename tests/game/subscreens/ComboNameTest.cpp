@@ -60,7 +60,7 @@ class ComboNameTest : public SubScreenMachine {
     for (const int m : moves) steps.Add(Array<int>{m, 0});
     String name;
     int iconIndex = -1;
-    SubForm::Set_comboName(steps, name, iconIndex);
+    ComboStrData::Set_comboName(steps, name, iconIndex);
     if (icon) *icon = iconIndex;
     return name;
   }

@@ -17,6 +17,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/trade/NegotiationScene.h"
 #include "game/town/GameUtil.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
@@ -27,6 +28,7 @@ using quilmar::data::CharacterData;
 using quilmar::data::ClubActivityData;
 using quilmar::data::PopupData;
 using quilmar::data::TradeData;
+using quilmar::form::NegotiationScene;
 using quilmar::form::SubForm;
 using quilmar::game::GameUtil;
 using quilmar::game::UserData;
@@ -235,9 +237,9 @@ TEST_F(NegotiationScreensTest, BelowAFullMeterTheKeyOnlyHurriesAndTheMoneyStaysP
   const auto meter = Top();
   Step(40);
   // Not full yet: a press is no skip, only a frame of hurry.
-  const int before = static_cast<SubForm&>(*meter).valueAry[SubForm::TRADE_EF_CNT];
+  const int before = static_cast<SubForm&>(*meter).valueAry[NegotiationScene::TRADE_EF_CNT];
   PressAndStep(Keys::KEY_SELECT);
-  const int after = static_cast<SubForm&>(*meter).valueAry[SubForm::TRADE_EF_CNT];
+  const int after = static_cast<SubForm&>(*meter).valueAry[NegotiationScene::TRADE_EF_CNT];
   EXPECT_EQ(after, before + 3 + 1);
   Step(500);
   TakeErrors();

@@ -3,6 +3,7 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "tests/support/MachineTest.h"
@@ -53,10 +54,10 @@ TEST_F(OfferListsTest, TheShopOffersWhatIsInStockAtThePromotionsRank) {
     return out;
   };
   Vector<Ptr<ItemData>> food;
-  SubForm::Create_shopItemList(food, 1);
+  quilmar::game::Offers::Create_shopItemList(food, 1);
   EXPECT_EQ(ids(food), (std::vector<int>{0, 5}));
   Vector<Ptr<ItemData>> goods;
-  SubForm::Create_shopItemList(goods, 0);
+  quilmar::game::Offers::Create_shopItemList(goods, 0);
   EXPECT_EQ(ids(goods), (std::vector<int>{3}));
 }
 
@@ -78,7 +79,7 @@ TEST_F(OfferListsTest, FacilityKindsOnSaleComeByTheirDrawingOrder) {
     hub->tenantData_[i] = kind;
   }
   Vector<Ptr<TenantData>> list;
-  SubForm::Create_shopTenantList(list);
+  quilmar::game::Offers::Create_shopTenantList(list);
   std::vector<int> ids;
   for (int i = 0; i < list.Size(); i++) ids.push_back(list.ElementAt(i)->id_);
   EXPECT_EQ(ids, (std::vector<int>{6, 4, 5, 0}));

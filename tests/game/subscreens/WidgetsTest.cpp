@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/trade/NegotiationScene.h"
 
 namespace test {
 namespace {
 
+using quilmar::form::NegotiationScene;
 using quilmar::form::SubForm;
 
 TEST(TitleBarArrows, StepOutwardsForEightOfEverySixteenFrames) {
@@ -53,9 +55,9 @@ TEST(WindowCharacters, PicturesPosesAndFrames) {
 TEST(SubScreenTables, DerivedTimingsFollowTheirSources) {
   EXPECT_EQ(SubForm::TRA_ANIME_TIME2,
             (FixedArray<int, 10>{10, 40, 45, 185, 217, 232, 237, 257, 297, 302}));
-  EXPECT_EQ(SubForm::SPALLANIME_TIME, (FixedArray<int, 5>{5, 386, 396, 408, 418}));
+  EXPECT_EQ(NegotiationScene::SPALLANIME_TIME, (FixedArray<int, 5>{5, 386, 396, 408, 418}));
   int blink = 0;
-  for (const auto& row : SubForm::TRADE_FLUSHTIME) blink += row[0];
+  for (const auto& row : NegotiationScene::TRADE_FLUSHTIME) blink += row[0];
   EXPECT_EQ(blink, 86);
 }
 

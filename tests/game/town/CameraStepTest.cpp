@@ -75,7 +75,7 @@ TEST_F(CameraStepTest, TouchInertiaMovesWholePixelsAndCarriesTheFractions) {
   camera.state_ = Camera::STATE_NORMAL;
   Put(Camera::cursor_pos, 0, 0);
   Put(Camera::pos, 0, 0);
-  town->touchCameraSpeed_ = Camera::Vector3D(10, 0, 0);
+  camera.touchCameraSpeed_ = Camera::Vector3D(10, 0, 0);
   std::vector<int> moves;
   float last = 0;
   for (int step = 0; step < 8; step++) {

@@ -4,18 +4,18 @@
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
-#include "game/subscreens/SubForm.h"
 #include "game/town/Map.h"
 
-namespace quilmar::form {
+namespace quilmar::game {
 
 using data::ClubActivityData;
 using data::ItemData;
 using data::TenantData;
 
-void SubForm::Create_shopItemList(const Vector<Ptr<ItemData>>& list, int shoppingType) {
-  const int rank = game::UserData::GetInstance()->Get_townRank();
+void Offers::Create_shopItemList(const Vector<Ptr<ItemData>>& list, int shoppingType) {
+  const int rank = UserData::GetInstance()->Get_townRank();
   const auto& rows = main::AppData::GetInstance()->itemData_;
   for (int i = 0; i < rows.Length(); i++) {
     const Ptr<ItemData> item = rows[i];
@@ -27,8 +27,8 @@ void SubForm::Create_shopItemList(const Vector<Ptr<ItemData>>& list, int shoppin
   }
 }
 
-void SubForm::Create_shopTenantList(const Vector<Ptr<TenantData>>& list) {
-  const int rank = game::UserData::GetInstance()->Get_townRank();
+void Offers::Create_shopTenantList(const Vector<Ptr<TenantData>>& list) {
+  const int rank = UserData::GetInstance()->Get_townRank();
   const auto& rows = main::AppData::GetInstance()->tenantData_;
   for (int i = 0; i < rows.Length(); i++) {
     const Ptr<TenantData> kind = rows[i];
@@ -56,17 +56,17 @@ bool InSeason(const ClubActivityData& row, int season) {
 
 }  // namespace
 
-void SubForm::Create_clubActivityList(const Vector<Ptr<ClubActivityData>>& list) {
+void Offers::Create_clubActivityList(const Vector<Ptr<ClubActivityData>>& list) {
   list.RemoveAllElements();
   const auto hub = main::AppData::GetInstance();
   const int season = main::AppData::GetSeason(hub->save_->ints[main::AppData::SAVEI_MONTH]);
-  const auto udat = game::UserData::GetInstance();
+  const auto udat = UserData::GetInstance();
   const auto& rows = hub->clubActivityData_;
   for (int i = 0; i < rows.Length(); i++) {
     const Ptr<ClubActivityData> row = rows[i];
     if (!row) continue;
-    if (row == ClubActivityData::data_extend && udat && game::Map::EXTEND_RANGE) {
-      if (udat->Get_extendIndex() + 1 >= game::Map::EXTEND_RANGE.Length()) continue;
+    if (row == ClubActivityData::data_extend && udat && Map::EXTEND_RANGE) {
+      if (udat->Get_extendIndex() + 1 >= Map::EXTEND_RANGE.Length()) continue;
       if (udat->Get_extend_actNum() < udat->Get_extend_getNum()) {
         list.AddElement(row);
         continue;
@@ -87,4 +87,4 @@ void SubForm::Create_clubActivityList(const Vector<Ptr<ClubActivityData>>& list)
   }
 }
 
-}  // namespace quilmar::form
+}  // namespace quilmar::game
