@@ -70,10 +70,14 @@ void TitleForm::Use_continueGameData() {
 
 namespace {
 
-constexpr FixedArray<int, 6> POINT_PARAMS{0, 1, 3, 4, 5, 6};  // weight, id 2, gets no points
-constexpr int PARAM_COUNT = 7;
+// Weight gets no points.
+constexpr FixedArray<int, 6> POINT_PARAMS{enums::parameter::HP,        enums::parameter::STAMINA,
+                                          enums::parameter::POWER,     enums::parameter::AGILITY,
+                                          enums::parameter::TECHNIQUE, enums::parameter::CHARM};
+constexpr int PARAM_COUNT = data::CharacterData::PARAMID_MAX;
 constexpr int BODY_MAN = 1, BODY_WOMAN = 2;
-constexpr int ATTACKTYPE_FIRST = 1, ATTACKTYPE_LAST = 4;
+constexpr int ATTACKTYPE_FIRST = enums::attack_type::BLOW,
+              ATTACKTYPE_LAST = enums::attack_type::AIR;
 constexpr int TACTICS_COUNT = 4;
 
 Ptr<TitleForm> Title() { return AppData::GetInstance()->frmTitle_.get(); }

@@ -45,13 +45,13 @@ constexpr int EFFBTMBAR_MERGED_START = 4;
 // The gift when the promotion's own row lists no bonus items.
 constexpr int DEFAULT_BONUS_ITEM = 52;
 // Script commands of the popularity acts.
-constexpr int SCR_DELAY = 6;
-constexpr int SCR_TALK_CHARA = 3;
-constexpr int SCR_CHECK_WINDOW = 54;
-constexpr int SCR_GUESTAPPEAR_FIRSTEVENT = 69;
-constexpr int SCR_RECIPE = 70;
-constexpr int SCR_BONUSGET_FROM_GUEST = 38;
-constexpr int TALK_SPEAKER_CHARA = 3;
+constexpr int SCR_DELAY = data::EventData::SCR_DELAY;
+constexpr int SCR_TALK_CHARA = data::EventData::SCR_TALK_CHARA;
+constexpr int SCR_CHECK_WINDOW = data::EventData::SCR_CHECK_WINDOW;
+constexpr int SCR_GUESTAPPEAR_FIRSTEVENT = data::EventData::SCR_GUESTAPPEAR_FIRSTEVENT;
+constexpr int SCR_RECIPE = data::EventData::SCR_RECIPE;
+constexpr int SCR_BONUSGET_FROM_GUEST = data::EventData::SCR_BONUSGET_FROM_GUEST;
+constexpr int TALK_SPEAKER_CHARA = enums::speaker::GUEST;
 
 const Array<Ref<data::PopularBonusData>>& BonusRows() {
   return main::AppData::GetInstance()->popularBonusData_;

@@ -8,7 +8,7 @@ namespace quilmar::data {
 // A combination of facilities that, standing together, raises prices, environment or tickets.
 class SpecialConnerData : public BaseData {
  public:
-  static constexpr int FLAG_NOT_USE = 2;
+  static constexpr int FLAG_NOT_USE = enums::row_found::NOT_USED;
 
   static constexpr int COMBIINFO_IDX_TYPE = 0;
   static constexpr int COMBIINFO_IDX_DATAID = 1;

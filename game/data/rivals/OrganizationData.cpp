@@ -36,10 +36,11 @@ FixedArray<bool, 4> OrganizationData::completeInfoAry_{};
 
 namespace {
 
-constexpr int SCR_DELAY = 6;
-constexpr int SCR_BONUSGET_FROM_ORGANIZATION = 59;
-constexpr int SCR_FIND_ORGANIZATION = 62;
-constexpr int SCR_FIND_ORGANIZATION_MATCHFORMAT = 63;
+constexpr int SCR_DELAY = data::EventData::SCR_DELAY;
+constexpr int SCR_BONUSGET_FROM_ORGANIZATION = data::EventData::SCR_BONUSGET_FROM_ORGANIZATION;
+constexpr int SCR_FIND_ORGANIZATION = data::EventData::SCR_FIND_ORGANIZATION;
+constexpr int SCR_FIND_ORGANIZATION_MATCHFORMAT =
+    data::EventData::SCR_FIND_ORGANIZATION_MATCHFORMAT;
 constexpr int TALK_NONE = -1;
 constexpr int TOURNAMENT_DELAY = 100;
 

@@ -36,7 +36,7 @@ class OrganizationData : public BaseData {
   using Script = Array<Array<int>>;
 
   static constexpr int SPPROCTYPE_USERDATA = enums::organization_bits::PLAYER;
-  static constexpr int FLAG_INIT = 1;
+  static constexpr int FLAG_INIT = enums::row_flag::FOUND;
   static constexpr int STATE_UNFINDED = 0;
   static constexpr int STATE_FINDED = 1;
 

@@ -3,6 +3,7 @@
 #include "Columns.h"
 #include "framework/storage/stream/StreamUtil.h"
 #include "game/data/BaseData.h"
+#include "game/data/story/EventData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/GameUtil.h"
@@ -16,7 +17,8 @@ Ptr<game::UserData> OrganizationLvUpData::udat_;
 
 namespace {
 
-constexpr int SCR_FIND_ORGANIZATION_MATCHFORMAT = 63;
+constexpr int SCR_FIND_ORGANIZATION_MATCHFORMAT =
+    data::EventData::SCR_FIND_ORGANIZATION_MATCHFORMAT;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // + 2.
 #pragma once
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
 
@@ -27,7 +28,7 @@ class OrganizationLvUpData : public BaseData {
   using OutputStream = java::io::OutputStream;
   using Script = Array<Array<int>>;
 
-  static constexpr int FLAG_INIT = 1;
+  static constexpr int FLAG_INIT = enums::row_flag::FOUND;
   static constexpr int STATE_UNFINDED = 0;
   static constexpr int STATE_FINDED = 1;
   static constexpr int PARAMI_GAMEFLAG = 0;

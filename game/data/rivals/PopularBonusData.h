@@ -2,6 +2,7 @@
 // ("popularBonus.txt").
 #pragma once
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
 
@@ -26,7 +27,7 @@ class PopularBonusData : public BaseData {
   using OutputStream = java::io::OutputStream;
   using Script = Array<Array<int>>;
 
-  static constexpr int FLAG_INIT = 1;
+  static constexpr int FLAG_INIT = enums::row_flag::FOUND;
   static constexpr int STATE_UNFINDED = 0;
   static constexpr int STATE_FINDED = 1;
   static constexpr int PARAMI_MAX = 0;

@@ -2,6 +2,7 @@
 // teams, made at booking and kept by the game state. Also the teamwork of any two or three.
 #pragma once
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
 
@@ -33,7 +34,7 @@ class TagData : public BaseData {
   using OutputStream = java::io::OutputStream;
   using Script = Array<Array<int>>;
 
-  static constexpr int FLAG_INIT = 1;
+  static constexpr int FLAG_INIT = enums::row_flag::FOUND;
   static constexpr int STATE_UNFINDED = 0;
   static constexpr int STATE_FINDED = 1;
 

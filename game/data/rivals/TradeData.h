@@ -2,6 +2,7 @@
 // negotiation, with the wrestler's feeling toward joining and the difficulty word.
 #pragma once
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
 
@@ -28,7 +29,7 @@ class TradeData : public BaseData {
   using OutputStream = java::io::OutputStream;
   using Script = Array<Array<int>>;
 
-  static constexpr int FLAG_INIT = 1;
+  static constexpr int FLAG_INIT = enums::row_flag::FOUND;
   static constexpr int FLAG_CONTINUEDATA = 2;
   static constexpr int FLAG_FRIEND = 4;
   static constexpr int STATE_UNFINDED = 0;

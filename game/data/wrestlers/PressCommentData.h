@@ -2,6 +2,7 @@
 // ("pressCommentData.txt"): each runs a script, raises voltage and a skill, and may hit the rival.
 #pragma once
 
+#include "Enums.h"
 #include "framework/foundation/Core.h"
 #include "game/data/BaseData.h"
 
@@ -24,7 +25,7 @@ class PressCommentData : public BaseData {
  public:
   using Script = Array<Array<int>>;
 
-  static constexpr int FLAG_INIT = 1;
+  static constexpr int FLAG_INIT = enums::row_flag::FOUND;
   static constexpr int PARAMI_GAMEFLAG = 0;
   static constexpr int PARAMI_MAX = 1;
   static constexpr int SPEFFINDEX_DAMAGE = 0;

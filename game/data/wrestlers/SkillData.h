@@ -26,7 +26,7 @@ class SkillData : public BaseData {
  public:
   using Graphics = pivra::morla::ui::Graphics;
 
-  static constexpr int FLAG_INIT = 1;
+  static constexpr int FLAG_INIT = enums::row_flag::FOUND;
   static constexpr int PARAMI_GAMEFLAG = 0;
   static constexpr int PARAMI_MAX = 1;
 

@@ -34,7 +34,7 @@ class TrainingData : public BaseData {
   using InputStream = java::io::InputStream;
   using OutputStream = java::io::OutputStream;
 
-  static constexpr int FLAG_INIT = 1;
+  static constexpr int FLAG_INIT = enums::row_flag::FOUND;
   static constexpr int STATE_UNFINDED = 0;
   static constexpr int STATE_FINDED = 1;
   static constexpr int SPPROCTYPE_RECOVER = enums::training_bits::REST;

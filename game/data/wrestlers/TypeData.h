@@ -37,8 +37,8 @@ class TypeData : public BaseData {
   using OutputStream = java::io::OutputStream;
 
   static constexpr int SPPROCTYPE_INIT_SELECTABLE = enums::type_bits::SELECTABLE;
-  static constexpr int FLAG_INIT = 1;
-  static constexpr int FLAG_INIT_LISTUP_OK = 2;
+  static constexpr int FLAG_INIT = enums::row_flag::FOUND;
+  static constexpr int FLAG_INIT_LISTUP_OK = enums::row_flag::LISTED;
   static constexpr int STATE_UNFINDED = 0;
   static constexpr int STATE_FINDED = 1;
   static constexpr int PARAMI_GAMEFLAG = 0;

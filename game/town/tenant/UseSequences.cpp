@@ -54,7 +54,7 @@ constexpr int LAYER_OBJ = 2;
 // Keeping k gains of a meal, k = 0..6: at the lowest and at the highest development.
 constexpr FixedArray<FixedArray<int, 7>, 2> PARAMUPNUM_DATA{
     {{0, 20, 30, 50, 0, 0, 0}, {0, 0, 0, 20, 30, 30, 20}}};
-constexpr int PARAMID_MAX = 7;
+constexpr int PARAMID_MAX = data::CharacterData::PARAMID_MAX;
 
 void Freeze(Character2& chara, bool seb) {
   chara.paramI_[Character2::PARAMI_ANIME_CNT] = 0;
