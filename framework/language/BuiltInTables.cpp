@@ -243,7 +243,7 @@ constexpr BuiltInRow TEXTS[] = {
     {"全ての施設", "All Facilities"},
     {"一覧", "List"},
     {"ゲームセーブ完了", "Save complete."},
-    {"画面をスクロールしながら建てる場所を選びます。建物をドラッグして動かせば細かい調整もできます。",
+    {"画面をスクロールして、<br>建てる場所を選びます。<br>建物はドラッグで動かせます。",
      "Scroll the town to choose where to build. Drag the building to fine-tune its place."},
     {"既に設定されています", "That is already set."},
     {"お金が足りません", "Not enough money."},

@@ -10,6 +10,7 @@
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/graphics/image/ImageAtlasManager.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sound/SoundPlayer.h"
 #include "framework/storage/records/Property.h"
@@ -265,6 +266,9 @@ void TitleForm::UpdateMenu(bool select) {
   }
   if (select) {
     if (selMenu_ == MENU_START) {
+      // A game is chosen next, whose town draws from the prebuilt atlases: their pictures are
+      // decoded meanwhile.
+      pivra::morla::ui::ImageAtlasManager::GetInstance()->DecodeAhead();
       ChangeState(STATE_SAVESLOT);
     } else {
       formMan_->Push(RefTo(this), MakeRef<RankForm>());
