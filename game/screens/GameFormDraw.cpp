@@ -199,13 +199,21 @@ void GameForm::Draw_topBar(Graphics& g) {
     apdat_->resCom_->DrawSeb(g, 0, 0, RESCOM_SEB_TOPBAR_SEASON,
                              AppData::GetSeason(ints[AppData::SAVEI_MONTH]));
   }
-  const auto dateNumber = [&](int value, int x, int unitFrame, int unitX) {
+  // The number sheet's unit marks are the Latin y, m and w; a Japanese game writes its own
+  // characters for year, month and week in their place.
+  const bool japanese = Jp();
+  const auto dateNumber = [&](int value, int x, int unitFrame, int unitX, const char* unit) {
     apdat_->DrawNumImage2(g, TOPBAR_NUMSEB, value, x, 3, 1, AppData::NUM_ANCHOR_RIGHT);
-    numbers->DrawSeb(g, static_cast<float>(unitX), 3, TOPBAR_NUMSEB, unitFrame);
+    if (japanese) {
+      SubForm::DrawString_colorAndFontSize(g, unit, unitX, 3, AppData::COLOR_WHITE, 9,
+                                           Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+    } else {
+      numbers->DrawSeb(g, static_cast<float>(unitX), 3, TOPBAR_NUMSEB, unitFrame);
+    }
   };
-  dateNumber(ints[AppData::SAVEI_YEAR] + 1, 35, NUMFRAME_YEAR, 37);
-  dateNumber(ints[AppData::SAVEI_MONTH] + 1, 67, NUMFRAME_MONTH, 68);
-  dateNumber(ints[AppData::SAVEI_WEEK] + 1, 89, NUMFRAME_WEEK, 90);
+  dateNumber(ints[AppData::SAVEI_YEAR] + 1, 35, NUMFRAME_YEAR, 37, "年");
+  dateNumber(ints[AppData::SAVEI_MONTH] + 1, 67, NUMFRAME_MONTH, 68, "月");
+  dateNumber(ints[AppData::SAVEI_WEEK] + 1, 89, NUMFRAME_WEEK, 90, "週");
   // The week gauge: the time of the week runs down it from y 1 to 15.
   g.FillRect(106, 1, 3, 15, 0xFF000000);
   g.SetColor(39, 49, 92);
@@ -238,7 +246,14 @@ void GameForm::Draw_topBar(Graphics& g) {
     apdat_->DrawNumImage2(g, NUMSEB_POINTS, udat_->Get_researchPoint(i), pointX[i] + 46, 26, 0,
                           AppData::NUM_ANCHOR_RIGHT);
   }
-  Draw_matchEntry_slideMessage(g, 0);
+  // The menu's column of tabs, and a sub-menu beside it, stand where the banner lies; the banner
+  // waits behind them until the menu closes, so that no tab is half covered.
+  const auto top = pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm();
+  const auto* menu = top && top->GetId() == SubForm::FORMID_SUB
+                         ? dynamic_cast<const SubForm*>(top.get())
+                         : nullptr;
+  const bool menuOpen = menu && menu->IsMenuWatchDisp();
+  if (!menuOpen) Draw_matchEntry_slideMessage(g, 0);
 }
 
 // The marks of the battle information, the press conference and the match on the week gauge, in

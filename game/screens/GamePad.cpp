@@ -97,6 +97,9 @@ constexpr FixedArray<FixedArray<int, 7>, GamePad::ID_NUM> COMPONENTS{{
 constexpr int WHITE = 0xFFFFFFFF, BLACK = 0xFF000000, OUTLINE = 0xFF1E1E1E;
 constexpr int WEB_HOLD_MS = 5000, PAD_HOLD_MS = 1000;
 constexpr int DEBUG_ROW_CELLS = 7;
+// The game's windows stand in the middle 240 pixels of the view, and their cursor hand reaches a
+// little past the right edge.
+constexpr int WINDOWS_W = 240, WINDOW_HAND_REACH = 8;
 
 bool Debug() { return pivra::common::cfg::Config::DEBUG; }
 
@@ -580,8 +583,19 @@ void GamePad::DrawOverlap(Graphics& g, int w, int h, bool web) {
     }
     DrawBattery(g, w - 26, h - CORNER_TOP);
   }
-  // Against the right edge rather than centred at w - 42, where the title's crowd reaches it.
-  DrawVersion(g, w - 6, h - 63, true, Graphics::ANCHOR_RIGHT);
+  // Against the right edge rather than centred at w - 42, where the title's crowd reaches it; and
+  // only where it keeps clear of the windows and their hand, so a window that leaves too little
+  // room beside the middle of the view shows no version.
+  const auto view = GameView::GetInstance();
+  const int gw = view->GetGameWidth();
+  if (gw <= 0) return;
+  const float windowsRight = view->GetX() + static_cast<float>(view->GetWidth()) *
+                                                (gw + WINDOWS_W + 2 * WINDOW_HAND_REACH) /
+                                                (2.0f * gw);
+  const float clear = (windowsRight - GetX()) * 100 / GetScaleRatio();
+  if (w - 6 - g.StringWidth(VersionText()) >= clear) {
+    DrawVersion(g, w - 6, h - 63, true, Graphics::ANCHOR_RIGHT);
+  }
 }
 
 Vector<GamePad::WatchPiece> GamePad::GetWatchPieces(int hour, int minute) {
@@ -620,10 +634,14 @@ void GamePad::DrawBattery(Graphics& g, int x, int y) {
   if (texture >= 0) DrawImage(g, x, y, texture);
 }
 
+String GamePad::VersionText() {
+  const String number = String::Of(VERSION);
+  return "ver " + number.Substring(0, 1) + "." + number.Substring(1);
+}
+
 void GamePad::DrawVersion(Graphics& g, int softX, int softY, bool bold, int anchor) {
   if (!versionVisible_) return;
-  const String number = String::Of(VERSION);
-  const String text = "ver " + number.Substring(0, 1) + "." + number.Substring(1);
+  const String text = VersionText();
   g.PushFont();
   if (bold) {
     // The text is white in both forms; the bold one is outlined.

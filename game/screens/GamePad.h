@@ -104,6 +104,8 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
 
   void DrawWatch(Graphics& g, int x, int y);
   void DrawBattery(Graphics& g, int x, int y);
+  // "ver 1.27" for the version 127.
+  static String VersionText();
   void DrawVersion(Graphics& g, int softX, int softY, bool bold, int anchor);
 
   // A clock piece at its offset from the clock's drawing point.

@@ -381,6 +381,13 @@ constexpr int MIGRATION_NONE = -1;
 constexpr int MIGRATION_START = 0;
 constexpr int MIGRATION_COMPLETE = 1;
 
+// The migration page shows a refusal's text to the player as it stands, so it is a sentence in
+// the player's language ("hl"), not the name of the field at fault.
+Reply UnknownCode(const Call& call) {
+  return Ng(6, Get(call.params, "hl") == "ja" ? "そのデータコードのゲームデータはありません"
+                                              : "No save is waiting under that data code.");
+}
+
 // migration.php: the sending device starts with its data and gets a code; the receiving device
 // reads the data by the code and completes; the sender may cancel and asks for the state.
 Reply Migration(Server& server, const Call& call) {
@@ -411,7 +418,7 @@ Reply Migration(Server& server, const Call& call) {
     store.Run("UPDATE migrations SET state = ? WHERE code = ?", {Value::Of(to), Value::Text(code)});
   };
   if (mode == "read") {
-    if (state != MIGRATION_START) return Ng(6, "pw");
+    if (state != MIGRATION_START) return UnknownCode(call);
     return Ok(rows[0][1].s);
   }
   if (mode == "complete") {
@@ -420,7 +427,7 @@ Reply Migration(Server& server, const Call& call) {
   }
   if (mode == "cancel") {
     if (state == MIGRATION_START) {
-      if (rows[0][0].s != self->userId) return Ng(6, "pw");
+      if (rows[0][0].s != self->userId) return UnknownCode(call);
       setState(MIGRATION_NONE);
       return Ok(std::to_string(MIGRATION_NONE));
     }

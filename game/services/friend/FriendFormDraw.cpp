@@ -153,11 +153,11 @@ void FriendForm::DrawSearchPage(Graphics& g) {
 void FriendForm::DrawListPage(Graphics& g) {
   const int max = friendData_->FRIEND_MAX;
   const int pages = (max + 4) / 5;
-  DrawPanel(g, 12, 10, 216, 220);
+  DrawPanel(g, 12, LIST_PANEL_TOP, 216, LIST_PANEL_H);
   Center(g, PivraText::LT("フレンド一覧") + " " + String::Of(page_ + 1) + "/" + String::Of(pages),
-         120, 16, COLOR_WHITE);
-  Center(g, PivraText::LT("あなたのID") + " " + FormatFriendId(FriendData::GetFriendID()), 120, 30,
-         Rgb(207, 245, 255));
+         120, LIST_PANEL_TOP + 6, COLOR_WHITE);
+  Center(g, PivraText::LT("あなたのID") + " " + FormatFriendId(FriendData::GetFriendID()), 120,
+         LIST_PANEL_TOP + 20, Rgb(207, 245, 255));
   const int askers = AskersRow();
   for (int i = 0; i < FRIEND_LIST_MAX; i++) {
     const int r = page_ * FRIEND_LIST_MAX + i;

@@ -24,8 +24,10 @@ constexpr int RESCOM_SEB_FINGER_R = 6, RESCOM_SEB_FINGER_L = 7;
 constexpr int AREA = 240;
 constexpr int FONT_SIZE = 12;
 constexpr int SMALL_FONT_SIZE = 10;
-// The list page's layout.
-constexpr int LIST_TOP = 46, ROW_HEIGHT = 25, ROW_X = 22, ROW_W = 196;
+// The list page's layout. Its panel starts below the town's top bar, which the view's top 20
+// pixels hold when the view is no taller than the page.
+constexpr int LIST_PANEL_TOP = 20, LIST_PANEL_H = 200;
+constexpr int LIST_TOP = LIST_PANEL_TOP + 36, ROW_HEIGHT = 25, ROW_X = 22, ROW_W = 196;
 
 inline int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 

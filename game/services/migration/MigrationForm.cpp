@@ -57,6 +57,9 @@ namespace {
 
 constexpr int WAIT_STEP_MS = 100, WAIT_STEPS = 10;
 constexpr int PAGE_W = 223, PAGE_H = 249;
+// The connecting sign's plate reaches about 31 pixels below the middle of the view; the word
+// "loading" stands just under it.
+constexpr int LOADING_BELOW = 36;
 
 String Two(int n) {
   char text[8];
@@ -501,10 +504,13 @@ void MigrationForm::Draw(Graphics& g) {
     Finally popOrigin([&] { g.PopOrigin(); });
     g.PushFont(10);
     Finally popFont([&] { g.PopFont(); });
-    g.SetColor(32, 32, 32);
+    // Under the sign, white and outlined: in the view's corner the town's own panels stood over
+    // the word, dark on dark.
     String text = PivraText::LT("読込中");
     for (int i = 0; i < draw_ / 20 % 4; i++) text = text + ".";
-    g.DrawString(nullptr, text, w - 48, h - 8, Graphics::ANCHOR_BOTTOM);
+    g.SetColor(Graphics::WHITE);
+    g.DrawStringBold(text, static_cast<float>(w / 2), static_cast<float>(h / 2 + LOADING_BELOW),
+                     Graphics::BLACK, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
   }
   if (state_ == STATE_MIGRATION && thState_ == THSTATE_NONE && Active()) DrawPage(g);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/language/Language.h"
 #include "game/data/character/CharaSebData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -348,10 +349,14 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
     } else {
       const int id = p.kind == rules::PRESENT_KIND_TRAINING ? 0 : 1;
       UserData::Draw_researchPointIcon(g, 50 + slide, y + 1, id);
-      const String name = UserData::RESEARCHP_NAME(id);
+      // The English name is written to stand inside a sentence ("training points"); on a line
+      // of its own it takes its capital, and a space keeps the word and the gain apart.
+      const bool english = pivra::morla::util::Language::English();
+      const String name = english ? UserData::RESEARCHP_NAME_BIG(id) : UserData::RESEARCHP_NAME(id);
       const int used = Text(g, name, 70 + slide, y + 4, color, 10, Graphics::ANCHOR_LEFT, 80);
-      Text(g, "+" + String::Of(p.value), 72 + slide + SubForm::Get_strLen(g, name, used), y + 4,
-           AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 50);
+      const int gap = english ? SubForm::Get_strLen(g, " ", used) : 0;
+      Text(g, "+" + String::Of(p.value), 72 + slide + SubForm::Get_strLen(g, name, used) + gap,
+           y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 50);
     }
     g.PopClip();
   }

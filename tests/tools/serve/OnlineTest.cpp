@@ -492,6 +492,15 @@ TEST_F(OnlineTest, MigrationFromOneDeviceToAnother) {
             "NG\n6\n");
 }
 
+TEST_F(OnlineTest, AWrongDataCodeIsRefusedInThePlayersOwnWords) {
+  const Who receiver = NewPlayer();
+  // The page shows the refusal's text as it stands, so it is a sentence in the player's language.
+  EXPECT_EQ(Call(receiver, "migration.php", {{"mode", "read"}, {"pw", "0000000000"}, {"hl", "en"}}),
+            "NG\n6\nNo save is waiting under that data code.");
+  EXPECT_EQ(Call(receiver, "migration.php", {{"mode", "read"}, {"pw", "0000000000"}, {"hl", "ja"}}),
+            "NG\n6\nそのデータコードのゲームデータはありません");
+}
+
 TEST_F(OnlineTest, MigrationThroughTheAccount) {
   const Who sender = NewPlayer();
   serve_.store().Run(
