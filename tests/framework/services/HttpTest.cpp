@@ -242,9 +242,12 @@ class SilentServerTest : public MachineTest, public ::testing::WithParamInterfac
       }
     });
   }
-  // Until the request is under way.
-  void AwaitRequest() {
-    for (int i = 0; i < 200 && GetParam() && peer.Requests().empty(); i++) Advance(10);
+  // Until the request is under way; tells how much of the game's clock that took, which the
+  // request's own minute may already have counted.
+  int AwaitRequest() {
+    int waited = 0;
+    for (; waited < 2'000 && GetParam() && peer.Requests().empty(); waited += 10) Advance(10);
+    return waited;
   }
 
   LoopbackServer peer{[](const std::string&) { return LoopbackServer::Reply{.stall = true}; }};
@@ -253,10 +256,10 @@ class SilentServerTest : public MachineTest, public ::testing::WithParamInterfac
 TEST_P(SilentServerTest, ARequestEndsAfterAMinuteWithoutAnswer) {
   const auto outcome = std::make_shared<std::string>();
   const auto worker = Request(outcome);
-  AwaitRequest();
-  Advance(59'000);
+  const int waited = AwaitRequest();
+  Advance(59'000 - waited);
   EXPECT_TRUE(outcome->empty()) << *outcome;
-  Advance(2'000);
+  Advance(2'000 + waited);
   worker->Join();
   EXPECT_EQ(*outcome, "IOException -98: timeout");
 }
