@@ -8,6 +8,7 @@
 
 #include "game/data/town/TenantData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/menus/Menus.h"
 #include "game/town/Camera.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using quilmar::data::TenantData;
+using quilmar::form::Menus;
 using quilmar::form::SubForm;
 using quilmar::game::Camera;
 using quilmar::game::Tenant;
@@ -62,7 +64,7 @@ TEST_F(TownLookTest, TheMenusTabLabelsShareOneSizeAndStayOnTheirTabs) {
   ASSERT_GE(menu->menus_.Length(), 5);
   std::vector<std::string> labels;
   for (int i = 0; i < menu->menus_.Length(); i++) {
-    labels.push_back(SubForm::LT(SubForm::MENU_STR[menu->menus_[i][0]]).Utf8());
+    labels.push_back(SubForm::LT(Menus::MENU_STR[menu->menus_[i][0]]).Utf8());
   }
   ExpectOneHeight(areas, labels);
   for (int i = 0; i < menu->menus_.Length(); i++) {
