@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "bench/WindowFloor.h"
@@ -26,6 +27,7 @@
 #include "platform/Input.h"
 #include "platform/Machine.h"
 #include "platform/desktop/DesktopMachine.h"
+#include "tools/drive/Run.h"
 #include "tools/drive/WindowPresses.h"
 
 namespace {
@@ -37,6 +39,14 @@ using quilmar::main::Main;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto GIVE_UP = std::chrono::seconds(60);
+// The walk through the town's menu: its tabs, the first entries of each (two entries of the first
+// tab in the short form), the presses of the back key that lead home from what an entry opened,
+// and how long windows are read through before.
+constexpr int TOUR_TABS = 5;
+constexpr int TOUR_ENTRIES = 5;
+constexpr int SHORT_TOUR_ENTRIES = 2;
+constexpr int TOUR_BACKS = 12;
+constexpr double TOUR_GIVE_UP = 20;
 
 bool IsTop(int formId) {
   const auto forms = FormManagerBase::GetInstance();
@@ -47,6 +57,15 @@ bool IsTop(int formId) {
 const void* TopForm() {
   const auto forms = FormManagerBase::GetInstance();
   return forms ? forms->GetTopForm().get() : nullptr;
+}
+
+// The kind of the window on top: a form's own name, with a sub-screen's type ("SubForm:24").
+std::string KindOfTop() {
+  const auto forms = FormManagerBase::GetInstance();
+  const auto top = forms ? forms->GetTopForm() : nullptr;
+  if (!top) return {};
+  const std::string name = top->ToString().Utf8();
+  return name.substr(0, name.find(','));
 }
 
 double Since(Clock::time_point start) {
@@ -177,8 +196,9 @@ void QuietTown(benchmark::State& state) {
     platform::Input& input = game.machine().input();
     int keyFrames = 0;
     platform::KeyCode key = platform::KeyCode::Return;
-    double longestOpening = 0;
-    int openings = 0;
+    // The longest frame that opened each kind of window.
+    std::map<std::string, double> openings;
+    int opened = 0;
     // A frame, with any window over the town read through by its select key and, from its third
     // press on, every other time by its back key.
     const auto step = [&] {
@@ -194,10 +214,25 @@ void QuietTown(benchmark::State& state) {
       const void* before = TopForm();
       const bool running = game.host().Step();
       if (TopForm() != before && !IsTop(AppData::FORMID_GAME)) {
-        openings++;
-        longestOpening = std::max(longestOpening, FrameSeconds(game));
+        opened++;
+        double& longest = openings[KindOfTop()];
+        longest = std::max(longest, FrameSeconds(game));
       }
       return running;
+    };
+    // Frames with a key of the town's menu pressed at the first.
+    const auto press = [&](const char* name, int frames) {
+      input.PostKey(drive::KeyFor(name), true);
+      for (int frame = 0; frame < frames; frame++) {
+        if (frame == 3) input.PostKey(drive::KeyFor(name), false);
+        const void* before = TopForm();
+        if (!game.host().Step()) return;
+        if (TopForm() != before && !IsTop(AppData::FORMID_GAME)) {
+          opened++;
+          double& longest = openings[KindOfTop()];
+          longest = std::max(longest, FrameSeconds(game));
+        }
+      }
     };
     // Until the town has stood for a while.
     const auto settling = Clock::now();
@@ -218,9 +253,42 @@ void QuietTown(benchmark::State& state) {
     }
     state.SetIterationTime(load);
     state.counters["cpu %"] = 100 * CoresOver(seconds, step);
+
+    // Each entry of the town's menu that a player can reach from its tabs, opened and left again
+    // with the back key; what it opens in turn is read through as above. The menu grows over the
+    // game's first months, so a later town (QUILMAR_BENCH_TOWN) opens more kinds of window.
+    const int tabs = bench::Short() ? 1 : TOUR_TABS;
+    const int entries = bench::Short() ? SHORT_TOUR_ENTRIES : TOUR_ENTRIES;
+    for (int tab = 0; tab < tabs && !IsTop(AppData::FORMID_TITLE); tab++) {
+      for (int entry = 0; entry < entries; entry++) {
+        const auto home = Clock::now();
+        while (!IsTop(AppData::FORMID_GAME) && Since(home) < TOUR_GIVE_UP && step()) {
+        }
+        if (!IsTop(AppData::FORMID_GAME)) break;
+        press("soft2", 20);
+        for (int right = 0; right < tab; right++) press("right", 8);
+        for (int down = 0; down < entry; down++) press("down", 6);
+        press("select", 40);
+        for (int back = 0; back < TOUR_BACKS && !IsTop(AppData::FORMID_GAME); back++) {
+          press("soft2", 15);
+        }
+      }
+    }
+
+    double longestOpening = 0;
+    std::string slowest;
+    for (const auto& [kind, seconds] : openings) {
+      std::fprintf(stderr, "opening %s: %.1f ms\n", kind.c_str(), 1000 * seconds);
+      if (seconds > longestOpening) {
+        longestOpening = seconds;
+        slowest = kind;
+      }
+    }
     state.counters["after load ms"] = 1000 * longestAfterLoad;
     state.counters["opening ms"] = 1000 * longestOpening;
-    state.counters["openings"] = openings;
+    state.counters["openings"] = opened;
+    state.counters["kinds"] = static_cast<double>(openings.size());
+    state.SetLabel("slowest " + slowest);
   }
   SetFloorCounters(state, floor);
 }

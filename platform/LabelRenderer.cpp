@@ -15,8 +15,9 @@ LabelRenderer& LabelRenderer::Current() {
   return *current;
 }
 
-LabelRenderer::LabelRenderer(Gpu& gpu, Fonts& fonts, int atlasSize) : gpu_(gpu), fonts_(fonts) {
-  const int side = std::min(atlasSize, gpu.MaxTextureSize());
+LabelRenderer::LabelRenderer(Gpu& gpu, Fonts& fonts, int atlasSize)
+    : gpu_(gpu), fonts_(fonts), largest_(std::max(std::min(atlasSize, gpu.MaxTextureSize()), 1)) {
+  const int side = std::max(largest_ / 2, 1);
   atlas_ = gpu.CreateTexture(side, side);
 }
 
@@ -62,6 +63,7 @@ LabelRenderer::Slot LabelRenderer::SlotFor(Typeface& typeface, GlyphId glyph, in
   if (auto known = slots_.find(key); known != slots_.end()) return known->second;
 
   const GlyphBitmap bitmap = typeface.Rasterize(glyph, size);
+  if (std::max(bitmap.width, bitmap.height) > atlas_->width) StartOver();
   Slot slot{{}, bitmap.left, bitmap.top};
   if (!bitmap.coverage.empty() && std::max(bitmap.width, bitmap.height) <= atlas_->width) {
     std::vector<Rgba> pixels;
@@ -75,16 +77,21 @@ LabelRenderer::Slot LabelRenderer::SlotFor(Typeface& typeface, GlyphId glyph, in
 
 PixelRect LabelRenderer::Reserve(int width, int height) {
   if (shelf_.width + width > atlas_->width) shelf_ = {0, shelf_.y + shelf_.height, 0, 0};
-  if (shelf_.y + height > atlas_->height) {
-    // Full, mostly of sizes from before the window was resized. What is waiting still needs it.
-    Flush();
-    slots_.clear();
-    shelf_ = {};
-  }
+  if (shelf_.y + height > atlas_->height) StartOver();
   const PixelRect area{shelf_.width, shelf_.y, width, height};
   shelf_.width += width;
   shelf_.height = std::max(shelf_.height, height);
   return area;
+}
+
+// A first atlas that is full gives way to one of the largest size; one of that size is full mostly
+// of sizes from before the window was resized, and starts over.
+void LabelRenderer::StartOver() {
+  // What is waiting still needs the glyphs where they are.
+  Flush();
+  slots_.clear();
+  shelf_ = {};
+  if (atlas_->width < largest_) atlas_ = gpu_.CreateTexture(largest_, largest_);
 }
 
 void LabelRenderer::AddQuad(const Slot& slot, float penX, float penY, Color color) {

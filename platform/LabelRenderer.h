@@ -30,6 +30,8 @@ class LabelRenderer {
   // The renderer on the current machine's GPU and fonts.
   static LabelRenderer& Current();
 
+  // The glyphs' texture starts at half of `atlasSize` on a side, which holds those of many
+  // screens, and grows to the whole once when they fill it.
   LabelRenderer(Gpu& gpu, Fonts& fonts, int atlasSize = 2048);
 
   void Draw(const Label& label) {
@@ -55,10 +57,12 @@ class LabelRenderer {
 
   Slot SlotFor(Typeface& typeface, GlyphId glyph, int size);
   PixelRect Reserve(int width, int height);
+  void StartOver();
   void AddQuad(const Slot& slot, float penX, float penY, Color color);
 
   Gpu& gpu_;
   Fonts& fonts_;
+  int largest_;  // the side of the atlas at its largest
   std::shared_ptr<GpuTexture> atlas_;
   std::unordered_map<uint64_t, Slot> slots_;  // by size and glyph
   PixelRect shelf_;  // the row being filled; its width is how much of it is taken

@@ -2,6 +2,7 @@
 #include "game/screens/GamePad.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
@@ -424,10 +425,14 @@ void GamePad::Draw(Graphics& g) {
     const int c = static_cast<int>(b * 100 / ratio);
     const bool room = true;  // no ad banner takes the space under the view
     const String left = canvas_->GetSoftLabel(Canvas::SOFT_KEY_1);
-    bool web = false;
-    for (const char* name : WEB_NAMES) {
-      if (left && left.ToLower() == String(name).ToLower()) web = true;
-    }
+    // Drawn every frame: the names are lowered once, and the label once a frame.
+    static const std::vector<String> webNames = [] {
+      std::vector<String> lowered;
+      for (const char* name : WEB_NAMES) lowered.push_back(String(name).ToLower());
+      return lowered;
+    }();
+    const String lowerLeft = left ? left.ToLower() : nullptr;
+    const bool web = lowerLeft && std::ranges::find(webNames, lowerLeft) != webNames.end();
     const int t = view->GetY() - GetY();
     if (t >= 1) {
       if (t >= 50) {

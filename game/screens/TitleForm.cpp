@@ -10,6 +10,7 @@
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/graphics/image/ImageAtlasManager.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sound/SoundPlayer.h"
 #include "framework/storage/records/Property.h"
@@ -58,7 +59,8 @@ constexpr int LOGO_HOP[] = {0, 2, 3, 4, 5, 6, 6, 6, 5, 4, 3, 2};
 constexpr int SLOT_WINDOW_W = 216, SLOT_WINDOW_H = 175;
 constexpr int MENU_TEXT_W = 69;
 constexpr int TITLE_FRAME_MAX = 2147483646;
-constexpr int MONEY_DIGITS = 6;  // the money digits of the number pack, 8 wide
+// The number pack's money digits, 8 wide: gold for money held, red for a debt.
+constexpr int MONEY_DIGITS = 2, DEBT_DIGITS = 6;
 
 Ptr<pivra::morla::form::FormManagerBase> Forms() {
   return pivra::morla::form::FormManagerBase::GetInstance();
@@ -264,6 +266,9 @@ void TitleForm::UpdateMenu(bool select) {
   }
   if (select) {
     if (selMenu_ == MENU_START) {
+      // A game is chosen next, whose town draws from the prebuilt atlases: their pictures are
+      // decoded meanwhile.
+      pivra::morla::ui::ImageAtlasManager::GetInstance()->DecodeAhead();
       ChangeState(STATE_SAVESLOT);
     } else {
       formMan_->Push(RefTo(this), MakeRef<RankForm>());
@@ -566,7 +571,7 @@ void TitleForm::DrawSlotRow(Graphics& g, int row, int y) {
     value = 0;  // a money text that is not a number shows as nothing owned
   }
   if (value < 0) {
-    apdat_->Draw_minusMoney2(g, 214, y + 28, -value, MONEY_DIGITS, Graphics::ANCHOR_RIGHT);
+    apdat_->Draw_minusMoney2(g, 214, y + 28, -value, DEBT_DIGITS, Graphics::ANCHOR_RIGHT);
   } else {
     apdat_->Draw_money2(g, 214, y + 28, value, MONEY_DIGITS, Graphics::ANCHOR_RIGHT, 0);
   }

@@ -31,11 +31,6 @@ constexpr int FONT_SIZE = 10;
 constexpr int WORD_SHIFT_X = 7;
 constexpr int WORD_RISE = 42;
 
-String TextOf(const std::exception& e) {
-  if (const auto* own = dynamic_cast<const Exception*>(&e)) return own->Message().OrEmpty();
-  return String(e.what());
-}
-
 }  // namespace
 
 std::any HttpForm::ResultData::Get(const String& key) const {
@@ -79,7 +74,7 @@ void HttpForm::Run() {
     threadState_ = THSTATE_SUCCESS;
     return;
   } catch (const std::exception& e) {
-    Log::Info(TextOf(e));
+    Log::Info(MessageOf(e));
     resultData_->Error = Http::PopErrorText();
     resultData_->Exception = std::current_exception();
   }

@@ -1,10 +1,11 @@
 // What the shops offer and which activities can be held, as the menus and the event scripts ask.
+#include "game/state/Offers.h"
+
 #include "framework/storage/records/Property.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
-#include "game/state/Offers.h"
 #include "game/state/UserData.h"
 #include "game/town/Map.h"
 

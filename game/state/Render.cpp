@@ -416,12 +416,8 @@ Ptr<data::MapchipData> UserData::Get_plainMapchipData() {
 
 bool UserData::Is_debugForm() {
   const Ptr<form::FormManager> forms = form::FormManager::GetInstance();
-  if (!forms) return false;
-  const auto all = forms->GetForms();
-  for (int i = 0; i < all.Length(); i++) {
-    if (all[i] && all[i]->id_ == main::AppData::FORMID_DEBUG) return true;
-  }
-  return false;
+  // Asked by every person in every frame.
+  return forms && forms->HoldsFormOf(main::AppData::FORMID_DEBUG);
 }
 
 void UserData::Regist_hitStopCnt(int hitStopCnt, Ptr<data::ActionData> actionData) {

@@ -14,6 +14,7 @@
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/FreeTypeFonts.h"
 #include "platform/desktop/GlGpu.h"
+#include "platform/desktop/LargeBlocks.h"
 #include "platform/desktop/LinuxDevice.h"
 #include "platform/desktop/OpenAlAudio.h"
 #include "platform/desktop/SystemClock.h"
@@ -85,6 +86,7 @@ void CheckWritable(Files& files) {
 }  // namespace
 
 DesktopMachine::DesktopMachine(DesktopOptions options) {
+  GiveLargeBlocksBack();
   try {
     clock_ = MakeSystemClock();
     OpenFiles(options);

@@ -15,6 +15,7 @@
 #include "platform/desktop/FreeTypeFonts.h"
 #include "platform/desktop/GlGpu.h"
 #include "platform/desktop/GlWindow.h"
+#include "platform/desktop/LargeBlocks.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/headless/CountingGpu.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -157,6 +158,7 @@ class FontsOnDemand final : public Fonts {
 }  // namespace
 
 HeadlessMachine::HeadlessMachine(const HeadlessOptions& options) {
+  GiveLargeBlocksBack();
   clock_ = options.realClock ? MakeSystemClock()
                              : std::make_unique<VirtualClock>(options.startUtcMillis);
   files_ = std::make_shared<HeadlessFiles>(options, *this);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,11 +18,29 @@
 #include "platform/Settings.h"
 #include "platform/desktop/DesktopMachine.h"
 #include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/LargeBlocks.h"
 #include "platform/headless/HeadlessMachine.h"
 
 namespace {
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// A large block that was freed would otherwise raise the library's bound above the next one's size,
+// which then came from the heap and stayed there.
+TEST(LargeBlocks, ABlockOfAQuarterMegabyteComesFromTheSystemAfterALargerOneIsFreed) {
+  platform::GiveLargeBlocksBack();
+  // Through a volatile pointer, so that the compiler keeps each allocation.
+  void* (*volatile allocate)(size_t) = std::malloc;
+  void* large = allocate(size_t{4} << 20);
+  std::free(large);
+  const size_t mapped = mallinfo2().hblks;
+  void* block = allocate(300 * 1024);
+  EXPECT_EQ(mallinfo2().hblks, mapped + 1);
+  std::free(block);
+  EXPECT_EQ(mallinfo2().hblks, mapped);
+}
+#endif
 
 TEST(Files, KeepWholeFilesAndSortedNames) {
   platform::HeadlessMachine machine;

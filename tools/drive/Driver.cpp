@@ -168,9 +168,15 @@ void Run::Play(Host& host) {
     modal_ = false;
   };
   AfterFrame();
+  platform::Gpu& gpu = machine_->gpu();
   while (!failed_ && next_ < script_.size()) {
+    // The host's quit question shows the screen's last picture behind it only when that picture
+    // was rasterised, as a window's always is: so are the frames around a press of escape.
+    const bool rasterise = !captureWanted_ && NearQuitQuestion();
+    if (rasterise) gpu.SetRasterising(true);
     const bool running =
         captureWanted_ ? (captured_ = host.StepAndCapture(), host.IsRunning()) : host.Step();
+    if (rasterise) gpu.SetRasterising(false);
     captureWanted_ = false;
     if (!running) {
       // The script's last command may end the game, as a player's quit does.
@@ -179,6 +185,27 @@ void Run::Play(Host& host) {
     }
     AfterFrame();
   }
+}
+
+bool Run::NearQuitQuestion() const {
+  const auto escape = [&](size_t i) {
+    return i < script_.size() && script_[i].name == "key" && !script_[i].words.empty() &&
+           script_[i].Text() == "escape";
+  };
+  // Commands that wait for a text end in any frame once it is drawn.
+  const auto looks = [&](size_t i) {
+    const std::string& name = script_[i].name;
+    return name == "until" || name == "click" || name == "remember";
+  };
+  // The press itself and the frames until the next command is done with the question.
+  if (escape(next_) || (next_ > 0 && escape(next_ - 1))) return true;
+  if (next_ >= script_.size()) return false;
+  // The frame after which the commands before the press may end, and so the press come.
+  const Command& now = script_[next_];
+  const bool mayEnd = looks(next_) || ((now.name == "wait" || now.name == "read") &&
+                                       elapsed_ + 1 >= now.numbers.at(0));
+  return mayEnd && (escape(next_ + 1) ||
+                    (next_ + 1 < script_.size() && looks(next_ + 1) && escape(next_ + 2)));
 }
 
 // After every frame, also those of a prompt that holds the game still.

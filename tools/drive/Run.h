@@ -103,6 +103,9 @@ class Run {
   };
 
   void Play(Host& host);
+  // True for the frames just before and after a press of escape, which may ask to quit: the
+  // picture behind the question is the last one rasterised.
+  bool NearQuitQuestion() const;
   void AfterFrame();
   bool Advance(const Command& command);
   bool Look(const Command& command, bool click);

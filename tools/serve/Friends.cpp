@@ -53,23 +53,15 @@ std::size_t Characters(std::string_view text) {
   return count;
 }
 
-// One entry as the game parses it: id, encoded name, state, minutes, updated, joined by "|".
-std::string Entry(const Player& player, int state, std::int64_t minutes, std::int64_t updated) {
-  return player.friendId + "|" + PercentEncode(player.nickname) + "|" + std::to_string(state) +
-         "|" + std::to_string(minutes) + "|" + std::to_string(updated);
-}
-
-struct Other {
-  Player player;
-  int state = 0;
-  std::int64_t minutes = 0;
-  std::int64_t updated = 0;
-};
-
-Other Describe(Store& store, const Player& player, int state) {
+// The other player's entry as the game parses it, with our state with them: id, encoded name,
+// state, play minutes and when they were sent, joined by "|".
+std::string Entry(Store& store, const Player& player, int state) {
   const auto rows = store.Run("SELECT minutes, updated FROM players WHERE user_id = ?",
                               {Value::Text(player.userId)});
-  return {player, state, rows.empty() ? 0 : rows[0][0].i, rows.empty() ? 0 : rows[0][1].i};
+  const std::int64_t minutes = rows.empty() ? 0 : rows[0][0].i;
+  const std::int64_t updated = rows.empty() ? 0 : rows[0][1].i;
+  return player.friendId + "|" + PercentEncode(player.nickname) + "|" + std::to_string(state) +
+         "|" + std::to_string(minutes) + "|" + std::to_string(updated);
 }
 
 // Our state with the other player: 0 for none.
@@ -112,6 +104,12 @@ void Link(Store& store, const std::string& from, const std::string& to, int stat
       "INSERT INTO friend_links (from_user, to_user, state, at) VALUES (?, ?, ?, ?)"
       " ON CONFLICT (from_user, to_user) DO UPDATE SET state = excluded.state, at = excluded.at",
       {Value::Text(from), Value::Text(to), Value::Of(state), Value::Of(now)});
+}
+
+// Both players on each other's list.
+void Befriend(Store& store, const std::string& a, const std::string& b, std::int64_t now) {
+  Link(store, a, b, kStateFriend, now);
+  Link(store, b, a, kStateFriend, now);
 }
 
 void Unlink(Store& store, const std::string& a, const std::string& b) {
@@ -163,8 +161,7 @@ Reply List(Server& server, const Player& self) {
     seen.push_back(other);
     const auto player = store.FindPlayer(other);
     if (!player) continue;
-    const Other o = Describe(store, *player, StateWith(store, self.userId, other));
-    entries.push_back(Entry(o.player, o.state, o.minutes, o.updated));
+    entries.push_back(Entry(store, *player, StateWith(store, self.userId, other)));
   }
   std::string text;
   for (std::size_t i = 0; i < entries.size(); ++i) text += (i ? "," : "") + entries[i];
@@ -174,9 +171,7 @@ Reply List(Server& server, const Player& self) {
 Reply Search(Server& server, const Call& call, const Player& self) {
   const auto other = Target(server.store(), call, self);
   if (!other) return Ok();
-  const Other o =
-      Describe(server.store(), *other, StateWith(server.store(), self.userId, other->userId));
-  return Ok(Entry(o.player, o.state, o.minutes, o.updated));
+  return Ok(Entry(server.store(), *other, StateWith(server.store(), self.userId, other->userId)));
 }
 
 Reply Apply(Server& server, const Call& call, const Player& self) {
@@ -193,8 +188,7 @@ Reply Apply(Server& server, const Call& call, const Player& self) {
     if (state == kStateApply) {
       // Both asked: they are friends.
       if (Friends(store, other->userId) >= max) return Refused(call, kOtherListFull);
-      Link(store, self.userId, other->userId, kStateFriend, now);
-      Link(store, other->userId, self.userId, kStateFriend, now);
+      Befriend(store, self.userId, other->userId, now);
       return Ok();
     }
     const auto asking =
@@ -218,9 +212,7 @@ Reply Approve(Server& server, const Call& call, const Player& self) {
     const int max = MaxOf(call);
     if (Friends(store, self.userId) >= max) return Refused(call, kOwnListFull);
     if (Friends(store, other->userId) >= max) return Refused(call, kOtherListFull);
-    const std::int64_t now = server.NowMs();
-    Link(store, self.userId, other->userId, kStateFriend, now);
-    Link(store, other->userId, self.userId, kStateFriend, now);
+    Befriend(store, self.userId, other->userId, server.NowMs());
     return Ok();
   });
 }
@@ -243,8 +235,7 @@ Reply Random(Server& server, const Player& self) {
   if (rows.empty()) return Ok();
   const auto player = store.FindPlayer(rows[server.Draw() % rows.size()][0].s);
   if (!player) return Ok();
-  const Other o = Describe(store, *player, 0);
-  return Ok(Entry(o.player, o.state, o.minutes, o.updated));
+  return Ok(Entry(store, *player, 0));
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ class FormManagerBase {
   Ref<FormBase> Current() const { return GetCurrentForm(); }
   // The stack as it is now, bottom first.
   Array<Ref<FormBase>> GetForms() const;
+  // Whether a form of that id stands on the stack; unlike GetForms, it copies nothing.
+  bool HoldsFormOf(int id) const;
   bool CheckUsable(const FormBase& form) const { return form.formProcMode_ != MODE_FINISH; }
 
   bool Push(const Ref<FormBase>& form) { return Push(nullptr, form); }

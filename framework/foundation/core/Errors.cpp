@@ -12,6 +12,11 @@ String Exception::ToString() const {
   return text;
 }
 
+String MessageOf(const std::exception& error) {
+  if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->Message().OrEmpty();
+  return String(error.what());
+}
+
 String Exception::InnerText() const {
   if (!inner_) return nullptr;
   try {

@@ -27,6 +27,9 @@ class Exception : public std::exception {
   std::exception_ptr inner_;
 };
 
+// The message of an error, without its type: an Exception's own, or what() of any other.
+String MessageOf(const std::exception& error);
+
 // Declares a kind of error that adds nothing to its base but a name.
 #define DECLARE_ERROR(Kind, Base)                           \
   class Kind : public Base {                                \

@@ -47,8 +47,21 @@ String::String(const char* utf8) {
 
 String::String(std::string_view utf8) : String(DecodeUtf8(utf8)) {}
 
+namespace {
+
+// Every empty text shares these units, so that making one ("" in a call) allocates nothing. Never
+// freed, so that a text made while the program ends still finds them.
+const std::shared_ptr<const std::u16string>& EmptyUnits() {
+  static const auto* const empty =
+      new std::shared_ptr<const std::u16string>(std::make_shared<const std::u16string>());
+  return *empty;
+}
+
+}  // namespace
+
 String::String(std::u16string units)
-    : units_(std::make_shared<const std::u16string>(std::move(units))) {}
+    : units_(units.empty() ? EmptyUnits()
+                           : std::make_shared<const std::u16string>(std::move(units))) {}
 
 String::String(char16_t unit, int count) : String(std::u16string(checks::Size(count), unit)) {}
 

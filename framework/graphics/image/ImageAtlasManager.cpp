@@ -206,6 +206,16 @@ Ref<Image> ImageAtlasManager::LoadImageFromAtlas(const String& file, const Bytes
   });
 }
 
+void ImageAtlasManager::DecodeAhead() {
+  IApplication::RunOnUiThread([&] {
+    for (const Ref<ImageAtlas>& atlas : imageAtlas_) {
+      if (!atlas || atlas->type_ != ImageAtlas::Types::Load || !atlas->GetImage()) continue;
+      if (const Ref<graphics::Texture>& texture = atlas->GetImage()->GetImage())
+        texture->DecodeAhead();
+    }
+  });
+}
+
 void ImageAtlasManager::SavePng() {
   EmptyExportFolder();
   for (const Ref<ImageAtlas>& atlas : std::vector(imageAtlas_)) {

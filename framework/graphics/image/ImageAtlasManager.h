@@ -47,6 +47,9 @@ class ImageAtlasManager {
   void LoadImageAtlas(int id, const Ref<Image>& image, const String& hint,
                       const Array<String>& excludeFiles = nullptr, const String& source = nullptr);
   Ref<Image> LoadImageFromAtlas(const String& file, const Bytes& bytes);
+  // Has the pictures of the prebuilt atlases that are not on the GPU yet decoded on workers, so
+  // that the first frames to draw from them need not.
+  void DecodeAhead();
   // These write pictures and hint texts to the folder "atlas/" of the application's files; the
   // first two empty it.
   void SavePng();

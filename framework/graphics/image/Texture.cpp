@@ -1,10 +1,13 @@
 #include "framework/graphics/image/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
+#include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/image/Image.h"
+#include "platform/Clock.h"
 #include "platform/Gpu.h"
 #include "platform/ImageCodec.h"
 #include "platform/Machine.h"
@@ -50,6 +53,14 @@ uint8_t ToByte(float component) {
 
 }  // namespace
 
+// The worker writes the rest before `done`, and no one reads them before.
+struct Texture::Ahead {
+  std::atomic<bool> done = false;
+  int width = 0, height = 0;
+  // None when the file could not be decoded, or once a copy of the texture took them.
+  std::optional<Pixels> pixels;
+};
+
 void Texture::Rows::Include(Rows more) {
   if (more.first == more.end) return;
   *this = first == end ? more : Rows{std::min(first, more.first), std::max(end, more.end)};
@@ -74,6 +85,7 @@ bool Texture::Resize(int width, int height) {
   const Rgba blank = Image::IsAlphaFormat(format_) ? Rgba{} : Rgba{0, 0, 0, 255};
   if (!isTarget_) pixels_.assign(static_cast<size_t>(width) * height, blank);
   file_ = nullptr;
+  ahead_ = nullptr;
   width_ = width;
   height_ = height;
   written_ = applied_ = {};
@@ -143,6 +155,7 @@ void Texture::SetBlock(PixelRect area, const Pixels& pixels) {
   // From here on the pixels are no longer the file's.
   Own();
   file_ = nullptr;
+  ahead_ = nullptr;
   for (int row = 0; row < area.height; row++) {
     std::copy_n(pixels.begin() + row * area.width, area.width,
                 pixels_.begin() + (area.y + row) * width_ + area.x);
@@ -190,6 +203,7 @@ bool Texture::LoadImage(const Bytes& file) {
   height_ = size->height;
   LetPixelsGo();
   file_ = file;
+  ahead_ = nullptr;
   written_ = {};
   applied_ = {0, height_};
   gpuTexture_ = nullptr;
@@ -199,8 +213,35 @@ bool Texture::LoadImage(const Bytes& file) {
 // Assigning {} would keep the memory.
 void Texture::LetPixelsGo() const { Pixels().swap(pixels_); }
 
+void Texture::DecodeAhead() {
+  if (!file_ || isTarget_ || !pixels_.empty() || gpuTexture_ || ahead_) return;
+  const auto ahead = std::make_shared<Ahead>();
+  ahead_ = ahead;
+  // The worker has the file and the format to itself; the texture may go meanwhile.
+  java::lang::JThread::StartNew([ahead, file = file_, format = format_] {
+    // However the decoding ends, no one waits for ever.
+    Finally finished([&] {
+      ahead->done = true;
+      platform::Machine::Current().clock().Notify();
+    });
+    ahead->pixels = Decode(file, format, ahead->width, ahead->height);
+  });
+}
+
+bool Texture::TakeDecodedAhead() const {
+  const std::shared_ptr<Ahead> ahead = std::exchange(ahead_, nullptr);
+  if (!ahead) return false;
+  // Through the machine's clock, as every wait is, so that a headless run can go on.
+  platform::Machine::Current().clock().Wait(platform::Clock::FOREVER,
+                                            [&] { return ahead->done.load(); });
+  if (!ahead->pixels || ahead->width != width_ || ahead->height != height_) return false;
+  pixels_ = std::move(*ahead->pixels);
+  ahead->pixels.reset();
+  return true;
+}
+
 const Texture::Pixels& Texture::Own() const {
-  if (pixels_.empty() && file_) {
+  if (pixels_.empty() && file_ && !TakeDecodedAhead()) {
     int width = 0, height = 0;
     std::optional<Pixels> pixels = Decode(file_, format_, width, height);
     if (!pixels || width != width_ || height != height_)

@@ -58,6 +58,11 @@ class Texture {
   bool LoadImage(const Bytes& file);
   // Whether the pixels are in memory now, beside the GPU's copy or the file.
   bool HoldsPixels() const { return !pixels_.empty(); }
+  // Decodes the picture file on a worker thread, so that its first use finds the pixels ready; a
+  // use that comes first waits for the worker rather than decoding the file again. Nothing is done
+  // for a texture that holds its pixels or a GPU copy, or that has no file. On the thread that
+  // uses the texture.
+  void DecodeAhead();
   Bytes EncodeToPNG() const;
   // The pixels are lost.
   bool Resize(int width, int height);
@@ -81,6 +86,8 @@ class Texture {
   const Pixels& PixelsForGpu(platform::Gpu& gpu) const;
   void LetPixelsGo() const;
   static std::optional<Pixels> Decode(const Bytes& file, int format, int& width, int& height);
+  // The pixels that a worker decoded ahead, when they fit; false when there were none.
+  bool TakeDecodedAhead() const;
 
   int width_ = 0;
   int height_ = 0;
@@ -90,6 +97,9 @@ class Texture {
   mutable Pixels pixels_;
   // The picture file that the pixels are, until something is written over them.
   Bytes file_;
+  // A decoding of the file on a worker, until its pixels are taken or the file is let go.
+  struct Ahead;
+  mutable std::shared_ptr<Ahead> ahead_;
 
   // The rows [first, end) that the GPU has not seen.
   struct Rows {

@@ -225,7 +225,7 @@ Balloon::Balloon(const String& text, int color)
   SetText(text);
 }
 
-void Balloon::SetText(const String& text) { text_ = util::Language::LT(text, ""); }
+void Balloon::SetText(const String& text) { text_ = util::Language::LT(text); }
 
 void Balloon::SetShadow(bool show, int color) {
   isShadow_ = show;

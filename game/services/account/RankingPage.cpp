@@ -5,7 +5,6 @@
 #include "framework/app/input/Keys.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/graphics/context/Graphics.h"
-#include "game/screens/GameView.h"
 #include "game/services/account/LoginForm.h"
 #include "game/services/account/RankingForm.h"
 #include "game/services/friend/FriendForm.h"

@@ -44,11 +44,6 @@ constexpr int LOADING_SLEEP_MS = 50;
 
 int Next(int n) { return n == INT32_MAX ? 1 : n + 1; }
 
-String TextOf(const std::exception& e) {
-  if (const auto* own = dynamic_cast<const Exception*>(&e)) return own->Message().OrEmpty();
-  return String(e.what());
-}
-
 }  // namespace
 
 InstallForm::InstallForm(int type) : MyFormBase(FORMID_INSTALL), type(type) {
@@ -113,7 +108,7 @@ void InstallForm::Run() {
       manager->ConnectBonus(arg, install::MyInstall::GetUserObjectId());
     }
   } catch (const std::exception& e) {
-    error_ = TextOf(e);
+    error_ = MessageOf(e);
     end = THSTATE_FAILED;
   }
   th = nullptr;

@@ -58,11 +58,6 @@ namespace {
 constexpr int WAIT_STEP_MS = 100, WAIT_STEPS = 10;
 constexpr int PAGE_W = 223, PAGE_H = 249;
 
-String TextOf(const std::exception& e) {
-  if (const auto* own = dynamic_cast<const Exception*>(&e)) return own->Message().OrEmpty();
-  return String(e.what());
-}
-
 String Two(int n) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d", n);
@@ -216,7 +211,7 @@ void MigrationForm::Run() {
     thState_ = THSTATE_SUCCEED;
     return;
   } catch (const std::exception& e) {
-    Log::Info("migration: " + TextOf(e));
+    Log::Info("migration: " + MessageOf(e));
     thErrorCode_ = Http::PopErrorCode();
     thError_ = Http::PopErrorText();
     thException_ = std::current_exception();

@@ -115,8 +115,6 @@ void BootForm::Init2() {
   // The game's random source is made as the game starts, seeded by the machine that runs it: made
   // with the program, it would take the seed of the machine standing by, whatever the run's seed.
   game::GameUtil::random = java::util::JRandom();
-  if (cfg::MyConfig::LOAD_ATLAS) LoadPrebuiltAtlases();
-  ReserveSharedAtlases();
   const Ptr<Canvas> canvas = Canvas::GetInstance();
   canvas->SetKeyRepeatInterval(KEY_REPEAT_INTERVAL);
   canvas->SetKeyDoubleInterval(KEY_DOUBLE_INTERVAL);
@@ -132,9 +130,20 @@ void BootForm::Init2() {
   }
   errorShown_ = false;
   dialog_ = nullptr;
+  // The loader reads the tables meanwhile; the packs, which it reads next, find their pictures in
+  // the atlases.
+  atlasesPlaced_ = false;
   const Ref<BootForm> self = RefTo(this);
   th_ = MakeRef<JThread>([self] { self->Run(); });
   th_->Start();
+  {
+    Finally placed([this] {
+      atlasesPlaced_ = true;
+      JThread::Notify();
+    });
+    if (cfg::MyConfig::LOAD_ATLAS) LoadPrebuiltAtlases();
+    ReserveSharedAtlases();
+  }
   IApplication::GetCurrentApp()->ResetOrientation();
   loadNumber_ = 0;
   frame_main += ANIME_WRESTLING_ONE[3] * game::GameUtil::Random(CYCLES);

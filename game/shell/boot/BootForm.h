@@ -112,6 +112,9 @@ class BootForm final : public MyFormBase, public BootFormAtlas {
   Ref<ui::ResourceManager> resLoad_;
   std::atomic<int> state_ = STATE_BOOT;
   int loadNumber_ = 0;
+  // Set by the UI thread once the prebuilt and shared atlases are in place, which the loader
+  // waits for before it reads the packs.
+  std::atomic<bool> atlasesPlaced_ = true;
 
  private:
   void LoadTables(pivra::morla::util::JarInflater& archive);

@@ -4,6 +4,7 @@
 #include "framework/foundation/lang/JInteger.h"
 #include "framework/foundation/text/JString.h"
 #include "framework/foundation/text/StringUtil.h"
+#include "framework/foundation/thread/JThread.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sound/SoundBase.h"
 #include "framework/resources/sound/SoundPlayer.h"
@@ -106,6 +107,7 @@ void BootForm::Load() {
         LoadTables(archive);
         LoadTexts(archive);
       });
+  java::lang::JThread::WaitUntil([this] { return atlasesPlaced_.load(); });
   LoadPacks();
   if (Config::DEBUG_CMD) Log::Println(String("loadCnt ") + String::Of(loadCnt_.load()));
   Setting();

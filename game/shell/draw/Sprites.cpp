@@ -19,9 +19,9 @@ int FlipMode(const Sprite& sprite) {
 // are skipped.
 template <class Draw>
 void ForEachSprite(const AppDataToolkit::Seb& seb, int frame, Draw draw) {
-  const auto sprites = seb.GetSprites(frame);
-  if (!sprites) return;
-  for (const Sprite& sprite : sprites) {
+  // Layer by layer, as GetSprites gives them, without making the array each time.
+  for (int layer = 0; layer < seb.GetLayersNum(); layer++) {
+    const Sprite sprite = seb.GetSprite(frame, layer);
     if (sprite && sprite.TexId() >= 0) draw(sprite);
   }
 }

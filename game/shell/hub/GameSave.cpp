@@ -2,6 +2,7 @@
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/ByteArrayInputStream.h"
+#include "framework/graphics/image/ImageAtlasManager.h"
 #include "framework/services/client/PivraBase.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
@@ -26,6 +27,9 @@ using pivra::morla::util::Log;
 using pivra::morla::util::Property;
 
 void AppData::NewGame(int slot, const String& /*name*/, bool isGameStart) {
+  // The town draws from every prebuilt atlas, which the title leaves alone: their pictures are
+  // decoded meanwhile, not in the town's first frames. The title's start has begun it already.
+  pivra::morla::ui::ImageAtlasManager::GetInstance()->DecodeAhead();
   if (isGameStart) {
     currentSaveSlot_ = slot;
     sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
@@ -111,6 +115,7 @@ void AppData::WriteSlotSummary(int slot, bool isAuto) {
 // the event counters and each table's and list's count. What a damaged block still hides shows
 // only as it is applied; the game that was running is then put back as it stood.
 void AppData::LoadGame(int slot, bool isAuto) {
+  pivra::morla::ui::ImageAtlasManager::GetInstance()->DecodeAhead();
   const int number = GameRecordNumber(slot, isAuto);
   const auto failed = [&] {
     return IOException(

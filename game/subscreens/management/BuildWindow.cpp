@@ -196,10 +196,10 @@ void ChooseKind(SubForm& f, int id) {
   game::UserData& state = *SubForm::udat_;
   if (!road && !state.Check_eventFlg(EVENTFLG_BUILD_HINT)) {
     state.On_eventFlg(EVENTFLG_BUILD_HINT);
-    const Ref<SubForm> hint =
-        SubForm::MakeTalkForm2(f.LT("画面をスクロールしながら建てる場所を選びます。建物をドラッグし"
-                                    "て動かせば細かい調整もできます。"),
-                               nullptr, 0, 0, 0);
+    // Short enough for the three lines of a talk page.
+    const Ref<SubForm> hint = SubForm::MakeTalkForm2(
+        f.LT("画面をスクロールして、<br>建てる場所を選びます。<br>建物はドラッグで動かせます。"),
+        nullptr, 0, 0, 0);
     if (hint) f.Push(hint);
   }
   TenantData::ChangeTBMode(mode);

@@ -24,7 +24,7 @@ struct CharaInfo {
                        PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM = 2, PROCTYPE_CHARAINFO_EDIT_INFO = 3,
                        PROCTYPE_CHARAINFO_FROM_LIST = 4, PROCTYPE_CHARAINFO_TYPE_EQUIP = 5,
                        PROCTYPE_CHARAINFO_SET_FINISHACTION = 6;
-  // A wrestler's pages in one of the modes SubForm::PROCTYPE_CHARAINFO_*: from a list it pages
+  // A wrestler's pages in one of the modes PROCTYPE_CHARAINFO_*: from a list it pages
   // through the members, in the equipment and type modes it opens on that section.
   static Ref<SubForm> Open(const Ptr<data::CharacterData>& chara, int procType);
   // A person tapped in the town: it pages through the persons in the town and offers to chase

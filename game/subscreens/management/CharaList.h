@@ -11,7 +11,7 @@ namespace quilmar::form {
 class SubForm;
 
 // The wrestler list: what choosing a wrestler does is its purpose, one of
-// SubForm::PROCTYPE_CHARALIST_*.
+// PROCTYPE_CHARALIST_*.
 struct CharaList {
   // The wrestler list's purposes.
   static constexpr int PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM = 0, PROCTYPE_CHARALIST_USEITEM = 1,

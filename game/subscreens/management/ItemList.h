@@ -10,7 +10,7 @@ namespace quilmar::form {
 
 class SubForm;
 
-// The item list of a purpose, one of SubForm::ITEMLIST_PROCTYPE_*; chara is the wrestler who is
+// The item list of a purpose, one of ITEMLIST_PROCTYPE_*; chara is the wrestler who is
 // given the item (none for the development's lists).
 struct ItemList {
   // The item list's purposes.

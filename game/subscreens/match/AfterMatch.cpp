@@ -319,8 +319,8 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
   g.ClipRect(0, 39, 240, 21, true);
   Text(g, f.LT("プレゼントをいただきました!"), 120, 45, AppData::COLOR_YELLOW_BACKRED, 10,
        Graphics::ANCHOR_CENTER, 140);
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_CHEER, 1, 4, 33, 70);
-  SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_CHEER, 2, 4, 207, 70);
+  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_CHEER, 1, 4, 33, 84);
+  SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_CHEER, 2, 4, 207, 84);
   g.PopClip();
   const int step = f.page_ == 0 ? f.Get_animeStep() : AfterMatch::AMPL_ANIME_3_WAIT;
   for (int line = 0; line < LIST_LINES; line++) {

@@ -565,7 +565,7 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
       f.apdat_->resCom_->DrawSeb(g, x + 83, yi + 11, RESCOM_SEB_FINGER_LEFT,
                                  f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_LEFT]->GetCurFrame());
     }
-    // The count of usable items stands over the finger, which reaches into its right end.
+    // The count of usable items is drawn last, over the plate's top corner.
     if (id == Menus::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23, id);
   }
 }

@@ -270,12 +270,23 @@ void DrawLines(SubForm& f, Graphics& g, int k) {
       DrawText(g, Line("実行できるようになりました!"), 148, y3, 133);
       break;
     case ATTACKTYPE_LVUP: {
-      data::ActionData::Draw_categoryIcon(g, 100, y1 - 3, Graphics::ANCHOR_LEFT, f.value1_);
-      // In English the category and its level need no word between them.
-      if (!SubForm::En()) DrawText(g, Line("が"), 124, y1, 133);
-      SubForm::Draw_strLv(g, 134, y1, Graphics::ANCHOR_LEFT, false);
-      hub.DrawNumImage2(g, 2, f.value2_, 134 + SubForm::Get_drawStrLvLen(false) + 2, y1, 0,
-                        Graphics::ANCHOR_LEFT);
+      // The category's plate, the word, the level label and the new level, centred on x 150 as
+      // one line. In English the category and its level need no word between them.
+      const String word = SubForm::En() ? String("") : Line("が");
+      const int wordW = word.IsEmpty() ? 0 : SubForm::Get_strLen(g, word, 10);
+      const int iconW = data::ActionData::Get_drawCategoryIconW();
+      const int lvW = SubForm::Get_drawStrLvLen(false);
+      const int levelW = 8 * AppData::GetFig(f.value2_);
+      int x = 150 - (iconW + 2 + wordW + 4 + lvW + 2 + levelW) / 2;
+      data::ActionData::Draw_categoryIcon(g, x, y1 - 3, Graphics::ANCHOR_LEFT, f.value1_);
+      x += iconW + 2;
+      if (!word.IsEmpty()) {
+        SubForm::DrawString2_colorAndFontSize(g, word, x, y1, AppData::COLOR_BLACK, 10,
+                                              Graphics::ANCHOR_LEFT);
+      }
+      x += wordW + 4;
+      SubForm::Draw_strLv(g, x, y1, Graphics::ANCHOR_LEFT, false);
+      hub.DrawNumImage2(g, 2, f.value2_, x + lvW + 2, y1, 0, Graphics::ANCHOR_LEFT);
       DrawText(g, Line("になりました!"), 148, y2, 133);
       DrawText(g, Line("<0> <1> GET!", Blue(Line("強化ポイント")) + "\t3"), 148, y3, 133);
       break;

@@ -161,9 +161,10 @@ void Draw_type_config(SubForm& f, Graphics& g) {
   for (int i = 0; i < CONFIG_MAX; i++) {
     const int y = 51 + 22 * i;
     if (i == f.select_) g.FillRect(25, y - 4, 42, 20, AppData::COLOR_SELECTRECT);
+    // A volume's name keeps clear of its figure, which ends at x 74.
     SubForm::DrawString_colorAndFontSizeLimit(
         g, SubForm::LT(CONFIG_NAMES[i]), AppData::IsSC() ? 27 : 29, y,
-        Graphics::GetColorOfRGB(0, 6, 255), 10, Graphics::ANCHOR_LEFT, 50, 7);
+        Graphics::GetColorOfRGB(0, 6, 255), 10, Graphics::ANCHOR_LEFT, i < CONFIG_BGM ? 50 : 33, 7);
     GameView::AddTouch(g, GameView::ID_KEYDOWN, -120, y - 4, 198, 24, GameView::VALUE_SELECT + i);
     if (i < CONFIG_BGM) {
       DrawOptions(f, g, i, y);

@@ -51,6 +51,24 @@ int Color(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 main::AppData& Hub() { return *main::AppData::GetInstance(); }
 
+// The balloons' texts in the source language, made once: the balloons are drawn every frame.
+const String& NoPath() {
+  static const String text = "通路がない…";
+  return text;
+}
+const String& EmptyStock() {
+  static const String text = "空";
+  return text;
+}
+const String& Applicants() {
+  static const String text = "希望者あり!";
+  return text;
+}
+const String& NewStock() {
+  static const String text = "商品入荷";
+  return text;
+}
+
 void DrawSlot(Graphics& g, const pivra::morla::ui::ResourceManager& pack, int x, int y, int slot,
               int frame) {
   Hub().DrawSeb(g, static_cast<float>(x), static_cast<float>(y), pack.seb[slot], pack.img[slot],
@@ -104,18 +122,18 @@ void Tenant::Draw_fukidashi(Graphics& g) {
   const FixedArray<int, 2> o = row->Get_drawOffsetPos(r, false);
   if (!Check_gameFlag(GAMEFLAG_IS_LVUP)) {
     if ((flag_ & FLG_NOT_GOTHROUGH) != 0) {
-      Draw_fukidasi_cpos(g, c[0], c[1] - 46, Language::LT("通路がない…"), Color(255, 56, 56),
+      Draw_fukidasi_cpos(g, c[0], c[1] - 46, Language::LT(NoPath()), Color(255, 56, 56),
                          FUKIDASHI_BACK_WHITE);
     } else if (Is_stock0()) {
       if (!Is_building() && tenantFukidashi_.IsEmpty()) {
         const int d = r == 0 || r == 1 ? 5 : -10;
         const int e = r == 0 || r == 3 ? -31 : -24;
-        Draw_fukidasi_cpos(g, c[0] + o[0] + d, c[1] + o[1] + e, Language::LT("空"),
+        Draw_fukidasi_cpos(g, c[0] + o[0] + d, c[1] + o[1] + e, Language::LT(EmptyStock()),
                            main::AppData::COLOR_WHITE, FUKIDASHI_BACK_RED);
       }
     } else if (row->Is_data_myRoom() && !Get_myRoomChara() &&
                data::CharacterData::Is_exist_noneRoomChara()) {
-      Draw_fukidasi_cpos(g, c[0] - 2, c[1] - 42, Language::LT("希望者あり!"), Color(255, 56, 56),
+      Draw_fukidasi_cpos(g, c[0] - 2, c[1] - 42, Language::LT(Applicants()), Color(255, 56, 56),
                          FUKIDASHI_BACK_YELLOW);
     }
   }
@@ -143,7 +161,7 @@ void Tenant::Draw_fukidashi(Graphics& g) {
     case TF_TYPE_DOWN_QUALITY:
     case TF_TYPE_DOWN_CHARM: Draw_tenantFukidashiEffect(g, c[0], c[1] - 24, kind, count); break;
     case TF_TYPE_EQUIP_STOCK:
-      Draw_fukidasi_cpos(g, c[0], c[1] - 49 + bob, Language::LT("商品入荷"),
+      Draw_fukidasi_cpos(g, c[0], c[1] - 49 + bob, Language::LT(NewStock()),
                          main::AppData::COLOR_FUKIDASHI1, FUKIDASHI_BACK_WHITE);
       break;
     case TF_TYPE_ENVIRONMENT:

@@ -176,6 +176,43 @@ TEST_F(ImageTest, TheGpuCopyOfAPictureUndrawnForAWhileGoesAndComesBackWhenDrawn)
   EXPECT_TRUE(Near(again.At(12, 10), 0xFF0AC828));
 }
 
+// A picture decoded ahead on a worker is the one decoded on its first use; a texture that takes
+// another file or is written over while the worker runs keeps to what it was given last.
+TEST_F(ImageTest, APictureDecodedAheadIsTheOneDecodedOnUse) {
+  platform::Bitmap picture(3, 2, platform::Rgba{200, 40, 10, 255});
+  picture.At(2, 0) = {10, 200, 40, 255};
+  picture.At(0, 1) = {0, 0, 0, 0};
+  const Ref<Image> ahead = Image::Load(Png(picture));
+  const Ref<Image> onUse = Image::Load(Png(picture));
+  ahead->GetImage()->DecodeAhead();
+  const platform::Bitmap drawn = Draw([&](Graphics& g) {
+    g.FillRect(0, 0, 20, 20, int(0xFF000000));
+    g.DrawImage(ahead, 2, 2);
+    g.DrawImage(onUse, 10, 10);
+  });
+  for (int y = 0; y < 2; y++) {
+    for (int x = 0; x < 3; x++) {
+      EXPECT_EQ(drawn.At(2 + x, 2 + y), drawn.At(10 + x, 10 + y)) << x << ", " << y;
+    }
+  }
+  EXPECT_TRUE(Near(drawn.At(4, 2), 0xFF0AC828));
+  EXPECT_FALSE(ahead->GetImage()->HoldsPixels()) << "the pixels stay after the upload";
+  EXPECT_EQ(uint32_t(ahead->GetARGBPixel(2, 0)), 0xFF0AC828u);
+
+  Texture retaken(1, 1, Image::Format::ARGB32);
+  ASSERT_TRUE(retaken.LoadImage(Png(picture)));
+  retaken.DecodeAhead();
+  ASSERT_TRUE(retaken.LoadImage(Png(platform::Bitmap(3, 2, platform::Rgba{1, 2, 3, 255}))));
+  EXPECT_EQ(retaken.GetPixel(2, 1), Texture::ToColor({1, 2, 3, 255}));
+
+  Texture written(1, 1, Image::Format::ARGB32);
+  ASSERT_TRUE(written.LoadImage(Png(picture)));
+  written.DecodeAhead();
+  written.Fill({0, 0, 1, 1}, {5, 6, 7, 255});
+  EXPECT_EQ(written.GetPixel(0, 0), Texture::ToColor({5, 6, 7, 255}));
+  EXPECT_EQ(written.GetPixel(2, 1), Texture::ToColor({10, 200, 40, 255}));
+}
+
 // A picture is taken without being decoded, so its file is read whole and checked chunk by chunk:
 // a file cut short anywhere, or with a changed byte, is refused.
 TEST_F(ImageTest, APictureIsTakenWithoutDecodingOnlyWhenItsFileIsWhole) {

@@ -2,6 +2,8 @@
 // block and scales it up: each block then has one colour, that of its centre drawn at full size,
 // while finer draws (texts, pictures drawn smaller) keep every pixel. A frame that asks for just
 // the draws of the frame before leaves the picture as it is.
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Gpu.h"
@@ -45,6 +47,23 @@ class ScreenBlocksTest : public GlTest {
     gpu.Clear({.color = platform::Color::Black(), .depth = true, .stencil = true});
   }
   std::vector<Rgba> Screen() { return gpu.ReadPixels(nullptr, {0, 0, WIDTH, HEIGHT}).pixels; }
+  // The screen after `draw` at full size, and after it in blocks of SIDE pixels.
+  template <class Draw>
+  std::pair<std::vector<Rgba>, std::vector<Rgba>> FullAndBlocks(Draw draw) {
+    draw();
+    std::vector<Rgba> full = Screen();
+    gpu.SetScreenBlocks(SIDE, 0, 0);
+    draw();
+    std::vector<Rgba> blocks = Screen();
+    gpu.SetScreenBlocks(1, 0, 0);
+    return {std::move(full), std::move(blocks)};
+  }
+  // Clears the target `target` to `colour`, and goes back to drawing on the screen.
+  void Fill(const std::shared_ptr<platform::GpuTexture>& target, platform::Color colour) {
+    gpu.BindTarget(target);
+    gpu.Clear({.color = colour});
+    gpu.BindTarget(nullptr);
+  }
   static Rgba At(const std::vector<Rgba>& screen, int x, int y) { return screen[y * WIDTH + x]; }
 
   platform::Gpu& gpu = machine.gpu();
@@ -54,17 +73,11 @@ TEST_F(ScreenBlocksTest, ArtTakesTheColourOfEachBlocksCentreAndFinerDrawsKeepThe
   const auto art = Picture(3, 2), fine = Picture(WIDTH, 1);
   // Texels of two blocks, a little off the blocks' edges, as pictures are drawn; and then a
   // picture of a texel a pixel over part of it, two rows from the sixth up.
-  const auto draw = [&] {
+  const auto [full, blocks] = FullAndBlocks([&] {
     NewPicture();
     Quad(Textured(*art), -0.6f, -0.6f, 17.4f, 11.4f);
     Quad(Textured(*fine), 0, 4, WIDTH, 6);
-  };
-  draw();
-  const std::vector<Rgba> full = Screen();
-  gpu.SetScreenBlocks(SIDE, 0, 0);
-  draw();
-  const std::vector<Rgba> blocks = Screen();
-  gpu.SetScreenBlocks(1, 0, 0);
+  });
 
   // Rows from the top, as the screen is read.
   const int fineTop = HEIGHT - 6, fineBottom = HEIGHT - 5;
@@ -90,17 +103,11 @@ TEST_F(ScreenBlocksTest, TranslucentArtOverAFinerDrawBlendsAsItWouldAtFullSize) 
   const auto fine = Picture(WIDTH, HEIGHT);
   auto glass = gpu.CreateTexture(1, 1);
   gpu.WriteTexture(*glass, {0, 0, 1, 1}, std::vector<Rgba>{{200, 40, 90, 128}});
-  const auto draw = [&] {
+  const auto [full, blocks] = FullAndBlocks([&] {
     NewPicture();
     Quad(Textured(*fine), 0, 0, WIDTH, HEIGHT);
     Quad(Textured(*glass), 3, 3, 12, 9);
-  };
-  draw();
-  const std::vector<Rgba> full = Screen();
-  gpu.SetScreenBlocks(SIDE, 0, 0);
-  draw();
-  const std::vector<Rgba> blocks = Screen();
-  gpu.SetScreenBlocks(1, 0, 0);
+  });
   for (size_t i = 0; i < full.size(); i++) {
     EXPECT_NEAR(blocks[i].r, full[i].r, 1) << i;
     EXPECT_NEAR(blocks[i].g, full[i].g, 1) << i;
@@ -111,9 +118,7 @@ TEST_F(ScreenBlocksTest, TranslucentArtOverAFinerDrawBlendsAsItWouldAtFullSize) 
 TEST_F(ScreenBlocksTest, AFrameOfTheSameDrawsKeepsThePictureAndOneOverAChangedTextureRedraws) {
   const auto picture = Picture(1, 1);
   const auto target = gpu.CreateTarget(1, 1);
-  gpu.BindTarget(target);
-  gpu.Clear({.color = platform::Color{1, 0, 0, 1}});
-  gpu.BindTarget(nullptr);
+  Fill(target, platform::Color{1, 0, 0, 1});
   const auto frame = [&] {
     NewPicture();
     Quad(Textured(*picture), 0, 0, 12, HEIGHT);
@@ -127,9 +132,7 @@ TEST_F(ScreenBlocksTest, AFrameOfTheSameDrawsKeepsThePictureAndOneOverAChangedTe
 
   // A texture written, and a target drawn into, since the last frame.
   gpu.WriteTexture(*picture, {0, 0, 1, 1}, std::vector<Rgba>{{0, 0, 255, 255}});
-  gpu.BindTarget(target);
-  gpu.Clear({.color = platform::Color{0, 1, 0, 1}});
-  gpu.BindTarget(nullptr);
+  Fill(target, platform::Color{0, 1, 0, 1});
   frame();
   EXPECT_EQ(At(Screen(), 0, 0), (Rgba{0, 0, 255, 255}));
   EXPECT_EQ(At(Screen(), 20, 0), (Rgba{0, 255, 0, 255}));
@@ -137,9 +140,7 @@ TEST_F(ScreenBlocksTest, AFrameOfTheSameDrawsKeepsThePictureAndOneOverAChangedTe
   // A target changed within the frame, after a draw that samples it: the draw sees it as it was.
   NewPicture();
   Quad(Textured(*target), 12, 0, WIDTH, HEIGHT);
-  gpu.BindTarget(target);
-  gpu.Clear({.color = platform::Color{1, 1, 1, 1}});
-  gpu.BindTarget(nullptr);
+  Fill(target, platform::Color{1, 1, 1, 1});
   EXPECT_EQ(At(Screen(), 20, 0), (Rgba{0, 255, 0, 255}));
 }
 

@@ -6,6 +6,7 @@
 #include "game/data/rivals/PopularBonusData.h"
 #include "game/data/rivals/TagData.h"
 #include "game/data/rivals/TradeData.h"
+#include "game/data/story/PopupData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/PressCommentData.h"
@@ -241,6 +242,25 @@ TEST_P(ContentTest, EveryPersonsSetHasEveryPartPlacedAtEveryFrame) {
         EXPECT_TRUE(complete(row->offset_[part], frames, 2)) << row->name_ << " " << part;
       }
     }
+  }
+}
+
+// The callers of the popups fill their places by number, so each row asks for what its callers
+// give: the shop's restock, new facilities on sale, an offer and a recipe idea give nothing, a
+// received stack of items and a booked match two places, the rest one. Each popup is said by
+// someone.
+TEST_P(ContentTest, EveryPopupAsksForThePlacesItsCallersFill) {
+  const auto popups = Load<PopupData>("popupData.txt");
+  ASSERT_EQ(popups.Length(), 26);
+  for (const Ref<PopupData>& popup : popups) {
+    const int id = popup->id_;
+    const int places = id == 3 || id == 4 || id == 5 || id == 16 || id == 24 ? 0
+                       : id == 9 || id == 14                                 ? 2
+                                                                             : 1;
+    const String text = popup->str_;
+    EXPECT_EQ(text.Contains("<0>"), places >= 1) << id << " " << text.Utf8();
+    EXPECT_EQ(text.Contains("<1>"), places == 2) << id << " " << text.Utf8();
+    EXPECT_GE(popup->windowCharaId_, 0) << id << " " << text.Utf8();
   }
 }
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "game/data/town/TenantData.h"
+#include "game/match/ActionData.h"
+#include "game/screens/GameView.h"
+#include "game/shell/Openers.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/menus/Menus.h"
 #include "game/town/Camera.h"
@@ -100,6 +103,35 @@ TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   ASSERT_TRUE(areas.contains(name)) << name << " is not drawn";
   ASSERT_TRUE(areas.contains("Earned"));
   EXPECT_GT(areas.at("Earned").left, areas.at(name).right);
+}
+
+class TownLookJaTest : public test::TownPlayTest {
+ protected:
+  TownLookJaTest() : TownPlayTest(Drawing::Real, "ja") {}
+};
+
+// A kind of move that levels up is told in one line: its plate, the word after it, then its
+// level; the word stands clear of the plate rather than over its last character.
+TEST_F(TownLookJaTest, AMoveKindsLevelUpStandsBesideItsPlate) {
+  using quilmar::data::ActionData;
+  namespace open = quilmar::main::open;
+  StartGame();
+  Settle();
+  open::OpenReport({.id = open::ReportIds::REPORTID_ATTACKTYPE_LVUP,
+                    .person = hub->characterData_[0].get(),
+                    .value1 = 2,
+                    .value2 = 3,
+                    .value3 = 1});
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 30; frame++) host.Step();
+  TakeLoggedErrors();
+  const std::string kind = ActionData::ATTACKTYPE_NAME[2];
+  ASSERT_TRUE(texts.areas.contains(kind)) << kind << " is not drawn";
+  ASSERT_TRUE(texts.areas.contains("が"));
+  const auto& plate = texts.areas.at(kind);
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const float plateRight = (plate.left + plate.right) / 2 + scale * ActionData::CATEGORYICON_W / 2;
+  EXPECT_GE(texts.areas.at("が").left, plateRight);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "game/services/LanguageForm.h"
 #include "game/subscreens/SubForm.h"
 #include "platform/Settings.h"
-#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/services/OnlineMachine.h"
 
 namespace {
@@ -59,7 +58,6 @@ class LanguageFormTest : public test::OnlineMachine {
     PivraBase::GetInstance()->login_ = false;
   }
   PanelPlayer& Panel() { return static_cast<PanelPlayer&>(*player); }
-  const std::vector<std::string>& Opened() { return machine.headlessWindow().openedUrls; }
   // Opens the chooser and gives the panel this answer.
   void Choose(const String& choice, const String& value) {
     Panel().answers.push_back({choice, value});

@@ -26,7 +26,6 @@
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
 #include "platform/Settings.h"
-#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/services/AccountServers.h"
 #include "tests/game/services/OnlineMachine.h"
 #include "tests/support/ServeFixture.h"

@@ -19,7 +19,6 @@
 #include "game/services/system/PivraText.h"
 #include "game/subscreens/SubForm.h"
 #include "platform/Settings.h"
-#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/services/OnlineMachine.h"
 
 namespace {
@@ -194,7 +193,7 @@ TEST_F(PivraServiceTest, ANewerVersionAsksForTheUpdateOpensTheStoreAndEndsTheGam
   Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
   ASSERT_TRUE(StepUntil(60, [&] { return done.load(); }));
   start.Join();
-  const auto& opened = machine.headlessWindow().openedUrls;
+  const auto& opened = Opened();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].rfind("https://store.test/store/apps/details?id=" +
                                 pivra::morla::ui::IApplication::GetPackageName().Utf8(),

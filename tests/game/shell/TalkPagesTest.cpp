@@ -15,8 +15,10 @@ using quilmar::form::SubForm;
 
 constexpr int MOST_LINES = 3;
 
-// A name of a usual length in the places of the pages.
-constexpr const char* ARGUMENT = "Ryu Aoyama";
+// A name of a usual length in the places of the pages, in the language's own letters.
+const char* Argument(const std::string& language) {
+  return language == "ja" ? "青山リュウ" : "Ryu Aoyama";
+}
 
 class TalkPagesTest : public TownPlayTest, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -33,7 +35,7 @@ TEST_P(TalkPagesTest, EveryPageOfEveryTalkFitsAboveItsSpeaker) {
     const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
     for (int page = first; page < fields.Length(); page++) {
       if (fields[page].Trim().IsEmpty()) continue;
-      const auto talk = SubForm::MakeTalkForm2(fields[page], ARGUMENT, 0, -1, 0);
+      const auto talk = SubForm::MakeTalkForm2(fields[page], Argument(GetParam()), 0, -1, 0);
       const auto& layout = *talk->textLay_;
       const int lines = (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
       if (lines > MOST_LINES ||

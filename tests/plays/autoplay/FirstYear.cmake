@@ -2,11 +2,8 @@
 # logged error, a first win within three months, and money that never went below zero.
 #
 #     cmake -DDRIVE=build/bin/quilmar-drive -DSCRIPT=... -DSEED=1 -P FirstYear.cmake
-execute_process(COMMAND ${DRIVE} --seed ${SEED} ${SCRIPT} RESULT_VARIABLE status
-                OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the year did not play through (${status}):\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../Drive.cmake)
+drive("the year's play" out --seed ${SEED} ${SCRIPT})
 string(REGEX MATCH "{\"autoplay\":[^\n]*" line "${out}")
 if(NOT line)
   message(FATAL_ERROR "no autoplay line in:\n${out}")

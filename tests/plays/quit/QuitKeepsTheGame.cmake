@@ -3,26 +3,13 @@
 # with; then it is played on, quit from the system menu, and continued once more.
 #
 #     cmake -DDRIVE=build/bin/quilmar-drive -DDIR=tests/plays/quit -DWORK=... -P QuitKeepsTheGame.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../Drive.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-# Runs one script on the data folder; `states` gets its state lines, without the frame and clock.
-function(play script states)
-  execute_process(COMMAND ${DRIVE} --data-dir ${WORK} ${DIR}/${script} RESULT_VARIABLE status
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${script} failed (${status}):\n${out}\n${err}")
-  endif()
-  string(REGEX MATCHALL "\"date\":{[^}]*},\"money\":[0-9-]+" lines "${out}")
-  if(NOT lines)
-    message(FATAL_ERROR "${script} printed no state of a game:\n${out}")
-  endif()
-  set(${states} "${lines}" PARENT_SCOPE)
-endfunction()
-
-play(quit-from-town.play left)
+play_states(quit-from-town.play left)
 list(GET left -1 quit)
-play(quit-by-menu.play played)
+play_states(quit-by-menu.play played)
 list(GET played 0 resumed)
 list(GET played -1 quit2)
 if(NOT resumed STREQUAL quit)
@@ -31,7 +18,7 @@ endif()
 if(quit2 STREQUAL quit)
   message(FATAL_ERROR "the second play did not move on from ${quit}")
 endif()
-play(continue.play again)
+play_states(continue.play again)
 if(NOT again STREQUAL quit2)
   message(FATAL_ERROR "quit from the menu at ${quit2}, continued at ${again}")
 endif()

@@ -43,6 +43,23 @@ class OnlineTest : public ::testing::Test {
     return requests_->Call(script, query, body).body;
   }
 
+  // The account's login page for the enciphered product id, the installation's key and the
+  // enciphered friend id.
+  static std::string LoginPage(const std::string& product, const std::string& key,
+                               const std::string& friendId) {
+    return "/ncmb/html/login.html?keyword1=" + serve::PercentEncode(product) + "&keyword2=" + key +
+           "&keyword3=" + serve::PercentEncode(friendId);
+  }
+  // A form of the account scripts: keyword1, keyword2 and on; the reply's body.
+  std::string PostKeywords(const std::string& path, const std::vector<std::string>& keywords) {
+    std::string form;
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+      form += (i ? "&" : "") + std::string("keyword") + std::to_string(i + 1) + "=" +
+              serve::PercentEncode(keywords[i]);
+    }
+    return requests_->Post(path, form).body;
+  }
+
   test::ServeFixture serve_;
   std::unique_ptr<Requests> requests_;
 };
@@ -348,47 +365,35 @@ TEST_F(OnlineTest, ContentComesFromTheStore) {
 
 TEST_F(OnlineTest, AccountLinkAndWebRanking) {
   const Who ann = NewPlayer("Ann");
-  auto post = [&](const std::string& path, const std::vector<std::string>& keywords) {
-    std::string form;
-    for (std::size_t i = 0; i < keywords.size(); ++i) {
-      form += (i ? "&" : "") + std::string("keyword") + std::to_string(i + 1) + "=" +
-              serve::PercentEncode(keywords[i]);
-    }
-    return requests_->Post(path, form).body;
-  };
   const std::string key = "0123456789ab";
-  const std::string p = post("/ncmb/getEncKeyOpenSSL.php", {"1", "0"});
-  const std::string f = post("/ncmb/getEncKeyOpenSSL.php", {ann.friendId, "4"});
+  const std::string p = PostKeywords("/ncmb/getEncKeyOpenSSL.php", {"1", "0"});
+  const std::string f = PostKeywords("/ncmb/getEncKeyOpenSSL.php", {ann.friendId, "4"});
   ASSERT_FALSE(p.empty());
-  EXPECT_EQ(post("/ncmb/getEncKeyOpenSSL.php", {"1", "9"}), "");
-  EXPECT_EQ(post("/ncmb/getEncKeyOpenSSL.php", {"nobody", "3"}), "");
-  EXPECT_EQ(post("/ncmb/getUsrObjId.php", {key}), "");
+  EXPECT_EQ(PostKeywords("/ncmb/getEncKeyOpenSSL.php", {"1", "9"}), "");
+  EXPECT_EQ(PostKeywords("/ncmb/getEncKeyOpenSSL.php", {"nobody", "3"}), "");
+  EXPECT_EQ(PostKeywords("/ncmb/getUsrObjId.php", {key}), "");
 
-  const std::string login = "/ncmb/html/login.html?keyword1=" + serve::PercentEncode(p) +
-                            "&keyword2=" + key + "&keyword3=" + serve::PercentEncode(f);
+  const std::string login = LoginPage(p, key, f);
   EXPECT_NE(requests_->Get(login).body.find("<form"), std::string::npos);
   EXPECT_NE(requests_->Post(login, "name=%3Cb%3EAnn").body.find("&lt;b&gt;Ann"), std::string::npos);
-  const std::string objectId = post("/ncmb/getUsrObjId.php", {key});
+  const std::string objectId = PostKeywords("/ncmb/getUsrObjId.php", {key});
   EXPECT_EQ(objectId.size(), 20u);
   // A changed seal is not taken.
   std::string forged = p;
   forged.back() = forged.back() == '0' ? '1' : '0';
-  EXPECT_EQ(requests_
-                ->Post("/ncmb/html/login.html?keyword1=" + serve::PercentEncode(forged) +
-                           "&keyword2=" + key + "&keyword3=" + serve::PercentEncode(f),
-                       "name=Eve")
-                .body.find("Linked"),
+  EXPECT_EQ(requests_->Post(LoginPage(forged, key, f), "name=Eve").body.find("Linked"),
             std::string::npos);
 
-  const std::string p2 = post("/ncmb/getEncKeyOpenSSL.php", {"1", "2"});
-  const std::string o = post("/ncmb/getEncKeyOpenSSL.php", {objectId, "3"});
-  EXPECT_EQ(post("/ncmb/ranking/accessRankData.php", {p2, o, "1", "900"}), "1");
-  EXPECT_EQ(post("/ncmb/ranking/accessRankData.php", {p, o, "1", "900"}), "");  // wrong kind
-  const std::string p1 = post("/ncmb/getEncKeyOpenSSL.php", {"1", "1"});
+  const std::string p2 = PostKeywords("/ncmb/getEncKeyOpenSSL.php", {"1", "2"});
+  const std::string o = PostKeywords("/ncmb/getEncKeyOpenSSL.php", {objectId, "3"});
+  EXPECT_EQ(PostKeywords("/ncmb/ranking/accessRankData.php", {p2, o, "1", "900"}), "1");
+  EXPECT_EQ(PostKeywords("/ncmb/ranking/accessRankData.php", {p, o, "1", "900"}),
+            "");  // wrong kind
+  const std::string p1 = PostKeywords("/ncmb/getEncKeyOpenSSL.php", {"1", "1"});
   const auto ranking = requests_->Get("/web/ranking.php?keyword1=" + serve::PercentEncode(p1) +
                                       "&keyword2=" + serve::PercentEncode(o) + "&keyword3=1");
   EXPECT_NE(ranking.body.find("&lt;b&gt;Ann</td><td>900"), std::string::npos) << ranking.body;
-  const std::string r = post("/ncmb/getEncKeyOpenSSL.php", {"1#900", "4"});
+  const std::string r = PostKeywords("/ncmb/getEncKeyOpenSSL.php", {"1#900", "4"});
   EXPECT_NE(requests_->Get("/web/retSetRanking.php?keyword=" + serve::PercentEncode(r))
                 .body.find("Your score 900 is number 1."),
             std::string::npos);
@@ -402,24 +407,14 @@ TEST_F(OnlineTest, ADeletedPlayerLeavesNothingAndTheOthersKeepTheirs) {
   EXPECT_EQ(Call(ann, "regist_score.php", {{"m", "1"}, {"s", "500"}, {"r", "0"}}), "OK\n1");
   EXPECT_EQ(Call(bo, "regist_score.php", {{"m", "1"}, {"s", "300"}, {"r", "0"}}), "OK\n2");
   // Ann's game is linked to a web account, which holds a ranked score.
-  auto post = [&](const std::string& path, const std::vector<std::string>& keywords) {
-    std::string form;
-    for (std::size_t i = 0; i < keywords.size(); ++i) {
-      form += (i ? "&" : "") + std::string("keyword") + std::to_string(i + 1) + "=" +
-              serve::PercentEncode(keywords[i]);
-    }
-    return requests_->Post(path, form).body;
-  };
   const std::string key = "0123456789ab";
-  const std::string p = post("/ncmb/getEncKeyOpenSSL.php", {"1", "0"});
-  const std::string f = post("/ncmb/getEncKeyOpenSSL.php", {ann.friendId, "4"});
-  requests_->Post("/ncmb/html/login.html?keyword1=" + serve::PercentEncode(p) + "&keyword2=" + key +
-                      "&keyword3=" + serve::PercentEncode(f),
-                  "name=Ann");
-  const std::string o =
-      post("/ncmb/getEncKeyOpenSSL.php", {post("/ncmb/getUsrObjId.php", {key}), "3"});
-  EXPECT_EQ(post("/ncmb/ranking/accessRankData.php",
-                 {post("/ncmb/getEncKeyOpenSSL.php", {"1", "2"}), o, "1", "900"}),
+  const std::string p = PostKeywords("/ncmb/getEncKeyOpenSSL.php", {"1", "0"});
+  const std::string f = PostKeywords("/ncmb/getEncKeyOpenSSL.php", {ann.friendId, "4"});
+  requests_->Post(LoginPage(p, key, f), "name=Ann");
+  const std::string o = PostKeywords("/ncmb/getEncKeyOpenSSL.php",
+                                     {PostKeywords("/ncmb/getUsrObjId.php", {key}), "3"});
+  EXPECT_EQ(PostKeywords("/ncmb/ranking/accessRankData.php",
+                         {PostKeywords("/ncmb/getEncKeyOpenSSL.php", {"1", "2"}), o, "1", "900"}),
             "1");
 
   std::string operation;

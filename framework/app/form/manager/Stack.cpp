@@ -82,6 +82,15 @@ Array<Ref<FormBase>> FormManagerBase::GetForms() const {
   return formStack_.ToArray();
 }
 
+bool FormManagerBase::HoldsFormOf(int id) const {
+  const std::lock_guard lock(stackLock_);
+  for (int i = 0; i < formStack_.Size(); i++) {
+    const Ref<FormBase>& form = formStack_.Peek(i);
+    if (form && form->GetId() == id) return true;
+  }
+  return false;
+}
+
 void FormManagerBase::SetCurrentForm(Ref<FormBase> form) {
   // Swapped, so that a form whose last owner this was dies outside the lock.
   const std::lock_guard lock(stackLock_);
