@@ -32,6 +32,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/FacilityInfo.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Map.h"
@@ -141,7 +142,7 @@ bool GameForm::Update() {
 void GameForm::UpdateStep() {
   if (!apdat_->CheckAlreadyEvent(EVENT_INTRODUCTION)) {
     apdat_->ExecEvent(EVENT_INTRODUCTION,
-                      apdat_->organizationData_[0]->Get_name() + "\t" + SubForm::SECRETARY_NAME,
+                      apdat_->organizationData_[0]->Get_name() + "\t" + Talk::SECRETARY_NAME,
                       nullptr, 0, -1, 0, 0);
   }
   dialog_ = nullptr;

@@ -11,6 +11,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/system/NewGame.h"
 
 namespace quilmar::form {
 
@@ -65,7 +66,7 @@ void TitleForm::Use_continueGameData() {
     newGameParamI_[NEWGAMEPARAMI_CHARA_FACEIMGDATAID] =
         player->paramI_[CharacterData::PARAMI_SAVE_XLS_FACEIMG];
   }
-  SubForm::NGC_CHANGENAME = true;
+  NewGame::NGC_CHANGENAME = true;
 }
 
 namespace {

@@ -257,10 +257,6 @@ class SubForm final : public MyFormBase,
 
   // ---- Promotion rank-up (management/RankUp.cpp)
 
-  static constexpr int TOWNRANKUP_NEW_ANIME_IDX_04_STARANIME = 4,
-                       TOWNRANKUP_NEW_ANIME_IDX_06_JUMPCHEER = 6;
-  static constexpr int WORKI_TOWNRANKUPANIMENEW_CONFETTI_CNT = 0;
-  static constexpr int TOWNRANKUPANIMENEW_JUMP_HEIGHT = 8;
   // How many of the four terms the last check found met.
   static int Get_rankUpTermMetNum();
   // The event a refused request runs: 39 with three terms met, else 38.
@@ -379,33 +375,6 @@ class SubForm final : public MyFormBase,
 
   // ---- The management screens (management/, shop/)
 
-  // Wrestler list purposes, information modes, item-list purposes, give-item modes and the
-  // quantity dialog's modes and shopping types.
-  static constexpr int PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM = 0, PROCTYPE_CHARALIST_USEITEM = 1,
-                       PROCTYPE_CHARALIST_MYROOM = 2, PROCTYPE_CHARALIST_INFOMENU = 3,
-                       PROCTYPE_CHARALIST_TRAINING = 4, PROCTYPE_CHARALIST_EDIT = 5,
-                       PROCTYPE_CHARALIST_EDIT_EQUIP = 6, PROCTYPE_CHARALIST_EDIT_TACTICS = 7,
-                       PROCTYPE_CHARALIST_EDIT_COMBO = 8, PROCTYPE_CHARALIST_TYPELIST = 9,
-                       PROCTYPE_CHARALIST_PRACTICEPOLICY = 10, PROCTYPE_CHARALIST_CONTINUEDATA = 11;
-  static constexpr int PROCTYPE_CHARAINFO_NORMAL = 0, PROCTYPE_CHARAINFO_EDIT_EQUIP = 1,
-                       PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM = 2, PROCTYPE_CHARAINFO_EDIT_INFO = 3,
-                       PROCTYPE_CHARAINFO_FROM_LIST = 4, PROCTYPE_CHARAINFO_TYPE_EQUIP = 5,
-                       PROCTYPE_CHARAINFO_SET_FINISHACTION = 6;
-  static constexpr int CHARAINFO_S1_ACTIONLIST_PROCTYPE_EDIT = 0,
-                       CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION = 1;
-  static constexpr int ITEMLIST_PROCTYPE_USEITEM = 0, ITEMLIST_PROCTYPE_MAGICPOT = 2,
-                       ITEMLIST_PROCTYPE_MAGICPOT_ALLIN = 3, ITEMLIST_PROCTYPE_MAGICPOT2 = 4,
-                       ITEMLIST_PROCTYPE_CHECK = 5;
-  static constexpr int PROCTYPE_CIA_NORMAL = 0, PROCTYPE_CIA_ALLIN = 1, PROCTYPE_CIA_PARTSIN = 2,
-                       PROCTYPE2_CIA_PRESS_ENEMY = 1;
-  static constexpr int PROCTYPE_ITEMSELECT2_SHOP = 0, PROCTYPE_ITEMSELECT2_USEITEM = 1;
-  static constexpr int SHOPPINGTYPE_BUY_GOODS = 0, SHOPPINGTYPE_BUY_COOK = 1, SHOPPINGTYPE_SELL = 2,
-                       SHOPTOP_ID_MAX = 4;
-  static constexpr int SHOP_HELPMSG_TIME = 20;
-  static inline int shopMode_helpMsgCnt = 0;
-  static inline int shopMode_helpMsgMoney = 0;
-  static inline int shopMode_helpMsgDataId = -1;
-
   // Empties the list and fills it with the recipes that can be developed now.
   static void Create_magicPot2_recipeList(Vector<Ptr<data::MagicPotRecipeData>>& list);
   // Appends the wrestlers who may be carried into the next game.
@@ -429,28 +398,6 @@ class SubForm final : public MyFormBase,
   static void Update_type_itemList(SubForm& f);
 
   // Give-item scene (management/ItemAnime.cpp).
-  static constexpr int WORKI_CIA_HP1 = 0, WORKI_CIA_HP2 = 1, WORKI_CIA_VALUE3 = 2,
-                       WORKI_CIA_CATEGORY_OLDLV = 3, WORKI_CIA_ENEMY_DAMAGE = 4,
-                       WORKI_CIA_ENEMY_POWERUP = 5, WORKI_CIA_ENEMY_AX = 6,
-                       WORKI_CIA_BTM_DRAWTYPE = 7, WORKI_CIA_PROCESS_INDEX = 8,
-                       WORKI_CIA_JUMPGLAD_CNT = 9, WORKI_CIA_HP_CNT = 10,
-                       WORKI_CIA_HP_ANIMEINDEX = 11, WORKI_CIA_AT_ID = 12,
-                       WORKI_CIA_AT_START_LV = 13, WORKI_CIA_AT_START_EXP = 14,
-                       WORKI_CIA_AT_ADD_DRAW = 15, WORKI_CIA_AT_ADD_REST = 16,
-                       WORKI_CIA_AT_CNT = 17, WORKI_CIA_ALLIN_PROCESSINDEX = 18,
-                       WORKI_CIA_ALLIN_RECOVER = 19, WORKI_CIA_MAX = 20;
-  static constexpr int MP_VALUE = 1, MP_VALUEMAX = 2, MP_RANK = 3, MP_RANKMAX = 4, MP_RANKUP = 5,
-                       MP_ADD = 6, MP_END_VALUE = 7, MP_END_RANK = 8, MP_END = 10;
-  static constexpr int CIAALLIN_ARY_VALUE = 1, CIAALLIN_ARY_MAXVALUE = 2, CIAALLIN_ARY_ADD = 3,
-                       CIAALLIN_ARY_ADD_SAVE = 4, CIAALLIN_ARY_ATTACKTYPE = 5,
-                       CIAALLIN_ARY_START_LV = 6, CIAALLIN_ARY_START_EXP = 7,
-                       CIAALLIN_ARY_ADD_DRAW = 8, CIAALLIN_ARY_MAX = 10;
-  static constexpr int ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE1 = 7,
-                       ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE2 = 8,
-                       ANIMESTATE_TENANTITEM_NEW_33_ENEMY_POWERUP1 = 10,
-                       ANIMESTATE_TENANTITEM_NEW_33_ENEMY_POWERUP2 = 11;
-  static constexpr int CIAALLIN_PARAMID_DATAID = 0, CIAALLIN_PARAMID_EFFNUM = 1,
-                       CIAALLIN_PARAMID_NUM = 2;
   // The raw gain of `units` units of an item line of value v, one draw of random(f) a unit.
   static int Get_itemUseRawGain(int value, int units, int (*random)(int));
   // The HP that count units recover, formed in 64 bits and capped at the maximum.
@@ -497,7 +444,6 @@ class SubForm final : public MyFormBase,
   // Instruction menu and rename (management/CharaDirect.cpp): one key step over the menu's two
   // columns; whether a dismissal is refused (and its event run); a finished text entry of the
   // name or short name (null: cancelled, nothing changes).
-  static constexpr int CHARADIRECT_ID_MAX = 7;
   static int Step_charaDirect(int select, int key);
   static bool Is_dismissalBlocked(const Ptr<data::CharacterData>& chara);
   static void OnFinishMethod_SetPlayerName1_charaInfo(const Ptr<data::CharacterData>& chara,
@@ -596,26 +542,6 @@ class SubForm final : public MyFormBase,
   static void Draw_schoolActivity_decide(SubForm& f, Graphics& g);
 
   // ---- Event animation (training/EventAnime.cpp)
-  // anime_ holds the phase and the frames in it; workI_ the screen's counters and participant
-  // bit sets (bit i for participant i); workAry_ one row of WORKI_SCHOOLACTIVITYANIME_ ints a
-  // participant; each participant's workList_ its ability gains {parameter, gain}.
-  static constexpr int ANIME_SA_IDX_PHASE = 1, ANIME_SA_IDX_CNT = 2, ANIME_SA_MAX = 25;
-  static constexpr int ANIME_SA_001_AURA = 1, ANIME_SA_002_AURAWAIT = 2, ANIME_SA_01_METERANIME = 3,
-                       ANIME_SA_015_WAIT = 4, ANIME_SA_016_FINISHSTR = 5, ANIME_SA_017_WAIT = 6,
-                       ANIME_SA_02_WAIT = 7, ANIME_SA_03_EFFADD_WAIT = 8, ANIME_SA_035_WAIT = 9,
-                       ANIME_SA_04_CNTANIME = 10;
-  static constexpr int WORKI_SA_CHEER_CNT = 0, WORKI_SA_DEVELID = 1, WORKI_SA_AURAFLAG_POWERUP = 11,
-                       WORKI_SA_AURAFLAG_NORMAL = 12, WORKI_SA_AURAFLAG_AURA = 13,
-                       WORKI_SA_AURA_CHEERCNT = 14, WORKI_SA_AURA_FUKIDASHIINDEX = 15,
-                       WORKI_SA_GETITEM_NUM = 16, WORKI_SA_MAX = 17;
-  static constexpr int WORKI_SCHOOLACTIVITYANIME_IDX_PSTATE = 0,
-                       WORKI_SCHOOLACTIVITYANIME_IDX_PSTATECNT = 1,
-                       WORKI_SCHOOLACTIVITYANIME_IDX_ENDTIME = 2,
-                       WORKI_SCHOOLACTIVITYANIME_IDX_DX = 3, WORKI_SCHOOLACTIVITYANIME_IDX_DY = 4,
-                       WORKI_SCHOOLACTIVITYANIME_IDX_APPLICANTBOOST = 5,
-                       WORKI_SCHOOLACTIVITYANIME_MAX = 6;
-  static constexpr int SCHOOLACTIVITYANIME_PSTATE_FEVER_APPLICANTBOOST = 50,
-                       SCHOOLACTIVITYANIME_PSTATE_FEVER_JUMPHEIGHT = 12;
   // Frames of one loop of an outcome state: the sum of its steps.
   static int Get_schoolActivityAnime_loopTime(int pState);
   // The participants (ary1_), their rows, the auras and the first outcome states.
@@ -631,18 +557,8 @@ class SubForm final : public MyFormBase,
   void Finish_schoolActivity_anime();
   // The participants on the stage of the decision's frame, in the poses of the event's phase.
   static void Draw_schoolActivity_animeFigures(SubForm& f, Graphics& g);
-  // The staff cheer once the event is over.
-  static bool Is_schoolActivityAnime_staffCheer(const SubForm& f) {
-    return f.type_ == TYPE_SCHOOLACTIVITY_ANIME && f.anime_ &&
-           f.anime_[ANIME_SA_IDX_PHASE] >= ANIME_SA_03_EFFADD_WAIT;
-  }
 
   // ---- Special training top and choice (training/TrainingTop.cpp)
-  static constexpr int TRAININGTOP_SELECTID_0_PLAYER0 = 0, TRAININGTOP_SELECTID_2_PLAYER2 = 2,
-                       TRAININGTOP_SELECTID_3_TRAININGSELECT = 3, TRAININGTOP_SELECTID_4_START = 4;
-  static constexpr int WORKI_TRAININGTOP_POWERUP = 0, WORKI_TRAININGTOP_CHEERCNT = 1,
-                       WORKI_TRAININGTOP_KEYWAIT = 2, WORKI_TRAININGTOP_MAX = 3;
-  static constexpr int TRAINING_ASSISTAURA_COST = 30;
   // The opened training menus by their order (exchange sort).
   static Vector<Ptr<data::TrainingData>> Create_trainingSelectList();
   // A remembered menu that this game has not opened gives way to the first opened one.
@@ -659,19 +575,6 @@ class SubForm final : public MyFormBase,
   static int Get_trainingArrowSize(int baseExp, int lv);
   void Update_trainingBgm(bool ch_frame1, bool isCancel);
   // ---- Special training run (training/TrainingRun.cpp)
-  static constexpr int WORKI_TRAINING_EF3_AURAFLAG = 0, WORKI_TRAINING_EF3_FUKIDASHI_INDEX = 1,
-                       WORKI_TRAINING_EF3_FUKIDASHI_CNT = 2,
-                       WORKI_TRAINING_EF3_PHYSICAL_START_P1 = 3,
-                       WORKI_TRAINING_EF3_PHYSICAL_END_P1 = 6, WORKI_TRAINING_EF3_LVUPFLAG = 9,
-                       WORKI_TRAINING_EF3_ATTACKTYPE_EXP = 11,
-                       WORKI_TRAINING_EF3_OBJ_VALUE1_P1 = 12, WORKI_TRAINING_EF3_MAX = 15;
-  static constexpr int TRA_ANIME_INDEX_00_WAIT = 0, TRA_ANIME_INDEX_011_FUKIDASHI = 1,
-                       TRA_ANIME_INDEX_012_WAIT = 2, TRA_ANIME_INDEX_01_ANIME = 3,
-                       TRA_ANIME_INDEX_011_RECOVER = 4, TRA_ANIME_INDEX_02_WAIT = 5,
-                       TRA_ANIME_INDEX_03_WAIT2 = 6, TRA_ANIME_INDEX_04_CNTANIME = 7,
-                       TRA_ANIME_INDEX_05_LVUPWAIT = 8, TRA_ANIME_INDEX_06_KEYWAIT = 9;
-  // Item 7 of the run tables is the attack type's experience; items 0-6 are the parameters.
-  static constexpr int TRA_ITEM_ATTACK = 7;
   // One parameter's gain for a wrestler of growth rating glowEva from a menu at level lv, with
   // its draws: the aura's factor, then the spread of the result.
   static int Get_trainingParamGain(const data::TrainingData& menu, int lv, int glowEva, int p,

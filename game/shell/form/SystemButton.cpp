@@ -9,6 +9,8 @@
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaDirect.h"
+#include "game/subscreens/shop/Shop.h"
 
 namespace quilmar::form {
 
@@ -254,8 +256,8 @@ void RenderTab(MyFormBase::Graphics& g, const State& state, const Objects& objs)
                                          White(), fs, 4);
   } else if (owner == SubForm::TYPE_CHARA_INFO_DIRECT || owner == SubForm::TYPE_SHOPPING_TOP) {
     const String text = owner == SubForm::TYPE_CHARA_INFO_DIRECT
-                            ? SubForm::CHARADIRECT_NAME[index]
-                            : MyFormBase::LT(SubForm::SHOPTOP_ID_NAME[index]);
+                            ? CharaDirect::CHARADIRECT_NAME[index]
+                            : MyFormBase::LT(Shop::SHOPTOP_ID_NAME[index]);
     const auto [fs, len] = fit(text);
     const int half = (len + 18) / 2;
     const int c = dx + Int(objs, 5) / 2 - 1;

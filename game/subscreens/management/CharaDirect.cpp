@@ -1,5 +1,7 @@
 // Three small screens about one wrestler: the instruction menu with its seven actions and the
 // dismissal (type 76), the type-learning bonus (96) and the rename (97).
+#include "game/subscreens/management/CharaDirect.h"
+
 #include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -142,20 +144,22 @@ void Update_type_charaInfoDirect(SubForm& f) {
   if (SelectPulse(f)) {
     Ref<SubForm> screen;
     switch (f.select_) {
-      case SubForm::CHARADIRECT_ID_USEITEM:
-        screen = ItemList::Open(SubForm::ITEMLIST_PROCTYPE_USEITEM, f.charaData_);
+      case CharaDirect::CHARADIRECT_ID_USEITEM:
+        screen = ItemList::Open(ItemList::ITEMLIST_PROCTYPE_USEITEM, f.charaData_);
         break;
-      case SubForm::CHARADIRECT_ID_ACTION: screen = MoveList::Open(f.charaData_); break;
-      case SubForm::CHARADIRECT_ID_TYPE:
-        screen = CharaInfo::Open(f.charaData_, SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP);
+      case CharaDirect::CHARADIRECT_ID_ACTION: screen = MoveList::Open(f.charaData_); break;
+      case CharaDirect::CHARADIRECT_ID_TYPE:
+        screen = CharaInfo::Open(f.charaData_, CharaInfo::PROCTYPE_CHARAINFO_TYPE_EQUIP);
         break;
-      case SubForm::CHARADIRECT_ID_NAMECHANGE:
+      case CharaDirect::CHARADIRECT_ID_NAMECHANGE:
         screen = MakeRef<SubForm>(SubForm::TYPE_CHARA_CHANGE_NAME);
         break;
-      case SubForm::CHARADIRECT_ID_EQUIP:
-        screen = CharaInfo::Open(f.charaData_, SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM);
+      case CharaDirect::CHARADIRECT_ID_EQUIP:
+        screen = CharaInfo::Open(f.charaData_, CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM);
         break;
-      case SubForm::CHARADIRECT_ID_TACTICS: screen = TacticsEdit::Open(f.charaData_, false); break;
+      case CharaDirect::CHARADIRECT_ID_TACTICS:
+        screen = TacticsEdit::Open(f.charaData_, false);
+        break;
       default: screen = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2); break;
     }
     screen->charaData_ = f.charaData_;
@@ -177,8 +181,9 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 208, 174, f.LT("指示を出す"), 21, 0);
   int widest = 0;
-  for (int i = 0; i < static_cast<int>(SubForm::CHARADIRECT_BTMEXPLAIN.size()); i++) {
-    widest = std::max(widest, SubForm::Get_strLen(g, f.LT(SubForm::CHARADIRECT_BTMEXPLAIN[i]), 10));
+  for (int i = 0; i < static_cast<int>(CharaDirect::CHARADIRECT_BTMEXPLAIN.size()); i++) {
+    widest =
+        std::max(widest, SubForm::Get_strLen(g, f.LT(CharaDirect::CHARADIRECT_BTMEXPLAIN[i]), 10));
   }
   const int stripW = std::clamp(widest + 39, 122, 166);
   const int stripX = 120 - stripW / 2;
@@ -191,14 +196,14 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
                                       false);
   g.PopClip();
   const int index = f.workI_ && f.workI_[0] == 1 ? std::clamp(f.select_, 0, 6) : 7;
-  Text(g, f.LT(SubForm::CHARADIRECT_BTMEXPLAIN[index]), stripX + 37 + (stripW - 39) / 2, 58,
+  Text(g, f.LT(CharaDirect::CHARADIRECT_BTMEXPLAIN[index]), stripX + 37 + (stripW - 39) / 2, 58,
        AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, stripW - 39);
   constexpr int W = 87;
-  for (int i = 0; i < static_cast<int>(SubForm::CHARADIRECT_NAME.size()); i++) {
+  for (int i = 0; i < static_cast<int>(CharaDirect::CHARADIRECT_NAME.size()); i++) {
     const int col = i / 4;
     const int x = 110 - W + col * (W + 20);
     const int y = 75 + 32 * (i % 4);
-    f.Draw_systemButton1_select(g, x + W / 2, y, f.LT(SubForm::CHARADIRECT_NAME[i]), W, i,
+    f.Draw_systemButton1_select(g, x + W / 2, y, f.LT(CharaDirect::CHARADIRECT_NAME[i]), W, i,
                                 f.select_ == i);
   }
 }

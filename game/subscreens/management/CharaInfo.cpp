@@ -43,12 +43,12 @@ struct State {
 
 int Mode(const SubForm& f) { return f.procType_; }
 bool FullModes(const SubForm& f) {
-  return Mode(f) == SubForm::PROCTYPE_CHARAINFO_NORMAL ||
-         Mode(f) == SubForm::PROCTYPE_CHARAINFO_FROM_LIST;
+  return Mode(f) == CharaInfo::PROCTYPE_CHARAINFO_NORMAL ||
+         Mode(f) == CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST;
 }
 int PageCount(SubForm& f) {
   State& s = f.Local<State>();
-  return Mode(f) == SubForm::PROCTYPE_CHARAINFO_NORMAL ? s.figures.Size() : s.members.Size();
+  return Mode(f) == CharaInfo::PROCTYPE_CHARAINFO_NORMAL ? s.figures.Size() : s.members.Size();
 }
 
 void SetSoftKeys(SubForm& f) {
@@ -83,7 +83,7 @@ namespace {
 
 void Init_type_chara_info(SubForm& f) {
   State& s = f.Local<State>();
-  if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_NORMAL && f.chara_) {
+  if (Mode(f) == CharaInfo::PROCTYPE_CHARAINFO_NORMAL && f.chara_) {
     const Vector<Ref<Character2>>& list = SubForm::apdat_->charaList_;
     for (int i = 0; i < list.Size(); i++) {
       if (list[i] && list[i]->Is_objTypeChara()) s.figures.Add(list[i]);
@@ -95,7 +95,7 @@ void Init_type_chara_info(SubForm& f) {
     }
     f.page_ = index;
   }
-  if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_FROM_LIST) {
+  if (Mode(f) == CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST) {
     const Vector<Ptr<CharacterData>>& members = SubForm::udat_->memberPlayerDataList_;
     for (int i = 0; i < members.Size(); i++) {
       if (members[i]) s.members.Add(members[i]);
@@ -103,12 +103,12 @@ void Init_type_chara_info(SubForm& f) {
     f.page_ = std::max(s.members.IndexOf(f.charaData_), 0);
   }
   switch (Mode(f)) {
-    case SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP:
-    case SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM:
-      f.scrollValue_ = SubForm::CI_SC_2_EQUIP;
+    case CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP:
+    case CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM:
+      f.scrollValue_ = CharaInfo::CI_SC_2_EQUIP;
       break;
-    case SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP: f.scrollValue_ = SubForm::CI_SC_3_TYPE; break;
-    default: f.scrollValue_ = SubForm::CI_SC_0_PARAM; break;
+    case CharaInfo::PROCTYPE_CHARAINFO_TYPE_EQUIP: f.scrollValue_ = CharaInfo::CI_SC_3_TYPE; break;
+    default: f.scrollValue_ = CharaInfo::CI_SC_0_PARAM; break;
   }
   f.select_ = 0;
   f.workI_ = Array<int>(WORKI_CI_MAX);
@@ -119,7 +119,7 @@ void Init_type_chara_info(SubForm& f) {
 
 void LoadPage(SubForm& f) {
   State& s = f.Local<State>();
-  if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_NORMAL) {
+  if (Mode(f) == CharaInfo::PROCTYPE_CHARAINFO_NORMAL) {
     if (f.page_ < s.figures.Size()) {
       f.chara_ = s.figures[f.page_];
       f.charaData_ = f.chara_->Get_characterData();
@@ -135,7 +135,7 @@ void Paging(SubForm& f) {
   if (n <= 1) return;
   const bool left = Repeat(f, KeyBits::KEY_LEFT);
   const bool right = !left && Repeat(f, KeyBits::KEY_RIGHT);
-  const bool onTypeSlot = f.scrollValue_ == SubForm::CI_SC_3_TYPE && f.select_ <= 2;
+  const bool onTypeSlot = f.scrollValue_ == CharaInfo::CI_SC_3_TYPE && f.select_ <= 2;
   if (left && (!onTypeSlot || f.select_ == 0)) f.page_ = Wrap(f.page_, -1, n);
   if (right && (!onTypeSlot || f.select_ == 2)) f.page_ = Wrap(f.page_, 1, n);
   f.page_ = std::clamp(f.page_, 0, n - 1);
@@ -149,27 +149,27 @@ void UpDown(SubForm& f) {
   int& sec = f.scrollValue_;
   const bool full = FullModes(f);
   switch (sec) {
-    case SubForm::CI_SC_0_PARAM:
+    case CharaInfo::CI_SC_0_PARAM:
       if (!full) break;
-      if (up) sec = SubForm::CI_SC_4_SKILL;
-      if (down) sec = SubForm::CI_SC_1_ACTION;
+      if (up) sec = CharaInfo::CI_SC_4_SKILL;
+      if (down) sec = CharaInfo::CI_SC_1_ACTION;
       break;
-    case SubForm::CI_SC_1_ACTION:
-      if (up) sel == 0 ? void(sec = SubForm::CI_SC_0_PARAM) : void(sel--);
-      if (down) sel == 2 ? void(sec = SubForm::CI_SC_2_EQUIP) : void(sel++);
+    case CharaInfo::CI_SC_1_ACTION:
+      if (up) sel == 0 ? void(sec = CharaInfo::CI_SC_0_PARAM) : void(sel--);
+      if (down) sel == 2 ? void(sec = CharaInfo::CI_SC_2_EQUIP) : void(sel++);
       break;
-    case SubForm::CI_SC_2_EQUIP:
+    case CharaInfo::CI_SC_2_EQUIP:
       if (!full) {
         if (up) sel = Wrap(sel, -1, 5);
         if (down) sel = Wrap(sel, 1, 5);
       } else {
-        if (up) sel == 0 ? void(sec = SubForm::CI_SC_1_ACTION) : void(sel--);
-        if (down) sel == 4 ? void(sec = SubForm::CI_SC_3_TYPE) : void(sel++);
+        if (up) sel == 0 ? void(sec = CharaInfo::CI_SC_1_ACTION) : void(sel--);
+        if (down) sel == 4 ? void(sec = CharaInfo::CI_SC_3_TYPE) : void(sel++);
       }
       break;
-    case SubForm::CI_SC_3_TYPE: {
+    case CharaInfo::CI_SC_3_TYPE: {
       int& saved = f.workI_[WORKI_CI_TYPE_SAVESELECT];
-      if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP) {
+      if (Mode(f) == CharaInfo::PROCTYPE_CHARAINFO_TYPE_EQUIP) {
         if (up || down) {
           if (sel <= 2) {
             saved = sel;
@@ -180,17 +180,17 @@ void UpDown(SubForm& f) {
         }
       } else if (sel == 3) {
         if (up) sel = saved;
-        if (down) sec = SubForm::CI_SC_4_SKILL;
+        if (down) sec = CharaInfo::CI_SC_4_SKILL;
       } else {
         if (up) {
           saved = sel;
-          sec = SubForm::CI_SC_2_EQUIP;
+          sec = CharaInfo::CI_SC_2_EQUIP;
         } else if (down) {
           saved = sel;
           sel = 3;
         }
       }
-      if (!up && !down && sel <= 2 && sec == SubForm::CI_SC_3_TYPE) {
+      if (!up && !down && sel <= 2 && sec == CharaInfo::CI_SC_3_TYPE) {
         if (Repeat(f, KeyBits::KEY_LEFT)) sel = Wrap(sel, -1, 3);
         if (Repeat(f, KeyBits::KEY_RIGHT)) sel = Wrap(sel, 1, 3);
       }
@@ -198,8 +198,8 @@ void UpDown(SubForm& f) {
     }
     default:
       if (!full) break;
-      if (up) sec = SubForm::CI_SC_3_TYPE;
-      if (down) sec = SubForm::CI_SC_0_PARAM;
+      if (up) sec = CharaInfo::CI_SC_3_TYPE;
+      if (down) sec = CharaInfo::CI_SC_0_PARAM;
       break;
   }
 }
@@ -209,12 +209,12 @@ void SectionChange(SubForm& f) {
   const int sec = f.scrollValue_ = std::clamp(f.scrollValue_, 0, SECTIONS - 1);
   if (sec == old) return;
   f.select_ = 0;
-  if (sec == SubForm::CI_SC_3_TYPE && old == SubForm::CI_SC_4_SKILL) f.select_ = 3;
-  if (sec == SubForm::CI_SC_3_TYPE && old == SubForm::CI_SC_2_EQUIP) {
+  if (sec == CharaInfo::CI_SC_3_TYPE && old == CharaInfo::CI_SC_4_SKILL) f.select_ = 3;
+  if (sec == CharaInfo::CI_SC_3_TYPE && old == CharaInfo::CI_SC_2_EQUIP) {
     f.select_ = std::clamp(f.workI_[WORKI_CI_TYPE_SAVESELECT], 0, 2);
   }
-  if (sec == SubForm::CI_SC_2_EQUIP && old == SubForm::CI_SC_3_TYPE) f.select_ = 4;
-  if (sec == SubForm::CI_SC_1_ACTION && old == SubForm::CI_SC_2_EQUIP) f.select_ = 2;
+  if (sec == CharaInfo::CI_SC_2_EQUIP && old == CharaInfo::CI_SC_3_TYPE) f.select_ = 4;
+  if (sec == CharaInfo::CI_SC_1_ACTION && old == CharaInfo::CI_SC_2_EQUIP) f.select_ = 2;
   SetSoftKeys(f);
   old = sec;
 }
@@ -229,28 +229,29 @@ Ref<SubForm> Open(SubForm& f, int type) {
 void Select(SubForm& f) {
   const int sec = f.scrollValue_;
   const bool onButton = f.select_ == BUTTON_ITEM[sec];
-  if (sec == SubForm::CI_SC_0_PARAM || (FullModes(f) && onButton && sec <= SubForm::CI_SC_3_TYPE)) {
+  if (sec == CharaInfo::CI_SC_0_PARAM ||
+      (FullModes(f) && onButton && sec <= CharaInfo::CI_SC_3_TYPE)) {
     Open(f, SubForm::TYPE_CHARA_INFO_DIRECT);
     return;
   }
   switch (sec) {
-    case SubForm::CI_SC_1_ACTION: {
+    case CharaInfo::CI_SC_1_ACTION: {
       SubForm::apdat_->Push(MoveList::OpenFinisher(f.charaData_, f.select_));
       return;
     }
-    case SubForm::CI_SC_2_EQUIP:
+    case CharaInfo::CI_SC_2_EQUIP:
       if (!onButton) {
         Open(f, SubForm::TYPE_CHARA_INFO_S2_EQUIPLIST)->value1_ = f.select_;
-      } else if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP) {
-        SubForm::apdat_->Push(ItemList::Open(SubForm::ITEMLIST_PROCTYPE_USEITEM, f.charaData_));
-      } else if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM) {
+      } else if (Mode(f) == CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP) {
+        SubForm::apdat_->Push(ItemList::Open(ItemList::ITEMLIST_PROCTYPE_USEITEM, f.charaData_));
+      } else if (Mode(f) == CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM) {
         f.Pop();
       }
       return;
-    case SubForm::CI_SC_3_TYPE:
+    case CharaInfo::CI_SC_3_TYPE:
       if (!onButton) {
         Open(f, SubForm::TYPE_CHARA_INFO_S3_TYPELIST)->value1_ = f.select_;
-      } else if (Mode(f) == SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP) {
+      } else if (Mode(f) == CharaInfo::PROCTYPE_CHARAINFO_TYPE_EQUIP) {
         Open(f, SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST);
       }
       return;
@@ -262,16 +263,16 @@ void Remove(SubForm& f) {
   CharacterData& c = *f.charaData_;
   bool removed = false;
   switch (f.scrollValue_) {
-    case SubForm::CI_SC_1_ACTION:
+    case CharaInfo::CI_SC_1_ACTION:
       if (f.select_ <= 1 && c.Get_finishActionData(f.select_)) {
         c.Set_finishActionData(f.select_, -1);
         removed = true;
       }
       break;
-    case SubForm::CI_SC_2_EQUIP:
+    case CharaInfo::CI_SC_2_EQUIP:
       if (f.select_ <= 3) removed = SubForm::Remove_equip(f.charaData_, f.select_);
       break;
-    case SubForm::CI_SC_3_TYPE:
+    case CharaInfo::CI_SC_3_TYPE:
       if (f.select_ <= 2 && c.Get_equipTypeData(f.select_)) {
         c.Set_equipTypeData(f.select_, -1);
         removed = true;
@@ -478,11 +479,11 @@ void Draw_type_chara_info_scroll4_skill(SubForm& f, Graphics& g, CharacterData& 
 
 String ButtonLabel(const SubForm& f) {
   switch (Mode(f)) {
-    case SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM: return "了解";
-    case SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP:
-    case SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP:
-      return SubForm::CI_SC_BUTTON_STR[std::clamp(f.scrollValue_, 0, 4)];
-    default: return f.scrollValue_ == SubForm::CI_SC_4_SKILL ? "スキルを確認" : "指示を出す";
+    case CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP_CONFIRM: return "了解";
+    case CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP:
+    case CharaInfo::PROCTYPE_CHARAINFO_TYPE_EQUIP:
+      return CharaInfo::CI_SC_BUTTON_STR[std::clamp(f.scrollValue_, 0, 4)];
+    default: return f.scrollValue_ == CharaInfo::CI_SC_4_SKILL ? "スキルを確認" : "指示を出す";
   }
 }
 
@@ -496,7 +497,7 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
   hub.Draw_window_wrestling(g, 240, 230, title, 21, 0);
   if (pages > 1) f.Draw_titleBarArrow_new(g, 240, 230, 0, 0);
   const int sec = f.scrollValue_;
-  if (sec == SubForm::CI_SC_3_TYPE) {
+  if (sec == CharaInfo::CI_SC_3_TYPE) {
     f.Draw_charaInfo_commonTop(g, 2, 25, nullptr, true, nullptr, nullptr);
   } else {
     hub.Draw_box(g, 6, 50, 220, 143);
@@ -512,10 +513,10 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
     hub.DrawNumImageComma2(g, 3, c.Get_popular(), 214, 56, 0, 0, Graphics::ANCHOR_RIGHT);
   }
   switch (sec) {
-    case SubForm::CI_SC_0_PARAM: Draw_type_chara_info_scroll0_param(f, g, c); break;
-    case SubForm::CI_SC_1_ACTION: Draw_type_chara_info_scroll1_action(f, g, c); break;
-    case SubForm::CI_SC_2_EQUIP: Draw_type_chara_info_scroll2_equip(f, g, c); break;
-    case SubForm::CI_SC_3_TYPE: Draw_type_chara_info_scroll3_type(f, g, c); break;
+    case CharaInfo::CI_SC_0_PARAM: Draw_type_chara_info_scroll0_param(f, g, c); break;
+    case CharaInfo::CI_SC_1_ACTION: Draw_type_chara_info_scroll1_action(f, g, c); break;
+    case CharaInfo::CI_SC_2_EQUIP: Draw_type_chara_info_scroll2_equip(f, g, c); break;
+    case CharaInfo::CI_SC_3_TYPE: Draw_type_chara_info_scroll3_type(f, g, c); break;
     default: Draw_type_chara_info_scroll4_skill(f, g, c); break;
   }
   if (FullModes(f)) f.Draw_scrollBar(g, 227, 49, 149, SECTIONS - 1, 1);
@@ -634,7 +635,7 @@ Ref<SubForm> CharaInfo::Open(const Ptr<CharacterData>& chara, int procType) {
 }
 
 Ref<SubForm> CharaInfo::Open(const Ref<Character2>& person) {
-  const Ref<SubForm> info = Open(person->Get_characterData(), SubForm::PROCTYPE_CHARAINFO_NORMAL);
+  const Ref<SubForm> info = Open(person->Get_characterData(), CharaInfo::PROCTYPE_CHARAINFO_NORMAL);
   info->chara_ = person;
   info->charaInfoChase = true;
   return info;

@@ -14,6 +14,7 @@
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/match/LineUp.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
@@ -76,30 +77,30 @@ void Init_type_charaList(SubForm& f) {
   State& s = f.Local<State>();
   s.list = Vector<Ptr<CharacterData>>();
   const int purpose = f.procType_;
-  if (purpose == SubForm::PROCTYPE_CHARALIST_EDIT_EQUIP ||
-      purpose == SubForm::PROCTYPE_CHARALIST_EDIT_TACTICS ||
-      purpose == SubForm::PROCTYPE_CHARALIST_EDIT_COMBO) {
+  if (purpose == CharaList::PROCTYPE_CHARALIST_EDIT_EQUIP ||
+      purpose == CharaList::PROCTYPE_CHARALIST_EDIT_TACTICS ||
+      purpose == CharaList::PROCTYPE_CHARALIST_EDIT_COMBO) {
     if (const game::MatchInfo* info = SubForm::matchManager_->Get_matchInfo()) {
       for (int i = 0; i < info->charaList[0].Size(); i++) {
         if (info->charaList[0][i]) s.list.Add(info->charaList[0][i]);
       }
     }
-  } else if (purpose == SubForm::PROCTYPE_CHARALIST_CONTINUEDATA) {
+  } else if (purpose == CharaList::PROCTYPE_CHARALIST_CONTINUEDATA) {
     SubForm::Set_charaList_continueDataList(s.list);
   } else {
     const Vector<Ptr<CharacterData>>& members = Members();
     for (int i = 0; i < members.Size(); i++) {
       const Ptr<CharacterData>& c = members[i];
       if (!c || !Employed(*c)) continue;
-      if (purpose == SubForm::PROCTYPE_CHARALIST_MYROOM && c->Get_myRoom()) continue;
+      if (purpose == CharaList::PROCTYPE_CHARALIST_MYROOM && c->Get_myRoom()) continue;
       s.list.Add(c);
     }
-    if (purpose == SubForm::PROCTYPE_CHARALIST_MYROOM && f.tenant_) {
+    if (purpose == CharaList::PROCTYPE_CHARALIST_MYROOM && f.tenant_) {
       if (const Ptr<CharacterData> occupant = f.tenant_->Get_myRoomChara()) {
         s.list.RemoveElement(occupant);
         s.list.InsertElementAt(occupant, 0);
       }
-    } else if (purpose == SubForm::PROCTYPE_CHARALIST_TRAINING) {
+    } else if (purpose == CharaList::PROCTYPE_CHARALIST_TRAINING) {
       for (int slot = 0; slot < 3; slot++) {
         if (const Ptr<CharacterData> c = SubForm::udat_->Get_trainingCharaData(slot)) {
           s.list.RemoveElement(c);
@@ -111,22 +112,22 @@ void Init_type_charaList(SubForm& f) {
     }
   }
   if (s.list.IsEmpty()) {
-    if (purpose == SubForm::PROCTYPE_CHARALIST_MYROOM) {
+    if (purpose == CharaList::PROCTYPE_CHARALIST_MYROOM) {
       SubForm::apdat_->ExecEvent(rows::EVENT_NOBODY_ROOMLESS, nullptr, nullptr, -1, -1, 0, -1);
     }
     f.Pop();
     return;
   }
-  if (purpose == SubForm::PROCTYPE_CHARALIST_TRAINING) {
+  if (purpose == CharaList::PROCTYPE_CHARALIST_TRAINING) {
     f.SetSoftLabel(AppData::softLabels_[AppData::SOFT_INFO],
                    AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
   }
-  f.page_ = purpose == SubForm::PROCTYPE_CHARALIST_EDIT_EQUIP ? 3 : 0;
+  f.page_ = purpose == CharaList::PROCTYPE_CHARALIST_EDIT_EQUIP ? 3 : 0;
 }
 
 int PageCount(const SubForm& f) {
-  return f.procType_ == SubForm::PROCTYPE_CHARALIST_TYPELIST ||
-                 f.procType_ == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY
+  return f.procType_ == CharaList::PROCTYPE_CHARALIST_TYPELIST ||
+                 f.procType_ == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY
              ? 1
              : CHARALIST_PAGENUM;
 }
@@ -162,18 +163,18 @@ void Choose(SubForm& f, const Ptr<CharacterData>& chara) {
   UserData& state = *SubForm::udat_;
   chara->new_ = false;
   switch (f.procType_) {
-    case SubForm::PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM:
+    case CharaList::PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM:
       state.Set_matchEntry_charaDataId(f.value1_, chara);
-      if (state.Is_matchCharaNumOk(f.value2_)) SubForm::MATCHENTRYMYTOP_TEMPNAME_UPDATE = false;
+      if (state.Is_matchCharaNumOk(f.value2_)) LineUp::MATCHENTRYMYTOP_TEMPNAME_UPDATE = false;
       hub.PlaySe(SE_CHANGE);
       f.Pop();
       return;
-    case SubForm::PROCTYPE_CHARALIST_USEITEM: {
+    case CharaList::PROCTYPE_CHARALIST_USEITEM: {
       HintBeforeItem(*chara);
-      hub.Push(ItemList::Open(SubForm::ITEMLIST_PROCTYPE_USEITEM, chara));
+      hub.Push(ItemList::Open(ItemList::ITEMLIST_PROCTYPE_USEITEM, chara));
       return;
     }
-    case SubForm::PROCTYPE_CHARALIST_MYROOM:
+    case CharaList::PROCTYPE_CHARALIST_MYROOM:
       if (f.tenant_) {
         SubForm::Give_myRoom(f.tenant_, chara);
         hub.ExecEvent(rows::EVENT_ROOM_GIVEN_1 + game::GameUtil::Random(3), nullptr, nullptr,
@@ -184,28 +185,28 @@ void Choose(SubForm& f, const Ptr<CharacterData>& chara) {
       }
       f.Pop();
       return;
-    case SubForm::PROCTYPE_CHARALIST_INFOMENU: {
-      hub.Push(CharaInfo::Open(chara, SubForm::PROCTYPE_CHARAINFO_FROM_LIST));
+    case CharaList::PROCTYPE_CHARALIST_INFOMENU: {
+      hub.Push(CharaInfo::Open(chara, CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST));
       return;
     }
-    case SubForm::PROCTYPE_CHARALIST_TRAINING:
+    case CharaList::PROCTYPE_CHARALIST_TRAINING:
       state.Set_trainingCharaDataId(f.value1_, chara->id_);
       hub.PlaySe(SE_CHANGE);
       f.Pop();
       return;
-    case SubForm::PROCTYPE_CHARALIST_EDIT_EQUIP: {
-      hub.Push(CharaInfo::Open(chara, SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP));
+    case CharaList::PROCTYPE_CHARALIST_EDIT_EQUIP: {
+      hub.Push(CharaInfo::Open(chara, CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP));
       return;
     }
-    case SubForm::PROCTYPE_CHARALIST_EDIT_TACTICS: {
+    case CharaList::PROCTYPE_CHARALIST_EDIT_TACTICS: {
       hub.Push(TacticsEdit::Open(chara, true));
       return;
     }
-    case SubForm::PROCTYPE_CHARALIST_EDIT_COMBO:
+    case CharaList::PROCTYPE_CHARALIST_EDIT_COMBO:
       return Open(f, MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2), chara);
-    case SubForm::PROCTYPE_CHARALIST_TYPELIST:
+    case CharaList::PROCTYPE_CHARALIST_TYPELIST:
       return Open(f, MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST), chara);
-    case SubForm::PROCTYPE_CHARALIST_CONTINUEDATA: {
+    case CharaList::PROCTYPE_CHARALIST_CONTINUEDATA: {
       f.dialogId_ = DIALOG_CONFIRM;
       f.dialog_ = SubForm::Make_dialog(f.LT("<0>選手で<br>よろしいですか？", chara->Get_name(0)),
                                        SubForm::BUTTONSTR_HAI_IIE, 0);
@@ -240,7 +241,7 @@ void Update_type_charaList(SubForm& f) {
   const bool left = Repeat(f, KeyBits::KEY_LEFT);
   const bool right = !left && Repeat(f, KeyBits::KEY_RIGHT);
   if (left || right) {
-    if (f.procType_ == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
+    if (f.procType_ == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
       const int count = SubForm::Get_practicePolicyNum();
       current->Change_practicePolicy(Wrap(current->Get_practicePolicy(), left ? -1 : 1, count));
       SubForm::apdat_->PlaySe(SE_CHANGE);
@@ -251,7 +252,7 @@ void Update_type_charaList(SubForm& f) {
   if (SelectRepeat(f)) {
     Choose(f, current);
   } else if (SoftKey(AppData::SOFT_MODORU)) {
-    if (f.procType_ == SubForm::PROCTYPE_CHARALIST_CONTINUEDATA) {
+    if (f.procType_ == CharaList::PROCTYPE_CHARALIST_CONTINUEDATA) {
       f.dialogId_ = DIALOG_END;
       f.dialog_ = SubForm::Make_dialog(f.LT("引き継ぎ選手の選択を終了します"),
                                        SubForm::BUTTONSTR_HAI_IIE, 0);
@@ -260,8 +261,8 @@ void Update_type_charaList(SubForm& f) {
       CharacterData::Remove_new();
       f.Pop();
     }
-  } else if (f.procType_ == SubForm::PROCTYPE_CHARALIST_TRAINING && SoftKey(AppData::SOFT_INFO)) {
-    SubForm::apdat_->Push(CharaInfo::Open(current, SubForm::PROCTYPE_CHARAINFO_NORMAL));
+  } else if (f.procType_ == CharaList::PROCTYPE_CHARALIST_TRAINING && SoftKey(AppData::SOFT_INFO)) {
+    SubForm::apdat_->Push(CharaInfo::Open(current, CharaInfo::PROCTYPE_CHARAINFO_NORMAL));
   }
 }
 
@@ -277,12 +278,12 @@ void DrawHeading(Graphics& g, const String& text, int x) {
 void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
   AppData& hub = *SubForm::apdat_;
   const int purpose = f.procType_;
-  const bool named = f.page_ == 0 || purpose == SubForm::PROCTYPE_CHARALIST_TYPELIST ||
-                     purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY;
+  const bool named = f.page_ == 0 || purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST ||
+                     purpose == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY;
   if (named) {
     Text(g, c.Get_name(0), 43, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 66);
   }
-  if (purpose == SubForm::PROCTYPE_CHARALIST_TYPELIST) {
+  if (purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST) {
     for (int t = 0; t < CharacterData::EQUIP_TYPENUM; t++) {
       if (const Ptr<data::TypeData> type = c.Get_equipTypeData(t)) {
         type->Draw_icon(g, 129 + 16 * t, y + 2, false);
@@ -293,7 +294,7 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
     hub.DrawNumImage2(g, 3, c.Get_typeLearnNum(), 209, y + 6, 0, Graphics::ANCHOR_RIGHT);
     return;
   }
-  if (purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
+  if (purpose == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
     g.SetColor(Rgb(169, 169, 169));
     g.DrawRect(130, y + 1, 67, 17);
     g.SetColor(selected ? Rgb(209, 255, 240) : Rgb(255, 225, 246));
@@ -365,9 +366,9 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   const int purpose = f.procType_;
   String title;
-  if (purpose == SubForm::PROCTYPE_CHARALIST_TYPELIST) {
+  if (purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST) {
     title = f.LT("タイプ習得");
-  } else if (purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
+  } else if (purpose == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
     title = f.LT("練習方針の変更");
   } else {
     title = f.LT("選手一覧") + " " + String::Of(f.page_ + 1) + "/" + String::Of(CHARALIST_PAGENUM);
@@ -375,10 +376,10 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   hub.Draw_window_wrestling(g, 216, 192, title, 21, 0);
   if (PageCount(f) > 1) f.Draw_titleBarArrow_new(g, 216, 192, 0, 0);
   hub.Draw_box(g, 17, 64, 206, 127);
-  if (purpose == SubForm::PROCTYPE_CHARALIST_TYPELIST) {
+  if (purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST) {
     DrawHeading(g, f.LT("装備"), 153);
     DrawHeading(g, f.LT("習得数"), 197);
-  } else if (purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
+  } else if (purpose == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
     DrawHeading(g, f.LT("練習方針"), 164);
   } else {
     switch (f.page_) {
@@ -424,13 +425,13 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   }
   f.Draw_scrollBar(g, 212, 66, 127, std::max(n - 1, 0), ROWS);
   String help = f.LT("選手を選択してください");
-  if (purpose == SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY && n > 0) {
+  if (purpose == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY && n > 0) {
     const int policy = std::clamp(s.list[std::clamp(f.select_, 0, n - 1)]->Get_practicePolicy(), 0,
                                   CharacterData::PRACTICEPOLICY_MAX - 1);
     help = f.LT(CharacterData::PRACTICEPOLICY_EXPLAIN[policy]);
-  } else if (purpose == SubForm::PROCTYPE_CHARALIST_CONTINUEDATA) {
+  } else if (purpose == CharaList::PROCTYPE_CHARALIST_CONTINUEDATA) {
     help = f.LT("引き継ぐ選手を選択してください");
-  } else if (purpose == SubForm::PROCTYPE_CHARALIST_MYROOM && !f.tenant_) {
+  } else if (purpose == CharaList::PROCTYPE_CHARALIST_MYROOM && !f.tenant_) {
     help = f.LT("選手の部屋を設定してあげましょう！");
   }
   Text(g, help, 120, 198, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 183);
@@ -445,20 +446,20 @@ Ref<SubForm> CharaList::Open(int procType) {
 }
 
 Ref<SubForm> CharaList::OpenMatchEntry(int slot, int format) {
-  const Ref<SubForm> list = Open(SubForm::PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM);
+  const Ref<SubForm> list = Open(CharaList::PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM);
   list->value1_ = slot;
   list->value2_ = format;
   return list;
 }
 
 Ref<SubForm> CharaList::OpenTraining(int slot) {
-  const Ref<SubForm> list = Open(SubForm::PROCTYPE_CHARALIST_TRAINING);
+  const Ref<SubForm> list = Open(CharaList::PROCTYPE_CHARALIST_TRAINING);
   list->value1_ = slot;
   return list;
 }
 
 Ref<SubForm> CharaList::OpenMyRoom(const Ref<game::Tenant>& room) {
-  const Ref<SubForm> list = Open(SubForm::PROCTYPE_CHARALIST_MYROOM);
+  const Ref<SubForm> list = Open(CharaList::PROCTYPE_CHARALIST_MYROOM);
   list->tenant_ = room;
   return list;
 }
@@ -473,7 +474,7 @@ namespace quilmar::main::open {
 
 void OpenRoomAssignment(Ref<game::Tenant> room) {
   const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_CHARA_LIST);
-  window->procType_ = form::SubForm::PROCTYPE_CHARALIST_MYROOM;
+  window->procType_ = form::CharaList::PROCTYPE_CHARALIST_MYROOM;
   window->tenant_ = room;
   AppData::GetInstance()->Push(window);
 }

@@ -11,8 +11,15 @@ namespace quilmar::form {
 class SubForm;
 
 // The wrestler list: what choosing a wrestler does is its purpose, one of
-// SubForm::PROCTYPE_CHARALIST_*.
+// PROCTYPE_CHARALIST_*.
 struct CharaList {
+  // The wrestler list's purposes.
+  static constexpr int PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM = 0, PROCTYPE_CHARALIST_USEITEM = 1,
+                       PROCTYPE_CHARALIST_MYROOM = 2, PROCTYPE_CHARALIST_INFOMENU = 3,
+                       PROCTYPE_CHARALIST_TRAINING = 4, PROCTYPE_CHARALIST_EDIT = 5,
+                       PROCTYPE_CHARALIST_EDIT_EQUIP = 6, PROCTYPE_CHARALIST_EDIT_TACTICS = 7,
+                       PROCTYPE_CHARALIST_EDIT_COMBO = 8, PROCTYPE_CHARALIST_TYPELIST = 9,
+                       PROCTYPE_CHARALIST_PRACTICEPOLICY = 10, PROCTYPE_CHARALIST_CONTINUEDATA = 11;
   // A purpose that needs nothing more (item use, information, types, policies, editing, the
   // carry-over).
   static Ref<SubForm> Open(int procType);

@@ -2,6 +2,8 @@
 // game HP refills and an attack-type meter fills; when the player closes the scene every effect
 // is written into the wrestler's record. The press conference shows its comments' damage and
 // power change with the same scene.
+#include "game/subscreens/management/ItemAnime.h"
+
 #include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -37,13 +39,13 @@ int RandomDraw(int n) { return GameUtil::Random(n); }
 // ---- Set-up
 
 void LoadAttackRow(SubForm& f, int attackType) {
-  const auto& row = SubForm::ciaAllInAry[10 + attackType];
-  W(f, SubForm::WORKI_CIA_AT_ID) = row[SubForm::CIAALLIN_ARY_ATTACKTYPE];
-  W(f, SubForm::WORKI_CIA_AT_START_LV) = row[SubForm::CIAALLIN_ARY_START_LV];
-  W(f, SubForm::WORKI_CIA_AT_START_EXP) = row[SubForm::CIAALLIN_ARY_START_EXP];
-  W(f, SubForm::WORKI_CIA_AT_ADD_DRAW) = row[SubForm::CIAALLIN_ARY_ADD_DRAW];
-  W(f, SubForm::WORKI_CIA_AT_ADD_REST) = row[SubForm::CIAALLIN_ARY_ADD_REST];
-  W(f, SubForm::WORKI_CIA_AT_CNT) = 0;
+  const auto& row = ItemAnime::ciaAllInAry[10 + attackType];
+  W(f, ItemAnime::WORKI_CIA_AT_ID) = row[ItemAnime::CIAALLIN_ARY_ATTACKTYPE];
+  W(f, ItemAnime::WORKI_CIA_AT_START_LV) = row[ItemAnime::CIAALLIN_ARY_START_LV];
+  W(f, ItemAnime::WORKI_CIA_AT_START_EXP) = row[ItemAnime::CIAALLIN_ARY_START_EXP];
+  W(f, ItemAnime::WORKI_CIA_AT_ADD_DRAW) = row[ItemAnime::CIAALLIN_ARY_ADD_DRAW];
+  W(f, ItemAnime::WORKI_CIA_AT_ADD_REST) = row[ItemAnime::CIAALLIN_ARY_ADD_REST];
+  W(f, ItemAnime::WORKI_CIA_AT_CNT) = 0;
 }
 
 void PrepareGroup(SubForm& f, int entry) {
@@ -53,40 +55,40 @@ void PrepareGroup(SubForm& f, int entry) {
     return;
   }
   for (int line = 0; line < 3; line++) {
-    const auto& row = SubForm::ciaAllInAry[GROUP_ROWS[entry][line]];
-    SubForm::Set_meterParam_baseValue(line, 30, row[SubForm::CIAALLIN_ARY_VALUE],
-                                      row[SubForm::CIAALLIN_ARY_MAXVALUE],
-                                      row[SubForm::CIAALLIN_ARY_ADD]);
-    SubForm::Set_meterParam_dispAdd(line, 0, row[SubForm::CIAALLIN_ARY_VALUE]);
+    const auto& row = ItemAnime::ciaAllInAry[GROUP_ROWS[entry][line]];
+    SubForm::Set_meterParam_baseValue(line, 30, row[ItemAnime::CIAALLIN_ARY_VALUE],
+                                      row[ItemAnime::CIAALLIN_ARY_MAXVALUE],
+                                      row[ItemAnime::CIAALLIN_ARY_ADD]);
+    SubForm::Set_meterParam_dispAdd(line, 0, row[ItemAnime::CIAALLIN_ARY_VALUE]);
   }
 }
 
 bool InitAllIn(SubForm& f, State& s) {
-  SubForm::ciaAllInParamList = SubForm::Create_ciaAllInParamList(f.procType_);
-  if (SubForm::ciaAllInParamList.IsEmpty()) {
+  ItemAnime::ciaAllInParamList = SubForm::Create_ciaAllInParamList(f.procType_);
+  if (ItemAnime::ciaAllInParamList.IsEmpty()) {
     SubForm::apdat_->Push(SubForm::Make_dialog(f.LT("アイテムを所持していません"), "", 0));
     f.Pop();
     return false;
   }
   CharacterData& c = *f.charaData_;
-  for (auto& row : SubForm::ciaAllInAry) row.Fill(0);
+  for (auto& row : ItemAnime::ciaAllInAry) row.Fill(0);
   int recover = 0;
   FixedArray<int, 5> attackExp{};
   const auto& items = SubForm::apdat_->itemData_;
-  for (int e = 0; e < SubForm::ciaAllInParamList.Size(); e++) {
-    const Array<int>& entry = SubForm::ciaAllInParamList[e];
-    const int id = entry[SubForm::CIAALLIN_PARAMID_DATAID];
+  for (int e = 0; e < ItemAnime::ciaAllInParamList.Size(); e++) {
+    const Array<int>& entry = ItemAnime::ciaAllInParamList[e];
+    const int id = entry[ItemAnime::CIAALLIN_PARAMID_DATAID];
     if (id < 0 || id >= items.Length() || !items[id]) continue;
     const ItemData& item = *items[id];
-    const int n = entry[SubForm::CIAALLIN_PARAMID_NUM];
+    const int n = entry[ItemAnime::CIAALLIN_PARAMID_NUM];
     const Vector<Array<int>> explain = item.Get_explainInfoList(f.charaData_);
     for (int k = 0; k < explain.Size(); k++) {
       const int param = explain[k][ItemData::ITEM_EXPLAININFO_IDX_PARAMID];
       if (param < 0 || param >= CharacterData::PARAMID_MAX) continue;
       const int gain = SubForm::Get_itemUseRawGain(explain[k][ItemData::ITEM_EXPLAININFO_IDX_VALUE],
                                                    n, RandomDraw);
-      SubForm::ciaAllInAry[param][SubForm::CIAALLIN_ARY_ADD] += gain;
-      SubForm::ciaAllInAry[param][SubForm::CIAALLIN_ARY_ADD_SAVE] += gain;
+      ItemAnime::ciaAllInAry[param][ItemAnime::CIAALLIN_ARY_ADD] += gain;
+      ItemAnime::ciaAllInAry[param][ItemAnime::CIAALLIN_ARY_ADD_SAVE] += gain;
     }
     recover += n * item.recoverValue_;
     const Array<int> attack = item.Get_addAttackTypeAry();
@@ -95,37 +97,37 @@ bool InitAllIn(SubForm& f, State& s) {
     }
   }
   for (int p = 0; p < CharacterData::PARAMID_MAX; p++) {
-    auto& row = SubForm::ciaAllInAry[p];
+    auto& row = ItemAnime::ciaAllInAry[p];
     const int now = c.Get_param(p, 0);
-    row[SubForm::CIAALLIN_ARY_ADD] = c.Get_param(p, row[SubForm::CIAALLIN_ARY_ADD]) - now;
-    row[SubForm::CIAALLIN_ARY_VALUE] = now;
-    row[SubForm::CIAALLIN_ARY_MAXVALUE] = now + row[SubForm::CIAALLIN_ARY_ADD];
+    row[ItemAnime::CIAALLIN_ARY_ADD] = c.Get_param(p, row[ItemAnime::CIAALLIN_ARY_ADD]) - now;
+    row[ItemAnime::CIAALLIN_ARY_VALUE] = now;
+    row[ItemAnime::CIAALLIN_ARY_MAXVALUE] = now + row[ItemAnime::CIAALLIN_ARY_ADD];
   }
   if (recover > 0) {
     const int hpMax = c.Get_gameHpMax();
-    W(f, SubForm::WORKI_CIA_HP1) = c.Get_gameHp(0);
-    W(f, SubForm::WORKI_CIA_HP2) =
+    W(f, ItemAnime::WORKI_CIA_HP1) = c.Get_gameHp(0);
+    W(f, ItemAnime::WORKI_CIA_HP2) =
         std::min(c.Get_gameHp(0) + SubForm::Get_itemUseRecover(1, recover, hpMax), hpMax);
-    W(f, SubForm::WORKI_CIA_ALLIN_RECOVER) = 1;
+    W(f, ItemAnime::WORKI_CIA_ALLIN_RECOVER) = 1;
   }
   for (int t = 1; t <= 4; t++) {
-    auto& row = SubForm::ciaAllInAry[10 + t];
-    row[SubForm::CIAALLIN_ARY_ATTACKTYPE] = t;
-    row[SubForm::CIAALLIN_ARY_START_LV] = c.Get_attackType_lv(t);
-    row[SubForm::CIAALLIN_ARY_START_EXP] = c.Get_attackType_exp(t);
+    auto& row = ItemAnime::ciaAllInAry[10 + t];
+    row[ItemAnime::CIAALLIN_ARY_ATTACKTYPE] = t;
+    row[ItemAnime::CIAALLIN_ARY_START_LV] = c.Get_attackType_lv(t);
+    row[ItemAnime::CIAALLIN_ARY_START_EXP] = c.Get_attackType_exp(t);
     // The page shows what is granted: these modes grant no types' bonus.
-    row[SubForm::CIAALLIN_ARY_ADD_DRAW] = attackExp[t];
-    row[SubForm::CIAALLIN_ARY_ADD_REST] = attackExp[t];
+    row[ItemAnime::CIAALLIN_ARY_ADD_DRAW] = attackExp[t];
+    row[ItemAnime::CIAALLIN_ARY_ADD_REST] = attackExp[t];
   }
-  auto& groups = SubForm::ciaAllIn_processParamList;
+  auto& groups = ItemAnime::ciaAllIn_processParamList;
   groups = Vector<int>();
   const auto gains = [](int row) {
-    return SubForm::ciaAllInAry[row][SubForm::CIAALLIN_ARY_ADD] > 0;
+    return ItemAnime::ciaAllInAry[row][ItemAnime::CIAALLIN_ARY_ADD] > 0;
   };
   if (gains(0) || gains(1) || gains(3)) groups.Add(GROUP_FIRST);
   if (gains(4) || gains(5) || gains(6)) groups.Add(GROUP_SECOND);
   for (int t = 1; t <= 4; t++) {
-    if (SubForm::ciaAllInAry[10 + t][SubForm::CIAALLIN_ARY_ADD_REST] > 0)
+    if (ItemAnime::ciaAllInAry[10 + t][ItemAnime::CIAALLIN_ARY_ADD_REST] > 0)
       groups.Add(GROUP_ATTACK + t);
   }
   if (!groups.IsEmpty()) PrepareGroup(f, groups[0]);
@@ -145,20 +147,20 @@ void InitOneItem(SubForm& f, State& s) {
   const ItemData& item = *f.itemData_;
   if (item.recoverValue_ > 0) {
     const int hpMax = c.Get_gameHpMax();
-    W(f, SubForm::WORKI_CIA_HP1) = c.Get_gameHp(0);
-    W(f, SubForm::WORKI_CIA_HP2) = std::min(
+    W(f, ItemAnime::WORKI_CIA_HP1) = c.Get_gameHp(0);
+    W(f, ItemAnime::WORKI_CIA_HP2) = std::min(
         c.Get_gameHp(0) + SubForm::Get_itemUseRecover(count, item.recoverValue_, hpMax), hpMax);
   }
   const Array<int> attack = item.Get_addAttackTypeAry();
   if (attack && attack.Length() >= 2 && attack[0] >= 1 && attack[0] <= 4) {
     const int t = attack[0];
-    W(f, SubForm::WORKI_CIA_AT_ID) = t;
-    W(f, SubForm::WORKI_CIA_AT_START_LV) = c.Get_attackType_lv(t);
-    W(f, SubForm::WORKI_CIA_AT_START_EXP) = c.Get_attackType_exp(t);
+    W(f, ItemAnime::WORKI_CIA_AT_ID) = t;
+    W(f, ItemAnime::WORKI_CIA_AT_START_LV) = c.Get_attackType_lv(t);
+    W(f, ItemAnime::WORKI_CIA_AT_START_EXP) = c.Get_attackType_exp(t);
     const int granted = c.Get_equipType_attackTypeExpBonus(t) + count * attack[1];
-    W(f, SubForm::WORKI_CIA_AT_ADD_DRAW) = granted;
+    W(f, ItemAnime::WORKI_CIA_AT_ADD_DRAW) = granted;
     // The meter pours what the wrestler is granted, the types' bonus included.
-    W(f, SubForm::WORKI_CIA_AT_ADD_REST) = granted;
+    W(f, ItemAnime::WORKI_CIA_AT_ADD_REST) = granted;
   }
   const Vector<Array<int>> explain = item.Get_explainInfoList(f.charaData_);
   for (int k = 0; k < explain.Size(); k++) {
@@ -169,7 +171,7 @@ void InitOneItem(SubForm& f, State& s) {
     s.lines.Add(FixedArray<int, 3>{param, raw, c.Get_param(param, raw) - c.Get_param(param, 0)});
   }
   s.sequence = Vector<int>{0, 1, 2};
-  switch (W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE)) {
+  switch (W(f, ItemAnime::WORKI_CIA_BTM_DRAWTYPE)) {
     case 1:
       for (const int st : {9, 10, 11}) s.sequence.Add(st);
       break;
@@ -182,7 +184,7 @@ void InitOneItem(SubForm& f, State& s) {
       break;
   }
   s.sequence.Add(12);
-  if (W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE) != 2) f.Regist_anime_btmCursor(Array<int>{12});
+  if (W(f, ItemAnime::WORKI_CIA_BTM_DRAWTYPE) != 2) f.Regist_anime_btmCursor(Array<int>{12});
   for (int i = 0; i < s.lines.Size() && i < 10; i++) {
     const int now = c.Get_param(s.lines[i][0], 0);
     SubForm::Set_meterParam_baseValue(i, 30, now, now + s.lines[i][2], s.lines[i][2]);
@@ -192,14 +194,14 @@ void InitOneItem(SubForm& f, State& s) {
 
 void Init_charaItemAnime(SubForm& f) {
   State& s = f.Local<State>();
-  f.workI_ = Array<int>(SubForm::WORKI_CIA_MAX);
+  f.workI_ = Array<int>(ItemAnime::WORKI_CIA_MAX);
   if (!f.charaData_ || (!AllIn(f) && !f.itemData_)) {
     f.Pop();
     return;
   }
   Ptr<data::PressCommentData> comment;
-  if (f.procType_ == SubForm::PROCTYPE_CIA_NORMAL &&
-      f.procType2_ != SubForm::PROCTYPE2_CIA_PRESS_ENEMY && IsPressItem(f)) {
+  if (f.procType_ == ItemAnime::PROCTYPE_CIA_NORMAL &&
+      f.procType2_ != ItemAnime::PROCTYPE2_CIA_PRESS_ENEMY && IsPressItem(f)) {
     comment = f.itemData_->Get_pressCommentData();
   }
   const int hpMax = f.charaData_->Get_gameHpMax();
@@ -207,22 +209,22 @@ void Init_charaItemAnime(SubForm& f) {
     return eff && eff.Length() > index ? eff[index] : 0;
   };
   if (comment) {
-    W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE) = static_cast<int>(
+    W(f, ItemAnime::WORKI_CIA_ENEMY_DAMAGE) = static_cast<int>(
         static_cast<int64_t>(effect(comment->spEff_, data::PressCommentData::SPEFFINDEX_DAMAGE)) *
         hpMax / 100);
-    W(f, SubForm::WORKI_CIA_ENEMY_POWERUP) =
+    W(f, ItemAnime::WORKI_CIA_ENEMY_POWERUP) =
         effect(comment->spEff_, data::PressCommentData::SPEFFINDEX_POWERUP);
-  } else if (f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY && f.charaData2_) {
-    W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE) =
+  } else if (f.procType2_ == ItemAnime::PROCTYPE2_CIA_PRESS_ENEMY && f.charaData2_) {
+    W(f, ItemAnime::WORKI_CIA_ENEMY_DAMAGE) =
         static_cast<int>(static_cast<int64_t>(effect(f.charaData2_->spEff_,
                                                      data::PressCommentData::SPEFFINDEX_DAMAGE)) *
                          hpMax / 100);
-    W(f, SubForm::WORKI_CIA_ENEMY_POWERUP) =
+    W(f, ItemAnime::WORKI_CIA_ENEMY_POWERUP) =
         effect(f.charaData2_->spEff_, data::PressCommentData::SPEFFINDEX_POWERUP);
   }
-  W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE) = f.value2_;
-  Array<int> times(static_cast<int>(SubForm::ANIME_TENANTITEM_NEW_USE.size()));
-  for (int i = 0; i < times.Length(); i++) times[i] = SubForm::ANIME_TENANTITEM_NEW_USE[i];
+  W(f, ItemAnime::WORKI_CIA_BTM_DRAWTYPE) = f.value2_;
+  Array<int> times(static_cast<int>(ItemAnime::ANIME_TENANTITEM_NEW_USE.size()));
+  for (int i = 0; i < times.Length(); i++) times[i] = ItemAnime::ANIME_TENANTITEM_NEW_USE[i];
   f.Init_anime(SubForm::ANIMETYPE_TIMEINDIVIDUAL, times);
   s.lines = Vector<FixedArray<int, 3>>();
   s.finished = false;
@@ -274,10 +276,11 @@ void Finish_charaItemAnime(SubForm& f) {
                       count * item.useCharaParam_[CharacterData::PARAMID_WEIGHT]),
                   "ｱｲﾃﾑ");
     }
-    const int damage = W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE);
-    if (damage != 0) Damage(f, f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY ? 0 : 1, damage);
-    if (W(f, SubForm::WORKI_CIA_AT_ID) != 0) {
-      c.Add_attackType_exp(W(f, SubForm::WORKI_CIA_AT_ID), W(f, SubForm::WORKI_CIA_AT_ADD_DRAW),
+    const int damage = W(f, ItemAnime::WORKI_CIA_ENEMY_DAMAGE);
+    if (damage != 0)
+      Damage(f, f.procType2_ == ItemAnime::PROCTYPE2_CIA_PRESS_ENEMY ? 0 : 1, damage);
+    if (W(f, ItemAnime::WORKI_CIA_AT_ID) != 0) {
+      c.Add_attackType_exp(W(f, ItemAnime::WORKI_CIA_AT_ID), W(f, ItemAnime::WORKI_CIA_AT_ADD_DRAW),
                            false);
     }
     for (int k = 0; item.xls_addSkillAry_ && k < item.xls_addSkillAry_.Length(); k++) {
@@ -290,7 +293,7 @@ void Finish_charaItemAnime(SubForm& f) {
     SubForm::Find_fromItem(f.charaData_, f.itemData_, true, true);
     // A press comment is no item given.
     if (!IsPressItem(f)) c.Add_itemUseNumMonth(count);
-    if (IsPressItem(f) && W(f, SubForm::WORKI_CIA_ENEMY_POWERUP) > 0 &&
+    if (IsPressItem(f) && W(f, ItemAnime::WORKI_CIA_ENEMY_POWERUP) > 0 &&
         !hub.CheckAlreadyEvent(rows::EVENT_PRESS_COMMENT_HITS)) {
       String name = state.Get_matchEntry_enemy_name(false);
       if (state.Get_matchEntry_enemy_matchFormat() == 1) name = f.LT("<0>選手", name);
@@ -299,16 +302,16 @@ void Finish_charaItemAnime(SubForm& f) {
     return;
   }
   for (int p = 0; p < CharacterData::PARAMID_MAX; p++) {
-    c.Add_param(p, SubForm::ciaAllInAry[p][SubForm::CIAALLIN_ARY_ADD_SAVE], "");
+    c.Add_param(p, ItemAnime::ciaAllInAry[p][ItemAnime::CIAALLIN_ARY_ADD_SAVE], "");
   }
   const auto itemOf = [&items](const Array<int>& entry) -> Ptr<ItemData> {
-    const int id = entry[SubForm::CIAALLIN_PARAMID_DATAID];
+    const int id = entry[ItemAnime::CIAALLIN_PARAMID_DATAID];
     return id >= 0 && id < items.Length() ? Ptr<ItemData>(items[id]) : nullptr;
   };
-  const Vector<Array<int>>& list = SubForm::ciaAllInParamList;
+  const Vector<Array<int>>& list = ItemAnime::ciaAllInParamList;
   for (int e = 0; e < list.Size(); e++) {
     const Ptr<ItemData> item = itemOf(list[e]);
-    const int n = list[e][SubForm::CIAALLIN_PARAMID_NUM];
+    const int n = list[e][ItemAnime::CIAALLIN_PARAMID_NUM];
     if (item && item->useCharaParam_ &&
         item->useCharaParam_.Length() > CharacterData::PARAMID_WEIGHT) {
       c.Add_param(CharacterData::PARAMID_WEIGHT,
@@ -319,16 +322,17 @@ void Finish_charaItemAnime(SubForm& f) {
   }
   int last = 0;
   for (int t = 1; t <= 4; t++) {
-    if (c.Is_addExpLvUp(t, SubForm::ciaAllInAry[10 + t][SubForm::CIAALLIN_ARY_ADD_REST])) last = t;
+    if (c.Is_addExpLvUp(t, ItemAnime::ciaAllInAry[10 + t][ItemAnime::CIAALLIN_ARY_ADD_REST]))
+      last = t;
   }
   for (int t = 1; t <= 4; t++) {
-    const int add = SubForm::ciaAllInAry[10 + t][SubForm::CIAALLIN_ARY_ADD_REST];
+    const int add = ItemAnime::ciaAllInAry[10 + t][ItemAnime::CIAALLIN_ARY_ADD_REST];
     if (add > 0) c.Add_attackType_exp(t, add, last != 0 && t != last);
   }
   int recover = 0;
   for (int e = 0; e < list.Size(); e++) {
     const Ptr<ItemData> item = itemOf(list[e]);
-    const int n = list[e][SubForm::CIAALLIN_PARAMID_NUM];
+    const int n = list[e][ItemAnime::CIAALLIN_PARAMID_NUM];
     if (!item) continue;
     for (int k = 0; item->xls_addSkillAry_ && k < item->xls_addSkillAry_.Length(); k++) {
       const Array<int>& skill = item->xls_addSkillAry_[k];
@@ -336,23 +340,23 @@ void Finish_charaItemAnime(SubForm& f) {
     }
     recover += n * item->recoverValue_;
   }
-  if (W(f, SubForm::WORKI_CIA_ALLIN_RECOVER) == 1) {
+  if (W(f, ItemAnime::WORKI_CIA_ALLIN_RECOVER) == 1) {
     c.Add_gameHp(0, SubForm::Get_itemUseRecover(1, recover, c.Get_gameHpMax()));
   }
   for (int e = 0; e < list.Size(); e++)
     SubForm::Find_fromItem(f.charaData_, itemOf(list[e]), true, true);
   int total = 0;
   for (int e = 0; e < list.Size(); e++) {
-    const int n = list[e][SubForm::CIAALLIN_PARAMID_NUM];
+    const int n = list[e][ItemAnime::CIAALLIN_PARAMID_NUM];
     c.Add_itemUseNumMonth(n);
-    if (f.procType_ == SubForm::PROCTYPE_CIA_ALLIN) {
+    if (f.procType_ == ItemAnime::PROCTYPE_CIA_ALLIN) {
       if (const Ptr<ItemData> item = itemOf(list[e])) item->Sub_item(n);
     }
     state.paramI_[UserData::PARAMI_USEITEM_NUM] += n;
     total += n;
   }
   state.Count_testLogParam(23, total);
-  if (f.procType_ == SubForm::PROCTYPE_CIA_PARTSIN) ItemData::Init_charaUseItemDataList();
+  if (f.procType_ == ItemAnime::PROCTYPE_CIA_PARTSIN) ItemData::Init_charaUseItemDataList();
 }
 
 void Close(SubForm& f) {
@@ -382,16 +386,16 @@ void DropIcons(SubForm& f) {
     return;
   }
   int total = 0;
-  for (int e = 0; e < SubForm::ciaAllInParamList.Size(); e++) {
-    total += SubForm::ciaAllInParamList[e][SubForm::CIAALLIN_PARAMID_EFFNUM];
+  for (int e = 0; e < ItemAnime::ciaAllInParamList.Size(); e++) {
+    total += ItemAnime::ciaAllInParamList[e][ItemAnime::CIAALLIN_PARAMID_EFFNUM];
   }
   const int gap = GameUtil::RateConvert(total, 1, 10, 5, 2, true);
   int r = 0;
-  for (int e = 0; e < SubForm::ciaAllInParamList.Size(); e++) {
-    const Array<int>& entry = SubForm::ciaAllInParamList[e];
-    for (int i = 0; i < entry[SubForm::CIAALLIN_PARAMID_EFFNUM]; i++, r++) {
+  for (int e = 0; e < ItemAnime::ciaAllInParamList.Size(); e++) {
+    const Array<int>& entry = ItemAnime::ciaAllInParamList[e];
+    for (int i = 0; i < entry[ItemAnime::CIAALLIN_PARAMID_EFFNUM]; i++, r++) {
       SubForm::Add_effect_iconMoveEasing(gap * r, 111, 46, 111, 105, 10, SubForm::ICON_ITEMDATA,
-                                         entry[SubForm::CIAALLIN_PARAMID_DATAID], 16, 16);
+                                         entry[ItemAnime::CIAALLIN_PARAMID_DATAID], 16, 16);
       SubForm::Add_effectAnime(SubForm::EFID_WIN_KIRAN2, 119, 111, gap * r + 16, 0);
       SubForm::Add_effectAnime(SubForm::EFID_SE, 0, 0, gap * r + 16, SE_DROP);
     }
@@ -402,21 +406,21 @@ int DropSpan(const SubForm& f) {
   int total = std::max(f.value1_, 1);
   if (AllIn(f)) {
     total = 0;
-    for (int e = 0; e < SubForm::ciaAllInParamList.Size(); e++) {
-      total += SubForm::ciaAllInParamList[e][SubForm::CIAALLIN_PARAMID_EFFNUM];
+    for (int e = 0; e < ItemAnime::ciaAllInParamList.Size(); e++) {
+      total += ItemAnime::ciaAllInParamList[e][ItemAnime::CIAALLIN_PARAMID_EFFNUM];
     }
   }
   return GameUtil::RateConvert(total, 1, 10, 5, 2, true) * std::max(total - 1, 0);
 }
 
 void StepHpRefill(SubForm& f) {
-  const int cnt = ++W(f, SubForm::WORKI_CIA_HP_CNT);
+  const int cnt = ++W(f, ItemAnime::WORKI_CIA_HP_CNT);
   int phase = 0;
-  while (phase < 5 && cnt >= SubForm::USEITEM_HP_ANIME[phase]) phase++;
-  const int into = cnt - (phase == 0 ? 0 : SubForm::USEITEM_HP_ANIME[phase - 1]);
-  W(f, SubForm::WORKI_CIA_HP_ANIMEINDEX) = phase;
-  int& hp1 = W(f, SubForm::WORKI_CIA_HP1);
-  const int hp2 = W(f, SubForm::WORKI_CIA_HP2);
+  while (phase < 5 && cnt >= ItemAnime::USEITEM_HP_ANIME[phase]) phase++;
+  const int into = cnt - (phase == 0 ? 0 : ItemAnime::USEITEM_HP_ANIME[phase - 1]);
+  W(f, ItemAnime::WORKI_CIA_HP_ANIMEINDEX) = phase;
+  int& hp1 = W(f, ItemAnime::WORKI_CIA_HP1);
+  const int hp2 = W(f, ItemAnime::WORKI_CIA_HP2);
   if (phase == 1 && into == 1) {
     SubForm::Add_effectAnime(SubForm::EFID_RECOVERY02, 119, 125, 0, 0);
     SubForm::apdat_->PlaySe(SE_RECOVER);
@@ -430,16 +434,16 @@ void StepHpRefill(SubForm& f) {
 
 // The next entry of the all-in groups, or false when none is left.
 bool NextGroup(SubForm& f) {
-  int& index = W(f, SubForm::WORKI_CIA_ALLIN_PROCESSINDEX);
-  if (index + 1 >= SubForm::ciaAllIn_processParamList.Size()) return false;
+  int& index = W(f, ItemAnime::WORKI_CIA_ALLIN_PROCESSINDEX);
+  if (index + 1 >= ItemAnime::ciaAllIn_processParamList.Size()) return false;
   index++;
-  PrepareGroup(f, SubForm::ciaAllIn_processParamList[index]);
+  PrepareGroup(f, ItemAnime::ciaAllIn_processParamList[index]);
   return true;
 }
 
 // Advances the state sequence; false once it has run out.
 bool Advance(SubForm& f, State& s) {
-  int& index = W(f, SubForm::WORKI_CIA_PROCESS_INDEX);
+  int& index = W(f, ItemAnime::WORKI_CIA_PROCESS_INDEX);
   index++;
   if (index >= s.sequence.Size()) return false;
   f.Proc_animeState_nextOk(s.sequence[index]);
@@ -447,7 +451,7 @@ bool Advance(SubForm& f, State& s) {
 }
 
 void KeyOnAttackPage(SubForm& f) {
-  if (W(f, SubForm::WORKI_CIA_AT_CNT) < SubForm::ANIME_ITEM_ATTACKTYPE[2]) {
+  if (W(f, ItemAnime::WORKI_CIA_AT_CNT) < ItemAnime::ANIME_ITEM_ATTACKTYPE[2]) {
     SubForm::Jump_attackTypeMeter(f.workI_);
     return;
   }
@@ -470,13 +474,13 @@ bool Step(SubForm& f, State& s, bool pulse, bool first) {
     if (c == 1) DropIcons(f);
     ended = c >= DropSpan(f) + 28;
   } else {
-    if (st == 7) W(f, SubForm::WORKI_CIA_ENEMY_AX) = GameUtil::RateConvert(c, 0, 2, 0, 3, true);
+    if (st == 7) W(f, ItemAnime::WORKI_CIA_ENEMY_AX) = GameUtil::RateConvert(c, 0, 2, 0, 3, true);
     if (st == 5) {
       const int lines = AllIn(f) ? 3 : std::min(s.lines.Size(), 10);
       for (int i = 0; i < lines; i++) SubForm::Update_meterParam(c, i);
     }
-    if (st == 12 || (AllIn(f) && W(f, SubForm::WORKI_CIA_ALLIN_PROCESSINDEX) >= 1)) {
-      W(f, SubForm::WORKI_CIA_JUMPGLAD_CNT)++;
+    if (st == 12 || (AllIn(f) && W(f, ItemAnime::WORKI_CIA_ALLIN_PROCESSINDEX) >= 1)) {
+      W(f, ItemAnime::WORKI_CIA_JUMPGLAD_CNT)++;
     }
     if (st >= 3 && Refills(f)) StepHpRefill(f);
     if (st == 10 && c == 1) SubForm::apdat_->PlaySe(SE_POWER);
@@ -504,7 +508,7 @@ bool Step(SubForm& f, State& s, bool pulse, bool first) {
             Advance(f, s);
             return true;
           }
-          if (W(f, SubForm::WORKI_CIA_AT_ID) != 0) {
+          if (W(f, ItemAnime::WORKI_CIA_AT_ID) != 0) {
             f.page_ = 1;
             return true;
           }

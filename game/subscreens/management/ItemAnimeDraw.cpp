@@ -11,6 +11,7 @@
 #include "game/match/ActionData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/ItemAnime.h"
 #include "game/subscreens/management/ItemAnimeScene.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/town/GameUtil.h"
@@ -28,10 +29,10 @@ namespace {
 
 Ptr<data::ActionData> Get_itemUse_charaActionData(SubForm& f) {
   const int st = f.Get_animeState();
-  switch (W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE)) {
+  switch (W(f, ItemAnime::WORKI_CIA_BTM_DRAWTYPE)) {
     case 2:
-      return st == SubForm::ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE1 ||
-                     st == SubForm::ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE2
+      return st == ItemAnime::ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE1 ||
+                     st == ItemAnime::ANIMESTATE_TENANTITEM_NEW_31_ENEMY_DAMAGE2
                  ? data::ActionData::data_hit_small
                  : data::ActionData::data_stance;
     case 1: return data::ActionData::data_stance;
@@ -45,11 +46,11 @@ void DrawParamLine(SubForm& f, Graphics& g, int param, int meter, int y, bool sh
   CharacterData::Draw_paramIcon(g, 49, y, param, Graphics::ANCHOR_LEFT, false);
   Text(g, f.LT(CharacterData::PARAM_NAME[param]), 67, y + 2, AppData::COLOR_BLACK, 10,
        Graphics::ANCHOR_LEFT, 60);
-  hub.DrawNumImageComma2(g, 3, SubForm::meterParam[meter][SubForm::MP_VALUE], 147, y + 3, 0, 0,
+  hub.DrawNumImageComma2(g, 3, ItemAnime::meterParam[meter][ItemAnime::MP_VALUE], 147, y + 3, 0, 0,
                          Graphics::ANCHOR_RIGHT);
   if (showAdd) {
-    hub.Draw_plusValue2(g, 188, y + 3 - popAy, SubForm::meterParam[meter][SubForm::MP_DISP_ADD], 3,
-                        Graphics::ANCHOR_RIGHT, 0, AppData::NUMFRAME_PLUS, 0);
+    hub.Draw_plusValue2(g, 188, y + 3 - popAy, ItemAnime::meterParam[meter][ItemAnime::MP_DISP_ADD],
+                        3, Graphics::ANCHOR_RIGHT, 0, AppData::NUMFRAME_PLUS, 0);
   }
 }
 
@@ -57,13 +58,13 @@ void DrawParamLine(SubForm& f, Graphics& g, int param, int meter, int y, bool sh
 void DrawHeader(SubForm& f, Graphics& g) {
   if (AllIn(f)) {
     int total = 0;
-    for (int e = 0; e < SubForm::ciaAllInParamList.Size(); e++) {
-      total += SubForm::ciaAllInParamList[e][SubForm::CIAALLIN_PARAMID_NUM];
+    for (int e = 0; e < ItemAnime::ciaAllInParamList.Size(); e++) {
+      total += ItemAnime::ciaAllInParamList[e][ItemAnime::CIAALLIN_PARAMID_NUM];
     }
     Text(g, f.LT("アイテム ×<0>", AppData::CommaSeparate(total)), 120, 45, AppData::COLOR_WHITE, 10,
          Graphics::ANCHOR_CENTER, 180);
   } else if (f.itemData_) {
-    String title = f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY && f.charaData2_
+    String title = f.procType2_ == ItemAnime::PROCTYPE2_CIA_PRESS_ENEMY && f.charaData2_
                        ? f.LT(f.charaData2_->itemUse_name_)
                        : f.itemData_->Get_name();
     if (f.value1_ >= 2) title = title + f.LT(" ×<0>", f.value1_);
@@ -78,7 +79,7 @@ void DrawHeader(SubForm& f, Graphics& g) {
 // How high the wrestler hops for joy in the cheering pose.
 int JumpAy(SubForm& f) {
   if (Get_itemUse_charaActionData(f) != data::ActionData::data_subWindow_frontCheer) return 0;
-  return GameUtil::Get_jumpAy3(12, 10, 10, W(f, SubForm::WORKI_CIA_JUMPGLAD_CNT));
+  return GameUtil::Get_jumpAy3(12, 10, 10, W(f, ItemAnime::WORKI_CIA_JUMPGLAD_CNT));
 }
 
 // The room and the wrestlers in their pose, with the damage the press conference deals and the
@@ -92,26 +93,26 @@ void DrawScene(SubForm& f, Graphics& g, bool press) {
   const int spread = n == 2 ? 20 : (n == 3 ? 40 : 0);
   const Ptr<data::ActionData> pose = Get_itemUse_charaActionData(f);
   const int st = f.Get_animeState();
-  const int power = W(f, SubForm::WORKI_CIA_ENEMY_POWERUP);
+  const int power = W(f, ItemAnime::WORKI_CIA_ENEMY_POWERUP);
   // From the power change on, the wrestlers show it: an aura when fired up, and a mark over each.
-  const bool powerShown = press && st >= SubForm::ANIMESTATE_TENANTITEM_NEW_33_ENEMY_POWERUP1;
+  const bool powerShown = press && st >= ItemAnime::ANIMESTATE_TENANTITEM_NEW_33_ENEMY_POWERUP1;
   const int ay = JumpAy(f);
   for (int k = 0; k < n; k++) {
-    const int x = 120 + W(f, SubForm::WORKI_CIA_ENEMY_AX) +
+    const int x = 120 + W(f, ItemAnime::WORKI_CIA_ENEMY_AX) +
                   (n > 1 ? GameUtil::RateConvert(k, 0, n - 1, -spread, spread, true) : 0);
     f.udat_->Draw_subWindowChara_newVer(g, x, 126 - ay, pose, true, 0, f.frame2_, shown[k]->id_, 2,
                                         0, 0, true, -1, false, powerShown && power > 0, false);
     if (powerShown && power != 0) {
-      const int hop = st == SubForm::ANIMESTATE_TENANTITEM_NEW_33_ENEMY_POWERUP1
+      const int hop = st == ItemAnime::ANIMESTATE_TENANTITEM_NEW_33_ENEMY_POWERUP1
                           ? ToInt(GameUtil::GetParabolaValue(6.0f, 15, f.Get_animeStateCnt(), true))
                           : 0;
       PackImage(g, hub.resWrestlingCom_, power > 0 ? IMG_MARK_ANGER : IMG_MARK_POWERDOWN, x - 5,
                 80 - hop);
     }
-    if (press && (st == 7 || st == 8) && W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE) != 0) {
+    if (press && (st == 7 || st == 8) && W(f, ItemAnime::WORKI_CIA_ENEMY_DAMAGE) != 0) {
       const int rise =
           st == 7 ? GameUtil::RateConvert(f.Get_animeStateCnt(), 0, 15, 0, 20, true) : 20;
-      hub.Draw_minusValue2(g, x, 90 - rise, W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE), 6,
+      hub.Draw_minusValue2(g, x, 90 - rise, W(f, ItemAnime::WORKI_CIA_ENEMY_DAMAGE), 6,
                            Graphics::ANCHOR_CENTER, 0, AppData::NUMFRAME_MINUS, 0);
     }
   }
@@ -120,14 +121,15 @@ void DrawScene(SubForm& f, Graphics& g, bool press) {
 }
 
 void DrawHpMeter(SubForm& f, Graphics& g) {
-  if (Refills(f) || (AllIn(f) && W(f, SubForm::WORKI_CIA_ALLIN_RECOVER) == 1)) {
-    if (W(f, SubForm::WORKI_CIA_HP_ANIMEINDEX) >= 2) {
+  if (Refills(f) || (AllIn(f) && W(f, ItemAnime::WORKI_CIA_ALLIN_RECOVER) == 1)) {
+    if (W(f, ItemAnime::WORKI_CIA_HP_ANIMEINDEX) >= 2) {
       const int hpMax = std::max(f.charaData_->Get_gameHpMax(), 1);
       UserData::Draw_meter(
-          g, 117 - 25 + W(f, SubForm::WORKI_CIA_ENEMY_AX), 86 - JumpAy(f), METER_HP,
+          g, 117 - 25 + W(f, ItemAnime::WORKI_CIA_ENEMY_AX), 86 - JumpAy(f), METER_HP,
           Array<int>{
-              static_cast<int>(static_cast<int64_t>(W(f, SubForm::WORKI_CIA_HP1)) * 100 / hpMax),
-              static_cast<int>(static_cast<int64_t>(W(f, SubForm::WORKI_CIA_HP2)) * 100 / hpMax)});
+              static_cast<int>(static_cast<int64_t>(W(f, ItemAnime::WORKI_CIA_HP1)) * 100 / hpMax),
+              static_cast<int>(static_cast<int64_t>(W(f, ItemAnime::WORKI_CIA_HP2)) * 100 /
+                               hpMax)});
     }
   }
 }
@@ -137,11 +139,11 @@ void DrawPressLines(SubForm& f, Graphics& g, int st, int c) {
   String line1, line2;
   const String target =
       f.tagData_ ? f.tagData_->Get_name() : f.LT("<0>選手", f.charaData_->Get_name(0));
-  const int power = W(f, SubForm::WORKI_CIA_ENEMY_POWERUP);
-  if (st == 8 || (st == 10 && W(f, SubForm::WORKI_CIA_BTM_DRAWTYPE) == 2)) {
+  const int power = W(f, ItemAnime::WORKI_CIA_ENEMY_POWERUP);
+  if (st == 8 || (st == 10 && W(f, ItemAnime::WORKI_CIA_BTM_DRAWTYPE) == 2)) {
     line1 = f.LT("<0>に", target);
     line2 = f.LT("<0>のﾀﾞﾒｰｼﾞをあたえました!",
-                 AppData::Get_strColorTag(String::Of(W(f, SubForm::WORKI_CIA_ENEMY_DAMAGE)),
+                 AppData::Get_strColorTag(String::Of(W(f, ItemAnime::WORKI_CIA_ENEMY_DAMAGE)),
                                           AppData::COLOR_TAG_BLUE));
   } else if (st == 11 || st == 12) {
     line1 = f.tagData_ ? f.LT("<0>が", target) : f.LT("<0>選手が", f.charaData_->Get_name(0));
@@ -149,7 +151,7 @@ void DrawPressLines(SubForm& f, Graphics& g, int st, int c) {
   } else {
     const Ptr<CharacterData> speaker = f.charaData2_;
     line1 = f.LT("<0>選手の", speaker ? speaker->Get_name(0) : String(""));
-    line2 = AppData::Get_strColorTag(f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY && speaker
+    line2 = AppData::Get_strColorTag(f.procType2_ == ItemAnime::PROCTYPE2_CIA_PRESS_ENEMY && speaker
                                          ? f.LT(speaker->itemUse_name_)
                                          : f.itemData_->Get_name(),
                                      AppData::COLOR_TAG_BLUE);
@@ -165,30 +167,30 @@ void DrawPressLines(SubForm& f, Graphics& g, int st, int c) {
 // The attack-type page: the type, its level, the meter toward the next one and the gain.
 void DrawAttackPage(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
-  const int at = W(f, SubForm::WORKI_CIA_AT_ID);
-  const int lv = W(f, SubForm::WORKI_CIA_AT_START_LV);
+  const int at = W(f, ItemAnime::WORKI_CIA_AT_ID);
+  const int lv = W(f, ItemAnime::WORKI_CIA_AT_START_LV);
   data::ActionData::Draw_categoryIcon(g, 46, 168, Graphics::ANCHOR_LEFT, at);
   const int shift = lv >= 10 ? 7 : 0;
   SubForm::Draw_strLv(g, 78 - shift, 171, Graphics::ANCHOR_LEFT, false);
   hub.DrawNumImage2(g, 3, lv, 87 - shift, 171, 0, Graphics::ANCHOR_LEFT);
   const int need = std::max(CharacterData::Get_attackType_nextLvUpExp(at, lv), 1);
   UserData::Draw_meter(g, 113, 172, METER_ATTACK,
-                       Array<int>{W(f, SubForm::WORKI_CIA_AT_START_EXP) * 100 / need});
-  const int cnt = W(f, SubForm::WORKI_CIA_AT_CNT);
+                       Array<int>{W(f, ItemAnime::WORKI_CIA_AT_START_EXP) * 100 / need});
+  const int cnt = W(f, ItemAnime::WORKI_CIA_AT_CNT);
   const int ay = cnt < 12 ? GameUtil::Get_jumpAy3(12, 0, 6, cnt) : 0;
-  hub.Draw_plusValue2(g, 187, 171 - ay, W(f, SubForm::WORKI_CIA_AT_ADD_DRAW), 3,
+  hub.Draw_plusValue2(g, 187, 171 - ay, W(f, ItemAnime::WORKI_CIA_AT_ADD_DRAW), 3,
                       Graphics::ANCHOR_LEFT, 0, AppData::NUMFRAME_PLUS, 0);
 }
 
 // The three parameter lines of the all-in group in play.
 void DrawGroupLines(SubForm& f, Graphics& g, int st, int c) {
-  const int index = W(f, SubForm::WORKI_CIA_ALLIN_PROCESSINDEX);
-  const auto& groups = SubForm::ciaAllIn_processParamList;
+  const int index = W(f, ItemAnime::WORKI_CIA_ALLIN_PROCESSINDEX);
+  const auto& groups = ItemAnime::ciaAllIn_processParamList;
   if (index < groups.Size() && groups[index] < GROUP_ATTACK) {
     for (int line = 0; line < 3; line++) {
       const int pop = st == 3 ? GameUtil::Get_jumpAy3(12, 0, 6, c - 6 * line) : 0;
       DrawParamLine(f, g, GROUP_ROWS[groups[index]][line], line, 151 + 20 * line,
-                    st >= 3 && SubForm::meterParam[line][SubForm::MP_DISP_ADD] != 0, pop);
+                    st >= 3 && ItemAnime::meterParam[line][ItemAnime::MP_DISP_ADD] != 0, pop);
     }
   }
 }
@@ -228,10 +230,10 @@ void Draw_charaItemAnime(SubForm& f, Graphics& g) {
     DrawItemLines(f, g, s, st, c);
   }
   if (f.page_ == 1) {
-    if (W(f, SubForm::WORKI_CIA_AT_CNT) >= SubForm::ANIME_ITEM_ATTACKTYPE[2]) {
+    if (W(f, ItemAnime::WORKI_CIA_AT_CNT) >= ItemAnime::ANIME_ITEM_ATTACKTYPE[2]) {
       // It blinks from the frame the meter is full.
-      SubForm::Draw_btmCursor(g, 203, 198,
-                              W(f, SubForm::WORKI_CIA_AT_CNT) - SubForm::ANIME_ITEM_ATTACKTYPE[2]);
+      SubForm::Draw_btmCursor(
+          g, 203, 198, W(f, ItemAnime::WORKI_CIA_AT_CNT) - ItemAnime::ANIME_ITEM_ATTACKTYPE[2]);
     }
   } else {
     f.Draw_anime_btmCursor(g, press ? 207 : 209, 198);

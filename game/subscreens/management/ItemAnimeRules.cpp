@@ -13,6 +13,7 @@
 #include "game/match/ActionData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/ItemAnime.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/town/GameUtil.h"
 
@@ -50,7 +51,7 @@ bool SubForm::Is_itemAllInItem(const ItemData& item) {
 
 Vector<Array<int>> SubForm::Create_ciaAllInParamList(int procType) {
   Vector<Array<int>> list;
-  if (procType == PROCTYPE_CIA_PARTSIN) {
+  if (procType == ItemAnime::PROCTYPE_CIA_PARTSIN) {
     const Vector<Array<int>>& queue = ItemData::charaUseItemDataList;
     for (int i = 0; i < queue.Size(); i++) {
       const int n = queue[i][ItemData::CHARAUSEITEM_INDEX_NUM];
@@ -68,92 +69,96 @@ Vector<Array<int>> SubForm::Create_ciaAllInParamList(int procType) {
   return list;
 }
 
-int SubForm::Get_meterParam(int index, int field) { return meterParam[index][field]; }
+int SubForm::Get_meterParam(int index, int field) { return ItemAnime::meterParam[index][field]; }
 
 void SubForm::Set_meterParam_baseValue(int line, int cntAnimeTime, int value, int valueMax,
                                        int add) {
-  auto& m = meterParam[line];
-  m[MP_TIME] = cntAnimeTime;
-  m[MP_VALUE] = value;
-  m[MP_VALUEMAX] = valueMax;
-  m[MP_RANKUP] = 0;
-  m[MP_ADD] = add;
-  m[MP_END_VALUE] = std::min(value + add, valueMax);
+  auto& m = ItemAnime::meterParam[line];
+  m[ItemAnime::MP_TIME] = cntAnimeTime;
+  m[ItemAnime::MP_VALUE] = value;
+  m[ItemAnime::MP_VALUEMAX] = valueMax;
+  m[ItemAnime::MP_RANKUP] = 0;
+  m[ItemAnime::MP_ADD] = add;
+  m[ItemAnime::MP_END_VALUE] = std::min(value + add, valueMax);
 }
 
 void SubForm::Set_meterParam_rank(int line, int time, int value, int valueMax, int rank,
                                   int rankMax, int add) {
-  auto& m = meterParam[line];
-  m[MP_TIME] = time;
-  m[MP_VALUE] = value;
-  m[MP_VALUEMAX] = valueMax;
-  m[MP_RANK] = rank;
-  m[MP_RANKMAX] = rankMax;
-  m[MP_RANKUP] = 1;
-  m[MP_ADD] = add;
-  m[MP_END_VALUE] = value + add;
-  m[MP_END_RANK] = rank;
+  auto& m = ItemAnime::meterParam[line];
+  m[ItemAnime::MP_TIME] = time;
+  m[ItemAnime::MP_VALUE] = value;
+  m[ItemAnime::MP_VALUEMAX] = valueMax;
+  m[ItemAnime::MP_RANK] = rank;
+  m[ItemAnime::MP_RANKMAX] = rankMax;
+  m[ItemAnime::MP_RANKUP] = 1;
+  m[ItemAnime::MP_ADD] = add;
+  m[ItemAnime::MP_END_VALUE] = value + add;
+  m[ItemAnime::MP_END_RANK] = rank;
   if (value + add >= valueMax && rank < rankMax) {
-    m[MP_END_VALUE] -= valueMax;
-    m[MP_END_RANK] += 1;
+    m[ItemAnime::MP_END_VALUE] -= valueMax;
+    m[ItemAnime::MP_END_RANK] += 1;
   }
 }
 
 void SubForm::Set_meterParam_dispAdd(int index, int /*faId*/, int nowValue) {
-  auto& m = meterParam[index];
-  m[MP_DISP_ADD] = m[MP_ADD] + m[MP_VALUE] - nowValue;
+  auto& m = ItemAnime::meterParam[index];
+  m[ItemAnime::MP_DISP_ADD] = m[ItemAnime::MP_ADD] + m[ItemAnime::MP_VALUE] - nowValue;
 }
 
 void SubForm::Update_meterParam(int frame, int index) {
-  auto& m = meterParam[index];
-  const int a = GameUtil::RateConvert(frame - 1, 0, m[MP_TIME], 0, m[MP_ADD], true);
-  const int b = GameUtil::RateConvert(frame, 0, m[MP_TIME], 0, m[MP_ADD], true);
-  m[MP_VALUE] += b - a;
-  if (m[MP_RANKUP] == 0) {
-    m[MP_VALUE] = std::min(m[MP_VALUE], m[MP_VALUEMAX]);
-  } else if (m[MP_VALUE] >= m[MP_VALUEMAX] && m[MP_RANK] < m[MP_RANKMAX]) {
-    m[MP_VALUE] -= m[MP_VALUEMAX];
-    m[MP_RANK] += 1;
+  auto& m = ItemAnime::meterParam[index];
+  const int a =
+      GameUtil::RateConvert(frame - 1, 0, m[ItemAnime::MP_TIME], 0, m[ItemAnime::MP_ADD], true);
+  const int b =
+      GameUtil::RateConvert(frame, 0, m[ItemAnime::MP_TIME], 0, m[ItemAnime::MP_ADD], true);
+  m[ItemAnime::MP_VALUE] += b - a;
+  if (m[ItemAnime::MP_RANKUP] == 0) {
+    m[ItemAnime::MP_VALUE] = std::min(m[ItemAnime::MP_VALUE], m[ItemAnime::MP_VALUEMAX]);
+  } else if (m[ItemAnime::MP_VALUE] >= m[ItemAnime::MP_VALUEMAX] &&
+             m[ItemAnime::MP_RANK] < m[ItemAnime::MP_RANKMAX]) {
+    m[ItemAnime::MP_VALUE] -= m[ItemAnime::MP_VALUEMAX];
+    m[ItemAnime::MP_RANK] += 1;
   }
 }
 
 void SubForm::Set_meterParam_max(int index) {
-  meterParam[index][MP_VALUE] = meterParam[index][MP_VALUEMAX];
+  ItemAnime::meterParam[index][ItemAnime::MP_VALUE] =
+      ItemAnime::meterParam[index][ItemAnime::MP_VALUEMAX];
 }
 
 bool SubForm::Step_attackTypeMeter(Array<int>& w) {
-  w[WORKI_CIA_AT_CNT] += 1;
-  const int cnt = w[WORKI_CIA_AT_CNT];
-  if (cnt >= ANIME_ITEM_ATTACKTYPE[1]) {
-    const int k = cnt - ANIME_ITEM_ATTACKTYPE[1];
-    const int total = w[WORKI_CIA_AT_ADD_DRAW];
+  w[ItemAnime::WORKI_CIA_AT_CNT] += 1;
+  const int cnt = w[ItemAnime::WORKI_CIA_AT_CNT];
+  if (cnt >= ItemAnime::ANIME_ITEM_ATTACKTYPE[1]) {
+    const int k = cnt - ItemAnime::ANIME_ITEM_ATTACKTYPE[1];
+    const int total = w[ItemAnime::WORKI_CIA_AT_ADD_DRAW];
     const int pour = std::min(GameUtil::RateConvert(k + 1, 0, 30, 0, total, true) -
                                   GameUtil::RateConvert(k, 0, 30, 0, total, true),
-                              w[WORKI_CIA_AT_ADD_REST]);
-    w[WORKI_CIA_AT_START_EXP] += std::max(pour, 0);
-    w[WORKI_CIA_AT_ADD_REST] -= std::max(pour, 0);
+                              w[ItemAnime::WORKI_CIA_AT_ADD_REST]);
+    w[ItemAnime::WORKI_CIA_AT_START_EXP] += std::max(pour, 0);
+    w[ItemAnime::WORKI_CIA_AT_ADD_REST] -= std::max(pour, 0);
   }
   // One level a step at most, and never past the highest level.
-  if (w[WORKI_CIA_AT_START_LV] >= CharacterData::ATTACKLV_MAX) return false;
-  const int need =
-      CharacterData::Get_attackType_nextLvUpExp(w[WORKI_CIA_AT_ID], w[WORKI_CIA_AT_START_LV]);
-  if (need <= 0 || w[WORKI_CIA_AT_START_EXP] < need) return false;
-  w[WORKI_CIA_AT_START_LV] += 1;
-  w[WORKI_CIA_AT_START_EXP] -= need;
+  if (w[ItemAnime::WORKI_CIA_AT_START_LV] >= CharacterData::ATTACKLV_MAX) return false;
+  const int need = CharacterData::Get_attackType_nextLvUpExp(w[ItemAnime::WORKI_CIA_AT_ID],
+                                                             w[ItemAnime::WORKI_CIA_AT_START_LV]);
+  if (need <= 0 || w[ItemAnime::WORKI_CIA_AT_START_EXP] < need) return false;
+  w[ItemAnime::WORKI_CIA_AT_START_LV] += 1;
+  w[ItemAnime::WORKI_CIA_AT_START_EXP] -= need;
   return true;
 }
 
 void SubForm::Jump_attackTypeMeter(Array<int>& w) {
-  const int cnt = w[WORKI_CIA_AT_CNT];
-  for (int i = 0; i < static_cast<int>(ANIME_ITEM_ATTACKTYPE.size()); i++) {
-    if (cnt < ANIME_ITEM_ATTACKTYPE[i]) {
-      w[WORKI_CIA_AT_CNT] = ANIME_ITEM_ATTACKTYPE[i];
+  const int cnt = w[ItemAnime::WORKI_CIA_AT_CNT];
+  for (int i = 0; i < static_cast<int>(ItemAnime::ANIME_ITEM_ATTACKTYPE.size()); i++) {
+    if (cnt < ItemAnime::ANIME_ITEM_ATTACKTYPE[i]) {
+      w[ItemAnime::WORKI_CIA_AT_CNT] = ItemAnime::ANIME_ITEM_ATTACKTYPE[i];
       break;
     }
   }
-  if (w[WORKI_CIA_AT_CNT] >= ANIME_ITEM_ATTACKTYPE[2]) {
-    w[WORKI_CIA_AT_START_EXP] += w[WORKI_CIA_AT_ADD_REST];
-    w[WORKI_CIA_AT_ADD_REST] = 0;
+  if (w[ItemAnime::WORKI_CIA_AT_CNT] >= ItemAnime::ANIME_ITEM_ATTACKTYPE[2]) {
+    w[ItemAnime::WORKI_CIA_AT_START_EXP] += w[ItemAnime::WORKI_CIA_AT_ADD_REST];
+    w[ItemAnime::WORKI_CIA_AT_ADD_REST] = 0;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/TagData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/ItemAnime.h"
 
 namespace quilmar::form::itemanime {
 
@@ -27,15 +28,16 @@ struct State {
 
 inline int& W(SubForm& f, int index) { return f.workI_[index]; }
 inline bool AllIn(const SubForm& f) {
-  return f.procType_ == SubForm::PROCTYPE_CIA_ALLIN || f.procType_ == SubForm::PROCTYPE_CIA_PARTSIN;
+  return f.procType_ == ItemAnime::PROCTYPE_CIA_ALLIN ||
+         f.procType_ == ItemAnime::PROCTYPE_CIA_PARTSIN;
 }
 inline bool IsPressItem(const SubForm& f) {
   return f.itemData_ && data::ItemData::data_pressCommentItem &&
          f.itemData_.get() == data::ItemData::data_pressCommentItem.get();
 }
 inline bool PressScreen(const SubForm& f) {
-  return (f.procType_ == SubForm::PROCTYPE_CIA_NORMAL && IsPressItem(f)) ||
-         f.procType2_ == SubForm::PROCTYPE2_CIA_PRESS_ENEMY;
+  return (f.procType_ == ItemAnime::PROCTYPE_CIA_NORMAL && IsPressItem(f)) ||
+         f.procType2_ == ItemAnime::PROCTYPE2_CIA_PRESS_ENEMY;
 }
 
 // The wrestlers shown: the tag team's members, or the one wrestler.
@@ -55,8 +57,8 @@ inline Vector<Ptr<data::CharacterData>> Shown(const SubForm& f) {
 // feeding that does.
 inline bool Refills(SubForm& f) {
   if (AllIn(f)) {
-    return W(f, SubForm::WORKI_CIA_ALLIN_RECOVER) == 1 &&
-           W(f, SubForm::WORKI_CIA_ALLIN_PROCESSINDEX) == 0;
+    return W(f, ItemAnime::WORKI_CIA_ALLIN_RECOVER) == 1 &&
+           W(f, ItemAnime::WORKI_CIA_ALLIN_PROCESSINDEX) == 0;
   }
   return f.itemData_ && f.itemData_->recoverValue_ > 0;
 }

@@ -8,7 +8,10 @@
 #include "game/data/items/MagicPotRecipeData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/ItemAnime.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/shop/Devel.h"
+#include "game/subscreens/shop/Shop.h"
 
 namespace quilmar::form {
 
@@ -34,10 +37,10 @@ bool Listed(const ItemData& item, int procType) {
   if (item.IsSpProc(ItemData::SPPROCTYPE_PRESSCOMMENT_ITEM)) return false;
   const bool held = item.Get_haveNum() != 0;
   switch (procType) {
-    case SubForm::ITEMLIST_PROCTYPE_USEITEM:
+    case ItemList::ITEMLIST_PROCTYPE_USEITEM:
       return held && item.itemType_ != ItemData::ITEMTYPE_ELSE;
-    case SubForm::ITEMLIST_PROCTYPE_MAGICPOT_ALLIN: return held && !item.Is_equipItem();
-    case SubForm::ITEMLIST_PROCTYPE_CHECK: return true;
+    case ItemList::ITEMLIST_PROCTYPE_MAGICPOT_ALLIN: return held && !item.Is_equipItem();
+    case ItemList::ITEMLIST_PROCTYPE_CHECK: return true;
     default: return held;
   }
 }
@@ -58,8 +61,8 @@ bool Queued(const ItemData& item) {
 }
 
 bool IsDevel(const SubForm& f) {
-  return f.procType_ == SubForm::ITEMLIST_PROCTYPE_MAGICPOT ||
-         f.procType_ == SubForm::ITEMLIST_PROCTYPE_MAGICPOT2;
+  return f.procType_ == ItemList::ITEMLIST_PROCTYPE_MAGICPOT ||
+         f.procType_ == ItemList::ITEMLIST_PROCTYPE_MAGICPOT2;
 }
 
 Ref<SubForm> PushAnime(SubForm& f, int procType) {
@@ -88,7 +91,7 @@ void SubForm::Use_item(Ptr<ItemData> itemData, int num, Ptr<CharacterData> chara
   anime->itemData_ = itemData;
   anime->charaData_ = charaData;
   anime->chara_ = chara_;
-  anime->procType_ = PROCTYPE_CIA_NORMAL;
+  anime->procType_ = ItemAnime::PROCTYPE_CIA_NORMAL;
   apdat_->Push(anime);
   udat_->Count_testLogParam(TESTLOG_55_USEITEM_NUM, units);
   udat_->paramI_[UserData::PARAMI_USEITEM_NUM] += units;
@@ -96,10 +99,10 @@ void SubForm::Use_item(Ptr<ItemData> itemData, int num, Ptr<CharacterData> chara
 
 void SubForm::Set_magicPotAllInItemDataList(bool isAllInItem) {
   magicPotAllInItemDataList = Vector<Ptr<ItemData>>();
-  MAGICPOT_USE_ALLINITEM = isAllInItem;
+  Devel::MAGICPOT_USE_ALLINITEM = isAllInItem;
   if (!isAllInItem) return;
   Vector<Ptr<ItemData>> candidates;
-  Create_itemList(candidates, ITEMLIST_PROCTYPE_MAGICPOT_ALLIN);
+  Create_itemList(candidates, ItemList::ITEMLIST_PROCTYPE_MAGICPOT_ALLIN);
   if (candidates.IsEmpty()) {
     apdat_->Push(Make_dialog(LT("使用できるｱｲﾃﾑがありません"), "", 0));
     return;
@@ -124,7 +127,7 @@ void SubForm::Init_type_itemList(SubForm& f) {
     f.Pop();
     return;
   }
-  if (f.procType_ == ITEMLIST_PROCTYPE_USEITEM) {
+  if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_USEITEM) {
     f.SetSoftLabel(AppData::softLabels_[AppData::SOFT_USEALL],
                    AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
   }
@@ -146,18 +149,18 @@ void ReadAnswer(SubForm& f, State& s) {
     } else if (answer == 0) {
       if (!ItemData::charaUseItemDataList.IsEmpty()) {
         if (count > 0) ItemData::Add_charaUseItemDataList(row, count);
-        PushAnime(f, SubForm::PROCTYPE_CIA_PARTSIN);
+        PushAnime(f, ItemAnime::PROCTYPE_CIA_PARTSIN);
       } else if (count > 0) {
         f.Use_item(row, count, f.charaData_);
       }
     }
   } else if (child->type_ == SubForm::TYPE_DIALOG && answer == 0) {
-    if (f.procType_ == SubForm::ITEMLIST_PROCTYPE_USEITEM) {
+    if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_USEITEM) {
       if (child->procType_ == DIALOG_PARTSIN) {
-        PushAnime(f, SubForm::PROCTYPE_CIA_PARTSIN);
+        PushAnime(f, ItemAnime::PROCTYPE_CIA_PARTSIN);
       } else {
         ItemData::Back_charaUseItemDataList();
-        PushAnime(f, SubForm::PROCTYPE_CIA_ALLIN);
+        PushAnime(f, ItemAnime::PROCTYPE_CIA_ALLIN);
         f.Pop();
       }
     } else if (IsDevel(f)) {
@@ -181,7 +184,7 @@ int NonEquipHeld(const State& s) {
 void UseAll(SubForm& f, State& s) {
   AppData& hub = *SubForm::apdat_;
   int val = NonEquipHeld(s);
-  if (f.procType_ == SubForm::ITEMLIST_PROCTYPE_USEITEM) {
+  if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_USEITEM) {
     val += QueuedTotal();
     if (val == 0) {
       hub.Push(SubForm::Make_dialog(f.LT("装備系以外のｱｲﾃﾑを<br>所持していません"), "", 0));
@@ -221,14 +224,14 @@ void UseAll(SubForm& f, State& s) {
 void SubForm::Update_type_itemList(SubForm& f) {
   State& s = f.Local<State>();
   AppData& hub = *apdat_;
-  const bool useMode = f.procType_ == ITEMLIST_PROCTYPE_USEITEM;
+  const bool useMode = f.procType_ == ItemList::ITEMLIST_PROCTYPE_USEITEM;
   const String left = AppData::softLabels_[ItemData::charaUseItemDataList.IsEmpty() || !useMode
                                                ? AppData::SOFT_USEALL
                                                : AppData::SOFT_USEPARTS];
-  if (f.procType_ != ITEMLIST_PROCTYPE_CHECK && f.GetLeftSoftLabel() != left) {
+  if (f.procType_ != ItemList::ITEMLIST_PROCTYPE_CHECK && f.GetLeftSoftLabel() != left) {
     f.SetSoftLabel(left, AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
   }
-  if (f.procType_ == ITEMLIST_PROCTYPE_MAGICPOT2 &&
+  if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_MAGICPOT2 &&
       !udat_->Is_develState(UserData::DEVEL_STATE_DEVEL)) {
     f.Pop();
     return;
@@ -246,7 +249,7 @@ void SubForm::Update_type_itemList(SubForm& f) {
       if (row->Get_haveNum() <= 0 && ItemData::charaUseItemDataList.IsEmpty()) return;
       const auto dialog = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2_OLD);
       dialog->itemData_ = row;
-      dialog->procType_ = PROCTYPE_ITEMSELECT2_USEITEM;
+      dialog->procType_ = Shop::PROCTYPE_ITEMSELECT2_USEITEM;
       dialog->charaData_ = f.charaData_;
       f.subForm_ = dialog;
       hub.Push(dialog);
@@ -256,13 +259,13 @@ void SubForm::Update_type_itemList(SubForm& f) {
       dialog->itemData_ = row;
       f.subForm_ = dialog;
       hub.Push(dialog);
-    } else if (f.procType_ == ITEMLIST_PROCTYPE_CHECK) {
+    } else if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_CHECK) {
       f.Pop();
     }
   } else if (SoftKey(AppData::SOFT_MODORU)) {
     ItemData::Back_charaUseItemDataList();
     f.Pop();
-  } else if (f.procType_ != ITEMLIST_PROCTYPE_CHECK && SoftKey(AppData::SOFT_USEALL)) {
+  } else if (f.procType_ != ItemList::ITEMLIST_PROCTYPE_CHECK && SoftKey(AppData::SOFT_USEALL)) {
     UseAll(f, s);
   } else if (useMode && SoftKey(AppData::SOFT_USEPARTS)) {
     f.subForm_ = Make_dialog(
@@ -278,7 +281,7 @@ void SubForm::Draw_type_itemList(SubForm& f, Graphics& g) {
   AppData& hub = *apdat_;
   hub.Draw_window_wrestling(g, 216, 203, f.LT("アイテム一覧"), 21, 0);
   hub.Draw_box(g, 18, 60, 196, 150);
-  const bool useMode = f.procType_ == ITEMLIST_PROCTYPE_USEITEM;
+  const bool useMode = f.procType_ == ItemList::ITEMLIST_PROCTYPE_USEITEM;
   if (useMode && f.charaData_) {
     f.charaData_->Draw_faceIcon2(g, 18, 41, 2, 0, 0, 0, true);
     Text(g, f.charaData_->Get_name(0), 37, 45, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 50);
@@ -286,7 +289,7 @@ void SubForm::Draw_type_itemList(SubForm& f, Graphics& g) {
       Text(g, f.LT("<0>個選択中", QueuedTotal()), 135, 45, Rgb(94, 223, 255), 10,
            Graphics::ANCHOR_CENTER, 80);
     }
-  } else if (f.procType_ == ITEMLIST_PROCTYPE_MAGICPOT2 &&
+  } else if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_MAGICPOT2 &&
              udat_->Is_develState(UserData::DEVEL_STATE_DEVEL)) {
     DrawString_colorAndFontSize(g, f.LT("進捗"), 22, 45, AppData::COLOR_YELLOW_BACKRED, 10,
                                 Graphics::ANCHOR_LEFT);

@@ -12,6 +12,9 @@ class SubForm;
 
 // A wrestler's moves by attack type, on the first type's page.
 struct MoveList {
+  // The moves page's purposes.
+  static constexpr int CHARAINFO_S1_ACTIONLIST_PROCTYPE_EDIT = 0,
+                       CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION = 1;
   // The moves to power up with the wrestler's points.
   static Ref<SubForm> Open(const Ptr<data::CharacterData>& chara);
   // The move chosen becomes the wrestler's finisher in slot 0 or 1.

@@ -116,7 +116,7 @@ void Update_type_chara_info_s1_actionList(SubForm& f) {
   if (SelectRepeat(f)) {
     const Ptr<ActionData> move = Selected(f);
     if (!move) return;
-    if (f.procType_ == SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION) {
+    if (f.procType_ == MoveList::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION) {
       f.charaData_->Set_finishActionData(std::clamp(f.value2_, 0, 1), move->id_);
       SubForm::apdat_->PlaySe(SE_CHANGE);
       f.Pop();
@@ -165,7 +165,7 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
   State& s = f.Local<State>();
   AppData& hub = *SubForm::apdat_;
   CharacterData& c = *f.charaData_;
-  const bool finisher = f.procType_ == SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION;
+  const bool finisher = f.procType_ == MoveList::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION;
   hub.Draw_window_wrestling(g, 240, 239, f.LT(finisher ? "ﾌｨﾆｯｼｭ技を設定" : "技一覧"), 21, 0);
   hub.Draw_box(g, 5, 47, 220, 188);
   for (int t = 1; t <= 4; t++) DrawTab(f, g, t, f.page_ == t - 1, c.Get_attackType_point(t));
@@ -369,13 +369,13 @@ void Draw_type_chara_info_s1_actionParam(SubForm& f, Graphics& g) {
 Ref<SubForm> MoveList::Open(const Ptr<CharacterData>& chara) {
   const Ref<SubForm> moves = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
   moves->charaData_ = chara;
-  moves->procType_ = SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_EDIT;
+  moves->procType_ = MoveList::CHARAINFO_S1_ACTIONLIST_PROCTYPE_EDIT;
   return moves;
 }
 
 Ref<SubForm> MoveList::OpenFinisher(const Ptr<CharacterData>& chara, int slot) {
   const Ref<SubForm> moves = Open(chara);
-  moves->procType_ = SubForm::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION;
+  moves->procType_ = MoveList::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION;
   moves->value2_ = slot;
   return moves;
 }

@@ -78,15 +78,15 @@ void SubForm::Request_townRankUp() {
 }
 
 int SubForm::Get_rankUpAnimeNew_phase(int frame) {
-  for (int i = 0; i < TOWNRANKUP_NEW_ANIME1.Length(); i++) {
-    if (TOWNRANKUP_NEW_ANIME1[i] > frame) return i;
+  for (int i = 0; i < RankUp::TOWNRANKUP_NEW_ANIME1.Length(); i++) {
+    if (RankUp::TOWNRANKUP_NEW_ANIME1[i] > frame) return i;
   }
-  return TOWNRANKUP_NEW_ANIME_IDX_07_WAIT;
+  return RankUp::TOWNRANKUP_NEW_ANIME_IDX_07_WAIT;
 }
 
 FixedArray<int, 2> SubForm::Get_rankUpAnimeNew_charaPos(int windowCharaId, int phase, int count) {
-  if (windowCharaId == WINDOWCHARA_PRESENTER) return WORK_RANKUPANIMENEW_CHARAPOSDATA[0];
-  if (windowCharaId == WINDOWCHARA_RECEIVER) return WORK_RANKUPANIMENEW_CHARAPOSDATA[1];
+  if (windowCharaId == WINDOWCHARA_PRESENTER) return RankUp::WORK_RANKUPANIMENEW_CHARAPOSDATA[0];
+  if (windowCharaId == WINDOWCHARA_RECEIVER) return RankUp::WORK_RANKUPANIMENEW_CHARAPOSDATA[1];
   switch (phase) {
     case 0: return {95, 111};
     case 1: return {98, 112};
@@ -96,10 +96,10 @@ FixedArray<int, 2> SubForm::Get_rankUpAnimeNew_charaPos(int windowCharaId, int p
     case 5: return {113, 112};
     default: break;
   }
-  const int c = Mod(count, TOWNRANKUPANIMENEW_JUMP_ANIME[1]);
-  if (c < TOWNRANKUPANIMENEW_JUMP_ANIME[0]) {
+  const int c = Mod(count, RankUp::TOWNRANKUPANIMENEW_JUMP_ANIME[1]);
+  if (c < RankUp::TOWNRANKUPANIMENEW_JUMP_ANIME[0]) {
     const int h = static_cast<int>(game::GameUtil::GetParabolaValue(
-        TOWNRANKUPANIMENEW_JUMP_HEIGHT, TOWNRANKUPANIMENEW_JUMP_ANIME[0], c, true));
+        RankUp::TOWNRANKUPANIMENEW_JUMP_HEIGHT, RankUp::TOWNRANKUPANIMENEW_JUMP_ANIME[0], c, true));
     return {110, 102 - h};
   }
   return {113, 112};
@@ -308,11 +308,11 @@ void Update_type_town_rankUpAnimeNew(SubForm& f) {
   if (s.closed) return;
   if (f.frame_ == 1) hub.PlayBgm(BGM_RANKUP);
   const int phase = SubForm::Get_rankUpAnimeNew_phase(f.frame_);
-  if (f.frame_ == SubForm::TOWNRANKUP_NEW_ANIME1[5] + 1) hub.PlayJingle(JINGLE_RANKUP);
-  if (phase >= SubForm::TOWNRANKUP_NEW_ANIME_IDX_06_JUMPCHEER) {
-    f.workI_[SubForm::WORKI_TOWNRANKUPANIMENEW_CONFETTI_CNT] += 1;
+  if (f.frame_ == RankUp::TOWNRANKUP_NEW_ANIME1[5] + 1) hub.PlayJingle(JINGLE_RANKUP);
+  if (phase >= RankUp::TOWNRANKUP_NEW_ANIME_IDX_06_JUMPCHEER) {
+    f.workI_[RankUp::WORKI_TOWNRANKUPANIMENEW_CONFETTI_CNT] += 1;
   }
-  if (f.frame_ >= SubForm::TOWNRANKUP_NEW_ANIME1[7] && SelectPulse(f)) {
+  if (f.frame_ >= RankUp::TOWNRANKUP_NEW_ANIME1[7] && SelectPulse(f)) {
     s.closed = true;
     SubForm::Finish_townRankUp();
     f.Pop();
@@ -334,20 +334,20 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   UserData& state = State();
   const int phase = SubForm::Get_rankUpAnimeNew_phase(f.frame_);
-  const int cnt = f.workI_ ? f.workI_[SubForm::WORKI_TOWNRANKUPANIMENEW_CONFETTI_CNT] : 0;
-  const bool cheer = phase >= SubForm::TOWNRANKUP_NEW_ANIME_IDX_06_JUMPCHEER;
+  const int cnt = f.workI_ ? f.workI_[RankUp::WORKI_TOWNRANKUPANIMENEW_CONFETTI_CNT] : 0;
+  const bool cheer = phase >= RankUp::TOWNRANKUP_NEW_ANIME_IDX_06_JUMPCHEER;
   TouchAnywhereSelects();
   hub.Draw_window_wrestling(g, 224, 174, f.LT("ランクアップ"), 21, 0);
   hub.Draw_box(g, 13, 143, 214, 59);
   DrawImg(g, hub.resEvent_, RESEVENT_IMG_RANKUP_SCENE, SCENE_X, SCENE_Y);
   // The stars, the new one from its own phase on, growing and shrinking through that phase.
   const int rank = state.Get_townRank();
-  const int shown = phase >= SubForm::TOWNRANKUP_NEW_ANIME_IDX_04_STARANIME ? rank + 1 : rank;
+  const int shown = phase >= RankUp::TOWNRANKUP_NEW_ANIME_IDX_04_STARANIME ? rank + 1 : rank;
   for (int i = 0; i < shown && i < RankUpTermData::RANK_MAX; i++) {
     const int x = 70 + 13 * i + 6, y = 72 + 6;
-    const bool growing = i == rank && phase == SubForm::TOWNRANKUP_NEW_ANIME_IDX_04_STARANIME;
+    const bool growing = i == rank && phase == RankUp::TOWNRANKUP_NEW_ANIME_IDX_04_STARANIME;
     if (growing && HasSeb(hub.resCom_, RESCOM_SEB_RANKUP_STAR)) {
-      const int t = f.frame_ - SubForm::TOWNRANKUP_NEW_ANIME1[3];
+      const int t = f.frame_ - RankUp::TOWNRANKUP_NEW_ANIME1[3];
       const float scale = 1.0F + static_cast<float>(5 - std::abs(t - 5)) / 5.0F;
       const int size = static_cast<int>(12 * scale);
       hub.DrawSebScale(g, static_cast<float>(x), static_cast<float>(y),
@@ -361,7 +361,7 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
     SubForm::Draw_confetti(g, SCENE_X, SCENE_Y, 180, 80, f.frame_, -80 + 80 * fall / 50, true);
   }
   // The back figures: a cheering member of staff in the middle, the first member at both sides.
-  const auto& back = SubForm::RANKUPANIMENEW_BACKCHARA_POS;
+  const auto& back = RankUp::RANKUPANIMENEW_BACKCHARA_POS;
   DrawStanding(g, WINDOWCHARA_BACK,
                cheer ? SubForm::WINDOWCHARA_SEB_CHEER : SubForm::WINDOWCHARA_SEB_TATI, 1, f.frame_,
                SCENE_X + back[1][0], SCENE_Y + back[1][1]);
@@ -389,11 +389,11 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
   if (phase == 2) pose = SubForm::WINDOWCHARA_SEB_GOOD;
   if (cheer) {
     pose = SubForm::WINDOWCHARA_SEB_GLAD_FRONT;
-    const int c = Mod(cnt, SubForm::TOWNRANKUPANIMENEW_JUMP_ANIME[1]);
-    if (c < SubForm::TOWNRANKUPANIMENEW_JUMP_ANIME[0]) {
+    const int c = Mod(cnt, RankUp::TOWNRANKUPANIMENEW_JUMP_ANIME[1]);
+    if (c < RankUp::TOWNRANKUPANIMENEW_JUMP_ANIME[0]) {
       lift = static_cast<int>(
-          game::GameUtil::GetParabolaValue(SubForm::TOWNRANKUPANIMENEW_JUMP_HEIGHT,
-                                           SubForm::TOWNRANKUPANIMENEW_JUMP_ANIME[0], c, true));
+          game::GameUtil::GetParabolaValue(RankUp::TOWNRANKUPANIMENEW_JUMP_HEIGHT,
+                                           RankUp::TOWNRANKUPANIMENEW_JUMP_ANIME[0], c, true));
     }
   }
   DrawStanding(g, WINDOWCHARA_RECEIVER, pose, 2, f.frame_, receiver[0], receiver[1] - lift);
@@ -433,7 +433,7 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
       Text(g, tail, x, 176, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 100);
     g.PopClip();
   }
-  if (f.frame_ >= SubForm::TOWNRANKUP_NEW_ANIME1[7] && Mod(f.frame_, 10) < 6) {
+  if (f.frame_ >= RankUp::TOWNRANKUP_NEW_ANIME1[7] && Mod(f.frame_, 10) < 6) {
     SubForm::Draw_btmCursor(g, 213, 190, f.frame_);
   }
 }

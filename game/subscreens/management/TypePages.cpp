@@ -327,7 +327,7 @@ void Update_type_chara_info_s3_typeLearn(SubForm& f) {
     f.select_ = std::clamp(f.select_, 0, 1);
     if (SelectPulse(f)) {
       if (f.select_ == 0) {
-        hub.Push(CharaInfo::Open(f.charaData_, SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP));
+        hub.Push(CharaInfo::Open(f.charaData_, CharaInfo::PROCTYPE_CHARAINFO_TYPE_EQUIP));
       } else {
         f.charaData_->Remove_learnTypeNewAll();
         if (!hub.CheckAlreadyEvent(rows::EVENT_TYPE_PAGE)) {

@@ -1,5 +1,7 @@
 // The first screens after a match: the result (type 49), the audience's presents (50) with their
 // list (51), and the growth of the player's wrestlers (52).
+#include "game/subscreens/match/AfterMatch.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -165,7 +167,7 @@ void Init_type_afterMatch_present(SubForm& f) {
     s.givers.push_back(Giver{d.looks[g], SubForm::Get_afterMatchPresent_appearVoltage(g), 0});
   }
   f.Init_anime(SubForm::ANIMETYPE_TIMEINDIVIDUAL,
-               Array<int>::CopyOf(SubForm::ANIME_AFTERMATCH_PRESENT));
+               Array<int>::CopyOf(AfterMatch::ANIME_AFTERMATCH_PRESENT));
 }
 
 void Update_type_afterMatch_present(SubForm& f) {
@@ -174,7 +176,7 @@ void Update_type_afterMatch_present(SubForm& f) {
   auto& w = f.workI_;
   const int v = w[1];
   const bool held = f.canvas_->CheckKeyState(KeyBits::KEY_SELECT);
-  const int passes = f.Get_animeState() == SubForm::ANIME_AP_IDX_1_ANIME && held ? 3 : 1;
+  const int passes = f.Get_animeState() == AfterMatch::ANIME_AP_IDX_1_ANIME && held ? 3 : 1;
   for (int pass = 0; pass < passes; pass++) {
     f.Update_anime(false, true);
     for (Giver& giver : s.givers) {
@@ -182,7 +184,7 @@ void Update_type_afterMatch_present(SubForm& f) {
       if (giver.count == 0) hub.PlaySe(SE_GIVER);
       giver.count++;
     }
-    if (f.Get_animeState() == SubForm::ANIME_AP_IDX_1_ANIME) {
+    if (f.Get_animeState() == AfterMatch::ANIME_AP_IDX_1_ANIME) {
       const int d = f.Get_animeStateCnt();
       if (d == 1) hub.PlaySe(SE_GAUGE);
       const int t = GameUtil::RateConvert(v, 100, 500, 50, 100, true);
@@ -247,13 +249,13 @@ void Draw_type_afterMatch_present(SubForm& f, Graphics& g) {
   }
   g.PopClip();
   SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31, 224);
-  const bool running = f.Get_animeState() <= SubForm::ANIME_AP_IDX_1_ANIME;
+  const bool running = f.Get_animeState() <= AfterMatch::ANIME_AP_IDX_1_ANIME;
   const String comment = running            ? f.LT("会場の盛り上がりチェック!")
                          : s.givers.empty() ? f.LT("全然もりあがらなかったようです…")
                                             : f.LT("お客さんからアイテムをもらえました!");
   Text(g, comment, 47, 170, Rgb(80, 80, 80), 8, Graphics::ANCHOR_LEFT, 170);
   if (f.Is_anime_finish()) SubForm::Draw_btmCursor(g, 212, 174, f.frame_);
-  if (f.Get_animeState() == SubForm::ANIME_AP_IDX_1_ANIME) {
+  if (f.Get_animeState() == AfterMatch::ANIME_AP_IDX_1_ANIME) {
     surface::GameView::AddTouch(surface::GameView::ID_KEYPRESS, KeyBits::KEYID_SELECT, nullptr);
   } else {
     TouchAnywhereSelects();
@@ -267,7 +269,7 @@ constexpr int WORKI_AMPL_SOUND = 0;
 
 void Init_type_afterMatch_presentList(SubForm& f) {
   f.workI_ = Array<int>(1);
-  f.Init_anime(SubForm::ANIMETYPE_TIMESUM, Array<int>::CopyOf(SubForm::AMPL_ANIME));
+  f.Init_anime(SubForm::ANIMETYPE_TIMESUM, Array<int>::CopyOf(AfterMatch::AMPL_ANIME));
   if (f.Local<Vector<rules::Present>>().IsEmpty()) f.Pop();
 }
 
@@ -275,11 +277,11 @@ void Update_type_afterMatch_presentList(SubForm& f) {
   const Vector<rules::Present>& list = f.Local<Vector<rules::Present>>();
   if (f.page_ == 0) {
     f.Update_anime(f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT), true);
-    if (f.workI_[WORKI_AMPL_SOUND] == 0 && f.Get_animeStep() >= SubForm::AMPL_ANIME_1_OPENEFF) {
+    if (f.workI_[WORKI_AMPL_SOUND] == 0 && f.Get_animeStep() >= AfterMatch::AMPL_ANIME_1_OPENEFF) {
       f.workI_[WORKI_AMPL_SOUND] = 1;
       Hub().PlaySe(SE_BOXES);
     }
-    if (f.Get_animeStateCnt() >= SubForm::AMPL_ANIME[3]) {
+    if (f.Get_animeStateCnt() >= AfterMatch::AMPL_ANIME[3]) {
       f.page_ = 1;
       f.frame_ = 0;
     }
@@ -321,20 +323,20 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
   SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_CHEER, 1, 4, 33, 84);
   SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_CHEER, 2, 4, 207, 84);
   g.PopClip();
-  const int step = f.page_ == 0 ? f.Get_animeStep() : SubForm::AMPL_ANIME_3_WAIT;
+  const int step = f.page_ == 0 ? f.Get_animeStep() : AfterMatch::AMPL_ANIME_3_WAIT;
   for (int line = 0; line < LIST_LINES; line++) {
     const int index = f.scrollValue_ + line;
     if (index >= list.Size()) break;
     const rules::Present& p = list[index];
     const int y = 65 + 20 * line;
-    DrawGiftBox(g, 28, y + 1, p.box, step >= SubForm::AMPL_ANIME_1_OPENEFF);
+    DrawGiftBox(g, 28, y + 1, p.box, step >= AfterMatch::AMPL_ANIME_1_OPENEFF);
     if (p.num > 1) {
       Text(g, "×" + String::Of(p.num), 38, y + 11, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT,
            20);
     }
-    if (step < SubForm::AMPL_ANIME_2_SLIDE) continue;
+    if (step < AfterMatch::AMPL_ANIME_2_SLIDE) continue;
     const int slide =
-        step == SubForm::AMPL_ANIME_2_SLIDE
+        step == AfterMatch::AMPL_ANIME_2_SLIDE
             ? GameUtil::RateConvert(f.Get_animeStepCnt(), 0, f.Get_animeStepTime(), -120, 0, true)
             : 0;
     g.ClipRect(48, 0, 192, 240, true);
@@ -392,7 +394,7 @@ struct GrowthState {
 void Init_type_afterMatch_glow(SubForm& f) {
   GrowthState& s = f.Local<GrowthState>();
   f.workI_ = Array<int>(3);
-  for (auto& row : SubForm::AMG_ADD_ATTACKTYPE) row.Fill(0);
+  for (auto& row : AfterMatch::AMG_ADD_ATTACKTYPE) row.Fill(0);
   s.team = Team(0);
   const game::MatchInfo* info = Info();
   s.voltage = info ? info->finishVoltage : 0;
@@ -402,9 +404,9 @@ void Init_type_afterMatch_glow(SubForm& f) {
     if (c) c->Set_matchAttackTypeExp();
   }
   s.plan = rules::PlanGrowth(s.team, s.rate);
-  SubForm::AMG_ADD_ATTACKTYPE = s.plan.silentExp;
+  AfterMatch::AMG_ADD_ATTACKTYPE = s.plan.silentExp;
   f.Init_anime(SubForm::ANIMETYPE_TIMEINDIVIDUAL,
-               Array<int>::CopyOf(SubForm::ANIME_AFTERMATCH_PRESENT));
+               Array<int>::CopyOf(AfterMatch::ANIME_AFTERMATCH_PRESENT));
   State().Init_drawCharaList();
 }
 
@@ -427,14 +429,14 @@ void StepGrowth(SubForm& f, bool key) {
     busy = true;
     h.count++;
     if (h.state == AFTERMACH_GLOW_CHARASTATE_EFF) {
-      if (h.count >= SubForm::AFTERMACH_GLOW_ANIME[1] || pressed) {
+      if (h.count >= AfterMatch::AFTERMACH_GLOW_ANIME[1] || pressed) {
         h.state = AFTERMACH_GLOW_CHARASTATE_FUKIDASHI;
         h.count = 0;
         Hub().PlaySe(SE_BUBBLE + f.workI_[WORKI_AFTERMATCH_GLOW_SEINDEX]);
       }
     } else {
       if (pressed && h.count < 12) h.count = 12;
-      if (h.count >= SubForm::AFTERMACH_GLOW_ANIME[2]) {
+      if (h.count >= AfterMatch::AFTERMACH_GLOW_ANIME[2]) {
         h.state = AFTERMACH_GLOW_CHARASTATE_NONE;
         if (h.kind >= 10 && h.kind < 20 && i < s.team.Size() && s.team[i]) {
           s.team[i]->Add_attackType_exp(h.kind - 10, h.add, MoreAttackTypeQueued(s, i));

@@ -4,6 +4,7 @@
 #include "game/state/TournamentRound.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/match/BookingCommon.h"
+#include "game/subscreens/match/LineUp.h"
 
 namespace quilmar::form::booking {
 
@@ -65,7 +66,7 @@ void Book(SubForm& f) {
   if (format != OrganizationData::MATCHFORMAT_SINGLE) {
     TagData::Regist_userTagDataList(state.Get_matchEntry_charaDataId(0),
                                     state.Get_matchEntry_charaDataId(1), ThirdId(format),
-                                    SubForm::matchEntryMyTop_tempName);
+                                    LineUp::matchEntryMyTop_tempName);
   }
   if (tournament && org) {
     hub.AddPopuupMessage_icon(PUPID_MATCH_ENTRY_TOURNAMENT, org->Get_tournament_name(format), 0,

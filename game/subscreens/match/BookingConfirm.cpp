@@ -1,4 +1,6 @@
 // Match booking: the booking confirmation (type 61), which compares the two sides.
+#include "game/subscreens/match/BookingConfirm.h"
+
 #include <algorithm>
 
 #include "game/subscreens/core/ScreenOps.h"
@@ -45,14 +47,14 @@ void Init_type_matchEntryConfirm(SubForm& f) {
   const auto start = rival ? rival->Get_belongOrganizationData(true) : Ptr<OrganizationData>();
   f.workI_[WORKI_MEC_ORGANIZATIONDATA2] = start ? start->id_ : -1;
   if (format == OrganizationData::MATCHFORMAT_SINGLE) {
-    SubForm::matchEntryConfirm_str1 = first ? first->Get_name(0) : String("");
-    SubForm::matchEntryConfirm_str2 =
+    BookingConfirm::matchEntryConfirm_str1 = first ? first->Get_name(0) : String("");
+    BookingConfirm::matchEntryConfirm_str2 =
         rival ? rival->Get_name(rival->Get_maskTeamId(1)) : String("");
   } else {
     // The registered team's name, when the slots form one, is the name the match uses.
     const auto team = LineUpTeam(format);
-    SubForm::matchEntryConfirm_str1 = team ? team->Get_name() : f.str_;
-    SubForm::matchEntryConfirm_str2 = f.tagData_ ? f.tagData_->Get_name() : String("");
+    BookingConfirm::matchEntryConfirm_str1 = team ? team->Get_name() : f.str_;
+    BookingConfirm::matchEntryConfirm_str2 = f.tagData_ ? f.tagData_->Get_name() : String("");
   }
   const rules::Comparison c = rules::CompareSides(mine, theirs, false);
   f.workI_[WORKI_MEC_POINT1] = c.point1;
@@ -94,9 +96,9 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
     g.FillRect(31, 50, 178, 16);
     DrawBadge(g, f.workI_[WORKI_MEC_ORGANIZATIONDATA1], 31, 50);
     DrawBadge(g, f.workI_[WORKI_MEC_ORGANIZATIONDATA2], 193, 50);
-    Text(g, SubForm::matchEntryConfirm_str1, 49, 52, AppData::COLOR_WHITE, 10,
+    Text(g, BookingConfirm::matchEntryConfirm_str1, 49, 52, AppData::COLOR_WHITE, 10,
          Graphics::ANCHOR_LEFT, 61);
-    Text(g, SubForm::matchEntryConfirm_str2, 191, 52, AppData::COLOR_WHITE, 10,
+    Text(g, BookingConfirm::matchEntryConfirm_str2, 191, 52, AppData::COLOR_WHITE, 10,
          Graphics::ANCHOR_RIGHT, 61);
     DrawImg(g, hub.resWrestlingCom_, 15, 112, 54);
     const auto mine = f.arys_[0].As<Ptr<CharacterData>>();
@@ -111,8 +113,9 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
     }
     hub.Draw_fukidashi(g, f.LT("勝負だ!"), 140, 65, AppData::COLOR_BLACK, 10);
     SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 39, 179);
-    Text(g, f.LT(SubForm::MATCHENTRY_EVA_STR[std::clamp(f.workI_[WORKI_MEC_STR_INDEX], 0, 5)]), 130,
-         143, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 135);
+    Text(g,
+         f.LT(BookingConfirm::MATCHENTRY_EVA_STR[std::clamp(f.workI_[WORKI_MEC_STR_INDEX], 0, 5)]),
+         130, 143, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 135);
   } else if (f.organizationData_) {
     const auto entrants = TournamentEntrants(*f.organizationData_);
     DrawSpread(g, entrants, 119, f.frame_);

@@ -1,4 +1,6 @@
 // Match booking: the player's line-up (type 60), its team name and team work.
+#include "game/subscreens/match/LineUp.h"
+
 #include <algorithm>
 
 #include "Rows.h"
@@ -27,24 +29,24 @@ int SlotCount(const SubForm& f) { return FormatOf(f); }
 
 void Update_matchEntryMyTop_tempName(const SubForm& f) {
   const int format = FormatOf(f);
-  if (format == OrganizationData::MATCHFORMAT_SINGLE || SubForm::MATCHENTRYMYTOP_TEMPNAME_UPDATE) {
+  if (format == OrganizationData::MATCHFORMAT_SINGLE || LineUp::MATCHENTRYMYTOP_TEMPNAME_UPDATE) {
     return;
   }
   UserData& state = State();
   if (format == OrganizationData::MATCHFORMAT_6TAG && state.Get_matchEntry_charaData(2)) {
-    SubForm::matchEntryMyTop_tempName = SubForm::LT("3ﾀｯｸﾞﾁｰﾑ");
+    LineUp::matchEntryMyTop_tempName = SubForm::LT("3ﾀｯｸﾞﾁｰﾑ");
   } else {
     const auto a = state.Get_matchEntry_charaData(0), b = state.Get_matchEntry_charaData(1);
-    SubForm::matchEntryMyTop_tempName =
+    LineUp::matchEntryMyTop_tempName =
         SubForm::LT("<0>・<1>ﾍﾟｱ", (a ? a->Get_shortName(0) : String("")) + "\t" +
                                        (b ? b->Get_shortName(0) : String("")));
   }
-  SubForm::MATCHENTRYMYTOP_TEMPNAME_UPDATE = true;
+  LineUp::MATCHENTRYMYTOP_TEMPNAME_UPDATE = true;
 }
 
 void OnFinishMethod_setTagName(int format, const String& ret) {
   if (!ret) return;
-  SubForm::matchEntryMyTop_tempName = ret;
+  LineUp::matchEntryMyTop_tempName = ret;
   if (const auto team = LineUpTeam(format)) team->Set_name(ret);
 }
 
@@ -66,7 +68,7 @@ void Init_type_matchEntryMyTop(SubForm& f) {
       break;
     }
   }
-  SubForm::MATCHENTRYMYTOP_TEMPNAME_UPDATE = false;
+  LineUp::MATCHENTRYMYTOP_TEMPNAME_UPDATE = false;
 }
 
 void Update_type_matchEntryMyTop(SubForm& f) {
@@ -115,7 +117,7 @@ void Update_type_matchEntryMyTop(SubForm& f) {
     } else {
       const auto confirm = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_CONFIRM);
       CopyOpponent(f, *confirm);
-      confirm->str_ = SubForm::matchEntryMyTop_tempName;
+      confirm->str_ = LineUp::matchEntryMyTop_tempName;
       f.subForm_ = confirm;
       f.Push(confirm);
     }
@@ -128,7 +130,7 @@ void Update_type_matchEntryMyTop(SubForm& f) {
     const auto team = LineUpTeam(format);
     auto panel =
         MakeRef<panel::MainPanel>(SubForm::LT("タッグの名前(全角７文字)"),
-                                  team ? team->Get_name() : SubForm::matchEntryMyTop_tempName, 14);
+                                  team ? team->Get_name() : LineUp::matchEntryMyTop_tempName, 14);
     panel->Show(f.canvas_,
                 [panel, format](const String& ret) { OnFinishMethod_setTagName(format, ret); });
   }
@@ -159,7 +161,7 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
   } else {
     Text(g, FormatName(format), 23, 58, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 70);
     const auto team = LineUpTeam(format);
-    Text(g, team ? team->Get_name() : SubForm::matchEntryMyTop_tempName, 213, 58,
+    Text(g, team ? team->Get_name() : LineUp::matchEntryMyTop_tempName, 213, 58,
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT, 70);
   }
   const int top = format == 1 ? 106 : format == 2 ? 86 : 75;

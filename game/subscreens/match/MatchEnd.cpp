@@ -1,6 +1,8 @@
 // The end of the after-match chain: the championship of a won tournament (type 53), the
 // friendship, visitors and fight money of the opponent organization (54), the tournament round's
 // end (55) and the end of every match (56).
+#include "game/subscreens/match/MatchEnd.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -52,7 +54,7 @@ struct Sparkles {
   std::vector<Sparkle> list;
   FixedArray<int, 4> weights{5, 5, 5, 5};
   // The title plate's width, the height from its bottom edge to the view's bottom, its height.
-  int w1 = SubForm::AMV_EFF_OFF_W1, h1 = SubForm::AMV_EFF_OFF_H1, h2 = SubForm::AMV_EFF_OFF_H2;
+  int w1 = MatchEnd::AMV_EFF_OFF_W1, h1 = MatchEnd::AMV_EFF_OFF_H1, h2 = MatchEnd::AMV_EFF_OFF_H2;
 };
 Sparkles& TheSparkles() {
   static Sparkles s;
@@ -96,7 +98,7 @@ void Update_amv_effect(int count) {
 
 void Draw_amv_effect(Graphics& g, int baseX, int baseY) {
   for (const Sparkle& p : TheSparkles().list) {
-    int frame = p.age % 9 / SubForm::AMV_ANIMEONETIME;
+    int frame = p.age % 9 / MatchEnd::AMV_ANIMEONETIME;
     if (frame == 2) frame = 0;
     DrawSeb(g, Hub().resEvent_, 207, frame, baseX + p.x, baseY + p.y);
   }
@@ -104,7 +106,7 @@ void Draw_amv_effect(Graphics& g, int baseX, int baseY) {
 
 void Init_type_afterMatch_victory(SubForm& f) {
   f.workI_ = Array<int>(1);
-  f.Init_anime(SubForm::ANIMETYPE_TIMESUM, Array<int>::CopyOf(SubForm::ANIME_AMV));
+  f.Init_anime(SubForm::ANIMETYPE_TIMESUM, Array<int>::CopyOf(MatchEnd::ANIME_AMV));
   State().Init_drawCharaList();
 }
 
@@ -112,7 +114,7 @@ void Update_type_afterMatch_victory(SubForm& f) {
   AppData& hub = Hub();
   if (f.frame_ == 1) hub.PlayJingle(JINGLE_GLAD);
   f.Update_anime(false, true);
-  if (f.Get_animeState() >= SubForm::ANIME_AMV_ID_3_EFF) {
+  if (f.Get_animeState() >= MatchEnd::ANIME_AMV_ID_3_EFF) {
     f.workI_[WORKI_AMV_EFFCNT]++;
     Update_amv_effect(f.workI_[WORKI_AMV_EFFCNT]);
   }
@@ -188,12 +190,12 @@ void Draw_type_afterMatch_victory(SubForm& f, Graphics& g) {
   const int phase = f.Get_animeState();
   const int count = f.Get_animeStateCnt();
   Sparkles& s = TheSparkles();
-  if (phase >= SubForm::ANIME_AMV_ID_1_STR) {
+  if (phase >= MatchEnd::ANIME_AMV_ID_1_STR) {
     const auto plate = Img(hub.resEvent_, 203);
     const int pw = plate ? plate->GetWidth() : 160;
     const int ph = plate ? plate->GetHeight() : 40;
     const int top = std::max(22, h / 6);
-    const int slide = phase == SubForm::ANIME_AMV_ID_1_STR
+    const int slide = phase == MatchEnd::ANIME_AMV_ID_1_STR
                           ? GameUtil::RateConvert(count - 30, 0, 20, -32, 0, true)
                           : 0;
     if (plate)
@@ -207,10 +209,10 @@ void Draw_type_afterMatch_victory(SubForm& f, Graphics& g) {
     }
     Draw_amv_effect(g, w / 2, h);
   }
-  const Ptr<data::ActionData> pose = phase >= SubForm::ANIME_AMV_ID_2_TROPHY
+  const Ptr<data::ActionData> pose = phase >= MatchEnd::ANIME_AMV_ID_2_TROPHY
                                          ? data::ActionData::data_victory
                                          : data::ActionData::data_move;
-  if (phase >= SubForm::ANIME_AMV_ID_3_EFF) {
+  if (phase >= MatchEnd::ANIME_AMV_ID_3_EFF) {
     const float scale =
         std::min(1.5F, 0.1F + 0.14F * static_cast<float>(f.workI_[WORKI_AMV_EFFCNT]));
     // The halo takes off the clip that its caller gives it.
@@ -218,11 +220,11 @@ void Draw_type_afterMatch_victory(SubForm& f, Graphics& g) {
     f.Draw_halo(g, w / 2, h - 129, scale, static_cast<float>(2 * f.frame_));
   }
   g.PushMatrix(pivra::morla::ui::Matrix::Scale(3, 3));
-  Figure(g, w / 2 + (phase >= SubForm::ANIME_AMV_ID_2_TROPHY ? 5 : 0), h - 37, pose, f.charaData_,
+  Figure(g, w / 2 + (phase >= MatchEnd::ANIME_AMV_ID_2_TROPHY ? 5 : 0), h - 37, pose, f.charaData_,
          1, f.frame_, 0);
   g.PopMatrix();
-  if (phase >= SubForm::ANIME_AMV_ID_2_TROPHY) DrawImg(g, hub.resEvent_, 249, w / 2 - 12, h - 170);
-  if (phase == SubForm::ANIME_AMV_ID_0_FADEOUT) {
+  if (phase >= MatchEnd::ANIME_AMV_ID_2_TROPHY) DrawImg(g, hub.resEvent_, 249, w / 2 - 12, h - 170);
+  if (phase == MatchEnd::ANIME_AMV_ID_0_FADEOUT) {
     g.SetColor(0, 0, 0, std::clamp(255 - 255 * count / 30, 0, 255));
     g.FillRect(0, 0, static_cast<float>(w), static_cast<float>(h));
   }
@@ -261,7 +263,7 @@ void Init_type_afterMatch_organization(SubForm& f) {
   UserData& state = State();
   const Ptr<OrganizationData> host = f.organizationData_;
   const int elapsed = matchrules::ElapsedPercent(match.Get_gameTime(), match.Get_matchTime());
-  f.Init_anime(SubForm::ANIMETYPE_TIMESUM, Array<int>::CopyOf(SubForm::ANIME_AGO));
+  f.Init_anime(SubForm::ANIMETYPE_TIMESUM, Array<int>::CopyOf(MatchEnd::ANIME_AGO));
   Array<int> init(s.theirs.Size() + 1);
   init[0] = host ? host->Get_friendPoint() : 0;
   for (int k = 0; k < s.theirs.Size(); k++) {
@@ -283,7 +285,7 @@ void Init_type_afterMatch_organization(SubForm& f) {
   const int group = matchrules::CommentGroup(tournament, wonFinal, lost, elapsed, s.voltage,
                                              MatchManager::Get_voltageDrawMax(true));
   w[WORKI_AGO_FUKIDASHIINDEX1] = group;
-  w[WORKI_AGO_FUKIDASHIINDEX2] = GameUtil::Random(SubForm::AGO_COMMENT_DATA[group].Length());
+  w[WORKI_AGO_FUKIDASHIINDEX2] = GameUtil::Random(MatchEnd::AGO_COMMENT_DATA[group].Length());
   w[WORKI_AGO_ADD_FRIENDPOINT] = matchrules::OpponentFriendGain(s.voltage, s.theirs.Size());
   for (int k = 0; k < s.theirs.Size(); k++) {
     f.Regist_anime_valueAnime(w[WORKI_AGO_ADD_FRIENDPOINT], k + 1);
@@ -413,7 +415,7 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
       Array<int>{std::clamp(Div(s.voltage * 100, MatchManager::Get_voltageDrawMax(true)), 0, 100)});
   hub.Draw_multiValue2(g, 205, 53, s.voltage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
   const int group = w[WORKI_AGO_FUKIDASHIINDEX1];
-  const int face = SubForm::AGO_COMMENT_SEB[group][f.page_ == 0 ? 0 : 1];
+  const int face = MatchEnd::AGO_COMMENT_SEB[group][f.page_ == 0 ? 0 : 1];
   const bool showComment = f.page_ > 0 || f.Get_animeState() >= 1;
   if (host) {
     SubForm::Draw_windowChara(g, host->charaImgId_ + 100,
@@ -429,7 +431,7 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
   for (int k = 0; k < s.mine.Size(); k++)
     Figure(g, firstX - 18 * k, 127, pose, s.mine[k], 1, f.frame_, 0);
   if (showComment) {
-    const auto& comments = SubForm::AGO_COMMENT_DATA[group];
+    const auto& comments = MatchEnd::AGO_COMMENT_DATA[group];
     const int index = std::clamp(w[WORKI_AGO_FUKIDASHIINDEX2], 0, comments.Length() - 1);
     hub.Draw_fukidashi(g, f.LT(comments[index]), 140, 80, AppData::COLOR_BLUE, 10);
   }

@@ -13,6 +13,8 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubFormTables.h"
 #include "game/subscreens/SubFormTypes.h"
+#include "game/subscreens/match/AfterMatch.h"
+#include "game/subscreens/match/MatchEnd.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::form::matchrules {
@@ -198,8 +200,8 @@ int PresentGiverZ(int g) { return g < 5 ? 0 : 11; }
 FixedArray<int, 3> PrizeWeights(int f) {
   FixedArray<int, 3> w{};
   for (int i = 0; i < 3; i++) {
-    w[i] = GameUtil::RateConvert(f, 0, 100, SubFormTables::PRIZEPATTERN_DATA[i][1],
-                                 SubFormTables::PRIZEPATTERN_DATA[i][0], true);
+    w[i] = GameUtil::RateConvert(f, 0, 100, AfterMatch::PRIZEPATTERN_DATA[i][1],
+                                 AfterMatch::PRIZEPATTERN_DATA[i][0], true);
   }
   return w;
 }
@@ -210,7 +212,7 @@ PresentDraw DrawPresents(int n, float itemMultiplier, int meanEva,
   PresentDraw d;
   const int f = Graph::Easing(0, 100, 100, Rand(100), 30);
   const FixedArray<int, 3> weights = PrizeWeights(f);
-  for (int i = 0; i < 3; i++) SubFormTables::WORK_PRIZEPATTERN_ARY[i] = weights[i];
+  for (int i = 0; i < 3; i++) AfterMatch::WORK_PRIZEPATTERN_ARY[i] = weights[i];
   GameUtil::Start_randTable();
   for (int g = 0; g < n; g++) {
     d.looks.Add(guestRows > 0 ? Rand(guestRows) : -1);
@@ -271,7 +273,7 @@ GrowthPlan PlanGrowth(const Vector<Ptr<CharacterData>>& team, int rate) {
   GrowthPlan plan;
   const int n = std::min(team.Size(), 3);
   Vector<Ref<GrowthEntry>> queue;
-  const auto& numbers = SubFormTables::AFTERMATCH_GLOW_FUKIDASHINUM_DATA;
+  const auto& numbers = AfterMatch::AFTERMATCH_GLOW_FUKIDASHINUM_DATA;
   const int lo = GameUtil::RateConvert(rate, 0, 100, numbers[0][0], numbers[1][0], true);
   const int hi = GameUtil::RateConvert(rate, 0, 100, numbers[0][1], numbers[1][1], true);
   for (int c = 0; c < n; c++) {
@@ -317,7 +319,7 @@ GrowthPlan PlanGrowth(const Vector<Ptr<CharacterData>>& team, int rate) {
   for (const auto& e : queue) {
     if (e->kind != CharacterData::PARAMID_WEIGHT) plan.queue.Add(e);
   }
-  const auto& table = SubFormTables::AFTERMATCH_GLOW_BONUS_FUKIDASHI_RATE;
+  const auto& table = AfterMatch::AFTERMATCH_GLOW_BONUS_FUKIDASHI_RATE;
   for (const auto& e : plan.queue) {
     int m = std::abs(e->add);
     int size = 0;
@@ -327,7 +329,7 @@ GrowthPlan PlanGrowth(const Vector<Ptr<CharacterData>>& team, int rate) {
       FixedArray<int, 3> weights{};
       for (int j = 0; j < 3; j++) {
         weights[j] = GameUtil::RateConvert(eva, 0, 1000, table[0][j], table[1][j], true);
-        SubFormTables::AFTERMATCH_GLOW_BONUS_ARY[j] = weights[j];
+        AfterMatch::AFTERMATCH_GLOW_BONUS_ARY[j] = weights[j];
       }
       const int b = GameUtil::GetAryRateIndex2(Span<const int>(weights.data(), 3));
       if (b == 1) m += 3 + Rand(5);
@@ -386,15 +388,14 @@ int FightMoney(int voltage, int guestEva, int organizationId, bool lost, bool wo
 int CommentGroup(bool tournament, bool wonFinal, bool lost, int elapsedPercent, int voltage,
                  int gaugeMax) {
   if (tournament) {
-    if (wonFinal) return SubFormTables::AGO_COMMENTID_TOURNAMNET_VICTORY;
-    return lost ? SubFormTables::AGO_COMMENTID_TOURNAMNET_LOSE
-                : SubFormTables::AGO_COMMENTID_TOURNAMNET_WIN;
+    if (wonFinal) return MatchEnd::AGO_COMMENTID_TOURNAMNET_VICTORY;
+    return lost ? MatchEnd::AGO_COMMENTID_TOURNAMNET_LOSE : MatchEnd::AGO_COMMENTID_TOURNAMNET_WIN;
   }
-  if (elapsedPercent < 20) return SubFormTables::AGO_COMMENTID_MATCHTIME_SHORT;
+  if (elapsedPercent < 20) return MatchEnd::AGO_COMMENTID_MATCHTIME_SHORT;
   const int p = Div(voltage * 100, gaugeMax);
-  if (p < 50) return SubFormTables::AGO_COMMENTID_NORMAL1;
-  if (p >= 100) return SubFormTables::AGO_COMMENTID_NORMAL3;
-  return SubFormTables::AGO_COMMENTID_NORMAL2;
+  if (p < 50) return MatchEnd::AGO_COMMENTID_NORMAL1;
+  if (p >= 100) return MatchEnd::AGO_COMMENTID_NORMAL3;
+  return MatchEnd::AGO_COMMENTID_NORMAL2;
 }
 
 FriendShown ShowFriendship(const data::OrganizationData& org, int startLevel, int points) {

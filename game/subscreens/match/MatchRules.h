@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/match/TacticsEdit.h"
 
 namespace quilmar::data {
 class CharacterData;
@@ -37,7 +38,7 @@ FixedArray<int, 2> ParamRowMarks(int mine, int theirs);
 
 struct TacticsStep {
   int value = 0;
-  // EDIT_EXPLAIN row and index to show, or row -1 for none.
+  // TacticsEdit::EDIT_EXPLAIN row and index to show, or row -1 for none.
   int explainRow = -1;
   int explainIndex = 0;
 };

@@ -1,5 +1,7 @@
 // The match day before the bell: the stadium entry (type 42), the battle picture (43), the
 // locker room (44), and in the week before, the match-day card (107).
+#include "game/subscreens/match/PreMatch.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/match/BookingConfirm.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/TacticsEdit.h"
@@ -86,7 +89,7 @@ void Init_type_priMatch_enterStudium(SubForm& f) {
   s.org = state.Get_matchEntry_enemy_organizationData();
   s.guests = rules::AttendingGuests(s.org);
   f.Init_anime(SubForm::ANIMETYPE_TIMEINDIVIDUAL,
-               Array<int>::CopyOf(SubForm::ANIME_PRIMATCH_ENTERSTUDIUM));
+               Array<int>::CopyOf(PreMatch::ANIME_PRIMATCH_ENTERSTUDIUM));
   const int eva = s.org ? s.org->Get_guestEva_fromCharaAdvertise() : 0;
   const int n = rules::StadiumFigureCount(eva);
   const int capacity = s.org ? s.org->stadium_capacity_ : 0;
@@ -370,7 +373,7 @@ bool ComboAvailable() {
 }
 
 void Init_type_priMatch_edit(SubForm& f) {
-  f.select_ = SubForm::PRIMATCH_EDIT_SELECTID_START;
+  f.select_ = PreMatch::PRIMATCH_EDIT_SELECTID_START;
   f.page_ = 0;
   f.workI_ = Array<int>(1);
   State().Init_drawCharaList();
@@ -407,27 +410,27 @@ void Update_type_priMatch_edit(SubForm& f) {
   auto& canvas = *f.canvas_;
   if (canvas.CheckKeyRepeat(KeyBits::KEY_UP)) {
     f.select_ = Mod(f.select_ + 3, 4);
-    if (f.select_ == SubForm::PRIMATCH_EDIT_SELECTID_COMBO && !combo) f.select_ = 1;
+    if (f.select_ == PreMatch::PRIMATCH_EDIT_SELECTID_COMBO && !combo) f.select_ = 1;
   } else if (canvas.CheckKeyRepeat(KeyBits::KEY_DOWN)) {
     f.select_ = Mod(f.select_ + 1, 4);
-    if (f.select_ == SubForm::PRIMATCH_EDIT_SELECTID_COMBO && !combo) f.select_ = 3;
+    if (f.select_ == PreMatch::PRIMATCH_EDIT_SELECTID_COMBO && !combo) f.select_ = 3;
   }
   if (canvas.CheckKeyRepeat(KeyBits::KEY_SELECT)) {
     const bool many = team.Size() >= 2;
     const auto first = team.IsEmpty() ? nullptr : team[0];
     Ref<SubForm> next;
     switch (f.select_) {
-      case SubForm::PRIMATCH_EDIT_SELECTID_EQUIP:
-        next = many ? CharaList::Open(SubForm::PROCTYPE_CHARALIST_EDIT_EQUIP)
-                    : CharaInfo::Open(first, SubForm::PROCTYPE_CHARAINFO_EDIT_EQUIP);
+      case PreMatch::PRIMATCH_EDIT_SELECTID_EQUIP:
+        next = many ? CharaList::Open(CharaList::PROCTYPE_CHARALIST_EDIT_EQUIP)
+                    : CharaInfo::Open(first, CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
         break;
-      case SubForm::PRIMATCH_EDIT_SELECTID_TACTICS:
-        next = many ? CharaList::Open(SubForm::PROCTYPE_CHARALIST_EDIT_TACTICS)
+      case PreMatch::PRIMATCH_EDIT_SELECTID_TACTICS:
+        next = many ? CharaList::Open(CharaList::PROCTYPE_CHARALIST_EDIT_TACTICS)
                     : TacticsEdit::Open(first, true);
         break;
-      case SubForm::PRIMATCH_EDIT_SELECTID_COMBO:
+      case PreMatch::PRIMATCH_EDIT_SELECTID_COMBO:
         if (!combo) break;
-        next = many ? CharaList::Open(SubForm::PROCTYPE_CHARALIST_EDIT_COMBO)
+        next = many ? CharaList::Open(CharaList::PROCTYPE_CHARALIST_EDIT_COMBO)
                     : MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2);
         break;
       default: {
@@ -503,20 +506,20 @@ void Draw_type_priMatch_edit(SubForm& f, Graphics& g) {
   const bool combo = ComboAvailable();
   for (int i = 0; i < 3; i++) {
     const int y = 109 + 24 * i;
-    if (i == SubForm::PRIMATCH_EDIT_SELECTID_COMBO && !combo) {
+    if (i == PreMatch::PRIMATCH_EDIT_SELECTID_COMBO && !combo) {
       g.SetRenderMode(Graphics::OP_ADD, 110, 145);
     }
-    f.Draw_systemButton1_select(g, 120, y, f.LT(SubForm::PRIMATCH_EDIT_SELECT_NAME[i]), 160, i,
+    f.Draw_systemButton1_select(g, 120, y, f.LT(PreMatch::PRIMATCH_EDIT_SELECT_NAME[i]), 160, i,
                                 f.select_ == i);
     g.SetRenderMode();
-    if (i == SubForm::PRIMATCH_EDIT_SELECTID_COMBO && combo &&
+    if (i == PreMatch::PRIMATCH_EDIT_SELECTID_COMBO && combo &&
         !State().Check_gameFlag(UserData::GAMEFLAG_SEE_EDIT_FAVORCOMBO)) {
       SubForm::Draw_newMark(g, 196, y, f.frame_, Graphics::ANCHOR_LEFT);
     }
   }
   f.Draw_systemButton1_select(g, 120, 188, f.LT("試合開始!"), 117,
-                              SubForm::PRIMATCH_EDIT_SELECTID_START,
-                              f.select_ == SubForm::PRIMATCH_EDIT_SELECTID_START);
+                              PreMatch::PRIMATCH_EDIT_SELECTID_START,
+                              f.select_ == PreMatch::PRIMATCH_EDIT_SELECTID_START);
 }
 
 // ---- Match-day card (107)
@@ -535,17 +538,17 @@ void Init_type_battleInfo(SubForm& f) {
   if (format == OrganizationData::MATCHFORMAT_SINGLE) {
     const auto c = state.Get_matchEntry_charaData(0);
     mine.Add(c);
-    SubForm::matchEntryConfirm_str1 = c ? c->Get_name(0) : String("");
+    BookingConfirm::matchEntryConfirm_str1 = c ? c->Get_name(0) : String("");
   } else if (const auto tag = state.Get_matchEntry_tagData(format)) {
     for (int i = 0; i < n && i < tag->Get_charaNum(); i++) mine.Add(tag->Get_charaData(i));
-    SubForm::matchEntryConfirm_str1 = tag->Get_name();
+    BookingConfirm::matchEntryConfirm_str1 = tag->Get_name();
   }
   if (const auto tag = state.Get_matchEntry_enemy_tagData()) {
     for (int i = 0; i < n && i < tag->Get_charaNum(); i++) theirs.Add(tag->Get_charaData(i));
-    SubForm::matchEntryConfirm_str2 = tag->Get_name();
+    BookingConfirm::matchEntryConfirm_str2 = tag->Get_name();
   } else if (const auto c = state.Get_matchEntry_enemy_charaData()) {
     theirs.Add(c);
-    SubForm::matchEntryConfirm_str2 = c->Get_name(c->Get_maskTeamId(1));
+    BookingConfirm::matchEntryConfirm_str2 = c->Get_name(c->Get_maskTeamId(1));
   }
   f.arys_ = Array<Vector<>>(2);
   f.arys_[0] = mine;
@@ -601,9 +604,9 @@ void Draw_type_battleInfo(SubForm& f, Graphics& g) {
   g.FillRect(31, 27, 178, 16);
   DrawBadgeOf(g, f.workI_[WORKI_MEC_ORGANIZATIONDATA1], 31, 27);
   DrawBadgeOf(g, f.workI_[WORKI_MEC_ORGANIZATIONDATA2], 193, 27);
-  Text(g, SubForm::matchEntryConfirm_str1, 49, 29, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT,
-       61);
-  Text(g, SubForm::matchEntryConfirm_str2, 191, 29, AppData::COLOR_WHITE, 10,
+  Text(g, BookingConfirm::matchEntryConfirm_str1, 49, 29, AppData::COLOR_WHITE, 10,
+       Graphics::ANCHOR_LEFT, 61);
+  Text(g, BookingConfirm::matchEntryConfirm_str2, 191, 29, AppData::COLOR_WHITE, 10,
        Graphics::ANCHOR_RIGHT, 61);
   for (int side = 0; side < 2; side++) {
     const auto& list = side == 0 ? mine : theirs;

@@ -1,4 +1,6 @@
 // The press conference before a match (type 62) and the stand-alone comment choice (63).
+#include "game/subscreens/match/PressConference.h"
+
 #include <algorithm>
 
 #include "Enums.h"
@@ -55,10 +57,11 @@ constexpr int PC_ANIMEIDX_00_WAIT = 0, PC_ANIMEIDX_01_BTMTALK_START1 = 1,
               PC_ANIMEIDX_09_WAIT = 13, PC_ANIMEIDX_10_ADVERTISE_UP = 14, PC_ANIMEIDX_11_WAIT = 15,
               PC_ANIMEIDX_112_WAIT = 17, PC_ANIMEIDX_12_BTMTALK_END1 = 18,
               PC_ANIMEIDX_13_BTMTALK_END2 = 19;
-constexpr int PC_SELECT = PC_ANIMEIDX_061_SELECT, PC_FRIEND_UP = SubForm::PC_ANIMEIDX_111_FRIEND_UP;
+constexpr int PC_SELECT = PC_ANIMEIDX_061_SELECT,
+              PC_FRIEND_UP = PressConference::PC_ANIMEIDX_111_FRIEND_UP;
 // The friendship tweens' phase ends; the state's 58 frames are the last.
 constexpr FixedArray<int, 6> PC_FRIEND_ANIME{5, 17, 27, 47, 52, 58};
-static_assert(PC_FRIEND_ANIME[5] == SubForm::PC_ANIME[PC_FRIEND_UP]);
+static_assert(PC_FRIEND_ANIME[5] == PressConference::PC_ANIME[PC_FRIEND_UP]);
 
 // True in the frame in which the state machine has just moved on.
 bool Is_anime_changeNextState(const SubForm& f) {
@@ -90,7 +93,7 @@ void Init_type_pressConference(SubForm& f) {
   AppData& hub = Hub();
   s.mine = state.Get_matchJoinCharaDataList(true);
   s.theirs = state.Get_matchJoinCharaDataList(false);
-  f.Init_anime(SubForm::ANIMETYPE_TIMEINDIVIDUAL, Array<int>::CopyOf(SubForm::PC_ANIME));
+  f.Init_anime(SubForm::ANIMETYPE_TIMEINDIVIDUAL, Array<int>::CopyOf(PressConference::PC_ANIME));
   Array<int> init(s.theirs.Size() + 1);
   init[0] = state.Get_matchVoltage();
   for (int i = 0; i < s.theirs.Size(); i++) {

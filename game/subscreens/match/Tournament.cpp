@@ -226,7 +226,7 @@ constexpr int EDITTACTICS_5_DECIDE = 5;
 constexpr int EDIT_EXPLAIN_OFFENCE_TOP = 0, EDIT_EXPLAIN_OFFENCE_BLOW = 1,
               EDIT_EXPLAIN_OFFENCE_THROW = 2, EDIT_EXPLAIN_OFFENCE_SUBMISSION = 3,
               EDIT_EXPLAIN_OFFENCE_AIR = 4;
-static_assert(EDIT_EXPLAIN_OFFENCE_AIR + 1 == SubForm::EDIT_EXPLAIN.Length());
+static_assert(EDIT_EXPLAIN_OFFENCE_AIR + 1 == TacticsEdit::EDIT_EXPLAIN.Length());
 constexpr int SE_TACTICS = 6;
 constexpr int TESTLOG_TACTICS = 30;
 constexpr FixedArray<FixedArray<int, 2>, 4> ROW_KEY_IDS{
@@ -240,11 +240,11 @@ constexpr FixedArray<FixedArray<int, 2>, 4> ROW_KEYS{{{{KeyBits::KEY_USER3, KeyB
                                                       {{KeyBits::KEY_3, KeyBits::KEY_4}}}};
 
 void Set_editExplain(SubForm& f, int id, int index) {
-  f.str_ = f.LT(SubForm::EDIT_EXPLAIN[id][index]);
+  f.str_ = f.LT(TacticsEdit::EDIT_EXPLAIN[id][index]);
   f.value1_ = 30;
 }
 void Set_editExplainTop(SubForm& f) {
-  f.str_ = f.LT(SubForm::EDIT_EXPLAIN[EDIT_EXPLAIN_OFFENCE_TOP][0]);
+  f.str_ = f.LT(TacticsEdit::EDIT_EXPLAIN[EDIT_EXPLAIN_OFFENCE_TOP][0]);
   f.value1_ = 0;
 }
 void Update_editExplain(SubForm& f) {
@@ -299,7 +299,7 @@ void Update_type_priMatch_editTactics(SubForm& f) {
   }
   if (select && f.select_ == EDITTACTICS_5_DECIDE) {
     if (f.procType_ == 1) {
-      f.Push(CharaInfo::Open(c, SubForm::PROCTYPE_CHARAINFO_TYPE_EQUIP));
+      f.Push(CharaInfo::Open(c, CharaInfo::PROCTYPE_CHARAINFO_TYPE_EQUIP));
     } else {
       f.Pop();
     }

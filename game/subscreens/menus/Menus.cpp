@@ -1,6 +1,8 @@
 // The menu tree: the main menu's tabs down the left edge (2), the sub-menus of plates beside the
 // chosen tab (3 to 7), and the title's three-entry save menu (16). An entry opens a sub-menu, or
 // opens the screen that does the job and closes every menu.
+#include "game/subscreens/menus/Menus.h"
+
 #include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
@@ -66,11 +68,11 @@ struct TabIcon {
 constexpr FixedArray<int, 6> TAB_ICON_INK_RIGHT{25, 25, 24, 26, 25, 25};
 TabIcon IconOf(int id) {
   switch (id) {
-    case SubForm::MENU_MATCH: return {0, 2, -3, 0, -1};
-    case SubForm::MENU_BUILD: return {1, 1, -3, -1, -1};
-    case SubForm::MENU_PLAYER: return {2, 2, -3, 0, 0};
-    case SubForm::MENU_INFO: return {4, 2, -3, 0, 0};
-    case SubForm::MENU_MANAGE: return {3, 2, -4, 0, -1};
+    case Menus::MENU_MATCH: return {0, 2, -3, 0, -1};
+    case Menus::MENU_BUILD: return {1, 1, -3, -1, -1};
+    case Menus::MENU_PLAYER: return {2, 2, -3, 0, 0};
+    case Menus::MENU_INFO: return {4, 2, -3, 0, 0};
+    case Menus::MENU_MANAGE: return {3, 2, -4, 0, -1};
     default: return {5, 2, -4, 0, -1};
   }
 }
@@ -115,10 +117,10 @@ bool IsMenuType27(int type) { return type >= SubForm::TYPE_MAIN_MENU && type <= 
 
 void AddExit(SubForm& f) {
   if (cfg::MyConfig::DEBUG_CMD) {
-    AddSubMenu(f, SubForm::MENU_TITLE, MENU_STATE_ON);
-    AddSubMenu(f, SubForm::MENU_DEBUG, MENU_STATE_ON);
+    AddSubMenu(f, Menus::MENU_TITLE, MENU_STATE_ON);
+    AddSubMenu(f, Menus::MENU_DEBUG, MENU_STATE_ON);
   } else {
-    AddSubMenu(f, SubForm::MENU_EXIT, MENU_STATE_ON);
+    AddSubMenu(f, Menus::MENU_EXIT, MENU_STATE_ON);
   }
 }
 
@@ -131,70 +133,67 @@ void Init_type_menuCommand(SubForm& f) {
   if (f.type_ != SubForm::TYPE_SAVE_MENU) {
     if (!match) {
       f.udat_->SetIsExistBuildNew();
-      if (Open(UserData::MENUOPENID_10_MATCH)) AddMenu(f, SubForm::MENU_MATCH, MENU_STATE_ON);
-      for (int id : {SubForm::MENU_BUILD, SubForm::MENU_PLAYER, SubForm::MENU_MANAGE,
-                     SubForm::MENU_INFO, SubForm::MENU_SYSTEM}) {
+      if (Open(UserData::MENUOPENID_10_MATCH)) AddMenu(f, Menus::MENU_MATCH, MENU_STATE_ON);
+      for (int id : {Menus::MENU_BUILD, Menus::MENU_PLAYER, Menus::MENU_MANAGE, Menus::MENU_INFO,
+                     Menus::MENU_SYSTEM}) {
         AddMenu(f, id, MENU_STATE_ON);
       }
     } else {
-      AddMenu(f, SubForm::MENU_SYSTEM_MATCH, MENU_STATE_ON);
+      AddMenu(f, Menus::MENU_SYSTEM_MATCH, MENU_STATE_ON);
     }
   }
   (void)udat;
   switch (f.type_) {
     case SubForm::TYPE_CHARA_MENU:
-      AddSubMenu(f, SubForm::MENU_CHARA_ITEM, MENU_STATE_ON);
+      AddSubMenu(f, Menus::MENU_CHARA_ITEM, MENU_STATE_ON);
       if (Open(UserData::MENUOPENID_01_TRAINING)) {
-        AddSubMenu(f, SubForm::MENU_CHARA_TRAINING, MENU_STATE_ON);
+        AddSubMenu(f, Menus::MENU_CHARA_TRAINING, MENU_STATE_ON);
       }
-      AddSubMenu(f, SubForm::MENU_CHARA_TYPE, MENU_STATE_ON);
-      AddSubMenu(f, SubForm::MENU_CHARA_PLACTICEPOLICY, MENU_STATE_ON);
+      AddSubMenu(f, Menus::MENU_CHARA_TYPE, MENU_STATE_ON);
+      AddSubMenu(f, Menus::MENU_CHARA_PLACTICEPOLICY, MENU_STATE_ON);
       break;
     case SubForm::TYPE_MANAGE_MENU:
-      AddSubMenu(f, SubForm::MENU_MANAGE_ACTIVITY, MENU_STATE_ON);
+      AddSubMenu(f, Menus::MENU_MANAGE_ACTIVITY, MENU_STATE_ON);
       if (Open(UserData::MENUOPENID_06_DEVEL)) {
-        AddSubMenu(f, SubForm::MENU_MANAGE_DEVEL, MENU_STATE_ON);
+        AddSubMenu(f, Menus::MENU_MANAGE_DEVEL, MENU_STATE_ON);
       }
       if (Open(UserData::MENUOPENID_04_TRADE)) {
-        AddSubMenu(f, SubForm::MENU_MANAGE_TRADE, MENU_STATE_ON);
+        AddSubMenu(f, Menus::MENU_MANAGE_TRADE, MENU_STATE_ON);
       }
-      if (Open(UserData::MENUOPENID_03_SHOP))
-        AddSubMenu(f, SubForm::MENU_MANAGE_SHOP, MENU_STATE_ON);
+      if (Open(UserData::MENUOPENID_03_SHOP)) AddSubMenu(f, Menus::MENU_MANAGE_SHOP, MENU_STATE_ON);
       if (Open(UserData::MENUOPENID_02_RANKUP)) {
-        AddSubMenu(f, SubForm::MENU_MANAGE_RANKUP, MENU_STATE_ON);
+        AddSubMenu(f, Menus::MENU_MANAGE_RANKUP, MENU_STATE_ON);
       }
       break;
     case SubForm::TYPE_INFO_MENU:
-      for (int id :
-           {SubForm::MENU_INFO_TOWN, SubForm::MENU_INFO_INCOME, SubForm::MENU_INFO_MEMBERLIST,
-            SubForm::MENU_INFO_TENANT_LIST, SubForm::MENU_INFO_COLLECTION}) {
+      for (int id : {Menus::MENU_INFO_TOWN, Menus::MENU_INFO_INCOME, Menus::MENU_INFO_MEMBERLIST,
+                     Menus::MENU_INFO_TENANT_LIST, Menus::MENU_INFO_COLLECTION}) {
         AddSubMenu(f, id, MENU_STATE_ON);
       }
       break;
     case SubForm::TYPE_SYSTEM_MENU:
-      if (!match) AddSubMenu(f, SubForm::MENU_SAVE, MENU_STATE_ON);
-      for (int id : {SubForm::MENU_CONFIG, SubForm::MENU_TUTORIAL, SubForm::MENU_RANKING}) {
+      if (!match) AddSubMenu(f, Menus::MENU_SAVE, MENU_STATE_ON);
+      for (int id : {Menus::MENU_CONFIG, Menus::MENU_TUTORIAL, Menus::MENU_RANKING}) {
         AddSubMenu(f, id, MENU_STATE_ON);
       }
       if (pivra::morla::system::ServiceHosts::IsServiceSet()) {
-        AddSubMenu(f, SubForm::MENU_ONLINE, MENU_STATE_ON);
-        if (!match) AddSubMenu(f, SubForm::MENU_MIGRATION, MENU_STATE_ON);
+        AddSubMenu(f, Menus::MENU_ONLINE, MENU_STATE_ON);
+        if (!match) AddSubMenu(f, Menus::MENU_MIGRATION, MENU_STATE_ON);
       }
       AddExit(f);
       break;
     case SubForm::TYPE_SYSTEM_MENU_MATCH:
-      AddSubMenu(f, SubForm::MENU_CONFIG, MENU_STATE_ON);
-      AddSubMenu(f, SubForm::MENU_TUTORIAL, MENU_STATE_ON);
+      AddSubMenu(f, Menus::MENU_CONFIG, MENU_STATE_ON);
+      AddSubMenu(f, Menus::MENU_TUTORIAL, MENU_STATE_ON);
       AddExit(f);
       if (cfg::MyConfig::DEBUG_CMD) {
-        for (int id :
-             {SubForm::MENU_DEBUG_WIN, SubForm::MENU_DEBUG_LOSE, SubForm::MENU_DEBUG_DRAW}) {
+        for (int id : {Menus::MENU_DEBUG_WIN, Menus::MENU_DEBUG_LOSE, Menus::MENU_DEBUG_DRAW}) {
           AddSubMenu(f, id, MENU_STATE_ON);
         }
       }
       break;
     case SubForm::TYPE_SAVE_MENU:
-      for (int id : {SubForm::MENU_CONTINUE, SubForm::MENU_NEWGAME, SubForm::MENU_DELETE}) {
+      for (int id : {Menus::MENU_CONTINUE, Menus::MENU_NEWGAME, Menus::MENU_DELETE}) {
         AddSubMenu(f, id, MENU_STATE_ON);
       }
       break;
@@ -245,16 +244,16 @@ void Update_type_menuCommand(SubForm& f) {
   if (!entry) return;
   const int id = entry[0];
   switch (id) {
-    case SubForm::MENU_MATCH:
+    case Menus::MENU_MATCH:
       ClearNew(UserData::MENUOPENID_10_MATCH);
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP));
-    case SubForm::MENU_BUILD: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2));
-    case SubForm::MENU_PLAYER:
-    case SubForm::MENU_MANAGE:
-    case SubForm::MENU_INFO:
-    case SubForm::MENU_SYSTEM:
-    case SubForm::MENU_SYSTEM_MATCH: {
-      const int type = SubForm::TYPE_CHARA_MENU + (id - SubForm::MENU_PLAYER);
+    case Menus::MENU_BUILD: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2));
+    case Menus::MENU_PLAYER:
+    case Menus::MENU_MANAGE:
+    case Menus::MENU_INFO:
+    case Menus::MENU_SYSTEM:
+    case Menus::MENU_SYSTEM_MATCH: {
+      const int type = SubForm::TYPE_CHARA_MENU + (id - Menus::MENU_PLAYER);
       auto sub = MakeRef<SubForm>(type, 0, 0);
       sub->select_ = f.select_;
       f.Push(sub);
@@ -288,21 +287,21 @@ void EndMatchForDebug(SubForm& f, int winTeamId) {
 void ChooseSubMenu(SubForm& f, int id) {
   auto& hub = *f.apdat_;
   switch (id) {
-    case SubForm::MENU_CHARA_ITEM:
+    case Menus::MENU_CHARA_ITEM:
       ClearNew(UserData::MENUOPENID_05_ITEM);
-      return OpenAndClose(f, CharaList::Open(SubForm::PROCTYPE_CHARALIST_USEITEM));
-    case SubForm::MENU_CHARA_TRAINING:
+      return OpenAndClose(f, CharaList::Open(CharaList::PROCTYPE_CHARALIST_USEITEM));
+    case Menus::MENU_CHARA_TRAINING:
       ClearNew(UserData::MENUOPENID_01_TRAINING);
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_TRAINING_TOP));
-    case SubForm::MENU_CHARA_TYPE:
+    case Menus::MENU_CHARA_TYPE:
       RunEventOnce(f, rows::EVENT_HINT_TYPES);
-      return OpenAndClose(f, CharaList::Open(SubForm::PROCTYPE_CHARALIST_TYPELIST));
-    case SubForm::MENU_CHARA_PLACTICEPOLICY:
+      return OpenAndClose(f, CharaList::Open(CharaList::PROCTYPE_CHARALIST_TYPELIST));
+    case Menus::MENU_CHARA_PLACTICEPOLICY:
       RunEventOnce(f, rows::EVENT_HINT_PRACTICE_POLICY);
-      return OpenAndClose(f, CharaList::Open(SubForm::PROCTYPE_CHARALIST_PRACTICEPOLICY));
-    case SubForm::MENU_MANAGE_ACTIVITY:
+      return OpenAndClose(f, CharaList::Open(CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY));
+    case Menus::MENU_MANAGE_ACTIVITY:
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_SELECT));
-    case SubForm::MENU_MANAGE_DEVEL: {
+    case Menus::MENU_MANAGE_DEVEL: {
       RunEventOnce(f, rows::EVENT_HINT_DEVELOPMENT);
       ClearNew(UserData::MENUOPENID_06_DEVEL);
       Vector<Ptr<data::MagicPotRecipeData>> recipes;
@@ -312,48 +311,47 @@ void ChooseSubMenu(SubForm& f, int id) {
       f.Pop();
       return;
     }
-    case SubForm::MENU_MANAGE_TRADE:
+    case Menus::MENU_MANAGE_TRADE:
       ClearNew(UserData::MENUOPENID_04_TRADE);
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP));
-    case SubForm::MENU_MANAGE_SHOP:
+    case Menus::MENU_MANAGE_SHOP:
       ClearNew(UserData::MENUOPENID_03_SHOP);
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TOP));
-    case SubForm::MENU_MANAGE_RANKUP:
+    case Menus::MENU_MANAGE_RANKUP:
       ClearNew(UserData::MENUOPENID_02_RANKUP);
       return OpenAndClose(f, RankUp::OpenRequest(false));
-    case SubForm::MENU_INFO_TOWN:
-      return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_INFO_TOWN2));
-    case SubForm::MENU_INFO_INCOME:
+    case Menus::MENU_INFO_TOWN: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_INFO_TOWN2));
+    case Menus::MENU_INFO_INCOME:
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_INFO_INCOME));
-    case SubForm::MENU_INFO_MEMBERLIST:
-      return OpenAndClose(f, CharaList::Open(SubForm::PROCTYPE_CHARALIST_INFOMENU));
-    case SubForm::MENU_INFO_TENANT_LIST:
+    case Menus::MENU_INFO_MEMBERLIST:
+      return OpenAndClose(f, CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU));
+    case Menus::MENU_INFO_TENANT_LIST:
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT));
-    case SubForm::MENU_INFO_COLLECTION:
+    case Menus::MENU_INFO_COLLECTION:
       return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_COLLECTION));
-    case SubForm::MENU_SAVE: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SAVE));
-    case SubForm::MENU_CONFIG: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_CONFIG));
-    case SubForm::MENU_TUTORIAL: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_MANUAL));
-    case SubForm::MENU_RANKING:
+    case Menus::MENU_SAVE: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SAVE));
+    case Menus::MENU_CONFIG: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_CONFIG));
+    case Menus::MENU_TUTORIAL: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_MANUAL));
+    case Menus::MENU_RANKING:
       hub.Push(MakeRef<RankForm>());
       hub.RemoveAllMenuForms();
       return;
-    case SubForm::MENU_MIGRATION:
+    case Menus::MENU_MIGRATION:
       hub.Push(system::form::MigrationForm::CreateMigration());
       hub.RemoveAllMenuForms();
       return;
-    case SubForm::MENU_ONLINE:
+    case Menus::MENU_ONLINE:
       hub.Push(MakeRef<system::form::OnlineForm>());
       hub.RemoveAllMenuForms();
       return;
-    case SubForm::MENU_EXIT: return AskExit(f);
-    case SubForm::MENU_TITLE:
+    case Menus::MENU_EXIT: return AskExit(f);
+    case Menus::MENU_TITLE:
       FormManagerBase::GetInstance()->ChangeCurrentForm(hub.frmTitle_);
       return;
-    case SubForm::MENU_DEBUG: f.udat_->Proc_openGameElement(0); return;
-    case SubForm::MENU_DEBUG_WIN: return EndMatchForDebug(f, 0);
-    case SubForm::MENU_DEBUG_LOSE: return EndMatchForDebug(f, 1);
-    case SubForm::MENU_DEBUG_DRAW:
+    case Menus::MENU_DEBUG: f.udat_->Proc_openGameElement(0); return;
+    case Menus::MENU_DEBUG_WIN: return EndMatchForDebug(f, 0);
+    case Menus::MENU_DEBUG_LOSE: return EndMatchForDebug(f, 1);
+    case Menus::MENU_DEBUG_DRAW:
       return EndMatchForDebug(f, game::MatchManager::DEBUG_MATCHEND_TIMEUP);
     default: hub.RemoveAllMenuForms(); return;
   }
@@ -382,13 +380,13 @@ void Update_menuCommands(SubForm& f) {
   const int id = entry[0];
   if (f.type_ != SubForm::TYPE_SAVE_MENU) return ChooseSubMenu(f, id);
   switch (id) {
-    case SubForm::MENU_CONTINUE:
+    case Menus::MENU_CONTINUE:
       f.result_ = SAVEMENU_CONTINUE;
       f.Pop();
       return;
-    case SubForm::MENU_NEWGAME:
+    case Menus::MENU_NEWGAME:
       return AskSaveMenu(f, SAVEMENU_NEWGAME, "今のセーブデータに<br>上書きされます");
-    case SubForm::MENU_DELETE:
+    case Menus::MENU_DELETE:
       return AskSaveMenu(f, SAVEMENU_DELETE, "今のセーブデータは<br>消えてしまいます");
     default: return;
   }
@@ -404,14 +402,14 @@ bool MainTabIsNew(SubForm& f, int id) {
   using data::OrganizationData;
   const auto& udat = *f.udat_;
   switch (id) {
-    case SubForm::MENU_MATCH:
+    case Menus::MENU_MATCH:
       return (IsNewOf(UserData::MENUOPENID_10_MATCH) || OrganizationData::Is_existNew()) &&
              !f.udat_->Is_matchEntryState(1);
-    case SubForm::MENU_BUILD: return data::TenantData::Is_existNew();
-    case SubForm::MENU_PLAYER:
+    case Menus::MENU_BUILD: return data::TenantData::Is_existNew();
+    case Menus::MENU_PLAYER:
       return IsNewOf(UserData::MENUOPENID_05_ITEM) || IsNewOf(UserData::MENUOPENID_01_TRAINING) ||
              (Open(UserData::MENUOPENID_01_TRAINING) && data::TrainingData::IsExistNew());
-    case SubForm::MENU_MANAGE: {
+    case Menus::MENU_MANAGE: {
       const bool shop = Open(UserData::MENUOPENID_03_SHOP) && IsNewOf(UserData::MENUOPENID_03_SHOP);
       const bool devel =
           !udat.Is_develState(1) &&
@@ -420,24 +418,24 @@ bool MainTabIsNew(SubForm& f, int id) {
       return IsNewOf(UserData::MENUOPENID_02_RANKUP) || IsNewOf(UserData::MENUOPENID_04_TRADE) ||
              data::ClubActivityData::Is_existNewMark() || shop || devel;
     }
-    case SubForm::MENU_INFO: return data::CharacterData::Is_existNew();
+    case Menus::MENU_INFO: return data::CharacterData::Is_existNew();
     default: return false;
   }
 }
 
 bool SubPlateIsNew(SubForm& f, int id) {
   switch (id) {
-    case SubForm::MENU_MANAGE_ACTIVITY: return data::ClubActivityData::Is_existNewMark();
-    case SubForm::MENU_MANAGE_DEVEL:
+    case Menus::MENU_MANAGE_ACTIVITY: return data::ClubActivityData::Is_existNewMark();
+    case Menus::MENU_MANAGE_DEVEL:
       return !f.udat_->Is_develState(1) && (IsNewOf(UserData::MENUOPENID_06_DEVEL) ||
                                             data::MagicPotRecipeData::Is_existNewMark());
-    case SubForm::MENU_MANAGE_TRADE: return IsNewOf(UserData::MENUOPENID_04_TRADE);
-    case SubForm::MENU_MANAGE_RANKUP: return IsNewOf(UserData::MENUOPENID_02_RANKUP);
-    case SubForm::MENU_CHARA_ITEM: return IsNewOf(UserData::MENUOPENID_05_ITEM);
-    case SubForm::MENU_MANAGE_SHOP: return IsNewOf(UserData::MENUOPENID_03_SHOP);
-    case SubForm::MENU_CHARA_TRAINING:
+    case Menus::MENU_MANAGE_TRADE: return IsNewOf(UserData::MENUOPENID_04_TRADE);
+    case Menus::MENU_MANAGE_RANKUP: return IsNewOf(UserData::MENUOPENID_02_RANKUP);
+    case Menus::MENU_CHARA_ITEM: return IsNewOf(UserData::MENUOPENID_05_ITEM);
+    case Menus::MENU_MANAGE_SHOP: return IsNewOf(UserData::MENUOPENID_03_SHOP);
+    case Menus::MENU_CHARA_TRAINING:
       return IsNewOf(UserData::MENUOPENID_01_TRAINING) || data::TrainingData::IsExistNew();
-    case SubForm::MENU_INFO_MEMBERLIST: return data::CharacterData::Is_existNew();
+    case Menus::MENU_INFO_MEMBERLIST: return data::CharacterData::Is_existNew();
     default: return false;
   }
 }
@@ -461,7 +459,7 @@ int MainLabelSize(SubForm& f, Graphics& g, bool wide) {
   for (int i = 0; i < n; i++) {
     const int id = f.menus_[i][0];
     const LabelRoom room = LabelRoomOf(id, wide, false);
-    const String label = SubForm::LT(SubForm::MENU_STR[id]);
+    const String label = SubForm::LT(Menus::MENU_STR[id]);
     while (size > 7 && SubForm::Get_strLen(g, label, size) > room.right - room.left) size--;
   }
   return size;
@@ -495,7 +493,7 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     // The label stands centred on its place, moved right only as far as it takes to clear the
     // icon, and left to keep within the tab.
     const LabelRoom room = LabelRoomOf(id, wide, selected);
-    const String label = SubForm::LT(SubForm::MENU_STR[id]);
+    const String label = SubForm::LT(Menus::MENU_STR[id]);
     const int half = (SubForm::Get_strLen(g, label, labelSize) + 1) / 2;
     const int place = 38 + (wide ? (selected ? 7 : 3) : (selected ? 2 : 0));
     const int labelX = std::max(room.left + half, std::min(place, room.right - half)) + L + s;
@@ -510,7 +508,7 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     if (isNew) {
       SubForm::Draw_newMark(g, L + s + 45 + (selected ? 8 : 0), yi - 1, f.frame2_,
                             Graphics::ANCHOR_LEFT);
-    } else if (id == SubForm::MENU_MANAGE && f.udat_->Is_develState(1)) {
+    } else if (id == Menus::MENU_MANAGE && f.udat_->Is_develState(1)) {
       pack.DrawSeb(g, L + s + 52, yi - 3, RESWRESTLINGCOM_SEB_DEVEL_BADGE, 1);
       pack.DrawSeb(g, L + s + 54, yi - 1, RESWRESTLINGCOM_SEB_DEVEL_BADGE_DOTS, 1);
     }
@@ -540,7 +538,7 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
       x = L + Div(5 * gw - 1200, 16) + 135;
       yi = gh + Div(240 - gh, 2) - 120 + d * (i + f.select_);
     } else {
-      x = L - 15 + SubForm::NEXT_MENU_X + (wide ? 6 : 0);
+      x = L - 15 + Menus::NEXT_MENU_X + (wide ? 6 : 0);
       const int base = f.Get_menuFormOffsetY() + f.Get_mainMenuIconAy() + H * f.select_;
       const int over = gh - (base + n * d + 6);
       yi = (over < 0 ? over : 0) + base + i * d;
@@ -551,7 +549,7 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
                     : RESWRESTLINGCOM_IMG_MENU_PLATE_SELECTED)
             : (wide ? RESWRESTLINGCOM_IMG_MENU_PLATE_WIDE : RESWRESTLINGCOM_IMG_MENU_PLATE);
     g.DrawImage(pack.img[slot], x, yi);
-    const String label = SubForm::LT(SubForm::MENU_STR[id]);
+    const String label = SubForm::LT(Menus::MENU_STR[id]);
     const int size = SubForm::Get_strFitLen_fontSize(g, label, 10, 68, 7);
     SubForm::DrawString_colorAndFontSize(
         g, label, x + 39, yi + 5 + (wide ? 1 : 0) + (10 - size) / 2,
@@ -568,7 +566,7 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
                                  f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_LEFT]->GetCurFrame());
     }
     // The count of usable items is drawn last, over the plate's top corner.
-    if (id == SubForm::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23, id);
+    if (id == Menus::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23, id);
   }
 }
 
@@ -620,7 +618,7 @@ int SubForm::Get_mainMenuIconAy() {
 int SubForm::Get_mainMenuIconMa() { return Is_useYokoMenu() ? 0 : 3; }
 
 void SubForm::Draw_menuAbleValue(Graphics& g, int ox, int oy, int menuId) {
-  if (menuId != MENU_CHARA_ITEM) return;
+  if (menuId != Menus::MENU_CHARA_ITEM) return;
   const int n = data::ItemData::Get_useAbleNum();
   if (n == 0 || udat_->Is_menuOpenFlag(game::UserData::MENUOPENID_05_ITEM, true)) return;
   const int k = String::Of(n).Length();

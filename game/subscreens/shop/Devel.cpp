@@ -1,6 +1,8 @@
 // Goods and food development: the development top (type 102), the recipe list (103), the item
 // input list (99, the item list's routines), its quantity dialog (100), the input animation
 // (101), and the lists of goods on sale (105) and of developed dishes (106).
+#include "game/subscreens/shop/Devel.h"
+
 #include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/DevelItemData.h"
@@ -10,6 +12,7 @@
 #include "game/shell/Openers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/town/GameUtil.h"
 #include "slots/wrestling_com.h"
@@ -55,13 +58,14 @@ void SubForm::Create_magicPot2_recipeList(Vector<Ptr<MagicPotRecipeData>>& list)
 }
 
 Vector<Ptr<ItemData>> SubForm::Get_magicPotAllInItemDataList() {
-  return MAGICPOT_USE_ALLINITEM ? magicPotAllInItemDataList : Vector<Ptr<ItemData>>(nullptr);
+  return Devel::MAGICPOT_USE_ALLINITEM ? magicPotAllInItemDataList : Vector<Ptr<ItemData>>(nullptr);
 }
 
 Ptr<data::CharacterData> SubForm::Get_magicPotCharaData() {
   const auto& rows = apdat_->characterData_;
-  if (!rows || magicPotCharaDataId < 0 || magicPotCharaDataId >= rows.Length()) return nullptr;
-  return rows[magicPotCharaDataId];
+  if (!rows || Devel::magicPotCharaDataId < 0 || Devel::magicPotCharaDataId >= rows.Length())
+    return nullptr;
+  return rows[Devel::magicPotCharaDataId];
 }
 
 bool SubForm::Start_recipeDevel(const Ptr<MagicPotRecipeData>& recipe) {
@@ -109,8 +113,8 @@ void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType,
   const bool animeType = subFormType == TYPE_MAGICPOT_ANIME_NEW;
   const bool potAnime = subFormType == TYPE_MAGICPOT2_TOP ? Developing() : animeType && page >= 1;
   udat_->Draw_magicPot(g, ox + 55, oy + 13, 0, updateCnt, 1, potAnime);
-  const bool lastDone = animeType && page == 1 && phase >= MAGICPOT_ANIMEINDEX_P2_04_WAIT &&
-                        counter >= MAGICPOT_ANIME_P2[MAGICPOT_ANIMEINDEX_P2_04_WAIT];
+  const bool lastDone = animeType && page == 1 && phase >= Devel::MAGICPOT_ANIMEINDEX_P2_04_WAIT &&
+                        counter >= Devel::MAGICPOT_ANIME_P2[Devel::MAGICPOT_ANIMEINDEX_P2_04_WAIT];
   Draw_windowChara(g, WINDOWCHARAID_16_DEVEL, lastDone ? WINDOWCHARA_SEB_GLAD_FRONT : 0, 1,
                    lastDone ? updateCnt : 0, ox + 37, oy + 8);
   if (subFormType == TYPE_MAGICPOT2_TOP && Developing()) {
@@ -126,9 +130,10 @@ void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType,
     anime = true;
     if (phase == P1_01_JUMP) {
       const int c = counter;
-      if (c < MP_JUMP_ANIME[0]) ay = GameUtil::Get_jumpAy3(MP_JUMP_ANIME[0], 0, 4, c);
-      if (c >= MP_JUMP_ANIME[1] && c < MP_JUMP_ANIME[2]) {
-        ay = GameUtil::Get_jumpAy3(MP_JUMP_ANIME[2] - MP_JUMP_ANIME[1], 0, 4, c - MP_JUMP_ANIME[1]);
+      if (c < Devel::MP_JUMP_ANIME[0]) ay = GameUtil::Get_jumpAy3(Devel::MP_JUMP_ANIME[0], 0, 4, c);
+      if (c >= Devel::MP_JUMP_ANIME[1] && c < Devel::MP_JUMP_ANIME[2]) {
+        ay = GameUtil::Get_jumpAy3(Devel::MP_JUMP_ANIME[2] - Devel::MP_JUMP_ANIME[1], 0, 4,
+                                   c - Devel::MP_JUMP_ANIME[1]);
       }
     }
   } else if (lastDone) {
@@ -159,7 +164,7 @@ void Update_type_magicPot2_top(SubForm& f) {
   if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
     if (Developing()) {
       const auto list = MakeRef<SubForm>(SubForm::TYPE_MAGICPOT_ITEMSELECT);
-      list->procType_ = SubForm::ITEMLIST_PROCTYPE_MAGICPOT2;
+      list->procType_ = ItemList::ITEMLIST_PROCTYPE_MAGICPOT2;
       SubForm::apdat_->Push(list);
     } else {
       f.subForm_ = MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_RECIPELIST);
@@ -294,7 +299,7 @@ void Init_type_magicPot_itemSelect(SubForm& f) { SubForm::Init_type_itemList(f);
 void Draw_type_magicPot_itemSelect(SubForm& f, Graphics& g) { SubForm::Draw_type_itemList(f, g); }
 
 void Update_type_magicPot_itemSelect(SubForm& f) {
-  if (f.procType_ == SubForm::ITEMLIST_PROCTYPE_MAGICPOT2 && !Developing()) {
+  if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_MAGICPOT2 && !Developing()) {
     f.Pop();
     return;
   }
@@ -400,8 +405,8 @@ void StartIcons(SubForm& f) {
 }
 
 bool LastPhaseDone(SubForm& f) {
-  return f.page_ == 1 && Phase(f) == SubForm::MAGICPOT_ANIMEINDEX_P2_04_WAIT &&
-         Counter(f) >= SubForm::MAGICPOT_ANIME_P2[SubForm::MAGICPOT_ANIMEINDEX_P2_04_WAIT];
+  return f.page_ == 1 && Phase(f) == Devel::MAGICPOT_ANIMEINDEX_P2_04_WAIT &&
+         Counter(f) >= Devel::MAGICPOT_ANIME_P2[Devel::MAGICPOT_ANIMEINDEX_P2_04_WAIT];
 }
 
 void Finish(SubForm& f) {
@@ -422,9 +427,9 @@ void Update_type_magicPot_animeNew(SubForm& f) {
     SubForm::Update_effect();
   }
   const bool page0 = f.page_ == 0;
-  const int length = page0 ? MAGICPOT_ANIME_P1.size() : SubForm::MAGICPOT_ANIME_P2.size();
+  const int length = page0 ? MAGICPOT_ANIME_P1.size() : Devel::MAGICPOT_ANIME_P2.size();
   const int phase = std::min(Phase(f), length - 1);
-  const int len = page0 ? MAGICPOT_ANIME_P1[phase] : SubForm::MAGICPOT_ANIME_P2[phase];
+  const int len = page0 ? MAGICPOT_ANIME_P1[phase] : Devel::MAGICPOT_ANIME_P2[phase];
   if (len == -1) {
     if (Counter(f) > 10 && SubForm::effect_.IsEmpty()) {
       f.page_ = 1;
@@ -449,7 +454,7 @@ void Update_type_magicPot_animeNew(SubForm& f) {
     if (f.page_ == 0) {
       if (Phase(f) <= P1_01_JUMP) NextPhase(f);
       if (!SubForm::effect_.IsEmpty()) f.workI_[WORKI_MAGICPOTANIME_SKIPOK] = 1;
-    } else if (Phase(f) < SubForm::MAGICPOT_ANIMEINDEX_P2_04_WAIT) {
+    } else if (Phase(f) < Devel::MAGICPOT_ANIMEINDEX_P2_04_WAIT) {
       NextPhase(f);
     } else if (LastPhaseDone(f)) {
       Finish(f);
@@ -469,7 +474,7 @@ int ShownProgress(SubForm& f) {
 
 void Draw_type_magicPot_animeNew(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
-  hub.Draw_window_wrestling(g, 208, 192, f.LT(SubForm::MAGICPOT_NAME), 21, 0);
+  hub.Draw_window_wrestling(g, 208, 192, f.LT(Devel::MAGICPOT_NAME), 21, 0);
   SubForm::Draw_magicpotItemTop(g, 30, 48, f.type_, f.frame2_,
                                 Array<int>{f.page_, Phase(f), Counter(f)});
   hub.Draw_box(g, 21, 132, 198, 78);

@@ -1,6 +1,8 @@
 // The shop: its top (type 88), the item list of one shopping type (89), the quantity dialog of a
 // purchase or sale (90) and the older quantity dialog with which the item list chooses how many
 // units to give a wrestler (26).
+#include "game/subscreens/shop/Shop.h"
+
 #include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -23,7 +25,7 @@ constexpr int SE_CHANGE = 6, SE_BOUGHT = 1;
 constexpr int ROWS = 6;
 constexpr int NUMBER_PLAIN = 3, COLOR_OK = 2, COLOR_SHORT = 6;
 
-bool IsBuy(const SubForm& f) { return f.value1_ < SubForm::SHOPPINGTYPE_SELL; }
+bool IsBuy(const SubForm& f) { return f.value1_ < Shop::SHOPPINGTYPE_SELL; }
 
 struct ListState {
   Vector<Ptr<ItemData>> items;
@@ -47,7 +49,7 @@ int SubForm::Get_shopUnitPrice(const ItemData& item, bool isBuy) {
 }
 
 int SubForm::Get_shopQuantityBound(const ItemData& item, int shoppingType) {
-  if (shoppingType == SHOPPINGTYPE_SELL) return std::max(item.Get_haveNum(), 0);
+  if (shoppingType == Shop::SHOPPINGTYPE_SELL) return std::max(item.Get_haveNum(), 0);
   const int stock = std::max(item.Get_restNum(), 0);
   // A money-exchange unit is never held; any other unit must fit under the held maximum.
   if (item.IsSpProc(ItemData::SPPROCTYPE_EXCHANGE_MONEY)) return stock;
@@ -80,25 +82,25 @@ SubForm::QuantityKeys SubForm::Update_quantityKeys(int& count, int bound) {
 }
 
 void SubForm::SetHelpMsg(const String& helpMsg, int price, Ptr<ItemData> itemData) {
-  shopMode_helpMsg = helpMsg;
-  shopMode_helpMsgCnt = SHOP_HELPMSG_TIME;
-  shopMode_helpMsgMoney = price;
-  shopMode_helpMsgDataId = itemData ? itemData->id_ : -1;
+  Shop::shopMode_helpMsg = helpMsg;
+  Shop::shopMode_helpMsgCnt = Shop::SHOP_HELPMSG_TIME;
+  Shop::shopMode_helpMsgMoney = price;
+  Shop::shopMode_helpMsgDataId = itemData ? itemData->id_ : -1;
 }
 
 void SubForm::SetHelpMsgInit(bool /*isBuy*/) {
-  shopMode_helpMsgCnt = 0;
-  shopMode_helpMsgDataId = -1;
+  Shop::shopMode_helpMsgCnt = 0;
+  Shop::shopMode_helpMsgDataId = -1;
 }
 
 void SubForm::UpdateHelpMsg(bool isBuy) {
-  if (shopMode_helpMsgCnt < 1) return;
-  shopMode_helpMsgCnt--;
-  if (shopMode_helpMsgCnt == 0) SetHelpMsgInit(isBuy);
+  if (Shop::shopMode_helpMsgCnt < 1) return;
+  Shop::shopMode_helpMsgCnt--;
+  if (Shop::shopMode_helpMsgCnt == 0) SetHelpMsgInit(isBuy);
 }
 
 void SubForm::Mark_shopOfferSeen() {
-  for (const int type : {SHOPPINGTYPE_BUY_COOK, SHOPPINGTYPE_BUY_GOODS}) {
+  for (const int type : {Shop::SHOPPINGTYPE_BUY_COOK, Shop::SHOPPINGTYPE_BUY_GOODS}) {
     Vector<Ptr<ItemData>> offer;
     game::Offers::Create_shopItemList(offer, type);
     for (int i = 0; i < offer.Size(); i++) offer[i]->On_gameFlag(ItemData::GAMEFLAG_SHOP_SEE);
@@ -117,9 +119,9 @@ namespace {
 void Init_type_shop_top(SubForm& /*f*/) {}
 
 void Update_type_shop_top(SubForm& f) {
-  StepUpDown(f, f.select_, SubForm::SHOPTOP_ID_MAX);
+  StepUpDown(f, f.select_, Shop::SHOPTOP_ID_MAX);
   if (SelectRepeat(f)) {
-    if (f.select_ == SubForm::SHOPTOP_ID_TENANT) {
+    if (f.select_ == Shop::SHOPTOP_ID_TENANT) {
       SubForm::apdat_->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT));
     } else {
       SubForm::apdat_->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, f.select_));
@@ -134,14 +136,13 @@ void Draw_type_shop_top(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling_shop(g, 179, 215, f.LT("ショップ"));
   UserData& state = *SubForm::udat_;
-  for (int i = 0; i < SubForm::SHOPTOP_ID_MAX; i++) {
+  for (int i = 0; i < Shop::SHOPTOP_ID_MAX; i++) {
     const int y = 52 + 39 * i;
-    f.Draw_systemButton1_select(g, 124, y, f.LT(SubForm::SHOPTOP_ID_NAME[i]), 120, i,
-                                f.select_ == i);
+    f.Draw_systemButton1_select(g, 124, y, f.LT(Shop::SHOPTOP_ID_NAME[i]), 120, i, f.select_ == i);
     bool isNew = false;
-    if (i == SubForm::SHOPTOP_ID_BUY_GOODS) isNew = state.IsExist_shopSeeItem(false, -1);
-    if (i == SubForm::SHOPTOP_ID_BUY_COOK) isNew = state.IsExist_shopSeeItem(true, -1);
-    if (i == SubForm::SHOPTOP_ID_TENANT) isNew = state.IsExist_shopSeeTenant();
+    if (i == Shop::SHOPTOP_ID_BUY_GOODS) isNew = state.IsExist_shopSeeItem(false, -1);
+    if (i == Shop::SHOPTOP_ID_BUY_COOK) isNew = state.IsExist_shopSeeItem(true, -1);
+    if (i == Shop::SHOPTOP_ID_TENANT) isNew = state.IsExist_shopSeeTenant();
     if (isNew) SubForm::Draw_newMark(g, 68, y + 2, f.frame2_, Graphics::ANCHOR_LEFT);
   }
   // The strip shows the shopkeeper's head, from his hair to his chin.
@@ -212,8 +213,8 @@ void Update_type_shop_itemSelect(SubForm& f) {
   const int n = s.items.Size();
   if (StepUpDown(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, ROWS);
   if (SelectRepeat(f)) {
-    if (SubForm::shopMode_helpMsgCnt > 0) {
-      SubForm::shopMode_helpMsgCnt = 0;
+    if (Shop::shopMode_helpMsgCnt > 0) {
+      Shop::shopMode_helpMsgCnt = 0;
       SubForm::SetHelpMsgInit(isBuy);
       return;
     }
@@ -254,7 +255,7 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
   ListState& s = f.Local<ListState>();
   AppData& hub = *SubForm::apdat_;
   const bool isBuy = IsBuy(f);
-  hub.Draw_window_wrestling_shop(g, 232, 213, f.LT(SubForm::SHOPTOP_ID_NAME[f.value1_ & 3]));
+  hub.Draw_window_wrestling_shop(g, 232, 213, f.LT(Shop::SHOPTOP_ID_NAME[f.value1_ & 3]));
   hub.Draw_box(g, 18, 65, 196, 150);
   const bool showStock = isBuy && f.page_ == 0;
   SubForm::DrawString_colorAndFontSize(g, f.LT(showStock ? "在庫" : "所持"), 140, 51,
@@ -283,16 +284,16 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
   f.Draw_scrollBar(g, 218, 65, 130, n, ROWS);
   g.SetColor(Rgb(222, 222, 222));
   g.FillRect(19, 193, 196, 1);
-  if (SubForm::shopMode_helpMsgCnt > 0) {
-    const int digits = AppData::GetFig(SubForm::shopMode_helpMsgMoney);
-    Text(g, SubForm::shopMode_helpMsg, 112, 199, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_RIGHT,
+  if (Shop::shopMode_helpMsgCnt > 0) {
+    const int digits = AppData::GetFig(Shop::shopMode_helpMsgMoney);
+    Text(g, Shop::shopMode_helpMsg, 112, 199, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_RIGHT,
          140 - 8 * digits);
     if (isBuy) {
-      hub.Draw_minusMoney2(g, 116, 199, SubForm::shopMode_helpMsgMoney, COLOR_SHORT,
+      hub.Draw_minusMoney2(g, 116, 199, Shop::shopMode_helpMsgMoney, COLOR_SHORT,
                            Graphics::ANCHOR_LEFT);
     } else {
-      hub.Draw_plusMoney2(g, 116, 199, SubForm::shopMode_helpMsgMoney, COLOR_OK,
-                          Graphics::ANCHOR_LEFT, 0);
+      hub.Draw_plusMoney2(g, 116, 199, Shop::shopMode_helpMsgMoney, COLOR_OK, Graphics::ANCHOR_LEFT,
+                          0);
     }
   } else if (n > 0) {
     s.items[std::clamp(f.select_, 0, n - 1)]->Draw_itemExplain(g, 120, 196);
@@ -370,7 +371,7 @@ void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
 
 int Bound26(const SubForm& f) {
   const ItemData& item = *f.itemData_;
-  if (f.procType_ == SubForm::PROCTYPE_ITEMSELECT2_USEITEM) return std::max(item.Get_haveNum(), 0);
+  if (f.procType_ == Shop::PROCTYPE_ITEMSELECT2_USEITEM) return std::max(item.Get_haveNum(), 0);
   return SubForm::Get_shopQuantityBound(item, f.value1_);
 }
 
@@ -389,7 +390,7 @@ void Update_type_shop_itemSelect2_old(SubForm& f) {
     f.Pop();
     return;
   }
-  const bool useMode = f.procType_ == SubForm::PROCTYPE_ITEMSELECT2_USEITEM;
+  const bool useMode = f.procType_ == Shop::PROCTYPE_ITEMSELECT2_USEITEM;
   const int bound = Bound26(f);
   int& count = Count(f);
   count = std::clamp(count, std::min(1, bound), std::max(bound, 0));
@@ -447,7 +448,7 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   const ItemData& item = *f.itemData_;
   hub.Draw_window_wrestling(g, 216, 117, f.LT("個数を選択"), 21, 0);
-  const bool useMode = f.procType_ == SubForm::PROCTYPE_ITEMSELECT2_USEITEM;
+  const bool useMode = f.procType_ == Shop::PROCTYPE_ITEMSELECT2_USEITEM;
   const int rowY = useMode ? 110 : 94;
   if (useMode && f.charaData_) {
     const String name = f.charaData_->Get_name(0);

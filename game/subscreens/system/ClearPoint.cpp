@@ -118,7 +118,7 @@ void OpenCarryOverList(SubForm& f) {
   Work(f, WORKI_CLEARPOINT2_CONTINUE_CHARANUM) = candidates.Size();
   if (candidates.Size() == 0) return;
   RunEvent(*f.apdat_, rows::EVENT_CARRY_OVER_LIST, nullptr);
-  f.apdat_->Push(CharaList::Open(SubForm::PROCTYPE_CHARALIST_CONTINUEDATA));
+  f.apdat_->Push(CharaList::Open(CharaList::PROCTYPE_CHARALIST_CONTINUEDATA));
 }
 
 void Update_clearPoint2(SubForm& f) {

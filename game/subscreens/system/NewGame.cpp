@@ -1,6 +1,8 @@
 // The two new-game screens: the promotion (type 27: name, owner, colour, logo, the own wrestler
 // and the start) and the own wrestler (type 28: face, names, type and 30 points over six
 // parameters). Both edit the title screen's new-game record in place.
+#include "game/subscreens/system/NewGame.h"
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/input/Keys.h"
@@ -135,7 +137,7 @@ void OnFinishMethod_setNewGameTownName(const String& text) {
 void OnFinishMethod_SetPlayerName1(const String& text) {
   if (!text) return;
   ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME1] = text;
-  SubForm::NGC_CHANGENAME = true;
+  NewGame::NGC_CHANGENAME = true;
   String shortName = ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME2];
   CharacterData::Set_shortName_fromChangeName(text, shortName);
   ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME2] = shortName;
@@ -144,7 +146,7 @@ void OnFinishMethod_SetPlayerName1(const String& text) {
 void OnFinishMethod_SetPlayerName2(const String& text) {
   if (!text) return;
   ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME2] = text;
-  SubForm::NGC_CHANGENAME = true;
+  NewGame::NGC_CHANGENAME = true;
 }
 
 void OpenEntry(SubForm& f, const String& label, const String& text, int maxLength,
@@ -410,7 +412,7 @@ void ChangeFace(SubForm& f) {
   p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID] = face->id_;
   f.charaData_->Set_imgInfoIndex(CharacterData::IMGINFO_FACE, face->img_, 0);
   PlayDecide();
-  if (SubForm::NGC_CHANGENAME) return;
+  if (NewGame::NGC_CHANGENAME) return;
   const int base = face->gender_ == data::FaceImgData::GENDER_MAN ? 0 : 2;
   ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME1] = NGC_DEFAULT_NAME[base];
   ParamS()[TitleForm::NEWGAMEPARAMS_CHARA_NAME2] = NGC_DEFAULT_NAME[base + 1];

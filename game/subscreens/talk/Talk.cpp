@@ -1,6 +1,8 @@
 // The talk window (type 0): a conversation shown a page at a time, typed out character by
 // character, with the speaker's figure and name below it. Talk records come from "talk.txt";
 // a record can hand on to a continuation record, which keeps the first record's speaker.
+#include "game/subscreens/talk/Talk.h"
+
 #include "Columns.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
@@ -297,8 +299,8 @@ SubForm::WindowCharaAndName SubForm::Set_windowCharaIdAndName_fromTalkType(int t
     const auto& org = *AppData::GetInstance()->organizationData_[talkType % 100];
     return {org.charaImgId_ + 100, org.Get_name(false)};
   }
-  if (talkType < 0 || talkType >= TALKTYPE_TO_WINDOWCHARAID.Length()) talkType = 0;
-  const auto& row = TALKTYPE_TO_WINDOWCHARAID[talkType];
+  if (talkType < 0 || talkType >= Talk::TALKTYPE_TO_WINDOWCHARAID.Length()) talkType = 0;
+  const auto& row = Talk::TALKTYPE_TO_WINDOWCHARAID[talkType];
   return {row.windowCharaId, LT(row.name)};
 }
 

@@ -1,6 +1,8 @@
 // A held event played out (type 86): the participants perform, each drawing moods one after
 // another (fever, good, normal, bad), and item and ability icons pop out of them as they go. The
 // icons won are the results that the results screen (87) shows and grants.
+#include "game/subscreens/training/EventAnime.h"
+
 #include "Rows.h"
 #include "framework/foundation/math/Graph.h"
 #include "game/data/character/CharacterData.h"
@@ -41,15 +43,15 @@ constexpr int PHASE8_STEP = 6;
 constexpr int FIGURE_Y = 119;
 constexpr int STAGE_TOP = 49;
 
-constexpr int P = SubForm::ANIME_SA_IDX_PHASE, C = SubForm::ANIME_SA_IDX_CNT;
-constexpr int PSTATE = SubForm::WORKI_SCHOOLACTIVITYANIME_IDX_PSTATE,
-              PSTATECNT = SubForm::WORKI_SCHOOLACTIVITYANIME_IDX_PSTATECNT,
-              ENDTIME = SubForm::WORKI_SCHOOLACTIVITYANIME_IDX_ENDTIME,
-              DX = SubForm::WORKI_SCHOOLACTIVITYANIME_IDX_DX,
-              DY = SubForm::WORKI_SCHOOLACTIVITYANIME_IDX_DY,
-              BOOST = SubForm::WORKI_SCHOOLACTIVITYANIME_IDX_APPLICANTBOOST;
-constexpr int FEVER = SubForm::SCHOOLACTIVITYANIME_PSTATE_00_FEVER,
-              WAIT = SubForm::SCHOOLACTIVITYANIME_PSTATE_04_WAIT;
+constexpr int P = EventAnime::ANIME_SA_IDX_PHASE, C = EventAnime::ANIME_SA_IDX_CNT;
+constexpr int PSTATE = EventAnime::WORKI_SCHOOLACTIVITYANIME_IDX_PSTATE,
+              PSTATECNT = EventAnime::WORKI_SCHOOLACTIVITYANIME_IDX_PSTATECNT,
+              ENDTIME = EventAnime::WORKI_SCHOOLACTIVITYANIME_IDX_ENDTIME,
+              DX = EventAnime::WORKI_SCHOOLACTIVITYANIME_IDX_DX,
+              DY = EventAnime::WORKI_SCHOOLACTIVITYANIME_IDX_DY,
+              BOOST = EventAnime::WORKI_SCHOOLACTIVITYANIME_IDX_APPLICANTBOOST;
+constexpr int FEVER = EventAnime::SCHOOLACTIVITYANIME_PSTATE_00_FEVER,
+              WAIT = EventAnime::SCHOOLACTIVITYANIME_PSTATE_04_WAIT;
 
 bool Bit(int bits, int i) { return i < 31 && (bits & (1 << i)) != 0; }
 
@@ -83,23 +85,23 @@ void AddGain(CharacterData& c, int param, int amount) {
 
 int SubForm::Get_schoolActivityAnime_loopTime(int pState) {
   int total = 0;
-  const auto& steps = SCHOOLACTIVITYANIME_PSTATE_ANIME[pState];
+  const auto& steps = EventAnime::SCHOOLACTIVITYANIME_PSTATE_ANIME[pState];
   for (int k = 0; k < steps.Length(); k++)
-    total += steps[k][SCHOOLACTIVITYANIME_PSTATE_ANIME_IDX_00_TIME];
+    total += steps[k][EventAnime::SCHOOLACTIVITYANIME_PSTATE_ANIME_IDX_00_TIME];
   return total;
 }
 
 void SubForm::Set_schoolActivityAnime_nextPState(int participant, bool setAuraStart, bool isAura) {
   Array<int>& w = workAry_[participant];
   const int phase = anime_[P];
-  if (phase == ANIME_SA_01_METERANIME || setAuraStart) {
+  if (phase == EventAnime::ANIME_SA_01_METERANIME || setAuraStart) {
     FixedArray<int, 5> weights{};
     int sum = 0;
     for (int s = 0; s < 5; s++) {
-      weights[s] =
-          SCHOOLACTIVITYANIME_PSTATE_DATA[s][SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_00_SELECTRATE];
+      weights[s] = EventAnime::SCHOOLACTIVITYANIME_PSTATE_DATA
+          [s][EventAnime::SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_00_SELECTRATE];
       if (s == FEVER && (isAura || w[BOOST] == 1)) {
-        weights[s] += SCHOOLACTIVITYANIME_PSTATE_FEVER_APPLICANTBOOST;
+        weights[s] += EventAnime::SCHOOLACTIVITYANIME_PSTATE_FEVER_APPLICANTBOOST;
       }
       sum += weights[s];
     }
@@ -115,15 +117,16 @@ void SubForm::Set_schoolActivityAnime_nextPState(int participant, bool setAuraSt
       }
     }
     if (state == FEVER) w[BOOST] = 0;
-    const auto& data = SCHOOLACTIVITYANIME_PSTATE_DATA[state];
+    const auto& data = EventAnime::SCHOOLACTIVITYANIME_PSTATE_DATA[state];
     const int loops = GameUtil::RateConvert(
-        GameUtil::Random(100), 0, 99, data[SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_01_ANIMENUM_MIN],
-        data[SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_02_ANIMENUM_MAX], true);
+        GameUtil::Random(100), 0, 99,
+        data[EventAnime::SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_01_ANIMENUM_MIN],
+        data[EventAnime::SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_02_ANIMENUM_MAX], true);
     w[PSTATE] = state;
     w[ENDTIME] = Get_schoolActivityAnime_loopTime(state) * loops;
   } else {
     w[PSTATE] = WAIT;
-    w[ENDTIME] = phase <= ANIME_SA_002_AURAWAIT ? 5 + 1 + GameUtil::Random(30) : -1;
+    w[ENDTIME] = phase <= EventAnime::ANIME_SA_002_AURAWAIT ? 5 + 1 + GameUtil::Random(30) : -1;
   }
   w[PSTATECNT] = 0;
 }
@@ -134,33 +137,34 @@ bool SubForm::Is_schoolActivityAnime_effFrame(int participant) const {
 }
 
 void SubForm::Init_schoolActivity_anime() {
-  anime_ = Array<int>(ANIME_SA_MAX);
-  workI_ = Array<int>(WORKI_SA_MAX);
+  anime_ = Array<int>(EventAnime::ANIME_SA_MAX);
+  workI_ = Array<int>(EventAnime::WORKI_SA_MAX);
   schoolActivity_anime_getIconObj.RemoveAllElements();
   const Vector<Ptr<CharacterData>> members = Members(*this);
   const int n = members.Size();
   workAry_ = Array<Array<int>>(n);
   for (int i = 0; i < n; i++) {
-    workAry_[i] = Array<int>(WORKI_SCHOOLACTIVITYANIME_MAX);
+    workAry_[i] = Array<int>(EventAnime::WORKI_SCHOOLACTIVITYANIME_MAX);
     Set_schoolActivityAnime_nextPState(i, false, false);
     members.ElementAt(i)->workList_ = Vector<Object>();
     if (IsApplicant(*this, members.ElementAt(i))) workAry_[i][BOOST] = 1;
   }
-  workI_[WORKI_SA_DEVELID] = -1;
-  workI_[WORKI_SA_AURAFLAG_POWERUP] = value1_;
-  workI_[WORKI_SA_AURAFLAG_AURA] = value1_;
-  workI_[WORKI_SA_AURAFLAG_NORMAL] = 0;
+  workI_[EventAnime::WORKI_SA_DEVELID] = -1;
+  workI_[EventAnime::WORKI_SA_AURAFLAG_POWERUP] = value1_;
+  workI_[EventAnime::WORKI_SA_AURAFLAG_AURA] = value1_;
+  workI_[EventAnime::WORKI_SA_AURAFLAG_NORMAL] = 0;
   const int m = std::min(n, SHOWN_MAX);
   for (int i = 0; i < m; i++) {
     if (Bit(value1_, i) || !IsApplicant(*this, members.ElementAt(i))) continue;
-    if (GameUtil::Random(100) < NATURAL_AURA_CHANCE) workI_[WORKI_SA_AURAFLAG_NORMAL] |= 1 << i;
+    if (GameUtil::Random(100) < NATURAL_AURA_CHANCE)
+      workI_[EventAnime::WORKI_SA_AURAFLAG_NORMAL] |= 1 << i;
   }
-  if (workI_[WORKI_SA_AURAFLAG_NORMAL] != 0) {
-    workI_[WORKI_SA_AURA_FUKIDASHIINDEX] = GameUtil::Random(3);
+  if (workI_[EventAnime::WORKI_SA_AURAFLAG_NORMAL] != 0) {
+    workI_[EventAnime::WORKI_SA_AURA_FUKIDASHIINDEX] = GameUtil::Random(3);
   }
   // Auras, bought or natural, start the main action in fever.
   for (int i = 0; i < m; i++) {
-    if (!Bit(value1_ | workI_[WORKI_SA_AURAFLAG_NORMAL], i)) continue;
+    if (!Bit(value1_ | workI_[EventAnime::WORKI_SA_AURAFLAG_NORMAL], i)) continue;
     workAry_[i][BOOST] = 1;
     Set_schoolActivityAnime_nextPState(i, true, true);
   }
@@ -172,19 +176,19 @@ namespace {
 void BringOutIcons(SubForm& f, int i, const Ptr<CharacterData>& c) {
   const ClubActivityData& event = *f.clubActivityData_;
   Array<int>& w = f.workAry_[i];
-  const auto& data = SubForm::SCHOOLACTIVITYANIME_PSTATE_DATA[w[PSTATE]];
-  int chance = data[SubForm::SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_03_ICONEFF_RATE] *
+  const auto& data = EventAnime::SCHOOLACTIVITYANIME_PSTATE_DATA[w[PSTATE]];
+  int chance = data[EventAnime::SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_03_ICONEFF_RATE] *
                event.bonus_iconAppearMulti_ / 100;
   if (IsApplicant(f, c)) chance = chance * APPLICANT_ICON_RATE / 100;
-  const int len = SubForm::ANIME_SA_MAIN[SubForm::ANIME_SA_01_METERANIME];
+  const int len = EventAnime::ANIME_SA_MAIN[EventAnime::ANIME_SA_01_METERANIME];
   const bool forced = i == 0 && f.anime_[C] >= len * FORCED_ICON_PERCENT / 100 &&
-                      f.workI_[SubForm::WORKI_SA_GETITEM_NUM] == 0;
+                      f.workI_[EventAnime::WORKI_SA_GETITEM_NUM] == 0;
   const int r = GameUtil::Random(1000);
   if (!forced && r >= chance) return;
   const int n = GameUtil::RateConvert(
       GameUtil::Random(100), 0, 99,
-      data[SubForm::SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_04_ICONEFF_NUM_MIN],
-      data[SubForm::SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_05_ICONEFF_NUM_MAX], true);
+      data[EventAnime::SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_04_ICONEFF_NUM_MIN],
+      data[EventAnime::SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_05_ICONEFF_NUM_MAX], true);
   int wait = 0;
   for (int k = 0; k < n; k++) {
     const bool item = GameUtil::Random(100) >= event.bonus_megaphoneRate_ || forced;
@@ -203,7 +207,7 @@ void BringOutIcons(SubForm& f, int i, const Ptr<CharacterData>& c) {
                         Array<int>{kind, value, amount});
       SubForm::Add_effectAnime(SubForm::EFID_SOUND, 0, 0, wait, item ? SE_ITEM : SE_ABILITY);
       wait += 2 + GameUtil::Random(4);
-      if (item) f.workI_[SubForm::WORKI_SA_GETITEM_NUM]++;
+      if (item) f.workI_[EventAnime::WORKI_SA_GETITEM_NUM]++;
     }
     SubForm::schoolActivity_anime_getIconObj.AddElement(Array<int>{kind, value});
     if (!item) AddGain(*c, value, amount);
@@ -212,14 +216,14 @@ void BringOutIcons(SubForm& f, int i, const Ptr<CharacterData>& c) {
 
 // Leaving the first wait: natural auras light up, or the event goes straight to work.
 int AfterFirstWait(SubForm& f, int m) {
-  int& aura = f.workI_[SubForm::WORKI_SA_AURAFLAG_AURA];
-  const int natural = f.workI_[SubForm::WORKI_SA_AURAFLAG_NORMAL];
+  int& aura = f.workI_[EventAnime::WORKI_SA_AURAFLAG_AURA];
+  const int natural = f.workI_[EventAnime::WORKI_SA_AURAFLAG_NORMAL];
   for (int i = 0; i < m; i++) {
     if (Bit(natural, i)) aura |= 1 << i;
   }
-  if (natural == 0 || m == 0) return SubForm::ANIME_SA_01_METERANIME;
+  if (natural == 0 || m == 0) return EventAnime::ANIME_SA_01_METERANIME;
   Hub().PlaySe(SE_AURA);
-  return SubForm::ANIME_SA_001_AURA;
+  return EventAnime::ANIME_SA_001_AURA;
 }
 
 }  // namespace
@@ -229,28 +233,28 @@ bool SubForm::Step_schoolActivity_anime(bool skip) {
   const int m = std::min(members.Size(), SHOWN_MAX);
   anime_[C]++;
   const int phase = anime_[P];
-  const int len = ANIME_SA_MAIN[phase];
+  const int len = EventAnime::ANIME_SA_MAIN[phase];
   for (int i = 0; i < members.Size(); i++) {
     Array<int>& w = workAry_[i];
-    const bool aura = Bit(workI_[WORKI_SA_AURAFLAG_AURA], i);
-    if (phase >= ANIME_SA_01_METERANIME) w[PSTATECNT]++;
-    if (phase == ANIME_SA_01_METERANIME && Is_schoolActivityAnime_effFrame(i)) {
+    const bool aura = Bit(workI_[EventAnime::WORKI_SA_AURAFLAG_AURA], i);
+    if (phase >= EventAnime::ANIME_SA_01_METERANIME) w[PSTATECNT]++;
+    if (phase == EventAnime::ANIME_SA_01_METERANIME && Is_schoolActivityAnime_effFrame(i)) {
       BringOutIcons(*this, i, members.ElementAt(i));
     }
     if (w[ENDTIME] != -1 && w[PSTATECNT] >= w[ENDTIME]) {
       Set_schoolActivityAnime_nextPState(i, false, aura);
     }
   }
-  if (phase == ANIME_SA_02_WAIT && anime_[C] == 1) {
+  if (phase == EventAnime::ANIME_SA_02_WAIT && anime_[C] == 1) {
     Hub().PlayJingle(JINGLE_DONE);
     Add_effectAnime(EFID_WIN_KIRAN_EFF_SE, 120, 170, 0, 0);
   }
-  if (phase >= ANIME_SA_001_AURA) workI_[WORKI_SA_AURA_CHEERCNT]++;
-  if (phase >= ANIME_SA_03_EFFADD_WAIT) workI_[WORKI_SA_CHEER_CNT]++;
-  if (phase == ANIME_SA_03_EFFADD_WAIT) anime_[C] += PHASE8_STEP - 1;
-  const bool last = phase == ANIME_SA_05_WAIT;
-  if (skip && phase != ANIME_SA_01_METERANIME && phase != ANIME_SA_02_WAIT && !last &&
-      anime_[C] < len) {
+  if (phase >= EventAnime::ANIME_SA_001_AURA) workI_[EventAnime::WORKI_SA_AURA_CHEERCNT]++;
+  if (phase >= EventAnime::ANIME_SA_03_EFFADD_WAIT) workI_[EventAnime::WORKI_SA_CHEER_CNT]++;
+  if (phase == EventAnime::ANIME_SA_03_EFFADD_WAIT) anime_[C] += PHASE8_STEP - 1;
+  const bool last = phase == EventAnime::ANIME_SA_05_WAIT;
+  if (skip && phase != EventAnime::ANIME_SA_01_METERANIME &&
+      phase != EventAnime::ANIME_SA_02_WAIT && !last && anime_[C] < len) {
     anime_[C] = len;
   }
   if (anime_[C] < len) return false;
@@ -259,10 +263,10 @@ bool SubForm::Step_schoolActivity_anime(bool skip) {
     Finish_schoolActivity_anime();
     return true;
   }
-  if (phase == ANIME_SA_017_WAIT && !skip) return false;
+  if (phase == EventAnime::ANIME_SA_017_WAIT && !skip) return false;
   int next = phase + 1;
-  if (phase == ANIME_SA_00_WAIT) next = AfterFirstWait(*this, m);
-  if (phase == ANIME_SA_04_CNTANIME) next = ANIME_SA_05_WAIT;
+  if (phase == EventAnime::ANIME_SA_00_WAIT) next = AfterFirstWait(*this, m);
+  if (phase == EventAnime::ANIME_SA_04_CNTANIME) next = EventAnime::ANIME_SA_05_WAIT;
   anime_[P] = next;
   anime_[C] = 0;
   return false;
@@ -312,7 +316,7 @@ void Update_schoolActivity_anime(SubForm& f) {
   if (f.frame_ == 1) Hub().PlayBgm(BGM_EVENT);
   const bool held = f.canvas_->CheckKeyState(KeyBits::KEY_SELECT) || UserData::PAD_KEY_SELECT_ON;
   const bool skip = SelectPulse(f) || f.canvas_->CheckKeyPulse(KeyBits::KEY_SOFT2);
-  const int steps = f.anime_[P] == SubForm::ANIME_SA_01_METERANIME && held ? 3 : 1;
+  const int steps = f.anime_[P] == EventAnime::ANIME_SA_01_METERANIME && held ? 3 : 1;
   for (int i = 0; i < steps; i++) {
     // The results are opened once; the steps left in this frame are dropped.
     if (f.Step_schoolActivity_anime(skip)) {
@@ -328,33 +332,35 @@ void DrawParticipant(SubForm& f, Graphics& g, int i, const Ptr<CharacterData>& c
   w[DX] = x;
   w[DY] = FIGURE_Y;
   const int phase = f.anime_[P];
-  const bool aura = Bit(f.workI_[SubForm::WORKI_SA_AURAFLAG_AURA], i);
-  const bool natural = Bit(f.workI_[SubForm::WORKI_SA_AURAFLAG_NORMAL], i);
+  const bool aura = Bit(f.workI_[EventAnime::WORKI_SA_AURAFLAG_AURA], i);
+  const bool natural = Bit(f.workI_[EventAnime::WORKI_SA_AURAFLAG_NORMAL], i);
   Ptr<data::ActionData> move = data::ActionData::data_move;
   bool animate = true;
   int count = f.frame_;
   int y = FIGURE_Y;
-  if (phase >= SubForm::ANIME_SA_001_AURA && phase <= SubForm::ANIME_SA_002_AURAWAIT && natural) {
+  if (phase >= EventAnime::ANIME_SA_001_AURA && phase <= EventAnime::ANIME_SA_002_AURAWAIT &&
+      natural) {
     move = data::ActionData::data_cheer;
-    count = f.workI_[SubForm::WORKI_SA_AURA_CHEERCNT];
-  } else if (phase == SubForm::ANIME_SA_01_METERANIME) {
+    count = f.workI_[EventAnime::WORKI_SA_AURA_CHEERCNT];
+  } else if (phase == EventAnime::ANIME_SA_01_METERANIME) {
     // The step of the mood's loop that the counter is in.
-    const auto& steps = SubForm::SCHOOLACTIVITYANIME_PSTATE_ANIME[w[PSTATE]];
+    const auto& steps = EventAnime::SCHOOLACTIVITYANIME_PSTATE_ANIME[w[PSTATE]];
     int t = Mod(w[PSTATECNT], SubForm::Get_schoolActivityAnime_loopTime(w[PSTATE]));
     int k = 0;
     while (k < steps.Length() - 1 && t >= steps[k][0]) t -= steps[k++][0];
     move = data::ActionData::data_cheer;
     animate = false;
-    count = steps[k][SubForm::SCHOOLACTIVITYANIME_PSTATE_ANIME_IDX_02_ANIME];
+    count = steps[k][EventAnime::SCHOOLACTIVITYANIME_PSTATE_ANIME_IDX_02_ANIME];
     if (w[PSTATE] == FEVER && k == 0) {
       y -= static_cast<int>(GameUtil::GetParabolaValue(
-          SubForm::SCHOOLACTIVITYANIME_PSTATE_FEVER_JUMPHEIGHT, steps[0][0], t, true));
+          EventAnime::SCHOOLACTIVITYANIME_PSTATE_FEVER_JUMPHEIGHT, steps[0][0], t, true));
     }
-  } else if (phase > SubForm::ANIME_SA_01_METERANIME && phase < SubForm::ANIME_SA_03_EFFADD_WAIT) {
+  } else if (phase > EventAnime::ANIME_SA_01_METERANIME &&
+             phase < EventAnime::ANIME_SA_03_EFFADD_WAIT) {
     move = data::ActionData::data_stance;
-  } else if (phase >= SubForm::ANIME_SA_03_EFFADD_WAIT) {
+  } else if (phase >= EventAnime::ANIME_SA_03_EFFADD_WAIT) {
     move = data::ActionData::data_cheer;
-    count = f.workI_[SubForm::WORKI_SA_CHEER_CNT];
+    count = f.workI_[EventAnime::WORKI_SA_CHEER_CNT];
   }
   if (!move) return;
   State().Draw_subWindowChara_newVer(g, x, y, move, animate, animate ? 0 : count,
@@ -366,18 +372,19 @@ void DrawBoxText(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   const ClubActivityData& event = *f.clubActivityData_;
   const int phase = f.anime_[P];
-  if (phase <= SubForm::ANIME_SA_017_WAIT) {
+  if (phase <= EventAnime::ANIME_SA_017_WAIT) {
     Text(g, f.LT("<0>を実行中", event.Get_name(true)), 120, 156, AppData::COLOR_BLACK, 11,
          Graphics::ANCHOR_CENTER, 196);
-    const int len = SubForm::ANIME_SA_MAIN[SubForm::ANIME_SA_01_METERANIME];
-    int progress = phase > SubForm::ANIME_SA_01_METERANIME ? 100 : 0;
-    if (phase == SubForm::ANIME_SA_01_METERANIME) progress = std::min(f.anime_[C] * 100 / len, 100);
+    const int len = EventAnime::ANIME_SA_MAIN[EventAnime::ANIME_SA_01_METERANIME];
+    int progress = phase > EventAnime::ANIME_SA_01_METERANIME ? 100 : 0;
+    if (phase == EventAnime::ANIME_SA_01_METERANIME)
+      progress = std::min(f.anime_[C] * 100 / len, 100);
     UserData::Draw_meter(g, 32, 176, UserData::METERTYPE_SCHOOLACTIVITY, Array<int>{progress, 176});
-    if (phase >= SubForm::ANIME_SA_016_FINISHSTR) {
-      const int slide =
-          phase == SubForm::ANIME_SA_016_FINISHSTR
-              ? GameUtil::RateConvert(f.anime_[C], 0, SubForm::ANIME_SA_MAIN[phase], -14, 0, true)
-              : 0;
+    if (phase >= EventAnime::ANIME_SA_016_FINISHSTR) {
+      const int slide = phase == EventAnime::ANIME_SA_016_FINISHSTR
+                            ? GameUtil::RateConvert(f.anime_[C], 0,
+                                                    EventAnime::ANIME_SA_MAIN[phase], -14, 0, true)
+                            : 0;
       g.PushClip(0, 171, 240, 20);
       DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_FINISH_BANNER, 50, 171 + slide);
       g.PopClip();
@@ -411,11 +418,11 @@ void SubForm::Draw_schoolActivity_animeFigures(SubForm& f, Graphics& g) {
     DrawParticipant(f, g, i, members.ElementAt(i), 148 - 9 * (m - 1) + 18 * i);
   }
   // The first natural aura shouts while the auras light up.
-  if (f.anime_[P] != SubForm::ANIME_SA_001_AURA) return;
+  if (f.anime_[P] != EventAnime::ANIME_SA_001_AURA) return;
   for (int i = 0; i < m; i++) {
-    if (!Bit(f.workI_[SubForm::WORKI_SA_AURAFLAG_NORMAL], i)) continue;
-    const String shout =
-        f.LT(SubForm::SA_AURANORMAL_FUKIDASHI[f.workI_[SubForm::WORKI_SA_AURA_FUKIDASHIINDEX]]);
+    if (!Bit(f.workI_[EventAnime::WORKI_SA_AURAFLAG_NORMAL], i)) continue;
+    const String shout = f.LT(
+        EventAnime::SA_AURANORMAL_FUKIDASHI[f.workI_[EventAnime::WORKI_SA_AURA_FUKIDASHIINDEX]]);
     Hub().Draw_fukidashi(g, shout, f.workAry_[i][DX], 65);
     break;
   }
@@ -428,11 +435,12 @@ void Draw_schoolActivity_anime(SubForm& f, Graphics& g) {
   SubForm::Draw_schoolActivity_decide(f, g);
   DrawBoxText(f, g);
   const int phase = f.anime_[P];
-  const bool waiting = phase == SubForm::ANIME_SA_017_WAIT || phase == SubForm::ANIME_SA_05_WAIT;
-  if (waiting && f.anime_[C] >= SubForm::ANIME_SA_MAIN[phase]) {
+  const bool waiting =
+      phase == EventAnime::ANIME_SA_017_WAIT || phase == EventAnime::ANIME_SA_05_WAIT;
+  if (waiting && f.anime_[C] >= EventAnime::ANIME_SA_MAIN[phase]) {
     SubForm::Draw_btmCursor(g, 210, 200, f.frame_);
   }
-  if (phase == SubForm::ANIME_SA_01_METERANIME) {
+  if (phase == EventAnime::ANIME_SA_01_METERANIME) {
     surface::GameView::AddTouch(surface::GameView::ID_KEYPRESS,
                                 surface::GameView::VALUE_KEY + KeyBits::KEYID_SELECT);
   } else {
@@ -441,6 +449,11 @@ void Draw_schoolActivity_anime(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+bool EventAnime::Is_schoolActivityAnime_staffCheer(const SubForm& f) {
+  return f.type_ == SubForm::TYPE_SCHOOLACTIVITY_ANIME && f.anime_ &&
+         f.anime_[ANIME_SA_IDX_PHASE] >= ANIME_SA_03_EFFADD_WAIT;
+}
 
 namespace subform {
 

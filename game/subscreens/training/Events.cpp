@@ -15,6 +15,7 @@
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/training/Cycle.h"
+#include "game/subscreens/training/EventAnime.h"
 
 namespace quilmar::form {
 
@@ -392,7 +393,7 @@ void SubForm::Draw_schoolActivity_decide(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 216, 194, f.LT("イベント開催"), 21, 0);
   PackImage(g, hub.resEvent_, STAGE_IMG, 30, 49);
-  if (SubForm::Is_schoolActivityAnime_staffCheer(f)) {
+  if (EventAnime::Is_schoolActivityAnime_staffCheer(f)) {
     SubForm::Draw_windowChara(g, 1, SubForm::WINDOWCHARA_SEB_CHEER, 1, f.frame_, 48, 92);
     SubForm::Draw_windowChara(g, 0, SubForm::WINDOWCHARA_SEB_CHEER, 1, f.frame_ + 3, 66, 92);
   } else {

@@ -32,24 +32,28 @@ using namespace manage;
 
 namespace {
 
-constexpr int SLOT_NUM = SubForm::TRA_CHARANUM;
-constexpr int ITEM_ATTACK = SubForm::TRA_ITEM_ATTACK;
+constexpr int SLOT_NUM = TrainingRun::TRA_CHARANUM;
+constexpr int ITEM_ATTACK = TrainingRun::TRA_ITEM_ATTACK;
 constexpr int CHANCE_AURA_PER_MILLE = 50;
 constexpr int CHANCE_BALLOON_TIME = 30;
 constexpr int ALL_AURA = (1 << SLOT_NUM) - 1;
 // Frames of the run, from the phase table.
-constexpr int T_WAIT = SubForm::TRA_ANIME_TIME2[SubForm::TRA_ANIME_INDEX_00_WAIT];           // 10
-constexpr int T_BALLOON = SubForm::TRA_ANIME_TIME2[SubForm::TRA_ANIME_INDEX_011_FUKIDASHI];  // 40
-constexpr int T_ROWS = SubForm::TRA_ANIME_TIME2[SubForm::TRA_ANIME_INDEX_012_WAIT];          // 45
-constexpr int T_ROWS_END = SubForm::TRA_ANIME_TIME2[SubForm::TRA_ANIME_INDEX_01_ANIME];      // 185
-constexpr int T_RECOVER_END = SubForm::TRA_ANIME_TIME2[SubForm::TRA_ANIME_INDEX_011_RECOVER];
-constexpr int T_ACTION_END = SubForm::TRA_ANIME_TIME2[SubForm::TRA_ANIME_INDEX_02_WAIT];  // 232
-constexpr int T_COUNT = SubForm::TRA_ANIME_TIME2[SubForm::TRA_ANIME_INDEX_03_WAIT2];      // 237
-constexpr int T_COUNT_END = SubForm::TRA_ANIME_TIME2[SubForm::TRA_ANIME_INDEX_04_CNTANIME];
-constexpr int T_LVUP_END = SubForm::TRA_ANIME_TIME2[SubForm::TRA_ANIME_INDEX_05_LVUPWAIT];
-constexpr int T_KEY = SubForm::TRA_ANIME_TIME2[SubForm::TRA_ANIME_INDEX_06_KEYWAIT];  // 302
-constexpr int ROW_TIME = SubForm::TRA_AT[2];
-constexpr int ROW_TICK = SubForm::TRA_AT[0], ROW_SHOWN = SubForm::TRA_AT[1];
+constexpr int T_WAIT = TrainingRun::TRA_ANIME_TIME2[TrainingRun::TRA_ANIME_INDEX_00_WAIT];  // 10
+constexpr int T_BALLOON =
+    TrainingRun::TRA_ANIME_TIME2[TrainingRun::TRA_ANIME_INDEX_011_FUKIDASHI];                // 40
+constexpr int T_ROWS = TrainingRun::TRA_ANIME_TIME2[TrainingRun::TRA_ANIME_INDEX_012_WAIT];  // 45
+constexpr int T_ROWS_END =
+    TrainingRun::TRA_ANIME_TIME2[TrainingRun::TRA_ANIME_INDEX_01_ANIME];  // 185
+constexpr int T_RECOVER_END =
+    TrainingRun::TRA_ANIME_TIME2[TrainingRun::TRA_ANIME_INDEX_011_RECOVER];
+constexpr int T_ACTION_END =
+    TrainingRun::TRA_ANIME_TIME2[TrainingRun::TRA_ANIME_INDEX_02_WAIT];                       // 232
+constexpr int T_COUNT = TrainingRun::TRA_ANIME_TIME2[TrainingRun::TRA_ANIME_INDEX_03_WAIT2];  // 237
+constexpr int T_COUNT_END = TrainingRun::TRA_ANIME_TIME2[TrainingRun::TRA_ANIME_INDEX_04_CNTANIME];
+constexpr int T_LVUP_END = TrainingRun::TRA_ANIME_TIME2[TrainingRun::TRA_ANIME_INDEX_05_LVUPWAIT];
+constexpr int T_KEY = TrainingRun::TRA_ANIME_TIME2[TrainingRun::TRA_ANIME_INDEX_06_KEYWAIT];  // 302
+constexpr int ROW_TIME = TrainingRun::TRA_AT[2];
+constexpr int ROW_TICK = TrainingRun::TRA_AT[0], ROW_SHOWN = TrainingRun::TRA_AT[1];
 // The attack-type row is the last one; without an attack type its 20 frames are skipped.
 constexpr int ATTACK_ROW = 6;
 constexpr int T_ATTACK_ROW = T_ROWS + ATTACK_ROW * ROW_TIME;  // 165
@@ -57,7 +61,7 @@ constexpr int T_ATTACK_ROW = T_ROWS + ATTACK_ROW * ROW_TIME;  // 165
 constexpr int FAST_STEP = 2, FAST_CUT_FROM = 25;
 constexpr int T_SKILL = T_COUNT + 1;
 constexpr int T_RECOVER_SE = T_ROWS_END + 11;
-constexpr int T_GLOW = T_ROWS_END + SubForm::TRA_RECOVER_A[0];  // 195
+constexpr int T_GLOW = T_ROWS_END + TrainingRun::TRA_RECOVER_A[0];  // 195
 constexpr int GLOW_TIME = 12;
 constexpr int T_CHANCE_SE = 11;
 constexpr int SE_TICK = 13, SE_SKILL = 15, SE_NO_SKILL = 0, SE_RECOVER = 1, SE_CHANCE = 36;
@@ -76,7 +80,7 @@ constexpr FixedArray<int, 5> TABLE_PARAMS{
 
 Ptr<TrainingData> Menu() {
   const auto& rows = AppData::GetInstance()->trainingData_;
-  const int id = SubForm::TRA_SELECT_TRA;
+  const int id = TrainingRun::TRA_SELECT_TRA;
   if (!rows || id < 0 || id >= rows.Length()) return nullptr;
   return rows[id];
 }
@@ -91,7 +95,7 @@ int RowOf(int item) {
 }
 
 bool Aura(const Array<int>& work, int slot) {
-  return (work[SubForm::WORKI_TRAINING_EF3_AURAFLAG] & (1 << slot)) != 0;
+  return (work[TrainingRun::WORKI_TRAINING_EF3_AURAFLAG] & (1 << slot)) != 0;
 }
 
 }  // namespace
@@ -125,32 +129,32 @@ int SubForm::Get_trainingRecover(const TrainingData& menu, int hpMax, bool aura)
 }
 
 Array<int> SubForm::Init_trainingRunResults(bool assist) {
-  Array<int> work(WORKI_TRAINING_EF3_MAX);
-  work[WORKI_TRAINING_EF3_FUKIDASHI_INDEX] = -1;
+  Array<int> work(TrainingRun::WORKI_TRAINING_EF3_MAX);
+  work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX] = -1;
   for (int s = 0; s < SLOT_NUM; s++) {
     for (int k = 0; k <= ITEM_ATTACK; k++) {
-      TRA_ADD[s][k] = 0;
-      TRA_UPPARAM_START[s][k] = 0;
-      TRA_UPPARAM_END[s][k] = 0;
-      TRA_ADD_CNT[s][k] = 0;
+      TrainingRun::TRA_ADD[s][k] = 0;
+      TrainingRun::TRA_UPPARAM_START[s][k] = 0;
+      TrainingRun::TRA_UPPARAM_END[s][k] = 0;
+      TrainingRun::TRA_ADD_CNT[s][k] = 0;
     }
   }
   const Ptr<TrainingData> menu = Menu();
   if (!menu) return work;
   const int lv = LevelOf(*menu);
   if (assist) {
-    work[WORKI_TRAINING_EF3_AURAFLAG] = ALL_AURA;
+    work[TrainingRun::WORKI_TRAINING_EF3_AURAFLAG] = ALL_AURA;
   } else if (GameUtil::Random(1000) < CHANCE_AURA_PER_MILLE) {
     const int a = GameUtil::Random(SLOT_NUM);
-    work[WORKI_TRAINING_EF3_AURAFLAG] = 1 << a;
-    work[WORKI_TRAINING_EF3_FUKIDASHI_INDEX] = a;
-    work[WORKI_TRAINING_EF3_FUKIDASHI_CNT] = CHANCE_BALLOON_TIME;
+    work[TrainingRun::WORKI_TRAINING_EF3_AURAFLAG] = 1 << a;
+    work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX] = a;
+    work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_CNT] = CHANCE_BALLOON_TIME;
   }
   const Array<int> attack = menu->Get_addAttackTypeAry();
   const bool hasAttack = attack && attack.Length() >= 2;
   const int attackType = hasAttack ? attack[0] : 0;
   const int attackBase = hasAttack ? attack[1] + lv : 0;
-  work[WORKI_TRAINING_EF3_ATTACKTYPE_EXP] = attackType;
+  work[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP] = attackType;
   UserData& state = *UserData::GetInstance();
   for (int s = 0; s < SLOT_NUM; s++) {
     const Ptr<CharacterData> w = state.Get_trainingCharaData(s);
@@ -158,27 +162,31 @@ Array<int> SubForm::Init_trainingRunResults(bool assist) {
     const bool aura = Aura(work, s);
     int sum = 0;
     for (int p = 0; p < TrainingData::PARAM_NUM; p++) {
-      TRA_ADD[s][p] = Get_trainingParamGain(*menu, lv, w->Get_paramGlowEva(p), p, aura);
-      sum += TRA_ADD[s][p];
+      TrainingRun::TRA_ADD[s][p] =
+          Get_trainingParamGain(*menu, lv, w->Get_paramGlowEva(p), p, aura);
+      sum += TrainingRun::TRA_ADD[s][p];
     }
     if (aura) {
       // The aura lifts a slot with little gain more than one that already gains much.
       const int c = GameUtil::RateConvert(sum, 20, 70, 6, 0, true);
       if (c >= 1) {
-        for (int p = 0; p < TrainingData::PARAM_NUM; p++) TRA_ADD[s][p] += GameUtil::Random(c) + 1;
+        for (int p = 0; p < TrainingData::PARAM_NUM; p++)
+          TrainingRun::TRA_ADD[s][p] += GameUtil::Random(c) + 1;
       }
     }
     if (attackType != 0) {
       int x = attackBase + w->Get_equipType_attackTypeExpBonus(attackType);
       if (aura) x += std::clamp(x, 3, 10) + GameUtil::Random(3);
-      TRA_ADD[s][ITEM_ATTACK] = x;
-      TRA_UPPARAM_START[s][ITEM_ATTACK] = CharacterData::Get_attackType_sumExp(
+      TrainingRun::TRA_ADD[s][ITEM_ATTACK] = x;
+      TrainingRun::TRA_UPPARAM_START[s][ITEM_ATTACK] = CharacterData::Get_attackType_sumExp(
           attackType, w->Get_attackType_lv(attackType), w->Get_attackType_exp(attackType));
-      TRA_UPPARAM_END[s][ITEM_ATTACK] = TRA_UPPARAM_START[s][ITEM_ATTACK] + x;
+      TrainingRun::TRA_UPPARAM_END[s][ITEM_ATTACK] =
+          TrainingRun::TRA_UPPARAM_START[s][ITEM_ATTACK] + x;
     }
     for (int p = 0; p < TrainingData::PARAM_NUM; p++) {
-      TRA_UPPARAM_START[s][p] = w->Get_param(p, 0);
-      TRA_UPPARAM_END[s][p] = TRA_UPPARAM_START[s][p] + TRA_ADD[s][p];
+      TrainingRun::TRA_UPPARAM_START[s][p] = w->Get_param(p, 0);
+      TrainingRun::TRA_UPPARAM_END[s][p] =
+          TrainingRun::TRA_UPPARAM_START[s][p] + TrainingRun::TRA_ADD[s][p];
     }
   }
   if (menu->Is_data_rest()) {
@@ -188,27 +196,27 @@ Array<int> SubForm::Init_trainingRunResults(bool assist) {
       const int hpMax = w->Get_gameHpMax();
       const int hp = w->Get_gameHp(0);
       const int recover = Get_trainingRecover(*menu, hpMax, Aura(work, s));
-      work[WORKI_TRAINING_EF3_PHYSICAL_START_P1 + s] = hp;
-      work[WORKI_TRAINING_EF3_PHYSICAL_END_P1 + s] =
+      work[TrainingRun::WORKI_TRAINING_EF3_PHYSICAL_START_P1 + s] = hp;
+      work[TrainingRun::WORKI_TRAINING_EF3_PHYSICAL_END_P1 + s] =
           static_cast<int>(std::min<int64_t>(int64_t{hp} + recover, hpMax));
     }
   } else {
     for (int s = 0; s < SLOT_NUM; s++) {
       const Ptr<CharacterData> w = state.Get_trainingCharaData(s);
-      if (w) work[WORKI_TRAINING_EF3_PHYSICAL_START_P1 + s] = w->Get_gameHp(0);
+      if (w) work[TrainingRun::WORKI_TRAINING_EF3_PHYSICAL_START_P1 + s] = w->Get_gameHp(0);
     }
   }
   const int props = data::ItemData::data_magicItemList.Size();
   for (int s = 0; s < SLOT_NUM; s++) {
-    work[WORKI_TRAINING_EF3_OBJ_VALUE1_P1 + s] = GameUtil::Random(props);
+    work[TrainingRun::WORKI_TRAINING_EF3_OBJ_VALUE1_P1 + s] = GameUtil::Random(props);
   }
   return work;
 }
 
 int SubForm::Next_trainingRunCnt(int cnt, const Array<int>& work, bool rest, bool fast) {
   cnt++;
-  const bool chance = work[WORKI_TRAINING_EF3_FUKIDASHI_INDEX] != -1;
-  const bool attack = work[WORKI_TRAINING_EF3_ATTACKTYPE_EXP] != 0;
+  const bool chance = work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX] != -1;
+  const bool attack = work[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP] != 0;
   if (cnt >= T_WAIT && cnt < T_ROWS && !chance) cnt = T_ROWS;
   if (cnt >= T_ROWS_END && cnt < T_ACTION_END && !rest) cnt = T_ACTION_END;
   if (!attack && cnt >= T_ATTACK_ROW && cnt < T_ROWS_END) cnt = T_ROWS_END;
@@ -219,11 +227,12 @@ int SubForm::Next_trainingRunCnt(int cnt, const Array<int>& work, bool rest, boo
       const int j = RowOf(k);
       if (j < 0) continue;
       if (cnt >= T_ROWS_END || row > j || (row == j && inRow >= ROW_SHOWN)) {
-        for (int s = 0; s < SLOT_NUM; s++) TRA_ADD_CNT[s][k]++;
+        for (int s = 0; s < SLOT_NUM; s++) TrainingRun::TRA_ADD_CNT[s][k]++;
       }
     }
   }
-  if (cnt >= T_COUNT_END && cnt < T_LVUP_END && work[WORKI_TRAINING_EF3_LVUPFLAG] == 0) {
+  if (cnt >= T_COUNT_END && cnt < T_LVUP_END &&
+      work[TrainingRun::WORKI_TRAINING_EF3_LVUPFLAG] == 0) {
     cnt = T_LVUP_END;
   }
   if (fast) {
@@ -240,7 +249,7 @@ void SubForm::Finish_trainingRun(const Array<int>& work) {
   const Ptr<TrainingData> menu = Menu();
   if (!menu) return;
   const int lv = LevelOf(*menu);
-  const int attackType = work[WORKI_TRAINING_EF3_ATTACKTYPE_EXP];
+  const int attackType = work[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP];
   UserData& state = *UserData::GetInstance();
   Array<int> ids(SLOT_NUM);
   const String reason = LT("特別練習");
@@ -248,8 +257,10 @@ void SubForm::Finish_trainingRun(const Array<int>& work) {
     const Ptr<CharacterData> w = state.Get_trainingCharaData(s);
     ids[s] = w ? w->id_ : -1;
     if (!w) continue;
-    for (int p = 0; p < TrainingData::PARAM_NUM; p++) w->Add_param(p, TRA_ADD[s][p], reason);
-    if (attackType != 0) w->Add_attackType_exp(attackType, TRA_ADD[s][ITEM_ATTACK], false);
+    for (int p = 0; p < TrainingData::PARAM_NUM; p++)
+      w->Add_param(p, TrainingRun::TRA_ADD[s][p], reason);
+    if (attackType != 0)
+      w->Add_attackType_exp(attackType, TrainingRun::TRA_ADD[s][ITEM_ATTACK], false);
     for (int i = 0; i < menu->xls_addSkillAry_.Length(); i++) {
       const Array<int>& skill = menu->xls_addSkillAry_[i];
       if (skill && skill.Length() >= 2) w->Add_skill_exp(skill[0], skill[1] + lv - 1);
@@ -277,7 +288,7 @@ bool Rest() {
   return menu && menu->Is_data_rest();
 }
 
-bool AnyAura(const SubForm& f) { return f.workI_[SubForm::WORKI_TRAINING_EF3_AURAFLAG] != 0; }
+bool AnyAura(const SubForm& f) { return f.workI_[TrainingRun::WORKI_TRAINING_EF3_AURAFLAG] != 0; }
 
 bool AnySkillLearned() {
   const Ptr<TrainingData> menu = Menu();
@@ -404,7 +415,7 @@ void DrawFigure(SubForm& f, Graphics& g, const TrainingData& menu, int s, int m)
   if (action && !behind) DrawOverlay(g, menu.charaOptionDrawId_, x - 3, 95 + m, cnt);
   if (action && action == ActionData::data_practice_work) {
     const auto& props = data::ItemData::data_magicItemList;
-    const int index = f.workI_[SubForm::WORKI_TRAINING_EF3_OBJ_VALUE1_P1 + s];
+    const int index = f.workI_[TrainingRun::WORKI_TRAINING_EF3_OBJ_VALUE1_P1 + s];
     if (index >= 0 && index < props.Size() && props.ElementAt(index)) {
       const int bob = (cnt / 6) % 2 == 0 ? 0 : 5;
       props.ElementAt(index)->Draw_icon(g, x - 8, 61 + m - bob, false, false);
@@ -430,25 +441,25 @@ void DrawHp(SubForm& f, Graphics& g, int s, int m) {
   AppData& hub = *SubForm::apdat_;
   const int cnt = f.training_cnt;
   const int x = 67 + 57 * s;
-  const int hpMaxStart = SubForm::TRA_UPPARAM_START[s][CharacterData::PARAMID_HP];
-  const int hpMaxEnd = SubForm::TRA_UPPARAM_END[s][CharacterData::PARAMID_HP];
+  const int hpMaxStart = TrainingRun::TRA_UPPARAM_START[s][CharacterData::PARAMID_HP];
+  const int hpMaxEnd = TrainingRun::TRA_UPPARAM_END[s][CharacterData::PARAMID_HP];
   const int hpMax = Counting(cnt, hpMaxStart, hpMaxEnd);
-  const int start = f.workI_[SubForm::WORKI_TRAINING_EF3_PHYSICAL_START_P1 + s];
+  const int start = f.workI_[TrainingRun::WORKI_TRAINING_EF3_PHYSICAL_START_P1 + s];
   int first = HpRate(start, hpMaxStart), second = first;
   if (Rest()) {
-    const int end = f.workI_[SubForm::WORKI_TRAINING_EF3_PHYSICAL_END_P1 + s];
+    const int end = f.workI_[TrainingRun::WORKI_TRAINING_EF3_PHYSICAL_END_P1 + s];
     first = HpRate(Counting(cnt, start, end), hpMax);
     second = cnt < T_RECOVER_END ? HpRate(start, hpMaxStart) : HpRate(end, hpMax);
   }
   UserData::Draw_meter(g, x - 8, 98 + m, METER_HP, Array<int>{first, 1, second});
-  const int gain = SubForm::TRA_ADD[s][CharacterData::PARAMID_HP];
+  const int gain = TrainingRun::TRA_ADD[s][CharacterData::PARAMID_HP];
   const int into = IntoRow(cnt, 0);
   if (cnt < T_ROWS) {
     hub.DrawNumImage2(g, NUMBER_PLAIN, hpMaxStart, x - 2, 103 + m, 0, Graphics::ANCHOR_CENTER);
   } else if (cnt < T_COUNT) {
     if (into >= ROW_SHOWN) {
-      hub.Draw_plusValue2(g, x - 2, 103 + m - Bounce(SubForm::TRA_ADD_CNT[s][0]), gain, NUMBER_GAIN,
-                          Graphics::ANCHOR_CENTER, 0, AppData::NUMFRAME_PLUS, 0);
+      hub.Draw_plusValue2(g, x - 2, 103 + m - Bounce(TrainingRun::TRA_ADD_CNT[s][0]), gain,
+                          NUMBER_GAIN, Graphics::ANCHOR_CENTER, 0, AppData::NUMFRAME_PLUS, 0);
     }
   } else {
     const bool up = hpMax != hpMaxStart && gain >= 1;
@@ -469,8 +480,8 @@ void DrawRowGain(SubForm& f, Graphics& g, int s, int m) {
   const int y = 50 + m + GameUtil::RateConvert(into, ROW_TICK, ROW_SHOWN, 12, 0, true);
   g.PushClip(x - 48, 44 + m, 80, 20);
   if (row == ATTACK_ROW) {
-    const int gain = SubForm::TRA_ADD[s][ITEM_ATTACK];
-    const int attackType = f.workI_[SubForm::WORKI_TRAINING_EF3_ATTACKTYPE_EXP];
+    const int gain = TrainingRun::TRA_ADD[s][ITEM_ATTACK];
+    const int attackType = f.workI_[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP];
     // A small plate of the attack type's name, then its gain, the two centred together.
     const int w = LABEL_PLATE_W + 2 + 8 * (AppData::GetFig(gain) + 1) + 1;
     const int left = x - 8 - w / 2;
@@ -480,7 +491,7 @@ void DrawRowGain(SubForm& f, Graphics& g, int s, int m) {
                                      Graphics::ANCHOR_LEFT, 0, AppData::NUMFRAME_PLUS, 0);
   } else if (row >= 0 && row < ATTACK_ROW) {
     const int p = row == 0 ? CharacterData::PARAMID_HP : TABLE_PARAMS[row - 1];
-    const int gain = SubForm::TRA_ADD[s][p];
+    const int gain = TrainingRun::TRA_ADD[s][p];
     SubForm::Draw_playerStatus_upParam(g, x - 8, y, gain < 10 ? NUMBER_SMALL_GAIN : NUMBER_BIG_GAIN,
                                        gain, p, ANCHOR_CENTRED);
   }
@@ -488,7 +499,7 @@ void DrawRowGain(SubForm& f, Graphics& g, int s, int m) {
 }
 
 void DrawBalloon(SubForm& f, Graphics& g, int m) {
-  const int slot = f.workI_[SubForm::WORKI_TRAINING_EF3_FUKIDASHI_INDEX];
+  const int slot = f.workI_[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX];
   if (slot < 0 || slot >= SLOT_NUM) return;
   const int cnt = f.training_cnt;
   const int x = 67 + 57 * slot;
@@ -529,15 +540,16 @@ void DrawParamRow(SubForm& f, Graphics& g, int row, int p, int y) {
   for (int s = 0; s < SLOT_NUM; s++) {
     if (!SubForm::udat_->Get_trainingCharaData(s)) continue;
     const int column = 63 + 55 * s;
-    const int start = SubForm::TRA_UPPARAM_START[s][p], end = SubForm::TRA_UPPARAM_END[s][p];
+    const int start = TrainingRun::TRA_UPPARAM_START[s][p],
+              end = TrainingRun::TRA_UPPARAM_END[s][p];
     const int v = Counting(cnt, start, end);
     const int eva = CharacterData::Get_paramEva(p, v);
     UserData::Draw_meter(g, column, y + GAUGE_DY, METER_PARAM, Array<int>{eva * 100 / 1000});
     SubForm::DrawString_colorAndFontSize(
         g, RANK_STR[std::clamp(CharacterData::Get_paramRank(p, eva), 0, 7)], column + 6,
         y + GAUGE_DY + 1, AppData::COLOR_YELLOW_BACKRED, 8, Graphics::ANCHOR_CENTER);
-    DrawRowValue(g, cnt, IntoRow(cnt, row), start, end, SubForm::TRA_ADD[s][p],
-                 SubForm::TRA_ADD_CNT[s][p], column + 44, y + GAUGE_DY);
+    DrawRowValue(g, cnt, IntoRow(cnt, row), start, end, TrainingRun::TRA_ADD[s][p],
+                 TrainingRun::TRA_ADD_CNT[s][p], column + 44, y + GAUGE_DY);
   }
 }
 
@@ -548,8 +560,8 @@ void DrawAttackRow(SubForm& f, Graphics& g, int attackType, int y) {
   for (int s = 0; s < SLOT_NUM; s++) {
     if (!SubForm::udat_->Get_trainingCharaData(s)) continue;
     const int column = 63 + 55 * s;
-    const int sum = Counting(cnt, SubForm::TRA_UPPARAM_START[s][ITEM_ATTACK],
-                             SubForm::TRA_UPPARAM_END[s][ITEM_ATTACK]);
+    const int sum = Counting(cnt, TrainingRun::TRA_UPPARAM_START[s][ITEM_ATTACK],
+                             TrainingRun::TRA_UPPARAM_END[s][ITEM_ATTACK]);
     int lv = 0, exp = 0;
     CharacterData::Set_attackType_lvExp_fromSumExp(attackType, sum, lv, exp);
     const int need = CharacterData::Get_attackType_nextLvUpExp(attackType, lv);
@@ -558,15 +570,15 @@ void DrawAttackRow(SubForm& f, Graphics& g, int attackType, int y) {
     SubForm::Draw_strLv_mini(g, column, y + 4, RESCOMNUMBER2_SEB_LV_MINI, Graphics::ANCHOR_LEFT);
     hub.DrawNumImage2(g, NUMBER_PLAIN, lv, column + 11, y + 1, 0, Graphics::ANCHOR_LEFT);
     if (IntoRow(cnt, ATTACK_ROW) >= ROW_SHOWN) {
-      hub.Draw_plusValue2(g, column + 48, y + 2 - Bounce(SubForm::TRA_ADD_CNT[s][ITEM_ATTACK]),
-                          SubForm::TRA_ADD[s][ITEM_ATTACK], NUMBER_GAIN, Graphics::ANCHOR_RIGHT, 0,
-                          AppData::NUMFRAME_PLUS, 0);
+      hub.Draw_plusValue2(g, column + 48, y + 2 - Bounce(TrainingRun::TRA_ADD_CNT[s][ITEM_ATTACK]),
+                          TrainingRun::TRA_ADD[s][ITEM_ATTACK], NUMBER_GAIN, Graphics::ANCHOR_RIGHT,
+                          0, AppData::NUMFRAME_PLUS, 0);
     }
   }
 }
 
 void DrawTable(SubForm& f, Graphics& g, int m) {
-  const int attackType = f.workI_[SubForm::WORKI_TRAINING_EF3_ATTACKTYPE_EXP];
+  const int attackType = f.workI_[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP];
   const int rows = TABLE_PARAMS.Length() + (attackType != 0 ? 1 : 0);
   for (int i = 0; i < rows; i++) {
     const int y = 120 + m + 17 * i;
@@ -586,7 +598,7 @@ void Draw_training_ef3(SubForm& f, Graphics& g) {
   const Ptr<TrainingData> menu = Menu();
   if (!menu || !f.workI_) return;
   AppData& hub = *SubForm::apdat_;
-  const bool attack = f.workI_[SubForm::WORKI_TRAINING_EF3_ATTACKTYPE_EXP] != 0;
+  const bool attack = f.workI_[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP] != 0;
   const int m = attack ? 0 : 10;
   hub.Draw_window_wrestling(g, 234, attack ? 230 : 210, f.LT("特別練習"), 21, 0);
   hub.Draw_box(g, 8, 117 + m, 224, 111 - 2 * m);

@@ -1,5 +1,7 @@
 // Special training: the top with its three wrestler slots, the chosen menu, its cost and the run
 // button (type 77), and the choice among the opened training menus (78).
+#include "game/subscreens/training/TrainingTop.h"
+
 #include "game/data/character/CharacterData.h"
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/match/ActionData.h"
@@ -69,10 +71,10 @@ Vector<Ptr<TrainingData>> SubForm::Create_trainingSelectList() {
 }
 
 void SubForm::Check_trainingSelect() {
-  const Ptr<TrainingData> menu = MenuOf(TRA_SELECT_TRA);
+  const Ptr<TrainingData> menu = MenuOf(TrainingRun::TRA_SELECT_TRA);
   if (menu && menu->state_ == TrainingData::STATE_FINDED) return;
   const auto list = Create_trainingSelectList();
-  if (!list.IsEmpty()) TRA_SELECT_TRA = list.ElementAt(0)->id_;
+  if (!list.IsEmpty()) TrainingRun::TRA_SELECT_TRA = list.ElementAt(0)->id_;
 }
 
 void SubForm::Fill_trainingSlots() {
@@ -97,14 +99,18 @@ void SubForm::Fill_trainingSlots() {
 }
 
 int SubForm::Step_trainingTop(int select, int page, int key) {
-  const bool slot = select < TRAININGTOP_SELECTID_3_TRAININGSELECT;
+  const bool slot = select < TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT;
   switch (key) {
     case KeyBits::KEY_UP:
-      if (slot) return TRAININGTOP_SELECTID_4_START;
-      return select == TRAININGTOP_SELECTID_4_START ? TRAININGTOP_SELECTID_3_TRAININGSELECT : page;
+      if (slot) return TrainingTop::TRAININGTOP_SELECTID_4_START;
+      return select == TrainingTop::TRAININGTOP_SELECTID_4_START
+                 ? TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT
+                 : page;
     case KeyBits::KEY_DOWN:
-      if (slot) return TRAININGTOP_SELECTID_3_TRAININGSELECT;
-      return select == TRAININGTOP_SELECTID_3_TRAININGSELECT ? TRAININGTOP_SELECTID_4_START : page;
+      if (slot) return TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT;
+      return select == TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT
+                 ? TrainingTop::TRAININGTOP_SELECTID_4_START
+                 : page;
     case KeyBits::KEY_LEFT: return slot ? cycle::Cycle(select, -1, SLOT_NUM) : select;
     case KeyBits::KEY_RIGHT: return slot ? cycle::Cycle(select, 1, SLOT_NUM) : select;
     default: return select;
@@ -115,7 +121,7 @@ bool SubForm::Start_training(bool assist) {
   UserData& state = *UserData::GetInstance();
   bool anyone = false;
   for (int slot = 0; slot < SLOT_NUM; slot++) anyone = anyone || state.Get_trainingCharaData(slot);
-  const Ptr<TrainingData> menu = MenuOf(TRA_SELECT_TRA);
+  const Ptr<TrainingData> menu = MenuOf(TrainingRun::TRA_SELECT_TRA);
   if (!anyone || !menu || menu->state_ != TrainingData::STATE_FINDED) return false;
   if (!state.CheckPay_costType_value(menu->costType_, menu->Get_cost(assist), true, true,
                                      RECORD_TRAINING)) {
@@ -155,19 +161,19 @@ namespace {
 void Init_trainingTop(SubForm& f) {
   SubForm::Check_trainingSelect();
   SubForm::Fill_trainingSlots();
-  f.workI_ = Array<int>(SubForm::WORKI_TRAININGTOP_MAX);
+  f.workI_ = Array<int>(TrainingTop::WORKI_TRAININGTOP_MAX);
 }
 
 void Update_trainingTop(SubForm& f) {
   if (f.subForm_) {
     const int result = f.subForm_->result_;
     f.subForm_ = nullptr;
-    if (result == 0) f.select_ = SubForm::TRAININGTOP_SELECTID_4_START;
+    if (result == 0) f.select_ = TrainingTop::TRAININGTOP_SELECTID_4_START;
   }
-  int& cheer = f.workI_[SubForm::WORKI_TRAININGTOP_CHEERCNT];
+  int& cheer = f.workI_[TrainingTop::WORKI_TRAININGTOP_CHEERCNT];
   if (cheer > 0) cheer--;
-  int& assist = f.workI_[SubForm::WORKI_TRAININGTOP_POWERUP];
-  int& keyWait = f.workI_[SubForm::WORKI_TRAININGTOP_KEYWAIT];
+  int& assist = f.workI_[TrainingTop::WORKI_TRAININGTOP_POWERUP];
+  int& keyWait = f.workI_[TrainingTop::WORKI_TRAININGTOP_KEYWAIT];
   const bool waiting = keyWait > 0;
   if (waiting) keyWait--;
   f.Update_trainingBgm(false, false);
@@ -178,12 +184,12 @@ void Update_trainingTop(SubForm& f) {
       break;
     }
   }
-  if (f.select_ < SubForm::TRAININGTOP_SELECTID_3_TRAININGSELECT) f.page_ = f.select_;
+  if (f.select_ < TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT) f.page_ = f.select_;
   AppData& hub = *SubForm::apdat_;
   if (SelectPulse(f) && !waiting) {
-    if (f.select_ < SubForm::TRAININGTOP_SELECTID_3_TRAININGSELECT) {
+    if (f.select_ < TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT) {
       hub.Push(CharaList::OpenTraining(f.select_));
-    } else if (f.select_ == SubForm::TRAININGTOP_SELECTID_3_TRAININGSELECT) {
+    } else if (f.select_ == TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT) {
       const Ref<SubForm> choice = MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING);
       f.subForm_ = choice;
       hub.Push(choice);
@@ -233,8 +239,8 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
   UserData& state = *SubForm::udat_;
   hub.Draw_window_wrestling(g, 234, 210, f.LT("特別練習"), 21, 0);
   PackImage(g, hub.resEvent_, RESEVENT_IMG_TRAINING_HALL, 30, 43);
-  const bool assist = f.workI_[SubForm::WORKI_TRAININGTOP_POWERUP] == 1;
-  const bool cheering = f.workI_[SubForm::WORKI_TRAININGTOP_CHEERCNT] > 0;
+  const bool assist = f.workI_[TrainingTop::WORKI_TRAININGTOP_POWERUP] == 1;
+  const bool cheering = f.workI_[TrainingTop::WORKI_TRAININGTOP_CHEERCNT] > 0;
   for (int s = 0; s < SLOT_NUM; s++) {
     const int x0 = 59 * s;
     const Ptr<CharacterData> c = state.Get_trainingCharaData(s);
@@ -269,16 +275,16 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
   g.FillRect(18, 137, 206, 34);
   g.SetColor(AppData::COLOR_WHITE);
   g.FillRect(19, 138, 204, 32);
-  const bool onMenu = f.select_ == SubForm::TRAININGTOP_SELECTID_3_TRAININGSELECT;
+  const bool onMenu = f.select_ == TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT;
   g.SetColor(Rgb(219, 219, 219));
   g.FillRect(48, 141, 133, 26);
   g.SetColor(onMenu ? AppData::COLOR_SELECTRECT : Rgb(241, 241, 241));
   g.FillRect(49, 142, 131, 24);
-  SelectArea(f, g, 48, 141, 133, 26, SubForm::TRAININGTOP_SELECTID_3_TRAININGSELECT);
+  SelectArea(f, g, 48, 141, 133, 26, TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT);
   Text(g, f.LT("内容"), 33, 149, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 26);
   if (TrainingData::IsExistNew())
     SubForm::Draw_newMark(g, 20, 139, f.frame2_, Graphics::ANCHOR_LEFT);
-  const Ptr<TrainingData> menu = MenuOf(SubForm::TRA_SELECT_TRA);
+  const Ptr<TrainingData> menu = MenuOf(TrainingRun::TRA_SELECT_TRA);
   if (menu && menu->state_ == TrainingData::STATE_FINDED) {
     menu->Draw_icon(g, 54, 145);
     Text(g, menu->Get_name(), 72, 149, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 72);
@@ -288,8 +294,9 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
     DrawCost(g, *menu, cost, 220, 149);
   }
   if (onMenu) SubForm::Draw_cursor(g, 52, 155, f.frame2_);
-  f.Draw_systemButton1_select(g, 120, 184, f.LT("実行"), 80, SubForm::TRAININGTOP_SELECTID_4_START,
-                              f.select_ == SubForm::TRAININGTOP_SELECTID_4_START);
+  f.Draw_systemButton1_select(g, 120, 184, f.LT("実行"), 80,
+                              TrainingTop::TRAININGTOP_SELECTID_4_START,
+                              f.select_ == TrainingTop::TRAININGTOP_SELECTID_4_START);
 }
 
 // ---- Training choice (78)
@@ -305,7 +312,7 @@ void Init_training_selecctTraining(SubForm& f) {
   f.scrollValue_ = 0;
   const int n = s.menus.Size();
   for (int k = 0; k < n; k++) {
-    if (s.menus.ElementAt(k)->id_ != SubForm::TRA_SELECT_TRA) continue;
+    if (s.menus.ElementAt(k)->id_ != TrainingRun::TRA_SELECT_TRA) continue;
     for (int step = 0; step < k; step++) {
       f.select_ = cycle::Cycle(f.select_, 1, n);
       KeepInView(f.select_, f.scrollValue_, n, CHOICE_ROWS);
@@ -326,7 +333,7 @@ void Update_training_selecctTraining(SubForm& f) {
                                                  false, RECORD_TRAINING)) {
       return;
     }
-    SubForm::TRA_SELECT_TRA = menu->id_;
+    TrainingRun::TRA_SELECT_TRA = menu->id_;
     f.result_ = 0;
     SubForm::apdat_->PlaySe(SE_CHOSEN);
     f.Pop();

@@ -15,6 +15,7 @@
 #include "game/shell/Openers.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/TypeLearn.h"
+#include "game/subscreens/menus/Menus.h"
 #include "game/town/Camera.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
@@ -24,6 +25,7 @@ namespace {
 using quilmar::data::TenantData;
 using quilmar::data::TypeData;
 using quilmar::form::GameForm;
+using quilmar::form::Menus;
 using quilmar::form::SubForm;
 using quilmar::form::TypeLearn;
 using quilmar::game::Camera;
@@ -72,7 +74,7 @@ TEST_F(TownLookTest, TheMenusTabLabelsShareOneSizeAndStayOnTheirTabs) {
   ASSERT_GE(menu->menus_.Length(), 5);
   std::vector<std::string> labels;
   for (int i = 0; i < menu->menus_.Length(); i++) {
-    labels.push_back(SubForm::LT(SubForm::MENU_STR[menu->menus_[i][0]]).Utf8());
+    labels.push_back(SubForm::LT(Menus::MENU_STR[menu->menus_[i][0]]).Utf8());
   }
   ExpectOneHeight(areas, labels);
   for (int i = 0; i < menu->menus_.Length(); i++) {

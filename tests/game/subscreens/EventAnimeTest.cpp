@@ -13,6 +13,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/training/EventAnime.h"
 #include "game/subscreens/training/Events.h"
 #include "game/town/GameUtil.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
@@ -23,6 +24,7 @@ namespace {
 using quilmar::data::CharacterData;
 using quilmar::data::ClubActivityData;
 using quilmar::data::DevelItemData;
+using quilmar::form::EventAnime;
 using quilmar::form::HoldingEvent;
 using quilmar::form::SubForm;
 using quilmar::game::GameUtil;
@@ -30,10 +32,10 @@ using quilmar::game::UserData;
 using quilmar::main::AppData;
 using Keys = pivra::morla::ui::KeyBits;
 
-constexpr int PSTATE = SubForm::WORKI_SCHOOLACTIVITYANIME_IDX_PSTATE,
-              PSTATECNT = SubForm::WORKI_SCHOOLACTIVITYANIME_IDX_PSTATECNT,
-              ENDTIME = SubForm::WORKI_SCHOOLACTIVITYANIME_IDX_ENDTIME,
-              BOOST = SubForm::WORKI_SCHOOLACTIVITYANIME_IDX_APPLICANTBOOST;
+constexpr int PSTATE = EventAnime::WORKI_SCHOOLACTIVITYANIME_IDX_PSTATE,
+              PSTATECNT = EventAnime::WORKI_SCHOOLACTIVITYANIME_IDX_PSTATECNT,
+              ENDTIME = EventAnime::WORKI_SCHOOLACTIVITYANIME_IDX_ENDTIME,
+              BOOST = EventAnime::WORKI_SCHOOLACTIVITYANIME_IDX_APPLICANTBOOST;
 
 class EventAnimeTest : public SubScreenMachine {
  protected:
@@ -68,8 +70,8 @@ class EventAnimeTest : public SubScreenMachine {
     Step(1);
     return anime;
   }
-  static int Phase(const Ref<SubForm>& f) { return f->anime_[SubForm::ANIME_SA_IDX_PHASE]; }
-  static int Count(const Ref<SubForm>& f) { return f->anime_[SubForm::ANIME_SA_IDX_CNT]; }
+  static int Phase(const Ref<SubForm>& f) { return f->anime_[EventAnime::ANIME_SA_IDX_PHASE]; }
+  static int Count(const Ref<SubForm>& f) { return f->anime_[EventAnime::ANIME_SA_IDX_CNT]; }
   void StepUntilPhase(const Ref<SubForm>& f, int phase) {
     for (int i = 0; i < 1000 && Phase(f) != phase; i++) Step(1);
     ASSERT_EQ(Phase(f), phase);
@@ -94,24 +96,24 @@ TEST_F(EventAnimeTest, APowerUpStartsInFeverAndWithoutAurasTheEventGoesStraightT
   EXPECT_EQ(SubForm::Get_schoolActivityAnime_loopTime(4), 10);
   const auto f = Open(3, 1);
   const Array<int>& first = f->workAry_[0];
-  EXPECT_EQ(first[PSTATE], SubForm::SCHOOLACTIVITYANIME_PSTATE_00_FEVER);
+  EXPECT_EQ(first[PSTATE], EventAnime::SCHOOLACTIVITYANIME_PSTATE_00_FEVER);
   EXPECT_EQ(first[ENDTIME] % 22, 0);
   EXPECT_GE(first[ENDTIME], 22 * 3);
   EXPECT_LE(first[ENDTIME], 22 * 9);
   // Choosing fever used the boost up.
   EXPECT_EQ(first[BOOST], 0);
   for (int i = 1; i < 3; i++) {
-    EXPECT_EQ(f->workAry_[i][PSTATE], SubForm::SCHOOLACTIVITYANIME_PSTATE_04_WAIT);
+    EXPECT_EQ(f->workAry_[i][PSTATE], EventAnime::SCHOOLACTIVITYANIME_PSTATE_04_WAIT);
     EXPECT_GE(f->workAry_[i][ENDTIME], 6);
     EXPECT_LE(f->workAry_[i][ENDTIME], 35);
   }
-  EXPECT_EQ(f->workI_[SubForm::WORKI_SA_AURAFLAG_AURA], 1);
-  EXPECT_EQ(f->workI_[SubForm::WORKI_SA_AURAFLAG_NORMAL], 0);
+  EXPECT_EQ(f->workI_[EventAnime::WORKI_SA_AURAFLAG_AURA], 1);
+  EXPECT_EQ(f->workI_[EventAnime::WORKI_SA_AURAFLAG_NORMAL], 0);
   // Nobody rose to an aura by themselves: from the first wait straight to the main action.
   Step(5);
-  EXPECT_EQ(Phase(f), SubForm::ANIME_SA_01_METERANIME);
+  EXPECT_EQ(Phase(f), EventAnime::ANIME_SA_01_METERANIME);
   // An icon frame is the first of each loop of the mood.
-  f->workAry_[1][PSTATE] = SubForm::SCHOOLACTIVITYANIME_PSTATE_01_GOOD;
+  f->workAry_[1][PSTATE] = EventAnime::SCHOOLACTIVITYANIME_PSTATE_01_GOOD;
   for (const auto& [count, yes] :
        std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {9, true}, {8, false}}) {
     f->workAry_[1][PSTATECNT] = count;
@@ -121,13 +123,13 @@ TEST_F(EventAnimeTest, APowerUpStartsInFeverAndWithoutAurasTheEventGoesStraightT
 
 TEST_F(EventAnimeTest, AnAuraKeepsItsExtraFeverWhileAnApplicantsBoostLastsToItsFirstFever) {
   const auto f = Open(2, 0);
-  StepUntilPhase(f, SubForm::ANIME_SA_01_METERANIME);
+  StepUntilPhase(f, EventAnime::ANIME_SA_01_METERANIME);
   const auto fevers = [&](bool aura, int draws) {
     int n = 0;
     for (int k = 0; k < draws; k++) {
       f->workAry_[1][BOOST] = 0;
       f->Set_schoolActivityAnime_nextPState(1, false, aura);
-      n += f->workAry_[1][PSTATE] == SubForm::SCHOOLACTIVITYANIME_PSTATE_00_FEVER;
+      n += f->workAry_[1][PSTATE] == EventAnime::SCHOOLACTIVITYANIME_PSTATE_00_FEVER;
     }
     return n;
   };
@@ -142,33 +144,34 @@ TEST_F(EventAnimeTest, AnAuraKeepsItsExtraFeverWhileAnApplicantsBoostLastsToItsF
     draws++;
     EXPECT_EQ(f->workAry_[1][PSTATECNT], 0);
     EXPECT_GT(f->workAry_[1][ENDTIME], 0);
-  } while (f->workAry_[1][PSTATE] != SubForm::SCHOOLACTIVITYANIME_PSTATE_00_FEVER && draws < 100);
-  EXPECT_EQ(f->workAry_[1][PSTATE], SubForm::SCHOOLACTIVITYANIME_PSTATE_00_FEVER);
+  } while (f->workAry_[1][PSTATE] != EventAnime::SCHOOLACTIVITYANIME_PSTATE_00_FEVER &&
+           draws < 100);
+  EXPECT_EQ(f->workAry_[1][PSTATE], EventAnime::SCHOOLACTIVITYANIME_PSTATE_00_FEVER);
   EXPECT_EQ(f->workAry_[1][BOOST], 0);
   // After the main action everyone waits to the end.
-  f->anime_[SubForm::ANIME_SA_IDX_PHASE] = SubForm::ANIME_SA_015_WAIT;
+  f->anime_[EventAnime::ANIME_SA_IDX_PHASE] = EventAnime::ANIME_SA_015_WAIT;
   f->Set_schoolActivityAnime_nextPState(1, false, true);
-  EXPECT_EQ(f->workAry_[1][PSTATE], SubForm::SCHOOLACTIVITYANIME_PSTATE_04_WAIT);
+  EXPECT_EQ(f->workAry_[1][PSTATE], EventAnime::SCHOOLACTIVITYANIME_PSTATE_04_WAIT);
   EXPECT_EQ(f->workAry_[1][ENDTIME], -1);
 }
 
 TEST_F(EventAnimeTest, HoldingSelectHurriesTheMainActionWhichNoKeyCanCutShort) {
   const auto f = Open(3, 0);
-  StepUntilPhase(f, SubForm::ANIME_SA_01_METERANIME);
+  StepUntilPhase(f, EventAnime::ANIME_SA_01_METERANIME);
   Step(10);
   const int before = Count(f);
   // The frame the key is down runs three steps, the next one.
   PressAndStep(Keys::KEY_SELECT);
   EXPECT_EQ(Count(f), before + 3 + 1);
-  EXPECT_EQ(Phase(f), SubForm::ANIME_SA_01_METERANIME);
+  EXPECT_EQ(Phase(f), EventAnime::ANIME_SA_01_METERANIME);
   PressAndStep(Keys::KEY_SOFT2);
-  EXPECT_EQ(Phase(f), SubForm::ANIME_SA_01_METERANIME);
+  EXPECT_EQ(Phase(f), EventAnime::ANIME_SA_01_METERANIME);
   // The finish waits for a key, as does the last page.
-  StepUntilPhase(f, SubForm::ANIME_SA_017_WAIT);
+  StepUntilPhase(f, EventAnime::ANIME_SA_017_WAIT);
   Step(40);
-  EXPECT_EQ(Phase(f), SubForm::ANIME_SA_017_WAIT);
+  EXPECT_EQ(Phase(f), EventAnime::ANIME_SA_017_WAIT);
   PressAndStep(Keys::KEY_SELECT);
-  StepUntilPhase(f, SubForm::ANIME_SA_05_WAIT);
+  StepUntilPhase(f, EventAnime::ANIME_SA_05_WAIT);
   Step(40);
   EXPECT_TRUE(OnStack(f));
   // The results open once, however often the key is pressed.
@@ -183,14 +186,14 @@ TEST_F(EventAnimeTest, WithoutLuckTheFirstParticipantBringsItemsFromTheSixtiethP
   event->bonus_iconAppearMulti_ = 0;
   event->bonus_megaphoneRate_ = 100;
   const auto f = Open(3, 0);
-  StepUntilPhase(f, SubForm::ANIME_SA_01_METERANIME);
+  StepUntilPhase(f, EventAnime::ANIME_SA_01_METERANIME);
   while (Count(f) < 119) Step(1);
   EXPECT_EQ(SubForm::schoolActivity_anime_getIconObj.Size(), 0);
-  StepUntilPhase(f, SubForm::ANIME_SA_015_WAIT);
+  StepUntilPhase(f, EventAnime::ANIME_SA_015_WAIT);
   // Forced icons are all items, and the first of them ends the forcing.
   EXPECT_GE(ItemIcons(), 1);
   EXPECT_EQ(ItemIcons(), SubForm::schoolActivity_anime_getIconObj.Size());
-  EXPECT_EQ(f->workI_[SubForm::WORKI_SA_GETITEM_NUM], ItemIcons());
+  EXPECT_EQ(f->workI_[EventAnime::WORKI_SA_GETITEM_NUM], ItemIcons());
   for (const auto& c : members) EXPECT_EQ(c->workList_.Size(), 0);
 }
 
@@ -198,7 +201,7 @@ TEST_F(EventAnimeTest, ParticipantsOffTheStageGrowButWinNoItems) {
   event->bonus_iconAppearMulti_ = 1000;
   event->bonus_megaphoneRate_ = 100;
   auto f = Open(7, 0);
-  StepUntilPhase(f, SubForm::ANIME_SA_015_WAIT);
+  StepUntilPhase(f, EventAnime::ANIME_SA_015_WAIT);
   EXPECT_GT(members[6]->workList_.Size(), 0);
   f->Pop();
   Step(2);
@@ -206,10 +209,10 @@ TEST_F(EventAnimeTest, ParticipantsOffTheStageGrowButWinNoItems) {
   SubForm::schoolActivity_anime_getIconObj.RemoveAllElements();
   event->bonus_megaphoneRate_ = 0;
   f = Open(7, 0);
-  StepUntilPhase(f, SubForm::ANIME_SA_015_WAIT);
+  StepUntilPhase(f, EventAnime::ANIME_SA_015_WAIT);
   // Every item won was counted on the stage; the seventh's were dropped.
   EXPECT_GT(ItemIcons(), 0);
-  EXPECT_EQ(ItemIcons(), f->workI_[SubForm::WORKI_SA_GETITEM_NUM]);
+  EXPECT_EQ(ItemIcons(), f->workI_[EventAnime::WORKI_SA_GETITEM_NUM]);
   EXPECT_EQ(members[6]->workList_.Size(), 0);
   TakeErrors();
 }

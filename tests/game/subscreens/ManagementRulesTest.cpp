@@ -17,8 +17,11 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/ItemAnime.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/management/TypeLearn.h"
+#include "game/subscreens/shop/Shop.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
@@ -28,6 +31,9 @@ using quilmar::data::CharacterData;
 using quilmar::data::ItemData;
 using quilmar::data::MagicPotRecipeData;
 using quilmar::data::SkillData;
+using quilmar::form::ItemAnime;
+using quilmar::form::ItemList;
+using quilmar::form::Shop;
 using quilmar::form::SubForm;
 using quilmar::form::TypeLearn;
 using quilmar::game::UserData;
@@ -50,13 +56,13 @@ TEST(ShopRules, APurchaseTakesNoMoreThanTheStockOrThanTheHeldCountCanHold) {
   struct Case {
     int bits, held, stock, type, bound;
   } cases[] = {
-      {0, 0, 5, SubForm::SHOPPINGTYPE_BUY_GOODS, 5},
-      {0, 995, 10, SubForm::SHOPPINGTYPE_BUY_GOODS, 4},
-      {0, 999, 10, SubForm::SHOPPINGTYPE_BUY_COOK, 0},
-      {0, 3, 0, SubForm::SHOPPINGTYPE_BUY_GOODS, 0},
+      {0, 0, 5, Shop::SHOPPINGTYPE_BUY_GOODS, 5},
+      {0, 995, 10, Shop::SHOPPINGTYPE_BUY_GOODS, 4},
+      {0, 999, 10, Shop::SHOPPINGTYPE_BUY_COOK, 0},
+      {0, 3, 0, Shop::SHOPPINGTYPE_BUY_GOODS, 0},
       // Money-exchange units are never held, so the held count does not bound them.
-      {ItemData::SPPROCTYPE_EXCHANGE_MONEY, 999, 6, SubForm::SHOPPINGTYPE_BUY_GOODS, 6},
-      {0, 12, 0, SubForm::SHOPPINGTYPE_SELL, 12},
+      {ItemData::SPPROCTYPE_EXCHANGE_MONEY, 999, 6, Shop::SHOPPINGTYPE_BUY_GOODS, 6},
+      {0, 12, 0, Shop::SHOPPINGTYPE_SELL, 12},
   };
   for (const Case& c : cases) {
     const auto item = Item(1, ItemData::ITEMTYPE_GOODS, c.bits, c.held, c.stock);
@@ -105,47 +111,47 @@ TEST(ItemUseRules, RecoveryIsFormedInSixtyFourBitsAndCappedAtTheMaximum) {
 TEST(ItemUseRules, AMeterCountsUpByExactlyItsAdditionOverItsFrames) {
   SubForm::Set_meterParam_baseValue(0, 30, 100, 107, 7);
   SubForm::Set_meterParam_dispAdd(0, 0, 100);
-  EXPECT_EQ(SubForm::Get_meterParam(0, SubForm::MP_DISP_ADD), 7);
+  EXPECT_EQ(SubForm::Get_meterParam(0, ItemAnime::MP_DISP_ADD), 7);
   for (int frame = 1; frame <= 30; frame++) SubForm::Update_meterParam(frame, 0);
-  EXPECT_EQ(SubForm::Get_meterParam(0, SubForm::MP_VALUE), 107);
+  EXPECT_EQ(SubForm::Get_meterParam(0, ItemAnime::MP_VALUE), 107);
   // Plain meters stop at their end value.
   SubForm::Set_meterParam_baseValue(1, 30, 990, 1000, 50);
   for (int frame = 1; frame <= 30; frame++) SubForm::Update_meterParam(frame, 1);
-  EXPECT_EQ(SubForm::Get_meterParam(1, SubForm::MP_VALUE), 1000);
+  EXPECT_EQ(SubForm::Get_meterParam(1, ItemAnime::MP_VALUE), 1000);
 }
 
 TEST(ItemUseRules, TheAttackTypeMeterPoursFromFrame18To48AndJumpsToItsMarks) {
-  Array<int> w(SubForm::WORKI_CIA_MAX);
-  w[SubForm::WORKI_CIA_AT_ID] = 1;
-  w[SubForm::WORKI_CIA_AT_START_LV] = 1;
-  w[SubForm::WORKI_CIA_AT_ADD_DRAW] = 30;
-  w[SubForm::WORKI_CIA_AT_ADD_REST] = 30;
+  Array<int> w(ItemAnime::WORKI_CIA_MAX);
+  w[ItemAnime::WORKI_CIA_AT_ID] = 1;
+  w[ItemAnime::WORKI_CIA_AT_START_LV] = 1;
+  w[ItemAnime::WORKI_CIA_AT_ADD_DRAW] = 30;
+  w[ItemAnime::WORKI_CIA_AT_ADD_REST] = 30;
   for (int i = 0; i < 17; i++) SubForm::Step_attackTypeMeter(w);
-  EXPECT_EQ(w[SubForm::WORKI_CIA_AT_ADD_REST], 30);
+  EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_ADD_REST], 30);
   // A key below 18 jumps to the next mark and pours nothing yet.
   SubForm::Jump_attackTypeMeter(w);
-  EXPECT_EQ(w[SubForm::WORKI_CIA_AT_CNT], 18);
-  EXPECT_EQ(w[SubForm::WORKI_CIA_AT_ADD_REST], 30);
+  EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_CNT], 18);
+  EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_ADD_REST], 30);
   SubForm::Step_attackTypeMeter(w);
-  EXPECT_EQ(w[SubForm::WORKI_CIA_AT_ADD_REST], 29);
+  EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_ADD_REST], 29);
   // The jump to 48 pours the rest at once; nothing is poured twice.
   SubForm::Jump_attackTypeMeter(w);
-  EXPECT_EQ(w[SubForm::WORKI_CIA_AT_CNT], 48);
-  EXPECT_EQ(w[SubForm::WORKI_CIA_AT_ADD_REST], 0);
-  int poured = w[SubForm::WORKI_CIA_AT_START_EXP];
-  for (int lv = 1; lv < w[SubForm::WORKI_CIA_AT_START_LV]; lv++) {
+  EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_CNT], 48);
+  EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_ADD_REST], 0);
+  int poured = w[ItemAnime::WORKI_CIA_AT_START_EXP];
+  for (int lv = 1; lv < w[ItemAnime::WORKI_CIA_AT_START_LV]; lv++) {
     poured += quilmar::data::CharacterData::Get_attackType_nextLvUpExp(1, lv);
   }
   EXPECT_EQ(poured, 30);
 }
 
 TEST(ItemUseRules, TheShownLevelStopsAtTheHighest) {
-  Array<int> w(SubForm::WORKI_CIA_MAX);
-  w[SubForm::WORKI_CIA_AT_ID] = 2;
-  w[SubForm::WORKI_CIA_AT_START_LV] = quilmar::data::CharacterData::ATTACKLV_MAX;
-  w[SubForm::WORKI_CIA_AT_START_EXP] = 1000000;
+  Array<int> w(ItemAnime::WORKI_CIA_MAX);
+  w[ItemAnime::WORKI_CIA_AT_ID] = 2;
+  w[ItemAnime::WORKI_CIA_AT_START_LV] = quilmar::data::CharacterData::ATTACKLV_MAX;
+  w[ItemAnime::WORKI_CIA_AT_START_EXP] = 1000000;
   for (int i = 0; i < 60; i++) EXPECT_FALSE(SubForm::Step_attackTypeMeter(w));
-  EXPECT_EQ(w[SubForm::WORKI_CIA_AT_START_LV], quilmar::data::CharacterData::ATTACKLV_MAX);
+  EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_START_LV], quilmar::data::CharacterData::ATTACKLV_MAX);
 }
 
 TEST(MenuRules, TheInstructionMenuWalksItsTwoColumns) {
@@ -221,19 +227,19 @@ TEST_F(ManagementScreensTest, GivingEverythingTakesOnlyWhatTheItemListShows) {
          Item(3, ItemData::ITEMTYPE_GOODS, 0, 7, 0), press,
          Item(5, ItemData::ITEMTYPE_GOODS, 0, 0, 0)});
   ItemData::data_pressCommentItem = press;
-  const Vector<Array<int>> all = SubForm::Create_ciaAllInParamList(SubForm::PROCTYPE_CIA_ALLIN);
+  const Vector<Array<int>> all = SubForm::Create_ciaAllInParamList(ItemAnime::PROCTYPE_CIA_ALLIN);
   ASSERT_EQ(all.Size(), 2);
-  EXPECT_EQ(all[0][SubForm::CIAALLIN_PARAMID_DATAID], 0);
-  EXPECT_EQ(all[0][SubForm::CIAALLIN_PARAMID_EFFNUM], 3);
-  EXPECT_EQ(all[1][SubForm::CIAALLIN_PARAMID_DATAID], 3);
-  EXPECT_EQ(all[1][SubForm::CIAALLIN_PARAMID_EFFNUM], 3);
-  EXPECT_EQ(all[1][SubForm::CIAALLIN_PARAMID_NUM], 7);
+  EXPECT_EQ(all[0][ItemAnime::CIAALLIN_PARAMID_DATAID], 0);
+  EXPECT_EQ(all[0][ItemAnime::CIAALLIN_PARAMID_EFFNUM], 3);
+  EXPECT_EQ(all[1][ItemAnime::CIAALLIN_PARAMID_DATAID], 3);
+  EXPECT_EQ(all[1][ItemAnime::CIAALLIN_PARAMID_EFFNUM], 3);
+  EXPECT_EQ(all[1][ItemAnime::CIAALLIN_PARAMID_NUM], 7);
   // The list a wrestler is given from shows neither type 3 nor the press-comment item.
   Vector<Ptr<ItemData>> listed;
-  SubForm::Create_itemList(listed, SubForm::ITEMLIST_PROCTYPE_USEITEM);
+  SubForm::Create_itemList(listed, ItemList::ITEMLIST_PROCTYPE_USEITEM);
   EXPECT_EQ(Ids(listed), (std::vector<int>{0, 2, 3}));
   Vector<Ptr<ItemData>> devel;
-  SubForm::Create_itemList(devel, SubForm::ITEMLIST_PROCTYPE_MAGICPOT2);
+  SubForm::Create_itemList(devel, ItemList::ITEMLIST_PROCTYPE_MAGICPOT2);
   EXPECT_EQ(Ids(devel), (std::vector<int>{0, 1, 2, 3}));
 }
 

@@ -3,11 +3,13 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/menus/Menus.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
 namespace {
 
+using quilmar::form::Menus;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
 using Keys = pivra::morla::ui::Canvas;
@@ -41,8 +43,8 @@ class MenusTest : public SubScreenMachine {
 TEST_F(MenusTest, TheMainMenuHasFiveTabsWithoutTheMatchAndItsKeysWrap) {
   const auto menu = OpenMainMenu();
   EXPECT_EQ(Ids(menu->menus_),
-            (std::vector<int>{SubForm::MENU_BUILD, SubForm::MENU_PLAYER, SubForm::MENU_MANAGE,
-                              SubForm::MENU_INFO, SubForm::MENU_SYSTEM}));
+            (std::vector<int>{Menus::MENU_BUILD, Menus::MENU_PLAYER, Menus::MENU_MANAGE,
+                              Menus::MENU_INFO, Menus::MENU_SYSTEM}));
   PressAndStep(Keys::KEY_UP);
   EXPECT_EQ(menu->select_, 4);
   PressAndStep(Keys::KEY_DOWN);
@@ -53,7 +55,7 @@ TEST_F(MenusTest, TheMainMenuHasFiveTabsWithoutTheMatchAndItsKeysWrap) {
 TEST_F(MenusTest, InAMatchTheMainMenuHasOnlyTheSystemTab) {
   UserData::GetInstance()->On_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
   const auto menu = OpenMainMenu();
-  EXPECT_EQ(Ids(menu->menus_), std::vector<int>{SubForm::MENU_SYSTEM_MATCH});
+  EXPECT_EQ(Ids(menu->menus_), std::vector<int>{Menus::MENU_SYSTEM_MATCH});
   UserData::GetInstance()->Off_gameFlag(UserData::GAMEFLAG_IS_MATCHFORM);
 }
 
@@ -64,9 +66,8 @@ TEST_F(MenusTest, BackFromASubMenuKeepsTheMainRowAndBackFromTheMainMenuClosesIt)
   const auto sub = TopSub();
   ASSERT_EQ(sub->type_, SubForm::TYPE_CHARA_MENU);
   EXPECT_EQ(sub->select_, 1);
-  EXPECT_EQ(Ids(sub->subMenus_),
-            (std::vector<int>{SubForm::MENU_CHARA_ITEM, SubForm::MENU_CHARA_TYPE,
-                              SubForm::MENU_CHARA_PLACTICEPOLICY}));
+  EXPECT_EQ(Ids(sub->subMenus_), (std::vector<int>{Menus::MENU_CHARA_ITEM, Menus::MENU_CHARA_TYPE,
+                                                   Menus::MENU_CHARA_PLACTICEPOLICY}));
   PressAndStep(Keys::KEY_LEFT);
   EXPECT_FALSE(OnStack(sub));
   EXPECT_TRUE(OnStack(menu));
@@ -81,7 +82,7 @@ TEST_F(MenusTest, DecliningTheExitQuestionLeavesTheSystemMenuOpen) {
   PressAndStep(Keys::KEY_SELECT);
   const auto system = TopSub();
   ASSERT_EQ(system->type_, SubForm::TYPE_SYSTEM_MENU);
-  EXPECT_EQ(Ids(system->subMenus_).back(), SubForm::MENU_EXIT);
+  EXPECT_EQ(Ids(system->subMenus_).back(), Menus::MENU_EXIT);
   PressAndStep(Keys::KEY_UP);
   PressAndStep(Keys::KEY_SELECT);
   const auto question = TopSub();
@@ -99,8 +100,8 @@ TEST_F(MenusTest, TheSaveMenuAnswersOnlyAfterItsQuestionAndNotByTheArrowKeys) {
   Push(save);
   Step(1);
   EXPECT_TRUE(save->menus_.Length() == 0);
-  EXPECT_EQ(Ids(save->subMenus_), (std::vector<int>{SubForm::MENU_CONTINUE, SubForm::MENU_NEWGAME,
-                                                    SubForm::MENU_DELETE}));
+  EXPECT_EQ(Ids(save->subMenus_),
+            (std::vector<int>{Menus::MENU_CONTINUE, Menus::MENU_NEWGAME, Menus::MENU_DELETE}));
   PressAndStep(Keys::KEY_RIGHT);
   PressAndStep(Keys::KEY_LEFT);
   EXPECT_TRUE(OnStack(save));

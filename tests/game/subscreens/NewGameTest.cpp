@@ -7,6 +7,7 @@
 #include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/system/NewGame.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
@@ -14,6 +15,7 @@ namespace {
 
 using quilmar::data::CharacterData;
 using quilmar::data::FaceImgData;
+using quilmar::form::NewGame;
 using quilmar::form::TitleForm;
 using quilmar::main::AppData;
 using Keys = pivra::morla::ui::Canvas;
@@ -37,10 +39,10 @@ class NewGameTest : public SubScreenMachine {
     hub->typeData_ = Array<Ref<quilmar::data::TypeData>>(0);
     player->paramS_[CharacterData::PARAMS_NAME] = "Ryu Aoyama";
     player->paramS_[CharacterData::PARAMS_SHORTNAME] = "Ryu";
-    SubForm::NGC_CHANGENAME = false;
+    NewGame::NGC_CHANGENAME = false;
   }
   ~NewGameTest() override {
-    SubForm::NGC_CHANGENAME = false;
+    NewGame::NGC_CHANGENAME = false;
     hub->frmTitle_ = nullptr;
   }
   Ref<SubForm> OpenCreate() {
@@ -80,7 +82,7 @@ TEST_F(NewGameTest, TheFaceSetsTheDefaultNamesUntilThePlayerNamesTheWrestler) {
   EXPECT_EQ(Name(1), SubForm::LT("ミナミ"));
   PressAndStep(Keys::KEY_LEFT);
   EXPECT_EQ(Name(0), String("Ryu Aoyama"));
-  SubForm::NGC_CHANGENAME = true;
+  NewGame::NGC_CHANGENAME = true;
   PressAndStep(Keys::KEY_RIGHT);
   EXPECT_EQ(Name(0), String("Ryu Aoyama"));
 }

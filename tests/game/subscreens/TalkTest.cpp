@@ -3,11 +3,13 @@
 #include "framework/resources/text/TextLayout.h"
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/talk/Talk.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
 namespace {
 
+using quilmar::form::Talk;
 using quilmar::main::AppData;
 using Keys = pivra::morla::ui::Canvas;
 
@@ -92,7 +94,7 @@ TEST_F(TalkTest, CastTalkTypesOutsideTheTableShowTheSecretary) {
   for (const int talkType : {-1, 0, 13, 99}) {
     const auto speaker = SubForm::Set_windowCharaIdAndName_fromTalkType(talkType);
     EXPECT_EQ(speaker.windowCharaId, 0) << talkType;
-    EXPECT_EQ(speaker.name, SubForm::LT(SubForm::SECRETARY_NAME)) << talkType;
+    EXPECT_EQ(speaker.name, SubForm::LT(Talk::SECRETARY_NAME)) << talkType;
   }
   EXPECT_EQ(SubForm::Set_windowCharaIdAndName_fromTalkType(12).windowCharaId, 12);
 }

@@ -13,6 +13,7 @@
 #include "game/state/UserDataParams.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/training/TrainingRun.h"
+#include "game/subscreens/training/TrainingTop.h"
 #include "game/town/GameUtil.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
@@ -23,6 +24,7 @@ using quilmar::data::CharacterData;
 using quilmar::data::TrainingData;
 using quilmar::form::SubForm;
 using quilmar::form::TrainingRun;
+using quilmar::form::TrainingTop;
 using quilmar::game::GameUtil;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
@@ -93,7 +95,7 @@ class TrainingScreensTest : public SubScreenMachine {
   ~TrainingScreensTest() override {
     state->memberPlayerDataList_ = Vector<Ptr<CharacterData>>();
     for (int slot = 0; slot < 3; slot++) state->Set_trainingCharaDataId(slot, -1);
-    SubForm::TRA_SELECT_TRA = 0;
+    TrainingRun::TRA_SELECT_TRA = 0;
     hub->itemData_ = nullptr;
     GameUtil::USE_RANDTABLE = false;
   }
@@ -129,16 +131,16 @@ TEST_F(TrainingScreensTest, OnlyOpenedMenusAreOfferedByOrderAndAClosedOneIsNotRe
   for (int i = 0; i < list.Size(); i++) ids.push_back(list[i]->id_);
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 0}));
   // A menu chosen in another game, not opened in this one.
-  SubForm::TRA_SELECT_TRA = 3;
+  TrainingRun::TRA_SELECT_TRA = 3;
   SubForm::Check_trainingSelect();
-  EXPECT_EQ(SubForm::TRA_SELECT_TRA, 1);
-  SubForm::TRA_SELECT_TRA = 2;
+  EXPECT_EQ(TrainingRun::TRA_SELECT_TRA, 1);
+  TrainingRun::TRA_SELECT_TRA = 2;
   SubForm::Check_trainingSelect();
-  EXPECT_EQ(SubForm::TRA_SELECT_TRA, 2);
+  EXPECT_EQ(TrainingRun::TRA_SELECT_TRA, 2);
 }
 
 TEST_F(TrainingScreensTest, ARunIsPaidOnceAndNeverWithEmptySlots) {
-  SubForm::TRA_SELECT_TRA = 1;
+  TrainingRun::TRA_SELECT_TRA = 1;
   state->Set_researchPoint(UserData::COSTTYPE_RP_TRAINING, 35);
   EXPECT_FALSE(SubForm::Start_training(false));
   EXPECT_EQ(Points(), 35);
@@ -155,11 +157,11 @@ TEST_F(TrainingScreensTest, ARunIsPaidOnceAndNeverWithEmptySlots) {
 
 TEST_F(TrainingScreensTest, ChoosingAMenuMovesTheTopToTheRunButton) {
   state->Set_researchPoint(UserData::COSTTYPE_RP_TRAINING, 100);
-  SubForm::TRA_SELECT_TRA = 3;
+  TrainingRun::TRA_SELECT_TRA = 3;
   const auto top = MakeRef<SubForm>(SubForm::TYPE_TRAINING_TOP);
   Push(top);
   Step(2);
-  EXPECT_EQ(SubForm::TRA_SELECT_TRA, 1);
+  EXPECT_EQ(TrainingRun::TRA_SELECT_TRA, 1);
   PressAndStep(Keys::KEY_DOWN);
   EXPECT_EQ(top->select_, 3);
   PressAndStep(Keys::KEY_SELECT);
@@ -175,7 +177,7 @@ TEST_F(TrainingScreensTest, ChoosingAMenuMovesTheTopToTheRunButton) {
   PressAndStep(Keys::KEY_SELECT);
   Step(1);
   TakeErrors();
-  EXPECT_EQ(SubForm::TRA_SELECT_TRA, 2);
+  EXPECT_EQ(TrainingRun::TRA_SELECT_TRA, 2);
   EXPECT_EQ(top->select_, 4);
   // Nobody in the slots: the run button pays nothing.
   PressAndStep(Keys::KEY_SELECT);
@@ -212,9 +214,9 @@ void DrawIn(int low, int high) {
 
 TEST(TrainingRunRules, TheRunSkipsWhatItHasNothingToShowAndRunsFasterWhileTheKeyIsHeld) {
   const auto work = [](bool chance, bool attack) {
-    Array<int> w(SubForm::WORKI_TRAINING_EF3_MAX);
-    w[SubForm::WORKI_TRAINING_EF3_FUKIDASHI_INDEX] = chance ? 1 : -1;
-    w[SubForm::WORKI_TRAINING_EF3_ATTACKTYPE_EXP] = attack ? 2 : 0;
+    Array<int> w(TrainingRun::WORKI_TRAINING_EF3_MAX);
+    w[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX] = chance ? 1 : -1;
+    w[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP] = attack ? 2 : 0;
     return w;
   };
   struct Case {
@@ -239,14 +241,14 @@ TEST(TrainingRunRules, TheRunSkipsWhatItHasNothingToShowAndRunsFasterWhileTheKey
   }
   // Each row's gain starts to bounce 10 frames into its turn: stamina (row 1) and power (row 2)
   // by frame 95, not agility (row 3) nor weight, which has no row.
-  for (int k = 0; k < 8; k++) SubForm::TRA_ADD_CNT[0][k] = 0;
+  for (int k = 0; k < 8; k++) TrainingRun::TRA_ADD_CNT[0][k] = 0;
   for (int cnt = 44; cnt < 95; cnt++)
     SubForm::Next_trainingRunCnt(cnt, work(false, true), false, false);
-  EXPECT_EQ(SubForm::TRA_ADD_CNT[0][CharacterData::PARAMID_HP], 41);
-  EXPECT_EQ(SubForm::TRA_ADD_CNT[0][CharacterData::PARAMID_STAMINA], 21);
-  EXPECT_EQ(SubForm::TRA_ADD_CNT[0][CharacterData::PARAMID_POWER], 1);
-  EXPECT_EQ(SubForm::TRA_ADD_CNT[0][CharacterData::PARAMID_AGILITY], 0);
-  EXPECT_EQ(SubForm::TRA_ADD_CNT[0][CharacterData::PARAMID_WEIGHT], 0);
+  EXPECT_EQ(TrainingRun::TRA_ADD_CNT[0][CharacterData::PARAMID_HP], 41);
+  EXPECT_EQ(TrainingRun::TRA_ADD_CNT[0][CharacterData::PARAMID_STAMINA], 21);
+  EXPECT_EQ(TrainingRun::TRA_ADD_CNT[0][CharacterData::PARAMID_POWER], 1);
+  EXPECT_EQ(TrainingRun::TRA_ADD_CNT[0][CharacterData::PARAMID_AGILITY], 0);
+  EXPECT_EQ(TrainingRun::TRA_ADD_CNT[0][CharacterData::PARAMID_WEIGHT], 0);
 }
 
 TEST_F(TrainingScreensTest, AGainIsRoundedSpreadAndNeverFallsBelowOne) {
@@ -297,34 +299,34 @@ TEST_F(TrainingScreensTest, TheAssistGivesEverySlotTheAuraAndTheRestShownIsTheRe
   const Ref<TrainingData> rest = menus[1];
   rest->spProcType_ = TrainingData::SPPROCTYPE_RECOVER;
   rest->xls_addAttackTypeAry_ = Array<Array<int>>({Array<int>{2, 3}});
-  SubForm::TRA_SELECT_TRA = 1;
+  TrainingRun::TRA_SELECT_TRA = 1;
   const Array<int> work = SubForm::Init_trainingRunResults(true);
-  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_AURAFLAG], 7);
-  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_FUKIDASHI_INDEX], -1);
-  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_ATTACKTYPE_EXP], 2);
+  EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_AURAFLAG], 7);
+  EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX], -1);
+  EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP], 2);
   for (int s = 0; s < 2; s++) {
     // 500 of 1000 HP, and 15 % back for an aura slot.
-    EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_PHYSICAL_START_P1 + s], 500);
-    EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_PHYSICAL_END_P1 + s], 650);
+    EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_PHYSICAL_START_P1 + s], 500);
+    EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_PHYSICAL_END_P1 + s], 650);
     // Base 3 + level 1, then the aura's clamp(4, 3, 10) and a draw of 0-2.
-    EXPECT_GE(SubForm::TRA_ADD[s][SubForm::TRA_ITEM_ATTACK], 8);
-    EXPECT_LE(SubForm::TRA_ADD[s][SubForm::TRA_ITEM_ATTACK], 10);
+    EXPECT_GE(TrainingRun::TRA_ADD[s][TrainingRun::TRA_ITEM_ATTACK], 8);
+    EXPECT_LE(TrainingRun::TRA_ADD[s][TrainingRun::TRA_ITEM_ATTACK], 10);
     // No effect anywhere: the aura's spread alone gives every parameter 1 to 6.
     for (int p = 0; p < 7; p++) {
-      EXPECT_GE(SubForm::TRA_ADD[s][p], 1);
-      EXPECT_LE(SubForm::TRA_ADD[s][p], 6);
-      EXPECT_EQ(SubForm::TRA_UPPARAM_END[s][p],
-                SubForm::TRA_UPPARAM_START[s][p] + SubForm::TRA_ADD[s][p]);
+      EXPECT_GE(TrainingRun::TRA_ADD[s][p], 1);
+      EXPECT_LE(TrainingRun::TRA_ADD[s][p], 6);
+      EXPECT_EQ(TrainingRun::TRA_UPPARAM_END[s][p],
+                TrainingRun::TRA_UPPARAM_START[s][p] + TrainingRun::TRA_ADD[s][p]);
     }
   }
   // The empty slot gets nothing.
-  for (int p = 0; p < 8; p++) EXPECT_EQ(SubForm::TRA_ADD[2][p], 0);
+  for (int p = 0; p < 8; p++) EXPECT_EQ(TrainingRun::TRA_ADD[2][p], 0);
 }
 
 TEST_F(TrainingScreensTest, WithoutTheAssistOneSlotInTwentyGetsTheAuraByChance) {
   Members({0, 1, 2});
   SubForm::Fill_trainingSlots();
-  SubForm::TRA_SELECT_TRA = 1;
+  TrainingRun::TRA_SELECT_TRA = 1;
   int lucky = -1, unlucky = -1;
   for (int start = 0; start < GameUtil::RANDTABLE_SIZE; start++) {
     const int d = GameUtil::RANDTABLE_DATA[start] % 1000;
@@ -336,17 +338,17 @@ TEST_F(TrainingScreensTest, WithoutTheAssistOneSlotInTwentyGetsTheAuraByChance) 
   GameUtil::USE_RANDTABLE_INDEX = lucky;
   const int slot = GameUtil::RANDTABLE_DATA[(lucky + 1) % GameUtil::RANDTABLE_SIZE] % 3;
   Array<int> work = SubForm::Init_trainingRunResults(false);
-  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_AURAFLAG], 1 << slot);
-  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_FUKIDASHI_INDEX], slot);
-  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_FUKIDASHI_CNT], 30);
+  EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_AURAFLAG], 1 << slot);
+  EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX], slot);
+  EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_CNT], 30);
   // The lucky wrestler's aura spread lifts its gains; the others, with no effect, get none.
   for (int s = 0; s < 3; s++) {
-    EXPECT_EQ(SubForm::TRA_ADD[s][CharacterData::PARAMID_POWER] > 0, s == slot) << s;
+    EXPECT_EQ(TrainingRun::TRA_ADD[s][CharacterData::PARAMID_POWER] > 0, s == slot) << s;
   }
   GameUtil::USE_RANDTABLE_INDEX = unlucky;
   work = SubForm::Init_trainingRunResults(false);
-  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_AURAFLAG], 0);
-  EXPECT_EQ(work[SubForm::WORKI_TRAINING_EF3_FUKIDASHI_INDEX], -1);
+  EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_AURAFLAG], 0);
+  EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX], -1);
   GameUtil::USE_RANDTABLE = false;
 }
 
@@ -357,14 +359,14 @@ TEST_F(TrainingScreensTest, TheRunWritesItsResultsOnceAndOnlyWhenItHasEnded) {
   menu->eff_[CharacterData::PARAMID_POWER] = {5, 5};
   menu->xls_decreHp_ = 10;
   menu->xls_addSkillAry_ = Array<Array<int>>({Array<int>{1, 2}});
-  SubForm::TRA_SELECT_TRA = 1;
+  TrainingRun::TRA_SELECT_TRA = 1;
   const Ref<CharacterData> a = hub->characterData_[0];
   const int power = a->Get_param(CharacterData::PARAMID_POWER, 0);
   const int hp = a->Get_gameHp(0);
   const auto run = TrainingRun::Open(false);
   Push(run);
   Step(1);
-  const int gain = SubForm::TRA_ADD[0][CharacterData::PARAMID_POWER];
+  const int gain = TrainingRun::TRA_ADD[0][CharacterData::PARAMID_POWER];
   EXPECT_GE(gain, 4);
   // The held key speeds the run but does not end it; nothing is written before the end.
   Canvas::GetInstance()->KeyDown(Keys::KEY_SELECT);
@@ -394,7 +396,7 @@ TEST_F(TrainingScreensTest, TheFourthRunOfAMenuRaisesItsLevelAndReportsIt) {
   SubForm::Fill_trainingSlots();
   const Ref<TrainingData> menu = menus[1];
   menu->paramI_[TrainingData::PARAMI_EXP] = 3;
-  SubForm::TRA_SELECT_TRA = 1;
+  TrainingRun::TRA_SELECT_TRA = 1;
   const auto run = TrainingRun::Open(false);
   Push(run);
   Step(320);
@@ -410,12 +412,12 @@ TEST_F(TrainingScreensTest, TheFourthRunOfAMenuRaisesItsLevelAndReportsIt) {
 TEST_F(TrainingScreensTest, AQuickSecondPressAfterARunDoesNotPayForTheNext) {
   Members({0});
   SubForm::Fill_trainingSlots();
-  SubForm::TRA_SELECT_TRA = 1;
+  TrainingRun::TRA_SELECT_TRA = 1;
   state->Set_researchPoint(UserData::COSTTYPE_RP_TRAINING, 100);
   const auto top = MakeRef<SubForm>(SubForm::TYPE_TRAINING_TOP);
   Push(top);
   Step(2);
-  top->select_ = SubForm::TRAININGTOP_SELECTID_4_START;
+  top->select_ = TrainingTop::TRAININGTOP_SELECTID_4_START;
   PressAndStep(Keys::KEY_SELECT);
   EXPECT_EQ(Points(), 90);
   Step(320);

@@ -2,12 +2,14 @@
 
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/trade/NegotiationScene.h"
+#include "game/subscreens/training/TrainingRun.h"
 
 namespace test {
 namespace {
 
 using quilmar::form::NegotiationScene;
 using quilmar::form::SubForm;
+using quilmar::form::TrainingRun;
 
 TEST(TitleBarArrows, StepOutwardsForEightOfEverySixteenFrames) {
   struct Case {
@@ -53,7 +55,7 @@ TEST(WindowCharacters, PicturesPosesAndFrames) {
 }
 
 TEST(SubScreenTables, DerivedTimingsFollowTheirSources) {
-  EXPECT_EQ(SubForm::TRA_ANIME_TIME2,
+  EXPECT_EQ(TrainingRun::TRA_ANIME_TIME2,
             (FixedArray<int, 10>{10, 40, 45, 185, 217, 232, 237, 257, 297, 302}));
   EXPECT_EQ(NegotiationScene::SPALLANIME_TIME, (FixedArray<int, 5>{5, 386, 396, 408, 418}));
   int blink = 0;

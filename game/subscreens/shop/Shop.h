@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/foundation/Core.h"
+
+namespace quilmar::form {
+
+// The shop: its top's entries, the quantity dialog's modes, the kinds of shopping and the help
+// line.
+struct Shop {
+  // The help line of buying and of selling, and the one shown.
+  static inline const FixedArray<String, 2> SHOPMODE_HELPMSGS{"何を買いますか", "何を売りますか"};
+  static inline String shopMode_helpMsg = "";
+  static constexpr int SHOPTOP_ID_BUY_GOODS = 0, SHOPTOP_ID_BUY_COOK = 1, SHOPTOP_ID_SELL = 2,
+                       SHOPTOP_ID_TENANT = 3;
+  static inline const FixedArray<String, 4> SHOPTOP_ID_NAME{"アイテムを買う", "ご飯を買う",
+                                                            "アイテムを売る", "設備を買う"};
+  // The quantity dialog's modes, the kinds of shopping, and how long a help line shows a price.
+  static constexpr int PROCTYPE_ITEMSELECT2_SHOP = 0, PROCTYPE_ITEMSELECT2_USEITEM = 1;
+  static constexpr int SHOPPINGTYPE_BUY_GOODS = 0, SHOPPINGTYPE_BUY_COOK = 1, SHOPPINGTYPE_SELL = 2,
+                       SHOPTOP_ID_MAX = 4;
+  static constexpr int SHOP_HELPMSG_TIME = 20;
+  static inline int shopMode_helpMsgCnt = 0;
+  static inline int shopMode_helpMsgMoney = 0;
+  static inline int shopMode_helpMsgDataId = -1;
+};
+
+}  // namespace quilmar::form
