@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -450,8 +451,9 @@ class Graphics : public GraphicsBase {
   static inline Ptr<Graphics> current_;  // the context that the canvas began last
   static inline int DepthBits = 0;       // of the screen; 0 until the start-up probe has run
   static inline bool DefaultUseFontTexture = false;
-  static inline bool autoTextLayout_ = false;
-  static inline int lineSpacing_ = 0;
+  // The boot's loading thread sets these while the UI thread measures and draws.
+  static inline std::atomic<bool> autoTextLayout_ = false;
+  static inline std::atomic<int> lineSpacing_ = 0;
   static inline float outlineWidth_ = 1;
   static inline int outlineQuality_ = 0;
 

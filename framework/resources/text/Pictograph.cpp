@@ -1,6 +1,7 @@
 #include "framework/resources/text/Pictograph.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 
 #include "framework/foundation/lang/JInteger.h"
@@ -12,6 +13,8 @@
 namespace pivra::morla::ui {
 namespace {
 
+// The boot's loading thread fills the list while the UI thread may be drawing text.
+std::mutex pictographMutex_;
 std::unordered_map<String, Ref<Pictograph>> pictographList_;
 
 void PushSpriteBlend(Graphics& g, const Sprite& sprite) {
@@ -98,6 +101,7 @@ void Pictograph::Draw(Graphics& g, float x, float y, int frame, int fontSize, in
 Ref<Pictograph> TextLayout::AddPictograph(const String& key, Ref<Seb> seb, int frame, int wait,
                                           int x, int y, int margin, int scale, bool enableColor) {
   const Pictograph values(key, std::move(seb), frame, wait, x, y, margin, scale, enableColor);
+  const std::lock_guard lock(pictographMutex_);
   Ref<Pictograph>& slot = pictographList_[key];
   if (slot) {
     *slot = values;
@@ -107,11 +111,18 @@ Ref<Pictograph> TextLayout::AddPictograph(const String& key, Ref<Seb> seb, int f
   return slot;
 }
 
-void TextLayout::RemovePictograph(const String& key) { pictographList_.erase(key); }
+void TextLayout::RemovePictograph(const String& key) {
+  const std::lock_guard lock(pictographMutex_);
+  pictographList_.erase(key);
+}
 
-void TextLayout::ClearPictographs() { pictographList_.clear(); }
+void TextLayout::ClearPictographs() {
+  const std::lock_guard lock(pictographMutex_);
+  pictographList_.clear();
+}
 
 Ref<Pictograph> TextLayout::GetPictograph(const String& key) {
+  const std::lock_guard lock(pictographMutex_);
   const auto found = pictographList_.find(key);
   return found == pictographList_.end() ? nullptr : found->second;
 }
