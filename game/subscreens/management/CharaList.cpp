@@ -16,6 +16,7 @@
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/match/LineUp.h"
 #include "game/subscreens/match/TacticsEdit.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
 
@@ -34,6 +35,8 @@ constexpr int SE_CHANGE = 6;
 constexpr int ROOM_IMG = 500;
 constexpr int DIALOG_CONFIRM = 0, DIALOG_END = 1;
 constexpr FixedArray<int, 5> PAGE1_PARAMS{1, 3, 4, 5, 6};
+// The HP heading at twice the label's 9 pixels of height, raised by half of them.
+constexpr int HP_HEADING_SCALE = 2, HP_HEADING_RISE = 4;
 
 struct State {
   Vector<Ptr<CharacterData>> list;
@@ -178,7 +181,7 @@ void Choose(SubForm& f, const Ptr<CharacterData>& chara) {
       if (f.tenant_) {
         SubForm::Give_myRoom(f.tenant_, chara);
         hub.ExecEvent(rows::EVENT_ROOM_GIVEN_1 + game::GameUtil::Random(3), nullptr, nullptr,
-                      SubForm::TALKTYPE_CHARA, chara->id_, 0,
+                      Talk::TALKTYPE_CHARA, chara->id_, 0,
                       data::ActionData::data_practice_cheer
                           ? data::ActionData::data_practice_cheer->id_
                           : -1);
@@ -384,7 +387,10 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   } else {
     switch (f.page_) {
       case 0:
-        SubForm::Draw_strHp(g, 137, 46, Graphics::ANCHOR_CENTER);
+        // Made to stand before a gauge, the label is small for a heading beside texts of size
+        // 10: here it is drawn at twice its size, centred where it would stand at its own.
+        SubForm::Draw_strHp(g, 137, 46 - HP_HEADING_RISE, Graphics::ANCHOR_CENTER,
+                            HP_HEADING_SCALE);
         DrawHeading(g, f.LT("体重"), 193);
         break;
       case 1:
