@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Enums.h"
 #include "Rows.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int DEVEL_LV_LIMIT = 99;
 constexpr int LV_FORMULA_CHANGE = 15;
 constexpr int PUPID_GET_ITEM = 8;
-constexpr int GETOBJ_PRIZE_RECIPE = 27;
+constexpr int GETOBJ_PRIZE_RECIPE = enums::prize::DEVELOPMENT;
 constexpr int GETOBJ_GIVER_MACHINE = 7;
 constexpr int SEB_MAGICPOT = 231;
 constexpr int ELEMENT_ROW_H = 18;

@@ -123,57 +123,6 @@ struct SubFormTypes : main::open::ReportIds {
 
   static constexpr int FORMID_SUB = 4;
 
-  // Who appears in an object-get window.
-  static constexpr int ANIME_GETOBJEVENT_CHARATYPE_CHARA = 0,
-                       ANIME_GETOBJEVENT_CHARATYPE_CHARACTERS = 1,
-                       ANIME_GETOBJEVENT_CHARATYPE_GUEST = 2,
-                       ANIME_GETOBJEVENT_CHARATYPE_ASSOCIATION = 3,
-                       ANIME_GETOBJEVENT_CHARATYPE_TOWNGUIDE = 4,
-                       ANIME_GETOBJEVENT_CHARATYPE_TOVEL = 5,
-                       ANIME_GETOBJEVENT_CHARATYPE_TOLLEN = 5,
-                       ANIME_GETOBJEVENT_CHARATYPE_GRUBO = 6,
-                       ANIME_GETOBJEVENT_CHARATYPE_SECRETARY_PRESIDENT = 7,
-                       ANIME_GETOBJEVENT_CHARATYPE_SURROUNDAREA = 8,
-                       ANIME_GETOBJEVENT_CHARATYPE_CONTEST = 9,
-                       ANIME_GETOBJEVENT_CHARATYPE_COOKTEACHER = 10,
-                       ANIME_GETOBJEVENT_CHARATYPE_NPC = 11,
-                       ANIME_GETOBJEVENT_CHARATYPE_ANIMAL = 12,
-                       ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION = 13;
-  // How an object-get window presents its prize, and what the prize is.
-  static constexpr int ANIME_GETOBJEVENT_TYPE_PRESENT_FROMCHARA = 0,
-                       ANIME_GETOBJEVENT_TYPE_PRESENT_NOTCHARA = 1;
-  static constexpr int ANIME_GETOBJEVENT_PRIZETYPE_ITEM = 0, ANIME_GETOBJEVENT_PRIZETYPE_TENANT = 1,
-                       ANIME_GETOBJEVENT_PRIZETYPE_GUEST = 2,
-                       ANIME_GETOBJEVENT_PRIZETYPE_EXTEND = 3,
-                       ANIME_GETOBJEVENT_PRIZETYPE_TENANTMOVE = 4,
-                       ANIME_GETOBJEVENT_PRIZETYPE_MONEY = 5,
-                       ANIME_GETOBJEVENT_PRIZETYPE_ITEM_MULTI = 6,
-                       ANIME_GETOBJEVENT_PRIZETYPE_PLAYER = 7,
-                       ANIME_GETOBJEVENT_PRIZETYPE_RP_TRAININGPOINT = 8,
-                       ANIME_GETOBJEVENT_PRIZETYPE_RP_SATISFYPOINT = 9,
-                       ANIME_GETOBJEVENT_PRIZETYPE_BUSINESSACTION = 10,
-                       ANIME_GETOBJEVENT_PRIZETYPE_MEDAL = 11,
-                       ANIME_GETOBJEVENT_PRIZETYPE_WEAPON = 12,
-                       ANIME_GETOBJEVENT_PRIZETYPE_ARMOUR = 13,
-                       ANIME_GETOBJEVENT_PRIZETYPE_ACCESSORY = 14,
-                       ANIME_GETOBJEVENT_PRIZETYPE_TENANTBUY = 15,
-                       ANIME_GETOBJEVENT_PRIZETYPE_JOB = 16, ANIME_GETOBJEVENT_PRIZETYPE_JOB2 = 17,
-                       ANIME_GETOBJEVENT_PRIZETYPE_ASEVENT_MAGICKNOWLEDGE = 18,
-                       ANIME_GETOBJEVENT_PRIZETYPE_MYHOMETAX = 19,
-                       ANIME_GETOBJEVENT_PRIZETYPE_SPECIAL = 20,
-                       ANIME_GETOBJEVENT_PRIZETYPE_ZOO_ANIMAL = 21,
-                       ANIME_GETOBJEVENT_PRIZETYPE_ZOO_SHOPANIMAL = 22,
-                       ANIME_GETOBJEVENT_PRIZETYPE_ZOO_ANIMALCHILD = 23,
-                       ANIME_GETOBJEVENT_PRIZETYPE_ZOO_ANIMALREPORT = 24,
-                       ANIME_GETOBJEVENT_PRIZETYPE_CLUBACTIVITY = 25,
-                       ANIME_GETOBJEVENT_PRIZETYPE_TRAINING = 26,
-                       ANIME_GETOBJEVENT_PRIZETYPE_DEVEL = 27;
-
-  // Dialog kinds.
-  static constexpr int DIALOGTYPE_NORMAL = 0;
-  static constexpr int DIALOGTYPE_MAGICPOT_RECIPE = 1;
-  static constexpr int DIALOGTYPE_CONTINUE_DEVEL = 2;
-
   // Effect ids of the overlay, rows of EFFECT_DATA.
   static constexpr int EFID_WIN_KIRAN_EFF_SE = 0, EFID_WIN_KIRAN2 = 1, EFID_WIN_KIRAN3 = 2,
                        EFID_FIREWORK_RISE = 3, EFID_FIREWORK_EXPLOSION = 4,
@@ -205,50 +154,6 @@ struct SubFormTypes : main::open::ReportIds {
   // Icon kinds of Draw_icon.
   static constexpr int ICON_ITEM = 0, ICON_DEVELITEM = 1, ICON_SEASON = 3,
                        ICON_ASSIST_MEGAPHONE = 8, ICON_ITEMDATA = 9, ICON_PLAYER_STATUS = 10;
-
-  // Window characters: the speakers beside message windows; 100 to 199 are organisations'.
-  static constexpr int WINDOWCHARAID_SECRETARY = 0, WINDOWCHARAID_PRESIDENT = 1,
-                       WINDOWCHARAID_TOLLEN = 2, WINDOWCHARAID_ASSOCIATION = 3,
-                       WINDOWCHARAID_POLTAN = 4, WINDOWCHARAID_07_KIRIN = 5,
-                       WINDOWCHARAID_08_GRUBO = 6, WINDOWCHARAID_09_RABBIT = 7,
-                       WINDOWCHARAID_10_CAT = 8, WINDOWCHARAID_11_PIG = 9,
-                       WINDOWCHARAID_12_DUCK = 10, WINDOWCHARAID_13_POLTAN = 11,
-                       WINDOWCHARAID_16_DEVEL = 12;
-  // Their poses.
-  static constexpr int WINDOWCHARA_SEB_TATI = 0, WINDOWCHARA_SEB_WALK = 1,
-                       WINDOWCHARA_SEB_GLAD_FRONT = 2, WINDOWCHARA_SEB_APPLAUSE = 3,
-                       WINDOWCHARA_SEB_CHEER = 4, WINDOWCHARA_SEB_CHEER2 = 5,
-                       WINDOWCHARA_SEB_GOOD = 6, WINDOWCHARA_SEB_CRY = 7,
-                       WINDOWCHARA_SEB_SPECIAL = 8, WINDOWCHARA_SEB_PASS = 9,
-                       WINDOWCHARA_SEB_WORRY = 10, WINDOWCHARA_SEB_MIC = 11,
-                       WINDOWCHARA_SEB_SURPRISED = 12;
-  // Speakers of the talk windows, and the fixed cast's talk types.
-  static constexpr int TALKTYPE_SPCHARA = 0, TALKTYPE_CHARA = 1, TALKTYPE_TAG = 2,
-                       TALKTYPE_GUEST = 3, TALKTYPE_SURROUNDAREA = 8, TALKTYPE_CHARA_MASK = 20,
-                       TALKTYPE_ANIMAL = 102;
-  static constexpr int TALKTYPE_SPCHARA_HISHO = -1, TALKTYPE_SPCHARA_PRESIDENT = 1,
-                       TALKTYPE_SPCHARA_TOLLEN = 2, TALKTYPE_SPCHARA_ASSOCIATION = 3,
-                       TALKTYPE_SPCHARA_POLTAN = 4, TALKTYPE_SPCHARA_05_KIRIN = 5,
-                       TALKTYPE_SPCHARA_06_GRUBO = 6, TALKTYPE_SPCHARA_07_RABBIT = 7,
-                       TALKTYPE_SPCHARA_08_CAT = 8, TALKTYPE_SPCHARA_09_PIG = 9,
-                       TALKTYPE_SPCHARA_10_DUCK = 10, TALKTYPE_SPCHARA_12_DEVEL = 12;
-  // Special processes of a talk: the fixed cast's pose, and the faces of people.
-  static constexpr int SPPROCTYPE_WALK = 1, SPPROCTYPE_CHARA_STOPANIME = 1, SPPROCTYPE_APPLAUSE = 2,
-                       SPPROCTYPE_CHEER = 4, SPPROCTYPE_CRY = 8, SPPROCTYPE_WORRY = 16,
-                       SPPROCTYPE_GOOD = 32, SPPROCTYPE_SPECIAL = 64, SPPROCTYPE_CHEER2 = 128,
-                       SPPROCTYPE_MIC = 256, SPPROCTYPE_SURPRISED = 512;
-  static constexpr int SPPROCTYPE_FACE_TALK = 0x100000, SPPROCTYPE_FACE_SMILE = 0x200000,
-                       SPPROCTYPE_FACE_SILENT = 0x400000, SPPROCTYPE_FACE_ANGRY = 0x800000,
-                       SPPROCTYPE_FACE_SAD = 0x1000000, SPPROCTYPE_FACE_SAD2 = 0x2000000,
-                       SPPROCTYPE_FACE_MOUTHOPEN = 0x4000000;
-  // Opcodes of a sub-screen's command queue.
-  static constexpr int SCR_WAIT = 0, SCR_ANIMALNEGO_ADDEVA = 1, SCR_ANIMALNEGO_SETMSG = 2,
-                       SCR_ANIMALNEGO_MOVE = 3, SCR_ANIMALNEGO_WAIT = 4,
-                       SCR_ANIMALNEGO_CHANGEDIRECT = 5, SCR_ANIMALNEGO_JUMP = 6,
-                       SCR_ANIMALNEGO_GAMEFLAG = 7;
-  static constexpr int SPCHARA_ID_MINI_HISHO = 3, SPCHARA_ID_MINI_PRESIDENT = 4;
-  static constexpr int SPCHARA_SEB_TATI = 0, SPCHARA_SEB_GLAD = 1, SPCHARA_SEB_SAD = 2,
-                       SPCHARA_SEB_PASS = 3;
 };
 
 }  // namespace quilmar::form

@@ -84,6 +84,25 @@ struct SubFormWidgets {
     DrawCommand(g, str, x, y, anchor, active, 1, cursor);
   }
 
+  // Window characters: the speakers beside message windows; 100 to 199 are organisations'.
+  static constexpr int WINDOWCHARAID_SECRETARY = 0, WINDOWCHARAID_PRESIDENT = 1,
+                       WINDOWCHARAID_TOLLEN = 2, WINDOWCHARAID_ASSOCIATION = 3,
+                       WINDOWCHARAID_POLTAN = 4, WINDOWCHARAID_07_KIRIN = 5,
+                       WINDOWCHARAID_08_GRUBO = 6, WINDOWCHARAID_09_RABBIT = 7,
+                       WINDOWCHARAID_10_CAT = 8, WINDOWCHARAID_11_PIG = 9,
+                       WINDOWCHARAID_12_DUCK = 10, WINDOWCHARAID_13_POLTAN = 11,
+                       WINDOWCHARAID_16_DEVEL = 12;
+  // Their poses, and the mini figures of the secretary and the president with theirs.
+  static constexpr int WINDOWCHARA_SEB_TATI = 0, WINDOWCHARA_SEB_WALK = 1,
+                       WINDOWCHARA_SEB_GLAD_FRONT = 2, WINDOWCHARA_SEB_APPLAUSE = 3,
+                       WINDOWCHARA_SEB_CHEER = 4, WINDOWCHARA_SEB_CHEER2 = 5,
+                       WINDOWCHARA_SEB_GOOD = 6, WINDOWCHARA_SEB_CRY = 7,
+                       WINDOWCHARA_SEB_SPECIAL = 8, WINDOWCHARA_SEB_PASS = 9,
+                       WINDOWCHARA_SEB_WORRY = 10, WINDOWCHARA_SEB_MIC = 11,
+                       WINDOWCHARA_SEB_SURPRISED = 12;
+  static constexpr int SPCHARA_ID_MINI_HISHO = 3, SPCHARA_ID_MINI_PRESIDENT = 4;
+  static constexpr int SPCHARA_SEB_TATI = 0, SPCHARA_SEB_GLAD = 1, SPCHARA_SEB_SAD = 2,
+                       SPCHARA_SEB_PASS = 3;
   // Speaker figures: a character's picture in one of the shared poses, direct 1 or 2.
   static void Draw_windowChara(Graphics& g, int windowCharaId, int charaSeb, int direct, int cnt,
                                int dx, int dy);

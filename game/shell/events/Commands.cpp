@@ -21,12 +21,14 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/match/Tournament.h"
+#include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/system/Transitions.h"
 #include "game/town/Camera.h"
 
 namespace quilmar::main {
 
 using data::EventData;
+using form::GetObjEvent;
 using form::MyFormBase;
 using form::SubForm;
 using game::UserData;
@@ -70,25 +72,25 @@ struct Present {
 std::optional<Present> PresentOf(int code) {
   switch (code) {
     case EventData::SCR_BONUSGET_FROM_ASSOCIATION:
-      return Present{0, SubForm::ANIME_GETOBJEVENT_CHARATYPE_ASSOCIATION, false};
+      return Present{0, GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_ASSOCIATION, false};
     case EventData::SCR_BONUSGET_FROM_TOWNGUIDE:
-      return Present{0, SubForm::ANIME_GETOBJEVENT_CHARATYPE_TOWNGUIDE, false};
+      return Present{0, GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_TOWNGUIDE, false};
     case EventData::SCR_BONUSGET_NORMAL:
-      return Present{1, SubForm::ANIME_GETOBJEVENT_CHARATYPE_SECRETARY_PRESIDENT, false};
+      return Present{1, GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_SECRETARY_PRESIDENT, false};
     case EventData::SCR_BONUSGET_FROM_TOVEL:
-      return Present{0, SubForm::ANIME_GETOBJEVENT_CHARATYPE_TOVEL, false};
+      return Present{0, GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_TOVEL, false};
     case EventData::SCR_BONUSGET_FROM_CHARA:
-      return Present{0, SubForm::ANIME_GETOBJEVENT_CHARATYPE_CHARA, true};
+      return Present{0, GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_CHARA, true};
     case EventData::SCR_BONUSGET_FROM_CHARACTERS:
-      return Present{0, SubForm::ANIME_GETOBJEVENT_CHARATYPE_CHARACTERS, false};
+      return Present{0, GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_CHARACTERS, false};
     case EventData::SCR_BONUSGET_FROM_GUEST:
-      return Present{0, SubForm::ANIME_GETOBJEVENT_CHARATYPE_GUEST, true};
+      return Present{0, GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_GUEST, true};
     case EventData::SCR_BONUSGET_FROM_NPC:
-      return Present{0, SubForm::ANIME_GETOBJEVENT_CHARATYPE_NPC, true};
+      return Present{0, GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_NPC, true};
     case EventData::SCR_BONUSGET_FROM_SURROUNDAREA:
-      return Present{0, SubForm::ANIME_GETOBJEVENT_CHARATYPE_SURROUNDAREA, true};
+      return Present{0, GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_SURROUNDAREA, true};
     case EventData::SCR_BONUSGET_FROM_ORGANIZATION:
-      return Present{0, SubForm::ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION, true};
+      return Present{0, GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_ORGANIZATION, true};
     default: return std::nullopt;
   }
 }
@@ -159,7 +161,7 @@ Ref<SubForm> AppDataToolkit::RunPresentScene(const Array<int>& row) {
                         present.giverKind,
                         present.hasGiver ? row[1] : 0,
                         0};
-  const auto scene = SubForm::Make_getObj_event(present.scene, ints);
+  const auto scene = GetObjEvent::Make_getObj_event(present.scene, ints);
   if (scene) Push(scene);
   return nullptr;
 }

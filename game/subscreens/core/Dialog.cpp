@@ -1,5 +1,7 @@
 // The dialog (type 1) and the wait screen (type 13): the game's one way to ask or tell something
 // in a window, and the invisible step that holds the stack for some frames.
+#include "game/subscreens/core/Dialog.h"
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/input/Keys.h"
@@ -59,7 +61,7 @@ void SubForm::InitDialog(const String& text, const String& buttons) {
 
 void SubForm::Draw_type_dialog(Graphics& g) {
   auto& hub = *apdat_;
-  const bool recipe = dialogType_ == DIALOGTYPE_MAGICPOT_RECIPE;
+  const bool recipe = dialogType_ == Dialog::DIALOGTYPE_MAGICPOT_RECIPE;
   hub.Draw_window_wrestling(g, WINDOW_W, WINDOW_H, LT(recipe ? "ｸﾞｯｽﾞ開発" : "イベント"),
                             WINDOW_IMG, 0);
   hub.Draw_box(g, 19, 76, 202, 71);
@@ -117,7 +119,7 @@ void SubForm::Update_type_dialog() {
   if (n == 1 && pulse) select_ = 0;
   if (pulse) {
     result_ = select_;
-    if (dialogType_ == DIALOGTYPE_CONTINUE_DEVEL) {
+    if (dialogType_ == Dialog::DIALOGTYPE_CONTINUE_DEVEL) {
       auto& manager = *FormManagerBase::GetInstance();
       // The main screen is the bottom of the stack.
       const bool onTown =

@@ -16,6 +16,7 @@
 #include "game/subscreens/management/MoveList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/TacticsEdit.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::form {
@@ -109,7 +110,7 @@ void Dismiss(SubForm& f) {
   AppData& hub = *SubForm::apdat_;
   const Ptr<CharacterData> chara = f.charaData_;
   hub.ExecEvent(rows::EVENT_DISMISSED_1 + GameUtil::Random(3), nullptr, nullptr,
-                SubForm::TALKTYPE_CHARA, chara->id_, 0, CheerAction());
+                Talk::TALKTYPE_CHARA, chara->id_, 0, CheerAction());
   const String name = chara->Get_name(0);
   const int id = chara->id_;
   CharacterData::Dismissal(id);
@@ -169,7 +170,7 @@ void Update_type_charaInfoDirect(SubForm& f) {
   } else if (SoftKey(AppData::SOFT_DISMISSAL)) {
     if (SubForm::Is_dismissalBlocked(f.charaData_)) return;
     hub.ExecEvent(rows::EVENT_DISMISS_ASKED_1 + GameUtil::Random(3), nullptr, nullptr,
-                  SubForm::TALKTYPE_CHARA, f.charaData_->id_, 0, CheerAction());
+                  Talk::TALKTYPE_CHARA, f.charaData_->id_, 0, CheerAction());
     f.dialog_ = SubForm::Make_dialog(f.LT("<0>選手を<br>解雇しますか？", f.charaData_->Get_name(0)),
                                      SubForm::BUTTONSTR_HAI_IIE, 1);
     hub.Push(f.dialog_);

@@ -16,6 +16,7 @@
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/match/LineUp.h"
 #include "game/subscreens/match/TacticsEdit.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
 
@@ -180,7 +181,7 @@ void Choose(SubForm& f, const Ptr<CharacterData>& chara) {
       if (f.tenant_) {
         SubForm::Give_myRoom(f.tenant_, chara);
         hub.ExecEvent(rows::EVENT_ROOM_GIVEN_1 + game::GameUtil::Random(3), nullptr, nullptr,
-                      SubForm::TALKTYPE_CHARA, chara->id_, 0,
+                      Talk::TALKTYPE_CHARA, chara->id_, 0,
                       data::ActionData::data_practice_cheer
                           ? data::ActionData::data_practice_cheer->id_
                           : -1);

@@ -15,6 +15,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ItemAnime.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::form {
@@ -199,7 +200,7 @@ void SubForm::Find_fromItem(Ptr<CharacterData> charaData, Ptr<ItemData> itemData
     const int action =
         data::ActionData::data_practice_cheer ? data::ActionData::data_practice_cheer->id_ : -1;
     hub.ExecuteScript(copy, 1, itemData->Get_iconPicStr() + itemData->Get_name(), nullptr, 0,
-                      TALKTYPE_CHARA, charaData->id_, TALK_SPECIAL_INDEX, action, true);
+                      Talk::TALKTYPE_CHARA, charaData->id_, TALK_SPECIAL_INDEX, action, true);
   };
   if (activities) {
     const auto& rows = hub.clubActivityData_;

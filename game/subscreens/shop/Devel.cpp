@@ -11,6 +11,7 @@
 #include "game/match/ActionData.h"
 #include "game/shell/Openers.h"
 #include "game/state/UserData.h"
+#include "game/subscreens/core/Dialog.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/ManageKit.h"
@@ -240,7 +241,7 @@ void Update_type_magicPot2_recipeList(SubForm& f) {
   if (SelectRepeat(f) && n > 0) {
     const Ptr<MagicPotRecipeData> recipe = s.recipes[std::clamp(f.select_, 0, n - 1)];
     f.dialog_ = SubForm::Make_dialog2("", SubForm::BUTTONSTR_HAI_IIE, 0,
-                                      SubForm::DIALOGTYPE_MAGICPOT_RECIPE);
+                                      Dialog::DIALOGTYPE_MAGICPOT_RECIPE);
     f.dialog_->magicPotRecipeData_ = recipe;
     recipe->new_ = false;
     SubForm::apdat_->Push(f.dialog_);
@@ -603,7 +604,7 @@ void OpenDevelopAgain() {
   using form::SubForm;
   AppData::GetInstance()->Push(SubForm::Make_dialog2(
       SubForm::LT("引き続きｸﾞｯｽﾞ開発を<br>しますか？"), SubForm::LT(SubForm::BUTTONSTR_HAI_IIE), 0,
-      SubForm::DIALOGTYPE_CONTINUE_DEVEL));
+      form::Dialog::DIALOGTYPE_CONTINUE_DEVEL));
 }
 
 }  // namespace quilmar::main::open

@@ -7,6 +7,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/FacilityInfo.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/notices/GetObj.h"
 
 namespace quilmar::form {
 
@@ -56,9 +57,9 @@ void Buy(SubForm& f, TenantShopState& s, const Ptr<TenantData>& kind) {
                                      RECORD_SHOP)) {
     return;
   }
-  const Array<int> prize{SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANTBUY, kind->id_, 0, 0, 0, 0};
+  const Array<int> prize{GetObjEvent::ANIME_GETOBJEVENT_PRIZETYPE_TENANTBUY, kind->id_, 0, 0, 0, 0};
   SubForm::apdat_->Push(
-      SubForm::Make_getObj_event(SubForm::ANIME_GETOBJEVENT_TYPE_PRESENT_NOTCHARA, prize));
+      GetObjEvent::Make_getObj_event(GetObjEvent::ANIME_GETOBJEVENT_TYPE_PRESENT_NOTCHARA, prize));
   state.Count_testLogParam(UserData::TESTLOG_59_SHOP_TENANT_NUM, 1);
   MarkSeen(s.kinds);
   f.page_ = 1;

@@ -61,28 +61,28 @@ constexpr int NAME_PLATE_W = 40, NAME_PLATE_H = 16, NAME_PLATE_CAP = 6, NAME_PAD
 struct PoseOfBit {
   int bit, pose;
 };
-constexpr FixedArray<PoseOfBit, 10> POSE_OF_BIT{{{SubForm::SPPROCTYPE_SURPRISED, 12},
-                                                 {SubForm::SPPROCTYPE_MIC, 11},
-                                                 {SubForm::SPPROCTYPE_CHEER2, 5},
-                                                 {SubForm::SPPROCTYPE_SPECIAL, 8},
-                                                 {SubForm::SPPROCTYPE_GOOD, 6},
-                                                 {SubForm::SPPROCTYPE_WORRY, 10},
-                                                 {SubForm::SPPROCTYPE_CRY, 7},
-                                                 {SubForm::SPPROCTYPE_CHEER, 4},
-                                                 {SubForm::SPPROCTYPE_APPLAUSE, 3},
-                                                 {SubForm::SPPROCTYPE_WALK, 1}}};
+constexpr FixedArray<PoseOfBit, 10> POSE_OF_BIT{{{Talk::SPPROCTYPE_SURPRISED, 12},
+                                                 {Talk::SPPROCTYPE_MIC, 11},
+                                                 {Talk::SPPROCTYPE_CHEER2, 5},
+                                                 {Talk::SPPROCTYPE_SPECIAL, 8},
+                                                 {Talk::SPPROCTYPE_GOOD, 6},
+                                                 {Talk::SPPROCTYPE_WORRY, 10},
+                                                 {Talk::SPPROCTYPE_CRY, 7},
+                                                 {Talk::SPPROCTYPE_CHEER, 4},
+                                                 {Talk::SPPROCTYPE_APPLAUSE, 3},
+                                                 {Talk::SPPROCTYPE_WALK, 1}}};
 
 // Face bits of the special process and the face flags of a drawn person.
 struct FaceOfBit {
   int bit, face;
 };
-constexpr FixedArray<FaceOfBit, 7> FACE_OF_BIT{{{SubForm::SPPROCTYPE_FACE_TALK, 1},
-                                                {SubForm::SPPROCTYPE_FACE_SMILE, 2},
-                                                {SubForm::SPPROCTYPE_FACE_SILENT, 4},
-                                                {SubForm::SPPROCTYPE_FACE_MOUTHOPEN, 512},
-                                                {SubForm::SPPROCTYPE_FACE_ANGRY, 8},
-                                                {SubForm::SPPROCTYPE_FACE_SAD, 16},
-                                                {SubForm::SPPROCTYPE_FACE_SAD2, 32}}};
+constexpr FixedArray<FaceOfBit, 7> FACE_OF_BIT{{{Talk::SPPROCTYPE_FACE_TALK, 1},
+                                                {Talk::SPPROCTYPE_FACE_SMILE, 2},
+                                                {Talk::SPPROCTYPE_FACE_SILENT, 4},
+                                                {Talk::SPPROCTYPE_FACE_MOUTHOPEN, 512},
+                                                {Talk::SPPROCTYPE_FACE_ANGRY, 8},
+                                                {Talk::SPPROCTYPE_FACE_SAD, 16},
+                                                {Talk::SPPROCTYPE_FACE_SAD2, 32}}};
 
 // Wrestlers and tag teams take all seven faces; visitors the first four.
 int FaceFlags(int spProcType, bool allFaces) {
@@ -147,7 +147,7 @@ void DrawWrestler(SubForm& f, Graphics& g, int x, const data::CharacterData& per
           ? ActionData::data_move
           : Ptr<ActionData>(f.apdat_->actionData_[f.humanCharaActionDataId_]);
   const bool still = move == ActionData::data_move || move == ActionData::data_practice_walk ||
-                     f.IsSpProc(SubForm::SPPROCTYPE_CHARA_STOPANIME);
+                     f.IsSpProc(Talk::SPPROCTYPE_CHARA_STOPANIME);
   f.udat_->Draw_subWindowChara_newVer(g, x, FIGURE_Y, move, !still, 0, still ? 0 : f.frame_,
                                       person.id_, 1, FaceFlags(f.spProcType_, true), persona, true,
                                       -1, false, false, animeOne);
@@ -173,29 +173,28 @@ void DrawSpeaker(SubForm& f, Graphics& g, int nameY) {
   String name;
   auto& hub = *f.apdat_;
   switch (f.humanCharaType_) {
-    case SubForm::TALKTYPE_SPCHARA: {
+    case Talk::TALKTYPE_SPCHARA: {
       const auto speaker = SubForm::Set_windowCharaIdAndName_fromTalkType(index);
       const int d =
-          index == SubForm::TALKTYPE_SPCHARA_HISHO || index == SubForm::TALKTYPE_SPCHARA_PRESIDENT
-              ? 0
-              : 1;
+          index == Talk::TALKTYPE_SPCHARA_HISHO || index == Talk::TALKTYPE_SPCHARA_PRESIDENT ? 0
+                                                                                             : 1;
       game::Character2::Draw_charaShadow_insert(g, FIGURE_X, FIGURE_Y + 1 + d, 0, 0, 255);
       SubForm::Draw_windowChara(g, speaker.windowCharaId, PoseOf(f.spProcType_), 1, f.frame_,
                                 FIGURE_X, FIGURE_Y + d);
       name = speaker.name;
       break;
     }
-    case SubForm::TALKTYPE_CHARA:
-    case SubForm::TALKTYPE_CHARA_MASK: {
+    case Talk::TALKTYPE_CHARA:
+    case Talk::TALKTYPE_CHARA_MASK: {
       if (index < 0) return;
       const auto& person = *hub.characterData_[index];
       const int persona =
-          f.humanCharaType_ == SubForm::TALKTYPE_CHARA_MASK ? person.Get_maskTeamId(1) : 0;
+          f.humanCharaType_ == Talk::TALKTYPE_CHARA_MASK ? person.Get_maskTeamId(1) : 0;
       DrawWrestler(f, g, FIGURE_X, person, persona, true);
       name = person.Get_name(persona);
       break;
     }
-    case SubForm::TALKTYPE_TAG: {
+    case Talk::TALKTYPE_TAG: {
       if (index < 0) return;
       const auto& team = *hub.tagData_[index];
       const int n = team.Get_charaNum();
@@ -207,7 +206,7 @@ void DrawSpeaker(SubForm& f, Graphics& g, int nameY) {
       name = team.Get_name();
       break;
     }
-    case SubForm::TALKTYPE_GUEST: {
+    case Talk::TALKTYPE_GUEST: {
       if (index < 0) return;
       const auto& person = *hub.characterData_[index];
       const bool walk = f.humanCharaActionDataId_ == -1;
@@ -221,10 +220,10 @@ void DrawSpeaker(SubForm& f, Graphics& g, int nameY) {
       name = person.Get_name(0);
       break;
     }
-    case SubForm::TALKTYPE_SURROUNDAREA: {
+    case Talk::TALKTYPE_SURROUNDAREA: {
       if (index < 0) return;
       const auto& area = *hub.surroundAreaData_[index];
-      const bool cheer = f.IsSpProc(SubForm::SPPROCTYPE_APPLAUSE | SubForm::SPPROCTYPE_CHEER);
+      const bool cheer = f.IsSpProc(Talk::SPPROCTYPE_APPLAUSE | Talk::SPPROCTYPE_CHEER);
       const auto& seb = *hub.charaSebSetData_[cheer ? 1 : 0];
       for (int k = 0; k < 3; k++) {
         const int id = area.paramI_[data::SurroundAreaData::PARAMI_EVENT_CHARA1 + k];
@@ -353,26 +352,26 @@ void SubForm::Add_command(const Array<int>& command) {
 }
 
 void SubForm::Add_commandWait(int wait, bool flg_disp) {
-  Add_command(Array<int>{SCR_WAIT, wait, flg_disp ? 0 : 1});
+  Add_command(Array<int>{Talk::SCR_WAIT, wait, flg_disp ? 0 : 1});
 }
 void SubForm::Add_commandAnimalNego_addEva(int eva) {
-  Add_command(Array<int>{SCR_ANIMALNEGO_ADDEVA, eva});
+  Add_command(Array<int>{Talk::SCR_ANIMALNEGO_ADDEVA, eva});
 }
 void SubForm::Add_commandAnimalNego_setMsg(int msgType, int msgIndex) {
-  Add_command(Array<int>{SCR_ANIMALNEGO_SETMSG, msgType, msgIndex});
+  Add_command(Array<int>{Talk::SCR_ANIMALNEGO_SETMSG, msgType, msgIndex});
 }
-void SubForm::Add_commandAnimalNego_move() { Add_command(Array<int>{SCR_ANIMALNEGO_MOVE}); }
+void SubForm::Add_commandAnimalNego_move() { Add_command(Array<int>{Talk::SCR_ANIMALNEGO_MOVE}); }
 void SubForm::Add_commandAnimalNego_wait(int wait) {
-  Add_command(Array<int>{SCR_ANIMALNEGO_WAIT, wait});
+  Add_command(Array<int>{Talk::SCR_ANIMALNEGO_WAIT, wait});
 }
 void SubForm::Add_commandAnimalNego_changeDirect(int direct) {
-  Add_command(Array<int>{SCR_ANIMALNEGO_CHANGEDIRECT, direct});
+  Add_command(Array<int>{Talk::SCR_ANIMALNEGO_CHANGEDIRECT, direct});
 }
 void SubForm::Add_commandAnimalNego_jump(int height, int time) {
-  Add_command(Array<int>{SCR_ANIMALNEGO_JUMP, 0, height, time});
+  Add_command(Array<int>{Talk::SCR_ANIMALNEGO_JUMP, 0, height, time});
 }
 void SubForm::Add_commandAnimalNego_gameFlag(int gameFlag, int isOn) {
-  Add_command(Array<int>{SCR_ANIMALNEGO_GAMEFLAG, gameFlag, isOn});
+  Add_command(Array<int>{Talk::SCR_ANIMALNEGO_GAMEFLAG, gameFlag, isOn});
 }
 
 Array<int> SubForm::GetFirstScript() const {
@@ -403,14 +402,16 @@ int SubForm::Script() {
     const Array<int> command = script_.ElementAt(0);
     bool ended = false;
     switch (command[0]) {
-      case SCR_WAIT: ended = Proc_commandWait(command); break;
-      case SCR_ANIMALNEGO_ADDEVA: ended = Proc_commandAnimalNego_addEva(command); break;
-      case SCR_ANIMALNEGO_SETMSG: ended = Proc_commandAnimalNego_setMsg(command); break;
-      case SCR_ANIMALNEGO_MOVE: ended = Proc_commandAnimalNego_move(command); break;
-      case SCR_ANIMALNEGO_WAIT: ended = Proc_commandAnimalNego_wait(command); break;
-      case SCR_ANIMALNEGO_CHANGEDIRECT: ended = Proc_commandAnimalNego_changeDirect(command); break;
-      case SCR_ANIMALNEGO_JUMP: ended = Proc_commandAnimalNego_jump(command); break;
-      case SCR_ANIMALNEGO_GAMEFLAG: ended = Proc_commandAnimalNego_gameFlag(command); break;
+      case Talk::SCR_WAIT: ended = Proc_commandWait(command); break;
+      case Talk::SCR_ANIMALNEGO_ADDEVA: ended = Proc_commandAnimalNego_addEva(command); break;
+      case Talk::SCR_ANIMALNEGO_SETMSG: ended = Proc_commandAnimalNego_setMsg(command); break;
+      case Talk::SCR_ANIMALNEGO_MOVE: ended = Proc_commandAnimalNego_move(command); break;
+      case Talk::SCR_ANIMALNEGO_WAIT: ended = Proc_commandAnimalNego_wait(command); break;
+      case Talk::SCR_ANIMALNEGO_CHANGEDIRECT:
+        ended = Proc_commandAnimalNego_changeDirect(command);
+        break;
+      case Talk::SCR_ANIMALNEGO_JUMP: ended = Proc_commandAnimalNego_jump(command); break;
+      case Talk::SCR_ANIMALNEGO_GAMEFLAG: ended = Proc_commandAnimalNego_gameFlag(command); break;
       default: break;
     }
     if (!ended) break;

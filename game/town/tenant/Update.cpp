@@ -1,5 +1,6 @@
 // The facility's frame: construction, the practice ring, the cook table, the register and the
 // one-user facilities.
+#include "Enums.h"
 #include "Rows.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
@@ -32,7 +33,7 @@ namespace {
 
 // The event that tells of an activity found by building its facility.
 constexpr int GETOBJ_KIND_EVENT = 1;
-constexpr int GETOBJ_ACTIVITY = 25;
+constexpr int GETOBJ_ACTIVITY = enums::prize::ACTIVITY;
 constexpr int GETOBJ_CLUBACTIVITY_ICON = 7;
 // Frames for which the town screen redraws its static layer after a facility opens.
 constexpr int ALLDRAW_OPEN_FRAMES = 2;

@@ -13,6 +13,7 @@
 #include "game/data/town/TenantData.h"
 #include "game/state/Offers.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/notices/GetObj.h"
 #include "game/town/Camera.h"
 #include "game/town/Tenant.h"
 #include "tests/game/shell/TownPlay.h"
@@ -23,6 +24,7 @@ using quilmar::data::ClubActivityData;
 using quilmar::data::RankUpTermData;
 using quilmar::data::TenantData;
 using quilmar::form::GameForm;
+using quilmar::form::GetObjEvent;
 using quilmar::form::SubForm;
 using quilmar::game::Map;
 using quilmar::game::UserData;
@@ -137,9 +139,9 @@ TEST_F(FacilitiesPlayTest, EveryKindIsSoldAtItsRankBoughtBuiltAndUsedOnLandThatG
     }
     if (kind.state_ != TenantData::STATE_HAVE) {
       ASSERT_TRUE(sold.count(id)) << kind.name_.Utf8() << " is never on sale";
-      hub->Push(SubForm::Make_getObj_event(
-          SubForm::ANIME_GETOBJEVENT_TYPE_PRESENT_NOTCHARA,
-          Array<int>{SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANTBUY, id, 0, 0, 0, 0}));
+      hub->Push(GetObjEvent::Make_getObj_event(
+          GetObjEvent::ANIME_GETOBJEVENT_TYPE_PRESENT_NOTCHARA,
+          Array<int>{GetObjEvent::ANIME_GETOBJEVENT_PRIZETYPE_TENANTBUY, id, 0, 0, 0, 0}));
       Settle();
       ASSERT_EQ(kind.state_, TenantData::STATE_HAVE) << kind.name_.Utf8();
     }
@@ -234,7 +236,7 @@ TEST_F(FacilitiesPlayTest, EveryRankAsksForWhatCanBeHadByThen) {
         const Array<int>& line = (*script)[i];
         meetings += line.Length() >= 3 &&
                     line[0] == quilmar::data::EventData::SCR_BONUSGET_NORMAL &&
-                    line[1] == SubForm::ANIME_GETOBJEVENT_PRIZETYPE_CLUBACTIVITY &&
+                    line[1] == GetObjEvent::ANIME_GETOBJEVENT_PRIZETYPE_CLUBACTIVITY &&
                     hub->clubActivityData_[line[2]] == ClubActivityData::data_extend;
       }
     }

@@ -4,12 +4,14 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/core/Dialog.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
 namespace {
 
+using quilmar::form::Dialog;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
 using Keys = pivra::morla::ui::Canvas;
@@ -102,7 +104,7 @@ TEST_F(DialogTest, AQueuedStepRunsOnlyAfterTheWindowsAboveItClose) {
 // the same frame queued beneath it are still shown.
 TEST_F(DialogTest, DecliningToDevelopOnTheTownKeepsTheQueuedWindows) {
   const auto dialog = SubForm::Make_dialog2("Again?", SubForm::BUTTONSTR_HAI_IIE, 1,
-                                            SubForm::DIALOGTYPE_CONTINUE_DEVEL);
+                                            Dialog::DIALOGTYPE_CONTINUE_DEVEL);
   const auto queued = SubForm::MakeDialog("Match day", "", 0);
   main->Push(dialog);
   main->Push(queued);
@@ -116,7 +118,7 @@ TEST_F(DialogTest, DecliningToDevelopOnTheTownKeepsTheQueuedWindows) {
 
 TEST_F(DialogTest, ContinuingToDevelopOpensTheRecipeList) {
   const auto dialog = SubForm::Make_dialog2("Again?", SubForm::BUTTONSTR_HAI_IIE, 0,
-                                            SubForm::DIALOGTYPE_CONTINUE_DEVEL);
+                                            Dialog::DIALOGTYPE_CONTINUE_DEVEL);
   Push(dialog);
   Step(1);
   PressAndStep(Keys::KEY_SELECT);
@@ -134,7 +136,7 @@ class DialogOverTitleTest : public SubScreenMachine {
 
 TEST_F(DialogOverTitleTest, DecliningElsewhereGoesBackToTheTown) {
   const auto dialog = SubForm::Make_dialog2("Again?", SubForm::BUTTONSTR_HAI_IIE, 1,
-                                            SubForm::DIALOGTYPE_CONTINUE_DEVEL);
+                                            Dialog::DIALOGTYPE_CONTINUE_DEVEL);
   Push(dialog);
   Step(1);
   const auto town = MakeRef<quilmar::form::GameForm>();

@@ -9,11 +9,13 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/notices/GetObj.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
 namespace {
 
+using quilmar::form::GetObjEvent;
 using quilmar::game::UserData;
 using Keys = pivra::morla::ui::Canvas;
 
@@ -29,7 +31,7 @@ bool ExtendGranted() {
 TEST_F(NoticesTest, PressesSkipStepsAndOnlyTheLastOneGrantsAndCloses) {
   UserData::GetInstance()->paramI_[UserData::PARAMI_EVENTACTFLAG] = 0;
   const auto scene =
-      SubForm::Make_getObj_event(0, Array<int>{PRIZE_EXTEND, 0, 0, GIVER_ASSOCIATION, 0, 0});
+      GetObjEvent::Make_getObj_event(0, Array<int>{PRIZE_EXTEND, 0, 0, GIVER_ASSOCIATION, 0, 0});
   EXPECT_EQ(scene->type_, SubForm::TYPE_GETOBJ_EVENT);
   EXPECT_EQ(scene->workI_.Length(), 8);
   Push(scene);

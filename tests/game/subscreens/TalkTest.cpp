@@ -62,7 +62,7 @@ TEST_F(TalkTest, RecordsAndTextsWithoutPagesShowOneEmptyPageAndClose) {
   AppData::talks_ = Array<String>{"0\t-1\t0\t-1\t-1", "0\t-1\t0\t-1\t2\tOnly", "x\t-1"};
   const auto first = SubForm::MakeTalkForm(0, nullptr);
   const auto chained = SubForm::MakeTalkForm(1, nullptr);
-  const auto literal = SubForm::MakeTalkForm2("", nullptr, SubForm::TALKTYPE_SPCHARA, -1, 0);
+  const auto literal = SubForm::MakeTalkForm2("", nullptr, Talk::TALKTYPE_SPCHARA, -1, 0);
   for (const auto& talk : {first, literal}) {
     Push(talk);
     Step(2);
@@ -107,10 +107,10 @@ TEST_F(TalkTest, TheCommandQueueRunsEndedCommandsAndWaitsOnTheOthers) {
   form.Add_commandAnimalNego_addEva(3);
   form.insertScriptIndex_ = 1;
   form.Add_commandAnimalNego_gameFlag(8, 1);
-  EXPECT_EQ(form.script_.ElementAt(1)[0], SubForm::SCR_ANIMALNEGO_GAMEFLAG);
+  EXPECT_EQ(form.script_.ElementAt(1)[0], Talk::SCR_ANIMALNEGO_GAMEFLAG);
   EXPECT_EQ(form.Script(), 0);
   // The move and the flag end at once; the wait holds the queue.
-  EXPECT_EQ(form.GetFirstScript()[0], SubForm::SCR_WAIT);
+  EXPECT_EQ(form.GetFirstScript()[0], Talk::SCR_WAIT);
   EXPECT_EQ(form.insertScriptIndex_, -1);
   form.Script();
   EXPECT_EQ(form.script_.Size(), 0);
