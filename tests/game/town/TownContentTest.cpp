@@ -200,7 +200,7 @@ TEST_F(TownContentTest, TheOpeningOpensTheMenusAndLetsTheFirstVisitorsCome) {
   }
   // The opening opens the match menu at once; the others open one at a time, each by an event
   // that runs by itself. Nothing else opens these menus, and without the first visitors nobody
-  // ever comes.
+  // ever comes. Giving items (5) stands in the menu from the start, so no event announces it.
   EXPECT_EQ(first, (std::set<int>{10}));
   EXPECT_TRUE(visitors);
   std::set<int> later;
@@ -221,7 +221,7 @@ TEST_F(TownContentTest, TheOpeningOpensTheMenusAndLetsTheFirstVisitorsCome) {
     }
     EXPECT_LE(opened, 1) << "event " << id << " opens more than one menu";
   }
-  EXPECT_EQ(later, (std::set<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(later, (std::set<int>{1, 2, 3, 4, 6}));
   int starters = 0;
   for (int i = 0; i < hub->characterData_.Length(); i++) {
     const auto& row = *hub->characterData_[i];
