@@ -2,6 +2,11 @@
 
 #include "framework/foundation/Core.h"
 
+namespace quilmar::data {
+class CharacterData;
+class ItemData;
+}  // namespace quilmar::data
+
 namespace quilmar::form {
 
 // The give-item scene: an item given to a wrestler, all items at once, the parts of a development,
@@ -57,6 +62,31 @@ struct ItemAnime {
   static inline Vector<int> ciaAllIn_processParamList;
   static constexpr int MP_TIME = 0, MP_DISP_ADD = 9;
   static inline FixedArray<FixedArray<int, 10>, 10> meterParam{};
+  // The raw gain of `units` units of an item line of value v, one draw of random(f) a unit.
+  static int Get_itemUseRawGain(int value, int units, int (*random)(int));
+  // The HP that count units recover, formed in 64 bits and capped at the maximum.
+  static int Get_itemUseRecover(int count, int recoverValue, int hpMax);
+  // An item that giving everything takes: one the item list shows and counts, not equipment.
+  static bool Is_itemAllInItem(const data::ItemData& item);
+  // {item id, icons, count} of the parts-in queue or of everything held.
+  static Vector<Array<int>> Create_ciaAllInParamList(int procType);
+  static int Get_meterParam(int index, int field);
+  static void Set_meterParam_baseValue(int line, int cntAnimeTime, int value, int valueMax,
+                                       int add);
+  static void Set_meterParam_rank(int line, int time, int value, int valueMax, int rank,
+                                  int rankMax, int add);
+  static void Set_meterParam_dispAdd(int index, int faId, int nowValue);
+  static void Update_meterParam(int frame, int index);
+  static void Set_meterParam_max(int index);
+  // One step of the attack-type meter held in w (the WORKI_CIA_ fields); true on a level-up.
+  static bool Step_attackTypeMeter(Array<int>& w);
+  // A key on the meter: on to its next mark; the last mark pours what is left.
+  static void Jump_attackTypeMeter(Array<int>& w);
+  // The holding events and training menus that an item given to a wrestler reveals.
+  static void Find_fromItem(Ptr<data::CharacterData> charaData, Ptr<data::ItemData> itemData,
+                            bool activities, bool trainings);
+  static void Find_training_fromItem(Ptr<data::CharacterData> charaData,
+                                     Ptr<data::ItemData> itemData);
 };
 
 }  // namespace quilmar::form

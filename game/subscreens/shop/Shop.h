@@ -2,6 +2,10 @@
 
 #include "framework/foundation/Core.h"
 
+namespace quilmar::data {
+class ItemData;
+}  // namespace quilmar::data
+
 namespace quilmar::form {
 
 // The shop: its top's entries, the quantity dialog's modes, the kinds of shopping and the help
@@ -22,6 +26,18 @@ struct Shop {
   static inline int shopMode_helpMsgCnt = 0;
   static inline int shopMode_helpMsgMoney = 0;
   static inline int shopMode_helpMsgDataId = -1;
+  // One unit's price in its currency; how many units a purchase or
+  // sale may take (a purchase never more than the stock or than the held count can take); one
+  // wrapping step of a count within 1 … bound (0 when nothing can be taken).
+  static int Get_shopUnitPrice(const data::ItemData& item, bool isBuy);
+  static int Get_shopQuantityBound(const data::ItemData& item, int shoppingType);
+  static int Step_quantity(int count, int step, int bound);
+  // The help line: a message with a price and an item, its reset, and its step each frame.
+  static void SetHelpMsg(const String& helpMsg, int price, Ptr<data::ItemData> itemData);
+  static void SetHelpMsgInit(bool isBuy);
+  static void UpdateHelpMsg(bool isBuy);
+  // Marks the goods, food and facility offers seen.
+  static void Mark_shopOfferSeen();
 };
 
 }  // namespace quilmar::form
