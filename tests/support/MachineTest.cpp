@@ -5,6 +5,7 @@
 #include "framework/foundation/thread/JThread.h"
 #include "framework/foundation/time/JLocale.h"
 #include "framework/language/LanguageState.h"
+#include "framework/storage/files/AssetReader.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Gpu.h"
@@ -25,6 +26,10 @@ MachineTest::MachineTest(const platform::HeadlessOptions& options)
   // machine sets its own locale, so they are forgotten here for it.
   java::util::JLocale::ForgetDefault();
   pivra::morla::util::language::ForgetBaseLanguage();
+  // The game's stores switch the packaged archives' cipher on for the rest of a process, and the
+  // package's file list is read once; this machine's package starts plain and is listed anew.
+  pivra::morla::io::AssetReader::SetSecurity(nullptr, false);
+  pivra::morla::io::AssetReader::ResetFileList(true);
   observerBefore_ = Log::SetErrorObserver([this](const String& text) {
     const std::lock_guard lock(errorsMutex_);
     errors_.push_back(text);

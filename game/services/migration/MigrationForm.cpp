@@ -1,6 +1,7 @@
 // The migration page, its worker and the installation of a download.
 #include "game/services/migration/MigrationForm.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/app/canvas/Canvas.h"
@@ -57,6 +58,10 @@ namespace {
 
 constexpr int WAIT_STEP_MS = 100, WAIT_STEPS = 10;
 constexpr int PAGE_W = 223, PAGE_H = 249;
+// The explanation's lines fill about 120 of its 167 pixels.
+constexpr int EXPLANATION_H = 167, EXPLANATION_SPARE = 40;
+// Between the page and the view's edge, where the page has to be made shorter to fit.
+constexpr int VIEW_MARGIN = 2;
 // The connecting sign's plate reaches about 31 pixels below the middle of the view; the word
 // "loading" stands just under it.
 constexpr int LOADING_BELOW = 36;
@@ -516,10 +521,15 @@ void MigrationForm::Draw(Graphics& g) {
 }
 
 void MigrationForm::DrawPage(Graphics& g) {
-  const FixedArray<int, 2> at = GetAnchorPos(PAGE_W, PAGE_H);
+  // A window lying on its side may show only 240 pixels of height, less than the page: there the
+  // page gives up blank space around its explanation, and keeps its title and both rows in view.
+  const int viewH = surface::GameView::GetInstance()->GetGameHeight();
+  const int shorter = std::clamp(PAGE_H + 2 * VIEW_MARGIN - viewH, 0, EXPLANATION_SPARE);
+  const int pageH = PAGE_H - shorter;
+  const FixedArray<int, 2> at = GetAnchorPos(PAGE_W, pageH);
   g.PushOrigin(at[0], at[1], false);
   Finally popOrigin([&] { g.PopOrigin(); });
-  FillBox(g, 0, 0, PAGE_W, PAGE_H,
+  FillBox(g, 0, 0, PAGE_W, pageH,
           {Graphics::GetColorOfRGB(205, 205, 205), Graphics::GetColorOfRGB(133, 133, 133),
            Graphics::WHITE});
   FillBox(g, 2, 2, 219, 17, {Graphics::GetColorOfRGB(255, 235, 190)});
@@ -536,7 +546,7 @@ void MigrationForm::DrawPage(Graphics& g) {
            "ードを入力してダウンロードします。\n\n<co=255,64,0>データコードの有効期限は1週間です\n"
            "移行元の端末ではプレイ出来なくなります\n<0>から<1>へのデータ移行は出来ません</co>",
            String("Android\tiOS")),
-        5, 25, 213, 167, Graphics::GetColorOfRGB(30, 30, 30), 4,
+        5, 25, 213, EXPLANATION_H - shorter, Graphics::GetColorOfRGB(30, 30, 30), 4,
         Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, false);
   }
   const Ref<pivra::morla::ui::Seb> icons = Pivralib::DataTransfer();
@@ -544,7 +554,7 @@ void MigrationForm::DrawPage(Graphics& g) {
   static constexpr FixedArray<int, 2> ROW_Y{202, 223};
   const FixedArray<String, 2> labels{LT("ゲームデータを送る"), LT("ゲームデータを受け取る")};
   for (int i = 1; i >= 0; i--) {
-    const int y = ROW_Y[i];
+    const int y = ROW_Y[i] - shorter;
     const bool selected = migrationSelect_ == i;
     if (selected) {
       g.SetColor(255, 153, 0);

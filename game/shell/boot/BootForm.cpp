@@ -149,28 +149,35 @@ void BootForm::Init2() {
   frame_main += ANIME_WRESTLING_ONE[3] * game::GameUtil::Random(CYCLES);
 }
 
+// The loader changes the state too: the labels and the frame count are the UI thread's, and the
+// change is made there.
 void BootForm::ChangeState(int state) {
-  const auto& labels = AppData::softLabels_;
-  SetSoftLabel(labels[softLabels_[state][0]], labels[softLabels_[state][1]]);
-  state_ = state;
-  frame_wait = 0;
+  IApplication::RunOnUiThread([&] {
+    const auto& labels = AppData::softLabels_;
+    SetSoftLabel(labels[softLabels_[state][0]], labels[softLabels_[state][1]]);
+    state_ = state;
+    frame_wait = 0;
+  });
 }
 
+// The system record and the service's client are the UI thread's, which saves them whenever the
+// player changes a setting: the loader reads and writes them there.
 void BootForm::Run() {
-  Finally clearThread([this] { th_ = nullptr; });
   loadMax_ = 0;
   loadCnt_ = 0;
   try {
     if (state_ == STATE_BOOT) {
       java::lang::JSystem::Gc();
-      RaiseSystemVersion();
+      IApplication::RunOnUiThread([this] { RaiseSystemVersion(); });
       ChangeState(STATE_LOAD);
     }
     if (state_ == STATE_LOAD) {
       Load();
-      Hub()->SaveSystem();
-      // The service logs in, when one is set up, while the last picture stays.
-      system::PivraService::BeginAtBoot();
+      IApplication::RunOnUiThread([] {
+        Hub()->SaveSystem();
+        // The service logs in, when one is set up, while the last picture stays.
+        system::PivraService::BeginAtBoot();
+      });
     }
   } catch (const Exception& e) {
     // The player's report names the file that failed.
@@ -206,7 +213,9 @@ void BootForm::WaitAfterLoading() {
   do {
     Nap(STEP_MS);
     bowWait_ -= 1;
-    if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) {
+    // The keys are read and consumed by the UI thread's frames.
+    if (IApplication::RunOnUiThread(
+            [] { return Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT); })) {
       bowWait_ = 0;
       break;
     }

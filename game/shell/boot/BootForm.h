@@ -107,6 +107,7 @@ class BootForm final : public MyFormBase, public BootFormAtlas {
   int frame_main = 0;
   Ref<SubForm> dialog_;
   String error_;
+  // The loader, set by the UI thread alone. Its body holds this form, and lets go as it ends.
   Ref<java::lang::JThread> th_;
   std::optional<Exception> e_;
   Ref<ui::ResourceManager> resLoad_;

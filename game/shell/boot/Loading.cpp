@@ -1,4 +1,5 @@
 #include "Columns.h"
+#include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/lang/JInteger.h"
@@ -27,6 +28,7 @@ namespace quilmar::form {
 using main::AppData;
 using pivra::common::cfg::Config;
 using pivra::morla::io::RecordStore;
+using pivra::morla::ui::IApplication;
 using pivra::morla::ui::ResourceManager;
 using pivra::morla::ui::SoundPlayer;
 using pivra::morla::util::JarInflater;
@@ -163,11 +165,15 @@ void BootForm::LoadPacks() {
                                       [this](const Ref<ResourceManager>& res) { LoadSound(*res); });
   const bool notUseAtlas = cfg::MyConfig::DEBUG_SYSTEM_NOTUSE_ATLAS ||
                            !cfg::MyConfig::CREATE_ATLAS || cfg::MyConfig::LOAD_ATLAS;
-  const Bytes layout = ThreadLoadResource::Load(Hub()->sysSave_->bins[AppData::SYSSAVEB_IMG_ATLAS],
-                                                loadCnt_, loadMax_, notUseAtlas);
+  // The layout of the last start is kept in the system record, which is the UI thread's.
+  const Bytes stored = IApplication::RunOnUiThread(
+      [] { return Hub()->sysSave_->bins[AppData::SYSSAVEB_IMG_ATLAS]; });
+  const Bytes layout = ThreadLoadResource::Load(stored, loadCnt_, loadMax_, notUseAtlas);
   Log::Info(String("atlas layout ") + (layout ? String::Of(layout.Length()) : String("null")));
-  Hub()->sysSave_->bins[AppData::SYSSAVEB_IMG_ATLAS] = layout;
-  Hub()->SaveSystem();
+  IApplication::RunOnUiThread([&layout] {
+    Hub()->sysSave_->bins[AppData::SYSSAVEB_IMG_ATLAS] = layout;
+    Hub()->SaveSystem();
+  });
 }
 
 Ref<ResourceManager> BootForm::GetPack(int rsId) {

@@ -223,8 +223,11 @@ int SubFormText::Get_drawStrLvLen_mini() {
   return SebWidth(*Hub().resComNumber2_, SEB_LV_MINI) + (MyFormBase::En() ? 2 : 0);
 }
 
-void SubFormText::Draw_strHp(Graphics& g, int ox, int oy, int anchor) {
-  g.DrawImage(Hub().resWrestlingCom_->img[IMG_HP], ox + AnchorX(anchor, Get_drawStrHpLen()), oy);
+void SubFormText::Draw_strHp(Graphics& g, int ox, int oy, int anchor, int scale) {
+  const auto label = Hub().resWrestlingCom_->img[IMG_HP];
+  if (scale <= 1) return g.DrawImage(label, ox + AnchorX(anchor, Get_drawStrHpLen()), oy);
+  const int w = label->GetWidth(), h = label->GetHeight();
+  g.DrawScaledImage(label, ox + AnchorX(anchor, w * scale), oy, w * scale, h * scale, 0, 0, w, h);
 }
 
 int SubFormText::Get_drawStrHpLen() { return Hub().resWrestlingCom_->img[IMG_HP]->GetWidth(); }

@@ -68,7 +68,8 @@ struct SubFormText {
   static void Draw_strLv_mini(Graphics& g, int ox, int oy, int sebId, int anchor);
   static int Get_drawStrLvLen_mini();
   static String Get_strLv() { return "Lv"; }
-  static void Draw_strHp(Graphics& g, int ox, int oy, int anchor);
+  // `scale`, a whole multiple, keeps the label's pixels square where it stands as a heading.
+  static void Draw_strHp(Graphics& g, int ox, int oy, int anchor, int scale = 1);
   static int Get_drawStrHpLen();
   static void Draw_strMax(Graphics& g, int ox, int oy);
   static void Draw_strGet(Graphics& g, int ox, int oy, int cnt, int anchor);

@@ -35,6 +35,8 @@ constexpr int SE_CHANGE = 6;
 constexpr int ROOM_IMG = 500;
 constexpr int DIALOG_CONFIRM = 0, DIALOG_END = 1;
 constexpr FixedArray<int, 5> PAGE1_PARAMS{1, 3, 4, 5, 6};
+// The HP heading at twice the label's 9 pixels of height, raised by half of them.
+constexpr int HP_HEADING_SCALE = 2, HP_HEADING_RISE = 4;
 
 struct State {
   Vector<Ptr<CharacterData>> list;
@@ -385,7 +387,10 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   } else {
     switch (f.page_) {
       case 0:
-        SubForm::Draw_strHp(g, 137, 46, Graphics::ANCHOR_CENTER);
+        // Made to stand before a gauge, the label is small for a heading beside texts of size
+        // 10: here it is drawn at twice its size, centred where it would stand at its own.
+        SubForm::Draw_strHp(g, 137, 46 - HP_HEADING_RISE, Graphics::ANCHOR_CENTER,
+                            HP_HEADING_SCALE);
         DrawHeading(g, f.LT("体重"), 193);
         break;
       case 1:

@@ -88,20 +88,24 @@ TEST_F(HostTest, SleepsBetweenFramesAndWakesForTheUiQueue) {
 }
 
 // A screen that sleeps through its update, as the boot does, still serves a worker that waits
-// for the UI thread: each of twenty steps waits far less than one sleep.
+// for the UI thread: one sleep serves many of its twenty requests, however slowly a loaded machine
+// hands over between the two threads.
 TEST_F(HostTest, ASleepOnTheUiThreadServesTheQueue) {
   using Clock = std::chrono::steady_clock;
+  constexpr int REQUESTS = 20;
   std::atomic<int> served = 0;
   JThread::StartNew([&] {
-    for (int i = 0; i < 20; i++) IApplication::RunOnUiThread([&] { served++; });
+    for (int i = 0; i < REQUESTS; i++) IApplication::RunOnUiThread([&] { served++; });
   });
   const auto began = Clock::now();
-  while (served < 20 && Clock::now() - began < std::chrono::seconds(3)) {
-    IApplication::SleepServing(50);
+  int sleeps = 0;
+  for (; served < REQUESTS && Clock::now() - began < std::chrono::seconds(10); sleeps++) {
+    IApplication::SleepServing(200);
   }
-  EXPECT_EQ(served, 20);
-  // One step a sleep would take a whole second.
-  EXPECT_LT(Clock::now() - began, std::chrono::milliseconds(300));
+  EXPECT_EQ(served, REQUESTS);
+  // The worker asks again only once it has been answered, so a sleep that served the queue once
+  // would take one sleep a request.
+  EXPECT_LE(sleeps, REQUESTS / 4);
 }
 
 // Without the framework's pack there is no splash picture, so its first frame fails.

@@ -1,6 +1,7 @@
 // Record files, exports and the codecs under them, against bytes written out by hand; and saves
 // that survive a writer killed at any moment.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -277,10 +278,12 @@ TEST_F(RecordStoreTest, RecordNumbersCountByTheirLastThreeDigits) {
   EXPECT_EQ(store->GetNumRecords(), 235);
 }
 
-// The writer that the next test kills. It runs only when that test starts it.
+// The writer that the next test kills. It runs only when that test starts it, and tells it of
+// each round written through the descriptor QUILMAR_WRITER_REPORT.
 TEST(RecordWriter, WritesUntilKilled) {
   const char* folder = std::getenv("QUILMAR_WRITER_FOLDER");
   if (!folder) GTEST_SKIP() << "started by RecordStoreKill";
+  const int report = std::atoi(std::getenv("QUILMAR_WRITER_REPORT"));
   platform::HeadlessMachine machine({.dataFolder = folder});
   RecordStore::Setup();
   const auto store = RecordStore::OpenRecordStore(0);
@@ -289,14 +292,26 @@ TEST(RecordWriter, WritesUntilKilled) {
     std::fill(payload.begin(), payload.end(), static_cast<uint8_t>('a' + round % 2));
     store->WriteRecord(1, payload);
     store->WriteRecord(2, Bytes::CopyOf(std::to_string(round)));
+    ASSERT_EQ(write(report, "w", 1), 1);
   }
 }
 
+// Waits up to `millis` for the writer's report of a round; false when none came.
+bool RoundWritten(int report, int millis) {
+  pollfd waiting{.fd = report, .events = POLLIN, .revents = 0};
+  char round;
+  return poll(&waiting, 1, millis) == 1 && read(report, &round, 1) == 1;
+}
+
 TEST(RecordStoreKill, AKilledWriterLeavesTheOldOrTheNewRecord) {
+  constexpr int REPORT_FD = 3;
+  // The writer's rounds on a loaded disk can take seconds.
+  constexpr int ROUND_LIMIT_MILLIS = 60'000;
   char folderTemplate[] = "/tmp/quilmar-kill-XXXXXX";
   const std::string folder = mkdtemp(folderTemplate);
   std::mt19937 random(4);
-  std::vector<std::string> environment{"QUILMAR_WRITER_FOLDER=" + folder};
+  std::vector<std::string> environment{"QUILMAR_WRITER_FOLDER=" + folder,
+                                       "QUILMAR_WRITER_REPORT=" + std::to_string(REPORT_FD)};
   for (char** entry = environ; *entry; entry++) environment.emplace_back(*entry);
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
@@ -304,33 +319,48 @@ TEST(RecordStoreKill, AKilledWriterLeavesTheOldOrTheNewRecord) {
   std::string program = "/proc/self/exe", filter = "--gtest_filter=RecordWriter.*";
   char* argv[] = {program.data(), filter.data(), nullptr};
 
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::set<std::string> seen;
   // QUILMAR_SAVE_KILLS asks for more kills (see docs/testing.md); beyond them, runs go on until
-  // both records have been seen torn off at least once each, whatever the load.
+  // both records have been seen torn off at least once each.
   const char* asked = std::getenv("QUILMAR_SAVE_KILLS");
   const int kills = asked && *asked ? std::max(1, std::atoi(asked)) : 12;
   for (int run = 0; run < kills || (seen.size() < 2 && run < kills + 28); run++) {
+    int report[2];
+    ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, report[1], REPORT_FD);
     pid_t child;
-    ASSERT_EQ(posix_spawn(&child, program.c_str(), &quiet, nullptr, argv, envp.data()), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 250));
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(report[1]);
+    ASSERT_EQ(spawned, 0);
+    // Two rounds written, and the time one takes on this machine now; the kill falls at a random
+    // moment of the next two, so that it tears off either record as often, however slow the
+    // disk or busy the processors.
+    const bool first = RoundWritten(report[0], ROUND_LIMIT_MILLIS);
+    const auto began = std::chrono::steady_clock::now();
+    const bool second = first && RoundWritten(report[0], ROUND_LIMIT_MILLIS);
+    const auto round = std::chrono::steady_clock::now() - began;
+    if (second) {
+      std::this_thread::sleep_for(round * std::uniform_real_distribution<>(0, 2)(random));
+    }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    close(report[0]);
+    ASSERT_TRUE(second) << "the writer wrote no two rounds in a minute";
 
     platform::HeadlessMachine machine({.dataFolder = folder});
     RecordStore::Setup();
     const auto store = RecordStore::OpenRecordStore(0);
     const Bytes payload = store->ReadRecord(1);  // throws if the record was torn
-    if (payload.Length() == 0) continue;         // killed before its first write
     ASSERT_EQ(payload.Length(), 300'000);
     EXPECT_TRUE(
         std::all_of(payload.begin(), payload.end(), [&](uint8_t b) { return b == payload[0]; }));
     seen.insert(std::string(1, static_cast<char>(payload[0])));
     EXPECT_LE(store->GetNumRecords(), 3);
   }
-  posix_spawn_file_actions_destroy(&quiet);
   EXPECT_EQ(seen, (std::set<std::string>{"a", "b"}));
   std::filesystem::remove_all(folder);
 }

@@ -12,11 +12,13 @@
 #include "game/match/ActionData.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
+#include "game/services/migration/MigrationForm.h"
 #include "game/shell/Openers.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/menus/Menus.h"
 #include "game/town/Camera.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -174,6 +176,41 @@ TEST_F(TownLookJaTest, AMoveKindsLevelUpStandsBesideItsPlate) {
   const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const float plateRight = (plate.left + plate.right) / 2 + scale * ActionData::CATEGORYICON_W / 2;
   EXPECT_GE(texts.areas.at("が").left, plateRight);
+}
+
+// 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the
+// Move Save page: the page stands whole in every window, its frame above its title's band and
+// below its last row.
+TEST_F(TownLookTest, TheMoveSavePageStandsWholeInEveryShapeOfWindow) {
+  StartGame();
+  Settle();
+  hub->Push(quilmar::system::form::MigrationForm::CreateMigration());
+  constexpr platform::Rgba FRAME{205, 205, 205, 255}, BAND{255, 235, 190, 255};
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1100, 620}, {480, 600}, {240, 280}}) {
+    machine.headlessWindow().Resize(width, height);
+    const Areas areas = TextsAfter(5);
+    const std::string where = std::to_string(width) + "x" + std::to_string(height);
+    const std::vector<std::string> labels{
+        "- Moving your save -", "A data code is valid for one week.", "Send save", "Receive save"};
+    for (const std::string& label : labels) ASSERT_TRUE(areas.contains(label)) << where << label;
+    // Top to bottom, none over the next.
+    for (size_t i = 1; i < labels.size(); i++) {
+      EXPECT_LE(areas.at(labels[i - 1]).bottom, areas.at(labels[i]).top) << where << labels[i];
+    }
+    // Down the page's middle: its frame, its title's band, and its frame again under the rows.
+    const platform::Bitmap screen = Screen();
+    KeepShot("movesave-" + where);
+    int frameTop = -1, bandTop = -1, frameBottom = -1;
+    for (int y = 0; y < screen.height; y++) {
+      const platform::Rgba pixel = screen.At(screen.width / 2, y);
+      if (pixel == FRAME && frameTop < 0) frameTop = y;
+      if (pixel == BAND && bandTop < 0) bandTop = y;
+      if (pixel == FRAME) frameBottom = y;
+    }
+    EXPECT_GE(frameTop, 0) << where;
+    EXPECT_LT(frameTop, bandTop) << where;
+    EXPECT_GT(static_cast<float>(frameBottom), areas.at("Receive save").bottom) << where;
+  }
 }
 
 }  // namespace

@@ -30,9 +30,15 @@ class NoTable final : public InstallManager {
   Array<Array<int>> GetBonusItemRateTable() override { return nullptr; }
 };
 
+// The most that the base manager lets a bonus be.
+constexpr int BASE_BONUS_MAX = 100;
+
 class InstallBonusTest : public MachineTest {
  protected:
   InstallBonusTest() : MachineTest({.realClock = true, .realHttp = true}) {
+    // The game's own manager raises the shared maximum for the rest of a process; these tests
+    // are of the base manager's rules.
+    InstallManager::BONUS_MAX = BASE_BONUS_MAX;
     Http::Reset();
     manager.Init();
   }
@@ -60,7 +66,7 @@ TEST_F(InstallBonusTest, ACampaignIsAppliedOnceAndOnlyThePendingItemIsRecorded) 
   EXPECT_TRUE(manager.EnableBonusItemData(first));
   manager.SetIbBonus(first);
   EXPECT_TRUE(manager.ExecuteApplyBonus(first));
-  EXPECT_EQ(first->GetBonusValue(), 100) << "the base manager lowers it to its maximum";
+  EXPECT_EQ(first->GetBonusValue(), BASE_BONUS_MAX) << "lowered to the maximum";
   ASSERT_EQ(manager.installList.size(), 1u);
   EXPECT_EQ(manager.installList[0].gid, 4);
   EXPECT_EQ(manager.lastReceivedTimeMillis, 1'000);

@@ -46,17 +46,27 @@ class PanelPlayer final : public ScriptedPlugin {
   std::vector<Start> starts;
 };
 
-class LanguageFormTest : public test::OnlineMachine {
+// The client of a game that runs without the service. A test has one of its own, for the client
+// keeps what it settles, such as the common server, once asked; it is made before the machine and
+// goes after it, when no worker can still be using it.
+class OfflineClient final : public PivraBase {
+ public:
+  OfflineClient() { instance_ = this; }
+  void Save() override {}
+  void SaveAll() override {}
+};
+struct OwnClient {
+  OfflineClient client;
+};
+
+class LanguageFormTest : protected OwnClient, public test::OnlineMachine {
  protected:
   LanguageFormTest() : OnlineMachine(MakeRef<PanelPlayer>()) {
     LanguageForm::langDownloadUrl = nullptr;
     LanguageForm::callback = [this] { switched++; };
     machine.settings().Set("keys.query", "010203");
   }
-  ~LanguageFormTest() override {
-    LanguageForm::callback = nullptr;
-    PivraBase::GetInstance()->login_ = false;
-  }
+  ~LanguageFormTest() override { LanguageForm::callback = nullptr; }
   PanelPlayer& Panel() { return static_cast<PanelPlayer&>(*player); }
   // Opens the chooser and gives the panel this answer.
   void Choose(const String& choice, const String& value) {
@@ -116,7 +126,7 @@ TEST_F(LanguageFormTest, ATemplateUploadGoesOutWhenTheLoginCannot) {
 }
 
 TEST_F(LanguageFormTest, WithoutACommonServerTheUploadFailsWithoutAConnection) {
-  PivraBase::GetInstance()->login_ = true;
+  client.login_ = true;
   Choose("-2", "en");
   ASSERT_TRUE(StepUntil(60, [&] { return dynamic_cast<SubForm*>(Top().get()) != nullptr; }));
   EXPECT_TRUE(server->requests.empty());
@@ -125,7 +135,7 @@ TEST_F(LanguageFormTest, WithoutACommonServerTheUploadFailsWithoutAConnection) {
 
 // The service is asked about each file, sent what it wants, and its page shows the files.
 TEST_F(LanguageFormTest, TheTemplateGoesToTheServiceAndItsPageOpens) {
-  PivraBase::GetInstance()->login_ = true;
+  client.login_ = true;
   machine.settings().Set("service.common_url", "http://common.test/");
   server->answers = {{.body = "OK\n1"}, {.body = "OK\n"}, {.body = "OK\n0"}, {.body = "OK\n"}};
   Choose("-2", "en");

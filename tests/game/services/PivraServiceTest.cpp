@@ -68,7 +68,9 @@ TEST_F(PivraServiceTest, TheHubIsTheClientsOneInstance) {
   EXPECT_NE(PivraService::friend_.get(), nullptr);
   EXPECT_NE(PivraService::lineup_.get(), nullptr);
   EXPECT_NE(PivraService::migration_.get(), nullptr);
-  EXPECT_EQ(PivraService::migration_->CANCEL_SOFT_KEY, 2) << "Init has not run yet";
+  // The friend service, the line-up and the migration live as long as the program, and an Init
+  // of an earlier hub may have set them up; this hub's own has not run.
+  EXPECT_FALSE(hub->IsInit());
 }
 
 TEST_F(PivraServiceTest, ARecordWithoutTheMigrationBlockIsReadAndTheNextOneCarriesAllThree) {

@@ -17,7 +17,9 @@
 #include "game/shell/app/Main.h"
 #include "game/shell/boot/BootForm.h"
 #include "game/subscreens/SubForm.h"
+#include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/Machine.h"
 #include "tests/game/shell/GameEnd.h"
 #include "tests/support/MachineTest.h"
 
@@ -136,6 +138,21 @@ bool TitleShows() {
   const auto forms = FormManagerBase::GetInstance();
   const auto top = forms ? forms->GetTopForm() : nullptr;
   return top && top->GetId() == AppData::FORMID_TITLE;
+}
+
+// The last picture stays for its steps, and a press of select cuts it short.
+TEST_F(BootTest, SelectCutsTheLastPictureShort) {
+  Host host = StartGame();
+  ASSERT_TRUE(
+      StepUntil(host, 600, [] { return Boot() && Boot()->bowWait_ == BootForm::BOW_WAIT; }));
+  platform::Clock& clock = platform::Machine::Current().clock();
+  const int64_t pressed = clock.MonotonicMicros();
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(host, 600, TitleShows)) << "the title never came";
+  EXPECT_LT(clock.MonotonicMicros() - pressed,
+            int64_t{BootForm::BOW_WAIT - 1} * BootForm::STEP_MS * 1000);
+  host.Quit();
+  TakeErrors();
 }
 
 // A first start on a full disk reaches the title and leaves no system record behind, not even an
