@@ -543,6 +543,22 @@ void Update_charaItemAnime(SubForm& f) {
 
 }  // namespace
 
+Ref<SubForm> ItemAnime::Open(const Ptr<ItemData>& item, int units, const Ptr<CharacterData>& chara,
+                             const Ref<game::Character2>& figure) {
+  const auto anime = OpenMany(PROCTYPE_CIA_NORMAL, chara);
+  anime->value1_ = units;
+  anime->itemData_ = item;
+  anime->chara_ = figure;
+  return anime;
+}
+
+Ref<SubForm> ItemAnime::OpenMany(int procType, const Ptr<CharacterData>& chara) {
+  const auto anime = MakeRef<SubForm>(SubForm::TYPE_CHARA_ITEM_ANIME);
+  anime->charaData_ = chara;
+  anime->procType_ = procType;
+  return anime;
+}
+
 namespace subform {
 extern const ScreenOps kCharaItemAnime{Init_charaItemAnime, Draw_charaItemAnime,
                                        Update_charaItemAnime};

@@ -6,8 +6,13 @@ namespace quilmar::data {
 class CharacterData;
 class ItemData;
 }  // namespace quilmar::data
+namespace quilmar::game {
+class Character2;
+}
 
 namespace quilmar::form {
+
+class SubForm;
 
 // The give-item scene: an item given to a wrestler, all items at once, the parts of a development,
 // or a press conference's item.
@@ -87,6 +92,14 @@ struct ItemAnime {
                             bool activities, bool trainings);
   static void Find_training_fromItem(Ptr<data::CharacterData> charaData,
                                      Ptr<data::ItemData> itemData);
+  // The scene of `units` units of an item given to a wrestler (figure: the wrestler's town
+  // figure, or none), in mode PROCTYPE_CIA_NORMAL.
+  static Ref<SubForm> Open(const Ptr<data::ItemData>& item, int units,
+                           const Ptr<data::CharacterData>& chara,
+                           const Ref<game::Character2>& figure);
+  // The scene of the parts-in queue or of everything held given to a wrestler, in mode
+  // PROCTYPE_CIA_PARTSIN or PROCTYPE_CIA_ALLIN.
+  static Ref<SubForm> OpenMany(int procType, const Ptr<data::CharacterData>& chara);
 };
 
 }  // namespace quilmar::form

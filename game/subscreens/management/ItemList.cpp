@@ -66,9 +66,7 @@ bool IsDevel(const SubForm& f) {
 }
 
 Ref<SubForm> PushAnime(SubForm& f, int procType) {
-  const auto anime = MakeRef<SubForm>(SubForm::TYPE_CHARA_ITEM_ANIME);
-  anime->charaData_ = f.charaData_;
-  anime->procType_ = procType;
+  const auto anime = ItemAnime::OpenMany(procType, f.charaData_);
   SubForm::apdat_->Push(anime);
   return anime;
 }
@@ -87,12 +85,7 @@ void SubForm::Use_item(Ptr<ItemData> itemData, int num, Ptr<CharacterData> chara
   // Never more units than are held.
   const int units = std::min(num, itemData->Get_haveNum());
   itemData->Sub_item(units);
-  const auto anime = MakeRef<SubForm>(TYPE_CHARA_ITEM_ANIME, units);
-  anime->itemData_ = itemData;
-  anime->charaData_ = charaData;
-  anime->chara_ = chara_;
-  anime->procType_ = ItemAnime::PROCTYPE_CIA_NORMAL;
-  apdat_->Push(anime);
+  apdat_->Push(ItemAnime::Open(itemData, units, charaData, chara_));
   udat_->Count_testLogParam(TESTLOG_55_USEITEM_NUM, units);
   udat_->paramI_[UserData::PARAMI_USEITEM_NUM] += units;
 }
@@ -247,16 +240,12 @@ void ItemList::Update_type_itemList(SubForm& f) {
     const Ptr<ItemData> row = s.items[f.select_];
     if (useMode) {
       if (row->Get_haveNum() <= 0 && ItemData::charaUseItemDataList.IsEmpty()) return;
-      const auto dialog = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2_OLD);
-      dialog->itemData_ = row;
-      dialog->procType_ = Shop::PROCTYPE_ITEMSELECT2_USEITEM;
-      dialog->charaData_ = f.charaData_;
+      const auto dialog = Shop::OpenQuantity(row, Shop::PROCTYPE_ITEMSELECT2_USEITEM, f.charaData_);
       f.subForm_ = dialog;
       hub.Push(dialog);
     } else if (IsDevel(f)) {
       if (row->Get_haveNum() <= 0) return;
-      const auto dialog = MakeRef<SubForm>(SubForm::TYPE_MAGICPOT_ITEMSELECT2);
-      dialog->itemData_ = row;
+      const auto dialog = Devel::OpenQuantity(row);
       f.subForm_ = dialog;
       hub.Push(dialog);
     } else if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_CHECK) {

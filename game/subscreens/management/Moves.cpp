@@ -373,6 +373,12 @@ Ref<SubForm> MoveList::Open(const Ptr<CharacterData>& chara) {
   return moves;
 }
 
+Ref<SubForm> MoveList::Open(const Ptr<CharacterData>& chara, int page) {
+  const Ref<SubForm> moves = Open(chara);
+  moves->value1_ = page;
+  return moves;
+}
+
 Ref<SubForm> MoveList::OpenFinisher(const Ptr<CharacterData>& chara, int slot) {
   const Ref<SubForm> moves = Open(chara);
   moves->procType_ = MoveList::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION;

@@ -195,6 +195,12 @@ void Draw_type_chara_info_s4_skillList2(SubForm& f, Graphics& g) {
 
 }  // namespace
 
+Ref<SubForm> TypeLearn::OpenSkills(const Ptr<CharacterData>& chara) {
+  const auto skills = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S4_SKILLLIST2);
+  skills->charaData_ = chara;
+  return skills;
+}
+
 namespace subform {
 extern const ScreenOps kSkillList{Init_type_chara_info_s4_skillList,
                                   Draw_type_chara_info_s4_skillList,

@@ -28,6 +28,8 @@ struct TypeLearn {
   static Vector<Ptr<data::TypeData>> Create_typeLearnList(const Ptr<data::CharacterData>& chara);
   // The green part of a skill's experience bar.
   static int Get_skillBarWidth(int exp, int need, int width);
+  // The list of a wrestler's skills.
+  static Ref<SubForm> OpenSkills(const Ptr<data::CharacterData>& chara);
 };
 
 }  // namespace quilmar::form

@@ -506,9 +506,7 @@ void Update_type_chara_info_s3_typeLearnList(SubForm& f) {
     SubForm::apdat_->Push(
         TypeLearn::Open(s.list[std::clamp(f.select_, 0, n - 1)], f.charaData_, false));
   } else if (SoftKey(AppData::SOFT_SKILLLIST)) {
-    const auto skills = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S4_SKILLLIST2);
-    skills->charaData_ = f.charaData_;
-    SubForm::apdat_->Push(skills);
+    SubForm::apdat_->Push(TypeLearn::OpenSkills(f.charaData_));
   } else if (SoftKey(AppData::SOFT_MODORU)) {
     f.Pop();
   }

@@ -115,9 +115,7 @@ void Update_type_matchEntryMyTop(SubForm& f) {
         hub.ExecEvent(EVENT_NOTENOUGH_6TAG, nullptr, nullptr, 0, -1, 0, 0);
       }
     } else {
-      const auto confirm = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_CONFIRM);
-      CopyOpponent(f, *confirm);
-      confirm->str_ = LineUp::matchEntryMyTop_tempName;
+      const auto confirm = OpenConfirm(f, LineUp::matchEntryMyTop_tempName);
       f.subForm_ = confirm;
       f.Push(confirm);
     }
@@ -207,6 +205,16 @@ void LineUp::Draw_icon_teamWorkEva(Graphics& g, int ox, int oy, int teamWorkEva)
   const int frame = teamWorkEva < 30 ? 2 : teamWorkEva < 70 ? 1 : 0;
   matchdraw::DrawSeb(g, SubForm::apdat_->resCom_, 167, frame, ox, oy);
 }
+namespace booking {
+
+Ref<SubForm> OpenLineUp(const SubForm& opponent) {
+  const auto lineUp = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_MY_TOP);
+  CopyOpponent(opponent, *lineUp);
+  return lineUp;
+}
+
+}  // namespace booking
+
 namespace subform {
 extern const ScreenOps kMatchEntryMyTop{Init_type_matchEntryMyTop, Draw_type_matchEntryMyTop,
                                         Update_type_matchEntryMyTop};

@@ -632,6 +632,12 @@ void SubForm::Draw_menuAbleValue(Graphics& g, int ox, int oy, int menuId) {
 
 void SubForm::Debug_command() { udat_->Proc_openGameElement(0); }
 
+Ref<SubForm> Menus::OpenSaveMenu(int slot) {
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_SAVE_MENU);
+  menu->value1_ = slot;
+  return menu;
+}
+
 namespace subform {
 
 extern const ScreenOps kMainMenu{Init_type_menuCommand, Draw_type_menuCommand,

@@ -56,6 +56,8 @@ struct Menus {
   static constexpr int NEXT_MENU_X = 85;  // a sub-menu's offset beside its parent
   // Whether the sub-screen on top of the stack is of the type.
   static bool Is_topSubForm(int type);
+  // The save menu of the title's save slot `slot`.
+  static Ref<SubForm> OpenSaveMenu(int slot);
 };
 
 }  // namespace quilmar::form

@@ -581,6 +581,12 @@ void Draw_type_develCookList(SubForm& f, Graphics& g) {
 
 }  // namespace
 
+Ref<SubForm> Devel::OpenQuantity(const Ptr<ItemData>& item) {
+  const auto dialog = MakeRef<SubForm>(SubForm::TYPE_MAGICPOT_ITEMSELECT2);
+  dialog->itemData_ = item;
+  return dialog;
+}
+
 namespace subform {
 extern const ScreenOps kMagicPot2Top{Init_type_magicPot2_top, Draw_type_magicPot2_top,
                                      Update_type_magicPot2_top};

@@ -13,6 +13,8 @@ class MagicPotRecipeData;
 
 namespace quilmar::form {
 
+class SubForm;
+
 // The goods development: its machine, its scene and the input of everything at once.
 struct Devel {
   using Graphics = pivra::morla::ui::Graphics;
@@ -36,6 +38,8 @@ struct Devel {
   static bool Start_recipeDevel(const Ptr<data::MagicPotRecipeData>& recipe);
   static void Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType, int updateCnt,
                                    const Array<int>& objAry);
+  // How many units of an item go into the development.
+  static Ref<SubForm> OpenQuantity(const Ptr<data::ItemData>& item);
 };
 
 }  // namespace quilmar::form

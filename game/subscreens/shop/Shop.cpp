@@ -478,6 +478,15 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
 
 }  // namespace
 
+Ref<SubForm> Shop::OpenQuantity(const Ptr<ItemData>& item, int procType,
+                                const Ptr<data::CharacterData>& chara) {
+  const auto dialog = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2_OLD);
+  dialog->itemData_ = item;
+  dialog->procType_ = procType;
+  dialog->charaData_ = chara;
+  return dialog;
+}
+
 namespace subform {
 extern const ScreenOps kShopTop{Init_type_shop_top, Draw_type_shop_top, Update_type_shop_top};
 extern const ScreenOps kShopItemSelect{Init_type_shop_itemSelect, Draw_type_shop_itemSelect,

@@ -13,6 +13,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/match/MatchDraw.h"
+#include "game/subscreens/trade/NegotiationScene.h"
 #include "game/subscreens/training/Cycle.h"
 
 namespace quilmar::form {
@@ -274,10 +275,8 @@ void Update_tradeCheck(SubForm& f) {
   if (SelectPulse(f)) {
     if (!TradeCandidates::Start_tradeNegotiation(f.tradeData_)) return;
     s.done = true;
-    const Ref<SubForm> meter = MakeRef<SubForm>(SubForm::TYPE_TRADE_EF);
-    meter->tradeData_ = f.tradeData_;
     f.result_ = 1;
-    SubForm::apdat_->Push(meter);
+    SubForm::apdat_->Push(NegotiationScene::Open(f.tradeData_));
     f.Pop();
   } else if (SoftKey(AppData::SOFT_MODORU)) {
     s.done = true;

@@ -484,6 +484,12 @@ void Draw_tradeSuccess(SubForm& f, Graphics& g) {
 
 }  // namespace
 
+Ref<SubForm> NegotiationScene::Open(const Ptr<TradeData>& candidate) {
+  const Ref<SubForm> meter = MakeRef<SubForm>(SubForm::TYPE_TRADE_EF);
+  meter->tradeData_ = candidate;
+  return meter;
+}
+
 namespace subform {
 
 extern const ScreenOps kTradeEff{

@@ -9,6 +9,8 @@ class TradeData;
 
 namespace quilmar::form {
 
+class SubForm;
+
 // The negotiation scene of an acquisition and its success: the timings of the meter's steps, of
 // the sparkles and of the success picture's flash.
 struct NegotiationScene {
@@ -66,6 +68,8 @@ struct NegotiationScene {
   static bool Finish_tradeEff(data::TradeData& row);
   // The candidate joins: fans, employment, popups, scripts, points and the welcome party.
   static void Finish_tradeSuccess(const Ptr<data::TradeData>& row);
+  // The negotiation with a candidate, once paid.
+  static Ref<SubForm> Open(const Ptr<data::TradeData>& candidate);
 };
 
 }  // namespace quilmar::form
