@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/screens/GameForm.h"
+#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/surface/SurfaceManager.h"
 #include "game/subscreens/SubForm.h"
 
 namespace quilmar::main {
@@ -33,6 +37,12 @@ void AppDataToolkit::Draw_window_wrestling(Graphics& g, int windowW, int windowH
                                            const String& titleStr, int windowImgId,
                                            int windowFlag) {
   const auto& pack = *Hub().resWrestlingCom_;
+  // A window lying on its side may show no more than the play area's 240 pixels of height: a
+  // window a little taller gives up the outer rows of its frame there, which would be cut. Its
+  // contents stand inside the play area, so it is never made shorter than that.
+  if (const auto view = surface::SurfaceManager::view_) {
+    windowH = std::min(windowH, std::max(view->GetGameHeight(), 2 * CY));
+  }
   const int left = CX - windowW / 2;
   const int top = CY - windowH / 2;
   // A 96 × 96 frame: 36-pixel corners around a 24-pixel middle that repeats.

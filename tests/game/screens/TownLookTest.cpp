@@ -213,4 +213,18 @@ TEST_F(TownLookTest, TheMoveSavePageStandsWholeInEveryShapeOfWindow) {
   }
 }
 
+// The new game's window is 242 pixels high, two more than a 1280 x 720 window shows: there its
+// frame gives up two rows, and keeps its dark outline at the top and the bottom of the screen.
+TEST_F(TownLookTest, AWindowTallerThanTheViewKeepsItsFramesOutline) {
+  StartGame();
+  Settle();
+  machine.headlessWindow().Resize(1280, 720);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_NEWGAME));
+  TextsAfter(10);
+  const platform::Bitmap screen = Screen();
+  constexpr platform::Rgba INK{27, 21, 38, 255};
+  EXPECT_EQ(screen.At(screen.width / 2, 0), INK);
+  EXPECT_EQ(screen.At(screen.width / 2, screen.height - 1), INK);
+}
+
 }  // namespace
