@@ -210,12 +210,7 @@ void DrawTermIcon(Graphics& g, int type, int x, int y) {
 void DrawStars(Graphics& g, int x, int y, int rank) {
   for (int i = 0; i < RankUpTermData::RANK_MAX; i++) {
     const int sx = x - 13 * (RankUpTermData::RANK_MAX - 1) / 2 + 13 * i;
-    if (i < rank) {
-      DrawSeb(g, Hub().resCom_, RESCOM_SEB_RANKUP_STAR, 0, sx, y);
-    } else {
-      g.SetColor(Rgb(90, 90, 110));
-      g.FillRect(sx - 2, y - 2, 4, 4);
-    }
+    DrawSeb(g, Hub().resCom_, RESCOM_SEB_RANKUP_STAR, i < rank ? 0 : 1, sx, y);
   }
 }
 

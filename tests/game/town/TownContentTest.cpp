@@ -198,10 +198,10 @@ TEST_F(TownContentTest, TheOpeningOpensTheMenusAndLetsTheFirstVisitorsCome) {
     if (script[i][0] == CMD_MENU_OPEN) first.insert(script[i][1]);
     visitors = visitors || script[i][0] == CMD_FIRST_VISITORS;
   }
-  // The opening opens the match menu at once; the others open one at a time, each by an event
-  // that runs by itself. Nothing else opens these menus, and without the first visitors nobody
-  // ever comes.
-  EXPECT_EQ(first, (std::set<int>{10}));
+  // The opening opens the match menu at once, and giving items, which the wrestlers' menu shows
+  // from the start; the others open one at a time, each by an event that runs by itself. Nothing
+  // else opens these menus, and without the first visitors nobody ever comes.
+  EXPECT_EQ(first, (std::set<int>{5, 10}));
   EXPECT_TRUE(visitors);
   std::set<int> later;
   const auto& events = hub->eventData_;
@@ -221,7 +221,7 @@ TEST_F(TownContentTest, TheOpeningOpensTheMenusAndLetsTheFirstVisitorsCome) {
     }
     EXPECT_LE(opened, 1) << "event " << id << " opens more than one menu";
   }
-  EXPECT_EQ(later, (std::set<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(later, (std::set<int>{1, 2, 3, 4, 6}));
   int starters = 0;
   for (int i = 0; i < hub->characterData_.Length(); i++) {
     const auto& row = *hub->characterData_[i];
