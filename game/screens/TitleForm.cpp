@@ -30,6 +30,7 @@
 #include "game/shell/loading/PackagedFile.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/menus/Menus.h"
 #include "game/town/GameUtil.h"
 #include "slots/common.h"
 #include "slots/title.h"
@@ -346,8 +347,7 @@ void TitleForm::DeleteSelectedEntry() {
 void TitleForm::OpenSelectedSlot() {
   if (SelectedDate() == -1) return NewGame(true);
   if (selectSaveType_ == 0) return ContinueGame();
-  const auto menu = MakeRef<SubForm>(SubForm::TYPE_SAVE_MENU);
-  menu->value1_ = selectSave_;
+  const auto menu = form::Menus::OpenSaveMenu(selectSave_);
   menu->dialogId_ = DIALOG_SAVEMENU;
   dialog_ = menu;
   formMan_->Push(RefTo(this), menu);

@@ -16,6 +16,7 @@
 #include "game/services/system/PivraText.h"
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/talk/Talk.h"
 
 namespace quilmar::system::form {
 
@@ -24,6 +25,7 @@ using pivra::morla::io::Http;
 using pivra::morla::ui::KeyBits;
 using pivra::morla::util::StringUtil;
 using quilmar::form::SubForm;
+using quilmar::form::Talk;
 using namespace friend_page;
 
 int FriendForm::COLOR_WHITE = Graphics::GetColorOfRGB(255, 255, 255);
@@ -594,7 +596,7 @@ void FriendForm::HandleBonusOffer(bool newFriends) {
         "一緒にプレイしていれば今後もボーナスが入っていきますよ!",
         "ちなみに<co=255,0,0>アプリは削除しないで</co>下さいね。削除するとフレンドが全部消え"
         "て戻せなくなってしまいます。"}) {
-    pages.Add(SubForm::MakeTalkForm2(PivraText::LT(text), "", 0, -1, 0));
+    pages.Add(Talk::MakeTalkForm2(PivraText::LT(text), "", 0, -1, 0));
   }
   const auto fresh = friendData_->GetNewFriendList();
   for (int i = 0; i < fresh.Size(); i++) {

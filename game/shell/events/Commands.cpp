@@ -21,16 +21,22 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/match/Tournament.h"
+#include "game/subscreens/messages/EventMessage.h"
+#include "game/subscreens/messages/News.h"
 #include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/system/Transitions.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 
 namespace quilmar::main {
 
 using data::EventData;
+using form::EventMessage;
 using form::GetObjEvent;
 using form::MyFormBase;
+using form::News;
 using form::SubForm;
+using form::Talk;
 using game::UserData;
 using pivra::morla::util::StringUtil;
 
@@ -103,7 +109,7 @@ Ref<SubForm> TalkWithSpeakers(const Array<int>& row, const String& args) {
   const int spProcType = java::lang::JInteger::ParseInt(cells[AppData::TALK_INDEX_SPPROCTYPE]);
   const int actionDataId = java::lang::JInteger::ParseInt(cells[AppData::TALK_INDEX_ACTIONDATAID]);
   const Array<int> speakers = row.Length() >= 5 ? Array<int>{row[3], row[4]} : Array<int>{row[3]};
-  return SubForm::MakeTalkForm(record, args, row[2], speakers, spProcType, actionDataId);
+  return Talk::MakeTalkForm(record, args, row[2], speakers, spProcType, actionDataId);
 }
 
 // The text of an event message: the script's own argument, or the string table's lines that the
@@ -197,14 +203,14 @@ Ref<SubForm> AppDataToolkit::ExecuteScript(const Array<int>& original, int /*pop
       }
       return nullptr;
     case EventData::SCR_EVENT: return ExecEvent(row[1], args, argi, 0, -1, 0, 0);
-    case EventData::SCR_TALK: return shown(SubForm::MakeTalkForm(row[1], args));
+    case EventData::SCR_TALK: return shown(Talk::MakeTalkForm(row[1], args));
     case EventData::SCR_TALK_CHARA: return shown(TalkWithSpeakers(row, args));
     case EventData::SCR_NEWS:
       shown(SubForm::Make_dialog(
           MyFormBase::LT("リング通信") + "<br>" + MyFormBase::LT("が発行されました"), "", 0));
-      return shown(SubForm::MakeNews(row[1], args));
+      return shown(News::MakeNews(row[1], args));
     case EventData::SCR_EVTMSG:
-      return shown(SubForm::MakeEvent(hub.eventMsgs_[row[1]], EventMessageText(row, args)));
+      return shown(EventMessage::MakeEvent(hub.eventMsgs_[row[1]], EventMessageText(row, args)));
     case EventData::SCR_WAIT: return shown(SubForm::MakeWait(row[1]));
     case EventData::SCR_FLAG_ON: hub.save_->ints[AppData::SAVEI_FLAG] |= row[1]; return nullptr;
     case EventData::SCR_FLAG_OFF: hub.save_->ints[AppData::SAVEI_FLAG] &= ~row[1]; return nullptr;

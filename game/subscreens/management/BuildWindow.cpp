@@ -1,5 +1,7 @@
 // The building window (type 18): what can be built, in three tabs of picture cells with their
 // cost, and the removal and relocation tools. A choice hands over to the town screen's build mode.
+#include "game/subscreens/management/BuildWindow.h"
+
 #include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
@@ -21,6 +23,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/FacilityInfo.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "slots/common.h"
 #include "slots/wrestling_com.h"
@@ -126,7 +129,7 @@ void Init_type_build_yoko2(SubForm& f) {
     while (tab.Size() % COLUMNS != 0) tab.Add(EMPTY);
     while (tab.Size() < MIN_CELLS) tab.Add(EMPTY);
   }
-  SubForm::UpdateSoftKeyBuildWIndow(f, EntryAt(f, f.page_, f.select_));
+  BuildWindow::UpdateSoftKeyBuildWIndow(f, EntryAt(f, f.page_, f.select_));
   f.workI_ = Array<int>{0, f.page_};
 }
 
@@ -197,7 +200,7 @@ void ChooseKind(SubForm& f, int id) {
   if (!road && !state.Check_eventFlg(EVENTFLG_BUILD_HINT)) {
     state.On_eventFlg(EVENTFLG_BUILD_HINT);
     // Short enough for the three lines of a talk page.
-    const Ref<SubForm> hint = SubForm::MakeTalkForm2(
+    const Ref<SubForm> hint = Talk::MakeTalkForm2(
         f.LT("画面をスクロールして、<br>建てる場所を選びます。<br>建物はドラッグで動かせます。"),
         nullptr, 0, 0, 0);
     if (hint) f.Push(hint);
@@ -246,7 +249,7 @@ void Update_type_build_yoko2(SubForm& f) {
   if (f.page_ != oldPage) ChangeTab(f, f.page_, 0);
   MoveByKeys(f);
   const int now = EntryAt(f, f.page_, f.select_);
-  if (now != before) SubForm::UpdateSoftKeyBuildWIndow(f, now);
+  if (now != before) BuildWindow::UpdateSoftKeyBuildWIndow(f, now);
   f.workI_[WORKI_BUILD_OLD_SELECT] = f.select_;
   f.workI_[WORKI_BUILD_OLD_PAGE] = f.page_;
   AppData& hub = *SubForm::apdat_;
@@ -371,7 +374,7 @@ void Draw_type_build_yoko2(SubForm& f, Graphics& g) {
 
 }  // namespace
 
-void SubForm::UpdateSoftKeyBuildWIndow(SubForm& f, int tenantDataId) {
+void BuildWindow::UpdateSoftKeyBuildWIndow(SubForm& f, int tenantDataId) {
   f.SetSoftLabel(AppData::softLabels_[tenantDataId >= 0 ? AppData::SOFT_INFO : AppData::SOFT_NONE],
                  AppData::softLabels_[AppData::SOFT_MODORU]);
 }

@@ -46,7 +46,7 @@ String Clean(const String& text) { return SubForm::Replace(text, "\t", ""); }
 
 // ---- Rules
 
-int SubForm::Step_charaDirect(int select, int key) {
+int CharaDirect::Step_charaDirect(int select, int key) {
   switch (key) {
     case KeyBits::KEY_UP:
       if (select <= 3) return select == 0 ? 3 : select - 1;
@@ -62,9 +62,9 @@ int SubForm::Step_charaDirect(int select, int key) {
   }
 }
 
-bool SubForm::Is_dismissalBlocked(const Ptr<CharacterData>& chara) {
-  AppData& hub = *apdat_;
-  UserData& state = *udat_;
+bool CharaDirect::Is_dismissalBlocked(const Ptr<CharacterData>& chara) {
+  AppData& hub = *SubForm::apdat_;
+  UserData& state = *SubForm::udat_;
   if (state.memberPlayerDataList_.Size() <= 1) {
     const String name = hub.organizationData_ && hub.organizationData_.Length() > 0
                             ? hub.organizationData_[0]->Get_name()
@@ -84,8 +84,8 @@ bool SubForm::Is_dismissalBlocked(const Ptr<CharacterData>& chara) {
   return false;
 }
 
-void SubForm::OnFinishMethod_SetPlayerName1_charaInfo(const Ptr<CharacterData>& chara,
-                                                      const String& text) {
+void CharaDirect::OnFinishMethod_SetPlayerName1_charaInfo(const Ptr<CharacterData>& chara,
+                                                          const String& text) {
   if (!chara || !text) return;
   const String name = Clean(text);
   if (name == chara->Get_name(0)) return;
@@ -95,8 +95,8 @@ void SubForm::OnFinishMethod_SetPlayerName1_charaInfo(const Ptr<CharacterData>& 
   chara->Set_shortName(shortName);
 }
 
-void SubForm::OnFinishMethod_SetPlayerName2_charaInfo(const Ptr<CharacterData>& chara,
-                                                      const String& text) {
+void CharaDirect::OnFinishMethod_SetPlayerName2_charaInfo(const Ptr<CharacterData>& chara,
+                                                          const String& text) {
   if (chara && text) chara->Set_shortName(Clean(text));
 }
 
@@ -136,7 +136,7 @@ void Update_type_charaInfoDirect(SubForm& f) {
   for (const int key :
        {KeyBits::KEY_UP, KeyBits::KEY_DOWN, KeyBits::KEY_LEFT, KeyBits::KEY_RIGHT}) {
     if (Repeat(f, key)) {
-      f.select_ = SubForm::Step_charaDirect(f.select_, key);
+      f.select_ = CharaDirect::Step_charaDirect(f.select_, key);
       break;
     }
   }
@@ -168,7 +168,7 @@ void Update_type_charaInfoDirect(SubForm& f) {
   } else if (SoftKey(AppData::SOFT_MODORU)) {
     f.Pop();
   } else if (SoftKey(AppData::SOFT_DISMISSAL)) {
-    if (SubForm::Is_dismissalBlocked(f.charaData_)) return;
+    if (CharaDirect::Is_dismissalBlocked(f.charaData_)) return;
     hub.ExecEvent(rows::EVENT_DISMISS_ASKED_1 + GameUtil::Random(3), nullptr, nullptr,
                   Talk::TALKTYPE_CHARA, f.charaData_->id_, 0, CheerAction());
     f.dialog_ = SubForm::Make_dialog(f.LT("<0>選手を<br>解雇しますか？", f.charaData_->Get_name(0)),
@@ -312,9 +312,9 @@ void Update_type_chara_changeName(SubForm& f) {
         name ? 14 : CharacterData::SHORTNAME_WIDTH);
     panel->Show(f.canvas_, [panel, chara, name](const String& text) {
       if (name) {
-        SubForm::OnFinishMethod_SetPlayerName1_charaInfo(chara, text);
+        CharaDirect::OnFinishMethod_SetPlayerName1_charaInfo(chara, text);
       } else {
-        SubForm::OnFinishMethod_SetPlayerName2_charaInfo(chara, text);
+        CharaDirect::OnFinishMethod_SetPlayerName2_charaInfo(chara, text);
       }
     });
   } else if (SoftKey(AppData::SOFT_MODORU)) {

@@ -2,6 +2,10 @@
 
 #include "framework/foundation/Core.h"
 
+namespace quilmar::data {
+class CharacterData;
+}  // namespace quilmar::data
+
 namespace quilmar::form {
 
 // The instruction menu of a wrestler and its rename.
@@ -23,6 +27,14 @@ struct CharaDirect {
                                                                    "お気に入りコンボを選択します",
                                                                    "何をしますか？"};
   static constexpr int CHARADIRECT_ID_MAX = 7;
+  // One key step over the menu's two columns; whether a dismissal is refused (and its event run); a
+  // finished text entry of the name or short name (null: cancelled, nothing changes).
+  static int Step_charaDirect(int select, int key);
+  static bool Is_dismissalBlocked(const Ptr<data::CharacterData>& chara);
+  static void OnFinishMethod_SetPlayerName1_charaInfo(const Ptr<data::CharacterData>& chara,
+                                                      const String& text);
+  static void OnFinishMethod_SetPlayerName2_charaInfo(const Ptr<data::CharacterData>& chara,
+                                                      const String& text);
 };
 
 }  // namespace quilmar::form

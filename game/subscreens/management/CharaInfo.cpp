@@ -58,8 +58,8 @@ void SetSoftKeys(SubForm& f) {
 
 }  // namespace
 
-void SubForm::Refresh_charaFigures(const Ptr<CharacterData>& chara) {
-  const Vector<Ref<Character2>>& list = apdat_->charaList_;
+void CharaInfo::Refresh_charaFigures(const Ptr<CharacterData>& chara) {
+  const Vector<Ref<Character2>>& list = SubForm::apdat_->charaList_;
   for (int i = 0; i < list.Size(); i++) {
     if (list[i] && list[i]->Is_objTypeChara() && list[i]->Get_characterData() == chara) {
       list[i]->Proc_updateImgInfo(0);
@@ -67,7 +67,7 @@ void SubForm::Refresh_charaFigures(const Ptr<CharacterData>& chara) {
   }
 }
 
-bool SubForm::Remove_equip(const Ptr<CharacterData>& chara, int slot) {
+bool CharaInfo::Remove_equip(const Ptr<CharacterData>& chara, int slot) {
   CharacterData& c = *chara;
   const Ptr<ItemData> item = c.Get_equipData(slot, 0);
   // A full held count could not take the unit back, so it stays on.
@@ -270,7 +270,7 @@ void Remove(SubForm& f) {
       }
       break;
     case CharaInfo::CI_SC_2_EQUIP:
-      if (f.select_ <= 3) removed = SubForm::Remove_equip(f.charaData_, f.select_);
+      if (f.select_ <= 3) removed = CharaInfo::Remove_equip(f.charaData_, f.select_);
       break;
     case CharaInfo::CI_SC_3_TYPE:
       if (f.select_ <= 2 && c.Get_equipTypeData(f.select_)) {

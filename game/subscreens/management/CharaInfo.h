@@ -30,6 +30,11 @@ struct CharaInfo {
   // A person tapped in the town: it pages through the persons in the town and offers to chase
   // the one shown.
   static Ref<SubForm> Open(const Ref<game::Character2>& person);
+  // The town figures of a wrestler take up its looks again.
+  static void Refresh_charaFigures(const Ptr<data::CharacterData>& chara);
+  // The item of an equipment slot taken off back into the stock; false when there is none or the
+  // held count is full.
+  static bool Remove_equip(const Ptr<data::CharacterData>& chara, int slot);
 };
 
 }  // namespace quilmar::form

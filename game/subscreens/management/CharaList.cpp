@@ -48,7 +48,7 @@ bool Employed(const CharacterData& c) { return c.state_ == data::BaseData::STATE
 
 }  // namespace
 
-void SubForm::Set_charaList_continueDataList(Vector<Ptr<CharacterData>>& list) {
+void CharaList::Set_charaList_continueDataList(Vector<Ptr<CharacterData>>& list) {
   const Vector<Ptr<CharacterData>>& members = Members();
   for (int i = 0; i < members.Size(); i++) {
     const Ptr<CharacterData>& c = members[i];
@@ -58,12 +58,12 @@ void SubForm::Set_charaList_continueDataList(Vector<Ptr<CharacterData>>& list) {
   }
 }
 
-int SubForm::Get_practicePolicyNum() {
-  if (!apdat_->CheckAlreadyEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK)) return 5;
-  return apdat_->CheckAlreadyEvent(rows::EVENT_FIRST_GUEST_IN) ? 7 : 6;
+int CharaList::Get_practicePolicyNum() {
+  if (!SubForm::apdat_->CheckAlreadyEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK)) return 5;
+  return SubForm::apdat_->CheckAlreadyEvent(rows::EVENT_FIRST_GUEST_IN) ? 7 : 6;
 }
 
-void SubForm::Give_myRoom(const Ref<game::Tenant>& room, const Ptr<CharacterData>& chara) {
+void CharaList::Give_myRoom(const Ref<game::Tenant>& room, const Ptr<CharacterData>& chara) {
   if (const Ptr<CharacterData> old = room->Get_myRoomChara()) old->Set_myRoom(nullptr);
   room->paramI_[game::Tenant::PARAMI_MYROOM_CHARADATAID] = -1;
   chara->Set_myRoom(room);
@@ -89,7 +89,7 @@ void Init_type_charaList(SubForm& f) {
       }
     }
   } else if (purpose == CharaList::PROCTYPE_CHARALIST_CONTINUEDATA) {
-    SubForm::Set_charaList_continueDataList(s.list);
+    CharaList::Set_charaList_continueDataList(s.list);
   } else {
     const Vector<Ptr<CharacterData>>& members = Members();
     for (int i = 0; i < members.Size(); i++) {
@@ -179,7 +179,7 @@ void Choose(SubForm& f, const Ptr<CharacterData>& chara) {
     }
     case CharaList::PROCTYPE_CHARALIST_MYROOM:
       if (f.tenant_) {
-        SubForm::Give_myRoom(f.tenant_, chara);
+        CharaList::Give_myRoom(f.tenant_, chara);
         hub.ExecEvent(rows::EVENT_ROOM_GIVEN_1 + game::GameUtil::Random(3), nullptr, nullptr,
                       Talk::TALKTYPE_CHARA, chara->id_, 0,
                       data::ActionData::data_practice_cheer
@@ -245,7 +245,7 @@ void Update_type_charaList(SubForm& f) {
   const bool right = !left && Repeat(f, KeyBits::KEY_RIGHT);
   if (left || right) {
     if (f.procType_ == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
-      const int count = SubForm::Get_practicePolicyNum();
+      const int count = CharaList::Get_practicePolicyNum();
       current->Change_practicePolicy(Wrap(current->Get_practicePolicy(), left ? -1 : 1, count));
       SubForm::apdat_->PlaySe(SE_CHANGE);
     } else {

@@ -6,6 +6,10 @@ namespace quilmar::game {
 class Tenant;
 }
 
+namespace quilmar::data {
+class CharacterData;
+}  // namespace quilmar::data
+
 namespace quilmar::form {
 
 class SubForm;
@@ -29,6 +33,11 @@ struct CharaList {
   static Ref<SubForm> OpenTraining(int slot);
   // The wrestler who moves into `room`.
   static Ref<SubForm> OpenMyRoom(const Ref<game::Tenant>& room);
+  // Appends the wrestlers who may be carried into the next game.
+  static void Set_charaList_continueDataList(Vector<Ptr<data::CharacterData>>& list);
+  // The practice policies open now; a room given to a wrestler, its former occupant leaving it.
+  static int Get_practicePolicyNum();
+  static void Give_myRoom(const Ref<game::Tenant>& room, const Ptr<data::CharacterData>& chara);
 };
 
 }  // namespace quilmar::form

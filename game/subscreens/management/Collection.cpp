@@ -1,5 +1,7 @@
 // The collection of masks and costumes (type 109), the mask check (108) and the two lists of
 // combination bonuses (111 with touch scrolling, 112 with keys). All four only show.
+#include "game/subscreens/management/Collection.h"
+
 #include "framework/app/surface/TouchOption.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/promotion/SpecialConnerData.h"
@@ -16,7 +18,7 @@ using pivra::morla::surface::TouchOption;
 using surface::GameView;
 using namespace matchdraw;
 
-Vector<Ptr<ItemData>> SubForm::Create_collectionList() {
+Vector<Ptr<ItemData>> Collection::Create_collectionList() {
   Vector<Ptr<ItemData>> list;
   const auto& rows = Hub().itemData_;
   for (int i = 0; rows && i < rows.Length(); i++) {
@@ -28,7 +30,7 @@ Vector<Ptr<ItemData>> SubForm::Create_collectionList() {
   return list;
 }
 
-Vector<Ptr<ItemData>> SubForm::Create_maskList() {
+Vector<Ptr<ItemData>> Collection::Create_maskList() {
   Vector<Ptr<ItemData>> list;
   const auto& rows = Hub().itemData_;
   for (int i = 0; rows && i < rows.Length(); i++) {
@@ -37,16 +39,16 @@ Vector<Ptr<ItemData>> SubForm::Create_maskList() {
   return list;
 }
 
-bool SubForm::Is_collectionCounted(const ItemData& item) {
+bool Collection::Is_collectionCounted(const ItemData& item) {
   return item.state_ == data::BaseData::STATE_FINDED ||
          item.Check_gameFlag(ItemData::GAMEFLAG_COLLECTION_OK);
 }
 
-bool SubForm::Is_collectionShown(const ItemData& item) {
+bool Collection::Is_collectionShown(const ItemData& item) {
   return item.Check_gameFlag(ItemData::GAMEFLAG_COLLECTION_OK);
 }
 
-int SubForm::Step_collection(int select, int key, int items) {
+int Collection::Step_collection(int select, int key, int items) {
   const int cells = Get_collection_tateNum(items) * COLLECTION_YOKO_NUM;
   const int column = Mod(select, COLLECTION_YOKO_NUM);
   switch (key) {
@@ -63,14 +65,14 @@ int SubForm::Step_collection(int select, int key, int items) {
   }
 }
 
-int SubForm::Get_collection_scroll(int select, int scroll) {
+int Collection::Get_collection_scroll(int select, int scroll) {
   const int row = select / COLLECTION_YOKO_NUM;
   if (row < scroll) return row;
   if (row >= scroll + COLLECTION_DRAWTATE_NUM) return row - (COLLECTION_DRAWTATE_NUM - 1);
   return scroll;
 }
 
-Vector<Ptr<SpecialConnerData>> SubForm::Create_specialConnerList() {
+Vector<Ptr<SpecialConnerData>> Collection::Create_specialConnerList() {
   Vector<Ptr<SpecialConnerData>> list;
   const auto& rows = Hub().specialConnerData_;
   for (int i = 0; rows && i < rows.Length(); i++) {
@@ -112,7 +114,7 @@ Ref<TouchOption> Marker() { return TouchOption::Create(TouchOption::FLAG_MARKER)
 
 void Init_type_collection(SubForm& f) {
   CollectionState& s = f.Local<CollectionState>();
-  s.items = SubForm::Create_collectionList();
+  s.items = Collection::Create_collectionList();
   f.ary1_ = s.items;
   f.select_ = 0;
   f.scrollValue_ = 0;
@@ -125,11 +127,11 @@ void Update_type_collection(SubForm& f) {
   for (const int key :
        {KeyBits::KEY_UP, KeyBits::KEY_DOWN, KeyBits::KEY_LEFT, KeyBits::KEY_RIGHT}) {
     if (f.canvas_->CheckKeyRepeat(key)) {
-      f.select_ = SubForm::Step_collection(f.select_, key, n);
+      f.select_ = Collection::Step_collection(f.select_, key, n);
       break;
     }
   }
-  f.scrollValue_ = SubForm::Get_collection_scroll(f.select_, f.scrollValue_);
+  f.scrollValue_ = Collection::Get_collection_scroll(f.select_, f.scrollValue_);
   if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return;
   if (Back()) f.Pop();
 }
@@ -141,19 +143,19 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
   hub.Draw_box(g, 17, 67, 200, 141);
   int found = 0;
   for (int i = 0; i < s.items.Size(); i++) {
-    if (SubForm::Is_collectionCounted(*s.items[i])) found++;
+    if (Collection::Is_collectionCounted(*s.items[i])) found++;
   }
   Text(g, f.LT("発見 <0>", String::Of(found)) + "/" + String::Of(s.items.Size()), 188, 52,
        AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_CENTER, 70);
-  const int yoko = SubForm::COLLECTION_YOKO_NUM;
-  for (int r = 0; r < SubForm::COLLECTION_DRAWTATE_NUM; r++) {
+  const int yoko = Collection::COLLECTION_YOKO_NUM;
+  for (int r = 0; r < Collection::COLLECTION_DRAWTATE_NUM; r++) {
     for (int c = 0; c < yoko; c++) {
       const int index = (f.scrollValue_ + r) * yoko + c;
       const int x = 22 + 32 * c, y = 71 + 38 * r;
       GameView::AddTouch(g, GameView::ID_SLIST_6LINE, x, y, 30, 36, SELECT_MARK | index, Marker());
       if (index < s.items.Size()) {
         const ItemData& item = *s.items[index];
-        const bool shown = SubForm::Is_collectionShown(item);
+        const bool shown = Collection::Is_collectionShown(item);
         DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_COLLECTION_CELL, shown ? 1 : 0, x, y);
         if (shown) item.Draw_icon(g, 29 + 32 * c, 81 + 38 * r, false, false);
       }
@@ -166,13 +168,13 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
     }
   }
   hub.DrawVerticalScroll_6line(g, 219, 67, 4, 143, f.scrollValue_,
-                               SubForm::Get_collection_tateNum(s.items.Size()),
-                               SubForm::COLLECTION_DRAWTATE_NUM, 0);
+                               Collection::Get_collection_tateNum(s.items.Size()),
+                               Collection::COLLECTION_DRAWTATE_NUM, 0);
   g.SetColor(Rgb(222, 222, 222));
   g.FillRect(18, 187, 198, 1);
   if (f.select_ < s.items.Size()) {
     const ItemData& item = *s.items[f.select_];
-    const String name = SubForm::Is_collectionShown(item) ? item.Get_name() : f.LT("？？？？");
+    const String name = Collection::Is_collectionShown(item) ? item.Get_name() : f.LT("？？？？");
     Text(g, "No." + String::Of(f.select_ + 1) + " " + name, 120, 193, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_CENTER, 183);
   }
@@ -180,7 +182,7 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
 
 // ---- Mask check (108)
 
-void Init_type_checkMask(SubForm& f) { f.Local<MaskState>().masks = SubForm::Create_maskList(); }
+void Init_type_checkMask(SubForm& f) { f.Local<MaskState>().masks = Collection::Create_maskList(); }
 
 void Update_type_checkMask(SubForm& f) {
   if (SelectRepeat(f) || Back()) f.Pop();
@@ -199,7 +201,7 @@ void Draw_type_checkMask(SubForm& f, Graphics& g) {
 
 void InitBonuses(SubForm& f) {
   BonusState& s = f.Local<BonusState>();
-  s.bonuses = SubForm::Create_specialConnerList();
+  s.bonuses = Collection::Create_specialConnerList();
   f.ary1_ = s.bonuses;
   f.select_ = 0;
   f.scrollValue_ = 0;

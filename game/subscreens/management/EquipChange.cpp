@@ -1,9 +1,13 @@
 // The equipment change page (type 68): the items that a wrestler can put on in one slot, with a
 // preview of the change and of a mask on the wrestler's face.
+#include "game/subscreens/management/EquipChange.h"
+
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/management/CharaInfo.h"
+#include "game/subscreens/management/ItemAnime.h"
 #include "game/subscreens/management/ManageKit.h"
 
 namespace quilmar::form {
@@ -27,9 +31,9 @@ int Slot(const SubForm& f) { return std::clamp(f.value1_, 0, CharacterData::EQUI
 
 }  // namespace
 
-Vector<Ptr<ItemData>> SubForm::Create_equipCandidateList() {
+Vector<Ptr<ItemData>> EquipChange::Create_equipCandidateList() {
   Vector<Ptr<ItemData>> list;
-  const auto& items = apdat_->itemData_;
+  const auto& items = SubForm::apdat_->itemData_;
   for (int i = 0; i < items.Length(); i++) {
     ItemData& item = *items[i];
     if (item.Get_haveNum() == 0 || item.IsSpProc(ItemData::SPPROCTYPE_PRESSCOMMENT_ITEM) ||
@@ -55,7 +59,7 @@ Vector<Ptr<ItemData>> SubForm::Create_equipCandidateList() {
   return list;
 }
 
-bool SubForm::Put_equip(const Ptr<CharacterData>& chara, int slot, const Ptr<ItemData>& item) {
+bool EquipChange::Put_equip(const Ptr<CharacterData>& chara, int slot, const Ptr<ItemData>& item) {
   CharacterData& c = *chara;
   const Ptr<ItemData> old = c.Get_equipData(slot, 0);
   // The held count stops at its maximum, so a unit taken off onto a full count would be lost: that
@@ -69,9 +73,10 @@ bool SubForm::Put_equip(const Ptr<CharacterData>& chara, int slot, const Ptr<Ite
     c.Set_equip(slot, item->id_, 0);
     item->Sub_item(1);
   }
-  if (ItemData::data_dress && item == ItemData::data_dress) Find_training_fromItem(chara, item);
+  if (ItemData::data_dress && item == ItemData::data_dress)
+    ItemAnime::Find_training_fromItem(chara, item);
   c.Update_equipMask(0);
-  Refresh_charaFigures(chara);
+  CharaInfo::Refresh_charaFigures(chara);
   return true;
 }
 
@@ -86,7 +91,7 @@ int FaceImg(CharacterData& c) {
 void Init_type_chara_info_s2_equipList(SubForm& f) {
   State& s = f.Local<State>();
   if (!f.charaData_) return;
-  s.items = SubForm::Create_equipCandidateList();
+  s.items = EquipChange::Create_equipCandidateList();
   if (s.items.IsEmpty()) {
     SubForm::apdat_->Push(SubForm::Make_dialog(f.LT("アイテムを持っていません"), "", 0));
     f.Pop();
@@ -112,7 +117,7 @@ void Update_type_chara_info_s2_equipList(SubForm& f) {
   const int preview = candidate->Is_maskItem() && icon && icon.Length() > 0 ? icon[0] : saved;
   c.Set_imgInfoIndex(CharacterData::IMGINFO_FACE, preview, 0);
   if (SelectRepeat(f)) {
-    if (!SubForm::Put_equip(f.charaData_, Slot(f), candidate)) return;
+    if (!EquipChange::Put_equip(f.charaData_, Slot(f), candidate)) return;
     SubForm::apdat_->PlaySe(SE_CHANGE);
     f.Pop();
   } else if (SoftKey(AppData::SOFT_MODORU)) {

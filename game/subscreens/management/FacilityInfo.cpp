@@ -84,7 +84,7 @@ bool Shows(const TenantData& kind, int id) {
 
 }  // namespace
 
-Vector<int> SubForm::Init_tenantInfoDrawElement(const TenantData& kind) {
+Vector<int> FacilityInfo::Init_tenantInfoDrawElement(const TenantData& kind) {
   Vector<int> elements;
   const int w1 = kind.wType1_;
   const int w2 = kind.wType2_;
@@ -102,7 +102,7 @@ Vector<int> SubForm::Init_tenantInfoDrawElement(const TenantData& kind) {
   return elements;
 }
 
-int SubForm::Get_tenantInfo_scrollNum(int bonuses) {
+int FacilityInfo::Get_tenantInfo_scrollNum(int bonuses) {
   return bonuses == 0 ? 2 : (bonuses - 1) / BONUSES_PER_PAGE + 2;
 }
 
@@ -123,7 +123,7 @@ namespace {
 
 void Init_type_tenant_info(SubForm& f) {
   State& s = f.Local<State>();
-  s.elements = SubForm::Init_tenantInfoDrawElement(*f.tenantData_);
+  s.elements = FacilityInfo::Init_tenantInfoDrawElement(*f.tenantData_);
   s.bonuses = Vector<FixedArray<int, 2>>();
   s.placed = Vector<Ref<Tenant>>();
   if (f.tenant_) {
@@ -419,7 +419,8 @@ void Draw_type_tenant_info(SubForm& f, Graphics& g) {
   } else {
     DrawBonusPage(f, g);
   }
-  f.Draw_scrollBar(g, 215, 70, 138, SubForm::Get_tenantInfo_scrollNum(s.bonuses.Size()) - 1, 1);
+  f.Draw_scrollBar(g, 215, 70, 138, FacilityInfo::Get_tenantInfo_scrollNum(s.bonuses.Size()) - 1,
+                   1);
 }
 
 }  // namespace

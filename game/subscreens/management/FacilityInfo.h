@@ -18,6 +18,10 @@ class SubForm;
 struct FacilityInfo {
   static Ref<SubForm> Open(const Ref<game::Tenant>& tenant);
   static Ref<SubForm> Open(const Ptr<data::TenantData>& kind);
+  // The rows that a kind shows, in order of their ids.
+  static Vector<int> Init_tenantInfoDrawElement(const data::TenantData& kind);
+  // Scroll positions: the main page and the pages of six bonuses, at least one.
+  static int Get_tenantInfo_scrollNum(int bonuses);
 };
 
 }  // namespace quilmar::form

@@ -1,6 +1,8 @@
 // The information menu's read-only screens: the promotion's overall figures (type 19), the income
 // and expense report of the month and the year (20), the items held (21) and the placed
 // facilities with a jump to one on the map (22).
+#include "game/subscreens/management/InfoScreens.h"
+
 #include "Rows.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchOption.h"
@@ -34,7 +36,7 @@ using namespace manage;
 
 // ---- Rules
 
-int64_t SubForm::Get_incomeRecord(bool year, int recordId, int side) {
+int64_t InfoScreens::Get_incomeRecord(bool year, int recordId, int side) {
   const auto& records = UserData::GetInstance()->records_[0];
   const int month = AppData::GetInstance()->save_->ints[AppData::SAVEI_MONTH];
   int64_t sum = 0;
@@ -42,7 +44,7 @@ int64_t SubForm::Get_incomeRecord(bool year, int recordId, int side) {
   return sum;
 }
 
-int64_t SubForm::Get_incomeTotal(bool year) {
+int64_t InfoScreens::Get_incomeTotal(bool year) {
   int64_t total = 0;
   for (int c = 0; c < UserData::RECORD_ID_MAX; c++) {
     total += Get_incomeRecord(year, c, 0) - Get_incomeRecord(year, c, 1);
@@ -50,7 +52,7 @@ int64_t SubForm::Get_incomeTotal(bool year) {
   return total;
 }
 
-Vector<Ref<Tenant>> SubForm::Create_infoTenantList() {
+Vector<Ref<Tenant>> InfoScreens::Create_infoTenantList() {
   Vector<Ref<Tenant>> list;
   const auto& kinds = AppData::GetInstance()->tenantData_;
   for (int i = 0; i < kinds.Length(); i++) kinds[i]->work_tenantNum = 0;
@@ -212,8 +214,8 @@ void Draw_type_info_income(SubForm& f, Graphics& g) {
   g.FillRect(85, 68, 65, 113);
 
   for (int c = 0; c < UserData::RECORD_ID_MAX; c++) {
-    const int64_t income = SubForm::Get_incomeRecord(year, c, 0);
-    const int64_t expense = SubForm::Get_incomeRecord(year, c, 1);
+    const int64_t income = InfoScreens::Get_incomeRecord(year, c, 0);
+    const int64_t expense = InfoScreens::Get_incomeRecord(year, c, 1);
     const int y = 73 + 19 * c;
     g.SetColor(Rgb(203, 202, 209));
     g.FillRect(25, y + 13, 189, 1);
@@ -224,7 +226,7 @@ void Draw_type_info_income(SubForm& f, Graphics& g) {
   }
   g.SetColor(Rgb(255, 91, 91));
   g.FillRect(25, 181, 190, 2);
-  const int64_t total = SubForm::Get_incomeTotal(year);
+  const int64_t total = InfoScreens::Get_incomeTotal(year);
   Text(g, f.LT("合計"), 31, 189, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 63);
   if (total < 0) {
     hub.Draw_minusMoney2(g, 212, 189, static_cast<int>(-total), NUMBER_MINUS,
@@ -300,7 +302,7 @@ struct FacilityListState {
 
 void Init_type_info_tenant(SubForm& f) {
   FacilityListState& s = f.Local<FacilityListState>();
-  s.tenants = SubForm::Create_infoTenantList();
+  s.tenants = InfoScreens::Create_infoTenantList();
   if (s.tenants.IsEmpty()) {
     SubForm::apdat_->ExecEvent(rows::EVENT_NO_FACILITY, nullptr, nullptr, -1, -1, 0, -1);
     f.Pop();

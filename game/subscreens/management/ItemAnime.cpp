@@ -56,15 +56,15 @@ void PrepareGroup(SubForm& f, int entry) {
   }
   for (int line = 0; line < 3; line++) {
     const auto& row = ItemAnime::ciaAllInAry[GROUP_ROWS[entry][line]];
-    SubForm::Set_meterParam_baseValue(line, 30, row[ItemAnime::CIAALLIN_ARY_VALUE],
-                                      row[ItemAnime::CIAALLIN_ARY_MAXVALUE],
-                                      row[ItemAnime::CIAALLIN_ARY_ADD]);
-    SubForm::Set_meterParam_dispAdd(line, 0, row[ItemAnime::CIAALLIN_ARY_VALUE]);
+    ItemAnime::Set_meterParam_baseValue(line, 30, row[ItemAnime::CIAALLIN_ARY_VALUE],
+                                        row[ItemAnime::CIAALLIN_ARY_MAXVALUE],
+                                        row[ItemAnime::CIAALLIN_ARY_ADD]);
+    ItemAnime::Set_meterParam_dispAdd(line, 0, row[ItemAnime::CIAALLIN_ARY_VALUE]);
   }
 }
 
 bool InitAllIn(SubForm& f, State& s) {
-  ItemAnime::ciaAllInParamList = SubForm::Create_ciaAllInParamList(f.procType_);
+  ItemAnime::ciaAllInParamList = ItemAnime::Create_ciaAllInParamList(f.procType_);
   if (ItemAnime::ciaAllInParamList.IsEmpty()) {
     SubForm::apdat_->Push(SubForm::Make_dialog(f.LT("アイテムを所持していません"), "", 0));
     f.Pop();
@@ -85,8 +85,8 @@ bool InitAllIn(SubForm& f, State& s) {
     for (int k = 0; k < explain.Size(); k++) {
       const int param = explain[k][ItemData::ITEM_EXPLAININFO_IDX_PARAMID];
       if (param < 0 || param >= CharacterData::PARAMID_MAX) continue;
-      const int gain = SubForm::Get_itemUseRawGain(explain[k][ItemData::ITEM_EXPLAININFO_IDX_VALUE],
-                                                   n, RandomDraw);
+      const int gain = ItemAnime::Get_itemUseRawGain(
+          explain[k][ItemData::ITEM_EXPLAININFO_IDX_VALUE], n, RandomDraw);
       ItemAnime::ciaAllInAry[param][ItemAnime::CIAALLIN_ARY_ADD] += gain;
       ItemAnime::ciaAllInAry[param][ItemAnime::CIAALLIN_ARY_ADD_SAVE] += gain;
     }
@@ -107,7 +107,7 @@ bool InitAllIn(SubForm& f, State& s) {
     const int hpMax = c.Get_gameHpMax();
     W(f, ItemAnime::WORKI_CIA_HP1) = c.Get_gameHp(0);
     W(f, ItemAnime::WORKI_CIA_HP2) =
-        std::min(c.Get_gameHp(0) + SubForm::Get_itemUseRecover(1, recover, hpMax), hpMax);
+        std::min(c.Get_gameHp(0) + ItemAnime::Get_itemUseRecover(1, recover, hpMax), hpMax);
     W(f, ItemAnime::WORKI_CIA_ALLIN_RECOVER) = 1;
   }
   for (int t = 1; t <= 4; t++) {
@@ -149,7 +149,7 @@ void InitOneItem(SubForm& f, State& s) {
     const int hpMax = c.Get_gameHpMax();
     W(f, ItemAnime::WORKI_CIA_HP1) = c.Get_gameHp(0);
     W(f, ItemAnime::WORKI_CIA_HP2) = std::min(
-        c.Get_gameHp(0) + SubForm::Get_itemUseRecover(count, item.recoverValue_, hpMax), hpMax);
+        c.Get_gameHp(0) + ItemAnime::Get_itemUseRecover(count, item.recoverValue_, hpMax), hpMax);
   }
   const Array<int> attack = item.Get_addAttackTypeAry();
   if (attack && attack.Length() >= 2 && attack[0] >= 1 && attack[0] <= 4) {
@@ -166,8 +166,8 @@ void InitOneItem(SubForm& f, State& s) {
   for (int k = 0; k < explain.Size(); k++) {
     const int param = explain[k][ItemData::ITEM_EXPLAININFO_IDX_PARAMID];
     if (param < 0 || param >= CharacterData::PARAMID_MAX) continue;
-    const int raw = SubForm::Get_itemUseRawGain(explain[k][ItemData::ITEM_EXPLAININFO_IDX_VALUE],
-                                                count, RandomDraw);
+    const int raw = ItemAnime::Get_itemUseRawGain(explain[k][ItemData::ITEM_EXPLAININFO_IDX_VALUE],
+                                                  count, RandomDraw);
     s.lines.Add(FixedArray<int, 3>{param, raw, c.Get_param(param, raw) - c.Get_param(param, 0)});
   }
   s.sequence = Vector<int>{0, 1, 2};
@@ -187,8 +187,8 @@ void InitOneItem(SubForm& f, State& s) {
   if (W(f, ItemAnime::WORKI_CIA_BTM_DRAWTYPE) != 2) f.Regist_anime_btmCursor(Array<int>{12});
   for (int i = 0; i < s.lines.Size() && i < 10; i++) {
     const int now = c.Get_param(s.lines[i][0], 0);
-    SubForm::Set_meterParam_baseValue(i, 30, now, now + s.lines[i][2], s.lines[i][2]);
-    SubForm::Set_meterParam_dispAdd(i, 0, now);
+    ItemAnime::Set_meterParam_baseValue(i, 30, now, now + s.lines[i][2], s.lines[i][2]);
+    ItemAnime::Set_meterParam_dispAdd(i, 0, now);
   }
 }
 
@@ -288,9 +288,9 @@ void Finish_charaItemAnime(SubForm& f) {
       if (skill && skill.Length() >= 2) c.Add_skill_exp(skill[0], count * skill[1]);
     }
     if (item.recoverValue_ > 0) {
-      c.Add_gameHp(0, SubForm::Get_itemUseRecover(count, item.recoverValue_, c.Get_gameHpMax()));
+      c.Add_gameHp(0, ItemAnime::Get_itemUseRecover(count, item.recoverValue_, c.Get_gameHpMax()));
     }
-    SubForm::Find_fromItem(f.charaData_, f.itemData_, true, true);
+    ItemAnime::Find_fromItem(f.charaData_, f.itemData_, true, true);
     // A press comment is no item given.
     if (!IsPressItem(f)) c.Add_itemUseNumMonth(count);
     if (IsPressItem(f) && W(f, ItemAnime::WORKI_CIA_ENEMY_POWERUP) > 0 &&
@@ -341,10 +341,10 @@ void Finish_charaItemAnime(SubForm& f) {
     recover += n * item->recoverValue_;
   }
   if (W(f, ItemAnime::WORKI_CIA_ALLIN_RECOVER) == 1) {
-    c.Add_gameHp(0, SubForm::Get_itemUseRecover(1, recover, c.Get_gameHpMax()));
+    c.Add_gameHp(0, ItemAnime::Get_itemUseRecover(1, recover, c.Get_gameHpMax()));
   }
   for (int e = 0; e < list.Size(); e++)
-    SubForm::Find_fromItem(f.charaData_, itemOf(list[e]), true, true);
+    ItemAnime::Find_fromItem(f.charaData_, itemOf(list[e]), true, true);
   int total = 0;
   for (int e = 0; e < list.Size(); e++) {
     const int n = list[e][ItemAnime::CIAALLIN_PARAMID_NUM];
@@ -452,7 +452,7 @@ bool Advance(SubForm& f, State& s) {
 
 void KeyOnAttackPage(SubForm& f) {
   if (W(f, ItemAnime::WORKI_CIA_AT_CNT) < ItemAnime::ANIME_ITEM_ATTACKTYPE[2]) {
-    SubForm::Jump_attackTypeMeter(f.workI_);
+    ItemAnime::Jump_attackTypeMeter(f.workI_);
     return;
   }
   if (AllIn(f) && NextGroup(f)) return;
@@ -467,7 +467,7 @@ bool Step(SubForm& f, State& s, bool pulse, bool first) {
   const int t = f.Get_animeStateTime();
   if (!first) SubForm::Update_effect();
   if (first && (st == 1 || st == 2)) f.Set_effectClip(30, 64, 180, 80);
-  if (f.page_ == 1) SubForm::Step_attackTypeMeter(f.workI_);
+  if (f.page_ == 1) ItemAnime::Step_attackTypeMeter(f.workI_);
   bool ended = false;
   const bool cursorState = f.animeBtmCursorStateList_ && f.animeBtmCursorStateList_.Contains(st);
   if (st == 1) {
@@ -477,7 +477,7 @@ bool Step(SubForm& f, State& s, bool pulse, bool first) {
     if (st == 7) W(f, ItemAnime::WORKI_CIA_ENEMY_AX) = GameUtil::RateConvert(c, 0, 2, 0, 3, true);
     if (st == 5) {
       const int lines = AllIn(f) ? 3 : std::min(s.lines.Size(), 10);
-      for (int i = 0; i < lines; i++) SubForm::Update_meterParam(c, i);
+      for (int i = 0; i < lines; i++) ItemAnime::Update_meterParam(c, i);
     }
     if (st == 12 || (AllIn(f) && W(f, ItemAnime::WORKI_CIA_ALLIN_PROCESSINDEX) >= 1)) {
       W(f, ItemAnime::WORKI_CIA_JUMPGLAD_CNT)++;
@@ -524,7 +524,7 @@ bool Step(SubForm& f, State& s, bool pulse, bool first) {
   if (!ended) return false;
   if (st == 5) {
     const int lines = AllIn(f) ? 3 : std::min(s.lines.Size(), 10);
-    for (int i = 0; i < lines; i++) SubForm::Set_meterParam_max(i);
+    for (int i = 0; i < lines; i++) ItemAnime::Set_meterParam_max(i);
   }
   Advance(f, s);
   return true;
@@ -542,6 +542,22 @@ void Update_charaItemAnime(SubForm& f) {
 }
 
 }  // namespace
+
+Ref<SubForm> ItemAnime::Open(const Ptr<ItemData>& item, int units, const Ptr<CharacterData>& chara,
+                             const Ref<game::Character2>& figure) {
+  const auto anime = OpenMany(PROCTYPE_CIA_NORMAL, chara);
+  anime->value1_ = units;
+  anime->itemData_ = item;
+  anime->chara_ = figure;
+  return anime;
+}
+
+Ref<SubForm> ItemAnime::OpenMany(int procType, const Ptr<CharacterData>& chara) {
+  const auto anime = MakeRef<SubForm>(SubForm::TYPE_CHARA_ITEM_ANIME);
+  anime->charaData_ = chara;
+  anime->procType_ = procType;
+  return anime;
+}
 
 namespace subform {
 extern const ScreenOps kCharaItemAnime{Init_charaItemAnime, Draw_charaItemAnime,

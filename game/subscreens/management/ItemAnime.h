@@ -2,7 +2,17 @@
 
 #include "framework/foundation/Core.h"
 
+namespace quilmar::data {
+class CharacterData;
+class ItemData;
+}  // namespace quilmar::data
+namespace quilmar::game {
+class Character2;
+}
+
 namespace quilmar::form {
+
+class SubForm;
 
 // The give-item scene: an item given to a wrestler, all items at once, the parts of a development,
 // or a press conference's item.
@@ -57,6 +67,39 @@ struct ItemAnime {
   static inline Vector<int> ciaAllIn_processParamList;
   static constexpr int MP_TIME = 0, MP_DISP_ADD = 9;
   static inline FixedArray<FixedArray<int, 10>, 10> meterParam{};
+  // The raw gain of `units` units of an item line of value v, one draw of random(f) a unit.
+  static int Get_itemUseRawGain(int value, int units, int (*random)(int));
+  // The HP that count units recover, formed in 64 bits and capped at the maximum.
+  static int Get_itemUseRecover(int count, int recoverValue, int hpMax);
+  // An item that giving everything takes: one the item list shows and counts, not equipment.
+  static bool Is_itemAllInItem(const data::ItemData& item);
+  // {item id, icons, count} of the parts-in queue or of everything held.
+  static Vector<Array<int>> Create_ciaAllInParamList(int procType);
+  static int Get_meterParam(int index, int field);
+  static void Set_meterParam_baseValue(int line, int cntAnimeTime, int value, int valueMax,
+                                       int add);
+  static void Set_meterParam_rank(int line, int time, int value, int valueMax, int rank,
+                                  int rankMax, int add);
+  static void Set_meterParam_dispAdd(int index, int faId, int nowValue);
+  static void Update_meterParam(int frame, int index);
+  static void Set_meterParam_max(int index);
+  // One step of the attack-type meter held in w (the WORKI_CIA_ fields); true on a level-up.
+  static bool Step_attackTypeMeter(Array<int>& w);
+  // A key on the meter: on to its next mark; the last mark pours what is left.
+  static void Jump_attackTypeMeter(Array<int>& w);
+  // The holding events and training menus that an item given to a wrestler reveals.
+  static void Find_fromItem(Ptr<data::CharacterData> charaData, Ptr<data::ItemData> itemData,
+                            bool activities, bool trainings);
+  static void Find_training_fromItem(Ptr<data::CharacterData> charaData,
+                                     Ptr<data::ItemData> itemData);
+  // The scene of `units` units of an item given to a wrestler (figure: the wrestler's town
+  // figure, or none), in mode PROCTYPE_CIA_NORMAL.
+  static Ref<SubForm> Open(const Ptr<data::ItemData>& item, int units,
+                           const Ptr<data::CharacterData>& chara,
+                           const Ref<game::Character2>& figure);
+  // The scene of the parts-in queue or of everything held given to a wrestler, in mode
+  // PROCTYPE_CIA_PARTSIN or PROCTYPE_CIA_ALLIN.
+  static Ref<SubForm> OpenMany(int procType, const Ptr<data::CharacterData>& chara);
 };
 
 }  // namespace quilmar::form

@@ -33,24 +33,24 @@ constexpr int TALK_SPECIAL_INDEX = 2097152;
 
 }  // namespace
 
-int SubForm::Get_itemUseRawGain(int value, int units, int (*random)(int)) {
+int ItemAnime::Get_itemUseRawGain(int value, int units, int (*random)(int)) {
   int sum = 0;
   const int f = std::max(value * 20 / 100, 3);
   for (int u = 0; u < units; u++) sum += std::max(value + random(f) - f / 2, 1);
   return sum;
 }
 
-int SubForm::Get_itemUseRecover(int count, int recoverValue, int hpMax) {
+int ItemAnime::Get_itemUseRecover(int count, int recoverValue, int hpMax) {
   const int64_t amount = static_cast<int64_t>(count) * recoverValue * hpMax / 100;
   return static_cast<int>(std::clamp<int64_t>(amount, 0, std::max(hpMax, 0)));
 }
 
-bool SubForm::Is_itemAllInItem(const ItemData& item) {
+bool ItemAnime::Is_itemAllInItem(const ItemData& item) {
   return item.Get_haveNum() > 0 && item.itemType_ != ItemData::ITEMTYPE_ELSE &&
          !item.IsSpProc(ItemData::SPPROCTYPE_PRESSCOMMENT_ITEM) && !item.Is_equipItem();
 }
 
-Vector<Array<int>> SubForm::Create_ciaAllInParamList(int procType) {
+Vector<Array<int>> ItemAnime::Create_ciaAllInParamList(int procType) {
   Vector<Array<int>> list;
   if (procType == ItemAnime::PROCTYPE_CIA_PARTSIN) {
     const Vector<Array<int>>& queue = ItemData::charaUseItemDataList;
@@ -61,7 +61,7 @@ Vector<Array<int>> SubForm::Create_ciaAllInParamList(int procType) {
     }
     return list;
   }
-  const auto& items = apdat_->itemData_;
+  const auto& items = SubForm::apdat_->itemData_;
   for (int i = 0; i < items.Length(); i++) {
     if (!items[i] || !Is_itemAllInItem(*items[i])) continue;
     const int n = items[i]->Get_haveNum();
@@ -70,10 +70,10 @@ Vector<Array<int>> SubForm::Create_ciaAllInParamList(int procType) {
   return list;
 }
 
-int SubForm::Get_meterParam(int index, int field) { return ItemAnime::meterParam[index][field]; }
+int ItemAnime::Get_meterParam(int index, int field) { return ItemAnime::meterParam[index][field]; }
 
-void SubForm::Set_meterParam_baseValue(int line, int cntAnimeTime, int value, int valueMax,
-                                       int add) {
+void ItemAnime::Set_meterParam_baseValue(int line, int cntAnimeTime, int value, int valueMax,
+                                         int add) {
   auto& m = ItemAnime::meterParam[line];
   m[ItemAnime::MP_TIME] = cntAnimeTime;
   m[ItemAnime::MP_VALUE] = value;
@@ -83,8 +83,8 @@ void SubForm::Set_meterParam_baseValue(int line, int cntAnimeTime, int value, in
   m[ItemAnime::MP_END_VALUE] = std::min(value + add, valueMax);
 }
 
-void SubForm::Set_meterParam_rank(int line, int time, int value, int valueMax, int rank,
-                                  int rankMax, int add) {
+void ItemAnime::Set_meterParam_rank(int line, int time, int value, int valueMax, int rank,
+                                    int rankMax, int add) {
   auto& m = ItemAnime::meterParam[line];
   m[ItemAnime::MP_TIME] = time;
   m[ItemAnime::MP_VALUE] = value;
@@ -101,12 +101,12 @@ void SubForm::Set_meterParam_rank(int line, int time, int value, int valueMax, i
   }
 }
 
-void SubForm::Set_meterParam_dispAdd(int index, int /*faId*/, int nowValue) {
+void ItemAnime::Set_meterParam_dispAdd(int index, int /*faId*/, int nowValue) {
   auto& m = ItemAnime::meterParam[index];
   m[ItemAnime::MP_DISP_ADD] = m[ItemAnime::MP_ADD] + m[ItemAnime::MP_VALUE] - nowValue;
 }
 
-void SubForm::Update_meterParam(int frame, int index) {
+void ItemAnime::Update_meterParam(int frame, int index) {
   auto& m = ItemAnime::meterParam[index];
   const int a =
       GameUtil::RateConvert(frame - 1, 0, m[ItemAnime::MP_TIME], 0, m[ItemAnime::MP_ADD], true);
@@ -122,12 +122,12 @@ void SubForm::Update_meterParam(int frame, int index) {
   }
 }
 
-void SubForm::Set_meterParam_max(int index) {
+void ItemAnime::Set_meterParam_max(int index) {
   ItemAnime::meterParam[index][ItemAnime::MP_VALUE] =
       ItemAnime::meterParam[index][ItemAnime::MP_VALUEMAX];
 }
 
-bool SubForm::Step_attackTypeMeter(Array<int>& w) {
+bool ItemAnime::Step_attackTypeMeter(Array<int>& w) {
   w[ItemAnime::WORKI_CIA_AT_CNT] += 1;
   const int cnt = w[ItemAnime::WORKI_CIA_AT_CNT];
   if (cnt >= ItemAnime::ANIME_ITEM_ATTACKTYPE[1]) {
@@ -149,7 +149,7 @@ bool SubForm::Step_attackTypeMeter(Array<int>& w) {
   return true;
 }
 
-void SubForm::Jump_attackTypeMeter(Array<int>& w) {
+void ItemAnime::Jump_attackTypeMeter(Array<int>& w) {
   const int cnt = w[ItemAnime::WORKI_CIA_AT_CNT];
   for (int i = 0; i < static_cast<int>(ItemAnime::ANIME_ITEM_ATTACKTYPE.size()); i++) {
     if (cnt < ItemAnime::ANIME_ITEM_ATTACKTYPE[i]) {
@@ -163,10 +163,10 @@ void SubForm::Jump_attackTypeMeter(Array<int>& w) {
   }
 }
 
-void SubForm::Find_fromItem(Ptr<CharacterData> charaData, Ptr<ItemData> itemData, bool activities,
-                            bool trainings) {
+void ItemAnime::Find_fromItem(Ptr<CharacterData> charaData, Ptr<ItemData> itemData, bool activities,
+                              bool trainings) {
   if (!charaData || !itemData) return;
-  AppData& hub = *apdat_;
+  AppData& hub = *SubForm::apdat_;
   const auto pending = [&hub](int rowId) {
     for (int i = 0; i < hub.delayEvents_.Size(); i++) {
       const auto& script = hub.delayEvents_[i]->exeScript_;
@@ -216,7 +216,7 @@ void SubForm::Find_fromItem(Ptr<CharacterData> charaData, Ptr<ItemData> itemData
       run(rows::EVENT_IDEA_FOR_ACTIVITY, row.id_);
     }
   }
-  if (trainings && udat_->Is_menuOpenFlag(UserData::MENUOPENID_01_TRAINING, false)) {
+  if (trainings && SubForm::udat_->Is_menuOpenFlag(UserData::MENUOPENID_01_TRAINING, false)) {
     const auto& rows = hub.trainingData_;
     for (int i = 0; i < rows.Length(); i++) {
       const data::TrainingData& row = *rows[i];
@@ -228,7 +228,7 @@ void SubForm::Find_fromItem(Ptr<CharacterData> charaData, Ptr<ItemData> itemData
   }
 }
 
-void SubForm::Find_training_fromItem(Ptr<CharacterData> charaData, Ptr<ItemData> itemData) {
+void ItemAnime::Find_training_fromItem(Ptr<CharacterData> charaData, Ptr<ItemData> itemData) {
   Find_fromItem(charaData, itemData, false, true);
 }
 

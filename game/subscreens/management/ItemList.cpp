@@ -66,17 +66,15 @@ bool IsDevel(const SubForm& f) {
 }
 
 Ref<SubForm> PushAnime(SubForm& f, int procType) {
-  const auto anime = MakeRef<SubForm>(SubForm::TYPE_CHARA_ITEM_ANIME);
-  anime->charaData_ = f.charaData_;
-  anime->procType_ = procType;
+  const auto anime = ItemAnime::OpenMany(procType, f.charaData_);
   SubForm::apdat_->Push(anime);
   return anime;
 }
 
 }  // namespace
 
-void SubForm::Create_itemList(const Vector<Ptr<ItemData>>& list, int procType) {
-  const auto& items = apdat_->itemData_;
+void ItemList::Create_itemList(const Vector<Ptr<ItemData>>& list, int procType) {
+  const auto& items = SubForm::apdat_->itemData_;
   for (int i = 0; i < items.Length(); i++) {
     if (items[i] && Listed(*items[i], procType)) list.Add(items[i]);
   }
@@ -87,22 +85,17 @@ void SubForm::Use_item(Ptr<ItemData> itemData, int num, Ptr<CharacterData> chara
   // Never more units than are held.
   const int units = std::min(num, itemData->Get_haveNum());
   itemData->Sub_item(units);
-  const auto anime = MakeRef<SubForm>(TYPE_CHARA_ITEM_ANIME, units);
-  anime->itemData_ = itemData;
-  anime->charaData_ = charaData;
-  anime->chara_ = chara_;
-  anime->procType_ = ItemAnime::PROCTYPE_CIA_NORMAL;
-  apdat_->Push(anime);
+  apdat_->Push(ItemAnime::Open(itemData, units, charaData, chara_));
   udat_->Count_testLogParam(TESTLOG_55_USEITEM_NUM, units);
   udat_->paramI_[UserData::PARAMI_USEITEM_NUM] += units;
 }
 
 void SubForm::Set_magicPotAllInItemDataList(bool isAllInItem) {
-  magicPotAllInItemDataList = Vector<Ptr<ItemData>>();
+  ItemList::magicPotAllInItemDataList = Vector<Ptr<ItemData>>();
   Devel::MAGICPOT_USE_ALLINITEM = isAllInItem;
   if (!isAllInItem) return;
   Vector<Ptr<ItemData>> candidates;
-  Create_itemList(candidates, ItemList::ITEMLIST_PROCTYPE_MAGICPOT_ALLIN);
+  ItemList::Create_itemList(candidates, ItemList::ITEMLIST_PROCTYPE_MAGICPOT_ALLIN);
   if (candidates.IsEmpty()) {
     apdat_->Push(Make_dialog(LT("使用できるｱｲﾃﾑがありません"), "", 0));
     return;
@@ -112,18 +105,18 @@ void SubForm::Set_magicPotAllInItemDataList(bool isAllInItem) {
   for (int i = 0; i < candidates.Size(); i++) {
     const Ptr<ItemData> item = candidates[i];
     for (int unit = 0; unit < item->Get_haveNum(); unit++) {
-      magicPotAllInItemDataList.Add(item);
+      ItemList::magicPotAllInItemDataList.Add(item);
       sec += item->Get_develNewVer_add();
       if (sec >= goal) return;
     }
   }
 }
 
-void SubForm::Init_type_itemList(SubForm& f) {
+void ItemList::Init_type_itemList(SubForm& f) {
   State& s = f.Local<State>();
   Create_itemList(s.items, f.procType_);
   if (s.items.IsEmpty()) {
-    apdat_->Push(Make_dialog(LT("アイテムを持っていません"), "", 0));
+    SubForm::apdat_->Push(SubForm::Make_dialog(SubForm::LT("アイテムを持っていません"), "", 0));
     f.Pop();
     return;
   }
@@ -210,10 +203,10 @@ void UseAll(SubForm& f, State& s) {
     return;
   }
   f.Set_magicPotAllInItemDataList(true);
-  if (SubForm::magicPotAllInItemDataList.IsEmpty()) return;
+  if (ItemList::magicPotAllInItemDataList.IsEmpty()) return;
   f.subForm_ = SubForm::Make_dialog(
       f.LT("装備系以外のｱｲﾃﾑを<br>100%になるまで使用します<br>ｱｲﾃﾑ使用数<0>個 (総数<1>個)",
-           AppData::CommaSeparate(SubForm::magicPotAllInItemDataList.Size()) + "\t" +
+           AppData::CommaSeparate(ItemList::magicPotAllInItemDataList.Size()) + "\t" +
                AppData::CommaSeparate(val)),
       SubForm::BUTTONSTR_HAI_IIE, 0);
   hub.Push(f.subForm_);
@@ -221,9 +214,9 @@ void UseAll(SubForm& f, State& s) {
 
 }  // namespace
 
-void SubForm::Update_type_itemList(SubForm& f) {
+void ItemList::Update_type_itemList(SubForm& f) {
   State& s = f.Local<State>();
-  AppData& hub = *apdat_;
+  AppData& hub = *SubForm::apdat_;
   const bool useMode = f.procType_ == ItemList::ITEMLIST_PROCTYPE_USEITEM;
   const String left = AppData::softLabels_[ItemData::charaUseItemDataList.IsEmpty() || !useMode
                                                ? AppData::SOFT_USEALL
@@ -232,7 +225,7 @@ void SubForm::Update_type_itemList(SubForm& f) {
     f.SetSoftLabel(left, AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
   }
   if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_MAGICPOT2 &&
-      !udat_->Is_develState(UserData::DEVEL_STATE_DEVEL)) {
+      !SubForm::udat_->Is_develState(UserData::DEVEL_STATE_DEVEL)) {
     f.Pop();
     return;
   }
@@ -247,16 +240,12 @@ void SubForm::Update_type_itemList(SubForm& f) {
     const Ptr<ItemData> row = s.items[f.select_];
     if (useMode) {
       if (row->Get_haveNum() <= 0 && ItemData::charaUseItemDataList.IsEmpty()) return;
-      const auto dialog = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2_OLD);
-      dialog->itemData_ = row;
-      dialog->procType_ = Shop::PROCTYPE_ITEMSELECT2_USEITEM;
-      dialog->charaData_ = f.charaData_;
+      const auto dialog = Shop::OpenQuantity(row, Shop::PROCTYPE_ITEMSELECT2_USEITEM, f.charaData_);
       f.subForm_ = dialog;
       hub.Push(dialog);
     } else if (IsDevel(f)) {
       if (row->Get_haveNum() <= 0) return;
-      const auto dialog = MakeRef<SubForm>(TYPE_MAGICPOT_ITEMSELECT2);
-      dialog->itemData_ = row;
+      const auto dialog = Devel::OpenQuantity(row);
       f.subForm_ = dialog;
       hub.Push(dialog);
     } else if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_CHECK) {
@@ -268,17 +257,17 @@ void SubForm::Update_type_itemList(SubForm& f) {
   } else if (f.procType_ != ItemList::ITEMLIST_PROCTYPE_CHECK && SoftKey(AppData::SOFT_USEALL)) {
     UseAll(f, s);
   } else if (useMode && SoftKey(AppData::SOFT_USEPARTS)) {
-    f.subForm_ = Make_dialog(
-        LT("ｱｲﾃﾑをまとめてあげます<br>ｱｲﾃﾑ数 <0>個", AppData::CommaSeparate(QueuedTotal())),
-        BUTTONSTR_HAI_IIE, 0);
+    f.subForm_ = SubForm::Make_dialog(SubForm::LT("ｱｲﾃﾑをまとめてあげます<br>ｱｲﾃﾑ数 <0>個",
+                                                  AppData::CommaSeparate(QueuedTotal())),
+                                      SubForm::BUTTONSTR_HAI_IIE, 0);
     f.subForm_->procType_ = DIALOG_PARTSIN;
     hub.Push(f.subForm_);
   }
 }
 
-void SubForm::Draw_type_itemList(SubForm& f, Graphics& g) {
+void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
   State& s = f.Local<State>();
-  AppData& hub = *apdat_;
+  AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 216, 203, f.LT("アイテム一覧"), 21, 0);
   hub.Draw_box(g, 18, 60, 196, 150);
   const bool useMode = f.procType_ == ItemList::ITEMLIST_PROCTYPE_USEITEM;
@@ -290,15 +279,15 @@ void SubForm::Draw_type_itemList(SubForm& f, Graphics& g) {
            Graphics::ANCHOR_CENTER, 80);
     }
   } else if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_MAGICPOT2 &&
-             udat_->Is_develState(UserData::DEVEL_STATE_DEVEL)) {
-    DrawString_colorAndFontSize(g, f.LT("進捗"), 22, 45, AppData::COLOR_YELLOW_BACKRED, 10,
-                                Graphics::ANCHOR_LEFT);
-    const int rate = udat_->Get_develSecondRate();
+             SubForm::udat_->Is_develState(UserData::DEVEL_STATE_DEVEL)) {
+    SubForm::DrawString_colorAndFontSize(g, f.LT("進捗"), 22, 45, AppData::COLOR_YELLOW_BACKRED, 10,
+                                         Graphics::ANCHOR_LEFT);
+    const int rate = SubForm::udat_->Get_develSecondRate();
     game::UserData::Draw_meter(g, 50, 46, METER_DEVEL, Array<int>{rate});
     Percent(g, rate, 100, 45 - 1, Graphics::ANCHOR_LEFT);
   }
-  DrawString_colorAndFontSize(g, f.LT("所持"), 193, 45, AppData::COLOR_YELLOW_BACKRED, 10,
-                              Graphics::ANCHOR_CENTER);
+  SubForm::DrawString_colorAndFontSize(g, f.LT("所持"), 193, 45, AppData::COLOR_YELLOW_BACKRED, 10,
+                                       Graphics::ANCHOR_CENTER);
   const int n = s.items.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
   for (int r = 0; r < ROWS && f.scrollValue_ + r < n; r++) {
@@ -308,7 +297,7 @@ void SubForm::Draw_type_itemList(SubForm& f, Graphics& g) {
     if (index == f.select_) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(22, y, 189, 22);
-      Draw_cursor(g, 20, y + 11, f.frame2_);
+      SubForm::Draw_cursor(g, 20, y + 11, f.frame2_);
     }
     if (useMode && Queued(item)) {
       g.SetColor(Rgb(94, 223, 255));
@@ -335,8 +324,8 @@ void SubForm::Draw_type_itemList(SubForm& f, Graphics& g) {
       const int marks = v == 0 ? 0 : (v <= 4 ? 1 : (v <= 9 ? 2 : 3));
       data::MagicPotRecipeData::Draw_elementIcon(g, 88 + 43 * e, 193, e);
       for (int m = 0; m < marks; m++) {
-        DrawString_colorAndFontSize(g, "+", 104 + 43 * e + 6 * m, 196, AppData::COLOR_BLUE, 10,
-                                    Graphics::ANCHOR_LEFT);
+        SubForm::DrawString_colorAndFontSize(g, "+", 104 + 43 * e + 6 * m, 196, AppData::COLOR_BLUE,
+                                             10, Graphics::ANCHOR_LEFT);
       }
     }
   } else {
@@ -352,8 +341,8 @@ Ref<SubForm> ItemList::Open(int procType, const Ptr<CharacterData>& chara) {
 }
 
 namespace subform {
-extern const ScreenOps kItemList{SubForm::Init_type_itemList, SubForm::Draw_type_itemList,
-                                 SubForm::Update_type_itemList};
+extern const ScreenOps kItemList{ItemList::Init_type_itemList, ItemList::Draw_type_itemList,
+                                 ItemList::Update_type_itemList};
 }  // namespace subform
 
 }  // namespace quilmar::form

@@ -44,7 +44,7 @@ Ptr<ActionData> MoveOf(int id) {
 
 // ---- Rules
 
-FixedArray<Vector<int>, 4> SubForm::Create_actionPageLists(const CharacterData& chara) {
+FixedArray<Vector<int>, 4> MoveList::Create_actionPageLists(const CharacterData& chara) {
   FixedArray<Vector<int>, 4> lists{};
   for (auto& list : lists) list = Vector<int>();
   for (int group = 0; group < CharacterData::USEACTION_GROUP_MAX; group++) {
@@ -61,7 +61,7 @@ FixedArray<Vector<int>, 4> SubForm::Create_actionPageLists(const CharacterData& 
   return lists;
 }
 
-int SubForm::Step_actionPoint(int points, int step, int pool) {
+int MoveList::Step_actionPoint(int points, int step, int pool) {
   if (step < 0) return std::max(points - 1, 0);
   if (pool < 1) return points;
   return std::min(points + 1, pool);
@@ -74,7 +74,7 @@ namespace {
 void Init_type_chara_info_s1_actionList(SubForm& f) {
   State& s = f.Local<State>();
   if (!f.charaData_) return;
-  s.lists = SubForm::Create_actionPageLists(*f.charaData_);
+  s.lists = MoveList::Create_actionPageLists(*f.charaData_);
   f.workI_ = Array<int>(CI_S1_A_MAX);
   f.page_ = std::clamp(f.value1_, 0, 3);
   CharacterData::occur_learnActionEvent = false;
@@ -306,8 +306,8 @@ void Update_type_chara_info_s1_actionParam(SubForm& f) {
   if (Repeat(f, KeyBits::KEY_UP) || Repeat(f, KeyBits::KEY_DOWN)) f.select_ = 1 - f.select_;
   if (f.select_ == 0) {
     const bool left = Repeat(f, KeyBits::KEY_LEFT), right = Repeat(f, KeyBits::KEY_RIGHT);
-    if (left) points = SubForm::Step_actionPoint(points, -1, Pool(f));
-    if (right) points = SubForm::Step_actionPoint(points, 1, Pool(f));
+    if (left) points = MoveList::Step_actionPoint(points, -1, Pool(f));
+    if (right) points = MoveList::Step_actionPoint(points, 1, Pool(f));
     if (left || right) SubForm::apdat_->PlaySe(SE_CHANGE);
   }
   if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
@@ -370,6 +370,12 @@ Ref<SubForm> MoveList::Open(const Ptr<CharacterData>& chara) {
   const Ref<SubForm> moves = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
   moves->charaData_ = chara;
   moves->procType_ = MoveList::CHARAINFO_S1_ACTIONLIST_PROCTYPE_EDIT;
+  return moves;
+}
+
+Ref<SubForm> MoveList::Open(const Ptr<CharacterData>& chara, int page) {
+  const Ref<SubForm> moves = Open(chara);
+  moves->value1_ = page;
   return moves;
 }
 

@@ -44,13 +44,13 @@ void Event(int id) { Hub().ExecEvent(id, nullptr, nullptr, 0, -1, 0, 0); }
 
 // ---- Rules
 
-int SubForm::Get_rankUpTermMetNum() {
+int RankUp::Get_rankUpTermMetNum() {
   int met = 0;
   for (const bool ok : RankUpTermData::rankUpTerm_ch) met += ok ? 1 : 0;
   return met;
 }
 
-int SubForm::Get_rankUpRefusalEvent(int metNum) {
+int RankUp::Get_rankUpRefusalEvent(int metNum) {
   return metNum == RankUpTermData::TERM_NUM - 1 ? rows::EVENT_RANK_UP_ALMOST
                                                 : rows::EVENT_RANK_UP_REFUSED;
 }
@@ -77,14 +77,14 @@ void SubForm::Request_townRankUp() {
   if (rank <= 4) Event(rows::EVENT_RANK_REWARD_1 + rank);
 }
 
-int SubForm::Get_rankUpAnimeNew_phase(int frame) {
+int RankUp::Get_rankUpAnimeNew_phase(int frame) {
   for (int i = 0; i < RankUp::TOWNRANKUP_NEW_ANIME1.Length(); i++) {
     if (RankUp::TOWNRANKUP_NEW_ANIME1[i] > frame) return i;
   }
   return RankUp::TOWNRANKUP_NEW_ANIME_IDX_07_WAIT;
 }
 
-FixedArray<int, 2> SubForm::Get_rankUpAnimeNew_charaPos(int windowCharaId, int phase, int count) {
+FixedArray<int, 2> RankUp::Get_rankUpAnimeNew_charaPos(int windowCharaId, int phase, int count) {
   if (windowCharaId == WINDOWCHARA_PRESENTER) return RankUp::WORK_RANKUPANIMENEW_CHARAPOSDATA[0];
   if (windowCharaId == WINDOWCHARA_RECEIVER) return RankUp::WORK_RANKUPANIMENEW_CHARAPOSDATA[1];
   switch (phase) {
@@ -105,7 +105,7 @@ FixedArray<int, 2> SubForm::Get_rankUpAnimeNew_charaPos(int windowCharaId, int p
   return {113, 112};
 }
 
-void SubForm::Finish_townRankUp() {
+void RankUp::Finish_townRankUp() {
   AppData& hub = Hub();
   UserData& state = State();
   state.Add_townRank(1);
@@ -145,7 +145,7 @@ void Init_type_town_rankUp(SubForm& f) {
 }
 
 bool AllMet() {
-  return SubForm::Get_rankUpTermMetNum() == RankUpTermData::TERM_NUM ||
+  return RankUp::Get_rankUpTermMetNum() == RankUpTermData::TERM_NUM ||
          cfg::MyConfig::DEBUG_RANKUP_OK;
 }
 
@@ -172,7 +172,7 @@ void Update_type_town_rankUp(SubForm& f) {
       return;
     }
     if (!AllMet()) {
-      Event(SubForm::Get_rankUpRefusalEvent(SubForm::Get_rankUpTermMetNum()));
+      Event(RankUp::Get_rankUpRefusalEvent(RankUp::Get_rankUpTermMetNum()));
       return;
     }
     f.Request_townRankUp();
@@ -210,12 +210,7 @@ void DrawTermIcon(Graphics& g, int type, int x, int y) {
 void DrawStars(Graphics& g, int x, int y, int rank) {
   for (int i = 0; i < RankUpTermData::RANK_MAX; i++) {
     const int sx = x - 13 * (RankUpTermData::RANK_MAX - 1) / 2 + 13 * i;
-    if (i < rank) {
-      DrawSeb(g, Hub().resCom_, RESCOM_SEB_RANKUP_STAR, 0, sx, y);
-    } else {
-      g.SetColor(Rgb(90, 90, 110));
-      g.FillRect(sx - 2, y - 2, 4, 4);
-    }
+    DrawSeb(g, Hub().resCom_, RESCOM_SEB_RANKUP_STAR, i < rank ? 0 : 1, sx, y);
   }
 }
 
@@ -307,14 +302,14 @@ void Update_type_town_rankUpAnimeNew(SubForm& f) {
   CeremonyState& s = f.Local<CeremonyState>();
   if (s.closed) return;
   if (f.frame_ == 1) hub.PlayBgm(BGM_RANKUP);
-  const int phase = SubForm::Get_rankUpAnimeNew_phase(f.frame_);
+  const int phase = RankUp::Get_rankUpAnimeNew_phase(f.frame_);
   if (f.frame_ == RankUp::TOWNRANKUP_NEW_ANIME1[5] + 1) hub.PlayJingle(JINGLE_RANKUP);
   if (phase >= RankUp::TOWNRANKUP_NEW_ANIME_IDX_06_JUMPCHEER) {
     f.workI_[RankUp::WORKI_TOWNRANKUPANIMENEW_CONFETTI_CNT] += 1;
   }
   if (f.frame_ >= RankUp::TOWNRANKUP_NEW_ANIME1[7] && SelectPulse(f)) {
     s.closed = true;
-    SubForm::Finish_townRankUp();
+    RankUp::Finish_townRankUp();
     f.Pop();
   }
 }
@@ -333,7 +328,7 @@ void DrawShadow(Graphics& g, int x, int y) {
 void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   UserData& state = State();
-  const int phase = SubForm::Get_rankUpAnimeNew_phase(f.frame_);
+  const int phase = RankUp::Get_rankUpAnimeNew_phase(f.frame_);
   const int cnt = f.workI_ ? f.workI_[RankUp::WORKI_TOWNRANKUPANIMENEW_CONFETTI_CNT] : 0;
   const bool cheer = phase >= RankUp::TOWNRANKUP_NEW_ANIME_IDX_06_JUMPCHEER;
   TouchAnywhereSelects();
@@ -375,14 +370,14 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
   }
   DrawImg(g, hub.resEvent_, RESEVENT_IMG_RANKUP_SCENE_OVER, SCENE_X, SCENE_Y);
   // The presenter and the receiver, each with its shadow, then the trophy.
-  const auto presenter = SubForm::Get_rankUpAnimeNew_charaPos(WINDOWCHARA_PRESENTER, phase, cnt);
+  const auto presenter = RankUp::Get_rankUpAnimeNew_charaPos(WINDOWCHARA_PRESENTER, phase, cnt);
   DrawShadow(g, presenter[0], presenter[1]);
   int pose = SubForm::WINDOWCHARA_SEB_TATI;
   if (phase == 1) pose = SubForm::WINDOWCHARA_SEB_PASS;
   if (cheer) pose = SubForm::WINDOWCHARA_SEB_APPLAUSE;
   DrawStanding(g, WINDOWCHARA_PRESENTER, pose, 1, f.frame_, presenter[0], presenter[1]);
   if (phase == 1) hub.Draw_fukidashi(g, f.LT("おめでとう!"), presenter[0], presenter[1] - 70);
-  const auto receiver = SubForm::Get_rankUpAnimeNew_charaPos(WINDOWCHARA_RECEIVER, phase, cnt);
+  const auto receiver = RankUp::Get_rankUpAnimeNew_charaPos(WINDOWCHARA_RECEIVER, phase, cnt);
   DrawShadow(g, receiver[0], receiver[1]);
   int lift = 0;
   pose = SubForm::WINDOWCHARA_SEB_TATI;
@@ -398,7 +393,7 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
   }
   DrawStanding(g, WINDOWCHARA_RECEIVER, pose, 2, f.frame_, receiver[0], receiver[1] - lift);
   if (cheer) hub.Draw_fukidashi(g, f.LT("やったー!"), receiver[0], receiver[1] - 70);
-  const auto trophy = SubForm::Get_rankUpAnimeNew_charaPos(TROPHY, phase, cnt);
+  const auto trophy = RankUp::Get_rankUpAnimeNew_charaPos(TROPHY, phase, cnt);
   DrawSeb(g, hub.resEvent_, RESEVENT_SEB_RANKUP_TROPHY, 0, trophy[0], trophy[1] + 3);
   // The message in the box.
   if (!cheer) {

@@ -22,6 +22,18 @@ struct RankUp {
       {{{89, 125}}, {{120, 125}}}};
   static inline FixedArray<int, 2> work_rankUpAnimeNew_charaPos{};
   static Ref<SubForm> OpenRequest(bool weekly);
+  // How many of the four terms the last check found met.
+  static int Get_rankUpTermMetNum();
+  // The event a refused request runs: 39 with three terms met, else 38.
+  static int Get_rankUpRefusalEvent(int metNum);
+  // The ceremony's phase at a frame: the first whose end is above it, else the last.
+  static int Get_rankUpAnimeNew_phase(int frame);
+  // The close of the ceremony: the rank rises, new facilities are announced, the rank-up party
+  // opens and the town music returns.
+  static void Finish_townRankUp();
+  // The position of a ceremony figure: 3 the presenter, 1 the receiver, any other the trophy;
+  // count is the cheer counter.
+  static FixedArray<int, 2> Get_rankUpAnimeNew_charaPos(int windowCharaId, int phase, int count);
 };
 
 }  // namespace quilmar::form

@@ -26,7 +26,7 @@ Ptr<SkillData> SkillAt(int id) {
 
 }  // namespace
 
-int SubForm::Get_skillBarWidth(int exp, int need, int width) {
+int TypeLearn::Get_skillBarWidth(int exp, int need, int width) {
   if (need <= 0) return 0;
   return std::clamp(exp * width / need, 0, width);
 }
@@ -47,7 +47,7 @@ void DrawLevelBar(Graphics& g, const CharacterData& c, const SkillData& skill, i
   g.SetColor(Rgb(0, 0, 0));
   g.FillRect(bx, y + 3, 40, 2);
   g.SetColor(Rgb(0, 255, 0));
-  g.FillRect(bx, y + 3, SubForm::Get_skillBarWidth(c.Get_skill_exp(skill.id_), need, 40), 2);
+  g.FillRect(bx, y + 3, TypeLearn::Get_skillBarWidth(c.Get_skill_exp(skill.id_), need, 40), 2);
 }
 
 // ---- Skill grid (73)
@@ -68,7 +68,7 @@ void Init_type_chara_info_s4_skillList(SubForm& f) {
     f.Pop();
     return;
   }
-  SubForm::Pad_grid(s.cells);
+  TypeLearn::Pad_grid(s.cells);
 }
 
 void Update_type_chara_info_s4_skillList(SubForm& f) {
@@ -81,7 +81,7 @@ void Update_type_chara_info_s4_skillList(SubForm& f) {
   for (const int key :
        {KeyBits::KEY_UP, KeyBits::KEY_DOWN, KeyBits::KEY_LEFT, KeyBits::KEY_RIGHT}) {
     if (Repeat(f, key)) {
-      f.select_ = SubForm::Step_grid(f.select_, key, n);
+      f.select_ = TypeLearn::Step_grid(f.select_, key, n);
       break;
     }
   }
@@ -194,6 +194,12 @@ void Draw_type_chara_info_s4_skillList2(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+Ref<SubForm> TypeLearn::OpenSkills(const Ptr<CharacterData>& chara) {
+  const auto skills = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S4_SKILLLIST2);
+  skills->charaData_ = chara;
+  return skills;
+}
 
 namespace subform {
 extern const ScreenOps kSkillList{Init_type_chara_info_s4_skillList,

@@ -47,7 +47,7 @@ String TypeName(const TypeData& type) {
 
 // ---- Rules
 
-int SubForm::Step_grid(int select, int key, int size) {
+int TypeLearn::Step_grid(int select, int key, int size) {
   if (size <= 0) return 0;
   switch (key) {
     case KeyBits::KEY_UP: return select < 3 ? select + size - 3 : select - 3;
@@ -58,13 +58,13 @@ int SubForm::Step_grid(int select, int key, int size) {
   }
 }
 
-void SubForm::Pad_grid(Vector<int>& cells) {
+void TypeLearn::Pad_grid(Vector<int>& cells) {
   while (cells.Size() < 9 || cells.Size() % 3 != 0) cells.Add(-1);
 }
 
-void SubForm::Set_typeLearnHint(const Ptr<SkillData>& skillData, Vector<Array<int>>& list) {
+void TypeLearn::Set_typeLearnHint(const Ptr<SkillData>& skillData, Vector<Array<int>>& list) {
   if (!skillData) return;
-  AppData& hub = *apdat_;
+  AppData& hub = *SubForm::apdat_;
   const int s = skillData->id_;
   for (int i = 0; hub.itemData_ && i < hub.itemData_.Length(); i++) {
     const auto& entries = hub.itemData_[i]->xls_addSkillAry_;
@@ -145,9 +145,9 @@ Ptr<SkillData> SubForm::Get_typeLearn_skillData(int skillIndex) const {
   return nullptr;
 }
 
-Vector<Ptr<TypeData>> SubForm::Create_typeLearnList(const Ptr<CharacterData>& chara) {
+Vector<Ptr<TypeData>> TypeLearn::Create_typeLearnList(const Ptr<CharacterData>& chara) {
   const Array<Ref<TypeData>>& types = Types();
-  const int rank = udat_->Get_townRank();
+  const int rank = SubForm::udat_->Get_townRank();
   for (int i = 0; i < types.Length(); i++) {
     TypeData& type = *types[i];
     if (!type.Check_gameFlag(TypeData::GAMEFLAG_LISTUP_OK) && type.releaseListUpTerm_rank_ != -1 &&
@@ -193,7 +193,7 @@ void Init_type_chara_info_s3_typeList(SubForm& f) {
     f.Pop();
     return;
   }
-  SubForm::Pad_grid(s.cells);
+  TypeLearn::Pad_grid(s.cells);
 }
 
 Ptr<TypeData> TypeAt(int id) {
@@ -205,13 +205,13 @@ void GridKeys(SubForm& f, int size) {
   const bool up = Repeat(f, KeyBits::KEY_UP), down = Repeat(f, KeyBits::KEY_DOWN);
   const bool left = Repeat(f, KeyBits::KEY_LEFT), right = Repeat(f, KeyBits::KEY_RIGHT);
   if (up)
-    f.select_ = SubForm::Step_grid(f.select_, KeyBits::KEY_UP, size);
+    f.select_ = TypeLearn::Step_grid(f.select_, KeyBits::KEY_UP, size);
   else if (down)
-    f.select_ = SubForm::Step_grid(f.select_, KeyBits::KEY_DOWN, size);
+    f.select_ = TypeLearn::Step_grid(f.select_, KeyBits::KEY_DOWN, size);
   else if (left)
-    f.select_ = SubForm::Step_grid(f.select_, KeyBits::KEY_LEFT, size);
+    f.select_ = TypeLearn::Step_grid(f.select_, KeyBits::KEY_LEFT, size);
   else if (right)
-    f.select_ = SubForm::Step_grid(f.select_, KeyBits::KEY_RIGHT, size);
+    f.select_ = TypeLearn::Step_grid(f.select_, KeyBits::KEY_RIGHT, size);
   f.select_ = std::clamp(f.select_, 0, std::max(size - 1, 0));
   const int row = f.select_ / 3;
   if (row < f.scrollValue_) f.scrollValue_ = row;
@@ -490,7 +490,7 @@ struct TypeListState {
 
 void Init_type_chara_info_s3_typeLearnList(SubForm& f) {
   TypeListState& s = f.Local<TypeListState>();
-  s.list = SubForm::Create_typeLearnList(f.charaData_);
+  s.list = TypeLearn::Create_typeLearnList(f.charaData_);
   if (s.list.IsEmpty()) f.Pop();
 }
 
@@ -506,9 +506,7 @@ void Update_type_chara_info_s3_typeLearnList(SubForm& f) {
     SubForm::apdat_->Push(
         TypeLearn::Open(s.list[std::clamp(f.select_, 0, n - 1)], f.charaData_, false));
   } else if (SoftKey(AppData::SOFT_SKILLLIST)) {
-    const auto skills = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S4_SKILLLIST2);
-    skills->charaData_ = f.charaData_;
-    SubForm::apdat_->Push(skills);
+    SubForm::apdat_->Push(TypeLearn::OpenSkills(f.charaData_));
   } else if (SoftKey(AppData::SOFT_MODORU)) {
     f.Pop();
   }
@@ -557,7 +555,7 @@ struct HintState {
 
 void Init_type_chara_info_s3_typeLearnHint(SubForm& f) {
   HintState& s = f.Local<HintState>();
-  SubForm::Set_typeLearnHint(f.skillData_, s.hints);
+  TypeLearn::Set_typeLearnHint(f.skillData_, s.hints);
 }
 
 void Update_type_chara_info_s3_typeLearnHint(SubForm& f) {

@@ -157,14 +157,14 @@ void Init_type_afterMatch_present(SubForm& f) {
   f.workI_ = Array<int>(3);
   f.workI_[1] = v;
   const float k = rules::PresentItemMultiplier(v, GaugeRate(v));
-  const int n = SubForm::Get_afterMatchPresent_charaNum(v);
+  const int n = AfterMatch::Get_afterMatchPresent_charaNum(v);
   const auto org = State().Get_matchEntry_enemy_organizationData();
   s.guests = rules::AttendingGuests(org);
   const rules::PresentDraw d =
       rules::DrawPresents(n, k, mean, org, s.guests.Size(), State().Get_matchDropItemDataList());
   s.presents = d.presents;
   for (int g = 0; g < n; g++) {
-    s.givers.push_back(Giver{d.looks[g], SubForm::Get_afterMatchPresent_appearVoltage(g), 0});
+    s.givers.push_back(Giver{d.looks[g], AfterMatch::Get_afterMatchPresent_appearVoltage(g), 0});
   }
   f.Init_anime(SubForm::ANIMETYPE_TIMEINDIVIDUAL,
                Array<int>::CopyOf(AfterMatch::ANIME_AFTERMATCH_PRESENT));
@@ -542,11 +542,11 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
 
 }  // namespace
 
-int SubForm::Get_afterMatchPresent_charaNum(int voltage) {
+int AfterMatch::Get_afterMatchPresent_charaNum(int voltage) {
   return rules::PresentGiverCount(voltage, GaugeMax());
 }
 
-int SubForm::Get_afterMatchPresent_appearVoltage(int index) {
+int AfterMatch::Get_afterMatchPresent_appearVoltage(int index) {
   return rules::PresentAppearVoltage(index, GaugeMax());
 }
 

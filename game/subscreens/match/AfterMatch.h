@@ -21,6 +21,9 @@ struct AfterMatch {
       {{{3, 5}}, {{6, 9}}}};
   static inline FixedArray<int, 3> AFTERMATCH_GLOW_BONUS_ARY{};
   static inline FixedArray<FixedArray<int, 5>, 3> AMG_ADD_ATTACKTYPE{};
+  // The audience's presents: how many spectators bring one, and from what shown excitement.
+  static int Get_afterMatchPresent_charaNum(int voltage);
+  static int Get_afterMatchPresent_appearVoltage(int index);
 };
 
 }  // namespace quilmar::form

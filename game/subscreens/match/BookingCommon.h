@@ -102,4 +102,13 @@ inline Ptr<TagData> LineUpTeam(int format) {
 // The booking, once the confirmation answered yes.
 void Book(SubForm& f);
 
+// The booking's screens, each opened with what it shows: the opponents of an organisation; one
+// opponent of the list's page (`id` a wrestler's on page 0, a team's on the others, or
+// MATCHENTRY_TOURNAMENTID); the line-up and the confirmation, which carry on the opponent of the
+// screen before, the confirmation with the line-up's team name.
+Ref<SubForm> OpenOpponents(const Ptr<OrganizationData>& organization);
+Ref<SubForm> OpenOpponent(const Ptr<OrganizationData>& organization, int id, int page);
+Ref<SubForm> OpenLineUp(const SubForm& opponent);
+Ref<SubForm> OpenConfirm(const SubForm& opponent, const String& teamName);
+
 }  // namespace quilmar::form::booking

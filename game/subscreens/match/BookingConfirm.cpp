@@ -134,6 +134,17 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
 
 }  // namespace
 
+namespace booking {
+
+Ref<SubForm> OpenConfirm(const SubForm& opponent, const String& teamName) {
+  const auto confirm = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_CONFIRM);
+  CopyOpponent(opponent, *confirm);
+  confirm->str_ = teamName;
+  return confirm;
+}
+
+}  // namespace booking
+
 namespace subform {
 extern const ScreenOps kMatchEntryConfirm{Init_type_matchEntryConfirm, Draw_type_matchEntryConfirm,
                                           Update_type_matchEntryConfirm};

@@ -5,6 +5,7 @@
 #include "game/data/rivals/OrganizationLvUpData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/match/BookingCommon.h"
+#include "game/subscreens/match/Tournament.h"
 #include "slots/wrestling_com.h"
 
 namespace quilmar::form {
@@ -67,25 +68,17 @@ void Update_type_matchEntryEnemyList(SubForm& f) {
   const Vector<int> shown = Page(f, f.page_);
   if (!shown.IsEmpty() && SelectRepeat(f) && org) {
     const int id = shown[std::clamp(f.select_, 0, shown.Size() - 1)];
-    const auto next = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_ENEMY_INFO);
-    next->organizationData_ = org;
-    next->value1_ = id;
-    next->value2_ = f.page_ + 1;
-    if (f.page_ >= 1) {
-      next->tagData_ = Team(id);
-    } else if (id >= 0) {
-      next->charaData_ = Wrestler(id);
+    const auto next = OpenOpponent(org, id, f.page_);
+    if (f.page_ == 0 && id >= 0) {
       const auto now = next->charaData_ ? next->charaData_->Get_belongOrganizationData(false)
                                         : Ptr<OrganizationData>();
       AppData& hub = Hub();
       if (now && now->Is_userData() && !hub.CheckAlreadyEvent(EVENT_INIT_MATCHENTRY_MASKCHARA)) {
         hub.ExecEvent(EVENT_INIT_MATCHENTRY_MASKCHARA, nullptr, nullptr, 0, -1, 0, 0);
       }
-    } else if (org->Get_tournamentJoinTermStep() < 2) {
+    } else if (f.page_ == 0 && org->Get_tournamentJoinTermStep() < 2) {
       Hub().ExecEvent(EVENT_TOURNAMENTJOINTERM_CHECK, nullptr, nullptr, 0, org->id_ + 100, -1, -1);
-      const auto term = MakeRef<SubForm>(SubForm::TYPE_TOURNAMENTJOIN_TERM);
-      term->organizationData_ = org;
-      f.Push(term);
+      f.Push(TournamentJoinTerm::Open(org, false));
       return;
     }
     f.Push(next);
@@ -207,6 +200,16 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+namespace booking {
+
+Ref<SubForm> OpenOpponents(const Ptr<OrganizationData>& organization) {
+  const auto list = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_ENEMYLIST);
+  list->organizationData_ = organization;
+  return list;
+}
+
+}  // namespace booking
 
 namespace subform {
 extern const ScreenOps kMatchEntryEnemyList{

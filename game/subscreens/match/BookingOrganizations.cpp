@@ -46,9 +46,7 @@ void Update_type_matchEntryTop(SubForm& f) {
     if (SelectRepeat(f)) {
       const auto org = list[f.select_];
       if (org->state_ == data::BaseData::STATE_FINDED) {
-        const auto next = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_ENEMYLIST);
-        next->organizationData_ = org;
-        f.Push(next);
+        f.Push(OpenOpponents(org));
         org->new_ = false;
       }
       return;

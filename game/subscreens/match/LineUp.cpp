@@ -115,9 +115,7 @@ void Update_type_matchEntryMyTop(SubForm& f) {
         hub.ExecEvent(EVENT_NOTENOUGH_6TAG, nullptr, nullptr, 0, -1, 0, 0);
       }
     } else {
-      const auto confirm = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_CONFIRM);
-      CopyOpponent(f, *confirm);
-      confirm->str_ = LineUp::matchEntryMyTop_tempName;
+      const auto confirm = OpenConfirm(f, LineUp::matchEntryMyTop_tempName);
       f.subForm_ = confirm;
       f.Push(confirm);
     }
@@ -192,7 +190,7 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
     DrawImg(g, Hub().resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_WIDE_BAR, 21, 138);
     const int used =
         Text(g, f.LT("ﾁｰﾑﾜｰｸ"), 24, 142, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 50);
-    SubForm::Draw_icon_teamWorkEva(g, 27 + SubForm::Get_strLen(g, f.LT("ﾁｰﾑﾜｰｸ"), used), 139, rate);
+    LineUp::Draw_icon_teamWorkEva(g, 27 + SubForm::Get_strLen(g, f.LT("ﾁｰﾑﾜｰｸ"), used), 139, rate);
     Text(g, f.LT("ﾀﾞﾒｰｼﾞUP") + " +" + String::Of(TagData::Get_teamWorkValue_addDamage(value)) + "%",
          167, 142, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT, 80);
     UserData::Draw_meter(g, 170, 142, UserData::METERID_GAGE_TEAMWORK, Array<int>{rate});
@@ -203,10 +201,20 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
 
 }  // namespace
 
-void SubForm::Draw_icon_teamWorkEva(Graphics& g, int ox, int oy, int teamWorkEva) {
+void LineUp::Draw_icon_teamWorkEva(Graphics& g, int ox, int oy, int teamWorkEva) {
   const int frame = teamWorkEva < 30 ? 2 : teamWorkEva < 70 ? 1 : 0;
-  matchdraw::DrawSeb(g, apdat_->resCom_, 167, frame, ox, oy);
+  matchdraw::DrawSeb(g, SubForm::apdat_->resCom_, 167, frame, ox, oy);
 }
+namespace booking {
+
+Ref<SubForm> OpenLineUp(const SubForm& opponent) {
+  const auto lineUp = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_MY_TOP);
+  CopyOpponent(opponent, *lineUp);
+  return lineUp;
+}
+
+}  // namespace booking
+
 namespace subform {
 extern const ScreenOps kMatchEntryMyTop{Init_type_matchEntryMyTop, Draw_type_matchEntryMyTop,
                                         Update_type_matchEntryMyTop};

@@ -504,19 +504,19 @@ void Update_type_afterMatch_matchEnd_tournament(SubForm& f) {
 }
 
 void Update_type_afterMatch_matchEnd(SubForm& f) {
-  SubForm::Proc_matchEnd();
+  MatchEnd::Proc_matchEnd();
   f.Pop();
 }
 
 }  // namespace
 
-void SubForm::Proc_matchEnd() {
-  AppData& hub = *apdat_;
+void MatchEnd::Proc_matchEnd() {
+  AppData& hub = *SubForm::apdat_;
   MatchManager& match = *MatchManager::GetInstance();
   if (cfg::MyConfig::DEBUG_CHECK_MATCH_ALL) match.Init();
   hub.ExecEvent(rows::EVENT_MATCH_END, nullptr, nullptr, 0, -1, 0, 0);
   const game::MatchInfo* info = match.Get_matchInfo();
-  UserData& state = *udat_;
+  UserData& state = *SubForm::udat_;
   state.Set_matchVoltage((info ? info->finishVoltage : 0) * 10 / 100);
   if (hub.save_ && hub.save_->ints && hub.save_->ints[AppData::SAVEI_WEEK] == 0) {
     state.MultiRate_matchVoltage(80);

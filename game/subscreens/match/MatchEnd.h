@@ -27,6 +27,8 @@ struct MatchEnd {
       Array<String>{"優勝おめでとう!"}};
   static constexpr FixedArray<FixedArray<int, 2>, 7> AGO_COMMENT_SEB{
       {{{6, 0}}, {{6, 6}}, {{6, 4}}, {{7, 7}}, {{6, 6}}, {{7, 7}}, {{6, 4}}}};
+  // The end of every match: the excitement carried into the next one, the town camera and music.
+  static void Proc_matchEnd();
 };
 
 }  // namespace quilmar::form

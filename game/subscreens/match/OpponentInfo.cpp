@@ -43,9 +43,7 @@ void Update_type_matchEntryEnemyInfo(SubForm& f) {
       return;
     }
     hub.ExecEvent(EVENT_SELECT_ENTRYCHARA, nullptr, nullptr, 0, -1, 0, 0);
-    const auto lineUp = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_MY_TOP);
-    CopyOpponent(f, *lineUp);
-    f.Push(lineUp);
+    f.Push(OpenLineUp(f));
     return;
   }
   if (Back()) {
@@ -122,6 +120,23 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+namespace booking {
+
+Ref<SubForm> OpenOpponent(const Ptr<OrganizationData>& organization, int id, int page) {
+  const auto info = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_ENEMY_INFO);
+  info->organizationData_ = organization;
+  info->value1_ = id;
+  info->value2_ = page + 1;
+  if (page >= 1) {
+    info->tagData_ = Team(id);
+  } else if (id >= 0) {
+    info->charaData_ = Wrestler(id);
+  }
+  return info;
+}
+
+}  // namespace booking
 
 namespace subform {
 extern const ScreenOps kMatchEntryEnemyInfo{

@@ -18,6 +18,7 @@
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/match/BookingConfirm.h"
+#include "game/subscreens/match/LineUp.h"
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/TacticsEdit.h"
@@ -499,7 +500,7 @@ void Draw_type_priMatch_edit(SubForm& f, Graphics& g) {
       Text(g, tag->Get_name(), 35, 45, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 65);
       Text(g, f.LT("ﾁｰﾑﾜｰｸ"), 145, 45, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT, 40);
       const int rate = TagData::Get_teamWork_meterRate(tag->Get_teamWorkValue());
-      SubForm::Draw_icon_teamWorkEva(g, 146, 44, rate);
+      LineUp::Draw_icon_teamWorkEva(g, 146, 44, rate);
       UserData::Draw_meter(g, 159, 45, 25, Array<int>{rate});
     }
   }

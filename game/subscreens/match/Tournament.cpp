@@ -377,6 +377,13 @@ Ref<SubForm> TournamentInfo::Open(const Ptr<game::TournamentRound>& round, bool 
   return window;
 }
 
+Ref<SubForm> TournamentJoinTerm::Open(const Ptr<OrganizationData>& organization, bool met) {
+  const Ref<SubForm> window = MakeRef<SubForm>(SubForm::TYPE_TOURNAMENTJOIN_TERM);
+  window->organizationData_ = organization;
+  window->value1_ = met ? 1 : 0;
+  return window;
+}
+
 namespace subform {
 extern const ScreenOps kTournamentInfo{Init_type_tournamentInfo, Draw_type_tournamentInfo,
                                        Update_type_tournamentInfo};
@@ -396,10 +403,7 @@ void OpenTournamentBracket(Ptr<game::TournamentRound> round) {
 }
 
 void OpenJoinTerms(Ptr<data::OrganizationData> organization) {
-  const auto window = MakeRef<form::SubForm>(form::SubForm::TYPE_TOURNAMENTJOIN_TERM);
-  window->organizationData_ = organization;
-  window->value1_ = 1;
-  AppData::GetInstance()->Push(window);
+  AppData::GetInstance()->Push(form::TournamentJoinTerm::Open(organization, true));
 }
 
 }  // namespace quilmar::main::open

@@ -2,6 +2,9 @@
 
 #include "framework/foundation/Core.h"
 
+namespace quilmar::data {
+class OrganizationData;
+}
 namespace quilmar::game {
 class TournamentRound;
 }
@@ -14,6 +17,12 @@ class SubForm;
 // shows it, over the event wallpaper and with the winner's jingle.
 struct TournamentInfo {
   static Ref<SubForm> Open(const Ptr<game::TournamentRound>& round, bool result);
+};
+
+// The terms under which an organisation lets the promotion join its tournament: as the booking
+// shows them, or (`met`) cheered once they are met.
+struct TournamentJoinTerm {
+  static Ref<SubForm> Open(const Ptr<data::OrganizationData>& organization, bool met);
 };
 
 }  // namespace quilmar::form

@@ -38,6 +38,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/RankUp.h"
+#include "game/subscreens/shop/Devel.h"
 #include "game/town/GameUtil.h"
 #include "slots/common.h"
 #include "slots/common_number2.h"
@@ -305,7 +306,7 @@ void ChooseSubMenu(SubForm& f, int id) {
       RunEventOnce(f, rows::EVENT_HINT_DEVELOPMENT);
       ClearNew(UserData::MENUOPENID_06_DEVEL);
       Vector<Ptr<data::MagicPotRecipeData>> recipes;
-      SubForm::Create_magicPot2_recipeList(recipes);
+      Devel::Create_magicPot2_recipeList(recipes);
       if (recipes.Size() > 0) return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_TOP));
       hub.ExecEvent(rows::EVENT_NO_RECIPE, nullptr, nullptr, -1, -1, 0, -1);
       f.Pop();
@@ -589,9 +590,9 @@ void Draw_type_menuCommand(SubForm& f, Graphics& g) {
 
 void SubForm::Draw_menu(Graphics& g, int menuDrawType) { Draw_menuStyle(*this, g, menuDrawType); }
 
-bool SubForm::Is_topSubForm(int type) {
+bool Menus::Is_topSubForm(int type) {
   const auto top = FormManagerBase::GetInstance()->GetTopForm();
-  return top && top->GetId() == FORMID_SUB && Sub(top).type_ == type;
+  return top && top->GetId() == SubForm::FORMID_SUB && Sub(top).type_ == type;
 }
 
 bool SubForm::IsMenuWatchDisp() const { return type_ >= TYPE_MAIN_MENU && type_ <= 7; }
@@ -630,6 +631,12 @@ void SubForm::Draw_menuAbleValue(Graphics& g, int ox, int oy, int menuId) {
 }
 
 void SubForm::Debug_command() { udat_->Proc_openGameElement(0); }
+
+Ref<SubForm> Menus::OpenSaveMenu(int slot) {
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_SAVE_MENU);
+  menu->value1_ = slot;
+  return menu;
+}
 
 namespace subform {
 

@@ -4,6 +4,8 @@
 
 namespace quilmar::form {
 
+class SubForm;
+
 // The menus: the main menu's columns and their sub-menus, and the save menu.
 struct Menus {
   // Menu entries.
@@ -52,6 +54,10 @@ struct Menus {
       "ハイスコア",  "ゲーム終了",   "続きから",    "最初から",    "削除する",   "タイトルへ",
       "ﾃﾞﾊﾞｯｸｺﾏﾝﾄﾞ", "ﾃﾞﾊﾞｯｸ_win",   "ﾃﾞﾊﾞｯｸ_lose", "ﾃﾞﾊﾞｯｸ_draw", "データ移行", "ｵﾝﾗｲﾝ"};
   static constexpr int NEXT_MENU_X = 85;  // a sub-menu's offset beside its parent
+  // Whether the sub-screen on top of the stack is of the type.
+  static bool Is_topSubForm(int type);
+  // The save menu of the title's save slot `slot`.
+  static Ref<SubForm> OpenSaveMenu(int slot);
 };
 
 }  // namespace quilmar::form

@@ -1,6 +1,8 @@
 // The event message window (type 8): an illustrated card with the outcome of a story event,
 // confetti or rain over three figures, a jingle and the text revealed by a downward wipe. Also the
 // full-screen event background that many windows draw first.
+#include "game/subscreens/messages/EventMessage.h"
+
 #include "Columns.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
@@ -119,7 +121,7 @@ void SubForm::Draw_type_eventMessage_anime(Graphics& g, int eventId, int updateC
   if (eventId != EVENTTYPE_SAD) g.DrawImage(pack.img[RESEVENT_IMG_EVENT_HAPPY02], 30, y0);
 }
 
-Ref<SubForm> SubForm::MakeEvent(const String& event, const String& arg) {
+Ref<SubForm> EventMessage::MakeEvent(const String& event, const String& arg) {
   // A name typed by the player may hold "&": each entry is cut before its places are filled.
   const Array<String> entries = StringUtil::Split(event, "\t", true, false, false);
   auto f = MakeRef<SubForm>();
@@ -139,7 +141,7 @@ Ref<SubForm> SubForm::MakeEvent(const String& event, const String& arg) {
     f->eventTexts_[i] = joined;
   }
   f->y_ = f->x_ = 0;
-  f->type_ = TYPE_EVENT_MESSAGE;
+  f->type_ = SubForm::TYPE_EVENT_MESSAGE;
   f->select_ = 0;
   return f;
 }
@@ -160,12 +162,12 @@ void SubForm::Draw_eventBackAll(Graphics& g, int imagePattern) {
   g.SetOrigin(ox, oy);
 }
 
-void SubForm::ClipRect_eventBackMini(Graphics& g, int ox, int oy) {
+void EventMessage::ClipRect_eventBackMini(Graphics& g, int ox, int oy) {
   g.PushClip(ox + EVENT_BACKMINI_CLIPDATA[0], oy + EVENT_BACKMINI_CLIPDATA[1],
              EVENT_BACKMINI_CLIPDATA[2], EVENT_BACKMINI_CLIPDATA[3]);
 }
 
-void SubForm::PopClip_eventBackMini(Graphics& g) { g.PopClip(); }
+void EventMessage::PopClip_eventBackMini(Graphics& g) { g.PopClip(); }
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The news window (type 12): a page of the promotion's newspaper with its headline and the
 // article in pages of six lines.
+#include "game/subscreens/messages/News.h"
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchOption.h"
@@ -72,19 +74,20 @@ void Update_type_news(SubForm& f) {
 
 }  // namespace
 
-Ref<SubForm> SubForm::MakeNews(int id, const String& arg) {
+Ref<SubForm> News::MakeNews(int id, const String& arg) {
   const auto hub = AppData::GetInstance();
   const String places =
       arg ? arg : game::UserData::GetInstance()->Get_userOrganizationName(true, true);
   auto f = MakeRef<SubForm>();
   f->y_ = f->x_ = 0;
-  f->type_ = TYPE_NEWS;
+  f->type_ = SubForm::TYPE_NEWS;
   f->select_ = 0;
   f->text_ = StringUtil::Replace(hub->newsTexts_[id], places);
   f->name_ = hub->newsTitles_[id];
   f->textLay_ = MakeRef<TextLayout>(false, true);
-  f->textLay_->SetSize(static_cast<float>(NEWS_TEXT_SIZE[0]),
-                       static_cast<float>(Jp() ? NEWS_TEXT_SIZE[1] : NEWS_TEXT_SIZE[1] - 2));
+  f->textLay_->SetSize(
+      static_cast<float>(NEWS_TEXT_SIZE[0]),
+      static_cast<float>(SubForm::Jp() ? NEWS_TEXT_SIZE[1] : NEWS_TEXT_SIZE[1] - 2));
   f->textLay_->SetColor(AppData::COLOR_BLACK);
   f->textLay_->SetLineSpace(NEWS_LINE_SPACE);
   f->textLay_->SetText(f->text_);

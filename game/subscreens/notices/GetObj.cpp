@@ -29,6 +29,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/GameUtil.h"
 #include "slots/event.h"
 #include "slots/zorvik_com.h"
@@ -415,7 +416,7 @@ String GiverLine(const Scene& s) {
     case G_TOLLEN: return SubForm::LT("<0>から", SubForm::LT("ﾄｰﾚﾝ商会"));
     case G_GRUBO: return SubForm::LT("<0>から", SubForm::LT("ｸﾞﾙﾎﾞ工務店"));
     case G_NPC:
-      return SubForm::LT("<0>から", SubForm::Set_windowCharaIdAndName_fromTalkType(s.w).name);
+      return SubForm::LT("<0>から", Talk::Set_windowCharaIdAndName_fromTalkType(s.w).name);
     case G_ORGANIZATION: return SubForm::LT("<0>から", hub.organizationData_[s.w]->Get_name(true));
     case G_CHARACTERS:
     case 4:
@@ -520,8 +521,8 @@ void DrawGiver(SubForm& f, Graphics& g, const Scene& sc, int s, int c, bool appl
       break;
     case G_NPC:
       SubForm::Draw_windowCharaFrame(
-          g, SubForm::Set_windowCharaIdAndName_fromTalkType(sc.w).windowCharaId, pose, 2, frame,
-          180, y);
+          g, Talk::Set_windowCharaIdAndName_fromTalkType(sc.w).windowCharaId, pose, 2, frame, 180,
+          y);
       break;
     case G_ORGANIZATION:
       hub.organizationData_[sc.w]->Draw_chara(g, 180, y, 2, false, pose, frame);

@@ -26,6 +26,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/core/SelectKey.h"
+#include "game/subscreens/management/MoveList.h"
 #include "game/town/GameUtil.h"
 #include "slots/event.h"
 #include "slots/wrestling_com.h"
@@ -432,10 +433,7 @@ bool ApplyAttackTypeLevelUp(SubForm& f) {
     }
   }
   if (f.select_ == 0) {
-    auto list = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
-    list->charaData_ = f.charaData_;
-    list->value1_ = f.value1_ - 1;
-    f.apdat_->Push(list);
+    f.apdat_->Push(MoveList::Open(f.charaData_, f.value1_ - 1));
   }
   return true;
 }

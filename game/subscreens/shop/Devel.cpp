@@ -46,9 +46,9 @@ bool Developing() { return State().Is_develState(UserData::DEVEL_STATE_DEVEL); }
 
 // ---- Rules
 
-void SubForm::Create_magicPot2_recipeList(Vector<Ptr<MagicPotRecipeData>>& list) {
+void Devel::Create_magicPot2_recipeList(Vector<Ptr<MagicPotRecipeData>>& list) {
   list.RemoveAllElements();
-  const auto& recipes = apdat_->magicPotRecipeData_;
+  const auto& recipes = SubForm::apdat_->magicPotRecipeData_;
   for (int i = 0; i < recipes.Length(); i++) {
     const Ptr<MagicPotRecipeData> recipe = recipes[i];
     if (!recipe || recipe->state_ == 0) continue;
@@ -58,19 +58,20 @@ void SubForm::Create_magicPot2_recipeList(Vector<Ptr<MagicPotRecipeData>>& list)
   }
 }
 
-Vector<Ptr<ItemData>> SubForm::Get_magicPotAllInItemDataList() {
-  return Devel::MAGICPOT_USE_ALLINITEM ? magicPotAllInItemDataList : Vector<Ptr<ItemData>>(nullptr);
+Vector<Ptr<ItemData>> Devel::Get_magicPotAllInItemDataList() {
+  return Devel::MAGICPOT_USE_ALLINITEM ? ItemList::magicPotAllInItemDataList
+                                       : Vector<Ptr<ItemData>>(nullptr);
 }
 
-Ptr<data::CharacterData> SubForm::Get_magicPotCharaData() {
-  const auto& rows = apdat_->characterData_;
+Ptr<data::CharacterData> Devel::Get_magicPotCharaData() {
+  const auto& rows = SubForm::apdat_->characterData_;
   if (!rows || Devel::magicPotCharaDataId < 0 || Devel::magicPotCharaDataId >= rows.Length())
     return nullptr;
   return rows[Devel::magicPotCharaDataId];
 }
 
-bool SubForm::Start_recipeDevel(const Ptr<MagicPotRecipeData>& recipe) {
-  AppData& hub = *apdat_;
+bool Devel::Start_recipeDevel(const Ptr<MagicPotRecipeData>& recipe) {
+  AppData& hub = *SubForm::apdat_;
   UserData& state = State();
   if (!state.CheckPay_costType_value(UserData::COSTTYPE_RP_ACTIVITY, recipe->develCost_, true, true,
                                      RECORD_DEVEL)) {
@@ -90,20 +91,21 @@ bool SubForm::Start_recipeDevel(const Ptr<MagicPotRecipeData>& recipe) {
   return true;
 }
 
-void SubForm::Draw_magicPotValue(Graphics& g, int ox, int oy) {
-  if (!udat_ || !udat_->Is_develState(game::UserData::DEVEL_STATE_DEVEL)) return;
-  AppData& hub = *apdat_;
+void Devel::Draw_magicPotValue(Graphics& g, int ox, int oy) {
+  if (!SubForm::udat_ || !SubForm::udat_->Is_develState(game::UserData::DEVEL_STATE_DEVEL)) return;
+  AppData& hub = *SubForm::apdat_;
   if (const auto& pack = hub.resWrestlingCom_) {
     pack->DrawSeb(g, ox - 8, oy + 2, RESWRESTLINGCOM_SEB_DEVEL_BADGE, 1);
     pack->DrawSeb(g, ox + 4, oy + 5, RESWRESTLINGCOM_SEB_DEVEL_BADGE_DOTS, 1);
   }
-  Text(g, LT("進捗"), ox + 31, oy + 8, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 26);
-  Percent(g, udat_->Get_develSecondRate(), ox + 39, oy + 21, Graphics::ANCHOR_CENTER);
+  Text(g, SubForm::LT("進捗"), ox + 31, oy + 8, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER,
+       26);
+  Percent(g, SubForm::udat_->Get_develSecondRate(), ox + 39, oy + 21, Graphics::ANCHOR_CENTER);
 }
 
-void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType, int updateCnt,
-                                   const Array<int>& objAry) {
-  AppData& hub = *apdat_;
+void Devel::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType, int updateCnt,
+                                 const Array<int>& objAry) {
+  AppData& hub = *SubForm::apdat_;
   // The scene stays inside its picture.
   g.PushClip(ox, oy, 180, 80);
   const auto popClip = Finally([&g] { g.PopClip(); });
@@ -111,15 +113,17 @@ void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType,
   const int page = objAry && objAry.Length() > 0 ? objAry[0] : 0;
   const int phase = objAry && objAry.Length() > 1 ? objAry[1] : 0;
   const int counter = objAry && objAry.Length() > 2 ? objAry[2] : 0;
-  const bool animeType = subFormType == TYPE_MAGICPOT_ANIME_NEW;
-  const bool potAnime = subFormType == TYPE_MAGICPOT2_TOP ? Developing() : animeType && page >= 1;
-  udat_->Draw_magicPot(g, ox + 55, oy + 13, 0, updateCnt, 1, potAnime);
+  const bool animeType = subFormType == SubForm::TYPE_MAGICPOT_ANIME_NEW;
+  const bool potAnime =
+      subFormType == SubForm::TYPE_MAGICPOT2_TOP ? Developing() : animeType && page >= 1;
+  SubForm::udat_->Draw_magicPot(g, ox + 55, oy + 13, 0, updateCnt, 1, potAnime);
   const bool lastDone = animeType && page == 1 && phase >= Devel::MAGICPOT_ANIMEINDEX_P2_04_WAIT &&
                         counter >= Devel::MAGICPOT_ANIME_P2[Devel::MAGICPOT_ANIMEINDEX_P2_04_WAIT];
-  Draw_windowChara(g, WINDOWCHARAID_16_DEVEL, lastDone ? WINDOWCHARA_SEB_GLAD_FRONT : 0, 1,
-                   lastDone ? updateCnt : 0, ox + 37, oy + 8);
-  if (subFormType == TYPE_MAGICPOT2_TOP && Developing()) {
-    hub.Draw_fukidashi(g, LT("開発中です"), ox + 37, oy + 21);
+  SubForm::Draw_windowChara(g, SubForm::WINDOWCHARAID_16_DEVEL,
+                            lastDone ? SubForm::WINDOWCHARA_SEB_GLAD_FRONT : 0, 1,
+                            lastDone ? updateCnt : 0, ox + 37, oy + 8);
+  if (subFormType == SubForm::TYPE_MAGICPOT2_TOP && Developing()) {
+    hub.Draw_fukidashi(g, SubForm::LT("開発中です"), ox + 37, oy + 21);
   }
   const Ptr<data::CharacterData> wrestler = Get_magicPotCharaData();
   if (!wrestler) return;
@@ -141,9 +145,9 @@ void SubForm::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType,
     action = data::ActionData::data_practice_cheer;
     anime = UserData::MPOT_FUKIDASHI_SEB != 2;
   }
-  udat_->Draw_subWindowChara_newVer(g, ox + 143, oy + 72 - ay, action, anime, 0, updateCnt,
-                                    wrestler->id_, 2, 0, 0, true, -1, false, false, false);
-  if (lastDone) hub.Draw_fukidashi(g, LT(UserData::MPOT_FUKIDASHI), ox + 143, oy + 16);
+  SubForm::udat_->Draw_subWindowChara_newVer(g, ox + 143, oy + 72 - ay, action, anime, 0, updateCnt,
+                                             wrestler->id_, 2, 0, 0, true, -1, false, false, false);
+  if (lastDone) hub.Draw_fukidashi(g, SubForm::LT(UserData::MPOT_FUKIDASHI), ox + 143, oy + 16);
 }
 
 namespace {
@@ -189,7 +193,7 @@ void DrawProgress(SubForm& f, Graphics& g, int iconX, int y, int textW) {
 void Draw_type_magicPot2_top(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 217, 170, f.LT("ｸﾞｯｽﾞ開発"), 21, 0);
-  SubForm::Draw_magicpotItemTop(g, 30, 59, f.type_, f.frame2_, nullptr);
+  Devel::Draw_magicpotItemTop(g, 30, 59, f.type_, f.frame2_, nullptr);
   hub.Draw_box(g, 17, 144, 205, 22);
   if (Developing()) {
     DrawProgress(f, g, 29, 150, 86);
@@ -215,7 +219,7 @@ struct RecipeState {
 
 void Init_type_magicPot2_recipeList(SubForm& f) {
   RecipeState& s = f.Local<RecipeState>();
-  SubForm::Create_magicPot2_recipeList(s.recipes);
+  Devel::Create_magicPot2_recipeList(s.recipes);
   if (s.recipes.IsEmpty()) {
     SubForm::apdat_->ExecEvent(rows::EVENT_NO_RECIPE, nullptr, nullptr, -1, -1, 0, -1);
     f.Pop();
@@ -230,7 +234,7 @@ void Update_type_magicPot2_recipeList(SubForm& f) {
     f.dialog_ = nullptr;
     if (dialog->result_ == 0 && dialog->magicPotRecipeData_) {
       // The answer tells the top to close only once the development has started.
-      if (SubForm::Start_recipeDevel(dialog->magicPotRecipeData_)) {
+      if (Devel::Start_recipeDevel(dialog->magicPotRecipeData_)) {
         f.result_ = 0;
         f.Pop();
       }
@@ -296,15 +300,15 @@ void Draw_type_magicPot2_recipeList(SubForm& f, Graphics& g) {
 // ---- Item input list (99)
 
 // The input list is the item list with its own update.
-void Init_type_magicPot_itemSelect(SubForm& f) { SubForm::Init_type_itemList(f); }
-void Draw_type_magicPot_itemSelect(SubForm& f, Graphics& g) { SubForm::Draw_type_itemList(f, g); }
+void Init_type_magicPot_itemSelect(SubForm& f) { ItemList::Init_type_itemList(f); }
+void Draw_type_magicPot_itemSelect(SubForm& f, Graphics& g) { ItemList::Draw_type_itemList(f, g); }
 
 void Update_type_magicPot_itemSelect(SubForm& f) {
   if (f.procType_ == ItemList::ITEMLIST_PROCTYPE_MAGICPOT2 && !Developing()) {
     f.Pop();
     return;
   }
-  SubForm::Update_type_itemList(f);
+  ItemList::Update_type_itemList(f);
 }
 
 // ---- Input quantity dialog (100)
@@ -351,7 +355,7 @@ void Draw_type_magicPot_itemSelect2(SubForm& f, Graphics& g) {
   if (!f.itemData_) return;
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 208, 186, f.LT("アイテム投入"), 21, 0);
-  SubForm::Draw_magicpotItemTop(g, 30, 51, f.type_, f.frame2_, nullptr);
+  Devel::Draw_magicpotItemTop(g, 30, 51, f.type_, f.frame2_, nullptr);
   Text(g, f.LT("投入する個数を選択"), 120, 135, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,
        180);
   hub.Draw_box(g, 21, 148, 198, 24);
@@ -371,7 +375,7 @@ void Draw_type_magicPot_itemSelect2(SubForm& f, Graphics& g) {
 // ---- Input animation (101)
 
 int Units(const SubForm& f) {
-  const Vector<Ptr<ItemData>> all = SubForm::Get_magicPotAllInItemDataList();
+  const Vector<Ptr<ItemData>> all = Devel::Get_magicPotAllInItemDataList();
   return all ? all.Size() : f.value1_;
 }
 
@@ -379,7 +383,7 @@ int Phase(const SubForm& f) { return f.anime_[1]; }
 int& Counter(SubForm& f) { return f.anime_[2]; }
 
 void Init_type_magicPot_animeNew(SubForm& f) {
-  UserData::Set_magicPotParam(f.itemData_, f.value1_, SubForm::Get_magicPotAllInItemDataList());
+  UserData::Set_magicPotParam(f.itemData_, f.value1_, Devel::Get_magicPotAllInItemDataList());
   f.anime_ = Array<int>(25);
   f.workI_ = Array<int>(1);
   f.page_ = 0;
@@ -393,7 +397,7 @@ void NextPhase(SubForm& f) {
 
 void StartIcons(SubForm& f) {
   const int units = Units(f);
-  const Vector<Ptr<ItemData>> all = SubForm::Get_magicPotAllInItemDataList();
+  const Vector<Ptr<ItemData>> all = Devel::Get_magicPotAllInItemDataList();
   const int gap = GameUtil::RateConvert(units, 2, 10, 10, 3, true);
   for (int k = 0; k < units; k++) {
     const Ptr<ItemData> item = all ? all[k] : f.itemData_;
@@ -411,7 +415,7 @@ bool LastPhaseDone(SubForm& f) {
 }
 
 void Finish(SubForm& f) {
-  const Vector<Ptr<ItemData>> all = SubForm::Get_magicPotAllInItemDataList();
+  const Vector<Ptr<ItemData>> all = Devel::Get_magicPotAllInItemDataList();
   if (all) {
     for (int i = 0; i < all.Size(); i++) all[i]->Sub_item(1);
   }
@@ -476,8 +480,8 @@ int ShownProgress(SubForm& f) {
 void Draw_type_magicPot_animeNew(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 208, 192, f.LT(Devel::MAGICPOT_NAME), 21, 0);
-  SubForm::Draw_magicpotItemTop(g, 30, 48, f.type_, f.frame2_,
-                                Array<int>{f.page_, Phase(f), Counter(f)});
+  Devel::Draw_magicpotItemTop(g, 30, 48, f.type_, f.frame2_,
+                              Array<int>{f.page_, Phase(f), Counter(f)});
   hub.Draw_box(g, 21, 132, 198, 78);
   const Ptr<MagicPotRecipeData> recipe = State().Get_develRecipeData();
   if (recipe) {
@@ -576,6 +580,12 @@ void Draw_type_develCookList(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+Ref<SubForm> Devel::OpenQuantity(const Ptr<ItemData>& item) {
+  const auto dialog = MakeRef<SubForm>(SubForm::TYPE_MAGICPOT_ITEMSELECT2);
+  dialog->itemData_ = item;
+  return dialog;
+}
 
 namespace subform {
 extern const ScreenOps kMagicPot2Top{Init_type_magicPot2_top, Draw_type_magicPot2_top,

@@ -44,11 +44,11 @@ bool CanPay(int costType, int value) {
 
 // ---- Rules
 
-int SubForm::Get_shopUnitPrice(const ItemData& item, bool isBuy) {
+int Shop::Get_shopUnitPrice(const ItemData& item, bool isBuy) {
   return item.Get_price(isBuy, UnitCostType(item, isBuy));
 }
 
-int SubForm::Get_shopQuantityBound(const ItemData& item, int shoppingType) {
+int Shop::Get_shopQuantityBound(const ItemData& item, int shoppingType) {
   if (shoppingType == Shop::SHOPPINGTYPE_SELL) return std::max(item.Get_haveNum(), 0);
   const int stock = std::max(item.Get_restNum(), 0);
   // A money-exchange unit is never held; any other unit must fit under the held maximum.
@@ -56,7 +56,7 @@ int SubForm::Get_shopQuantityBound(const ItemData& item, int shoppingType) {
   return std::clamp(ItemData::HAVE_NUM_MAX - item.Get_haveNum(), 0, stock);
 }
 
-int SubForm::Step_quantity(int count, int step, int bound) {
+int Shop::Step_quantity(int count, int step, int bound) {
   if (bound <= 0) return 0;
   const int next = count + step;
   if (next < 1) return bound;
@@ -69,8 +69,8 @@ SubForm::QuantityKeys SubForm::Update_quantityKeys(int& count, int bound) {
   if (Repeat(*this, KeyBits::KEY_UP) || Repeat(*this, KeyBits::KEY_DOWN)) select_ = 1 - select_;
   if (select_ == 0) {
     const int old = count;
-    if (Repeat(*this, KeyBits::KEY_LEFT)) count = Step_quantity(count, -1, bound);
-    if (Repeat(*this, KeyBits::KEY_RIGHT)) count = Step_quantity(count, 1, bound);
+    if (Repeat(*this, KeyBits::KEY_LEFT)) count = Shop::Step_quantity(count, -1, bound);
+    if (Repeat(*this, KeyBits::KEY_RIGHT)) count = Shop::Step_quantity(count, 1, bound);
     if (count != old) apdat_->PlaySe(SE_CHANGE);
   }
   if (!canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) return QuantityKeys::NONE;
@@ -81,25 +81,25 @@ SubForm::QuantityKeys SubForm::Update_quantityKeys(int& count, int bound) {
   return count <= 0 ? QuantityKeys::HANDLED : QuantityKeys::CONFIRMED;
 }
 
-void SubForm::SetHelpMsg(const String& helpMsg, int price, Ptr<ItemData> itemData) {
+void Shop::SetHelpMsg(const String& helpMsg, int price, Ptr<ItemData> itemData) {
   Shop::shopMode_helpMsg = helpMsg;
   Shop::shopMode_helpMsgCnt = Shop::SHOP_HELPMSG_TIME;
   Shop::shopMode_helpMsgMoney = price;
   Shop::shopMode_helpMsgDataId = itemData ? itemData->id_ : -1;
 }
 
-void SubForm::SetHelpMsgInit(bool /*isBuy*/) {
+void Shop::SetHelpMsgInit(bool /*isBuy*/) {
   Shop::shopMode_helpMsgCnt = 0;
   Shop::shopMode_helpMsgDataId = -1;
 }
 
-void SubForm::UpdateHelpMsg(bool isBuy) {
+void Shop::UpdateHelpMsg(bool isBuy) {
   if (Shop::shopMode_helpMsgCnt < 1) return;
   Shop::shopMode_helpMsgCnt--;
   if (Shop::shopMode_helpMsgCnt == 0) SetHelpMsgInit(isBuy);
 }
 
-void SubForm::Mark_shopOfferSeen() {
+void Shop::Mark_shopOfferSeen() {
   for (const int type : {Shop::SHOPPINGTYPE_BUY_COOK, Shop::SHOPPINGTYPE_BUY_GOODS}) {
     Vector<Ptr<ItemData>> offer;
     game::Offers::Create_shopItemList(offer, type);
@@ -127,7 +127,7 @@ void Update_type_shop_top(SubForm& f) {
       SubForm::apdat_->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, f.select_));
     }
   } else if (SoftKey(AppData::SOFT_MODORU)) {
-    SubForm::Mark_shopOfferSeen();
+    Shop::Mark_shopOfferSeen();
     f.Pop();
   }
 }
@@ -174,7 +174,7 @@ void Init_type_shop_itemSelect(SubForm& f) {
     return;
   }
   if (!isBuy) f.SetSoftLabel("", AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
-  SubForm::SetHelpMsgInit(isBuy);
+  Shop::SetHelpMsgInit(isBuy);
 }
 
 void AfterDeal(SubForm& f, ListState& s, const Ptr<ItemData>& row, int n) {
@@ -194,7 +194,7 @@ void AfterDeal(SubForm& f, ListState& s, const Ptr<ItemData>& row, int n) {
     f.Pop();
     return;
   }
-  SubForm::SetHelpMsg(f.LT("まいどあり!"), n * SubForm::Get_shopUnitPrice(*row, isBuy), row);
+  Shop::SetHelpMsg(f.LT("まいどあり!"), n * Shop::Get_shopUnitPrice(*row, isBuy), row);
 }
 
 void Update_type_shop_itemSelect(SubForm& f) {
@@ -209,22 +209,22 @@ void Update_type_shop_itemSelect(SubForm& f) {
       if (f.GetProcessMode() == pivra::morla::form::FormBase::MODE_FINISH) return;
     }
   }
-  SubForm::UpdateHelpMsg(isBuy);
+  Shop::UpdateHelpMsg(isBuy);
   const int n = s.items.Size();
   if (StepUpDown(f, f.select_, n)) KeepInView(f.select_, f.scrollValue_, n, ROWS);
   if (SelectRepeat(f)) {
     if (Shop::shopMode_helpMsgCnt > 0) {
       Shop::shopMode_helpMsgCnt = 0;
-      SubForm::SetHelpMsgInit(isBuy);
+      Shop::SetHelpMsgInit(isBuy);
       return;
     }
     if (n == 0) return;
     const Ptr<ItemData> row = s.items[std::clamp(f.select_, 0, n - 1)];
     if (isBuy) {
-      if (SubForm::Get_shopQuantityBound(*row, f.value1_) <= 0) return;
+      if (Shop::Get_shopQuantityBound(*row, f.value1_) <= 0) return;
       if (row->rank_shop_ > SubForm::udat_->Get_townRank()) return;
       if (!SubForm::udat_->CheckPay_costType_value(
-              row->Get_buyCostType(), SubForm::Get_shopUnitPrice(*row, true), true, false, 0)) {
+              row->Get_buyCostType(), Shop::Get_shopUnitPrice(*row, true), true, false, 0)) {
         return;
       }
     }
@@ -274,7 +274,7 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
     const int count = showStock ? item.Get_restNum() : item.Get_haveNum();
     hub.DrawNumImageComma2(g, NUMBER_PLAIN, count, count >= 100 ? 152 : 146, y + 2, 0, 0,
                            Graphics::ANCHOR_RIGHT);
-    const int price = SubForm::Get_shopUnitPrice(item, isBuy);
+    const int price = Shop::Get_shopUnitPrice(item, isBuy);
     const bool shortOf = isBuy && !CanPay(UnitCostType(item, true), price);
     DrawPrice(g, item, isBuy, price, 207, y + 2, shortOf ? COLOR_SHORT : COLOR_OK);
     if (isBuy && !item.Check_gameFlag(ItemData::GAMEFLAG_SHOP_SEE)) {
@@ -310,7 +310,7 @@ int& Count(SubForm& f) {
 void Init_type_shop_itemSelect2(SubForm& f) {
   Count(f) = 1;
   f.result_ = -1;
-  if (f.itemData_ && SubForm::Get_shopQuantityBound(*f.itemData_, f.value1_) == 1) f.select_ = 1;
+  if (f.itemData_ && Shop::Get_shopQuantityBound(*f.itemData_, f.value1_) == 1) f.select_ = 1;
 }
 
 void Update_type_shop_itemSelect2(SubForm& f) {
@@ -319,13 +319,13 @@ void Update_type_shop_itemSelect2(SubForm& f) {
     return;
   }
   const ItemData& item = *f.itemData_;
-  const int bound = SubForm::Get_shopQuantityBound(item, f.value1_);
+  const int bound = Shop::Get_shopQuantityBound(item, f.value1_);
   int& count = Count(f);
   const SubForm::QuantityKeys keys = f.Update_quantityKeys(count, bound);
   if (keys == SubForm::QuantityKeys::CONFIRMED) {
-    if (IsBuy(f) && !SubForm::udat_->CheckPay_costType_value(
-                        item.Get_buyCostType(), count * SubForm::Get_shopUnitPrice(item, true),
-                        true, false, 0)) {
+    if (IsBuy(f) &&
+        !SubForm::udat_->CheckPay_costType_value(
+            item.Get_buyCostType(), count * Shop::Get_shopUnitPrice(item, true), true, false, 0)) {
       return;
     }
     f.result_ = 0;
@@ -354,14 +354,14 @@ void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
   hub.Draw_box(g, 21, 86, 198, 53);
   item.Draw_icon(g, 26, 90, false, false);
   Text(g, item.Get_name(), 45, 93, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
-  const int bound = SubForm::Get_shopQuantityBound(item, f.value1_);
+  const int bound = Shop::Get_shopQuantityBound(item, f.value1_);
   const int count = Count(f);
   DrawCountRow(f, g, 93, 140, 60, count, bound);
   g.SetColor(Rgb(223, 222, 255));
   g.FillRect(23, 116, 194, 21);
   Text(g, f.LT(isBuy ? "価格" : "売却価格"), 28, 121, AppData::COLOR_BLUE, 12,
        Graphics::ANCHOR_LEFT, 70);
-  const int total = count * SubForm::Get_shopUnitPrice(item, isBuy);
+  const int total = count * Shop::Get_shopUnitPrice(item, isBuy);
   const bool shortOf = isBuy && !CanPay(UnitCostType(item, true), total);
   DrawPrice(g, item, isBuy, total, 211, 122, shortOf ? COLOR_SHORT : COLOR_OK);
   f.Draw_systemButton1_select(g, 120, 144, f.LT("決定"), 82, 1, f.select_ == 1);
@@ -372,7 +372,7 @@ void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
 int Bound26(const SubForm& f) {
   const ItemData& item = *f.itemData_;
   if (f.procType_ == Shop::PROCTYPE_ITEMSELECT2_USEITEM) return std::max(item.Get_haveNum(), 0);
-  return SubForm::Get_shopQuantityBound(item, f.value1_);
+  return Shop::Get_shopQuantityBound(item, f.value1_);
 }
 
 void Init_type_shop_itemSelect2_old(SubForm& f) {
@@ -406,7 +406,7 @@ void Update_type_shop_itemSelect2_old(SubForm& f) {
     const bool left = Repeat(f, KeyBits::KEY_LEFT), right = Repeat(f, KeyBits::KEY_RIGHT);
     if (left || right) {
       if (f.select_ == 0) {
-        count = SubForm::Step_quantity(count, left ? -1 : 1, bound);
+        count = Shop::Step_quantity(count, left ? -1 : 1, bound);
       } else if (useMode) {
         f.select_ = f.select_ == 1 ? 2 : 1;
         f.workI_[1] = f.select_;
@@ -420,10 +420,9 @@ void Update_type_shop_itemSelect2_old(SubForm& f) {
     } else if (f.select_ == 1) {
       if (!useMode) {
         if (count <= 0) return;
-        if (IsBuy(f) &&
-            !SubForm::udat_->CheckPay_costType_value(
-                f.itemData_->Get_buyCostType(),
-                count * SubForm::Get_shopUnitPrice(*f.itemData_, true), true, false, 0)) {
+        if (IsBuy(f) && !SubForm::udat_->CheckPay_costType_value(
+                            f.itemData_->Get_buyCostType(),
+                            count * Shop::Get_shopUnitPrice(*f.itemData_, true), true, false, 0)) {
           return;
         }
       }
@@ -478,6 +477,15 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+Ref<SubForm> Shop::OpenQuantity(const Ptr<ItemData>& item, int procType,
+                                const Ptr<data::CharacterData>& chara) {
+  const auto dialog = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2_OLD);
+  dialog->itemData_ = item;
+  dialog->procType_ = procType;
+  dialog->charaData_ = chara;
+  return dialog;
+}
 
 namespace subform {
 extern const ScreenOps kShopTop{Init_type_shop_top, Draw_type_shop_top, Update_type_shop_top};

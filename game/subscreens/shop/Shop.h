@@ -2,7 +2,14 @@
 
 #include "framework/foundation/Core.h"
 
+namespace quilmar::data {
+class CharacterData;
+class ItemData;
+}  // namespace quilmar::data
+
 namespace quilmar::form {
+
+class SubForm;
 
 // The shop: its top's entries, the quantity dialog's modes, the kinds of shopping and the help
 // line.
@@ -22,6 +29,22 @@ struct Shop {
   static inline int shopMode_helpMsgCnt = 0;
   static inline int shopMode_helpMsgMoney = 0;
   static inline int shopMode_helpMsgDataId = -1;
+  // One unit's price in its currency; how many units a purchase or sale may take (a purchase never
+  // more than the stock or than the held count can take); one wrapping step of a count within
+  // 1 … bound (0 when nothing can be taken).
+  static int Get_shopUnitPrice(const data::ItemData& item, bool isBuy);
+  static int Get_shopQuantityBound(const data::ItemData& item, int shoppingType);
+  static int Step_quantity(int count, int step, int bound);
+  // The help line: a message with a price and an item, its reset, and its step each frame.
+  static void SetHelpMsg(const String& helpMsg, int price, Ptr<data::ItemData> itemData);
+  static void SetHelpMsgInit(bool isBuy);
+  static void UpdateHelpMsg(bool isBuy);
+  // Marks the goods, food and facility offers seen.
+  static void Mark_shopOfferSeen();
+  // The quantity dialog of an item in mode procType (PROCTYPE_ITEMSELECT2_*); chara is the
+  // wrestler an item is used on.
+  static Ref<SubForm> OpenQuantity(const Ptr<data::ItemData>& item, int procType,
+                                   const Ptr<data::CharacterData>& chara);
 };
 
 }  // namespace quilmar::form

@@ -114,7 +114,7 @@ void CountStep(SubForm& f) {
 void OpenCarryOverList(SubForm& f) {
   f.page_ = 1;
   Vector<Ptr<CharacterData>> candidates;
-  SubForm::Set_charaList_continueDataList(candidates);
+  CharaList::Set_charaList_continueDataList(candidates);
   Work(f, WORKI_CLEARPOINT2_CONTINUE_CHARANUM) = candidates.Size();
   if (candidates.Size() == 0) return;
   RunEvent(*f.apdat_, rows::EVENT_CARRY_OVER_LIST, nullptr);

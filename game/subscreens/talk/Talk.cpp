@@ -174,7 +174,7 @@ void DrawSpeaker(SubForm& f, Graphics& g, int nameY) {
   auto& hub = *f.apdat_;
   switch (f.humanCharaType_) {
     case Talk::TALKTYPE_SPCHARA: {
-      const auto speaker = SubForm::Set_windowCharaIdAndName_fromTalkType(index);
+      const auto speaker = Talk::Set_windowCharaIdAndName_fromTalkType(index);
       const int d =
           index == Talk::TALKTYPE_SPCHARA_HISHO || index == Talk::TALKTYPE_SPCHARA_PRESIDENT ? 0
                                                                                              : 1;
@@ -248,7 +248,7 @@ void DrawSpeaker(SubForm& f, Graphics& g, int nameY) {
 
 }  // namespace
 
-Ref<SubForm> SubForm::MakeTalkForm(int msgId, const String& arg) {
+Ref<SubForm> Talk::MakeTalkForm(int msgId, const String& arg) {
   const String record = AppData::talks_[msgId];
   const Array<String> fields = FieldsOf(record, nullptr);
   return MakeTalkForm(record, arg, ParseInt(fields[FIELD_CHARATYPE]),
@@ -256,15 +256,15 @@ Ref<SubForm> SubForm::MakeTalkForm(int msgId, const String& arg) {
                       ParseInt(fields[FIELD_SPPROCTYPE]), ParseInt(fields[FIELD_ACTIONDATAID]));
 }
 
-Ref<SubForm> SubForm::MakeTalkForm(const String& record, const String& arg, int charaType,
-                                   const Array<int>& charaIndex, int spProcType, int actionDataId) {
+Ref<SubForm> Talk::MakeTalkForm(const String& record, const String& arg, int charaType,
+                                const Array<int>& charaIndex, int spProcType, int actionDataId) {
   const Array<String> fields = FieldsOf(record, arg);
   const int recordSpProc = ParseInt(fields[FIELD_SPPROCTYPE]);
   const int recordAction = ParseInt(fields[FIELD_ACTIONDATAID]);
   auto f = MakeRef<SubForm>();
   f->spProcType_ = spProcType == -1 ? recordSpProc : spProcType;
   f->talkArg_ = arg;
-  f->type_ = TYPE_TALK;
+  f->type_ = SubForm::TYPE_TALK;
   f->x_ = f->y_ = f->select_ = 0;
   f->humanCharaType_ = charaType;
   f->humanCharaIndex_ = charaIndex;
@@ -276,12 +276,12 @@ Ref<SubForm> SubForm::MakeTalkForm(const String& record, const String& arg, int 
   return f;
 }
 
-Ref<SubForm> SubForm::MakeTalkForm2(const String& text, const String& arg, int characterType,
-                                    int characterIndex, int spProcType) {
+Ref<SubForm> Talk::MakeTalkForm2(const String& text, const String& arg, int characterType,
+                                 int characterIndex, int spProcType) {
   auto f = MakeRef<SubForm>();
   f->spProcType_ = spProcType;
   f->talkArg_ = arg;
-  f->type_ = TYPE_TALK;
+  f->type_ = SubForm::TYPE_TALK;
   f->x_ = f->y_ = f->select_ = 0;
   f->humanCharaType_ = characterType;
   f->humanCharaIndex_ = Array<int>{characterIndex};
@@ -293,14 +293,14 @@ Ref<SubForm> SubForm::MakeTalkForm2(const String& text, const String& arg, int c
   return f;
 }
 
-SubForm::WindowCharaAndName SubForm::Set_windowCharaIdAndName_fromTalkType(int talkType) {
+Talk::TalkSpeaker Talk::Set_windowCharaIdAndName_fromTalkType(int talkType) {
   if (talkType > 99) {
     const auto& org = *AppData::GetInstance()->organizationData_[talkType % 100];
     return {org.charaImgId_ + 100, org.Get_name(false)};
   }
   if (talkType < 0 || talkType >= Talk::TALKTYPE_TO_WINDOWCHARAID.Length()) talkType = 0;
   const auto& row = Talk::TALKTYPE_TO_WINDOWCHARAID[talkType];
-  return {row.windowCharaId, LT(row.name)};
+  return {row.windowCharaId, SubForm::LT(row.name)};
 }
 
 void SubForm::Update_type_talk() {
@@ -378,23 +378,23 @@ Array<int> SubForm::GetFirstScript() const {
   return script_ && script_.Size() > 0 ? script_.ElementAt(0) : nullptr;
 }
 
-bool SubForm::Proc_commandWait(const Array<int>& command) {
+bool Talk::Proc_commandWait(const Array<int>& command) {
   command[1] -= 1;
   return command[1] < 1;
 }
-bool SubForm::Proc_commandAnimalNego_addEva(const Array<int>& /*command*/) { return true; }
-bool SubForm::Proc_commandAnimalNego_setMsg(const Array<int>& /*command*/) { return true; }
-bool SubForm::Proc_commandAnimalNego_move(const Array<int>& /*command*/) { return true; }
-bool SubForm::Proc_commandAnimalNego_wait(const Array<int>& command) {
+bool Talk::Proc_commandAnimalNego_addEva(const Array<int>& /*command*/) { return true; }
+bool Talk::Proc_commandAnimalNego_setMsg(const Array<int>& /*command*/) { return true; }
+bool Talk::Proc_commandAnimalNego_move(const Array<int>& /*command*/) { return true; }
+bool Talk::Proc_commandAnimalNego_wait(const Array<int>& command) {
   return Proc_commandWait(command);
 }
-bool SubForm::Proc_commandAnimalNego_changeDirect(const Array<int>& /*command*/) { return true; }
+bool Talk::Proc_commandAnimalNego_changeDirect(const Array<int>& /*command*/) { return true; }
 // A jump counts its frames and never ends: no screen adds one.
-bool SubForm::Proc_commandAnimalNego_jump(const Array<int>& command) {
+bool Talk::Proc_commandAnimalNego_jump(const Array<int>& command) {
   command[1] += 1;
   return false;
 }
-bool SubForm::Proc_commandAnimalNego_gameFlag(const Array<int>& /*command*/) { return true; }
+bool Talk::Proc_commandAnimalNego_gameFlag(const Array<int>& /*command*/) { return true; }
 
 int SubForm::Script() {
   while (script_ && script_.Size() > 0) {
@@ -402,16 +402,18 @@ int SubForm::Script() {
     const Array<int> command = script_.ElementAt(0);
     bool ended = false;
     switch (command[0]) {
-      case Talk::SCR_WAIT: ended = Proc_commandWait(command); break;
-      case Talk::SCR_ANIMALNEGO_ADDEVA: ended = Proc_commandAnimalNego_addEva(command); break;
-      case Talk::SCR_ANIMALNEGO_SETMSG: ended = Proc_commandAnimalNego_setMsg(command); break;
-      case Talk::SCR_ANIMALNEGO_MOVE: ended = Proc_commandAnimalNego_move(command); break;
-      case Talk::SCR_ANIMALNEGO_WAIT: ended = Proc_commandAnimalNego_wait(command); break;
+      case Talk::SCR_WAIT: ended = Talk::Proc_commandWait(command); break;
+      case Talk::SCR_ANIMALNEGO_ADDEVA: ended = Talk::Proc_commandAnimalNego_addEva(command); break;
+      case Talk::SCR_ANIMALNEGO_SETMSG: ended = Talk::Proc_commandAnimalNego_setMsg(command); break;
+      case Talk::SCR_ANIMALNEGO_MOVE: ended = Talk::Proc_commandAnimalNego_move(command); break;
+      case Talk::SCR_ANIMALNEGO_WAIT: ended = Talk::Proc_commandAnimalNego_wait(command); break;
       case Talk::SCR_ANIMALNEGO_CHANGEDIRECT:
-        ended = Proc_commandAnimalNego_changeDirect(command);
+        ended = Talk::Proc_commandAnimalNego_changeDirect(command);
         break;
-      case Talk::SCR_ANIMALNEGO_JUMP: ended = Proc_commandAnimalNego_jump(command); break;
-      case Talk::SCR_ANIMALNEGO_GAMEFLAG: ended = Proc_commandAnimalNego_gameFlag(command); break;
+      case Talk::SCR_ANIMALNEGO_JUMP: ended = Talk::Proc_commandAnimalNego_jump(command); break;
+      case Talk::SCR_ANIMALNEGO_GAMEFLAG:
+        ended = Talk::Proc_commandAnimalNego_gameFlag(command);
+        break;
       default: break;
     }
     if (!ended) break;

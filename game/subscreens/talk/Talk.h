@@ -5,6 +5,8 @@
 
 namespace quilmar::form {
 
+class SubForm;
+
 // The talk windows: who speaks in them, how the fixed cast and the faces move, and the commands
 // that a window runs in turn.
 struct Talk {
@@ -56,6 +58,26 @@ struct Talk {
        {10, "アヒル"},
        {11, "ﾌﾟﾛﾚｽ協会会長"},
        {12, "ｸﾞｯｽﾞ開発担当"}}};
+  // The talk window of talk record msgId; arg fills its places (absent or empty: none).
+  static Ref<SubForm> MakeTalkForm(int msgId, const String& arg);
+  // A record's text spoken by the given speaker; -1 takes the record's own special process or
+  // move.
+  static Ref<SubForm> MakeTalkForm(const String& record, const String& arg, int charaType,
+                                   const Array<int>& charaIndex, int spProcType, int actionDataId);
+  // A literal text, its pages separated by tabs, with no continuation.
+  static Ref<SubForm> MakeTalkForm2(const String& text, const String& arg, int characterType,
+                                    int characterIndex, int spProcType);
+  // The speaker of a talk type; above 99 an organisation's owner, out of range the secretary.
+  static TalkSpeaker Set_windowCharaIdAndName_fromTalkType(int talkType);
+  // Each handler says whether its command has ended.
+  static bool Proc_commandWait(const Array<int>& command);
+  static bool Proc_commandAnimalNego_addEva(const Array<int>& command);
+  static bool Proc_commandAnimalNego_setMsg(const Array<int>& command);
+  static bool Proc_commandAnimalNego_move(const Array<int>& command);
+  static bool Proc_commandAnimalNego_wait(const Array<int>& command);
+  static bool Proc_commandAnimalNego_changeDirect(const Array<int>& command);
+  static bool Proc_commandAnimalNego_jump(const Array<int>& command);
+  static bool Proc_commandAnimalNego_gameFlag(const Array<int>& command);
 };
 
 }  // namespace quilmar::form

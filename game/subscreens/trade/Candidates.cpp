@@ -1,5 +1,7 @@
 // Wrestler acquisition: the list of offered candidates (type 80) and a candidate's details with
 // the negotiate button (81). The negotiation itself runs on its own screens.
+#include "game/subscreens/trade/Candidates.h"
+
 #include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -11,6 +13,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
 #include "game/subscreens/match/MatchDraw.h"
+#include "game/subscreens/trade/NegotiationScene.h"
 #include "game/subscreens/training/Cycle.h"
 
 namespace quilmar::form {
@@ -39,7 +42,7 @@ bool CanPay(const TradeData& row) {
 
 // ---- Rules
 
-Vector<Ptr<TradeData>> SubForm::Create_tradeCandidateList() {
+Vector<Ptr<TradeData>> TradeCandidates::Create_tradeCandidateList() {
   Vector<Ptr<TradeData>> list;
   const auto& rows = AppData::GetInstance()->tradeData_;
   const auto& members = UserData::GetInstance()->memberPlayerDataList_;
@@ -66,7 +69,8 @@ Vector<Ptr<TradeData>> SubForm::Create_tradeCandidateList() {
   return list;
 }
 
-Vector<Ptr<TradeData>> SubForm::Create_tradeShownList(const Vector<Ptr<TradeData>>& candidates) {
+Vector<Ptr<TradeData>> TradeCandidates::Create_tradeShownList(
+    const Vector<Ptr<TradeData>>& candidates) {
   Vector<Ptr<TradeData>> shown;
   for (int i = 0; i < candidates.Size(); i++) {
     if (!candidates.ElementAt(i)->Check(TradeData::FLAG_FRIEND)) {
@@ -76,7 +80,7 @@ Vector<Ptr<TradeData>> SubForm::Create_tradeShownList(const Vector<Ptr<TradeData
   return shown;
 }
 
-bool SubForm::Start_tradeNegotiation(const Ptr<TradeData>& row) {
+bool TradeCandidates::Start_tradeNegotiation(const Ptr<TradeData>& row) {
   UserData& state = *UserData::GetInstance();
   AppData& hub = *AppData::GetInstance();
   if (!row) return false;
@@ -103,8 +107,8 @@ struct TradeState {
 
 void Init_tradeTop_old(SubForm& f) {
   TradeState& s = f.Local<TradeState>();
-  s.candidates = SubForm::Create_tradeCandidateList();
-  s.shown = SubForm::Create_tradeShownList(s.candidates);
+  s.candidates = TradeCandidates::Create_tradeCandidateList();
+  s.shown = TradeCandidates::Create_tradeShownList(s.candidates);
   // The list shows only its page: a page with no one on it is as good as no candidates.
   const bool empty =
       f.type_ == SubForm::TYPE_TRADE_TOP ? s.shown.IsEmpty() : s.candidates.IsEmpty();
@@ -269,12 +273,10 @@ void Update_tradeCheck(SubForm& f) {
     f.tradeData_ = s.candidates.ElementAt(f.page_);
   }
   if (SelectPulse(f)) {
-    if (!SubForm::Start_tradeNegotiation(f.tradeData_)) return;
+    if (!TradeCandidates::Start_tradeNegotiation(f.tradeData_)) return;
     s.done = true;
-    const Ref<SubForm> meter = MakeRef<SubForm>(SubForm::TYPE_TRADE_EF);
-    meter->tradeData_ = f.tradeData_;
     f.result_ = 1;
-    SubForm::apdat_->Push(meter);
+    SubForm::apdat_->Push(NegotiationScene::Open(f.tradeData_));
     f.Pop();
   } else if (SoftKey(AppData::SOFT_MODORU)) {
     s.done = true;

@@ -97,7 +97,7 @@ void DrawShadow(Graphics& g, int x, int y) {
 
 // ---- Rules
 
-bool SubForm::Is_flushTime(int updateCnt) {
+bool NegotiationScene::Is_flushTime(int updateCnt) {
   int rest = Mod(updateCnt, FLUSH_CYCLE);
   for (const auto& entry : NegotiationScene::TRADE_FLUSHTIME) {
     if (rest < entry[0]) return entry[1] == 1;
@@ -106,7 +106,7 @@ bool SubForm::Is_flushTime(int updateCnt) {
   return false;
 }
 
-Array<Vector<>> SubForm::CreateSponsorGetEffect() {
+Array<Vector<>> NegotiationScene::CreateSponsorGetEffect() {
   Array<Vector<>> lists(STEPS);
   for (int step = 0; step < STEPS; step++) {
     Vector<> list;
@@ -131,13 +131,13 @@ Array<Vector<>> SubForm::CreateSponsorGetEffect() {
   return lists;
 }
 
-int SubForm::Get_tradeEffStepFrame(int step) {
+int NegotiationScene::Get_tradeEffStepFrame(int step) {
   return T0 + UserData::WAIT_TIME[step] * (T1 - T0) / 100 - 4;
 }
 
-int SubForm::Step_tradeEffCount(int count, bool held) { return count + (held ? 3 : 1); }
+int NegotiationScene::Step_tradeEffCount(int count, bool held) { return count + (held ? 3 : 1); }
 
-int SubForm::Skip_tradeEffCount(int count) {
+int NegotiationScene::Skip_tradeEffCount(int count) {
   for (int i = 0; i < STEPS; i++) {
     // One frame before the approach lands, so that its sound still plays.
     const int mark = Get_tradeEffStepFrame(i) - 1;
@@ -146,9 +146,11 @@ int SubForm::Skip_tradeEffCount(int count) {
   return std::max(count, T_RESULT);
 }
 
-int SubForm::Get_tradeEffFeel(int count) { return UserData::GetFeelPtEf(count - T0, T1 - T0, 0); }
+int NegotiationScene::Get_tradeEffFeel(int count) {
+  return UserData::GetFeelPtEf(count - T0, T1 - T0, 0);
+}
 
-int SubForm::Get_tradeEffStepSe(int kind) {
+int NegotiationScene::Get_tradeEffStepSe(int kind) {
   switch (kind) {
     case UserData::NEGOTIATE_RET_SUCCESS: return SE_SUCCESS;
     case UserData::NEGOTIATE_RET_NORMAL: return SE_PARTIAL;
@@ -157,12 +159,12 @@ int SubForm::Get_tradeEffStepSe(int kind) {
   }
 }
 
-bool SubForm::Finish_tradeEff(TradeData& row) {
+bool NegotiationScene::Finish_tradeEff(TradeData& row) {
   row.feelPt_ = UserData::NEGOTIATE_RESULT_DISPVALUE[3];
   return row.feelPt_ >= FEEL_FULL;
 }
 
-void SubForm::Finish_tradeSuccess(const Ptr<TradeData>& row) {
+void NegotiationScene::Finish_tradeSuccess(const Ptr<TradeData>& row) {
   AppData& hub = Hub();
   UserData& state = State();
   const Ptr<CharacterData> w = row ? row->Get_playerData() : nullptr;
@@ -175,7 +177,7 @@ void SubForm::Finish_tradeSuccess(const Ptr<TradeData>& row) {
   if (!hub.CheckAlreadyEvent(rows::EVENT_FIRST_SIGNING)) {
     hub.ExecEvent(rows::EVENT_FIRST_SIGNING, nullptr, nullptr, 0, -1, 0, 0);
   }
-  hub.Push(MakeRef<SubForm>(TYPE_CHANGE_FORM, 7));
+  hub.Push(MakeRef<SubForm>(SubForm::TYPE_CHANGE_FORM, 7));
   state.paramI_[UserData::PARAMI_TRADE_SUCCESSNUM] += 1;
   w->Change_employState(1);
   const int employed = w->paramI_[CharacterData::PARAMI_EMPLOY_NUM];
@@ -213,7 +215,7 @@ void Init_tradeEff(SubForm& f) {
   State().SetNegotiateResult(f.tradeData_->feelPt_, f.tradeData_->Get_difficultEva(),
                              SubForm::TYPE_TRADE_EF);
   Hub().PlayBgm(BGM_NEGOTIATION);
-  f.arys_ = SubForm::CreateSponsorGetEffect();
+  f.arys_ = NegotiationScene::CreateSponsorGetEffect();
   f.valueAry = Array<int>(NegotiationScene::TRADE_EF_END);
 }
 
@@ -225,7 +227,7 @@ bool InBoardSlide(int c) {
 void End_tradeEff(SubForm& f) {
   f.Local<MeterState>().done = true;
   AppData& hub = Hub();
-  if (SubForm::Finish_tradeEff(*f.tradeData_)) {
+  if (NegotiationScene::Finish_tradeEff(*f.tradeData_)) {
     const Ref<SubForm> success = MakeRef<SubForm>(SubForm::TYPE_TRADE_SUCCESS);
     success->tradeData_ = f.tradeData_;
     hub.Push(success);
@@ -239,19 +241,19 @@ void End_tradeEff(SubForm& f) {
 void Update_tradeEff(SubForm& f) {
   if (f.Local<MeterState>().done) return;
   int& c = f.valueAry[NegotiationScene::TRADE_EF_CNT];
-  c = SubForm::Step_tradeEffCount(c, Held(f));
+  c = NegotiationScene::Step_tradeEffCount(c, Held(f));
   if (InBoardSlide(c)) {
     if (const auto manager = pivra::morla::form::FormManagerBase::GetInstance()) {
       manager->DrawAllForms();
     }
   }
   for (int i = 0; i < STEPS; i++) {
-    if (c == SubForm::Get_tradeEffStepFrame(i)) {
-      Hub().PlaySe(SubForm::Get_tradeEffStepSe(UserData::NEGOTIATE_RESULT_TH[i]));
+    if (c == NegotiationScene::Get_tradeEffStepFrame(i)) {
+      Hub().PlaySe(NegotiationScene::Get_tradeEffStepSe(UserData::NEGOTIATE_RESULT_TH[i]));
     }
   }
-  if (SelectPulse(f) && SubForm::Get_tradeEffFeel(c) >= FEEL_FULL) {
-    c = SubForm::Skip_tradeEffCount(c);
+  if (SelectPulse(f) && NegotiationScene::Get_tradeEffFeel(c) >= FEEL_FULL) {
+    c = NegotiationScene::Skip_tradeEffCount(c);
   }
   if (c >= T_END) End_tradeEff(f);
 }
@@ -260,7 +262,7 @@ void Update_tradeEff(SubForm& f) {
 void DrawCandidate(SubForm& f, Graphics& g, const CharacterData& c, int count) {
   constexpr int X = 163, Y = 132;
   for (int i = 0; i < STEPS; i++) {
-    const int l = count - SubForm::Get_tradeEffStepFrame(i) + 1;
+    const int l = count - NegotiationScene::Get_tradeEffStepFrame(i) + 1;
     const int kind = UserData::NEGOTIATE_RESULT_TH[i];
     const int frame = Mod(l, 12) < 6 ? 1 : 0;
     if (kind == UserData::NEGOTIATE_RET_NORMAL && l >= 0 && l <= 23) {
@@ -378,7 +380,7 @@ void Draw_sponsorEf3(SubForm& f, Graphics& g) {
   DrawStaff(g, 1, pose, 1, 83, 130);
   const Ptr<CharacterData> c = f.tradeData_ ? f.tradeData_->Get_playerData() : nullptr;
   if (c) DrawCandidate(f, g, *c, count);
-  const int feel = SubForm::Get_tradeEffFeel(count);
+  const int feel = NegotiationScene::Get_tradeEffFeel(count);
   UserData::Draw_meter(g, 128, 83, UserData::METERID_FEELING_GAGE, Array<int>{feel});
   Percent(g, feel, 163, 71, Graphics::ANCHOR_CENTER);
   if (meter) {
@@ -419,7 +421,7 @@ void Update_tradeSuccess(SubForm& f) {
   }
   // Marked first: the acquisition is granted once, whatever the next frames bring.
   s.done = true;
-  SubForm::Finish_tradeSuccess(f.tradeData_);
+  NegotiationScene::Finish_tradeSuccess(f.tradeData_);
   f.Pop();
 }
 
@@ -463,7 +465,7 @@ void Draw_tradeSuccess(SubForm& f, Graphics& g) {
   if (w && revealed) {
     hub.Draw_fukidashi(g, f.LT("よろしく!"), 120, 110 + CharacterData::Get_fukidashiAy());
   }
-  if (SubForm::Is_flushTime(f.frame_)) {
+  if (NegotiationScene::Is_flushTime(f.frame_)) {
     g.SetColor(255, 255, 255, 51);
     g.FillRect(30, 56, 180, 80);
   }
@@ -481,6 +483,12 @@ void Draw_tradeSuccess(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+Ref<SubForm> NegotiationScene::Open(const Ptr<TradeData>& candidate) {
+  const Ref<SubForm> meter = MakeRef<SubForm>(SubForm::TYPE_TRADE_EF);
+  meter->tradeData_ = candidate;
+  return meter;
+}
 
 namespace subform {
 

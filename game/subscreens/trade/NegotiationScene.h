@@ -3,7 +3,13 @@
 #include "framework/foundation/Core.h"
 #include "game/state/UserDataConstants.h"
 
+namespace quilmar::data {
+class TradeData;
+}  // namespace quilmar::data
+
 namespace quilmar::form {
+
+class SubForm;
 
 // The negotiation scene of an acquisition and its success: the timings of the meter's steps, of
 // the sparkles and of the success picture's flash.
@@ -44,6 +50,26 @@ struct NegotiationScene {
   static constexpr int TARADE_ANIME_TIME = 50;
   static constexpr FixedArray<FixedArray<int, 2>, 4> SPEF_POS{
       {{{-13, -3}}, {{-10, -14}}, {{11, -12}}, {{12, 2}}}};
+  // Whether the success picture's flash is lit at a frame count (an 86-frame pattern).
+  static bool Is_flushTime(int updateCnt);
+  // Five sparkles a step, every one of the four places taken once and one of them twice.
+  static Array<Vector<>> CreateSponsorGetEffect();
+  // The scene frame of step i's sound (the approach lands), and the frame a skip jumps to.
+  static int Get_tradeEffStepFrame(int step);
+  // One frame of the scene: three while the decision key is held.
+  static int Step_tradeEffCount(int count, bool held);
+  // Where the decision key takes a scene whose meter is full: the next step, else the result.
+  static int Skip_tradeEffCount(int count);
+  // The meter's feeling shown at a scene frame.
+  static int Get_tradeEffFeel(int count);
+  // The sound of a step's outcome: success, partial, failure, great success.
+  static int Get_tradeEffStepSe(int kind);
+  // The end of the scene: the candidate keeps the feeling reached; true when it joins.
+  static bool Finish_tradeEff(data::TradeData& row);
+  // The candidate joins: fans, employment, popups, scripts, points and the welcome party.
+  static void Finish_tradeSuccess(const Ptr<data::TradeData>& row);
+  // The negotiation with a candidate, once paid.
+  static Ref<SubForm> Open(const Ptr<data::TradeData>& candidate);
 };
 
 }  // namespace quilmar::form

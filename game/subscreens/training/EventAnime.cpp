@@ -83,7 +83,7 @@ void AddGain(CharacterData& c, int param, int amount) {
 
 // ---- Rules
 
-int SubForm::Get_schoolActivityAnime_loopTime(int pState) {
+int EventAnime::Get_schoolActivityAnime_loopTime(int pState) {
   int total = 0;
   const auto& steps = EventAnime::SCHOOLACTIVITYANIME_PSTATE_ANIME[pState];
   for (int k = 0; k < steps.Length(); k++)
@@ -123,7 +123,7 @@ void SubForm::Set_schoolActivityAnime_nextPState(int participant, bool setAuraSt
         data[EventAnime::SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_01_ANIMENUM_MIN],
         data[EventAnime::SCHOOLACTIVITYANIME_PSTATE_DATA_IDX_02_ANIMENUM_MAX], true);
     w[PSTATE] = state;
-    w[ENDTIME] = Get_schoolActivityAnime_loopTime(state) * loops;
+    w[ENDTIME] = EventAnime::Get_schoolActivityAnime_loopTime(state) * loops;
   } else {
     w[PSTATE] = WAIT;
     w[ENDTIME] = phase <= EventAnime::ANIME_SA_002_AURAWAIT ? 5 + 1 + GameUtil::Random(30) : -1;
@@ -133,13 +133,13 @@ void SubForm::Set_schoolActivityAnime_nextPState(int participant, bool setAuraSt
 
 bool SubForm::Is_schoolActivityAnime_effFrame(int participant) const {
   const Array<int>& w = workAry_[participant];
-  return Mod(w[PSTATECNT], Get_schoolActivityAnime_loopTime(w[PSTATE])) == 1;
+  return Mod(w[PSTATECNT], EventAnime::Get_schoolActivityAnime_loopTime(w[PSTATE])) == 1;
 }
 
 void SubForm::Init_schoolActivity_anime() {
   anime_ = Array<int>(EventAnime::ANIME_SA_MAX);
   workI_ = Array<int>(EventAnime::WORKI_SA_MAX);
-  schoolActivity_anime_getIconObj.RemoveAllElements();
+  HoldingEvent::schoolActivity_anime_getIconObj.RemoveAllElements();
   const Vector<Ptr<CharacterData>> members = Members(*this);
   const int n = members.Size();
   workAry_ = Array<Array<int>>(n);
@@ -199,7 +199,7 @@ void BringOutIcons(SubForm& f, int i, const Ptr<CharacterData>& c) {
       value = event.Get_bonusInfo(false)[1];
       amount = pivra::morla::graph::Graph::Easing(1, 3, 99, GameUtil::Random(100), 20);
     }
-    const int kind = item ? SubForm::SA_ICONKIND_ITEM : SubForm::SA_ICONKIND_PARAM;
+    const int kind = item ? HoldingEvent::SA_ICONKIND_ITEM : HoldingEvent::SA_ICONKIND_PARAM;
     // Those beyond the sixth stand off the stage: they can still grow, but win no items.
     if (i >= SHOWN_MAX && item) continue;
     if (i < SHOWN_MAX) {
@@ -209,7 +209,7 @@ void BringOutIcons(SubForm& f, int i, const Ptr<CharacterData>& c) {
       wait += 2 + GameUtil::Random(4);
       if (item) f.workI_[EventAnime::WORKI_SA_GETITEM_NUM]++;
     }
-    SubForm::schoolActivity_anime_getIconObj.AddElement(Array<int>{kind, value});
+    HoldingEvent::schoolActivity_anime_getIconObj.AddElement(Array<int>{kind, value});
     if (!item) AddGain(*c, value, amount);
   }
 }
@@ -345,7 +345,7 @@ void DrawParticipant(SubForm& f, Graphics& g, int i, const Ptr<CharacterData>& c
   } else if (phase == EventAnime::ANIME_SA_01_METERANIME) {
     // The step of the mood's loop that the counter is in.
     const auto& steps = EventAnime::SCHOOLACTIVITYANIME_PSTATE_ANIME[w[PSTATE]];
-    int t = Mod(w[PSTATECNT], SubForm::Get_schoolActivityAnime_loopTime(w[PSTATE]));
+    int t = Mod(w[PSTATECNT], EventAnime::Get_schoolActivityAnime_loopTime(w[PSTATE]));
     int k = 0;
     while (k < steps.Length() - 1 && t >= steps[k][0]) t -= steps[k++][0];
     move = data::ActionData::data_cheer;
@@ -411,7 +411,7 @@ void DrawBoxText(SubForm& f, Graphics& g) {
 
 }  // namespace
 
-void SubForm::Draw_schoolActivity_animeFigures(SubForm& f, Graphics& g) {
+void EventAnime::Draw_schoolActivity_animeFigures(SubForm& f, Graphics& g) {
   const Vector<Ptr<CharacterData>> members = Members(f);
   const int m = std::min(SHOWN_MAX, members.Size());
   for (int i = 0; i < m; i++) {
@@ -432,7 +432,7 @@ namespace {
 
 void Draw_schoolActivity_anime(SubForm& f, Graphics& g) {
   if (!f.anime_ || !f.clubActivityData_) return;
-  SubForm::Draw_schoolActivity_decide(f, g);
+  HoldingEvent::Draw_schoolActivity_decide(f, g);
   DrawBoxText(f, g);
   const int phase = f.anime_[P];
   const bool waiting =

@@ -2,12 +2,18 @@
 
 #include "framework/foundation/Core.h"
 
+namespace pivra::morla::ui {
+class Graphics;
+}  // namespace pivra::morla::ui
+
 namespace quilmar::form {
 
 class SubForm;
 
 // The holding event itself, its participants on the stage.
 struct EventAnime {
+  using Graphics = pivra::morla::ui::Graphics;
+
   // The staff cheer once the event is over.
   static bool Is_schoolActivityAnime_staffCheer(const SubForm& f);
   static constexpr FixedArray<int, 5> ANIME_SA_METER_ANIME{5, 17, 22, 62, 67};
@@ -65,6 +71,10 @@ struct EventAnime {
                        WORKI_SCHOOLACTIVITYANIME_MAX = 6;
   static constexpr int SCHOOLACTIVITYANIME_PSTATE_FEVER_APPLICANTBOOST = 50,
                        SCHOOLACTIVITYANIME_PSTATE_FEVER_JUMPHEIGHT = 12;
+  // Frames of one loop of an outcome state: the sum of its steps.
+  static int Get_schoolActivityAnime_loopTime(int pState);
+  // The participants on the stage of the decision's frame, in the poses of the event's phase.
+  static void Draw_schoolActivity_animeFigures(SubForm& f, Graphics& g);
 };
 
 }  // namespace quilmar::form

@@ -63,8 +63,8 @@ Vector<> AsObjects(const Vector<Ptr<CharacterData>>& list) {
 
 // ---- Rules
 
-Vector<Ptr<CharacterData>> SubForm::Get_randomPlayerDataList(int /*captainData_insertIndex*/,
-                                                             int num) {
+Vector<Ptr<CharacterData>> HoldingEvent::Get_randomPlayerDataList(int /*captainData_insertIndex*/,
+                                                                  int num) {
   randomPlayerList.RemoveAllElements();
   randomPlayerList2.RemoveAllElements();
   const auto udat = UserData::GetInstance();
@@ -86,7 +86,8 @@ Vector<Ptr<CharacterData>> SubForm::Get_randomPlayerDataList(int /*captainData_i
   return randomPlayerList2;
 }
 
-Vector<Ptr<CharacterData>> SubForm::Create_schoolActivityMembers(const ClubActivityData& event) {
+Vector<Ptr<CharacterData>> HoldingEvent::Create_schoolActivityMembers(
+    const ClubActivityData& event) {
   const auto udat = UserData::GetInstance();
   const int n = udat ? udat->memberPlayerDataList_.Size() : 0;
   // A copy: the shared list is overwritten by the next draw.
@@ -101,7 +102,7 @@ Vector<Ptr<CharacterData>> SubForm::Create_schoolActivityMembers(const ClubActiv
   return list;
 }
 
-int SubForm::Get_clubActivityPopularGain(int popular, int powerUps) {
+int HoldingEvent::Get_clubActivityPopularGain(int popular, int powerUps) {
   int step = popular;
   int gain = step;
   for (int i = 0; i < powerUps; i++) {
@@ -111,9 +112,9 @@ int SubForm::Get_clubActivityPopularGain(int popular, int powerUps) {
   return gain;
 }
 
-bool SubForm::Hold_clubActivity(const Ptr<ClubActivityData>& event,
-                                const Vector<Ptr<CharacterData>>& participants, int powerUps,
-                                int& popularGain) {
+bool HoldingEvent::Hold_clubActivity(const Ptr<ClubActivityData>& event,
+                                     const Vector<Ptr<CharacterData>>& participants, int powerUps,
+                                     int& popularGain) {
   popularGain = 0;
   UserData& state = *UserData::GetInstance();
   if (!state.CheckPay_costType_value(event->costType_, CostOf(*event, powerUps), true, true,
@@ -149,7 +150,7 @@ bool SubForm::Hold_clubActivity(const Ptr<ClubActivityData>& event,
   return true;
 }
 
-Vector<Array<int>> SubForm::Collect_schoolActivityItems(const Vector<Array<int>>& icons) {
+Vector<Array<int>> HoldingEvent::Collect_schoolActivityItems(const Vector<Array<int>>& icons) {
   Vector<Array<int>> items;
   for (int i = 0; i < icons.Size(); i++) {
     const Array<int>& icon = icons.ElementAt(i);
@@ -167,7 +168,7 @@ Vector<Array<int>> SubForm::Collect_schoolActivityItems(const Vector<Array<int>>
   return items;
 }
 
-Vector<Ptr<CharacterData>> SubForm::Collect_schoolActivityGainers(
+Vector<Ptr<CharacterData>> HoldingEvent::Collect_schoolActivityGainers(
     const Vector<Ptr<CharacterData>>& participants) {
   Vector<Ptr<CharacterData>> gainers;
   for (int i = 0; i < participants.Size(); i++) {
@@ -191,11 +192,11 @@ Vector<Ptr<CharacterData>> SubForm::Collect_schoolActivityGainers(
   return gainers;
 }
 
-void SubForm::Write_schoolActivityResults(const ClubActivityData& event,
-                                          const Vector<Array<int>>& items,
-                                          const Vector<Ptr<CharacterData>>& gainers,
-                                          const Vector<Ptr<CharacterData>>& participants,
-                                          int powerUps) {
+void HoldingEvent::Write_schoolActivityResults(const ClubActivityData& event,
+                                               const Vector<Array<int>>& items,
+                                               const Vector<Ptr<CharacterData>>& gainers,
+                                               const Vector<Ptr<CharacterData>>& participants,
+                                               int powerUps) {
   const auto& rows = AppData::GetInstance()->itemData_;
   for (int i = 0; i < items.Size(); i++) {
     const Array<int>& it = items.ElementAt(i);
@@ -339,9 +340,9 @@ void Init_schoolActivity_decide(SubForm& f) {
     f.Pop();
     return;
   }
-  s.members = SubForm::Create_schoolActivityMembers(*f.clubActivityData_);
+  s.members = HoldingEvent::Create_schoolActivityMembers(*f.clubActivityData_);
   f.ary1_ = AsObjects(s.members);
-  f.workI_ = Array<int>(SubForm::WORKI_SAD_MAX);
+  f.workI_ = Array<int>(HoldingEvent::WORKI_SAD_MAX);
   if (f.clubActivityData_ == ClubActivityData::data_extend) {
     f.SetSoftLabel("", AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
   }
@@ -351,16 +352,16 @@ void Update_schoolActivity_decide(SubForm& f) {
   DecideState& s = f.Local<DecideState>();
   if (s.held) return;
   Array<int>& w = f.workI_;
-  for (int i = SubForm::WORKI_SAD_CHHER_CNT1; i <= SubForm::WORKI_SAD_EFFCNT; i++) {
+  for (int i = HoldingEvent::WORKI_SAD_CHHER_CNT1; i <= HoldingEvent::WORKI_SAD_EFFCNT; i++) {
     if (w[i] > 0) w[i]--;
   }
   const Ptr<ClubActivityData> event = f.clubActivityData_;
-  int& powerUps = w[SubForm::WORKI_SAD_POWERUPNUM];
+  int& powerUps = w[HoldingEvent::WORKI_SAD_POWERUPNUM];
   if (SelectPulse(f)) {
     int gain = 0;
     // Marked first: whatever happens once paid, the event is never paid for again.
     s.held = true;
-    if (!SubForm::Hold_clubActivity(event, s.members, powerUps, gain)) {
+    if (!HoldingEvent::Hold_clubActivity(event, s.members, powerUps, gain)) {
       s.held = false;
       powerUps = 0;
       return;
@@ -371,11 +372,11 @@ void Update_schoolActivity_decide(SubForm& f) {
   } else if (SoftKey(AppData::SOFT_MODORU)) {
     f.Pop();
   } else if (event != ClubActivityData::data_extend && SoftKey(AppData::SOFT_POWERUP)) {
-    if (powerUps < SubForm::Get_schoolActivityPowerUpMax(s.members.Size())) {
-      w[SubForm::WORKI_SAD_CHHER_CNT1 + powerUps] = CHEER_TIME;
+    if (powerUps < HoldingEvent::Get_schoolActivityPowerUpMax(s.members.Size())) {
+      w[HoldingEvent::WORKI_SAD_CHHER_CNT1 + powerUps] = CHEER_TIME;
       powerUps++;
       SubForm::apdat_->PlaySe(SE_POWERUP);
-      w[SubForm::WORKI_SAD_EFFCNT] = BOUNCE_TIME;
+      w[HoldingEvent::WORKI_SAD_EFFCNT] = BOUNCE_TIME;
     }
   }
 }
@@ -389,7 +390,7 @@ void Bubble(SubForm& f, Graphics& g, int x, int y, const String& text, bool cent
 
 }  // namespace
 
-void SubForm::Draw_schoolActivity_decide(SubForm& f, Graphics& g) {
+void HoldingEvent::Draw_schoolActivity_decide(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 216, 194, f.LT("イベント開催"), 21, 0);
   PackImage(g, hub.resEvent_, STAGE_IMG, 30, 49);
@@ -405,15 +406,15 @@ void SubForm::Draw_schoolActivity_decide(SubForm& f, Graphics& g) {
   const int m = std::min(6, members.Size());
   const bool deciding = f.type_ == SubForm::TYPE_SCHOOLACTIVITY_DECIDE;
   const int powerUps =
-      f.workI_ && f.workI_.Length() > 0 ? f.workI_[SubForm::WORKI_SAD_POWERUPNUM] : f.value2_;
+      f.workI_ && f.workI_.Length() > 0 ? f.workI_[HoldingEvent::WORKI_SAD_POWERUPNUM] : f.value2_;
   if (!deciding) {
-    SubForm::Draw_schoolActivity_animeFigures(f, g);
+    EventAnime::Draw_schoolActivity_animeFigures(f, g);
   } else {
     for (int i = 0; i < m; i++) {
       const int x = 148 - 9 * (m - 1) + 18 * i;
-      const bool cheering = deciding && f.workI_[SubForm::WORKI_SAD_CHHER_CNT1 + i] > 0;
+      const bool cheering = deciding && f.workI_[HoldingEvent::WORKI_SAD_CHHER_CNT1 + i] > 0;
       Ptr<data::ActionData> pose = data::ActionData::data_move;
-      if (cheering && (f.workI_[SubForm::WORKI_SAD_CHHER_CNT1 + i] / 6) % 2 == 0) {
+      if (cheering && (f.workI_[HoldingEvent::WORKI_SAD_CHHER_CNT1 + i] / 6) % 2 == 0) {
         pose = data::ActionData::data_cheer;
       }
       if (i < powerUps) {
@@ -429,7 +430,7 @@ void SubForm::Draw_schoolActivity_decide(SubForm& f, Graphics& g) {
   if (!event || !deciding) return;
   Text(g, event->explain_, 120, 138, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 190);
   Text(g, f.LT("費用"), 26, 158, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 34);
-  const int bounce = deciding && f.workI_[SubForm::WORKI_SAD_EFFCNT] > 0 ? 2 : 0;
+  const int bounce = deciding && f.workI_[HoldingEvent::WORKI_SAD_EFFCNT] > 0 ? 2 : 0;
   SubForm::udat_->Draw_costType_value(
       g, event->costType_, event->Get_cost(powerUps), 100, 157 - bounce,
       CanPay(*event, powerUps) ? NUMBER_OK : NUMBER_SHORT, Graphics::ANCHOR_RIGHT);
@@ -453,8 +454,9 @@ struct AfterState {
 void Init_schoolActivity_after(SubForm& f) {
   AfterState& s = f.Local<AfterState>();
   s.participants = Participants(f);
-  s.items = SubForm::Collect_schoolActivityItems(SubForm::schoolActivity_anime_getIconObj);
-  s.gainers = SubForm::Collect_schoolActivityGainers(s.participants);
+  s.items =
+      HoldingEvent::Collect_schoolActivityItems(HoldingEvent::schoolActivity_anime_getIconObj);
+  s.gainers = HoldingEvent::Collect_schoolActivityGainers(s.participants);
   f.value1_ = 0;
   if (f.clubActivityData_) {
     f.clubActivityData_->paramI_[ClubActivityData::PARAMI_ADD_ASSISTVALUE] = f.value1_;
@@ -489,8 +491,8 @@ void Update_schoolActivity_after(SubForm& f) {
   }
   s.written = true;
   if (f.clubActivityData_) {
-    SubForm::Write_schoolActivityResults(*f.clubActivityData_, s.items, s.gainers, s.participants,
-                                         f.value2_);
+    HoldingEvent::Write_schoolActivityResults(*f.clubActivityData_, s.items, s.gainers,
+                                              s.participants, f.value2_);
   }
   SubForm::apdat_->Play_bgmMain();
   f.Pop();
@@ -580,7 +582,7 @@ extern const ScreenOps kSchoolActivitySelect{
 };
 extern const ScreenOps kSchoolActivityDecide{
     [](SubForm& f) { Init_schoolActivity_decide(f); },
-    [](SubForm& f, Graphics& g) { SubForm::Draw_schoolActivity_decide(f, g); },
+    [](SubForm& f, Graphics& g) { HoldingEvent::Draw_schoolActivity_decide(f, g); },
     [](SubForm& f) { Update_schoolActivity_decide(f); },
 };
 extern const ScreenOps kSchoolActivityAfter{

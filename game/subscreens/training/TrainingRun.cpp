@@ -102,8 +102,8 @@ bool Aura(const Array<int>& work, int slot) {
 
 // ---- Rules
 
-int SubForm::Get_trainingParamGain(const TrainingData& menu, int lv, int glowEva, int p,
-                                   bool aura) {
+int TrainingRun::Get_trainingParamGain(const TrainingData& menu, int lv, int glowEva, int p,
+                                       bool aura) {
   const int levelEffect = GameUtil::RateConvert(lv, 1, 5, menu.eff_[p][0], menu.eff_[p][1], true);
   const float growth =
       GameUtil::RateConvert(static_cast<float>(glowEva), 0.0f, 1000.0f, 1.0f, 2.2f, true);
@@ -122,13 +122,13 @@ int SubForm::Get_trainingParamGain(const TrainingData& menu, int lv, int glowEva
   return g;
 }
 
-int SubForm::Get_trainingRecover(const TrainingData& menu, int hpMax, bool aura) {
+int TrainingRun::Get_trainingRecover(const TrainingData& menu, int hpMax, bool aura) {
   // An aura slot takes the aura's own rate of the maximum HP; the product can pass 32 bits.
   const int64_t amount = int64_t{hpMax} * menu.Get_recoverRate(aura) / 100;
   return static_cast<int>(std::clamp<int64_t>(amount, 0, std::max(hpMax, 0)));
 }
 
-Array<int> SubForm::Init_trainingRunResults(bool assist) {
+Array<int> TrainingRun::Init_trainingRunResults(bool assist) {
   Array<int> work(TrainingRun::WORKI_TRAINING_EF3_MAX);
   work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX] = -1;
   for (int s = 0; s < SLOT_NUM; s++) {
@@ -213,7 +213,7 @@ Array<int> SubForm::Init_trainingRunResults(bool assist) {
   return work;
 }
 
-int SubForm::Next_trainingRunCnt(int cnt, const Array<int>& work, bool rest, bool fast) {
+int TrainingRun::Next_trainingRunCnt(int cnt, const Array<int>& work, bool rest, bool fast) {
   cnt++;
   const bool chance = work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX] != -1;
   const bool attack = work[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP] != 0;
@@ -245,14 +245,14 @@ int SubForm::Next_trainingRunCnt(int cnt, const Array<int>& work, bool rest, boo
   return cnt;
 }
 
-void SubForm::Finish_trainingRun(const Array<int>& work) {
+void TrainingRun::Finish_trainingRun(const Array<int>& work) {
   const Ptr<TrainingData> menu = Menu();
   if (!menu) return;
   const int lv = LevelOf(*menu);
   const int attackType = work[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP];
   UserData& state = *UserData::GetInstance();
   Array<int> ids(SLOT_NUM);
-  const String reason = LT("特別練習");
+  const String reason = SubForm::LT("特別練習");
   for (int s = 0; s < SLOT_NUM; s++) {
     const Ptr<CharacterData> w = state.Get_trainingCharaData(s);
     ids[s] = w ? w->id_ : -1;
@@ -303,7 +303,7 @@ bool AnySkillLearned() {
 void Init_training_ef3(SubForm& f) {
   f.Local<RunState>();
   f.training_cnt = 0;
-  f.workI_ = SubForm::Init_trainingRunResults(f.value1_ == 1);
+  f.workI_ = TrainingRun::Init_trainingRunResults(f.value1_ == 1);
 }
 
 bool Passed(int before, int now, int frame) { return before < frame && frame <= now; }
@@ -325,11 +325,11 @@ void Update_training_ef3(SubForm& f) {
   f.Update_trainingBgm(true, false);
   const bool fast = f.canvas_->CheckKeyState(KeyBits::KEY_SELECT) || UserData::PAD_KEY_SELECT_ON;
   const int before = f.training_cnt;
-  f.training_cnt = SubForm::Next_trainingRunCnt(before, f.workI_, Rest(), fast);
+  f.training_cnt = TrainingRun::Next_trainingRunCnt(before, f.workI_, Rest(), fast);
   PlayRunSounds(f, before, f.training_cnt);
   if (f.training_cnt >= T_KEY && SelectPulse(f)) {
     s.finished = true;
-    SubForm::Finish_trainingRun(f.workI_);
+    TrainingRun::Finish_trainingRun(f.workI_);
     f.Pop();
   }
 }
@@ -383,7 +383,7 @@ void DrawOverlay(Graphics& g, int menuOverlay, int x, int y, int cnt) {
   const auto& frames = overlays[menuOverlay]->animeInterval2_;
   const int interval = frames && frames.Length() > 0 ? std::max(frames[0], 1) : 10;
   const int n = std::max(overlays[menuOverlay]->Get_animeNum(), 1);
-  SubForm::Draw_charaOptionDraw(g, x, y, *overlays[menuOverlay], 1, 0, (cnt / interval) % n);
+  TrainingRun::Draw_charaOptionDraw(g, x, y, *overlays[menuOverlay], 1, 0, (cnt / interval) % n);
 }
 
 bool OverlayBehind(int menuOverlay) {
@@ -492,8 +492,8 @@ void DrawRowGain(SubForm& f, Graphics& g, int s, int m) {
   } else if (row >= 0 && row < ATTACK_ROW) {
     const int p = row == 0 ? CharacterData::PARAMID_HP : TABLE_PARAMS[row - 1];
     const int gain = TrainingRun::TRA_ADD[s][p];
-    SubForm::Draw_playerStatus_upParam(g, x - 8, y, gain < 10 ? NUMBER_SMALL_GAIN : NUMBER_BIG_GAIN,
-                                       gain, p, ANCHOR_CENTRED);
+    TrainingRun::Draw_playerStatus_upParam(
+        g, x - 8, y, gain < 10 ? NUMBER_SMALL_GAIN : NUMBER_BIG_GAIN, gain, p, ANCHOR_CENTRED);
   }
   g.PopClip();
 }
@@ -623,9 +623,9 @@ void Draw_training_ef3(SubForm& f, Graphics& g) {
 
 // ---- Drawing pieces
 
-void SubForm::Draw_playerStatus_upParam(Graphics& g, int dx2, int dy, int seb, int value,
-                                        int paramId, int anchor) {
-  AppData& hub = *apdat_;
+void TrainingRun::Draw_playerStatus_upParam(Graphics& g, int dx2, int dy, int seb, int value,
+                                            int paramId, int anchor) {
+  AppData& hub = *SubForm::apdat_;
   const int d = AppData::GetFig(value < 0 ? -int64_t{value} : value);
   int x = dx2;
   if (anchor & ANCHOR_CENTRED) {
@@ -641,16 +641,16 @@ void SubForm::Draw_playerStatus_upParam(Graphics& g, int dx2, int dy, int seb, i
                     Graphics::ANCHOR_RIGHT);
 }
 
-void SubForm::Draw_charaOptionDraw(Graphics& g, int ox, int oy,
-                                   const data::CharaOptionDrawData& data, int direct, int depthAdd,
-                                   int animeIndex) {
+void TrainingRun::Draw_charaOptionDraw(Graphics& g, int ox, int oy,
+                                       const data::CharaOptionDrawData& data, int direct,
+                                       int depthAdd, int animeIndex) {
   (void)depthAdd;
   if (!data.sebIdAry_ || data.sebIdAry_.Length() == 0 || !data.imgIdAry_ ||
       data.imgIdAry_.Length() == 0 || direct < 0 ||
       direct >= data::CharaOptionDrawData::DIRECT_NUM) {
     return;
   }
-  const auto& pack = apdat_->resImageElse_;
+  const auto& pack = SubForm::apdat_->resImageElse_;
   const int seb = data.sebIdAry_[0];
   const int img = data.imgIdAry_[0];
   if (!pack || !pack->seb || !pack->img || seb < 0 || seb >= pack->seb.Length() || img < 0 ||
@@ -663,18 +663,18 @@ void SubForm::Draw_charaOptionDraw(Graphics& g, int ox, int oy,
     x += offsets[0][0];
     y += offsets[0][1];
   }
-  apdat_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), pack->seb[seb], pack->img[img],
-                  direct + 4 * animeIndex);
+  SubForm::apdat_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), pack->seb[seb],
+                           pack->img[img], direct + 4 * animeIndex);
 }
 
-void SubForm::Draw_paramUpArrow(Graphics& g, int ox, int oy, int arrowNum) {
+void TrainingRun::Draw_paramUpArrow(Graphics& g, int ox, int oy, int arrowNum) {
   g.SetColor(Rgb(37, 39, 71));
   g.FillRect(ox, oy, 33, 16);
   g.SetColor(Rgb(59, 65, 126));
   g.FillRect(ox, oy + 3, 33, 10);
   if (arrowNum >= 1) {
-    matchdraw::DrawSeb(g, apdat_->resWrestlingCom_, RESWRESTLINGCOM_SEB_ICON_RANKUP, arrowNum - 1,
-                       ox + 8, oy);
+    matchdraw::DrawSeb(g, SubForm::apdat_->resWrestlingCom_, RESWRESTLINGCOM_SEB_ICON_RANKUP,
+                       arrowNum - 1, ox + 8, oy);
   }
 }
 

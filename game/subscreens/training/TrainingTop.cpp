@@ -51,7 +51,7 @@ Ptr<TrainingData> MenuOf(int id) {
 
 // ---- Rules
 
-Vector<Ptr<TrainingData>> SubForm::Create_trainingSelectList() {
+Vector<Ptr<TrainingData>> TrainingTop::Create_trainingSelectList() {
   Vector<Ptr<TrainingData>> list;
   const auto& rows = AppData::GetInstance()->trainingData_;
   for (int i = 0; rows && i < rows.Length(); i++) {
@@ -70,14 +70,14 @@ Vector<Ptr<TrainingData>> SubForm::Create_trainingSelectList() {
   return list;
 }
 
-void SubForm::Check_trainingSelect() {
+void TrainingTop::Check_trainingSelect() {
   const Ptr<TrainingData> menu = MenuOf(TrainingRun::TRA_SELECT_TRA);
   if (menu && menu->state_ == TrainingData::STATE_FINDED) return;
   const auto list = Create_trainingSelectList();
   if (!list.IsEmpty()) TrainingRun::TRA_SELECT_TRA = list.ElementAt(0)->id_;
 }
 
-void SubForm::Fill_trainingSlots() {
+void TrainingTop::Fill_trainingSlots() {
   UserData& state = *UserData::GetInstance();
   const auto& members = state.memberPlayerDataList_;
   for (int slot = 0; slot < SLOT_NUM; slot++) {
@@ -98,7 +98,7 @@ void SubForm::Fill_trainingSlots() {
   }
 }
 
-int SubForm::Step_trainingTop(int select, int page, int key) {
+int TrainingTop::Step_trainingTop(int select, int page, int key) {
   const bool slot = select < TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT;
   switch (key) {
     case KeyBits::KEY_UP:
@@ -117,7 +117,7 @@ int SubForm::Step_trainingTop(int select, int page, int key) {
   }
 }
 
-bool SubForm::Start_training(bool assist) {
+bool TrainingTop::Start_training(bool assist) {
   UserData& state = *UserData::GetInstance();
   bool anyone = false;
   for (int slot = 0; slot < SLOT_NUM; slot++) anyone = anyone || state.Get_trainingCharaData(slot);
@@ -133,12 +133,12 @@ bool SubForm::Start_training(bool assist) {
   return true;
 }
 
-int SubForm::Get_trainingStrengthFrame(int effect) {
+int TrainingTop::Get_trainingStrengthFrame(int effect) {
   if (effect < 1) return -1;
   return std::min((effect - 1) / 3, 4);
 }
 
-int SubForm::Get_trainingArrowSize(int baseExp, int lv) {
+int TrainingTop::Get_trainingArrowSize(int baseExp, int lv) {
   const int v = baseExp + 2 * lv;
   return v <= 4 ? 0 : v <= 7 ? 1 : 2;
 }
@@ -149,9 +149,9 @@ void SubForm::Update_trainingBgm(bool ch_frame1, bool isCancel) {
   }
 }
 
-void SubForm::Set_subWindow_charaJump(int /*time*/) {}
-void SubForm::Set_subWindow_charaJump(int /*frame*/, int /*wait*/, int /*jamp_dis*/,
-                                      int /*jamp_time*/) {}
+void TrainingTop::Set_subWindow_charaJump(int /*time*/) {}
+void TrainingTop::Set_subWindow_charaJump(int /*frame*/, int /*wait*/, int /*jamp_dis*/,
+                                          int /*jamp_time*/) {}
 void SubForm::SetWinCharaTraining(int /*time*/, int /*tMode*/) {}
 
 namespace {
@@ -159,8 +159,8 @@ namespace {
 // ---- Training top (77)
 
 void Init_trainingTop(SubForm& f) {
-  SubForm::Check_trainingSelect();
-  SubForm::Fill_trainingSlots();
+  TrainingTop::Check_trainingSelect();
+  TrainingTop::Fill_trainingSlots();
   f.workI_ = Array<int>(TrainingTop::WORKI_TRAININGTOP_MAX);
 }
 
@@ -180,7 +180,7 @@ void Update_trainingTop(SubForm& f) {
   for (const int key :
        {KeyBits::KEY_UP, KeyBits::KEY_DOWN, KeyBits::KEY_LEFT, KeyBits::KEY_RIGHT}) {
     if (Repeat(f, key)) {
-      f.select_ = SubForm::Step_trainingTop(f.select_, f.page_, key);
+      f.select_ = TrainingTop::Step_trainingTop(f.select_, f.page_, key);
       break;
     }
   }
@@ -199,7 +199,7 @@ void Update_trainingTop(SubForm& f) {
         anyone = anyone || SubForm::udat_->Get_trainingCharaData(s);
       if (!anyone) return;
       const bool on = assist == 1;
-      if (!SubForm::Start_training(on)) {
+      if (!TrainingTop::Start_training(on)) {
         assist = 0;
         return;
       }
@@ -307,7 +307,7 @@ struct ChoiceState {
 
 void Init_training_selecctTraining(SubForm& f) {
   ChoiceState& s = f.Local<ChoiceState>();
-  s.menus = SubForm::Create_trainingSelectList();
+  s.menus = TrainingTop::Create_trainingSelectList();
   f.select_ = 0;
   f.scrollValue_ = 0;
   const int n = s.menus.Size();
@@ -369,7 +369,7 @@ void DrawEffectPanel(SubForm& f, Graphics& g, const TrainingData& menu) {
     }
     const int effect =
         game::GameUtil::RateConvert(lv, 1, 5, menu.eff_[p][0], menu.eff_[p][1], true);
-    const int frame = SubForm::Get_trainingStrengthFrame(effect);
+    const int frame = TrainingTop::Get_trainingStrengthFrame(effect);
     // The strength's bars end at the cell's right, level with the parameter's name.
     if (frame < 0) {
       pack.DrawSeb(g, x + 66 - STRENGTH_W, y + 5, RESWRESTLINGCOM_SEB_TRAINING_STRENGTH_NONE, 0);
@@ -383,7 +383,7 @@ void DrawEffectPanel(SubForm& f, Graphics& g, const TrainingData& menu) {
     SubForm::DrawString_colorAndFontSize(g, f.LT(data::ActionData::ATTACKTYPE_NAME[t + 1]), x, 203,
                                          AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT);
     if (attack && attack.Length() >= 2 && attack[0] == t + 1) {
-      const int size = SubForm::Get_trainingArrowSize(attack[1], lv);
+      const int size = TrainingTop::Get_trainingArrowSize(attack[1], lv);
       pack.DrawSeb(g, x + 31, 202, RESWRESTLINGCOM_SEB_TRAINING_ARROWS, size);
     }
   }

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "framework/resources/text/TextLayout.h"
+#include "game/subscreens/talk/Talk.h"
 #include "tests/game/shell/TownPlay.h"
 
 namespace test {
 namespace {
 
 using quilmar::form::SubForm;
+using quilmar::form::Talk;
 
 constexpr int MOST_LINES = 3;
 
@@ -35,7 +37,7 @@ TEST_P(TalkPagesTest, EveryPageOfEveryTalkFitsAboveItsSpeaker) {
     const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
     for (int page = first; page < fields.Length(); page++) {
       if (fields[page].Trim().IsEmpty()) continue;
-      const auto talk = SubForm::MakeTalkForm2(fields[page], Argument(GetParam()), 0, -1, 0);
+      const auto talk = Talk::MakeTalkForm2(fields[page], Argument(GetParam()), 0, -1, 0);
       const auto& layout = *talk->textLay_;
       const int lines = (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
       if (lines > MOST_LINES ||

@@ -56,7 +56,7 @@ class EventAnimeTest : public SubScreenMachine {
     GameUtil::random.SetSeed(11);
   }
   ~EventAnimeTest() override {
-    SubForm::schoolActivity_anime_getIconObj.RemoveAllElements();
+    HoldingEvent::schoolActivity_anime_getIconObj.RemoveAllElements();
     hub->itemData_ = nullptr;
     hub->develItemData_ = nullptr;
   }
@@ -78,8 +78,8 @@ class EventAnimeTest : public SubScreenMachine {
   }
   static int ItemIcons() {
     int items = 0;
-    const auto& icons = SubForm::schoolActivity_anime_getIconObj;
-    for (int i = 0; i < icons.Size(); i++) items += icons[i][0] == SubForm::SA_ICONKIND_ITEM;
+    const auto& icons = HoldingEvent::schoolActivity_anime_getIconObj;
+    for (int i = 0; i < icons.Size(); i++) items += icons[i][0] == HoldingEvent::SA_ICONKIND_ITEM;
     return items;
   }
 
@@ -89,11 +89,11 @@ class EventAnimeTest : public SubScreenMachine {
 };
 
 TEST_F(EventAnimeTest, APowerUpStartsInFeverAndWithoutAurasTheEventGoesStraightToWork) {
-  EXPECT_EQ(SubForm::Get_schoolActivityAnime_loopTime(0), 22);
-  EXPECT_EQ(SubForm::Get_schoolActivityAnime_loopTime(1), 8);
-  EXPECT_EQ(SubForm::Get_schoolActivityAnime_loopTime(2), 12);
-  EXPECT_EQ(SubForm::Get_schoolActivityAnime_loopTime(3), 20);
-  EXPECT_EQ(SubForm::Get_schoolActivityAnime_loopTime(4), 10);
+  EXPECT_EQ(EventAnime::Get_schoolActivityAnime_loopTime(0), 22);
+  EXPECT_EQ(EventAnime::Get_schoolActivityAnime_loopTime(1), 8);
+  EXPECT_EQ(EventAnime::Get_schoolActivityAnime_loopTime(2), 12);
+  EXPECT_EQ(EventAnime::Get_schoolActivityAnime_loopTime(3), 20);
+  EXPECT_EQ(EventAnime::Get_schoolActivityAnime_loopTime(4), 10);
   const auto f = Open(3, 1);
   const Array<int>& first = f->workAry_[0];
   EXPECT_EQ(first[PSTATE], EventAnime::SCHOOLACTIVITYANIME_PSTATE_00_FEVER);
@@ -188,11 +188,11 @@ TEST_F(EventAnimeTest, WithoutLuckTheFirstParticipantBringsItemsFromTheSixtiethP
   const auto f = Open(3, 0);
   StepUntilPhase(f, EventAnime::ANIME_SA_01_METERANIME);
   while (Count(f) < 119) Step(1);
-  EXPECT_EQ(SubForm::schoolActivity_anime_getIconObj.Size(), 0);
+  EXPECT_EQ(HoldingEvent::schoolActivity_anime_getIconObj.Size(), 0);
   StepUntilPhase(f, EventAnime::ANIME_SA_015_WAIT);
   // Forced icons are all items, and the first of them ends the forcing.
   EXPECT_GE(ItemIcons(), 1);
-  EXPECT_EQ(ItemIcons(), SubForm::schoolActivity_anime_getIconObj.Size());
+  EXPECT_EQ(ItemIcons(), HoldingEvent::schoolActivity_anime_getIconObj.Size());
   EXPECT_EQ(f->workI_[EventAnime::WORKI_SA_GETITEM_NUM], ItemIcons());
   for (const auto& c : members) EXPECT_EQ(c->workList_.Size(), 0);
 }
@@ -206,7 +206,7 @@ TEST_F(EventAnimeTest, ParticipantsOffTheStageGrowButWinNoItems) {
   f->Pop();
   Step(2);
 
-  SubForm::schoolActivity_anime_getIconObj.RemoveAllElements();
+  HoldingEvent::schoolActivity_anime_getIconObj.RemoveAllElements();
   event->bonus_megaphoneRate_ = 0;
   f = Open(7, 0);
   StepUntilPhase(f, EventAnime::ANIME_SA_015_WAIT);

@@ -28,14 +28,14 @@ using quilmar::main::AppData;
 using Keys = pivra::morla::ui::KeyBits;
 
 TEST(EventRules, PublicityFallsByATenthPerPowerUpAndRecoveryRisesByTwo) {
-  EXPECT_EQ(SubForm::Get_clubActivityPopularGain(100, 0), 100);
-  EXPECT_EQ(SubForm::Get_clubActivityPopularGain(100, 2), 271);
+  EXPECT_EQ(HoldingEvent::Get_clubActivityPopularGain(100, 0), 100);
+  EXPECT_EQ(HoldingEvent::Get_clubActivityPopularGain(100, 2), 271);
   // Integer steps: 15, 13, 11, 9.
-  EXPECT_EQ(SubForm::Get_clubActivityPopularGain(15, 3), 48);
-  EXPECT_EQ(SubForm::Get_clubActivityRecoverRate(20, 3), 26);
-  EXPECT_EQ(SubForm::Get_schoolActivityPowerUpMax(3), 3);
-  EXPECT_EQ(SubForm::Get_schoolActivityPowerUpMax(11), 6);
-  EXPECT_EQ(SubForm::Get_schoolActivityPowerUpMax(0), 0);
+  EXPECT_EQ(HoldingEvent::Get_clubActivityPopularGain(15, 3), 48);
+  EXPECT_EQ(HoldingEvent::Get_clubActivityRecoverRate(20, 3), 26);
+  EXPECT_EQ(HoldingEvent::Get_schoolActivityPowerUpMax(3), 3);
+  EXPECT_EQ(HoldingEvent::Get_schoolActivityPowerUpMax(11), 6);
+  EXPECT_EQ(HoldingEvent::Get_schoolActivityPowerUpMax(0), 0);
 }
 
 TEST(EventRules, ItemsCountInFirstWonOrderAndGainsSortByParameter) {
@@ -44,7 +44,7 @@ TEST(EventRules, ItemsCountInFirstWonOrderAndGainsSortByParameter) {
                            Array<int>{9, 4}, Array<int>{9, 1}}) {
     icons.AddElement(icon);
   }
-  const auto items = SubForm::Collect_schoolActivityItems(icons);
+  const auto items = HoldingEvent::Collect_schoolActivityItems(icons);
   ASSERT_EQ(items.Size(), 2);
   EXPECT_EQ(items[0][0], 4);
   EXPECT_EQ(items[0][1], 3);
@@ -57,7 +57,7 @@ TEST(EventRules, ItemsCountInFirstWonOrderAndGainsSortByParameter) {
   const Vector<Ptr<CharacterData>> participants;
   participants.AddElement(none);
   participants.AddElement(some);
-  const auto gainers = SubForm::Collect_schoolActivityGainers(participants);
+  const auto gainers = HoldingEvent::Collect_schoolActivityGainers(participants);
   ASSERT_EQ(gainers.Size(), 1);
   std::vector<int> order;
   for (int i = 0; i < some->workList_.Size(); i++) {
@@ -89,7 +89,7 @@ class EventScreensTest : public SubScreenMachine {
   }
   ~EventScreensTest() override {
     state->memberPlayerDataList_.Clear();
-    SubForm::schoolActivity_anime_getIconObj.RemoveAllElements();
+    HoldingEvent::schoolActivity_anime_getIconObj.RemoveAllElements();
     hub->itemData_ = nullptr;
   }
   int64_t Money() const { return hub->save_->lngs[AppData::SAVEL_MONEY]; }
@@ -105,7 +105,7 @@ TEST_F(EventScreensTest, ApplicantsLeadTheParticipantsAndEveryMemberTakesPart) {
   event->applicantList_.AddElement(members[2]);
   event->applicantList_.AddElement(members[0]);
   for (int round = 0; round < 5; round++) {
-    const auto list = SubForm::Create_schoolActivityMembers(*event);
+    const auto list = HoldingEvent::Create_schoolActivityMembers(*event);
     ASSERT_EQ(list.Size(), 4);
     EXPECT_EQ(list[0], members[2]);
     EXPECT_EQ(list[1], members[0]);
@@ -122,7 +122,7 @@ TEST_F(EventScreensTest, ARecoveryEventHealsEveryMemberAndIsPaidOnce) {
   Step(2);
   // Power-ups stop at the number of participants.
   for (int i = 0; i < 6; i++) PressAndStep(Keys::KEY_SOFT1);
-  EXPECT_EQ(decide->workI_[SubForm::WORKI_SAD_POWERUPNUM], 4);
+  EXPECT_EQ(decide->workI_[HoldingEvent::WORKI_SAD_POWERUPNUM], 4);
   PressAndStep(Keys::KEY_SELECT);
   PressAndStep(Keys::KEY_SELECT);
   TakeErrors();
@@ -146,7 +146,7 @@ TEST_F(EventScreensTest, AnEventThatCannotBePaidChangesNothing) {
   PressAndStep(Keys::KEY_SELECT);
   TakeErrors();
   EXPECT_TRUE(OnStack(decide));
-  EXPECT_EQ(decide->workI_[SubForm::WORKI_SAD_POWERUPNUM], 0);
+  EXPECT_EQ(decide->workI_[HoldingEvent::WORKI_SAD_POWERUPNUM], 0);
   EXPECT_EQ(Money(), 110);
   EXPECT_EQ(state->Get_popular_clubActivity(), 0);
   EXPECT_FALSE(event->Check_gameFlag(ClubActivityData::GAMEFLAG_ACT));
@@ -156,8 +156,8 @@ TEST_F(EventScreensTest, AnEventThatCannotBePaidChangesNothing) {
 
 TEST_F(EventScreensTest, ResultsAreGrantedOnceAndAnEmptyOutcomeClosesAtOnce) {
   const Ref<ItemData> item = hub->itemData_[0];
-  SubForm::schoolActivity_anime_getIconObj.AddElement(Array<int>{9, 0});
-  SubForm::schoolActivity_anime_getIconObj.AddElement(Array<int>{9, 0});
+  HoldingEvent::schoolActivity_anime_getIconObj.AddElement(Array<int>{9, 0});
+  HoldingEvent::schoolActivity_anime_getIconObj.AddElement(Array<int>{9, 0});
   members[1]->workList_.AddElement(Object(Array<int>{CharacterData::PARAMID_HP, 5}));
   Vector<> participants;
   for (const auto& c : members) participants.AddElement(Object(Ptr<CharacterData>(c)));
@@ -175,7 +175,7 @@ TEST_F(EventScreensTest, ResultsAreGrantedOnceAndAnEmptyOutcomeClosesAtOnce) {
   EXPECT_EQ(item->Get_haveNum(), 2);
   EXPECT_EQ(members[1]->Get_param(CharacterData::PARAMID_HP, 0), 205);
 
-  SubForm::schoolActivity_anime_getIconObj.RemoveAllElements();
+  HoldingEvent::schoolActivity_anime_getIconObj.RemoveAllElements();
   members[1]->workList_.RemoveAllElements();
   const auto empty = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_AFTER);
   empty->clubActivityData_ = event;

@@ -7,6 +7,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/FacilityInfo.h"
+#include "game/subscreens/management/InfoScreens.h"
 #include "game/town/Tenant.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 using quilmar::data::TenantData;
 using quilmar::form::FacilityInfo;
+using quilmar::form::InfoScreens;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
@@ -141,14 +143,14 @@ TEST_F(FacilityWindowsTest, AKindShowsOnlyTheRowsOfItsWork) {
   };
   for (const Case& c : cases) {
     const auto kind = Kind(0, c.cells);
-    const auto rows = SubForm::Init_tenantInfoDrawElement(*kind);
+    const auto rows = FacilityInfo::Init_tenantInfoDrawElement(*kind);
     std::vector<int> ids;
     for (int i = 0; i < rows.Size(); i++) ids.push_back(rows[i]);
     EXPECT_EQ(ids, c.rows);
   }
-  EXPECT_EQ(SubForm::Get_tenantInfo_scrollNum(0), 2);
-  EXPECT_EQ(SubForm::Get_tenantInfo_scrollNum(6), 2);
-  EXPECT_EQ(SubForm::Get_tenantInfo_scrollNum(7), 3);
+  EXPECT_EQ(FacilityInfo::Get_tenantInfo_scrollNum(0), 2);
+  EXPECT_EQ(FacilityInfo::Get_tenantInfo_scrollNum(6), 2);
+  EXPECT_EQ(FacilityInfo::Get_tenantInfo_scrollNum(7), 3);
 }
 
 TEST_F(FacilityWindowsTest, SevenBonusesScrollOverThreePositionsAndPagingNeedsTwoFacilities) {
@@ -242,7 +244,7 @@ TEST_F(FacilityWindowsTest, TheFacilityListNumbersEachKindInPlacementOrderAndSor
     placed->tenantDataId_ = id;
     UserData::GetInstance()->tenantList_.Add(placed);
   }
-  const auto list = SubForm::Create_infoTenantList();
+  const auto list = InfoScreens::Create_infoTenantList();
   std::vector<std::pair<int, int>> rows;
   for (int i = 0; i < list.Size(); i++)
     rows.push_back({list[i]->tenantDataId_, list[i]->tenantNum_});
@@ -256,11 +258,11 @@ TEST_F(FacilityWindowsTest, TheIncomeReportSumsThisMonthOrThisYearOnly) {
   records[0][2][0] = {100, 150};  // this month: a loss of 50
   records[0][5][3] = {80, 0};     // later this year
   records[1][2][0] = {9999, 0};   // last year's block is never shown
-  EXPECT_EQ(SubForm::Get_incomeRecord(false, 0, 1), 150);
-  EXPECT_EQ(SubForm::Get_incomeTotal(false), -50);
-  EXPECT_EQ(SubForm::Get_incomeTotal(true), 30);
+  EXPECT_EQ(InfoScreens::Get_incomeRecord(false, 0, 1), 150);
+  EXPECT_EQ(InfoScreens::Get_incomeTotal(false), -50);
+  EXPECT_EQ(InfoScreens::Get_incomeTotal(true), 30);
   records = {};
-  EXPECT_EQ(SubForm::Get_incomeTotal(true), 0);
+  EXPECT_EQ(InfoScreens::Get_incomeTotal(true), 0);
 }
 
 }  // namespace test

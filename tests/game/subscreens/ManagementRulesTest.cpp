@@ -17,10 +17,15 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaDirect.h"
+#include "game/subscreens/management/CharaInfo.h"
+#include "game/subscreens/management/EquipChange.h"
 #include "game/subscreens/management/ItemAnime.h"
 #include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/ManageKit.h"
+#include "game/subscreens/management/MoveList.h"
 #include "game/subscreens/management/TypeLearn.h"
+#include "game/subscreens/shop/Devel.h"
 #include "game/subscreens/shop/Shop.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
@@ -31,8 +36,13 @@ using quilmar::data::CharacterData;
 using quilmar::data::ItemData;
 using quilmar::data::MagicPotRecipeData;
 using quilmar::data::SkillData;
+using quilmar::form::CharaDirect;
+using quilmar::form::CharaInfo;
+using quilmar::form::Devel;
+using quilmar::form::EquipChange;
 using quilmar::form::ItemAnime;
 using quilmar::form::ItemList;
+using quilmar::form::MoveList;
 using quilmar::form::Shop;
 using quilmar::form::SubForm;
 using quilmar::form::TypeLearn;
@@ -66,25 +76,25 @@ TEST(ShopRules, APurchaseTakesNoMoreThanTheStockOrThanTheHeldCountCanHold) {
   };
   for (const Case& c : cases) {
     const auto item = Item(1, ItemData::ITEMTYPE_GOODS, c.bits, c.held, c.stock);
-    EXPECT_EQ(SubForm::Get_shopQuantityBound(*item, c.type), c.bound)
+    EXPECT_EQ(Shop::Get_shopQuantityBound(*item, c.type), c.bound)
         << c.bits << " " << c.held << " " << c.stock;
   }
 }
 
 TEST(ShopRules, CountsWrapWithinOneAndTheBoundAndStayAtZeroWithNothing) {
-  EXPECT_EQ(SubForm::Step_quantity(1, -1, 5), 5);
-  EXPECT_EQ(SubForm::Step_quantity(5, 1, 5), 1);
-  EXPECT_EQ(SubForm::Step_quantity(2, 1, 5), 3);
-  EXPECT_EQ(SubForm::Step_quantity(1, 1, 0), 0);
-  EXPECT_EQ(SubForm::Step_quantity(0, -1, 0), 0);
+  EXPECT_EQ(Shop::Step_quantity(1, -1, 5), 5);
+  EXPECT_EQ(Shop::Step_quantity(5, 1, 5), 1);
+  EXPECT_EQ(Shop::Step_quantity(2, 1, 5), 3);
+  EXPECT_EQ(Shop::Step_quantity(1, 1, 0), 0);
+  EXPECT_EQ(Shop::Step_quantity(0, -1, 0), 0);
 }
 
 TEST(ShopRules, PointItemsArePricedInPointsAndSoldForHalfTheMoneyPrice) {
   const auto points =
       Item(1, ItemData::ITEMTYPE_GOODS, ItemData::SPPROCTYPE_COSTTYPE_ANIMALPOINT, 0, 1);
   EXPECT_EQ(points->Get_buyCostType(), UserData::COSTTYPE_RP_TRAINING);
-  EXPECT_EQ(SubForm::Get_shopUnitPrice(*points, true), 7);
-  EXPECT_EQ(SubForm::Get_shopUnitPrice(*points, false), 50);
+  EXPECT_EQ(Shop::Get_shopUnitPrice(*points, true), 7);
+  EXPECT_EQ(Shop::Get_shopUnitPrice(*points, false), 50);
 }
 
 int Zero(int /*n*/) { return 0; }
@@ -92,32 +102,32 @@ int Top(int n) { return n - 1; }
 
 TEST(ItemUseRules, EachUnitGainsAroundItsValueAndAtLeastOne) {
   // v 10: f = 3, so a unit gives 10 + r − 1 with r in 0 … 2.
-  EXPECT_EQ(SubForm::Get_itemUseRawGain(10, 3, Zero), 27);
-  EXPECT_EQ(SubForm::Get_itemUseRawGain(10, 3, Top), 33);
+  EXPECT_EQ(ItemAnime::Get_itemUseRawGain(10, 3, Zero), 27);
+  EXPECT_EQ(ItemAnime::Get_itemUseRawGain(10, 3, Top), 33);
   // v 50: f = 10, 50 + 9 − 5.
-  EXPECT_EQ(SubForm::Get_itemUseRawGain(50, 1, Top), 54);
+  EXPECT_EQ(ItemAnime::Get_itemUseRawGain(50, 1, Top), 54);
   // A negative value still gives one a unit.
-  EXPECT_EQ(SubForm::Get_itemUseRawGain(-20, 4, Zero), 4);
-  EXPECT_EQ(SubForm::Get_itemUseRawGain(10, 0, Zero), 0);
+  EXPECT_EQ(ItemAnime::Get_itemUseRawGain(-20, 4, Zero), 4);
+  EXPECT_EQ(ItemAnime::Get_itemUseRawGain(10, 0, Zero), 0);
 }
 
 TEST(ItemUseRules, RecoveryIsFormedInSixtyFourBitsAndCappedAtTheMaximum) {
-  EXPECT_EQ(SubForm::Get_itemUseRecover(2, 30, 1000), 600);
+  EXPECT_EQ(ItemAnime::Get_itemUseRecover(2, 30, 1000), 600);
   // 999 × 999 × 99999 overflows 32 bits; the recovery stays the maximum.
-  EXPECT_EQ(SubForm::Get_itemUseRecover(999, 999, 99999), 99999);
-  EXPECT_EQ(SubForm::Get_itemUseRecover(0, 50, 1000), 0);
+  EXPECT_EQ(ItemAnime::Get_itemUseRecover(999, 999, 99999), 99999);
+  EXPECT_EQ(ItemAnime::Get_itemUseRecover(0, 50, 1000), 0);
 }
 
 TEST(ItemUseRules, AMeterCountsUpByExactlyItsAdditionOverItsFrames) {
-  SubForm::Set_meterParam_baseValue(0, 30, 100, 107, 7);
-  SubForm::Set_meterParam_dispAdd(0, 0, 100);
-  EXPECT_EQ(SubForm::Get_meterParam(0, ItemAnime::MP_DISP_ADD), 7);
-  for (int frame = 1; frame <= 30; frame++) SubForm::Update_meterParam(frame, 0);
-  EXPECT_EQ(SubForm::Get_meterParam(0, ItemAnime::MP_VALUE), 107);
+  ItemAnime::Set_meterParam_baseValue(0, 30, 100, 107, 7);
+  ItemAnime::Set_meterParam_dispAdd(0, 0, 100);
+  EXPECT_EQ(ItemAnime::Get_meterParam(0, ItemAnime::MP_DISP_ADD), 7);
+  for (int frame = 1; frame <= 30; frame++) ItemAnime::Update_meterParam(frame, 0);
+  EXPECT_EQ(ItemAnime::Get_meterParam(0, ItemAnime::MP_VALUE), 107);
   // Plain meters stop at their end value.
-  SubForm::Set_meterParam_baseValue(1, 30, 990, 1000, 50);
-  for (int frame = 1; frame <= 30; frame++) SubForm::Update_meterParam(frame, 1);
-  EXPECT_EQ(SubForm::Get_meterParam(1, ItemAnime::MP_VALUE), 1000);
+  ItemAnime::Set_meterParam_baseValue(1, 30, 990, 1000, 50);
+  for (int frame = 1; frame <= 30; frame++) ItemAnime::Update_meterParam(frame, 1);
+  EXPECT_EQ(ItemAnime::Get_meterParam(1, ItemAnime::MP_VALUE), 1000);
 }
 
 TEST(ItemUseRules, TheAttackTypeMeterPoursFromFrame18To48AndJumpsToItsMarks) {
@@ -126,16 +136,16 @@ TEST(ItemUseRules, TheAttackTypeMeterPoursFromFrame18To48AndJumpsToItsMarks) {
   w[ItemAnime::WORKI_CIA_AT_START_LV] = 1;
   w[ItemAnime::WORKI_CIA_AT_ADD_DRAW] = 30;
   w[ItemAnime::WORKI_CIA_AT_ADD_REST] = 30;
-  for (int i = 0; i < 17; i++) SubForm::Step_attackTypeMeter(w);
+  for (int i = 0; i < 17; i++) ItemAnime::Step_attackTypeMeter(w);
   EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_ADD_REST], 30);
   // A key below 18 jumps to the next mark and pours nothing yet.
-  SubForm::Jump_attackTypeMeter(w);
+  ItemAnime::Jump_attackTypeMeter(w);
   EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_CNT], 18);
   EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_ADD_REST], 30);
-  SubForm::Step_attackTypeMeter(w);
+  ItemAnime::Step_attackTypeMeter(w);
   EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_ADD_REST], 29);
   // The jump to 48 pours the rest at once; nothing is poured twice.
-  SubForm::Jump_attackTypeMeter(w);
+  ItemAnime::Jump_attackTypeMeter(w);
   EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_CNT], 48);
   EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_ADD_REST], 0);
   int poured = w[ItemAnime::WORKI_CIA_AT_START_EXP];
@@ -150,7 +160,7 @@ TEST(ItemUseRules, TheShownLevelStopsAtTheHighest) {
   w[ItemAnime::WORKI_CIA_AT_ID] = 2;
   w[ItemAnime::WORKI_CIA_AT_START_LV] = quilmar::data::CharacterData::ATTACKLV_MAX;
   w[ItemAnime::WORKI_CIA_AT_START_EXP] = 1000000;
-  for (int i = 0; i < 60; i++) EXPECT_FALSE(SubForm::Step_attackTypeMeter(w));
+  for (int i = 0; i < 60; i++) EXPECT_FALSE(ItemAnime::Step_attackTypeMeter(w));
   EXPECT_EQ(w[ItemAnime::WORKI_CIA_AT_START_LV], quilmar::data::CharacterData::ATTACKLV_MAX);
 }
 
@@ -163,29 +173,29 @@ TEST(MenuRules, TheInstructionMenuWalksItsTwoColumns) {
       {2, Keys::KEY_RIGHT, 6}, {1, Keys::KEY_LEFT, 5},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SubForm::Step_charaDirect(c.select, c.key), c.want) << c.select << " " << c.key;
+    EXPECT_EQ(CharaDirect::Step_charaDirect(c.select, c.key), c.want) << c.select << " " << c.key;
   }
 }
 
 TEST(MenuRules, TheGridWrapsIntoTheSameColumnAndWithinItsRow) {
   // Nine cells: down from the third row's cell wraps to the first row.
-  EXPECT_EQ(SubForm::Step_grid(2, Keys::KEY_DOWN, 9), 5);
-  EXPECT_EQ(SubForm::Step_grid(7, Keys::KEY_DOWN, 9), 1);
-  EXPECT_EQ(SubForm::Step_grid(1, Keys::KEY_UP, 9), 7);
-  EXPECT_EQ(SubForm::Step_grid(3, Keys::KEY_LEFT, 9), 5);
-  EXPECT_EQ(SubForm::Step_grid(5, Keys::KEY_RIGHT, 9), 3);
-  EXPECT_EQ(SubForm::Step_grid(0, Keys::KEY_DOWN, 0), 0);
+  EXPECT_EQ(TypeLearn::Step_grid(2, Keys::KEY_DOWN, 9), 5);
+  EXPECT_EQ(TypeLearn::Step_grid(7, Keys::KEY_DOWN, 9), 1);
+  EXPECT_EQ(TypeLearn::Step_grid(1, Keys::KEY_UP, 9), 7);
+  EXPECT_EQ(TypeLearn::Step_grid(3, Keys::KEY_LEFT, 9), 5);
+  EXPECT_EQ(TypeLearn::Step_grid(5, Keys::KEY_RIGHT, 9), 3);
+  EXPECT_EQ(TypeLearn::Step_grid(0, Keys::KEY_DOWN, 0), 0);
   Vector<int> cells{4, 9};
-  SubForm::Pad_grid(cells);
+  TypeLearn::Pad_grid(cells);
   EXPECT_EQ(cells.Size(), 9);
   EXPECT_EQ(cells[8], -1);
 }
 
 TEST(MenuRules, MovePointsStayWithinThePool) {
-  EXPECT_EQ(SubForm::Step_actionPoint(4, 1, 4), 4);
-  EXPECT_EQ(SubForm::Step_actionPoint(0, 1, 0), 0);
-  EXPECT_EQ(SubForm::Step_actionPoint(0, -1, 4), 0);
-  EXPECT_EQ(SubForm::Step_actionPoint(2, 1, 4), 3);
+  EXPECT_EQ(MoveList::Step_actionPoint(4, 1, 4), 4);
+  EXPECT_EQ(MoveList::Step_actionPoint(0, 1, 0), 0);
+  EXPECT_EQ(MoveList::Step_actionPoint(0, -1, 4), 0);
+  EXPECT_EQ(MoveList::Step_actionPoint(2, 1, 4), 3);
 }
 
 // ---- Over the hub's tables, with the screens driven by keys
@@ -227,7 +237,7 @@ TEST_F(ManagementScreensTest, GivingEverythingTakesOnlyWhatTheItemListShows) {
          Item(3, ItemData::ITEMTYPE_GOODS, 0, 7, 0), press,
          Item(5, ItemData::ITEMTYPE_GOODS, 0, 0, 0)});
   ItemData::data_pressCommentItem = press;
-  const Vector<Array<int>> all = SubForm::Create_ciaAllInParamList(ItemAnime::PROCTYPE_CIA_ALLIN);
+  const Vector<Array<int>> all = ItemAnime::Create_ciaAllInParamList(ItemAnime::PROCTYPE_CIA_ALLIN);
   ASSERT_EQ(all.Size(), 2);
   EXPECT_EQ(all[0][ItemAnime::CIAALLIN_PARAMID_DATAID], 0);
   EXPECT_EQ(all[0][ItemAnime::CIAALLIN_PARAMID_EFFNUM], 3);
@@ -236,10 +246,10 @@ TEST_F(ManagementScreensTest, GivingEverythingTakesOnlyWhatTheItemListShows) {
   EXPECT_EQ(all[1][ItemAnime::CIAALLIN_PARAMID_NUM], 7);
   // The list a wrestler is given from shows neither type 3 nor the press-comment item.
   Vector<Ptr<ItemData>> listed;
-  SubForm::Create_itemList(listed, ItemList::ITEMLIST_PROCTYPE_USEITEM);
+  ItemList::Create_itemList(listed, ItemList::ITEMLIST_PROCTYPE_USEITEM);
   EXPECT_EQ(Ids(listed), (std::vector<int>{0, 2, 3}));
   Vector<Ptr<ItemData>> devel;
-  SubForm::Create_itemList(devel, ItemList::ITEMLIST_PROCTYPE_MAGICPOT2);
+  ItemList::Create_itemList(devel, ItemList::ITEMLIST_PROCTYPE_MAGICPOT2);
   EXPECT_EQ(Ids(devel), (std::vector<int>{0, 1, 2, 3}));
 }
 
@@ -249,7 +259,7 @@ TEST_F(ManagementScreensTest, EquipmentComesMasksFirstThenCostumesThenTheRestByI
          Item(30, ItemData::ITEMTYPE_GOODS, ItemData::SPPROCTYPE_COSTUME_ITEM, 1, 0),
          Item(40, ItemData::ITEMTYPE_GOODS, ItemData::SPPROCTYPE_MASK_ITEM, 1, 0),
          Item(41, ItemData::ITEMTYPE_GOODS, ItemData::SPPROCTYPE_PRESSCOMMENT_ITEM, 1, 0)});
-  EXPECT_EQ(Ids(SubForm::Create_equipCandidateList()), (std::vector<int>{40, 12, 30, 5}));
+  EXPECT_EQ(Ids(EquipChange::Create_equipCandidateList()), (std::vector<int>{40, 12, 30, 5}));
 }
 
 TEST_F(ManagementScreensTest, PuttingOnEquipmentNeverLosesAUnit) {
@@ -277,14 +287,14 @@ TEST_F(ManagementScreensTest, PuttingOnEquipmentNeverLosesAUnit) {
     }
     wrestler->paramI_[quilmar::data::CharacterData::PARAMI_EQUIP_0 + 2] = 0;
     const Ptr<ItemData> chosen = c.chosen == 0 ? Ptr<ItemData>(a) : Ptr<ItemData>(b);
-    EXPECT_EQ(SubForm::Put_equip(wrestler, 2, chosen), c.put) << c.oldHeld << " " << c.chosen;
+    EXPECT_EQ(EquipChange::Put_equip(wrestler, 2, chosen), c.put) << c.oldHeld << " " << c.chosen;
     EXPECT_EQ(a->Get_haveNum(), c.oldAfter) << c.oldHeld << " " << c.chosen;
     EXPECT_EQ(chosen->Get_haveNum(), c.newAfter) << c.oldHeld << " " << c.chosen;
     EXPECT_EQ(wrestler->Get_equipData(2, 0)->id_, c.inSlot) << c.oldHeld << " " << c.chosen;
     // Taking it off again is refused as well while that count is full.
     const Ptr<ItemData> worn = wrestler->Get_equipData(2, 0);
     const int held = worn->Get_haveNum();
-    EXPECT_EQ(SubForm::Remove_equip(wrestler, 2), held < ItemData::HAVE_NUM_MAX);
+    EXPECT_EQ(CharaInfo::Remove_equip(wrestler, 2), held < ItemData::HAVE_NUM_MAX);
     EXPECT_EQ(worn->Get_haveNum(), std::min(held + 1, ItemData::HAVE_NUM_MAX));
   }
   hub->faceImgData_ = nullptr;
@@ -301,7 +311,7 @@ TEST_F(ManagementScreensTest, HintsComeByKindThenValue) {
   b->xls_addSkillAry_ = Array<Array<int>>({Array<int>{0, 1}});
   Items({a, b});
   Vector<Array<int>> hints;
-  SubForm::Set_typeLearnHint(eat, hints);
+  TypeLearn::Set_typeLearnHint(eat, hints);
   ASSERT_EQ(hints.Size(), 3);
   EXPECT_EQ(hints[0][0], SkillData::SKILLHINT_ELSE);
   EXPECT_EQ(hints[1][1], 2);
@@ -419,15 +429,15 @@ TEST_F(ManagementScreensTest, AFailedRecipePaymentStartsNothingAndLeavesNoAnswer
   hub->magicPotRecipeData_ = Array<Ref<MagicPotRecipeData>>({recipe});
   UserData& state = *UserData::GetInstance();
   state.Change_develState(UserData::DEVEL_STATE_NONE);
-  EXPECT_FALSE(SubForm::Start_recipeDevel(recipe));
+  EXPECT_FALSE(Devel::Start_recipeDevel(recipe));
   TakeErrors();
   EXPECT_FALSE(state.Is_develState(UserData::DEVEL_STATE_DEVEL));
   Vector<Ptr<MagicPotRecipeData>> recipes;
-  SubForm::Create_magicPot2_recipeList(recipes);
+  Devel::Create_magicPot2_recipeList(recipes);
   EXPECT_EQ(recipes.Size(), 1);
   // A developed product leaves the list.
   product->On_gameFlag(ItemData::GAMEFLAG_GOODS_DEVELOK);
-  SubForm::Create_magicPot2_recipeList(recipes);
+  Devel::Create_magicPot2_recipeList(recipes);
   EXPECT_EQ(recipes.Size(), 0);
 }
 

@@ -2,18 +2,23 @@
 
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/messages/EventMessage.h"
+#include "game/subscreens/messages/News.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
 namespace {
 
+using quilmar::form::EventMessage;
+using quilmar::form::News;
 using quilmar::main::AppData;
 using Keys = pivra::morla::ui::Canvas;
 
 class MessagesTest : public SubScreenMachine {};
 
 TEST_F(MessagesTest, AnEventEntryKeepsItsLinesAndANameWithAnAmpersand) {
-  const auto event = SubForm::MakeEvent("0&<0> joined\r\n\r\n the promotion \t1&Rain", "Tom&Jerry");
+  const auto event =
+      EventMessage::MakeEvent("0&<0> joined\r\n\r\n the promotion \t1&Rain", "Tom&Jerry");
   ASSERT_EQ(event->eventIds_.Length(), 2);
   EXPECT_EQ(event->eventIds_[0], 0);
   EXPECT_EQ(event->eventIds_[1], 1);
@@ -23,7 +28,7 @@ TEST_F(MessagesTest, AnEventEntryKeepsItsLinesAndANameWithAnAmpersand) {
 }
 
 TEST_F(MessagesTest, EachPressSkipsToTheNextStepOfTheEventWindowAndTheLastCloses) {
-  const auto event = SubForm::MakeEvent("5&Hello", "");
+  const auto event = EventMessage::MakeEvent("5&Hello", "");
   Push(event);
   Step(1);
   for (const int frame : {5, 45, 55}) {
@@ -40,7 +45,7 @@ TEST_F(MessagesTest, AnEmptyArticleHasOnePageAndTheKeysTurnIt) {
   hub->newsTypes_ = Array<int>{0};
   hub->newsTitles_ = Array<String>{"Headline"};
   hub->newsTexts_ = Array<String>{""};
-  const auto news = SubForm::MakeNews(0, "");
+  const auto news = News::MakeNews(0, "");
   EXPECT_EQ(news->pagesNum_, 1);
   EXPECT_EQ(news->name_, String("Headline"));
   Push(news);
@@ -59,7 +64,7 @@ TEST_F(MessagesTest, ALongArticleIsPagedBySixLinesBothWays) {
   for (int i = 0; i < 13; i++) article = article + "<br>line";
   hub->newsTitles_ = Array<String>{"Headline"};
   hub->newsTexts_ = Array<String>{article};
-  const auto news = SubForm::MakeNews(0, "");
+  const auto news = News::MakeNews(0, "");
   ASSERT_EQ(news->pagesNum_, 3);
   Push(news);
   Step(1);

@@ -36,33 +36,34 @@ using quilmar::main::AppData;
 using Keys = pivra::morla::ui::KeyBits;
 
 TEST(NegotiationRules, TheSceneClockStepsSkipsAndFlashesOnItsMarks) {
-  EXPECT_EQ(SubForm::Get_tradeEffStepFrame(0), 58);
-  EXPECT_EQ(SubForm::Get_tradeEffStepFrame(1), 191);
-  EXPECT_EQ(SubForm::Get_tradeEffStepFrame(2), 324);
-  EXPECT_EQ(SubForm::Step_tradeEffCount(10, false), 11);
-  EXPECT_EQ(SubForm::Step_tradeEffCount(10, true), 13);
+  EXPECT_EQ(NegotiationScene::Get_tradeEffStepFrame(0), 58);
+  EXPECT_EQ(NegotiationScene::Get_tradeEffStepFrame(1), 191);
+  EXPECT_EQ(NegotiationScene::Get_tradeEffStepFrame(2), 324);
+  EXPECT_EQ(NegotiationScene::Step_tradeEffCount(10, false), 11);
+  EXPECT_EQ(NegotiationScene::Step_tradeEffCount(10, true), 13);
   // A skip lands one frame before the next approach, or on the result after the last.
   const std::vector<std::pair<int, int>> skips{{1, 57},    {56, 57},   {57, 190}, {200, 323},
                                                {323, 408}, {390, 408}, {410, 410}};
-  for (const auto& [from, to] : skips) EXPECT_EQ(SubForm::Skip_tradeEffCount(from), to) << from;
+  for (const auto& [from, to] : skips)
+    EXPECT_EQ(NegotiationScene::Skip_tradeEffCount(from), to) << from;
   // Lit for two frames at 20, 32, 36, 63, 80 and 84 of every 86.
   std::vector<int> lit;
   for (int frame = 0; frame < 86; frame++) {
-    if (SubForm::Is_flushTime(frame)) lit.push_back(frame);
+    if (NegotiationScene::Is_flushTime(frame)) lit.push_back(frame);
   }
   EXPECT_EQ(lit, (std::vector<int>{20, 21, 32, 33, 36, 37, 63, 64, 80, 81, 84, 85}));
-  EXPECT_TRUE(SubForm::Is_flushTime(86 + 20));
-  EXPECT_FALSE(SubForm::Is_flushTime(86));
-  EXPECT_EQ(SubForm::Get_tradeEffStepSe(UserData::NEGOTIATE_RET_SUCCESS), 1);
-  EXPECT_EQ(SubForm::Get_tradeEffStepSe(UserData::NEGOTIATE_RET_NORMAL), 13);
-  EXPECT_EQ(SubForm::Get_tradeEffStepSe(UserData::NEGOTIATE_RET_FAIL), 3);
-  EXPECT_EQ(SubForm::Get_tradeEffStepSe(UserData::NEGOTIATE_RET_SUCCESS2), 191);
+  EXPECT_TRUE(NegotiationScene::Is_flushTime(86 + 20));
+  EXPECT_FALSE(NegotiationScene::Is_flushTime(86));
+  EXPECT_EQ(NegotiationScene::Get_tradeEffStepSe(UserData::NEGOTIATE_RET_SUCCESS), 1);
+  EXPECT_EQ(NegotiationScene::Get_tradeEffStepSe(UserData::NEGOTIATE_RET_NORMAL), 13);
+  EXPECT_EQ(NegotiationScene::Get_tradeEffStepSe(UserData::NEGOTIATE_RET_FAIL), 3);
+  EXPECT_EQ(NegotiationScene::Get_tradeEffStepSe(UserData::NEGOTIATE_RET_SUCCESS2), 191);
 }
 
 TEST(NegotiationRules, EveryPlaceSparklesOnceAndOneOfThemTwiceAStep) {
   for (const int64_t seed : {1, 7, 12345}) {
     GameUtil::random.SetSeed(seed);
-    const auto steps = SubForm::CreateSponsorGetEffect();
+    const auto steps = NegotiationScene::CreateSponsorGetEffect();
     ASSERT_EQ(steps.Length(), 3);
     for (int s = 0; s < 3; s++) {
       ASSERT_EQ(steps[s].Size(), 5);
@@ -83,11 +84,11 @@ TEST(NegotiationRules, EveryPlaceSparklesOnceAndOneOfThemTwiceAStep) {
 TEST(NegotiationRules, TheMeterClimbsToEachStepsFeelingOverTwelveFrames) {
   UserData::NEGOTIATE_RESULT_DISPVALUE = {30, 50, 62, 70};
   // The meter climbs from frame 90 of a step to 12 frames later.
-  EXPECT_EQ(SubForm::Get_tradeEffFeel(0), 30);
-  EXPECT_EQ(SubForm::Get_tradeEffFeel(5 + 90), 30);
-  EXPECT_EQ(SubForm::Get_tradeEffFeel(5 + 102), 50);
-  EXPECT_EQ(SubForm::Get_tradeEffFeel(5 + 127 + 96), 56);
-  EXPECT_EQ(SubForm::Get_tradeEffFeel(400), 70);
+  EXPECT_EQ(NegotiationScene::Get_tradeEffFeel(0), 30);
+  EXPECT_EQ(NegotiationScene::Get_tradeEffFeel(5 + 90), 30);
+  EXPECT_EQ(NegotiationScene::Get_tradeEffFeel(5 + 102), 50);
+  EXPECT_EQ(NegotiationScene::Get_tradeEffFeel(5 + 127 + 96), 56);
+  EXPECT_EQ(NegotiationScene::Get_tradeEffFeel(400), 70);
 }
 
 class NegotiationScreensTest : public SubScreenMachine {
@@ -206,7 +207,7 @@ TEST_F(NegotiationScreensTest, AFullMeterWelcomesTheWrestlerOnceHoweverOftenTheK
   // The second acquisition, of a first-time wrestler on its second negotiation, offers the
   // welcome party and 30 points.
   rows[1]->paramI_[TradeData::PARAMI_NEGO_NUM] = 2;
-  SubForm::Finish_tradeSuccess(rows[1]);
+  NegotiationScene::Finish_tradeSuccess(rows[1]);
   TakeErrors();
   EXPECT_EQ(Acquired(), 2);
   EXPECT_EQ(Points(), pointsBefore + 20 + 30);
@@ -221,7 +222,7 @@ TEST_F(NegotiationScreensTest, AFullMeterWelcomesTheWrestlerOnceHoweverOftenTheK
   returning->paramI_ = Array<int>(TradeData::PARAMI_MAX);
   returning->playerDataId_ = 2;
   returning->execsScript_success_ = TradeData::Script({Array<int>{TradeData::SCR_CHARA, 2}});
-  SubForm::Finish_tradeSuccess(returning);
+  NegotiationScene::Finish_tradeSuccess(returning);
   TakeErrors();
   EXPECT_EQ(Acquired(), 3);
   EXPECT_TRUE(party->Check_gameFlag(ClubActivityData::GAMEFLAG_ACT));
@@ -252,7 +253,7 @@ TEST_F(NegotiationScreensTest, BelowAFullMeterTheKeyOnlyHurriesAndTheMoneyStaysP
   EXPECT_EQ(Money(), 700);
   EXPECT_EQ(rows[0]->paramI_[TradeData::PARAMI_NEGO_NUM], 1);
   UserData::NEGOTIATE_RESULT_DISPVALUE = {80, 100, 100, 100};
-  EXPECT_TRUE(SubForm::Finish_tradeEff(*rows[0]));
+  EXPECT_TRUE(NegotiationScene::Finish_tradeEff(*rows[0]));
   EXPECT_EQ(rows[0]->feelPt_, 100);
 }
 

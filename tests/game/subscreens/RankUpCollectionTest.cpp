@@ -14,6 +14,8 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/Collection.h"
+#include "game/subscreens/management/RankUp.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
@@ -25,15 +27,17 @@ using quilmar::data::PopupData;
 using quilmar::data::RankUpTermData;
 using quilmar::data::SpecialConnerData;
 using quilmar::data::TenantData;
+using quilmar::form::Collection;
+using quilmar::form::RankUp;
 using quilmar::form::SubForm;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
 using Keys = pivra::morla::ui::KeyBits;
 
 TEST(CollectionRules, TheGridWrapsInItsRowsAndOverAllRowsWithOneRowMoreThanTheFullOnes) {
-  EXPECT_EQ(SubForm::Get_collection_tateNum(12), 3);
-  EXPECT_EQ(SubForm::Get_collection_tateNum(11), 2);
-  EXPECT_EQ(SubForm::Get_collection_tateNum(0), 1);
+  EXPECT_EQ(Collection::Get_collection_tateNum(12), 3);
+  EXPECT_EQ(Collection::Get_collection_tateNum(11), 2);
+  EXPECT_EQ(Collection::Get_collection_tateNum(0), 1);
   struct Case {
     int select, key, items, next;
   } cases[] = {
@@ -46,19 +50,19 @@ TEST(CollectionRules, TheGridWrapsInItsRowsAndOverAllRowsWithOneRowMoreThanTheFu
       {2, Keys::KEY_UP, 5, 2},       // five items make one row
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SubForm::Step_collection(c.select, c.key, c.items), c.next)
+    EXPECT_EQ(Collection::Step_collection(c.select, c.key, c.items), c.next)
         << c.select << " " << c.key << " " << c.items;
   }
   // The view follows the choice through three rows.
-  EXPECT_EQ(SubForm::Get_collection_scroll(14, 0), 0);
-  EXPECT_EQ(SubForm::Get_collection_scroll(18, 0), 1);
-  EXPECT_EQ(SubForm::Get_collection_scroll(2, 2), 0);
+  EXPECT_EQ(Collection::Get_collection_scroll(14, 0), 0);
+  EXPECT_EQ(Collection::Get_collection_scroll(18, 0), 1);
+  EXPECT_EQ(Collection::Get_collection_scroll(2, 2), 0);
 }
 
 TEST(RankUpRules, ThreeMetTermsGetTheirOwnRefusal) {
-  EXPECT_EQ(SubForm::Get_rankUpRefusalEvent(3), 39);
-  EXPECT_EQ(SubForm::Get_rankUpRefusalEvent(2), 38);
-  EXPECT_EQ(SubForm::Get_rankUpRefusalEvent(0), 38);
+  EXPECT_EQ(RankUp::Get_rankUpRefusalEvent(3), 39);
+  EXPECT_EQ(RankUp::Get_rankUpRefusalEvent(2), 38);
+  EXPECT_EQ(RankUp::Get_rankUpRefusalEvent(0), 38);
 }
 
 TEST(RankUpRules, TheCeremonyPhaseIsTheFirstThatEndsAfterTheFrame) {
@@ -66,14 +70,14 @@ TEST(RankUpRules, TheCeremonyPhaseIsTheFirstThatEndsAfterTheFrame) {
                                                {104, 4}, {124, 5}, {125, 6}, {164, 6},
                                                {165, 7}, {224, 7}, {225, 7}, {5000, 7}};
   for (const auto& [frame, phase] : cases) {
-    EXPECT_EQ(SubForm::Get_rankUpAnimeNew_phase(frame), phase) << frame;
+    EXPECT_EQ(RankUp::Get_rankUpAnimeNew_phase(frame), phase) << frame;
   }
 }
 
 TEST(RankUpRules, TheTrophyTravelsToTheReceiverAndJumpsWithTheCheer) {
   using Pos = std::pair<int, int>;
   const auto at = [](int id, int phase, int count) {
-    const auto p = SubForm::Get_rankUpAnimeNew_charaPos(id, phase, count);
+    const auto p = RankUp::Get_rankUpAnimeNew_charaPos(id, phase, count);
     return Pos{p[0], p[1]};
   };
   EXPECT_EQ(at(3, 6, 10), (Pos{89, 125}));
@@ -146,16 +150,16 @@ TEST_F(RankUpScreensTest, TheCollectionShowsMasksAndCostumesAndCountsWhatWasFoun
       {Item(0, 0, 1, true), counted,
        Item(3, ItemData::SPPROCTYPE_MASK_ITEM | ItemData::SPPROCTYPE_NOT_COLLECTION, 1, true),
        shown});
-  const auto list = SubForm::Create_collectionList();
+  const auto list = Collection::Create_collectionList();
   ASSERT_EQ(list.Size(), 2);
   EXPECT_EQ(list[0]->id_, 2);
   EXPECT_EQ(list[1]->id_, 4);
   // Found but not marked: counted, yet shown as not found.
-  EXPECT_TRUE(SubForm::Is_collectionCounted(*counted));
-  EXPECT_FALSE(SubForm::Is_collectionShown(*counted));
-  EXPECT_TRUE(SubForm::Is_collectionCounted(*shown));
-  EXPECT_TRUE(SubForm::Is_collectionShown(*shown));
-  EXPECT_EQ(SubForm::Create_maskList().Size(), 2);
+  EXPECT_TRUE(Collection::Is_collectionCounted(*counted));
+  EXPECT_FALSE(Collection::Is_collectionShown(*counted));
+  EXPECT_TRUE(Collection::Is_collectionCounted(*shown));
+  EXPECT_TRUE(Collection::Is_collectionShown(*shown));
+  EXPECT_EQ(Collection::Create_maskList().Size(), 2);
 
   const auto screen = Open(SubForm::TYPE_COLLECTION);
   ASSERT_TRUE(OnStack(screen));
@@ -180,7 +184,7 @@ TEST_F(RankUpScreensTest, EmptyListsCloseAtOnce) {
 TEST_F(RankUpScreensTest, BonusesComeInTheBuildingWindowsOrderAndTheKeyListWraps) {
   hub->specialConnerData_ =
       Array<Ref<SpecialConnerData>>({Bonus(0, 2), Bonus(1, 1), Bonus(2, 1), Bonus(3, 0)});
-  const auto list = SubForm::Create_specialConnerList();
+  const auto list = Collection::Create_specialConnerList();
   std::vector<int> ids;
   for (int i = 0; i < list.Size(); i++) ids.push_back(list[i]->id_);
   EXPECT_EQ(ids, (std::vector<int>{3, 1, 2, 0}));
@@ -210,7 +214,7 @@ TEST_F(RankUpScreensTest, TheConditionsCloseAtTheTopRankAndARefusedRequestChange
   const auto screen = Open(SubForm::TYPE_AS_RANKUP_TOWN);
   ASSERT_TRUE(OnStack(screen));
   EXPECT_EQ(screen->select_, 4);
-  EXPECT_EQ(SubForm::Get_rankUpTermMetNum(), 3);
+  EXPECT_EQ(RankUp::Get_rankUpTermMetNum(), 3);
   PressAndStep(Keys::KEY_SELECT);
   EXPECT_TRUE(OnStack(screen));
   EXPECT_EQ(state.Get_townRank(), 0);
@@ -245,7 +249,7 @@ TEST_F(RankUpScreensTest, AGrantedRequestOpensTheCeremonyWhichRaisesTheRankOnlyW
   hub->tenantData_ = Array<Ref<TenantData>>({onSale});
 
   const auto screen = Open(SubForm::TYPE_AS_RANKUP_TOWN);
-  ASSERT_EQ(SubForm::Get_rankUpTermMetNum(), 4);
+  ASSERT_EQ(RankUp::Get_rankUpTermMetNum(), 4);
   PressAndStep(Keys::KEY_SELECT);
   EXPECT_FALSE(OnStack(screen));
   ASSERT_TRUE(SubForm::Is_exsitSubFormType(SubForm::TYPE_AS_RANKUP_TOWN_ANIME_NEW));

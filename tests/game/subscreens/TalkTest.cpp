@@ -25,7 +25,7 @@ class TalkTest : public SubScreenMachine {
 
 TEST_F(TalkTest, APressCompletesThePageThenTurnsItAndAnEmptyPageTurnsByItself) {
   AppData::talks_ = Array<String>{"0\t-1\t0\t-1\t-1\tHello there\t"};
-  const auto talk = SubForm::MakeTalkForm(0, nullptr);
+  const auto talk = Talk::MakeTalkForm(0, nullptr);
   ASSERT_EQ(talk->textAry_.Length(), 2);
   EXPECT_EQ(Page(talk), String("Hello there"));
   Push(talk);
@@ -44,7 +44,7 @@ TEST_F(TalkTest, APressCompletesThePageThenTurnsItAndAnEmptyPageTurnsByItself) {
 
 TEST_F(TalkTest, AContinuationKeepsTheSpeakerAndTheArgument) {
   AppData::talks_ = Array<String>{"0\t5\t512\t-1\t1\tFirst", "x\t-1\tThen <0>"};
-  const auto talk = SubForm::MakeTalkForm(0, "Mika");
+  const auto talk = Talk::MakeTalkForm(0, "Mika");
   EXPECT_EQ(talk->humanCharaType_, 0);
   EXPECT_EQ(talk->humanCharaIndex_[0], 5);
   EXPECT_EQ(talk->spProcType_, 512);
@@ -60,9 +60,9 @@ TEST_F(TalkTest, AContinuationKeepsTheSpeakerAndTheArgument) {
 TEST_F(TalkTest, RecordsAndTextsWithoutPagesShowOneEmptyPageAndClose) {
   // A first record without pages, a continuation without pages, and an empty literal text.
   AppData::talks_ = Array<String>{"0\t-1\t0\t-1\t-1", "0\t-1\t0\t-1\t2\tOnly", "x\t-1"};
-  const auto first = SubForm::MakeTalkForm(0, nullptr);
-  const auto chained = SubForm::MakeTalkForm(1, nullptr);
-  const auto literal = SubForm::MakeTalkForm2("", nullptr, Talk::TALKTYPE_SPCHARA, -1, 0);
+  const auto first = Talk::MakeTalkForm(0, nullptr);
+  const auto chained = Talk::MakeTalkForm(1, nullptr);
+  const auto literal = Talk::MakeTalkForm2("", nullptr, Talk::TALKTYPE_SPCHARA, -1, 0);
   for (const auto& talk : {first, literal}) {
     Push(talk);
     Step(2);
@@ -78,13 +78,13 @@ TEST_F(TalkTest, RecordsAndTextsWithoutPagesShowOneEmptyPageAndClose) {
 
 TEST_F(TalkTest, TheSpeakerOverridesAndTheRecordsOwnValues) {
   const String record = "0\t3\t4\t7\t-1\tHi";
-  const auto own = SubForm::MakeTalkForm(record, nullptr, 1, Array<int>{2}, -1, -1);
+  const auto own = Talk::MakeTalkForm(record, nullptr, 1, Array<int>{2}, -1, -1);
   EXPECT_EQ(own->spProcType_, 4);
   EXPECT_EQ(own->humanCharaActionDataId_, 7);
   EXPECT_EQ(own->humanCharaType_, 1);
-  const auto given = SubForm::MakeTalkForm(record, nullptr, 1, Array<int>{2}, 0, -1);
+  const auto given = Talk::MakeTalkForm(record, nullptr, 1, Array<int>{2}, 0, -1);
   EXPECT_EQ(given->spProcType_, 0);
-  const auto literal = SubForm::MakeTalkForm2("A\tB", nullptr, 0, -1, 0);
+  const auto literal = Talk::MakeTalkForm2("A\tB", nullptr, 0, -1, 0);
   EXPECT_EQ(literal->textAry_.Length(), 2);
   EXPECT_EQ(literal->humanCharaActionDataId_, 0);
   EXPECT_EQ(literal->nextIndex_, -1);
@@ -92,11 +92,11 @@ TEST_F(TalkTest, TheSpeakerOverridesAndTheRecordsOwnValues) {
 
 TEST_F(TalkTest, CastTalkTypesOutsideTheTableShowTheSecretary) {
   for (const int talkType : {-1, 0, 13, 99}) {
-    const auto speaker = SubForm::Set_windowCharaIdAndName_fromTalkType(talkType);
+    const auto speaker = Talk::Set_windowCharaIdAndName_fromTalkType(talkType);
     EXPECT_EQ(speaker.windowCharaId, 0) << talkType;
     EXPECT_EQ(speaker.name, SubForm::LT(Talk::SECRETARY_NAME)) << talkType;
   }
-  EXPECT_EQ(SubForm::Set_windowCharaIdAndName_fromTalkType(12).windowCharaId, 12);
+  EXPECT_EQ(Talk::Set_windowCharaIdAndName_fromTalkType(12).windowCharaId, 12);
 }
 
 TEST_F(TalkTest, TheCommandQueueRunsEndedCommandsAndWaitsOnTheOthers) {

@@ -11,6 +11,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/trade/Candidates.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
@@ -19,6 +20,7 @@ namespace {
 using quilmar::data::CharacterData;
 using quilmar::data::TradeData;
 using quilmar::form::SubForm;
+using quilmar::form::TradeCandidates;
 using quilmar::game::UserData;
 using quilmar::main::AppData;
 using Keys = pivra::morla::ui::KeyBits;
@@ -74,7 +76,7 @@ class TradeScreensTest : public SubScreenMachine {
 TEST_F(TradeScreensTest, MembersAreNeverOfferedAndFriendsStayOffTheList) {
   Members(2, 1);
   hub->tradeData_[3]->flag_ = TradeData::FLAG_FRIEND;
-  const auto candidates = SubForm::Create_tradeCandidateList();
+  const auto candidates = TradeCandidates::Create_tradeCandidateList();
   // By order, highest first: rows 1 and 3 share order 5.
   ASSERT_EQ(candidates.Size(), 3);
   EXPECT_EQ(candidates[0]->order_, 5);
@@ -82,22 +84,22 @@ TEST_F(TradeScreensTest, MembersAreNeverOfferedAndFriendsStayOffTheList) {
   EXPECT_EQ(candidates[2]->id_, 0);
   EXPECT_FALSE(hub->tradeData_[2]->new_);
   EXPECT_TRUE(hub->tradeData_[0]->new_);
-  EXPECT_EQ(Ids(SubForm::Create_tradeShownList(candidates)), (std::vector<int>{1, 0}));
+  EXPECT_EQ(Ids(TradeCandidates::Create_tradeShownList(candidates)), (std::vector<int>{1, 0}));
 }
 
 TEST_F(TradeScreensTest, ThirtyWrestlersRefuseANegotiationAndTwentyNinePayForOne) {
   SetMoney(1000);
   const Ptr<TradeData> row = hub->tradeData_[0];
   Members(10, 30);
-  EXPECT_FALSE(SubForm::Start_tradeNegotiation(row));
+  EXPECT_FALSE(TradeCandidates::Start_tradeNegotiation(row));
   TakeErrors();
   EXPECT_EQ(Money(), 1000);
   Members(10, 29);
-  EXPECT_TRUE(SubForm::Start_tradeNegotiation(row));
+  EXPECT_TRUE(TradeCandidates::Start_tradeNegotiation(row));
   EXPECT_EQ(Money(), 700);
   EXPECT_EQ(row->paramI_[TradeData::PARAMI_NEGO_NUM], 1);
   SetMoney(200);
-  EXPECT_FALSE(SubForm::Start_tradeNegotiation(row));
+  EXPECT_FALSE(TradeCandidates::Start_tradeNegotiation(row));
   TakeErrors();
   EXPECT_EQ(Money(), 200);
   EXPECT_EQ(row->paramI_[TradeData::PARAMI_NEGO_NUM], 1);

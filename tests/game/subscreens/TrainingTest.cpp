@@ -40,17 +40,17 @@ TEST(TrainingRules, TheCursorRunsOverTheSlotsTheMenuBoxAndTheRunButton) {
       {3, 0, Keys::KEY_LEFT, 3}, {4, 0, Keys::KEY_RIGHT, 4},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SubForm::Step_trainingTop(c.select, c.page, c.key), c.next)
+    EXPECT_EQ(TrainingTop::Step_trainingTop(c.select, c.page, c.key), c.next)
         << c.select << " " << c.page << " " << c.key;
   }
-  EXPECT_EQ(SubForm::Get_trainingStrengthFrame(0), -1);
-  EXPECT_EQ(SubForm::Get_trainingStrengthFrame(3), 0);
-  EXPECT_EQ(SubForm::Get_trainingStrengthFrame(4), 1);
-  EXPECT_EQ(SubForm::Get_trainingStrengthFrame(12), 3);
-  EXPECT_EQ(SubForm::Get_trainingStrengthFrame(40), 4);
-  EXPECT_EQ(SubForm::Get_trainingArrowSize(2, 1), 0);
-  EXPECT_EQ(SubForm::Get_trainingArrowSize(3, 1), 1);
-  EXPECT_EQ(SubForm::Get_trainingArrowSize(2, 3), 2);
+  EXPECT_EQ(TrainingTop::Get_trainingStrengthFrame(0), -1);
+  EXPECT_EQ(TrainingTop::Get_trainingStrengthFrame(3), 0);
+  EXPECT_EQ(TrainingTop::Get_trainingStrengthFrame(4), 1);
+  EXPECT_EQ(TrainingTop::Get_trainingStrengthFrame(12), 3);
+  EXPECT_EQ(TrainingTop::Get_trainingStrengthFrame(40), 4);
+  EXPECT_EQ(TrainingTop::Get_trainingArrowSize(2, 1), 0);
+  EXPECT_EQ(TrainingTop::Get_trainingArrowSize(3, 1), 1);
+  EXPECT_EQ(TrainingTop::Get_trainingArrowSize(2, 3), 2);
 }
 
 class TrainingScreensTest : public SubScreenMachine {
@@ -114,12 +114,12 @@ TEST_F(TrainingScreensTest, SlotsLoseWhoLeftAndTakeTheFirstFreeMembers) {
   Members({4, 1, 2});
   state->Set_trainingCharaDataId(0, 3);  // dismissed
   state->Set_trainingCharaDataId(1, 1);
-  SubForm::Fill_trainingSlots();
+  TrainingTop::Fill_trainingSlots();
   EXPECT_EQ(state->Get_trainingCharaDataId(0), 4);
   EXPECT_EQ(state->Get_trainingCharaDataId(1), 1);
   EXPECT_EQ(state->Get_trainingCharaDataId(2), 2);
   Members({2});
-  SubForm::Fill_trainingSlots();
+  TrainingTop::Fill_trainingSlots();
   EXPECT_EQ(state->Get_trainingCharaDataId(0), -1);
   EXPECT_EQ(state->Get_trainingCharaDataId(1), -1);
   EXPECT_EQ(state->Get_trainingCharaDataId(2), 2);
@@ -127,30 +127,30 @@ TEST_F(TrainingScreensTest, SlotsLoseWhoLeftAndTakeTheFirstFreeMembers) {
 
 TEST_F(TrainingScreensTest, OnlyOpenedMenusAreOfferedByOrderAndAClosedOneIsNotRemembered) {
   std::vector<int> ids;
-  const auto list = SubForm::Create_trainingSelectList();
+  const auto list = TrainingTop::Create_trainingSelectList();
   for (int i = 0; i < list.Size(); i++) ids.push_back(list[i]->id_);
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 0}));
   // A menu chosen in another game, not opened in this one.
   TrainingRun::TRA_SELECT_TRA = 3;
-  SubForm::Check_trainingSelect();
+  TrainingTop::Check_trainingSelect();
   EXPECT_EQ(TrainingRun::TRA_SELECT_TRA, 1);
   TrainingRun::TRA_SELECT_TRA = 2;
-  SubForm::Check_trainingSelect();
+  TrainingTop::Check_trainingSelect();
   EXPECT_EQ(TrainingRun::TRA_SELECT_TRA, 2);
 }
 
 TEST_F(TrainingScreensTest, ARunIsPaidOnceAndNeverWithEmptySlots) {
   TrainingRun::TRA_SELECT_TRA = 1;
   state->Set_researchPoint(UserData::COSTTYPE_RP_TRAINING, 35);
-  EXPECT_FALSE(SubForm::Start_training(false));
+  EXPECT_FALSE(TrainingTop::Start_training(false));
   EXPECT_EQ(Points(), 35);
   Members({0});
-  SubForm::Fill_trainingSlots();
+  TrainingTop::Fill_trainingSlots();
   // The assist adds 30: 40 is more than is held.
-  EXPECT_FALSE(SubForm::Start_training(true));
+  EXPECT_FALSE(TrainingTop::Start_training(true));
   TakeErrors();
   EXPECT_EQ(Points(), 35);
-  EXPECT_TRUE(SubForm::Start_training(false));
+  EXPECT_TRUE(TrainingTop::Start_training(false));
   EXPECT_EQ(Points(), 25);
   EXPECT_EQ(state->paramI_[quilmar::game::UserDataParams::PARAMI_TRAINING_NUM], 1);
 }
@@ -235,7 +235,8 @@ TEST(TrainingRunRules, TheRunSkipsWhatItHasNothingToShowAndRunsFasterWhileTheKey
       {301, false, true, false, false, 302},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SubForm::Next_trainingRunCnt(c.cnt, work(c.chance, c.attack), c.rest, c.fast), c.next)
+    EXPECT_EQ(TrainingRun::Next_trainingRunCnt(c.cnt, work(c.chance, c.attack), c.rest, c.fast),
+              c.next)
         << c.cnt << " chance " << c.chance << " attack " << c.attack << " rest " << c.rest
         << " fast " << c.fast;
   }
@@ -243,7 +244,7 @@ TEST(TrainingRunRules, TheRunSkipsWhatItHasNothingToShowAndRunsFasterWhileTheKey
   // by frame 95, not agility (row 3) nor weight, which has no row.
   for (int k = 0; k < 8; k++) TrainingRun::TRA_ADD_CNT[0][k] = 0;
   for (int cnt = 44; cnt < 95; cnt++)
-    SubForm::Next_trainingRunCnt(cnt, work(false, true), false, false);
+    TrainingRun::Next_trainingRunCnt(cnt, work(false, true), false, false);
   EXPECT_EQ(TrainingRun::TRA_ADD_CNT[0][CharacterData::PARAMID_HP], 41);
   EXPECT_EQ(TrainingRun::TRA_ADD_CNT[0][CharacterData::PARAMID_STAMINA], 21);
   EXPECT_EQ(TrainingRun::TRA_ADD_CNT[0][CharacterData::PARAMID_POWER], 1);
@@ -257,50 +258,53 @@ TEST_F(TrainingScreensTest, AGainIsRoundedSpreadAndNeverFallsBelowOne) {
   menu.eff_[CharacterData::PARAMID_STAMINA] = {1, 1};
   // Level 1 gives 4; a growth rating of 1000 makes it 4 x 2.2 = 8.8, rounded to 9.
   DrawIn(40, 60);
-  EXPECT_EQ(SubForm::Get_trainingParamGain(menu, 1, 0, CharacterData::PARAMID_POWER, false), 4);
+  EXPECT_EQ(TrainingRun::Get_trainingParamGain(menu, 1, 0, CharacterData::PARAMID_POWER, false), 4);
   DrawIn(40, 60);
-  EXPECT_EQ(SubForm::Get_trainingParamGain(menu, 1, 1000, CharacterData::PARAMID_POWER, false), 9);
+  EXPECT_EQ(TrainingRun::Get_trainingParamGain(menu, 1, 1000, CharacterData::PARAMID_POWER, false),
+            9);
   // Level 3 lies half-way: 7; then -1, +1 and +2 by the spread.
   DrawIn(0, 20);
-  EXPECT_EQ(SubForm::Get_trainingParamGain(menu, 3, 0, CharacterData::PARAMID_POWER, false), 6);
+  EXPECT_EQ(TrainingRun::Get_trainingParamGain(menu, 3, 0, CharacterData::PARAMID_POWER, false), 6);
   DrawIn(60, 90);
-  EXPECT_EQ(SubForm::Get_trainingParamGain(menu, 3, 0, CharacterData::PARAMID_POWER, false), 8);
+  EXPECT_EQ(TrainingRun::Get_trainingParamGain(menu, 3, 0, CharacterData::PARAMID_POWER, false), 8);
   DrawIn(90, 100);
-  EXPECT_EQ(SubForm::Get_trainingParamGain(menu, 3, 0, CharacterData::PARAMID_POWER, false), 9);
+  EXPECT_EQ(TrainingRun::Get_trainingParamGain(menu, 3, 0, CharacterData::PARAMID_POWER, false), 9);
   // A gain of 1 stays 1 when the spread takes one away.
   DrawIn(0, 20);
-  EXPECT_EQ(SubForm::Get_trainingParamGain(menu, 1, 0, CharacterData::PARAMID_STAMINA, false), 1);
+  EXPECT_EQ(TrainingRun::Get_trainingParamGain(menu, 1, 0, CharacterData::PARAMID_STAMINA, false),
+            1);
   // No effect, no gain and no draw; with the aura still none before the slot's spread.
   GameUtil::USE_RANDTABLE = true;
   GameUtil::USE_RANDTABLE_INDEX = 7;
-  EXPECT_EQ(SubForm::Get_trainingParamGain(menu, 5, 1000, CharacterData::PARAMID_CHARM, false), 0);
+  EXPECT_EQ(TrainingRun::Get_trainingParamGain(menu, 5, 1000, CharacterData::PARAMID_CHARM, false),
+            0);
   EXPECT_EQ(GameUtil::USE_RANDTABLE_INDEX, 7);
   // The aura doubles or so (1.9 to 2.1 by its draw), then the spread: 4 x 1.9 = 7, 7 - 1.
   DrawTwo(0, 20, 0, 20);
-  EXPECT_EQ(SubForm::Get_trainingParamGain(menu, 1, 0, CharacterData::PARAMID_POWER, true), 6);
+  EXPECT_EQ(TrainingRun::Get_trainingParamGain(menu, 1, 0, CharacterData::PARAMID_POWER, true), 6);
   GameUtil::USE_RANDTABLE = false;
 }
 
 TEST_F(TrainingScreensTest, AnAuraSlotRestsAtTheAurasOwnRate) {
   TrainingData menu;
   menu.costType_ = 0;
-  EXPECT_EQ(SubForm::Get_trainingRecover(menu, 1000, false), 100);
-  EXPECT_EQ(SubForm::Get_trainingRecover(menu, 1000, true), 150);
+  EXPECT_EQ(TrainingRun::Get_trainingRecover(menu, 1000, false), 100);
+  EXPECT_EQ(TrainingRun::Get_trainingRecover(menu, 1000, true), 150);
   menu.costType_ = 1;
-  EXPECT_EQ(SubForm::Get_trainingRecover(menu, 1000, false), 400);
-  EXPECT_EQ(SubForm::Get_trainingRecover(menu, 1000, true), 400);
+  EXPECT_EQ(TrainingRun::Get_trainingRecover(menu, 1000, false), 400);
+  EXPECT_EQ(TrainingRun::Get_trainingRecover(menu, 1000, true), 400);
   // The largest HP does not wrap.
-  EXPECT_EQ(SubForm::Get_trainingRecover(menu, 2000000000, true), 800000000);
+  EXPECT_EQ(TrainingRun::Get_trainingRecover(menu, 2000000000, true), 800000000);
 }
 
 TEST_F(TrainingScreensTest, TheAssistGivesEverySlotTheAuraAndTheRestShownIsTheRestGiven) {
   Members({0, 1});
-  SubForm::Fill_trainingSlots();
+  TrainingTop::Fill_trainingSlots();
   const Ref<TrainingData> rest = menus[1];
   rest->spProcType_ = TrainingData::SPPROCTYPE_RECOVER;
   rest->xls_addAttackTypeAry_ = Array<Array<int>>({Array<int>{2, 3}});
   TrainingRun::TRA_SELECT_TRA = 1;
-  const Array<int> work = SubForm::Init_trainingRunResults(true);
+  const Array<int> work = TrainingRun::Init_trainingRunResults(true);
   EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_AURAFLAG], 7);
   EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX], -1);
   EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP], 2);
@@ -325,7 +329,7 @@ TEST_F(TrainingScreensTest, TheAssistGivesEverySlotTheAuraAndTheRestShownIsTheRe
 
 TEST_F(TrainingScreensTest, WithoutTheAssistOneSlotInTwentyGetsTheAuraByChance) {
   Members({0, 1, 2});
-  SubForm::Fill_trainingSlots();
+  TrainingTop::Fill_trainingSlots();
   TrainingRun::TRA_SELECT_TRA = 1;
   int lucky = -1, unlucky = -1;
   for (int start = 0; start < GameUtil::RANDTABLE_SIZE; start++) {
@@ -337,7 +341,7 @@ TEST_F(TrainingScreensTest, WithoutTheAssistOneSlotInTwentyGetsTheAuraByChance) 
   GameUtil::USE_RANDTABLE = true;
   GameUtil::USE_RANDTABLE_INDEX = lucky;
   const int slot = GameUtil::RANDTABLE_DATA[(lucky + 1) % GameUtil::RANDTABLE_SIZE] % 3;
-  Array<int> work = SubForm::Init_trainingRunResults(false);
+  Array<int> work = TrainingRun::Init_trainingRunResults(false);
   EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_AURAFLAG], 1 << slot);
   EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX], slot);
   EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_CNT], 30);
@@ -346,7 +350,7 @@ TEST_F(TrainingScreensTest, WithoutTheAssistOneSlotInTwentyGetsTheAuraByChance) 
     EXPECT_EQ(TrainingRun::TRA_ADD[s][CharacterData::PARAMID_POWER] > 0, s == slot) << s;
   }
   GameUtil::USE_RANDTABLE_INDEX = unlucky;
-  work = SubForm::Init_trainingRunResults(false);
+  work = TrainingRun::Init_trainingRunResults(false);
   EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_AURAFLAG], 0);
   EXPECT_EQ(work[TrainingRun::WORKI_TRAINING_EF3_FUKIDASHI_INDEX], -1);
   GameUtil::USE_RANDTABLE = false;
@@ -354,7 +358,7 @@ TEST_F(TrainingScreensTest, WithoutTheAssistOneSlotInTwentyGetsTheAuraByChance) 
 
 TEST_F(TrainingScreensTest, TheRunWritesItsResultsOnceAndOnlyWhenItHasEnded) {
   Members({0, 1});
-  SubForm::Fill_trainingSlots();
+  TrainingTop::Fill_trainingSlots();
   const Ref<TrainingData> menu = menus[1];
   menu->eff_[CharacterData::PARAMID_POWER] = {5, 5};
   menu->xls_decreHp_ = 10;
@@ -393,7 +397,7 @@ TEST_F(TrainingScreensTest, TheRunWritesItsResultsOnceAndOnlyWhenItHasEnded) {
 
 TEST_F(TrainingScreensTest, TheFourthRunOfAMenuRaisesItsLevelAndReportsIt) {
   Members({0});
-  SubForm::Fill_trainingSlots();
+  TrainingTop::Fill_trainingSlots();
   const Ref<TrainingData> menu = menus[1];
   menu->paramI_[TrainingData::PARAMI_EXP] = 3;
   TrainingRun::TRA_SELECT_TRA = 1;
@@ -411,7 +415,7 @@ TEST_F(TrainingScreensTest, TheFourthRunOfAMenuRaisesItsLevelAndReportsIt) {
 
 TEST_F(TrainingScreensTest, AQuickSecondPressAfterARunDoesNotPayForTheNext) {
   Members({0});
-  SubForm::Fill_trainingSlots();
+  TrainingTop::Fill_trainingSlots();
   TrainingRun::TRA_SELECT_TRA = 1;
   state->Set_researchPoint(UserData::COSTTYPE_RP_TRAINING, 100);
   const auto top = MakeRef<SubForm>(SubForm::TYPE_TRAINING_TOP);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/foundation/Core.h"
+
+namespace quilmar::form {
+
+class SubForm;
+
+// The newspaper window.
+struct News {
+  // A null arg is the promotion's name with its newspaper logo; an empty one fills nothing.
+  static Ref<SubForm> MakeNews(int id, const String& arg);
+};
+
+}  // namespace quilmar::form
