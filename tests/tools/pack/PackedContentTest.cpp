@@ -217,6 +217,25 @@ TEST_F(PackedContentTest, EveryMarkOfTheDigitSetsIsDrawn) {
   pack->Dispose();
 }
 
+// A small type icon is drawn at the corner of its plate, and rows of types stand 16 pixels apart:
+// the plate is the icon's size, so that it neither sticks out of its slot nor runs under the next
+// one or a name beside it.
+TEST_F(PackedContentTest, ASmallTypePlateIsTheSizeOfItsIcon) {
+  constexpr int SMALL_TYPE_ICONS = 126, SMALL_TYPE_PLATES = 127;
+  const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, "wrestling_com.dat");
+  ASSERT_TRUE(data);
+  const auto pack = MakeRef<ResourceManager>();
+  pack->Load(data);
+  const auto icon = pack->seb[SMALL_TYPE_ICONS]->GetSprite(0, 0);
+  for (int frame = 0; frame < pack->seb[SMALL_TYPE_PLATES]->GetMaxFrame(); frame++) {
+    const auto plate = pack->seb[SMALL_TYPE_PLATES]->GetSprite(frame, 0);
+    EXPECT_LE(plate.W(), icon.W()) << frame;
+    EXPECT_LE(plate.H(), icon.H()) << frame;
+  }
+  EXPECT_EQ(icon.W(), 16);
+  pack->Dispose();
+}
+
 // The cells of a packed table's lines, split at tabs; a list cell keeps its "&".
 std::vector<std::vector<std::string>> TableCells(const Bytes& text) {
   std::vector<std::vector<std::string>> rows;
