@@ -451,11 +451,6 @@ class SubForm final : public MyFormBase,
   int64_t clearPoint_highScore_disp = 0, clearPoint_score = 0, clearPoint_highScore = 0;
   FixedArray<FixedArray<int64_t, 2>, 5> clear_point{};
 
-  // Tables that every constructor builds.
-  FixedArray<FixedArray<int, 3>, 5> PRIMATCH_ENTERSTUDIUM_POSDATA{
-      {{{0, 4, 1}}, {{84, 4, 4}}, {{108, 4, 4}}, {{191, 4, 2}}, {{96, -15, 4}}}};
-  FixedArray<FixedArray<int, 2>, 5> CI_SOFT_LABELID{
-      {{{0, 2}}, {{10, 2}}, {{10, 2}}, {{10, 2}}, {{0, 2}}}};
   // The cumulative phase ends of the value motion.
   FixedArray<int, 5> VALUE_ANIME{5, 17, 27, 47, 52};
   Vector<Array<int>> touchCameraPoint_;

@@ -68,9 +68,13 @@ void RunWorker() {
       pool.waiting = static_cast<int>(pool.queued.size());
       pool.busy++;
     }
+    // Counted off however the item ends: a worker that a quit ends midway would otherwise hold
+    // its place for the rest of the process, and the pool of a later start would never begin.
+    const Finally done([&pool] {
+      pool.busy--;
+      JThread::Notify();
+    });
     ThreadPool::CallBack(item);
-    pool.busy--;
-    JThread::Notify();
   }
 }
 

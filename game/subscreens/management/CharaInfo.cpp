@@ -52,7 +52,7 @@ int PageCount(SubForm& f) {
 }
 
 void SetSoftKeys(SubForm& f) {
-  const auto& ids = f.CI_SOFT_LABELID[std::clamp(f.scrollValue_, 0, SECTIONS - 1)];
+  const auto& ids = CharaInfo::CI_SOFT_LABELID[std::clamp(f.scrollValue_, 0, SECTIONS - 1)];
   f.SetSoftLabel(AppData::softLabels_[ids[0]], AppData::softLabels_[ids[1]], nullptr, nullptr);
 }
 

@@ -17,6 +17,9 @@ class SubForm;
 struct CharaInfo {
   static inline const FixedArray<String, 5> CI_SC_BUTTON_STR{
       "作戦を変更", "技を確認", "アイテムを使う", "タイプ一覧", "スキルを確認"};
+  // The soft keys of each section, as soft-label text ids {left, right}.
+  static constexpr FixedArray<FixedArray<int, 2>, 5> CI_SOFT_LABELID{
+      {{{0, 2}}, {{10, 2}}, {{10, 2}}, {{10, 2}}, {{0, 2}}}};
   static constexpr int CI_SC_0_PARAM = 0, CI_SC_1_ACTION = 1, CI_SC_2_EQUIP = 2, CI_SC_3_TYPE = 3,
                        CI_SC_4_SKILL = 4;
   // The wrestler information's modes.

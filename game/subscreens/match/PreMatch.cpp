@@ -113,8 +113,8 @@ void Init_type_priMatch_enterStudium(SubForm& f) {
     Walker w;
     const int side = GameUtil::Random(2);
     w.point = side == 1 ? PRIMATCH_ENTERSTUDIUM_POSIDX_RIGHT : PRIMATCH_ENTERSTUDIUM_POSIDX_LEFT;
-    w.x = static_cast<float>(f.PRIMATCH_ENTERSTUDIUM_POSDATA[w.point][0]);
-    w.z = static_cast<float>(f.PRIMATCH_ENTERSTUDIUM_POSDATA[w.point][1]);
+    w.x = static_cast<float>(PreMatch::PRIMATCH_ENTERSTUDIUM_POSDATA[w.point][0]);
+    w.z = static_cast<float>(PreMatch::PRIMATCH_ENTERSTUDIUM_POSDATA[w.point][1]);
     if (!s.guests.IsEmpty()) w.look = GameUtil::Random(s.guests.Size());
     w.direction = side == 1 ? 2 : 1;
     appear += k == 0 ? 1 : GameUtil::RateConvert(k, 0, n * 60 / 100, 14, 7, true);
@@ -159,9 +159,9 @@ void StadiumPass(SubForm& f) {
       if (p.appear-- == 1) w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_GOAL] += p.share - 1;
       continue;
     }
-    const int target = f.PRIMATCH_ENTERSTUDIUM_POSDATA[p.point][2];
-    const float tx = static_cast<float>(f.PRIMATCH_ENTERSTUDIUM_POSDATA[target][0]);
-    const float tz = static_cast<float>(f.PRIMATCH_ENTERSTUDIUM_POSDATA[target][1]);
+    const int target = PreMatch::PRIMATCH_ENTERSTUDIUM_POSDATA[p.point][2];
+    const float tx = static_cast<float>(PreMatch::PRIMATCH_ENTERSTUDIUM_POSDATA[target][0]);
+    const float tz = static_cast<float>(PreMatch::PRIMATCH_ENTERSTUDIUM_POSDATA[target][1]);
     const float d = std::sqrt((tx - p.x) * (tx - p.x) + (tz - p.z) * (tz - p.z));
     if (d > 0) {
       p.x += 2 * (tx - p.x) / d;

@@ -382,6 +382,13 @@ TEST_P(MatchContentTest, TheCommentaryAndTheSeatsLoad) {
       for (int i = 0; i < shown.Length(); i++) EXPECT_LT(shown[i], 0x3000) << text.Utf8();
     }
   }
+  // Every line the bar shows is a whole sentence, closed as one.
+  const String closings = "!?.。！？…」";
+  for (const Ref<CommentaryCommentData>& line : hub.commentaryCommentData_) {
+    const String text = line->name_;
+    ASSERT_GT(text.Length(), 0) << line->tag_.Utf8();
+    EXPECT_TRUE(closings.Contains(text[text.Length() - 1])) << text.Utf8();
+  }
   // The moves name lines of the same table.
   LoadMoves();
   int spoken = 0;

@@ -46,6 +46,28 @@ TEST_F(Loading, ThePoolRunsEveryItemAndRaisesAFailureOnlyOnceDrained) {
   ExpectError("pack 7 is damaged");
 }
 
+// A quit ends the workers midway through their items; a later start in the same process still
+// has the whole pool.
+TEST_F(Loading, AnItemEndedByAQuitGivesItsPlaceBack) {
+  using java::lang::JThread;
+  ThreadPool::SetThreadCount(1);
+  std::atomic<bool> begun = false;
+  ThreadPool::QueueThread(
+      [&begun](const std::any&) {
+        begun = true;
+        JThread::WaitUntil([] { return false; });
+      },
+      0);
+  while (!begun) JThread::Sleep(1);
+  JThread::AbortAndJoinAll();
+  JThread::abort_ = false;
+
+  std::atomic<bool> ran = false;
+  ThreadPool::QueueThread([&ran](const std::any&) { ran = true; }, 0);
+  for (int waited = 0; waited < 10'000 && !ran; waited++) JThread::Sleep(1);
+  EXPECT_TRUE(ran) << "the ended item still holds the only place";
+}
+
 // An image of a name and size, as the packs give them.
 Ref<Image> Named(const String& name, int w, int h) {
   auto image = Image::CreateImage(w, h);
