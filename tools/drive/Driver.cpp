@@ -19,6 +19,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/Machine.h"
 #include "platform/Window.h"
+#include "platform/desktop/DiskFiles.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "tools/drive/Run.h"
 #include "tools/serve/Server.h"
@@ -70,6 +71,19 @@ KeyCode KeyFor(const std::string& name) {
 }
 
 Status Run::Go(const RootFactory& root) {
+  // A data folder that is given is held as the game holds its own: while a game runs on it, a
+  // play there would write beside it, and that game's title would still show the slots as it
+  // read them and save over what the play wrote.
+  std::unique_ptr<platform::FolderLock> folderLock;
+  if (!options_.dataFolder.empty()) {
+    try {
+      std::filesystem::create_directories(options_.dataFolder);
+      folderLock = std::make_unique<platform::FolderLock>(options_.dataFolder);
+    } catch (const std::exception& error) {
+      err_ << error.what() << std::endl;
+      return FAILED;
+    }
+  }
   const auto configBefore = Config::Snapshot();
   // As the game ships: a device build without editor, debug switches or printing.
   Config::MORLA_EDITOR = false;
@@ -96,6 +110,8 @@ Status Run::Go(const RootFactory& root) {
                           failed);
     if (failed || dataFolder.empty()) {
       err_ << options_.dataFrom << " cannot be copied: " << failed.message() << std::endl;
+      Log::SetErrorObserver(observerBefore);
+      Config::Restore(configBefore);
       return FAILED;
     }
   }

@@ -88,15 +88,17 @@ inline void PackImage(Graphics& g, const Ptr<pivra::morla::ui::ResourceManager>&
 }
 
 // A region whose tap clicks the key of the given key id.
-inline void KeyArea(Graphics& g, int x, int y, int w, int h, int keyId) {
-  MyFormBase::AddTouch(g, x, y, w, h,
-                       MyFormBase::GetTouchCommand_click(keyId, false, false, false, false, -1));
+inline void KeyArea(Graphics& g, int x, int y, int w, int h, int keyId, bool maxPriority = false) {
+  MyFormBase::AddTouch(
+      g, x, y, w, h,
+      MyFormBase::GetTouchCommand_click(keyId, false, false, maxPriority, false, -1));
 }
 
-// Left and right arrow regions beside a field, clicking the left and right keys.
+// Left and right arrow regions beside a field, clicking the left and right keys. They take the
+// touch before a list row they stand on, whose own region comes first otherwise.
 inline void ArrowAreas(Graphics& g, int leftX, int rightX, int y, int h) {
-  KeyArea(g, leftX - 10, y, 20, h, KeyBits::KEYID_LEFT);
-  KeyArea(g, rightX - 10, y, 20, h, KeyBits::KEYID_RIGHT);
+  KeyArea(g, leftX - 10, y, 20, h, KeyBits::KEYID_LEFT, true);
+  KeyArea(g, rightX - 10, y, 20, h, KeyBits::KEYID_RIGHT, true);
   SubForm::DrawString_colorAndFontSize(g, "<", leftX, y + 2, main::AppData::COLOR_BLUE, 10,
                                        Graphics::ANCHOR_CENTER);
   SubForm::DrawString_colorAndFontSize(g, ">", rightX, y + 2, main::AppData::COLOR_BLUE, 10,

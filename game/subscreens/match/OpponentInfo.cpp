@@ -98,7 +98,11 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
       Text(g, side[i] ? side[i]->Get_name(side[i]->Get_maskTeamId(1)) : String(""), x, 121,
            AppData::COLOR_WHITE, 9, Graphics::ANCHOR_CENTER, 58);
       if (f.workI_[WORKI_MEEI_INFO] == 0) {
-        if (side[i]) side[i]->Draw_hpMeter2(g, x, 134, Graphics::ANCHOR_CENTER, 1);
+        // "HP" stands before the number, where the friendship view puts its handshake.
+        if (side[i]) {
+          SubForm::Draw_strHp(g, x - 12, 134, Graphics::ANCHOR_RIGHT);
+          side[i]->Draw_hpMeter2(g, x, 134, Graphics::ANCHOR_CENTER, 1);
+        }
       } else {
         SubForm::Draw_shakeHand(g, x - 20, 131);
         Text(g, String::Of(side[i] ? side[i]->Get_friendPoint() : 0), x + 20, 133,

@@ -309,8 +309,23 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
     } else {
       const auto a = w ? w->Get_belongOrganizationData(false) : nullptr;
       const auto b = first ? first->Get_belongOrganizationData(true) : nullptr;
-      Text(g, OrgName(a), 70, 139, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 62);
-      Text(g, OrgName(b), 170, 139, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 62);
+      // Each promotion's badge and name, centred together; the two names share one size, the one
+      // that fits the longer of them.
+      const String names[2] = {OrgName(a), OrgName(b)};
+      const Ptr<OrganizationData> orgs[2] = {a, b};
+      const int size = std::min(SubForm::Get_strFitLen_fontSize(g, names[0], 10, 62, 7),
+                                SubForm::Get_strFitLen_fontSize(g, names[1], 10, 62, 7));
+      for (int i = 0; i < 2; i++) {
+        const int w = std::min(SubForm::Get_strLen(g, names[i], size), 62);
+        const int left = 70 + 100 * i - (w + 14) / 2;
+        if (orgs[i]) {
+          orgs[i]->Draw_icon(g, left, 136, true, false);
+        } else {
+          OrganizationData::Draw_notBelongIcon(g, left, 136);
+        }
+        Text(g, names[i], left + 14, 139 + (10 - size) / 2, AppData::COLOR_BLACK, size,
+             Graphics::ANCHOR_LEFT, 62);
+      }
     }
     g.SetColor(Rgb(195, 195, 195));
     g.FillRect(25, 154, 190, 1);

@@ -17,6 +17,7 @@
 #include "framework/storage/files/AssetReader.h"
 #include "platform/Input.h"
 #include "platform/Machine.h"
+#include "platform/desktop/DiskFiles.h"
 #include "tools/drive/Driver.h"
 
 namespace drive {
@@ -343,7 +344,26 @@ TEST(DriverTest, KeepsTheDataFolderThatItIsGiven) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   EXPECT_EQ(Play("wait 3\n", {.dataFolder = folder.string()}).status, PASSED);
-  EXPECT_FALSE(std::filesystem::is_empty(folder));
+  EXPECT_TRUE(std::filesystem::exists(folder / "preferences.txt"));
+  std::filesystem::remove_all(folder);
+}
+
+// A folder that a running game holds is left alone: the play would write beside that game, whose
+// title still shows the slots as it read them. Once the game has gone, the play runs there.
+TEST(DriverTest, LeavesADataFolderThatAGameHolds) {
+  const auto folder = std::filesystem::temp_directory_path() / "quilmar-drive-held";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    const platform::FolderLock game(folder.string());
+    const Outcome held = Play("wait 3\n", {.dataFolder = folder.string()});
+    EXPECT_EQ(held.status, FAILED);
+    EXPECT_NE(held.err.find("another game is running on the data folder"), std::string::npos)
+        << held.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.txt"));
+  }
+  EXPECT_EQ(Play("wait 3\n", {.dataFolder = folder.string()}).status, PASSED);
+  EXPECT_TRUE(std::filesystem::exists(folder / "preferences.txt"));
   std::filesystem::remove_all(folder);
 }
 
