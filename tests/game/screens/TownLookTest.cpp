@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/town/TenantData.h"
@@ -147,6 +148,42 @@ TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
     }
   }
   EXPECT_GE(figures, 2);
+}
+
+// The learning page's column of parameters gives each of its five rows the wrestler's rank mark
+// beside its bar, and keeps the column inside the window's frame, which takes the window's last
+// 9 pixels.
+TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
+  // Every text of a frame, a letter that stands in several rows as often as it is drawn.
+  struct AllTexts : pivra::morla::ui::DrawObserver {
+    AllTexts() { current = this; }
+    ~AllTexts() override { current = nullptr; }
+    void OnText(const Text& text) override {
+      if (!text.isEffect && text.text) drawn.emplace_back(text.text.Utf8(), text.area);
+    }
+    std::vector<std::pair<std::string, pivra::morla::graphics::RectangleF>> drawn;
+  };
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->typeData_.Length(), 0);
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  hub->Push(TypeLearn::Open(hub->typeData_[0], wrestler, true));
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  AllTexts texts;
+  host.Step();
+  TakeLoggedErrors();
+  // The window is as wide as the upright view, 240 of its pixels.
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  std::vector<float> rows;
+  for (const auto& [text, area] : texts.drawn) {
+    if (!std::regex_match(text, std::regex("[GFEDCBAS]")) || area.left < scale * 167) continue;
+    rows.push_back(area.top);
+    EXPECT_LE(area.right, scale * 231) << text;
+  }
+  ASSERT_EQ(rows.size(), 5u);
+  for (size_t row = 1; row < rows.size(); row++) EXPECT_EQ(rows[row] - rows[row - 1], scale * 10);
 }
 
 class TownLookJaTest : public test::TownPlayTest {
