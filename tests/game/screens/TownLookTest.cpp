@@ -2,12 +2,14 @@
 // upright window, in English, with the real content drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/data/character/CharacterData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
@@ -17,6 +19,7 @@
 #include "game/shell/Openers.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/TypeLearn.h"
+#include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/menus/Menus.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -184,6 +187,68 @@ TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
   }
   ASSERT_EQ(rows.size(), 5u);
   for (size_t row = 1; row < rows.size(); row++) EXPECT_EQ(rows[row] - rows[row - 1], scale * 10);
+}
+
+// The tactics window shows each attack type's share as a gauge of ten steps beside its arrows:
+// the wrestler's fixed share in grey, then the share the player sets in orange. Each press of an
+// arrow moves the orange steps with the share.
+TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
+  using quilmar::data::CharacterData;
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  hub->Push(quilmar::form::TacticsEdit::Open(wrestler, false));
+  TextsAfter(10);
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // A step is 4 by 10 pixels of its colour; the gauges stand in one column, from x 146, 53 wide.
+  const int step = 4 * 10 * scale * scale;
+  const auto count = [&](std::initializer_list<platform::Rgba> colours) {
+    const platform::Bitmap screen = Screen();
+    int n = 0;
+    for (int y = 0; y < screen.height; y++) {
+      for (int x = scale * 146; x < scale * (146 + 53); x++) {
+        for (const platform::Rgba& colour : colours) n += screen.At(x, y) == colour;
+      }
+    }
+    return n;
+  };
+  const auto orange = [&] {
+    return count({{0xbd, 0x52, 0x20, 255}, {0xf0, 0x88, 0x28, 255}, {0xff, 0xc0, 0x62, 255}});
+  };
+  const auto grey = [&] {
+    return count({{0x62, 0x6a, 0x82, 255}, {0x94, 0x9f, 0xb0, 255}, {0xcd, 0xd5, 0xdc, 255}});
+  };
+  // The steps that the shares of the four types give, the fixed ones first, ten at most.
+  const auto steps = [&](bool chosen) {
+    int n = 0;
+    for (int k = 0; k < 4; k++) {
+      const int fixed = wrestler->paramI_[CharacterData::PARAMI_TACTICS_OFF_BLOW + k];
+      const int set = wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW + k];
+      const int all = std::min(fixed + set, 10);
+      n += chosen ? std::max(all - fixed, 0) : std::min(fixed, 10);
+    }
+    return n;
+  };
+  const auto press = [&](platform::KeyCode key) {
+    machine.input().PostKey(key, true);
+    for (int frame = 0; frame < KEY_FRAMES; frame++) host.Step();
+    machine.input().PostKey(key, false);
+    TextsAfter(KEY_FRAMES);
+  };
+  EXPECT_EQ(grey(), step * steps(false));
+  const int first = wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW];
+  const int before = orange();
+  EXPECT_EQ(before, step * steps(true));
+  // The first row is chosen as the window opens; its right arrow raises its share.
+  press(platform::KeyCode::RightArrow);
+  ASSERT_NE(wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW], first);
+  EXPECT_EQ(orange(), step * steps(true));
+  EXPECT_NE(orange(), before);
+  press(platform::KeyCode::LeftArrow);
+  EXPECT_EQ(wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW], first);
+  EXPECT_EQ(orange(), before);
 }
 
 class TownLookJaTest : public test::TownPlayTest {
