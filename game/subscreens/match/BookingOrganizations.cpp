@@ -13,6 +13,9 @@ using namespace booking;
 
 namespace {
 
+// The friendship meter's length: from the level to the box's right edge.
+constexpr int FRIEND_METER_W = 90;
+
 void Init_type_matchEntryTop(SubForm& f) {
   Vector<Ptr<OrganizationData>> list;
   for (const auto& org : Hub().organizationData_) {
@@ -120,7 +123,7 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
   Text(g, "Lv" + String::Of(org->Get_friendLv()), 92, 197, AppData::COLOR_BLACK, 10,
        Graphics::ANCHOR_LEFT, 30);
   UserData::Draw_meter(g, 122, 199, UserData::METERID_ORGANIZE_FRIEND,
-                       Array<int>{org->Get_friendPoint_meterRate()});
+                       Array<int>{org->Get_friendPoint_meterRate(), FRIEND_METER_W});
 }
 
 }  // namespace
