@@ -317,13 +317,14 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
                                 SubForm::Get_strFitLen_fontSize(g, names[1], 10, 62, 7));
       for (int i = 0; i < 2; i++) {
         const int w = std::min(SubForm::Get_strLen(g, names[i], size), 62);
-        const int left = 70 + 100 * i - (w + 14) / 2;
+        // The small badge is 16 pixels, and 2 more stand between it and the name.
+        const int left = 70 + 100 * i - (w + 18) / 2;
         if (orgs[i]) {
           orgs[i]->Draw_icon(g, left, 136, true, false);
         } else {
           OrganizationData::Draw_notBelongIcon(g, left, 136);
         }
-        Text(g, names[i], left + 14, 139 + (10 - size) / 2, AppData::COLOR_BLACK, size,
+        Text(g, names[i], left + 18, 139 + (10 - size) / 2, AppData::COLOR_BLACK, size,
              Graphics::ANCHOR_LEFT, 62);
       }
     }
