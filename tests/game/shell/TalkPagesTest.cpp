@@ -48,6 +48,40 @@ TEST_P(TalkPagesTest, EveryPageOfEveryTalkFitsAboveItsSpeaker) {
   for (const auto& page : over) ADD_FAILURE() << page;
 }
 
+// A Japanese line that wraps leaves more on its last row than a character and its closing mark:
+// "なりまし" on one row and "た！" alone on the next reads as a broken word.
+TEST_P(TalkPagesTest, NoWrappedJapaneseLineLeavesItsLastCharacterAlone) {
+  if (std::string(GetParam()) != "ja") GTEST_SKIP() << "words wrap whole in English";
+  // Names from two characters to five, as the wrestlers' are.
+  const String names = "青山リュウ";
+  String name;
+  const auto lines = [&](const String& text) {
+    const auto talk = Talk::MakeTalkForm2(text, name, 0, -1, 0);
+    const auto& layout = *talk->textLay_;
+    return (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
+  };
+  std::vector<std::string> broken;
+  const auto& talks = AppData::talks_;
+  for (int id = 0; id < talks.Length(); id++) {
+    const auto fields = talks[id].Split(u'\t');
+    const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
+    for (int page = first; page < fields.Length(); page++) {
+      for (const String& line : fields[page].Replace("<br>", "\n").Split(u'\n')) {
+        const String text = line.Trim();
+        if (text.Length() < 3 || text.EndsWith(">")) continue;
+        for (int length = 2; length <= names.Length(); length++) {
+          name = names.Substring(0, length);
+          if (lines(text.Substring(0, text.Length() - 2)) < lines(text)) {
+            broken.push_back(std::to_string(id) + ": " + text.Utf8() + " with " + name.Utf8());
+            break;
+          }
+        }
+      }
+    }
+  }
+  for (const auto& line : broken) ADD_FAILURE() << line;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TalkPagesTest, ::testing::Values("en", "ja"));
 
 }  // namespace
