@@ -125,7 +125,9 @@ int StadiumWeight(int k, int n, int visitors) {
   return Graph::Easing(1, Div(2 * visitors, n) - 1, n - 1, k, -70);
 }
 
-bool StadiumBalloonClear(const Vector<BalloonBox>& shown, const BalloonBox& box) {
+bool StadiumBalloonClear(const Vector<BalloonBox>& shown, const BalloonBox& box,
+                         const BalloonBox& picture) {
+  if (box.left < picture.left || box.right > picture.right) return false;
   for (const BalloonBox& o : shown) {
     if (box.left < o.right && o.left < box.right && box.top < o.bottom && o.top < box.bottom) {
       return false;

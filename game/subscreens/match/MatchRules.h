@@ -57,9 +57,12 @@ int StadiumWeight(int k, int n, int visitors);
 struct BalloonBox {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
-// Whether a balloon leaves every balloon already shown in the frame uncovered. The picture is too
-// low for one to rise over another, so one that would cover another waits until it is clear.
-bool StadiumBalloonClear(const Vector<BalloonBox>& shown, const BalloonBox& box);
+// Whether a balloon stands whole inside the picture and leaves every balloon already shown in the
+// frame uncovered. The picture is too low for one to rise over another, so one that would cover
+// another waits until it is clear, and one over a visitor still walking in at the picture's side
+// waits until its words are no longer cut.
+bool StadiumBalloonClear(const Vector<BalloonBox>& shown, const BalloonBox& box,
+                         const BalloonBox& picture);
 
 // ---- Audience
 

@@ -212,7 +212,9 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
   DrawImg(g, hub.resEvent_, 236 + mapId, 30, 88);
   DrawImg(g, hub.resEvent_,
           240 + (s.org ? s.org->Get_paramValue(OrganizationData::PARAMI_COLOR_INDEX) : 0), 30, 88);
-  g.ClipRect(31, 89, 178, 78, true);
+  constexpr rules::BalloonBox PICTURE{31, 89, 31 + 178, 89 + 78};
+  g.ClipRect(PICTURE.left, PICTURE.top, PICTURE.right - PICTURE.left, PICTURE.bottom - PICTURE.top,
+             true);
   const auto balloons = StadiumBalloons();
   // The balloons shown this frame.
   Vector<rules::BalloonBox> shown;
@@ -235,7 +237,7 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
         const int top = y - (look && look->Is_child() ? 49 : 51);
         const int half = (SubForm::Get_strLen(g, texts[id]->name_, BALLOON_FONT) + BALLOON_PAD) / 2;
         const rules::BalloonBox box{x - half, top, x + half, top + BALLOON_H};
-        if (rules::StadiumBalloonClear(shown, box)) {
+        if (rules::StadiumBalloonClear(shown, box, PICTURE)) {
           shown.Add(box);
           hub.Draw_fukidashi(g, texts[id]->name_, x, top, AppData::COLOR_BLACK, BALLOON_FONT);
         }

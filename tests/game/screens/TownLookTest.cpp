@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/form/FormManagerBase.h"
+#include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
@@ -18,6 +20,7 @@
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/TownPlay.h"
@@ -31,6 +34,7 @@ using quilmar::form::CharaList;
 using quilmar::form::GameForm;
 using quilmar::form::Menus;
 using quilmar::form::SubForm;
+using quilmar::form::Talk;
 using quilmar::form::TypeLearn;
 using quilmar::game::Camera;
 using quilmar::game::Tenant;
@@ -264,6 +268,27 @@ TEST_F(TownLookTest, AWindowTallerThanTheViewKeepsItsFramesOutline) {
   constexpr platform::Rgba INK{27, 21, 38, 255};
   EXPECT_EQ(screen.At(screen.width / 2, 0), INK);
   EXPECT_EQ(screen.At(screen.width / 2, screen.height - 1), INK);
+}
+
+// A rival owner speaks under his promotion's name, the longest names of the talks: each stands
+// inside the window's frame, which ends at x 221 of the game's pixels.
+TEST_F(TownLookTest, ARivalOwnersNameStandsInsideTheTalkWindow) {
+  StartGame();
+  Settle();
+  const auto& organizations = quilmar::main::AppData::GetInstance()->organizationData_;
+  ASSERT_GT(organizations.Length(), 3);
+  for (int id = 1; id < organizations.Length(); id++) {
+    const std::string name = organizations[id]->Get_name().Utf8();
+    // A cast talk type above 99 is the owner of the organisation of that number less 100.
+    const auto talk = Talk::MakeTalkForm2("Welcome.", nullptr, Talk::TALKTYPE_SPCHARA, 100 + id, 0);
+    hub->Push(talk);
+    const Areas areas = TextsAfter(10);
+    ASSERT_TRUE(areas.contains(name)) << name << " is not drawn";
+    // Twice the game's pixels.
+    EXPECT_LE(areas.at(name).right, 2 * 216) << name;
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(talk);
+    TextsAfter(2);
+  }
 }
 
 }  // namespace

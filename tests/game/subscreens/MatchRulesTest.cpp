@@ -118,9 +118,15 @@ TEST_F(PresentDrawTest, AGiverWithNoBonusItemBringsTrainingPointsAndDropsReplace
   }
 }
 
-TEST(MatchRules, AStadiumBalloonWaitsWhileItWouldCoverOneAlreadyShown) {
+TEST(MatchRules, AStadiumBalloonWaitsWhileItWouldCoverOneAlreadyShownOrBeCut) {
+  const rules::BalloonBox picture{31, 40, 209, 118};
   Vector<rules::BalloonBox> shown;
-  EXPECT_TRUE(rules::StadiumBalloonClear(shown, {100, 60, 150, 83}));
+  EXPECT_TRUE(rules::StadiumBalloonClear(shown, {100, 60, 150, 83}, picture));
+  // Over a visitor at either side of the picture it would be cut; at the sides it is whole.
+  EXPECT_FALSE(rules::StadiumBalloonClear(shown, {20, 60, 70, 83}, picture));
+  EXPECT_FALSE(rules::StadiumBalloonClear(shown, {180, 60, 215, 83}, picture));
+  EXPECT_TRUE(rules::StadiumBalloonClear(shown, {31, 60, 70, 83}, picture));
+  EXPECT_TRUE(rules::StadiumBalloonClear(shown, {170, 60, 209, 83}, picture));
   shown.Add({100, 60, 150, 83});
   // Overlapping by a pixel on either side, or inside it, covers it; touching edges do not.
   for (const auto& [box, clear] : std::vector<std::pair<rules::BalloonBox, bool>>{
@@ -131,13 +137,13 @@ TEST(MatchRules, AStadiumBalloonWaitsWhileItWouldCoverOneAlreadyShown) {
            {{60, 60, 100, 83}, true},
            {{100, 83, 150, 106}, true},
        }) {
-    EXPECT_EQ(rules::StadiumBalloonClear(shown, box), clear)
+    EXPECT_EQ(rules::StadiumBalloonClear(shown, box, picture), clear)
         << box.left << "," << box.top << " to " << box.right << "," << box.bottom;
   }
   // Every balloon shown counts, not only the last.
   shown.Add({160, 60, 200, 83});
-  EXPECT_FALSE(rules::StadiumBalloonClear(shown, {120, 60, 130, 83}));
-  EXPECT_FALSE(rules::StadiumBalloonClear(shown, {190, 60, 230, 83}));
+  EXPECT_FALSE(rules::StadiumBalloonClear(shown, {120, 60, 130, 83}, picture));
+  EXPECT_FALSE(rules::StadiumBalloonClear(shown, {170, 60, 205, 83}, picture));
 }
 
 TEST(MatchRules, StadiumSharesNeverNegativeAndAddUpToTheVisitors) {
