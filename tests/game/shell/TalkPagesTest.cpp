@@ -54,8 +54,10 @@ TEST_P(TalkPagesTest, EveryPageOfEveryTalkFitsAboveItsSpeaker) {
 // "なりまし" on one row and "た！" alone on the next reads as a broken word.
 TEST_P(TalkPagesTest, NoWrappedJapaneseLineLeavesItsLastCharacterAlone) {
   if (std::string(GetParam()) != "ja") GTEST_SKIP() << "words wrap whole in English";
-  // Names from two characters to five, as the wrestlers' are.
-  const String names = "青山リュウ";
+  // Names from two characters to five, as the wrestlers' are, and a promotion's name as the game
+  // writes it, after its emblem.
+  const std::vector<String> names{"青山", "青山リ", "青山リュ", "青山リュウ",
+                                  "<pic=tl00_00>KUMO PRO"};
   String name;
   const auto lines = [&](const String& text) {
     const auto talk = Talk::MakeTalkForm2(text, name, 0, -1, 0);
@@ -71,8 +73,8 @@ TEST_P(TalkPagesTest, NoWrappedJapaneseLineLeavesItsLastCharacterAlone) {
       for (const String& line : fields[page].Replace("<br>", "\n").Split(u'\n')) {
         const String text = line.Trim();
         if (text.Length() < 3 || text.EndsWith(">")) continue;
-        for (int length = 2; length <= names.Length(); length++) {
-          name = names.Substring(0, length);
+        for (const String& each : names) {
+          name = each;
           if (lines(text.Substring(0, text.Length() - 2)) < lines(text)) {
             broken.push_back(std::to_string(id) + ": " + text.Utf8() + " with " + name.Utf8());
             break;
