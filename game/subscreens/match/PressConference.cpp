@@ -261,6 +261,24 @@ void Update_type_pressConference(SubForm& f) {
   f.Pop();
 }
 
+// The press room's picture, which a speaker's balloon stays inside.
+constexpr int ROOM_LEFT = 30, ROOM_RIGHT = 210, BALLOON_Y = 56, BALLOON_FONT = 10;
+
+// A balloon over the speaker at x0 whose body moves inward as far as a long line needs to stay in
+// the picture, its tail still at the speaker.
+void DrawBalloon(Graphics& g, const String& text, int x0, int color) {
+  const int len = SubForm::Get_strLen(g, text, BALLOON_FONT) + 16;
+  int centre = x0;
+  if (len >= ROOM_RIGHT - ROOM_LEFT) {
+    centre = (ROOM_LEFT + ROOM_RIGHT) / 2;
+  } else {
+    centre = std::clamp(x0, ROOM_LEFT + len / 2, ROOM_RIGHT - len + len / 2);
+  }
+  Hub().Draw_fukidashiBack(g, centre, BALLOON_Y, len, x0 - centre);
+  SubForm::DrawString_colorAndFontSize(g, text, centre, BALLOON_Y + (12 - BALLOON_FONT) / 2 + 3,
+                                       color, BALLOON_FONT, Graphics::ANCHOR_CENTER);
+}
+
 void DrawSide(SubForm& f, Graphics& g, const Vector<Ptr<CharacterData>>& side, int x0, int dx,
               int team, const String& balloon, bool speak, bool dots) {
   for (int i = side.Size() - 1; i >= 0; i--) {
@@ -270,9 +288,9 @@ void DrawSide(SubForm& f, Graphics& g, const Vector<Ptr<CharacterData>>& side, i
   }
   if (side.IsEmpty() || !side[0]) return;
   if (speak) {
-    Hub().Draw_fukidashi(g, balloon, x0, 56, AppData::COLOR_BLUE, 10);
+    DrawBalloon(g, balloon, x0, AppData::COLOR_BLUE);
   } else if (dots) {
-    Hub().Draw_fukidashi(g, "・・・", x0, 56, AppData::COLOR_BLACK, 10);
+    DrawBalloon(g, "・・・", x0, AppData::COLOR_BLACK);
   } else {
     for (int i = 0; i < side.Size(); i++) {
       const int power = side[i] ? side[i]->Get_enemyPowerUpValue(team) : 0;

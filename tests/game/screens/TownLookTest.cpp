@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/app/form/FormManagerBase.h"
+#include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
@@ -180,6 +181,27 @@ TEST_F(TownLookJaTest, AMoveKindsLevelUpStandsBesideItsPlate) {
   const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const float plateRight = (plate.left + plate.right) / 2 + scale * ActionData::CATEGORYICON_W / 2;
   EXPECT_GE(texts.areas.at("が").left, plateRight);
+}
+
+// A rival's tournament that another promotion's wrestler won is told in the town the next week,
+// by the tournament's name.
+TEST_F(TownLookTest, ATournamentWonElsewhereIsToldByItsName) {
+  using quilmar::data::OrganizationData;
+  StartGame();
+  Settle();
+  const auto& rival = hub->organizationData_[1];
+  UserData& state = *UserData::GetInstance();
+  state.On_gameFlag(UserData::GAMEFLAG_TVIC_POPUP);
+  state.paramI_[UserData::PARAMI_SAVE_TVIC_ORGANIZAION] = rival->id_;
+  state.paramI_[UserData::PARAMI_SAVE_TVIC_CHARA] = 1;
+  const std::string name = rival->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE).Utf8();
+  ASSERT_FALSE(name.empty());
+  test::DrawnTexts texts;
+  Play(1200);  // more than a week
+  EXPECT_TRUE(texts.areas.contains(name + ":")) << name;
+  const std::string winner = hub->characterData_[1]->Get_name(0).Utf8();
+  EXPECT_TRUE(texts.areas.contains(winner)) << winner;
+  for (const auto& [text, area] : texts.areas) EXPECT_EQ(text.find("<0>"), text.npos) << text;
 }
 
 // 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the

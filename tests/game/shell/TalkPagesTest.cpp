@@ -2,10 +2,12 @@
 // the lower left of the text box, so a page may run to three lines and no further.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "framework/resources/text/TextLayout.h"
+#include "game/services/friend/FriendForm.h"
 #include "game/subscreens/talk/Talk.h"
 #include "tests/game/shell/TownPlay.h"
 
@@ -46,6 +48,29 @@ TEST_P(TalkPagesTest, EveryPageOfEveryTalkFitsAboveItsSpeaker) {
     }
   }
   for (const auto& page : over) ADD_FAILURE() << page;
+}
+
+// The talks that the code writes itself, and not the talk table: the secretary's on a new friend.
+TEST_P(TalkPagesTest, EveryPageOfTheNewFriendTalksFitsAboveItsSpeaker) {
+  const auto talks = quilmar::system::form::FriendForm::NewFriendTalks();
+  ASSERT_EQ(talks.Length(), 3);
+  for (const auto& text : talks) {
+    const auto talk = Talk::MakeTalkForm2(text, "", 0, -1, 0);
+    for (int page = 0; page < talk->textAry_.Length(); page++) {
+      auto& layout = *talk->textLay_;
+      layout.SetText(talk->textAry_[page]);
+      const int lines = (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
+      EXPECT_LE(lines, MOST_LINES) << layout.GetText().Utf8();
+      EXPECT_EQ(layout.GetRenderingFontSize(), layout.GetRenderingRequestFontSize())
+          << layout.GetText().Utf8();
+      // Every page is in the language of the game.
+      if (std::string(GetParam()) == "en") {
+        const auto& units = talk->textAry_[page];
+        EXPECT_TRUE(std::all_of(units.begin(), units.end(), [](char16_t c) { return c < 0x3000; }))
+            << layout.GetText().Utf8();
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TalkPagesTest, ::testing::Values("en", "ja"));
