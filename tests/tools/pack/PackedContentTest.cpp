@@ -262,6 +262,24 @@ TEST_F(PackedContentTest, TheHallsFrontLeavesTheBigNewMarkClear) {
   event->Dispose();
 }
 
+// The build mode draws the marker at a cell's top left, as it draws the facility being placed, and
+// grows a copy of it about the cell's middle: so the marker is the cell's 60 x 30 diamond.
+TEST_F(PackedContentTest, TheBuildCellMarkerSurroundsTheCellItIsDrawnAt) {
+  constexpr int CELL_MARKER = 15, CELL_W = 60, CELL_H = 30;
+  const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, "common.dat");
+  ASSERT_TRUE(data);
+  const auto pack = MakeRef<ResourceManager>();
+  pack->Load(data);
+  const auto marker = pack->seb[CELL_MARKER]->GetSprite(0, 0);
+  EXPECT_GE(marker.X(), 0);
+  EXPECT_GE(marker.Y(), 0);
+  EXPECT_LE(marker.X() + marker.W(), CELL_W);
+  EXPECT_LE(marker.Y() + marker.H(), CELL_H);
+  EXPECT_GE(marker.W(), CELL_W - 6);
+  EXPECT_GE(marker.H(), CELL_H - 6);
+  pack->Dispose();
+}
+
 // The cells of a packed table's lines, split at tabs; a list cell keeps its "&".
 std::vector<std::vector<std::string>> TableCells(const Bytes& text) {
   std::vector<std::vector<std::string>> rows;
