@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/app/form/FormManagerBase.h"
+#include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
@@ -17,6 +18,7 @@
 #include "game/services/migration/MigrationForm.h"
 #include "game/shell/Openers.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/menus/Menus.h"
 #include "game/subscreens/talk/Talk.h"
@@ -29,6 +31,7 @@ namespace {
 
 using quilmar::data::TenantData;
 using quilmar::data::TypeData;
+using quilmar::form::CharaList;
 using quilmar::form::GameForm;
 using quilmar::form::Menus;
 using quilmar::form::SubForm;
@@ -153,6 +156,43 @@ TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
   EXPECT_GE(figures, 2);
 }
 
+// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands nearer
+// the value after it than the one before: it is read as that value's rank.
+TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBar) {
+  StartGame();
+  Settle();
+  const auto list = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(list);
+  host.Step();
+  list->page_ = 1;
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  struct Marks : pivra::morla::ui::DrawObserver {
+    Marks() { current = this; }
+    ~Marks() override { current = nullptr; }
+    void OnText(const Text& text) override {
+      if (!text.isEffect && std::regex_match(text.text.Utf8(), std::regex("[GFEDCBAS]"))) {
+        areas.push_back(text.area);
+      }
+    }
+    std::vector<pivra::morla::graphics::RectangleF> areas;
+  } marks;
+  host.Step();
+  marks.current = nullptr;
+  TakeLoggedErrors();
+  // Five figures to a row, one row for each of the wrestlers of the new game.
+  ASSERT_GE(marks.areas.size(), 5u);
+  ASSERT_EQ(marks.areas.size() % 5, 0u);
+  for (size_t i = 0; i < marks.areas.size(); i++) {
+    const auto& mark = marks.areas[i];
+    const int column = static_cast<int>(i % 5);
+    // Twice the game's pixels: the bar stands at 212, the columns every 35 from 49.
+    EXPECT_LT(mark.right, 2 * 212) << "column " << column;
+    const float value = 2.0f * (49 + 35 * column);
+    EXPECT_LE(mark.right, value) << "column " << column;
+    EXPECT_GT(mark.left, value - 2.0f * 13) << "column " << column;
+  }
+}
+
 class TownLookJaTest : public test::TownPlayTest {
  protected:
   TownLookJaTest() : TownPlayTest(Drawing::Real, "ja") {}
@@ -180,6 +220,27 @@ TEST_F(TownLookJaTest, AMoveKindsLevelUpStandsBesideItsPlate) {
   const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const float plateRight = (plate.left + plate.right) / 2 + scale * ActionData::CATEGORYICON_W / 2;
   EXPECT_GE(texts.areas.at("が").left, plateRight);
+}
+
+// A rival's tournament that another promotion's wrestler won is told in the town the next week,
+// by the tournament's name.
+TEST_F(TownLookTest, ATournamentWonElsewhereIsToldByItsName) {
+  using quilmar::data::OrganizationData;
+  StartGame();
+  Settle();
+  const auto& rival = hub->organizationData_[1];
+  UserData& state = *UserData::GetInstance();
+  state.On_gameFlag(UserData::GAMEFLAG_TVIC_POPUP);
+  state.paramI_[UserData::PARAMI_SAVE_TVIC_ORGANIZAION] = rival->id_;
+  state.paramI_[UserData::PARAMI_SAVE_TVIC_CHARA] = 1;
+  const std::string name = rival->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE).Utf8();
+  ASSERT_FALSE(name.empty());
+  test::DrawnTexts texts;
+  Play(1200);  // more than a week
+  EXPECT_TRUE(texts.areas.contains(name + ":")) << name;
+  const std::string winner = hub->characterData_[1]->Get_name(0).Utf8();
+  EXPECT_TRUE(texts.areas.contains(winner)) << winner;
+  for (const auto& [text, area] : texts.areas) EXPECT_EQ(text.find("<0>"), text.npos) << text;
 }
 
 // 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the
