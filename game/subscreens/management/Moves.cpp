@@ -185,8 +185,10 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     const int y = 66 + 20 * r;
     ListRow(f, g, 9, y, 211, 19, index, index == f.select_, 63, 100);
     Text(g, f.LT(move->name_), 16, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 77);
+    // The new mark hangs over the row's top left corner, above the name rather than on its first
+    // letters.
     if (c.Is_learnAction_new(move))
-      SubForm::Draw_newMark(g, 10, y, f.frame2_, Graphics::ANCHOR_LEFT);
+      SubForm::Draw_newMark(g, 10, y - 4, f.frame2_, Graphics::ANCHOR_LEFT);
     hub.DrawNumImageComma2(g, 3, c.Get_damageValue(move, false, 0, false, false, false), 136, y + 5,
                            0, 0, Graphics::ANCHOR_RIGHT);
     const int points = c.Get_actionInfoPoint(move->id_);
