@@ -94,6 +94,25 @@ void Update_type_priMatch_editCombo2_favor(SubForm& f) {
   }
 }
 
+// The second line of a title, whole when it fits at the small size, else cut after the last word
+// (or character, in languages that write words together) that leaves room for a mark of omission,
+// so that no word stands cut in half at the room's edge.
+String Shortened(Graphics& g, const String& line, int width) {
+  constexpr int MIN_SIZE = 7;
+  if (SubForm::Get_strLen(g, line, MIN_SIZE) <= width) return line;
+  const bool words = pivra::morla::util::Language::IsWakachiStyle();
+  const String mark = words ? String("...") : String("…");
+  int cut = 0;
+  while (cut < line.Length() &&
+         SubForm::Get_strLen(g, line.Substring(0, cut + 1) + mark, MIN_SIZE) <= width)
+    cut++;
+  if (words) {
+    const int space = line.Substring(0, cut + 1).LastIndexOf(u' ');
+    if (space > 0) cut = space;
+  }
+  return line.Substring(0, cut).TrimEnd() + mark;
+}
+
 // A combo's title in a list row from top y, in the room from x to the damage column: on one line
 // from size 10 down to 7 when it fits there, else broken over two lines at 7 (between words in
 // languages that write them apart), kept to its room. A title of four moves needs the two lines.
@@ -115,8 +134,9 @@ void ComboTitle(Graphics& g, const String& name, int x, int top, int width) {
   g.PushClip(static_cast<float>(x), static_cast<float>(top), static_cast<float>(width), ROW_H);
   SubForm::DrawString_colorAndFontSize(g, name.Substring(0, cut).TrimEnd(), x, top + 1,
                                        AppData::COLOR_BLACK, MIN_SIZE, Graphics::ANCHOR_LEFT);
-  SubForm::DrawString_colorAndFontSize(g, name.Substring(cut).TrimStart(), x, top + 10,
-                                       AppData::COLOR_BLACK, MIN_SIZE, Graphics::ANCHOR_LEFT);
+  SubForm::DrawString_colorAndFontSize(g, Shortened(g, name.Substring(cut).TrimStart(), width), x,
+                                       top + 10, AppData::COLOR_BLACK, MIN_SIZE,
+                                       Graphics::ANCHOR_LEFT);
   g.PopClip();
 }
 

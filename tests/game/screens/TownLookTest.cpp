@@ -414,4 +414,39 @@ TEST_F(TownLookTest, ARivalOwnersNameStandsInsideTheTalkWindow) {
   }
 }
 
+// A combo of four moves has an English title too long for its row's two lines: the second ends
+// after a whole word with "...", inside the room before the damage, where it was cut mid-word.
+TEST_F(TownLookTest, ALongComboTitleEndsOnAWholeWordInsideItsRow) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  const std::string title =
+      "Chest Chop into Cobra Twist into Falling Elbow into Cobra Twist Special into Headbutt";
+  const auto combo = MakeRef<quilmar::data::ComboInfo>();
+  combo->id = 1;
+  for (int step = 0; step < 4; step++) combo->comboList.Add(Array<int>{1, 0});
+  combo->damage = 120;
+  combo->name = title;
+  wrestler->Regist_comboInfoList(combo);
+  const auto choice = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO2);
+  choice->charaData_ = wrestler;
+  hub->Push(choice);
+  const Areas areas = TextsAfter(5);
+  std::vector<std::string> lines;
+  for (const auto& [text, area] : areas) {
+    if (!title.starts_with(text.substr(0, 10)) && text.find("Cobra") == std::string::npos) continue;
+    lines.push_back(text);
+    // Twice the game's pixels: the title's room runs from 43 to 160.
+    EXPECT_LE(area.right, 2 * 160) << text;
+  }
+  ASSERT_EQ(lines.size(), 2u);
+  const auto shortened = std::find_if(
+      lines.begin(), lines.end(), [](const std::string& line) { return line.ends_with("..."); });
+  ASSERT_NE(shortened, lines.end());
+  const std::string kept = shortened->substr(0, shortened->size() - 3);
+  EXPECT_NE(title.find(kept + " "), std::string::npos) << *shortened;
+}
+
 }  // namespace
