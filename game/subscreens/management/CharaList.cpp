@@ -329,8 +329,11 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
         const int id = PAGE1_PARAMS[k];
         const int x = 49 + 35 * k;
         hub.DrawNumImage2(g, 3, c.Get_param(id, 0), x + 22, y + 6, 0, Graphics::ANCHOR_RIGHT);
+        // The rank mark stands before its value, close enough to be read with it: behind the
+        // value, the last column's mark fell under the scroll bar and each of the others read as
+        // the next value's.
         const int rank = std::clamp(c.Get_paramRank(id), 0, 7);
-        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], x + 28, y + 4, AppData::COLOR_BLUE,
+        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], x - 4, y + 4, AppData::COLOR_BLUE,
                                              8, Graphics::ANCHOR_CENTER);
       }
       break;

@@ -18,6 +18,7 @@
 #include "game/services/migration/MigrationForm.h"
 #include "game/shell/Openers.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/menus/Menus.h"
 #include "game/subscreens/talk/Talk.h"
@@ -30,6 +31,7 @@ namespace {
 
 using quilmar::data::TenantData;
 using quilmar::data::TypeData;
+using quilmar::form::CharaList;
 using quilmar::form::GameForm;
 using quilmar::form::Menus;
 using quilmar::form::SubForm;
@@ -152,6 +154,43 @@ TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
     }
   }
   EXPECT_GE(figures, 2);
+}
+
+// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands nearer
+// the value after it than the one before: it is read as that value's rank.
+TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBar) {
+  StartGame();
+  Settle();
+  const auto list = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(list);
+  host.Step();
+  list->page_ = 1;
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  struct Marks : pivra::morla::ui::DrawObserver {
+    Marks() { current = this; }
+    ~Marks() override { current = nullptr; }
+    void OnText(const Text& text) override {
+      if (!text.isEffect && std::regex_match(text.text.Utf8(), std::regex("[GFEDCBAS]"))) {
+        areas.push_back(text.area);
+      }
+    }
+    std::vector<pivra::morla::graphics::RectangleF> areas;
+  } marks;
+  host.Step();
+  marks.current = nullptr;
+  TakeLoggedErrors();
+  // Five figures to a row, one row for each of the wrestlers of the new game.
+  ASSERT_GE(marks.areas.size(), 5u);
+  ASSERT_EQ(marks.areas.size() % 5, 0u);
+  for (size_t i = 0; i < marks.areas.size(); i++) {
+    const auto& mark = marks.areas[i];
+    const int column = static_cast<int>(i % 5);
+    // Twice the game's pixels: the bar stands at 212, the columns every 35 from 49.
+    EXPECT_LT(mark.right, 2 * 212) << "column " << column;
+    const float value = 2.0f * (49 + 35 * column);
+    EXPECT_LE(mark.right, value) << "column " << column;
+    EXPECT_GT(mark.left, value - 2.0f * 13) << "column " << column;
+  }
 }
 
 class TownLookJaTest : public test::TownPlayTest {
