@@ -298,8 +298,8 @@ void GameForm::Update_week() {
         apdat_->organizationData_[udat_->paramI_[UserData::PARAMI_SAVE_TVIC_ORGANIZAION]];
     const Ref<CharacterData> chara = Wrestlers()[udat_->paramI_[UserData::PARAMI_SAVE_TVIC_CHARA]];
     apdat_->AddPopuupMessage_icon(
-        20, org->Get_name(false) + "\t" + chara->Get_name(chara->Get_maskTeamId(0)), 0,
-        Array<Array<int>>{{org->id_, chara->id_}}, 0, 0);
+        20, org->Get_name(false) + "\t" + chara->Get_name(chara->Get_maskTeamId(0)), 0, nullptr,
+        org->id_, chara->id_);
   }
   if (!matchDay) {
     if (data::RankUpTermData::ChRankUpTerm(udat_->Get_townRank(), 1)) {

@@ -30,6 +30,22 @@ bool IsJapanese(const String& text) {
   return false;
 }
 
+// A place that the text's filling left empty: "<0>" as the translations write it, "{0}", "%s" or
+// "%d". Drawn as it stands, it is a mistake a player reads.
+bool HasUnfilledPlace(const String& text) {
+  const std::u16string_view units = text.Units();
+  for (size_t i = 0; i + 1 < units.size(); i++) {
+    const char16_t next = units[i + 1];
+    if (units[i] == u'%' && (next == u's' || next == u'd')) return true;
+    const bool opens = units[i] == u'<' || units[i] == u'{';
+    if (opens && i + 2 < units.size() && next >= u'0' && next <= u'9' &&
+        units[i + 2] == (units[i] == u'<' ? u'>' : u'}')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A language offered by its own name, as the language button shows it in every language.
 bool IsLanguageName(const String& text) { return text == String("日本語"); }
 
@@ -69,6 +85,8 @@ void Watcher::OnText(const Text& text) {
   if (english_ && !Language::Japanese() && IsJapanese(text.text) && !IsLanguageName(text.text)) {
     Note("Japanese in an English run: " + text.text.Utf8());
   }
+  if (HasUnfilledPlace(text.text))
+    Note("a text is drawn with a place unfilled: " + text.text.Utf8());
 }
 
 void Watcher::OnImage(pivra::morla::ui::Image& image) {

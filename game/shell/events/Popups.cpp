@@ -212,7 +212,8 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
     const int f = SubForm::Get_strFitLen_fontSize(g, text, 12, room - 56, 7);
     const auto& org = hub.organizationData_[dataId];
     const auto& winner = hub.characterData_[objs ? objs->value1 : 0];
-    const String first = pivra::morla::util::Language::LT("<0>は", org->Get_tournament_name(0));
+    const String first = pivra::morla::util::Language::LT(
+        "<0>は", org->Get_tournament_name(data::OrganizationData::MATCHFORMAT_SINGLE));
     const String second =
         pivra::morla::util::Language::LT("<co=2a34f8><0></co>選手が優勝!", winner->Get_name(0));
     const int firstLen = SubForm::Get_strLen(g, first, f);

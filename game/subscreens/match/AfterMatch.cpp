@@ -521,11 +521,13 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
     if (h.state != AFTERMACH_GLOW_CHARASTATE_FUKIDASHI) continue;
     String text;
     // The gain is one phrase, so that each language puts its own spaces between name and number.
+    // A parameter's gain starts with its icon, which alone names HP.
+    const String icon = "<pic=sta" + String::Of(h.kind) + ">";
     if (h.kind == CharacterData::PARAMID_HP) {
-      text = f.LT("<0>ｱｯﾌﾟ", std::abs(h.add));
+      text = icon + f.LT("<0>ｱｯﾌﾟ", std::abs(h.add));
     } else if (h.kind <= 6) {
-      text = f.LT("<0><1>ｱｯﾌﾟ",
-                  f.LT(CharacterData::PARAM_NAME[h.kind]) + "\t" + String::Of(std::abs(h.add)));
+      text = icon + f.LT("<0><1>ｱｯﾌﾟ", f.LT(CharacterData::PARAM_NAME[h.kind]) + "\t" +
+                                           String::Of(std::abs(h.add)));
     } else if (h.kind < 20) {
       text = f.LT("<0>がﾚﾍﾞﾙｱｯﾌﾟ!", f.LT(ActionData::ATTACKTYPE_NAME[h.kind - 10]));
     } else {

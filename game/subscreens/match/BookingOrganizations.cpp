@@ -13,6 +13,8 @@ using namespace booking;
 
 namespace {
 
+// The friendship meter's length: from the level to the box's right edge.
+constexpr int FRIEND_METER_W = 90;
 // The large badge's width: its stars stand centred under it.
 constexpr int BADGE_W = 44;
 
@@ -123,7 +125,7 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
   Text(g, "Lv" + String::Of(org->Get_friendLv()), 92, 197, AppData::COLOR_BLACK, 10,
        Graphics::ANCHOR_LEFT, 30);
   UserData::Draw_meter(g, 122, 199, UserData::METERID_ORGANIZE_FRIEND,
-                       Array<int>{org->Get_friendPoint_meterRate()});
+                       Array<int>{org->Get_friendPoint_meterRate(), FRIEND_METER_W});
 }
 
 }  // namespace

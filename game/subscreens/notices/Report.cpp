@@ -297,7 +297,8 @@ void DrawLines(SubForm& f, Graphics& g, int k) {
       if (f.value1_ == RESEARCH_TRAINING || f.value1_ == RESEARCH_SATISFY) {
         f.udat_->Draw_researchPoint(g, 120, y2, f.value2_, f.value1_ == RESEARCH_SATISFY ? 1 : 0, 2,
                                     0, Graphics::ANCHOR_RIGHT, 0);
-        DrawText(g, Line("を"), 132, y2, 133);
+        // English says "from" on the line above; the particle has no word of its own there.
+        if (!SubForm::En()) DrawText(g, Line("を"), 132, y2, 133);
       } else if (const auto item = f.charaData_->Get_friendBonusItemData()) {
         item->Draw_icon(g, 100, y2 - 3, false, false);
         DrawText(g, Line("<0>を", Blue(item->Get_name())), 152, y2, 115);

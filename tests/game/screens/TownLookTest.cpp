@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/form/FormManagerBase.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
@@ -15,8 +18,10 @@
 #include "game/services/migration/MigrationForm.h"
 #include "game/shell/Openers.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/TownPlay.h"
@@ -26,9 +31,11 @@ namespace {
 
 using quilmar::data::TenantData;
 using quilmar::data::TypeData;
+using quilmar::form::CharaList;
 using quilmar::form::GameForm;
 using quilmar::form::Menus;
 using quilmar::form::SubForm;
+using quilmar::form::Talk;
 using quilmar::form::TypeLearn;
 using quilmar::game::Camera;
 using quilmar::game::Tenant;
@@ -149,6 +156,43 @@ TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
   EXPECT_GE(figures, 2);
 }
 
+// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands nearer
+// the value after it than the one before: it is read as that value's rank.
+TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBar) {
+  StartGame();
+  Settle();
+  const auto list = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(list);
+  host.Step();
+  list->page_ = 1;
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  struct Marks : pivra::morla::ui::DrawObserver {
+    Marks() { current = this; }
+    ~Marks() override { current = nullptr; }
+    void OnText(const Text& text) override {
+      if (!text.isEffect && std::regex_match(text.text.Utf8(), std::regex("[GFEDCBAS]"))) {
+        areas.push_back(text.area);
+      }
+    }
+    std::vector<pivra::morla::graphics::RectangleF> areas;
+  } marks;
+  host.Step();
+  marks.current = nullptr;
+  TakeLoggedErrors();
+  // Five figures to a row, one row for each of the wrestlers of the new game.
+  ASSERT_GE(marks.areas.size(), 5u);
+  ASSERT_EQ(marks.areas.size() % 5, 0u);
+  for (size_t i = 0; i < marks.areas.size(); i++) {
+    const auto& mark = marks.areas[i];
+    const int column = static_cast<int>(i % 5);
+    // Twice the game's pixels: the bar stands at 212, the columns every 35 from 49.
+    EXPECT_LT(mark.right, 2 * 212) << "column " << column;
+    const float value = 2.0f * (49 + 35 * column);
+    EXPECT_LE(mark.right, value) << "column " << column;
+    EXPECT_GT(mark.left, value - 2.0f * 13) << "column " << column;
+  }
+}
+
 class TownLookJaTest : public test::TownPlayTest {
  protected:
   TownLookJaTest() : TownPlayTest(Drawing::Real, "ja") {}
@@ -176,6 +220,27 @@ TEST_F(TownLookJaTest, AMoveKindsLevelUpStandsBesideItsPlate) {
   const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const float plateRight = (plate.left + plate.right) / 2 + scale * ActionData::CATEGORYICON_W / 2;
   EXPECT_GE(texts.areas.at("が").left, plateRight);
+}
+
+// A rival's tournament that another promotion's wrestler won is told in the town the next week,
+// by the tournament's name.
+TEST_F(TownLookTest, ATournamentWonElsewhereIsToldByItsName) {
+  using quilmar::data::OrganizationData;
+  StartGame();
+  Settle();
+  const auto& rival = hub->organizationData_[1];
+  UserData& state = *UserData::GetInstance();
+  state.On_gameFlag(UserData::GAMEFLAG_TVIC_POPUP);
+  state.paramI_[UserData::PARAMI_SAVE_TVIC_ORGANIZAION] = rival->id_;
+  state.paramI_[UserData::PARAMI_SAVE_TVIC_CHARA] = 1;
+  const std::string name = rival->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE).Utf8();
+  ASSERT_FALSE(name.empty());
+  test::DrawnTexts texts;
+  Play(1200);  // more than a week
+  EXPECT_TRUE(texts.areas.contains(name + ":")) << name;
+  const std::string winner = hub->characterData_[1]->Get_name(0).Utf8();
+  EXPECT_TRUE(texts.areas.contains(winner)) << winner;
+  for (const auto& [text, area] : texts.areas) EXPECT_EQ(text.find("<0>"), text.npos) << text;
 }
 
 // 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the
@@ -225,6 +290,27 @@ TEST_F(TownLookTest, AWindowTallerThanTheViewKeepsItsFramesOutline) {
   constexpr platform::Rgba INK{27, 21, 38, 255};
   EXPECT_EQ(screen.At(screen.width / 2, 0), INK);
   EXPECT_EQ(screen.At(screen.width / 2, screen.height - 1), INK);
+}
+
+// A rival owner speaks under his promotion's name, the longest names of the talks: each stands
+// inside the window's frame, which ends at x 221 of the game's pixels.
+TEST_F(TownLookTest, ARivalOwnersNameStandsInsideTheTalkWindow) {
+  StartGame();
+  Settle();
+  const auto& organizations = quilmar::main::AppData::GetInstance()->organizationData_;
+  ASSERT_GT(organizations.Length(), 3);
+  for (int id = 1; id < organizations.Length(); id++) {
+    const std::string name = organizations[id]->Get_name().Utf8();
+    // A cast talk type above 99 is the owner of the organisation of that number less 100.
+    const auto talk = Talk::MakeTalkForm2("Welcome.", nullptr, Talk::TALKTYPE_SPCHARA, 100 + id, 0);
+    hub->Push(talk);
+    const Areas areas = TextsAfter(10);
+    ASSERT_TRUE(areas.contains(name)) << name << " is not drawn";
+    // Twice the game's pixels.
+    EXPECT_LE(areas.at(name).right, 2 * 216) << name;
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(talk);
+    TextsAfter(2);
+  }
 }
 
 }  // namespace

@@ -50,6 +50,42 @@ TEST_P(TalkPagesTest, EveryPageOfEveryTalkFitsAboveItsSpeaker) {
   for (const auto& page : over) ADD_FAILURE() << page;
 }
 
+// A Japanese line that wraps leaves more on its last row than a character and its closing mark:
+// "なりまし" on one row and "た！" alone on the next reads as a broken word.
+TEST_P(TalkPagesTest, NoWrappedJapaneseLineLeavesItsLastCharacterAlone) {
+  if (std::string(GetParam()) != "ja") GTEST_SKIP() << "words wrap whole in English";
+  // Names from two characters to five, as the wrestlers' are, and a promotion's name as the game
+  // writes it, after its emblem.
+  const std::vector<String> names{"青山", "青山リ", "青山リュ", "青山リュウ",
+                                  "<pic=tl00_00>KUMO PRO"};
+  String name;
+  const auto lines = [&](const String& text) {
+    const auto talk = Talk::MakeTalkForm2(text, name, 0, -1, 0);
+    const auto& layout = *talk->textLay_;
+    return (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
+  };
+  std::vector<std::string> broken;
+  const auto& talks = AppData::talks_;
+  for (int id = 0; id < talks.Length(); id++) {
+    const auto fields = talks[id].Split(u'\t');
+    const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
+    for (int page = first; page < fields.Length(); page++) {
+      for (const String& line : fields[page].Replace("<br>", "\n").Split(u'\n')) {
+        const String text = line.Trim();
+        if (text.Length() < 3 || text.EndsWith(">")) continue;
+        for (const String& each : names) {
+          name = each;
+          if (lines(text.Substring(0, text.Length() - 2)) < lines(text)) {
+            broken.push_back(std::to_string(id) + ": " + text.Utf8() + " with " + name.Utf8());
+            break;
+          }
+        }
+      }
+    }
+  }
+  for (const auto& line : broken) ADD_FAILURE() << line;
+}
+
 // The talks that the code writes itself, and not the talk table: the secretary's on a new friend.
 TEST_P(TalkPagesTest, EveryPageOfTheNewFriendTalksFitsAboveItsSpeaker) {
   const auto talks = quilmar::system::form::FriendForm::NewFriendTalks();

@@ -317,6 +317,24 @@ TEST(DriverTest, StrictRefusesJapaneseInEnglish) {
   EXPECT_EQ(Play(script, {.language = "ja", .strict = true}, Asking("リング")).status, PASSED);
 }
 
+// A place left unfilled in a drawn text fails a strict run; a per cent sign or an angle bracket
+// of its own does not.
+TEST(DriverTest, StrictRefusesAnUnfilledPlace) {
+  const std::string script = "until Do you like\n";
+  for (const char* title : {"Round <0>!", "{1} wins", "%s has joined us", "Gains %d points"}) {
+    EXPECT_EQ(Play(script, {}, Asking(title)).status, PASSED) << title;
+    const Outcome strict = Play(script, {.strict = true}, Asking(title));
+    EXPECT_EQ(strict.status, FAILED) << title;
+    EXPECT_NE(strict.err.find(std::string("a text is drawn with a place unfilled: ") + title),
+              std::string::npos)
+        << strict.err;
+  }
+  for (const char* title : {"Stamina +5% up", "100%", "HP <5 of 10>", "{Team}"}) {
+    const Outcome strict = Play(script, {.strict = true}, Asking(title));
+    EXPECT_EQ(strict.status, PASSED) << title << ": " << strict.err;
+  }
+}
+
 TEST(DriverTest, SameSeedSameRun) {
   const std::string script = "monkey 2000\nstate\ntexts\n";
   const Outcome first = Play(script, {.seed = 7});
