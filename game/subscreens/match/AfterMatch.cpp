@@ -533,7 +533,8 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
     } else {
       text = f.LT("<0><1>ｱｯﾌﾟ", f.LT("人気") + "\t" + String::Of(h.add));
     }
-    hub.Draw_fukidashi(g, text, x, y - 40, AppData::COLOR_BLACK, 10);
+    // Above the head: the figures stand about 40 pixels tall, and the balloon with its tail 23.
+    hub.Draw_fukidashi(g, text, x, y - 62, AppData::COLOR_BLACK, 10);
   }
   SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31, 224);
   Text(g, f.LT("選手の能力が上がりました！"), 47, 176, Rgb(80, 80, 80), 8, Graphics::ANCHOR_LEFT,
