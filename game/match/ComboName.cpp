@@ -233,7 +233,7 @@ void NameByMoves(const Vector<Ptr<ActionData>>& attacks, const Ptr<ActionData>& 
   if (attacks.Size() == 1) {
     pieces = last->name_;
   } else {
-    // Languages that part their words with spaces part the pieces too: "a jab into a chop".
+    // Languages that part their words with spaces part the pieces too: "Jab into Chest Chop".
     const String gap = pivra::morla::util::Language::IsWakachiStyle() ? " " : "";
     const int from = attacks.Size() - std::min(attacks.Size(), 4);
     for (int i = from; i < attacks.Size(); i++) {

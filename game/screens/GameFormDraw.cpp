@@ -290,12 +290,17 @@ void GameForm::Draw_matchEntry_slideMessage(Graphics& g, int /*btmY*/) {
   const int d = tournament ? 37 : 33;
   const auto enemy = udat_->Get_matchEntry_enemy_organizationData();
   if (enemy) data::OrganizationData::Draw_scheduleBack(g, b, d, enemy->id_, w);
+  const int voltage = udat_->Get_matchVoltage();
+  const int flameX = c + w - 22 - 8 * AppData::GetFig(voltage);
+  // The date keeps 2 pixels clear of the excitement's flame, which a three-digit excitement
+  // moves into its room.
+  const int dateLimit = std::min(66, flameX - (c + 6) - 2);
   SubForm::DrawString_colorAndFontSizeLimit(
       g,
       LT("<0>月 <1>週", String::Of(udat_->paramI_[game::UserData::PARAMI_MATCHENTRY_MONTH] + 1) +
                             "\t" +
                             String::Of(udat_->paramI_[game::UserData::PARAMI_MATCHENTRY_WEEK] + 1)),
-      c + 6, d + 5, 0xFF000000, 8, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, 66, 7);
+      c + 6, d + 5, 0xFF000000, 8, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP, dateLimit, 7);
   const int nameLimit = 6 * n + 60 - (n == 3 ? 2 : 0);
   udat_->Draw_matchEntry_icon(g, c + 3, d + 16, 1, 0, true);
   SubForm::DrawString_colorAndFontSizeLimit(
@@ -314,11 +319,9 @@ void GameForm::Draw_matchEntry_slideMessage(Graphics& g, int /*btmY*/) {
   SubForm::DrawString_colorAndFontSizeLimit(
       g, udat_->Get_matchEntry_enemy_name(false), ox - 2, d + 39, 0xFFFFFFFF, 10,
       Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, nameLimit, 7);
-  const int voltage = udat_->Get_matchVoltage();
   apdat_->DrawNumImage2(g, NUMSEB_POINTS, voltage, c + w - 3, d + 4, 0, AppData::NUM_ANCHOR_RIGHT);
   if (const auto& com = apdat_->resWrestlingCom_) {
-    g.DrawImage(com->img[RESWRESTLINGCOM_IMG_VOLTAGE],
-                static_cast<float>(c + w - 22 - 8 * AppData::GetFig(voltage)),
+    g.DrawImage(com->img[RESWRESTLINGCOM_IMG_VOLTAGE], static_cast<float>(flameX),
                 static_cast<float>(d));
   }
   if (!tournament) return;

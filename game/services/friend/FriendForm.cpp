@@ -590,14 +590,7 @@ void FriendForm::HandleBonusOffer(bool newFriends) {
   // Each is placed directly above this page, under those opened before it, so the first opened
   // stays on top and they come up in the order opened.
   Vector<Ref<FormBase>> pages;
-  for (const char* text :
-       {"おめでとうございます!<br>新しい<co=60,100,200>フレンド</co>が登録されボーナスが入り"
-        "ました!",
-        "一緒にプレイしていれば今後もボーナスが入っていきますよ!",
-        "ちなみに<co=255,0,0>アプリは削除しないで</co>下さいね。削除するとフレンドが全部消え"
-        "て戻せなくなってしまいます。"}) {
-    pages.Add(Talk::MakeTalkForm2(PivraText::LT(text), "", 0, -1, 0));
-  }
+  for (const String& text : NewFriendTalks()) pages.Add(Talk::MakeTalkForm2(text, "", 0, -1, 0));
   const auto fresh = friendData_->GetNewFriendList();
   for (int i = 0; i < fresh.Size(); i++) {
     auto result = MakeRef<FriendForm>(TYPE_NEW_FRIEND_BONUS2);
@@ -606,6 +599,17 @@ void FriendForm::HandleBonusOffer(bool newFriends) {
   }
   for (int i = 0; i < pages.Size(); i++) Push(pages[i]);
   Pop();
+}
+
+// A talk page holds three lines: the first talk breaks before its bonus, not inside the word, and
+// the warning takes a page for each sentence. Friends live with the game's data, which a desktop
+// keeps in its data folder, so the warning is about that data and not about an app.
+Array<String> FriendForm::NewFriendTalks() {
+  return {PivraText::LT("おめでとうございます!<br>新しい<co=60,100,200>フレンド</co>が登録され<br>"
+                        "ボーナスが入りました!"),
+          PivraText::LT("一緒にプレイしていれば今後もボーナスが入っていきますよ!"),
+          PivraText::LT("ちなみに<co=255,0,0>ゲームのデータは削除しないで</co>下さいね。") + "\t" +
+              PivraText::LT("削除するとフレンドが全部消えて戻せなくなってしまいます。")};
 }
 
 }  // namespace quilmar::system::form

@@ -103,6 +103,9 @@ class FriendForm final : public quilmar::form::MyFormBase {
   bool OnTouchEvent(pivra::morla::surface::TouchEvent& /*e*/) override { return true; }
 
   static Ref<FriendForm> MakeErrorMsgForm(const String& msg, const String& msg_sub);
+  // The secretary's three talks on taking a new friend's bonus, in the player's language, each
+  // with a tab between its pages.
+  static Array<String> NewFriendTalks();
   void MakeErrorDialog() { MakeErrorDialog(nullptr, nullptr); }
   void MakeErrorDialog(const String& msg, const String& args);
   void SetSoftLabel(int left, int right);

@@ -128,8 +128,8 @@ bool MigrationForm::IsMigrationStart() const {
 bool MigrationForm::Init() {
   MyFormBase::Init();
   state_ = STATE_MIGRATION;
-  canvas_->SetSoftLabel(AppData::softLabels_[softLabels_[state_][0]],
-                        AppData::softLabels_[softLabels_[state_][1]]);
+  FormBase::SetSoftLabel(AppData::softLabels_[softLabels_[state_][0]],
+                         AppData::softLabels_[softLabels_[state_][1]]);
   thState_ = THSTATE_NONE;
   if (thExeOrderMode_ != -1) {
     ThreadStart(thExeOrderMode_, thExeOrderArg_);
@@ -149,8 +149,8 @@ bool MigrationForm::Finish() {
 }
 
 void MigrationForm::ThreadStart(int mode, std::any argument) {
-  canvas_->SetSoftLabel(AppData::softLabels_[AppData::SOFT_NONE],
-                        AppData::softLabels_[AppData::SOFT_NONE]);
+  FormBase::SetSoftLabel(AppData::softLabels_[AppData::SOFT_NONE],
+                         AppData::softLabels_[AppData::SOFT_NONE]);
   if (thread_) {
     try {
       thread_->Interrupt();
@@ -172,8 +172,8 @@ void MigrationForm::ThreadStart(int mode, std::any argument) {
 
 void MigrationForm::Run() {
   const auto restoreLabels = [this] {
-    canvas_->SetSoftLabel(AppData::softLabels_[softLabels_[state_][0]],
-                          AppData::softLabels_[softLabels_[state_][1]]);
+    FormBase::SetSoftLabel(AppData::softLabels_[softLabels_[state_][0]],
+                           AppData::softLabels_[softLabels_[state_][1]]);
   };
   try {
     const Service& calls = Calls();

@@ -21,7 +21,9 @@ constexpr int SEB_HP_ICON = 120, SEB_PARAMETER_ICONS = 42, SEB_POINT_ICONS = 92,
               SEB_FACILITY_VALUES = 144;
 constexpr int HEAD_IDS[] = {32, 40, 44, 116, 219, 257, 270, 303};
 constexpr int HEAD_SET_OFFSET = 100;
-constexpr int EMBLEMS = 10, EMBLEM_COLOURS = 12;
+// A promotion's emblem in a text is its small badge: one sprite set a promotion colour, one frame a
+// logo, as the badge tag names them (OrganizationData::Get_iconPic).
+constexpr int EMBLEM_COLOURS = 10, EMBLEM_LOGOS = 12;
 // The events' icons: five of their own, the four seasons, then seven more.
 constexpr int ACTIVITY_ICONS = 16;
 
@@ -68,10 +70,10 @@ void BootFormAtlas::Set_pic() {
   }
   for (const auto& [prefix, at] :
        {std::pair(String("tl"), Placement{}), std::pair(String("tl2_"), Placement{2, 0, 80})}) {
-    for (int emblem = 0; emblem < EMBLEMS; emblem++) {
-      for (int colour = 0; colour < EMBLEM_COLOURS; colour++) {
-        Add(prefix + Digits(emblem, 2) + "_" + Digits(colour, 2), wrestling,
-            SEB_EMBLEM_FIRST + emblem, colour, at);
+    for (int colour = 0; colour < EMBLEM_COLOURS; colour++) {
+      for (int logo = 0; logo < EMBLEM_LOGOS; logo++) {
+        Add(prefix + Digits(colour, 2) + "_" + Digits(logo, 2), wrestling,
+            SEB_EMBLEM_FIRST + colour, logo, at);
       }
     }
   }

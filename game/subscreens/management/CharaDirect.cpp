@@ -258,7 +258,9 @@ void Draw_type_chara_typeLearnBonus(SubForm& f, Graphics& g) {
   if (f.frame2_ >= 55) ay = GameUtil::Get_jumpAy3(12, 10, 8, Mod(f.frame2_ - 55, 22));
   f.udat_->Draw_subWindowChara_newVer(g, 120, 120 - ay, data::ActionData::data_practice_cheer, true,
                                       0, f.frame2_, c.id_, 2, 0, 0, true, -1, true, false, false);
-  if (f.frame2_ >= 55 && f.frame2_ < 255) hub.Draw_fukidashi(g, f.LT("やったー!"), 120, 70);
+  // The balloon stands at the top of the picture, over the head of the jumping wrestler, who is
+  // some 40 pixels tall: lower, it would hide his face.
+  if (f.frame2_ >= 55 && f.frame2_ < 255) hub.Draw_fukidashi(g, f.LT("やったー!"), 120, 54);
   hub.Draw_box(g, 21, 134, 198, 72);
   const int h = GameUtil::RateConvert(f.frame_, 5, 45, 0, 52, true);
   g.PushClip(21, 139, 198, h);

@@ -507,7 +507,12 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
                                         c.id_, 2, 0, 0, true, -1, true, false, false);
     g.PopClip();
     const int wins = c.paramI_[CharacterData::PARAMI_TOURNAMENT_VICTORYNUM];
-    if (wins > 0) hub.DrawNumImage2(g, 3, wins, 40, 54, 0, Graphics::ANCHOR_LEFT);
+    if (wins > 0) {
+      if (const auto trophy = data::ItemData::data_victoryTrophy) {
+        trophy->Draw_icon(g, 22, 51, false, false);
+      }
+      hub.DrawNumImage2(g, 3, wins, 40, 54, 0, Graphics::ANCHOR_LEFT);
+    }
     CharacterData::Draw_icon_popular(g, 146, 53);
     Text(g, f.LT("人気"), 186, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_CENTER, 30);
     hub.DrawNumImageComma2(g, 3, c.Get_popular(), 214, 56, 0, 0, Graphics::ANCHOR_RIGHT);

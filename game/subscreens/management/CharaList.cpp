@@ -273,6 +273,8 @@ void Update_type_charaList(SubForm& f) {
 
 constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A", "S"};
 
+constexpr int TROPHY_HEADING_X = 176;
+
 void DrawHeading(Graphics& g, const String& text, int x) {
   SubForm::DrawString_colorAndFontSize(g, text, x, 50, AppData::COLOR_YELLOW_BACKRED, 10,
                                        Graphics::ANCHOR_CENTER);
@@ -327,8 +329,11 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
         const int id = PAGE1_PARAMS[k];
         const int x = 49 + 35 * k;
         hub.DrawNumImage2(g, 3, c.Get_param(id, 0), x + 22, y + 6, 0, Graphics::ANCHOR_RIGHT);
+        // The rank mark stands before its value, close enough to be read with it: behind the
+        // value, the last column's mark fell under the scroll bar and each of the others read as
+        // the next value's.
         const int rank = std::clamp(c.Get_paramRank(id), 0, 7);
-        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], x + 28, y + 4, AppData::COLOR_BLUE,
+        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], x - 4, y + 4, AppData::COLOR_BLUE,
                                              8, Graphics::ANCHOR_CENTER);
       }
       break;
@@ -411,7 +416,14 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
       default:
         DrawHeading(g, f.LT("給料/月"), 90);
         DrawHeading(g, f.LT("人気"), 150);
-        DrawHeading(g, f.LT("獲得"), 200);
+        // Tournaments won: the victory trophy stands before its word, which is fitted to the
+        // room left of the window's edge.
+        if (const auto trophy = data::ItemData::data_victoryTrophy) {
+          trophy->Draw_icon(g, TROPHY_HEADING_X, 45, false, false);
+        }
+        SubForm::DrawString_colorAndFontSizeLimit(g, f.LT("獲得"), TROPHY_HEADING_X + 17, 50,
+                                                  AppData::COLOR_YELLOW_BACKRED, 10,
+                                                  Graphics::ANCHOR_LEFT, 28, 7);
         break;
     }
   }

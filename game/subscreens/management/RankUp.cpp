@@ -200,7 +200,8 @@ void DrawTermIcon(Graphics& g, int type, int x, int y) {
   const int icon = RankUpTermData::TERMTYPE_ICON_INDEX[type];
   if (type == RankUpTermData::TERMTYPE_POPULAR && hub.organizationData_ &&
       hub.organizationData_.Length() > 0 && hub.organizationData_[0]) {
-    hub.organizationData_[0]->Draw_icon(g, x, y, false, false);
+    // The small badge, the size of the other terms' icons.
+    hub.organizationData_[0]->Draw_icon(g, x, y, true, false);
     return;
   }
   DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_RANKUP_TERM_ICONS, icon, x, y);

@@ -29,6 +29,12 @@ namespace {
 
 constexpr int SE_CHANGE = 6;
 constexpr int LIST_ROWS = 6;
+constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A", "S"};
+// The plain small digits: white on a dark plate as high as a parameter's bar.
+constexpr int NUMBER_ON_BAR = 17;
+// The right column of the learning page, inside the window's frame: each parameter's icon, its
+// bar with the value at the bar's right end, its rank mark and the type's growth arrow.
+constexpr int PARAM_BAR_X = 178, PARAM_BAR_W = 34, PARAM_RANK_X = 215, PARAM_ARROW_X = 219;
 
 const Array<Ref<TypeData>>& Types() { return SubForm::apdat_->typeData_; }
 
@@ -402,19 +408,23 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
   CharacterData::Draw_paramIcon(g, 97, 90, CharacterData::PARAMID_WEIGHT, Graphics::ANCHOR_LEFT,
                                 true);
   Text(g, String::Of(weight / 10) + "." + String::Of(weight % 10) + "kg", 150, 91,
-       AppData::COLOR_BLACK, 8, Graphics::ANCHOR_RIGHT, 44);
+       AppData::COLOR_WHITE, 8, Graphics::ANCHOR_RIGHT, 44);
   SubForm::Draw_upDownArrow(g, 156, 92, glow(CharacterData::PARAMID_WEIGHT), true);
   constexpr FixedArray<int, 5> PARAMS{1, 3, 4, 5, 6};
   for (int k = 0; k < 5; k++) {
     const int id = PARAMS[k], y = 68 + 10 * k;
     CharacterData::Draw_paramIcon(g, 167, y, id, Graphics::ANCHOR_LEFT, true);
     g.SetColor(Rgb(0, 0, 0));
-    g.FillRect(179, y + 2, 34, 7);
+    g.FillRect(PARAM_BAR_X, y + 2, PARAM_BAR_W, 7);
     g.SetColor(Rgb(255, 150, 40));
-    g.FillRect(180, y + 3, 32 * std::clamp(c.Get_paramEva(id), 0, 1000) / 1000, 5);
-    SubForm::DrawString_colorAndFontSize(g, String::Of(c.Get_param(id, 0)), 226, y,
-                                         AppData::COLOR_BLACK, 7, Graphics::ANCHOR_RIGHT);
-    SubForm::Draw_upDownArrow(g, 230, y + 2, glow(id), true);
+    g.FillRect(PARAM_BAR_X + 1, y + 3,
+               (PARAM_BAR_W - 2) * std::clamp(c.Get_paramEva(id), 0, 1000) / 1000, 5);
+    hub.DrawNumImage2(g, NUMBER_ON_BAR, c.Get_param(id, 0), PARAM_BAR_X + PARAM_BAR_W, y + 2, 0,
+                      Graphics::ANCHOR_RIGHT);
+    SubForm::DrawString_colorAndFontSize(g, RANK_STR[std::clamp(c.Get_paramRank(id), 0, 7)],
+                                         PARAM_RANK_X, y + 1, AppData::COLOR_YELLOW_BACKRED, 8,
+                                         Graphics::ANCHOR_CENTER);
+    SubForm::Draw_upDownArrow(g, PARAM_ARROW_X, y, glow(id), true);
   }
   g.SetColor(Rgb(86, 86, 86));
   g.DrawRect(4, 118, 232, 72);

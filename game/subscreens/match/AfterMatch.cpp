@@ -521,17 +521,20 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
     if (h.state != AFTERMACH_GLOW_CHARASTATE_FUKIDASHI) continue;
     String text;
     // The gain is one phrase, so that each language puts its own spaces between name and number.
+    // A parameter's gain starts with its icon, which alone names HP.
+    const String icon = "<pic=sta" + String::Of(h.kind) + ">";
     if (h.kind == CharacterData::PARAMID_HP) {
-      text = f.LT("<0>ｱｯﾌﾟ", std::abs(h.add));
+      text = icon + f.LT("<0>ｱｯﾌﾟ", std::abs(h.add));
     } else if (h.kind <= 6) {
-      text = f.LT("<0><1>ｱｯﾌﾟ",
-                  f.LT(CharacterData::PARAM_NAME[h.kind]) + "\t" + String::Of(std::abs(h.add)));
+      text = icon + f.LT("<0><1>ｱｯﾌﾟ", f.LT(CharacterData::PARAM_NAME[h.kind]) + "\t" +
+                                           String::Of(std::abs(h.add)));
     } else if (h.kind < 20) {
       text = f.LT("<0>がﾚﾍﾞﾙｱｯﾌﾟ!", f.LT(ActionData::ATTACKTYPE_NAME[h.kind - 10]));
     } else {
       text = f.LT("<0><1>ｱｯﾌﾟ", f.LT("人気") + "\t" + String::Of(h.add));
     }
-    hub.Draw_fukidashi(g, text, x, y - 40, AppData::COLOR_BLACK, 10);
+    // Above the head: the figures stand about 40 pixels tall, and the balloon with its tail 23.
+    hub.Draw_fukidashi(g, text, x, y - 62, AppData::COLOR_BLACK, 10);
   }
   SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31, 224);
   Text(g, f.LT("選手の能力が上がりました！"), 47, 176, Rgb(80, 80, 80), 8, Graphics::ANCHOR_LEFT,

@@ -98,6 +98,25 @@ void Update_type_matchEntryEnemyList(SubForm& f) {
   }
 }
 
+// The first column: a star for an opponent never fought, a ring for one beaten, nothing for one
+// fought but not yet beaten; there a tournament shows the best cup the promotion has won in it.
+void DrawMatchStateMark(Graphics& g, const OrganizationData& org, bool tournament, int format,
+                        int matchState, int y) {
+  AppData& hub = Hub();
+  const int frame = CharacterData::Get_matchStateIconSebF(matchState);
+  if (frame >= 0) {
+    DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_MATCH_STATE_MARKS, frame, 14, y + 4);
+    return;
+  }
+  if (!tournament) return;
+  const int trophy = org.Get_tournamentTrophy(format);
+  if (trophy >= OrganizationData::TOURNAMENT_TROPHY_GOLD &&
+      trophy <= OrganizationData::TOURNAMENT_TROPHY_BRONZE) {
+    DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_TROPHY_MARKS,
+            trophy - OrganizationData::TOURNAMENT_TROPHY_GOLD, 14, y + 4);
+  }
+}
+
 void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   const Ptr<OrganizationData> org = f.organizationData_;
@@ -142,7 +161,6 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
     if (index == f.select_) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(6, static_cast<float>(y), 214, 20);
-      SubForm::Draw_cursor(g, 8, y + 10, f.frame_);
     }
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 6, y, 214, 20, 0x20000 | index);
     const Ptr<CharacterData> chara = f.page_ == 0 ? Wrestler(id) : nullptr;
@@ -153,6 +171,17 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
     int shift = 0;
     bool recruit = false;
     int cost = 0;
+    int matchState = CharacterData::MATCHSTATE_NOT_WIN;
+    if (id == MATCHENTRY_TOURNAMENTID) {
+      matchState = org->Get_tournamentMatchState(f.page_ + 1);
+    } else if (chara) {
+      matchState = chara->paramI_[CharacterData::PARAMI_MATCH_STATE];
+    } else if (team) {
+      matchState = team->Get_matchState();
+    }
+    DrawMatchStateMark(g, *org, id == MATCHENTRY_TOURNAMENTID, f.page_ + 1, matchState, y);
+    // The cursor points over the mark, as it does over the other rows' first column.
+    if (index == f.select_) SubForm::Draw_cursor(g, 8, y + 10, f.frame_);
     if (id == MATCHENTRY_TOURNAMENTID) {
       org->Draw_ownerIcon(g, 34, y + 2, 1);
       name = org->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE);

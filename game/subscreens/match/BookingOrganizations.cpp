@@ -13,6 +13,11 @@ using namespace booking;
 
 namespace {
 
+// The friendship meter's length: from the level to the box's right edge.
+constexpr int FRIEND_METER_W = 90;
+// The large badge's width: its stars stand centred under it.
+constexpr int BADGE_W = 44;
+
 void Init_type_matchEntryTop(SubForm& f) {
   Vector<Ptr<OrganizationData>> list;
   for (const auto& org : Hub().organizationData_) {
@@ -69,7 +74,7 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
     org->Draw_icon(g, 23 + 50 * c, 55 + 52 * r, false, true);
     // The stars are left out while the pack has no star sprites.
     if (found && HasSeb(hub.resWrestlingCom_, OrganizationData::SEB_COMPLETE_STAR))
-      org->Draw_completeStar(g, 47 + 50 * c, 94 + 52 * r, Graphics::ANCHOR_CENTER);
+      org->Draw_completeStar(g, 23 + BADGE_W / 2 + 50 * c, 94 + 52 * r, Graphics::ANCHOR_CENTER);
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 21 + 50 * c, 53 + 52 * r, 48, 48,
                                 0x20000 | i);
     if (i == f.select_) {
@@ -120,7 +125,7 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
   Text(g, "Lv" + String::Of(org->Get_friendLv()), 92, 197, AppData::COLOR_BLACK, 10,
        Graphics::ANCHOR_LEFT, 30);
   UserData::Draw_meter(g, 122, 199, UserData::METERID_ORGANIZE_FRIEND,
-                       Array<int>{org->Get_friendPoint_meterRate()});
+                       Array<int>{org->Get_friendPoint_meterRate(), FRIEND_METER_W});
 }
 
 }  // namespace

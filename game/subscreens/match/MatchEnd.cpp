@@ -241,6 +241,8 @@ constexpr int WORKI_AGO_INIT_LV = 0, WORKI_AGO_INIT_POINT = 1, WORKI_AGO_DRAW_LV
               WORKI_AGO_ADD_FRIENDPOINT = 13, WORKI_AGO_MAX = 14;
 constexpr FixedArray<int, 4> ANIME_AGO_P2{10, 60, 72, 82};
 constexpr FixedArray<int, 2> ANIME_AGO_P3{58, 68};
+// The friendship meter's length: from the level to the window's right edge.
+constexpr int FRIEND_METER_W = 70;
 constexpr int AGO_PHASE_ADD = 3, AGO_PHASE_METER = 5, AGO_PHASE_LAST = 6;
 
 struct AgoState {
@@ -433,7 +435,9 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
   if (showComment) {
     const auto& comments = MatchEnd::AGO_COMMENT_DATA[group];
     const int index = std::clamp(w[WORKI_AGO_FUKIDASHIINDEX2], 0, comments.Length() - 1);
-    hub.Draw_fukidashi(g, f.LT(comments[index]), 140, 80, AppData::COLOR_BLUE, 10);
+    // At the height of every balloon over a figure, so that it leaves the host's hair to be seen.
+    hub.Draw_fukidashi(g, f.LT(comments[index]), 140, 127 + CharacterData::Get_fukidashiAy(),
+                       AppData::COLOR_BLUE, 10);
   }
   hub.Draw_box(g, 19, 138, 206, 67);
   if (f.page_ == 0) {
@@ -446,7 +450,7 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
     Text(g, "Lv" + String::Of(w[WORKI_AGO_DRAW_LV]), 103, 169, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_LEFT, 40);
     UserData::Draw_meter(g, 140, 171, UserData::METERID_ORGANIZE_FRIEND,
-                         Array<int>{w[WORKI_AGO_DRAW_RATE]});
+                         Array<int>{w[WORKI_AGO_DRAW_RATE], FRIEND_METER_W});
     if (f.Get_animeState() >= AGO_PHASE_ADD) {
       const int hop = f.animeValueAry_ ? f.animeValueAry_[0][SubForm::ANIME_VALUE_ADD_AY] : 0;
       Text(g, "+" + String::Of(w[WORKI_AGO_ADD]), 140, 185 + hop, AppData::COLOR_BLACK, 10,

@@ -47,6 +47,8 @@ constexpr int EVENT_MATCHPRI_INTERVIEW_START = rows::EVENT_INTERVIEW_START,
 constexpr int TALKCHARA_TYPE_CHARA = enums::speaker::WRESTLER;
 constexpr int WORKI_PC_VOLTAGEUP1 = 0, WORKI_PC_VOLTAGEUP2 = 1, WORKI_PC_CHARA1_FUKIDASHICNT = 8,
               WORKI_PC_CHARA2_FUKIDASHICNT = 9, WORKI_PC_ADD_FRIENDPOINT = 10, WORKI_PC_MAX = 11;
+// The handshake picture's width, and the room of the friendship line beside it.
+constexpr int HANDSHAKE_W = 24, FRIEND_LINE_MAX = 170;
 constexpr int WORKS_PC_CHARA1_FUKIDASHI = 0, WORKS_PC_CHARA2_FUKIDASHI = 1, WORKS_PC_MAX = 2;
 constexpr int PC_ANIMEIDX_00_WAIT = 0, PC_ANIMEIDX_01_BTMTALK_START1 = 1,
               PC_ANIMEIDX_012_BTMTALK_START1 = 2, PC_ANIMEIDX_02_BTMTALK_START2 = 3,
@@ -259,6 +261,24 @@ void Update_type_pressConference(SubForm& f) {
   f.Pop();
 }
 
+// The press room's picture, which a speaker's balloon stays inside.
+constexpr int ROOM_LEFT = 30, ROOM_RIGHT = 210, BALLOON_Y = 56, BALLOON_FONT = 10;
+
+// A balloon over the speaker at x0 whose body moves inward as far as a long line needs to stay in
+// the picture, its tail still at the speaker.
+void DrawBalloon(Graphics& g, const String& text, int x0, int color) {
+  const int len = SubForm::Get_strLen(g, text, BALLOON_FONT) + 16;
+  int centre = x0;
+  if (len >= ROOM_RIGHT - ROOM_LEFT) {
+    centre = (ROOM_LEFT + ROOM_RIGHT) / 2;
+  } else {
+    centre = std::clamp(x0, ROOM_LEFT + len / 2, ROOM_RIGHT - len + len / 2);
+  }
+  Hub().Draw_fukidashiBack(g, centre, BALLOON_Y, len, x0 - centre);
+  SubForm::DrawString_colorAndFontSize(g, text, centre, BALLOON_Y + (12 - BALLOON_FONT) / 2 + 3,
+                                       color, BALLOON_FONT, Graphics::ANCHOR_CENTER);
+}
+
 void DrawSide(SubForm& f, Graphics& g, const Vector<Ptr<CharacterData>>& side, int x0, int dx,
               int team, const String& balloon, bool speak, bool dots) {
   for (int i = side.Size() - 1; i >= 0; i--) {
@@ -268,9 +288,9 @@ void DrawSide(SubForm& f, Graphics& g, const Vector<Ptr<CharacterData>>& side, i
   }
   if (side.IsEmpty() || !side[0]) return;
   if (speak) {
-    Hub().Draw_fukidashi(g, balloon, x0, 56, AppData::COLOR_BLUE, 10);
+    DrawBalloon(g, balloon, x0, AppData::COLOR_BLUE);
   } else if (dots) {
-    Hub().Draw_fukidashi(g, "・・・", x0, 56, AppData::COLOR_BLACK, 10);
+    DrawBalloon(g, "・・・", x0, AppData::COLOR_BLACK);
   } else {
     for (int i = 0; i < side.Size(); i++) {
       const int power = side[i] ? side[i]->Get_enemyPowerUpValue(team) : 0;
@@ -317,13 +337,14 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
                                 SubForm::Get_strFitLen_fontSize(g, names[1], 10, 62, 7));
       for (int i = 0; i < 2; i++) {
         const int w = std::min(SubForm::Get_strLen(g, names[i], size), 62);
-        const int left = 70 + 100 * i - (w + 14) / 2;
+        // The small badge is 16 pixels, and 2 more stand between it and the name.
+        const int left = 70 + 100 * i - (w + 18) / 2;
         if (orgs[i]) {
           orgs[i]->Draw_icon(g, left, 136, true, false);
         } else {
           OrganizationData::Draw_notBelongIcon(g, left, 136);
         }
-        Text(g, names[i], left + 14, 139 + (10 - size) / 2, AppData::COLOR_BLACK, size,
+        Text(g, names[i], left + 18, 139 + (10 - size) / 2, AppData::COLOR_BLACK, size,
              Graphics::ANCHOR_LEFT, 62);
       }
     }
@@ -348,6 +369,10 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
         SubForm::Draw_cursor(g, 12, y + 11, f.frame_);
       }
       surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | i);
+      // The skill that the comment trains, before its words.
+      if (c->skillDataId_ >= 0) {
+        if (const auto skill = c->Get_upSkillData()) skill->Draw_icon(g, 26, y + 2);
+      }
       Text(g, c->name_, 45, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 80);
       const int v = c->voltage_;
       SubForm::Draw_resultMark(g, 151, y + 4, v >= 80 ? 0 : v >= 50 ? 1 : v >= 20 ? 2 : 3);
@@ -362,8 +387,13 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
     }
   } else if (st >= PC_FRIEND_UP) {
     const int add = f.workI_[WORKI_PC_ADD_FRIENDPOINT];
-    Text(g, f.LT(add < 0 ? "<0>が減少しました…" : "<0>が上昇しました!", f.LT("友好度")), 120, 136,
-         AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 180);
+    // The handshake and the sentence after it, centred together.
+    const String line = f.LT(add < 0 ? "<0>が減少しました…" : "<0>が上昇しました!", f.LT("友好度"));
+    const int lineW = std::min(SubForm::Get_strLen(g, line, 10), FRIEND_LINE_MAX);
+    const int left = 120 - (HANDSHAKE_W + 4 + lineW) / 2;
+    SubForm::Draw_shakeHand(g, left, 133);
+    Text(g, line, left + HANDSHAKE_W + 4, 136, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
+         FRIEND_LINE_MAX);
     const int n = s.theirs.Size();
     const int extra = n == 1 ? 10 : n == 2 ? 5 : 0;
     for (int i = 0; i < n; i++) {

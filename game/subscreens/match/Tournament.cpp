@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/resources/packs/ResourceManager.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TagData.h"
 #include "game/state/TournamentRound.h"
@@ -13,6 +14,7 @@
 #include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/TacticsEdit.h"
+#include "slots/common.h"
 
 namespace quilmar::form {
 
@@ -28,6 +30,8 @@ namespace rules = matchrules;
 namespace {
 
 constexpr int JINGLE_GLAD = 206;
+// Frames of the small arrows.
+constexpr int ARROW_RIGHT = 1, ARROW_LEFT = 3;
 // The bracket's names: their largest size and the room each has, less beside the result marks.
 constexpr int NAME_SIZE = 12, NAME_ROOM = 74, NAME_ROOM_WITH_MARKS = 66;
 
@@ -349,8 +353,10 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
     UserData::Draw_meter(g, 146, y + 4, 32, Array<int>{v * 10, o * 10});
     if (f.select_ == k) {
       SubForm::Draw_cursor(g, 14, y + 12, f.frame_);
-      SubForm::Draw_upDownArrow(g, 123, y + 1, 0, false);
-      SubForm::Draw_upDownArrow(g, 202, y + 1, 1, false);
+      // The arrow buttons lower and raise the share: they point left and right, in the middle of
+      // their touch areas.
+      hub.resCom_->DrawSeb(g, 128, y + 11, RESCOM_SEB_ARROW02, ARROW_LEFT);
+      hub.resCom_->DrawSeb(g, 207, y + 11, RESCOM_SEB_ARROW02, ARROW_RIGHT);
       surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, 118, y, 20, 22,
                                   ROW_KEY_IDS[k - 1][0]);
       surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, 197, y, 20, 22,

@@ -148,7 +148,7 @@ void Draw_type_shop_top(SubForm& f, Graphics& g) {
   // The strip shows the shopkeeper's head, from his hair to his chin.
   g.ClipRect(44, 203, 40, 17, true);
   SubForm::Draw_windowChara(g, SubForm::WINDOWCHARAID_TOLLEN, SubForm::WINDOWCHARA_SEB_TATI, 64,
-                            246);
+                            240);
   g.PopClip();
   Text(g, f.LT("いらっしゃいませ!"), 130, 205, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,
        120);

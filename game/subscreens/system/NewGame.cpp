@@ -276,7 +276,10 @@ void DrawNewGameTop(SubForm& f, Graphics& g) {
                                         roster.ElementAt(k)->id_, 1, 0, 0, true, color, false,
                                         false, false);
     if (k == roster.Size() - 1) {
-      hub.Draw_fukidashi(g, SubForm::LT(f.page_ == 0 ? "よろしく" : "いくぞー!"), x, 78 - 30);
+      // The balloon stands over the heads, as a figure's balloon does everywhere, not over the
+      // faces of the figures beside it.
+      hub.Draw_fukidashi(g, SubForm::LT(f.page_ == 0 ? "よろしく" : "いくぞー!"), x,
+                         78 + CharacterData::Get_fukidashiAy());
     }
   }
   g.PopClip();

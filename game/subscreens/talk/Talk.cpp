@@ -3,6 +3,8 @@
 // a record can hand on to a continuation record, which keeps the first record's speaker.
 #include "game/subscreens/talk/Talk.h"
 
+#include <algorithm>
+
 #include "Columns.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
@@ -56,6 +58,9 @@ constexpr int CONT_FIELD_NEXT = 1, CONT_FIELD_FIRST_PAGE = 2;
 constexpr int FIGURE_X = 39, FIGURE_Y = 172, NAME_X = 92, NAME_SIZE = 11;
 // The name plate's image and the room it leaves on either side of the name.
 constexpr int NAME_PLATE_W = 40, NAME_PLATE_H = 16, NAME_PLATE_CAP = 6, NAME_PAD = 5;
+// A long name, such as a promotion's, is drawn smaller so that its plate ends inside the window's
+// frame (x 221), down to this size.
+constexpr int NAME_ROOM = 221 - NAME_X - NAME_PAD, NAME_MIN_SIZE = 8;
 
 // The pose of a fixed-cast speaker: the first special-process bit in this order wins.
 struct PoseOfBit {
@@ -155,9 +160,9 @@ void DrawWrestler(SubForm& f, Graphics& g, int x, const data::CharacterData& per
 
 // The white name would be lost on the window's cream frame: it stands on a deep blue plate that
 // stretches to the name.
-void DrawNamePlate(Graphics& g, const String& name, int nameY) {
+void DrawNamePlate(Graphics& g, const String& name, int nameY, int size) {
   if (!name || name.IsEmpty()) return;
-  const int width = SubForm::Get_strLen(g, name, NAME_SIZE) + 2 * NAME_PAD;
+  const int width = SubForm::Get_strLen(g, name, size) + 2 * NAME_PAD;
   const auto& pack = *main::AppData::GetInstance()->resWrestlingCom_;
   main::AppData::GetInstance()->Draw_extendImg_yoko(
       g, pack.img[RESWRESTLINGCOM_IMG_TALK_NAME_PLATE], NAME_X - NAME_PAD, nameY - 2, width,
@@ -241,9 +246,12 @@ void DrawSpeaker(SubForm& f, Graphics& g, int nameY) {
     }
     default: return;
   }
-  DrawNamePlate(g, name, nameY);
-  SubForm::DrawString_colorAndFontSize(g, name, NAME_X, nameY, AppData::COLOR_WHITE, NAME_SIZE,
-                                       Graphics::ANCHOR_LEFT);
+  if (!name || name.IsEmpty()) return;
+  const int size = std::max(
+      SubForm::Get_strFitLen_fontSize(g, name, NAME_SIZE, NAME_ROOM, NAME_MIN_SIZE), NAME_MIN_SIZE);
+  DrawNamePlate(g, name, nameY, size);
+  SubForm::DrawString_colorAndFontSize(g, name, NAME_X, nameY + (NAME_SIZE - size) / 2,
+                                       AppData::COLOR_WHITE, size, Graphics::ANCHOR_LEFT);
 }
 
 }  // namespace

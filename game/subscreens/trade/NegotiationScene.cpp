@@ -429,7 +429,8 @@ void DrawPointsLine(SubForm& f, Graphics& g, int points) {
   AppData& hub = Hub();
   const String head = f.LT("<pic=poi1><0>を", AppData::Get_strColorTag(UserData::RESEARCHP_NAME(1),
                                                                        AppData::COLOR_TAG_BLUE));
-  const String tail = "GET!";
+  // English reads the points as a gain, "+30", and needs no word after the digits.
+  const String tail = SubForm::En() ? String("") : String("GET!");
   const int digits = AppData::CommaSeparate(points).Length();
   // The words shrink, down to size 7, until they fit beside the digits.
   int size = 10;

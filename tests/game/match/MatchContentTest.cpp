@@ -417,6 +417,25 @@ TEST_P(MatchContentTest, TheCommentaryAndTheSeatsLoad) {
   EXPECT_TRUE(sides[0] && sides[1] && watchers && leader);
 }
 
+// Every draw on time is told by the same moment, and only a tournament's goes on to the judges:
+// its lines say a draw, with no word of a decision that a match outside a tournament never gets.
+TEST_P(MatchContentTest, TheDrawsLinesPromiseNoJudges) {
+  ASSERT_TRUE(archive_) << "the packed tables are missing";
+  hub.commentaryCommentData_ = Load<CommentaryCommentData>("commentaryCommentData.txt");
+  hub.commentaryData_ = Load<CommentaryData>("commentaryData.txt");
+  CommentaryData::Setting();
+  const Ptr<CommentaryData> draw = CommentaryData::data_call_draw_tournament;
+  ASSERT_TRUE(draw);
+  ASSERT_GT(draw->commentary_comment_dataId_.Length(), 0);
+  for (const int line : draw->commentary_comment_dataId_) {
+    ASSERT_TRUE(line >= 0 && line < hub.commentaryCommentData_.Length());
+    const std::string text = hub.commentaryCommentData_[line]->name_.Utf8();
+    for (const char* word : {"判定", "judge", "decision"}) {
+      EXPECT_EQ(text.find(word), std::string::npos) << text;
+    }
+  }
+}
+
 // The venues of organizations 0 to 3: the ring stands on one base tile with its 4 x 4 tiles raised
 // and each showing its own piece, the entrances and every seat lie on the floor inside the map,
 // no seat stands on an aisle (the one kind above the floor that is not raised), and no two venues

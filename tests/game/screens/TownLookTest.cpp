@@ -2,11 +2,14 @@
 // upright window, in English, with the real content drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/app/form/FormManagerBase.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
@@ -17,8 +20,11 @@
 #include "game/services/migration/MigrationForm.h"
 #include "game/shell/Openers.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
+#include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/TownPlay.h"
@@ -28,9 +34,11 @@ namespace {
 
 using quilmar::data::TenantData;
 using quilmar::data::TypeData;
+using quilmar::form::CharaList;
 using quilmar::form::GameForm;
 using quilmar::form::Menus;
 using quilmar::form::SubForm;
+using quilmar::form::Talk;
 using quilmar::form::TypeLearn;
 using quilmar::game::Camera;
 using quilmar::game::Tenant;
@@ -151,6 +159,141 @@ TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
   EXPECT_GE(figures, 2);
 }
 
+// The learning page's column of parameters gives each of its five rows the wrestler's rank mark
+// beside its bar, and keeps the column inside the window's frame, which takes the window's last
+// 9 pixels.
+TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
+  // Every text of a frame, a letter that stands in several rows as often as it is drawn.
+  struct AllTexts : pivra::morla::ui::DrawObserver {
+    AllTexts() { current = this; }
+    ~AllTexts() override { current = nullptr; }
+    void OnText(const Text& text) override {
+      if (!text.isEffect && text.text) drawn.emplace_back(text.text.Utf8(), text.area);
+    }
+    std::vector<std::pair<std::string, pivra::morla::graphics::RectangleF>> drawn;
+  };
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->typeData_.Length(), 0);
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  hub->Push(TypeLearn::Open(hub->typeData_[0], wrestler, true));
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  AllTexts texts;
+  host.Step();
+  TakeLoggedErrors();
+  // The window is as wide as the upright view, 240 of its pixels.
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  std::vector<float> rows;
+  for (const auto& [text, area] : texts.drawn) {
+    if (!std::regex_match(text, std::regex("[GFEDCBAS]")) || area.left < scale * 167) continue;
+    rows.push_back(area.top);
+    EXPECT_LE(area.right, scale * 231) << text;
+  }
+  ASSERT_EQ(rows.size(), 5u);
+  for (size_t row = 1; row < rows.size(); row++) EXPECT_EQ(rows[row] - rows[row - 1], scale * 10);
+}
+
+// The tactics window shows each attack type's share as a gauge of ten steps beside its arrows:
+// the wrestler's fixed share in grey, then the share the player sets in orange. Each press of an
+// arrow moves the orange steps with the share.
+TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
+  using quilmar::data::CharacterData;
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  hub->Push(quilmar::form::TacticsEdit::Open(wrestler, false));
+  TextsAfter(10);
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // A step is 4 by 10 pixels of its colour; the gauges stand in one column, from x 146, 53 wide.
+  const int step = 4 * 10 * scale * scale;
+  const auto count = [&](std::initializer_list<platform::Rgba> colours) {
+    const platform::Bitmap screen = Screen();
+    int n = 0;
+    for (int y = 0; y < screen.height; y++) {
+      for (int x = scale * 146; x < scale * (146 + 53); x++) {
+        for (const platform::Rgba& colour : colours) n += screen.At(x, y) == colour;
+      }
+    }
+    return n;
+  };
+  const auto orange = [&] {
+    return count({{0xbd, 0x52, 0x20, 255}, {0xf0, 0x88, 0x28, 255}, {0xff, 0xc0, 0x62, 255}});
+  };
+  const auto grey = [&] {
+    return count({{0x62, 0x6a, 0x82, 255}, {0x94, 0x9f, 0xb0, 255}, {0xcd, 0xd5, 0xdc, 255}});
+  };
+  // The steps that the shares of the four types give, the fixed ones first, ten at most.
+  const auto steps = [&](bool chosen) {
+    int n = 0;
+    for (int k = 0; k < 4; k++) {
+      const int fixed = wrestler->paramI_[CharacterData::PARAMI_TACTICS_OFF_BLOW + k];
+      const int set = wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW + k];
+      const int all = std::min(fixed + set, 10);
+      n += chosen ? std::max(all - fixed, 0) : std::min(fixed, 10);
+    }
+    return n;
+  };
+  const auto press = [&](platform::KeyCode key) {
+    machine.input().PostKey(key, true);
+    for (int frame = 0; frame < KEY_FRAMES; frame++) host.Step();
+    machine.input().PostKey(key, false);
+    TextsAfter(KEY_FRAMES);
+  };
+  EXPECT_EQ(grey(), step * steps(false));
+  const int first = wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW];
+  const int before = orange();
+  EXPECT_EQ(before, step * steps(true));
+  // The first row is chosen as the window opens; its right arrow raises its share.
+  press(platform::KeyCode::RightArrow);
+  ASSERT_NE(wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW], first);
+  EXPECT_EQ(orange(), step * steps(true));
+  EXPECT_NE(orange(), before);
+  press(platform::KeyCode::LeftArrow);
+  EXPECT_EQ(wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW], first);
+  EXPECT_EQ(orange(), before);
+}
+
+// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands nearer
+// the value after it than the one before: it is read as that value's rank.
+TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBar) {
+  StartGame();
+  Settle();
+  const auto list = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(list);
+  host.Step();
+  list->page_ = 1;
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  struct Marks : pivra::morla::ui::DrawObserver {
+    Marks() { current = this; }
+    ~Marks() override { current = nullptr; }
+    void OnText(const Text& text) override {
+      if (!text.isEffect && std::regex_match(text.text.Utf8(), std::regex("[GFEDCBAS]"))) {
+        areas.push_back(text.area);
+      }
+    }
+    std::vector<pivra::morla::graphics::RectangleF> areas;
+  } marks;
+  host.Step();
+  marks.current = nullptr;
+  TakeLoggedErrors();
+  // Five figures to a row, one row for each of the wrestlers of the new game.
+  ASSERT_GE(marks.areas.size(), 5u);
+  ASSERT_EQ(marks.areas.size() % 5, 0u);
+  for (size_t i = 0; i < marks.areas.size(); i++) {
+    const auto& mark = marks.areas[i];
+    const int column = static_cast<int>(i % 5);
+    // Twice the game's pixels: the bar stands at 212, the columns every 35 from 49.
+    EXPECT_LT(mark.right, 2 * 212) << "column " << column;
+    const float value = 2.0f * (49 + 35 * column);
+    EXPECT_LE(mark.right, value) << "column " << column;
+    EXPECT_GT(mark.left, value - 2.0f * 13) << "column " << column;
+  }
+}
+
 class TownLookJaTest : public test::TownPlayTest {
  protected:
   TownLookJaTest() : TownPlayTest(Drawing::Real, "ja") {}
@@ -248,6 +391,27 @@ TEST_F(TownLookTest, AWindowTallerThanTheViewKeepsItsFramesOutline) {
   constexpr platform::Rgba INK{27, 21, 38, 255};
   EXPECT_EQ(screen.At(screen.width / 2, 0), INK);
   EXPECT_EQ(screen.At(screen.width / 2, screen.height - 1), INK);
+}
+
+// A rival owner speaks under his promotion's name, the longest names of the talks: each stands
+// inside the window's frame, which ends at x 221 of the game's pixels.
+TEST_F(TownLookTest, ARivalOwnersNameStandsInsideTheTalkWindow) {
+  StartGame();
+  Settle();
+  const auto& organizations = quilmar::main::AppData::GetInstance()->organizationData_;
+  ASSERT_GT(organizations.Length(), 3);
+  for (int id = 1; id < organizations.Length(); id++) {
+    const std::string name = organizations[id]->Get_name().Utf8();
+    // A cast talk type above 99 is the owner of the organisation of that number less 100.
+    const auto talk = Talk::MakeTalkForm2("Welcome.", nullptr, Talk::TALKTYPE_SPCHARA, 100 + id, 0);
+    hub->Push(talk);
+    const Areas areas = TextsAfter(10);
+    ASSERT_TRUE(areas.contains(name)) << name << " is not drawn";
+    // Twice the game's pixels.
+    EXPECT_LE(areas.at(name).right, 2 * 216) << name;
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(talk);
+    TextsAfter(2);
+  }
 }
 
 }  // namespace

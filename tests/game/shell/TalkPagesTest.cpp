@@ -2,10 +2,12 @@
 // the lower left of the text box, so a page may run to three lines and no further.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "framework/resources/text/TextLayout.h"
+#include "game/services/friend/FriendForm.h"
 #include "game/subscreens/talk/Talk.h"
 #include "tests/game/shell/TownPlay.h"
 
@@ -46,6 +48,74 @@ TEST_P(TalkPagesTest, EveryPageOfEveryTalkFitsAboveItsSpeaker) {
     }
   }
   for (const auto& page : over) ADD_FAILURE() << page;
+}
+
+// A Japanese line that wraps leaves more on its last row than a character and its closing mark:
+// "なりまし" on one row and "た！" alone on the next reads as a broken word. Nor does a closing
+// mark hang past the box, where it stands on the frame.
+TEST_P(TalkPagesTest, NoJapaneseTalkLineLeavesItsLastCharacterAloneOrPastTheBox) {
+  if (std::string(GetParam()) != "ja") GTEST_SKIP() << "words wrap whole in English";
+  // Names from two characters to five, as the wrestlers' are, and a promotion's name as the game
+  // writes it, after its emblem.
+  const std::vector<String> names{"青山", "青山リ", "青山リュ", "青山リュウ",
+                                  "<pic=tl00_00>KUMO PRO"};
+  String name;
+  const auto lines = [&](const String& text) {
+    const auto talk = Talk::MakeTalkForm2(text, name, 0, -1, 0);
+    const auto& layout = *talk->textLay_;
+    return (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
+  };
+  std::vector<std::string> broken;
+  const auto& talks = AppData::talks_;
+  for (int id = 0; id < talks.Length(); id++) {
+    const auto fields = talks[id].Split(u'\t');
+    const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
+    for (int page = first; page < fields.Length(); page++) {
+      for (const String& line : fields[page].Replace("<br>", "\n").Split(u'\n')) {
+        const String text = line.Trim();
+        if (text.Length() < 3 || text.EndsWith(">")) continue;
+        for (const String& each : names) {
+          name = each;
+          if (lines(text.Substring(0, text.Length() - 2)) < lines(text)) {
+            broken.push_back(std::to_string(id) + ": " + text.Utf8() + " with " + name.Utf8());
+            break;
+          }
+        }
+        // A closing mark that would not fit hangs past the box, over its frame: a line of the
+        // talk's own words ends inside the box.
+        const String stem = text.Substring(0, text.Length() - 1);
+        if (text.IndexOf(u'<') >= 0 ||
+            String("、。！？").IndexOf(text.Substring(stem.Length())) < 0)
+          continue;
+        if (lines(stem + "あ") > lines(text))
+          broken.push_back(std::to_string(id) + ": " + text.Utf8());
+      }
+    }
+  }
+  for (const auto& line : broken) ADD_FAILURE() << line;
+}
+
+// The talks that the code writes itself, and not the talk table: the secretary's on a new friend.
+TEST_P(TalkPagesTest, EveryPageOfTheNewFriendTalksFitsAboveItsSpeaker) {
+  const auto talks = quilmar::system::form::FriendForm::NewFriendTalks();
+  ASSERT_EQ(talks.Length(), 3);
+  for (const auto& text : talks) {
+    const auto talk = Talk::MakeTalkForm2(text, "", 0, -1, 0);
+    for (int page = 0; page < talk->textAry_.Length(); page++) {
+      auto& layout = *talk->textLay_;
+      layout.SetText(talk->textAry_[page]);
+      const int lines = (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
+      EXPECT_LE(lines, MOST_LINES) << layout.GetText().Utf8();
+      EXPECT_EQ(layout.GetRenderingFontSize(), layout.GetRenderingRequestFontSize())
+          << layout.GetText().Utf8();
+      // Every page is in the language of the game.
+      if (std::string(GetParam()) == "en") {
+        const auto& units = talk->textAry_[page];
+        EXPECT_TRUE(std::all_of(units.begin(), units.end(), [](char16_t c) { return c < 0x3000; }))
+            << layout.GetText().Utf8();
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TalkPagesTest, ::testing::Values("en", "ja"));

@@ -251,6 +251,50 @@ TEST_F(PackedContentTest, TheBuildDragMarksHaveAFrameForEachSide) {
   pack->Dispose();
 }
 
+// The new visitors' window lays the hall's front (curtains and stage edge) over its big NEW mark,
+// which stands centred at the top of the hall: the front leaves the mark's place clear.
+TEST_F(PackedContentTest, TheHallsFrontLeavesTheBigNewMarkClear) {
+  constexpr int HALL_FRONT = 215, BIG_NEW_MARK = 87;
+  // Where the window puts the hall and the mark, on the screen.
+  constexpr int HALL_X = 30, HALL_Y = 54, MARK_CENTRE_X = 120, MARK_Y = 56;
+  const auto load = [](const char* name) {
+    const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, name);
+    EXPECT_TRUE(data) << name;
+    const auto pack = MakeRef<ResourceManager>();
+    pack->Load(data);
+    return pack;
+  };
+  const auto marks = load("extra_com1.dat");
+  const auto event = load("event.dat");
+  const auto mark = marks->seb[BIG_NEW_MARK]->GetSprite(0, 0);
+  const int x = MARK_CENTRE_X - mark.W() / 2 - HALL_X, y = MARK_Y - HALL_Y;
+  ASSERT_GT(mark.W(), 0);
+  const Array<int> pixels = event->img[HALL_FRONT]->GetARGBPixels(x, y, mark.W(), mark.H());
+  const auto covering = std::count_if(pixels.begin(), pixels.end(),
+                                      [](int argb) { return (argb >> 24 & 0xff) != 0; });
+  EXPECT_EQ(covering, 0) << "of the mark's " << mark.W() << " x " << mark.H() << " pixels";
+  marks->Dispose();
+  event->Dispose();
+}
+
+// The build mode draws the marker at a cell's top left, as it draws the facility being placed, and
+// grows a copy of it about the cell's middle: so the marker is the cell's 60 x 30 diamond.
+TEST_F(PackedContentTest, TheBuildCellMarkerSurroundsTheCellItIsDrawnAt) {
+  constexpr int CELL_MARKER = 15, CELL_W = 60, CELL_H = 30;
+  const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, "common.dat");
+  ASSERT_TRUE(data);
+  const auto pack = MakeRef<ResourceManager>();
+  pack->Load(data);
+  const auto marker = pack->seb[CELL_MARKER]->GetSprite(0, 0);
+  EXPECT_GE(marker.X(), 0);
+  EXPECT_GE(marker.Y(), 0);
+  EXPECT_LE(marker.X() + marker.W(), CELL_W);
+  EXPECT_LE(marker.Y() + marker.H(), CELL_H);
+  EXPECT_GE(marker.W(), CELL_W - 6);
+  EXPECT_GE(marker.H(), CELL_H - 6);
+  pack->Dispose();
+}
+
 // The cells of a packed table's lines, split at tabs; a list cell keeps its "&".
 std::vector<std::vector<std::string>> TableCells(const Bytes& text) {
   std::vector<std::vector<std::string>> rows;
