@@ -93,9 +93,11 @@ void FriendForm::DrawButton(Graphics& g, int x, int y, int w, int h, const Strin
   if (lit && IsTop()) Finger(g, RESCOM_SEB_FINGER_L, x + w + 2, y + h / 2);
 }
 
+// The pointing finger stands right of the chosen button, so the pair leaves room for it between
+// them: beside the first it would otherwise lie on the second's edge.
 void FriendForm::DrawYesNo(Graphics& g, int y, const String& yes, const String& no) {
-  DrawButton(g, 40, y, 72, 24, yes, select_ == 0, TOUCH_SELECT | 0);
-  DrawButton(g, 128, y, 72, 24, no, select_ == 1, TOUCH_SELECT | 1);
+  DrawButton(g, 36, y, 68, 24, yes, select_ == 0, TOUCH_SELECT | 0);
+  DrawButton(g, 136, y, 68, 24, no, select_ == 1, TOUCH_SELECT | 1);
 }
 
 void FriendForm::DrawNamePage(Graphics& g) {

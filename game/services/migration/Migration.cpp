@@ -113,7 +113,7 @@ bool Migration::Draw(Graphics& g) {
                 "255,255,0><0></co>』",
                 GetCode())
           : Language::LT(
-                "データの移行が完了しました。\nこちらのアプリは削除して下さい。\nﾃﾞｰﾀｺｰﾄﾞ『<0>』",
+                "データの移行が完了しました。\nこちらのデータではもう遊べません。\nﾃﾞｰﾀｺｰﾄﾞ『<0>』",
                 GetCode());
   TextLayout::Draw(g, text, x - 100, b + 125, 200, 70, Graphics::WHITE, 6,
                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, false);
