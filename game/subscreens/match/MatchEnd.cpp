@@ -435,7 +435,9 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
   if (showComment) {
     const auto& comments = MatchEnd::AGO_COMMENT_DATA[group];
     const int index = std::clamp(w[WORKI_AGO_FUKIDASHIINDEX2], 0, comments.Length() - 1);
-    hub.Draw_fukidashi(g, f.LT(comments[index]), 140, 80, AppData::COLOR_BLUE, 10);
+    // At the height of every balloon over a figure, so that it leaves the host's hair to be seen.
+    hub.Draw_fukidashi(g, f.LT(comments[index]), 140, 127 + CharacterData::Get_fukidashiAy(),
+                       AppData::COLOR_BLUE, 10);
   }
   hub.Draw_box(g, 19, 138, 206, 67);
   if (f.page_ == 0) {

@@ -191,9 +191,12 @@ void DrawText(Graphics& g, const String& text, int x, int y, int limit) {
                                         Graphics::ANCHOR_CENTER);
 }
 
-// A line led by an organisation's icon, the two centred on x 150 together.
+// A line led by an organisation's icon, the two centred on x 150 together. The notice board's
+// paper ends at x 215, so icon and words take at most 130 pixels.
+constexpr int ORG_LINE_LIMIT = 2 * (215 - 150) - 18;
+
 void DrawWithOrgIcon(SubForm& f, Graphics& g, const String& text, int y) {
-  const int size = SubForm::Get_strFitLen_fontSize(g, text, 10, 115, 7);
+  const int size = SubForm::Get_strFitLen_fontSize(g, text, 10, ORG_LINE_LIMIT, 7);
   const int w = SubForm::Get_strLen(g, text, size);
   f.organizationData_->Draw_icon(g, 150 - (w + 18) / 2, y - 3, true, false);
   SubForm::DrawString2_colorAndFontSize(g, text, 150 + (w + 18) / 2, y + (10 - size) / 2,

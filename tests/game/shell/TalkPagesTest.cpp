@@ -51,8 +51,9 @@ TEST_P(TalkPagesTest, EveryPageOfEveryTalkFitsAboveItsSpeaker) {
 }
 
 // A Japanese line that wraps leaves more on its last row than a character and its closing mark:
-// "なりまし" on one row and "た！" alone on the next reads as a broken word.
-TEST_P(TalkPagesTest, NoWrappedJapaneseLineLeavesItsLastCharacterAlone) {
+// "なりまし" on one row and "た！" alone on the next reads as a broken word. Nor does a closing
+// mark hang past the box, where it stands on the frame.
+TEST_P(TalkPagesTest, NoJapaneseTalkLineLeavesItsLastCharacterAloneOrPastTheBox) {
   if (std::string(GetParam()) != "ja") GTEST_SKIP() << "words wrap whole in English";
   // Names from two characters to five, as the wrestlers' are, and a promotion's name as the game
   // writes it, after its emblem.
@@ -80,6 +81,14 @@ TEST_P(TalkPagesTest, NoWrappedJapaneseLineLeavesItsLastCharacterAlone) {
             break;
           }
         }
+        // A closing mark that would not fit hangs past the box, over its frame: a line of the
+        // talk's own words ends inside the box.
+        const String stem = text.Substring(0, text.Length() - 1);
+        if (text.IndexOf(u'<') >= 0 ||
+            String("、。！？").IndexOf(text.Substring(stem.Length())) < 0)
+          continue;
+        if (lines(stem + "あ") > lines(text))
+          broken.push_back(std::to_string(id) + ": " + text.Utf8());
       }
     }
   }
