@@ -513,9 +513,15 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
       }
       hub.DrawNumImage2(g, 3, wins, 40, 54, 0, Graphics::ANCHOR_LEFT);
     }
-    CharacterData::Draw_icon_popular(g, 146, 53);
-    Text(g, f.LT("人気"), 186, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_CENTER, 30);
-    hub.DrawNumImageComma2(g, 3, c.Get_popular(), 214, 56, 0, 0, Graphics::ANCHOR_RIGHT);
+    // The popularity stands at the top right as icon, word and figure, packed from the right so
+    // that a longer figure moves the word and the icon left instead of running into them.
+    const int popular = c.Get_popular();
+    hub.DrawNumImageComma2(g, 3, popular, 214, 56, 0, 0, Graphics::ANCHOR_RIGHT);
+    const int wordRight = 214 - 8 * AppData::GetFig(popular) - 2;
+    const String word = f.LT("人気");
+    const int size = SubForm::DrawString_colorAndFontSizeLimit(
+        g, word, wordRight, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_RIGHT, 35, 7);
+    CharacterData::Draw_icon_popular(g, wordRight - SubForm::Get_strLen(g, word, size) - 17, 53);
   }
   switch (sec) {
     case CharaInfo::CI_SC_0_PARAM: Draw_type_chara_info_scroll0_param(f, g, c); break;

@@ -24,6 +24,8 @@ using namespace manage;
 namespace {
 
 constexpr int CI_S1_LISTNUM = 5;
+// The NEW mark (20 pixels) and the gap before it.
+constexpr int NEW_MARK_ROOM = 22;
 constexpr int WORKI_CIS1_AP_VALUE = 0, WORKI_CIS1_AP_MAX = 1;
 constexpr int SE_CHANGE = 6;
 constexpr int SPPROC_HEEL_DAMAGE = 0x8000;
@@ -184,9 +186,17 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     if (!move) continue;
     const int y = 66 + 20 * r;
     ListRow(f, g, 9, y, 211, 19, index, index == f.select_, 63, 100);
-    Text(g, f.LT(move->name_), 16, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 77);
-    if (c.Is_learnAction_new(move))
-      SubForm::Draw_newMark(g, 10, y, f.frame2_, Graphics::ANCHOR_LEFT);
+    // A newly learned move's mark follows its name, inside the name's room, so that it covers
+    // no letter.
+    const bool isNew = c.Is_learnAction_new(move);
+    const String name = f.LT(move->name_);
+    const int nameRoom = isNew ? 77 - NEW_MARK_ROOM : 77;
+    const int size = SubForm::DrawString_colorAndFontSizeLimit(
+        g, name, 16, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, nameRoom, 7);
+    if (isNew) {
+      SubForm::Draw_newMark(g, 16 + SubForm::Get_strLen(g, name, size) + 2, y + 4, f.frame2_,
+                            Graphics::ANCHOR_LEFT);
+    }
     hub.DrawNumImageComma2(g, 3, c.Get_damageValue(move, false, 0, false, false, false), 136, y + 5,
                            0, 0, Graphics::ANCHOR_RIGHT);
     const int points = c.Get_actionInfoPoint(move->id_);
