@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Columns.h"
+#include "framework/foundation/text/StringUtil.h"
 #include "game/data/character/CharaSebData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/OrganizationLvUpData.h"
@@ -13,6 +15,7 @@
 #include "game/data/wrestlers/SkillData.h"
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
+#include "game/shell/boot/Tables.h"
 #include "tests/game/data/DataTestSupport.h"
 
 namespace {
@@ -261,6 +264,22 @@ TEST_P(ContentTest, EveryPopupAsksForThePlacesItsCallersFill) {
     EXPECT_EQ(text.Contains("<0>"), places >= 1) << id << " " << text.Utf8();
     EXPECT_EQ(text.Contains("<1>"), places == 2) << id << " " << text.Utf8();
     EXPECT_GE(popup->windowCharaId_, 0) << id << " " << text.Utf8();
+  }
+}
+
+// The newspaper fills the places of an article but shows a headline as it stands, so no
+// headline may ask for a name.
+TEST_P(ContentTest, NoHeadlineAsksForAPlace) {
+  // The table differs between the languages, so each has it in its own folder.
+  const String folder = *GetParam() ? String(GetParam()) : String("Japanese.lproj/");
+  const Array<String> pieces = quilmar::form::boot::ReadPieces(*archive_, folder + "news.txt");
+  ASSERT_GT(pieces.Length(), 0);
+  for (int i = 0; i < pieces.Length(); i++) {
+    const Array<String> cells =
+        pivra::morla::util::StringUtil::Split(pieces[i], "\t", true, false, false);
+    ASSERT_GT(cells.Length(), quilmar::columns::news::HEADLINE) << i;
+    const String headline = cells[quilmar::columns::news::HEADLINE];
+    EXPECT_FALSE(headline.Contains("<")) << i << " " << headline.Utf8();
   }
 }
 

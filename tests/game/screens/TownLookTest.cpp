@@ -414,4 +414,28 @@ TEST_F(TownLookTest, ARivalOwnersNameStandsInsideTheTalkWindow) {
   }
 }
 
+// A visitor picked in the town shows his face and name on the information bar and no HP: the
+// bar's right end, where a wrestler's HP and a facility's figures stand, is then as plain as its
+// middle, with no empty panel.
+TEST_F(TownLookTest, AVisitorsInformationBarHasNoEmptyPanel) {
+  StartGame();
+  Settle();
+  Play(2000);
+  Settle();
+  ASSERT_GT(hub->guestList_.Size(), 0) << "no visitor came in the first weeks";
+  const Ptr<Camera> camera = Camera::GetInstance();
+  camera->Set_cursorChara(hub->guestList_[0]);
+  camera->flg_disp = true;
+  const Areas areas = TextsAfter(20);
+  const std::string name = hub->guestList_[0]->Get_characterData()->Get_name(0).Utf8();
+  ASSERT_TRUE(areas.contains(name)) << name << " is not on the bar";
+  const platform::Bitmap screen = Screen();
+  // Twice the game's pixels; the bar's middle lies past the name, its right end from x 140.
+  const int y = 2 * (UserData::GetInstance()->Get_btmBarAy(2) + 12);
+  const platform::Rgba middle = screen.At(2 * 125, y);
+  EXPECT_EQ(screen.At(2 * 190, y), middle);
+  EXPECT_EQ(screen.At(2 * 230, y), middle);
+  camera->Set_cursorChara(nullptr);
+}
+
 }  // namespace
