@@ -87,9 +87,11 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
       wins = f.tagData_->Get_userWinNum();
       losses = f.tagData_->Get_userLoseNum();
     }
-    DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_RECORD, 180, 46);
-    Text(g, f.LT("<0>勝 <1>敗", String::Of(wins) + "\t" + String::Of(losses)), 219, 49,
-         Rgb(255, 134, 134), 10, Graphics::ANCHOR_RIGHT, 47);
+    // The record stays inside the dark middle of its plate (170 to 222, its rim 3 wide), which
+    // covers the end of the name's plate.
+    DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_RECORD, 170, 46);
+    Text(g, f.LT("<0>勝 <1>敗", String::Of(wins) + "\t" + String::Of(losses)), 217, 49,
+         Rgb(255, 134, 134), 10, Graphics::ANCHOR_RIGHT, 44);
     const auto side = OpponentSide(f, 3);
     const int n = side.Size();
     for (int i = 0; i < n; i++) {

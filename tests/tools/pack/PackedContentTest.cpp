@@ -236,6 +236,21 @@ TEST_F(PackedContentTest, ASmallTypePlateIsTheSizeOfItsIcon) {
   pack->Dispose();
 }
 
+// While a facility is dragged in the build mode, each edge of the map shows its own bar and arrow,
+// and four arrows stand around the cell: a frame for each of the four sides.
+TEST_F(PackedContentTest, TheBuildDragMarksHaveAFrameForEachSide) {
+  constexpr int EDGE_BARS = 5, EDGE_ARROWS = 6, DRAG_ARROWS = 7;
+  const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, "common2.dat");
+  ASSERT_TRUE(data);
+  const auto pack = MakeRef<ResourceManager>();
+  pack->Load(data);
+  for (const int set : {EDGE_BARS, EDGE_ARROWS, DRAG_ARROWS}) {
+    ASSERT_TRUE(pack->seb[set]) << set;
+    EXPECT_GE(pack->seb[set]->GetMaxFrame(), 4) << set;
+  }
+  pack->Dispose();
+}
+
 // The new visitors' window lays the hall's front (curtains and stage edge) over its big NEW mark,
 // which stands centred at the top of the hall: the front leaves the mark's place clear.
 TEST_F(PackedContentTest, TheHallsFrontLeavesTheBigNewMarkClear) {
