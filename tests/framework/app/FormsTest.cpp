@@ -69,6 +69,10 @@ class LogForm : public FormBase {
     }
   }
   bool Finish() override { return Note("finish"), finishes; }
+  bool ProcessEvent(const pivra::morla::ui::AppEvent& evt) override {
+    if (evt.Type == pivra::morla::ui::AppEventType::Exit) Note("exit");
+    return false;
+  }
 
   std::function<void()> onUpdate;
   std::vector<Region> regions;
@@ -461,6 +465,11 @@ TEST_F(FormsTest, ATerminationSignalEndsWithoutAQuestion) {
   EXPECT_TRUE(plugin_->dialogs.empty());
   EXPECT_FALSE(host_->IsRunning());
   EXPECT_EQ(std::count(log.begin(), log.end(), "game:update"), 0);
+  // The form hears of the end while it still stands, as it does after the question's "Yes", so
+  // the game's form keeps the game.
+  const auto exit = std::find(log.begin(), log.end(), "game:exit");
+  ASSERT_NE(exit, log.end());
+  EXPECT_EQ(std::find(log.begin(), exit, "game:finish"), exit);
 }
 
 // Holds the lock as the game's recorder does, nested, until a forced release.
