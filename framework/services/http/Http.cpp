@@ -150,9 +150,11 @@ bool HttpObject::IsConnect() const {
 
 String HttpObject::GetErrorText() const {
   if (errorText_) return errorText_;
-  return Language::Japanese()
-             ? Language::TranslateText("通信を許可し電波状況<br>を確認して下さい", false)
-             : String("Make sure to allow connection to network and<br>check your signal quality.");
+  // The advice after a failure without a text of its own: a computer has a network connection to
+  // look at, where a phone has a signal.
+  return Language::Japanese() ? Language::TranslateText(
+                                    "通信できませんでした。<br>ネットワークを確認して下さい", false)
+                              : String("Could not connect.<br>Check your network connection.");
 }
 
 String HttpObject::PopErrorText() {

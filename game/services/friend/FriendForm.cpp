@@ -293,13 +293,12 @@ void FriendForm::HandlePage() {
   }
 }
 
+// The panel empties the soft labels while it is open and puts back those it found when it closes,
+// after its answer is taken: they are the page's own, so the page keeps its back key afterwards.
 void FriendForm::OpenTextPanel(const String& label, int max, int mode, const String& itemName) {
-  SetSoftLabel(0, 0);
-  canvas_->UpdateSoftLabel();
   const auto panel = MakeRef<panel::InputPanel>(label, text_, max, mode, itemName.Trim());
   panel->Show(canvas_, [panel, self = RefTo(this)](const String& answer) {
     if (!answer.IsNullOrEmpty()) self->text_ = answer;
-    self->SetSoftLabel(softLabels_[self->type_][0], softLabels_[self->type_][1]);
   });
 }
 

@@ -31,6 +31,8 @@ namespace {
 constexpr int BGM_RESULT = 135;
 constexpr int SE_GIVER = 35, SE_GAUGE = 13, SE_GAUGE_MAX = 156, SE_BOXES = 27;
 constexpr int SE_BUBBLE = 189;
+// The growth screen's team strip, along the top of its picture.
+constexpr int TEAM_STRIP_Y = 92;
 // The side names on their dark plates, opaque.
 const int GREY = Rgb(169, 169, 169);
 
@@ -497,10 +499,12 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
   hub.Draw_multiValue2(g, 212, 75, s.voltage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
   DrawImg(g, hub.resEvent_, 132, 30, 90);
   if (State().Get_matchEntry_enemy_matchFormat() != 1) {
+    // The team's strip runs along the top of the picture: at its foot it would lie under the
+    // names of the wrestlers, which stand below their feet.
     g.SetColor(128, 64, 0, 127);
-    g.FillRect(31, 158, 178, 11);
+    g.FillRect(31, TEAM_STRIP_Y, 178, 11);
     const game::MatchInfo* info = Info();
-    Text(g, info ? info->teamName[0] : String(""), 120, 159, AppData::COLOR_WHITE, 8,
+    Text(g, info ? info->teamName[0] : String(""), 120, TEAM_STRIP_Y + 1, AppData::COLOR_WHITE, 8,
          Graphics::ANCHOR_CENTER, 160);
   }
   const int n = static_cast<int>(s.holders.size());

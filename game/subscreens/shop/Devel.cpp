@@ -4,6 +4,7 @@
 #include "game/subscreens/shop/Devel.h"
 
 #include "Rows.h"
+#include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/DevelItemData.h"
 #include "game/data/items/ItemData.h"
@@ -119,9 +120,11 @@ void Devel::Draw_magicpotItemTop(Graphics& g, int ox, int oy, int subFormType, i
   SubForm::udat_->Draw_magicPot(g, ox + 55, oy + 13, 0, updateCnt, 1, potAnime);
   const bool lastDone = animeType && page == 1 && phase >= Devel::MAGICPOT_ANIMEINDEX_P2_04_WAIT &&
                         counter >= Devel::MAGICPOT_ANIME_P2[Devel::MAGICPOT_ANIMEINDEX_P2_04_WAIT];
+  // The developer stands on the scene's floor, as the wrestler does, with a shadow.
+  game::Character2::Draw_charaShadow_insert(g, ox + 37, oy + 73, 0, 0, 255);
   SubForm::Draw_windowChara(g, SubForm::WINDOWCHARAID_16_DEVEL,
                             lastDone ? SubForm::WINDOWCHARA_SEB_GLAD_FRONT : 0, 1,
-                            lastDone ? updateCnt : 0, ox + 37, oy + 8);
+                            lastDone ? updateCnt : 0, ox + 37, oy + 72);
   if (subFormType == SubForm::TYPE_MAGICPOT2_TOP && Developing()) {
     hub.Draw_fukidashi(g, SubForm::LT("開発中です"), ox + 37, oy + 21);
   }

@@ -153,8 +153,7 @@ TEST_F(HttpTest, TransportFailuresAndShortRepliesFailWithTheGeneralCode) {
     EXPECT_EQ(e.Message(), String("connection refused"));
   }
   EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
-  EXPECT_EQ(Http::GetErrorText(),
-            String("Make sure to allow connection to network and<br>check your signal quality."));
+  EXPECT_EQ(Http::GetErrorText(), String("Could not connect.<br>Check your network connection."));
   try {
     Http::Connect("http://h.test/x.php", nullptr, true);
     ADD_FAILURE();

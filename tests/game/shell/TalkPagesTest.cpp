@@ -95,6 +95,19 @@ TEST_P(TalkPagesTest, NoJapaneseTalkLineLeavesItsLastCharacterAloneOrPastTheBox)
   for (const auto& line : broken) ADD_FAILURE() << line;
 }
 
+// Japanese lines break at any character, a Latin name too ("K" and "UMO PRO"): a news article
+// starts the promotion's name on a line, where a name of eight characters fits whole.
+TEST_P(TalkPagesTest, ANewsArticleStartsThePromotionsNameOnALine) {
+  if (std::string(GetParam()) != "ja") GTEST_SKIP() << "words wrap whole in English";
+  const auto& articles = AppData::GetInstance()->newsTexts_;
+  ASSERT_GT(articles.Length(), 10);
+  for (const String& article : articles) {
+    for (int at = article.IndexOf("<0>"); at >= 0; at = article.IndexOf("<0>", at + 1)) {
+      EXPECT_TRUE(at == 0 || article.Substring(0, at).EndsWith("<br>")) << article.Utf8();
+    }
+  }
+}
+
 // The talks that the code writes itself, and not the talk table: the secretary's on a new friend.
 TEST_P(TalkPagesTest, EveryPageOfTheNewFriendTalksFitsAboveItsSpeaker) {
   const auto talks = quilmar::system::form::FriendForm::NewFriendTalks();

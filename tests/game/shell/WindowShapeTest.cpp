@@ -21,9 +21,11 @@ TEST_F(WindowShapeTest, TheLayoutTakesEachNewShapeAndScaleOfTheWindow) {
     bool wide;  // the pad over the view, which fills the window
     int scale;  // the largest whole multiple of the game that fits
   };
+  // The last two: the narrowest window on its side at three times, and the smallest upright.
   const Case cases[] = {
-      {1100, 620, true, 2}, {800, 1000, false, 3}, {960, 540, true, 2},    {480, 600, false, 2},
-      {250, 700, false, 1}, {1280, 1024, true, 4}, {1200, 1500, false, 5},
+      {1100, 620, true, 2},   {800, 1000, false, 3}, {960, 540, true, 2},
+      {480, 600, false, 2},   {250, 700, false, 1},  {1280, 1024, true, 4},
+      {1200, 1500, false, 5}, {730, 720, true, 3},   {240, 300, false, 1},
   };
   for (const Case& c : cases) {
     machine.headlessWindow().Resize(c.width, c.height);
@@ -47,6 +49,10 @@ TEST_F(WindowShapeTest, TheLayoutTakesEachNewShapeAndScaleOfTheWindow) {
       EXPECT_GE(view->GetY(), 0) << where;
       EXPECT_LT(view->GetY() + view->GetHeight(), c.height) << where << ": no strip for the keys";
     }
+    // The windows are laid out in a square of 240 game pixels in the middle of the view: every
+    // shape of the window shows it whole.
+    EXPECT_GE(view->GetGameWidth(), 240) << where;
+    EXPECT_GE(view->GetGameHeight(), 240) << where;
     // The soft keys stand at the sides of the view, under it or over its corners.
     int softKeys = 0;
     const float ratio = pad->GetScaleRatio() / 100;
