@@ -31,6 +31,10 @@ constexpr int SPEED_RUN = 600;
 constexpr int SPEED_DASH = 750;
 // One attack in five on a one-person move is guarded.
 constexpr int GUARD_RATE = 19;
+// How far short of a floored wrestler the pinner stops before the pin. The pin draws the pinned one
+// from the pinner's place, so the pinner runs right up to him: a stride away, the pinned one would
+// be seen sliding over the mat into the pose while the referee counts.
+constexpr float PIN_WALKIN_LEN = 5;
 
 // A new record for `my` aimed at `target`.
 Ref<ActionInfo> NewInfo(const Ref<Character2>& my, const Ref<Character2>& target, int actionType,
@@ -489,7 +493,7 @@ Ref<SynchroAction> MatchManager::Add_synchroAction(Ref<Character2> chara, Ref<Ch
       synchro->On_gameFlag(SynchroAction::GAMEFLAG_NOTCHANGE_PHASERESULT);
     } else if (actionData.get() == ActionData::data_holdDown.get()) {
       const Ref<ActionInfoGroup> walk = Create_actionInfoGroup_move(
-          chara, target, 50, MOVETYPE_TARGET, IdOf(ActionData::data_run), 0);
+          chara, target, PIN_WALKIN_LEN, MOVETYPE_TARGET, IdOf(ActionData::data_run), 0);
       for (const Ref<ActionInfo>& info : walk->actionInfoList_) {
         info->On_gameFlag(ActionInfo::GAMEFLAG_CONTINUE_DOWN);
       }

@@ -344,6 +344,35 @@ TEST_F(BoutTest, APinNeedsTheResultPhaseAndAFlooredOpponent) {
   TakeErrors();
 }
 
+// The pinner runs up to the floored wrestler before the pin, so the pair is drawn together from
+// the pin's first frame: the pinned one lies where the pose puts him, not a stride away.
+TEST_F(BoutTest, APinStartsWithThePinnerOnThePinnedWrestler) {
+  const Ref<Character2> blue = Member(1, 0);
+  const Ref<Character2> red = Member(0, 0);
+  {
+    const auto centre = ring->Get_centerPos();
+    red->pos_.Set(centre.GetX(), centre.GetY(), centre.GetZ());
+    blue->pos_.Set(centre.GetX() + 150, centre.GetY(), centre.GetZ() + 50);
+    battle->Change_phase(quilmar::game::BattleThread::PHASE_RESULT);
+    red->Set_postureDamage(100);
+    red->Start_anime(ActionData::data_down_supine_headBack->id_, 0);
+    ASSERT_TRUE(blue->Proc_action_fall());
+    const auto pinned = [&] {
+      const Ref<ActionInfo> now = red->Get_actionInfo();
+      return now && now->Get_actionType() == ActionInfo::ACTIONTYPE_GRAPPRING &&
+             red->Get_actionData() == ActionData::data_holdDown;
+    };
+    for (int i = 0; i < 200 && !pinned(); i++) Frames(1);
+    ASSERT_TRUE(pinned());
+    // Where the pose puts the pinned one beside the pinner, and where he starts from.
+    const int pose = ActionData::data_holdDown->chara_ox_anime_[0][1];
+    EXPECT_LE(std::abs(red->paramI_[Character2::PARAMI_ANIME_SAVE_AX] - pose), 4);
+    EXPECT_LE(std::abs(red->paramI_[Character2::PARAMI_ANIME_DRAW_AX] - pose), 4);
+    EXPECT_LT(quilmar::game::GameUtil::Get_posDis_xz(red->pos_, blue->pos_), 12.0f);
+  }
+  TakeErrors();
+}
+
 // A tag bout: the partners wait outside the ropes; tired or pinned wrestlers hand over, and the
 // one who leaves passes out through the ropes while the other climbs in.
 TEST_F(BoutTest, TagPartnersComeInThroughTheRopes) {
