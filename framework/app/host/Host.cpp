@@ -127,6 +127,9 @@ platform::Bitmap Host::StepAndCapture() {
 void Host::TakeWindowEvents() {
   const platform::WindowEvents events = Overlay::Get().Pump();
   if (events.terminate) {
+    // An end the desktop asks for, by a signal, asks no question; but the forms hear of it while
+    // they stand, as they do after the question's "Yes", so the game is kept as it is then.
+    Guarded([] { form::FormManagerBase::ProcessEvent(ui::AppEventType::Exit); });
     machine_.RequestQuit();
   } else if (events.closeRequested) {
     AskToQuit();

@@ -160,14 +160,11 @@ bool IApplication::TerminateCheck(bool force) {
 
 void IApplication::Terminate() {
   if (termination_.exchange(true)) return;
-  // The forms hear of the end while they stand and their workers still run, as they do when the
-  // player answers the quit question: so an end the desktop asks for, by a signal, keeps the game
-  // as that answer does.
-  FormManagerBase::ProcessEvent(AppEventType::Exit);
   java::lang::JThread::abort_ = true;
   java::lang::JThread::Notify();
 
   if (const auto manager = GetFormManager()) manager->RemoveAllForms();
+  FormManagerBase::ProcessEvent(AppEventType::Exit);
   system::PivraBase::GetInstance()->Finish();
   util::ClockTime::Destroy();
 }
