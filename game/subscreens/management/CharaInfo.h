@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::data {
 class CharacterData;
@@ -10,8 +11,6 @@ class Character2;
 }
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The wrestler information screen.
 struct CharaInfo {

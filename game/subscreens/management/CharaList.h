@@ -1,18 +1,13 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::game {
 class Tenant;
 }
 
-namespace quilmar::data {
-class CharacterData;
-}  // namespace quilmar::data
-
 namespace quilmar::form {
-
-class SubForm;
 
 // The wrestler list: what choosing a wrestler does is its purpose, one of
 // PROCTYPE_CHARALIST_*.

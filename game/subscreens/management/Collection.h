@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::data {
-class ItemData;
 class SpecialConnerData;
 }  // namespace quilmar::data
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
-
-namespace quilmar::data {
-class CharacterData;
-class ItemData;
-}  // namespace quilmar::data
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::form {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::data {
 class TenantData;
@@ -10,8 +11,6 @@ class Tenant;
 }
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The facility information screen: one placed facility, which pages on through every placed
 // facility, or a kind that is not placed yet (from the building window or the facility shop).

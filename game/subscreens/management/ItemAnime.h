@@ -1,18 +1,13 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
-namespace quilmar::data {
-class CharacterData;
-class ItemData;
-}  // namespace quilmar::data
 namespace quilmar::game {
 class Character2;
 }
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The give-item scene: an item given to a wrestler, all items at once, the parts of a development,
 // or a press conference's item.

@@ -1,19 +1,9 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
-
-namespace quilmar::data {
-class CharacterData;
-class ItemData;
-}  // namespace quilmar::data
-
-namespace pivra::morla::ui {
-class Graphics;
-}  // namespace pivra::morla::ui
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The item list of a purpose, one of ITEMLIST_PROCTYPE_*; chara is the wrestler who is
 // given the item (none for the development's lists).

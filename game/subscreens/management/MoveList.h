@@ -1,14 +1,13 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::data {
 class CharacterData;
 }
 
 namespace quilmar::form {
-
-class SubForm;
 
 // A wrestler's moves by attack type, on the first type's page.
 struct MoveList {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The request for a rank-up, asked from the menu or (`weekly`) by the week's check once the
 // terms are met.

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::data {
-class CharacterData;
 class SkillData;
 class TypeData;
 }  // namespace quilmar::data
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The page of a wrestler's type with its skill terms, and the hints of one skill.
 struct TypeLearn {

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
-
-namespace pivra::morla::ui {
-class Graphics;
-}  // namespace pivra::morla::ui
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::form {
 

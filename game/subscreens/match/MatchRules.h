@@ -4,11 +4,10 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 #include "game/subscreens/match/TacticsEdit.h"
 
 namespace quilmar::data {
-class CharacterData;
-class ItemData;
 class OrganizationData;
 class PressCommentData;
 }  // namespace quilmar::data

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::data {
 class CharacterData;
 }
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The tactics editor of a wrestler. Before a match (thenTypes) its decision goes on to the
 // wrestler's types; elsewhere it closes.

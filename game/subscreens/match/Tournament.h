@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::data {
 class OrganizationData;
@@ -10,8 +11,6 @@ class TournamentRound;
 }
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The bracket of a tournament round: as the booking shows it, or (`result`) as the round's result
 // shows it, over the event wallpaper and with the winner's jingle.

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The menus: the main menu's columns and their sub-menus, and the save menu.
 struct Menus {

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
-
-namespace pivra::morla::ui {
-class Graphics;
-}  // namespace pivra::morla::ui
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The event message window.
 struct EventMessage {

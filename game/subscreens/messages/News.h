@@ -1,10 +1,9 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The newspaper window.
 struct News {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::data {
 class CharacterData;
 }
 
 namespace quilmar::form {
-
-class SubForm;
 
 // A rival who returns stronger from training, with his HP before and after.
 struct CharaReappear {

@@ -2,10 +2,9 @@
 
 #include "Enums.h"
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The object-get window: who hands the prize over, how it is presented, and what the prize is.
 struct GetObjEvent {

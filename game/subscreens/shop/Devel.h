@@ -1,19 +1,13 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
-namespace pivra::morla::ui {
-class Graphics;
-}  // namespace pivra::morla::ui
 namespace quilmar::data {
-class CharacterData;
-class ItemData;
 class MagicPotRecipeData;
 }  // namespace quilmar::data
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The goods development: its machine, its scene and the input of everything at once.
 struct Devel {

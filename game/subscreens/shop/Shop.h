@@ -1,15 +1,9 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
-
-namespace quilmar::data {
-class CharacterData;
-class ItemData;
-}  // namespace quilmar::data
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The shop: its top's entries, the quantity dialog's modes, the kinds of shopping and the help
 // line.

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The camera's glide to the first wrestler or the first guest, whose chase then starts.
 struct CameraMove {

@@ -2,10 +2,9 @@
 
 #include "Enums.h"
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The talk windows: who speaks in them, how the fixed cast and the faces move, and the commands
 // that a window runs in turn.

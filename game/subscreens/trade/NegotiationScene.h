@@ -2,14 +2,13 @@
 
 #include "framework/foundation/Core.h"
 #include "game/state/UserDataConstants.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::data {
 class TradeData;
 }  // namespace quilmar::data
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The negotiation scene of an acquisition and its success: the timings of the meter's steps, of
 // the sparkles and of the success picture's flash.

@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
 namespace quilmar::data {
-class CharacterData;
 class ClubActivityData;
 }  // namespace quilmar::data
 
-namespace pivra::morla::ui {
-class Graphics;
-}  // namespace pivra::morla::ui
-
 namespace quilmar::form {
-
-class SubForm;
 
 // The screens of a holding event after its choice: the decision (power-ups and payment), the
 // event itself and its results.

@@ -1,18 +1,14 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/subscreens/ScreenDeclarations.h"
 
-namespace pivra::morla::ui {
-class Graphics;
-}  // namespace pivra::morla::ui
 namespace quilmar::data {
 class CharaOptionDrawData;
 class TrainingData;
 }  // namespace quilmar::data
 
 namespace quilmar::form {
-
-class SubForm;
 
 // The special training run of the chosen menu for the wrestlers in the slots, once paid;
 // assist: the paid aura for every slot.

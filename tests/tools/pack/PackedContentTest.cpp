@@ -47,6 +47,15 @@ Path TemporaryFolder(const std::string& name) {
   return folder;
 }
 
+// A packed sprite pack of the game's media, loaded; a missing one fails the test and is empty.
+Ref<ResourceManager> LoadPack(const char* name) {
+  const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, name);
+  EXPECT_TRUE(data) << name;
+  const auto pack = MakeRef<ResourceManager>();
+  if (data) pack->Load(data);
+  return pack;
+}
+
 void PackInto(const Path& buildFolder) {
   Content content(CONTENT);
   Packer packer(content, buildFolder);
@@ -186,10 +195,8 @@ TEST_F(PackedContentTest, EveryPicturePackLoads) {
 // the slash of a fraction, the percent of a rate, the wave after a shelf's price and the clock's
 // colon.
 TEST_F(PackedContentTest, EveryMarkOfTheDigitSetsIsDrawn) {
-  const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, "common_number2.dat");
-  ASSERT_TRUE(data);
-  const auto pack = MakeRef<ResourceManager>();
-  pack->Load(data);
+  const auto pack = LoadPack("common_number2.dat");
+  ASSERT_FALSE(HasFailure());
   const struct {
     int set;
     std::vector<int> frames;
@@ -222,10 +229,8 @@ TEST_F(PackedContentTest, EveryMarkOfTheDigitSetsIsDrawn) {
 // one or a name beside it.
 TEST_F(PackedContentTest, ASmallTypePlateIsTheSizeOfItsIcon) {
   constexpr int SMALL_TYPE_ICONS = 126, SMALL_TYPE_PLATES = 127;
-  const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, "wrestling_com.dat");
-  ASSERT_TRUE(data);
-  const auto pack = MakeRef<ResourceManager>();
-  pack->Load(data);
+  const auto pack = LoadPack("wrestling_com.dat");
+  ASSERT_FALSE(HasFailure());
   const auto icon = pack->seb[SMALL_TYPE_ICONS]->GetSprite(0, 0);
   for (int frame = 0; frame < pack->seb[SMALL_TYPE_PLATES]->GetMaxFrame(); frame++) {
     const auto plate = pack->seb[SMALL_TYPE_PLATES]->GetSprite(frame, 0);
@@ -240,10 +245,8 @@ TEST_F(PackedContentTest, ASmallTypePlateIsTheSizeOfItsIcon) {
 // and four arrows stand around the cell: a frame for each of the four sides.
 TEST_F(PackedContentTest, TheBuildDragMarksHaveAFrameForEachSide) {
   constexpr int EDGE_BARS = 5, EDGE_ARROWS = 6, DRAG_ARROWS = 7;
-  const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, "common2.dat");
-  ASSERT_TRUE(data);
-  const auto pack = MakeRef<ResourceManager>();
-  pack->Load(data);
+  const auto pack = LoadPack("common2.dat");
+  ASSERT_FALSE(HasFailure());
   for (const int set : {EDGE_BARS, EDGE_ARROWS, DRAG_ARROWS}) {
     ASSERT_TRUE(pack->seb[set]) << set;
     EXPECT_GE(pack->seb[set]->GetMaxFrame(), 4) << set;
@@ -257,15 +260,9 @@ TEST_F(PackedContentTest, TheHallsFrontLeavesTheBigNewMarkClear) {
   constexpr int HALL_FRONT = 215, BIG_NEW_MARK = 87;
   // Where the window puts the hall and the mark, on the screen.
   constexpr int HALL_X = 30, HALL_Y = 54, MARK_CENTRE_X = 120, MARK_Y = 56;
-  const auto load = [](const char* name) {
-    const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, name);
-    EXPECT_TRUE(data) << name;
-    const auto pack = MakeRef<ResourceManager>();
-    pack->Load(data);
-    return pack;
-  };
-  const auto marks = load("extra_com1.dat");
-  const auto event = load("event.dat");
+  const auto marks = LoadPack("extra_com1.dat");
+  const auto event = LoadPack("event.dat");
+  ASSERT_FALSE(HasFailure());
   const auto mark = marks->seb[BIG_NEW_MARK]->GetSprite(0, 0);
   const int x = MARK_CENTRE_X - mark.W() / 2 - HALL_X, y = MARK_Y - HALL_Y;
   ASSERT_GT(mark.W(), 0);
@@ -281,10 +278,8 @@ TEST_F(PackedContentTest, TheHallsFrontLeavesTheBigNewMarkClear) {
 // grows a copy of it about the cell's middle: so the marker is the cell's 60 x 30 diamond.
 TEST_F(PackedContentTest, TheBuildCellMarkerSurroundsTheCellItIsDrawnAt) {
   constexpr int CELL_MARKER = 15, CELL_W = 60, CELL_H = 30;
-  const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, 0, "common.dat");
-  ASSERT_TRUE(data);
-  const auto pack = MakeRef<ResourceManager>();
-  pack->Load(data);
+  const auto pack = LoadPack("common.dat");
+  ASSERT_FALSE(HasFailure());
   const auto marker = pack->seb[CELL_MARKER]->GetSprite(0, 0);
   EXPECT_GE(marker.X(), 0);
   EXPECT_GE(marker.Y(), 0);
@@ -321,14 +316,9 @@ TEST_F(PackedContentTest, EveryItemHasItsPictures) {
   constexpr int MASK = 512, COSTUME = 2048;
   const auto rows = TableCells(OpenPackaged("xls.dat")->GetData("item.txt"));
   ASSERT_GE(rows.size(), 80u);
-  const auto load = [](const char* name) {
-    const auto pack = MakeRef<ResourceManager>();
-    pack->Load(Storage::Read(Storage::MEDIA_RESOURCE, 0, name));
-    return pack;
-  };
-  const auto heads = load("chara_head_wrestling.dat");
-  const auto costumes = load("charaW2_costume.dat");
-  const auto common = load("wrestling_com.dat");
+  const auto heads = LoadPack("chara_head_wrestling.dat");
+  const auto costumes = LoadPack("charaW2_costume.dat");
+  const auto common = LoadPack("wrestling_com.dat");
   const auto has = [](const Ref<ResourceManager>& pack, int image, int set, int frame) {
     return image >= 0 && image < pack->img.Length() && pack->img[image] && set >= 0 &&
            set < pack->seb.Length() && pack->seb[set] && frame < pack->seb[set]->GetMaxFrame();
