@@ -290,6 +290,22 @@ TEST_F(PackedContentTest, TheBuildCellMarkerSurroundsTheCellItIsDrawnAt) {
   pack->Dispose();
 }
 
+// The glove that points at a chosen button stands 6 pixels left of it; between the buttons of a
+// dialog, 87 wide one every 104 pixels, it keeps clear of the button before and of the one it
+// points at in both frames of its poke.
+TEST_F(PackedContentTest, TheGloveFitsBetweenADialogsButtons) {
+  constexpr int FINGER_RIGHT = 6, BUTTON_W = 87, BUTTON_PITCH = 104, GLOVE_LEFT_OF_BUTTON = 6;
+  const auto pack = LoadPack("common.dat");
+  ASSERT_FALSE(HasFailure());
+  const int anchor = BUTTON_PITCH - GLOVE_LEFT_OF_BUTTON;
+  for (int frame = 0; frame < pack->seb[FINGER_RIGHT]->GetMaxFrame(); frame++) {
+    const auto glove = pack->seb[FINGER_RIGHT]->GetSprite(frame, 0);
+    EXPECT_GE(anchor + glove.X(), BUTTON_W) << frame;
+    EXPECT_LE(anchor + glove.X() + glove.W(), BUTTON_PITCH) << frame;
+  }
+  pack->Dispose();
+}
+
 // The cells of a packed table's lines, split at tabs; a list cell keeps its "&".
 std::vector<std::vector<std::string>> TableCells(const Bytes& text) {
   std::vector<std::vector<std::string>> rows;
