@@ -306,6 +306,35 @@ TEST_F(PackedContentTest, TheGloveFitsBetweenADialogsButtons) {
   pack->Dispose();
 }
 
+// The town's top bar stands each kind of point on its plate, the kind's icon at the left and the
+// count right-aligned 46 pixels in: the largest count, four digits, keeps a gap of 2 pixels from
+// the icon.
+TEST_F(PackedContentTest, FourDigitPointsKeepClearOfTheirIcon) {
+  constexpr int POINT_PLATES[] = {43, 44}, POINT_DIGITS = 3, COUNT_RIGHT = 46, MOST_DIGITS = 4;
+  const auto plates = LoadPack("wrestling_com.dat");
+  const auto numbers = LoadPack("common_number2.dat");
+  ASSERT_FALSE(HasFailure());
+  const auto digit = numbers->seb[POINT_DIGITS]->GetSprite(0, 0);
+  const int countLeft = COUNT_RIGHT - MOST_DIGITS * digit.W() + digit.X();
+  for (const int slot : POINT_PLATES) {
+    const auto& plate = plates->img[slot];
+    ASSERT_TRUE(plate) << slot;
+    // Inside the plate's rim, the icon is all that differs from the fill where the count stands.
+    const int fill = plate->GetARGBPixels(COUNT_RIGHT - 2, 7, 1, 1)[0];
+    int iconRight = -1;
+    for (int y = 3; y < plate->GetHeight() - 3; y++) {
+      const Array<int> row = plate->GetARGBPixels(0, y, countLeft, 1);
+      for (int x = 3; x < countLeft; x++) {
+        if (row[x] != fill) iconRight = std::max(iconRight, x);
+      }
+    }
+    EXPECT_GE(iconRight, 0) << slot;
+    EXPECT_LE(iconRight + 2, countLeft - 1) << slot;
+  }
+  plates->Dispose();
+  numbers->Dispose();
+}
+
 // The cells of a packed table's lines, split at tabs; a list cell keeps its "&".
 std::vector<std::vector<std::string>> TableCells(const Bytes& text) {
   std::vector<std::vector<std::string>> rows;
