@@ -17,6 +17,7 @@
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sound/SoundOGG.h"
 #include "framework/resources/sprites/Seb.h"
+#include "framework/resources/text/Pictograph.h"
 #include "framework/storage/codec/Encrypter.h"
 #include "framework/storage/files/AssetReader.h"
 #include "framework/storage/files/JarInflater.h"
@@ -333,6 +334,35 @@ TEST_F(PackedContentTest, FourDigitPointsKeepClearOfTheirIcon) {
   }
   plates->Dispose();
   numbers->Dispose();
+}
+
+// A promotion's emblem stands in texts before its name, as the game registers it (2 units right,
+// a margin of 1). In the line-up's and the booking's 10-pixel names, every badge of every colour
+// ends at least a pixel before the room it takes, so the name never touches it.
+TEST_F(PackedContentTest, AnEmblemInATextLeavesRoomBeforeTheName) {
+  constexpr int EMBLEM_FIRST = 219, EMBLEM_COLOURS = 10, FONT_SIZE = 10;
+  const auto pack = LoadPack("wrestling_com.dat");
+  ASSERT_FALSE(HasFailure());
+  const float unit = pivra::morla::ui::Pictograph::Unit(FONT_SIZE);
+  for (int set = EMBLEM_FIRST; set < EMBLEM_FIRST + EMBLEM_COLOURS; set++) {
+    ASSERT_TRUE(pack->seb[set]) << set;
+    for (int frame = 0; frame < pack->seb[set]->GetMaxFrame(); frame++) {
+      const pivra::morla::ui::Pictograph emblem("tl", pack->seb[set], frame, 0, 2, -2, 1, 100,
+                                                false);
+      const auto sprite = pack->seb[set]->GetSprite(frame, 0);
+      const Array<int> pixels =
+          pack->img[sprite.TexId()]->GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+      int inkRight = -1;
+      for (int i = 0; i < pixels.Length(); i++) {
+        if ((pixels[i] >> 24 & 0xff) != 0) inkRight = std::max(inkRight, i % sprite.W());
+      }
+      ASSERT_GE(inkRight, 0) << set << " " << frame;
+      const float drawnRight = unit * (emblem.X + sprite.TransX() + inkRight + 1);
+      EXPECT_LE(drawnRight + 1, static_cast<float>(emblem.Advance(FONT_SIZE)))
+          << set << " " << frame;
+    }
+  }
+  pack->Dispose();
 }
 
 // The cells of a packed table's lines, split at tabs; a list cell keeps its "&".
