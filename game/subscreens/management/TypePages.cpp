@@ -11,6 +11,7 @@
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
+#include "game/screens/GameView.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/CharaInfo.h"
@@ -289,7 +290,9 @@ void Draw_type_chara_info_s3_typeList(SubForm& f, Graphics& g) {
       }
     }
   }
-  hub.DrawVerticalScroll_3line(g, 230, 92, 4, 132, f.scrollValue_, std::max(n / 3 - 3, 0), 3, 0);
+  // Over the grid's rows, three in view; a drag by a row moves the choice by a row with it.
+  hub.DrawVerticalScroll_3line(g, 230, 92, 4, 132, f.scrollValue_, n / 3, 3,
+                               surface::GameView::VALUE_SELECT);
 }
 
 // ---- Type learning page (70)

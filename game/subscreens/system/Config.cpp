@@ -103,6 +103,13 @@ void Update_type_config(SubForm& f) {
   }
 }
 
+// A touch on a row's options or buttons also chooses that row, so that the cursor and the
+// explanation follow the setting that was changed.
+Ref<pivra::morla::surface::TouchOption> ChoosesRow(int setting) {
+  return pivra::morla::surface::TouchOption::Create()->ExtendValues(GameView::VALUE_SELECT +
+                                                                    setting);
+}
+
 void DrawOptions(SubForm& f, Graphics& g, int setting, int y) {
   const int max = CONFIG_VALUE_MAX[setting];
   const int w = 116 / max - 1;
@@ -128,7 +135,7 @@ void DrawOptions(SubForm& f, Graphics& g, int setting, int y) {
     int value = CONFIG_VALUE_REVERSE[setting] ? Mod(k + 1, 2) : k;
     if (setting == CONFIG_ORIENTATION) value = k == 0 ? -1 : f.app_->GetOrientation();
     GameView::AddTouch(g, GameView::ID_KEYDOWN, x, y - 3, w, 14,
-                       CONFIG_VALUES[setting] + (value & 0xFFFF));
+                       CONFIG_VALUES[setting] + (value & 0xFFFF), ChoosesRow(setting));
   }
 }
 
@@ -139,12 +146,14 @@ void DrawVolume(SubForm& f, Graphics& g, int setting, int y) {
   // Each button steps its own row's volume, so a click on the music's minus never changes another
   // row; they stop at silence and at the loudest.
   GameView::AddTouch(g, GameView::ID_MINUS, 84, y - 8, 31, 30,
-                     CONFIG_VALUES[setting] + std::max(value - 1, 0));
+                     CONFIG_VALUES[setting] + std::max(value - 1, 0), ChoosesRow(setting));
   GameView::AddTouch(g, GameView::ID_PLUS, 181, y - 8, 31, 30,
-                     CONFIG_VALUES[setting] + std::min(value + 1, max - 1));
+                     CONFIG_VALUES[setting] + std::min(value + 1, max - 1), ChoosesRow(setting));
   // Dragged across the five marks: a cell for each volume over their 62 pixels.
-  const auto cells = pivra::morla::surface::TouchOption::Drag(
-      117 + g.GetOriginX(), y - 4 + g.GetOriginY(), 62, 22, CONFIG_VALUE_MAX[setting], 1);
+  const auto cells =
+      pivra::morla::surface::TouchOption::Drag(117 + g.GetOriginX(), y - 4 + g.GetOriginY(), 62, 22,
+                                               CONFIG_VALUE_MAX[setting], 1)
+          ->ExtendValues(GameView::VALUE_SELECT + setting);
   GameView::AddTouch(g, GameView::ID_TRACKBAR, 114, y - 4, 69, 22, CONFIG_VALUES[setting], cells);
   for (int k = 0; k < 5; k++) {
     g.FillRect(
