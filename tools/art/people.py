@@ -84,9 +84,9 @@ def picture(name, size, frames, origin, bodies, finish=("bevel", "outline"), col
 # Wrestlers: 40x40 parts standing on the bottom centre, 30x30 heads hanging from the neck.
 
 W = 40
-# A standing wrestler's head sits this far down on his neck. The screens leave a figure about 29
-# pixels above the point it stands on before a balloon's tail, a name or a mark begins; with the
-# head right on the neck the crown stood 31 to 38 pixels up, under those.
+# A standing wrestler's head sits this far down on his neck, between his shoulders. The screens
+# write a name (the locker room's) to 36 pixels above the point a figure stands on and hang a
+# balloon's body to 33 above it; with the head right on the neck the tallest hair reached 40.
 HEAD_SINK = 4
 
 
