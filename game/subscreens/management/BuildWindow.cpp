@@ -330,8 +330,11 @@ void DrawGrid(SubForm& f, Graphics& g, int cx, int cy) {
                          TouchOption::Create(TouchOption::FLAG_MARKER));
     }
   }
+  // A drag of the bar by a row moves the chosen cell with it, or the view would follow the choice
+  // straight back.
   SubForm::apdat_->DrawVerticalScroll_3line(g, cx + 109, cy - 58, 4, 157, f.scrollValue_,
-                                            tab.Size() / COLUMNS, ROWS_SHOWN, 0);
+                                            tab.Size() / COLUMNS, ROWS_SHOWN,
+                                            GameView::VALUE_SELECT);
 }
 
 void DrawFooter(SubForm& f, Graphics& g) {

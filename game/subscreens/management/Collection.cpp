@@ -169,7 +169,7 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
   }
   hub.DrawVerticalScroll_6line(g, 219, 67, 4, 143, f.scrollValue_,
                                Collection::Get_collection_tateNum(s.items.Size()),
-                               Collection::COLLECTION_DRAWTATE_NUM, 0);
+                               Collection::COLLECTION_DRAWTATE_NUM, GameView::VALUE_SELECT);
   g.SetColor(Rgb(222, 222, 222));
   g.FillRect(18, 187, 198, 1);
   if (f.select_ < s.items.Size()) {

@@ -2,6 +2,7 @@
 // experience (74), both leading to the skill hints.
 #include "game/data/character/CharacterData.h"
 #include "game/data/wrestlers/SkillData.h"
+#include "game/screens/GameView.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
@@ -129,7 +130,9 @@ void Draw_type_chara_info_s4_skillList(SubForm& f, Graphics& g) {
       DrawLevelBar(g, *f.charaData_, *skill, x + 5, y + 26);
     }
   }
-  hub.DrawVerticalScroll_3line(g, 230, 92, 4, 132, f.scrollValue_, std::max(n / 3 - 3, 0), 3, 0);
+  // Over the grid's rows, three in view; a drag by a row moves the choice by a row with it.
+  hub.DrawVerticalScroll_3line(g, 230, 92, 4, 132, f.scrollValue_, n / 3, 3,
+                               surface::GameView::VALUE_SELECT);
 }
 
 // ---- Learned-skill list (74)

@@ -84,6 +84,8 @@ const FixedArray<const char*, REPORTID_MAX> REPORT_TITLE{"新しい対戦相手"
 // Hops in frames 4 to 7 and 10 to 13; from frame 17 the balloon and the pose.
 constexpr FixedArray<int, 5> SPONSOR_DISCOVER_ANIME{4, 8, 10, 14, 17};
 constexpr int SCENE_END = 17, PRESS_LOCK = 9;
+// The wall of the scene picture, left of its notice board.
+constexpr int SCENE_WALL_W = 52;
 constexpr int WORKI_REPORT_BECOMEBIG = 0;
 constexpr int RESSOUND_SND_SE00_GLAD = 206, RESSOUND_SND_LEVELUP = 12, RESSOUND_SND_SE_PURIN_A = 15,
               RESSOUND_SND_SE_PINGPONG = 14;
@@ -151,7 +153,9 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
     SubForm::Draw_windowCharaFrame(g, f.organizationData_->charaImgId_ + 100, 0, 1,
                                    fr >= SCENE_END ? Mod(fr, 12) / 6 : 0, x, ground - h);
   } else if (r == ACTION_LEARN || r == ACTION_AIR_ABLE) {
-    g.PushClip(24, 148 - k, back->GetWidth() - 2, back->GetHeight() - 2);
+    // Clipped to the wall, one pixel inside: a move that reaches forward would stand its figures
+    // on the frame of the notice board, which fills the picture's right part.
+    g.PushClip(24, 148 - k, SCENE_WALL_W - 1, back->GetHeight() - 2);
     f.udat_->Draw_subWindowChara_newVer(g, x, ground, Ptr<data::ActionData>(f.actionData_), true, 0,
                                         fr, f.charaData_->id_, 1, 0, 0, true, -1, false, false,
                                         false);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "framework/app/form/FormManagerBase.h"
+#include "framework/app/surface/TouchComponent.h"
+#include "framework/app/surface/TouchEvent.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
@@ -102,6 +104,75 @@ TEST_F(TownLookTest, TheBuildingTabsShareOneSize) {
   Settle();
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2));
   ExpectOneHeight(TextsAfter(5), {"Fixtures", "Wrestlers", "Special"});
+}
+
+// The building window shows two of its rows; with more kinds than that, a drag of its bar by a row
+// shows the next row and moves the chosen cell with it. Moving only the view let the window's rule
+// that the view follows the choice pull it straight back, so the mouse never reached the third row.
+TEST_F(TownLookTest, DraggingTheBuildingWindowsBarShowsItsNextRow) {
+  using pivra::morla::surface::TouchEvent;
+  using quilmar::surface::GameView;
+  StartGame();
+  Settle();
+  const auto& kinds = hub->tenantData_;
+  for (int id = 0; id < kinds.Length(); id++) {
+    if (kinds[id] && kinds[id]->state_ == TenantData::STATE_UNFINDED) {
+      kinds[id]->state_ = TenantData::STATE_NOTHAVE;
+    }
+  }
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+  hub->Push(window);
+  TextsAfter(5);
+  ASSERT_GT(window->buildList_[0].Size(), 6) << "the first tab needs a third row";
+  const auto view = GameView::GetInstance();
+  Ref<pivra::morla::surface::TouchComponent> bar;
+  for (int i = 0; i < view->GetComponentLength(); i++) {
+    if (view->GetComponent(i)->id == GameView::ID_VSCROLLBAR_3LINE) bar = view->GetComponent(i);
+  }
+  ASSERT_TRUE(bar) << "the bar takes no touch";
+  TouchEvent drag(TouchEvent::TYPE_GRID_DRAG, bar);
+  drag.dy = 1;
+  view->OnTouchEvent(drag);
+  TextsAfter(3);
+  EXPECT_EQ(window->scrollValue_, 1);
+  EXPECT_EQ(window->select_, 3);
+}
+
+// A move just learned is shown performed on the wall of the report's scene; a move that reaches
+// forward stood its figures on the frame of the notice board beside it.
+TEST_F(TownLookTest, ANewMovesFiguresStayOffTheNoticeBoard) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  Ptr<quilmar::data::ActionData> move;
+  for (const auto& row : hub->actionData_) {
+    if (row->name_.Utf8() == "Bite") move = row;
+  }
+  ASSERT_TRUE(move);
+  quilmar::main::open::OpenReport({.id = quilmar::main::open::ReportIds::REPORTID_ACTION_LEARN,
+                                   .person = wrestler,
+                                   .move = move});
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The board's left frame, from x 75, over the scene's height and a little more, inside the
+  // window.
+  const auto frame = [&] {
+    const platform::Bitmap screen = Screen();
+    std::vector<uint32_t> pixels;
+    for (int y = scale * 80; y < scale * 150; y++) {
+      for (int x = scale * 75; x < scale * 78; x++) {
+        const platform::Rgba c = screen.At(x, y);
+        pixels.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+      }
+    }
+    return pixels;
+  };
+  TextsAfter(2);
+  const auto still = frame();
+  for (int step = 0; step < 24; step++) {
+    TextsAfter(2);
+    ASSERT_EQ(frame(), still) << "a figure on the board's frame, " << 2 * step << " frames on";
+  }
 }
 
 // A machine chosen on the map is named on the strip, and the word before its gains stands
