@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <sstream>
+#include <utility>
 
 #include "framework/app/canvas/Pivralib.h"
 #include "framework/foundation/config/Config.h"
@@ -273,6 +274,40 @@ TEST_F(PackedContentTest, TheHallsFrontLeavesTheBigNewMarkClear) {
   EXPECT_EQ(covering, 0) << "of the mark's " << mark.W() << " x " << mark.H() << " pixels";
   marks->Dispose();
   event->Dispose();
+}
+
+// The first and one past the last row of an image that hold an opaque pixel.
+std::pair<int, int> OpaqueRows(const Ref<Image>& image) {
+  const int w = image->GetWidth(), h = image->GetHeight();
+  const Array<int> pixels = image->GetARGBPixels(0, 0, w, h);
+  int top = h, bottom = 0;
+  for (int y = 0; y < h; y++) {
+    for (int x = 0; x < w; x++) {
+      if ((pixels[y * w + x] >> 24 & 0xff) == 0) continue;
+      top = std::min(top, y);
+      bottom = y + 1;
+    }
+  }
+  return {top, bottom};
+}
+
+// The result draws the VS badge between the names from y 60 and the verdict at half size centred
+// on y 82: the badge ends above the word, which it covered when it was a tall diamond.
+TEST_F(PackedContentTest, TheResultsBadgeLeavesTheVerdictUnderItClear) {
+  constexpr int BADGE = 20, BADGE_Y = 60, VERDICT_CENTRE_Y = 82;
+  const auto common = LoadPack("wrestling_com.dat");
+  const auto match = LoadPack("matchUI.dat");
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(common->img[BADGE]);
+  const int badgeFoot = BADGE_Y + OpaqueRows(common->img[BADGE]).second;
+  for (const int verdict : {32, 34, 35}) {
+    const Ref<Image>& word = match->img[verdict];
+    ASSERT_TRUE(word) << verdict;
+    const int top = VERDICT_CENTRE_Y - word->GetHeight() / 4 + OpaqueRows(word).first / 2;
+    EXPECT_LE(badgeFoot, top) << "verdict " << verdict;
+  }
+  common->Dispose();
+  match->Dispose();
 }
 
 // The build mode draws the marker at a cell's top left, as it draws the facility being placed, and
