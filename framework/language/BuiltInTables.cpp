@@ -286,7 +286,7 @@ constexpr BuiltInRow TEXTS[] = {
     {"ロードに失敗しました", "Failed to load."},
     {"読み込みに失敗しました。", "Could not read the data."},
     {"通信を許可し電波状態を確認して下さい。", "Allow network access and check your signal."},
-    {"通信できませんでした。<br>ネットワークを確認して下さい", "Could not connect.<br>Check your network connection."},
+    {"通信できませんでした。<br>ネットワークを確認して下さい。", "Could not connect.<br>Check your network connection."},
     {"認証に失敗しました。", "Verification failed."},
     {"サーバーエラーが発生しました。", "A server error occurred."},
     {"データエラーが発生しました。<br>アプリを再インストールしてください。",

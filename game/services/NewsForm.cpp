@@ -21,6 +21,7 @@
 #include "game/services/ConnectForm.h"
 #include "game/services/friend/FriendForm.h"
 #include "game/services/system/PivraText.h"
+#include "game/services/system/ServicePage.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 
@@ -90,18 +91,22 @@ String NewsForm::GetLangCodeByNews() {
   return pivra::morla::util::Language::GetLanguageCode().OrEmpty().Replace("-", "");
 }
 
-Array<String> NewsForm::GetNewsDataListFrmSrv(Bytes& reply) {
+Array<String> NewsForm::GetNewsDataListFrmSrv(Bytes& reply, String& error) {
   try {
     reply = PivraBase::Connect(Domein() + "com/cgi/getNews.php?lang=" + GetLangCodeByNews());
     if (!reply || reply.Length() == 0) return nullptr;
     return StringUtil::Split(TextOf(reply), "|");
   } catch (const std::exception&) {
+    // A service that cannot be reached is told as such, where no news was found would say the
+    // service had none.
     Log::Info("サーバ取得に失敗したため、端末からお知らせ情報を復帰します。");
+    Http::PopErrorCode();
+    error = Http::PopErrorText();
     return nullptr;
   }
 }
 
-Bytes NewsForm::GetImgDataFrmSrv(const String& name) {
+Bytes NewsForm::GetImgDataFrmSrv(const String& name, String& error) {
   try {
     const Bytes bytes = Http::Connect(Domein() + "com/news/res/getImgData.php?img=" +
                                           java::net::URLEncoder::Encode(name, "UTF-8"),
@@ -110,6 +115,8 @@ Bytes NewsForm::GetImgDataFrmSrv(const String& name) {
     return bytes;
   } catch (const std::exception&) {
     Log::Info("バナー画像の取得に失敗しました。");
+    Http::PopErrorCode();
+    error = Http::PopErrorText();
     return nullptr;
   }
 }
@@ -138,7 +145,7 @@ bool NewsForm::ExistPreferences(const String& key) {
 }
 
 bool NewsForm::GetNewsDataFrmSrv(Fetch& fetch) {
-  fetch.items = GetNewsDataListFrmSrv(fetch.reply);
+  fetch.items = GetNewsDataListFrmSrv(fetch.reply, fetch.error);
   return fetch.items != nullptr;
 }
 
@@ -156,6 +163,10 @@ void NewsForm::SetNewsDataToDevice(const Fetch& fetch) {
 
 void NewsForm::GetNewsData() {
   Fetch fetch;
+  const Finally told([&] {
+    const std::lock_guard lock(lock_);
+    fetchError_ = fetch.error;
+  });
   const bool fromServer = GetNewsDataFrmSrv(fetch);
   if (!fromServer && !GetNewsDataFrmDevice(fetch)) {
     Log::Info("表示できるお知らせ情報がありません。");
@@ -177,7 +188,7 @@ void NewsForm::GetNewsData() {
     Bytes banner = GetPreferences(names[i]);
     Ref<Image> image = Decode(banner);
     if (!image) {
-      banner = GetImgDataFrmSrv(names[i]);
+      banner = GetImgDataFrmSrv(names[i], fetch.error);
       image = Decode(banner);
     }
     // Bytes that do not decode are no banner: the set stays as it was.
@@ -216,6 +227,10 @@ Array<String> NewsForm::GetUrlList() const {
 bool NewsForm::isNewsActive() const {
   const std::lock_guard lock(lock_);
   return active;
+}
+String NewsForm::GetFetchError() const {
+  const std::lock_guard lock(lock_);
+  return fetchError_;
 }
 
 // ---- The page
@@ -273,7 +288,7 @@ bool NewsPage::Update() {
     if (select_ >= top_ + ITEMS_SHOWN) top_ = select_ - ITEMS_SHOWN + 1;
     if (canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
       const String url = news->GetUrlList()[select_];
-      if (!url.IsNullOrEmpty()) pivra::morla::ui::Canvas::OpenBrowser(url);
+      if (!url.IsNullOrEmpty()) OpenServicePage(url);
     }
   }
   if (apdat_->IsPushSoftLabel(main::AppData::SOFT_MODORU)) Pop();
@@ -294,8 +309,15 @@ void NewsPage::Draw(Graphics& g) {
   g.DrawString(PivraText::LT("お知らせ"), 120, 9, Graphics::ANCHOR_CENTER);
   const auto news = NewsForm::GetInstance();
   if (!news->isNewsActive()) {
-    g.DrawString(PivraText::LT("表示できるお知らせはありません"), 120, 110,
-                 Graphics::ANCHOR_CENTER);
+    const String error = news->GetFetchError();
+    if (error.IsNullOrEmpty()) {
+      g.DrawString(PivraText::LT("表示できるお知らせはありません"), 120, 110,
+                   Graphics::ANCHOR_CENTER);
+    } else {
+      // The connection's own words, as the other online pages give them.
+      pivra::morla::ui::TextLayout::Draw(g, error, 16, 90, 208, 60, FriendForm::COLOR_WHITE, 4,
+                                         Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, false);
+    }
     return;
   }
   const auto images = news->GetBnrImgList();

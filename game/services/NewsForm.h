@@ -34,6 +34,9 @@ class NewsForm final : public quilmar::form::MyFormBase {
   Array<String> GetBnrIntroList() const;
   Array<String> GetUrlList() const;
   bool isNewsActive() const;
+  // What kept the last fetch from a set to show: the service's or the connection's error text,
+  // or none when the service was reached and had no news.
+  String GetFetchError() const;
 
   // A banner name the cache and the image address can take: a plain file name.
   static bool IsPlainImageName(const String& name);
@@ -50,9 +53,12 @@ class NewsForm final : public quilmar::form::MyFormBase {
   bool active = false;
 
  private:
+  String fetchError_;
   // A fetch under way, kept apart from the lists until it is complete.
   struct Fetch {
     Bytes reply;
+    // The failure of a request of this fetch, for the page to tell.
+    String error;
     Array<String> items;
     Array<String> names;
     Array<Bytes> bytes;
@@ -62,9 +68,9 @@ class NewsForm final : public quilmar::form::MyFormBase {
   bool GetNewsDataFrmSrv(Fetch& fetch);
   static bool GetNewsDataFrmDevice(Fetch& fetch);
   static void SetNewsDataToDevice(const Fetch& fetch);
-  Array<String> GetNewsDataListFrmSrv(Bytes& reply);
+  Array<String> GetNewsDataListFrmSrv(Bytes& reply, String& error);
   static String GetLangCodeByNews();
-  static Bytes GetImgDataFrmSrv(const String& name);
+  static Bytes GetImgDataFrmSrv(const String& name, String& error);
   static Array<String> GetDataFromList(const Array<String>& items, int field);
   static void PutPreferences(const String& key, const Bytes& bytes);
   static Bytes GetPreferences(const String& key);

@@ -203,6 +203,10 @@ class AppData final : public ui::SaveRecorder,
   static int GameRecordNumber(int slot, bool isAuto) {
     return isAuto ? slot + RSSYS_AUTO1 : slot + RSSYS_SAVE1;
   }
+  // The promotion's name that a game record holds, marked as the player's own text. A name kept
+  // from the new game's suggestion is one of the game's own texts, which drawing would translate
+  // after a change of language; the play keeps the name it began with, wherever it is shown.
+  static String PlayNameOf(const Ref<util::Property>& record);
 
   // ---- High scores (HighScore.cpp)
 

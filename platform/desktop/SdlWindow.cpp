@@ -10,6 +10,7 @@
 
 #include "platform/Gpu.h"
 #include "platform/desktop/GlWindow.h"
+#include "platform/desktop/LinkOpener.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/WindowManager.h"
 
@@ -109,10 +110,8 @@ class SdlWindow final : public Window {
 
   void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
-  bool OpenUrl(const std::string& url) override {
-    // The opener would read a leading dash as an option.
-    return !url.empty() && url.front() != '-' && SDL_OpenURL(url.c_str()) == 0;
-  }
+  // SDL's own opener reports success even where no opener or browser is there to take the link.
+  bool OpenUrl(const std::string& url) override { return OpenLinkWithDesktop(url); }
 
  private:
   // Alt+Return, whose Return the game never sees.

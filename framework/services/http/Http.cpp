@@ -152,9 +152,10 @@ String HttpObject::GetErrorText() const {
   if (errorText_) return errorText_;
   // The advice after a failure without a text of its own: a computer has a network connection to
   // look at, where a phone has a signal.
-  return Language::Japanese() ? Language::TranslateText(
-                                    "通信できませんでした。<br>ネットワークを確認して下さい", false)
-                              : String("Could not connect.<br>Check your network connection.");
+  return Language::Japanese()
+             ? Language::TranslateText("通信できませんでした。<br>ネットワークを確認して下さい。",
+                                       false)
+             : String("Could not connect.<br>Check your network connection.");
 }
 
 String HttpObject::PopErrorText() {

@@ -6,6 +6,7 @@
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
 #include "game/data/character/CharacterData.h"
@@ -19,6 +20,7 @@ using data::CharaSebSetData;
 using data::CharaSebSetWData;
 using data::CharaSebWData;
 using pivra::morla::ui::ResourceManager;
+using pivra::morla::ui::Seb;
 using pivra::morla::util::Log;
 
 namespace {
@@ -91,6 +93,16 @@ void PlaceBy(const Array<Array<int>>& offsets, int index, int rotate, const Sche
   dy = ToInt(r.GetZ()) - ToInt(armY) - scheme.lift;
 }
 
+// Where the top-left corner of a frame's picture lies from the set's drawing point: the offset of
+// its first sprite that shows an image, (0, 0) when it has none.
+FixedArray<int, 2> PictureCorner(const Seb& seb, int frame) {
+  for (int layer = 0; layer < seb.GetLayersNum(); layer++) {
+    const pivra::morla::ui::Sprite sprite = seb.GetSprite(frame, layer);
+    if (sprite && sprite.TexId() >= 0) return {sprite.X(), sprite.Y()};
+  }
+  return {0, 0};
+}
+
 // Draws one part at (x, y) turned about its pivot; a missing image is logged and skipped.
 void DrawPart(Character2::Graphics& g, const Part& part, int x, int y, int rotate, int pivotX,
               int pivotY, const char* name) {
@@ -107,17 +119,23 @@ void DrawPart(Character2::Graphics& g, const Part& part, int x, int y, int rotat
   }
   if (part.seb < 0 || part.seb >= pack->seb.Length() || !pack->seb[part.seb]) return;
   main::AppData& hub = *main::AppData::GetInstance();
+  const Ref<Seb>& seb = pack->seb[part.seb];
   const bool turned = rotate != 0;
   if (turned) {
+    // The pivot is counted from the top-left corner of the part's picture, but a sprite set turns
+    // about its drawing point: the pivot moves by where that corner lies from the point.
+    const FixedArray<int, 2> corner = PictureCorner(*seb, part.frame);
+    const float px = static_cast<float>(pivotX + corner[0]);
+    const float py = static_cast<float>(pivotY + corner[1]);
     pivra::morla::ui::Matrix& matrix = main::AppData::matrix_draw;
     matrix.Reset();
-    matrix.PostTranslate(static_cast<float>(-pivotX), static_cast<float>(-pivotY));
+    matrix.PostTranslate(-px, -py);
     matrix.PostRotate(static_cast<float>(rotate));
-    matrix.PostTranslate(static_cast<float>(pivotX), static_cast<float>(pivotY));
+    matrix.PostTranslate(px, py);
     g.PushMatrix(matrix);
   }
-  hub.DrawSeb(g, static_cast<float>(x), static_cast<float>(y), pack->seb[part.seb],
-              pack->img[part.img], part.frame);
+  hub.DrawSeb(g, static_cast<float>(x), static_cast<float>(y), seb, pack->img[part.img],
+              part.frame);
   if (turned) g.PopMatrix();
 }
 

@@ -721,7 +721,7 @@ bool OrganizationData::Is_complete() const {
 
 String OrganizationData::Get_name(bool pic, bool isNews) const {
   String name = name_;
-  if (Is_userData()) name = apdat_->save_->strs[main::AppData::SAVES_NAME];
+  if (Is_userData()) name = main::AppData::PlayNameOf(apdat_->save_);
   return pic ? Get_iconPic(isNews) + name : name;
 }
 

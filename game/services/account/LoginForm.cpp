@@ -18,6 +18,7 @@
 #include "framework/storage/files/Prefbox.h"
 #include "game/screens/GameView.h"
 #include "game/services/system/ServiceButton.h"
+#include "game/services/system/ServicePage.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/subscreens/SubForm.h"
@@ -30,7 +31,6 @@ using pivra::morla::io::Prefbox;
 using pivra::morla::surface::TouchEvent;
 using pivra::morla::system::PivraAccount;
 using pivra::morla::system::PivraBase;
-using pivra::morla::ui::Canvas;
 using pivra::morla::ui::IApplication;
 using pivra::morla::ui::Matrix;
 using pivra::morla::ui::Routine;
@@ -169,7 +169,7 @@ Ref<Routine> LoginForm::OpenPage(std::vector<Plain> values,
           flgLogin = true;
           PivraAccount::IsOpendLoginPage = true;
         }
-        if (!Canvas::OpenBrowser(address(enciphered))) {
+        if (!OpenServicePage(address(enciphered))) {
           // No browser came up, so no return from it will ask for the id.
           Log::Info("the account page could not be opened");
           flgLogin = false;

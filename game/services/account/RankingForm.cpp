@@ -17,6 +17,7 @@
 #include "framework/resources/sprites/Seb.h"
 #include "game/services/account/LoginForm.h"
 #include "game/services/system/ServiceButton.h"
+#include "game/services/system/ServicePage.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/subscreens/SubForm.h"
@@ -25,7 +26,6 @@ namespace quilmar::system::form {
 
 using pivra::common::cfg::Config;
 using pivra::morla::surface::TouchEvent;
-using pivra::morla::ui::Canvas;
 using pivra::morla::ui::IApplication;
 using pivra::morla::ui::Routine;
 using pivra::morla::util::Log;
@@ -44,7 +44,7 @@ String U(const String& value) { return java::net::URLEncoder::Encode(value); }
 bool Nothing(const String& value) { return value.IsNullOrEmpty() || value == "0"; }
 
 void Open(const String& url) {
-  if (!Canvas::OpenBrowser(url)) Log::Info("the ranking page could not be opened");
+  if (!OpenServicePage(url)) Log::Info("the ranking page could not be opened");
 }
 
 }  // namespace

@@ -429,7 +429,8 @@ void FriendForm::HandleSearch() {
         if (!found) {
           // No player has that id: say so, and stay on the search.
           return [](FriendForm& page) {
-            page.MakeErrorDialog(PivraText::LT("そのIDのユーザーは見つかりませんでした"), nullptr);
+            page.MakeErrorDialog(PivraText::LT("そのIDのユーザーは<br>見つかりませんでした"),
+                                 nullptr);
           };
         }
         return [found](FriendForm& page) {

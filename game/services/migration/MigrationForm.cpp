@@ -232,7 +232,11 @@ void MigrationForm::Run() {
 
 Bytes MigrationForm::MakeUploadData() {
   const Bytes system = RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE);
-  const Bytes game = RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1);
+  // The game moves from the slot in play, whichever it is; the other device finds it in its first.
+  const Bytes game = RecordStore::ReadRecord(
+      AppData::RS_SYSTEM, AppData::GameRecordNumber(AppData::currentSaveSlot_, false));
+  // A code for an empty save would lock this game out while the other device got nothing.
+  if (!game || game.Length() == 0) throw IOException("the slot in play has no save to move");
   java::io::ByteArrayOutputStream out;
   StreamUtil::Write(out, system, true);
   StreamUtil::Write(out, game, true);
@@ -260,7 +264,7 @@ bool MigrationForm::Update() {
   MyFormBase::Update();
   if (dialog_) {
     const Ref<SubForm> dialog = std::exchange(dialog_, nullptr);
-    if (dialog->dialogId_ == DLGID_MIG_START && dialog->result_ == 0) {
+    if (dialog->dialogId_ == DLGID_MIG_START && dialog->result_ == 0 && SavePlay()) {
       ThreadStart(THMODE_MIG_START, {});
     }
   }
@@ -354,6 +358,19 @@ void MigrationForm::Fail(const String& text) {
   Push(message);
 }
 
+bool MigrationForm::SavePlay() {
+  // Only a play over which the page was opened; the title has none.
+  if (!apdat_->save_) return true;
+  try {
+    apdat_->SaveGame(false, true);
+    return true;
+  } catch (const Exception& e) {
+    Log::Error("migration: the game could not be saved before it moved", e);
+    Push(SubForm::Make_dialog(PivraText::LT("エラーが発生しました"), "", 0));
+    return false;
+  }
+}
+
 void MigrationForm::AskSend() {
   const Ref<SubForm> question =
       SubForm::Make_dialog(LT("ゲームデータの移行を始めます"), LT("はい") + "\t" + LT("いいえ"), 0);
@@ -414,6 +431,7 @@ void MigrationForm::Install() {
     return;
   }
   apdat_->LoadSystem();
+  ShowArrivedInFirstSlot(blocks[1]);
   mig_->SetForce(0);
   Dialog done(Dialog::DIALOG_INFO, LT("完了"));
   done.SetText(LT("データの移行が完了しました。\nアプリを再起動します"));
@@ -427,6 +445,18 @@ void MigrationForm::Install() {
   accountTimeStamp_ = 0;
   LoginForm(-1).ResetUsrObjId();
   if (apdat_->frmBoot_) formMan_->ChangeCurrentForm(apdat_->frmBoot_, false);
+}
+
+void MigrationForm::ShowArrivedInFirstSlot(const Bytes& game) {
+  // The sender's system record names the slot it played and may hide an entry it deleted; the
+  // game that came is in the first slot, and the title offers it there.
+  apdat_->sysSave_->ints[AppData::SYSSAVEI_CURRENT_SAVE] = 0;
+  AppData::currentSaveSlot_ = 0;
+  apdat_->HideSlotEntry(AppData::RSSYS_SAVE1, false);
+  const Ref<pivra::morla::util::Property> record = AppData::NewGameRecord();
+  record->Load(game);
+  apdat_->TakeSlotSummary(AppData::RSSYS_SAVE1, record);
+  apdat_->SaveSystem();
 }
 
 int MigrationForm::GetTouchValue(int type, int index) {

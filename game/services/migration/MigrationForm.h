@@ -64,7 +64,8 @@ class MigrationForm final : public quilmar::form::MyFormBase {
   bool IsMigrationStart() const;
   static bool GetMigrationReboot() { return migrationReboot_; }
 
-  // The upload: the system save and the game save, each as a length-prefixed block.
+  // The upload: the system save and the manual save of the slot in play, each as a
+  // length-prefixed block.
   static Bytes MakeUploadData();
   // A download's blocks, in order. Anything but a system save followed by a game save that both
   // load is refused with an exception, before anything is written or reported to the service.
@@ -84,9 +85,13 @@ class MigrationForm final : public quilmar::form::MyFormBase {
   void Run();
   void TakeResult(int state);
   void AskSend();
+  // The play as it stands, written to its slot's manual save so that the move takes all of it;
+  // false, with the error shown, when it could not be saved.
+  bool SavePlay();
   void Receive();
   void OpenCodePanel();
   void Install();
+  void ShowArrivedInFirstSlot(const Bytes& game);
   void Fail(const String& text);
   void DrawPage(Graphics& g);
 

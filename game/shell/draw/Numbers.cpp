@@ -217,8 +217,9 @@ void AppDataToolkit::Draw_demicalPoint(Graphics& g, int ox, int oy, int seb, int
   const int t = w * (fig1 + GetFig(value2)) + 4;
   const int x = Start(ox, t, anchor);
   DrawNumImageComma2(g, seb, value1, x, oy, 0, 0, NUM_ANCHOR_LEFT);
-  DrawSeb(g, x + w * fig1, oy, pack.seb[seb], pack.img, w == 8 ? NUMFRAME_COMMA : NUMFRAME_POINT,
-          0);
+  // Every set of our digits has its point at frame 16, the wide sets too, where their comma hangs
+  // below the figures' foot: a weight drawn with the comma read as "75,1".
+  DrawSeb(g, x + w * fig1, oy, pack.seb[seb], pack.img, NUMFRAME_POINT, 0);
   DrawNumImageComma2(g, seb, value2, x + t, oy, 0, 0, NUM_ANCHOR_RIGHT);
 }
 

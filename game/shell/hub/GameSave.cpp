@@ -1,4 +1,5 @@
 #include "framework/app/canvas/Canvas.h"
+#include "framework/app/panel/MainPanel.h"
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/ByteArrayInputStream.h"
@@ -99,6 +100,13 @@ void AppData::saveGame(bool isAuto) {
   WriteSystem();
   system::PivraService::OnGameSaved(isAuto);
   if (cfg::MyConfig::DEBUG_WORK && !isAuto) LoadGame(currentSaveSlot_, false);
+}
+
+String AppData::PlayNameOf(const Ref<Property>& record) {
+  const String name = record ? record->strs[SAVES_NAME].OrEmpty() : String("");
+  const String mark(jvq::panel::MainPanel::END_MARK, 1);
+  if (name.IsEmpty() || name.EndsWith(mark)) return name;
+  return name + mark;
 }
 
 void AppData::WriteSlotSummary(int slot, bool isAuto) {

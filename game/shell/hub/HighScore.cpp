@@ -21,7 +21,7 @@ String AppData::GetHttpErrorText() {
     const String text = Http::GetErrorText();
     if (!text.IsNullOrEmpty()) return text;
   }
-  return Language::LT("通信できませんでした。<br>ネットワークを確認して下さい");
+  return Language::LT("通信できませんでした。<br>ネットワークを確認して下さい。");
 }
 
 Bytes AppData::CgiGetScore(const String& modes) {

@@ -145,7 +145,7 @@ bool AppData::TakeSlotSummary(int number, const Ref<Property>& record) {
   const int storedDate =
       record->ints[SAVEI_YEAR] * 10000 + record->ints[SAVEI_MONTH] * 100 + record->ints[SAVEI_WEEK];
   const String storedMoney = String::Of(record->lngs[SAVEL_MONEY]);
-  const String storedName = record->strs[SAVES_NAME].OrEmpty();
+  const String storedName = PlayNameOf(record);
   if (date == storedDate && money == storedMoney && name.OrEmpty() == storedName) return false;
   date = storedDate;
   money = storedMoney;

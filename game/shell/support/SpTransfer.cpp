@@ -111,7 +111,7 @@ void RefreshSlotSummary(AppData& hub, int r, const Bytes& block) {
   date = record->ints[AppData::SAVEI_YEAR] * 10000 + record->ints[AppData::SAVEI_MONTH] * 100 +
          record->ints[AppData::SAVEI_WEEK];
   hub.sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME + slot + 4 * isAuto] =
-      record->strs[AppData::SAVES_NAME];
+      AppData::PlayNameOf(record);
   hub.sysSave_->strs[AppData::SYSSAVES_SAVE1_MONEY + slot + 4 * isAuto] =
       String::Of(record->lngs[AppData::SAVEL_MONEY]);
 }

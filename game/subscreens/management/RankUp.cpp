@@ -34,6 +34,8 @@ namespace {
 constexpr int BGM_RANKUP = 104, JINGLE_RANKUP = 52;
 constexpr int PUPID_NEW_TENANT = 5, PUPID_CLUBACTIVITY = 17;
 constexpr int SELECT_BUTTON = 4;
+// The room between the English heading and the rank mark after it.
+constexpr int RANK_AFTER_HEADING = 4;
 constexpr int WINDOWCHARA_PRESENTER = 3, WINDOWCHARA_RECEIVER = 1, WINDOWCHARA_BACK = 2;
 constexpr int TROPHY = -1;
 constexpr int SCENE_X = 30, SCENE_Y = 58;
@@ -227,13 +229,17 @@ void Draw_type_town_rankUp(SubForm& f, Graphics& g) {
   Text(g, state.Get_userOrganizationName(false, false), 120, 50, Rgb(255, 224, 12), 10,
        Graphics::ANCHOR_CENTER, 200);
   DrawStars(g, 120, 65, rank);
-  // The rank mark, the next rank and the heading, centred together on x 120.
+  // The rank mark, the next rank and the heading, centred together on x 120. English says the
+  // heading first ("Terms to reach" the next rank), where Japanese names the rank before it.
   const String heading = f.LT("のランクアップ条件");
   const int textW = g.StringWidth(heading);
-  const int left = 120 - (14 + 10 + textW) / 2;
-  DrawSeb(g, hub.resCom_, RESCOM_SEB_RANKUP_STAR, 0, left + 6, 94);
-  hub.DrawNumImage2(g, 0, rank + 1, left + 14, 89, 0, AppData::NUM_ANCHOR_LEFT);
-  Text(g, heading, left + 24, 88, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 180);
+  const bool headingFirst = SubForm::En();
+  const int left = 120 - (14 + 10 + textW + (headingFirst ? RANK_AFTER_HEADING : 0)) / 2;
+  const int rankX = headingFirst ? left + textW + RANK_AFTER_HEADING : left;
+  DrawSeb(g, hub.resCom_, RESCOM_SEB_RANKUP_STAR, 0, rankX + 6, 94);
+  hub.DrawNumImage2(g, 0, rank + 1, rankX + 14, 89, 0, AppData::NUM_ANCHOR_LEFT);
+  Text(g, heading, headingFirst ? left : left + 24, 88, AppData::COLOR_BLACK, 12,
+       Graphics::ANCHOR_LEFT, 180);
   // A screen that closed at its set-up at the top rank draws no terms.
   const auto row = rank < RankUpTermData::RANK_MAX ? RankUpTermData::Get_rankUpTerm(rank) : nullptr;
   const bool request = f.type_ == SubForm::TYPE_AS_RANKUP_TOWN;

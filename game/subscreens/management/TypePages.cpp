@@ -480,9 +480,10 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
   if (!Browsing(f)) {
     f.Draw_systemButton1_select(g, 24 + 43, 200, f.LT("ﾀｲﾌﾟ変更"), 87, 0, f.select_ == 0);
     // The new mark stands over the left end of "ﾀｲﾌﾟ変更": at its right end it would sit over the
-    // glove that points at "了解", the button this page opens on, and read as its cursor.
+    // glove that points at "了解", the button this page opens on, and read as its cursor. It sits
+    // on the button's top edge, clear of the label's first letters.
     if (c.Is_learnTypeNewExist())
-      SubForm::Draw_newMark(g, 24 + 20, 196, f.frame2_, Graphics::ANCHOR_LEFT);
+      SubForm::Draw_newMark(g, 24 + 20, 192, f.frame2_, Graphics::ANCHOR_LEFT);
     f.Draw_systemButton1_select(g, 131 + 43, 200, f.LT("了解"), 87, 1, f.select_ == 1);
     if (f.frame_ >= 5) {
       // The stamp stands right of the terms' figures, which end at x 175: a word longer than

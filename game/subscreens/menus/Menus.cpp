@@ -60,6 +60,8 @@ constexpr int MENU_STATE_ON = 1;
 constexpr int SAVEMENU_CONTINUE = 0, SAVEMENU_NEWGAME = 1, SAVEMENU_DELETE = 2;
 // The main column slides in from this far left over its first frames.
 constexpr int MENU_SLIDE = 42, MENU_SLIDE_FRAMES = 3;
+// How far the usable-items badge stands above its place on the plate's top corner.
+constexpr int BADGE_RISE = 5;
 
 // The icon frame and offsets of a tab, upright and wide.
 struct TabIcon {
@@ -566,8 +568,9 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
       f.apdat_->resCom_->DrawSeb(g, x + 83, yi + 11, RESCOM_SEB_FINGER_LEFT,
                                  f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_LEFT]->GetCurFrame());
     }
-    // The count of usable items is drawn last, over the plate's top corner.
-    if (id == Menus::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23, id);
+    // The count of usable items is drawn last, over the plate's top corner, raised by half its
+    // height so that three digits keep clear of the label's end and of the glove beside it.
+    if (id == Menus::MENU_CHARA_ITEM) f.Draw_menuAbleValue(g, x + 86, yi - 23 - BADGE_RISE, id);
   }
 }
 

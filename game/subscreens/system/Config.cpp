@@ -53,6 +53,10 @@ const FixedArray<const char*, CONFIG_MAX> CONFIG_EXPLAIN{
 constexpr const char* CONFIG_EXPLAIN_SPEED_OPEN =
     "ゲームの動作速度を変更します<br>ゲームの全体の速度が高速になります";
 constexpr int WORKI_CONFIG_OLDVALUE = 0;
+// Each row's value as the last frame left it, from this index on, and whether they are filled:
+// a row whose value a click changed becomes the chosen one.
+constexpr int WORKI_CONFIG_ROWVALUES = 1,
+              WORKI_CONFIG_ROWVALUES_SET = WORKI_CONFIG_ROWVALUES + CONFIG_MAX;
 
 bool SpeedLocked(SubForm& f, int setting) {
   return setting == CONFIG_SPEED && !f.apdat_->Is_openHighSpeed();
@@ -64,9 +68,22 @@ int OptionOf(int setting, int value) {
   return CONFIG_VALUE_REVERSE[setting] ? Mod(value + 1, 2) : value;
 }
 
-void Init_type_config(SubForm& f) { f.workI_ = Array<int>(1); }
+void Init_type_config(SubForm& f) { f.workI_ = Array<int>(WORKI_CONFIG_ROWVALUES_SET + 1); }
+
+// A click on a row's option or on its minus or plus sets that row's value without choosing the
+// row: the row follows, so that its explanation is the one shown and the keys go on with it.
+void FollowClickedRow(SubForm& f) {
+  const bool filled = f.workI_[WORKI_CONFIG_ROWVALUES_SET] != 0;
+  for (int i = 0; i < CONFIG_MAX; i++) {
+    const int value = f.GetTouchValue(CONFIG_VALUES[i], 0);
+    if (filled && value != f.workI_[WORKI_CONFIG_ROWVALUES + i]) f.select_ = i;
+    f.workI_[WORKI_CONFIG_ROWVALUES + i] = value;
+  }
+  f.workI_[WORKI_CONFIG_ROWVALUES_SET] = 1;
+}
 
 void Update_type_config(SubForm& f) {
+  FollowClickedRow(f);
   if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_UP)) {
     f.select_ = Mod(f.select_ + CONFIG_MAX - 1, CONFIG_MAX);
   } else if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN)) {
@@ -93,6 +110,7 @@ void Update_type_config(SubForm& f) {
     if (setting == CONFIG_QUALITY) GameForm::Set_allDraw(2);
   }
   f.workI_[WORKI_CONFIG_OLDVALUE] = v;
+  f.workI_[WORKI_CONFIG_ROWVALUES + setting] = v;
   if (f.apdat_->IsPushSoftLabel(AppData::SOFT_MODORU)) {
     try {
       f.apdat_->WriteSystem();
@@ -101,6 +119,13 @@ void Update_type_config(SubForm& f) {
     }
     f.Pop();
   }
+}
+
+// A touch on a row's options or buttons also chooses that row, so that the cursor and the
+// explanation follow the setting that was changed.
+Ref<pivra::morla::surface::TouchOption> ChoosesRow(int setting) {
+  return pivra::morla::surface::TouchOption::Create()->ExtendValues(GameView::VALUE_SELECT +
+                                                                    setting);
 }
 
 void DrawOptions(SubForm& f, Graphics& g, int setting, int y) {
@@ -128,7 +153,7 @@ void DrawOptions(SubForm& f, Graphics& g, int setting, int y) {
     int value = CONFIG_VALUE_REVERSE[setting] ? Mod(k + 1, 2) : k;
     if (setting == CONFIG_ORIENTATION) value = k == 0 ? -1 : f.app_->GetOrientation();
     GameView::AddTouch(g, GameView::ID_KEYDOWN, x, y - 3, w, 14,
-                       CONFIG_VALUES[setting] + (value & 0xFFFF));
+                       CONFIG_VALUES[setting] + (value & 0xFFFF), ChoosesRow(setting));
   }
 }
 
@@ -139,12 +164,14 @@ void DrawVolume(SubForm& f, Graphics& g, int setting, int y) {
   // Each button steps its own row's volume, so a click on the music's minus never changes another
   // row; they stop at silence and at the loudest.
   GameView::AddTouch(g, GameView::ID_MINUS, 84, y - 8, 31, 30,
-                     CONFIG_VALUES[setting] + std::max(value - 1, 0));
+                     CONFIG_VALUES[setting] + std::max(value - 1, 0), ChoosesRow(setting));
   GameView::AddTouch(g, GameView::ID_PLUS, 181, y - 8, 31, 30,
-                     CONFIG_VALUES[setting] + std::min(value + 1, max - 1));
+                     CONFIG_VALUES[setting] + std::min(value + 1, max - 1), ChoosesRow(setting));
   // Dragged across the five marks: a cell for each volume over their 62 pixels.
-  const auto cells = pivra::morla::surface::TouchOption::Drag(
-      117 + g.GetOriginX(), y - 4 + g.GetOriginY(), 62, 22, CONFIG_VALUE_MAX[setting], 1);
+  const auto cells =
+      pivra::morla::surface::TouchOption::Drag(117 + g.GetOriginX(), y - 4 + g.GetOriginY(), 62, 22,
+                                               CONFIG_VALUE_MAX[setting], 1)
+          ->ExtendValues(GameView::VALUE_SELECT + setting);
   GameView::AddTouch(g, GameView::ID_TRACKBAR, 114, y - 4, 69, 22, CONFIG_VALUES[setting], cells);
   for (int k = 0; k < 5; k++) {
     g.FillRect(

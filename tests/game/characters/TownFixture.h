@@ -31,7 +31,7 @@ class TownTest : public RowsTest {
   static constexpr int ROW_PLAIN = 0;
   static constexpr int ROW_PRACTICE = 1;
 
-  TownTest() {
+  explicit TownTest(const platform::HeadlessOptions& options = {}) : RowsTest(options) {
     LoadPeople({PersonRow(0), PersonRow(1)});
     Character2::Setting();
     Tenant::Setting();

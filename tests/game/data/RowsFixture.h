@@ -23,7 +23,8 @@ class RowsTest : public MachineTest {
  protected:
   using CharacterData = quilmar::data::CharacterData;
 
-  RowsTest() : hub(NewHub()), state(*quilmar::game::UserData::GetInstance()) {
+  explicit RowsTest(const platform::HeadlessOptions& options = {})
+      : MachineTest(options), hub(NewHub()), state(*quilmar::game::UserData::GetInstance()) {
     hub.sysSave_ = quilmar::main::AppData::NewSystemRecord();
     hub.save_ = quilmar::main::AppData::NewGameRecord();
     hub.Set_saveDataVersion();

@@ -18,8 +18,10 @@
 #include "game/services/account/LoginForm.h"
 #include "game/services/account/RankingForm.h"
 #include "game/services/system/PivraService.h"
+#include "game/services/system/PivraText.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/subscreens/SubForm.h"
 #include "platform/Settings.h"
 #include "tests/game/services/AccountServers.h"
 #include "tests/game/services/OnlineMachine.h"
@@ -184,6 +186,28 @@ TEST_F(AccountServeTest, WithoutALinkTheRankingOpensUnnamedAndNothingIsRegistere
   EXPECT_NE(Fetch(Opened().back()).find("<table>"), std::string::npos);
   Step(10);
   EXPECT_EQ(serve.Server().Arrived("accessRankData.php"), 0);
+}
+
+// On a desktop where no browser takes a page, the choice does not end in nothing: a message says
+// that the page could not be opened, and the account link waits for no return from the browser.
+TEST_F(AccountServeTest, WithoutABrowserTheRankingAndTheAccountPageSaySo) {
+  machine.headlessWindow().opensUrls = false;
+  const String told = quilmar::system::PivraText::LT(
+      "ブラウザでページを開けませんでした。\nブラウザが使えるか確認して下さい");
+  const auto message = [&] {
+    const auto* dialog = dynamic_cast<const quilmar::form::SubForm*>(Top().get());
+    return dialog && dialog->text_ == told;
+  };
+  RankingForm::DoProcRanking(RankingForm::PROC_TYPE_OPEN, "1", "500");
+  ASSERT_TRUE(StepUntil(400, message)) << "the ranking page";
+  Forms()->Pop();
+  Step(1);
+  ASSERT_TRUE(quilmar::system::PivraService::GetInstance()->ConnectLogin(true, false));
+  RunRoutine(MakeRef<LoginForm>(-1)->CheckOpenPage());
+  ASSERT_TRUE(StepUntil(400, message)) << "the login page";
+  EXPECT_FALSE(LoginForm::isOpenLoginPage());
+  EXPECT_TRUE(Opened().empty());
+  EXPECT_EQ(RankingForm::msg_, String("")) << "no step of the service failed";
 }
 
 // The deletion form over the town, as the Online menu opens it.

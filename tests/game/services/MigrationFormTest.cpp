@@ -86,6 +86,7 @@ class MigrationFormTest : public test::OnlineMachine {
     };
   }
   ~MigrationFormTest() override {
+    AppData::currentSaveSlot_ = 0;
     MigrationForm::ResetCalls();
     PivraBase::SetOfflineMode(false);
     Forget();
@@ -146,6 +147,21 @@ TEST_F(MigrationFormTest, SendingUploadsBothSavesAndLeavesTheCodePending) {
   EXPECT_EQ(mig->GetState(), PivraBase::MIGRATION_START);
   EXPECT_EQ(mig->GetCode(), "CODE42");
   EXPECT_TRUE(quilmar::system::migration::ui::Migration::IsMigrationStarted());
+}
+
+TEST_F(MigrationFormTest, AnEmptySaveOfTheSlotInPlayIsNeverSent) {
+  // The second slot is played, and only the first was ever saved by hand.
+  AppData::currentSaveSlot_ = 1;
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE2, Bytes(0));
+  const auto page = OpenPage();
+  Select();
+  Select();
+  ASSERT_TRUE(
+      StepUntil(100, [&] { return page->GetThreadState() == MigrationForm::THSTATE_NONE; }));
+  Step(1);
+  EXPECT_TRUE(uploads.empty()) << "the first slot's game is not the one played";
+  EXPECT_EQ(mig->GetState(), PivraBase::MIGRATION_NONE);
+  EXPECT_TRUE(TopDialog()) << "the error is shown over the page";
 }
 
 TEST_F(MigrationFormTest, AFailedUploadLeavesNothingPendingAndThePageCanBeLeft) {
@@ -299,6 +315,7 @@ class MigrationServeTest : public test::OnlineMachine {
     client->Init(127, "", String(serve.Url()), nullptr, PivraBase::NETLEVEL_LOW);
   }
   ~MigrationServeTest() override {
+    AppData::currentSaveSlot_ = 0;
     mig->SetState(PivraBase::MIGRATION_NONE);
     mig->SetCode("");
     // The hub's start set the game's cancel label; later tests meet the singleton unstarted.
@@ -316,6 +333,61 @@ class MigrationServeTest : public test::OnlineMachine {
   Ptr<AppData> hub;
   Ptr<MyMigration> mig;
 };
+
+// A player on the second slot moves that game. The other device finds it in its first slot and
+// its title offers it there, though the sender's system record named the second slot and had
+// the first one's entry deleted.
+TEST_F(MigrationServeTest, TheSlotInPlayMovesAndArrivesInTheFirstSlot) {
+  using pivra::morla::util::Property;
+  const auto game = [](int year) {
+    const Ref<Property> record = AppData::NewGameRecord();
+    record->ints[AppData::SAVEI_YEAR] = year;
+    return record->ToByteArray();
+  };
+  const Bytes firstSlot = game(3), secondSlot = game(8);
+  hub->sysSave_->ints[AppData::SYSSAVEI_CURRENT_SAVE] = 1;
+  hub->HideSlotEntry(AppData::RSSYS_SAVE1, true);
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE,
+                           hub->sysSave_->ToByteArray());
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, firstSlot);
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE2, secondSlot);
+  AppData::currentSaveSlot_ = 1;
+
+  const auto sender = Run(MigrationForm::CreateMigration());
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  Step(2);
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(400, [&] { return Gone(sender); }));
+  ASSERT_EQ(mig->GetState(), PivraBase::MIGRATION_START);
+  const String code = mig->GetCode();
+
+  // The receiving device, on its own saves.
+  hub->sysSave_ = AppData::NewSystemRecord();
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE,
+                           hub->sysSave_->ToByteArray());
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, game(1));
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE2, game(1));
+  mig->SetState(PivraBase::MIGRATION_NONE);
+  player->textAnswers = {code + "\b"};
+  player->dialogAnswers = {Dialog::BUTTON_OK};
+  const auto receiver = Run(MigrationForm::CreateMigration());
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_DOWN);
+  Step(1);
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  ASSERT_TRUE(StepUntil(400, [&] { return Gone(receiver); }));
+
+  EXPECT_EQ(Text(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1)),
+            Text(secondSlot));
+  EXPECT_EQ(Text(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE2)), Text(game(1)))
+      << "the other slot stays this device's";
+  const Ref<Property> stored = AppData::NewSystemRecord();
+  stored->Load(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE));
+  EXPECT_EQ(stored->ints[AppData::SYSSAVEI_CURRENT_SAVE], 0);
+  EXPECT_EQ(stored->ints[AppData::SYSSAVEI_SAVE1_DATE], 8 * 10000 + 3 * 100)
+      << "the first slot's entry shows the game that came";
+  EXPECT_FALSE(hub->IsSlotEntryHidden(AppData::RSSYS_SAVE1));
+  EXPECT_EQ(AppData::currentSaveSlot_, 0);
+}
 
 }  // namespace
 

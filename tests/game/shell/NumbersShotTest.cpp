@@ -1,4 +1,6 @@
 // Numbers in digit sprites, on real pixels with the packed small-number pack.
+#include <utility>
+
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/records/RecordStore.h"
@@ -48,6 +50,22 @@ class NumbersShotTest : public test::GlTest {
     return 240;
   }
 
+  // The rows that the drawing changed in the columns from x0 to x1 (excluded), as the first and
+  // one past the last; both 0 when it changed none.
+  std::pair<int, int> RowsChanged(int x0, int x1) {
+    const auto ground = screen_.At(0, 0);
+    int top = 0, bottom = 0;
+    for (int y = 0; y < 280; y++) {
+      for (int x = x0; x < x1; x++) {
+        const auto c = screen_.At(x, y);
+        if (c.r == ground.r && c.g == ground.g && c.b == ground.b) continue;
+        if (bottom == 0) top = y;
+        bottom = y + 1;
+      }
+    }
+    return {top, bottom};
+  }
+
   Ptr<AppData> hub_;
   Graphics g_;
   platform::Bitmap screen_;
@@ -62,6 +80,25 @@ TEST_F(NumbersShotTest, ANumberWithoutSignDrawsOnlyItsDigits) {
   EXPECT_GT(plain, 160);
   const int signed_ = LeftEdge(735, AppData::NUMFRAME_MINUS);
   EXPECT_LT(signed_, plain);
+  TakeErrors();
+}
+
+// A weight is drawn with a point between its kilograms and tenths: in the wide digit sets the
+// comma hangs below the figures' foot, and a weight drawn with it read as "75,1".
+TEST_F(NumbersShotTest, AWeightsPointIsADotAtTheFiguresFoot) {
+  g_.BeginGLRender(false);
+  g_.FillRect(0, 0, 240, 280, 0xff406080);
+  // Two figures, the point's 4 columns and one figure, 8 wide each, end at x 200.
+  hub_->Draw_demicalPoint(g_, 200, 100, 3, 75, 1, Graphics::ANCHOR_RIGHT);
+  g_.EndGLRender(true);
+  screen_ = Screen();
+  KeepShot("weight_point");
+  const auto figures = RowsChanged(172, 188);
+  const auto point = RowsChanged(188, 192);
+  ASSERT_GT(figures.second - figures.first, 8);
+  // A dot of two rows in its outline, standing on the figures' foot.
+  EXPECT_LE(point.second - point.first, 4);
+  EXPECT_GE(point.second, figures.second - 1);
   TakeErrors();
 }
 

@@ -199,7 +199,7 @@ TEST_F(SaveDataUploadTest, ASystemRecordLongerThanItsPlaceIsNotSent) {
 
 // The hub tells the player what the connection layer knows of the thread's last failure.
 TEST_F(SaveDataUploadTest, TheErrorTextIsTheConnectionsOwn) {
-  const String advice = Language::LT("通信できませんでした。<br>ネットワークを確認して下さい");
+  const String advice = Language::LT("通信できませんでした。<br>ネットワークを確認して下さい。");
   EXPECT_EQ(AppData::GetHttpErrorText(), advice) << "no failure yet";
   server->answers = {{.body = "NG\n6\nNo such|promotion"}, {.body = "OK"}};
   EXPECT_THROW(pivra::morla::io::Http::Connect("http://web.test/a.php", nullptr, true), Exception);

@@ -323,12 +323,13 @@ TEST_F(SupportFormTest, APackageFetchedByCodeInstallsTheSlotsAndKeepsTheSystemRe
   for (int r = AppData::RSSYS_SAVE1; r <= AppData::RSSYS_AUTO2; r++) {
     EXPECT_EQ(now[r], sent[r]) << "record " << r;
   }
-  // The summaries follow the installed slots; the system record stays this device's.
+  // The summaries follow the installed slots; the system record stays this device's. A
+  // promotion's name stands there marked as the player's own text, which no language translates.
   EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], 30101);
-  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Iron Harbour");
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Iron Harbour\b");
   EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_SAVE2_DATE], 40201);
   EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE + 1], 60401);
-  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_AUTO1_NAME + 1], "Salt Flats");
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_AUTO1_NAME + 1], "Salt Flats\b");
   const auto reader = MakeRef<AppData>();
   ASSERT_TRUE(reader->LoadSystem());
   EXPECT_EQ(reader->sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], 30101) << "not saved";
@@ -474,7 +475,7 @@ TEST_F(SupportFormTest, TheSlotSummariesFollowTheInstalledStore) {
   EXPECT_EQ(form->Install(SavePackage::Write(package)), SpForm::InstallResult::Installed);
   EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE],
             30000 + rich->ints[AppData::SAVEI_MONTH] * 100 + rich->ints[AppData::SAVEI_WEEK]);
-  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Iron Harbour");
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Iron Harbour\b");
   EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_MONEY], "987654");
   EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_SAVE2_DATE], -1) << "the title offers no save";
   EXPECT_EQ(Stored()[AppData::RSSYS_SAVE2], "");
@@ -488,7 +489,7 @@ TEST_F(SupportFormTest, ABareGameRecordBecomesTheFirstSlot) {
   EXPECT_EQ(form->Install(record), SpForm::InstallResult::Installed);
   EXPECT_EQ(Stored()[AppData::RSSYS_SAVE1], Text(record));
   EXPECT_EQ(hub->sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], 70302);
-  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Salt Flats");
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Salt Flats\b");
 }
 
 TEST_F(SupportFormTest, ASizeThatIsNoNumberFailsTheFetchAndTheServersRefusalToo) {
@@ -559,7 +560,7 @@ TEST_F(SupportServeTest, TheStoreGoesUpAndAPreparedSaveComesDown) {
   ASSERT_TRUE(StepUntil([&] { return IsTop(AppData::FORMID_TITLE); }, 200))
       << "no end: code " << again->recvDataId_.Utf8() << ", succeeded " << again->succeed_;
   EXPECT_EQ(Stored()[AppData::RSSYS_SAVE1], Text(record));
-  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Salt Flats");
+  EXPECT_EQ(hub->sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], "Salt Flats\b");
 }
 
 // The form while a transfer runs, in a portrait and a landscape window.

@@ -108,6 +108,23 @@ TEST_P(TalkPagesTest, ANewsArticleStartsThePromotionsNameOnALine) {
   }
 }
 
+// A particle goes with the word before it: a written break between 「試合」 and から leaves the
+// next line opening on a particle, which reads as a broken sentence.
+TEST_P(TalkPagesTest, NoJapaneseTalkLineOpensOnTheParticleOfAQuotedName) {
+  if (std::string(GetParam()) != "ja") GTEST_SKIP() << "English breaks where the text runs out";
+  const std::vector<String> particles{"から", "を", "に", "で", "が", "は", "と", "の", "へ", "も"};
+  const auto& talks = AppData::talks_;
+  for (int id = 0; id < talks.Length(); id++) {
+    const String& talk = talks[id];
+    for (int at = talk.IndexOf("」<br>"); at >= 0; at = talk.IndexOf("」<br>", at + 1)) {
+      const String next = talk.Substring(at + 5);
+      for (const String& particle : particles) {
+        EXPECT_FALSE(next.StartsWith(particle)) << id << ": " << talk.Utf8();
+      }
+    }
+  }
+}
+
 // The talks that the code writes itself, and not the talk table: the secretary's on a new friend.
 TEST_P(TalkPagesTest, EveryPageOfTheNewFriendTalksFitsAboveItsSpeaker) {
   const auto talks = quilmar::system::form::FriendForm::NewFriendTalks();

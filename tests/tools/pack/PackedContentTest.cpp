@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <sstream>
+#include <utility>
 
 #include "framework/app/canvas/Pivralib.h"
 #include "framework/foundation/config/Config.h"
@@ -17,6 +18,7 @@
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sound/SoundOGG.h"
 #include "framework/resources/sprites/Seb.h"
+#include "framework/resources/text/Pictograph.h"
 #include "framework/storage/codec/Encrypter.h"
 #include "framework/storage/files/AssetReader.h"
 #include "framework/storage/files/JarInflater.h"
@@ -274,6 +276,40 @@ TEST_F(PackedContentTest, TheHallsFrontLeavesTheBigNewMarkClear) {
   event->Dispose();
 }
 
+// The first and one past the last row of an image that hold an opaque pixel.
+std::pair<int, int> OpaqueRows(const Ref<Image>& image) {
+  const int w = image->GetWidth(), h = image->GetHeight();
+  const Array<int> pixels = image->GetARGBPixels(0, 0, w, h);
+  int top = h, bottom = 0;
+  for (int y = 0; y < h; y++) {
+    for (int x = 0; x < w; x++) {
+      if ((pixels[y * w + x] >> 24 & 0xff) == 0) continue;
+      top = std::min(top, y);
+      bottom = y + 1;
+    }
+  }
+  return {top, bottom};
+}
+
+// The result draws the VS badge between the names from y 60 and the verdict at half size centred
+// on y 82: the badge ends above the word, which it covered when it was a tall diamond.
+TEST_F(PackedContentTest, TheResultsBadgeLeavesTheVerdictUnderItClear) {
+  constexpr int BADGE = 20, BADGE_Y = 60, VERDICT_CENTRE_Y = 82;
+  const auto common = LoadPack("wrestling_com.dat");
+  const auto match = LoadPack("matchUI.dat");
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(common->img[BADGE]);
+  const int badgeFoot = BADGE_Y + OpaqueRows(common->img[BADGE]).second;
+  for (const int verdict : {32, 34, 35}) {
+    const Ref<Image>& word = match->img[verdict];
+    ASSERT_TRUE(word) << verdict;
+    const int top = VERDICT_CENTRE_Y - word->GetHeight() / 4 + OpaqueRows(word).first / 2;
+    EXPECT_LE(badgeFoot, top) << "verdict " << verdict;
+  }
+  common->Dispose();
+  match->Dispose();
+}
+
 // The build mode draws the marker at a cell's top left, as it draws the facility being placed, and
 // grows a copy of it about the cell's middle: so the marker is the cell's 60 x 30 diamond.
 TEST_F(PackedContentTest, TheBuildCellMarkerSurroundsTheCellItIsDrawnAt) {
@@ -287,6 +323,80 @@ TEST_F(PackedContentTest, TheBuildCellMarkerSurroundsTheCellItIsDrawnAt) {
   EXPECT_LE(marker.Y() + marker.H(), CELL_H);
   EXPECT_GE(marker.W(), CELL_W - 6);
   EXPECT_GE(marker.H(), CELL_H - 6);
+  pack->Dispose();
+}
+
+// The glove that points at a chosen button stands 6 pixels left of it; between the buttons of a
+// dialog, 87 wide one every 104 pixels, it keeps clear of the button before and of the one it
+// points at in both frames of its poke.
+TEST_F(PackedContentTest, TheGloveFitsBetweenADialogsButtons) {
+  constexpr int FINGER_RIGHT = 6, BUTTON_W = 87, BUTTON_PITCH = 104, GLOVE_LEFT_OF_BUTTON = 6;
+  const auto pack = LoadPack("common.dat");
+  ASSERT_FALSE(HasFailure());
+  const int anchor = BUTTON_PITCH - GLOVE_LEFT_OF_BUTTON;
+  for (int frame = 0; frame < pack->seb[FINGER_RIGHT]->GetMaxFrame(); frame++) {
+    const auto glove = pack->seb[FINGER_RIGHT]->GetSprite(frame, 0);
+    EXPECT_GE(anchor + glove.X(), BUTTON_W) << frame;
+    EXPECT_LE(anchor + glove.X() + glove.W(), BUTTON_PITCH) << frame;
+  }
+  pack->Dispose();
+}
+
+// The town's top bar stands each kind of point on its plate, the kind's icon at the left and the
+// count right-aligned 46 pixels in: the largest count, four digits, keeps a gap of 2 pixels from
+// the icon.
+TEST_F(PackedContentTest, FourDigitPointsKeepClearOfTheirIcon) {
+  constexpr int POINT_PLATES[] = {43, 44}, POINT_DIGITS = 3, COUNT_RIGHT = 46, MOST_DIGITS = 4;
+  const auto plates = LoadPack("wrestling_com.dat");
+  const auto numbers = LoadPack("common_number2.dat");
+  ASSERT_FALSE(HasFailure());
+  const auto digit = numbers->seb[POINT_DIGITS]->GetSprite(0, 0);
+  const int countLeft = COUNT_RIGHT - MOST_DIGITS * digit.W() + digit.X();
+  for (const int slot : POINT_PLATES) {
+    const auto& plate = plates->img[slot];
+    ASSERT_TRUE(plate) << slot;
+    // Inside the plate's rim, the icon is all that differs from the fill where the count stands.
+    const int fill = plate->GetARGBPixels(COUNT_RIGHT - 2, 7, 1, 1)[0];
+    int iconRight = -1;
+    for (int y = 3; y < plate->GetHeight() - 3; y++) {
+      const Array<int> row = plate->GetARGBPixels(0, y, countLeft, 1);
+      for (int x = 3; x < countLeft; x++) {
+        if (row[x] != fill) iconRight = std::max(iconRight, x);
+      }
+    }
+    EXPECT_GE(iconRight, 0) << slot;
+    EXPECT_LE(iconRight + 2, countLeft - 1) << slot;
+  }
+  plates->Dispose();
+  numbers->Dispose();
+}
+
+// A promotion's emblem stands in texts before its name, as the game registers it (2 units right,
+// a margin of 1). In the line-up's and the booking's 10-pixel names, every badge of every colour
+// ends at least a pixel before the room it takes, so the name never touches it.
+TEST_F(PackedContentTest, AnEmblemInATextLeavesRoomBeforeTheName) {
+  constexpr int EMBLEM_FIRST = 219, EMBLEM_COLOURS = 10, FONT_SIZE = 10;
+  const auto pack = LoadPack("wrestling_com.dat");
+  ASSERT_FALSE(HasFailure());
+  const float unit = pivra::morla::ui::Pictograph::Unit(FONT_SIZE);
+  for (int set = EMBLEM_FIRST; set < EMBLEM_FIRST + EMBLEM_COLOURS; set++) {
+    ASSERT_TRUE(pack->seb[set]) << set;
+    for (int frame = 0; frame < pack->seb[set]->GetMaxFrame(); frame++) {
+      const pivra::morla::ui::Pictograph emblem("tl", pack->seb[set], frame, 0, 2, -2, 1, 100,
+                                                false);
+      const auto sprite = pack->seb[set]->GetSprite(frame, 0);
+      const Array<int> pixels =
+          pack->img[sprite.TexId()]->GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+      int inkRight = -1;
+      for (int i = 0; i < pixels.Length(); i++) {
+        if ((pixels[i] >> 24 & 0xff) != 0) inkRight = std::max(inkRight, i % sprite.W());
+      }
+      ASSERT_GE(inkRight, 0) << set << " " << frame;
+      const float drawnRight = unit * (emblem.X + sprite.TransX() + inkRight + 1);
+      EXPECT_LE(drawnRight + 1, static_cast<float>(emblem.Advance(FONT_SIZE)))
+          << set << " " << frame;
+    }
+  }
   pack->Dispose();
 }
 

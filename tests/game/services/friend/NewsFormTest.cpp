@@ -84,4 +84,31 @@ TEST_F(NewsFormTest, TheListsChangeTogetherOnlyAfterACompleteFetch) {
   EXPECT_TRUE(news->GetBnrImgList()[0]);
 }
 
+// A service that cannot be reached, with nothing in the cache, is told as such; one that answers
+// with no news leaves nothing to tell but that.
+TEST_F(NewsFormTest, AFetchThatCouldNotConnectKeepsTheConnectionsWords) {
+  const auto news = NewsForm::GetInstance();
+  server->answers = {{.error = "connection refused"}};
+  news->GetNewsData();
+  EXPECT_FALSE(news->isNewsActive());
+  const String cut = news->GetFetchError();
+  EXPECT_FALSE(cut.IsNullOrEmpty());
+  const std::string said = cut.Utf8();
+  EXPECT_TRUE(said.find("Could not connect.") != said.npos ||
+              said.find("通信できませんでした") != said.npos)
+      << "the connection's own advice: " << said;
+
+  // The list answers, and its banner cannot be fetched.
+  server->answers = {{.body = "OK\nspring.png#Spring#Big show#http://a.test/1"},
+                     {.error = "connection reset"}};
+  news->GetNewsData();
+  EXPECT_FALSE(news->isNewsActive());
+  EXPECT_EQ(news->GetFetchError(), cut);
+
+  server->answers = {{.body = "OK\n"}};
+  news->GetNewsData();
+  EXPECT_FALSE(news->isNewsActive());
+  EXPECT_TRUE(news->GetFetchError().IsNullOrEmpty()) << "the service had no news";
+}
+
 }  // namespace
