@@ -227,6 +227,12 @@ void LoginForm::DrawButton(Graphics& g, int x, int y) {
                     BUTTON_VALUE);
 }
 
+void LoginForm::UnlinkByHold() {
+  const auto form = MakeRef<LoginForm>(-1);
+  form->ResetUsrObjId();
+  StartOnApplication(form->OpenLoginPage());
+}
+
 bool LoginForm::OnTouchEvent(const TouchEvent& e) {
   if (!e.component || e.component->id != BUTTON_KIND || e.component->value != BUTTON_VALUE) {
     return true;
@@ -240,10 +246,8 @@ bool LoginForm::OnTouchEvent(const TouchEvent& e) {
     case TouchEvent::TYPE_ON:
       if (touchBegin > 0 && now - touchBegin > UNLINK_HOLD_MS) {
         touchBegin = 0;
-        const auto form = MakeRef<LoginForm>(-1);
-        form->ResetUsrObjId();
         holdUnlinked_ = true;
-        StartOnApplication(form->OpenLoginPage());
+        UnlinkByHold();
         return true;
       }
       return false;

@@ -50,6 +50,8 @@ class LoginForm final : public quilmar::form::MyFormBase {
 
   // Unlinks the installation: the stored id and the account's cached one.
   void ResetUsrObjId();
+  // What a hold of the account button does: unlinks, then opens the login page.
+  static void UnlinkByHold();
   static bool isOpenLoginPage() { return flgLogin; }
 
   // Routines run on the application object, a step a frame.

@@ -4,6 +4,7 @@
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
 #include "framework/app/root/IApplication.h"
+#include "framework/foundation/time/TimeUtil.h"
 #include "framework/graphics/context/Graphics.h"
 #include "game/services/account/LoginForm.h"
 #include "game/services/account/RankingForm.h"
@@ -15,6 +16,7 @@ namespace quilmar::system::form {
 
 using pivra::morla::ui::Graphics;
 using pivra::morla::ui::KeyBits;
+using pivra::morla::util::TimeUtil;
 
 namespace {
 
@@ -38,18 +40,35 @@ bool RankingPage::Update() {
   MyFormBase::Update();
   if (canvas_->CheckKeyRepeat(KeyBits::KEY_LEFT) || canvas_->CheckKeyRepeat(KeyBits::KEY_RIGHT)) {
     cursor_ = 1 - cursor_;
+    selectSince_ = 0;
   }
-  if (canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
-    if (cursor_ == CURSOR_RANKING) {
-      RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET_OPEN,
-                                 String::Of(RANKING_TYPE_HIGHSCORE), Score());
-    } else if (const auto app = app_) {
-      // As a tap on the account button: my page when linked, else the login page.
-      app->StartCoroutine(MakeRef<LoginForm>(-1)->CheckOpenPage());
-    }
+  if (cursor_ == CURSOR_ACCOUNT) {
+    UpdateAccountKey();
+  } else if (canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
+    RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET_OPEN, String::Of(RANKING_TYPE_HIGHSCORE),
+                               Score());
   }
   if (apdat_->IsPushSoftLabel(main::AppData::SOFT_MODORU)) Pop();
   return true;
+}
+
+void RankingPage::UpdateAccountKey() {
+  const int64_t now = TimeUtil::GetTimeMillis();
+  if (canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
+    selectSince_ = now;
+    return;
+  }
+  if (selectSince_ == 0) return;
+  if (canvas_->CheckKeyState(KeyBits::KEY_SELECT)) {
+    if (now - selectSince_ > LoginForm::UNLINK_HOLD_MS) {
+      selectSince_ = 0;
+      LoginForm::UnlinkByHold();
+    }
+    return;
+  }
+  selectSince_ = 0;
+  // As a tap on the account button: my page when linked, else the login page.
+  if (const auto app = app_) app->StartCoroutine(MakeRef<LoginForm>(-1)->CheckOpenPage());
 }
 
 bool RankingPage::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {

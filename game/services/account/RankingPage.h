@@ -27,6 +27,13 @@ class RankingPage final : public quilmar::form::MyFormBase {
   String Score() const;
 
   int cursor_ = CURSOR_RANKING;
+
+ private:
+  // The select key on the account button acts as a touch of it: a press and release asks for the
+  // link, a hold of more than five seconds unlinks, and the release that ends that hold opens
+  // nothing. When the key went down; 0 while no press is pending.
+  void UpdateAccountKey();
+  int64_t selectSince_ = 0;
 };
 
 }  // namespace quilmar::system::form

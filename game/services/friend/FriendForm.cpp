@@ -181,7 +181,9 @@ void FriendForm::MakeErrorDialog(const String& msg, const String& args) {
   const int max = friendData_ ? friendData_->FRIEND_MAX : 5;
   text = text.Replace("<friend_max>", String::Of(max));
   if (!args.IsNullOrEmpty()) text = StringUtil::Replace(text, args);
-  text = text.Replace("|", "");
+  // A "|" marks where the message's line breaks; dropped, it left the layout to break the
+  // Japanese inside a word.
+  text = text.Replace(" |", "<br>").Replace("|", "<br>");
   const Array<String> parts = StringUtil::Split(text, "&");
   if (parts.Length() <= 1) {
     Push(SubForm::Make_dialog(parts.Length() == 1 ? parts[0] : text, "", 0));

@@ -252,7 +252,7 @@ void FriendForm::DrawMessagePage(Graphics& g) {
       return;
     case TYPE_APPLY_CONFIRM:
       DrawCheer(g, RESFRIEND_SEB_TALK_ASSIST00R, 44);
-      lines(PivraText::LT("<0>さんにフレンド申請しました。", name) + "<br><br>" +
+      lines(PivraText::LT("<0>さんに<br>フレンド申請しました。", name) + "<br><br>" +
                 PivraText::LT("メールでも知らせますか?"),
             62);
       DrawYesNo(g, 156, PivraText::LT("メール"), PivraText::LT("閉じる"));
@@ -272,14 +272,14 @@ void FriendForm::DrawMessagePage(Graphics& g) {
       return;
     case TYPE_REFUSE:
       lines(friend_ && friend_->GetState() == Friend::STATE_FRIEND
-                ? PivraText::LT("<0>さんをフレンドから外しますか?", name)
-                : PivraText::LT("<0>さんの申請を断りますか?", name),
+                ? PivraText::LT("<0>さんを<br>フレンドから外しますか?", name)
+                : PivraText::LT("<0>さんの<br>申請を断りますか?", name),
             62);
       DrawYesNo(g, 156, PivraText::LT("はい"), PivraText::LT("いいえ"));
       return;
     case TYPE_REFUSE2:
-      lines(PivraText::LT("本当に<0>さんをフレンドから外しますか?", name) + "<br><br>" +
-                PivraText::LT("外すとプレイ時間は数えられなくなります。"),
+      lines(PivraText::LT("本当に<0>さんを<br>フレンドから外しますか?", name) + "<br><br>" +
+                PivraText::LT("外すとプレイ時間は<br>数えられなくなります。"),
             62);
       DrawYesNo(g, 156, PivraText::LT("外す"), PivraText::LT("やめる"));
       return;

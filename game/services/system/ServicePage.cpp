@@ -11,8 +11,7 @@ bool OpenServicePage(const String& url) {
   if (pivra::morla::ui::Canvas::OpenBrowser(url)) return true;
   if (const auto forms = quilmar::form::FormManager::GetInstance()) {
     forms->Push(quilmar::form::SubForm::MakeDialog(
-        PivraText::LT("ブラウザでページを開けませんでした。\nブラウザが使えるか確認して下さい"), "",
-        0));
+        PivraText::LT("ページを開けませんでした。\nブラウザが使えるか確認して下さい"), "", 0));
   }
   return false;
 }

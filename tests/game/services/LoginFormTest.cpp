@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/app/canvas/Canvas.h"
 #include "framework/app/root/Routine.h"
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
@@ -12,6 +13,7 @@
 #include "framework/services/client/PivraAccount.h"
 #include "framework/storage/files/Prefbox.h"
 #include "game/services/account/LoginForm.h"
+#include "game/services/account/RankingPage.h"
 #include "tests/game/services/OnlineMachine.h"
 
 namespace {
@@ -21,7 +23,9 @@ using pivra::morla::io::Prefbox;
 using pivra::morla::surface::TouchComponent;
 using pivra::morla::surface::TouchEvent;
 using pivra::morla::system::PivraAccount;
+using pivra::morla::ui::Canvas;
 using quilmar::system::form::LoginForm;
+using quilmar::system::form::RankingPage;
 
 class LoginFormTest : public test::OnlineMachine {
  protected:
@@ -90,6 +94,42 @@ TEST_F(LoginFormTest, TheFetchedLinkIsStoredButNeverLogged) {
   EXPECT_EQ(LoginForm::GetUsrObjId(), String("obj-secret-77"));
   EXPECT_EQ(logged.find("obj-secret-77"), std::string::npos) << logged;
   EXPECT_NE(logged.find("★"), std::string::npos) << "the fetch still says that it answered";
+}
+
+// The ranking page's account button by keys alone: select held on it past five seconds unlinks
+// and its release opens nothing, as a touch's hold does; a press and release asks for the link.
+TEST_F(LoginFormTest, TheSelectKeyHoldsAndTapsTheAccountButtonAsATouchDoes) {
+  Link("obj-9");
+  const auto page = MakeRef<RankingPage>();
+  Forms()->Push(page);
+  Step(2);
+  const auto canvas = Canvas::GetInstance();
+  canvas->KeyClick(Canvas::KEY_RIGHT);
+  Step(2);
+  ASSERT_EQ(page->cursor_, RankingPage::CURSOR_ACCOUNT);
+  canvas->KeyDown(Canvas::KEY_SELECT);
+  Step(LoginForm::UNLINK_HOLD_MS / 50 - 2);
+  EXPECT_TRUE(LoginForm::IsLogined()) << "a hold under five seconds keeps the link";
+  EXPECT_EQ(Asked("getUsrObjId.php"), 0) << "nothing is asked while the key is down";
+  Step(4);
+  EXPECT_FALSE(LoginForm::IsLogined());
+  canvas->KeyUp(Canvas::KEY_SELECT);
+  Step(20);
+  EXPECT_EQ(Asked("getUsrObjId.php"), 0) << "asking again would undo the unlinking";
+  EXPECT_GE(Asked("getEncKeyOpenSSL.php"), 1) << "the login page is on its way";
+  TakeErrors();
+
+  // The unanswered login page's error stands over the page.
+  const Ref<pivra::morla::form::FormBase> shown(page);
+  for (int i = 0; i < 3 && Top() != shown; i++) {
+    Forms()->Pop();
+    Step(1);
+  }
+  ASSERT_EQ(Top(), shown) << Top()->ToString();
+  canvas->KeyClick(Canvas::KEY_SELECT);
+  Step(20);
+  EXPECT_EQ(Asked("getUsrObjId.php"), 1) << "a press and release asks for the link";
+  TakeErrors();
 }
 
 }  // namespace
