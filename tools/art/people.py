@@ -84,6 +84,10 @@ def picture(name, size, frames, origin, bodies, finish=("bevel", "outline"), col
 # Wrestlers: 40x40 parts standing on the bottom centre, 30x30 heads hanging from the neck.
 
 W = 40
+# A standing wrestler's head sits this far down on his neck, between his shoulders. The screens
+# write a name (the locker room's) to 36 pixels above the point a figure stands on and hang a
+# balloon's body to 33 above it; with the head right on the neck the tallest hair reached 40.
+HEAD_SINK = 4
 
 
 def stand_base(**changes):
@@ -1325,7 +1329,8 @@ def write_tables():
                     x0 = neck[0] + 0.5 - 20
                     if facing >= 2:
                         x0 = -x0
-                    at.append(f"{int(round(x0))} {neck[1] - 50 + bob}")
+                    # The chin sits HEAD_SINK pixels below the neck, between the shoulders.
+                    at.append(f"{int(round(x0))} {neck[1] - 50 + HEAD_SINK + bob}")
             key = f"w_{name}_{facing}"
             rows = "; ".join(codes)
             place = "; ".join(place)

@@ -84,10 +84,12 @@ void Graphics::PopFont() {
 }
 
 int Graphics::StringWidth(Format format, const String& text) {
+  const Font::MeasuringScale scale(TextScaleRatio());
   return font_->StringWidth(format, text);
 }
 
 float Graphics::StringWidthF(Format format, const String& text) {
+  const Font::MeasuringScale scale(TextScaleRatio());
   return font_->StringWidthF(format, text);
 }
 

@@ -349,10 +349,14 @@ class Graphics : public GraphicsBase {
   void PushFont(const Font& font);
   void PushFont(int size);
   void PopFont();
+  // Widths are measured at the scale at which this context draws text now, so that a text
+  // placed by its width ends where asked whatever the transform.
   int StringWidth(const String& text) { return StringWidth(nullptr, text); }
   int StringWidth(Format format, const String& text);
   float StringWidthF(const String& text) { return StringWidthF(nullptr, text); }
   float StringWidthF(Format format, const String& text);
+  // Window pixels per 100 logical ones at which the current font is drawn now; 0 for no font.
+  float TextScaleRatio() const;
 
   // The largest size at which all the texts fit, or -1 when they do already.
   int GetFontSize(float widthMax, Span<const String> texts);

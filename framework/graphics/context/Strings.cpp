@@ -39,6 +39,11 @@ struct FontFit {
 
 }  // namespace
 
+float Graphics::TextScaleRatio() const {
+  if (!font_ || font_->usedSize_ <= 0) return 0;
+  return FontFit(*this, *font_).scale * 100;
+}
+
 // Format and localize scale
 
 Graphics::TextScope::TextScope(Graphics& g, Format format, float& x, float& y, int& anchor)
@@ -93,7 +98,10 @@ void Graphics::DrawString(Format format, const String& text, float x, float y, i
 void Graphics::DrawScreenText(const String& text, float x, float y, int anchor) {
   const Font& font = *font_;
   const int size = font.usedSize_;
+  const FontFit fit(*this, font);
   if (anchor & (ANCHOR_CENTER | ANCHOR_RIGHT)) {
+    // The width of the label as it is drawn, at this scale.
+    const Font::MeasuringScale scale(fit.scale * 100);
     x -= font.StringWidthF(text) * (anchor & ANCHOR_CENTER ? 0.5f : 1);
   }
   if (anchor & (ANCHOR_MIDDLE | ANCHOR_BOTTOM)) {
@@ -103,7 +111,6 @@ void Graphics::DrawScreenText(const String& text, float x, float y, int anchor) 
     y += (Div(size * 100, font.fontScale_) - size) / 2;
   }
 
-  const FontFit fit(*this, font);
   if (!std::exchange(fontKeep_, true)) {
     guiStyle_.font = font.GetFont().get();
     guiStyle_.fontStyle = font.GetFontStyle();

@@ -145,6 +145,7 @@ float Graphics::DrawText(Format format, const String& text, float x, float y, fl
   float height = font_->usedSize_;
   if (anchor & (ANCHOR_MIDDLE | ANCHOR_BOTTOM)) {
     // The box is made as high as the text will be, and then placed by the anchor.
+    const Font::MeasuringScale scale(TextScaleRatio());
     if (StringWidth(shown) > width) height = ShrinkToFit(GetFont(), shown, width).size;
     y -= anchor & ANCHOR_MIDDLE ? height / 2 : height;
     boxAnchor &= ~(anchor & ANCHOR_MIDDLE ? ANCHOR_MIDDLE : ANCHOR_BOTTOM);
@@ -187,6 +188,7 @@ float Graphics::TextWidth(Format format, const String& text, float width) {
   float y = 0;
   int anchor = ANCHOR_DEFAULT;
   const TextScope sizing(*this, format, x, y, anchor);
+  const Font::MeasuringScale scale(TextScaleRatio());
   const float natural = StringWidthF(OrNull(text));
   return natural > Abs(width) ? ShrinkToFit(GetFont(), OrNull(text), Abs(width)).width : natural;
 }

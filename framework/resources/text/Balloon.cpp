@@ -91,6 +91,7 @@ class BalloonPainter {
     int size = balloon_.fontSize_;
     if (balloon_.WidthMax() <= 0) return size;
     Font font = g_.GetFont();
+    const Font::MeasuringScale scale(g_.TextScaleRatio());
     for (; size > SMALLEST_FONT_SIZE; size--) {
       font.SetSize(size, true);
       if (font.StringWidth(balloon_.text_) <= widthMax) break;

@@ -1,6 +1,7 @@
 #include "framework/resources/text/Font.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <unordered_set>
 #include <vector>
@@ -38,6 +39,7 @@ Typefaces& Shared() {
 }
 
 bool localizeSettingLock_ = false;
+thread_local float measuringRatio_ = 0;
 std::vector<bool> localizeSettingStack_;
 
 Ptr<Typeface> LoadFontFor(const String& languageCode) {
@@ -119,10 +121,14 @@ int Font::StringWidth(Ptr<const TextFormat> lf, const String& text) const {
 
 float Font::StringWidthF(Ptr<const TextFormat> lf, const String& text) const {
   if (!text || guiStyleId_ == -1) return 0;
+  // The caller's scale, whichever thread measures.
+  const float ratio = MeasuringRatio();
   return IApplication::RunOnUiThread([&] {
     const String shown = Translated(text);
     const bool hasMarkup = Graphics::PeekAutoTextLayout() && shown.Contains(u'<');
-    return hasMarkup ? StringWidthF2(lf, shown) : MeasurePlain(lf, shown);
+    if (!hasMarkup) return MeasurePlain(lf, shown, ratio);
+    const MeasuringScale scale(ratio);
+    return StringWidthF2(lf, shown);
   });
 }
 
@@ -146,8 +152,7 @@ Font Font::AsDrawn(Ptr<const TextFormat> lf) const {
 }
 
 // Labels are drawn at a whole number of window pixels, so that is the size to measure at.
-float Font::MeasurePlain(Ptr<const TextFormat> lf, const String& text) const {
-  const float ratio = ScreenScaleRatio();
+float Font::MeasurePlain(Ptr<const TextFormat> lf, const String& text, float ratio) const {
   const int size = ToInt(ratio * AsDrawn(lf).guiFontSize_ / 100 + 0.001f);
   const String glyphs = Language::UnicodeToChanakya(text);
   if (useFontTexture_) {
@@ -163,6 +168,14 @@ float Font::ScreenScaleRatio() {
   const float ratio = IApplication::instance_ ? IApplication::instance_->GetScaleRatio(false) : 0;
   return ratio > 0 ? ratio : 100;
 }
+
+Font::MeasuringScale::MeasuringScale(float ratio) : outer_(measuringRatio_) {
+  if (ratio > 0 && std::isfinite(ratio)) measuringRatio_ = ratio;
+}
+
+Font::MeasuringScale::~MeasuringScale() { measuringRatio_ = outer_; }
+
+float Font::MeasuringRatio() { return measuringRatio_ > 0 ? measuringRatio_ : ScreenScaleRatio(); }
 
 void Font::Draw(Graphics& g, const String& text, float x, float y) const {
   IApplication::RunOnUiThread([&] {

@@ -89,6 +89,24 @@ class Font {
   // Window pixels per 100 logical ones.
   static float ScreenScaleRatio();
 
+  // A text is drawn at a whole number of window pixels for the scale of the context that draws
+  // it, which is not always the screen's: a view of whole multiples in a window between two, a
+  // zoomed picture, a pulsing button. While one of these lives, this thread measures at that
+  // scale, so that a text placed by its width ends where it was meant to. A ratio of 0 or less
+  // leaves the screen's.
+  class MeasuringScale {
+   public:
+    explicit MeasuringScale(float ratio);
+    ~MeasuringScale();
+    MeasuringScale(const MeasuringScale&) = delete;
+    MeasuringScale& operator=(const MeasuringScale&) = delete;
+
+   private:
+    float outer_;
+  };
+  // Window pixels per 100 logical ones at which this thread measures now.
+  static float MeasuringRatio();
+
   void Draw(Graphics& g, const String& text, float x, float y) const;
 
   // Typefaces. Null stands for the platform's built-in font.
@@ -137,7 +155,7 @@ class Font {
   struct Exactly {};
   Font(const Font& font, Exactly) { *this = font; }
 
-  float MeasurePlain(Ptr<const TextFormat> lf, const String& text) const;
+  float MeasurePlain(Ptr<const TextFormat> lf, const String& text, float ratio) const;
 };
 
 }  // namespace pivra::morla::ui

@@ -135,8 +135,9 @@ RectF TextLayout::Draw(Ptr<const TextFormat> lf, Graphics& g, const String& text
     if (!hangsFromTop) g.fontScaleOffsetEnable_ = true;
   });
 
-  const Ref<TextLayout> layout = LayoutFor({w, h, color, lineSpace, anchor, font.GetPixelSize(),
-                                            g.scale_, ruby, Replace(text.OrEmpty(), nullptr)});
+  const Ref<TextLayout> layout =
+      LayoutFor({w, h, color, lineSpace, anchor, font.GetPixelSize(), g.TextScaleRatio(), ruby,
+                 Replace(text.OrEmpty(), nullptr)});
   if ((anchor & Graphics::ANCHOR_MIDDLE) && !layout->textBlocks_.empty())
     y += (font.GetHeight() - layout->GetRenderingFontSize()) * 0.25f;
   layout->Draw(g, x, y);
@@ -149,9 +150,9 @@ float TextLayout::StringWidthF(const Font& font, const String& text) {
 
 float TextLayout::StringWidthF(Ptr<const TextFormat> lf, const Font& font, const String& text) {
   const Font drawn = font.AsDrawn(lf);
-  // Widths depend a little on the size of the window, so that is part of the key.
+  // Widths depend a little on the scale they are measured at, so that is part of the key.
   return LayoutFor({MEASURING_WIDTH, static_cast<float>(drawn.GetHeight()), Graphics::BLACK, 0,
-                    Graphics::ANCHOR_DEFAULT, drawn.GetPixelSize(), Font::ScreenScaleRatio(), false,
+                    Graphics::ANCHOR_DEFAULT, drawn.GetPixelSize(), Font::MeasuringRatio(), false,
                     Replace(text.OrEmpty(), nullptr)})
       ->textWidth_;
 }

@@ -89,8 +89,9 @@ void DrawText(const TextBlock& block, Graphics& g, float x, float y, int len) {
 }  // namespace
 
 void TextLayout::Draw(Graphics& g, float dx, float dy, int scrollV) {
-  if (g.scale_ != scaleRatio_) {
-    scaleRatio_ = g.scale_;
+  // The blocks are laid out again when the text is drawn at another scale than they were made for.
+  if (const float scale = g.TextScaleRatio(); scale > 0 && scale != scaleRatio_) {
+    scaleRatio_ = scale;
     LayOutToFit();
   }
 

@@ -33,6 +33,8 @@ LayoutPass::LayoutPass(TextLayout& layout, const Font& font)
 
 void LayoutPass::Run() {
   const markup::VerbatimText verbatim;
+  // The blocks are measured at the scale that they will be drawn at.
+  const Font::MeasuringScale scale(layout_.scaleRatio_);
   layout_.textWidth_ = 0;
   for (int index = 0; index < Length();)
     index = text_[index] == u'<' ? TakeAngleBracket(index) : TakeCharacter(index);

@@ -73,6 +73,7 @@ void TextContents::Draw(Graphics& g, float x, float y, int anchor) const {
 
   Font font = g.GetFont();
   font.SetSize(fontSize_, true);
+  const Font::MeasuringScale scale(g.TextScaleRatio());
   while (WidthMax > 0 && font.GetPixelSize() > SMALLEST_SIZE && font.StringWidth(Text) > WidthMax) {
     font.SetSize(font.GetPixelSize() - 1, true);
     if (markup::HangsFromTop(anchor)) y += 0.5f;

@@ -138,8 +138,24 @@ int CharacterData::Get_faceImgId() const {
 namespace {
 
 // A figure's feet stand this far below the top of its face icon's square, so that the head, which
-// rides high on the body, fills the square.
+// rides high on the body, fills the square. A standing wrestler's head sits lower on the neck than
+// a townsman's, between the shoulders: his feet stand higher by that much.
 constexpr int FACE_ICON_FEET = 35;
+constexpr int WRESTLER_HEAD_SINK = 4;
+
+// Our heads are drawn in three-quarter view, two pixels toward the side they face of the figure's
+// foot point (direction 1 faces right, 2 left); the icon moves them back, so that the head stands
+// in the middle of its square rather than cut at one side or spilling past the other. A head drawn
+// alone stands lower on its foot point than on a body: raised this much, its chin stays inside the
+// square.
+constexpr int FACE_ONLY_RAISE = 1;
+constexpr int GUEST_HEAD_RAISE = 2;
+
+int FaceIconHeadShift(int direct) {
+  if (direct == 1) return -2;
+  if (direct == 2) return 2;
+  return 0;
+}
 
 }  // namespace
 
@@ -157,17 +173,21 @@ void CharacterData::Draw_faceIcon2(Graphics& g, int ox, int oy, int direct, int 
   const bool faceOnly = isFaceOnly || DRAWFACEICON_TEST_FACEONLY;
   if (!faceOnly) g.ClipRect(ox + 1, oy + 1, 14, 14, true);
   if (Is_guestData()) {
-    int y = oy + FACE_ICON_FEET + (Is_child() ? -2 : 1);
+    // The townsfolk's walking figures carry their heads lower and nearer the middle than the
+    // wrestlers' bodies do.
+    const int x = ox + 8 + FaceIconHeadShift(direct) / 2;
+    int y = oy + FACE_ICON_FEET - GUEST_HEAD_RAISE + (Is_child() ? -2 : 1);
     int option = 0;
     if (faceOnly) {
       option = DRAWOPTION_FACEONLY;
-      y++;
+      y -= FACE_ONLY_RAISE;
     }
-    UserData::Draw_chara_fromData(g, ox + 8, y, id_, CharaSebSetData::data_walk, direct, 0, option);
+    UserData::Draw_chara_fromData(g, x, y, id_, CharaSebSetData::data_walk, direct, 0, option);
   } else {
-    UserData::Set_drawSubWindowCharaParam(this, ox + 8, oy + FACE_ICON_FEET + (faceOnly ? 1 : 0),
-                                          direct, faceOnly ? DRAWOPTION_FACEONLY : 0,
-                                          Get_maskTeamId(teamId));
+    UserData::Set_drawSubWindowCharaParam(
+        this, ox + 8 + FaceIconHeadShift(direct),
+        oy + FACE_ICON_FEET - WRESTLER_HEAD_SINK - (faceOnly ? FACE_ONLY_RAISE : 0), direct,
+        faceOnly ? DRAWOPTION_FACEONLY : 0, Get_maskTeamId(teamId));
     UserData::Draw_subWindowChara(g, 0);
   }
   if (!faceOnly) g.PopClip();

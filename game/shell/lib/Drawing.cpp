@@ -47,6 +47,7 @@ void Lib::SetFontSize(Graphics& g, Font& font, int size) {
 
 int Lib::TagStringWidth(Graphics& g, const String& value, const String& args) {
   Font font = g.GetFont();
+  const Font::MeasuringScale scale(g.TextScaleRatio());
   return TagStringWidth(font, value, args);
 }
 

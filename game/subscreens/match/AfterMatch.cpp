@@ -223,6 +223,9 @@ void Draw_type_afterMatch_present(SubForm& f, Graphics& g) {
   hub.Draw_box_white(g, 17, 69, 206, 121);
   DrawImg(g, hub.resEvent_, w[2] > 0 ? 154 : 216, 30, 80);
   if (w[2] > 0) {
+    // Our lit hall is the match entry's, whose names stand white on its dark top: the quiet hall's
+    // paper strip stays over it, so that the blue word and the meter are still read on paper.
+    if (const auto quiet = Img(hub.resEvent_, 216)) g.DrawImage(quiet, 30, 80, 0, 0, 180, 31);
     g.ClipRect(30, 80, 179, 78, true);
     f.Draw_halo(g, 120, 119, std::min(1.0F, 0.1F + 0.9F * static_cast<float>(w[2]) / 7.0F),
                 static_cast<float>(2 * w[2]));

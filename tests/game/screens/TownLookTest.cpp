@@ -24,6 +24,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
+#include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/menus/Menus.h"
 #include "game/subscreens/talk/Talk.h"
@@ -362,6 +363,65 @@ TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBa
     const float value = 2.0f * (49 + 35 * column);
     EXPECT_LE(mark.right, value) << "column " << column;
     EXPECT_GT(mark.left, value - 2.0f * 13) << "column " << column;
+  }
+}
+
+// A face icon's head stands in its 16-pixel square: in the roster, where the head is drawn alone
+// and unclipped, no face or chin spills left of the square or under it; in the opponent list, where
+// the figure is cut to the square, the head reaches its left side rather than being cut at the
+// right. The squares are found by their grey outline.
+TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
+  static constexpr platform::Rgba OUTLINE{156, 156, 156, 255}, BACK{208, 241, 255, 255};
+  // Twice the game's pixels: the squares' top left corners near x `left`, found from the outline's
+  // bottom left corner, since a spiky head may cover the top one.
+  const auto squares = [](const platform::Bitmap& screen, int left) {
+    std::vector<std::pair<int, int>> found;
+    for (int y = 32; y < screen.height - 8; y++) {
+      for (int x = left - 4; x < left + 4; x++) {
+        if (screen.At(x, y) == OUTLINE && screen.At(x, y + 1) != OUTLINE &&
+            screen.At(x - 1, y) != OUTLINE && screen.At(x + 31, y) == OUTLINE &&
+            screen.At(x, y - 8) == OUTLINE) {
+          found.emplace_back(x, y - 31);
+        }
+      }
+    }
+    return found;
+  };
+  StartGame();
+  Settle();
+  const auto roster = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(roster);
+  TextsAfter(5);
+  platform::Bitmap screen = Screen();
+  KeepShot("face-icons-roster");
+  const auto faces = squares(screen, 2 * 24);
+  EXPECT_EQ(faces.size(), 3u) << "one for each wrestler of the new game";
+  for (const auto& [x, y] : faces) {
+    int spilt = 0;
+    // From the eyes down: a spiky head's hair may stand out above.
+    for (int dy = 12; dy < 36; dy++) {
+      const platform::Rgba row = screen.At(x - 8, y + dy);
+      for (int dx = -4; dx < 0; dx++) spilt += screen.At(x + dx, y + dy) != row;
+      if (dy >= 32) {
+        for (int dx = 0; dx < 32; dx++) spilt += screen.At(x + dx, y + dy) != row;
+      }
+    }
+    EXPECT_EQ(spilt, 0) << "the face at " << x << ", " << y;
+  }
+  pivra::morla::form::FormManagerBase::GetInstance()->Pop(roster);
+  TextsAfter(2);
+  hub->Push(quilmar::form::booking::OpenOpponents(hub->organizationData_[1]));
+  TextsAfter(5);
+  screen = Screen();
+  KeepShot("face-icons-opponents");
+  const auto opponents = squares(screen, 2 * 34);
+  ASSERT_FALSE(opponents.empty());
+  for (const auto& [x, y] : opponents) {
+    int head = 0;
+    for (int dy = 2; dy < 30; dy++) {
+      for (int dx = 2; dx < 8; dx++) head += screen.At(x + dx, y + dy) != BACK;
+    }
+    EXPECT_GT(head, 0) << "the opponent's face at " << x << ", " << y;
   }
 }
 

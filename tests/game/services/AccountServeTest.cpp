@@ -193,7 +193,7 @@ TEST_F(AccountServeTest, WithoutALinkTheRankingOpensUnnamedAndNothingIsRegistere
 TEST_F(AccountServeTest, WithoutABrowserTheRankingAndTheAccountPageSaySo) {
   machine.headlessWindow().opensUrls = false;
   const String told = quilmar::system::PivraText::LT(
-      "ブラウザでページを開けませんでした。\nブラウザが使えるか確認して下さい");
+      "ページを開けませんでした。\nブラウザが使えるか確認して下さい");
   const auto message = [&] {
     const auto* dialog = dynamic_cast<const quilmar::form::SubForm*>(Top().get());
     return dialog && dialog->text_ == told;

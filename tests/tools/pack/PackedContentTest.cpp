@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -418,6 +419,75 @@ std::vector<int> ListCell(const std::string& cell) {
   std::istringstream parts(cell);
   for (std::string value; std::getline(parts, value, '&');) values.push_back(std::stoi(value));
   return values;
+}
+
+// The locker room writes a lone wrestler's name (size 8) at y 47 over his figure standing at y 91,
+// so the name's line ends 36 pixels above the point he stands on. A standing or walking wrestler
+// keeps his crown under it whatever his head, in every facing.
+TEST_F(PackedContentTest, AStandingWrestlersCrownStaysUnderTheLockerRoomsName) {
+  constexpr int NAME_FOOT = 91 - (47 + 8);
+  // A wrestling part stands this far below the offset its row gives (the part scheme's step).
+  constexpr int PART_DROP = 20 - 9;
+  constexpr int NAME = 1, HEAD = 8, HEAD_AT = 13;
+  const auto rows = TableCells(OpenPackaged("xls.dat")->GetData("charaSebWData.txt"));
+  const auto heads = LoadPack("chara_head_wrestling.dat");
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(heads->seb.Length() > 0 && heads->seb[0]);
+  heads->UseAllImages();
+  // The highest row of a head's frame that holds a pixel, from the point the frame hangs from;
+  // none for a picture too small for the frame (the pack's pictograph heads).
+  const auto crownOf = [&](int image, int frame) -> std::optional<int> {
+    const auto sprite = heads->seb[0]->GetSprite(frame, 0);
+    const auto& picture = heads->img[image];
+    if (!sprite || !picture || picture->GetWidth() < sprite.U() + sprite.W() ||
+        picture->GetHeight() < sprite.V() + sprite.H())
+      return std::nullopt;
+    const Array<int> pixels =
+        picture->GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+    for (int row = 0; pixels && row < sprite.H(); row++) {
+      for (int column = 0; column < sprite.W(); column++) {
+        if ((pixels[row * sprite.W() + column] >> 24 & 0xff) != 0) return sprite.Y() + row;
+      }
+    }
+    return std::nullopt;
+  };
+  const auto pairs = [](const std::string& cell) {
+    std::vector<std::vector<int>> values;
+    std::istringstream rows(cell);
+    for (std::string row; std::getline(rows, row, '&');) {
+      std::vector<int> numbers;
+      std::istringstream parts(row);
+      for (std::string number; std::getline(parts, number, ',');)
+        numbers.push_back(std::stoi(number));
+      values.push_back(numbers);
+    }
+    return values;
+  };
+  int upright = 0, measured = 0;
+  for (const auto& cells : rows) {
+    ASSERT_GT(cells.size(), size_t{HEAD_AT}) << cells[0];
+    const std::string& name = cells[NAME];
+    if (!name.starts_with("w_stance_") && !name.starts_with("w_walk_") &&
+        !name.starts_with("w_town_stance_") && !name.starts_with("w_town_walk_"))
+      continue;
+    upright++;
+    const auto codes = pairs(cells[HEAD]);
+    const auto at = pairs(cells[HEAD_AT]);
+    for (size_t frame = 0; frame < codes.size() && frame < at.size(); frame++) {
+      ASSERT_GE(codes[frame].size(), 2u) << name;
+      ASSERT_GE(at[frame].size(), 2u) << name;
+      for (int image = 0; image < heads->img.Length(); image++) {
+        const auto crown = crownOf(image, codes[frame][1]);
+        if (!crown) continue;
+        measured++;
+        EXPECT_GE(at[frame][1] + PART_DROP + *crown, -NAME_FOOT)
+            << name << " frame " << frame << ", head picture " << image;
+      }
+    }
+  }
+  EXPECT_GE(upright, 8) << "the standing and walking sets are missing";
+  EXPECT_GT(measured, 100) << "too few heads were measured";
+  heads->Dispose();
 }
 
 // A worn mask shows the head picture its icon names, a worn costume the two pictures of its
