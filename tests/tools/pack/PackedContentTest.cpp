@@ -227,6 +227,26 @@ TEST_F(PackedContentTest, EveryMarkOfTheDigitSetsIsDrawn) {
   pack->Dispose();
 }
 
+// The small plain and raised figures stand on a dark plate that fills their cell, so that a number
+// reads the same on the green HP gauge, the cream rows and the blue mat: no pixel of a figure's
+// cell is left clear for the ground under it to show through.
+TEST_F(PackedContentTest, TheSmallFiguresStandOnAPlateOfTheirOwn) {
+  constexpr int RAISED = 15, PLAIN = 17;
+  const auto pack = LoadPack("common_number2.dat");
+  ASSERT_FALSE(HasFailure());
+  for (const int set : {RAISED, PLAIN}) {
+    const Image& image = *pack->img[set];
+    for (int figure = 0; figure <= 9; figure++) {
+      const auto sprite = pack->seb[set]->GetSprite(figure, 0);
+      const Array<int> pixels = image.GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+      const bool filled = std::all_of(pixels.begin(), pixels.end(),
+                                      [](int argb) { return (argb >> 24 & 0xff) == 0xff; });
+      EXPECT_TRUE(filled) << "set " << set << " figure " << figure;
+    }
+  }
+  pack->Dispose();
+}
+
 // A small type icon is drawn at the corner of its plate, and rows of types stand 16 pixels apart:
 // the plate is the icon's size, so that it neither sticks out of its slot nor runs under the next
 // one or a name beside it.
