@@ -518,7 +518,9 @@ void Draw_type_priMatch_edit(SubForm& f, Graphics& g) {
     g.SetRenderMode();
     if (i == PreMatch::PRIMATCH_EDIT_SELECTID_COMBO && combo &&
         !State().Check_gameFlag(UserData::GAMEFLAG_SEE_EDIT_FAVORCOMBO)) {
-      SubForm::Draw_newMark(g, 196, y, f.frame_, Graphics::ANCHOR_LEFT);
+      // The mark ends over the button's left end, as a system button carries it: past the right
+      // end it would hang over the panel's edge.
+      SubForm::Draw_newMark(g, 120 - 160 / 2 + 20, y - 4, f.frame_, Graphics::ANCHOR_RIGHT);
     }
   }
   f.Draw_systemButton1_select(g, 120, 188, f.LT("試合開始!"), 117,
