@@ -198,8 +198,10 @@ void CharacterData::Draw_faceIcon3(Graphics& g, int ox, int oy, int direct,
   if (!isFaceOnly && !DRAWFACEICON_TEST_FACEONLY) return;
   Array<int> images(IMGINFO_NUM);
   images[IMGINFO_FACE] = faceImgData->img_;
-  UserData::Draw_subWindowChara_images(g, ox + 8, oy + FACE_ICON_FEET + 1, images, direct,
-                                       DRAWOPTION_FACEONLY);
+  // The head alone stands as high in its square as a wrestler's face icon stands it.
+  UserData::Draw_subWindowChara_images(g, ox + 8,
+                                       oy + FACE_ICON_FEET - WRESTLER_HEAD_SINK - FACE_ONLY_RAISE,
+                                       images, direct, DRAWOPTION_FACEONLY);
 }
 
 void CharacterData::Draw_paramIcon(Graphics& g, int ox, int oy, int paramId, int anchor,

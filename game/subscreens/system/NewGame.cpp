@@ -340,7 +340,8 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
       const auto& faces = hub.faceImgData_;
       const int face = p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID];
       if (face >= 0 && face < faces.Length()) {
-        CharacterData::Draw_faceIcon3(g, 98, y + 2, 1, faces[face], true);
+        // The head's square stands in the middle of the row, which is 20 high.
+        CharacterData::Draw_faceIcon3(g, 98, y + 4, 1, faces[face], true);
       }
     }
     if (f.page_ != 0) continue;
