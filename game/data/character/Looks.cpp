@@ -141,6 +141,10 @@ namespace {
 // rides high on the body, fills the square.
 constexpr int FACE_ICON_FEET = 35;
 
+// A wrestler's head sits this much lower on his neck than a townsperson's does on a walking
+// figure, so his feet stand that much higher under the square, or it would hold only his hair.
+constexpr int WRESTLER_HEAD_SINK = 4;
+
 // Our heads are drawn in three-quarter view, two pixels toward the side they face of the figure's
 // foot point (direction 1 faces right, 2 left); the icon moves them back, so that the head stands
 // in the middle of its square rather than cut at one side or spilling past the other. A head drawn
@@ -182,10 +186,10 @@ void CharacterData::Draw_faceIcon2(Graphics& g, int ox, int oy, int direct, int 
     }
     UserData::Draw_chara_fromData(g, x, y, id_, CharaSebSetData::data_walk, direct, 0, option);
   } else {
-    UserData::Set_drawSubWindowCharaParam(this, ox + 8 + FaceIconHeadShift(direct),
-                                          oy + FACE_ICON_FEET - (faceOnly ? FACE_ONLY_RAISE : 0),
-                                          direct, faceOnly ? DRAWOPTION_FACEONLY : 0,
-                                          Get_maskTeamId(teamId));
+    UserData::Set_drawSubWindowCharaParam(
+        this, ox + 8 + FaceIconHeadShift(direct),
+        oy + FACE_ICON_FEET - WRESTLER_HEAD_SINK - (faceOnly ? FACE_ONLY_RAISE : 0), direct,
+        faceOnly ? DRAWOPTION_FACEONLY : 0, Get_maskTeamId(teamId));
     UserData::Draw_subWindowChara(g, 0);
   }
   if (!faceOnly) g.PopClip();
