@@ -138,11 +138,9 @@ int CharacterData::Get_faceImgId() const {
 namespace {
 
 // A figure's feet stand this far below the top of its face icon's square, so that the head, which
-// rides high on the body, fills the square.
+// rides high on the body, fills the square. A standing wrestler's head sits lower on the neck than
+// a townsman's, between the shoulders: his feet stand higher by that much.
 constexpr int FACE_ICON_FEET = 35;
-
-// A wrestler's head sits this much lower on his neck than a townsperson's does on a walking
-// figure, so his feet stand that much higher under the square, or it would hold only his hair.
 constexpr int WRESTLER_HEAD_SINK = 4;
 
 // Our heads are drawn in three-quarter view, two pixels toward the side they face of the figure's
