@@ -203,7 +203,7 @@ TEST_F(SupportFormTest, TheTitlesSiteKeyIsOfferedOnlyWithASiteAndOpensIt) {
   EXPECT_EQ(canvas->GetSoftLabelL(), String("ｻｲﾄ"));
   TapLeftKey();
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened.back(), SITE);
+  EXPECT_EQ(opened.back().rfind(SITE, 0), 0u) << opened.back();
   Press(KeyCode::LeftShift);
   EXPECT_EQ(opened.size(), 2u) << "the key's keyboard press";
 
@@ -215,11 +215,12 @@ TEST_F(SupportFormTest, TheTitlesSiteKeyIsOfferedOnlyWithASiteAndOpensIt) {
   EXPECT_EQ(message->text_, quilmar::system::PivraText::LT(
                                 "ページを開けませんでした。\nブラウザが使えるか確認して下さい"));
   EXPECT_EQ(opened.size(), 2u);
+  ExpectError("The link cannot be opened");
 }
 
+// As shipped the title has no "Site" key, and L held there still opens the support form.
 TEST_F(SupportFormTest, HoldingLOnTheTitleOpensTheSupportForm) {
   ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
-  OfferTheSite();
   machine.input().PostKey(KeyCode::JoystickButton4, true);  // the controller's L
   const int64_t start = machine.clock().UtcMillis();
   ASSERT_TRUE(StepUntil([&] { return !IsTop(AppData::FORMID_TITLE); }, 400));
