@@ -8,6 +8,7 @@
 // The match side (actions, damage, stamina, ropes, referee, audience) joins them as Match*.cpp.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "Rows.h"
@@ -499,6 +500,11 @@ class Character2 : public Shareable, public PersonConstants {
   static void Draw_chara_static_rotate_wrestling2(Graphics& g, Ptr<Character2> chara1, int ox1,
                                                   int oy1, Ptr<Character2> chara2, int ox2,
                                                   int oy2);
+  // Runs `draw` with what it draws scaled by `scale` about (x, y) as one picture: a figure's parts
+  // keep their places against each other, which a pushed matrix, acting about each part's own
+  // drawing point, does not give.
+  static void Draw_scaled(Graphics& g, float scale, int x, int y,
+                          const std::function<void()>& draw);
 
   // ---- Facility use, roles and items (the other town Parts) ----
   void Update_top();

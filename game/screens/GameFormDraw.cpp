@@ -228,9 +228,11 @@ void GameForm::Draw_topBar(Graphics& g) {
   const int64_t money = apdat_->save_->lngs[AppData::SAVEL_MONEY];
   if (money < 0) {
     apdat_->DrawNumImageComma2(g, NUMSEB_MINUS, -money, w - 16, 6, 0, 0, AppData::NUM_ANCHOR_RIGHT);
+    // The commas stand in the free columns between figures and take no room, so the sign stands
+    // one figure before the first.
     const int digits = AppData::GetFig(-money);
-    numbers->DrawSeb(g, static_cast<float>(w - 16 - 8 * (digits + (digits - 1) / 3) - 8), 6,
-                     NUMSEB_MINUS, AppData::NUMFRAME_MINUS);
+    numbers->DrawSeb(g, static_cast<float>(w - 16 - 8 * digits - 8), 6, NUMSEB_MINUS,
+                     AppData::NUMFRAME_MINUS);
     numbers->DrawSeb(g, static_cast<float>(w - 14), 6,
                      NUMSEB_MINUS + AppData::NUMSEB_CURRENCY_OFFSET, 1);
   } else {

@@ -414,6 +414,7 @@ void GameView::SplitOverlaps(TouchComponent& n) {
 
 void GameView::EndTouchRegist(Graphics& g) {
   AddEdgeScrollButtons();
+  KeepGridCellsClearOfTheirBar();
   bool marker = false;
   for (int i = 0; i < GetComponentLength(); i++) {
     if (GetComponent(i)->Check(TouchOption::FLAG_MARKER)) marker = true;
@@ -435,6 +436,32 @@ void GameView::EndTouchRegist(Graphics& g) {
   delayPaintBuffer_.Clear();
   loopFrame_ = static_cast<int>((static_cast<int64_t>(loopFrame_) + 1) % FRAME_WRAP);
   SurfaceBase::EndTouchRegist(g);
+}
+
+// A scroll bar reaches 20 pixels to its left, and the track behind it takes that reach too; over
+// the last column of a grid that took the press from the cell's right part, which then could be
+// chosen but never confirmed. The bar and its track start where the cells beside them end.
+void GameView::KeepGridCellsClearOfTheirBar() {
+  const auto isGridCell = [](int id) {
+    return id == ID_SLIST_2LINE || id == ID_SLIST_3LINE || id == ID_SLIST_4LINE ||
+           id == ID_SLIST_6LINE;
+  };
+  for (int i = 0; i < GetComponentLength(); i++) {
+    const Ref<TouchComponent> bar = GetComponent(i);
+    if (!IsScrollBar(bar->id) && bar->id != ID_SCROLLBG) continue;
+    // A bar being dragged spans the screen on purpose.
+    if (bar->Check(TouchOption::FLAG_TOP_PRIORITY)) continue;
+    for (int j = 0; j < GetComponentLength(); j++) {
+      const Ref<TouchComponent> cell = GetComponent(j);
+      if (!isGridCell(cell->id)) continue;
+      const int cellRight = cell->x + cell->width, barRight = bar->x + bar->width;
+      const bool beside = cell->x < bar->x && cellRight > bar->x && cellRight < barRight &&
+                          cell->y < bar->y + bar->height && bar->y < cell->y + cell->height;
+      if (!beside) continue;
+      bar->width = barRight - cellRight;
+      bar->x = cellRight;
+    }
+  }
 }
 
 void GameView::AddEdgeScrollButtons() {

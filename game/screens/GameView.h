@@ -284,6 +284,7 @@ class GameView : public pivra::morla::surface::SurfaceBase {
   void SplitOverlaps(TouchComponent& n);
   bool HasRegion(int id) const;
   void AddEdgeScrollButtons();
+  void KeepGridCellsClearOfTheirBar();
   void PaintDelayed(Graphics& g);
   void PaintMarker(Graphics& g, const Array<int>& entry);
   void Confirm(int type, int v, TouchEvent& e);

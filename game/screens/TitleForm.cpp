@@ -274,6 +274,7 @@ void TitleForm::UpdateMenu(bool select) {
       // decoded meanwhile.
       pivra::morla::ui::ImageAtlasManager::GetInstance()->DecodeAhead();
       ChangeState(STATE_SAVESLOT);
+      SelectSuspendedRow();
     } else {
       formMan_->Push(RefTo(this), MakeRef<RankForm>());
     }
@@ -293,10 +294,17 @@ int TitleForm::SelectedDate() const {
   return SystemInts()[base + selectSave_];
 }
 
+void TitleForm::SelectSuspendedRow() {
+  // A game left in the town waits in its slot's automatic save: the panel offers it first, so that
+  // reading on with select resumes it rather than starting a new game over it.
+  selectSaveType_ = SystemInts()[AppData::SYSSAVEI_AUTO1_DATE + selectSave_] == -1 ? 1 : 0;
+}
+
 void TitleForm::UpdateSaveSlot(bool select) {
   if (canvas_->CheckKeyRepeat(Canvas::KEY_LEFT) || canvas_->CheckKeyRepeat(Canvas::KEY_USER1) ||
       canvas_->CheckKeyRepeat(Canvas::KEY_RIGHT) || canvas_->CheckKeyRepeat(Canvas::KEY_USER2)) {
     selectSave_ = 1 - selectSave_;
+    SelectSuspendedRow();
   }
   if (canvas_->CheckKeyRepeat(Canvas::KEY_UP) || canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) {
     selectSaveType_ = 1 - selectSaveType_;

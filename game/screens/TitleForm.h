@@ -134,6 +134,8 @@ class TitleForm final : public MyFormBase {
  private:
   void UpdateMenu(bool select);
   void UpdateSaveSlot(bool select);
+  // The slot's automatic save when it holds a game, else its manual save.
+  void SelectSuspendedRow();
   void TakeAnswer();
   void OpenSelectedSlot();
   void DrawScene(Graphics& g, int w, int h);

@@ -21,7 +21,7 @@
 #include "game/services/ConnectForm.h"
 #include "game/services/friend/FriendForm.h"
 #include "game/services/system/PivraText.h"
-#include "game/services/system/ServicePage.h"
+#include "game/services/system/WebPage.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 
@@ -288,7 +288,7 @@ bool NewsPage::Update() {
     if (select_ >= top_ + ITEMS_SHOWN) top_ = select_ - ITEMS_SHOWN + 1;
     if (canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
       const String url = news->GetUrlList()[select_];
-      if (!url.IsNullOrEmpty()) OpenServicePage(url);
+      if (!url.IsNullOrEmpty()) OpenWebPage(url);
     }
   }
   if (apdat_->IsPushSoftLabel(main::AppData::SOFT_MODORU)) Pop();

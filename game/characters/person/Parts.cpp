@@ -433,4 +433,21 @@ void Character2::Draw_chara_static_rotate_wrestling2(Graphics& g, Ptr<Character2
   }
 }
 
+void Character2::Draw_scaled(Graphics& g, float scale, int x, int y,
+                             const std::function<void()>& draw) {
+  using pivra::morla::ui::Matrix;
+  if (g.CheckLocalMatrix()) {
+    // Under another matrix the world's cannot be set: each part is scaled where it stands.
+    g.PushMatrix(Matrix::Scale(scale, scale));
+    const Finally pop([&g] { g.PopMatrix(); });
+    return draw();
+  }
+  // With no matrix pushed the world matrix places every drawing, so the parts' places scale too.
+  const Matrix world = g.GetMatrix();
+  g.SetMatrix(
+      Matrix::Scale(scale, scale, static_cast<float>(x), static_cast<float>(y)).PostConcat(world));
+  const Finally restore([&g, &world] { g.SetMatrix(world); });
+  draw();
+}
+
 }  // namespace quilmar::game

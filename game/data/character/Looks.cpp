@@ -138,8 +138,10 @@ int CharacterData::Get_faceImgId() const {
 namespace {
 
 // A figure's feet stand this far below the top of its face icon's square, so that the head, which
-// rides high on the body, fills the square.
+// rides high on the body, fills the square. A standing wrestler's head sits lower on the neck than
+// a townsman's, between the shoulders: his feet stand higher by that much.
 constexpr int FACE_ICON_FEET = 35;
+constexpr int WRESTLER_HEAD_SINK = 4;
 
 // Our heads are drawn in three-quarter view, two pixels toward the side they face of the figure's
 // foot point (direction 1 faces right, 2 left); the icon moves them back, so that the head stands
@@ -182,10 +184,10 @@ void CharacterData::Draw_faceIcon2(Graphics& g, int ox, int oy, int direct, int 
     }
     UserData::Draw_chara_fromData(g, x, y, id_, CharaSebSetData::data_walk, direct, 0, option);
   } else {
-    UserData::Set_drawSubWindowCharaParam(this, ox + 8 + FaceIconHeadShift(direct),
-                                          oy + FACE_ICON_FEET - (faceOnly ? FACE_ONLY_RAISE : 0),
-                                          direct, faceOnly ? DRAWOPTION_FACEONLY : 0,
-                                          Get_maskTeamId(teamId));
+    UserData::Set_drawSubWindowCharaParam(
+        this, ox + 8 + FaceIconHeadShift(direct),
+        oy + FACE_ICON_FEET - WRESTLER_HEAD_SINK - (faceOnly ? FACE_ONLY_RAISE : 0), direct,
+        faceOnly ? DRAWOPTION_FACEONLY : 0, Get_maskTeamId(teamId));
     UserData::Draw_subWindowChara(g, 0);
   }
   if (!faceOnly) g.PopClip();

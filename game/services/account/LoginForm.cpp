@@ -18,7 +18,7 @@
 #include "framework/storage/files/Prefbox.h"
 #include "game/screens/GameView.h"
 #include "game/services/system/ServiceButton.h"
-#include "game/services/system/ServicePage.h"
+#include "game/services/system/WebPage.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/subscreens/SubForm.h"
@@ -169,7 +169,7 @@ Ref<Routine> LoginForm::OpenPage(std::vector<Plain> values,
           flgLogin = true;
           PivraAccount::IsOpendLoginPage = true;
         }
-        if (!OpenServicePage(address(enciphered))) {
+        if (!OpenWebPage(address(enciphered))) {
           // No browser came up, so no return from it will ask for the id.
           Log::Info("the account page could not be opened");
           flgLogin = false;

@@ -17,7 +17,7 @@
 #include "framework/resources/sprites/Seb.h"
 #include "game/services/account/LoginForm.h"
 #include "game/services/system/ServiceButton.h"
-#include "game/services/system/ServicePage.h"
+#include "game/services/system/WebPage.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/subscreens/SubForm.h"
@@ -44,7 +44,7 @@ String U(const String& value) { return java::net::URLEncoder::Encode(value); }
 bool Nothing(const String& value) { return value.IsNullOrEmpty() || value == "0"; }
 
 void Open(const String& url) {
-  if (!OpenServicePage(url)) Log::Info("the ranking page could not be opened");
+  if (!OpenWebPage(url)) Log::Info("the ranking page could not be opened");
 }
 
 }  // namespace

@@ -233,9 +233,10 @@ void FriendForm::DrawMessagePage(Graphics& g) {
       Center(g, text_.OrEmpty(), 120, 130, COLOR_WHITE);
       return;
     case TYPE_ABOUT_FRIEND:
-      DrawPanel(g, 12, 40, 216, 160);
-      FillRect2(g, 16, 54, 208, 132, Rgb(184, 184, 184), Rgb(255, 255, 255));
-      if (textLay_) textLay_->Draw(g, 18, 56);
+      // The title takes the panel's first 15 rows, so that its letters keep clear of the box.
+      DrawPanel(g, 12, 40, 216, 163);
+      FillRect2(g, 16, 57, 208, 132, Rgb(184, 184, 184), Rgb(255, 255, 255));
+      if (textLay_) textLay_->Draw(g, 18, 59);
       Center(g, PivraText::LT("フレンドとは"), 120, 42, COLOR_WHITE);
       return;
     default: break;

@@ -10,6 +10,7 @@
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/math/Graph.h"
 #include "framework/storage/records/Property.h"
+#include "game/characters/Character2.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -219,10 +220,10 @@ void Draw_type_afterMatch_victory(SubForm& f, Graphics& g) {
     g.ClipRect(0, 0, static_cast<float>(w), static_cast<float>(h), true);
     f.Draw_halo(g, w / 2, h - 129, scale, static_cast<float>(2 * f.frame_));
   }
-  g.PushMatrix(pivra::morla::ui::Matrix::Scale(3, 3));
-  Figure(g, w / 2 + (phase >= MatchEnd::ANIME_AMV_ID_2_TROPHY ? 5 : 0), h - 37, pose, f.charaData_,
-         1, f.frame_, 0);
-  g.PopMatrix();
+  const int figureX = w / 2 + (phase >= MatchEnd::ANIME_AMV_ID_2_TROPHY ? 5 : 0);
+  game::Character2::Draw_scaled(g, 3, figureX, h - 37, [&] {
+    Figure(g, figureX, h - 37, pose, f.charaData_, 1, f.frame_, 0);
+  });
   if (phase >= MatchEnd::ANIME_AMV_ID_2_TROPHY) DrawImg(g, hub.resEvent_, 249, w / 2 - 12, h - 170);
   if (phase == MatchEnd::ANIME_AMV_ID_0_FADEOUT) {
     g.SetColor(0, 0, 0, std::clamp(255 - 255 * count / 30, 0, 255));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Rows.h"
+#include "game/characters/Character2.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TagData.h"
@@ -327,9 +328,9 @@ void Draw_type_priMatch_battlePic(SubForm& f, Graphics& g) {
                                        : nullptr;
       const float scale = static_cast<float>(pic->scale_[fi]) / 100.0F;
       const int x = 120 + pic->offsetX_[fi], y = 189 + pic->offsetY_[fi];
-      g.PushMatrix(pivra::morla::ui::Matrix::Scale(scale, scale));
-      Figure(g, x, y, move, member(fi), fi / size == 0 ? 1 : 2, pic->animeIndex_[fi], fi / size);
-      g.PopMatrix();
+      game::Character2::Draw_scaled(g, scale, x, y, [&] {
+        Figure(g, x, y, move, member(fi), fi / size == 0 ? 1 : 2, pic->animeIndex_[fi], fi / size);
+      });
     }
     g.PopClip();
   }

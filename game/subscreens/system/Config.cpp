@@ -53,10 +53,6 @@ const FixedArray<const char*, CONFIG_MAX> CONFIG_EXPLAIN{
 constexpr const char* CONFIG_EXPLAIN_SPEED_OPEN =
     "ゲームの動作速度を変更します<br>ゲームの全体の速度が高速になります";
 constexpr int WORKI_CONFIG_OLDVALUE = 0;
-// Each row's value as the last frame left it, from this index on, and whether they are filled:
-// a row whose value a click changed becomes the chosen one.
-constexpr int WORKI_CONFIG_ROWVALUES = 1,
-              WORKI_CONFIG_ROWVALUES_SET = WORKI_CONFIG_ROWVALUES + CONFIG_MAX;
 
 bool SpeedLocked(SubForm& f, int setting) {
   return setting == CONFIG_SPEED && !f.apdat_->Is_openHighSpeed();
@@ -68,22 +64,9 @@ int OptionOf(int setting, int value) {
   return CONFIG_VALUE_REVERSE[setting] ? Mod(value + 1, 2) : value;
 }
 
-void Init_type_config(SubForm& f) { f.workI_ = Array<int>(WORKI_CONFIG_ROWVALUES_SET + 1); }
-
-// A click on a row's option or on its minus or plus sets that row's value without choosing the
-// row: the row follows, so that its explanation is the one shown and the keys go on with it.
-void FollowClickedRow(SubForm& f) {
-  const bool filled = f.workI_[WORKI_CONFIG_ROWVALUES_SET] != 0;
-  for (int i = 0; i < CONFIG_MAX; i++) {
-    const int value = f.GetTouchValue(CONFIG_VALUES[i], 0);
-    if (filled && value != f.workI_[WORKI_CONFIG_ROWVALUES + i]) f.select_ = i;
-    f.workI_[WORKI_CONFIG_ROWVALUES + i] = value;
-  }
-  f.workI_[WORKI_CONFIG_ROWVALUES_SET] = 1;
-}
+void Init_type_config(SubForm& f) { f.workI_ = Array<int>(1); }
 
 void Update_type_config(SubForm& f) {
-  FollowClickedRow(f);
   if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_UP)) {
     f.select_ = Mod(f.select_ + CONFIG_MAX - 1, CONFIG_MAX);
   } else if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN)) {
@@ -110,7 +93,6 @@ void Update_type_config(SubForm& f) {
     if (setting == CONFIG_QUALITY) GameForm::Set_allDraw(2);
   }
   f.workI_[WORKI_CONFIG_OLDVALUE] = v;
-  f.workI_[WORKI_CONFIG_ROWVALUES + setting] = v;
   if (f.apdat_->IsPushSoftLabel(AppData::SOFT_MODORU)) {
     try {
       f.apdat_->WriteSystem();

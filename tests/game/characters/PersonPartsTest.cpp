@@ -162,16 +162,19 @@ class TurnedFigureTest : public test::TownTest {
     return pack;
   }
 
-  // The red and the blue that a figure turned by `rotate` degrees covers.
-  std::pair<Box, Box> Draw(bool wrestling, int rotate) {
+  // The red and the blue that a figure turned by `rotate` degrees covers, scaled by `scale` about
+  // its point.
+  std::pair<Box, Box> Draw(bool wrestling, int rotate, float scale = 1) {
     g_.BeginGLRender(false);
     g_.FillRect(0, 0, 240, 280, 0xFF000000);
-    if (wrestling) {
-      Character2::Draw_chara_static_rotate_wrestling(g_, OX, OY, 0, 1, 0, 0, 0, 0, 0, -1, 0, 0,
-                                                     rotate, -1, 0);
-    } else {
-      Character2::Draw_chara_static_rotate(g_, OX, OY, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, rotate);
-    }
+    Character2::Draw_scaled(g_, scale, OX, OY, [&] {
+      if (wrestling) {
+        Character2::Draw_chara_static_rotate_wrestling(g_, OX, OY, 0, 1, 0, 0, 0, 0, 0, -1, 0, 0,
+                                                       rotate, -1, 0);
+      } else {
+        Character2::Draw_chara_static_rotate(g_, OX, OY, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, rotate);
+      }
+    });
     g_.EndGLRender(true);
     const platform::Bitmap screen = Screen();
     std::optional<Box> red;
@@ -231,6 +234,24 @@ TEST_F(TurnedFigureTest, ATurnedFigureIsItsUnturnedSelfTurnedAboutOnePoint) {
           << "head " << turnedHead.left << "," << turnedHead.top << " to " << turnedHead.right
           << "," << turnedHead.bottom << ", not " << wantHead.left << "," << wantHead.top;
     }
+  }
+}
+
+// A figure scaled about its point is its whole self scaled, its head still on its shoulders; also
+// when it is turned.
+TEST_F(TurnedFigureTest, AScaledFigureKeepsItsPartsTogether) {
+  const auto scaled = [](const Box& b, int factor) {
+    return Box{OX + factor * (b.left - OX), OY + factor * (b.top - OY),
+               OX + factor * (b.right - OX), OY + factor * (b.bottom - OY)};
+  };
+  for (const int rotate : {0, 90}) {
+    SCOPED_TRACE(rotate);
+    const auto [body, head] = Draw(true, rotate);
+    const auto [bigBody, bigHead] = Draw(true, rotate, 2);
+    EXPECT_TRUE(Near(bigBody, scaled(body, 2))) << "body " << bigBody.left << "," << bigBody.top
+                                                << " to " << bigBody.right << "," << bigBody.bottom;
+    EXPECT_TRUE(Near(bigHead, scaled(head, 2))) << "head " << bigHead.left << "," << bigHead.top
+                                                << " to " << bigHead.right << "," << bigHead.bottom;
   }
 }
 

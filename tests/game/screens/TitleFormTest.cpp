@@ -73,6 +73,35 @@ TEST_F(TitleFormTest, ASelectDuringTheAnimationEndsItAndOpensTheSlotPanel) {
   EXPECT_EQ(title->state_, TitleForm::STATE_SAVESLOT);
 }
 
+// A game left in the town is what the slot panel offers first, in the slot it opens on and in the
+// other one; a slot without one opens on its manual save.
+TEST_F(TitleFormTest, TheSlotPanelOpensOnTheSuspendedGame) {
+  auto& ints = hub->sysSave_->ints;
+  ints[AppData::SYSSAVEI_AUTO1_DATE] = 10304;
+  ints[AppData::SYSSAVEI_AUTO1_DATE + 1] = -1;
+  title->titleFrame_ = TitleForm::title_anime[2];
+  title->selectSave_ = 0;
+  const auto canvas = pivra::morla::ui::Canvas::GetInstance();
+  canvas->DecideKeyState();
+  const auto press = [&](int key) {
+    canvas->KeyClick(key);
+    canvas->DecideKeyState();
+    title->Update();
+  };
+  press(pivra::morla::ui::Canvas::KEY_SELECT);
+  ASSERT_EQ(title->state_, TitleForm::STATE_SAVESLOT);
+  EXPECT_EQ(title->selectSaveType_, 0);
+  press(pivra::morla::ui::Canvas::KEY_RIGHT);
+  EXPECT_EQ(title->selectSave_, 1);
+  EXPECT_EQ(title->selectSaveType_, 1);
+  ints[AppData::SYSSAVEI_AUTO1_DATE + 1] = 10102;
+  press(pivra::morla::ui::Canvas::KEY_LEFT);
+  press(pivra::morla::ui::Canvas::KEY_DOWN);
+  EXPECT_EQ(title->selectSaveType_, 1) << "the manual save stays a key away";
+  press(pivra::morla::ui::Canvas::KEY_RIGHT);
+  EXPECT_EQ(title->selectSaveType_, 0);
+}
+
 TEST_F(TitleFormTest, WithoutAGuestToShowTheRingHasNoCrowd) {
   // No master rows at all: no guest is found or marked for the title.
   EXPECT_NO_THROW(title->Init_titleAnimeGuestAll());

@@ -176,6 +176,32 @@ TEST_F(TownLookTest, ANewMovesFiguresStayOffTheNoticeBoard) {
   }
 }
 
+// A debt is drawn in red with its minus sign just before its figures, as the other signed amounts
+// stand; the sign stood a figure and a half further left, as if the commas took room of their own.
+TEST_F(TownLookTest, TheMinusOfADebtStandsAgainstItsFigures) {
+  StartGame();
+  Settle();
+  hub->save_->lngs[AppData::SAVEL_MONEY] = -12345;
+  TextsAfter(2);
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const platform::Bitmap screen = Screen();
+  // The columns of the top bar's right half that hold red, from the sign to the last figure.
+  std::vector<int> red;
+  for (int x = scale * 120; x < screen.width - scale * 16; x++) {
+    for (int y = scale * 6; y < scale * 16; y++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (c.r >= 150 && c.g <= 110 && c.b <= 110) {
+        red.push_back(x / scale);
+        break;
+      }
+    }
+  }
+  ASSERT_FALSE(red.empty()) << "no red amount";
+  int widest = 0;
+  for (size_t i = 1; i < red.size(); i++) widest = std::max(widest, red[i] - red[i - 1] - 1);
+  EXPECT_LE(widest, 4) << "a gap of " << widest << " pixels in the amount";
+}
+
 // A machine chosen on the map is named on the strip, and the word before its gains stands
 // between the name and the gains at the strip's right, at the nearest zoom as at the farthest:
 // the strip spans the screen, not the part of the town that the zoom shows.

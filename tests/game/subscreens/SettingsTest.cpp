@@ -55,21 +55,6 @@ TEST_F(SettingsTest, AChangeInTheFrameOfARowChangeIsKeptWhenTheOldRowHadTheNewVa
   EXPECT_EQ(SystemInt(AppData::SYSSAVEI_BGM_LEVEL), 3);
 }
 
-// A click on the music's minus with the masks chosen sets the music's volume and chooses its
-// row, so that the explanation below is the music's and the arrow keys go on with it.
-TEST_F(SettingsTest, ARowWhoseValueAClickChangedBecomesTheChosenOne) {
-  SystemInt(AppData::SYSSAVEI_BGM_LEVEL) = 3;
-  const auto config = OpenSettings(0);
-  Step(1);
-  EXPECT_EQ(config->select_, 0);
-  SystemInt(AppData::SYSSAVEI_BGM_LEVEL) = 2;
-  Step(1);
-  EXPECT_EQ(config->select_, ROW_BGM);
-  PressAndStep(Keys::KEY_LEFT);
-  EXPECT_EQ(SystemInt(AppData::SYSSAVEI_BGM_LEVEL), 1);
-  EXPECT_EQ(config->select_, ROW_BGM);
-}
-
 TEST_F(SettingsTest, TheFastSpeedStaysClosedUntilTheGameIsCleared) {
   SystemInt(AppData::SYSSAVEI_OPEN_HIGHSPEED) = 0;
   OpenSettings(ROW_SPEED);

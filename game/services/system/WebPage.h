@@ -1,4 +1,4 @@
-// The pages of the online services, which open in the desktop's browser.
+// Web pages that the game opens in the desktop's browser.
 #pragma once
 
 #include "framework/foundation/Core.h"
@@ -7,6 +7,6 @@ namespace quilmar::system {
 
 // Opens `url` in the browser. Where no browser takes it, a message over the screen says so, since
 // the player would otherwise see nothing come of the choice. True when the page was handed over.
-bool OpenServicePage(const String& url);
+bool OpenWebPage(const String& url);
 
 }  // namespace quilmar::system

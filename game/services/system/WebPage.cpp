@@ -1,4 +1,4 @@
-#include "game/services/system/ServicePage.h"
+#include "game/services/system/WebPage.h"
 
 #include "framework/app/canvas/Canvas.h"
 #include "game/services/system/PivraText.h"
@@ -7,7 +7,7 @@
 
 namespace quilmar::system {
 
-bool OpenServicePage(const String& url) {
+bool OpenWebPage(const String& url) {
   if (pivra::morla::ui::Canvas::OpenBrowser(url)) return true;
   if (const auto forms = quilmar::form::FormManager::GetInstance()) {
     forms->Push(quilmar::form::SubForm::MakeDialog(
