@@ -24,7 +24,7 @@
 #include "game/screens/GameView.h"
 #include "game/screens/RankForm.h"
 #include "game/services/LanguageForm.h"
-#include "game/services/system/ServicePage.h"
+#include "game/services/system/WebPage.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/boot/BootForm.h"
@@ -266,7 +266,7 @@ void TitleForm::UpdateMenu(bool select) {
     selMenu_ = (selMenu_ + 1) % 2;
   }
   if (AppData::IsSiteKeyOffered() && apdat_->IsPushSoftLabel(AppData::SOFT_SITE)) {
-    system::OpenServicePage(pivra::common::cfg::Config::URL_SITE);
+    system::OpenWebPage(pivra::common::cfg::Config::URL_SITE);
   }
   if (select) {
     if (selMenu_ == MENU_START) {
