@@ -57,11 +57,6 @@ bool Starts(const std::string& text, const std::string& prefix) {
   return text.rfind(prefix, 0) == 0;
 }
 
-// The match itself shows, with no window of the after-match over it.
-bool InMatchScreen(const Sight& sight) {
-  return !sight.forms.empty() && Starts(sight.forms.back(), "Match");
-}
-
 bool Listed(const std::vector<std::string>& names, const std::string& name) {
   return !name.empty() && std::ranges::count(names, name) > 0;
 }
@@ -74,6 +69,10 @@ void BackToTown(std::vector<Command>& steps) { steps.push_back(Step("home")); }
 bool Autoplay::TownIdle(const Sight& sight) {
   return sight.forms.size() == 1 && Starts(sight.forms.back(), "GameForm") && sight.Shows("Menu") &&
          sight.Shows("Save");
+}
+
+bool Autoplay::MatchShown(const Sight& sight) {
+  return !sight.forms.empty() && Starts(sight.forms.back(), "Match");
 }
 
 bool Sight::Shows(const std::string& text) const { return std::ranges::count(texts, text) > 0; }
@@ -133,7 +132,7 @@ std::vector<int> Autoplay::QuietQuarters(int quarters) const {
 std::vector<Command> Autoplay::Next(const Sight& sight) {
   Watch(sight);
   if (sight.question) return {};
-  if (InMatchScreen(sight)) return InMatch(sight);
+  if (MatchShown(sight)) return InMatch(sight);
   if (!TownIdle(sight)) return InWindow(sight);
   running_ = Errand::NONE;
   escaping_ = false;
@@ -150,7 +149,7 @@ void Autoplay::GaveUp() {
 // One errand at a time, each when it is due: a match when none is booked, then building while
 // the purse allows, then goods for the wrestlers.
 std::vector<Command> Autoplay::InTown(const Sight& sight) {
-  if (!sight.play) return {Wait(30)};
+  if (!sight.play || windingUp_) return {Wait(30)};
   const PlayState& play = *sight.play;
   const int week = WeekOf(play);
   // A wrestler leaves a match with what strength he had at its end: the promotion rests in town

@@ -67,6 +67,11 @@ class Autoplay {
   std::vector<int> QuietQuarters(int quarters) const;
   // The town's main state labels both soft keys, and nothing stands over the town.
   static bool TownIdle(const Sight& sight);
+  // The match itself shows, with no window of the after-match over it.
+  static bool MatchShown(const Sight& sight);
+  // The months are up: the player starts no more errands, and only sees a bout already booked
+  // through, with its results and whatever the town says after it.
+  void WindUp() { windingUp_ = true; }
 
  private:
   enum class Errand {
@@ -103,6 +108,7 @@ class Autoplay {
   Errands done_;
   Milestones reached_;
   Errand running_ = Errand::NONE;
+  bool windingUp_ = false;
   // After steps that could not be followed, the back key leads home through whatever is open.
   bool escaping_ = false;
   // The week in which each errand may next be tried.

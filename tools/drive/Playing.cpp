@@ -44,7 +44,8 @@ void Run::Monkey() {
 }
 
 // Plays for the given number of game months through the player's taps and keys, then prints a
-// line of what it reached. It fails when the game's date stands still.
+// line of what it reached, and plays on through a bout already booked. It fails when the game's
+// date stands still.
 bool Run::PlayOn(const Command& command) {
   const std::optional<PlayState> play = options_.play ? options_.play() : std::nullopt;
   const int64_t now = machine_->clock().MonotonicMicros();
@@ -64,6 +65,7 @@ bool Run::PlayOn(const Command& command) {
     lastWeek_ = -1;
     lowestMoney_ = play->money;
     firstWinMonth_ = -1;
+    windingUp_ = false;
   }
   if (play) {
     if (WeekOf(*play) != lastWeek_) {
@@ -72,10 +74,14 @@ bool Run::PlayOn(const Command& command) {
     }
     lowestMoney_ = std::min(lowestMoney_, play->money);
     if (play->wins > 0 && firstWinMonth_ < 0) firstWinMonth_ = MonthOf(*play);
-    if (MonthOf(*play) >= endMonth_) {
+    if (MonthOf(*play) >= endMonth_ && !windingUp_) {
       PrintAutoplay(*play);
-      return true;
+      windingUp_ = true;
+      player_->WindUp();
     }
+    // A bout booked for the last weeks would start in the commands after the playing, which
+    // expect the town: the player sees it through to its results first.
+    if (windingUp_ && !play->matchBooked && !Autoplay::MatchShown(See())) return true;
   }
   if (now - lastDateChange_ > STUCK_MICROS) {
     const Sight sight = See();

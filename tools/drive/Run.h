@@ -229,6 +229,8 @@ class Run {
   bool playerGaveUp_ = false;
   int homePresses_ = 0;
   int endMonth_ = 0;
+  // The months are up and their line printed; a bout booked by then is still to be seen through.
+  bool windingUp_ = false;
   int lastWeek_ = -1;
   int64_t lastDateChange_ = 0;
   int64_t lowestMoney_ = 0;

@@ -121,7 +121,7 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
          ours ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 98);
   }
   // The friendship line sits right of the swatch, where the handshake does not cover the level.
-  SubForm::Draw_shakeHand(g, 64, 194);
+  SubForm::Draw_shakeHand(g, 64, 192);
   Text(g, "Lv" + String::Of(org->Get_friendLv()), 92, 197, AppData::COLOR_BLACK, 10,
        Graphics::ANCHOR_LEFT, 30);
   UserData::Draw_meter(g, 122, 199, UserData::METERID_ORGANIZE_FRIEND,

@@ -328,6 +328,24 @@ class MigrationServeTest : public test::OnlineMachine {
     Step(2);
     return form;
   }
+  // Sends the saves in the record store as a player does, answering the page's two questions,
+  // and gives the code the service handed out: empty when the move did not start.
+  String Send() {
+    const auto sender = Run(MigrationForm::CreateMigration());
+    Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+    Step(2);
+    Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+    if (!StepUntil(400, [&] { return Gone(sender); })) return "";
+    return mig->GetState() == PivraBase::MIGRATION_START ? mig->GetCode() : String("");
+  }
+  // Opens the page and asks to receive; the code typed is the player's next text answer.
+  Ref<MigrationForm> Receive() {
+    const auto receiver = Run(MigrationForm::CreateMigration());
+    Canvas::GetInstance()->KeyClick(Canvas::KEY_DOWN);
+    Step(1);
+    Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+    return receiver;
+  }
 
   test::ServeFixture serve;
   Ptr<AppData> hub;
@@ -353,13 +371,8 @@ TEST_F(MigrationServeTest, TheSlotInPlayMovesAndArrivesInTheFirstSlot) {
   RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE2, secondSlot);
   AppData::currentSaveSlot_ = 1;
 
-  const auto sender = Run(MigrationForm::CreateMigration());
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
-  Step(2);
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
-  ASSERT_TRUE(StepUntil(400, [&] { return Gone(sender); }));
-  ASSERT_EQ(mig->GetState(), PivraBase::MIGRATION_START);
-  const String code = mig->GetCode();
+  const String code = Send();
+  ASSERT_FALSE(code.IsNullOrEmpty()) << "the move did not start";
 
   // The receiving device, on its own saves.
   hub->sysSave_ = AppData::NewSystemRecord();
@@ -370,10 +383,7 @@ TEST_F(MigrationServeTest, TheSlotInPlayMovesAndArrivesInTheFirstSlot) {
   mig->SetState(PivraBase::MIGRATION_NONE);
   player->textAnswers = {code + "\b"};
   player->dialogAnswers = {Dialog::BUTTON_OK};
-  const auto receiver = Run(MigrationForm::CreateMigration());
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_DOWN);
-  Step(1);
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  const auto receiver = Receive();
   ASSERT_TRUE(StepUntil(400, [&] { return Gone(receiver); }));
 
   EXPECT_EQ(Text(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1)),
@@ -419,14 +429,8 @@ TEST_F(LoginServeTest, ASaveMovesUnderACodeAndTheBrowsersLoginLinksTheInstallati
   RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE, sentSystem);
   RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, sentGame);
 
-  const auto sender = Run(MigrationForm::CreateMigration());
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
-  Step(2);
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
-  ASSERT_TRUE(StepUntil(400, [&] { return Gone(sender); }));
-  ASSERT_EQ(mig->GetState(), PivraBase::MIGRATION_START);
-  const String code = mig->GetCode();
-  ASSERT_FALSE(code.IsNullOrEmpty());
+  const String code = Send();
+  ASSERT_FALSE(code.IsNullOrEmpty()) << "the move did not start";
 
   // The receiving side: its own saves, replaced by the sent ones once the code is typed.
   RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE,
@@ -436,10 +440,7 @@ TEST_F(LoginServeTest, ASaveMovesUnderACodeAndTheBrowsersLoginLinksTheInstallati
   const String pending = code;
   mig->SetState(PivraBase::MIGRATION_NONE);
   player->textAnswers = {String("WRONG1\b")};
-  auto receiver = Run(MigrationForm::CreateMigration());
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_DOWN);
-  Step(1);
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  auto receiver = Receive();
   ASSERT_TRUE(StepUntil(400, [&] {
     return receiver->GetThreadState() == MigrationForm::THSTATE_NONE && !Gone(receiver) &&
            Top() != receiver;
@@ -452,10 +453,7 @@ TEST_F(LoginServeTest, ASaveMovesUnderACodeAndTheBrowsersLoginLinksTheInstallati
 
   player->textAnswers = {pending + "\b"};
   player->dialogAnswers = {Dialog::BUTTON_OK};
-  receiver = Run(MigrationForm::CreateMigration());
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_DOWN);
-  Step(1);
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  receiver = Receive();
   ASSERT_TRUE(StepUntil(400, [&] { return Gone(receiver); }));
   const Ref<pivra::morla::util::Property> arrived = AppData::NewSystemRecord();
   arrived->Load(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE));

@@ -472,6 +472,25 @@ TEST(DriverTest, AutoplayRunsForItsMonthsAndFailsWhenTheDateStandsStill) {
   EXPECT_NE(outcome.out.find(R"({"autoplay":{"date":{"year":1,"month":2},"money":100,)"),
             std::string::npos)
       << outcome.out;
+  // A bout booked when the months are up is seen through before the next command: the line
+  // tells of the months, and the playing goes on until nothing is booked.
+  const int bookedUntil = 3500;
+  options.play = [&]() -> std::optional<PlayState> {
+    if (moving) calls++;
+    const int week = calls / 50;
+    return PlayState{.year = week / 48,
+                     .month = week / 4 % 12,
+                     .week = week % 4,
+                     .money = 100,
+                     .matchBooked = calls < bookedUntil};
+  };
+  calls = 0;
+  outcome = Play("autoplay 14\n", options);
+  EXPECT_EQ(outcome.status, PASSED) << outcome.err;
+  EXPECT_NE(outcome.out.find(R"({"autoplay":{"date":{"year":1,"month":2},"money":100,)"),
+            std::string::npos)
+      << outcome.out;
+  EXPECT_GE(calls, bookedUntil);
   options.language = "ja";
   EXPECT_NE(Play("autoplay 1\n", options).err.find("--lang en"), std::string::npos);
   options.language = "en";
