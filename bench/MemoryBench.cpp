@@ -17,8 +17,8 @@
 namespace {
 
 // From the title to a town in play with the suggested names, the opening talk read through.
-constexpr const char* OPENING = R"(until Site
-wait 120
+constexpr const char* OPENING = R"(until High Score
+wait 46
 click Start
 until Back
 wait 20

@@ -7,6 +7,7 @@
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/app/surface/TouchEvent.h"
+#include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
@@ -23,6 +24,7 @@
 #include "game/screens/GameView.h"
 #include "game/screens/RankForm.h"
 #include "game/services/LanguageForm.h"
+#include "game/services/system/WebPage.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/boot/BootForm.h"
@@ -145,8 +147,9 @@ void TitleForm::ChangeState(int state) {
   state_ = state;
   const FixedArray<int, 2>& labels = softLabels_[state];
   // Kept as the form's own, so that they come back when a screen pushed over the title, such as
-  // the high score, closes.
-  SetSoftLabel(SoftLabel(labels[0]), SoftLabel(labels[1]));
+  // the high score, closes. The site's key shows only where the settings give it a site to open.
+  SetSoftLabel(SoftLabel(AppData::OfferedSoftLabel(labels[0])),
+               SoftLabel(AppData::OfferedSoftLabel(labels[1])));
 }
 
 bool TitleForm::ProcessBackKey() {
@@ -262,8 +265,8 @@ void TitleForm::UpdateMenu(bool select) {
   if (canvas_->CheckKeyRepeat(Canvas::KEY_UP) || canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) {
     selMenu_ = (selMenu_ + 1) % 2;
   }
-  if (apdat_->IsPushSoftLabel(AppData::SOFT_SITE)) {
-    if (AppData::SITE_URL && AppData::SITE_URL.Length() > 0) Canvas::OpenBrowser(AppData::SITE_URL);
+  if (AppData::IsSiteKeyOffered() && apdat_->IsPushSoftLabel(AppData::SOFT_SITE)) {
+    system::OpenWebPage(pivra::common::cfg::Config::URL_SITE);
   }
   if (select) {
     if (selMenu_ == MENU_START) {

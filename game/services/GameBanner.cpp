@@ -12,6 +12,7 @@
 #include "framework/services/ads/AdMobView.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/files/Storage.h"
+#include "game/services/system/WebPage.h"
 #include "platform/Machine.h"
 #include "platform/Settings.h"
 
@@ -134,7 +135,7 @@ void GameBanner::OnTouchEvent(TouchEvent& e) {
     Log::Info(invitation);
     return;
   }
-  Canvas::OpenBrowser(Config::URL_SITE);
+  OpenWebPage(Config::URL_SITE);
 }
 
 }  // namespace quilmar::system::surface

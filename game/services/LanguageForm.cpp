@@ -17,6 +17,7 @@
 #include "framework/storage/files/Storage.h"
 #include "game/screens/GameView.h"
 #include "game/services/HttpForm.h"
+#include "game/services/system/WebPage.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/subscreens/SubForm.h"
 #include "platform/Machine.h"
@@ -123,7 +124,7 @@ void LanguageForm::TakeAnswer() {
     case CHOICE_PACK_PAGE: {
       // The maker's page about language packs, in English.
       const String page(platform::Machine::Current().settings().GetString("langpack.page_url"));
-      if (!page.IsEmpty()) Canvas::OpenBrowser(page);
+      if (!page.IsEmpty()) OpenWebPage(page);
       return;
     }
     default: return;

@@ -200,7 +200,9 @@ bool IApplication::CheckControllerShortcuts() {
   const auto top = manager ? manager->GetTopForm() : nullptr;
   const bool onTitle = top && top->GetTypeName().Contains("Title");
 
-  bool held = onTitle && Canvas::GetInstance()->GetSoftLabelL() == "ｻｲﾄ" &&
+  // The title's left key reads "Site", or nothing where the settings give no site to open.
+  const String left = Canvas::GetInstance()->GetSoftLabelL();
+  bool held = onTitle && (left == "ｻｲﾄ" || left.IsNullOrEmpty()) &&
               (IsButtonDown(Canvas::JOYSTICK_INDEX_L) || IsButtonDown(Canvas::JOYSTICK_INDEX_ZL));
   if (held && HeldFor(SUPPORT_HOLD_MS)) {
     beginJoystickTime_.reset();

@@ -15,6 +15,7 @@
 #include "game/screens/GameView.h"
 #include "game/services/lineup/MyLineup.h"
 #include "game/services/system/PivraText.h"
+#include "game/services/system/WebPage.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 
@@ -92,7 +93,7 @@ bool LineupForm::Update() {
       if (select_ >= n) {
         Pop();
       } else {
-        Canvas::OpenBrowser(linups[select_]->GetURL());
+        OpenWebPage(linups[select_]->GetURL());
       }
     }
   }

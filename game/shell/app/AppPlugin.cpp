@@ -3,6 +3,7 @@
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/text/URLEncoder.h"
+#include "game/services/system/WebPage.h"
 
 namespace quilmar::native {
 
@@ -31,7 +32,7 @@ String DesktopNativeApp::MailtoAddress(const String& subject, const String& text
 }
 
 void DesktopNativeApp::LaunchMailer(const String& subject, const String& text) {
-  Canvas::OpenBrowser(MailtoAddress(subject, text));
+  system::OpenWebPage(MailtoAddress(subject, text));
 }
 
 NativeApp& AppPlugin::App() {

@@ -5,6 +5,7 @@
 #include "framework/foundation/thread/JThread.h"
 #include "framework/language/Language.h"
 #include "framework/resources/text/Balloon.h"
+#include "game/services/system/WebPage.h"
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
 
@@ -44,7 +45,7 @@ bool AppData::IsSC() { return Language::GetLanguageCode() == "zh-CN"; }
 void AppData::OpenAmazonStoreBrowser(const String& destPackageName,
                                      const String& /*srcPackageName*/,
                                      const String& /*referrerName*/) {
-  Canvas::OpenBrowser(String("amzn://apps/android?p=<0>").Replace("<0>", destPackageName));
+  system::OpenWebPage(String("amzn://apps/android?p=<0>").Replace("<0>", destPackageName));
 }
 
 void AppData::OpenGooglePlayBrowser(const String& destPackageName, const String& srcPackageName,
@@ -56,7 +57,7 @@ void AppData::OpenGooglePlayBrowser(const String& destPackageName, const String&
           "market://details?id=<0>&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad"
           "%26utm_content%3D") +
       src + "_" + referrerName + "%26utm_campaign%3Dbanner";
-  Canvas::OpenBrowser(url.Replace("<0>", destPackageName));
+  system::OpenWebPage(url.Replace("<0>", destPackageName));
 }
 
 Balloon& AppData::balloon_() {

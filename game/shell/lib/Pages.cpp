@@ -2,6 +2,7 @@
 #include "framework/foundation/config/Config.h"
 #include "framework/services/http/Http.h"
 #include "framework/services/native/PivraPlugin.h"
+#include "game/services/system/WebPage.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/shell/lib/Lib.h"
 #include "game/subscreens/SubForm.h"
@@ -45,12 +46,12 @@ void Lib::OpenGooglePlayBrowser(const String& destPackageName, const String& src
           "market://details?id=<0>&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad"
           "%26utm_content%3D") +
       src + "_" + referrerName + "%26utm_campaign%3Dbanner";
-  Canvas::OpenBrowser(url.Replace("<0>", destPackageName));
+  system::OpenWebPage(url.Replace("<0>", destPackageName));
 }
 
 void Lib::OpenAmazonStoreBrowser(const String& destPackageName, const String& /*srcPackageName*/,
                                  const String& /*referrerName*/) {
-  Canvas::OpenBrowser(String("amzn://apps/android?p=<0>").Replace("<0>", destPackageName));
+  system::OpenWebPage(String("amzn://apps/android?p=<0>").Replace("<0>", destPackageName));
 }
 
 void Lib::SetHost(const String& host) {

@@ -43,6 +43,10 @@ constexpr int JINGLE_GLAD = 16;
 // ---- Championship (53)
 
 constexpr int WORKI_AMV_EFFCNT = 0;
+// The cup's picture, and where the champion's raised fist stands from his feet in the victory pose
+// at three times size.
+constexpr int CUP_W = 24, CUP_H = 30;
+constexpr int CUP_FIST_X = -16, CUP_FIST_Y = -91;
 
 // A sparkle around the title plate: its age and its point from the bottom centre of the view.
 struct Sparkle {
@@ -224,7 +228,23 @@ void Draw_type_afterMatch_victory(SubForm& f, Graphics& g) {
   game::Character2::Draw_scaled(g, 3, figureX, h - 37, [&] {
     Figure(g, figureX, h - 37, pose, f.charaData_, 1, f.frame_, 0);
   });
-  if (phase >= MatchEnd::ANIME_AMV_ID_2_TROPHY) DrawImg(g, hub.resEvent_, 249, w / 2 - 12, h - 170);
+  // The cup stands in the champion's raised fist, its foot resting 2 px into it; it comes down
+  // into the fist from twice its size while the trophy phase lasts.
+  const auto cup = Img(hub.resEvent_, 249);
+  if (cup && phase >= MatchEnd::ANIME_AMV_ID_2_TROPHY) {
+    const int length = MatchEnd::ANIME_AMV[2] - MatchEnd::ANIME_AMV[1];
+    const int zoom = phase == MatchEnd::ANIME_AMV_ID_2_TROPHY
+                         ? pivra::morla::graph::Graph::Easing(200, 100, length,
+                                                              count - MatchEnd::ANIME_AMV[1], 50)
+                         : 100;
+    const int cw = CUP_W * zoom / 100;
+    const int ch = CUP_H * zoom / 100;
+    const int footX = figureX + CUP_FIST_X;
+    const int footY = h - 37 + CUP_FIST_Y + 2;
+    g.DrawScaledImage(cup, static_cast<float>(footX - cw / 2), static_cast<float>(footY - ch),
+                      static_cast<float>(cw), static_cast<float>(ch), 0, 0,
+                      static_cast<float>(CUP_W), static_cast<float>(CUP_H));
+  }
   if (phase == MatchEnd::ANIME_AMV_ID_0_FADEOUT) {
     g.SetColor(0, 0, 0, std::clamp(255 - 255 * count / 30, 0, 255));
     g.FillRect(0, 0, static_cast<float>(w), static_cast<float>(h));

@@ -30,6 +30,7 @@
 #include "game/screens/TitleForm.h"
 #include "game/services/OnlineForm.h"
 #include "game/services/migration/MigrationForm.h"
+#include "game/services/system/WebPage.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/surface/SurfaceManager.h"
@@ -227,7 +228,7 @@ Array<int> FrameMenu(SubForm& f, int backResult) {
     f.result_ = backResult;
     FormManagerBase::GetInstance()->Pop(nullptr);
   } else if (AppData::IsSiteKeyOffered() && f.apdat_->IsPushSoftLabel(AppData::SOFT_SITE)) {
-    pivra::morla::ui::Canvas::OpenBrowser(pivra::common::cfg::Config::URL_SITE);
+    system::OpenWebPage(pivra::common::cfg::Config::URL_SITE);
   }
   return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
 #include "framework/foundation/config/Config.h"
@@ -17,6 +18,7 @@
 #include "framework/services/native/ScriptedPlugin.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/services/system/PivraText.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
 #include "game/shell/support/SavePackage.h"
@@ -28,6 +30,7 @@
 #include "platform/Http.h"
 #include "platform/ImageCodec.h"
 #include "platform/Settings.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/GameEnd.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/MachineTest.h"
@@ -91,6 +94,7 @@ class SupportFormTest : public test::MachineTest {
     Config::POST_MARK = false;  // the bodies as the form gave them
   }
   ~SupportFormTest() override {
+    if (site_) Config::URL_SITE = site_;
     host.Quit();
     test::ForgetTheEndedGame();
   }
@@ -146,6 +150,24 @@ class SupportFormTest : public test::MachineTest {
   }
   void UseServer() { machine.settings().Set("support.url", "http://support.test"); }
 
+  // A site for the title's "Site" key, as the portal's host in the settings makes one; the title
+  // takes it when it comes back from its slots.
+  static constexpr const char* SITE = "https://portal.test/android/en/?pid=25&from=app";
+  void OfferTheSite() {
+    site_ = Config::URL_SITE;
+    Config::URL_SITE = SITE;
+    Press(KeyCode::Return);
+    Press(KeyCode::RightShift);
+  }
+  // A click on the pad's left key in the strip under the picture (y counts upwards).
+  void TapLeftKey() {
+    machine.input().PostTouch(0, platform::TouchPhase::Began, 60, 60);
+    Steps(KEY_FRAMES);
+    machine.input().PostTouch(0, platform::TouchPhase::Ended, 60, 60);
+    Steps(KEY_FRAMES);
+  }
+  String site_;
+
   // Every record of the save store, and the system record in memory.
   std::vector<std::string> Stored() const {
     std::vector<std::string> records;
@@ -164,6 +186,39 @@ class SupportFormTest : public test::MachineTest {
   Ptr<AppData> hub;
 };
 
+// The title's "Site" key as a player meets it: none where the settings give no site, which is as
+// shipped; with one, a click on the key opens it, and a desktop without a browser is told so.
+TEST_F(SupportFormTest, TheTitlesSiteKeyIsOfferedOnlyWithASiteAndOpensIt) {
+  Steps(120);  // the logo drops before the title takes input
+  ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
+  const auto canvas = pivra::morla::ui::Canvas::GetInstance();
+  const auto& opened = machine.headlessWindow().openedUrls;
+  EXPECT_EQ(canvas->GetSoftLabelL(), String("")) << "a key with no site to open";
+  TapLeftKey();
+  Press(KeyCode::LeftShift);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(IsTop(AppData::FORMID_TITLE));
+
+  OfferTheSite();
+  EXPECT_EQ(canvas->GetSoftLabelL(), String("ｻｲﾄ"));
+  TapLeftKey();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened.back().rfind(SITE, 0), 0u) << opened.back();
+  Press(KeyCode::LeftShift);
+  EXPECT_EQ(opened.size(), 2u) << "the key's keyboard press";
+
+  machine.headlessWindow().opensUrls = false;
+  TapLeftKey();
+  const auto* message = dynamic_cast<const quilmar::form::SubForm*>(
+      FormManagerBase::GetInstance()->GetTopForm().get());
+  ASSERT_TRUE(message) << "nothing said the page did not open";
+  EXPECT_EQ(message->text_, quilmar::system::PivraText::LT(
+                                "ページを開けませんでした。\nブラウザが使えるか確認して下さい"));
+  EXPECT_EQ(opened.size(), 2u);
+  ExpectError("The link cannot be opened");
+}
+
+// As shipped the title has no "Site" key, and L held there still opens the support form.
 TEST_F(SupportFormTest, HoldingLOnTheTitleOpensTheSupportForm) {
   ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
   machine.input().PostKey(KeyCode::JoystickButton4, true);  // the controller's L
@@ -181,6 +236,7 @@ TEST_F(SupportFormTest, HoldingLOnTheTitleOpensTheSupportForm) {
 TEST_F(SupportFormTest, HoldingTheWebKeyOfThePadOnTheTitleOpensTheSupportForm) {
   Steps(120);  // the logo drops before the title takes input
   ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
+  OfferTheSite();
   // The left soft key reads "Site" on the title, which makes it the web key (y counts upwards).
   machine.input().PostTouch(0, platform::TouchPhase::Began, 60, 60);
   const int64_t start = machine.clock().UtcMillis();
