@@ -293,8 +293,29 @@ class TextShaper {
       result_.glyphs.push_back({base | (glyphs[i].codepoint & INDEX_MASK),
                                 pen_ + run.file->Ems(places[i].x_offset),
                                 baseline_ - run.file->Ems(places[i].y_offset)});
-      pen_ += run.file->Ems(places[i].x_advance);
+      pen_ += run.file->Ems(IsHalfWidthMark(*run.file, glyphs[i].codepoint)
+                                ? MarkAdvance(*run.file, glyphs[i].codepoint, places[i].x_advance)
+                                : places[i].x_advance);
     }
+  }
+
+  // The half-width voiced and semi-voiced marks sit at the top left of a cell of their own, which
+  // would leave a gap before the next kana as wide as the mark's blank half. They share their
+  // kana's cluster, so they are told by their glyph.
+  static bool IsHalfWidthMark(const FontFile& file, hb_codepoint_t glyph) {
+    for (const hb_codepoint_t mark : {0xFF9Eu, 0xFF9Fu}) {
+      hb_codepoint_t drawn = 0;
+      if (hb_font_get_nominal_glyph(file.shaper.get(), mark, &drawn) && drawn == glyph) return true;
+    }
+    return false;
+  }
+
+  // In font units: up to the right edge of the mark's ink, never more than the font gives.
+  static int MarkAdvance(const FontFile& file, hb_codepoint_t glyph, int advance) {
+    hb_glyph_extents_t ink{};
+    if (!hb_font_get_glyph_extents(file.shaper.get(), glyph, &ink) || ink.width <= 0)
+      return advance;
+    return std::clamp(ink.x_bearing + ink.width, 0, advance);
   }
 
   FallbackChain& chain_;

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <ranges>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/LabelRenderer.h"
@@ -47,6 +51,42 @@ TEST_F(LabelTest, AGlyphTextureThatGrowsOrStartsOverDrawsTheSameLabels) {
   EXPECT_GT(lit, 200) << "the labels drew next to nothing";
   // Drawn again, over glyphs that the cramped texture has let go of.
   EXPECT_EQ(Drawn(cramped, texts).pixels, expected.pixels);
+}
+
+// A half-width voiced or semi-voiced mark sits beside its kana, and the next kana follows at once:
+// measured and drawn alike, at every size.
+TEST_F(LabelTest, AHalfWidthVoicedMarkLeavesNoGapBeforeTheNextKana) {
+  platform::Typeface& typeface = *machine.fonts().Load("Fonts/default");
+  for (const int size : {8, 14, 28, 42}) {
+    SCOPED_TRACE(size);
+    for (const auto& [marked, plain] : {std::pair{u"ﾋﾟﾝｸ", u"ﾋﾝｸ"}, {u"ｸﾞﾘｰﾝ", u"ｸﾘｰﾝ"}}) {
+      const float mark = typeface.Measure(marked, size, platform::FontStyle::Normal) -
+                         typeface.Measure(plain, size, platform::FontStyle::Normal);
+      EXPECT_GT(mark, 0) << "the mark takes no room of its own";
+      // A half-width cell is half the size; the mark's ink fills little more than half of it.
+      EXPECT_LE(mark, size * 0.3f);
+    }
+  }
+
+  platform::LabelRenderer renderer(gpu, machine.fonts(), 1024);
+  const platform::Bitmap drawn = Drawn(renderer, {u"ﾋﾟﾝｸﾞｰ"});
+  std::vector<bool> inked(drawn.width, false);
+  for (int y = 0; y < 24; y++) {
+    for (int x = 0; x < drawn.width; x++)
+      inked[x] = inked[x] || drawn.pixels[y * drawn.width + x].r > 60;
+  }
+  const int first = static_cast<int>(std::ranges::find(inked, true) - inked.begin());
+  const int last =
+      static_cast<int>(inked.rend() - std::ranges::find(inked | std::views::reverse, true)) - 1;
+  ASSERT_LT(first, last) << "nothing was drawn";
+  int blank = 0, widestBlank = 0;
+  for (int x = first; x <= last; x++) {
+    blank = inked[x] ? 0 : blank + 1;
+    widestBlank = std::max(widestBlank, blank);
+  }
+  EXPECT_LE(widestBlank, 2) << "a gap splits the word";
+  EXPECT_LE(last - 4, std::ceil(typeface.Measure(u"ﾋﾟﾝｸﾞｰ", 14, platform::FontStyle::Normal)))
+      << "the ink runs past the measured width";
 }
 
 }  // namespace
