@@ -418,12 +418,13 @@ void SubForm::Draw_type_build_element_newVer_yoko(Graphics& g, int ox, int oy, i
       Draw_newMark(g, ox + baseW / 2, oy - 4, frame2_, Graphics::ANCHOR_CENTER);
     } else if (kind->IsSpProc(TenantData::SPPROCTYPE_MYROOM) &&
                data::CharacterData::Is_existNoneMyRoom()) {
-      // The banner keeps the red words clear of the room's picture under them.
+      // The banner keeps the red words clear of the room's picture under them, and hangs inside
+      // the cell's border, where the chosen cell's frame drawn over it leaves the words whole.
       g.SetColor(Color(255, 0, 0));
-      g.FillRect(ox + baseW / 2 - 32, oy - 4, 64, 12);
+      g.FillRect(ox + baseW / 2 - 32, oy + 1, 64, 12);
       g.SetColor(Color(255, 255, 255));
-      g.FillRect(ox + baseW / 2 - 31, oy - 3, 62, 10);
-      DrawString_colorAndFontSizeLimit(g, LT("希望者あり!"), ox + baseW / 2, oy - 3,
+      g.FillRect(ox + baseW / 2 - 31, oy + 2, 62, 10);
+      DrawString_colorAndFontSizeLimit(g, LT("希望者あり!"), ox + baseW / 2, oy + 2,
                                        Color(255, 0, 0), 10, Graphics::ANCHOR_CENTER, 56, 7);
     }
   }

@@ -145,10 +145,10 @@ void Draw_type_shop_top(SubForm& f, Graphics& g) {
     if (i == Shop::SHOPTOP_ID_TENANT) isNew = state.IsExist_shopSeeTenant();
     if (isNew) SubForm::Draw_newMark(g, 68, y + 2, f.frame2_, Graphics::ANCHOR_LEFT);
   }
-  // The strip shows the shopkeeper's head, from his hair to his chin.
+  // The strip shows the shopkeeper's head from the crown of his hair, his chin behind the counter.
   g.ClipRect(44, 203, 40, 17, true);
   SubForm::Draw_windowChara(g, SubForm::WINDOWCHARAID_TOLLEN, SubForm::WINDOWCHARA_SEB_TATI, 64,
-                            240);
+                            243);
   g.PopClip();
   Text(g, f.LT("いらっしゃいませ!"), 130, 205, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,
        120);

@@ -347,6 +347,25 @@ TEST_F(PackedContentTest, TheBuildCellMarkerSurroundsTheCellItIsDrawnAt) {
   pack->Dispose();
 }
 
+// The view rings a marked region with its marker frame, the frame's middle stretched to the
+// region's height and 6 more. Over a build cell, 55 high, a top or bottom edge of more than one
+// row of the 26 stretches into the cell far enough to cover the foot of the price at its bottom.
+TEST_F(PackedContentTest, TheMarkerFramesEdgesStayThinOverATallCell) {
+  constexpr int MIDDLE_U = 78, MIDDLE_V = 1, MIDDLE_W = 8, MIDDLE_H = 26;
+  const auto archive = OpenPackaged("system.dat");
+  ASSERT_TRUE(archive);
+  const Ref<Image> sheet = Image::Load(archive->GetData("buttoneffect.png"), -1, -1);
+  ASSERT_TRUE(sheet);
+  const Array<int> pixels = sheet->GetARGBPixels(MIDDLE_U + MIDDLE_W / 2, MIDDLE_V, 1, MIDDLE_H);
+  const auto opaque = [&](int row) { return (pixels[row] >> 24 & 0xff) != 0; };
+  int top = 0, bottom = 0;
+  while (top < MIDDLE_H && opaque(top)) top++;
+  while (bottom < MIDDLE_H && opaque(MIDDLE_H - 1 - bottom)) bottom++;
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(bottom, 1);
+  for (int row = 1; row < MIDDLE_H - 1; row++) EXPECT_FALSE(opaque(row)) << row;
+}
+
 // The glove that points at a chosen button stands 6 pixels left of it; between the buttons of a
 // dialog, 87 wide one every 104 pixels, it keeps clear of the button before and of the one it
 // points at in both frames of its poke.
