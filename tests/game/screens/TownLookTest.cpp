@@ -107,6 +107,23 @@ TEST_F(TownLookTest, TheBuildingTabsShareOneSize) {
   ExpectOneHeight(TextsAfter(5), {"Fixtures", "Wrestlers", "Special"});
 }
 
+// The chosen cell's frame is drawn over the cell, two pixels above its top; the banner over a room
+// that a wrestler wants stands below it, or the frame runs through its words. The tab names stand
+// 20 game pixels above the cells' tops (twice that in the window's pixels).
+TEST_F(TownLookTest, TheWantedRoomsBannerStandsBelowTheChosenCellsFrame) {
+  StartGame();
+  Settle();
+  ASSERT_TRUE(quilmar::data::CharacterData::Is_existNoneMyRoom()) << "every wrestler has a room";
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+  window->page_ = 2;
+  window->select_ = 0;
+  hub->Push(window);
+  const Areas areas = TextsAfter(5);
+  ASSERT_TRUE(areas.contains("Special"));
+  ASSERT_TRUE(areas.contains("Someone wants it!")) << "the first special cell is no room";
+  EXPECT_GE(areas.at("Someone wants it!").top, areas.at("Special").top + 2 * 20);
+}
+
 // The building window shows two of its rows; with more kinds than that, a drag of its bar by a row
 // shows the next row and moves the chosen cell with it. Moving only the view let the window's rule
 // that the view follows the choice pull it straight back, so the mouse never reached the third row.
