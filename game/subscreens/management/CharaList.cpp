@@ -333,14 +333,14 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
         // value, the last column's mark fell under the scroll bar and each of the others read as
         // the next value's.
         const int rank = std::clamp(c.Get_paramRank(id), 0, 7);
-        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], x - 4, y + 4, AppData::COLOR_BLUE,
+        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], x - 6, y + 4, AppData::COLOR_BLUE,
                                              8, Graphics::ANCHOR_CENTER);
       }
       break;
     case 2:
       for (int t = 1; t <= 4; t++) {
         const int x = 61 + 44 * (t - 1);
-        SubForm::Draw_strLv(g, x - 8, y + 6, Graphics::ANCHOR_RIGHT, false);
+        SubForm::Draw_strLv(g, x - 6, y + 6, Graphics::ANCHOR_RIGHT, false);
         hub.DrawNumImage2(g, 3, c.Get_attackType_lv(t), x + 12, y + 6, 0, Graphics::ANCHOR_RIGHT);
       }
       break;

@@ -35,7 +35,7 @@ constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A",
 constexpr int NUMBER_ON_BAR = 17;
 // The right column of the learning page, inside the window's frame: each parameter's icon, its
 // bar with the value at the bar's right end, its rank mark and the type's growth arrow.
-constexpr int PARAM_BAR_X = 178, PARAM_BAR_W = 34, PARAM_RANK_X = 215, PARAM_ARROW_X = 219;
+constexpr int PARAM_BAR_X = 178, PARAM_BAR_W = 34, PARAM_RANK_X = 217, PARAM_ARROW_X = 221;
 
 const Array<Ref<TypeData>>& Types() { return SubForm::apdat_->typeData_; }
 

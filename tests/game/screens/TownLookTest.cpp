@@ -304,6 +304,8 @@ TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
   for (const auto& [text, area] : texts.drawn) {
     if (!std::regex_match(text, std::regex("[GFEDCBAS]")) || area.left < scale * 167) continue;
     rows.push_back(area.top);
+    // A column of space parts the mark from the value that ends its bar at x 212.
+    EXPECT_GE(area.left, scale * 214) << text;
     EXPECT_LE(area.right, scale * 231) << text;
   }
   ASSERT_EQ(rows.size(), 5u);
