@@ -110,6 +110,17 @@ class TurnedFigureTest : public test::TownTest {
   static constexpr int OX = 120;
   static constexpr int OY = 150;
 
+  // Every part of a one-frame figure row from the first sprite of its set: the body (part 0) at
+  // `body` from the drawing point, each other part at `other`.
+  template <typename Row>
+  static void PlaceParts(Row& row, int parts, std::pair<int, int> body, std::pair<int, int> other) {
+    for (int p = 0; p < parts; p++) {
+      const auto [x, y] = p == 0 ? body : other;
+      row.sebInfo_newVer_[p] = Array<Array<int>>{Array<int>{0, 0}};
+      row.offset_[p] = Array<Array<int>>{Array<int>{x, y}};
+    }
+  }
+
   TurnedFigureTest() : TownTest({.width = 240, .height = 280, .graphics = Drawing::Real}) {
     quilmar::game::GameUtil::Setting();
     g_.Init(nullptr);
@@ -119,10 +130,7 @@ class TurnedFigureTest : public test::TownTest {
     hub.resCharaHand_ = Solid(30, 30, RED, 1);
     hub.resCharaHead_ = Solid(20, 20, BLUE, 8);
     auto row = MakeRef<CharaSebData>();
-    for (int p = 0; p < CharaSebData::PARTS_SEBID_MAX; p++) {
-      row->sebInfo_newVer_[p] = Array<Array<int>>{Array<int>{0, 0}};
-      row->offset_[p] = Array<Array<int>>{Array<int>{p == 0 ? 3 : 0, p == 0 ? 0 : -24}};
-    }
+    PlaceParts(*row, CharaSebData::PARTS_SEBID_MAX, {3, 0}, {0, -24});
     row->food_drawOrder_ = Array<int>{0, 2};
     hub.charaSebData_ = decltype(hub.charaSebData_){row};
     hub.charaSebSetData_[0]->sebDataId_ = Array<int>{0, 0, 0, 0};
@@ -133,10 +141,7 @@ class TurnedFigureTest : public test::TownTest {
     hub.resCharaW3Lower_ = Solid(40, 40, RED, 1);
     hub.resCharaWHead_ = Solid(30, 30, BLUE, 8);
     auto wrestling = MakeRef<CharaSebWData>();
-    for (int p = 0; p < CharaSebWData::PARTS_COLUMN_NUM; p++) {
-      wrestling->sebInfo_newVer_[p] = Array<Array<int>>{Array<int>{0, 0}};
-      wrestling->offset_[p] = Array<Array<int>>{Array<int>{p == 0 ? -2 : 3, p == 0 ? 0 : -33}};
-    }
+    PlaceParts(*wrestling, CharaSebWData::PARTS_COLUMN_NUM, {-2, 0}, {3, -33});
     wrestling->drawOrder_ = Array<int>{0, CharaSebWData::PARTS_SEBID_HEAD};
     hub.charaSebWData_ = decltype(hub.charaSebWData_){wrestling};
     auto set = MakeRef<CharaSebSetWData>();

@@ -113,6 +113,16 @@ class MigrationFormTest : public test::OnlineMachine {
     Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
     Step(2);
   }
+  // Opens the page and answers its question to send with yes; true once its work has ended.
+  bool AskToSend() {
+    const auto page = OpenPage();
+    Select();
+    Select();
+    const bool ended =
+        StepUntil(100, [&] { return page->GetThreadState() == MigrationForm::THSTATE_NONE; });
+    Step(1);
+    return ended;
+  }
   bool OnStack(const Ref<pivra::morla::form::FormBase>& form) {
     for (const auto& f : Forms()->GetForms()) {
       if (f == form) return true;
@@ -153,12 +163,7 @@ TEST_F(MigrationFormTest, AnEmptySaveOfTheSlotInPlayIsNeverSent) {
   // The second slot is played, and only the first was ever saved by hand.
   AppData::currentSaveSlot_ = 1;
   RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE2, Bytes(0));
-  const auto page = OpenPage();
-  Select();
-  Select();
-  ASSERT_TRUE(
-      StepUntil(100, [&] { return page->GetThreadState() == MigrationForm::THSTATE_NONE; }));
-  Step(1);
+  ASSERT_TRUE(AskToSend());
   EXPECT_TRUE(uploads.empty()) << "the first slot's game is not the one played";
   EXPECT_EQ(mig->GetState(), PivraBase::MIGRATION_NONE);
   EXPECT_TRUE(TopDialog()) << "the error is shown over the page";
@@ -167,12 +172,7 @@ TEST_F(MigrationFormTest, AnEmptySaveOfTheSlotInPlayIsNeverSent) {
 TEST_F(MigrationFormTest, AFailedUploadLeavesNothingPendingAndThePageCanBeLeft) {
   startFails = true;
   mig->SetForce(1);
-  const auto page = OpenPage();
-  Select();
-  Select();
-  ASSERT_TRUE(
-      StepUntil(100, [&] { return page->GetThreadState() == MigrationForm::THSTATE_NONE; }));
-  Step(1);
+  ASSERT_TRUE(AskToSend());
   EXPECT_EQ(uploads.size(), 1u);
   EXPECT_EQ(mig->GetState(), PivraBase::MIGRATION_NONE);
   EXPECT_EQ(mig->GetForce(), 0);
