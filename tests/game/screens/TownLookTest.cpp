@@ -12,6 +12,7 @@
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
+#include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
@@ -21,6 +22,7 @@
 #include "game/screens/GameView.h"
 #include "game/services/migration/MigrationForm.h"
 #include "game/shell/Openers.h"
+#include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
@@ -310,6 +312,34 @@ TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
   }
   ASSERT_EQ(rows.size(), 5u);
   for (size_t row = 1; row < rows.size(); row++) EXPECT_EQ(rows[row] - rows[row - 1], scale * 10);
+}
+
+// A wrestler who learns a type cheers in the bonus window and then stands on the learning page:
+// both pictures dress him alike, in the training wear the town shows him in.
+TEST_F(TownLookTest, TheLearningPageDressesTheWrestlerAsTheBonusWindowDoes) {
+  using quilmar::game::Character2;
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->typeData_.Length(), 0);
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  const auto body = [] {
+    return quilmar::game::UserData::GetInstance()
+        ->drawCharaList_[0]
+        ->draw_param[Character2::DRAW_IMG_BODY];
+  };
+  // A promotion colour whose training wear is another picture than the ring wear.
+  hub->organizationData_[0]->Change_paramValue(4, 3);
+  quilmar::main::open::OpenTypeLearnBonus(wrestler, hub->typeData_[0]);
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  const int cheering = body();
+  hub->Push(TypeLearn::Open(hub->typeData_[0], wrestler, true));
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  TakeLoggedErrors();
+  // The ring wear is another picture, so a page that showed it would fail here.
+  ASSERT_NE(cheering, wrestler->Get_imgInfo(0)[0]);
+  EXPECT_EQ(body(), cheering);
 }
 
 // The tactics window shows each attack type's share as a gauge of ten steps beside its arrows:
