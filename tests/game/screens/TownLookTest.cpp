@@ -49,6 +49,30 @@ using quilmar::game::UserData;
 
 using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
 
+// The month's facility bonus on the window's second page, 12 training points from 3 kinds built,
+// drawn a few frames into the page.
+void ShowFacilityBonus(UserData& state) {
+  state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE] = UserData::MWSTATE_TENANTBONUS;
+  state.paramI_[UserData::PARAMI_MONTHWINDOW_STATECNT] = 10;
+  state.monthWindowData_[UserData::MONTHWINDOW_TENANTBONUS_ROOT] = 3;
+  state.monthWindowData_[UserData::MONTHWINDOW_TENANTBONUS_BONUS] = 12;
+}
+
+// The columns of the bonus row, left of its points' icon, that hold the GET mark's red.
+int RedColumnsBeforeTheBonusIcon(const platform::Bitmap& screen, int scale) {
+  int columns = 0;
+  for (int x = 0; x < scale * 70; x++) {
+    for (int y = scale * 81; y < scale * 96; y++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (c.r >= 180 && c.g <= 90 && c.b <= 90) {
+        columns++;
+        break;
+      }
+    }
+  }
+  return columns;
+}
+
 class TownLookTest : public test::TownPlayTest {
  protected:
   TownLookTest() : TownPlayTest(Drawing::Real) {}
@@ -470,6 +494,18 @@ TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   }
 }
 
+// An English facility bonus reads as words and its points, with no GET mark between them.
+TEST_F(TownLookTest, TheFacilityBonusReadsAsWordsBeforeItsPoints) {
+  StartGame();
+  Settle();
+  ShowFacilityBonus(*UserData::GetInstance());
+  const Areas areas = TextsAfter(2);
+  KeepShot("facility_bonus");
+  EXPECT_TRUE(areas.contains("Bonus earned"));
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  EXPECT_EQ(RedColumnsBeforeTheBonusIcon(Screen(), scale), 0);
+}
+
 class TownLookJaTest : public test::TownPlayTest {
  protected:
   TownLookJaTest() : TownPlayTest(Drawing::Real, "ja") {}
@@ -497,6 +533,20 @@ TEST_F(TownLookJaTest, AMoveKindsLevelUpStandsBesideItsPlate) {
   const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const float plateRight = (plate.left + plate.right) / 2 + scale * ActionData::CATEGORYICON_W / 2;
   EXPECT_GE(texts.areas.at("が").left, plateRight);
+}
+
+// The Japanese row keeps its GET mark after ボーナス.
+TEST_F(TownLookJaTest, TheFacilityBonusKeepsItsGetMark) {
+  StartGame();
+  Settle();
+  ShowFacilityBonus(*UserData::GetInstance());
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  TakeLoggedErrors();
+  KeepShot("facility_bonus_ja");
+  EXPECT_TRUE(texts.areas.contains("ﾎﾞｰﾅｽ") || texts.areas.contains("ボーナス"));
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  EXPECT_GT(RedColumnsBeforeTheBonusIcon(Screen(), scale), 5);
 }
 
 // A rival's tournament that another promotion's wrestler won is told in the town the next week,
