@@ -25,6 +25,7 @@
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
+#include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/menus/Menus.h"
 #include "game/subscreens/talk/Talk.h"
@@ -71,6 +72,18 @@ int RedColumnsBeforeTheBonusIcon(const platform::Bitmap& screen, int scale) {
     }
   }
   return columns;
+}
+
+// The present list after a bout, waiting on its lines: a dumbbell from three givers, training
+// points from two and satisfaction points from one.
+void ShowPresents(quilmar::main::AppData& hub) {
+  namespace rules = quilmar::form::matchrules;
+  const auto list = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_PRESENT_LIST);
+  list->Local<Vector<rules::Present>>() =
+      Vector<rules::Present>{{.box = 0, .kind = 0, .dataId = 1, .value = 1, .num = 3},
+                             {.box = 2, .kind = 8, .dataId = 0, .value = 12, .num = 2},
+                             {.box = 1, .kind = 9, .dataId = 0, .value = 5, .num = 1}};
+  hub.Push(list);
 }
 
 class TownLookTest : public test::TownPlayTest {
@@ -504,6 +517,32 @@ TEST_F(TownLookTest, TheFacilityBonusReadsAsWordsBeforeItsPoints) {
   EXPECT_TRUE(areas.contains("Bonus earned"));
   const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   EXPECT_EQ(RedColumnsBeforeTheBonusIcon(Screen(), scale), 0);
+}
+
+// The present list's boxes stand inside its frame, and a count of givers between a box and the
+// present's icon.
+TEST_F(TownLookTest, ThePresentListsBoxesAndCountsStandClearOfTheFrameAndIcons) {
+  StartGame();
+  Settle();
+  ShowPresents(*hub);
+  const Areas areas = TextsAfter(120);
+  KeepShot("presents");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The first line's opened box, centred on x 28: its lid, thrown back to the left, ends in its
+  // outline at the picture's first column rather than cut there.
+  const platform::Bitmap screen = Screen();
+  int lidTop = -1;
+  for (int y = scale * 66; y < scale * 84 && lidTop < 0; y++) {
+    const platform::Rgba c = screen.At(scale * 20, y);
+    if (c.r + c.g + c.b < 700) lidTop = y;
+  }
+  ASSERT_GE(lidTop, 0) << "no lid at the box's left end";
+  const platform::Rgba lid = screen.At(scale * 20, lidTop + scale);
+  EXPECT_LT(lid.r + lid.g + lid.b, 150) << "the lid's left end has no outline";
+  for (const std::string count : {"×3", "×2"}) {
+    ASSERT_TRUE(areas.contains(count)) << count << " is not drawn";
+    EXPECT_LE(areas.at(count).right, scale * 49) << count << " runs into the present's icon";
+  }
 }
 
 class TownLookJaTest : public test::TownPlayTest {
