@@ -24,6 +24,7 @@
 #include "game/shell/Openers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
@@ -769,3 +770,27 @@ TEST_F(TownLookTest, AVisitorsInformationBarHasNoEmptyPanel) {
 }
 
 }  // namespace
+
+// The wrestler information's column of parameters gives its five names one size, the one that the
+// longest needs, and each name ends before its rating bar, which starts 164 game pixels in.
+TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  hub->Push(quilmar::form::CharaInfo::Open(wrestler,
+                                           quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST));
+  const Areas areas = TextsAfter(5);
+  std::vector<std::string> names;
+  for (const int id : {1, 3, 4, 5, 6}) {
+    names.push_back(SubForm::LT(quilmar::data::CharacterData::PARAM_NAME[id]).Utf8());
+  }
+  ExpectOneHeight(areas, names);
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  for (const std::string& name : names) {
+    if (areas.contains(name)) {
+      EXPECT_LT(areas.at(name).right, scale * 164) << name;
+    }
+  }
+}
