@@ -12,6 +12,7 @@
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
+#include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
@@ -21,7 +22,9 @@
 #include "game/screens/GameView.h"
 #include "game/services/migration/MigrationForm.h"
 #include "game/shell/Openers.h"
+#include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
@@ -347,6 +350,34 @@ TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
   }
   ASSERT_EQ(rows.size(), 5u);
   for (size_t row = 1; row < rows.size(); row++) EXPECT_EQ(rows[row] - rows[row - 1], scale * 10);
+}
+
+// A wrestler who learns a type cheers in the bonus window and then stands on the learning page:
+// both pictures dress him alike, in the training wear the town shows him in.
+TEST_F(TownLookTest, TheLearningPageDressesTheWrestlerAsTheBonusWindowDoes) {
+  using quilmar::game::Character2;
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->typeData_.Length(), 0);
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  const auto body = [] {
+    return quilmar::game::UserData::GetInstance()
+        ->drawCharaList_[0]
+        ->draw_param[Character2::DRAW_IMG_BODY];
+  };
+  // A promotion colour whose training wear is another picture than the ring wear.
+  hub->organizationData_[0]->Change_paramValue(4, 3);
+  quilmar::main::open::OpenTypeLearnBonus(wrestler, hub->typeData_[0]);
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  const int cheering = body();
+  hub->Push(TypeLearn::Open(hub->typeData_[0], wrestler, true));
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  TakeLoggedErrors();
+  // The ring wear is another picture, so a page that showed it would fail here.
+  ASSERT_NE(cheering, wrestler->Get_imgInfo(0)[0]);
+  EXPECT_EQ(body(), cheering);
 }
 
 // The tactics window shows each attack type's share as a gauge of ten steps beside its arrows:
@@ -768,3 +799,27 @@ TEST_F(TownLookTest, AVisitorsInformationBarHasNoEmptyPanel) {
 }
 
 }  // namespace
+
+// The wrestler information's column of parameters gives its five names one size, the one that the
+// longest needs, and each name ends before its rating bar, which starts 164 game pixels in.
+TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  hub->Push(quilmar::form::CharaInfo::Open(wrestler,
+                                           quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST));
+  const Areas areas = TextsAfter(5);
+  std::vector<std::string> names;
+  for (const int id : {1, 3, 4, 5, 6}) {
+    names.push_back(SubForm::LT(quilmar::data::CharacterData::PARAM_NAME[id]).Utf8());
+  }
+  ExpectOneHeight(areas, names);
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  for (const std::string& name : names) {
+    if (areas.contains(name)) {
+      EXPECT_LT(areas.at(name).right, scale * 164) << name;
+    }
+  }
+}
