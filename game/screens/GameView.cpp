@@ -540,12 +540,15 @@ void GameView::AddEdgeScrollButtons() {
 }
 
 void GameView::PaintDelayed(Graphics& g) {
-  const float ratio = app_ ? app_->GetScaleRatio(false) : GetScaleRatio();
-  g.SetOrigin(static_cast<int>(GetX() * 100 / ratio + 0.01f),
-              static_cast<int>(GetY() * 100 / ratio + 0.01f));
   for (int i = 0; i < delayPaintBuffer_.Size(); i++) {
     const Array<int> entry = delayPaintBuffer_[i];
-    g.Scale(static_cast<float>(entry[entry.Length() - 1]));
+    const float scale = static_cast<float>(entry[entry.Length() - 1]);
+    if (scale <= 0) continue;
+    g.Scale(scale);
+    // The surface's corner in units of the scale the entry was drawn at: a window between two
+    // whole multiples draws the game at the smaller one, and the window's own ratio put the
+    // marker frame beside the region it marks, by the picture's margin.
+    g.SetOrigin(GetX() * 100 / scale, GetY() * 100 / scale);
     if (entry[0] == 0) PaintMarker(g, entry);
   }
 }

@@ -59,6 +59,10 @@ class AppDataToolkit {
 
   int Draw_window(Graphics& g, int windowW, int windowH, int topHeight, const String& titleStr,
                   int windowFlag);
+  // Set while a window over the town is drawn, until its frame is: a frame whose top edge would
+  // run through a figure of the town's top bar stands a little lower or higher, as far as the
+  // view leaves room, and everything the window draws after it moves with it.
+  static inline bool keepTopBarFiguresWhole_ = false;
   // Centred on (120, 120); windowFlag bit 1 hides the title, bit 2 the header strip.
   void Draw_window_wrestling(Graphics& g, int windowW, int windowH, const String& titleStr,
                              int windowImgId, int windowFlag);

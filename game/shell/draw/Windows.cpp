@@ -3,6 +3,7 @@
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
+#include "framework/storage/records/Property.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
@@ -22,6 +23,70 @@ constexpr int RESWRESTLINGCOM_IMG_WINDOW_01 = 21, RESWRESTLINGCOM_IMG_WINDOW_03 
 constexpr int WINDOWFLAG_NO_TITLE = 1, WINDOWFLAG_NO_HEADING = 2;
 
 int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
+
+// The figures of the town's top bar, in the game view's pixels: the date, the money and the two
+// point counts, each 10 pixels high, as the bar draws them.
+struct Figure {
+  int left, right, top, bottom;
+};
+
+Vector<Figure> TopBarFigures(int viewW) {
+  Vector<Figure> figures;
+  figures.Add({0, 106, 3, 13});
+  int digits = 7;
+  if (const auto& save = AppData::GetInstance()->save_) {
+    const int64_t money = save->lngs[AppData::SAVEL_MONEY];
+    digits = AppData::GetFig(money < 0 ? -money : money) + (money < 0 ? 1 : 0);
+  }
+  figures.Add({viewW - 16 - 8 * digits, viewW - 6, 6, 16});
+  for (const int x : {viewW - 105, viewW - 52}) figures.Add({x, x + 50, 26, 36});
+  return figures;
+}
+
+// Moves the origin so that a window frame at (left, top), w × h in the 240 × 240 area, leaves
+// every figure of the top bar either whole or wholly covered: below the bar when the view has
+// the room, else at the nearest height where its edge cuts no figure. The Parts centre every
+// window, which on a view little taller than 240 put the frame's top edge through the figures
+// ("10" read "1∩"), while the view's own room above and below the area stayed unused.
+void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
+  if (!AppDataToolkit::keepTopBarFiguresWhole_) return;
+  AppDataToolkit::keepTopBarFiguresWhole_ = false;
+  const auto view = surface::SurfaceManager::view_;
+  if (!view) return;
+  const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
+  const int x0 = ox + left, x1 = ox + left + w, t0 = oy + top;
+  const int below = view->GetGameHeight() - (t0 + h), above = t0;
+  Vector<Figure> figures;
+  for (const Figure& f : TopBarFigures(view->GetGameWidth())) {
+    if (f.left < x1 && f.right > x0) figures.Add(f);
+  }
+  // An edge cuts a figure when it runs through it: the top edge through its rows, or a side
+  // edge through its columns while the window reaches down over them.
+  const auto cuts = [&](int t) {
+    for (const Figure& f : figures) {
+      if (f.top < t && t < f.bottom) return true;
+      const bool side = (f.left < x0 && x0 < f.right) || (f.left < x1 && x1 < f.right);
+      if (side && t < f.bottom) return true;
+    }
+    return false;
+  };
+  if (figures.IsEmpty() || !cuts(t0)) return;
+  int clear = 0;
+  for (const Figure& f : figures) clear = std::max(clear, f.bottom + 2);
+  int d = 0;
+  if (clear > t0 && clear - t0 <= below) {
+    d = clear - t0;
+  } else {
+    for (int step = 1; step <= std::max(below, above) && d == 0; step++) {
+      if (step <= below && !cuts(t0 + step)) {
+        d = step;
+      } else if (step <= above && !cuts(t0 - step)) {
+        d = -step;
+      }
+    }
+  }
+  if (d != 0) g.SetOrigin(static_cast<float>(ox), static_cast<float>(oy + d));
+}
 // The hub's white as the drawing context wants it: with its alpha.
 int White() { return Rgb(255, 255, 255); }
 
@@ -45,6 +110,7 @@ void AppDataToolkit::Draw_window_wrestling(Graphics& g, int windowW, int windowH
   }
   const int left = CX - windowW / 2;
   const int top = CY - windowH / 2;
+  KeepTopBarFiguresWhole(g, left, top, windowW, windowH);
   // A 96 × 96 frame: 36-pixel corners around a 24-pixel middle that repeats.
   Draw_extendImg_tateYoko(g, pack.img[windowImgId], left, top, windowW, windowH, {0, 0, 36, 36},
                           {36, 0, 24, 36}, {60, 0, 36, 36}, {0, 0, 36, 36}, {0, 36, 36, 24},
@@ -67,6 +133,7 @@ void AppDataToolkit::Draw_window_wrestling_shop(Graphics& g, int windowW, int wi
   const auto& pack = *Hub().resWrestlingCom_;
   const int left = CX - windowW / 2;
   const int top = CY - windowH / 2;
+  KeepTopBarFiguresWhole(g, left, top, windowW, windowH);
   Draw_extendImg_tateYoko(g, pack.img[RESWRESTLINGCOM_IMG_WINDOW_01], left + 10, top + 36,
                           windowW - 20, windowH - 41, {0, 0, 0, 0}, {36, 0, 24, 36}, {0, 0, 0, 0},
                           {0, 0, 0, 0}, {0, 36, 36, 24}, {0, 60, 36, 36});

@@ -144,6 +144,7 @@ void SubForm::_update() {
 
 void SubForm::Draw(Graphics& g) {
   const auto finally = Finally([this, &g] {
+    AppData::keepTopBarFiguresWhole_ = false;
     g.SetOrigin(0, 0);
     Touch_outWindow(g);
     if (touchInvalidTime_ != 0 &&
@@ -160,6 +161,8 @@ void SubForm::Draw(Graphics& g) {
     oy += (h - 240) / 2;
   }
   g.SetOrigin(static_cast<float>(ox), static_cast<float>(oy));
+  AppData::keepTopBarFiguresWhole_ = !IsMenu() && Manager().GetFormsNum() > 0 &&
+                                     Manager().GetForm(0)->GetId() == AppData::FORMID_GAME;
   isDrawEffect_ = false;
   _draw(g);
   Draw_effect(g);

@@ -147,6 +147,8 @@ Ref<SubForm> EventMessage::MakeEvent(const String& event, const String& arg) {
 }
 
 void SubForm::Draw_eventBackAll(Graphics& g, int imagePattern) {
+  // The backdrop covers the town's top bar, so a window over it stands where it is given.
+  AppData::keepTopBarFiguresWhole_ = false;
   const float ox = g.GetOriginFX(), oy = g.GetOriginFY();
   g.SetOrigin(0, 0);
   const auto wall =

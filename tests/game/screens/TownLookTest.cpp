@@ -823,3 +823,31 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
     }
   }
 }
+
+// A window over the town leaves each figure of the top bar whole or wholly covered: in this
+// upright view, 10 pixels taller than the 240 × 240 area, the roster stands below the bar, and the
+// wrestler information, which cannot, stands under the money, covering the point counts. Centred,
+// their top edges ran through the point counts (26 to 36) and through the date and the money.
+TEST_F(TownLookTest, AWindowsTopEdgeCutsNoFigureOfTheTopBar) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The frame's top edge, from its title, which stands 6 game pixels below it.
+  const auto frameTop = [&](const Areas& areas, const std::string& title) {
+    EXPECT_TRUE(areas.contains(title)) << title << " is not drawn";
+    return areas.contains(title) ? areas.at(title).top / scale - 6 : -1.0f;
+  };
+  const auto roster = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(roster);
+  EXPECT_GE(frameTop(TextsAfter(5), "Roster 1/5"), 37.5f);
+  roster->Pop();
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  hub->Push(quilmar::form::CharaInfo::Open(wrestler,
+                                           quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST));
+  const float top = frameTop(TextsAfter(5), "Wrestler 1/3");
+  EXPECT_GE(top, 15.5f);
+  EXPECT_LE(top, 26.5f);
+}
