@@ -21,11 +21,13 @@
 #include "game/screens/GameView.h"
 #include "game/services/migration/MigrationForm.h"
 #include "game/shell/Openers.h"
+#include "game/state/TournamentRound.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/TacticsEdit.h"
+#include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
@@ -518,6 +520,55 @@ TEST_F(TownLookTest, ATournamentWonElsewhereIsToldByItsName) {
   const std::string winner = hub->characterData_[1]->Get_name(0).Utf8();
   EXPECT_TRUE(texts.areas.contains(winner)) << winner;
   for (const auto& [text, area] : texts.areas) EXPECT_EQ(text.find("<0>"), text.npos) << text;
+}
+
+// A rival's bracket, viewed while its first round is booked: the round's name stands light on the
+// window's dark band as the tournament's name does, and the words, face and name of the next
+// opponent make one line at one size, centred as the round's name is, even for the longest name.
+TEST_F(TownLookTest, TheBracketsNextOpponentIsOneCentredLineAtOneSize) {
+  using quilmar::data::OrganizationData;
+  using quilmar::form::TournamentInfo;
+  using quilmar::game::TournamentRound;
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  const auto& rival = hub->organizationData_[1];
+  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
+  ASSERT_TRUE(TournamentRound::Start_tournament(rival, state.memberPlayerDataList_[0],
+                                                OrganizationData::MATCHFORMAT_SINGLE));
+  const auto round = state.Get_nowTournamentRound();
+  ASSERT_TRUE(round && round->battleInfoAry_ && round->battleInfoAry_.Length() > 0);
+  // The opponent with the longest name of the content.
+  int longest = -1;
+  std::string name;
+  for (int id = 0; id < hub->characterData_.Length(); id++) {
+    const auto& w = hub->characterData_[id];
+    if (!w || w->Get_name(w->Get_maskTeamId(1)).Length() <= static_cast<int>(name.size())) continue;
+    longest = id;
+    name = w->Get_name(w->Get_maskTeamId(1)).Utf8();
+  }
+  ASSERT_GE(longest, 0);
+  round->battleInfoAry_[0][TournamentRound::BATTLEINFO_DATAID_2] = longest;
+  hub->Push(TournamentInfo::Open(round, false));
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  const std::string words = SubForm::LT("次の対戦相手").Utf8();
+  const std::string roundName = round->Get_roundStr().Utf8();
+  const std::string cup = rival->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE).Utf8();
+  for (const auto& text : {words, roundName, cup}) {
+    ASSERT_TRUE(texts.areas.contains(text)) << text << " is not drawn";
+  }
+  // The last place the name was drawn is the bottom line's, below its row of the bracket.
+  ASSERT_TRUE(texts.areas.contains(name)) << name << " is not drawn";
+  const auto& label = texts.areas.at(words);
+  const auto& opponent = texts.areas.at(name);
+  EXPECT_EQ(opponent.bottom - opponent.top, label.bottom - label.top) << name;
+  EXPECT_GT(opponent.left, label.right);
+  const auto& title = texts.areas.at(roundName);
+  const float middle = (title.left + title.right) / 2;
+  EXPECT_NEAR((label.left + opponent.right) / 2, middle, 4);
+  EXPECT_EQ(texts.colors.at(roundName), texts.colors.at(cup));
 }
 
 // 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the
