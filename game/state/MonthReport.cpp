@@ -165,11 +165,16 @@ void UserData::Draw_monthWindow(Graphics& g) {
   const int unitW = Text::Get_strLen(g, unit, 10);
   apdat_->DrawNumImage2(g, 3, monthWindowData_[MONTHWINDOW_TENANTBONUS_ROOT], s + 103 - unitW, 58,
                         0, main::AppData::NUM_ANCHOR_RIGHT);
-  const String label = form::MyFormBase::LT("ﾎﾞｰﾅｽ");
-  const int size =
-      Text::DrawString_colorAndFontSizeLimit(g, label, s + 3, 84, main::AppData::COLOR_BLACK, 10,
-                                             Graphics::ANCHOR_LEFT, 59 - Text::Get_strGet_len(), 7);
-  Text::Draw_strGet(g, s + 5 + Text::Get_strLen(g, label, size), 85, 0, Graphics::ANCHOR_LEFT);
+  // The GET mark after the label is a Japanese cry of a prize won; an English row says in words
+  // what it brings, as the row above it does, and reads "Bonus earned" before the points.
+  const bool getMark = form::MyFormBase::Jp();
+  const String label = form::MyFormBase::LT(getMark ? "ﾎﾞｰﾅｽ" : "ﾎﾞｰﾅｽ獲得");
+  const int size = Text::DrawString_colorAndFontSizeLimit(
+      g, label, s + 3, 84, main::AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
+      getMark ? 59 - Text::Get_strGet_len() : 59, 7);
+  if (getMark) {
+    Text::Draw_strGet(g, s + 5 + Text::Get_strLen(g, label, size), 85, 0, Graphics::ANCHOR_LEFT);
+  }
   const int bonus = monthWindowData_[MONTHWINDOW_TENANTBONUS_BONUS];
   const int iconX = s + 88 - 8 * main::AppData::GetFig(bonus);
   Draw_researchPointIcon(g, iconX, 81, RESEARCHP_TRAINING);

@@ -191,8 +191,9 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
   g.SetColor(AppData::COLOR_WHITE);
   g.FillRect(stripX, 55, stripW, 16);
   g.PushClip(stripX + 2, 56, 40, 14);
-  // The wrestler stands low enough that the strip shows his head, not his trunks.
-  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, 89, data::ActionData::data_move, true, 0,
+  // The strip shows the wrestler's face from the eyes to the chin, with the crown of his hair cut
+  // by its top: 4 pixels lower, it showed only his hair and eyes.
+  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, 85, data::ActionData::data_move, true, 0,
                                       f.frame2_, f.charaData_->id_, 2, 0, 0, false, -1, true, false,
                                       false);
   g.PopClip();

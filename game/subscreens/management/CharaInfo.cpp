@@ -346,17 +346,28 @@ void Draw_type_chara_info_scroll0_param(SubForm& f, Graphics& g, CharacterData& 
   g.SetColor(AppData::COLOR_WHITE);
   g.FillRect(112, 94, 110, 94);
   constexpr FixedArray<int, 5> PARAMS{1, 3, 4, 5, 6};
+  // The names of one column share one size, the largest at which the longest fits its room.
+  constexpr int NAME_W = 30;
+  int nameSize = 8;
+  for (const int id : PARAMS) {
+    nameSize = std::min(nameSize, SubForm::Get_strFitLen_fontSize(
+                                      g, f.LT(CharacterData::PARAM_NAME[id]), 8, NAME_W, 6));
+  }
+  nameSize = std::max(nameSize, 6);
   for (int k = 0; k < 5; k++) {
     const int id = PARAMS[k];
     const int y = 99 + 17 * k;
-    CharacterData::Draw_paramIcon(g, 114, y - 2, id, Graphics::ANCHOR_LEFT, true);
-    Text(g, f.LT(CharacterData::PARAM_NAME[id]), 128, y, Rgb(88, 88, 88), 8, Graphics::ANCHOR_LEFT,
-         30);
+    // The rows stand 17 pixels apart, room for the parameters' full icons: at seven pixels the
+    // bolt, the dumbbell and the book could not be told apart.
+    CharacterData::Draw_paramIcon(g, 113, y - 4, id, Graphics::ANCHOR_LEFT, false);
+    SubForm::DrawString_colorAndFontSize(g, f.LT(CharacterData::PARAM_NAME[id]), 130,
+                                         y + (8 - nameSize) / 2, Rgb(88, 88, 88), nameSize,
+                                         Graphics::ANCHOR_LEFT);
     const int eva = std::clamp(c.Get_paramEva(id), 0, 1000);
     g.SetColor(Rgb(200, 200, 200));
-    g.FillRect(160, y + 3, 24, 4);
+    g.FillRect(164, y + 3, 18, 4);
     g.SetColor(Rgb(255, 150, 40));
-    g.FillRect(160, y + 3, 24 * eva / 1000, 4);
+    g.FillRect(164, y + 3, 18 * eva / 1000, 4);
     SubForm::DrawString_colorAndFontSize(g, RANK_STR[std::clamp(c.Get_paramRank(id), 0, 7)], 190, y,
                                          AppData::COLOR_BLUE, 8, Graphics::ANCHOR_CENTER);
     hub.DrawNumImage2(g, 3, c.Get_param(id, 0), 220, y + 1, 0, Graphics::ANCHOR_RIGHT);

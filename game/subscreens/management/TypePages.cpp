@@ -400,8 +400,10 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
   g.SetColor(Rgb(226, 236, 248));
   g.FillRect(19, 71, 70, 44);
   g.PushClip(19, 71, 70, 44);
-  f.udat_->Draw_subWindowChara_newVer(g, 54, 112, data::ActionData::data_stance, true, 0, f.frame2_,
-                                      c.id_, 2, 0, 0, true, -1, true, false, false);
+  // Standing in training wear, as the town and the bonus window before this page show him: a
+  // fighting pose would dress him in his ring wear.
+  f.udat_->Draw_subWindowChara_newVer(g, 54, 112, data::ActionData::data_practice_walk, false, 0,
+                                      f.frame2_, c.id_, 2, 0, 0, true, -1, true, false, false);
   g.PopClip();
   const auto glow = [&type](int id) { return type.Get_glowSebF_fromGlowRate(id); };
   CharacterData::Draw_paramIcon(g, 97, 72, CharacterData::PARAMID_HP, Graphics::ANCHOR_LEFT, true);

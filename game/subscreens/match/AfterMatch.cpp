@@ -336,8 +336,10 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
     const int y = 65 + 20 * line;
     DrawGiftBox(g, 28, y + 1, p.box, step >= AfterMatch::AMPL_ANIME_1_OPENEFF);
     if (p.num > 1) {
-      Text(g, "×" + String::Of(p.num), 38, y + 11, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT,
-           20);
+      // The count stands in the 11 pixels between the box and the present's icon at x 50.
+      SubForm::DrawString_colorAndFontSizeLimit(g, "×" + String::Of(p.num), 38, y + 11,
+                                                AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 11,
+                                                5);
     }
     if (step < AfterMatch::AMPL_ANIME_2_SLIDE) continue;
     const int slide =

@@ -12,6 +12,7 @@
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
+#include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
@@ -22,10 +23,13 @@
 #include "game/services/migration/MigrationForm.h"
 #include "game/shell/Openers.h"
 #include "game/state/TournamentRound.h"
+#include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
+#include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
@@ -50,6 +54,42 @@ using quilmar::game::Tenant;
 using quilmar::game::UserData;
 
 using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
+
+// The month's facility bonus on the window's second page, 12 training points from 3 kinds built,
+// drawn a few frames into the page.
+void ShowFacilityBonus(UserData& state) {
+  state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE] = UserData::MWSTATE_TENANTBONUS;
+  state.paramI_[UserData::PARAMI_MONTHWINDOW_STATECNT] = 10;
+  state.monthWindowData_[UserData::MONTHWINDOW_TENANTBONUS_ROOT] = 3;
+  state.monthWindowData_[UserData::MONTHWINDOW_TENANTBONUS_BONUS] = 12;
+}
+
+// The columns of the bonus row, left of its points' icon, that hold the GET mark's red.
+int RedColumnsBeforeTheBonusIcon(const platform::Bitmap& screen, int scale) {
+  int columns = 0;
+  for (int x = 0; x < scale * 70; x++) {
+    for (int y = scale * 81; y < scale * 96; y++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (c.r >= 180 && c.g <= 90 && c.b <= 90) {
+        columns++;
+        break;
+      }
+    }
+  }
+  return columns;
+}
+
+// The present list after a bout, waiting on its lines: a dumbbell from three givers, training
+// points from two and satisfaction points from one.
+void ShowPresents(quilmar::main::AppData& hub) {
+  namespace rules = quilmar::form::matchrules;
+  const auto list = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_PRESENT_LIST);
+  list->Local<Vector<rules::Present>>() =
+      Vector<rules::Present>{{.box = 0, .kind = 0, .dataId = 1, .value = 1, .num = 3},
+                             {.box = 2, .kind = 8, .dataId = 0, .value = 12, .num = 2},
+                             {.box = 1, .kind = 9, .dataId = 0, .value = 5, .num = 1}};
+  hub.Push(list);
+}
 
 class TownLookTest : public test::TownPlayTest {
  protected:
@@ -314,6 +354,34 @@ TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
   for (size_t row = 1; row < rows.size(); row++) EXPECT_EQ(rows[row] - rows[row - 1], scale * 10);
 }
 
+// A wrestler who learns a type cheers in the bonus window and then stands on the learning page:
+// both pictures dress him alike, in the training wear the town shows him in.
+TEST_F(TownLookTest, TheLearningPageDressesTheWrestlerAsTheBonusWindowDoes) {
+  using quilmar::game::Character2;
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->typeData_.Length(), 0);
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  const auto body = [] {
+    return quilmar::game::UserData::GetInstance()
+        ->drawCharaList_[0]
+        ->draw_param[Character2::DRAW_IMG_BODY];
+  };
+  // A promotion colour whose training wear is another picture than the ring wear.
+  hub->organizationData_[0]->Change_paramValue(4, 3);
+  quilmar::main::open::OpenTypeLearnBonus(wrestler, hub->typeData_[0]);
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  const int cheering = body();
+  hub->Push(TypeLearn::Open(hub->typeData_[0], wrestler, true));
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  TakeLoggedErrors();
+  // The ring wear is another picture, so a page that showed it would fail here.
+  ASSERT_NE(cheering, wrestler->Get_imgInfo(0)[0]);
+  EXPECT_EQ(body(), cheering);
+}
+
 // The tactics window shows each attack type's share as a gauge of ten steps beside its arrows:
 // the wrestler's fixed share in grey, then the share the player sets in orange. Each press of an
 // arrow moves the orange steps with the share.
@@ -472,6 +540,73 @@ TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   }
 }
 
+// An English facility bonus reads as words and its points, with no GET mark between them.
+TEST_F(TownLookTest, TheFacilityBonusReadsAsWordsBeforeItsPoints) {
+  StartGame();
+  Settle();
+  ShowFacilityBonus(*UserData::GetInstance());
+  const Areas areas = TextsAfter(2);
+  KeepShot("facility_bonus");
+  EXPECT_TRUE(areas.contains("Bonus earned"));
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  EXPECT_EQ(RedColumnsBeforeTheBonusIcon(Screen(), scale), 0);
+}
+
+// The present list's boxes stand inside its frame, and a count of givers between a box and the
+// present's icon.
+TEST_F(TownLookTest, ThePresentListsBoxesAndCountsStandClearOfTheFrameAndIcons) {
+  StartGame();
+  Settle();
+  ShowPresents(*hub);
+  const Areas areas = TextsAfter(120);
+  KeepShot("presents");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The first line's opened box, centred on x 28: its lid, thrown back to the left, ends in its
+  // outline at the picture's first column rather than cut there.
+  const platform::Bitmap screen = Screen();
+  int lidTop = -1;
+  for (int y = scale * 66; y < scale * 84 && lidTop < 0; y++) {
+    const platform::Rgba c = screen.At(scale * 20, y);
+    if (c.r + c.g + c.b < 700) lidTop = y;
+  }
+  ASSERT_GE(lidTop, 0) << "no lid at the box's left end";
+  const platform::Rgba lid = screen.At(scale * 20, lidTop + scale);
+  EXPECT_LT(lid.r + lid.g + lid.b, 150) << "the lid's left end has no outline";
+  for (const std::string count : {"×3", "×2"}) {
+    ASSERT_TRUE(areas.contains(count)) << count << " is not drawn";
+    EXPECT_LE(areas.at(count).right, scale * 49) << count << " runs into the present's icon";
+  }
+}
+
+// The friendship screen after a bout: the final excitement's figures stand in the paper strip
+// beside "Excitement", not half over its rim.
+TEST_F(TownLookTest, TheFriendshipScreensExcitementFiguresStandInTheirStrip) {
+  StartGame();
+  Settle();
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
+  window->organizationData_ = hub->organizationData_[1];
+  hub->Push(window);
+  const Areas areas = TextsAfter(20);
+  KeepShot("friendship_excitement");
+  ASSERT_TRUE(areas.contains("Excitement"));
+  const auto& label = areas.at("Excitement");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const platform::Bitmap screen = Screen();
+  // The highest row of the figures' green, right of the meter.
+  int top = -1;
+  for (int y = static_cast<int>(label.top) - 20 * scale; y < label.bottom && top < 0; y++) {
+    for (int x = scale * 185; x < scale * 206; x++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (c.g > c.r + 40 && c.g > c.b + 40) {
+        top = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(top, 0) << "no figures";
+  EXPECT_GE(top, static_cast<int>(label.top)) << "the figures stand above the label's line";
+}
+
 class TownLookJaTest : public test::TownPlayTest {
  protected:
   TownLookJaTest() : TownPlayTest(Drawing::Real, "ja") {}
@@ -499,6 +634,20 @@ TEST_F(TownLookJaTest, AMoveKindsLevelUpStandsBesideItsPlate) {
   const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const float plateRight = (plate.left + plate.right) / 2 + scale * ActionData::CATEGORYICON_W / 2;
   EXPECT_GE(texts.areas.at("が").left, plateRight);
+}
+
+// The Japanese row keeps its GET mark after ボーナス.
+TEST_F(TownLookJaTest, TheFacilityBonusKeepsItsGetMark) {
+  StartGame();
+  Settle();
+  ShowFacilityBonus(*UserData::GetInstance());
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  TakeLoggedErrors();
+  KeepShot("facility_bonus_ja");
+  EXPECT_TRUE(texts.areas.contains("ﾎﾞｰﾅｽ") || texts.areas.contains("ボーナス"));
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  EXPECT_GT(RedColumnsBeforeTheBonusIcon(Screen(), scale), 5);
 }
 
 // A rival's tournament that another promotion's wrestler won is told in the town the next week,
@@ -701,3 +850,27 @@ TEST_F(TownLookTest, AVisitorsInformationBarHasNoEmptyPanel) {
 }
 
 }  // namespace
+
+// The wrestler information's column of parameters gives its five names one size, the one that the
+// longest needs, and each name ends before its rating bar, which starts 164 game pixels in.
+TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  hub->Push(quilmar::form::CharaInfo::Open(wrestler,
+                                           quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST));
+  const Areas areas = TextsAfter(5);
+  std::vector<std::string> names;
+  for (const int id : {1, 3, 4, 5, 6}) {
+    names.push_back(SubForm::LT(quilmar::data::CharacterData::PARAM_NAME[id]).Utf8());
+  }
+  ExpectOneHeight(areas, names);
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  for (const std::string& name : names) {
+    if (areas.contains(name)) {
+      EXPECT_LT(areas.at(name).right, scale * 164) << name;
+    }
+  }
+}

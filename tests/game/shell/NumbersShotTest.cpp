@@ -102,4 +102,37 @@ TEST_F(NumbersShotTest, AWeightsPointIsADotAtTheFiguresFoot) {
   TakeErrors();
 }
 
+// A sum's thousands comma stands under the one free column between two figures and hangs below
+// their foot: on a light row, a comma drawn in that column between the figures' outlines joined
+// them, and "14,680" read "14680".
+TEST_F(NumbersShotTest, AThousandsCommaHangsClearOfTheFiguresBesideIt) {
+  g_.BeginGLRender(false);
+  g_.FillRect(0, 0, 240, 280, 0xffffff55);
+  // Figures of 8 columns from x 40: 1, 4, then the comma two columns before the 6 at x 56.
+  hub_->DrawNumImageComma2(g_, 2, 14680, 40, 100, 0, 0, AppData::NUM_ANCHOR_LEFT);
+  g_.EndGLRender(true);
+  screen_ = Screen();
+  KeepShot("thousands_comma");
+  const auto figure = RowsChanged(40, 47);
+  ASSERT_GT(figure.second - figure.first, 8);
+  const auto ground = screen_.At(0, 0);
+  const auto isGround = [&](int x, int y) {
+    const auto c = screen_.At(x, y);
+    return c.r == ground.r && c.g == ground.g && c.b == ground.b;
+  };
+  const auto isGold = [&](int x, int y) {
+    const auto c = screen_.At(x, y);
+    return !isGround(x, y) && c.r + c.g + c.b > 300;
+  };
+  // The free column between the 4 and the 6 stays open over the figures' height...
+  for (int y = figure.first + 1; y < figure.second - 2; y++) {
+    EXPECT_TRUE(isGround(55, y)) << "row " << y;
+  }
+  // ...and the comma's gold shows in it below their foot.
+  bool below = false;
+  for (int y = figure.second; y < figure.second + 4; y++) below = below || isGold(55, y);
+  EXPECT_TRUE(below);
+  TakeErrors();
+}
+
 }  // namespace
