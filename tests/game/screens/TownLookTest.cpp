@@ -14,6 +14,7 @@
 #include "framework/app/surface/TouchEvent.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
@@ -874,3 +875,59 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
     }
   }
 }
+
+namespace {
+
+// The rank-up as a player meets it, in each language: the terms met, the week's turn brings the
+// terms' page, which asks the association, and the ceremony, after which the promotion stands a
+// rank higher. Each page is kept as a picture for a look.
+class RankUpCeremonyLookTest : public test::TownPlayTest,
+                               public testing::WithParamInterface<std::string> {
+ protected:
+  RankUpCeremonyLookTest() : TownPlayTest(Drawing::Real, GetParam()) {}
+};
+
+TEST_P(RankUpCeremonyLookTest, TermsMetBringTheCeremonyAtTheWeeksTurnAndARankHigher) {
+  using quilmar::data::RankUpTermData;
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  const int rank = state.Get_townRank();
+  const auto terms = RankUpTermData::Get_rankUpTerm(rank);
+  ASSERT_TRUE(terms);
+  // The popularity and the wins are the promotion's; the members and the facilities of a new
+  // game are too few, so those terms ask for what the town has.
+  state.townPopuarPoint_ = 1000;
+  state.paramI_[UserData::PARAMI_MATCH_WINNUM] = 100;
+  for (int i = 0; i < terms->terms_.Length(); i++) {
+    const int type = terms->terms_[i];
+    if (type != RankUpTermData::TERMTYPE_POPULAR && type != RankUpTermData::TERMTYPE_MATCH_WINNUM) {
+      terms->termValues_[i] = 0;
+    }
+  }
+  int frames = 0;
+  for (; frames < 20000 && !SubForm::Is_exsitSubFormType(SubForm::TYPE_AS_RANKUP_TOWN); frames++) {
+    Play(1);
+  }
+  ASSERT_TRUE(SubForm::Is_exsitSubFormType(SubForm::TYPE_AS_RANKUP_TOWN))
+      << "no rank-up in " << frames << " frames";
+  EXPECT_EQ(state.Get_townRank(), rank);
+  for (int frame = 0; frame < 40; frame++) host.Step();
+  KeepShot("rank-up-met-" + GetParam());
+  // Read on, a picture now and then, until the ceremony has passed.
+  for (frames = 0; frames < 6000 && state.Get_townRank() == rank; frames++) {
+    if (frames % 40 == 0) KeepShot("rank-up-" + GetParam() + "-" + std::to_string(frames / 40));
+    if (SubForm::Is_exsitSubFormType(SubForm::TYPE_AS_RANKUP_TOWN_ANIME_NEW) && frames % 8 != 0) {
+      host.Step();
+      continue;
+    }
+    Play(1);
+  }
+  EXPECT_EQ(state.Get_townRank(), rank + 1);
+  Settle();
+  KeepShot("rank-up-after-" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RankUpCeremonyLookTest, testing::Values("en", "ja"));
+
+}  // namespace
