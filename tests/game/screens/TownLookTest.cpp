@@ -878,18 +878,20 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
 
 namespace {
 
-// The rank-up as a player meets it, in each language: the terms met, the week's turn brings the
-// terms' page, which asks the association, and the ceremony, after which the promotion stands a
-// rank higher. Each page is kept as a picture for a look.
+// The rank-up as a player meets it, in each language and shape of window: the terms met, the week's
+// turn brings the terms' page, which asks the association, and the ceremony, after which the
+// promotion stands a rank higher. Each page is kept as a picture for a look.
 class RankUpCeremonyLookTest : public test::TownPlayTest,
                                public testing::WithParamInterface<std::string> {
  protected:
-  RankUpCeremonyLookTest() : TownPlayTest(Drawing::Real, GetParam()) {}
+  RankUpCeremonyLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
 };
 
 TEST_P(RankUpCeremonyLookTest, TermsMetBringTheCeremonyAtTheWeeksTurnAndARankHigher) {
   using quilmar::data::RankUpTermData;
   StartGame();
+  // A window wider than tall shows the game on its side.
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
   Settle();
   UserData& state = *UserData::GetInstance();
   const int rank = state.Get_townRank();
@@ -928,6 +930,7 @@ TEST_P(RankUpCeremonyLookTest, TermsMetBringTheCeremonyAtTheWeeksTurnAndARankHig
   KeepShot("rank-up-after-" + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, RankUpCeremonyLookTest, testing::Values("en", "ja"));
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, RankUpCeremonyLookTest,
+                         testing::Values("en", "ja", "en-wide", "ja-wide"));
 
 }  // namespace
