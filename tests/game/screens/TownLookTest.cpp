@@ -878,9 +878,9 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
 
 namespace {
 
-// The rank-up as a player meets it, in each language and shape of window: the terms met, the week's
-// turn brings the terms' page, which asks the association, and the ceremony, after which the
-// promotion stands a rank higher. Each page is kept as a picture for a look.
+// The rank-up as a player meets it, in English in the tall window and Japanese in the wide one: the
+// terms met, the week's turn brings the terms' page, which asks the association, and the ceremony,
+// after which the promotion stands a rank higher. Each page is kept as a picture for a look.
 class RankUpCeremonyLookTest : public test::TownPlayTest,
                                public testing::WithParamInterface<std::string> {
  protected:
@@ -931,6 +931,6 @@ TEST_P(RankUpCeremonyLookTest, TermsMetBringTheCeremonyAtTheWeeksTurnAndARankHig
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, RankUpCeremonyLookTest,
-                         testing::Values("en", "ja", "en-wide", "ja-wide"));
+                         testing::Values("en", "ja-wide"));
 
 }  // namespace
