@@ -18,10 +18,13 @@ class DrawnTexts : public pivra::morla::ui::DrawObserver {
   DrawnTexts& operator=(const DrawnTexts&) = delete;
 
   void OnText(const Text& text) override {
-    if (!text.isEffect && text.text) areas[text.text.Utf8()] = text.area;
+    if (text.isEffect || !text.text) return;
+    areas[text.text.Utf8()] = text.area;
+    colors[text.text.Utf8()] = text.color;
   }
 
   std::map<std::string, pivra::morla::graphics::RectangleF> areas;
+  std::map<std::string, int> colors;
 };
 
 }  // namespace test

@@ -39,6 +39,9 @@ constexpr int RANK_AFTER_HEADING = 4;
 constexpr int WINDOWCHARA_PRESENTER = 3, WINDOWCHARA_RECEIVER = 1, WINDOWCHARA_BACK = 2;
 constexpr int TROPHY = -1;
 constexpr int SCENE_X = 30, SCENE_Y = 58;
+// The ceremony's last line: the space after the words before the star, and the star with the
+// rank's figure after it.
+constexpr int RANK_WORD_GAP = 4, RANK_MARK_W = 23;
 
 void Event(int id) { Hub().ExecEvent(id, nullptr, nullptr, 0, -1, 0, 0); }
 
@@ -323,8 +326,10 @@ void Update_type_town_rankUpAnimeNew(SubForm& f) {
 
 // A speaker figure of the cast standing with its feet at (x, y): its picture is 40 x 56 from the
 // top left.
+// A figure's place is where it stands: the middle of its feet, over its shadow, as a window
+// character is drawn.
 void DrawStanding(Graphics& g, int windowCharaId, int pose, int direct, int cnt, int x, int y) {
-  SubForm::Draw_windowChara(g, windowCharaId, pose, direct, cnt, x - 20, y - 56);
+  SubForm::Draw_windowChara(g, windowCharaId, pose, direct, cnt, x, y);
 }
 
 void DrawShadow(Graphics& g, int x, int y) {
@@ -421,16 +426,18 @@ void Draw_type_town_rankUpAnimeNew(SubForm& f, Graphics& g) {
     const String head = japanese || korean ? String("") : f.LT("になりました！2");
     String tail = f.LT(korean ? "になりました！2" : "になりました！");
     if (chinese) tail = "";
-    const int headW = head.IsEmpty() ? 0 : g.StringWidth(head) + 2;
-    const int tailW = tail.IsEmpty() ? 0 : g.StringWidth(tail) + 2;
-    const int total = std::min(headW + 14 + 10 + tailW, 150);
+    // Measured at the size they are drawn at: the words before the star keep a space from it,
+    // and those after the rank follow its figure as the rest of their sentence.
+    const int headW = head.IsEmpty() ? 0 : SubForm::Get_strLen(g, head, 12) + RANK_WORD_GAP;
+    const int tailW = tail.IsEmpty() ? 0 : SubForm::Get_strLen(g, tail, 12);
+    const int total = std::min(headW + RANK_MARK_W + tailW, 150);
     int x = 120 - total / 2;
     if (!head.IsEmpty()) Text(g, head, x, 176, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 60);
     x += headW;
     DrawSeb(g, hub.resCom_, RESCOM_SEB_RANKUP_STAR, 0, x + 6, 182);
     hub.DrawNumImage2(g, 17, std::min(rank + 1, RankUpTermData::RANK_MAX), x + 14, 177, 0,
                       AppData::NUM_ANCHOR_LEFT);
-    x += 26;
+    x += RANK_MARK_W;
     if (!tail.IsEmpty())
       Text(g, tail, x, 176, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 100);
     g.PopClip();

@@ -34,6 +34,8 @@ constexpr int JINGLE_GLAD = 206;
 constexpr int ARROW_RIGHT = 1, ARROW_LEFT = 3;
 // The bracket's names: their largest size and the room each has, less beside the result marks.
 constexpr int NAME_SIZE = 12, NAME_ROOM = 74, NAME_ROOM_WITH_MARKS = 66;
+// The line under the box: its size, its room, and the face's place between the words and the name.
+constexpr int NEXT_SIZE = 10, NEXT_ROOM = 153, NEXT_FACE_GAP = 4, NEXT_FACE_ROOM = 22;
 
 Ptr<CharacterData> Wrestler(int id) {
   const auto& rows = Hub().characterData_;
@@ -80,7 +82,9 @@ void Draw_type_tournamentInfo(SubForm& f, Graphics& g) {
          Graphics::ANCHOR_CENTER, 116);
   }
   hub.Draw_box(g, 5, 64, 230, 127);
-  Text(g, round->Get_roundStr(), 120, 48, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 150);
+  // The round's name stands on the window's dark ground, between the name band and the box, so it
+  // is drawn light as the line under the box is.
+  Text(g, round->Get_roundStr(), 120, 48, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 150);
   const auto& pairs = round->battleInfoAry_;
   const auto nameOf = [](const Ptr<CharacterData>& w, bool user) {
     return w ? w->Get_name(w->Get_maskTeamId(user ? 0 : 1)) : String("");
@@ -138,11 +142,24 @@ void Draw_type_tournamentInfo(SubForm& f, Graphics& g) {
     const int next = f.value1_ + state.Get_tournamentRound();
     const auto opponent = TournamentRound::Get_user_matchEnemyData(next);
     if (f.value1_ == 0 || (opponent && next < state.tournamentRoundList_.Size())) {
-      Text(g, f.LT("次の対戦相手"), 100, 196, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_RIGHT, 80);
+      // The words, the face and the name make one line at one size, centred under the box.
+      const String label = f.LT("次の対戦相手");
+      const String name = opponent ? opponent->Get_name(opponent->Get_maskTeamId(1)) : String("");
+      const auto widthAt = [&](int size) {
+        const int words = SubForm::Get_strLen(g, label, size);
+        return opponent ? words + NEXT_FACE_ROOM + SubForm::Get_strLen(g, name, size) : words;
+      };
+      int size = NEXT_SIZE;
+      while (size > 7 && widthAt(size) > NEXT_ROOM) size--;
+      const int x = 120 - widthAt(size) / 2;
+      const int y = 196 + (NEXT_SIZE - size) / 2;
+      const int used =
+          Text(g, label, x, y, AppData::COLOR_WHITE, size, Graphics::ANCHOR_LEFT, NEXT_ROOM);
+      const int words = SubForm::Get_strLen(g, label, used);
       if (opponent) {
-        opponent->Draw_faceIcon2(g, 104, 193, 1, 1, 1, 0, false);
-        Text(g, opponent->Get_name(opponent->Get_maskTeamId(1)), 122, 196, AppData::COLOR_WHITE, 10,
-             Graphics::ANCHOR_LEFT, 70);
+        opponent->Draw_faceIcon2(g, x + words + NEXT_FACE_GAP, 193, 1, 1, 1, 0, false);
+        Text(g, name, x + words + NEXT_FACE_ROOM, y, AppData::COLOR_WHITE, size,
+             Graphics::ANCHOR_LEFT, NEXT_ROOM);
       }
     }
   }

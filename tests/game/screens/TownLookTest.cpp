@@ -14,6 +14,7 @@
 #include "framework/app/surface/TouchEvent.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
@@ -22,6 +23,7 @@
 #include "game/screens/GameView.h"
 #include "game/services/migration/MigrationForm.h"
 #include "game/shell/Openers.h"
+#include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
@@ -30,6 +32,7 @@
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/TacticsEdit.h"
+#include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
@@ -669,6 +672,55 @@ TEST_F(TownLookTest, ATournamentWonElsewhereIsToldByItsName) {
   for (const auto& [text, area] : texts.areas) EXPECT_EQ(text.find("<0>"), text.npos) << text;
 }
 
+// A rival's bracket, viewed while its first round is booked: the round's name stands light on the
+// window's dark band as the tournament's name does, and the words, face and name of the next
+// opponent make one line at one size, centred as the round's name is, even for the longest name.
+TEST_F(TownLookTest, TheBracketsNextOpponentIsOneCentredLineAtOneSize) {
+  using quilmar::data::OrganizationData;
+  using quilmar::form::TournamentInfo;
+  using quilmar::game::TournamentRound;
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  const auto& rival = hub->organizationData_[1];
+  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
+  ASSERT_TRUE(TournamentRound::Start_tournament(rival, state.memberPlayerDataList_[0],
+                                                OrganizationData::MATCHFORMAT_SINGLE));
+  const auto round = state.Get_nowTournamentRound();
+  ASSERT_TRUE(round && round->battleInfoAry_ && round->battleInfoAry_.Length() > 0);
+  // The opponent with the longest name of the content.
+  int longest = -1;
+  std::string name;
+  for (int id = 0; id < hub->characterData_.Length(); id++) {
+    const auto& w = hub->characterData_[id];
+    if (!w || w->Get_name(w->Get_maskTeamId(1)).Length() <= static_cast<int>(name.size())) continue;
+    longest = id;
+    name = w->Get_name(w->Get_maskTeamId(1)).Utf8();
+  }
+  ASSERT_GE(longest, 0);
+  round->battleInfoAry_[0][TournamentRound::BATTLEINFO_DATAID_2] = longest;
+  hub->Push(TournamentInfo::Open(round, false));
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  const std::string words = SubForm::LT("次の対戦相手").Utf8();
+  const std::string roundName = round->Get_roundStr().Utf8();
+  const std::string cup = rival->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE).Utf8();
+  for (const auto& text : {words, roundName, cup}) {
+    ASSERT_TRUE(texts.areas.contains(text)) << text << " is not drawn";
+  }
+  // The last place the name was drawn is the bottom line's, below its row of the bracket.
+  ASSERT_TRUE(texts.areas.contains(name)) << name << " is not drawn";
+  const auto& label = texts.areas.at(words);
+  const auto& opponent = texts.areas.at(name);
+  EXPECT_EQ(opponent.bottom - opponent.top, label.bottom - label.top) << name;
+  EXPECT_GT(opponent.left, label.right);
+  const auto& title = texts.areas.at(roundName);
+  const float middle = (title.left + title.right) / 2;
+  EXPECT_NEAR((label.left + opponent.right) / 2, middle, 4);
+  EXPECT_EQ(texts.colors.at(roundName), texts.colors.at(cup));
+}
+
 // 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the
 // Move Save page: the page stands whole in every window, its frame above its title's band and
 // below its last row.
@@ -851,3 +903,62 @@ TEST_F(TownLookTest, AWindowsTopEdgeCutsNoFigureOfTheTopBar) {
   EXPECT_GE(top, 15.5f);
   EXPECT_LE(top, 26.5f);
 }
+
+namespace {
+
+// The rank-up as a player meets it, in English in the tall window and Japanese in the wide one: the
+// terms met, the week's turn brings the terms' page, which asks the association, and the ceremony,
+// after which the promotion stands a rank higher. Each page is kept as a picture for a look.
+class RankUpCeremonyLookTest : public test::TownPlayTest,
+                               public testing::WithParamInterface<std::string> {
+ protected:
+  RankUpCeremonyLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
+};
+
+TEST_P(RankUpCeremonyLookTest, TermsMetBringTheCeremonyAtTheWeeksTurnAndARankHigher) {
+  using quilmar::data::RankUpTermData;
+  StartGame();
+  // A window wider than tall shows the game on its side.
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  const int rank = state.Get_townRank();
+  const auto terms = RankUpTermData::Get_rankUpTerm(rank);
+  ASSERT_TRUE(terms);
+  // The popularity and the wins are the promotion's; the members and the facilities of a new
+  // game are too few, so those terms ask for what the town has.
+  state.townPopuarPoint_ = 1000;
+  state.paramI_[UserData::PARAMI_MATCH_WINNUM] = 100;
+  for (int i = 0; i < terms->terms_.Length(); i++) {
+    const int type = terms->terms_[i];
+    if (type != RankUpTermData::TERMTYPE_POPULAR && type != RankUpTermData::TERMTYPE_MATCH_WINNUM) {
+      terms->termValues_[i] = 0;
+    }
+  }
+  int frames = 0;
+  for (; frames < 20000 && !SubForm::Is_exsitSubFormType(SubForm::TYPE_AS_RANKUP_TOWN); frames++) {
+    Play(1);
+  }
+  ASSERT_TRUE(SubForm::Is_exsitSubFormType(SubForm::TYPE_AS_RANKUP_TOWN))
+      << "no rank-up in " << frames << " frames";
+  EXPECT_EQ(state.Get_townRank(), rank);
+  for (int frame = 0; frame < 40; frame++) host.Step();
+  KeepShot("rank-up-met-" + GetParam());
+  // Read on, a picture now and then, until the ceremony has passed.
+  for (frames = 0; frames < 6000 && state.Get_townRank() == rank; frames++) {
+    if (frames % 40 == 0) KeepShot("rank-up-" + GetParam() + "-" + std::to_string(frames / 40));
+    if (SubForm::Is_exsitSubFormType(SubForm::TYPE_AS_RANKUP_TOWN_ANIME_NEW) && frames % 8 != 0) {
+      host.Step();
+      continue;
+    }
+    Play(1);
+  }
+  EXPECT_EQ(state.Get_townRank(), rank + 1);
+  Settle();
+  KeepShot("rank-up-after-" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, RankUpCeremonyLookTest,
+                         testing::Values("en", "ja-wide"));
+
+}  // namespace
