@@ -436,7 +436,8 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
   UserData::Draw_meter(
       g, 104, 54, UserData::METERID_VOLTAGE2,
       Array<int>{std::clamp(Div(s.voltage * 100, MatchManager::Get_voltageDrawMax(true)), 0, 100)});
-  hub.Draw_multiValue2(g, 205, 53, s.voltage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
+  // The figures stand in the paper strip of our picture, whose top is its blue rim at y 54 to 56.
+  hub.Draw_multiValue2(g, 205, 58, s.voltage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
   const int group = w[WORKI_AGO_FUKIDASHIINDEX1];
   const int face = MatchEnd::AGO_COMMENT_SEB[group][f.page_ == 0 ? 0 : 1];
   const bool showComment = f.page_ > 0 || f.Get_animeState() >= 1;

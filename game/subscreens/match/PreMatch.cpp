@@ -476,8 +476,12 @@ void Draw_type_priMatch_edit(SubForm& f, Graphics& g) {
     const int x = first + spacing * i;
     if (f.workI_[WORKI_PRIMATCH_EDIT_PAGE] == 0) {
       Figure(g, x, 91, ActionData::data_move, c, 1, f.frame_, 0);
-      // The label stands clear of the figure's front foot.
-      Text(g, "HP", x - 22, 82, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 14);
+      // The HP label of the other screens, which reads on the dark lockers and bench, stands
+      // against the figures' plate, centred on x + 4, and over the figure's front hand, so that
+      // the hand never touches the figures. Its letters end 3 pixels before its right edge.
+      const int digits = AppData::GetFig(c->Get_gameHp(0));
+      const int plate = digits > 4 ? 4 * digits + 1 : 5 * digits;
+      SubForm::Draw_strHp(g, x + 4 - plate / 2 + 4, 84, Graphics::ANCHOR_RIGHT);
       c->Draw_hpMeter2(g, x + 4, 85, Graphics::ANCHOR_CENTER, 0);
     } else {
       if (s <= 2) c->Draw_faceIcon2(g, x - 8, 63, 1, 0, 1, 0, false);

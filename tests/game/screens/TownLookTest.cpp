@@ -576,6 +576,35 @@ TEST_F(TownLookTest, ThePresentListsBoxesAndCountsStandClearOfTheFrameAndIcons) 
   }
 }
 
+// The friendship screen after a bout: the final excitement's figures stand in the paper strip
+// beside "Excitement", not half over its rim.
+TEST_F(TownLookTest, TheFriendshipScreensExcitementFiguresStandInTheirStrip) {
+  StartGame();
+  Settle();
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
+  window->organizationData_ = hub->organizationData_[1];
+  hub->Push(window);
+  const Areas areas = TextsAfter(20);
+  KeepShot("friendship_excitement");
+  ASSERT_TRUE(areas.contains("Excitement"));
+  const auto& label = areas.at("Excitement");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const platform::Bitmap screen = Screen();
+  // The highest row of the figures' green, right of the meter.
+  int top = -1;
+  for (int y = static_cast<int>(label.top) - 20 * scale; y < label.bottom && top < 0; y++) {
+    for (int x = scale * 185; x < scale * 206; x++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (c.g > c.r + 40 && c.g > c.b + 40) {
+        top = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(top, 0) << "no figures";
+  EXPECT_GE(top, static_cast<int>(label.top)) << "the figures stand above the label's line";
+}
+
 class TownLookJaTest : public test::TownPlayTest {
  protected:
   TownLookJaTest() : TownPlayTest(Drawing::Real, "ja") {}

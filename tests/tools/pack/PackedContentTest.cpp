@@ -312,6 +312,25 @@ std::pair<int, int> OpaqueRows(const Ref<Image>& image) {
   return {top, bottom};
 }
 
+// The match clock's box stands at the top of the screen with the clock's figures from y 2: its
+// frame runs along its top, above the dark display, which began at the top row and read as cut.
+TEST_F(PackedContentTest, TheClocksBoxShowsItsTopEdge) {
+  constexpr int TIME_BACK = 3;
+  const auto match = LoadPack("matchUI.dat");
+  ASSERT_FALSE(HasFailure());
+  const Ref<Image>& box = match->img[TIME_BACK];
+  ASSERT_TRUE(box);
+  const int middle = box->GetWidth() / 2;
+  const Array<int> column = box->GetARGBPixels(middle, 0, 1, 3);
+  const auto light = [](int argb) {
+    return (argb >> 16 & 0xff) + (argb >> 8 & 0xff) + (argb & 0xff) > 150;
+  };
+  EXPECT_NE(column[0] >> 24 & 0xff, 0) << "the top row is open";
+  EXPECT_TRUE(light(column[1])) << "the display reaches the top";
+  EXPECT_FALSE(light(column[2])) << "the display starts below where the figures do";
+  match->Dispose();
+}
+
 // The result draws the VS badge between the names from y 60 and the verdict at half size centred
 // on y 82: the badge ends above the word, which it covered when it was a tall diamond.
 TEST_F(PackedContentTest, TheResultsBadgeLeavesTheVerdictUnderItClear) {
