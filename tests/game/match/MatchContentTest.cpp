@@ -449,10 +449,10 @@ TEST_P(MatchContentTest, TheDrawsLinesPromiseNoJudges) {
   }
 }
 
-// The venues of organizations 0 to 3: the ring stands on one base tile with its 4 x 4 tiles raised
-// and each showing its own piece, the entrances and every seat lie on the floor inside the map,
-// no seat stands on an aisle (the one kind above the floor that is not raised), and no two venues
-// look alike.
+// The venues of organizations 0 to 3: the ring stands in the middle on one base tile with its 4 x 4
+// tiles raised and each showing its own piece, the entrances and every seat lie on the floor inside
+// the map, no seat stands on an aisle (the one kind above the floor that is not raised), and no two
+// venues look alike.
 TEST_P(MatchContentTest, TheFourVenuesHoldTheRingAndTheSeats) {
   ASSERT_TRUE(archive_) << "the packed tables are missing";
   hub.mapchipMatchData_ = Load<MapchipMatchData>("mapchip_match.txt");
@@ -499,6 +499,9 @@ TEST_P(MatchContentTest, TheFourVenuesHoldTheRingAndTheSeats) {
       }
     }
     ASSERT_EQ(bases, 1);
+    // The camera rests on the middle tile of the venue, where the ring's middle must stand.
+    EXPECT_EQ(bx + 2, file.width / 2);
+    EXPECT_EQ(by + 2, file.height / 2);
     const auto raised = [&](int x, int y) {
       return hub.mapchipMatchData_[top(x, y).first]->groundAy_ > 0;
     };

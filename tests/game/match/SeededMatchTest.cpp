@@ -1,9 +1,11 @@
 // Whole matches of the game that ships, from the set-up to the result, over the real tables and
 // venues, with nobody watching but a player who presses the pin button whenever it is offered.
-// A few seeds run with the tests; for a longer run give the number of matches, and for a table
-// of who did what damage with which move, set QUILMAR_MATCH_TRACE:
+// Two hundred and forty seeds run with the tests, since over a few dozen the share of the stronger
+// side's wins swings past the bar with any shift of the random draws (the entrance alone waits as
+// many steps as the camera takes to pan from where it rests to each wrestler); for another number
+// give it, and for a table of who did what damage with which move, set QUILMAR_MATCH_TRACE:
 //
-//     QUILMAR_MATCHES=200 build/bin/test-game-match --gtest_filter='SeededMatchTest.*'
+//     QUILMAR_MATCHES=1000 build/bin/test-game-match --gtest_filter='SeededMatchTest.*'
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -215,7 +217,7 @@ class SeededMatchTest : public test::MachineTest {
 // strength often last to the bell, so the share of pins among all matches is printed rather than
 // checked.
 TEST_F(SeededMatchTest, MatchesOfEveryFormatEndMostlyByAPinAndTheStrongerSideMostlyWins) {
-  const int matches = Matches(24);
+  const int matches = Matches(240);
   int pins = 0;
   int judged = 0;
   // By the side the stronger one stands on.
