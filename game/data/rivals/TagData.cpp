@@ -1,6 +1,7 @@
 #include "game/data/rivals/TagData.h"
 
 #include "Columns.h"
+#include "framework/app/panel/MainPanel.h"
 #include "framework/foundation/math/Graph.h"
 #include "framework/language/Language.h"
 #include "framework/storage/stream/StreamUtil.h"
@@ -127,7 +128,13 @@ Ptr<CharacterData> TagData::Get_charaData(int index) const {
 }
 
 String TagData::Get_name() const { return paramS_[PARAMS_NAME]; }
-void TagData::Set_name(const String& name) { paramS_[PARAMS_NAME] = name; }
+// Only the player's own teams are named here, and their names are the player's text, marked so
+// as typed names are: a name kept from the line-up's suggestion is one of the game's own texts,
+// which drawing would translate after a change of language on some screens and not on others.
+void TagData::Set_name(const String& name) {
+  const String mark(jvq::panel::MainPanel::END_MARK, 1);
+  paramS_[PARAMS_NAME] = name.IsNullOrEmpty() || name.EndsWith(mark) ? name : name + mark;
+}
 
 void TagData::Change_matchState(int matchState) {
   if (matchState >= paramI_[PARAMI_MATCH_STATE]) paramI_[PARAMI_MATCH_STATE] = matchState;

@@ -16,6 +16,9 @@ namespace {
 constexpr int EVENT_SELECT_ENTRYCHARA = rows::EVENT_CHOOSE_SIDE,
               EVENT_NOTENTRY = rows::EVENT_NOT_ENTERED;
 constexpr int WORKI_MEEI_INFO = 0, WORKI_MEEI_MAX = 1;
+// The balloon of the wrestler in the middle stands clear of the heads under it, the tallest hair
+// included, and of the name plate over it.
+constexpr int BALLOON_Y = 66;
 
 // ---- Opponent information (59)
 
@@ -68,7 +71,7 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 104);
     const auto entrants = TournamentEntrants(*org);
     DrawSpread(g, entrants, 116, f.frame_);
-    hub.Draw_fukidashi(g, f.LT("かかってこい!"), 116, 70, AppData::COLOR_BLACK, 10);
+    hub.Draw_fukidashi(g, f.LT("かかってこい!"), 116, BALLOON_Y, AppData::COLOR_BLACK, 10);
   } else {
     String header;
     if (f.tagData_) {
@@ -111,7 +114,7 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
              AppData::COLOR_WHITE, 9, Graphics::ANCHOR_RIGHT, 36);
       }
     }
-    hub.Draw_fukidashi(g, f.LT("かかってこい!"), 120 - 30 * (n - 1) + 60 * (n / 2), 70,
+    hub.Draw_fukidashi(g, f.LT("かかってこい!"), 120 - 30 * (n - 1) + 60 * (n / 2), BALLOON_Y,
                        AppData::COLOR_BLACK, 10);
   }
   DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_WIDE_BAR, 21, 151);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/records/RecordStore.h"
@@ -135,6 +138,16 @@ TEST_F(PackedTablesTest, EveryTableLoadsAndBindsWhatTheCodeNeeds) {
     }
   }
   EXPECT_EQ(hub.charaFukidashiData_[13]->tag_, "win");
+  // Both partners of a practice bout speak row 11 as it starts, each a text drawn from the row:
+  // a row of one text had them shout the same words at each other.
+  {
+    const auto& start = hub.charaFukidashiData_[11];
+    EXPECT_EQ(start->tag_, "practice_start");
+    std::set<std::string> words;
+    for (const int text : start->comment_dataId_)
+      words.insert(hub.fukidashiAllData_[text]->name_.Utf8());
+    EXPECT_GE(words.size(), 3u);
+  }
   // Both wrestlers in the ring are given the words at the end of an exchange at once, standing
   // side by side: at the row's chance the two speak together in at most one exchange in ten, so
   // their balloons seldom lie one over the other.

@@ -29,6 +29,9 @@ std::string Organization(int id, const std::string& roster, const std::string& t
          "\t1";
 }
 
+// A text as drawing shows it, translated unless it is the player's own.
+String Shown(const String& text) { return Language::TranslateText(text, true); }
+
 class RivalsTest : public test::DataTest {
  protected:
   RivalsTest() {
@@ -227,11 +230,32 @@ TEST_F(RivalsTest, ThePlayersTeamsAreFoundWhateverTheOrderOfTheirMembers) {
   TagData::Regist_userTagDataList(4, 7, 9, "");
   TagData::Regist_userTagDataList(9, 4, 7, "Again");
   ASSERT_EQ(udat.userTagDataList_.Size(), 1);
-  EXPECT_EQ(udat.userTagDataList_.ElementAt(0)->Get_name(), Language::LT("ﾀｯｸﾞﾁｰﾑ"));
+  EXPECT_EQ(Shown(udat.userTagDataList_.ElementAt(0)->Get_name()), Language::LT("ﾀｯｸﾞﾁｰﾑ"));
   EXPECT_EQ(TagData::Get_userTagDataList(4, 7, -1), nullptr);
   TagData::Regist_userTagDataList(7, 4, -1, "Pair");
-  EXPECT_EQ(TagData::Get_userTagDataList(4, 7, -1)->Get_name(), "Pair");
+  EXPECT_EQ(Shown(TagData::Get_userTagDataList(4, 7, -1)->Get_name()), "Pair");
   EXPECT_EQ(TagData::Get_userTagDataList(7, 9, 4)->Get_charaNum(), 3);
+  udat.userTagDataList_.RemoveAllElements();
+}
+
+// A team named by the line-up's suggestion in one language keeps that name in another: the
+// suggestion is one of the game's texts, and the player's team is drawn as it was saved.
+TEST_F(RivalsTest, AKeptSuggestionNamesThePlayersTeamAsSavedAfterAChangeOfLanguage) {
+  if (Language::Japanese()) GTEST_SKIP() << "Japanese texts stay as they are";
+  UserData& udat = *UserData::GetInstance();
+  udat.userTagDataList_.RemoveAllElements();
+  TagData::Regist_userTagDataList(4, 7, 9, "3ﾀｯｸﾞﾁｰﾑ");
+  TagData::Regist_userTagDataList(4, 7, -1, "");
+  Language::SetTextTable({{"3ﾀｯｸﾞﾁｰﾑ", "Trio"}, {"ﾀｯｸﾞﾁｰﾑ", "Tag Team"}});
+  EXPECT_EQ(Shown(TagData::Get_userTagDataList(4, 7, 9)->Get_name()), "3ﾀｯｸﾞﾁｰﾑ");
+  EXPECT_EQ(Shown(TagData::Get_userTagDataList(4, 7, -1)->Get_name()), "ﾀｯｸﾞﾁｰﾑ")
+      << "the default name, given in the language of the day the team was made";
+  // A name set again, as the name panel gives back a kept name, is marked once.
+  const auto team = TagData::Get_userTagDataList(4, 7, 9);
+  team->Set_name(team->Get_name());
+  EXPECT_EQ(Shown(team->Get_name()), "3ﾀｯｸﾞﾁｰﾑ");
+  EXPECT_EQ(team->Get_name().Length(), String("3ﾀｯｸﾞﾁｰﾑ").Length() + 1);
+  Language::ClearTextTable();
   udat.userTagDataList_.RemoveAllElements();
 }
 
