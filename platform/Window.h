@@ -60,6 +60,9 @@ class Window {
   void SetFullscreen(bool enable) { fullscreen_ = enable; }
   Orientation GetOrientation() const { return orientation_; }
   void SetOrientation(Orientation orientation) { orientation_ = orientation; }
+  // Whether the picture turns with the device it is shown on. A desktop window
+  // never does: its shape is the one the player gives it.
+  virtual bool TurnsWithDevice() const { return false; }
 
  private:
   bool fullscreen_ = false;

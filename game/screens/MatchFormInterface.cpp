@@ -235,8 +235,17 @@ void MatchForm::Draw_combo(Graphics& g, int teamId) {
   const auto back = ImageOf(Com(), RESWRESTLINGCOM_IMG_COMBO_BACK02);
   const int by = y0 - H + (udat_->Get_matchEntry_enemy_matchFormat() == MATCHFORMAT_6MAN ? 3 : 0);
   if (back) g.DrawImage(back, static_cast<float>(x0 + f), static_cast<float>(by));
-  SubForm::DrawString_colorAndFontSizeLimit(g, comboName, x0 + f + 4, by + 3 + q, Rgb(197, 0, 23),
-                                            9, Graphics::ANCHOR_LEFT, 90, 7);
+  // A name that is too long for the plate even at the smallest size keeps to the plate, cut after
+  // a word, rather than running on over the ring.
+  constexpr int NAME_SIZE = 9, NAME_MIN = 7, NAME_ROOM = 90;
+  int size = SubForm::Get_strFitLen_fontSize(g, comboName, NAME_SIZE, NAME_ROOM, NAME_MIN);
+  String shown = comboName;
+  if (size < NAME_MIN) {
+    size = NAME_MIN;
+    shown = SubForm::Get_strCutToFit(g, comboName, NAME_ROOM, size);
+  }
+  SubForm::DrawString_colorAndFontSize(g, shown, x0 + f + 4, by + 3 + q + (NAME_SIZE - size) / 2,
+                                       Rgb(197, 0, 23), size, Graphics::ANCHOR_LEFT);
 }
 
 FixedArray<int, 2> MatchForm::Get_admissionLayout(int viewH, int rows, int plateH) {

@@ -27,6 +27,8 @@ class HeadlessWindow final : public Window {
   std::vector<std::string> openedUrls;
   // False stands for a desktop without a browser: addresses are then refused, not kept.
   bool opensUrls = true;
+  // A phone's picture turns with it, a desktop window's does not.
+  bool turnsWithDevice = false;
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -44,6 +46,7 @@ class HeadlessWindow final : public Window {
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   bool OpenUrl(const std::string& url) override;
+  bool TurnsWithDevice() const override { return turnsWithDevice; }
 
  private:
   std::atomic<int> width_, height_;

@@ -238,7 +238,9 @@ std::vector<Command> Autoplay::InWindow(const Sight& sight) {
     // one shown: select opens the roster, where he is chosen by name.
     const std::string fresh = sight.play ? sight.play->freshest : "";
     if (bookingPage_ == 0 && !fresh.empty() && !sight.Shows(fresh)) {
-      steps = {Key("select"), Until("Choose a wrestler"), Click(fresh), Until("Choose Wrestlers")};
+      // A list's row takes two clicks: the first marks it, the second chooses it.
+      steps = {Key("select"), Until("Choose a wrestler"), Click(fresh), Wait(5),
+               Click(fresh),  Until("Choose Wrestlers")};
     }
     for (const Command& step :
          {Click("Enter"), Until("Enter this match?"), Click("Yes"), Step("home")}) {

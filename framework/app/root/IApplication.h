@@ -175,6 +175,8 @@ class IApplication {
   int GetOrientation() const;
   void SetOrientation(int code);
   bool IsAutoOrientation() const;
+  // Whether the screen can turn with the device at all, so that the orientation means something.
+  bool CanTurn() const;
   void ResetOrientation();
   bool GetRotateCheck() const { return false; }
   void SetRotateCheck(bool /*flag*/) {}

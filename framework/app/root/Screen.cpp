@@ -134,6 +134,8 @@ bool IApplication::IsAutoOrientation() const {
   return Window().GetOrientation() == Orientation::AutoRotation;
 }
 
+bool IApplication::CanTurn() const { return Window().TurnsWithDevice(); }
+
 void IApplication::ResetOrientation() { Window().SetOrientation(defaultOrientation_); }
 
 // The device

@@ -3,6 +3,7 @@
 
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/language/Language.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
 #include "framework/resources/text/Font.h"
@@ -149,6 +150,22 @@ int SubFormText::Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int 
                                             int termLen, int minFontSize) {
   return FitSize(initFontSize, termLen, minFontSize,
                  [&](int size) { return Get_strLen_pic(g, str, size); });
+}
+
+String SubFormText::Get_strCutToFit(Graphics& g, const String& str, int width, int fontSize) {
+  if (!str || Get_strLen(g, str, fontSize) < width) return str;
+  const bool words = pivra::morla::util::Language::IsWakachiStyle();
+  const String mark = words ? String("...") : String("…");
+  int cut = 0;
+  while (cut < str.Length() &&
+         Get_strLen(g, str.Substring(0, cut + 1).TrimEnd() + mark, fontSize) < width) {
+    cut++;
+  }
+  if (words) {
+    const int space = str.Substring(0, cut + 1).LastIndexOf(u' ');
+    if (space > 0) cut = space;
+  }
+  return str.Substring(0, cut).TrimEnd() + mark;
 }
 
 int SubFormText::Get_strLen(Graphics& g, const String& str, int fontSize) {

@@ -54,6 +54,9 @@ struct SubFormText {
                                     int minFontSize);
   static int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize,
                                         int termLen, int minFontSize);
+  // The text whole when it is narrower than width at the size, else cut after the last word (or
+  // character, in languages that write words together) that leaves room for a mark of omission.
+  static String Get_strCutToFit(Graphics& g, const String& str, int width, int fontSize);
   static int Get_strLen(Graphics& g, const String& str, int fontSize);
   // The width of a text whose pictograph tags count as their pictures, scaled to the size.
   static int Get_strLen_pic(Graphics& g, const String& text, int fontSize);

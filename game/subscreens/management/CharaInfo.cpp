@@ -28,6 +28,9 @@ using namespace manage;
 
 namespace {
 
+// A slot's first tap chooses it, so that "Remove" can act on it; a tap on the chosen slot opens it.
+constexpr int SLOT_TOUCH = 5 | pivra::morla::surface::TouchOption::FLAG_MARKER;
+
 constexpr int SECTIONS = 5;
 constexpr int WORKI_CI_SAVE_SCROLLVALUE = 0, WORKI_CI_TYPE_SAVESELECT = 1, WORKI_CI_SAVE_PAGE = 2,
               WORKI_CI_MAX = 3;
@@ -406,7 +409,7 @@ void Draw_type_chara_info_scroll1_action(SubForm& f, Graphics& g, CharacterData&
     const Ptr<data::ActionData> move = c.Get_finishActionData(slot);
     Text(g, move ? f.LT(move->name_) : String("- - -"), 147, y + 3, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_CENTER, 144);
-    f.AddScrollListTouch(g, 72, y, 150, 16, 0, 240, slot);
+    f.AddScrollListTouch(g, 72, y, 150, 16, 0, 240, slot, SLOT_TOUCH);
   }
 }
 
@@ -434,7 +437,7 @@ void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& 
     if (item) {
       Text(g, item->explain_, 108, y + 2, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 112);
     }
-    f.AddScrollListTouch(g, 9, y - 2, 214, 18, 0, 240, i);
+    f.AddScrollListTouch(g, 9, y - 2, 214, 18, 0, 240, i, SLOT_TOUCH);
   }
 }
 
@@ -468,7 +471,7 @@ void Draw_type_chara_info_scroll3_type(SubForm& f, Graphics& g, CharacterData& c
         newMarked = true;
       }
     }
-    f.AddScrollListTouch(g, x, y, 68, 82, 0, 240, slot);
+    f.AddScrollListTouch(g, x, y, 68, 82, 0, 240, slot, SLOT_TOUCH);
   }
 }
 

@@ -4,6 +4,7 @@
 // wrapping steps that keep still on an empty list, keeping a row in view, and the list rows.
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
+#include "framework/app/surface/TouchOption.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/shell/AppData.h"
@@ -67,7 +68,8 @@ inline void ListRow(SubForm& f, Graphics& g, int x, int y, int w, int h, int ind
     g.FillRect(x, y, w, h);
     SubForm::Draw_cursor(g, x - 2, y + h / 2, f.frame2_);
   }
-  f.AddScrollListTouch(g, x, y, w, h, topY, areaH, index);
+  f.AddScrollListTouch(g, x, y, w, h, topY, areaH, index,
+                       5 | pivra::morla::surface::TouchOption::FLAG_MARKER);
 }
 
 // A fraction "a/b" and a percentage as text, where the digit sets have no slash or percent sign.

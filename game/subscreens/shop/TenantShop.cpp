@@ -1,6 +1,7 @@
 // The facility shop (type 91): facility kinds sold for satisfaction points. Buying a kind makes it
 // buildable from the building window and takes it off sale; nothing is placed.
 #include "Rows.h"
+#include "framework/app/surface/TouchOption.h"
 #include "game/data/town/TenantData.h"
 #include "game/state/Offers.h"
 #include "game/state/UserData.h"
@@ -113,8 +114,11 @@ void Draw_type_shop_tenant(SubForm& f, Graphics& g) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(24, y, 186, 30);
     }
-    // A long list scrolls under the finger; a short one is a plain list.
-    f.AddScrollListTouch(g, 24, y, 186, 30, 60, 160, index, 5, 0x20000, n >= 5 ? 11 : 10);
+    // A long list scrolls under the finger; a short one is a plain list. The first touch on a row
+    // marks it, and only a touch on the marked row buys.
+    f.AddScrollListTouch(g, 24, y, 186, 30, 60, 160, index, 0, 0x20000, n >= 5 ? 11 : 10,
+                         pivra::morla::surface::TouchOption::Create(
+                             pivra::morla::surface::TouchOption::FLAG_MARKER));
     g.SetColor(Rgb(153, 181, 215));
     g.DrawRect(24, y, 185, 29);
     f.Draw_type_build_element_newVer_yoko(g, 26, y + 2, 71, 26, kind.id_, f.frame_,

@@ -54,6 +54,16 @@ constexpr const char* CONFIG_EXPLAIN_SPEED_OPEN =
     "ゲームの動作速度を変更します<br>ゲームの全体の速度が高速になります";
 constexpr int WORKI_CONFIG_OLDVALUE = 0;
 
+// The settings shown, in order. A screen that cannot turn with its device has no rotation row;
+// its stored value is kept as it is.
+Vector<int> Rows(SubForm& f) {
+  Vector<int> rows;
+  for (int setting = 0; setting < CONFIG_MAX; setting++) {
+    if (setting != CONFIG_ORIENTATION || f.app_->CanTurn()) rows.Add(setting);
+  }
+  return rows;
+}
+
 bool SpeedLocked(SubForm& f, int setting) {
   return setting == CONFIG_SPEED && !f.apdat_->Is_openHighSpeed();
 }
@@ -67,12 +77,15 @@ int OptionOf(int setting, int value) {
 void Init_type_config(SubForm& f) { f.workI_ = Array<int>(1); }
 
 void Update_type_config(SubForm& f) {
+  const Vector<int> rows = Rows(f);
+  const int count = rows.Size();
   if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_UP)) {
-    f.select_ = Mod(f.select_ + CONFIG_MAX - 1, CONFIG_MAX);
+    f.select_ = Mod(f.select_ + count - 1, count);
   } else if (f.canvas_->CheckKeyRepeat(KeyBits::KEY_DOWN)) {
-    f.select_ = Mod(f.select_ + 1, CONFIG_MAX);
+    f.select_ = Mod(f.select_ + 1, count);
   }
-  const int setting = f.select_;
+  f.select_ = std::clamp(f.select_, 0, count - 1);
+  const int setting = rows[f.select_];
   const int stored = f.GetTouchValue(CONFIG_VALUES[setting], 0);
   int v = stored;
   if (!SpeedLocked(f, setting)) {
@@ -105,12 +118,11 @@ void Update_type_config(SubForm& f) {
 
 // A touch on a row's options or buttons also chooses that row, so that the cursor and the
 // explanation follow the setting that was changed.
-Ref<pivra::morla::surface::TouchOption> ChoosesRow(int setting) {
-  return pivra::morla::surface::TouchOption::Create()->ExtendValues(GameView::VALUE_SELECT +
-                                                                    setting);
+Ref<pivra::morla::surface::TouchOption> ChoosesRow(int row) {
+  return pivra::morla::surface::TouchOption::Create()->ExtendValues(GameView::VALUE_SELECT + row);
 }
 
-void DrawOptions(SubForm& f, Graphics& g, int setting, int y) {
+void DrawOptions(SubForm& f, Graphics& g, int setting, int row, int y) {
   const int max = CONFIG_VALUE_MAX[setting];
   const int w = 116 / max - 1;
   const int current = OptionOf(setting, f.GetTouchValue(CONFIG_VALUES[setting], 0));
@@ -135,25 +147,25 @@ void DrawOptions(SubForm& f, Graphics& g, int setting, int y) {
     int value = CONFIG_VALUE_REVERSE[setting] ? Mod(k + 1, 2) : k;
     if (setting == CONFIG_ORIENTATION) value = k == 0 ? -1 : f.app_->GetOrientation();
     GameView::AddTouch(g, GameView::ID_KEYDOWN, x, y - 3, w, 14,
-                       CONFIG_VALUES[setting] + (value & 0xFFFF), ChoosesRow(setting));
+                       CONFIG_VALUES[setting] + (value & 0xFFFF), ChoosesRow(row));
   }
 }
 
-void DrawVolume(SubForm& f, Graphics& g, int setting, int y) {
+void DrawVolume(SubForm& f, Graphics& g, int setting, int row, int y) {
   const int value = f.GetTouchValue(CONFIG_VALUES[setting], 0);
   const int max = CONFIG_VALUE_MAX[setting];
   f.apdat_->DrawNumImage2(g, 2, value, AppData::IsSC() ? 78 : 74, y, 0, Graphics::ANCHOR_RIGHT);
   // Each button steps its own row's volume, so a click on the music's minus never changes another
   // row; they stop at silence and at the loudest.
   GameView::AddTouch(g, GameView::ID_MINUS, 84, y - 8, 31, 30,
-                     CONFIG_VALUES[setting] + std::max(value - 1, 0), ChoosesRow(setting));
+                     CONFIG_VALUES[setting] + std::max(value - 1, 0), ChoosesRow(row));
   GameView::AddTouch(g, GameView::ID_PLUS, 181, y - 8, 31, 30,
-                     CONFIG_VALUES[setting] + std::min(value + 1, max - 1), ChoosesRow(setting));
+                     CONFIG_VALUES[setting] + std::min(value + 1, max - 1), ChoosesRow(row));
   // Dragged across the five marks: a cell for each volume over their 62 pixels.
   const auto cells =
       pivra::morla::surface::TouchOption::Drag(117 + g.GetOriginX(), y - 4 + g.GetOriginY(), 62, 22,
                                                CONFIG_VALUE_MAX[setting], 1)
-          ->ExtendValues(GameView::VALUE_SELECT + setting);
+          ->ExtendValues(GameView::VALUE_SELECT + row);
   GameView::AddTouch(g, GameView::ID_TRACKBAR, 114, y - 4, 69, 22, CONFIG_VALUES[setting], cells);
   for (int k = 0; k < 5; k++) {
     g.FillRect(
@@ -164,30 +176,40 @@ void DrawVolume(SubForm& f, Graphics& g, int setting, int y) {
 
 void Draw_type_config(SubForm& f, Graphics& g) {
   auto& hub = *f.apdat_;
-  hub.Draw_window_wrestling(g, 208, CONFIG_MAX == 6 ? 200 : 178, SubForm::LT("設定"), 21, 0);
-  hub.Draw_box(g, 21, 43, 198, 139);
-  g.FillRect(23, 45, 57, 135, Graphics::GetColorOfRGB(219, 219, 219));
-  for (int i = 0; i < CONFIG_MAX; i++) {
-    const int y = 51 + 22 * i;
-    if (i == f.select_) g.FillRect(25, y - 4, 42, 20, AppData::COLOR_SELECTRECT);
+  const Vector<int> rows = Rows(f);
+  const int count = rows.Size();
+  const int windowH = count == 6 ? 200 : 178;
+  // A shorter window stands lower on the centred screen, and its box gives up the missing rows.
+  const int top = (200 - windowH) / 2;
+  const int missing = 22 * (CONFIG_MAX - count);
+  hub.Draw_window_wrestling(g, 208, windowH, SubForm::LT("設定"), 21, 0);
+  hub.Draw_box(g, 21, top + 43, 198, 139 - missing);
+  g.FillRect(23, top + 45, 57, 135 - missing, Graphics::GetColorOfRGB(219, 219, 219));
+  const int chosen = std::clamp(f.select_, 0, count - 1);
+  for (int i = 0; i < count; i++) {
+    const int setting = rows[i];
+    const int y = top + 51 + 22 * i;
+    if (i == chosen) g.FillRect(25, y - 4, 42, 20, AppData::COLOR_SELECTRECT);
     // A volume's name keeps clear of its figure, which ends at x 74.
     SubForm::DrawString_colorAndFontSizeLimit(
-        g, SubForm::LT(CONFIG_NAMES[i]), AppData::IsSC() ? 27 : 29, y,
-        Graphics::GetColorOfRGB(0, 6, 255), 10, Graphics::ANCHOR_LEFT, i < CONFIG_BGM ? 50 : 33, 7);
+        g, SubForm::LT(CONFIG_NAMES[setting]), AppData::IsSC() ? 27 : 29, y,
+        Graphics::GetColorOfRGB(0, 6, 255), 10, Graphics::ANCHOR_LEFT,
+        setting < CONFIG_BGM ? 50 : 33, 7);
     GameView::AddTouch(g, GameView::ID_KEYDOWN, -120, y - 4, 198, 24, GameView::VALUE_SELECT + i);
-    if (i < CONFIG_BGM) {
-      DrawOptions(f, g, i, y);
+    if (setting < CONFIG_BGM) {
+      DrawOptions(f, g, setting, i, y);
     } else {
-      DrawVolume(f, g, i, y);
+      DrawVolume(f, g, setting, i, y);
     }
   }
+  const int setting = rows[chosen];
   String explain =
-      SubForm::LT(f.select_ == CONFIG_SPEED && hub.Is_ending() ? CONFIG_EXPLAIN_SPEED_OPEN
-                                                               : CONFIG_EXPLAIN[f.select_]);
+      SubForm::LT(setting == CONFIG_SPEED && hub.Is_ending() ? CONFIG_EXPLAIN_SPEED_OPEN
+                                                             : CONFIG_EXPLAIN[setting]);
   if (SubForm::En()) explain = pivra::morla::util::StringUtil::Replace(explain, "<br>", " ");
   SubForm::PushFontSize(g, 11);
-  pivra::morla::ui::TextLayout::Draw(g, explain, 29, 187, 183, 31, AppData::COLOR_WHITE, 0,
-                                     Graphics::ANCHOR_LEFT, false);
+  pivra::morla::ui::TextLayout::Draw(g, explain, 29, top + 187 - missing, 183, 31,
+                                     AppData::COLOR_WHITE, 0, Graphics::ANCHOR_LEFT, false);
   SubForm::BackFontSize(g);
 }
 

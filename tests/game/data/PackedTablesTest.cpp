@@ -135,6 +135,12 @@ TEST_F(PackedTablesTest, EveryTableLoadsAndBindsWhatTheCodeNeeds) {
     }
   }
   EXPECT_EQ(hub.charaFukidashiData_[13]->tag_, "win");
+  // Both wrestlers in the ring are given the words at the end of an exchange at once, standing
+  // side by side: at the row's chance the two speak together in at most one exchange in ten, so
+  // their balloons seldom lie one over the other.
+  const int exchangeEnd = hub.charaFukidashiData_[32]->dispRate_;
+  EXPECT_EQ(hub.charaFukidashiData_[32]->tag_, "phase_end");
+  EXPECT_LE(exchangeEnd * exchangeEnd, 1000 * 1000 / 10);
   EXPECT_EQ(hub.charaFukidashiData_[quilmar::game::Character2::CF_ID_START_FAVORCOMBO]->tag_,
             "favourite_combo");
   for (int work = 7; work <= 28; work++) {

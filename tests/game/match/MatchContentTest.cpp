@@ -402,6 +402,19 @@ TEST_P(MatchContentTest, TheCommentaryAndTheSeatsLoad) {
     }
   }
   EXPECT_GT(spoken, 0);
+  // Every attack a wrestler can use is spoken of when it lands, so the bar carries the bout and
+  // not only its big moments; the ordinary blows and holds below the lines of the combos.
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    if (move->attackType_ == ActionData::ATTACKTYPE_NONE || move->Check(ActionData::FLAG_NOTUSE)) {
+      continue;
+    }
+    SCOPED_TRACE(move->tag_.Utf8());
+    EXPECT_GT(move->commentaryHit_comment_dataId_.Length(), 0);
+    EXPECT_GT(move->commentaryHit_rate_, 0);
+    EXPECT_GT(move->commentaryHit_priority_, 0);
+    EXPECT_LE(move->commentaryHit_priority_,
+              CommentaryData::data_completeCombo_hit->commentary_priority_);
+  }
   EXPECT_EQ(MatchGuestPosData::matchGuestPosDataList.Size(), hub.matchGuestPosData_.Length());
   bool sides[2] = {}, watchers = false, leader = false;
   for (const Ref<MatchGuestPosData>& block : hub.matchGuestPosData_) {

@@ -5,6 +5,7 @@
 #include "game/data/story/ManualData.h"
 #include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
@@ -32,7 +33,9 @@ class SettingsTest : public SubScreenMachine {
   Ptr<AppData> hub;
 };
 
-constexpr int ROW_SPEED = 2, ROW_BGM = 4, ROW_SE = 5;
+// A desktop window does not turn, so its settings have no rotation row: the volumes are the
+// fourth and fifth rows.
+constexpr int ROW_SPEED = 2, ROW_BGM = 3, ROW_SE = 4;
 
 TEST_F(SettingsTest, VolumesWrapBothWays) {
   SystemInt(AppData::SYSSAVEI_BGM_LEVEL) = 0;
@@ -64,6 +67,39 @@ TEST_F(SettingsTest, TheFastSpeedStaysClosedUntilTheGameIsCleared) {
   SystemInt(AppData::SYSSAVEI_OPEN_HIGHSPEED) = 1;
   PressAndStep(Keys::KEY_RIGHT);
   EXPECT_EQ(hub->save_->ints[AppData::SAVEI_GAME_SPEED], 1);
+}
+
+TEST_F(SettingsTest, ARotationRowIsOfferedOnlyWhereTheScreenTurnsWithItsDevice) {
+  SystemInt(AppData::SYSSAVEI_SE_LEVEL) = 2;
+  // On a desktop the rows wrap from the masks up to the sounds, and the stored orientation stays
+  // as it was.
+  const int stored = SystemInt(AppData::SYSSAVEI_SCREEN_ORIENTATION);
+  const auto config = OpenSettings(0);
+  PressAndStep(Keys::KEY_UP);
+  EXPECT_EQ(config->select_, ROW_SE);
+  PressAndStep(Keys::KEY_RIGHT);
+  EXPECT_EQ(SystemInt(AppData::SYSSAVEI_SE_LEVEL), 3);
+  PressAndStep(Keys::KEY_DOWN);
+  EXPECT_EQ(config->select_, 0);
+  for (int i = 0; i < 6; i++) {
+    PressAndStep(Keys::KEY_DOWN);
+    PressAndStep(Keys::KEY_RIGHT);
+  }
+  EXPECT_EQ(SystemInt(AppData::SYSSAVEI_SCREEN_ORIENTATION), stored);
+  // Where the picture turns, the fourth row is the rotation: from automatic, right fixes the
+  // orientation shown now; again, it follows the device.
+  machine.headlessWindow().turnsWithDevice = true;
+  config->select_ = 3;
+  SystemInt(AppData::SYSSAVEI_SCREEN_ORIENTATION) = -1;
+  SystemInt(AppData::SYSSAVEI_BGM_LEVEL) = 3;
+  Step(1);
+  PressAndStep(Keys::KEY_RIGHT);
+  EXPECT_EQ(SystemInt(AppData::SYSSAVEI_SCREEN_ORIENTATION), config->app_->GetOrientation());
+  PressAndStep(Keys::KEY_RIGHT);
+  EXPECT_EQ(SystemInt(AppData::SYSSAVEI_SCREEN_ORIENTATION), -1);
+  PressAndStep(Keys::KEY_DOWN);
+  PressAndStep(Keys::KEY_RIGHT);
+  EXPECT_EQ(SystemInt(AppData::SYSSAVEI_BGM_LEVEL), 4);
 }
 
 TEST_F(SettingsTest, TheManualFindsFewerThanSixWrestlersAndWrapsItsPages) {

@@ -1,0 +1,126 @@
+// The plates of the match screen with the real content drawn, in both languages: a favourite
+// combination's name stays on its plate however long the name is. For a look at the plates, set
+// QUILMAR_SHOTS to a folder; each case goes there as plates-LANGUAGE-N.png:
+//
+//     QUILMAR_SHOTS=/tmp/plates build/bin/test-game-screens --gtest_filter='*MatchPlates*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/data/character/CharacterData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/match/BattleThread.h"
+#include "game/match/MatchManager.h"
+#include "game/subscreens/SubForm.h"
+#include "platform/Files.h"
+#include "platform/ImageCodec.h"
+#include "tests/game/shell/TownPlay.h"
+#include "tests/support/DrawnTexts.h"
+
+namespace {
+
+using quilmar::data::CharacterData;
+using quilmar::data::ComboInfo;
+using quilmar::game::Character2;
+using quilmar::game::MatchManager;
+using quilmar::game::UserData;
+
+// Rows of the person and organization tables: the promotion's first wrestler and the first
+// rival's first opponent.
+constexpr int HERO = 0;
+constexpr int RIVERSIDE = 1;
+constexpr int GENJI = 6;
+constexpr int WAIT_LIMIT = 12000;
+
+class MatchPlatesTest : public test::TownPlayTest,
+                        public ::testing::WithParamInterface<const char*> {
+ protected:
+  MatchPlatesTest() : TownPlayTest(Drawing::Real, GetParam()) {}
+  ~MatchPlatesTest() override { MatchManager::GetInstance()->Init(); }
+
+  // A singles bout against the first rival, on the match screen, up to its bell.
+  void StartBout() {
+    StartGame();
+    Settle();
+    const auto state = UserData::GetInstance();
+    const auto& people = hub->characterData_;
+    state->Set_matchEntry_charaDataId(0, people[HERO]);
+    state->Set_matchEntry_charaDataId(1, nullptr);
+    state->Set_matchEntry_charaDataId(2, nullptr);
+    state->Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, people[GENJI], nullptr, false);
+    MatchManager& director = *MatchManager::GetInstance();
+    director.Init();
+    director.Init_matchInfoList();
+    director.Regist_matchInfoList(2);
+    hub->Push(MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_CHANGE_FORM,
+                                              AppData::FORMID_MATCH));
+    for (int frame = 0; frame < WAIT_LIMIT && !director.Is_state(MatchManager::STATE_MAIN);
+         frame++) {
+      host.Step();
+      TakeLoggedErrors();
+    }
+    ASSERT_TRUE(director.Is_state(MatchManager::STATE_MAIN)) << "the bell never rang";
+  }
+};
+
+TEST_P(MatchPlatesTest, AFavouriteCombosLongNameStaysOnItsPlate) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  MatchManager& director = *MatchManager::GetInstance();
+  const Ptr<Character2> player = director.Get_battleThread()->update_mainChara_[0];
+  ASSERT_TRUE(player);
+  const Ptr<CharacterData> row = player->Get_characterData();
+  const bool english = std::string(GetParam()) == "en";
+  struct Case {
+    std::string name;
+    bool whole;
+  };
+  const Case cases[] = {
+      {english ? "Chop into Lariat" : "逆水平からラリアット", true},
+      {english ? "Chest Chop into Push Kick into Jab into Front Kick Special"
+               : "逆水平チョップからケンカキックにジャブを重ねて前蹴りで決める必殺コンボ",
+       false},
+  };
+  int shot = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto combo = MakeRef<ComboInfo>();
+    combo->id = row->Get_comboInfoId();
+    combo->name = String(c.name.c_str());
+    row->comboInfoList_favor2_[0] = combo;
+    // The wrestler is in his combination while its plate slides in whole.
+    for (int frame = 0; frame < 5; frame++) {
+      player->paramI_[Character2::PARAMI_COMBO_ACTID] = combo->id;
+      host.Step();
+    }
+    player->paramI_[Character2::PARAMI_COMBO_ACTID] = combo->id;
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    const pivra::morla::graphics::RectangleF* drawn = nullptr;
+    std::string shown;
+    for (const auto& [text, area] : texts.areas) {
+      const std::string head = c.name.substr(0, english ? 10 : 9);
+      if (text.rfind(head, 0) == 0) {
+        drawn = &area;
+        shown = text;
+      }
+    }
+    if (const char* folder = std::getenv("QUILMAR_SHOTS")) {
+      machine.files().Write(
+          folder + ("/plates-" + std::string(GetParam()) + "-" + std::to_string(++shot) + ".png"),
+          platform::EncodePng(Screen()));
+    }
+    ASSERT_TRUE(drawn) << "the name is not drawn";
+    EXPECT_EQ(shown == c.name, c.whole) << shown;
+    // The plate is 100 pixels wide from the view's left edge (twice that in the window's pixels);
+    // the name keeps 4 inside each end.
+    EXPECT_GE(drawn->left, 2 * 4);
+    EXPECT_LE(drawn->right, 2 * 96) << shown;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MatchPlatesTest, ::testing::Values("en", "ja"));
+
+}  // namespace
