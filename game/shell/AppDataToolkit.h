@@ -186,6 +186,8 @@ class AppDataToolkit {
                          int ma, int anchor, int signSebF, int padding);
   void Draw_multiValue2(Graphics& g, int ox, int oy, int value, int sebId, int signSebF,
                         int padding, int anchor, int signPadding);
+  // The width Draw_multiValue2 gives the value's digits with no sign and no padding.
+  int Get_multiValue2Width(int value, int sebId);
   void Draw_plusValue2(Graphics& g, int dx, int dy, int value, int sebId, int anchor, int padding,
                        int signSebF, int signPadding);
   void Draw_minusValue2(Graphics& g, int dx, int dy, int value, int sebId, int anchor, int padding,

@@ -169,6 +169,10 @@ void AppDataToolkit::Draw_multiValue2(Graphics& g, int ox, int oy, int value, in
   DrawNumImageComma2(g, sebId, value, x + t, oy, 0, 0, NUM_ANCHOR_RIGHT);
 }
 
+int AppDataToolkit::Get_multiValue2Width(int value, int sebId) {
+  return GetFig(value) * SebWidth(*Hub().resComNumber2_, sebId);
+}
+
 void AppDataToolkit::Draw_plusValue2(Graphics& g, int dx, int dy, int value, int sebId, int anchor,
                                      int padding, int signSebF, int signPadding) {
   const auto& pack = *Hub().resComNumber2_;

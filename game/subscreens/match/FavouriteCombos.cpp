@@ -113,6 +113,14 @@ String Shortened(Graphics& g, const String& line, int width) {
   return line.Substring(0, cut).TrimEnd() + mark;
 }
 
+// The room of a combo's title from x: its layout's width, ended short of the damage figure that is
+// right-aligned at damageRight, so that a long title never runs into the figure's first digit (a
+// title filling 114 pixels from 60 reached past where three digits ending at 192 begin).
+int TitleRoom(AppData& hub, int x, int width, int damageRight, int damage) {
+  constexpr int GAP = 3;
+  return std::min(width, damageRight - hub.Get_multiValue2Width(damage, 3) - GAP - x);
+}
+
 // A combo's title in a list row from top y, in the room from x to the damage column: on one line
 // from size 10 down to 7 when it fits there, else broken over two lines at 7 (between words in
 // languages that write them apart), kept to its room. A title of four moves needs the two lines.
@@ -170,7 +178,7 @@ void Draw_type_priMatch_editCombo2_favor(SubForm& f, Graphics& g) {
     const Ref<ComboInfo> record = c->comboInfoList_favor2_[slot];
     if (record) {
       DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 42, y + 2);
-      ComboTitle(g, record->name, 60, y, 114);
+      ComboTitle(g, record->name, 60, y, TitleRoom(hub, 60, 114, 192, record->damage));
       hub.Draw_multiValue2(g, 192, y + 4, record->damage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
     } else {
       Text(g, f.LT("未設定"), 42, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 132);
@@ -255,7 +263,7 @@ void Draw_type_priMatch_editCombo2(SubForm& f, Graphics& g) {
                                 TouchOption::Create(TouchOption::FLAG_MARKER));
     const auto& record = list[index];
     DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 24, y + 1);
-    ComboTitle(g, record->name, 43, y, 117);
+    ComboTitle(g, record->name, 43, y, TitleRoom(hub, 43, 117, 184, record->damage));
     hub.Draw_multiValue2(g, 184, y + 4, record->damage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
   }
   f.Draw_scrollBar(g, 212, 66, 127, list.Size(), ROWS);
@@ -317,7 +325,10 @@ void Draw_type_priMatch_editComboInfo2(SubForm& f, Graphics& g) {
   g.SetColor(Rgb(222, 222, 222));
   g.FillRect(18, 42, 204, 16);
   if (!record) return;
-  Text(g, record->name, 120, 45, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 180);
+  // A name too long for the header even at the smallest size is cut with a mark of omission, as the
+  // lists cut their second line, where it would run over the window's frame at both ends.
+  Text(g, Shortened(g, record->name, 180), 120, 45, AppData::COLOR_BLUE, 10,
+       Graphics::ANCHOR_CENTER, 180);
   const int moves = record->comboList ? record->comboList.Size() : 0;
   for (int row = 0; row < ROWS; row++) {
     const int index = f.scrollValue_ + row;
