@@ -96,6 +96,17 @@ class TownLookTest : public test::TownPlayTest {
  protected:
   TownLookTest() : TownPlayTest(Drawing::Real) {}
 
+  // A new game's settled town and its first wrestler, or null with a failure.
+  Ptr<quilmar::data::CharacterData> FirstWrestlerInTown() {
+    StartGame();
+    Settle();
+    if (hub->charaList_.Size() == 0) {
+      ADD_FAILURE() << "the town has no wrestler";
+      return nullptr;
+    }
+    return hub->charaList_[0]->Get_characterData();
+  }
+
   // Where the texts stand in the frame after `frames` more.
   Areas TextsAfter(int frames) {
     for (int frame = 0; frame < frames; frame++) host.Step();
@@ -202,10 +213,8 @@ TEST_F(TownLookTest, DraggingTheBuildingWindowsBarShowsItsNextRow) {
 // A move just learned is shown performed on the wall of the report's scene; a move that reaches
 // forward stood its figures on the frame of the notice board beside it.
 TEST_F(TownLookTest, ANewMovesFiguresStayOffTheNoticeBoard) {
-  StartGame();
-  Settle();
-  ASSERT_GT(hub->charaList_.Size(), 0);
-  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
   Ptr<quilmar::data::ActionData> move;
   for (const auto& row : hub->actionData_) {
     if (row->name_.Utf8() == "Bite") move = row;
@@ -330,12 +339,9 @@ TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
     }
     std::vector<std::pair<std::string, pivra::morla::graphics::RectangleF>> drawn;
   };
-  StartGame();
-  Settle();
-  ASSERT_GT(hub->typeData_.Length(), 0);
-  ASSERT_GT(hub->charaList_.Size(), 0);
-  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const auto wrestler = FirstWrestlerInTown();
   ASSERT_TRUE(wrestler);
+  ASSERT_GT(hub->typeData_.Length(), 0);
   hub->Push(TypeLearn::Open(hub->typeData_[0], wrestler, true));
   for (int frame = 0; frame < 10; frame++) host.Step();
   AllTexts texts;
@@ -359,12 +365,9 @@ TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
 // both pictures dress him alike, in the training wear the town shows him in.
 TEST_F(TownLookTest, TheLearningPageDressesTheWrestlerAsTheBonusWindowDoes) {
   using quilmar::game::Character2;
-  StartGame();
-  Settle();
-  ASSERT_GT(hub->typeData_.Length(), 0);
-  ASSERT_GT(hub->charaList_.Size(), 0);
-  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const auto wrestler = FirstWrestlerInTown();
   ASSERT_TRUE(wrestler);
+  ASSERT_GT(hub->typeData_.Length(), 0);
   const auto body = [] {
     return quilmar::game::UserData::GetInstance()
         ->drawCharaList_[0]
@@ -388,10 +391,7 @@ TEST_F(TownLookTest, TheLearningPageDressesTheWrestlerAsTheBonusWindowDoes) {
 // arrow moves the orange steps with the share.
 TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
   using quilmar::data::CharacterData;
-  StartGame();
-  Settle();
-  ASSERT_GT(hub->charaList_.Size(), 0);
-  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const auto wrestler = FirstWrestlerInTown();
   ASSERT_TRUE(wrestler);
   hub->Push(quilmar::form::TacticsEdit::Open(wrestler, false));
   TextsAfter(10);
@@ -794,10 +794,7 @@ TEST_F(TownLookTest, ARivalOwnersNameStandsInsideTheTalkWindow) {
 // A combo of four moves has an English title too long for its row's two lines: the second ends
 // after a whole word with "...", inside the room before the damage, where it was cut mid-word.
 TEST_F(TownLookTest, ALongComboTitleEndsOnAWholeWordInsideItsRow) {
-  StartGame();
-  Settle();
-  ASSERT_GT(hub->charaList_.Size(), 0);
-  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const auto wrestler = FirstWrestlerInTown();
   ASSERT_TRUE(wrestler);
   const std::string title =
       "Chest Chop into Cobra Twist into Falling Elbow into Cobra Twist Special into Headbutt";
@@ -855,10 +852,7 @@ TEST_F(TownLookTest, AVisitorsInformationBarHasNoEmptyPanel) {
 // The wrestler information's column of parameters gives its five names one size, the one that the
 // longest needs, and each name ends before its rating bar, which starts 164 game pixels in.
 TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
-  StartGame();
-  Settle();
-  ASSERT_GT(hub->charaList_.Size(), 0);
-  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const auto wrestler = FirstWrestlerInTown();
   ASSERT_TRUE(wrestler);
   hub->Push(quilmar::form::CharaInfo::Open(wrestler,
                                            quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST));
@@ -881,10 +875,7 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
 // wrestler information, which cannot, stands under the money, covering the point counts. Centred,
 // their top edges ran through the point counts (26 to 36) and through the date and the money.
 TEST_F(TownLookTest, AWindowsTopEdgeCutsNoFigureOfTheTopBar) {
-  StartGame();
-  Settle();
-  ASSERT_GT(hub->charaList_.Size(), 0);
-  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const auto wrestler = FirstWrestlerInTown();
   ASSERT_TRUE(wrestler);
   const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   // The frame's top edge, from its title, which stands 6 game pixels below it.
