@@ -25,7 +25,7 @@ constexpr int WINDOWFLAG_NO_TITLE = 1, WINDOWFLAG_NO_HEADING = 2;
 int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 
 // The figures of the town's top bar, in the game view's pixels: the date, the money and the two
-// point counts, each 10 pixels high, as the bar draws them.
+// point counts, as the bar draws them.
 struct Figure {
   int left, right, top, bottom;
 };
@@ -38,16 +38,18 @@ Vector<Figure> TopBarFigures(int viewW) {
     const int64_t money = save->lngs[AppData::SAVEL_MONEY];
     digits = AppData::GetFig(money < 0 ? -money : money) + (money < 0 ? 1 : 0);
   }
-  figures.Add({viewW - 16 - 8 * digits, viewW - 6, 6, 16});
+  // The money digits are 13 rows high, their commas hanging below the figures' foot.
+  figures.Add({viewW - 16 - 8 * digits, viewW - 6, 6, 19});
   for (const int x : {viewW - 105, viewW - 52}) figures.Add({x, x + 50, 26, 36});
   return figures;
 }
 
 // Moves the origin so that a window frame at (left, top), w × h in the 240 × 240 area, leaves
 // every figure of the top bar either whole or wholly covered: below the bar when the view has
-// the room, else at the nearest height where its edge cuts no figure. The Parts centre every
-// window, which on a view little taller than 240 put the frame's top edge through the figures
-// ("10" read "1∩"), while the view's own room above and below the area stayed unused.
+// the room, else at the nearest height below, or failing that above, where its edges cut no
+// figure. The Parts centre every window, which on a view little taller than 240 put the frame's
+// top edge through the figures ("10" read "1∩"), while the view's own room above and below the
+// area stayed unused.
 void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   if (!AppDataToolkit::keepTopBarFiguresWhole_) return;
   AppDataToolkit::keepTopBarFiguresWhole_ = false;
@@ -77,13 +79,22 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   if (clear > t0 && clear - t0 <= below) {
     d = clear - t0;
   } else {
-    for (int step = 1; step <= std::max(below, above) && d == 0; step++) {
-      if (step <= below && !cuts(t0 + step)) {
-        d = step;
-      } else if (step <= above && !cuts(t0 - step)) {
-        d = -step;
-      }
+    // Lower first: a window raised over the bar hides the date and the money it leaves whole.
+    for (int step = 1; step <= below && d == 0; step++) {
+      if (!cuts(t0 + step)) d = step;
     }
+    for (int step = 1; step <= above && d == 0; step++) {
+      if (!cuts(t0 - step)) d = -step;
+    }
+  }
+  // A window as wide as the bar runs its sides through the point counts wherever it stands: it
+  // stands at least below the date and the money, the figures of the bar's first row.
+  if (d == 0) {
+    int firstRow = 0;
+    for (const Figure& f : figures) {
+      if (f.top < 20) firstRow = std::max(firstRow, f.bottom + 1);
+    }
+    if (firstRow > t0 && firstRow - t0 <= below) d = firstRow - t0;
   }
   if (d != 0) g.SetOrigin(static_cast<float>(ox), static_cast<float>(oy + d));
 }
