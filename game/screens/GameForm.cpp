@@ -132,7 +132,13 @@ bool GameForm::Update() {
     Zoom_byStep();
     game::Camera::GetInstance()->Update_pos();
   }
-  for (int i = 0; i < steps; i++) UpdateStep();
+  // A step that opened a window (the menu, a talk) ends the frame's steps: the town stands still
+  // under a window, and a second step would put its talk over the menu the player just opened.
+  const auto top = formMan_ ? formMan_->GetTopForm() : nullptr;
+  for (int i = 0; i < steps; i++) {
+    UpdateStep();
+    if (formMan_ && formMan_->GetTopForm() != top) break;
+  }
   errFunc_ = -1;
   proc_time = java::lang::JSystem::CurrentTimeMillis() - start;
   udat_->paramI_[UserData::PARAMI_MONTHUPDATE_CNT] += 1;

@@ -535,6 +535,15 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
     const bool selected = selectedRow == row;
     g.FillRect(ROW_BAND_X, y, 139, 17, GREY);
     DrawRowBoxes(g, 140, y + 1, 91, 15, selected);
+    // The region's pulse lights the box before its value is drawn: the face icon stands taller
+    // than the box, and drawn under the pulse its hair above the box kept its colours while the
+    // rest of the face was lit.
+    if (!(row == NC_ID_TYPE && carryOver)) {
+      GameView::AddTouch(
+          g, GameView::ID_RECT, 142, 23 + 18 * row, 87, 13, GameView::VALUE_SELECT + row,
+          row <= 2 ? TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(10, 10, 3, 3)
+                   : nullptr);
+    }
     SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT(NC_ID_NAME[row]), 116, y + 3,
                                               AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 45,
                                               7);
@@ -564,12 +573,6 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
                                              : s[TitleForm::NEWGAMEPARAMS_CHARA_NAME2];
       SubForm::DrawString_colorAndFontSizeLimit(g, name, 186, y + 3, AppData::COLOR_BLACK, 10,
                                                 Graphics::ANCHOR_CENTER, 85, 7);
-    }
-    if (!(row == NC_ID_TYPE && carryOver)) {
-      GameView::AddTouch(
-          g, GameView::ID_RECT, 142, 23 + 18 * row, 87, 13, GameView::VALUE_SELECT + row,
-          row <= 2 ? TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(10, 10, 3, 3)
-                   : nullptr);
     }
     if (selected) {
       hub.resCom_->DrawSeb(g, FingerX(g, sideMode ? 241 : 231), 29 + 18 * row, RESCOM_SEB_FINGER_L,

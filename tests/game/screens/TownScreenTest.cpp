@@ -15,6 +15,7 @@
 #include "game/data/story/EventData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
+#include "game/data/world/DelayEvent.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
@@ -163,6 +164,35 @@ TEST_F(TownScreenTest, TheFastSpeedRunsTwoClockStepsAFrameInTheMainStateOnly) {
   hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
   town->Update();
   EXPECT_EQ(steps[UserData::PARAMI_MONTHFRAME], 3);
+  town->Finish();
+  TakeErrors();
+}
+
+TEST_F(TownScreenTest, AWindowOpenedInTheFirstFastStepHoldsTheTownForTheRestOfTheFrame) {
+  // A town without story, whose one delayed word opens a window in the frame's first step.
+  hub->eventData_ = Array<Ref<quilmar::data::EventData>>(0);
+  AppData::canvas_ = pivra::morla::ui::Canvas::GetInstance();
+  GameForm::Setting();
+  const auto manager = quilmar::form::FormManager::GetInstance();
+  manager->ChangeCurrentForm(town);
+  town->Init();
+  hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
+  const auto& steps = UserData::GetInstance()->paramI_;
+  steps[UserData::PARAMI_MONTHFRAME] = 0;
+  town->Update();
+  ASSERT_EQ(steps[UserData::PARAMI_MONTHFRAME], 2);
+  const quilmar::game::DelayEvent::Script script{
+      Array<int>{quilmar::data::EventData::SCR_WAIT, 30}};
+  hub->delayEvents_.AddElement(
+      MakeRef<quilmar::game::DelayEvent>(script, 0, 1, -1, -1, "", Array<int>(0)));
+  const int forms = manager->GetFormsNum();
+  town->Update();
+  // The window is on top, and the second step, which would have run the clock (or opened a second
+  // window over the first), did not run.
+  EXPECT_EQ(manager->GetFormsNum(), forms + 1);
+  EXPECT_NE(manager->GetTopForm().get(), town.get());
+  EXPECT_EQ(steps[UserData::PARAMI_MONTHFRAME], 3);
+  manager->Pop(manager->GetTopForm());
   town->Finish();
   TakeErrors();
 }
