@@ -24,11 +24,8 @@ using quilmar::data::CharacterData;
 using quilmar::data::ComboInfo;
 using quilmar::game::Character2;
 using quilmar::game::MatchManager;
-using quilmar::game::UserData;
 
-// Rows of the person and organization tables: the promotion's first wrestler and the first
-// rival's first opponent.
-constexpr int HERO = 0;
+// Rows of the organization and person tables: the first rival and its first opponent.
 constexpr int RIVERSIDE = 1;
 constexpr int GENJI = 6;
 constexpr int WAIT_LIMIT = 12000;
@@ -43,18 +40,8 @@ class MatchPlatesTest : public test::TownPlayTest,
   void StartBout() {
     StartGame();
     Settle();
-    const auto state = UserData::GetInstance();
-    const auto& people = hub->characterData_;
-    state->Set_matchEntry_charaDataId(0, people[HERO]);
-    state->Set_matchEntry_charaDataId(1, nullptr);
-    state->Set_matchEntry_charaDataId(2, nullptr);
-    state->Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, people[GENJI], nullptr, false);
+    PushSinglesBout(hub->organizationData_[RIVERSIDE], hub->characterData_[GENJI]);
     MatchManager& director = *MatchManager::GetInstance();
-    director.Init();
-    director.Init_matchInfoList();
-    director.Regist_matchInfoList(2);
-    hub->Push(MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_CHANGE_FORM,
-                                              AppData::FORMID_MATCH));
     for (int frame = 0; frame < WAIT_LIMIT && !director.Is_state(MatchManager::STATE_MAIN);
          frame++) {
       host.Step();

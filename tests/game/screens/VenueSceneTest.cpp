@@ -25,7 +25,6 @@ using pivra::morla::ui::Seb;
 using quilmar::data::CharacterData;
 using quilmar::data::OrganizationData;
 using quilmar::game::MatchManager;
-using quilmar::game::UserData;
 
 class Findings : public DrawObserver {
  public:
@@ -58,19 +57,9 @@ class VenueSceneTest : public test::TownPlayTest, public ::testing::WithParamInt
 
   // A single bout of the promotion's first wrestler against the rival's first.
   void StartMatch(const Ptr<OrganizationData>& rival) {
-    const auto state = UserData::GetInstance();
-    state->Set_matchEntry_charaDataId(0, hub->characterData_[0]);
-    state->Set_matchEntry_charaDataId(1, nullptr);
-    state->Set_matchEntry_charaDataId(2, nullptr);
     const int first =
         rival->Get_belongCharaInfo(1, 0)[OrganizationData::BELONGCHARAINFO_IDX_DATAID];
-    state->Regist_matchEntry(rival, 1, hub->characterData_[first], nullptr, false);
-    MatchManager& director = *MatchManager::GetInstance();
-    director.Init();
-    director.Init_matchInfoList();
-    director.Regist_matchInfoList(2);
-    hub->Push(MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_CHANGE_FORM,
-                                              AppData::FORMID_MATCH));
+    PushSinglesBout(rival, hub->characterData_[first]);
   }
 };
 

@@ -18,6 +18,9 @@
 #include "framework/services/native/ScriptedPlugin.h"
 #include "framework/storage/records/Property.h"
 #include "game/characters/Character2.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
@@ -115,6 +118,23 @@ class TownPlayTest : public MachineTest {
       Play(1);
     }
     ASSERT_TRUE(IsTop(AppData::FORMID_GAME)) << "a window stays open over the town";
+  }
+
+  // Books a singles bout of the promotion's first wrestler against `opponent` of `rival` and asks
+  // for the match screen, as a match day does.
+  void PushSinglesBout(const Ptr<quilmar::data::OrganizationData>& rival,
+                       const Ptr<quilmar::data::CharacterData>& opponent) {
+    const auto state = quilmar::game::UserData::GetInstance();
+    state->Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+    state->Set_matchEntry_charaDataId(1, nullptr);
+    state->Set_matchEntry_charaDataId(2, nullptr);
+    state->Regist_matchEntry(rival, 1, opponent, nullptr, false);
+    quilmar::game::MatchManager& director = *quilmar::game::MatchManager::GetInstance();
+    director.Init();
+    director.Init_matchInfoList();
+    director.Regist_matchInfoList(2);
+    hub->Push(MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_CHANGE_FORM,
+                                              AppData::FORMID_MATCH));
   }
 
   // Any logged error fails the test.
