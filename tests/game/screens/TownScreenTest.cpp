@@ -92,6 +92,18 @@ class TownScreenTest : public test::MachineTest {
     return TenantData::tbmode_helpMsg;
   }
 
+  // A town with no story, so that no event falls due, started at fast speed from the month's
+  // first frame; made the current form first where a window is to open over it.
+  void StartStorylessTownAtFastSpeed(bool current) {
+    hub->eventData_ = Array<Ref<quilmar::data::EventData>>(0);
+    AppData::canvas_ = pivra::morla::ui::Canvas::GetInstance();
+    GameForm::Setting();
+    if (current) quilmar::form::FormManager::GetInstance()->ChangeCurrentForm(town);
+    town->Init();
+    hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
+    UserData::GetInstance()->paramI_[UserData::PARAMI_MONTHFRAME] = 0;
+  }
+
   Ptr<AppData> hub;
   Ref<GameForm> town = MakeRef<GameForm>();
 };
@@ -144,14 +156,8 @@ TEST_F(TownScreenTest, ARemovalIsCarriedOutOnCreditAndCostsFifty) {
 }
 
 TEST_F(TownScreenTest, TheFastSpeedRunsTwoClockStepsAFrameInTheMainStateOnly) {
-  // A town without story: no event is due.
-  hub->eventData_ = Array<Ref<quilmar::data::EventData>>(0);
-  AppData::canvas_ = pivra::morla::ui::Canvas::GetInstance();
-  GameForm::Setting();
-  town->Init();
-  hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
+  StartStorylessTownAtFastSpeed(false);
   const auto& steps = UserData::GetInstance()->paramI_;
-  steps[UserData::PARAMI_MONTHFRAME] = 0;
   town->Update();
   EXPECT_EQ(steps[UserData::PARAMI_MONTHFRAME], 2);
   hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 0;
@@ -169,16 +175,10 @@ TEST_F(TownScreenTest, TheFastSpeedRunsTwoClockStepsAFrameInTheMainStateOnly) {
 }
 
 TEST_F(TownScreenTest, AWindowOpenedInTheFirstFastStepHoldsTheTownForTheRestOfTheFrame) {
-  // A town without story, whose one delayed word opens a window in the frame's first step.
-  hub->eventData_ = Array<Ref<quilmar::data::EventData>>(0);
-  AppData::canvas_ = pivra::morla::ui::Canvas::GetInstance();
-  GameForm::Setting();
+  // The town's one delayed word opens a window in the frame's first step.
+  StartStorylessTownAtFastSpeed(true);
   const auto manager = quilmar::form::FormManager::GetInstance();
-  manager->ChangeCurrentForm(town);
-  town->Init();
-  hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
   const auto& steps = UserData::GetInstance()->paramI_;
-  steps[UserData::PARAMI_MONTHFRAME] = 0;
   town->Update();
   ASSERT_EQ(steps[UserData::PARAMI_MONTHFRAME], 2);
   const quilmar::game::DelayEvent::Script script{
