@@ -850,6 +850,55 @@ TEST_F(TownLookTest, AVisitorsInformationBarHasNoEmptyPanel) {
 
 }  // namespace
 
+// A wrestler's balloon stands whole in the view, off the top bar's panels, wherever the camera
+// puts him: by either edge it comes in, its tail still at him, and under the money it stands below
+// his feet. So too zoomed out, where a scene pixel is half a view pixel.
+TEST_F(TownLookTest, ASpeakersBalloonStandsWholeInTheViewAndOffTheTopBar) {
+  const auto row = FirstWrestlerInTown();
+  ASSERT_TRUE(row);
+  const Ref<quilmar::game::Character2> wrestler = hub->charaList_[0];
+  const Ref<GameForm> form = hub->frmGame_;
+  const std::string line = "Lock up with me, come on!";
+  Camera::CAMERA_LIMIT = false;
+  const Finally limit([] { Camera::CAMERA_LIMIT = true; });
+  struct Case {
+    const char* where;
+    int zoom;
+    float x, y;  // where the wrestler stands in the view, as parts of its width and height
+    bool underBar;
+  };
+  for (const Case& c :
+       {Case{"left edge", 100, 0.02f, 0.5f, false}, Case{"right edge", 100, 0.98f, 0.5f, false},
+        Case{"under the money", 100, 0.8f, 0.2f, true},
+        Case{"zoomed out, left edge", 50, 0.01f, 0.4f, false},
+        Case{"zoomed out, under the money", 50, 0.85f, 0.15f, true}}) {
+    form->SetScale(c.zoom);
+    for (int frame = 0; frame < 12; frame++) {
+      // Wherever he walks, the camera keeps him at the same place of the view.
+      const int w = form->GetGameWidth();
+      const int h = form->GetGameHeight();
+      Camera::pos.x_ = static_cast<float>(wrestler->screen_pos_[0] + w / 2 - ToInt(c.x * w));
+      Camera::pos.y_ = static_cast<float>(ToInt(c.y * h) - h / 2 + wrestler->screen_pos_[1]);
+      if (frame == 0) wrestler->AddEffectCharaFukidashi2(0, 40, String(line.c_str()));
+      host.Step();
+    }
+    const Areas areas = TextsAfter(0);
+    ASSERT_TRUE(areas.contains(line)) << c.where << ": no balloon drawn";
+    const auto& area = areas.at(line);
+    const float viewW =
+        static_cast<float>(quilmar::surface::GameView::GetInstance()->GetGameWidth());
+    // The texts stand in window pixels, twice the game's. The money's panel and the point plates
+    // below it reach some 40 game pixels down.
+    EXPECT_GE(area.left, 2) << c.where;
+    EXPECT_LE(area.right, 2 * viewW - 2) << c.where;
+    if (c.underBar) {
+      EXPECT_GE(area.top, 2 * 40) << c.where;
+    }
+    KeepShot(std::string("speaker-balloon-") + c.where);
+  }
+  form->SetScale(100);
+}
+
 // The wrestler information's column of parameters gives its five names one size, the one that the
 // longest needs, and each name ends before its rating bar, which starts 164 game pixels in.
 TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
