@@ -1,13 +1,18 @@
 // The sounds that the windows over the town play are heard at the volumes a new player has: a
-// changed setting's sample, a changed count, a popup's chime.
+// changed setting's sample, a changed count, a popup's chime, and each notice's own tune.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sound/SoundBase.h"
+#include "framework/resources/sound/SoundOGG.h"
 #include "framework/resources/sound/SoundPlayer.h"
+#include "game/shell/Openers.h"
+#include "game/subscreens/messages/EventMessage.h"
+#include "game/subscreens/notices/Arrivals.h"
 #include "platform/Clock.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/HeardAudio.h"
@@ -15,6 +20,7 @@
 namespace test {
 namespace {
 
+using pivra::morla::ui::SoundOGG;
 using pivra::morla::ui::SoundPlayer;
 using quilmar::form::SubForm;
 using Keys = platform::KeyCode;
@@ -40,6 +46,16 @@ class MenuSoundsTest : public TownPlayTest {
     const auto* clip = hub->resSound_->sound[id]->GetData().get();
     const auto heard = audio->Take();
     return clip && std::find(heard.begin(), heard.end(), clip) != heard.end();
+  }
+
+  // Whether what was heard since the last question holds the packed sound file `name`, told by
+  // its bytes, so that it does not matter under which number the pack keeps it.
+  bool HeardFile(const char* name) {
+    const auto file = SoundOGG::Load(String("Data/sound/") + name)->GetData();
+    const auto heard = audio->Take();
+    return file && std::any_of(heard.begin(), heard.end(), [&](const platform::AudioClip* clip) {
+             return clip->encoded == file->encoded;
+           });
   }
 
   void Press(Keys key) {
@@ -76,6 +92,46 @@ TEST_F(MenuSoundsTest, APopupChimesAsItComes) {
   hub->AddPopupMessage(0, "");
   for (int i = 0; i < KEY_FRAMES; i++) host.Step();
   EXPECT_TRUE(Heard(SE_POPUP));
+}
+
+// A notice's tune says what it tells: a sad event is not announced as a happy one, nor a rival
+// back for revenge with the tune of a sad parting.
+TEST_F(MenuSoundsTest, EachNoticeSoundsAsWhatItTells) {
+  using quilmar::main::open::Report;
+  const auto rival = hub->characterData_[1];
+  const auto training = hub->trainingData_[0];
+  const auto wrestler = hub->characterData_[0];
+  const struct {
+    const char* notice;
+    std::function<void()> open;
+    const char* sound;
+  } cases[] = {
+      {"a sad event", [&] { hub->Push(quilmar::form::EventMessage::MakeEvent("1&-", "")); },
+       "jingle_sad.ogg"},
+      {"a rival back stronger",
+       [&] { hub->Push(quilmar::form::CharaReappear::Open(rival, 200, 260)); }, "jingle_rival.ogg"},
+      {"a training's level up",
+       [&] {
+         quilmar::main::open::OpenReport(Report{.id = SubForm::REPORTID_TRAINING_LVUP,
+                                                .person = wrestler,
+                                                .training = training,
+                                                .value1 = 2});
+       },
+       "se_level_up.ogg"},
+      {"a rival promotion found",
+       [&] {
+         quilmar::main::open::OpenReport(Report{.id = SubForm::REPORTID_ORGANIZATION_APPEAR,
+                                                .organization = hub->organizationData_[1]});
+       },
+       "se_chime.ogg"},
+  };
+  for (const auto& [notice, open, sound] : cases) {
+    audio->Take();
+    open();
+    for (int i = 0; i < 4; i++) host.Step();
+    EXPECT_TRUE(HeardFile(sound)) << notice;
+    Settle();
+  }
 }
 
 }  // namespace
