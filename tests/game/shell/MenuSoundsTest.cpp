@@ -10,6 +10,7 @@
 #include "framework/resources/sound/SoundBase.h"
 #include "framework/resources/sound/SoundOGG.h"
 #include "framework/resources/sound/SoundPlayer.h"
+#include "game/data/town/TenantData.h"
 #include "game/shell/Openers.h"
 #include "game/subscreens/messages/EventMessage.h"
 #include "game/subscreens/notices/Arrivals.h"
@@ -132,6 +133,29 @@ TEST_F(MenuSoundsTest, EachNoticeSoundsAsWhatItTells) {
     EXPECT_TRUE(HeardFile(sound)) << notice;
     Settle();
   }
+}
+
+// The power-up switch of special training says which way it went.
+TEST_F(MenuSoundsTest, ThePowerUpSwitchSoundsOnAsAChargeAndOffAsAMiss) {
+  Open(SubForm::TYPE_TRAINING_TOP, 0);
+  const platform::KeyCode softLeft = pivra::morla::ui::Canvas::ShiftIsSoftKey()
+                                         ? platform::KeyCode::LeftShift
+                                         : platform::KeyCode::Z;
+  Press(softLeft);
+  EXPECT_TRUE(HeardFile("se_charge.ogg")) << "switched on";
+  Press(softLeft);
+  EXPECT_TRUE(HeardFile("se_miss.ogg")) << "switched off";
+}
+
+// A facility torn down in build mode sounds as one, not as a menu's blip.
+TEST_F(MenuSoundsTest, AFacilityTornDownSoundsAsIt) {
+  using quilmar::data::TenantData;
+  const auto& tenants = quilmar::game::UserData::GetInstance()->tenantList_;
+  ASSERT_GT(tenants.Size(), 0);
+  const auto at = tenants[0]->baseAddress_;
+  TenantData::ChangeTBMode(TenantData::TBMODE_D_TENANT);
+  hub->frmGame_->Proc_build(at, 0);
+  EXPECT_TRUE(HeardFile("se_demolish.ogg"));
 }
 
 }  // namespace
