@@ -88,6 +88,26 @@ TEST_F(MenuSoundsTest, TheEffectsVolumePlaysItsSampleAtEachChange) {
   EXPECT_TRUE(Heard(SE_DECIDE)) << "the sample at the volume a new game has";
 }
 
+// The music's setting turns the town's music, playing under the window, up, down and off at once.
+TEST_F(MenuSoundsTest, TheMusicSettingSetsThePlayingMusicsVolume) {
+  const auto* music = hub->resSound_->sound[AppData::BGM_MAIN1]->GetData().get();
+  ASSERT_TRUE(music);
+  EXPECT_FLOAT_EQ(audio->VolumeOf(music), 3 * 51 / 255.0f) << "a new player's music";
+  // The music's row is the one before the sounds' row, the last.
+  Open(SubForm::TYPE_CONFIG, 0);
+  Press(Keys::UpArrow);
+  Press(Keys::UpArrow);
+  const struct {
+    Keys key;
+    int level;
+  } steps[] = {{Keys::LeftArrow, 2},  {Keys::LeftArrow, 1}, {Keys::LeftArrow, 0},
+               {Keys::RightArrow, 1}, {Keys::LeftArrow, 0}, {Keys::LeftArrow, 5}};
+  for (const auto& [key, level] : steps) {
+    Press(key);
+    EXPECT_FLOAT_EQ(audio->VolumeOf(music), level * 51 / 255.0f) << "level " << level;
+  }
+}
+
 TEST_F(MenuSoundsTest, APopupChimesAsItComes) {
   hub->ClearPopupMessages();
   hub->AddPopupMessage(0, "");
