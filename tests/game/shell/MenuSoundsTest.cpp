@@ -155,6 +155,19 @@ TEST_F(MenuSoundsTest, EachNoticeSoundsAsWhatItTells) {
   }
 }
 
+// The press conference before a bout plays the press's own tune, not the results'.
+TEST_F(MenuSoundsTest, ThePressConferencePlaysThePresssTune) {
+  const auto state = quilmar::game::UserData::GetInstance();
+  state->Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+  state->Regist_matchEntry(hub->organizationData_[1], 1, hub->characterData_[1], nullptr, false);
+  const auto press = MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE);
+  hub->Push(press);
+  for (int i = 0; i < 4; i++) host.Step();
+  EXPECT_TRUE(HeardFile("bgm_press.ogg"));
+  press->Pop();
+  host.Step();
+}
+
 // The power-up switch of special training says which way it went.
 TEST_F(MenuSoundsTest, ThePowerUpSwitchSoundsOnAsAChargeAndOffAsAMiss) {
   Open(SubForm::TYPE_TRAINING_TOP, 0);
