@@ -36,6 +36,7 @@
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -930,6 +931,37 @@ TEST_P(ItemListLookTest, AnItemUsedUpWhileTheListIsOpenFadesInItsRow) {
   const platform::Bitmap screen = Screen();
   EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
   EXPECT_GT(DarkestIn(screen, areas.at(curryName)), 300);
+}
+
+// The shop keeps a row sold out while its list is open; it fades, so that it no longer reads as
+// something to buy, while a row in stock stays black on white.
+TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
+  const bool ja = GetParam().starts_with("ja");
+  const std::string riceName = ja ? "おにぎり" : "Rice Ball";
+  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
+  StartGame();
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+  Settle();
+  Ptr<quilmar::data::ItemData> rice, drink;
+  for (const auto& item : hub->itemData_) {
+    if (!item) continue;
+    if (item->Get_name().Utf8() == riceName) rice = item;
+    if (item->Get_name().Utf8() == drinkName) drink = item;
+  }
+  ASSERT_TRUE(rice && drink);
+  rice->Set_restNum(5);
+  drink->Set_restNum(5);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT,
+                             quilmar::form::Shop::SHOPPINGTYPE_BUY_COOK));
+  TextsAfter(5);
+  // The last one bought while the list is open.
+  rice->Set_restNum(0);
+  const Areas areas = TextsAfter(2);
+  KeepShot("shop-sold-out-" + GetParam());
+  ASSERT_TRUE(areas.contains(riceName) && areas.contains(drinkName));
+  const platform::Bitmap screen = Screen();
+  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
+  EXPECT_GT(DarkestIn(screen, areas.at(riceName)), 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
