@@ -15,6 +15,7 @@
 #include "framework/app/surface/TouchEvent.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
@@ -29,12 +30,14 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -919,6 +922,100 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
     }
   }
 }
+
+// The darkest pixel of a text's drawn area, as the sum of its three channels.
+int DarkestIn(const platform::Bitmap& screen, const pivra::morla::graphics::RectangleF& area) {
+  int darkest = 3 * 255;
+  for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); y++) {
+    for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); x++) {
+      const platform::Rgba c = screen.At(x, y);
+      darkest = std::min(darkest, c.r + c.g + c.b);
+    }
+  }
+  return darkest;
+}
+
+// The item list keeps a row whose last unit was given while it is open; that row fades, so that
+// it no longer reads as an item held, while the others stay black on white. In English upright
+// and in Japanese on its side.
+class ItemListLookTest : public test::TownPlayTest,
+                         public testing::WithParamInterface<std::string> {
+ protected:
+  ItemListLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
+
+  Areas TextsAfter(int frames) {
+    for (int frame = 0; frame < frames; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    return texts.areas;
+  }
+};
+
+TEST_P(ItemListLookTest, AnItemUsedUpWhileTheListIsOpenFadesInItsRow) {
+  const bool ja = GetParam().starts_with("ja");
+  const std::string curryName = ja ? "ちゃんこカレー" : "Chanko Curry";
+  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
+  StartGame();
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  Ptr<quilmar::data::ItemData> curry, drink;
+  for (const auto& item : hub->itemData_) {
+    if (!item) continue;
+    if (item->Get_name().Utf8() == curryName) curry = item;
+    if (item->Get_name().Utf8() == drinkName) drink = item;
+    item->Set_haveNum(0);
+  }
+  ASSERT_TRUE(curry && drink);
+  curry->Set_haveNum(1);
+  drink->Set_haveNum(2);
+  hub->Push(
+      quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler));
+  TextsAfter(5);
+  curry->Set_haveNum(0);
+  const Areas areas = TextsAfter(2);
+  KeepShot("item-list-used-up-" + GetParam());
+  ASSERT_TRUE(areas.contains(curryName) && areas.contains(drinkName));
+  const platform::Bitmap screen = Screen();
+  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
+  EXPECT_GT(DarkestIn(screen, areas.at(curryName)), 300);
+}
+
+// The shop keeps a row sold out while its list is open; it fades, so that it no longer reads as
+// something to buy, while a row in stock stays black on white.
+TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
+  const bool ja = GetParam().starts_with("ja");
+  const std::string riceName = ja ? "おにぎり" : "Rice Ball";
+  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
+  StartGame();
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+  Settle();
+  Ptr<quilmar::data::ItemData> rice, drink;
+  for (const auto& item : hub->itemData_) {
+    if (!item) continue;
+    if (item->Get_name().Utf8() == riceName) rice = item;
+    if (item->Get_name().Utf8() == drinkName) drink = item;
+  }
+  ASSERT_TRUE(rice && drink);
+  rice->Set_restNum(5);
+  drink->Set_restNum(5);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT,
+                             quilmar::form::Shop::SHOPPINGTYPE_BUY_COOK));
+  TextsAfter(5);
+  // The last one bought while the list is open.
+  rice->Set_restNum(0);
+  const Areas areas = TextsAfter(2);
+  KeepShot("shop-sold-out-" + GetParam());
+  ASSERT_TRUE(areas.contains(riceName) && areas.contains(drinkName));
+  const platform::Bitmap screen = Screen();
+  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
+  EXPECT_GT(DarkestIn(screen, areas.at(riceName)), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
+                         testing::Values("en", "ja-wide"));
 
 // A window over the town leaves each figure of the top bar whole or wholly covered: in this
 // upright view, 10 pixels taller than the 240 × 240 area, the roster stands below the bar, and the
