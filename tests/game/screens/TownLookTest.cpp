@@ -301,6 +301,35 @@ TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   }
 }
 
+// A chosen facility's strip hides under a window over the town, below whose frame it peeked out
+// cut through its words, and comes back when the window closes.
+TEST_F(TownLookTest, AChosenFacilitysStripHidesUnderAWindow) {
+  StartGame();
+  Settle();
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  Ref<Tenant> machine;
+  for (int i = 0; i < tenants.Size() && !machine; i++) {
+    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) machine = tenants[i];
+  }
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  const std::string name = machine->Get_tenantData()->Get_name().Utf8();
+  // As the facility list's choice does: the camera goes to it, and the strip names it.
+  hub->frmGame_->ChangeState(GameForm::STATE_CHASE_TENANT);
+  const auto camera = Camera::GetInstance();
+  camera->Set_subTenant(machine, "test");
+  camera->ChangeState(Camera::STATE_NORMAL);
+  EXPECT_TRUE(TextsAfter(30).contains(name)) << "the strip does not name the chosen " << name;
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  for (const auto& window : {CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU),
+                             TypeLearn::Open(hub->typeData_[0], wrestler, false)}) {
+    hub->Push(window);
+    EXPECT_FALSE(TextsAfter(8).contains(name)) << "the strip shows under a window";
+    window->Pop();
+    EXPECT_TRUE(TextsAfter(4).contains(name)) << "the strip does not come back";
+  }
+}
+
 // The stamp of a type just learned stands right of its terms' figures: the English word is wider
 // than the Japanese, and centred where the Japanese stands it covered the second term's figure.
 TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
