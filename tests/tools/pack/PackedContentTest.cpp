@@ -272,6 +272,24 @@ TEST_F(PackedContentTest, TheLettersLvStandOnAPlateOfTheirOwn) {
   }
 }
 
+// A rank's small star leaves its cell's last column clear, so that stars drawn side by side, as
+// the overview's five and a type's, keep their points apart rather than running into a row of
+// blobs.
+TEST_F(PackedContentTest, SmallStarsSideBySideKeepAColumnApart) {
+  constexpr int STAR_SMALL = 296;
+  const auto pack = LoadPack("zorvik_com.dat");
+  ASSERT_FALSE(HasFailure());
+  for (int frame = 0; frame < pack->seb[STAR_SMALL]->GetMaxFrame(); frame++) {
+    const auto sprite = pack->seb[STAR_SMALL]->GetSprite(frame, 0);
+    const Array<int> column = pack->img[STAR_SMALL]->GetARGBPixels(sprite.U() + sprite.W() - 1,
+                                                                   sprite.V(), 1, sprite.H());
+    const bool clear = std::all_of(column.begin(), column.end(),
+                                   [](int argb) { return (argb >> 24 & 0xff) == 0; });
+    EXPECT_TRUE(clear) << "frame " << frame;
+  }
+  pack->Dispose();
+}
+
 // The 4 of the wide figures (money, gains, losses) shows the corner under its arm: a counter of
 // ink that the figure closes in, several pixels large. With a solid arm it was two pixels, and
 // the figure read as a wedge pointing left.
