@@ -330,16 +330,17 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
     case 1:
       for (int k = 0; k < static_cast<int>(PAGE1_PARAMS.size()); k++) {
         const int id = PAGE1_PARAMS[k];
-        const int x = 49 + 35 * k;
+        // The values end a pixel short of the scroll bar.
+        const int right = 49 + 35 * k + 23;
         const int value = c.Get_param(id, 0);
-        // The values end a pixel short of the scroll bar, which leaves the first column's mark
-        // of a three-figure value clear of the face before it.
-        hub.DrawNumImage2(g, 3, value, x + 23, y + 6, 0, Graphics::ANCHOR_RIGHT);
-        // The rank mark stands against its own value's first figure, however many figures it
-        // has: behind the value, the last column's mark fell under the scroll bar, and at a fixed
-        // place a two-figure value left its mark nearer the value before it.
+        hub.DrawNumImage2(g, 3, value, right, y + 6, 0, Graphics::ANCHOR_RIGHT);
+        // The rank mark stands a little before its own value's first figure, however many
+        // figures it has: behind the value, the last column's mark fell under the scroll bar, and
+        // at a fixed place a two-figure value left its mark nearer the value before it. The first
+        // column's stands a pixel closer, clear of the face before it.
         const int rank = std::clamp(c.Get_paramRank(id), 0, 7);
-        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], FiguresLeft(x + 23, value) - 2,
+        const int gap = k == 0 ? 1 : 2;
+        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], FiguresLeft(right, value) - gap,
                                              y + 4, AppData::COLOR_BLUE, 8, Graphics::ANCHOR_RIGHT);
       }
       break;
