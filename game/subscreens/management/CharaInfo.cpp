@@ -311,7 +311,9 @@ void DrawHeader(SubForm& f, Graphics& g, CharacterData& c) {
   c.Draw_faceIcon2(g, 6, 27, 2, 0, 0, 0, true);
   Text(g, c.Get_name(0), 26, 31, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 66);
   c.Draw_hpMeter(g, 100, 32, Graphics::ANCHOR_LEFT, 0);
-  Fraction(g, c.Get_gameHp(0), c.Get_gameHpMax(), 234, 31 - 1, Graphics::ANCHOR_RIGHT);
+  // White, as the name on the same dark bar: black figures there could hardly be read.
+  Fraction(g, c.Get_gameHp(0), c.Get_gameHpMax(), 234, 31 - 1, Graphics::ANCHOR_RIGHT,
+           AppData::COLOR_WHITE);
   (void)f;
 }
 
@@ -577,8 +579,8 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
                             : c.Get_gameHpMax();
   CharacterData::Draw_hpMeter2(g, ox + 116, oy + 7, Graphics::ANCHOR_LEFT,
                                std::min(c.Get_gameHp(0), hpMax), hpMax);
-  Fraction(g, std::min(c.Get_gameHp(0), hpMax), hpMax, ox + 218, oy + 6 - 1,
-           Graphics::ANCHOR_RIGHT);
+  Fraction(g, std::min(c.Get_gameHp(0), hpMax), hpMax, ox + 218, oy + 6 - 1, Graphics::ANCHOR_RIGHT,
+           AppData::COLOR_WHITE);
   const auto addOf = [](const Ptr<ItemData>& item, int id) {
     return item && item->paramAdd_ && item->paramAdd_.Length() > id ? item->paramAdd_[id] : 0;
   };
