@@ -382,14 +382,18 @@ void Draw_type_chara_info_scroll0_param(SubForm& f, Graphics& g, CharacterData& 
 void Draw_type_chara_info_scroll1_action(SubForm& f, Graphics& g, CharacterData& c) {
   AppData& hub = *SubForm::apdat_;
   DrawSectionBar(g, f.LT("技レベル"));
+  // The four names share one size, the one that the longest needs.
+  Vector<String> names;
+  for (int t = 1; t <= 4; t++) names.Add(f.LT(data::ActionData::ATTACKTYPE_NAME[t]));
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 36, 7);
   for (int t = 1; t <= 4; t++) {
     const int col = (t - 1) / 2, row = (t - 1) % 2;
     const int x = 10 + 108 * col, y = 110 + 20 * row;
     const auto& rgb = data::ActionData::ATTACKTYPE_BACK_COLOR2[t];
     g.SetColor(Rgb(rgb[0], rgb[1], rgb[2]));
     g.FillRect(x, y, 104, 17);
-    Text(g, f.LT(data::ActionData::ATTACKTYPE_NAME[t]), x + 4, y + 3, AppData::COLOR_WHITE, 10,
-         Graphics::ANCHOR_LEFT, 36);
+    SubForm::DrawString_colorAndFittedSize(g, names[t - 1], x + 4, y + 3, AppData::COLOR_WHITE, 10,
+                                           nameSize, Graphics::ANCHOR_LEFT);
     SubForm::Draw_strLv(g, x + 44, y + 4, Graphics::ANCHOR_LEFT, true);
     hub.DrawNumImage2(g, 3, c.Get_attackType_lv(t), x + 70, y + 4, 0, Graphics::ANCHOR_RIGHT);
     g.SetColor(Rgb(40, 40, 40));
