@@ -1122,6 +1122,31 @@ TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
                          testing::Values("en", "ja-wide"));
 
+// The wrestler information's header is a dark bar: its HP as a fraction is drawn light, as the
+// name beside it, where black figures could hardly be read; the same for the type section's
+// header, which the shared top draws.
+TEST_F(TownLookTest, TheHeadersHpFractionIsLightOnItsDarkBar) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const std::string fraction =
+      std::to_string(wrestler->Get_gameHp(0)) + "/" + std::to_string(wrestler->Get_gameHpMax());
+  const auto info = quilmar::form::CharaInfo::Open(
+      wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST);
+  hub->Push(info);
+  using quilmar::form::CharaInfo;
+  for (const int section : {CharaInfo::CI_SC_0_PARAM, CharaInfo::CI_SC_3_TYPE}) {
+    info->scrollValue_ = section;
+    for (int frame = 0; frame < 5; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    ASSERT_TRUE(texts.colors.contains(fraction)) << fraction << " is not drawn in " << section;
+    const int color = texts.colors.at(fraction);
+    const int light = (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff);
+    EXPECT_GT(light, 600) << "section " << section;
+  }
+}
+
 // A window over the town leaves each figure of the top bar whole or wholly covered: in this
 // upright view, 10 pixels taller than the 240 × 240 area, the roster stands below the bar, and the
 // wrestler information, which cannot, stands under the money, covering the point counts. Centred,
