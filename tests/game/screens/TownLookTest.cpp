@@ -731,17 +731,31 @@ TEST_F(TownLookTest, ATournamentWonElsewhereIsToldByItsName) {
   Settle();
   const auto& rival = hub->organizationData_[1];
   UserData& state = *UserData::GetInstance();
+  // The winner with the longest name of the content: the whole sentence still fits its bar.
+  int longest = 1;
+  for (int id = 1; id < hub->characterData_.Length(); id++) {
+    const auto& w = hub->characterData_[id];
+    if (w && w->Get_name(0).Length() > hub->characterData_[longest]->Get_name(0).Length()) {
+      longest = id;
+    }
+  }
   state.On_gameFlag(UserData::GAMEFLAG_TVIC_POPUP);
   state.paramI_[UserData::PARAMI_SAVE_TVIC_ORGANIZAION] = rival->id_;
-  state.paramI_[UserData::PARAMI_SAVE_TVIC_CHARA] = 1;
+  state.paramI_[UserData::PARAMI_SAVE_TVIC_CHARA] = longest;
   const std::string name = rival->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE).Utf8();
   ASSERT_FALSE(name.empty());
   test::DrawnTexts texts;
   Play(1200);  // more than a week
   EXPECT_TRUE(texts.areas.contains(name + ":")) << name;
-  const std::string winner = hub->characterData_[1]->Get_name(0).Utf8();
+  const std::string winner = hub->characterData_[longest]->Get_name(0).Utf8();
   EXPECT_TRUE(texts.areas.contains(winner)) << winner;
-  for (const auto& [text, area] : texts.areas) EXPECT_EQ(text.find("<0>"), text.npos) << text;
+  for (const auto& [text, area] : texts.areas) {
+    EXPECT_EQ(text.find("<0>"), text.npos) << text;
+    // The words after the winner's name end on the screen, inside the bar's right cap.
+    if (text.find("champion") != text.npos) {
+      EXPECT_LE(area.right, static_cast<float>(Screen().width - 8)) << text;
+    }
+  }
 }
 
 // A rival's bracket, viewed while its first round is booked: the round's name stands light on the
