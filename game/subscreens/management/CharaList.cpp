@@ -283,13 +283,14 @@ void DrawHeading(Graphics& g, const String& text, int x) {
                                        Graphics::ANCHOR_CENTER);
 }
 
-void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
+void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, int nameSize) {
   AppData& hub = *SubForm::apdat_;
   const int purpose = f.procType_;
   const bool named = f.page_ == 0 || purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST ||
                      purpose == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY;
   if (named) {
-    Text(g, c.Get_name(0), 43, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 66);
+    SubForm::DrawString_colorAndFittedSize(g, c.Get_name(0), 43, y + 4, AppData::COLOR_BLACK, 10,
+                                           nameSize, Graphics::ANCHOR_LEFT);
   }
   if (purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST) {
     for (int t = 0; t < CharacterData::EQUIP_TYPENUM; t++) {
@@ -308,8 +309,13 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
     g.SetColor(selected ? Rgb(209, 255, 240) : Rgb(255, 225, 246));
     g.FillRect(131, y + 2, 66, 16);
     const int policy = std::clamp(c.Get_practicePolicy(), 0, CharacterData::PRACTICEPOLICY_MAX - 1);
-    Text(g, f.LT(CharacterData::PRACTICEPOLICY_NAME[policy]), 164, y + 4, AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_CENTER, 64);
+    // Every plan's name at one size, the one that the longest needs in the box, so that the
+    // column keeps one size as the plans change.
+    Vector<String> plans;
+    for (const char* plan : CharacterData::PRACTICEPOLICY_NAME) plans.Add(f.LT(plan));
+    const int planSize = SubForm::Get_strFitLen_fontSizeOfAll(g, plans, 10, 64, 7);
+    SubForm::DrawString_colorAndFittedSize(g, plans[policy], 164, y + 4, AppData::COLOR_BLACK, 10,
+                                           planSize, Graphics::ANCHOR_CENTER);
     if (selected) ArrowAreas(g, 122, 205, y + 1, 18);
     return;
   }
@@ -439,6 +445,12 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   }
   const int n = s.list.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  // The names of the whole list share one size, the one that the longest needs in its 66 pixels,
+  // so that a long name neither stands small among the others nor changes size as the list
+  // scrolls.
+  Vector<String> names;
+  for (int i = 0; i < n; i++) names.Add(s.list[i]->Get_name(0));
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 66, 7);
   for (int row = 0; row < ROWS && f.scrollValue_ + row < n; row++) {
     const int index = f.scrollValue_ + row;
     CharacterData& c = *s.list[index];
@@ -449,7 +461,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
     // The new mark hangs over the face's top left corner, clear of the cursor, and leaves the
     // face itself to be seen.
     if (c.Is_new()) SubForm::Draw_newMark(g, 14, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
-    DrawRow(f, g, c, y, selected);
+    DrawRow(f, g, c, y, selected, nameSize);
   }
   f.Draw_scrollBar(g, 212, 66, 127, std::max(n - 1, 0), ROWS);
   String help = f.LT("選手を選択してください");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -14,6 +15,7 @@
 #include "framework/app/surface/TouchEvent.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
@@ -28,12 +30,14 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -888,6 +892,55 @@ TEST_F(TownLookTest, AVisitorsInformationBarHasNoEmptyPanel) {
 
 }  // namespace
 
+// A wrestler's balloon stands whole in the view, off the top bar's panels, wherever the camera
+// puts him: by either edge it comes in, its tail still at him, and under the money it stands below
+// his feet. So too zoomed out, where a scene pixel is half a view pixel.
+TEST_F(TownLookTest, ASpeakersBalloonStandsWholeInTheViewAndOffTheTopBar) {
+  const auto row = FirstWrestlerInTown();
+  ASSERT_TRUE(row);
+  const Ref<quilmar::game::Character2> wrestler = hub->charaList_[0];
+  const Ref<GameForm> form = hub->frmGame_;
+  const std::string line = "Lock up with me, come on!";
+  Camera::CAMERA_LIMIT = false;
+  const Finally limit([] { Camera::CAMERA_LIMIT = true; });
+  struct Case {
+    const char* where;
+    int zoom;
+    float x, y;  // where the wrestler stands in the view, as parts of its width and height
+    bool underBar;
+  };
+  for (const Case& c :
+       {Case{"left edge", 100, 0.02f, 0.5f, false}, Case{"right edge", 100, 0.98f, 0.5f, false},
+        Case{"under the money", 100, 0.8f, 0.2f, true},
+        Case{"zoomed out, left edge", 50, 0.01f, 0.4f, false},
+        Case{"zoomed out, under the money", 50, 0.85f, 0.15f, true}}) {
+    form->SetScale(c.zoom);
+    for (int frame = 0; frame < 12; frame++) {
+      // Wherever he walks, the camera keeps him at the same place of the view.
+      const int w = form->GetGameWidth();
+      const int h = form->GetGameHeight();
+      Camera::pos.x_ = static_cast<float>(wrestler->screen_pos_[0] + w / 2 - ToInt(c.x * w));
+      Camera::pos.y_ = static_cast<float>(ToInt(c.y * h) - h / 2 + wrestler->screen_pos_[1]);
+      if (frame == 0) wrestler->AddEffectCharaFukidashi2(0, 40, String(line.c_str()));
+      host.Step();
+    }
+    const Areas areas = TextsAfter(0);
+    ASSERT_TRUE(areas.contains(line)) << c.where << ": no balloon drawn";
+    const auto& area = areas.at(line);
+    const float viewW =
+        static_cast<float>(quilmar::surface::GameView::GetInstance()->GetGameWidth());
+    // The texts stand in window pixels, twice the game's. The money's panel and the point plates
+    // below it reach some 40 game pixels down.
+    EXPECT_GE(area.left, 2) << c.where;
+    EXPECT_LE(area.right, 2 * viewW - 2) << c.where;
+    if (c.underBar) {
+      EXPECT_GE(area.top, 2 * 40) << c.where;
+    }
+    KeepShot(std::string("speaker-balloon-") + c.where);
+  }
+  form->SetScale(100);
+}
+
 // The wrestler information's column of parameters gives its five names one size, the one that the
 // longest needs, and each name ends before its rating bar, which starts 164 game pixels in.
 TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
@@ -946,6 +999,100 @@ TEST_F(TownLookTest, TheTypeChangePagesArrowsStandInsideTheTable) {
   EXPECT_EQ(green(226, 240), 0);
 }
 
+// The darkest pixel of a text's drawn area, as the sum of its three channels.
+int DarkestIn(const platform::Bitmap& screen, const pivra::morla::graphics::RectangleF& area) {
+  int darkest = 3 * 255;
+  for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); y++) {
+    for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); x++) {
+      const platform::Rgba c = screen.At(x, y);
+      darkest = std::min(darkest, c.r + c.g + c.b);
+    }
+  }
+  return darkest;
+}
+
+// The item list keeps a row whose last unit was given while it is open; that row fades, so that
+// it no longer reads as an item held, while the others stay black on white. In English upright
+// and in Japanese on its side.
+class ItemListLookTest : public test::TownPlayTest,
+                         public testing::WithParamInterface<std::string> {
+ protected:
+  ItemListLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
+
+  Areas TextsAfter(int frames) {
+    for (int frame = 0; frame < frames; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    return texts.areas;
+  }
+};
+
+TEST_P(ItemListLookTest, AnItemUsedUpWhileTheListIsOpenFadesInItsRow) {
+  const bool ja = GetParam().starts_with("ja");
+  const std::string curryName = ja ? "ちゃんこカレー" : "Chanko Curry";
+  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
+  StartGame();
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  Ptr<quilmar::data::ItemData> curry, drink;
+  for (const auto& item : hub->itemData_) {
+    if (!item) continue;
+    if (item->Get_name().Utf8() == curryName) curry = item;
+    if (item->Get_name().Utf8() == drinkName) drink = item;
+    item->Set_haveNum(0);
+  }
+  ASSERT_TRUE(curry && drink);
+  curry->Set_haveNum(1);
+  drink->Set_haveNum(2);
+  hub->Push(
+      quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler));
+  TextsAfter(5);
+  curry->Set_haveNum(0);
+  const Areas areas = TextsAfter(2);
+  KeepShot("item-list-used-up-" + GetParam());
+  ASSERT_TRUE(areas.contains(curryName) && areas.contains(drinkName));
+  const platform::Bitmap screen = Screen();
+  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
+  EXPECT_GT(DarkestIn(screen, areas.at(curryName)), 300);
+}
+
+// The shop keeps a row sold out while its list is open; it fades, so that it no longer reads as
+// something to buy, while a row in stock stays black on white.
+TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
+  const bool ja = GetParam().starts_with("ja");
+  const std::string riceName = ja ? "おにぎり" : "Rice Ball";
+  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
+  StartGame();
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+  Settle();
+  Ptr<quilmar::data::ItemData> rice, drink;
+  for (const auto& item : hub->itemData_) {
+    if (!item) continue;
+    if (item->Get_name().Utf8() == riceName) rice = item;
+    if (item->Get_name().Utf8() == drinkName) drink = item;
+  }
+  ASSERT_TRUE(rice && drink);
+  rice->Set_restNum(5);
+  drink->Set_restNum(5);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT,
+                             quilmar::form::Shop::SHOPPINGTYPE_BUY_COOK));
+  TextsAfter(5);
+  // The last one bought while the list is open.
+  rice->Set_restNum(0);
+  const Areas areas = TextsAfter(2);
+  KeepShot("shop-sold-out-" + GetParam());
+  ASSERT_TRUE(areas.contains(riceName) && areas.contains(drinkName));
+  const platform::Bitmap screen = Screen();
+  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
+  EXPECT_GT(DarkestIn(screen, areas.at(riceName)), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
+                         testing::Values("en", "ja-wide"));
+
 // A window over the town leaves each figure of the top bar whole or wholly covered: in this
 // upright view, 10 pixels taller than the 240 × 240 area, the roster stands below the bar, and the
 // wrestler information, which cannot, stands under the money, covering the point counts. Centred,
@@ -972,6 +1119,86 @@ TEST_F(TownLookTest, AWindowsTopEdgeCutsNoFigureOfTheTopBar) {
 }
 
 namespace {
+
+// A window over the town in the upright window and in two wide ones, in both languages.
+class TopBarWindowsTest : public test::TownPlayTest,
+                          public testing::WithParamInterface<std::string> {
+ protected:
+  TopBarWindowsTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
+};
+
+// Each figure of the top bar is left whole or covered wholly by a window: the learning page, the
+// wrestler information and Buy facilities, which stood over the date's rows with the season's
+// flower above the frame in the upright window, and ran their left side through the date's week
+// in a 1280 × 720 one. The date's box takes in the bar's rows above it.
+TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
+  StartGame();
+  if (GetParam().ends_with("-1280")) machine.headlessWindow().Resize(1280, 720);
+  if (GetParam().ends_with("-1100")) machine.headlessWindow().Resize(1100, 620);
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  hub->save_->lngs[AppData::SAVEL_MONEY] = 9400;
+  UserData& state = *UserData::GetInstance();
+  state.Set_researchPoint(0, 108);
+  state.Set_researchPoint(1, 115);
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  struct Box {
+    std::string name;
+    int left, right, top, bottom;
+  };
+  const std::vector<Box> figures{{"date", 0, 100, 0, 13},
+                                 {"money", viewW - 48, viewW - 6, 6, 19},
+                                 {"training points", viewW - 83, viewW - 59, 26, 36},
+                                 {"satisfaction points", viewW - 30, viewW - 6, 26, 36}};
+  const std::vector<std::pair<std::string, std::function<Ref<SubForm>()>>> windows{
+      {"the learning page", [&] { return TypeLearn::Open(hub->typeData_[0], wrestler, false); }},
+      {"the wrestler information",
+       [&] {
+         return quilmar::form::CharaInfo::Open(
+             wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST);
+       }},
+      {"Buy facilities", [] { return MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT); }}};
+  for (size_t i = 0; i < windows.size(); i++) {
+    const auto& [name, open] = windows[i];
+    for (int frame = 0; frame < 2; frame++) host.Step();
+    const platform::Bitmap bare = Screen();
+    const int scale = bare.width / viewW;
+    const auto window = open();
+    hub->Push(window);
+    for (int frame = 0; frame < 8; frame++) host.Step();
+    const platform::Bitmap shown = Screen();
+    KeepShot("top-bar-" + GetParam() + "-" + std::to_string(i));
+    // A figure covered wholly keeps no row or column of the box as it was, though the window's
+    // colours may match a pixel of the bar here and there; one cut keeps those on its far side.
+    for (const Box& box : figures) {
+      const int w = scale * (box.right - box.left), h = scale * (box.bottom - box.top);
+      std::vector<bool> rowKept(h, true), columnKept(w, true);
+      int changed = 0;
+      for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+          const platform::Rgba a = bare.At(scale * box.left + x, scale * box.top + y);
+          const platform::Rgba b = shown.At(scale * box.left + x, scale * box.top + y);
+          if (a.r != b.r || a.g != b.g || a.b != b.b) {
+            changed++;
+            rowKept[y] = columnKept[x] = false;
+          }
+        }
+      }
+      const auto kept = [](const std::vector<bool>& lines) {
+        return std::count(lines.begin(), lines.end(), true);
+      };
+      if (changed == 0) continue;
+      EXPECT_EQ(kept(rowKept), 0) << name << " cuts the " << box.name << " across";
+      EXPECT_EQ(kept(columnKept), 0) << name << " cuts the " << box.name << " down its side";
+    }
+    window->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, TopBarWindowsTest,
+                         testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
 
 // The rank-up as a player meets it, in English in the tall window and Japanese in the wide one: the
 // terms met, the week's turn brings the terms' page, which asks the association, and the ceremony,

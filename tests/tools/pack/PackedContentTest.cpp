@@ -24,6 +24,7 @@
 #include "framework/storage/files/AssetReader.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/files/Storage.h"
+#include "slots/wrestling_com.h"
 #include "tests/support/MachineTest.h"
 #include "tools/pack/Packer.h"
 
@@ -345,6 +346,29 @@ TEST_F(PackedContentTest, ASmallTypePlateIsTheSizeOfItsIcon) {
     EXPECT_LE(plate.H(), icon.H()) << frame;
   }
   EXPECT_EQ(icon.W(), 16);
+  pack->Dispose();
+}
+
+// A press comment's excitement rank is a row of bars: every comment raises the excitement, so the
+// lowest rank lights some, and each rank above it lights more.
+TEST_F(PackedContentTest, APressCommentsExcitementMarkLightsMoreForAHigherRank) {
+  constexpr int SET = quilmar::RESWRESTLINGCOM_SEB_VOLTAGE_MARKS;
+  const auto pack = LoadPack("wrestling_com.dat");
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(pack->seb[SET]);
+  ASSERT_EQ(pack->seb[SET]->GetMaxFrame(), 4);
+  // The lit parts are warm; the unlit ones, the outline and the shading are grey or dark.
+  const auto lit = [&](int frame) {
+    const auto sprite = pack->seb[SET]->GetSprite(frame, 0);
+    const Array<int> pixels =
+        pack->img[SET]->GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+    return std::count_if(pixels.begin(), pixels.end(), [](int argb) {
+      const int a = argb >> 24 & 0xff, r = argb >> 16 & 0xff, b = argb & 0xff;
+      return a == 0xff && r - b > 60;
+    });
+  };
+  EXPECT_GT(lit(3), 0);
+  for (int frame = 0; frame < 3; frame++) EXPECT_GT(lit(frame), lit(frame + 1)) << frame;
   pack->Dispose();
 }
 
