@@ -385,8 +385,15 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
         if (const auto skill = c->Get_upSkillData()) skill->Draw_icon(g, 26, y + 2);
       }
       Text(g, c->name_, 45, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 80);
+      // The excitement rank: bars that grow with what the comment brings. Every comment raises
+      // the excitement, so the lowest rank still lights one bar.
       const int v = c->voltage_;
-      SubForm::Draw_resultMark(g, 151, y + 4, v >= 80 ? 0 : v >= 50 ? 1 : v >= 20 ? 2 : 3);
+      DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_VOLTAGE_MARKS,
+              v >= 80   ? 0
+              : v >= 50 ? 1
+              : v >= 20 ? 2
+                        : 3,
+              150, y + 4);
       const int power = c->spEff_ && c->spEff_.Length() > 1 ? c->spEff_[1] : 0;
       const int damage = c->spEff_ && c->spEff_.Length() > 0 ? c->spEff_[0] : 0;
       if (power == 0 && damage < 1) {
