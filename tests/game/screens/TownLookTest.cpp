@@ -301,6 +301,35 @@ TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   }
 }
 
+// A chosen facility's strip hides under a window over the town, below whose frame it peeked out
+// cut through its words, and comes back when the window closes.
+TEST_F(TownLookTest, AChosenFacilitysStripHidesUnderAWindow) {
+  StartGame();
+  Settle();
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  Ref<Tenant> machine;
+  for (int i = 0; i < tenants.Size() && !machine; i++) {
+    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) machine = tenants[i];
+  }
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  const std::string name = machine->Get_tenantData()->Get_name().Utf8();
+  // As the facility list's choice does: the camera goes to it, and the strip names it.
+  hub->frmGame_->ChangeState(GameForm::STATE_CHASE_TENANT);
+  const auto camera = Camera::GetInstance();
+  camera->Set_subTenant(machine, "test");
+  camera->ChangeState(Camera::STATE_NORMAL);
+  EXPECT_TRUE(TextsAfter(30).contains(name)) << "the strip does not name the chosen " << name;
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  for (const auto& window : {CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU),
+                             TypeLearn::Open(hub->typeData_[0], wrestler, false)}) {
+    hub->Push(window);
+    EXPECT_FALSE(TextsAfter(8).contains(name)) << "the strip shows under a window";
+    window->Pop();
+    EXPECT_TRUE(TextsAfter(4).contains(name)) << "the strip does not come back";
+  }
+}
+
 // The stamp of a type just learned stands right of its terms' figures: the English word is wider
 // than the Japanese, and centred where the Japanese stands it covered the second term's figure.
 TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
@@ -449,9 +478,29 @@ TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
   EXPECT_EQ(orange(), before);
 }
 
-// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands nearer
-// the value after it than the one before: it is read as that value's rank.
-TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBar) {
+// The settings write each volume as a plain figure after its name, as they write their options:
+// in the gold digits of prices, the silent music's 0 read as the coin after a price.
+TEST_F(TownLookTest, TheSettingsWriteTheVolumesAsPlainFiguresAfterTheirNames) {
+  StartGame();
+  Settle();
+  hub->sysSave_->ints[quilmar::main::AppData::SYSSAVEI_BGM_LEVEL] = 0;
+  hub->sysSave_->ints[quilmar::main::AppData::SYSSAVEI_SE_LEVEL] = 4;
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_CONFIG));
+  const Areas areas = TextsAfter(5);
+  for (const auto& [name, figure] : {std::pair{"Music", "0"}, std::pair{"Sounds", "4"}}) {
+    ASSERT_TRUE(areas.contains(name) && areas.contains(figure)) << name;
+    const auto& label = areas.at(name);
+    const auto& value = areas.at(figure);
+    EXPECT_GT(value.left, label.right) << name;
+    EXPECT_LT(value.top, label.bottom) << name;
+    EXPECT_GT(value.bottom, label.top) << name;
+  }
+}
+
+// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands against
+// the first figure of its own value, further from the value before: it is read as that value's
+// rank whether either value has two figures or three. The figures are found by their ink outline.
+TEST_F(TownLookTest, TheRostersRankMarksStandAgainstTheirOwnValues) {
   StartGame();
   Settle();
   const auto list = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
@@ -472,18 +521,37 @@ TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBa
   host.Step();
   marks.current = nullptr;
   TakeLoggedErrors();
+  const platform::Bitmap screen = Screen();
+  KeepShot("roster-ranks");
+  // Twice the game's pixels: the faces end at 40, the scroll bar stands at 212.
+  constexpr int SCALE = 2, FIGURES_FROM = SCALE * 42;
+  const auto inked = [&](int x, const pivra::morla::graphics::RectangleF& rows) {
+    for (int y = static_cast<int>(rows.top); y < static_cast<int>(rows.bottom); y++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (std::max({c.r, c.g, c.b}) < 90) return true;
+    }
+    return false;
+  };
   // Five figures to a row, one row for each of the wrestlers of the new game.
   ASSERT_GE(marks.areas.size(), 5u);
   ASSERT_EQ(marks.areas.size() % 5, 0u);
+  int twoFigures = 0;
   for (size_t i = 0; i < marks.areas.size(); i++) {
     const auto& mark = marks.areas[i];
     const int column = static_cast<int>(i % 5);
-    // Twice the game's pixels: the bar stands at 212, the columns every 35 from 49.
-    EXPECT_LT(mark.right, 2 * 212) << "column " << column;
-    const float value = 2.0f * (49 + 35 * column);
-    EXPECT_LE(mark.right, value) << "column " << column;
-    EXPECT_GT(mark.left, value - 2.0f * 13) << "column " << column;
+    EXPECT_LT(mark.right, SCALE * 212) << "column " << column;
+    int after = static_cast<int>(mark.right);
+    while (after < SCALE * 212 && !inked(after, mark)) after++;
+    const int gapAfter = after - static_cast<int>(mark.right);
+    EXPECT_LE(gapAfter, SCALE * 3) << "mark " << i;
+    // A value of two figures leaves room between its mark and the value before.
+    if (after - mark.left > SCALE * 6 && !inked(after + SCALE * 16, mark)) twoFigures++;
+    if (column == 0) continue;
+    int before = static_cast<int>(mark.left) - 1;
+    while (before > FIGURES_FROM && !inked(before, mark)) before--;
+    EXPECT_GT(static_cast<int>(mark.left) - before, gapAfter + SCALE) << "mark " << i;
   }
+  EXPECT_GT(twoFigures, 0) << "no value of two figures to show the mark moving with it";
 }
 
 // A face icon's head stands in its 16-pixel square: in the roster, where the head is drawn alone
@@ -723,6 +791,43 @@ TEST_F(TownLookTest, TheBracketsNextOpponentIsOneCentredLineAtOneSize) {
   const float middle = (title.left + title.right) / 2;
   EXPECT_NEAR((label.left + opponent.right) / 2, middle, 4);
   EXPECT_EQ(texts.colors.at(roundName), texts.colors.at(cup));
+}
+
+// After a lost round the bracket's bottom band shows the secretary beside "Knocked out here...":
+// her head and shoulders fill the band's small frame, her face whole rather than cut below the
+// eyes by the box above it.
+TEST_F(TownLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
+  using quilmar::data::OrganizationData;
+  using quilmar::game::TournamentRound;
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
+  ASSERT_TRUE(TournamentRound::Start_tournament(hub->organizationData_[1],
+                                                state.memberPlayerDataList_[0],
+                                                OrganizationData::MATCHFORMAT_SINGLE));
+  state.Get_nowTournamentRound()->FinishRound_tournament(false);
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  ASSERT_TRUE(texts.areas.contains(SubForm::LT("ここで敗退です…").Utf8()));
+  KeepShot("bracket-lost");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const platform::Bitmap screen = Screen();
+  const int words = static_cast<int>(texts.areas.at(SubForm::LT("ここで敗退です…").Utf8()).top);
+  // The box's grey edge above the band, and the highest point of the secretary's skin in the
+  // band's frame, which starts at x 20: her face, unless the box cuts it to the chin.
+  constexpr platform::Rgba EDGE{115, 115, 115, 255}, SKIN{240, 176, 132, 255};
+  int edge = -1, skin = -1;
+  for (int y = words - scale * 20; y < words + scale * 20; y++) {
+    if (screen.At(scale * 120, y) == EDGE) edge = y;
+    for (int x = scale * 20; x < scale * 50 && skin < 0; x++) {
+      if (screen.At(x, y) == SKIN) skin = y;
+    }
+  }
+  ASSERT_GE(edge, 0) << "no box above the band";
+  ASSERT_GE(skin, 0) << "no secretary in the band";
+  EXPECT_GT(skin, edge + scale * 4) << "her face starts under the box's edge, below her hair";
 }
 
 // 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the
