@@ -301,6 +301,35 @@ TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   }
 }
 
+// A chosen facility's strip hides under a window over the town, below whose frame it peeked out
+// cut through its words, and comes back when the window closes.
+TEST_F(TownLookTest, AChosenFacilitysStripHidesUnderAWindow) {
+  StartGame();
+  Settle();
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  Ref<Tenant> machine;
+  for (int i = 0; i < tenants.Size() && !machine; i++) {
+    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) machine = tenants[i];
+  }
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  const std::string name = machine->Get_tenantData()->Get_name().Utf8();
+  // As the facility list's choice does: the camera goes to it, and the strip names it.
+  hub->frmGame_->ChangeState(GameForm::STATE_CHASE_TENANT);
+  const auto camera = Camera::GetInstance();
+  camera->Set_subTenant(machine, "test");
+  camera->ChangeState(Camera::STATE_NORMAL);
+  EXPECT_TRUE(TextsAfter(30).contains(name)) << "the strip does not name the chosen " << name;
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  for (const auto& window : {CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU),
+                             TypeLearn::Open(hub->typeData_[0], wrestler, false)}) {
+    hub->Push(window);
+    EXPECT_FALSE(TextsAfter(8).contains(name)) << "the strip shows under a window";
+    window->Pop();
+    EXPECT_TRUE(TextsAfter(4).contains(name)) << "the strip does not come back";
+  }
+}
+
 // The stamp of a type just learned stands right of its terms' figures: the English word is wider
 // than the Japanese, and centred where the Japanese stands it covered the second term's figure.
 TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
@@ -762,6 +791,43 @@ TEST_F(TownLookTest, TheBracketsNextOpponentIsOneCentredLineAtOneSize) {
   const float middle = (title.left + title.right) / 2;
   EXPECT_NEAR((label.left + opponent.right) / 2, middle, 4);
   EXPECT_EQ(texts.colors.at(roundName), texts.colors.at(cup));
+}
+
+// After a lost round the bracket's bottom band shows the secretary beside "Knocked out here...":
+// her head and shoulders fill the band's small frame, her face whole rather than cut below the
+// eyes by the box above it.
+TEST_F(TownLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
+  using quilmar::data::OrganizationData;
+  using quilmar::game::TournamentRound;
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
+  ASSERT_TRUE(TournamentRound::Start_tournament(hub->organizationData_[1],
+                                                state.memberPlayerDataList_[0],
+                                                OrganizationData::MATCHFORMAT_SINGLE));
+  state.Get_nowTournamentRound()->FinishRound_tournament(false);
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  ASSERT_TRUE(texts.areas.contains(SubForm::LT("ここで敗退です…").Utf8()));
+  KeepShot("bracket-lost");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const platform::Bitmap screen = Screen();
+  const int words = static_cast<int>(texts.areas.at(SubForm::LT("ここで敗退です…").Utf8()).top);
+  // The box's grey edge above the band, and the highest point of the secretary's skin in the
+  // band's frame, which starts at x 20: her face, unless the box cuts it to the chin.
+  constexpr platform::Rgba EDGE{115, 115, 115, 255}, SKIN{240, 176, 132, 255};
+  int edge = -1, skin = -1;
+  for (int y = words - scale * 20; y < words + scale * 20; y++) {
+    if (screen.At(scale * 120, y) == EDGE) edge = y;
+    for (int x = scale * 20; x < scale * 50 && skin < 0; x++) {
+      if (screen.At(x, y) == SKIN) skin = y;
+    }
+  }
+  ASSERT_GE(edge, 0) << "no box above the band";
+  ASSERT_GE(skin, 0) << "no secretary in the band";
+  EXPECT_GT(skin, edge + scale * 4) << "her face starts under the box's edge, below her hair";
 }
 
 // 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the

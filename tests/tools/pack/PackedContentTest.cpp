@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <sstream>
@@ -472,6 +473,48 @@ TEST_F(PackedContentTest, TheBuildCellMarkerSurroundsTheCellItIsDrawnAt) {
   EXPECT_GE(marker.W(), CELL_W - 6);
   EXPECT_GE(marker.H(), CELL_H - 6);
   pack->Dispose();
+}
+
+// The dorm room stands on four cells, each drawing its own piece of the room: the back cells carry
+// the walls, which rise 30 above the floor, and the front (base) cell the open corner with the
+// desk. The things of a wrestler's own room, drawn at that base cell, stand on the left cell, by
+// the wall.
+TEST_F(PackedContentTest, TheDormRoomsPiecesJoinOnTheirCells) {
+  constexpr int ROOM_TOP = 48, ROOM_LEFT = 49, ROOM_RIGHT = 50, ROOM_BASE = 51;
+  constexpr int ROOM_DECORATIONS = 500, POSTER = 0;
+  const auto tiles = LoadPack("image.dat");
+  const auto things = LoadPack("imageElse.dat");
+  ASSERT_FALSE(HasFailure());
+  // A frame's opaque pixels, as (left, top, right, bottom) from the point it is drawn at.
+  const auto bounds = [](const Ref<pivra::morla::ui::ResourceManager>& pack, int set, int frame) {
+    const auto sprite = pack->seb[set]->GetSprite(frame, 0);
+    const Array<int> pixels =
+        pack->img[sprite.TexId()]->GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+    std::array<int, 4> box{sprite.W(), sprite.H(), 0, 0};
+    for (int y = 0; y < sprite.H(); y++) {
+      for (int x = 0; x < sprite.W(); x++) {
+        if ((pixels[y * sprite.W() + x] >> 24 & 0xff) == 0) continue;
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1),
+               std::max(box[3], y + 1)};
+      }
+    }
+    return std::array<int, 4>{sprite.X() + box[0], sprite.Y() + box[1], sprite.X() + box[2],
+                              sprite.Y() + box[3]};
+  };
+  // How far a piece rises above the top of its cell's diamond, in every turn.
+  for (int turn = 0; turn < 4; turn++) {
+    for (const int piece : {ROOM_TOP, ROOM_LEFT, ROOM_RIGHT}) {
+      EXPECT_GE(-bounds(tiles, piece, turn)[1], 25) << piece << " turn " << turn;
+    }
+    EXPECT_LE(-bounds(tiles, ROOM_BASE, turn)[1], 20) << "turn " << turn;
+  }
+  // The left cell's diamond spans x from -30 to 30 of the base cell's point.
+  const auto poster = bounds(things, ROOM_DECORATIONS, POSTER);
+  EXPECT_GE(poster[0], -30);
+  EXPECT_LE(poster[2], 30);
+  EXPECT_LT(poster[0], 0);
+  tiles->Dispose();
+  things->Dispose();
 }
 
 // The view rings a marked region with its marker frame, the frame's middle stretched to the
