@@ -8,6 +8,7 @@
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/shell/surface/SurfaceManager.h"
+#include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 
 namespace quilmar::main {
@@ -24,15 +25,18 @@ constexpr int WINDOWFLAG_NO_TITLE = 1, WINDOWFLAG_NO_HEADING = 2;
 
 int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 
-// The figures of the town's top bar, in the game view's pixels: the date, the money and the two
-// point counts, as the bar draws them.
+// The figures of the town's top bar, in the game view's pixels, as the bar draws them: the date,
+// the week's gauge beside it, the money with its coin and the two point counts. A point count is
+// its digits, which stand at the right of their plate after the points' icon.
 struct Figure {
   int left, right, top, bottom;
 };
 
 Vector<Figure> TopBarFigures(int viewW) {
   Vector<Figure> figures;
-  figures.Add({0, 106, 3, 13});
+  // The week's unit ends at 98, or 99 for a Japanese 週.
+  figures.Add({0, 100, 3, 13});
+  figures.Add({106, 109, 1, 16});
   int digits = 7;
   if (const auto& save = AppData::GetInstance()->save_) {
     const int64_t money = save->lngs[AppData::SAVEL_MONEY];
@@ -40,63 +44,95 @@ Vector<Figure> TopBarFigures(int viewW) {
   }
   // The money digits are 13 rows high, their commas hanging below the figures' foot.
   figures.Add({viewW - 16 - 8 * digits, viewW - 6, 6, 19});
-  for (const int x : {viewW - 105, viewW - 52}) figures.Add({x, x + 50, 26, 36});
+  const FixedArray<int, 2> plates{viewW - 105, viewW - 52};
+  for (int i = 0; i < 2; i++) {
+    int pointDigits = 4;
+    if (const auto& state = form::SubForm::udat_) {
+      pointDigits = std::max(1, AppData::GetFig(state->Get_researchPoint(i)));
+    }
+    const int right = plates[i] + 46;
+    figures.Add({right - 8 * pointDigits, right, 26, 36});
+  }
   return figures;
 }
 
 // Moves the origin so that a window frame at (left, top), w × h in the 240 × 240 area, leaves
 // every figure of the top bar either whole or wholly covered: below the bar when the view has
-// the room, else at the nearest height below, or failing that above, where its edges cut no
-// figure. The Parts centre every window, which on a view little taller than 240 put the frame's
-// top edge through the figures ("10" read "1∩"), while the view's own room above and below the
-// area stayed unused.
+// the room, else at the nearest height below, or failing that raised to the view's top, where
+// it covers the whole bar rather than leave its rim showing above the frame. Where no height
+// serves, as in a view on its side no taller than the window, the window moves sideways within
+// the view's spare room. The Parts centre every window, which on a view little taller than 240
+// put the frame's top edge through the figures ("10" read "1∩"), and in a wide view its side
+// through the date, while the view's own room around the area stayed unused.
 void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   if (!AppDataToolkit::keepTopBarFiguresWhole_) return;
   AppDataToolkit::keepTopBarFiguresWhole_ = false;
   const auto view = surface::SurfaceManager::view_;
   if (!view) return;
+  const int viewW = view->GetGameWidth();
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
   const int x0 = ox + left, x1 = ox + left + w, t0 = oy + top;
   const int below = view->GetGameHeight() - (t0 + h), above = t0;
-  Vector<Figure> figures;
-  for (const Figure& f : TopBarFigures(view->GetGameWidth())) {
-    if (f.left < x1 && f.right > x0) figures.Add(f);
-  }
+  const Vector<Figure> all = TopBarFigures(viewW);
   // An edge cuts a figure when it runs through it: the top edge through its rows, or a side
   // edge through its columns while the window reaches down over them.
-  const auto cuts = [&](int t) {
-    for (const Figure& f : figures) {
+  const auto cuts = [&](int dx, int t) {
+    const int l = x0 + dx, r = x1 + dx;
+    for (const Figure& f : all) {
+      if (f.left >= r || f.right <= l) continue;
       if (f.top < t && t < f.bottom) return true;
-      const bool side = (f.left < x0 && x0 < f.right) || (f.left < x1 && x1 < f.right);
+      const bool side = (f.left < l && l < f.right) || (f.left < r && r < f.right);
       if (side && t < f.bottom) return true;
     }
     return false;
   };
-  if (figures.IsEmpty() || !cuts(t0)) return;
-  int clear = 0;
-  for (const Figure& f : figures) clear = std::max(clear, f.bottom + 2);
-  int d = 0;
-  if (clear > t0 && clear - t0 <= below) {
-    d = clear - t0;
-  } else {
+  if (!cuts(0, t0)) return;
+  // The height at which the window, moved dx sideways, cuts nothing; false when there is none.
+  const auto height = [&](int dx, int& d) {
+    int clear = 0;
+    for (const Figure& f : all) {
+      if (f.left < x1 + dx && f.right > x0 + dx) clear = std::max(clear, f.bottom + 2);
+    }
+    if (clear > t0 && clear - t0 <= below && !cuts(dx, clear)) {
+      d = clear - t0;
+      return true;
+    }
     // Lower first: a window raised over the bar hides the date and the money it leaves whole.
-    for (int step = 1; step <= below && d == 0; step++) {
-      if (!cuts(t0 + step)) d = step;
+    for (int step = 0; step <= below; step++) {
+      if (!cuts(dx, t0 + step)) {
+        d = step;
+        return true;
+      }
     }
-    for (int step = 1; step <= above && d == 0; step++) {
-      if (!cuts(t0 - step)) d = -step;
+    for (int step = 1; step <= above; step++) {
+      if (!cuts(dx, t0 - step)) {
+        d = cuts(dx, 0) ? -step : -t0;
+        return true;
+      }
     }
+    return false;
+  };
+  int dx = 0, dy = 0;
+  bool placed = height(0, dy);
+  for (int step = 1; !placed && step <= viewW; step++) {
+    for (const int shift : {step, -step}) {
+      if (!placed && x0 + shift >= 0 && x1 + shift <= viewW && height(shift, dy)) {
+        dx = shift;
+        placed = true;
+      }
+    }
+    if (x0 - step < 0 && x1 + step > viewW) break;
   }
-  // A window as wide as the bar runs its sides through the point counts wherever it stands: it
-  // stands at least below the date and the money, the figures of the bar's first row.
-  if (d == 0) {
+  // A window that finds no place stands at least below the date and the money, the figures of
+  // the bar's first row.
+  if (!placed) {
     int firstRow = 0;
-    for (const Figure& f : figures) {
-      if (f.top < 20) firstRow = std::max(firstRow, f.bottom + 1);
+    for (const Figure& f : all) {
+      if (f.top < 20 && f.left < x1 && f.right > x0) firstRow = std::max(firstRow, f.bottom + 1);
     }
-    if (firstRow > t0 && firstRow - t0 <= below) d = firstRow - t0;
+    if (firstRow > t0 && firstRow - t0 <= below) dy = firstRow - t0;
   }
-  if (d != 0) g.SetOrigin(static_cast<float>(ox), static_cast<float>(oy + d));
+  if (dx != 0 || dy != 0) g.SetOrigin(static_cast<float>(ox + dx), static_cast<float>(oy + dy));
 }
 // The hub's white as the drawing context wants it: with its alpha.
 int White() { return Rgb(255, 255, 255); }

@@ -96,10 +96,7 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
     g.FillRect(31, 50, 178, 16);
     DrawBadge(g, f.workI_[WORKI_MEC_ORGANIZATIONDATA1], 31, 50);
     DrawBadge(g, f.workI_[WORKI_MEC_ORGANIZATIONDATA2], 193, 50);
-    Text(g, BookingConfirm::matchEntryConfirm_str1, 49, 52, AppData::COLOR_WHITE, 10,
-         Graphics::ANCHOR_LEFT, 61);
-    Text(g, BookingConfirm::matchEntryConfirm_str2, 191, 52, AppData::COLOR_WHITE, 10,
-         Graphics::ANCHOR_RIGHT, 61);
+    BookingConfirm::DrawHeaderNames(g, 52);
     DrawImg(g, hub.resWrestlingCom_, 15, 112, 54);
     const auto mine = f.arys_[0].As<Ptr<CharacterData>>();
     const auto theirs = f.arys_[1].As<Ptr<CharacterData>>();
@@ -122,7 +119,10 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
     hub.Draw_fukidashi(g, f.LT("勝負だ!"), 120, 65, AppData::COLOR_BLACK, 10);
     SubForm::Draw_windowCharaFrame(g, f.organizationData_->charaImgId_ + 100,
                                    SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 39, 179);
-    Text(g, f.LT("<0>人による<1>です", String::Of(entrants.Size() + 1) + "\t" + f.LT("ﾄｰﾅﾒﾝﾄ戦")),
+    Text(g,
+         f.LT("<0>人による<1>です",
+              String::Of(entrants.Size() + 1) + "\t" +
+                  AppData::Get_strColorTag(f.LT("ﾄｰﾅﾒﾝﾄ戦"), AppData::COLOR_TAG_BLUE)),
          130, 143, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 135);
   }
   Text(g, f.LT("エントリーしますか？"), 120, 160, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,
@@ -133,6 +133,16 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+void BookingConfirm::DrawHeaderNames(Graphics& g, int y) {
+  constexpr int NAME_W = 61;
+  const int size = SubForm::Get_strFitLen_fontSizeOfAll(
+      g, {{matchEntryConfirm_str1, NAME_W}, {matchEntryConfirm_str2, NAME_W}}, 10, 7);
+  SubForm::DrawString_colorAndFittedSize(g, matchEntryConfirm_str1, 49, y, AppData::COLOR_WHITE, 10,
+                                         size, Graphics::ANCHOR_LEFT);
+  SubForm::DrawString_colorAndFittedSize(g, matchEntryConfirm_str2, 191, y, AppData::COLOR_WHITE,
+                                         10, size, Graphics::ANCHOR_RIGHT);
+}
 
 namespace booking {
 

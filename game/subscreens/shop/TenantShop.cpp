@@ -28,6 +28,8 @@ constexpr int RECORD_SHOP = 3;
 constexpr int PICTURE_AY = -6;
 // The heading over the prices, below the window's awning.
 constexpr int HEADING_Y = 51;
+// The points held, at the heading's left, in the top bar's number style for them.
+constexpr int HELD_X = 24, NUMBER_HELD = 3;
 
 struct TenantShopState {
   Vector<Ptr<TenantData>> kinds;
@@ -102,6 +104,15 @@ void Draw_type_shop_tenant(SubForm& f, Graphics& g) {
   UserData::Draw_researchPointIcon(g, headX, HEADING_Y - 4, UserData::RESEARCHP_SATISFY);
   Text(g, price, headX + 16, HEADING_Y, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_LEFT,
        42);
+  // What the promotion holds of the points, on the heading's left: in an upright window the
+  // window covers the top bar's count of them.
+  const String held = f.LT("所持");
+  const int heldW = std::min(SubForm::Get_strLen(g, held, 10), 40);
+  Text(g, held, HELD_X, HEADING_Y, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_LEFT, 40);
+  UserData::Draw_researchPointIcon(g, HELD_X + heldW + 2, HEADING_Y - 4,
+                                   UserData::RESEARCHP_SATISFY);
+  hub.DrawNumImage2(g, NUMBER_HELD, state.Get_researchPoint(UserData::RESEARCHP_SATISFY),
+                    HELD_X + heldW + 18, HEADING_Y - 2, 0, AppData::NUM_ANCHOR_LEFT);
 
   const int n = s.kinds.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);

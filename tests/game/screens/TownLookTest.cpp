@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -14,6 +15,7 @@
 #include "framework/app/surface/TouchEvent.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
@@ -28,6 +30,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/MatchRules.h"
@@ -35,6 +38,7 @@
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
 #include "game/subscreens/notices/GetObj.h"
+#include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -299,6 +303,35 @@ TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   }
 }
 
+// A chosen facility's strip hides under a window over the town, below whose frame it peeked out
+// cut through its words, and comes back when the window closes.
+TEST_F(TownLookTest, AChosenFacilitysStripHidesUnderAWindow) {
+  StartGame();
+  Settle();
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  Ref<Tenant> machine;
+  for (int i = 0; i < tenants.Size() && !machine; i++) {
+    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) machine = tenants[i];
+  }
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  const std::string name = machine->Get_tenantData()->Get_name().Utf8();
+  // As the facility list's choice does: the camera goes to it, and the strip names it.
+  hub->frmGame_->ChangeState(GameForm::STATE_CHASE_TENANT);
+  const auto camera = Camera::GetInstance();
+  camera->Set_subTenant(machine, "test");
+  camera->ChangeState(Camera::STATE_NORMAL);
+  EXPECT_TRUE(TextsAfter(30).contains(name)) << "the strip does not name the chosen " << name;
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  for (const auto& window : {CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU),
+                             TypeLearn::Open(hub->typeData_[0], wrestler, false)}) {
+    hub->Push(window);
+    EXPECT_FALSE(TextsAfter(8).contains(name)) << "the strip shows under a window";
+    window->Pop();
+    EXPECT_TRUE(TextsAfter(4).contains(name)) << "the strip does not come back";
+  }
+}
+
 // The stamp of a type just learned stands right of its terms' figures: the English word is wider
 // than the Japanese, and centred where the Japanese stands it covered the second term's figure.
 TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
@@ -447,9 +480,29 @@ TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
   EXPECT_EQ(orange(), before);
 }
 
-// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands nearer
-// the value after it than the one before: it is read as that value's rank.
-TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBar) {
+// The settings write each volume as a plain figure after its name, as they write their options:
+// in the gold digits of prices, the silent music's 0 read as the coin after a price.
+TEST_F(TownLookTest, TheSettingsWriteTheVolumesAsPlainFiguresAfterTheirNames) {
+  StartGame();
+  Settle();
+  hub->sysSave_->ints[quilmar::main::AppData::SYSSAVEI_BGM_LEVEL] = 0;
+  hub->sysSave_->ints[quilmar::main::AppData::SYSSAVEI_SE_LEVEL] = 4;
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_CONFIG));
+  const Areas areas = TextsAfter(5);
+  for (const auto& [name, figure] : {std::pair{"Music", "0"}, std::pair{"Sounds", "4"}}) {
+    ASSERT_TRUE(areas.contains(name) && areas.contains(figure)) << name;
+    const auto& label = areas.at(name);
+    const auto& value = areas.at(figure);
+    EXPECT_GT(value.left, label.right) << name;
+    EXPECT_LT(value.top, label.bottom) << name;
+    EXPECT_GT(value.bottom, label.top) << name;
+  }
+}
+
+// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands against
+// the first figure of its own value, further from the value before: it is read as that value's
+// rank whether either value has two figures or three. The figures are found by their ink outline.
+TEST_F(TownLookTest, TheRostersRankMarksStandAgainstTheirOwnValues) {
   StartGame();
   Settle();
   const auto list = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
@@ -470,18 +523,37 @@ TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBa
   host.Step();
   marks.current = nullptr;
   TakeLoggedErrors();
+  const platform::Bitmap screen = Screen();
+  KeepShot("roster-ranks");
+  // Twice the game's pixels: the faces end at 40, the scroll bar stands at 212.
+  constexpr int SCALE = 2, FIGURES_FROM = SCALE * 42;
+  const auto inked = [&](int x, const pivra::morla::graphics::RectangleF& rows) {
+    for (int y = static_cast<int>(rows.top); y < static_cast<int>(rows.bottom); y++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (std::max({c.r, c.g, c.b}) < 90) return true;
+    }
+    return false;
+  };
   // Five figures to a row, one row for each of the wrestlers of the new game.
   ASSERT_GE(marks.areas.size(), 5u);
   ASSERT_EQ(marks.areas.size() % 5, 0u);
+  int twoFigures = 0;
   for (size_t i = 0; i < marks.areas.size(); i++) {
     const auto& mark = marks.areas[i];
     const int column = static_cast<int>(i % 5);
-    // Twice the game's pixels: the bar stands at 212, the columns every 35 from 49.
-    EXPECT_LT(mark.right, 2 * 212) << "column " << column;
-    const float value = 2.0f * (49 + 35 * column);
-    EXPECT_LE(mark.right, value) << "column " << column;
-    EXPECT_GT(mark.left, value - 2.0f * 13) << "column " << column;
+    EXPECT_LT(mark.right, SCALE * 212) << "column " << column;
+    int after = static_cast<int>(mark.right);
+    while (after < SCALE * 212 && !inked(after, mark)) after++;
+    const int gapAfter = after - static_cast<int>(mark.right);
+    EXPECT_LE(gapAfter, SCALE * 3) << "mark " << i;
+    // A value of two figures leaves room between its mark and the value before.
+    if (after - mark.left > SCALE * 6 && !inked(after + SCALE * 16, mark)) twoFigures++;
+    if (column == 0) continue;
+    int before = static_cast<int>(mark.left) - 1;
+    while (before > FIGURES_FROM && !inked(before, mark)) before--;
+    EXPECT_GT(static_cast<int>(mark.left) - before, gapAfter + SCALE) << "mark " << i;
   }
+  EXPECT_GT(twoFigures, 0) << "no value of two figures to show the mark moving with it";
 }
 
 // A face icon's head stands in its 16-pixel square: in the roster, where the head is drawn alone
@@ -661,17 +733,31 @@ TEST_F(TownLookTest, ATournamentWonElsewhereIsToldByItsName) {
   Settle();
   const auto& rival = hub->organizationData_[1];
   UserData& state = *UserData::GetInstance();
+  // The winner with the longest name of the content: the whole sentence still fits its bar.
+  int longest = 1;
+  for (int id = 1; id < hub->characterData_.Length(); id++) {
+    const auto& w = hub->characterData_[id];
+    if (w && w->Get_name(0).Length() > hub->characterData_[longest]->Get_name(0).Length()) {
+      longest = id;
+    }
+  }
   state.On_gameFlag(UserData::GAMEFLAG_TVIC_POPUP);
   state.paramI_[UserData::PARAMI_SAVE_TVIC_ORGANIZAION] = rival->id_;
-  state.paramI_[UserData::PARAMI_SAVE_TVIC_CHARA] = 1;
+  state.paramI_[UserData::PARAMI_SAVE_TVIC_CHARA] = longest;
   const std::string name = rival->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE).Utf8();
   ASSERT_FALSE(name.empty());
   test::DrawnTexts texts;
   Play(1200);  // more than a week
   EXPECT_TRUE(texts.areas.contains(name + ":")) << name;
-  const std::string winner = hub->characterData_[1]->Get_name(0).Utf8();
+  const std::string winner = hub->characterData_[longest]->Get_name(0).Utf8();
   EXPECT_TRUE(texts.areas.contains(winner)) << winner;
-  for (const auto& [text, area] : texts.areas) EXPECT_EQ(text.find("<0>"), text.npos) << text;
+  for (const auto& [text, area] : texts.areas) {
+    EXPECT_EQ(text.find("<0>"), text.npos) << text;
+    // The words after the winner's name end on the screen, inside the bar's right cap.
+    if (text.find("champion") != text.npos) {
+      EXPECT_LE(area.right, static_cast<float>(Screen().width - 8)) << text;
+    }
+  }
 }
 
 // A rival's bracket, viewed while its first round is booked: the round's name stands light on the
@@ -721,6 +807,43 @@ TEST_F(TownLookTest, TheBracketsNextOpponentIsOneCentredLineAtOneSize) {
   const float middle = (title.left + title.right) / 2;
   EXPECT_NEAR((label.left + opponent.right) / 2, middle, 4);
   EXPECT_EQ(texts.colors.at(roundName), texts.colors.at(cup));
+}
+
+// After a lost round the bracket's bottom band shows the secretary beside "Knocked out here...":
+// her head and shoulders fill the band's small frame, her face whole rather than cut below the
+// eyes by the box above it.
+TEST_F(TownLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
+  using quilmar::data::OrganizationData;
+  using quilmar::game::TournamentRound;
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
+  ASSERT_TRUE(TournamentRound::Start_tournament(hub->organizationData_[1],
+                                                state.memberPlayerDataList_[0],
+                                                OrganizationData::MATCHFORMAT_SINGLE));
+  state.Get_nowTournamentRound()->FinishRound_tournament(false);
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  ASSERT_TRUE(texts.areas.contains(SubForm::LT("ここで敗退です…").Utf8()));
+  KeepShot("bracket-lost");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const platform::Bitmap screen = Screen();
+  const int words = static_cast<int>(texts.areas.at(SubForm::LT("ここで敗退です…").Utf8()).top);
+  // The box's grey edge above the band, and the highest point of the secretary's skin in the
+  // band's frame, which starts at x 20: her face, unless the box cuts it to the chin.
+  constexpr platform::Rgba EDGE{115, 115, 115, 255}, SKIN{240, 176, 132, 255};
+  int edge = -1, skin = -1;
+  for (int y = words - scale * 20; y < words + scale * 20; y++) {
+    if (screen.At(scale * 120, y) == EDGE) edge = y;
+    for (int x = scale * 20; x < scale * 50 && skin < 0; x++) {
+      if (screen.At(x, y) == SKIN) skin = y;
+    }
+  }
+  ASSERT_GE(edge, 0) << "no box above the band";
+  ASSERT_GE(skin, 0) << "no secretary in the band";
+  EXPECT_GT(skin, edge + scale * 4) << "her face starts under the box's edge, below her hair";
 }
 
 // 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the
@@ -942,6 +1065,125 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
   }
 }
 
+// The darkest pixel of a text's drawn area, as the sum of its three channels.
+int DarkestIn(const platform::Bitmap& screen, const pivra::morla::graphics::RectangleF& area) {
+  int darkest = 3 * 255;
+  for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); y++) {
+    for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); x++) {
+      const platform::Rgba c = screen.At(x, y);
+      darkest = std::min(darkest, c.r + c.g + c.b);
+    }
+  }
+  return darkest;
+}
+
+// The item list keeps a row whose last unit was given while it is open; that row fades, so that
+// it no longer reads as an item held, while the others stay black on white. In English upright
+// and in Japanese on its side.
+class ItemListLookTest : public test::TownPlayTest,
+                         public testing::WithParamInterface<std::string> {
+ protected:
+  ItemListLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
+
+  Areas TextsAfter(int frames) {
+    for (int frame = 0; frame < frames; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    return texts.areas;
+  }
+};
+
+TEST_P(ItemListLookTest, AnItemUsedUpWhileTheListIsOpenFadesInItsRow) {
+  const bool ja = GetParam().starts_with("ja");
+  const std::string curryName = ja ? "ちゃんこカレー" : "Chanko Curry";
+  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
+  StartGame();
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  Ptr<quilmar::data::ItemData> curry, drink;
+  for (const auto& item : hub->itemData_) {
+    if (!item) continue;
+    if (item->Get_name().Utf8() == curryName) curry = item;
+    if (item->Get_name().Utf8() == drinkName) drink = item;
+    item->Set_haveNum(0);
+  }
+  ASSERT_TRUE(curry && drink);
+  curry->Set_haveNum(1);
+  drink->Set_haveNum(2);
+  hub->Push(
+      quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler));
+  TextsAfter(5);
+  curry->Set_haveNum(0);
+  const Areas areas = TextsAfter(2);
+  KeepShot("item-list-used-up-" + GetParam());
+  ASSERT_TRUE(areas.contains(curryName) && areas.contains(drinkName));
+  const platform::Bitmap screen = Screen();
+  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
+  EXPECT_GT(DarkestIn(screen, areas.at(curryName)), 300);
+}
+
+// The shop keeps a row sold out while its list is open; it fades, so that it no longer reads as
+// something to buy, while a row in stock stays black on white.
+TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
+  const bool ja = GetParam().starts_with("ja");
+  const std::string riceName = ja ? "おにぎり" : "Rice Ball";
+  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
+  StartGame();
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+  Settle();
+  Ptr<quilmar::data::ItemData> rice, drink;
+  for (const auto& item : hub->itemData_) {
+    if (!item) continue;
+    if (item->Get_name().Utf8() == riceName) rice = item;
+    if (item->Get_name().Utf8() == drinkName) drink = item;
+  }
+  ASSERT_TRUE(rice && drink);
+  rice->Set_restNum(5);
+  drink->Set_restNum(5);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT,
+                             quilmar::form::Shop::SHOPPINGTYPE_BUY_COOK));
+  TextsAfter(5);
+  // The last one bought while the list is open.
+  rice->Set_restNum(0);
+  const Areas areas = TextsAfter(2);
+  KeepShot("shop-sold-out-" + GetParam());
+  ASSERT_TRUE(areas.contains(riceName) && areas.contains(drinkName));
+  const platform::Bitmap screen = Screen();
+  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
+  EXPECT_GT(DarkestIn(screen, areas.at(riceName)), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
+                         testing::Values("en", "ja-wide"));
+
+// The wrestler information's header is a dark bar: its HP as a fraction is drawn light, as the
+// name beside it, where black figures could hardly be read; the same for the type section's
+// header, which the shared top draws.
+TEST_F(TownLookTest, TheHeadersHpFractionIsLightOnItsDarkBar) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const std::string fraction =
+      std::to_string(wrestler->Get_gameHp(0)) + "/" + std::to_string(wrestler->Get_gameHpMax());
+  const auto info = quilmar::form::CharaInfo::Open(
+      wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST);
+  hub->Push(info);
+  using quilmar::form::CharaInfo;
+  for (const int section : {CharaInfo::CI_SC_0_PARAM, CharaInfo::CI_SC_3_TYPE}) {
+    info->scrollValue_ = section;
+    for (int frame = 0; frame < 5; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    ASSERT_TRUE(texts.colors.contains(fraction)) << fraction << " is not drawn in " << section;
+    const int color = texts.colors.at(fraction);
+    const int light = (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff);
+    EXPECT_GT(light, 600) << "section " << section;
+  }
+}
+
 // A window over the town leaves each figure of the top bar whole or wholly covered: in this
 // upright view, 10 pixels taller than the 240 × 240 area, the roster stands below the bar, and the
 // wrestler information, which cannot, stands under the money, covering the point counts. Centred,
@@ -968,6 +1210,86 @@ TEST_F(TownLookTest, AWindowsTopEdgeCutsNoFigureOfTheTopBar) {
 }
 
 namespace {
+
+// A window over the town in the upright window and in two wide ones, in both languages.
+class TopBarWindowsTest : public test::TownPlayTest,
+                          public testing::WithParamInterface<std::string> {
+ protected:
+  TopBarWindowsTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
+};
+
+// Each figure of the top bar is left whole or covered wholly by a window: the learning page, the
+// wrestler information and Buy facilities, which stood over the date's rows with the season's
+// flower above the frame in the upright window, and ran their left side through the date's week
+// in a 1280 × 720 one. The date's box takes in the bar's rows above it.
+TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
+  StartGame();
+  if (GetParam().ends_with("-1280")) machine.headlessWindow().Resize(1280, 720);
+  if (GetParam().ends_with("-1100")) machine.headlessWindow().Resize(1100, 620);
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  hub->save_->lngs[AppData::SAVEL_MONEY] = 9400;
+  UserData& state = *UserData::GetInstance();
+  state.Set_researchPoint(0, 108);
+  state.Set_researchPoint(1, 115);
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  struct Box {
+    std::string name;
+    int left, right, top, bottom;
+  };
+  const std::vector<Box> figures{{"date", 0, 100, 0, 13},
+                                 {"money", viewW - 48, viewW - 6, 6, 19},
+                                 {"training points", viewW - 83, viewW - 59, 26, 36},
+                                 {"satisfaction points", viewW - 30, viewW - 6, 26, 36}};
+  const std::vector<std::pair<std::string, std::function<Ref<SubForm>()>>> windows{
+      {"the learning page", [&] { return TypeLearn::Open(hub->typeData_[0], wrestler, false); }},
+      {"the wrestler information",
+       [&] {
+         return quilmar::form::CharaInfo::Open(
+             wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST);
+       }},
+      {"Buy facilities", [] { return MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT); }}};
+  for (size_t i = 0; i < windows.size(); i++) {
+    const auto& [name, open] = windows[i];
+    for (int frame = 0; frame < 2; frame++) host.Step();
+    const platform::Bitmap bare = Screen();
+    const int scale = bare.width / viewW;
+    const auto window = open();
+    hub->Push(window);
+    for (int frame = 0; frame < 8; frame++) host.Step();
+    const platform::Bitmap shown = Screen();
+    KeepShot("top-bar-" + GetParam() + "-" + std::to_string(i));
+    // A figure covered wholly keeps no row or column of the box as it was, though the window's
+    // colours may match a pixel of the bar here and there; one cut keeps those on its far side.
+    for (const Box& box : figures) {
+      const int w = scale * (box.right - box.left), h = scale * (box.bottom - box.top);
+      std::vector<bool> rowKept(h, true), columnKept(w, true);
+      int changed = 0;
+      for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+          const platform::Rgba a = bare.At(scale * box.left + x, scale * box.top + y);
+          const platform::Rgba b = shown.At(scale * box.left + x, scale * box.top + y);
+          if (a.r != b.r || a.g != b.g || a.b != b.b) {
+            changed++;
+            rowKept[y] = columnKept[x] = false;
+          }
+        }
+      }
+      const auto kept = [](const std::vector<bool>& lines) {
+        return std::count(lines.begin(), lines.end(), true);
+      };
+      if (changed == 0) continue;
+      EXPECT_EQ(kept(rowKept), 0) << name << " cuts the " << box.name << " across";
+      EXPECT_EQ(kept(columnKept), 0) << name << " cuts the " << box.name << " down its side";
+    }
+    window->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, TopBarWindowsTest,
+                         testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
 
 // The rank-up as a player meets it, in English in the tall window and Japanese in the wide one: the
 // terms met, the week's turn brings the terms' page, which asks the association, and the ceremony,

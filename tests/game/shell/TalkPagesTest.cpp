@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "framework/resources/text/TextLayout.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/story/EventData.h"
 #include "game/services/friend/FriendForm.h"
 #include "game/subscreens/talk/Talk.h"
 #include "tests/game/shell/TownPlay.h"
@@ -95,6 +97,30 @@ TEST_P(TalkPagesTest, NoJapaneseTalkLineLeavesItsLastCharacterAloneOrPastTheBox)
   for (const auto& line : broken) ADD_FAILURE() << line;
 }
 
+// An English line that wraps carries more than its last word onto the next row: "Watch" ending
+// one row and "me!" alone on the next reads as a page cut short.
+TEST_P(TalkPagesTest, NoEnglishTalkLineLeavesItsLastWordAlone) {
+  if (std::string(GetParam()) != "en") GTEST_SKIP() << "Japanese lines are checked by character";
+  const auto lines = [&](const String& text) {
+    const auto talk = Talk::MakeTalkForm2(text, Argument("en"), 0, -1, 0);
+    const auto& layout = *talk->textLay_;
+    return (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
+  };
+  const auto& talks = AppData::talks_;
+  for (int id = 0; id < talks.Length(); id++) {
+    const auto fields = talks[id].Split(u'\t');
+    const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
+    for (int page = first; page < fields.Length(); page++) {
+      for (const String& line : fields[page].Replace("<br>", "\n").Split(u'\n')) {
+        const String text = line.Trim();
+        const int space = text.LastIndexOf(u' ');
+        if (space <= 0 || text.IndexOf(u'<') >= 0) continue;
+        EXPECT_FALSE(lines(text.Substring(0, space)) < lines(text)) << id << ": " << text.Utf8();
+      }
+    }
+  }
+}
+
 // Japanese lines break at any character, a Latin name too ("K" and "UMO PRO"): a news article
 // starts the promotion's name on a line, where a name of eight characters fits whole.
 TEST_P(TalkPagesTest, ANewsArticleStartsThePromotionsNameOnALine) {
@@ -123,6 +149,24 @@ TEST_P(TalkPagesTest, NoJapaneseTalkLineOpensOnTheParticleOfAQuotedName) {
       }
     }
   }
+}
+
+// A rival's wrestler steps forward after bouts against his promotion whatever their result, a
+// loss or a draw as well as a win: his first words take no beaten team-mate for granted.
+TEST_P(TalkPagesTest, ARivalWrestlersFirstWordsTakeNoWinOverHisPromotionForGranted) {
+  const std::vector<String> words{"仇",       "倒したなら", "avenge", "settle the score",
+                                  "You beat", "roughing up"};
+  int spoken = 0;
+  for (const auto& person : AppData::GetInstance()->characterData_) {
+    if (!person || !person->execsScript_appear_) continue;
+    for (const auto& row : person->execsScript_appear_) {
+      if (row.Length() < 2 || row[0] != quilmar::data::EventData::SCR_TALK_CHARA) continue;
+      const String& talk = AppData::talks_[row[1]];
+      spoken++;
+      for (const String& word : words) EXPECT_LT(talk.IndexOf(word), 0) << talk.Utf8();
+    }
+  }
+  EXPECT_GT(spoken, 40);
 }
 
 // The talks that the code writes itself, and not the talk table: the secretary's on a new friend.
