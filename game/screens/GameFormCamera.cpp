@@ -51,8 +51,9 @@ FixedArray<int, 2> CameraPos() {
   return {ToInt(game::Camera::pos.x_), ToInt(game::Camera::pos.y_)};
 }
 
-// A facility's picture rises this far above the top of its cells' diamonds.
-constexpr int GHOST_PICTURE_RISE = 60;
+// A facility's picture rises about this far above the top of its cells' diamonds: the dorm room's
+// walls and the tallest one-cell pieces, such as the goods shelf.
+constexpr int GHOST_PICTURE_RISE = 40;
 
 // The footprint of the facility being placed, or none outside the placing modes.
 const Array<data::TenantData::Offset>* PlacedFootprint() {

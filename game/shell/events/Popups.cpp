@@ -215,13 +215,20 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
   auto textAt = [y](int f) { return y + 6 + (13 - f) / 2; };
 
   if (popupId == POPUP_TOURNAMENT_WON) {
-    const int f = SubForm::Get_strFitLen_fontSize(g, text, 12, room - 56, 7);
     const auto& org = hub.organizationData_[dataId];
     const auto& winner = hub.characterData_[objs ? objs->value1 : 0];
     const String first = pivra::morla::util::Language::LT(
         "<0>は", org->Get_tournament_name(data::OrganizationData::MATCHFORMAT_SINGLE));
     const String second =
         pivra::morla::util::Language::LT("<co=2a34f8><0></co>選手が優勝!", winner->Get_name(0));
+    // The size and the bar's length come from the sentence as drawn, the cup's name, the face and
+    // the winner's words, which is longer than the entry's own text of two names: measured by
+    // that, the sentence ran past the bar's end and off the screen.
+    const auto drawnLen = [&](int size) {
+      return SubForm::Get_strLen(g, first, size) + 18 + SubForm::Get_strLen(g, second, size);
+    };
+    int f = 12;
+    while (f > 7 && drawnLen(f) > room - 56) f--;
     const int firstLen = SubForm::Get_strLen(g, first, f);
     if (draw) {
       const int secondLen = SubForm::Get_strLen(g, second, f);
@@ -230,7 +237,7 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
       SubForm::DrawString2_colorAndFontSize(g, second, x0 + firstLen + secondLen + 18, textAt(f),
                                             Black(), f, 4);
     }
-    return std::min(room, x0 + SubForm::Get_strLen(g, text, f) + 18 + 8);
+    return std::min(room, x0 + drawnLen(f) + 8);
   }
 
   int iconWidth = 0;

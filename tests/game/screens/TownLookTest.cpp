@@ -731,17 +731,31 @@ TEST_F(TownLookTest, ATournamentWonElsewhereIsToldByItsName) {
   Settle();
   const auto& rival = hub->organizationData_[1];
   UserData& state = *UserData::GetInstance();
+  // The winner with the longest name of the content: the whole sentence still fits its bar.
+  int longest = 1;
+  for (int id = 1; id < hub->characterData_.Length(); id++) {
+    const auto& w = hub->characterData_[id];
+    if (w && w->Get_name(0).Length() > hub->characterData_[longest]->Get_name(0).Length()) {
+      longest = id;
+    }
+  }
   state.On_gameFlag(UserData::GAMEFLAG_TVIC_POPUP);
   state.paramI_[UserData::PARAMI_SAVE_TVIC_ORGANIZAION] = rival->id_;
-  state.paramI_[UserData::PARAMI_SAVE_TVIC_CHARA] = 1;
+  state.paramI_[UserData::PARAMI_SAVE_TVIC_CHARA] = longest;
   const std::string name = rival->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE).Utf8();
   ASSERT_FALSE(name.empty());
   test::DrawnTexts texts;
   Play(1200);  // more than a week
   EXPECT_TRUE(texts.areas.contains(name + ":")) << name;
-  const std::string winner = hub->characterData_[1]->Get_name(0).Utf8();
+  const std::string winner = hub->characterData_[longest]->Get_name(0).Utf8();
   EXPECT_TRUE(texts.areas.contains(winner)) << winner;
-  for (const auto& [text, area] : texts.areas) EXPECT_EQ(text.find("<0>"), text.npos) << text;
+  for (const auto& [text, area] : texts.areas) {
+    EXPECT_EQ(text.find("<0>"), text.npos) << text;
+    // The words after the winner's name end on the screen, inside the bar's right cap.
+    if (text.find("champion") != text.npos) {
+      EXPECT_LE(area.right, static_cast<float>(Screen().width - 8)) << text;
+    }
+  }
 }
 
 // A rival's bracket, viewed while its first round is booked: the round's name stands light on the
@@ -1121,6 +1135,31 @@ TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
                          testing::Values("en", "ja-wide"));
+
+// The wrestler information's header is a dark bar: its HP as a fraction is drawn light, as the
+// name beside it, where black figures could hardly be read; the same for the type section's
+// header, which the shared top draws.
+TEST_F(TownLookTest, TheHeadersHpFractionIsLightOnItsDarkBar) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const std::string fraction =
+      std::to_string(wrestler->Get_gameHp(0)) + "/" + std::to_string(wrestler->Get_gameHpMax());
+  const auto info = quilmar::form::CharaInfo::Open(
+      wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST);
+  hub->Push(info);
+  using quilmar::form::CharaInfo;
+  for (const int section : {CharaInfo::CI_SC_0_PARAM, CharaInfo::CI_SC_3_TYPE}) {
+    info->scrollValue_ = section;
+    for (int frame = 0; frame < 5; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    ASSERT_TRUE(texts.colors.contains(fraction)) << fraction << " is not drawn in " << section;
+    const int color = texts.colors.at(fraction);
+    const int light = (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff);
+    EXPECT_GT(light, 600) << "section " << section;
+  }
+}
 
 // A window over the town leaves each figure of the top bar whole or wholly covered: in this
 // upright view, 10 pixels taller than the 240 × 240 area, the roster stands below the bar, and the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -548,6 +549,29 @@ TEST_F(PackedContentTest, TheGloveFitsBetweenADialogsButtons) {
     const auto glove = pack->seb[FINGER_RIGHT]->GetSprite(frame, 0);
     EXPECT_GE(anchor + glove.X(), BUTTON_W) << frame;
     EXPECT_LE(anchor + glove.X() + glove.W(), BUTTON_PITCH) << frame;
+  }
+  pack->Dispose();
+}
+
+// The build mode's round buttons carry their word in white over the middle of their face: the
+// face is dark enough for it to read, at least 3 to 1 as large text needs.
+TEST_F(PackedContentTest, TheBuildButtonsWhiteWordReadsOnTheirFaces) {
+  constexpr int BUILD_BUTTON = 55, MIDDLE_X = 23, BELOW_WORD_Y = 29;
+  const auto pack = LoadPack("extra_com1.dat");
+  ASSERT_FALSE(HasFailure());
+  const auto luminance = [](int argb) {
+    const auto channel = [](int v) {
+      const double c = v / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(argb >> 16 & 0xff) + 0.7152 * channel(argb >> 8 & 0xff) +
+           0.0722 * channel(argb & 0xff);
+  };
+  for (int frame = 0; frame < 2; frame++) {
+    const auto sprite = pack->seb[BUILD_BUTTON]->GetSprite(frame, 0);
+    const int face = pack->img[BUILD_BUTTON]->GetARGBPixels(sprite.U() + MIDDLE_X,
+                                                            sprite.V() + BELOW_WORD_Y, 1, 1)[0];
+    EXPECT_GE(1.05 / (luminance(face) + 0.05), 3.0) << "frame " << frame;
   }
   pack->Dispose();
 }
