@@ -72,6 +72,13 @@ bool BalloonRoom::IsOpen() { return open_; }
 
 BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   if (!open_) return {wanted, false};
+  // A balloon placed is in the way of the next ones as a panel is.
+  const Placed placed = Find(wanted, drop);
+  covers_.push_back(placed.box);
+  return placed;
+}
+
+BalloonRoom::Placed BalloonRoom::Find(const Box& wanted, int drop) {
   const Box across = InsideAcross(wanted);
   if (Fits(across)) return {across, false};
 

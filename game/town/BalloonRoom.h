@@ -47,6 +47,11 @@ class BalloonRoom {
   // A tail `tailWidth` wide wanted at `tailX` under a body, as near there as the body's rounded
   // ends allow.
   static int TailX(const Box& body, int tailX, int tailWidth);
+
+ private:
+  // Where Place puts a balloon; the balloons already placed in this render stand in its way as
+  // panels do, so that balloons side by side do not cover each other.
+  static Placed Find(const Box& wanted, int drop);
 };
 
 }  // namespace quilmar::game

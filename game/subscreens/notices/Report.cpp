@@ -180,11 +180,13 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
     default: break;
   }
   if (greeting) {
-    hub.Draw_fukidashi(
+    // A greeting wider than the room left of the figure stays on the scene's picture.
+    hub.Draw_fukidashi_inside(
         g, SubForm::LT(greeting), x - (n - 1) * 15 / 2,
         r == ENEMY_APPEAR_TAG || (r >= ORGANIZATION_APPEAR && r <= ORGANIZATION_TOURNAMENT)
             ? ground + CharacterData::Get_fukidashiAy()
-            : balloonY);
+            : balloonY,
+        AppData::COLOR_BLACK, 10, 24, 22 + back->GetWidth());
   }
 }
 

@@ -1042,6 +1042,43 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
   }
 }
 
+// The type change page's growth arrows stand after their values, inside the parameter table:
+// drawn 14 pixels past the value, the right column's ran over the table's edge onto the window's
+// frame, and the left column's into the next column's icons.
+TEST_F(TownLookTest, TheTypeChangePagesArrowsStandInsideTheTable) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_TRUE(wrestler->Get_equipTypeData(0)) << "the first wrestler starts with a type";
+  // Every type learned; in the second, empty slot the candidate is the first of them, and its
+  // rates show as arrows beside the parameters they raise or lower.
+  using quilmar::data::CharacterData;
+  for (int i = 0; i < wrestler->typeDataInfoList_.Length(); i++) {
+    wrestler->typeDataInfoList_[i][CharacterData::TYPEDATAINFOIDX_FLAG] |=
+        CharacterData::TYPEINFO_FLAG_FIND;
+  }
+  const auto page = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELIST);
+  page->charaData_ = wrestler;
+  page->value1_ = 1;
+  hub->Push(page);
+  TextsAfter(5);
+  const platform::Bitmap screen = Screen();
+  KeepShot("type-change-arrows");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto green = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = scale * 40; y < scale * 95; y++) {
+      for (int x = scale * x0; x < scale * x1; x++) {
+        const platform::Rgba c = screen.At(x, y);
+        n += c.g > c.r + 40 && c.g > c.b + 40;
+      }
+    }
+    return n;
+  };
+  // The arrows are seen, and none lies on the table's last pixels or the frame after them.
+  EXPECT_GT(green(0, 240), 0);
+  EXPECT_EQ(green(226, 240), 0);
+}
+
 // The darkest pixel of a text's drawn area, as the sum of its three channels.
 int DarkestIn(const platform::Bitmap& screen, const pivra::morla::graphics::RectangleF& area) {
   int darkest = 3 * 255;
