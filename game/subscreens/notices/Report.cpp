@@ -340,8 +340,8 @@ void DrawIconReports(SubForm& f, Graphics& g, int k) {
       int param = 0, add = 0;
       f.develItemData_->Set_develCookParam(param, add);
       DrawText(g, Line("練習場の食事"), 130, y3, 133);
-      CharacterData::Draw_paramIcon(g, 160, y3 - 3, param, Graphics::ANCHOR_LEFT, true);
-      hub.Draw_plusValue2(g, 172, y3, add, 2, Graphics::ANCHOR_LEFT, 0, 11, 0);
+      CharacterData::Draw_paramIcon(g, 161, y3 - 4, param, Graphics::ANCHOR_LEFT, false);
+      hub.Draw_plusValue2(g, 179, y3, add, 2, Graphics::ANCHOR_LEFT, 0, 11, 0);
     }
   } else if (r == DEVEL_GOODS || r == DEVEL_RECIPE) {
     SubForm::Draw_newMark(g, 39, 149 - k, fr, Graphics::ANCHOR_LEFT);
