@@ -439,10 +439,12 @@ class Character2 : public Shareable, public PersonConstants {
   void Touch_touchFukidashi();
   // Forgets the person it last ran into; the town screen calls it every game hour.
   void Reset_collisionTarget();
+  // Over the scene a balloon that has no room above its speaker, whose feet are at `footY`,
+  // stands below him; one drawn anywhere else stays where it is asked.
   void Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, int fukidashiId, int fukidashiIndex,
-                               int fukidashiType);
+                               int fukidashiType, std::optional<int> footY = std::nullopt);
   void Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const String& str, int textColor,
-                               int fukidashiType);
+                               int fukidashiType, std::optional<int> footY = std::nullopt);
   // Speech balloons keep clear of those already drawn in the same drawing of the scene: the scene
   // forgets them as it starts, and a balloon whose body would cover an earlier one rises above it.
   // Place_fukidashi takes the body's rectangle and gives the top it is drawn at.

@@ -23,6 +23,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/SubFormTypes.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Map.h"
@@ -71,6 +72,11 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   if (covered && staticDeclined_) offscreen.RenderStatics();
   const auto camera = game::Camera::GetInstance();
   Begin_dynamicRender(g, offscreen);
+  // The balloons keep to the part of the town that the view shows, off the panels over it.
+  const int gameW = GetGameWidth();
+  game::BalloonRoom::Open(gameW, GetGameHeight(),
+                          gameW > 0 ? static_cast<float>(VIEW_W) / static_cast<float>(gameW) : 0);
+  const Finally closeRoom([] { game::BalloonRoom::Close(); });
   apdat_->ClearZSortObjects();
   apdat_->map_->Draw_dynamicRender(g);
   udat_->Draw_dynamicRender_game(g);
@@ -124,6 +130,26 @@ void GameForm::_draw(Graphics& g) {
   }
 }
 
+namespace {
+
+// A picture drawn over the town at x, y, which its balloons keep off.
+void CoverImage(const Ptr<pivra::morla::ui::Image>& image, int x, int y) {
+  if (image) game::BalloonRoom::Cover(x, y, image->GetWidth(), image->GetHeight());
+}
+
+// In a view wider than tall the soft keys stand over its bottom corners.
+void Cover_softKeys() {
+  const auto view = surface::GameView::GetInstance();
+  const int width = view->GetSideSoftWidth();
+  const int height = std::max(view->GetSideSoftHeight(), view->GetSideCornerHeight());
+  if (width <= 0 || height <= 0) return;
+  const int bottom = view->GetGameHeight();
+  game::BalloonRoom::Cover(0, bottom - height, width, height);
+  game::BalloonRoom::Cover(view->GetGameWidth() - width, bottom - height, width, height);
+}
+
+}  // namespace
+
 void GameForm::Draw_main(Graphics& g) {
   using pivra::morla::surface::TouchOption;
   const auto view = surface::GameView::GetInstance();
@@ -133,6 +159,7 @@ void GameForm::Draw_main(Graphics& g) {
     return;
   }
   udat_->Draw_weather_back(g);
+  game::BalloonRoom::BeginCovers();
   if (offscreen_ && offscreen_->GetImage()) {
     g.DrawScaledImage(offscreen_->GetImage(), VIEW_X, VIEW_Y, static_cast<float>(VIEW_W),
                       static_cast<float>(VIEW_H), VIEW_X, VIEW_Y,
@@ -161,6 +188,7 @@ void GameForm::Draw_main(Graphics& g) {
     }
   }
   game::Camera::GetInstance()->Draw_cursor(g);
+  Cover_softKeys();
   g.BeginGLRender(true);
   Draw_topBar(g);
   const bool popups = state_ == STATE_MAIN && Is_topForm();
@@ -168,8 +196,13 @@ void GameForm::Draw_main(Graphics& g) {
   g.EndGLRender();
   data::TutorialData::Draw_tutorialAll(g);
   // The strip names what is chosen on the map, whose marker shows only while the town is on top;
-  // under a window it would peek out below the frame, cut through its words.
-  if (Is_topForm()) udat_->Draw_btmBarMsg(g);
+  // under a window it would peek out below the frame, cut through its words. The strip of the
+  // chosen person or facility, and a tip above it, stand as far as they have risen.
+  if (Is_topForm()) {
+    udat_->Draw_btmBarMsg(g);
+    const int stripsTop = udat_->Get_btmBarAy(4), stripsBottom = udat_->Get_btmBarAy(1);
+    game::BalloonRoom::Cover(0, stripsTop, view->GetGameWidth(), stripsBottom - stripsTop);
+  }
   if (popups) apdat_->Draw_popupMessage(g, udat_->Get_btmBarAy(4));
   // A window opened over the town, such as the main menu, would stand over part of the banner;
   // the banner shows only while nothing covers the town.
@@ -194,8 +227,10 @@ void GameForm::Draw_topBar(Graphics& g) {
   if (!com || !numbers) return;
   const Array<int> ints = apdat_->save_->ints;
   g.DrawImage(com->img[RESWRESTLINGCOM_IMG_TOPBAR], 0, 0);
+  CoverImage(com->img[RESWRESTLINGCOM_IMG_TOPBAR], 0, 0);
   if (const auto& right = com->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT]) {
     g.DrawImage(right, static_cast<float>(w - right->GetWidth()), 3);
+    CoverImage(right, w - right->GetWidth(), 3);
   }
   if (apdat_->resCom_) {
     apdat_->resCom_->DrawSeb(g, 0, 0, RESCOM_SEB_TOPBAR_SEASON,
@@ -247,6 +282,7 @@ void GameForm::Draw_topBar(Graphics& g) {
                                     RESWRESTLINGCOM_IMG_POINT_PLATE1};
   for (int i = 0; i < 2; i++) {
     g.DrawImage(com->img[pointImg[i]], static_cast<float>(pointX[i]), 22);
+    CoverImage(com->img[pointImg[i]], pointX[i], 22);
     apdat_->DrawNumImage2(g, NUMSEB_POINTS, udat_->Get_researchPoint(i), pointX[i] + 46, 26, 0,
                           AppData::NUM_ANCHOR_RIGHT);
   }

@@ -17,6 +17,7 @@
 #include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/GameUtil.h"
 #include "slots/wrestling_com.h"
 
@@ -250,6 +251,7 @@ void UserData::Draw_townPopular(Graphics& g, bool popupsShown) {
                            : nullptr;
   const auto& box = POPULARITY_IMGDATA[bonus ? 2 : 0];
   if (panel) g.DrawImage(panel, W - 84, H - 37, box[0], box[1], box[2], box[3]);
+  BalloonRoom::Cover(W - 84, H - 37, box[2], box[3]);
   if (data::OrganizationData::data_userData) {
     data::OrganizationData::data_userData->Draw_icon(g, W - 80, H - 33, true, false);
   }

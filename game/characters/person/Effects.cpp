@@ -15,6 +15,7 @@
 #include "game/shell/draw/SubFormText.h"
 #include "game/state/TownClock.h"
 #include "game/state/UserData.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::game {
@@ -119,14 +120,24 @@ std::vector<PlacedBalloon>& PlacedBalloons() {
   return placed;
 }
 
-// The balloon's body: a plate as wide as the text and the text on it. A white balloon that rose
-// clear of another has no tail, which would point into the balloon below rather than at its
-// speaker.
+// Where a balloon's body stands relative to what it hangs from: its tail (or none) points down at
+// its speaker from above him, or up at his feet from below.
+enum class Tail { NONE, DOWN, UP };
+
+// The height of the white body, and the part of it over which the tail's picture is drawn.
+constexpr int BODY_HEIGHT_WHITE = 18;
+constexpr int TAIL_OVERLAP = 3;
+// How far below a speaker's feet the tail of a balloon under him ends.
+constexpr int BELOW_FEET = 1;
+
+// The balloon's body: a plate as wide as the text and the text on it. `speakerX` is the speaker's
+// x relative to the body's middle, where the tail points; a white balloon that rose clear of
+// another has no tail, which would point into the balloon below rather than at its speaker.
 void DrawBalloonBody(Character2::Graphics& g, float top, float centre, const String& text,
-                     int color, int type, bool tail) {
+                     int color, int type, Tail tail, int speakerX) {
   AppData& hub = *AppData::GetInstance();
   const int x = ToInt(centre);
-  const int y = ToInt(top) - 22;
+  const int y = ToInt(top) - 22 + (tail == Tail::UP ? BALLOON_HEIGHT_WHITE - BODY_HEIGHT_WHITE : 0);
   const int w = form::SubFormText::Get_strLen(g, text, BALLOON_FONT_SIZE);
   // The plates are drawn at once rather than in a fill bracket, so that the pieces join the draw of
   // the balloon before (its tail comes from the same picture) instead of making one of their own.
@@ -134,24 +145,38 @@ void DrawBalloonBody(Character2::Graphics& g, float top, float centre, const Str
     const Ptr<pivra::morla::ui::Image> plate = ImageOf(hub.resWrestlingCom_, IMG_BALLOON_YELLOW);
     if (plate) {
       const int iw = plate->GetWidth();
-      hub.Draw_extendImg_yoko(g, plate, x - (w + 30) / 2, y, w + 30, 25, {0, 0, 6, 25},
-                              {6, 0, iw - 12, 25}, {iw - 6, 0, 6, 25}, false);
+      hub.Draw_extendImg_yoko(g, plate, x - (w + 30) / 2, ToInt(top) - 22, w + 30, 25,
+                              {0, 0, 6, 25}, {6, 0, iw - 12, 25}, {iw - 6, 0, 6, 25}, false);
     }
-    form::SubFormText::DrawString_colorAndFontSize(g, text, x, y + 7, COLOR_FUKIDASHI_YELLOW,
-                                                   BALLOON_FONT_SIZE + 1,
+    form::SubFormText::DrawString_colorAndFontSize(g, text, x, ToInt(top) - 15,
+                                                   COLOR_FUKIDASHI_YELLOW, BALLOON_FONT_SIZE + 1,
                                                    Character2::Graphics::ANCHOR_CENTER);
     return;
   }
   const Ptr<pivra::morla::ui::Image> plate = ImageOf(hub.resZorvikCom_, IMG_BALLOON_WHITE);
+  const int left = x - (w + 14) / 2;
   if (plate) {
-    hub.Draw_extendImg_yoko(g, plate, x - (w + 14) / 2, y, w + 14, 18, {0, 0, 8, 18},
-                            {8, 0, 36, 18}, {44, 0, 8, 18}, false);
+    hub.Draw_extendImg_yoko(g, plate, left, y, w + 14, 18, {0, 0, 8, 18}, {8, 0, 36, 18},
+                            {44, 0, 8, 18}, false);
   }
   form::SubFormText::DrawString_colorAndFontSize(g, text, x, y + 4, color, BALLOON_FONT_SIZE,
                                                  Character2::Graphics::ANCHOR_CENTER);
-  if (!tail) return;
+  if (tail == Tail::NONE) return;
   const Ptr<pivra::morla::ui::Image> tailImage = ImageOf(hub.resZorvikCom_, IMG_BALLOON_TAIL);
-  if (tailImage) g.DrawImage(tailImage, static_cast<float>(x - 3), static_cast<float>(y + 15));
+  if (!tailImage) return;
+  const int tw = tailImage->GetWidth();
+  const int tx = game::BalloonRoom::TailX({left, y, left + w + 14, y + BODY_HEIGHT_WHITE},
+                                          x + speakerX - 3, tw);
+  if (tail == Tail::DOWN) {
+    g.DrawImage(tailImage, static_cast<float>(tx),
+                static_cast<float>(y + BODY_HEIGHT_WHITE - TAIL_OVERLAP));
+    return;
+  }
+  // Under its speaker the tail is the same picture upside down, on the body's top edge.
+  g.SetFlipMode(Character2::Graphics::FLIP_VERTICAL);
+  g.DrawImage(tailImage, static_cast<float>(tx),
+              static_cast<float>(y + TAIL_OVERLAP - tailImage->GetHeight()));
+  g.SetFlipMode(Character2::Graphics::FLIP_NONE);
 }
 
 }  // namespace
@@ -284,12 +309,12 @@ void Character2::Draw_effect(Graphics& g, int ox, int oy, int /*fukidashiAy*/) {
       case EFF_CHARAFUKIDASHI:
         if (Is_exist_touchFukidashi()) break;
         Draw_charaFukidasi_cpos(g, ox, Is_draw_assembleStateMeter() ? oy - 62 : oy - 52, effect[3],
-                                effect[4], effect.Length() < 6 ? 0 : effect[5]);
+                                effect[4], effect.Length() < 6 ? 0 : effect[5], oy);
         break;
       case EFF_CHARAFUKIDASHI_STR:
         if (Is_exist_touchFukidashi()) break;
         Draw_charaFukidasi_cpos(g, ox, oy - 52, paramS_[PARAMS_FUKIDASHI_STR],
-                                AppData::COLOR_FUKIDASHI1, FUKIDASHI_TYPE_NORMAL);
+                                AppData::COLOR_FUKIDASHI1, FUKIDASHI_TYPE_NORMAL, oy);
         break;
       case EFF_GOLF_RESEARCHP_GET: {
         const int rise = RESEARCHP_TIME * 75 / 100;
@@ -343,25 +368,28 @@ void Character2::Draw_touchFukidashi(Graphics& g, int ox, int oy) {
 }
 
 void Character2::Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, int fukidashiId,
-                                         int fukidashiIndex, int fukidashiType) {
+                                         int fukidashiIndex, int fukidashiType,
+                                         std::optional<int> footY) {
   const Ptr<data::CharaFukidashiData> row = apdat_->charaFukidashiData_[fukidashiId];
   const Ptr<data::FukidashiAllData> line =
       apdat_->fukidashiAllData_[row->comment_dataId_[fukidashiIndex]];
   const String text = pivra::morla::util::StringUtil::Replace(
       pivra::morla::util::Language::LT(line->name_).Trim(), paramS_[PARAMS_FUKIDASHI_ARG]);
   const int color = row->Check(1) ? COLOR_FUKIDASHI_RED : AppData::COLOR_FUKIDASHI1;
-  Draw_charaFukidasi_cpos(g, dx, dy, text, color, fukidashiType);
+  Draw_charaFukidasi_cpos(g, dx, dy, text, color, fukidashiType, footY);
 }
 
 void Character2::Clear_placedFukidashi() { PlacedBalloons().clear(); }
 
-int Character2::Place_fukidashi(int left, int top, int width, int height) {
-  std::vector<PlacedBalloon>& placed = PlacedBalloons();
+namespace {
+
+// The top at which a balloon's body clears those already drawn, rising above each in its way.
+int RiseClear(int left, int top, int width, int height) {
   const int right = left + width;
   // Each rise ends above the balloon it cleared, so the search ends once none is in the way.
   for (bool moved = true; moved;) {
     moved = false;
-    for (const PlacedBalloon& other : placed) {
+    for (const PlacedBalloon& other : PlacedBalloons()) {
       if (left < other.right && other.left < right && top < other.bottom &&
           other.top < top + height) {
         top = other.top - BALLOON_GAP - height;
@@ -369,29 +397,45 @@ int Character2::Place_fukidashi(int left, int top, int width, int height) {
       }
     }
   }
-  placed.push_back({left, top, right, top + height});
+  return top;
+}
+
+}  // namespace
+
+int Character2::Place_fukidashi(int left, int top, int width, int height) {
+  top = RiseClear(left, top, width, height);
+  PlacedBalloons().push_back({left, top, left + width, top + height});
   return top;
 }
 
 void Character2::Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const String& str,
-                                         int textColor, int fukidashiType) {
+                                         int textColor, int fukidashiType,
+                                         std::optional<int> footY) {
   const bool yellow = fukidashiType == FUKIDASHI_TYPE_YELLOW;
   const int width = form::SubFormText::Get_strLen(g, str, BALLOON_FONT_SIZE) + (yellow ? 30 : 14);
-  const int top = Place_fukidashi(dx - width / 2, dy, width,
-                                  yellow ? BALLOON_HEIGHT_YELLOW : BALLOON_HEIGHT_WHITE);
-  const bool tail = top == dy;
-  dy = top;
+  const int height = yellow ? BALLOON_HEIGHT_YELLOW : BALLOON_HEIGHT_WHITE;
+  const int top = RiseClear(dx - width / 2, dy, width, height);
+  const int drop = footY ? *footY + BELOW_FEET - top : 0;
+  const BalloonRoom::Placed placed =
+      BalloonRoom::Place({dx - width / 2, top, dx - width / 2 + width, top + height}, drop);
+  PlacedBalloons().push_back(
+      {placed.box.left, placed.box.top, placed.box.right, placed.box.bottom});
+  const Tail tail = yellow || (top != dy && !placed.below) ? Tail::NONE
+                    : placed.below                         ? Tail::UP
+                                                           : Tail::DOWN;
+  const int centre = placed.box.left + width / 2;
+  const int speakerX = dx - centre;
   Balloon& balloon = balloon_();
   balloon.SetText("");
   balloon.SetTextColor(AppData::COLOR_FUKIDASHI1);
   balloon.SetSpace(0, 0, 0, 0,
-                   [str, textColor, fukidashiType, tail](
+                   [str, textColor, fukidashiType, tail, speakerX](
                        Graphics& gg, float y, const pivra::morla::graphics::RectangleF& left,
                        const pivra::morla::graphics::RectangleF& right) {
-                     const float centre = static_cast<float>(ToInt((left.left + right.right) / 2));
-                     DrawBalloonBody(gg, y, centre, str, textColor, fukidashiType, tail);
+                     const float middle = static_cast<float>(ToInt((left.left + right.right) / 2));
+                     DrawBalloonBody(gg, y, middle, str, textColor, fukidashiType, tail, speakerX);
                    });
-  balloon.Draw(g, static_cast<float>(dx + 1), static_cast<float>(dy + 20));
+  balloon.Draw(g, static_cast<float>(centre + 1), static_cast<float>(placed.box.top + 20));
 }
 
 void Character2::Draw_sleepEff(Graphics& g, int ox, int oy, int direct, int updateCnt) {

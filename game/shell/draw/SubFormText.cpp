@@ -1,6 +1,8 @@
 // The text helpers and the sprite labels that every screen draws with.
 #include "game/shell/draw/SubFormText.h"
 
+#include <algorithm>
+
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/language/Language.h"
@@ -150,6 +152,32 @@ int SubFormText::Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int 
                                             int termLen, int minFontSize) {
   return FitSize(initFontSize, termLen, minFontSize,
                  [&](int size) { return Get_strLen_pic(g, str, size); });
+}
+
+int SubFormText::Get_strFitLen_fontSizeOfAll(Graphics& g, std::initializer_list<FitLabel> labels,
+                                             int initFontSize, int minFontSize) {
+  int size = initFontSize;
+  for (const FitLabel& label : labels) {
+    size = std::min(size,
+                    Get_strFitLen_fontSize(g, label.text, initFontSize, label.width, minFontSize));
+  }
+  return size;
+}
+
+int SubFormText::Get_strFitLen_fontSizeOfAll(Graphics& g, const Vector<String>& strs,
+                                             int initFontSize, int termLen, int minFontSize) {
+  int size = initFontSize;
+  for (int i = 0; i < strs.Size(); i++) {
+    size = std::min(size, Get_strFitLen_fontSize(g, strs[i], initFontSize, termLen, minFontSize));
+  }
+  return size;
+}
+
+void SubFormText::DrawString_colorAndFittedSize(Graphics& g, const String& str, int ox, int oy,
+                                                int color, int initFontSize, int fontSize,
+                                                int anchor) {
+  DrawString_colorAndFontSize(g, str, ox, oy + (initFontSize - fontSize) / 2, color, fontSize,
+                              anchor);
 }
 
 String SubFormText::Get_strCutToFit(Graphics& g, const String& str, int width, int fontSize) {

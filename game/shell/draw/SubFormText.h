@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "framework/foundation/Core.h"
 
 namespace pivra::morla::ui {
@@ -54,6 +56,22 @@ struct SubFormText {
                                     int minFontSize);
   static int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize,
                                         int termLen, int minFontSize);
+  // A label and the width it must fit in.
+  struct FitLabel {
+    String text;
+    int width;
+  };
+  // The size for a set of labels that stand side by side, a column of row names or the two sides
+  // of a header: the smallest of their fitted sizes, so that every one fits its room and none
+  // shrinks alone beside the others.
+  static int Get_strFitLen_fontSizeOfAll(Graphics& g, std::initializer_list<FitLabel> labels,
+                                         int initFontSize, int minFontSize);
+  static int Get_strFitLen_fontSizeOfAll(Graphics& g, const Vector<String>& strs, int initFontSize,
+                                         int termLen, int minFontSize);
+  // Draws at a size already fitted, moved down by half its shrink from initFontSize, as
+  // DrawString_colorAndFontSizeLimit places a text it has shrunk.
+  static void DrawString_colorAndFittedSize(Graphics& g, const String& str, int ox, int oy,
+                                            int color, int initFontSize, int fontSize, int anchor);
   // The text whole when it is narrower than width at the size, else cut after the last word (or
   // character, in languages that write words together) that leaves room for a mark of omission.
   static String Get_strCutToFit(Graphics& g, const String& str, int width, int fontSize);

@@ -15,6 +15,7 @@
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::main {
@@ -153,6 +154,11 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom) {
     const auto entry = popupMessages_.ElementAt(p);
     if (entry->counter <= 0 || drawPopupMessage_heights[p] <= 0) continue;
     Draw_helpMessage(g, entry->id, entry->layout->GetText(), bottom, entry);
+    const auto view = surface::SurfaceManager::view_;
+    const int side = view ? view->GetSideSoftWidth() : 0;
+    game::BalloonRoom::Cover(
+        side, bottom, DrawHelpBar(g, entry->id, entry->layout->GetText(), bottom, entry, false, 0),
+        std::min(drawPopupMessage_heights[p], lineBottom - bottom));
     bottom += drawPopupMessage_heights[p];
   }
 }

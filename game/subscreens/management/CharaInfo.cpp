@@ -535,7 +535,8 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
     const String word = f.LT("人気");
     const int size = SubForm::DrawString_colorAndFontSizeLimit(
         g, word, wordRight, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_RIGHT, 35, 7);
-    CharacterData::Draw_icon_popular(g, wordRight - SubForm::Get_strLen(g, word, size) - 17, 53);
+    // The icon's 16 pixels end two before the word, which it touched.
+    CharacterData::Draw_icon_popular(g, wordRight - SubForm::Get_strLen(g, word, size) - 18, 53);
   }
   switch (sec) {
     case CharaInfo::CI_SC_0_PARAM: Draw_type_chara_info_scroll0_param(f, g, c); break;

@@ -275,18 +275,22 @@ constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A",
 
 constexpr int TROPHY_HEADING_X = 176;
 
+// Where a value in the wide figures, 8 pixels each and right-aligned at `right`, begins.
+int FiguresLeft(int right, int value) { return right - 8 * AppData::GetFig(value); }
+
 void DrawHeading(Graphics& g, const String& text, int x) {
   SubForm::DrawString_colorAndFontSize(g, text, x, 50, AppData::COLOR_YELLOW_BACKRED, 10,
                                        Graphics::ANCHOR_CENTER);
 }
 
-void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
+void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, int nameSize) {
   AppData& hub = *SubForm::apdat_;
   const int purpose = f.procType_;
   const bool named = f.page_ == 0 || purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST ||
                      purpose == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY;
   if (named) {
-    Text(g, c.Get_name(0), 43, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 66);
+    SubForm::DrawString_colorAndFittedSize(g, c.Get_name(0), 43, y + 4, AppData::COLOR_BLACK, 10,
+                                           nameSize, Graphics::ANCHOR_LEFT);
   }
   if (purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST) {
     for (int t = 0; t < CharacterData::EQUIP_TYPENUM; t++) {
@@ -305,8 +309,13 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
     g.SetColor(selected ? Rgb(209, 255, 240) : Rgb(255, 225, 246));
     g.FillRect(131, y + 2, 66, 16);
     const int policy = std::clamp(c.Get_practicePolicy(), 0, CharacterData::PRACTICEPOLICY_MAX - 1);
-    Text(g, f.LT(CharacterData::PRACTICEPOLICY_NAME[policy]), 164, y + 4, AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_CENTER, 64);
+    // Every plan's name at one size, the one that the longest needs in the box, so that the
+    // column keeps one size as the plans change.
+    Vector<String> plans;
+    for (const char* plan : CharacterData::PRACTICEPOLICY_NAME) plans.Add(f.LT(plan));
+    const int planSize = SubForm::Get_strFitLen_fontSizeOfAll(g, plans, 10, 64, 7);
+    SubForm::DrawString_colorAndFittedSize(g, plans[policy], 164, y + 4, AppData::COLOR_BLACK, 10,
+                                           planSize, Graphics::ANCHOR_CENTER);
     if (selected) ArrowAreas(g, 122, 205, y + 1, 18);
     return;
   }
@@ -327,21 +336,28 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected) {
     case 1:
       for (int k = 0; k < static_cast<int>(PAGE1_PARAMS.size()); k++) {
         const int id = PAGE1_PARAMS[k];
-        const int x = 49 + 35 * k;
-        hub.DrawNumImage2(g, 3, c.Get_param(id, 0), x + 22, y + 6, 0, Graphics::ANCHOR_RIGHT);
-        // The rank mark stands before its value, close enough to be read with it: behind the
-        // value, the last column's mark fell under the scroll bar and each of the others read as
-        // the next value's.
+        // The values end a pixel short of the scroll bar.
+        const int right = 49 + 35 * k + 23;
+        const int value = c.Get_param(id, 0);
+        hub.DrawNumImage2(g, 3, value, right, y + 6, 0, Graphics::ANCHOR_RIGHT);
+        // The rank mark stands a little before its own value's first figure, however many
+        // figures it has: behind the value, the last column's mark fell under the scroll bar, and
+        // at a fixed place a two-figure value left its mark nearer the value before it. The first
+        // column's stands a pixel closer, clear of the face before it.
         const int rank = std::clamp(c.Get_paramRank(id), 0, 7);
-        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], x - 6, y + 4, AppData::COLOR_BLUE,
-                                             8, Graphics::ANCHOR_CENTER);
+        const int gap = k == 0 ? 1 : 2;
+        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], FiguresLeft(right, value) - gap,
+                                             y + 4, AppData::COLOR_BLUE, 8, Graphics::ANCHOR_RIGHT);
       }
       break;
     case 2:
       for (int t = 1; t <= 4; t++) {
         const int x = 61 + 44 * (t - 1);
-        SubForm::Draw_strLv(g, x - 6, y + 6, Graphics::ANCHOR_RIGHT, false);
-        hub.DrawNumImage2(g, 3, c.Get_attackType_lv(t), x + 12, y + 6, 0, Graphics::ANCHOR_RIGHT);
+        const int level = c.Get_attackType_lv(t);
+        // "Lv" stands against its level, so that it is read with it and not with the one before.
+        SubForm::Draw_strLv(g, FiguresLeft(x + 12, level) - 2, y + 6, Graphics::ANCHOR_RIGHT,
+                            false);
+        hub.DrawNumImage2(g, 3, level, x + 12, y + 6, 0, Graphics::ANCHOR_RIGHT);
       }
       break;
     case 3:
@@ -429,6 +445,12 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   }
   const int n = s.list.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  // The names of the whole list share one size, the one that the longest needs in its 66 pixels,
+  // so that a long name neither stands small among the others nor changes size as the list
+  // scrolls.
+  Vector<String> names;
+  for (int i = 0; i < n; i++) names.Add(s.list[i]->Get_name(0));
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 66, 7);
   for (int row = 0; row < ROWS && f.scrollValue_ + row < n; row++) {
     const int index = f.scrollValue_ + row;
     CharacterData& c = *s.list[index];
@@ -439,7 +461,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
     // The new mark hangs over the face's top left corner, clear of the cursor, and leaves the
     // face itself to be seen.
     if (c.Is_new()) SubForm::Draw_newMark(g, 14, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
-    DrawRow(f, g, c, y, selected);
+    DrawRow(f, g, c, y, selected, nameSize);
   }
   f.Draw_scrollBar(g, 212, 66, 127, std::max(n - 1, 0), ROWS);
   String help = f.LT("選手を選択してください");

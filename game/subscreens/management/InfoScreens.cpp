@@ -112,6 +112,7 @@ void IconSeb(Graphics& g, int seb, int frame, int x, int y) {
 
 constexpr int PARAMICON_HP = 0, PARAMICON_POWER = 3, PARAMICON_CHARM = 6;
 constexpr int FACILITYICON_RING = 8;  // the ring among the facility icons
+constexpr int RANK_STAR_GAP = 2;
 
 void Init_type_info_town2(SubForm& f) { f.value1_ = 0; }
 
@@ -126,7 +127,8 @@ void Draw_type_info_town2(SubForm& f, Graphics& g) {
   PackImage(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_WINDOW_HEADING, 120 - 48, 71 - 8);
   SubForm::DrawString_colorAndFontSize(g, state.Get_userOrganizationName(false, false), 120, 56,
                                        Rgb(255, 224, 12), 10, Graphics::ANCHOR_CENTER);
-  hub.Draw_star(g, 120, 70, state.Get_townRank(), 5, Graphics::ANCHOR_CENTER, 0, 0);
+  // The rank's five stars stand a little apart on the plate, each read as one star.
+  hub.Draw_star(g, 120, 70, state.Get_townRank(), 5, Graphics::ANCHOR_CENTER, 0, RANK_STAR_GAP);
 
   g.SetColor(Rgb(203, 202, 209));
   g.FillRect(24, 87, 191, 114);

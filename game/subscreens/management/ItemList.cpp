@@ -24,6 +24,8 @@ using namespace manage;
 namespace {
 
 constexpr int ROWS = 6;
+// How much of a used-up row the white veil hides.
+constexpr int SPENT_VEIL_ALPHA = 170;
 constexpr int DIALOG_ALLIN = 0, DIALOG_PARTSIN = 1;
 constexpr int METER_DEVEL = 25;
 // The developer log's counter of items given to wrestlers.
@@ -308,6 +310,11 @@ void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
     Text(g, item.Get_name(), 47, y + 6, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 80);
     hub.Draw_multiValue2(g, 208, y + 7, std::max(item.Get_haveNum(), 0), 3, AppData::NUMFRAME_TIMES,
                          0, Graphics::ANCHOR_RIGHT, 0);
+    // A row used up while the list is open stays until it is opened again, faded under a white
+    // veil so that it no longer reads as something held; a queued row keeps its band instead.
+    if (item.Get_haveNum() <= 0 && !(useMode && Queued(item))) {
+      g.FillRect(24, y + 2, 185, 18, Graphics::GetColorOfRGB(255, 255, 255, SPENT_VEIL_ALPHA));
+    }
   }
   f.Draw_scrollBar(g, 215, 58, 157, n, ROWS);
   g.SetColor(Rgb(222, 222, 222));

@@ -96,10 +96,7 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
     g.FillRect(31, 50, 178, 16);
     DrawBadge(g, f.workI_[WORKI_MEC_ORGANIZATIONDATA1], 31, 50);
     DrawBadge(g, f.workI_[WORKI_MEC_ORGANIZATIONDATA2], 193, 50);
-    Text(g, BookingConfirm::matchEntryConfirm_str1, 49, 52, AppData::COLOR_WHITE, 10,
-         Graphics::ANCHOR_LEFT, 61);
-    Text(g, BookingConfirm::matchEntryConfirm_str2, 191, 52, AppData::COLOR_WHITE, 10,
-         Graphics::ANCHOR_RIGHT, 61);
+    BookingConfirm::DrawHeaderNames(g, 52);
     DrawImg(g, hub.resWrestlingCom_, 15, 112, 54);
     const auto mine = f.arys_[0].As<Ptr<CharacterData>>();
     const auto theirs = f.arys_[1].As<Ptr<CharacterData>>();
@@ -133,6 +130,16 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
 }
 
 }  // namespace
+
+void BookingConfirm::DrawHeaderNames(Graphics& g, int y) {
+  constexpr int NAME_W = 61;
+  const int size = SubForm::Get_strFitLen_fontSizeOfAll(
+      g, {{matchEntryConfirm_str1, NAME_W}, {matchEntryConfirm_str2, NAME_W}}, 10, 7);
+  SubForm::DrawString_colorAndFittedSize(g, matchEntryConfirm_str1, 49, y, AppData::COLOR_WHITE, 10,
+                                         size, Graphics::ANCHOR_LEFT);
+  SubForm::DrawString_colorAndFittedSize(g, matchEntryConfirm_str2, 191, y, AppData::COLOR_WHITE,
+                                         10, size, Graphics::ANCHOR_RIGHT);
+}
 
 namespace booking {
 

@@ -363,6 +363,8 @@ void Draw_type_priMatch_battlePic(SubForm& f, Graphics& g) {
 // ---- Locker room (44)
 
 constexpr int WORKI_PRIMATCH_EDIT_PAGE = 0;
+const int INK =
+    Graphics::GetColorOfRGB(27, 21, 38);  // the palette's darkest, of the digits' plates
 
 Vector<Ptr<CharacterData>> PlayerTeam() {
   const game::MatchInfo* info = MatchManager::GetInstance()->Get_matchInfo();
@@ -481,7 +483,13 @@ void Draw_type_priMatch_edit(SubForm& f, Graphics& g) {
       // the hand never touches the figures. Its letters end 3 pixels before its right edge.
       const int digits = AppData::GetFig(c->Get_gameHp(0));
       const int plate = digits > 4 ? 4 * digits + 1 : 5 * digits;
-      SubForm::Draw_strHp(g, x + 4 - plate / 2 + 4, 84, Graphics::ANCHOR_RIGHT);
+      // The label stands on an ink plate that runs into the figures' own: over the figure, the
+      // dark leg showing under the open foot of the P made the label read "HR".
+      const int labelRight = x + 4 - plate / 2 + 4;
+      g.SetColor(INK);
+      g.FillRect(labelRight - SubForm::Get_drawStrHpLen() + 1, 85, SubForm::Get_drawStrHpLen() - 1,
+                 7);
+      SubForm::Draw_strHp(g, labelRight, 84, Graphics::ANCHOR_RIGHT);
       c->Draw_hpMeter2(g, x + 4, 85, Graphics::ANCHOR_CENTER, 0);
     } else {
       if (s <= 2) c->Draw_faceIcon2(g, x - 8, 63, 1, 0, 1, 0, false);
@@ -614,10 +622,7 @@ void Draw_type_battleInfo(SubForm& f, Graphics& g) {
   g.FillRect(31, 27, 178, 16);
   DrawBadgeOf(g, f.workI_[WORKI_MEC_ORGANIZATIONDATA1], 31, 27);
   DrawBadgeOf(g, f.workI_[WORKI_MEC_ORGANIZATIONDATA2], 193, 27);
-  Text(g, BookingConfirm::matchEntryConfirm_str1, 49, 29, AppData::COLOR_WHITE, 10,
-       Graphics::ANCHOR_LEFT, 61);
-  Text(g, BookingConfirm::matchEntryConfirm_str2, 191, 29, AppData::COLOR_WHITE, 10,
-       Graphics::ANCHOR_RIGHT, 61);
+  BookingConfirm::DrawHeaderNames(g, 29);
   for (int side = 0; side < 2; side++) {
     const auto& list = side == 0 ? mine : theirs;
     for (int i = 0; i < list.Size(); i++) {
@@ -638,6 +643,10 @@ void Draw_type_battleInfo(SubForm& f, Graphics& g) {
   for (const int p : CARD_PARAMS) {
     wide = wide || SideTotal(mine, p) >= 10000 || SideTotal(theirs, p) >= 10000;
   }
+  // The five names share one size, the one that the longest needs in its 30 pixels.
+  Vector<String> names;
+  for (const int p : CARD_PARAMS) names.Add(f.LT(CharacterData::PARAM_NAME[p]));
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 30, 7);
   for (int r = 0; r < 5; r++) {
     const int y = 115 + 17 * r;
     if (r % 2 == 0) {
@@ -647,8 +656,8 @@ void Draw_type_battleInfo(SubForm& f, Graphics& g) {
     const int p = CARD_PARAMS[r];
     const int a = SideTotal(mine, p), b = SideTotal(theirs, p);
     CharacterData::Draw_paramIcon(g, 11, y - 3, p, Graphics::ANCHOR_LEFT, false);
-    Text(g, f.LT(CharacterData::PARAM_NAME[p]), 30, y + 1, AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_LEFT, 30);
+    SubForm::DrawString_colorAndFittedSize(g, names[r], 30, y + 1, AppData::COLOR_BLACK, 10,
+                                           nameSize, Graphics::ANCHOR_LEFT);
     hub.Draw_multiValue2(g, wide ? 96 : 99, y + 1, a, 3, -1, wide ? -1 : 0, Graphics::ANCHOR_RIGHT,
                          0);
     const auto marks = rules::ParamRowMarks(a, b);

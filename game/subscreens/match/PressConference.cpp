@@ -350,14 +350,25 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
     }
     g.SetColor(Rgb(195, 195, 195));
     g.FillRect(25, 154, 190, 1);
-    Text(g, state.Get_matchEntry_myTeam_name(false), 102, 179, AppData::COLOR_BLUE, 10,
-         Graphics::ANCHOR_RIGHT, 79);
+    // The two sides' names at one size, the one that the longer needs in its 79 pixels.
+    const String mine = state.Get_matchEntry_myTeam_name(false);
+    const String theirs = state.Get_matchEntry_enemy_name(false);
+    const int sideSize = SubForm::Get_strFitLen_fontSizeOfAll(g, {{mine, 79}, {theirs, 79}}, 10, 7);
+    SubForm::DrawString_colorAndFittedSize(g, mine, 102, 179, AppData::COLOR_BLUE, 10, sideSize,
+                                           Graphics::ANCHOR_RIGHT);
     DrawImg(g, hub.resWrestlingCom_, 15, 110, 175);
-    Text(g, state.Get_matchEntry_enemy_name(false), 138, 179, AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_LEFT, 79);
+    SubForm::DrawString_colorAndFittedSize(g, theirs, 138, 179, AppData::COLOR_BLACK, 10, sideSize,
+                                           Graphics::ANCHOR_LEFT);
   } else if (st == PC_SELECT) {
-    Text(g, f.LT("盛り上がり"), 157, 134, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 50);
-    Text(g, f.LT("特殊"), 197, 134, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 30);
+    // The two column headings share one size, each within its column: "特殊" has the 30 pixels
+    // left of the window's edge.
+    const String excitement = f.LT("盛り上がり"), special = f.LT("特殊");
+    const int size =
+        SubForm::Get_strFitLen_fontSizeOfAll(g, {{excitement, 50}, {special, 30}}, 10, 7);
+    SubForm::DrawString_colorAndFittedSize(g, excitement, 157, 134, AppData::COLOR_BLUE, 10, size,
+                                           Graphics::ANCHOR_CENTER);
+    SubForm::DrawString_colorAndFittedSize(g, special, 197, 134, AppData::COLOR_BLUE, 10, size,
+                                           Graphics::ANCHOR_CENTER);
     g.SetColor(Rgb(195, 195, 195));
     g.FillRect(20, 146, 200, 1);
     for (int i = 0; i < s.offer.Size(); i++) {
@@ -374,8 +385,15 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
         if (const auto skill = c->Get_upSkillData()) skill->Draw_icon(g, 26, y + 2);
       }
       Text(g, c->name_, 45, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 80);
+      // The excitement rank: bars that grow with what the comment brings. Every comment raises
+      // the excitement, so the lowest rank still lights one bar.
       const int v = c->voltage_;
-      SubForm::Draw_resultMark(g, 151, y + 4, v >= 80 ? 0 : v >= 50 ? 1 : v >= 20 ? 2 : 3);
+      DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_VOLTAGE_MARKS,
+              v >= 80   ? 0
+              : v >= 50 ? 1
+              : v >= 20 ? 2
+                        : 3,
+              150, y + 4);
       const int power = c->spEff_ && c->spEff_.Length() > 1 ? c->spEff_[1] : 0;
       const int damage = c->spEff_ && c->spEff_.Length() > 0 ? c->spEff_[0] : 0;
       if (power == 0 && damage < 1) {

@@ -36,6 +36,11 @@ constexpr int ARROW_RIGHT = 1, ARROW_LEFT = 3;
 constexpr int NAME_SIZE = 12, NAME_ROOM = 74, NAME_ROOM_WITH_MARKS = 66;
 // The line under the box: its size, its room, and the face's place between the words and the name.
 constexpr int NEXT_SIZE = 10, NEXT_ROOM = 153, NEXT_FACE_GAP = 4, NEXT_FACE_ROOM = 22;
+// Where the secretary beside "Knocked out here..." stands: her figure is 38 pixels from hair to
+// feet, and her hair starts just under the box, which ends at 191.
+constexpr int LOST_SECRETARY_FEET = 231;
+// The tournament's name at the top: its largest size and its room, and the small badge before it.
+constexpr int CUP_SIZE = 10, CUP_ROOM = 116, BADGE_W = 16, BADGE_GAP = 3;
 
 Ptr<CharacterData> Wrestler(int id) {
   const auto& rows = Hub().characterData_;
@@ -77,9 +82,14 @@ void Draw_type_tournamentInfo(SubForm& f, Graphics& g) {
   if (!round) return;
   const auto org = round->Get_organizationData();
   if (org) {
-    org->Draw_icon(g, 50, 24, true, false);
-    Text(g, org->Get_tournament_name(round->Get_matchFormat()), 128, 29, AppData::COLOR_WHITE, 10,
-         Graphics::ANCHOR_CENTER, 116);
+    // The badge stands just before the tournament's name, the two centred together.
+    const String cup = org->Get_tournament_name(round->Get_matchFormat());
+    const int size = SubForm::Get_strFitLen_fontSize(g, cup, CUP_SIZE, CUP_ROOM, 7);
+    const int width = std::min(SubForm::Get_strLen(g, cup, size), CUP_ROOM);
+    const int left = 120 - (BADGE_W + BADGE_GAP + width) / 2;
+    org->Draw_icon(g, left, 24, true, false);
+    Text(g, cup, left + BADGE_W + BADGE_GAP, 29, AppData::COLOR_WHITE, size, Graphics::ANCHOR_LEFT,
+         CUP_ROOM);
   }
   hub.Draw_box(g, 5, 64, 230, 127);
   // The round's name stands on the window's dark ground, between the name band and the box, so it
@@ -133,8 +143,10 @@ void Draw_type_tournamentInfo(SubForm& f, Graphics& g) {
   }
   const bool lost = f.value1_ == 1 && !PlayerWon(f);
   if (lost) {
+    // The secretary's head and shoulders fill the small frame under the box: she stands low enough
+    // for her hair to start below the box's edge.
     g.ClipRect(20, 189, 30, 25, true);
-    SubForm::Draw_windowChara(g, 0, SubForm::WINDOWCHARA_SEB_WALK, 1, 0, 35, 214);
+    SubForm::Draw_windowChara(g, 0, SubForm::WINDOWCHARA_SEB_WALK, 1, 0, 35, LOST_SECRETARY_FEET);
     g.PopClip();
     Text(g, f.LT("ここで敗退です…"), 130, 196, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,
          159);

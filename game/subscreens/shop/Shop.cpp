@@ -23,6 +23,8 @@ namespace {
 
 constexpr int SE_CHANGE = 6, SE_BOUGHT = 1;
 constexpr int ROWS = 6;
+// How much of a sold-out row the white veil hides.
+constexpr int SOLD_OUT_VEIL_ALPHA = 170;
 constexpr int NUMBER_PLAIN = 3, COLOR_OK = 2, COLOR_SHORT = 6;
 
 bool IsBuy(const SubForm& f) { return f.value1_ < Shop::SHOPPINGTYPE_SELL; }
@@ -277,6 +279,10 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
     const int price = Shop::Get_shopUnitPrice(item, isBuy);
     const bool shortOf = isBuy && !CanPay(UnitCostType(item, true), price);
     DrawPrice(g, item, isBuy, price, 207, y + 2, shortOf ? COLOR_SHORT : COLOR_OK);
+    // A sold-out row stays listed but can no longer be bought: it fades under a white veil.
+    if (isBuy && item.Get_restNum() <= 0) {
+      g.FillRect(24, y - 2, 185, 18, Graphics::GetColorOfRGB(255, 255, 255, SOLD_OUT_VEIL_ALPHA));
+    }
     if (isBuy && !item.Check_gameFlag(ItemData::GAMEFLAG_SHOP_SEE)) {
       SubForm::Draw_newMark(g, 11, y + 4, f.frame2_, Graphics::ANCHOR_LEFT);
     }

@@ -318,14 +318,19 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
   hub.Draw_window_wrestling(g, 240, 242, SubForm::LT("はじめから"), 21, 0);
   DrawNewGameTop(f, g);
   const Array<int> p = ParamI();
+  // The row labels share one size, the one that the longest needs in its box.
+  Vector<String> labels;
+  for (int row = 0; row <= NEWGAME_ELEMENTID_CHARA; row++) {
+    labels.Add(SubForm::LT(NEGAME_ELEMENT_NAME[row]));
+  }
+  const int labelSize = SubForm::Get_strFitLen_fontSizeOfAll(g, labels, 10, 74, 7);
   for (int row = 0; row <= NEWGAME_ELEMENTID_CHARA; row++) {
     const int y = 88 + 22 * row;
     const bool selected = f.select_ == row;
     g.FillRect(14, y, 82, 20, GREY);
     g.DrawRect(14, y, 82, 20, OUTLINE);
-    SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT(NEGAME_ELEMENT_NAME[row]), 55, y + 5,
-                                              AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 74,
-                                              7);
+    SubForm::DrawString_colorAndFittedSize(g, labels[row], 55, y + 5, AppData::COLOR_WHITE, 10,
+                                           labelSize, Graphics::ANCHOR_CENTER);
     DrawRowBoxes(g, 96, y, 130, 20, selected);
     int color = 0;
     const String value = RowValue(row, color);
@@ -530,6 +535,10 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
   const auto& rows = RowList();
   const int selectedRow = rows[AppData::Clamp(f.select_, 0, rows.Length() - 1)];
   const bool sideMode = f.pad_ && f.pad_->mode_ == 2;
+  // The four row labels share one size, the one that the longest needs on its band.
+  Vector<String> labels;
+  for (int row = 0; row <= NC_ID_TYPE; row++) labels.Add(SubForm::LT(NC_ID_NAME[row]));
+  const int labelSize = SubForm::Get_strFitLen_fontSizeOfAll(g, labels, 10, 45, 7);
   for (int row = 0; row <= NC_ID_TYPE; row++) {
     const int y = 21 + 18 * row;
     const bool selected = selectedRow == row;
@@ -544,9 +553,8 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
           row <= 2 ? TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(10, 10, 3, 3)
                    : nullptr);
     }
-    SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT(NC_ID_NAME[row]), 116, y + 3,
-                                              AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 45,
-                                              7);
+    SubForm::DrawString_colorAndFittedSize(g, labels[row], 116, y + 3, AppData::COLOR_WHITE, 10,
+                                           labelSize, Graphics::ANCHOR_CENTER);
     if (row == NC_ID_FACE) {
       const auto faces = f.ary1_.As<Ptr<data::FaceImgData>>();
       const int pos = PositionOf(IdsOf<data::FaceImgData>(f.ary1_),
@@ -595,6 +603,10 @@ void DrawCreateParams(SubForm& f, Graphics& g, bool carryOver) {
   const Ptr<data::TypeData> typeRow = type >= 0 && type < hub.typeData_.Length()
                                           ? Ptr<data::TypeData>(hub.typeData_[type])
                                           : nullptr;
+  // The five names (HP has its icon alone) share one size, the one that the longest needs.
+  Vector<String> names;
+  for (int k = 1; k < 6; k++) names.Add(SubForm::LT(CharacterData::PARAM_NAME[NC_PARAM_ID[k]]));
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 40, 7);
   for (int k = 0; k < 6; k++) {
     const int y = 96 + 17 * k;
     const int param = NC_PARAM_ID[k];
@@ -603,9 +615,9 @@ void DrawCreateParams(SubForm& f, Graphics& g, bool carryOver) {
     if (k % 2 == 0) g.FillRect(9, y, 221, 17, Graphics::GetColorOfRGB(241, 241, 241));
     CharacterData::Draw_paramIcon(g, 12, y + 1, param, Graphics::ANCHOR_LEFT, false);
     if (param != 0) {
-      SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT(CharacterData::PARAM_NAME[param]),
-                                                30, y + 4, Graphics::GetColorOfRGB(88, 88, 88), 10,
-                                                Graphics::ANCHOR_LEFT, 40, 7);
+      SubForm::DrawString_colorAndFittedSize(g, SubForm::LT(CharacterData::PARAM_NAME[param]), 30,
+                                             y + 4, Graphics::GetColorOfRGB(88, 88, 88), 10,
+                                             nameSize, Graphics::ANCHOR_LEFT);
     }
     const int value = carryOver ? f.charaData_->Get_param(param, 0)
                                 : f.charaData_->Get_newGameParam(param, points, typeRow, true);

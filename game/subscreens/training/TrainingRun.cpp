@@ -567,7 +567,8 @@ void DrawAttackRow(SubForm& f, Graphics& g, int attackType, int y) {
     const int need = CharacterData::Get_attackType_nextLvUpExp(attackType, lv);
     UserData::Draw_meter(g, column + 10, y + 10, METER_ATTACK,
                          Array<int>{need <= 0 ? 100 : std::clamp(exp * 100 / need, 0, 100)});
-    SubForm::Draw_strLv_mini(g, column, y + 4, RESCOMNUMBER2_SEB_LV_MINI, Graphics::ANCHOR_LEFT);
+    // The label's plate and the level's stand on one line.
+    SubForm::Draw_strLv_mini(g, column, y + 1, RESCOMNUMBER2_SEB_LV_MINI, Graphics::ANCHOR_LEFT);
     hub.DrawNumImage2(g, NUMBER_PLAIN, lv, column + 11, y + 1, 0, Graphics::ANCHOR_LEFT);
     if (IntoRow(cnt, ATTACK_ROW) >= ROW_SHOWN) {
       hub.Draw_plusValue2(g, column + 48, y + 2 - Bounce(TrainingRun::TRA_ADD_CNT[s][ITEM_ATTACK]),

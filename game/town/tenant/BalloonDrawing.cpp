@@ -12,6 +12,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/draw/SubFormText.h"
 #include "game/state/UserData.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Map.h"
@@ -176,40 +177,54 @@ void Tenant::Draw_fukidashi(Graphics& g) {
 
 void Tenant::Draw_fukidasi_cpos(Graphics& g, int x, int y, const String& text, int color,
                                 int back) {
-  Host(balloon_(), [text, color, back](Graphics& gg, float ty, const RectangleF& left,
-                                       const RectangleF& right) {
+  // The balloon hangs from x + 2; where the view has no room there it moves, its tail still
+  // pointing at the facility.
+  const int w = SubFormText::Get_strLen(g, text, FONT) + 14;
+  const int height = back == FUKIDASHI_BACK_YELLOW ? 22 : 20;
+  const int middle = x + 2;
+  const BalloonRoom::Box placed =
+      BalloonRoom::Place({middle - w / 2, y, middle - w / 2 + w, y + height}, 0).box;
+  const int speakerX = middle - (placed.left + w / 2);
+  Host(balloon_(), [text, color, back, speakerX](Graphics& gg, float ty, const RectangleF& left,
+                                                 const RectangleF& right) {
     main::AppData& hub = Hub();
     const int w = SubFormText::Get_strLen(gg, text, FONT) + 14;
     const int cx = static_cast<int>((left.left + right.right) / 2);
     const int top = static_cast<int>(ty) - 22;
     const int lx = cx - w / 2;
+    const auto tailX = [&](int tailWidth) {
+      return BalloonRoom::TailX({lx, top, lx + w, top + 17}, cx + speakerX - 3, tailWidth);
+    };
     switch (back) {
       case FUKIDASHI_BACK_RED: {
         const auto& pack = *hub.resWrestlingCom_;
         hub.Draw_extendImg_yoko(gg, pack.img[IMG_BACK_RED], lx, top, w, 17, 0, 0, 5, 17, 5, 0, 67,
                                 17, 72, 0, 5, 17, false);
-        gg.DrawImage(pack.img[IMG_TAIL_RED], cx - 3, top + 15);
+        const Ptr<Image> tail = pack.img[IMG_TAIL_RED];
+        gg.DrawImage(tail, tailX(tail ? tail->GetWidth() : 7), top + 15);
         break;
       }
       case FUKIDASHI_BACK_YELLOW: {
         const auto& pack = *hub.resWrestlingCom_;
         hub.Draw_extendImg_yoko(gg, pack.img[IMG_BACK_YELLOW], lx, top, w, 22, 0, 0, 6, 22, 6, 0,
                                 26, 22, 64, 0, 6, 22, false);
-        gg.DrawImage(pack.img[IMG_BACK_YELLOW], cx - 3, top, 31, 0, 7, 22);
+        gg.DrawImage(pack.img[IMG_BACK_YELLOW], tailX(7), top, 31, 0, 7, 22);
         break;
       }
       default: {
         const auto& pack = *hub.resZorvikCom_;
         hub.Draw_extendImg_yoko(gg, pack.img[IMG_BACK_WHITE], lx, top, w, 17, 0, 0, 8, 18, 8, 0, 36,
                                 18, 44, 0, 8, 18, true);
-        gg.DrawImage(pack.img[IMG_TAIL_WHITE], cx - 3, top + 15);
+        const Ptr<Image> tail = pack.img[IMG_TAIL_WHITE];
+        gg.DrawImage(tail, tailX(tail ? tail->GetWidth() : 7), top + 15);
         break;
       }
     }
     SubFormText::DrawString_colorAndFontSize(gg, text, cx, static_cast<int>(ty) - 18, color, FONT,
                                              Graphics::ANCHOR_CENTER);
   });
-  balloon_().Draw(g, static_cast<float>(x + 3), static_cast<float>(y + 20));
+  balloon_().Draw(g, static_cast<float>(placed.left + w / 2 + 1),
+                  static_cast<float>(placed.top + 20));
 }
 
 void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenantDataId) {
@@ -233,16 +248,24 @@ void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenan
     return;
   }
   text = Language::LT(text);
-  Host(balloon_(), [text, icon, research](Graphics& gg, float ty, const RectangleF& left,
-                                          const RectangleF& right) {
+  const int w = SubFormText::Get_strLen(g, text, FONT) + 28;
+  const int middle = x + 2;
+  const BalloonRoom::Box placed =
+      BalloonRoom::Place({middle - w / 2, y + 5, middle - w / 2 + w, y + 27}, 0).box;
+  const int speakerX = middle - (placed.left + w / 2);
+  Host(balloon_(), [text, icon, research, speakerX](Graphics& gg, float ty, const RectangleF& left,
+                                                    const RectangleF& right) {
     main::AppData& hub = Hub();
     const auto& pack = *hub.resWrestlingCom_;
     const int w = SubFormText::Get_strLen(gg, text, FONT);
     const int cx = static_cast<int>((left.left + right.right) / 2);
     const int top = static_cast<int>(ty) - 22;
-    hub.Draw_extendImg_yoko(gg, pack.img[IMG_BACK_ENVIRONMENT], cx - (w + 28) / 2, top, w + 28, 22,
-                            0, 0, 5, 22, 5, 0, 27, 22, 65, 0, 5, 22, true);
-    gg.DrawImage(pack.img[IMG_BACK_ENVIRONMENT], cx - 3, top, 32, 0, 5, 22);
+    const int lx = cx - (w + 28) / 2;
+    hub.Draw_extendImg_yoko(gg, pack.img[IMG_BACK_ENVIRONMENT], lx, top, w + 28, 22, 0, 0, 5, 22, 5,
+                            0, 27, 22, 65, 0, 5, 22, true);
+    gg.DrawImage(pack.img[IMG_BACK_ENVIRONMENT],
+                 BalloonRoom::TailX({lx, top, lx + w + 28, top + 22}, cx + speakerX - 3, 5), top,
+                 32, 0, 5, 22);
     const int s = (w + 18) / 2;
     if (icon >= 0) {
       DrawSlot(gg, pack, cx - s, top + 1, SEB_ICONS, icon);
@@ -252,7 +275,8 @@ void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenan
     SubFormText::DrawString_colorAndFontSize(gg, text, cx + s, top + 4, Color(32, 43, 255), FONT,
                                              Graphics::ANCHOR_RIGHT);
   });
-  balloon_().Draw(g, static_cast<float>(x + 3), static_cast<float>(y + 25));
+  balloon_().Draw(g, static_cast<float>(placed.left + w / 2 + 1),
+                  static_cast<float>(placed.top + 20));
 }
 
 void Tenant::Draw_tenantFukidashiEffect(Graphics& g, int x, int y, int kind, int count) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/files/Storage.h"
 #include "game/screens/GamePad.h"
@@ -61,6 +63,49 @@ TEST(GamePadWatch, TheClockShowsTheHourOfTheDayAtEveryHour) {
   EXPECT_EQ(Shown(12, 30), "12:30");
   EXPECT_EQ(Shown(13, 1), "13:01");
   EXPECT_EQ(Shown(23, 59), "23:59");
+}
+
+// While a menu is open the clock stands straight on the town's picture, over the pale mat and wood
+// as over the sky: every white pixel of its digits and colon is ringed by dark ones inside its
+// piece, so that the figures read on any ground.
+class GamePadArtTest : public test::MachineTest {
+ protected:
+  GamePadArtTest() {
+    AppData::SetInstance(MakeRef<AppData>());
+    AppData::OpenStores();
+  }
+  ~GamePadArtTest() override { AppData::SetInstance(nullptr); }
+};
+
+TEST_F(GamePadArtTest, TheClocksFiguresCarryADarkOutline) {
+  pivra::morla::util::JarInflater archive(
+      pivra::morla::io::Storage::Read(pivra::morla::io::Storage::MEDIA_RESOURCE, 0, "system.dat"));
+  const Ref<pivra::morla::ui::Image> sheet =
+      pivra::morla::ui::Image::Load(archive.GetData("battery.png"), -1, -1);
+  archive.Close();
+  ASSERT_TRUE(sheet);
+  const auto opaque = [](int argb) { return (argb >> 24 & 0xff) == 0xff; };
+  const auto light = [&](int argb) {
+    return opaque(argb) && (argb >> 16 & 0xff) + (argb >> 8 & 0xff) + (argb & 0xff) > 600;
+  };
+  for (int piece = GamePad::TEX_0; piece <= GamePad::TEX_COLON; piece++) {
+    const auto t = GamePad::Texture(piece);
+    const int w = t[GamePad::T_W], h = t[GamePad::T_H];
+    const Array<int> pixels = sheet->GetARGBPixels(t[GamePad::T_U], t[GamePad::T_V], w, h);
+    int white = 0, bare = 0;
+    for (int y = 0; y < h; y++) {
+      for (int x = 0; x < w; x++) {
+        if (!light(pixels[y * w + x])) continue;
+        white++;
+        for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || !opaque(pixels[ny * w + nx])) bare++;
+        }
+      }
+    }
+    EXPECT_GT(white, 0) << "piece " << piece;
+    EXPECT_EQ(bare, 0) << "piece " << piece << ": sides of white pixels with nothing beside them";
+  }
 }
 
 // The small soft keys of a narrow landscape window, on real pixels.

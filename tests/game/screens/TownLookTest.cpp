@@ -15,6 +15,7 @@
 #include "framework/app/surface/TouchEvent.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -30,12 +31,14 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -518,9 +521,29 @@ TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
   EXPECT_EQ(orange(), before);
 }
 
-// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands nearer
-// the value after it than the one before: it is read as that value's rank.
-TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBar) {
+// The settings write each volume as a plain figure after its name, as they write their options:
+// in the gold digits of prices, the silent music's 0 read as the coin after a price.
+TEST_F(TownLookTest, TheSettingsWriteTheVolumesAsPlainFiguresAfterTheirNames) {
+  StartGame();
+  Settle();
+  hub->sysSave_->ints[quilmar::main::AppData::SYSSAVEI_BGM_LEVEL] = 0;
+  hub->sysSave_->ints[quilmar::main::AppData::SYSSAVEI_SE_LEVEL] = 4;
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_CONFIG));
+  const Areas areas = TextsAfter(5);
+  for (const auto& [name, figure] : {std::pair{"Music", "0"}, std::pair{"Sounds", "4"}}) {
+    ASSERT_TRUE(areas.contains(name) && areas.contains(figure)) << name;
+    const auto& label = areas.at(name);
+    const auto& value = areas.at(figure);
+    EXPECT_GT(value.left, label.right) << name;
+    EXPECT_LT(value.top, label.bottom) << name;
+    EXPECT_GT(value.bottom, label.top) << name;
+  }
+}
+
+// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands against
+// the first figure of its own value, further from the value before: it is read as that value's
+// rank whether either value has two figures or three. The figures are found by their ink outline.
+TEST_F(TownLookTest, TheRostersRankMarksStandAgainstTheirOwnValues) {
   StartGame();
   Settle();
   const auto list = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
@@ -541,18 +564,37 @@ TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBa
   host.Step();
   marks.current = nullptr;
   TakeLoggedErrors();
+  const platform::Bitmap screen = Screen();
+  KeepShot("roster-ranks");
+  // Twice the game's pixels: the faces end at 40, the scroll bar stands at 212.
+  constexpr int SCALE = 2, FIGURES_FROM = SCALE * 42;
+  const auto inked = [&](int x, const pivra::morla::graphics::RectangleF& rows) {
+    for (int y = static_cast<int>(rows.top); y < static_cast<int>(rows.bottom); y++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (std::max({c.r, c.g, c.b}) < 90) return true;
+    }
+    return false;
+  };
   // Five figures to a row, one row for each of the wrestlers of the new game.
   ASSERT_GE(marks.areas.size(), 5u);
   ASSERT_EQ(marks.areas.size() % 5, 0u);
+  int twoFigures = 0;
   for (size_t i = 0; i < marks.areas.size(); i++) {
     const auto& mark = marks.areas[i];
     const int column = static_cast<int>(i % 5);
-    // Twice the game's pixels: the bar stands at 212, the columns every 35 from 49.
-    EXPECT_LT(mark.right, 2 * 212) << "column " << column;
-    const float value = 2.0f * (49 + 35 * column);
-    EXPECT_LE(mark.right, value) << "column " << column;
-    EXPECT_GT(mark.left, value - 2.0f * 13) << "column " << column;
+    EXPECT_LT(mark.right, SCALE * 212) << "column " << column;
+    int after = static_cast<int>(mark.right);
+    while (after < SCALE * 212 && !inked(after, mark)) after++;
+    const int gapAfter = after - static_cast<int>(mark.right);
+    EXPECT_LE(gapAfter, SCALE * 3) << "mark " << i;
+    // A value of two figures leaves room between its mark and the value before.
+    if (after - mark.left > SCALE * 6 && !inked(after + SCALE * 16, mark)) twoFigures++;
+    if (column == 0) continue;
+    int before = static_cast<int>(mark.left) - 1;
+    while (before > FIGURES_FROM && !inked(before, mark)) before--;
+    EXPECT_GT(static_cast<int>(mark.left) - before, gapAfter + SCALE) << "mark " << i;
   }
+  EXPECT_GT(twoFigures, 0) << "no value of two figures to show the mark moving with it";
 }
 
 // A face icon's head stands in its 16-pixel square: in the roster, where the head is drawn alone
@@ -794,6 +836,43 @@ TEST_F(TownLookTest, TheBracketsNextOpponentIsOneCentredLineAtOneSize) {
   EXPECT_EQ(texts.colors.at(roundName), texts.colors.at(cup));
 }
 
+// After a lost round the bracket's bottom band shows the secretary beside "Knocked out here...":
+// her head and shoulders fill the band's small frame, her face whole rather than cut below the
+// eyes by the box above it.
+TEST_F(TownLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
+  using quilmar::data::OrganizationData;
+  using quilmar::game::TournamentRound;
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
+  ASSERT_TRUE(TournamentRound::Start_tournament(hub->organizationData_[1],
+                                                state.memberPlayerDataList_[0],
+                                                OrganizationData::MATCHFORMAT_SINGLE));
+  state.Get_nowTournamentRound()->FinishRound_tournament(false);
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  ASSERT_TRUE(texts.areas.contains(SubForm::LT("ここで敗退です…").Utf8()));
+  KeepShot("bracket-lost");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const platform::Bitmap screen = Screen();
+  const int words = static_cast<int>(texts.areas.at(SubForm::LT("ここで敗退です…").Utf8()).top);
+  // The box's grey edge above the band, and the highest point of the secretary's skin in the
+  // band's frame, which starts at x 20: her face, unless the box cuts it to the chin.
+  constexpr platform::Rgba EDGE{115, 115, 115, 255}, SKIN{240, 176, 132, 255};
+  int edge = -1, skin = -1;
+  for (int y = words - scale * 20; y < words + scale * 20; y++) {
+    if (screen.At(scale * 120, y) == EDGE) edge = y;
+    for (int x = scale * 20; x < scale * 50 && skin < 0; x++) {
+      if (screen.At(x, y) == SKIN) skin = y;
+    }
+  }
+  ASSERT_GE(edge, 0) << "no box above the band";
+  ASSERT_GE(skin, 0) << "no secretary in the band";
+  EXPECT_GT(skin, edge + scale * 4) << "her face starts under the box's edge, below her hair";
+}
+
 // 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the
 // Move Save page: the page stands whole in every window, its frame above its title's band and
 // below its last row.
@@ -922,6 +1001,55 @@ TEST_F(TownLookTest, AVisitorsInformationBarHasNoEmptyPanel) {
 
 }  // namespace
 
+// A wrestler's balloon stands whole in the view, off the top bar's panels, wherever the camera
+// puts him: by either edge it comes in, its tail still at him, and under the money it stands below
+// his feet. So too zoomed out, where a scene pixel is half a view pixel.
+TEST_F(TownLookTest, ASpeakersBalloonStandsWholeInTheViewAndOffTheTopBar) {
+  const auto row = FirstWrestlerInTown();
+  ASSERT_TRUE(row);
+  const Ref<quilmar::game::Character2> wrestler = hub->charaList_[0];
+  const Ref<GameForm> form = hub->frmGame_;
+  const std::string line = "Lock up with me, come on!";
+  Camera::CAMERA_LIMIT = false;
+  const Finally limit([] { Camera::CAMERA_LIMIT = true; });
+  struct Case {
+    const char* where;
+    int zoom;
+    float x, y;  // where the wrestler stands in the view, as parts of its width and height
+    bool underBar;
+  };
+  for (const Case& c :
+       {Case{"left edge", 100, 0.02f, 0.5f, false}, Case{"right edge", 100, 0.98f, 0.5f, false},
+        Case{"under the money", 100, 0.8f, 0.2f, true},
+        Case{"zoomed out, left edge", 50, 0.01f, 0.4f, false},
+        Case{"zoomed out, under the money", 50, 0.85f, 0.15f, true}}) {
+    form->SetScale(c.zoom);
+    for (int frame = 0; frame < 12; frame++) {
+      // Wherever he walks, the camera keeps him at the same place of the view.
+      const int w = form->GetGameWidth();
+      const int h = form->GetGameHeight();
+      Camera::pos.x_ = static_cast<float>(wrestler->screen_pos_[0] + w / 2 - ToInt(c.x * w));
+      Camera::pos.y_ = static_cast<float>(ToInt(c.y * h) - h / 2 + wrestler->screen_pos_[1]);
+      if (frame == 0) wrestler->AddEffectCharaFukidashi2(0, 40, String(line.c_str()));
+      host.Step();
+    }
+    const Areas areas = TextsAfter(0);
+    ASSERT_TRUE(areas.contains(line)) << c.where << ": no balloon drawn";
+    const auto& area = areas.at(line);
+    const float viewW =
+        static_cast<float>(quilmar::surface::GameView::GetInstance()->GetGameWidth());
+    // The texts stand in window pixels, twice the game's. The money's panel and the point plates
+    // below it reach some 40 game pixels down.
+    EXPECT_GE(area.left, 2) << c.where;
+    EXPECT_LE(area.right, 2 * viewW - 2) << c.where;
+    if (c.underBar) {
+      EXPECT_GE(area.top, 2 * 40) << c.where;
+    }
+    KeepShot(std::string("speaker-balloon-") + c.where);
+  }
+  form->SetScale(100);
+}
+
 // The wrestler information's column of parameters gives its five names one size, the one that the
 // longest needs, and each name ends before its rating bar, which starts 164 game pixels in.
 TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
@@ -942,6 +1070,100 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
     }
   }
 }
+
+// The darkest pixel of a text's drawn area, as the sum of its three channels.
+int DarkestIn(const platform::Bitmap& screen, const pivra::morla::graphics::RectangleF& area) {
+  int darkest = 3 * 255;
+  for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); y++) {
+    for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); x++) {
+      const platform::Rgba c = screen.At(x, y);
+      darkest = std::min(darkest, c.r + c.g + c.b);
+    }
+  }
+  return darkest;
+}
+
+// The item list keeps a row whose last unit was given while it is open; that row fades, so that
+// it no longer reads as an item held, while the others stay black on white. In English upright
+// and in Japanese on its side.
+class ItemListLookTest : public test::TownPlayTest,
+                         public testing::WithParamInterface<std::string> {
+ protected:
+  ItemListLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
+
+  Areas TextsAfter(int frames) {
+    for (int frame = 0; frame < frames; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    return texts.areas;
+  }
+};
+
+TEST_P(ItemListLookTest, AnItemUsedUpWhileTheListIsOpenFadesInItsRow) {
+  const bool ja = GetParam().starts_with("ja");
+  const std::string curryName = ja ? "ちゃんこカレー" : "Chanko Curry";
+  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
+  StartGame();
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  Ptr<quilmar::data::ItemData> curry, drink;
+  for (const auto& item : hub->itemData_) {
+    if (!item) continue;
+    if (item->Get_name().Utf8() == curryName) curry = item;
+    if (item->Get_name().Utf8() == drinkName) drink = item;
+    item->Set_haveNum(0);
+  }
+  ASSERT_TRUE(curry && drink);
+  curry->Set_haveNum(1);
+  drink->Set_haveNum(2);
+  hub->Push(
+      quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler));
+  TextsAfter(5);
+  curry->Set_haveNum(0);
+  const Areas areas = TextsAfter(2);
+  KeepShot("item-list-used-up-" + GetParam());
+  ASSERT_TRUE(areas.contains(curryName) && areas.contains(drinkName));
+  const platform::Bitmap screen = Screen();
+  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
+  EXPECT_GT(DarkestIn(screen, areas.at(curryName)), 300);
+}
+
+// The shop keeps a row sold out while its list is open; it fades, so that it no longer reads as
+// something to buy, while a row in stock stays black on white.
+TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
+  const bool ja = GetParam().starts_with("ja");
+  const std::string riceName = ja ? "おにぎり" : "Rice Ball";
+  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
+  StartGame();
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+  Settle();
+  Ptr<quilmar::data::ItemData> rice, drink;
+  for (const auto& item : hub->itemData_) {
+    if (!item) continue;
+    if (item->Get_name().Utf8() == riceName) rice = item;
+    if (item->Get_name().Utf8() == drinkName) drink = item;
+  }
+  ASSERT_TRUE(rice && drink);
+  rice->Set_restNum(5);
+  drink->Set_restNum(5);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT,
+                             quilmar::form::Shop::SHOPPINGTYPE_BUY_COOK));
+  TextsAfter(5);
+  // The last one bought while the list is open.
+  rice->Set_restNum(0);
+  const Areas areas = TextsAfter(2);
+  KeepShot("shop-sold-out-" + GetParam());
+  ASSERT_TRUE(areas.contains(riceName) && areas.contains(drinkName));
+  const platform::Bitmap screen = Screen();
+  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
+  EXPECT_GT(DarkestIn(screen, areas.at(riceName)), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
+                         testing::Values("en", "ja-wide"));
 
 // A window over the town leaves each figure of the top bar whole or wholly covered: in this
 // upright view, 10 pixels taller than the 240 × 240 area, the roster stands below the bar, and the

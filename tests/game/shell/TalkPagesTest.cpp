@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "framework/resources/text/TextLayout.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/story/EventData.h"
 #include "game/services/friend/FriendForm.h"
 #include "game/subscreens/talk/Talk.h"
 #include "tests/game/shell/TownPlay.h"
@@ -123,6 +125,24 @@ TEST_P(TalkPagesTest, NoJapaneseTalkLineOpensOnTheParticleOfAQuotedName) {
       }
     }
   }
+}
+
+// A rival's wrestler steps forward after bouts against his promotion whatever their result, a
+// loss or a draw as well as a win: his first words take no beaten team-mate for granted.
+TEST_P(TalkPagesTest, ARivalWrestlersFirstWordsTakeNoWinOverHisPromotionForGranted) {
+  const std::vector<String> words{"仇",       "倒したなら", "avenge", "settle the score",
+                                  "You beat", "roughing up"};
+  int spoken = 0;
+  for (const auto& person : AppData::GetInstance()->characterData_) {
+    if (!person || !person->execsScript_appear_) continue;
+    for (const auto& row : person->execsScript_appear_) {
+      if (row.Length() < 2 || row[0] != quilmar::data::EventData::SCR_TALK_CHARA) continue;
+      const String& talk = AppData::talks_[row[1]];
+      spoken++;
+      for (const String& word : words) EXPECT_LT(talk.IndexOf(word), 0) << talk.Utf8();
+    }
+  }
+  EXPECT_GT(spoken, 40);
 }
 
 // The talks that the code writes itself, and not the talk table: the secretary's on a new friend.

@@ -56,6 +56,16 @@ TEST(SourceMistakeTest, NamesFileLineAndColumn) {
       {{{"packs/noises.slots", "pack SE sounds\nindex | name\n0     | bell\n"},
         {"sound/bells.score", "effect bell 0\n  0 q5 0.2 sine\n"}},
        "sound/bells.score:2: note: 'q5' is not a note"},
+      // A sound that no one would hear is a mistake too: silent, or set far under the others.
+      {{{"packs/noises.slots", "pack SE sounds\nindex | name\n0     | bell\n"},
+        {"sound/bells.score", "effect bell 0\n  0 c5 0.2 sine volume=0\n"}},
+       "sound/bells.score:1: bell: the effect makes no sound"},
+      {{{"packs/noises.slots", "pack SE sounds\nindex | name\n0     | bell\n"},
+        {"sound/bells.score", "effect bell -30\n  0 c5 0.2 sine\n"}},
+       "sound/bells.score:1: decibels: -30 is too quiet to be heard; the quietest is -12"},
+      {{{"packs/noises.slots", "pack SE sounds\nindex | name\n0     | bell\n"},
+        {"sound/bells.score", "tune bell tempo=120\n  track sine\n    r:16\n"}},
+       "sound/bells.score:1: the tune makes no sound"},
   };
   for (const auto& [files, mistake] : cases) {
     EXPECT_EQ(Sandbox(files).FirstMistake().substr(0, mistake.size()), mistake)

@@ -30,7 +30,7 @@ void FixSerialNumber(std::string& ogg) {
 
 }  // namespace
 
-void Recording::Level(double decibels) {
+bool Recording::Level(double decibels) {
   constexpr size_t WINDOW = SAMPLE_RATE / 5;
   constexpr double CEILING = 0.8;
   double loudest = 0;
@@ -42,12 +42,13 @@ void Recording::Level(double decibels) {
       loudest = std::max(loudest, std::sqrt(energy / static_cast<double>(end - start)));
     }
   }
-  if (loudest == 0) return;
+  if (loudest == 0) return false;
   const double gain = std::pow(10, decibels / 20) / loudest;
   for (Samples& samples : channels) {
     for (float& sample : samples)
       sample = static_cast<float>(CEILING * std::tanh(sample * gain / CEILING));
   }
+  return true;
 }
 
 std::string Recording::ToOgg() const {

@@ -9,7 +9,8 @@ struct Recording {
   std::vector<Samples> channels;
 
   // Brings the loud passages to `decibels` below full scale, and rounds off peaks before they clip.
-  void Level(double decibels);
+  // False for a recording in which nothing sounds, which no level can make heard.
+  [[nodiscard]] bool Level(double decibels);
   // The same bytes for the same samples.
   std::string ToOgg() const;
 };

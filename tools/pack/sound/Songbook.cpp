@@ -8,6 +8,9 @@ namespace pack {
 namespace {
 
 constexpr double EFFECT_DECIBELS = -16;
+// Mixed mono and a little under the music's level, an effect set lower than this below the common
+// level is lost under the town's music at the settings a new player has.
+constexpr double QUIETEST_EFFECT = -12;
 
 std::string Flatten(const Line& line) {
   std::string text = line.text + "\n";
@@ -82,8 +85,14 @@ Recording Songbook::PerformEffect(const Line& block) const {
     }
   }
   const Words head = block.Split();
+  const Place level = block.place.In("decibels");
+  const double decibels = head.size() > 2 ? ParseNumber(head[2], level) : 0;
+  if (decibels < QUIETEST_EFFECT)
+    throw SourceError(level, fmt::format("{} is too quiet to be heard; the quietest is {}", head[2],
+                                         QUIETEST_EFFECT));
   Recording recording{{std::move(samples)}};
-  recording.Level(EFFECT_DECIBELS + (head.size() > 2 ? ParseNumber(head[2], block.place) : 0));
+  if (!recording.Level(EFFECT_DECIBELS + decibels))
+    throw SourceError(block.place.In(head[1]), "the effect makes no sound");
   return recording;
 }
 

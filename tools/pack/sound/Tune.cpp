@@ -31,7 +31,8 @@ struct Track {
 
 class Performance {
  public:
-  Performance(const Line& block, const Songbook& songbook) : songbook_(songbook) {
+  Performance(const Line& block, const Songbook& songbook)
+      : songbook_(songbook), place_(block.place) {
     ReadHead(block);
     for (const Line& line : block.children) {
       const Words words = line.Split();
@@ -56,7 +57,7 @@ class Performance {
       for (size_t i = length; i < samples.size(); i++) samples[i % length] += samples[i];
       samples.resize(length);
     }
-    recording.Level(TUNE_DECIBELS);
+    if (!recording.Level(TUNE_DECIBELS)) throw SourceError(place_, "the tune makes no sound");
     return recording;
   }
 
@@ -220,6 +221,7 @@ class Performance {
   int bar_ = 16;
   bool loops_ = false;
   int steps_ = 0;
+  Place place_;
   std::map<std::string, const Line*> phrases_;
   std::vector<Track> tracks_;
 };

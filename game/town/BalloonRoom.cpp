@@ -1,0 +1,134 @@
+#include "game/town/BalloonRoom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace quilmar::game {
+
+namespace {
+
+using Box = BalloonRoom::Box;
+
+// The rounded ends of a balloon's body, which no tail stands on, and how far in from its ends a
+// speaker must stand for a tail to point at him.
+constexpr int TAIL_INSET = 4;
+constexpr int TAIL_REACH = 7;
+
+bool open_ = false;
+Box scene_;
+std::vector<Box> covers_;      // scene pixels, for the render that is open
+std::vector<Box> viewCovers_;  // view pixels, as the last frame drew them
+
+bool Fits(const Box& box) {
+  if (box.left < scene_.left || box.right > scene_.right || box.top < scene_.top ||
+      box.bottom > scene_.bottom) {
+    return false;
+  }
+  return std::none_of(covers_.begin(), covers_.end(),
+                      [&](const Box& c) { return c.Overlaps(box); });
+}
+
+// Within the scene's sides; one wider than the scene keeps its left end in view.
+Box InsideAcross(Box box) {
+  if (box.right > scene_.right) box = box.Moved(scene_.right - box.right, 0);
+  if (box.left < scene_.left) box = box.Moved(scene_.left - box.left, 0);
+  return box;
+}
+
+}  // namespace
+
+void BalloonRoom::BeginCovers() { viewCovers_.clear(); }
+
+void BalloonRoom::Cover(int x, int y, int width, int height) {
+  // A screen that names panels without starting a frame's list keeps no more than a frame holds.
+  constexpr size_t MOST_COVERS = 64;
+  if (width <= 0 || height <= 0 || viewCovers_.size() >= MOST_COVERS) return;
+  viewCovers_.push_back({x, y, x + width, y + height});
+}
+
+void BalloonRoom::Open(int width, int height, float ratio) {
+  open_ = width > 0 && height > 0 && ratio > 0;
+  scene_ = {0, 0, width, height};
+  covers_.clear();
+  if (!open_) return;
+  // A panel covers every scene pixel it touches.
+  for (const Box& c : viewCovers_) {
+    covers_.push_back({static_cast<int>(std::floor(c.left / ratio)),
+                       static_cast<int>(std::floor(c.top / ratio)),
+                       static_cast<int>(std::ceil(c.right / ratio)),
+                       static_cast<int>(std::ceil(c.bottom / ratio))});
+  }
+}
+
+void BalloonRoom::Close() {
+  open_ = false;
+  covers_.clear();
+}
+
+bool BalloonRoom::IsOpen() { return open_; }
+
+BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
+  if (!open_) return {wanted, false};
+  const Box across = InsideAcross(wanted);
+  if (Fits(across)) return {across, false};
+
+  // The nearest place that stands whole, its tail still able to point at the speaker: beside a
+  // panel in the way, above it, below the speaker, or (for a balloon that never goes below its
+  // speaker) below the panel.
+  const int speakerX = (wanted.left + wanted.right) / 2;
+  const auto reaches = [&](const Box& box) {
+    return box.left + TAIL_REACH <= speakerX && speakerX <= box.right - TAIL_REACH;
+  };
+  std::optional<Placed> best;
+  int bestDistance = 0;
+  const auto consider = [&](const Box& box, bool below) {
+    if (!Fits(box) || !reaches(box)) return;
+    const int distance = std::abs(box.left - wanted.left) + std::abs(box.top - wanted.top);
+    if (!best || distance < bestDistance) {
+      best = Placed{box, below};
+      bestDistance = distance;
+    }
+  };
+  const auto aroundCovers = [&](const Box& start, bool below) {
+    consider(start, below);
+    for (const Box& c : covers_) {
+      if (!c.Overlaps(start)) continue;
+      consider(InsideAcross(start.Moved(c.left - start.right, 0)), below);
+      consider(InsideAcross(start.Moved(c.right - start.left, 0)), below);
+      consider(start.Moved(0, c.top - start.bottom), below);
+      // Under a panel a speaker's balloon would stand on his head; it goes below him instead.
+      if (drop <= 0 || below) consider(start.Moved(0, c.bottom - start.top), below);
+    }
+  };
+  aroundCovers(across, false);
+  if (drop > 0) aroundCovers(InsideAcross(wanted.Moved(0, drop)), true);
+  if (best) return *best;
+
+  // Nowhere whole: inside the scene, below whatever covers its top, and above the scene's foot.
+  Box box = across;
+  if (box.top < scene_.top) box = box.Moved(0, scene_.top - box.top);
+  for (size_t pass = 0; pass < covers_.size(); pass++) {
+    bool moved = false;
+    for (const Box& c : covers_) {
+      if (c.Overlaps(box) && c.top <= box.top) {
+        box = box.Moved(0, c.bottom - box.top);
+        moved = true;
+      }
+    }
+    if (!moved) break;
+  }
+  if (box.bottom > scene_.bottom) box = box.Moved(0, scene_.bottom - box.bottom);
+  return {box, false};
+}
+
+int BalloonRoom::TailX(const Box& body, int tailX, int tailWidth) {
+  const int low = body.left + TAIL_INSET;
+  const int high = body.right - TAIL_INSET - tailWidth;
+  if (high < low) return body.left + (body.Width() - tailWidth) / 2;
+  return std::clamp(tailX, low, high);
+}
+
+}  // namespace quilmar::game

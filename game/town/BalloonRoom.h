@@ -1,0 +1,52 @@
+// Where the balloons over the town or the ring stand whole: the part of the scene that the view
+// shows, less the panels that the screen draws over it (the top bar, the popularity panel, the
+// strips and notices at the bottom, the soft keys, the match's clock and plates).
+#pragma once
+
+namespace quilmar::game {
+
+class BalloonRoom {
+ public:
+  struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool Overlaps(const Box& other) const {
+      return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    Box Moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+  };
+
+  // Where a balloon ended up: below its speaker, tail up, when there was no room above him.
+  struct Placed {
+    Box box;
+    bool below = false;
+  };
+
+  // The screen names its panels as it draws them, in view pixels; the scene's next dynamic
+  // render keeps its balloons off them. A frame's panels replace the last frame's.
+  static void BeginCovers();
+  static void Cover(int x, int y, int width, int height);
+
+  // From here to Close, balloons stay within the scene's visible part, `width` x `height` scene
+  // pixels, each of which the view shows `ratio` view pixels wide. Balloons drawn at other times,
+  // such as in a window's picture, are left where they are asked.
+  static void Open(int width, int height, float ratio);
+  static void Close();
+  static bool IsOpen();
+
+  // A balloon wanted at `wanted` (scene pixels) above its speaker, its tail at its bottom. It
+  // stays where it is when whole there; else it moves the least it can to stand whole: sideways,
+  // or `drop` pixels down to stand below its speaker (0: it never goes below). With no place
+  // whole it is kept inside the scene and below the panels over its top.
+  static Placed Place(const Box& wanted, int drop);
+
+  // A tail `tailWidth` wide wanted at `tailX` under a body, as near there as the body's rounded
+  // ends allow.
+  static int TailX(const Box& body, int tailX, int tailWidth);
+};
+
+}  // namespace quilmar::game

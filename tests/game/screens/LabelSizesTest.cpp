@@ -1,0 +1,173 @@
+// Labels that stand side by side, a column of row names or the two sides of a header, share one
+// size: the one that the longest needs in its room. Fitted one by one, a long name stood small
+// beside a short one at full size. In both languages, with the real content drawn.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/data/character/CharacterData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
+#include "platform/Input.h"
+#include "tests/game/shell/TownPlay.h"
+#include "tests/support/DrawnTexts.h"
+
+namespace {
+
+using quilmar::data::CharacterData;
+using quilmar::form::CharaList;
+using quilmar::form::SubForm;
+using quilmar::game::UserData;
+
+using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
+
+// Rows of the organization and person tables: the first rival and its first opponent.
+constexpr int RIVERSIDE = 1;
+constexpr int GENJI = 6;
+// A name as long as the longest of the cast's, which fits none of these rooms at the full size.
+constexpr const char* LONG_NAME = "Takeshi Iwasaki";
+
+class LabelSizesTest : public test::TownPlayTest,
+                       public ::testing::WithParamInterface<const char*> {
+ protected:
+  LabelSizesTest() : TownPlayTest(Drawing::Real, GetParam()) {}
+
+  // The town of a new game, its first wrestler renamed to the long name and booked for a singles
+  // bout against the first rival's first opponent, as the line-up leaves it.
+  void BookTheLongNamedWrestler() {
+    StartGame();
+    Settle();
+    ASSERT_GT(hub->characterData_.Length(), GENJI);
+    hub->characterData_[0]->Set_name(LONG_NAME);
+    const auto state = UserData::GetInstance();
+    state->Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+    state->Set_matchEntry_charaDataId(1, nullptr);
+    state->Set_matchEntry_charaDataId(2, nullptr);
+    state->Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, hub->characterData_[GENJI],
+                             nullptr, false);
+  }
+
+  // Where the texts stand in the frame after `frames` more; only those drawn on the screen, where
+  // the town behind the window may draw the same name out of sight.
+  Areas TextsAfter(int frames) {
+    for (int frame = 0; frame < frames; frame++) host.Step();
+    OnScreenTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    return texts.areas;
+  }
+
+  class OnScreenTexts : public test::DrawnTexts {
+   public:
+    void OnText(const Text& text) override {
+      if (text.area.left >= 0 && text.area.top >= 0) DrawnTexts::OnText(text);
+    }
+  };
+
+  // Presses select every few frames until `text` is drawn; the texts of that frame.
+  Areas SelectUntil(const std::string& text) {
+    for (int round = 0; round < 200; round++) {
+      const Areas areas = TextsAfter(6);
+      if (areas.contains(text)) return areas;
+      machine.input().PostKey(platform::KeyCode::Return, true);
+      for (int frame = 0; frame < KEY_FRAMES; frame++) host.Step();
+      machine.input().PostKey(platform::KeyCode::Return, false);
+    }
+    ADD_FAILURE() << text << " never showed";
+    return {};
+  }
+
+  // Every label is drawn, and all of them at one height.
+  static void ExpectOneHeight(const Areas& areas, const std::vector<std::string>& labels) {
+    float height = -1;
+    for (const std::string& label : labels) {
+      if (!areas.contains(label)) {
+        ADD_FAILURE() << label << " is not drawn";
+        continue;
+      }
+      const auto& area = areas.at(label);
+      if (height < 0) height = area.bottom - area.top;
+      EXPECT_EQ(area.bottom - area.top, height) << label;
+    }
+  }
+
+  std::string Genji() const { return hub->characterData_[GENJI]->Get_name(0).Utf8(); }
+  static std::vector<std::string> ParamNames(std::initializer_list<int> ids) {
+    std::vector<std::string> names;
+    for (const int id : ids) names.push_back(SubForm::LT(CharacterData::PARAM_NAME[id]).Utf8());
+    return names;
+  }
+};
+
+// The booking's confirmation and the match day's card name the two sides on the bar between their
+// badges; the card lists the five parameters of the bout down its left side.
+TEST_P(LabelSizesTest, TheBoutsTwoSidesAndTheCardsRowsShareOneSizeEach) {
+  BookTheLongNamedWrestler();
+  // As the opponent's window opens it for a singles bout.
+  const auto confirm = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_CONFIRM);
+  confirm->charaData_ = hub->characterData_[GENJI];
+  confirm->value2_ = 1;
+  hub->Push(confirm);
+  ExpectOneHeight(TextsAfter(5), {LONG_NAME, Genji()});
+  confirm->Pop();
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_BATTLE_INFO));
+  const Areas card = TextsAfter(5);
+  ExpectOneHeight(card, {LONG_NAME, Genji()});
+  ExpectOneHeight(card, ParamNames({1, 3, 4, 5, 6}));
+}
+
+// The press conference's two sides under the stage, then its two column headings over the
+// comments to choose from.
+TEST_P(LabelSizesTest, ThePressConferencesSidesAndHeadingsShareOneSizeEach) {
+  BookTheLongNamedWrestler();
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE));
+  ExpectOneHeight(SelectUntil(LONG_NAME), {LONG_NAME, Genji()});
+  const std::string special = SubForm::LT("特殊").Utf8();
+  ExpectOneHeight(SelectUntil(special), {SubForm::LT("盛り上がり").Utf8(), special});
+}
+
+// The training plans list every wrestler's name, and each one's plan in a box beside it.
+TEST_P(LabelSizesTest, TheTrainingPlansNamesAndPlansShareOneSizeEach) {
+  StartGame();
+  Settle();
+  CharacterData::Employ(1);
+  const auto& members = UserData::GetInstance()->memberPlayerDataList_;
+  ASSERT_GE(members.Size(), 2);
+  members[0]->Set_name(LONG_NAME);
+  members[1]->paramI_[CharacterData::PARAMI_PRACTICE_POLICY] = 1;
+  hub->Push(CharaList::Open(CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY));
+  const Areas areas = TextsAfter(5);
+  ExpectOneHeight(areas, {LONG_NAME, members[1]->Get_name(0).Utf8()});
+  ExpectOneHeight(areas, {SubForm::LT(CharacterData::PRACTICEPOLICY_NAME[0]).Utf8(),
+                          SubForm::LT(CharacterData::PRACTICEPOLICY_NAME[1]).Utf8()});
+}
+
+// The new game's row labels; then, for the own wrestler, the labels of the four rows beside the
+// ring and the names of the parameters below.
+TEST_P(LabelSizesTest, TheNewGamesLabelsShareOneSizeInEachColumn) {
+  StartGame();
+  Settle();
+  const auto labels = [](std::initializer_list<const char*> texts) {
+    std::vector<std::string> translated;
+    for (const char* text : texts) translated.push_back(SubForm::LT(text).Utf8());
+    return translated;
+  };
+  const auto game = MakeRef<SubForm>(SubForm::TYPE_NEWGAME);
+  hub->Push(game);
+  ExpectOneHeight(TextsAfter(10), labels({"団体名", "ｵｰﾅｰ", "団体ｶﾗｰ", "団体ﾛｺﾞ", "ｵﾘｼﾞﾅﾙ選手"}));
+  const auto create = MakeRef<SubForm>(SubForm::TYPE_NEWGAME_CREATE);
+  create->charaData_ = hub->characterData_[0];
+  hub->Push(create);
+  const Areas areas = TextsAfter(10);
+  ExpectOneHeight(areas, labels({"顔", "名前", "短縮名", "ﾀｲﾌﾟ"}));
+  ExpectOneHeight(areas, ParamNames({1, 3, 4, 5, 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabelSizesTest, ::testing::Values("en", "ja"));
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "game/town/BalloonRoom.h"
+
+namespace {
+
+using quilmar::game::BalloonRoom;
+using Box = BalloonRoom::Box;
+
+// A scene 240 x 240 shown at twice its size, under a top bar of two panels and over a strip.
+class BalloonRoomTest : public ::testing::Test {
+ protected:
+  BalloonRoomTest() {
+    BalloonRoom::BeginCovers();
+    BalloonRoom::Cover(0, 0, 220, 36);      // the date, scene pixels 0-110 x 0-18
+    BalloonRoom::Cover(260, 0, 220, 80);    // the money and points, 130-240 x 0-40
+    BalloonRoom::Cover(0, 420, 480, 60);    // the strip, from 210 down
+    BalloonRoom::Cover(312, 340, 168, 74);  // the popularity panel, 156-240 x 170-207
+    BalloonRoom::Open(240, 240, 2);
+  }
+  ~BalloonRoomTest() override { BalloonRoom::Close(); }
+};
+
+TEST_F(BalloonRoomTest, ABalloonStandsWholeInTheViewAndOffThePanels) {
+  struct Case {
+    const char* what;
+    Box wanted;
+    int drop;
+    Box placed;
+    bool below;
+  };
+  const Case cases[] = {
+      {"room enough", {60, 100, 100, 122}, 60, {60, 100, 100, 122}, false},
+      {"past the left edge", {-15, 100, 25, 122}, 60, {0, 100, 40, 122}, false},
+      {"past the right edge", {220, 60, 260, 82}, 60, {200, 60, 240, 82}, false},
+      // Beside the date a balloon would stand too far aside to point at its speaker.
+      {"under the date's end", {100, 10, 120, 32}, 60, {100, 70, 120, 92}, true},
+      // Under the money, with the date's bar at its left: below the speaker.
+      {"under the money", {170, 20, 230, 42}, 60, {170, 80, 230, 102}, true},
+      // Over the popularity panel it rises above it, its tail still pointing down.
+      {"on the popularity panel", {150, 180, 190, 202}, 60, {150, 148, 190, 170}, false},
+      // A long one over the panel's edge slides off it, its speaker still under it.
+      {"over the panel's edge", {110, 180, 180, 202}, 60, {86, 180, 156, 202}, false},
+      // A facility's balloon does not go below; it comes down from under the panels instead.
+      {"a facility's under the money", {170, 20, 230, 42}, 0, {170, 40, 230, 62}, false},
+      {"behind the strip", {60, 200, 100, 222}, 0, {60, 188, 100, 210}, false},
+  };
+  for (const Case& c : cases) {
+    const BalloonRoom::Placed placed = BalloonRoom::Place(c.wanted, c.drop);
+    EXPECT_EQ(placed.box.left, c.placed.left) << c.what;
+    EXPECT_EQ(placed.box.top, c.placed.top) << c.what;
+    EXPECT_EQ(placed.box.Width(), c.wanted.Width()) << c.what;
+    EXPECT_EQ(placed.box.Height(), c.wanted.Height()) << c.what;
+    EXPECT_EQ(placed.below, c.below) << c.what;
+  }
+}
+
+TEST_F(BalloonRoomTest, OutsideADynamicRenderABalloonStaysWhereItIsAsked) {
+  BalloonRoom::Close();
+  const Box wanted{-30, -10, 10, 12};
+  const BalloonRoom::Placed placed = BalloonRoom::Place(wanted, 60);
+  EXPECT_EQ(placed.box.left, -30);
+  EXPECT_EQ(placed.box.top, -10);
+  EXPECT_FALSE(placed.below);
+}
+
+TEST_F(BalloonRoomTest, ATailPointsAtItsSpeakerButNotFromTheRoundedEnds) {
+  const Box body{100, 50, 140, 68};
+  EXPECT_EQ(BalloonRoom::TailX(body, 117, 7), 117);
+  EXPECT_EQ(BalloonRoom::TailX(body, 80, 7), 104);
+  EXPECT_EQ(BalloonRoom::TailX(body, 150, 7), 129);
+}
+
+}  // namespace
