@@ -84,6 +84,12 @@ void UserData::Draw_researchPoint(Graphics& g, int ox, int oy, int value, int re
   }
 }
 
+int UserData::Get_costType_valueWidth(int costType, int value, int seb) {
+  if (costType == COSTTYPE_MONEY) return main::AppData::GetFig(value) * 8 + 9;
+  if (costType != COSTTYPE_RP_TRAINING && costType != COSTTYPE_RP_ACTIVITY) return 0;
+  return main::AppData::GetFig(value) * DigitWidth(seb) + RESEARCHPOINT_ICON_W;
+}
+
 void UserData::Draw_costType_value(Graphics& g, int costType, int value, int x, int y, int seb,
                                    int anchor) {
   main::AppData& hub = *main::AppData::GetInstance();
@@ -92,7 +98,7 @@ void UserData::Draw_costType_value(Graphics& g, int costType, int value, int x, 
     return;
   }
   if (costType != COSTTYPE_RP_TRAINING && costType != COSTTYPE_RP_ACTIVITY) return;
-  const int width = main::AppData::GetFig(value) * DigitWidth(seb) + RESEARCHPOINT_ICON_W;
+  const int width = Get_costType_valueWidth(costType, value, seb);
   if ((anchor & Graphics::ANCHOR_CENTER) != 0) x -= width / 2;
   if ((anchor & Graphics::ANCHOR_RIGHT) != 0) x -= width;
   Draw_researchPointIcon(g, x, y + RESEARCHPOINT_ICON_OY, costType);

@@ -304,6 +304,8 @@ class UserData : public UserDataParams, public UserDataConstants {
                           int digitSpacing, int anchor, int unused);
   // A cost of a kind in number sprite set `seb`, with its currency mark.
   void Draw_costType_value(Graphics& g, int costType, int value, int x, int y, int seb, int anchor);
+  // The width Draw_costType_value gives the cost: its icon or currency mark and its digits.
+  static int Get_costType_valueWidth(int costType, int value, int seb);
   void Draw_pointAndCheckPay(Graphics& g, int ox, int oy, int costType, int cost, int anchor);
 
   // ---- Town popularity (Popularity.cpp)

@@ -305,12 +305,23 @@ void Draw_schoolActivity_select(SubForm& f, Graphics& g) {
     if (f.page_ == 0) {
       const auto& applicants = event.applicantList_;
       const int count = applicants.Size();
-      for (int a = 0; a < count; a++) {
-        applicants.ElementAt(a)->Draw_faceIcon2(g, 153 - 13 * count / 2 + 15 * a - 7, y + 2, 2, 0,
-                                                0, 0, true);
+      const int cost = event.Get_cost(0), style = CostStyle(event, 0);
+      // The faces, 16 wide and 15 apart about x 153, keep clear of the cost's icon: three and a
+      // cost of three figures overlapped it. A row that would reach it moves left, up to the
+      // name's room, and closes up beyond that.
+      const int costLeft = 213 - UserData::Get_costType_valueWidth(event.costType_, cost, style);
+      const int roomLeft = 38 + 79 + 1, roomRight = costLeft - 2;
+      int step = 15;
+      if (count > 1 && 16 + step * (count - 1) > roomRight - roomLeft) {
+        step = std::max(1, (roomRight - roomLeft - 16) / (count - 1));
       }
-      SubForm::udat_->Draw_costType_value(g, event.costType_, event.Get_cost(0), 213, y + 5,
-                                          CostStyle(event, 0), Graphics::ANCHOR_RIGHT);
+      const int rowW = 16 + step * (count - 1);
+      const int left = std::max(roomLeft, std::min(153 - 13 * count / 2 - 7, roomRight - rowW));
+      for (int a = 0; a < count; a++) {
+        applicants.ElementAt(a)->Draw_faceIcon2(g, left + step * a, y + 2, 2, 0, 0, 0, true);
+      }
+      SubForm::udat_->Draw_costType_value(g, event.costType_, cost, 213, y + 5, style,
+                                          Graphics::ANCHOR_RIGHT);
     } else {
       if (event.develItemDataAry_ && event.develItemDataAry_.Length() > 0) {
         int developed = 0, total = 0;

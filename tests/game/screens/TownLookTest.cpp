@@ -16,6 +16,7 @@
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
+#include "game/data/promotion/ClubActivityData.h"
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
@@ -329,6 +330,48 @@ TEST_F(TownLookTest, AChosenFacilitysStripHidesUnderAWindow) {
     EXPECT_FALSE(TextsAfter(8).contains(name)) << "the strip shows under a window";
     window->Pop();
     EXPECT_TRUE(TextsAfter(4).contains(name)) << "the strip does not come back";
+  }
+}
+
+// The event list's faces of those keen to take part keep clear of the cost's icon and figures:
+// three faces ran into a cost of three figures, and six ran over it.
+TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  for (const auto& event : hub->clubActivityData_) {
+    event->costType_ = UserData::COSTTYPE_RP_TRAINING;
+    event->cost_ = 100;
+  }
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const int costLeft =
+      213 - UserData::Get_costType_valueWidth(UserData::COSTTYPE_RP_TRAINING, 100, 3);
+  // The list's columns of the cost, down the list's rows, as drawn with `keen` faces in each row.
+  const auto costColumns = [&](int keen) {
+    for (const auto& event : hub->clubActivityData_) {
+      event->applicantList_.RemoveAllElements();
+      for (int i = 0; i < keen; i++) event->applicantList_.AddElement(wrestler);
+    }
+    const auto list = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_SELECT);
+    hub->Push(list);
+    TextsAfter(6);
+    const platform::Bitmap screen = Screen();
+    KeepShot("event-list-keen-" + std::to_string(keen));
+    std::vector<uint32_t> pixels;
+    for (int y = scale * 80; y < scale * 200; y++) {
+      for (int x = scale * costLeft; x < scale * 213; x++) {
+        const platform::Rgba c = screen.At(x, y);
+        pixels.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+      }
+    }
+    list->Pop();
+    TextsAfter(3);
+    return pixels;
+  };
+  const auto bare = costColumns(0);
+  for (const int keen : {3, 6}) {
+    EXPECT_TRUE(costColumns(keen) == bare) << keen << " faces run into the cost";
   }
 }
 
