@@ -288,15 +288,21 @@ void MatchForm::Draw_admission(Graphics& g, int teamId) {
   const String weightName =
       LT(data::CharacterData::PARAM_NAME[data::CharacterData::PARAMID_WEIGHT]);
   const String kg = "kg";
+  // The side's names share one size, the one that the longest needs.
+  Vector<String> names;
+  for (int k = 0; k < work_matchUI_charaDataList.Size(); k++) {
+    const Ptr<data::CharacterData> row = work_matchUI_charaDataList[k];
+    names.Add(row ? row->Get_name(row->Get_maskTeamId(teamId)) : String(""));
+  }
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 62, 7);
   for (int k = 0; k < work_matchUI_charaDataList.Size(); k++) {
     const Ptr<data::CharacterData> row = work_matchUI_charaDataList[k];
     if (!row) continue;
     const int y = y0 + e * k;
     DrawPart(g, panel, X - 15, y, 0, 0, WidthOf(panel), 19, false);
     row->Draw_faceIcon2(g, X, y + 2, 1, teamId, 1, 0, false);
-    SubForm::DrawString_colorAndFontSizeLimit(g, row->Get_name(row->Get_maskTeamId(teamId)), X + 18,
-                                              y + 5, AppData::COLOR_BLACK, 10,
-                                              Graphics::ANCHOR_LEFT, 62, 7);
+    SubForm::DrawString_colorAndFittedSize(g, names[k], X + 18, y + 5, AppData::COLOR_BLACK, 10,
+                                           nameSize, Graphics::ANCHOR_LEFT);
     SubForm::Draw_strHp(g, X + 88, y + 1, Graphics::ANCHOR_LEFT);
     const int hp = k < list.Size() && list[k] ? list[k]->Get_matchHp() : 0;
     data::CharacterData::Draw_hpMeter2(g, X + 88 + SubForm::Get_drawStrHpLen() + 23, y + 4,

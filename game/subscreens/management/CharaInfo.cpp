@@ -606,12 +606,16 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
   g.SetColor(AppData::COLOR_WHITE);
   g.FillRect(ox + 4, oy + 22, 228, 40);
   constexpr FixedArray<int, 6> PARAMS{2, 1, 3, 4, 5, 6};
+  // The six names share one size, the one that the longest needs beside its icon.
+  Vector<String> names;
+  for (const int id : PARAMS) names.Add(LT(CharacterData::PARAM_NAME[id]));
+  const int nameSize = Get_strFitLen_fontSizeOfAll(g, names, 8, 27, 7);
   for (int k = 0; k < 6; k++) {
     const int id = PARAMS[k];
     const int x = ox + 6 + 114 * (k % 2), y = oy + 24 + 13 * (k / 2);
     CharacterData::Draw_paramIcon(g, x, y, id, Graphics::ANCHOR_LEFT, true);
-    Text(g, LT(CharacterData::PARAM_NAME[id]), x + 12, y + 1, AppData::COLOR_BLACK, 8,
-         Graphics::ANCHOR_LEFT, 27);
+    DrawString_colorAndFittedSize(g, names[k], x + 12, y + 1, AppData::COLOR_BLACK, 8, nameSize,
+                                  Graphics::ANCHOR_LEFT);
     const int value =
         preview && typeData ? c.Get_paramDraw(id, ids[0], ids[1], ids[2]) : c.Get_paramDraw(id);
     const int mx = x + 110;

@@ -272,6 +272,13 @@ void Draw_type_chara_info_s3_typeList(SubForm& f, Graphics& g) {
   const Ptr<TypeData> candidate = TypeAt(s.cells[std::clamp(f.select_, 0, n - 1)]);
   f.Draw_charaInfo_commonTop(g, 2, 25, candidate, false, nullptr, nullptr);
   DrawBonusBar(g, 92, f.LT("ﾀｲﾌﾟﾎﾞｰﾅｽ"), candidate ? candidate->Get_skillStr() : String(""));
+  // The grid's names share one size, the one that the longest of all its types needs, so that
+  // no cell's name stands small beside the others nor changes size as the grid scrolls.
+  Vector<String> names;
+  for (int i = 0; i < n; i++) {
+    if (const Ptr<TypeData> type = TypeAt(s.cells[i])) names.Add(type->Get_name());
+  }
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 45, 7);
   for (int r = 0; r < 3; r++) {
     for (int col = 0; col < 3; col++) {
       const int index = (f.scrollValue_ + r) * 3 + col;
@@ -281,8 +288,9 @@ void Draw_type_chara_info_s3_typeList(SubForm& f, Graphics& g) {
       const Ptr<TypeData> type = TypeAt(s.cells[index]);
       if (!type) continue;
       type->Draw_icon(g, x + 4, y + 8, false);
-      Text(g, type->Get_name(), x + 44, y + 11, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,
-           45);
+      SubForm::DrawString_colorAndFittedSize(g, type->Get_name(), x + 44, y + 11,
+                                             AppData::COLOR_BLACK, 10, nameSize,
+                                             Graphics::ANCHOR_CENTER);
       hub.Draw_star(g, x + 34, y - 1 + 4, type->starNum_, type->starNum_, Graphics::ANCHOR_LEFT, 0,
                     0);
       if (f.charaData_->Is_learnTypeNew(type)) {
