@@ -37,10 +37,12 @@
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
+#include "slots/event.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -1019,6 +1021,27 @@ TEST_F(TownLookTest, ASpeakersBalloonStandsWholeInTheViewAndOffTheTopBar) {
     KeepShot(std::string("speaker-balloon-") + c.where);
   }
   form->SetScale(100);
+}
+
+// A wrestler handing over a training idea says "Here you go!" in a balloon that stays on the
+// room's picture, whose right side stands 30 pixels in from the window's.
+TEST_F(TownLookTest, AGiversBalloonStaysOnTheRoomsPicture) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  using quilmar::form::GetObjEvent;
+  quilmar::main::open::OpenGetObjEvent(
+      GetObjEvent::ANIME_GETOBJEVENT_TYPE_PRESENT_FROMCHARA,
+      Array<int>{GetObjEvent::ANIME_GETOBJEVENT_PRIZETYPE_TRAINING, 1, 0,
+                 GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_CHARA, wrestler->id_, 0});
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 200 && !texts.areas.contains("Here you go!"); frame++) host.Step();
+  TakeLoggedErrors();
+  ASSERT_TRUE(texts.areas.contains("Here you go!")) << "the giver never spoke";
+  KeepShot("giver-balloon");
+  const auto room = hub->resEvent_->img[quilmar::RESEVENT_IMG_EVENT_INDOOR];
+  ASSERT_TRUE(room);
+  // Window pixels, twice the game's; the balloon's end reaches 8 past its text.
+  EXPECT_LE(texts.areas.at("Here you go!").right + 2 * 8, 2 * (30 + room->GetWidth()));
 }
 
 // The wrestler information's column of parameters gives its five names one size, the one that the
