@@ -69,6 +69,8 @@ constexpr int BADGE_RISE = 5;
 constexpr int SAVE_MENU_DROP = 35;
 // Where the slot panel's record rows end on the right.
 constexpr int SAVE_PANEL_RIGHT = 224;
+// How far right of a plate's left edge the glove beside the chosen plate ends.
+constexpr int PLATE_GLOVE_END = 99;
 
 // The icon frame and offsets of a tab, upright and wide.
 struct TabIcon {
@@ -546,14 +548,16 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     int x = 0, yi = 0;
     if (f.type_ == SubForm::TYPE_SAVE_MENU) {
       // The title's slot panel stands centred in a 240-pixel square, which is where this draws.
-      // The plates keep clear of the chosen record: beside the panel where the view leaves room,
-      // else under the record's name bar, so the promotion they act on stays readable.
+      // The plates keep clear of the chosen record: beside the panel where the view leaves room
+      // for them and the glove, else under the record's name bar at the narrow view's place,
+      // over the record's money whole, so the promotion they act on stays readable.
       x = L + Div(5 * gw - 1200, 16) + 135;
       yi = gh + Div(240 - gh, 2) - 120 + d * (i + f.select_);
       if (x < SAVE_PANEL_RIGHT) {
-        if (SAVE_PANEL_RIGHT + pw <= Div(gw + 240, 2)) {
+        if (SAVE_PANEL_RIGHT + std::max(pw, PLATE_GLOVE_END) <= Div(gw + 240, 2)) {
           x = SAVE_PANEL_RIGHT;
         } else {
+          x = std::min(x, L + 135);
           yi += SAVE_MENU_DROP;
         }
       }
