@@ -34,6 +34,10 @@ void AppDataToolkit::Draw_fukidashi(Graphics& g, const String& str, int ox, int 
 
 void AppDataToolkit::Draw_fukidashi_inside(Graphics& g, const String& str, int ox, int oy,
                                            int color, int fontSize, int left, int right) {
+  // A line wider than the room is drawn smaller, down to size 7, before the body is centred over
+  // the room's sides.
+  const int fit = form::SubForm::Get_strFitLen_fontSize(g, str, fontSize, right - left - 16 + 1, 7);
+  fontSize = std::min(fontSize, std::max(fit, 7));
   const int a = form::SubForm::Get_strLen(g, str, fontSize) + 16;
   // The body moves in from a side of the picture; its tip stays over the speaker, short of the
   // body's rounded ends.

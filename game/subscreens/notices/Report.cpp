@@ -180,13 +180,14 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
     default: break;
   }
   if (greeting) {
-    // A greeting wider than the room left of the figure stays on the scene's picture.
+    // A greeting stays on the scene's wall, left of the notice board that fills the picture's
+    // right part.
     hub.Draw_fukidashi_inside(
         g, SubForm::LT(greeting), x - (n - 1) * 15 / 2,
         r == ENEMY_APPEAR_TAG || (r >= ORGANIZATION_APPEAR && r <= ORGANIZATION_TOURNAMENT)
             ? ground + CharacterData::Get_fukidashiAy()
             : balloonY,
-        AppData::COLOR_BLACK, 10, 24, 22 + back->GetWidth());
+        AppData::COLOR_BLACK, 10, 24, 23 + SCENE_WALL_W);
   }
 }
 

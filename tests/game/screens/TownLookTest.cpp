@@ -252,6 +252,27 @@ TEST_F(TownLookTest, ANewMovesFiguresStayOffTheNoticeBoard) {
   }
 }
 
+// The friendship bonus's giver says his line on the scene's wall, left of the notice board that
+// fills the picture's right part, not over the wall's frame or the board's.
+TEST_F(TownLookTest, TheFriendshipBonusGreetingStaysOnTheScenesWall) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  quilmar::main::open::OpenReport({.id = quilmar::main::open::ReportIds::REPORTID_FRIENDPOINT_BONUS,
+                                   .person = wrestler,
+                                   .value1 = 0,
+                                   .value2 = 20});
+  const Areas texts = TextsAfter(40);
+  KeepShot("friendship-bonus");
+  TakeLoggedErrors();
+  ASSERT_TRUE(texts.contains("For you!")) << "no greeting drawn";
+  const auto& line = texts.at("For you!");
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The wall stands from x 23, 52 wide; the balloon's body reaches 8 pixels past its text.
+  constexpr int WALL_X = 23, WALL_W = 52;
+  EXPECT_GE(line.left, scale * (WALL_X + 8)) << "over the wall's left frame";
+  EXPECT_LE(line.right, scale * (WALL_X + WALL_W - 8)) << "over the notice board";
+}
+
 // A debt is drawn in red with its minus sign just before its figures, as the other signed amounts
 // stand; the sign stood a figure and a half further left, as if the commas took room of their own.
 TEST_F(TownLookTest, TheMinusOfADebtStandsAgainstItsFigures) {
@@ -1066,7 +1087,7 @@ TEST_F(TownLookTest, ASpeakersBalloonStandsWholeInTheViewAndOffTheTopBar) {
   form->SetScale(100);
 }
 
-// A wrestler handing over a training idea says "Here you go!" in a balloon that stays on the
+// A wrestler handing over a training idea says "For you!" in a balloon that stays on the
 // room's picture, whose right side stands 30 pixels in from the window's.
 TEST_F(TownLookTest, AGiversBalloonStaysOnTheRoomsPicture) {
   const auto wrestler = FirstWrestlerInTown();
@@ -1077,14 +1098,14 @@ TEST_F(TownLookTest, AGiversBalloonStaysOnTheRoomsPicture) {
       Array<int>{GetObjEvent::ANIME_GETOBJEVENT_PRIZETYPE_TRAINING, 1, 0,
                  GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_CHARA, wrestler->id_, 0});
   test::DrawnTexts texts;
-  for (int frame = 0; frame < 200 && !texts.areas.contains("Here you go!"); frame++) host.Step();
+  for (int frame = 0; frame < 200 && !texts.areas.contains("For you!"); frame++) host.Step();
   TakeLoggedErrors();
-  ASSERT_TRUE(texts.areas.contains("Here you go!")) << "the giver never spoke";
+  ASSERT_TRUE(texts.areas.contains("For you!")) << "the giver never spoke";
   KeepShot("giver-balloon");
   const auto room = hub->resEvent_->img[quilmar::RESEVENT_IMG_EVENT_INDOOR];
   ASSERT_TRUE(room);
   // Window pixels, twice the game's; the balloon's end reaches 8 past its text.
-  EXPECT_LE(texts.areas.at("Here you go!").right + 2 * 8, 2 * (30 + room->GetWidth()));
+  EXPECT_LE(texts.areas.at("For you!").right + 2 * 8, 2 * (30 + room->GetWidth()));
 }
 
 // The wrestler information's column of parameters gives its five names one size, the one that the
