@@ -435,6 +435,7 @@ void GameView::EndTouchRegist(Graphics& g) {
   }
   delayPaintBuffer_.Clear();
   loopFrame_ = static_cast<int>((static_cast<int64_t>(loopFrame_) + 1) % FRAME_WRAP);
+  framesSinceMarkerAct_ = std::min(framesSinceMarkerAct_ + 1, MARKER_ACT_PAUSE);
   SurfaceBase::EndTouchRegist(g);
 }
 

@@ -260,6 +260,11 @@ class GameView : public pivra::morla::surface::SurfaceBase {
   pivra::morla::ui::Font font_;
   int64_t markComponentKey_ = -1;
   int markComponentFrame_ = 0;
+  // The marker region a touch went down on, whether its value was already the chosen one then,
+  // and the frames since a marker region last acted (see Confirm).
+  int64_t pressKey_ = -1;
+  bool pressChosen_ = false;
+  int framesSinceMarkerAct_ = MARKER_ACT_PAUSE;
   // Rows of a list registered after a scroll bar that asked for it reach 120 further right.
   bool addScrollMargin_ = false;
   // Paintings put off to the end of registration: [kind, x, y, w, h, scale × 100].
@@ -288,6 +293,10 @@ class GameView : public pivra::morla::surface::SurfaceBase {
   void PaintDelayed(Graphics& g);
   void PaintMarker(Graphics& g, const Array<int>& entry);
   void Confirm(int type, int v, TouchEvent& e);
+  static bool IsChosen(int v);
+  // A row that came up under a double click's second click after its neighbour acted is marked,
+  // not acted on: about half a second.
+  static constexpr int MARKER_ACT_PAUSE = 30;
   void ScrollButton(int n, int v, TouchEvent& e);
 
   static inline Ref<GameView> instance_;

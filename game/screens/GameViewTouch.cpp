@@ -112,17 +112,40 @@ void GameView::OnTouchDlgPage2(int type, int v, TouchEvent& e) {
   if (type == TouchEvent::TYPE_UP || type == TouchEvent::TYPE_ENTER) Set(v, e.component.get());
 }
 
-// A tap writes the value; a lift confirms, or marks a marker region first.
+// A tap writes the value; a lift confirms, or marks a marker region first. A marker region whose
+// value was already the chosen one when the touch began (a list's row drawn as chosen) confirms
+// on its first lift, unless a marker region acted a moment ago: then the row under the second click
+// of a double click is only marked.
 void GameView::Confirm(int type, int v, TouchEvent& e) {
-  if (type != TouchEvent::TYPE_UP && type != TouchEvent::TYPE_ENTER) return;
   const TouchComponent& c = *e.component;
+  const bool marker = c.Check(TouchOption::FLAG_MARKER);
+  if (marker && (type == TouchEvent::TYPE_ENTER || type == TouchEvent::TYPE_DOWN ||
+                 type == TouchEvent::TYPE_UP)) {
+    if (pressKey_ != c.GetKey()) {
+      pressKey_ = c.GetKey();
+      pressChosen_ = IsChosen(v);
+    }
+  }
+  if (type != TouchEvent::TYPE_UP && type != TouchEvent::TYPE_ENTER) return;
   Set(v, &c);
   if (type != TouchEvent::TYPE_UP) return;
-  if (c.Check(TouchOption::FLAG_MARKER) && !CheckMarker(c.GetKey())) {
-    markComponentKey_ = c.GetKey();
-    return;
+  if (marker) {
+    const bool chosen = pressChosen_ && framesSinceMarkerAct_ >= MARKER_ACT_PAUSE;
+    pressKey_ = -1;
+    if (!CheckMarker(c.GetKey()) && !chosen) {
+      markComponentKey_ = c.GetKey();
+      return;
+    }
+    framesSinceMarkerAct_ = 0;
   }
   canvas_->KeyClick(GetKey(c, SELECT_KEY));
+}
+
+// Whether the field a value writes already holds it.
+bool GameView::IsChosen(int v) {
+  if (static_cast<uint32_t>(v) <= 0xFFFF) return false;
+  const Ptr<FormBase> top = GetTouchValueAccessor();
+  return top && Get(*top, v) == static_cast<int16_t>(v & 0xFFFF);
 }
 
 void GameView::OnTouchDlgCmd(int type, int v, TouchEvent& e) { Confirm(type, v, e); }
@@ -260,6 +283,7 @@ void GameView::OnTouchUnMarker(int type, int /*v*/, TouchEvent& /*e*/) {
   };
   const bool marked = markComponentKey_ != -1;
   if (type == TouchEvent::TYPE_DOWN) {
+    pressKey_ = -1;  // a new touch: the region it goes down on is yet to be seen
     markComponentFrame_ = 0;
     if (barHad(TouchEvent::TYPE_DOWN)) return;
     if (!marked) return ClearMarker(CLEARMAKER_ID::OnTouchUnMarker1);

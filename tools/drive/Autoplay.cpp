@@ -231,17 +231,24 @@ std::vector<Command> Autoplay::InWindow(const Sight& sight) {
   }
   // The request for a review, at the end of the five years, is put off: the player has no store.
   if (sight.Shows("Maybe later!")) return {Key("right"), Wait(5), Key("select"), Wait(20)};
+  // The roster opened from the booking: the row drawn chosen acts on one click, another takes
+  // two, the first only choosing it; so he is clicked until the roster has gone.
+  if (running_ == Errand::BOOK && !picking_.empty() && sight.Shows("Choose a wrestler")) {
+    return {Click(picking_), Wait(20)};
+  }
   if (running_ == Errand::BOOK && sight.Shows("Choose Wrestlers")) {
-    running_ = Errand::NONE;
-    std::vector<Command> steps;
     // A singles match goes to the wrestler who has the most strength back, if he is not the
     // one shown: select opens the roster, where he is chosen by name.
     const std::string fresh = sight.play ? sight.play->freshest : "";
-    if (bookingPage_ == 0 && !fresh.empty() && !sight.Shows(fresh)) {
-      // A list's row takes two clicks: the first marks it, the second chooses it.
-      steps = {Key("select"), Until("Choose a wrestler"), Click(fresh), Wait(5),
-               Click(fresh),  Until("Choose Wrestlers")};
+    if (bookingPage_ == 0 && !fresh.empty() && !sight.Shows(fresh) && picks_ < 2) {
+      picking_ = fresh;
+      picks_++;
+      return {Key("select"), Until("Choose a wrestler")};
     }
+    running_ = Errand::NONE;
+    picking_.clear();
+    picks_ = 0;
+    std::vector<Command> steps;
     for (const Command& step :
          {Click("Enter"), Until("Enter this match?"), Click("Yes"), Step("home")}) {
       steps.push_back(step);

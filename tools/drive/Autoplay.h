@@ -121,6 +121,9 @@ class Autoplay {
   int nextTrain_ = 0;
   // The page of the opponent list that the booking turned to: 0 singles, 1 tag.
   int bookingPage_ = 0;
+  // The wrestler being picked from the roster for a booking, and how often the roster was opened.
+  std::string picking_;
+  int picks_ = 0;
   int nextScout_ = 0;
   // Presses given to each kind of window since the town was last seen, so that one that select
   // does not close, or that select only leads away from, gets the back key.

@@ -6,6 +6,8 @@
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/app/surface/TouchOption.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
 #include "game/screens/GameView.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/form/MyFormBase.h"
@@ -58,6 +60,11 @@ class GameViewTest : public test::MachineTest {
     e.dx = dx, e.dy = dy;
     view->OnTouchEvent(e);
   }
+  // Lets frames of drawing pass, with no regions drawn.
+  void Frames(int n) {
+    pivra::morla::ui::Graphics g(pivra::morla::ui::Image::CreateImage(240, 240));
+    for (int i = 0; i < n; i++) view->EndTouchRegist(g);
+  }
   // The keys clicked since the last call.
   int Clicked() {
     const auto canvas = Canvas::GetInstance();
@@ -66,6 +73,7 @@ class GameViewTest : public test::MachineTest {
     for (int bit = 0; bit < 31; bit++) {
       if (canvas->CheckKeyPulse(1 << bit)) keys |= 1 << bit;
     }
+    canvas->DecideKeyState();  // the clicked keys are let go, as on the next frame
     return keys;
   }
 
@@ -128,6 +136,44 @@ TEST_F(GameViewTest, AMarkerRowTakesOneTapToMarkAndASecondToConfirm) {
   EXPECT_TRUE(GameView::CheckMarker(row->GetKey()));
   EXPECT_EQ(Clicked(), 0);
   Send(row, TouchEvent::TYPE_UP);
+  EXPECT_EQ(Clicked(), Canvas::KEY_SELECT);
+}
+
+TEST_F(GameViewTest, AMarkerRowAlreadyChosenActsOnItsFirstTapButNotRightAfterAnother) {
+  const auto marker = [] { return TouchOption::Create(TouchOption::FLAG_MARKER); };
+  const auto first = Region(GameView::ID_SLIST, GameView::VALUE_SELECT | 0, marker());
+  const auto second = Region(GameView::ID_SLIST, GameView::VALUE_SELECT | 1, marker());
+  screen->values[GameView::VALUE_SELECT] = 0;  // the list opens with its first row chosen
+  Frames(60);
+  Clicked();
+  // A press on the chosen row writes its value on entering; the lift still sees it as chosen.
+  Send(first, TouchEvent::TYPE_ENTER);
+  Send(first, TouchEvent::TYPE_DOWN);
+  Send(first, TouchEvent::TYPE_UP);
+  EXPECT_EQ(Clicked(), Canvas::KEY_SELECT);
+
+  // Another row is chosen and marked by its first tap, the chosen one left behind.
+  Send(second, TouchEvent::TYPE_ENTER);
+  Send(second, TouchEvent::TYPE_UP);
+  EXPECT_EQ(Clicked(), 0);
+  EXPECT_EQ(screen->values[GameView::VALUE_SELECT], 1);
+  EXPECT_TRUE(GameView::CheckMarker(second->GetKey()));
+  Send(second, TouchEvent::TYPE_UP);
+  EXPECT_EQ(Clicked(), Canvas::KEY_SELECT);
+  view->OnKeyDown(Canvas::KEY_SELECT);  // the click reaches the view, which lets the marker go
+
+  // Right after a row acted, the row under a double click's second click is only marked,
+  // chosen or not: a list that lost its acted row does not act on the next one.
+  Send(second, TouchEvent::TYPE_ENTER);
+  Send(second, TouchEvent::TYPE_UP);
+  EXPECT_EQ(Clicked(), 0);
+  EXPECT_TRUE(GameView::CheckMarker(second->GetKey()));
+
+  // A moment later the chosen row acts on one tap again.
+  view->OnKeyDown(Canvas::KEY_SELECT);
+  Frames(60);
+  Send(second, TouchEvent::TYPE_ENTER);
+  Send(second, TouchEvent::TYPE_UP);
   EXPECT_EQ(Clicked(), Canvas::KEY_SELECT);
 }
 
