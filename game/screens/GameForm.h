@@ -203,6 +203,12 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   bool Touch_drag(pivra::morla::surface::TouchEvent& e, int sx, int sy,
                   FixedArray<int, 2> touchUnits);
   bool Touch_click(int sx, int sy);
+  // Whether a touched screen point lies on the facility being placed: on a cell of its footprint
+  // or on its picture above them. Outside the placing modes only the camera's cell counts.
+  bool Is_onBuildGhost(int sx, int sy) const;
+  // Where a tap puts the cursor of the build mode: on the tapped point, less the way from the base
+  // cell's middle to the footprint's, so that a facility of several cells comes to stand on it.
+  static FixedArray<int, 2> Get_buildGhostTarget(int sx, int sy);
   void Set_cursorPosition(int x, int y);
   void Set_cameraPosition(int x, int y);
   // One step of a camera flight toward a screen point at the chase speed, the cursor placed on the
@@ -221,6 +227,9 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   int pinchScaleValue_ = 100;
   bool touchDragCamera_ = false;
   bool touchBuildDrag_ = false;
+  // The way from the finger to the cursor when a drag of the facility being placed began, so that
+  // the facility keeps its place under the finger.
+  FixedArray<int, 2> buildGrab_{};
   bool buildLock_ = false;
   int buildDownX_ = 0, buildDownY_ = 0;
   int touchBuildDragFrame_ = 0;

@@ -51,6 +51,20 @@ FixedArray<int, 2> CameraPos() {
   return {ToInt(game::Camera::pos.x_), ToInt(game::Camera::pos.y_)};
 }
 
+// A facility's picture rises about this far above the top of its cells' diamonds: the dorm room's
+// walls and the tallest one-cell pieces, such as the goods shelf.
+constexpr int GHOST_PICTURE_RISE = 40;
+
+// The footprint of the facility being placed, or none outside the placing modes.
+const Array<data::TenantData::Offset>* PlacedFootprint() {
+  using data::TenantData;
+  const int mode = TenantData::tenantBuildMode;
+  if (mode != TenantData::TBMODE_B_TENANT && mode != TenantData::TBMODE_M_TENANT2) return nullptr;
+  const Ptr<TenantData> row = TenantData::Get_buildTenantData();
+  if (!row) return nullptr;
+  return &TenantData::SETMAPCHIP_ADDRESS(row->mapchipPattern_, TenantData::tenantBuildRotate);
+}
+
 }  // namespace
 
 void GameForm::Set_cursorPosition(int x, int y) {
@@ -100,6 +114,7 @@ bool GameForm::Touch_down(TouchEvent& e, int sx, int sy, FixedArray<int, 2> at,
   touch_pos = {sx, sy};
   game::Camera::ConvertScreenToAddress(touch_pos, touch_posAddress);
   if (state_ == STATE_BUILD) {
+    buildGrab_ = {0, 0};
     if (touch_posAddress == camera->camera_address) {
       touchDragCamera_ = false;
       touchBuildDrag_ = true;
@@ -108,6 +123,14 @@ bool GameForm::Touch_down(TouchEvent& e, int sx, int sy, FixedArray<int, 2> at,
         Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
         touchCameraPoint_.AddElement({0, 0});
       }
+    } else if (Is_onBuildGhost(sx, sy)) {
+      touchDragCamera_ = false;
+      touchBuildDrag_ = true;
+    }
+    // A facility picked up anywhere on its picture goes with the finger from where it stands.
+    if (touchBuildDrag_ && PlacedFootprint()) {
+      buildGrab_ = {ToInt(game::Camera::cursor_pos.x_) - sx,
+                    ToInt(game::Camera::cursor_pos.y_) - sy};
     }
   } else if (state_ == STATE_MAIN) {
     Pick_underTouch(sx, sy);
@@ -157,7 +180,7 @@ bool GameForm::Touch_drag(TouchEvent& e, int sx, int sy, FixedArray<int, 2> touc
     Set_cameraPosition(touch_startDragSPosCenter[0] + touch_startDragPos[0] - touchUnits[0],
                        touch_startDragSPosCenter[1] + touchUnits[1] - touch_startDragPos[1]);
   } else if (touchBuildDrag_) {
-    Set_cursorPosition(sx, sy);
+    Set_cursorPosition(sx + buildGrab_[0], sy + buildGrab_[1]);
     game::Camera::touchCursorRevision = true;
   }
   FixedArray<int, 2> move{e.dx * 100 / scale_, e.dy * 100 / scale_};
@@ -187,9 +210,11 @@ bool GameForm::Touch_click(int sx, int sy) {
     game::Camera::ConvertScreenToAddress(FixedArray<int, 2>{sx, sy}, address);
     if (address == camera->camera_address) {
       select = true;
+    } else if (Is_onBuildGhost(sx, sy)) {
+      // A tap on the rest of the facility's picture leaves it where it stands.
     } else if (game::Map::Is_inParactice(address[0], address[1], false)) {
       camera->state_ = game::Camera::STATE_MOVE;
-      camera->camera_gopos = {sx, sy};
+      camera->camera_gopos = Get_buildGhostTarget(sx, sy);
     }
   } else if (state_ == STATE_MAIN) {
     if (!camera->cursorTenant_) {
@@ -210,6 +235,43 @@ bool GameForm::Touch_click(int sx, int sy) {
   }
   if (select) Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
   return true;
+}
+
+bool GameForm::Is_onBuildGhost(int sx, int sy) const {
+  const FixedArray<int, 2> base = game::Camera::camera_address;
+  FixedArray<int, 2> touched{};
+  game::Camera::ConvertScreenToAddress(FixedArray<int, 2>{sx, sy}, touched);
+  const Array<data::TenantData::Offset>* footprint = PlacedFootprint();
+  if (!footprint) return touched == base;
+  for (const data::TenantData::Offset& cell : *footprint) {
+    const FixedArray<int, 2> address{base[0] + cell.x, base[1] + cell.y};
+    if (touched == address) return true;
+    // The cell's screen point is its diamond's left corner (screen y runs upwards); the picture
+    // stands in the diamond's column from the diamond's middle up, below which the cells decide.
+    FixedArray<int, 2> at{};
+    game::Camera::ConvertAddressToScreen(address, at);
+    if (sx >= at[0] && sx < at[0] + game::Camera::MAP_STEP_SW && sy >= at[1] &&
+        sy <= at[1] + game::Camera::MAP_STEP_SH / 2 + GHOST_PICTURE_RISE) {
+      return true;
+    }
+  }
+  return false;
+}
+
+FixedArray<int, 2> GameForm::Get_buildGhostTarget(int sx, int sy) {
+  const Array<data::TenantData::Offset>* footprint = PlacedFootprint();
+  if (!footprint || footprint->Length() == 0) return {sx, sy};
+  int sumX = 0, sumY = 0;
+  for (const data::TenantData::Offset& cell : *footprint) {
+    sumX += cell.x;
+    sumY += cell.y;
+  }
+  // The footprint's middle from the base cell's, in screen units: a cell step in x is (30, -15),
+  // one in y (30, 15).
+  const int n = footprint->Length();
+  const int dx = Div(30 * (sumX + sumY), n);
+  const int dy = Div(15 * (sumY - sumX), n);
+  return {sx - dx, sy - dy};
 }
 
 bool GameForm::OnTouchCamera(int type, int /*value*/, TouchEvent& e) {

@@ -195,10 +195,14 @@ void GameForm::Draw_main(Graphics& g) {
   udat_->Draw_townPopular(g, popups);
   g.EndGLRender();
   data::TutorialData::Draw_tutorialAll(g);
-  udat_->Draw_btmBarMsg(g);
-  // The strip of the chosen person or facility, and a tip above it, as far as they have risen.
-  const int stripsTop = udat_->Get_btmBarAy(4), stripsBottom = udat_->Get_btmBarAy(1);
-  game::BalloonRoom::Cover(0, stripsTop, view->GetGameWidth(), stripsBottom - stripsTop);
+  // The strip names what is chosen on the map, whose marker shows only while the town is on top;
+  // under a window it would peek out below the frame, cut through its words. The strip of the
+  // chosen person or facility, and a tip above it, stand as far as they have risen.
+  if (Is_topForm()) {
+    udat_->Draw_btmBarMsg(g);
+    const int stripsTop = udat_->Get_btmBarAy(4), stripsBottom = udat_->Get_btmBarAy(1);
+    game::BalloonRoom::Cover(0, stripsTop, view->GetGameWidth(), stripsBottom - stripsTop);
+  }
   if (popups) apdat_->Draw_popupMessage(g, udat_->Get_btmBarAy(4));
   // A window opened over the town, such as the main menu, would stand over part of the banner;
   // the banner shows only while nothing covers the town.

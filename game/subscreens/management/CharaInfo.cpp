@@ -311,7 +311,9 @@ void DrawHeader(SubForm& f, Graphics& g, CharacterData& c) {
   c.Draw_faceIcon2(g, 6, 27, 2, 0, 0, 0, true);
   Text(g, c.Get_name(0), 26, 31, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 66);
   c.Draw_hpMeter(g, 100, 32, Graphics::ANCHOR_LEFT, 0);
-  Fraction(g, c.Get_gameHp(0), c.Get_gameHpMax(), 234, 31 - 1, Graphics::ANCHOR_RIGHT);
+  // White, as the name on the same dark bar: black figures there could hardly be read.
+  Fraction(g, c.Get_gameHp(0), c.Get_gameHpMax(), 234, 31 - 1, Graphics::ANCHOR_RIGHT,
+           AppData::COLOR_WHITE);
   (void)f;
 }
 
@@ -380,14 +382,18 @@ void Draw_type_chara_info_scroll0_param(SubForm& f, Graphics& g, CharacterData& 
 void Draw_type_chara_info_scroll1_action(SubForm& f, Graphics& g, CharacterData& c) {
   AppData& hub = *SubForm::apdat_;
   DrawSectionBar(g, f.LT("技レベル"));
+  // The four names share one size, the one that the longest needs.
+  Vector<String> names;
+  for (int t = 1; t <= 4; t++) names.Add(f.LT(data::ActionData::ATTACKTYPE_NAME[t]));
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 36, 7);
   for (int t = 1; t <= 4; t++) {
     const int col = (t - 1) / 2, row = (t - 1) % 2;
     const int x = 10 + 108 * col, y = 110 + 20 * row;
     const auto& rgb = data::ActionData::ATTACKTYPE_BACK_COLOR2[t];
     g.SetColor(Rgb(rgb[0], rgb[1], rgb[2]));
     g.FillRect(x, y, 104, 17);
-    Text(g, f.LT(data::ActionData::ATTACKTYPE_NAME[t]), x + 4, y + 3, AppData::COLOR_WHITE, 10,
-         Graphics::ANCHOR_LEFT, 36);
+    SubForm::DrawString_colorAndFittedSize(g, names[t - 1], x + 4, y + 3, AppData::COLOR_WHITE, 10,
+                                           nameSize, Graphics::ANCHOR_LEFT);
     SubForm::Draw_strLv(g, x + 44, y + 4, Graphics::ANCHOR_LEFT, true);
     hub.DrawNumImage2(g, 3, c.Get_attackType_lv(t), x + 70, y + 4, 0, Graphics::ANCHOR_RIGHT);
     g.SetColor(Rgb(40, 40, 40));
@@ -535,7 +541,8 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
     const String word = f.LT("人気");
     const int size = SubForm::DrawString_colorAndFontSizeLimit(
         g, word, wordRight, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_RIGHT, 35, 7);
-    CharacterData::Draw_icon_popular(g, wordRight - SubForm::Get_strLen(g, word, size) - 17, 53);
+    // The icon's 16 pixels end two before the word, which it touched.
+    CharacterData::Draw_icon_popular(g, wordRight - SubForm::Get_strLen(g, word, size) - 18, 53);
   }
   switch (sec) {
     case CharaInfo::CI_SC_0_PARAM: Draw_type_chara_info_scroll0_param(f, g, c); break;
@@ -577,8 +584,8 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
                             : c.Get_gameHpMax();
   CharacterData::Draw_hpMeter2(g, ox + 116, oy + 7, Graphics::ANCHOR_LEFT,
                                std::min(c.Get_gameHp(0), hpMax), hpMax);
-  Fraction(g, std::min(c.Get_gameHp(0), hpMax), hpMax, ox + 218, oy + 6 - 1,
-           Graphics::ANCHOR_RIGHT);
+  Fraction(g, std::min(c.Get_gameHp(0), hpMax), hpMax, ox + 218, oy + 6 - 1, Graphics::ANCHOR_RIGHT,
+           AppData::COLOR_WHITE);
   const auto addOf = [](const Ptr<ItemData>& item, int id) {
     return item && item->paramAdd_ && item->paramAdd_.Length() > id ? item->paramAdd_[id] : 0;
   };

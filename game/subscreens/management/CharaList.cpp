@@ -275,6 +275,9 @@ constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A",
 
 constexpr int TROPHY_HEADING_X = 176;
 
+// Where a value in the wide figures, 8 pixels each and right-aligned at `right`, begins.
+int FiguresLeft(int right, int value) { return right - 8 * AppData::GetFig(value); }
+
 void DrawHeading(Graphics& g, const String& text, int x) {
   SubForm::DrawString_colorAndFontSize(g, text, x, 50, AppData::COLOR_YELLOW_BACKRED, 10,
                                        Graphics::ANCHOR_CENTER);
@@ -333,21 +336,28 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
     case 1:
       for (int k = 0; k < static_cast<int>(PAGE1_PARAMS.size()); k++) {
         const int id = PAGE1_PARAMS[k];
-        const int x = 49 + 35 * k;
-        hub.DrawNumImage2(g, 3, c.Get_param(id, 0), x + 22, y + 6, 0, Graphics::ANCHOR_RIGHT);
-        // The rank mark stands before its value, close enough to be read with it: behind the
-        // value, the last column's mark fell under the scroll bar and each of the others read as
-        // the next value's.
+        // The values end a pixel short of the scroll bar.
+        const int right = 49 + 35 * k + 23;
+        const int value = c.Get_param(id, 0);
+        hub.DrawNumImage2(g, 3, value, right, y + 6, 0, Graphics::ANCHOR_RIGHT);
+        // The rank mark stands a little before its own value's first figure, however many
+        // figures it has: behind the value, the last column's mark fell under the scroll bar, and
+        // at a fixed place a two-figure value left its mark nearer the value before it. The first
+        // column's stands a pixel closer, clear of the face before it.
         const int rank = std::clamp(c.Get_paramRank(id), 0, 7);
-        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], x - 6, y + 4, AppData::COLOR_BLUE,
-                                             8, Graphics::ANCHOR_CENTER);
+        const int gap = k == 0 ? 1 : 2;
+        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], FiguresLeft(right, value) - gap,
+                                             y + 4, AppData::COLOR_BLUE, 8, Graphics::ANCHOR_RIGHT);
       }
       break;
     case 2:
       for (int t = 1; t <= 4; t++) {
         const int x = 61 + 44 * (t - 1);
-        SubForm::Draw_strLv(g, x - 6, y + 6, Graphics::ANCHOR_RIGHT, false);
-        hub.DrawNumImage2(g, 3, c.Get_attackType_lv(t), x + 12, y + 6, 0, Graphics::ANCHOR_RIGHT);
+        const int level = c.Get_attackType_lv(t);
+        // "Lv" stands against its level, so that it is read with it and not with the one before.
+        SubForm::Draw_strLv(g, FiguresLeft(x + 12, level) - 2, y + 6, Graphics::ANCHOR_RIGHT,
+                            false);
+        hub.DrawNumImage2(g, 3, level, x + 12, y + 6, 0, Graphics::ANCHOR_RIGHT);
       }
       break;
     case 3:

@@ -112,6 +112,7 @@ void IconSeb(Graphics& g, int seb, int frame, int x, int y) {
 
 constexpr int PARAMICON_HP = 0, PARAMICON_POWER = 3, PARAMICON_CHARM = 6;
 constexpr int FACILITYICON_RING = 8;  // the ring among the facility icons
+constexpr int RANK_STAR_GAP = 2;
 
 void Init_type_info_town2(SubForm& f) { f.value1_ = 0; }
 
@@ -126,7 +127,8 @@ void Draw_type_info_town2(SubForm& f, Graphics& g) {
   PackImage(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_WINDOW_HEADING, 120 - 48, 71 - 8);
   SubForm::DrawString_colorAndFontSize(g, state.Get_userOrganizationName(false, false), 120, 56,
                                        Rgb(255, 224, 12), 10, Graphics::ANCHOR_CENTER);
-  hub.Draw_star(g, 120, 70, state.Get_townRank(), 5, Graphics::ANCHOR_CENTER, 0, 0);
+  // The rank's five stars stand a little apart on the plate, each read as one star.
+  hub.Draw_star(g, 120, 70, state.Get_townRank(), 5, Graphics::ANCHOR_CENTER, 0, RANK_STAR_GAP);
 
   g.SetColor(Rgb(203, 202, 209));
   g.FillRect(24, 87, 191, 114);
@@ -149,6 +151,10 @@ void Draw_type_info_town2(SubForm& f, Graphics& g) {
                           "設備数",   "開発ｸﾞｯｽﾞ種類", "試合成績"};
   const int values[] = {state.Get_townPopularPoint(), state.memberPlayerDataList_.Size(), guests,
                         TenantData::Get_rankUpTerm_tenantNum(), goodsKinds};
+  // The six labels share one size, the one that the longest needs.
+  Vector<String> names;
+  for (const char* label : labels) names.Add(f.LT(label));
+  const int labelSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 68, 7);
   for (int row = 0; row < 6; row++) {
     const int y = 86 + 19 * row;
     if (row > 0) {
@@ -164,7 +170,8 @@ void Draw_type_info_town2(SubForm& f, Graphics& g) {
       case 4: IconSeb(g, RESWRESTLINGCOM_SEB_POINT_ICONS, 1, 26, y + 2); break;
       default: IconSeb(g, RESWRESTLINGCOM_SEB_PARAMETER_ICONS, PARAMICON_HP, 26, y + 2); break;
     }
-    Text(g, f.LT(labels[row]), 44, y + 6, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 68);
+    SubForm::DrawString_colorAndFittedSize(g, names[row], 44, y + 6, AppData::COLOR_BLACK, 10,
+                                           labelSize, Graphics::ANCHOR_LEFT);
     if (row < 5) {
       hub.DrawNumImageComma2(g, NUMBER_MONEY, values[row], 211, y + 6, 0, 0,
                              Graphics::ANCHOR_RIGHT);
@@ -213,14 +220,18 @@ void Draw_type_info_income(SubForm& f, Graphics& g) {
   g.SetColor(ROW_LINE);
   g.FillRect(85, 68, 65, 113);
 
+  // The categories' names share one size, the one that the longest needs.
+  Vector<String> categories;
+  for (int c = 0; c < UserData::RECORD_ID_MAX; c++) categories.Add(f.LT(UserData::RECORD_NAME[c]));
+  const int categorySize = SubForm::Get_strFitLen_fontSizeOfAll(g, categories, 10, 63, 7);
   for (int c = 0; c < UserData::RECORD_ID_MAX; c++) {
     const int64_t income = InfoScreens::Get_incomeRecord(year, c, 0);
     const int64_t expense = InfoScreens::Get_incomeRecord(year, c, 1);
     const int y = 73 + 19 * c;
     g.SetColor(Rgb(203, 202, 209));
     g.FillRect(25, y + 13, 189, 1);
-    Text(g, f.LT(UserData::RECORD_NAME[c]), 31, y, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
-         63);
+    SubForm::DrawString_colorAndFittedSize(g, categories[c], 31, y, AppData::COLOR_BLACK, 10,
+                                           categorySize, Graphics::ANCHOR_LEFT);
     hub.DrawNumImageComma2(g, NUMBER_MONEY, income, 147, y + 1, 0, 0, Graphics::ANCHOR_RIGHT);
     hub.DrawNumImageComma2(g, NUMBER_MINUS, expense, 212, y + 1, 0, 0, Graphics::ANCHOR_RIGHT);
   }

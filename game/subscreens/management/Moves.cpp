@@ -135,7 +135,7 @@ void Update_type_chara_info_s1_actionList(SubForm& f) {
   }
 }
 
-void DrawTab(SubForm& f, Graphics& g, int t, bool current, int pool) {
+void DrawTab(SubForm& f, Graphics& g, int t, bool current, int pool, int nameSize) {
   const int x = 16 + 54 * (t - 1), y = 27;
   if (current) {
     g.SetColor(Rgb(253, 255, 87));
@@ -149,8 +149,9 @@ void DrawTab(SubForm& f, Graphics& g, int t, bool current, int pool) {
     g.SetColor(Rgb(153, 181, 215));
     g.DrawRect(x, y, 41, 19);
   }
-  Text(g, f.LT(ActionData::ATTACKTYPE_NAME[t]), x + 21, y + 4,
-       current ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 36);
+  SubForm::DrawString_colorAndFittedSize(g, f.LT(ActionData::ATTACKTYPE_NAME[t]), x + 21, y + 4,
+                                         current ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,
+                                         nameSize, Graphics::ANCHOR_CENTER);
   if (pool > 0) {
     g.SetColor(Rgb(230, 40, 40));
     g.FillRect(x + 30, y - 6, 14, 9);
@@ -170,7 +171,13 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
   const bool finisher = f.procType_ == MoveList::CHARAINFO_S1_ACTIONLIST_PROCTYPE_SET_FINISHACTION;
   hub.Draw_window_wrestling(g, 240, 239, f.LT(finisher ? "ﾌｨﾆｯｼｭ技を設定" : "技一覧"), 21, 0);
   hub.Draw_box(g, 5, 47, 220, 188);
-  for (int t = 1; t <= 4; t++) DrawTab(f, g, t, f.page_ == t - 1, c.Get_attackType_point(t));
+  // The four tabs' names share one size, the one that the longest needs.
+  Vector<String> tabNames;
+  for (int t = 1; t <= 4; t++) tabNames.Add(f.LT(ActionData::ATTACKTYPE_NAME[t]));
+  const int tabSize = SubForm::Get_strFitLen_fontSizeOfAll(g, tabNames, 10, 36, 7);
+  for (int t = 1; t <= 4; t++) {
+    DrawTab(f, g, t, f.page_ == t - 1, c.Get_attackType_point(t), tabSize);
+  }
   g.SetColor(Rgb(115, 115, 115));
   g.FillRect(5, 47, 220, 16);
   SubForm::DrawString_colorAndFontSize(g, f.LT("ﾀﾞﾒｰｼﾞ"), 131, 49, AppData::COLOR_YELLOW_BACKRED,

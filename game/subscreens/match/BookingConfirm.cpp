@@ -119,7 +119,10 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
     hub.Draw_fukidashi(g, f.LT("勝負だ!"), 120, 65, AppData::COLOR_BLACK, 10);
     SubForm::Draw_windowCharaFrame(g, f.organizationData_->charaImgId_ + 100,
                                    SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 39, 179);
-    Text(g, f.LT("<0>人による<1>です", String::Of(entrants.Size() + 1) + "\t" + f.LT("ﾄｰﾅﾒﾝﾄ戦")),
+    Text(g,
+         f.LT("<0>人による<1>です",
+              String::Of(entrants.Size() + 1) + "\t" +
+                  AppData::Get_strColorTag(f.LT("ﾄｰﾅﾒﾝﾄ戦"), AppData::COLOR_TAG_BLUE)),
          130, 143, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 135);
   }
   Text(g, f.LT("エントリーしますか？"), 120, 160, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,

@@ -363,6 +363,8 @@ void Draw_type_priMatch_battlePic(SubForm& f, Graphics& g) {
 // ---- Locker room (44)
 
 constexpr int WORKI_PRIMATCH_EDIT_PAGE = 0;
+const int INK =
+    Graphics::GetColorOfRGB(27, 21, 38);  // the palette's darkest, of the digits' plates
 
 Vector<Ptr<CharacterData>> PlayerTeam() {
   const game::MatchInfo* info = MatchManager::GetInstance()->Get_matchInfo();
@@ -481,7 +483,13 @@ void Draw_type_priMatch_edit(SubForm& f, Graphics& g) {
       // the hand never touches the figures. Its letters end 3 pixels before its right edge.
       const int digits = AppData::GetFig(c->Get_gameHp(0));
       const int plate = digits > 4 ? 4 * digits + 1 : 5 * digits;
-      SubForm::Draw_strHp(g, x + 4 - plate / 2 + 4, 84, Graphics::ANCHOR_RIGHT);
+      // The label stands on an ink plate that runs into the figures' own: over the figure, the
+      // dark leg showing under the open foot of the P made the label read "HR".
+      const int labelRight = x + 4 - plate / 2 + 4;
+      g.SetColor(INK);
+      g.FillRect(labelRight - SubForm::Get_drawStrHpLen() + 1, 85, SubForm::Get_drawStrHpLen() - 1,
+                 7);
+      SubForm::Draw_strHp(g, labelRight, 84, Graphics::ANCHOR_RIGHT);
       c->Draw_hpMeter2(g, x + 4, 85, Graphics::ANCHOR_CENTER, 0);
     } else {
       if (s <= 2) c->Draw_faceIcon2(g, x - 8, 63, 1, 0, 1, 0, false);

@@ -63,6 +63,12 @@ constexpr int SAVEMENU_CONTINUE = 0, SAVEMENU_NEWGAME = 1, SAVEMENU_DELETE = 2;
 constexpr int MENU_SLIDE = 42, MENU_SLIDE_FRAMES = 3;
 // How far the usable-items badge stands above its place on the plate's top corner.
 constexpr int BADGE_RISE = 5;
+// How far below the slot panel's middle the save menu's plates begin: the manual record's row
+// starts 14 pixels below it, its name bar ends 23 pixels further down, and a plate's picture
+// shows from its third row, so the plates cover the record's money whole and leave its name.
+constexpr int SAVE_MENU_DROP = 35;
+// Where the slot panel's record rows end on the right.
+constexpr int SAVE_PANEL_RIGHT = 224;
 
 // The icon frame and offsets of a tab, upright and wide.
 struct TabIcon {
@@ -539,8 +545,18 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     const int id = f.subMenus_[i][0];
     int x = 0, yi = 0;
     if (f.type_ == SubForm::TYPE_SAVE_MENU) {
+      // The title's slot panel stands centred in a 240-pixel square, which is where this draws.
+      // The plates keep clear of the chosen record: beside the panel where the view leaves room,
+      // else under the record's name bar, so the promotion they act on stays readable.
       x = L + Div(5 * gw - 1200, 16) + 135;
       yi = gh + Div(240 - gh, 2) - 120 + d * (i + f.select_);
+      if (x < SAVE_PANEL_RIGHT) {
+        if (SAVE_PANEL_RIGHT + pw <= Div(gw + 240, 2)) {
+          x = SAVE_PANEL_RIGHT;
+        } else {
+          yi += SAVE_MENU_DROP;
+        }
+      }
     } else {
       x = L - 15 + Menus::NEXT_MENU_X + (wide ? 6 : 0);
       const int base = f.Get_menuFormOffsetY() + f.Get_mainMenuIconAy() + H * f.select_;

@@ -154,7 +154,10 @@ void DrawOptions(SubForm& f, Graphics& g, int setting, int row, int y) {
 void DrawVolume(SubForm& f, Graphics& g, int setting, int row, int y) {
   const int value = f.GetTouchValue(CONFIG_VALUES[setting], 0);
   const int max = CONFIG_VALUE_MAX[setting];
-  f.apdat_->DrawNumImage2(g, 2, value, AppData::IsSC() ? 78 : 74, y, 0, Graphics::ANCHOR_RIGHT);
+  // The volume is a plain count, written as the option names are: in the gold digits of prices
+  // its 0 read as the coin after a price.
+  SubForm::DrawString_colorAndFontSize(g, String::Of(value), AppData::IsSC() ? 78 : 74, y,
+                                       AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT);
   // Each button steps its own row's volume, so a click on the music's minus never changes another
   // row; they stop at silence and at the loudest.
   GameView::AddTouch(g, GameView::ID_MINUS, 84, y - 8, 31, 30,

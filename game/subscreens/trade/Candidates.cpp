@@ -181,6 +181,10 @@ void DrawParams(SubForm& f, Graphics& g, CharacterData& c, int x, int y, int w) 
     g.SetColor(Rgb(241, 241, 241));
     g.FillRect(x + 2, y + 2 + 24 * k, w - 3, 11);
   }
+  // The five names share one size, the one that the longest needs beside its icon.
+  Vector<String> names;
+  for (int i = 1; i < 6; i++) names.Add(f.LT(CharacterData::PARAM_NAME[PARAM_ROWS[i]]));
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 9, 38, 7);
   for (int i = 0; i < 6; i++) {
     const int p = PARAM_ROWS[i];
     const int ry = y + 3 + 12 * i;
@@ -188,8 +192,8 @@ void DrawParams(SubForm& f, Graphics& g, CharacterData& c, int x, int y, int w) 
     // The meter shows the evaluation, 0-1000, as a percentage; HP always shows full.
     const int meterX = x + w - 52;
     if (i > 0) {
-      Text(g, f.LT(CharacterData::PARAM_NAME[p]), x + 17, ry, AppData::COLOR_BLACK, 9,
-           Graphics::ANCHOR_LEFT, 38);
+      SubForm::DrawString_colorAndFittedSize(g, names[i - 1], x + 17, ry, AppData::COLOR_BLACK, 9,
+                                             nameSize, Graphics::ANCHOR_LEFT);
       UserData::Draw_meter(g, meterX, ry + 1, UserData::METERID_GAGE_STRENGTH02,
                            Array<int>{c.Get_paramEva(p) * 100 / 1000});
       const int rank = std::clamp(c.Get_paramRank(p), 0, static_cast<int>(RANK_STR.size()) - 1);

@@ -532,11 +532,11 @@ void DrawRowValue(Graphics& g, int cnt, int into, int start, int end, int gain, 
 // A row is 17 high; its gauges sit in the middle, the values over their tracks.
 constexpr int GAUGE_DY = 4;
 
-void DrawParamRow(SubForm& f, Graphics& g, int row, int p, int y) {
+void DrawParamRow(SubForm& f, Graphics& g, int row, int p, int y, int nameSize) {
   const int cnt = f.training_cnt;
   CharacterData::Draw_paramIcon(g, 12, y, p, Graphics::ANCHOR_LEFT, false);
-  Text(g, f.LT(CharacterData::PARAM_NAME[p]), 29, y + 4, AppData::COLOR_BLACK, 8,
-       Graphics::ANCHOR_LEFT, 26);
+  SubForm::DrawString_colorAndFittedSize(g, f.LT(CharacterData::PARAM_NAME[p]), 29, y + 4,
+                                         AppData::COLOR_BLACK, 8, nameSize, Graphics::ANCHOR_LEFT);
   for (int s = 0; s < SLOT_NUM; s++) {
     if (!SubForm::udat_->Get_trainingCharaData(s)) continue;
     const int column = 63 + 55 * s;
@@ -567,7 +567,8 @@ void DrawAttackRow(SubForm& f, Graphics& g, int attackType, int y) {
     const int need = CharacterData::Get_attackType_nextLvUpExp(attackType, lv);
     UserData::Draw_meter(g, column + 10, y + 10, METER_ATTACK,
                          Array<int>{need <= 0 ? 100 : std::clamp(exp * 100 / need, 0, 100)});
-    SubForm::Draw_strLv_mini(g, column, y + 4, RESCOMNUMBER2_SEB_LV_MINI, Graphics::ANCHOR_LEFT);
+    // The label's plate and the level's stand on one line.
+    SubForm::Draw_strLv_mini(g, column, y + 1, RESCOMNUMBER2_SEB_LV_MINI, Graphics::ANCHOR_LEFT);
     hub.DrawNumImage2(g, NUMBER_PLAIN, lv, column + 11, y + 1, 0, Graphics::ANCHOR_LEFT);
     if (IntoRow(cnt, ATTACK_ROW) >= ROW_SHOWN) {
       hub.Draw_plusValue2(g, column + 48, y + 2 - Bounce(TrainingRun::TRA_ADD_CNT[s][ITEM_ATTACK]),
@@ -580,6 +581,12 @@ void DrawAttackRow(SubForm& f, Graphics& g, int attackType, int y) {
 void DrawTable(SubForm& f, Graphics& g, int m) {
   const int attackType = f.workI_[TrainingRun::WORKI_TRAINING_EF3_ATTACKTYPE_EXP];
   const int rows = TABLE_PARAMS.Length() + (attackType != 0 ? 1 : 0);
+  // The parameters' names share one size, the one that the longest needs beside its icon.
+  Vector<String> names;
+  for (int i = 0; i < TABLE_PARAMS.Length(); i++) {
+    names.Add(f.LT(CharacterData::PARAM_NAME[TABLE_PARAMS[i]]));
+  }
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 8, 26, 7);
   for (int i = 0; i < rows; i++) {
     const int y = 120 + m + 17 * i;
     if (i == 1 || i == 3) {
@@ -587,7 +594,7 @@ void DrawTable(SubForm& f, Graphics& g, int m) {
       g.FillRect(10, y, 220, 17);
     }
     if (i < TABLE_PARAMS.Length()) {
-      DrawParamRow(f, g, i + 1, TABLE_PARAMS[i], y);
+      DrawParamRow(f, g, i + 1, TABLE_PARAMS[i], y, nameSize);
     } else {
       DrawAttackRow(f, g, attackType, y);
     }

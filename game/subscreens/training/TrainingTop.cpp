@@ -354,6 +354,10 @@ void DrawEffectPanel(SubForm& f, Graphics& g, const TrainingData& menu) {
   constexpr int params[6] = {CharacterData::PARAMID_HP,        CharacterData::PARAMID_STAMINA,
                              CharacterData::PARAMID_POWER,     CharacterData::PARAMID_AGILITY,
                              CharacterData::PARAMID_TECHNIQUE, CharacterData::PARAMID_CHARM};
+  // The five names share one size, the one that the longest needs beside its icon.
+  Vector<String> names;
+  for (int i = 1; i < 6; i++) names.Add(f.LT(CharacterData::PARAM_NAME[params[i]]));
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 8, 20, 7);
   for (int i = 0; i < 6; i++) {
     const int x = 11 + 70 * (i % 3) + (i % 3 == 2 ? 1 : 0);
     const int y = 157 + 21 * (i / 3);
@@ -364,8 +368,8 @@ void DrawEffectPanel(SubForm& f, Graphics& g, const TrainingData& menu) {
     const int p = params[i];
     CharacterData::Draw_paramIcon(g, x + 1, y + 2, p, Graphics::ANCHOR_LEFT, i != 0);
     if (i != 0) {
-      Text(g, f.LT(CharacterData::PARAM_NAME[p]), x + 18, y + 5, AppData::COLOR_BLACK, 8,
-           Graphics::ANCHOR_LEFT, 20);
+      SubForm::DrawString_colorAndFittedSize(g, names[i - 1], x + 18, y + 5, AppData::COLOR_BLACK,
+                                             8, nameSize, Graphics::ANCHOR_LEFT);
     }
     const int effect =
         game::GameUtil::RateConvert(lv, 1, 5, menu.eff_[p][0], menu.eff_[p][1], true);

@@ -13,6 +13,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "platform/Input.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -36,11 +37,18 @@ class LabelSizesTest : public test::TownPlayTest,
  protected:
   LabelSizesTest() : TownPlayTest(Drawing::Real, GetParam()) {}
 
+  // A new game's settled town in the tall window at three times the game's size, where texts are
+  // measured at the size a player of that window sees them.
+  void StartInTallWindow() {
+    StartGame();
+    machine.headlessWindow().Resize(720, 900);
+    Settle();
+  }
+
   // The town of a new game, its first wrestler renamed to the long name and booked for a singles
   // bout against the first rival's first opponent, as the line-up leaves it.
   void BookTheLongNamedWrestler() {
-    StartGame();
-    Settle();
+    StartInTallWindow();
     ASSERT_GT(hub->characterData_.Length(), GENJI);
     hub->characterData_[0]->Set_name(LONG_NAME);
     const auto state = UserData::GetInstance();
@@ -133,8 +141,7 @@ TEST_P(LabelSizesTest, ThePressConferencesSidesAndHeadingsShareOneSizeEach) {
 
 // The training plans list every wrestler's name, and each one's plan in a box beside it.
 TEST_P(LabelSizesTest, TheTrainingPlansNamesAndPlansShareOneSizeEach) {
-  StartGame();
-  Settle();
+  StartInTallWindow();
   CharacterData::Employ(1);
   const auto& members = UserData::GetInstance()->memberPlayerDataList_;
   ASSERT_GE(members.Size(), 2);
@@ -150,8 +157,7 @@ TEST_P(LabelSizesTest, TheTrainingPlansNamesAndPlansShareOneSizeEach) {
 // The new game's row labels; then, for the own wrestler, the labels of the four rows beside the
 // ring and the names of the parameters below.
 TEST_P(LabelSizesTest, TheNewGamesLabelsShareOneSizeInEachColumn) {
-  StartGame();
-  Settle();
+  StartInTallWindow();
   const auto labels = [](std::initializer_list<const char*> texts) {
     std::vector<std::string> translated;
     for (const char* text : texts) translated.push_back(SubForm::LT(text).Utf8());

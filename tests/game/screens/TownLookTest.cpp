@@ -301,6 +301,35 @@ TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   }
 }
 
+// A chosen facility's strip hides under a window over the town, below whose frame it peeked out
+// cut through its words, and comes back when the window closes.
+TEST_F(TownLookTest, AChosenFacilitysStripHidesUnderAWindow) {
+  StartGame();
+  Settle();
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  Ref<Tenant> machine;
+  for (int i = 0; i < tenants.Size() && !machine; i++) {
+    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) machine = tenants[i];
+  }
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  const std::string name = machine->Get_tenantData()->Get_name().Utf8();
+  // As the facility list's choice does: the camera goes to it, and the strip names it.
+  hub->frmGame_->ChangeState(GameForm::STATE_CHASE_TENANT);
+  const auto camera = Camera::GetInstance();
+  camera->Set_subTenant(machine, "test");
+  camera->ChangeState(Camera::STATE_NORMAL);
+  EXPECT_TRUE(TextsAfter(30).contains(name)) << "the strip does not name the chosen " << name;
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  for (const auto& window : {CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU),
+                             TypeLearn::Open(hub->typeData_[0], wrestler, false)}) {
+    hub->Push(window);
+    EXPECT_FALSE(TextsAfter(8).contains(name)) << "the strip shows under a window";
+    window->Pop();
+    EXPECT_TRUE(TextsAfter(4).contains(name)) << "the strip does not come back";
+  }
+}
+
 // The stamp of a type just learned stands right of its terms' figures: the English word is wider
 // than the Japanese, and centred where the Japanese stands it covered the second term's figure.
 TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
@@ -449,9 +478,29 @@ TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
   EXPECT_EQ(orange(), before);
 }
 
-// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands nearer
-// the value after it than the one before: it is read as that value's rank.
-TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBar) {
+// The settings write each volume as a plain figure after its name, as they write their options:
+// in the gold digits of prices, the silent music's 0 read as the coin after a price.
+TEST_F(TownLookTest, TheSettingsWriteTheVolumesAsPlainFiguresAfterTheirNames) {
+  StartGame();
+  Settle();
+  hub->sysSave_->ints[quilmar::main::AppData::SYSSAVEI_BGM_LEVEL] = 0;
+  hub->sysSave_->ints[quilmar::main::AppData::SYSSAVEI_SE_LEVEL] = 4;
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_CONFIG));
+  const Areas areas = TextsAfter(5);
+  for (const auto& [name, figure] : {std::pair{"Music", "0"}, std::pair{"Sounds", "4"}}) {
+    ASSERT_TRUE(areas.contains(name) && areas.contains(figure)) << name;
+    const auto& label = areas.at(name);
+    const auto& value = areas.at(figure);
+    EXPECT_GT(value.left, label.right) << name;
+    EXPECT_LT(value.top, label.bottom) << name;
+    EXPECT_GT(value.bottom, label.top) << name;
+  }
+}
+
+// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands against
+// the first figure of its own value, further from the value before: it is read as that value's
+// rank whether either value has two figures or three. The figures are found by their ink outline.
+TEST_F(TownLookTest, TheRostersRankMarksStandAgainstTheirOwnValues) {
   StartGame();
   Settle();
   const auto list = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
@@ -472,18 +521,37 @@ TEST_F(TownLookTest, TheRostersRankMarksStandBeforeTheirValuesClearOfTheScrollBa
   host.Step();
   marks.current = nullptr;
   TakeLoggedErrors();
+  const platform::Bitmap screen = Screen();
+  KeepShot("roster-ranks");
+  // Twice the game's pixels: the faces end at 40, the scroll bar stands at 212.
+  constexpr int SCALE = 2, FIGURES_FROM = SCALE * 42;
+  const auto inked = [&](int x, const pivra::morla::graphics::RectangleF& rows) {
+    for (int y = static_cast<int>(rows.top); y < static_cast<int>(rows.bottom); y++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (std::max({c.r, c.g, c.b}) < 90) return true;
+    }
+    return false;
+  };
   // Five figures to a row, one row for each of the wrestlers of the new game.
   ASSERT_GE(marks.areas.size(), 5u);
   ASSERT_EQ(marks.areas.size() % 5, 0u);
+  int twoFigures = 0;
   for (size_t i = 0; i < marks.areas.size(); i++) {
     const auto& mark = marks.areas[i];
     const int column = static_cast<int>(i % 5);
-    // Twice the game's pixels: the bar stands at 212, the columns every 35 from 49.
-    EXPECT_LT(mark.right, 2 * 212) << "column " << column;
-    const float value = 2.0f * (49 + 35 * column);
-    EXPECT_LE(mark.right, value) << "column " << column;
-    EXPECT_GT(mark.left, value - 2.0f * 13) << "column " << column;
+    EXPECT_LT(mark.right, SCALE * 212) << "column " << column;
+    int after = static_cast<int>(mark.right);
+    while (after < SCALE * 212 && !inked(after, mark)) after++;
+    const int gapAfter = after - static_cast<int>(mark.right);
+    EXPECT_LE(gapAfter, SCALE * 3) << "mark " << i;
+    // A value of two figures leaves room between its mark and the value before.
+    if (after - mark.left > SCALE * 6 && !inked(after + SCALE * 16, mark)) twoFigures++;
+    if (column == 0) continue;
+    int before = static_cast<int>(mark.left) - 1;
+    while (before > FIGURES_FROM && !inked(before, mark)) before--;
+    EXPECT_GT(static_cast<int>(mark.left) - before, gapAfter + SCALE) << "mark " << i;
   }
+  EXPECT_GT(twoFigures, 0) << "no value of two figures to show the mark moving with it";
 }
 
 // A face icon's head stands in its 16-pixel square: in the roster, where the head is drawn alone
@@ -1067,6 +1135,31 @@ TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
                          testing::Values("en", "ja-wide"));
+
+// The wrestler information's header is a dark bar: its HP as a fraction is drawn light, as the
+// name beside it, where black figures could hardly be read; the same for the type section's
+// header, which the shared top draws.
+TEST_F(TownLookTest, TheHeadersHpFractionIsLightOnItsDarkBar) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const std::string fraction =
+      std::to_string(wrestler->Get_gameHp(0)) + "/" + std::to_string(wrestler->Get_gameHpMax());
+  const auto info = quilmar::form::CharaInfo::Open(
+      wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST);
+  hub->Push(info);
+  using quilmar::form::CharaInfo;
+  for (const int section : {CharaInfo::CI_SC_0_PARAM, CharaInfo::CI_SC_3_TYPE}) {
+    info->scrollValue_ = section;
+    for (int frame = 0; frame < 5; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    ASSERT_TRUE(texts.colors.contains(fraction)) << fraction << " is not drawn in " << section;
+    const int color = texts.colors.at(fraction);
+    const int light = (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff);
+    EXPECT_GT(light, 600) << "section " << section;
+  }
+}
 
 // A window over the town leaves each figure of the top bar whole or wholly covered: in this
 // upright view, 10 pixels taller than the 240 × 240 area, the roster stands below the bar, and the

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/app/canvas/Canvas.h"
+#include "framework/app/surface/TouchEvent.h"
 #include "framework/graphics/context/DrawObserver.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
@@ -17,6 +18,7 @@
 #include "game/data/town/TenantData.h"
 #include "game/data/world/DelayEvent.h"
 #include "game/screens/GameForm.h"
+#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/state/UserData.h"
@@ -31,12 +33,14 @@
 
 namespace {
 
+using pivra::morla::surface::TouchEvent;
 using pivra::morla::ui::DrawObserver;
 using pivra::morla::ui::Graphics;
 using pivra::morla::ui::Image;
 using quilmar::data::TenantData;
 using quilmar::form::GameForm;
 using quilmar::form::MyFormBase;
+using quilmar::game::Camera;
 using quilmar::game::Map;
 using quilmar::game::Mapchip;
 using quilmar::game::Tenant;
@@ -344,6 +348,129 @@ TEST_F(TownScreenTest, AMovedRoomKeepsItsOwnerAndARemovedOneLeavesTheOwnerWithou
   EXPECT_FALSE(Tile(second[0], second[1])->tenant_);
   EXPECT_FALSE(owner->myRoom_);
   EXPECT_FALSE(moved->Get_myRoomChara());
+  TakeErrors();
+}
+
+// The build mode with the dorm room, two cells by two, over a free cell of the grounds that has
+// room for it, with the camera on that cell's middle.
+class BuildTouchTest : public TownScreenTest {
+ protected:
+  BuildTouchTest() {
+    for (int i = 0; i < hub->tenantData_.Length() && !room; i++) {
+      if (hub->tenantData_[i]->Is_data_myRoom()) room = hub->tenantData_[i];
+    }
+    TenantData::tenantBuildRotate = 0;
+    TenantData::tenantBuildId = room->id_;
+    TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
+    town->scale_ = 100;
+    town->state_ = GameForm::STATE_BUILD;
+    // The visible part of the town, as drawing sets it; the cursor keeps within it.
+    quilmar::surface::GameView::GetInstance()->SetSize(240, 280);
+    GameForm::GAME_VIEW_W = town->GetGameWidth();
+    GameForm::GAME_VIEW_H = town->GetGameHeight();
+    AppData::canvas_ = pivra::morla::ui::Canvas::GetInstance();
+    GameForm::Setting();
+    quilmar::form::FormManager::GetInstance()->ChangeCurrentForm(town);
+    Camera::GetInstance()->Init();
+    // Away from the town's edges, where the camera would stop short of the cell.
+    base = Find([&](int x, int y, const Mapchip&) {
+      if (!GameForm::Ch_buildAll(x, y, TenantData::TBMODE_B_TENANT, room.get(), false) ||
+          !Map::Is_inParactice(x + 4, y, false)) {
+        return false;
+      }
+      middle = Middle(x, y);
+      town->Set_cameraPosition(middle[0], middle[1]);
+      return View() == std::make_pair(static_cast<float>(middle[0]), static_cast<float>(middle[1]));
+    });
+    middle = Middle(base[0], base[1]);
+    town->Set_cameraPosition(middle[0], middle[1]);
+    Camera::camera_address = base;
+    TakeErrors();
+  }
+
+  // The middle of a cell's diamond, in screen units.
+  static FixedArray<int, 2> Middle(int x, int y) {
+    FixedArray<int, 2> corner{};
+    Camera::ConvertAddressToScreen(FixedArray<int, 2>{x, y}, corner);
+    return {corner[0] + 30, corner[1]};
+  }
+
+  // A touch so many pixels right of and above the camera's point, at the zoom of 100.
+  void Touch(int type, int right, int up) {
+    const auto view = quilmar::surface::GameView::GetInstance();
+    TouchEvent e(type, nullptr);
+    e.x = view->GetGameWidth() / 2 + right;
+    e.y = view->GetGameHeight() / 2 - up;
+    town->OnTouchCamera(type, 0, e);
+  }
+  static std::pair<float, float> Cursor() { return {Camera::cursor_pos.x_, Camera::cursor_pos.y_}; }
+  static std::pair<float, float> View() { return {Camera::pos.x_, Camera::pos.y_}; }
+
+  Ptr<TenantData> room;
+  FixedArray<int, 2> base{};
+  FixedArray<int, 2> middle{};
+};
+
+TEST_F(BuildTouchTest, AFingerOnTheFacilitysPictureCarriesItAndOneBesideItScrollsTheTown) {
+  struct Press {
+    const char* where;
+    int right, up;
+    bool carries;
+  };
+  // The base cell is the room's front cell; its back cell stands 30 above, and the picture's walls
+  // rise above that.
+  for (const Press& p :
+       {Press{"base cell", 0, 0, true}, Press{"back cell", 0, 30, true},
+        Press{"left cell", -30, 15, true}, Press{"wall above", 0, 70, true},
+        Press{"three cells right", 90, 0, false}, Press{"two cells in front", 0, -60, false}}) {
+    town->Set_cameraPosition(middle[0], middle[1]);
+    Camera::camera_address = base;
+    const auto cursor = Cursor();
+    const auto view = View();
+    Touch(TouchEvent::TYPE_DOWN, p.right, p.up);
+    EXPECT_EQ(town->touchBuildDrag_, p.carries) << p.where;
+    Touch(TouchEvent::TYPE_GRID_DRAG, p.right + 20, p.up - 10);
+    if (p.carries) {
+      // The facility keeps its place under the finger, and the town stands still.
+      EXPECT_EQ(Cursor(), std::make_pair(cursor.first + 20, cursor.second - 10)) << p.where;
+      EXPECT_EQ(View(), view) << p.where;
+    } else {
+      EXPECT_EQ(View(), std::make_pair(view.first - 20, view.second + 10)) << p.where;
+    }
+    Touch(TouchEvent::TYPE_UP, p.right + 20, p.up - 10);
+  }
+  TakeErrors();
+}
+
+TEST_F(BuildTouchTest, ATapBesideTheFacilityBringsItsMiddleToTheTappedPoint) {
+  const auto camera = Camera::GetInstance();
+  // Four cells on in x, on the grounds: the camera glides so that the room's middle, half a cell
+  // above its base cell's, comes to the tapped point.
+  Touch(TouchEvent::TYPE_DOWN, 120, -60);
+  Touch(TouchEvent::TYPE_CLICK, 120, -60);
+  EXPECT_EQ(camera->state_, Camera::STATE_MOVE);
+  EXPECT_EQ(camera->camera_gopos, (FixedArray<int, 2>{middle[0] + 120, middle[1] - 60 - 15}));
+  // A one-cell kind goes onto the tapped point itself.
+  camera->state_ = Camera::STATE_NORMAL;
+  Ptr<TenantData> bench = TenantData::data_benchPress;
+  ASSERT_TRUE(bench);
+  TenantData::tenantBuildId = bench->id_;
+  Touch(TouchEvent::TYPE_DOWN, 120, -60);
+  Touch(TouchEvent::TYPE_CLICK, 120, -60);
+  EXPECT_EQ(camera->camera_gopos, (FixedArray<int, 2>{middle[0] + 120, middle[1] - 60}));
+  // A tap on the room's picture leaves it where it stands and chooses nothing; one on its base
+  // cell chooses the place.
+  TenantData::tenantBuildId = room->id_;
+  const auto canvas = pivra::morla::ui::Canvas::GetInstance();
+  for (const auto& [up, chooses] : {std::pair{70, false}, std::pair{0, true}}) {
+    camera->state_ = Camera::STATE_NORMAL;
+    canvas->DecideKeyState();
+    Touch(TouchEvent::TYPE_DOWN, 0, up);
+    Touch(TouchEvent::TYPE_CLICK, 0, up);
+    EXPECT_EQ(camera->state_, Camera::STATE_NORMAL) << up;
+    canvas->DecideKeyState();
+    EXPECT_EQ(canvas->CheckKeyPulse(pivra::morla::ui::Canvas::KEY_SELECT), chooses) << up;
+  }
   TakeErrors();
 }
 

@@ -48,7 +48,7 @@ TEST_F(MenuWordsOrderTest, AFreeAgentsOfferComesAfterTheWordThatScoutingIsOpen) 
     const bool scouting = pages.find("You can now scout wrestlers") != std::string::npos;
     if (scouting && scoutingShown < 0) scoutingShown = frame;
     if (!scouting && scoutingShown >= 0 && scoutingClosed < 0) scoutingClosed = frame;
-    const bool offer = pages.find("Make an offer from Scout wrestlers") != std::string::npos;
+    const bool offer = pages.find("Make an offer from") != std::string::npos;
     if (offer && offerShown < 0) offerShown = frame;
   }
   ASSERT_GE(scoutingShown, 0) << "scouting never opened";

@@ -97,6 +97,30 @@ TEST_P(TalkPagesTest, NoJapaneseTalkLineLeavesItsLastCharacterAloneOrPastTheBox)
   for (const auto& line : broken) ADD_FAILURE() << line;
 }
 
+// An English line that wraps carries more than its last word onto the next row: "Watch" ending
+// one row and "me!" alone on the next reads as a page cut short.
+TEST_P(TalkPagesTest, NoEnglishTalkLineLeavesItsLastWordAlone) {
+  if (std::string(GetParam()) != "en") GTEST_SKIP() << "Japanese lines are checked by character";
+  const auto lines = [&](const String& text) {
+    const auto talk = Talk::MakeTalkForm2(text, Argument("en"), 0, -1, 0);
+    const auto& layout = *talk->textLay_;
+    return (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
+  };
+  const auto& talks = AppData::talks_;
+  for (int id = 0; id < talks.Length(); id++) {
+    const auto fields = talks[id].Split(u'\t');
+    const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
+    for (int page = first; page < fields.Length(); page++) {
+      for (const String& line : fields[page].Replace("<br>", "\n").Split(u'\n')) {
+        const String text = line.Trim();
+        const int space = text.LastIndexOf(u' ');
+        if (space <= 0 || text.IndexOf(u'<') >= 0) continue;
+        EXPECT_FALSE(lines(text.Substring(0, space)) < lines(text)) << id << ": " << text.Utf8();
+      }
+    }
+  }
+}
+
 // Japanese lines break at any character, a Latin name too ("K" and "UMO PRO"): a news article
 // starts the promotion's name on a line, where a name of eight characters fits whole.
 TEST_P(TalkPagesTest, ANewsArticleStartsThePromotionsNameOnALine) {

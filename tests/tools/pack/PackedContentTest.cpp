@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -248,6 +250,90 @@ TEST_F(PackedContentTest, TheSmallFiguresStandOnAPlateOfTheirOwn) {
   pack->Dispose();
 }
 
+// The letters Lv, large and small, stand on an ink plate that fills their cell: outlined alone, a
+// white v on the white and cream rows of the lists showed only its outline, inside and out, and
+// read as a w.
+TEST_F(PackedContentTest, TheLettersLvStandOnAPlateOfTheirOwn) {
+  constexpr int LV_LABEL = 60, LV_MINI = 71;
+  const struct {
+    const char* pack;
+    int set;
+  } cases[] = {{"wrestling_com.dat", LV_LABEL}, {"common_number2.dat", LV_MINI}};
+  for (const auto& c : cases) {
+    const bool failedBefore = HasFailure();
+    const auto pack = LoadPack(c.pack);
+    ASSERT_EQ(HasFailure(), failedBefore) << c.pack;
+    const Image& image = *pack->img[c.set];
+    for (int frame = 0; frame < pack->seb[c.set]->GetMaxFrame(); frame++) {
+      const auto sprite = pack->seb[c.set]->GetSprite(frame, 0);
+      const Array<int> pixels = image.GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+      const bool filled = std::all_of(pixels.begin(), pixels.end(),
+                                      [](int argb) { return (argb >> 24 & 0xff) == 0xff; });
+      EXPECT_TRUE(filled) << c.pack << " frame " << frame;
+    }
+    pack->Dispose();
+  }
+}
+
+// A rank's small star leaves its cell's last column clear, so that stars drawn side by side, as
+// the overview's five and a type's, keep their points apart rather than running into a row of
+// blobs.
+TEST_F(PackedContentTest, SmallStarsSideBySideKeepAColumnApart) {
+  constexpr int STAR_SMALL = 296;
+  const auto pack = LoadPack("zorvik_com.dat");
+  ASSERT_FALSE(HasFailure());
+  for (int frame = 0; frame < pack->seb[STAR_SMALL]->GetMaxFrame(); frame++) {
+    const auto sprite = pack->seb[STAR_SMALL]->GetSprite(frame, 0);
+    const Array<int> column = pack->img[STAR_SMALL]->GetARGBPixels(sprite.U() + sprite.W() - 1,
+                                                                   sprite.V(), 1, sprite.H());
+    const bool clear = std::all_of(column.begin(), column.end(),
+                                   [](int argb) { return (argb >> 24 & 0xff) == 0; });
+    EXPECT_TRUE(clear) << "frame " << frame;
+  }
+  pack->Dispose();
+}
+
+// The 4 of the wide figures (money, gains, losses) shows the corner under its arm: a counter of
+// ink that the figure closes in, several pixels large. With a solid arm it was two pixels, and
+// the figure read as a wedge pointing left.
+TEST_F(PackedContentTest, TheWideFiguresFourShowsTheCornerUnderItsArm) {
+  constexpr int FOUR = 4;
+  const auto pack = LoadPack("common_number2.dat");
+  ASSERT_FALSE(HasFailure());
+  for (const int set : {2, 3, 6}) {
+    const auto sprite = pack->seb[set]->GetSprite(FOUR, 0);
+    const int w = sprite.W(), h = sprite.H();
+    const Array<int> pixels = pack->img[set]->GetARGBPixels(sprite.U(), sprite.V(), w, h);
+    const auto at = [&](int x, int y) { return pixels[y * w + x]; };
+    // The outline's ink is the first colour met on the figure's middle row.
+    int ink = 0;
+    for (int x = 0; x < w && ink == 0; x++) {
+      if ((at(x, h / 2 - 2) >> 24 & 0xff) != 0) ink = at(x, h / 2 - 2);
+    }
+    ASSERT_NE(ink, 0) << "set " << set;
+    // Ink and clear pixels reached from the cell's edge lie outside the figure; the ink left over
+    // is the counter.
+    const auto open = [&](int x, int y) { return (at(x, y) >> 24 & 0xff) == 0 || at(x, y) == ink; };
+    std::vector<bool> outside(w * h, false);
+    std::vector<std::pair<int, int>> todo;
+    for (int x = 0; x < w; x++) todo.insert(todo.end(), {{x, 0}, {x, h - 1}});
+    for (int y = 0; y < h; y++) todo.insert(todo.end(), {{0, y}, {w - 1, y}});
+    while (!todo.empty()) {
+      const auto [x, y] = todo.back();
+      todo.pop_back();
+      if (x < 0 || y < 0 || x >= w || y >= h || outside[y * w + x] || !open(x, y)) continue;
+      outside[y * w + x] = true;
+      todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    int counter = 0;
+    for (int y = 0; y < h; y++) {
+      for (int x = 0; x < w; x++) counter += at(x, y) == ink && !outside[y * w + x];
+    }
+    EXPECT_GE(counter, 4) << "set " << set;
+  }
+  pack->Dispose();
+}
+
 // A small type icon is drawn at the corner of its plate, and rows of types stand 16 pixels apart:
 // the plate is the icon's size, so that it neither sticks out of its slot nor runs under the next
 // one or a name beside it.
@@ -390,6 +476,48 @@ TEST_F(PackedContentTest, TheBuildCellMarkerSurroundsTheCellItIsDrawnAt) {
   pack->Dispose();
 }
 
+// The dorm room stands on four cells, each drawing its own piece of the room: the back cells carry
+// the walls, which rise 30 above the floor, and the front (base) cell the open corner with the
+// desk. The things of a wrestler's own room, drawn at that base cell, stand on the left cell, by
+// the wall.
+TEST_F(PackedContentTest, TheDormRoomsPiecesJoinOnTheirCells) {
+  constexpr int ROOM_TOP = 48, ROOM_LEFT = 49, ROOM_RIGHT = 50, ROOM_BASE = 51;
+  constexpr int ROOM_DECORATIONS = 500, POSTER = 0;
+  const auto tiles = LoadPack("image.dat");
+  const auto things = LoadPack("imageElse.dat");
+  ASSERT_FALSE(HasFailure());
+  // A frame's opaque pixels, as (left, top, right, bottom) from the point it is drawn at.
+  const auto bounds = [](const Ref<pivra::morla::ui::ResourceManager>& pack, int set, int frame) {
+    const auto sprite = pack->seb[set]->GetSprite(frame, 0);
+    const Array<int> pixels =
+        pack->img[sprite.TexId()]->GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+    std::array<int, 4> box{sprite.W(), sprite.H(), 0, 0};
+    for (int y = 0; y < sprite.H(); y++) {
+      for (int x = 0; x < sprite.W(); x++) {
+        if ((pixels[y * sprite.W() + x] >> 24 & 0xff) == 0) continue;
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1),
+               std::max(box[3], y + 1)};
+      }
+    }
+    return std::array<int, 4>{sprite.X() + box[0], sprite.Y() + box[1], sprite.X() + box[2],
+                              sprite.Y() + box[3]};
+  };
+  // How far a piece rises above the top of its cell's diamond, in every turn.
+  for (int turn = 0; turn < 4; turn++) {
+    for (const int piece : {ROOM_TOP, ROOM_LEFT, ROOM_RIGHT}) {
+      EXPECT_GE(-bounds(tiles, piece, turn)[1], 25) << piece << " turn " << turn;
+    }
+    EXPECT_LE(-bounds(tiles, ROOM_BASE, turn)[1], 20) << "turn " << turn;
+  }
+  // The left cell's diamond spans x from -30 to 30 of the base cell's point.
+  const auto poster = bounds(things, ROOM_DECORATIONS, POSTER);
+  EXPECT_GE(poster[0], -30);
+  EXPECT_LE(poster[2], 30);
+  EXPECT_LT(poster[0], 0);
+  tiles->Dispose();
+  things->Dispose();
+}
+
 // The view rings a marked region with its marker frame, the frame's middle stretched to the
 // region's height and 6 more. Over a build cell, 55 high, a top or bottom edge of more than one
 // row of the 26 stretches into the cell far enough to cover the foot of the price at its bottom.
@@ -421,6 +549,29 @@ TEST_F(PackedContentTest, TheGloveFitsBetweenADialogsButtons) {
     const auto glove = pack->seb[FINGER_RIGHT]->GetSprite(frame, 0);
     EXPECT_GE(anchor + glove.X(), BUTTON_W) << frame;
     EXPECT_LE(anchor + glove.X() + glove.W(), BUTTON_PITCH) << frame;
+  }
+  pack->Dispose();
+}
+
+// The build mode's round buttons carry their word in white over the middle of their face: the
+// face is dark enough for it to read, at least 3 to 1 as large text needs.
+TEST_F(PackedContentTest, TheBuildButtonsWhiteWordReadsOnTheirFaces) {
+  constexpr int BUILD_BUTTON = 55, MIDDLE_X = 23, BELOW_WORD_Y = 29;
+  const auto pack = LoadPack("extra_com1.dat");
+  ASSERT_FALSE(HasFailure());
+  const auto luminance = [](int argb) {
+    const auto channel = [](int v) {
+      const double c = v / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(argb >> 16 & 0xff) + 0.7152 * channel(argb >> 8 & 0xff) +
+           0.0722 * channel(argb & 0xff);
+  };
+  for (int frame = 0; frame < 2; frame++) {
+    const auto sprite = pack->seb[BUILD_BUTTON]->GetSprite(frame, 0);
+    const int face = pack->img[BUILD_BUTTON]->GetARGBPixels(sprite.U() + MIDDLE_X,
+                                                            sprite.V() + BELOW_WORD_Y, 1, 1)[0];
+    EXPECT_GE(1.05 / (luminance(face) + 0.05), 3.0) << "frame " << frame;
   }
   pack->Dispose();
 }
