@@ -65,7 +65,9 @@ bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
 
 bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool covered = !Active();
-  if ((covered && offscreen.HoldsPicture()) || !apdat_->map_) return false;
+  const bool kept =
+      offscreen.HoldsPicture() && !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_TOWN);
+  if ((covered && kept) || !apdat_->map_) return false;
   // Behind a window the whole picture is made again, its static layer with it.
   redrawingBehind_ = covered;
   const Finally done([] { redrawingBehind_ = false; });
@@ -74,7 +76,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   Begin_dynamicRender(g, offscreen);
   // The balloons keep to the part of the town that the view shows, off the panels over it.
   const int gameW = GetGameWidth();
-  game::BalloonRoom::Open(gameW, GetGameHeight(),
+  game::BalloonRoom::Open(game::BalloonRoom::SCENE_TOWN, gameW, GetGameHeight(),
                           gameW > 0 ? static_cast<float>(VIEW_W) / static_cast<float>(gameW) : 0);
   const Finally closeRoom([] { game::BalloonRoom::Close(); });
   apdat_->ClearZSortObjects();
@@ -159,7 +161,7 @@ void GameForm::Draw_main(Graphics& g) {
     return;
   }
   udat_->Draw_weather_back(g);
-  game::BalloonRoom::BeginCovers();
+  game::BalloonRoom::BeginCovers(game::BalloonRoom::SCENE_TOWN);
   if (offscreen_ && offscreen_->GetImage()) {
     g.DrawScaledImage(offscreen_->GetImage(), VIEW_X, VIEW_Y, static_cast<float>(VIEW_W),
                       static_cast<float>(VIEW_H), VIEW_X, VIEW_Y,

@@ -16,6 +16,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "slots/matchUI.h"
 
@@ -72,12 +73,20 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
 
 bool MatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool covered = !Active();
-  if (covered && offscreen.HoldsPicture()) return false;
+  if (covered && offscreen.HoldsPicture() &&
+      !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_RING)) {
+    return false;
+  }
   // Behind a window the whole picture is made again, its static layer with it.
   redrawingBehind_ = covered;
   const Finally done([] { redrawingBehind_ = false; });
   if (covered && staticDeclined_) offscreen.RenderStatics();
   Begin_dynamicRender(g, offscreen);
+  // The balloons keep to the part of the ring that the view shows, off the plates over it.
+  const int gameW = GetGameWidth();
+  game::BalloonRoom::Open(game::BalloonRoom::SCENE_RING, gameW, GetGameHeight(),
+                          gameW > 0 ? static_cast<float>(VIEW_W) / static_cast<float>(gameW) : 0);
+  const Finally closeRoom([] { game::BalloonRoom::Close(); });
   apdat_->ClearZSortObjects();
   if (apdat_->mapMatch_) apdat_->mapMatch_->Draw_dynamicRender(g);
   udat_->Draw_dynamicRender_match(g);
@@ -141,6 +150,7 @@ void MatchForm::Draw_main(Graphics& g) {
     return;
   }
   Draw_ringBack(g);
+  game::BalloonRoom::BeginCovers(game::BalloonRoom::SCENE_RING);
   if (offscreen_ && offscreen_->GetImage()) {
     g.DrawScaledImage(offscreen_->GetImage(), VIEW_X, VIEW_Y, static_cast<float>(VIEW_W),
                       static_cast<float>(VIEW_H), VIEW_X, VIEW_Y,

@@ -21,6 +21,7 @@
 #include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/GameUtil.h"
 #include "slots/matchUI.h"
 #include "slots/wrestling_com.h"
@@ -122,6 +123,7 @@ void MatchForm::Draw_nameplates(Graphics& g, int teamId) {
     const auto plate = ImageOf(Ui(), active ? RESMATCHUI_IMG_HPBAR01 : RESMATCHUI_IMG_HPBAR02);
     const int pw = WidthOf(plate);
     DrawPart(g, plate, right ? p - pw : p, y, 0, 0, pw, 19, right);
+    game::BalloonRoom::Cover(right ? p - pw : p, y, pw, 19);
     DrawSeb(Ui(), g, right ? p + 2 - 18 : p + 2, y + 2, RESMATCHUI_SEB_FACEICON_BACK,
             active ? s + 1 : 3);
     // HP: the delayed part in red, then the current part from the plate's fill, unmirrored on
@@ -187,6 +189,7 @@ void MatchForm::Draw_combo(Graphics& g, int teamId) {
     const int fx = right ? x0 - a - W : x0 + a;
     DrawPart(g, skill, fx, y0, 0, 0, W, H, right);
     DrawPart(g, combo, fx, y0 + H, 0, 0, W, H, right);
+    game::BalloonRoom::Cover(fx, y0, W, 2 * H);
     SubForm::DrawString_colorAndFontSize(g, name, right ? x0 - a - 3 : x0 + a + 3, y0 + 4 + q,
                                          right ? Rgb(200, 208, 255) : Rgb(255, 201, 201), n,
                                          right ? Graphics::ANCHOR_RIGHT : Graphics::ANCHOR_LEFT);
@@ -235,6 +238,7 @@ void MatchForm::Draw_combo(Graphics& g, int teamId) {
   const auto back = ImageOf(Com(), RESWRESTLINGCOM_IMG_COMBO_BACK02);
   const int by = y0 - H + (udat_->Get_matchEntry_enemy_matchFormat() == MATCHFORMAT_6MAN ? 3 : 0);
   if (back) g.DrawImage(back, static_cast<float>(x0 + f), static_cast<float>(by));
+  game::BalloonRoom::Cover(x0 + f, by, WidthOf(back), HeightOf(back));
   // A name that is too long for the plate even at the smallest size keeps to the plate, cut after
   // a word, rather than running on over the ring.
   constexpr int NAME_SIZE = 9, NAME_MIN = 7, NAME_ROOM = 90;
@@ -284,15 +288,21 @@ void MatchForm::Draw_admission(Graphics& g, int teamId) {
   const String weightName =
       LT(data::CharacterData::PARAM_NAME[data::CharacterData::PARAMID_WEIGHT]);
   const String kg = "kg";
+  // The side's names share one size, the one that the longest needs.
+  Vector<String> names;
+  for (int k = 0; k < work_matchUI_charaDataList.Size(); k++) {
+    const Ptr<data::CharacterData> row = work_matchUI_charaDataList[k];
+    names.Add(row ? row->Get_name(row->Get_maskTeamId(teamId)) : String(""));
+  }
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 62, 7);
   for (int k = 0; k < work_matchUI_charaDataList.Size(); k++) {
     const Ptr<data::CharacterData> row = work_matchUI_charaDataList[k];
     if (!row) continue;
     const int y = y0 + e * k;
     DrawPart(g, panel, X - 15, y, 0, 0, WidthOf(panel), 19, false);
     row->Draw_faceIcon2(g, X, y + 2, 1, teamId, 1, 0, false);
-    SubForm::DrawString_colorAndFontSizeLimit(g, row->Get_name(row->Get_maskTeamId(teamId)), X + 18,
-                                              y + 5, AppData::COLOR_BLACK, 10,
-                                              Graphics::ANCHOR_LEFT, 62, 7);
+    SubForm::DrawString_colorAndFittedSize(g, names[k], X + 18, y + 5, AppData::COLOR_BLACK, 10,
+                                           nameSize, Graphics::ANCHOR_LEFT);
     SubForm::Draw_strHp(g, X + 88, y + 1, Graphics::ANCHOR_LEFT);
     const int hp = k < list.Size() && list[k] ? list[k]->Get_matchHp() : 0;
     data::CharacterData::Draw_hpMeter2(g, X + 88 + SubForm::Get_drawStrHpLen() + 23, y + 4,
@@ -315,6 +325,7 @@ void MatchForm::Draw_time(Graphics& g) {
   const int viewW = surface::GameView::GetInstance()->GetGameWidth();
   const auto back = ImageOf(Ui(), RESMATCHUI_IMG_TIME_BACK);
   if (back) g.DrawImage(back, static_cast<float>(viewW / 2 - WidthOf(back) / 2), 0);
+  game::BalloonRoom::Cover(viewW / 2 - WidthOf(back) / 2, 0, WidthOf(back), HeightOf(back));
   matchManager_->Draw_gameTime(g, viewW / 2, 2, Graphics::ANCHOR_CENTER);
   SubForm::DrawString_colorAndFontSize(g, "TIME", viewW / 2, 12, Rgb(164, 174, 181), 5,
                                        Graphics::ANCHOR_CENTER);
@@ -369,6 +380,8 @@ void MatchForm::Draw_voltage(Graphics& g) {
   const int v = matchManager_->Get_voltageValue(0);
   UserData::Draw_meter(g, viewW / 2 - 27, 36, UserData::METERID_VOLTAGE2,
                        Array<int>{MatchManager::Get_voltageValueRate(v, true)});
+  // The excitement's icon and meter, with the gain that hops beside it.
+  game::BalloonRoom::Cover(viewW / 2 - 27, 17, 54, 27);
   DrawSeb(Ui(), g, viewW / 2 - 14, 17, RESMATCHUI_SEB_ICON_EXCITATION01,
           MatchManager::Get_voltageIconSebF(v, frame_, true, true));
   const auto& param = matchManager_->paramI_;

@@ -200,6 +200,10 @@ class AppDataToolkit {
 
   void Draw_fukidashi(Graphics& g, const String& str, int ox, int oy);
   void Draw_fukidashi(Graphics& g, const String& str, int ox, int oy, int color, int fontSize);
+  // As Draw_fukidashi, its body kept between x `left` and `right` (a picture's sides), its tip
+  // still pointing at ox.
+  void Draw_fukidashi_inside(Graphics& g, const String& str, int ox, int oy, int color,
+                             int fontSize, int left, int right);
   void Draw_fukidashiBack(Graphics& g, int ox, int oy, int len, int tipOx);
   void Draw_fukidashi_yellow(Graphics& g, const String& str, int ox, int oy, int fontSize,
                              int iconParamId);

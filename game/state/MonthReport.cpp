@@ -134,13 +134,16 @@ void UserData::Draw_monthWindow(Graphics& g) {
     const int rows[3][2] = {
         {MONTHWINDOW_INCOME_ADD, 51}, {MONTHWINDOW_INCOME_SUB, 67}, {MONTHWINDOW_INCOME_SUM, 85}};
     const char* labels[3] = {"収入", "支出", "合計"};
+    // The three labels share one size, the one that the longest needs.
+    Vector<String> names;
+    for (const char* label : labels) names.Add(form::MyFormBase::LT(label));
+    const int labelSize = Text::Get_strFitLen_fontSizeOfAll(g, names, 10, 42, 7);
     for (int i = 0; i < 3; i++) {
       const int y = rows[i][1];
       const int value = monthWindowData_[rows[i][0]];
-      Text::DrawString_colorAndFontSizeLimit(
-          g, form::MyFormBase::LT(labels[i]), s + 5, y,
-          i < 2 ? main::AppData::COLOR_BLUE : main::AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
-          42, 7);
+      Text::DrawString_colorAndFittedSize(
+          g, names[i], s + 5, y, i < 2 ? main::AppData::COLOR_BLUE : main::AppData::COLOR_BLACK, 10,
+          labelSize, Graphics::ANCHOR_LEFT);
       if (i == 1) {
         apdat_->Draw_money2(g, s + 107, y, value, 6, main::AppData::NUM_ANCHOR_RIGHT, 0);
       } else if (value < 0) {

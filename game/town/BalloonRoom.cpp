@@ -21,6 +21,8 @@ bool open_ = false;
 Box scene_;
 std::vector<Box> covers_;      // scene pixels, for the render that is open
 std::vector<Box> viewCovers_;  // view pixels, as the last frame drew them
+int coversScene_ = -1;         // whose panels those are
+int missedScene_ = -1;         // the scene whose last render had none of its panels
 
 bool Fits(const Box& box) {
   if (box.left < scene_.left || box.right > scene_.right || box.top < scene_.top ||
@@ -40,7 +42,10 @@ Box InsideAcross(Box box) {
 
 }  // namespace
 
-void BalloonRoom::BeginCovers() { viewCovers_.clear(); }
+void BalloonRoom::BeginCovers(int scene) {
+  viewCovers_.clear();
+  coversScene_ = scene;
+}
 
 void BalloonRoom::Cover(int x, int y, int width, int height) {
   // A screen that names panels without starting a frame's list keeps no more than a frame holds.
@@ -49,11 +54,17 @@ void BalloonRoom::Cover(int x, int y, int width, int height) {
   viewCovers_.push_back({x, y, x + width, y + height});
 }
 
-void BalloonRoom::Open(int width, int height, float ratio) {
+void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   open_ = width > 0 && height > 0 && ratio > 0;
   scene_ = {0, 0, width, height};
   covers_.clear();
-  if (!open_) return;
+  const bool ours = coversScene_ == scene;
+  if (!ours) {
+    missedScene_ = scene;
+  } else if (missedScene_ == scene) {
+    missedScene_ = -1;
+  }
+  if (!open_ || !ours) return;
   // A panel covers every scene pixel it touches.
   for (const Box& c : viewCovers_) {
     covers_.push_back({static_cast<int>(std::floor(c.left / ratio)),
@@ -70,8 +81,17 @@ void BalloonRoom::Close() {
 
 bool BalloonRoom::IsOpen() { return open_; }
 
+bool BalloonRoom::MissedCovers(int scene) { return missedScene_ == scene && coversScene_ == scene; }
+
 BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   if (!open_) return {wanted, false};
+  // A balloon placed is in the way of the next ones as a panel is.
+  const Placed placed = Find(wanted, drop);
+  covers_.push_back(placed.box);
+  return placed;
+}
+
+BalloonRoom::Placed BalloonRoom::Find(const Box& wanted, int drop) {
   const Box across = InsideAcross(wanted);
   if (Fits(across)) return {across, false};
 
@@ -107,7 +127,16 @@ BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   if (drop > 0) aroundCovers(InsideAcross(wanted.Moved(0, drop)), true);
   if (best) return *best;
 
-  // Nowhere whole: inside the scene, below whatever covers its top, and above the scene's foot.
+  // Nowhere whole beside its speaker: it rises clear of what is in its way, as far as the scene's
+  // top; failing that it stands inside the scene, below whatever covers its top.
+  Box risen = across;
+  for (size_t pass = 0; pass <= covers_.size() && risen.top >= scene_.top; pass++) {
+    const auto in = std::find_if(covers_.begin(), covers_.end(),
+                                 [&](const Box& c) { return c.Overlaps(risen); });
+    if (in == covers_.end()) break;
+    risen = risen.Moved(0, in->top - risen.bottom);
+  }
+  if (Fits(risen)) return {risen, false};
   Box box = across;
   if (box.top < scene_.top) box = box.Moved(0, scene_.top - box.top);
   for (size_t pass = 0; pass < covers_.size(); pass++) {

@@ -26,17 +26,24 @@ class BalloonRoom {
     bool below = false;
   };
 
-  // The screen names its panels as it draws them, in view pixels; the scene's next dynamic
-  // render keeps its balloons off them. A frame's panels replace the last frame's.
-  static void BeginCovers();
+  // The scenes that gather panels: the town and the ring.
+  static constexpr int SCENE_TOWN = 0, SCENE_RING = 1;
+
+  // The screen of `scene` names its panels as it draws them, in view pixels; that scene's next
+  // dynamic render keeps its balloons off them. A frame's panels replace the last frame's.
+  static void BeginCovers(int scene);
   static void Cover(int x, int y, int width, int height);
 
-  // From here to Close, balloons stay within the scene's visible part, `width` x `height` scene
-  // pixels, each of which the view shows `ratio` view pixels wide. Balloons drawn at other times,
-  // such as in a window's picture, are left where they are asked.
-  static void Open(int width, int height, float ratio);
+  // From here to Close, balloons stay within the visible part of `scene`, `width` x `height`
+  // scene pixels, each of which the view shows `ratio` view pixels wide. Balloons drawn at other
+  // times, such as in a window's picture, are left where they are asked.
+  static void Open(int scene, int width, int height, float ratio);
   static void Close();
   static bool IsOpen();
+  // Whether the scene's last render placed its balloons before its screen had named its panels,
+  // as the first render of a screen that opens under a window does; a picture kept under the
+  // window is then made again.
+  static bool MissedCovers(int scene);
 
   // A balloon wanted at `wanted` (scene pixels) above its speaker, its tail at its bottom. It
   // stays where it is when whole there; else it moves the least it can to stand whole: sideways,
@@ -47,6 +54,11 @@ class BalloonRoom {
   // A tail `tailWidth` wide wanted at `tailX` under a body, as near there as the body's rounded
   // ends allow.
   static int TailX(const Box& body, int tailX, int tailWidth);
+
+ private:
+  // Where Place puts a balloon; the balloons already placed in this render stand in its way as
+  // panels do, so that balloons side by side do not cover each other.
+  static Placed Find(const Box& wanted, int drop);
 };
 
 }  // namespace quilmar::game

@@ -330,7 +330,9 @@ void Character2::Draw_effect(Graphics& g, int ox, int oy, int /*fukidashiAy*/) {
         const int value = effect[7];
         const int w = (8 * AppData::GetFig(value) + 27) / 2;
         const int y = oy + effect[3] / 100 - 8;
-        data::CharacterData::Draw_paramIcon(g, ox - w, y, paramId, 0, true);
+        // The full icon, whose 16 pixels the width above counts: the small one floated apart
+        // from its figures.
+        data::CharacterData::Draw_paramIcon(g, ox - w, y, paramId, Graphics::ANCHOR_LEFT, false);
         if (value >= 1) {
           apdat_->Draw_plusValue2(g, ox + w, y + 3, value, 3, 4, 0, 11, 0);
         } else {

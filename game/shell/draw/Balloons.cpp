@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/data/character/CharacterData.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr int RESCOM_IMG_FUKIDASHI_BACK = 7;         // common pack
 constexpr int RESWRESTLINGCOM_IMG_FUKIDASHI01 = 26;  // wrestling common
 constexpr int BALLOON_H = 23;
+// The width of the back's rounded end slices; the tip is 9 wide about its x.
+constexpr int FUKIDASHI_END = 8 + 5;
 
 int Black() { return AppDataToolkit::Graphics::GetColorOfRGB(0, 0, 0); }
 
@@ -25,6 +29,19 @@ void AppDataToolkit::Draw_fukidashi(Graphics& g, const String& str, int ox, int 
   const int a = form::SubForm::Get_strLen(g, str, fontSize) + 16;
   Draw_fukidashiBack(g, ox, oy, a, 0);
   form::SubForm::DrawString_colorAndFontSize(g, str, ox, oy + (12 - fontSize) / 2 + 3, color,
+                                             fontSize, 2);
+}
+
+void AppDataToolkit::Draw_fukidashi_inside(Graphics& g, const String& str, int ox, int oy,
+                                           int color, int fontSize, int left, int right) {
+  const int a = form::SubForm::Get_strLen(g, str, fontSize) + 16;
+  // The body moves in from a side of the picture; its tip stays over the speaker, short of the
+  // body's rounded ends.
+  const int centre =
+      a >= right - left ? (left + right) / 2 : std::clamp(ox, left + a / 2, right - (a - a / 2));
+  const int reach = std::max(a / 2 - FUKIDASHI_END, 0);
+  Draw_fukidashiBack(g, centre, oy, a, std::clamp(ox - centre, -reach, reach));
+  form::SubForm::DrawString_colorAndFontSize(g, str, centre, oy + (12 - fontSize) / 2 + 3, color,
                                              fontSize, 2);
 }
 

@@ -159,6 +159,9 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom) {
     game::BalloonRoom::Cover(
         side, bottom, DrawHelpBar(g, entry->id, entry->layout->GetText(), bottom, entry, false, 0),
         std::min(drawPopupMessage_heights[p], lineBottom - bottom));
+    // The speaker's head stands above the bar's left end.
+    constexpr int HEAD_W = 28, HEAD_RISE = 16;
+    game::BalloonRoom::Cover(side, bottom - HEAD_RISE, HEAD_W, HEAD_RISE);
     bottom += drawPopupMessage_heights[p];
   }
 }

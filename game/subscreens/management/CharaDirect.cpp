@@ -335,6 +335,9 @@ void Draw_type_chara_changeName(SubForm& f, Graphics& g) {
                                       c.id_, 2, 0, 0, true, -1, true, false, false);
   const FixedArray<String, 2> heads{f.LT("名前"), f.LT("短縮名")};
   const FixedArray<String, 2> values{c.Get_name(0), c.paramS_[CharacterData::PARAMS_SHORTNAME]};
+  // The two headings share one size, the one that the longer needs.
+  const int headSize =
+      SubForm::Get_strFitLen_fontSizeOfAll(g, {{heads[0], 90}, {heads[1], 90}}, 10, 7);
   for (int i = 0; i < 2; i++) {
     const int x = i == 0 ? 21 : 123;
     g.SetColor(Rgb(86, 86, 86));
@@ -343,7 +346,8 @@ void Draw_type_chara_changeName(SubForm& f, Graphics& g) {
     g.FillRect(x + 1, 125, 96, 35);
     g.SetColor(Rgb(139, 139, 139));
     g.FillRect(x + 2, 126, 94, 14);
-    Text(g, heads[i], x + 48, 127, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 90);
+    SubForm::DrawString_colorAndFittedSize(g, heads[i], x + 48, 127, AppData::COLOR_WHITE, 10,
+                                           headSize, Graphics::ANCHOR_CENTER);
     Text(g, values[i], x + 48, 144, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 90);
     f.Draw_systemButton1_select(g, x + 48, 165, f.LT("変更する"), 87, i, f.select_ == i);
   }

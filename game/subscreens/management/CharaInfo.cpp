@@ -606,12 +606,16 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
   g.SetColor(AppData::COLOR_WHITE);
   g.FillRect(ox + 4, oy + 22, 228, 40);
   constexpr FixedArray<int, 6> PARAMS{2, 1, 3, 4, 5, 6};
+  // The six names share one size, the one that the longest needs beside its icon.
+  Vector<String> names;
+  for (const int id : PARAMS) names.Add(LT(CharacterData::PARAM_NAME[id]));
+  const int nameSize = Get_strFitLen_fontSizeOfAll(g, names, 8, 27, 7);
   for (int k = 0; k < 6; k++) {
     const int id = PARAMS[k];
     const int x = ox + 6 + 114 * (k % 2), y = oy + 24 + 13 * (k / 2);
     CharacterData::Draw_paramIcon(g, x, y, id, Graphics::ANCHOR_LEFT, true);
-    Text(g, LT(CharacterData::PARAM_NAME[id]), x + 12, y + 1, AppData::COLOR_BLACK, 8,
-         Graphics::ANCHOR_LEFT, 27);
+    DrawString_colorAndFittedSize(g, names[k], x + 12, y + 1, AppData::COLOR_BLACK, 8, nameSize,
+                                  Graphics::ANCHOR_LEFT);
     const int value =
         preview && typeData ? c.Get_paramDraw(id, ids[0], ids[1], ids[2]) : c.Get_paramDraw(id);
     const int mx = x + 110;
@@ -626,8 +630,11 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
                                   1) * hub.resComNumber2_->seb[d > 0 ? 3 : 6]->GetSprite(0, 0).W() +
                                      2;
     const auto right = [&](int at) { return std::min(at, mx - changeW); };
+    // A growth arrow stands just after its value, clear of the next column's icon and of the
+    // table's right edge; the weight ends where the other values do, clear of that icon too.
+    const int arrowX = x + 92;
     if (id == CharacterData::PARAMID_WEIGHT) {
-      Text(g, String::Of(value / 10) + "." + String::Of(value % 10) + "kg", right(x + 108), y + 1,
+      Text(g, String::Of(value / 10) + "." + String::Of(value % 10) + "kg", right(x + 90), y + 1,
            AppData::COLOR_BLACK, 8, Graphics::ANCHOR_RIGHT, 50);
     } else {
       const int rank =
@@ -643,7 +650,7 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
       const int rateNew = typeData->param_rate_ && typeData->param_rate_.Length() > id
                               ? typeData->param_rate_[id]
                               : 100;
-      Draw_upDownArrow(g, mx - 6, y + 2,
+      Draw_upDownArrow(g, arrowX, y + 2,
                        TypeData::Get_glowSebF_fromParamRate_value(rateNew - rateNow + 100), true);
     } else if (equipPage) {
       if (d > 0)
@@ -653,7 +660,7 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
         hub.Draw_minusValue2(g, mx, y + 2, -d, 6, Graphics::ANCHOR_RIGHT, 0,
                              AppData::NUMFRAME_MINUS, 0);
     } else if (isCharaInfoType && id != CharacterData::PARAMID_WEIGHT) {
-      Draw_upDownArrow(g, mx - 6, y + 2,
+      Draw_upDownArrow(g, arrowX, y + 2,
                        TypeData::Get_glowSebF_fromParamRate_value(c.Get_paramRateSum(id)), true);
     }
   }

@@ -255,6 +255,10 @@ void DrawSetBox(SubForm& f, Graphics& g, int y, bool cook) {
                          Row{name(TenantData::data_shelf), game::UserData::PARAMI_TENANTNUM_SHELF}};
   const Ptr<TenantData> first = cook ? TenantData::data_stove : TenantData::data_regi;
   const int pitch = cook ? 18 : 20;
+  // The names share one size, the one that the longest needs.
+  Vector<String> names;
+  for (int i = 0; i < rows.Size(); i++) names.Add(rows[i].name);
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 79, 7);
   for (int i = 0; i < rows.Size(); i++) {
     const int ry = y + 16 + pitch * i;
     if (first) first->Draw_icon(g, 104, ry);
@@ -262,8 +266,8 @@ void DrawSetBox(SubForm& f, Graphics& g, int y, bool cook) {
     SubForm::DrawString_colorAndFontSize(g, ready ? String("○") : String("×"), 124, ry + 3,
                                          ready ? AppData::COLOR_BLUE : Color(255, 0, 0), 10,
                                          Graphics::ANCHOR_LEFT);
-    SubForm::DrawString_colorAndFontSizeLimit(g, rows[i].name, 134, ry + 3, AppData::COLOR_BLACK,
-                                              10, Graphics::ANCHOR_LEFT, 79, 7);
+    SubForm::DrawString_colorAndFittedSize(g, names[i], 134, ry + 3, AppData::COLOR_BLACK, 10,
+                                           nameSize, Graphics::ANCHOR_LEFT);
   }
 }
 

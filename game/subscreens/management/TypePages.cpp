@@ -272,6 +272,13 @@ void Draw_type_chara_info_s3_typeList(SubForm& f, Graphics& g) {
   const Ptr<TypeData> candidate = TypeAt(s.cells[std::clamp(f.select_, 0, n - 1)]);
   f.Draw_charaInfo_commonTop(g, 2, 25, candidate, false, nullptr, nullptr);
   DrawBonusBar(g, 92, f.LT("ﾀｲﾌﾟﾎﾞｰﾅｽ"), candidate ? candidate->Get_skillStr() : String(""));
+  // The grid's names share one size, the one that the longest of all its types needs, so that
+  // no cell's name stands small beside the others nor changes size as the grid scrolls.
+  Vector<String> names;
+  for (int i = 0; i < n; i++) {
+    if (const Ptr<TypeData> type = TypeAt(s.cells[i])) names.Add(type->Get_name());
+  }
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 45, 7);
   for (int r = 0; r < 3; r++) {
     for (int col = 0; col < 3; col++) {
       const int index = (f.scrollValue_ + r) * 3 + col;
@@ -281,8 +288,9 @@ void Draw_type_chara_info_s3_typeList(SubForm& f, Graphics& g) {
       const Ptr<TypeData> type = TypeAt(s.cells[index]);
       if (!type) continue;
       type->Draw_icon(g, x + 4, y + 8, false);
-      Text(g, type->Get_name(), x + 44, y + 11, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,
-           45);
+      SubForm::DrawString_colorAndFittedSize(g, type->Get_name(), x + 44, y + 11,
+                                             AppData::COLOR_BLACK, 10, nameSize,
+                                             Graphics::ANCHOR_CENTER);
       hub.Draw_star(g, x + 34, y - 1 + 4, type->starNum_, type->starNum_, Graphics::ANCHOR_LEFT, 0,
                     0);
       if (f.charaData_->Is_learnTypeNew(type)) {
@@ -406,14 +414,16 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
                                       f.frame2_, c.id_, 2, 0, 0, true, -1, true, false, false);
   g.PopClip();
   const auto glow = [&type](int id) { return type.Get_glowSebF_fromGlowRate(id); };
-  CharacterData::Draw_paramIcon(g, 97, 72, CharacterData::PARAMID_HP, Graphics::ANCHOR_LEFT, true);
+  // HP and weight stand 18 pixels apart, room for their full icons; the right column's rows are
+  // 10 apart and keep the small ones.
+  CharacterData::Draw_paramIcon(g, 97, 70, CharacterData::PARAMID_HP, Graphics::ANCHOR_LEFT, false);
   hub.DrawNumImage2(g, 3, c.Get_gameHpMax(), 150, 74, 0, Graphics::ANCHOR_RIGHT);
   SubForm::Draw_upDownArrow(g, 156, 74, glow(CharacterData::PARAMID_HP), true);
   const int weight = c.Get_paramDraw(CharacterData::PARAMID_WEIGHT);
-  CharacterData::Draw_paramIcon(g, 97, 90, CharacterData::PARAMID_WEIGHT, Graphics::ANCHOR_LEFT,
-                                true);
+  CharacterData::Draw_paramIcon(g, 97, 87, CharacterData::PARAMID_WEIGHT, Graphics::ANCHOR_LEFT,
+                                false);
   Text(g, String::Of(weight / 10) + "." + String::Of(weight % 10) + "kg", 150, 91,
-       AppData::COLOR_WHITE, 8, Graphics::ANCHOR_RIGHT, 44);
+       AppData::COLOR_WHITE, 8, Graphics::ANCHOR_RIGHT, 36);
   SubForm::Draw_upDownArrow(g, 156, 92, glow(CharacterData::PARAMID_WEIGHT), true);
   constexpr FixedArray<int, 5> PARAMS{1, 3, 4, 5, 6};
   for (int k = 0; k < 5; k++) {
@@ -451,7 +461,8 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
                                          Graphics::ANCHOR_LEFT);
     String subject("");
     if (term[0] == TypeData::LEARNTYPE_PARAM) {
-      CharacterData::Draw_paramIcon(g, 32, y - 1, term[1], Graphics::ANCHOR_LEFT, true);
+      // The full icon, where a skill's stands: the small one named nothing beside HP's figures.
+      CharacterData::Draw_paramIcon(g, 32, y - 1, term[1], Graphics::ANCHOR_LEFT, false);
       if (term[1] != CharacterData::PARAMID_HP) subject = f.LT(CharacterData::PARAM_NAME[term[1]]);
     } else if (term[0] == TypeData::LEARNTYPE_ATTACKLV) {
       data::ActionData::Draw_categoryIcon(g, 32, y - 1, Graphics::ANCHOR_LEFT, term[1]);

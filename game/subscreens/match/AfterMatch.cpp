@@ -513,6 +513,12 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
          Graphics::ANCHOR_CENTER, 160);
   }
   const int n = static_cast<int>(s.holders.size());
+  // The team's names share one size, the one that the longest needs under its wrestler.
+  Vector<String> names;
+  for (int i = 0; i < n && i < s.team.Size(); i++) {
+    names.Add(s.team[i] ? s.team[i]->Get_name(0) : String(""));
+  }
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 8, 45, 7);
   for (int i = 0; i < n && i < s.team.Size(); i++) {
     Holder& h = s.holders[i];
     const int x = 120 - 25 * (n - 1) + 50 * i;
@@ -525,8 +531,8 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
     if (h.state == AFTERMACH_GLOW_CHARASTATE_EFF) direction = 1 + h.count / 2 % 4 % 2;
     if (h.state == AFTERMACH_GLOW_CHARASTATE_FUKIDASHI) pose = ActionData::data_cheer;
     Figure(g, x, y, pose, s.team[i], direction, still ? 0 : f.frame_, 0);
-    Text(g, s.team[i] ? s.team[i]->Get_name(0) : String(""), x, y + 4, AppData::COLOR_WHITE, 8,
-         Graphics::ANCHOR_CENTER, 45);
+    SubForm::DrawString_colorAndFittedSize(g, names[i], x, y + 4, AppData::COLOR_WHITE, 8, nameSize,
+                                           Graphics::ANCHOR_CENTER);
     if (h.state != AFTERMACH_GLOW_CHARASTATE_FUKIDASHI) continue;
     String text;
     // The gain is one phrase, so that each language puts its own spaces between name and number.

@@ -493,13 +493,19 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
     SubForm::Draw_shakeHand(g, 22, 142);
     Text(g, f.LT("<0>が上昇しました!", f.LT("友好度")), 48, 145, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_LEFT, 170);
+    // The opponents' names share one size, the one that the longest needs.
+    Vector<String> names;
+    for (int k = 0; k < s.theirs.Size(); k++) {
+      names.Add(s.theirs[k] ? s.theirs[k]->Get_name(s.theirs[k]->Get_maskTeamId(1)) : String(""));
+    }
+    const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 80, 7);
     for (int k = 0; k < s.theirs.Size(); k++) {
       const auto& c = s.theirs[k];
       if (!c) continue;
       const int y = 162 + 14 * k;
       c->Draw_faceIcon2(g, 30, y - 2, 1, 1, 1, 0, false);
-      Text(g, c->Get_name(c->Get_maskTeamId(1)), 50, y, AppData::COLOR_BLACK, 10,
-           Graphics::ANCHOR_LEFT, 80);
+      SubForm::DrawString_colorAndFittedSize(g, names[k], 50, y, AppData::COLOR_BLACK, 10, nameSize,
+                                             Graphics::ANCHOR_LEFT);
       const auto& rec = f.animeValueAry_[k + 1];
       Text(g, String::Of(rec[SubForm::ANIME_VALUE_NOW]), 170, y, AppData::COLOR_BLACK, 10,
            Graphics::ANCHOR_RIGHT, 40);

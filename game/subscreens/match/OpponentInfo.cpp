@@ -97,11 +97,17 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
          Rgb(255, 134, 134), 10, Graphics::ANCHOR_RIGHT, 44);
     const auto side = OpponentSide(f, 3);
     const int n = side.Size();
+    // The team's names share one size, the one that the longest needs under its wrestler.
+    Vector<String> names;
+    for (int i = 0; i < n; i++) {
+      names.Add(side[i] ? side[i]->Get_name(side[i]->Get_maskTeamId(1)) : String(""));
+    }
+    const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 9, 58, 7);
     for (int i = 0; i < n; i++) {
       const int x = 120 - 30 * (n - 1) + 60 * i;
       Figure(g, x, 116, data::ActionData::data_stance, side[i], 2, f.frame_, 1);
-      Text(g, side[i] ? side[i]->Get_name(side[i]->Get_maskTeamId(1)) : String(""), x, 121,
-           AppData::COLOR_WHITE, 9, Graphics::ANCHOR_CENTER, 58);
+      SubForm::DrawString_colorAndFittedSize(g, names[i], x, 121, AppData::COLOR_WHITE, 9, nameSize,
+                                             Graphics::ANCHOR_CENTER);
       if (f.workI_[WORKI_MEEI_INFO] == 0) {
         // "HP" stands before the number, where the friendship view puts its handshake.
         if (side[i]) {

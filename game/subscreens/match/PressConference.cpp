@@ -414,13 +414,19 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
          FRIEND_LINE_MAX);
     const int n = s.theirs.Size();
     const int extra = n == 1 ? 10 : n == 2 ? 5 : 0;
+    // The opponents' names share one size, the one that the longest needs.
+    Vector<String> names;
+    for (int i = 0; i < n; i++) {
+      names.Add(s.theirs[i] ? s.theirs[i]->Get_name(s.theirs[i]->Get_maskTeamId(1)) : String(""));
+    }
+    const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 65, 7);
     for (int i = 0; i < n; i++) {
       const auto& o = s.theirs[i];
       if (!o) continue;
       const int y = 156 + 17 * i + extra;
       o->Draw_faceIcon2(g, 42, y - 3, 1, 1, 1, 0, false);
-      Text(g, o->Get_name(o->Get_maskTeamId(1)), 61, y, AppData::COLOR_BLACK, 10,
-           Graphics::ANCHOR_LEFT, 65);
+      SubForm::DrawString_colorAndFittedSize(g, names[i], 61, y, AppData::COLOR_BLACK, 10, nameSize,
+                                             Graphics::ANCHOR_LEFT);
       const auto& rec = f.animeValueAry_[i + 1];
       Text(g, String::Of(rec[SubForm::ANIME_VALUE_NOW]), 155, y, AppData::COLOR_BLACK, 10,
            Graphics::ANCHOR_RIGHT, 40);

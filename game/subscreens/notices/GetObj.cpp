@@ -530,7 +530,10 @@ void DrawGiver(SubForm& f, Graphics& g, const Scene& sc, int s, int c, bool appl
     default: break;
   }
   if (s >= ANIME_GETOBJEVENT_03_FUKIDASHI && s <= ANIME_GETOBJEVENT_05_EFF) {
-    hub.Draw_fukidashi(g, SubForm::LT("どうぞ!"), 180, 73);
+    // Kept on the room's picture, which ends 30 pixels short of the window's right side.
+    const auto room = hub.resEvent_->img[RESEVENT_IMG_EVENT_INDOOR];
+    hub.Draw_fukidashi_inside(g, SubForm::LT("どうぞ!"), 180, 73, AppData::COLOR_BLACK, 10, 31,
+                              room ? 29 + room->GetWidth() : 210);
   }
 }
 

@@ -180,11 +180,13 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
     default: break;
   }
   if (greeting) {
-    hub.Draw_fukidashi(
+    // A greeting wider than the room left of the figure stays on the scene's picture.
+    hub.Draw_fukidashi_inside(
         g, SubForm::LT(greeting), x - (n - 1) * 15 / 2,
         r == ENEMY_APPEAR_TAG || (r >= ORGANIZATION_APPEAR && r <= ORGANIZATION_TOURNAMENT)
             ? ground + CharacterData::Get_fukidashiAy()
-            : balloonY);
+            : balloonY,
+        AppData::COLOR_BLACK, 10, 24, 22 + back->GetWidth());
   }
 }
 
@@ -338,8 +340,8 @@ void DrawIconReports(SubForm& f, Graphics& g, int k) {
       int param = 0, add = 0;
       f.develItemData_->Set_develCookParam(param, add);
       DrawText(g, Line("練習場の食事"), 130, y3, 133);
-      CharacterData::Draw_paramIcon(g, 160, y3 - 3, param, Graphics::ANCHOR_LEFT, true);
-      hub.Draw_plusValue2(g, 172, y3, add, 2, Graphics::ANCHOR_LEFT, 0, 11, 0);
+      CharacterData::Draw_paramIcon(g, 161, y3 - 4, param, Graphics::ANCHOR_LEFT, false);
+      hub.Draw_plusValue2(g, 179, y3, add, 2, Graphics::ANCHOR_LEFT, 0, 11, 0);
     }
   } else if (r == DEVEL_GOODS || r == DEVEL_RECIPE) {
     SubForm::Draw_newMark(g, 39, 149 - k, fr, Graphics::ANCHOR_LEFT);

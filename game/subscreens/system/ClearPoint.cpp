@@ -159,12 +159,20 @@ void Draw_clearPoint2(SubForm& f, Graphics& g) {
   SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT("クリアポイント発表"), 120, cy - 66,
                                             AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 83,
                                             7);
+  // The items' names share one size, the one that the longest needs; the total has its own room.
+  Vector<String> names;
+  for (const char* name : CP_NAME) names.Add(SubForm::LT(name));
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 60, 7);
   for (int j = 0; j <= CP_MAX; j++) {
     const bool total = j == CP_MAX;
     const int y = cy - 47 + 16 * j + (total ? 1 : 0);
-    SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT(total ? "合計" : CP_NAME[j]), 39, y,
-                                              AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
-                                              total ? 104 : 60, 7);
+    if (total) {
+      SubForm::DrawString_colorAndFontSizeLimit(g, SubForm::LT("合計"), 39, y, AppData::COLOR_BLACK,
+                                                10, Graphics::ANCHOR_LEFT, 104, 7);
+    } else {
+      SubForm::DrawString_colorAndFittedSize(g, names[j], 39, y, AppData::COLOR_BLACK, 10, nameSize,
+                                             Graphics::ANCHOR_LEFT);
+    }
     if (!total) {
       SubForm::DrawString_colorAndFontSizeLimit(g, AppData::CommaSeparate(f.clear_point[j][0]), 138,
                                                 y, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_RIGHT,

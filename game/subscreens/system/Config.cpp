@@ -189,15 +189,21 @@ void Draw_type_config(SubForm& f, Graphics& g) {
   hub.Draw_box(g, 21, top + 43, 198, 139 - missing);
   g.FillRect(23, top + 45, 57, 135 - missing, Graphics::GetColorOfRGB(219, 219, 219));
   const int chosen = std::clamp(f.select_, 0, count - 1);
+  // The settings' names share one size, the one at which each fits its room: a volume's name keeps
+  // clear of its figure, which ends at x 74.
+  const auto room = [](int setting) { return setting < CONFIG_BGM ? 50 : 33; };
+  int nameSize = 10;
+  for (int i = 0; i < count; i++) {
+    nameSize = std::min(nameSize, SubForm::Get_strFitLen_fontSize(
+                                      g, SubForm::LT(CONFIG_NAMES[rows[i]]), 10, room(rows[i]), 7));
+  }
   for (int i = 0; i < count; i++) {
     const int setting = rows[i];
     const int y = top + 51 + 22 * i;
     if (i == chosen) g.FillRect(25, y - 4, 42, 20, AppData::COLOR_SELECTRECT);
-    // A volume's name keeps clear of its figure, which ends at x 74.
-    SubForm::DrawString_colorAndFontSizeLimit(
+    SubForm::DrawString_colorAndFittedSize(
         g, SubForm::LT(CONFIG_NAMES[setting]), AppData::IsSC() ? 27 : 29, y,
-        Graphics::GetColorOfRGB(0, 6, 255), 10, Graphics::ANCHOR_LEFT,
-        setting < CONFIG_BGM ? 50 : 33, 7);
+        Graphics::GetColorOfRGB(0, 6, 255), 10, nameSize, Graphics::ANCHOR_LEFT);
     GameView::AddTouch(g, GameView::ID_KEYDOWN, -120, y - 4, 198, 24, GameView::VALUE_SELECT + i);
     if (setting < CONFIG_BGM) {
       DrawOptions(f, g, setting, i, y);

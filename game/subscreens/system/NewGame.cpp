@@ -561,7 +561,11 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
                                  p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID]);
       if (faces.Size() > 0) {
         const auto face = faces.ElementAt(pos);
+        // A head stands taller than the row's box: it is seen through the box, inside its
+        // outline, where its hair ran up over the box's edge and the band above.
+        g.PushClip(141, y + 2, 89, 14);
         CharacterData::Draw_faceIcon3(g, 160, y + 1, 1, face, true);
+        g.PopClip();
         const int color = face->Is_genderMan() ? AppData::COLOR_BLACK : AppData::COLOR_RED;
         SubForm::DrawString_colorAndFontSize(g, (pos < 10 ? "0" : "") + String::Of(pos), 186, y + 3,
                                              color, 10, Graphics::ANCHOR_CENTER);

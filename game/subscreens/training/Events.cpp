@@ -532,8 +532,9 @@ void Draw_schoolActivity_after(SubForm& f, Graphics& g) {
         const String plus = "+" + String::Of(gain[1]);
         Text(g, plus, x, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT, 30);
         x -= 6 * plus.Length() + 2;
-        CharacterData::Draw_paramIcon(g, x - 8, y + 2, gain[0], Graphics::ANCHOR_CENTER, true);
-        x -= 16;
+        // The rows are 20 high, room for the full icons that the other lists show.
+        CharacterData::Draw_paramIcon(g, x - 9, y + 2, gain[0], Graphics::ANCHOR_CENTER, false);
+        x -= 19;
         if (x < 125) break;
       }
     }

@@ -366,7 +366,8 @@ void DrawEffectPanel(SubForm& f, Graphics& g, const TrainingData& menu) {
       g.FillRect(x, y, 70, 20);
     }
     const int p = params[i];
-    CharacterData::Draw_paramIcon(g, x + 1, y + 2, p, Graphics::ANCHOR_LEFT, i != 0);
+    // The cells are 20 high and their names start clear of a full icon.
+    CharacterData::Draw_paramIcon(g, x + 1, y + 2, p, Graphics::ANCHOR_LEFT, false);
     if (i != 0) {
       SubForm::DrawString_colorAndFittedSize(g, names[i - 1], x + 18, y + 5, AppData::COLOR_BLACK,
                                              8, nameSize, Graphics::ANCHOR_LEFT);

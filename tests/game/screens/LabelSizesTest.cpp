@@ -9,6 +9,7 @@
 
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
@@ -172,6 +173,29 @@ TEST_P(LabelSizesTest, TheNewGamesLabelsShareOneSizeInEachColumn) {
   const Areas areas = TextsAfter(10);
   ExpectOneHeight(areas, labels({"顔", "名前", "短縮名", "ﾀｲﾌﾟ"}));
   ExpectOneHeight(areas, ParamNames({1, 3, 4, 5, 6}));
+}
+
+// The type change page's grid of learned types, a name under each icon.
+TEST_P(LabelSizesTest, TheTypeGridsNamesShareOneSize) {
+  StartInTallWindow();
+  const auto wrestler = hub->characterData_[0];
+  wrestler->Find_typeDataAll();
+  const auto grid = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELIST);
+  grid->charaData_ = wrestler;
+  hub->Push(grid);
+  const Areas areas = TextsAfter(5);
+  // The first nine types not in a slot fill the grid's three rows.
+  std::vector<std::string> names;
+  for (int id = 0; id < hub->typeData_.Length() && names.size() < 9; id++) {
+    const auto& type = hub->typeData_[id];
+    bool slotted = false;
+    for (int k = 0; k < CharacterData::EQUIP_TYPENUM; k++) {
+      slotted = slotted || wrestler->Get_equipTypeDataId(k) == type->id_;
+    }
+    if (!slotted && wrestler->Is_learnTypeData(type)) names.push_back(type->Get_name().Utf8());
+  }
+  ASSERT_GE(names.size(), 6u);
+  ExpectOneHeight(areas, names);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LabelSizesTest, ::testing::Values("en", "ja"));

@@ -37,10 +37,12 @@
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
+#include "slots/event.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -984,6 +986,27 @@ TEST_F(TownLookTest, ASpeakersBalloonStandsWholeInTheViewAndOffTheTopBar) {
   form->SetScale(100);
 }
 
+// A wrestler handing over a training idea says "Here you go!" in a balloon that stays on the
+// room's picture, whose right side stands 30 pixels in from the window's.
+TEST_F(TownLookTest, AGiversBalloonStaysOnTheRoomsPicture) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  using quilmar::form::GetObjEvent;
+  quilmar::main::open::OpenGetObjEvent(
+      GetObjEvent::ANIME_GETOBJEVENT_TYPE_PRESENT_FROMCHARA,
+      Array<int>{GetObjEvent::ANIME_GETOBJEVENT_PRIZETYPE_TRAINING, 1, 0,
+                 GetObjEvent::ANIME_GETOBJEVENT_CHARATYPE_CHARA, wrestler->id_, 0});
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 200 && !texts.areas.contains("Here you go!"); frame++) host.Step();
+  TakeLoggedErrors();
+  ASSERT_TRUE(texts.areas.contains("Here you go!")) << "the giver never spoke";
+  KeepShot("giver-balloon");
+  const auto room = hub->resEvent_->img[quilmar::RESEVENT_IMG_EVENT_INDOOR];
+  ASSERT_TRUE(room);
+  // Window pixels, twice the game's; the balloon's end reaches 8 past its text.
+  EXPECT_LE(texts.areas.at("Here you go!").right + 2 * 8, 2 * (30 + room->GetWidth()));
+}
+
 // The wrestler information's column of parameters gives its five names one size, the one that the
 // longest needs, and each name ends before its rating bar, which starts 164 game pixels in.
 TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
@@ -1003,6 +1026,43 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
       EXPECT_LT(areas.at(name).right, scale * 164) << name;
     }
   }
+}
+
+// The type change page's growth arrows stand after their values, inside the parameter table:
+// drawn 14 pixels past the value, the right column's ran over the table's edge onto the window's
+// frame, and the left column's into the next column's icons.
+TEST_F(TownLookTest, TheTypeChangePagesArrowsStandInsideTheTable) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_TRUE(wrestler->Get_equipTypeData(0)) << "the first wrestler starts with a type";
+  // Every type learned; in the second, empty slot the candidate is the first of them, and its
+  // rates show as arrows beside the parameters they raise or lower.
+  using quilmar::data::CharacterData;
+  for (int i = 0; i < wrestler->typeDataInfoList_.Length(); i++) {
+    wrestler->typeDataInfoList_[i][CharacterData::TYPEDATAINFOIDX_FLAG] |=
+        CharacterData::TYPEINFO_FLAG_FIND;
+  }
+  const auto page = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELIST);
+  page->charaData_ = wrestler;
+  page->value1_ = 1;
+  hub->Push(page);
+  TextsAfter(5);
+  const platform::Bitmap screen = Screen();
+  KeepShot("type-change-arrows");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto green = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = scale * 40; y < scale * 95; y++) {
+      for (int x = scale * x0; x < scale * x1; x++) {
+        const platform::Rgba c = screen.At(x, y);
+        n += c.g > c.r + 40 && c.g > c.b + 40;
+      }
+    }
+    return n;
+  };
+  // The arrows are seen, and none lies on the table's last pixels or the frame after them.
+  EXPECT_GT(green(0, 240), 0);
+  EXPECT_EQ(green(226, 240), 0);
 }
 
 // The darkest pixel of a text's drawn area, as the sum of its three channels.

@@ -10,6 +10,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/EventData.h"
 #include "game/services/friend/FriendForm.h"
+#include "game/subscreens/messages/News.h"
 #include "game/subscreens/talk/Talk.h"
 #include "tests/game/shell/TownPlay.h"
 
@@ -189,6 +190,25 @@ TEST_P(TalkPagesTest, EveryPageOfTheNewFriendTalksFitsAboveItsSpeaker) {
             << layout.GetText().Utf8();
       }
     }
+  }
+}
+
+// A Japanese line of a news article breaks where its text says, between phrases: left to the
+// layout, which breaks at any character, a verb's stem stood on one line and its ending on the
+// next. Every written line fits the article's width whole, with the longest names of their kind:
+// the promotion's after its emblem, a tournament's and a rival promotion's.
+TEST_P(TalkPagesTest, EveryLineOfANewsArticleFitsItsWidthWhole) {
+  if (std::string(GetParam()) != "ja") GTEST_SKIP() << "words wrap whole in English";
+  const String names = String("<pic=tl00_00>ひだまりﾌｧｲﾀｰｽﾞ") + "\t" + "溶鉱炉トーナメント" + "\t" +
+                       "氷河学院レスリング部";
+  const auto& articles = AppData::GetInstance()->newsTexts_;
+  ASSERT_GT(articles.Length(), 10);
+  for (int id = 0; id < articles.Length(); id++) {
+    if (articles[id].Trim().IsEmpty()) continue;
+    const auto news = quilmar::form::News::MakeNews(id, names);
+    const auto& layout = *news->textLay_;
+    const int lines = (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
+    EXPECT_EQ(lines, articles[id].Split("<br>").Length()) << articles[id].Utf8();
   }
 }
 

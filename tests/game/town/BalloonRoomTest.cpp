@@ -11,12 +11,12 @@ using Box = BalloonRoom::Box;
 class BalloonRoomTest : public ::testing::Test {
  protected:
   BalloonRoomTest() {
-    BalloonRoom::BeginCovers();
+    BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
     BalloonRoom::Cover(0, 0, 220, 36);      // the date, scene pixels 0-110 x 0-18
     BalloonRoom::Cover(260, 0, 220, 80);    // the money and points, 130-240 x 0-40
     BalloonRoom::Cover(0, 420, 480, 60);    // the strip, from 210 down
     BalloonRoom::Cover(312, 340, 168, 74);  // the popularity panel, 156-240 x 170-207
-    BalloonRoom::Open(240, 240, 2);
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
   }
   ~BalloonRoomTest() override { BalloonRoom::Close(); }
 };
@@ -46,6 +46,7 @@ TEST_F(BalloonRoomTest, ABalloonStandsWholeInTheViewAndOffThePanels) {
       {"behind the strip", {60, 200, 100, 222}, 0, {60, 188, 100, 210}, false},
   };
   for (const Case& c : cases) {
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);  // a render of its own
     const BalloonRoom::Placed placed = BalloonRoom::Place(c.wanted, c.drop);
     EXPECT_EQ(placed.box.left, c.placed.left) << c.what;
     EXPECT_EQ(placed.box.top, c.placed.top) << c.what;
@@ -53,6 +54,19 @@ TEST_F(BalloonRoomTest, ABalloonStandsWholeInTheViewAndOffThePanels) {
     EXPECT_EQ(placed.box.Height(), c.wanted.Height()) << c.what;
     EXPECT_EQ(placed.below, c.below) << c.what;
   }
+}
+
+// Two facilities' balloons pushed in from the left edge to the same place: the second stands clear
+// of the first.
+TEST_F(BalloonRoomTest, ABalloonKeepsClearOfOnesPlacedBeforeIt) {
+  const Box first = BalloonRoom::Place({-20, 150, 40, 172}, 0).box;
+  const Box second = BalloonRoom::Place({-10, 160, 50, 182}, 0).box;
+  EXPECT_EQ(first.left, 0);
+  EXPECT_FALSE(first.Overlaps(second));
+  EXPECT_GE(second.left, 0);
+  // The next render starts afresh.
+  BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+  EXPECT_EQ(BalloonRoom::Place({-10, 160, 50, 182}, 0).box.top, 160);
 }
 
 TEST_F(BalloonRoomTest, OutsideADynamicRenderABalloonStaysWhereItIsAsked) {
