@@ -852,43 +852,6 @@ TEST_F(TownLookTest, TheBracketsNextOpponentIsOneCentredLineAtOneSize) {
   EXPECT_EQ(texts.colors.at(roundName), texts.colors.at(cup));
 }
 
-// After a lost round the bracket's bottom band shows the secretary beside "Knocked out here...":
-// her head and shoulders fill the band's small frame, her face whole rather than cut below the
-// eyes by the box above it.
-TEST_F(TownLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
-  using quilmar::data::OrganizationData;
-  using quilmar::game::TournamentRound;
-  StartGame();
-  Settle();
-  UserData& state = *UserData::GetInstance();
-  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
-  ASSERT_TRUE(TournamentRound::Start_tournament(hub->organizationData_[1],
-                                                state.memberPlayerDataList_[0],
-                                                OrganizationData::MATCHFORMAT_SINGLE));
-  state.Get_nowTournamentRound()->FinishRound_tournament(false);
-  test::DrawnTexts texts;
-  for (int frame = 0; frame < 20; frame++) host.Step();
-  TakeLoggedErrors();
-  ASSERT_TRUE(texts.areas.contains(SubForm::LT("ここで敗退です…").Utf8()));
-  KeepShot("bracket-lost");
-  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
-  const platform::Bitmap screen = Screen();
-  const int words = static_cast<int>(texts.areas.at(SubForm::LT("ここで敗退です…").Utf8()).top);
-  // The box's grey edge above the band, and the highest point of the secretary's skin in the
-  // band's frame, which starts at x 20: her face, unless the box cuts it to the chin.
-  constexpr platform::Rgba EDGE{115, 115, 115, 255}, SKIN{240, 176, 132, 255};
-  int edge = -1, skin = -1;
-  for (int y = words - scale * 20; y < words + scale * 20; y++) {
-    if (screen.At(scale * 120, y) == EDGE) edge = y;
-    for (int x = scale * 20; x < scale * 50 && skin < 0; x++) {
-      if (screen.At(x, y) == SKIN) skin = y;
-    }
-  }
-  ASSERT_GE(edge, 0) << "no box above the band";
-  ASSERT_GE(skin, 0) << "no secretary in the band";
-  EXPECT_GT(skin, edge + scale * 4) << "her face starts under the box's edge, below her hair";
-}
-
 // 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the
 // Move Save page: the page stands whole in every window, its frame above its title's band and
 // below its last row.
@@ -1425,5 +1388,56 @@ TEST_P(RankUpCeremonyLookTest, TermsMetBringTheCeremonyAtTheWeeksTurnAndARankHig
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, RankUpCeremonyLookTest,
                          testing::Values("en", "ja-wide"));
+
+// After a lost round the bracket's bottom band shows the secretary beside "Knocked out here...":
+// her head and shoulders fill the band's small frame, her face whole rather than cut below the
+// eyes by the box above it.
+class LostRoundLookTest : public test::TownPlayTest,
+                          public testing::WithParamInterface<std::string> {
+ protected:
+  LostRoundLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
+};
+
+TEST_P(LostRoundLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
+  using quilmar::data::OrganizationData;
+  using quilmar::game::TournamentRound;
+  StartGame();
+  if (GetParam().ends_with("-1280")) machine.headlessWindow().Resize(1280, 720);
+  if (GetParam().ends_with("-1100")) machine.headlessWindow().Resize(1100, 620);
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
+  ASSERT_TRUE(TournamentRound::Start_tournament(hub->organizationData_[1],
+                                                state.memberPlayerDataList_[0],
+                                                OrganizationData::MATCHFORMAT_SINGLE));
+  state.Get_nowTournamentRound()->FinishRound_tournament(false);
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  ASSERT_TRUE(texts.areas.contains(SubForm::LT("ここで敗退です…").Utf8()));
+  KeepShot("bracket-lost-" + GetParam());
+  const platform::Bitmap screen = Screen();
+  const int scale = screen.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The band's frame, from the view's left edge: a wide view stands the 240-pixel area in its
+  // middle.
+  const int left = (screen.width - scale * 240) / 2 + scale * 20;
+  const int words = static_cast<int>(texts.areas.at(SubForm::LT("ここで敗退です…").Utf8()).top);
+  // The box's grey edge above the band, and the highest point of the secretary's skin in the
+  // band's frame, which starts at x 20: her face, unless the box cuts it to the chin.
+  constexpr platform::Rgba EDGE{115, 115, 115, 255}, SKIN{240, 176, 132, 255};
+  int edge = -1, skin = -1;
+  for (int y = words - scale * 20; y < words + scale * 20; y++) {
+    if (screen.At(left + scale * 100, y) == EDGE) edge = y;
+    for (int x = left; x < left + scale * 30 && skin < 0; x++) {
+      if (screen.At(x, y) == SKIN) skin = y;
+    }
+  }
+  ASSERT_GE(edge, 0) << "no box above the band";
+  ASSERT_GE(skin, 0) << "no secretary in the band";
+  EXPECT_GT(skin, edge + scale * 4) << "her face starts under the box's edge, below her hair";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
+                         testing::Values("en", "ja-1280", "ja-1100"));
 
 }  // namespace
