@@ -62,6 +62,7 @@ using quilmar::game::Tenant;
 using quilmar::game::UserData;
 
 using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
+using test::ExpectOneHeight;
 
 // The month's facility bonus on the window's second page, 12 training points from 3 kinds built,
 // drawn a few frames into the page.
@@ -121,20 +122,6 @@ class TownLookTest : public test::TownPlayTest {
     host.Step();
     TakeLoggedErrors();
     return texts.areas;
-  }
-
-  // Every label is drawn, and all of them at one height.
-  static void ExpectOneHeight(const Areas& areas, const std::vector<std::string>& labels) {
-    float height = -1;
-    for (const std::string& label : labels) {
-      if (!areas.contains(label)) {
-        ADD_FAILURE() << label << " is not drawn";
-        continue;
-      }
-      const auto& area = areas.at(label);
-      if (height < 0) height = area.bottom - area.top;
-      EXPECT_EQ(area.bottom - area.top, height) << label;
-    }
   }
 };
 
@@ -1128,6 +1115,23 @@ class ItemListLookTest : public test::TownPlayTest,
  protected:
   ItemListLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
 
+  // A new game in the case's window: upright, or 1280 × 720 for a "-wide" case.
+  void StartInShape() {
+    StartGame();
+    if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+    Settle();
+  }
+
+  // The item named `en`, or `ja` in a Japanese case.
+  Ptr<quilmar::data::ItemData> Item(const std::string& en, const std::string& ja) {
+    const std::string name = GetParam().starts_with("ja") ? ja : en;
+    for (const auto& item : hub->itemData_) {
+      if (item && item->Get_name().Utf8() == name) return item;
+    }
+    ADD_FAILURE() << "no item " << name;
+    return nullptr;
+  }
+
   Areas TextsAfter(int frames) {
     for (int frame = 0; frame < frames; frame++) host.Step();
     test::DrawnTexts texts;
@@ -1135,68 +1139,53 @@ class ItemListLookTest : public test::TownPlayTest,
     TakeLoggedErrors();
     return texts.areas;
   }
+
+  // After `change`, the row of `faded` fades while the row of `plain` stays black on white.
+  void ExpectFadesAfter(const std::function<void()>& change,
+                        const Ptr<quilmar::data::ItemData>& faded,
+                        const Ptr<quilmar::data::ItemData>& plain, const std::string& shot) {
+    TextsAfter(5);
+    change();
+    const Areas areas = TextsAfter(2);
+    KeepShot(shot + "-" + GetParam());
+    const std::string fadedName = faded->Get_name().Utf8(), plainName = plain->Get_name().Utf8();
+    ASSERT_TRUE(areas.contains(fadedName) && areas.contains(plainName));
+    const platform::Bitmap screen = Screen();
+    EXPECT_LT(DarkestIn(screen, areas.at(plainName)), 150);
+    EXPECT_GT(DarkestIn(screen, areas.at(fadedName)), 300);
+  }
 };
 
 TEST_P(ItemListLookTest, AnItemUsedUpWhileTheListIsOpenFadesInItsRow) {
-  const bool ja = GetParam().starts_with("ja");
-  const std::string curryName = ja ? "ちゃんこカレー" : "Chanko Curry";
-  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
-  StartGame();
-  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
-  Settle();
+  StartInShape();
   ASSERT_GT(hub->charaList_.Size(), 0);
   const auto wrestler = hub->charaList_[0]->Get_characterData();
-  Ptr<quilmar::data::ItemData> curry, drink;
-  for (const auto& item : hub->itemData_) {
-    if (!item) continue;
-    if (item->Get_name().Utf8() == curryName) curry = item;
-    if (item->Get_name().Utf8() == drinkName) drink = item;
-    item->Set_haveNum(0);
-  }
+  const auto curry = Item("Chanko Curry", "ちゃんこカレー");
+  const auto drink = Item("Sports Drink", "スポーツドリンク");
   ASSERT_TRUE(curry && drink);
+  for (const auto& item : hub->itemData_) {
+    if (item) item->Set_haveNum(0);
+  }
   curry->Set_haveNum(1);
   drink->Set_haveNum(2);
   hub->Push(
       quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler));
-  TextsAfter(5);
-  curry->Set_haveNum(0);
-  const Areas areas = TextsAfter(2);
-  KeepShot("item-list-used-up-" + GetParam());
-  ASSERT_TRUE(areas.contains(curryName) && areas.contains(drinkName));
-  const platform::Bitmap screen = Screen();
-  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
-  EXPECT_GT(DarkestIn(screen, areas.at(curryName)), 300);
+  ExpectFadesAfter([&] { curry->Set_haveNum(0); }, curry, drink, "item-list-used-up");
 }
 
 // The shop keeps a row sold out while its list is open; it fades, so that it no longer reads as
 // something to buy, while a row in stock stays black on white.
 TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
-  const bool ja = GetParam().starts_with("ja");
-  const std::string riceName = ja ? "おにぎり" : "Rice Ball";
-  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
-  StartGame();
-  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
-  Settle();
-  Ptr<quilmar::data::ItemData> rice, drink;
-  for (const auto& item : hub->itemData_) {
-    if (!item) continue;
-    if (item->Get_name().Utf8() == riceName) rice = item;
-    if (item->Get_name().Utf8() == drinkName) drink = item;
-  }
+  StartInShape();
+  const auto rice = Item("Rice Ball", "おにぎり");
+  const auto drink = Item("Sports Drink", "スポーツドリンク");
   ASSERT_TRUE(rice && drink);
   rice->Set_restNum(5);
   drink->Set_restNum(5);
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT,
                              quilmar::form::Shop::SHOPPINGTYPE_BUY_COOK));
-  TextsAfter(5);
   // The last one bought while the list is open.
-  rice->Set_restNum(0);
-  const Areas areas = TextsAfter(2);
-  KeepShot("shop-sold-out-" + GetParam());
-  ASSERT_TRUE(areas.contains(riceName) && areas.contains(drinkName));
-  const platform::Bitmap screen = Screen();
-  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
-  EXPECT_GT(DarkestIn(screen, areas.at(riceName)), 300);
+  ExpectFadesAfter([&] { rice->Set_restNum(0); }, rice, drink, "shop-sold-out");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
