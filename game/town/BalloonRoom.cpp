@@ -127,6 +127,11 @@ BalloonRoom::Placed BalloonRoom::Find(const Box& wanted, int drop) {
   if (drop > 0) aroundCovers(InsideAcross(wanted.Moved(0, drop)), true);
   if (best) return *best;
 
+  // A speaker outside the view, such as a facility past its edge, with no whole place at the
+  // edge: his balloon stays where it is asked, cut as he is, rather than rise or drop over the
+  // balloons of those in view and pile up at the edge pointing at no one.
+  if (speakerX < scene_.left || speakerX >= scene_.right) return {wanted, false};
+
   // Nowhere whole beside its speaker: it rises clear of what is in its way, as far as the scene's
   // top; failing that it stands inside the scene, below whatever covers its top.
   Box risen = across;

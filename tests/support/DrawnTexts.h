@@ -1,8 +1,11 @@
 // Where each text of a frame was drawn, for tests that check a layout without reading pixels.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/graphics/context/DrawObserver.h"
 
@@ -26,5 +29,20 @@ class DrawnTexts : public pivra::morla::ui::DrawObserver {
   std::map<std::string, pivra::morla::graphics::RectangleF> areas;
   std::map<std::string, int> colors;
 };
+
+// Every label is drawn, and all of them at one height: a set of labels fitted together.
+inline void ExpectOneHeight(const std::map<std::string, pivra::morla::graphics::RectangleF>& areas,
+                            const std::vector<std::string>& labels) {
+  float height = -1;
+  for (const std::string& label : labels) {
+    if (!areas.contains(label)) {
+      ADD_FAILURE() << label << " is not drawn";
+      continue;
+    }
+    const auto& area = areas.at(label);
+    if (height < 0) height = area.bottom - area.top;
+    EXPECT_EQ(area.bottom - area.top, height) << label;
+  }
+}
 
 }  // namespace test

@@ -41,7 +41,7 @@ constexpr int TROPHY = -1;
 constexpr int SCENE_X = 30, SCENE_Y = 58;
 // The ceremony's last line: the space after the words before the star, and the star with the
 // rank's figure after it.
-constexpr int RANK_WORD_GAP = 4, RANK_MARK_W = 23;
+constexpr int RANK_WORD_GAP = 4, RANK_MARK_W = 21;
 
 void Event(int id) { Hub().ExecEvent(id, nullptr, nullptr, 0, -1, 0, 0); }
 

@@ -1,7 +1,8 @@
 // The championship after a won tournament, drawn on the real content: the hall with its crowd,
 // lights, plate, cup and halo; every sprite it animates has the frames it asks for, all through
 // the scene and beyond it, and nothing is a stand-in.
-// For a look, set QUILMAR_SHOTS to a folder; the scene goes there as championship.png.
+// For a look, set QUILMAR_SHOTS to a folder; the scene goes there as championship-*.png, in
+// English in the tall window and in Japanese in the wide one.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,6 +13,7 @@
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/sprites/Seb.h"
 #include "game/subscreens/SubForm.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/TownPlay.h"
 
 namespace {
@@ -38,13 +40,15 @@ class Findings : public DrawObserver {
   std::set<std::string> drawn;
 };
 
-class ChampionshipSceneTest : public test::TownPlayTest {
+class ChampionshipSceneTest : public test::TownPlayTest,
+                              public testing::WithParamInterface<std::string> {
  protected:
-  ChampionshipSceneTest() : TownPlayTest(Drawing::Real) {}
+  ChampionshipSceneTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
 };
 
-TEST_F(ChampionshipSceneTest, EveryFrameOfTheSceneIsDrawn) {
+TEST_P(ChampionshipSceneTest, EveryFrameOfTheSceneIsDrawn) {
   StartGame();
+  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
   Settle();
   const auto scene = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_VICTORY);
   scene->organizationData_ = hub->organizationData_[1];
@@ -56,7 +60,7 @@ TEST_F(ChampionshipSceneTest, EveryFrameOfTheSceneIsDrawn) {
   for (int frame = 0; frame < 400; frame++) {
     host.Step();
     TakeLoggedErrors();
-    if (frame == 160) KeepShot("championship");
+    if (frame % 40 == 0) KeepShot("championship-" + GetParam() + "-" + std::to_string(frame / 40));
   }
   EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm().get(), scene.get());
   EXPECT_TRUE(findings.found.empty()) << findings.found.front();
@@ -65,5 +69,8 @@ TEST_F(ChampionshipSceneTest, EveryFrameOfTheSceneIsDrawn) {
     EXPECT_TRUE(findings.drawn.contains(piece)) << piece;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ChampionshipSceneTest,
+                         testing::Values("en", "ja-wide"));
 
 }  // namespace

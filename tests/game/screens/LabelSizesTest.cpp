@@ -26,6 +26,7 @@ using quilmar::form::SubForm;
 using quilmar::game::UserData;
 
 using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
+using test::ExpectOneHeight;
 
 // Rows of the organization and person tables: the first rival and its first opponent.
 constexpr int RIVERSIDE = 1;
@@ -88,20 +89,6 @@ class LabelSizesTest : public test::TownPlayTest,
     }
     ADD_FAILURE() << text << " never showed";
     return {};
-  }
-
-  // Every label is drawn, and all of them at one height.
-  static void ExpectOneHeight(const Areas& areas, const std::vector<std::string>& labels) {
-    float height = -1;
-    for (const std::string& label : labels) {
-      if (!areas.contains(label)) {
-        ADD_FAILURE() << label << " is not drawn";
-        continue;
-      }
-      const auto& area = areas.at(label);
-      if (height < 0) height = area.bottom - area.top;
-      EXPECT_EQ(area.bottom - area.top, height) << label;
-    }
   }
 
   std::string Genji() const { return hub->characterData_[GENJI]->Get_name(0).Utf8(); }

@@ -62,6 +62,7 @@ using quilmar::game::Tenant;
 using quilmar::game::UserData;
 
 using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
+using test::ExpectOneHeight;
 
 // The month's facility bonus on the window's second page, 12 training points from 3 kinds built,
 // drawn a few frames into the page.
@@ -121,20 +122,6 @@ class TownLookTest : public test::TownPlayTest {
     host.Step();
     TakeLoggedErrors();
     return texts.areas;
-  }
-
-  // Every label is drawn, and all of them at one height.
-  static void ExpectOneHeight(const Areas& areas, const std::vector<std::string>& labels) {
-    float height = -1;
-    for (const std::string& label : labels) {
-      if (!areas.contains(label)) {
-        ADD_FAILURE() << label << " is not drawn";
-        continue;
-      }
-      const auto& area = areas.at(label);
-      if (height < 0) height = area.bottom - area.top;
-      EXPECT_EQ(area.bottom - area.top, height) << label;
-    }
   }
 };
 
@@ -873,43 +860,6 @@ TEST_F(TownLookTest, TheBracketsNextOpponentIsOneCentredLineAtOneSize) {
   EXPECT_EQ(texts.colors.at(roundName), texts.colors.at(cup));
 }
 
-// After a lost round the bracket's bottom band shows the secretary beside "Knocked out here...":
-// her head and shoulders fill the band's small frame, her face whole rather than cut below the
-// eyes by the box above it.
-TEST_F(TownLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
-  using quilmar::data::OrganizationData;
-  using quilmar::game::TournamentRound;
-  StartGame();
-  Settle();
-  UserData& state = *UserData::GetInstance();
-  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
-  ASSERT_TRUE(TournamentRound::Start_tournament(hub->organizationData_[1],
-                                                state.memberPlayerDataList_[0],
-                                                OrganizationData::MATCHFORMAT_SINGLE));
-  state.Get_nowTournamentRound()->FinishRound_tournament(false);
-  test::DrawnTexts texts;
-  for (int frame = 0; frame < 20; frame++) host.Step();
-  TakeLoggedErrors();
-  ASSERT_TRUE(texts.areas.contains(SubForm::LT("ここで敗退です…").Utf8()));
-  KeepShot("bracket-lost");
-  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
-  const platform::Bitmap screen = Screen();
-  const int words = static_cast<int>(texts.areas.at(SubForm::LT("ここで敗退です…").Utf8()).top);
-  // The box's grey edge above the band, and the highest point of the secretary's skin in the
-  // band's frame, which starts at x 20: her face, unless the box cuts it to the chin.
-  constexpr platform::Rgba EDGE{115, 115, 115, 255}, SKIN{240, 176, 132, 255};
-  int edge = -1, skin = -1;
-  for (int y = words - scale * 20; y < words + scale * 20; y++) {
-    if (screen.At(scale * 120, y) == EDGE) edge = y;
-    for (int x = scale * 20; x < scale * 50 && skin < 0; x++) {
-      if (screen.At(x, y) == SKIN) skin = y;
-    }
-  }
-  ASSERT_GE(edge, 0) << "no box above the band";
-  ASSERT_GE(skin, 0) << "no secretary in the band";
-  EXPECT_GT(skin, edge + scale * 4) << "her face starts under the box's edge, below her hair";
-}
-
 // 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the
 // Move Save page: the page stands whole in every window, its frame above its title's band and
 // below its last row.
@@ -1186,6 +1136,23 @@ class ItemListLookTest : public test::TownPlayTest,
  protected:
   ItemListLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
 
+  // A new game in the case's window: upright, or 1280 × 720 for a "-wide" case.
+  void StartInShape() {
+    StartGame();
+    if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
+    Settle();
+  }
+
+  // The item named `en`, or `ja` in a Japanese case.
+  Ptr<quilmar::data::ItemData> Item(const std::string& en, const std::string& ja) {
+    const std::string name = GetParam().starts_with("ja") ? ja : en;
+    for (const auto& item : hub->itemData_) {
+      if (item && item->Get_name().Utf8() == name) return item;
+    }
+    ADD_FAILURE() << "no item " << name;
+    return nullptr;
+  }
+
   Areas TextsAfter(int frames) {
     for (int frame = 0; frame < frames; frame++) host.Step();
     test::DrawnTexts texts;
@@ -1193,68 +1160,53 @@ class ItemListLookTest : public test::TownPlayTest,
     TakeLoggedErrors();
     return texts.areas;
   }
+
+  // After `change`, the row of `faded` fades while the row of `plain` stays black on white.
+  void ExpectFadesAfter(const std::function<void()>& change,
+                        const Ptr<quilmar::data::ItemData>& faded,
+                        const Ptr<quilmar::data::ItemData>& plain, const std::string& shot) {
+    TextsAfter(5);
+    change();
+    const Areas areas = TextsAfter(2);
+    KeepShot(shot + "-" + GetParam());
+    const std::string fadedName = faded->Get_name().Utf8(), plainName = plain->Get_name().Utf8();
+    ASSERT_TRUE(areas.contains(fadedName) && areas.contains(plainName));
+    const platform::Bitmap screen = Screen();
+    EXPECT_LT(DarkestIn(screen, areas.at(plainName)), 150);
+    EXPECT_GT(DarkestIn(screen, areas.at(fadedName)), 300);
+  }
 };
 
 TEST_P(ItemListLookTest, AnItemUsedUpWhileTheListIsOpenFadesInItsRow) {
-  const bool ja = GetParam().starts_with("ja");
-  const std::string curryName = ja ? "ちゃんこカレー" : "Chanko Curry";
-  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
-  StartGame();
-  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
-  Settle();
+  StartInShape();
   ASSERT_GT(hub->charaList_.Size(), 0);
   const auto wrestler = hub->charaList_[0]->Get_characterData();
-  Ptr<quilmar::data::ItemData> curry, drink;
-  for (const auto& item : hub->itemData_) {
-    if (!item) continue;
-    if (item->Get_name().Utf8() == curryName) curry = item;
-    if (item->Get_name().Utf8() == drinkName) drink = item;
-    item->Set_haveNum(0);
-  }
+  const auto curry = Item("Chanko Curry", "ちゃんこカレー");
+  const auto drink = Item("Sports Drink", "スポーツドリンク");
   ASSERT_TRUE(curry && drink);
+  for (const auto& item : hub->itemData_) {
+    if (item) item->Set_haveNum(0);
+  }
   curry->Set_haveNum(1);
   drink->Set_haveNum(2);
   hub->Push(
       quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler));
-  TextsAfter(5);
-  curry->Set_haveNum(0);
-  const Areas areas = TextsAfter(2);
-  KeepShot("item-list-used-up-" + GetParam());
-  ASSERT_TRUE(areas.contains(curryName) && areas.contains(drinkName));
-  const platform::Bitmap screen = Screen();
-  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
-  EXPECT_GT(DarkestIn(screen, areas.at(curryName)), 300);
+  ExpectFadesAfter([&] { curry->Set_haveNum(0); }, curry, drink, "item-list-used-up");
 }
 
 // The shop keeps a row sold out while its list is open; it fades, so that it no longer reads as
 // something to buy, while a row in stock stays black on white.
 TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
-  const bool ja = GetParam().starts_with("ja");
-  const std::string riceName = ja ? "おにぎり" : "Rice Ball";
-  const std::string drinkName = ja ? "スポーツドリンク" : "Sports Drink";
-  StartGame();
-  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
-  Settle();
-  Ptr<quilmar::data::ItemData> rice, drink;
-  for (const auto& item : hub->itemData_) {
-    if (!item) continue;
-    if (item->Get_name().Utf8() == riceName) rice = item;
-    if (item->Get_name().Utf8() == drinkName) drink = item;
-  }
+  StartInShape();
+  const auto rice = Item("Rice Ball", "おにぎり");
+  const auto drink = Item("Sports Drink", "スポーツドリンク");
   ASSERT_TRUE(rice && drink);
   rice->Set_restNum(5);
   drink->Set_restNum(5);
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT,
                              quilmar::form::Shop::SHOPPINGTYPE_BUY_COOK));
-  TextsAfter(5);
   // The last one bought while the list is open.
-  rice->Set_restNum(0);
-  const Areas areas = TextsAfter(2);
-  KeepShot("shop-sold-out-" + GetParam());
-  ASSERT_TRUE(areas.contains(riceName) && areas.contains(drinkName));
-  const platform::Bitmap screen = Screen();
-  EXPECT_LT(DarkestIn(screen, areas.at(drinkName)), 150);
-  EXPECT_GT(DarkestIn(screen, areas.at(riceName)), 300);
+  ExpectFadesAfter([&] { rice->Set_restNum(0); }, rice, drink, "shop-sold-out");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
@@ -1446,5 +1398,56 @@ TEST_P(RankUpCeremonyLookTest, TermsMetBringTheCeremonyAtTheWeeksTurnAndARankHig
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, RankUpCeremonyLookTest,
                          testing::Values("en", "ja-wide"));
+
+// After a lost round the bracket's bottom band shows the secretary beside "Knocked out here...":
+// her head and shoulders fill the band's small frame, her face whole rather than cut below the
+// eyes by the box above it.
+class LostRoundLookTest : public test::TownPlayTest,
+                          public testing::WithParamInterface<std::string> {
+ protected:
+  LostRoundLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
+};
+
+TEST_P(LostRoundLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
+  using quilmar::data::OrganizationData;
+  using quilmar::game::TournamentRound;
+  StartGame();
+  if (GetParam().ends_with("-1280")) machine.headlessWindow().Resize(1280, 720);
+  if (GetParam().ends_with("-1100")) machine.headlessWindow().Resize(1100, 620);
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
+  ASSERT_TRUE(TournamentRound::Start_tournament(hub->organizationData_[1],
+                                                state.memberPlayerDataList_[0],
+                                                OrganizationData::MATCHFORMAT_SINGLE));
+  state.Get_nowTournamentRound()->FinishRound_tournament(false);
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  ASSERT_TRUE(texts.areas.contains(SubForm::LT("ここで敗退です…").Utf8()));
+  KeepShot("bracket-lost-" + GetParam());
+  const platform::Bitmap screen = Screen();
+  const int scale = screen.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The band's frame, from the view's left edge: a wide view stands the 240-pixel area in its
+  // middle.
+  const int left = (screen.width - scale * 240) / 2 + scale * 20;
+  const int words = static_cast<int>(texts.areas.at(SubForm::LT("ここで敗退です…").Utf8()).top);
+  // The box's grey edge above the band, and the highest point of the secretary's skin in the
+  // band's frame, which starts at x 20: her face, unless the box cuts it to the chin.
+  constexpr platform::Rgba EDGE{115, 115, 115, 255}, SKIN{240, 176, 132, 255};
+  int edge = -1, skin = -1;
+  for (int y = words - scale * 20; y < words + scale * 20; y++) {
+    if (screen.At(left + scale * 100, y) == EDGE) edge = y;
+    for (int x = left; x < left + scale * 30 && skin < 0; x++) {
+      if (screen.At(x, y) == SKIN) skin = y;
+    }
+  }
+  ASSERT_GE(edge, 0) << "no box above the band";
+  ASSERT_GE(skin, 0) << "no secretary in the band";
+  EXPECT_GT(skin, edge + scale * 4) << "her face starts under the box's edge, below her hair";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
+                         testing::Values("en", "ja-1280", "ja-1100"));
 
 }  // namespace

@@ -27,6 +27,29 @@ const char* Argument(const std::string& language) {
   return language == "ja" ? "青山リュウ" : "Ryu Aoyama";
 }
 
+// The rows a talk page takes in its window, `name` in its places.
+int RowsOf(const String& text, const String& name) {
+  const auto talk = Talk::MakeTalkForm2(text, name, 0, -1, 0);
+  const auto& layout = *talk->textLay_;
+  return (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
+}
+
+// Calls `each` with a talk's id and each written line of every page of the shipped talks, trimmed.
+template <class Each>
+void ForEachTalkLine(const Each& each) {
+  const auto& talks = quilmar::main::AppData::talks_;
+  for (int id = 0; id < talks.Length(); id++) {
+    const auto fields = talks[id].Split(u'\t');
+    // A first record has its pages from field 5, a continuation from field 2.
+    const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
+    for (int page = first; page < fields.Length(); page++) {
+      for (const String& line : fields[page].Replace("<br>", "\n").Split(u'\n')) {
+        each(id, line.Trim());
+      }
+    }
+  }
+}
+
 class TalkPagesTest : public TownPlayTest, public ::testing::WithParamInterface<const char*> {
  protected:
   TalkPagesTest() : TownPlayTest(Drawing::Counted, GetParam()) {}
@@ -62,39 +85,23 @@ TEST_P(TalkPagesTest, NoJapaneseTalkLineLeavesItsLastCharacterAloneOrPastTheBox)
   // writes it, after its emblem.
   const std::vector<String> names{"青山", "青山リ", "青山リュ", "青山リュウ",
                                   "<pic=tl00_00>KUMO PRO"};
-  String name;
-  const auto lines = [&](const String& text) {
-    const auto talk = Talk::MakeTalkForm2(text, name, 0, -1, 0);
-    const auto& layout = *talk->textLay_;
-    return (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
-  };
   std::vector<std::string> broken;
-  const auto& talks = AppData::talks_;
-  for (int id = 0; id < talks.Length(); id++) {
-    const auto fields = talks[id].Split(u'\t');
-    const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
-    for (int page = first; page < fields.Length(); page++) {
-      for (const String& line : fields[page].Replace("<br>", "\n").Split(u'\n')) {
-        const String text = line.Trim();
-        if (text.Length() < 3 || text.EndsWith(">")) continue;
-        for (const String& each : names) {
-          name = each;
-          if (lines(text.Substring(0, text.Length() - 2)) < lines(text)) {
-            broken.push_back(std::to_string(id) + ": " + text.Utf8() + " with " + name.Utf8());
-            break;
-          }
-        }
-        // A closing mark that would not fit hangs past the box, over its frame: a line of the
-        // talk's own words ends inside the box.
-        const String stem = text.Substring(0, text.Length() - 1);
-        if (text.IndexOf(u'<') >= 0 ||
-            String("、。！？").IndexOf(text.Substring(stem.Length())) < 0)
-          continue;
-        if (lines(stem + "あ") > lines(text))
-          broken.push_back(std::to_string(id) + ": " + text.Utf8());
+  ForEachTalkLine([&](int id, const String& text) {
+    if (text.Length() < 3 || text.EndsWith(">")) return;
+    for (const String& name : names) {
+      if (RowsOf(text.Substring(0, text.Length() - 2), name) < RowsOf(text, name)) {
+        broken.push_back(std::to_string(id) + ": " + text.Utf8() + " with " + name.Utf8());
+        break;
       }
     }
-  }
+    // A closing mark that would not fit hangs past the box, over its frame: a line of the talk's
+    // own words ends inside the box.
+    const String stem = text.Substring(0, text.Length() - 1);
+    if (text.IndexOf(u'<') >= 0 || String("、。！？").IndexOf(text.Substring(stem.Length())) < 0)
+      return;
+    if (RowsOf(stem + "あ", names[0]) > RowsOf(text, names[0]))
+      broken.push_back(std::to_string(id) + ": " + text.Utf8());
+  });
   for (const auto& line : broken) ADD_FAILURE() << line;
 }
 
@@ -102,24 +109,12 @@ TEST_P(TalkPagesTest, NoJapaneseTalkLineLeavesItsLastCharacterAloneOrPastTheBox)
 // one row and "me!" alone on the next reads as a page cut short.
 TEST_P(TalkPagesTest, NoEnglishTalkLineLeavesItsLastWordAlone) {
   if (std::string(GetParam()) != "en") GTEST_SKIP() << "Japanese lines are checked by character";
-  const auto lines = [&](const String& text) {
-    const auto talk = Talk::MakeTalkForm2(text, Argument("en"), 0, -1, 0);
-    const auto& layout = *talk->textLay_;
-    return (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
-  };
-  const auto& talks = AppData::talks_;
-  for (int id = 0; id < talks.Length(); id++) {
-    const auto fields = talks[id].Split(u'\t');
-    const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
-    for (int page = first; page < fields.Length(); page++) {
-      for (const String& line : fields[page].Replace("<br>", "\n").Split(u'\n')) {
-        const String text = line.Trim();
-        const int space = text.LastIndexOf(u' ');
-        if (space <= 0 || text.IndexOf(u'<') >= 0) continue;
-        EXPECT_FALSE(lines(text.Substring(0, space)) < lines(text)) << id << ": " << text.Utf8();
-      }
-    }
-  }
+  ForEachTalkLine([&](int id, const String& text) {
+    const int space = text.LastIndexOf(u' ');
+    if (space <= 0 || text.IndexOf(u'<') >= 0) return;
+    EXPECT_FALSE(RowsOf(text.Substring(0, space), Argument("en")) < RowsOf(text, Argument("en")))
+        << id << ": " << text.Utf8();
+  });
 }
 
 // Japanese lines break at any character, a Latin name too ("K" and "UMO PRO"): a news article
