@@ -100,9 +100,37 @@ void ShowPresents(quilmar::main::AppData& hub) {
   hub.Push(list);
 }
 
-class TownLookTest : public test::TownPlayTest {
+// The fixtures of both languages: a new game's town, drawn for real.
+class LookTest : public test::TownPlayTest {
  protected:
-  TownLookTest() : TownPlayTest(Drawing::Real) {}
+  using TownPlayTest::TownPlayTest;
+
+  // The friendship bonus's giver, with the greeting he must say inside the scene's wall.
+  void ExpectTheGreetingOnTheWall(const Ptr<quilmar::data::CharacterData>& giver,
+                                  const std::string& greeting, const std::string& shot) {
+    quilmar::main::open::OpenReport(
+        {.id = quilmar::main::open::ReportIds::REPORTID_FRIENDPOINT_BONUS,
+         .person = giver,
+         .value1 = 0,
+         .value2 = 20});
+    for (int frame = 0; frame < 40; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    KeepShot(shot);
+    ASSERT_TRUE(texts.areas.contains(greeting)) << "no greeting drawn";
+    const auto& line = texts.areas.at(greeting);
+    const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+    // The wall stands from x 23, 52 wide; the balloon's body reaches 8 pixels past its text.
+    constexpr int WALL_X = 23, WALL_W = 52;
+    EXPECT_GE(line.left, scale * (WALL_X + 8)) << "over the wall's left frame";
+    EXPECT_LE(line.right, scale * (WALL_X + WALL_W - 8)) << "over the notice board";
+  }
+};
+
+class TownLookTest : public LookTest {
+ protected:
+  TownLookTest() : LookTest(Drawing::Real) {}
 
   // A new game's settled town and its first wrestler, or null with a failure.
   Ptr<quilmar::data::CharacterData> FirstWrestlerInTown() {
@@ -244,20 +272,7 @@ TEST_F(TownLookTest, ANewMovesFiguresStayOffTheNoticeBoard) {
 TEST_F(TownLookTest, TheFriendshipBonusGreetingStaysOnTheScenesWall) {
   const auto wrestler = FirstWrestlerInTown();
   ASSERT_TRUE(wrestler);
-  quilmar::main::open::OpenReport({.id = quilmar::main::open::ReportIds::REPORTID_FRIENDPOINT_BONUS,
-                                   .person = wrestler,
-                                   .value1 = 0,
-                                   .value2 = 20});
-  const Areas texts = TextsAfter(40);
-  KeepShot("friendship-bonus");
-  TakeLoggedErrors();
-  ASSERT_TRUE(texts.contains("For you!")) << "no greeting drawn";
-  const auto& line = texts.at("For you!");
-  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
-  // The wall stands from x 23, 52 wide; the balloon's body reaches 8 pixels past its text.
-  constexpr int WALL_X = 23, WALL_W = 52;
-  EXPECT_GE(line.left, scale * (WALL_X + 8)) << "over the wall's left frame";
-  EXPECT_LE(line.right, scale * (WALL_X + WALL_W - 8)) << "over the notice board";
+  ExpectTheGreetingOnTheWall(wrestler, "For you!", "friendship-bonus");
 }
 
 // A debt is drawn in red with its minus sign just before its figures, as the other signed amounts
@@ -733,10 +748,18 @@ TEST_F(TownLookTest, TheFriendshipScreensExcitementFiguresStandInTheirStrip) {
   EXPECT_GE(top, static_cast<int>(label.top)) << "the figures stand above the label's line";
 }
 
-class TownLookJaTest : public test::TownPlayTest {
+class TownLookJaTest : public LookTest {
  protected:
-  TownLookJaTest() : TownPlayTest(Drawing::Real, "ja") {}
+  TownLookJaTest() : LookTest(Drawing::Real, "ja") {}
 };
+
+TEST_F(TownLookJaTest, TheFriendshipBonusGreetingStaysOnTheScenesWall) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  ExpectTheGreetingOnTheWall(hub->charaList_[0]->Get_characterData(), "どうぞ!",
+                             "friendship-bonus-ja");
+}
 
 // A kind of move that levels up is told in one line: its plate, the word after it, then its
 // level; the word stands clear of the plate rather than over its last character.
