@@ -332,6 +332,9 @@ void GameForm::Draw_matchEntry_slideMessage(Graphics& g, int /*btmY*/) {
   const int d = tournament ? 37 : 33;
   const auto enemy = udat_->Get_matchEntry_enemy_organizationData();
   if (enemy) data::OrganizationData::Draw_scheduleBack(g, b, d, enemy->id_, w);
+  // The plate is as tall as its picture's cell; the town's balloons keep off it.
+  constexpr int PLATE_H = 52;
+  game::BalloonRoom::Cover(b, d, w, PLATE_H);
   const int voltage = udat_->Get_matchVoltage();
   const int flameX = c + w - 22 - 8 * AppData::GetFig(voltage);
   // The date keeps 2 pixels clear of the excitement's flame, which a three-digit excitement

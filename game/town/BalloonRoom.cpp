@@ -16,6 +16,9 @@ using Box = BalloonRoom::Box;
 // speaker must stand for a tail to point at him.
 constexpr int TAIL_INSET = 4;
 constexpr int TAIL_REACH = 7;
+// How far past the view's edge the point a balloon hangs from may lie while its speaker still
+// shows at the edge.
+constexpr int OUT_OF_VIEW = 16;
 
 bool open_ = false;
 Box scene_;
@@ -92,13 +95,19 @@ BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
 }
 
 BalloonRoom::Placed BalloonRoom::Find(const Box& wanted, int drop) {
+  // A speaker outside the view, such as a facility past its edge: his balloon stays where it is
+  // asked, cut as he is, rather than come in to point at no one and pile up at the edge over the
+  // balloons of those in view.
+  const int speakerX = (wanted.left + wanted.right) / 2;
+  if (speakerX < scene_.left - OUT_OF_VIEW || speakerX > scene_.right + OUT_OF_VIEW) {
+    return {wanted, false};
+  }
   const Box across = InsideAcross(wanted);
   if (Fits(across)) return {across, false};
 
   // The nearest place that stands whole, its tail still able to point at the speaker: beside a
   // panel in the way, above it, below the speaker, or (for a balloon that never goes below its
   // speaker) below the panel.
-  const int speakerX = (wanted.left + wanted.right) / 2;
   const auto reaches = [&](const Box& box) {
     return box.left + TAIL_REACH <= speakerX && speakerX <= box.right - TAIL_REACH;
   };
@@ -126,11 +135,6 @@ BalloonRoom::Placed BalloonRoom::Find(const Box& wanted, int drop) {
   aroundCovers(across, false);
   if (drop > 0) aroundCovers(InsideAcross(wanted.Moved(0, drop)), true);
   if (best) return *best;
-
-  // A speaker outside the view, such as a facility past its edge, with no whole place at the
-  // edge: his balloon stays where it is asked, cut as he is, rather than rise or drop over the
-  // balloons of those in view and pile up at the edge pointing at no one.
-  if (speakerX < scene_.left || speakerX >= scene_.right) return {wanted, false};
 
   // Nowhere whole beside its speaker: it rises clear of what is in its way, as far as the scene's
   // top; failing that it stands inside the scene, below whatever covers its top.

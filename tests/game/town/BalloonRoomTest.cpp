@@ -69,16 +69,18 @@ TEST_F(BalloonRoomTest, ABalloonKeepsClearOfOnesPlacedBeforeIt) {
   EXPECT_EQ(BalloonRoom::Place({-10, 160, 50, 182}, 0).box.top, 160);
 }
 
-// Facilities past the left edge: the first one's balloon comes in whole at the edge, but where a
-// speaker in view already stands there, the next stays where it is asked, cut at the edge as its
-// facility is, rather than rise over the speaker's balloon.
+// Facilities past the left edge: their balloons stay where they are asked, cut at the edge as
+// the facilities are, rather than come in, pile up at the edge and lie over a speaker's in view.
 TEST_F(BalloonRoomTest, ABalloonOfASpeakerOutOfViewStaysCutRatherThanPileAtTheEdge) {
-  EXPECT_EQ(BalloonRoom::Place({-45, 100, -5, 122}, 0).box.left, 0);
   const Box speaker = BalloonRoom::Place({0, 150, 40, 172}, 60).box;
-  const Box tag = BalloonRoom::Place({-45, 150, -5, 172}, 0).box;
-  EXPECT_EQ(tag.left, -45);
-  EXPECT_EQ(tag.top, 150);
-  EXPECT_FALSE(tag.Overlaps(speaker));
+  for (const int top : {100, 125, 150}) {
+    const Box tag = BalloonRoom::Place({-45, top, -5, top + 22}, 0).box;
+    EXPECT_EQ(tag.left, -45) << top;
+    EXPECT_EQ(tag.top, top) << top;
+    EXPECT_FALSE(tag.Overlaps(speaker)) << top;
+  }
+  // A speaker just in view still has his balloon brought in whole.
+  EXPECT_EQ(BalloonRoom::Place({-15, 60, 25, 82}, 0).box.left, 0);
 }
 
 TEST_F(BalloonRoomTest, OutsideADynamicRenderABalloonStaysWhereItIsAsked) {
