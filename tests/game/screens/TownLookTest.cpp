@@ -1151,21 +1151,28 @@ int DarkestIn(const platform::Bitmap& screen, const pivra::morla::graphics::Rect
   return darkest;
 }
 
+// A look in a case's language and window: the case names its language first, then its window:
+// upright, or "-wide" and "-1280" for 1280 × 720, "-1100" for 1100 × 620.
+class ShapedLookTest : public test::TownPlayTest, public testing::WithParamInterface<std::string> {
+ protected:
+  ShapedLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
+
+  // A new game in the case's window, settled.
+  void StartInShape() {
+    StartGame();
+    if (GetParam().ends_with("-wide") || GetParam().ends_with("-1280")) {
+      machine.headlessWindow().Resize(1280, 720);
+    }
+    if (GetParam().ends_with("-1100")) machine.headlessWindow().Resize(1100, 620);
+    Settle();
+  }
+};
+
 // The item list keeps a row whose last unit was given while it is open; that row fades, so that
 // it no longer reads as an item held, while the others stay black on white. In English upright
 // and in Japanese on its side.
-class ItemListLookTest : public test::TownPlayTest,
-                         public testing::WithParamInterface<std::string> {
+class ItemListLookTest : public ShapedLookTest {
  protected:
-  ItemListLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
-
-  // A new game in the case's window: upright, or 1280 × 720 for a "-wide" case.
-  void StartInShape() {
-    StartGame();
-    if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
-    Settle();
-  }
-
   // The item named `en`, or `ja` in a Japanese case.
   Ptr<quilmar::data::ItemData> Item(const std::string& en, const std::string& ja) {
     const std::string name = GetParam().starts_with("ja") ? ja : en;
@@ -1288,21 +1295,14 @@ TEST_F(TownLookTest, AWindowsTopEdgeCutsNoFigureOfTheTopBar) {
 namespace {
 
 // A window over the town in the upright window and in two wide ones, in both languages.
-class TopBarWindowsTest : public test::TownPlayTest,
-                          public testing::WithParamInterface<std::string> {
- protected:
-  TopBarWindowsTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
-};
+class TopBarWindowsTest : public ShapedLookTest {};
 
 // Each figure of the top bar is left whole or covered wholly by a window: the learning page, the
 // wrestler information and Buy facilities, which stood over the date's rows with the season's
 // flower above the frame in the upright window, and ran their left side through the date's week
 // in a 1280 × 720 one. The date's box takes in the bar's rows above it.
 TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
-  StartGame();
-  if (GetParam().ends_with("-1280")) machine.headlessWindow().Resize(1280, 720);
-  if (GetParam().ends_with("-1100")) machine.headlessWindow().Resize(1100, 620);
-  Settle();
+  StartInShape();
   ASSERT_GT(hub->charaList_.Size(), 0);
   const auto wrestler = hub->charaList_[0]->Get_characterData();
   hub->save_->lngs[AppData::SAVEL_MONEY] = 9400;
@@ -1370,18 +1370,11 @@ INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, TopBarWindowsTest,
 // The rank-up as a player meets it, in English in the tall window and Japanese in the wide one: the
 // terms met, the week's turn brings the terms' page, which asks the association, and the ceremony,
 // after which the promotion stands a rank higher. Each page is kept as a picture for a look.
-class RankUpCeremonyLookTest : public test::TownPlayTest,
-                               public testing::WithParamInterface<std::string> {
- protected:
-  RankUpCeremonyLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
-};
+class RankUpCeremonyLookTest : public ShapedLookTest {};
 
 TEST_P(RankUpCeremonyLookTest, TermsMetBringTheCeremonyAtTheWeeksTurnAndARankHigher) {
   using quilmar::data::RankUpTermData;
-  StartGame();
-  // A window wider than tall shows the game on its side.
-  if (GetParam().ends_with("-wide")) machine.headlessWindow().Resize(1280, 720);
-  Settle();
+  StartInShape();
   UserData& state = *UserData::GetInstance();
   const int rank = state.Get_townRank();
   const auto terms = RankUpTermData::Get_rankUpTerm(rank);
@@ -1425,19 +1418,12 @@ INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, RankUpCeremonyLookTest,
 // After a lost round the bracket's bottom band shows the secretary beside "Knocked out here...":
 // her head and shoulders fill the band's small frame, her face whole rather than cut below the
 // eyes by the box above it.
-class LostRoundLookTest : public test::TownPlayTest,
-                          public testing::WithParamInterface<std::string> {
- protected:
-  LostRoundLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
-};
+class LostRoundLookTest : public ShapedLookTest {};
 
 TEST_P(LostRoundLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
   using quilmar::data::OrganizationData;
   using quilmar::game::TournamentRound;
-  StartGame();
-  if (GetParam().ends_with("-1280")) machine.headlessWindow().Resize(1280, 720);
-  if (GetParam().ends_with("-1100")) machine.headlessWindow().Resize(1100, 620);
-  Settle();
+  StartInShape();
   UserData& state = *UserData::GetInstance();
   ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
   ASSERT_TRUE(TournamentRound::Start_tournament(hub->organizationData_[1],
