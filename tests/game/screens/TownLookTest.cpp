@@ -142,15 +142,6 @@ class TownLookTest : public LookTest {
     }
     return hub->charaList_[0]->Get_characterData();
   }
-
-  // Where the texts stand in the frame after `frames` more.
-  Areas TextsAfter(int frames) {
-    for (int frame = 0; frame < frames; frame++) host.Step();
-    test::DrawnTexts texts;
-    host.Step();
-    TakeLoggedErrors();
-    return texts.areas;
-  }
 };
 
 // Each label is fitted to the room beside its icon, but all of them at the size that the longest
@@ -1181,14 +1172,6 @@ class ItemListLookTest : public ShapedLookTest {
     }
     ADD_FAILURE() << "no item " << name;
     return nullptr;
-  }
-
-  Areas TextsAfter(int frames) {
-    for (int frame = 0; frame < frames; frame++) host.Step();
-    test::DrawnTexts texts;
-    host.Step();
-    TakeLoggedErrors();
-    return texts.areas;
   }
 
   // After `change`, the row of `faded` fades while the row of `plain` stays black on white.

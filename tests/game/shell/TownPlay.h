@@ -31,6 +31,7 @@
 #include "game/town/Tenant.h"
 #include "platform/Input.h"
 #include "tests/game/shell/GameEnd.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/MachineTest.h"
 
 namespace test {
@@ -140,6 +141,15 @@ class TownPlayTest : public MachineTest {
   // Any logged error fails the test.
   void TakeLoggedErrors() {
     for (const String& error : TakeErrors()) ADD_FAILURE() << "logged: " << error.Utf8();
+  }
+
+  // Where the texts stand in the frame after `frames` more, a frame with no logged error.
+  std::map<std::string, pivra::morla::graphics::RectangleF> TextsAfter(int frames) {
+    for (int frame = 0; frame < frames; frame++) host.Step();
+    DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    return texts.areas;
   }
 
   // The blocks of the game record that the last save wrote.
