@@ -89,6 +89,12 @@ class SubForm final : public MyFormBase,
   bool Resume() override { return true; }
   bool Finish() override;
   bool CheckMainWindow() override { return false; }
+  // The match day's screens before the bout cover the whole view with the arena's backdrop: the
+  // windows the locker room opens stand over it, not over the town under it.
+  bool IsFilledScreen() override {
+    return type_ == TYPE_PRIMATCH_ENTER_STUDIUM || type_ == TYPE_PRIMATCH_BATTLEPIC ||
+           type_ == TYPE_PRIMATCH_EDIT;
+  }
   bool ProcessBackKey() override;
   bool OnTouchEvent(pivra::morla::surface::TouchEvent& e) override;
   int GetTouchValue(int type, int index) override;
@@ -133,6 +139,8 @@ class SubForm final : public MyFormBase,
   // ---- Lists, key scrolling and touch values (core/ScrollList.cpp)
 
   void Update_scrollValue(const Vector<>& ary1, int disp_max);
+  // elementMax is the index of the list's last row: a list of as many rows as are visible fills
+  // the bar with its knob, and a list one row longer drags by one.
   void Draw_scrollBar(Graphics& g, int ox, int oy, int barH, int elementMax, int drawListNum);
   void Init_scrollList();
   int Update_scroolList2(bool keyEnable);

@@ -173,7 +173,8 @@ void SubForm::_draw(Graphics& g) {
   if (untilActiveHide_ || wait_ > 0) return;
   const auto top = Manager().GetTopForm();
   if (!IsMenu()) {
-    if (!apdat_->IsTopForm(this)) return;
+    // A screen that fills the view stays drawn under the windows it opens.
+    if (!apdat_->IsTopForm(this) && !IsFilledScreen()) return;
   } else if (top.get() != this && top && top->GetId() == FORMID_SUB &&
              !static_cast<SubForm&>(*top).IsMenu()) {
     return;

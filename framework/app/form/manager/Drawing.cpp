@@ -174,8 +174,11 @@ void FormManagerBase::DrawStack(Graphics& g) {
   const auto surface = SurfaceManagerBase::currentSurface_;
   for (int i = start; i <= end; i++) {
     const Ref<FormBase>& form = forms[i];
+    // A form that fills the screen stays in view under the windows it opens, as a main window
+    // does, so that they stand over it rather than over what it covers.
     const bool shows = drawall_ || ShowsThrough(forms, i, end) ||
-                       (Config::FRAMEWORK ? form->IsFilledScreen() : form->CheckMainWindow());
+                       (Config::FRAMEWORK ? form->IsFilledScreen()
+                                          : form->CheckMainWindow() || form->IsFilledScreen());
     if (!shows) continue;
     const bool takesTouches =
         !IsWait() && (i == end || (surface && surface->CanForceRegistTouch(form)));
