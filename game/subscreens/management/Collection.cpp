@@ -301,7 +301,7 @@ void Draw_type_tempList2(SubForm& f, Graphics& g) {
     DrawBonusRow(f, g, *s.bonuses[i], y, 4, 6);
     if (i == f.select_) SubForm::Draw_cursor(g, 18, y + 10, f.frame2_);
   }
-  f.Draw_scrollBar(g, 212, 66, 127, s.bonuses.Size(), BONUS_ROWS);
+  f.Draw_scrollBar(g, 212, 66, 127, s.bonuses.Size() - 1, BONUS_ROWS);
   Text(g, f.LT("ある特定の組み合わせでボーナスをゲット!"), 120, 196, AppData::COLOR_WHITE, 10,
        Graphics::ANCHOR_CENTER, 183);
 }

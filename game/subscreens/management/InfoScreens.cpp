@@ -301,7 +301,7 @@ void Draw_type_info_itemList(SubForm& f, Graphics& g) {
                            Graphics::ANCHOR_RIGHT);
     if (index == f.select_) SubForm::Draw_cursor(g, 21, y + 10, f.frame2_);
   }
-  f.Draw_scrollBar(g, 208, 62, 123, n, ROWS);
+  f.Draw_scrollBar(g, 208, 62, 123, n - 1, ROWS);
   if (n > 0) s.items[std::clamp(f.select_, 0, n - 1)]->Draw_itemExplain(g, 120, 191);
 }
 
@@ -380,7 +380,7 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
     hub.DrawNumImageComma2(g, NUMBER_MONEY, t.Get_param(TenantData::TENANTPARAM_ENVIRONMENT, true),
                            207, y + 6, 0, 0, Graphics::ANCHOR_RIGHT);
   }
-  f.Draw_scrollBar(g, 212, 66, 127, n, ROWS);
+  f.Draw_scrollBar(g, 212, 66, 127, n - 1, ROWS);
 
   int kinds = 0, bonus = 0;
   TenantData::Set_monthTenantRootBonus(kinds, bonus);

@@ -214,7 +214,7 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     SubForm::DrawString_colorAndFontSize(g, "+" + String::Of(points), 216, y + 4,
                                          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT);
   }
-  f.Draw_scrollBar(g, 227, 45, 194 - 70, n, CI_S1_LISTNUM);
+  f.Draw_scrollBar(g, 227, 45, 194 - 70, n - 1, CI_S1_LISTNUM);
   // The lower panel: nothing of a move on an empty page.
   const int t = std::clamp(f.page_, 0, 3) + 1;
   const auto& rgb = ActionData::ATTACKTYPE_BACK_COLOR2[t];

@@ -191,7 +191,7 @@ void Draw_type_chara_info_s4_skillList2(SubForm& f, Graphics& g) {
     Text(g, skill.Get_name(), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
     DrawLevelBar(g, c, skill, 143, y + 6);
   }
-  f.Draw_scrollBar(g, 212, 66, 127, n, ROWS);
+  f.Draw_scrollBar(g, 212, 66, 127, n - 1, ROWS);
   Text(g, f.LT("選択で獲得場所のヒントを確認"), 120, 196, AppData::COLOR_WHITE, 10,
        Graphics::ANCHOR_CENTER, 183);
 }

@@ -569,7 +569,7 @@ void Draw_type_chara_info_s3_typeLearnList(SubForm& f, Graphics& g) {
       }
     }
   }
-  f.Draw_scrollBar(g, 212, 66, 127, n, LIST_ROWS);
+  f.Draw_scrollBar(g, 212, 66, 127, n - 1, LIST_ROWS);
   Text(g, f.LT("タイプを選択してください"), 120, 198, AppData::COLOR_WHITE, 10,
        Graphics::ANCHOR_CENTER, 183);
 }
@@ -642,7 +642,7 @@ void Draw_type_chara_info_s3_typeLearnHint(SubForm& f, Graphics& g) {
     }
     Text(g, text, 43, y + 2, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 160);
   }
-  f.Draw_scrollBar(g, 212, 66, 127, n, LIST_ROWS);
+  f.Draw_scrollBar(g, 212, 66, 127, n - 1, LIST_ROWS);
   Text(g, f.LT("特定の行動でスキルを獲得します"), 120, 198, AppData::COLOR_WHITE, 10,
        Graphics::ANCHOR_CENTER, 183);
 }

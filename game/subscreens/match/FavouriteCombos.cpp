@@ -25,6 +25,10 @@ constexpr int SE_REMOVE = 3, SE_ADD = 6;
 constexpr int TESTLOG_COMBO = 31;
 constexpr int PROCTYPE_EDITCOMBOINFO2_CONFIRM = 0, PROCTYPE_EDITCOMBOINFO2_SELECT = 1;
 constexpr int ROWS = 6;
+// A button of the combo's window, touched, writes its index into the highlighted button (`page_`)
+// before it presses select, so that the button touched is the one that acts; the buttons draw their
+// touch as a choice of `select_`, hence the offset between the two kinds of touch value.
+constexpr int BUTTON_TOUCH_PAGE = surface::GameView::VALUE_PAGE - surface::GameView::VALUE_SELECT;
 
 Ptr<ActionData> Move(int id) {
   const auto& rows = Hub().actionData_;
@@ -266,7 +270,7 @@ void Draw_type_priMatch_editCombo2(SubForm& f, Graphics& g) {
     ComboTitle(g, record->name, 43, y, TitleRoom(hub, 43, 117, 184, record->damage));
     hub.Draw_multiValue2(g, 184, y + 4, record->damage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
   }
-  f.Draw_scrollBar(g, 212, 66, 127, list.Size(), ROWS);
+  f.Draw_scrollBar(g, 212, 66, 127, list.Size() - 1, ROWS);
   Text(g, f.LT("お気に入りコンボを設定しよう"), 120, 196, AppData::COLOR_WHITE, 10,
        Graphics::ANCHOR_CENTER, 183);
 }
@@ -340,11 +344,11 @@ void Draw_type_priMatch_editComboInfo2(SubForm& f, Graphics& g) {
     m->Draw_categoryIcon_combo(g, 24, y + 1, step.Length() > 1 && step[1] == 1);
     Text(g, m->Get_comboListName(), 43, y + 3, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
   }
-  f.Draw_scrollBar(g, 212, 59, 127, moves, ROWS);
+  f.Draw_scrollBar(g, 212, 59, 127, moves - 1, ROWS);
   const String a = f.LT(choosing ? "追加する" : "了解");
   const String b = f.LT(choosing ? "追加しない" : "外す");
-  f.Draw_systemButton1_select(g, 23 + 43, 189, a, 86, 0, f.page_ == 0);
-  f.Draw_systemButton1_select(g, 130 + 43, 189, b, 86, 1, f.page_ == 1);
+  f.Draw_systemButton1_select(g, 23 + 43, 189, a, 86, BUTTON_TOUCH_PAGE + 0, f.page_ == 0);
+  f.Draw_systemButton1_select(g, 130 + 43, 189, b, 86, BUTTON_TOUCH_PAGE + 1, f.page_ == 1);
 }
 
 }  // namespace

@@ -278,7 +278,7 @@ void DrawPlainList(SubForm& f, Graphics& g, const String& title, const String& h
     drawRow(f, g, rows[index], y);
   }
   (void)nameSize;
-  f.Draw_scrollBar(g, 212, 66, 127, n, ROWS);
+  f.Draw_scrollBar(g, 212, 66, 127, n - 1, ROWS);
   Text(g, footer, 120, 196, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 183);
 }
 

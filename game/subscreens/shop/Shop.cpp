@@ -287,7 +287,7 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
       SubForm::Draw_newMark(g, 11, y + 4, f.frame2_, Graphics::ANCHOR_LEFT);
     }
   }
-  f.Draw_scrollBar(g, 218, 65, 130, n, ROWS);
+  f.Draw_scrollBar(g, 218, 65, 130, n - 1, ROWS);
   g.SetColor(Rgb(222, 222, 222));
   g.FillRect(19, 193, 196, 1);
   if (Shop::shopMode_helpMsgCnt > 0) {

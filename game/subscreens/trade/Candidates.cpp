@@ -254,7 +254,7 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
            Graphics::ANCHOR_RIGHT, 40);
     }
   }
-  f.Draw_scrollBar(g, 218, 51, 85, n, ROWS);
+  f.Draw_scrollBar(g, 218, 51, 85, n - 1, ROWS);
   if (n == 0) return;
   const Ptr<CharacterData> c = s.shown.ElementAt(std::clamp(f.select_, 0, n - 1))->Get_playerData();
   if (!c) return;

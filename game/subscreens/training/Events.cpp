@@ -333,7 +333,7 @@ void Draw_schoolActivity_select(SubForm& f, Graphics& g) {
                                     false);
     }
   }
-  f.Draw_scrollBar(g, 217, 66, 127, n, ROWS);
+  f.Draw_scrollBar(g, 217, 66, 127, n - 1, ROWS);
   Text(g, f.LT("開催するイベントを選択してください"), 120, 196, AppData::COLOR_WHITE, 10,
        Graphics::ANCHOR_CENTER, 220);
 }
@@ -550,7 +550,7 @@ void Draw_schoolActivity_after(SubForm& f, Graphics& g) {
       }
     }
   }
-  f.Draw_scrollBar(g, 212, 66, 127, n, ROWS);
+  f.Draw_scrollBar(g, 212, 66, 127, n - 1, ROWS);
   Text(g, f.LT(f.page_ == 0 ? "アイテムをゲット！" : "選手の能力が上昇しました！"), 120, 196,
        AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 210);
   KeyArea(g, 17, 64, 206, 127, KeyBits::KEYID_SELECT);

@@ -421,7 +421,7 @@ void Draw_training_selecctTraining(SubForm& f, Graphics& g) {
     DrawCost(g, menu, menu.Get_cost(false), 212, y + 4);
     if (menu.IsNew()) SubForm::Draw_newMark(g, 2, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);
   }
-  f.Draw_scrollBar(g, 227, 51, 100, n, CHOICE_ROWS);
+  f.Draw_scrollBar(g, 227, 51, 100, n - 1, CHOICE_ROWS);
   if (n > 0) DrawEffectPanel(f, g, *s.menus.ElementAt(f.select_));
 }
 

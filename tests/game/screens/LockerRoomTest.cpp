@@ -1,0 +1,250 @@
+// The locker room and its windows: they stand over the locker room, not over the town under it;
+// the favourite combos' choice and a combo's moves played with the mouse scroll by the wheel and
+// by dragging their bar to their last row and no further, a list that fits does not move, and
+// the button clicked is the one that acts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Rows.h"
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/surface/TouchComponent.h"
+#include "game/data/character/CharacterData.h"
+#include "game/match/ActionData.h"
+#include "game/match/MatchManager.h"
+#include "game/screens/GameView.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "tests/game/shell/TownPlay.h"
+#include "tests/support/DrawnTexts.h"
+
+namespace {
+
+using quilmar::data::CharacterData;
+using quilmar::data::ComboInfo;
+using quilmar::form::SubForm;
+using quilmar::surface::GameView;
+namespace rows = quilmar::rows;
+
+class LockerRoomTest : public test::TownPlayTest {
+ protected:
+  // The window is twice the game's size, and the platform's y runs upwards from its foot.
+  static constexpr float SCALE = 2, WINDOW_H = 600;
+
+  Ptr<CharacterData> FirstWrestler() {
+    StartGame();
+    Settle();
+    return hub->charaList_[0]->Get_characterData();
+  }
+
+  ~LockerRoomTest() override { quilmar::game::MatchManager::GetInstance()->Init(); }
+
+  // The locker room of a singles bout of the first wrestler against the first rival's first
+  // opponent, as a match day opens it, its first visit's word already heard.
+  Ref<SubForm> OpenLockerRoom() {
+    constexpr int RIVERSIDE = 1, GENJI = 6;
+    StartGame();
+    Settle();
+    const auto state = quilmar::game::UserData::GetInstance();
+    state->Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+    state->Set_matchEntry_charaDataId(1, nullptr);
+    state->Set_matchEntry_charaDataId(2, nullptr);
+    state->Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, hub->characterData_[GENJI],
+                             nullptr, false);
+    auto& director = *quilmar::game::MatchManager::GetInstance();
+    director.Init();
+    director.Init_matchInfoList();
+    director.Regist_matchInfoList(2);
+    hub->eventNum_[rows::EVENT_LOCKER_ROOM_VISIT] = 1;
+    const auto room = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT);
+    hub->Push(room);
+    Frames(10);
+    return room;
+  }
+
+  // A recorded combo of the first `moves` attack moves of the move table.
+  Ref<ComboInfo> Combo(int id, int moves) {
+    const auto combo = MakeRef<ComboInfo>();
+    combo->id = id;
+    const auto& rows = hub->actionData_;
+    for (int move = 0; move < rows.Length() && combo->comboList.Size() < moves; move++) {
+      if (rows[move]->attackType_ != 0) combo->comboList.Add(Array<int>{move, 0});
+    }
+    combo->damage = 100 + id;
+    combo->name = "Combo " + std::to_string(id);
+    return combo;
+  }
+
+  // The choice of a combo for the first slot, opened over the town.
+  Ref<SubForm> OpenChoice(const Ptr<CharacterData>& wrestler) {
+    const auto choice = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO2);
+    choice->charaData_ = wrestler;
+    choice->value1_ = 0;
+    hub->Push(choice);
+    Frames(10);
+    return choice;
+  }
+
+  // The window that the select key opens over the top one.
+  Ptr<SubForm> OpenChosen() {
+    machine.input().PostKey(platform::KeyCode::Return, true);
+    Frames(3);
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    Frames(10);
+    const auto top = FormManagerBase::GetInstance()->GetTopForm();
+    return Ptr<SubForm>(dynamic_cast<SubForm*>(top.get()));
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; i++) {
+      host.Step();
+      TakeLoggedErrors();
+    }
+  }
+
+  void Wheel(float notches) {
+    machine.input().PostWheel(notches);
+    Frames(3);
+  }
+
+  // The mouse to (x, y) in the game's units, y downwards.
+  void MoveTo(float x, float y) { machine.input().PostMouseMove(SCALE * x, WINDOW_H - SCALE * y); }
+
+  // The middle of the scroll bar's knob, in the game's units.
+  std::pair<float, float> Knob() {
+    const auto view = GameView::GetInstance();
+    for (int i = 0; i < view->GetComponentLength(); i++) {
+      const auto c = view->GetComponent(i);
+      if (c->id == GameView::ID_VSCROLLBAR) {
+        return {static_cast<float>(c->x) + static_cast<float>(c->width) / 2,
+                static_cast<float>(c->y) + static_cast<float>(c->height) / 2};
+      }
+    }
+    ADD_FAILURE() << "no scroll bar";
+    return {0, 0};
+  }
+
+  // The knob pressed and dragged `dy` units down (up when negative), a few units a frame.
+  void DragKnob(float dy) {
+    const auto [x, y] = Knob();
+    MoveTo(x, y);
+    Frames(1);
+    machine.input().PostMouseButton(0, true);
+    Frames(2);
+    const float step = dy > 0 ? 3 : -3;
+    for (float d = 0; dy > 0 ? d < dy : d > dy; d += step) {
+      MoveTo(x, y + d);
+      Frames(1);
+    }
+    MoveTo(x, y + dy);
+    Frames(2);
+    machine.input().PostMouseButton(0, false);
+    Frames(3);
+  }
+
+  // A click on the middle of a text drawn in the window.
+  void ClickText(const std::string& text) {
+    test::DrawnTexts texts;
+    Frames(1);
+    ASSERT_TRUE(texts.areas.contains(text)) << text << " is not drawn";
+    const auto& area = texts.areas.at(text);
+    MoveTo((area.left + area.right) / 2 / SCALE, (area.top + area.bottom) / 2 / SCALE);
+    Frames(1);
+    machine.input().PostMouseButton(0, true);
+    Frames(2);
+    machine.input().PostMouseButton(0, false);
+    Frames(5);
+  }
+};
+
+// Change gear and Change tactics open their windows over the locker room, which stays drawn under
+// them, where they showed the daytime town and its panels as if the bout had been left.
+TEST_F(LockerRoomTest, ItsWindowsStandOverTheLockerRoom) {
+  const auto room = OpenLockerRoom();
+  for (const int entry : {0, 1}) {
+    room->select_ = entry;
+    const auto window = OpenChosen();
+    ASSERT_TRUE(window);
+    ASSERT_NE(window.get(), room.get()) << entry;
+    test::DrawnTexts texts;
+    Frames(1);
+    EXPECT_TRUE(texts.areas.contains("Locker Room")) << "under window " << window->type_;
+    FormManagerBase::GetInstance()->Pop(window.get());
+    Frames(5);
+  }
+}
+
+// Nine recorded combos in six rows, and a combo of nine moves: the wheel steps each list on, and
+// the bar dragged to its foot shows the last six rows, not a blank row after them.
+TEST_F(LockerRoomTest, ALongListScrollsByTheWheelAndByItsBarToItsLastRow) {
+  const auto wrestler = FirstWrestler();
+  for (int id = 1; id <= 9; id++) wrestler->Regist_comboInfoList(Combo(id, id == 9 ? 9 : 4));
+  const auto choice = OpenChoice(wrestler);
+  for (int notch = 0; notch < 6; notch++) Wheel(-1);
+  EXPECT_EQ(choice->select_, 6);
+  EXPECT_EQ(choice->scrollValue_, 1);
+  DragKnob(150);
+  EXPECT_EQ(choice->scrollValue_, 3);
+  DragKnob(-150);
+  EXPECT_EQ(choice->scrollValue_, 0);
+
+  // The newest combo, first in the choice, is the one of nine moves.
+  choice->select_ = 0;
+  Frames(2);
+  const auto moves = OpenChosen();
+  ASSERT_TRUE(moves);
+  ASSERT_EQ(moves->type_, SubForm::TYPE_PRIMATCH_EDIT_COMBO_INFO2);
+  Wheel(-1);
+  EXPECT_EQ(moves->scrollValue_, 1);
+  Wheel(1);
+  EXPECT_EQ(moves->scrollValue_, 0);
+  DragKnob(150);
+  EXPECT_EQ(moves->scrollValue_, 3);
+  DragKnob(-150);
+  EXPECT_EQ(moves->scrollValue_, 0);
+}
+
+// Six moves fill the six rows: the bar's knob fills its track and a drag on it moves nothing.
+TEST_F(LockerRoomTest, AListThatFitsItsRowsDoesNotMove) {
+  const auto wrestler = FirstWrestler();
+  wrestler->Regist_comboInfoList(Combo(1, 6));
+  OpenChoice(wrestler);
+  const auto moves = OpenChosen();
+  ASSERT_TRUE(moves);
+  ASSERT_EQ(moves->type_, SubForm::TYPE_PRIMATCH_EDIT_COMBO_INFO2);
+  DragKnob(150);
+  EXPECT_EQ(moves->scrollValue_, 0);
+}
+
+// The button clicked acts, whichever the keys had highlighted: "Cancel" goes back to the choice
+// with the slot still empty, "Add" fills it, and in the slot's own window "Remove" empties it.
+TEST_F(LockerRoomTest, TheButtonClickedIsTheOneThatActs) {
+  const auto wrestler = FirstWrestler();
+  wrestler->Regist_comboInfoList(Combo(1, 4));
+  const auto choice = OpenChoice(wrestler);
+  auto moves = OpenChosen();
+  ASSERT_TRUE(moves);
+  ClickText("Cancel");
+  EXPECT_FALSE(wrestler->comboInfoList_favor2_[0]);
+  EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm().get(), choice.get());
+
+  moves = OpenChosen();
+  ASSERT_TRUE(moves);
+  moves->page_ = 1;
+  ClickText("Add");
+  EXPECT_TRUE(wrestler->comboInfoList_favor2_[0]);
+
+  // The secretary's word on favourite combos has been heard.
+  hub->eventNum_[rows::EVENT_FAVOURITE_COMBOS] = 1;
+  const auto slots = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2);
+  slots->charaData_ = wrestler;
+  hub->Push(slots);
+  Frames(10);
+  moves = OpenChosen();
+  ASSERT_TRUE(moves);
+  ASSERT_EQ(moves->type_, SubForm::TYPE_PRIMATCH_EDIT_COMBO_INFO2);
+  ClickText("Remove");
+  EXPECT_FALSE(wrestler->comboInfoList_favor2_[0]);
+}
+
+}  // namespace
