@@ -225,6 +225,22 @@ TEST_P(MatchContentTest, AttacksHitOnceAndCostStamina) {
       ActionData::SPPROCTYPE_START_ABLE_GROUND));
 }
 
+// A combo's title is made of the name pieces of its last attack moves, and the combo's window lists
+// its moves by name under the title: each piece names its own move as that list does, so that the
+// title never names a move ("Jab", "Push Kick") that the list does not hold.
+TEST_P(MatchContentTest, EveryComboNamePieceNamesItsOwnMove) {
+  LoadMoves();
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    if (move->attackType_ == ActionData::ATTACKTYPE_NONE || move->Check(ActionData::FLAG_NOTUSE)) {
+      continue;
+    }
+    const std::string name = move->Get_comboListName().Utf8();
+    for (const String& piece : move->comboNameAry_) {
+      EXPECT_NE(piece.Utf8().find(name), std::string::npos) << piece.Utf8() << " for " << name;
+    }
+  }
+}
+
 // Every step shows a pose that is drawn: a set of the right wardrobe (match sets for moves with
 // match poses, training wear for the others) and a frame that the set has in every facing.
 TEST_P(MatchContentTest, EveryPoseOfEveryStepIsDrawn) {
