@@ -380,8 +380,10 @@ void MatchForm::Draw_voltage(Graphics& g) {
   const int v = matchManager_->Get_voltageValue(0);
   UserData::Draw_meter(g, viewW / 2 - 27, 36, UserData::METERID_VOLTAGE2,
                        Array<int>{MatchManager::Get_voltageValueRate(v, true)});
-  // The excitement's icon and meter, with the gain that hops beside it.
-  game::BalloonRoom::Cover(viewW / 2 - 27, 17, 54, 27);
+  // The excitement's icon and meter down to the meter's rim, and the room to its right where
+  // a gain or a loss hops, so that no balloon stands behind the figure.
+  game::BalloonRoom::Cover(viewW / 2 - 27, 17, 54, 31);
+  game::BalloonRoom::Cover(viewW / 2 + 27, 28, 30, 18);
   DrawSeb(Ui(), g, viewW / 2 - 14, 17, RESMATCHUI_SEB_ICON_EXCITATION01,
           MatchManager::Get_voltageIconSebF(v, frame_, true, true));
   const auto& param = matchManager_->paramI_;

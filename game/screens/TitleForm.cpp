@@ -12,6 +12,7 @@
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/graphics/image/ImageAtlasManager.h"
+#include "framework/language/Language.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sound/SoundPlayer.h"
 #include "framework/storage/records/Property.h"
@@ -262,14 +263,17 @@ bool TitleForm::Update() {
 }
 
 void TitleForm::UpdateMenu(bool select) {
-  if (canvas_->CheckKeyRepeat(Canvas::KEY_UP) || canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) {
-    selMenu_ = (selMenu_ + 1) % 2;
-  }
+  const int stops = pivra::morla::util::Language::IsLanguageSwitch() ? 3 : 2;
+  if (selMenu_ >= stops) selMenu_ = MENU_START;
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_UP)) selMenu_ = (selMenu_ + stops - 1) % stops;
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) selMenu_ = (selMenu_ + 1) % stops;
   if (AppData::IsSiteKeyOffered() && apdat_->IsPushSoftLabel(AppData::SOFT_SITE)) {
     system::OpenWebPage(pivra::common::cfg::Config::URL_SITE);
   }
   if (select) {
-    if (selMenu_ == MENU_START) {
+    if (selMenu_ == MENU_LANGUAGE) {
+      formMan_->Push(MakeRef<system::form::LanguageForm>());
+    } else if (selMenu_ == MENU_START) {
       // A game is chosen next, whose town draws from the prebuilt atlases: their pictures are
       // decoded meanwhile.
       pivra::morla::ui::ImageAtlasManager::GetInstance()->DecodeAhead();
@@ -423,7 +427,7 @@ void TitleForm::Draw(Graphics& g) {
     if (IsTopForm(*this) && state_ == STATE_MENU && titleFrame_ >= title_anime[1]) {
       system::form::LanguageForm::DrawButton(
           g, [] { Forms()->ChangeCurrentForm(AppData::GetInstance()->frmBoot_); },
-          Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
+          Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP, selMenu_ == MENU_LANGUAGE);
     }
   } catch (const Exception& error) {
     Log::Error("TitleForm.Draw", error);

@@ -24,7 +24,8 @@ class SubForm;
 class TitleForm final : public MyFormBase {
  public:
   static constexpr int STATE_MENU = 0, STATE_SAVESLOT = 1;
-  static constexpr int MENU_START = 0, MENU_RANKING = 1;
+  // The language button, after the two entries, is the keys' third stop where languages switch.
+  static constexpr int MENU_START = 0, MENU_RANKING = 1, MENU_LANGUAGE = 2;
   static constexpr int DIALOG_SAVEMENU = 100, DIALOG_CHCONTINUE = 101;
   // Logo drop start, drop end with the menu shown, first frame that takes input.
   static constexpr FixedArray<int, 3> title_anime{10, 75, 100};

@@ -186,7 +186,7 @@ void LanguageForm::StartTemplateUpload() {
   Push(MakeRef<HttpForm>(connect, result));
 }
 
-void LanguageForm::DrawButton(Graphics& g, ThreadStart callback, int anchor) {
+void LanguageForm::DrawButton(Graphics& g, ThreadStart callback, int anchor, bool chosen) {
   if (!Language::IsLanguageSwitch()) return;
   const auto view = surface::GameView::GetInstance();
   const int w = view->GetGameWidth(), h = view->GetGameHeight();
@@ -196,10 +196,10 @@ void LanguageForm::DrawButton(Graphics& g, ThreadStart callback, int anchor) {
   const int y = (anchor & Graphics::ANCHOR_MIDDLE)   ? h / 2
                 : (anchor & Graphics::ANCHOR_BOTTOM) ? h - MARGIN
                                                      : MARGIN;
-  DrawButton(g, x, y, std::move(callback));
+  DrawButton(g, x, y, std::move(callback), chosen);
 }
 
-void LanguageForm::DrawButton(Graphics& g, int x, int y, ThreadStart callback) {
+void LanguageForm::DrawButton(Graphics& g, int x, int y, ThreadStart callback, bool chosen) {
   LanguageForm::callback = std::move(callback);
   const Ref<pivra::morla::ui::Seb> icon = Pivralib::ButtonLanguage();
   if (!icon) return;
@@ -207,7 +207,7 @@ void LanguageForm::DrawButton(Graphics& g, int x, int y, ThreadStart callback) {
   Finally restore([&] { g.SetOrigin(ox, oy); });
   g.SetOrigin(0, 0);
   const auto view = surface::GameView::GetInstance();
-  const bool pressed = view->CheckTouch(BUTTON_KIND, BUTTON_VALUE);
+  const bool pressed = chosen || view->CheckTouch(BUTTON_KIND, BUTTON_VALUE);
   // Drawn at half size, a little larger while pressed. A sprite set is placed at its drawing point
   // after the matrix has acted, so the scale is about its own origin.
   const float factor = pressed ? 0.55f : 0.5f;

@@ -35,8 +35,9 @@ class LanguageForm final : public quilmar::form::MyFormBase {
   bool Finish() override { return MyFormBase::Finish(); }
   bool CheckMainWindow() override { return false; }
 
-  static void DrawButton(Graphics& g, ThreadStart callback, int anchor);
-  static void DrawButton(Graphics& g, int x, int y, ThreadStart callback);
+  // `chosen`: the keys' cursor stands on the button, which then shows as while pressed.
+  static void DrawButton(Graphics& g, ThreadStart callback, int anchor, bool chosen = false);
+  static void DrawButton(Graphics& g, int x, int y, ThreadStart callback, bool chosen = false);
   // False when the event was the button's, true otherwise. It takes the event as const, which
   // keeps it apart from the form's own touch hook.
   static bool OnTouchEvent(const pivra::morla::surface::TouchEvent& e);

@@ -339,14 +339,18 @@ void Draw_type_priMatch_battlePic(SubForm& f, Graphics& g) {
                 static_cast<float>(130 - emblem->GetHeight() / 2));
   }
   if (pic && info) {
+    // The names stand side by side under the emblem: they share the size that the longest needs.
+    Vector<String> names;
     for (int fi = 0; fi < 2 * size && fi < pic->num_; fi++) {
       const auto c = member(fi);
-      if (!c) continue;
-      const String name = c->Get_name(c->Get_maskTeamId(fi / size));
-      const int fs = SubForm::Get_strFitLen_fontSize(g, name, 8, 50, 7);
-      SubForm::DrawString_shadow(g, name, 120 + pic->nameOffsetX_[fi], 189 + pic->nameOffsetY_[fi],
-                                 AppData::COLOR_WHITE, AppData::COLOR_BLACK, fs,
-                                 Graphics::ANCHOR_CENTER);
+      names.Add(c ? c->Get_name(c->Get_maskTeamId(fi / size)) : String(""));
+    }
+    const int fs = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 8, 50, 7);
+    for (int fi = 0; fi < names.Size(); fi++) {
+      if (!member(fi)) continue;
+      SubForm::DrawString_shadow(g, names[fi], 120 + pic->nameOffsetX_[fi],
+                                 189 + pic->nameOffsetY_[fi], AppData::COLOR_WHITE,
+                                 AppData::COLOR_BLACK, fs, Graphics::ANCHOR_CENTER);
     }
   }
   DrawImg(g, hub.resWrestlingCom_, 11, 0, 56);

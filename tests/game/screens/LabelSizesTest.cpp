@@ -10,6 +10,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/TypeData.h"
+#include "game/match/MatchManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
@@ -23,6 +24,7 @@ namespace {
 using quilmar::data::CharacterData;
 using quilmar::form::CharaList;
 using quilmar::form::SubForm;
+using quilmar::game::MatchManager;
 using quilmar::game::UserData;
 
 using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
@@ -115,6 +117,21 @@ TEST_P(LabelSizesTest, TheBoutsTwoSidesAndTheCardsRowsShareOneSizeEach) {
   const Areas card = TextsAfter(5);
   ExpectOneHeight(card, {LONG_NAME, Genji()});
   ExpectOneHeight(card, ParamNames({1, 3, 4, 5, 6}));
+}
+
+// The picture before the bell names each fighter under the emblem, side by side.
+TEST_P(LabelSizesTest, TheFightersNamesBeforeTheBellShareOneSize) {
+  BookTheLongNamedWrestler();
+  // Longer than the long name: the room under the emblem is narrower than the other screens'.
+  const std::string wide = "Minamoto Kazahaya";
+  hub->characterData_[0]->Set_name(wide.c_str());
+  MatchManager& director = *MatchManager::GetInstance();
+  director.Init();
+  director.Init_matchInfoList();
+  director.Regist_matchInfoList(2);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_BATTLEPIC));
+  ExpectOneHeight(TextsAfter(5), {wide, Genji()});
+  director.Init();
 }
 
 // The press conference's two sides under the stage, then its two column headings over the

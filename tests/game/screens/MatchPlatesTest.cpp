@@ -12,7 +12,9 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
+#include "game/screens/GameView.h"
 #include "game/subscreens/SubForm.h"
+#include "game/town/BalloonRoom.h"
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
 #include "tests/game/shell/TownPlay.h"
@@ -22,6 +24,7 @@ namespace {
 
 using quilmar::data::CharacterData;
 using quilmar::data::ComboInfo;
+using quilmar::game::BalloonRoom;
 using quilmar::game::Character2;
 using quilmar::game::MatchManager;
 
@@ -106,6 +109,26 @@ TEST_P(MatchPlatesTest, AFavouriteCombosLongNameStaysOnItsPlate) {
     EXPECT_GE(drawn->left, 2 * 4);
     EXPECT_LE(drawn->right, 2 * 96) << shown;
   }
+}
+
+// The excitement's meter at the top middle, with the gain that hops at its right: a balloon
+// wanted over the meter's lower rim or where the gain hops stands elsewhere.
+TEST_P(MatchPlatesTest, NoBalloonStandsOverTheExcitementMeterOrItsGain) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  host.Step();
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const int middle = view->GetGameWidth() / 2;
+  BalloonRoom::Open(BalloonRoom::SCENE_RING, view->GetGameWidth(), view->GetGameHeight(), 1.0F);
+  const BalloonRoom::Box wanted[] = {
+      {middle - 20, 44, middle + 10, 60},  // under the meter's rim
+      {middle + 30, 34, middle + 56, 50},  // where the gain hops
+  };
+  for (const BalloonRoom::Box& box : wanted) {
+    const BalloonRoom::Box placed = BalloonRoom::Place(box, 0).box;
+    EXPECT_FALSE(placed.left == box.left && placed.top == box.top) << box.left << "," << box.top;
+  }
+  BalloonRoom::Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchPlatesTest, ::testing::Values("en", "ja"));
