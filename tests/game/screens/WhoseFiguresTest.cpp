@@ -1,5 +1,6 @@
-// Figures that stand beside another's name say whose they are: the promotion's record against an
-// opponent, drawn on the opponent's header. In both languages, with the real content drawn.
+// Figures say whose they are and what they count: the promotion's record against an opponent,
+// drawn on the opponent's header, and the overview's count of facilities. In both languages, with
+// the real content drawn.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -52,6 +53,16 @@ TEST_P(WhoseFiguresTest, TheRecordOnAnOpponentsHeaderSaysItIsThePromotions) {
   EXPECT_LT(says.left, record.right);
   EXPECT_GT(says.right, record.left);
   EXPECT_GT(says.left, areas.at(name).right) << "the caption runs into the opponent's name";
+}
+
+// The overview counts the facilities that the rank-up terms ask for, which leave kitchens, plants,
+// registers and shelves out; the facility list shows every one built under its title, and its
+// footer counts kinds. One name for two of these would read as a wrong count.
+TEST_P(WhoseFiguresTest, TheOverviewsFacilityCountIsNamedApartFromTheFacilityList) {
+  const String counted = SubForm::LT("設備数");
+  EXPECT_NE(counted, SubForm::LT("設備一覧"));
+  EXPECT_NE(counted, SubForm::LT("設備種類数"));
+  EXPECT_NE(counted, SubForm::LT("施設情報<0>", ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WhoseFiguresTest, ::testing::Values("en", "ja"));
