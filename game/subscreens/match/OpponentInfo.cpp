@@ -14,7 +14,7 @@ using namespace booking;
 namespace {
 
 constexpr int EVENT_SELECT_ENTRYCHARA = rows::EVENT_CHOOSE_SIDE,
-              EVENT_NOTENTRY = rows::EVENT_NOT_ENTERED;
+              EVENT_NOTENTRY = rows::EVENT_ALREADY_BOOKED;
 constexpr int WORKI_MEEI_INFO = 0, WORKI_MEEI_MAX = 1;
 // The balloon of the wrestler in the middle stands clear of the heads under it, the tallest hair
 // included, and of the name plate over it.

@@ -1,6 +1,6 @@
-// Figures say whose they are and what they count: the promotion's record against an opponent,
-// drawn on the opponent's header, and the overview's count of facilities. In both languages, with
-// the real content drawn.
+// Words and figures say what they are and what happened: the promotion's record against an
+// opponent, drawn on the opponent's header, the overview's count of facilities, and the word that
+// refuses a second booking. In both languages, with the real content drawn.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,9 +8,12 @@
 
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/match/BookingCommon.h"
+#include "platform/Input.h"
 #include "tests/game/shell/TownPlay.h"
+#include "tests/support/DrawnTexts.h"
 
 namespace {
 
@@ -20,16 +23,16 @@ using quilmar::form::SubForm;
 constexpr int RIVERSIDE = 1;
 constexpr int GENJI = 6;
 
-class WhoseFiguresTest : public test::TownPlayTest,
-                         public ::testing::WithParamInterface<const char*> {
+class ScreenWordsTest : public test::TownPlayTest,
+                        public ::testing::WithParamInterface<const char*> {
  protected:
-  WhoseFiguresTest() : TownPlayTest(Drawing::Real, GetParam()) {}
+  ScreenWordsTest() : TownPlayTest(Drawing::Real, GetParam()) {}
 };
 
 // The first rival's first opponent has beaten the promotion once: the figures read from the
 // promotion's side, no win and one loss, under a caption that says so, on their own plate right
 // of the opponent's promotion.
-TEST_P(WhoseFiguresTest, TheRecordOnAnOpponentsHeaderSaysItIsThePromotions) {
+TEST_P(ScreenWordsTest, TheRecordOnAnOpponentsHeaderSaysItIsThePromotions) {
   StartGame();
   Settle();
   ASSERT_GT(hub->characterData_.Length(), GENJI);
@@ -58,13 +61,41 @@ TEST_P(WhoseFiguresTest, TheRecordOnAnOpponentsHeaderSaysItIsThePromotions) {
 // The overview counts the facilities that the rank-up terms ask for, which leave kitchens, plants,
 // registers and shelves out; the facility list shows every one built under its title, and its
 // footer counts kinds. One name for two of these would read as a wrong count.
-TEST_P(WhoseFiguresTest, TheOverviewsFacilityCountIsNamedApartFromTheFacilityList) {
+TEST_P(ScreenWordsTest, TheOverviewsFacilityCountIsNamedApartFromTheFacilityList) {
   const String counted = SubForm::LT("設備数");
   EXPECT_NE(counted, SubForm::LT("設備一覧"));
   EXPECT_NE(counted, SubForm::LT("設備種類数"));
   EXPECT_NE(counted, SubForm::LT("施設情報<0>", ""));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WhoseFiguresTest, ::testing::Values("en", "ja"));
+// With a singles bout booked, Fight on another opponent brings the secretary's word that a match
+// is booked already, and no line-up: her word speaks of no tournament, none being entered.
+TEST_P(ScreenWordsTest, ASecondBookingIsRefusedInWordsAboutTheMatchBooked) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->characterData_.Length(), GENJI + 1);
+  const auto state = quilmar::game::UserData::GetInstance();
+  state->Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+  state->Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, hub->characterData_[GENJI],
+                           nullptr, false);
+  const auto info =
+      quilmar::form::booking::OpenOpponent(hub->organizationData_[RIVERSIDE], GENJI + 1, 0);
+  hub->Push(info);
+  TextsAfter(5);
+  machine.input().PostKey(platform::KeyCode::Return, true);
+  for (int frame = 0; frame < KEY_FRAMES; frame++) host.Step();
+  machine.input().PostKey(platform::KeyCode::Return, false);
+  const auto areas = TextsAfter(30);
+  KeepShot(std::string("second-booking-") + GetParam());
+
+  EXPECT_FALSE(areas.contains(SubForm::LT("出場選手を選択").Utf8())) << "the line-up opened";
+  EXPECT_NE(FormManagerBase::GetInstance()->GetTopForm().get(), info.get()) << "no word came";
+  const std::string tournament = GetParam() == std::string("en") ? "tournament" : "トーナメント";
+  for (const auto& [text, area] : areas) {
+    EXPECT_EQ(text.find(tournament), std::string::npos) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenWordsTest, ::testing::Values("en", "ja"));
 
 }  // namespace
