@@ -20,6 +20,8 @@ namespace {
 using pivra::morla::util::Language;
 
 constexpr const char* STAND_IN_PREFIX = "standin_";
+// The presses after which a window that select and back have not closed counts as stuck.
+constexpr int STUCK_PRESSES = 8;
 
 // Kana, kanji and half-width katakana; the middle dot also serves Latin lists.
 bool IsJapanese(const String& text) {
@@ -146,7 +148,17 @@ bool Run::Read() {
   if (!InputSettled()) return true;
   // A window that select does not close, such as a list, gets the right soft key, its back key,
   // every other press from its third on.
-  const int pressed = readPresses_.Of(forms[forms.Length() - 1].Shared())++;
+  const auto& top = forms[forms.Length() - 1];
+  const int pressed = readPresses_.Of(top.Shared())++;
+  // A yes-or-no dialog over a window that neither select nor back has closed in many presses is
+  // the question that window asks before it lets go (the own wrestler's page with points left):
+  // declined, it would stand for ever, so it is answered with its first button.
+  const auto& under = forms[forms.Length() - 2];
+  if (forms.Length() >= 3 && top->ToString().Utf8().rfind("SubForm:1,", 0) == 0 &&
+      readPresses_.Of(under.Shared()) >= STUCK_PRESSES) {
+    Press(KeyFor(pressed == 0 ? "left" : "select"));
+    return true;
+  }
   Press(KeyFor(pressed >= 3 && pressed % 2 == 1 ? "soft2" : "select"));
   return true;
 }

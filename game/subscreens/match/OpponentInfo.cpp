@@ -14,11 +14,13 @@ using namespace booking;
 namespace {
 
 constexpr int EVENT_SELECT_ENTRYCHARA = rows::EVENT_CHOOSE_SIDE,
-              EVENT_NOTENTRY = rows::EVENT_NOT_ENTERED;
+              EVENT_NOTENTRY = rows::EVENT_ALREADY_BOOKED;
 constexpr int WORKI_MEEI_INFO = 0, WORKI_MEEI_MAX = 1;
 // The balloon of the wrestler in the middle stands clear of the heads under it, the tallest hair
 // included, and of the name plate over it.
 constexpr int BALLOON_Y = 66;
+// The record's plate at the header's right end, reaching above the name's plate for its caption.
+constexpr int RECORD_X = 156, RECORD_Y = 40;
 
 // ---- Opponent information (59)
 
@@ -90,11 +92,15 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
       wins = f.tagData_->Get_userWinNum();
       losses = f.tagData_->Get_userLoseNum();
     }
-    // The record stays inside the dark middle of its plate (170 to 222, its rim 3 wide), which
-    // covers the end of the name's plate.
-    DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_RECORD, 170, 46);
-    Text(g, f.LT("<0>勝 <1>敗", String::Of(wins) + "\t" + String::Of(losses)), 217, 49,
-         Rgb(255, 134, 134), 10, Graphics::ANCHOR_RIGHT, 44);
+    // The figures are the promotion's own wins and losses against this opponent. Beside the
+    // opponent's name they would read as his, so the plate says whose they are above them. It
+    // stands inside the dark middle of its plate (156 to 222, its rim 3 wide), which covers the
+    // end of the name's plate.
+    DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_RECORD, RECORD_X, RECORD_Y);
+    Text(g, f.LT("対戦成績"), RECORD_X + 33, RECORD_Y + 1, AppData::COLOR_WHITE, 8,
+         Graphics::ANCHOR_CENTER, 58);
+    Text(g, f.LT("<0>勝 <1>敗", String::Of(wins) + "\t" + String::Of(losses)), 217, RECORD_Y + 11,
+         Rgb(255, 134, 134), 10, Graphics::ANCHOR_RIGHT, 58);
     const auto side = OpponentSide(f, 3);
     const int n = side.Size();
     // The team's names share one size, the one that the longest needs under its wrestler.

@@ -53,11 +53,23 @@ namespace {
 constexpr int FINGER_L_WIDTH = 16;
 // The left edge of the grey bands of the own wrestler's face, name and type rows.
 constexpr int ROW_BAND_X = 93;
-int FingerX(const Graphics& g, int x) {
+// The finger stays whole inside the view where it can; beside a row's right arrow it never moves
+// onto the arrow, which the player clicks, and is cut at the view's edge instead.
+int FingerX(const Graphics& g, int x, int clearOf = 0) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
-  return std::min(x, view->GetGameWidth() - view->GetBezellessSafeArea().Right - g.GetOriginX() -
-                         FINGER_L_WIDTH);
+  const int whole = std::min(x, view->GetGameWidth() - view->GetBezellessSafeArea().Right -
+                                    g.GetOriginX() - FINGER_L_WIDTH);
+  return std::max(whole, clearOf);
+}
+// Half the width of the small arrows, which are drawn from their middle, and the gap the finger
+// keeps from the right one.
+constexpr int ARROW_HALF = 5, FINGER_GAP = 2;
+
+// A row's label answers a click by choosing its row, as its value box does, but opens nothing:
+// the label is registered before the box, whose margin then takes the touch where they meet.
+void AddLabelTouch(Graphics& g, int x, int y, int w, int h, int row) {
+  GameView::AddTouch(g, GameView::ID_RECT_NOTSELECT, x, y, w, h, GameView::VALUE_SELECT + row);
 }
 
 // The start animation: the cheering stops, then the game starts.
@@ -350,6 +362,7 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
       }
     }
     if (f.page_ != 0) continue;
+    AddLabelTouch(g, 14, y, 82, 20, row);
     // The promotion's name and the own wrestler, which open pages of their own, answer a touch a
     // little beyond their boxes.
     const bool named = row == 0 || row == NEWGAME_ELEMENTID_CHARA;
@@ -548,6 +561,7 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
     // than the box, and drawn under the pulse its hair above the box kept its colours while the
     // rest of the face was lit.
     if (!(row == NC_ID_TYPE && carryOver)) {
+      AddLabelTouch(g, ROW_BAND_X, y, 140 - ROW_BAND_X, 17, row);
       GameView::AddTouch(
           g, GameView::ID_RECT, 142, 23 + 18 * row, 87, 13, GameView::VALUE_SELECT + row,
           row <= 2 ? TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(10, 10, 3, 3)
@@ -587,12 +601,16 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
                                                 Graphics::ANCHOR_CENTER, 85, 7);
     }
     if (selected) {
-      hub.resCom_->DrawSeb(g, FingerX(g, sideMode ? 241 : 231), 29 + 18 * row, RESCOM_SEB_FINGER_L,
-                           0);
-      if (row == NC_ID_FACE || row == NC_ID_TYPE) {
-        DrawBoxArrows(g, 145, 222, y + 8);
-        GameView::AddTouch(g, GameView::ID_ARROW, 145, y, 16, 17, KeyBits::KEYID_LEFT);
-        GameView::AddTouch(g, GameView::ID_ARROW, 209, y, 16, 17, KeyBits::KEYID_RIGHT);
+      // The arrows stand clear of the type's icon and name, each over the middle of its region.
+      constexpr int LEFT = 145, RIGHT = 219;
+      const bool arrows = row == NC_ID_FACE || row == NC_ID_TYPE;
+      hub.resCom_->DrawSeb(
+          g, FingerX(g, sideMode ? 241 : 231, arrows ? RIGHT + ARROW_HALF + FINGER_GAP : 0),
+          29 + 18 * row, RESCOM_SEB_FINGER_L, 0);
+      if (arrows) {
+        DrawBoxArrows(g, LEFT, RIGHT, y + 8);
+        GameView::AddTouch(g, GameView::ID_ARROW, LEFT - 8, y, 16, 17, KeyBits::KEYID_LEFT);
+        GameView::AddTouch(g, GameView::ID_ARROW, RIGHT - 8, y, 16, 17, KeyBits::KEYID_RIGHT);
       }
     }
   }
@@ -636,13 +654,17 @@ void DrawCreateParams(SubForm& f, Graphics& g, bool carryOver) {
     hub.DrawNumImage2(g, points == 0 || carryOver ? 3 : 2, value, 184, y + 5, 0,
                       Graphics::ANCHOR_CENTER);
     if (carryOver) continue;
+    // The whole stripe left of the box chooses the row: its name, rank and points.
+    AddLabelTouch(g, 9, y, 132, 17, NC_ID_P1 + k);
     GameView::AddTouch(g, GameView::ID_RECT, 141, y + 2, 87, 13,
                        GameView::VALUE_SELECT + NC_ID_P1 + k);
     if (selected) {
-      DrawBoxArrows(g, 147, 219, y + 8);
-      GameView::AddTouch(g, GameView::ID_ARROW, 141, y, 16, 17, KeyBits::KEYID_LEFT);
-      GameView::AddTouch(g, GameView::ID_ARROW, 206, y, 16, 17, KeyBits::KEYID_RIGHT);
-      hub.resCom_->DrawSeb(g, FingerX(g, 230), 37 + 17 * selectedRow, RESCOM_SEB_FINGER_L, 0);
+      constexpr int LEFT = 149, RIGHT = 214;
+      DrawBoxArrows(g, LEFT, RIGHT, y + 8);
+      GameView::AddTouch(g, GameView::ID_ARROW, LEFT - 8, y, 16, 17, KeyBits::KEYID_LEFT);
+      GameView::AddTouch(g, GameView::ID_ARROW, RIGHT - 8, y, 16, 17, KeyBits::KEYID_RIGHT);
+      hub.resCom_->DrawSeb(g, FingerX(g, 230, RIGHT + ARROW_HALF + FINGER_GAP),
+                           37 + 17 * selectedRow, RESCOM_SEB_FINGER_L, 0);
     }
   }
 }
