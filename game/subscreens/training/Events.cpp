@@ -520,6 +520,20 @@ void Draw_schoolActivity_after(SubForm& f, Graphics& g) {
   }
   const auto& rows = hub.itemData_;
   const int n = f.page_ == 0 ? s.items.Size() : s.gainers.Size();
+  // The names down the list share one size, the one that the longest of the page needs, which
+  // stays as the list scrolls.
+  Vector<String> names;
+  for (int index = 0; index < n; index++) {
+    if (f.page_ != 0) {
+      names.Add(s.gainers.ElementAt(index)->Get_name(0));
+      continue;
+    }
+    const int item = s.items.ElementAt(index)[0];
+    names.Add(item >= 0 && item < rows.Length() && rows[item] ? rows[item]->Get_name()
+                                                              : String(""));
+  }
+  const int nameSize = f.page_ == 0 ? SubForm::Get_strFitLen_fontSizeOfAll(g, names, 11, 110, 7)
+                                    : SubForm::Get_strFitLen_fontSizeOfAll(g, names, 12, 77, 7);
   for (int row = 0; row < ROWS; row++) {
     const int index = f.scrollValue_ + row;
     if (index >= n) break;
@@ -528,15 +542,16 @@ void Draw_schoolActivity_after(SubForm& f, Graphics& g) {
       const Array<int>& it = s.items.ElementAt(index);
       if (it[0] < 0 || it[0] >= rows.Length() || !rows[it[0]]) continue;
       rows[it[0]]->Draw_icon(g, 22, y + 1, true, false);
-      Text(g, rows[it[0]]->Get_name(), 42, y + 4, AppData::COLOR_BLACK, 11, Graphics::ANCHOR_LEFT,
-           110);
+      SubForm::DrawString_colorAndFittedSize(g, names[index], 42, y + 4, AppData::COLOR_BLACK, 11,
+                                             nameSize, Graphics::ANCHOR_LEFT);
       Text(g, "×" + String::Of(it[1]), 190, y + 4, AppData::COLOR_BLACK, 11, Graphics::ANCHOR_RIGHT,
            40);
       Text(g, "GET", 210, y + 5, matchdraw::Rgb(230, 40, 40), 8, Graphics::ANCHOR_RIGHT, 20);
     } else {
       const Ptr<CharacterData> c = s.gainers.ElementAt(index);
       c->Draw_faceIcon2(g, 22, y + 1, 2, 0, 0, 0, true);
-      Text(g, c->Get_name(0), 42, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
+      SubForm::DrawString_colorAndFittedSize(g, names[index], 42, y + 4, AppData::COLOR_BLACK, 12,
+                                             nameSize, Graphics::ANCHOR_LEFT);
       int x = 212;
       for (int k = c->workList_.Size() - 1; k >= 0; k--) {
         const Array<int> gain = c->workList_.ElementAt(k).As<Array<int>>();

@@ -14,6 +14,7 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/training/Events.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/TownPlay.h"
@@ -23,6 +24,7 @@ namespace {
 
 using quilmar::data::CharacterData;
 using quilmar::form::CharaList;
+using quilmar::form::HoldingEvent;
 using quilmar::form::SubForm;
 using quilmar::game::MatchManager;
 using quilmar::game::UserData;
@@ -132,6 +134,23 @@ TEST_P(LabelSizesTest, TheFightersNamesBeforeTheBellShareOneSize) {
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_BATTLEPIC));
   ExpectOneHeight(TextsAfter(5), {wide, Genji()});
   director.Init();
+}
+
+// An event's results list the wrestlers who grew, one row each, their names in one column.
+TEST_P(LabelSizesTest, TheEventsGrownWrestlersNamesShareOneSize) {
+  StartInTallWindow();
+  hub->characterData_[0]->Set_name(LONG_NAME);
+  Vector<> participants;
+  for (const int row : {0, GENJI}) {
+    const auto c = hub->characterData_[row];
+    c->workList_.AddElement(Object(Array<int>{CharacterData::PARAMID_HP, 5}));
+    participants.AddElement(Object(Ptr<CharacterData>(c)));
+  }
+  ASSERT_GT(hub->clubActivityData_.Length(), 0);
+  hub->Push(HoldingEvent::OpenAfter(hub->clubActivityData_[0], participants, 0));
+  const Areas areas = TextsAfter(8);
+  const std::vector<std::string> names = {LONG_NAME, Genji()};
+  ExpectOneHeight(areas, names);
 }
 
 // The press conference's two sides under the stage, then its two column headings over the
