@@ -21,6 +21,7 @@
 #include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -66,8 +67,60 @@ void GameForm::Save_monthEnd(int timeBefore, int timeAfter) {
   ints[AppData::SAVEI_TIME] = timeAfter;
 }
 
+namespace {
+
+// A window of a match day's hours that the town opens when the hour turns, with the event that
+// introduces it the first time and the one that does so later.
+struct HourWindow {
+  int type;
+  int mark;
+  int firstEvent;
+  int laterEvent;
+};
+
+constexpr FixedArray<HourWindow, 2> HOUR_WINDOWS{{
+    {SubForm::TYPE_BATTLE_INFO, UserData::GAMEFLAG_MATCH_BATTLEINFO, rows::EVENT_FIRST_MATCH_CARD,
+     rows::EVENT_MATCH_CARD},
+    {SubForm::TYPE_PRESS_CONFERENCE, UserData::GAMEFLAG_MATCH_PRESS_CONFERENCE,
+     rows::EVENT_FIRST_PRESS_CONFERENCE, rows::EVENT_PRESS_CONFERENCE},
+}};
+
+bool IsOpen(const Array<Ref<pivra::morla::form::FormBase>>& forms, int type) {
+  for (const auto& form : forms) {
+    const auto* sub = dynamic_cast<const SubForm*>(form.get());
+    if (sub && sub->type_ == type) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The match-day card and the press conference come when the displayed hour turns. A quit under
+// one that has not yet done its work saves the hour as not yet turned, with the window's mark and
+// its introducing event not yet counted, so that the resumed town opens it again at its first
+// step. The running game is left as it was.
 void GameForm::Save_beforeQuit() {
   if (!IsAlive() || !finish_init_ || !udat_->Is_gameForm()) return;
+  auto& hour = udat_->timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_HOUR];
+  const int hourBefore = hour;
+  const int flagsBefore = udat_->paramI_[UserData::PARAMI_GAMEFLAG];
+  const Array<int> counts = apdat_->eventNum_;
+  const Array<int> countsBefore = counts ? counts.Clone() : counts;
+  Finally restore([&] {
+    hour = hourBefore;
+    udat_->paramI_[UserData::PARAMI_GAMEFLAG] = flagsBefore;
+    for (int i = 0; counts && i < counts.Length(); i++) counts[i] = countsBefore[i];
+  });
+  const auto forms = formMan_ ? formMan_->GetForms() : Array<Ref<pivra::morla::form::FormBase>>();
+  for (const HourWindow& window : HOUR_WINDOWS) {
+    if (!forms || !IsOpen(forms, window.type)) continue;
+    hour = hourBefore == 0 ? 1 : hourBefore - 1;
+    udat_->Off_gameFlag(window.mark);
+    // The event counted as the window opened: the first one while the later one never ran.
+    const int event =
+        apdat_->CheckAlreadyEvent(window.laterEvent) ? window.laterEvent : window.firstEvent;
+    if (counts && event < counts.Length() && counts[event] > 0) counts[event] -= 1;
+  }
   try {
     apdat_->SaveGame(true, true);
   } catch (const Exception& e) {
