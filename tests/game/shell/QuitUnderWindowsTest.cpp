@@ -68,37 +68,44 @@ struct Window {
   int laterEvent;
 };
 
+// The card and the conference in the week before the match, then the match day's locker room:
+// each is left by a quit as soon as it opens, and comes again, on the same date, with its first
+// introduction, as the continued game plays on. Held, the conference does not come again.
 TEST_F(QuitUnderWindowsTest, AMatchDaysWindowLeftByAQuitComesAgainInTheContinuedGame) {
   const Window windows[] = {
       {"the match card", SubForm::TYPE_BATTLE_INFO, quilmar::rows::EVENT_MATCH_CARD},
       {"the press conference", SubForm::TYPE_PRESS_CONFERENCE,
        quilmar::rows::EVENT_PRESS_CONFERENCE},
+      {"the match day", SubForm::TYPE_PRIMATCH_EDIT, quilmar::rows::EVENT_MATCH_DAY},
   };
   StartGame();
   Settle();
   Book();
-  const auto state = UserData::GetInstance();
   for (const Window& window : windows) {
     SCOPED_TRACE(window.name);
     ASSERT_TRUE(PlayUntilOpen(window.type)) << "it never opened";
-    const int excitement = state->Get_matchVoltage();
+    const int excitement = UserData::GetInstance()->Get_matchVoltage();
+    const int week = hub->save_->ints[AppData::SAVEI_WEEK];
     QuitAndContinue();
     EXPECT_TRUE(PlayUntilOpen(window.type)) << "it did not come again";
-    // Still the first time: its first introduction again.
+    EXPECT_EQ(hub->save_->ints[AppData::SAVEI_WEEK], week);
     EXPECT_FALSE(hub->CheckAlreadyEvent(window.laterEvent));
     EXPECT_EQ(UserData::GetInstance()->Get_matchVoltage(), excitement);
+    if (window.type != SubForm::TYPE_PRESS_CONFERENCE) continue;
+    for (int frame = 0; frame < 2000 && IsOpen(window.type); frame++) Play(1);
+    EXPECT_GT(UserData::GetInstance()->Get_matchVoltage(), excitement) << "it was not held";
+    QuitAndContinue();
+    Settle();
+    for (int frame = 0; frame < 300; frame++) {
+      Play(1);
+      ASSERT_FALSE(IsOpen(window.type)) << "held, it came again";
+    }
   }
-  // Held this time, the conference raises the excitement and does not come a third time.
-  const int excitement = UserData::GetInstance()->Get_matchVoltage();
-  for (int frame = 0; frame < 2000 && IsOpen(SubForm::TYPE_PRESS_CONFERENCE); frame++) Play(1);
-  EXPECT_GT(UserData::GetInstance()->Get_matchVoltage(), excitement);
-  EXPECT_TRUE(UserData::GetInstance()->Check_gameFlag(UserData::GAMEFLAG_MATCH_PRESS_CONFERENCE));
-  QuitAndContinue();
-  Settle();
-  for (int frame = 0; frame < 300; frame++) {
-    Play(1);
-    ASSERT_FALSE(IsOpen(SubForm::TYPE_PRESS_CONFERENCE)) << "the held conference came again";
-  }
+  // The match is fought on its day.
+  const int week = hub->save_->ints[AppData::SAVEI_WEEK];
+  for (int frame = 0; frame < FRAME_LIMIT && !IsTop(AppData::FORMID_MATCH); frame++) Play(1);
+  EXPECT_TRUE(IsTop(AppData::FORMID_MATCH));
+  EXPECT_EQ(hub->save_->ints[AppData::SAVEI_WEEK], week);
 }
 
 }  // namespace
