@@ -3,6 +3,7 @@
 #include "game/screens/GameForm.h"
 
 #include <cmath>
+#include <utility>
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/root/IApplication.h"
@@ -212,6 +213,9 @@ void GameForm::Update_state_main() {
     Set_allDraw(2);
     first_update_ = true;
   }
+  // The booking ends with its match, so a loaded town that still waits for today's match lost
+  // its match day to a quit.
+  if (std::exchange(loaded_, false) && Resume_matchDay()) return;
   // Due events: the first that has not run and whose condition holds.
   for (int i = 0; i < apdat_->eventData_.Length(); i++) {
     const Ref<data::EventData> event = apdat_->eventData_[i];

@@ -138,6 +138,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   int64_t proc_time = 0;
   bool finish_init_ = false;
   bool first_update_ = false;
+  // Set by a load: the first step of the loaded town looks for a match day left unopened.
+  bool loaded_ = false;
 
   // ---- Build mode (GameFormBuild.cpp)
 
@@ -294,6 +296,11 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   void Proc_hourChange();
   // The match day's battle information and press conference, at the end of UpdateTimeDay.
   void Proc_matchDayHour();
+  // The match day's talk and the windows that lead into the stadium, as its week begins.
+  void Open_matchDay();
+  // A game continued on the day of its booked match, whose windows a quit closed before the
+  // match began, opens the match day again; true when it did.
+  bool Resume_matchDay();
   // The immediate auto-save at the last moment of the month; a failure is logged.
   void Save_monthEnd(int timeBefore, int timeAfter);
   // The slot's automatic save, as at a month's end, when the player quits while the town is the

@@ -21,6 +21,7 @@
 #include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -66,8 +67,74 @@ void GameForm::Save_monthEnd(int timeBefore, int timeAfter) {
   ints[AppData::SAVEI_TIME] = timeAfter;
 }
 
+namespace {
+
+// A window of a match day that the town opens by the calendar and that a quit may leave before it
+// has done its work: the mark it sets as it closes, and the event that introduces it the first
+// time and the one that does so later. The card and the conference come as the displayed hour
+// turns; the match day's windows as its week begins.
+struct MatchDayWindow {
+  int type;
+  int mark;
+  int firstEvent;
+  int laterEvent;
+  bool byHour;
+};
+
+constexpr FixedArray<MatchDayWindow, 5> MATCH_DAY_WINDOWS{{
+    {SubForm::TYPE_BATTLE_INFO, UserData::GAMEFLAG_MATCH_BATTLEINFO, rows::EVENT_FIRST_MATCH_CARD,
+     rows::EVENT_MATCH_CARD, true},
+    {SubForm::TYPE_PRESS_CONFERENCE, UserData::GAMEFLAG_MATCH_PRESS_CONFERENCE,
+     rows::EVENT_FIRST_PRESS_CONFERENCE, rows::EVENT_PRESS_CONFERENCE, true},
+    {SubForm::TYPE_PRIMATCH_ENTER_STUDIUM, 0, rows::EVENT_FIRST_MATCH_DAY, rows::EVENT_MATCH_DAY,
+     false},
+    {SubForm::TYPE_PRIMATCH_BATTLEPIC, 0, rows::EVENT_FIRST_MATCH_DAY, rows::EVENT_MATCH_DAY,
+     false},
+    {SubForm::TYPE_PRIMATCH_EDIT, 0, rows::EVENT_FIRST_MATCH_DAY, rows::EVENT_MATCH_DAY, false},
+}};
+
+bool IsOpen(const Array<Ref<pivra::morla::form::FormBase>>& forms, int type) {
+  for (const auto& form : forms) {
+    const auto* sub = dynamic_cast<const SubForm*>(form.get());
+    if (sub && sub->type_ == type) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A quit under a match day's window that has not yet done its work saves the game as if it had
+// not opened: the card and the conference with the hour not yet turned, their mark off; each
+// with its introducing event not yet counted. The resumed town opens the card or the conference
+// again at its first step, and a match day at its first step by Resume_matchDay. The running
+// game is left as it was.
 void GameForm::Save_beforeQuit() {
   if (!IsAlive() || !finish_init_ || !udat_->Is_gameForm()) return;
+  auto& hour = udat_->timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_HOUR];
+  const int hourBefore = hour;
+  const int flagsBefore = udat_->paramI_[UserData::PARAMI_GAMEFLAG];
+  const Array<int> counts = apdat_->eventNum_;
+  const Array<int> countsBefore = counts ? counts.Clone() : counts;
+  Finally restore([&] {
+    hour = hourBefore;
+    udat_->paramI_[UserData::PARAMI_GAMEFLAG] = flagsBefore;
+    for (int i = 0; counts && i < counts.Length(); i++) counts[i] = countsBefore[i];
+  });
+  const auto forms = formMan_ ? formMan_->GetForms() : Array<Ref<pivra::morla::form::FormBase>>();
+  int counted = -1;
+  for (const MatchDayWindow& window : MATCH_DAY_WINDOWS) {
+    if (!forms || !IsOpen(forms, window.type)) continue;
+    if (window.byHour) hour = hourBefore == 0 ? 1 : hourBefore - 1;
+    udat_->Off_gameFlag(window.mark);
+    // The event counted as the window opened: the first one while no later one ran. Every match
+    // day counts its beat, the first match day among them.
+    const bool first = window.byHour ? !apdat_->CheckAlreadyEvent(window.laterEvent)
+                                     : counts && counts[rows::EVENT_MATCH_DAY_BEAT] == 1;
+    const int event = first ? window.firstEvent : window.laterEvent;
+    if (event == counted) continue;
+    counted = event;
+    if (counts && event < counts.Length() && counts[event] > 0) counts[event] -= 1;
+  }
   try {
     apdat_->SaveGame(true, true);
   } catch (const Exception& e) {
@@ -264,34 +331,42 @@ void GameForm::Update_month() {
   }
 }
 
+void GameForm::Open_matchDay() {
+  const int n = udat_->Get_matchEntryCharaNum();
+  if (const Ptr<game::MatchManager> match = game::MatchManager::GetInstance()) {
+    match->Init();
+    match->Init_matchInfoList();
+    match->Regist_matchInfoList(2 * n);
+  }
+  if (!apdat_->CheckAlreadyEvent(rows::EVENT_FIRST_MATCH_DAY)) {
+    apdat_->ExecEvent(rows::EVENT_FIRST_MATCH_DAY, nullptr, nullptr, 0, -1, 0, 0);
+  } else if (udat_->Is_tournamentMatchEntry()) {
+    const Ptr<game::TournamentRound> round = udat_->Get_nowTournamentRound();
+    String args;
+    if (round) {
+      args = round->Get_organizationData()->Get_tournament_name(round->Get_matchFormat()) + "\t" +
+             round->Get_roundStr();
+    }
+    apdat_->ExecEvent(rows::EVENT_TOURNAMENT_DAY, args, nullptr, 0, -1, 0, 0);
+  } else {
+    apdat_->ExecEvent(rows::EVENT_MATCH_DAY, nullptr, nullptr, 0, -1, 0, 0);
+  }
+  apdat_->ExecEvent(rows::EVENT_MATCH_DAY_BEAT, nullptr, nullptr, 0, -1, 0, 0);
+  Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_ENTER_STUDIUM));
+  Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_BATTLEPIC));
+  Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT));
+}
+
+bool GameForm::Resume_matchDay() {
+  if (!udat_->Is_matchEntryState(1) || !udat_->Is_matchDay(0)) return false;
+  Open_matchDay();
+  return true;
+}
+
 void GameForm::Update_week() {
   const int week = GameInts()[AppData::SAVEI_WEEK];
   const bool matchDay = udat_->Is_matchEntryState(1) && udat_->Is_matchDay(0);
-  if (matchDay) {
-    const int n = udat_->Get_matchEntryCharaNum();
-    if (const Ptr<game::MatchManager> match = game::MatchManager::GetInstance()) {
-      match->Init();
-      match->Init_matchInfoList();
-      match->Regist_matchInfoList(2 * n);
-    }
-    if (!apdat_->CheckAlreadyEvent(rows::EVENT_FIRST_MATCH_DAY)) {
-      apdat_->ExecEvent(rows::EVENT_FIRST_MATCH_DAY, nullptr, nullptr, 0, -1, 0, 0);
-    } else if (udat_->Is_tournamentMatchEntry()) {
-      const Ptr<game::TournamentRound> round = udat_->Get_nowTournamentRound();
-      String args;
-      if (round) {
-        args = round->Get_organizationData()->Get_tournament_name(round->Get_matchFormat()) + "\t" +
-               round->Get_roundStr();
-      }
-      apdat_->ExecEvent(rows::EVENT_TOURNAMENT_DAY, args, nullptr, 0, -1, 0, 0);
-    } else {
-      apdat_->ExecEvent(rows::EVENT_MATCH_DAY, nullptr, nullptr, 0, -1, 0, 0);
-    }
-    apdat_->ExecEvent(rows::EVENT_MATCH_DAY_BEAT, nullptr, nullptr, 0, -1, 0, 0);
-    Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_ENTER_STUDIUM));
-    Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_BATTLEPIC));
-    Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT));
-  }
+  if (matchDay) Open_matchDay();
   if (udat_->Check_gameFlag(UserData::GAMEFLAG_TVIC_POPUP)) {
     udat_->Off_gameFlag(UserData::GAMEFLAG_TVIC_POPUP);
     const Ref<data::OrganizationData> org =

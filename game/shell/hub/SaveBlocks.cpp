@@ -294,6 +294,7 @@ void AppData::AfterLoad() {
   }
   const Ptr<form::GameForm> town = frmGame_;
   if (!town->finish_init_) town->Init();
+  town->loaded_ = true;
   town->SetScale(udat_->Get_paramValue(game::UserData::PARAMI_CAMERASCALE_GAMEFORM));
   town->Set_allDraw(2);
   canvas_->SetLinearFilterEnable(Is_qualityDraw());

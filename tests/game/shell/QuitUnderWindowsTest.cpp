@@ -1,0 +1,111 @@
+// A quit taken under a window that the town opened by its calendar, before the window has done
+// its work: the continued game opens it again.
+#include <gtest/gtest.h>
+
+#include "Rows.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/screens/TitleForm.h"
+#include "game/subscreens/SubForm.h"
+#include "tests/game/shell/TownPlay.h"
+
+namespace {
+
+using quilmar::form::SubForm;
+using quilmar::game::UserData;
+
+constexpr int RIVERSIDE = 1;
+// Two game weeks take well under this many frames.
+constexpr int FRAME_LIMIT = 40000;
+
+class QuitUnderWindowsTest : public test::TownPlayTest {
+ protected:
+  static bool IsOpen(int type) {
+    const auto forms = FormManagerBase::GetInstance()->GetForms();
+    for (const auto& form : forms) {
+      const auto* sub = dynamic_cast<const SubForm*>(form.get());
+      if (sub && sub->type_ == type) return true;
+    }
+    return false;
+  }
+
+  // Books a singles bout of the first wrestler against the first rival's first wrestler.
+  void Book() {
+    const auto state = UserData::GetInstance();
+    const auto rival = hub->organizationData_[RIVERSIDE];
+    state->Set_matchEntry_charaDataId(0, state->memberPlayerDataList_[0]);
+    state->Set_matchEntry_charaDataId(1, nullptr);
+    state->Set_matchEntry_charaDataId(2, nullptr);
+    const int first = rival->Get_belongCharaInfo(
+        1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+    state->Regist_matchEntry(rival, 1, hub->characterData_[first], nullptr, false);
+  }
+
+  // Reads the town's windows until one of `type` opens; false when none came.
+  bool PlayUntilOpen(int type) {
+    for (int frame = 0; frame < FRAME_LIMIT; frame++) {
+      if (IsOpen(type)) return true;
+      Play(1);
+    }
+    return false;
+  }
+
+  // Quits as every way out of the town does (the quit question's "Yes", the system menu's quit,
+  // a termination signal): with the slot's automatic save; then the title continues it.
+  void QuitAndContinue() {
+    hub->frmGame_->Save_beforeQuit();
+    const auto title = Title(0);
+    title->selectSaveType_ = 0;
+    title->ContinueGame();
+    host.Step();
+    TakeLoggedErrors();
+  }
+};
+
+// A window, and the event that introduces it from its second time on.
+struct Window {
+  const char* name;
+  int type;
+  int laterEvent;
+};
+
+// The card and the conference in the week before the match, then the match day's locker room:
+// each is left by a quit as soon as it opens, and comes again, on the same date, with its first
+// introduction, as the continued game plays on. Held, the conference does not come again.
+TEST_F(QuitUnderWindowsTest, AMatchDaysWindowLeftByAQuitComesAgainInTheContinuedGame) {
+  const Window windows[] = {
+      {"the match card", SubForm::TYPE_BATTLE_INFO, quilmar::rows::EVENT_MATCH_CARD},
+      {"the press conference", SubForm::TYPE_PRESS_CONFERENCE,
+       quilmar::rows::EVENT_PRESS_CONFERENCE},
+      {"the match day", SubForm::TYPE_PRIMATCH_EDIT, quilmar::rows::EVENT_MATCH_DAY},
+  };
+  StartGame();
+  Settle();
+  Book();
+  for (const Window& window : windows) {
+    SCOPED_TRACE(window.name);
+    ASSERT_TRUE(PlayUntilOpen(window.type)) << "it never opened";
+    const int excitement = UserData::GetInstance()->Get_matchVoltage();
+    const int week = hub->save_->ints[AppData::SAVEI_WEEK];
+    QuitAndContinue();
+    EXPECT_TRUE(PlayUntilOpen(window.type)) << "it did not come again";
+    EXPECT_EQ(hub->save_->ints[AppData::SAVEI_WEEK], week);
+    EXPECT_FALSE(hub->CheckAlreadyEvent(window.laterEvent));
+    EXPECT_EQ(UserData::GetInstance()->Get_matchVoltage(), excitement);
+    if (window.type != SubForm::TYPE_PRESS_CONFERENCE) continue;
+    for (int frame = 0; frame < 2000 && IsOpen(window.type); frame++) Play(1);
+    EXPECT_GT(UserData::GetInstance()->Get_matchVoltage(), excitement) << "it was not held";
+    QuitAndContinue();
+    Settle();
+    for (int frame = 0; frame < 300; frame++) {
+      Play(1);
+      ASSERT_FALSE(IsOpen(window.type)) << "held, it came again";
+    }
+  }
+  // The match is fought on its day.
+  const int week = hub->save_->ints[AppData::SAVEI_WEEK];
+  for (int frame = 0; frame < FRAME_LIMIT && !IsTop(AppData::FORMID_MATCH); frame++) Play(1);
+  EXPECT_TRUE(IsTop(AppData::FORMID_MATCH));
+  EXPECT_EQ(hub->save_->ints[AppData::SAVEI_WEEK], week);
+}
+
+}  // namespace
