@@ -22,6 +22,7 @@
 #include "framework/storage/files/Storage.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/screens/GamePad.h"
 #include "game/screens/GameView.h"
 #include "game/screens/TitleForm.h"
 #include "game/services/system/PivraService.h"
@@ -86,6 +87,9 @@ bool BootForm::Init() {
   // A start over a game in play (the restart after a save moved in) reads the tables again, under
   // that game's objects: it is over, and a load that follows has no running game to keep.
   Hub()->save_ = nullptr;
+  // The pad shows the version from a start until the title gives way; a start over (after a
+  // change of language or a save moved in) shows it again, as the first start did.
+  surface::GamePad::versionVisible_ = true;
   if (!Hub()->LoadSystem()) InitApp();
   Init2();
   return true;

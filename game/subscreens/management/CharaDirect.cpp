@@ -190,10 +190,14 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
   const int stripX = 120 - stripW / 2;
   g.SetColor(AppData::COLOR_WHITE);
   g.FillRect(stripX, 55, stripW, 16);
-  g.PushClip(stripX + 2, 56, 40, 14);
-  // The strip shows the wrestler's face from the eyes to the chin, with the crown of his hair cut
-  // by its top: 4 pixels lower, it showed only his hair and eyes.
-  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, 85, data::ActionData::data_move, true, 0,
+  // A head stands 20 pixels from the tips of the tallest hair to the chin, more than the strip's
+  // 14: the portrait's box rises above the strip, in its white, and takes its last row, so that
+  // the head shows whole with a row to spare above it. Within the strip alone it showed his hair
+  // and eyes, or cut the crown of his hair flat.
+  constexpr int HEAD_ROOM = 5;
+  g.FillRect(stripX + 2, 55 - HEAD_ROOM, 40, HEAD_ROOM);
+  g.PushClip(stripX + 2, 55 - HEAD_ROOM, 40, 16 + HEAD_ROOM);
+  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, 88, data::ActionData::data_move, true, 0,
                                       f.frame2_, f.charaData_->id_, 2, 0, 0, false, -1, true, false,
                                       false);
   g.PopClip();

@@ -245,7 +245,9 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
       c->Draw_faceIcon2(g, 39, y + 1, 2, 0, 0, 0, true);
       Text(g, c->Get_name(0), 76, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 90);
     }
-    if (t.IsNew()) SubForm::Draw_newMark(g, 23, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);
+    // The mark stands over the organization's icon and ends where the face begins: from the
+    // icon's left it reached over a third of the face.
+    if (t.IsNew()) SubForm::Draw_newMark(g, 39, y + 3, f.frame2_, Graphics::ANCHOR_RIGHT);
     if (f.value1_ == 0) {
       hub.Draw_money2(g, 207, y + 4, t.init_cost_, CanPay(t) ? NUMBER_OK : NUMBER_SHORT,
                       Graphics::ANCHOR_RIGHT, 0);

@@ -15,6 +15,7 @@
 #include "framework/app/surface/TouchEvent.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/character/FaceImgData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/promotion/RankUpTermData.h"
@@ -1441,5 +1442,65 @@ TEST_P(LostRoundLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
                          testing::Values("en", "ja-1280", "ja-1100"));
+
+// The instruction window's strip shows the wrestler's head whole, from the tips of the tallest
+// hair (spikes, a crest, curls) to the chin: the heads stand 20 pixels, taller than the strip,
+// whose top cut the spikes flat, so the portrait's box rises above the strip and leaves a white row
+// over the hair.
+TEST_F(TownLookTest, TheInstructionStripShowsTheTallestHairWhole) {
+  ASSERT_TRUE(FirstWrestlerInTown());
+  const int s = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // Wrestlers of the head pictures of a spiky head, a crest and curls.
+  for (const int picture : {0, 23, 24}) {
+    Ptr<quilmar::data::CharacterData> wrestler;
+    for (int i = 0; i < hub->characterData_.Length() && !wrestler; i++) {
+      if (hub->characterData_[i]->Get_faceImgId() == picture) wrestler = hub->characterData_[i];
+    }
+    ASSERT_TRUE(wrestler) << picture;
+    const auto screen = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
+    screen->charaData_ = wrestler;
+    hub->Push(screen);
+    for (int frame = 0; frame < 20; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    KeepShot("instruction-strip-" + std::to_string(picture));
+    const std::string prompt = SubForm::LT("何をしますか？").Utf8();
+    ASSERT_TRUE(texts.areas.contains(prompt));
+    const auto& line = texts.areas.at(prompt);
+    const platform::Bitmap shot = Screen();
+    const auto white = [&](int x, int y) {
+      const auto c = shot.At(x, y);
+      return c.r == 255 && c.g == 255 && c.b == 255;
+    };
+    // The strip's top row, white above its text.
+    const int middle = static_cast<int>((line.left + line.right) / 2);
+    int stripTop = static_cast<int>(line.top);
+    while (stripTop > 0 && white(middle, stripTop - 1)) stripTop--;
+    // The portrait's box rises above the strip at its left, 40 pixels wide, in white: its left
+    // edge is the leftmost white of the row over the strip, where no hair reaches.
+    int x0 = -1;
+    for (int x = middle; x > middle - 120 * s && x > 0; x--) {
+      if (white(x, stripTop - s)) x0 = x;
+    }
+    ASSERT_GE(x0, 0) << "nothing of the box stands above the strip, picture " << picture;
+    const int x1 = x0 + 40 * s;
+    int boxTop = stripTop;
+    while (boxTop > 0 && white(x0, boxTop - 1)) boxTop--;
+    // The head's top is the first row under the box's top with something drawn in it.
+    const auto clear = [&](int y) {
+      for (int x = x0; x < x1; x++) {
+        if (!white(x, y)) return false;
+      }
+      return true;
+    };
+    int hairTop = boxTop;
+    while (hairTop < stripTop + 16 * s && clear(hairTop)) hairTop++;
+    EXPECT_GT(hairTop, boxTop) << "the box's top cuts the hair of picture " << picture;
+    EXPECT_LT(hairTop, stripTop) << "the strip's top cuts the hair of picture " << picture;
+    screen->Pop();
+    for (int frame = 0; frame < 5; frame++) host.Step();
+  }
+}
 
 }  // namespace

@@ -50,15 +50,21 @@ class NumbersShotTest : public test::GlTest {
     return 240;
   }
 
-  // The rows that the drawing changed in the columns from x0 to x1 (excluded), as the first and
-  // one past the last; both 0 when it changed none.
-  std::pair<int, int> RowsChanged(int x0, int x1) {
+  // Whether the pixel is the strip's dark ink.
+  bool IsInk(int x, int y) {
+    const auto c = screen_.At(x, y);
+    return c.r + c.g + c.b < 150;
+  }
+
+  // The rows in the columns from x0 to x1 (excluded) that hold a figure's light colour rather
+  // than the ground or the strip's ink, as the first and one past the last; both 0 when none.
+  std::pair<int, int> RowsLit(int x0, int x1) {
     const auto ground = screen_.At(0, 0);
     int top = 0, bottom = 0;
     for (int y = 0; y < 280; y++) {
       for (int x = x0; x < x1; x++) {
         const auto c = screen_.At(x, y);
-        if (c.r == ground.r && c.g == ground.g && c.b == ground.b) continue;
+        if ((c.r == ground.r && c.g == ground.g && c.b == ground.b) || IsInk(x, y)) continue;
         if (bottom == 0) top = y;
         bottom = y + 1;
       }
@@ -84,7 +90,8 @@ TEST_F(NumbersShotTest, ANumberWithoutSignDrawsOnlyItsDigits) {
 }
 
 // A weight is drawn with a point between its kilograms and tenths: in the wide digit sets the
-// comma hangs below the figures' foot, and a weight drawn with it read as "75,1".
+// comma stands between the figures as tall as their lower half, and a weight drawn with it read as
+// "75,1".
 TEST_F(NumbersShotTest, AWeightsPointIsADotAtTheFiguresFoot) {
   g_.BeginGLRender(false);
   g_.FillRect(0, 0, 240, 280, 0xff406080);
@@ -93,19 +100,21 @@ TEST_F(NumbersShotTest, AWeightsPointIsADotAtTheFiguresFoot) {
   g_.EndGLRender(true);
   screen_ = Screen();
   KeepShot("weight_point");
-  const auto figures = RowsChanged(172, 188);
-  const auto point = RowsChanged(188, 192);
-  ASSERT_GT(figures.second - figures.first, 8);
-  // A dot of two rows in its outline, standing on the figures' foot.
-  EXPECT_LE(point.second - point.first, 4);
-  EXPECT_GE(point.second, figures.second - 1);
+  const auto figures = RowsLit(172, 188);
+  const auto point = RowsLit(188, 192);
+  ASSERT_GT(figures.second - figures.first, 6);
+  // A dot of two rows, standing on the figures' foot.
+  EXPECT_GT(point.second, point.first);
+  EXPECT_LE(point.second - point.first, 2);
+  EXPECT_EQ(point.second, figures.second);
   TakeErrors();
 }
 
-// A sum's thousands comma stands under the one free column between two figures and hangs below
-// their foot: on a light row, a comma drawn in that column between the figures' outlines joined
-// them, and "14,680" read "14680".
-TEST_F(NumbersShotTest, AThousandsCommaHangsClearOfTheFiguresBesideIt) {
+// A sum's figures stand on one dark strip, and its thousands comma in the middle of the three ink
+// columns between two figures, clear of both: on a light row, a comma between the figures'
+// outlines joined them, and "14,680" read "14680"; the strip keeps the gold figures readable on
+// the yellow of a chosen row.
+TEST_F(NumbersShotTest, AThousandsCommaStandsClearOfTheFiguresOnTheirStrip) {
   g_.BeginGLRender(false);
   g_.FillRect(0, 0, 240, 280, 0xffffff55);
   // Figures of 8 columns from x 40: 1, 4, then the comma two columns before the 6 at x 56.
@@ -113,25 +122,18 @@ TEST_F(NumbersShotTest, AThousandsCommaHangsClearOfTheFiguresBesideIt) {
   g_.EndGLRender(true);
   screen_ = Screen();
   KeepShot("thousands_comma");
-  const auto figure = RowsChanged(40, 47);
-  ASSERT_GT(figure.second - figure.first, 8);
-  const auto ground = screen_.At(0, 0);
-  const auto isGround = [&](int x, int y) {
-    const auto c = screen_.At(x, y);
-    return c.r == ground.r && c.g == ground.g && c.b == ground.b;
-  };
-  const auto isGold = [&](int x, int y) {
-    const auto c = screen_.At(x, y);
-    return !isGround(x, y) && c.r + c.g + c.b > 300;
-  };
-  // The free column between the 4 and the 6 stays open over the figures' height...
-  for (int y = figure.first + 1; y < figure.second - 2; y++) {
-    EXPECT_TRUE(isGround(55, y)) << "row " << y;
+  const auto figures = RowsLit(40, 54);
+  ASSERT_GT(figures.second - figures.first, 6);
+  // Between the 4 and the 6 nothing but the strip's ink shows beside the comma...
+  for (int y = figures.first - 1; y <= figures.second; y++) {
+    EXPECT_TRUE(IsInk(54, y)) << "row " << y;
+    EXPECT_TRUE(IsInk(56, y)) << "row " << y;
   }
-  // ...and the comma's gold shows in it below their foot.
-  bool below = false;
-  for (int y = figure.second; y < figure.second + 4; y++) below = below || isGold(55, y);
-  EXPECT_TRUE(below);
+  // ...and the comma's gold stands in the column between them, down to the figures' foot.
+  const auto comma = RowsLit(55, 56);
+  EXPECT_GT(comma.second, comma.first);
+  EXPECT_GE(comma.first, (figures.first + figures.second) / 2);
+  EXPECT_GE(comma.second, figures.second);
   TakeErrors();
 }
 

@@ -90,6 +90,30 @@ std::vector<std::string> EntryNames(const std::string& bytes) {
 
 std::string Deciphered(const Path& file) { return Encipher(ReadFile(file)); }
 
+// The relative luminance of a colour, and the contrast of two luminances, as the web's guidelines
+// for legible text reckon them.
+double Luminance(int argb) {
+  const auto channel = [](int v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(argb >> 16 & 0xff) + 0.7152 * channel(argb >> 8 & 0xff) +
+         0.0722 * channel(argb & 0xff);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// A pixel laid over an opaque ground by its alpha.
+int Over(int argb, int ground) {
+  const int a = argb >> 24 & 0xff;
+  int out = 0xff000000;
+  for (const int shift : {16, 8, 0}) {
+    const int mixed = ((argb >> shift & 0xff) * a + (ground >> shift & 0xff) * (255 - a)) / 255;
+    out |= mixed << shift;
+  }
+  return out;
+}
+
 class PackedContentTest : public test::MachineTest {
  protected:
   static inline Path build_;
@@ -559,19 +583,116 @@ TEST_F(PackedContentTest, TheBuildButtonsWhiteWordReadsOnTheirFaces) {
   constexpr int BUILD_BUTTON = 55, MIDDLE_X = 23, BELOW_WORD_Y = 29;
   const auto pack = LoadPack("extra_com1.dat");
   ASSERT_FALSE(HasFailure());
-  const auto luminance = [](int argb) {
-    const auto channel = [](int v) {
-      const double c = v / 255.0;
-      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(argb >> 16 & 0xff) + 0.7152 * channel(argb >> 8 & 0xff) +
-           0.0722 * channel(argb & 0xff);
-  };
   for (int frame = 0; frame < 2; frame++) {
     const auto sprite = pack->seb[BUILD_BUTTON]->GetSprite(frame, 0);
     const int face = pack->img[BUILD_BUTTON]->GetARGBPixels(sprite.U() + MIDDLE_X,
                                                             sprite.V() + BELOW_WORD_Y, 1, 1)[0];
-    EXPECT_GE(1.05 / (luminance(face) + 0.05), 3.0) << "frame " << frame;
+    EXPECT_GE(Contrast(1.0, Luminance(face)), 3.0) << "frame " << frame;
+  }
+  pack->Dispose();
+}
+
+// Every set of figures reads on every ground it is drawn on: the lists' white rows, the yellow of
+// a chosen row, the cream windows, the grey bars, the new game's sand boxes and the dark top bar.
+// A figure's colour is reckoned against what surrounds it in its cell beyond its outline, the
+// ground itself where the cell is clear: gold, green or white figures outlined alone on a light
+// row all but vanished into it, and read only by their thin outline.
+TEST_F(PackedContentTest, EveryFigureSetReadsOnEveryGroundItStandsOn) {
+  constexpr int INK = 0x1b1526;
+  // Opaque, as the figures are laid over them.
+  const int grounds[] = {0xffffff, 0xfdff57, 0xfbf3d8, 0xdedede, 0xf9daaa, 0x1e2458, 0x2a4ca8};
+  // The sums' comma takes no room: it is drawn over the plates of the figures beside it.
+  constexpr int NO_COMMA = 10, NONE = -1;
+  const struct {
+    const char* pack;
+    int set;
+    int frames;
+    int overPlates;
+    const char* what;
+  } sets[] = {
+      {"common_number2.dat", 0, 17, NONE, "the date"},
+      {"common_number2.dat", 2, 18, NO_COMMA, "money"},
+      {"common_number2.dat", 3, 18, NO_COMMA, "gains"},
+      {"common_number2.dat", 6, 18, NO_COMMA, "losses"},
+      {"common_number2.dat", 15, 17, NONE, "small raised"},
+      {"common_number2.dat", 16, 17, NONE, "small lowered"},
+      {"common_number2.dat", 17, 17, NONE, "small plain"},
+      {"common_number2.dat", 71, 1, NONE, "small Lv"},
+      {"wrestling_com.dat", 60, 1, NONE, "the Lv label"},
+  };
+  for (const auto& c : sets) {
+    const bool failedBefore = HasFailure();
+    const auto pack = LoadPack(c.pack);
+    ASSERT_EQ(HasFailure(), failedBefore) << c.pack;
+    const Image& image = *pack->img[c.set];
+    for (int frame = 0; frame < c.frames; frame++) {
+      if (frame == c.overPlates) continue;
+      const auto sprite = pack->seb[c.set]->GetSprite(frame, 0);
+      const int w = sprite.W(), h = sprite.H();
+      const Array<int> pixels = image.GetARGBPixels(sprite.U(), sprite.V(), w, h);
+      // The figure: its opaque pixels of another colour than the ink of outlines and plates.
+      const auto inFigure = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return false;
+        const int argb = pixels[y * w + x];
+        return (argb >> 24 & 0xff) == 0xff && (argb & 0xffffff) != INK;
+      };
+      int top = h, bottom = -1;
+      double figure = 0;
+      int count = 0;
+      for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+          if (!inFigure(x, y)) continue;
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+          figure += Luminance(pixels[y * w + x]);
+          count++;
+        }
+      }
+      if (count == 0) continue;  // a blank frame, drawn nowhere
+      figure /= count;
+      for (const int ground : grounds) {
+        // Around it: the cell over the ground, in the figure's rows, past its outline.
+        double around = 0;
+        int aroundCount = 0;
+        for (int y = top; y <= bottom; y++) {
+          for (int x = 0; x < w; x++) {
+            if (inFigure(x, y) || inFigure(x - 1, y) || inFigure(x + 1, y) || inFigure(x, y - 1) ||
+                inFigure(x, y + 1)) {
+              continue;
+            }
+            around += Luminance(Over(pixels[y * w + x], ground));
+            aroundCount++;
+          }
+        }
+        if (aroundCount == 0) continue;
+        EXPECT_GE(Contrast(figure, around / aroundCount), 3.0)
+            << c.what << " frame " << frame << " on " << std::hex << ground;
+      }
+    }
+    pack->Dispose();
+  }
+}
+
+// The kick-out button's white label reads on its red face, 4.5 to 1 as words need, and its idle
+// glow, laid on additively over the button, leaves the label's ground clear in both its frames.
+TEST_F(PackedContentTest, TheKickOutsLabelReadsOnItsFaceUnderItsGlow) {
+  constexpr int BUTTON = 23, GLOW = 26;
+  const auto pack = LoadPack("matchUI.dat");
+  ASSERT_FALSE(HasFailure());
+  const auto face = pack->seb[BUTTON]->GetSprite(0, 0);
+  // The label stands about the face's middle, from 9 to 19 pixels under its top.
+  const int ground =
+      pack->img[BUTTON]->GetARGBPixels(face.U() + face.W() / 2 + 6, face.V() + 14, 1, 1)[0];
+  EXPECT_GE(Contrast(1.0, Luminance(ground)), 4.5);
+  // Frame 0 of the glow stands 3 pixels lower over the button than frame 1; at its full size the
+  // label's rows are 9 to 19 of frame 0 and 12 to 22 of frame 1, and its columns 6 to 57.
+  for (int frame = 0; frame < 2; frame++) {
+    const auto glow = pack->seb[GLOW]->GetSprite(frame, 0);
+    const int top = frame == 0 ? 9 : 12;
+    const Array<int> pixels = pack->img[GLOW]->GetARGBPixels(glow.U() + 6, glow.V() + top, 52, 11);
+    const bool clear = std::all_of(pixels.begin(), pixels.end(),
+                                   [](int argb) { return (argb >> 24 & 0xff) == 0; });
+    EXPECT_TRUE(clear) << "frame " << frame;
   }
   pack->Dispose();
 }
