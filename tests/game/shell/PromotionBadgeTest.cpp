@@ -65,6 +65,14 @@ struct Picture {
     }
     return best;
   }
+  // The picture less `margin` pixels round its edge: a swatch's face inside its mount.
+  Picture Inner(int margin) const {
+    Picture inner{width - 2 * margin, height - 2 * margin, {}};
+    for (int y = margin; y < height - margin; y++) {
+      for (int x = margin; x < width - margin; x++) inner.argb.push_back(At(x, y));
+    }
+    return inner;
+  }
 };
 
 Picture Frame(const ResourceManager& pack, int set, int frame, int width, int height) {
@@ -164,7 +172,8 @@ TEST_F(PromotionBadgeTest, TheEmblemsAreTheSmallBadgesPixelForPixel) {
 TEST_F(PromotionBadgeTest, TheSwatchesAndBothBadgesShowOneColour) {
   const auto pack = CommonPack();
   for (const int colour : OrganizationData::Get_newGameColorList()) {
-    const int swatch = Frame(*pack, RESWRESTLINGCOM_SEB_ICON_TEAM01, colour, 12, 12).MainColour();
+    const int swatch =
+        Frame(*pack, RESWRESTLINGCOM_SEB_ICON_TEAM01, colour, 12, 12).Inner(2).MainColour();
     EXPECT_EQ(Frame(*pack, RESWRESTLINGCOM_SEB_ORG_BADGE_MINI, colour, 16, 16).MainColour(), swatch)
         << colour;
     EXPECT_EQ(Frame(*pack, RESWRESTLINGCOM_SEB_ORG_BADGE, colour, 44, 38).MainColour(), swatch)
