@@ -446,8 +446,12 @@ class AppDataToolkit {
   // The parts of a ten-int record, by name.
   void DrawZSortObject(Graphics& g, const Array<int>& record);
   int EffectLifetime(int kind) const;
+  // One bar at y, measured (draw false: its width is returned) or drawn `width` long; it reaches
+  // no farther right than `reach`.
   int DrawHelpBar(Graphics& g, int popupId, const String& text, int y,
-                  const Ref<PopupMessage>& objs, bool draw, int width);
+                  const Ref<PopupMessage>& objs, bool draw, int width, int reach);
+  void DrawHelpMessage(Graphics& g, int popupId, const String& text, int y,
+                       const Ref<PopupMessage>& objs, int reach);
   void DrawScrollLines(Graphics& g, int kind, int lines, int x, int y, int w, int h, int maximum,
                        int largeChange, int accessType);
   bool TestTerm(const Array<int>& term);

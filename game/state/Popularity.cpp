@@ -235,6 +235,14 @@ FixedArray<int, 2> UserData::Get_townPopularCorner() {
   return {town.w - (view ? main::screens::SideSoftWidth() : 0), Get_btmBarAy(4)};
 }
 
+FixedArray<int, 4> UserData::Get_townPopularFixedBox() {
+  const main::screens::SceneArea town = main::screens::TownArea();
+  if (town.w <= town.h) return {0, 0, 0, 0};
+  const FixedArray<int, 2> corner = Get_townPopularCorner();
+  const auto& box = POPULARITY_IMGDATA[Is_popularBonusEffState_bonus() ? 2 : 0];
+  return {corner[0] - 84, corner[1] - 37, corner[0] - 84 + box[2], corner[1] - 37 + box[3]};
+}
+
 void UserData::Draw_townPopular(Graphics& g, bool popupsShown) {
   main::AppData& hub = *main::AppData::GetInstance();
   const FixedArray<int, 2> corner = Get_townPopularCorner();

@@ -330,6 +330,10 @@ class UserData : public UserDataParams, public UserDataConstants {
   String Get_userOrganizationName(bool pic, bool isNews);
   // The popularity panel's reference corner (its right edge, and 37 below its top) in view units.
   FixedArray<int, 2> Get_townPopularCorner();
+  // Where the panel stands when the view is wider than tall: fixed over the right soft key, where
+  // the notices keep off it (left, top, right, bottom in view units). In a tall view the panel
+  // steps over the notices instead, and the box is empty.
+  FixedArray<int, 4> Get_townPopularFixedBox();
   // With popupsShown, in a tall view the panel steps over popups that reach under it.
   void Draw_townPopular(Graphics& g, bool popupsShown = false);
   // Runs the town-popularity event of kind row[1] with value row[2].

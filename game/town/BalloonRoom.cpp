@@ -19,6 +19,9 @@ constexpr int TAIL_REACH = 7;
 // How far past the view's edge the point a balloon hangs from may lie while its speaker still
 // shows at the edge.
 constexpr int OUT_OF_VIEW = 16;
+// The room kept between two balloons, so that two side by side, or one above the other, read as
+// two and not as one plate.
+constexpr int GAP_ACROSS = 2, GAP_DOWN = 1;
 
 bool open_ = false;
 Box scene_;
@@ -40,6 +43,19 @@ bool Fits(const Box& box) {
 Box InsideAcross(Box box) {
   if (box.right > scene_.right) box = box.Moved(scene_.right - box.right, 0);
   if (box.left < scene_.left) box = box.Moved(scene_.left - box.left, 0);
+  return box;
+}
+
+// A balloon of a speaker past the view's left or right edge, whose end reaches into the view:
+// it slides on out past the balloons and panels it would lie over there, cut further or out of
+// sight, as its speaker is.
+Box OutOfView(Box box, bool leftSide) {
+  for (size_t pass = 0; pass <= covers_.size(); pass++) {
+    const auto in =
+        std::find_if(covers_.begin(), covers_.end(), [&](const Box& c) { return c.Overlaps(box); });
+    if (in == covers_.end()) break;
+    box = leftSide ? box.Moved(in->left - box.right, 0) : box.Moved(in->right - box.left, 0);
+  }
   return box;
 }
 
@@ -90,18 +106,19 @@ BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   if (!open_) return {wanted, false};
   // A balloon placed is in the way of the next ones as a panel is.
   const Placed placed = Find(wanted, drop);
-  covers_.push_back(placed.box);
+  const Box& b = placed.box;
+  covers_.push_back(
+      {b.left - GAP_ACROSS, b.top - GAP_DOWN, b.right + GAP_ACROSS, b.bottom + GAP_DOWN});
   return placed;
 }
 
 BalloonRoom::Placed BalloonRoom::Find(const Box& wanted, int drop) {
-  // A speaker outside the view, such as a facility past its edge: his balloon stays where it is
-  // asked, cut as he is, rather than come in to point at no one and pile up at the edge over the
-  // balloons of those in view.
+  // A speaker outside the view, such as a facility past its edge: his balloon stays cut as he
+  // is, rather than come in to point at no one and pile up at the edge over the balloons of those
+  // in view; where its end would still lie over one of them, it goes farther out.
   const int speakerX = (wanted.left + wanted.right) / 2;
-  if (speakerX < scene_.left - OUT_OF_VIEW || speakerX > scene_.right + OUT_OF_VIEW) {
-    return {wanted, false};
-  }
+  if (speakerX < scene_.left - OUT_OF_VIEW) return {OutOfView(wanted, true), false};
+  if (speakerX > scene_.right + OUT_OF_VIEW) return {OutOfView(wanted, false), false};
   const Box across = InsideAcross(wanted);
   if (Fits(across)) return {across, false};
 

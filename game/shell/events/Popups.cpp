@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "framework/graphics/context/Graphics.h"
 #include "framework/language/Language.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -43,6 +45,16 @@ Ref<TextLayout> Layout(const String& text) {
 }
 
 int Black() { return AppDataToolkit::Graphics::GetColorOfRGB(0, 0, 0); }
+
+// How far right bars standing between the rows top and bottom may reach: short of the popularity
+// panel where it stands fixed beside them, so that no bar runs over its crest and gauge and leaves
+// the rest showing.
+int BarReach(int top, int bottom) {
+  constexpr int GAP = 2;
+  const FixedArray<int, 4> panel = game::UserData::GetInstance()->Get_townPopularFixedBox();
+  const bool beside = panel[2] > panel[0] && panel[1] < bottom && top < panel[3];
+  return beside ? panel[0] - GAP : std::numeric_limits<int>::max();
+}
 
 // The height of the popup at position p (0 the older, 1 the newer) as it slides in, stays and
 // slides out; 0 before it shows.
@@ -150,15 +162,19 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom) {
   game::UserData::GetInstance()->Set_formViewInfo(vx, vy, vw, vh, gw, gh);
   g.ClipRect(vx, vy, vw, lineBottom - vy, true);
   const Finally popClip([&g] { g.PopClip(); });
+  // Every bar keeps to the room of the place where the two stand at rest, so that none changes
+  // its length or size as it slides.
+  const int reach = BarReach(lineBottom - FULL_HEIGHT[0] - FULL_HEIGHT[1], lineBottom);
   for (int p = shown - 1; p >= 0; p--) {
     const auto entry = popupMessages_.ElementAt(p);
     if (entry->counter <= 0 || drawPopupMessage_heights[p] <= 0) continue;
-    Draw_helpMessage(g, entry->id, entry->layout->GetText(), bottom, entry);
+    const String& text = entry->layout->GetText();
+    DrawHelpMessage(g, entry->id, text, bottom, entry, reach);
     const auto view = surface::SurfaceManager::view_;
     const int side = view ? view->GetSideSoftWidth() : 0;
-    game::BalloonRoom::Cover(
-        side, bottom, DrawHelpBar(g, entry->id, entry->layout->GetText(), bottom, entry, false, 0),
-        std::min(drawPopupMessage_heights[p], lineBottom - bottom));
+    game::BalloonRoom::Cover(side, bottom,
+                             DrawHelpBar(g, entry->id, text, bottom, entry, false, 0, reach),
+                             std::min(drawPopupMessage_heights[p], lineBottom - bottom));
     // The speaker's head stands above the bar's left end.
     constexpr int HEAD_W = 28, HEAD_RISE = 16;
     game::BalloonRoom::Cover(side, bottom - HEAD_RISE, HEAD_W, HEAD_RISE);
@@ -175,7 +191,8 @@ int AppDataToolkit::Get_popupMessageReach(Graphics& g, int x) {
     const auto entry = popupMessages_.ElementAt(p);
     heights[p] = PopupHeight(p, *entry);
     if (heights[p] <= 0) continue;
-    rights[p] = s + DrawHelpBar(g, entry->id, entry->layout->GetText(), 0, entry, false, 0);
+    rights[p] = s + DrawHelpBar(g, entry->id, entry->layout->GetText(), 0, entry, false, 0,
+                                std::numeric_limits<int>::max());
   }
   return PopupStackLift(rights, heights, x);
 }
@@ -194,17 +211,22 @@ int AppDataToolkit::PopupStackLift(const std::array<int, 2>& rights,
 
 void AppDataToolkit::Draw_helpMessage(Graphics& g, int popupId, const String& text, int y,
                                       const Ref<PopupMessage>& objs) {
-  const int width = DrawHelpBar(g, popupId, text, y, objs, false, 0);
-  DrawHelpBar(g, popupId, text, y, objs, true, width);
+  DrawHelpMessage(g, popupId, text, y, objs, BarReach(y, y + FULL_HEIGHT[0]));
+}
+
+void AppDataToolkit::DrawHelpMessage(Graphics& g, int popupId, const String& text, int y,
+                                     const Ref<PopupMessage>& objs, int reach) {
+  const int width = DrawHelpBar(g, popupId, text, y, objs, false, 0, reach);
+  DrawHelpBar(g, popupId, text, y, objs, true, width, reach);
 }
 
 int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, int y,
-                                const Ref<PopupMessage>& objs, bool draw, int width) {
+                                const Ref<PopupMessage>& objs, bool draw, int width, int reach) {
   AppData& hub = Hub();
   const auto view = surface::SurfaceManager::view_;
   const int s = view ? view->GetSideSoftWidth() : 0;
   const int gameWidth = view ? view->GetGameWidth() : 240;
-  const int room = gameWidth - 2 * s - 4 + (s == 0 ? 4 : 0);
+  const int room = std::min(gameWidth - 2 * s - 4 + (s == 0 ? 4 : 0), reach - s);
   if (draw) {
     Draw_extendImg_yoko2(g, hub.resVessaCom_->img[RESZUROVO_IMG_BTMBAR02], s, y, width, 24,
                          {0, 0, 32, 24}, {32, 0, 200, 24}, {232, 0, 8, 24}, true, 1);
@@ -240,7 +262,7 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
       SubForm::DrawString2_colorAndFontSize(g, second, x0 + firstLen + secondLen + 18, textAt(f),
                                             Black(), f, 4);
     }
-    return std::min(room, x0 + drawnLen(f) + 8);
+    return std::min(room, x0 - s + drawnLen(f) + 8);
   }
 
   int iconWidth = 0;
@@ -290,8 +312,17 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
   // The text ends before the bar's right cap.
   const int f =
       SubForm::Get_strFitLen_fontSize(g, text, 12, room - iconWidth - 40 - BAR_CAP + 2, 7);
-  if (draw) SubForm::DrawString2_colorAndFontSize(g, text, textX, textAt(f), Black(), f, 1);
-  return std::min(room, textX + SubForm::Get_strLen(g, text, f) + 8);
+  if (draw) {
+    // A text too long even at the smallest size is cut at the bar's cap, not drawn on past the
+    // bar over what stands beside it.
+    g.ClipRect(static_cast<float>(textX), static_cast<float>(y),
+               static_cast<float>(s + width - BAR_CAP - textX), 24, true);
+    SubForm::DrawString2_colorAndFontSize(g, text, textX, textAt(f), Black(), f, 1);
+    g.PopClip();
+  }
+  // The bar starts at s: it ends 8 past the text, where counting from the screen's edge made it
+  // run on by the soft keys' width beside the view.
+  return std::min(room, textX - s + SubForm::Get_strLen(g, text, f) + 8);
 }
 
 }  // namespace quilmar::main

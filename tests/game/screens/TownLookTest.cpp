@@ -27,6 +27,7 @@
 #include "game/screens/GameView.h"
 #include "game/services/migration/MigrationForm.h"
 #include "game/shell/Openers.h"
+#include "game/shell/form/MyFormBase.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -1504,3 +1505,82 @@ TEST_F(TownLookTest, TheInstructionStripShowsTheTallestHairWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The town with notices showing, in the upright window and in two wide ones, in both languages.
+class NoticesLookTest : public ShapedLookTest {};
+
+}  // namespace
+
+// Two notices, one as long as a match between the content's longest names makes it, keep off the
+// popularity panel, with and without a chosen facility's strip under them. In a wide window the
+// panel stands fixed over the right soft key, and the bars, which ran on past their text by the
+// soft keys' width, hid its crest and the left part of its gauge; they now end short of it, and
+// no pixel of the panel changes. In the upright window the panel steps up over them.
+TEST_P(NoticesLookTest, TheNoticesKeepOffThePopularityPanel) {
+  StartInShape();
+  UserData& state = *UserData::GetInstance();
+  const auto& tenants = state.tenantList_;
+  Ref<Tenant> machine;
+  for (int i = 0; i < tenants.Size() && !machine; i++) {
+    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) machine = tenants[i];
+  }
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  std::vector<String> names;
+  for (const auto& row : hub->characterData_) {
+    if (row) names.push_back(row->Get_name(0));
+  }
+  ASSERT_GE(names.size(), 2u);
+  std::sort(names.begin(), names.end(),
+            [](const String& a, const String& b) { return a.Length() > b.Length(); });
+  const bool wide = GetParam().find('-') != std::string::npos;
+  const std::string label = quilmar::form::MyFormBase::LT("団体人気").Utf8();
+  for (const bool strip : {false, true}) {
+    const std::string where = GetParam() + (strip ? " over a strip" : "");
+    if (strip) {
+      Camera::GetInstance()->Set_subTenant(machine, "test");
+      state.Set_btmBarDrawInfo(true);
+    }
+    Settle();
+    hub->ClearPopupMessages();
+    TextsAfter(20);
+    const platform::Bitmap bare = Screen();
+    hub->AddPopupMessage(14, names[0] + "\t" + names[1]);
+    hub->AddPopupMessage(7, quilmar::form::MyFormBase::LT("選手獲得"));
+    const Areas areas = TextsAfter(14);
+    const platform::Bitmap shown = Screen();
+    KeepShot("notices-" + GetParam() + (strip ? "-strip" : ""));
+    std::vector<std::string> notices;
+    for (const auto& [text, area] : areas) {
+      if (text.find(names[1].Utf8()) != text.npos || text.find(names[0].Utf8()) != text.npos) {
+        notices.push_back(text);
+      }
+    }
+    ASSERT_EQ(notices.size(), 1u) << where << ": the match's notice is not drawn";
+    ASSERT_TRUE(areas.contains(label)) << where << ": the panel is not drawn";
+    if (!wide) {
+      // The panel stands on top of the notices.
+      EXPECT_LE(areas.at(label).bottom, areas.at(notices[0]).top) << where;
+      continue;
+    }
+    // Inside the panel's rounded frame, which shows the town through its corners.
+    const auto box = state.Get_townPopularFixedBox();
+    const int scale = shown.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+    int changed = 0;
+    for (int y = scale * box[1] + 3; y < scale * box[3] - 3; y++) {
+      for (int x = scale * box[0] + 3; x < scale * box[2] - 3; x++) {
+        const platform::Rgba a = bare.At(x, y), b = shown.At(x, y);
+        changed += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    }
+    EXPECT_EQ(changed, 0) << where << ": a notice covers part of the panel";
+    // Over the strip they stand beside the panel, not only below it.
+    if (strip) {
+      EXPECT_GT(areas.at(notices[0]).bottom, scale * box[1]) << where;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, NoticesLookTest,
+                         testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));

@@ -83,6 +83,45 @@ TEST_F(BalloonRoomTest, ABalloonOfASpeakerOutOfViewStaysCutRatherThanPileAtTheEd
   EXPECT_EQ(BalloonRoom::Place({-15, 60, 25, 82}, 0).box.left, 0);
 }
 
+// A speaker past the right or left edge, whose balloon's end reached into the view over the
+// balloon of one standing at that edge: it goes on out, cut further, and leaves the other's text
+// clear.
+TEST_F(BalloonRoomTest, ABalloonOfASpeakerOutOfViewGoesOnOutRatherThanLieOverOneInView) {
+  struct Case {
+    const char* side;
+    Box inView, outOfView;
+  };
+  for (const Case& c : {Case{"right", {195, 100, 255, 122}, {232, 105, 292, 127}},
+                        Case{"left", {-15, 100, 45, 122}, {-52, 105, 8, 127}}}) {
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+    const Box inView = BalloonRoom::Place(c.inView, 60).box;
+    const Box out = BalloonRoom::Place(c.outOfView, 60).box;
+    EXPECT_TRUE(inView.left >= 0 && inView.right <= 240) << c.side << ": not brought in whole";
+    EXPECT_FALSE(out.Overlaps(inView)) << c.side;
+    EXPECT_EQ(out.top, c.outOfView.top) << c.side;
+    EXPECT_EQ(out.Width(), c.outOfView.Width()) << c.side;
+    EXPECT_TRUE(out.left >= 240 || out.right <= 0) << c.side << ": still in view";
+  }
+}
+
+// Two facilities' balloons asked for edge to edge, or one just under the other, read as two:
+// the second keeps a little room from the first.
+TEST_F(BalloonRoomTest, BalloonsSideBySideKeepRoomBetweenThem) {
+  struct Case {
+    const char* what;
+    Box first, second;
+  };
+  for (const Case& c : {Case{"side by side", {50, 100, 100, 122}, {100, 100, 150, 122}},
+                        Case{"one under the other", {50, 100, 100, 122}, {60, 122, 110, 144}}}) {
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+    const Box first = BalloonRoom::Place(c.first, 0).box;
+    const Box second = BalloonRoom::Place(c.second, 0).box;
+    const bool apartAcross = second.left >= first.right + 2 || first.left >= second.right + 2;
+    const bool apartDown = second.top >= first.bottom + 1 || first.top >= second.bottom + 1;
+    EXPECT_TRUE(apartAcross || apartDown) << c.what;
+  }
+}
+
 TEST_F(BalloonRoomTest, OutsideADynamicRenderABalloonStaysWhereItIsAsked) {
   BalloonRoom::Close();
   const Box wanted{-30, -10, 10, 12};
