@@ -134,7 +134,8 @@ Sight Run::See() const {
 }
 
 // Presses select while a window stands over the screen at the bottom of the stack, and declines
-// every question; the screen itself is left alone.
+// every question but the one a window asks that it cannot otherwise leave; the screen itself is
+// left alone.
 bool Run::Read() {
   if (const Ref<Prompt> prompt = Overlay::Get().Top()) {
     if (InputSettled()) prompt->Cancel();
