@@ -1,0 +1,155 @@
+// Which of two things of the town covers the other where their pictures meet: a room against the
+// fence of the grounds on each of its four sides, in each turn of the room.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/data/town/TenantData.h"
+#include "game/screens/GameForm.h"
+#include "game/state/UserData.h"
+#include "game/town/Camera.h"
+#include "game/town/Map.h"
+#include "game/town/Mapchip.h"
+#include "game/town/Tenant.h"
+#include "game/town/TownBuild.h"
+#include "tests/game/shell/TownPlay.h"
+
+namespace {
+
+using quilmar::data::TenantData;
+using quilmar::form::GameForm;
+using quilmar::game::Camera;
+using quilmar::game::Map;
+using quilmar::game::Mapchip;
+using quilmar::game::Tenant;
+using quilmar::game::UserData;
+
+class TownDepthLookTest : public test::TownPlayTest {
+ protected:
+  TownDepthLookTest() : TownPlayTest(Drawing::Real) {}
+
+  // A new game's town standing still, with nobody in it, seen close.
+  void StartStillTown() {
+    StartGame();
+    Settle();
+    for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
+      for (int i = 0; i < list->Size(); i++) {
+        (*list)[i]->On_gameFlag(quilmar::game::Character2::GAMEFLAG_NOTDISP);
+      }
+    }
+    hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
+    hub->frmGame_->SetScale(200);
+  }
+
+  // The screen once the town's picture is made again.
+  platform::Bitmap Shot() {
+    GameForm::Set_allDraw(2);
+    for (int frame = 0; frame < 3; frame++) host.Step();
+    TakeLoggedErrors();
+    return Screen();
+  }
+
+  // Clears the upper layers, where the fence stands, of the tiles outside the grounds near `at`.
+  static void TakeTheFenceAway(FixedArray<int, 2> at) {
+    for (int y = at[1] - 4; y <= at[1] + 5; y++) {
+      for (int x = at[0] - 5; x <= at[0] + 4; x++) {
+        const Ptr<Mapchip> tile = Tile(x, y);
+        if (!tile || Map::Is_inParactice(x, y, false)) continue;
+        tile->Set_mapchipDataId(-1, Mapchip::DATALAYER_RINGOBJ, 0);
+        tile->Set_mapchipDataId(-1, Mapchip::DATALAYER_OBJ2, 0);
+      }
+    }
+  }
+
+  static Ptr<Mapchip> Tile(int x, int y) {
+    return Map::Is_inMap(x, y) ? AppData::GetInstance()->map_->Get_mapchip(x, y) : nullptr;
+  }
+
+  // How many pixels that `shown` differs from `bare` in are drawn otherwise in `both`: what the
+  // thing in front shows must stay when the one behind is added.
+  static int Covered(const platform::Bitmap& shown, const platform::Bitmap& bare,
+                     const platform::Bitmap& both) {
+    int covered = 0;
+    for (int y = 0; y < shown.height; y++) {
+      for (int x = 0; x < shown.width; x++) {
+        if (!(shown.At(x, y) == bare.At(x, y)) && !(both.At(x, y) == shown.At(x, y))) covered++;
+      }
+    }
+    return covered;
+  }
+};
+
+TEST_F(TownDepthLookTest, ARoomStandsInFrontOfTheFenceBehindItAndBehindTheFenceInFrontOfIt) {
+  StartStillTown();
+  Ptr<TenantData> room;
+  for (int i = 0; i < hub->tenantData_.Length() && !room; i++) {
+    if (hub->tenantData_[i]->Is_data_myRoom()) room = hub->tenantData_[i];
+  }
+  ASSERT_TRUE(room);
+  const auto range = Map::EXTEND_RANGE[UserData::GetInstance()->Get_extendIndex()];
+  const int a = range[0][0], b = range[0][1], e = range[1][0], l = range[1][1];
+  struct Side {
+    const char* name;
+    bool roomInFront;
+    // Whether a footprint cell (x, y) lies on this side's edge of the grounds.
+    bool (*touches)(int x, int y, int a, int b, int e, int l);
+  };
+  // The grounds' far sides are the upper left (the first column) and the upper right (the last
+  // row); the near sides, the first row and the last column, face the viewer.
+  const Side sides[] = {
+      {"upper left", true, [](int x, int, int a, int, int, int) { return x == a; }},
+      {"upper right", true, [](int, int y, int, int, int, int l) { return y == l; }},
+      {"lower left", false, [](int, int y, int, int b, int, int) { return y == b; }},
+      {"lower right", false, [](int x, int, int, int, int e, int) { return x == e; }},
+  };
+  for (const Side& side : sides) {
+    for (int rotate = 0; rotate < 4; rotate++) {
+      const std::string what = std::string(side.name) + ", turn " + std::to_string(rotate);
+      TenantData::tenantBuildRotate = rotate;
+      const auto& footprint = TenantData::SETMAPCHIP_ADDRESS(room->mapchipPattern_, rotate);
+      FixedArray<int, 2> base{-1, -1};
+      for (int y = b; y <= l && base[0] < 0; y++) {
+        for (int x = a; x <= e && base[0] < 0; x++) {
+          if (!GameForm::Ch_buildAll(x, y, TenantData::TBMODE_B_TENANT, room.get(), false)) {
+            continue;
+          }
+          for (const TenantData::Offset& cell : footprint) {
+            if (side.touches(x + cell.x, y + cell.y, a, b, e, l)) base = {x, y};
+          }
+        }
+      }
+      ASSERT_GE(base[0], 0) << what << ": no free place on that edge";
+      // The camera on the room's middle, a little above it so that the fence behind shows.
+      FixedArray<int, 2> corner{};
+      Camera::ConvertAddressToScreen(base, corner);
+      int sumX = 0, sumY = 0;
+      for (const TenantData::Offset& cell : footprint) sumX += cell.x, sumY += cell.y;
+      const int n = footprint.Length();
+      hub->frmGame_->Set_cameraPosition(corner[0] + 30 + 30 * (sumX + sumY) / n,
+                                        corner[1] + 15 * (sumY - sumX) / n + 20);
+      const platform::Bitmap bare = Shot();
+      // Built as a move builds it, so that nobody is asked to move in; its balloon stays away.
+      TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+      const Ref<Tenant> built = TenantData::Build(base, room->id_, rotate, true, true);
+      ASSERT_TRUE(built) << what;
+      built->On_gameFlag(Tenant::GAMEFLAG_IS_LVUP);
+      Map::Proc_updateMapchip("test", true);
+      const platform::Bitmap both = Shot();
+      KeepShot("room-by-fence-" + std::to_string(&side - sides) + "-" + std::to_string(rotate));
+      TakeTheFenceAway(base);
+      const platform::Bitmap roomAlone = Shot();
+      TenantData::Destruct_tenant(base, false);
+      const platform::Bitmap nothing = Shot();
+      Map::Set_zooWallInfo(false);
+      const platform::Bitmap fenceAlone = Shot();
+      ASSERT_EQ(Covered(fenceAlone, bare, bare), 0) << what << ": the town did not stand still";
+      if (side.roomInFront) {
+        EXPECT_EQ(Covered(roomAlone, nothing, both), 0) << what << ": the fence covers the room";
+      } else {
+        EXPECT_EQ(Covered(fenceAlone, nothing, both), 0) << what << ": the room covers the fence";
+      }
+    }
+  }
+}
+
+}  // namespace
