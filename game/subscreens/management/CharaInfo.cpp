@@ -522,8 +522,10 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
   } else {
     hub.Draw_box(g, 6, 50, 220, 143);
     DrawHeader(f, g, c);
+    // The figure stands with his feet on the frame's last row: 2 pixels higher, the tallest hair
+    // (a crest, curls) was cut flat by the frame's top.
     g.PushClip(16, 51, 200, 38);
-    f.udat_->Draw_subWindowChara_newVer(g, 116, 87, data::ActionData::data_move, true, 0, f.frame2_,
+    f.udat_->Draw_subWindowChara_newVer(g, 116, 89, data::ActionData::data_move, true, 0, f.frame2_,
                                         c.id_, 2, 0, 0, true, -1, true, false, false);
     g.PopClip();
     const int wins = c.paramI_[CharacterData::PARAMI_TOURNAMENT_VICTORYNUM];

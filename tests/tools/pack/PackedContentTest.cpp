@@ -26,6 +26,7 @@
 #include "framework/storage/files/AssetReader.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/files/Storage.h"
+#include "slots/common.h"
 #include "slots/wrestling_com.h"
 #include "tests/support/MachineTest.h"
 #include "tools/pack/Packer.h"
@@ -592,11 +593,12 @@ TEST_F(PackedContentTest, TheBuildButtonsWhiteWordReadsOnTheirFaces) {
   pack->Dispose();
 }
 
-// Every set of figures reads on every ground it is drawn on: the lists' white rows, the yellow of
-// a chosen row, the cream windows, the grey bars, the new game's sand boxes and the dark top bar.
-// A figure's colour is reckoned against what surrounds it in its cell beyond its outline, the
-// ground itself where the cell is clear: gold, green or white figures outlined alone on a light
-// row all but vanished into it, and read only by their thin outline.
+// Every set of figures, and the small arrows beside a chosen value, reads on every ground it is
+// drawn on: the lists' white rows, the yellow of a chosen row, the cream windows, the grey bars,
+// the new game's sand boxes and the dark top bar. A figure's colour is reckoned against what
+// surrounds it in its cell beyond its outline, the ground itself where the cell is clear: gold,
+// green or white figures outlined alone on a light row all but vanished into it, and read only by
+// their thin outline.
 TEST_F(PackedContentTest, EveryFigureSetReadsOnEveryGroundItStandsOn) {
   constexpr int INK = 0x1b1526;
   // Opaque, as the figures are laid over them.
@@ -619,6 +621,7 @@ TEST_F(PackedContentTest, EveryFigureSetReadsOnEveryGroundItStandsOn) {
       {"common_number2.dat", 17, 17, NONE, "small plain"},
       {"common_number2.dat", 71, 1, NONE, "small Lv"},
       {"wrestling_com.dat", 60, 1, NONE, "the Lv label"},
+      {"common.dat", quilmar::RESCOM_SEB_ARROW02, 4, NONE, "the small arrows"},
   };
   for (const auto& c : sets) {
     const bool failedBefore = HasFailure();
