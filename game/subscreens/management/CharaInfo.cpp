@@ -438,9 +438,11 @@ void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& 
     }
     Text(g, item ? item->Get_name() : String("---"), 32, y + 2, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_LEFT, 52);
-    g.SetColor(Rgb(235, 235, 235));
-    g.FillRect(106, y - 1, 114, 15);
+    // The explanation's box stands only beside an item: beside "---" it was a blank bar that said
+    // nothing.
     if (item) {
+      g.SetColor(Rgb(235, 235, 235));
+      g.FillRect(106, y - 1, 114, 15);
       Text(g, item->explain_, 108, y + 2, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 112);
     }
     f.AddScrollListTouch(g, 9, y - 2, 214, 18, 0, 240, i, SLOT_TOUCH);
@@ -471,7 +473,10 @@ void Draw_type_chara_info_scroll3_type(SubForm& f, Graphics& g, CharacterData& c
                                                         String(AppData::COLOR_TAG_YELLOW_BACKRED));
       Text(g, skill, x + 34, y + 64, AppData::COLOR_WHITE, 7, Graphics::ANCHOR_CENTER, 65);
     } else {
+      // An empty slot says so where a type's name stands, under its empty socket.
       TypeData::Draw_notEquipIcon(g, x + 18, y + 4, true);
+      Text(g, f.LT("未設定"), x + 34, y + 46, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,
+           64);
       if (!newMarked && c.Is_learnTypeNewExist()) {
         SubForm::Draw_newMark(g, x + 2, y + 2, f.frame2_, Graphics::ANCHOR_LEFT);
         newMarked = true;

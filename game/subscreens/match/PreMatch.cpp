@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Rows.h"
+#include "framework/app/form/FormManagerBase.h"
 #include "game/characters/Character2.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -464,6 +465,11 @@ void Draw_type_priMatch_edit(SubForm& f, Graphics& g) {
   const auto team = PlayerTeam();
   const int s = team.Size();
   SubForm::Draw_eventBackAll(g, 0);
+  // Under a window it opens, the room leaves only its backdrop, so that the window's frame does not
+  // stand on the room's; under the secretary's words the room itself stays in view.
+  const auto top = pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm();
+  const auto* over = dynamic_cast<const SubForm*>(top.get());
+  if (over != &f && !(over && over->type_ == SubForm::TYPE_TALK)) return;
   hub.Draw_window_wrestling(g, 216, 208, f.LT("控室"), 21, 0);
   hub.Draw_box(g, 19, 106, 202, 76, Rgb(203, 202, 209), AppData::COLOR_WHITE);
   if (const auto strip = Img(hub.resEvent_, 135)) {

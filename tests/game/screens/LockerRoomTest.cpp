@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Rows.h"
 #include "framework/app/form/FormManagerBase.h"
@@ -28,6 +30,7 @@ namespace rows = quilmar::rows;
 
 class LockerRoomTest : public test::TownPlayTest {
  protected:
+  LockerRoomTest() : TownPlayTest(Drawing::Real) {}
   // The window is twice the game's size, and the platform's y runs upwards from its foot.
   static constexpr float SCALE = 2, WINDOW_H = 600;
 
@@ -157,18 +160,27 @@ class LockerRoomTest : public test::TownPlayTest {
   }
 };
 
-// Change gear and Change tactics open their windows over the locker room, which stays drawn under
-// them, where they showed the daytime town and its panels as if the bout had been left.
+// Change gear and Change tactics open their windows over the locker room's backdrop, where they
+// showed the daytime town and its panels as if the bout had been left: the view's corners, outside
+// the windows, look as they do under the locker room alone.
 TEST_F(LockerRoomTest, ItsWindowsStandOverTheLockerRoom) {
   const auto room = OpenLockerRoom();
+  const auto corners = [&] {
+    const platform::Bitmap screen = Screen();
+    std::vector<uint32_t> pixels;
+    for (const auto& [x, y] : {std::pair(2, 2), std::pair(240, 4), std::pair(477, 2)}) {
+      const platform::Rgba c = screen.At(x, y);
+      pixels.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+    }
+    return pixels;
+  };
+  const auto alone = corners();
   for (const int entry : {0, 1}) {
     room->select_ = entry;
     const auto window = OpenChosen();
     ASSERT_TRUE(window);
     ASSERT_NE(window.get(), room.get()) << entry;
-    test::DrawnTexts texts;
-    Frames(1);
-    EXPECT_TRUE(texts.areas.contains("Locker Room")) << "under window " << window->type_;
+    EXPECT_EQ(corners(), alone) << "under window " << window->type_;
     FormManagerBase::GetInstance()->Pop(window.get());
     Frames(5);
   }

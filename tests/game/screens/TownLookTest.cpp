@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1249,6 +1250,56 @@ TEST_F(TownLookTest, TheHeadersHpFractionIsLightOnItsDarkBar) {
     const int color = texts.colors.at(fraction);
     const int light = (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff);
     EXPECT_GT(light, 600) << "section " << section;
+  }
+}
+
+// The wrestler information's empty slots say what they are for: an empty type slot shows a socket
+// of its own and "Empty" where a type's name stands, where it was a plain dark cell; an empty gear
+// slot's "---" stands on its white row with no blank explanation bar beside it.
+TEST_F(TownLookTest, TheWrestlersEmptySlotsSayWhatTheyAreFor) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  using quilmar::form::CharaInfo;
+  ASSERT_FALSE(wrestler->Get_equipTypeData(2)) << "the new game's wrestler has one type";
+  ASSERT_FALSE(wrestler->Get_equipData(3, 0)) << "and no gear";
+  // As Change type and Change gear open it from the locker room.
+  auto info = CharaInfo::Open(wrestler, CharaInfo::PROCTYPE_CHARAINFO_TYPE_EQUIP);
+  hub->Push(info);
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto rgb = [](const platform::Rgba& c) {
+    return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+  };
+
+  Areas areas = TextsAfter(5);
+  // The town under the window has an "Empty" of its own, out of view; the window's is drawn last.
+  ASSERT_TRUE(areas.contains("Empty"));
+  const auto& label = areas.at("Empty");
+  ASSERT_LT(label.right, 480) << "an empty type slot is not named";
+  // The last slot's socket, above its label: more than its cell's one colour.
+  const int middle = static_cast<int>((label.left + label.right) / 2);
+  const platform::Bitmap types = Screen();
+  std::set<uint32_t> colours;
+  for (int y = static_cast<int>(label.top) - 38 * scale; y < label.top - 6 * scale; y++) {
+    for (int x = middle - 12 * scale; x < middle + 12 * scale; x++) {
+      colours.insert(rgb(types.At(x, y)));
+    }
+  }
+  EXPECT_GE(colours.size(), 3u) << "the empty type slot is a plain cell";
+
+  info->Pop();
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  info = CharaInfo::Open(wrestler, CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
+  hub->Push(info);
+  areas = TextsAfter(5);
+  ASSERT_TRUE(areas.contains("---"));
+  // The last row's "---" starts 32 game pixels into the window; its explanation's room runs from
+  // 106 to 220.
+  const auto& dashes = areas.at("---");
+  const int origin = static_cast<int>(dashes.left) - 32 * scale;
+  const int row = static_cast<int>((dashes.top + dashes.bottom) / 2);
+  const platform::Bitmap gear = Screen();
+  for (const int x : {110, 160, 215}) {
+    EXPECT_EQ(rgb(gear.At(origin + x * scale, row)), 0xFFFFFFu) << "at " << x;
   }
 }
 
