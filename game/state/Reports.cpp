@@ -20,6 +20,7 @@
 #include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
 #include "game/town/Tenant.h"
@@ -92,7 +93,11 @@ void UserData::Draw_bonusReport(Graphics& g) {
   }
   const auto view = main::screens::View();
   const int x = (view ? view->GetBezellessSafeArea().Left : 0) + offset;
-  if (window) g.DrawImage(window, static_cast<float>(x), static_cast<float>(BANNER_Y));
+  if (window) {
+    g.DrawImage(window, static_cast<float>(x), static_cast<float>(BANNER_Y));
+    // The town's balloons keep off the banner rather than show half under it.
+    BalloonRoom::Cover(x, BANNER_Y, w, window->GetHeight());
+  }
   using Text = form::SubFormText;
   if (head[BONUSREPORT_IDX_TYPE] == BONUSREPORTTYPE_TYPELEARN) {
     const Ptr<data::CharacterData> chara = apdat_->characterData_[head[BONUSREPORT_IDX_DATAID]];

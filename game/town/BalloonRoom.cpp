@@ -46,15 +46,18 @@ Box InsideAcross(Box box) {
   return box;
 }
 
-// A balloon of a speaker past the view's left or right edge, whose end reaches into the view:
-// it slides on out past the balloons and panels it would lie over there, cut further or out of
-// sight, as its speaker is.
-Box OutOfView(Box box, bool leftSide) {
+// A balloon of a speaker past the view's left, right or bottom edge, whose end reaches into the
+// view: it slides on out past the balloons and panels it would lie over there, cut further or out
+// of sight, as its speaker is.
+enum class Past { LEFT, RIGHT, BOTTOM };
+Box OutOfView(Box box, Past side) {
   for (size_t pass = 0; pass <= covers_.size(); pass++) {
     const auto in =
         std::find_if(covers_.begin(), covers_.end(), [&](const Box& c) { return c.Overlaps(box); });
     if (in == covers_.end()) break;
-    box = leftSide ? box.Moved(in->left - box.right, 0) : box.Moved(in->right - box.left, 0);
+    box = side == Past::LEFT    ? box.Moved(in->left - box.right, 0)
+          : side == Past::RIGHT ? box.Moved(in->right - box.left, 0)
+                                : box.Moved(0, in->bottom - box.top);
   }
   return box;
 }
@@ -117,8 +120,10 @@ BalloonRoom::Placed BalloonRoom::Find(const Box& wanted, int drop) {
   // is, rather than come in to point at no one and pile up at the edge over the balloons of those
   // in view; where its end would still lie over one of them, it goes farther out.
   const int speakerX = (wanted.left + wanted.right) / 2;
-  if (speakerX < scene_.left - OUT_OF_VIEW) return {OutOfView(wanted, true), false};
-  if (speakerX > scene_.right + OUT_OF_VIEW) return {OutOfView(wanted, false), false};
+  if (speakerX < scene_.left - OUT_OF_VIEW) return {OutOfView(wanted, Past::LEFT), false};
+  if (speakerX > scene_.right + OUT_OF_VIEW) return {OutOfView(wanted, Past::RIGHT), false};
+  // So too below the view, where a balloon drawn up into it would stand behind the strip there.
+  if (wanted.bottom > scene_.bottom + OUT_OF_VIEW) return {OutOfView(wanted, Past::BOTTOM), false};
   const Box across = InsideAcross(wanted);
   if (Fits(across)) return {across, false};
 

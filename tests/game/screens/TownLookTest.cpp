@@ -14,6 +14,7 @@
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
+#include "framework/language/Language.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/character/FaceImgData.h"
@@ -21,6 +22,7 @@
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/story/FukidashiData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
@@ -47,6 +49,7 @@
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "slots/event.h"
+#include "slots/wrestling_com.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -1052,6 +1055,40 @@ TEST_F(TownLookTest, ASpeakersBalloonStandsWholeInTheViewAndOffTheTopBar) {
     KeepShot(std::string("speaker-balloon-") + c.where);
   }
   form->SetScale(100);
+}
+
+// A wrestler speaking where the "Type learned!" banner stands at the top left: his balloon keeps
+// off the banner, which lay over half of it, and stands whole beside or below it.
+TEST_F(TownLookTest, ASpeakersBalloonKeepsOffTheTypeLearnedBanner) {
+  const auto row = FirstWrestlerInTown();
+  ASSERT_TRUE(row);
+  const Ref<quilmar::game::Character2> wrestler = hub->charaList_[0];
+  const Ref<GameForm> form = hub->frmGame_;
+  const auto banner = hub->resWrestlingCom_->GetImage(quilmar::RESWRESTLINGCOM_IMG_MONTH_WINDOW);
+  ASSERT_TRUE(banner);
+  UserData::GetInstance()->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, row->id_,
+                                              Array<int>{0});
+  const std::string line = "Lock up with me, come on!";
+  Camera::CAMERA_LIMIT = false;
+  const Finally limit([] { Camera::CAMERA_LIMIT = true; });
+  for (int frame = 0; frame < 14; frame++) {
+    const int w = form->GetGameWidth();
+    const int h = form->GetGameHeight();
+    Camera::pos.x_ = static_cast<float>(wrestler->screen_pos_[0] + w / 2 - ToInt(0.25f * w));
+    Camera::pos.y_ = static_cast<float>(ToInt(0.35f * h) - h / 2 + wrestler->screen_pos_[1]);
+    if (frame == 0) wrestler->AddEffectCharaFukidashi2(0, 40, String(line.c_str()));
+    host.Step();
+  }
+  const Areas areas = TextsAfter(0);
+  KeepShot("balloon-by-the-banner");
+  ASSERT_TRUE(areas.contains("Type learned!")) << "no banner shown";
+  ASSERT_TRUE(areas.contains(line)) << "no balloon drawn";
+  // Window pixels, twice the game's; the balloon's body reaches 7 past its text.
+  const auto& text = areas.at(line);
+  const bool beside = text.left - 2 * 7 >= 2 * banner->GetWidth();
+  const bool below = text.top >= 2 * (23 + banner->GetHeight());
+  EXPECT_TRUE(beside || below) << "the balloon at " << text.left << ", " << text.top
+                               << " lies under the banner";
 }
 
 // A wrestler handing over a training idea says "For you!" in a balloon that stays on the

@@ -104,6 +104,17 @@ TEST_F(BalloonRoomTest, ABalloonOfASpeakerOutOfViewGoesOnOutRatherThanLieOverOne
   }
 }
 
+// A facility below the view's bottom: its balloon, which hangs from it, is not drawn up into the
+// view to stand behind the strip or over it, pointing at no one.
+TEST_F(BalloonRoomTest, ABalloonOfASpeakerBelowTheViewStaysOutOfIt) {
+  for (const Box& wanted : {Box{60, 250, 100, 272}, Box{60, 235, 100, 260}}) {
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+    const Box placed = BalloonRoom::Place(wanted, 0).box;
+    EXPECT_GE(placed.top, 240) << wanted.top;
+    EXPECT_EQ(placed.left, wanted.left) << wanted.top;
+  }
+}
+
 // Two facilities' balloons asked for edge to edge, or one just under the other, read as two:
 // the second keeps a little room from the first.
 TEST_F(BalloonRoomTest, BalloonsSideBySideKeepRoomBetweenThem) {
