@@ -53,6 +53,15 @@ struct Picture {
   int At(int x, int y) const { return argb[static_cast<size_t>(y * width + x)]; }
   static int Alpha(int argb) { return argb >> 24 & 0xff; }
 
+  // The picture within a margin of its edges: a swatch's face inside its mount.
+  Picture Inside(int margin) const {
+    Picture inner{width - 2 * margin, height - 2 * margin, {}};
+    for (int y = margin; y < height - margin; y++) {
+      for (int x = margin; x < width - margin; x++) inner.argb.push_back(At(x, y));
+    }
+    return inner;
+  }
+
   // The colour most of its opaque pixels have: a disc's face, a swatch's face.
   int MainColour() const {
     std::map<int, int> counts;
@@ -64,14 +73,6 @@ struct Picture {
       if (count > most) best = colour, most = count;
     }
     return best;
-  }
-  // The picture less `margin` pixels round its edge: a swatch's face inside its mount.
-  Picture Inner(int margin) const {
-    Picture inner{width - 2 * margin, height - 2 * margin, {}};
-    for (int y = margin; y < height - margin; y++) {
-      for (int x = margin; x < width - margin; x++) inner.argb.push_back(At(x, y));
-    }
-    return inner;
   }
 };
 
@@ -172,8 +173,9 @@ TEST_F(PromotionBadgeTest, TheEmblemsAreTheSmallBadgesPixelForPixel) {
 TEST_F(PromotionBadgeTest, TheSwatchesAndBothBadgesShowOneColour) {
   const auto pack = CommonPack();
   for (const int colour : OrganizationData::Get_newGameColorList()) {
+    // The swatch's face, inside its ink mount.
     const int swatch =
-        Frame(*pack, RESWRESTLINGCOM_SEB_ICON_TEAM01, colour, 12, 12).Inner(2).MainColour();
+        Frame(*pack, RESWRESTLINGCOM_SEB_ICON_TEAM01, colour, 12, 12).Inside(2).MainColour();
     EXPECT_EQ(Frame(*pack, RESWRESTLINGCOM_SEB_ORG_BADGE_MINI, colour, 16, 16).MainColour(), swatch)
         << colour;
     EXPECT_EQ(Frame(*pack, RESWRESTLINGCOM_SEB_ORG_BADGE, colour, 44, 38).MainColour(), swatch)
