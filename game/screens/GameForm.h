@@ -298,6 +298,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   void Proc_matchDayHour();
   // The match day's talk and the windows that lead into the stadium, as its week begins.
   void Open_matchDay();
+  // The due events, the delayed ones and the surroundings' scripts of the town's main state.
+  bool Run_townEvents();
   // A game continued on the day of its booked match, whose windows a quit closed before the
   // match began, opens the match day again; true when it did.
   bool Resume_matchDay();

@@ -682,6 +682,11 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
     case ID_SOFT4:
     case ID_SOFTM:
     case ID_DEBUG:
+      if (type == TouchEvent::TYPE_DOWN) softKeyHeld_ = true;
+      if (type == TouchEvent::TYPE_CLICK || type == TouchEvent::TYPE_UP ||
+          type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) {
+        softKeyHeld_ = false;
+      }
       if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);
       break;
     case ID_WEB:
