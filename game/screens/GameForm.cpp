@@ -44,6 +44,7 @@ namespace quilmar::form {
 
 using game::UserData;
 using main::AppData;
+using pivra::morla::form::FormBase;
 using pivra::morla::ui::Canvas;
 
 namespace {
@@ -211,12 +212,15 @@ void GameForm::UpdateStep() {
 // The due events, the delayed ones and the surroundings' scripts; true when an event ran, which
 // ends the step.
 bool GameForm::Run_townEvents() {
+  shownEvents_.RemoveAllElements();
   // Due events: the first that has not run and whose condition holds.
   for (int i = 0; i < apdat_->eventData_.Length(); i++) {
     const Ref<data::EventData> event = apdat_->eventData_[i];
     if (!event || apdat_->CheckAlreadyEvent(event->id_)) continue;
     if (!apdat_->CheckTermScript(event->termsScript_)) continue;
+    const auto before = formMan_ ? formMan_->GetForms() : Array<Ref<FormBase>>();
     apdat_->ExecEvent(event->id_, nullptr, nullptr, 0, -1, 0, 0);
+    if (AppData::ShowsOnly(event->execsScript_, 0)) Keep_shownEvent(event->id_, nullptr, before);
     return true;
   }
   // Delayed events: each waits its count of frames; the first due one runs.
@@ -227,9 +231,11 @@ bool GameForm::Run_townEvents() {
     if (wait > 1) continue;
     apdat_->delayEvents_.RemoveElementAt(i);
     GameInts()[AppData::SAVEI_RIDE_TALK_CHARA] = delay->rideChara_;
+    const auto before = formMan_ ? formMan_->GetForms() : Array<Ref<FormBase>>();
     apdat_->ExecuteScript(delay->exeScript_, 1, delay->args_, delay->argi_, delay->line_,
                           delay->talkCharaType_, delay->talkCharaIndex_, delay->talkCharaSpIndex_,
                           delay->talkCharaActionDataId_, true);
+    if (AppData::ShowsOnly(delay->exeScript_, delay->line_)) Keep_shownEvent(-1, delay, before);
     return true;
   }
   for (int i = 0; i < apdat_->surroundAreaData_.Length(); i++) {
@@ -240,6 +246,18 @@ bool GameForm::Run_townEvents() {
     break;
   }
   return false;
+}
+
+void GameForm::Keep_shownEvent(int eventId, const Ref<game::DelayEvent>& delay,
+                               const Array<Ref<FormBase>>& before) {
+  if (!formMan_) return;
+  ShownEvent shown{eventId, delay, {}};
+  for (const auto& form : formMan_->GetForms()) {
+    bool old = false;
+    for (int i = 0; before && i < before.Length() && !old; i++) old = before[i] == form;
+    if (!old) shown.windows.AddElement(form);
+  }
+  if (!shown.windows.IsEmpty()) shownEvents_.AddElement(shown);
 }
 
 void GameForm::Update_state_main() {
