@@ -44,6 +44,7 @@ namespace quilmar::form {
 
 using game::UserData;
 using main::AppData;
+using pivra::morla::form::FormBase;
 using pivra::morla::ui::Canvas;
 
 namespace {
@@ -208,21 +209,19 @@ void GameForm::UpdateStep() {
   Proc_progressFrame(progress);
 }
 
-void GameForm::Update_state_main() {
-  if (stateCnt_ == 1 || !first_update_) {
-    Set_allDraw(2);
-    first_update_ = true;
-  }
-  // The booking ends with its match, so a loaded town that still waits for today's match lost
-  // its match day to a quit.
-  if (std::exchange(loaded_, false) && Resume_matchDay()) return;
+// The due events, the delayed ones and the surroundings' scripts; true when an event ran, which
+// ends the step.
+bool GameForm::Run_townEvents() {
+  shownEvents_.RemoveAllElements();
   // Due events: the first that has not run and whose condition holds.
   for (int i = 0; i < apdat_->eventData_.Length(); i++) {
     const Ref<data::EventData> event = apdat_->eventData_[i];
     if (!event || apdat_->CheckAlreadyEvent(event->id_)) continue;
     if (!apdat_->CheckTermScript(event->termsScript_)) continue;
+    const auto before = formMan_ ? formMan_->GetForms() : Array<Ref<FormBase>>();
     apdat_->ExecEvent(event->id_, nullptr, nullptr, 0, -1, 0, 0);
-    return;
+    if (AppData::ShowsOnly(event->execsScript_, 0)) Keep_shownEvent(event->id_, nullptr, before);
+    return true;
   }
   // Delayed events: each waits its count of frames; the first due one runs.
   for (int i = 0; i < apdat_->delayEvents_.Size(); i++) {
@@ -232,10 +231,12 @@ void GameForm::Update_state_main() {
     if (wait > 1) continue;
     apdat_->delayEvents_.RemoveElementAt(i);
     GameInts()[AppData::SAVEI_RIDE_TALK_CHARA] = delay->rideChara_;
+    const auto before = formMan_ ? formMan_->GetForms() : Array<Ref<FormBase>>();
     apdat_->ExecuteScript(delay->exeScript_, 1, delay->args_, delay->argi_, delay->line_,
                           delay->talkCharaType_, delay->talkCharaIndex_, delay->talkCharaSpIndex_,
                           delay->talkCharaActionDataId_, true);
-    return;
+    if (AppData::ShowsOnly(delay->exeScript_, delay->line_)) Keep_shownEvent(-1, delay, before);
+    return true;
   }
   for (int i = 0; i < apdat_->surroundAreaData_.Length(); i++) {
     const Ref<data::SurroundAreaData> area = apdat_->surroundAreaData_[i];
@@ -244,6 +245,35 @@ void GameForm::Update_state_main() {
     apdat_->ExecuteScript(area->execsScript_, 1, nullptr, nullptr, 0);
     break;
   }
+  return false;
+}
+
+void GameForm::Keep_shownEvent(int eventId, const Ref<game::DelayEvent>& delay,
+                               const Array<Ref<FormBase>>& before) {
+  if (!formMan_) return;
+  ShownEvent shown{eventId, delay, {}};
+  for (const auto& form : formMan_->GetForms()) {
+    bool old = false;
+    for (int i = 0; before && i < before.Length() && !old; i++) old = before[i] == form;
+    if (!old) shown.windows.AddElement(form);
+  }
+  if (!shown.windows.IsEmpty()) shownEvents_.AddElement(shown);
+}
+
+void GameForm::Update_state_main() {
+  if (stateCnt_ == 1 || !first_update_) {
+    Set_allDraw(2);
+    first_update_ = true;
+  }
+  // The booking ends with its match, so a loaded town that still waits for today's match lost
+  // its match day to a quit.
+  if (std::exchange(loaded_, false) && Resume_matchDay()) return;
+  // A soft key acts as it lets go: while one is held down, and in the frame its press lands, the
+  // town's events wait, so that a window they open does not take the press meant for the key;
+  // they come once the town stands alone again.
+  const bool softKeyPressed = surface::GamePad::IsSoftKeyHeld() ||
+                              canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2);
+  if (!softKeyPressed && Run_townEvents()) return;
   udat_->Update();
   const bool select = canvas_->CheckKeyPulse(Canvas::KEY_SELECT);
   const bool key3 = canvas_->CheckKeyRepeat(Canvas::KEY_3);

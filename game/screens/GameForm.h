@@ -24,6 +24,7 @@ class TenantData;
 
 namespace quilmar::game {
 class Character2;
+class DelayEvent;
 class PoolManager;
 class Mapchip;
 class UserData;
@@ -140,6 +141,15 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   bool first_update_ = false;
   // Set by a load: the first step of the loaded town looks for a match day left unopened.
   bool loaded_ = false;
+  // An event of the town whose windows stand open, and which may run again: a due event counted
+  // as run, or the delayed part of one, taken from the list as it ran. A quit under its windows
+  // saves it as not yet run (see Save_beforeQuit). Emptied whenever the town stands alone.
+  struct ShownEvent {
+    int eventId = -1;
+    Ref<game::DelayEvent> delay;
+    Vector<Ref<pivra::morla::form::FormBase>> windows;
+  };
+  Vector<ShownEvent> shownEvents_;
 
   // ---- Build mode (GameFormBuild.cpp)
 
@@ -298,13 +308,19 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   void Proc_matchDayHour();
   // The match day's talk and the windows that lead into the stadium, as its week begins.
   void Open_matchDay();
+  // The due events, the delayed ones and the surroundings' scripts of the town's main state.
+  bool Run_townEvents();
+  // Keeps the event that just ran with the windows it opened over those `before`.
+  void Keep_shownEvent(int eventId, const Ref<game::DelayEvent>& delay,
+                       const Array<Ref<pivra::morla::form::FormBase>>& before);
   // A game continued on the day of its booked match, whose windows a quit closed before the
   // match began, opens the match day again; true when it did.
   bool Resume_matchDay();
   // The immediate auto-save at the last moment of the month; a failure is logged.
   void Save_monthEnd(int timeBefore, int timeAfter);
   // The slot's automatic save, as at a month's end, when the player quits while the town is the
-  // screen; a quit during a match leaves the saves as they are.
+  // screen, with the town's windows that a quit left undone still to come; a quit during a match
+  // leaves the saves as they are.
   void Save_beforeQuit();
 };
 

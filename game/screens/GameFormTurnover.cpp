@@ -16,6 +16,7 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/town/TenantData.h"
+#include "game/data/world/DelayEvent.h"
 #include "game/match/ActionData.h"
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
@@ -103,11 +104,12 @@ bool IsOpen(const Array<Ref<pivra::morla::form::FormBase>>& forms, int type) {
 
 }  // namespace
 
-// A quit under a match day's window that has not yet done its work saves the game as if it had
-// not opened: the card and the conference with the hour not yet turned, their mark off; each
-// with its introducing event not yet counted. The resumed town opens the card or the conference
-// again at its first step, and a match day at its first step by Resume_matchDay. The running
-// game is left as it was.
+// A quit under a window of the town that has not yet done its work saves the game as if it had
+// not opened, so that the continued game opens it again: a match day's card and conference with
+// the hour not yet turned and their mark off, each with its introducing event not yet counted
+// (a match day itself comes again by Resume_matchDay); an event of the town that only shows
+// windows as not yet run, or as still waiting when it was a delayed one. The running game is
+// left as it was.
 void GameForm::Save_beforeQuit() {
   if (!IsAlive() || !finish_init_ || !udat_->Is_gameForm()) return;
   auto& hour = udat_->timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_HOUR];
@@ -134,6 +136,31 @@ void GameForm::Save_beforeQuit() {
     if (event == counted) continue;
     counted = event;
     if (counts && event < counts.Length() && counts[event] > 0) counts[event] -= 1;
+  }
+  // An event of the town that only shows windows, left open: a due one is saved as not yet
+  // run, a delayed one as still waiting, due at the next step.
+  const auto& delays = apdat_->delayEvents_;
+  Vector<Ref<game::DelayEvent>> putBack;
+  Finally takeBack([&] {
+    for (int i = 0; i < putBack.Size(); i++) {
+      putBack[i]->wait_ = 0;
+      delays.RemoveElement(putBack[i]);
+    }
+  });
+  for (int i = 0; i < shownEvents_.Size(); i++) {
+    const ShownEvent& shown = shownEvents_[i];
+    bool open = false;
+    for (int k = 0; k < shown.windows.Size() && !open; k++) {
+      for (const auto& form : forms) open = open || form == shown.windows[k];
+    }
+    if (!open) continue;
+    if (shown.delay) {
+      shown.delay->wait_ = 1;
+      delays.InsertElementAt(shown.delay, 0);
+      putBack.AddElement(shown.delay);
+    } else if (counts && shown.eventId < counts.Length() && counts[shown.eventId] > 0) {
+      counts[shown.eventId] -= 1;
+    }
   }
   try {
     apdat_->SaveGame(true, true);

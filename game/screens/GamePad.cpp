@@ -669,6 +669,12 @@ void GamePad::AddClickEffect(const TouchComponent& c) {
                      const_cast<TouchComponent*>(&c), picture);
 }
 
+bool GamePad::IsSoftKeyHeld() {
+  constexpr int64_t HOLD_LAPSE_MS = 250;
+  if (!instance_ || instance_->softKeyHeldAt_ == 0) return false;
+  return java::lang::JSystem::CurrentTimeMillis() - instance_->softKeyHeldAt_ < HOLD_LAPSE_MS;
+}
+
 void GamePad::OnTouchEvent(TouchEvent& evt) {
   if (!evt.component) return;
   const TouchComponent& c = *evt.component;
@@ -682,6 +688,11 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
     case ID_SOFT4:
     case ID_SOFTM:
     case ID_DEBUG:
+      if (type == TouchEvent::TYPE_DOWN || type == TouchEvent::TYPE_ON) softKeyHeldAt_ = now;
+      if (type == TouchEvent::TYPE_CLICK || type == TouchEvent::TYPE_UP ||
+          type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) {
+        softKeyHeldAt_ = 0;
+      }
       if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);
       break;
     case ID_WEB:

@@ -71,6 +71,9 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   ~GamePad() override;
   static Ref<GamePad> GetInstance();
   static void ReleaseInstance() { instance_ = nullptr; }
+  // Whether a soft key is pressed by a finger or the mouse and not yet let go. A hold whose
+  // cycles stopped coming, as when the window lost the release, counts no longer.
+  static bool IsSoftKeyHeld();
   String GetTypeName() const override { return "GamePad"; }
 
   void Load(pivra::morla::util::JarInflater& jar);
@@ -130,6 +133,9 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   bool visibleTouchRange_ = false;
   int64_t webTouchBegin_ = 0;
   int64_t padTouchBegin_ = 0;
+  // A finger or the mouse is down on a soft key, which acts as it lets go: the time of the last
+  // touch of the cycles that hold it, 0 when none does.
+  int64_t softKeyHeldAt_ = 0;
   bool hideDebugButton_ = false;
   int optionPage_ = 0;
   int optionPageMax_ = 2;

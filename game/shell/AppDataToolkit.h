@@ -323,6 +323,10 @@ class AppDataToolkit {
   Ref<form::SubForm> ExecuteScript(const Array<int>& row, int popup, const String& args,
                                    const Array<int>& argi, const Script& script);
   bool CheckAlreadyEvent(int id);
+  // Whether the rows from `line` on only open windows, come again as often as they run (a gift is
+  // handed over as its window closes, a menu opens once) and wait for no delay: such a part may
+  // run again after a quit that left its windows open.
+  static bool ShowsOnly(const Script& script, int line);
   static void SerializeScripts(java::io::OutputStream& out, const Vector<Array<int>>& rows);
   static Vector<Array<int>> DeserializeScripts(java::io::InputStream& in);
   void AddPopupScriptBuffer(const Array<int>& script, int popId, const String& popMsg);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/io/InputStream.h"
@@ -97,6 +99,41 @@ bool AppDataToolkit::CheckAlreadyEvent(int id) {
   const auto& events = Hub().eventData_;
   if (!events || id < 0 || id >= events.Length()) return false;
   return !eventNum_ || eventNum_[id] > 0;
+}
+
+bool AppDataToolkit::ShowsOnly(const Script& script, int line) {
+  if (!script) return false;
+  for (int i = std::max(line, 0); i < script.Length(); i++) {
+    const Array<int>& row = script[i];
+    if (!row || row.Length() == 0) continue;
+    switch (row[0]) {
+      case EventData::SCR_TALK:
+      case EventData::SCR_TALK_CHARA:
+      case EventData::SCR_NEWS:
+      case EventData::SCR_EVTMSG:
+      case EventData::SCR_WAIT:
+      case EventData::SCR_FLAG_ON:
+      case EventData::SCR_FLAG_OFF:
+      case EventData::SCR_MENU_OPEN:
+      case EventData::SCR_FADEIN:
+      case EventData::SCR_FADEOUT:
+      case EventData::SCR_FADEOUT_IMGPATTERN:
+      case EventData::SCR_MOVE_CAMERA:
+      case EventData::SCR_CHANGEBGM_MAIN:
+      case EventData::SCR_BONUSGET_FROM_ASSOCIATION:
+      case EventData::SCR_BONUSGET_FROM_TOWNGUIDE:
+      case EventData::SCR_BONUSGET_NORMAL:
+      case EventData::SCR_BONUSGET_FROM_TOVEL:
+      case EventData::SCR_BONUSGET_FROM_CHARA:
+      case EventData::SCR_BONUSGET_FROM_CHARACTERS:
+      case EventData::SCR_BONUSGET_FROM_GUEST:
+      case EventData::SCR_BONUSGET_FROM_NPC:
+      case EventData::SCR_BONUSGET_FROM_SURROUNDAREA:
+      case EventData::SCR_BONUSGET_FROM_ORGANIZATION: break;
+      default: return false;
+    }
+  }
+  return true;
 }
 
 void AppDataToolkit::SerializeScripts(java::io::OutputStream& out, const Vector<Array<int>>& rows) {

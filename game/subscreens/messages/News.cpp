@@ -32,7 +32,7 @@ namespace {
 
 // The article's box: width, and height in Japanese (2 less in other languages).
 constexpr FixedArray<int, 2> NEWS_TEXT_SIZE{161, 107};
-constexpr int NEWS_LINES = 6, NEWS_LINE_SPACE = 6;
+constexpr int NEWS_LINES = News::NEWS_LINES, NEWS_LINE_SPACE = 6;
 constexpr const char* NEWS_START_NAME = "リング通信";
 
 void Draw_type_news(SubForm& f, Graphics& g) {

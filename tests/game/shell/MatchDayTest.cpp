@@ -7,6 +7,7 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TagData.h"
+#include "game/subscreens/SubForm.h"
 #include "tests/game/shell/TownPlay.h"
 
 namespace {
@@ -72,6 +73,44 @@ TEST_F(MatchDayTest, ASixManMatchBookedLikeTheScreenPlaysThroughItsMatchDay) {
   Book(OrganizationData::MATCHFORMAT_6TAG, RAPIDS_TRIO, "Trio");
   PlayMatchDay();
   EXPECT_EQ(state->paramI_[UserData::PARAMI_MATCH_NUM], 1);
+}
+
+// A town paper dated in the week of a match falls due while the match screen runs its due events:
+// it comes out in the town once the match and its results are over, never over the ring.
+TEST_F(MatchDayTest, ATownPaperDatedOnAMatchDayComesOutInTheTownAfterTheMatch) {
+  using quilmar::form::SubForm;
+  StartGame();
+  Settle();
+  // The rainy season's paper is dated the sixth month's weeks 2 to 4; a booking in the fifth
+  // month's last week puts the match at the start of the sixth month's second week.
+  const Array<int> ints = hub->save_->ints;
+  ints[AppData::SAVEI_MONTH] = 4;
+  ints[AppData::SAVEI_WEEK] = 3;
+  Settle();
+  const auto state = UserData::GetInstance();
+  const auto rival = hub->organizationData_[RIVERSIDE];
+  state->Set_matchEntry_charaDataId(0, state->memberPlayerDataList_[0]);
+  state->Set_matchEntry_charaDataId(1, nullptr);
+  state->Set_matchEntry_charaDataId(2, nullptr);
+  const int first = rival->Get_belongCharaInfo(1, 0)[OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+  state->Regist_matchEntry(rival, 1, hub->characterData_[first], nullptr, false);
+  const auto newsOpen = [] {
+    for (const auto& form : FormManagerBase::GetInstance()->GetForms()) {
+      const auto* sub = dynamic_cast<const SubForm*>(form.get());
+      if (sub && sub->type_ == SubForm::TYPE_NEWS) return true;
+    }
+    return false;
+  };
+  bool fought = false, inTown = false;
+  for (int frame = 0; frame < FRAME_LIMIT && !inTown && !HasFailure(); frame++) {
+    Play(1);
+    const bool match = FormManagerBase::GetInstance()->HoldsFormOf(AppData::FORMID_MATCH);
+    fought = fought || match;
+    if (match && newsOpen()) ADD_FAILURE() << "the paper came out over the match";
+    inTown = fought && !match && newsOpen();
+  }
+  EXPECT_TRUE(fought);
+  EXPECT_TRUE(inTown) << "the paper never came out in the town";
 }
 
 }  // namespace

@@ -108,4 +108,37 @@ TEST_F(QuitUnderWindowsTest, AMatchDaysWindowLeftByAQuitComesAgainInTheContinued
   EXPECT_EQ(hub->save_->ints[AppData::SAVEI_WEEK], week);
 }
 
+// The town's own events that only show something: the founding's paper, the word that opens the
+// shop. A quit under their windows leaves them to come again once the game continues.
+TEST_F(QuitUnderWindowsTest, AnEventOfTheTownThatAQuitLeftOpenComesAgain) {
+  struct Event {
+    const char* name;
+    int id;
+    int type;  // of the window it opens
+  };
+  const Event events[] = {
+      {"the shop's opening word", quilmar::rows::EVENT_OPEN_SHOP, SubForm::TYPE_TALK},
+      {"the founding's paper", quilmar::rows::EVENT_PAPER_FOUNDED, SubForm::TYPE_NEWS},
+  };
+  StartGame();
+  Settle();
+  for (const Event& event : events) {
+    SCOPED_TRACE(event.name);
+    bool opened = false;
+    for (int frame = 0; frame < FRAME_LIMIT && !opened; frame++) {
+      Play(1);
+      opened = hub->CheckAlreadyEvent(event.id) && IsOpen(event.type) &&
+               !hub->frmGame_->shownEvents_.IsEmpty();
+    }
+    ASSERT_TRUE(opened) << "it never came";
+    const String text = TopText();
+    const int delays = hub->delayEvents_.Size();
+    QuitAndContinue();
+    EXPECT_TRUE(IsOpen(event.type)) << "it did not come again";
+    EXPECT_TRUE(TopText() == text) << TopText().Utf8() << " in place of " << text.Utf8();
+    EXPECT_EQ(hub->delayEvents_.Size(), delays);
+    Settle();
+  }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 namespace test {
 namespace {
 
+using quilmar::form::News;
 using quilmar::form::SubForm;
 using quilmar::form::Talk;
 
@@ -204,6 +205,47 @@ TEST_P(TalkPagesTest, EveryLineOfANewsArticleFitsItsWidthWhole) {
     const auto& layout = *news->textLay_;
     const int lines = (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
     EXPECT_EQ(lines, articles[id].Split("<br>").Length()) << articles[id].Utf8();
+  }
+}
+
+// Whether a line closes a sentence: its last mark, past closing quotes and brackets, ends one.
+bool ClosesASentence(const String& line) {
+  std::u16string text(line.Trim().Units());
+  while (!text.empty() &&
+         std::u16string(u"」』）)\"”’'").find(text.back()) != std::u16string::npos) {
+    text.pop_back();
+  }
+  return !text.empty() && std::u16string(u"。！？!?.…").find(text.back()) != std::u16string::npos;
+}
+
+// A news article turns its pages six lines at a time: each page ends where a sentence ends, so
+// that no page opens on the tail of the one before ("苦笑い。" alone on a second page), with long
+// names of their kinds in the places: the promotion's after its emblem, a wrestler's (a
+// tournament's in Japanese, longer still) and a rival promotion's.
+TEST_P(TalkPagesTest, EveryPageOfANewsArticleEndsWithASentence) {
+  const bool japanese = std::string(GetParam()) == "ja";
+  const String names = japanese ? String("<pic=tl00_00>ひだまりﾌｧｲﾀｰｽﾞ") + "\t" +
+                                      "溶鉱炉トーナメント" + "\t" + "氷河学院レスリング部"
+                                : String("<pic=tl00_00>Sunspot Fighters") + "\t" +
+                                      "Takeshi Iwasaki" + "\t" + "Thunderclap Heavyweights";
+  const auto& articles = AppData::GetInstance()->newsTexts_;
+  ASSERT_GT(articles.Length(), 10);
+  for (int id = 0; id < articles.Length(); id++) {
+    if (articles[id].Trim().IsEmpty()) continue;
+    const auto news = quilmar::form::News::MakeNews(id, names);
+    const auto& layout = *news->textLay_;
+    // The text of each line, from the layout's blocks in their order.
+    std::vector<String> lines;
+    for (const auto& block : layout.textBlocks_) {
+      const int line = static_cast<int>(block.y_ / layout.GetLineStep() + 0.5f);
+      if (line >= static_cast<int>(lines.size())) lines.resize(line + 1, String(""));
+      lines[line] = lines[line] + block.text_;
+    }
+    for (size_t end = News::NEWS_LINES; end < lines.size(); end += News::NEWS_LINES) {
+      EXPECT_TRUE(ClosesASentence(lines[end - 1]))
+          << id << ": page " << end / News::NEWS_LINES << " ends inside a sentence, "
+          << lines[end - 1].Utf8() << " / " << lines[end].Utf8();
+    }
   }
 }
 

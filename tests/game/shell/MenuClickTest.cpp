@@ -1,0 +1,84 @@
+// A click on the town's Menu soft key opens the menu, even when a queued event of the town comes
+// due while the button is held or in the frame its press lands: the event waits until the menu
+// has closed.
+#include <gtest/gtest.h>
+
+#include "Rows.h"
+#include "game/data/story/EventData.h"
+#include "game/data/world/DelayEvent.h"
+#include "game/subscreens/SubForm.h"
+#include "platform/Input.h"
+#include "tests/game/shell/TownPlay.h"
+
+namespace {
+
+using quilmar::form::SubForm;
+
+class MenuClickTest : public test::TownPlayTest {
+ protected:
+  static bool IsOpen(int type) {
+    for (const auto& form : FormManagerBase::GetInstance()->GetForms()) {
+      const auto* sub = dynamic_cast<const SubForm*>(form.get());
+      if (sub && sub->type_ == type) return true;
+    }
+    return false;
+  }
+  static int TopType() {
+    const auto* sub =
+        dynamic_cast<const SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
+    return sub ? sub->type_ : -1;
+  }
+
+  // A secretary's word, queued to come due at the town's next step.
+  void QueueTalk() {
+    const auto& event = hub->eventData_[quilmar::rows::EVENT_COOKING_EXPLAINED];
+    hub->delayEvents_.AddElement(MakeRef<quilmar::game::DelayEvent>(event->execsScript_, 0, 1, -1,
+                                                                    -1, String(""), Array<int>(0)));
+  }
+
+  void Step(int frames) {
+    for (int i = 0; i < frames; i++) {
+      host.Step();
+      TakeLoggedErrors();
+    }
+  }
+};
+
+TEST_F(MenuClickTest, AQueuedTalkThatComesDueUnderAClickOnMenuWaitsForTheMenu) {
+  StartGame();
+  Settle();
+  const auto areas = TextsAfter(2);
+  ASSERT_TRUE(areas.contains("Menu"));
+  const auto& menu = areas.at("Menu");
+  const float x = (menu.left + menu.right) / 2, y = 600 - (menu.top + menu.bottom) / 2;
+  struct Press {
+    const char* how;
+    int dueAfter;  // frames of the press before the talk is queued
+  };
+  for (const Press& press : {Press{"while the button is held", 1}, Press{"as it lets go", 2}}) {
+    SCOPED_TRACE(press.how);
+    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+    machine.input().PostTouch(0, platform::TouchPhase::Began, x, y);
+    Step(press.dueAfter);
+    QueueTalk();
+    if (press.dueAfter == 2) machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
+    Step(1);
+    if (press.dueAfter == 1) machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
+    Step(4);
+    EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the click did not open the menu";
+    // The talk waits under the menu, and comes once it has closed.
+    EXPECT_FALSE(IsOpen(SubForm::TYPE_TALK));
+    EXPECT_EQ(hub->delayEvents_.Size(), 1);
+    machine.input().PostKey(test::SoftRight(), true);
+    Step(3);
+    machine.input().PostKey(test::SoftRight(), false);
+    Step(3);
+    EXPECT_TRUE(IsTop(AppData::FORMID_GAME) || IsOpen(SubForm::TYPE_TALK));
+    for (int frame = 0; frame < 40 && !IsOpen(SubForm::TYPE_TALK); frame++) Step(1);
+    EXPECT_TRUE(IsOpen(SubForm::TYPE_TALK)) << "the talk never came";
+    EXPECT_EQ(hub->delayEvents_.Size(), 0);
+    Settle();
+  }
+}
+
+}  // namespace
