@@ -318,6 +318,25 @@ TEST_F(PackedContentTest, SmallStarsSideBySideKeepAColumnApart) {
   pack->Dispose();
 }
 
+// The completion stars under a promotion's badge stand six pixels apart: a star, outline and
+// all, is no wider than that step, so that the four keep their points side by side rather than
+// running into one grey bar with notches.
+TEST_F(PackedContentTest, CompletionStarsFitTheirStep) {
+  constexpr int COMPLETE_STAR = 242, STEP = 6;
+  const auto pack = LoadPack("wrestling_com.dat");
+  ASSERT_FALSE(HasFailure());
+  for (int frame = 0; frame < pack->seb[COMPLETE_STAR]->GetMaxFrame(); frame++) {
+    const auto sprite = pack->seb[COMPLETE_STAR]->GetSprite(frame, 0);
+    EXPECT_LE(sprite.W(), STEP) << "frame " << frame;
+    const Array<int> pixels =
+        pack->img[COMPLETE_STAR]->GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(),
+                            [](int argb) { return (argb >> 24 & 0xff) != 0; }))
+        << "frame " << frame;
+  }
+  pack->Dispose();
+}
+
 // The 4 of the wide figures (money, gains, losses) shows the corner under its arm: a counter of
 // ink that the figure closes in, several pixels large. With a solid arm it was two pixels, and
 // the figure read as a wedge pointing left.
