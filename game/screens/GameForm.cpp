@@ -341,6 +341,7 @@ void GameForm::ChangeState(int state) {
   UpdateBuildableData();
   udat_->Init_buildEff();
   Set_allDraw(2);
+  Place_buildGhostOnFreeGround();
 }
 
 void GameForm::ChangeStep(int step) {
