@@ -113,6 +113,8 @@ namespace {
 // the panels over the town and the build buttons: the help line and the secretary's face at the
 // bottom, a little at the sides. Its picture rises about this far above the top of its cells.
 constexpr int GHOST_CLEAR_SIDE = 4, GHOST_CLEAR_BOTTOM = 46;
+// The top bar's height, below which a picture brought into view stands.
+constexpr int GHOST_CLEAR_TOP = 44;
 constexpr int GHOST_PICTURE_TOP = 40;
 // The build buttons' box, from the view's middle: two buttons of 37 by 25 side by side.
 constexpr int BUTTONS_LEFT = -49, BUTTONS_RIGHT = 49, BUTTONS_TOP = 40, BUTTONS_BOTTOM = 65;
@@ -142,6 +144,7 @@ void GameForm::Place_buildGhostOnFreeGround() {
     FixedArray<int, 2> base{-1, -1};
     FixedArray<int, 2> middle{};
     int64_t distance = -1;
+    int top = 0, bottom = 0;  // of its picture, in screen units
   };
   Spot inView, anywhere;
   for (int y = 0; y < game::Map::MAPCHIP_HNUM; y++) {
@@ -163,7 +166,7 @@ void GameForm::Place_buildGhostOnFreeGround() {
       }
       const FixedArray<int, 2> middle{Div(sumX, n), Div(sumY, n)};
       const int64_t dx = middle[0] - camX, dy = middle[1] - camY;
-      const Spot spot{{x, y}, middle, dx * dx + dy * dy};
+      const Spot spot{{x, y}, middle, dx * dx + dy * dy, top, bottom};
       if (anywhere.distance < 0 || spot.distance < anywhere.distance) anywhere = spot;
       const game::BalloonRoom::Box box{viewX(left), viewY(top), viewX(right), viewY(bottom)};
       const bool shown = box.left >= VIEW_X + GHOST_CLEAR_SIDE &&
@@ -177,7 +180,13 @@ void GameForm::Place_buildGhostOnFreeGround() {
   const Spot& chosen = inView.distance >= 0 ? inView : anywhere;
   if (chosen.distance < 0) return;
   game::Camera::GetInstance()->state_ = game::Camera::STATE_NORMAL;
-  if (inView.distance < 0) Set_cameraPosition(chosen.middle[0], chosen.middle[1]);
+  if (inView.distance < 0) {
+    // The camera comes to stand so that the picture stands between the top bar and the buttons.
+    const int wanted = (GHOST_CLEAR_TOP + VIEW_H / 2 + BUTTONS_TOP) / 2;
+    const int pictureMiddle = (chosen.top + chosen.bottom) / 2;
+    Set_cameraPosition(chosen.middle[0],
+                       pictureMiddle - Div((VIEW_H / 2 - wanted) * gameH, VIEW_H));
+  }
   FixedArray<int, 2> corner{};
   game::Camera::ConvertAddressToScreen(chosen.base, corner);
   Set_cursorPosition(corner[0] + game::Camera::MAP_STEP_SW / 2, corner[1]);
