@@ -476,6 +476,12 @@ class Character2 : public Shareable, public PersonConstants {
   void Draw_optionDraw(Graphics& g, int ox, int oy, int charaDepth);
   void Draw_chara(Graphics& g, int x, int y);
   void Draw_chara_wrestling(Graphics& g, int x, int y);
+  // From here to Draw_floating, what floats over the persons that a depth-sorted list draws (their
+  // meters, balloons, rising figures and marks) waits, to be drawn over the whole scene: nothing
+  // that stands in front of a person covers what he says or gains.
+  static void Hold_floating();
+  // Draws what waited, in the order its persons were drawn, and stops holding.
+  static void Draw_floating(Graphics& g);
   void Draw_matchGuest_staticRender(Graphics& g, int index);
   int Get_physicalRate() const;
   int Get_matchHpMax() const;
@@ -1185,6 +1191,8 @@ class Character2 : public Shareable, public PersonConstants {
   void Draw_physicalMeter(Graphics& g, int x, int y);
   bool Has_recoverEffect(bool shownOnly) const;
   void Draw_wrestlingParts(Graphics& g, int x, int y);
+  // What floats over a person drawn at (x, y) with a town or a wrestling sprite set.
+  void Draw_floatingOver(Graphics& g, int x, int y, bool wrestling);
   // A sprite set and image of a pack; nothing when either is missing.
   // The start of an action: the second performer's offset from the leader, and the commentary,
   // balloon and combo of the leading performer.

@@ -375,6 +375,7 @@ void GameForm::ChangeState(int state) {
   UpdateBuildableData();
   udat_->Init_buildEff();
   Set_allDraw(2);
+  Place_buildGhostOnFreeGround();
 }
 
 void GameForm::ChangeStep(int step) {

@@ -176,6 +176,10 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   bool CanPay(int mode, const data::TenantData* row) const;
   // The soft keys of the build state: "回転" on the left for a facility that rotates.
   void SetBuildSoftLabels();
+  // Puts the facility about to be placed on the free ground nearest the middle of the view, where
+  // it shows whole; where the view holds none, on the nearest free ground of the grounds, with the
+  // camera taken there. Nothing moves when no free ground has room for it.
+  void Place_buildGhostOnFreeGround();
   // Whether a map-chip row of the facility draws overwrite pictures, which live in the static
   // layer.
   static bool HasOverwritePictures(const data::TenantData& row);

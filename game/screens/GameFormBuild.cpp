@@ -1,5 +1,8 @@
 // The town's build mode: the cell tests, the buildable marks and the neighbourhood of a facility.
 
+#include <algorithm>
+#include <cstdint>
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/foundation/math/Graph.h"
 #include "framework/graphics/context/Graphics.h"
@@ -15,6 +18,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/surface/TouchEffect.h"
 #include "game/state/UserData.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Map.h"
@@ -101,6 +105,92 @@ bool IsRemovalMode(int mode) {
 void GameForm::SetBuildSoftLabels() {
   SetSoftLabel(AppData::softLabels_[Rotatable() ? AppData::SOFT_ROTATE : AppData::SOFT_NONE],
                AppData::softLabels_[AppData::SOFT_MODORU]);
+}
+
+namespace {
+
+// What the view keeps clear, in its pixels, of a facility shown where it may be placed, besides
+// the panels over the town and the build buttons: the help line and the secretary's face at the
+// bottom, a little at the sides. Its picture rises about this far above the top of its cells.
+constexpr int GHOST_CLEAR_SIDE = 4, GHOST_CLEAR_BOTTOM = 46;
+// The top bar's height, below which a picture brought into view stands.
+constexpr int GHOST_CLEAR_TOP = 44;
+constexpr int GHOST_PICTURE_TOP = 40;
+// The build buttons' box, from the view's middle: two buttons of 37 by 25 side by side.
+constexpr int BUTTONS_LEFT = -49, BUTTONS_RIGHT = 49, BUTTONS_TOP = 40, BUTTONS_BOTTOM = 65;
+
+}  // namespace
+
+void GameForm::Place_buildGhostOnFreeGround() {
+  if (TenantData::tenantBuildMode != TenantData::TBMODE_B_TENANT) return;
+  const Ptr<TenantData> row = TenantData::Get_buildTenantData();
+  if (!row) return;
+  const Array<TenantData::Offset>& footprint =
+      TenantData::SETMAPCHIP_ADDRESS(row->mapchipPattern_, TenantData::tenantBuildRotate);
+  const int n = footprint.Length();
+  if (n == 0) return;
+  // In screen units, whose y runs upwards; the camera's point is the middle of the view. A cell's
+  // screen point is its diamond's left corner, and a step in x is (30, -15), one in y (30, 15).
+  const int camX = ToInt(game::Camera::pos.x_), camY = ToInt(game::Camera::pos.y_);
+  const int gameW = GetGameWidth(), gameH = GetGameHeight();
+  if (gameW <= 0 || gameH <= 0 || VIEW_W <= 0 || VIEW_H <= 0) return;
+  // A screen point in the view's pixels.
+  const auto viewX = [&](int sx) { return VIEW_X + VIEW_W / 2 + Div((sx - camX) * VIEW_W, gameW); };
+  const auto viewY = [&](int sy) { return VIEW_Y + VIEW_H / 2 - Div((sy - camY) * VIEW_H, gameH); };
+  const game::BalloonRoom::Box buttons{
+      VIEW_X + VIEW_W / 2 + BUTTONS_LEFT, VIEW_Y + VIEW_H / 2 + BUTTONS_TOP,
+      VIEW_X + VIEW_W / 2 + BUTTONS_RIGHT, VIEW_Y + VIEW_H / 2 + BUTTONS_BOTTOM};
+  struct Spot {
+    FixedArray<int, 2> base{-1, -1};
+    FixedArray<int, 2> middle{};
+    int64_t distance = -1;
+    int top = 0, bottom = 0;  // of its picture, in screen units
+  };
+  Spot inView, anywhere;
+  for (int y = 0; y < game::Map::MAPCHIP_HNUM; y++) {
+    for (int x = 0; x < game::Map::MAPCHIP_WNUM; x++) {
+      if (!Ch_buildAll(x, y, TenantData::TBMODE_B_TENANT, row.get(), false)) continue;
+      FixedArray<int, 2> corner{};
+      game::Camera::ConvertAddressToScreen(FixedArray<int, 2>{x, y}, corner);
+      int left = INT32_MAX, right = INT32_MIN, top = INT32_MIN, bottom = INT32_MAX;
+      int sumX = 0, sumY = 0;
+      for (const TenantData::Offset& cell : footprint) {
+        const int cx = corner[0] + 30 * (cell.x + cell.y);
+        const int cy = corner[1] + 15 * (cell.y - cell.x);
+        left = std::min(left, cx);
+        right = std::max(right, cx + game::Camera::MAP_STEP_SW);
+        top = std::max(top, cy + game::Camera::MAP_STEP_SH / 2 + GHOST_PICTURE_TOP);
+        bottom = std::min(bottom, cy - game::Camera::MAP_STEP_SH / 2);
+        sumX += cx + game::Camera::MAP_STEP_SW / 2;
+        sumY += cy;
+      }
+      const FixedArray<int, 2> middle{Div(sumX, n), Div(sumY, n)};
+      const int64_t dx = middle[0] - camX, dy = middle[1] - camY;
+      const Spot spot{{x, y}, middle, dx * dx + dy * dy, top, bottom};
+      if (anywhere.distance < 0 || spot.distance < anywhere.distance) anywhere = spot;
+      const game::BalloonRoom::Box box{viewX(left), viewY(top), viewX(right), viewY(bottom)};
+      const bool shown = box.left >= VIEW_X + GHOST_CLEAR_SIDE &&
+                         box.right <= VIEW_X + VIEW_W - GHOST_CLEAR_SIDE && box.top >= VIEW_Y &&
+                         box.bottom <= VIEW_Y + VIEW_H - GHOST_CLEAR_BOTTOM &&
+                         !box.Overlaps(buttons) &&
+                         !game::BalloonRoom::Covered(game::BalloonRoom::SCENE_TOWN, box);
+      if (shown && (inView.distance < 0 || spot.distance < inView.distance)) inView = spot;
+    }
+  }
+  const Spot& chosen = inView.distance >= 0 ? inView : anywhere;
+  if (chosen.distance < 0) return;
+  game::Camera::GetInstance()->state_ = game::Camera::STATE_NORMAL;
+  if (inView.distance < 0) {
+    // The camera comes to stand so that the picture stands between the top bar and the buttons.
+    const int wanted = (GHOST_CLEAR_TOP + VIEW_H / 2 + BUTTONS_TOP) / 2;
+    const int pictureMiddle = (chosen.top + chosen.bottom) / 2;
+    Set_cameraPosition(chosen.middle[0],
+                       pictureMiddle - Div((VIEW_H / 2 - wanted) * gameH, VIEW_H));
+  }
+  FixedArray<int, 2> corner{};
+  game::Camera::ConvertAddressToScreen(chosen.base, corner);
+  Set_cursorPosition(corner[0] + game::Camera::MAP_STEP_SW / 2, corner[1]);
+  game::Camera::ConvertScreenToAddress(game::Camera::cursor_pos, game::Camera::camera_address);
 }
 
 void GameForm::Update_state_build() {

@@ -11,6 +11,7 @@
 #include "framework/graphics/render/Offscreen.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/storage/records/Property.h"
+#include "game/characters/Character2.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/story/TutorialData.h"
 #include "game/match/RingObj.h"
@@ -83,8 +84,10 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   apdat_->map_->Draw_dynamicRender(g);
   udat_->Draw_dynamicRender_game(g);
   apdat_->zsort(0);
+  game::Character2::Hold_floating();
   apdat_->DrawZSortObjects(g, 0);
   if (const auto mesh = g.GetMeshManager()) mesh->SetDepth(3000);
+  game::Character2::Draw_floating(g);
   udat_->Draw_afterZSort(g);
   apdat_->Draw_effect(g);
   camera->Draw_cameraPos(g);

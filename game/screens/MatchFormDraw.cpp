@@ -8,6 +8,7 @@
 #include "framework/graphics/render/MeshManager.h"
 #include "framework/graphics/render/Offscreen.h"
 #include "framework/resources/packs/ResourceManager.h"
+#include "game/characters/Character2.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/match/MapMatch.h"
 #include "game/match/MatchManager.h"
@@ -91,8 +92,10 @@ bool MatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   if (apdat_->mapMatch_) apdat_->mapMatch_->Draw_dynamicRender(g);
   udat_->Draw_dynamicRender_match(g);
   apdat_->zsort(0);
+  game::Character2::Hold_floating();
   apdat_->DrawZSortObjects(g, 0);
   if (const auto mesh = g.GetMeshManager()) mesh->SetDepth(3000);
+  game::Character2::Draw_floating(g);
   apdat_->Draw_effect(g);
   game::Camera::GetInstance()->Draw_cameraPos(g);
   return true;

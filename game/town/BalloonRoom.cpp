@@ -76,6 +76,11 @@ void BalloonRoom::Cover(int x, int y, int width, int height) {
   viewCovers_.push_back({x, y, x + width, y + height});
 }
 
+bool BalloonRoom::Covered(int scene, const Box& viewBox) {
+  return coversScene_ == scene && std::any_of(viewCovers_.begin(), viewCovers_.end(),
+                                              [&](const Box& c) { return c.Overlaps(viewBox); });
+}
+
 void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   open_ = width > 0 && height > 0 && ratio > 0;
   scene_ = {0, 0, width, height};

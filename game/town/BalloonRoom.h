@@ -33,6 +33,9 @@ class BalloonRoom {
   // dynamic render keeps its balloons off them. A frame's panels replace the last frame's.
   static void BeginCovers(int scene);
   static void Cover(int x, int y, int width, int height);
+  // Whether a box of the view, in view pixels, meets one of the panels that the screen of `scene`
+  // named in its last frame.
+  static bool Covered(int scene, const Box& viewBox);
 
   // From here to Close, balloons stay within the visible part of `scene`, `width` x `height`
   // scene pixels, each of which the view shows `ratio` view pixels wide. Balloons drawn at other

@@ -1,6 +1,8 @@
 // Drawing a person: the draw parameters of a frame, the depth among the map's pieces and the ring
 // ropes, the entries in the depth-sorted list, and the figure with its meters and balloons when
 // the list calls back.
+#include <vector>
+
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
@@ -422,6 +424,36 @@ bool Character2::Has_recoverEffect(bool shownOnly) const {
   return false;
 }
 
+namespace {
+
+// What floats over a person, waiting while a depth-sorted list is drawn.
+struct Floating {
+  Ref<Character2> person;
+  int x = 0;
+  int y = 0;
+  bool wrestling = false;
+};
+bool holdFloating = false;
+std::vector<Floating>& HeldFloating() {
+  static std::vector<Floating> held;
+  return held;
+}
+
+}  // namespace
+
+void Character2::Hold_floating() {
+  HeldFloating().clear();
+  holdFloating = true;
+}
+
+void Character2::Draw_floating(Graphics& g) {
+  holdFloating = false;
+  // Taken out first: a person's drawing never holds again, but the list must not change under it.
+  std::vector<Floating> held;
+  held.swap(HeldFloating());
+  for (const Floating& f : held) f.person->Draw_floatingOver(g, f.x, f.y, f.wrestling);
+}
+
 void Character2::Draw_chara(Graphics& g, int x, int y) {
   const bool touchBalloon = Is_exist_touchFukidashi();
   if (Is_cursorChara() && !touchBalloon) Draw_cursorHead(g, x, y);
@@ -429,11 +461,11 @@ void Character2::Draw_chara(Graphics& g, int x, int y) {
       g, x, y, draw_param[DRAW_SEB], draw_param[DRAW_DIRECT], draw_param[DRAW_SEBF],
       draw_param[DRAW_IMG_BODY], draw_param[DRAW_IMG_HAND], 0, draw_param[DRAW_IMG_HEAD], 0, 0,
       draw_param[DRAW_GAMEFLAG], draw_param[DRAW_CHARADATAID], draw_param[DRAW_ROTATE]);
-  if (Has_recoverEffect(false) || Check_gameFlag(GAMEFLAG_DRAW_PHYSICALBAR)) {
-    Draw_physicalMeter(g, x, y - 45);
+  if (holdFloating) {
+    HeldFloating().push_back({RefTo(this), x, y, false});
+  } else {
+    Draw_floatingOver(g, x, y, false);
   }
-  if (touchBalloon) Draw_touchFukidashi(g, x + draw_param[DRAW_OX], y + draw_param[DRAW_OY]);
-  Draw_effect(g, x, y, -49);
   effect_pos[0] = x;
   effect_pos[1] = y;
 }
@@ -444,6 +476,25 @@ void Character2::Draw_chara_wrestling(Graphics& g, int x, int y) {
   const bool touchBalloon = Is_exist_touchFukidashi();
   if (Is_cursorChara() && !touchBalloon) Draw_cursorHead(g, x, y);
   if (!hidden) Draw_wrestlingParts(g, x, y);
+  if (holdFloating) {
+    HeldFloating().push_back({RefTo(this), x, y, true});
+  } else {
+    Draw_floatingOver(g, x, y, true);
+  }
+  effect_pos[0] = x;
+  effect_pos[1] = y;
+}
+
+void Character2::Draw_floatingOver(Graphics& g, int x, int y, bool wrestling) {
+  const bool touchBalloon = Is_exist_touchFukidashi();
+  if (!wrestling) {
+    if (Has_recoverEffect(false) || Check_gameFlag(GAMEFLAG_DRAW_PHYSICALBAR)) {
+      Draw_physicalMeter(g, x, y - 45);
+    }
+    if (touchBalloon) Draw_touchFukidashi(g, x + draw_param[DRAW_OX], y + draw_param[DRAW_OY]);
+    Draw_effect(g, x, y, -49);
+    return;
+  }
   if (Has_recoverEffect(true) || Check_gameFlag(GAMEFLAG_DRAW_PHYSICALBAR)) {
     Draw_physicalMeter(g, x - 4, y - 37);
   }
@@ -462,8 +513,6 @@ void Character2::Draw_chara_wrestling(Graphics& g, int x, int y) {
     Draw_sleepEff(g, sx, y - 1, direct, paramI_[PARAMI_SLEEP_CNT]);
   }
   Draw_effect(g, x, y, -49);
-  effect_pos[0] = x;
-  effect_pos[1] = y;
 }
 
 void Character2::Draw_wrestlingParts(Graphics& g, int x, int y) {

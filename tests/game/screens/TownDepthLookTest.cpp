@@ -1,9 +1,12 @@
 // Which of two things of the town covers the other where their pictures meet: a room against the
-// fence of the grounds on each of its four sides, in each turn of the room.
+// fence of the grounds on each of its four sides, in each turn of the room; a wrestler's gain
+// floating over him against the gate's arch and the practice ring in front of him.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/characters/Character2.h"
+#include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
 #include "game/state/UserData.h"
@@ -19,6 +22,7 @@ namespace {
 using quilmar::data::TenantData;
 using quilmar::form::GameForm;
 using quilmar::game::Camera;
+using quilmar::game::Character2;
 using quilmar::game::Map;
 using quilmar::game::Mapchip;
 using quilmar::game::Tenant;
@@ -149,6 +153,85 @@ TEST_F(TownDepthLookTest, ARoomStandsInFrontOfTheFenceBehindItAndBehindTheFenceI
         EXPECT_EQ(Covered(fenceAlone, nothing, both), 0) << what << ": the room covers the fence";
       }
     }
+  }
+}
+
+TEST_F(TownDepthLookTest, AWrestlersGainFloatsOverWhatStandsInFrontOfHim) {
+  StartStillTown();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const Ref<Character2> wrestler = hub->charaList_[0];
+  wrestler->Off_gameFlag(Character2::GAMEFLAG_NOTDISP);
+  // The wrestler on a tile, seen from over him, with and without the training ring's gain of one
+  // HP risen over his head.
+  struct Seen {
+    platform::Bitmap with, without;
+  };
+  const auto see = [&](FixedArray<int, 2> at, const std::string& shot) {
+    wrestler->address_ = at;
+    wrestler->pos_.Set(100.0f * static_cast<float>(at[0]) + 50, 0,
+                       100.0f * static_cast<float>(at[1]) + 50);
+    FixedArray<int, 2> corner{};
+    Camera::ConvertAddressToScreen(at, corner);
+    hub->frmGame_->Set_cameraPosition(corner[0] + 30, corner[1] + 20);
+    // Where he is drawn follows the camera.
+    Character2::Update_chara_animeDrawInfoAll();
+    wrestler->effect_.RemoveAllElements();
+    wrestler->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -37, 0, {0, 1});
+    Seen seen;
+    seen.with = Shot();
+    KeepShot(shot);
+    wrestler->effect_.RemoveAllElements();
+    seen.without = Shot();
+    return seen;
+  };
+  // On open floor, with nothing on the tiles around.
+  FixedArray<int, 2> open{-1, -1};
+  for (int y = 0; y < Map::MAPCHIP_HNUM && open[0] < 0; y++) {
+    for (int x = 0; x < Map::MAPCHIP_WNUM && open[0] < 0; x++) {
+      bool clear = true;
+      for (int dy = -1; dy <= 1; dy++) {
+        for (int dx = -1; dx <= 1; dx++) {
+          clear = clear && GameForm::Ch_build(x + dx, y + dy, TenantData::TBMODE_B_TENANT, false);
+        }
+      }
+      if (clear) open = {x, y};
+    }
+  }
+  ASSERT_GE(open[0], 0) << "no open floor";
+  const Seen bare = see(open, "gain-in-the-open");
+  // On the road just inside the gate, under its arch; beside the practice ring, behind its post.
+  FixedArray<int, 2> gate{-1, -1};
+  for (int y = 0; y < Map::MAPCHIP_HNUM && gate[0] < 0; y++) {
+    for (int x = 0; x < Map::MAPCHIP_WNUM && gate[0] < 0; x++) {
+      const auto wall = Tile(x, y)->Get_mapchipData(Mapchip::DATALAYER_OBJ2);
+      if (wall && wall->IsSpProc(quilmar::data::MapchipData::SPPROCTYPE_ENTRANCEWALL)) {
+        gate = {x, y};
+      }
+    }
+  }
+  ASSERT_GE(gate[0], 0) << "no gate";
+  const auto range = Map::EXTEND_RANGE[UserData::GetInstance()->Get_extendIndex()];
+  const struct {
+    const char* where;
+    const char* shot;
+    FixedArray<int, 2> at;
+  } spots[] = {{"under the arch", "gain-under-the-arch", {gate[0] - 1, gate[1]}},
+               {"behind the ring's post",
+                "gain-by-the-ring",
+                {(range[0][0] + range[1][0]) / 2, (range[0][1] + range[1][1]) / 2 + 2}}};
+  for (const auto& spot : spots) {
+    const Seen hid = see(spot.at, spot.shot);
+    // Every pixel of his gain in the open shows the same there.
+    int gain = 0, covered = 0;
+    for (int y = 0; y < bare.with.height; y++) {
+      for (int x = 0; x < bare.with.width; x++) {
+        if (bare.with.At(x, y) == bare.without.At(x, y)) continue;
+        gain++;
+        if (!(hid.with.At(x, y) == bare.with.At(x, y))) covered++;
+      }
+    }
+    ASSERT_GT(gain, 0) << "no gain drawn";
+    EXPECT_EQ(covered, 0) << spot.where << ": the gain is covered";
   }
 }
 

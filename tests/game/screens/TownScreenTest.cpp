@@ -474,6 +474,34 @@ TEST_F(BuildTouchTest, ATapBesideTheFacilityBringsItsMiddleToTheTappedPoint) {
   TakeErrors();
 }
 
+TEST_F(BuildTouchTest, ARoomToPlaceStartsOnFreeGroundInViewOrTakesTheCameraThere) {
+  const auto inView = [&] {
+    const float halfW = static_cast<float>(town->GetGameWidth()) / 2;
+    const float halfH = static_cast<float>(town->GetGameHeight()) / 2;
+    return std::abs(Camera::cursor_pos.x_ - Camera::pos.x_) <= halfW &&
+           std::abs(Camera::cursor_pos.y_ - Camera::pos.y_) <= halfH;
+  };
+  const auto free = [&] {
+    return GameForm::Ch_buildAll(Camera::camera_address[0], Camera::camera_address[1],
+                                 TenantData::TBMODE_B_TENANT, room.get(), false);
+  };
+  // Over free ground the room starts where the view is, and the view stays.
+  Camera::camera_address = {0, 0};
+  town->ChangeState(GameForm::STATE_BUILD);
+  EXPECT_EQ(Camera::camera_address, base);
+  EXPECT_EQ(View(), std::make_pair(static_cast<float>(middle[0]), static_cast<float>(middle[1])));
+  // With the view over the meadows at the town's corner, far from the grounds, the camera goes to
+  // the nearest free ground and the room stands there.
+  town->Set_cameraPosition(0, 0);
+  const auto away = View();
+  Camera::camera_address = {0, 0};
+  town->ChangeState(GameForm::STATE_BUILD);
+  EXPECT_NE(View(), away);
+  EXPECT_TRUE(free());
+  EXPECT_TRUE(inView());
+  TakeErrors();
+}
+
 // The pictures drawn while it listens, by name.
 class Drawn : public DrawObserver {
  public:
