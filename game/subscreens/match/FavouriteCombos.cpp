@@ -334,6 +334,17 @@ void Draw_type_priMatch_editComboInfo2(SubForm& f, Graphics& g) {
   Text(g, Shortened(g, record->name, 180), 120, 45, AppData::COLOR_BLUE, 10,
        Graphics::ANCHOR_CENTER, 180);
   const int moves = record->comboList ? record->comboList.Size() : 0;
+  // The combo's moves share one size, the one its longest name needs, so that no name shrinks
+  // alone in the column, and the size stays as the list scrolls.
+  Vector<String> names;
+  for (int index = 0; index < moves; index++) {
+    const auto& step = record->comboList[index];
+    if (const auto m = step ? Move(step[0]) : nullptr) names.Add(m->Get_comboListName());
+  }
+  constexpr int NAME_SIZE = 12, NAME_MIN = 7, NAME_ROOM = 77;
+  const int size = names.IsEmpty() ? NAME_SIZE
+                                   : SubForm::Get_strFitLen_fontSizeOfAll(g, names, NAME_SIZE,
+                                                                          NAME_ROOM, NAME_MIN);
   for (int row = 0; row < ROWS; row++) {
     const int index = f.scrollValue_ + row;
     if (index >= moves) break;
@@ -342,7 +353,9 @@ void Draw_type_priMatch_editComboInfo2(SubForm& f, Graphics& g) {
     const auto m = step ? Move(step[0]) : nullptr;
     if (!m) continue;
     m->Draw_categoryIcon_combo(g, 24, y + 1, step.Length() > 1 && step[1] == 1);
-    Text(g, m->Get_comboListName(), 43, y + 3, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
+    SubForm::DrawString_colorAndFittedSize(g, m->Get_comboListName(), 43, y + 3,
+                                           AppData::COLOR_BLACK, NAME_SIZE, size,
+                                           Graphics::ANCHOR_LEFT);
   }
   f.Draw_scrollBar(g, 212, 59, 127, moves - 1, ROWS);
   const String a = f.LT(choosing ? "追加する" : "了解");

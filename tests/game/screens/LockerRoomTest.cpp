@@ -228,6 +228,29 @@ TEST_F(LockerRoomTest, AListThatFitsItsRowsDoesNotMove) {
   EXPECT_EQ(moves->scrollValue_, 0);
 }
 
+// A combo's moves are listed at one size, the one its longest name needs: "Spinning Toe Hold",
+// shrunk to its room, no longer stands smaller than "Punch" under it.
+TEST_F(LockerRoomTest, ACombosMovesShareOneSize) {
+  const auto wrestler = FirstWrestler();
+  const auto combo = Combo(1, 0);
+  const auto& rows = hub->actionData_;
+  for (const std::string name : {"Spinning Toe Hold", "Punch", "Backdrop"}) {
+    for (int move = 0; move < rows.Length(); move++) {
+      if (rows[move]->Get_comboListName().Utf8() == name) {
+        combo->comboList.Add(Array<int>{move, 0});
+        break;
+      }
+    }
+  }
+  ASSERT_EQ(combo->comboList.Size(), 3);
+  wrestler->Regist_comboInfoList(combo);
+  OpenChoice(wrestler);
+  ASSERT_TRUE(OpenChosen());
+  test::DrawnTexts texts;
+  Frames(1);
+  test::ExpectOneHeight(texts.areas, {"Spinning Toe Hold", "Punch", "Backdrop"});
+}
+
 // The button clicked acts, whichever the keys had highlighted: "Cancel" goes back to the choice
 // with the slot still empty, "Add" fills it, and in the slot's own window "Remove" empties it.
 TEST_F(LockerRoomTest, TheButtonClickedIsTheOneThatActs) {

@@ -395,6 +395,30 @@ TEST_F(PackedContentTest, ASmallTypePlateIsTheSizeOfItsIcon) {
   pack->Dispose();
 }
 
+// The event scenes' striped wallpaper is tiled across and down the view: each stripe climbs one
+// pixel a row, and the tile's top row carries on its bottom row, one pixel along, where the stripes
+// stepped by half a stripe at every seam.
+TEST_F(PackedContentTest, TheStripedWallpaperTilesWithoutASeam) {
+  constexpr int WALL = quilmar::RESWRESTLINGCOM_IMG_WALL01;
+  const auto pack = LoadPack("wrestling_com.dat");
+  ASSERT_FALSE(HasFailure());
+  const auto& wall = pack->img[WALL];
+  ASSERT_TRUE(wall);
+  const int w = wall->GetWidth(), h = wall->GetHeight();
+  const Array<int> top = wall->GetARGBPixels(0, 0, w, 1);
+  const Array<int> bottom = wall->GetARGBPixels(0, h - 1, w, 1);
+  const Array<int> second = wall->GetARGBPixels(0, 1, w, 1);
+  int seam = 0, inside = 0;
+  for (int x = 0; x < w; x++) {
+    // A row one lower holds the colour one pixel to the left, inside the tile and across its seam.
+    inside += second[x] != top[(x + 1) % w] ? 1 : 0;
+    seam += top[x] != bottom[(x + 1) % w] ? 1 : 0;
+  }
+  EXPECT_EQ(inside, 0);
+  EXPECT_EQ(seam, 0);
+  pack->Dispose();
+}
+
 // A press comment's excitement rank is a row of bars: every comment raises the excitement, so the
 // lowest rank lights some, and each rank above it lights more.
 TEST_F(PackedContentTest, APressCommentsExcitementMarkLightsMoreForAHigherRank) {
