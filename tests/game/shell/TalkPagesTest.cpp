@@ -35,6 +35,21 @@ int RowsOf(const String& text, const String& name) {
   return (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
 }
 
+using pivra::morla::ui::TextLayout;
+
+// Calls `each` with the id, the text and the laid-out page of every shipped news article, `names`
+// in its places.
+template <class Each>
+void ForEachArticle(const String& names, const Each& each) {
+  const auto& articles = quilmar::main::AppData::GetInstance()->newsTexts_;
+  ASSERT_GT(articles.Length(), 10);
+  for (int id = 0; id < articles.Length(); id++) {
+    if (articles[id].Trim().IsEmpty()) continue;
+    const auto news = News::MakeNews(id, names);
+    each(id, articles[id], *news->textLay_);
+  }
+}
+
 // Calls `each` with a talk's id and each written line of every page of the shipped talks, trimmed.
 template <class Each>
 void ForEachTalkLine(const Each& each) {
@@ -197,15 +212,10 @@ TEST_P(TalkPagesTest, EveryLineOfANewsArticleFitsItsWidthWhole) {
   if (std::string(GetParam()) != "ja") GTEST_SKIP() << "words wrap whole in English";
   const String names = String("<pic=tl00_00>ひだまりﾌｧｲﾀｰｽﾞ") + "\t" + "溶鉱炉トーナメント" + "\t" +
                        "氷河学院レスリング部";
-  const auto& articles = AppData::GetInstance()->newsTexts_;
-  ASSERT_GT(articles.Length(), 10);
-  for (int id = 0; id < articles.Length(); id++) {
-    if (articles[id].Trim().IsEmpty()) continue;
-    const auto news = quilmar::form::News::MakeNews(id, names);
-    const auto& layout = *news->textLay_;
+  ForEachArticle(names, [](int, const String& article, const TextLayout& layout) {
     const int lines = (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
-    EXPECT_EQ(lines, articles[id].Split("<br>").Length()) << articles[id].Utf8();
-  }
+    EXPECT_EQ(lines, article.Split("<br>").Length()) << article.Utf8();
+  });
 }
 
 // Whether a line closes a sentence: its last mark, past closing quotes and brackets, ends one.
@@ -228,12 +238,7 @@ TEST_P(TalkPagesTest, EveryPageOfANewsArticleEndsWithASentence) {
                                       "溶鉱炉トーナメント" + "\t" + "氷河学院レスリング部"
                                 : String("<pic=tl00_00>Sunspot Fighters") + "\t" +
                                       "Takeshi Iwasaki" + "\t" + "Thunderclap Heavyweights";
-  const auto& articles = AppData::GetInstance()->newsTexts_;
-  ASSERT_GT(articles.Length(), 10);
-  for (int id = 0; id < articles.Length(); id++) {
-    if (articles[id].Trim().IsEmpty()) continue;
-    const auto news = quilmar::form::News::MakeNews(id, names);
-    const auto& layout = *news->textLay_;
+  ForEachArticle(names, [](int id, const String&, const TextLayout& layout) {
     // The text of each line, from the layout's blocks in their order.
     std::vector<String> lines;
     for (const auto& block : layout.textBlocks_) {
@@ -246,7 +251,7 @@ TEST_P(TalkPagesTest, EveryPageOfANewsArticleEndsWithASentence) {
           << id << ": page " << end / News::NEWS_LINES << " ends inside a sentence, "
           << lines[end - 1].Utf8() << " / " << lines[end].Utf8();
     }
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TalkPagesTest, ::testing::Values("en", "ja"));
