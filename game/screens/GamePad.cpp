@@ -66,6 +66,22 @@ constexpr FixedArray<FixedArray<int, 7>, GamePad::TEX_NUM> MakeTextures() {
 }
 constexpr FixedArray<FixedArray<int, 7>, GamePad::TEX_NUM> TEXTURES = MakeTextures();
 
+// Room a key's label leaves to each side of its face's border.
+constexpr int LABEL_MARGIN = 8;
+
+// The font size, from the current one down to 7, at which a key's label fits its face: a long
+// translated label ran over both ends of its box.
+int FittedLabelSize(pivra::morla::ui::Graphics& g, const String& label, float room) {
+  int size = g.GetFont().GetSize();
+  for (; size > 7; size--) {
+    g.PushFont(size);
+    const float width = g.StringWidthF(label);
+    g.PopFont();
+    if (width <= room) break;
+  }
+  return size;
+}
+
 constexpr FixedArray<int, 7> DEBUG_BUTTON{1, 1, 0, 0, 7, 8, 9};
 constexpr FixedArray<FixedArray<int, 7>, GamePad::ID_NUM> COMPONENTS{{
     {{10, -7, 10, 10, 4, 5, 6}},
@@ -95,6 +111,9 @@ constexpr FixedArray<FixedArray<int, 7>, GamePad::ID_NUM> COMPONENTS{{
 }};
 
 constexpr int WHITE = 0xFFFFFFFF, BLACK = 0xFF000000, OUTLINE = 0xFF1E1E1E;
+// The clock's plate spans its four digits and a little more (left and right of the clock's x).
+constexpr int WATCH_PLATE = static_cast<int>(0xDC1E1E3Cu), WATCH_PLATE_LEFT = 73,
+              WATCH_PLATE_RIGHT = 27;
 constexpr int WEB_HOLD_MS = 5000, PAD_HOLD_MS = 1000;
 constexpr int DEBUG_ROW_CELLS = 7;
 // The game's windows stand in the middle 240 pixels of the view, and their cursor hand reaches a
@@ -278,8 +297,10 @@ void GamePad::DrawLabel(Graphics& g, int id, int x, int y) {
   g.PushFont();
   if (c[C_TEX] == TEX_SBUTTON) g.PushFont(8);
   const int color = id <= 3 || id == ID_WEB ? BLACK : WHITE;
-  g.DrawString(pivra::morla::util::Language::TranslateSoftLabel(label), cx, cy,
-               Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, color);
+  const String text = pivra::morla::util::Language::TranslateSoftLabel(label);
+  g.PushFont(FittedLabelSize(g, text, static_cast<float>(p[T_W] - LABEL_MARGIN)));
+  g.DrawString(text, cx, cy, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, color);
+  g.PopFont();
   if (c[C_TEX] == TEX_SBUTTON) g.PopFont();
   g.PopFont();
 }
@@ -385,9 +406,11 @@ bool GamePad::DrawSoftLabel(Graphics* g, int x, int y, int id, int value, bool e
       g->LinearFilter(linear);
       tx += 12 * s;
     }
+    const String text = pivra::morla::util::Language::TranslateSoftLabel(LabelOf(id));
     g->PushFont(static_cast<int>(s * g->GetFont().GetSize()));
-    g->DrawString(pivra::morla::util::Language::TranslateSoftLabel(LabelOf(id)), tx, fy,
-                  Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, BLACK);
+    g->PushFont(FittedLabelSize(*g, text, s * (n[T_W] - LABEL_MARGIN)));
+    g->DrawString(text, tx, fy, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, BLACK);
+    g->PopFont();
     g->PopFont();
   } else if (!enable) {
     return true;
@@ -576,11 +599,11 @@ void GamePad::DrawOverlap(Graphics& g, int w, int h, bool web) {
                    ? dynamic_cast<form::SubForm*>(top.get())
                    : nullptr;
   if (menu && menu->IsMenuWatchDisp()) {
-    if (side > 0) {
-      DrawWatch(g, w + 24, h - 43);
-    } else {
-      DrawWatch(g, w + 2, h - (CORNER_TOP - 1));
-    }
+    // Over the town the clock stands on its own plate: the town's floating figures (a sale's
+    // money) pass under it instead of mixing their digits with the time's.
+    const int wx = side > 0 ? w + 24 : w + 2, wy = side > 0 ? h - 43 : h - (CORNER_TOP - 1);
+    DrawWatchPlate(g, wx, wy);
+    DrawWatch(g, wx, wy);
     DrawBattery(g, w - 26, h - CORNER_TOP);
   }
   // Against the right edge rather than centred at w - 42, where the title's crowd reaches it; and
@@ -606,6 +629,12 @@ Vector<GamePad::WatchPiece> GamePad::GetWatchPieces(int hour, int minute) {
   pieces.Add({TEX_0 + minute % 10, -38, 0});
   pieces.Add({TEX_0 + minute / 10 % 10, -47, 0});
   return pieces;
+}
+
+void GamePad::DrawWatchPlate(Graphics& g, int x, int y) {
+  g.SetColor(WATCH_PLATE);
+  g.FillRoundRect(static_cast<float>(x - WATCH_PLATE_LEFT), static_cast<float>(y - 2),
+                  static_cast<float>(WATCH_PLATE_LEFT - WATCH_PLATE_RIGHT), 14, 3);
 }
 
 void GamePad::DrawWatch(Graphics& g, int x, int y) {

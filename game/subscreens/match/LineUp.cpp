@@ -157,7 +157,7 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
     Text(g, state.Get_userOrganizationName(true, false), 120, 58, AppData::COLOR_BLUE, 10,
          Graphics::ANCHOR_CENTER, 172);
   } else {
-    Text(g, FormatName(format), 23, 58, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 70);
+    Text(g, FormatName(format), 26, 58, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 70);
     const auto team = LineUpTeam(format);
     Text(g, team ? team->Get_name() : LineUp::matchEntryMyTop_tempName, 213, 58,
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT, 70);
@@ -189,9 +189,10 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
     const int value = LineUpTeamWork(format);
     const int rate = TagData::Get_teamWork_meterRate(value);
     DrawImg(g, Hub().resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_WIDE_BAR, 21, 138);
+    // The labels start inside the plate's frame, as the booking screens' other plates do.
     const int used =
-        Text(g, f.LT("ﾁｰﾑﾜｰｸ"), 24, 142, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 50);
-    LineUp::Draw_icon_teamWorkEva(g, 27 + SubForm::Get_strLen(g, f.LT("ﾁｰﾑﾜｰｸ"), used), 139, rate);
+        Text(g, f.LT("ﾁｰﾑﾜｰｸ"), 26, 142, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 50);
+    LineUp::Draw_icon_teamWorkEva(g, 29 + SubForm::Get_strLen(g, f.LT("ﾁｰﾑﾜｰｸ"), used), 139, rate);
     Text(g, f.LT("ﾀﾞﾒｰｼﾞUP") + " +" + String::Of(TagData::Get_teamWorkValue_addDamage(value)) + "%",
          167, 142, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT, 80);
     UserData::Draw_meter(g, 170, 142, UserData::METERID_GAGE_TEAMWORK, Array<int>{rate});

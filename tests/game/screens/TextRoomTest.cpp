@@ -1,0 +1,161 @@
+// Texts keep to their room: a long name stops short of the figure at its row's end, and a plate's
+// label starts inside the plate's frame. In both languages, with the real content drawn, in the
+// tall window at three times the game's size.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "game/data/character/CharacterData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/TradeData.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "platform/Files.h"
+#include "platform/ImageCodec.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "tests/game/shell/TownPlay.h"
+#include "tests/support/DrawnTexts.h"
+
+namespace {
+
+using quilmar::data::OrganizationData;
+using quilmar::data::TradeData;
+using quilmar::form::SubForm;
+using quilmar::game::UserData;
+using quilmar::main::AppData;
+using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
+
+class TextRoomTest : public test::TownPlayTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  TextRoomTest() : TownPlayTest(Drawing::Real, GetParam()) {}
+
+  bool English() const { return std::string(GetParam()) == "en"; }
+
+  void StartInTallWindow() {
+    StartGame();
+    machine.headlessWindow().Resize(720, 900);
+    Settle();
+  }
+
+  // The texts drawn on the screen in the frame after `frames` more.
+  Areas TextsAfter(int frames) {
+    for (int frame = 0; frame < frames; frame++) host.Step();
+    OnScreenTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    return texts.areas;
+  }
+
+  class OnScreenTexts : public test::DrawnTexts {
+   public:
+    void OnText(const Text& text) override {
+      if (text.area.left >= 0 && text.area.top >= 0) DrawnTexts::OnText(text);
+    }
+  };
+
+  // A picture of the frame, for a person to look at, when QUILMAR_SHOTS names a folder.
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("QUILMAR_SHOTS")) {
+      machine.files().Write(folder + ("/" + name + "-" + std::string(GetParam()) + ".png"),
+                            platform::EncodePng(Screen()));
+    }
+  }
+
+  // Where the game's x lies in the window, from two texts whose game x is known.
+  struct Scale {
+    float origin, factor;
+    float At(float x) const { return origin + x * factor; }
+  };
+  static Scale Between(float windowA, float gameA, float windowB, float gameB) {
+    const float factor = (windowB - windowA) / (gameB - gameA);
+    return {windowA - gameA * factor, factor};
+  }
+};
+
+// The candidates' list: the name's room ends before the cost at the row's end, whose width grows
+// with its figures. The longest names of the cast ran into a four-figure cost.
+TEST_P(TextRoomTest, ACandidatesLongNameStopsBeforeItsCost) {
+  StartInTallWindow();
+  const std::string name = English() ? "Nana the Gym Coach Ai" : "ジムのコーチ・ナナ子";
+  const Ptr<UserData> state = UserData::GetInstance();
+  Ptr<TradeData> offered;
+  for (int i = 0; i < hub->tradeData_.Length(); i++) {
+    const Ptr<TradeData> t = hub->tradeData_[i];
+    t->state_ = TradeData::STATE_UNFINDED;
+    const auto c = t->Get_playerData();
+    if (!offered && c && !state->memberPlayerDataList_.Contains(c) &&
+        !(t->flag_ & TradeData::FLAG_FRIEND))
+      offered = t;
+  }
+  ASSERT_TRUE(offered);
+  offered->state_ = TradeData::STATE_FINDED;
+  offered->Get_playerData()->Set_name(name.c_str());
+  const std::string head = SubForm::LT("費用").Utf8();
+  struct Case {
+    int width, height;
+    int64_t cost;
+  };
+  for (const Case& c : {Case{720, 900, 2200}, Case{720, 900, 12000}, Case{1280, 720, 2200},
+                        Case{1100, 620, 12000}}) {
+    const int64_t cost = c.cost;
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " +
+                 std::to_string(cost));
+    machine.headlessWindow().Resize(c.width, c.height);
+    offered->init_cost_ = cost;
+    const auto list = MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP);
+    hub->Push(list);
+    const Areas areas = TextsAfter(5);
+    Shot("candidates-" + std::to_string(c.width) + "-" + std::to_string(cost));
+    std::string shown;
+    for (const auto& [text, area] : areas) {
+      if (text.rfind(name.substr(0, English() ? 8 : 6), 0) == 0) shown = text;
+    }
+    ASSERT_FALSE(shown.empty()) << "the name is not drawn";
+    ASSERT_TRUE(areas.contains(head));
+    const auto& drawn = areas.at(shown);
+    const auto& column = areas.at(head);
+    // The name starts at 76, the column's head is centred on 189.
+    const Scale scale = Between(drawn.left, 76, (column.left + column.right) / 2, 189);
+    // Eight pixels a figure and the currency mark.
+    const int costLeft = 207 - static_cast<int>(AppData::GetFig(cost)) * 8 + 9;
+    EXPECT_LE(drawn.right, scale.At(static_cast<float>(costLeft - 2))) << shown;
+    list->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
+// The wrestlers' choice for a tag bout: the format's name on the header plate and the teamwork's
+// label on the plate below stand inside the plates' frames, whose cream begins at 23.
+TEST_P(TextRoomTest, TheTagLineUpsPlateLabelsStandInsideTheirFrames) {
+  StartInTallWindow();
+  const Ptr<UserData> state = UserData::GetInstance();
+  const auto lineUp = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_MY_TOP);
+  lineUp->value2_ = OrganizationData::MATCHFORMAT_TAG;
+  hub->Push(lineUp);
+  const Areas areas = TextsAfter(5);
+  Shot("tag-line-up");
+  // The first slot: its wrestler, or dashes while it is empty.
+  const auto first = state->Get_matchEntry_charaData(0);
+  const std::string empty = first ? first->Get_name(0).Utf8() : "----------",
+                    enter = SubForm::LT("エントリーする").Utf8();
+  const std::string tag = SubForm::LT("ﾀｯｸﾞ").Utf8(), teamwork = SubForm::LT("ﾁｰﾑﾜｰｸ").Utf8();
+  for (const std::string& text : {empty, enter, tag, teamwork})
+    ASSERT_TRUE(areas.contains(text)) << text << " is not drawn";
+  // A slot's name starts at 46; the entry button is centred on 120.
+  const Scale scale =
+      Between(areas.at(empty).left, 46, (areas.at(enter).left + areas.at(enter).right) / 2, 120);
+  for (const std::string& label : {tag, teamwork})
+    EXPECT_GE(areas.at(label).left, scale.At(25)) << label;
+  // The wide window's picture, for a person to look at the soft keys' labels in their boxes.
+  machine.headlessWindow().Resize(1280, 720);
+  TextsAfter(5);
+  Shot("tag-line-up-wide");
+  lineUp->Pop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextRoomTest, ::testing::Values("en", "ja"));
+
+}  // namespace
