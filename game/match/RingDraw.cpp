@@ -24,9 +24,6 @@ constexpr int DRAW_OY = 15;
 // Light of the practice ring's picture when there is no ring.
 constexpr int MENU_LIGHT_ID = 1;
 
-// The two sides in front of the ring: from the near post to the right and to the left.
-bool IsNearRope(int rope) { return rope == 1 || rope == 2; }
-
 }  // namespace
 
 void RingObj::Draw_ringObj_insert() { Draw_ring(nullptr, 0, 0, this, 1, 1); }
@@ -82,9 +79,8 @@ void RingObj::Draw_ring(Ptr<Graphics> g, int ox, int oy, Ptr<RingObj> ringObj, i
         continue;
       }
       int depth = depthPos[1] + Mapchip::DEPTH_LAYER_DATA[info[2]] + info[3];
-      // Only the far post sinks behind the practice mat, with the far ropes; the others stand
-      // on it.
-      if (practice && info[2] == 0 && i == 0) depth += RINGROPE_PRACTICE_ADDDEPTH;
+      // A practice ring's pieces sort with its mat, which the town's tiles draw low.
+      if (practice && info[2] == 0) depth += RINGROPE_PRACTICE_ADDDEPTH;
       hub.InsertGameObject(main::AppData::GOBJTYPE_IMAGEMATCHELSE_SEB, 0, depth, seb, seb, frame,
                            cpos[0], cpos[1], alpha, 100);
     } else {
@@ -105,9 +101,7 @@ void RingObj::Draw_ring(Ptr<Graphics> g, int ox, int oy, Ptr<RingObj> ringObj, i
         Camera::ConvertGlobalToCamera(ringObj->ropePos_[r][k], cpos);
         Camera::ConvertGlobalToCamera_dynamicRender(ringObj->ropePos_[r][k], depthPos);
         int depth = RINGOBJ_ROPE_ADDDEPTH[r] + depthPos[1] + Mapchip::DEPTH_LAYER_DATA[0];
-        // A practice ring's far ropes sink behind its mat; the near ones stay in front of it, or
-        // the mat would hide them.
-        if (practice && !IsNearRope(r)) depth += RINGROPE_PRACTICE_ADDDEPTH;
+        if (practice) depth += RINGROPE_PRACTICE_ADDDEPTH;
         int x = cpos[0];
         int y = cpos[1];
         if (ringObj->Is_practiceRing()) {
