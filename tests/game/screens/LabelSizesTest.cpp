@@ -65,27 +65,10 @@ class LabelSizesTest : public test::TownPlayTest,
                              nullptr, false);
   }
 
-  // Where the texts stand in the frame after `frames` more; only those drawn on the screen, where
-  // the town behind the window may draw the same name out of sight.
-  Areas TextsAfter(int frames) {
-    for (int frame = 0; frame < frames; frame++) host.Step();
-    OnScreenTexts texts;
-    host.Step();
-    TakeLoggedErrors();
-    return texts.areas;
-  }
-
-  class OnScreenTexts : public test::DrawnTexts {
-   public:
-    void OnText(const Text& text) override {
-      if (text.area.left >= 0 && text.area.top >= 0) DrawnTexts::OnText(text);
-    }
-  };
-
   // Presses select every few frames until `text` is drawn; the texts of that frame.
   Areas SelectUntil(const std::string& text) {
     for (int round = 0; round < 200; round++) {
-      const Areas areas = TextsAfter(6);
+      const Areas areas = OnScreenTextsAfter(6);
       if (areas.contains(text)) return areas;
       machine.input().PostKey(platform::KeyCode::Return, true);
       for (int frame = 0; frame < KEY_FRAMES; frame++) host.Step();
@@ -112,11 +95,11 @@ TEST_P(LabelSizesTest, TheBoutsTwoSidesAndTheCardsRowsShareOneSizeEach) {
   confirm->charaData_ = hub->characterData_[GENJI];
   confirm->value2_ = 1;
   hub->Push(confirm);
-  ExpectOneHeight(TextsAfter(5), {LONG_NAME, Genji()});
+  ExpectOneHeight(OnScreenTextsAfter(5), {LONG_NAME, Genji()});
   confirm->Pop();
   for (int frame = 0; frame < 3; frame++) host.Step();
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_BATTLE_INFO));
-  const Areas card = TextsAfter(5);
+  const Areas card = OnScreenTextsAfter(5);
   ExpectOneHeight(card, {LONG_NAME, Genji()});
   ExpectOneHeight(card, ParamNames({1, 3, 4, 5, 6}));
 }
@@ -132,7 +115,7 @@ TEST_P(LabelSizesTest, TheFightersNamesBeforeTheBellShareOneSize) {
   director.Init_matchInfoList();
   director.Regist_matchInfoList(2);
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_BATTLEPIC));
-  ExpectOneHeight(TextsAfter(5), {wide, Genji()});
+  ExpectOneHeight(OnScreenTextsAfter(5), {wide, Genji()});
   director.Init();
 }
 
@@ -148,7 +131,7 @@ TEST_P(LabelSizesTest, TheEventsGrownWrestlersNamesShareOneSize) {
   }
   ASSERT_GT(hub->clubActivityData_.Length(), 0);
   hub->Push(HoldingEvent::OpenAfter(hub->clubActivityData_[0], participants, 0));
-  const Areas areas = TextsAfter(8);
+  const Areas areas = OnScreenTextsAfter(8);
   const std::vector<std::string> names = {LONG_NAME, Genji()};
   ExpectOneHeight(areas, names);
 }
@@ -172,7 +155,7 @@ TEST_P(LabelSizesTest, TheTrainingPlansNamesAndPlansShareOneSizeEach) {
   members[0]->Set_name(LONG_NAME);
   members[1]->paramI_[CharacterData::PARAMI_PRACTICE_POLICY] = 1;
   hub->Push(CharaList::Open(CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY));
-  const Areas areas = TextsAfter(5);
+  const Areas areas = OnScreenTextsAfter(5);
   ExpectOneHeight(areas, {LONG_NAME, members[1]->Get_name(0).Utf8()});
   ExpectOneHeight(areas, {SubForm::LT(CharacterData::PRACTICEPOLICY_NAME[0]).Utf8(),
                           SubForm::LT(CharacterData::PRACTICEPOLICY_NAME[1]).Utf8()});
@@ -189,11 +172,12 @@ TEST_P(LabelSizesTest, TheNewGamesLabelsShareOneSizeInEachColumn) {
   };
   const auto game = MakeRef<SubForm>(SubForm::TYPE_NEWGAME);
   hub->Push(game);
-  ExpectOneHeight(TextsAfter(10), labels({"団体名", "ｵｰﾅｰ", "団体ｶﾗｰ", "団体ﾛｺﾞ", "ｵﾘｼﾞﾅﾙ選手"}));
+  ExpectOneHeight(OnScreenTextsAfter(10),
+                  labels({"団体名", "ｵｰﾅｰ", "団体ｶﾗｰ", "団体ﾛｺﾞ", "ｵﾘｼﾞﾅﾙ選手"}));
   const auto create = MakeRef<SubForm>(SubForm::TYPE_NEWGAME_CREATE);
   create->charaData_ = hub->characterData_[0];
   hub->Push(create);
-  const Areas areas = TextsAfter(10);
+  const Areas areas = OnScreenTextsAfter(10);
   ExpectOneHeight(areas, labels({"顔", "名前", "短縮名", "ﾀｲﾌﾟ"}));
   ExpectOneHeight(areas, ParamNames({1, 3, 4, 5, 6}));
 }
@@ -206,7 +190,7 @@ TEST_P(LabelSizesTest, TheTypeGridsNamesShareOneSize) {
   const auto grid = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELIST);
   grid->charaData_ = wrestler;
   hub->Push(grid);
-  const Areas areas = TextsAfter(5);
+  const Areas areas = OnScreenTextsAfter(5);
   // The first nine types not in a slot fill the grid's three rows.
   std::vector<std::string> names;
   for (int id = 0; id < hub->typeData_.Length() && names.size() < 9; id++) {

@@ -40,22 +40,6 @@ class TextRoomTest : public test::TownPlayTest, public ::testing::WithParamInter
     Settle();
   }
 
-  // The texts drawn on the screen in the frame after `frames` more.
-  Areas TextsAfter(int frames) {
-    for (int frame = 0; frame < frames; frame++) host.Step();
-    OnScreenTexts texts;
-    host.Step();
-    TakeLoggedErrors();
-    return texts.areas;
-  }
-
-  class OnScreenTexts : public test::DrawnTexts {
-   public:
-    void OnText(const Text& text) override {
-      if (text.area.left >= 0 && text.area.top >= 0) DrawnTexts::OnText(text);
-    }
-  };
-
   // A picture of the frame, for a person to look at, when QUILMAR_SHOTS names a folder.
   void Shot(const std::string& name) {
     if (const char* folder = std::getenv("QUILMAR_SHOTS")) {
@@ -107,7 +91,7 @@ TEST_P(TextRoomTest, ACandidatesLongNameStopsBeforeItsCost) {
     offered->init_cost_ = cost;
     const auto list = MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP);
     hub->Push(list);
-    const Areas areas = TextsAfter(5);
+    const Areas areas = OnScreenTextsAfter(5);
     Shot("candidates-" + std::to_string(c.width) + "-" + std::to_string(cost));
     std::string shown;
     for (const auto& [text, area] : areas) {
@@ -135,7 +119,7 @@ TEST_P(TextRoomTest, TheTagLineUpsPlateLabelsStandInsideTheirFrames) {
   const auto lineUp = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_MY_TOP);
   lineUp->value2_ = OrganizationData::MATCHFORMAT_TAG;
   hub->Push(lineUp);
-  const Areas areas = TextsAfter(5);
+  const Areas areas = OnScreenTextsAfter(5);
   Shot("tag-line-up");
   // The first slot: its wrestler, or dashes while it is empty.
   const auto first = state->Get_matchEntry_charaData(0);
@@ -151,7 +135,7 @@ TEST_P(TextRoomTest, TheTagLineUpsPlateLabelsStandInsideTheirFrames) {
     EXPECT_GE(areas.at(label).left, scale.At(25)) << label;
   // The wide window's picture, for a person to look at the soft keys' labels in their boxes.
   machine.headlessWindow().Resize(1280, 720);
-  TextsAfter(5);
+  OnScreenTextsAfter(5);
   Shot("tag-line-up-wide");
   lineUp->Pop();
 }

@@ -151,6 +151,21 @@ class TownPlayTest : public MachineTest {
     TakeLoggedErrors();
     return texts.areas;
   }
+  // The same, of the texts drawn on the screen only: the town behind a window may draw the same
+  // name out of sight.
+  std::map<std::string, pivra::morla::graphics::RectangleF> OnScreenTextsAfter(int frames) {
+    class OnScreen : public DrawnTexts {
+     public:
+      void OnText(const Text& text) override {
+        if (text.area.left >= 0 && text.area.top >= 0) DrawnTexts::OnText(text);
+      }
+    };
+    for (int frame = 0; frame < frames; frame++) host.Step();
+    OnScreen texts;
+    host.Step();
+    TakeLoggedErrors();
+    return texts.areas;
+  }
 
   // The blocks of the game record that the last save wrote.
   std::vector<Bytes> Blocks() const {
