@@ -12,6 +12,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TradeData.h"
+#include "game/data/story/EventData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -120,6 +121,27 @@ TEST_P(TextRoomTest, ACandidatesLongNameStopsBeforeItsCost) {
     EXPECT_LE(drawn.right, scale.At(static_cast<float>(costLeft - 2))) << shown;
     list->Pop();
     for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
+// The notice of a new Ring News is one sentence of two pieces: two lines in English, and in
+// Japanese one line that breaks nowhere before the particle which opens the second piece.
+TEST_P(TextRoomTest, TheRingNewsNoticeReadsAsOneSentence) {
+  StartInTallWindow();
+  const auto news = hub->ExecuteScript(Array<int>{quilmar::data::EventData::SCR_NEWS, 0}, 1,
+                                       String(), Array<int>(), AppData::Script());
+  ASSERT_TRUE(news);
+  // The notice stands under the paper, until the paper is read.
+  news->Pop();
+  const Areas areas = OnScreenTextsAfter(5);
+  Shot("ring-news-notice");
+  const std::string first = SubForm::LT("リング通信").Utf8(),
+                    second = SubForm::LT("が発行されました").Utf8();
+  if (English()) {
+    EXPECT_TRUE(areas.contains(first) && areas.contains(second));
+  } else {
+    EXPECT_TRUE(areas.contains(first + second)) << "the sentence is not one line";
+    for (const auto& [text, area] : areas) EXPECT_NE(text.rfind("が", 0), 0u) << text;
   }
 }
 
