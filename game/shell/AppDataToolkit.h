@@ -177,6 +177,8 @@ class AppDataToolkit {
   void DrawNumImageComma2(Graphics& g, int seb, int64_t in_value, int x, int y, int padding,
                           int comma_padding, int anchor);
   void Draw_money2(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, int padding);
+  // How wide Draw_money2 lays the amount and its currency mark out.
+  static int Get_money2Width(int64_t value, int padding);
   void Draw_plusMoney2(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor,
                        int padding);
   void Draw_minusMoney2(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);

@@ -101,6 +101,10 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   }
 }
 
+void BalloonRoom::Keep(const Box& box) {
+  if (open_ && box.Width() > 0 && box.Height() > 0) covers_.push_back(box);
+}
+
 void BalloonRoom::Close() {
   open_ = false;
   covers_.clear();

@@ -41,6 +41,9 @@ class BalloonRoom {
   // scene pixels, each of which the view shows `ratio` view pixels wide. Balloons drawn at other
   // times, such as in a window's picture, are left where they are asked.
   static void Open(int scene, int width, int height, float ratio);
+  // Something drawn over the scene that the balloons placed after it, in the render that is open,
+  // keep off as they keep off the panels: a person's rising gain. In scene pixels.
+  static void Keep(const Box& box);
   static void Close();
   static bool IsOpen();
   // Whether the scene's last render placed its balloons before its screen had named its panels,

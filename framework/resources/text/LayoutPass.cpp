@@ -145,8 +145,26 @@ int LayoutPass::TakeCharacter(int index) {
   const Text character = Slice(index, markLength > 0 ? markLength : isPair ? 2 : 1);
   const int next = index + static_cast<int>(character.size());
 
+  if (c == u'\n' && LineFeedGivesWay(index)) {
+    lineFeedDeferred_ = true;
+    // The feed itself shows in no block.
+    newBlock_ = true;
+    return next;
+  }
+  const bool leans = !spacesSeparateWords_ && (LeansOnWordBefore(c) || ClosesPhrase(c));
+  if (lineFeedDeferred_ && markLength == 0 && !leans) {
+    lineFeedDeferred_ = false;
+    if (c != u'\n') BreakLine();
+  }
   float width = markLength > 0 || c == u'\n' || c == u'\r' ? 0 : Advance(character);
-  const bool overflows = markLength == 0 && Overflows(width);
+  bool overflows = markLength == 0 && Overflows(width);
+  // In Japanese a character goes to the next line with those that lean on it, rather than leave
+  // them to begin a line alone; unless together they are wider than a whole line.
+  if (!overflows && markLength == 0 && !spacesSeparateWords_ && !leans && width > 0 &&
+      lineWidth_ > 0) {
+    const float together = WidthWithFollowers(index);
+    overflows = Overflows(together) && together <= layout_.width_ + TOLERANCE;
+  }
   // Punctuation that closes a phrase never opens a line of Japanese: it hangs past the end of
   // the line it closes instead.
   const bool hangs = overflows && (layout_.format_ ? c == u'、' || c == u'。'
@@ -154,6 +172,8 @@ int LayoutPass::TakeCharacter(int index) {
   const bool wordOverflows = c != u' ' && WordOverflows(index, 0);
   if (c == u'\n' || (overflows && !hangs) || wordOverflows) {
     if (c == u' ' && spacesSeparateWords_) width = 0;
+    // A line feed that gave way is spent once the line breaks here.
+    lineFeedDeferred_ = false;
     BreakLine();
   }
 
@@ -171,6 +191,52 @@ int LayoutPass::TakeCharacter(int index) {
 bool LayoutPass::ClosesPhrase(char16_t c) {
   static constexpr Text CLOSING = u"、。，．：；！？）」』】〕〉》｝｡､｣!?),.:;]}";
   return CLOSING.find(c) != Text::npos;
+}
+
+bool LayoutPass::NeverBeginsWord(char16_t c) {
+  // The small kana, the long vowel mark and the iteration marks.
+  static constexpr Text MARKS =
+      u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+      u"ーゝゞヽヾ々ｧｨｩｪｫｬｭｮｯｰﾞﾟ";
+  return MARKS.find(c) != Text::npos;
+}
+
+bool LayoutPass::LeansOnWordBefore(char16_t c) {
+  // Also the particles that follow a word; most of them begin words too, so a line feed that the
+  // text itself sets before one stays where it is.
+  static constexpr Text PARTICLES = u"がをにはのでともへやねよ";
+  return NeverBeginsWord(c) || PARTICLES.find(c) != Text::npos;
+}
+
+int LayoutPass::NextDrawn(int index) const {
+  while (index < Length() && text_[index] == u'<') {
+    const size_t close = text_.find(u'>', index);
+    if (close == Text::npos || static_cast<int>(close) - index > markup::MAX_TAG_SPAN) break;
+    const std::optional<markup::Tag> tag = markup::ReadTag(Slice(index, close - index + 1));
+    if (!tag || tag->kind == TagKind::Pictograph || tag->kind == TagKind::Button ||
+        tag->kind == TagKind::Particle || tag->kind == TagKind::PageBreak) {
+      break;
+    }
+    index = static_cast<int>(close) + 1;
+  }
+  return index;
+}
+
+bool LayoutPass::LineFeedGivesWay(int index) const {
+  if (spacesSeparateWords_ || !layout_.multiLine_ || lineWidth_ <= 0 || pageBreak_) return false;
+  const int next = NextDrawn(index + 1);
+  return next < Length() && (NeverBeginsWord(text_[next]) || ClosesPhrase(text_[next]));
+}
+
+float LayoutPass::WidthWithFollowers(int index) const {
+  float width = Measure(Slice(index, 1));
+  for (int i = NextDrawn(index + 1); i < Length(); i = NextDrawn(i + 1)) {
+    if (text_[i] == u'\n' && LineFeedGivesWay(i)) continue;
+    // Closing punctuation hangs past the line's end, so it takes no room here.
+    if (!LeansOnWordBefore(text_[i])) break;
+    width += Measure(Slice(i, 1));
+  }
+  return width;
 }
 
 // How many marks from here on sit on the character before them without widening it: 0 to 2.

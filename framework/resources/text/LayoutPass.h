@@ -34,8 +34,18 @@ class LayoutPass {
   void TakeInline(const markup::Tag& tag, int close);
   float InlineWidth(bool isButton, const Array<String>& param) const;
 
-  // Whether a line of Japanese may not begin with the character.
+  // Whether a line of Japanese may not begin with the character: punctuation that closes a phrase
+  // (which hangs past the line's end instead), and what leans on the word before it.
   static bool ClosesPhrase(char16_t c);
+  static bool NeverBeginsWord(char16_t c);
+  static bool LeansOnWordBefore(char16_t c);
+  // Where the next character that is drawn lies, past tags; the end when there is none.
+  int NextDrawn(int index) const;
+  // Whether the line feed at `index` gives way, as what follows it can begin no line nor word.
+  bool LineFeedGivesWay(int index) const;
+  // The width of the character at `index` with the characters that lean on it and may not be
+  // parted from it.
+  float WidthWithFollowers(int index) const;
   int CombiningLength(int index) const;
   float Advance(Text character) const;
   bool Overflows(float width) const;
@@ -84,7 +94,8 @@ class LayoutPass {
   float lineTop_ = 0;
   bool wordStart_ = true;
   bool pageBreak_ = false;
-  bool rubyOpen_ = false;  // the layout's last inline ruby is still collecting
+  bool rubyOpen_ = false;          // the layout's last inline ruby is still collecting
+  bool lineFeedDeferred_ = false;  // a line feed waits for what leans on the line before it
 };
 
 }  // namespace pivra::morla::ui

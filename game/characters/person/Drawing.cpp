@@ -21,6 +21,7 @@
 #include "game/shell/config/MyConfig.h"
 #include "game/state/TownClock.h"
 #include "game/state/UserData.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Group.h"
@@ -434,6 +435,8 @@ struct Floating {
   bool wrestling = false;
 };
 bool holdFloating = false;
+// The height of a gain: the parameter's icon, which the figures beside it do not pass.
+constexpr int GAIN_HEIGHT = 16;
 std::vector<Floating>& HeldFloating() {
   static std::vector<Floating> held;
   return held;
@@ -446,11 +449,33 @@ void Character2::Hold_floating() {
   holdFloating = true;
 }
 
+namespace {
+
+// The rising gains of a person drawn at (ox, oy) keep their room, over the whole of their rise:
+// the balloons placed after this, his own and those of everybody drawn later or in front of him,
+// stand beside or above them rather than over them.
+void KeepGainsClear(const Character2& person, int ox, int oy) {
+  for (int i = 0; i < person.effect_.Size(); i++) {
+    const Array<int> effect = person.effect_[i];
+    if (effect[0] != Character2::EFF_PARAM_UP || effect[1] < 0 || effect.Length() < 8) continue;
+    // As Draw_effect lays it out: the icon from ox - w, the signed change ending at ox + w.
+    const int w = (8 * AppData::GetFig(effect[7]) + 27) / 2;
+    const int y = oy + effect[3] / 100 - 8;
+    const FixedArray<int, Character2::ED_END + 1>& data =
+        Character2::EFFECT_DATA[Character2::EFF_PARAM_UP];
+    const int rise = effect[1] < data[Character2::ED_TIME] ? data[Character2::ED_DIS] : 0;
+    BalloonRoom::Keep({ox - w, y - rise, ox + w, y + GAIN_HEIGHT});
+  }
+}
+
+}  // namespace
+
 void Character2::Draw_floating(Graphics& g) {
   holdFloating = false;
   // Taken out first: a person's drawing never holds again, but the list must not change under it.
   std::vector<Floating> held;
   held.swap(HeldFloating());
+  for (const Floating& f : held) KeepGainsClear(*f.person, f.x, f.y);
   for (const Floating& f : held) f.person->Draw_floatingOver(g, f.x, f.y, f.wrestling);
 }
 

@@ -104,10 +104,14 @@ void AppDataToolkit::Draw_money2(Graphics& g, int dx, int dy, int64_t value, int
                                  int padding) {
   const auto& pack = *Hub().resComNumber2_;
   const int fig = GetFig(value);
-  const int x = Start(dx, fig * (padding + 8) + 9, anchor);
+  const int x = Start(dx, Get_money2Width(value, padding), anchor);
   DrawNumImageComma2(g, seb, value, x, dy, padding, 0, NUM_ANCHOR_LEFT);
   const int mark = seb + NUMSEB_CURRENCY_OFFSET;
   DrawSeb(g, x + fig * (padding + 8), dy, pack.seb[mark], pack.img, 1, 0);
+}
+
+int AppDataToolkit::Get_money2Width(int64_t value, int padding) {
+  return GetFig(value) * (padding + 8) + 9;
 }
 
 void AppDataToolkit::Draw_plusMoney2(Graphics& g, int dx, int dy, int64_t value, int seb,

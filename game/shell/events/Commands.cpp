@@ -2,6 +2,7 @@
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/lang/JInteger.h"
 #include "framework/foundation/text/StringUtil.h"
+#include "framework/language/Language.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -205,10 +206,15 @@ Ref<SubForm> AppDataToolkit::ExecuteScript(const Array<int>& original, int /*pop
     case EventData::SCR_EVENT: return ExecEvent(row[1], args, argi, 0, -1, 0, 0);
     case EventData::SCR_TALK: return shown(Talk::MakeTalkForm(row[1], args));
     case EventData::SCR_TALK_CHARA: return shown(TalkWithSpeakers(row, args));
-    case EventData::SCR_NEWS:
+    case EventData::SCR_NEWS: {
+      // Two pieces of one sentence. Japanese writes it without a space, and breaks its line where
+      // the dialog has to, never before the particle that opens the second piece.
+      const String between =
+          pivra::morla::util::Language::IsJapaneseStyleTextLayout() ? String("") : String("<br>");
       shown(SubForm::Make_dialog(
-          MyFormBase::LT("リング通信") + "<br>" + MyFormBase::LT("が発行されました"), "", 0));
+          MyFormBase::LT("リング通信") + between + MyFormBase::LT("が発行されました"), "", 0));
       return shown(News::MakeNews(row[1], args));
+    }
     case EventData::SCR_EVTMSG:
       return shown(EventMessage::MakeEvent(hub.eventMsgs_[row[1]], EventMessageText(row, args)));
     case EventData::SCR_WAIT: return shown(SubForm::MakeWait(row[1]));

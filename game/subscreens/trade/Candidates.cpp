@@ -2,6 +2,8 @@
 // the negotiate button (81). The negotiation itself runs on its own screens.
 #include "game/subscreens/trade/Candidates.h"
 
+#include <algorithm>
+
 #include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -32,6 +34,21 @@ constexpr int RECORD_TRADE = 5;
 constexpr int TESTLOG_61_TRADE_NUM = 29;
 constexpr int ROWS = 4;
 constexpr int NUMBER_OK = 3, NUMBER_SHORT = 6, NUMBER_ON_METER = 17;
+
+// The room kept between a name and the figure after it, so that the two do not read as one.
+constexpr int NAME_GAP = 4;
+
+// A name from size 10 down to 7 within `width` pixels; one still too long at 7 is cut short.
+void FittedName(Graphics& g, const String& name, int x, int y, int color, int width) {
+  const int size = SubForm::Get_strFitLen_fontSize(g, name, 10, width, 7);
+  if (size >= 7) {
+    Text(g, name, x, y, color, 10, Graphics::ANCHOR_LEFT, width);
+    return;
+  }
+  const String cut = SubForm::Get_strCutToFit(g, name, width, 7);
+  SubForm::DrawString_colorAndFontSize(g, cut, x, y + (10 - 7) / 2, color, 7,
+                                       Graphics::ANCHOR_LEFT);
+}
 
 bool CanPay(const TradeData& row) {
   return SubForm::udat_->CheckPay_costType_value(UserData::COSTTYPE_MONEY, row.init_cost_, false,
@@ -240,21 +257,27 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
     const Ptr<CharacterData> c = t.Get_playerData();
     const int y = 55 + 20 * row;
     ListRow(f, g, 21, y, 189, 18, index, index == f.select_, 51, 85);
+    // The figure at the row's end grows with its digits; the name keeps clear of it.
+    int figureLeft = 207;
+    if (f.value1_ == 0) {
+      hub.Draw_money2(g, 207, y + 4, t.init_cost_, CanPay(t) ? NUMBER_OK : NUMBER_SHORT,
+                      Graphics::ANCHOR_RIGHT, 0);
+      figureLeft -= AppData::Get_money2Width(t.init_cost_, 0);
+    } else {
+      const String feeling = String::Of(t.feelPt_) + "%";
+      const int size = SubForm::DrawString_colorAndFontSizeLimit(
+          g, feeling, 207, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT, 40, 7);
+      figureLeft -= SubForm::Get_strLen(g, feeling, size);
+    }
     if (c) {
       DrawOrgIcon(g, *c, 22, y + 1);
       c->Draw_faceIcon2(g, 39, y + 1, 2, 0, 0, 0, true);
-      Text(g, c->Get_name(0), 76, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 90);
+      FittedName(g, c->Get_name(0), 76, y + 4, AppData::COLOR_BLACK,
+                 std::min(90, figureLeft - NAME_GAP - 76));
     }
     // The mark stands over the organization's icon and ends where the face begins: from the
     // icon's left it reached over a third of the face.
     if (t.IsNew()) SubForm::Draw_newMark(g, 39, y + 3, f.frame2_, Graphics::ANCHOR_RIGHT);
-    if (f.value1_ == 0) {
-      hub.Draw_money2(g, 207, y + 4, t.init_cost_, CanPay(t) ? NUMBER_OK : NUMBER_SHORT,
-                      Graphics::ANCHOR_RIGHT, 0);
-    } else {
-      Text(g, String::Of(t.feelPt_) + "%", 207, y + 4, AppData::COLOR_BLACK, 10,
-           Graphics::ANCHOR_RIGHT, 40);
-    }
   }
   f.Draw_scrollBar(g, 218, 51, 85, n - 1, ROWS);
   if (n == 0) return;
@@ -305,9 +328,15 @@ void Draw_tradeCheck(SubForm& f, Graphics& g) {
   const Ptr<CharacterData> c = t.Get_playerData();
   if (c) {
     DrawOrgIcon(g, *c, 16, 52);
-    Text(g, c->Get_name(0), 36, 55, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 88);
+    // The salary's label stands 12 pixels before the amount, and the name ends before the label.
     hub.Draw_money2(g, 223, 55, c->Get_salary(), NUMBER_OK, Graphics::ANCHOR_RIGHT, 0);
-    Text(g, f.LT("給料"), 170, 55, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_RIGHT, 52);
+    const String label = f.LT("給料");
+    const int labelRight = 223 - AppData::Get_money2Width(c->Get_salary(), 0) - 12;
+    const int labelSize = SubForm::DrawString_colorAndFontSizeLimit(
+        g, label, labelRight, 55, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_RIGHT, 52, 7);
+    const int labelLeft = labelRight - SubForm::Get_strLen(g, label, labelSize);
+    FittedName(g, c->Get_name(0), 36, 55, AppData::COLOR_WHITE,
+               std::min(88, labelLeft - NAME_GAP - 36));
     DrawFigureFrame(g, 18, 72, 82, 60);
     DrawFigure(g, c, 60, 117, f.frame_);
     const int weight = c->Get_paramDraw(CharacterData::PARAMID_WEIGHT);

@@ -1,5 +1,10 @@
 // Rules of layout and font sizes at their edges, on a machine that only counts what is drawn.
+#include <map>
+#include <string>
+#include <vector>
+
 #include "framework/graphics/context/Graphics.h"
+#include "framework/language/Language.h"
 #include "framework/resources/text/Font.h"
 #include "framework/resources/text/TextContents.h"
 #include "framework/resources/text/TextLayout.h"
@@ -85,6 +90,56 @@ TEST_F(LayoutRulesTest, ANewDrawingScaleLaysOutToFitAgain) {
   EXPECT_LE(layout.GetHeight(), 31);
   EXPECT_TRUE(layout.IsEnd());  // still whole after the new layout
   g_.Scale(100);
+}
+
+// A Japanese line never begins with a particle, a small kana, the long vowel mark or closing
+// punctuation: the character before goes down with it, and a line feed before a mark gives way.
+class JapaneseLineStartTest : public test::MachineTest {
+ protected:
+  JapaneseLineStartTest() : MachineTest({.language = "ja", .country = "JP"}) {}
+
+  // The rows of `text` laid out `room` characters of "あ" wide.
+  static std::vector<std::string> Rows(const String& text, int room) {
+    TextLayout layout;
+    String full;
+    for (int i = 0; i < room; i++) full += "あ";
+    layout.SetSize(static_cast<float>(layout.GetFont().StringWidth(full)) + 0.5f,
+                   TextLayout::UNBOUNDED);
+    layout.SetText(text);
+    std::map<float, std::string> rows;
+    for (const auto& block : layout.textBlocks_) rows[block.y_] += block.text_.Utf8();
+    std::vector<std::string> out;
+    for (const auto& [y, row] : rows) {
+      if (!row.empty()) out.push_back(row);
+    }
+    return out;
+  }
+};
+
+TEST_F(JapaneseLineStartTest, WhatLeansOnTheWordBeforeStaysOnItsLine) {
+  ASSERT_TRUE(pivra::morla::util::Language::IsJapaneseStyleTextLayout());
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* text;
+    int room;
+    Lines rows;
+  } cases[] = {
+      // A line feed set before a closing mark or a small kana moves after them; where the line
+      // before has no room for them, its last character goes down with them.
+      {"「リング通信<br>」が届いた", 8, {"「リング通信」が", "届いた"}},
+      {"あいうえおき<br>ょう", 6, {"あいうえお", "きょ", "う"}},
+      // Before a particle, which may as well begin a word, the text's own line feed stays.
+      {"さんが<br>もう一度", 8, {"さんが", "もう一度"}},
+      {"あいうえおかが", 6, {"あいうえお", "かが"}},
+      {"あいうえおきょう", 6, {"あいうえお", "きょう"}},
+      {"あいうえおカード", 6, {"あいうえお", "カード"}},
+      {"あいうえお<co=ff0000>か</co>を", 6, {"あいうえお", "かを"}},
+      // Characters that may not be parted and are wider than a line break where they must.
+      {"あがががが", 3, {"あがが", "がが"}},
+      // A line feed before an ordinary character still breaks.
+      {"あい<br>うえ", 6, {"あい", "うえ"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Rows(c.text, c.room), c.rows) << c.text;
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TradeData.h"
+#include "game/data/story/EventData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -63,7 +66,12 @@ class TextRoomTest : public test::TownPlayTest, public ::testing::WithParamInter
 // with its figures. The longest names of the cast ran into a four-figure cost.
 TEST_P(TextRoomTest, ACandidatesLongNameStopsBeforeItsCost) {
   StartInTallWindow();
-  const std::string name = English() ? "Nana the Gym Coach Ai" : "ジムのコーチ・ナナ子";
+  // The longest name of the cast, and one that is too long even at the smallest size.
+  const std::vector<std::string> names =
+      English()
+          ? std::vector<std::string>{"Nana the Gym Coach Ai",
+                                     "Nana the Gym Coach Ai of the Harbour Dojo"}
+          : std::vector<std::string>{"ジムのコーチ・ナナ子", "港道場のジムのコーチ・ナナ子さん"};
   const Ptr<UserData> state = UserData::GetInstance();
   Ptr<TradeData> offered;
   for (int i = 0; i < hub->tradeData_.Length(); i++) {
@@ -76,17 +84,22 @@ TEST_P(TextRoomTest, ACandidatesLongNameStopsBeforeItsCost) {
   }
   ASSERT_TRUE(offered);
   offered->state_ = TradeData::STATE_FINDED;
-  offered->Get_playerData()->Set_name(name.c_str());
   const std::string head = SubForm::LT("費用").Utf8();
   struct Case {
     int width, height;
     int64_t cost;
   };
-  for (const Case& c : {Case{720, 900, 2200}, Case{720, 900, 12000}, Case{1280, 720, 2200},
-                        Case{1100, 620, 12000}}) {
+  for (const auto& [name, c] :
+       std::vector<std::pair<std::string, Case>>{{names[0], {720, 900, 2200}},
+                                                 {names[0], {720, 900, 12000}},
+                                                 {names[0], {1280, 720, 2200}},
+                                                 {names[0], {1100, 620, 12000}},
+                                                 {names[1], {720, 900, 12000}},
+                                                 {names[1], {1100, 620, 2200}}}) {
     const int64_t cost = c.cost;
-    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " +
+    SCOPED_TRACE(name + " " + std::to_string(c.width) + "x" + std::to_string(c.height) + " " +
                  std::to_string(cost));
+    offered->Get_playerData()->Set_name(name.c_str());
     machine.headlessWindow().Resize(c.width, c.height);
     offered->init_cost_ = cost;
     const auto list = MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP);
@@ -103,11 +116,32 @@ TEST_P(TextRoomTest, ACandidatesLongNameStopsBeforeItsCost) {
     const auto& column = areas.at(head);
     // The name starts at 76, the column's head is centred on 189.
     const Scale scale = Between(drawn.left, 76, (column.left + column.right) / 2, 189);
-    // Eight pixels a figure and the currency mark.
-    const int costLeft = 207 - static_cast<int>(AppData::GetFig(cost)) * 8 + 9;
+    // Eight pixels a figure and nine the currency mark.
+    const int costLeft = 207 - (static_cast<int>(AppData::GetFig(cost)) * 8 + 9);
     EXPECT_LE(drawn.right, scale.At(static_cast<float>(costLeft - 2))) << shown;
     list->Pop();
     for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
+// The notice of a new Ring News is one sentence of two pieces: two lines in English, and in
+// Japanese one line that breaks nowhere before the particle which opens the second piece.
+TEST_P(TextRoomTest, TheRingNewsNoticeReadsAsOneSentence) {
+  StartInTallWindow();
+  const auto news = hub->ExecuteScript(Array<int>{quilmar::data::EventData::SCR_NEWS, 0}, 1,
+                                       String(), Array<int>(), AppData::Script());
+  ASSERT_TRUE(news);
+  // The notice stands under the paper, until the paper is read.
+  news->Pop();
+  const Areas areas = OnScreenTextsAfter(5);
+  Shot("ring-news-notice");
+  const std::string first = SubForm::LT("リング通信").Utf8(),
+                    second = SubForm::LT("が発行されました").Utf8();
+  if (English()) {
+    EXPECT_TRUE(areas.contains(first) && areas.contains(second));
+  } else {
+    EXPECT_TRUE(areas.contains(first + second)) << "the sentence is not one line";
+    for (const auto& [text, area] : areas) EXPECT_NE(text.rfind("が", 0), 0u) << text;
   }
 }
 

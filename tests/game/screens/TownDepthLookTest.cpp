@@ -235,4 +235,52 @@ TEST_F(TownDepthLookTest, AWrestlersGainFloatsOverWhatStandsInFrontOfHim) {
   }
 }
 
+TEST_F(TownDepthLookTest, AWrestlersGainStaysClearOfTheBalloonOfOneInFrontOfHim) {
+  StartStillTown();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  // The promotion's wrestler, and a second one who speaks.
+  const Ref<Character2> gaining = hub->charaList_[0];
+  const Ref<Character2> speaking =
+      Character2::Generate_chara(Character2::OBJTYPE_CHARA, gaining->Get_characterData()->id_, 0);
+  // The speaker a tile in front of him, thirty pixels lower on the screen: his balloon, wanted
+  // where his head is, would lie over the gain rising from the other's shoulders.
+  FixedArray<int, 2> at{-1, -1};
+  for (int y = 0; y < Map::MAPCHIP_HNUM && at[0] < 0; y++) {
+    for (int x = 1; x < Map::MAPCHIP_WNUM && at[0] < 0; x++) {
+      bool clear = true;
+      for (int dy = 0; dy <= 1; dy++) {
+        for (int dx = -1; dx <= 0; dx++) {
+          clear = clear && GameForm::Ch_build(x + dx, y + dy, TenantData::TBMODE_B_TENANT, false);
+        }
+      }
+      if (clear) at = {x, y};
+    }
+  }
+  ASSERT_GE(at[0], 0) << "no open floor";
+  const auto stand = [](const Ref<Character2>& person, FixedArray<int, 2> tile) {
+    person->Off_gameFlag(Character2::GAMEFLAG_NOTDISP);
+    person->address_ = tile;
+    person->pos_.Set(100.0f * static_cast<float>(tile[0]) + 50, 0,
+                     100.0f * static_cast<float>(tile[1]) + 50);
+    person->effect_.RemoveAllElements();
+  };
+  stand(gaining, at);
+  stand(speaking, {at[0] - 1, at[1] + 1});
+  FixedArray<int, 2> corner{};
+  Camera::ConvertAddressToScreen(at, corner);
+  hub->frmGame_->Set_cameraPosition(corner[0] + 30, corner[1] + 20);
+  Character2::Update_chara_animeDrawInfoAll();
+  const platform::Bitmap bare = Shot();
+  // The first gain of a training ring's lesson, risen from his shoulders.
+  gaining->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -22, 0, {0, 1});
+  const platform::Bitmap gain = Shot();
+  speaking->AddEffectCharaFukidashi2(0, 10000, "Nice one, champ!");
+  const platform::Bitmap both = Shot();
+  KeepShot("gain-and-balloon");
+  ASSERT_GT(Covered(gain, bare, bare), 0) << "no gain drawn";
+  EXPECT_EQ(Covered(gain, bare, both), 0) << "the balloon covers the gain";
+  // The balloon is still drawn.
+  EXPECT_GT(Covered(both, gain, gain), 0) << "no balloon drawn";
+}
+
 }  // namespace
