@@ -23,6 +23,7 @@
 #include "game/shell/app/FormManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
@@ -536,6 +537,36 @@ TEST_F(TownDrawingTest, AStretchRemovalShowsTheSelectionEffectOnTheChosenTile) {
   TenantData::Draw_destructArea(g, at);
   for (const std::string& name : effect) EXPECT_TRUE(drawn.names.contains(name)) << name;
   TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  TakeLoggedErrors();
+}
+
+// The town's balloons keep off the menu's columns, which stand over it with gaps between their
+// tabs and plates: beside a short tab, and between the chosen tab and the plates beside it.
+TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
+  using quilmar::form::SubForm;
+  using quilmar::game::BalloonRoom;
+  StartGame();
+  Settle();
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+  hub->Push(menu);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  const auto sub = MakeRef<SubForm>(SubForm::TYPE_CHARA_MENU);
+  sub->select_ = 1;  // beside the wrestlers' tab
+  hub->Push(sub);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  ASSERT_TRUE(FormManagerBase::GetInstance()->GetTopForm() == sub);
+  const bool wide = sub->Is_useYokoMenu();
+  const int top = sub->Get_menuFormOffsetY() + sub->Get_mainMenuIconAy();
+  const int H = sub->Get_mainMenuIconH();
+  // The tabs not chosen are the shortest; the chosen one reaches further, and the plates start a
+  // little beyond it.
+  const int shortEnd = wide ? 65 : 58, chosenEnd = wide ? 73 : 65, platesStart = wide ? 76 : 70;
+  const BalloonRoom::Box besideFirstTab{shortEnd + 1, top + 4, shortEnd + 3, top + 8};
+  const BalloonRoom::Box betweenTabAndPlates{chosenEnd, top + H + 4, platesStart, top + H + 8};
+  const BalloonRoom::Box farRight{200, top + H + 4, 204, top + H + 8};
+  EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, besideFirstTab));
+  EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, betweenTabAndPlates));
+  EXPECT_FALSE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, farRight));
   TakeLoggedErrors();
 }
 
