@@ -1,6 +1,7 @@
 // The title screen: its animation, the two-item menu, the save-slot panel and the language button.
 #include "game/screens/TitleForm.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/app/canvas/Canvas.h"
@@ -15,6 +16,7 @@
 #include "framework/language/Language.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sound/SoundPlayer.h"
+#include "framework/resources/sprites/Seb.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
 #include "game/data/character/CharaSebData.h"
@@ -558,8 +560,14 @@ void TitleForm::DrawSlotRow(Graphics& g, int row, int y) {
   if (apdat_->resCom_) {
     g.DrawImage(apdat_->resCom_->GetImage(RESCOM_IMG_SLOT_ICONS).get(), 26 + icon[0],
                 y + 13 + icon[1], icon[2], icon[3], icon[4], icon[5]);
-    if (selected && IsTopForm(*this))
-      apdat_->resCom_->DrawSeb(g, 14, y + 22, RESCOM_SEB_FINGER_RIGHT, frame_ / 4 % 2);
+    if (selected && IsTopForm(*this)) {
+      // The hand points at the row from the panel's rim, inside the panel, not out over the
+      // scene beside it.
+      const int reach = -apdat_->resCom_->seb[RESCOM_SEB_FINGER_RIGHT]->GetSprite(0, 0).X();
+      const int panelLeft = 120 - SLOT_WINDOW_W / 2;
+      apdat_->resCom_->DrawSeb(g, std::max(14, panelLeft + reach), y + 22, RESCOM_SEB_FINGER_RIGHT,
+                               frame_ / 4 % 2);
+    }
   }
   if (date == -1) {
     DrawFitted(g, isAuto ? LT("中断データなし") : LT("空きスロット"), 132, y + 22, BLACK, 12,

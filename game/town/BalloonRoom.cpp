@@ -25,10 +25,12 @@ constexpr int GAP_ACROSS = 2, GAP_DOWN = 1;
 
 bool open_ = false;
 Box scene_;
-std::vector<Box> covers_;      // scene pixels, for the render that is open
-std::vector<Box> viewCovers_;  // view pixels, as the last frame drew them
-int coversScene_ = -1;         // whose panels those are
-int missedScene_ = -1;         // the scene whose last render had none of its panels
+std::vector<Box> covers_;          // scene pixels, for the render that is open
+std::vector<Box> viewCovers_;      // view pixels, as the last frame drew them
+int coversScene_ = -1;             // whose panels those are
+int missedScene_ = -1;             // the scene whose last render had none of its panels
+std::vector<Box> renderedCovers_;  // view pixels, as the scene's last render kept off them
+int renderedScene_ = -1;           // whose render that was
 
 bool Fits(const Box& box) {
   if (box.left < scene_.left || box.right > scene_.right || box.top < scene_.top ||
@@ -91,6 +93,10 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   } else if (missedScene_ == scene) {
     missedScene_ = -1;
   }
+  if (ours) {
+    renderedCovers_ = viewCovers_;
+    renderedScene_ = scene;
+  }
   if (!open_ || !ours) return;
   // A panel covers every scene pixel it touches.
   for (const Box& c : viewCovers_) {
@@ -112,7 +118,10 @@ void BalloonRoom::Close() {
 
 bool BalloonRoom::IsOpen() { return open_; }
 
-bool BalloonRoom::MissedCovers(int scene) { return missedScene_ == scene && coversScene_ == scene; }
+bool BalloonRoom::MissedCovers(int scene) {
+  if (coversScene_ != scene) return false;
+  return missedScene_ == scene || (renderedScene_ == scene && renderedCovers_ != viewCovers_);
+}
 
 BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   if (!open_) return {wanted, false};

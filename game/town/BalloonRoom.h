@@ -18,6 +18,7 @@ class BalloonRoom {
       return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
     Box Moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    bool operator==(const Box&) const = default;
   };
 
   // Where a balloon ended up: below its speaker, tail up, when there was no room above him.
@@ -47,8 +48,9 @@ class BalloonRoom {
   static void Close();
   static bool IsOpen();
   // Whether the scene's last render placed its balloons before its screen had named its panels,
-  // as the first render of a screen that opens under a window does; a picture kept under the
-  // window is then made again.
+  // as the first render of a screen that opens under a window does, or its panels have changed
+  // since, as when a menu opens over the scene; a picture kept under the window is then made
+  // again.
   static bool MissedCovers(int scene);
 
   // A balloon wanted at `wanted` (scene pixels) above its speaker, its tail at its bottom. It

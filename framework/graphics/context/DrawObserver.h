@@ -28,6 +28,9 @@ class DrawObserver {
   virtual void OnText(const Text& /*text*/) {}
   // Every image that is drawn to any target and not culled; never the atlas that holds it.
   virtual void OnImage(Image& /*image*/) {}
+  // The same image with the rectangle it fills, in screen pixels from the top left, before
+  // clipping.
+  virtual void OnImageArea(Image& /*image*/, const graphics::RectangleF& /*area*/) {}
   // Sprites were asked of a frame that the set lacks. Calls that wrap the frame never are.
   virtual void OnMissingFrame(const Seb& /*seb*/, int /*frame*/) {}
 };

@@ -115,7 +115,13 @@ void Graphics::_drawImage(Image& image, Box dst, Box src) {
   image.CheckUse();
   const bool hasImageClip = !std::isnan(imageClip_[0]) || !std::isnan(imageClip_[1]);
   if (hasImageClip && !CutToImageClip(image, dst, src)) return;
-  if (DrawObserver::current) DrawObserver::current->OnImage(image);
+  if (DrawObserver::current) {
+    DrawObserver::current->OnImage(image);
+    float left = dst.x, top = dst.y, right = dst.x + dst.width, bottom = dst.y + dst.height;
+    screenMatrix_.MapPoints(left, top);
+    screenMatrix_.MapPoints(right, bottom);
+    DrawObserver::current->OnImageArea(image, {left, top, right, bottom});
+  }
 
   if (flipmode_ == FLIP_NONE) return DrawUnflipped(image, dst, src);
   // The picture turns about the middle of the rectangle it fills, so that a stretched or

@@ -7,6 +7,7 @@
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -158,6 +159,8 @@ void AppDataToolkit::Draw_window_wrestling(Graphics& g, int windowW, int windowH
   const int left = CX - windowW / 2;
   const int top = CY - windowH / 2;
   KeepTopBarFiguresWhole(g, left, top, windowW, windowH);
+  WindowFrame::Drawn(static_cast<int>(g.GetOriginX()) + left,
+                     static_cast<int>(g.GetOriginY()) + top, windowW, windowH);
   // A 96 × 96 frame: 36-pixel corners around a 24-pixel middle that repeats.
   Draw_extendImg_tateYoko(g, pack.img[windowImgId], left, top, windowW, windowH, {0, 0, 36, 36},
                           {36, 0, 24, 36}, {60, 0, 36, 36}, {0, 0, 36, 36}, {0, 36, 36, 24},

@@ -16,6 +16,7 @@
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -164,6 +165,7 @@ void SubForm::Draw(Graphics& g) {
   AppData::keepTopBarFiguresWhole_ = !IsMenu() && Manager().GetFormsNum() > 0 &&
                                      Manager().GetForm(0)->GetId() == AppData::FORMID_GAME;
   isDrawEffect_ = false;
+  main::WindowFrame::Forget();
   _draw(g);
   Draw_effect(g);
 }

@@ -16,6 +16,7 @@
 #include "game/data/items/ItemData.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -155,13 +156,20 @@ namespace {
 // The finger pointing right at a row stands left of it and bobs outwards by 2. Where that would
 // take it past the left edge of the view or of the screen's own area, which the list's window
 // fills, as in an upright window hardly wider than it or in a wide window where the area stands
-// in the middle, it moves in until the whole hand shows at each step of its bob.
+// in the middle, it moves in until the whole hand shows at each step of its bob. So too at the
+// left edge of the window that holds the row: the hand may lie over the window's rim, but never
+// stands out past it over what is behind the window.
 constexpr int FINGER_BOB = 2;
-int FingerRightX(const Graphics& g, int x) {
+int FingerRightX(const Graphics& g, int x, int rowX, int rowY) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
   const int reach = -Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0).X();
-  const int left = std::max(view->GetBezellessSafeArea().Left - g.GetOriginX(), 0);
+  const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
+  int left = std::max(view->GetBezellessSafeArea().Left - ox, 0);
+  if (const main::WindowFrame::Area* window = main::WindowFrame::Last();
+      window && window->Holds(ox + rowX, oy + rowY)) {
+    left = std::max(left, window->left - ox);
+  }
   return std::max(x, left + reach + FINGER_BOB);
 }
 
@@ -170,7 +178,7 @@ int FingerRightX(const Graphics& g, int x) {
 void SubFormWidgets::Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRight) {
   const int out = Mod(cnt, 6) >= 3 ? FINGER_BOB : 0;
   if (isRight) {
-    Finger(g, SEB_FINGER_R, FingerRightX(g, ox - 8) - out, oy - 5);
+    Finger(g, SEB_FINGER_R, FingerRightX(g, ox - 8, ox, oy) - out, oy - 5);
   } else {
     Finger(g, SEB_FINGER_L, ox - 3 + out, oy - 5);
   }

@@ -2,6 +2,8 @@
 // cost, and the removal and relocation tools. A choice hands over to the town screen's build mode.
 #include "game/subscreens/management/BuildWindow.h"
 
+#include <algorithm>
+
 #include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
@@ -55,6 +57,8 @@ constexpr int MIN_CELLS = 6;
 constexpr int EMPTY = -1;
 // The choice of a position outside the tab.
 constexpr int OUTSIDE = -99;
+// The cell's border is one pixel; its status icons keep one more from it.
+constexpr int STATUS_INSET = 2;
 constexpr int WORKI_BUILD_OLD_SELECT = 0;
 constexpr int WORKI_BUILD_OLD_PAGE = 1;
 constexpr int INPUT_WAIT = 3;
@@ -433,16 +437,19 @@ void SubForm::Draw_type_build_element_newVer_yoko(Graphics& g, int ox, int oy, i
     g.FillRect(ox + 1, oy + baseH - 12, baseW - 2, 11);
   }
   if (tenantDataId >= 0) {
+    // The status icons stand inside the cell's border, clear of the frame they belong in, and in
+    // the shop's low rows no higher than the row's top.
+    const int sx = ox + STATUS_INSET, sy = std::max(oy + STATUS_INSET, oy + baseH - 28);
     const Ptr<TenantData> kind = Kind(tenantDataId);
     if (kind->recoverRate_ >= 1 && !kind->IsSpProc(TenantData::SPPROCTYPE_MYROOM)) {
-      TenantData::draw_icon_recover(g, ox, oy + baseH - 28);
+      TenantData::draw_icon_recover(g, sx, sy);
     } else if (!shop && kind->wType2_ == TenantData::WTYPE2_COOK) {
-      kind->Draw_icon_wType2(g, ox, oy + baseH - 28);
-      DrawZorvik(g, ox + 14, oy + baseH - 26, RESZORVIKCOM_SEB_SET_MARKS,
+      kind->Draw_icon_wType2(g, sx, sy);
+      DrawZorvik(g, sx + 14, sy + 2, RESZORVIKCOM_SEB_SET_MARKS,
                  kind->Is_buildOkAndCookOk() ? 0 : 1);
     } else if (!shop && (kind == TenantData::data_regi || kind == TenantData::data_shelf)) {
-      kind->Draw_icon_wType2(g, ox, oy + baseH - 28);
-      DrawZorvik(g, ox + 14, oy + baseH - 26, RESZORVIKCOM_SEB_SET_MARKS,
+      kind->Draw_icon_wType2(g, sx, sy);
+      DrawZorvik(g, sx + 14, sy + 2, RESZORVIKCOM_SEB_SET_MARKS,
                  kind->Is_buildOkAndSaleOk() ? 0 : 1);
     }
   }

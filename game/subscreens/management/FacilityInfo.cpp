@@ -3,6 +3,8 @@
 // it. A placed facility pages through all placed facilities.
 #include "game/subscreens/management/FacilityInfo.h"
 
+#include <algorithm>
+
 #include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
@@ -47,6 +49,8 @@ constexpr int BONUSES_PER_PAGE = 6;
 constexpr int WINDOW_W = 216, WINDOW_H = 176, WINDOW_IMG = 21;
 constexpr int NUMBER_PLAIN = 3, NUMBER_MONEY = 2;
 constexpr int UPKEEP_LEVEL = 1;
+// The parameter icons are 16 pixels square, drawn from their corner.
+constexpr int PARAM_ICON_W = 16;
 
 struct State {
   Vector<int> elements;
@@ -322,14 +326,18 @@ void DrawElement(SubForm& f, Graphics& g, int id, int y) {
     case TENANTINFO_ELEMENT_6_COOK_SET: DrawSetBox(f, g, y, true); break;
     case TENANTINFO_ELEMENT_7_GOODS_SET: DrawSetBox(f, g, y, false); break;
     case TENANTINFO_ELEMENT_8_AROUNDBONUS: {
+      // The label starts where the other rows' icons do, so the icon of the raised parameter
+      // stands with the value, as on the bonus pages, and not out over the picture's frame.
+      const String value = "+" + String::Of(kind.Get_buildArroundBonusValue());
+      const int iconX = 210 - SubForm::Get_strLen(g, value, 10) - 2 - PARAM_ICON_W;
       // A kind without a neighbourhood bonus has no parameter to show an icon for.
       if (kind.Get_buildArroundBonusId() >= 0) {
-        TenantData::draw_icon_param(g, 86, y, kind.Get_buildArroundBonusId());
+        TenantData::draw_icon_param(g, iconX, y, kind.Get_buildArroundBonusId());
       }
-      SubForm::DrawString_colorAndFontSizeLimit(
-          g, f.LT("周辺ﾎﾞｰﾅｽ"), 104, y + 3, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 70, 7);
-      SubForm::DrawString_colorAndFontSize(g, "+" + String::Of(kind.Get_buildArroundBonusValue()),
-                                           210, y + 3, AppData::COLOR_BLACK, 10,
+      SubForm::DrawString_colorAndFontSizeLimit(g, f.LT("周辺ﾎﾞｰﾅｽ"), 104, y + 3,
+                                                AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
+                                                std::min(70, iconX - 2 - 104), 7);
+      SubForm::DrawString_colorAndFontSize(g, value, 210, y + 3, AppData::COLOR_BLACK, 10,
                                            Graphics::ANCHOR_RIGHT);
       break;
     }

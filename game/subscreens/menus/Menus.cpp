@@ -40,6 +40,7 @@
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/RankUp.h"
 #include "game/subscreens/shop/Devel.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/GameUtil.h"
 #include "slots/common.h"
 #include "slots/common_number2.h"
@@ -477,6 +478,15 @@ int MainLabelSize(SubForm& f, Graphics& g, bool wide) {
   return size;
 }
 
+// The town's or the ring's balloons keep off a menu's column as they keep off the panels: one
+// standing behind it would show through the gaps between its tabs and plates in pieces. The
+// column is one block, from the top of the new marks over its first row to the foot of its last.
+constexpr int NEW_MARK_RISE = 6;
+void CoverColumn(const Graphics& g, int x, int y, int width, int height) {
+  game::BalloonRoom::Cover(g.GetOriginX() + x, g.GetOriginY() + y - NEW_MARK_RISE, width,
+                           height + NEW_MARK_RISE);
+}
+
 void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
   auto& pack = *f.apdat_->resWrestlingCom_;
   const bool wide = f.Is_useYokoMenu();
@@ -487,6 +497,7 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
   const int top = MainMenuTop(f);
   const int n = f.menus_ ? f.menus_.Length() : 0;
   const int labelSize = MainLabelSize(f, g, wide);
+  CoverColumn(g, L + s, top, wide ? 73 : 65, n * H);
   for (int i = 0; i < n; i++) {
     const int id = f.menus_[i][0];
     const int yi = top + i * H;
@@ -566,6 +577,8 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
       const int base = f.Get_menuFormOffsetY() + f.Get_mainMenuIconAy() + H * f.select_;
       const int over = gh - (base + n * d + 6);
       yi = (over < 0 ? over : 0) + base + i * d;
+      // The plates and the room between them and the tabs are one block with the column.
+      if (i == 0) CoverColumn(g, L, yi, x + pw - L, n * d);
     }
     const bool lit = i == f.select2_ && top;
     const int slot =

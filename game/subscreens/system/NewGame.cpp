@@ -65,6 +65,12 @@ int FingerX(const Graphics& g, int x, int clearOf = 0) {
 // Half the width of the small arrows, which are drawn from their middle, and the gap the finger
 // keeps from the right one.
 constexpr int ARROW_HALF = 5, FINGER_GAP = 2;
+// The middle of the left arrow of the owner, colour and logo rows. On the colour row the swatch
+// (12 square, drawn from its corner) keeps four pixels from that arrow's edge, and the name is
+// centred in what is left before the right arrow.
+constexpr int ROW_LEFT_ARROW_X = 110, COLOUR_SWATCH_SIDE = 12;
+constexpr int COLOUR_SWATCH_X = ROW_LEFT_ARROW_X + ARROW_HALF + 4;
+constexpr int COLOUR_NAME_X = 161, COLOUR_NAME_W = 54;
 
 // A row's label answers a click by choosing its row, as its value box does, but opens nothing:
 // the label is registered before the box, whose margin then takes the touch where they meet.
@@ -346,11 +352,15 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
     DrawRowBoxes(g, 96, y, 130, 20, selected);
     int color = 0;
     const String value = RowValue(row, color);
-    SubForm::DrawString_colorAndFontSizeLimit(g, value, 159, y + 5, color, 10,
-                                              Graphics::ANCHOR_CENTER,
-                                              row == NEWGAME_ELEMENTID_COLOR ? 60 : 92, 7);
-    if (row == NEWGAME_ELEMENTID_COLOR) {
-      hub.resWrestlingCom_->DrawSeb(g, 117, y + 2, RESWRESTLINGCOM_SEB_ICON_TEAM01,
+    // On the colour row the swatch stands between the left arrow and the name: it keeps a gap
+    // from the arrow, which is drawn from its middle, and the name keeps clear of the swatch.
+    const bool colourRow = row == NEWGAME_ELEMENTID_COLOR;
+    SubForm::DrawString_colorAndFontSizeLimit(g, value, colourRow ? COLOUR_NAME_X : 159, y + 5,
+                                              color, 10, Graphics::ANCHOR_CENTER,
+                                              colourRow ? COLOUR_NAME_W : 92, 7);
+    if (colourRow) {
+      hub.resWrestlingCom_->DrawSeb(g, COLOUR_SWATCH_X, y + (20 - COLOUR_SWATCH_SIDE) / 2,
+                                    RESWRESTLINGCOM_SEB_ICON_TEAM01,
                                     ColorOf(p[TitleForm::NEWGAMEPARAMI_TEAM_COLORINDEX]));
     }
     if (row == NEWGAME_ELEMENTID_CHARA) {
@@ -373,7 +383,7 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
     if (selected) {
       hub.resCom_->DrawSeb(g, FingerX(g, 227), 98 + 22 * row, RESCOM_SEB_FINGER_L, 0);
       if (row >= NEWGAME_ELEMENTID_GENDER && row <= NEWGAME_ELEMENTID_LOGO) {
-        hub.resCom_->DrawSeb(g, 110, y + 10, RESCOM_SEB_ARROW02, 3);
+        hub.resCom_->DrawSeb(g, ROW_LEFT_ARROW_X, y + 10, RESCOM_SEB_ARROW02, 3);
         hub.resCom_->DrawSeb(g, 206, y + 10, RESCOM_SEB_ARROW02, 1);
         GameView::AddTouch(g, GameView::ID_ARROW, 100, y, 20, 20, KeyBits::KEYID_LEFT);
         GameView::AddTouch(g, GameView::ID_ARROW, 196, y, 20, 20, KeyBits::KEYID_RIGHT);

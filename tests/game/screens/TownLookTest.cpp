@@ -649,12 +649,16 @@ TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   KeepShot("face-icons-roster");
   const auto faces = squares(screen, 2 * 24);
   EXPECT_EQ(faces.size(), 3u) << "one for each wrestler of the new game";
-  for (const auto& [x, y] : faces) {
+  for (size_t face = 0; face < faces.size(); face++) {
+    const auto& [x, y] = faces[face];
+    // The hand of the chosen row points at it from the window's rim, its tip just left of the
+    // face: there only the square's foot is looked at.
+    const bool pointedAt = static_cast<int>(face) == roster->select_ - roster->scrollValue_;
     int spilt = 0;
     // From the eyes down: a spiky head's hair may stand out above.
     for (int dy = 12; dy < 36; dy++) {
       const platform::Rgba row = screen.At(x - 8, y + dy);
-      for (int dx = -4; dx < 0; dx++) spilt += screen.At(x + dx, y + dy) != row;
+      for (int dx = -4; dx < 0 && !pointedAt; dx++) spilt += screen.At(x + dx, y + dy) != row;
       if (dy >= 32) {
         for (int dx = 0; dx < 32; dx++) spilt += screen.At(x + dx, y + dy) != row;
       }

@@ -2,8 +2,12 @@
 // tests, its carrying out and what it draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/surface/TouchEvent.h"
@@ -19,10 +23,14 @@
 #include "game/data/world/DelayEvent.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
+#include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/FacilityInfo.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
@@ -536,6 +544,163 @@ TEST_F(TownDrawingTest, AStretchRemovalShowsTheSelectionEffectOnTheChosenTile) {
   TenantData::Draw_destructArea(g, at);
   for (const std::string& name : effect) EXPECT_TRUE(drawn.names.contains(name)) << name;
   TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  TakeLoggedErrors();
+}
+
+// The town's balloons keep off the menu's columns, which stand over it with gaps between their
+// tabs and plates: beside a short tab, and between the chosen tab and the plates beside it.
+TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
+  using quilmar::form::SubForm;
+  using quilmar::game::BalloonRoom;
+  StartGame();
+  Settle();
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+  hub->Push(menu);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  const auto sub = MakeRef<SubForm>(SubForm::TYPE_CHARA_MENU);
+  sub->select_ = 1;  // beside the wrestlers' tab
+  hub->Push(sub);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  ASSERT_TRUE(FormManagerBase::GetInstance()->GetTopForm() == sub);
+  const bool wide = sub->Is_useYokoMenu();
+  const int top = sub->Get_menuFormOffsetY() + sub->Get_mainMenuIconAy();
+  const int H = sub->Get_mainMenuIconH();
+  // The tabs not chosen are the shortest; the chosen one reaches further, and the plates start a
+  // little beyond it.
+  const int shortEnd = wide ? 65 : 58, chosenEnd = wide ? 73 : 65, platesStart = wide ? 76 : 70;
+  const BalloonRoom::Box besideFirstTab{shortEnd + 1, top + 4, shortEnd + 3, top + 8};
+  const BalloonRoom::Box betweenTabAndPlates{chosenEnd, top + H + 4, platesStart, top + H + 8};
+  const BalloonRoom::Box farRight{200, top + H + 4, 204, top + H + 8};
+  EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, besideFirstTab));
+  EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, betweenTabAndPlates));
+  EXPECT_FALSE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, farRight));
+  TakeLoggedErrors();
+}
+
+// Where the hands that point at a chosen row were drawn while it listens.
+class DrawnHands : public DrawObserver {
+ public:
+  DrawnHands() { current = this; }
+  ~DrawnHands() override { current = nullptr; }
+  void OnImageArea(Image& image, const pivra::morla::graphics::RectangleF& area) override {
+    if (image.GetName() && image.GetName().Utf8().find("finger") != std::string::npos) {
+      areas.push_back(area);
+    }
+  }
+  std::vector<pivra::morla::graphics::RectangleF> areas;
+};
+
+// The hand that points at the roster's chosen row stays inside the roster's window, which is
+// narrower than the view, though the row starts close to the window's left edge; at each step of
+// its bob.
+TEST_F(TownDrawingTest, TheHandOfAListStaysInsideItsWindow) {
+  using quilmar::form::CharaList;
+  StartGame();
+  Settle();
+  hub->Push(CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU));
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  // The roster's window is 216 pixels wide in the middle of the view's 240, drawn at twice the
+  // size: its left edge stands 24 screen pixels in.
+  const float windowLeft = (240 - 216) / 2 * 2;
+  DrawnHands hands;
+  for (int frame = 0; frame < 8; frame++) host.Step();
+  ASSERT_FALSE(hands.areas.empty()) << "no hand was drawn";
+  for (const auto& area : hands.areas) EXPECT_GE(area.left, windowLeft);
+  TakeLoggedErrors();
+}
+
+// Where the pictures were drawn while it listens, by name.
+class DrawnAreas : public DrawObserver {
+ public:
+  DrawnAreas() { current = this; }
+  ~DrawnAreas() override { current = nullptr; }
+  void OnImageArea(Image& image, const pivra::morla::graphics::RectangleF& area) override {
+    if (image.GetName()) areas[image.GetName().Utf8()].push_back(area);
+  }
+  std::map<std::string, std::vector<pivra::morla::graphics::RectangleF>> areas;
+};
+
+// On the new game's colour row the swatch keeps a gap from the left arrow, and stands level with
+// it in the middle of the row.
+TEST_F(TownDrawingTest, TheNewGamesColourSwatchKeepsAGapFromItsArrow) {
+  ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
+  const auto title = hub->frmTitle_.As<quilmar::form::TitleForm>();
+  title->NewGame(true);
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  const auto screen = title->newGame_form;
+  ASSERT_TRUE(screen);
+  screen->select_ = 2;  // the colour row
+  DrawnAreas drawn;
+  host.Step();
+  const auto& arrows = drawn.areas["arrow02.png"];
+  const auto& swatches = drawn.areas["icon_team01.png"];
+  ASSERT_EQ(arrows.size(), 2u);
+  ASSERT_EQ(swatches.size(), 1u);
+  const auto& left = arrows[0].left < arrows[1].left ? arrows[0] : arrows[1];
+  const auto& swatch = swatches[0];
+  // Drawn at twice the size: a gap of three of the game's pixels at the least, and the two
+  // middles at most one apart.
+  EXPECT_GE(swatch.left - left.right, 3 * 2);
+  EXPECT_LE(std::abs((swatch.top + swatch.bottom) - (left.top + left.bottom)) / 2, 1 * 2);
+  TakeLoggedErrors();
+}
+
+// The facility information's row of the neighbourhood bonus shows the raised parameter's icon
+// beside the value, clear of the kind's picture at the left, whose frame ends at 101.
+TEST_F(TownDrawingTest, TheBonusIconOfAFacilityStandsClearOfItsPicture) {
+  StartGame();
+  Settle();
+  Ptr<TenantData> kind;
+  for (int i = 0; i < hub->tenantData_.Length() && !kind; i++) {
+    const Ptr<TenantData> candidate = hub->tenantData_[i];
+    if (candidate && candidate->Get_buildArroundBonusId() >= 0 &&
+        !quilmar::form::FacilityInfo::Init_tenantInfoDrawElement(*candidate).IsEmpty()) {
+      kind = candidate;
+    }
+  }
+  ASSERT_TRUE(kind) << "no kind raises its neighbours";
+  hub->Push(quilmar::form::FacilityInfo::Open(kind));
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  DrawnAreas drawn;
+  host.Step();
+  const auto& icons = drawn.areas["param_icons.png"];
+  ASSERT_FALSE(icons.empty()) << kind->Get_name().Utf8();
+  // Drawn at twice the size.
+  for (const auto& icon : icons) EXPECT_GE(icon.left, (101 + 2) * 2) << kind->Get_name().Utf8();
+  TakeLoggedErrors();
+}
+
+// In the building window the status icons of the cells (the pan of a cooking facility, the
+// register of a shop's) stand inside their cell's border, not on it.
+TEST_F(TownDrawingTest, TheStatusIconsOfTheBuildingWindowStandInsideTheirCells) {
+  using quilmar::form::SubForm;
+  StartGame();
+  Settle();
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2));
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  DrawnAreas drawn;
+  host.Step();
+  // The window's frame starts at the screen's own left and at 19 from its top; drawn at twice
+  // the size. The cells are 66 wide at 11, 82 and 153, their rows at 67 and 126.
+  const auto& frame = drawn.areas["window.png"];
+  ASSERT_FALSE(frame.empty());
+  float left = frame[0].left, top = frame[0].top;
+  for (const auto& piece : frame) {
+    left = std::min(left, piece.left);
+    top = std::min(top, piece.top);
+  }
+  const float ox = left / 2, oy = top / 2 - 19;
+  int icons = 0;
+  for (const auto& icon : drawn.areas["facility_icons.png"]) {
+    const float x = icon.left / 2 - ox, y = icon.top / 2 - oy;
+    if (y < 67 || y >= 67 + 2 * 59) continue;  // the tabs' and the name bar's icons
+    icons++;
+    const int column = static_cast<int>((x - 11) / 71);
+    const float cellLeft = 11 + 71.0f * column;
+    EXPECT_GE(x, cellLeft + 1) << "the icon at " << x << ", " << y;
+    EXPECT_LE(icon.right / 2 - ox, cellLeft + 66 - 1) << "the icon at " << x << ", " << y;
+  }
+  EXPECT_GT(icons, 0) << "no cell shows a status icon";
   TakeLoggedErrors();
 }
 

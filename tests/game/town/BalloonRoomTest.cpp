@@ -150,3 +150,29 @@ TEST_F(BalloonRoomTest, ATailPointsAtItsSpeakerButNotFromTheRoundedEnds) {
 }
 
 }  // namespace
+
+// A picture kept under a window is made again once the panels over it change, as when a menu
+// opens over the town and its column becomes one; not while they stay as they were.
+TEST(BalloonRoomCoversTest, APictureIsMadeAgainWhenThePanelsOverItChange) {
+  const auto frame = [](bool menu) {
+    BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
+    BalloonRoom::Cover(0, 0, 220, 36);
+    if (menu) BalloonRoom::Cover(0, 60, 146, 260);
+  };
+  const auto render = [] {
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+    BalloonRoom::Close();
+  };
+  frame(false);
+  render();
+  frame(false);
+  EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the same panels";
+  frame(true);
+  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "a menu opened";
+  EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_RING)) << "another scene's panels";
+  render();
+  frame(true);
+  EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "made again with the menu";
+  frame(false);
+  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the menu closed";
+}
