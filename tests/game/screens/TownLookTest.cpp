@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1442,6 +1443,54 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, TopBarWindowsTest,
+                         testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
+
+// A window's title stands inside its band, clear of the band's light top row and of the dark rows
+// under it, Japanese glyphs and English descenders alike: on the learn-type list and on a type's
+// page, the tallest window, in both languages, upright and on its side.
+class WindowTitleLookTest : public ShapedLookTest {};
+
+TEST_P(WindowTitleLookTest, TheTitleStandsInsideItsBand) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  constexpr platform::Rgba LIGHT{255, 138, 112, 255}, RED{224, 64, 64, 255};
+  for (const auto& [window, title, shot] :
+       {std::tuple{CharaList::Open(CharaList::PROCTYPE_CHARALIST_TYPELIST),
+                   SubForm::LT("タイプ習得").Utf8(), "list"},
+        {TypeLearn::Open(hub->typeData_[0], wrestler, false), SubForm::LT("タイプ習得<0>").Utf8(),
+         "page"}}) {
+    hub->Push(window);
+    const Areas areas = TextsAfter(5);
+    KeepShot("window-title-" + GetParam() + "-" + shot);
+    // The page's title ends in its place among the listed types.
+    const std::string start = title.substr(0, title.find("<0>"));
+    std::string drawn;
+    for (const auto& [text, area] : areas) {
+      if (text.starts_with(start) && (drawn.empty() || text.size() > drawn.size())) drawn = text;
+    }
+    ASSERT_TRUE(areas.contains(drawn)) << start;
+    const auto& area = areas.at(drawn);
+    // Down a column of the band left of the title: its light top row, then its red, unbroken
+    // where the band holds the title.
+    const platform::Bitmap screen = Screen();
+    const int x = static_cast<int>(area.left) - 4;
+    int y = std::max(0, static_cast<int>(area.top) - 40);
+    while (y < screen.height && screen.At(x, y) != LIGHT) y++;
+    while (y < screen.height && screen.At(x, y) != RED) y++;
+    const int redTop = y;
+    while (y < screen.height && screen.At(x, y) == RED) y++;
+    const int redBottom = y - 1;
+    ASSERT_LT(redTop, screen.height) << drawn;
+    EXPECT_GT(area.top, static_cast<float>(redTop)) << drawn << " stands against the band's top";
+    EXPECT_LE(area.bottom, static_cast<float>(redBottom + 1)) << drawn << " runs out of its band";
+    window->Pop();
+    TextsAfter(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, WindowTitleLookTest,
                          testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
 
 // The rank-up as a player meets it, in English in the tall window and Japanese in the wide one: the
