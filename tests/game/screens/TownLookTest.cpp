@@ -46,6 +46,7 @@
 #include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/talk/Talk.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "slots/event.h"
@@ -1679,3 +1680,43 @@ TEST_P(NoticesLookTest, TheNoticesKeepOffThePopularityPanel) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, NoticesLookTest,
                          testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
+
+namespace {
+
+// The town's balloons are placed a frame before the strip and the notices over it are drawn: a
+// strip that begins to rise, as when a wrestler's strip follows a facility's, and the notice it
+// lifts, keep the balloons off the places where they come to rest from the first frame, so that
+// no balloon is caught under them as they rise.
+TEST_F(TownLookTest, ARisingStripAndItsNoticesKeepTheBalloonsOffWhereTheyComeToRest) {
+  using quilmar::game::BalloonRoom;
+  ASSERT_TRUE(FirstWrestlerInTown());
+  UserData& state = *UserData::GetInstance();
+  Ref<Tenant> gym;
+  for (int i = 0; i < state.tenantList_.Size() && !gym; i++) {
+    const auto& tenant = state.tenantList_[i];
+    if (tenant->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) gym = tenant;
+  }
+  ASSERT_TRUE(gym) << "the new game has no training machine";
+  const int side = quilmar::surface::GameView::GetInstance()->GetSideSoftWidth();
+  for (const bool notice : {false, true}) {
+    Camera::GetInstance()->Set_subTenant(nullptr, "test");
+    hub->ClearPopupMessages();
+    if (notice) hub->AddPopupMessage(7, quilmar::form::MyFormBase::LT("選手獲得"));
+    TextsAfter(20);
+    Camera::GetInstance()->Set_subTenant(gym, "test");
+    host.Step();
+    TakeLoggedErrors();
+    const int rest = state.Get_btmBarRestAy();
+    ASSERT_GT(state.Get_btmBarAy(4), rest + 8) << "the strip is not rising";
+    if (!notice) {
+      EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, {side, rest, side + 1, rest + 1}))
+          << "the strip's top, where it comes to rest";
+    } else {
+      EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN,
+                                       {side + 40, rest - 20, side + 41, rest - 19}))
+          << "the notice's place over the strip at rest";
+    }
+  }
+}
+
+}  // namespace
