@@ -370,7 +370,12 @@ class AppDataToolkit {
   void RemovePopupMessages(int id);
   void ClearPopupMessages();
   void Update_popupMessage();
-  void Draw_popupMessage(Graphics& g, int bottom);
+  // The shown popups above the line `bottom`. `restBottom`, at or above it, is where that line
+  // comes to rest while a strip under the popups rises.
+  void Draw_popupMessage(Graphics& g, int bottom, int restBottom);
+  // Names the shown popups' bars as panels that the town's balloons keep off, where they stand
+  // and where they come to rest.
+  void Cover_popupMessages(Graphics& g, int bottom, int restBottom);
   // How high the shown popups stand over their bottom line when one of them reaches right of x,
   // so that what stands there can step over them; 0 when none does.
   int Get_popupMessageReach(Graphics& g, int x);

@@ -178,7 +178,8 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
       c->Draw_faceIcon2(g, 26, y, 1, 0, 1, 0, false);
       Text(g, c->Get_name(0), 46, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,
            Graphics::ANCHOR_LEFT, 110);
-      SubForm::Draw_strHp(g, 187, y + 5, Graphics::ANCHOR_RIGHT);
+      // The label's letters end on its row 6, the figures on their plate's row 5: one line.
+      SubForm::Draw_strHp(g, 187, y + 4, Graphics::ANCHOR_RIGHT);
       c->Draw_hpMeter2(g, 209, y + 5, Graphics::ANCHOR_RIGHT, 0);
     } else {
       Text(g, "----------", 46, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,
