@@ -546,7 +546,11 @@ void Draw_schoolActivity_after(SubForm& f, Graphics& g) {
                                              nameSize, Graphics::ANCHOR_LEFT);
       Text(g, "×" + String::Of(it[1]), 190, y + 4, AppData::COLOR_BLACK, 11, Graphics::ANCHOR_RIGHT,
            40);
-      Text(g, "GET", 210, y + 5, matchdraw::Rgb(230, 40, 40), 8, Graphics::ANCHOR_RIGHT, 20);
+      // The get mark is a Japanese game word; English has the window's "Items won!" under the
+      // list and no such mark.
+      if (!SubForm::En()) {
+        Text(g, "GET", 210, y + 5, matchdraw::Rgb(230, 40, 40), 8, Graphics::ANCHOR_RIGHT, 20);
+      }
     } else {
       const Ptr<CharacterData> c = s.gainers.ElementAt(index);
       c->Draw_faceIcon2(g, 22, y + 1, 2, 0, 0, 0, true);

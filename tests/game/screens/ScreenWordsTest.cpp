@@ -1,7 +1,7 @@
 // Words and figures say what they are and what happened: the promotion's record against an
 // opponent, drawn on the opponent's header, the overview's count of facilities, the word that
-// refuses a second booking and the learn-type list's headings. In both languages, with the real
-// content drawn.
+// refuses a second booking, the learn-type list's headings and the marks of an event's winnings. In
+// both languages, with the real content drawn.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +13,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/match/BookingCommon.h"
+#include "game/subscreens/training/Events.h"
 #include "platform/Input.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
@@ -116,6 +117,29 @@ TEST_P(ScreenWordsTest, TheLearnTypeListHeadsItsTypeSlotsWithTheTypesOnNotTheGea
   } else {
     EXPECT_EQ(heading, "装備");
   }
+}
+
+// An event's winnings are listed with their counts. Japanese marks each with the game word
+// "GET"; English, which has no such word, says "Items won!" under the list instead.
+TEST_P(ScreenWordsTest, AnEventsWinningsCarryTheGetMarkOnlyInJapanese) {
+  using quilmar::form::HoldingEvent;
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->clubActivityData_.Length(), 0);
+  ASSERT_GT(hub->itemData_.Length(), 1);
+  HoldingEvent::schoolActivity_anime_getIconObj = Vector<Array<int>>();
+  for (int i = 0; i < 2; i++) {
+    HoldingEvent::schoolActivity_anime_getIconObj.AddElement(
+        Array<int>{HoldingEvent::SA_ICONKIND_ITEM, 1});
+  }
+  hub->Push(HoldingEvent::OpenAfter(hub->clubActivityData_[0], Vector<>(), 0));
+  const auto areas = TextsAfter(8);
+  KeepShot(std::string("event-winnings-") + GetParam());
+
+  const std::string won = SubForm::LT("アイテムをゲット！").Utf8();
+  ASSERT_TRUE(areas.contains(won)) << won << " is not drawn";
+  ASSERT_TRUE(areas.contains("×2")) << "the winnings' count is not drawn";
+  EXPECT_EQ(areas.contains("GET"), GetParam() == std::string("ja"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenWordsTest, ::testing::Values("en", "ja"));
