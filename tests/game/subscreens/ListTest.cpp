@@ -4,8 +4,8 @@
 
 #include "framework/app/input/Keys.h"
 #include "game/screens/GameView.h"
-#include "game/subscreens/SubForm.h"
 #include "game/shell/AppData.h"
+#include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
