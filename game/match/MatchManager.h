@@ -638,6 +638,10 @@ class MatchManager {
   void Set_buttonTouchDownCnt() { paramI_[PARAMI_BUTTONTOUCHDOWN_CNT] = 3; }
   int Get_buttonTouchDownCnt() const { return paramI_[PARAMI_BUTTONTOUCHDOWN_CNT]; }
   void Update_commentary();
+  // The commentator's line goes, as when its time is up.
+  void End_commentary();
+  // Ends the line on show when it names another move of the side whose plate takes this one.
+  void End_commentary_overtakenMove(int teamId, int actionDataId);
   void Update_guestComment();
   void Update_comboInfo();
   void Update_comboInfo_newVer();
@@ -652,6 +656,14 @@ class MatchManager {
   Array<String> paramS_{Array<String>(PARAMS_MAX)};
   Vector<Array<int>> comboInfo_;
   Vector<CommentDelay> commentDelayList_;
+  // The move a line on show names, and the team whose move it is; -1 for a line about no move.
+  // The line a move registers is tagged as it goes on show, through the staged pair.
+  struct CommentaryMove {
+    int actionDataId = -1;
+    int teamId = -1;
+  };
+  CommentaryMove commentaryMove_;
+  CommentaryMove stagedCommentaryMove_;
   // The audience's chairs.
   Vector<Ref<MatchObj>> matchObjList_;
   Vector<Ref<MatchInfo>> matchInfoList_;

@@ -94,7 +94,10 @@ class RingObj : public Shareable {
   static constexpr int ROPE_BOUND_TIME_RELEASE = 10;
 
   // Per kind (0 the match ring, 1 a practice ring) and post: sprite set, frame, depth-layer index,
-  // extra depth.
+  // extra depth. The near pad covers the ends of both front ropes that meet at it: without its
+  // extra depth it would sort level with the first piece of the rope that starts under it, on some
+  // tiles of the map a match ring stands on and on every tile for a practice ring, whose pad and
+  // ropes sink together.
   static constexpr FixedArray<Grid<int, RINGOBJ_MAX, 4>, 2> RINGOBJ_DRAWINFO{
       Grid<int, RINGOBJ_MAX, 4>{FixedArray<int, 4>{0, 0, 0, 0},
                                 {1, 0, 2, 2},
@@ -102,14 +105,14 @@ class RingObj : public Shareable {
                                 {2, 0, 2, 2},
                                 {2, 1, 0, 0},
                                 {3, 0, 2, 0},
-                                {3, 1, 0, 0}},
+                                {3, 1, 0, 1}},
       Grid<int, RINGOBJ_MAX, 4>{FixedArray<int, 4>{9, 0, 0, 0},
                                 {10, 0, 2, 2},
                                 {10, 1, 0, 0},
                                 {11, 0, 2, 2},
                                 {11, 1, 0, 0},
                                 {12, 0, 2, 0},
-                                {12, 1, 0, 0}}};
+                                {12, 1, 0, 2}}};
   static const FixedArray<FixedArray<Vector3D, RINGOBJ_MAX>, 2> RINGOBJ_OFFPOS;
   static constexpr FixedArray<int, ROPE_MAX> RINGOBJ_ROPE_ADDDEPTH{-2, 8, 7, -2};
   // Pixel layout of a practice ring's rope points, from rope 0's first point.

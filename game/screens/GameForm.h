@@ -195,6 +195,10 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   void Draw_buildButtons(Graphics& g);
   // The edge bars and the arrows round the cursor while a facility is dragged.
   void Draw_buildDragEdges(Graphics& g);
+  // Names the strip under the town, and the popups over it, as panels that the town's balloons
+  // keep off.
+  void Cover_strips();
+  void Cover_bottomPanels(Graphics& g);
 
   int blinkCnt_ = 0;
   FixedArray<int, 2> buildTenant_cpos{};

@@ -75,7 +75,10 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   if (covered && staticDeclined_) offscreen.RenderStatics();
   const auto camera = game::Camera::GetInstance();
   Begin_dynamicRender(g, offscreen);
-  // The balloons keep to the part of the town that the view shows, off the panels over it.
+  // The balloons keep to the part of the town that the view shows, off the panels over it: those
+  // the last frame drew, and the strip and the popups under which this frame shows them, whose
+  // places this frame's update may have changed, as when a strip begins to rise.
+  Cover_bottomPanels(g);
   const int gameW = GetGameWidth();
   game::BalloonRoom::Open(game::BalloonRoom::SCENE_TOWN, gameW, GetGameHeight(),
                           gameW > 0 ? static_cast<float>(VIEW_W) / static_cast<float>(gameW) : 0);
@@ -155,6 +158,23 @@ void Cover_softKeys() {
 
 }  // namespace
 
+void GameForm::Cover_strips() {
+  // A strip that rises keeps the balloons off the place where it comes to rest from its first
+  // frame, so that none is drawn under it as it rises.
+  const int top = std::min(udat_->Get_btmBarAy(4), udat_->Get_btmBarRestAy());
+  game::BalloonRoom::Cover(0, top, surface::GameView::GetInstance()->GetGameWidth(),
+                           udat_->Get_btmBarAy(1) - top);
+}
+
+void GameForm::Cover_bottomPanels(Graphics& g) {
+  if (!Is_topForm()) return;
+  Cover_strips();
+  if (state_ == STATE_MAIN) {
+    apdat_->Cover_popupMessages(g, udat_->Get_btmBarAy(4),
+                                std::min(udat_->Get_btmBarAy(4), udat_->Get_btmBarRestAy()));
+  }
+}
+
 void GameForm::Draw_main(Graphics& g) {
   using pivra::morla::surface::TouchOption;
   const auto view = surface::GameView::GetInstance();
@@ -205,10 +225,12 @@ void GameForm::Draw_main(Graphics& g) {
   // chosen person or facility, and a tip above it, stand as far as they have risen.
   if (Is_topForm()) {
     udat_->Draw_btmBarMsg(g);
-    const int stripsTop = udat_->Get_btmBarAy(4), stripsBottom = udat_->Get_btmBarAy(1);
-    game::BalloonRoom::Cover(0, stripsTop, view->GetGameWidth(), stripsBottom - stripsTop);
+    Cover_strips();
   }
-  if (popups) apdat_->Draw_popupMessage(g, udat_->Get_btmBarAy(4));
+  if (popups) {
+    apdat_->Draw_popupMessage(g, udat_->Get_btmBarAy(4),
+                              std::min(udat_->Get_btmBarAy(4), udat_->Get_btmBarRestAy()));
+  }
   // A window opened over the town, such as the main menu, would stand over part of the banner;
   // the banner shows only while nothing covers the town.
   if (Is_topForm()) udat_->Draw_bonusReport(g);

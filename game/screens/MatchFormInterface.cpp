@@ -303,7 +303,8 @@ void MatchForm::Draw_admission(Graphics& g, int teamId) {
     row->Draw_faceIcon2(g, X, y + 2, 1, teamId, 1, 0, false);
     SubForm::DrawString_colorAndFittedSize(g, names[k], X + 18, y + 5, AppData::COLOR_BLACK, 10,
                                            nameSize, Graphics::ANCHOR_LEFT);
-    SubForm::Draw_strHp(g, X + 88, y + 1, Graphics::ANCHOR_LEFT);
+    // The label's letters end on its row 6, the figures on their plate's row 5: one line.
+    SubForm::Draw_strHp(g, X + 88, y + 3, Graphics::ANCHOR_LEFT);
     const int hp = k < list.Size() && list[k] ? list[k]->Get_matchHp() : 0;
     data::CharacterData::Draw_hpMeter2(g, X + 88 + SubForm::Get_drawStrHpLen() + 23, y + 4,
                                        Graphics::ANCHOR_RIGHT, hp, row->Get_gameHpMax());

@@ -236,6 +236,10 @@ class AppDataToolkit {
   static constexpr int GOBJP_TYPE = 0, GOBJP_ID = 1, GOBJP_DEPTH = 2, GOBJP_IMG = 3, GOBJP_SEB = 4,
                        GOBJP_FRAME = 5, GOBJP_X = 6, GOBJP_Y = 7, GOBJP_ALPHA = 8, GOBJP_SCALE = 9,
                        GOBJP_END = 10;
+  // Beyond the ten values: the record's place in the pass that queued it. Records of equal depth
+  // are drawn in that order, so that a picture whose pieces meet at one depth stays the same from
+  // frame to frame.
+  static constexpr int GOBJP_ORDER = GOBJP_END, GOBJ_RECORD_INTS = GOBJP_END + 1;
   static constexpr int GOBJTYPE_WRESTLINGCOM_SEB = 0;
   static constexpr int GOBJTYPE_ZUROVO_IMG = 1;
   static constexpr int GOBJTYPE_ZUROVO_SEB = 2;
@@ -281,14 +285,14 @@ class AppDataToolkit {
                         int alpha, int scale) {
     InsertDrawObject(type, id, depth, img, seb, frame, x, y, alpha, scale);
   }
-  // By depth, ascending, in place; records of equal depth end in no guaranteed order.
+  // By depth, ascending, in place; records of equal depth keep the order they were queued in.
   void zsort(int zlist);
   void DrawZSortObjects(Graphics& g, int zlist);
   void DrawZSortObjects(Graphics& g, int zlist, int typeBits);
   void DrawZSortObjects(Graphics& g, pivra::morla::graphics::Offscreen& offscreen);
   static void quickSort(const Array<Array<int>>& a, int i, int j);
   static int pivot(const Array<Array<int>>& a, int i, int j);
-  static int partition(const Array<Array<int>>& a, int i, int j, int x);
+  static int partition(const Array<Array<int>>& a, int i, int j, int64_t x);
 
   // One list of records (10 ints each) per index; the records are reused from pass to pass.
   Array<Array<Array<int>>> gameObjects_;
@@ -370,7 +374,12 @@ class AppDataToolkit {
   void RemovePopupMessages(int id);
   void ClearPopupMessages();
   void Update_popupMessage();
-  void Draw_popupMessage(Graphics& g, int bottom);
+  // The shown popups above the line `bottom`. `restBottom`, at or above it, is where that line
+  // comes to rest while a strip under the popups rises.
+  void Draw_popupMessage(Graphics& g, int bottom, int restBottom);
+  // Names the shown popups' bars as panels that the town's balloons keep off, where they stand
+  // and where they come to rest.
+  void Cover_popupMessages(Graphics& g, int bottom, int restBottom);
   // How high the shown popups stand over their bottom line when one of them reaches right of x,
   // so that what stands there can step over them; 0 when none does.
   int Get_popupMessageReach(Graphics& g, int x);

@@ -158,6 +158,12 @@ int UserData::Get_btmBarAy(int type) {
   return base - data::TutorialData::Get_tutorialHeight();
 }
 
+int UserData::Get_btmBarRestAy() {
+  const main::screens::SceneArea town = main::screens::TownArea();
+  return town.y + town.h - (isDrawAbleBtmBar ? BTMBAR_H : 0) -
+         data::TutorialData::Get_tutorialHeight();
+}
+
 void UserData::Set_formViewInfo(int& x, int& y, int& w, int& h, int& gameViewW, int& gameViewH) {
   const main::screens::SceneArea area =
       Check_gameFlag(GAMEFLAG_IS_MATCHFORM) ? main::screens::RingArea() : main::screens::TownArea();

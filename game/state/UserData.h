@@ -244,6 +244,9 @@ class UserData : public UserDataParams, public UserDataConstants {
 
   void Set_btmBarDrawInfo(bool isDrawAble);
   int Get_btmBarAy(int type);
+  // Where the top of the strip and of a tip above it comes to rest, as type 4 gives it once a
+  // rising strip has risen.
+  int Get_btmBarRestAy();
   // The form view and the game view of the match screen while a match is shown, else of the town.
   void Set_formViewInfo(int& x, int& y, int& w, int& h, int& gameViewW, int& gameViewH);
   void Draw_btmBarMsg(Graphics& g);

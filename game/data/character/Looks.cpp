@@ -282,7 +282,9 @@ void CharacterData::Draw_hpMeter(Graphics& g, int ox, int oy, int anchor, int te
   const int hp = Get_gameHp(teamId);
   const int digits = main::AppData::GetFig(hp);
   const int x = ox - AnchorShift(anchor, 8 * digits + labelW + 35);
-  g.DrawImage(hub.resWrestlingCom_->img[IMG_HPLABEL], x, oy - 4);
+  // The label's small letters stand on the figures' line: they end on the label's row 6 and the
+  // figures on their plate's row 8.
+  g.DrawImage(hub.resWrestlingCom_->img[IMG_HPLABEL], x, oy + 2);
   hub.DrawNumImage2(g, 3, hp, x + labelW + 2, oy, 0, 1);
   const Array<int> fill{Get_gameHpRate(teamId)};
   UserData::Draw_meter(g, x + 8 * digits + labelW + 4, oy + 2, 34, fill);

@@ -64,6 +64,9 @@ void MatchManager::Regist_comboInfo(Ptr<Character2> chara, int teamId, Ptr<Actio
 
 void MatchManager::Regist_combo_actionData(int teamId, Ptr<ActionData> action) {
   if (!InMatch()) return;
+  // A line about the side's last move has been overtaken once its plate names another: the
+  // commentator never speaks of one move while the plate shows the next.
+  if (action) End_commentary_overtakenMove(teamId, action->id_);
   paramI_[Side(teamId, PARAMI_COMBO_TEAM1_ACTIONDATAID)] = action ? action->id_ : -1;
   Reset_combo_drawCnt(teamId);
 }

@@ -62,6 +62,8 @@ int SideSlot(int teamId, int team1Slot, int team2Slot) {
 void MatchManager::Regist_commentary(Ptr<CommentaryData> commentaryData, const String& str,
                                      int priority, int time, int wait, int spProcType,
                                      bool nextPriority0) {
+  const CommentaryMove move = stagedCommentaryMove_;
+  stagedCommentaryMove_ = CommentaryMove{};
   if (!InMatch() || priority < paramI_[PARAMI_COMMENTARY_PRIORITY]) return;
   const bool keepsNoPriority =
       nextPriority0 ||
@@ -85,6 +87,7 @@ void MatchManager::Regist_commentary(Ptr<CommentaryData> commentaryData, const S
   paramI_[PARAMI_COMMENTARY_TIME] = time;
   paramI_[PARAMI_COMMNNTARY_SPPROCTYPE] = spProcType;
   paramI_[PARAMI_COMMNNTARY_DATAID] = dataId;
+  commentaryMove_ = move;
 }
 
 void MatchManager::Regist_commentary_fromCommentData(Ptr<CommentaryData> row, const String& arg,
@@ -147,6 +150,7 @@ void MatchManager::Regist_commentary_fromActionData(Ptr<ActionData> action, int 
   line = StringUtil::Replace(line, String("<技名>"), moveName);
   if (priority < paramI_[PARAMI_COMMENTARY_PRIORITY]) return;
   if (GameUtil::Random(100) >= rate) return;
+  if (wait < 1) stagedCommentaryMove_ = {action->id_, chara ? chara->Get_teamId() : -1};
   Regist_commentary(nullptr, line, priority, time, wait, spProcType, nextPriority0);
 
   // Three of a kind in a row earn their own line and a gain of the crowd.
@@ -195,12 +199,7 @@ void MatchManager::Regist_backPreparePhaseComment() {
 void MatchManager::Update_commentary() {
   if (!paramS_[PARAMS_COMMENTARY_STR].IsEmpty()) {
     paramI_[PARAMI_COMMENTARY_CNT]++;
-    if (paramI_[PARAMI_COMMENTARY_CNT] >= paramI_[PARAMI_COMMENTARY_TIME]) {
-      paramS_[PARAMS_COMMENTARY_STR] = "";
-      paramI_[PARAMI_COMMENTARY_PRIORITY] = 0;
-      paramI_[PARAMI_COMMENTARY_CNT] = 0;
-      paramI_[PARAMI_COMMNNTARY_SPPROCTYPE] = 0;
-    }
+    if (paramI_[PARAMI_COMMENTARY_CNT] >= paramI_[PARAMI_COMMENTARY_TIME]) End_commentary();
   }
   const auto& rows = main::AppData::GetInstance()->commentaryData_;
   for (int i = commentDelayList_.Size() - 1; i >= 0; i--) {
@@ -217,6 +216,21 @@ void MatchManager::Update_commentary() {
                                         : nullptr;
     Regist_commentary(row, delay.comment, delay.priority, delay.time, 0, delay.spProcType, false);
   }
+}
+
+void MatchManager::End_commentary() {
+  paramS_[PARAMS_COMMENTARY_STR] = "";
+  paramI_[PARAMI_COMMENTARY_PRIORITY] = 0;
+  paramI_[PARAMI_COMMENTARY_CNT] = 0;
+  paramI_[PARAMI_COMMNNTARY_SPPROCTYPE] = 0;
+  commentaryMove_ = CommentaryMove{};
+}
+
+void MatchManager::End_commentary_overtakenMove(int teamId, int actionDataId) {
+  const CommentaryMove& shown = commentaryMove_;
+  if (shown.actionDataId < 0 || paramS_[PARAMS_COMMENTARY_STR].IsEmpty()) return;
+  if ((shown.teamId == 0) != (teamId == 0) || shown.actionDataId == actionDataId) return;
+  End_commentary();
 }
 
 void MatchManager::Draw_commentary(Graphics& g, int frameCnt) {

@@ -77,6 +77,8 @@ void MatchManager::Init() {
   paramS_ = Array<String>::Filled(PARAMS_MAX, "");
   comboInfo_ = Vector<Array<int>>();
   commentDelayList_ = Vector<CommentDelay>();
+  commentaryMove_ = CommentaryMove{};
+  stagedCommentaryMove_ = CommentaryMove{};
   matchObjList_ = Vector<Ref<MatchObj>>();
   matchInfoList_ = Vector<Ref<MatchInfo>>();
   Init_pushButtonList();

@@ -5,7 +5,7 @@ namespace quilmar::main {
 AppDataToolkit::AppDataToolkit() {
   gameObjects_ = Array<Array<Array<int>>>(1);
   gameObjects_[0] = Array<Array<int>>(GOBJ_INITIAL_RECORDS);
-  for (auto& record : gameObjects_[0]) record = Array<int>(GOBJP_END);
+  for (auto& record : gameObjects_[0]) record = Array<int>(GOBJ_RECORD_INTS);
   gameObjectSize_ = Array<int>(1);
 }
 

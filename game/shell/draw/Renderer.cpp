@@ -13,7 +13,12 @@ using pivra::morla::ui::ResourceManager;
 
 namespace {
 
-int Depth(const Array<Array<int>>& a, int i) { return a[i][AppDataToolkit::GOBJP_DEPTH]; }
+// The sort key: the depth, and among equal depths the place in the pass.
+int64_t Key(const Array<Array<int>>& a, int i) {
+  const Array<int>& record = a[i];
+  return static_cast<int64_t>(record[AppDataToolkit::GOBJP_DEPTH]) * (int64_t{1} << 32) +
+         record[AppDataToolkit::GOBJP_ORDER];
+}
 
 // Whether a type draws with the record's opacity.
 bool AppliesAlpha(int type) {
@@ -43,7 +48,7 @@ void AppDataToolkit::InsertDrawObject(int type, int id, int depth, int img, int 
     // A longer list that keeps the records it had.
     Array<Array<int>> longer(list.Length() + GOBJ_GROWTH);
     for (int i = 0; i < longer.Length(); i++) {
-      longer[i] = i < list.Length() ? list[i] : Array<int>(GOBJP_END);
+      longer[i] = i < list.Length() ? list[i] : Array<int>(GOBJ_RECORD_INTS);
     }
     list = longer;
   }
@@ -58,22 +63,23 @@ void AppDataToolkit::InsertDrawObject(int type, int id, int depth, int img, int 
   record[GOBJP_Y] = y;
   record[GOBJP_ALPHA] = alpha;
   record[GOBJP_SCALE] = scale;
+  record[GOBJP_ORDER] = count;
   gameObjectSize_[0] = count + 1;
 }
 
 int AppDataToolkit::pivot(const Array<Array<int>>& a, int i, int j) {
-  const int first = Depth(a, i);
+  const int64_t first = Key(a, i);
   for (int k = i + 1; k <= j; k++) {
-    if (Depth(a, k) != first) return first < Depth(a, k) ? k : i;
+    if (Key(a, k) != first) return first < Key(a, k) ? k : i;
   }
   return -1;
 }
 
-int AppDataToolkit::partition(const Array<Array<int>>& a, int i, int j, int x) {
+int AppDataToolkit::partition(const Array<Array<int>>& a, int i, int j, int64_t x) {
   int k = i, e = j;
   do {
-    while (k <= j && Depth(a, k) < x) k++;
-    while (e >= i && Depth(a, e) >= x) e--;
+    while (k <= j && Key(a, k) < x) k++;
+    while (e >= i && Key(a, e) >= x) e--;
     if (e < k) break;
     std::swap(a[k], a[e]);
     k++;
@@ -86,7 +92,7 @@ void AppDataToolkit::quickSort(const Array<Array<int>>& a, int i, int j) {
   while (i != j) {
     const int p = pivot(a, i, j);
     if (p == -1) return;  // the range is uniform
-    const int k = partition(a, i, j, Depth(a, p));
+    const int k = partition(a, i, j, Key(a, p));
     quickSort(a, i, k - 1);
     i = k;
   }

@@ -150,7 +150,7 @@ void AppDataToolkit::Update_popupMessage() {
   }
 }
 
-void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom) {
+void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom, int restBottom) {
   const int lineBottom = bottom;
   const int shown = std::min(popupMessages_.Size(), 2);
   for (int p = shown - 1; p >= 0; p--) {
@@ -158,6 +158,7 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom) {
     drawPopupMessage_heights[p] = height;
     bottom -= std::max(height, 0);
   }
+  Cover_popupMessages(g, lineBottom, restBottom);
   int vx = 0, vy = 0, vw = 0, vh = 0, gw = 0, gh = 0;
   game::UserData::GetInstance()->Set_formViewInfo(vx, vy, vw, vh, gw, gh);
   g.ClipRect(vx, vy, vw, lineBottom - vy, true);
@@ -168,17 +169,38 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom) {
   for (int p = shown - 1; p >= 0; p--) {
     const auto entry = popupMessages_.ElementAt(p);
     if (entry->counter <= 0 || drawPopupMessage_heights[p] <= 0) continue;
-    const String& text = entry->layout->GetText();
-    DrawHelpMessage(g, entry->id, text, bottom, entry, reach);
-    const auto view = surface::SurfaceManager::view_;
-    const int side = view ? view->GetSideSoftWidth() : 0;
-    game::BalloonRoom::Cover(side, bottom,
-                             DrawHelpBar(g, entry->id, text, bottom, entry, false, 0, reach),
-                             std::min(drawPopupMessage_heights[p], lineBottom - bottom));
+    DrawHelpMessage(g, entry->id, entry->layout->GetText(), bottom, entry, reach);
+    bottom += drawPopupMessage_heights[p];
+  }
+}
+
+void AppDataToolkit::Cover_popupMessages(Graphics& g, int bottom, int restBottom) {
+  const int lineBottom = bottom;
+  const int shown = std::min(popupMessages_.Size(), 2);
+  std::array<int, 2> heights{};
+  for (int p = shown - 1; p >= 0; p--) {
+    heights[p] = PopupHeight(p, *popupMessages_.ElementAt(p));
+    bottom -= std::max(heights[p], 0);
+  }
+  const int reach = BarReach(lineBottom - FULL_HEIGHT[0] - FULL_HEIGHT[1], lineBottom);
+  const auto view = surface::SurfaceManager::view_;
+  const int side = view ? view->GetSideSoftWidth() : 0;
+  for (int p = shown - 1; p >= 0; p--) {
+    const auto entry = popupMessages_.ElementAt(p);
+    if (entry->counter <= 0 || heights[p] <= 0) continue;
+    // A bar that slides in, or rises with a strip under it, keeps the balloons off the place where
+    // it comes to rest as well as the one where it stands.
+    const int restBelow = std::min(restBottom, lineBottom) - (p == 1 ? FULL_HEIGHT[0] : 0);
+    const int top = std::min(bottom, restBelow - FULL_HEIGHT[p]);
+    const int below = std::max(bottom + std::min(heights[p], lineBottom - bottom), restBelow);
+    game::BalloonRoom::Cover(
+        side, top,
+        DrawHelpBar(g, entry->id, entry->layout->GetText(), bottom, entry, false, 0, reach),
+        below - top);
     // The speaker's head stands above the bar's left end.
     constexpr int HEAD_W = 28, HEAD_RISE = 16;
-    game::BalloonRoom::Cover(side, bottom - HEAD_RISE, HEAD_W, HEAD_RISE);
-    bottom += drawPopupMessage_heights[p];
+    game::BalloonRoom::Cover(side, top - HEAD_RISE, HEAD_W, HEAD_RISE);
+    bottom += heights[p];
   }
 }
 

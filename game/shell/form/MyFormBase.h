@@ -191,6 +191,10 @@ class MyFormBase : public pivra::morla::form::FormBase {
   // The placeholders take the tab-separated pieces of arg, each translated.
   static String LT(const String& text, const String& arg);
   static String LT(const String& text, int64_t arg);
+  // A word that one screen uses in another sense than the rest: the translation of
+  // "text《sense》" where the tables give one, else that of the text alone. Japanese shows the
+  // text as it stands.
+  static String LT_sense(const String& text, const String& sense);
   static Ref<pivra::morla::ui::TextFormat> LF(const String& format);
   static bool Jp();
   static bool En();

@@ -63,6 +63,12 @@ String MyFormBase::LT(const String& text, const String& arg) {
 
 String MyFormBase::LT(const String& text, int64_t arg) { return LT(text, String::Of(arg)); }
 
+String MyFormBase::LT_sense(const String& text, const String& sense) {
+  const String key = text + "《" + sense + "》";
+  const String meant = Language::TranslateText(key, false);
+  return meant != key ? meant : LT(text);
+}
+
 Ref<pivra::morla::ui::TextFormat> MyFormBase::LF(const String& format) {
   return pivra::morla::ui::TextFormat::Create(format);
 }

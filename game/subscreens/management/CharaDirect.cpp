@@ -180,7 +180,13 @@ void Update_type_charaInfoDirect(SubForm& f) {
 void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
   if (!f.charaData_) return;
   AppData& hub = *SubForm::apdat_;
-  hub.Draw_window_wrestling(g, 208, 174, f.LT("指示を出す"), 21, 0);
+  // The window stands 12 pixels taller than the menu alone needs, its heading six higher and its
+  // buttons six lower, so that the strip between them is tall enough for the wrestler's portrait:
+  // his head from the tips of the tallest hair (spikes, a crest, curls) to the chin, some 20
+  // pixels, and his shoulders and chest under it, inside the strip's own white. A strip as tall
+  // as its text showed his hair and eyes only, and a box raised over it stood out as a tab.
+  constexpr int EXTRA = 12;
+  hub.Draw_window_wrestling(g, 208, 174 + EXTRA, f.LT("指示を出す"), 21, 0);
   int widest = 0;
   for (int i = 0; i < static_cast<int>(CharaDirect::CHARADIRECT_BTMEXPLAIN.size()); i++) {
     widest =
@@ -188,27 +194,24 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
   }
   const int stripW = std::clamp(widest + 39, 122, 166);
   const int stripX = 120 - stripW / 2;
+  constexpr int STRIP_Y = 55 - EXTRA / 2 - 2, STRIP_H = 30;
   g.SetColor(AppData::COLOR_WHITE);
-  g.FillRect(stripX, 55, stripW, 16);
-  // A head stands 20 pixels from the tips of the tallest hair to the chin, more than the strip's
-  // 14: the portrait's box rises above the strip, in its white, and takes its last row, so that
-  // the head shows whole with a row to spare above it. Within the strip alone it showed his hair
-  // and eyes, or cut the crown of his hair flat.
-  constexpr int HEAD_ROOM = 5;
-  g.FillRect(stripX + 2, 55 - HEAD_ROOM, 40, HEAD_ROOM);
-  g.PushClip(stripX + 2, 55 - HEAD_ROOM, 40, 16 + HEAD_ROOM);
-  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, 88, data::ActionData::data_move, true, 0,
-                                      f.frame2_, f.charaData_->id_, 2, 0, 0, false, -1, true, false,
-                                      false);
+  g.FillRect(stripX, STRIP_Y, stripW, STRIP_H);
+  // His feet stand 37 pixels under the tips of his hair: with two white rows over the tallest
+  // hair, the strip's last row but one cuts him at the waist.
+  g.PushClip(stripX + 2, STRIP_Y + 1, 40, STRIP_H - 2);
+  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, STRIP_Y + 2 + 37, data::ActionData::data_move,
+                                      true, 0, f.frame2_, f.charaData_->id_, 2, 0, 0, false, -1,
+                                      true, false, false);
   g.PopClip();
   const int index = f.workI_ && f.workI_[0] == 1 ? std::clamp(f.select_, 0, 6) : 7;
-  Text(g, f.LT(CharaDirect::CHARADIRECT_BTMEXPLAIN[index]), stripX + 37 + (stripW - 39) / 2, 58,
-       AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, stripW - 39);
+  Text(g, f.LT(CharaDirect::CHARADIRECT_BTMEXPLAIN[index]), stripX + 37 + (stripW - 39) / 2,
+       STRIP_Y + STRIP_H / 2 - 5, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, stripW - 39);
   constexpr int W = 87;
   for (int i = 0; i < static_cast<int>(CharaDirect::CHARADIRECT_NAME.size()); i++) {
     const int col = i / 4;
     const int x = 110 - W + col * (W + 20);
-    const int y = 75 + 32 * (i % 4);
+    const int y = 75 + EXTRA / 2 + 32 * (i % 4);
     f.Draw_systemButton1_select(g, x + W / 2, y, f.LT(CharaDirect::CHARADIRECT_NAME[i]), W, i,
                                 f.select_ == i);
   }

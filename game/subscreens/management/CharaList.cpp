@@ -432,7 +432,8 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   if (PageCount(f) > 1) f.Draw_titleBarArrow_new(g, 216, 192, 0, 0);
   hub.Draw_box(g, 17, 64, 206, 127);
   if (purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST) {
-    DrawHeading(g, f.LT("装備"), 153);
+    // Over the three type slots: the types the wrestler has on, not the items worn.
+    DrawHeading(g, f.LT_sense("装備", "タイプ"), 153);
     DrawHeading(g, f.LT("習得数"), 197);
   } else if (purpose == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
     DrawHeading(g, f.LT("練習方針"), 164);

@@ -124,7 +124,7 @@ void Draw_type_info_town2(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   UserData& state = *SubForm::udat_;
   hub.Draw_window_wrestling(g, 216, 179, f.LT("全体情報"), RESWRESTLINGCOM_IMG_WINDOW, 0);
-  PackImage(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_WINDOW_HEADING, 120 - 48, 71 - 8);
+  PackImage(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_RANK_PLATE, 120 - 48, 71 - 8);
   SubForm::DrawString_colorAndFontSize(g, state.Get_userOrganizationName(false, false), 120, 56,
                                        Rgb(255, 224, 12), 10, Graphics::ANCHOR_CENTER);
   // The rank's five stars stand a little apart on the plate, each read as one star.

@@ -182,8 +182,9 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
            Graphics::ANCHOR_LEFT, 110);
       // The HP figure and its gauge under it, 12 pixels together, stand in the middle of the
       // row's 17, and the gauge, 2 pixels wider than the meter's anchor allows for, ends inside
-      // the row's right rim.
-      SubForm::Draw_strHp(g, LINEUP_HP_RIGHT - 22, y + 2, Graphics::ANCHOR_RIGHT);
+      // the row's right rim. The label's letters end on its row 6, the figures on their plate's
+      // row 5: one line.
+      SubForm::Draw_strHp(g, LINEUP_HP_RIGHT - 22, y + 1, Graphics::ANCHOR_RIGHT);
       c->Draw_hpMeter2(g, LINEUP_HP_RIGHT, y + 2, Graphics::ANCHOR_RIGHT, 0);
     } else {
       Text(g, "----------", 46, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,

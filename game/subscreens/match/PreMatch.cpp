@@ -489,17 +489,17 @@ void Draw_type_priMatch_edit(SubForm& f, Graphics& g) {
     if (f.workI_[WORKI_PRIMATCH_EDIT_PAGE] == 0) {
       Figure(g, x, 91, ActionData::data_move, c, 1, f.frame_, 0);
       // The HP label of the other screens, which reads on the dark lockers and bench, stands
-      // against the figures' plate, centred on x + 4, and over the figure's front hand, so that
-      // the hand never touches the figures. Its letters end 3 pixels before its right edge.
+      // before the figures' plate, centred on x + 4, a gap apart as on every other screen, and
+      // over the figure's front hand. Its outlined letters take the label's columns 1 to 9 and
+      // its rows 1 to 7; they stand on an ink plate of their own, so that the dark leg of the
+      // figure does not show through the label's letters.
       const int digits = AppData::GetFig(c->Get_gameHp(0));
       const int plate = digits > 4 ? 4 * digits + 1 : 5 * digits;
-      // The label stands on an ink plate that runs into the figures' own: over the figure, the
-      // dark leg showing under the open foot of the P made the label read "HR".
-      const int labelRight = x + 4 - plate / 2 + 4;
+      constexpr int GAP = 2;
+      const int labelLeft = x + 4 - plate / 2 - GAP - 10;
       g.SetColor(INK);
-      g.FillRect(labelRight - SubForm::Get_drawStrHpLen() + 1, 85, SubForm::Get_drawStrHpLen() - 1,
-                 7);
-      SubForm::Draw_strHp(g, labelRight, 84, Graphics::ANCHOR_RIGHT);
+      g.FillRect(labelLeft + 1, 85, 9, 7);
+      SubForm::Draw_strHp(g, labelLeft, 84, Graphics::ANCHOR_LEFT);
       c->Draw_hpMeter2(g, x + 4, 85, Graphics::ANCHOR_CENTER, 0);
     } else {
       if (s <= 2) c->Draw_faceIcon2(g, x - 8, 63, 1, 0, 1, 0, false);

@@ -153,6 +153,50 @@ TEST_F(CommentaryTest, AMoveNamesItselfAndAThirdBlowInARowAddsALineAndAGain) {
   EXPECT_TRUE(TakeErrors().empty());
 }
 
+// The commentator never speaks of one move while the plate of the same side shows the next: the
+// line goes when that plate takes another move, and stays for the other side's plate, for the same
+// move again, and when it is about no move at all.
+TEST_F(CommentaryTest, AMovesLineEndsWhenItsSidesPlateTakesAnotherMove) {
+  Teams(1, 1);
+  director.Set_battleThread(battle);
+  const Ref<ActionData> blow = hub.actionData_[0];
+  const Ref<ActionData> next = hub.actionData_[1];
+  blow->name_ = "張り手";
+  blow->commentaryHit_comment_dataId_ = {3};
+  blow->commentaryHit_priority_ = 2;
+  blow->commentaryHit_rate_ = 100;
+  blow->commentaryHit_time_ = 40;
+  const auto say = [&](int team) {
+    director.Regist_commentary_fromActionData(blow, MatchManager::REGISTCOMMENTARY_TYPE_HIT,
+                                              Member(team, 0), 40, 0, 0, nullptr);
+    director.Regist_combo_actionData(team, blow);
+    EXPECT_EQ(Shown(), String("張り手だ"));
+  };
+  for (const int team : {0, 1}) {
+    say(team);
+    director.Regist_combo_actionData(1 - team, next);
+    director.Regist_combo_actionData(team, blow);
+    EXPECT_EQ(Shown(), String("張り手だ")) << team;
+    director.Regist_combo_actionData(team, next);
+    EXPECT_EQ(Shown(), String("")) << team;
+    EXPECT_EQ(ShownPriority(), 0) << team;
+  }
+  // A line about no move, said after the move's own, is no longer the move's.
+  say(0);
+  director.Regist_commentary_fromCommentData(Trigger({0}, 5), "", 40, 0);
+  director.Regist_combo_actionData(0, next);
+  EXPECT_EQ(Shown(), String("まずは一発"));
+  // Nor is the next line, once the move's line has run out.
+  Frames(40);
+  director.Regist_combo_actionData(0, blow);
+  say(0);
+  Frames(40);
+  director.Regist_commentary_fromCommentData(Trigger({4}, 0), "", 40, 0);
+  director.Regist_combo_actionData(0, next);
+  EXPECT_EQ(Shown(), String("連続だ"));
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(CommentaryTest, AThirdBlowWithAnEmptyLineAddsTheGainAndBlocksNoLaterLine) {
   Teams(1, 1);
   director.Set_battleThread(battle);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/foundation/io/ByteArrayInputStream.h"
 #include "framework/foundation/io/ByteArrayOutputStream.h"
 #include "framework/storage/stream/StreamUtil.h"
@@ -311,6 +313,57 @@ TEST_F(RingObjTest, APracticeRingKeepsItsPostsWhereTheZoomedOutViewReaches) {
   const int farthest = queued(2 * GameForm::VIEW_W, 2 * GameForm::VIEW_H);
   EXPECT_EQ(farthest - nearest, RingObj::RINGOBJ_MAX);
   hub.ClearZSortObjects();
+  GameForm::GAME_VIEW_W = savedW;
+  GameForm::GAME_VIEW_H = savedH;
+  Camera::pos = saved;
+}
+
+// Where the two front ropes meet at the near corner, its pad covers both their ends and its shaft
+// stands under it, on the match ring and on a practice ring, on every tile a ring may stand on:
+// where the pieces' positions round alike, the pad and a rope's end would sort level.
+TEST_F(RingObjTest, TheNearPadCoversTheEndsOfBothFrontRopesWhereverTheRingStands) {
+  using quilmar::main::AppData;
+  const Vector3D saved = Camera::pos;
+  const int savedW = GameForm::GAME_VIEW_W, savedH = GameForm::GAME_VIEW_H;
+  const int savedCenter[] = {Camera::DRAW_VIEW_X, Camera::DRAW_VIEW_Y, Camera::DRAW_VIEW_W,
+                             Camera::DRAW_VIEW_H};
+  // A view that shows the whole ring, its middle at the camera.
+  GameForm::GAME_VIEW_W = GameForm::GAME_VIEW_H = 4000;
+  Camera::SetDrawCenter(0, 0, 4000, 4000);
+  int checked = 0;
+  for (const bool match : {true, false}) {
+    const int nearSeb = RingObj::RINGOBJ_DRAWINFO[match ? 0 : 1][RingObj::RINGOBJ_POLE3_W1][0];
+    for (int c = 2; c < 42; c++) {
+      for (int r = 0; r < 40; r++) {
+        const auto ring = match ? MatchRingAt(c, r) : RingObj::Create_ringObj(false, {c, r});
+        RingObj::Int2 middle{};
+        Camera::ConvertGlobalToScreen(ring->Get_centerPos(), middle);
+        Camera::pos.x_ = static_cast<float>(middle[0]);
+        Camera::pos.y_ = static_cast<float>(middle[1]);
+        hub.ClearZSortObjects();
+        ring->Draw_ringObj_insert();
+        int shaft = 0, pad = 0, found = 0;
+        for (int i = 0; i < hub.gameObjectSize_[0]; i++) {
+          const auto& record = hub.gameObjects_[0][i];
+          if (record[AppData::GOBJP_SEB] != nearSeb) continue;
+          (record[AppData::GOBJP_FRAME] == 0 ? shaft : pad) = record[AppData::GOBJP_DEPTH];
+          found++;
+        }
+        const std::string where = std::string(match ? "match" : "practice") + " ring at (" +
+                                  std::to_string(c) + ", " + std::to_string(r) + ")";
+        ASSERT_EQ(found, 2) << where << ": the near post's shaft and pad are not both queued";
+        EXPECT_GT(pad, ring->ropeDepth_[1][0]) << where << ": the front rope to the right";
+        EXPECT_GT(pad, ring->ropeDepth_[2][3]) << where << ": the front rope to the left";
+        EXPECT_LT(shaft, pad) << where;
+        checked++;
+        if (HasFailure()) break;
+      }
+      if (HasFailure()) break;
+    }
+  }
+  EXPECT_EQ(checked, 2 * 40 * 40);
+  hub.ClearZSortObjects();
+  Camera::SetDrawCenter(savedCenter[0], savedCenter[1], savedCenter[2], savedCenter[3]);
   GameForm::GAME_VIEW_W = savedW;
   GameForm::GAME_VIEW_H = savedH;
   Camera::pos = saved;

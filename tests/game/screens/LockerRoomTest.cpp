@@ -4,6 +4,7 @@
 // the button clicked is the one that acts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,6 +185,46 @@ TEST_F(LockerRoomTest, ItsWindowsStandOverTheLockerRoom) {
     FormManagerBase::GetInstance()->Pop(window.get());
     Frames(5);
   }
+}
+
+// The HP label under the wrestler stands apart from his figures, as on every other screen: on a
+// plate that ran into the figures' own it read "HP265", one word.
+TEST_F(LockerRoomTest, TheHpLabelStandsApartFromTheFigures) {
+  OpenLockerRoom();
+  test::DrawnTexts texts;
+  Frames(1);
+  const std::string name = hub->characterData_[0]->Get_name(0).Utf8();
+  const std::string gear = SubForm::LT("装備を変更").Utf8();
+  ASSERT_TRUE(texts.areas.contains(name) && texts.areas.contains(gear));
+  KeepShot("locker-room-hp");
+  const platform::Bitmap screen = Screen();
+  // The label's letters, five rows of a red that only the wrestler's skin shares above them, and
+  // the figures' white.
+  constexpr platform::Rgba LETTER{255, 138, 112, 255}, FIGURE{253, 253, 246, 255};
+  int bottom = -1;
+  for (int y = static_cast<int>(texts.areas.at(name).bottom);
+       y < static_cast<int>(texts.areas.at(gear).top); y++) {
+    for (int x = 0; x < screen.width; x++) {
+      if (screen.At(x, y) == LETTER) bottom = y;
+    }
+  }
+  ASSERT_GE(bottom, 0) << "no HP label";
+  const int top = bottom - static_cast<int>(4 * SCALE);
+  int right = -1;
+  for (int y = top; y <= bottom; y++) {
+    for (int x = 0; x < screen.width; x++) {
+      if (screen.At(x, y) == LETTER) right = std::max(right, x);
+    }
+  }
+  ASSERT_GE(right, 0) << "no HP label";
+  int figure = -1;
+  for (int y = top; y <= bottom; y++) {
+    for (int x = right + 1; x < screen.width && (figure < 0 || x < figure); x++) {
+      if (screen.At(x, y) == FIGURE) figure = x;
+    }
+  }
+  ASSERT_GE(figure, 0) << "no figures beside the label";
+  EXPECT_GE((figure - right - 1) / SCALE, 3) << "the label runs into the figures";
 }
 
 // Nine recorded combos in six rows, and a combo of nine moves: the wheel steps each list on, and

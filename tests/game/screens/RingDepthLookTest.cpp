@@ -95,6 +95,7 @@ TEST_F(RingDepthLookTest, APersonInFrontOfTheRingShowsWholeAndOneBehindItIsHidde
     // On the ring's own tiles, where the ropes in front of him may cross him, though the apron
     // and the mat may not.
     bool onApron = false;
+    float y = 0;  // on the mat, 16 up
   };
   const Spot spots[] = {
       {"lower right, on the ring's apron", 292, 150, true, true},
@@ -108,6 +109,12 @@ TEST_F(RingDepthLookTest, APersonInFrontOfTheRingShowsWholeAndOneBehindItIsHidde
       {"upper right, on the ring's floor", 150, 294, false},
       {"upper right, beside the ring", 150, 340, false},
       {"top corner", -30, 330, false},
+      {"upper left, beside the far corner", -10, 220, false},
+      {"upper right, beside the far corner", 80, 315, false},
+      {"upper left, just behind the far corner", -10, 310, false},
+      {"upper right, just behind the far corner", 20, 320, false},
+      {"on the mat in the far corner", 38, 266, true, true, 16},
+      {"on the mat by the far corner", 60, 250, true, true, 16},
   };
   Vector3D middle(corner.x_ + 150, 0, corner.z_ + 150);
   FixedArray<int, 2> screen{};
@@ -120,7 +127,7 @@ TEST_F(RingDepthLookTest, APersonInFrontOfTheRingShowsWholeAndOneBehindItIsHidde
       return;
     }
     wrestler->Off_gameFlag(Character2::GAMEFLAG_NOTDISP);
-    wrestler->pos_.Set(corner.x_ + spot->x, 0, corner.z_ + spot->z);
+    wrestler->pos_.Set(corner.x_ + spot->x, spot->y, corner.z_ + spot->z);
     wrestler->address_ = {static_cast<int>((corner.x_ + spot->x) / 100),
                           static_cast<int>((corner.z_ + spot->z) / 100)};
     Character2::Update_chara_animeDrawInfoAll();

@@ -1,6 +1,7 @@
 // Words and figures say what they are and what happened: the promotion's record against an
-// opponent, drawn on the opponent's header, the overview's count of facilities, and the word that
-// refuses a second booking. In both languages, with the real content drawn.
+// opponent, drawn on the opponent's header, the overview's count of facilities, the word that
+// refuses a second booking and the learn-type list's headings. In both languages, with the real
+// content drawn.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +11,7 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "platform/Input.h"
 #include "tests/game/shell/TownPlay.h"
@@ -93,6 +95,26 @@ TEST_P(ScreenWordsTest, ASecondBookingIsRefusedInWordsAboutTheMatchBooked) {
   const std::string tournament = GetParam() == std::string("en") ? "tournament" : "トーナメント";
   for (const auto& [text, area] : areas) {
     EXPECT_EQ(text.find(tournament), std::string::npos) << text;
+  }
+}
+
+// The learn-type list heads its three type slots with 装備 in the sense of the types a wrestler
+// has on. English says so, in words apart from the gear of the roster's items; Japanese keeps its
+// one word.
+TEST_P(ScreenWordsTest, TheLearnTypeListHeadsItsTypeSlotsWithTheTypesOnNotTheGear) {
+  StartGame();
+  Settle();
+  hub->Push(quilmar::form::CharaList::Open(quilmar::form::CharaList::PROCTYPE_CHARALIST_TYPELIST));
+  const auto areas = TextsAfter(5);
+  KeepShot(std::string("learn-type-headings-") + GetParam());
+
+  const std::string heading = SubForm::LT_sense("装備", "タイプ").Utf8();
+  ASSERT_TRUE(areas.contains(heading)) << heading << " is not drawn";
+  if (GetParam() == std::string("en")) {
+    EXPECT_NE(heading, SubForm::LT("装備").Utf8());
+    EXPECT_FALSE(areas.contains(SubForm::LT("装備").Utf8())) << "the type slots are headed as gear";
+  } else {
+    EXPECT_EQ(heading, "装備");
   }
 }
 

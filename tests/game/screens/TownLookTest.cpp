@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,7 @@
 #include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/talk/Talk.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "slots/event.h"
@@ -1444,6 +1446,54 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, TopBarWindowsTest,
                          testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
 
+// A window's title stands inside its band, clear of the band's light top row and of the dark rows
+// under it, Japanese glyphs and English descenders alike: on the learn-type list and on a type's
+// page, the tallest window, in both languages, upright and on its side.
+class WindowTitleLookTest : public ShapedLookTest {};
+
+TEST_P(WindowTitleLookTest, TheTitleStandsInsideItsBand) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  constexpr platform::Rgba LIGHT{255, 138, 112, 255}, RED{224, 64, 64, 255};
+  for (const auto& [window, title, shot] :
+       {std::tuple{CharaList::Open(CharaList::PROCTYPE_CHARALIST_TYPELIST),
+                   SubForm::LT("タイプ習得").Utf8(), "list"},
+        {TypeLearn::Open(hub->typeData_[0], wrestler, false), SubForm::LT("タイプ習得<0>").Utf8(),
+         "page"}}) {
+    hub->Push(window);
+    const Areas areas = TextsAfter(5);
+    KeepShot("window-title-" + GetParam() + "-" + shot);
+    // The page's title ends in its place among the listed types.
+    const std::string start = title.substr(0, title.find("<0>"));
+    std::string drawn;
+    for (const auto& [text, area] : areas) {
+      if (text.starts_with(start) && (drawn.empty() || text.size() > drawn.size())) drawn = text;
+    }
+    ASSERT_TRUE(areas.contains(drawn)) << start;
+    const auto& area = areas.at(drawn);
+    // Down a column of the band left of the title: its light top row, then its red, unbroken
+    // where the band holds the title.
+    const platform::Bitmap screen = Screen();
+    const int x = static_cast<int>(area.left) - 4;
+    int y = std::max(0, static_cast<int>(area.top) - 40);
+    while (y < screen.height && screen.At(x, y) != LIGHT) y++;
+    while (y < screen.height && screen.At(x, y) != RED) y++;
+    const int redTop = y;
+    while (y < screen.height && screen.At(x, y) == RED) y++;
+    const int redBottom = y - 1;
+    ASSERT_LT(redTop, screen.height) << drawn;
+    EXPECT_GT(area.top, static_cast<float>(redTop)) << drawn << " stands against the band's top";
+    EXPECT_LE(area.bottom, static_cast<float>(redBottom + 1)) << drawn << " runs out of its band";
+    window->Pop();
+    TextsAfter(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, WindowTitleLookTest,
+                         testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
+
 // The rank-up as a player meets it, in English in the tall window and Japanese in the wide one: the
 // terms met, the week's turn brings the terms' page, which asks the association, and the ceremony,
 // after which the promotion stands a rank higher. Each page is kept as a picture for a look.
@@ -1536,63 +1586,70 @@ TEST_P(LostRoundLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
                          testing::Values("en", "ja-1280", "ja-1100"));
 
-// The instruction window's strip shows the wrestler's head whole, from the tips of the tallest
-// hair (spikes, a crest, curls) to the chin: the heads stand 20 pixels, taller than the strip,
-// whose top cut the spikes flat, so the portrait's box rises above the strip and leaves a white row
-// over the hair.
-TEST_F(TownLookTest, TheInstructionStripShowsTheTallestHairWhole) {
+// The instruction window's strip shows the wrestler's portrait whole, in every shape of window:
+// his head from the tips of the tallest hair (spikes, a crest, curls) to the chin, some 20 pixels,
+// and his shoulders and chest under it, all inside the strip's own white. A strip as tall as its
+// text cut him at the shoulders, and a box raised over it to keep the hair stood out as a tab.
+TEST_F(TownLookTest, TheInstructionStripShowsTheWrestlersHeadAndChestWithinIt) {
   ASSERT_TRUE(FirstWrestlerInTown());
-  const int s = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
-  // Wrestlers of the head pictures of a spiky head, a crest and curls.
-  for (const int picture : {0, 23, 24}) {
-    Ptr<quilmar::data::CharacterData> wrestler;
-    for (int i = 0; i < hub->characterData_.Length() && !wrestler; i++) {
-      if (hub->characterData_[i]->Get_faceImgId() == picture) wrestler = hub->characterData_[i];
-    }
-    ASSERT_TRUE(wrestler) << picture;
-    const auto screen = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
-    screen->charaData_ = wrestler;
-    hub->Push(screen);
-    for (int frame = 0; frame < 20; frame++) host.Step();
-    test::DrawnTexts texts;
-    host.Step();
-    TakeLoggedErrors();
-    KeepShot("instruction-strip-" + std::to_string(picture));
-    const std::string prompt = SubForm::LT("何をしますか？").Utf8();
-    ASSERT_TRUE(texts.areas.contains(prompt));
-    const auto& line = texts.areas.at(prompt);
-    const platform::Bitmap shot = Screen();
-    const auto white = [&](int x, int y) {
-      const auto c = shot.At(x, y);
-      return c.r == 255 && c.g == 255 && c.b == 255;
-    };
-    // The strip's top row, white above its text.
-    const int middle = static_cast<int>((line.left + line.right) / 2);
-    int stripTop = static_cast<int>(line.top);
-    while (stripTop > 0 && white(middle, stripTop - 1)) stripTop--;
-    // The portrait's box rises above the strip at its left, 40 pixels wide, in white: its left
-    // edge is the leftmost white of the row over the strip, where no hair reaches.
-    int x0 = -1;
-    for (int x = middle; x > middle - 120 * s && x > 0; x--) {
-      if (white(x, stripTop - s)) x0 = x;
-    }
-    ASSERT_GE(x0, 0) << "nothing of the box stands above the strip, picture " << picture;
-    const int x1 = x0 + 40 * s;
-    int boxTop = stripTop;
-    while (boxTop > 0 && white(x0, boxTop - 1)) boxTop--;
-    // The head's top is the first row under the box's top with something drawn in it.
-    const auto clear = [&](int y) {
-      for (int x = x0; x < x1; x++) {
-        if (!white(x, y)) return false;
+  for (const auto& [width, height] : {std::pair{480, 600}, {720, 900}, {1280, 720}, {1100, 620}}) {
+    machine.headlessWindow().Resize(width, height);
+    const std::string where = std::to_string(width) + "x" + std::to_string(height);
+    // Wrestlers of the head pictures of a spiky head, a crest and curls.
+    for (const int picture : {0, 23, 24}) {
+      Ptr<quilmar::data::CharacterData> wrestler;
+      for (int i = 0; i < hub->characterData_.Length() && !wrestler; i++) {
+        if (hub->characterData_[i]->Get_faceImgId() == picture) wrestler = hub->characterData_[i];
       }
-      return true;
-    };
-    int hairTop = boxTop;
-    while (hairTop < stripTop + 16 * s && clear(hairTop)) hairTop++;
-    EXPECT_GT(hairTop, boxTop) << "the box's top cuts the hair of picture " << picture;
-    EXPECT_LT(hairTop, stripTop) << "the strip's top cuts the hair of picture " << picture;
-    screen->Pop();
-    for (int frame = 0; frame < 5; frame++) host.Step();
+      ASSERT_TRUE(wrestler) << picture;
+      const auto screen = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
+      screen->charaData_ = wrestler;
+      hub->Push(screen);
+      const Areas areas = TextsAfter(20);
+      const std::string what = where + ", picture " + std::to_string(picture);
+      KeepShot("instruction-strip-" + where + "-" + std::to_string(picture));
+      const std::string prompt = SubForm::LT("何をしますか？").Utf8();
+      ASSERT_TRUE(areas.contains(prompt)) << what;
+      const auto& line = areas.at(prompt);
+      const platform::Bitmap shot = Screen();
+      const int s = shot.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+      const auto white = [&](int x, int y) {
+        const auto c = shot.At(x, y);
+        return c.r == 255 && c.g == 255 && c.b == 255;
+      };
+      // The strip: white around its text, up, down and to the left along its top row.
+      const int middle = static_cast<int>((line.left + line.right) / 2);
+      int top = static_cast<int>(line.top), bottom = static_cast<int>(line.bottom);
+      while (top > 0 && white(middle, top - 1)) top--;
+      while (bottom < shot.height - 1 && white(middle, bottom + 1)) bottom++;
+      int left = middle;
+      while (left > 0 && white(left - 1, top)) left--;
+      // Nothing white stands over the strip's left end, where the portrait is.
+      for (int x = left; x < left + 42 * s; x++) {
+        ASSERT_FALSE(white(x, top - 1)) << "a white tab over the strip, " << what;
+      }
+      // The portrait's rows with something drawn in them, between the strip's top and bottom.
+      int first = -1, last = -1;
+      for (int y = top; y <= bottom; y++) {
+        for (int x = left; x < left + 42 * s; x++) {
+          if (!white(x, y)) {
+            if (first < 0) first = y;
+            last = y;
+            break;
+          }
+        }
+      }
+      ASSERT_GE(first, 0) << "no portrait in the strip, " << what;
+      EXPECT_GT(first, top) << "the strip's top cuts the hair, " << what;
+      EXPECT_GE(last - first + 1, 25 * s)
+          << "the portrait ends at the chin or the shoulders, " << what;
+      // The strip stands clear of the buttons under it.
+      const std::string items = SubForm::LT("ｱｲﾃﾑを使う").Utf8();
+      ASSERT_TRUE(areas.contains(items)) << what;
+      EXPECT_LT(bottom, areas.at(items).top) << what;
+      screen->Pop();
+      for (int frame = 0; frame < 5; frame++) host.Step();
+    }
   }
 }
 
@@ -1676,3 +1733,43 @@ TEST_P(NoticesLookTest, TheNoticesKeepOffThePopularityPanel) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, NoticesLookTest,
                          testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
+
+namespace {
+
+// The town's balloons are placed a frame before the strip and the notices over it are drawn: a
+// strip that begins to rise, as when a wrestler's strip follows a facility's, and the notice it
+// lifts, keep the balloons off the places where they come to rest from the first frame, so that
+// no balloon is caught under them as they rise.
+TEST_F(TownLookTest, ARisingStripAndItsNoticesKeepTheBalloonsOffWhereTheyComeToRest) {
+  using quilmar::game::BalloonRoom;
+  ASSERT_TRUE(FirstWrestlerInTown());
+  UserData& state = *UserData::GetInstance();
+  Ref<Tenant> gym;
+  for (int i = 0; i < state.tenantList_.Size() && !gym; i++) {
+    const auto& tenant = state.tenantList_[i];
+    if (tenant->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) gym = tenant;
+  }
+  ASSERT_TRUE(gym) << "the new game has no training machine";
+  const int side = quilmar::surface::GameView::GetInstance()->GetSideSoftWidth();
+  for (const bool notice : {false, true}) {
+    Camera::GetInstance()->Set_subTenant(nullptr, "test");
+    hub->ClearPopupMessages();
+    if (notice) hub->AddPopupMessage(7, quilmar::form::MyFormBase::LT("選手獲得"));
+    TextsAfter(20);
+    Camera::GetInstance()->Set_subTenant(gym, "test");
+    host.Step();
+    TakeLoggedErrors();
+    const int rest = state.Get_btmBarRestAy();
+    ASSERT_GT(state.Get_btmBarAy(4), rest + 8) << "the strip is not rising";
+    if (!notice) {
+      EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, {side, rest, side + 1, rest + 1}))
+          << "the strip's top, where it comes to rest";
+    } else {
+      EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN,
+                                       {side + 40, rest - 20, side + 41, rest - 19}))
+          << "the notice's place over the strip at rest";
+    }
+  }
+}
+
+}  // namespace

@@ -85,11 +85,14 @@ TEST_F(RivalCampaignTest, EachWonTournamentBringsTheNextRivalAndItsWholeRoster) 
     org.Add_friendLv(1);
     Settle();
     EXPECT_EQ(Found(org, 3), 1) << id;
-    // The rival's tournament won: its owner's words, then the next rival steps in.
+    // The rival's tournament won: its owner's words, then the next rival steps in, not over the
+    // ring but in the town's next frames, once the results are over.
     org.Change_tournamentMatchState(2, 1);
     hub->ExecuteScript(org.execScriptSource_tournamentVicotry1_, 1, "", nullptr, 0);
     Settle();
     hub->ExecuteScript(org.execScriptSource_tournamentVicotry2_, 1, "", nullptr, 0);
+    EXPECT_TRUE(IsTop(AppData::FORMID_GAME)) << id << ": the next rival came at once";
+    Play(10);
     Settle();
     if (id < rivals) {
       EXPECT_EQ(Org(id + 1).state_, 1) << id + 1;

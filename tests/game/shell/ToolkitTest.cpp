@@ -60,6 +60,39 @@ TEST_F(Toolkit, TheRendererSortsByDepth) {
   EXPECT_EQ(hub->gameObjectSize_[0], 0);
 }
 
+// The pieces of one thing that meet at one depth, such as a ring's post and the rope ends at it,
+// come out of the sort in the order they were queued, whatever else the pass queued around them:
+// people come into view and leave it, and the list's other records change from frame to frame.
+TEST_F(Toolkit, EqualDepthsKeepTheOrderOfTheirQueuingWhateverIsQueuedAroundThem) {
+  // id → depth: three pieces at 187, two at 121, and one alone.
+  const std::vector<int> pieces{187, 121, 187, 113, 187, 121};
+  for (int before = 0; before <= 40; before += 5) {
+    for (int after = 0; after <= 40; after += 8) {
+      hub->ClearZSortObjects();
+      int seed = before * 31 + after;
+      const auto others = [&](int n) {
+        for (int i = 0; i < n; i++) {
+          seed = (seed * 1103 + 12345) % 30011;
+          Insert(100 + seed % 100, -1);  // a depth that may equal a piece's
+        }
+      };
+      others(before);
+      for (int id = 0; id < std::ssize(pieces); id++) Insert(pieces[id], id);
+      others(after);
+      hub->zsort(0);
+      const auto depths = Depths();
+      ASSERT_TRUE(std::is_sorted(depths.begin(), depths.end()));
+      std::vector<int> order;
+      for (int i = 0; i < hub->gameObjectSize_[0]; i++) {
+        const int id = hub->gameObjects_[0][i][AppData::GOBJP_ID];
+        if (id >= 0) order.push_back(id);
+      }
+      EXPECT_EQ(order, (std::vector<int>{3, 1, 5, 0, 2, 4}))
+          << before << " records queued before the pieces, " << after << " after";
+    }
+  }
+}
+
 TEST_F(Toolkit, AFullListGrowsByAHundredAndKeepsItsRecords) {
   ASSERT_EQ(hub->gameObjects_[0].Length(), 200);
   const Array<int> first = hub->gameObjects_[0][0];

@@ -300,6 +300,28 @@ TEST_F(PackedContentTest, TheLettersLvStandOnAPlateOfTheirOwn) {
   }
 }
 
+// The HP label's P has a closed bowl: its top and middle rows run the full three columns. With
+// the corners rounded off, as the B's and the R's, its bowl stood open and it read as an F.
+TEST_F(PackedContentTest, TheHpLabelsPHasAClosedBowl) {
+  constexpr int HP_LABEL = 124;
+  const auto pack = LoadPack("wrestling_com.dat");
+  ASSERT_FALSE(HasFailure());
+  const Image& image = *pack->img[HP_LABEL];
+  // The letters stand from (2, 2), the P three columns wide after the H and a blank column.
+  constexpr int X = 6, Y = 2;
+  const auto at = [&](int x, int y) { return image.GetARGBPixels(X + x, Y + y, 1, 1)[0]; };
+  const int letter = at(0, 0);
+  for (const auto& [x, y] :
+       {std::pair(0, 0), std::pair(1, 0), std::pair(2, 0), std::pair(0, 1), std::pair(2, 1),
+        std::pair(0, 2), std::pair(1, 2), std::pair(2, 2), std::pair(0, 3), std::pair(0, 4)}) {
+    EXPECT_EQ(at(x, y), letter) << "the P's pixel " << x << ", " << y;
+  }
+  for (const auto& [x, y] : {std::pair(1, 1), std::pair(1, 3), std::pair(2, 3), std::pair(2, 4)}) {
+    EXPECT_NE(at(x, y), letter) << "the P's pixel " << x << ", " << y;
+  }
+  pack->Dispose();
+}
+
 // A rank's small star leaves its cell's last column clear, so that stars drawn side by side, as
 // the overview's five and a type's, keep their points apart rather than running into a row of
 // blobs.
