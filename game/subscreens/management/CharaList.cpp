@@ -273,17 +273,43 @@ void Update_type_charaList(SubForm& f) {
 
 constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A", "S"};
 
-constexpr int TROPHY_HEADING_X = 176;
+// The money page's three columns, 54 pixels wide from the face to the row's end, with the trophy's
+// room before the word of the last heading.
+constexpr int MONEY_COLUMN_W = 54, SALARY_CENTRE = 70, POPULAR_CENTRE = 128, WON_CENTRE = 185;
+constexpr int TROPHY_ICON_ROOM = 17;
 
 // Where a value in the wide figures, 8 pixels each and right-aligned at `right`, begins.
 int FiguresLeft(int right, int value) { return right - 8 * AppData::GetFig(value); }
+
+}  // namespace
+
+int CharaList::RankColumnLeft(int column) { return RANK_FIRST_LEFT + RANK_COLUMN_STEP * column; }
+
+int CharaList::RankFigureSet(int64_t largest) {
+  return AppData::GetFig(largest) <= 3 ? FIGURESET_WIDE : FIGURESET_SMALL;
+}
+
+int CharaList::RankFigureWidth(int figureSet) { return figureSet == FIGURESET_WIDE ? 8 : 5; }
+
+int CharaList::RankFiguresLeft(int column) {
+  return RankColumnLeft(column) + RANK_LETTER_W + RANK_FIGURE_GAP;
+}
+
+int CharaList::RankColumnCentre(int column, int figureSet) {
+  const int widest = figureSet == FIGURESET_WIDE ? 3 : 5;
+  return (RankColumnLeft(column) + RankFiguresLeft(column) + widest * RankFigureWidth(figureSet)) /
+         2;
+}
+
+namespace {
 
 void DrawHeading(Graphics& g, const String& text, int x) {
   SubForm::DrawString_colorAndFontSize(g, text, x, 50, AppData::COLOR_YELLOW_BACKRED, 10,
                                        Graphics::ANCHOR_CENTER);
 }
 
-void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, int nameSize) {
+void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, int nameSize,
+             int figureSet) {
   AppData& hub = *SubForm::apdat_;
   const int purpose = f.procType_;
   const bool named = f.page_ == 0 || purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST ||
@@ -336,18 +362,14 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
     case 1:
       for (int k = 0; k < static_cast<int>(PAGE1_PARAMS.size()); k++) {
         const int id = PAGE1_PARAMS[k];
-        // The values end a pixel short of the scroll bar.
-        const int right = 49 + 35 * k + 23;
-        const int value = c.Get_param(id, 0);
-        hub.DrawNumImage2(g, 3, value, right, y + 6, 0, Graphics::ANCHOR_RIGHT);
-        // The rank mark stands a little before its own value's first figure, however many
-        // figures it has: behind the value, the last column's mark fell under the scroll bar, and
-        // at a fixed place a two-figure value left its mark nearer the value before it. The first
-        // column's stands a pixel closer, clear of the face before it.
         const int rank = std::clamp(c.Get_paramRank(id), 0, 7);
-        const int gap = k == 0 ? 1 : 2;
-        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], FiguresLeft(right, value) - gap,
-                                             y + 4, AppData::COLOR_BLUE, 8, Graphics::ANCHOR_RIGHT);
+        SubForm::DrawString_colorAndFontSize(
+            g, RANK_STR[rank], CharaList::RankColumnLeft(k) + CharaList::RANK_LETTER_W, y + 4,
+            AppData::COLOR_BLUE, 8, Graphics::ANCHOR_RIGHT);
+        // The small figures are the shorter: they stand on the wide ones' middle line.
+        hub.DrawNumImage2(g, figureSet, c.Get_param(id, 0), CharaList::RankFiguresLeft(k),
+                          y + (figureSet == CharaList::FIGURESET_WIDE ? 6 : 8), 0,
+                          Graphics::ANCHOR_LEFT);
       }
       break;
     case 2:
@@ -377,10 +399,11 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
       }
       break;
     default:
-      hub.Draw_money2(g, 110, y + 6, c.Get_salary(), 2, Graphics::ANCHOR_RIGHT, 0);
-      hub.DrawNumImageComma2(g, 3, c.Get_popular(), 168, y + 6, 0, 0, Graphics::ANCHOR_RIGHT);
-      hub.DrawNumImage2(g, 3, c.paramI_[CharacterData::PARAMI_TOURNAMENT_VICTORYNUM], 209, y + 6, 0,
-                        Graphics::ANCHOR_RIGHT);
+      hub.Draw_money2(g, SALARY_CENTRE, y + 6, c.Get_salary(), 2, Graphics::ANCHOR_CENTER, 0);
+      hub.DrawNumImageComma2(g, 3, c.Get_popular(), POPULAR_CENTRE, y + 6, 0, 0,
+                             Graphics::ANCHOR_CENTER);
+      hub.DrawNumImage2(g, 3, c.paramI_[CharacterData::PARAMI_TOURNAMENT_VICTORYNUM], WON_CENTRE,
+                        y + 6, 0, Graphics::ANCHOR_CENTER);
       break;
   }
 }
@@ -398,6 +421,14 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
     title = f.LT("選手一覧") + " " + String::Of(f.page_ + 1) + "/" + String::Of(CHARALIST_PAGENUM);
   }
   hub.Draw_window_wrestling(g, 216, 192, title, 21, 0);
+  // The whole list shares one figure size, so that it neither changes as the list scrolls nor
+  // differs from row to row.
+  int64_t largest = 0;
+  for (int i = 0; i < s.list.Size(); i++) {
+    for (const int id : PAGE1_PARAMS)
+      largest = std::max<int64_t>(largest, s.list[i]->Get_param(id, 0));
+  }
+  const int figureSet = CharaList::RankFigureSet(largest);
   if (PageCount(f) > 1) f.Draw_titleBarArrow_new(g, 216, 192, 0, 0);
   hub.Draw_box(g, 17, 64, 206, 127);
   if (purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST) {
@@ -417,8 +448,8 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
         break;
       case 1:
         for (int k = 0; k < static_cast<int>(PAGE1_PARAMS.size()); k++) {
-          CharacterData::Draw_paramIcon(g, 49 + 35 * k + 8, 46, PAGE1_PARAMS[k],
-                                        Graphics::ANCHOR_CENTER, false);
+          CharacterData::Draw_paramIcon(g, CharaList::RankColumnCentre(k, figureSet), 46,
+                                        PAGE1_PARAMS[k], Graphics::ANCHOR_CENTER, false);
         }
         break;
       case 2:
@@ -430,18 +461,32 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
         DrawHeading(g, f.LT("装備"), 87);
         DrawHeading(g, f.LT("タイプ"), 167);
         break;
-      default:
-        DrawHeading(g, f.LT("給料/月"), 90);
-        DrawHeading(g, f.LT("人気"), 150);
-        // Tournaments won: the victory trophy stands before its word, which is fitted to the
-        // room left of the window's edge.
+      default: {
+        // Salary, popularity and tournaments won: each heading stands centred over its own
+        // column, and the figures are centred under it. The three share one size, the largest
+        // at which each fits its column.
+        const String salary = f.LT("給料/月"), popular = f.LT("人気"), won = f.LT("獲得");
+        const int size = std::min(
+            {SubForm::Get_strFitLen_fontSize(g, salary, 10, MONEY_COLUMN_W, 7),
+             SubForm::Get_strFitLen_fontSize(g, popular, 10, MONEY_COLUMN_W, 7),
+             SubForm::Get_strFitLen_fontSize(g, won, 10, MONEY_COLUMN_W - TROPHY_ICON_ROOM, 7)});
+        const int rise = (10 - size) / 2;
+        SubForm::DrawString_colorAndFontSize(g, salary, SALARY_CENTRE, 50 + rise,
+                                             AppData::COLOR_YELLOW_BACKRED, size,
+                                             Graphics::ANCHOR_CENTER);
+        SubForm::DrawString_colorAndFontSize(g, popular, POPULAR_CENTRE, 50 + rise,
+                                             AppData::COLOR_YELLOW_BACKRED, size,
+                                             Graphics::ANCHOR_CENTER);
+        // The victory trophy stands before its word, the two centred together.
+        const int left = WON_CENTRE - (TROPHY_ICON_ROOM + SubForm::Get_strLen(g, won, size)) / 2;
         if (const auto trophy = data::ItemData::data_victoryTrophy) {
-          trophy->Draw_icon(g, TROPHY_HEADING_X, 45, false, false);
+          trophy->Draw_icon(g, left, 45, false, false);
         }
-        SubForm::DrawString_colorAndFontSizeLimit(g, f.LT("獲得"), TROPHY_HEADING_X + 17, 50,
-                                                  AppData::COLOR_YELLOW_BACKRED, 10,
-                                                  Graphics::ANCHOR_LEFT, 28, 7);
+        SubForm::DrawString_colorAndFontSize(g, won, left + TROPHY_ICON_ROOM, 50 + rise,
+                                             AppData::COLOR_YELLOW_BACKRED, size,
+                                             Graphics::ANCHOR_LEFT);
         break;
+      }
     }
   }
   const int n = s.list.Size();
@@ -462,7 +507,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
     // The new mark hangs over the face's top left corner, clear of the cursor, and leaves the
     // face itself to be seen.
     if (c.Is_new()) SubForm::Draw_newMark(g, 14, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
-    DrawRow(f, g, c, y, selected, nameSize);
+    DrawRow(f, g, c, y, selected, nameSize, figureSet);
   }
   f.Draw_scrollBar(g, 212, 66, 127, std::max(n - 1, 0), ROWS);
   String help = f.LT("選手を選択してください");

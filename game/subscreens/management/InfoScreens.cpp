@@ -352,16 +352,21 @@ String RowName(SubForm& f, const Tenant& t) {
   return name;
 }
 
+// The right end of the facility list's ambience figures.
+constexpr int AMBIENCE_RIGHT = 207;
+
 void Draw_type_info_tenant(SubForm& f, Graphics& g) {
   FacilityListState& s = f.Local<FacilityListState>();
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 216, 192, f.LT("設備一覧"), RESWRESTLINGCOM_IMG_WINDOW, 0);
   hub.Draw_box(g, 17, 64, 206, 127);
   const String heading = f.LT("環境");
+  // The icon and its word end where the right-aligned figures under them end, inside the list's
+  // rows: centred further left, a long word ran on to the window's frame.
   const int headW = 16 + std::min(SubForm::Get_strLen(g, heading, 10), 42);
-  TenantData::draw_icon_param(g, 193 - headW / 2, 44, TenantData::TENANTPARAM_ENVIRONMENT);
-  Text(g, heading, 193 - headW / 2 + 16, 48, AppData::COLOR_YELLOW_BACKRED, 10,
-       Graphics::ANCHOR_LEFT, 42);
+  const int headLeft = AMBIENCE_RIGHT + 2 - headW;
+  TenantData::draw_icon_param(g, headLeft, 44, TenantData::TENANTPARAM_ENVIRONMENT);
+  Text(g, heading, headLeft + 16, 48, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_LEFT, 42);
 
   const int n = s.tenants.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
@@ -378,7 +383,7 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
     }
     Text(g, RowName(f, t), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 110);
     hub.DrawNumImageComma2(g, NUMBER_MONEY, t.Get_param(TenantData::TENANTPARAM_ENVIRONMENT, true),
-                           207, y + 6, 0, 0, Graphics::ANCHOR_RIGHT);
+                           AMBIENCE_RIGHT, y + 6, 0, 0, Graphics::ANCHOR_RIGHT);
   }
   f.Draw_scrollBar(g, 212, 66, 127, n - 1, ROWS);
 

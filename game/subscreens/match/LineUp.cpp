@@ -22,6 +22,8 @@ constexpr int EVENT_INIT_ENTRY_MY_HPDECRE = rows::EVENT_BOOKED_WHILE_HURT;
 constexpr int EVENT_NOTENOUGH_TAG = rows::EVENT_TAG_NEEDS_TWO,
               EVENT_NOTENOUGH_6TAG = rows::EVENT_SIX_MAN_NEEDS_THREE;
 constexpr int ME_MT_SELECTID_ENTRY = 10;
+// The right end of a line-up row's HP figure, as the meter anchors it.
+constexpr int LINEUP_HP_RIGHT = 205;
 
 // ---- Line-up (60)
 
@@ -178,9 +180,12 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
       c->Draw_faceIcon2(g, 26, y, 1, 0, 1, 0, false);
       Text(g, c->Get_name(0), 46, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,
            Graphics::ANCHOR_LEFT, 110);
-      // The label's letters end on its row 6, the figures on their plate's row 5: one line.
-      SubForm::Draw_strHp(g, 187, y + 4, Graphics::ANCHOR_RIGHT);
-      c->Draw_hpMeter2(g, 209, y + 5, Graphics::ANCHOR_RIGHT, 0);
+      // The HP figure and its gauge under it, 12 pixels together, stand on the row's cream, clear
+      // of its gold rim below and to the right; the gauge is 2 pixels wider than the meter's
+      // anchor allows for. The label's letters end on its row 6, the figures on their plate's
+      // row 5: one line.
+      SubForm::Draw_strHp(g, LINEUP_HP_RIGHT - 22, y, Graphics::ANCHOR_RIGHT);
+      c->Draw_hpMeter2(g, LINEUP_HP_RIGHT, y + 1, Graphics::ANCHOR_RIGHT, 0);
     } else {
       Text(g, "----------", 46, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,
            Graphics::ANCHOR_LEFT, 110);

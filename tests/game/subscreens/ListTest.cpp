@@ -4,7 +4,9 @@
 
 #include "framework/app/input/Keys.h"
 #include "game/screens/GameView.h"
+#include "game/shell/AppData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
 
 namespace test {
@@ -174,6 +176,37 @@ TEST(KeyScrollGrid, LeftAndRightWrapInTheRowOrLeaveThePage) {
   EXPECT_EQ(f.select_, 6);
   f.UpdateKeyScroll2(9, 20, false, 9, 0, false, false, false, true);
   EXPECT_EQ(f.select_, 0);
+}
+
+// The roster's figures page: five columns of a rank letter and its value between the face (which
+// ends at x 40) and the end of the row (x 212, the scroll bar beyond it). Whatever the values,
+// each pair stays inside its room and the gap to the next column is wider than the one that
+// joins a letter to its figures.
+TEST(RosterFigures, EachRankAndItsValueReadAsOnePairColumnsApart) {
+  using quilmar::form::CharaList;
+  constexpr int FACE_RIGHT = 40, ROW_RIGHT = 212, COLUMNS = 5;
+  for (const int64_t largest : {0, 18, 999, 1000, 99999}) {
+    const int set = CharaList::RankFigureSet(largest);
+    const int digitW = CharaList::RankFigureWidth(set);
+    const int widest = quilmar::main::AppData::GetFig(largest);
+    EXPECT_GT(CharaList::RankColumnLeft(0), FACE_RIGHT) << largest;
+    for (int figures = 1; figures <= widest; figures++) {
+      for (int k = 0; k < COLUMNS; k++) {
+        const int right = CharaList::RankFiguresLeft(k) + figures * digitW;
+        EXPECT_EQ(CharaList::RankFiguresLeft(k) - CharaList::RankColumnLeft(k),
+                  CharaList::RANK_LETTER_W + CharaList::RANK_FIGURE_GAP);
+        if (k + 1 < COLUMNS) {
+          EXPECT_GE(CharaList::RankColumnLeft(k + 1) - right, CharaList::RANK_FIGURE_GAP + 2)
+              << largest << " column " << k << ", " << figures << " figures";
+        } else {
+          EXPECT_LE(right, ROW_RIGHT) << largest << ", " << figures << " figures";
+        }
+      }
+    }
+  }
+  // Three figures keep the wide digits; more take the small ones.
+  EXPECT_EQ(CharaList::RankFigureSet(999), CharaList::FIGURESET_WIDE);
+  EXPECT_EQ(CharaList::RankFigureSet(1000), CharaList::FIGURESET_SMALL);
 }
 
 }  // namespace
