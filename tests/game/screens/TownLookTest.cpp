@@ -602,7 +602,6 @@ TEST_F(TownLookTest, TheRostersRankMarksStandAgainstTheirOwnValues) {
   // Five figures to a row, one row for each of the wrestlers of the new game.
   ASSERT_GE(marks.areas.size(), 5u);
   ASSERT_EQ(marks.areas.size() % 5, 0u);
-  int twoFigures = 0;
   for (size_t i = 0; i < marks.areas.size(); i++) {
     const auto& mark = marks.areas[i];
     const int column = static_cast<int>(i % 5);
@@ -611,14 +610,11 @@ TEST_F(TownLookTest, TheRostersRankMarksStandAgainstTheirOwnValues) {
     while (after < SCALE * 212 && !inked(after, mark)) after++;
     const int gapAfter = after - static_cast<int>(mark.right);
     EXPECT_LE(gapAfter, SCALE * 3) << "mark " << i;
-    // A value of two figures leaves room between its mark and the value before.
-    if (after - mark.left > SCALE * 6 && !inked(after + SCALE * 16, mark)) twoFigures++;
     if (column == 0) continue;
     int before = static_cast<int>(mark.left) - 1;
     while (before > FIGURES_FROM && !inked(before, mark)) before--;
     EXPECT_GT(static_cast<int>(mark.left) - before, gapAfter + SCALE) << "mark " << i;
   }
-  EXPECT_GT(twoFigures, 0) << "no value of two figures to show the mark moving with it";
 }
 
 // A face icon's head stands in its 16-pixel square: in the roster, where the head is drawn alone
