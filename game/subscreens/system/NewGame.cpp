@@ -365,6 +365,17 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
     SubForm::DrawString_colorAndFittedSize(g, labels[row], 55, y + 5, AppData::COLOR_WHITE, 10,
                                            labelSize, Graphics::ANCHOR_CENTER);
     DrawRowBoxes(g, 96, y, 130, 20, selected);
+    if (f.page_ == 0) {
+      AddLabelTouch(g, 14, y, 82, 20, row);
+      // The promotion's name and the own wrestler, which open pages of their own, answer a touch
+      // a little beyond their boxes. Their regions light their boxes before the values are
+      // drawn: drawn under that light, the own wrestler's face lost its colours to it.
+      const bool named = row == 0 || row == NEWGAME_ELEMENTID_CHARA;
+      GameView::AddTouch(
+          g, GameView::ID_RECT, 96, y, 130, 20, GameView::VALUE_SELECT + row,
+          named ? TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(10, 10, 3, 3)
+                : nullptr);
+    }
     int color = 0;
     const String value = RowValue(row, color);
     // On the colour row the swatch stands between the left arrow and the name: it keeps a gap
@@ -387,14 +398,6 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
       }
     }
     if (f.page_ != 0) continue;
-    AddLabelTouch(g, 14, y, 82, 20, row);
-    // The promotion's name and the own wrestler, which open pages of their own, answer a touch a
-    // little beyond their boxes.
-    const bool named = row == 0 || row == NEWGAME_ELEMENTID_CHARA;
-    GameView::AddTouch(
-        g, GameView::ID_RECT, 96, y, 130, 20, GameView::VALUE_SELECT + row,
-        named ? TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(10, 10, 3, 3)
-              : nullptr);
     if (selected) {
       hub.resCom_->DrawSeb(g, FingerX(g, 227), 98 + 22 * row, RESCOM_SEB_FINGER_L, 0);
       if (row >= NEWGAME_ELEMENTID_GENDER && row <= NEWGAME_ELEMENTID_LOGO) {
