@@ -49,8 +49,9 @@ namespace {
 
 // The finger that points at the chosen row from its right stands just right of the row's box.
 // Where the view ends sooner, as in an upright window as narrow as the form, it moves in over the
-// box's edge until the whole hand shows.
-constexpr int FINGER_L_WIDTH = 16;
+// box's edge until the whole hand shows inside the window's frame: flush with the view's edge it
+// read as a hand cut in half.
+constexpr int FINGER_L_WIDTH = 16, FINGER_EDGE_GAP = 3;
 // The left edge of the grey bands of the own wrestler's face, name and type rows.
 constexpr int ROW_BAND_X = 93;
 // The finger stays whole inside the view where it can; beside a row's right arrow it never moves
@@ -59,7 +60,7 @@ int FingerX(const Graphics& g, int x, int clearOf = 0) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
   const int whole = std::min(x, view->GetGameWidth() - view->GetBezellessSafeArea().Right -
-                                    g.GetOriginX() - FINGER_L_WIDTH);
+                                    g.GetOriginX() - FINGER_L_WIDTH - FINGER_EDGE_GAP);
   return std::max(whole, clearOf);
 }
 // Half the width of the small arrows, which are drawn from their middle, and the gap the finger
@@ -71,6 +72,13 @@ constexpr int ARROW_HALF = 5, FINGER_GAP = 2;
 constexpr int ROW_LEFT_ARROW_X = 110, COLOUR_SWATCH_SIDE = 12;
 constexpr int COLOUR_SWATCH_X = ROW_LEFT_ARROW_X + ARROW_HALF + 4;
 constexpr int COLOUR_NAME_X = 161, COLOUR_NAME_W = 54;
+// The own wrestler's face and type rows: the arrows stand inside the box's outline (140 to 231),
+// the right one far enough in that the finger beside it stays whole in a view as narrow as the
+// form; the type's icon follows the left arrow, and its name fills what is left before the right
+// arrow, every type's name at the one size that the longest needs there.
+constexpr int CREATE_LEFT_ARROW_X = 146, CREATE_RIGHT_ARROW_X = 216, TYPE_ICON_X = 152;
+constexpr int TYPE_NAME_LEFT = TYPE_ICON_X + 16 + 1,
+              TYPE_NAME_RIGHT = CREATE_RIGHT_ARROW_X - ARROW_HALF - 2;
 
 // A row's label answers a click by choosing its row, as its value box does, but opens nothing:
 // the label is registered before the box, whose margin then takes the touch where they meet.
@@ -101,6 +109,8 @@ constexpr const char* DEFAULT_FEMALE_SHORT_NAME = "ミナミ";
 constexpr FixedArray<int, 6> NC_PARAM_ID{0, 1, 3, 4, 5, 6};
 constexpr int POINTS_TOTAL = 30;
 constexpr int START_BUTTON_W = 132;
+// The picture strip over the rows: the roster walking before the picture, and the logo's square.
+constexpr int STRIP_W = 180, STRIP_H = 60;
 constexpr int PARAM_SLOT0 = TitleForm::NEWGAMEPARAMI_CHARA_PARAM1;
 constexpr int SPPROC_NEWGAME_TYPE = 1;
 constexpr int ROWFLAG_STARTER = 1, SPPROC_NOT_EMPLOYED = 2048;
@@ -282,8 +292,11 @@ void DrawNewGameTop(SubForm& f, Graphics& g) {
   const Array<int> p = ParamI();
   const int color = ColorOf(p[TitleForm::NEWGAMEPARAMI_TEAM_COLORINDEX]);
   g.DrawImage(hub.resEvent_->img[RESEVENT_IMG_EVENT_MAIN01].get(), 30, 24, 19, 20, 161, 60);
-  g.DrawRect(30, 24, 161, 60, Graphics::GetColorOfRGB(147, 157, 159));
-  g.PushClip(30, 24, 180, 60);
+  // The frame holds the whole strip, the roster's and the logo's: the logo's square fills its
+  // right end inside the frame's lines, where a frame round the picture alone stopped short
+  // under the square, and a row of the picture showed below it.
+  g.DrawRect(30, 24, STRIP_W - 1, STRIP_H - 1, Graphics::GetColorOfRGB(147, 157, 159));
+  g.PushClip(30, 24, STRIP_W, STRIP_H);
   const auto roster = f.ary1_.As<Ptr<CharacterData>>();
   const bool cheering = f.page_ == 1 && f.frame_ < NEWGAME_ANIME[0];
   const auto move =
@@ -304,6 +317,8 @@ void DrawNewGameTop(SubForm& f, Graphics& g) {
   SubForm::Draw_windowChara(g, SubForm::WINDOWCHARAID_PRESIDENT, 0, 1, f.frame_, 120, 78);
   SubForm::Draw_windowChara(g, SubForm::WINDOWCHARAID_SECRETARY, 0, 1, f.frame_, 136, 78);
   g.FillRect(151, 25, 58, 58, AppData::COLOR_WHITE);
+  static_assert(151 + 58 == 30 + STRIP_W - 1 && 25 + 58 == 24 + STRIP_H - 1,
+                "the logo's square fills the frame's right end");
   const auto& rgb = data::OrganizationData::COLOR_DATA[color][0];
   g.FillRect(152, 26, 56, 56, Graphics::GetColorOfRGB(rgb.r, rgb.g, rgb.b));
   hub.resWrestlingCom_->DrawSeb(g, 180, 54, RESWRESTLINGCOM_SEB_TEAMLOGO01,
@@ -350,6 +365,17 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
     SubForm::DrawString_colorAndFittedSize(g, labels[row], 55, y + 5, AppData::COLOR_WHITE, 10,
                                            labelSize, Graphics::ANCHOR_CENTER);
     DrawRowBoxes(g, 96, y, 130, 20, selected);
+    if (f.page_ == 0) {
+      AddLabelTouch(g, 14, y, 82, 20, row);
+      // The promotion's name and the own wrestler, which open pages of their own, answer a touch
+      // a little beyond their boxes. Their regions light their boxes before the values are
+      // drawn: drawn under that light, the own wrestler's face lost its colours to it.
+      const bool named = row == 0 || row == NEWGAME_ELEMENTID_CHARA;
+      GameView::AddTouch(
+          g, GameView::ID_RECT, 96, y, 130, 20, GameView::VALUE_SELECT + row,
+          named ? TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(10, 10, 3, 3)
+                : nullptr);
+    }
     int color = 0;
     const String value = RowValue(row, color);
     // On the colour row the swatch stands between the left arrow and the name: it keeps a gap
@@ -372,14 +398,6 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
       }
     }
     if (f.page_ != 0) continue;
-    AddLabelTouch(g, 14, y, 82, 20, row);
-    // The promotion's name and the own wrestler, which open pages of their own, answer a touch a
-    // little beyond their boxes.
-    const bool named = row == 0 || row == NEWGAME_ELEMENTID_CHARA;
-    GameView::AddTouch(
-        g, GameView::ID_RECT, 96, y, 130, 20, GameView::VALUE_SELECT + row,
-        named ? TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(10, 10, 3, 3)
-              : nullptr);
     if (selected) {
       hub.resCom_->DrawSeb(g, FingerX(g, 227), 98 + 22 * row, RESCOM_SEB_FINGER_L, 0);
       if (row >= NEWGAME_ELEMENTID_GENDER && row <= NEWGAME_ELEMENTID_LOGO) {
@@ -598,11 +616,23 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
       const int type = p[TitleForm::NEWGAMEPARAMI_CHARA_TYPEDATAID];
       if (type >= 0 && type < hub.typeData_.Length()) {
         const auto& typeRow = *hub.typeData_[type];
-        // Clear of the left arrow of the chosen row.
-        typeRow.Draw_icon(g, 153, y + 1, false);
-        SubForm::DrawString_colorAndFontSizeLimit(g, typeRow.Get_name(false), 194, y + 3,
-                                                  AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,
-                                                  37, 7);
+        // The icon is taller than the box: it is seen inside the box's outline, as the face is,
+        // where it ran over the outline and the band's edges.
+        g.PushClip(141, y + 2, 89, 14);
+        typeRow.Draw_icon(g, TYPE_ICON_X, y + 1, false);
+        g.PopClip();
+        // One size for every type offered, so that the row keeps its size as the player steps.
+        Vector<String> names;
+        const auto types = f.ary2_.As<Ptr<data::TypeData>>();
+        for (int k = 0; k < types.Size(); k++) names.Add(types.ElementAt(k)->Get_name(false));
+        const int room = TYPE_NAME_RIGHT - TYPE_NAME_LEFT;
+        // The longest English names need the size below the usual least one here; the cut is
+        // kept for a name longer still.
+        const int size = std::max(6, SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, room, 6));
+        SubForm::DrawString_colorAndFittedSize(
+            g, SubForm::Get_strCutToFit(g, typeRow.Get_name(false), room, size),
+            (TYPE_NAME_LEFT + TYPE_NAME_RIGHT) / 2, y + 3, AppData::COLOR_BLACK, 10, size,
+            Graphics::ANCHOR_CENTER);
       }
     } else {
       const String name = row == NC_ID_NAME1 ? s[TitleForm::NEWGAMEPARAMS_CHARA_NAME1]
@@ -612,7 +642,7 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
     }
     if (selected) {
       // The arrows stand clear of the type's icon and name, each over the middle of its region.
-      constexpr int LEFT = 145, RIGHT = 219;
+      constexpr int LEFT = CREATE_LEFT_ARROW_X, RIGHT = CREATE_RIGHT_ARROW_X;
       const bool arrows = row == NC_ID_FACE || row == NC_ID_TYPE;
       hub.resCom_->DrawSeb(
           g, FingerX(g, sideMode ? 241 : 231, arrows ? RIGHT + ARROW_HALF + FINGER_GAP : 0),

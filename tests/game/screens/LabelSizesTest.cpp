@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/context/DrawObserver.h"
+#include "framework/graphics/image/Image.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/TypeData.h"
@@ -180,6 +182,61 @@ TEST_P(LabelSizesTest, TheNewGamesLabelsShareOneSizeInEachColumn) {
   const Areas areas = OnScreenTextsAfter(10);
   ExpectOneHeight(areas, labels({"顔", "名前", "短縮名", "ﾀｲﾌﾟ"}));
   ExpectOneHeight(areas, ParamNames({1, 3, 4, 5, 6}));
+}
+
+// Where texts and pictures stand in a frame, for the rows whose arrows and icons are pictures.
+class DrawnRow : public pivra::morla::ui::DrawObserver {
+ public:
+  DrawnRow() { current = this; }
+  ~DrawnRow() override { current = nullptr; }
+  DrawnRow(const DrawnRow&) = delete;
+  DrawnRow& operator=(const DrawnRow&) = delete;
+  void OnText(const Text& text) override {
+    if (!text.isEffect && text.text) texts[text.text.Utf8()] = text.area;
+  }
+  void OnImageArea(pivra::morla::ui::Image& image,
+                   const pivra::morla::graphics::RectangleF& area) override {
+    if (image.GetName()) pictures[image.GetName().Utf8()].push_back(area);
+  }
+  Areas texts;
+  std::map<std::string, std::vector<pivra::morla::graphics::RectangleF>> pictures;
+};
+
+// Stepping through the own wrestler's types, the row keeps one size for every name, and each
+// name stands between its icon and the right arrow, clear of both, in the tall window.
+TEST_P(LabelSizesTest, TheOwnWrestlersTypeNamesShareOneSizeBetweenIconAndArrow) {
+  StartInTallWindow();
+  const auto create = MakeRef<SubForm>(SubForm::TYPE_NEWGAME_CREATE);
+  create->charaData_ = hub->characterData_[0];
+  hub->Push(create);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  create->select_ = 3;  // the type row
+  const auto types = create->ary2_.As<Ptr<quilmar::data::TypeData>>();
+  ASSERT_GE(types.Size(), 6);
+  const auto record = hub->frmTitle_->newGameParamI_;
+  constexpr int SCALE = 3;
+  float height = -1;
+  for (int k = 0; k < types.Size(); k++) {
+    const auto& type = types.ElementAt(k);
+    record[quilmar::form::TitleForm::NEWGAMEPARAMI_CHARA_TYPEDATAID] = type->id_;
+    host.Step();
+    DrawnRow drawn;
+    host.Step();
+    const std::string name = type->Get_name(false).Utf8();
+    ASSERT_TRUE(drawn.texts.contains(name)) << name << " is not drawn";
+    const auto& text = drawn.texts.at(name);
+    const auto& arrows = drawn.pictures["arrow02.png"];
+    ASSERT_EQ(arrows.size(), 2u) << name;
+    const auto& right = arrows[0].left > arrows[1].left ? arrows[0] : arrows[1];
+    const auto& icons = drawn.pictures["type_plate_small.png"];
+    ASSERT_FALSE(icons.empty()) << name;
+    const auto& icon = icons.back();
+    if (height < 0) height = text.bottom - text.top;
+    EXPECT_EQ(text.bottom - text.top, height) << name;
+    EXPECT_GE(text.left, icon.right + SCALE) << name;
+    EXPECT_LE(text.right, right.left - SCALE) << name;
+  }
+  TakeLoggedErrors();
 }
 
 // The type change page's grid of learned types, a name under each icon.

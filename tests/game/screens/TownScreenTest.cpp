@@ -645,6 +645,45 @@ TEST_F(TownDrawingTest, TheNewGamesColourSwatchKeepsAGapFromItsArrow) {
   TakeLoggedErrors();
 }
 
+// In a view as narrow as the new game's window the hand that points at the chosen row shows
+// whole, off the view's edge, where it stood flush with it and read as cut in half; beside a
+// row's right arrow it stays clear of the arrow. On every row of both pages.
+TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
+  ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
+  const auto title = hub->frmTitle_.As<quilmar::form::TitleForm>();
+  title->NewGame(true);
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  const auto promotion = title->newGame_form;
+  ASSERT_TRUE(promotion);
+  // The view is the window's 240 pixels, drawn at twice the size.
+  constexpr float SCALE = 2, VIEW_RIGHT = 240 * SCALE;
+  const auto check = [&](const Ptr<quilmar::form::SubForm>& screen, int rows) {
+    for (int row = 0; row < rows; row++) {
+      screen->select_ = row;
+      host.Step();
+      DrawnAreas drawn;
+      host.Step();
+      EXPECT_FALSE(drawn.areas["finger_l.png"].empty())
+          << "type " << screen->type_ << ", row " << row;
+      for (const auto& hand : drawn.areas["finger_l.png"]) {
+        EXPECT_LT(hand.right, VIEW_RIGHT) << "type " << screen->type_ << ", row " << row;
+        for (const auto& arrow : drawn.areas["arrow02.png"]) {
+          if (arrow.left > VIEW_RIGHT / 2 && arrow.top < hand.bottom && hand.top < arrow.bottom) {
+            EXPECT_GT(hand.left, arrow.right) << "type " << screen->type_ << ", row " << row;
+          }
+        }
+      }
+    }
+  };
+  check(promotion, 5);
+  const auto create = MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_NEWGAME_CREATE);
+  create->charaData_ = hub->characterData_[0];
+  hub->Push(create);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  check(create, 10);
+  TakeLoggedErrors();
+}
+
 // The facility information's row of the neighbourhood bonus shows the raised parameter's icon
 // beside the value, clear of the kind's picture at the left, whose frame ends at 101.
 TEST_F(TownDrawingTest, TheBonusIconOfAFacilityStandsClearOfItsPicture) {

@@ -27,6 +27,7 @@
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/files/Storage.h"
 #include "slots/common.h"
+#include "slots/title.h"
 #include "slots/wrestling_com.h"
 #include "tests/support/MachineTest.h"
 #include "tools/pack/Packer.h"
@@ -414,6 +415,27 @@ TEST_F(PackedContentTest, ASmallTypePlateIsTheSizeOfItsIcon) {
     EXPECT_LE(plate.H(), icon.H()) << frame;
   }
   EXPECT_EQ(icon.W(), 16);
+  pack->Dispose();
+}
+
+// The title's overlay is drawn over its audience, who stand on the floor before the ring, left
+// and right of the menu: it holds nothing where they stand, so that the ring's front ropes pass
+// behind their heads, not across them. Their feet stand 316 to 364 pixels down the 600 × 400
+// scene, between 152 and 234 and between 364 and 448 across, each figure some 40 pixels tall
+// and wide at the title's double size.
+TEST_F(PackedContentTest, TheTitlesOverlayLeavesTheAudienceClear) {
+  const auto pack = LoadPack("title.dat");
+  ASSERT_FALSE(HasFailure());
+  const auto& overlay = pack->img[quilmar::RESTITLE_IMG_BACK03];
+  ASSERT_TRUE(overlay);
+  ASSERT_EQ(overlay->GetWidth(), 600);
+  for (const auto& [left, right] : {std::pair{132, 254}, std::pair{344, 468}}) {
+    constexpr int TOP = 316 - 44, BOTTOM = 364;
+    const Array<int> pixels = overlay->GetARGBPixels(left, TOP, right - left, BOTTOM - TOP);
+    int covered = 0;
+    for (int i = 0; i < pixels.Length(); i++) covered += (pixels[i] >> 24 & 0xFF) != 0 ? 1 : 0;
+    EXPECT_EQ(covered, 0) << "from " << left << " to " << right;
+  }
   pack->Dispose();
 }
 
