@@ -21,7 +21,7 @@ namespace {
 constexpr int CX = 120, CY = 120;  // the centre of the 240 × 240 logical screen
 constexpr int RESWRESTLINGCOM_IMG_WINDOW_01 = 21, RESWRESTLINGCOM_IMG_WINDOW_03 = 23,
               RESWRESTLINGCOM_IMG_WINDOW_HEADING = 24, RESWRESTLINGCOM_IMG_WINDOW_HEADING01 = 115,
-              RESWRESTLINGCOM_IMG_WINDOW_SHOP = 185;
+              RESWRESTLINGCOM_IMG_WINDOW_SHOP = 185, RESWRESTLINGCOM_IMG_TOPBAR_RIGHT = 35;
 constexpr int WINDOWFLAG_NO_TITLE = 1, WINDOWFLAG_NO_HEADING = 2;
 
 int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
@@ -53,6 +53,16 @@ Vector<Figure> TopBarFigures(int viewW) {
     }
     const int right = plates[i] + 46;
     figures.Add({right - 8 * pointDigits, right, 26, 36});
+  }
+  // The right panel under the money and the points, drawn from (viewW − its width, 3), is kept
+  // whole as its figures are: in a wide view the area's windows reach past its left end, and a
+  // frame standing part over it left the panel's rim and fill showing through the frame's round
+  // corner, as if the panel stood in front. A window there moves aside or below it.
+  const auto& pack = AppData::GetInstance()->resWrestlingCom_;
+  if (pack && RESWRESTLINGCOM_IMG_TOPBAR_RIGHT < pack->img.Length()) {
+    if (const auto& panel = pack->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT]) {
+      figures.Add({viewW - panel->GetWidth(), viewW, 3, 3 + panel->GetHeight()});
+    }
   }
   return figures;
 }
@@ -129,7 +139,7 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   if (!placed) {
     int firstRow = 0;
     for (const Figure& f : all) {
-      if (f.top < 20 && f.left < x1 && f.right > x0) firstRow = std::max(firstRow, f.bottom + 1);
+      if (f.bottom < 20 && f.left < x1 && f.right > x0) firstRow = std::max(firstRow, f.bottom + 1);
     }
     if (firstRow > t0 && firstRow - t0 <= below) dy = firstRow - t0;
   }

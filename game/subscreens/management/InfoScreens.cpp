@@ -6,6 +6,7 @@
 #include "Rows.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchOption.h"
+#include "framework/graphics/image/Image.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -124,7 +125,12 @@ void Draw_type_info_town2(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   UserData& state = *SubForm::udat_;
   hub.Draw_window_wrestling(g, 216, 179, f.LT("全体情報"), RESWRESTLINGCOM_IMG_WINDOW, 0);
-  PackImage(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_WINDOW_HEADING, 120 - 48, 71 - 8);
+  // The rank's plate is a title band without the title's depth: its top ten rows over its
+  // bottom six, 16 high between the name above and the list below.
+  if (const auto& band = hub.resWrestlingCom_->img[RESWRESTLINGCOM_IMG_WINDOW_HEADING]) {
+    hub.Draw_extendImg_tate(g, band, 120 - 48, 71 - 8, 96, 16, {0, 0, 96, 10}, {0, 10, 96, 4},
+                            {0, band->GetHeight() - 6, 96, 6});
+  }
   SubForm::DrawString_colorAndFontSize(g, state.Get_userOrganizationName(false, false), 120, 56,
                                        Rgb(255, 224, 12), 10, Graphics::ANCHOR_CENTER);
   // The rank's five stars stand a little apart on the plate, each read as one star.
