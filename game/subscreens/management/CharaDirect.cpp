@@ -188,27 +188,31 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
   }
   const int stripW = std::clamp(widest + 39, 122, 166);
   const int stripX = 120 - stripW / 2;
+  // The strip, the portrait's box above it and the buttons stand 3 pixels lower than the 55 the
+  // strip was laid out for, so that the box starts below the title's band instead of covering
+  // its foot.
+  constexpr int STRIP_Y = 58;
   g.SetColor(AppData::COLOR_WHITE);
-  g.FillRect(stripX, 55, stripW, 16);
+  g.FillRect(stripX, STRIP_Y, stripW, 16);
   // A head stands 20 pixels from the tips of the tallest hair to the chin, more than the strip's
   // 14: the portrait's box rises above the strip, in its white, and takes its last row, so that
   // the head shows whole with a row to spare above it. Within the strip alone it showed his hair
   // and eyes, or cut the crown of his hair flat.
   constexpr int HEAD_ROOM = 5;
-  g.FillRect(stripX + 2, 55 - HEAD_ROOM, 40, HEAD_ROOM);
-  g.PushClip(stripX + 2, 55 - HEAD_ROOM, 40, 16 + HEAD_ROOM);
-  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, 88, data::ActionData::data_move, true, 0,
-                                      f.frame2_, f.charaData_->id_, 2, 0, 0, false, -1, true, false,
-                                      false);
+  g.FillRect(stripX + 2, STRIP_Y - HEAD_ROOM, 40, HEAD_ROOM);
+  g.PushClip(stripX + 2, STRIP_Y - HEAD_ROOM, 40, 16 + HEAD_ROOM);
+  f.udat_->Draw_subWindowChara_newVer(g, stripX + 20, STRIP_Y + 33, data::ActionData::data_move,
+                                      true, 0, f.frame2_, f.charaData_->id_, 2, 0, 0, false, -1,
+                                      true, false, false);
   g.PopClip();
   const int index = f.workI_ && f.workI_[0] == 1 ? std::clamp(f.select_, 0, 6) : 7;
-  Text(g, f.LT(CharaDirect::CHARADIRECT_BTMEXPLAIN[index]), stripX + 37 + (stripW - 39) / 2, 58,
-       AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, stripW - 39);
+  Text(g, f.LT(CharaDirect::CHARADIRECT_BTMEXPLAIN[index]), stripX + 37 + (stripW - 39) / 2,
+       STRIP_Y + 3, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, stripW - 39);
   constexpr int W = 87;
   for (int i = 0; i < static_cast<int>(CharaDirect::CHARADIRECT_NAME.size()); i++) {
     const int col = i / 4;
     const int x = 110 - W + col * (W + 20);
-    const int y = 75 + 32 * (i % 4);
+    const int y = STRIP_Y + 20 + 32 * (i % 4);
     f.Draw_systemButton1_select(g, x + W / 2, y, f.LT(CharaDirect::CHARADIRECT_NAME[i]), W, i,
                                 f.select_ == i);
   }
