@@ -31,6 +31,8 @@ int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 // its digits, which stand at the right of their plate after the points' icon.
 struct Figure {
   int left, right, top, bottom;
+  // Kept whole only from the side: a window's top edge may run across it.
+  bool sidesOnly = false;
 };
 
 Vector<Figure> TopBarFigures(int viewW) {
@@ -54,14 +56,15 @@ Vector<Figure> TopBarFigures(int viewW) {
     const int right = plates[i] + 46;
     figures.Add({right - 8 * pointDigits, right, 26, 36});
   }
-  // The right panel under the money and the points, drawn from (viewW − its width, 3), is kept
-  // whole as its figures are: in a wide view the area's windows reach past its left end, and a
-  // frame standing part over it left the panel's rim and fill showing through the frame's round
-  // corner, as if the panel stood in front. A window there moves aside or below it.
+  // The right panel under the money and the points, drawn from (viewW − its width, 3), keeps no
+  // window's side edge: in a wide view the area's windows reach past its left end, and a frame
+  // standing part over it left the panel's rim and fill showing through the frame's round
+  // corner, as if the panel stood in front. A window there moves aside or below it; one as wide
+  // as the panel's end may still cover its lower part, its figures whole.
   const auto& pack = AppData::GetInstance()->resWrestlingCom_;
   if (pack && RESWRESTLINGCOM_IMG_TOPBAR_RIGHT < pack->img.Length()) {
     if (const auto& panel = pack->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT]) {
-      figures.Add({viewW - panel->GetWidth(), viewW, 3, 3 + panel->GetHeight()});
+      figures.Add({viewW - panel->GetWidth(), viewW, 3, 3 + panel->GetHeight(), true});
     }
   }
   return figures;
@@ -91,7 +94,7 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
     const int l = x0 + dx, r = x1 + dx;
     for (const Figure& f : all) {
       if (f.left >= r || f.right <= l) continue;
-      if (f.top < t && t < f.bottom) return true;
+      if (!f.sidesOnly && f.top < t && t < f.bottom) return true;
       const bool side = (f.left < l && l < f.right) || (f.left < r && r < f.right);
       if (side && t < f.bottom) return true;
     }
@@ -102,7 +105,9 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   const auto height = [&](int dx, int& d) {
     int clear = 0;
     for (const Figure& f : all) {
-      if (f.left < x1 + dx && f.right > x0 + dx) clear = std::max(clear, f.bottom + 2);
+      if (!f.sidesOnly && f.left < x1 + dx && f.right > x0 + dx) {
+        clear = std::max(clear, f.bottom + 2);
+      }
     }
     if (clear > t0 && clear - t0 <= below && !cuts(dx, clear)) {
       d = clear - t0;
