@@ -178,8 +178,10 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
       c->Draw_faceIcon2(g, 26, y, 1, 0, 1, 0, false);
       Text(g, c->Get_name(0), 46, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,
            Graphics::ANCHOR_LEFT, 110);
-      SubForm::Draw_strHp(g, 187, y + 5, Graphics::ANCHOR_RIGHT);
-      c->Draw_hpMeter2(g, 209, y + 5, Graphics::ANCHOR_RIGHT, 0);
+      // The HP figure and its gauge under it stand inside the row's bar (25 to 212, y - 1 to
+      // y + 16, its rim 3 wide), the gauge's foot above the bar's bottom rim.
+      SubForm::Draw_strHp(g, 184, y + 3, Graphics::ANCHOR_RIGHT);
+      c->Draw_hpMeter2(g, 206, y + 1, Graphics::ANCHOR_RIGHT, 0);
     } else {
       Text(g, "----------", 46, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,
            Graphics::ANCHOR_LEFT, 110);
