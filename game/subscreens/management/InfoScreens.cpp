@@ -6,6 +6,7 @@
 #include "Rows.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchOption.h"
+#include "framework/graphics/image/Image.h"
 #include "framework/storage/records/Property.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"

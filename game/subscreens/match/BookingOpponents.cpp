@@ -209,7 +209,8 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
       last = id == MATCHENTRY_TOURNAMENTID ? f.LT("条件確認")
              : booked                      ? f.LT("対戦予定")
                                            : f.LT("挑戦者求む!");
-      Text(g, last, 194, y + 5, AppData::COLOR_WHITE, 9, Graphics::ANCHOR_CENTER, 41);
+      // The word keeps 2 pixels off the ticket's notched ends.
+      Text(g, last, 194, y + 5, AppData::COLOR_WHITE, 9, Graphics::ANCHOR_CENTER, 37);
     } else if (costView) {
       state.Draw_pointAndCheckPay(g, 218, y + 5, UserData::COSTTYPE_MONEY, cost,
                                   Graphics::ANCHOR_RIGHT);

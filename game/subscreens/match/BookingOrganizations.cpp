@@ -110,19 +110,21 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
          Graphics::ANCHOR_CENTER, 156);
     return;
   }
-  // The champion's plate: white on a dark bar, so that it reads on the white box.
-  DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_CHAMPION_PLATE, 64, 180);
-  Text(g, f.LT("ﾁｬﾝﾋﾟｵﾝ"), 82, 182, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 33);
+  // The champion's plate: white on a dark bar, so that it reads on the white box. The word keeps
+  // 2 pixels off each end of the bar's dark middle (65 to 100), and the plate keeps off the
+  // handshake of the friendship line below it.
+  DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_CHAMPION_PLATE, 62, 177);
+  Text(g, f.LT("ﾁｬﾝﾋﾟｵﾝ"), 82, 179, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 31);
   if (const auto champ = org->Get_championData()) {
-    champ->Draw_faceIcon2(g, 104, 179, 1, 1, 1, 0, false);
+    champ->Draw_faceIcon2(g, 104, 176, 1, 1, 1, 0, false);
     const auto now = champ->Get_belongOrganizationData(false);
     const bool ours = now && now->Is_userData();
-    Text(g, champ->Get_name(champ->Get_maskTeamId(1)), 122, 182,
+    Text(g, champ->Get_name(champ->Get_maskTeamId(1)), 122, 179,
          ours ? AppData::COLOR_BLUE : AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 98);
   }
   // The friendship line sits right of the swatch, where the handshake does not cover the level.
   SubForm::Draw_shakeHand(g, 64, 192);
-  Text(g, "Lv" + String::Of(org->Get_friendLv()), 92, 197, AppData::COLOR_BLACK, 10,
+  Text(g, "Lv" + String::Of(org->Get_friendLv()), 92, 196, AppData::COLOR_BLACK, 10,
        Graphics::ANCHOR_LEFT, 30);
   UserData::Draw_meter(g, 122, 199, UserData::METERID_ORGANIZE_FRIEND,
                        Array<int>{org->Get_friendPoint_meterRate(), FRIEND_METER_W});

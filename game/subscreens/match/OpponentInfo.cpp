@@ -19,8 +19,11 @@ constexpr int WORKI_MEEI_INFO = 0, WORKI_MEEI_MAX = 1;
 // The balloon of the wrestler in the middle stands clear of the heads under it, the tallest hair
 // included, and of the name plate over it.
 constexpr int BALLOON_Y = 66;
-// The record's plate at the header's right end, reaching above the name's plate for its caption.
-constexpr int RECORD_X = 156, RECORD_Y = 40;
+// The record's plate at the header's right end, beside the name's plate and below the title's
+// band, reaching below the name's plate for its caption over the figures. The name's plate ends
+// short of it, and its left end clears the balloon of the wrestler under the name.
+constexpr int RECORD_X = 158, RECORD_Y = 45;
+constexpr int NAME_PLATE_X = 20, NAME_PLATE_W = RECORD_X - 3 - NAME_PLATE_X;
 
 // ---- Opponent information (59)
 
@@ -82,8 +85,14 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
       const auto start = f.charaData_->Get_belongOrganizationData(true);
       header = start ? start->Get_name() : f.LT("無所属");
     }
-    DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_NAME_BAR, 20, 46);
-    Text(g, header, 100, 49, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 104);
+    // The name's plate is the booking's name bar cut short: its ends round a repeating middle.
+    if (const auto& bar = hub.resWrestlingCom_->img[RESWRESTLINGCOM_IMG_BOOKING_NAME_BAR]) {
+      const int barW = bar->GetWidth(), barH = bar->GetHeight();
+      hub.Draw_extendImg_yoko(g, bar, NAME_PLATE_X, 46, NAME_PLATE_W, barH, {0, 0, 8, barH},
+                              {8, 0, 8, barH}, {barW - 8, 0, 8, barH}, true);
+    }
+    Text(g, header, NAME_PLATE_X + NAME_PLATE_W / 2, 49, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_CENTER, 104);
     int wins = 0, losses = 0;
     if (f.charaData_) {
       wins = f.charaData_->Get_userWinNum();
@@ -93,14 +102,14 @@ void Draw_type_matchEntryEnemyInfo(SubForm& f, Graphics& g) {
       losses = f.tagData_->Get_userLoseNum();
     }
     // The figures are the promotion's own wins and losses against this opponent. Beside the
-    // opponent's name they would read as his, so the plate says whose they are above them. It
-    // stands inside the dark middle of its plate (156 to 222, its rim 3 wide), which covers the
-    // end of the name's plate.
+    // opponent's name they would read as his, so the plate says whose they are above them. Both
+    // lines stand inside the dark middle of the plate (its rim 3 wide), the caption's descenders
+    // above the figures and the figures 3 pixels clear of the right rim.
     DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_RECORD, RECORD_X, RECORD_Y);
-    Text(g, f.LT("対戦成績"), RECORD_X + 33, RECORD_Y + 1, AppData::COLOR_WHITE, 8,
-         Graphics::ANCHOR_CENTER, 58);
-    Text(g, f.LT("<0>勝 <1>敗", String::Of(wins) + "\t" + String::Of(losses)), 217, RECORD_Y + 11,
-         Rgb(255, 134, 134), 10, Graphics::ANCHOR_RIGHT, 58);
+    Text(g, f.LT("対戦成績"), RECORD_X + 32, RECORD_Y + 3, AppData::COLOR_WHITE, 8,
+         Graphics::ANCHOR_CENTER, 54);
+    Text(g, f.LT("<0>勝 <1>敗", String::Of(wins) + "\t" + String::Of(losses)), RECORD_X + 58,
+         RECORD_Y + 14, Rgb(255, 134, 134), 10, Graphics::ANCHOR_RIGHT, 52);
     const auto side = OpponentSide(f, 3);
     const int n = side.Size();
     // The team's names share one size, the one that the longest needs under its wrestler.
