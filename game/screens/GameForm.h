@@ -193,6 +193,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   void SetBuildBtmMessage(const String& str, int cnt);
   void Draw_createCourse_mapchipLine(Graphics& g, const Ptr<game::Mapchip>& mapchip);
   void Draw_buildButtons(Graphics& g);
+  // The top of the build mode's help line, at the view's bottom left.
+  int BuildHelpY() const { return VIEW_Y + VIEW_H - 22; }
   // The edge bars and the arrows round the cursor while a facility is dragged.
   void Draw_buildDragEdges(Graphics& g);
   // Names the strip under the town, and the popups over it, as panels that the town's balloons

@@ -682,7 +682,7 @@ void GameForm::Draw_buildButtons(Graphics& g) {
   } else {
     button(w / 2 - 18, h / 2 + 40, surface::GameView::KEYID_SELECT, 1);
   }
-  apdat_->Draw_helpMessage(g, -1, TenantData::tbmode_helpMsg, VIEW_Y + VIEW_H - 22, nullptr);
+  apdat_->Draw_helpMessage(g, -1, TenantData::tbmode_helpMsg, BuildHelpY(), nullptr);
 }
 
 void GameForm::Draw_buildDragEdges(Graphics& g) {

@@ -14,6 +14,7 @@
 #include "game/characters/Character2.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/story/TutorialData.h"
+#include "game/data/town/TenantData.h"
 #include "game/match/RingObj.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
@@ -217,7 +218,11 @@ void GameForm::Draw_main(Graphics& g) {
   g.BeginGLRender(true);
   Draw_topBar(g);
   const bool popups = state_ == STATE_MAIN && Is_topForm();
-  udat_->Draw_townPopular(g, popups);
+  if (state_ == STATE_BUILD) {
+    udat_->Draw_townPopular(g, false, BuildHelpY(), data::TenantData::tbmode_helpMsg);
+  } else {
+    udat_->Draw_townPopular(g, popups);
+  }
   g.EndGLRender();
   data::TutorialData::Draw_tutorialAll(g);
   // The strip names what is chosen on the map, whose marker shows only while the town is on top;

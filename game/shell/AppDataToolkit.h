@@ -386,6 +386,8 @@ class AppDataToolkit {
   // That rule on the right ends and the current heights of the older and the newer popup.
   static int PopupStackLift(const std::array<int, 2>& rights, const std::array<int, 2>& heights,
                             int x);
+  // How far right the help line of popup id `popupId` with `text` at y reaches.
+  int Get_helpMessageRight(Graphics& g, int popupId, const String& text, int y);
   // Popup id -1 is the build mode's help line.
   void Draw_helpMessage(Graphics& g, int popupId, const String& text, int y,
                         const Ref<PopupMessage>& objs);
@@ -462,11 +464,12 @@ class AppDataToolkit {
   void DrawZSortObject(Graphics& g, const Array<int>& record);
   int EffectLifetime(int kind) const;
   // One bar at y, measured (draw false: its width is returned) or drawn `width` long; it reaches
-  // no farther right than `reach`.
+  // no farther right than `reach`. With `speaker` false the bar's window character is left out.
   int DrawHelpBar(Graphics& g, int popupId, const String& text, int y,
-                  const Ref<PopupMessage>& objs, bool draw, int width, int reach);
+                  const Ref<PopupMessage>& objs, bool draw, int width, int reach,
+                  bool speaker = true);
   void DrawHelpMessage(Graphics& g, int popupId, const String& text, int y,
-                       const Ref<PopupMessage>& objs, int reach);
+                       const Ref<PopupMessage>& objs, int reach, bool speaker = true);
   void DrawScrollLines(Graphics& g, int kind, int lines, int x, int y, int w, int h, int maximum,
                        int largeChange, int accessType);
   bool TestTerm(const Array<int>& term);

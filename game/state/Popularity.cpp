@@ -243,15 +243,19 @@ FixedArray<int, 4> UserData::Get_townPopularFixedBox() {
   return {corner[0] - 84, corner[1] - 37, corner[0] - 84 + box[2], corner[1] - 37 + box[3]};
 }
 
-void UserData::Draw_townPopular(Graphics& g, bool popupsShown) {
+void UserData::Draw_townPopular(Graphics& g, bool popupsShown, int helpTop,
+                                const String& helpText) {
   main::AppData& hub = *main::AppData::GetInstance();
   const FixedArray<int, 2> corner = Get_townPopularCorner();
   const int W = corner[0];
   int H = corner[1];
   // In a tall view the popups rise from the same line at the left: one long enough to run under
-  // the panel would hide it, so the panel stands on top of their stack while they show.
-  if (popupsShown && main::screens::TownArea().w <= main::screens::TownArea().h) {
-    H -= hub.Get_popupMessageReach(g, W - 84);
+  // the panel would hide it, so the panel stands on top of their stack while they show. The build
+  // mode's help line stands there too, and the panel steps over it the same way.
+  const bool tall = main::screens::TownArea().w <= main::screens::TownArea().h;
+  if (popupsShown && tall) H -= hub.Get_popupMessageReach(g, W - 84);
+  if (helpTop >= 0 && tall && hub.Get_helpMessageRight(g, -1, helpText, helpTop) > W - 84) {
+    H = std::min(H, helpTop);
   }
   const bool bonus = Is_popularBonusEffState_bonus();
   const Ptr<Image> panel =

@@ -338,7 +338,9 @@ class UserData : public UserDataParams, public UserDataConstants {
   // steps over the notices instead, and the box is empty.
   FixedArray<int, 4> Get_townPopularFixedBox();
   // With popupsShown, in a tall view the panel steps over popups that reach under it.
-  void Draw_townPopular(Graphics& g, bool popupsShown = false);
+  // `helpTop` is the top of a help line at the view's bottom left, as in the build mode (-1: none).
+  void Draw_townPopular(Graphics& g, bool popupsShown = false, int helpTop = -1,
+                        const String& helpText = String());
   // Runs the town-popularity event of kind row[1] with value row[2].
   void Proc_townPopularEvent(const Array<int>& row);
 

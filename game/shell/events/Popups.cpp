@@ -166,10 +166,20 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom, int restBottom) 
   // Every bar keeps to the room of the place where the two stand at rest, so that none changes
   // its length or size as it slides.
   const int reach = BarReach(lineBottom - FULL_HEIGHT[0] - FULL_HEIGHT[1], lineBottom);
+  // The speaker's bust stands taller than a bar: the lower bar's own would stand its head on the
+  // upper one's chin and body. One speaker reading out both notices stands once, over the top bar;
+  // a different one keeps its place.
+  int topSpeaker = -1, topSeb = 0;
+  bool above = false;
   for (int p = shown - 1; p >= 0; p--) {
     const auto entry = popupMessages_.ElementAt(p);
     if (entry->counter <= 0 || drawPopupMessage_heights[p] <= 0) continue;
-    DrawHelpMessage(g, entry->id, entry->layout->GetText(), bottom, entry, reach);
+    const auto& row = entry->id >= 0 ? Hub().popupData_[entry->id] : nullptr;
+    const int speaker = row ? row->windowCharaId_ : 0, seb = row ? row->windowCharaSeb_ : 0;
+    const bool repeated = above && speaker == topSpeaker && seb == topSeb;
+    DrawHelpMessage(g, entry->id, entry->layout->GetText(), bottom, entry, reach, !repeated);
+    if (!above) topSpeaker = speaker, topSeb = seb;
+    above = true;
     bottom += drawPopupMessage_heights[p];
   }
 }
@@ -231,19 +241,26 @@ int AppDataToolkit::PopupStackLift(const std::array<int, 2>& rights,
   return reaches ? stack : 0;
 }
 
+int AppDataToolkit::Get_helpMessageRight(Graphics& g, int popupId, const String& text, int y) {
+  const auto view = surface::SurfaceManager::view_;
+  const int s = view ? view->GetSideSoftWidth() : 0;
+  return s + DrawHelpBar(g, popupId, text, y, nullptr, false, 0, BarReach(y, y + FULL_HEIGHT[0]));
+}
+
 void AppDataToolkit::Draw_helpMessage(Graphics& g, int popupId, const String& text, int y,
                                       const Ref<PopupMessage>& objs) {
   DrawHelpMessage(g, popupId, text, y, objs, BarReach(y, y + FULL_HEIGHT[0]));
 }
 
 void AppDataToolkit::DrawHelpMessage(Graphics& g, int popupId, const String& text, int y,
-                                     const Ref<PopupMessage>& objs, int reach) {
+                                     const Ref<PopupMessage>& objs, int reach, bool speaker) {
   const int width = DrawHelpBar(g, popupId, text, y, objs, false, 0, reach);
-  DrawHelpBar(g, popupId, text, y, objs, true, width, reach);
+  DrawHelpBar(g, popupId, text, y, objs, true, width, reach, speaker);
 }
 
 int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, int y,
-                                const Ref<PopupMessage>& objs, bool draw, int width, int reach) {
+                                const Ref<PopupMessage>& objs, bool draw, int width, int reach,
+                                bool speaker) {
   AppData& hub = Hub();
   const auto view = surface::SurfaceManager::view_;
   const int s = view ? view->GetSideSoftWidth() : 0;
@@ -253,8 +270,10 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
     Draw_extendImg_yoko2(g, hub.resVessaCom_->img[RESZUROVO_IMG_BTMBAR02], s, y, width, 24,
                          {0, 0, 32, 24}, {32, 0, 200, 24}, {232, 0, 8, 24}, true, 1);
     const auto& row = popupId >= 0 ? hub.popupData_[popupId] : nullptr;
-    SubForm::Draw_windowChara(g, row ? row->windowCharaId_ : 0, row ? row->windowCharaSeb_ : 0,
-                              s + 13, y + 27);
+    if (speaker) {
+      SubForm::Draw_windowChara(g, row ? row->windowCharaId_ : 0, row ? row->windowCharaSeb_ : 0,
+                                s + 13, y + 27);
+    }
   }
   const int x0 = s + 35;
   const int iconY = y + 4;

@@ -1727,6 +1727,76 @@ TEST_P(NoticesLookTest, TheNoticesKeepOffThePopularityPanel) {
   }
 }
 
+// The secretary's bust stands taller than a notice's bar. Two notices stacked at once had a bust
+// each, and the lower one's head stood on the upper one's chin and body. The secretary reads out
+// both once, over the top bar: there her bust is as over a lone notice, and the lower bar's left
+// end shows no second head.
+TEST_P(NoticesLookTest, TwoStackedNoticesShowTheSecretaryOnce) {
+  StartInShape();
+  UserData& state = *UserData::GetInstance();
+  const int scale = Screen().width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const int side = quilmar::surface::GameView::GetInstance()->GetSideSoftWidth();
+  const int line = state.Get_btmBarAy(4);
+  const auto shot = [&](int notices) {
+    hub->ClearPopupMessages();
+    TextsAfter(20);
+    for (int i = 0; i < notices; i++) {
+      hub->AddPopupMessage(7, quilmar::form::MyFormBase::LT("選手獲得"));
+    }
+    TextsAfter(14);
+    return Screen();
+  };
+  const platform::Bitmap one = shot(1);
+  const platform::Bitmap two = shot(2);
+  KeepShot("two-notices-" + GetParam());
+  // Inside the bars' left ends, clear of their rounded corners and of the lower bar's top edge.
+  const auto same = [&](int twoTop, int oneTop) {
+    int changed = 0;
+    for (int y = scale * 3; y < scale * 19; y++) {
+      for (int x = scale * (side + 4); x < scale * (side + 30); x++) {
+        const platform::Rgba a = two.At(x, scale * twoTop + y), b = one.At(x, scale * oneTop + y);
+        changed += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    }
+    return changed == 0;
+  };
+  EXPECT_TRUE(same(line - 46, line - 24)) << GetParam() << ": the top bar's bust is covered";
+  EXPECT_FALSE(same(line - 24, line - 24)) << GetParam() << ": the lower bar has its own bust";
+}
+
+// While a facility is placed, the help line at the bottom left keeps off the popularity panel:
+// in a wide window the line ends short of it, in an upright one the panel steps up over it, as
+// it does over the notices.
+TEST_P(NoticesLookTest, TheBuildHelpLineKeepsOffThePopularityPanel) {
+  StartInShape();
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  Ref<Tenant> machine;
+  for (int i = 0; i < tenants.Size() && !machine; i++) {
+    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) machine = tenants[i];
+  }
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  const String help = quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_SELECT_INPRACTICE);
+  TenantData::tenantBuildId = machine->Get_tenantData()->id_;
+  TenantData::tenantBuildRotate = 0;
+  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  TextsAfter(2);
+  TenantData::SetHelpMsg(help);
+  const Areas areas = TextsAfter(2);
+  KeepShot("build-help-" + GetParam());
+  const std::string label = quilmar::form::MyFormBase::LT("団体人気").Utf8();
+  ASSERT_TRUE(areas.contains(label)) << GetParam() << ": the panel is not drawn";
+  ASSERT_TRUE(areas.contains(help.Utf8())) << GetParam() << ": the help line is not drawn";
+  const auto panel = areas.at(label), line = areas.at(help.Utf8());
+  const int scale = Screen().width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The panel's frame runs from about 7 pixels above its label to 30 below its top; the bar's
+  // from 6 pixels above its text.
+  const bool apart = panel.top + 26 * scale <= line.top || line.right + 20 * scale <= panel.left;
+  EXPECT_TRUE(apart) << GetParam() << ": the help line runs under the panel";
+  hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
+  TextsAfter(2);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, NoticesLookTest,
                          testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
 
