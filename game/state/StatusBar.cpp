@@ -2,6 +2,7 @@
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -261,12 +262,15 @@ void UserData::Draw_btmBarTenant(Graphics& g, Tenant& tenant, int x0, int y0, in
     const int R = row->Is_data_myRoom() ? X + 76 : X + 9;
     hub.Draw_parsent(g, R, Y, recover, 17, 0, Graphics::ANCHOR_RIGHT,
                      main::AppData::NUMFRAME_PERCENT, 0);
-    // The icon, then a plus: "+25%".
-    const int iconX = R - 16 - 5 * main::AppData::GetFig(recover) - 11;
-    TD::draw_icon_recover(g, iconX, Y - 3);
+    // The icon, then a plus: "+25%". The plus stands against the figures, so that its plate and
+    // theirs make one strip and the rate reads as one figure.
     const auto& numbers = *hub.resComNumber2_;
-    hub.DrawSeb(g, iconX + 16, Y, numbers.seb[17], numbers.img[17],
-                main::AppData::NUMFRAME_PLAIN_PLUS);
+    const auto set = numbers.seb[17];
+    const int figures = main::AppData::GetFig(recover) * set->GetSprites(0)[0].W() +
+                        set->GetSprites(main::AppData::NUMFRAME_PERCENT)[0].W();
+    const int plusX = R - figures - set->GetSprites(main::AppData::NUMFRAME_PLAIN_PLUS)[0].W();
+    TD::draw_icon_recover(g, plusX - 16, Y - 3);
+    hub.DrawSeb(g, plusX, Y, set, numbers.img[17], main::AppData::NUMFRAME_PLAIN_PLUS);
   } else if (row->wType1_ == TD::WTYPE1_SHELF || row->wType1_ == TD::WTYPE1_COMMON_SALE) {
     const bool shelf = row->wType1_ == TD::WTYPE1_SHELF;
     const int right = shelf ? X + 1 : X + 74;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
@@ -29,6 +31,16 @@ int CharFrame(char16_t c) {
 // The width of a digit set: its first sprite of frame 0, layer 0.
 static int SebWidth(const pivra::morla::ui::ResourceManager& pack, int seb, int frame = 0) {
   return pack.seb[seb]->GetSprite(frame, 0).W();
+}
+
+// Where a signed value's sign stands. The row keeps a column between the sign and the figures,
+// but the figures stand on ink plates: with no spacing asked for, the sign stands against them,
+// in the row's last column before them, so that the sign's plate and theirs make one strip and
+// "+22" reads as one figure rather than "+" and "22".
+static int SignX(const pivra::morla::ui::ResourceManager& pack, int seb, int signFrame, int x,
+                 int digits, int signPadding) {
+  if (signPadding != 0) return x;
+  return std::max(x, digits - SebWidth(pack, seb, signFrame));
 }
 
 void AppDataToolkit::DrawNumImage2(Graphics& g, int seb, int value, int x, int y, int padding,
@@ -184,9 +196,11 @@ void AppDataToolkit::Draw_plusValue2(Graphics& g, int dx, int dy, int value, int
   const int t = GetFig(value) * (padding + w) +
                 (signSebF >= 0 ? SebWidth(pack, sebId, signSebF) : 0) + signPadding + 1;
   const int x = Start(dx, t, anchor);
-  // A negative sign frame draws the number alone, as Draw_multiValue2 does.
-  if (signSebF >= 0) DrawSeb(g, x, dy, pack.seb[sebId], pack.img, signSebF, 0);
   const int digits = x + w + signPadding + 1;
+  // A negative sign frame draws the number alone, as Draw_multiValue2 does.
+  if (signSebF >= 0)
+    DrawSeb(g, SignX(pack, sebId, signSebF, x, digits, signPadding), dy, pack.seb[sebId], pack.img,
+            signSebF, 0);
   if (w < 8) {
     DrawNumImage2(g, sebId, value, digits, dy, padding, NUM_ANCHOR_LEFT);
   } else {
@@ -201,9 +215,12 @@ void AppDataToolkit::Draw_minusValue2(Graphics& g, int dx, int dy, int value, in
   const int t = GetFig(value) * (padding + w) +
                 (signSebF >= 0 ? SebWidth(pack, sebId, signSebF) : 0) + signPadding + 1;
   const int x = Start(dx, t, anchor);
+  const int digits = x + w + signPadding + 1;
   // A negative sign frame draws the number alone, as Draw_multiValue2 does.
-  if (signSebF >= 0) DrawSeb(g, x, dy, pack.seb[sebId], pack.img, signSebF, 0);
-  DrawNumImageComma2(g, sebId, value, x + w + signPadding + 1, dy, padding, 0, NUM_ANCHOR_LEFT);
+  if (signSebF >= 0)
+    DrawSeb(g, SignX(pack, sebId, signSebF, x, digits, signPadding), dy, pack.seb[sebId], pack.img,
+            signSebF, 0);
+  DrawNumImageComma2(g, sebId, value, digits, dy, padding, 0, NUM_ANCHOR_LEFT);
 }
 
 void AppDataToolkit::Draw_plus2(Graphics& g, int dx, int dy, int num, int sebId, int padding,

@@ -71,6 +71,10 @@ constexpr int CHANGEFORM_TO_TOWN = 7;
 constexpr int WINDOW_W = 240, WINDOW_H = 203, WINDOW_IMG = 21;
 constexpr int CELL_W = 66, CELL_H = 55, CELL_PITCH_X = 71, CELL_PITCH_Y = 59;
 constexpr int TAB_W = 66;
+// Inside a tab: the chosen tab's arrows (10 wide, centred on their point) stand on its face at its
+// two ends, but for their outline on its edge, for the tabs stand only 5 apart; the category icon
+// past the left arrow, the name centred in the room between the icon and the right arrow.
+constexpr int TAB_ARROW_IN = 4, TAB_ICON_X = 10, TAB_NAME_X = 42, TAB_NAME_W = 26;
 constexpr int SHOP_TYPE = 91;
 constexpr int NUMBER_AFFORDABLE = 2, NUMBER_SHORT = 6, NUMBER_COUNT = 3;
 
@@ -276,8 +280,8 @@ void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
   // The names share the size that the longest needs, so that none shrinks alone.
   int size = 10;
   for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) {
-    size = std::min(
-        size, SubForm::Get_strFitLen_fontSize(g, f.LT(BUILD_YOKO_CATEGORY_NAME[k]), 10, 38, 7));
+    size = std::min(size, SubForm::Get_strFitLen_fontSize(g, f.LT(BUILD_YOKO_CATEGORY_NAME[k]), 10,
+                                                          TAB_NAME_W, 7));
   }
   for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) {
     const int x = cx - 109 + CELL_PITCH_X * k;
@@ -289,18 +293,21 @@ void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
     g.SetColor(current ? AppData::COLOR_SELECTRECT : Color(222, 222, 222));
     g.FillRect(x + 1, y + 1, TAB_W - 2, h - 2);
     // The category's icon, then its name in the room that the icon leaves.
+    // Both stand clear of the chosen tab's arrows, which the other tabs leave room for too.
     SubForm::apdat_->resWrestlingCom_->DrawSeb(
-        g, static_cast<float>(x + 3), static_cast<float>(y + 2), RESWRESTLINGCOM_SEB_FACILITY_ICONS,
-        CATEGORY_ICON[k]);
+        g, static_cast<float>(x + TAB_ICON_X), static_cast<float>(y + 2),
+        RESWRESTLINGCOM_SEB_FACILITY_ICONS, CATEGORY_ICON[k]);
     const String name = f.LT(BUILD_YOKO_CATEGORY_NAME[k]);
     const int shift = SubForm::Jp() ? CATEGORY_NAME_SHIFT_JA[k] : 0;
-    SubForm::DrawString_colorAndFontSize(g, name, x + 41 + shift, y + 4 + (10 - size) / 2,
+    SubForm::DrawString_colorAndFontSize(g, name, x + TAB_NAME_X + shift, y + 4 + (10 - size) / 2,
                                          Color(52, 47, 47), size, Graphics::ANCHOR_CENTER);
     if (current) {
+      // On the tab's own face: hanging over its edges, the right one covered the next tab's
+      // border and icon.
       auto& common = *SubForm::apdat_->resCom_;
-      common.DrawSeb(g, static_cast<float>(x - 2), static_cast<float>(y + h / 2),
+      common.DrawSeb(g, static_cast<float>(x + TAB_ARROW_IN), static_cast<float>(y + h / 2),
                      RESCOM_SEB_ARROW02, ARROW_LEFT);
-      common.DrawSeb(g, static_cast<float>(x + TAB_W + 1), static_cast<float>(y + h / 2),
+      common.DrawSeb(g, static_cast<float>(x + TAB_W - TAB_ARROW_IN), static_cast<float>(y + h / 2),
                      RESCOM_SEB_ARROW02, ARROW_RIGHT);
     }
     bool isNew = false;

@@ -36,6 +36,8 @@ constexpr int NUMBER_ON_BAR = 17;
 // The right column of the learning page, inside the window's frame: each parameter's icon, its
 // bar with the value at the bar's right end, its rank mark and the type's growth arrow.
 constexpr int PARAM_BAR_X = 178, PARAM_BAR_W = 34, PARAM_RANK_X = 217, PARAM_ARROW_X = 221;
+// Where HP's and the weight's figures end.
+constexpr int LEFT_FIGURE_RIGHT = 146;
 
 const Array<Ref<TypeData>>& Types() { return SubForm::apdat_->typeData_; }
 
@@ -417,14 +419,17 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
   // HP and weight stand 18 pixels apart, room for their full icons; the right column's rows are
   // 10 apart and keep the small ones.
   CharacterData::Draw_paramIcon(g, 97, 70, CharacterData::PARAMID_HP, Graphics::ANCHOR_LEFT, false);
-  hub.DrawNumImage2(g, 3, c.Get_gameHpMax(), 150, 74, 0, Graphics::ANCHOR_RIGHT);
-  SubForm::Draw_upDownArrow(g, 156, 74, glow(CharacterData::PARAMID_HP), true);
+  // Each arrow stands just after its figure, well short of the right column's icons, so that HP's
+  // never reads as stamina's.
+  hub.DrawNumImage2(g, 3, c.Get_gameHpMax(), LEFT_FIGURE_RIGHT, 74, 0, Graphics::ANCHOR_RIGHT);
+  SubForm::Draw_upDownArrow(g, LEFT_FIGURE_RIGHT + 2, 73, glow(CharacterData::PARAMID_HP), true);
   const int weight = c.Get_paramDraw(CharacterData::PARAMID_WEIGHT);
   CharacterData::Draw_paramIcon(g, 97, 87, CharacterData::PARAMID_WEIGHT, Graphics::ANCHOR_LEFT,
                                 false);
-  Text(g, String::Of(weight / 10) + "." + String::Of(weight % 10) + "kg", 150, 91,
+  Text(g, String::Of(weight / 10) + "." + String::Of(weight % 10) + "kg", LEFT_FIGURE_RIGHT, 91,
        AppData::COLOR_WHITE, 8, Graphics::ANCHOR_RIGHT, 36);
-  SubForm::Draw_upDownArrow(g, 156, 92, glow(CharacterData::PARAMID_WEIGHT), true);
+  SubForm::Draw_upDownArrow(g, LEFT_FIGURE_RIGHT + 2, 90, glow(CharacterData::PARAMID_WEIGHT),
+                            true);
   constexpr FixedArray<int, 5> PARAMS{1, 3, 4, 5, 6};
   for (int k = 0; k < 5; k++) {
     const int id = PARAMS[k], y = 68 + 10 * k;

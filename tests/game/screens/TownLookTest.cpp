@@ -1582,6 +1582,81 @@ TEST_P(LostRoundLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
                          testing::Values("en", "ja-1280", "ja-1100"));
 
+// A type page's growth arrows each stand just after their own figure, whole, and point the way
+// the figure goes: HP's stood against the stamina icon, where it read as stamina's; a falling
+// rate was drawn as a tall green rising arrow, and on the last row it ran into the terms box's
+// grey heading and was cut there.
+TEST_F(TownLookTest, ATypePagesGrowthArrowsStandByTheirOwnFiguresWhole) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const Ptr<TypeData> type = hub->typeData_[1];
+  // HP, stamina and power rise; the weight, agility, technique and charm fall.
+  const int rates[] = {160, 115, 90, 130, 80, 95, 90};
+  for (int id = 0; id < 7; id++) type->param_rate_[id] = rates[id];
+  for (const auto& [width, height] : {std::pair{720, 900}, {1280, 720}}) {
+    machine.headlessWindow().Resize(width, height);
+    const auto page = TypeLearn::Open(type, wrestler, false);
+    hub->Push(page);
+    TextsAfter(20);
+    const platform::Bitmap screen = Screen();
+    const std::string where = std::to_string(width) + "x" + std::to_string(height);
+    KeepShot("type-page-arrows-" + where);
+    page->Pop();
+    const int scale = screen.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+    const int left = (screen.width - scale * 240) / 2;
+    // The terms box's grey heading, down the window's middle.
+    constexpr platform::Rgba HEADING{139, 139, 139, 255};
+    int heading = -1;
+    for (int y = 0; y < screen.height && heading < 0; y++) {
+      if (screen.At(left + scale * 60, y) == HEADING) heading = y;
+    }
+    ASSERT_GE(heading, 0) << where << ": no terms box";
+    const int top = heading - scale * 119;  // the window's own 0
+    const auto green = [](platform::Rgba c) { return c.g > c.r + 40 && c.g > c.b + 40; };
+    const auto red = [](platform::Rgba c) { return c.r > c.g + 60 && c.r > c.b + 60; };
+    // The separate arrows of a colour in a band of columns, counted down the page, and the
+    // rightmost and lowest of their pixels. An arrow is at least three rows tall, which the mat's
+    // one-pixel speckles are not.
+    struct Arrows {
+      int count = 0, right = -1, bottom = -1;
+    };
+    const auto arrows = [&](int x0, int x1, auto colour) {
+      Arrows found;
+      int runTop = -1, runRight = -1;
+      for (int y = top + scale * 60; y <= heading + scale * 10; y++) {
+        int rowRight = -1;
+        for (int x = left + scale * x0; x < left + scale * x1; x++) {
+          if (colour(screen.At(x, y))) rowRight = std::max(rowRight, x);
+        }
+        if (rowRight >= 0) {
+          if (runTop < 0) runTop = y;
+          runRight = std::max(runRight, rowRight);
+          continue;
+        }
+        if (runTop >= 0 && y - runTop >= scale * 3) {
+          found.count++;
+          found.right = std::max(found.right, runRight);
+          found.bottom = y - 1;
+        }
+        runTop = runRight = -1;
+      }
+      return found;
+    };
+    // Beside HP's and the weight's figures, before the right column's icons at 167.
+    const Arrows hpRise = arrows(148, 167, green), weightFall = arrows(148, 167, red);
+    EXPECT_EQ(hpRise.count, 1) << where;
+    EXPECT_EQ(weightFall.count, 1) << where;
+    EXPECT_LE(std::max(hpRise.right, weightFall.right), left + scale * 163)
+        << where << ": the left column's arrows stand against the stamina icon";
+    // After the right column's ranks: two rising, three falling, each on its own row.
+    const Arrows rise = arrows(221, 240, green), fall = arrows(221, 240, red);
+    EXPECT_EQ(rise.count, 2) << where;
+    EXPECT_EQ(fall.count, 3) << where;
+    EXPECT_LT(std::max(rise.bottom, fall.bottom), heading - scale)
+        << where << ": an arrow runs into the terms box";
+  }
+}
+
 // The instruction window's strip shows the wrestler's portrait whole, in every shape of window:
 // his head from the tips of the tallest hair (spikes, a crest, curls) to the chin, some 20 pixels,
 // and his shoulders and chest under it, all inside the strip's own white. A strip as tall as its

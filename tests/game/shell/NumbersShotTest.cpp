@@ -1,5 +1,7 @@
 // Numbers in digit sprites, on real pixels with the packed small-number pack.
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -72,6 +74,27 @@ class NumbersShotTest : public test::GlTest {
     return {top, bottom};
   }
 
+  // The columns the drawing changed from the ground, as the first and one past the last, and
+  // whether every column between them was changed somewhere (one strip, with no gap of ground).
+  struct Run {
+    int left = 240, right = 0;
+    bool whole = true;
+  };
+  Run Changed() {
+    const auto ground = screen_.At(0, 0);
+    Run run;
+    std::vector<bool> touched(240, false);
+    for (int x = 0; x < 240; x++) {
+      for (int y = 80; y < 130; y++) {
+        const auto c = screen_.At(x, y);
+        if (c.r != ground.r || c.g != ground.g || c.b != ground.b) touched[x] = true;
+      }
+      if (touched[x]) run.left = std::min(run.left, x), run.right = x + 1;
+    }
+    for (int x = run.left; x < run.right; x++) run.whole = run.whole && touched[x];
+    return run;
+  }
+
   Ptr<AppData> hub_;
   Graphics g_;
   platform::Bitmap screen_;
@@ -134,6 +157,54 @@ TEST_F(NumbersShotTest, AThousandsCommaStandsClearOfTheFiguresOnTheirStrip) {
   EXPECT_GT(comma.second, comma.first);
   EXPECT_GE(comma.first, (figures.first + figures.second) / 2);
   EXPECT_GE(comma.second, figures.second);
+  TakeErrors();
+}
+
+// A gain's sign and a rate's percent belong to their figures: the sign's plate meets the
+// figures' plate with no column of ground between (a room's "+22%" read as "+" and "22%"), and the
+// percent's plate ends a column past its ring, as each figure's does (its ring stood on the
+// plate's edge and read as cut off there).
+TEST_F(NumbersShotTest, ASignedValueAndItsPercentStandOnOneStrip) {
+  struct Case {
+    const char* what;
+    int set, sign;
+    bool percent;
+  };
+  const Case cases[] = {
+      {"gain in the sums' set", 3, AppData::NUMFRAME_PLUS, false},
+      {"loss in the sums' set", 6, AppData::NUMFRAME_MINUS, false},
+      {"small raised gain", 15, AppData::NUMFRAME_PLUS, false},
+      {"plain gain", 17, AppData::NUMFRAME_PLAIN_PLUS, false},
+      {"plain rate", 17, AppData::NUMFRAME_PERCENT, true},
+      {"raised rate", 15, AppData::NUMFRAME_PERCENT, true},
+      {"lowered rate", 16, AppData::NUMFRAME_PERCENT, true},
+  };
+  for (const Case& c : cases) {
+    g_.BeginGLRender(false);
+    g_.FillRect(0, 0, 240, 280, 0xff406080);
+    if (c.percent) {
+      hub_->Draw_parsent(g_, 200, 100, 22, c.set, 0, Graphics::ANCHOR_RIGHT, c.sign, 0);
+    } else {
+      hub_->Draw_plusValue2(g_, 200, 100, 22, c.set, Graphics::ANCHOR_RIGHT, 0, c.sign, 0);
+    }
+    g_.EndGLRender(true);
+    screen_ = Screen();
+    const Run run = Changed();
+    ASSERT_LT(run.left, run.right) << c.what;
+    EXPECT_TRUE(run.whole) << c.what << ": a gap of ground between the sign and the figures";
+    if (c.percent) {
+      EXPECT_EQ(run.right, 200) << c.what;
+      // The plate's last column is ink, clear of the ring.
+      for (int y = 80; y < 130; y++) {
+        const auto p = screen_.At(run.right - 1, y);
+        const auto ground = screen_.At(0, 0);
+        if (p.r == ground.r && p.g == ground.g && p.b == ground.b) continue;
+        EXPECT_TRUE(IsInk(run.right - 1, y))
+            << c.what << ": the ring at the plate's edge, row " << y;
+      }
+    }
+  }
+  KeepShot("signed_values");
   TakeErrors();
 }
 
