@@ -21,7 +21,7 @@ namespace {
 constexpr int CX = 120, CY = 120;  // the centre of the 240 × 240 logical screen
 constexpr int RESWRESTLINGCOM_IMG_WINDOW_01 = 21, RESWRESTLINGCOM_IMG_WINDOW_03 = 23,
               RESWRESTLINGCOM_IMG_WINDOW_HEADING = 24, RESWRESTLINGCOM_IMG_WINDOW_HEADING01 = 115,
-              RESWRESTLINGCOM_IMG_WINDOW_SHOP = 185, RESWRESTLINGCOM_IMG_TOPBAR_RIGHT = 35;
+              RESWRESTLINGCOM_IMG_WINDOW_SHOP = 185;
 constexpr int WINDOWFLAG_NO_TITLE = 1, WINDOWFLAG_NO_HEADING = 2;
 
 int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
@@ -31,8 +31,6 @@ int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 // its digits, which stand at the right of their plate after the points' icon.
 struct Figure {
   int left, right, top, bottom;
-  // Kept whole only from the side: a window's top edge may run across it.
-  bool sidesOnly = false;
 };
 
 Vector<Figure> TopBarFigures(int viewW) {
@@ -55,17 +53,6 @@ Vector<Figure> TopBarFigures(int viewW) {
     }
     const int right = plates[i] + 46;
     figures.Add({right - 8 * pointDigits, right, 26, 36});
-  }
-  // The right panel under the money and the points, drawn from (viewW − its width, 3), keeps no
-  // window's side edge: in a wide view the area's windows reach past its left end, and a frame
-  // standing part over it left the panel's rim and fill showing through the frame's round
-  // corner, as if the panel stood in front. A window there moves aside or below it; one as wide
-  // as the panel's end may still cover its lower part, its figures whole.
-  const auto& pack = AppData::GetInstance()->resWrestlingCom_;
-  if (pack && RESWRESTLINGCOM_IMG_TOPBAR_RIGHT < pack->img.Length()) {
-    if (const auto& panel = pack->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT]) {
-      figures.Add({viewW - panel->GetWidth(), viewW, 3, 3 + panel->GetHeight(), true});
-    }
   }
   return figures;
 }
@@ -94,7 +81,7 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
     const int l = x0 + dx, r = x1 + dx;
     for (const Figure& f : all) {
       if (f.left >= r || f.right <= l) continue;
-      if (!f.sidesOnly && f.top < t && t < f.bottom) return true;
+      if (f.top < t && t < f.bottom) return true;
       const bool side = (f.left < l && l < f.right) || (f.left < r && r < f.right);
       if (side && t < f.bottom) return true;
     }
@@ -105,9 +92,7 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   const auto height = [&](int dx, int& d) {
     int clear = 0;
     for (const Figure& f : all) {
-      if (!f.sidesOnly && f.left < x1 + dx && f.right > x0 + dx) {
-        clear = std::max(clear, f.bottom + 2);
-      }
+      if (f.left < x1 + dx && f.right > x0 + dx) clear = std::max(clear, f.bottom + 2);
     }
     if (clear > t0 && clear - t0 <= below && !cuts(dx, clear)) {
       d = clear - t0;
@@ -144,7 +129,7 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   if (!placed) {
     int firstRow = 0;
     for (const Figure& f : all) {
-      if (f.bottom < 20 && f.left < x1 && f.right > x0) firstRow = std::max(firstRow, f.bottom + 1);
+      if (f.top < 20 && f.left < x1 && f.right > x0) firstRow = std::max(firstRow, f.bottom + 1);
     }
     if (firstRow > t0 && firstRow - t0 <= below) dy = firstRow - t0;
   }
