@@ -52,6 +52,16 @@ int64_t InfoScreens::Get_incomeTotal(bool year) {
   return total;
 }
 
+String InfoScreens::Get_tenantRowName(const Tenant& t) {
+  const Ptr<CharacterData> resident = t.Get_myRoomChara();
+  if (resident) return SubForm::LT("<0>の部屋").Replace("<0>", resident->Get_name(0));
+  const String name = t.Get_tenantData()->Get_name();
+  if (t.tenantNum_ < 2) return name;
+  // The number is set apart from the name, so that "Dorm Room 2" reads as the second room of
+  // the kind and not as a kind of its own.
+  return SubForm::LT("<0> <1>").Replace("<0>", name).Replace("<1>", String::Of(t.tenantNum_));
+}
+
 Vector<Ref<Tenant>> InfoScreens::Create_infoTenantList() {
   Vector<Ref<Tenant>> list;
   const auto& kinds = AppData::GetInstance()->tenantData_;
@@ -344,14 +354,6 @@ void Update_type_info_tenant(SubForm& f) {
   }
 }
 
-String RowName(SubForm& f, const Tenant& t) {
-  const Ptr<CharacterData> resident = t.Get_myRoomChara();
-  if (resident) return f.LT("<0>の部屋").Replace("<0>", resident->Get_name(0));
-  String name = t.Get_tenantData()->Get_name();
-  if (t.tenantNum_ >= 2) name = name + String::Of(t.tenantNum_);
-  return name;
-}
-
 void Draw_type_info_tenant(SubForm& f, Graphics& g) {
   FacilityListState& s = f.Local<FacilityListState>();
   AppData& hub = *SubForm::apdat_;
@@ -359,9 +361,10 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
   hub.Draw_box(g, 17, 64, 206, 127);
   const String heading = f.LT("環境");
   const int headW = 16 + std::min(SubForm::Get_strLen(g, heading, 10), 42);
-  TenantData::draw_icon_param(g, 193 - headW / 2, 44, TenantData::TENANTPARAM_ENVIRONMENT);
-  Text(g, heading, 193 - headW / 2 + 16, 48, AppData::COLOR_YELLOW_BACKRED, 10,
-       Graphics::ANCHOR_LEFT, 42);
+  // Centred over the figures, but a long heading keeps clear of the window's right frame.
+  const int headX = std::min(193 - headW / 2, 215 - headW);
+  TenantData::draw_icon_param(g, headX, 44, TenantData::TENANTPARAM_ENVIRONMENT);
+  Text(g, heading, headX + 16, 48, AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_LEFT, 42);
 
   const int n = s.tenants.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
@@ -376,7 +379,8 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
     } else {
       t.Get_tenantData()->Draw_icon(g, 24, y + 2);
     }
-    Text(g, RowName(f, t), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 110);
+    Text(g, InfoScreens::Get_tenantRowName(t), 43, y + 4, AppData::COLOR_BLACK, 12,
+         Graphics::ANCHOR_LEFT, 110);
     hub.DrawNumImageComma2(g, NUMBER_MONEY, t.Get_param(TenantData::TENANTPARAM_ENVIRONMENT, true),
                            207, y + 6, 0, 0, Graphics::ANCHOR_RIGHT);
   }
