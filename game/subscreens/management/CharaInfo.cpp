@@ -549,7 +549,8 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
     // that a longer figure moves the word and the icon left instead of running into them.
     const int popular = c.Get_popular();
     hub.DrawNumImageComma2(g, 3, popular, 214, 56, 0, 0, Graphics::ANCHOR_RIGHT);
-    const int wordRight = 214 - 8 * AppData::GetFig(popular) - 2;
+    // The word keeps four pixels from the figure's plate, which it touched at two.
+    const int wordRight = 214 - 8 * AppData::GetFig(popular) - 4;
     const String word = f.LT("人気");
     const int size = SubForm::DrawString_colorAndFontSizeLimit(
         g, word, wordRight, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_RIGHT, 35, 7);
