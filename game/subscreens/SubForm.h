@@ -95,12 +95,16 @@ class SubForm final : public MyFormBase,
     return type_ == TYPE_PRIMATCH_ENTER_STUDIUM || type_ == TYPE_PRIMATCH_BATTLEPIC ||
            type_ == TYPE_PRIMATCH_EDIT;
   }
+  // A message window is drawn over the window that asked for it, which shows under it.
+  bool IsShowLowerForm() override { return type_ == TYPE_DIALOG; }
   bool ProcessBackKey() override;
   bool OnTouchEvent(pivra::morla::surface::TouchEvent& e) override;
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;
 
   bool IsMenu() const { return IsMenuType(type_); }
+  // Whether the sub-screen is drawn this frame under the forms stacked over it.
+  bool IsShownNow();
   static bool IsMenuType(int type) { return (type >= 2 && type <= 7) || type == 16; }
   bool IsDrawWindow() const { return false; }
   // A menu over which the pad shows its clock.

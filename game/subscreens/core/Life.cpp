@@ -172,15 +172,7 @@ void SubForm::Draw(Graphics& g) {
 
 void SubForm::_draw(Graphics& g) {
   err_method = "_draw()";
-  if (untilActiveHide_ || wait_ > 0) return;
-  const auto top = Manager().GetTopForm();
-  if (!IsMenu()) {
-    // A screen that fills the view stays drawn under the windows it opens.
-    if (!apdat_->IsTopForm(this) && !IsFilledScreen()) return;
-  } else if (top.get() != this && top && top->GetId() == FORMID_SUB &&
-             !static_cast<SubForm&>(*top).IsMenu()) {
-    return;
-  }
+  if (untilActiveHide_ || wait_ > 0 || !IsShownNow()) return;
   const auto* ops = subform::ScreenFor(type_);
   if (ops && ops->draw) ops->draw(*this, g);
   if (IsMenu() && type_ != TYPE_MAIN_MENU) {
@@ -229,6 +221,19 @@ bool SubForm::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {
     return false;
   }
   return true;
+}
+
+bool SubForm::IsShownNow() {
+  const auto top = Manager().GetTopForm();
+  if (top.get() == this) return true;
+  const bool subOnTop = top && top->GetId() == FORMID_SUB;
+  if (IsMenu()) return !subOnTop || static_cast<SubForm&>(*top).IsMenu();
+  // A screen that fills the view stays drawn under the windows it opens.
+  if (IsFilledScreen()) return true;
+  // A message window stands over the window that asked for it, which stays in view under it.
+  const int n = Manager().GetFormsNum();
+  return subOnTop && static_cast<SubForm&>(*top).type_ == TYPE_DIALOG && n >= 2 &&
+         Manager().GetForm(n - 2).get() == this;
 }
 
 bool SubForm::Is_exsitSubFormType(int type) {

@@ -32,6 +32,8 @@ namespace {
 constexpr int SLOT_TOUCH = 5 | pivra::morla::surface::TouchOption::FLAG_MARKER;
 
 constexpr int SECTIONS = 5;
+// How far the dark name and HP bar keeps from either side of the window's full width.
+constexpr int HEADER_INSET = 3;
 constexpr int WORKI_CI_SAVE_SCROLLVALUE = 0, WORKI_CI_TYPE_SAVESELECT = 1, WORKI_CI_SAVE_PAGE = 2,
               WORKI_CI_MAX = 3;
 constexpr int SE_REMOVE = 3;
@@ -306,15 +308,18 @@ void Update_type_chara_info(SubForm& f) {
 // ---- Drawing
 
 void DrawHeader(SubForm& f, Graphics& g, CharacterData& c) {
+  // The bar stands inside the window's side frames, which a bar of the window's full width covers.
   g.SetColor(Rgb(61, 61, 61));
-  g.FillRect(2, 25, 236, 21);
+  g.FillRect(2 + HEADER_INSET, 25, 236 - 2 * HEADER_INSET, 21);
   c.Draw_faceIcon2(g, 6, 27, 2, 0, 0, 0, true);
   Text(g, c.Get_name(0), 26, 31, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 66);
-  c.Draw_hpMeter(g, 100, 32, Graphics::ANCHOR_LEFT, 0);
+  // The "HP" mark and a bare meter: the figures are the fraction's alone, not written twice.
+  f.Draw_strHp(g, 100, 31, Graphics::ANCHOR_LEFT);
+  UserData::Draw_meter(g, 100 + SubForm::Get_drawStrHpLen() + 4, 33, 34,
+                       Array<int>{c.Get_gameHpRate(0)});
   // White, as the name on the same dark bar: black figures there could hardly be read.
-  Fraction(g, c.Get_gameHp(0), c.Get_gameHpMax(), 234, 31 - 1, Graphics::ANCHOR_RIGHT,
-           AppData::COLOR_WHITE);
-  (void)f;
+  Fraction(g, c.Get_gameHp(0), c.Get_gameHpMax(), 234 - HEADER_INSET, 31 - 1,
+           Graphics::ANCHOR_RIGHT, AppData::COLOR_WHITE);
 }
 
 void DrawSectionBar(Graphics& g, const String& title) {
@@ -544,7 +549,8 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
     // that a longer figure moves the word and the icon left instead of running into them.
     const int popular = c.Get_popular();
     hub.DrawNumImageComma2(g, 3, popular, 214, 56, 0, 0, Graphics::ANCHOR_RIGHT);
-    const int wordRight = 214 - 8 * AppData::GetFig(popular) - 2;
+    // The word keeps four pixels from the figure's plate, which it touched at two.
+    const int wordRight = 214 - 8 * AppData::GetFig(popular) - 4;
     const String word = f.LT("人気");
     const int size = SubForm::DrawString_colorAndFontSizeLimit(
         g, word, wordRight, 55, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_RIGHT, 35, 7);
@@ -583,14 +589,15 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
   const bool preview = typePage && type_ == TYPE_CHARA_INFO_S3_TYPELIST;
   if (preview) ids[slot] = typeData ? typeData->id_ : -1;
   g.SetColor(Rgb(61, 61, 61));
-  g.FillRect(ox, oy, 236, 21);
+  g.FillRect(ox + HEADER_INSET, oy, 236 - 2 * HEADER_INSET, 21);
   c.Draw_faceIcon2(g, ox + 4, oy + 2, 2, 0, 0, 0, true);
   Text(g, c.Get_name(0), ox + 24, oy + 6, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 68);
   Draw_strHp(g, ox + 98, oy + 6, Graphics::ANCHOR_LEFT);
   const int hpMax = preview ? c.Get_param(CharacterData::PARAMID_HP, ids[0], ids[1], ids[2], 0)
                             : c.Get_gameHpMax();
-  CharacterData::Draw_hpMeter2(g, ox + 116, oy + 7, Graphics::ANCHOR_LEFT,
-                               std::min(c.Get_gameHp(0), hpMax), hpMax);
+  // A bare meter beside the mark: the figures are the fraction's alone, not written twice.
+  const int hpShown = std::min(c.Get_gameHp(0), hpMax);
+  UserData::Draw_meter(g, ox + 116, oy + 8, 34, Array<int>{hpMax > 0 ? hpShown * 100 / hpMax : 0});
   Fraction(g, std::min(c.Get_gameHp(0), hpMax), hpMax, ox + 218, oy + 6 - 1, Graphics::ANCHOR_RIGHT,
            AppData::COLOR_WHITE);
   const auto addOf = [](const Ptr<ItemData>& item, int id) {
@@ -601,10 +608,10 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
   } else if (equipPage) {
     const int d = addOf(itemData, 0) - addOf(itemData_equip, 0);
     if (d > 0)
-      hub.Draw_plusValue2(g, ox + 234, oy + 6, d, 3, Graphics::ANCHOR_RIGHT, 0,
+      hub.Draw_plusValue2(g, ox + 234 - HEADER_INSET, oy + 6, d, 3, Graphics::ANCHOR_RIGHT, 0,
                           AppData::NUMFRAME_PLUS, 0);
     if (d < 0)
-      hub.Draw_minusValue2(g, ox + 234, oy + 6, -d, 6, Graphics::ANCHOR_RIGHT, 0,
+      hub.Draw_minusValue2(g, ox + 234 - HEADER_INSET, oy + 6, -d, 6, Graphics::ANCHOR_RIGHT, 0,
                            AppData::NUMFRAME_MINUS, 0);
   } else if (isCharaInfoType) {
     Draw_upDownArrow(g, ox + 226, oy + 6,

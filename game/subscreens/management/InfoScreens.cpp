@@ -53,6 +53,16 @@ int64_t InfoScreens::Get_incomeTotal(bool year) {
   return total;
 }
 
+String InfoScreens::Get_tenantRowName(const Tenant& t) {
+  const Ptr<CharacterData> resident = t.Get_myRoomChara();
+  if (resident) return SubForm::LT("<0>の部屋").Replace("<0>", resident->Get_name(0));
+  const String name = t.Get_tenantData()->Get_name();
+  if (t.tenantNum_ < 2) return name;
+  // The number is set apart from the name, so that "Dorm Room 2" reads as the second room of
+  // the kind and not as a kind of its own.
+  return SubForm::LT("<0> <1>").Replace("<0>", name).Replace("<1>", String::Of(t.tenantNum_));
+}
+
 Vector<Ref<Tenant>> InfoScreens::Create_infoTenantList() {
   Vector<Ref<Tenant>> list;
   const auto& kinds = AppData::GetInstance()->tenantData_;
@@ -345,14 +355,6 @@ void Update_type_info_tenant(SubForm& f) {
   }
 }
 
-String RowName(SubForm& f, const Tenant& t) {
-  const Ptr<CharacterData> resident = t.Get_myRoomChara();
-  if (resident) return f.LT("<0>の部屋").Replace("<0>", resident->Get_name(0));
-  String name = t.Get_tenantData()->Get_name();
-  if (t.tenantNum_ >= 2) name = name + String::Of(t.tenantNum_);
-  return name;
-}
-
 // The right end of the facility list's ambience figures.
 constexpr int AMBIENCE_RIGHT = 207;
 
@@ -382,7 +384,8 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
     } else {
       t.Get_tenantData()->Draw_icon(g, 24, y + 2);
     }
-    Text(g, RowName(f, t), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 110);
+    Text(g, InfoScreens::Get_tenantRowName(t), 43, y + 4, AppData::COLOR_BLACK, 12,
+         Graphics::ANCHOR_LEFT, 110);
     hub.DrawNumImageComma2(g, NUMBER_MONEY, t.Get_param(TenantData::TENANTPARAM_ENVIRONMENT, true),
                            AMBIENCE_RIGHT, y + 6, 0, 0, Graphics::ANCHOR_RIGHT);
   }

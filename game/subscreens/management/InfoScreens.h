@@ -18,6 +18,9 @@ struct InfoScreens {
   static int64_t Get_incomeTotal(bool year);
   // The placed facilities of the facility list, numbered within their kind and sorted.
   static Vector<Ref<game::Tenant>> Create_infoTenantList();
+  // A facility's row in that list: its resident's room, or its kind's name with its number
+  // within the kind from the second on.
+  static String Get_tenantRowName(const game::Tenant& tenant);
 };
 
 }  // namespace quilmar::form

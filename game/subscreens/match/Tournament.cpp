@@ -353,12 +353,14 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
   SubForm::Draw_eventBackAll(g, 0);
   hub.Draw_window_wrestling(g, 216, 172, f.LT("作戦変更"), 21, 0);
   hub.Draw_box(g, 14, 74, 212, 91, Rgb(203, 202, 209), AppData::COLOR_WHITE);
-  if (c) c->Draw_faceIcon2(g, 16, 56, 1, 0, 1, 0, false);
-  Text(g, f.str_, 34, 59, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 185);
-  // The four names share one size, the one that the longest needs.
+  // The face keeps clear of the window's left frame, and the line follows it.
+  if (c) c->Draw_faceIcon2(g, 18, 56, 1, 0, 1, 0, false);
+  Text(g, f.str_, 36, 59, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 183);
+  // The four names share one size, the one that the longest needs in the room between the icon,
+  // which ends at x 37, and the white field from x 70, with two pixels kept on either side.
   Vector<String> names;
   for (int k = 1; k <= 4; k++) names.Add(f.LT(ActionData::ATTACKTYPE_NAME[k]));
-  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 32, 7);
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 29, 7);
   for (int k = 1; k <= 4; k++) {
     const int y = 57 + 20 * k;
     if (f.select_ == k) {
@@ -375,7 +377,7 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
     g.SetColor(AppData::COLOR_WHITE);
     g.FillRect(70, static_cast<float>(y + 4), 42, 14);
     ActionData::Draw_categoryIcon_comboFromAttackType(g, 21, y + 3, k, false);
-    SubForm::DrawString_colorAndFittedSize(g, names[k - 1], 53, y + 6, AppData::COLOR_WHITE, 10,
+    SubForm::DrawString_colorAndFittedSize(g, names[k - 1], 54, y + 6, AppData::COLOR_WHITE, 10,
                                            nameSize, Graphics::ANCHOR_CENTER);
     Text(g, "Lv", 76, y + 7, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 12);
     if (c)

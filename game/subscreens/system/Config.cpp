@@ -141,6 +141,9 @@ void DrawOptions(SubForm& f, Graphics& g, int setting, int row, int y) {
     const bool fast = setting == CONFIG_SPEED && k == 0;
     if (fast && SpeedLocked(f, setting)) {
       g.DrawImage(f.apdat_->resZorvikCom_->img[RESZORVIKCOM_IMG_KEYLOCK00], x, y - 3);
+      // The locked box cannot be chosen, but a touch on it still chooses its row, so that the
+      // row's help says when it opens.
+      GameView::AddTouch(g, GameView::ID_KEYDOWN, x, y - 3, w, 14, GameView::VALUE_SELECT + row);
       continue;
     }
     // The option's value in the low half: "自動" is -1, "固定" the orientation shown now.
@@ -215,7 +218,8 @@ void Draw_type_config(SubForm& f, Graphics& g) {
   String explain =
       SubForm::LT(setting == CONFIG_SPEED && hub.Is_ending() ? CONFIG_EXPLAIN_SPEED_OPEN
                                                              : CONFIG_EXPLAIN[setting]);
-  if (SubForm::En()) explain = pivra::morla::util::StringUtil::Replace(explain, "<br>", " ");
+  // The speed's help is two sentences on two lines in every language: run into one line, they
+  // read as one and shrink far below the other rows' help.
   SubForm::PushFontSize(g, 11);
   pivra::morla::ui::TextLayout::Draw(g, explain, 29, top + 187 - missing, 183, 31,
                                      AppData::COLOR_WHITE, 0, Graphics::ANCHOR_LEFT, false);

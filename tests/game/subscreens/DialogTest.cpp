@@ -69,6 +69,34 @@ TEST_F(DialogTest, TheBackSoftKeyClosesWithoutAnAnswer) {
   EXPECT_EQ(dialog->result_, -1);
 }
 
+TEST_F(DialogTest, AMessageKeepsTheWindowThatAskedForItInViewButNoneUnderThat) {
+  HubWithNewRecords();
+  const auto lower = MakeRef<SubForm>(SubForm::TYPE_INFO_INCOME);
+  const auto upper = MakeRef<SubForm>(SubForm::TYPE_INFO_INCOME);
+  Push(lower);
+  Push(upper);
+  Step(1);
+  EXPECT_TRUE(upper->IsShownNow());
+  EXPECT_FALSE(lower->IsShownNow()) << "a window hides the window under it";
+  const auto dialog = SubForm::MakeDialog("No types", "", 0);
+  Push(dialog);
+  Step(1);
+  EXPECT_TRUE(dialog->IsShownNow());
+  EXPECT_TRUE(dialog->IsShowLowerForm()) << "the forms under a message are drawn";
+  EXPECT_TRUE(upper->IsShownNow()) << "the message stands over its window, not over the town";
+  EXPECT_FALSE(lower->IsShownNow());
+  PressAndStep(Keys::KEY_SELECT);
+  Step(1);
+  ASSERT_FALSE(OnStack(dialog));
+  // A screen that is no message still hides the window under it.
+  const auto wait = SubForm::MakeWait(5);
+  Push(wait);
+  Step(1);
+  ASSERT_TRUE(OnStack(wait));
+  EXPECT_FALSE(wait->IsShowLowerForm());
+  EXPECT_FALSE(upper->IsShownNow());
+}
+
 TEST_F(DialogTest, WaitScreensHoldTheStackForTheirFrames) {
   struct Case {
     int wait, updatesOnStack;

@@ -249,6 +249,11 @@ TEST_F(FacilityWindowsTest, TheFacilityListNumbersEachKindInPlacementOrderAndSor
   for (int i = 0; i < list.Size(); i++)
     rows.push_back({list[i]->tenantDataId_, list[i]->tenantNum_});
   EXPECT_EQ(rows, (std::vector<std::pair<int, int>>{{1, 1}, {0, 1}, {0, 2}, {0, 3}}));
+  // The first of a kind goes by the kind's name; the later ones carry their number set apart.
+  const char* const names[] = {"Kind", "Kind", "Kind 2", "Kind 3"};
+  for (int i = 0; i < list.Size(); i++) {
+    EXPECT_EQ(InfoScreens::Get_tenantRowName(*list[i]), String(names[i])) << i;
+  }
 }
 
 TEST_F(FacilityWindowsTest, TheIncomeReportSumsThisMonthOrThisYearOnly) {
