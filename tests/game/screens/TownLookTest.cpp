@@ -231,6 +231,33 @@ TEST_F(TownLookTest, DraggingTheBuildingWindowsBarShowsItsNextRow) {
   EXPECT_EQ(window->select_, 3);
 }
 
+// A click on a format tab of the opponent list turns its page and books no one: the page's reset
+// puts the first opponent under the cursor, and a tab that also decided opened that opponent.
+TEST_F(TownLookTest, AClickOnAnOpponentTabOnlyTurnsThePage) {
+  using pivra::morla::surface::TouchEvent;
+  using quilmar::surface::GameView;
+  StartGame();
+  Settle();
+  const auto list = quilmar::form::booking::OpenOpponents(hub->organizationData_[1]);
+  hub->Push(list);
+  TextsAfter(5);
+  const auto view = GameView::GetInstance();
+  for (const int tab : {1, 0}) {
+    Ref<pivra::morla::surface::TouchComponent> region;
+    for (int i = 0; i < view->GetComponentLength(); i++) {
+      if (view->GetComponent(i)->value == (0x50000 | tab)) region = view->GetComponent(i);
+    }
+    ASSERT_TRUE(region) << "tab " << tab << " takes no touch";
+    for (const int type : {TouchEvent::TYPE_DOWN, TouchEvent::TYPE_ENTER, TouchEvent::TYPE_UP}) {
+      TouchEvent e(type, region);
+      view->OnTouchEvent(e);
+      TextsAfter(2);
+    }
+    EXPECT_EQ(list->page_, tab);
+    EXPECT_TRUE(hub->IsTopForm(list)) << "a click on tab " << tab << " opened another window";
+  }
+}
+
 // A move just learned is shown performed on the wall of the report's scene; a move that reaches
 // forward stood its figures on the frame of the notice board beside it.
 TEST_F(TownLookTest, ANewMovesFiguresStayOffTheNoticeBoard) {
