@@ -711,6 +711,65 @@ TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   }
 }
 
+// A rival owner's icon, on the tournament row of his promotion's opponent list, shows his face:
+// his eyes, under the top of his head. The figure stood too high in its square, so that the icon
+// showed a beard and a robe under the eyes at its very top edge.
+TEST_F(TownLookTest, EveryOwnersIconShowsHisEyesUnderTheTopOfHisHead) {
+  static constexpr platform::Rgba OUTLINE{156, 156, 156, 255}, BACK{208, 241, 255, 255};
+  StartGame();
+  Settle();
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto ink = [](const platform::Rgba& c) { return std::max({c.r, c.g, c.b}) < 90; };
+  const auto face = [&](const platform::Rgba& c) { return !ink(c) && c != BACK && c != OUTLINE; };
+  for (int id = 1; id < hub->organizationData_.Length(); id++) {
+    const auto org = hub->organizationData_[id];
+    using quilmar::data::OrganizationData;
+    org->Change_tournament_findState(OrganizationData::TOURNAMENTSTATE_FINDED,
+                                     OrganizationData::MATCHFORMAT_SINGLE);
+    const auto list = quilmar::form::booking::OpenOpponents(org);
+    hub->Push(list);
+    TextsAfter(3);
+    const platform::Bitmap screen = Screen();
+    KeepShot("owner-icon-" + std::to_string(id));
+    // The first row's square: its outline's top left corner near x 34.
+    int left = -1, top = -1;
+    for (int y = 0; y < screen.height - 16 * scale && top < 0; y++) {
+      for (int x = 30 * scale; x < 38 * scale && top < 0; x++) {
+        if (screen.At(x, y) == OUTLINE && screen.At(x + 15 * scale, y) == OUTLINE &&
+            screen.At(x, y + 15 * scale) == OUTLINE && screen.At(x + scale, y + scale) != OUTLINE) {
+          left = x, top = y;
+        }
+      }
+    }
+    ASSERT_GE(top, 0) << "no owner's icon for promotion " << id;
+    // An eye is a short run of ink with the face on both sides (a monocle's lens may hide the
+    // other); goggles and glasses pushed up may look alike, so the lowest row with one is the
+    // eyes'.
+    int eyes = -1;
+    for (int y = top + scale; y < top + 15 * scale; y++) {
+      int runs = 0;
+      for (int x = left + scale; x < left + 15 * scale;) {
+        if (!ink(screen.At(x, y))) {
+          x++;
+          continue;
+        }
+        const int from = x;
+        while (x < left + 15 * scale && ink(screen.At(x, y))) x++;
+        const platform::Rgba before = screen.At(from - 1, y), after = screen.At(x, y);
+        const int length = x - from;
+        if (length >= scale && length <= 3 * scale && face(before) && face(after)) {
+          runs++;
+        }
+      }
+      if (runs >= 1) eyes = y;
+    }
+    EXPECT_GE(eyes, 0) << "promotion " << id << ": the icon holds no eye";
+    EXPECT_GE(eyes - top, 6 * scale) << "promotion " << id << ": no head above the eyes";
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(list);
+    TextsAfter(2);
+  }
+}
+
 // An English facility bonus reads as words and its points, with no GET mark between them.
 TEST_F(TownLookTest, TheFacilityBonusReadsAsWordsBeforeItsPoints) {
   StartGame();
