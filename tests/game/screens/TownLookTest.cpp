@@ -258,6 +258,41 @@ TEST_F(TownLookTest, AClickOnAnOpponentTabOnlyTurnsThePage) {
   }
 }
 
+// The building window's bar spans the grid's rows and no more: a tab of six kinds fills the two
+// rows shown, and a bar that counted a third row let neither the wheel nor a drag reach it.
+TEST_F(TownLookTest, TheBuildingWindowsBarSpansTheRowsItsTabHolds) {
+  using quilmar::surface::GameView;
+  StartGame();
+  Settle();
+  const auto view = GameView::GetInstance();
+  // At the start of a game, then with every kind found.
+  for (const bool all : {false, true}) {
+    if (all) {
+      for (const auto& kind : hub->tenantData_) {
+        if (kind && kind->state_ == TenantData::STATE_UNFINDED) {
+          kind->state_ = TenantData::STATE_NOTHAVE;
+        }
+      }
+    }
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+    hub->Push(window);
+    TextsAfter(3);
+    for (int tab = 0; tab < window->buildList_.Length(); tab++) {
+      window->page_ = tab;
+      TextsAfter(3);
+      const int kinds = window->buildList_[tab].Size();
+      int barRows = -1;
+      for (int i = 0; i < view->GetComponentLength(); i++) {
+        const auto c = view->GetComponent(i);
+        if (c->id == GameView::ID_VSCROLLBAR_3LINE) barRows = c->option->args[0] + 1;
+      }
+      EXPECT_EQ(barRows, std::max((kinds + 2) / 3, 2)) << "tab " << tab << " of " << kinds;
+    }
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(window);
+    TextsAfter(3);
+  }
+}
+
 // A move just learned is shown performed on the wall of the report's scene; a move that reaches
 // forward stood its figures on the frame of the notice board beside it.
 TEST_F(TownLookTest, ANewMovesFiguresStayOffTheNoticeBoard) {
