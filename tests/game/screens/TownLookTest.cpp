@@ -44,6 +44,7 @@
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/messages/News.h"
 #include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/talk/Talk.h"
@@ -291,6 +292,24 @@ TEST_F(TownLookTest, TheBuildingWindowsBarSpansTheRowsItsTabHolds) {
     pivra::morla::form::FormManagerBase::GetInstance()->Pop(window);
     TextsAfter(3);
   }
+}
+
+// The article runs across the paper's whole width, so no rule stands down the middle of it: a fold
+// drawn there cut its words in two.
+TEST_F(TownLookTest, NoRuleCrossesTheNewsArticle) {
+  StartGame();
+  Settle();
+  hub->Push(quilmar::form::News::MakeNews(0, ""));
+  TextsAfter(3);
+  const platform::Bitmap screen = Screen();
+  KeepShot("news");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The paper's middle, x 120, beside a column a few pixels off it, over the article's lines.
+  int differing = 0, rows = 0;
+  for (int y = 90 * scale; y < 190 * scale; y++, rows++) {
+    differing += screen.At(120 * scale, y) != screen.At(123 * scale, y);
+  }
+  EXPECT_LT(differing * 3, rows) << differing << " of " << rows << " rows";
 }
 
 // A move just learned is shown performed on the wall of the report's scene; a move that reaches
