@@ -312,6 +312,24 @@ TEST_F(TownLookTest, NoRuleCrossesTheNewsArticle) {
   EXPECT_LT(differing * 3, rows) << differing << " of " << rows << " rows";
 }
 
+// The offer to cook for everyone, which opens the cooking plan, is made by a wrestler who has
+// learned the Cook type, not by whoever practises first.
+TEST_F(TownLookTest, TheOfferToCookComesFromTheWrestlerWhoLearnedToCook) {
+  StartGame();
+  Settle();
+  // The new game's wrestlers come out into the town one after another.
+  for (int frame = 0; frame < 3000 && hub->charaList_.Size() < 2; frame++) host.Step();
+  ASSERT_GE(hub->charaList_.Size(), 2);
+  int cook = -1;
+  for (int id = 0; id < hub->typeData_.Length(); id++) {
+    if (hub->typeData_[id] && hub->typeData_[id]->tag_.Utf8() == "cook") cook = id;
+  }
+  ASSERT_GE(cook, 0);
+  const auto last = hub->charaList_[hub->charaList_.Size() - 1];
+  last->Get_characterData()->Find_typeData(cook);
+  EXPECT_EQ(quilmar::form::GameForm::Get_cookOfferSpeaker().get(), last.get());
+}
+
 // A move just learned is shown performed on the wall of the report's scene; a move that reaches
 // forward stood its figures on the frame of the notice board beside it.
 TEST_F(TownLookTest, ANewMovesFiguresStayOffTheNoticeBoard) {
