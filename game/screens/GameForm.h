@@ -313,6 +313,9 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   void Update_week();
   // The actions of the hour marks and of the hour change, run inside Proc_hourUpdate.
   void Proc_hourMark(int hour, int monthBefore);
+  // The wrestler who offers to cook for everyone: one who has learned the Cook type, or else the
+  // first in practice; none while nobody practises.
+  static Ptr<game::Character2> Get_cookOfferSpeaker();
   void Proc_hourChange();
   // The match day's battle information and press conference, at the end of UpdateTimeDay.
   void Proc_matchDayHour();

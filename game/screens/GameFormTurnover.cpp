@@ -17,6 +17,7 @@
 #include "game/data/story/EventData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/world/DelayEvent.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
@@ -174,6 +175,27 @@ bool GameForm::ProcessEvent(const pivra::morla::ui::AppEvent& evt) {
   return false;
 }
 
+Ptr<game::Character2> GameForm::Get_cookOfferSpeaker() {
+  const auto& hub = *main::AppData::GetInstance();
+  const auto& persons = hub.charaList_;
+  // The one who says "I'm a dab hand in the kitchen" is the wrestler who learned to cook.
+  for (int id = 0; id < hub.typeData_.Length(); id++) {
+    const Ptr<data::TypeData> type = hub.typeData_[id];
+    if (!type || type->tag_.Utf8() != "cook") continue;
+    for (int i = 0; i < persons.Size(); i++) {
+      const Ref<game::Character2> chara = persons.ElementAt(i);
+      const auto person = chara->Get_characterData();
+      const auto club = person ? person->Get_belongOrganizationData(false) : nullptr;
+      if (club && club->Is_userData() && person->Is_learnTypeData(type)) return chara;
+    }
+  }
+  for (int i = 0; i < persons.Size(); i++) {
+    const Ref<game::Character2> chara = persons.ElementAt(i);
+    if (chara->Is_inPractice()) return chara;
+  }
+  return nullptr;
+}
+
 void GameForm::Proc_hourMark(int hour, int monthBefore) {
   if (hour == 2) {
     if (monthBefore >= 4 && !apdat_->CheckAlreadyEvent(rows::EVENT_RIVAL_NOTICES)) {
@@ -185,9 +207,7 @@ void GameForm::Proc_hourMark(int hour, int monthBefore) {
       apdat_->ExecEvent(rows::EVENT_RIVALS_WATCH, nullptr, nullptr, 0, -1, 0, 0);
     }
     if (monthBefore >= 5 && !apdat_->CheckAlreadyEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK)) {
-      for (int i = 0; i < apdat_->charaList_.Size(); i++) {
-        const Ref<game::Character2> chara = apdat_->charaList_.ElementAt(i);
-        if (!chara->Is_inPractice()) continue;
+      if (const Ptr<game::Character2> chara = Get_cookOfferSpeaker()) {
         apdat_->ExecEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK, nullptr, nullptr, 1,
                           chara->Get_characterData()->id_, 0,
                           data::ActionData::data_practice_walk->id_);
@@ -195,7 +215,6 @@ void GameForm::Proc_hourMark(int hour, int monthBefore) {
         if (!apdat_->CheckAlreadyEvent(rows::EVENT_COOKING_EXPLAINED)) {
           apdat_->ExecEvent(rows::EVENT_COOKING_EXPLAINED, nullptr, nullptr, 0, -1, 0, 0);
         }
-        break;
       }
     }
   }

@@ -11,6 +11,8 @@ namespace quilmar::data {
 namespace {
 
 constexpr int OWNER_FIGURE_OFFSET = 100;
+// Where an owner's figure stands from his icon's corner, to bring his face into the square.
+constexpr int OWNER_ICON_FIGURE_X = 6, OWNER_ICON_FIGURE_Y = 40;
 constexpr int SCHEDULE_CELL_W = 120;
 constexpr int SCHEDULE_CELL_H = 52;
 constexpr int ANCHOR_CENTER = 2;
@@ -48,9 +50,10 @@ void OrganizationData::Draw_ownerIcon(Graphics& g, int x, int y, int /*direction
   g.SetColor(156, 156, 156);
   g.DrawRect(F(x), F(y), 15, 15);
   g.PushClip(F(x + 1), F(y + 1), 15, 14);
-  const bool offset = id_ == 4;
+  // Every owner is painted on the same speaker's head, so one place serves them all: the square
+  // shows his face from his hair down to below the eyes.
   form::SubFormWidgets::Draw_windowCharaFrame(g, charaImgId_ + OWNER_FIGURE_OFFSET, 0, 1, 0,
-                                              offset ? x + 6 : x + 9, offset ? y + 30 : y + 29);
+                                              x + OWNER_ICON_FIGURE_X, y + OWNER_ICON_FIGURE_Y);
   g.PopClip();
 }
 

@@ -135,7 +135,9 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
          org->Check_tournament_gameFlag(t + 1, OrganizationData::TOURNAMENT_GAMEFLAG_NEW))) {
       SubForm::Draw_newMark(g, 32 + 71 * t, 35, f.frame_, Graphics::ANCHOR_LEFT);
     }
-    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 10 + 68 * t, 36, 66, 19,
+    // A tab only turns the page, as left and right do: a kind that also decides would book the
+    // opponent that the page's reset puts under the cursor.
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT_NOTSELECT, 10 + 68 * t, 36, 66, 19,
                                 0x50000 | t);
   }
   g.SetColor(Rgb(128, 128, 128));

@@ -44,6 +44,7 @@
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/messages/News.h"
 #include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/talk/Talk.h"
@@ -229,6 +230,104 @@ TEST_F(TownLookTest, DraggingTheBuildingWindowsBarShowsItsNextRow) {
   TextsAfter(3);
   EXPECT_EQ(window->scrollValue_, 1);
   EXPECT_EQ(window->select_, 3);
+}
+
+// A click on a format tab of the opponent list turns its page and books no one: the page's reset
+// puts the first opponent under the cursor, and a tab that also decided opened that opponent.
+TEST_F(TownLookTest, AClickOnAnOpponentTabOnlyTurnsThePage) {
+  using pivra::morla::surface::TouchEvent;
+  using quilmar::surface::GameView;
+  StartGame();
+  Settle();
+  const auto list = quilmar::form::booking::OpenOpponents(hub->organizationData_[1]);
+  hub->Push(list);
+  TextsAfter(5);
+  const auto view = GameView::GetInstance();
+  for (const int tab : {1, 0}) {
+    Ref<pivra::morla::surface::TouchComponent> region;
+    for (int i = 0; i < view->GetComponentLength(); i++) {
+      if (view->GetComponent(i)->value == (0x50000 | tab)) region = view->GetComponent(i);
+    }
+    ASSERT_TRUE(region) << "tab " << tab << " takes no touch";
+    for (const int type : {TouchEvent::TYPE_DOWN, TouchEvent::TYPE_ENTER, TouchEvent::TYPE_UP}) {
+      TouchEvent e(type, region);
+      view->OnTouchEvent(e);
+      TextsAfter(2);
+    }
+    EXPECT_EQ(list->page_, tab);
+    EXPECT_TRUE(hub->IsTopForm(list)) << "a click on tab " << tab << " opened another window";
+  }
+}
+
+// The building window's bar spans the grid's rows and no more: a tab of six kinds fills the two
+// rows shown, and a bar that counted a third row let neither the wheel nor a drag reach it.
+TEST_F(TownLookTest, TheBuildingWindowsBarSpansTheRowsItsTabHolds) {
+  using quilmar::surface::GameView;
+  StartGame();
+  Settle();
+  const auto view = GameView::GetInstance();
+  // At the start of a game, then with every kind found.
+  for (const bool all : {false, true}) {
+    if (all) {
+      for (const auto& kind : hub->tenantData_) {
+        if (kind && kind->state_ == TenantData::STATE_UNFINDED) {
+          kind->state_ = TenantData::STATE_NOTHAVE;
+        }
+      }
+    }
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+    hub->Push(window);
+    TextsAfter(3);
+    for (int tab = 0; tab < window->buildList_.Length(); tab++) {
+      window->page_ = tab;
+      TextsAfter(3);
+      const int kinds = window->buildList_[tab].Size();
+      int barRows = -1;
+      for (int i = 0; i < view->GetComponentLength(); i++) {
+        const auto c = view->GetComponent(i);
+        if (c->id == GameView::ID_VSCROLLBAR_3LINE) barRows = c->option->args[0] + 1;
+      }
+      EXPECT_EQ(barRows, std::max((kinds + 2) / 3, 2)) << "tab " << tab << " of " << kinds;
+    }
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(window);
+    TextsAfter(3);
+  }
+}
+
+// The article runs across the paper's whole width, so no rule stands down the middle of it: a fold
+// drawn there cut its words in two.
+TEST_F(TownLookTest, NoRuleCrossesTheNewsArticle) {
+  StartGame();
+  Settle();
+  hub->Push(quilmar::form::News::MakeNews(0, ""));
+  TextsAfter(3);
+  const platform::Bitmap screen = Screen();
+  KeepShot("news");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The paper's middle, x 120, beside a column a few pixels off it, over the article's lines.
+  int differing = 0, rows = 0;
+  for (int y = 90 * scale; y < 190 * scale; y++, rows++) {
+    differing += screen.At(120 * scale, y) != screen.At(123 * scale, y);
+  }
+  EXPECT_LT(differing * 3, rows) << differing << " of " << rows << " rows";
+}
+
+// The offer to cook for everyone, which opens the cooking plan, is made by a wrestler who has
+// learned the Cook type, not by whoever practises first.
+TEST_F(TownLookTest, TheOfferToCookComesFromTheWrestlerWhoLearnedToCook) {
+  StartGame();
+  Settle();
+  // The new game's wrestlers come out into the town one after another.
+  for (int frame = 0; frame < 3000 && hub->charaList_.Size() < 2; frame++) host.Step();
+  ASSERT_GE(hub->charaList_.Size(), 2);
+  int cook = -1;
+  for (int id = 0; id < hub->typeData_.Length(); id++) {
+    if (hub->typeData_[id] && hub->typeData_[id]->tag_.Utf8() == "cook") cook = id;
+  }
+  ASSERT_GE(cook, 0);
+  const auto last = hub->charaList_[hub->charaList_.Size() - 1];
+  last->Get_characterData()->Find_typeData(cook);
+  EXPECT_EQ(quilmar::form::GameForm::Get_cookOfferSpeaker().get(), last.get());
 }
 
 // A move just learned is shown performed on the wall of the report's scene; a move that reaches
@@ -677,6 +776,65 @@ TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
       for (int dx = 2; dx < 8; dx++) head += screen.At(x + dx, y + dy) != BACK;
     }
     EXPECT_GT(head, 0) << "the opponent's face at " << x << ", " << y;
+  }
+}
+
+// A rival owner's icon, on the tournament row of his promotion's opponent list, shows his face:
+// his eyes, under the top of his head. The figure stood too high in its square, so that the icon
+// showed a beard and a robe under the eyes at its very top edge.
+TEST_F(TownLookTest, EveryOwnersIconShowsHisEyesUnderTheTopOfHisHead) {
+  static constexpr platform::Rgba OUTLINE{156, 156, 156, 255}, BACK{208, 241, 255, 255};
+  StartGame();
+  Settle();
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto ink = [](const platform::Rgba& c) { return std::max({c.r, c.g, c.b}) < 90; };
+  const auto face = [&](const platform::Rgba& c) { return !ink(c) && c != BACK && c != OUTLINE; };
+  for (int id = 1; id < hub->organizationData_.Length(); id++) {
+    const auto org = hub->organizationData_[id];
+    using quilmar::data::OrganizationData;
+    org->Change_tournament_findState(OrganizationData::TOURNAMENTSTATE_FINDED,
+                                     OrganizationData::MATCHFORMAT_SINGLE);
+    const auto list = quilmar::form::booking::OpenOpponents(org);
+    hub->Push(list);
+    TextsAfter(3);
+    const platform::Bitmap screen = Screen();
+    KeepShot("owner-icon-" + std::to_string(id));
+    // The first row's square: its outline's top left corner near x 34.
+    int left = -1, top = -1;
+    for (int y = 0; y < screen.height - 16 * scale && top < 0; y++) {
+      for (int x = 30 * scale; x < 38 * scale && top < 0; x++) {
+        if (screen.At(x, y) == OUTLINE && screen.At(x + 15 * scale, y) == OUTLINE &&
+            screen.At(x, y + 15 * scale) == OUTLINE && screen.At(x + scale, y + scale) != OUTLINE) {
+          left = x, top = y;
+        }
+      }
+    }
+    ASSERT_GE(top, 0) << "no owner's icon for promotion " << id;
+    // An eye is a short run of ink with the face on both sides (a monocle's lens may hide the
+    // other); goggles and glasses pushed up may look alike, so the lowest row with one is the
+    // eyes'.
+    int eyes = -1;
+    for (int y = top + scale; y < top + 15 * scale; y++) {
+      int runs = 0;
+      for (int x = left + scale; x < left + 15 * scale;) {
+        if (!ink(screen.At(x, y))) {
+          x++;
+          continue;
+        }
+        const int from = x;
+        while (x < left + 15 * scale && ink(screen.At(x, y))) x++;
+        const platform::Rgba before = screen.At(from - 1, y), after = screen.At(x, y);
+        const int length = x - from;
+        if (length >= scale && length <= 3 * scale && face(before) && face(after)) {
+          runs++;
+        }
+      }
+      if (runs >= 1) eyes = y;
+    }
+    EXPECT_GE(eyes, 0) << "promotion " << id << ": the icon holds no eye";
+    EXPECT_GE(eyes - top, 6 * scale) << "promotion " << id << ": no head above the eyes";
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(list);
+    TextsAfter(2);
   }
 }
 
