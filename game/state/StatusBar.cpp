@@ -256,6 +256,7 @@ void UserData::Draw_btmBarTenant(Graphics& g, Tenant& tenant, int x0, int y0, in
   }
   const int X = x0 + width - 85;
   const int Y = y0 + 3;
+  constexpr int MARK_GAP = 3;
   using TD = data::TenantData;
   const int recover = tenant.Get_recoverRate();
   if (recover > 0) {
@@ -291,9 +292,11 @@ void UserData::Draw_btmBarTenant(Graphics& g, Tenant& tenant, int x0, int y0, in
     const bool cook = row->wType2_ == TD::WTYPE2_COOK;
     const bool sale = row->wType1_ == TD::WTYPE1_REGI || row == TD::data_shelf;
     if (cook || sale) {
+      // The words end a little short of the mark after them, which starts at their end, so
+      // that their last letter does not run into its rim.
       form::SubFormText::DrawString_colorAndFontSizeLimit(
-          g, form::MyFormBase::LT(cook ? "練習場の料理作成" : "練習場の販売"), X + 64, Y,
-          main::AppData::COLOR_WHITE, 10, Graphics::ANCHOR_RIGHT, 93, 7);
+          g, form::MyFormBase::LT(cook ? "練習場の料理作成" : "練習場の販売"), X + 64 - MARK_GAP, Y,
+          main::AppData::COLOR_WHITE, 10, Graphics::ANCHOR_RIGHT, 93 - MARK_GAP, 7);
       const bool ok = cook ? row->Is_buildOkAndCookOk() : row->Is_buildOkAndSaleOk();
       if (hub.resZorvikCom_) hub.resZorvikCom_->DrawSeb(g, X + 64, Y + 1, 163, ok ? 1 : 3);
     } else if ((row->wType1_ == TD::WTYPE1_PLANT || row->wType1_ == TD::WTYPE1_EQUIP) &&

@@ -342,7 +342,11 @@ int Counting(int cnt, int start, int end) {
   return GameUtil::RateConvert(cnt, T_COUNT, T_COUNT_END, start, end, true);
 }
 
-int Bounce(int rowCnt) { return ToInt(GameUtil::GetParabolaValue(3.0f, 5, rowCnt, true)); }
+// How high a gain's figure hops.
+constexpr int GAIN_HOP = 3;
+int Bounce(int rowCnt) {
+  return ToInt(GameUtil::GetParabolaValue(static_cast<float>(GAIN_HOP), 5, rowCnt, true));
+}
 
 // Where the run is in a row's turn: -1 before it, else frames into it (20 and more after it).
 int IntoRow(int cnt, int row) {
@@ -519,8 +523,10 @@ void DrawRowValue(Graphics& g, int cnt, int into, int start, int end, int gain, 
     hub.DrawNumImage2(g, NUMBER_PLAIN, start, right, y, 0, Graphics::ANCHOR_RIGHT);
   } else if (cnt < T_COUNT) {
     if (into >= ROW_SHOWN) {
-      hub.Draw_plusValue2(g, right, y - Bounce(rowCnt), gain, NUMBER_GAIN, Graphics::ANCHOR_RIGHT,
-                          0, AppData::NUMFRAME_PLUS, 0);
+      // The gain rests with its figure on the gauge's track, where it stood on the top of the
+      // frame and hopped well over it onto the row above; now its hop ends at the frame's top.
+      hub.Draw_plusValue2(g, right, y + GAIN_HOP - 1 - Bounce(rowCnt), gain, NUMBER_GAIN,
+                          Graphics::ANCHOR_RIGHT, 0, AppData::NUMFRAME_PLUS, 0);
     }
   } else {
     const int v = Counting(cnt, start, end);

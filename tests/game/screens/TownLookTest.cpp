@@ -425,6 +425,42 @@ TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   }
 }
 
+// The register's strip: the words about its sales end short of the check mark after them, not
+// against its rim.
+TEST_F(TownLookTest, TheRegistersSalesWordsKeepOffTheirMark) {
+  StartGame();
+  Settle();
+  Ref<Tenant> regi;
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  for (int i = 0; i < tenants.Size() && !regi; i++) {
+    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_REGI) regi = tenants[i];
+  }
+  ASSERT_TRUE(regi) << "the new game has no register";
+  Camera::GetInstance()->Set_subTenant(regi, "test");
+  UserData::GetInstance()->Set_btmBarDrawInfo(true);
+  const Areas areas = TextsAfter(8);
+  const std::string words = "Sales at the gym";
+  ASSERT_TRUE(areas.contains(words)) << "the strip does not show its sales";
+  const auto area = areas.at(words);
+  const platform::Bitmap shot = Screen();
+  KeepShot("register-strip");
+  const int scale = shot.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The strip's ground, between the facility's name and the words.
+  const platform::Rgba ground = shot.At(area.left - 3 * scale, area.top + 1);
+  int mark = -1;
+  for (int x = area.right; x < shot.width && mark < 0; x++) {
+    for (int y = area.top; y < area.bottom; y++) {
+      const platform::Rgba p = shot.At(x, y);
+      if (p.r != ground.r || p.g != ground.g || p.b != ground.b) {
+        mark = x;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(mark, 0) << "no mark after the words";
+  EXPECT_GE(mark - area.right, 2 * scale) << "the words run into the mark";
+}
+
 // A chosen facility's strip hides under a window over the town, below whose frame it peeked out
 // cut through its words, and comes back when the window closes.
 TEST_F(TownLookTest, AChosenFacilitysStripHidesUnderAWindow) {
