@@ -19,6 +19,7 @@
 #include "game/shell/Screens.h"
 #include "game/shell/draw/SubFormText.h"
 #include "game/state/UserData.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/GameUtil.h"
 #include "slots/matchUI.h"
 
@@ -247,6 +248,8 @@ void MatchManager::Draw_commentary(Graphics& g, int frameCnt) {
       g.DrawImage(back, static_cast<float>(x), static_cast<float>(h - back->GetHeight()));
     }
     g.EndFill();
+    // The crowd's and the wrestlers' balloons keep off the bar along the bottom.
+    game::BalloonRoom::Cover(0, h - back->GetHeight(), w, back->GetHeight());
   }
   const bool attention =
       (paramI_[PARAMI_COMMNNTARY_SPPROCTYPE] & CommentaryData::SPPROCTYPE_ATTENSION) != 0;
@@ -255,6 +258,7 @@ void MatchManager::Draw_commentary(Graphics& g, int frameCnt) {
   const int plateH = plate ? plate->GetHeight() : 0;
   if (plate) {
     g.DrawImage(plate, static_cast<float>(w / 2 - 120), static_cast<float>(h - plateH));
+    game::BalloonRoom::Cover(w / 2 - 120, h - plateH, plate->GetWidth(), plateH);
   }
   const String& line = paramS_[PARAMS_COMMENTARY_STR];
   int frame = 0;

@@ -31,6 +31,8 @@ namespace {
 constexpr int BGM_RESULT = 135;
 constexpr int SE_GIVER = 35, SE_GAUGE = 13, SE_GAUGE_MAX = 156, SE_BOXES = 27;
 constexpr int SE_BUBBLE = 189;
+// The rows of the quiet hall's paper strip, which holds the blue word and the excitement meter.
+constexpr int PAPER_STRIP_ROWS = 38;
 // The growth screen's team strip, along the top of its picture.
 constexpr int TEAM_STRIP_Y = 92;
 // The side names on their dark plates, opaque.
@@ -225,7 +227,8 @@ void Draw_type_afterMatch_present(SubForm& f, Graphics& g) {
   if (w[2] > 0) {
     // Our lit hall is the match entry's, whose names stand white on its dark top: the quiet hall's
     // paper strip stays over it, so that the blue word and the meter are still read on paper.
-    if (const auto quiet = Img(hub.resEvent_, 216)) g.DrawImage(quiet, 30, 80, 0, 0, 180, 31);
+    if (const auto quiet = Img(hub.resEvent_, 216))
+      g.DrawImage(quiet, 30, 80, 0, 0, 180, PAPER_STRIP_ROWS);
     g.ClipRect(30, 80, 179, 78, true);
     f.Draw_halo(g, 120, 119, std::min(1.0F, 0.1F + 0.9F * static_cast<float>(w[2]) / 7.0F),
                 static_cast<float>(2 * w[2]));

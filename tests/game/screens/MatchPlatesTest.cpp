@@ -111,18 +111,22 @@ TEST_P(MatchPlatesTest, AFavouriteCombosLongNameStaysOnItsPlate) {
   }
 }
 
-// The excitement's meter at the top middle, with the gain that hops at its right: a balloon
-// wanted over the meter's lower rim or where the gain hops stands elsewhere.
-TEST_P(MatchPlatesTest, NoBalloonStandsOverTheExcitementMeterOrItsGain) {
+// The excitement's meter at the top middle, with the gain that hops at its right, and the
+// commentary bar along the bottom: a balloon wanted over the meter's lower rim, where the gain
+// hops, or over the announcer's panel stands elsewhere.
+TEST_P(MatchPlatesTest, NoBalloonStandsOverTheExcitementMeterOrItsGainOrTheCommentary) {
   StartBout();
   if (HasFatalFailure()) return;
   host.Step();
   const auto view = quilmar::surface::GameView::GetInstance();
   const int middle = view->GetGameWidth() / 2;
+  const int bottom = view->GetGameHeight();
   BalloonRoom::Open(BalloonRoom::SCENE_RING, view->GetGameWidth(), view->GetGameHeight(), 1.0F);
   const BalloonRoom::Box wanted[] = {
-      {middle - 20, 44, middle + 10, 60},  // under the meter's rim
-      {middle + 30, 34, middle + 56, 50},  // where the gain hops
+      {middle - 20, 44, middle + 10, 60},                    // under the meter's rim
+      {middle + 30, 34, middle + 56, 50},                    // where the gain hops
+      {middle - 30, bottom - 40, middle + 30, bottom - 24},  // over the announcer's panel
+      {4, bottom - 14, 64, bottom},                          // over the bar's left end
   };
   for (const BalloonRoom::Box& box : wanted) {
     const BalloonRoom::Box placed = BalloonRoom::Place(box, 0).box;
