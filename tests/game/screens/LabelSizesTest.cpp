@@ -10,12 +10,15 @@
 #include "framework/graphics/context/DrawObserver.h"
 #include "framework/graphics/image/Image.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/MatchManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/ItemList.h"
+#include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/training/Events.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -25,8 +28,11 @@
 namespace {
 
 using quilmar::data::CharacterData;
+using quilmar::data::ItemData;
 using quilmar::form::CharaList;
 using quilmar::form::HoldingEvent;
+using quilmar::form::ItemList;
+using quilmar::form::Shop;
 using quilmar::form::SubForm;
 using quilmar::game::MatchManager;
 using quilmar::game::UserData;
@@ -260,6 +266,36 @@ TEST_P(LabelSizesTest, TheTypeGridsNamesShareOneSize) {
   }
   ASSERT_GE(names.size(), 6u);
   ExpectOneHeight(areas, names);
+}
+
+// The item list and the shop's list name each item in its row beside the icon: the longest name
+// among the wrestler's items and the shortest share one size, as in the goods on sale.
+TEST_P(LabelSizesTest, TheItemAndShopListsNamesShareOneSize) {
+  StartInTallWindow();
+  for (const auto& item : hub->itemData_) {
+    if (item) item->Set_haveNum(1);
+  }
+  Vector<Ptr<ItemData>> usable;
+  ItemList::Create_itemList(usable, ItemList::ITEMLIST_PROCTYPE_USEITEM);
+  ASSERT_GE(usable.Size(), 2);
+  Ptr<ItemData> longest = usable[0], shortest = usable[0];
+  for (int i = 0; i < usable.Size(); i++) {
+    const int length = usable[i]->Get_name().Length();
+    if (length > longest->Get_name().Length()) longest = usable[i];
+    if (length < shortest->Get_name().Length()) shortest = usable[i];
+  }
+  for (const auto& item : hub->itemData_) {
+    if (item) item->Set_haveNum(item == longest || item == shortest ? 1 : 0);
+  }
+  const std::vector<std::string> names = {longest->Get_name().Utf8(), shortest->Get_name().Utf8()};
+  const auto list = ItemList::Open(ItemList::ITEMLIST_PROCTYPE_USEITEM, hub->characterData_[0]);
+  hub->Push(list);
+  ExpectOneHeight(OnScreenTextsAfter(5), names);
+  list->Pop();
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  // The shop's sell list holds what the promotion has: the same two.
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, Shop::SHOPPINGTYPE_SELL));
+  ExpectOneHeight(OnScreenTextsAfter(5), names);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LabelSizesTest, ::testing::Values("en", "ja"));
