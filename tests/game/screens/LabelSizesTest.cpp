@@ -298,6 +298,24 @@ TEST_P(LabelSizesTest, TheItemAndShopListsNamesShareOneSize) {
   ExpectOneHeight(OnScreenTextsAfter(5), names);
 }
 
+// The goods on sale, among them the longest and the shortest goods' names, in one size.
+TEST_P(LabelSizesTest, TheGoodsOnSaleShareOneSize) {
+  StartInTallWindow();
+  Ptr<ItemData> longest, shortest;
+  for (const auto& item : hub->itemData_) {
+    if (!item || !item->Is_goodsData()) continue;
+    item->Off_gameFlag(ItemData::GAMEFLAG_GOODS_DEVELOK);
+    const int length = item->Get_name().Length();
+    if (!longest || length > longest->Get_name().Length()) longest = item;
+    if (!shortest || length < shortest->Get_name().Length()) shortest = item;
+  }
+  ASSERT_TRUE(longest && shortest && longest != shortest);
+  longest->On_gameFlag(ItemData::GAMEFLAG_GOODS_DEVELOK);
+  shortest->On_gameFlag(ItemData::GAMEFLAG_GOODS_DEVELOK);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_DEVELGOODS_LIST));
+  ExpectOneHeight(OnScreenTextsAfter(5), {longest->Get_name().Utf8(), shortest->Get_name().Utf8()});
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LabelSizesTest, ::testing::Values("en", "ja"));
 
 }  // namespace
