@@ -316,6 +316,37 @@ TEST_P(LabelSizesTest, TheGoodsOnSaleShareOneSize) {
   ExpectOneHeight(OnScreenTextsAfter(5), {longest->Get_name().Utf8(), shortest->Get_name().Utf8()});
 }
 
+// The message of a type learned is one sentence in three lines, on each of its two pages; the
+// line that names the type, the longest of them, keeps the size of the lines around it.
+TEST_P(LabelSizesTest, TheTypeLearnedMessagesLinesShareOneSize) {
+  StartInTallWindow();
+  const auto wrestler = hub->characterData_[0];
+  wrestler->Set_name(LONG_NAME);
+  Ptr<quilmar::data::TypeData> longest;
+  for (const auto& type : hub->typeData_) {
+    if (type && (!longest || type->Get_name().Length() > longest->Get_name().Length())) {
+      longest = type;
+    }
+  }
+  ASSERT_TRUE(longest);
+  const auto message = MakeRef<SubForm>(SubForm::TYPE_CHARA_TYPELEARN_BONUS);
+  message->charaData_ = wrestler;
+  message->typeData_ = longest;
+  hub->Push(message);
+  for (const int page : {0, 1}) {
+    message->page_ = page;
+    const Areas areas = OnScreenTextsAfter(60);
+    // The texts of the box below the picture: the three lines, a name in colour drawn apart.
+    std::vector<std::string> parts;
+    for (const auto& [text, area] : areas) {
+      if (area.top >= 3 * 139 && area.bottom <= 3 * 206) parts.push_back(text);
+    }
+    EXPECT_GE(parts.size(), 3u) << "page " << page;
+    ExpectOneHeight(areas, parts);
+  }
+  TakeLoggedErrors();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LabelSizesTest, ::testing::Values("en", "ja"));
 
 }  // namespace
