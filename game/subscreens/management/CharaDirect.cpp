@@ -273,30 +273,40 @@ void Draw_type_chara_typeLearnBonus(SubForm& f, Graphics& g) {
   const int h = GameUtil::RateConvert(f.frame_, 5, 45, 0, 52, true);
   g.PushClip(21, 139, 198, h);
   if (f.page_ == 0) {
-    Text(g, f.LT("<0>が", c.Get_name(0)), 120, 141, AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_CENTER, 150);
-    Text(g,
-         f.LT("<0>のタイプを",
-              AppData::Get_strColorTag(type.Get_name(true), AppData::COLOR_TAG_BLUE)),
-         120, 160, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 132);
-    Text(g, f.LT("習得しました!!"), 120, 179, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,
-         150);
+    // The three lines are one sentence: they share the size that the one that needs it most fits
+    // in its room, or a long type name would stand small between the others.
+    const String lines[] = {
+        f.LT("<0>が", c.Get_name(0)),
+        f.LT("<0>のタイプを",
+             AppData::Get_strColorTag(type.Get_name(true), AppData::COLOR_TAG_BLUE)),
+        f.LT("習得しました!!")};
+    const int size = SubForm::Get_strFitLen_fontSizeOfAll(
+        g, {{lines[0], 150}, {lines[1], 132}, {lines[2], 150}}, 10, 7);
+    for (int i = 0; i < 3; i++) {
+      SubForm::DrawString_colorAndFittedSize(g, lines[i], 120, 141 + 19 * i, AppData::COLOR_BLACK,
+                                             10, size, Graphics::ANCHOR_CENTER);
+    }
   } else {
-    Text(g, f.LT("習得ボーナスで"), 120, 141, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_CENTER,
-         150);
     const int param = type.learnBonus_ && type.learnBonus_.Length() >= 2 ? type.learnBonus_[0] : 0;
     int amount = type.learnBonus_ && type.learnBonus_.Length() >= 2 ? type.learnBonus_[1] : 0;
     const String paramName = param == 0 || param < 0 || param >= CharacterData::PARAMID_MAX
                                  ? String("")
                                  : AppData::Get_strColorTag(f.LT(CharacterData::PARAM_NAME[param]),
                                                             AppData::COLOR_TAG_BLUE);
-    Text(g, f.LT("<pic=sta<0>><1>が", String::Of(std::max(param, 0)) + "\t" + paramName), 120, 160,
-         AppData::COLOR_BLACK, 12, Graphics::ANCHOR_CENTER, 150);
     if (param == CharacterData::PARAMID_WEIGHT) amount /= 10;
     const String gain =
         String::Of(amount) + (param == CharacterData::PARAMID_WEIGHT ? String("kg") : String(""));
-    Text(g, f.LT("+<0> 上昇しました!", gain), 120, 179, AppData::COLOR_BLACK, 12,
-         Graphics::ANCHOR_CENTER, 150);
+    // One sentence in three lines, at one size, as on the page before.
+    const String lines[] = {
+        f.LT("習得ボーナスで"),
+        f.LT("<pic=sta<0>><1>が", String::Of(std::max(param, 0)) + "\t" + paramName),
+        f.LT("+<0> 上昇しました!", gain)};
+    const int size = SubForm::Get_strFitLen_fontSizeOfAll(
+        g, {{lines[0], 150}, {lines[1], 150}, {lines[2], 150}}, 12, 7);
+    for (int i = 0; i < 3; i++) {
+      SubForm::DrawString_colorAndFittedSize(g, lines[i], 120, 141 + 19 * i, AppData::COLOR_BLACK,
+                                             12, size, Graphics::ANCHOR_CENTER);
+    }
   }
   g.PopClip();
   if (f.frame_ >= 55) SubForm::Draw_btmCursor(g, 204, 192, f.frame_);

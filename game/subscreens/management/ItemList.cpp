@@ -292,6 +292,11 @@ void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
                                        Graphics::ANCHOR_CENTER);
   const int n = s.items.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  // The names of the whole list share one size, the one that the longest needs in its room, so
+  // that a long name neither stands small among the others nor changes size as the list scrolls.
+  Vector<String> names;
+  for (int i = 0; i < n; i++) names.Add(s.items[i]->Get_name());
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 12, 80, 7);
   for (int r = 0; r < ROWS && f.scrollValue_ + r < n; r++) {
     const int index = f.scrollValue_ + r;
     const ItemData& item = *s.items[index];
@@ -307,7 +312,8 @@ void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
     }
     f.AddScrollListTouch(g, 24, y + 2, 185, 18, 60, 150, index);
     item.Draw_icon(g, 28, y + 3, false, false);
-    Text(g, item.Get_name(), 47, y + 6, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 80);
+    SubForm::DrawString_colorAndFittedSize(g, names[index], 47, y + 6, AppData::COLOR_BLACK, 12,
+                                           nameSize, Graphics::ANCHOR_LEFT);
     hub.Draw_multiValue2(g, 208, y + 7, std::max(item.Get_haveNum(), 0), 3, AppData::NUMFRAME_TIMES,
                          0, Graphics::ANCHOR_RIGHT, 0);
     // A row used up while the list is open stays until it is opened again, faded under a white

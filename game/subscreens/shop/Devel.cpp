@@ -262,8 +262,9 @@ void Update_type_magicPot2_recipeList(SubForm& f) {
 // acts as select.
 template <class Row>
 void DrawPlainList(SubForm& f, Graphics& g, const String& title, const String& head,
-                   const String& footer, const Vector<Row>& rows, int nameSize,
-                   void (*drawRow)(SubForm&, Graphics&, const Row&, int)) {
+                   const String& footer, const Vector<Row>& rows, int nameSize, int nameWidth,
+                   String (*nameOf)(const Row&),
+                   void (*drawRow)(SubForm&, Graphics&, const Row&, int, int)) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 216, 192, title, 21, 0);
   hub.Draw_box(g, 17, 64, 206, 127);
@@ -271,22 +272,35 @@ void DrawPlainList(SubForm& f, Graphics& g, const String& title, const String& h
                                        Graphics::ANCHOR_CENTER);
   const int n = rows.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  // The names of the whole list share one size, the one that the longest needs in its room, so
+  // that a long name neither stands small among the others nor changes size as the list scrolls.
+  Vector<String> names;
+  for (int i = 0; i < n; i++) names.Add(nameOf(rows[i]));
+  const int fitted = SubForm::Get_strFitLen_fontSizeOfAll(g, names, nameSize, nameWidth, 7);
   for (int r = 0; r < ROWS && f.scrollValue_ + r < n; r++) {
     const int index = f.scrollValue_ + r;
     const int y = 66 + 20 * r;
     ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 64, 127);
-    drawRow(f, g, rows[index], y);
+    drawRow(f, g, rows[index], y, fitted);
   }
-  (void)nameSize;
   f.Draw_scrollBar(g, 212, 66, 127, n - 1, ROWS);
   Text(g, footer, 120, 196, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 183);
 }
 
-void DrawRecipeRow(SubForm& f, Graphics& g, const Ptr<MagicPotRecipeData>& recipe, int y) {
+// A row's name at the list's shared size, in place of the full size of 12.
+void RowName(Graphics& g, const String& name, int y, int size) {
+  SubForm::DrawString_colorAndFittedSize(g, name, 43, y + 4, AppData::COLOR_BLACK, 12, size,
+                                         Graphics::ANCHOR_LEFT);
+}
+
+String RecipeName(const Ptr<MagicPotRecipeData>& recipe) { return recipe->Get_name(); }
+
+void DrawRecipeRow(SubForm& f, Graphics& g, const Ptr<MagicPotRecipeData>& recipe, int y,
+                   int nameSize) {
   recipe->Draw_icon(g, 24, y + 2);
   // As in the wrestler list, the new mark hangs over the icon's top left corner.
   if (recipe->new_) SubForm::Draw_newMark(g, 14, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
-  Text(g, recipe->Get_name(), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
+  RowName(g, recipe->Get_name(), y, nameSize);
   const bool ok = State().CheckPay_costType_value(UserData::COSTTYPE_RP_ACTIVITY,
                                                   recipe->develCost_, false, false, 0);
   State().Draw_costType_value(g, UserData::COSTTYPE_RP_ACTIVITY, recipe->develCost_, 207, y + 6,
@@ -296,8 +310,8 @@ void DrawRecipeRow(SubForm& f, Graphics& g, const Ptr<MagicPotRecipeData>& recip
 void Draw_type_magicPot2_recipeList(SubForm& f, Graphics& g) {
   RecipeState& s = f.Local<RecipeState>();
   DrawPlainList<Ptr<MagicPotRecipeData>>(f, g, f.LT("ｸﾞｯｽﾞ一覧"), f.LT("費用"),
-                                         f.LT("開発するｸﾞｯｽﾞを選択してください"), s.recipes, 12,
-                                         DrawRecipeRow);
+                                         f.LT("開発するｸﾞｯｽﾞを選択してください"), s.recipes, 12, 77,
+                                         RecipeName, DrawRecipeRow);
 }
 
 // ---- Item input list (99)
@@ -548,23 +562,32 @@ void Update_type_develLists(SubForm& f) {
 void Update_type_develGoodsList(SubForm& f) { Update_type_develLists(f); }
 void Update_type_develCookList(SubForm& f) { Update_type_develLists(f); }
 
-void DrawGoodsRow(SubForm& /*f*/, Graphics& g, const Ptr<ItemData>& item, int y) {
+String GoodsName(const Ptr<ItemData>& item) { return item->Get_name(); }
+
+void DrawGoodsRow(SubForm& /*f*/, Graphics& g, const Ptr<ItemData>& item, int y, int nameSize) {
   item->Draw_icon(g, 24, y + 2, false, false);
-  Text(g, item->Get_name(), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 100);
+  RowName(g, item->Get_name(), y, nameSize);
   SubForm::apdat_->Draw_money2(g, 207, y + 6, item->priceAdd_, 2, Graphics::ANCHOR_RIGHT, 0);
 }
 
 void Draw_type_develGoodsList(SubForm& f, Graphics& g) {
   GoodsState& s = f.Local<GoodsState>();
   DrawPlainList<Ptr<ItemData>>(f, g, f.LT("商品ｸﾞｯｽﾞ一覧"), f.LT("価格"),
-                               f.LT("現在販売中の商品ｸﾞｯｽﾞ"), s.goods, 12, DrawGoodsRow);
+                               f.LT("現在販売中の商品ｸﾞｯｽﾞ"), s.goods, 12, 100, GoodsName,
+                               DrawGoodsRow);
 }
 
-void DrawDishRow(SubForm& /*f*/, Graphics& g, const Ptr<data::DevelItemData>& dish, int y) {
+String DishName(const Ptr<data::DevelItemData>& dish) {
+  const Ptr<ItemData> item = dish->Get_itemData();
+  return item ? item->Get_name() : String("");
+}
+
+void DrawDishRow(SubForm& /*f*/, Graphics& g, const Ptr<data::DevelItemData>& dish, int y,
+                 int nameSize) {
   const Ptr<ItemData> item = dish->Get_itemData();
   if (item) {
     item->Draw_icon(g, 24, y + 2, false, false);
-    Text(g, item->Get_name(), 43, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 100);
+    RowName(g, item->Get_name(), y, nameSize);
   }
   int param = -1, gain = 0;
   dish->Set_develCookParam(param, gain);
@@ -579,7 +602,7 @@ void Draw_type_develCookList(SubForm& f, Graphics& g) {
   GoodsState& s = f.Local<GoodsState>();
   DrawPlainList<Ptr<data::DevelItemData>>(f, g, f.LT("開発料理一覧"), f.LT("能力アップ"),
                                           f.LT("たくさん開発するほど食事の効果ｱｯﾌﾟ!"), s.dishes, 12,
-                                          DrawDishRow);
+                                          100, DishName, DrawDishRow);
 }
 
 }  // namespace

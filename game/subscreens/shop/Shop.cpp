@@ -266,13 +266,19 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
                                        Graphics::ANCHOR_CENTER);
   const int n = s.items.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  // The names of the whole list share one size, the one that the longest needs in its room, so
+  // that a long name neither stands small among the others nor changes size as the list scrolls.
+  Vector<String> names;
+  for (int i = 0; i < n; i++) names.Add(s.items[i]->Get_name());
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 78, 7);
   for (int row = 0; row < ROWS && f.scrollValue_ + row < n; row++) {
     const int index = f.scrollValue_ + row;
     const ItemData& item = *s.items[index];
     const int y = 69 + 20 * row;
     ListRow(f, g, 24, y - 2, 185, 18, index, index == f.select_, 67, 128);
     item.Draw_icon(g, 25, y - 1, false, false);
-    Text(g, item.Get_name(), 44, y + 1, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 78);
+    SubForm::DrawString_colorAndFittedSize(g, names[index], 44, y + 1, AppData::COLOR_BLACK, 10,
+                                           nameSize, Graphics::ANCHOR_LEFT);
     const int count = showStock ? item.Get_restNum() : item.Get_haveNum();
     hub.DrawNumImageComma2(g, NUMBER_PLAIN, count, count >= 100 ? 152 : 146, y + 2, 0, 0,
                            Graphics::ANCHOR_RIGHT);

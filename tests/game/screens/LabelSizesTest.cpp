@@ -10,12 +10,15 @@
 #include "framework/graphics/context/DrawObserver.h"
 #include "framework/graphics/image/Image.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/MatchManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/ItemList.h"
+#include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/training/Events.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -25,8 +28,11 @@
 namespace {
 
 using quilmar::data::CharacterData;
+using quilmar::data::ItemData;
 using quilmar::form::CharaList;
 using quilmar::form::HoldingEvent;
+using quilmar::form::ItemList;
+using quilmar::form::Shop;
 using quilmar::form::SubForm;
 using quilmar::game::MatchManager;
 using quilmar::game::UserData;
@@ -260,6 +266,85 @@ TEST_P(LabelSizesTest, TheTypeGridsNamesShareOneSize) {
   }
   ASSERT_GE(names.size(), 6u);
   ExpectOneHeight(areas, names);
+}
+
+// The item list and the shop's list name each item in its row beside the icon: the longest name
+// among the wrestler's items and the shortest share one size, as in the goods on sale.
+TEST_P(LabelSizesTest, TheItemAndShopListsNamesShareOneSize) {
+  StartInTallWindow();
+  for (const auto& item : hub->itemData_) {
+    if (item) item->Set_haveNum(1);
+  }
+  Vector<Ptr<ItemData>> usable;
+  ItemList::Create_itemList(usable, ItemList::ITEMLIST_PROCTYPE_USEITEM);
+  ASSERT_GE(usable.Size(), 2);
+  Ptr<ItemData> longest = usable[0], shortest = usable[0];
+  for (int i = 0; i < usable.Size(); i++) {
+    const int length = usable[i]->Get_name().Length();
+    if (length > longest->Get_name().Length()) longest = usable[i];
+    if (length < shortest->Get_name().Length()) shortest = usable[i];
+  }
+  for (const auto& item : hub->itemData_) {
+    if (item) item->Set_haveNum(item == longest || item == shortest ? 1 : 0);
+  }
+  const std::vector<std::string> names = {longest->Get_name().Utf8(), shortest->Get_name().Utf8()};
+  const auto list = ItemList::Open(ItemList::ITEMLIST_PROCTYPE_USEITEM, hub->characterData_[0]);
+  hub->Push(list);
+  ExpectOneHeight(OnScreenTextsAfter(5), names);
+  list->Pop();
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  // The shop's sell list holds what the promotion has: the same two.
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, Shop::SHOPPINGTYPE_SELL));
+  ExpectOneHeight(OnScreenTextsAfter(5), names);
+}
+
+// The goods on sale, among them the longest and the shortest goods' names, in one size.
+TEST_P(LabelSizesTest, TheGoodsOnSaleShareOneSize) {
+  StartInTallWindow();
+  Ptr<ItemData> longest, shortest;
+  for (const auto& item : hub->itemData_) {
+    if (!item || !item->Is_goodsData()) continue;
+    item->Off_gameFlag(ItemData::GAMEFLAG_GOODS_DEVELOK);
+    const int length = item->Get_name().Length();
+    if (!longest || length > longest->Get_name().Length()) longest = item;
+    if (!shortest || length < shortest->Get_name().Length()) shortest = item;
+  }
+  ASSERT_TRUE(longest && shortest && longest != shortest);
+  longest->On_gameFlag(ItemData::GAMEFLAG_GOODS_DEVELOK);
+  shortest->On_gameFlag(ItemData::GAMEFLAG_GOODS_DEVELOK);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_DEVELGOODS_LIST));
+  ExpectOneHeight(OnScreenTextsAfter(5), {longest->Get_name().Utf8(), shortest->Get_name().Utf8()});
+}
+
+// The message of a type learned is one sentence in three lines, on each of its two pages; the
+// line that names the type, the longest of them, keeps the size of the lines around it.
+TEST_P(LabelSizesTest, TheTypeLearnedMessagesLinesShareOneSize) {
+  StartInTallWindow();
+  const auto wrestler = hub->characterData_[0];
+  wrestler->Set_name(LONG_NAME);
+  Ptr<quilmar::data::TypeData> longest;
+  for (const auto& type : hub->typeData_) {
+    if (type && (!longest || type->Get_name().Length() > longest->Get_name().Length())) {
+      longest = type;
+    }
+  }
+  ASSERT_TRUE(longest);
+  const auto message = MakeRef<SubForm>(SubForm::TYPE_CHARA_TYPELEARN_BONUS);
+  message->charaData_ = wrestler;
+  message->typeData_ = longest;
+  hub->Push(message);
+  for (const int page : {0, 1}) {
+    message->page_ = page;
+    const Areas areas = OnScreenTextsAfter(60);
+    // The texts of the box below the picture: the three lines, a name in colour drawn apart.
+    std::vector<std::string> parts;
+    for (const auto& [text, area] : areas) {
+      if (area.top >= 3 * 139 && area.bottom <= 3 * 206) parts.push_back(text);
+    }
+    EXPECT_GE(parts.size(), 3u) << "page " << page;
+    ExpectOneHeight(areas, parts);
+  }
+  TakeLoggedErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LabelSizesTest, ::testing::Values("en", "ja"));

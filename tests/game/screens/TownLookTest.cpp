@@ -294,6 +294,55 @@ TEST_F(TownLookTest, TheBuildingWindowsBarSpansTheRowsItsTabHolds) {
   }
 }
 
+// The wrestler's type and skill grids, three cells a row, have a bar that spans the rows that hold
+// cells: a bar that counted one row past a full last row let a drag scroll to an empty row.
+TEST_F(TownLookTest, TheTypeAndSkillGridsBarsSpanTheRowsTheyHold) {
+  using quilmar::data::CharacterData;
+  using quilmar::surface::GameView;
+  StartGame();
+  Settle();
+  const auto view = GameView::GetInstance();
+  const auto barRows = [&] {
+    int rows = -1;
+    for (int i = 0; i < view->GetComponentLength(); i++) {
+      const auto c = view->GetComponent(i);
+      if (c->id == GameView::ID_VSCROLLBAR_3LINE) rows = c->option->args[0] + 1;
+    }
+    return rows;
+  };
+  const auto wrestler = hub->characterData_[0];
+  // Skills learned, and the rows of three their grid fills, never fewer than the three in view.
+  const std::vector<std::pair<int, int>> skillCases = {{1, 3}, {9, 3}, {10, 4}, {12, 4}};
+  ASSERT_GE(hub->skillData_.Length(), 12);
+  for (const auto& [learned, rows] : skillCases) {
+    for (int id = 0; id < hub->skillData_.Length(); id++) wrestler->Set_skillLv(id, id < learned);
+    const auto grid = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S4_SKILLLIST);
+    grid->charaData_ = wrestler;
+    hub->Push(grid);
+    TextsAfter(3);
+    EXPECT_EQ(barRows(), rows) << learned << " skills";
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(grid);
+    TextsAfter(3);
+  }
+  // The type grid holds the learned types outside the wrestler's slots, padded to full rows.
+  wrestler->Find_typeDataAll();
+  const auto types = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELIST);
+  types->charaData_ = wrestler;
+  hub->Push(types);
+  TextsAfter(3);
+  int cells = 0;
+  for (int id = 0; id < hub->typeData_.Length(); id++) {
+    const auto& type = hub->typeData_[id];
+    bool slotted = false;
+    for (int k = 0; k < CharacterData::EQUIP_TYPENUM; k++) {
+      slotted = slotted || wrestler->Get_equipTypeDataId(k) == type->id_;
+    }
+    cells += !slotted && wrestler->Is_learnTypeData(type);
+  }
+  ASSERT_GT(cells, 0);
+  EXPECT_EQ(barRows(), std::max((cells + 2) / 3, 3)) << cells << " types";
+}
+
 // The article runs across the paper's whole width, so no rule stands down the middle of it: a fold
 // drawn there cut its words in two.
 TEST_F(TownLookTest, NoRuleCrossesTheNewsArticle) {
