@@ -1,4 +1,5 @@
-// Where each text of a frame was drawn, for tests that check a layout without reading pixels.
+// Where each text and picture of a frame was drawn, for tests that check a layout without reading
+// pixels.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,11 +9,12 @@
 #include <vector>
 
 #include "framework/graphics/context/DrawObserver.h"
+#include "framework/graphics/image/Image.h"
 
 namespace test {
 
-// Listens while it lives; a text drawn twice keeps its last place. Outline and shadow copies are
-// left out.
+// Listens while it lives; a text drawn twice keeps its last place, a named picture every place it
+// was drawn in. Outline and shadow copies of texts are left out.
 class DrawnTexts : public pivra::morla::ui::DrawObserver {
  public:
   DrawnTexts() { current = this; }
@@ -25,9 +27,14 @@ class DrawnTexts : public pivra::morla::ui::DrawObserver {
     areas[text.text.Utf8()] = text.area;
     colors[text.text.Utf8()] = text.color;
   }
+  void OnImageArea(pivra::morla::ui::Image& image,
+                   const pivra::morla::graphics::RectangleF& area) override {
+    if (image.GetName()) pictures[image.GetName().Utf8()].push_back(area);
+  }
 
   std::map<std::string, pivra::morla::graphics::RectangleF> areas;
   std::map<std::string, int> colors;
+  std::map<std::string, std::vector<pivra::morla::graphics::RectangleF>> pictures;
 };
 
 // Every label is drawn, and all of them at one height: a set of labels fitted together.

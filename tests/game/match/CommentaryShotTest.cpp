@@ -1,41 +1,25 @@
 // The commentary bar on real pixels, with the packed match interface.
 #include "framework/graphics/context/Graphics.h"
-#include "framework/resources/packs/ResourceManager.h"
-#include "framework/storage/records/RecordStore.h"
 #include "game/match/MatchManager.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "platform/ImageCodec.h"
-#include "tests/support/MachineTest.h"
+#include "tests/game/shell/PackShot.h"
 
 namespace {
 
-using pivra::morla::io::RecordStore;
 using pivra::morla::ui::Graphics;
-using pivra::morla::ui::ResourceManager;
 using quilmar::game::MatchManager;
 using quilmar::main::AppData;
 
-class CommentaryShotTest : public test::GlTest {
+class CommentaryShotTest : public test::PackShotTest {
  protected:
-  CommentaryShotTest() {
-    AppData::SetInstance(MakeRef<AppData>());
-    hub_ = AppData::GetInstance();
-    hub_->resMatchUI_ = MakeRef<ResourceManager>();
-    AppData::OpenStores();
-    hub_->resMatchUI_->Load(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_MATCH_UI));
-    quilmar::surface::GameView::GetInstance()->SetSize(240, 280);
-    g_.Init(nullptr);
-    g_.SetClip(0, 0, 240, 280);
+  CommentaryShotTest() : PackShotTest(&AppData::resMatchUI_, AppData::RSRES_MATCH_UI, 240, 280) {
     g_.BeginGLRender(false);
     g_.FillRect(0, 0, 240, 280, 0xff406080);
-    TakeErrors();
   }
-  ~CommentaryShotTest() override {
-    MatchManager::GetInstance()->Init();
-    AppData::SetInstance(nullptr);
-  }
+  ~CommentaryShotTest() override { MatchManager::GetInstance()->Init(); }
   int Dark(int x, int y, int w, int h) {
     int count = 0;
     for (int py = y; py < y + h; py++) {
@@ -46,10 +30,6 @@ class CommentaryShotTest : public test::GlTest {
     }
     return count;
   }
-
-  Ptr<AppData> hub_;
-  Graphics g_;
-  platform::Bitmap screen_;
 };
 
 TEST_F(CommentaryShotTest, TheLineSitsOnThePlateAtTheFootOfTheScreen) {

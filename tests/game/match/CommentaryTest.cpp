@@ -47,6 +47,14 @@ class CommentaryTest : public test::RingTest {
     row->guestSeb_ = 9;
     return row;
   }
+  // Gives the move a hit line that is always said: comment row `line`, at `priority`, shown for
+  // `time` frames.
+  static void GiveHitLine(ActionData& move, int line, int priority, int time) {
+    move.commentaryHit_comment_dataId_ = {line};
+    move.commentaryHit_priority_ = priority;
+    move.commentaryHit_rate_ = 100;
+    move.commentaryHit_time_ = time;
+  }
   String Shown() const { return director.paramS_[MatchManager::PARAMS_COMMENTARY_STR]; }
   int ShownPriority() const { return director.paramI_[MatchManager::PARAMI_COMMENTARY_PRIORITY]; }
   void Frames(int n) {
@@ -125,10 +133,7 @@ TEST_F(CommentaryTest, AMoveNamesItselfAndAThirdBlowInARowAddsALineAndAGain) {
   const Ref<Character2> attacker = Member(0, 0);
   const Ref<ActionData> blow = hub.actionData_[0];
   blow->name_ = "張り手";
-  blow->commentaryHit_comment_dataId_ = {3};
-  blow->commentaryHit_priority_ = 2;
-  blow->commentaryHit_rate_ = 100;
-  blow->commentaryHit_time_ = 25;
+  GiveHitLine(*blow, 3, 2, 25);
   const Ref<CommentaryData> combo = Trigger({4}, 3, 50);
   CommentaryData::data_blow_3combo = combo;
   for (int i = 0; i < 3; i++) {
@@ -162,10 +167,7 @@ TEST_F(CommentaryTest, AMovesLineEndsWhenItsSidesPlateTakesAnotherMove) {
   const Ref<ActionData> blow = hub.actionData_[0];
   const Ref<ActionData> next = hub.actionData_[1];
   blow->name_ = "張り手";
-  blow->commentaryHit_comment_dataId_ = {3};
-  blow->commentaryHit_priority_ = 2;
-  blow->commentaryHit_rate_ = 100;
-  blow->commentaryHit_time_ = 40;
+  GiveHitLine(*blow, 3, 2, 40);
   const auto say = [&](int team) {
     director.Regist_commentary_fromActionData(blow, MatchManager::REGISTCOMMENTARY_TYPE_HIT,
                                               Member(team, 0), 40, 0, 0, nullptr);
@@ -202,10 +204,7 @@ TEST_F(CommentaryTest, AThirdBlowWithAnEmptyLineAddsTheGainAndBlocksNoLaterLine)
   director.Set_battleThread(battle);
   const Ref<Character2> attacker = Member(0, 0);
   const Ref<ActionData> blow = hub.actionData_[0];
-  blow->commentaryHit_comment_dataId_ = {0};
-  blow->commentaryHit_priority_ = 1;
-  blow->commentaryHit_rate_ = 100;
-  blow->commentaryHit_time_ = 5;
+  GiveHitLine(*blow, 0, 1, 5);
   for (int i = 0; i < 3; i++) {
     attacker->attackDataList_.Add(Array<int>{0, 0});
     attacker->hitInfoList.Add({ActionData::ATTACKTYPE_BLOW, 1});

@@ -190,24 +190,6 @@ TEST_P(LabelSizesTest, TheNewGamesLabelsShareOneSizeInEachColumn) {
   ExpectOneHeight(areas, ParamNames({1, 3, 4, 5, 6}));
 }
 
-// Where texts and pictures stand in a frame, for the rows whose arrows and icons are pictures.
-class DrawnRow : public pivra::morla::ui::DrawObserver {
- public:
-  DrawnRow() { current = this; }
-  ~DrawnRow() override { current = nullptr; }
-  DrawnRow(const DrawnRow&) = delete;
-  DrawnRow& operator=(const DrawnRow&) = delete;
-  void OnText(const Text& text) override {
-    if (!text.isEffect && text.text) texts[text.text.Utf8()] = text.area;
-  }
-  void OnImageArea(pivra::morla::ui::Image& image,
-                   const pivra::morla::graphics::RectangleF& area) override {
-    if (image.GetName()) pictures[image.GetName().Utf8()].push_back(area);
-  }
-  Areas texts;
-  std::map<std::string, std::vector<pivra::morla::graphics::RectangleF>> pictures;
-};
-
 // Stepping through the own wrestler's types, the row keeps one size for every name, and each
 // name stands between its icon and the right arrow, clear of both, in the tall window.
 TEST_P(LabelSizesTest, TheOwnWrestlersTypeNamesShareOneSizeBetweenIconAndArrow) {
@@ -226,11 +208,11 @@ TEST_P(LabelSizesTest, TheOwnWrestlersTypeNamesShareOneSizeBetweenIconAndArrow) 
     const auto& type = types.ElementAt(k);
     record[quilmar::form::TitleForm::NEWGAMEPARAMI_CHARA_TYPEDATAID] = type->id_;
     host.Step();
-    DrawnRow drawn;
+    test::DrawnTexts drawn;
     host.Step();
     const std::string name = type->Get_name(false).Utf8();
-    ASSERT_TRUE(drawn.texts.contains(name)) << name << " is not drawn";
-    const auto& text = drawn.texts.at(name);
+    ASSERT_TRUE(drawn.areas.contains(name)) << name << " is not drawn";
+    const auto& text = drawn.areas.at(name);
     const auto& arrows = drawn.pictures["arrow02.png"];
     ASSERT_EQ(arrows.size(), 2u) << name;
     const auto& right = arrows[0].left > arrows[1].left ? arrows[0] : arrows[1];

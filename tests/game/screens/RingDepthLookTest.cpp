@@ -74,11 +74,8 @@ TEST_F(RingDepthLookTest, APersonInFrontOfTheRingShowsWholeAndOneBehindItIsHidde
   }
   hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
   hub->frmGame_->SetScale(100);
-  Ref<Tenant> ring;
-  const auto& tenants = UserData::GetInstance()->tenantList_;
-  for (int i = 0; i < tenants.Size() && !ring; i++) {
-    if (tenants[i]->Get_tenantData()->Is_data_practiceRing()) ring = tenants[i];
-  }
+  const Ref<Tenant> ring =
+      test::FirstTenant([](const auto& data) { return data.Is_data_practiceRing(); });
   ASSERT_TRUE(ring && ring->Get_ringObj()) << "a new town has no practice ring";
   const FixedArray<int, 2> ringAddress = ring->baseAddress_;
   const int ringDataId = ring->Get_tenantData()->id_;

@@ -454,11 +454,7 @@ TEST_F(TownLookTest, TheMinusOfADebtStandsAgainstItsFigures) {
 TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
   StartGame();
   Settle();
-  Ref<Tenant> machine;
-  const auto& tenants = UserData::GetInstance()->tenantList_;
-  for (int i = 0; i < tenants.Size() && !machine; i++) {
-    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) machine = tenants[i];
-  }
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
   ASSERT_TRUE(machine) << "the new game has no training machine";
   const std::string name = machine->Get_tenantData()->Get_name().Utf8();
   Camera::GetInstance()->Set_subTenant(machine, "test");
@@ -479,11 +475,7 @@ TEST_F(TownLookTest, AChosenMachinesStripNamesItAndPutsItsGainsAtTheRight) {
 TEST_F(TownLookTest, TheRegistersSalesWordsKeepOffTheirMark) {
   StartGame();
   Settle();
-  Ref<Tenant> regi;
-  const auto& tenants = UserData::GetInstance()->tenantList_;
-  for (int i = 0; i < tenants.Size() && !regi; i++) {
-    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_REGI) regi = tenants[i];
-  }
+  const Ref<Tenant> regi = test::FirstTenantOfKind(TenantData::WTYPE1_REGI);
   ASSERT_TRUE(regi) << "the new game has no register";
   Camera::GetInstance()->Set_subTenant(regi, "test");
   UserData::GetInstance()->Set_btmBarDrawInfo(true);
@@ -515,11 +507,7 @@ TEST_F(TownLookTest, TheRegistersSalesWordsKeepOffTheirMark) {
 TEST_F(TownLookTest, AChosenFacilitysStripHidesUnderAWindow) {
   StartGame();
   Settle();
-  const auto& tenants = UserData::GetInstance()->tenantList_;
-  Ref<Tenant> machine;
-  for (int i = 0; i < tenants.Size() && !machine; i++) {
-    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) machine = tenants[i];
-  }
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
   ASSERT_TRUE(machine) << "the new game has no training machine";
   const std::string name = machine->Get_tenantData()->Get_name().Utf8();
   // As the facility list's choice does: the camera goes to it, and the strip names it.
@@ -1984,11 +1972,7 @@ class NoticesLookTest : public ShapedLookTest {};
 TEST_P(NoticesLookTest, TheNoticesKeepOffThePopularityPanel) {
   StartInShape();
   UserData& state = *UserData::GetInstance();
-  const auto& tenants = state.tenantList_;
-  Ref<Tenant> machine;
-  for (int i = 0; i < tenants.Size() && !machine; i++) {
-    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) machine = tenants[i];
-  }
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
   ASSERT_TRUE(machine) << "the new game has no training machine";
   std::vector<String> names;
   for (const auto& row : hub->characterData_) {
@@ -2087,11 +2071,7 @@ TEST_P(NoticesLookTest, TwoStackedNoticesShowTheSecretaryOnce) {
 // it does over the notices.
 TEST_P(NoticesLookTest, TheBuildHelpLineKeepsOffThePopularityPanel) {
   StartInShape();
-  const auto& tenants = UserData::GetInstance()->tenantList_;
-  Ref<Tenant> machine;
-  for (int i = 0; i < tenants.Size() && !machine; i++) {
-    if (tenants[i]->Get_tenantData()->wType1_ == TenantData::WTYPE1_TRAINING) machine = tenants[i];
-  }
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
   ASSERT_TRUE(machine) << "the new game has no training machine";
   const String help = quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_SELECT_INPRACTICE);
   TenantData::tenantBuildId = machine->Get_tenantData()->id_;

@@ -37,6 +37,7 @@
 #include "game/town/Tenant.h"
 #include "tests/game/shell/ShippedTables.h"
 #include "tests/game/shell/TownPlay.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
@@ -521,7 +522,17 @@ class Drawn : public DrawObserver {
   std::set<std::string> names;
 };
 
-class TownDrawingTest : public test::TownPlayTest {};
+class TownDrawingTest : public test::TownPlayTest {
+ protected:
+  // The new game's first page, from the title, a few frames after it opens.
+  Ref<quilmar::form::SubForm> OpenNewGame() {
+    EXPECT_TRUE(IsTop(AppData::FORMID_TITLE));
+    const auto title = hub->frmTitle_.As<quilmar::form::TitleForm>();
+    title->NewGame(true);
+    for (int frame = 0; frame < 10; frame++) host.Step();
+    return title->newGame_form;
+  }
+};
 
 TEST_F(TownDrawingTest, AStretchRemovalShowsTheSelectionEffectOnTheChosenTile) {
   StartGame();
@@ -577,19 +588,6 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
   TakeLoggedErrors();
 }
 
-// Where the hands that point at a chosen row were drawn while it listens.
-class DrawnHands : public DrawObserver {
- public:
-  DrawnHands() { current = this; }
-  ~DrawnHands() override { current = nullptr; }
-  void OnImageArea(Image& image, const pivra::morla::graphics::RectangleF& area) override {
-    if (image.GetName() && image.GetName().Utf8().find("finger") != std::string::npos) {
-      areas.push_back(area);
-    }
-  }
-  std::vector<pivra::morla::graphics::RectangleF> areas;
-};
-
 // The hand that points at the roster's chosen row stays inside the roster's window, which is
 // narrower than the view, though the row starts close to the window's left edge; at each step of
 // its bob.
@@ -602,38 +600,28 @@ TEST_F(TownDrawingTest, TheHandOfAListStaysInsideItsWindow) {
   // The roster's window is 216 pixels wide in the middle of the view's 240, drawn at twice the
   // size: its left edge stands 24 screen pixels in.
   const float windowLeft = (240 - 216) / 2 * 2;
-  DrawnHands hands;
+  test::DrawnTexts drawn;
   for (int frame = 0; frame < 8; frame++) host.Step();
-  ASSERT_FALSE(hands.areas.empty()) << "no hand was drawn";
-  for (const auto& area : hands.areas) EXPECT_GE(area.left, windowLeft);
+  int hands = 0;
+  for (const auto& [name, areas] : drawn.pictures) {
+    if (name.find("finger") == std::string::npos) continue;
+    hands += static_cast<int>(areas.size());
+    for (const auto& area : areas) EXPECT_GE(area.left, windowLeft) << name;
+  }
+  EXPECT_GT(hands, 0) << "no hand was drawn";
   TakeLoggedErrors();
 }
-
-// Where the pictures were drawn while it listens, by name.
-class DrawnAreas : public DrawObserver {
- public:
-  DrawnAreas() { current = this; }
-  ~DrawnAreas() override { current = nullptr; }
-  void OnImageArea(Image& image, const pivra::morla::graphics::RectangleF& area) override {
-    if (image.GetName()) areas[image.GetName().Utf8()].push_back(area);
-  }
-  std::map<std::string, std::vector<pivra::morla::graphics::RectangleF>> areas;
-};
 
 // On the new game's colour row the swatch keeps a gap from the left arrow, and stands level with
 // it in the middle of the row.
 TEST_F(TownDrawingTest, TheNewGamesColourSwatchKeepsAGapFromItsArrow) {
-  ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
-  const auto title = hub->frmTitle_.As<quilmar::form::TitleForm>();
-  title->NewGame(true);
-  for (int frame = 0; frame < 10; frame++) host.Step();
-  const auto screen = title->newGame_form;
+  const auto screen = OpenNewGame();
   ASSERT_TRUE(screen);
   screen->select_ = 2;  // the colour row
-  DrawnAreas drawn;
+  test::DrawnTexts drawn;
   host.Step();
-  const auto& arrows = drawn.areas["arrow02.png"];
-  const auto& swatches = drawn.areas["icon_team01.png"];
+  const auto& arrows = drawn.pictures["arrow02.png"];
+  const auto& swatches = drawn.pictures["icon_team01.png"];
   ASSERT_EQ(arrows.size(), 2u);
   ASSERT_EQ(swatches.size(), 1u);
   const auto& left = arrows[0].left < arrows[1].left ? arrows[0] : arrows[1];
@@ -649,11 +637,7 @@ TEST_F(TownDrawingTest, TheNewGamesColourSwatchKeepsAGapFromItsArrow) {
 // whole, off the view's edge, where it stood flush with it and read as cut in half; beside a
 // row's right arrow it stays clear of the arrow. On every row of both pages.
 TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
-  ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
-  const auto title = hub->frmTitle_.As<quilmar::form::TitleForm>();
-  title->NewGame(true);
-  for (int frame = 0; frame < 10; frame++) host.Step();
-  const auto promotion = title->newGame_form;
+  const auto promotion = OpenNewGame();
   ASSERT_TRUE(promotion);
   // The view is the window's 240 pixels, drawn at twice the size.
   constexpr float SCALE = 2, VIEW_RIGHT = 240 * SCALE;
@@ -661,13 +645,13 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
     for (int row = 0; row < rows; row++) {
       screen->select_ = row;
       host.Step();
-      DrawnAreas drawn;
+      test::DrawnTexts drawn;
       host.Step();
-      EXPECT_FALSE(drawn.areas["finger_l.png"].empty())
+      EXPECT_FALSE(drawn.pictures["finger_l.png"].empty())
           << "type " << screen->type_ << ", row " << row;
-      for (const auto& hand : drawn.areas["finger_l.png"]) {
+      for (const auto& hand : drawn.pictures["finger_l.png"]) {
         EXPECT_LT(hand.right, VIEW_RIGHT) << "type " << screen->type_ << ", row " << row;
-        for (const auto& arrow : drawn.areas["arrow02.png"]) {
+        for (const auto& arrow : drawn.pictures["arrow02.png"]) {
           if (arrow.left > VIEW_RIGHT / 2 && arrow.top < hand.bottom && hand.top < arrow.bottom) {
             EXPECT_GT(hand.left, arrow.right) << "type " << screen->type_ << ", row " << row;
           }
@@ -700,9 +684,9 @@ TEST_F(TownDrawingTest, TheBonusIconOfAFacilityStandsClearOfItsPicture) {
   ASSERT_TRUE(kind) << "no kind raises its neighbours";
   hub->Push(quilmar::form::FacilityInfo::Open(kind));
   for (int frame = 0; frame < 10; frame++) host.Step();
-  DrawnAreas drawn;
+  test::DrawnTexts drawn;
   host.Step();
-  const auto& icons = drawn.areas["param_icons.png"];
+  const auto& icons = drawn.pictures["param_icons.png"];
   ASSERT_FALSE(icons.empty()) << kind->Get_name().Utf8();
   // Drawn at twice the size.
   for (const auto& icon : icons) EXPECT_GE(icon.left, (101 + 2) * 2) << kind->Get_name().Utf8();
@@ -717,11 +701,11 @@ TEST_F(TownDrawingTest, TheStatusIconsOfTheBuildingWindowStandInsideTheirCells) 
   Settle();
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2));
   for (int frame = 0; frame < 10; frame++) host.Step();
-  DrawnAreas drawn;
+  test::DrawnTexts drawn;
   host.Step();
   // The window's frame starts at the screen's own left and at 19 from its top; drawn at twice
   // the size. The cells are 66 wide at 11, 82 and 153, their rows at 67 and 126.
-  const auto& frame = drawn.areas["window.png"];
+  const auto& frame = drawn.pictures["window.png"];
   ASSERT_FALSE(frame.empty());
   float left = frame[0].left, top = frame[0].top;
   for (const auto& piece : frame) {
@@ -730,7 +714,7 @@ TEST_F(TownDrawingTest, TheStatusIconsOfTheBuildingWindowStandInsideTheirCells) 
   }
   const float ox = left / 2, oy = top / 2 - 19;
   int icons = 0;
-  for (const auto& icon : drawn.areas["facility_icons.png"]) {
+  for (const auto& icon : drawn.pictures["facility_icons.png"]) {
     const float x = icon.left / 2 - ox, y = icon.top / 2 - oy;
     if (y < 67 || y >= 67 + 2 * 59) continue;  // the tabs' and the name bar's icons
     icons++;

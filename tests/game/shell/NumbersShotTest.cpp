@@ -4,35 +4,19 @@
 #include <vector>
 
 #include "framework/graphics/context/Graphics.h"
-#include "framework/resources/packs/ResourceManager.h"
-#include "framework/storage/records/RecordStore.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "platform/ImageCodec.h"
-#include "tests/support/MachineTest.h"
+#include "tests/game/shell/PackShot.h"
 
 namespace {
 
-using pivra::morla::io::RecordStore;
 using pivra::morla::ui::Graphics;
-using pivra::morla::ui::ResourceManager;
 using quilmar::main::AppData;
 
-class NumbersShotTest : public test::GlTest {
+class NumbersShotTest : public test::PackShotTest {
  protected:
-  NumbersShotTest() {
-    AppData::SetInstance(MakeRef<AppData>());
-    hub_ = AppData::GetInstance();
-    hub_->resComNumber2_ = MakeRef<ResourceManager>();
-    AppData::OpenStores();
-    hub_->resComNumber2_->Load(
-        RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_COMNUMBER2));
-    quilmar::surface::GameView::GetInstance()->SetSize(240, 280);
-    g_.Init(nullptr);
-    g_.SetClip(0, 0, 240, 280);
-    TakeErrors();
-  }
-  ~NumbersShotTest() override { AppData::SetInstance(nullptr); }
+  NumbersShotTest() : PackShotTest(&AppData::resComNumber2_, AppData::RSRES_COMNUMBER2, 240, 280) {}
 
   // Draws value with the given sign frame, right-aligned at x 200, and gives the leftmost
   // column that the drawing changed (240 when it changed none).
@@ -94,10 +78,6 @@ class NumbersShotTest : public test::GlTest {
     for (int x = run.left; x < run.right; x++) run.whole = run.whole && touched[x];
     return run;
   }
-
-  Ptr<AppData> hub_;
-  Graphics g_;
-  platform::Bitmap screen_;
 };
 
 // The match-day card draws its totals with no sign: a negative sign frame draws the number

@@ -20,6 +20,7 @@
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/town/TenantData.h"
 #include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/TitleForm.h"
@@ -40,6 +41,20 @@ namespace test {
 inline platform::KeyCode SoftRight() {
   return pivra::morla::ui::Canvas::ShiftIsSoftKey() ? platform::KeyCode::RightShift
                                                     : platform::KeyCode::X;
+}
+
+// The town's first facility of the kind that `is` picks out, or none.
+template <typename Pick>
+Ref<quilmar::game::Tenant> FirstTenant(Pick is) {
+  for (const auto& tenant : quilmar::game::UserData::GetInstance()->tenantList_) {
+    if (is(*tenant->Get_tenantData())) return tenant;
+  }
+  return nullptr;
+}
+
+// The town's first facility whose first work kind is `wType1`, or none.
+inline Ref<quilmar::game::Tenant> FirstTenantOfKind(int wType1) {
+  return FirstTenant([wType1](const auto& data) { return data.wType1_ == wType1; });
 }
 
 class TownPlayTest : public MachineTest {

@@ -1,34 +1,18 @@
 // A standard window's title on real pixels, with the packed common pack of the game.
 #include "framework/graphics/context/Graphics.h"
-#include "framework/resources/packs/ResourceManager.h"
-#include "framework/storage/records/RecordStore.h"
-#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "platform/ImageCodec.h"
-#include "tests/support/MachineTest.h"
+#include "tests/game/shell/PackShot.h"
 
 namespace {
 
-using pivra::morla::io::RecordStore;
 using pivra::morla::ui::Graphics;
-using pivra::morla::ui::ResourceManager;
 using quilmar::main::AppData;
 
-class WindowTitleShotTest : public test::GlTest {
+class WindowTitleShotTest : public test::PackShotTest {
  protected:
-  WindowTitleShotTest() {
-    AppData::SetInstance(MakeRef<AppData>());
-    hub_ = AppData::GetInstance();
-    hub_->resWrestlingCom_ = MakeRef<ResourceManager>();
-    AppData::OpenStores();
-    hub_->resWrestlingCom_->Load(
-        RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_RESTLING_COM));
-    quilmar::surface::GameView::GetInstance()->SetSize(240, 240);
-    g_.Init(nullptr);
-    g_.SetClip(0, 0, 240, 240);
-    TakeErrors();
-  }
-  ~WindowTitleShotTest() override { AppData::SetInstance(nullptr); }
+  WindowTitleShotTest()
+      : PackShotTest(&AppData::resWrestlingCom_, AppData::RSRES_RESTLING_COM, 240, 240) {}
 
   // Draws the standard window of the given size and title, and keeps the screen.
   void DrawWindow(int w, int h, const char* title) {
@@ -50,10 +34,6 @@ class WindowTitleShotTest : public test::GlTest {
     const auto c = screen_.At(x, y);
     return c.r > c.b + 30 || (c.r < 60 && c.g < 60 && c.b < 70);
   }
-
-  Ptr<AppData> hub_;
-  Graphics g_;
-  platform::Bitmap screen_;
 };
 
 // The title stands 6 rows below the window's top at size 10, and its descenders reach about 19
