@@ -336,6 +336,21 @@ TEST_F(CharacterTest, MasksShowOnTheMaskedSideAndFriendPointsGiveOneBonusAHundre
   state.memberPlayerDataList_.RemoveAllElements();
 }
 
+TEST_F(CharacterTest, ARowNoGameHasResetShowsTheBodyAndFaceOfItsTable) {
+  // The title's ringside shows the companion before any new game has reset him.
+  quilmar::data::LoadTable(Array<String>{PersonRow(0), PersonRow(1, {{11, "1"}, {12, "6"}})},
+                           hub.characterData_, "character.txt");
+  CharacterData::Setting();
+  const Array<int> look = Person(1).Get_imgInfo(0);
+  for (int i = 0; i < 3; i++) EXPECT_EQ(look[i], 6) << i;
+  EXPECT_EQ(look[CharacterData::IMGINFO_FACE], 7);
+  // A new game gives the row the same look again.
+  hub.typeData_ = decltype(hub.typeData_){NeutralType(0)};
+  Person(1).NewGame();
+  EXPECT_EQ(Person(1).Get_imgInfo(1)[0], 6);
+  EXPECT_EQ(Person(1).Get_imgInfo(1)[CharacterData::IMGINFO_FACE], 7);
+}
+
 TEST_F(CharacterTest, EmployingTwiceAddsOnceAndDismissalUndoesMembership) {
   LoadPeople({PersonRow(0, {{19, "2"}}), PersonRow(1)});
   CharacterData::Employ(0);
