@@ -706,8 +706,11 @@ def t_sets():
 # the boots and pads (red) and the skin. Numbers 3 to 5 are the mascots' and stay free here.
 W_BODIES = {
     0: ("normal", "blue=blue2 red=gray4"),           # Ryu: blue trunks, white boots
-    1: ("heavy", "blue=red2 red=gray1"),             # Takeshi: red, black boots
-    2: ("slim", "blue=purple2 red=gray4"),           # Misaki: violet suit
+    # The player's own wrestler: a new game gives him body 1, or body 2 for a woman's face.
+    1: ("normal", "blue=blue2 red=gray4"),
+    2: ("slim", "blue=blue2 red=gray4"),
+    94: ("heavy", "blue=red2 red=gray1"),            # Takeshi: red, black boots
+    95: ("slim", "blue=purple2 red=gray4"),          # Misaki: violet suit
     6: ("heavy", "blue=green1 red=yellow1 skin=wood2"),   # river brawlers: moss and ochre
     7: ("normal_shorts", "blue=teal2 red=teal1"),           # river speedsters: teal
     8: ("slim", "blue=green2 red=green1"),           # river women: green

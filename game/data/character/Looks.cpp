@@ -110,7 +110,16 @@ int CharacterData::Get_maskTeamId(int teamId) const {
 void CharacterData::Init_imgInfoSets() {
   if (imgInfo_) return;
   imgInfo_ = Array<Array<int>>(2);
-  for (auto& set : imgInfo_) set = Array<int>(IMGINFO_NUM);
+  // Only a row that no new game has reset and no save has filled lacks its sets, such as the
+  // companion at the title's ringside: it shows the body and face its table gives it.
+  const auto& faces = apdat().faceImgData_;
+  const bool known = faces && xls_faceImgDataId_ >= 0 && xls_faceImgDataId_ < faces.Length();
+  const int face = known ? faces[xls_faceImgDataId_]->img_ : 0;
+  for (auto& set : imgInfo_) {
+    set = Array<int>(IMGINFO_NUM);
+    for (int i = 0; i < 3; i++) set[i] = xls_bodyImgId_;
+    set[IMGINFO_FACE] = face;
+  }
 }
 
 void CharacterData::Init_imgInfo() {

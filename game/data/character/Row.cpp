@@ -336,6 +336,15 @@ void CharacterData::Deserialize(InputStream& is) {
   const int sets = ReadCount(is, 2);
   imgInfo_ = Array<Array<int>>(sets);
   for (int i = 0; i < sets; i++) imgInfo_[i] = ReadEntry(is, IMGINFO_NUM);
+  // Only a new game changes a body, and only the player's own wrestler's: every other row wears
+  // the body its table gives it, which is also how a record from before a body was renumbered
+  // dresses the companions in their own clothes again.
+  if (id_ != 0 && paramI_[PARAMI_BODYIMGID] != xls_bodyImgId_) {
+    paramI_[PARAMI_BODYIMGID] = xls_bodyImgId_;
+    for (const Array<int>& set : imgInfo_) {
+      for (int i = 0; i < 3 && i < set.Length(); i++) set[i] = xls_bodyImgId_;
+    }
+  }
   snsNicePointDelayList_.RemoveAllElements();
   if (version >= SAVEVERSION_SNSLIST) ReadList(is, snsNicePointDelayList_, 2);
   deserializeFinal_myRoom_objId_ = StreamUtil::ReadInt(is);

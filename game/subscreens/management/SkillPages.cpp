@@ -181,8 +181,10 @@ void Draw_type_chara_info_s4_skillList2(SubForm& f, Graphics& g) {
   hub.Draw_box(g, 17, 64, 206, 127);
   const String name = c.Get_name(0);
   const int w = std::min(SubForm::Get_strLen(g, name, 10), 162) + 18;
-  c.Draw_faceIcon2(g, 120 - w / 2, 44, 2, 0, 0, 0, true);
-  Text(g, name, 120 - w / 2 + 18, 48, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 162);
+  // The face and the name stand below the title band: the hair, which rises above the face's
+  // square, stays clear of the band's foot.
+  c.Draw_faceIcon2(g, 120 - w / 2, 47, 2, 0, 0, 0, true);
+  Text(g, name, 120 - w / 2 + 18, 50, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 162);
   const int n = s.skills.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
   for (int r = 0; r < ROWS && f.scrollValue_ + r < n; r++) {

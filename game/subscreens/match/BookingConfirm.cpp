@@ -85,6 +85,14 @@ void DrawBadge(Graphics& g, int id, int x, int y) {
   }
 }
 
+// The speaker beside the question stands in the message box, cut at its foot; the clip reaches up
+// to the box's top, so that the head, which rises above the words' line, stays whole.
+void SpeakerFigure(Graphics& g, int windowCharaId) {
+  g.ClipRect(24, 135, 30, 42, true);
+  SubForm::Draw_windowCharaFrame(g, windowCharaId, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 39, 179);
+  g.PopClip();
+}
+
 void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   const bool tournament = f.value1_ == MATCHENTRY_TOURNAMENTID;
@@ -109,7 +117,7 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
       if (theirs[i]) theirs[i]->Draw_hpMeter2(g, 140 + 24 * i, 114, Graphics::ANCHOR_CENTER, 1);
     }
     hub.Draw_fukidashi(g, f.LT("勝負だ!"), 140, 65, AppData::COLOR_BLACK, 10);
-    SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 39, 179);
+    SpeakerFigure(g, 0);
     Text(g,
          f.LT(BookingConfirm::MATCHENTRY_EVA_STR[std::clamp(f.workI_[WORKI_MEC_STR_INDEX], 0, 5)]),
          130, 143, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 135);
@@ -117,8 +125,7 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
     const auto entrants = TournamentEntrants(*f.organizationData_);
     DrawSpread(g, entrants, 119, f.frame_);
     hub.Draw_fukidashi(g, f.LT("勝負だ!"), 120, 65, AppData::COLOR_BLACK, 10);
-    SubForm::Draw_windowCharaFrame(g, f.organizationData_->charaImgId_ + 100,
-                                   SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 39, 179);
+    SpeakerFigure(g, f.organizationData_->charaImgId_ + 100);
     Text(g,
          f.LT("<0>人による<1>です",
               String::Of(entrants.Size() + 1) + "\t" +

@@ -491,14 +491,15 @@ void Draw_type_priMatch_edit(SubForm& f, Graphics& g) {
       // The HP label of the other screens, which reads on the dark lockers and bench, stands
       // before the figures' plate, centred on x + 4, a gap apart as on every other screen, and
       // over the figure's front hand. Its outlined letters take the label's columns 1 to 9 and
-      // its rows 1 to 7; they stand on an ink plate of their own, so that the dark leg of the
-      // figure does not show through the label's letters.
+      // its rows 1 to 7; they stand on an ink plate of their own, which reaches on over the gap
+      // to the figures' plate, so that no leg of the figure, dark or a white boot, shows through
+      // the label's letters or between the label and the figures.
       const int digits = AppData::GetFig(c->Get_gameHp(0));
       const int plate = digits > 4 ? 4 * digits + 1 : 5 * digits;
       constexpr int GAP = 2;
       const int labelLeft = x + 4 - plate / 2 - GAP - 10;
       g.SetColor(INK);
-      g.FillRect(labelLeft + 1, 85, 9, 7);
+      g.FillRect(labelLeft + 1, 85, 9 + GAP, 7);
       SubForm::Draw_strHp(g, labelLeft, 84, Graphics::ANCHOR_LEFT);
       c->Draw_hpMeter2(g, x + 4, 85, Graphics::ANCHOR_CENTER, 0);
     } else {

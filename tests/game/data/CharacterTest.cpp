@@ -87,6 +87,24 @@ TEST_F(CharacterTest, RecordReadsBackByteForByte) {
   EXPECT_TRUE(Record(other).SameElements(record));
 }
 
+TEST_F(CharacterTest, ARecordDressesEveryRowButThePlayersOwnInItsTablesBody) {
+  LoadPeople({PersonRow(0, {{12, "6"}}), PersonRow(1, {{12, "8"}})});
+  // A record of a body that the table no longer gives: only the new game's choice for the
+  // player's own wrestler stands.
+  for (const int id : {0, 1}) Person(id).Set_bodyImgId(1);
+  for (const int id : {0, 1}) Person(id).Init_imgInfo();
+  struct Case {
+    int id, body;
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 8}}) {
+    Read(Person(c.id), Record(Person(c.id)));
+    EXPECT_EQ(Person(c.id).Get_bodyImgId(), c.body) << c.id;
+    for (int team = 0; team < 2; team++) {
+      for (int i = 0; i < 3; i++) EXPECT_EQ(Person(c.id).Get_imgInfo(team)[i], c.body) << c.id;
+    }
+  }
+}
+
 TEST_F(CharacterTest, RecordOfFewerTypesThanTheTableFillsTheRestWithZeros) {
   hub.typeData_ = decltype(hub.typeData_){NeutralType(0)};
   LoadPeople({PersonRow(0), PersonRow(1)});
@@ -334,6 +352,21 @@ TEST_F(CharacterTest, MasksShowOnTheMaskedSideAndFriendPointsGiveOneBonusAHundre
   member.Add_friendPoint(10, true);
   EXPECT_EQ(member.Get_friendBonusIndex(), 1);
   state.memberPlayerDataList_.RemoveAllElements();
+}
+
+TEST_F(CharacterTest, ARowNoGameHasResetShowsTheBodyAndFaceOfItsTable) {
+  // The title's ringside shows the companion before any new game has reset him.
+  quilmar::data::LoadTable(Array<String>{PersonRow(0), PersonRow(1, {{11, "1"}, {12, "6"}})},
+                           hub.characterData_, "character.txt");
+  CharacterData::Setting();
+  const Array<int> look = Person(1).Get_imgInfo(0);
+  for (int i = 0; i < 3; i++) EXPECT_EQ(look[i], 6) << i;
+  EXPECT_EQ(look[CharacterData::IMGINFO_FACE], 7);
+  // A new game gives the row the same look again.
+  hub.typeData_ = decltype(hub.typeData_){NeutralType(0)};
+  Person(1).NewGame();
+  EXPECT_EQ(Person(1).Get_imgInfo(1)[0], 6);
+  EXPECT_EQ(Person(1).Get_imgInfo(1)[CharacterData::IMGINFO_FACE], 7);
 }
 
 TEST_F(CharacterTest, EmployingTwiceAddsOnceAndDismissalUndoesMembership) {

@@ -212,4 +212,20 @@ TEST_F(PackedTablesTest, EveryTableLoadsAndBindsWhatTheCodeNeeds) {
   EXPECT_EQ(CharaSebSetData::Get_charaSebData(CharaSebSetData::data_walk->id_, 2)->direct_, 2);
 }
 
+// A new game dresses the player's own wrestler in match body 1, or 2 for a woman's face: no other
+// wrestler of the table wears those, and no two wear the same, so that each looks like himself in
+// the ring.
+TEST_F(PackedTablesTest, EveryWrestlerHasAMatchBodyOfHisOwn) {
+  Load(hub.faceImgData_, "faceImgData.txt");
+  Load(hub.itemData_, "item.txt");
+  Load(hub.characterData_, "character.txt");
+  std::set<int> worn{1, 2};
+  for (const auto& row : hub.characterData_) {
+    // Guests are drawn in the town's clothes, whose numbers are their own.
+    if (row->Is_guestData()) continue;
+    EXPECT_TRUE(worn.insert(row->xls_bodyImgId_).second)
+        << "row " << row->id_ << " body " << row->xls_bodyImgId_;
+  }
+}
+
 }  // namespace
