@@ -259,6 +259,37 @@ TEST_F(TownLookTest, AClickOnAnOpponentTabOnlyTurnsThePage) {
   }
 }
 
+// "Switch" turns the opponents' last column between cost and friendship; on a page with no
+// opponent it would change nothing, so it is not offered there, and a press of its key does
+// nothing.
+TEST_F(TownLookTest, TheOpponentListOffersSwitchOnlyWhereItChangesAColumn) {
+  using pivra::morla::ui::Canvas;
+  using quilmar::main::AppData;
+  StartGame();
+  Settle();
+  const auto list = quilmar::form::booking::OpenOpponents(hub->organizationData_[1]);
+  hub->Push(list);
+  TextsAfter(5);
+  const auto canvas = Canvas::GetInstance();
+  ASSERT_GT(list->arys_[0].Size(), 0) << "the first rival shows no singles opponent";
+  ASSERT_EQ(list->arys_[1].Size(), 0) << "the first rival already shows a tag team";
+  EXPECT_EQ(canvas->GetSoftLabelL(), AppData::softLabels_[AppData::SOFT_CHANGE]);
+  canvas->KeyClick(Canvas::KEY_SOFT1);
+  TextsAfter(3);
+  EXPECT_EQ(list->workI_[1], 1) << "Switch did not turn the singles page to friendship";
+  // The tag page, empty: as a touch on its tab turns to it.
+  list->page_ = 1;
+  TextsAfter(3);
+  EXPECT_EQ(canvas->GetSoftLabelL(), AppData::softLabels_[AppData::SOFT_NONE]);
+  canvas->KeyClick(Canvas::KEY_SOFT1);
+  TextsAfter(3);
+  EXPECT_EQ(list->workI_[1], 1);
+  EXPECT_TRUE(hub->IsTopForm(list));
+  list->page_ = 0;
+  TextsAfter(3);
+  EXPECT_EQ(canvas->GetSoftLabelL(), AppData::softLabels_[AppData::SOFT_CHANGE]);
+}
+
 // The building window's bar spans the grid's rows and no more: a tab of six kinds fills the two
 // rows shown, and a bar that counted a third row let neither the wheel nor a drag reach it.
 TEST_F(TownLookTest, TheBuildingWindowsBarSpansTheRowsItsTabHolds) {
