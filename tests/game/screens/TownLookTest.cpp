@@ -200,6 +200,39 @@ TEST_F(TownLookTest, TheWantedRoomsBannerStandsBelowTheChosenCellsFrame) {
   EXPECT_GE(areas.at("Someone wants it!").top, areas.at("Special").top + 2 * 20);
 }
 
+// A new kind's mark hangs over its cell's top edge; on the chosen cell the frame drawn round it
+// runs there too, under the mark, which stays whole.
+TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
+  StartGame();
+  Settle();
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+  window->page_ = 1;
+  window->select_ = 0;
+  hub->Push(window);
+  TextsAfter(3);
+  ASSERT_GT(window->buildList_[1].Size(), 0);
+  const int kind = window->buildList_[1][0];
+  ASSERT_GE(kind, 0);
+  hub->tenantData_[kind]->new_ = true;
+  TextsAfter(3);
+  const platform::Bitmap screen = Screen();
+  KeepShot("build-new-mark");
+  // The first cell stands from x 11, 66 wide; its frame's two lines run just above it, and the
+  // mark hangs over the middle of its top edge.
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  static constexpr platform::Rgba FRAME{253, 255, 87, 255};
+  int frameTop = -1;
+  for (int y = 0; y < screen.height && frameTop < 0; y++) {
+    if (screen.At(scale * 16, y) == FRAME) frameTop = y;
+  }
+  ASSERT_GE(frameTop, 0) << "no frame round the chosen cell";
+  int frameUnderMark = 0;
+  for (int y = frameTop; y < frameTop + 2 * scale; y++) {
+    for (int x = scale * 38; x < scale * 50; x++) frameUnderMark += screen.At(x, y) == FRAME;
+  }
+  EXPECT_EQ(frameUnderMark, 0) << "the chosen cell's frame runs through its new mark";
+}
+
 // The building window shows two of its rows; with more kinds than that, a drag of its bar by a row
 // shows the next row and moves the chosen cell with it. Moving only the view let the window's rule
 // that the view follows the choice pull it straight back, so the mouse never reached the third row.
