@@ -344,10 +344,10 @@ void DrawGrid(SubForm& f, Graphics& g, int cx, int cy) {
     }
   }
   // A drag of the bar by a row moves the chosen cell with it, or the view would follow the choice
-  // straight back. The bar's range ends at the last row that holds a cell: a full last row is not
-  // followed by an empty one.
-  const int lastRow = (tab.Size() + COLUMNS - 1) / COLUMNS - 1;
-  SubForm::apdat_->DrawVerticalScroll_3line(g, cx + 109, cy - 58, 4, 157, f.scrollValue_, lastRow,
+  // straight back. The bar counts the rows that hold cells: a full last row is not followed by an
+  // empty one, and a count one short drew the knob, scrolled down, past the bar's end.
+  const int rows = (tab.Size() + COLUMNS - 1) / COLUMNS;
+  SubForm::apdat_->DrawVerticalScroll_3line(g, cx + 109, cy - 58, 4, 157, f.scrollValue_, rows,
                                             ROWS_SHOWN, GameView::VALUE_SELECT);
 }
 

@@ -324,7 +324,8 @@ TEST_F(TownLookTest, TheOpponentListOffersSwitchOnlyWhereItChangesAColumn) {
 }
 
 // The building window's bar spans the grid's rows and no more: a tab of six kinds fills the two
-// rows shown, and a bar that counted a third row let neither the wheel nor a drag reach it.
+// rows shown, and a bar that counted a third row let neither the wheel nor a drag reach it; one
+// that counted a row short drew its knob, scrolled down, past its end and over the town.
 TEST_F(TownLookTest, TheBuildingWindowsBarSpansTheRowsItsTabHolds) {
   using quilmar::surface::GameView;
   StartGame();
@@ -349,7 +350,7 @@ TEST_F(TownLookTest, TheBuildingWindowsBarSpansTheRowsItsTabHolds) {
       int barRows = -1;
       for (int i = 0; i < view->GetComponentLength(); i++) {
         const auto c = view->GetComponent(i);
-        if (c->id == GameView::ID_VSCROLLBAR_3LINE) barRows = c->option->args[0] + 1;
+        if (c->id == GameView::ID_VSCROLLBAR_3LINE) barRows = c->option->args[0];
       }
       EXPECT_EQ(barRows, std::max((kinds + 2) / 3, 2)) << "tab " << tab << " of " << kinds;
     }
