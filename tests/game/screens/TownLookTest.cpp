@@ -371,7 +371,7 @@ TEST_F(TownLookTest, TheTypeAndSkillGridsBarsSpanTheRowsTheyHold) {
     int rows = -1;
     for (int i = 0; i < view->GetComponentLength(); i++) {
       const auto c = view->GetComponent(i);
-      if (c->id == GameView::ID_VSCROLLBAR_3LINE) rows = c->option->args[0] + 1;
+      if (c->id == GameView::ID_VSCROLLBAR_3LINE) rows = c->option->args[0];
     }
     return rows;
   };
