@@ -1443,6 +1443,36 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
   }
 }
 
+// "Remove" is offered over a slot that holds what it takes off, and not over an empty one, where
+// it did nothing.
+TEST_F(TownLookTest, TheWrestlersPagesOfferRemoveOnlyOverAFilledSlot) {
+  using pivra::morla::ui::Canvas;
+  using quilmar::form::CharaInfo;
+  using quilmar::main::AppData;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_TRUE(wrestler->Get_equipTypeData(0)) << "the first wrestler starts with a type";
+  ASSERT_FALSE(wrestler->Get_equipTypeData(2)) << "the first wrestler has three types";
+  const auto info = CharaInfo::Open(wrestler, CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
+  hub->Push(info);
+  TextsAfter(3);
+  const auto canvas = Canvas::GetInstance();
+  struct Slot {
+    int section, select;
+    bool offered;
+  };
+  for (const Slot& slot :
+       {Slot{CharaInfo::CI_SC_3_TYPE, 0, true}, Slot{CharaInfo::CI_SC_3_TYPE, 2, false}}) {
+    info->scrollValue_ = slot.section;
+    info->select_ = slot.select;
+    TextsAfter(3);
+    EXPECT_EQ(canvas->GetSoftLabelL(),
+              AppData::softLabels_[slot.offered ? AppData::SOFT_REMOVE : AppData::SOFT_NONE])
+        << "slot " << slot.select << " of section " << slot.section;
+  }
+  EXPECT_TRUE(wrestler->Get_equipTypeData(0));
+}
+
 // The type change page's growth arrows stand after their values, inside the parameter table:
 // drawn 14 pixels past the value, the right column's ran over the table's edge onto the window's
 // frame, and the left column's into the next column's icons.
