@@ -52,8 +52,9 @@ namespace {
 // box's edge until the whole hand shows inside the window's frame: flush with the view's edge it
 // read as a hand cut in half.
 constexpr int FINGER_L_WIDTH = 16, FINGER_EDGE_GAP = 3;
-// The left edge of the grey bands of the own wrestler's face, name and type rows.
-constexpr int ROW_BAND_X = 93;
+// The left edge of the grey bands of the own wrestler's face, name and type rows, and the room of
+// their labels, which keep a margin inside the label's part of the band (93 to 140).
+constexpr int ROW_BAND_X = 93, LABEL_ROOM = 41;
 // The finger stays whole inside the view where it can; beside a row's right arrow it never moves
 // onto the arrow, which the player clicks, and is cut at the view's edge instead.
 int FingerX(const Graphics& g, int x, int clearOf = 0) {
@@ -582,7 +583,7 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
   // The four row labels share one size, the one that the longest needs on its band.
   Vector<String> labels;
   for (int row = 0; row <= NC_ID_TYPE; row++) labels.Add(SubForm::LT(NC_ID_NAME[row]));
-  const int labelSize = SubForm::Get_strFitLen_fontSizeOfAll(g, labels, 10, 45, 7);
+  const int labelSize = SubForm::Get_strFitLen_fontSizeOfAll(g, labels, 10, LABEL_ROOM, 7);
   for (int row = 0; row <= NC_ID_TYPE; row++) {
     const int y = 21 + 18 * row;
     const bool selected = selectedRow == row;
