@@ -116,6 +116,8 @@ constexpr int GHOST_CLEAR_SIDE = 4, GHOST_CLEAR_BOTTOM = 46;
 // The top bar's height, below which a picture brought into view stands.
 constexpr int GHOST_CLEAR_TOP = 44;
 constexpr int GHOST_PICTURE_TOP = 40;
+// How far the cell marker's outline reaches beyond its cell's diamond.
+constexpr int MARKER_BEYOND = 3;
 // The build buttons' box, from the view's middle: two buttons of 37 by 25 side by side.
 constexpr int BUTTONS_LEFT = -49, BUTTONS_RIGHT = 49, BUTTONS_TOP = 40, BUTTONS_BOTTOM = 65;
 
@@ -475,6 +477,33 @@ FixedArray<int, 2> CellCamera(int x, int y) {
 }
 
 }  // namespace
+
+void GameForm::Keep_balloonsOffBuild() {
+  const FixedArray<int, 2> at = game::Camera::camera_address;
+  if (!InGrid(at[0], at[1])) return;
+  const int mode = TenantData::tenantBuildMode;
+  const Ptr<TenantData> row = TenantData::Get_buildTenantData();
+  const bool placing =
+      row && (mode == TenantData::TBMODE_B_TENANT || mode == TenantData::TBMODE_M_TENANT2);
+  const Array<TenantData::Offset> single{TenantData::Offset{0, 0}};
+  const Array<TenantData::Offset>& cells =
+      placing ? TenantData::SETMAPCHIP_ADDRESS(row->mapchipPattern_, TenantData::tenantBuildRotate)
+              : single;
+  // In camera pixels, whose y runs down: a cell's point is the top left of its diamond's box, the
+  // marker reaches a little beyond the diamond, and the picture of a facility rises above the top
+  // of its cells.
+  game::BalloonRoom::Box box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (const TenantData::Offset& cell : cells) {
+    const int x = at[0] + cell.x, y = at[1] + cell.y;
+    if (!InGrid(x, y)) continue;
+    const FixedArray<int, 2> c = CellCamera(x, y);
+    box.left = std::min(box.left, c[0] - MARKER_BEYOND);
+    box.right = std::max(box.right, c[0] + game::Camera::MAP_STEP_SW + MARKER_BEYOND);
+    box.top = std::min(box.top, c[1] - GHOST_PICTURE_TOP);
+    box.bottom = std::max(box.bottom, c[1] + game::Camera::MAP_STEP_SH + MARKER_BEYOND);
+  }
+  if (box.left < box.right) game::BalloonRoom::Keep(box);
+}
 
 void GameForm::Draw_buildObj(Graphics& g) {
   const auto& com = apdat_->resCom_;

@@ -84,6 +84,9 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   game::BalloonRoom::Open(game::BalloonRoom::SCENE_TOWN, gameW, GetGameHeight(),
                           gameW > 0 ? static_cast<float>(VIEW_W) / static_cast<float>(gameW) : 0);
   const Finally closeRoom([] { game::BalloonRoom::Close(); });
+  // What is being placed is drawn over everything of the town, and the balloons stand off it, so
+  // that it always shows where it would stand.
+  if (state_ == STATE_BUILD) Keep_balloonsOffBuild();
   apdat_->ClearZSortObjects();
   apdat_->map_->Draw_dynamicRender(g);
   udat_->Draw_dynamicRender_game(g);

@@ -28,6 +28,9 @@ constexpr int RESMATCHUI_SEB_BUTTON_L01 = 23;                    // match interf
 constexpr FixedArray<int, 6> WHOLE_BUTTONS{17, 18, 30, 63, 187, 194};
 // The dialog button and the length of each of its ends.
 constexpr int DIALOG_BUTTON = 18, DIALOG_BUTTON_END = 10;
+// The big button that starts a new game, and how far in from each end its label keeps: its stars
+// reach 15 pixels in.
+constexpr int START_BUTTON = 187, START_BUTTON_STAR_END = 20;
 constexpr int LEAST_LENGTH[] = {6, 6, 6, 5, 5, 5, 2, 4, 9, 1, 2, 5,
                                 1, 1, 1, 1, 6, 1, 1, 6, 1, 1, 2};
 
@@ -219,14 +222,18 @@ void RenderBase(MyFormBase::Graphics& g, const State& state, const Objects& objs
   }
   switch (picture) {
     case 17: colour = Yellow(), k = 0; break;
-    case 187: colour = owner == SubForm::TYPE_NEWGAME ? White() : Yellow(), size = 13, k = 0; break;
+    case START_BUTTON:
+      colour = owner == SubForm::TYPE_NEWGAME ? White() : Yellow(), size = 13, k = 0;
+      break;
     case 194: colour = White(), k = 0; break;
     case 30:
     case 63:
     case 109: colour = White(); break;
     default: break;
   }
-  DrawLabel(g, Text(objs, 1), dx + w / 2, dy + height / 2 - size / 2 - k, colour, size, w - 10);
+  // The start button's label stands between the stars at its ends.
+  const int room = picture == START_BUTTON ? w - 2 * START_BUTTON_STAR_END : w - 10;
+  DrawLabel(g, Text(objs, 1), dx + w / 2, dy + height / 2 - size / 2 - k, colour, size, room);
   if (Int(objs, 7, -1) == 1) {
     if (owner == SubForm::TYPE_CHARA_INFO_S3_TYPELEARN) {
       SubForm::Draw_newMark(g, dx + 85, dy - 4, state.form->update_, 4);

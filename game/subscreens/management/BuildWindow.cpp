@@ -328,24 +328,26 @@ void DrawGrid(SubForm& f, Graphics& g, int cx, int cy) {
       const int x = cx - 109 + CELL_PITCH_X * column;
       const int y = cy - 53 + CELL_PITCH_Y * row;
       const bool chosen = index == f.select_;
-      f.Draw_type_build_element_newVer_yoko(g, x, y, CELL_W, CELL_H, tab[index],
-                                            chosen ? f.frame2_ : 0, 0, 0);
+      // The chosen cell's frame lies round the cell, under the new mark that hangs over the cell's
+      // top edge: drawn after the cell, it ran through the mark.
       if (chosen) {
         g.SetColor(AppData::COLOR_SELECTRECT);
         g.DrawRect(x - 1, y - 1, CELL_W + 1, CELL_H + 1);
         g.DrawRect(x - 2, y - 2, CELL_W + 3, CELL_H + 3);
-        SubForm::Draw_cursor(g, x - 4, y + 28, f.frame2_);
       }
+      f.Draw_type_build_element_newVer_yoko(g, x, y, CELL_W, CELL_H, tab[index],
+                                            chosen ? f.frame2_ : 0, 0, 0);
+      if (chosen) SubForm::Draw_cursor(g, x - 4, y + 28, f.frame2_);
       GameView::AddTouch(g, GameView::ID_SLIST_3LINE, x, y, CELL_W, CELL_H,
                          GameView::VALUE_SELECT | index,
                          TouchOption::Create(TouchOption::FLAG_MARKER));
     }
   }
   // A drag of the bar by a row moves the chosen cell with it, or the view would follow the choice
-  // straight back. The bar's range ends at the last row that holds a cell: a full last row is not
-  // followed by an empty one.
-  const int lastRow = (tab.Size() + COLUMNS - 1) / COLUMNS - 1;
-  SubForm::apdat_->DrawVerticalScroll_3line(g, cx + 109, cy - 58, 4, 157, f.scrollValue_, lastRow,
+  // straight back. The bar counts the rows that hold cells: a full last row is not followed by an
+  // empty one, and a count one short drew the knob, scrolled down, past the bar's end.
+  const int rows = (tab.Size() + COLUMNS - 1) / COLUMNS;
+  SubForm::apdat_->DrawVerticalScroll_3line(g, cx + 109, cy - 58, 4, 157, f.scrollValue_, rows,
                                             ROWS_SHOWN, GameView::VALUE_SELECT);
 }
 

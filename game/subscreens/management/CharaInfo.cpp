@@ -288,6 +288,26 @@ void Remove(SubForm& f) {
   if (removed) SubForm::apdat_->PlaySe(SE_REMOVE);
 }
 
+// Whether the chosen slot holds what "Remove" takes off: a finisher, a piece of gear or a type.
+bool Removable(const SubForm& f) {
+  const CharacterData& c = *f.charaData_;
+  switch (f.scrollValue_) {
+    case CharaInfo::CI_SC_1_ACTION: return f.select_ <= 1 && c.Get_finishActionData(f.select_);
+    case CharaInfo::CI_SC_2_EQUIP: return f.select_ <= 3 && c.Get_equipData(f.select_, 0);
+    case CharaInfo::CI_SC_3_TYPE: return f.select_ <= 2 && c.Get_equipTypeData(f.select_);
+    default: return false;
+  }
+}
+
+// "Remove" is offered only over a slot that holds something: over an empty one it did nothing.
+void UpdateRemoveLabel(SubForm& f) {
+  const auto& ids = CharaInfo::CI_SOFT_LABELID[std::clamp(f.scrollValue_, 0, SECTIONS - 1)];
+  if (ids[0] != AppData::SOFT_REMOVE) return;
+  const String left =
+      AppData::softLabels_[Removable(f) ? AppData::SOFT_REMOVE : AppData::SOFT_NONE];
+  if (f.GetLeftSoftLabel() != left) f.SetSoftLabel(left, f.GetRightSoftLabel());
+}
+
 void Update_type_chara_info(SubForm& f) {
   if (!f.charaData_) {
     f.Pop();
@@ -296,6 +316,7 @@ void Update_type_chara_info(SubForm& f) {
   Paging(f);
   UpDown(f);
   SectionChange(f);
+  UpdateRemoveLabel(f);
   if (f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) {
     Select(f);
   } else if (SoftKey(AppData::SOFT_MODORU)) {

@@ -131,10 +131,10 @@ void Draw_type_chara_info_s4_skillList(SubForm& f, Graphics& g) {
     }
   }
   // Over the grid's rows, three in view; a drag by a row moves the choice by a row with it. The
-  // bar's range ends at the last row that holds a cell: a full last row is not followed by an
-  // empty one.
-  const int lastRow = (n + 2) / 3 - 1;
-  hub.DrawVerticalScroll_3line(g, 230, 92, 4, 132, f.scrollValue_, lastRow, 3,
+  // bar counts the rows that hold cells: a full last row is not followed by an empty one, and a
+  // count one short drew the knob, scrolled down, past the bar's end.
+  const int rows = (n + 2) / 3;
+  hub.DrawVerticalScroll_3line(g, 230, 92, 4, 132, f.scrollValue_, rows, 3,
                                surface::GameView::VALUE_SELECT);
 }
 

@@ -25,6 +25,26 @@ constexpr int WORKI_MATCHENTORYENEMYLIST_OLD_PAGE = 0, WORKI_MATCHENTORYENEMYLIS
 
 Vector<int> Page(const SubForm& f, int page) { return f.arys_[page].As<int>(); }
 
+// "Switch" turns the last column between cost and friendship, so it is offered only on a page
+// whose rows show that column: an opponent's row does, and so does the tournament's once its
+// terms are met; an empty page, or a tournament still waiting for its terms, reads the same
+// either way.
+bool PageSwitches(const SubForm& f) {
+  for (const int id : Page(f, f.page_)) {
+    if (id != MATCHENTRY_TOURNAMENTID) return true;
+    if (f.organizationData_ && f.organizationData_->Get_tournamentJoinTermStep() >= 2) return true;
+  }
+  return false;
+}
+
+void UpdateSwitchLabel(SubForm& f) {
+  const String left =
+      AppData::softLabels_[PageSwitches(f) ? AppData::SOFT_CHANGE : AppData::SOFT_NONE];
+  if (f.GetLeftSoftLabel() != left) {
+    f.SetSoftLabel(left, AppData::softLabels_[AppData::SOFT_MODORU]);
+  }
+}
+
 void Init_type_matchEntryEnemyList(SubForm& f) {
   f.arys_ = Array<Vector<>>(3);
   for (int p = 0; p < 3; p++) f.arys_[p] = Vector<int>();
@@ -44,12 +64,14 @@ void Init_type_matchEntryEnemyList(SubForm& f) {
     }
   }
   f.workI_ = Array<int>(WORKI_MATCHENTORYENEMYLIST_MAX);
+  UpdateSwitchLabel(f);
 }
 
 void Update_type_matchEntryEnemyList(SubForm& f) {
   const Ptr<OrganizationData> org = f.organizationData_;
   auto& canvas = *f.canvas_;
   if (f.frame_ == 1 && org) org->Proc_tournamentJoinTerm();
+  UpdateSwitchLabel(f);
   const Vector<int> page = Page(f, f.page_);
   if (!page.IsEmpty()) {
     if (canvas.CheckKeyRepeat(KeyBits::KEY_UP))
@@ -63,6 +85,7 @@ void Update_type_matchEntryEnemyList(SubForm& f) {
     f.select_ = 0;
     f.scrollValue_ = 0;
     f.workI_[WORKI_MATCHENTORYENEMYLIST_OLD_PAGE] = f.page_;
+    UpdateSwitchLabel(f);
     return;
   }
   const Vector<int> shown = Page(f, f.page_);

@@ -52,8 +52,9 @@ namespace {
 // box's edge until the whole hand shows inside the window's frame: flush with the view's edge it
 // read as a hand cut in half.
 constexpr int FINGER_L_WIDTH = 16, FINGER_EDGE_GAP = 3;
-// The left edge of the grey bands of the own wrestler's face, name and type rows.
-constexpr int ROW_BAND_X = 93;
+// The left edge of the grey bands of the own wrestler's face, name and type rows, and the room of
+// their labels, which keep a margin inside the label's part of the band (93 to 140).
+constexpr int ROW_BAND_X = 93, LABEL_ROOM = 41;
 // The finger stays whole inside the view where it can; beside a row's right arrow it never moves
 // onto the arrow, which the player clicks, and is cut at the view's edge instead.
 int FingerX(const Graphics& g, int x, int clearOf = 0) {
@@ -77,6 +78,9 @@ constexpr int COLOUR_NAME_X = 161, COLOUR_NAME_W = 54;
 // form; the type's icon follows the left arrow, and its name fills what is left before the right
 // arrow, every type's name at the one size that the longest needs there.
 constexpr int CREATE_LEFT_ARROW_X = 146, CREATE_RIGHT_ARROW_X = 216, TYPE_ICON_X = 152;
+// How far below the top of its row's band the face icon is drawn, so that the head, hair and
+// chin, fills the band's 17 pixels.
+constexpr int FACE_ICON_DROP = 3;
 constexpr int TYPE_NAME_LEFT = TYPE_ICON_X + 16 + 1,
               TYPE_NAME_RIGHT = CREATE_RIGHT_ARROW_X - ARROW_HALF - 2;
 
@@ -579,7 +583,7 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
   // The four row labels share one size, the one that the longest needs on its band.
   Vector<String> labels;
   for (int row = 0; row <= NC_ID_TYPE; row++) labels.Add(SubForm::LT(NC_ID_NAME[row]));
-  const int labelSize = SubForm::Get_strFitLen_fontSizeOfAll(g, labels, 10, 45, 7);
+  const int labelSize = SubForm::Get_strFitLen_fontSizeOfAll(g, labels, 10, LABEL_ROOM, 7);
   for (int row = 0; row <= NC_ID_TYPE; row++) {
     const int y = 21 + 18 * row;
     const bool selected = selectedRow == row;
@@ -603,11 +607,10 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
                                  p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID]);
       if (faces.Size() > 0) {
         const auto face = faces.ElementAt(pos);
-        // A head stands taller than the row's box: it is seen through the box, inside its
-        // outline, where its hair ran up over the box's edge and the band above.
-        g.PushClip(141, y + 2, 89, 14);
-        CharacterData::Draw_faceIcon3(g, 160, y + 1, 1, face, true);
-        g.PopClip();
+        // A head stands taller than the row's box, as tall as its grey band: it stands whole on
+        // the band, its hair at the band's top and its chin at its foot, over the box's outline.
+        // Seen only through the box it was cut flat at both.
+        CharacterData::Draw_faceIcon3(g, 160, y + FACE_ICON_DROP, 1, face, true);
         const int color = face->Is_genderMan() ? AppData::COLOR_BLACK : AppData::COLOR_RED;
         SubForm::DrawString_colorAndFontSize(g, (pos < 10 ? "0" : "") + String::Of(pos), 186, y + 3,
                                              color, 10, Graphics::ANCHOR_CENTER);
@@ -616,11 +619,9 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
       const int type = p[TitleForm::NEWGAMEPARAMI_CHARA_TYPEDATAID];
       if (type >= 0 && type < hub.typeData_.Length()) {
         const auto& typeRow = *hub.typeData_[type];
-        // The icon is taller than the box: it is seen inside the box's outline, as the face is,
-        // where it ran over the outline and the band's edges.
-        g.PushClip(141, y + 2, 89, 14);
-        typeRow.Draw_icon(g, TYPE_ICON_X, y + 1, false);
-        g.PopClip();
+        // The icon, 16 pixels high, is taller than the box: it stands whole from the band's top,
+        // over the box's outline, as the face does.
+        typeRow.Draw_icon(g, TYPE_ICON_X, y, false);
         // One size for every type offered, so that the row keeps its size as the player steps.
         Vector<String> names;
         const auto types = f.ary2_.As<Ptr<data::TypeData>>();

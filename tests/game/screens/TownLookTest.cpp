@@ -200,6 +200,39 @@ TEST_F(TownLookTest, TheWantedRoomsBannerStandsBelowTheChosenCellsFrame) {
   EXPECT_GE(areas.at("Someone wants it!").top, areas.at("Special").top + 2 * 20);
 }
 
+// A new kind's mark hangs over its cell's top edge; on the chosen cell the frame drawn round it
+// runs there too, under the mark, which stays whole.
+TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
+  StartGame();
+  Settle();
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+  window->page_ = 1;
+  window->select_ = 0;
+  hub->Push(window);
+  TextsAfter(3);
+  ASSERT_GT(window->buildList_[1].Size(), 0);
+  const int kind = window->buildList_[1][0];
+  ASSERT_GE(kind, 0);
+  hub->tenantData_[kind]->new_ = true;
+  TextsAfter(3);
+  const platform::Bitmap screen = Screen();
+  KeepShot("build-new-mark");
+  // The first cell stands from x 11, 66 wide; its frame's two lines run just above it, and the
+  // mark hangs over the middle of its top edge.
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  static constexpr platform::Rgba FRAME{253, 255, 87, 255};
+  int frameTop = -1;
+  for (int y = 0; y < screen.height && frameTop < 0; y++) {
+    if (screen.At(scale * 16, y) == FRAME) frameTop = y;
+  }
+  ASSERT_GE(frameTop, 0) << "no frame round the chosen cell";
+  int frameUnderMark = 0;
+  for (int y = frameTop; y < frameTop + 2 * scale; y++) {
+    for (int x = scale * 38; x < scale * 50; x++) frameUnderMark += screen.At(x, y) == FRAME;
+  }
+  EXPECT_EQ(frameUnderMark, 0) << "the chosen cell's frame runs through its new mark";
+}
+
 // The building window shows two of its rows; with more kinds than that, a drag of its bar by a row
 // shows the next row and moves the chosen cell with it. Moving only the view let the window's rule
 // that the view follows the choice pull it straight back, so the mouse never reached the third row.
@@ -259,8 +292,40 @@ TEST_F(TownLookTest, AClickOnAnOpponentTabOnlyTurnsThePage) {
   }
 }
 
+// "Switch" turns the opponents' last column between cost and friendship; on a page with no
+// opponent it would change nothing, so it is not offered there, and a press of its key does
+// nothing.
+TEST_F(TownLookTest, TheOpponentListOffersSwitchOnlyWhereItChangesAColumn) {
+  using pivra::morla::ui::Canvas;
+  using quilmar::main::AppData;
+  StartGame();
+  Settle();
+  const auto list = quilmar::form::booking::OpenOpponents(hub->organizationData_[1]);
+  hub->Push(list);
+  TextsAfter(5);
+  const auto canvas = Canvas::GetInstance();
+  ASSERT_GT(list->arys_[0].Size(), 0) << "the first rival shows no singles opponent";
+  ASSERT_EQ(list->arys_[1].Size(), 0) << "the first rival already shows a tag team";
+  EXPECT_EQ(canvas->GetSoftLabelL(), AppData::softLabels_[AppData::SOFT_CHANGE]);
+  canvas->KeyClick(Canvas::KEY_SOFT1);
+  TextsAfter(3);
+  EXPECT_EQ(list->workI_[1], 1) << "Switch did not turn the singles page to friendship";
+  // The tag page, empty: as a touch on its tab turns to it.
+  list->page_ = 1;
+  TextsAfter(3);
+  EXPECT_EQ(canvas->GetSoftLabelL(), AppData::softLabels_[AppData::SOFT_NONE]);
+  canvas->KeyClick(Canvas::KEY_SOFT1);
+  TextsAfter(3);
+  EXPECT_EQ(list->workI_[1], 1);
+  EXPECT_TRUE(hub->IsTopForm(list));
+  list->page_ = 0;
+  TextsAfter(3);
+  EXPECT_EQ(canvas->GetSoftLabelL(), AppData::softLabels_[AppData::SOFT_CHANGE]);
+}
+
 // The building window's bar spans the grid's rows and no more: a tab of six kinds fills the two
-// rows shown, and a bar that counted a third row let neither the wheel nor a drag reach it.
+// rows shown, and a bar that counted a third row let neither the wheel nor a drag reach it; one
+// that counted a row short drew its knob, scrolled down, past its end and over the town.
 TEST_F(TownLookTest, TheBuildingWindowsBarSpansTheRowsItsTabHolds) {
   using quilmar::surface::GameView;
   StartGame();
@@ -285,7 +350,7 @@ TEST_F(TownLookTest, TheBuildingWindowsBarSpansTheRowsItsTabHolds) {
       int barRows = -1;
       for (int i = 0; i < view->GetComponentLength(); i++) {
         const auto c = view->GetComponent(i);
-        if (c->id == GameView::ID_VSCROLLBAR_3LINE) barRows = c->option->args[0] + 1;
+        if (c->id == GameView::ID_VSCROLLBAR_3LINE) barRows = c->option->args[0];
       }
       EXPECT_EQ(barRows, std::max((kinds + 2) / 3, 2)) << "tab " << tab << " of " << kinds;
     }
@@ -306,7 +371,7 @@ TEST_F(TownLookTest, TheTypeAndSkillGridsBarsSpanTheRowsTheyHold) {
     int rows = -1;
     for (int i = 0; i < view->GetComponentLength(); i++) {
       const auto c = view->GetComponent(i);
-      if (c->id == GameView::ID_VSCROLLBAR_3LINE) rows = c->option->args[0] + 1;
+      if (c->id == GameView::ID_VSCROLLBAR_3LINE) rows = c->option->args[0];
     }
     return rows;
   };
@@ -1364,6 +1429,36 @@ TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
       EXPECT_LT(areas.at(name).right, scale * 164) << name;
     }
   }
+}
+
+// "Remove" is offered over a slot that holds what it takes off, and not over an empty one, where
+// it did nothing.
+TEST_F(TownLookTest, TheWrestlersPagesOfferRemoveOnlyOverAFilledSlot) {
+  using pivra::morla::ui::Canvas;
+  using quilmar::form::CharaInfo;
+  using quilmar::main::AppData;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_TRUE(wrestler->Get_equipTypeData(0)) << "the first wrestler starts with a type";
+  ASSERT_FALSE(wrestler->Get_equipTypeData(2)) << "the first wrestler has three types";
+  const auto info = CharaInfo::Open(wrestler, CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
+  hub->Push(info);
+  TextsAfter(3);
+  const auto canvas = Canvas::GetInstance();
+  struct Slot {
+    int section, select;
+    bool offered;
+  };
+  for (const Slot& slot :
+       {Slot{CharaInfo::CI_SC_3_TYPE, 0, true}, Slot{CharaInfo::CI_SC_3_TYPE, 2, false}}) {
+    info->scrollValue_ = slot.section;
+    info->select_ = slot.select;
+    TextsAfter(3);
+    EXPECT_EQ(canvas->GetSoftLabelL(),
+              AppData::softLabels_[slot.offered ? AppData::SOFT_REMOVE : AppData::SOFT_NONE])
+        << "slot " << slot.select << " of section " << slot.section;
+  }
+  EXPECT_TRUE(wrestler->Get_equipTypeData(0));
 }
 
 // The type change page's growth arrows stand after their values, inside the parameter table:

@@ -511,6 +511,31 @@ TEST_F(BuildTouchTest, ARoomToPlaceStartsOnFreeGroundInViewOrTakesTheCameraThere
   TakeErrors();
 }
 
+// A balloon that would hang over the facility being placed, over its cell or over its picture,
+// stands off it, so that the facility always shows where it would stand; dorm rooms beside the
+// grounds ask for wrestlers in such balloons all the time.
+TEST_F(BuildTouchTest, TheTownsBalloonsStandOffTheFacilityBeingPlaced) {
+  using quilmar::game::BalloonRoom;
+  // As the town's render lays out its picture: the cell under the camera stands in its middle.
+  Camera::SetDrawCenter(0, 0, GameForm::GAME_VIEW_W, GameForm::GAME_VIEW_H);
+  FixedArray<int, 2> c{};
+  Camera::ConvertScreenToCamera(Map::MAPCHIP_SPOS[base[1]][base[0]], c);
+  ASSERT_GT(c[1], 60) << "the cell stands too near the top of the picture";
+  // In camera pixels: the cell's diamond, and the picture standing on it.
+  const BalloonRoom::Box cell{c[0], c[1], c[0] + 60, c[1] + 30};
+  const BalloonRoom::Box picture{c[0], c[1] - 30, c[0] + 60, c[1]};
+  for (const BalloonRoom::Box& over : {cell, picture}) {
+    const BalloonRoom::Box wanted{over.left + 10, over.top + 8, over.right - 10, over.top + 20};
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, GameForm::GAME_VIEW_W, GameForm::GAME_VIEW_H, 1);
+    town->Keep_balloonsOffBuild();
+    const BalloonRoom::Box placed = BalloonRoom::Place(wanted, 40).box;
+    BalloonRoom::Close();
+    EXPECT_FALSE(placed.Overlaps(cell)) << "over the cell, from a balloon at " << wanted.top;
+    EXPECT_FALSE(placed.Overlaps(picture)) << "over the picture, from a balloon at " << wanted.top;
+  }
+  TakeErrors();
+}
+
 // The pictures drawn while it listens, by name.
 class Drawn : public DrawObserver {
  public:
