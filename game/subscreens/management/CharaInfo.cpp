@@ -34,6 +34,9 @@ constexpr int SLOT_TOUCH = 5 | pivra::morla::surface::TouchOption::FLAG_MARKER;
 constexpr int SECTIONS = 5;
 // How far the dark name and HP bar keeps from either side of the window's full width.
 constexpr int HEADER_INSET = 3;
+// The HP fraction's right end and the growth arrow after it: the arrow, 9 pixels wide, ends
+// inside the dark bar, clear of the window's frame beside it.
+constexpr int HP_RIGHT = 213, HP_ARROW_X = 221;
 constexpr int WORKI_CI_SAVE_SCROLLVALUE = 0, WORKI_CI_TYPE_SAVESELECT = 1, WORKI_CI_SAVE_PAGE = 2,
               WORKI_CI_MAX = 3;
 constexpr int SE_REMOVE = 3;
@@ -619,13 +622,13 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
   // A bare meter beside the mark: the figures are the fraction's alone, not written twice.
   const int hpShown = std::min(c.Get_gameHp(0), hpMax);
   UserData::Draw_meter(g, ox + 116, oy + 8, 34, Array<int>{hpMax > 0 ? hpShown * 100 / hpMax : 0});
-  Fraction(g, std::min(c.Get_gameHp(0), hpMax), hpMax, ox + 218, oy + 6 - 1, Graphics::ANCHOR_RIGHT,
-           AppData::COLOR_WHITE);
+  Fraction(g, std::min(c.Get_gameHp(0), hpMax), hpMax, ox + HP_RIGHT, oy + 6 - 1,
+           Graphics::ANCHOR_RIGHT, AppData::COLOR_WHITE);
   const auto addOf = [](const Ptr<ItemData>& item, int id) {
     return item && item->paramAdd_ && item->paramAdd_.Length() > id ? item->paramAdd_[id] : 0;
   };
   if (preview && typeData) {
-    Draw_upDownArrow(g, ox + 226, oy + 6, typeData->Get_glowSebF_fromGlowRate(0), true);
+    Draw_upDownArrow(g, ox + HP_ARROW_X, oy + 6, typeData->Get_glowSebF_fromGlowRate(0), true);
   } else if (equipPage) {
     const int d = addOf(itemData, 0) - addOf(itemData_equip, 0);
     if (d > 0)
@@ -635,7 +638,7 @@ void SubForm::Draw_charaInfo_commonTop(Graphics& g, int ox, int oy, Ptr<TypeData
       hub.Draw_minusValue2(g, ox + 234 - HEADER_INSET, oy + 6, -d, 6, Graphics::ANCHOR_RIGHT, 0,
                            AppData::NUMFRAME_MINUS, 0);
   } else if (isCharaInfoType) {
-    Draw_upDownArrow(g, ox + 226, oy + 6,
+    Draw_upDownArrow(g, ox + HP_ARROW_X, oy + 6,
                      TypeData::Get_glowSebF_fromParamRate_value(c.Get_paramRateSum(0)), true);
   }
   g.SetColor(AppData::COLOR_WHITE);

@@ -20,6 +20,9 @@ using namespace manage;
 namespace {
 
 constexpr int ROWS = 6;
+// A name has the row up to the held count at its right end: a long one keeps the size of the
+// others instead of shrinking alone.
+constexpr int NAME_W = 140;
 constexpr int SE_CHANGE = 6;
 constexpr int WORKI_CI_S2_E_INIT_FACE = 0, WORKI_CI_S2_E_MAX = 1;
 
@@ -147,7 +150,7 @@ void Draw_type_chara_info_s2_equipList(SubForm& f, Graphics& g) {
     const int y = 105 + 20 * r;
     ListRow(f, g, 9, y, 213, 18, index, index == f.select_, 101, 134);
     item.Draw_icon(g, 14, y + 1, false, false);
-    Text(g, item.Get_name(), 34, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 77);
+    Text(g, item.Get_name(), 34, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, NAME_W);
     hub.Draw_multiValue2(g, 217, y + 5, item.Get_haveNum(), 3, AppData::NUMFRAME_TIMES, 0,
                          Graphics::ANCHOR_RIGHT, 0);
   }

@@ -121,7 +121,9 @@ void IconSeb(Graphics& g, int seb, int frame, int x, int y) {
 
 // ---- Overall information (19)
 
-constexpr int PARAMICON_HP = 0, PARAMICON_POWER = 3, PARAMICON_CHARM = 6;
+constexpr int PARAMICON_CHARM = 6;
+constexpr int TERMICON_WRESTLERS = 4, TERMICON_TROPHY = 5;  // the rank-up terms' marks
+constexpr int SHOPICON_BAG = 0;
 constexpr int FACILITYICON_RING = 8;  // the ring among the facility icons
 constexpr int RANK_STAR_GAP = 2;
 
@@ -174,12 +176,16 @@ void Draw_type_info_town2(SubForm& f, Graphics& g) {
     }
     switch (row) {
       case 0: hub.organizationData_[0]->Draw_icon(g, 26, y + 3, true, false); break;
-      case 1: IconSeb(g, RESWRESTLINGCOM_SEB_PARAMETER_ICONS, PARAMICON_POWER, 26, y + 2); break;
+      // Each figure has a mark of its own: the dumbbell and the bulb are the training and
+      // satisfaction points' and the heart is HP, which these rows are not. The wrestlers and the
+      // record take the rank-up terms' person and trophy, the goods the shop's bag.
+      case 1:
+        IconSeb(g, RESWRESTLINGCOM_SEB_RANKUP_TERM_ICONS, TERMICON_WRESTLERS, 26, y + 2);
+        break;
       case 2: IconSeb(g, RESWRESTLINGCOM_SEB_PARAMETER_ICONS, PARAMICON_CHARM, 26, y + 2); break;
-      // The ring stands for the facilities: the training kind's dumbbell is the wrestlers' icon.
       case 3: IconSeb(g, RESWRESTLINGCOM_SEB_FACILITY_ICONS, FACILITYICON_RING, 26, y + 2); break;
-      case 4: IconSeb(g, RESWRESTLINGCOM_SEB_POINT_ICONS, 1, 26, y + 2); break;
-      default: IconSeb(g, RESWRESTLINGCOM_SEB_PARAMETER_ICONS, PARAMICON_HP, 26, y + 2); break;
+      case 4: IconSeb(g, RESWRESTLINGCOM_SEB_ICON_SHOP, SHOPICON_BAG, 26, y + 2); break;
+      default: IconSeb(g, RESWRESTLINGCOM_SEB_RANKUP_TERM_ICONS, TERMICON_TROPHY, 26, y + 2); break;
     }
     SubForm::DrawString_colorAndFittedSize(g, names[row], 44, y + 6, AppData::COLOR_BLACK, 10,
                                            labelSize, Graphics::ANCHOR_LEFT);

@@ -124,12 +124,14 @@ void DrawHpMeter(SubForm& f, Graphics& g) {
   if (Refills(f) || (AllIn(f) && W(f, ItemAnime::WORKI_CIA_ALLIN_RECOVER) == 1)) {
     if (W(f, ItemAnime::WORKI_CIA_HP_ANIMEINDEX) >= 2) {
       const int hpMax = std::max(f.charaData_->Get_gameHpMax(), 1);
-      UserData::Draw_meter(
-          g, 117 - 25 + W(f, ItemAnime::WORKI_CIA_ENEMY_AX), 86 - JumpAy(f), METER_HP,
-          Array<int>{
-              static_cast<int>(static_cast<int64_t>(W(f, ItemAnime::WORKI_CIA_HP1)) * 100 / hpMax),
-              static_cast<int>(static_cast<int64_t>(W(f, ItemAnime::WORKI_CIA_HP2)) * 100 /
-                               hpMax)});
+      const auto percent = [&](int hp) {
+        return static_cast<int>(static_cast<int64_t>(hp) * 100 / hpMax);
+      };
+      // The meter stands centred over the wrestler's head; its second value places it, the
+      // third is the refill's goal behind the bar.
+      UserData::Draw_meter(g, 117 + W(f, ItemAnime::WORKI_CIA_ENEMY_AX), 86 - JumpAy(f), METER_HP,
+                           Array<int>{percent(W(f, ItemAnime::WORKI_CIA_HP1)), METER_CENTRED,
+                                      percent(W(f, ItemAnime::WORKI_CIA_HP2))});
     }
   }
 }

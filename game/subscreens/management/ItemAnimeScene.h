@@ -12,6 +12,8 @@ namespace quilmar::form::itemanime {
 
 constexpr int IMG_ITEM_SCENE = 37, IMG_PRESS_ROOM = 132;
 constexpr int METER_HP = 22, METER_ATTACK = 33;
+// The placing value of the HP meter that centres its label and gauge on the given x.
+constexpr int METER_CENTRED = 2;
 // The marks of a press comment over the wrestlers it fired up or disheartened.
 constexpr int IMG_MARK_ANGER = 87, IMG_MARK_POWERDOWN = 117;
 // The groups of lines shown one after the other: two of three parameters, then one for each

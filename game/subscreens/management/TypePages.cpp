@@ -406,9 +406,10 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
   if (Browsing(f) && n >= 2) f.Draw_titleBarArrow_new(g, 240, 239, 0, 0);
   const String name = TypeName(type);
   const int w = std::min(SubForm::Get_strLen(g, name, 10), 140);
-  // The icon is 20 pixels wide; the name starts past it.
-  type.Draw_icon(g, 120 - (w + 22) / 2, 19, false);
-  Text(g, name, 120 - (w + 22) / 2 + 22, 22, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 140);
+  // The icon is 20 pixels wide; the name starts past it. Both stand two pixels below the title
+  // bar, whose dark lower edge the icon's top row touched.
+  type.Draw_icon(g, 120 - (w + 22) / 2, 21, false);
+  Text(g, name, 120 - (w + 22) / 2 + 22, 24, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 140);
   DrawBonusBar(g, 47, f.LT("ﾀｲﾌﾟﾎﾞｰﾅｽ"), type.Get_skillStr());
   g.SetColor(Rgb(226, 236, 248));
   g.FillRect(19, 71, 70, 44);

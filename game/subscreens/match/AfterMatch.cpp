@@ -273,6 +273,8 @@ void Draw_type_afterMatch_present(SubForm& f, Graphics& g) {
 // ---- Present list (51)
 
 constexpr int LIST_LINES = 7;
+// From the name's start at x 70 to the end of the lines' touch areas.
+constexpr int ITEM_NAME_W = 138;
 constexpr int WORKI_AMPL_SOUND = 0;
 
 void Init_type_afterMatch_presentList(SubForm& f) {
@@ -339,8 +341,9 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
     const int y = 65 + 20 * line;
     DrawGiftBox(g, 28, y + 1, p.box, step >= AfterMatch::AMPL_ANIME_1_OPENEFF);
     if (p.num > 1) {
-      // The count stands in the 11 pixels between the box and the present's icon at x 50.
-      SubForm::DrawString_colorAndFontSizeLimit(g, "×" + String::Of(p.num), 38, y + 11,
+      // The count of givers belongs to the box: it starts just after the box's right edge and
+      // keeps a few pixels clear of the present's icon at x 50.
+      SubForm::DrawString_colorAndFontSizeLimit(g, "×" + String::Of(p.num), 36, y + 11,
                                                 AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 11,
                                                 5);
     }
@@ -356,7 +359,9 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
                                                                            : Ptr<data::ItemData>();
       if (item) {
         item->Draw_icon(g, 50 + slide, y + 1, false, false);
-        Text(g, item->Get_name(), 70 + slide, y + 4, color, 10, Graphics::ANCHOR_LEFT, 80);
+        // An item's name has the row to itself: fitted to the room up to the row's end, a long
+        // name keeps the size of the others instead of shrinking alone.
+        Text(g, item->Get_name(), 70 + slide, y + 4, color, 10, Graphics::ANCHOR_LEFT, ITEM_NAME_W);
       }
     } else {
       const int id = p.kind == rules::PRESENT_KIND_TRAINING ? 0 : 1;
@@ -365,10 +370,13 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
       // of its own it takes its capital, and a space keeps the word and the gain apart.
       const bool english = pivra::morla::util::Language::English();
       const String name = english ? UserData::RESEARCHP_NAME_BIG(id) : UserData::RESEARCHP_NAME(id);
-      const int used = Text(g, name, 70 + slide, y + 4, color, 10, Graphics::ANCHOR_LEFT, 80);
+      // The name and its gain share the row's room, as an item's name has it alone.
+      const String gain = "+" + String::Of(p.value);
+      const int room = ITEM_NAME_W - 2 - SubForm::Get_strLen(g, gain + " ", 10);
+      const int used = Text(g, name, 70 + slide, y + 4, color, 10, Graphics::ANCHOR_LEFT, room);
       const int gap = english ? SubForm::Get_strLen(g, " ", used) : 0;
-      Text(g, "+" + String::Of(p.value), 72 + slide + SubForm::Get_strLen(g, name, used) + gap,
-           y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 50);
+      Text(g, gain, 72 + slide + SubForm::Get_strLen(g, name, used) + gap, y + 4,
+           AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 50);
     }
     g.PopClip();
   }

@@ -294,6 +294,11 @@ void Draw_schoolActivity_select(SubForm& f, Graphics& g) {
     Text(g, f.LT("能力ｱｯﾌﾟ"), 199, 50, head, 10, Graphics::ANCHOR_CENTER, 40);
   }
   const int n = s.events.Size();
+  // The names share one size, the one that the longest needs: fitted each alone, a long name
+  // stood smaller than the rows around it.
+  Vector<String> names;
+  for (int i = 0; i < n; i++) names.Add(s.events.ElementAt(i)->Get_name(false));
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 12, 79, 7);
   for (int row = 0; row < ROWS; row++) {
     const int index = f.scrollValue_ + row;
     if (index >= n) break;
@@ -301,7 +306,8 @@ void Draw_schoolActivity_select(SubForm& f, Graphics& g) {
     const int y = 68 + 20 * row;
     ListRow(f, g, 15, y, 202, 20, index, index == f.select_, 66, 127);
     event.Draw_icon(g, 19, y + 2);
-    Text(g, event.Get_name(false), 38, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 79);
+    SubForm::DrawString_colorAndFittedSize(g, names[index], 38, y + 4, AppData::COLOR_BLACK, 12,
+                                           nameSize, Graphics::ANCHOR_LEFT);
     if (f.page_ == 0) {
       const auto& applicants = event.applicantList_;
       const int count = applicants.Size();

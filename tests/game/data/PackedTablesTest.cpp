@@ -169,6 +169,13 @@ TEST_F(PackedTablesTest, EveryTableLoadsAndBindsWhatTheCodeNeeds) {
   Load(hub.organizationData_, "organizationData.txt");
   Load(hub.tradeData_, "tradePlayer.txt");
   Load(hub.tenantData_, "tenantData.txt");
+  // The facility list sorts by a kind's order and then by its number among its kind: two kinds
+  // that share an order interleave there, a "Dining Table 2" far from its first.
+  std::set<int> orders;
+  for (const auto& kind : hub.tenantData_) {
+    if (kind->type_ != TenantData::TYPE_TENANT) continue;
+    EXPECT_TRUE(orders.insert(kind->drawOrder_).second) << kind->id_;
+  }
   Load(hub.pressCommentData_, "pressCommentData.txt");
   // Rivals' wrestlers learn moves by their rows in the real move table.
   Load(hub.actionData_, "actionData.txt");
