@@ -155,6 +155,8 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   void DrawSoftKeys(Graphics& g, int y0, int x2, bool web, int creditX, int creditY);
   void DrawLabel(Graphics& g, int id, int x, int y);
   void Register(int id, int x, int y, int value);
+  // The touch region of a soft key drawn at the side of the view at scale s, its plate at (e, d).
+  void RegisterSideLabel(int id, int e, int d, float s, int value);
   String LabelOf(int id);
   int TopFormId();
   void AddClickEffect(const pivra::morla::surface::TouchComponent& c);

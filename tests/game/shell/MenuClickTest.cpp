@@ -7,7 +7,9 @@
 #include "game/data/story/EventData.h"
 #include "game/data/world/DelayEvent.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/talk/Talk.h"
 #include "platform/Input.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/TownPlay.h"
 
 namespace {
@@ -109,6 +111,37 @@ TEST_F(MenuClickTest, TheTownsOwnTalkWaitsForTheMenuThatAClickOpens) {
   for (int frame = 0; frame < 40 && !IsOpen(SubForm::TYPE_TALK); frame++) Step(1);
   EXPECT_TRUE(IsOpen(SubForm::TYPE_TALK)) << "the word on the debt never came";
   hub->save_->lngs[AppData::SAVEL_MONEY] = 1000;
+  Settle();
+}
+
+// In a wide window the soft keys stand over the view. A talk has no soft keys, and their empty
+// plates stay where Menu and Save stood: a click on one, meant for the menu, must not fall through
+// and turn the talk's page unseen.
+TEST_F(MenuClickTest, AClickOnAnEmptySoftKeyPlateTurnsNoPageOfTheTalkBeneath) {
+  StartGame();
+  Settle();
+  machine.headlessWindow().Resize(1100, 620);
+  Play(5);
+  const auto talk =
+      quilmar::form::Talk::MakeTalkForm2("The first page.\tThe second page.", "", 0, -1, 0);
+  hub->Push(talk);
+  Step(30);
+  ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+  // The plates' middles, from the window's bottom left: Menu's on the right, Save's on the left.
+  for (const float x : {1040.0f, 60.0f}) {
+    machine.input().PostTouch(0, platform::TouchPhase::Began, x, 32);
+    Step(KEY_FRAMES);
+    machine.input().PostTouch(0, platform::TouchPhase::Ended, x, 32);
+    Step(3 * KEY_FRAMES);
+    EXPECT_EQ(talk->textIdx_, 0) << "a click at x " << x << " turned the page";
+  }
+  // A click on the talk itself turns it.
+  machine.input().PostTouch(0, platform::TouchPhase::Began, 550, 310);
+  Step(KEY_FRAMES);
+  machine.input().PostTouch(0, platform::TouchPhase::Ended, 550, 310);
+  Step(3 * KEY_FRAMES);
+  EXPECT_EQ(talk->textIdx_, 1);
+  machine.headlessWindow().Resize(480, 600);
   Settle();
 }
 
