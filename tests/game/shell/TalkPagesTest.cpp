@@ -9,6 +9,8 @@
 #include "framework/resources/text/TextLayout.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/EventData.h"
+#include "game/data/story/FukidashiData.h"
+#include "game/data/wrestlers/PressCommentData.h"
 #include "game/services/friend/FriendForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/messages/News.h"
@@ -292,6 +294,23 @@ TEST_P(TalkPagesTest, TheWordThatSellingCanBeChosenComesWithThePlan) {
       EXPECT_EQ(said(), CharaList::Get_practicePolicyNum() > 6);
     }
     EXPECT_TRUE(said());
+  }
+}
+
+// After a comment's talk at the press conference, the balloon over our wrestler on the stage says
+// the line the player picked, not another one.
+TEST_P(TalkPagesTest, ThePressBalloonSaysTheCommentThePlayerPicked) {
+  const auto hub = AppData::GetInstance();
+  const auto& balloons = hub->interviewFukidashiData_;
+  ASSERT_GT(hub->pressCommentData_.Length(), 10);
+  for (const auto& comment : hub->pressCommentData_) {
+    if (!comment) continue;
+    const auto& ids = comment->commentAfterFukidashi_dataId_;
+    ASSERT_TRUE(ids && ids.Length() > 0) << comment->name_.Utf8();
+    for (const int id : ids) {
+      ASSERT_TRUE(id >= 0 && id < balloons.Length() && balloons[id]) << comment->name_.Utf8();
+      EXPECT_EQ(balloons[id]->name_.Utf8(), comment->name_.Utf8());
+    }
   }
 }
 
