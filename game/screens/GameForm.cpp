@@ -148,12 +148,13 @@ bool GameForm::Update() {
 }
 
 void GameForm::UpdateStep() {
-  // A soft key acts as it lets go: while one is held down, and in the frame its press lands, the
-  // town stands still, so that nothing of its own (a due event, a wrestler's word, an hour's mark,
-  // running short of money) opens a window under the press meant for the key; what falls due
-  // comes once the town stands alone again.
+  // A soft key clicked acts as it lets go: while a finger or the mouse holds one down, and in the
+  // frame its press lands, the town stands still, so that nothing of its own (a due event, a
+  // wrestler's word, an hour's mark, running short of money) opens a window under the click meant
+  // for the key; what falls due comes once the town stands alone again.
+  const bool softKeyPulse = canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2);
   if (state_ == STATE_MAIN && (surface::GamePad::IsSoftKeyHeld() ||
-                               canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2))) {
+                               (softKeyPulse && surface::GamePad::IsSoftKeyJustClicked()))) {
     if (apdat_->IsPushSoftLabel(AppData::SOFT_MENU)) {
       Push_menuForm();
     } else if (apdat_->IsPushSoftLabel(AppData::SOFT_SAVE)) {
@@ -281,7 +282,8 @@ void GameForm::Update_state_main() {
   // The booking ends with its match, so a loaded town that still waits for today's match lost
   // its match day to a quit.
   if (std::exchange(loaded_, false) && Resume_matchDay()) return;
-  if (Run_townEvents()) return;
+  // A soft key's press from the keyboard: the town's queued events wait in the frame it lands.
+  if (!canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2) && Run_townEvents()) return;
   udat_->Update();
   const bool select = canvas_->CheckKeyPulse(Canvas::KEY_SELECT);
   const bool key3 = canvas_->CheckKeyRepeat(Canvas::KEY_3);

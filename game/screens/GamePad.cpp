@@ -717,6 +717,13 @@ bool GamePad::IsSoftKeyHeld() {
   return java::lang::JSystem::CurrentTimeMillis() - instance_->softKeyHeldAt_ < HOLD_LAPSE_MS;
 }
 
+bool GamePad::IsSoftKeyJustClicked() {
+  // The key's press lands in the frame after the click, a frame being 50 ms.
+  constexpr int64_t LANDING_MS = 150;
+  if (!instance_ || instance_->softKeyClickedAt_ == 0) return false;
+  return java::lang::JSystem::CurrentTimeMillis() - instance_->softKeyClickedAt_ < LANDING_MS;
+}
+
 void GamePad::OnTouchEvent(TouchEvent& evt) {
   if (!evt.component) return;
   const TouchComponent& c = *evt.component;
@@ -735,7 +742,10 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
           type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) {
         softKeyHeldAt_ = 0;
       }
-      if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);
+      if (type == TouchEvent::TYPE_CLICK) {
+        softKeyClickedAt_ = now;
+        canvas_->KeyClick(v);
+      }
       break;
     case ID_WEB:
       if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);
