@@ -148,6 +148,20 @@ bool GameForm::Update() {
 }
 
 void GameForm::UpdateStep() {
+  // A soft key clicked acts as it lets go: while a finger or the mouse holds one down, and in the
+  // frame its press lands, the town stands still, so that nothing of its own (a due event, a
+  // wrestler's word, an hour's mark, running short of money) opens a window under the click meant
+  // for the key; what falls due comes once the town stands alone again.
+  const bool softKeyPulse = canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2);
+  if (state_ == STATE_MAIN && (surface::GamePad::IsSoftKeyHeld() ||
+                               (softKeyPulse && surface::GamePad::IsSoftKeyJustClicked()))) {
+    if (apdat_->IsPushSoftLabel(AppData::SOFT_MENU)) {
+      Push_menuForm();
+    } else if (apdat_->IsPushSoftLabel(AppData::SOFT_SAVE)) {
+      Push(MakeRef<SubForm>(SubForm::TYPE_SAVE));
+    }
+    return;
+  }
   if (!apdat_->CheckAlreadyEvent(EVENT_INTRODUCTION)) {
     apdat_->ExecEvent(EVENT_INTRODUCTION,
                       apdat_->organizationData_[0]->Get_name() + "\t" + Talk::SECRETARY_NAME,
@@ -268,12 +282,8 @@ void GameForm::Update_state_main() {
   // The booking ends with its match, so a loaded town that still waits for today's match lost
   // its match day to a quit.
   if (std::exchange(loaded_, false) && Resume_matchDay()) return;
-  // A soft key acts as it lets go: while one is held down, and in the frame its press lands, the
-  // town's events wait, so that a window they open does not take the press meant for the key;
-  // they come once the town stands alone again.
-  const bool softKeyPressed = surface::GamePad::IsSoftKeyHeld() ||
-                              canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2);
-  if (!softKeyPressed && Run_townEvents()) return;
+  // A soft key's press from the keyboard: the town's queued events wait in the frame it lands.
+  if (!canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2) && Run_townEvents()) return;
   udat_->Update();
   const bool select = canvas_->CheckKeyPulse(Canvas::KEY_SELECT);
   const bool key3 = canvas_->CheckKeyRepeat(Canvas::KEY_3);

@@ -39,6 +39,9 @@ using pivra::morla::util::Log;
 
 namespace {
 
+// The value of a plate that presses no key.
+constexpr int NO_KEY = static_cast<int>(pivra::morla::ui::Keys::None);
+
 constexpr FixedArray<FixedArray<int, 7>, GamePad::TEX_NUM> MakeTextures() {
   FixedArray<FixedArray<int, 7>, GamePad::TEX_NUM> t{{
       {{0, 0, 0, 0, 0, 320, 160}},     {{1, 0, 0, 0, 0, 320, 65}},
@@ -328,8 +331,11 @@ void GamePad::AddTouch(Graphics* g, int x, int y, int id, int value, bool enable
     if (id == ID_SOFTM) show = mode_ != MODE_FULL && (third || fourth);
     if (id == ID_SOFT3) show = third;
     if (id == ID_SOFT4) show = fourth;
-    if (g && show && c[C_TEX_HIDE] != -1) DrawImage(*g, x, y, c[C_TEX_HIDE]);
-    return;
+    if (!show || c[C_TEX_HIDE] == -1) return;
+    if (g) DrawImage(*g, x, y, c[C_TEX_HIDE]);
+    // An empty plate still takes a click on it, and presses nothing: where the keys stand over the
+    // view, the click would otherwise fall through to the window beneath and turn a talk's page.
+    return Register(id, x, y, NO_KEY);
   }
   if (id == ID_SKIP) {
     const auto view = GameView::GetInstance();
@@ -388,6 +394,8 @@ bool GamePad::DrawSoftLabel(Graphics* g, int x, int y, int id, int value, bool e
     if (id == ID_SOFT2) DrawSoftLabelImage(*g, e - 6, d - 3, TEX_SOFT2_FRAME);
     if (!enable && c[C_TEX_HIDE] != -1) {
       DrawSoftLabelImage(*g, e, d, c[C_TEX_HIDE]);
+      // An empty plate takes a click on it and presses nothing, as in AddTouch.
+      RegisterSideLabel(id, e, d, s, NO_KEY);
       return true;
     }
     DrawSoftLabelImage(*g, e, d, c[C_TEX]);
@@ -413,19 +421,24 @@ bool GamePad::DrawSoftLabel(Graphics* g, int x, int y, int id, int value, bool e
     g->PopFont();
     g->PopFont();
   } else if (!enable) {
+    if (c[C_TEX_HIDE] != -1) RegisterSideLabel(id, e, d, s, NO_KEY);
     return true;
   }
-  if (enable && c[C_TEX_ON] != -1) {
-    const FixedArray<int, 7> p = Texture(c[C_TEX_ON]);
-    const float v = (1 - s) * p[T_H] * 0.5f;
-    if (const Ref<TouchComponent> region = AddTouchComponent(
-            id, static_cast<int>(e - c[C_L] + p[T_X]), static_cast<int>(d - c[C_T] + p[T_Y] - v),
-            static_cast<int>(s * (c[C_L] + p[T_W] + c[C_R] - p[T_X])),
-            static_cast<int>(p[T_H] + c[C_T] + c[C_B] - p[T_Y] + v), value)) {
-      region->SetPaint(e, d);
-    }
-  }
+  if (enable) RegisterSideLabel(id, e, d, s, value);
   return true;
+}
+
+void GamePad::RegisterSideLabel(int id, int e, int d, float s, int value) {
+  const FixedArray<int, 7>& c = components_[id];
+  if (c[C_TEX_ON] == -1) return;
+  const FixedArray<int, 7> p = Texture(c[C_TEX_ON]);
+  const float v = (1 - s) * p[T_H] * 0.5f;
+  if (const Ref<TouchComponent> region = AddTouchComponent(
+          id, static_cast<int>(e - c[C_L] + p[T_X]), static_cast<int>(d - c[C_T] + p[T_Y] - v),
+          static_cast<int>(s * (c[C_L] + p[T_W] + c[C_R] - p[T_X])),
+          static_cast<int>(p[T_H] + c[C_T] + c[C_B] - p[T_Y] + v), value)) {
+    region->SetPaint(e, d);
+  }
 }
 
 // ---- Drawing
@@ -704,6 +717,13 @@ bool GamePad::IsSoftKeyHeld() {
   return java::lang::JSystem::CurrentTimeMillis() - instance_->softKeyHeldAt_ < HOLD_LAPSE_MS;
 }
 
+bool GamePad::IsSoftKeyJustClicked() {
+  // The key's press lands in the frame after the click, a frame being 50 ms.
+  constexpr int64_t LANDING_MS = 150;
+  if (!instance_ || instance_->softKeyClickedAt_ == 0) return false;
+  return java::lang::JSystem::CurrentTimeMillis() - instance_->softKeyClickedAt_ < LANDING_MS;
+}
+
 void GamePad::OnTouchEvent(TouchEvent& evt) {
   if (!evt.component) return;
   const TouchComponent& c = *evt.component;
@@ -722,7 +742,10 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
           type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) {
         softKeyHeldAt_ = 0;
       }
-      if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);
+      if (type == TouchEvent::TYPE_CLICK) {
+        softKeyClickedAt_ = now;
+        canvas_->KeyClick(v);
+      }
       break;
     case ID_WEB:
       if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);

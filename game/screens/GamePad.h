@@ -74,6 +74,8 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // Whether a soft key is pressed by a finger or the mouse and not yet let go. A hold whose
   // cycles stopped coming, as when the window lost the release, counts no longer.
   static bool IsSoftKeyHeld();
+  // Whether a soft key was clicked by a finger or the mouse a moment ago: its press is landing.
+  static bool IsSoftKeyJustClicked();
   String GetTypeName() const override { return "GamePad"; }
 
   void Load(pivra::morla::util::JarInflater& jar);
@@ -138,6 +140,7 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // A finger or the mouse is down on a soft key, which acts as it lets go: the time of the last
   // touch of the cycles that hold it, 0 when none does.
   int64_t softKeyHeldAt_ = 0;
+  int64_t softKeyClickedAt_ = 0;
   bool hideDebugButton_ = false;
   int optionPage_ = 0;
   int optionPageMax_ = 2;
@@ -155,6 +158,8 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   void DrawSoftKeys(Graphics& g, int y0, int x2, bool web, int creditX, int creditY);
   void DrawLabel(Graphics& g, int id, int x, int y);
   void Register(int id, int x, int y, int value);
+  // The touch region of a soft key drawn at the side of the view at scale s, its plate at (e, d).
+  void RegisterSideLabel(int id, int e, int d, float s, int value);
   String LabelOf(int id);
   int TopFormId();
   void AddClickEffect(const pivra::morla::surface::TouchComponent& c);

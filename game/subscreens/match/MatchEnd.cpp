@@ -264,6 +264,9 @@ constexpr FixedArray<int, 4> ANIME_AGO_P2{10, 60, 72, 82};
 constexpr FixedArray<int, 2> ANIME_AGO_P3{58, 68};
 // The friendship meter's length: from the level to the window's right edge.
 constexpr int FRIEND_METER_W = 70;
+// How much higher than a wrestler's the host's balloon stands: its top then meets the excitement
+// plate's rim at y 70.
+constexpr int HOST_BALLOON_RISE = 4;
 constexpr int AGO_PHASE_ADD = 3, AGO_PHASE_METER = 5, AGO_PHASE_LAST = 6;
 
 struct AgoState {
@@ -431,8 +434,9 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
   hub.Draw_window_wrestling(g, 216, 183, f.LT("団体友好度UP"), 21, 0);
   DrawImg(g, hub.resEvent_, 133, 30, 54);
   DrawImg(g, hub.resWrestlingCom_, 128, 31, 55);
-  // Lower than the meter's line, so that the letters stand in the middle of the host's plate.
-  Text(g, f.LT("盛り上がり"), 70, 56, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 60);
+  // Smaller than the meter's size 10, whose letters would fill the paper strip (y 57 to 67) from
+  // edge to edge: these stand in its middle with a pixel of paper above and below.
+  Text(g, f.LT("盛り上がり"), 70, 58, AppData::COLOR_BLUE, 8, Graphics::ANCHOR_CENTER, 60);
   UserData::Draw_meter(
       g, 104, 54, UserData::METERID_VOLTAGE2,
       Array<int>{std::clamp(Div(s.voltage * 100, MatchManager::Get_voltageDrawMax(true)), 0, 100)});
@@ -457,8 +461,10 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
   if (showComment) {
     const auto& comments = MatchEnd::AGO_COMMENT_DATA[group];
     const int index = std::clamp(w[WORKI_AGO_FUKIDASHIINDEX2], 0, comments.Length() - 1);
-    // At the height of every balloon over a figure, so that it leaves the host's hair to be seen.
-    hub.Draw_fukidashi(g, f.LT(comments[index]), 140, 127 + CharacterData::Get_fukidashiAy(),
+    // The host's figure stands taller than a wrestler's, so his balloon rises above the height of
+    // a wrestler's, its tip clear of his hair, as high as the excitement plate leaves room for.
+    hub.Draw_fukidashi(g, f.LT(comments[index]), 140,
+                       127 + CharacterData::Get_fukidashiAy() - HOST_BALLOON_RISE,
                        AppData::COLOR_BLUE, 10);
   }
   hub.Draw_box(g, 19, 138, 206, 67);

@@ -58,6 +58,7 @@ constexpr int R_FLIGHT = UserData::SPANIME_ONE[NegotiationScene::SPAIDX_P1_F_ST]
               R_GAIN = UserData::SPANIME_ONE[NegotiationScene::SPAIDX_P5_RET];
 constexpr int FLUSH_CYCLE = 86;
 constexpr int FIGURE_FLAG_GLAD = 514, FIGURE_FLAG_TURNED = 16;
+constexpr int STAFF_BALLOON_RISE = 4;
 
 bool Held(SubForm& f) {
   return f.canvas_->CheckKeyState(KeyBits::KEY_SELECT) || UserData::PAD_KEY_SELECT_ON ||
@@ -310,8 +311,10 @@ void DrawStepGain(Graphics& g, int count) {
 void DrawStaffLine(SubForm& f, Graphics& g, int count) {
   const Array<int> line = UserData::GetFeelPtEfCommentParam(count - T0, STEP_LEN);
   const String text = f.LT(UserData::EF_FEELPT_COMMENT2[line[1]][line[2]]);
-  Hub().Draw_fukidashi(g, text, 80, 127 + CharacterData::Get_fukidashiAy(), AppData::COLOR_BLUE,
-                       LanguageIs("en") ? 11 : 12);
+  // The staff stand taller than a wrestler, whose balloon height this is: theirs rises by as much
+  // again, so that its tip stays clear of their hair.
+  Hub().Draw_fukidashi(g, text, 80, 127 + CharacterData::Get_fukidashiAy() - STAFF_BALLOON_RISE,
+                       AppData::COLOR_BLUE, LanguageIs("en") ? 11 : 12);
 }
 
 void DrawApproachItem(Graphics& g, int step, int r) {

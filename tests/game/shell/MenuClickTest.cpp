@@ -1,13 +1,15 @@
 // A click on the town's Menu soft key opens the menu, even when a queued event of the town comes
-// due while the button is held or in the frame its press lands: the event waits until the menu
-// has closed.
+// due, or the town's own turn would open a talk, while the button is held or in the frame its
+// press lands: the talk waits until the menu has closed.
 #include <gtest/gtest.h>
 
 #include "Rows.h"
 #include "game/data/story/EventData.h"
 #include "game/data/world/DelayEvent.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/talk/Talk.h"
 #include "platform/Input.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/TownPlay.h"
 
 namespace {
@@ -36,6 +38,22 @@ class MenuClickTest : public test::TownPlayTest {
                                                                     -1, String(""), Array<int>(0)));
   }
 
+  // The middle of the Menu soft key, in the window's pixels from its bottom left.
+  std::pair<float, float> MenuKey() {
+    const auto areas = TextsAfter(2);
+    EXPECT_TRUE(areas.contains("Menu"));
+    if (!areas.contains("Menu")) return {0, 0};
+    const auto& menu = areas.at("Menu");
+    return {(menu.left + menu.right) / 2, 600 - (menu.top + menu.bottom) / 2};
+  }
+
+  void CloseMenu() {
+    machine.input().PostKey(test::SoftRight(), true);
+    Step(3);
+    machine.input().PostKey(test::SoftRight(), false);
+    Step(3);
+  }
+
   void Step(int frames) {
     for (int i = 0; i < frames; i++) {
       host.Step();
@@ -47,10 +65,7 @@ class MenuClickTest : public test::TownPlayTest {
 TEST_F(MenuClickTest, AQueuedTalkThatComesDueUnderAClickOnMenuWaitsForTheMenu) {
   StartGame();
   Settle();
-  const auto areas = TextsAfter(2);
-  ASSERT_TRUE(areas.contains("Menu"));
-  const auto& menu = areas.at("Menu");
-  const float x = (menu.left + menu.right) / 2, y = 600 - (menu.top + menu.bottom) / 2;
+  const auto [x, y] = MenuKey();
   struct Press {
     const char* how;
     int dueAfter;  // frames of the press before the talk is queued
@@ -69,16 +84,65 @@ TEST_F(MenuClickTest, AQueuedTalkThatComesDueUnderAClickOnMenuWaitsForTheMenu) {
     // The talk waits under the menu, and comes once it has closed.
     EXPECT_FALSE(IsOpen(SubForm::TYPE_TALK));
     EXPECT_EQ(hub->delayEvents_.Size(), 1);
-    machine.input().PostKey(test::SoftRight(), true);
-    Step(3);
-    machine.input().PostKey(test::SoftRight(), false);
-    Step(3);
+    CloseMenu();
     EXPECT_TRUE(IsTop(AppData::FORMID_GAME) || IsOpen(SubForm::TYPE_TALK));
     for (int frame = 0; frame < 40 && !IsOpen(SubForm::TYPE_TALK); frame++) Step(1);
     EXPECT_TRUE(IsOpen(SubForm::TYPE_TALK)) << "the talk never came";
     EXPECT_EQ(hub->delayEvents_.Size(), 0);
     Settle();
   }
+}
+
+// Money running short is the town's own word, said at the start of its turn, not a queued event:
+// it too waits for the menu that a click on Menu opens.
+TEST_F(MenuClickTest, TheTownsOwnTalkWaitsForTheMenuThatAClickOpens) {
+  StartGame();
+  Settle();
+  const auto [x, y] = MenuKey();
+  machine.input().PostTouch(0, platform::TouchPhase::Began, x, y);
+  Step(1);
+  hub->save_->lngs[AppData::SAVEL_MONEY] = -100;
+  Step(2);
+  machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
+  Step(4);
+  EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the click did not open the menu";
+  EXPECT_FALSE(IsOpen(SubForm::TYPE_TALK));
+  CloseMenu();
+  for (int frame = 0; frame < 40 && !IsOpen(SubForm::TYPE_TALK); frame++) Step(1);
+  EXPECT_TRUE(IsOpen(SubForm::TYPE_TALK)) << "the word on the debt never came";
+  hub->save_->lngs[AppData::SAVEL_MONEY] = 1000;
+  Settle();
+}
+
+// In a wide window the soft keys stand over the view. A talk has no soft keys, and their empty
+// plates stay where Menu and Save stood: a click on one, meant for the menu, must not fall through
+// and turn the talk's page unseen.
+TEST_F(MenuClickTest, AClickOnAnEmptySoftKeyPlateTurnsNoPageOfTheTalkBeneath) {
+  StartGame();
+  Settle();
+  machine.headlessWindow().Resize(1100, 620);
+  Play(5);
+  const auto talk =
+      quilmar::form::Talk::MakeTalkForm2("The first page.\tThe second page.", "", 0, -1, 0);
+  hub->Push(talk);
+  Step(30);
+  ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+  // The plates' middles, from the window's bottom left: Menu's on the right, Save's on the left.
+  for (const float x : {1040.0f, 60.0f}) {
+    machine.input().PostTouch(0, platform::TouchPhase::Began, x, 32);
+    Step(KEY_FRAMES);
+    machine.input().PostTouch(0, platform::TouchPhase::Ended, x, 32);
+    Step(3 * KEY_FRAMES);
+    EXPECT_EQ(talk->textIdx_, 0) << "a click at x " << x << " turned the page";
+  }
+  // A click on the talk itself turns it.
+  machine.input().PostTouch(0, platform::TouchPhase::Began, 550, 310);
+  Step(KEY_FRAMES);
+  machine.input().PostTouch(0, platform::TouchPhase::Ended, 550, 310);
+  Step(3 * KEY_FRAMES);
+  EXPECT_EQ(talk->textIdx_, 1);
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
 }
 
 }  // namespace

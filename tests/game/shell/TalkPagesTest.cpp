@@ -9,7 +9,10 @@
 #include "framework/resources/text/TextLayout.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/EventData.h"
+#include "game/data/story/FukidashiData.h"
+#include "game/data/wrestlers/PressCommentData.h"
 #include "game/services/friend/FriendForm.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/messages/News.h"
 #include "game/subscreens/talk/Talk.h"
 #include "tests/game/shell/TownPlay.h"
@@ -252,6 +255,63 @@ TEST_P(TalkPagesTest, EveryPageOfANewsArticleEndsWithASentence) {
           << lines[end - 1].Utf8() << " / " << lines[end].Utf8();
     }
   });
+}
+
+// The secretary says that selling can be chosen as a training plan only once the plan list offers
+// it: cooking has been offered and the first visitor has come and gone, in either order.
+TEST_P(TalkPagesTest, TheWordThatSellingCanBeChosenComesWithThePlan) {
+  if (std::string(GetParam()) != "en") GTEST_SKIP() << "the same pages in both languages";
+  using quilmar::data::EventData;
+  using quilmar::form::CharaList;
+  namespace rows = quilmar::rows;
+  StartGame();
+  const auto saysSelling = [&](const Ref<EventData>& event) {
+    for (const auto& row : event->execsScript_) {
+      if (row.Length() >= 2 && row[0] == EventData::SCR_TALK &&
+          AppData::talks_[row[1]].IndexOf("Selling can now be chosen") >= 0)
+        return true;
+    }
+    return false;
+  };
+  // Whether one of the talks has been said, or its event is due and the town's scan runs it now.
+  const auto said = [&] {
+    for (const auto& event : hub->eventData_) {
+      if (!event || !saysSelling(event)) continue;
+      if (hub->CheckAlreadyEvent(event->id_) || hub->CheckTermScript(event->termsScript_))
+        return true;
+    }
+    return false;
+  };
+  const std::vector<int> cooking{rows::EVENT_WRESTLER_OFFERS_TO_COOK, rows::EVENT_COOKING_POLICY};
+  const std::vector<int> visitor{rows::EVENT_FIRST_GUEST_IN, rows::EVENT_GUEST_RETURNS};
+  for (const bool visitorFirst : {true, false}) {
+    SCOPED_TRACE(visitorFirst ? "the visitor first" : "cooking first");
+    for (auto& count : hub->eventNum_) count = 0;
+    hub->eventNum_[rows::EVENT_OPENING] = 1;
+    for (const auto& step :
+         visitorFirst ? std::vector{visitor, cooking} : std::vector{cooking, visitor}) {
+      for (const int id : step) hub->eventNum_[id] += 1;
+      EXPECT_EQ(said(), CharaList::Get_practicePolicyNum() > 6);
+    }
+    EXPECT_TRUE(said());
+  }
+}
+
+// After a comment's talk at the press conference, the balloon over our wrestler on the stage says
+// the line the player picked, not another one.
+TEST_P(TalkPagesTest, ThePressBalloonSaysTheCommentThePlayerPicked) {
+  const auto hub = AppData::GetInstance();
+  const auto& balloons = hub->interviewFukidashiData_;
+  ASSERT_GT(hub->pressCommentData_.Length(), 10);
+  for (const auto& comment : hub->pressCommentData_) {
+    if (!comment) continue;
+    const auto& ids = comment->commentAfterFukidashi_dataId_;
+    ASSERT_TRUE(ids && ids.Length() > 0) << comment->name_.Utf8();
+    for (const int id : ids) {
+      ASSERT_TRUE(id >= 0 && id < balloons.Length() && balloons[id]) << comment->name_.Utf8();
+      EXPECT_EQ(balloons[id]->name_.Utf8(), comment->name_.Utf8());
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TalkPagesTest, ::testing::Values("en", "ja"));
