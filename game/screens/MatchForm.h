@@ -150,11 +150,22 @@ class MatchForm final : public SceneForm<MatchForm> {
   // The introduction panel's top and row pitch for `rows` rows over a commentary plate of
   // `plateH` pixels at the foot of a view `viewH` high.
   static FixedArray<int, 2> Get_admissionLayout(int viewH, int rows, int plateH);
+  // The weight at the end of an introduction row, from the plate's end inwards: the right ends
+  // of "kg", of the figures and of the parameter's name, in pixels from the row's X, for a "kg"
+  // and figures that many pixels wide.
+  struct AdmissionWeight {
+    int kgRight = 0;
+    int figuresRight = 0;
+    int labelRight = 0;
+  };
+  static AdmissionWeight Get_admissionWeightLayout(int kgWidth, int figuresWidth);
   void Draw_time(Graphics& g);
   // A developer's view of the ring's phase beside the clock.
   void Draw_phaseInfo(Graphics& g);
   void Draw_voltage(Graphics& g);
   void Draw_btmButtons(Graphics& g);
+  // The ring's balloons keep off an offered bottom button at (x, y) and its pointing hints.
+  void Cover_btmButton(int x, int y, int buttonIndex) const;
   // One large bottom button of the match screen.
   static void Draw_btmButtonL(Graphics& g, int ox, int oy, int buttonIndex);
 

@@ -95,6 +95,7 @@ bool MatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   game::Character2::Hold_floating();
   apdat_->DrawZSortObjects(g, 0);
   if (const auto mesh = g.GetMeshManager()) mesh->SetDepth(3000);
+  apdat_->Keep_damageRoom();
   game::Character2::Draw_floating(g);
   apdat_->Draw_effect(g);
   game::Camera::GetInstance()->Draw_cameraPos(g);

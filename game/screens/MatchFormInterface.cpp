@@ -261,6 +261,19 @@ FixedArray<int, 2> MatchForm::Get_admissionLayout(int viewH, int rows, int plate
   return {viewH - 19 * rows - foot - 1, 19};
 }
 
+MatchForm::AdmissionWeight MatchForm::Get_admissionWeightLayout(int kgWidth, int figuresWidth) {
+  // The row's plate ends at X + 215 in a rounded end with its outline: "kg" stops short of the
+  // curve. The figures stand on ink plates, so a column of paper is left on either side of
+  // them, and a heavyweight's three figures push the parameter's name left rather than run
+  // into it.
+  constexpr int KG_RIGHT = 208, GAP = 2, LABEL_RIGHT = 160;
+  AdmissionWeight at;
+  at.kgRight = KG_RIGHT;
+  at.figuresRight = KG_RIGHT - kgWidth - GAP;
+  at.labelRight = std::min(LABEL_RIGHT, at.figuresRight - figuresWidth - GAP);
+  return at;
+}
+
 void MatchForm::Draw_admission(Graphics& g, int teamId) {
   const Ref<BattleThread> battle = matchManager_->battleThread_;
   if (!battle) return;
@@ -300,6 +313,8 @@ void MatchForm::Draw_admission(Graphics& g, int teamId) {
     if (!row) continue;
     const int y = y0 + e * k;
     DrawPart(g, panel, X - 15, y, 0, 0, WidthOf(panel), 19, false);
+    // The crowd's cheers for the side that walks in keep off the rows that introduce it.
+    game::BalloonRoom::Cover(X - 15, y, WidthOf(panel), 19);
     row->Draw_faceIcon2(g, X, y + 2, 1, teamId, 1, 0, false);
     SubForm::DrawString_colorAndFittedSize(g, names[k], X + 18, y + 5, AppData::COLOR_BLACK, 10,
                                            nameSize, Graphics::ANCHOR_LEFT);
@@ -308,16 +323,18 @@ void MatchForm::Draw_admission(Graphics& g, int teamId) {
     const int hp = k < list.Size() && list[k] ? list[k]->Get_matchHp() : 0;
     data::CharacterData::Draw_hpMeter2(g, X + 88 + SubForm::Get_drawStrHpLen() + 23, y + 4,
                                        Graphics::ANCHOR_RIGHT, hp, row->Get_gameHpMax());
-    if (!weightName.IsNullOrEmpty()) {
-      SubForm::DrawString_colorAndFontSizeLimit(g, weightName, X + 160, y + 5, AppData::COLOR_BLACK,
-                                                10, Graphics::ANCHOR_RIGHT, 30, 7);
-    }
     const int z = SubForm::Get_strFitLen_fontSize(g, kg, 10, 13, 7);
-    SubForm::DrawString_colorAndFontSize(g, kg, X + 210, y + 5 + (10 - z) / 2, AppData::COLOR_BLACK,
-                                         z, Graphics::ANCHOR_RIGHT);
-    const int kgW = SubForm::Get_strLen(g, kg, z);
     const int weight = row->Get_paramDraw(data::CharacterData::PARAMID_WEIGHT);
-    apdat_->Draw_demicalPoint(g, X + 210 - kgW - 1, y + 5, 3, weight / 10, weight % 10,
+    const AdmissionWeight at = Get_admissionWeightLayout(
+        SubForm::Get_strLen(g, kg, z), apdat_->Get_demicalPointWidth(3, weight / 10, weight % 10));
+    if (!weightName.IsNullOrEmpty()) {
+      SubForm::DrawString_colorAndFontSizeLimit(g, weightName, X + at.labelRight, y + 5,
+                                                AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT,
+                                                30, 7);
+    }
+    SubForm::DrawString_colorAndFontSize(g, kg, X + at.kgRight, y + 5 + (10 - z) / 2,
+                                         AppData::COLOR_BLACK, z, Graphics::ANCHOR_RIGHT);
+    apdat_->Draw_demicalPoint(g, X + at.figuresRight, y + 5, 3, weight / 10, weight % 10,
                               Graphics::ANCHOR_RIGHT);
   }
 }
@@ -412,10 +429,42 @@ void MatchForm::Draw_btmButtons(Graphics& g) {
   const int y = view->GetGameHeight() - view->GetBezellessSafeArea().Bottom - bh - 34;
   for (const int id : {BTMBUTTONLID_3COUNT_ESCAPE, BTMBUTTONLID_STARTFALL}) {
     if (!Is_buttonSituation(id) || !systemButton_) continue;
+    Cover_btmButton(x, y, id);
     const ButtonObjects objs{SYSTEMBUTTON_BASKETMATCH_BUTTON_L, id};
     systemButton_->Draw(g, static_cast<float>(x), static_cast<float>(y),
                         GetTouchCommand_click(BTMBUTTON_TOUCHVALUE, false, false, false, false, -1),
                         objs, true);
+  }
+}
+
+void MatchForm::Cover_btmButton(int x, int y, int buttonIndex) const {
+  // The button as Draw_btmButtonL lays it out around its middle, with its glow.
+  const int seb =
+      buttonIndex == BTMBUTTONLID_STARTFALL ? RESMATCHUI_SEB_BUTTON_L02 : RESMATCHUI_SEB_BUTTON_L01;
+  const auto size = SpriteSize(Ui(), seb);
+  const int cx = x + size[0] / 2;
+  const int cy = y + size[1] / 2;
+  if (Ui() && seb < Ui()->seb.Length() && Ui()->seb[seb]) {
+    const auto box = Ui()->seb[seb]->GetBoundingRect();
+    game::BalloonRoom::Cover(cx + box[0], cy + box[1], box[2], box[3]);
+  }
+  // Its two pointing hints, until the player has pressed it once: the word PUSH! and, under it,
+  // the arrow over the whole of its bounce.
+  const int firstFlag = buttonIndex == BTMBUTTONLID_STARTFALL
+                            ? UserData::GAMEFLAG_FIRSTBUTTON_FALL
+                            : UserData::GAMEFLAG_FIRSTBUTTON_ESCAPE;
+  if (!udat_ || udat_->Check_gameFlag(firstFlag)) return;
+  const int hx = cx - 1;
+  const int hy = cy - 17;
+  const int pushW = WidthOf(ImageOf(Com(), RESWRESTLINGCOM_IMG_PUSH01));
+  const auto arrow = SpriteSize(Com(), RESWRESTLINGCOM_SEB_PUSH02);
+  constexpr int BOUNCE = 7;
+  for (const int o : {0, 160}) {
+    const int left = hx + o - 100;
+    const int right = std::max(hx + o - 97 + pushW, left + BOUNCE + arrow[0]);
+    const int top = hy - 19;
+    const int bottom = hy - 1 + arrow[1];
+    game::BalloonRoom::Cover(left, top, right - left, bottom - top);
   }
 }
 

@@ -197,6 +197,8 @@ class AppDataToolkit {
   void Draw_plus2(Graphics& g, int dx, int dy, int num, int sebId, int padding, int anchor,
                   int sebF);
   void Draw_demicalPoint(Graphics& g, int ox, int oy, int seb, int value1, int value2, int anchor);
+  // The width Draw_demicalPoint gives the two values with their point.
+  int Get_demicalPointWidth(int seb, int value1, int value2);
   void Draw_star(Graphics& g, int ox, int oy, int starNum, int starMax, int anchor,
                  int drawStarSize, int ma);
 
@@ -447,6 +449,10 @@ class AppDataToolkit {
   void Remove_effect(int kind);
   void Update_effect();
   void Draw_effect(Graphics& g);
+  // The damage figures that Draw_effect will draw over the ring keep their room, over the rest of
+  // their rise, from the balloons placed after this in the render that is open: a balloon stands
+  // beside or above a figure rather than on it.
+  void Keep_damageRoom();
   void SetEffectData();
 
   FixedArray<int, 16> effectV0_{};

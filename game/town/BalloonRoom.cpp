@@ -26,6 +26,7 @@ constexpr int GAP_ACROSS = 2, GAP_DOWN = 1;
 bool open_ = false;
 Box scene_;
 std::vector<Box> covers_;          // scene pixels, for the render that is open
+std::vector<bool> balloons_;       // which of covers_ are balloons placed in that render
 std::vector<Box> viewCovers_;      // view pixels, as the last frame drew them
 int coversScene_ = -1;             // whose panels those are
 int missedScene_ = -1;             // the scene whose last render had none of its panels
@@ -64,6 +65,19 @@ Box OutOfView(Box box, Past side) {
   return box;
 }
 
+// Whether a box meets one of the panels or kept figures, leaving aside the balloons placed.
+bool OverPanel(const Box& box) {
+  for (size_t i = 0; i < covers_.size(); i++) {
+    if (!balloons_[i] && covers_[i].Overlaps(box)) return true;
+  }
+  return false;
+}
+
+void AddCover(const Box& box, bool balloon) {
+  covers_.push_back(box);
+  balloons_.push_back(balloon);
+}
+
 }  // namespace
 
 void BalloonRoom::BeginCovers(int scene) {
@@ -87,6 +101,7 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   open_ = width > 0 && height > 0 && ratio > 0;
   scene_ = {0, 0, width, height};
   covers_.clear();
+  balloons_.clear();
   const bool ours = coversScene_ == scene;
   if (!ours) {
     missedScene_ = scene;
@@ -100,20 +115,22 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   if (!open_ || !ours) return;
   // A panel covers every scene pixel it touches.
   for (const Box& c : viewCovers_) {
-    covers_.push_back({static_cast<int>(std::floor(c.left / ratio)),
-                       static_cast<int>(std::floor(c.top / ratio)),
-                       static_cast<int>(std::ceil(c.right / ratio)),
-                       static_cast<int>(std::ceil(c.bottom / ratio))});
+    AddCover(
+        {static_cast<int>(std::floor(c.left / ratio)), static_cast<int>(std::floor(c.top / ratio)),
+         static_cast<int>(std::ceil(c.right / ratio)),
+         static_cast<int>(std::ceil(c.bottom / ratio))},
+        false);
   }
 }
 
 void BalloonRoom::Keep(const Box& box) {
-  if (open_ && box.Width() > 0 && box.Height() > 0) covers_.push_back(box);
+  if (open_ && box.Width() > 0 && box.Height() > 0) AddCover(box, false);
 }
 
 void BalloonRoom::Close() {
   open_ = false;
   covers_.clear();
+  balloons_.clear();
 }
 
 bool BalloonRoom::IsOpen() { return open_; }
@@ -128,8 +145,8 @@ BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   // A balloon placed is in the way of the next ones as a panel is.
   const Placed placed = Find(wanted, drop);
   const Box& b = placed.box;
-  covers_.push_back(
-      {b.left - GAP_ACROSS, b.top - GAP_DOWN, b.right + GAP_ACROSS, b.bottom + GAP_DOWN});
+  AddCover({b.left - GAP_ACROSS, b.top - GAP_DOWN, b.right + GAP_ACROSS, b.bottom + GAP_DOWN},
+           true);
   return placed;
 }
 
@@ -186,6 +203,25 @@ BalloonRoom::Placed BalloonRoom::Find(const Box& wanted, int drop) {
     risen = risen.Moved(0, in->top - risen.bottom);
   }
   if (Fits(risen)) return {risen, false};
+  // With the balloons already placed filling the room, as when a whole crowd cheers at once, it
+  // stands over them, drawn after them and read whole, rather than under a panel that cuts it:
+  // where it was wanted, or risen clear of the panels there.
+  Box overBalloons = across;
+  for (size_t pass = 0; pass <= covers_.size() && overBalloons.top >= scene_.top; pass++) {
+    bool moved = false;
+    for (size_t i = 0; i < covers_.size(); i++) {
+      if (!balloons_[i] && covers_[i].Overlaps(overBalloons)) {
+        overBalloons = overBalloons.Moved(0, covers_[i].top - overBalloons.bottom);
+        moved = true;
+        break;
+      }
+    }
+    if (!moved) break;
+  }
+  if (overBalloons.top >= scene_.top && overBalloons.bottom <= scene_.bottom &&
+      !OverPanel(overBalloons)) {
+    return {overBalloons, false};
+  }
   Box box = across;
   if (box.top < scene_.top) box = box.Moved(0, scene_.top - box.top);
   for (size_t pass = 0; pass < covers_.size(); pass++) {

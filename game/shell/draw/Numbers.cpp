@@ -234,12 +234,16 @@ void AppDataToolkit::Draw_plus2(Graphics& g, int dx, int dy, int num, int sebId,
   }
 }
 
+int AppDataToolkit::Get_demicalPointWidth(int seb, int value1, int value2) {
+  return SebWidth(*Hub().resComNumber2_, seb) * (GetFig(value1) + GetFig(value2)) + 4;
+}
+
 void AppDataToolkit::Draw_demicalPoint(Graphics& g, int ox, int oy, int seb, int value1, int value2,
                                        int anchor) {
   const auto& pack = *Hub().resComNumber2_;
   const int w = SebWidth(pack, seb);
   const int fig1 = GetFig(value1);
-  const int t = w * (fig1 + GetFig(value2)) + 4;
+  const int t = Get_demicalPointWidth(seb, value1, value2);
   const int x = Start(ox, t, anchor);
   DrawNumImageComma2(g, seb, value1, x, oy, 0, 0, NUM_ANCHOR_LEFT);
   // Every set of our digits has its point at frame 16, the wide sets too, where their comma hangs

@@ -1,9 +1,11 @@
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
 #include "game/data/character/CharacterData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "slots/effect.h"
@@ -104,6 +106,39 @@ void AppDataToolkit::Update_effect() {
       effect_.RemoveElementAt(i);
       i--;
     }
+  }
+}
+
+void AppDataToolkit::Keep_damageRoom() {
+  AppData& hub = Hub();
+  if (!hub.resComNumber2_ || !game::BalloonRoom::IsOpen()) return;
+  const auto& digits = *hub.resComNumber2_;
+  const auto camera = game::Camera::GetInstance();
+  const auto& row = EFFECT_DATA[EFF_DAMAGE];
+  for (int i = 0; i < effect_.Size(); i++) {
+    const Array<int> e = effect_.ElementAt(i);
+    if (e[EFP_KIND] != EFF_DAMAGE || e.Length() < EFP_EXTRA + 2) continue;
+    const int set = e[EFP_EXTRA];
+    if (set < 0 || set >= digits.seb.Length() || !digits.seb[set]) continue;
+    // Where the figure stands now and where its rise ends, in hundredths, as Update_effect moves
+    // it; one waiting to appear rises the whole way.
+    int y = e[EFP_Y];
+    int end = y;
+    int speed = e[EFP_SPEED];
+    for (int c = std::max(e[EFP_COUNTER] + 1, 0); c < row[MOVE_TIME]; c++) {
+      speed += e[EFP_ACCEL];
+      end -= speed;
+    }
+    FixedArray<int, 2> at{};
+    FixedArray<int, 2> last{};
+    camera->ConvertScreenToCamera(e[EFP_X], y / 100, at);
+    camera->ConvertScreenToCamera(e[EFP_X], end / 100, last);
+    const auto digit = digits.seb[set]->GetSprite(0, 0);
+    // Centred on its point, as Draw_effect draws it; a comma adds no width.
+    const int width = GetFig(e[EFP_EXTRA + 1]) * digit.W();
+    const int top = std::min(at[1], last[1]) + digit.Y();
+    const int bottom = std::max(at[1], last[1]) + digit.Y() + digit.H();
+    game::BalloonRoom::Keep({at[0] - width / 2, top, at[0] - width / 2 + width, bottom});
   }
 }
 

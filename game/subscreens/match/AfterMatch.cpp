@@ -69,6 +69,8 @@ void Draw_type_afterMatch_matchResult(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   const game::MatchInfo* info = Info();
   SubForm::Draw_eventBackAll(g, 0);
+  // From the ribbon's top to the foot of the paper strip under the stage.
+  DrawCardBoard(g, 31, 203);
   DrawTitleAndStage(g, f.value1_ == 1);
   const int winner = info ? info->finishWinTeamId : -1;
   for (int team = 0; team < 2; team++) {

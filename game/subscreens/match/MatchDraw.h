@@ -81,6 +81,20 @@ inline void TouchAnywhereSelects() {
   surface::GameView::AddTouch(surface::GameView::ID_KEYCLICK, KeyBits::KEYID_SELECT, nullptr);
 }
 
+// The card of a bout (its title ribbon, stage and side plates) is 240 pixels wide and meets the
+// screen's edges in a narrow view. In a wider view it stands on a dark board of its own, from
+// `top` to `bottom`, which holds the ribbon's folded ends and on which the plates' open ends stop,
+// as they stop at the screen's edges in a narrow view.
+inline void DrawCardBoard(Graphics& g, int top, int bottom) {
+  constexpr int CARD_W = 240, MARGIN = 4;
+  if (ViewW() <= CARD_W || bottom <= top) return;
+  const float left = -MARGIN, width = CARD_W + 2 * MARGIN;
+  g.FillRect(left, static_cast<float>(top), width, static_cast<float>(bottom - top),
+             Rgb(27, 21, 38));
+  g.FillRect(left + 1, static_cast<float>(top + 1), width - 2, static_cast<float>(bottom - top - 2),
+             Rgb(30, 36, 88));
+}
+
 inline bool Back() { return Hub().IsPushSoftLabel(main::AppData::SOFT_MODORU); }
 
 }  // namespace quilmar::form::matchdraw

@@ -304,6 +304,8 @@ void Update_type_priMatch_battlePic(SubForm& f) {
 void Draw_type_priMatch_battlePic(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   SubForm::Draw_eventBackAll(g, 0);
+  // From the ribbon's top to the foot of the lower side plate.
+  DrawCardBoard(g, 31, 208);
   DrawImg(g, hub.resWrestlingCom_, 13, 0, 33);
   Text(g, State().Get_matchTitle1(false), 120, 39, Rgb(255, 239, 60), 10, Graphics::ANCHOR_CENTER,
        200);

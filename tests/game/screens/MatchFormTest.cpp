@@ -184,6 +184,24 @@ TEST_F(MatchFormTest, TheIntroductionPanelPacksItsRowsAboveTheCommentaryPlate) {
   }
 }
 
+TEST_F(MatchFormTest, TheIntroductionRowsWeightKeepsItsPartsApartAndInsideThePlate) {
+  // "kg" at sizes 10 to 7, and weights of two and three figures before the point (8-pixel
+  // digits): a lightweight, a heavyweight and the heaviest a wrestler can be.
+  constexpr int PLATE_RIGHT = 215, HP_METER_RIGHT = 123, LABEL_ROOM = 30;
+  for (const int kg : {13, 12, 10}) {
+    for (const int figures : {28, 36}) {
+      const auto at = MatchForm::Get_admissionWeightLayout(kg, figures);
+      SCOPED_TRACE(std::to_string(kg) + " " + std::to_string(figures));
+      // A column of paper between the figures' ink plates and the words on either side.
+      EXPECT_GE(at.kgRight - kg - at.figuresRight, 2);
+      EXPECT_GE(at.figuresRight - figures - at.labelRight, 2);
+      // Clear of the plate's rounded end, and the name's room clear of the HP meter.
+      EXPECT_LE(at.kgRight, PLATE_RIGHT - 6);
+      EXPECT_GT(at.labelRight - LABEL_ROOM, HP_METER_RIGHT);
+    }
+  }
+}
+
 TEST_F(MatchFormTest, HoldingSelectSpeedsUpOnlyTheEntrance) {
   const auto canvas = Canvas::GetInstance();
   form->canvas_ = canvas;

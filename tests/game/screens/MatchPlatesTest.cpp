@@ -13,8 +13,12 @@
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
 #include "game/screens/GameView.h"
+#include "game/screens/MatchForm.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/town/BalloonRoom.h"
+#include "game/town/Camera.h"
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
 #include "tests/game/shell/TownPlay.h"
@@ -133,6 +137,78 @@ TEST_P(MatchPlatesTest, NoBalloonStandsOverTheExcitementMeterOrItsGainOrTheComme
     EXPECT_FALSE(placed.left == box.left && placed.top == box.top) << box.left << "," << box.top;
   }
   BalloonRoom::Close();
+}
+
+// A bottom button and its two pointing hints, PUSH! over an arrow on either side of it: a
+// spectator's balloon wanted over one of them stands elsewhere; once the button has been pressed
+// the hints are gone and leave their room to the balloons.
+TEST_P(MatchPlatesTest, NoBalloonStandsOverABottomButtonOrItsPointingHints) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const Ptr<quilmar::form::MatchForm> form = hub->frmMatch_;
+  ASSERT_TRUE(form);
+  auto& state = *quilmar::game::UserData::GetInstance();
+  // The button's 60 x 40 picture at (x, y); PUSH! 68 to its left and 92 to its right, 16 above
+  // it, and the arrows under the words.
+  const int x = 90, y = 200;
+  const BalloonRoom::Box wanted[] = {
+      {x - 66, y - 15, x - 36, y - 3},   // over the left PUSH!
+      {x + 96, y + 4, x + 120, y + 14},  // over the right arrow
+      {x + 10, y + 10, x + 50, y + 26},  // over the button's face
+  };
+  for (const bool pressed : {false, true}) {
+    SCOPED_TRACE(pressed ? "pressed once" : "never pressed");
+    if (pressed) {
+      state.On_gameFlag(quilmar::game::UserData::GAMEFLAG_FIRSTBUTTON_FALL);
+    } else {
+      state.Off_gameFlag(quilmar::game::UserData::GAMEFLAG_FIRSTBUTTON_FALL);
+    }
+    BalloonRoom::BeginCovers(BalloonRoom::SCENE_RING);
+    form->Cover_btmButton(x, y, quilmar::form::MatchForm::BTMBUTTONLID_STARTFALL);
+    BalloonRoom::Open(BalloonRoom::SCENE_RING, view->GetGameWidth(), view->GetGameHeight(), 1.0F);
+    for (int i = 0; i < 3; i++) {
+      const BalloonRoom::Box placed = BalloonRoom::Place(wanted[i], 0).box;
+      const bool stays = placed == wanted[i];
+      // The button stays covered after the press; its hints do not.
+      EXPECT_EQ(stays, pressed && i < 2) << i;
+    }
+    BalloonRoom::Close();
+  }
+}
+
+// A damage figure that rises from a wrestler who is hit: a balloon wanted where the figure stands
+// now, or where its rise ends, stands elsewhere; one well clear of it stays.
+TEST_P(MatchPlatesTest, NoBalloonStandsOverADamageFigure) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const auto camera = quilmar::game::Camera::GetInstance();
+  constexpr int DAMAGE_POPUP = quilmar::main::AppData::EFF_DAMAGE, DIGITS = 16;
+  hub->Remove_effect(-1);
+  // A figure of 20 where the player's wrestler stands, as a hit places it.
+  const Ptr<Character2> player =
+      MatchManager::GetInstance()->Get_battleThread()->update_mainChara_[0];
+  ASSERT_TRUE(player);
+  const int sx = player->screen_pos_[0], sy = player->screen_pos_[1];
+  hub->AddEffectVStop(DAMAGE_POPUP, sx, sy, 0, Array<int>{DIGITS, 20});
+  quilmar::game::Camera::Int2 at{};
+  camera->ConvertScreenToCamera(sx, sy, at);
+  ASSERT_GT(at[1], 100) << "the wrestler stands too high in the view";
+  const BalloonRoom::Box wanted[] = {
+      {at[0] - 20, at[1] - 6, at[0] + 20, at[1] + 10},   // over the figure as it appears
+      {at[0] - 20, at[1] - 26, at[0] + 20, at[1] - 12},  // where it rises to
+      {at[0] - 20, at[1] - 90, at[0] + 20, at[1] - 74},  // well above it
+  };
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_RING);
+  BalloonRoom::Open(BalloonRoom::SCENE_RING, view->GetGameWidth(), view->GetGameHeight(), 1.0F);
+  hub->Keep_damageRoom();
+  for (int i = 0; i < 3; i++) {
+    const BalloonRoom::Box placed = BalloonRoom::Place(wanted[i], 0).box;
+    EXPECT_EQ(placed == wanted[i], i == 2) << i;
+  }
+  BalloonRoom::Close();
+  hub->Remove_effect(-1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchPlatesTest, ::testing::Values("en", "ja"));

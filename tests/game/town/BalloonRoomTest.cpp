@@ -176,3 +176,23 @@ TEST(BalloonRoomCoversTest, APictureIsMadeAgainWhenThePanelsOverItChange) {
   frame(false);
   EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the menu closed";
 }
+
+// The crowd cheering the winner at once, from the front rows just over the ring's commentary bar:
+// with no room left beside or above their speakers, the last balloons stand over earlier ones,
+// which they are drawn after, rather than under the bar where the bar cuts them.
+TEST(BalloonRoomCrowdTest, ACrowdsLastBalloonsStayOffTheBarAtTheFoot) {
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_RING);
+  const Box bar{0, 212, 240, 252};
+  BalloonRoom::Cover(bar.left, bar.top, bar.Width(), bar.Height());
+  BalloonRoom::Cover(0, 0, 240, 60);  // the plates, the clock and the meter over the top
+  BalloonRoom::Open(BalloonRoom::SCENE_RING, 240, 252, 1);
+  for (int i = 0; i < 24; i++) {
+    // A spectator at x, his head just above the bar; a balloon of "Well done, ..." over him.
+    const int x = 20 + (i * 37) % 200;
+    const Box wanted{x - 45, 178, x + 45, 195};
+    const Box placed = BalloonRoom::Place(wanted, 40).box;
+    EXPECT_FALSE(placed.Overlaps(bar)) << i << ": " << placed.top << "-" << placed.bottom;
+    EXPECT_GE(placed.top, 0) << i;
+  }
+  BalloonRoom::Close();
+}
