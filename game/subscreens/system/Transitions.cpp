@@ -148,9 +148,17 @@ void Draw_type_fadeOutImg(SubForm& f, Graphics& g) {
       }
     }
   } else {
+    // The tiles' diagonals start `wait` frames apart, which covers a view of the 240 square in
+    // time; in a wider or taller view they start closer together, so that the last tile is whole
+    // by the last frame drawn, fast speed's included, before the screen changes.
+    const int diagonals = W / 20 + H / 20;
+    const int lastStart = SCENE_CHANGE_TIME[p] - 2 - grow;
+    const auto start = [&](int diagonal) {
+      return wait * diagonals <= lastStart ? wait * diagonal : diagonal * lastStart / diagonals;
+    };
     for (int i = 0; i <= H / 20; i++) {
       for (int j = 0; j <= W / 20; j++) {
-        const int side = GameUtil::RateConvert(f.frame_ - wait * (i + j), 0, grow, 0, 20, true);
+        const int side = GameUtil::RateConvert(f.frame_ - start(i + j), 0, grow, 0, 20, true);
         if (side > 0) DrawWallPiece(g, wall, 20 * j, 20 * i, side, side);
       }
     }

@@ -2231,4 +2231,45 @@ TEST_F(TownLookTest, ARisingStripAndItsNoticesKeepTheBalloonsOffWhereTheyComeToR
   }
 }
 
+// The tiled wipe into the press conference covers the whole view by the last frame it draws, in
+// wide windows too, where its tiles' diagonals are many more than in the 240 square.
+TEST_F(TownLookTest, TheTiledWipeCoversAWideViewByItsLastFrame) {
+  StartGame();
+  Settle();
+  const String wall = hub->resWrestlingCom_->img[quilmar::RESWRESTLINGCOM_IMG_WALL02]->GetName();
+  for (const auto& [width, height] : {std::pair(1100, 620), std::pair(1280, 720)}) {
+    machine.headlessWindow().Resize(width, height);
+    host.Step();
+    const auto wipe = MakeRef<SubForm>(SubForm::TYPE_FADEOUT_IMG, 2);
+    hub->Push(wipe);
+    std::vector<pivra::morla::graphics::RectangleF> last;
+    const auto shown = [&] {
+      return FormManagerBase::GetInstance()->GetFormIndex(wipe.get()) >= 0 &&
+             wipe->GetProcessMode() != pivra::morla::form::FormBase::MODE_FINISH;
+    };
+    for (int frame = 0; frame < 400 && shown(); frame++) {
+      test::DrawnTexts drawn;
+      host.Step();
+      if (drawn.pictures.contains(wall.Utf8())) last = drawn.pictures[wall.Utf8()];
+    }
+    ASSERT_FALSE(last.empty()) << width;
+    // The tiles do not overlap: they cover all of their bounds when their areas add up to it.
+    float left = last[0].left, top = last[0].top, right = last[0].right, bottom = last[0].bottom;
+    float sum = 0;
+    for (const auto& piece : last) {
+      left = std::min(left, piece.left);
+      top = std::min(top, piece.top);
+      right = std::max(right, piece.right);
+      bottom = std::max(bottom, piece.bottom);
+      sum += (piece.right - piece.left) * (piece.bottom - piece.top);
+    }
+    EXPECT_LE(left, 0) << width;
+    EXPECT_LE(top, 0) << width;
+    EXPECT_GE(right, float(width)) << width;
+    EXPECT_GE(bottom, float(height)) << width;
+    EXPECT_FLOAT_EQ(sum, (right - left) * (bottom - top)) << width;
+  }
+  TakeLoggedErrors();
+}
+
 }  // namespace
