@@ -411,7 +411,11 @@ void Draw_type_report(SubForm& f, Graphics& g) {
   } else {
     SubForm::Draw_btmCursor(g, 207, 191 - k, f.frame_);
   }
-  GameView::AddTouch(GameView::ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+  // A tap anywhere goes on, but not on the question: there the highlighted answer is "Skip", and
+  // a tap that meets neither button must answer nothing.
+  if (!(HasButtons(r) && f.page_ == 1)) {
+    GameView::AddTouch(GameView::ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+  }
 }
 
 int SoundOf(int r) {
