@@ -427,6 +427,38 @@ TEST_F(TownLookTest, AClickBesideTheLevelUpQuestionsButtonsAnswersNothing) {
   EXPECT_EQ(top->type_, SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST) << "the move list is not open";
 }
 
+// The report of a move learned shows the wrestler who learned it performing it. A move for two
+// draws every person with the wrestler's own figure, so its partner stood beside him as a second
+// copy of him, in the same pose.
+TEST_F(TownLookTest, AMoveLearnedIsShownByTheWrestlerAlone) {
+  using quilmar::game::Character2;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  auto& figures = UserData::GetInstance()->drawCharaList_;
+  ASSERT_GE(figures.Size(), 2);
+  constexpr int UNSET = -12345;
+  for (const std::string name : {"Armbar", "Sleeper Hold", "Bite"}) {
+    Ptr<quilmar::data::ActionData> move;
+    for (const auto& row : hub->actionData_) {
+      if (row->name_.Utf8() == name) move = row;
+    }
+    ASSERT_TRUE(move) << name;
+    ASSERT_EQ(move->Get_charaNum(), 2) << name << " is no move for two";
+    for (const int k : {0, 1}) figures[k]->paramI_[Character2::PARAMI_DRAW_SUBWINIDOW_PX] = UNSET;
+    quilmar::main::open::OpenReport({.id = quilmar::main::open::ReportIds::REPORTID_ACTION_LEARN,
+                                     .person = wrestler,
+                                     .move = move});
+    for (int frame = 0; frame < 60; frame++) host.Step();
+    KeepShot("move-learned-" + name);
+    EXPECT_NE(figures[0]->paramI_[Character2::PARAMI_DRAW_SUBWINIDOW_PX], UNSET)
+        << name << ": the wrestler is not drawn";
+    EXPECT_EQ(figures[1]->paramI_[Character2::PARAMI_DRAW_SUBWINIDOW_PX], UNSET)
+        << name << ": a second figure is drawn";
+    FormManagerBase::GetInstance()->GetTopForm()->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
 // A move just learned is shown performed on the wall of the report's scene; a move that reaches
 // forward stood its figures on the frame of the notice board beside it.
 TEST_F(TownLookTest, ANewMovesFiguresStayOffTheNoticeBoard) {
