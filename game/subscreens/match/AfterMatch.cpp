@@ -218,6 +218,15 @@ void DrawGiftBox(Graphics& g, int x, int y, int box, bool open) {
   DrawSeb(g, Hub().resWrestlingCom_, 139, 2 * box + (open ? 1 : 0), x, y);
 }
 
+// The secretary beside the comment at the box's foot: her face, in the room between the picture
+// and the foot. Standing whole, she stood across the window's lower frame.
+void DrawSecretaryFace(Graphics& g, int top) {
+  constexpr int FOOT = 189;
+  g.PushClip(17, top, 30, FOOT - top + 1);
+  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31, 208);
+  g.PopClip();
+}
+
 void Draw_type_afterMatch_present(SubForm& f, Graphics& g) {
   PresentState& s = f.Local<PresentState>();
   AppData& hub = Hub();
@@ -258,7 +267,7 @@ void Draw_type_afterMatch_present(SubForm& f, Graphics& g) {
     DrawGiftBox(g, x, y - 40 + (child ? 2 : 0), s.presents[i].box, false);
   }
   g.PopClip();
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31, 224);
+  DrawSecretaryFace(g, 168);
   const bool running = f.Get_animeState() <= AfterMatch::ANIME_AP_IDX_1_ANIME;
   const String comment = running            ? f.LT("会場の盛り上がりチェック!")
                          : s.givers.empty() ? f.LT("全然もりあがらなかったようです…")
@@ -564,7 +573,7 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
     // Above the head: the figures stand about 40 pixels tall, and the balloon with its tail 23.
     hub.Draw_fukidashi(g, text, x, y - 62, AppData::COLOR_BLACK, 10);
   }
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31, 224);
+  DrawSecretaryFace(g, 171);
   Text(g, f.LT("選手の能力が上がりました！"), 47, 176, Rgb(80, 80, 80), 8, Graphics::ANCHOR_LEFT,
        170);
   if (f.Is_anime_finish()) SubForm::Draw_btmCursor(g, 212, 180, f.frame_);

@@ -153,12 +153,14 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
     SubForm::Draw_windowCharaFrame(g, f.organizationData_->charaImgId_ + 100, 0, 1,
                                    fr >= SCENE_END ? Mod(fr, 12) / 6 : 0, x, ground - h);
   } else if (r == ACTION_LEARN || r == ACTION_AIR_ABLE) {
-    // Clipped to the wall, one pixel inside: a move that reaches forward would stand its figures
-    // on the frame of the notice board, which fills the picture's right part.
+    // The wrestler alone, in his own part of the move: every person of a move drawn here takes
+    // his figure, so a partner would be a second copy of him. Clipped to the wall, one pixel
+    // inside: a move that reaches forward would stand him on the frame of the notice board,
+    // which fills the picture's right part.
     g.PushClip(24, 148 - k, SCENE_WALL_W - 1, back->GetHeight() - 2);
     f.udat_->Draw_subWindowChara_newVer(g, x, ground, Ptr<data::ActionData>(f.actionData_), true, 0,
                                         fr, f.charaData_->id_, 1, 0, 0, true, -1, false, false,
-                                        false);
+                                        true);
     g.PopClip();
   } else {
     const int face = r == ACTION_POWERUP || r == ATTACKTYPE_LVUP ? 2 : 0;
@@ -411,7 +413,11 @@ void Draw_type_report(SubForm& f, Graphics& g) {
   } else {
     SubForm::Draw_btmCursor(g, 207, 191 - k, f.frame_);
   }
-  GameView::AddTouch(GameView::ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+  // A tap anywhere goes on, but not on the question: there the highlighted answer is "Skip", and
+  // a tap that meets neither button must answer nothing.
+  if (!(HasButtons(r) && f.page_ == 1)) {
+    GameView::AddTouch(GameView::ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+  }
 }
 
 int SoundOf(int r) {

@@ -444,6 +444,86 @@ TEST_F(TownLookTest, TheOfferToCookComesFromTheWrestlerWhoLearnedToCook) {
   EXPECT_EQ(quilmar::form::GameForm::Get_cookOfferSpeaker().get(), last.get());
 }
 
+// The level-up's question, whether to see the move list, highlights "Skip": a click on its text,
+// which meets neither button, must not answer it, while a click on "Check" does.
+TEST_F(TownLookTest, AClickBesideTheLevelUpQuestionsButtonsAnswersNothing) {
+  namespace open = quilmar::main::open;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  open::OpenReport({.id = open::ReportIds::REPORTID_ATTACKTYPE_LVUP,
+                    .person = wrestler,
+                    .value1 = 2,
+                    .value2 = 3});
+  for (int frame = 0; frame < 30; frame++) host.Step();
+  // Held here, so that it can be read after it closes.
+  const auto held = FormManagerBase::GetInstance()->GetTopForm();
+  const auto report = Ptr<SubForm>(dynamic_cast<SubForm*>(held.get()));
+  ASSERT_TRUE(report && report->type_ == SubForm::TYPE_REPORT);
+  // The question page, as the first press leaves it.
+  report->page_ = 1;
+  report->select_ = 1;
+  const auto click = [&](const std::string& text) {
+    const Areas areas = TextsAfter(2);
+    ASSERT_TRUE(areas.contains(text)) << text << " is not drawn";
+    const auto& area = areas.at(text);
+    machine.input().PostMouseMove((area.left + area.right) / 2.0f,
+                                  600 - (area.top + area.bottom) / 2.0f);
+    TextsAfter(1);
+    machine.input().PostMouseButton(0, true);
+    TextsAfter(2);
+    machine.input().PostMouseButton(0, false);
+    TextsAfter(5);
+  };
+  const auto onStack = [&] {
+    const auto forms = FormManagerBase::GetInstance()->GetForms();
+    for (int i = 0; i < forms.Length(); i++) {
+      if (forms[i].get() == report.get()) return true;
+    }
+    return false;
+  };
+  click(SubForm::LT("になりました!").Utf8());
+  ASSERT_TRUE(onStack()) << "a click on the text answered the question";
+  EXPECT_EQ(report->page_, 1);
+  click(SubForm::LT("確認する").Utf8());
+  EXPECT_FALSE(onStack()) << "a click on Check did not answer";
+  EXPECT_EQ(report->select_, 0);
+  const auto top = dynamic_cast<SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->type_, SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST) << "the move list is not open";
+}
+
+// The report of a move learned shows the wrestler who learned it performing it. A move for two
+// draws every person with the wrestler's own figure, so its partner stood beside him as a second
+// copy of him, in the same pose.
+TEST_F(TownLookTest, AMoveLearnedIsShownByTheWrestlerAlone) {
+  using quilmar::game::Character2;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  auto& figures = UserData::GetInstance()->drawCharaList_;
+  ASSERT_GE(figures.Size(), 2);
+  constexpr int UNSET = -12345;
+  for (const std::string name : {"Armbar", "Sleeper Hold", "Bite"}) {
+    Ptr<quilmar::data::ActionData> move;
+    for (const auto& row : hub->actionData_) {
+      if (row->name_.Utf8() == name) move = row;
+    }
+    ASSERT_TRUE(move) << name;
+    ASSERT_EQ(move->Get_charaNum(), 2) << name << " is no move for two";
+    for (const int k : {0, 1}) figures[k]->paramI_[Character2::PARAMI_DRAW_SUBWINIDOW_PX] = UNSET;
+    quilmar::main::open::OpenReport({.id = quilmar::main::open::ReportIds::REPORTID_ACTION_LEARN,
+                                     .person = wrestler,
+                                     .move = move});
+    for (int frame = 0; frame < 60; frame++) host.Step();
+    KeepShot("move-learned-" + name);
+    EXPECT_NE(figures[0]->paramI_[Character2::PARAMI_DRAW_SUBWINIDOW_PX], UNSET)
+        << name << ": the wrestler is not drawn";
+    EXPECT_EQ(figures[1]->paramI_[Character2::PARAMI_DRAW_SUBWINIDOW_PX], UNSET)
+        << name << ": a second figure is drawn";
+    FormManagerBase::GetInstance()->GetTopForm()->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
 // A move just learned is shown performed on the wall of the report's scene; a move that reaches
 // forward stood its figures on the frame of the notice board beside it.
 TEST_F(TownLookTest, ANewMovesFiguresStayOffTheNoticeBoard) {
