@@ -62,17 +62,20 @@ void UserData::Start_monthWindowData() {
   paramI_[PARAMI_COST_MONTHUPKEEP_CHARA] = charaUpkeep;
   paramI_[PARAMI_COST_MONTHUPKEEP_TENANT] = tenantUpkeep;
   const int month = apdat_->save_->ints[main::AppData::SAVEI_MONTH];
-  for (const int category : RECORD_INCOMELIST) {
+  // The report is the month's accounts, so it sums every money category: a box that left out
+  // match fees, building or the shop would disagree with the money panel. The best month's
+  // sales, which the rank-up terms read, stay those of the sales categories alone.
+  for (int category = 0; category < RECORD_ID_MAX; category++) {
     const int income = records_[0][month][category][0];
     const int expense = records_[0][month][category][1];
     monthWindowData_[MONTHWINDOW_INCOME_ADD] += income;
     monthWindowData_[MONTHWINDOW_INCOME_SUB] += expense;
     monthWindowData_[MONTHWINDOW_INCOME_SUM] += income - expense;
   }
+  int sales = 0;
+  for (const int category : RECORD_INCOMELIST) sales += records_[0][month][category][0];
   Log::Info(String("month upkeep: wrestlers ") + charaUpkeep + ", facilities " + tenantUpkeep);
-  if (Get_monthSellTop() < monthWindowData_[MONTHWINDOW_INCOME_ADD]) {
-    Set_monthSellTop(monthWindowData_[MONTHWINDOW_INCOME_ADD]);
-  }
+  if (Get_monthSellTop() < sales) Set_monthSellTop(sales);
   for (int i = 0; i < MONTHWINDOW_MAX; i++) {
     monthDispDataHighFlg_[i] = false;
     if (monthDispDataHigh_[i] < monthWindowData_[i]) {

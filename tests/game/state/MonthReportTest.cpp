@@ -44,15 +44,21 @@ class MonthReportTest : public test::StateTest {
   bool High(int index) { return state.monthDispDataHighFlg_[index]; }
 };
 
-TEST_F(MonthReportTest, TheReportTakesTheSalesCategoriesOfThisMonth) {
-  Book(UserData::RECORD_ID_MATCH, 9999, 9999);
+// The box's figures are the whole month's money, so its total is what the balance moved by;
+// the best month's sales count only wrestlers and facilities.
+TEST_F(MonthReportTest, TheReportTakesEveryCategoryOfThisMonth) {
+  Book(UserData::RECORD_ID_MATCH, 900, 500);
   Book(1, 500, 900);
+  Book(UserData::RECORD_ID_BUILD, 0, 1500);
   Book(3, 200, 0);
+  Book(UserData::RECORD_ID_SHOP, 100, 400);
+  Book(UserData::RECORD_ID_ELSE, 50, 0);
   state.records_[1][4][1][0] = 7777;  // last year
+  state.records_[0][3][0][0] = 7777;  // last month
   state.Start_monthWindowData();
-  EXPECT_EQ(Entry(UserData::MONTHWINDOW_INCOME_ADD), 700);
-  EXPECT_EQ(Entry(UserData::MONTHWINDOW_INCOME_SUB), 900);
-  EXPECT_EQ(Entry(UserData::MONTHWINDOW_INCOME_SUM), -200);
+  EXPECT_EQ(Entry(UserData::MONTHWINDOW_INCOME_ADD), 1750);
+  EXPECT_EQ(Entry(UserData::MONTHWINDOW_INCOME_SUB), 3300);
+  EXPECT_EQ(Entry(UserData::MONTHWINDOW_INCOME_SUM), -1550);
   EXPECT_EQ(Entry(UserData::MONTHWINDOW_CHARANUM), 2);
   EXPECT_EQ(Entry(UserData::MONTHWINDOW_ORGANIZATION_POPULAR), state.Get_townPopularPoint());
   EXPECT_EQ(Entry(UserData::MONTHWINDOW_TENANTBONUS_ROOT), 0);
