@@ -47,8 +47,11 @@ void GameForm::update_staticRender(int frames) {
   if (offscreen_) offscreen_->RenderStatics();
 }
 
-bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
-  staticDeclined_ = (offscreen.GetImage() && !Active() && !redrawingBehind_) || !apdat_->map_;
+bool GameForm::StaticRender(Graphics& g, Offscreen& /*offscreen*/) {
+  // Asked for, the layer is drawn even behind a window: a pass that drew nothing would leave it
+  // empty, and the next picture made behind the window, or the first once it closes, would show
+  // the town without its ground and buildings.
+  staticDeclined_ = !apdat_->map_;
   if (staticDeclined_) return false;
   const auto camera = game::Camera::GetInstance();
   game::Camera::staticRender_cameraPos = game::Camera::pos;
@@ -70,10 +73,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool kept =
       offscreen.HoldsPicture() && !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_TOWN);
   if ((covered && kept) || !apdat_->map_) return false;
-  // Behind a window the whole picture is made again, its static layer with it.
-  redrawingBehind_ = covered;
-  const Finally done([] { redrawingBehind_ = false; });
-  if (covered && staticDeclined_) offscreen.RenderStatics();
+  if (staticDeclined_) offscreen.RenderStatics();
   const auto camera = game::Camera::GetInstance();
   Begin_dynamicRender(g, offscreen);
   // The balloons keep to the part of the town that the view shows, off the panels over it: those
