@@ -44,14 +44,15 @@ void GameForm::update_staticRender(int frames) {
     const auto sub = dynamic_cast<const SubForm*>(top.get());
     if (sub && sub->type_ == SubFormTypes::TYPE_CAMERAMOVE) updateStaticRenderNum = 2;
   }
-  if (offscreen_) offscreen_->RenderStatics();
+  // Under a window the static pass is declined, and a declined pass leaves the layer empty; the
+  // request stays for the next frames drawn, behind the window or once it closes.
+  const auto hub = AppData::GetInstance();
+  const Ptr<GameForm> town = hub ? hub->frmGame_ : nullptr;
+  if (offscreen_ && town && town->Active()) offscreen_->RenderStatics();
 }
 
-bool GameForm::StaticRender(Graphics& g, Offscreen& /*offscreen*/) {
-  // Asked for, the layer is drawn even behind a window: a pass that drew nothing would leave it
-  // empty, and the next picture made behind the window, or the first once it closes, would show
-  // the town without its ground and buildings.
-  staticDeclined_ = !apdat_->map_;
+bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
+  staticDeclined_ = (offscreen.GetImage() && !Active() && !redrawingBehind_) || !apdat_->map_;
   if (staticDeclined_) return false;
   const auto camera = game::Camera::GetInstance();
   game::Camera::staticRender_cameraPos = game::Camera::pos;
@@ -73,7 +74,10 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool kept =
       offscreen.HoldsPicture() && !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_TOWN);
   if ((covered && kept) || !apdat_->map_) return false;
-  if (staticDeclined_) offscreen.RenderStatics();
+  // Behind a window the whole picture is made again, its static layer with it.
+  redrawingBehind_ = covered;
+  const Finally done([] { redrawingBehind_ = false; });
+  if (covered && staticDeclined_) offscreen.RenderStatics();
   const auto camera = game::Camera::GetInstance();
   Begin_dynamicRender(g, offscreen);
   // The balloons keep to the part of the town that the view shows, off the panels over it: those

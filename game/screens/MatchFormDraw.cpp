@@ -49,11 +49,15 @@ Ptr<pivra::morla::ui::Image> MatchUiImage(int index) {
 void MatchForm::Set_allDraw(int frames) {
   isUpdateStaticRender = true;
   updateStaticRenderNum = frames;
-  if (offscreen_) offscreen_->RenderStatics();
+  // As the town's: not under a window, where the pass would be declined and empty the layer.
+  const auto hub = main::AppData::GetInstance();
+  const Ptr<MatchForm> ring = hub ? hub->frmMatch_ : nullptr;
+  if (offscreen_ && ring && ring->Active()) offscreen_->RenderStatics();
 }
 
-bool MatchForm::StaticRender(Graphics& g, Offscreen& /*offscreen*/) {
-  // Drawn even behind a window, as the town's is: a pass that drew nothing would leave it empty.
+bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
+  staticDeclined_ = offscreen.GetImage() && !Active() && !redrawingBehind_;
+  if (staticDeclined_) return false;
   const auto camera = game::Camera::GetInstance();
   const auto saved = game::Camera::pos;
   game::Camera::pos.x_ = 0;
@@ -77,7 +81,10 @@ bool MatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
       !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_RING)) {
     return false;
   }
-
+  // Behind a window the whole picture is made again, its static layer with it.
+  redrawingBehind_ = covered;
+  const Finally done([] { redrawingBehind_ = false; });
+  if (covered && staticDeclined_) offscreen.RenderStatics();
   Begin_dynamicRender(g, offscreen);
   // The balloons keep to the part of the ring that the view shows, off the plates over it.
   const int gameW = GetGameWidth();

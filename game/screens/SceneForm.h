@@ -44,11 +44,11 @@ class SceneForm : public MyFormBase {
   static inline bool isUpdateStaticRender = false;
   static inline int updateStaticRenderNum = 0;
   static inline Ref<Offscreen> offscreen_;
-  // A screen under a window keeps the last picture of its target and draws no dynamic layer; its
-  // static layer is still drawn when asked for, so that a picture made again behind the window (a
-  // new target, one whose pixels were lost, or balloons that must leave room for a new panel) is
-  // whole. Only a missing map declines the static pass, and the next drawn frame asks again.
+  // A screen under a window keeps the last picture of its target and draws neither layer. When
+  // that picture is gone (a new target, or one whose pixels were lost), it draws again behind the
+  // window, and first the static layer, if that was declined meanwhile and so left empty.
   static inline bool staticDeclined_ = false;
+  static inline bool redrawingBehind_ = false;
 
   using MyFormBase::MyFormBase;
 
