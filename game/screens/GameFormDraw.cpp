@@ -44,7 +44,11 @@ void GameForm::update_staticRender(int frames) {
     const auto sub = dynamic_cast<const SubForm*>(top.get());
     if (sub && sub->type_ == SubFormTypes::TYPE_CAMERAMOVE) updateStaticRenderNum = 2;
   }
-  if (offscreen_) offscreen_->RenderStatics();
+  // Under a window the static pass is declined, and a declined pass leaves the layer empty; the
+  // request stays for the next frames drawn, behind the window or once it closes.
+  const auto hub = AppData::GetInstance();
+  const Ptr<GameForm> town = hub ? hub->frmGame_ : nullptr;
+  if (offscreen_ && town && town->Active()) offscreen_->RenderStatics();
 }
 
 bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {

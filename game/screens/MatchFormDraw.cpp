@@ -49,7 +49,10 @@ Ptr<pivra::morla::ui::Image> MatchUiImage(int index) {
 void MatchForm::Set_allDraw(int frames) {
   isUpdateStaticRender = true;
   updateStaticRenderNum = frames;
-  if (offscreen_) offscreen_->RenderStatics();
+  // As the town's: not under a window, where the pass would be declined and empty the layer.
+  const auto hub = main::AppData::GetInstance();
+  const Ptr<MatchForm> ring = hub ? hub->frmMatch_ : nullptr;
+  if (offscreen_ && ring && ring->Active()) offscreen_->RenderStatics();
 }
 
 bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {

@@ -15,6 +15,10 @@
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchEvent.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/render/MeshBuilder.h"
+#include "framework/graphics/render/MeshManager.h"
+#include "framework/graphics/render/Offscreen.h"
 #include "framework/language/Language.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
@@ -173,6 +177,37 @@ TEST_F(TownLookTest, TheMenusTabLabelsShareOneSizeAndStayOnTheirTabs) {
     // Twice the game's pixels: the tabs of the rows not chosen show 58 of them, the chosen 65.
     EXPECT_LE(areas.at(labels[i]).right, 2 * (i == menu->select_ ? 65 : 58)) << labels[i];
   }
+}
+
+// The triangles of the town's static layer: its ground, roads and buildings.
+int StaticTriangles() {
+  const auto& target = GameForm::offscreen_;
+  if (!target || !target->graStatics_) return 0;
+  int indices = 0;
+  for (const auto& manager : target->graStatics_->meshManList_) {
+    if (!manager) continue;
+    for (const auto& entry : manager->layerMeshes_) indices += entry.Layer->GetIndexCount();
+  }
+  return indices / 3;
+}
+
+// A zoom, a month's turn or a build under the menu asks for the town's static layer again; the
+// layer stays whole, so that the picture made again behind the menu when its next panel opens,
+// or after its pixels are lost, shows the ground and buildings, not the far landscape alone.
+TEST_F(TownLookTest, TheTownUnderTheMenuKeepsItsGroundAndBuildings) {
+  StartGame();
+  Settle();
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU));
+  TextsAfter(10);
+  const int whole = StaticTriangles();
+  ASSERT_GT(whole, 100);
+  for (const std::string asked : {"redraw", "lost pixels"}) {
+    GameForm::Set_allDraw(2);
+    if (asked == "lost pixels") GameForm::offscreen_->Clear(0);
+    TextsAfter(4);
+    EXPECT_EQ(StaticTriangles(), whole) << asked;
+  }
+  KeepShot("town-under-menu");
 }
 
 // The three tab names take one size, the one that the longest needs beside its icon.

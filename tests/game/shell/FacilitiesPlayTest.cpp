@@ -15,6 +15,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/notices/GetObj.h"
 #include "game/town/Camera.h"
+#include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
 #include "tests/game/shell/TownPlay.h"
 
@@ -274,3 +275,55 @@ TEST_F(FacilitiesPlayTest, EveryRankAsksForWhatCanBeHadByThen) {
 }
 
 }  // namespace
+
+// Ground that a facility stands on is taken: no kind, at any rotation, may be placed with a cell
+// of its outline on a cell of a standing facility, however the outline meets it.
+TEST_F(FacilitiesPlayTest, NoOutlinePlacedOverAStandingFacility) {
+  StartGame();
+  Settle();
+  const auto& kinds = hub->tenantData_;
+  const int before = State().tenantList_.Size();
+  // Built by the player beside those the town starts with, and kept in a save and loaded again.
+  for (const char* name : {"Bench Press", "Bench Press", "Goods Shelf", "Dorm Room"}) {
+    for (int id = 0; id < kinds.Length(); id++) {
+      if (kinds[id]->name_.Utf8() != name) continue;
+      FixedArray<int, 2> at{};
+      ASSERT_TRUE(FreeCell(*kinds[id], at)) << name;
+      hub->Add_money(kinds[id]->Get_buildCost(), 0);
+      TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+      TenantData::Set_buildTenantDataId(id);
+      hub->frmGame_->Proc_build(at, 0);
+      SettleTown();
+    }
+  }
+  hub->OnSaveGame(false);
+  hub->LoadGame(0, false);
+  TakeLoggedErrors();
+  Settle();
+  ASSERT_EQ(State().tenantList_.Size(), before + 4);
+  const auto& grid = hub->mapchip_;
+  const auto taken = [&](int x, int y) {
+    return y >= 0 && y < grid.Length() && x >= 0 && x < grid[y].Length() && grid[y][x]->tenant_;
+  };
+  int tried = 0;
+  for (int id = 0; id < kinds.Length(); id++) {
+    const TenantData& kind = *kinds[id];
+    if (!kind.Check(TenantData::FLAG_BUILDABLE)) continue;
+    for (int rotate = 0; rotate < 4; rotate++) {
+      TenantData::tenantBuildRotate = rotate;
+      const auto& outline = TenantData::SETMAPCHIP_ADDRESS(kind.mapchipPattern_, rotate);
+      for (int y = 0; y < Map::MAPCHIP_HNUM; y++) {
+        for (int x = 0; x < Map::MAPCHIP_WNUM; x++) {
+          if (!GameForm::Ch_buildAll(x, y, TenantData::TBMODE_B_TENANT, &kind, false)) continue;
+          tried++;
+          for (int i = 0; i < outline.Length(); i++) {
+            EXPECT_FALSE(taken(x + outline[i].x, y + outline[i].y))
+                << kind.name_.Utf8() << " turned " << rotate << " at " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+  TenantData::tenantBuildRotate = 0;
+  EXPECT_GT(tried, 0);
+}
