@@ -154,7 +154,7 @@ constexpr BuiltInRow TEXTS[] = {
     {"中断データなし", "No Autosave"},
     {"空きスロット", "Empty Slot"},
     {"<0>年", "Yr <0>"},
-    {"<0>月 <1>週", "Mo <0> Wk <1>"},
+    {"<0>月 <1>週", "<0>m <1>w"},
     {"システムの都合上 / | < > \\ は使えません", "Sorry, / | < > \\ can't be used."},
     {"データを選択してください", "Select the data."},
     {"セーブデータがありません", "There is no save data."},

@@ -196,6 +196,10 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   void SetBuildBtmMessage(const String& str, int cnt);
   void Draw_createCourse_mapchipLine(Graphics& g, const Ptr<game::Mapchip>& mapchip);
   void Draw_buildButtons(Graphics& g);
+  // Whether the build mode floats the turn button beside the one that places.
+  bool TwoBuildButtons() const;
+  // Round the buttons that float over the town in the build mode: left, top, right, bottom.
+  FixedArray<int, 4> BuildButtonsBox() const;
   // The top of the build mode's help line, at the view's bottom left.
   int BuildHelpY() const { return VIEW_Y + VIEW_H - 22; }
   // The edge bars and the arrows round the cursor while a facility is dragged.

@@ -9,6 +9,7 @@
 #include "framework/graphics/geometry/Matrix.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
 #include "framework/storage/records/Property.h"
 #include "game/characters/Character2.h"
 #include "game/data/town/MapchipData.h"
@@ -695,7 +696,6 @@ void GameForm::Draw_buildButtons(Graphics& g) {
   const auto view = surface::GameView::GetInstance();
   const int w = view->GetGameWidth();
   const int h = view->GetGameHeight();
-  const int mode = TenantData::tenantBuildMode;
   const auto button = [&](int x, int y, int keyId, int param) {
     const ButtonObjects objs{SYSTEMBUTTON_BUILD_BUTTON, param};
     if (systemButton_) {
@@ -704,14 +704,39 @@ void GameForm::Draw_buildButtons(Graphics& g) {
                           false);
     }
   };
-  if (mode != TenantData::TBMODE_D_TENANT && mode != TenantData::TBMODE_D_ROAD1 && Rotatable() &&
-      mode != TenantData::TBMODE_M_TENANT1) {
+  if (TwoBuildButtons()) {
     button(w / 2 - 49, h / 2 + 40, surface::GameView::KEYID_SOFT1, 0);
     button(w / 2 + 12, h / 2 + 40, surface::GameView::KEYID_SELECT, 1);
   } else {
     button(w / 2 - 18, h / 2 + 40, surface::GameView::KEYID_SELECT, 1);
   }
-  apdat_->Draw_helpMessage(g, -1, TenantData::tbmode_helpMsg, BuildHelpY(), nullptr);
+  // A long line runs under the popularity panel, which steps up over it; where it would then
+  // stand under a button it stays, and the line stops short of it instead.
+  int reach = std::numeric_limits<int>::max();
+  if (!udat_->Is_townPopularOverHelp(g, BuildHelpY(), TenantData::tbmode_helpMsg,
+                                     BuildButtonsBox()) &&
+      w <= h) {
+    reach = udat_->Get_townPopularCorner()[0] - 84 - 2;
+  }
+  apdat_->Draw_helpMessage(g, -1, TenantData::tbmode_helpMsg, BuildHelpY(), nullptr, reach);
+}
+
+bool GameForm::TwoBuildButtons() const {
+  const int mode = TenantData::tenantBuildMode;
+  return mode != TenantData::TBMODE_D_TENANT && mode != TenantData::TBMODE_D_ROAD1 && Rotatable() &&
+         mode != TenantData::TBMODE_M_TENANT1;
+}
+
+FixedArray<int, 4> GameForm::BuildButtonsBox() const {
+  const auto view = surface::GameView::GetInstance();
+  const int w = view->GetGameWidth();
+  const int h = view->GetGameHeight();
+  const auto& drell = apdat_->resDrellCom_;
+  if (!drell || !drell->seb[RESDRELLCOM_SEB_BUILD_BUTTON]) return {0, 0, 0, 0};
+  const FixedArray<int, 4> b = drell->seb[RESDRELLCOM_SEB_BUILD_BUTTON]->GetBoundingRect();
+  const int left = TwoBuildButtons() ? w / 2 - 49 : w / 2 - 18;
+  const int right = TwoBuildButtons() ? w / 2 + 12 : w / 2 - 18;
+  return {left + b[0], h / 2 + 40 + b[1], right + b[0] + b[2], h / 2 + 40 + b[1] + b[3]};
 }
 
 void GameForm::Draw_buildDragEdges(Graphics& g) {

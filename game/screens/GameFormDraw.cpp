@@ -226,7 +226,9 @@ void GameForm::Draw_main(Graphics& g) {
   Draw_topBar(g);
   const bool popups = state_ == STATE_MAIN && Is_topForm();
   if (state_ == STATE_BUILD) {
-    udat_->Draw_townPopular(g, false, BuildHelpY(), data::TenantData::tbmode_helpMsg);
+    const bool over = udat_->Is_townPopularOverHelp(
+        g, BuildHelpY(), data::TenantData::tbmode_helpMsg, BuildButtonsBox());
+    udat_->Draw_townPopular(g, false, over ? BuildHelpY() : -1, data::TenantData::tbmode_helpMsg);
   } else {
     udat_->Draw_townPopular(g, popups);
   }

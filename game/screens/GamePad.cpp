@@ -114,9 +114,6 @@ constexpr FixedArray<FixedArray<int, 7>, GamePad::ID_NUM> COMPONENTS{{
 }};
 
 constexpr int WHITE = 0xFFFFFFFF, BLACK = 0xFF000000, OUTLINE = 0xFF1E1E1E;
-// The clock's plate spans its four digits and a little more (left and right of the clock's x).
-constexpr int WATCH_PLATE = static_cast<int>(0xDC1E1E3Cu), WATCH_PLATE_LEFT = 73,
-              WATCH_PLATE_RIGHT = 27;
 constexpr int WEB_HOLD_MS = 5000, PAD_HOLD_MS = 1000;
 constexpr int DEBUG_ROW_CELLS = 7;
 // The game's windows stand in the middle 240 pixels of the view, and their cursor hand reaches a
@@ -611,14 +608,10 @@ void GamePad::DrawOverlap(Graphics& g, int w, int h, bool web) {
   auto* menu = top && top->GetId() == form::SubForm::FORMID_SUB
                    ? dynamic_cast<form::SubForm*>(top.get())
                    : nullptr;
-  if (menu && menu->IsMenuWatchDisp()) {
-    // Over the town the clock stands on its own plate: the town's floating figures (a sale's
-    // money) pass under it instead of mixing their digits with the time's.
-    const int wx = side > 0 ? w + 24 : w + 2, wy = side > 0 ? h - 43 : h - (CORNER_TOP - 1);
-    DrawWatchPlate(g, wx, wy);
-    DrawWatch(g, wx, wy);
-    DrawBattery(g, w - 26, h - CORNER_TOP);
-  }
+  // A desktop window shows no wall clock of its own over the town: the time of day a player
+  // reads there is the promotion's, and the computer's clock is the desktop's to show. The battery
+  // shows only where there is one.
+  if (menu && menu->IsMenuWatchDisp()) DrawBattery(g, w - 26, h - CORNER_TOP);
   // Against the right edge rather than centred at w - 42, where the title's crowd reaches it; and
   // only where it keeps clear of the windows and their hand, so a window that leaves too little
   // room beside the middle of the view shows no version.
@@ -642,12 +635,6 @@ Vector<GamePad::WatchPiece> GamePad::GetWatchPieces(int hour, int minute) {
   pieces.Add({TEX_0 + minute % 10, -38, 0});
   pieces.Add({TEX_0 + minute / 10 % 10, -47, 0});
   return pieces;
-}
-
-void GamePad::DrawWatchPlate(Graphics& g, int x, int y) {
-  g.SetColor(WATCH_PLATE);
-  g.FillRoundRect(static_cast<float>(x - WATCH_PLATE_LEFT), static_cast<float>(y - 2),
-                  static_cast<float>(WATCH_PLATE_LEFT - WATCH_PLATE_RIGHT), 14, 3);
 }
 
 void GamePad::DrawWatch(Graphics& g, int x, int y) {

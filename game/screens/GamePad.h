@@ -108,8 +108,6 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   const FixedArray<float, 3>& GetDivisionArea(int left, int right, int padding, int index, int max);
 
   void DrawWatch(Graphics& g, int x, int y);
-  // The dark plate the clock stands on over the view, from (x - 73, y - 2) to (x - 27, y + 12).
-  void DrawWatchPlate(Graphics& g, int x, int y);
   void DrawBattery(Graphics& g, int x, int y);
   // "ver 1.27" for the version 127.
   static String VersionText();

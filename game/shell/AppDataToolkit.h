@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "framework/foundation/Core.h"
@@ -390,9 +391,9 @@ class AppDataToolkit {
                             int x);
   // How far right the help line of popup id `popupId` with `text` at y reaches.
   int Get_helpMessageRight(Graphics& g, int popupId, const String& text, int y);
-  // Popup id -1 is the build mode's help line.
+  // Popup id -1 is the build mode's help line. It reaches no farther right than `reach`.
   void Draw_helpMessage(Graphics& g, int popupId, const String& text, int y,
-                        const Ref<PopupMessage>& objs);
+                        const Ref<PopupMessage>& objs, int reach = std::numeric_limits<int>::max());
 
   Vector<Ref<PopupMessage>> popupMessages_;
   Array<int> drawPopupMessage_heights = Array<int>(100);
@@ -470,12 +471,14 @@ class AppDataToolkit {
   void DrawZSortObject(Graphics& g, const Array<int>& record);
   int EffectLifetime(int kind) const;
   // One bar at y, measured (draw false: its width is returned) or drawn `width` long; it reaches
-  // no farther right than `reach`. With `speaker` false the bar's window character is left out.
+  // no farther right than `reach`. With `speaker` false the bar's window character and its bay are
+  // left out. Its words are at most `maxSize` large; `size`, when given, gets the size they take.
   int DrawHelpBar(Graphics& g, int popupId, const String& text, int y,
                   const Ref<PopupMessage>& objs, bool draw, int width, int reach,
-                  bool speaker = true);
+                  bool speaker = true, int maxSize = 12, int* size = nullptr);
   void DrawHelpMessage(Graphics& g, int popupId, const String& text, int y,
-                       const Ref<PopupMessage>& objs, int reach, bool speaker = true);
+                       const Ref<PopupMessage>& objs, int reach, bool speaker = true,
+                       int maxSize = 12);
   void DrawScrollLines(Graphics& g, int kind, int lines, int x, int y, int w, int h, int maximum,
                        int largeChange, int accessType);
   bool TestTerm(const Array<int>& term);

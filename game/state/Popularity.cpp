@@ -225,7 +225,7 @@ FixedArray<int, 2> UserData::Get_townPopularCorner() {
   const main::screens::SceneArea town = main::screens::TownArea();
   const auto view = main::screens::View();
   if (town.w > town.h) {
-    // Over the right soft key, and above the clock that joins it while a menu is open: the
+    // Over the right soft key, and above the battery gauge that joins it while a menu is open: the
     // panel's bottom is 37 - 32 above the corner.
     const int above = 37 - POPULARITY_IMGDATA[0][3];
     const int soft = view ? main::screens::SideSoftHeight() : 0;
@@ -241,6 +241,22 @@ FixedArray<int, 4> UserData::Get_townPopularFixedBox() {
   const FixedArray<int, 2> corner = Get_townPopularCorner();
   const auto& box = POPULARITY_IMGDATA[Is_popularBonusEffState_bonus() ? 2 : 0];
   return {corner[0] - 84, corner[1] - 37, corner[0] - 84 + box[2], corner[1] - 37 + box[3]};
+}
+
+bool UserData::Is_townPopularOverHelp(Graphics& g, int helpTop, const String& helpText,
+                                      const FixedArray<int, 4>& keepOff) {
+  const main::screens::SceneArea town = main::screens::TownArea();
+  if (helpTop < 0 || town.w > town.h) return false;
+  const FixedArray<int, 2> corner = Get_townPopularCorner();
+  const int left = corner[0] - 84;
+  if (main::AppData::GetInstance()->Get_helpMessageRight(g, -1, helpText, helpTop) <= left) {
+    return false;
+  }
+  const int top = std::min(corner[1], helpTop) - 37;
+  const auto& box = POPULARITY_IMGDATA[Is_popularBonusEffState_bonus() ? 2 : 0];
+  const bool meets = left < keepOff[2] && keepOff[0] < left + box[2] && top < keepOff[3] &&
+                     keepOff[1] < top + box[3];
+  return !meets;
 }
 
 void UserData::Draw_townPopular(Graphics& g, bool popupsShown, int helpTop,

@@ -341,6 +341,12 @@ class UserData : public UserDataParams, public UserDataConstants {
   // `helpTop` is the top of a help line at the view's bottom left, as in the build mode (-1: none).
   void Draw_townPopular(Graphics& g, bool popupsShown = false, int helpTop = -1,
                         const String& helpText = String());
+  // Whether the panel of a tall view steps up over the help line at `helpTop`: when the line runs
+  // under it, unless standing over the line would put it under `keepOff` (left, top, right,
+  // bottom), the buttons that float over the town; then it keeps its place, short of which the
+  // line stops.
+  bool Is_townPopularOverHelp(Graphics& g, int helpTop, const String& helpText,
+                              const FixedArray<int, 4>& keepOff);
   // Runs the town-popularity event of kind row[1] with value row[2].
   void Proc_townPopularEvent(const Array<int>& row);
 

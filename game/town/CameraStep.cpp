@@ -8,6 +8,7 @@
 #include "framework/app/canvas/Canvas.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/render/MeshManager.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
 #include "game/data/promotion/ExtendData.h"
@@ -489,9 +490,16 @@ void Camera::Draw_cameraPos(pivra::morla::ui::Graphics& g) {
     case TenantData::MAPCHIPPATTERN_3_3: marker = RESZORVIKCOM_SEB_FACILITY_MARKER_3X3; break;
     default: break;
   }
+  // The marker lies on the floor of the footprint: the facility stands over it, as a person does
+  // who walks onto its cells.
+  const auto mesh = g.GetMeshManager();
+  const float depthBefore = mesh ? mesh->CurrentDepth : 0;
+  const int under = Map::Get_underFacilityDepth(*cursorTenant_);
+  if (mesh && under != 0) mesh->SetDepth(under);
   hub->resZorvikCom_->DrawSeb(g, static_cast<float>(camera_cpos[0]),
                               static_cast<float>(camera_cpos[1]), marker,
                               cursorTenant_->Get_rotate());
+  if (mesh) mesh->CurrentDepth = depthBefore;
 }
 
 void Camera::Save_cameraPos() {

@@ -167,6 +167,9 @@ class Map {
   // Drawing.
   void Draw_staticRender(pivra::morla::ui::Graphics& g);
   void Draw_dynamicRender(pivra::morla::ui::Graphics& g);
+  // The depth just behind the facility's own pictures on its cells, where a mark on its floor
+  // stays under it; 0 when none of its cells draws one.
+  static int Get_underFacilityDepth(const Tenant& tenant);
   void Draw_autoDoor(pivra::morla::ui::Graphics& g);
   void Draw_mat(pivra::morla::ui::Graphics& g);
   void DrawBuildAnimeChara(pivra::morla::ui::Graphics& g, int dx, int dy, int depth,

@@ -2,6 +2,8 @@
 // and the door mats), which the town screen keeps in its static layer, and the dynamic pass of
 // every drawn frame (construction sites with their worker, shelves, facility animations and the
 // door panels).
+#include <algorithm>
+
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
@@ -242,6 +244,26 @@ bool Is_optionDrawInUse(const Tenant& tenant) {
 }
 
 }  // namespace
+
+int Map::Get_underFacilityDepth(const Tenant& tenant) {
+  int depth = 0;
+  bool found = false;
+  for (int i = 0; tenant.mapchips_ && i < tenant.mapchips_.Length(); i++) {
+    const Ptr<Mapchip> tile = tenant.mapchips_[i];
+    if (!tile) continue;
+    const Ptr<MapchipData> row = tile->Get_mapchipData(FACILITY_LAYER);
+    if (!row) continue;
+    Int2 at{};
+    Camera::ConvertScreenToCamera_dynamicRender(MAPCHIP_SPOS[tile->address_[1]][tile->address_[0]],
+                                                at);
+    // As the static pass lays the facility's picture of this cell.
+    const int d = at[1] + DLD[FACILITY_LAYER] + row->depth_ +
+                  AtOr(row->addDepth_, tenant.Get_rotate(), 0) + 15;
+    depth = found ? std::min(depth, d) : d;
+    found = true;
+  }
+  return found ? depth - 1 : 0;
+}
 
 void Map::Draw_dynamicRender(pivra::morla::ui::Graphics& g) {
   const auto state = UserData::GetInstance();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "framework/graphics/context/Graphics.h"
@@ -19,6 +20,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/town/BalloonRoom.h"
 #include "game/town/GameUtil.h"
+#include "slots/extra_com2.h"
 
 namespace quilmar::main {
 
@@ -169,6 +171,15 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom, int restBottom) 
   // The speaker's bust stands taller than a bar: the lower bar's own would stand its head on the
   // upper one's chin and body. One speaker reading out both notices stands once, over the top bar;
   // a different one keeps its place.
+  // Two notices stacked are written in one size, the one that lets the longer fit.
+  int size = 12;
+  for (int p = 0; p < shown; p++) {
+    const auto entry = popupMessages_.ElementAt(p);
+    if (entry->counter <= 0 || drawPopupMessage_heights[p] <= 0) continue;
+    int fits = 12;
+    DrawHelpBar(g, entry->id, entry->layout->GetText(), 0, entry, false, 0, reach, true, 12, &fits);
+    size = std::min(size, fits);
+  }
   int topSpeaker = -1, topSeb = 0;
   bool above = false;
   for (int p = shown - 1; p >= 0; p--) {
@@ -177,7 +188,7 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom, int restBottom) 
     const auto& row = entry->id >= 0 ? Hub().popupData_[entry->id] : nullptr;
     const int speaker = row ? row->windowCharaId_ : 0, seb = row ? row->windowCharaSeb_ : 0;
     const bool repeated = above && speaker == topSpeaker && seb == topSeb;
-    DrawHelpMessage(g, entry->id, entry->layout->GetText(), bottom, entry, reach, !repeated);
+    DrawHelpMessage(g, entry->id, entry->layout->GetText(), bottom, entry, reach, !repeated, size);
     if (!above) topSpeaker = speaker, topSeb = seb;
     above = true;
     bottom += drawPopupMessage_heights[p];
@@ -248,27 +259,30 @@ int AppDataToolkit::Get_helpMessageRight(Graphics& g, int popupId, const String&
 }
 
 void AppDataToolkit::Draw_helpMessage(Graphics& g, int popupId, const String& text, int y,
-                                      const Ref<PopupMessage>& objs) {
-  DrawHelpMessage(g, popupId, text, y, objs, BarReach(y, y + FULL_HEIGHT[0]));
+                                      const Ref<PopupMessage>& objs, int reach) {
+  DrawHelpMessage(g, popupId, text, y, objs, std::min(reach, BarReach(y, y + FULL_HEIGHT[0])));
 }
 
 void AppDataToolkit::DrawHelpMessage(Graphics& g, int popupId, const String& text, int y,
-                                     const Ref<PopupMessage>& objs, int reach, bool speaker) {
-  const int width = DrawHelpBar(g, popupId, text, y, objs, false, 0, reach);
-  DrawHelpBar(g, popupId, text, y, objs, true, width, reach, speaker);
+                                     const Ref<PopupMessage>& objs, int reach, bool speaker,
+                                     int maxSize) {
+  const int width = DrawHelpBar(g, popupId, text, y, objs, false, 0, reach, speaker, maxSize);
+  DrawHelpBar(g, popupId, text, y, objs, true, width, reach, speaker, maxSize);
 }
 
 int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, int y,
                                 const Ref<PopupMessage>& objs, bool draw, int width, int reach,
-                                bool speaker) {
+                                bool speaker, int maxSize, int* size) {
   AppData& hub = Hub();
   const auto view = surface::SurfaceManager::view_;
   const int s = view ? view->GetSideSoftWidth() : 0;
   const int gameWidth = view ? view->GetGameWidth() : 240;
   const int room = std::min(gameWidth - 2 * s - 4 + (s == 0 ? 4 : 0), reach - s);
   if (draw) {
-    Draw_extendImg_yoko2(g, hub.resVessaCom_->img[RESZUROVO_IMG_BTMBAR02], s, y, width, 24,
-                         {0, 0, 32, 24}, {32, 0, 200, 24}, {232, 0, 8, 24}, true, 1);
+    // Without its speaker the bar has no bay, which would stand empty under the one above.
+    const int bar = speaker ? RESZUROVO_IMG_BTMBAR02 : RESVESSACOM_IMG_POPUP_BAR_PLAIN;
+    Draw_extendImg_yoko2(g, hub.resVessaCom_->img[bar], s, y, width, 24, {0, 0, 32, 24},
+                         {32, 0, 200, 24}, {232, 0, 8, 24}, true, 1);
     const auto& row = popupId >= 0 ? hub.popupData_[popupId] : nullptr;
     if (speaker) {
       SubForm::Draw_windowChara(g, row ? row->windowCharaId_ : 0, row ? row->windowCharaSeb_ : 0,
@@ -293,8 +307,9 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
     const auto drawnLen = [&](int size) {
       return SubForm::Get_strLen(g, first, size) + 18 + SubForm::Get_strLen(g, second, size);
     };
-    int f = 12;
+    int f = std::min(maxSize, 12);
     while (f > 7 && drawnLen(f) > room - 56) f--;
+    if (size) *size = f;
     const int firstLen = SubForm::Get_strLen(g, first, f);
     if (draw) {
       const int secondLen = SubForm::Get_strLen(g, second, f);
@@ -351,8 +366,9 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
   }
   const int textX = iconWidth > 0 ? x0 + iconWidth + 3 : x0;
   // The text ends before the bar's right cap.
-  const int f =
-      SubForm::Get_strFitLen_fontSize(g, text, 12, room - iconWidth - 40 - BAR_CAP + 2, 7);
+  const int f = SubForm::Get_strFitLen_fontSize(g, text, std::min(maxSize, 12),
+                                                room - iconWidth - 40 - BAR_CAP + 2, 7);
+  if (size) *size = f;
   if (draw) {
     // A text too long even at the smallest size is cut at the bar's cap, not drawn on past the
     // bar over what stands beside it.

@@ -64,6 +64,8 @@ constexpr int SAVEMENU_CONTINUE = 0, SAVEMENU_NEWGAME = 1, SAVEMENU_DELETE = 2;
 constexpr int MENU_SLIDE = 42, MENU_SLIDE_FRAMES = 3;
 // How far the usable-items badge stands above its place on the plate's top corner.
 constexpr int BADGE_RISE = 5;
+// The room a sub-menu label takes inside its plate, short of the plate's ends.
+constexpr int SUB_LABEL_ROOM = 64;
 // How far below the slot panel's middle the save menu's plates begin: the manual record's row
 // starts 14 pixels below it, its name bar ends 23 pixels further down, and a plate's picture
 // shows from its third row, so the plates cover the record's money whole and leave its name.
@@ -527,7 +529,9 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     SubForm::DrawString_colorAndFontSize(
         g, label, labelX, yi + 8 - (wide ? 3 : 0) - lift + (12 - labelSize) / 2,
         selected ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, labelSize, Graphics::ANCHOR_CENTER);
-    const bool isNew = MainTabIsNew(f, id);
+    // The tab whose entries stand open beside it leaves its mark to them: its own would lie over
+    // the first entry's end, and theirs tell which one is new.
+    const bool isNew = MainTabIsNew(f, id) && (mainTop || !selected);
     if (isNew) {
       SubForm::Draw_newMark(g, L + s + 45 + (selected ? 8 : 0), yi - 1, f.frame2_,
                             Graphics::ANCHOR_LEFT);
@@ -587,13 +591,18 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
             : (wide ? RESWRESTLINGCOM_IMG_MENU_PLATE_WIDE : RESWRESTLINGCOM_IMG_MENU_PLATE);
     g.DrawImage(pack.img[slot], x, yi);
     const String label = SubForm::LT(Menus::MENU_STR[id]);
-    const int size = SubForm::Get_strFitLen_fontSize(g, label, 10, 68, 7);
+    // A long label keeps a margin inside the plate's ends.
+    const int size = SubForm::Get_strFitLen_fontSize(g, label, 10, SUB_LABEL_ROOM, 7);
+    const bool marked = SubPlateIsNew(f, id);
+    // Under a mark the label stands lower on its plate, clear of it.
+    const int drop = marked && i > 0 ? 2 : 0;
     SubForm::DrawString_colorAndFontSize(
-        g, label, x + 39, yi + 5 + (wide ? 1 : 0) + (10 - size) / 2,
+        g, label, x + 39, yi + 5 + drop + (wide ? 1 : 0) + (10 - size) / 2,
         lit ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, size, Graphics::ANCHOR_CENTER);
-    // The mark sits on the plate's top edge, high enough to keep clear of a long label.
-    if (SubPlateIsNew(f, id)) {
-      SubForm::Draw_newMark(g, x + 58, yi - 3, f.frame2_, Graphics::ANCHOR_LEFT);
+    // The mark sits on the plate's top edge, high enough to keep clear of a long label; below the
+    // first plate it keeps off the plate above.
+    if (marked) {
+      SubForm::Draw_newMark(g, x + 58, yi - (i > 0 ? 1 : 3), f.frame2_, Graphics::ANCHOR_LEFT);
     }
     // Registered through the drawing context, so that a plate drawn beside a screen that moves
     // its origin, as the title does in a wide window, is touched where it is seen.
