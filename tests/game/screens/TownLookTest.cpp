@@ -145,6 +145,16 @@ class TownLookTest : public LookTest {
  protected:
   TownLookTest() : LookTest(Drawing::Real) {}
 
+  // A new game's town with the first rival's opponent list open over it.
+  Ref<quilmar::form::SubForm> OpenFirstRivalsOpponents() {
+    StartGame();
+    Settle();
+    const auto list = quilmar::form::booking::OpenOpponents(hub->organizationData_[1]);
+    hub->Push(list);
+    TextsAfter(5);
+    return list;
+  }
+
   // A new game's settled town and its first wrestler, or null with a failure.
   Ptr<quilmar::data::CharacterData> FirstWrestlerInTown() {
     StartGame();
@@ -305,11 +315,7 @@ TEST_F(TownLookTest, DraggingTheBuildingWindowsBarShowsItsNextRow) {
 TEST_F(TownLookTest, AClickOnAnOpponentTabOnlyTurnsThePage) {
   using pivra::morla::surface::TouchEvent;
   using quilmar::surface::GameView;
-  StartGame();
-  Settle();
-  const auto list = quilmar::form::booking::OpenOpponents(hub->organizationData_[1]);
-  hub->Push(list);
-  TextsAfter(5);
+  const auto list = OpenFirstRivalsOpponents();
   const auto view = GameView::GetInstance();
   for (const int tab : {1, 0}) {
     Ref<pivra::morla::surface::TouchComponent> region;
@@ -333,11 +339,7 @@ TEST_F(TownLookTest, AClickOnAnOpponentTabOnlyTurnsThePage) {
 TEST_F(TownLookTest, TheOpponentListOffersSwitchOnlyWhereItChangesAColumn) {
   using pivra::morla::ui::Canvas;
   using quilmar::main::AppData;
-  StartGame();
-  Settle();
-  const auto list = quilmar::form::booking::OpenOpponents(hub->organizationData_[1]);
-  hub->Push(list);
-  TextsAfter(5);
+  const auto list = OpenFirstRivalsOpponents();
   const auto canvas = Canvas::GetInstance();
   ASSERT_GT(list->arys_[0].Size(), 0) << "the first rival shows no singles opponent";
   ASSERT_EQ(list->arys_[1].Size(), 0) << "the first rival already shows a tag team";
