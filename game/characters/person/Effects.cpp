@@ -229,9 +229,7 @@ void Character2::Update_effect() {
       effect[3] -= effect[4];
     }
     Advance_effect(effect);
-    const int life =
-        kind == EFF_CHARAFUKIDASHI || kind == EFF_CHARAFUKIDASHI_STR ? effect[2] : row[ED_END];
-    if (count >= life) {
+    if (count >= Effect_life(effect)) {
       effect_.RemoveElementAt(i);
     } else {
       i++;
@@ -350,6 +348,14 @@ void Character2::Draw_effect(Graphics& g, int ox, int oy, int /*fukidashiAy*/) {
       default: break;
     }
   }
+}
+
+int Character2::Effect_life(const Array<int>& effect) {
+  const int kind = effect[0];
+  if (kind == EFF_CHARAFUKIDASHI || kind == EFF_CHARAFUKIDASHI_STR) return effect[2];
+  // A later gain of a row shows for as long as the first, from its own turn on.
+  const int turn = kind == EFF_PARAM_UP && effect.Length() >= 9 ? effect[8] : 0;
+  return EFFECT_DATA[kind][ED_END] + turn;
 }
 
 bool Character2::Is_effectShown(const Array<int>& effect) {

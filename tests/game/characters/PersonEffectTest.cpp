@@ -114,15 +114,18 @@ TEST_F(PersonEffectTest, ARowOfGainsRisesWithoutOneIconOverAnother) {
   int delay = 0;
   wrestler->Proc_paramUpEffect(gains, delay);
   constexpr int SPACING = 15;
-  std::vector<int> firstShown(3, -1);
+  std::vector<int> firstShown(3, -1), lastShown(3, -1);
   std::vector<int> rest;
-  for (int frame = 1; frame <= 40; frame++) {
+  for (int frame = 1; frame <= 90; frame++) {
     wrestler->Update_effect();
     std::vector<int> heights;
     for (int i = 0; i < wrestler->effect_.Size(); i++) {
       const Array<int> effect = wrestler->effect_[i];
       if (effect[0] != Character2::EFF_PARAM_UP || !Character2::Is_effectShown(effect)) continue;
-      if (firstShown[i] < 0) firstShown[i] = frame;
+      // Which of the row it is, by its turn.
+      const int icon = effect[8] / delay;
+      if (firstShown[icon] < 0) firstShown[icon] = frame;
+      lastShown[icon] = frame;
       heights.push_back(effect[3] / 100);
     }
     for (size_t a = 0; a < heights.size(); a++) {
@@ -130,9 +133,13 @@ TEST_F(PersonEffectTest, ARowOfGainsRisesWithoutOneIconOverAnother) {
         EXPECT_GE(std::abs(heights[a] - heights[b]), SPACING) << "frame " << frame;
       }
     }
-    rest = heights;
+    if (frame == 40) rest = heights;
   }
   EXPECT_EQ(firstShown, (std::vector<int>{1, delay, 2 * delay}));
+  // Each stays as long as the first from its own turn on, as a row of gains always has: the ring
+  // and the facilities time what follows the gains by when the last of them goes.
+  const int life = Character2::EFFECT_DATA[Character2::EFF_PARAM_UP][Character2::ED_END];
+  EXPECT_EQ(lastShown, (std::vector<int>{life - 1, life - 1 + delay, life - 1 + 2 * delay}));
   // Risen 15 pixels from 22 pixels above him, a row apart.
   EXPECT_EQ(rest, (std::vector<int>{-37, -52, -67}));
 }
