@@ -432,6 +432,11 @@ class Character2 : public Shareable, public PersonConstants {
   void RemoveAllEffect();
   void Add_physical(int add, bool isAnime);
   void Draw_effect(Graphics& g, int ox, int oy, int fukidashiAy);
+  // Whether an entry of `effect_` shows this frame: none during its start wait, and a later gain
+  // of a row of gains not before its turn.
+  static bool Is_effectShown(const Array<int>& effect);
+  // How many advances an entry of `effect_` lives, its start wait counted out.
+  static int Effect_life(const Array<int>& effect);
   void Draw_addExp(Graphics& /*g*/, int /*ox*/, int /*oy*/) {}
   bool Is_exist_touchFukidashi() const;
   void Draw_touchFukidashi(Graphics& g, int ox, int oy);

@@ -359,8 +359,7 @@ void BattleThread::Finish_practiceRing() {
       for (int e = 0; e < chara.effect_.Size(); e++) {
         const Array<int> effect = chara.effect_[e];
         if (effect[0] != Character2::EFF_PARAM_UP) continue;
-        const int rest =
-            Character2::EFFECT_DATA[Character2::EFF_PARAM_UP][Character2::ED_END] - effect[1];
+        const int rest = Character2::Effect_life(effect) - effect[1];
         if (rest > longest) longest = rest;
       }
       chara.Regist_charaFukidashi(12, longest >= 1 ? longest + 15 : 0, "", false);

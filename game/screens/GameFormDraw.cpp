@@ -192,7 +192,8 @@ void GameForm::Draw_main(Graphics& g) {
     return;
   }
   udat_->Draw_weather_back(g);
-  game::BalloonRoom::BeginCovers(game::BalloonRoom::SCENE_TOWN);
+  game::BalloonRoom::BeginCovers(game::BalloonRoom::SCENE_TOWN, Is_topForm(), view->GetGameWidth(),
+                                 view->GetGameHeight());
   if (offscreen_ && offscreen_->GetImage()) {
     g.DrawScaledImage(offscreen_->GetImage(), VIEW_X, VIEW_Y, static_cast<float>(VIEW_W),
                       static_cast<float>(VIEW_H), VIEW_X, VIEW_Y,

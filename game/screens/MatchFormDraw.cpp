@@ -157,7 +157,7 @@ void MatchForm::Draw_main(Graphics& g) {
     return;
   }
   Draw_ringBack(g);
-  game::BalloonRoom::BeginCovers(game::BalloonRoom::SCENE_RING);
+  game::BalloonRoom::BeginCovers(game::BalloonRoom::SCENE_RING, Is_topForm(), W, H);
   if (offscreen_ && offscreen_->GetImage()) {
     g.DrawScaledImage(offscreen_->GetImage(), VIEW_X, VIEW_Y, static_cast<float>(VIEW_W),
                       static_cast<float>(VIEW_H), VIEW_X, VIEW_Y,

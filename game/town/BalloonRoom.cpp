@@ -25,13 +25,36 @@ constexpr int GAP_ACROSS = 2, GAP_DOWN = 1;
 
 bool open_ = false;
 Box scene_;
-std::vector<Box> covers_;          // scene pixels, for the render that is open
-std::vector<bool> balloons_;       // which of covers_ are balloons placed in that render
-std::vector<Box> viewCovers_;      // view pixels, as the last frame drew them
-int coversScene_ = -1;             // whose panels those are
-int missedScene_ = -1;             // the scene whose last render had none of its panels
-std::vector<Box> renderedCovers_;  // view pixels, as the scene's last render kept off them
-int renderedScene_ = -1;           // whose render that was
+std::vector<Box> covers_;       // scene pixels, for the render that is open
+std::vector<bool> balloons_;    // which of covers_ are balloons placed in that render
+std::vector<Box> hides_;        // scene pixels, the windows of the render that is open
+std::vector<Box> viewCovers_;   // view pixels, as the last frame drew them
+std::vector<Box> viewWindows_;  // view pixels, the windows over the last frame
+int coversScene_ = -1;          // whose panels those are
+int missedScene_ = -1;          // the scene whose last render had none of its panels
+int renderedScene_ = -1;        // whose render that was
+// Every panel and window the screen named in the last frame, in the order named, whether or not
+// the balloons keep off it, and those the scene's last render saw: when they differ the picture
+// kept under a window is made again. A window's frames thus redraw the scene as its panels come
+// and go, the same under held panels as under those named.
+std::vector<Box> named_;
+std::vector<Box> renderedNamed_;
+constexpr size_t MOST_NAMED = 64;  // a screen that names panels without starting a frame's list
+
+void Name(const Box& box) {
+  if (named_.size() < MOST_NAMED) named_.push_back(box);
+}
+
+// The panels of each scene's last frame on top, in a game view of the size given: the balloons
+// under a window keep off these.
+struct TopFrame {
+  std::vector<Box> covers;
+  int viewWidth = 0, viewHeight = 0;
+  bool known = false;
+};
+TopFrame topFrames_[2];
+bool onTop_ = false;  // the frame being drawn is its screen's on top
+bool held_ = false;   // the frame being drawn keeps the panels of its screen's last frame on top
 
 bool Fits(const Box& box) {
   if (box.left < scene_.left || box.right > scene_.right || box.top < scene_.top ||
@@ -80,20 +103,51 @@ void AddCover(const Box& box, bool balloon) {
 
 }  // namespace
 
-void BalloonRoom::BeginCovers(int scene) {
+void BalloonRoom::BeginCovers(int scene, bool onTop, int viewWidth, int viewHeight) {
+  // The frame before this one is complete: when its screen was on top its panels are the ones
+  // that balloons keep off under a window.
+  if (onTop_ && !held_ && (coversScene_ == SCENE_TOWN || coversScene_ == SCENE_RING)) {
+    TopFrame& last = topFrames_[coversScene_];
+    last.covers = viewCovers_;
+    last.known = true;
+  }
   viewCovers_.clear();
+  viewWindows_.clear();
+  named_.clear();
   coversScene_ = scene;
+  onTop_ = onTop;
+  held_ = false;
+  if (scene != SCENE_TOWN && scene != SCENE_RING) return;
+  TopFrame& top = topFrames_[scene];
+  if (onTop) {
+    top.viewWidth = viewWidth;
+    top.viewHeight = viewHeight;
+  } else if (top.known && top.viewWidth == viewWidth && top.viewHeight == viewHeight) {
+    viewCovers_ = top.covers;
+    held_ = true;
+  }
 }
 
 void BalloonRoom::Cover(int x, int y, int width, int height) {
   // A screen that names panels without starting a frame's list keeps no more than a frame holds.
   constexpr size_t MOST_COVERS = 64;
-  if (width <= 0 || height <= 0 || viewCovers_.size() >= MOST_COVERS) return;
+  if (width <= 0 || height <= 0) return;
+  Name({x, y, x + width, y + height});
+  if (held_ || viewCovers_.size() >= MOST_COVERS) return;
   viewCovers_.push_back({x, y, x + width, y + height});
 }
 
+void BalloonRoom::CoverWindow(int x, int y, int width, int height) {
+  constexpr size_t MOST_WINDOWS = 16;
+  if (width <= 0 || height <= 0) return;
+  Name({x, y, x + width, y + height});
+  if (viewWindows_.size() >= MOST_WINDOWS) return;
+  viewWindows_.push_back({x, y, x + width, y + height});
+}
+
 bool BalloonRoom::Covered(int scene, const Box& viewBox) {
-  return coversScene_ == scene && std::any_of(viewCovers_.begin(), viewCovers_.end(),
+  // What the frame drew over the view, not the panels held for the balloons under a window.
+  return coversScene_ == scene && std::any_of(named_.begin(), named_.end(),
                                               [&](const Box& c) { return c.Overlaps(viewBox); });
 }
 
@@ -102,6 +156,7 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   scene_ = {0, 0, width, height};
   covers_.clear();
   balloons_.clear();
+  hides_.clear();
   const bool ours = coversScene_ == scene;
   if (!ours) {
     missedScene_ = scene;
@@ -109,18 +164,19 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
     missedScene_ = -1;
   }
   if (ours) {
-    renderedCovers_ = viewCovers_;
+    renderedNamed_ = named_;
     renderedScene_ = scene;
   }
   if (!open_ || !ours) return;
   // A panel covers every scene pixel it touches.
-  for (const Box& c : viewCovers_) {
-    AddCover(
-        {static_cast<int>(std::floor(c.left / ratio)), static_cast<int>(std::floor(c.top / ratio)),
-         static_cast<int>(std::ceil(c.right / ratio)),
-         static_cast<int>(std::ceil(c.bottom / ratio))},
-        false);
-  }
+  const auto inScene = [ratio](const Box& c) {
+    return Box{static_cast<int>(std::floor(c.left / ratio)),
+               static_cast<int>(std::floor(c.top / ratio)),
+               static_cast<int>(std::ceil(c.right / ratio)),
+               static_cast<int>(std::ceil(c.bottom / ratio))};
+  };
+  for (const Box& c : viewCovers_) AddCover(inScene(c), false);
+  for (const Box& c : viewWindows_) hides_.push_back(inScene(c));
 }
 
 void BalloonRoom::Keep(const Box& box) {
@@ -131,20 +187,26 @@ void BalloonRoom::Close() {
   open_ = false;
   covers_.clear();
   balloons_.clear();
+  hides_.clear();
 }
 
 bool BalloonRoom::IsOpen() { return open_; }
 
 bool BalloonRoom::MissedCovers(int scene) {
   if (coversScene_ != scene) return false;
-  return missedScene_ == scene || (renderedScene_ == scene && renderedCovers_ != viewCovers_);
+  return missedScene_ == scene || (renderedScene_ == scene && renderedNamed_ != named_);
 }
 
 BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   if (!open_) return {wanted, false};
-  // A balloon placed is in the way of the next ones as a panel is.
-  const Placed placed = Find(wanted, drop);
+  Placed placed = Find(wanted, drop);
   const Box& b = placed.box;
+  // Under a window the balloon stays out of the picture, and so out of the others' way.
+  if (std::any_of(hides_.begin(), hides_.end(), [&](const Box& h) { return h.Overlaps(b); })) {
+    placed.hidden = true;
+    return placed;
+  }
+  // A balloon placed is in the way of the next ones as a panel is.
   AddCover({b.left - GAP_ACROSS, b.top - GAP_DOWN, b.right + GAP_ACROSS, b.bottom + GAP_DOWN},
            true);
   return placed;

@@ -21,21 +21,31 @@ class BalloonRoom {
     bool operator==(const Box&) const = default;
   };
 
-  // Where a balloon ended up: below its speaker, tail up, when there was no room above him.
+  // Where a balloon ended up: below its speaker, tail up, when there was no room above him;
+  // hidden when that place lies under a window over the scene, which then shows no piece of it.
   struct Placed {
     Box box;
     bool below = false;
+    bool hidden = false;
   };
 
   // The scenes that gather panels: the town and the ring.
   static constexpr int SCENE_TOWN = 0, SCENE_RING = 1;
 
   // The screen of `scene` names its panels as it draws them, in view pixels; that scene's next
-  // dynamic render keeps its balloons off them. A frame's panels replace the last frame's.
-  static void BeginCovers(int scene);
+  // dynamic render keeps its balloons off them. A frame's panels replace the last frame's. While
+  // a window stands over the screen (`onTop` false) the balloons keep the places they had under
+  // the panels of the screen's last frame on top, so that none moves when a window opens or
+  // closes; the panels named meanwhile count only where there is no such frame, in a game view of
+  // the same size.
+  static void BeginCovers(int scene, bool onTop = true, int viewWidth = 0, int viewHeight = 0);
   static void Cover(int x, int y, int width, int height);
-  // Whether a box of the view, in view pixels, meets one of the panels that the screen of `scene`
-  // named in its last frame.
+  // A window's block over the scene, such as a menu's column, in view pixels: a balloon whose
+  // place lies under it is left out of the picture rather than moved off it or shown in pieces
+  // through the window's gaps.
+  static void CoverWindow(int x, int y, int width, int height);
+  // Whether a box of the view, in view pixels, meets one of the panels or windows that the screen
+  // of `scene` named in its last frame.
   static bool Covered(int scene, const Box& viewBox);
 
   // From here to Close, balloons stay within the visible part of `scene`, `width` x `height`

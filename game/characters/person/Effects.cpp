@@ -229,9 +229,7 @@ void Character2::Update_effect() {
       effect[3] -= effect[4];
     }
     Advance_effect(effect);
-    const int life =
-        kind == EFF_CHARAFUKIDASHI || kind == EFF_CHARAFUKIDASHI_STR ? effect[2] : row[ED_END];
-    if (count >= life) {
+    if (count >= Effect_life(effect)) {
       effect_.RemoveElementAt(i);
     } else {
       i++;
@@ -326,6 +324,7 @@ void Character2::Draw_effect(Graphics& g, int ox, int oy, int /*fukidashiAy*/) {
         break;
       }
       case EFF_PARAM_UP: {
+        if (!Is_effectShown(effect)) break;
         const int paramId = effect[6];
         const int value = effect[7];
         const int w = (8 * AppData::GetFig(value) + 27) / 2;
@@ -349,6 +348,20 @@ void Character2::Draw_effect(Graphics& g, int ox, int oy, int /*fukidashiAy*/) {
       default: break;
     }
   }
+}
+
+int Character2::Effect_life(const Array<int>& effect) {
+  const int kind = effect[0];
+  if (kind == EFF_CHARAFUKIDASHI || kind == EFF_CHARAFUKIDASHI_STR) return effect[2];
+  // A later gain of a row shows for as long as the first, from its own turn on.
+  const int turn = kind == EFF_PARAM_UP && effect.Length() >= 9 ? effect[8] : 0;
+  return EFFECT_DATA[kind][ED_END] + turn;
+}
+
+bool Character2::Is_effectShown(const Array<int>& effect) {
+  if (effect[1] < 0) return false;
+  // A later icon of a row of gains waits unseen while it rises with the first.
+  return effect[0] != EFF_PARAM_UP || effect.Length() < 9 || effect[1] >= effect[8];
 }
 
 bool Character2::Is_exist_touchFukidashi() const {
@@ -420,6 +433,7 @@ void Character2::Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const Stri
   const int drop = footY ? *footY + BELOW_FEET - top : 0;
   const BalloonRoom::Placed placed =
       BalloonRoom::Place({dx - width / 2, top, dx - width / 2 + width, top + height}, drop);
+  if (placed.hidden) return;
   PlacedBalloons().push_back(
       {placed.box.left, placed.box.top, placed.box.right, placed.box.bottom});
   const Tail tail = yellow || (top != dy && !placed.below) ? Tail::NONE

@@ -332,7 +332,10 @@ void Character2::Proc_paramUpEffect(const Vector<Array<int>>& gains, int& delay)
   for (int i = 0; i < gains.Size(); i++) {
     const Array<int> gain = gains[i];
     if (gain[0] == CharacterData::PARAMID_WEIGHT) continue;
-    AddEffectVStop(EFF_PARAM_UP, 0, -(15 * shown + 22), 3 * shown, {gain[0], gain[1]});
+    // Each icon shows `delay` frames after the one below it, 15 pixels above it, and they rise in
+    // step: one that set off later from its own start would rise into the one above it, still
+    // on its way, and cover it for the first moments.
+    AddEffectVStop(EFF_PARAM_UP, 0, -(15 * shown + 22), 0, {gain[0], gain[1], delay * shown});
     shown++;
   }
   const String reason = pivra::morla::util::Language::LT("ごはん、施設利用");

@@ -182,8 +182,10 @@ void Tenant::Draw_fukidasi_cpos(Graphics& g, int x, int y, const String& text, i
   const int w = SubFormText::Get_strLen(g, text, FONT) + 14;
   const int height = back == FUKIDASHI_BACK_YELLOW ? 22 : 20;
   const int middle = x + 2;
-  const BalloonRoom::Box placed =
-      BalloonRoom::Place({middle - w / 2, y, middle - w / 2 + w, y + height}, 0).box;
+  const BalloonRoom::Placed room =
+      BalloonRoom::Place({middle - w / 2, y, middle - w / 2 + w, y + height}, 0);
+  if (room.hidden) return;
+  const BalloonRoom::Box& placed = room.box;
   const int speakerX = middle - (placed.left + w / 2);
   Host(balloon_(), [text, color, back, speakerX](Graphics& gg, float ty, const RectangleF& left,
                                                  const RectangleF& right) {
@@ -250,8 +252,10 @@ void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenan
   text = Language::LT(text);
   const int w = SubFormText::Get_strLen(g, text, FONT) + 28;
   const int middle = x + 2;
-  const BalloonRoom::Box placed =
-      BalloonRoom::Place({middle - w / 2, y + 5, middle - w / 2 + w, y + 27}, 0).box;
+  const BalloonRoom::Placed room =
+      BalloonRoom::Place({middle - w / 2, y + 5, middle - w / 2 + w, y + 27}, 0);
+  if (room.hidden) return;
+  const BalloonRoom::Box& placed = room.box;
   const int speakerX = middle - (placed.left + w / 2);
   Host(balloon_(), [text, icon, research, speakerX](Graphics& gg, float ty, const RectangleF& left,
                                                     const RectangleF& right) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/FukidashiData.h"
 #include "tests/game/characters/TownFixture.h"
@@ -99,6 +102,46 @@ TEST_F(PersonEffectTest, BalloonsOfOneDrawingRiseClearOfEachOther) {
   // The next drawing starts afresh.
   Character2::Clear_placedFukidashi();
   EXPECT_EQ(Character2::Place_fukidashi(120, 55, 40, 22), 55);
+}
+
+// A wrestler's row of gains: the icons show one after another, each a row above the one before, and
+// no icon comes nearer another than the row's spacing at any moment of the rise, where a later one
+// rising from its own start would cover the one above it, still on its way.
+TEST_F(PersonEffectTest, ARowOfGainsRisesWithoutOneIconOverAnother) {
+  const Ref<Character2> wrestler = Person(Character2::OBJTYPE_CHARA, 2, 2);
+  Vector<Array<int>> gains;
+  for (const int param : {0, 1, 3}) gains.Add(Array<int>{param, 1});
+  int delay = 0;
+  wrestler->Proc_paramUpEffect(gains, delay);
+  constexpr int SPACING = 15;
+  std::vector<int> firstShown(3, -1), lastShown(3, -1);
+  std::vector<int> rest;
+  for (int frame = 1; frame <= 90; frame++) {
+    wrestler->Update_effect();
+    std::vector<int> heights;
+    for (int i = 0; i < wrestler->effect_.Size(); i++) {
+      const Array<int> effect = wrestler->effect_[i];
+      if (effect[0] != Character2::EFF_PARAM_UP || !Character2::Is_effectShown(effect)) continue;
+      // Which of the row it is, by its turn.
+      const int icon = effect[8] / delay;
+      if (firstShown[icon] < 0) firstShown[icon] = frame;
+      lastShown[icon] = frame;
+      heights.push_back(effect[3] / 100);
+    }
+    for (size_t a = 0; a < heights.size(); a++) {
+      for (size_t b = a + 1; b < heights.size(); b++) {
+        EXPECT_GE(std::abs(heights[a] - heights[b]), SPACING) << "frame " << frame;
+      }
+    }
+    if (frame == 40) rest = heights;
+  }
+  EXPECT_EQ(firstShown, (std::vector<int>{1, delay, 2 * delay}));
+  // Each stays as long as the first from its own turn on, as a row of gains always has: the ring
+  // and the facilities time what follows the gains by when the last of them goes.
+  const int life = Character2::EFFECT_DATA[Character2::EFF_PARAM_UP][Character2::ED_END];
+  EXPECT_EQ(lastShown, (std::vector<int>{life - 1, life - 1 + delay, life - 1 + 2 * delay}));
+  // Risen 15 pixels from 22 pixels above him, a row apart.
+  EXPECT_EQ(rest, (std::vector<int>{-37, -52, -67}));
 }
 
 TEST_F(PersonEffectTest, AnEmptyBankOrARateThatRoundsToNothingShowsNoGain) {

@@ -151,13 +151,13 @@ TEST_F(BalloonRoomTest, ATailPointsAtItsSpeakerButNotFromTheRoundedEnds) {
 
 }  // namespace
 
-// A picture kept under a window is made again once the panels over it change, as when a menu
-// opens over the town and its column becomes one; not while they stay as they were.
+// A picture kept under a window is made again once the panels or windows over it change, as when
+// a menu opens over the town and its column becomes one; not while they stay as they were.
 TEST(BalloonRoomCoversTest, APictureIsMadeAgainWhenThePanelsOverItChange) {
   const auto frame = [](bool menu) {
     BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
     BalloonRoom::Cover(0, 0, 220, 36);
-    if (menu) BalloonRoom::Cover(0, 60, 146, 260);
+    if (menu) BalloonRoom::CoverWindow(0, 60, 146, 260);
   };
   const auto render = [] {
     BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
@@ -175,6 +175,51 @@ TEST(BalloonRoomCoversTest, APictureIsMadeAgainWhenThePanelsOverItChange) {
   EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "made again with the menu";
   frame(false);
   EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the menu closed";
+}
+
+// Under a talk window the town draws no strip. Its balloons keep the strip's room, yet the picture
+// under the window is made again when the window opens and the panels named change, as it is made
+// again for any other change of them; once made it is kept while they stay.
+TEST(BalloonRoomCoversTest, UnderHeldPanelsAPictureIsMadeAgainWhenThoseNamedChange) {
+  const auto frame = [](bool onTop) {
+    BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, onTop, 480, 480);
+    BalloonRoom::Cover(0, 0, 220, 36);
+    if (onTop) BalloonRoom::Cover(0, 400, 480, 80);  // the strip
+  };
+  const auto render = [] {
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+    BalloonRoom::Close();
+  };
+  frame(true);
+  render();
+  frame(true);
+  ASSERT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN));
+  frame(false);
+  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the window opened";
+  render();
+  frame(false);
+  EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "made again under it";
+  frame(true);
+  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the window closed";
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
+}
+
+// What stands over the view is what the last frame drew there, as the ghost of a facility to build
+// asks: under a window the strip the balloons still keep clear of is not drawn, the menu's column
+// is.
+TEST(BalloonRoomCoversTest, WhatCoversTheViewUnderAWindowIsWhatThatFrameDrew) {
+  const Box inStrip{200, 420, 260, 440}, inColumn{20, 200, 60, 220}, clear{300, 200, 340, 220};
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, true, 480, 480);
+  BalloonRoom::Cover(0, 400, 480, 80);  // the strip
+  EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, inStrip));
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 480);
+  BalloonRoom::Cover(0, 0, 220, 36);
+  BalloonRoom::CoverWindow(0, 160, 140, 120);
+  EXPECT_FALSE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, inStrip)) << "no strip drawn";
+  EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, inColumn));
+  EXPECT_FALSE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, clear));
+  EXPECT_FALSE(BalloonRoom::Covered(BalloonRoom::SCENE_RING, inColumn)) << "another scene";
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
 }
 
 // The crowd cheering the winner at once, from the front rows just over the ring's commentary bar:
@@ -195,4 +240,40 @@ TEST(BalloonRoomCrowdTest, ACrowdsLastBalloonsStayOffTheBarAtTheFoot) {
     EXPECT_GE(placed.top, 0) << i;
   }
   BalloonRoom::Close();
+}
+
+// A window opens over the town, which no longer draws its strip: the balloons keep the places they
+// had under the panels of the town's last frame on top, and one whose place lies behind the menu's
+// column is left out rather than moved. In a view of another size those panels no longer count.
+TEST(BalloonRoomCoversTest, UnderAWindowBalloonsKeepTheirPlacesAndThoseBehindItAreLeftOut) {
+  const Box overStrip{150, 195, 190, 217}, behindMenu{10, 100, 50, 122},
+      besideMenu{80, 100, 120, 122};
+  const auto place = [](const Box& wanted) {
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+    const BalloonRoom::Placed placed = BalloonRoom::Place(wanted, 0);
+    BalloonRoom::Close();
+    return placed;
+  };
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, true, 480, 480);
+  BalloonRoom::Cover(0, 0, 220, 36);
+  BalloonRoom::Cover(0, 400, 480, 80);  // the strip, from 200 down
+  const BalloonRoom::Placed onTop = place(overStrip);
+  ASSERT_EQ(onTop.box.top, 178) << "risen above the strip";
+  const BalloonRoom::Placed beside = place(besideMenu);
+  for (int frame = 0; frame < 2; frame++) {
+    BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 480);
+    BalloonRoom::Cover(0, 0, 220, 36);           // the top bar, drawn under the window as well
+    BalloonRoom::CoverWindow(0, 160, 140, 120);  // the menu's column, 0-70 x 80-140
+    const BalloonRoom::Placed stays = place(overStrip);
+    EXPECT_EQ(stays.box, onTop.box) << "frame " << frame << ": the strip's room is kept";
+    EXPECT_FALSE(stays.hidden);
+    EXPECT_TRUE(place(behindMenu).hidden) << "frame " << frame;
+    const BalloonRoom::Placed next = place(besideMenu);
+    EXPECT_EQ(next.box, beside.box) << "frame " << frame << ": not moved off the column";
+    EXPECT_FALSE(next.hidden);
+  }
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 400);
+  BalloonRoom::Cover(0, 0, 220, 36);
+  EXPECT_EQ(place(overStrip).box, overStrip) << "a view of another size";
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
 }
