@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -28,6 +29,7 @@ Box scene_;
 std::vector<Box> covers_;       // scene pixels, for the render that is open
 std::vector<bool> balloons_;    // which of covers_ are balloons placed in that render
 std::vector<Box> hides_;        // scene pixels, the windows of the render that is open
+size_t panels_ = 0;             // how many of covers_, from the first, are the screen's panels
 std::vector<Box> viewCovers_;   // view pixels, as the last frame drew them
 std::vector<Box> viewWindows_;  // view pixels, the windows over the last frame
 int coversScene_ = -1;          // whose panels those are
@@ -157,6 +159,7 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   covers_.clear();
   balloons_.clear();
   hides_.clear();
+  panels_ = 0;
   const bool ours = coversScene_ == scene;
   if (!ours) {
     missedScene_ = scene;
@@ -176,6 +179,7 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
                static_cast<int>(std::ceil(c.bottom / ratio))};
   };
   for (const Box& c : viewCovers_) AddCover(inScene(c), false);
+  panels_ = covers_.size();
   for (const Box& c : viewWindows_) hides_.push_back(inScene(c));
 }
 
@@ -191,6 +195,13 @@ void BalloonRoom::Close() {
 }
 
 bool BalloonRoom::IsOpen() { return open_; }
+
+bool BalloonRoom::UnderPanel(const Box& box) {
+  if (!open_) return false;
+  const size_t n = std::min(panels_, covers_.size());
+  return std::any_of(covers_.begin(), covers_.begin() + static_cast<std::ptrdiff_t>(n),
+                     [&](const Box& c) { return c.Overlaps(box); });
+}
 
 bool BalloonRoom::MissedCovers(int scene) {
   if (coversScene_ != scene) return false;

@@ -57,6 +57,10 @@ class BalloonRoom {
   static void Keep(const Box& box);
   static void Close();
   static bool IsOpen();
+  // Whether a box of the scene, in scene pixels, meets one of the panels over it in the render
+  // that is open (not what was kept or placed since). A figure that stands over the scene, such
+  // as a rising gain, is left out there rather than shown in pieces beside the panel.
+  static bool UnderPanel(const Box& box);
   // Whether the scene's last render placed its balloons before its screen had named its panels,
   // as the first render of a screen that opens under a window does, or its panels have changed
   // since, as when a menu opens over the scene; a picture kept under the window is then made

@@ -329,6 +329,9 @@ void Character2::Draw_effect(Graphics& g, int ox, int oy, int /*fukidashiAy*/) {
         const int value = effect[7];
         const int w = (8 * AppData::GetFig(value) + 27) / 2;
         const int y = oy + effect[3] / 100 - 8;
+        // A gain that meets a panel over the town, as of a wrestler standing behind the fixture
+        // plate, is left out: shown in pieces, its figures would read as the panel's own.
+        if (BalloonRoom::UnderPanel({ox - w, y, ox + w, y + 16})) break;
         // The full icon, whose 16 pixels the width above counts: the small one floated apart
         // from its figures.
         data::CharacterData::Draw_paramIcon(g, ox - w, y, paramId, Graphics::ANCHOR_LEFT, false);

@@ -235,6 +235,66 @@ TEST_F(TownDepthLookTest, AWrestlersGainFloatsOverWhatStandsInFrontOfHim) {
   }
 }
 
+// A wrestler walking behind a panel over the town, such as the popularity panel at the view's
+// foot: his gain shows whole while it stands clear of the panel and is left out while it meets
+// it, never in pieces beside it, where its figures would read as the panel's own.
+TEST_F(TownDepthLookTest, AWrestlersGainShowsWholeOrNotAtAllBesideAPanel) {
+  StartStillTown();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const Ref<Character2> wrestler = hub->charaList_[0];
+  wrestler->Off_gameFlag(Character2::GAMEFLAG_NOTDISP);
+  FixedArray<int, 2> open{-1, -1};
+  for (int y = 0; y < Map::MAPCHIP_HNUM && open[0] < 0; y++) {
+    for (int x = 0; x < Map::MAPCHIP_WNUM && open[0] < 0; x++) {
+      bool clear = true;
+      for (int dy = -1; dy <= 1; dy++) {
+        for (int dx = -1; dx <= 1; dx++) {
+          clear = clear && GameForm::Ch_build(x + dx, y + dy, TenantData::TBMODE_B_TENANT, false);
+        }
+      }
+      if (clear) open = {x, y};
+    }
+  }
+  ASSERT_GE(open[0], 0) << "no open floor";
+  wrestler->address_ = open;
+  wrestler->pos_.Set(100.0f * static_cast<float>(open[0]) + 50, 0,
+                     100.0f * static_cast<float>(open[1]) + 50);
+  FixedArray<int, 2> corner{};
+  Camera::ConvertAddressToScreen(open, corner);
+  // How many pixels his gain changes, the camera moved by dx, dy from over him.
+  const auto gainPixels = [&](int dx, int dy) {
+    hub->frmGame_->Set_cameraPosition(corner[0] + 30 - dx, corner[1] + 20 - dy);
+    Character2::Update_chara_animeDrawInfoAll();
+    wrestler->effect_.RemoveAllElements();
+    Shot();
+    const platform::Bitmap without = Shot();
+    wrestler->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -37, 0, {0, 1});
+    const platform::Bitmap with = Shot();
+    if (dx == 2) KeepShot("gain-beside-the-panel");
+    int changed = 0;
+    for (int y = 0; y < with.height; y++) {
+      for (int x = 0; x < with.width; x++) changed += with.At(x, y) == without.At(x, y) ? 0 : 1;
+    }
+    return changed;
+  };
+  const int whole = gainPixels(0, 0);
+  ASSERT_GT(whole, 0) << "no gain drawn in the open";
+  // From beside the popularity panel at the view's foot to behind it, a few pixels a step.
+  int shown = 0, left = 0;
+  for (int dx = -12; dx <= 12; dx++) {
+    const int changed = gainPixels(dx, -63);
+    if (changed == whole) {
+      shown++;
+    } else if (changed == 0) {
+      left++;
+    } else {
+      ADD_FAILURE() << "moved " << dx << ": " << changed << " of the gain's " << whole << " pixels";
+    }
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(left, 0);
+}
+
 TEST_F(TownDepthLookTest, AWrestlersGainStaysClearOfTheBalloonOfOneInFrontOfHim) {
   StartStillTown();
   ASSERT_GT(hub->charaList_.Size(), 0);

@@ -142,6 +142,27 @@ TEST_F(BalloonRoomTest, OutsideADynamicRenderABalloonStaysWhereItIsAsked) {
   EXPECT_FALSE(placed.below);
 }
 
+// A rising gain is left out where it meets a panel, and only there: what was kept or placed in
+// the render, and everything once the render is closed, does not count.
+TEST_F(BalloonRoomTest, AGainMeetsOnlyThePanelsOverTheScene) {
+  BalloonRoom::Keep({60, 60, 90, 76});
+  BalloonRoom::Place({100, 100, 140, 122}, 0);
+  const struct {
+    const char* what;
+    Box box;
+    bool under;
+  } cases[] = {
+      {"under the date", {100, 10, 130, 26}, true},
+      {"at the popularity panel's edge", {140, 180, 157, 196}, true},
+      {"just beside that panel", {139, 180, 156, 196}, false},
+      {"over a kept gain", {70, 64, 100, 80}, false},
+      {"over a balloon placed", {110, 105, 130, 121}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BalloonRoom::UnderPanel(c.box), c.under) << c.what;
+  BalloonRoom::Close();
+  EXPECT_FALSE(BalloonRoom::UnderPanel({100, 10, 130, 26})) << "no render open";
+}
+
 TEST_F(BalloonRoomTest, ATailPointsAtItsSpeakerButNotFromTheRoundedEnds) {
   const Box body{100, 50, 140, 68};
   EXPECT_EQ(BalloonRoom::TailX(body, 117, 7), 117);
