@@ -1467,6 +1467,13 @@ TEST_F(TownLookTest, ASpeakersBalloonStandsWholeInTheViewAndOffTheTopBar) {
     if (c.underBar) {
       EXPECT_GE(area.top, 2 * 40) << c.where;
     }
+    // At the left edge the balloon's outline stands in the view's first column beside its words,
+    // so that it does not look cut by the edge.
+    if (c.x < 0.05f) {
+      const platform::Bitmap screen = Screen();
+      const platform::Rgba side = screen.At(0, ToInt((area.top + area.bottom) / 2));
+      EXPECT_LT(side.r + side.g + side.b, 3 * 80) << c.where << ": no outline at the edge";
+    }
     KeepShot(std::string("speaker-balloon-") + c.where);
   }
   form->SetScale(100);
