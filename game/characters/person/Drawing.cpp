@@ -1,9 +1,11 @@
 // Drawing a person: the draw parameters of a frame, the depth among the map's pieces and the ring
 // ropes, the entries in the depth-sorted list, and the figure with its meters and balloons when
 // the list calls back.
+#include <algorithm>
 #include <vector>
 
 #include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharaSebData.h"
@@ -468,6 +470,20 @@ void KeepGainsClear(const Character2& person, int ox, int oy) {
   }
 }
 
+// A wrestler's HP meter keeps its room as his gains do: the balloon of another, placed before the
+// meter is drawn, would otherwise stand over it. As Draw_physicalMeter lays it out, centred: the
+// label beside the bar, rising 6 pixels over it. The top 3 of those stay free for his own balloon,
+// which stands on them while his grip meter shows under it.
+void KeepMeterClear(int x, int y) {
+  const auto& pack = AppData::GetInstance()->resWrestlingCom_;
+  const Ptr<pivra::morla::ui::Image> label = pack ? pack->GetImage(120) : nullptr;
+  const int width = (label ? label->GetWidth() + 2 : 0) + 22;
+  const int left = x - 4 - width / 2;
+  const int bar = y - 37;
+  const int bottom = std::max(bar + 4, label ? bar - 6 + label->GetHeight() : 0);
+  BalloonRoom::Keep({left, bar - 3, left + width, bottom});
+}
+
 }  // namespace
 
 void Character2::Draw_floating(Graphics& g) {
@@ -475,7 +491,14 @@ void Character2::Draw_floating(Graphics& g) {
   // Taken out first: a person's drawing never holds again, but the list must not change under it.
   std::vector<Floating> held;
   held.swap(HeldFloating());
-  for (const Floating& f : held) KeepGainsClear(*f.person, f.x, f.y);
+  for (const Floating& f : held) {
+    KeepGainsClear(*f.person, f.x, f.y);
+    const Character2& person = *f.person;
+    if (f.wrestling &&
+        (person.Has_recoverEffect(true) || person.Check_gameFlag(GAMEFLAG_DRAW_PHYSICALBAR))) {
+      KeepMeterClear(f.x, f.y);
+    }
+  }
   for (const Floating& f : held) f.person->Draw_floatingOver(g, f.x, f.y, f.wrestling);
 }
 

@@ -343,4 +343,49 @@ TEST_F(TownDepthLookTest, AWrestlersGainStaysClearOfTheBalloonOfOneInFrontOfHim)
   EXPECT_GT(Covered(both, gain, gain), 0) << "no balloon drawn";
 }
 
+// Two wrestlers side by side, as two sparring are: the balloon of one, wanted over his head and
+// wide, would lie over the HP meter of the other, which it keeps clear of.
+TEST_F(TownDepthLookTest, AWrestlersHpMeterStaysClearOfTheBalloonOfOneBesideHim) {
+  StartStillTown();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const Ref<Character2> metered = hub->charaList_[0];
+  const Ref<Character2> speaking =
+      Character2::Generate_chara(Character2::OBJTYPE_CHARA, metered->Get_characterData()->id_, 0);
+  // Two tiles along the row of the screen: the speaker sixty pixels to the right.
+  FixedArray<int, 2> at{-1, -1};
+  for (int y = 0; y < Map::MAPCHIP_HNUM - 1 && at[0] < 0; y++) {
+    for (int x = 0; x < Map::MAPCHIP_WNUM - 1 && at[0] < 0; x++) {
+      const bool clear = GameForm::Ch_build(x, y, TenantData::TBMODE_B_TENANT, false) &&
+                         GameForm::Ch_build(x + 1, y + 1, TenantData::TBMODE_B_TENANT, false) &&
+                         GameForm::Ch_build(x, y - 1, TenantData::TBMODE_B_TENANT, false) &&
+                         GameForm::Ch_build(x + 1, y, TenantData::TBMODE_B_TENANT, false);
+      if (clear) at = {x, y};
+    }
+  }
+  ASSERT_GE(at[0], 0) << "no open floor";
+  const auto stand = [](const Ref<Character2>& person, FixedArray<int, 2> tile) {
+    person->Off_gameFlag(Character2::GAMEFLAG_NOTDISP);
+    person->address_ = tile;
+    person->pos_.Set(100.0f * static_cast<float>(tile[0]) + 50, 0,
+                     100.0f * static_cast<float>(tile[1]) + 50);
+    person->effect_.RemoveAllElements();
+  };
+  stand(metered, at);
+  stand(speaking, {at[0] + 1, at[1] + 1});
+  FixedArray<int, 2> corner{};
+  Camera::ConvertAddressToScreen(at, corner);
+  hub->frmGame_->Set_cameraPosition(corner[0] + 60, corner[1] + 10);
+  Character2::Update_chara_animeDrawInfoAll();
+  const platform::Bitmap bare = Shot();
+  metered->On_gameFlag(Character2::GAMEFLAG_DRAW_PHYSICALBAR);
+  const platform::Bitmap meter = Shot();
+  speaking->AddEffectCharaFukidashi2(0, 10000, "Well done, champ!");
+  const platform::Bitmap both = Shot();
+  KeepShot("meter-and-balloon");
+  metered->Off_gameFlag(Character2::GAMEFLAG_DRAW_PHYSICALBAR);
+  ASSERT_GT(Covered(meter, bare, bare), 0) << "no meter drawn";
+  EXPECT_EQ(Covered(meter, bare, both), 0) << "the balloon covers the meter";
+  EXPECT_GT(Covered(both, meter, meter), 0) << "no balloon drawn";
+}
+
 }  // namespace
