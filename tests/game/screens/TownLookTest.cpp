@@ -2404,3 +2404,19 @@ TEST_F(TownLookTest, TheCookingSetNamesTheKitchenAsTheShopDoes) {
   EXPECT_TRUE(areas.contains(TenantData::data_stove->Get_name().Utf8()));
   EXPECT_FALSE(areas.contains("Kitchens"));
 }
+
+// Each shop's quantity dialog goes by the name of the entry that opened it.
+TEST_F(TownLookJaTest, TheQuantityDialogGoesByItsShopEntrysName) {
+  StartGame();
+  Settle();
+  for (int type = 0; type < 3; type++) {
+    const auto dialog = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2);
+    dialog->itemData_ = hub->itemData_[1];
+    dialog->value1_ = type;
+    hub->Push(dialog);
+    const std::string entry = quilmar::form::Shop::SHOPTOP_ID_NAME[type].Utf8();
+    EXPECT_TRUE(TextsAfter(5).contains(entry)) << entry;
+    dialog->Pop();
+    TextsAfter(2);
+  }
+}
