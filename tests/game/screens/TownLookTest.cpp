@@ -2420,3 +2420,39 @@ TEST_F(TownLookJaTest, TheQuantityDialogGoesByItsShopEntrysName) {
     TextsAfter(2);
   }
 }
+
+// The plates of a tab's entries share one size too: "Develop goods" does not read smaller alone.
+TEST_F(TownLookTest, TheManageTabsEntriesShareOneSize) {
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  for (const int id : {UserData::MENUOPENID_03_SHOP, UserData::MENUOPENID_06_DEVEL}) {
+    state.Open_menu(id, false, false);
+  }
+  Settle();
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+  hub->Push(menu);
+  TextsAfter(10);
+  int manage = -1;
+  for (int i = 0; i < menu->menus_.Length(); i++) {
+    if (menu->menus_[i][0] == Menus::MENU_MANAGE) manage = i;
+  }
+  ASSERT_GE(manage, 0);
+  menu->select_ = manage;
+  TextsAfter(2);
+  machine.input().PostKey(platform::KeyCode::Return, true);
+  TextsAfter(3);
+  machine.input().PostKey(platform::KeyCode::Return, false);
+  const Areas areas = TextsAfter(20);
+  ASSERT_TRUE(areas.contains("Develop goods")) << "the tab's entries are not open";
+  const auto* entries = dynamic_cast<const SubForm*>(
+      pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm().get());
+  ASSERT_NE(entries, nullptr);
+  std::vector<std::string> labels;
+  for (int i = 0; i < entries->subMenus_.Length(); i++) {
+    labels.push_back(SubForm::LT(Menus::MENU_STR[entries->subMenus_[i][0]]).Utf8());
+  }
+  ASSERT_GE(labels.size(), 2u);
+  ExpectOneHeight(areas, labels);
+  KeepShot("manage-entries");
+}
