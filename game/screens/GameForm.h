@@ -75,6 +75,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   static constexpr int EVENT_INIT_MONEY_MINUS2 = rows::EVENT_DEBT_AGAIN;
   static constexpr int EVENT_EXTEND_START = rows::EVENT_EXTENSION_SEQUENCE;
   static constexpr int REVIEW_PRESENT_MONEY = 30000;
+  // The depth of what the town draws over all its objects after their sorted list.
+  static constexpr int OVERLAY_DEPTH = 3000;
 
   // The component of the map region.
   static constexpr int ID_CAMERA = 17;

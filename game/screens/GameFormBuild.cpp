@@ -8,6 +8,7 @@
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/geometry/Matrix.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/graphics/render/MeshManager.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
 #include "framework/storage/records/Property.h"
@@ -477,6 +478,27 @@ FixedArray<int, 2> CellCamera(int x, int y) {
   return at;
 }
 
+// The depth at which tile `cell` of a facility placed on (x, y) would be drawn once built, as the
+// town's drawing sorts its tiles.
+int PlacedCellDepth(const TenantData& row, int rotate, int x, int y, int cell) {
+  const auto& chips = AppData::GetInstance()->mapchipData_;
+  const Array<TenantData::Offset>& footprint =
+      TenantData::SETMAPCHIP_ADDRESS(row.mapchipPattern_, rotate);
+  FixedArray<int, 2> base{};
+  game::Camera::ConvertScreenToCamera_dynamicRender(game::Map::MAPCHIP_SPOS[y][x], base);
+  // A cell's depth moves with its place on the screen, as the pictures of the cells are laid.
+  int depth = base[1] + 15 * footprint[cell].x - 15 * footprint[cell].y + 15;
+  const int id =
+      row.mapchipDataId_ && cell < row.mapchipDataId_.Length() ? row.mapchipDataId_[cell] : -1;
+  const Ptr<data::MapchipData> tile = chips && id >= 0 && id < chips.Length() ? chips[id] : nullptr;
+  if (!tile) return depth + game::Mapchip::DEPTH_LAYER_DATA[game::Mapchip::DATALAYER_OBJ];
+  const int layer = std::clamp(tile->layerId_, 0, game::Mapchip::DATALAYER_MAX - 1);
+  depth += game::Mapchip::DEPTH_LAYER_DATA[layer] + tile->depth_;
+  const auto& add = tile->addDepth_;
+  if (add && rotate >= 0 && rotate < add.Length()) depth += add[rotate];
+  return depth;
+}
+
 }  // namespace
 
 void GameForm::Keep_balloonsOffBuild() {
@@ -520,11 +542,24 @@ void GameForm::Draw_buildObj(Graphics& g) {
     const FixedArray<int, 2> c = CellCamera(x, y);
     com->DrawSeb(g, static_cast<float>(c[0]), static_cast<float>(c[1]), RESCOM_SEB_CELL_MARKER, 0);
   };
+  // What is being placed stands among the town as it would once built: each of its cells at the
+  // depth of its tile, so that what stands in front of a cell covers it and it never seems to lie
+  // over its neighbours. Only the ring keeps its drawing on top, being drawn as one piece.
   const auto preview = [&]() {
     if (!row || !previewShown) return;
-    data::MapchipData::Draw_mapchip(g, static_cast<float>(buildTenant_cpos[0]),
-                                    static_cast<float>(buildTenant_cpos[1]), row->id_, rotate,
-                                    frame_, false, -1);
+    const float px = static_cast<float>(buildTenant_cpos[0]);
+    const float py = static_cast<float>(buildTenant_cpos[1]);
+    const auto mesh = g.GetMeshManager();
+    if (row->Is_data_practiceRing() || !mesh || !inGrid) {
+      data::MapchipData::Draw_mapchip(g, px, py, row->id_, rotate, frame_, false, -1);
+      return;
+    }
+    const int cells = TenantData::SETMAPCHIP_ADDRESS(row->mapchipPattern_, rotate).Length();
+    for (int i = 0; i < cells; i++) {
+      mesh->SetDepth(PlacedCellDepth(*row, rotate, at[0], at[1], i));
+      data::MapchipData::Draw_mapchipCell(g, px, py, row->id_, rotate, i, -1);
+    }
+    mesh->SetDepth(OVERLAY_DEPTH);
   };
   const auto price = [&](int count) {
     const int64_t amount = int64_t{count} * (row ? row->Get_buildCost() : 0);

@@ -88,8 +88,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   game::BalloonRoom::Open(game::BalloonRoom::SCENE_TOWN, gameW, GetGameHeight(),
                           gameW > 0 ? static_cast<float>(VIEW_W) / static_cast<float>(gameW) : 0);
   const Finally closeRoom([] { game::BalloonRoom::Close(); });
-  // What is being placed is drawn over everything of the town, and the balloons stand off it, so
-  // that it always shows where it would stand.
+  // The balloons stand off what is being placed, so that it always shows where it would stand.
   if (state_ == STATE_BUILD) Keep_balloonsOffBuild();
   apdat_->ClearZSortObjects();
   apdat_->map_->Draw_dynamicRender(g);
@@ -97,7 +96,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   apdat_->zsort(0);
   game::Character2::Hold_floating();
   apdat_->DrawZSortObjects(g, 0);
-  if (const auto mesh = g.GetMeshManager()) mesh->SetDepth(3000);
+  if (const auto mesh = g.GetMeshManager()) mesh->SetDepth(OVERLAY_DEPTH);
   game::Character2::Draw_floating(g);
   udat_->Draw_afterZSort(g);
   apdat_->Draw_effect(g);

@@ -76,6 +76,10 @@ class MapchipData : public BaseData {
   // goods (-1 all three).
   static void Draw_mapchip(Graphics& g, float ox, float oy, int tenantDataId, int rotate,
                            int updateCnt, bool isBuild_mainWindow, int value1);
+  // Draws only the facility's tile `cell` (its place in the facility's pattern), at its place
+  // beside (ox, oy), as Draw_mapchip draws each of them.
+  static void Draw_mapchipCell(Graphics& g, float ox, float oy, int tenantDataId, int rotate,
+                               int cell, int value1);
 
   Ptr<TenantData> Get_tenantData() const;
   bool IsSpProc(int bits) const { return (spProcType_ & bits) != 0; }

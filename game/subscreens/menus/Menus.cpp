@@ -559,6 +559,11 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
   const int d = plate->GetHeight(), pw = plate->GetWidth();
   const int n = f.subMenus_ ? f.subMenus_.Length() : 0;
   const bool top = IsTopForm(f);
+  // The plates' labels share one size, the one that the longest needs to keep a margin inside
+  // the plate's ends, so that no entry reads smaller than the others.
+  Vector<String> labels;
+  for (int i = 0; i < n; i++) labels.Add(SubForm::LT(Menus::MENU_STR[f.subMenus_[i][0]]));
+  const int size = SubForm::Get_strFitLen_fontSizeOfAll(g, labels, 10, SUB_LABEL_ROOM, 7);
   for (int i = 0; i < n; i++) {
     const int id = f.subMenus_[i][0];
     int x = 0, yi = 0;
@@ -591,9 +596,7 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
                     : RESWRESTLINGCOM_IMG_MENU_PLATE_SELECTED)
             : (wide ? RESWRESTLINGCOM_IMG_MENU_PLATE_WIDE : RESWRESTLINGCOM_IMG_MENU_PLATE);
     g.DrawImage(pack.img[slot], x, yi);
-    const String label = SubForm::LT(Menus::MENU_STR[id]);
-    // A long label keeps a margin inside the plate's ends.
-    const int size = SubForm::Get_strFitLen_fontSize(g, label, 10, SUB_LABEL_ROOM, 7);
+    const String& label = labels[i];
     const bool marked = SubPlateIsNew(f, id);
     // Under a mark the label stands lower on its plate, clear of it.
     const int drop = marked && i > 0 ? 2 : 0;

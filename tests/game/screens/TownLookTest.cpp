@@ -41,6 +41,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/FacilityInfo.h"
 #include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
@@ -2397,3 +2398,68 @@ TEST_F(TownLookTest, TheTiledWipeCoversAWideViewByItsLastFrame) {
 }
 
 }  // namespace
+
+// The kitchen's page lists the facilities that cook and serve together by the names the town and
+// the shop give them, the kitchen among them under its own.
+TEST_F(TownLookTest, TheCookingSetNamesTheKitchenAsTheShopDoes) {
+  StartGame();
+  Settle();
+  ASSERT_TRUE(TenantData::data_stove);
+  hub->Push(quilmar::form::FacilityInfo::Open(TenantData::data_stove));
+  const Areas areas = TextsAfter(10);
+  ASSERT_TRUE(areas.contains("Set facilities"));
+  EXPECT_TRUE(areas.contains(TenantData::data_stove->Get_name().Utf8()));
+  EXPECT_FALSE(areas.contains("Kitchens"));
+}
+
+// Each shop's quantity dialog goes by the name of the entry that opened it.
+TEST_F(TownLookJaTest, TheQuantityDialogGoesByItsShopEntrysName) {
+  StartGame();
+  Settle();
+  for (int type = 0; type < 3; type++) {
+    const auto dialog = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2);
+    dialog->itemData_ = hub->itemData_[1];
+    dialog->value1_ = type;
+    hub->Push(dialog);
+    const std::string entry = quilmar::form::Shop::SHOPTOP_ID_NAME[type].Utf8();
+    EXPECT_TRUE(TextsAfter(5).contains(entry)) << entry;
+    dialog->Pop();
+    TextsAfter(2);
+  }
+}
+
+// The plates of a tab's entries share one size too: "Develop goods" does not read smaller alone.
+TEST_F(TownLookTest, TheManageTabsEntriesShareOneSize) {
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  for (const int id : {UserData::MENUOPENID_03_SHOP, UserData::MENUOPENID_06_DEVEL}) {
+    state.Open_menu(id, false, false);
+  }
+  Settle();
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+  hub->Push(menu);
+  TextsAfter(10);
+  int manage = -1;
+  for (int i = 0; i < menu->menus_.Length(); i++) {
+    if (menu->menus_[i][0] == Menus::MENU_MANAGE) manage = i;
+  }
+  ASSERT_GE(manage, 0);
+  menu->select_ = manage;
+  TextsAfter(2);
+  machine.input().PostKey(platform::KeyCode::Return, true);
+  TextsAfter(3);
+  machine.input().PostKey(platform::KeyCode::Return, false);
+  const Areas areas = TextsAfter(20);
+  ASSERT_TRUE(areas.contains("Develop goods")) << "the tab's entries are not open";
+  const auto* entries = dynamic_cast<const SubForm*>(
+      pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm().get());
+  ASSERT_NE(entries, nullptr);
+  std::vector<std::string> labels;
+  for (int i = 0; i < entries->subMenus_.Length(); i++) {
+    labels.push_back(SubForm::LT(Menus::MENU_STR[entries->subMenus_[i][0]]).Utf8());
+  }
+  ASSERT_GE(labels.size(), 2u);
+  ExpectOneHeight(areas, labels);
+  KeepShot("manage-entries");
+}

@@ -327,3 +327,69 @@ TEST_F(FacilitiesPlayTest, NoOutlinePlacedOverAStandingFacility) {
   TenantData::tenantBuildRotate = 0;
   EXPECT_GT(tried, 0);
 }
+
+// What is being placed stands among the town as it will once built: a facility in front of one of
+// its cells covers its picture there, so that it never seems to lie over its neighbours.
+TEST_F(FacilitiesPlayTest, APlacedFacilitysPictureStaysBehindWhatStandsInFrontOfIt) {
+  StartGame();
+  Settle();
+  const auto& kinds = hub->tenantData_;
+  int room = -1;
+  for (int id = 0; id < kinds.Length() && room < 0; id++) {
+    if (kinds[id]->Is_data_myRoom()) room = id;
+  }
+  ASSERT_GE(room, 0);
+  const TenantData& kind = *kinds[room];
+  TenantData::tenantBuildRotate = kind.Get_defaultDispDirect();
+  // A free place for the room whose front cell has a facility in front of it, to its lower left.
+  const auto& grid = hub->mapchip_;
+  FixedArray<int, 2> at{-1, -1};
+  for (int y = 1; y < Map::MAPCHIP_HNUM && at[0] < 0; y++) {
+    for (int x = 0; x < Map::MAPCHIP_WNUM && at[0] < 0; x++) {
+      if (y - 1 < grid.Length() && x < grid[y - 1].Length() && grid[y - 1][x]->tenant_ &&
+          GameForm::Ch_buildAll(x, y, TenantData::TBMODE_B_TENANT, &kind, false)) {
+        at = {x, y};
+      }
+    }
+  }
+  ASSERT_GE(at[0], 0) << "no free place before a facility";
+  const Ref<quilmar::game::Tenant> neighbour = grid[at[1] - 1][at[0]]->tenant_;
+  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  TenantData::tenantBuildId = room;
+  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  quilmar::game::Camera::Vector3D centre;
+  quilmar::game::Camera::ConvertAddressToGlobal_center(at[0], at[1], centre);
+  quilmar::game::Camera::Set_centerGlobal(centre);
+  GameForm& town = *hub->frmGame_;
+  // The preview blinks: shown while the state's count is below 10 of every 20. The cell's own
+  // mark pulses with the screen's frame count, which each picture starts alike.
+  const int frame = town.frame_;
+  const auto screen = [&](bool shown) {
+    town.blinkCnt_ = 0;
+    town.stateCnt_ = shown ? -1 : 9;
+    town.frame_ = frame;
+    host.Step();
+    return Screen();
+  };
+  for (int i = 0; i < 3; i++) host.Step();
+  ASSERT_EQ(quilmar::game::Camera::camera_address[0], at[0]);
+  ASSERT_EQ(quilmar::game::Camera::camera_address[1], at[1]);
+  const platform::Bitmap hidden = screen(false);
+  const platform::Bitmap shown = screen(true);
+  KeepShot("placing-before-a-facility");
+  TenantData::Destruct_tenant(neighbour->baseAddress_, false);
+  hub->frmGame_->Set_allDraw(2);
+  for (int i = 0; i < 3; i++) host.Step();
+  const platform::Bitmap without = screen(false);
+  int neighbours = 0, covered = 0;
+  for (int y = 0; y < hidden.height; y++) {
+    for (int x = 0; x < hidden.width; x++) {
+      if (hidden.At(x, y) == without.At(x, y)) continue;
+      neighbours++;
+      covered += hidden.At(x, y) != shown.At(x, y);
+    }
+  }
+  ASSERT_GT(neighbours, 0) << "the facility in front was not drawn";
+  EXPECT_EQ(covered, 0) << "of " << neighbours << " pixels of "
+                        << neighbour->Get_tenantData()->name_.Utf8();
+}
