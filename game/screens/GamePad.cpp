@@ -711,6 +711,18 @@ bool GamePad::IsSoftKeyJustClicked() {
   return java::lang::JSystem::CurrentTimeMillis() - instance_->softKeyClickedAt_ < LANDING_MS;
 }
 
+void GamePad::NoteSoftKeyTouch(int type) {
+  if (!instance_) return;
+  GamePad& pad = *instance_;
+  const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+  if (type == TouchEvent::TYPE_DOWN || type == TouchEvent::TYPE_ON) pad.softKeyHeldAt_ = now;
+  if (type == TouchEvent::TYPE_CLICK || type == TouchEvent::TYPE_UP ||
+      type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) {
+    pad.softKeyHeldAt_ = 0;
+  }
+  if (type == TouchEvent::TYPE_CLICK) pad.softKeyClickedAt_ = now;
+}
+
 void GamePad::OnTouchEvent(TouchEvent& evt) {
   if (!evt.component) return;
   const TouchComponent& c = *evt.component;
@@ -724,15 +736,8 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
     case ID_SOFT4:
     case ID_SOFTM:
     case ID_DEBUG:
-      if (type == TouchEvent::TYPE_DOWN || type == TouchEvent::TYPE_ON) softKeyHeldAt_ = now;
-      if (type == TouchEvent::TYPE_CLICK || type == TouchEvent::TYPE_UP ||
-          type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) {
-        softKeyHeldAt_ = 0;
-      }
-      if (type == TouchEvent::TYPE_CLICK) {
-        softKeyClickedAt_ = now;
-        canvas_->KeyClick(v);
-      }
+      NoteSoftKeyTouch(type);
+      if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);
       break;
     case ID_WEB:
       if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);

@@ -76,6 +76,9 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   static bool IsSoftKeyHeld();
   // Whether a soft key was clicked by a finger or the mouse a moment ago: its press is landing.
   static bool IsSoftKeyJustClicked();
+  // Follows a touch event of a region that clicks a soft key as it lets go: the pad's own, or one
+  // of a screen that stands for a soft key (the town's top bar opens the menu as Menu does).
+  static void NoteSoftKeyTouch(int type);
   String GetTypeName() const override { return "GamePad"; }
 
   void Load(pivra::morla::util::JarInflater& jar);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Rows.h"
+#include "framework/resources/text/TextLayout.h"
 #include "game/data/story/EventData.h"
 #include "game/data/world/DelayEvent.h"
 #include "game/subscreens/SubForm.h"
@@ -62,35 +63,42 @@ class MenuClickTest : public test::TownPlayTest {
   }
 };
 
+// The Menu soft key, or the top bar of the town, which opens the menu as well.
 TEST_F(MenuClickTest, AQueuedTalkThatComesDueUnderAClickOnMenuWaitsForTheMenu) {
   StartGame();
   Settle();
-  const auto [x, y] = MenuKey();
+  const auto [menuX, menuY] = MenuKey();
   struct Press {
     const char* how;
     int dueAfter;  // frames of the press before the talk is queued
   };
-  for (const Press& press : {Press{"while the button is held", 1}, Press{"as it lets go", 2}}) {
-    SCOPED_TRACE(press.how);
-    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
-    machine.input().PostTouch(0, platform::TouchPhase::Began, x, y);
-    Step(press.dueAfter);
-    QueueTalk();
-    if (press.dueAfter == 2) machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
-    Step(1);
-    if (press.dueAfter == 1) machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
-    Step(4);
-    EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the click did not open the menu";
-    // The talk waits under the menu, and comes once it has closed.
-    EXPECT_FALSE(IsOpen(SubForm::TYPE_TALK));
-    EXPECT_EQ(hub->delayEvents_.Size(), 1);
-    CloseMenu();
-    EXPECT_TRUE(IsTop(AppData::FORMID_GAME) || IsOpen(SubForm::TYPE_TALK));
-    for (int frame = 0; frame < 40 && !IsOpen(SubForm::TYPE_TALK); frame++) Step(1);
-    EXPECT_TRUE(IsOpen(SubForm::TYPE_TALK)) << "the talk never came";
-    EXPECT_EQ(hub->delayEvents_.Size(), 0);
-    Settle();
-  }
+  struct Place {
+    const char* what;
+    float x, y;
+  };
+  for (const Place& place : {Place{"the soft key", menuX, menuY}, Place{"the top bar", 240, 590}})
+    for (const Press& press : {Press{"while the button is held", 1}, Press{"as it lets go", 2}}) {
+      SCOPED_TRACE(std::string(place.what) + " " + press.how);
+      const float x = place.x, y = place.y;
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      machine.input().PostTouch(0, platform::TouchPhase::Began, x, y);
+      Step(press.dueAfter);
+      QueueTalk();
+      if (press.dueAfter == 2) machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
+      Step(1);
+      if (press.dueAfter == 1) machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
+      Step(4);
+      EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the click did not open the menu";
+      // The talk waits under the menu, and comes once it has closed.
+      EXPECT_FALSE(IsOpen(SubForm::TYPE_TALK));
+      EXPECT_EQ(hub->delayEvents_.Size(), 1);
+      CloseMenu();
+      EXPECT_TRUE(IsTop(AppData::FORMID_GAME) || IsOpen(SubForm::TYPE_TALK));
+      for (int frame = 0; frame < 40 && !IsOpen(SubForm::TYPE_TALK); frame++) Step(1);
+      EXPECT_TRUE(IsOpen(SubForm::TYPE_TALK)) << "the talk never came";
+      EXPECT_EQ(hub->delayEvents_.Size(), 0);
+      Settle();
+    }
 }
 
 // Money running short is the town's own word, said at the start of its turn, not a queued event:
@@ -143,6 +151,46 @@ TEST_F(MenuClickTest, AClickOnAnEmptySoftKeyPlateTurnsNoPageOfTheTalkBeneath) {
   EXPECT_EQ(talk->textIdx_, 1);
   machine.headlessWindow().Resize(480, 600);
   Settle();
+}
+
+// A window that opens by itself while a click is down, or in the frame it lets go, takes no part
+// of that click: the click was meant for what was shown when the press began.
+TEST_F(MenuClickTest, AWindowThatOpensUnderAPressIsNotTurnedByIt) {
+  StartGame();
+  Settle();
+  const float x = 240, y = 300;
+  const auto press = [&](bool finger, bool down) {
+    if (finger) {
+      machine.input().PostTouch(0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended,
+                                x, y);
+    } else {
+      machine.input().PostMouseButton(0, down);
+    }
+  };
+  for (const bool finger : {false, true}) {
+    for (const bool held : {true, false}) {
+      SCOPED_TRACE(std::string(finger ? "a finger" : "the mouse") +
+                   (held ? ", opened while held" : ", opened as it lets go"));
+      hub->Push(quilmar::form::Talk::MakeTalkForm2("The first talk.", "", 0, -1, 0));
+      Step(30);
+      ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+      machine.input().PostMouseMove(x, y);
+      Step(1);
+      press(finger, true);
+      Step(1);
+      const auto second = quilmar::form::Talk::MakeTalkForm2(
+          "A long first page that the typewriter takes a good while to write out.\tThe second.", "",
+          0, -1, 0);
+      if (held) hub->Push(second);
+      Step(KEY_FRAMES);
+      press(finger, false);
+      if (!held) hub->Push(second);
+      Step(3);
+      EXPECT_EQ(second->textIdx_, 0);
+      EXPECT_FALSE(second->textLay_->IsEnd()) << "the click completed the new window's page";
+      Settle();
+    }
+  }
 }
 
 }  // namespace
