@@ -74,6 +74,9 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // Whether a soft key is pressed by a finger or the mouse and not yet let go. A hold whose
   // cycles stopped coming, as when the window lost the release, counts no longer.
   static bool IsSoftKeyHeld();
+  // Whether a finger or the mouse is down on a soft key or a region that stands for one, as the
+  // devices have it now.
+  static bool IsPressOnSoftKey();
   // Whether a soft key was clicked by a finger or the mouse a moment ago: its press is landing.
   static bool IsSoftKeyJustClicked();
   // Follows a touch event of a region that clicks a soft key as it lets go: the pad's own, or one

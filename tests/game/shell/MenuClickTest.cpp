@@ -40,12 +40,12 @@ class MenuClickTest : public test::TownPlayTest {
   }
 
   // The middle of the Menu soft key, in the window's pixels from its bottom left.
-  std::pair<float, float> MenuKey() {
+  std::pair<float, float> MenuKey(int windowHeight = 600) {
     const auto areas = TextsAfter(2);
     EXPECT_TRUE(areas.contains("Menu"));
     if (!areas.contains("Menu")) return {0, 0};
     const auto& menu = areas.at("Menu");
-    return {(menu.left + menu.right) / 2, 600 - (menu.top + menu.bottom) / 2};
+    return {(menu.left + menu.right) / 2, windowHeight - (menu.top + menu.bottom) / 2};
   }
 
   void CloseMenu() {
@@ -63,42 +63,69 @@ class MenuClickTest : public test::TownPlayTest {
   }
 };
 
-// The Menu soft key, or the top bar of the town, which opens the menu as well.
+// The Menu soft key, or the top bar of the town, which opens the menu as well, by a finger or the
+// mouse, in a tall and in a wide window.
 TEST_F(MenuClickTest, AQueuedTalkThatComesDueUnderAClickOnMenuWaitsForTheMenu) {
   StartGame();
   Settle();
-  const auto [menuX, menuY] = MenuKey();
   struct Press {
     const char* how;
-    int dueAfter;  // frames of the press before the talk is queued
+    int dueAfter;  // frames of the press before the talk comes due
   };
   struct Place {
     const char* what;
-    float x, y;
+    bool softKey;  // else the top bar
   };
-  for (const Place& place : {Place{"the soft key", menuX, menuY}, Place{"the top bar", 240, 590}})
-    for (const Press& press : {Press{"while the button is held", 1}, Press{"as it lets go", 2}}) {
-      SCOPED_TRACE(std::string(place.what) + " " + press.how);
-      const float x = place.x, y = place.y;
-      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
-      machine.input().PostTouch(0, platform::TouchPhase::Began, x, y);
-      Step(press.dueAfter);
-      QueueTalk();
-      if (press.dueAfter == 2) machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
-      Step(1);
-      if (press.dueAfter == 1) machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
-      Step(4);
-      EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the click did not open the menu";
-      // The talk waits under the menu, and comes once it has closed.
-      EXPECT_FALSE(IsOpen(SubForm::TYPE_TALK));
-      EXPECT_EQ(hub->delayEvents_.Size(), 1);
-      CloseMenu();
-      EXPECT_TRUE(IsTop(AppData::FORMID_GAME) || IsOpen(SubForm::TYPE_TALK));
-      for (int frame = 0; frame < 40 && !IsOpen(SubForm::TYPE_TALK); frame++) Step(1);
-      EXPECT_TRUE(IsOpen(SubForm::TYPE_TALK)) << "the talk never came";
-      EXPECT_EQ(hub->delayEvents_.Size(), 0);
-      Settle();
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
+    if (wide) {
+      machine.headlessWindow().Resize(width, height);
+      Play(5);
     }
+    const auto [menuX, menuY] = MenuKey(height);
+    for (const bool finger : {true, false}) {
+      const auto press = [&](float x, float y, bool down) {
+        if (finger) {
+          machine.input().PostTouch(
+              0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended, x, y);
+        } else {
+          machine.input().PostMouseMove(x, y);
+          machine.input().PostMouseButton(0, down);
+        }
+      };
+      for (const Place& place : {Place{"the soft key", true}, Place{"the top bar", false}}) {
+        for (const Press& at : {Press{"as it comes down", 0}, Press{"while it is held", 1},
+                                Press{"as it lets go", 2}}) {
+          SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") +
+                       (finger ? "a finger on " : "the mouse on ") + place.what + ", due " +
+                       at.how);
+          const float x = place.softKey ? menuX : width / 2.0f;
+          const float y = place.softKey ? menuY : height - 10.0f;
+          ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+          press(x, y, true);
+          if (at.dueAfter == 0) QueueTalk();
+          Step(at.dueAfter);
+          if (at.dueAfter > 0) QueueTalk();
+          if (at.dueAfter == 2) press(x, y, false);
+          Step(1);
+          if (at.dueAfter < 2) press(x, y, false);
+          Step(4);
+          EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the click did not open the menu";
+          // The talk waits under the menu, and comes once it has closed.
+          EXPECT_FALSE(IsOpen(SubForm::TYPE_TALK));
+          EXPECT_EQ(hub->delayEvents_.Size(), 1);
+          CloseMenu();
+          EXPECT_TRUE(IsTop(AppData::FORMID_GAME) || IsOpen(SubForm::TYPE_TALK));
+          for (int frame = 0; frame < 40 && !IsOpen(SubForm::TYPE_TALK); frame++) Step(1);
+          EXPECT_TRUE(IsOpen(SubForm::TYPE_TALK)) << "the talk never came";
+          EXPECT_EQ(hub->delayEvents_.Size(), 0);
+          Settle();
+        }
+      }
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
 }
 
 // Money running short is the town's own word, said at the start of its turn, not a queued event:
