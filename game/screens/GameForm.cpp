@@ -106,6 +106,12 @@ bool GameForm::Finish() {
 }
 
 bool GameForm::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {
+  // The top bar opens the menu as the Menu key does, and so holds the town still in the same way.
+  if (e.component && e.component->id == surface::GameView::ID_KEYCLICK &&
+      (e.component->value == surface::GameView::KEYID_SOFT1 ||
+       e.component->value == surface::GameView::KEYID_SOFT2)) {
+    surface::GamePad::NoteSoftKeyTouch(e.type);
+  }
   if (e.component && e.component->id == ID_CAMERA) {
     OnTouchCamera(e.type, 0, e);
     return false;

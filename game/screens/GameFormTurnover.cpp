@@ -197,17 +197,33 @@ Ptr<game::Character2> GameForm::Get_cookOfferSpeaker() {
 }
 
 void GameForm::Proc_hourMark(int hour, int monthBefore) {
+  // The words of the hour's mark only show something, as the town's due events do: a quit under
+  // any of a group's windows leaves the whole group to come again in the continued game, since
+  // its first event alone starts it.
+  const auto keepShown = [&](std::initializer_list<int> ids,
+                             const Array<Ref<pivra::morla::form::FormBase>>& before) {
+    for (const int id : ids) {
+      const Ref<data::EventData> event = apdat_->eventData_[id];
+      if (event && AppData::ShowsOnly(event->execsScript_, 0)) Keep_shownEvent(id, nullptr, before);
+    }
+  };
+  const auto formsNow = [&] {
+    return formMan_ ? formMan_->GetForms() : Array<Ref<pivra::morla::form::FormBase>>();
+  };
   if (hour == 2) {
     if (monthBefore >= 4 && !apdat_->CheckAlreadyEvent(rows::EVENT_RIVAL_NOTICES)) {
+      const auto before = formsNow();
       const Ref<data::OrganizationData> rival = apdat_->organizationData_[1];
       const Ref<data::OrganizationData> own = apdat_->organizationData_[0];
       apdat_->ExecEvent(rows::EVENT_RIVAL_NOTICES,
                         own->Get_name(true) + "\t" + rival->Get_name(true), nullptr, 0,
                         rival->id_ + 100, 0, 0);
       apdat_->ExecEvent(rows::EVENT_RIVALS_WATCH, nullptr, nullptr, 0, -1, 0, 0);
+      keepShown({rows::EVENT_RIVAL_NOTICES, rows::EVENT_RIVALS_WATCH}, before);
     }
     if (monthBefore >= 5 && !apdat_->CheckAlreadyEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK)) {
       if (const Ptr<game::Character2> chara = Get_cookOfferSpeaker()) {
+        const auto before = formsNow();
         apdat_->ExecEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK, nullptr, nullptr, 1,
                           chara->Get_characterData()->id_, 0,
                           data::ActionData::data_practice_walk->id_);
@@ -215,6 +231,9 @@ void GameForm::Proc_hourMark(int hour, int monthBefore) {
         if (!apdat_->CheckAlreadyEvent(rows::EVENT_COOKING_EXPLAINED)) {
           apdat_->ExecEvent(rows::EVENT_COOKING_EXPLAINED, nullptr, nullptr, 0, -1, 0, 0);
         }
+        keepShown({rows::EVENT_WRESTLER_OFFERS_TO_COOK, rows::EVENT_COOKING_POLICY,
+                   rows::EVENT_COOKING_EXPLAINED},
+                  before);
       }
     }
   }

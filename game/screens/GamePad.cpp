@@ -6,6 +6,7 @@
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
+#include "framework/app/input/InputContext.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/app/surface/TouchComponent.h"
 #include "framework/app/surface/TouchOption.h"
@@ -27,6 +28,7 @@
 #include "game/shell/surface/TouchEffect.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "platform/Input.h"
 
 namespace quilmar::surface {
 
@@ -700,8 +702,49 @@ void GamePad::AddClickEffect(const TouchComponent& c) {
 
 bool GamePad::IsSoftKeyHeld() {
   constexpr int64_t HOLD_LAPSE_MS = 250;
-  if (!instance_ || instance_->softKeyHeldAt_ == 0) return false;
+  if (!instance_) return false;
+  if (IsPressOnSoftKey()) return true;
+  if (instance_->softKeyHeldAt_ == 0) return false;
   return java::lang::JSystem::CurrentTimeMillis() - instance_->softKeyHeldAt_ < HOLD_LAPSE_MS;
+}
+
+// A press reaches the regions only in the touch pass after the frame's update, so in the frame it
+// lands only the devices themselves tell that it came down on a soft key.
+bool GamePad::IsPressOnSoftKey() {
+  namespace context = pivra::morla::ui::context;
+  const platform::Input& devices = context::Devices();
+  std::vector<FixedArray<float, 2>> points;  // screen pixels, y downwards
+  if (devices.GetMouseButton(0)) {
+    points.push_back({devices.MouseX(), context::ScreenHeight() - devices.MouseY()});
+  }
+  for (const platform::Touch& finger : devices.Touches()) {
+    if (finger.phase == platform::TouchPhase::Ended ||
+        finger.phase == platform::TouchPhase::Canceled) {
+      continue;
+    }
+    points.push_back({finger.x, context::ScreenHeight() - finger.y});
+  }
+  if (points.empty()) return false;
+  const auto under = [&](const pivra::morla::surface::SurfaceBase& surface, auto isSoftKey) {
+    for (const Ref<TouchComponent>& region : surface.components_) {
+      if (!isSoftKey(*region)) continue;
+      for (const auto& point : points) {
+        if (surface.CheckTouchComponent(*region, point[0], point[1])) return true;
+      }
+    }
+    return false;
+  };
+  const bool onPad = instance_ && under(*instance_, [](const TouchComponent& region) {
+                       return region.id == ID_SOFT1 || region.id == ID_SOFT2 ||
+                              region.id == ID_SOFT3 || region.id == ID_SOFT4 ||
+                              region.id == ID_SOFTM;
+                     });
+  const auto view = GameView::GetInstance();
+  return onPad ||
+         (view && under(*view, [](const TouchComponent& region) {
+            return region.id == GameView::ID_KEYCLICK &&
+                   (region.value == GameView::KEYID_SOFT1 || region.value == GameView::KEYID_SOFT2);
+          }));
 }
 
 bool GamePad::IsSoftKeyJustClicked() {
@@ -709,6 +752,18 @@ bool GamePad::IsSoftKeyJustClicked() {
   constexpr int64_t LANDING_MS = 150;
   if (!instance_ || instance_->softKeyClickedAt_ == 0) return false;
   return java::lang::JSystem::CurrentTimeMillis() - instance_->softKeyClickedAt_ < LANDING_MS;
+}
+
+void GamePad::NoteSoftKeyTouch(int type) {
+  if (!instance_) return;
+  GamePad& pad = *instance_;
+  const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+  if (type == TouchEvent::TYPE_DOWN || type == TouchEvent::TYPE_ON) pad.softKeyHeldAt_ = now;
+  if (type == TouchEvent::TYPE_CLICK || type == TouchEvent::TYPE_UP ||
+      type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) {
+    pad.softKeyHeldAt_ = 0;
+  }
+  if (type == TouchEvent::TYPE_CLICK) pad.softKeyClickedAt_ = now;
 }
 
 void GamePad::OnTouchEvent(TouchEvent& evt) {
@@ -724,15 +779,8 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
     case ID_SOFT4:
     case ID_SOFTM:
     case ID_DEBUG:
-      if (type == TouchEvent::TYPE_DOWN || type == TouchEvent::TYPE_ON) softKeyHeldAt_ = now;
-      if (type == TouchEvent::TYPE_CLICK || type == TouchEvent::TYPE_UP ||
-          type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) {
-        softKeyHeldAt_ = 0;
-      }
-      if (type == TouchEvent::TYPE_CLICK) {
-        softKeyClickedAt_ = now;
-        canvas_->KeyClick(v);
-      }
+      NoteSoftKeyTouch(type);
+      if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);
       break;
     case ID_WEB:
       if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);

@@ -74,8 +74,14 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // Whether a soft key is pressed by a finger or the mouse and not yet let go. A hold whose
   // cycles stopped coming, as when the window lost the release, counts no longer.
   static bool IsSoftKeyHeld();
+  // Whether a finger or the mouse is down on a soft key or a region that stands for one, as the
+  // devices have it now.
+  static bool IsPressOnSoftKey();
   // Whether a soft key was clicked by a finger or the mouse a moment ago: its press is landing.
   static bool IsSoftKeyJustClicked();
+  // Follows a touch event of a region that clicks a soft key as it lets go: the pad's own, or one
+  // of a screen that stands for a soft key (the town's top bar opens the menu as Menu does).
+  static void NoteSoftKeyTouch(int type);
   String GetTypeName() const override { return "GamePad"; }
 
   void Load(pivra::morla::util::JarInflater& jar);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Rows.h"
+#include "framework/resources/text/TextLayout.h"
 #include "game/data/story/EventData.h"
 #include "game/data/world/DelayEvent.h"
 #include "game/subscreens/SubForm.h"
@@ -39,12 +40,12 @@ class MenuClickTest : public test::TownPlayTest {
   }
 
   // The middle of the Menu soft key, in the window's pixels from its bottom left.
-  std::pair<float, float> MenuKey() {
+  std::pair<float, float> MenuKey(int windowHeight = 600) {
     const auto areas = TextsAfter(2);
     EXPECT_TRUE(areas.contains("Menu"));
     if (!areas.contains("Menu")) return {0, 0};
     const auto& menu = areas.at("Menu");
-    return {(menu.left + menu.right) / 2, 600 - (menu.top + menu.bottom) / 2};
+    return {(menu.left + menu.right) / 2, windowHeight - (menu.top + menu.bottom) / 2};
   }
 
   void CloseMenu() {
@@ -62,35 +63,69 @@ class MenuClickTest : public test::TownPlayTest {
   }
 };
 
+// The Menu soft key, or the top bar of the town, which opens the menu as well, by a finger or the
+// mouse, in a tall and in a wide window.
 TEST_F(MenuClickTest, AQueuedTalkThatComesDueUnderAClickOnMenuWaitsForTheMenu) {
   StartGame();
   Settle();
-  const auto [x, y] = MenuKey();
   struct Press {
     const char* how;
-    int dueAfter;  // frames of the press before the talk is queued
+    int dueAfter;  // frames of the press before the talk comes due
   };
-  for (const Press& press : {Press{"while the button is held", 1}, Press{"as it lets go", 2}}) {
-    SCOPED_TRACE(press.how);
-    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
-    machine.input().PostTouch(0, platform::TouchPhase::Began, x, y);
-    Step(press.dueAfter);
-    QueueTalk();
-    if (press.dueAfter == 2) machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
-    Step(1);
-    if (press.dueAfter == 1) machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
-    Step(4);
-    EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the click did not open the menu";
-    // The talk waits under the menu, and comes once it has closed.
-    EXPECT_FALSE(IsOpen(SubForm::TYPE_TALK));
-    EXPECT_EQ(hub->delayEvents_.Size(), 1);
-    CloseMenu();
-    EXPECT_TRUE(IsTop(AppData::FORMID_GAME) || IsOpen(SubForm::TYPE_TALK));
-    for (int frame = 0; frame < 40 && !IsOpen(SubForm::TYPE_TALK); frame++) Step(1);
-    EXPECT_TRUE(IsOpen(SubForm::TYPE_TALK)) << "the talk never came";
-    EXPECT_EQ(hub->delayEvents_.Size(), 0);
-    Settle();
+  struct Place {
+    const char* what;
+    bool softKey;  // else the top bar
+  };
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
+    if (wide) {
+      machine.headlessWindow().Resize(width, height);
+      Play(5);
+    }
+    const auto [menuX, menuY] = MenuKey(height);
+    for (const bool finger : {true, false}) {
+      const auto press = [&](float x, float y, bool down) {
+        if (finger) {
+          machine.input().PostTouch(
+              0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended, x, y);
+        } else {
+          machine.input().PostMouseMove(x, y);
+          machine.input().PostMouseButton(0, down);
+        }
+      };
+      for (const Place& place : {Place{"the soft key", true}, Place{"the top bar", false}}) {
+        for (const Press& at : {Press{"as it comes down", 0}, Press{"while it is held", 1},
+                                Press{"as it lets go", 2}}) {
+          SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") +
+                       (finger ? "a finger on " : "the mouse on ") + place.what + ", due " +
+                       at.how);
+          const float x = place.softKey ? menuX : width / 2.0f;
+          const float y = place.softKey ? menuY : height - 10.0f;
+          ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+          press(x, y, true);
+          if (at.dueAfter == 0) QueueTalk();
+          Step(at.dueAfter);
+          if (at.dueAfter > 0) QueueTalk();
+          if (at.dueAfter == 2) press(x, y, false);
+          Step(1);
+          if (at.dueAfter < 2) press(x, y, false);
+          Step(4);
+          EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the click did not open the menu";
+          // The talk waits under the menu, and comes once it has closed.
+          EXPECT_FALSE(IsOpen(SubForm::TYPE_TALK));
+          EXPECT_EQ(hub->delayEvents_.Size(), 1);
+          CloseMenu();
+          EXPECT_TRUE(IsTop(AppData::FORMID_GAME) || IsOpen(SubForm::TYPE_TALK));
+          for (int frame = 0; frame < 40 && !IsOpen(SubForm::TYPE_TALK); frame++) Step(1);
+          EXPECT_TRUE(IsOpen(SubForm::TYPE_TALK)) << "the talk never came";
+          EXPECT_EQ(hub->delayEvents_.Size(), 0);
+          Settle();
+        }
+      }
+    }
   }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
 }
 
 // Money running short is the town's own word, said at the start of its turn, not a queued event:
@@ -143,6 +178,46 @@ TEST_F(MenuClickTest, AClickOnAnEmptySoftKeyPlateTurnsNoPageOfTheTalkBeneath) {
   EXPECT_EQ(talk->textIdx_, 1);
   machine.headlessWindow().Resize(480, 600);
   Settle();
+}
+
+// A window that opens by itself while a click is down, or in the frame it lets go, takes no part
+// of that click: the click was meant for what was shown when the press began.
+TEST_F(MenuClickTest, AWindowThatOpensUnderAPressIsNotTurnedByIt) {
+  StartGame();
+  Settle();
+  const float x = 240, y = 300;
+  const auto press = [&](bool finger, bool down) {
+    if (finger) {
+      machine.input().PostTouch(0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended,
+                                x, y);
+    } else {
+      machine.input().PostMouseButton(0, down);
+    }
+  };
+  for (const bool finger : {false, true}) {
+    for (const bool held : {true, false}) {
+      SCOPED_TRACE(std::string(finger ? "a finger" : "the mouse") +
+                   (held ? ", opened while held" : ", opened as it lets go"));
+      hub->Push(quilmar::form::Talk::MakeTalkForm2("The first talk.", "", 0, -1, 0));
+      Step(30);
+      ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+      machine.input().PostMouseMove(x, y);
+      Step(1);
+      press(finger, true);
+      Step(1);
+      const auto second = quilmar::form::Talk::MakeTalkForm2(
+          "A long first page that the typewriter takes a good while to write out.\tThe second.", "",
+          0, -1, 0);
+      if (held) hub->Push(second);
+      Step(KEY_FRAMES);
+      press(finger, false);
+      if (!held) hub->Push(second);
+      Step(3);
+      EXPECT_EQ(second->textIdx_, 0);
+      EXPECT_FALSE(second->textLay_->IsEnd()) << "the click completed the new window's page";
+      Settle();
+    }
+  }
 }
 
 }  // namespace

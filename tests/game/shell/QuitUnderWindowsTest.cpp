@@ -141,4 +141,63 @@ TEST_F(QuitUnderWindowsTest, AnEventOfTheTownThatAQuitLeftOpenComesAgain) {
   }
 }
 
+// The words said at an hour's mark, as the first rival takes notice in the fourth month (spoken by
+// its owner, and the secretary's word) or a wrestler offers to cook in the fifth: a quit under any
+// of the group's windows leaves the whole group to come again.
+TEST_F(QuitUnderWindowsTest, AnHourMarksWordThatAQuitLeftOpenComesAgain) {
+  struct Mark {
+    const char* name;
+    int month;
+    int firstEvent;
+    int pagesRead;  // windows of the group closed before the quit
+  };
+  const Mark marks[] = {
+      {"the rival's notice, at its first window", 4, quilmar::rows::EVENT_RIVAL_NOTICES, 0},
+      {"the rival's notice, at its second window", 4, quilmar::rows::EVENT_RIVAL_NOTICES, 1},
+      {"the offer to cook", 5, quilmar::rows::EVENT_WRESTLER_OFFERS_TO_COOK, 0},
+  };
+  StartGame();
+  Settle();
+  for (const Mark& mark : marks) {
+    SCOPED_TRACE(mark.name);
+    // Each case starts with the groups not yet said.
+    for (const int id :
+         {quilmar::rows::EVENT_RIVAL_NOTICES, quilmar::rows::EVENT_RIVALS_WATCH,
+          quilmar::rows::EVENT_WRESTLER_OFFERS_TO_COOK, quilmar::rows::EVENT_COOKING_POLICY,
+          quilmar::rows::EVENT_COOKING_EXPLAINED}) {
+      hub->eventNum_[id] = 0;
+    }
+    // The offer to cook waits for a wrestler in practice to make it.
+    for (int frame = 0; frame < FRAME_LIMIT && !hub->CheckAlreadyEvent(mark.firstEvent); frame++) {
+      if (IsTop(AppData::FORMID_GAME)) hub->frmGame_->Proc_hourMark(2, mark.month);
+      Play(1);
+    }
+    for (int frame = 0; frame < 10; frame++) host.Step();
+    ASSERT_TRUE(hub->CheckAlreadyEvent(mark.firstEvent));
+    for (int read = 0; read < mark.pagesRead; read++) {
+      const auto talk = FormManagerBase::GetInstance()->GetTopForm();
+      for (int frame = 0; frame < 400 && FormManagerBase::GetInstance()->GetTopForm() == talk;
+           frame++) {
+        Play(1);
+      }
+    }
+    const auto* top =
+        dynamic_cast<const SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
+    ASSERT_TRUE(top && top->type_ == SubForm::TYPE_TALK) << "the group's last window closed";
+    const String left = top->textAry_[0];
+    QuitAndContinue();
+    // The hour's mark comes again on its date when the group was left to come again.
+    if (!hub->CheckAlreadyEvent(mark.firstEvent)) hub->frmGame_->Proc_hourMark(2, mark.month);
+    for (int frame = 0; frame < 10; frame++) host.Step();
+    bool again = false;
+    for (const auto& form : FormManagerBase::GetInstance()->GetForms()) {
+      const auto* talk = dynamic_cast<const SubForm*>(form.get());
+      again = again || (talk && talk->type_ == SubForm::TYPE_TALK && talk->textAry_ &&
+                        talk->textAry_[0] == left);
+    }
+    EXPECT_TRUE(again) << "the talk left open did not come again: " << left.Utf8();
+    Settle();
+  }
+}
+
 }  // namespace
