@@ -27,6 +27,7 @@ bool open_ = false;
 Box scene_;
 std::vector<Box> covers_;          // scene pixels, for the render that is open
 std::vector<bool> balloons_;       // which of covers_ are balloons placed in that render
+std::vector<bool> panels_;         // which of covers_ are the screen's panels
 std::vector<Box> viewCovers_;      // view pixels, as the last frame drew them
 int coversScene_ = -1;             // whose panels those are
 int missedScene_ = -1;             // the scene whose last render had none of its panels
@@ -73,9 +74,10 @@ bool OverPanel(const Box& box) {
   return false;
 }
 
-void AddCover(const Box& box, bool balloon) {
+void AddCover(const Box& box, bool balloon, bool panel = false) {
   covers_.push_back(box);
   balloons_.push_back(balloon);
+  panels_.push_back(panel);
 }
 
 }  // namespace
@@ -102,6 +104,7 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   scene_ = {0, 0, width, height};
   covers_.clear();
   balloons_.clear();
+  panels_.clear();
   const bool ours = coversScene_ == scene;
   if (!ours) {
     missedScene_ = scene;
@@ -119,7 +122,7 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
         {static_cast<int>(std::floor(c.left / ratio)), static_cast<int>(std::floor(c.top / ratio)),
          static_cast<int>(std::ceil(c.right / ratio)),
          static_cast<int>(std::ceil(c.bottom / ratio))},
-        false);
+        false, true);
   }
 }
 
@@ -131,9 +134,25 @@ void BalloonRoom::Close() {
   open_ = false;
   covers_.clear();
   balloons_.clear();
+  panels_.clear();
 }
 
 bool BalloonRoom::IsOpen() { return open_; }
+
+BalloonRoom::Box BalloonRoom::BelowPanels(const Box& box) {
+  Box moved = box;
+  for (size_t pass = 0; open_ && pass <= covers_.size(); pass++) {
+    bool under = false;
+    for (size_t i = 0; i < covers_.size(); i++) {
+      if (panels_[i] && covers_[i].Overlaps(moved)) {
+        moved = moved.Moved(0, covers_[i].bottom - moved.top);
+        under = true;
+      }
+    }
+    if (!under) break;
+  }
+  return moved;
+}
 
 bool BalloonRoom::MissedCovers(int scene) {
   if (coversScene_ != scene) return false;
