@@ -243,6 +243,33 @@ TEST_P(MatchPlatesTest, ADamageFigureStandsBelowThePlatesRatherThanBehindThem) {
   hub->Remove_effect(-1);
 }
 
+// The hits of a hold come faster than their figures fade: each wrestler shows the figure of his
+// latest hit alone, and two wrestlers hit at once show one each.
+TEST_P(MatchPlatesTest, AWrestlersNewDamageFigureTakesThePlaceOfHisLastOne) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  constexpr int DAMAGE_POPUP = quilmar::main::AppData::EFF_DAMAGE, DIGITS = 16;
+  const auto battle = MatchManager::GetInstance()->Get_battleThread();
+  const Ptr<Character2> player = battle->update_mainChara_[0];
+  const Ptr<Character2> opponent = battle->update_mainChara_[1];
+  ASSERT_TRUE(player && opponent);
+  const auto figures = [&] {
+    int n = 0;
+    for (int i = 0; i < hub->effect_.Size(); i++) {
+      n += hub->effect_.ElementAt(i)[quilmar::main::AppData::EFP_KIND] == DAMAGE_POPUP ? 1 : 0;
+    }
+    return n;
+  };
+  hub->Remove_effect(-1);
+  player->Add_matchHp(-5, true, 0, DIGITS);
+  host.Step();
+  player->Add_matchHp(-6, true, 0, DIGITS);
+  EXPECT_EQ(figures(), 1);
+  opponent->Add_matchHp(-7, true, 1, DIGITS);
+  EXPECT_EQ(figures(), 2);
+  hub->Remove_effect(-1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MatchPlatesTest, ::testing::Values("en", "ja"));
 
 }  // namespace
