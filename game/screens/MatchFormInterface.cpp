@@ -407,6 +407,9 @@ void MatchForm::Draw_voltage(Graphics& g) {
   const auto& param = matchManager_->paramI_;
   if (param[MatchManager::PARAMI_VOLTAGE_TEAM1_ADD_DRAW] == 0) return;
   const int w = param[MatchManager::PARAMI_VOLTAGE_TEAM1_ADD_REST];
+  // Once the whole gain has gone into the meter, or a gain of nothing starts the hop again, no
+  // "+0" stands beside it.
+  if (w == 0) return;
   const int cnt = param[MatchManager::PARAMI_VOLTAGE_TEAM1_CNT];
   const int j =
       cnt < VOLTAGEADD_ANIME_0_END

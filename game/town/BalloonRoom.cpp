@@ -203,6 +203,22 @@ bool BalloonRoom::UnderPanel(const Box& box) {
                      [&](const Box& c) { return c.Overlaps(box); });
 }
 
+BalloonRoom::Box BalloonRoom::BelowPanels(const Box& box) {
+  Box moved = box;
+  const size_t n = std::min(panels_, covers_.size());
+  for (size_t pass = 0; open_ && pass <= n; pass++) {
+    bool under = false;
+    for (size_t i = 0; i < n; i++) {
+      if (covers_[i].Overlaps(moved)) {
+        moved = moved.Moved(0, covers_[i].bottom - moved.top);
+        under = true;
+      }
+    }
+    if (!under) break;
+  }
+  return moved;
+}
+
 bool BalloonRoom::MissedCovers(int scene) {
   if (coversScene_ != scene) return false;
   return missedScene_ == scene || (renderedScene_ == scene && renderedNamed_ != named_);

@@ -55,6 +55,10 @@ class BalloonRoom {
   // Something drawn over the scene that the balloons placed after it, in the render that is open,
   // keep off as they keep off the panels: a person's rising gain. In scene pixels.
   static void Keep(const Box& box);
+  // Where a figure drawn over the scene, such as a damage figure, stands clear of the screen's
+  // panels: moved straight down below each panel it would stand behind, in scene pixels. The
+  // balloons and the figures kept are no panels. Unmoved while no render is open.
+  static Box BelowPanels(const Box& box);
   static void Close();
   static bool IsOpen();
   // Whether a box of the scene, in scene pixels, meets one of the panels over it in the render

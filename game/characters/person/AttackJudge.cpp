@@ -171,7 +171,20 @@ void Character2::Add_matchHp(int add, bool eff, int teamId, int seb) {
     if (eff && apdat_) {
       const int x = screen_pos_[0] + GameUtil::Random(10) - 5;
       const int y = screen_pos_[1] + GameUtil::Random(10) + 10;
-      apdat_->AddEffectVStop(EFFECT_DAMAGE_POPUP, x, y, 0, {seb, std::abs(add)});
+      // The figure of this wrestler's last hit, still in the air, gives way to the new one: the
+      // hits of a hold come faster than a figure fades, and would stack over one another.
+      const Ptr<data::CharacterData> hit = Get_characterData();
+      const int who = hit ? hit->id_ : -1;
+      using main::AppDataToolkit;
+      auto& effects = apdat_->effect_;
+      for (int i = effects.Size() - 1; i >= 0 && who != -1; i--) {
+        const Array<int> e = effects.ElementAt(i);
+        if (e[AppDataToolkit::EFP_KIND] == EFFECT_DAMAGE_POPUP &&
+            e.Length() > AppDataToolkit::EFP_EXTRA + 2 && e[AppDataToolkit::EFP_EXTRA + 2] == who) {
+          effects.RemoveElementAt(i);
+        }
+      }
+      apdat_->AddEffectVStop(EFFECT_DAMAGE_POPUP, x, y, 0, {seb, std::abs(add), who});
     }
     if (!Is_assembleState(ASSEMBLESTATE_NONE)) Change_assembleState(ASSEMBLESTATE_NONE);
   } else {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
@@ -30,6 +32,41 @@ int Reached(Span<const int> thresholds, int c, int most) {
   int n = 0;
   for (int t : thresholds) n += c >= t ? 1 : 0;
   return std::min(n, most);
+}
+
+// The box of a damage figure of `figures` digits of `set` centred on (x, y), as Draw_effect draws
+// it; a comma adds no width. None when the set is not there.
+std::optional<game::BalloonRoom::Box> DamageBox(int set, int figures, int x, int y) {
+  const auto& pack = AppData::GetInstance()->resComNumber2_;
+  if (!pack || set < 0 || set >= pack->seb.Length() || !pack->seb[set]) return std::nullopt;
+  const auto digit = pack->seb[set]->GetSprite(0, 0);
+  const int width = figures * digit.W();
+  return game::BalloonRoom::Box{x - width / 2, y + digit.Y(), x - width / 2 + width,
+                                y + digit.Y() + digit.H()};
+}
+
+// Where a damage figure's rise ends, in hundredths of the scene's y, as Update_effect moves it;
+// one waiting to appear rises the whole way.
+int DamageRiseEnd(const Array<int>& e, int moveTime) {
+  int end = e[AppDataToolkit::EFP_Y];
+  int speed = e[AppDataToolkit::EFP_SPEED];
+  for (int c = std::max(e[AppDataToolkit::EFP_COUNTER] + 1, 0); c < moveTime; c++) {
+    speed += e[AppDataToolkit::EFP_ACCEL];
+    end -= speed;
+  }
+  return end;
+}
+
+// How far down a damage figure is drawn all through its rise so that it comes to rest below the
+// panels over the scene, such as the plates of the match, rather than half hidden behind them.
+int DamageDrop(const Array<int>& e, int moveTime) {
+  FixedArray<int, 2> last{};
+  game::Camera::GetInstance()->ConvertScreenToCamera(e[AppDataToolkit::EFP_X],
+                                                     DamageRiseEnd(e, moveTime) / 100, last);
+  const auto box =
+      DamageBox(e[AppDataToolkit::EFP_EXTRA],
+                AppDataToolkit::GetFig(e[AppDataToolkit::EFP_EXTRA + 1]), last[0], last[1]);
+  return box ? game::BalloonRoom::BelowPanels(*box).top - box->top : 0;
 }
 
 }  // namespace
@@ -110,35 +147,24 @@ void AppDataToolkit::Update_effect() {
 }
 
 void AppDataToolkit::Keep_damageRoom() {
-  AppData& hub = Hub();
-  if (!hub.resComNumber2_ || !game::BalloonRoom::IsOpen()) return;
-  const auto& digits = *hub.resComNumber2_;
+  if (!game::BalloonRoom::IsOpen()) return;
   const auto camera = game::Camera::GetInstance();
   const auto& row = EFFECT_DATA[EFF_DAMAGE];
   for (int i = 0; i < effect_.Size(); i++) {
     const Array<int> e = effect_.ElementAt(i);
     if (e[EFP_KIND] != EFF_DAMAGE || e.Length() < EFP_EXTRA + 2) continue;
-    const int set = e[EFP_EXTRA];
-    if (set < 0 || set >= digits.seb.Length() || !digits.seb[set]) continue;
-    // Where the figure stands now and where its rise ends, in hundredths, as Update_effect moves
-    // it; one waiting to appear rises the whole way.
-    int y = e[EFP_Y];
-    int end = y;
-    int speed = e[EFP_SPEED];
-    for (int c = std::max(e[EFP_COUNTER] + 1, 0); c < row[MOVE_TIME]; c++) {
-      speed += e[EFP_ACCEL];
-      end -= speed;
-    }
+    const int set = e[EFP_EXTRA], value = e[EFP_EXTRA + 1];
     FixedArray<int, 2> at{};
     FixedArray<int, 2> last{};
-    camera->ConvertScreenToCamera(e[EFP_X], y / 100, at);
-    camera->ConvertScreenToCamera(e[EFP_X], end / 100, last);
-    const auto digit = digits.seb[set]->GetSprite(0, 0);
-    // Centred on its point, as Draw_effect draws it; a comma adds no width.
-    const int width = GetFig(e[EFP_EXTRA + 1]) * digit.W();
-    const int top = std::min(at[1], last[1]) + digit.Y();
-    const int bottom = std::max(at[1], last[1]) + digit.Y() + digit.H();
-    game::BalloonRoom::Keep({at[0] - width / 2, top, at[0] - width / 2 + width, bottom});
+    camera->ConvertScreenToCamera(e[EFP_X], e[EFP_Y] / 100, at);
+    camera->ConvertScreenToCamera(e[EFP_X], DamageRiseEnd(e, row[MOVE_TIME]) / 100, last);
+    // From where it stands now to where its rise ends, as Draw_effect draws it.
+    const auto now = DamageBox(set, GetFig(value), at[0], at[1]);
+    const auto then = DamageBox(set, GetFig(value), at[0], last[1]);
+    if (!now || !then) continue;
+    const int drop = DamageDrop(e, row[MOVE_TIME]);
+    game::BalloonRoom::Keep({now->left, std::min(now->top, then->top) + drop, now->right,
+                             std::max(now->bottom, then->bottom) + drop});
   }
 }
 
@@ -199,10 +225,11 @@ void AppDataToolkit::Draw_effect(Graphics& g) {
       }
       case EFF_DAMAGE: {
         const int set = e[EFP_EXTRA], value = e[EFP_EXTRA + 1];
+        const int y = cy + DamageDrop(e, EFFECT_DATA[EFF_DAMAGE][MOVE_TIME]);
         if (set >= 15 && set <= 17) {
-          DrawNumImage2(g, set, value, cx, cy, 0, NUM_ANCHOR_CENTER);
+          DrawNumImage2(g, set, value, cx, y, 0, NUM_ANCHOR_CENTER);
         } else {
-          DrawNumImageComma2(g, set, value, cx, cy, 0, 0, NUM_ANCHOR_CENTER);
+          DrawNumImageComma2(g, set, value, cx, y, 0, 0, NUM_ANCHOR_CENTER);
         }
         break;
       }

@@ -650,8 +650,16 @@ void Draw_type_battleInfo(SubForm& f, Graphics& g) {
       if (f.page_ == 0) {
         c->Draw_hpMeter2(g, x, 91, Graphics::ANCHOR_CENTER, side);
       } else {
-        Text(g, String::Of(c->Get_paramDraw(CharacterData::PARAMID_WEIGHT) / 10) + "kg", x, 97,
-             AppData::COLOR_BLACK, 8, Graphics::ANCHOR_CENTER, 30);
+        // The black weight stands on a paper label of its own, since the ring's apron and the
+        // floor behind it are dark.
+        const String weight =
+            String::Of(c->Get_paramDraw(CharacterData::PARAMID_WEIGHT) / 10) + "kg";
+        const int w = std::min(SubForm::Get_strLen(g, weight, 8), 30) + 2;
+        g.SetColor(AppData::COLOR_BLACK);
+        g.FillRect(static_cast<float>(x - w / 2 - 1), 96, static_cast<float>(w + 2), 11);
+        g.SetColor(Rgb(241, 241, 241));
+        g.FillRect(static_cast<float>(x - w / 2), 97, static_cast<float>(w), 9);
+        Text(g, weight, x, 97, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_CENTER, 30);
       }
     }
   }

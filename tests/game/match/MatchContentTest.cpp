@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -275,6 +276,44 @@ TEST_P(MatchContentTest, EveryPoseOfEveryStepIsDrawn) {
     EXPECT_GT(frames(ActionData::data_toRope->chara_seb_[0][0], facing), 1);
   }
   EXPECT_EQ(ActionData::data_repressed->chara_rotate_[0][0] % 180, 90);
+}
+
+// The lying frames are drawn flat on the mat, so a wrestler shown in one is turned by no more
+// than a tilt from flat (face up, or over on the other side), nor turns through upright on his
+// way into it: a quarter turn would stand him on his head or his feet. Only a wrestler held up
+// off the mat, as in a piledriver, may hang head down.
+TEST_P(MatchContentTest, NoOneLyingOnTheMatStandsOnEnd) {
+  LoadMoves();
+  const int lyingSet = ActionData::data_down_supine_headBack->chara_seb_[0][0];
+  const int lyingFrames[] = {ActionData::data_down_supine_headBack->chara_sebF_[0][0],
+                             ActionData::data_down_prone_headBack->chara_sebF_[0][0]};
+  ASSERT_EQ(ActionData::data_down_prone_headBack->chara_seb_[0][0], lyingSet);
+  const auto upright = [](int turn) {
+    const int offFlat = ((turn % 180) + 180) % 180;
+    return offFlat > 45 && offFlat < 135;
+  };
+  for (const Ref<ActionData>& move : hub.actionData_) {
+    SCOPED_TRACE(move->tag_.Utf8());
+    for (int step = 0; step < move->Get_animeNum(); step++) {
+      const bool turning = step > 0 && move->rotateAnime_[step] != 0 &&
+                           !move->IsSpProc(ActionData::SPPROCTYPE_NOTINANIME);
+      for (int person = 0; person < move->Get_charaNum(); person++) {
+        const int frame = move->chara_sebF_[step][person];
+        if (move->chara_seb_[step][person] != lyingSet ||
+            std::find(std::begin(lyingFrames), std::end(lyingFrames), frame) ==
+                std::end(lyingFrames) ||
+            move->chara_oy_anime_[step][person] > 0) {
+          continue;
+        }
+        EXPECT_FALSE(upright(move->chara_rotate_[step][person]))
+            << "step " << step << " person " << person;
+        if (turning) {
+          EXPECT_FALSE(upright(move->chara_rotate_[step - 1][person]))
+              << "turning into step " << step << " person " << person;
+        }
+      }
+    }
+  }
 }
 
 // Whoever is floored can be pinned: the hard hit and every throw and hold end on a lying motion,

@@ -10,6 +10,7 @@
 
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/match/ActionData.h"
 #include "game/match/BattleThread.h"
 #include "game/match/MatchManager.h"
 #include "game/screens/GameView.h"
@@ -208,6 +209,64 @@ TEST_P(MatchPlatesTest, NoBalloonStandsOverADamageFigure) {
     EXPECT_EQ(placed == wanted[i], i == 2) << i;
   }
   BalloonRoom::Close();
+  hub->Remove_effect(-1);
+}
+
+// A figure that would rise behind the plate of the move's name stands below the plates instead,
+// whole: a balloon then keeps off it there, under the plates, and not off the place behind them.
+TEST_P(MatchPlatesTest, ADamageFigureStandsBelowThePlatesRatherThanBehindThem) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const auto camera = quilmar::game::Camera::GetInstance();
+  constexpr int DAMAGE_POPUP = quilmar::main::AppData::EFF_DAMAGE, DIGITS = 16;
+  // The plates as a frame of the bout names them, the move's name shown on side 0's.
+  MatchManager& director = *MatchManager::GetInstance();
+  director.Regist_combo_actionData(0, quilmar::data::ActionData::data_punch);
+  director.paramI_[MatchManager::PARAMI_COMBO_TEAM1_SLIDECNT] = 4;
+  host.Step();
+  ASSERT_TRUE(director.Get_combo_actionData(0));
+  hub->Remove_effect(-1);
+  // A figure of 20 over the left of the ring, appearing just under the plates (73 to 105), so
+  // that its rise would end behind them; the scene's y runs up, the view's down.
+  const int plateY = 100;
+  quilmar::game::Camera::Int2 at{};
+  camera->ConvertScreenToCamera(0, 0, at);
+  const int sx = 40 - at[0], sy = at[1] - plateY;
+  hub->AddEffectVStop(DAMAGE_POPUP, sx, sy, 0, Array<int>{DIGITS, 20});
+  BalloonRoom::Open(BalloonRoom::SCENE_RING, view->GetGameWidth(), view->GetGameHeight(), 1.0F);
+  hub->Keep_damageRoom();
+  // Just under the plates, where the figure now comes to rest.
+  const BalloonRoom::Box underPlates{20, 112, 60, 128};
+  EXPECT_FALSE(BalloonRoom::Place(underPlates, 0).box == underPlates);
+  BalloonRoom::Close();
+  hub->Remove_effect(-1);
+}
+
+// The hits of a hold come faster than their figures fade: each wrestler shows the figure of his
+// latest hit alone, and two wrestlers hit at once show one each.
+TEST_P(MatchPlatesTest, AWrestlersNewDamageFigureTakesThePlaceOfHisLastOne) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  constexpr int DAMAGE_POPUP = quilmar::main::AppData::EFF_DAMAGE, DIGITS = 16;
+  const auto battle = MatchManager::GetInstance()->Get_battleThread();
+  const Ptr<Character2> player = battle->update_mainChara_[0];
+  const Ptr<Character2> opponent = battle->update_mainChara_[1];
+  ASSERT_TRUE(player && opponent);
+  const auto figures = [&] {
+    int n = 0;
+    for (int i = 0; i < hub->effect_.Size(); i++) {
+      n += hub->effect_.ElementAt(i)[quilmar::main::AppData::EFP_KIND] == DAMAGE_POPUP ? 1 : 0;
+    }
+    return n;
+  };
+  hub->Remove_effect(-1);
+  player->Add_matchHp(-5, true, 0, DIGITS);
+  host.Step();
+  player->Add_matchHp(-6, true, 0, DIGITS);
+  EXPECT_EQ(figures(), 1);
+  opponent->Add_matchHp(-7, true, 1, DIGITS);
+  EXPECT_EQ(figures(), 2);
   hub->Remove_effect(-1);
 }
 

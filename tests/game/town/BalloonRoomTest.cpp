@@ -163,6 +163,34 @@ TEST_F(BalloonRoomTest, AGainMeetsOnlyThePanelsOverTheScene) {
   EXPECT_FALSE(BalloonRoom::UnderPanel({100, 10, 130, 26})) << "no render open";
 }
 
+// A figure such as a damage figure goes straight down from behind a panel, past each panel it
+// then meets; balloons and kept figures are not in its way, and outside a render it stays.
+TEST_F(BalloonRoomTest, AFigureBehindAPanelStandsBelowIt) {
+  BalloonRoom::Place({60, 100, 100, 122}, 0);
+  BalloonRoom::Keep({140, 100, 180, 120});
+  struct Case {
+    const char* what;
+    Box figure;
+    int top;
+  };
+  const Case cases[] = {
+      {"clear of the panels", {20, 60, 36, 68}, 60},
+      {"behind the money", {140, 30, 156, 38}, 40},
+      {"over the money's foot", {140, 36, 156, 44}, 40},
+      {"on a balloon", {70, 104, 86, 112}, 104},
+      {"on a kept figure", {150, 104, 166, 112}, 104},
+      {"behind the popularity panel, then the strip", {200, 190, 216, 198}, 240},
+  };
+  for (const Case& c : cases) {
+    const Box moved = BalloonRoom::BelowPanels(c.figure);
+    EXPECT_EQ(moved.top, c.top) << c.what;
+    EXPECT_EQ(moved.left, c.figure.left) << c.what;
+    EXPECT_EQ(moved.Height(), c.figure.Height()) << c.what;
+  }
+  BalloonRoom::Close();
+  EXPECT_EQ(BalloonRoom::BelowPanels({140, 30, 156, 38}).top, 30);
+}
+
 TEST_F(BalloonRoomTest, ATailPointsAtItsSpeakerButNotFromTheRoundedEnds) {
   const Box body{100, 50, 140, 68};
   EXPECT_EQ(BalloonRoom::TailX(body, 117, 7), 117);
