@@ -9,6 +9,7 @@
 
 #include "framework/graphics/context/DrawObserver.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -22,6 +23,7 @@
 #include "game/subscreens/training/Events.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessWindow.h"
+#include "slots/wrestling_com.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -110,6 +112,28 @@ TEST_P(LabelSizesTest, TheBoutsTwoSidesAndTheCardsRowsShareOneSizeEach) {
   const Areas card = OnScreenTextsAfter(5);
   ExpectOneHeight(card, {LONG_NAME, Genji()});
   ExpectOneHeight(card, ParamNames({1, 3, 4, 5, 6}));
+}
+
+// The two names on the bar over the booking's confirmation keep clear of the VS mark between them,
+// a long name too, in the tall window at three times the game's size.
+TEST_P(LabelSizesTest, TheBoutsTwoNamesKeepClearOfTheVsMark) {
+  BookTheLongNamedWrestler();
+  const std::string vs =
+      hub->resWrestlingCom_->img[quilmar::RESWRESTLINGCOM_IMG_VERSUS_MARK]->GetName().Utf8();
+  const auto confirm = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_CONFIRM);
+  confirm->charaData_ = hub->characterData_[GENJI];
+  confirm->value2_ = 1;
+  hub->Push(confirm);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  ASSERT_EQ(drawn.pictures[vs].size(), 1u);
+  const auto mark = drawn.pictures[vs][0];
+  ASSERT_TRUE(drawn.areas.contains(LONG_NAME) && drawn.areas.contains(Genji()));
+  // Three of the game's pixels.
+  constexpr float GAP = 3 * 3;
+  EXPECT_GE(mark.left - drawn.areas[LONG_NAME].right, GAP);
+  EXPECT_GE(drawn.areas[Genji()].left - mark.right, GAP);
 }
 
 // The picture before the bell names each fighter under the emblem, side by side.
