@@ -178,6 +178,30 @@ TEST_P(LabelSizesTest, ThePressConferencesSidesAndHeadingsShareOneSizeEach) {
   ExpectOneHeight(SelectUntil(special), {SubForm::LT("盛り上がり").Utf8(), special});
 }
 
+// The press conference stays in view under the talks it opens, the owner's and the speakers',
+// rather than leaving them over an empty background.
+TEST_P(LabelSizesTest, ThePressConferenceStaysInViewUnderItsTalks) {
+  BookTheLongNamedWrestler();
+  const auto press = MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE);
+  hub->Push(press);
+  const std::string title = SubForm::LT("試合前インタビュー").Utf8();
+  int talks = 0;
+  for (int round = 0; round < 120 && talks < 3; round++) {
+    const auto top = pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm();
+    const auto* sub = dynamic_cast<const SubForm*>(top.get());
+    if (sub && sub->type_ == SubForm::TYPE_TALK) {
+      talks++;
+      EXPECT_TRUE(OnScreenTextsAfter(4).contains(title)) << "under talk " << talks;
+    } else {
+      OnScreenTextsAfter(4);
+    }
+    machine.input().PostKey(platform::KeyCode::Return, true);
+    for (int frame = 0; frame < KEY_FRAMES; frame++) host.Step();
+    machine.input().PostKey(platform::KeyCode::Return, false);
+  }
+  EXPECT_GE(talks, 3);
+}
+
 // The training plans list every wrestler's name, and each one's plan in a box beside it.
 TEST_P(LabelSizesTest, TheTrainingPlansNamesAndPlansShareOneSizeEach) {
   StartInTallWindow();

@@ -1160,6 +1160,51 @@ TEST_F(TownLookTest, TheFriendshipScreensExcitementFiguresStandInTheirStrip) {
   EXPECT_GE(top, static_cast<int>(label.top)) << "the figures stand above the label's line";
 }
 
+// The friendship screen after a bout counts each opponent's friendship up to the sum it shows,
+// "23 +4" to 27, and writes that sum, however quickly the player reads on.
+TEST_F(TownLookTest, TheFriendshipScreensOpponentCountEndsAtItsSum) {
+  using quilmar::game::MatchManager;
+  StartGame();
+  Settle();
+  constexpr int RIVERSIDE = 1, GENJI = 6;
+  const auto opponent = hub->characterData_[GENJI];
+  UserData& state = *UserData::GetInstance();
+  state.Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+  state.Set_matchEntry_charaDataId(1, nullptr);
+  state.Set_matchEntry_charaDataId(2, nullptr);
+  state.Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, opponent, nullptr, false);
+  for (const int pause : {8, 3, 1}) {
+    MatchManager& director = *MatchManager::GetInstance();
+    director.Init();
+    director.Init_matchInfoList();
+    director.Regist_matchInfoList(2);
+    // An excitement of 60 gives one opponent 60 / 10 × 70 / 100 = 4.
+    director.Set_matchInfoParam(0, MatchManager::MATCHINFO_IDX_FINISH_VOLTAGE, Object(60));
+    opponent->paramI_[quilmar::data::CharacterData::PARAMI_FRIEND_POINT] = 23;
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
+    window->organizationData_ = hub->organizationData_[RIVERSIDE];
+    hub->Push(window);
+    std::string last;
+    for (int frame = 0; frame < 2000; frame++) {
+      if (FormManagerBase::GetInstance()->GetFormIndex(window.get()) < 0) break;
+      const bool down = frame % (pause + 1) == 0;
+      machine.input().PostKey(platform::KeyCode::Return, down);
+      test::DrawnTexts drawn;
+      host.Step();
+      if (!drawn.areas.contains("+4")) continue;
+      for (int count = 23; count <= 27; count++) {
+        if (drawn.areas.contains(std::to_string(count))) last = std::to_string(count);
+      }
+    }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    EXPECT_EQ(last, "27") << "reading on every " << pause << " frames";
+    EXPECT_EQ(opponent->Get_friendPoint(), 27) << "reading on every " << pause << " frames";
+    Settle();
+    director.Init();
+  }
+  TakeLoggedErrors();
+}
+
 class TownLookJaTest : public LookTest {
  protected:
   TownLookJaTest() : LookTest(Drawing::Real, "ja") {}
