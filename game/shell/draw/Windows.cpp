@@ -81,9 +81,12 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
   const int x0 = ox + left, x1 = ox + left + w, t0 = oy + top;
   const int below = view->GetGameHeight() - (t0 + h), above = t0;
-  // First the money and points plate as a whole; a window that finds no place clear of it, such
-  // as one nearly as wide as an upright view, keeps its figures whole or covers them wholly.
-  for (const bool panel : {true, false}) {
+  // In a view wider than tall, first the money and points plate as a whole; a window that finds
+  // no place clear of it keeps its figures whole or covers them wholly. An upright view has no
+  // room beside the plate, and a window moved below it would stand further over the popularity
+  // panel at the view's foot.
+  const bool wide = viewW > view->GetGameHeight();
+  for (const bool panel : {wide, false}) {
     const Vector<Figure> all = TopBarFigures(viewW, panel);
     // An edge cuts a figure when it runs through it: the top edge through its rows, or a side
     // edge through its columns while the window reaches down over them.
