@@ -56,7 +56,7 @@ Vector<Figure> TopBarFigures(int viewW, bool withPanel) {
   }
   // The money and points plate itself, with the points' icons and two pixels around it: a window
   // that would stand over its icons or with a corner against its edge keeps clear of all of it,
-  // where the view has a place for that.
+  // where the view has a place for that, and covers none of it.
   constexpr int PANEL_W = 112, PANEL_TOP = 3, PANEL_H = 36, PANEL_GAP = 2;
   if (withPanel) {
     figures.Add({viewW - PANEL_W - PANEL_GAP, viewW, PANEL_TOP, PANEL_TOP + PANEL_H + PANEL_GAP});
@@ -81,8 +81,9 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
   const int x0 = ox + left, x1 = ox + left + w, t0 = oy + top;
   const int below = view->GetGameHeight() - (t0 + h), above = t0;
-  // In a view wider than tall, first the money and points plate as a whole; a window that finds
-  // no place clear of it keeps its figures whole or covers them wholly. An upright view has no
+  // In a view wider than tall, first the money and points plate as a whole: a window stands
+  // clear of it and of every figure of the bar where it can; one that finds no such place keeps
+  // the figures whole or covers them wholly. An upright view has no
   // room beside the plate, and a window moved below it would stand further over the popularity
   // panel at the view's foot.
   const bool wide = viewW > view->GetGameHeight();
@@ -94,6 +95,8 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
       const int l = x0 + dx, r = x1 + dx;
       for (const Figure& f : all) {
         if (f.left >= r || f.right <= l) continue;
+        // Kept clear of the plate, a window covers no figure of the bar either.
+        if (panel && t < f.bottom) return true;
         if (f.top < t && t < f.bottom) return true;
         const bool side = (f.left < l && l < f.right) || (f.left < r && r < f.right);
         if (side && t < f.bottom) return true;
