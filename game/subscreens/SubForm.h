@@ -95,8 +95,12 @@ class SubForm final : public MyFormBase,
     return type_ == TYPE_PRIMATCH_ENTER_STUDIUM || type_ == TYPE_PRIMATCH_BATTLEPIC ||
            type_ == TYPE_PRIMATCH_EDIT;
   }
-  // A message window is drawn over the window that asked for it, which shows under it.
-  bool IsShowLowerForm() override { return type_ == TYPE_DIALOG; }
+  // A message window is drawn over the window that asked for it, which shows under it; so are
+  // the talks and the comment's scene over the press conference.
+  bool IsShowLowerForm() override;
+  // Whether the forms from `index` down (this one's place for -1) are talks, comment scenes or
+  // messages standing over the press conference.
+  bool OverPressConference(int index);
   bool ProcessBackKey() override;
   bool OnTouchEvent(pivra::morla::surface::TouchEvent& e) override;
   int GetTouchValue(int type, int index) override;

@@ -33,7 +33,7 @@ struct Figure {
   int left, right, top, bottom;
 };
 
-Vector<Figure> TopBarFigures(int viewW) {
+Vector<Figure> TopBarFigures(int viewW, bool withPanel) {
   Vector<Figure> figures;
   // The week's unit ends at 98, or 99 for a Japanese 週.
   figures.Add({0, 100, 3, 13});
@@ -53,6 +53,13 @@ Vector<Figure> TopBarFigures(int viewW) {
     }
     const int right = plates[i] + 46;
     figures.Add({right - 8 * pointDigits, right, 26, 36});
+  }
+  // The money and points plate itself, with the points' icons and two pixels around it: a window
+  // that would stand over its icons or with a corner against its edge keeps clear of all of it,
+  // where the view has a place for that, and covers none of it.
+  constexpr int PANEL_W = 112, PANEL_TOP = 3, PANEL_H = 36, PANEL_GAP = 2;
+  if (withPanel) {
+    figures.Add({viewW - PANEL_W - PANEL_GAP, viewW, PANEL_TOP, PANEL_TOP + PANEL_H + PANEL_GAP});
   }
   return figures;
 }
@@ -74,66 +81,79 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
   const int x0 = ox + left, x1 = ox + left + w, t0 = oy + top;
   const int below = view->GetGameHeight() - (t0 + h), above = t0;
-  const Vector<Figure> all = TopBarFigures(viewW);
-  // An edge cuts a figure when it runs through it: the top edge through its rows, or a side
-  // edge through its columns while the window reaches down over them.
-  const auto cuts = [&](int dx, int t) {
-    const int l = x0 + dx, r = x1 + dx;
-    for (const Figure& f : all) {
-      if (f.left >= r || f.right <= l) continue;
-      if (f.top < t && t < f.bottom) return true;
-      const bool side = (f.left < l && l < f.right) || (f.left < r && r < f.right);
-      if (side && t < f.bottom) return true;
-    }
-    return false;
-  };
-  if (!cuts(0, t0)) return;
-  // The height at which the window, moved dx sideways, cuts nothing; false when there is none.
-  const auto height = [&](int dx, int& d) {
-    int clear = 0;
-    for (const Figure& f : all) {
-      if (f.left < x1 + dx && f.right > x0 + dx) clear = std::max(clear, f.bottom + 2);
-    }
-    if (clear > t0 && clear - t0 <= below && !cuts(dx, clear)) {
-      d = clear - t0;
-      return true;
-    }
-    // Lower first: a window raised over the bar hides the date and the money it leaves whole.
-    for (int step = 0; step <= below; step++) {
-      if (!cuts(dx, t0 + step)) {
-        d = step;
+  // In a view wider than tall, first the money and points plate as a whole: a window stands
+  // clear of it and of every figure of the bar where it can; one that finds no such place keeps
+  // the figures whole or covers them wholly. An upright view has no
+  // room beside the plate, and a window moved below it would stand further over the popularity
+  // panel at the view's foot.
+  const bool wide = viewW > view->GetGameHeight();
+  for (const bool panel : {wide, false}) {
+    const Vector<Figure> all = TopBarFigures(viewW, panel);
+    // An edge cuts a figure when it runs through it: the top edge through its rows, or a side
+    // edge through its columns while the window reaches down over them.
+    const auto cuts = [&](int dx, int t) {
+      const int l = x0 + dx, r = x1 + dx;
+      for (const Figure& f : all) {
+        if (f.left >= r || f.right <= l) continue;
+        // Kept clear of the plate, a window covers no figure of the bar either.
+        if (panel && t < f.bottom) return true;
+        if (f.top < t && t < f.bottom) return true;
+        const bool side = (f.left < l && l < f.right) || (f.left < r && r < f.right);
+        if (side && t < f.bottom) return true;
+      }
+      return false;
+    };
+    if (!cuts(0, t0)) return;
+    // The height at which the window, moved dx sideways, cuts nothing; false when there is none.
+    const auto height = [&](int dx, int& d) {
+      int clear = 0;
+      for (const Figure& f : all) {
+        if (f.left < x1 + dx && f.right > x0 + dx) clear = std::max(clear, f.bottom + 2);
+      }
+      if (clear > t0 && clear - t0 <= below && !cuts(dx, clear)) {
+        d = clear - t0;
         return true;
       }
-    }
-    for (int step = 1; step <= above; step++) {
-      if (!cuts(dx, t0 - step)) {
-        d = cuts(dx, 0) ? -step : -t0;
-        return true;
+      // Lower first: a window raised over the bar hides the date and the money it leaves whole.
+      for (int step = 0; step <= below; step++) {
+        if (!cuts(dx, t0 + step)) {
+          d = step;
+          return true;
+        }
       }
-    }
-    return false;
-  };
-  int dx = 0, dy = 0;
-  bool placed = height(0, dy);
-  for (int step = 1; !placed && step <= viewW; step++) {
-    for (const int shift : {step, -step}) {
-      if (!placed && x0 + shift >= 0 && x1 + shift <= viewW && height(shift, dy)) {
-        dx = shift;
-        placed = true;
+      // Raised over the bar, a window would hide the money that the plate is kept clear for.
+      for (int step = 1; !panel && step <= above; step++) {
+        if (!cuts(dx, t0 - step)) {
+          d = cuts(dx, 0) ? -step : -t0;
+          return true;
+        }
       }
+      return false;
+    };
+    int dx = 0, dy = 0;
+    bool placed = height(0, dy);
+    for (int step = 1; !placed && step <= viewW; step++) {
+      for (const int shift : {step, -step}) {
+        if (!placed && x0 + shift >= 0 && x1 + shift <= viewW && height(shift, dy)) {
+          dx = shift;
+          placed = true;
+        }
+      }
+      if (x0 - step < 0 && x1 + step > viewW) break;
     }
-    if (x0 - step < 0 && x1 + step > viewW) break;
-  }
-  // A window that finds no place stands at least below the date and the money, the figures of
-  // the bar's first row.
-  if (!placed) {
-    int firstRow = 0;
-    for (const Figure& f : all) {
-      if (f.top < 20 && f.left < x1 && f.right > x0) firstRow = std::max(firstRow, f.bottom + 1);
+    if (!placed && panel) continue;
+    // A window that finds no place stands at least below the date and the money, the figures of
+    // the bar's first row.
+    if (!placed) {
+      int firstRow = 0;
+      for (const Figure& f : all) {
+        if (f.top < 20 && f.left < x1 && f.right > x0) firstRow = std::max(firstRow, f.bottom + 1);
+      }
+      if (firstRow > t0 && firstRow - t0 <= below) dy = firstRow - t0;
     }
-    if (firstRow > t0 && firstRow - t0 <= below) dy = firstRow - t0;
+    if (dx != 0 || dy != 0) g.SetOrigin(static_cast<float>(ox + dx), static_cast<float>(oy + dy));
+    return;
   }
-  if (dx != 0 || dy != 0) g.SetOrigin(static_cast<float>(ox + dx), static_cast<float>(oy + dy));
 }
 // The hub's white as the drawing context wants it: with its alpha.
 int White() { return Rgb(255, 255, 255); }

@@ -232,8 +232,32 @@ bool SubForm::IsShownNow() {
   if (IsFilledScreen()) return true;
   // A message window stands over the window that asked for it, which stays in view under it.
   const int n = Manager().GetFormsNum();
-  return subOnTop && static_cast<SubForm&>(*top).type_ == TYPE_DIALOG && n >= 2 &&
-         Manager().GetForm(n - 2).get() == this;
+  if (subOnTop && static_cast<SubForm&>(*top).type_ == TYPE_DIALOG && n >= 2 &&
+      Manager().GetForm(n - 2).get() == this) {
+    return true;
+  }
+  // The press conference stays in view under the talks and the comment's scene that it opens.
+  return type_ == TYPE_PRESS_CONFERENCE && subOnTop && n >= 2 &&
+         static_cast<SubForm&>(*top).IsShowLowerForm() && OverPressConference(n - 1);
+}
+
+bool SubForm::IsShowLowerForm() { return type_ == TYPE_DIALOG || OverPressConference(-1); }
+
+bool SubForm::OverPressConference(int index) {
+  auto& manager = Manager();
+  if (index < 0) index = manager.GetFormIndex(this);
+  // The press conference pauses under the windows its speakers and comments open, a talk, the
+  // comment's scene or a message over them, and its stage stays in view while they show.
+  for (int i = index - 1; i >= 0; i--) {
+    const auto form = manager.GetForm(i + 1);
+    if (form->GetId() != FORMID_SUB) return false;
+    const int type = static_cast<SubForm&>(*form).type_;
+    if (type != TYPE_TALK && type != TYPE_CHARA_ITEM_ANIME && type != TYPE_DIALOG) return false;
+    const auto below = manager.GetForm(i);
+    if (below->GetId() != FORMID_SUB) return false;
+    if (static_cast<SubForm&>(*below).type_ == TYPE_PRESS_CONFERENCE) return true;
+  }
+  return false;
 }
 
 bool SubForm::Is_exsitSubFormType(int type) {

@@ -142,13 +142,16 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
 }  // namespace
 
 void BookingConfirm::DrawHeaderNames(Graphics& g, int y) {
-  constexpr int NAME_W = 61;
+  // Each name keeps three pixels clear of its badge (16 wide, at x 31 and 193) and of the VS mark
+  // (20 wide, at x 112) between them; the room right of the mark is the narrower, and both names
+  // share its size.
+  constexpr int LEFT_X = 50, RIGHT_X = 190, NAME_W = RIGHT_X - (112 + 20 + 3);
   const int size = SubForm::Get_strFitLen_fontSizeOfAll(
       g, {{matchEntryConfirm_str1, NAME_W}, {matchEntryConfirm_str2, NAME_W}}, 10, 7);
-  SubForm::DrawString_colorAndFittedSize(g, matchEntryConfirm_str1, 49, y, AppData::COLOR_WHITE, 10,
-                                         size, Graphics::ANCHOR_LEFT);
-  SubForm::DrawString_colorAndFittedSize(g, matchEntryConfirm_str2, 191, y, AppData::COLOR_WHITE,
-                                         10, size, Graphics::ANCHOR_RIGHT);
+  SubForm::DrawString_colorAndFittedSize(g, matchEntryConfirm_str1, LEFT_X, y, AppData::COLOR_WHITE,
+                                         10, size, Graphics::ANCHOR_LEFT);
+  SubForm::DrawString_colorAndFittedSize(g, matchEntryConfirm_str2, RIGHT_X, y,
+                                         AppData::COLOR_WHITE, 10, size, Graphics::ANCHOR_RIGHT);
 }
 
 namespace booking {

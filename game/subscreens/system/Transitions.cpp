@@ -97,9 +97,26 @@ void Update_type_fadeOut(SubForm& f) { UpdateFade(f); }
 
 int Pattern(const SubForm& f) { return AppData::Clamp(f.value1_, 0, 2); }
 
+// The first frame at which every piece of the pattern is whole in a view of W by H.
+int CoveredFrame(int p, int W, int H) {
+  const int wait = SCENE_CHANGE_WAIT[p], grow = SCENE_CHANGE_ONETIME[p];
+  if (p == 0) return wait * (SCENE_IMG_DIV_Y[p] - 1) + grow;
+  if (p == 1) return wait * (SCENE_IMG_DIV_X[p] - 1) + grow;
+  return std::min(wait * (W / 20 + H / 20), SCENE_CHANGE_TIME[p] - 2 - grow) + grow;
+}
+
+struct WipeState {
+  // Whether a picture with every piece whole has been drawn. When drawing falls behind, the
+  // frames run on by more than one between two pictures, and the last one drawn before the
+  // change could still show the town through the last pieces.
+  bool coveredDrawn = false;
+};
+
 void Update_type_fadeOutImg(SubForm& f) {
   if (f.apdat_->save_ && f.apdat_->save_->ints[AppData::SAVEI_GAME_SPEED] == 1) f.frame_ += 1;
-  if (f.frame_ >= SCENE_CHANGE_TIME[Pattern(f)]) {
+  const int end = SCENE_CHANGE_TIME[Pattern(f)];
+  // A wipe that is never drawn, as under a window, still ends, a while later.
+  if (f.frame_ >= end && (f.Local<WipeState>().coveredDrawn || f.frame_ >= 2 * end)) {
     Town().ChangeState(GameForm::STATE_BACK);
     f.Pop();
   }
@@ -132,10 +149,13 @@ void Draw_type_fadeOutImg(SubForm& f, Graphics& g) {
   const int wait = SCENE_CHANGE_WAIT[p], grow = SCENE_CHANGE_ONETIME[p];
   if (p == 0) {
     const int bands = SCENE_IMG_DIV_Y[p], cols = SCENE_IMG_DIV_X[p];
+    // Each band and column reaches the next one's edge, so that a view whose size the counts do
+    // not divide is covered to its last pixel.
     for (int i = 0; i < bands; i++) {
-      const int h = GameUtil::RateConvert(f.frame_ - wait * i, 0, grow, 0, H / bands, true);
+      const int bandH = (i + 1) * H / bands - i * H / bands;
+      const int h = GameUtil::RateConvert(f.frame_ - wait * i, 0, grow, 0, bandH, true);
       for (int j = 0; j < cols; j++) {
-        DrawWallPiece(g, wall, j * W / cols, i * H / bands, W / cols, h);
+        DrawWallPiece(g, wall, j * W / cols, i * H / bands, (j + 1) * W / cols - j * W / cols, h);
       }
     }
   } else if (p == 1) {
@@ -163,6 +183,7 @@ void Draw_type_fadeOutImg(SubForm& f, Graphics& g) {
       }
     }
   }
+  if (f.frame_ >= CoveredFrame(p, W, H)) f.Local<WipeState>().coveredDrawn = true;
   g.SetOrigin(ox, oy);
 }
 

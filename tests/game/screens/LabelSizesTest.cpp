@@ -9,6 +9,7 @@
 
 #include "framework/graphics/context/DrawObserver.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -22,6 +23,7 @@
 #include "game/subscreens/training/Events.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessWindow.h"
+#include "slots/wrestling_com.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -112,6 +114,28 @@ TEST_P(LabelSizesTest, TheBoutsTwoSidesAndTheCardsRowsShareOneSizeEach) {
   ExpectOneHeight(card, ParamNames({1, 3, 4, 5, 6}));
 }
 
+// The two names on the bar over the booking's confirmation keep clear of the VS mark between them,
+// a long name too, in the tall window at three times the game's size.
+TEST_P(LabelSizesTest, TheBoutsTwoNamesKeepClearOfTheVsMark) {
+  BookTheLongNamedWrestler();
+  const std::string vs =
+      hub->resWrestlingCom_->img[quilmar::RESWRESTLINGCOM_IMG_VERSUS_MARK]->GetName().Utf8();
+  const auto confirm = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_CONFIRM);
+  confirm->charaData_ = hub->characterData_[GENJI];
+  confirm->value2_ = 1;
+  hub->Push(confirm);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  ASSERT_EQ(drawn.pictures[vs].size(), 1u);
+  const auto mark = drawn.pictures[vs][0];
+  ASSERT_TRUE(drawn.areas.contains(LONG_NAME) && drawn.areas.contains(Genji()));
+  // Three of the game's pixels.
+  constexpr float GAP = 3 * 3;
+  EXPECT_GE(mark.left - drawn.areas[LONG_NAME].right, GAP);
+  EXPECT_GE(drawn.areas[Genji()].left - mark.right, GAP);
+}
+
 // The picture before the bell names each fighter under the emblem, side by side.
 TEST_P(LabelSizesTest, TheFightersNamesBeforeTheBellShareOneSize) {
   BookTheLongNamedWrestler();
@@ -152,6 +176,30 @@ TEST_P(LabelSizesTest, ThePressConferencesSidesAndHeadingsShareOneSizeEach) {
   ExpectOneHeight(SelectUntil(LONG_NAME), {LONG_NAME, Genji()});
   const std::string special = SubForm::LT("特殊").Utf8();
   ExpectOneHeight(SelectUntil(special), {SubForm::LT("盛り上がり").Utf8(), special});
+}
+
+// The press conference stays in view under the talks it opens, the owner's and the speakers',
+// rather than leaving them over an empty background.
+TEST_P(LabelSizesTest, ThePressConferenceStaysInViewUnderItsTalks) {
+  BookTheLongNamedWrestler();
+  const auto press = MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE);
+  hub->Push(press);
+  const std::string title = SubForm::LT("試合前インタビュー").Utf8();
+  int talks = 0;
+  for (int round = 0; round < 120 && talks < 3; round++) {
+    const auto top = pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm();
+    const auto* sub = dynamic_cast<const SubForm*>(top.get());
+    if (sub && sub->type_ == SubForm::TYPE_TALK) {
+      talks++;
+      EXPECT_TRUE(OnScreenTextsAfter(4).contains(title)) << "under talk " << talks;
+    } else {
+      OnScreenTextsAfter(4);
+    }
+    machine.input().PostKey(platform::KeyCode::Return, true);
+    for (int frame = 0; frame < KEY_FRAMES; frame++) host.Step();
+    machine.input().PostKey(platform::KeyCode::Return, false);
+  }
+  EXPECT_GE(talks, 3);
 }
 
 // The training plans list every wrestler's name, and each one's plan in a box beside it.

@@ -1161,6 +1161,51 @@ TEST_F(TownLookTest, TheFriendshipScreensExcitementFiguresStandInTheirStrip) {
   EXPECT_GE(top, static_cast<int>(label.top)) << "the figures stand above the label's line";
 }
 
+// The friendship screen after a bout counts each opponent's friendship up to the sum it shows,
+// "23 +4" to 27, and writes that sum, however quickly the player reads on.
+TEST_F(TownLookTest, TheFriendshipScreensOpponentCountEndsAtItsSum) {
+  using quilmar::game::MatchManager;
+  StartGame();
+  Settle();
+  constexpr int RIVERSIDE = 1, GENJI = 6;
+  const auto opponent = hub->characterData_[GENJI];
+  UserData& state = *UserData::GetInstance();
+  state.Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+  state.Set_matchEntry_charaDataId(1, nullptr);
+  state.Set_matchEntry_charaDataId(2, nullptr);
+  state.Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, opponent, nullptr, false);
+  for (const int pause : {8, 3, 1}) {
+    MatchManager& director = *MatchManager::GetInstance();
+    director.Init();
+    director.Init_matchInfoList();
+    director.Regist_matchInfoList(2);
+    // An excitement of 60 gives one opponent 60 / 10 × 70 / 100 = 4.
+    director.Set_matchInfoParam(0, MatchManager::MATCHINFO_IDX_FINISH_VOLTAGE, Object(60));
+    opponent->paramI_[quilmar::data::CharacterData::PARAMI_FRIEND_POINT] = 23;
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
+    window->organizationData_ = hub->organizationData_[RIVERSIDE];
+    hub->Push(window);
+    std::string last;
+    for (int frame = 0; frame < 2000; frame++) {
+      if (FormManagerBase::GetInstance()->GetFormIndex(window.get()) < 0) break;
+      const bool down = frame % (pause + 1) == 0;
+      machine.input().PostKey(platform::KeyCode::Return, down);
+      test::DrawnTexts drawn;
+      host.Step();
+      if (!drawn.areas.contains("+4")) continue;
+      for (int count = 23; count <= 27; count++) {
+        if (drawn.areas.contains(std::to_string(count))) last = std::to_string(count);
+      }
+    }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    EXPECT_EQ(last, "27") << "reading on every " << pause << " frames";
+    EXPECT_EQ(opponent->Get_friendPoint(), 27) << "reading on every " << pause << " frames";
+    Settle();
+    director.Init();
+  }
+  TakeLoggedErrors();
+}
+
 class TownLookJaTest : public LookTest {
  protected:
   TownLookJaTest() : LookTest(Drawing::Real, "ja") {}
@@ -1826,7 +1871,9 @@ class TopBarWindowsTest : public ShapedLookTest {};
 // Each figure of the top bar is left whole or covered wholly by a window: the learning page, the
 // wrestler information and Buy facilities, which stood over the date's rows with the season's
 // flower above the frame in the upright window, and ran their left side through the date's week
-// in a 1280 × 720 one. The date's box takes in the bar's rows above it.
+// in a 1280 × 720 one. The date's box takes in the bar's rows above it. In a wide view the money
+// and points plate counts as one: Choose Opponent and Build stood over its icons in a 1280 × 720
+// window, and Match Entry with its corner against it.
 TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
   StartInShape();
   ASSERT_GT(hub->charaList_.Size(), 0);
@@ -1840,10 +1887,16 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
     std::string name;
     int left, right, top, bottom;
   };
+  // The windows from Match Entry on keep clear of the money and points plate as a whole, in a
+  // wide view; an upright one has no room beside the plate, nor always below it, and a window as
+  // wide and tall as the wrestler information none in either.
+  const bool wide = GetParam().find('-') != std::string::npos;
+  constexpr size_t PANEL_CLEAR_FROM = 3;
   const std::vector<Box> figures{{"date", 0, 100, 0, 13},
                                  {"money", viewW - 48, viewW - 6, 6, 19},
                                  {"training points", viewW - 83, viewW - 59, 26, 36},
                                  {"satisfaction points", viewW - 30, viewW - 6, 26, 36}};
+  const Box panel{"money panel", viewW - 114, viewW, 3, 41};
   const std::vector<std::pair<std::string, std::function<Ref<SubForm>()>>> windows{
       {"the learning page", [&] { return TypeLearn::Open(hub->typeData_[0], wrestler, false); }},
       {"the wrestler information",
@@ -1851,7 +1904,11 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
          return quilmar::form::CharaInfo::Open(
              wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST);
        }},
-      {"Buy facilities", [] { return MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT); }}};
+      {"Buy facilities", [] { return MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT); }},
+      {"Match Entry", [] { return MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP); }},
+      {"Choose Opponent",
+       [&] { return quilmar::form::booking::OpenOpponents(hub->organizationData_[1]); }},
+      {"Build", [] { return MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2); }}};
   for (size_t i = 0; i < windows.size(); i++) {
     const auto& [name, open] = windows[i];
     for (int frame = 0; frame < 2; frame++) host.Step();
@@ -1864,7 +1921,9 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
     KeepShot("top-bar-" + GetParam() + "-" + std::to_string(i));
     // A figure covered wholly keeps no row or column of the box as it was, though the window's
     // colours may match a pixel of the bar here and there; one cut keeps those on its far side.
-    for (const Box& box : figures) {
+    std::vector<Box> boxes = figures;
+    if (wide && i >= PANEL_CLEAR_FROM) boxes.push_back(panel);
+    for (const Box& box : boxes) {
       const int w = scale * (box.right - box.left), h = scale * (box.bottom - box.top);
       std::vector<bool> rowKept(h, true), columnKept(w, true);
       int changed = 0;
@@ -2356,16 +2415,28 @@ TEST_F(TownLookTest, ARisingStripAndItsNoticesKeepTheBalloonsOffWhereTheyComeToR
   }
 }
 
-// The tiled wipe into the press conference covers the whole view by the last frame it draws, in
-// wide windows too, where its tiles' diagonals are many more than in the 240 square.
+// The wipes into and out of the press conference cover the whole view by the last picture they
+// draw, in wide windows too, where the tiles' diagonals are many more than in the 240 square, and
+// when drawing falls behind, so that the frames run on by several between two pictures.
 TEST_F(TownLookTest, TheTiledWipeCoversAWideViewByItsLastFrame) {
   StartGame();
   Settle();
   const String wall = hub->resWrestlingCom_->img[quilmar::RESWRESTLINGCOM_IMG_WALL02]->GetName();
-  for (const auto& [width, height] : {std::pair(1100, 620), std::pair(1280, 720)}) {
+  struct Case {
+    int width, height, pattern, framesBehind;
+  };
+  const int speed = hub->save_->ints[AppData::SAVEI_GAME_SPEED];
+  for (const auto& [width, height, pattern, behind] :
+       {Case{1100, 620, 2, 0}, Case{1280, 720, 2, 0}, Case{1100, 620, 2, 1}, Case{1100, 620, 2, 2},
+        Case{1100, 620, 2, 3}, Case{720, 900, 2, 3}, Case{1280, 720, 2, 3}, Case{1100, 620, 1, 3},
+        Case{1100, 620, 0, 3}}) {
+    const std::string name = std::to_string(width) + "x" + std::to_string(height) + " pattern " +
+                             std::to_string(pattern) + ", " + std::to_string(behind) + " behind";
     machine.headlessWindow().Resize(width, height);
     host.Step();
-    const auto wipe = MakeRef<SubForm>(SubForm::TYPE_FADEOUT_IMG, 2);
+    // A host behind its time plays at the fast speed here, which doubles the wipe's steps.
+    hub->save_->ints[AppData::SAVEI_GAME_SPEED] = behind > 0 ? 1 : speed;
+    const auto wipe = MakeRef<SubForm>(SubForm::TYPE_FADEOUT_IMG, pattern);
     hub->Push(wipe);
     std::vector<pivra::morla::graphics::RectangleF> last;
     const auto shown = [&] {
@@ -2374,26 +2445,32 @@ TEST_F(TownLookTest, TheTiledWipeCoversAWideViewByItsLastFrame) {
     };
     for (int frame = 0; frame < 400 && shown(); frame++) {
       test::DrawnTexts drawn;
+      // The frames that a host behind its time runs without drawing.
+      if (frame > 0) wipe->frame_ += behind;
       host.Step();
       if (drawn.pictures.contains(wall.Utf8())) last = drawn.pictures[wall.Utf8()];
     }
-    ASSERT_FALSE(last.empty()) << width;
-    // The tiles do not overlap: they cover all of their bounds when their areas add up to it.
-    float left = last[0].left, top = last[0].top, right = last[0].right, bottom = last[0].bottom;
-    float sum = 0;
+    ASSERT_FALSE(last.empty()) << name;
+    // Every pixel of the town's view, all of the window but a strip of soft keys below it, lies
+    // under one piece or more.
+    const auto view = quilmar::surface::GameView::GetInstance();
+    const int viewW = ToInt(view->GetGameWidth() * view->GetScaleRatio() / 100);
+    const int viewH = ToInt(view->GetGameHeight() * view->GetScaleRatio() / 100);
+    EXPECT_GE(viewW, width - 3) << name;
+    EXPECT_GE(viewH, height * 2 / 3) << name;
+    std::vector<bool> covered(static_cast<size_t>(viewW) * viewH);
     for (const auto& piece : last) {
-      left = std::min(left, piece.left);
-      top = std::min(top, piece.top);
-      right = std::max(right, piece.right);
-      bottom = std::max(bottom, piece.bottom);
-      sum += (piece.right - piece.left) * (piece.bottom - piece.top);
+      for (int y = std::max(0, int(piece.top)); y < std::min(viewH, int(piece.bottom)); y++) {
+        for (int x = std::max(0, int(piece.left)); x < std::min(viewW, int(piece.right)); x++) {
+          covered[static_cast<size_t>(y) * viewW + x] = true;
+        }
+      }
     }
-    EXPECT_LE(left, 0) << width;
-    EXPECT_LE(top, 0) << width;
-    EXPECT_GE(right, float(width)) << width;
-    EXPECT_GE(bottom, float(height)) << width;
-    EXPECT_FLOAT_EQ(sum, (right - left) * (bottom - top)) << width;
+    const auto open = std::find(covered.begin(), covered.end(), false);
+    EXPECT_TRUE(open == covered.end()) << name << ": open at " << (open - covered.begin()) % viewW
+                                       << ", " << (open - covered.begin()) / viewW;
   }
+  hub->save_->ints[AppData::SAVEI_GAME_SPEED] = speed;
   TakeLoggedErrors();
 }
 
