@@ -119,6 +119,29 @@ TEST_P(ScreenWordsTest, TheLearnTypeListHeadsItsTypeSlotsWithTheTypesOnNotTheGea
   }
 }
 
+// The roster's page of gear and types heads its three type slots as the types a wrestler has on,
+// which may be fewer than he has learned; Japanese keeps its one word.
+TEST_P(ScreenWordsTest, TheRostersTypeColumnSaysItShowsTheTypesOn) {
+  StartGame();
+  Settle();
+  const auto roster =
+      quilmar::form::CharaList::Open(quilmar::form::CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(roster);
+  TextsAfter(2);
+  roster->page_ = 3;
+  const auto areas = TextsAfter(5);
+  KeepShot(std::string("roster-types-heading-") + GetParam());
+
+  const std::string heading = SubForm::LT_sense("タイプ", "装備").Utf8();
+  ASSERT_TRUE(areas.contains(heading)) << heading << " is not drawn";
+  if (GetParam() == std::string("en")) {
+    EXPECT_FALSE(areas.contains(SubForm::LT("タイプ").Utf8()))
+        << "the slots are headed as all types";
+  } else {
+    EXPECT_EQ(heading, "タイプ");
+  }
+}
+
 // An event's winnings are listed with their counts. Japanese marks each with the game word
 // "GET"; English, which has no such word, says "Items won!" under the list instead.
 TEST_P(ScreenWordsTest, AnEventsWinningsCarryTheGetMarkOnlyInJapanese) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -479,6 +480,66 @@ TEST_F(TownLookTest, TheOfferToCookComesFromTheWrestlerWhoLearnedToCook) {
   const auto last = hub->charaList_[hub->charaList_.Size() - 1];
   last->Get_characterData()->Find_typeData(cook);
   EXPECT_EQ(quilmar::form::GameForm::Get_cookOfferSpeaker().get(), last.get());
+}
+
+// A type's icon in a text stands on the plate of its colour, as the icon beside the type's name
+// does in the notice that tells of it: the window that follows shows the same icon.
+TEST_F(TownLookTest, ATypesIconInATextStandsOnItsPlate) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const Ptr<TypeData> rookie = hub->typeData_[0];
+  ASSERT_TRUE(rookie);
+  const std::string name = rookie->Get_name(false).Utf8();
+  UserData::GetInstance()->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, wrestler->id_,
+                                              Array<int>{rookie->id_});
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  using Colours = std::map<std::tuple<int, int, int>, int>;
+  const auto colours = [&](const platform::Bitmap& screen, int left, int top, int right,
+                           int bottom) {
+    Colours counts;
+    for (int y = std::max(top, 0); y < std::min(bottom, screen.height); y++) {
+      for (int x = std::max(left, 0); x < std::min(right, screen.width); x++) {
+        const platform::Rgba c = screen.At(x, y);
+        counts[{c.r, c.g, c.b}]++;
+      }
+    }
+    return counts;
+  };
+  // The colours of the room left of the type's name, where its icon stands, 16 pixels wide at
+  // most.
+  const auto beforeTheName = [&](const char* where) {
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    if (!texts.areas.contains(name)) {
+      ADD_FAILURE() << where << " shows no type";
+      return Colours();
+    }
+    const auto& area = texts.areas.at(name);
+    return colours(Screen(), static_cast<int>(area.left) - 19 * scale,
+                   static_cast<int>(area.top) - 3 * scale, static_cast<int>(area.left),
+                   static_cast<int>(area.bottom) + 3 * scale);
+  };
+  for (int frame = 0; frame < 40; frame++) host.Step();
+  const Colours icon = beforeTheName("the notice");
+  KeepShot("type-learned-notice");
+  for (int frame = 0; frame < 400 && IsTop(AppData::FORMID_GAME); frame++) host.Step();
+  for (int frame = 0; frame < 60; frame++) host.Step();
+  const Colours shown = beforeTheName("the window");
+  KeepShot("type-learned-window");
+  // The notice's own background is the colour of most of the room around the icon.
+  const auto background = std::max_element(icon.begin(), icon.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                          })->first;
+  int checked = 0;
+  for (const auto& [colour, count] : icon) {
+    if (colour == background || count < 4 * scale * scale) continue;
+    checked++;
+    EXPECT_TRUE(shown.contains(colour))
+        << "the window's icon lacks a colour of the notice's: " << std::get<0>(colour) << ","
+        << std::get<1>(colour) << "," << std::get<2>(colour);
+  }
+  EXPECT_GE(checked, 3);
 }
 
 // The level-up's question, whether to see the move list, highlights "Skip": a click on its text,
