@@ -496,7 +496,9 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 60);
     if (term[0] == TypeData::LEARNTYPE_SKILL && Browsing(f)) {
       skillTerm++;
-      f.Draw_systemButton1Mini_select(g, 200, y - 3, f.LT("ヒント"), 60, skillTerm,
+      // The hand that marks the focused button stands right of it: the button ends 20 pixels
+      // short of the box, so that the whole hand shows inside the window's frame.
+      f.Draw_systemButton1Mini_select(g, 190, y - 3, f.LT("ヒント"), 50, skillTerm,
                                       f.select_ == skillTerm);
     }
   }

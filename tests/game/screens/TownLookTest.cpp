@@ -43,6 +43,7 @@
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/ItemList.h"
+#include "game/subscreens/management/MoveList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/MatchRules.h"
@@ -540,6 +541,70 @@ TEST_F(TownLookTest, ATypesIconInATextStandsOnItsPlate) {
         << std::get<1>(colour) << "," << std::get<2>(colour);
   }
   EXPECT_GE(checked, 3);
+}
+
+// A newly learned move's NEW mark follows its name without shrinking it: the name stands at the
+// size it has once the mark has gone, and the mark ends before the damage figures.
+TEST_F(TownLookTest, ANewMovesNameKeepsItsSizeBesideItsMark) {
+  using quilmar::data::CharacterData;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const auto mark = [&](bool isNew) {
+    for (int i = 0; i < wrestler->actionInfoList_.Size(); i++) {
+      int& flag = wrestler->actionInfoList_.ElementAt(i)[CharacterData::ACTIONINFOIDX_FLAG];
+      flag = isNew ? flag | CharacterData::ACTIONINFO_FLAG_NEW
+                   : flag & ~CharacterData::ACTIONINFO_FLAG_NEW;
+    }
+  };
+  const auto list = quilmar::form::MoveList::Open(wrestler);
+  hub->Push(list);
+  mark(false);
+  const Areas plain = TextsAfter(10);
+  mark(true);
+  const Areas marked = TextsAfter(2);
+  KeepShot("new-moves-names");
+  list->Pop();
+  int compared = 0;
+  for (const auto& [text, area] : marked) {
+    if (!plain.contains(text) || area.left > 2 * 20 || area.right > 2 * 93) continue;
+    compared++;
+    EXPECT_EQ(area.bottom - area.top, plain.at(text).bottom - plain.at(text).top) << text;
+  }
+  EXPECT_GE(compared, 2);
+}
+
+// The hand that marks a quantity dialog's count row points at the row from the window's rim and
+// keeps off the item's icon, at every step of its bob, in the shop's dialog and in the one that
+// gives an item to a wrestler.
+TEST_F(TownLookTest, TheQuantityDialogsHandKeepsOffTheItemsIcon) {
+  using quilmar::form::Shop;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_GT(hub->itemData_.Length(), 1);
+  const auto item = hub->itemData_[1];
+  const auto shop = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2);
+  shop->itemData_ = item;
+  shop->value1_ = Shop::SHOPPINGTYPE_BUY_COOK;
+  for (const Ref<SubForm>& dialog :
+       {shop, Shop::OpenQuantity(item, Shop::PROCTYPE_ITEMSELECT2_USEITEM, wrestler)}) {
+    hub->Push(dialog);
+    for (int frame = 0; frame < 5; frame++) host.Step();
+    for (int frame = 0; frame < 6; frame++) {
+      test::DrawnTexts drawn;
+      host.Step();
+      const auto& hands = drawn.pictures["finger_right.png"];
+      const auto& icons = drawn.pictures["item_icons.png"];
+      ASSERT_EQ(hands.size(), 1u) << dialog->type_;
+      ASSERT_FALSE(icons.empty()) << dialog->type_;
+      for (const auto& icon : icons) {
+        EXPECT_LE(hands[0].right, icon.left) << dialog->type_ << " at frame " << frame;
+      }
+    }
+    TakeLoggedErrors();
+    KeepShot("quantity-hand-" + std::to_string(dialog->type_));
+    dialog->Pop();
+    for (int frame = 0; frame < 2; frame++) host.Step();
+  }
 }
 
 // The level-up's question, whether to see the move list, highlights "Skip": a click on its text,
