@@ -347,7 +347,9 @@ int TypeData::Get_newGameChara_initParam(int paramId) const {
   return result;
 }
 
-String TypeData::Get_pic() const { return String("<pic=ict") + id_ + ">"; }
+String TypeData::Get_pic() const {
+  return String("<pic=itp") + backIcon_ + "><pic=ict" + icon_ + ">";
+}
 
 String TypeData::Get_name(bool pic) const { return pic ? Get_pic() + name_ : name_; }
 

@@ -1,6 +1,7 @@
 #include "framework/foundation/text/StringUtil.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
 #include "framework/resources/text/TextLayout.h"
 #include "game/data/items/ItemData.h"
 #include "game/shell/AppData.h"
@@ -18,7 +19,7 @@ constexpr int SEB_HP_ICON = 120, SEB_PARAMETER_ICONS = 42, SEB_POINT_ICONS = 92,
               SEB_ACTIVITY_ICONS = 180, SEB_FACILITY_ICONS = 96, SEB_SEASONS = 95,
               SEB_EMBLEM_FIRST = 219, SEB_FRIEND_ICON = 235, SEB_FACE_ICONS = 236,
               SEB_TYPE_ICONS = 237, SEB_SKILL_ICONS = 39, SEB_STAR_LARGE = 143,
-              SEB_FACILITY_VALUES = 144;
+              SEB_FACILITY_VALUES = 144, SEB_TYPE_PLATES = 127, TYPE_PLATES = 10;
 constexpr int HEAD_IDS[] = {32, 40, 44, 116, 219, 257, 270, 303};
 constexpr int HEAD_SET_OFFSET = 100;
 // A promotion's emblem in a text is its small badge: one sprite set a promotion colour, one frame a
@@ -79,6 +80,16 @@ void BootFormAtlas::Set_pic() {
   }
   AddRun("icf", wrestling, SEB_FACE_ICONS, 10, {2, 0, 80});
   AddRun("ict", wrestling, SEB_TYPE_ICONS, 39);
+  // A type's icon stands on its coloured plate, in a text as on the lists: the plate takes no room
+  // of its own, so the icon that follows it in the text is drawn on it.
+  for (int plate = 0; plate < TYPE_PLATES; plate++) {
+    const auto& set = wrestling.seb[SEB_TYPE_PLATES];
+    const auto bounds = set->GetBRect(plate);
+    const int right = bounds.X + bounds.Width;
+    const Placement at{};
+    TextLayout::AddPictograph("itp" + String::Of(plate), set, plate, 0, at.x, at.y, -(right + at.x),
+                              at.scale, false);
+  }
   AddRun("ics", wrestling, SEB_SKILL_ICONS, 59);
   AddRun("star", *hub.resZorvikCom_, SEB_STAR_LARGE, 2, {1, -1, 100});
   AddRun("icfri", wrestling, SEB_FRIEND_ICON, 1);

@@ -62,7 +62,10 @@ void SubForm::InitDialog(const String& text, const String& buttons) {
 void SubForm::Draw_type_dialog(Graphics& g) {
   auto& hub = *apdat_;
   const bool recipe = dialogType_ == Dialog::DIALOGTYPE_MAGICPOT_RECIPE;
-  hub.Draw_window_wrestling(g, WINDOW_W, WINDOW_H, LT(recipe ? "ｸﾞｯｽﾞ開発" : "イベント"),
+  // A dialog asks or tells something of the moment; English heads it as a message, as "Event"
+  // would name a happening the player has not seen.
+  hub.Draw_window_wrestling(g, WINDOW_W, WINDOW_H,
+                            recipe ? LT("ｸﾞｯｽﾞ開発") : LT_sense("イベント", "ダイアログ"),
                             WINDOW_IMG, 0);
   hub.Draw_box(g, 19, 76, 202, 71);
   if (recipe) {

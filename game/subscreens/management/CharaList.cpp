@@ -459,7 +459,9 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
         break;
       case 3:
         DrawHeading(g, f.LT("装備"), 87);
-        DrawHeading(g, f.LT("タイプ"), 167);
+        // The three slots hold the types the wrestler has on, which may be fewer than he has
+        // learned.
+        DrawHeading(g, f.LT_sense("タイプ", "装備"), 167);
         break;
       default: {
         // Salary, popularity and tournaments won: each heading stands centred over its own

@@ -26,6 +26,8 @@ namespace {
 constexpr int CI_S1_LISTNUM = 5;
 // The NEW mark (20 pixels) and the gap before it.
 constexpr int NEW_MARK_ROOM = 22;
+// From the names' left edge to the first of three damage figures, which end at x 136.
+constexpr int NAME_AND_MARK_ROOM = 97;
 constexpr int WORKI_CIS1_AP_VALUE = 0, WORKI_CIS1_AP_MAX = 1;
 constexpr int SE_CHANGE = 6;
 constexpr int SPPROC_HEEL_DAMAGE = 0x8000;
@@ -193,11 +195,12 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     if (!move) continue;
     const int y = 66 + 20 * r;
     ListRow(f, g, 9, y, 211, 19, index, index == f.select_, 63, 100);
-    // A newly learned move's mark follows its name, inside the name's room, so that it covers
-    // no letter.
+    // A newly learned move's mark follows its name and covers no letter. The two share the room
+    // up to the damage column's three figures, so that the name keeps nearly its own room and
+    // is not shrunk far below its neighbours for the mark.
     const bool isNew = c.Is_learnAction_new(move);
     const String name = f.LT(move->name_);
-    const int nameRoom = isNew ? 77 - NEW_MARK_ROOM : 77;
+    const int nameRoom = isNew ? NAME_AND_MARK_ROOM - NEW_MARK_ROOM : 77;
     const int size = SubForm::DrawString_colorAndFontSizeLimit(
         g, name, 16, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, nameRoom, 7);
     if (isNew) {

@@ -262,7 +262,8 @@ void DrawCell(SubForm& f, Graphics& g, int index, int x, int y) {
   g.SetColor(Rgb(150, 150, 150));
   g.DrawRect(x + 1, y + 1, 72, 35);
   f.AddScrollListTouch(g, x + 2, y + 2, 70, 34, 113, 111, index);
-  if (selected) SubForm::Draw_cursor(g, x + 1, y + 18, f.frame2_);
+  // The hand points at the cell from under its icon, which it would hide at the cell's middle.
+  if (selected) SubForm::Draw_cursor(g, x + 1, y + 30, f.frame2_);
 }
 
 void Draw_type_chara_info_s3_typeList(SubForm& f, Graphics& g) {
@@ -495,7 +496,9 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 60);
     if (term[0] == TypeData::LEARNTYPE_SKILL && Browsing(f)) {
       skillTerm++;
-      f.Draw_systemButton1Mini_select(g, 200, y - 3, f.LT("ヒント"), 60, skillTerm,
+      // The hand that marks the focused button stands right of it: the button ends 20 pixels
+      // short of the box, so that the whole hand shows inside the window's frame.
+      f.Draw_systemButton1Mini_select(g, 190, y - 3, f.LT("ヒント"), 50, skillTerm,
                                       f.select_ == skillTerm);
     }
   }

@@ -103,8 +103,9 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
   if (!found) g.PopBlendMode();
   g.PopClip();
   DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_NAME_BAR, 63, 159);
-  // Size 10 keeps a descender off the plate's lower edge, which size 11 met.
-  Text(g, found ? org->Get_name() : String("？？？？"), 143, 161, AppData::COLOR_BLUE, 10,
+  // The plate's cream is 11 pixels high: size 9 leaves a margin above the capitals and below the
+  // descenders, where size 10 met the rims.
+  Text(g, found ? org->Get_name() : String("？？？？"), 143, 162, AppData::COLOR_BLUE, 9,
        Graphics::ANCHOR_CENTER, 156);
   if (!found) {
     Text(g, f.LT("まだ発見されていません"), 143, 183, AppData::COLOR_BLACK, 10,

@@ -77,6 +77,12 @@ void Update_type_priMatch_editCombo2_favor(SubForm& f) {
   if (canvas.CheckKeyRepeat(KeyBits::KEY_UP)) f.select_ = Mod(f.select_ + 4, 5);
   if (canvas.CheckKeyRepeat(KeyBits::KEY_DOWN)) f.select_ = Mod(f.select_ + 1, 5);
   f.select_ = std::clamp(f.select_, 0, 4);
+  // Remove is offered only over a slot that holds a combo: on an empty one it would do nothing.
+  const bool filled = static_cast<bool>(c->comboInfoList_favor2_[f.select_]);
+  const String left = AppData::softLabels_[filled ? AppData::SOFT_REMOVE : AppData::SOFT_NONE];
+  if (f.GetLeftSoftLabel() != left) {
+    f.SetSoftLabel(left, AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
+  }
   if (canvas.CheckKeyRepeat(KeyBits::KEY_SELECT)) {
     const Ref<ComboInfo> record = c->comboInfoList_favor2_[f.select_];
     const auto next = MakeRef<SubForm>(record ? SubForm::TYPE_PRIMATCH_EDIT_COMBO_INFO2

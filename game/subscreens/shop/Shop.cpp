@@ -365,8 +365,9 @@ void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
   hub.Draw_window_wrestling(g, 208, 118, f.LT(Shop::SHOPTOP_ID_NAME[std::clamp(f.value1_, 0, 2)]),
                             21, 0);
   hub.Draw_box(g, 21, 86, 198, 53);
-  item.Draw_icon(g, 26, 90, false, false);
-  Text(g, item.Get_name(), 45, 93, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
+  // The row's icon stands clear of the hand that points at the row from the window's rim.
+  item.Draw_icon(g, 38, 90, false, false);
+  Text(g, item.Get_name(), 57, 93, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 65);
   const int bound = Shop::Get_shopQuantityBound(item, f.value1_);
   const int count = Count(f);
   DrawCountRow(f, g, 93, 140, 60, count, bound);
@@ -478,8 +479,8 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
   g.FillRect(22, rowY - 4, 196, 21);
   g.SetColor(Rgb(115, 115, 115));
   g.FillRect(21 + 107, rowY - 4, 1, 21);
-  item.Draw_icon(g, 25, rowY - 3, false, false);
-  Text(g, item.Get_name(), 43, rowY, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 82);
+  item.Draw_icon(g, 34, rowY - 3, false, false);
+  Text(g, item.Get_name(), 52, rowY, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 73);
   DrawCountRow(f, g, rowY, 140, 66, Count(f), Bound26(f));
   if (useMode) {
     f.Draw_systemButton1_select(g, 69, 138, f.LT("ｱｲﾃﾑを使う"), 87, 1, f.select_ == 1);

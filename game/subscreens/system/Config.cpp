@@ -219,10 +219,17 @@ void Draw_type_config(SubForm& f, Graphics& g) {
       SubForm::LT(setting == CONFIG_SPEED && hub.Is_ending() ? CONFIG_EXPLAIN_SPEED_OPEN
                                                              : CONFIG_EXPLAIN[setting]);
   // The speed's help is two sentences on two lines in every language: run into one line, they
-  // read as one and shrink far below the other rows' help.
-  SubForm::PushFontSize(g, 11);
-  pivra::morla::ui::TextLayout::Draw(g, explain, 29, top + 187 - missing, 183, 31,
-                                     AppData::COLOR_WHITE, 0, Graphics::ANCHOR_LEFT, false);
+  // read as one and shrink far below the other rows' help. Each line is laid out on its own, 3
+  // pixels below the one before, where the two touched; both still fit the 31 pixels below the
+  // box.
+  constexpr int LINE_H = 11, LINE_GAP = 3;
+  SubForm::PushFontSize(g, LINE_H);
+  const Array<String> lines = explain.Split("<br>");
+  for (int i = 0; i < lines.Length(); i++) {
+    pivra::morla::ui::TextLayout::Draw(g, lines[i], 29,
+                                       top + 187 - missing + i * (LINE_H + LINE_GAP), 183, LINE_H,
+                                       AppData::COLOR_WHITE, 0, Graphics::ANCHOR_LEFT, false);
+  }
   SubForm::BackFontSize(g);
 }
 

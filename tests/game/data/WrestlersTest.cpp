@@ -127,7 +127,8 @@ TEST_F(WrestlersTest, TermsOutsideTheListAreMissing) {
   EXPECT_EQ(row.Get_termAry(1), nullptr);
   EXPECT_TRUE(row.Get_termAry(0).SameElements(Array<int>{0, 3, 120}));
   EXPECT_EQ(row.Get_name(false), "Type 0");
-  EXPECT_EQ(row.Get_name(true), "<pic=ict0>Type 0");
+  // In a text the type's icon stands on its plate, as it is drawn beside the name elsewhere.
+  EXPECT_EQ(row.Get_name(true), "<pic=itp0><pic=ict0>Type 0");
 }
 
 TEST_F(WrestlersTest, ATypeRecordRoundTripsAndRefusesASurplusValue) {

@@ -324,3 +324,28 @@ TEST_F(LockerRoomTest, TheButtonClickedIsTheOneThatActs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The favourite combos' Remove key stands only over a slot that holds a combo, and goes when the
+// cursor moves to an empty slot, where it would do nothing.
+TEST_F(LockerRoomTest, RemoveIsOfferedOnlyOverAFilledSlot) {
+  const auto wrestler = FirstWrestler();
+  wrestler->comboInfoList_favor2_[0] = Combo(1, 4);
+  hub->eventNum_[rows::EVENT_FAVOURITE_COMBOS] = 1;
+  const auto slots = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2);
+  slots->charaData_ = wrestler;
+  hub->Push(slots);
+  Frames(10);
+  const String remove = AppData::softLabels_[AppData::SOFT_REMOVE];
+  EXPECT_EQ(slots->GetLeftSoftLabel(), remove);
+  machine.input().PostKey(platform::KeyCode::DownArrow, true);
+  Frames(3);
+  machine.input().PostKey(platform::KeyCode::DownArrow, false);
+  Frames(5);
+  ASSERT_EQ(slots->select_, 1);
+  EXPECT_NE(slots->GetLeftSoftLabel(), remove);
+  EXPECT_TRUE(slots->GetLeftSoftLabel().IsEmpty());
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/match/BookingCommon.h"
+#include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/training/Events.h"
 #include "platform/Input.h"
 #include "tests/game/shell/TownPlay.h"
@@ -116,6 +117,49 @@ TEST_P(ScreenWordsTest, TheLearnTypeListHeadsItsTypeSlotsWithTheTypesOnNotTheGea
     EXPECT_FALSE(areas.contains(SubForm::LT("装備").Utf8())) << "the type slots are headed as gear";
   } else {
     EXPECT_EQ(heading, "装備");
+  }
+}
+
+// The roster's page of gear and types heads its three type slots as the types a wrestler has on,
+// which may be fewer than he has learned; Japanese keeps its one word.
+TEST_P(ScreenWordsTest, TheRostersTypeColumnSaysItShowsTheTypesOn) {
+  StartGame();
+  Settle();
+  const auto roster =
+      quilmar::form::CharaList::Open(quilmar::form::CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(roster);
+  TextsAfter(2);
+  roster->page_ = 3;
+  const auto areas = TextsAfter(5);
+  KeepShot(std::string("roster-types-heading-") + GetParam());
+
+  const std::string heading = SubForm::LT_sense("タイプ", "装備").Utf8();
+  ASSERT_TRUE(areas.contains(heading)) << heading << " is not drawn";
+  if (GetParam() == std::string("en")) {
+    EXPECT_FALSE(areas.contains(SubForm::LT("タイプ").Utf8()))
+        << "the slots are headed as all types";
+  } else {
+    EXPECT_EQ(heading, "タイプ");
+  }
+}
+
+// The quantity dialog of each kind of shopping carries the name of the shop's command that opened
+// it, as the list before it does.
+TEST_P(ScreenWordsTest, TheQuantityDialogIsTitledAsTheShopsCommand) {
+  using quilmar::form::Shop;
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->itemData_.Length(), 1);
+  for (const int kind :
+       {Shop::SHOPPINGTYPE_BUY_GOODS, Shop::SHOPPINGTYPE_BUY_COOK, Shop::SHOPPINGTYPE_SELL}) {
+    const auto dialog = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2);
+    dialog->itemData_ = hub->itemData_[1];
+    dialog->value1_ = kind;
+    hub->Push(dialog);
+    const auto areas = TextsAfter(5);
+    EXPECT_TRUE(areas.contains(SubForm::LT(Shop::SHOPTOP_ID_NAME[kind]).Utf8())) << kind;
+    dialog->Pop();
+    TextsAfter(2);
   }
 }
 

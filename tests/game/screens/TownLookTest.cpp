@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -43,6 +44,7 @@
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/FacilityInfo.h"
 #include "game/subscreens/management/ItemList.h"
+#include "game/subscreens/management/MoveList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/MatchRules.h"
@@ -480,6 +482,130 @@ TEST_F(TownLookTest, TheOfferToCookComesFromTheWrestlerWhoLearnedToCook) {
   const auto last = hub->charaList_[hub->charaList_.Size() - 1];
   last->Get_characterData()->Find_typeData(cook);
   EXPECT_EQ(quilmar::form::GameForm::Get_cookOfferSpeaker().get(), last.get());
+}
+
+// A type's icon in a text stands on the plate of its colour, as the icon beside the type's name
+// does in the notice that tells of it: the window that follows shows the same icon.
+TEST_F(TownLookTest, ATypesIconInATextStandsOnItsPlate) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const Ptr<TypeData> rookie = hub->typeData_[0];
+  ASSERT_TRUE(rookie);
+  const std::string name = rookie->Get_name(false).Utf8();
+  UserData::GetInstance()->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, wrestler->id_,
+                                              Array<int>{rookie->id_});
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  using Colours = std::map<std::tuple<int, int, int>, int>;
+  const auto colours = [&](const platform::Bitmap& screen, int left, int top, int right,
+                           int bottom) {
+    Colours counts;
+    for (int y = std::max(top, 0); y < std::min(bottom, screen.height); y++) {
+      for (int x = std::max(left, 0); x < std::min(right, screen.width); x++) {
+        const platform::Rgba c = screen.At(x, y);
+        counts[{c.r, c.g, c.b}]++;
+      }
+    }
+    return counts;
+  };
+  // The colours of the room left of the type's name, where its icon stands, 16 pixels wide at
+  // most.
+  const auto beforeTheName = [&](const char* where) {
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    if (!texts.areas.contains(name)) {
+      ADD_FAILURE() << where << " shows no type";
+      return Colours();
+    }
+    const auto& area = texts.areas.at(name);
+    return colours(Screen(), static_cast<int>(area.left) - 19 * scale,
+                   static_cast<int>(area.top) - 3 * scale, static_cast<int>(area.left),
+                   static_cast<int>(area.bottom) + 3 * scale);
+  };
+  for (int frame = 0; frame < 40; frame++) host.Step();
+  const Colours icon = beforeTheName("the notice");
+  KeepShot("type-learned-notice");
+  for (int frame = 0; frame < 400 && IsTop(AppData::FORMID_GAME); frame++) host.Step();
+  for (int frame = 0; frame < 60; frame++) host.Step();
+  const Colours shown = beforeTheName("the window");
+  KeepShot("type-learned-window");
+  // The notice's own background is the colour of most of the room around the icon.
+  const auto background = std::max_element(icon.begin(), icon.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                          })->first;
+  int checked = 0;
+  for (const auto& [colour, count] : icon) {
+    if (colour == background || count < 4 * scale * scale) continue;
+    checked++;
+    EXPECT_TRUE(shown.contains(colour))
+        << "the window's icon lacks a colour of the notice's: " << std::get<0>(colour) << ","
+        << std::get<1>(colour) << "," << std::get<2>(colour);
+  }
+  EXPECT_GE(checked, 3);
+}
+
+// A newly learned move's NEW mark follows its name without shrinking it: the name stands at the
+// size it has once the mark has gone, and the mark ends before the damage figures.
+TEST_F(TownLookTest, ANewMovesNameKeepsItsSizeBesideItsMark) {
+  using quilmar::data::CharacterData;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const auto mark = [&](bool isNew) {
+    for (int i = 0; i < wrestler->actionInfoList_.Size(); i++) {
+      int& flag = wrestler->actionInfoList_.ElementAt(i)[CharacterData::ACTIONINFOIDX_FLAG];
+      flag = isNew ? flag | CharacterData::ACTIONINFO_FLAG_NEW
+                   : flag & ~CharacterData::ACTIONINFO_FLAG_NEW;
+    }
+  };
+  const auto list = quilmar::form::MoveList::Open(wrestler);
+  hub->Push(list);
+  mark(false);
+  const Areas plain = TextsAfter(10);
+  mark(true);
+  const Areas marked = TextsAfter(2);
+  KeepShot("new-moves-names");
+  list->Pop();
+  int compared = 0;
+  for (const auto& [text, area] : marked) {
+    if (!plain.contains(text) || area.left > 2 * 20 || area.right > 2 * 93) continue;
+    compared++;
+    EXPECT_EQ(area.bottom - area.top, plain.at(text).bottom - plain.at(text).top) << text;
+  }
+  EXPECT_GE(compared, 2);
+}
+
+// The hand that marks a quantity dialog's count row points at the row from the window's rim and
+// keeps off the item's icon, at every step of its bob, in the shop's dialog and in the one that
+// gives an item to a wrestler.
+TEST_F(TownLookTest, TheQuantityDialogsHandKeepsOffTheItemsIcon) {
+  using quilmar::form::Shop;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_GT(hub->itemData_.Length(), 1);
+  const auto item = hub->itemData_[1];
+  const auto shop = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2);
+  shop->itemData_ = item;
+  shop->value1_ = Shop::SHOPPINGTYPE_BUY_COOK;
+  for (const Ref<SubForm>& dialog :
+       {shop, Shop::OpenQuantity(item, Shop::PROCTYPE_ITEMSELECT2_USEITEM, wrestler)}) {
+    hub->Push(dialog);
+    for (int frame = 0; frame < 5; frame++) host.Step();
+    for (int frame = 0; frame < 6; frame++) {
+      test::DrawnTexts drawn;
+      host.Step();
+      const auto& hands = drawn.pictures["finger_right.png"];
+      const auto& icons = drawn.pictures["item_icons.png"];
+      ASSERT_EQ(hands.size(), 1u) << dialog->type_;
+      ASSERT_FALSE(icons.empty()) << dialog->type_;
+      for (const auto& icon : icons) {
+        EXPECT_LE(hands[0].right, icon.left) << dialog->type_ << " at frame " << frame;
+      }
+    }
+    TakeLoggedErrors();
+    KeepShot("quantity-hand-" + std::to_string(dialog->type_));
+    dialog->Pop();
+    for (int frame = 0; frame < 2; frame++) host.Step();
+  }
 }
 
 // The level-up's question, whether to see the move list, highlights "Skip": a click on its text,
@@ -2487,22 +2613,6 @@ TEST_F(TownLookTest, TheCookingSetNamesTheKitchenAsTheShopDoes) {
   ASSERT_TRUE(areas.contains("Set facilities"));
   EXPECT_TRUE(areas.contains(TenantData::data_stove->Get_name().Utf8()));
   EXPECT_FALSE(areas.contains("Kitchens"));
-}
-
-// Each shop's quantity dialog goes by the name of the entry that opened it.
-TEST_F(TownLookJaTest, TheQuantityDialogGoesByItsShopEntrysName) {
-  StartGame();
-  Settle();
-  for (int type = 0; type < 3; type++) {
-    const auto dialog = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2);
-    dialog->itemData_ = hub->itemData_[1];
-    dialog->value1_ = type;
-    hub->Push(dialog);
-    const std::string entry = quilmar::form::Shop::SHOPTOP_ID_NAME[type].Utf8();
-    EXPECT_TRUE(TextsAfter(5).contains(entry)) << entry;
-    dialog->Pop();
-    TextsAfter(2);
-  }
 }
 
 // The plates of a tab's entries share one size too: "Develop goods" does not read smaller alone.
