@@ -250,10 +250,8 @@ void DrawSetBox(SubForm& f, Graphics& g, int y, bool cook) {
   const auto name = [](const Ptr<TenantData>& kind) {
     return kind ? kind->Get_name() : String("");
   };
-  // The town's one cooking facility goes by its own name here, as everywhere else.
-  const String kitchen = TenantData::data_stove ? name(TenantData::data_stove) : f.LT("調理施設");
   const Vector<Row> rows =
-      cook ? Vector<Row>{Row{kitchen, game::UserData::PARAMI_TENANTNUM_COOKTENANT},
+      cook ? Vector<Row>{Row{f.LT("調理施設"), game::UserData::PARAMI_TENANTNUM_COOKTENANT},
                          Row{name(TenantData::data_cookTable),
                              game::UserData::PARAMI_TENANTNUM_COOKTABLE},
                          Row{name(TenantData::data_table), game::UserData::PARAMI_TENANTNUM_TABLE}}

@@ -361,9 +361,8 @@ void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   const ItemData& item = *f.itemData_;
   const bool isBuy = IsBuy(f);
-  // The dialog goes by the name of the shop entry that opened it.
-  hub.Draw_window_wrestling(g, 208, 118, f.LT(Shop::SHOPTOP_ID_NAME[std::clamp(f.value1_, 0, 2)]),
-                            21, 0);
+  static constexpr const char* TITLE[3] = {"雑貨を買う", "ご飯を買う", "アイテムを売る"};
+  hub.Draw_window_wrestling(g, 208, 118, f.LT(TITLE[std::clamp(f.value1_, 0, 2)]), 21, 0);
   hub.Draw_box(g, 21, 86, 198, 53);
   // The row's icon stands clear of the hand that points at the row from the window's rim.
   item.Draw_icon(g, 38, 90, false, false);

@@ -143,26 +143,6 @@ TEST_P(ScreenWordsTest, TheRostersTypeColumnSaysItShowsTheTypesOn) {
   }
 }
 
-// The quantity dialog of each kind of shopping carries the name of the shop's command that opened
-// it, as the list before it does.
-TEST_P(ScreenWordsTest, TheQuantityDialogIsTitledAsTheShopsCommand) {
-  using quilmar::form::Shop;
-  StartGame();
-  Settle();
-  ASSERT_GT(hub->itemData_.Length(), 1);
-  for (const int kind :
-       {Shop::SHOPPINGTYPE_BUY_GOODS, Shop::SHOPPINGTYPE_BUY_COOK, Shop::SHOPPINGTYPE_SELL}) {
-    const auto dialog = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2);
-    dialog->itemData_ = hub->itemData_[1];
-    dialog->value1_ = kind;
-    hub->Push(dialog);
-    const auto areas = TextsAfter(5);
-    EXPECT_TRUE(areas.contains(SubForm::LT(Shop::SHOPTOP_ID_NAME[kind]).Utf8())) << kind;
-    dialog->Pop();
-    TextsAfter(2);
-  }
-}
-
 // An event's winnings are listed with their counts. Japanese marks each with the game word
 // "GET"; English, which has no such word, says "Items won!" under the list instead.
 TEST_P(ScreenWordsTest, AnEventsWinningsCarryTheGetMarkOnlyInJapanese) {

@@ -2602,19 +2602,6 @@ TEST_F(TownLookTest, TheTiledWipeCoversAWideViewByItsLastFrame) {
 
 }  // namespace
 
-// The kitchen's page lists the facilities that cook and serve together by the names the town and
-// the shop give them, the kitchen among them under its own.
-TEST_F(TownLookTest, TheCookingSetNamesTheKitchenAsTheShopDoes) {
-  StartGame();
-  Settle();
-  ASSERT_TRUE(TenantData::data_stove);
-  hub->Push(quilmar::form::FacilityInfo::Open(TenantData::data_stove));
-  const Areas areas = TextsAfter(10);
-  ASSERT_TRUE(areas.contains("Set facilities"));
-  EXPECT_TRUE(areas.contains(TenantData::data_stove->Get_name().Utf8()));
-  EXPECT_FALSE(areas.contains("Kitchens"));
-}
-
 // The plates of a tab's entries share one size too: "Develop goods" does not read smaller alone.
 TEST_F(TownLookTest, TheManageTabsEntriesShareOneSize) {
   StartGame();
