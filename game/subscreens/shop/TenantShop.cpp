@@ -68,16 +68,6 @@ void Buy(SubForm& f, TenantShopState& s, const Ptr<TenantData>& kind) {
   f.page_ = 1;
 }
 
-// Points spent on a kind do not come back, so the shop asks before it takes them, as the food and
-// goods shops ask how many to buy; the question stands on "No".
-void AskToBuy(SubForm& f, const TenantData& kind) {
-  f.subForm_ = SubForm::Make_dialog(
-      f.LT("<0>を<1>満足ポイントで買いますか？",
-           kind.Get_name() + "\t" + AppData::CommaSeparate(kind.Get_buyCost())),
-      SubForm::BUTTONSTR_HAI_IIE, 1);
-  SubForm::apdat_->Push(f.subForm_);
-}
-
 void Update_type_shop_tenant(SubForm& f) {
   TenantShopState& s = f.Local<TenantShopState>();
   if (f.page_ == 1) {
@@ -86,29 +76,12 @@ void Update_type_shop_tenant(SubForm& f) {
     return;
   }
   const int n = s.kinds.Size();
-  if (f.subForm_) {
-    // The question has closed: "Yes" buys the chosen kind.
-    const int answer = f.subForm_->result_;
-    f.subForm_ = nullptr;
-    if (answer == 0 && n > 0) Buy(f, s, s.kinds[std::clamp(f.select_, 0, n - 1)]);
-    return;
-  }
   if (StepUpDown(f, f.select_, n)) {
     if (f.select_ < f.scrollValue_) f.scrollValue_ = f.select_;
     if (f.select_ >= f.scrollValue_ + ROWS) f.scrollValue_ = f.select_ - (ROWS - 1);
   }
   if (SelectPulse(f)) {
-    if (n > 0) {
-      const Ptr<TenantData>& kind = s.kinds[std::clamp(f.select_, 0, n - 1)];
-      // Short of points, the purchase says so at once, with nothing to ask.
-      const bool payable = SubForm::udat_->CheckPay_costType_value(
-          kind->Get_buyCostType(), kind->Get_buyCost(), false, false, RECORD_SHOP);
-      if (payable) {
-        AskToBuy(f, *kind);
-      } else {
-        Buy(f, s, kind);
-      }
-    }
+    if (n > 0) Buy(f, s, s.kinds[std::clamp(f.select_, 0, n - 1)]);
   } else if (SoftKey(AppData::SOFT_MODORU)) {
     MarkSeen(s.kinds);
     f.Pop();
@@ -153,7 +126,7 @@ void Draw_type_shop_tenant(SubForm& f, Graphics& g) {
       g.FillRect(24, y, 186, 30);
     }
     // A long list scrolls under the finger; a short one is a plain list. The first touch on a row
-    // marks it, and only a touch on the marked row asks to buy it.
+    // marks it, and only a touch on the marked row buys.
     f.AddScrollListTouch(g, 24, y, 186, 30, 60, 160, index, 0, 0x20000, n >= 5 ? 11 : 10,
                          pivra::morla::surface::TouchOption::Create(
                              pivra::morla::surface::TouchOption::FLAG_MARKER));

@@ -202,22 +202,9 @@ TEST_F(FacilityWindowsTest, TheFacilityShopSellsForPointsOnceAndClosesWhenNothin
   EXPECT_EQ(Top().get(), shop.get());
   EXPECT_EQ(shop->page_, 0);
   TakeErrors();
-  // Exactly the price: the shop asks first, standing on "No", which takes nothing.
+  // Exactly the price: the points go to 0 and the prize scene takes the kind.
   state.Set_researchPoint(UserData::RESEARCHP_SATISFY, 5);
   PressAndStep(Keys::KEY_SELECT);
-  ASSERT_NE(Top().get(), shop.get()) << "bought without a question";
-  EXPECT_EQ(state.Get_researchPoint(UserData::RESEARCHP_SATISFY), 5);
-  PressAndStep(Keys::KEY_SELECT);
-  Step(2);
-  EXPECT_EQ(Top().get(), shop.get());
-  EXPECT_EQ(state.Get_researchPoint(UserData::RESEARCHP_SATISFY), 5);
-  EXPECT_EQ(shop->page_, 0);
-  // "Yes": the points go to 0 and the prize scene takes the kind.
-  PressAndStep(Keys::KEY_SELECT);
-  ASSERT_NE(Top().get(), shop.get());
-  PressAndStep(Keys::KEY_LEFT);
-  PressAndStep(Keys::KEY_SELECT);
-  Step(2);
   EXPECT_EQ(state.Get_researchPoint(UserData::RESEARCHP_SATISFY), 0);
   EXPECT_EQ(shop->page_, 1);
   EXPECT_TRUE(SubForm::Is_exsitSubFormType(SubForm::TYPE_GETOBJ_EVENT));
