@@ -451,7 +451,11 @@ bool Camera::Check_drawCursor() const {
 }
 
 void Camera::Draw_cursor(pivra::morla::ui::Graphics& g) {
-  if (!Check_drawCursor()) return;
+  // While a facility is being placed, a refused place keeps its stop mark after the cursor has
+  // faded and while the facility is carried, so that it is seen before OK is pressed.
+  const bool placing = state_ == STATE_NORMAL && main::screens::TownIsTopFormMain() &&
+                       main::screens::TownIsBuilding();
+  if (!Check_drawCursor() && !placing) return;
   const auto hub = AppData::GetInstance();
   if (!hub->resCom_) return;
   const int scale = TownScale();
@@ -466,6 +470,7 @@ void Camera::Draw_cursor(pivra::morla::ui::Graphics& g) {
                   static_cast<float>(cy - 11));
     }
   }
+  if (!Check_drawCursor()) return;
   g.DrawImage(hub->resCom_->img[RESCOM_IMG_CURSOR], static_cast<float>(cx), static_cast<float>(cy));
 }
 
