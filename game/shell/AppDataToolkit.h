@@ -332,6 +332,9 @@ class AppDataToolkit {
   Ref<form::SubForm> ExecuteScript(const Array<int>& row, int popup, const String& args,
                                    const Array<int>& argi, const Script& script);
   bool CheckAlreadyEvent(int id);
+  // Counts an event that has not run as run, without running it: a lesson on what the player has
+  // already done by himself is not given afterwards, and what waits for that lesson comes on.
+  void PassEvent(int id);
   // Whether the rows from `line` on only open windows, come again as often as they run (a gift is
   // handed over as its window closes, a menu opens once) and wait for no delay: such a part may
   // run again after a quit that left its windows open.

@@ -451,7 +451,13 @@ bool Camera::Check_drawCursor() const {
 }
 
 void Camera::Draw_cursor(pivra::morla::ui::Graphics& g) {
-  if (!Check_drawCursor()) return;
+  // While a facility is being placed, a refused place keeps its stop mark after the cursor has
+  // faded and while the facility is carried, so that it is seen before OK is pressed.
+  const bool placing = state_ == STATE_NORMAL && main::screens::TownIsTopFormMain() &&
+                       main::screens::TownIsBuilding();
+  // The refusal's words go on the help line only while the cursor itself shows, as before.
+  const bool shown = Check_drawCursor();
+  if (!shown && !placing) return;
   const auto hub = AppData::GetInstance();
   if (!hub->resCom_) return;
   const int scale = TownScale();
@@ -461,11 +467,12 @@ void Camera::Draw_cursor(pivra::morla::ui::Graphics& g) {
   if (main::screens::TownIsBuilding()) {
     const Ptr<TenantData> row = TenantData::Get_buildTenantData();
     if (row && !TownBuild::Ch_buildAll(camera_address[0], camera_address[1],
-                                       TenantData::tenantBuildMode, row.get(), true)) {
+                                       TenantData::tenantBuildMode, row.get(), shown)) {
       g.DrawImage(hub->resCom_->img[RESCOM_IMG_REFUSAL_MARK], static_cast<float>(cx - 11),
                   static_cast<float>(cy - 11));
     }
   }
+  if (!shown) return;
   g.DrawImage(hub->resCom_->img[RESCOM_IMG_CURSOR], static_cast<float>(cx), static_cast<float>(cy));
 }
 

@@ -105,14 +105,19 @@ void SkillData::Set_drawInfo(int skillHintId, int skillHintValue, String& name, 
     case SKILLHINT_TRAINING: {
       const Ptr<TrainingData> menu = apdat.trainingData_[skillHintValue];
       name = Language::LT("<0>を実行する", menu->Get_name());
-      drawHintOk = menu->state_ == TrainingData::STATE_FINDED;
+      // A drill is no way to earn a skill while special training is not yet in the menu.
+      drawHintOk = menu->state_ == TrainingData::STATE_FINDED &&
+                   game::UserData::GetInstance()->Is_menuOpenFlag(
+                       game::UserData::MENUOPENID_01_TRAINING, false);
       break;
     }
     case SKILLHINT_TENANT: {
       const Ptr<TenantData> kind = apdat.tenantData_[skillHintValue];
       name = Language::LT("<0>を利用する", kind->Get_name());
       drawHintOk = kind->state_ != TenantData::STATE_UNFINDED;
-      if (!drawHintOk) {
+      // What the shop sells is named once the shop is open.
+      if (!drawHintOk && game::UserData::GetInstance()->Is_menuOpenFlag(
+                             game::UserData::MENUOPENID_03_SHOP, false)) {
         workDrawInfoList = Vector<Ptr<TenantData>>();
         game::Offers::Create_shopTenantList(workDrawInfoList);
         drawHintOk = workDrawInfoList.Contains(kind);

@@ -95,6 +95,12 @@ Ref<form::SubForm> AppDataToolkit::ExecuteScript(const Script& script, int popup
   return remembered;
 }
 
+void AppDataToolkit::PassEvent(int id) {
+  const auto& events = Hub().eventData_;
+  if (!eventNum_ || !events || id < 0 || id >= events.Length()) return;
+  if (eventNum_[id] == 0) eventNum_[id] = 1;
+}
+
 bool AppDataToolkit::CheckAlreadyEvent(int id) {
   const auto& events = Hub().eventData_;
   if (!events || id < 0 || id >= events.Length()) return false;

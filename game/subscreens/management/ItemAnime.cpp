@@ -356,6 +356,7 @@ void Finish_charaItemAnime(SubForm& f) {
     total += n;
   }
   state.Count_testLogParam(23, total);
+  if (total > 0) hub.PassEvent(rows::EVENT_OPEN_ITEMS);
   if (f.procType_ == ItemAnime::PROCTYPE_CIA_PARTSIN) ItemData::Init_charaUseItemDataList();
 }
 

@@ -3,6 +3,7 @@
 // the running goods development.
 #include "game/subscreens/management/ItemList.h"
 
+#include "Rows.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/items/MagicPotRecipeData.h"
@@ -90,6 +91,8 @@ void SubForm::Use_item(Ptr<ItemData> itemData, int num, Ptr<CharacterData> chara
   apdat_->Push(ItemAnime::Open(itemData, units, charaData, chara_));
   udat_->Count_testLogParam(TESTLOG_55_USEITEM_NUM, units);
   udat_->paramI_[UserData::PARAMI_USEITEM_NUM] += units;
+  // Who has given an item needs no word on how to give one.
+  apdat_->PassEvent(rows::EVENT_OPEN_ITEMS);
 }
 
 void SubForm::Set_magicPotAllInItemDataList(bool isAllInItem) {

@@ -8,6 +8,7 @@
 
 #include "framework/resources/text/TextLayout.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/story/FukidashiData.h"
 #include "game/data/wrestlers/PressCommentData.h"
@@ -294,6 +295,35 @@ TEST_P(TalkPagesTest, TheWordThatSellingCanBeChosenComesWithThePlan) {
       EXPECT_EQ(said(), CharaList::Get_practicePolicyNum() > 6);
     }
     EXPECT_TRUE(said());
+  }
+}
+
+// The word on how to give an item is not said to a player who has given one already; what waits
+// for that word in the run of the first months still comes.
+TEST_P(TalkPagesTest, NoWordOnGivingItemsOnceAnItemWasGiven) {
+  if (std::string(GetParam()) != "en") GTEST_SKIP() << "no words are read";
+  namespace rows = quilmar::rows;
+  StartGame();
+  Settle();
+  ASSERT_FALSE(hub->CheckAlreadyEvent(rows::EVENT_OPEN_ITEMS));
+  Ptr<quilmar::data::ItemData> food;
+  for (const auto& item : hub->itemData_) {
+    if (item && item->itemType_ == quilmar::data::ItemData::ITEMTYPE_COOK && !food) food = item;
+  }
+  ASSERT_TRUE(food);
+  food->AddItem(2);
+  const auto held = food->Get_haveNum();
+  const auto list = MakeRef<SubForm>(SubForm::TYPE_ITEM_LIST);
+  list->Use_item(food, 1, hub->characterData_[0]);
+  Settle();
+  EXPECT_EQ(food->Get_haveNum(), held - 1);
+  EXPECT_TRUE(hub->CheckAlreadyEvent(rows::EVENT_OPEN_ITEMS));
+  EXPECT_EQ(hub->eventNum_[rows::EVENT_OPEN_ITEMS], 1) << "counted once, never run";
+  // The next of the first months' words waits only for its own date.
+  for (const auto& row : hub->eventData_[rows::EVENT_OPEN_TRAINING]->termsScript_) {
+    if (row.Length() >= 3 && row[1] == quilmar::data::EventData::TERM_EVENT_EXECUTE) {
+      EXPECT_TRUE(hub->CheckAlreadyEvent(row[2]));
+    }
   }
 }
 

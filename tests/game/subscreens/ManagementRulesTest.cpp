@@ -13,6 +13,7 @@
 #include "game/data/items/MagicPotRecipeData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/wrestlers/SkillData.h"
+#include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
@@ -36,6 +37,7 @@ using quilmar::data::CharacterData;
 using quilmar::data::ItemData;
 using quilmar::data::MagicPotRecipeData;
 using quilmar::data::SkillData;
+using quilmar::data::TrainingData;
 using quilmar::form::CharaDirect;
 using quilmar::form::CharaInfo;
 using quilmar::form::Devel;
@@ -298,6 +300,27 @@ TEST_F(ManagementScreensTest, PuttingOnEquipmentNeverLosesAUnit) {
     EXPECT_EQ(worn->Get_haveNum(), std::min(held + 1, ItemData::HAVE_NUM_MAX));
   }
   hub->faceImgData_ = nullptr;
+}
+
+// A drill is named as a way to a skill only once special training stands in the menu.
+TEST_F(ManagementScreensTest, ADrillIsNamedOnceSpecialTrainingIsOpen) {
+  const auto drill = MakeRef<TrainingData>();
+  drill->id_ = 0;
+  drill->name_ = "Push-ups";
+  drill->state_ = TrainingData::STATE_FINDED;
+  hub->trainingData_ = Array<Ref<TrainingData>>({drill});
+  UserData& state = *UserData::GetInstance();
+  state.Off_menuOpenFlag(UserData::MENUOPENID_01_TRAINING, false);
+  for (const bool open : {false, true}) {
+    if (open) state.Open_menu(UserData::MENUOPENID_01_TRAINING, true, false);
+    String name;
+    bool shown = !open;
+    SkillData::Set_drawInfo(SkillData::SKILLHINT_TRAINING, 0, name, shown);
+    EXPECT_EQ(shown, open) << (open ? "open" : "not yet open");
+  }
+  state.Off_menuOpenFlag(UserData::MENUOPENID_01_TRAINING, false);
+  state.Off_menuOpenFlag(UserData::MENUOPENID_01_TRAINING, true);
+  hub->trainingData_ = nullptr;
 }
 
 TEST_F(ManagementScreensTest, HintsComeByKindThenValue) {
