@@ -126,6 +126,9 @@ bool Debug() { return pivra::common::cfg::Config::DEBUG; }
 
 bool IsEmpty(const String& s) { return !s || s.Length() == 0; }
 
+// The first and second soft keys, in the foot's corners.
+bool IsCornerKey(int id) { return id == GamePad::ID_SOFT1 || id == GamePad::ID_SOFT2; }
+
 }  // namespace
 
 GamePad::GamePad() {
@@ -331,9 +334,11 @@ void GamePad::AddTouch(Graphics* g, int x, int y, int id, int value, bool enable
     if (id == ID_SOFT3) show = third;
     if (id == ID_SOFT4) show = fourth;
     if (!show || c[C_TEX_HIDE] == -1) return;
-    if (g) DrawImage(*g, x, y, c[C_TEX_HIDE]);
-    // An empty plate still takes a click on it, and presses nothing: where the keys stand over the
-    // view, the click would otherwise fall through to the window beneath and turn a talk's page.
+    // A first or second key without a label is not shown: an empty plate says nothing of what it
+    // is for, and does nothing. Its place still takes a click and presses nothing: where the keys
+    // stand over the view, the click would otherwise fall through to the window beneath and turn
+    // a talk's page.
+    if (g && !IsCornerKey(id)) DrawImage(*g, x, y, c[C_TEX_HIDE]);
     return Register(id, x, y, NO_KEY);
   }
   if (id == ID_SKIP) {
@@ -389,14 +394,14 @@ bool GamePad::DrawSoftLabel(Graphics* g, int x, int y, int id, int value, bool e
   const int d = y + n[T_H] - static_cast<int>(s * n[T_H]);
   const int e = x < a ? x : x + n[T_W] - static_cast<int>(s * n[T_W]);
   if (g) {
-    if (id == ID_SOFT1 || id == ID_WEB) DrawSoftLabelImage(*g, e - 2, d - 3, TEX_SOFT1_FRAME);
-    if (id == ID_SOFT2) DrawSoftLabelImage(*g, e - 6, d - 3, TEX_SOFT2_FRAME);
     if (!enable && c[C_TEX_HIDE] != -1) {
-      DrawSoftLabelImage(*g, e, d, c[C_TEX_HIDE]);
-      // An empty plate takes a click on it and presses nothing, as in AddTouch.
+      // An empty key is not shown, and its place takes a click and presses nothing, as in
+      // AddTouch.
       RegisterSideLabel(id, e, d, s, NO_KEY);
       return true;
     }
+    if (id == ID_SOFT1 || id == ID_WEB) DrawSoftLabelImage(*g, e - 2, d - 3, TEX_SOFT1_FRAME);
+    if (id == ID_SOFT2) DrawSoftLabelImage(*g, e - 6, d - 3, TEX_SOFT2_FRAME);
     DrawSoftLabelImage(*g, e, d, c[C_TEX]);
     const FixedArray<int, 7> p = Texture(c[C_TEX_ON]);
     if (CheckFirstTouch(id, value)) {
@@ -585,8 +590,11 @@ void GamePad::DrawOverlap(Graphics& g, int w, int h, bool web) {
   const float side = GetSideViewRatio();
   int s = w - 74;
   if (side <= 0) {
-    if (canvas_->GetSoftLabel(Canvas::SOFT_KEY_1)) DrawImage(g, 0, h - 46, TEX_SOFT1_FRAME);
-    if (canvas_->GetSoftLabel(Canvas::SOFT_KEY_2)) DrawImage(g, w - 85, h - 46, TEX_SOFT2_FRAME);
+    // A key's frame comes with its label, as the key itself does.
+    if (!IsEmpty(canvas_->GetSoftLabel(Canvas::SOFT_KEY_1)))
+      DrawImage(g, 0, h - 46, TEX_SOFT1_FRAME);
+    if (!IsEmpty(canvas_->GetSoftLabel(Canvas::SOFT_KEY_2)))
+      DrawImage(g, w - 85, h - 46, TEX_SOFT2_FRAME);
     s = w - 76;
   }
   const int inset = GetBezellessSafeArea().Bottom;

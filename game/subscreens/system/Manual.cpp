@@ -1,5 +1,7 @@
 // The manual (type 10): the help pages of the manual table one at a time; the last page is the
 // credits, with six of the promotion's wrestlers standing in the ring.
+#include "game/subscreens/system/Manual.h"
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchOption.h"
@@ -43,6 +45,43 @@ bool IsLastPage(const SubForm& f) { return f.page_ == PageCount(f) - 1; }
 bool IsCastRow(const CharacterData& row) {
   return !row.IsSpProc(CharacterData::SPPROCTYPE_REFEREE) && !row.Is_guestData();
 }
+
+// English pages are laid out afresh into a box of their own, every page at one size: the largest
+// at which each help page fits whole, so that the letters keep their size from page to page. The
+// box keeps as far off the frame's right side as the left.
+constexpr float EN_TEXT_X = 26, EN_TEXT_Y = 78, EN_TEXT_W = 188, EN_TEXT_H = 125;
+constexpr int EN_LINE_SPACE = 9;
+
+}  // namespace
+
+Ref<TextLayout> ManualPages::EnglishLayout(const String& text, int pixelSize, float scale) {
+  const auto layout = MakeRef<TextLayout>(true, false);
+  layout->SetGraphicsScale(scale);
+  layout->SetSize(EN_TEXT_W, EN_TEXT_H);
+  layout->SetColor(AppData::COLOR_BLACK);
+  layout->SetLineSpace(EN_LINE_SPACE);
+  layout->font_.SetSize(pixelSize, false);
+  layout->SetText(text);
+  layout->Flush();
+  return layout;
+}
+
+int ManualPages::EnglishFontSize(int largest, float scale) {
+  const auto& pages = AppData::GetInstance()->manualData_;
+  const int n = pages ? pages.Length() : 0;
+  int size = largest;
+  // The credits, the last page, hold no text.
+  for (int i = 0; i + 1 < n; i++) {
+    while (size > 1) {
+      const auto layout = EnglishLayout(pages[i]->text_, size, scale);
+      if (layout->GetRenderingFontSize() >= layout->GetRenderingRequestFontSize()) break;
+      size--;
+    }
+  }
+  return size;
+}
+
+namespace {
 
 void SetPageText(SubForm& f) {
   if (PageCount(f) == 0) return;
@@ -123,8 +162,19 @@ void Draw_type_manual(SubForm& f, Graphics& g) {
     if (IsLastPage(f)) {
       DrawCredits(f, g);
     } else if (SubForm::En()) {
-      TextLayout::Draw(g, page.text_, 26, 78, 190, 125, AppData::COLOR_BLACK, 9,
-                       Graphics::ANCHOR_LEFT, false);
+      const int largest = g.GetFont().AsDrawn(nullptr).GetPixelSize();
+      const float scale = g.TextScaleRatio();
+      // Measured and laid out again only when the window's scale, the letters or the page change.
+      static int measuredLargest = -1, size = -1;
+      static float measuredScale = -1;
+      static Ref<TextLayout> shown;
+      if (largest != measuredLargest || scale != measuredScale) {
+        measuredLargest = largest, measuredScale = scale, shown = nullptr;
+        size = ManualPages::EnglishFontSize(largest, scale);
+      }
+      if (!shown || shown->GetText() != page.text_)
+        shown = ManualPages::EnglishLayout(page.text_, size, scale);
+      shown->Draw(g, EN_TEXT_X, EN_TEXT_Y);
     } else {
       for (int k = 0; k < 6; k++) {
         g.FillRect(26, 91 + 19 * k, 189, 1, Graphics::GetColorOfRGB(222, 222, 222));

@@ -145,10 +145,46 @@ class GamePadSideViewTest : public test::GlTest {
     return logo;
   }
 
+  // The pixels that a corner key changes in the foot, drawn in the pad's mode with its label set or
+  // empty.
+  int KeyPixels(int mode, int id, bool labelled) {
+    pad_->SetMode(mode);
+    const String label = labelled ? String("Back") : String("");
+    pivra::morla::ui::Canvas::GetInstance()->SetSoftLabel(label, label);
+    const platform::Bitmap before = Screen();
+    pivra::morla::ui::Graphics g;
+    g.Init(nullptr);
+    g.SetClip(0, 0, 320, 240);
+    g.BeginGLRender(false);
+    pad_->AddTouch(&g, id == GamePad::ID_SOFT1 ? 3 : 246, 240 - 39, id, 0, labelled);
+    g.EndGLRender(true);
+    const platform::Bitmap after = Screen();
+    int changed = 0;
+    for (int y = 150; y < 240; y++) {
+      for (int x = 0; x < 320; x++) {
+        const auto a = before.At(x, y), b = after.At(x, y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b) changed++;
+      }
+    }
+    return changed;
+  }
+
   ~GamePadSideViewTest() override { AppData::SetInstance(nullptr); }
 
   Ref<GamePad> pad_;
 };
+
+// A corner key without a label shows no empty plate, in the small side view and under the view:
+// nothing on it would say what it is for.
+TEST_F(GamePadSideViewTest, ACornerKeyWithoutALabelIsNotShown) {
+  for (const int mode : {GamePad::MODE_OVERLAP, GamePad::MODE_PLAIN}) {
+    for (const int id : {GamePad::ID_SOFT1, GamePad::ID_SOFT2}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", key " << id);
+      EXPECT_GT(KeyPixels(mode, id, true), 100);
+      EXPECT_EQ(KeyPixels(mode, id, false), 0);
+    }
+  }
+}
 
 TEST_F(GamePadSideViewTest, TheSiteKeyShowsItsLogoBesideTheLabel) {
   ASSERT_GT(pad_->GetSideViewRatio(), 0);

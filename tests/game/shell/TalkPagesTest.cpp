@@ -11,10 +11,12 @@
 #include "game/data/items/ItemData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/story/FukidashiData.h"
+#include "game/data/story/ManualData.h"
 #include "game/data/wrestlers/PressCommentData.h"
 #include "game/services/friend/FriendForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/messages/News.h"
+#include "game/subscreens/system/Manual.h"
 #include "game/subscreens/talk/Talk.h"
 #include "tests/game/shell/TownPlay.h"
 
@@ -340,6 +342,44 @@ TEST_P(TalkPagesTest, ThePressBalloonSaysTheCommentThePlayerPicked) {
     for (const int id : ids) {
       ASSERT_TRUE(id >= 0 && id < balloons.Length() && balloons[id]) << comment->name_.Utf8();
       EXPECT_EQ(balloons[id]->name_.Utf8(), comment->name_.Utf8());
+    }
+  }
+}
+
+// How to play shows every help page at one size, each page whole in its box, and its keys page
+// names the full screen's key with the others.
+TEST_P(TalkPagesTest, EveryHelpPageShowsWholeAtOneSize) {
+  const auto& pages = AppData::GetInstance()->manualData_;
+  ASSERT_GT(pages.Length(), 3);
+  bool fullScreen = false;
+  for (const auto& page : pages) fullScreen = fullScreen || page->text_.IndexOf("Alt+Enter") >= 0;
+  EXPECT_TRUE(fullScreen);
+  if (std::string(GetParam()) == "ja") {
+    // Japanese pages keep to the six ruled lines under them, unshrunk.
+    for (int i = 0; i + 1 < pages.Length(); i++) {
+      TextLayout layout(false, true);
+      layout.SetSize(174, 138);
+      layout.SetFontSize(10);
+      layout.SetLineSpace(9);
+      layout.SetText(pages[i]->text_);
+      const int lines = (layout.GetHeight() + layout.GetLineSpace()) / layout.GetLineStep();
+      EXPECT_LE(lines, 6) << pages[i]->text_.Utf8();
+      EXPECT_FALSE(layout.overArea_) << pages[i]->text_.Utf8();
+    }
+    return;
+  }
+  using quilmar::form::ManualPages;
+  for (const float scale : {100.0f, 200.0f, 300.0f}) {
+    // The letters of a help page's box as the window draws them, at that text scale.
+    constexpr int LARGEST = 14;
+    const int size = ManualPages::EnglishFontSize(LARGEST, scale);
+    int shown = -1;
+    for (int i = 0; i + 1 < pages.Length(); i++) {
+      const auto layout = ManualPages::EnglishLayout(pages[i]->text_, size, scale);
+      if (shown == -1) shown = layout->GetRenderingFontSize();
+      EXPECT_EQ(layout->GetRenderingFontSize(), shown) << scale << ": " << pages[i]->title_.Utf8();
+      EXPECT_LE(layout->GetHeight(), layout->GetRenderingHeight()) << pages[i]->title_.Utf8();
+      EXPECT_LE(layout->GetTextWidth(), layout->GetRenderingWidth()) << pages[i]->title_.Utf8();
     }
   }
 }
