@@ -185,6 +185,28 @@ TEST_P(TalkPagesTest, ARivalWrestlersFirstWordsTakeNoWinOverHisPromotionForGrant
   EXPECT_GT(spoken, 40);
 }
 
+// A page that names both sides of a bout keeps each name whole on its row with two names of a
+// usual length: left to wrap, it broke the second name over two rows ("Hayato / Ogawa").
+TEST_P(TalkPagesTest, APageNamingBothSidesOfABoutKeepsEachNameWhole) {
+  const bool ja = std::string(GetParam()) == "ja";
+  const String names = ja ? "岩崎タケシ\t小川ハヤト" : "Takeshi Iwasaki\tHayato Ogawa";
+  const String against = ja ? "対" : "against";
+  int checked = 0;
+  const auto& talks = AppData::talks_;
+  for (int id = 0; id < talks.Length(); id++) {
+    const auto fields = talks[id].Split(u'\t');
+    const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
+    for (int page = first; page < fields.Length(); page++) {
+      const String& text = fields[page];
+      if (text.IndexOf(against) < 0 || text.IndexOf("<0>") < 0 || text.IndexOf("<1>") < 0) continue;
+      checked++;
+      const int written = text.Replace("<br>", "\n").Split(u'\n').Length();
+      EXPECT_EQ(RowsOf(text, names), written) << id << ": " << text.Utf8();
+    }
+  }
+  EXPECT_GE(checked, 2);
+}
+
 // At the press conference the opponent himself speaks after his owner's introduction: the first
 // rival's wrestlers each say their own words in their own person, so that a second conference
 // against that promotion is not the owner's same line again.
