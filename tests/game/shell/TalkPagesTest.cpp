@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Enums.h"
 #include "framework/resources/text/TextLayout.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -185,6 +186,57 @@ TEST_P(TalkPagesTest, ARivalWrestlersFirstWordsTakeNoWinOverHisPromotionForGrant
     }
   }
   EXPECT_GT(spoken, 40);
+}
+
+// A page that names both sides of a bout keeps each name whole on its row with two names of a
+// usual length: left to wrap, it broke the second name over two rows ("Hayato / Ogawa").
+TEST_P(TalkPagesTest, APageNamingBothSidesOfABoutKeepsEachNameWhole) {
+  const bool ja = std::string(GetParam()) == "ja";
+  const String names = ja ? "岩崎タケシ\t小川ハヤト" : "Takeshi Iwasaki\tHayato Ogawa";
+  const String against = ja ? "対" : "against";
+  int checked = 0;
+  const auto& talks = AppData::talks_;
+  for (int id = 0; id < talks.Length(); id++) {
+    const auto fields = talks[id].Split(u'\t');
+    const int first = fields.Length() > 1 && fields[0] == "x" ? 2 : 5;
+    for (int page = first; page < fields.Length(); page++) {
+      const String& text = fields[page];
+      if (text.IndexOf(against) < 0 || text.IndexOf("<0>") < 0 || text.IndexOf("<1>") < 0) continue;
+      checked++;
+      const int written = text.Replace("<br>", "\n").Split(u'\n').Length();
+      EXPECT_EQ(RowsOf(text, names), written) << id << ": " << text.Utf8();
+    }
+  }
+  EXPECT_GE(checked, 2);
+}
+
+// At the press conference the opponent himself speaks after his owner's introduction: the first
+// rival's wrestlers each say their own words in their own person, so that a second conference
+// against that promotion is not the owner's same line again.
+TEST_P(TalkPagesTest, TheFirstRivalsWrestlersSpeakTheirOwnWordsAtThePressConference) {
+  std::vector<int> talks;
+  for (const auto& person : AppData::GetInstance()->characterData_) {
+    // The first rival's wrestlers are those whose first words offer a bout against it.
+    if (!person || !person->execsScript_appear_) continue;
+    bool riverside = false;
+    for (const auto& row : person->execsScript_appear_) {
+      riverside = riverside || (row.Length() >= 2 &&
+                                row[0] == quilmar::data::EventData::SCR_FIND_ENEMY && row[1] == 1);
+    }
+    if (!riverside) continue;
+    SCOPED_TRACE(person->Get_name(0).Utf8());
+    ASSERT_TRUE(person->execsScript_press_);
+    bool own = false;
+    for (const auto& row : person->execsScript_press_) {
+      if (row.Length() < 4 || row[0] != quilmar::data::EventData::SCR_TALK_CHARA) continue;
+      own = row[2] == quilmar::enums::speaker::WRESTLER && row[3] == person->id_;
+      talks.push_back(row[1]);
+    }
+    EXPECT_TRUE(own);
+  }
+  EXPECT_GE(talks.size(), 7u);
+  std::sort(talks.begin(), talks.end());
+  EXPECT_EQ(std::adjacent_find(talks.begin(), talks.end()), talks.end());
 }
 
 // The talks that the code writes itself, and not the talk table: the secretary's on a new friend.
