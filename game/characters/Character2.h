@@ -499,6 +499,13 @@ class Character2 : public Shareable, public PersonConstants {
   static void Draw_vehicle(Graphics& g, int ox, int oy, int vehicleId, int direct, int updateCnt,
                            int vehicleParam);
   static void Update_chara_animeDrawInfoAll();
+  // Works out again where the town's persons stand in the view, without moving their animation,
+  // when the view's offset has changed since they were last placed: a window over the town stops
+  // their updates, while a resize behind it moves the ground they stand on.
+  static void Follow_townView();
+  // The camera offset under which a person was last placed in the view.
+  static inline FixedArray<int, 2> placedUnder_{};
+  static void Place_townPersons();
 
   // ---- Layered sprite parts (Parts.cpp) ----
   static void Draw_chara_static_rotate(Graphics& g, int ox, int oy, int seb, int direct,

@@ -71,8 +71,8 @@ bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
 
 bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool covered = !Active();
-  const bool kept =
-      offscreen.HoldsPicture() && !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_TOWN);
+  const bool kept = offscreen.HoldsPicture() && !Is_staticChanged(offscreen) &&
+                    !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_TOWN);
   if ((covered && kept) || !apdat_->map_) return false;
   // Behind a window the whole picture is made again, its static layer with it.
   redrawingBehind_ = covered;
@@ -80,6 +80,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   if (covered && staticDeclined_) offscreen.RenderStatics();
   const auto camera = game::Camera::GetInstance();
   Begin_dynamicRender(g, offscreen);
+  if (covered) game::Character2::Follow_townView();
   // The balloons keep to the part of the town that the view shows, off the panels over it: those
   // the last frame drew, and the strip and the popups under which this frame shows them, whose
   // places this frame's update may have changed, as when a strip begins to rise.

@@ -77,7 +77,7 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
 
 bool MatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool covered = !Active();
-  if (covered && offscreen.HoldsPicture() &&
+  if (covered && offscreen.HoldsPicture() && !Is_staticChanged(offscreen) &&
       !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_RING)) {
     return false;
   }

@@ -88,6 +88,11 @@ void SceneForm<Form>::Apply_orientation() {
 }
 
 template <class Form>
+bool SceneForm<Form>::Is_staticChanged(const Offscreen& offscreen) {
+  return isUpdateStaticRender || offscreen.IsEmpty();
+}
+
+template <class Form>
 void SceneForm<Form>::Begin_dynamicRender(Graphics& g, Offscreen& offscreen) {
   offscreen.Clear(255, 0, 255, 0);
   g.SetClipEnable(false);

@@ -49,6 +49,10 @@ class SceneForm : public MyFormBase {
   // window, and first the static layer, if that was declined meanwhile and so left empty.
   static inline bool staticDeclined_ = false;
   static inline bool redrawingBehind_ = false;
+  // Whether the static layer was asked for again, or painted anew, since the target's last
+  // picture: that picture then shows the ground as it was, in the light of an hour gone by, and
+  // is made again even under a window.
+  static bool Is_staticChanged(const Offscreen& offscreen);
 
   using MyFormBase::MyFormBase;
 

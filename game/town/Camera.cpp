@@ -159,6 +159,10 @@ void Camera::ConvertScreenToCamera(int sx, int sy, Int2& c) {
   c[1] = DRAW_VIEW_Y + Trunc(pos.y_) + DRAW_VIEW_H - DRAW_CENTER_Y - sy;
 }
 
+Camera::Int2 Camera::Get_cameraOffset() {
+  return {DRAW_CENTER_X - Trunc(pos.x_), DRAW_VIEW_Y + Trunc(pos.y_) + DRAW_VIEW_H - DRAW_CENTER_Y};
+}
+
 void Camera::ConvertScreenToCamera(const Vector3D& s, Int2& c) {
   ConvertScreenToCamera(Trunc(s.x_), Trunc(s.y_), c);
 }

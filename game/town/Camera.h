@@ -110,6 +110,9 @@ class Camera {
   static const Vector3D& Get_globalVecToScreenVec(float vx, float vz);
   static void SetDrawCenter(int viewX, int viewY, int viewW, int viewH);
   static bool Is_inScreen(int sx, int sy);
+  // What ConvertScreenToCamera adds to a screen point now: the draw centre less the camera's
+  // position. Places worked out under another offset, as before the view was resized, are stale.
+  static Int2 Get_cameraOffset();
 
   // Class-level positions: the camera (the screen point at the view centre), the cursor, and what
   // a match keeps of both.

@@ -118,6 +118,7 @@ void Character2::Update_animeDrawInfo(bool isUpdatePos) {
     }
   }
   shadowPos_.Set(pos_.GetX(), Get_groundPosY(), pos_.GetZ());
+  placedUnder_ = Camera::Get_cameraOffset();
   Camera::ConvertGlobalToCamera(pos_, camera_pos);
   Camera::ConvertGlobalToCamera(shadowPos_, camera_shadow_pos);
 
@@ -188,15 +189,26 @@ void Character2::Update_chara_animeDrawInfoAll() {
     redraw(hub.matchGuestList_);
     return;
   }
+  Place_townPersons();
+}
+
+void Character2::Place_townPersons() {
+  main::AppData& hub = *main::AppData::GetInstance();
+  UserData& udat = *UserData::GetInstance();
   for (int i = 0; udat.tenantList_ && i < udat.tenantList_.Size(); i++) {
     const Ref<Tenant> tenant = udat.tenantList_[i];
     const Ptr<data::TenantData> row = tenant->Get_tenantData();
-    if (row && row->Is_data_practiceRing() && tenant->battleThread_) {
-      refresh(tenant->battleThread_->synchroActionList_);
-    }
+    if (!row || !row->Is_data_practiceRing() || !tenant->battleThread_) continue;
+    const Vector<Ref<SynchroAction>>& list = tenant->battleThread_->synchroActionList_;
+    for (int k = 0; list && k < list.Size(); k++) list[k]->Update_synchroPos();
   }
-  redraw(hub.charaList_);
-  redraw(hub.guestList_);
+  for (const auto* list : {&hub.charaList_, &hub.guestList_}) {
+    for (int i = 0; *list && i < list->Size(); i++) (*list)[i]->Update_animeDrawInfo(false);
+  }
+}
+
+void Character2::Follow_townView() {
+  if (placedUnder_ != Camera::Get_cameraOffset()) Place_townPersons();
 }
 
 void Character2::Regist_optionDraw(int id, bool isDraw, int x, int y, int depthLayer, int depthAdd,

@@ -2600,6 +2600,77 @@ TEST_F(TownLookTest, TheTiledWipeCoversAWideViewByItsLastFrame) {
   TakeLoggedErrors();
 }
 
+// The summed brightness of the town's right half below the top bar, where the menu's column does
+// not reach.
+int64_t TownBrightness(const platform::Bitmap& screen) {
+  int64_t sum = 0;
+  for (int y = screen.height / 4; y < screen.height * 3 / 4; y++) {
+    for (int x = screen.width * 3 / 5; x < screen.width; x++) {
+      const platform::Rgba c = screen.At(x, y);
+      sum += c.r + c.g + c.b;
+    }
+  }
+  return sum;
+}
+
+// The hour's light turns while a window stands over the town, as when the month begins with a
+// match day's talk: the ground behind the window takes the new light with the sky, rather than
+// the kept picture of the night staying under a daylight sky.
+TEST_F(TownLookTest, TheGroundUnderAWindowTakesTheNewLightOfTheHour) {
+  StartGame();
+  Settle();
+  auto& now = UserData::GetInstance()->timeDay_[UserData::TIMEDAY_NOW];
+  const int dayId = now[UserData::TIMEDAY2_TIMEDAYID];
+  const int alpha = now[UserData::TIMEDAY2_LIGHT_ALPHA];
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+  hub->Push(menu);
+  TextsAfter(10);
+  const int64_t day = TownBrightness(Screen());
+  // Late at night, by the clock's own request for the layer.
+  now[UserData::TIMEDAY2_TIMEDAYID] = 5;
+  now[UserData::TIMEDAY2_LIGHT_ALPHA] = 100;
+  GameForm::Set_allDraw(2);
+  TextsAfter(10);
+  const int64_t night = TownBrightness(Screen());
+  KeepShot("night-under-menu");
+  EXPECT_LT(night, day * 3 / 4) << "the ground kept the day's light";
+  // And back to the day, under the same window.
+  now[UserData::TIMEDAY2_TIMEDAYID] = dayId;
+  now[UserData::TIMEDAY2_LIGHT_ALPHA] = alpha;
+  GameForm::Set_allDraw(2);
+  TextsAfter(10);
+  EXPECT_EQ(TownBrightness(Screen()), day) << "the ground kept the night's light";
+  TakeLoggedErrors();
+}
+
+// A resize behind an open window moves the ground in the view; the persons drawn behind the
+// window move with it, where their updates, stopped by the window, would leave them standing in
+// the old view's places, off the grounds.
+TEST_F(TownLookTest, ThePersonsBehindAWindowFollowTheGroundWhenTheViewIsResized) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+  hub->Push(menu);
+  TextsAfter(10);
+  for (const auto& [width, height] : {std::pair{1100, 620}, std::pair{720, 900}}) {
+    machine.headlessWindow().Resize(width, height);
+    TextsAfter(4);
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    for (int i = 0; i < hub->charaList_.Size(); i++) {
+      const auto& person = hub->charaList_[i];
+      Camera::Int2 at{};
+      Camera::ConvertGlobalToCamera(person->pos_, at);
+      EXPECT_EQ(person->paramI_[quilmar::game::Character2::PARAMI_ANIME_DRAW_PX], at[0])
+          << size << ", person " << i;
+      EXPECT_EQ(person->paramI_[quilmar::game::Character2::PARAMI_ANIME_DRAW_PY], at[1])
+          << size << ", person " << i;
+    }
+    KeepShot("resized-under-menu-" + size);
+  }
+  TakeLoggedErrors();
+}
+
 }  // namespace
 
 // The plates of a tab's entries share one size too: "Develop goods" does not read smaller alone.
