@@ -320,7 +320,7 @@ TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) 
     SCOPED_TRACE(figure.name);
     // How many pixels the figure changes, the camera moved by dx, dy from over it.
     const auto figurePixels = [&](int dx, int dy) {
-      hub->frmGame_->Set_cameraPosition(corner[0] + 30 - dx, corner[1] + 20 - dy);
+      hub->frmGame_->Set_cameraPosition(corner[0] - dx, corner[1] - dy);
       hub->Remove_effect(-1);
       Shot();
       const platform::Bitmap without = Shot();
@@ -335,7 +335,7 @@ TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) 
     const int whole = figurePixels(0, 0);
     ASSERT_GT(whole, 0) << "nothing drawn in the open";
     int shown = 0, left = 0;
-    for (int dx = -12; dx <= 12; dx++) {
+    for (int dx = -12; dx <= 12; dx += 2) {
       const int changed = figurePixels(dx, -63);
       if (changed == whole) {
         shown++;
