@@ -123,6 +123,11 @@ class MatchForm final : public SceneForm<MatchForm> {
   void Draw_skipLabel(Graphics& g);
   // The fast-forward label of a sped-up entrance, or empty while there is none.
   static String Get_skipLabel(bool enterState, int skipCnt);
+  // How far below the view's middle the ring scene's middle stands, in view pixels. In a view
+  // narrower than three move plates the two sides' plates meet over the ring, and the wrestlers
+  // there would stand behind them: the middle goes down to midway between the plates' foot and
+  // the commentary plate at the view's foot. A wider view keeps its middle.
+  static int Get_ringDrop(int viewW, int plateW, int platesFoot, int commentaryH);
 
   int64_t draw_time = 0;
 
@@ -146,6 +151,8 @@ class MatchForm final : public SceneForm<MatchForm> {
   void Draw_matchUI(Graphics& g);
   void Draw_nameplates(Graphics& g, int teamId);
   void Draw_combo(Graphics& g, int teamId);
+  // The top of the move plates: lower in a six-man match, under three name plates a side.
+  static int Get_comboTop();
   void Draw_admission(Graphics& g, int teamId);
   // The introduction panel's top and row pitch for `rows` rows over a commentary plate of
   // `plateH` pixels at the foot of a view `viewH` high.

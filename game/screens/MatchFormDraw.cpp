@@ -1,6 +1,8 @@
 // The match screen's picture: the venue's background, the ring scene's offscreen with its static
 // and dynamic layers, the zoom blit, the speed-up region and the fast-forward label.
 
+#include <algorithm>
+
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "framework/graphics/context/Graphics.h"
@@ -65,7 +67,17 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
   game::Camera::pos.z_ = 0;
   GAME_VIEW_W = GetGameWidth();
   GAME_VIEW_H = GetGameHeight();
-  camera->SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H);
+  const auto skill = MatchUiImage(RESMATCHUI_IMG_SKILL_BACK02);
+  const auto commentary = MatchUiImage(RESMATCHUI_IMG_COMMENTATOR_TEXTBACK01);
+  const int plateW = skill ? static_cast<int>(skill->GetWidth()) : 0;
+  const int plateH = skill ? static_cast<int>(skill->GetHeight()) : 0;
+  const auto view = surface::GameView::GetInstance();
+  const int viewH = view->GetGameHeight() - VIEW_Y;
+  const int drop = Get_ringDrop(view->GetGameWidth() - VIEW_X, plateW, Get_comboTop() + 2 * plateH,
+                                commentary ? static_cast<int>(commentary->GetHeight()) : 0);
+  // The drop is in view pixels; the scene is drawn at its zoom.
+  camera->SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H,
+                        viewH > 0 ? drop * GAME_VIEW_H / viewH : 0);
   apdat_->ClearZSortObjects();
   if (apdat_->mapMatch_) apdat_->mapMatch_->Draw_staticRender(g);
   udat_->Draw_staticRender_match(g);
@@ -127,6 +139,11 @@ void MatchForm::Draw(Graphics& g) {
   draw_time = java::lang::JSystem::CurrentTimeMillis() - start;
   errFunc_ = -1;
   Draw_skipLabel(g);
+}
+
+int MatchForm::Get_ringDrop(int viewW, int plateW, int platesFoot, int commentaryH) {
+  if (plateW <= 0 || viewW >= 3 * plateW) return 0;
+  return std::max(0, (platesFoot - commentaryH) / 2);
 }
 
 String MatchForm::Get_skipLabel(bool enterState, int skipCnt) {

@@ -162,12 +162,16 @@ void MatchForm::Draw_nameplates(Graphics& g, int teamId) {
   }
 }
 
+int MatchForm::Get_comboTop() {
+  return udat_ && udat_->Get_matchEntry_enemy_matchFormat() == MATCHFORMAT_6MAN ? 80 : 73;
+}
+
 void MatchForm::Draw_combo(Graphics& g, int teamId) {
   const int viewW = surface::GameView::GetInstance()->GetGameWidth();
   const bool right = teamId == 1;
   const int p = right ? viewW - 2 : 2;
   const int x0 = right ? p + 2 : p - 2;
-  const int y0 = udat_->Get_matchEntry_enemy_matchFormat() == MATCHFORMAT_6MAN ? 80 : 73;
+  const int y0 = Get_comboTop();
   const auto skill = ImageOf(Ui(), RESMATCHUI_IMG_SKILL_BACK02);
   const auto combo = ImageOf(Ui(), RESMATCHUI_IMG_COMBO_BACK01);
   const int W = WidthOf(skill);

@@ -209,11 +209,13 @@ void AppDataToolkit::Draw_effect(Graphics& g) {
         }
         break;
       case EFF_GET_ICON:
+        if (game::BalloonRoom::UnderPanel({cx - 8, cy - 8, cx + 8, cy + 8})) break;
         form::SubForm::Draw_icon(g, cx - 8, cy - 8, e[EFP_EXTRA], e[EFP_EXTRA + 1]);
         break;
       case EFF_PARAM_UP: {
         const int change = e[EFP_EXTRA + 1];
         const int half = (8 * GetFig(change) + 27) / 2;
+        if (game::BalloonRoom::UnderPanel({cx - half, cy - 8, cx + half, cy + 8})) break;
         data::CharacterData::Draw_paramIcon(g, cx - half, cy - 8, e[EFP_EXTRA], 1, false);
         if (change < 1) {
           Draw_minusValue2(g, cx + half, cy - 5, Abs(change), 6, NUM_ANCHOR_RIGHT, 0,

@@ -3,6 +3,7 @@
 // floating over him against the gate's arch and the practice ring in front of him.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "game/characters/Character2.h"
@@ -293,6 +294,61 @@ TEST_F(TownDepthLookTest, AWrestlersGainShowsWholeOrNotAtAllBesideAPanel) {
   }
   EXPECT_GT(shown, 0);
   EXPECT_GT(left, 0);
+}
+
+// So too the figures that the town itself raises: an icon of goods bought, a gain. Each shows whole
+// or not at all as the camera carries it behind the popularity panel at the view's foot.
+TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) {
+  StartStillTown();
+  FixedArray<int, 2> corner{};
+  Camera::ConvertAddressToScreen(FixedArray<int, 2>{20, 12}, corner);
+  struct Figure {
+    const char* name;
+    std::function<void()> add;
+  };
+  const Figure figures[] = {
+      {"icon",
+       [&] {
+         hub->AddEffectVStop(AppData::EFF_GET_ICON, corner[0], corner[1], 0, Array<int>{0, 1});
+       }},
+      {"gain",
+       [&] {
+         hub->AddEffectVStop(AppData::EFF_PARAM_UP, corner[0], corner[1], 0, Array<int>{0, 12});
+       }},
+  };
+  for (const Figure& figure : figures) {
+    SCOPED_TRACE(figure.name);
+    // How many pixels the figure changes, the camera moved by dx, dy from over it.
+    const auto figurePixels = [&](int dx, int dy) {
+      hub->frmGame_->Set_cameraPosition(corner[0] - dx, corner[1] - dy);
+      hub->Remove_effect(-1);
+      Shot();
+      const platform::Bitmap without = Shot();
+      figure.add();
+      const platform::Bitmap with = Shot();
+      int changed = 0;
+      for (int y = 0; y < with.height; y++) {
+        for (int x = 0; x < with.width; x++) changed += with.At(x, y) == without.At(x, y) ? 0 : 1;
+      }
+      return changed;
+    };
+    const int whole = figurePixels(0, 0);
+    ASSERT_GT(whole, 0) << "nothing drawn in the open";
+    int shown = 0, left = 0;
+    for (int dx = -12; dx <= 12; dx += 2) {
+      const int changed = figurePixels(dx, -63);
+      if (changed == whole) {
+        shown++;
+      } else if (changed == 0) {
+        left++;
+      } else {
+        ADD_FAILURE() << "moved " << dx << ": " << changed << " of its " << whole << " pixels";
+      }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(left, 0);
+  }
+  hub->Remove_effect(-1);
 }
 
 TEST_F(TownDepthLookTest, AWrestlersGainStaysClearOfTheBalloonOfOneInFrontOfHim) {
