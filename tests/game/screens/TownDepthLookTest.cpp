@@ -70,6 +70,51 @@ class TownDepthLookTest : public test::TownPlayTest {
     return Map::Is_inMap(x, y) ? AppData::GetInstance()->map_->Get_mapchip(x, y) : nullptr;
   }
 
+  // The first tile of open floor, with nothing on it or on the eight around it; {-1, -1} if none.
+  static FixedArray<int, 2> OpenFloor() {
+    for (int y = 0; y < Map::MAPCHIP_HNUM; y++) {
+      for (int x = 0; x < Map::MAPCHIP_WNUM; x++) {
+        bool clear = true;
+        for (int dy = -1; dy <= 1; dy++) {
+          for (int dx = -1; dx <= 1; dx++) {
+            clear = clear && GameForm::Ch_build(x + dx, y + dy, TenantData::TBMODE_B_TENANT, false);
+          }
+        }
+        if (clear) return {x, y};
+      }
+    }
+    return {-1, -1};
+  }
+
+  // How many pixels two pictures of the screen differ in.
+  static int Changed(const platform::Bitmap& a, const platform::Bitmap& b) {
+    int changed = 0;
+    for (int y = 0; y < a.height; y++) {
+      for (int x = 0; x < a.width; x++) changed += a.At(x, y) == b.At(x, y) ? 0 : 1;
+    }
+    return changed;
+  }
+
+  // Carries a figure from beside the popularity panel at the view's foot to behind it, `step`
+  // pixels at a time: `pixels(dx, dy)` tells how many pixels it changes with the camera moved by
+  // dx, dy. It must show whole or not at all at every step, and both somewhere.
+  static void ExpectWholeOrNoneAcrossThePanel(const std::function<int(int, int)>& pixels, int whole,
+                                              int step) {
+    int shown = 0, left = 0;
+    for (int dx = -12; dx <= 12; dx += step) {
+      const int changed = pixels(dx, -63);
+      if (changed == whole) {
+        shown++;
+      } else if (changed == 0) {
+        left++;
+      } else {
+        ADD_FAILURE() << "moved " << dx << ": " << changed << " of its " << whole << " pixels";
+      }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(left, 0);
+  }
+
   // How many pixels that `shown` differs from `bare` in are drawn otherwise in `both`: what the
   // thing in front shows must stay when the one behind is added.
   static int Covered(const platform::Bitmap& shown, const platform::Bitmap& bare,
@@ -186,18 +231,7 @@ TEST_F(TownDepthLookTest, AWrestlersGainFloatsOverWhatStandsInFrontOfHim) {
     return seen;
   };
   // On open floor, with nothing on the tiles around.
-  FixedArray<int, 2> open{-1, -1};
-  for (int y = 0; y < Map::MAPCHIP_HNUM && open[0] < 0; y++) {
-    for (int x = 0; x < Map::MAPCHIP_WNUM && open[0] < 0; x++) {
-      bool clear = true;
-      for (int dy = -1; dy <= 1; dy++) {
-        for (int dx = -1; dx <= 1; dx++) {
-          clear = clear && GameForm::Ch_build(x + dx, y + dy, TenantData::TBMODE_B_TENANT, false);
-        }
-      }
-      if (clear) open = {x, y};
-    }
-  }
+  const FixedArray<int, 2> open = OpenFloor();
   ASSERT_GE(open[0], 0) << "no open floor";
   const Seen bare = see(open, "gain-in-the-open");
   // On the road just inside the gate, under its arch; beside the practice ring, behind its post.
@@ -244,18 +278,7 @@ TEST_F(TownDepthLookTest, AWrestlersGainShowsWholeOrNotAtAllBesideAPanel) {
   ASSERT_GT(hub->charaList_.Size(), 0);
   const Ref<Character2> wrestler = hub->charaList_[0];
   wrestler->Off_gameFlag(Character2::GAMEFLAG_NOTDISP);
-  FixedArray<int, 2> open{-1, -1};
-  for (int y = 0; y < Map::MAPCHIP_HNUM && open[0] < 0; y++) {
-    for (int x = 0; x < Map::MAPCHIP_WNUM && open[0] < 0; x++) {
-      bool clear = true;
-      for (int dy = -1; dy <= 1; dy++) {
-        for (int dx = -1; dx <= 1; dx++) {
-          clear = clear && GameForm::Ch_build(x + dx, y + dy, TenantData::TBMODE_B_TENANT, false);
-        }
-      }
-      if (clear) open = {x, y};
-    }
-  }
+  const FixedArray<int, 2> open = OpenFloor();
   ASSERT_GE(open[0], 0) << "no open floor";
   wrestler->address_ = open;
   wrestler->pos_.Set(100.0f * static_cast<float>(open[0]) + 50, 0,
@@ -272,28 +295,11 @@ TEST_F(TownDepthLookTest, AWrestlersGainShowsWholeOrNotAtAllBesideAPanel) {
     wrestler->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -37, 0, {0, 1});
     const platform::Bitmap with = Shot();
     if (dx == 2) KeepShot("gain-beside-the-panel");
-    int changed = 0;
-    for (int y = 0; y < with.height; y++) {
-      for (int x = 0; x < with.width; x++) changed += with.At(x, y) == without.At(x, y) ? 0 : 1;
-    }
-    return changed;
+    return Changed(with, without);
   };
   const int whole = gainPixels(0, 0);
   ASSERT_GT(whole, 0) << "no gain drawn in the open";
-  // From beside the popularity panel at the view's foot to behind it, a few pixels a step.
-  int shown = 0, left = 0;
-  for (int dx = -12; dx <= 12; dx++) {
-    const int changed = gainPixels(dx, -63);
-    if (changed == whole) {
-      shown++;
-    } else if (changed == 0) {
-      left++;
-    } else {
-      ADD_FAILURE() << "moved " << dx << ": " << changed << " of the gain's " << whole << " pixels";
-    }
-  }
-  EXPECT_GT(shown, 0);
-  EXPECT_GT(left, 0);
+  ExpectWholeOrNoneAcrossThePanel(gainPixels, whole, 1);
 }
 
 // So too the figures that the town itself raises: an icon of goods bought, a gain. Each shows whole
@@ -326,27 +332,11 @@ TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) 
       const platform::Bitmap without = Shot();
       figure.add();
       const platform::Bitmap with = Shot();
-      int changed = 0;
-      for (int y = 0; y < with.height; y++) {
-        for (int x = 0; x < with.width; x++) changed += with.At(x, y) == without.At(x, y) ? 0 : 1;
-      }
-      return changed;
+      return Changed(with, without);
     };
     const int whole = figurePixels(0, 0);
     ASSERT_GT(whole, 0) << "nothing drawn in the open";
-    int shown = 0, left = 0;
-    for (int dx = -12; dx <= 12; dx += 2) {
-      const int changed = figurePixels(dx, -63);
-      if (changed == whole) {
-        shown++;
-      } else if (changed == 0) {
-        left++;
-      } else {
-        ADD_FAILURE() << "moved " << dx << ": " << changed << " of its " << whole << " pixels";
-      }
-    }
-    EXPECT_GT(shown, 0);
-    EXPECT_GT(left, 0);
+    ExpectWholeOrNoneAcrossThePanel(figurePixels, whole, 2);
   }
   hub->Remove_effect(-1);
 }
