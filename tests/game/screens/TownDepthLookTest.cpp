@@ -86,6 +86,15 @@ class TownDepthLookTest : public test::TownPlayTest {
     return {-1, -1};
   }
 
+  // Shows a person standing on the middle of a tile, with no effects about him.
+  static void Stand(const Ref<quilmar::game::Character2>& person, FixedArray<int, 2> tile) {
+    person->Off_gameFlag(quilmar::game::Character2::GAMEFLAG_NOTDISP);
+    person->address_ = tile;
+    person->pos_.Set(100.0f * static_cast<float>(tile[0]) + 50, 0,
+                     100.0f * static_cast<float>(tile[1]) + 50);
+    person->effect_.RemoveAllElements();
+  }
+
   // How many pixels two pictures of the screen differ in.
   static int Changed(const platform::Bitmap& a, const platform::Bitmap& b) {
     int changed = 0;
@@ -363,15 +372,8 @@ TEST_F(TownDepthLookTest, AWrestlersGainStaysClearOfTheBalloonOfOneInFrontOfHim)
     }
   }
   ASSERT_GE(at[0], 0) << "no open floor";
-  const auto stand = [](const Ref<Character2>& person, FixedArray<int, 2> tile) {
-    person->Off_gameFlag(Character2::GAMEFLAG_NOTDISP);
-    person->address_ = tile;
-    person->pos_.Set(100.0f * static_cast<float>(tile[0]) + 50, 0,
-                     100.0f * static_cast<float>(tile[1]) + 50);
-    person->effect_.RemoveAllElements();
-  };
-  stand(gaining, at);
-  stand(speaking, {at[0] - 1, at[1] + 1});
+  Stand(gaining, at);
+  Stand(speaking, {at[0] - 1, at[1] + 1});
   FixedArray<int, 2> corner{};
   Camera::ConvertAddressToScreen(at, corner);
   hub->frmGame_->Set_cameraPosition(corner[0] + 30, corner[1] + 20);
@@ -409,15 +411,8 @@ TEST_F(TownDepthLookTest, AWrestlersHpMeterStaysClearOfTheBalloonOfOneBesideHim)
     }
   }
   ASSERT_GE(at[0], 0) << "no open floor";
-  const auto stand = [](const Ref<Character2>& person, FixedArray<int, 2> tile) {
-    person->Off_gameFlag(Character2::GAMEFLAG_NOTDISP);
-    person->address_ = tile;
-    person->pos_.Set(100.0f * static_cast<float>(tile[0]) + 50, 0,
-                     100.0f * static_cast<float>(tile[1]) + 50);
-    person->effect_.RemoveAllElements();
-  };
-  stand(metered, at);
-  stand(speaking, {at[0] + 1, at[1] + 1});
+  Stand(metered, at);
+  Stand(speaking, {at[0] + 1, at[1] + 1});
   FixedArray<int, 2> corner{};
   Camera::ConvertAddressToScreen(at, corner);
   hub->frmGame_->Set_cameraPosition(corner[0] + 60, corner[1] + 10);
