@@ -57,6 +57,20 @@ class MatchPlatesTest : public test::TownPlayTest,
     }
     ASSERT_TRUE(director.Is_state(MatchManager::STATE_MAIN)) << "the bell never rang";
   }
+
+  // The kind of effect a hit's damage figure is, and the digits it is drawn in.
+  static constexpr int DAMAGE_POPUP = quilmar::main::AppData::EFF_DAMAGE, DIGITS = 16;
+
+  // Shows a damage figure of `value` at (sx, sy) on the screen, as a hit places it.
+  void AddDamageFigure(int sx, int sy, int value) {
+    hub->AddEffectVStop(DAMAGE_POPUP, sx, sy, 0, Array<int>{DIGITS, value});
+  }
+
+  // Opens the ring's room for balloons over the whole view.
+  static void OpenRingRoom() {
+    const auto view = quilmar::surface::GameView::GetInstance();
+    BalloonRoom::Open(BalloonRoom::SCENE_RING, view->GetGameWidth(), view->GetGameHeight(), 1.0F);
+  }
 };
 
 TEST_P(MatchPlatesTest, AFavouriteCombosLongNameStaysOnItsPlate) {
@@ -126,7 +140,7 @@ TEST_P(MatchPlatesTest, NoBalloonStandsOverTheExcitementMeterOrItsGainOrTheComme
   const auto view = quilmar::surface::GameView::GetInstance();
   const int middle = view->GetGameWidth() / 2;
   const int bottom = view->GetGameHeight();
-  BalloonRoom::Open(BalloonRoom::SCENE_RING, view->GetGameWidth(), view->GetGameHeight(), 1.0F);
+  OpenRingRoom();
   const BalloonRoom::Box wanted[] = {
       {middle - 20, 44, middle + 10, 60},                    // under the meter's rim
       {middle + 30, 34, middle + 56, 50},                    // where the gain hops
@@ -146,7 +160,6 @@ TEST_P(MatchPlatesTest, NoBalloonStandsOverTheExcitementMeterOrItsGainOrTheComme
 TEST_P(MatchPlatesTest, NoBalloonStandsOverABottomButtonOrItsPointingHints) {
   StartBout();
   if (HasFatalFailure()) return;
-  const auto view = quilmar::surface::GameView::GetInstance();
   const Ptr<quilmar::form::MatchForm> form = hub->frmMatch_;
   ASSERT_TRUE(form);
   auto& state = *quilmar::game::UserData::GetInstance();
@@ -167,7 +180,7 @@ TEST_P(MatchPlatesTest, NoBalloonStandsOverABottomButtonOrItsPointingHints) {
     }
     BalloonRoom::BeginCovers(BalloonRoom::SCENE_RING);
     form->Cover_btmButton(x, y, quilmar::form::MatchForm::BTMBUTTONLID_STARTFALL);
-    BalloonRoom::Open(BalloonRoom::SCENE_RING, view->GetGameWidth(), view->GetGameHeight(), 1.0F);
+    OpenRingRoom();
     for (int i = 0; i < 3; i++) {
       const BalloonRoom::Box placed = BalloonRoom::Place(wanted[i], 0).box;
       const bool stays = placed == wanted[i];
@@ -183,16 +196,14 @@ TEST_P(MatchPlatesTest, NoBalloonStandsOverABottomButtonOrItsPointingHints) {
 TEST_P(MatchPlatesTest, NoBalloonStandsOverADamageFigure) {
   StartBout();
   if (HasFatalFailure()) return;
-  const auto view = quilmar::surface::GameView::GetInstance();
   const auto camera = quilmar::game::Camera::GetInstance();
-  constexpr int DAMAGE_POPUP = quilmar::main::AppData::EFF_DAMAGE, DIGITS = 16;
   hub->Remove_effect(-1);
   // A figure of 20 where the player's wrestler stands, as a hit places it.
   const Ptr<Character2> player =
       MatchManager::GetInstance()->Get_battleThread()->update_mainChara_[0];
   ASSERT_TRUE(player);
   const int sx = player->screen_pos_[0], sy = player->screen_pos_[1];
-  hub->AddEffectVStop(DAMAGE_POPUP, sx, sy, 0, Array<int>{DIGITS, 20});
+  AddDamageFigure(sx, sy, 20);
   quilmar::game::Camera::Int2 at{};
   camera->ConvertScreenToCamera(sx, sy, at);
   ASSERT_GT(at[1], 100) << "the wrestler stands too high in the view";
@@ -202,7 +213,7 @@ TEST_P(MatchPlatesTest, NoBalloonStandsOverADamageFigure) {
       {at[0] - 20, at[1] - 90, at[0] + 20, at[1] - 74},  // well above it
   };
   BalloonRoom::BeginCovers(BalloonRoom::SCENE_RING);
-  BalloonRoom::Open(BalloonRoom::SCENE_RING, view->GetGameWidth(), view->GetGameHeight(), 1.0F);
+  OpenRingRoom();
   hub->Keep_damageRoom();
   for (int i = 0; i < 3; i++) {
     const BalloonRoom::Box placed = BalloonRoom::Place(wanted[i], 0).box;
@@ -217,9 +228,7 @@ TEST_P(MatchPlatesTest, NoBalloonStandsOverADamageFigure) {
 TEST_P(MatchPlatesTest, ADamageFigureStandsBelowThePlatesRatherThanBehindThem) {
   StartBout();
   if (HasFatalFailure()) return;
-  const auto view = quilmar::surface::GameView::GetInstance();
   const auto camera = quilmar::game::Camera::GetInstance();
-  constexpr int DAMAGE_POPUP = quilmar::main::AppData::EFF_DAMAGE, DIGITS = 16;
   // The plates as a frame of the bout names them, the move's name shown on side 0's.
   MatchManager& director = *MatchManager::GetInstance();
   director.Regist_combo_actionData(0, quilmar::data::ActionData::data_punch);
@@ -233,8 +242,8 @@ TEST_P(MatchPlatesTest, ADamageFigureStandsBelowThePlatesRatherThanBehindThem) {
   quilmar::game::Camera::Int2 at{};
   camera->ConvertScreenToCamera(0, 0, at);
   const int sx = 40 - at[0], sy = at[1] - plateY;
-  hub->AddEffectVStop(DAMAGE_POPUP, sx, sy, 0, Array<int>{DIGITS, 20});
-  BalloonRoom::Open(BalloonRoom::SCENE_RING, view->GetGameWidth(), view->GetGameHeight(), 1.0F);
+  AddDamageFigure(sx, sy, 20);
+  OpenRingRoom();
   hub->Keep_damageRoom();
   // Just under the plates, where the figure now comes to rest.
   const BalloonRoom::Box underPlates{20, 112, 60, 128};
@@ -270,7 +279,6 @@ TEST_P(MatchPlatesTest, TheWrestlerTheCameraLooksAtStandsClearOfTheMovePlatesInA
 TEST_P(MatchPlatesTest, AWrestlersNewDamageFigureTakesThePlaceOfHisLastOne) {
   StartBout();
   if (HasFatalFailure()) return;
-  constexpr int DAMAGE_POPUP = quilmar::main::AppData::EFF_DAMAGE, DIGITS = 16;
   const auto battle = MatchManager::GetInstance()->Get_battleThread();
   const Ptr<Character2> player = battle->update_mainChara_[0];
   const Ptr<Character2> opponent = battle->update_mainChara_[1];

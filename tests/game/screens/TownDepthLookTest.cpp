@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "game/characters/Character2.h"
 #include "game/data/town/MapchipData.h"
@@ -70,20 +71,33 @@ class TownDepthLookTest : public test::TownPlayTest {
     return Map::Is_inMap(x, y) ? AppData::GetInstance()->map_->Get_mapchip(x, y) : nullptr;
   }
 
-  // The first tile of open floor, with nothing on it or on the eight around it; {-1, -1} if none.
-  static FixedArray<int, 2> OpenFloor() {
+  // The first tile of open floor, with nothing on it or on the tiles at `around` from it (by
+  // default the eight around it); {-1, -1} if none.
+  static FixedArray<int, 2> OpenFloor(
+      std::initializer_list<FixedArray<int, 2>> around = {
+          {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
     for (int y = 0; y < Map::MAPCHIP_HNUM; y++) {
       for (int x = 0; x < Map::MAPCHIP_WNUM; x++) {
-        bool clear = true;
-        for (int dy = -1; dy <= 1; dy++) {
-          for (int dx = -1; dx <= 1; dx++) {
-            clear = clear && GameForm::Ch_build(x + dx, y + dy, TenantData::TBMODE_B_TENANT, false);
-          }
+        bool clear = GameForm::Ch_build(x, y, TenantData::TBMODE_B_TENANT, false);
+        for (const FixedArray<int, 2>& d : around) {
+          clear =
+              clear && GameForm::Ch_build(x + d[0], y + d[1], TenantData::TBMODE_B_TENANT, false);
         }
         if (clear) return {x, y};
       }
     }
     return {-1, -1};
+  }
+
+  // The town still and seen close, with the promotion's first wrestler and a second one made
+  // from him.
+  std::pair<Ref<Character2>, Ref<Character2>> StartStillTownWithTwo() {
+    StartStillTown();
+    EXPECT_GT(hub->charaList_.Size(), 0);
+    if (hub->charaList_.Size() == 0) return {};
+    const Ref<Character2> first = hub->charaList_[0];
+    return {first, Character2::Generate_chara(Character2::OBJTYPE_CHARA,
+                                              first->Get_characterData()->id_, 0)};
   }
 
   // Shows a person standing on the middle of a tile, with no effects about him.
@@ -351,26 +365,12 @@ TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) 
 }
 
 TEST_F(TownDepthLookTest, AWrestlersGainStaysClearOfTheBalloonOfOneInFrontOfHim) {
-  StartStillTown();
-  ASSERT_GT(hub->charaList_.Size(), 0);
   // The promotion's wrestler, and a second one who speaks.
-  const Ref<Character2> gaining = hub->charaList_[0];
-  const Ref<Character2> speaking =
-      Character2::Generate_chara(Character2::OBJTYPE_CHARA, gaining->Get_characterData()->id_, 0);
+  const auto [gaining, speaking] = StartStillTownWithTwo();
+  ASSERT_TRUE(gaining);
   // The speaker a tile in front of him, thirty pixels lower on the screen: his balloon, wanted
   // where his head is, would lie over the gain rising from the other's shoulders.
-  FixedArray<int, 2> at{-1, -1};
-  for (int y = 0; y < Map::MAPCHIP_HNUM && at[0] < 0; y++) {
-    for (int x = 1; x < Map::MAPCHIP_WNUM && at[0] < 0; x++) {
-      bool clear = true;
-      for (int dy = 0; dy <= 1; dy++) {
-        for (int dx = -1; dx <= 0; dx++) {
-          clear = clear && GameForm::Ch_build(x + dx, y + dy, TenantData::TBMODE_B_TENANT, false);
-        }
-      }
-      if (clear) at = {x, y};
-    }
-  }
+  const FixedArray<int, 2> at = OpenFloor({{-1, 0}, {-1, 1}, {0, 1}});
   ASSERT_GE(at[0], 0) << "no open floor";
   Stand(gaining, at);
   Stand(speaking, {at[0] - 1, at[1] + 1});
@@ -394,22 +394,10 @@ TEST_F(TownDepthLookTest, AWrestlersGainStaysClearOfTheBalloonOfOneInFrontOfHim)
 // Two wrestlers side by side, as two sparring are: the balloon of one, wanted over his head and
 // wide, would lie over the HP meter of the other, which it keeps clear of.
 TEST_F(TownDepthLookTest, AWrestlersHpMeterStaysClearOfTheBalloonOfOneBesideHim) {
-  StartStillTown();
-  ASSERT_GT(hub->charaList_.Size(), 0);
-  const Ref<Character2> metered = hub->charaList_[0];
-  const Ref<Character2> speaking =
-      Character2::Generate_chara(Character2::OBJTYPE_CHARA, metered->Get_characterData()->id_, 0);
+  const auto [metered, speaking] = StartStillTownWithTwo();
+  ASSERT_TRUE(metered);
   // Two tiles along the row of the screen: the speaker sixty pixels to the right.
-  FixedArray<int, 2> at{-1, -1};
-  for (int y = 0; y < Map::MAPCHIP_HNUM - 1 && at[0] < 0; y++) {
-    for (int x = 0; x < Map::MAPCHIP_WNUM - 1 && at[0] < 0; x++) {
-      const bool clear = GameForm::Ch_build(x, y, TenantData::TBMODE_B_TENANT, false) &&
-                         GameForm::Ch_build(x + 1, y + 1, TenantData::TBMODE_B_TENANT, false) &&
-                         GameForm::Ch_build(x, y - 1, TenantData::TBMODE_B_TENANT, false) &&
-                         GameForm::Ch_build(x + 1, y, TenantData::TBMODE_B_TENANT, false);
-      if (clear) at = {x, y};
-    }
-  }
+  const FixedArray<int, 2> at = OpenFloor({{1, 1}, {0, -1}, {1, 0}});
   ASSERT_GE(at[0], 0) << "no open floor";
   Stand(metered, at);
   Stand(speaking, {at[0] + 1, at[1] + 1});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/town/BalloonRoom.h"
 
 namespace {
@@ -198,6 +200,28 @@ TEST_F(BalloonRoomTest, ATailPointsAtItsSpeakerButNotFromTheRoundedEnds) {
   EXPECT_EQ(BalloonRoom::TailX(body, 150, 7), 129);
 }
 
+// One frame of the town's scene drawn in a 240 x 240 view at scale 2, with no balloon in it.
+void DrawTownScene() {
+  BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+  BalloonRoom::Close();
+}
+
+// Frames of the town under the covers `frame(first)`, then `frame(!first)`, then `frame(first)`
+// again: the picture kept is made again each time the covers change, and not while they stay.
+void ExpectMadeAgainAsTheCoversChange(const std::function<void(bool)>& frame, bool first) {
+  frame(first);
+  DrawTownScene();
+  frame(first);
+  EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the same covers";
+  frame(!first);
+  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the covers changed";
+  DrawTownScene();
+  frame(!first);
+  EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "made again under them";
+  frame(first);
+  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the covers changed back";
+}
+
 }  // namespace
 
 // A picture kept under a window is made again once the panels or windows over it change, as when
@@ -208,22 +232,9 @@ TEST(BalloonRoomCoversTest, APictureIsMadeAgainWhenThePanelsOverItChange) {
     BalloonRoom::Cover(0, 0, 220, 36);
     if (menu) BalloonRoom::CoverWindow(0, 60, 146, 260);
   };
-  const auto render = [] {
-    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
-    BalloonRoom::Close();
-  };
-  frame(false);
-  render();
-  frame(false);
-  EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the same panels";
+  ExpectMadeAgainAsTheCoversChange(frame, false);  // a menu opens and closes
   frame(true);
-  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "a menu opened";
   EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_RING)) << "another scene's panels";
-  render();
-  frame(true);
-  EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "made again with the menu";
-  frame(false);
-  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the menu closed";
 }
 
 // Under a talk window the town draws no strip. Its balloons keep the strip's room, yet the picture
@@ -235,21 +246,7 @@ TEST(BalloonRoomCoversTest, UnderHeldPanelsAPictureIsMadeAgainWhenThoseNamedChan
     BalloonRoom::Cover(0, 0, 220, 36);
     if (onTop) BalloonRoom::Cover(0, 400, 480, 80);  // the strip
   };
-  const auto render = [] {
-    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
-    BalloonRoom::Close();
-  };
-  frame(true);
-  render();
-  frame(true);
-  ASSERT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN));
-  frame(false);
-  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the window opened";
-  render();
-  frame(false);
-  EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "made again under it";
-  frame(true);
-  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the window closed";
+  ExpectMadeAgainAsTheCoversChange(frame, true);  // a window opens and closes
   BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
 }
 
