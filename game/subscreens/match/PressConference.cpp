@@ -406,7 +406,11 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
   } else if (st >= PC_FRIEND_UP) {
     const int add = f.workI_[WORKI_PC_ADD_FRIENDPOINT];
     // The handshake and the sentence after it, centred together.
-    const String line = f.LT(add < 0 ? "<0>が減少しました…" : "<0>が上昇しました!", f.LT("友好度"));
+    // A comment that moves nobody's friendship does not say that it went up.
+    const String line = f.LT(add < 0    ? "<0>が減少しました…"
+                             : add == 0 ? "<0>は変わりませんでした"
+                                        : "<0>が上昇しました!",
+                             f.LT("友好度"));
     const int lineW = std::min(SubForm::Get_strLen(g, line, 10), FRIEND_LINE_MAX);
     const int left = 120 - (HANDSHAKE_W + 4 + lineW) / 2;
     SubForm::Draw_shakeHand(g, left, 133);
