@@ -1370,7 +1370,8 @@ TEST_F(TownLookTest, AQuicklyReadPressConferenceLogsBothGainsAndSaysWhenFriendsh
 }
 
 // The after-bout window's pages each stand under their own title: the visitors and fight money
-// are not friendship, so that page does not keep the friendship page's title.
+// are not friendship, so that page does not keep the friendship page's title. A bout too flat to
+// bring the opponent any friendship does not say that his went up.
 TEST_F(TownLookTest, TheFightMoneyPageStandsUnderItsOwnTitle) {
   using quilmar::game::MatchManager;
   StartGame();
@@ -1382,36 +1383,46 @@ TEST_F(TownLookTest, TheFightMoneyPageStandsUnderItsOwnTitle) {
   state.Set_matchEntry_charaDataId(2, nullptr);
   state.Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, hub->characterData_[GENJI], nullptr,
                           false);
-  MatchManager& director = *MatchManager::GetInstance();
-  director.Init();
-  director.Init_matchInfoList();
-  director.Regist_matchInfoList(2);
-  director.Set_matchInfoParam(0, MatchManager::MATCHINFO_IDX_FINISH_VOLTAGE, Object(60));
-  const auto window = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
-  window->organizationData_ = hub->organizationData_[RIVERSIDE];
-  hub->Push(window);
-  // The first words of each page, and the titles seen over it.
-  std::map<std::string, std::set<std::string>> titles;
-  for (int frame = 0; frame < 2000; frame++) {
-    if (FormManagerBase::GetInstance()->GetFormIndex(window.get()) < 0) break;
-    machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
-    test::DrawnTexts drawn;
-    host.Step();
-    for (const std::string page :
-         {"Closer to Riverside Wrestling!", "Crowd", "Friendship went up!"}) {
-      if (!drawn.areas.contains(page)) continue;
-      for (const std::string title : {"Friendship Up", "Fight Money"}) {
-        if (drawn.areas.contains(title)) titles[page].insert(title);
+  struct Case {
+    int excitement;
+    std::string opponents;
+  };
+  // One opponent gains excitement / 10 x 70 / 100: 4 at 60, none at 10.
+  for (const Case& c : {Case{60, "Friendship went up!"}, Case{10, "Friendship stayed the same."}}) {
+    SCOPED_TRACE(c.excitement);
+    MatchManager& director = *MatchManager::GetInstance();
+    director.Init();
+    director.Init_matchInfoList();
+    director.Regist_matchInfoList(2);
+    director.Set_matchInfoParam(0, MatchManager::MATCHINFO_IDX_FINISH_VOLTAGE,
+                                Object(c.excitement));
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
+    window->organizationData_ = hub->organizationData_[RIVERSIDE];
+    hub->Push(window);
+    // The first words of each page, and the titles seen over it.
+    std::map<std::string, std::set<std::string>> titles;
+    for (int frame = 0; frame < 2000; frame++) {
+      if (FormManagerBase::GetInstance()->GetFormIndex(window.get()) < 0) break;
+      machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+      test::DrawnTexts drawn;
+      host.Step();
+      for (const std::string page : {"Closer to Riverside Wrestling!", "Crowd",
+                                     "Friendship went up!", "Friendship stayed the same."}) {
+        if (!drawn.areas.contains(page)) continue;
+        for (const std::string title : {"Friendship Up", "Fight Money"}) {
+          if (drawn.areas.contains(title)) titles[page].insert(title);
+        }
       }
     }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    using Titles = std::set<std::string>;
+    EXPECT_EQ(titles["Closer to Riverside Wrestling!"], Titles{"Friendship Up"});
+    EXPECT_EQ(titles["Crowd"], Titles{"Fight Money"});
+    EXPECT_EQ(titles[c.opponents], Titles{"Friendship Up"});
+    EXPECT_EQ(titles.size(), 3u) << "the opponents' page says one thing";
+    Settle();
+    director.Init();
   }
-  machine.input().PostKey(platform::KeyCode::Return, false);
-  using Titles = std::set<std::string>;
-  EXPECT_EQ(titles["Closer to Riverside Wrestling!"], Titles{"Friendship Up"});
-  EXPECT_EQ(titles["Crowd"], Titles{"Fight Money"});
-  EXPECT_EQ(titles["Friendship went up!"], Titles{"Friendship Up"});
-  Settle();
-  director.Init();
   TakeLoggedErrors();
 }
 
