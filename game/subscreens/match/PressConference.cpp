@@ -261,8 +261,10 @@ void Update_type_pressConference(SubForm& f) {
   f.Pop();
 }
 
-// The press room's picture, which a speaker's balloon stays inside.
-constexpr int ROOM_LEFT = 30, ROOM_RIGHT = 210, BALLOON_Y = 56, BALLOON_FONT = 10;
+// The press room's picture, which a speaker's balloon stays inside. The balloons stand high enough
+// for their bottom edge to clear the host's head between the two sides: a long line, whose body
+// moves in over the middle of the stage, does not cover him.
+constexpr int ROOM_LEFT = 30, ROOM_RIGHT = 210, BALLOON_Y = 46, BALLOON_FONT = 10;
 
 // A balloon over the speaker at x0 whose body moves inward as far as a long line needs to stay in
 // the picture, its tail still at the speaker.
