@@ -337,9 +337,11 @@ void GameForm::Update_month() {
   for (int i = 0; i < apdat_->charaList_.Size(); i++) {
     apdat_->charaList_.ElementAt(i)->Off_gameFlag3(game::Character2::GAMEFLAG3_EAT_MEAL);
   }
+  // A rival's wrestler gets back a tenth of his HP each month on the opponents' side; our own
+  // side's HP comes back by rest, food and the hours, not here.
   const auto& rows = Wrestlers();
   for (int i = 0; i < rows.Length(); i++) {
-    if (rows[i]) rows[i]->Add_gameHp(0, rows[i]->Get_gameHpMax() * 10 / 100);
+    if (rows[i]) rows[i]->Add_gameHp(1, rows[i]->Get_gameHpMax() * 10 / 100);
   }
   for (int i = 0; i < udat_->memberPlayerDataList_.Size(); i++) {
     const Ptr<CharacterData> member = udat_->memberPlayerDataList_.ElementAt(i);

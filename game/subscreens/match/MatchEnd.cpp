@@ -431,7 +431,9 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
   const auto& w = f.workI_;
   const Ptr<OrganizationData> host = f.organizationData_;
   SubForm::Draw_eventBackAll(g, 0);
-  hub.Draw_window_wrestling(g, 216, 183, f.LT("団体友好度UP"), 21, 0);
+  // The visitors and fight money page is the promotion's pay, not friendship: it has its own title.
+  const String title = f.page_ == 1 ? f.LT("ファイトマネー") : f.LT("団体友好度UP");
+  hub.Draw_window_wrestling(g, 216, 183, title, 21, 0);
   DrawImg(g, hub.resEvent_, 133, 30, 54);
   DrawImg(g, hub.resWrestlingCom_, 128, 31, 55);
   // Smaller than the meter's size 10, whose letters would fill the paper strip (y 57 to 67) from
@@ -497,8 +499,10 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
     }
   } else {
     SubForm::Draw_shakeHand(g, 22, 142);
-    Text(g, f.LT("<0>が上昇しました!", f.LT("友好度")), 48, 145, AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_LEFT, 170);
+    // A bout too short or too flat to bring the opponents any friendship does not say it went up.
+    const bool rose = w[WORKI_AGO_ADD_FRIENDPOINT] > 0;
+    Text(g, f.LT(rose ? "<0>が上昇しました!" : "<0>は変わりませんでした", f.LT("友好度")), 48, 145,
+         AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 170);
     // The opponents' names share one size, the one that the longest needs.
     Vector<String> names;
     for (int k = 0; k < s.theirs.Size(); k++) {

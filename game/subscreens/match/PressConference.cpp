@@ -261,8 +261,10 @@ void Update_type_pressConference(SubForm& f) {
   f.Pop();
 }
 
-// The press room's picture, which a speaker's balloon stays inside.
-constexpr int ROOM_LEFT = 30, ROOM_RIGHT = 210, BALLOON_Y = 56, BALLOON_FONT = 10;
+// The press room's picture, which a speaker's balloon stays inside. The balloons stand high enough
+// for their bottom edge to clear the host's head between the two sides: a long line, whose body
+// moves in over the middle of the stage, does not cover him.
+constexpr int ROOM_LEFT = 30, ROOM_RIGHT = 210, BALLOON_Y = 46, BALLOON_FONT = 10;
 
 // A balloon over the speaker at x0 whose body moves inward as far as a long line needs to stay in
 // the picture, its tail still at the speaker.
@@ -406,7 +408,11 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
   } else if (st >= PC_FRIEND_UP) {
     const int add = f.workI_[WORKI_PC_ADD_FRIENDPOINT];
     // The handshake and the sentence after it, centred together.
-    const String line = f.LT(add < 0 ? "<0>が減少しました…" : "<0>が上昇しました!", f.LT("友好度"));
+    // A comment that moves nobody's friendship does not say that it went up.
+    const String line = f.LT(add < 0    ? "<0>が減少しました…"
+                             : add == 0 ? "<0>は変わりませんでした"
+                                        : "<0>が上昇しました!",
+                             f.LT("友好度"));
     const int lineW = std::min(SubForm::Get_strLen(g, line, 10), FRIEND_LINE_MAX);
     const int left = 120 - (HANDSHAKE_W + 4 + lineW) / 2;
     SubForm::Draw_shakeHand(g, left, 133);

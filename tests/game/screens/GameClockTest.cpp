@@ -309,6 +309,30 @@ TEST_F(GameClockTest, AFailedMonthEndSaveIsLoggedAndTheTurnoverGoesOn) {
   EXPECT_EQ(Ints(AppData::SAVEI_TIME_OLD), 107900);
 }
 
+TEST_F(GameClockTest, TheMonthTurnoverGivesEveryWrestlerATenthOfHisHpOnTheOpponentsSide) {
+  using quilmar::data::CharacterData;
+  hub->characterData_ = Array<Ref<CharacterData>>(1);
+  const auto row = hub->characterData_[0] = MakeRef<CharacterData>();
+  row->Set_param(CharacterData::PARAMID_HP, 300);
+  // No types and no equipment: the maximum is the bare HP.
+  for (int t = 0; t < 3; t++) row->paramI_[CharacterData::PARAMI_CHARATYPE_0 + t] = -1;
+  for (int e = 0; e < 4; e++) row->paramI_[CharacterData::PARAMI_EQUIP_0 + e] = -1;
+  // The month's play log reads the top wrestler's name and attack levels.
+  row->attackTypeInfoList_ = Array<Array<int>>(5);
+  for (int t = 0; t < 5; t++) row->attackTypeInfoList_[t] = Array<int>(3);
+  row->paramI_[CharacterData::PARAMI_GAME_HP1] = 100;
+  row->paramI_[CharacterData::PARAMI_GAME_HP2] = 100;
+  Ints(AppData::SAVEI_MONTH) = 5;
+  town->Update_month();
+  EXPECT_EQ(row->paramI_[CharacterData::PARAMI_GAME_HP2], 130);
+  EXPECT_EQ(row->paramI_[CharacterData::PARAMI_GAME_HP1], 100);
+  // Near the top the rise stops at the maximum.
+  row->paramI_[CharacterData::PARAMI_GAME_HP2] = 290;
+  town->Update_month();
+  EXPECT_EQ(row->paramI_[CharacterData::PARAMI_GAME_HP2], 300);
+  TakeErrors();
+}
+
 TEST_F(GameClockTest, WeightDriftsBackTowardItsBase) {
   struct Case {
     int over;

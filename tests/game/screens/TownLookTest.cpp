@@ -30,6 +30,7 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/story/FukidashiData.h"
 #include "game/data/town/TenantData.h"
+#include "game/data/wrestlers/PressCommentData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
 #include "game/screens/GameForm.h"
@@ -1326,6 +1327,99 @@ TEST_F(TownLookTest, TheFriendshipScreensOpponentCountEndsAtItsSum) {
     machine.input().PostKey(platform::KeyCode::Return, false);
     EXPECT_EQ(last, "27") << "reading on every " << pause << " frames";
     EXPECT_EQ(opponent->Get_friendPoint(), 27) << "reading on every " << pause << " frames";
+    Settle();
+    director.Init();
+  }
+  TakeLoggedErrors();
+}
+
+// A player who reads the press conference as fast as the presses go cuts each count short: the
+// excitement logged for the bout still holds both sides' gains. Comments that move no friendship
+// do not say that it went up.
+TEST_F(TownLookTest, AQuicklyReadPressConferenceLogsBothGainsAndSaysWhenFriendshipStaysTheSame) {
+  StartGame();
+  Settle();
+  constexpr int RIVERSIDE = 1, GENJI = 6;
+  UserData& state = *UserData::GetInstance();
+  state.Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+  state.Set_matchEntry_charaDataId(1, nullptr);
+  state.Set_matchEntry_charaDataId(2, nullptr);
+  state.Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, hub->characterData_[GENJI], nullptr,
+                          false);
+  for (const auto& comment : hub->pressCommentData_) {
+    if (comment) comment->friendPoint_ = 0;
+  }
+  const auto press = MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE);
+  hub->Push(press);
+  std::set<std::string> said;
+  for (int frame = 0; frame < 4000; frame++) {
+    if (FormManagerBase::GetInstance()->GetFormIndex(press.get()) < 0) break;
+    machine.input().PostKey(platform::KeyCode::Return, frame % 2 == 0);
+    test::DrawnTexts drawn;
+    host.Step();
+    for (const std::string line : {"Friendship went up!", "Friendship stayed the same."}) {
+      if (drawn.areas.contains(line)) said.insert(line);
+    }
+  }
+  machine.input().PostKey(platform::KeyCode::Return, false);
+  ASSERT_LT(FormManagerBase::GetInstance()->GetFormIndex(press.get()), 0) << "still open";
+  EXPECT_EQ(said, std::set<std::string>{"Friendship stayed the same."});
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCHLOG_PRESS_VOLTAGE], state.Get_matchVoltage());
+  Settle();
+  TakeLoggedErrors();
+}
+
+// The after-bout window's pages each stand under their own title: the visitors and fight money
+// are not friendship, so that page does not keep the friendship page's title. A bout too flat to
+// bring the opponent any friendship does not say that his went up.
+TEST_F(TownLookTest, TheFightMoneyPageStandsUnderItsOwnTitle) {
+  using quilmar::game::MatchManager;
+  StartGame();
+  Settle();
+  constexpr int RIVERSIDE = 1, GENJI = 6;
+  UserData& state = *UserData::GetInstance();
+  state.Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+  state.Set_matchEntry_charaDataId(1, nullptr);
+  state.Set_matchEntry_charaDataId(2, nullptr);
+  state.Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, hub->characterData_[GENJI], nullptr,
+                          false);
+  struct Case {
+    int excitement;
+    std::string opponents;
+  };
+  // One opponent gains excitement / 10 x 70 / 100: 4 at 60, none at 10.
+  for (const Case& c : {Case{60, "Friendship went up!"}, Case{10, "Friendship stayed the same."}}) {
+    SCOPED_TRACE(c.excitement);
+    MatchManager& director = *MatchManager::GetInstance();
+    director.Init();
+    director.Init_matchInfoList();
+    director.Regist_matchInfoList(2);
+    director.Set_matchInfoParam(0, MatchManager::MATCHINFO_IDX_FINISH_VOLTAGE,
+                                Object(c.excitement));
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
+    window->organizationData_ = hub->organizationData_[RIVERSIDE];
+    hub->Push(window);
+    // The first words of each page, and the titles seen over it.
+    std::map<std::string, std::set<std::string>> titles;
+    for (int frame = 0; frame < 2000; frame++) {
+      if (FormManagerBase::GetInstance()->GetFormIndex(window.get()) < 0) break;
+      machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+      test::DrawnTexts drawn;
+      host.Step();
+      for (const std::string page : {"Closer to Riverside Wrestling!", "Crowd",
+                                     "Friendship went up!", "Friendship stayed the same."}) {
+        if (!drawn.areas.contains(page)) continue;
+        for (const std::string title : {"Friendship Up", "Fight Money"}) {
+          if (drawn.areas.contains(title)) titles[page].insert(title);
+        }
+      }
+    }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    using Titles = std::set<std::string>;
+    EXPECT_EQ(titles["Closer to Riverside Wrestling!"], Titles{"Friendship Up"});
+    EXPECT_EQ(titles["Crowd"], Titles{"Fight Money"});
+    EXPECT_EQ(titles[c.opponents], Titles{"Friendship Up"});
+    EXPECT_EQ(titles.size(), 3u) << "the opponents' page says one thing";
     Settle();
     director.Init();
   }

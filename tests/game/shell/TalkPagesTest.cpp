@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -210,20 +211,23 @@ TEST_P(TalkPagesTest, APageNamingBothSidesOfABoutKeepsEachNameWhole) {
   EXPECT_GE(checked, 2);
 }
 
-// At the press conference the opponent himself speaks after his owner's introduction: the first
+// At the press conference the opponent himself speaks after his owner's introduction: every
 // rival's wrestlers each say their own words in their own person, so that a second conference
-// against that promotion is not the owner's same line again.
-TEST_P(TalkPagesTest, TheFirstRivalsWrestlersSpeakTheirOwnWordsAtThePressConference) {
+// against the same promotion is not the owner's same line again.
+TEST_P(TalkPagesTest, EveryRivalsWrestlersSpeakTheirOwnWordsAtThePressConference) {
   std::vector<int> talks;
+  std::set<int> promotions;
   for (const auto& person : AppData::GetInstance()->characterData_) {
-    // The first rival's wrestlers are those whose first words offer a bout against it.
+    // A rival's wrestlers are those whose first words offer a bout against his promotion.
     if (!person || !person->execsScript_appear_) continue;
-    bool riverside = false;
+    int promotion = -1;
     for (const auto& row : person->execsScript_appear_) {
-      riverside = riverside || (row.Length() >= 2 &&
-                                row[0] == quilmar::data::EventData::SCR_FIND_ENEMY && row[1] == 1);
+      if (row.Length() >= 2 && row[0] == quilmar::data::EventData::SCR_FIND_ENEMY) {
+        promotion = row[1];
+      }
     }
-    if (!riverside) continue;
+    if (promotion < 0) continue;
+    promotions.insert(promotion);
     SCOPED_TRACE(person->Get_name(0).Utf8());
     ASSERT_TRUE(person->execsScript_press_);
     bool own = false;
@@ -234,7 +238,8 @@ TEST_P(TalkPagesTest, TheFirstRivalsWrestlersSpeakTheirOwnWordsAtThePressConfere
     }
     EXPECT_TRUE(own);
   }
-  EXPECT_GE(talks.size(), 7u);
+  EXPECT_EQ(promotions.size(), 8u);
+  EXPECT_GE(talks.size(), 8u * 7u);
   std::sort(talks.begin(), talks.end());
   EXPECT_EQ(std::adjacent_find(talks.begin(), talks.end()), talks.end());
 }
