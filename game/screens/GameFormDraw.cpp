@@ -229,9 +229,12 @@ void GameForm::Draw_main(Graphics& g) {
   if (state_ == STATE_BUILD) {
     const bool over = udat_->Is_townPopularOverHelp(
         g, BuildHelpY(), data::TenantData::tbmode_helpMsg, BuildButtonsBox());
-    udat_->Draw_townPopular(g, false, over ? BuildHelpY() : -1, data::TenantData::tbmode_helpMsg);
+    udat_->Draw_townPopular(g, false, over ? BuildHelpY() : -1, data::TenantData::tbmode_helpMsg,
+                            false);
   } else {
-    udat_->Draw_townPopular(g, popups);
+    // The gain over the panel counts on only in the main step, which runs while nothing covers
+    // the town.
+    udat_->Draw_townPopular(g, popups, -1, String(), popups);
   }
   g.EndGLRender();
   data::TutorialData::Draw_tutorialAll(g);

@@ -429,4 +429,42 @@ TEST_F(TownDepthLookTest, AWrestlersHpMeterStaysClearOfTheBalloonOfOneBesideHim)
   EXPECT_GT(Covered(both, meter, meter), 0) << "no balloon drawn";
 }
 
+// The popularity panel's gain counts on only while the town runs its main step: under a window it
+// waits unseen, and shows again once the window has gone, rather than standing over the panel for
+// as long as the window is open.
+TEST_F(TownDepthLookTest, ThePopularityGainWaitsUnseenUnderAWindow) {
+  StartGame();
+  Settle();
+  for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
+    for (int i = 0; i < list->Size(); i++) (*list)[i]->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
+  }
+  UserData& state = *UserData::GetInstance();
+  const FixedArray<int, 2> corner = state.Get_townPopularCorner();
+  // How many pixels of the screen, twice the view's, the gain changes over the panel's right end,
+  // which may stand over the notices.
+  const auto gainPixels = [&](int counter) {
+    state.effBtmBarList_.RemoveAllElements();
+    const platform::Bitmap without = Shot();
+    // The plate alone: no points flow into the popularity, which could give a bonus.
+    state.Regist_effectBtmBar(0, 9);
+    state.paramI_[UserData::PARAMI_POPULARBONUS_REST_ADD] = 0;
+    state.effBtmBarList_[0][UserData::EFFBTMBAR_INDEX_WAIT] = counter;
+    const platform::Bitmap with = Shot();
+    int changed = 0;
+    for (int y = 2 * 40; y < 2 * corner[1]; y++) {
+      for (int x = 2 * (corner[0] - 30); x < 2 * corner[0]; x++) {
+        changed += with.At(x, y) == without.At(x, y) ? 0 : 1;
+      }
+    }
+    return changed;
+  };
+  ASSERT_GT(gainPixels(10), 0) << "no gain drawn over the panel";
+  hub->frmGame_->Push_menuForm();
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  ASSERT_FALSE(IsTop(AppData::FORMID_GAME));
+  EXPECT_EQ(gainPixels(10), 0) << "the gain stands over the panel under the menu";
+  KeepShot("popularity-gain-under-a-window");
+  state.effBtmBarList_.RemoveAllElements();
+}
+
 }  // namespace
