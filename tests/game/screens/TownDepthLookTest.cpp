@@ -311,8 +311,9 @@ TEST_F(TownDepthLookTest, AWrestlersGainShowsWholeOrNotAtAllBesideAPanel) {
   ExpectWholeOrNoneAcrossThePanel(gainPixels, whole, 1);
 }
 
-// So too the figures that the town itself raises: an icon of goods bought, a gain. Each shows whole
-// or not at all as the camera carries it behind the popularity panel at the view's foot.
+// So too the figures that the town itself raises: an icon of goods bought, a gain, money earned.
+// Each shows whole or not at all as the camera carries it behind the popularity panel at the view's
+// foot.
 TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) {
   StartStillTown();
   FixedArray<int, 2> corner{};
@@ -330,6 +331,7 @@ TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) 
        [&] {
          hub->AddEffectVStop(AppData::EFF_PARAM_UP, corner[0], corner[1], 0, Array<int>{0, 12});
        }},
+      {"money", [&] { hub->AddEffectMoneyUp(corner[0], corner[1], 12500, 0); }},
   };
   for (const Figure& figure : figures) {
     SCOPED_TRACE(figure.name);
