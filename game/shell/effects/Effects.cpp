@@ -197,7 +197,7 @@ void AppDataToolkit::Draw_effect(Graphics& g) {
         // As the other rising figures, one that meets a panel is left out rather than cut by it:
         // the coin and the amount with its separators.
         const int right = m + 8 * n + 27;
-        if (game::BalloonRoom::UnderPanel({m - 8, cy + offset - 12, right, cy + offset + 12})) {
+        if (game::BalloonRoom::UnderPanel({m, cy + offset - 5, right, cy + offset + 13})) {
           break;
         }
         sprite(wrestling, RESWRESTLINGCOM_SEB_ICON_MONEY02, m, cy + offset - 3, c < 5 ? c : 0);

@@ -106,18 +106,20 @@ class TownDepthLookTest : public test::TownPlayTest {
 
   // Carries a figure from beside the popularity panel at the view's foot to behind it, `step`
   // pixels at a time: `pixels(dx, dy)` tells how many pixels it changes with the camera moved by
-  // dx, dy. It must show whole or not at all at every step, and both somewhere.
+  // dx, dy. It must show whole or not at all at every step, and both somewhere. A wide figure is
+  // carried across the panel's top edge instead.
   static void ExpectWholeOrNoneAcrossThePanel(const std::function<int(int, int)>& pixels, int whole,
-                                              int step) {
+                                              int step, bool down = false) {
     int shown = 0, left = 0;
-    for (int dx = -12; dx <= 12; dx += step) {
-      const int changed = pixels(dx, -63);
-      if (changed == whole) {
+    for (int d = -12; d <= 12; d += step) {
+      const int changed = down ? pixels(0, -63 + d) : pixels(d, -63);
+      // Whole, but for a pixel or two that matches the ground under it at another place.
+      if (changed <= whole && changed * 50 >= whole * 49) {
         shown++;
       } else if (changed == 0) {
         left++;
       } else {
-        ADD_FAILURE() << "moved " << dx << ": " << changed << " of its " << whole << " pixels";
+        ADD_FAILURE() << "moved " << d << ": " << changed << " of its " << whole << " pixels";
       }
     }
     EXPECT_GT(shown, 0);
@@ -321,6 +323,7 @@ TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) 
   struct Figure {
     const char* name;
     std::function<void()> add;
+    bool down = false;
   };
   const Figure figures[] = {
       {"icon",
@@ -331,7 +334,8 @@ TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) 
        [&] {
          hub->AddEffectVStop(AppData::EFF_PARAM_UP, corner[0], corner[1], 0, Array<int>{0, 12});
        }},
-      {"money", [&] { hub->AddEffectMoneyUp(corner[0], corner[1], 12500, 0); }},
+      // The coin and the amount stand right of the point they rise from.
+      {"money", [&] { hub->AddEffectMoneyUp(corner[0] - 30, corner[1], 12500, 0); }, true},
   };
   for (const Figure& figure : figures) {
     SCOPED_TRACE(figure.name);
@@ -347,7 +351,7 @@ TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) 
     };
     const int whole = figurePixels(0, 0);
     ASSERT_GT(whole, 0) << "nothing drawn in the open";
-    ExpectWholeOrNoneAcrossThePanel(figurePixels, whole, 2);
+    ExpectWholeOrNoneAcrossThePanel(figurePixels, whole, 2, figure.down);
   }
   hub->Remove_effect(-1);
 }
