@@ -89,7 +89,8 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   game::BalloonRoom::Open(game::BalloonRoom::SCENE_TOWN, gameW, GetGameHeight(),
                           gameW > 0 ? static_cast<float>(VIEW_W) / static_cast<float>(gameW) : 0);
   const Finally closeRoom([] { game::BalloonRoom::Close(); });
-  // The balloons stand off what is being placed, so that it always shows where it would stand.
+  // What is being placed always shows where it would stand: a balloon over it is left out while it
+  // is there, rather than moved off its room or speaker.
   if (state_ == STATE_BUILD) Keep_balloonsOffBuild();
   apdat_->ClearZSortObjects();
   apdat_->map_->Draw_dynamicRender(g);

@@ -473,4 +473,97 @@ TEST_F(TownDepthLookTest, ThePopularityGainWaitsUnseenUnderAWindow) {
   state.effBtmBarList_.RemoveAllElements();
 }
 
+// Two wrestlers saying the same, one a tile in front of the other and thirty pixels lower on the
+// screen: the front one's balloon, wanted over his own head, would stand over the face of the one
+// behind him; it stands clear of it, so that both speakers show whose balloon is whose.
+TEST_F(TownDepthLookTest, ABalloonKeepsOffTheFaceOfTheSpeakerBehind) {
+  StartStillTown();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const Ref<Character2> behind = hub->charaList_[0];
+  const Ref<Character2> front =
+      Character2::Generate_chara(Character2::OBJTYPE_CHARA, behind->Get_characterData()->id_, 0);
+  FixedArray<int, 2> at{-1, -1};
+  for (int y = 2; y < Map::MAPCHIP_HNUM - 1 && at[0] < 0; y++) {
+    for (int x = 1; x < Map::MAPCHIP_WNUM && at[0] < 0; x++) {
+      bool clear = true;
+      for (int dy = -2; dy <= 1; dy++) {
+        for (int dx = -1; dx <= 1; dx++) {
+          clear = clear && GameForm::Ch_build(x + dx, y + dy, TenantData::TBMODE_B_TENANT, false);
+        }
+      }
+      if (clear) at = {x, y};
+    }
+  }
+  ASSERT_GE(at[0], 0) << "no open floor";
+  // The tile behind, up the screen.
+  const FixedArray<int, 2> back{at[0] - 1, at[1] + 1};
+  Stand(front, at);
+  FixedArray<int, 2> corner{};
+  Camera::ConvertAddressToScreen(at, corner);
+  // Seen from farther, with room above the two for a balloon over another.
+  hub->frmGame_->SetScale(150);
+  hub->frmGame_->Set_cameraPosition(corner[0] + 30, corner[1] + 60);
+  Character2::Update_chara_animeDrawInfoAll();
+  behind->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
+  const platform::Bitmap bare = Shot();
+  Stand(behind, back);
+  Character2::Update_chara_animeDrawInfoAll();
+  const platform::Bitmap standing = Shot();
+  behind->AddEffectCharaFukidashi2(0, 10000, "I'm starving...");
+  const platform::Bitmap shown = Shot();
+  front->AddEffectCharaFukidashi2(0, 10000, "I'm starving...");
+  const platform::Bitmap both = Shot();
+  KeepShot("balloon-and-face-behind");
+  // Of the speaker behind, what the front balloon draws over: the facilities' own balloons may
+  // move about elsewhere as it comes.
+  int covered = 0, figure = 0;
+  for (int y = 0; y < bare.height; y++) {
+    for (int x = 0; x < bare.width; x++) {
+      if (standing.At(x, y) == bare.At(x, y) || !(shown.At(x, y) == standing.At(x, y))) continue;
+      figure++;
+      covered += both.At(x, y) == shown.At(x, y) ? 0 : 1;
+    }
+  }
+  ASSERT_GT(figure, 0) << "nobody drawn behind";
+  EXPECT_EQ(covered, 0) << "the front balloon covers the speaker behind";
+  EXPECT_GT(Covered(both, shown, shown), 0) << "no front balloon drawn";
+}
+
+// Two wrestlers side by side, as two sparring are, gaining at once: the later column of gains
+// stands beside the first rather than over it, so that each figure reads apart.
+TEST_F(TownDepthLookTest, TwoWrestlersGainsSideBySideStandApart) {
+  StartStillTown();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const Ref<Character2> one = hub->charaList_[0];
+  const Ref<Character2> other =
+      Character2::Generate_chara(Character2::OBJTYPE_CHARA, one->Get_characterData()->id_, 0);
+  const FixedArray<int, 2> at = OpenFloor();
+  ASSERT_GE(at[0], 0) << "no open floor";
+  Stand(one, at);
+  // Half a tile along both rows: thirty pixels to the right, on the same line of the screen.
+  Stand(other, at);
+  other->pos_.Set(100.0f * static_cast<float>(at[0]) + 100, 0,
+                  100.0f * static_cast<float>(at[1]) + 100);
+  FixedArray<int, 2> corner{};
+  Camera::ConvertAddressToScreen(at, corner);
+  hub->frmGame_->Set_cameraPosition(corner[0] + 45, corner[1] + 20);
+  Character2::Update_chara_animeDrawInfoAll();
+  const auto gain = [](const Ref<Character2>& wrestler) {
+    wrestler->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -22, 0, {0, 12});
+  };
+  const platform::Bitmap bare = Shot();
+  gain(one);
+  const platform::Bitmap first = Shot();
+  one->effect_.RemoveAllElements();
+  gain(other);
+  const platform::Bitmap second = Shot();
+  gain(one);
+  const platform::Bitmap both = Shot();
+  KeepShot("gains-side-by-side");
+  const int apart = Changed(first, bare) + Changed(second, bare);
+  ASSERT_GT(Changed(first, bare), 0) << "no gain drawn";
+  // Each whole, but for a pixel or two that matches the ground where it moved to.
+  EXPECT_GE(Changed(both, bare) * 50, apart * 49) << "one column of gains covers the other";
+}
+
 }  // namespace
