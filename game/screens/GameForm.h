@@ -189,8 +189,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   // it; it becomes the stretch's price.
   void Draw_buildPrice(Graphics& g, FixedArray<int, 2> cell, int64_t amount);
   void Draw_buildObj(Graphics& g);
-  // The balloons of the render that is open keep off what the build state shows at the camera's
-  // cell: the facility being placed, its cells, or the cell marker.
+  // The balloons of the render that is open are left out where they meet what the build state
+  // shows at the camera's cell: the facility being placed, its cells, or the cell marker.
   void Keep_balloonsOffBuild();
   void Draw_buildAroundBonusRect(Graphics& g, FixedArray<int, 2> address,
                                  const data::TenantData& tenantData, int rotate);

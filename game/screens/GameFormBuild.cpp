@@ -525,7 +525,7 @@ void GameForm::Keep_balloonsOffBuild() {
     box.top = std::min(box.top, c[1] - GHOST_PICTURE_TOP);
     box.bottom = std::max(box.bottom, c[1] + game::Camera::MAP_STEP_SH + MARKER_BEYOND);
   }
-  if (box.left < box.right) game::BalloonRoom::Keep(box);
+  if (box.left < box.right) game::BalloonRoom::Hide(box);
 }
 
 void GameForm::Draw_buildObj(Graphics& g) {

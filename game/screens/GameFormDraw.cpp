@@ -89,7 +89,8 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   game::BalloonRoom::Open(game::BalloonRoom::SCENE_TOWN, gameW, GetGameHeight(),
                           gameW > 0 ? static_cast<float>(VIEW_W) / static_cast<float>(gameW) : 0);
   const Finally closeRoom([] { game::BalloonRoom::Close(); });
-  // The balloons stand off what is being placed, so that it always shows where it would stand.
+  // What is being placed always shows where it would stand: a balloon over it is left out while it
+  // is there, rather than moved off its room or speaker.
   if (state_ == STATE_BUILD) Keep_balloonsOffBuild();
   apdat_->ClearZSortObjects();
   apdat_->map_->Draw_dynamicRender(g);
@@ -229,9 +230,12 @@ void GameForm::Draw_main(Graphics& g) {
   if (state_ == STATE_BUILD) {
     const bool over = udat_->Is_townPopularOverHelp(
         g, BuildHelpY(), data::TenantData::tbmode_helpMsg, BuildButtonsBox());
-    udat_->Draw_townPopular(g, false, over ? BuildHelpY() : -1, data::TenantData::tbmode_helpMsg);
+    udat_->Draw_townPopular(g, false, over ? BuildHelpY() : -1, data::TenantData::tbmode_helpMsg,
+                            false);
   } else {
-    udat_->Draw_townPopular(g, popups);
+    // The gain over the panel counts on only in the main step, which runs while nothing covers
+    // the town.
+    udat_->Draw_townPopular(g, popups, -1, String(), popups);
   }
   g.EndGLRender();
   data::TutorialData::Draw_tutorialAll(g);

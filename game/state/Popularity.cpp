@@ -259,8 +259,8 @@ bool UserData::Is_townPopularOverHelp(Graphics& g, int helpTop, const String& he
   return !meets;
 }
 
-void UserData::Draw_townPopular(Graphics& g, bool popupsShown, int helpTop,
-                                const String& helpText) {
+void UserData::Draw_townPopular(Graphics& g, bool popupsShown, int helpTop, const String& helpText,
+                                bool gainRuns) {
   main::AppData& hub = *main::AppData::GetInstance();
   const FixedArray<int, 2> corner = Get_townPopularCorner();
   const int W = corner[0];
@@ -313,7 +313,7 @@ void UserData::Draw_townPopular(Graphics& g, bool popupsShown, int helpTop,
     if (w > 0) g.DrawImage(panel, W - 80, H - 14, bar[0], bar[1], w, bar[3]);
     g.SetRenderMode();
   }
-  if (effBtmBarList_.IsEmpty()) return;
+  if (effBtmBarList_.IsEmpty() || !gainRuns) return;
   const Array<int> last = effBtmBarList_.LastElement();
   const int counter = last[EFFBTMBAR_INDEX_WAIT];
   if (last[EFFBTMBAR_INDEX_TYPE] != 0 || counter < 0) return;

@@ -339,8 +339,10 @@ class UserData : public UserDataParams, public UserDataConstants {
   FixedArray<int, 4> Get_townPopularFixedBox();
   // With popupsShown, in a tall view the panel steps over popups that reach under it.
   // `helpTop` is the top of a help line at the view's bottom left, as in the build mode (-1: none).
+  // A gain over the panel shows only with `gainRuns`, while the town's main step counts it on: a
+  // gain stopped under a window, or in the build mode, waits unseen instead of standing there.
   void Draw_townPopular(Graphics& g, bool popupsShown = false, int helpTop = -1,
-                        const String& helpText = String());
+                        const String& helpText = String(), bool gainRuns = true);
   // Whether the panel of a tall view steps up over the help line at `helpTop`: when the line runs
   // under it, unless standing over the line would put it under `keepOff` (left, top, right,
   // bottom), the buttons that float over the town; then it keeps its place, short of which the

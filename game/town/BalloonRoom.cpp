@@ -187,6 +187,10 @@ void BalloonRoom::Keep(const Box& box) {
   if (open_ && box.Width() > 0 && box.Height() > 0) AddCover(box, false);
 }
 
+void BalloonRoom::Hide(const Box& box) {
+  if (open_ && box.Width() > 0 && box.Height() > 0) hides_.push_back(box);
+}
+
 void BalloonRoom::Close() {
   open_ = false;
   covers_.clear();
@@ -223,6 +227,8 @@ bool BalloonRoom::MissedCovers(int scene) {
   if (coversScene_ != scene) return false;
   return missedScene_ == scene || (renderedScene_ == scene && renderedNamed_ != named_);
 }
+
+bool BalloonRoom::Whole(const Box& box) { return !open_ || Fits(box); }
 
 BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   if (!open_) return {wanted, false};

@@ -55,6 +55,10 @@ class BalloonRoom {
   // Something drawn over the scene that the balloons placed after it, in the render that is open,
   // keep off as they keep off the panels: a person's rising gain. In scene pixels.
   static void Keep(const Box& box);
+  // Something drawn over the scene, in the render that is open, that must show whole, such as a
+  // facility being placed: a balloon whose place meets it is left out while it is there, rather
+  // than moved off its speaker, in scene pixels.
+  static void Hide(const Box& box);
   // Where a figure drawn over the scene, such as a damage figure, stands clear of the screen's
   // panels: moved straight down below each panel it would stand behind, in scene pixels. The
   // balloons and the figures kept are no panels. Unmoved while no render is open.
@@ -76,6 +80,9 @@ class BalloonRoom {
   // or `drop` pixels down to stand below its speaker (0: it never goes below). With no place
   // whole it is kept inside the scene and below the panels over its top.
   static Placed Place(const Box& wanted, int drop);
+  // Whether a balloon would stand whole at `box`, inside the scene and clear of what is in the way,
+  // in the render that is open; any place is whole while none is.
+  static bool Whole(const Box& box);
 
   // A tail `tailWidth` wide wanted at `tailX` under a body, as near there as the body's rounded
   // ends allow.

@@ -2,12 +2,14 @@
 // ropes, the entries in the depth-sorted list, and the figure with its meters and balloons when
 // the list calls back.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
+#include "game/characters/person/GainColumns.h"
 #include "game/data/character/CharaSebData.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
@@ -444,6 +446,80 @@ std::vector<Floating>& HeldFloating() {
   return held;
 }
 
+// The gains moved aside in the frame being drawn.
+struct GainShifted {
+  const Character2* person = nullptr;
+  int shift = 0;
+};
+std::vector<GainShifted>& GainShifts() {
+  static std::vector<GainShifted> shifts;
+  return shifts;
+}
+// The room kept between two columns of gains.
+constexpr int GAIN_GAP = 2;
+
+}  // namespace
+
+int GainShift(const Character2& person) {
+  for (const GainShifted& s : GainShifts()) {
+    if (s.person == &person) return s.shift;
+  }
+  return 0;
+}
+
+namespace {
+
+// The room that the rising gains of a person drawn at (ox, oy) take over their whole rise, as
+// Draw_effect lays each out: the icon from ox - w, the signed change ending at ox + w.
+std::optional<BalloonRoom::Box> GainBox(const Array<int>& effect, int ox, int oy) {
+  if (effect[0] != Character2::EFF_PARAM_UP || effect[1] < 0 || effect.Length() < 8) {
+    return std::nullopt;
+  }
+  const int w = (8 * AppData::GetFig(effect[7]) + 27) / 2;
+  const int y = oy + effect[3] / 100 - 8;
+  const FixedArray<int, Character2::ED_END + 1>& data =
+      Character2::EFFECT_DATA[Character2::EFF_PARAM_UP];
+  const int rise = effect[1] < data[Character2::ED_TIME] ? data[Character2::ED_DIS] : 0;
+  return BalloonRoom::Box{ox - w, y - rise, ox + w, y + GAIN_HEIGHT};
+}
+
+std::optional<BalloonRoom::Box> GainColumn(const Character2& person, int ox, int oy) {
+  std::optional<BalloonRoom::Box> column;
+  for (int i = 0; i < person.effect_.Size(); i++) {
+    const auto box = GainBox(person.effect_[i], ox, oy);
+    if (!box) continue;
+    if (!column) {
+      column = box;
+      continue;
+    }
+    column = BalloonRoom::Box{std::min(column->left, box->left), std::min(column->top, box->top),
+                              std::max(column->right, box->right),
+                              std::max(column->bottom, box->bottom)};
+  }
+  return column;
+}
+
+// Moves the columns of gains that would meet one drawn before them aside, away from it.
+void ShiftGainColumns(const std::vector<Floating>& held) {
+  GainShifts().clear();
+  std::vector<BalloonRoom::Box> columns;
+  for (const Floating& f : held) {
+    const auto column = GainColumn(*f.person, f.x, f.y);
+    if (!column) continue;
+    int shift = 0, side = 0;
+    for (size_t pass = 0; pass <= columns.size(); pass++) {
+      const BalloonRoom::Box at = column->Moved(shift, 0);
+      const auto in = std::find_if(columns.begin(), columns.end(),
+                                   [&](const BalloonRoom::Box& c) { return c.Overlaps(at); });
+      if (in == columns.end()) break;
+      if (side == 0) side = 2 * f.x >= in->left + in->right ? 1 : -1;
+      shift += side > 0 ? in->right + GAIN_GAP - at.left : in->left - GAIN_GAP - at.right;
+    }
+    columns.push_back(column->Moved(shift, 0));
+    if (shift != 0) GainShifts().push_back({&*f.person, shift});
+  }
+}
+
 }  // namespace
 
 void Character2::Hold_floating() {
@@ -458,15 +534,7 @@ namespace {
 // stand beside or above them rather than over them.
 void KeepGainsClear(const Character2& person, int ox, int oy) {
   for (int i = 0; i < person.effect_.Size(); i++) {
-    const Array<int> effect = person.effect_[i];
-    if (effect[0] != Character2::EFF_PARAM_UP || effect[1] < 0 || effect.Length() < 8) continue;
-    // As Draw_effect lays it out: the icon from ox - w, the signed change ending at ox + w.
-    const int w = (8 * AppData::GetFig(effect[7]) + 27) / 2;
-    const int y = oy + effect[3] / 100 - 8;
-    const FixedArray<int, Character2::ED_END + 1>& data =
-        Character2::EFFECT_DATA[Character2::EFF_PARAM_UP];
-    const int rise = effect[1] < data[Character2::ED_TIME] ? data[Character2::ED_DIS] : 0;
-    BalloonRoom::Keep({ox - w, y - rise, ox + w, y + GAIN_HEIGHT});
+    if (const auto box = GainBox(person.effect_[i], ox, oy)) BalloonRoom::Keep(*box);
   }
 }
 
@@ -491,8 +559,10 @@ void Character2::Draw_floating(Graphics& g) {
   // Taken out first: a person's drawing never holds again, but the list must not change under it.
   std::vector<Floating> held;
   held.swap(HeldFloating());
+  ShiftGainColumns(held);
+  const Finally unshift([] { GainShifts().clear(); });
   for (const Floating& f : held) {
-    KeepGainsClear(*f.person, f.x, f.y);
+    KeepGainsClear(*f.person, f.x + GainShift(*f.person), f.y);
     const Character2& person = *f.person;
     if (f.wrestling &&
         (person.Has_recoverEffect(true) || person.Check_gameFlag(GAMEFLAG_DRAW_PHYSICALBAR))) {

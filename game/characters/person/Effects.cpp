@@ -8,6 +8,7 @@
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/text/Balloon.h"
 #include "game/characters/Character2.h"
+#include "game/characters/person/GainColumns.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/FukidashiData.h"
 #include "game/match/MatchManager.h"
@@ -110,6 +111,8 @@ Ptr<pivra::morla::ui::Image> ImageOf(const Ref<pivra::morla::ui::ResourceManager
 constexpr int BALLOON_HEIGHT_WHITE = 22;
 constexpr int BALLOON_HEIGHT_YELLOW = 25;
 constexpr int BALLOON_GAP = 1;
+// A speaker's face over his feet, which the balloons of others keep clear of.
+constexpr int FACE_HALF_WIDTH = 7, FACE_TOP = 30, FACE_BOTTOM = 14;
 
 struct PlacedBalloon {
   int left, top, right, bottom;
@@ -328,17 +331,19 @@ void Character2::Draw_effect(Graphics& g, int ox, int oy, int /*fukidashiAy*/) {
         const int paramId = effect[6];
         const int value = effect[7];
         const int w = (8 * AppData::GetFig(value) + 27) / 2;
+        // Beside the gains of one next to him, where they would meet.
+        const int gx = ox + GainShift(*this);
         const int y = oy + effect[3] / 100 - 8;
         // A gain that meets a panel over the town, as of a wrestler standing behind the fixture
         // plate, is left out: shown in pieces, its figures would read as the panel's own.
-        if (BalloonRoom::UnderPanel({ox - w, y, ox + w, y + 16})) break;
+        if (BalloonRoom::UnderPanel({gx - w, y, gx + w, y + 16})) break;
         // The full icon, whose 16 pixels the width above counts: the small one floated apart
         // from its figures.
-        data::CharacterData::Draw_paramIcon(g, ox - w, y, paramId, Graphics::ANCHOR_LEFT, false);
+        data::CharacterData::Draw_paramIcon(g, gx - w, y, paramId, Graphics::ANCHOR_LEFT, false);
         if (value >= 1) {
-          apdat_->Draw_plusValue2(g, ox + w, y + 3, value, 3, 4, 0, 11, 0);
+          apdat_->Draw_plusValue2(g, gx + w, y + 3, value, 3, 4, 0, 11, 0);
         } else {
-          apdat_->Draw_minusValue2(g, ox + w, y + 3, -value, 6, 4, 0, 12, 0);
+          apdat_->Draw_minusValue2(g, gx + w, y + 3, -value, 6, 4, 0, 12, 0);
         }
         break;
       }
@@ -432,13 +437,27 @@ void Character2::Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, const Stri
   const bool yellow = fukidashiType == FUKIDASHI_TYPE_YELLOW;
   const int width = form::SubFormText::Get_strLen(g, str, BALLOON_FONT_SIZE) + (yellow ? 30 : 14);
   const int height = yellow ? BALLOON_HEIGHT_YELLOW : BALLOON_HEIGHT_WHITE;
-  const int top = RiseClear(dx - width / 2, dy, width, height);
+  // Over the balloons already in its way; a rise that ends under the top bar or past the view's
+  // top is not taken, and the balloon finds its place from over its speaker's head instead, rather
+  // than being pushed back down over him.
+  int top = RiseClear(dx - width / 2, dy, width, height);
+  if (top != dy &&
+      !BalloonRoom::Whole({dx - width / 2, top, dx - width / 2 + width, top + height})) {
+    top = dy;
+  }
   const int drop = footY ? *footY + BELOW_FEET - top : 0;
   const BalloonRoom::Placed placed =
       BalloonRoom::Place({dx - width / 2, top, dx - width / 2 + width, top + height}, drop);
   if (placed.hidden) return;
   PlacedBalloons().push_back(
       {placed.box.left, placed.box.top, placed.box.right, placed.box.bottom});
+  // The speaker's face stays in sight where the balloon of one in front of him, drawn later, can
+  // rise clear of it, so that it neither hides whose balloon this is nor reads as his.
+  if (footY) {
+    const BalloonRoom::Box face{dx - FACE_HALF_WIDTH, *footY - FACE_TOP, dx + FACE_HALF_WIDTH,
+                                *footY - FACE_BOTTOM};
+    PlacedBalloons().push_back({face.left, face.top, face.right, face.bottom});
+  }
   const Tail tail = yellow || (top != dy && !placed.below) ? Tail::NONE
                     : placed.below                         ? Tail::UP
                                                            : Tail::DOWN;

@@ -194,8 +194,14 @@ void AppDataToolkit::Draw_effect(Graphics& g) {
                                : EFF_GETMONEY_DIS_Y[1];
         const int n = GetFig(e[EFP_VALUE]);
         const int m = cx - (8 * n + 27) / 2 + 30;
+        // As the other rising figures, one that meets a panel is left out rather than cut by it:
+        // the coin and the amount with its separators.
+        const int right = m + 8 * n + 27;
+        if (game::BalloonRoom::UnderPanel({m, cy + offset - 5, right, cy + offset + 13})) {
+          break;
+        }
         sprite(wrestling, RESWRESTLINGCOM_SEB_ICON_MONEY02, m, cy + offset - 3, c < 5 ? c : 0);
-        Draw_money2(g, m + 8 * n + 27, cy + offset + 1, e[EFP_VALUE], 2, NUM_ANCHOR_RIGHT, 0);
+        Draw_money2(g, right, cy + offset + 1, e[EFP_VALUE], 2, NUM_ANCHOR_RIGHT, 0);
         break;
       }
       case EFF_SATSMOKE_DEST:

@@ -120,18 +120,20 @@ class TownDepthLookTest : public test::TownPlayTest {
 
   // Carries a figure from beside the popularity panel at the view's foot to behind it, `step`
   // pixels at a time: `pixels(dx, dy)` tells how many pixels it changes with the camera moved by
-  // dx, dy. It must show whole or not at all at every step, and both somewhere.
+  // dx, dy. It must show whole or not at all at every step, and both somewhere. A wide figure is
+  // carried across the panel's top edge instead.
   static void ExpectWholeOrNoneAcrossThePanel(const std::function<int(int, int)>& pixels, int whole,
-                                              int step) {
+                                              int step, bool down = false) {
     int shown = 0, left = 0;
-    for (int dx = -12; dx <= 12; dx += step) {
-      const int changed = pixels(dx, -63);
-      if (changed == whole) {
+    for (int d = -12; d <= 12; d += step) {
+      const int changed = down ? pixels(0, -63 + d) : pixels(d, -63);
+      // Whole, but for a pixel or two that matches the ground under it at another place.
+      if (changed <= whole && changed * 50 >= whole * 49) {
         shown++;
       } else if (changed == 0) {
         left++;
       } else {
-        ADD_FAILURE() << "moved " << dx << ": " << changed << " of its " << whole << " pixels";
+        ADD_FAILURE() << "moved " << d << ": " << changed << " of its " << whole << " pixels";
       }
     }
     EXPECT_GT(shown, 0);
@@ -325,8 +327,9 @@ TEST_F(TownDepthLookTest, AWrestlersGainShowsWholeOrNotAtAllBesideAPanel) {
   ExpectWholeOrNoneAcrossThePanel(gainPixels, whole, 1);
 }
 
-// So too the figures that the town itself raises: an icon of goods bought, a gain. Each shows whole
-// or not at all as the camera carries it behind the popularity panel at the view's foot.
+// So too the figures that the town itself raises: an icon of goods bought, a gain, money earned.
+// Each shows whole or not at all as the camera carries it behind the popularity panel at the view's
+// foot.
 TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) {
   StartStillTown();
   FixedArray<int, 2> corner{};
@@ -334,6 +337,7 @@ TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) 
   struct Figure {
     const char* name;
     std::function<void()> add;
+    bool down = false;
   };
   const Figure figures[] = {
       {"icon",
@@ -344,6 +348,8 @@ TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) 
        [&] {
          hub->AddEffectVStop(AppData::EFF_PARAM_UP, corner[0], corner[1], 0, Array<int>{0, 12});
        }},
+      // The coin and the amount stand right of the point they rise from.
+      {"money", [&] { hub->AddEffectMoneyUp(corner[0] - 30, corner[1], 12500, 0); }, true},
   };
   for (const Figure& figure : figures) {
     SCOPED_TRACE(figure.name);
@@ -359,7 +365,7 @@ TEST_F(TownDepthLookTest, TheTownsRisingFiguresShowWholeOrNotAtAllBesideAPanel) 
     };
     const int whole = figurePixels(0, 0);
     ASSERT_GT(whole, 0) << "nothing drawn in the open";
-    ExpectWholeOrNoneAcrossThePanel(figurePixels, whole, 2);
+    ExpectWholeOrNoneAcrossThePanel(figurePixels, whole, 2, figure.down);
   }
   hub->Remove_effect(-1);
 }
@@ -415,6 +421,137 @@ TEST_F(TownDepthLookTest, AWrestlersHpMeterStaysClearOfTheBalloonOfOneBesideHim)
   ASSERT_GT(Covered(meter, bare, bare), 0) << "no meter drawn";
   EXPECT_EQ(Covered(meter, bare, both), 0) << "the balloon covers the meter";
   EXPECT_GT(Covered(both, meter, meter), 0) << "no balloon drawn";
+}
+
+// The popularity panel's gain counts on only while the town runs its main step: under a window it
+// waits unseen, and shows again once the window has gone, rather than standing over the panel for
+// as long as the window is open.
+TEST_F(TownDepthLookTest, ThePopularityGainWaitsUnseenUnderAWindow) {
+  StartGame();
+  Settle();
+  for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
+    for (int i = 0; i < list->Size(); i++) (*list)[i]->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
+  }
+  UserData& state = *UserData::GetInstance();
+  const FixedArray<int, 2> corner = state.Get_townPopularCorner();
+  // How many pixels of the screen, twice the view's, the gain changes over the panel's right end,
+  // which may stand over the notices.
+  const auto gainPixels = [&](int counter) {
+    state.effBtmBarList_.RemoveAllElements();
+    const platform::Bitmap without = Shot();
+    // The plate alone: no points flow into the popularity, which could give a bonus.
+    state.Regist_effectBtmBar(0, 9);
+    state.paramI_[UserData::PARAMI_POPULARBONUS_REST_ADD] = 0;
+    state.effBtmBarList_[0][UserData::EFFBTMBAR_INDEX_WAIT] = counter;
+    const platform::Bitmap with = Shot();
+    int changed = 0;
+    for (int y = 2 * 40; y < 2 * corner[1]; y++) {
+      for (int x = 2 * (corner[0] - 30); x < 2 * corner[0]; x++) {
+        changed += with.At(x, y) == without.At(x, y) ? 0 : 1;
+      }
+    }
+    return changed;
+  };
+  ASSERT_GT(gainPixels(10), 0) << "no gain drawn over the panel";
+  hub->frmGame_->Push_menuForm();
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  ASSERT_FALSE(IsTop(AppData::FORMID_GAME));
+  EXPECT_EQ(gainPixels(10), 0) << "the gain stands over the panel under the menu";
+  KeepShot("popularity-gain-under-a-window");
+  state.effBtmBarList_.RemoveAllElements();
+}
+
+// Two wrestlers saying the same, one a tile in front of the other and thirty pixels lower on the
+// screen: the front one's balloon, wanted over his own head, would stand over the face of the one
+// behind him; it stands clear of it, so that both speakers show whose balloon is whose.
+TEST_F(TownDepthLookTest, ABalloonKeepsOffTheFaceOfTheSpeakerBehind) {
+  StartStillTown();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const Ref<Character2> behind = hub->charaList_[0];
+  const Ref<Character2> front =
+      Character2::Generate_chara(Character2::OBJTYPE_CHARA, behind->Get_characterData()->id_, 0);
+  FixedArray<int, 2> at{-1, -1};
+  for (int y = 2; y < Map::MAPCHIP_HNUM - 1 && at[0] < 0; y++) {
+    for (int x = 1; x < Map::MAPCHIP_WNUM && at[0] < 0; x++) {
+      bool clear = true;
+      for (int dy = -2; dy <= 1; dy++) {
+        for (int dx = -1; dx <= 1; dx++) {
+          clear = clear && GameForm::Ch_build(x + dx, y + dy, TenantData::TBMODE_B_TENANT, false);
+        }
+      }
+      if (clear) at = {x, y};
+    }
+  }
+  ASSERT_GE(at[0], 0) << "no open floor";
+  // The tile behind, up the screen.
+  const FixedArray<int, 2> back{at[0] - 1, at[1] + 1};
+  Stand(front, at);
+  FixedArray<int, 2> corner{};
+  Camera::ConvertAddressToScreen(at, corner);
+  // Seen from farther, with room above the two for a balloon over another.
+  hub->frmGame_->SetScale(150);
+  hub->frmGame_->Set_cameraPosition(corner[0] + 30, corner[1] + 60);
+  Character2::Update_chara_animeDrawInfoAll();
+  behind->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
+  const platform::Bitmap bare = Shot();
+  Stand(behind, back);
+  Character2::Update_chara_animeDrawInfoAll();
+  const platform::Bitmap standing = Shot();
+  behind->AddEffectCharaFukidashi2(0, 10000, "I'm starving...");
+  const platform::Bitmap shown = Shot();
+  front->AddEffectCharaFukidashi2(0, 10000, "I'm starving...");
+  const platform::Bitmap both = Shot();
+  KeepShot("balloon-and-face-behind");
+  // Of the speaker behind, what the front balloon draws over: the facilities' own balloons may
+  // move about elsewhere as it comes.
+  int covered = 0, figure = 0;
+  for (int y = 0; y < bare.height; y++) {
+    for (int x = 0; x < bare.width; x++) {
+      if (standing.At(x, y) == bare.At(x, y) || !(shown.At(x, y) == standing.At(x, y))) continue;
+      figure++;
+      covered += both.At(x, y) == shown.At(x, y) ? 0 : 1;
+    }
+  }
+  ASSERT_GT(figure, 0) << "nobody drawn behind";
+  EXPECT_EQ(covered, 0) << "the front balloon covers the speaker behind";
+  EXPECT_GT(Covered(both, shown, shown), 0) << "no front balloon drawn";
+}
+
+// Two wrestlers side by side, as two sparring are, gaining at once: the later column of gains
+// stands beside the first rather than over it, so that each figure reads apart.
+TEST_F(TownDepthLookTest, TwoWrestlersGainsSideBySideStandApart) {
+  StartStillTown();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const Ref<Character2> one = hub->charaList_[0];
+  const Ref<Character2> other =
+      Character2::Generate_chara(Character2::OBJTYPE_CHARA, one->Get_characterData()->id_, 0);
+  const FixedArray<int, 2> at = OpenFloor();
+  ASSERT_GE(at[0], 0) << "no open floor";
+  Stand(one, at);
+  // Half a tile along both rows: thirty pixels to the right, on the same line of the screen.
+  Stand(other, at);
+  other->pos_.Set(100.0f * static_cast<float>(at[0]) + 100, 0,
+                  100.0f * static_cast<float>(at[1]) + 100);
+  FixedArray<int, 2> corner{};
+  Camera::ConvertAddressToScreen(at, corner);
+  hub->frmGame_->Set_cameraPosition(corner[0] + 45, corner[1] + 20);
+  Character2::Update_chara_animeDrawInfoAll();
+  const auto gain = [](const Ref<Character2>& wrestler) {
+    wrestler->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -22, 0, {0, 12});
+  };
+  const platform::Bitmap bare = Shot();
+  gain(one);
+  const platform::Bitmap first = Shot();
+  one->effect_.RemoveAllElements();
+  gain(other);
+  const platform::Bitmap second = Shot();
+  gain(one);
+  const platform::Bitmap both = Shot();
+  KeepShot("gains-side-by-side");
+  const int apart = Changed(first, bare) + Changed(second, bare);
+  ASSERT_GT(Changed(first, bare), 0) << "no gain drawn";
+  // Each whole, but for a pixel or two that matches the ground where it moved to.
+  EXPECT_GE(Changed(both, bare) * 50, apart * 49) << "one column of gains covers the other";
 }
 
 }  // namespace

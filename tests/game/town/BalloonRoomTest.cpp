@@ -200,6 +200,20 @@ TEST_F(BalloonRoomTest, ATailPointsAtItsSpeakerButNotFromTheRoundedEnds) {
   EXPECT_EQ(BalloonRoom::TailX(body, 150, 7), 129);
 }
 
+// A facility being placed over the town shows whole: the balloon of a room or person under it is
+// left out where it stands, rather than pushed off its room, and one beside it stays.
+TEST_F(BalloonRoomTest, ABalloonUnderWhatIsBeingPlacedIsLeftOutWhereItStands) {
+  BalloonRoom::Hide({50, 90, 110, 130});
+  const Box under{60, 100, 100, 122};
+  const BalloonRoom::Placed hidden = BalloonRoom::Place(under, 0);
+  EXPECT_TRUE(hidden.hidden);
+  EXPECT_EQ(hidden.box, under);
+  const Box beside{120, 100, 160, 122};
+  const BalloonRoom::Placed shown = BalloonRoom::Place(beside, 0);
+  EXPECT_FALSE(shown.hidden);
+  EXPECT_EQ(shown.box, beside);
+}
+
 // One frame of the town's scene drawn in a 240 x 240 view at scale 2, with no balloon in it.
 void DrawTownScene() {
   BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
