@@ -1,9 +1,10 @@
-// The shop's top as a player sees it: the new marks on the buttons of the shelves with something
-// unseen, in both languages, with the real content drawn.
+// The shop's top and the overview as a player sees them, in both languages, with the real content
+// drawn.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/data/items/ItemData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/shop/Shop.h"
@@ -13,18 +14,20 @@
 
 namespace {
 
+using quilmar::data::ItemData;
 using quilmar::form::Shop;
 using quilmar::form::SubForm;
 using quilmar::game::UserData;
 
-class ShopLookTest : public test::TownPlayTest, public ::testing::WithParamInterface<const char*> {
+class ManagementLookTest : public test::TownPlayTest,
+                           public ::testing::WithParamInterface<const char*> {
  protected:
-  ShopLookTest() : TownPlayTest(Drawing::Real, GetParam()) {}
+  ManagementLookTest() : TownPlayTest(Drawing::Real, GetParam()) {}
 };
 
 // A fresh stock is all unseen: the goods' and the food's buttons carry the new mark, on the
 // button's rim and clear of its label.
-TEST_P(ShopLookTest, TheNewMarksStandClearOfTheButtonsLabels) {
+TEST_P(ManagementLookTest, TheNewMarksStandClearOfTheButtonsLabels) {
   StartGame();
   machine.headlessWindow().Resize(720, 900);
   Settle();
@@ -60,6 +63,36 @@ TEST_P(ShopLookTest, TheNewMarksStandClearOfTheButtonsLabels) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShopLookTest, ::testing::Values("en", "ja"));
+// The overview's count of developed goods kinds counts goods alone: ten dishes that the
+// development machine has made leave it at the one kind of goods a new game starts with, a figure
+// of one digit.
+TEST_P(ManagementLookTest, TheOverviewCountsDevelopedGoodsAlone) {
+  StartGame();
+  machine.headlessWindow().Resize(720, 900);
+  Settle();
+  int dishes = 0;
+  for (const auto& item : hub->itemData_) {
+    if (item && item->itemType_ == ItemData::ITEMTYPE_COOK && dishes < 10) {
+      item->On_gameFlag(ItemData::GAMEFLAG_GOODS_DEVELOK);
+      dishes++;
+    }
+  }
+  ASSERT_EQ(dishes, 10);
+  ASSERT_EQ(UserData::GetInstance()->Get_goodsItemDataList().Size(), 1);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_INFO_TOWN2));
+  for (int frame = 0; frame < 8; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  const std::string label = SubForm::LT("開発ｸﾞｯｽﾞ種類").Utf8();
+  ASSERT_TRUE(drawn.areas.contains(label));
+  const auto& row = drawn.areas.at(label);
+  int digits = 0;
+  for (const auto& digit : drawn.pictures["digits_plus.png"]) {
+    if (digit.top < row.bottom && digit.bottom > row.top && digit.left > row.right) digits++;
+  }
+  EXPECT_EQ(digits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ManagementLookTest, ::testing::Values("en", "ja"));
 
 }  // namespace
