@@ -353,8 +353,9 @@ void DrawSectionBar(Graphics& g, const String& title) {
 }
 
 // Where a favourite's name is cut in two lines: at the space that leaves the longer line
-// shortest, and in a name without spaces between any two letters but before a mark, a small kana
-// or a long vowel, which belong to the letter before them. -1 when no break lets both lines fit.
+// shortest; in a name without spaces, where hiragana, katakana and kanji meet, as between the
+// words of "ちゃんこカレー", else between any two letters, but never before a mark, a small kana or
+// a long vowel, which belong to the letter before them. -1 when no break lets both lines fit.
 int FavouriteNameBreak(Graphics& g, const String& name, int size, int room) {
   const bool spaced = name.Contains(u' ');
   const auto clings = [](char16_t c) {
@@ -362,14 +363,24 @@ int FavouriteNameBreak(Graphics& g, const String& name, int size, int room) {
            std::u16string_view(u"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ").find(c) !=
                std::u16string_view::npos;
   };
+  const auto script = [](char16_t c) {
+    if (c >= 0x3040 && c < 0x30A0) return 1;
+    if ((c >= 0x30A0 && c < 0x3100) || (c >= 0xFF66 && c < 0xFFA0)) return 2;
+    if (c >= 0x4E00 && c < 0xA000) return 3;
+    return 0;
+  };
   int best = -1, bestWidth = room + 1;
+  bool bestAtSeam = false;
   for (int i = 1; i < name.Length(); i++) {
     if (spaced ? name[i] != u' ' : clings(name[i])) continue;
     const int width = std::max(SubForm::Get_strLen(g, name.Substring(0, i), size),
                                SubForm::Get_strLen(g, name.Substring(spaced ? i + 1 : i), size));
-    if (width < bestWidth) {
+    const bool seam = !spaced && script(name[i - 1]) != script(name[i]);
+    if (width > room || (bestAtSeam && !seam)) continue;
+    if ((seam && !bestAtSeam) || width < bestWidth) {
       best = i;
       bestWidth = width;
+      bestAtSeam = seam;
     }
   }
   return best;
