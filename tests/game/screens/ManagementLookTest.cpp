@@ -1,7 +1,8 @@
-// The shop's top and the overview as a player sees them, in both languages, with the real content
-// drawn.
+// The shop's top, the overview and the new game's rows as a player sees them, in both languages,
+// with the real content drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/data/items/ItemData.h"
@@ -91,6 +92,27 @@ TEST_P(ManagementLookTest, TheOverviewCountsDevelopedGoodsAlone) {
     if (digit.top < row.bottom && digit.bottom > row.top && digit.left > row.right) digits++;
   }
   EXPECT_EQ(digits, 1);
+}
+
+// In a view wider than the new game's window, the hand that points at the chosen row from its
+// right stands whole inside the window's rim.
+TEST_P(ManagementLookTest, TheNewGamesHandStaysInsideTheWindowsRim) {
+  StartGame();
+  machine.headlessWindow().Resize(1280, 720);
+  Settle();
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_NEWGAME));
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  const auto& hands = drawn.pictures["finger_l.png"];
+  // The window's frame, its pieces drawn row by row from its top left corner.
+  const auto& frame = drawn.pictures["window.png"];
+  ASSERT_EQ(hands.size(), 1u);
+  ASSERT_FALSE(frame.empty());
+  float right = frame[0].right;
+  for (const auto& piece : frame) right = std::max(right, piece.right);
+  // The rim is five of the game's pixels, three of the window's each.
+  EXPECT_LE(hands[0].right, right - 5 * 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ManagementLookTest, ::testing::Values("en", "ja"));
