@@ -352,24 +352,85 @@ void DrawSectionBar(Graphics& g, const String& title) {
   if (title) Text(g, title, 116, 92, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 200);
 }
 
+// Where a favourite's name is cut in two lines: at the space that leaves the longer line
+// shortest; in a name without spaces, where hiragana, katakana and kanji meet, as between the
+// words of "ちゃんこカレー", else between any two letters, but never before a mark, a small kana or
+// a long vowel, which belong to the letter before them. -1 when no break lets both lines fit.
+int FavouriteNameBreak(Graphics& g, const String& name, int size, int room) {
+  const bool spaced = name.Contains(u' ');
+  const auto clings = [](char16_t c) {
+    return c == u'ー' || c == u'ｰ' || c == u'ﾞ' || c == u'ﾟ' || (c >= u'ｧ' && c <= u'ｯ') ||
+           std::u16string_view(u"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ").find(c) !=
+               std::u16string_view::npos;
+  };
+  const auto script = [](char16_t c) {
+    if (c >= 0x3040 && c < 0x30A0) return 1;
+    if ((c >= 0x30A0 && c < 0x3100) || (c >= 0xFF66 && c < 0xFFA0)) return 2;
+    if (c >= 0x4E00 && c < 0xA000) return 3;
+    return 0;
+  };
+  int best = -1, bestWidth = room + 1;
+  bool bestAtSeam = false;
+  for (int i = 1; i < name.Length(); i++) {
+    if (spaced ? name[i] != u' ' : clings(name[i])) continue;
+    const int width = std::max(SubForm::Get_strLen(g, name.Substring(0, i), size),
+                               SubForm::Get_strLen(g, name.Substring(spaced ? i + 1 : i), size));
+    const bool seam = !spaced && script(name[i - 1]) != script(name[i]);
+    if (width > room || (bestAtSeam && !seam)) continue;
+    if ((seam && !bestAtSeam) || width < bestWidth) {
+      best = i;
+      bestWidth = width;
+      bestAtSeam = seam;
+    }
+  }
+  return best;
+}
+
+// The favourite's name has the room from its icon to the parameters' panel, and a name that one
+// line of it cannot hold takes two at the row's size, between the weight and the salary, rather
+// than reading smaller than a shorter one on another wrestler's page.
+void DrawFavouriteName(Graphics& g, const String& name) {
+  constexpr int X = 62, Y = 118, SIZE = 10;
+  constexpr int ROOM = 112 - 3 - X;  // three pixels short of the panel
+  const int cut =
+      SubForm::Get_strLen(g, name, SIZE) <= ROOM ? -1 : FavouriteNameBreak(g, name, SIZE, ROOM);
+  if (cut < 0) {
+    Text(g, name, X, Y, AppData::COLOR_BLACK, SIZE, Graphics::ANCHOR_LEFT, ROOM);
+    return;
+  }
+  const int rest = name[cut] == u' ' ? cut + 1 : cut;
+  SubForm::DrawString_colorAndFontSize(g, name.Substring(0, cut), X, Y - 7, AppData::COLOR_BLACK,
+                                       SIZE, Graphics::ANCHOR_LEFT);
+  SubForm::DrawString_colorAndFontSize(g, name.Substring(rest), X, Y + 4, AppData::COLOR_BLACK,
+                                       SIZE, Graphics::ANCHOR_LEFT);
+}
+
 void Draw_type_chara_info_scroll0_param(SubForm& f, Graphics& g, CharacterData& c) {
   AppData& hub = *SubForm::apdat_;
   g.SetColor(Rgb(219, 219, 219));
   g.FillRect(7, 90, 218, 102);
   const int w = c.Get_paramDraw(CharacterData::PARAMID_WEIGHT);
-  Text(g, f.LT("体重"), 12, 98, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 30);
+  // The row labels share one size, the largest at which each fits before what its row shows.
+  const String weight = f.LT("体重"), likes = f.LT("好物"), salary = f.LT("給料/月"),
+               gear = f.LT("装備");
+  const int labelSize = SubForm::Get_strFitLen_fontSizeOfAll(
+      g, {{weight, 45}, {likes, 30}, {salary, 50}, {gear, 27}}, 10, 7);
+  const auto label = [&](const String& text, int y, int color) {
+    SubForm::DrawString_colorAndFontSize(g, text, 12, y + (10 - labelSize) / 2, color, labelSize,
+                                         Graphics::ANCHOR_LEFT);
+  };
+  label(weight, 98, AppData::COLOR_BLACK);
   Text(g, String::Of(w / 10) + "." + String::Of(w % 10) + "kg", 100, 98, AppData::COLOR_BLACK, 10,
        Graphics::ANCHOR_RIGHT, 55);
-  Text(g, f.LT("好物"), 12, 118, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 30);
+  label(likes, 118, AppData::COLOR_BLACK);
   const auto& items = hub.itemData_;
   if (c.favorItemDataId_ >= 0 && c.favorItemDataId_ < items.Length() && items[c.favorItemDataId_]) {
     items[c.favorItemDataId_]->Draw_icon(g, 44, 114, false, false);
-    Text(g, items[c.favorItemDataId_]->Get_name(), 62, 118, AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_LEFT, 46);
+    DrawFavouriteName(g, items[c.favorItemDataId_]->Get_name());
   }
-  Text(g, f.LT("給料/月"), 12, 138, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 40);
+  label(salary, 138, AppData::COLOR_BLUE);
   hub.Draw_money2(g, 106, 138, c.Get_salary(), 2, Graphics::ANCHOR_RIGHT, 0);
-  Text(g, f.LT("装備"), 12, 162, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 30);
+  label(gear, 162, AppData::COLOR_BLACK);
   for (int i = 0; i < CharacterData::EQUIP_NUM; i++) {
     if (const Ptr<ItemData> item = c.Get_equipData(i, 0)) {
       item->Draw_icon(g, 40 + 17 * i, 158, false, false);

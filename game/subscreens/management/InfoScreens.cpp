@@ -150,11 +150,8 @@ void Draw_type_info_town2(SubForm& f, Graphics& g) {
   g.SetColor(ROW_LINE);
   g.FillRect(115, 88, 100, 112);
 
-  const auto& items = hub.itemData_;
-  int goodsKinds = 0;
-  for (int i = 0; i < items.Length(); i++) {
-    if (items[i]->Check_gameFlag(ItemData::GAMEFLAG_GOODS_DEVELOK)) goodsKinds++;
-  }
+  // The goods on the shelf: the development machine marks a dish it makes in the same way.
+  const int goodsKinds = state.Get_goodsItemDataList().Size();
   int guests = 0;
   const auto& guestRows = CharacterData::data_guestList;
   for (int i = 0; i < guestRows.Size(); i++) {

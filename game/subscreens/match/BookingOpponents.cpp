@@ -19,6 +19,7 @@ namespace {
 constexpr int EVENT_INIT_MATCHENTRY_MASKCHARA = rows::EVENT_MASKED_ENTRY,
               EVENT_TOURNAMENTJOINTERM_CHECK = rows::EVENT_JOIN_TERMS_NOT_MET;
 constexpr int LIST_ROWS = 6;
+constexpr int TAB_LABEL_ROOM = 57;  // of a format tab's 65
 
 constexpr int WORKI_MATCHENTORYENEMYLIST_OLD_PAGE = 0, WORKI_MATCHENTORYENEMYLIST_INFO = 1,
               WORKI_MATCHENTORYENEMYLIST_MAX = 2;
@@ -151,8 +152,10 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
     const bool sel = t == f.page_;
     DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_BOOKING_TABS, sel ? 1 : 0, 11 + 71 * t,
             39);
+    // Our tabs carry no arrows beside the label, so it may fill the face between the rounded
+    // corners before it has to shrink.
     Text(g, FormatName(t + 1), 44 + 71 * t, 43, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER,
-         47);
+         TAB_LABEL_ROOM);
     if (!Page(f, t).IsEmpty() &&
         (org->Is_exist_belongCharaInfoNew_matchFormat(t + 1) ||
          org->Check_tournament_gameFlag(t + 1, OrganizationData::TOURNAMENT_GAMEFLAG_NEW))) {

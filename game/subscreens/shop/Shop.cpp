@@ -145,7 +145,8 @@ void Draw_type_shop_top(SubForm& f, Graphics& g) {
     if (i == Shop::SHOPTOP_ID_BUY_GOODS) isNew = state.IsExist_shopSeeItem(false, -1);
     if (i == Shop::SHOPTOP_ID_BUY_COOK) isNew = state.IsExist_shopSeeItem(true, -1);
     if (i == Shop::SHOPTOP_ID_TENANT) isNew = state.IsExist_shopSeeTenant();
-    if (isNew) SubForm::Draw_newMark(g, 68, y + 2, f.frame2_, Graphics::ANCHOR_LEFT);
+    // On the button's top left corner, as a new button's own mark: inside, it met the label.
+    if (isNew) SubForm::Draw_newMark(g, 124 - 120 / 2 - 5, y - 5, f.frame2_, Graphics::ANCHOR_LEFT);
   }
   // The strip shows the shopkeeper's head from the crown of his hair, his chin behind the counter.
   g.ClipRect(44, 203, 40, 17, true);

@@ -25,6 +25,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/app/MainPanel.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -57,11 +58,18 @@ constexpr int FINGER_L_WIDTH = 16, FINGER_EDGE_GAP = 3;
 constexpr int ROW_BAND_X = 93, LABEL_ROOM = 41;
 // The finger stays whole inside the view where it can; beside a row's right arrow it never moves
 // onto the arrow, which the player clicks, and is cut at the view's edge instead.
+// In a view wider than the window the window's rim ends the room first: a hand over it read as
+// one cut at the frame.
+constexpr int WINDOW_RIM = 5;
 int FingerX(const Graphics& g, int x, int clearOf = 0) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
-  const int whole = std::min(x, view->GetGameWidth() - view->GetBezellessSafeArea().Right -
-                                    g.GetOriginX() - FINGER_L_WIDTH - FINGER_EDGE_GAP);
+  const int originX = static_cast<int>(g.GetOriginX());
+  int right = view->GetGameWidth() - view->GetBezellessSafeArea().Right - originX;
+  if (const main::WindowFrame::Area* window = main::WindowFrame::Last()) {
+    right = std::min(right, window->right - WINDOW_RIM - originX);
+  }
+  const int whole = std::min(x, right - FINGER_L_WIDTH - FINGER_EDGE_GAP);
   return std::max(whole, clearOf);
 }
 // Half the width of the small arrows, which are drawn from their middle, and the gap the finger

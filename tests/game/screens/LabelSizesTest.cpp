@@ -17,8 +17,10 @@
 #include "game/match/MatchManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/ItemList.h"
+#include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/shop/Shop.h"
 #include "game/subscreens/training/Events.h"
 #include "platform/Input.h"
@@ -31,6 +33,7 @@ namespace {
 
 using quilmar::data::CharacterData;
 using quilmar::data::ItemData;
+using quilmar::form::CharaInfo;
 using quilmar::form::CharaList;
 using quilmar::form::HoldingEvent;
 using quilmar::form::ItemList;
@@ -296,6 +299,62 @@ TEST_P(LabelSizesTest, TheTypeGridsNamesShareOneSize) {
   }
   ASSERT_GE(names.size(), 6u);
   ExpectOneHeight(areas, names);
+}
+
+// The opponents' three format tabs name their formats in one size.
+TEST_P(LabelSizesTest, TheOpponentsFormatTabsShareOneSize) {
+  StartInTallWindow();
+  hub->Push(quilmar::form::booking::OpenOpponents(hub->organizationData_[RIVERSIDE]));
+  std::vector<std::string> formats;
+  for (const int format : {1, 2, 3}) {
+    formats.push_back(
+        SubForm::LT(quilmar::data::OrganizationData::MATCHFORMAT_NAME[format]).Utf8());
+  }
+  ExpectOneHeight(OnScreenTextsAfter(5), formats);
+}
+
+// The wrestler's page names his favourite beside its icon, the longest name of the catalogue as
+// the shortest: at the size of the row labels, in two lines where one cannot hold it, and short
+// of the parameters' panel; the labels of its rows in one size.
+TEST_P(LabelSizesTest, AFavouritesNameKeepsTheRowsSizeShortOfThePanel) {
+  StartInTallWindow();
+  Ptr<ItemData> longest, shortest;
+  for (const auto& item : hub->itemData_) {
+    if (!item) continue;
+    const int length = item->Get_name().Length();
+    if (!longest || length > longest->Get_name().Length()) longest = item;
+    if (!shortest || length < shortest->Get_name().Length()) shortest = item;
+  }
+  ASSERT_TRUE(longest && shortest);
+  const auto wrestler = hub->characterData_[0];
+  const std::string weight = SubForm::LT("体重").Utf8(), likes = SubForm::LT("好物").Utf8(),
+                    salary = SubForm::LT("給料/月").Utf8();
+  constexpr float SCALE = 3;
+  for (const auto& item : {longest, shortest}) {
+    SCOPED_TRACE(item->Get_name().Utf8());
+    wrestler->favorItemDataId_ = item->id_;
+    const auto info = CharaInfo::Open(wrestler, CharaInfo::PROCTYPE_CHARAINFO_NORMAL);
+    hub->Push(info);
+    const Areas areas = OnScreenTextsAfter(5);
+    ASSERT_TRUE(areas.contains(weight));
+    // The page's places, from the weight's label at (12, 98).
+    const auto& mark = areas.at(weight);
+    const float left = mark.left - SCALE * 12, top = mark.top - SCALE * 98;
+    std::vector<std::string> row{weight, likes, salary};
+    std::string name;
+    for (const auto& [text, area] : areas) {
+      if (std::abs(area.left - (left + SCALE * 62)) > SCALE || area.top < top + SCALE * 108 ||
+          area.bottom > top + SCALE * 138)
+        continue;
+      row.push_back(text);
+      name += text;
+      EXPECT_LE(area.right, left + SCALE * 109) << text << " runs into the panel";
+    }
+    EXPECT_GE(row.size(), 4u) << "the name is not drawn beside its icon";
+    ExpectOneHeight(areas, row);
+    info->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
 }
 
 // The item list and the shop's list name each item in its row beside the icon: the longest name
