@@ -512,9 +512,10 @@ TEST_F(BuildTouchTest, ARoomToPlaceStartsOnFreeGroundInViewOrTakesTheCameraThere
 }
 
 // A balloon that would hang over the facility being placed, over its cell or over its picture,
-// stands off it, so that the facility always shows where it would stand; dorm rooms beside the
-// grounds ask for wrestlers in such balloons all the time.
-TEST_F(BuildTouchTest, TheTownsBalloonsStandOffTheFacilityBeingPlaced) {
+// is left out where it stands, so that the facility always shows where it would stand and no
+// room's balloon is pushed off its room; dorm rooms beside the grounds ask for wrestlers in such
+// balloons all the time.
+TEST_F(BuildTouchTest, TheTownsBalloonsOverTheFacilityBeingPlacedAreLeftOut) {
   using quilmar::game::BalloonRoom;
   // As the town's render lays out its picture: the cell under the camera stands in its middle.
   Camera::SetDrawCenter(0, 0, GameForm::GAME_VIEW_W, GameForm::GAME_VIEW_H);
@@ -528,10 +529,10 @@ TEST_F(BuildTouchTest, TheTownsBalloonsStandOffTheFacilityBeingPlaced) {
     const BalloonRoom::Box wanted{over.left + 10, over.top + 8, over.right - 10, over.top + 20};
     BalloonRoom::Open(BalloonRoom::SCENE_TOWN, GameForm::GAME_VIEW_W, GameForm::GAME_VIEW_H, 1);
     town->Keep_balloonsOffBuild();
-    const BalloonRoom::Box placed = BalloonRoom::Place(wanted, 40).box;
+    const BalloonRoom::Placed placed = BalloonRoom::Place(wanted, 40);
     BalloonRoom::Close();
-    EXPECT_FALSE(placed.Overlaps(cell)) << "over the cell, from a balloon at " << wanted.top;
-    EXPECT_FALSE(placed.Overlaps(picture)) << "over the picture, from a balloon at " << wanted.top;
+    EXPECT_TRUE(placed.hidden) << "shown over it, from a balloon at " << wanted.top;
+    EXPECT_EQ(placed.box, wanted) << "moved, from a balloon at " << wanted.top;
   }
   TakeErrors();
 }
