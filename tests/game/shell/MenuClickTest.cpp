@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Rows.h"
+#include "framework/foundation/thread/JSystem.h"
 #include "framework/resources/text/TextLayout.h"
 #include "game/data/story/EventData.h"
 #include "game/data/world/DelayEvent.h"
@@ -218,6 +219,79 @@ TEST_F(MenuClickTest, AWindowThatOpensUnderAPressIsNotTurnedByIt) {
       Settle();
     }
   }
+}
+
+// A window that the game opens by itself is seen before it can be answered: a press begun in its
+// first moments, by the mouse, a finger or a key, does nothing, not even when it is let go after
+// them; a press begun later answers it.
+TEST_F(MenuClickTest, AWindowThatOpensByItselfTakesNoPressInItsFirstMoments) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  const float x = 240, y = 300;
+  enum class How { Mouse, Finger, Key };
+  const auto press = [&](How how, bool down) {
+    if (how == How::Finger) {
+      machine.input().PostTouch(0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended,
+                                x, y);
+    } else if (how == How::Mouse) {
+      machine.input().PostMouseButton(0, down);
+    } else {
+      machine.input().PostKey(platform::KeyCode::Return, down);
+    }
+  };
+  const auto pressAndLetGo = [&](How how) {
+    press(how, true);
+    Step(KEY_FRAMES);
+    press(how, false);
+    Step(3 * KEY_FRAMES);
+  };
+  for (const How how : {How::Mouse, How::Finger, How::Key}) {
+    for (const int framesAfter : {0, 3, 6}) {
+      SCOPED_TRACE(std::string(how == How::Mouse    ? "the mouse"
+                               : how == How::Finger ? "a finger"
+                                                    : "a key") +
+                   ", " + std::to_string(framesAfter) + " frames after the window showed");
+      machine.input().PostMouseMove(x, y);
+      Step(20);  // the player's last press is long past
+      const auto talk = quilmar::form::Talk::MakeTalkForm2(
+          "A long first page that the typewriter takes a good while to write out.\tThe second.", "",
+          0, -1, 0);
+      hub->Push(talk);
+      for (int frame = 0; frame < 10 && TopType() != SubForm::TYPE_TALK; frame++) Step(1);
+      ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+      const int64_t shown = JSystem::CurrentTimeMillis();
+      Step(framesAfter);
+      ASSERT_LT(JSystem::CurrentTimeMillis() - shown, 350);
+      pressAndLetGo(how);
+      EXPECT_EQ(talk->textIdx_, 0);
+      EXPECT_FALSE(talk->textLay_->IsEnd()) << "an early press completed the page";
+      while (JSystem::CurrentTimeMillis() - shown < 450) Step(1);
+      pressAndLetGo(how);
+      EXPECT_TRUE(talk->textIdx_ == 1 || talk->textLay_->IsEnd()) << "a later press did nothing";
+      Settle();
+    }
+  }
+}
+
+// A window that answers the player's own press takes the next one at once: the menu that a click
+// on Menu opened closes at the back key pressed right after it.
+TEST_F(MenuClickTest, AWindowOpenedByAClickTakesTheNextPressAtOnce) {
+  StartGame();
+  Settle();
+  Step(20);
+  const auto [x, y] = MenuKey();
+  machine.input().PostTouch(0, platform::TouchPhase::Began, x, y);
+  Step(KEY_FRAMES);
+  machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
+  for (int frame = 0; frame < 10 && TopType() != SubForm::TYPE_MAIN_MENU; frame++) Step(1);
+  ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+  machine.input().PostKey(test::SoftRight(), true);
+  Step(KEY_FRAMES);
+  machine.input().PostKey(test::SoftRight(), false);
+  Step(3 * KEY_FRAMES);
+  EXPECT_TRUE(IsTop(AppData::FORMID_GAME)) << "the back key did not close the menu";
+  Settle();
 }
 
 }  // namespace
