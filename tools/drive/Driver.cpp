@@ -412,7 +412,11 @@ bool Run::Shoot(const Command& command) {
 }
 
 void Run::Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post) {
-  const int64_t at = machine_->clock().MonotonicMicros() + afterMicros;
+  // As a player would, the driver lets a window that the game opened by itself show before it
+  // presses anything; a press begun meanwhile would count for nothing.
+  const Ptr<pivra::morla::ui::Canvas> canvas = pivra::morla::ui::Canvas::GetInstance();
+  if (scheduled_.empty()) heldOffMicros_ = canvas ? canvas->PressesHeldOffFor() * 1000 : 0;
+  const int64_t at = machine_->clock().MonotonicMicros() + afterMicros + heldOffMicros_;
   scheduled_.emplace_back(at, std::move(post));
   settledAt_ = std::max(settledAt_, at + HOLD_MICROS);
   PostDue();

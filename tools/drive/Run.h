@@ -197,6 +197,8 @@ class Run {
   int64_t lookUntil_ = 0;
   bool clicked_ = false;
   std::vector<std::pair<int64_t, std::function<void(platform::Input&)>>> scheduled_;
+  // How long the presses now scheduled wait for a new window to show.
+  int64_t heldOffMicros_ = 0;
   int64_t settledAt_ = 0;
   bool modal_ = false;
   bool captureWanted_ = false;
