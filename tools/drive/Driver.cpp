@@ -237,7 +237,7 @@ void Run::AfterFrame() {
     if (options_.strict) Fail(finding);
   }
   PostDue();
-  if (rounds_ && !rounds_->seen) rounds_->seen = FindShown(script_[rounds_->at].Text()) != nullptr;
+  if (rounds_ && !rounds_->seen) rounds_->seen = AnyShown(script_[rounds_->at].Text());
   while (!failed_ && next_ < script_.size()) {
     if (!Advance(script_[next_])) return;
     next_++;
@@ -325,6 +325,18 @@ bool Run::Advance(const Command& unresolved) {
     PrintState();
   }
   return scheduled_.empty();
+}
+
+bool Run::AnyShown(const std::string& texts) const {
+  // A round may end on one of several texts, written "A | B", where the seed decides which shows.
+  static constexpr std::string_view BAR = " | ";
+  size_t from = 0;
+  while (true) {
+    const size_t bar = texts.find(BAR, from);
+    if (FindShown(String(texts.substr(from, bar - from)))) return true;
+    if (bar == std::string::npos) return false;
+    from = bar + BAR.size();
+  }
 }
 
 bool Run::EndRound(const Command& end) {

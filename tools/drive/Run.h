@@ -163,6 +163,8 @@ class Run {
   Point FromLogical(int x, int y) const;
   Point FromScreen(float x, float y) const;
   const ShownText* FindShown(const String& text) const;
+  // Whether any of a repeat's texts, "A | B", is drawn.
+  bool AnyShown(const std::string& texts) const;
   std::vector<std::string> TakeErrors();
   void Fail(const std::string& problem);
   const Command* Current() const {
