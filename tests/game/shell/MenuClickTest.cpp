@@ -3,6 +3,8 @@
 // press lands: the talk waits until the menu has closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Rows.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "framework/resources/text/TextLayout.h"
@@ -223,13 +225,15 @@ TEST_F(MenuClickTest, AWindowThatOpensUnderAPressIsNotTurnedByIt) {
 
 // A window that the game opens by itself is seen before it can be answered: a press begun in its
 // first moments, by the mouse, a finger or a key, does nothing, not even when it is let go after
-// them; a press begun later answers it.
+// them; a press begun later answers it. A talk's page is not turned, nor a question's button
+// pressed.
 TEST_F(MenuClickTest, AWindowThatOpensByItselfTakesNoPressInItsFirstMoments) {
   StartGame();
   Settle();
   using java::lang::JSystem;
-  const float x = 240, y = 300;
   enum class How { Mouse, Finger, Key };
+  enum class Window { Talk, Question };
+  float x = 240, y = 300;
   const auto press = [&](How how, bool down) {
     if (how == How::Finger) {
       machine.input().PostTouch(0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended,
@@ -246,29 +250,56 @@ TEST_F(MenuClickTest, AWindowThatOpensByItselfTakesNoPressInItsFirstMoments) {
     press(how, false);
     Step(3 * KEY_FRAMES);
   };
-  for (const How how : {How::Mouse, How::Finger, How::Key}) {
+  struct Case {
+    Window window;
+    How how;
+  };
+  for (const auto [window, how] : {Case{Window::Talk, How::Mouse}, Case{Window::Talk, How::Finger},
+                                   Case{Window::Talk, How::Key}, Case{Window::Question, How::Mouse},
+                                   Case{Window::Question, How::Key}}) {
     for (const int framesAfter : {0, 3, 6}) {
-      SCOPED_TRACE(std::string(how == How::Mouse    ? "the mouse"
-                               : how == How::Finger ? "a finger"
-                                                    : "a key") +
+      SCOPED_TRACE(std::string(window == Window::Talk ? "a talk" : "a question") + ", " +
+                   (how == How::Mouse    ? "the mouse"
+                    : how == How::Finger ? "a finger"
+                                         : "a key") +
                    ", " + std::to_string(framesAfter) + " frames after the window showed");
+      x = 240, y = 300;
       machine.input().PostMouseMove(x, y);
       Step(20);  // the player's last press is long past
-      const auto talk = quilmar::form::Talk::MakeTalkForm2(
-          "A long first page that the typewriter takes a good while to write out.\tThe second.", "",
-          0, -1, 0);
-      hub->Push(talk);
-      for (int frame = 0; frame < 10 && TopType() != SubForm::TYPE_TALK; frame++) Step(1);
-      ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
-      const int64_t shown = JSystem::CurrentTimeMillis();
-      Step(framesAfter);
-      ASSERT_LT(JSystem::CurrentTimeMillis() - shown, 350);
+      Ref<quilmar::form::SubForm> shown;
+      if (window == Window::Talk) {
+        shown = quilmar::form::Talk::MakeTalkForm2(
+            "A long first page that the typewriter takes a good while to write out.\tThe second.",
+            "", 0, -1, 0);
+      } else {
+        shown = SubForm::Make_dialog("The hall is booked for the spring.", "Understood", 0);
+      }
+      hub->Push(shown);
+      const auto forms = FormManagerBase::GetInstance();
+      for (int frame = 0; frame < 10 && forms->GetTopForm() != shown; frame++) Step(1);
+      ASSERT_EQ(forms->GetTopForm(), shown);
+      const int64_t at = JSystem::CurrentTimeMillis();
+      int frames = framesAfter;
+      if (window == Window::Question) {
+        // The mouse goes to the question's button, as a player's would.
+        const auto areas = TextsAfter(0);
+        ASSERT_TRUE(areas.contains("Understood"));
+        const auto& button = areas.at("Understood");
+        x = (button.left + button.right) / 2, y = 600 - (button.top + button.bottom) / 2;
+        machine.input().PostMouseMove(x, y);
+        frames = std::max(frames - 1, 0);  // finding it took a frame
+      }
+      const auto answered = [&] {
+        if (window == Window::Question) return forms->GetFormIndex(shown) < 0;
+        return shown->textIdx_ == 1 || shown->textLay_->IsEnd();
+      };
+      Step(frames);
+      ASSERT_LT(JSystem::CurrentTimeMillis() - at, 350);
       pressAndLetGo(how);
-      EXPECT_EQ(talk->textIdx_, 0);
-      EXPECT_FALSE(talk->textLay_->IsEnd()) << "an early press completed the page";
-      while (JSystem::CurrentTimeMillis() - shown < 450) Step(1);
+      EXPECT_FALSE(answered()) << "an early press answered the window";
+      while (JSystem::CurrentTimeMillis() - at < 450) Step(1);
       pressAndLetGo(how);
-      EXPECT_TRUE(talk->textIdx_ == 1 || talk->textLay_->IsEnd()) << "a later press did nothing";
+      EXPECT_TRUE(answered()) << "a later press did nothing";
       Settle();
     }
   }
@@ -291,6 +322,36 @@ TEST_F(MenuClickTest, AWindowOpenedByAClickTakesTheNextPressAtOnce) {
   machine.input().PostKey(test::SoftRight(), false);
   Step(3 * KEY_FRAMES);
   EXPECT_TRUE(IsTop(AppData::FORMID_GAME)) << "the back key did not close the menu";
+  Settle();
+}
+
+// A click on a tab opens it, also while another tab's sub-menu stands open: the click does not
+// only close that sub-menu.
+TEST_F(MenuClickTest, AClickOnAnotherTabOpensItsSubMenu) {
+  StartGame();
+  Settle();
+  Step(20);
+  const auto click = [&](const std::string& text) {
+    const auto areas = TextsAfter(2);
+    ASSERT_TRUE(areas.contains(text)) << text;
+    const auto& area = areas.at(text);
+    machine.input().PostMouseMove((area.left + area.right) / 2, 600 - (area.top + area.bottom) / 2);
+    Step(1);
+    machine.input().PostMouseButton(0, true);
+    Step(KEY_FRAMES);
+    machine.input().PostMouseButton(0, false);
+    Step(3 * KEY_FRAMES);
+  };
+  click("Menu");
+  ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+  click("Info");
+  ASSERT_EQ(TopType(), SubForm::TYPE_INFO_MENU);
+  click("Manage");
+  EXPECT_EQ(TopType(), SubForm::TYPE_MANAGE_MENU) << "the click only closed the open sub-menu";
+  click("Wrestlers");
+  EXPECT_EQ(TopType(), SubForm::TYPE_CHARA_MENU);
+  CloseMenu();
+  CloseMenu();
   Settle();
 }
 
