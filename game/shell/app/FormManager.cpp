@@ -1,5 +1,7 @@
 #include "game/shell/app/FormManager.h"
 
+#include <utility>
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "game/characters/Character2.h"
@@ -44,8 +46,10 @@ void FormManager::HoldOffPressesOverNewWindow() {
   const Ref<pf::FormBase> top = forms.Length() > 0 ? forms[forms.Length() - 1] : nullptr;
   const bool wasThere = std::ranges::any_of(
       lastForms_, [&](const Weak<pf::FormBase>& form) { return form.Lock() == top; });
+  const bool answer = std::exchange(nextWindowAnswers_, false);
   // The first screen, and a screen that replaces all others, is no window over another.
-  if (top && !wasThere && forms.Length() > 1 && !lastForms_.empty() && !AnswersPlayer(*top)) {
+  if (top && !wasThere && forms.Length() > 1 && !lastForms_.empty() && !answer &&
+      !AnswersPlayer(*top)) {
     Canvas::GetInstance()->HoldOffPresses(UNASKED_WINDOW_HOLD_MS);
   }
   lastForms_.assign(forms.begin(), forms.end());

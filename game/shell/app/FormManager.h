@@ -20,6 +20,9 @@ class FormManager final : public pf::FormManagerBase {
 
   void PreUpdate() override;
   void Updated() override;
+  // The window shown next answers the player's press, though the screen that took the press has
+  // closed: a tab's sub-menu opened by the main menu as the press closed another tab's.
+  void TakeNextWindowAsAnswer() { nextWindowAnswers_ = true; }
 
   int lastTopFormId_ = -1;
   int lastTopFormType_ = -1;
@@ -40,6 +43,7 @@ class FormManager final : public pf::FormManagerBase {
   void HoldOffPressesOverNewWindow();
 
   std::vector<Weak<pf::FormBase>> lastForms_;
+  bool nextWindowAnswers_ = false;
   static inline Ref<FormManager> instance_;
 };
 

@@ -32,6 +32,7 @@
 #include "game/services/migration/MigrationForm.h"
 #include "game/services/system/WebPage.h"
 #include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
@@ -261,6 +262,7 @@ void Update_type_menuCommand(SubForm& f) {
   Array<int> entry;
   if (rowToChoose.Lock().get() == &f) {
     rowToChoose = nullptr;
+    FormManager::GetInstance()->TakeNextWindowAsAnswer();
     FormManagerBase::GetInstance()->DrawAllForms();
     if (f.menus_ && f.menus_.Length() > 0)
       entry = f.menus_[AppData::Clamp(f.select_, 0, f.menus_.Length() - 1)];

@@ -331,16 +331,17 @@ TEST_F(MenuClickTest, AClickOnAnotherTabOpensItsSubMenu) {
   StartGame();
   Settle();
   Step(20);
-  const auto click = [&](const std::string& text) {
-    const auto areas = TextsAfter(2);
+  // A tap of a touchpad is down for a frame only.
+  const auto click = [&](const std::string& text, int framesBefore = 2, int framesAfter = 9) {
+    const auto areas = TextsAfter(framesBefore);
     ASSERT_TRUE(areas.contains(text)) << text;
     const auto& area = areas.at(text);
     machine.input().PostMouseMove((area.left + area.right) / 2, 600 - (area.top + area.bottom) / 2);
     Step(1);
     machine.input().PostMouseButton(0, true);
-    Step(KEY_FRAMES);
+    Step(1);
     machine.input().PostMouseButton(0, false);
-    Step(3 * KEY_FRAMES);
+    Step(framesAfter);
   };
   click("Menu");
   ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
@@ -348,9 +349,11 @@ TEST_F(MenuClickTest, AClickOnAnotherTabOpensItsSubMenu) {
   ASSERT_EQ(TopType(), SubForm::TYPE_INFO_MENU);
   click("Manage");
   EXPECT_EQ(TopType(), SubForm::TYPE_MANAGE_MENU) << "the click only closed the open sub-menu";
-  click("Wrestlers");
-  EXPECT_EQ(TopType(), SubForm::TYPE_CHARA_MENU);
-  CloseMenu();
+  click("Info", 2, 2);
+  EXPECT_EQ(TopType(), SubForm::TYPE_INFO_MENU);
+  // The sub-menu that the click opened answers it, and takes the next click at once.
+  click("Overview", 0);
+  EXPECT_EQ(TopType(), SubForm::TYPE_INFO_TOWN2) << "the click on the new sub-menu was held off";
   CloseMenu();
   Settle();
 }
