@@ -9,6 +9,7 @@
 #include "game/shell/form/MyFormBase.h"
 #include "game/shell/surface/TouchEffect.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/menus/Menus.h"
 
 namespace quilmar::surface {
 
@@ -209,6 +210,9 @@ void GameView::OnTouchMainMenu(int type, int v, TouchEvent& e) {
   if (menu->GetTouchValue(v & ~0xFFFF, 0) == (v & 0xFFFF)) return;
   formMan_->Pop();
   Set(*menu, v, e.component.get());
+  // Closing the sub-menu ends the press, so the tab acts now: a click on a tab opens it whether or
+  // not another tab's sub-menu stood open, and a slide along the tabs switches sub-menus.
+  form::Menus::ChooseRowAtNextUpdate(*menu);
 }
 
 void GameView::OnTouchSubMenu(int type, int v, TouchEvent& e) {

@@ -237,7 +237,7 @@ void Run::AfterFrame() {
     if (options_.strict) Fail(finding);
   }
   PostDue();
-  if (rounds_ && !rounds_->seen) rounds_->seen = FindShown(script_[rounds_->at].Text()) != nullptr;
+  if (rounds_ && !rounds_->seen) rounds_->seen = AnyShown(script_[rounds_->at].Text());
   while (!failed_ && next_ < script_.size()) {
     if (!Advance(script_[next_])) return;
     next_++;
@@ -327,6 +327,18 @@ bool Run::Advance(const Command& unresolved) {
   return scheduled_.empty();
 }
 
+bool Run::AnyShown(const std::string& texts) const {
+  // A round may end on one of several texts, written "A | B", where the seed decides which shows.
+  static constexpr std::string_view BAR = " | ";
+  size_t from = 0;
+  while (true) {
+    const size_t bar = texts.find(BAR, from);
+    if (FindShown(String(texts.substr(from, bar - from)))) return true;
+    if (bar == std::string::npos) return false;
+    from = bar + BAR.size();
+  }
+}
+
 bool Run::EndRound(const Command& end) {
   const Command& repeat = script_[end.partner];
   if (rounds_->seen) {
@@ -412,7 +424,11 @@ bool Run::Shoot(const Command& command) {
 }
 
 void Run::Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post) {
-  const int64_t at = machine_->clock().MonotonicMicros() + afterMicros;
+  // As a player would, the driver lets a window that the game opened by itself show before it
+  // presses anything; a press begun meanwhile would count for nothing.
+  const Ptr<pivra::morla::ui::Canvas> canvas = pivra::morla::ui::Canvas::GetInstance();
+  if (scheduled_.empty()) heldOffMicros_ = canvas ? canvas->PressesHeldOffFor() * 1000 : 0;
+  const int64_t at = machine_->clock().MonotonicMicros() + afterMicros + heldOffMicros_;
   scheduled_.emplace_back(at, std::move(post));
   settledAt_ = std::max(settledAt_, at + HOLD_MICROS);
   PostDue();

@@ -163,6 +163,8 @@ class Run {
   Point FromLogical(int x, int y) const;
   Point FromScreen(float x, float y) const;
   const ShownText* FindShown(const String& text) const;
+  // Whether any of a repeat's texts, "A | B", is drawn.
+  bool AnyShown(const std::string& texts) const;
   std::vector<std::string> TakeErrors();
   void Fail(const std::string& problem);
   const Command* Current() const {
@@ -197,6 +199,8 @@ class Run {
   int64_t lookUntil_ = 0;
   bool clicked_ = false;
   std::vector<std::pair<int64_t, std::function<void(platform::Input&)>>> scheduled_;
+  // How long the presses now scheduled wait for a new window to show.
+  int64_t heldOffMicros_ = 0;
   int64_t settledAt_ = 0;
   bool modal_ = false;
   bool captureWanted_ = false;

@@ -213,6 +213,15 @@ class Canvas : public KeyBits, public ControllerConstants {
   bool CheckInputGuard();
   bool CheckJoystickGuard();
 
+  // For so long no press that begins reaches the game: a button, a finger or a key pressed
+  // meanwhile counts for nothing until it is let go. Presses already down are not touched.
+  void HoldOffPresses(int64_t ms);
+  // How much longer new presses are held off, in ms; 0 when they are not.
+  int64_t PressesHeldOffFor() const;
+  // When the player last held a button, a finger or a key down, and over which form.
+  int64_t LastHeldTime() const { return lastHeldTime_; }
+  Ref<form::FormBase> LastHeldOver() const { return lastHeldOver_.Lock(); }
+
   // The game controller (Controller.cpp)
 
   static bool IsJoystickEnable();
@@ -389,6 +398,11 @@ class Canvas : public KeyBits, public ControllerConstants {
   void BuildKeyTable();
   void Decide();
   void ReleaseWheelLock();
+  // A mouse press or a finger that comes down while presses are held off is ignored as a whole.
+  void HoldOffNewTouches();
+  // Whether the row counts as pressed: not when it went down while presses were held off.
+  bool IsRowLetThrough(int row, bool pressed);
+  void NoteHeld(bool keyHeld);
   bool IsRowHeld(const KeyRow& row, int wheelMode);
   bool IsKeyHeld(KeyCode code);
   bool IsTurnedByWheel(KeyCode code);
@@ -458,6 +472,10 @@ class Canvas : public KeyBits, public ControllerConstants {
   bool inputGuardAnyKey_ = false;
   bool inputGuardJoystick_ = false;
   std::vector<Weak<form::FormBase>> inputGuardForms_;
+  int64_t pressesHeldOffUntil_ = 0;
+  Array<bool> heldOffRows_;  // key rows pressed while presses were held off, until let go
+  int64_t lastHeldTime_ = 0;
+  Weak<form::FormBase> lastHeldOver_;
 
   FixedArray<int, JOYSTICK_INDEX_MAX> joystickPress;  // decisions held
   FixedArray<bool, JOYSTICK_INDEX_MAX> joystickDown, joystickUp;

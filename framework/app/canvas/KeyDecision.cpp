@@ -9,6 +9,7 @@
 #include "framework/foundation/config/Config.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/geometry/Point.h"
+#include "framework/foundation/thread/JSystem.h"
 #include "platform/Input.h"
 
 namespace pivra::morla::ui {
@@ -140,6 +141,7 @@ void Canvas::Decide() {
   isReplayInput_ = false;
   ReleaseWheelLock();
   if (Devices().Touches().empty() && !Devices().GetMouseButton(0)) invalidTouch_ = false;
+  HoldOffNewTouches();
 
   const ControllerFrame controller = ReadControllerFrame();
   const Ptr<Keypad> focus = GetFocusKeypad();
@@ -149,12 +151,16 @@ void Canvas::Decide() {
     SetInputGuardKey();
   }
 
+  bool keyHeld = false;
   for (int row = 0; row < VALID_KEYS.Length(); row++) {
     const KeyCode canonical = VALID_KEYS[row].front();
     const bool typed = IsRowHeld(VALID_KEYS[row], wheelMode) || IsRowPressedByEditorPad(canonical);
     if (typed) pressKeyboardCount_++;
-    SetRowPressed(row, typed || IsRowPressedByController(canonical, controller), focus);
+    const bool pressed = typed || IsRowPressedByController(canonical, controller);
+    keyHeld = keyHeld || pressed;
+    SetRowPressed(row, IsRowLetThrough(row, pressed), focus);
   }
+  NoteHeld(keyHeld);
 
   if (Config::MORLA_EDITOR && KInput::GetKeyUp(F6)) ChangeJoystickButtonType();
   DecideZoom(wheelMode);
@@ -165,6 +171,32 @@ void Canvas::Decide() {
   if (KInput::anyKeyboard || KInput::anyJoystick || !Devices().Touches().empty()) {
     IApplication::SetMouseCursor(type::Point::Null);
   }
+}
+
+void Canvas::HoldOffNewTouches() {
+  if (PressesHeldOffFor() == 0 || invalidTouch_) return;
+  const auto fingers = Devices().Touches();
+  const bool fingerDown = std::ranges::any_of(fingers, [](const platform::Touch& finger) {
+    return finger.phase == platform::TouchPhase::Began;
+  });
+  if (fingerDown || (Devices().GetMouseButton(0) && !onMouseButton_)) invalidTouch_ = true;
+}
+
+bool Canvas::IsRowLetThrough(int row, bool pressed) {
+  if (!heldOffRows_) heldOffRows_ = Array<bool>(VALID_KEYS.Length());
+  if (!pressed) {
+    heldOffRows_[row] = false;
+    return false;
+  }
+  if (!onValidKeys_[row] && PressesHeldOffFor() > 0) heldOffRows_[row] = true;
+  return !heldOffRows_[row];
+}
+
+void Canvas::NoteHeld(bool keyHeld) {
+  if (!keyHeld && !Devices().GetMouseButton(0) && Devices().Touches().empty()) return;
+  lastHeldTime_ = java::lang::JSystem::CurrentTimeMillis();
+  const Ptr<form::FormManagerBase> forms = context::FormManager();
+  lastHeldOver_ = forms && forms->GetFormsNum() > 0 ? forms->GetTopForm() : nullptr;
 }
 
 void Canvas::ReleaseWheelLock() {

@@ -159,6 +159,15 @@ bool Canvas::CheckInputGuard() {
   });
 }
 
+void Canvas::HoldOffPresses(int64_t ms) {
+  pressesHeldOffUntil_ = std::max(pressesHeldOffUntil_, JSystem::CurrentTimeMillis() + ms);
+}
+
+int64_t Canvas::PressesHeldOffFor() const {
+  const int64_t left = pressesHeldOffUntil_ - JSystem::CurrentTimeMillis();
+  return left > 0 && left <= LONGEST_GUARD_MS ? left : 0;
+}
+
 bool Canvas::CheckJoystickGuard() {
   if (inputGuardJoystick_) {
     if (KInput::anyJoystick) return true;

@@ -1,5 +1,8 @@
 #include "game/shell/app/FormManager.h"
 
+#include <utility>
+
+#include "framework/app/canvas/Canvas.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "game/characters/Character2.h"
 #include "game/shell/AppData.h"
@@ -16,8 +19,45 @@ Ptr<FormManager> FormManager::GetInstance() {
   return instance_;
 }
 
+namespace {
+
+using pivra::morla::ui::Canvas;
+
+bool IsTalk(const pf::FormBase& form) {
+  // Only sub-screens carry that id.
+  return form.GetId() == AppData::FORMID_SUB &&
+         static_cast<const SubForm&>(form).type_ == SubForm::TYPE_TALK;
+}
+
+}  // namespace
+
+bool FormManager::AnswersPlayer(const pf::FormBase& shown) const {
+  const auto canvas = Canvas::GetInstance();
+  const int64_t held = canvas->LastHeldTime();
+  if (held == 0 || java::lang::JSystem::CurrentTimeMillis() - held > ANSWER_MS) return false;
+  const Ref<pf::FormBase> over = canvas->LastHeldOver();
+  if (!over || over.get() == &shown) return false;
+  if (GetFormIndex(over) >= 0 && over->GetProcessMode() != pf::FormBase::MODE_FINISH) return true;
+  return IsTalk(*over) && IsTalk(shown);
+}
+
+void FormManager::HoldOffPressesOverNewWindow() {
+  const auto forms = GetForms();
+  const Ref<pf::FormBase> top = forms.Length() > 0 ? forms[forms.Length() - 1] : nullptr;
+  const bool wasThere = std::ranges::any_of(
+      lastForms_, [&](const Weak<pf::FormBase>& form) { return form.Lock() == top; });
+  const bool answer = std::exchange(nextWindowAnswers_, false);
+  // The first screen, and a screen that replaces all others, is no window over another.
+  if (top && !wasThere && forms.Length() > 1 && !lastForms_.empty() && !answer &&
+      !AnswersPlayer(*top)) {
+    Canvas::GetInstance()->HoldOffPresses(UNASKED_WINDOW_HOLD_MS);
+  }
+  lastForms_.assign(forms.begin(), forms.end());
+}
+
 void FormManager::PreUpdate() {
   FormManagerBase::PreUpdate();
+  HoldOffPressesOverNewWindow();
   const Ref<pf::FormBase> top = GetTopForm();
   if (!top) return;
   if (top->GetId() == AppData::FORMID_SUB) {

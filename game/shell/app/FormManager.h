@@ -8,6 +8,9 @@ namespace pf = pivra::morla::form;
 
 // The game's form stack. It remembers the top form of the previous frame, so that a talk window
 // does not take a touch carried over from the town, and pauses briefly when the speaker changes.
+// A window that the game opens by itself, not in answer to the player's press, takes no new
+// press in its first moments, so that a click aimed a moment later at what lay there before
+// neither answers it nor turns its first page unseen.
 class FormManager final : public pf::FormManagerBase {
  public:
   FormManager();
@@ -17,6 +20,9 @@ class FormManager final : public pf::FormManagerBase {
 
   void PreUpdate() override;
   void Updated() override;
+  // The window shown next answers the player's press, though the screen that took the press has
+  // closed: a tab's sub-menu opened by the main menu as the press closed another tab's.
+  void TakeNextWindowAsAnswer() { nextWindowAnswers_ = true; }
 
   int lastTopFormId_ = -1;
   int lastTopFormType_ = -1;
@@ -25,8 +31,19 @@ class FormManager final : public pf::FormManagerBase {
   int loopCounter_ = 0;
 
   static constexpr int SPEAKER_CHANGE_WAIT = 5;
+  // How long a window that opened by itself takes no new press.
+  static constexpr int64_t UNASKED_WINDOW_HOLD_MS = 400;
+  // A window shown so soon after the player let go answers that press, when the screen that
+  // took it is still there (or it goes on with the same talk).
+  static constexpr int64_t ANSWER_MS = 300;
 
  private:
+  // True when the window shown on top answers the player's own last press.
+  bool AnswersPlayer(const pf::FormBase& shown) const;
+  void HoldOffPressesOverNewWindow();
+
+  std::vector<Weak<pf::FormBase>> lastForms_;
+  bool nextWindowAnswers_ = false;
   static inline Ref<FormManager> instance_;
 };
 

@@ -32,6 +32,7 @@
 #include "game/services/migration/MigrationForm.h"
 #include "game/services/system/WebPage.h"
 #include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
@@ -254,8 +255,20 @@ void RunEventOnce(SubForm& f, int id) {
   if (!f.apdat_->CheckAlreadyEvent(id)) f.apdat_->ExecEvent(id, nullptr, nullptr, -1, -1, 0, -1);
 }
 
+// The main menu that chooses its row at its next update.
+Weak<SubForm> rowToChoose;
+
 void Update_type_menuCommand(SubForm& f) {
-  const Array<int> entry = FrameMenu(f, -1);
+  Array<int> entry;
+  if (rowToChoose.Lock().get() == &f) {
+    rowToChoose = nullptr;
+    FormManager::GetInstance()->TakeNextWindowAsAnswer();
+    FormManagerBase::GetInstance()->DrawAllForms();
+    if (f.menus_ && f.menus_.Length() > 0)
+      entry = f.menus_[AppData::Clamp(f.select_, 0, f.menus_.Length() - 1)];
+  } else {
+    entry = FrameMenu(f, -1);
+  }
   if (!entry) return;
   const int id = entry[0];
   switch (id) {
@@ -698,5 +711,7 @@ extern const ScreenOps kSaveMenu{
     Init_type_menuCommand, [](SubForm& f, Graphics& g) { f.Draw_menu(g, 2); }, Update_menuCommands};
 
 }  // namespace subform
+
+void Menus::ChooseRowAtNextUpdate(SubForm& mainMenu) { rowToChoose = RefTo(&mainMenu); }
 
 }  // namespace quilmar::form

@@ -57,6 +57,9 @@ struct Menus {
   static bool Is_topSubForm(int type);
   // The save menu of the title's save slot `slot`.
   static Ref<SubForm> OpenSaveMenu(int slot);
+  // The main menu chooses its row at its next update, as the select key would: a tab pressed
+  // while another tab's sub-menu was open, whose press ended with that sub-menu.
+  static void ChooseRowAtNextUpdate(SubForm& mainMenu);
 };
 
 }  // namespace quilmar::form

@@ -253,10 +253,12 @@ TEST_F(MissingEventsTest, WithThePoundKeyHeldTheSupportFormOpensAndTheGameGoesOn
     const auto forms = FormManagerBase::GetInstance();
     return forms ? forms->GetTopForm() : nullptr;
   };
-  // The player holds "#" down and confirms the error with select.
+  // The player sees the error, then holds "#" down and confirms it with select.
   int frame = 0;
   const auto supportShown = [&] {
-    if (top() && top()->GetId() == AppData::FORMID_SUB) {
+    const auto canvas = pivra::morla::ui::Canvas::GetInstance(false);
+    const bool seen = !canvas || canvas->PressesHeldOffFor() == 0;
+    if (seen && top() && top()->GetId() == AppData::FORMID_SUB) {
       if (frame == 0) machine.input().PostKey(platform::KeyCode::KeypadDivide, true);
       if (frame % 6 == 2) machine.input().PostKey(platform::KeyCode::Return, true);
       if (frame % 6 == 5) machine.input().PostKey(platform::KeyCode::Return, false);

@@ -3,7 +3,10 @@
 // press lands: the talk waits until the menu has closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Rows.h"
+#include "framework/foundation/thread/JSystem.h"
 #include "framework/resources/text/TextLayout.h"
 #include "game/data/story/EventData.h"
 #include "game/data/world/DelayEvent.h"
@@ -218,6 +221,141 @@ TEST_F(MenuClickTest, AWindowThatOpensUnderAPressIsNotTurnedByIt) {
       Settle();
     }
   }
+}
+
+// A window that the game opens by itself is seen before it can be answered: a press begun in its
+// first moments, by the mouse, a finger or a key, does nothing, not even when it is let go after
+// them; a press begun later answers it. A talk's page is not turned, nor a question's button
+// pressed.
+TEST_F(MenuClickTest, AWindowThatOpensByItselfTakesNoPressInItsFirstMoments) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  enum class How { Mouse, Finger, Key };
+  enum class Window { Talk, Question };
+  float x = 240, y = 300;
+  const auto press = [&](How how, bool down) {
+    if (how == How::Finger) {
+      machine.input().PostTouch(0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended,
+                                x, y);
+    } else if (how == How::Mouse) {
+      machine.input().PostMouseButton(0, down);
+    } else {
+      machine.input().PostKey(platform::KeyCode::Return, down);
+    }
+  };
+  const auto pressAndLetGo = [&](How how) {
+    press(how, true);
+    Step(KEY_FRAMES);
+    press(how, false);
+    Step(3 * KEY_FRAMES);
+  };
+  struct Case {
+    Window window;
+    How how;
+  };
+  for (const auto [window, how] : {Case{Window::Talk, How::Mouse}, Case{Window::Talk, How::Finger},
+                                   Case{Window::Talk, How::Key}, Case{Window::Question, How::Mouse},
+                                   Case{Window::Question, How::Key}}) {
+    for (const int framesAfter : {0, 3, 6}) {
+      SCOPED_TRACE(std::string(window == Window::Talk ? "a talk" : "a question") + ", " +
+                   (how == How::Mouse    ? "the mouse"
+                    : how == How::Finger ? "a finger"
+                                         : "a key") +
+                   ", " + std::to_string(framesAfter) + " frames after the window showed");
+      x = 240, y = 300;
+      machine.input().PostMouseMove(x, y);
+      Step(20);  // the player's last press is long past
+      Ref<quilmar::form::SubForm> shown;
+      if (window == Window::Talk) {
+        shown = quilmar::form::Talk::MakeTalkForm2(
+            "A long first page that the typewriter takes a good while to write out.\tThe second.",
+            "", 0, -1, 0);
+      } else {
+        shown = SubForm::Make_dialog("The hall is booked for the spring.", "Understood", 0);
+      }
+      hub->Push(shown);
+      const auto forms = FormManagerBase::GetInstance();
+      for (int frame = 0; frame < 10 && forms->GetTopForm() != shown; frame++) Step(1);
+      ASSERT_EQ(forms->GetTopForm(), shown);
+      const int64_t at = JSystem::CurrentTimeMillis();
+      int frames = framesAfter;
+      if (window == Window::Question) {
+        // The mouse goes to the question's button, as a player's would.
+        const auto areas = TextsAfter(0);
+        ASSERT_TRUE(areas.contains("Understood"));
+        const auto& button = areas.at("Understood");
+        x = (button.left + button.right) / 2, y = 600 - (button.top + button.bottom) / 2;
+        machine.input().PostMouseMove(x, y);
+        frames = std::max(frames - 1, 0);  // finding it took a frame
+      }
+      const auto answered = [&] {
+        if (window == Window::Question) return forms->GetFormIndex(shown) < 0;
+        return shown->textIdx_ == 1 || shown->textLay_->IsEnd();
+      };
+      Step(frames);
+      ASSERT_LT(JSystem::CurrentTimeMillis() - at, 350);
+      pressAndLetGo(how);
+      EXPECT_FALSE(answered()) << "an early press answered the window";
+      while (JSystem::CurrentTimeMillis() - at < 450) Step(1);
+      pressAndLetGo(how);
+      EXPECT_TRUE(answered()) << "a later press did nothing";
+      Settle();
+    }
+  }
+}
+
+// A window that answers the player's own press takes the next one at once: the menu that a click
+// on Menu opened closes at the back key pressed right after it.
+TEST_F(MenuClickTest, AWindowOpenedByAClickTakesTheNextPressAtOnce) {
+  StartGame();
+  Settle();
+  Step(20);
+  const auto [x, y] = MenuKey();
+  machine.input().PostTouch(0, platform::TouchPhase::Began, x, y);
+  Step(KEY_FRAMES);
+  machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
+  for (int frame = 0; frame < 10 && TopType() != SubForm::TYPE_MAIN_MENU; frame++) Step(1);
+  ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+  machine.input().PostKey(test::SoftRight(), true);
+  Step(KEY_FRAMES);
+  machine.input().PostKey(test::SoftRight(), false);
+  Step(3 * KEY_FRAMES);
+  EXPECT_TRUE(IsTop(AppData::FORMID_GAME)) << "the back key did not close the menu";
+  Settle();
+}
+
+// A click on a tab opens it, also while another tab's sub-menu stands open: the click does not
+// only close that sub-menu.
+TEST_F(MenuClickTest, AClickOnAnotherTabOpensItsSubMenu) {
+  StartGame();
+  Settle();
+  Step(20);
+  // A tap of a touchpad is down for a frame only.
+  const auto click = [&](const std::string& text, int framesBefore = 2, int framesAfter = 9) {
+    const auto areas = TextsAfter(framesBefore);
+    ASSERT_TRUE(areas.contains(text)) << text;
+    const auto& area = areas.at(text);
+    machine.input().PostMouseMove((area.left + area.right) / 2, 600 - (area.top + area.bottom) / 2);
+    Step(1);
+    machine.input().PostMouseButton(0, true);
+    Step(1);
+    machine.input().PostMouseButton(0, false);
+    Step(framesAfter);
+  };
+  click("Menu");
+  ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+  click("Info");
+  ASSERT_EQ(TopType(), SubForm::TYPE_INFO_MENU);
+  click("Manage");
+  EXPECT_EQ(TopType(), SubForm::TYPE_MANAGE_MENU) << "the click only closed the open sub-menu";
+  click("Info", 2, 2);
+  EXPECT_EQ(TopType(), SubForm::TYPE_INFO_MENU);
+  // The sub-menu that the click opened answers it, and takes the next click at once.
+  click("Overview", 0);
+  EXPECT_EQ(TopType(), SubForm::TYPE_INFO_TOWN2) << "the click on the new sub-menu was held off";
+  CloseMenu();
+  Settle();
 }
 
 }  // namespace

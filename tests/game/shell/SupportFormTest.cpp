@@ -118,7 +118,9 @@ class SupportFormTest : public test::MachineTest {
   void Steps(int frames) {
     for (int i = 0; i < frames; i++) host.Step();
   }
+  // As a player does, after the window that the game opened by itself has shown.
   void Press(KeyCode key) {
+    while (pivra::morla::ui::Canvas::GetInstance()->PressesHeldOffFor() > 0) Steps(1);
     machine.input().PostKey(key, true);
     Steps(KEY_FRAMES);
     machine.input().PostKey(key, false);
