@@ -1105,11 +1105,12 @@ TEST_F(TownLookTest, TheRostersRankMarksStandAgainstTheirOwnValues) {
 TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   static constexpr platform::Rgba OUTLINE{156, 156, 156, 255}, BACK{208, 241, 255, 255};
   // Twice the game's pixels: the squares' top left corners near x `left`, found from the outline's
-  // bottom left corner, since a spiky head may cover the top one.
+  // bottom left corner, since a spiky head may cover the top one. A window may stand a few pixels
+  // left of the middle, keeping the popularity panel's number whole beside it.
   const auto squares = [](const platform::Bitmap& screen, int left) {
     std::vector<std::pair<int, int>> found;
     for (int y = 32; y < screen.height - 8; y++) {
-      for (int x = left - 4; x < left + 4; x++) {
+      for (int x = left - 20; x < left + 4; x++) {
         if (screen.At(x, y) == OUTLINE && screen.At(x, y + 1) != OUTLINE &&
             screen.At(x - 1, y) != OUTLINE && screen.At(x + 31, y) == OUTLINE &&
             screen.At(x, y - 8) == OUTLINE) {
