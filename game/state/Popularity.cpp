@@ -243,6 +243,18 @@ FixedArray<int, 4> UserData::Get_townPopularFixedBox() {
   return {corner[0] - 84, corner[1] - 37, corner[0] - 84 + box[2], corner[1] - 37 + box[3]};
 }
 
+FixedArray<FixedArray<int, 4>, 4> UserData::Get_townPopularFigures() {
+  const FixedArray<int, 2> corner = Get_townPopularCorner();
+  const int W = corner[0], H = corner[1];
+  const int digits = main::AppData::GetFig(townPopuarPoint_);
+  const int numberLeft = W - 4 - digits * PopularityDigitWidth(*main::AppData::GetInstance());
+  const auto& bar = POPULARITY_IMGDATA[Is_popularBonusEffState_bonus() ? 3 : 1];
+  return {{{W - 80, H - 33, W - 64, H - 17},
+           {W - 62, H - 30, numberLeft - 2, H - 20},
+           {numberLeft - 2, H - 30, W - 3, H - 19},
+           {W - 80, H - 14, W - 80 + bar[2], H - 14 + bar[3]}}};
+}
+
 bool UserData::Is_townPopularOverHelp(Graphics& g, int helpTop, const String& helpText,
                                       const FixedArray<int, 4>& keepOff) {
   const main::screens::SceneArea town = main::screens::TownArea();

@@ -337,6 +337,10 @@ class UserData : public UserDataParams, public UserDataConstants {
   // the notices keep off it (left, top, right, bottom in view units). In a tall view the panel
   // steps over the notices instead, and the box is empty.
   FixedArray<int, 4> Get_townPopularFixedBox();
+  // The figures of the panel where it stands with no notice under it, each as left, top, right,
+  // bottom in view units: the promotion's badge, the label, the number on its dark inset and the
+  // meter.
+  FixedArray<FixedArray<int, 4>, 4> Get_townPopularFigures();
   // With popupsShown, in a tall view the panel steps over popups that reach under it.
   // `helpTop` is the top of a help line at the view's bottom left, as in the build mode (-1: none).
   // A gain over the panel shows only with `gainRuns`, while the town's main step counts it on: a

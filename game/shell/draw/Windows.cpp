@@ -64,6 +64,17 @@ Vector<Figure> TopBarFigures(int viewW, bool withPanel) {
   return figures;
 }
 
+// The popularity panel's figures where the town draws them; none while no game is played.
+Vector<Figure> PopularityFigures() {
+  Vector<Figure> figures;
+  const auto state = game::UserData::GetInstance();
+  if (!state || !AppData::GetInstance()->save_) return figures;
+  for (const auto& box : state->Get_townPopularFigures()) {
+    figures.Add({box[0], box[2], box[1], box[3]});
+  }
+  return figures;
+}
+
 // Moves the origin so that a window frame at (left, top), w × h in the 240 × 240 area, leaves
 // every figure of the top bar either whole or wholly covered: below the bar when the view has
 // the room, else at the nearest height below, or failing that raised to the view's top, where
@@ -87,12 +98,30 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   // room beside the plate, and a window moved below it would stand further over the popularity
   // panel at the view's foot.
   const bool wide = viewW > view->GetGameHeight();
-  for (const bool panel : {wide, false}) {
+  // In an upright view the popularity panel stands at the foot, under the area, where a window
+  // that reaches it stood with its side through the number ("10" read "LO") or its foot through
+  // the label. A window first looks for a place that leaves the panel's figures whole too, or
+  // covers them wholly; without one it stands where the bar's figures alone put it.
+  const Vector<Figure> foot = wide ? Vector<Figure>() : PopularityFigures();
+  const bool footPass = !foot.IsEmpty();
+  for (const int pass : {0, 1}) {
+    const bool panel = pass == 0 && wide;
+    const bool keepFoot = pass == 0 && footPass;
+    if (pass == 0 && !panel && !keepFoot) continue;
     const Vector<Figure> all = TopBarFigures(viewW, panel);
     // An edge cuts a figure when it runs through it: the top edge through its rows, or a side
     // edge through its columns while the window reaches down over them.
     const auto cuts = [&](int dx, int t) {
       const int l = x0 + dx, r = x1 + dx;
+      // A figure of the foot is cut by the window's bottom edge running through its rows, or by
+      // a side edge through its columns where the window reaches over its rows.
+      for (int i = 0; keepFoot && i < foot.Size(); i++) {
+        const Figure& f = foot[i];
+        const int b = t + h;
+        if (f.left >= r || f.right <= l || b <= f.top || t >= f.bottom) continue;
+        if (b < f.bottom) return true;
+        if ((f.left < l && l < f.right) || (f.left < r && r < f.right)) return true;
+      }
       for (const Figure& f : all) {
         if (f.left >= r || f.right <= l) continue;
         // Kept clear of the plate, a window covers no figure of the bar either.
@@ -141,7 +170,7 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
       }
       if (x0 - step < 0 && x1 + step > viewW) break;
     }
-    if (!placed && panel) continue;
+    if (!placed && pass == 0) continue;
     // A window that finds no place stands at least below the date and the money, the figures of
     // the bar's first row.
     if (!placed) {

@@ -1106,11 +1106,12 @@ TEST_F(TownLookTest, TheRostersRankMarksStandAgainstTheirOwnValues) {
 TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   static constexpr platform::Rgba OUTLINE{156, 156, 156, 255}, BACK{208, 241, 255, 255};
   // Twice the game's pixels: the squares' top left corners near x `left`, found from the outline's
-  // bottom left corner, since a spiky head may cover the top one.
+  // bottom left corner, since a spiky head may cover the top one. A window may stand a few pixels
+  // left of the middle, keeping the popularity panel's number whole beside it.
   const auto squares = [](const platform::Bitmap& screen, int left) {
     std::vector<std::pair<int, int>> found;
     for (int y = 32; y < screen.height - 8; y++) {
-      for (int x = left - 4; x < left + 4; x++) {
+      for (int x = left - 20; x < left + 4; x++) {
         if (screen.At(x, y) == OUTLINE && screen.At(x, y + 1) != OUTLINE &&
             screen.At(x - 1, y) != OUTLINE && screen.At(x + 31, y) == OUTLINE &&
             screen.At(x, y - 8) == OUTLINE) {
@@ -1913,6 +1914,7 @@ class ShapedLookTest : public test::TownPlayTest, public testing::WithParamInter
       machine.headlessWindow().Resize(1280, 720);
     }
     if (GetParam().ends_with("-1100")) machine.headlessWindow().Resize(1100, 620);
+    if (GetParam().ends_with("-900")) machine.headlessWindow().Resize(720, 900);
     Settle();
   }
 };
@@ -2110,7 +2112,16 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
   // The windows from Match Entry on keep clear of the money and points plate as a whole, in a
   // wide view; an upright one has no room beside the plate, nor always below it, and a window as
   // wide and tall as the wrestler information none in either.
-  const bool wide = GetParam().find('-') != std::string::npos;
+  const bool wide = GetParam().ends_with("-1280") || GetParam().ends_with("-1100");
+  // In the 720 × 900 window, 60 pixels taller than the area, the popularity panel at the foot
+  // has its figures left whole or covered wholly as well by the windows with room for that: Match
+  // Entry ran its right side through the number ("10" read "LO"), Build its foot through the
+  // label. The learning page, the wrestler information, Buy facilities and Choose Opponent have
+  // none there.
+  const bool foot = GetParam().ends_with("-900");
+  const std::set<size_t> footRoom{3, 5};
+  // The panel stands over the notices while they show, and at its place under a window.
+  if (foot) hub->ClearPopupMessages();
   constexpr size_t PANEL_CLEAR_FROM = 3;
   const std::vector<Box> figures{{"date", 0, 100, 0, 13},
                                  {"money", viewW - 48, viewW - 6, 6, 19},
@@ -2143,6 +2154,11 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
     // colours may match a pixel of the bar here and there; one cut keeps those on its far side.
     std::vector<Box> boxes = figures;
     if (wide && i >= PANEL_CLEAR_FROM) boxes.push_back(panel);
+    if (foot && footRoom.contains(i)) {
+      for (const auto& f : state.Get_townPopularFigures()) {
+        boxes.push_back({"popularity figure at " + std::to_string(f[0]), f[0], f[2], f[1], f[3]});
+      }
+    }
     for (const Box& box : boxes) {
       const int w = scale * (box.right - box.left), h = scale * (box.bottom - box.top);
       std::vector<bool> rowKept(h, true), columnKept(w, true);
@@ -2170,7 +2186,8 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, TopBarWindowsTest,
-                         testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
+                         testing::Values("en", "ja", "en-900", "ja-900", "en-1280", "ja-1280",
+                                         "ja-1100"));
 
 // A window's title stands inside its band, clear of the band's light top row and of the dark rows
 // under it, Japanese glyphs and English descenders alike: on the learn-type list and on a type's

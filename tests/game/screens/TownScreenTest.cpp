@@ -26,6 +26,7 @@
 #include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
@@ -623,11 +624,14 @@ TEST_F(TownDrawingTest, TheHandOfAListStaysInsideItsWindow) {
   Settle();
   hub->Push(CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU));
   for (int frame = 0; frame < 10; frame++) host.Step();
-  // The roster's window is 216 pixels wide in the middle of the view's 240, drawn at twice the
-  // size: its left edge stands 24 screen pixels in.
-  const float windowLeft = (240 - 216) / 2 * 2;
   test::DrawnTexts drawn;
   for (int frame = 0; frame < 8; frame++) host.Step();
+  // The roster's window, 216 pixels wide, stands about the middle of the view's 240, a few pixels
+  // to the left where the popularity panel's number keeps whole beside it; drawn at twice the size.
+  const auto* window = quilmar::main::WindowFrame::Last();
+  ASSERT_TRUE(window);
+  const float windowLeft = static_cast<float>(window->left * 2);
+  EXPECT_LE(windowLeft, (240 - 216) / 2 * 2);
   int hands = 0;
   for (const auto& [name, areas] : drawn.pictures) {
     if (name.find("finger") == std::string::npos) continue;
