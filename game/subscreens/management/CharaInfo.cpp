@@ -3,6 +3,9 @@
 // common top of name, HP and parameters that the equipment and type pages share.
 #include "game/subscreens/management/CharaInfo.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "framework/resources/sprites/Seb.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
@@ -352,6 +355,11 @@ void DrawSectionBar(Graphics& g, const String& title) {
   if (title) Text(g, title, 116, 92, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 200);
 }
 
+// The small kana, which cling to the letter before them.
+constexpr char16_t SMALL_KANA[] = {u'ぁ', u'ぃ', u'ぅ', u'ぇ', u'ぉ', u'っ', u'ゃ', u'ゅ',
+                                   u'ょ', u'ゎ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ッ',
+                                   u'ャ', u'ュ', u'ョ', u'ヮ', u'ヵ', u'ヶ'};
+
 // Where a favourite's name is cut in two lines: at the space that leaves the longer line
 // shortest; in a name without spaces, where hiragana, katakana and kanji meet, as between the
 // words of "ちゃんこカレー", else between any two letters, but never before a mark, a small kana or
@@ -360,8 +368,7 @@ int FavouriteNameBreak(Graphics& g, const String& name, int size, int room) {
   const bool spaced = name.Contains(u' ');
   const auto clings = [](char16_t c) {
     return c == u'ー' || c == u'ｰ' || c == u'ﾞ' || c == u'ﾟ' || (c >= u'ｧ' && c <= u'ｯ') ||
-           std::u16string_view(u"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ").find(c) !=
-               std::u16string_view::npos;
+           std::ranges::find(SMALL_KANA, c) != std::end(SMALL_KANA);
   };
   const auto script = [](char16_t c) {
     if (c >= 0x3040 && c < 0x30A0) return 1;
