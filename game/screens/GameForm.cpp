@@ -29,6 +29,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/state/FirstVisitors.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
@@ -65,6 +66,22 @@ constexpr FixedArray<FixedArray<int, 2>, GameForm::STATE_NUM> softLabels_{{
 
 Array<int> GameInts() { return AppData::GetInstance()->save_->ints; }
 Array<int> SystemInts() { return AppData::GetInstance()->sysSave_->ints; }
+
+// Keeps the first visitors' arrival, when an event just brought it, with its own windows.
+void Keep_firstVisitors(Vector<GameForm::ShownEvent>& kept) {
+  auto& windows = game::FirstVisitorsWindows();
+  if (windows.IsEmpty()) return;
+  // The arrival is kept as a delayed step of its own, whatever event brought it (the opening
+  // among them, which does more than show): a quit under its windows saves it as still waiting.
+  const Array<Array<int>> arrival{{data::EventData::SCR_GUESTAPPEAR_FIRSTEVENT, 0}};
+  GameForm::ShownEvent shown{
+      -1,
+      MakeRef<game::DelayEvent>(arrival, 0, 1, -1, GameInts()[AppData::SAVEI_RIDE_TALK_CHARA],
+                                String(""), Array<int>(0)),
+      windows};
+  kept.AddElement(shown);
+  windows = Vector<Ref<FormBase>>();
+}
 
 }  // namespace
 
@@ -172,6 +189,7 @@ void GameForm::UpdateStep() {
     apdat_->ExecEvent(EVENT_INTRODUCTION,
                       apdat_->organizationData_[0]->Get_name() + "\t" + Talk::SECRETARY_NAME,
                       nullptr, 0, -1, 0, 0);
+    Keep_firstVisitors(shownEvents_);
   }
   dialog_ = nullptr;
   subForm_ = nullptr;
@@ -232,7 +250,18 @@ void GameForm::UpdateStep() {
 // The due events, the delayed ones and the surroundings' scripts; true when an event ran, which
 // ends the step.
 bool GameForm::Run_townEvents() {
-  shownEvents_.RemoveAllElements();
+  // What was kept goes once its windows have closed; an event that ran earlier in this step (the
+  // introduction) may still have its windows open.
+  const auto open = formMan_ ? formMan_->GetForms() : Array<Ref<FormBase>>();
+  for (int i = shownEvents_.Size() - 1; i >= 0; i--) {
+    bool showing = false;
+    for (int k = 0; k < shownEvents_[i].windows.Size() && !showing; k++) {
+      for (int j = 0; open && j < open.Length() && !showing; j++) {
+        showing = open[j] == shownEvents_[i].windows[k];
+      }
+    }
+    if (!showing) shownEvents_.RemoveElementAt(i);
+  }
   // Due events: the first that has not run and whose condition holds.
   for (int i = 0; i < apdat_->eventData_.Length(); i++) {
     const Ref<data::EventData> event = apdat_->eventData_[i];
@@ -241,6 +270,7 @@ bool GameForm::Run_townEvents() {
     const auto before = formMan_ ? formMan_->GetForms() : Array<Ref<FormBase>>();
     apdat_->ExecEvent(event->id_, nullptr, nullptr, 0, -1, 0, 0);
     if (AppData::ShowsOnly(event->execsScript_, 0)) Keep_shownEvent(event->id_, nullptr, before);
+    Keep_firstVisitors(shownEvents_);
     return true;
   }
   // Delayed events: each waits its count of frames; the first due one runs.
@@ -256,6 +286,7 @@ bool GameForm::Run_townEvents() {
                           delay->talkCharaType_, delay->talkCharaIndex_, delay->talkCharaSpIndex_,
                           delay->talkCharaActionDataId_, true);
     if (AppData::ShowsOnly(delay->exeScript_, delay->line_)) Keep_shownEvent(-1, delay, before);
+    Keep_firstVisitors(shownEvents_);
     return true;
   }
   for (int i = 0; i < apdat_->surroundAreaData_.Length(); i++) {

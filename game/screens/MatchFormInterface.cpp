@@ -553,7 +553,14 @@ void MatchForm::Draw_btmButtonL(Graphics& g, int ox, int oy, int buttonIndex) {
   const int bounce = 5 * ((frame % 20) / 10);
   for (int i = 0; i < 2; i++) {
     const int o = i * 160;
-    if (push) g.DrawImage(push, static_cast<float>(hx + o - 97), static_cast<float>(hy - 19));
+    if (push) {
+      g.DrawImage(push, static_cast<float>(hx + o - 97), static_cast<float>(hy - 19));
+      // The word is written on the plate rather than painted into it, so that it speaks the
+      // player's language.
+      SubForm::DrawString_colorAndFontSizeLimit(
+          g, LT("押して!"), hx + o - 97 + push->GetWidth() / 2, hy - 19 + 2, Rgb(176, 0, 0), 10,
+          Graphics::ANCHOR_CENTER, push->GetWidth() - 4, 7);
+    }
     const int k = i == 0 ? bounce : 7 - bounce;
     DrawSeb(Com(), g, hx + o - 100 + k, hy - 1, RESWRESTLINGCOM_SEB_PUSH02, i);
   }

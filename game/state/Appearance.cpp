@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Rows.h"
+#include "framework/app/form/FormManagerBase.h"
 #include "framework/foundation/math/Graph.h"
 #include "framework/storage/records/Property.h"
 #include "game/characters/Character2.h"
@@ -8,6 +9,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/Openers.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/state/FirstVisitors.h"
 #include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
@@ -288,8 +290,16 @@ void UserData::Create_passengerDataList() {
   }
 }
 
+Vector<Ref<pivra::morla::form::FormBase>>& FirstVisitorsWindows() {
+  static Vector<Ref<pivra::morla::form::FormBase>> windows;
+  return windows;
+}
+
 void UserData::Proc_guestAppearFirstEvent() {
   main::AppData& hub = *main::AppData::GetInstance();
+  using pivra::morla::form::FormManagerBase;
+  const auto forms = FormManagerBase::GetInstance();
+  const auto before = forms ? forms->GetForms() : Array<Ref<pivra::morla::form::FormBase>>();
   const Ptr<data::CharacterData> last = Get_playerData(paramI_[PARAMI_MATCH_LASTCHARADATAID]);
   const String text =
       Get_userOrganizationName(true, false) + "\t" + (last ? last->Get_name(0) : "");
@@ -309,6 +319,13 @@ void UserData::Proc_guestAppearFirstEvent() {
   main::open::OpenNewGuests(kinds);
   hub.ExecEvent(rows::EVENT_FIRST_VISITORS_FANS, text, Array<int>(0), 0, -1, -1, -1);
   On_gameFlag(GAMEFLAG_GUEST_COME);
+  auto& windows = FirstVisitorsWindows();
+  windows.RemoveAllElements();
+  for (const auto& form : forms ? forms->GetForms() : before) {
+    bool old = false;
+    for (int i = 0; before && i < before.Length() && !old; i++) old = before[i] == form;
+    if (!old) windows.AddElement(form);
+  }
 }
 
 Vector<Ptr<data::CharacterData>> UserData::Get_randomCharacterDataList() {

@@ -333,6 +333,12 @@ class CharacterData : public BaseData {
   int Get_paramRateSum(int id) const;
   int Get_paramRateSum(int id, int t1, int t2, int t3) const;
   void Add_param(int id, int add, const String& fromStr);
+  // The change Add_param would make to the base value: the weight's damping applied, the clamp not.
+  int Get_paramAddDamped(int id, int add) const;
+  // What Add_param(id, add) would change the shown figure by (the weight in tenths of a kilogram):
+  // after the damping, the bounds and the types' rates, which a screen announcing the change must
+  // tell rather than the raw amount.
+  int Get_paramAddShown(int id, int add);
   int Get_paramEva(int id) const;
   static int Get_paramEva(int id, int value);
   int Get_paramEva(int id, int t1, int t2, int t3) const;

@@ -90,19 +90,34 @@ int CharacterData::Get_paramRateSum(int id, int t1, int t2, int t3) const {
   return sum;
 }
 
+int CharacterData::Get_paramAddDamped(int id, int add) const {
+  if (id != PARAMID_WEIGHT) return add;
+  const int eva = Get_paramEva(PARAMID_WEIGHT);
+  const int base = Get_baseWeightEva();
+  if ((add >= 1 && eva > base) || (add < 1 && eva < base)) {
+    const float multiplier =
+        GameUtil::RateConvert(static_cast<float>(Abs(eva - base)), 300.0f, 0.0f, 0.0f, 0.3f, true);
+    return ToInt(static_cast<float>(add) * multiplier);
+  }
+  return add;
+}
+
+int CharacterData::Get_paramAddShown(int id, int add) {
+  const int old = param_[id];
+  const int kept = std::clamp(old + Get_paramAddDamped(id, add), PARAM_MINMAX_DATA[id][0],
+                              PARAM_MINMAX_DATA[id][2]) -
+                   old;
+  return Get_paramDraw(id, Get_param(id, kept), Get_gender()) - Get_paramDraw(id);
+}
+
 void CharacterData::Add_param(int id, int add, const String& fromStr) {
   if (id == PARAMID_WEIGHT) {
-    const int eva = Get_paramEva(PARAMID_WEIGHT);
-    const int base = Get_baseWeightEva();
-    float multiplier = 1.0f;
-    if ((add >= 1 && eva > base) || (add < 1 && eva < base)) {
-      multiplier = GameUtil::RateConvert(static_cast<float>(Abs(eva - base)), 300.0f, 0.0f, 0.0f,
-                                         0.3f, true);
-      add = ToInt(static_cast<float>(add) * multiplier);
-    }
-    Log::Info(String("weight ") + Get_name(0) + ": " + param_[PARAMID_WEIGHT] + " eva " + eva +
-              " base " + base + " shown " + Get_paramDraw(PARAMID_WEIGHT) + " change " + add +
-              " x" + String::Of(multiplier) + " from " + fromStr);
+    const int asked = add;
+    add = Get_paramAddDamped(id, add);
+    Log::Info(String("weight ") + Get_name(0) + ": " + param_[PARAMID_WEIGHT] + " eva " +
+              Get_paramEva(PARAMID_WEIGHT) + " base " + Get_baseWeightEva() + " shown " +
+              Get_paramDraw(PARAMID_WEIGHT) + " change " + add + " of " + asked + " from " +
+              fromStr);
   }
   if (id == PARAMID_HP) Add_gameHp(0, add);
   const int old = param_[id];

@@ -288,7 +288,12 @@ void Draw_type_chara_typeLearnBonus(SubForm& f, Graphics& g) {
     }
   } else {
     const int param = type.learnBonus_ && type.learnBonus_.Length() >= 2 ? type.learnBonus_[0] : 0;
-    int amount = type.learnBonus_ && type.learnBonus_.Length() >= 2 ? type.learnBonus_[1] : 0;
+    const int asked = type.learnBonus_ && type.learnBonus_.Length() >= 2 ? type.learnBonus_[1] : 0;
+    // The page tells what the figure will rise by: the bonus passes through the types' rates, the
+    // weight's damping and the bounds, and a raw "+5" over a charm that goes from 95 to 99 reads
+    // as a mistake.
+    const bool known = param >= 0 && param < CharacterData::PARAMID_MAX;
+    int amount = known ? c.Get_paramAddShown(param, asked) : asked;
     const String paramName = param == 0 || param < 0 || param >= CharacterData::PARAMID_MAX
                                  ? String("")
                                  : AppData::Get_strColorTag(f.LT(CharacterData::PARAM_NAME[param]),

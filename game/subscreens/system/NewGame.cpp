@@ -695,8 +695,12 @@ void DrawCreateParams(SubForm& f, Graphics& g, bool carryOver) {
     hub.resWrestlingCom_->DrawSeb(
         g, 80, y + 2, RESWRESTLINGCOM_SEB_RANK_GRADE02,
         CharacterData::Get_paramRank(param, CharacterData::Get_paramEva(param, value)));
-    if (points >= 1 && !carryOver) {
-      hub.Draw_plusValue2(g, 104, y + 4, points, 2, Graphics::ANCHOR_LEFT, 0, 11, 0);
+    // The plus figure is what the points added to the box beside it: a point is worth 5 HP, and
+    // the type's rate scales every row, so the bare count of points would disagree with the box.
+    const int rise =
+        carryOver ? 0 : value - f.charaData_->Get_newGameParam(param, 0, typeRow, true);
+    if (points >= 1 && rise >= 1) {
+      hub.Draw_plusValue2(g, 104, y + 4, rise, 2, Graphics::ANCHOR_LEFT, 0, 11, 0);
     }
     g.FillRect(141, y + 2, 87, 13,
                selected ? AppData::COLOR_SELECTRECT : Graphics::GetColorOfRGB(249, 218, 170));

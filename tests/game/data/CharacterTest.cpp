@@ -178,6 +178,30 @@ TEST_F(CharacterTest, WeightChangesShrinkAwayFromTheBase) {
   EXPECT_EQ(person.param_[CharacterData::PARAMID_HP], 50);
 }
 
+TEST_F(CharacterTest, ARiseToAnnounceIsTheShownFiguresAfterRatesDampingAndBounds) {
+  hub.typeData_ = decltype(hub.typeData_){NeutralType(0)};
+  hub.typeData_[0]->param_rate_[CharacterData::PARAMID_CHARM] = 80;
+  LoadPeople({PersonRow(0)});
+  CharacterData& person = Person(0);
+  person.Set_equipTypeData(0, 0);
+  const struct {
+    int id, value, add, shown;
+  } cases[] = {
+      {CharacterData::PARAMID_CHARM, 119, 5, 4},    // 95 shown becomes 99
+      {CharacterData::PARAMID_POWER, 300, 5, 5},    // a rate of 100 passes it whole
+      {CharacterData::PARAMID_HP, 60, -100, -10},   // HP never falls below 50
+      {CharacterData::PARAMID_WEIGHT, 900, 10, 0},  // 300 above the base: the gain is lost
+      {CharacterData::PARAMID_WEIGHT, 360, 10, 5},  // toward the base: whole, in tenths of kg
+  };
+  for (const auto& c : cases) {
+    person.Set_param(c.id, c.value);
+    const int before = person.Get_paramDraw(c.id);
+    EXPECT_EQ(person.Get_paramAddShown(c.id, c.add), c.shown) << c.id << " " << c.value;
+    person.Add_param(c.id, c.add, "test");
+    EXPECT_EQ(person.Get_paramDraw(c.id) - before, c.shown) << c.id << " " << c.value;
+  }
+}
+
 TEST_F(CharacterTest, EvaluationsRanksAndShownWeight) {
   EXPECT_EQ(CharacterData::Get_paramEva(3, 100), 100);
   EXPECT_EQ(CharacterData::Get_paramEva(3, 300), 200);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Rows.h"
+#include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/screens/TitleForm.h"
 #include "game/subscreens/SubForm.h"
@@ -138,6 +139,22 @@ TEST_F(QuitUnderWindowsTest, AnEventOfTheTownThatAQuitLeftOpenComesAgain) {
     EXPECT_TRUE(TopText() == text) << TopText().Utf8() << " in place of " << text.Utf8();
     EXPECT_EQ(hub->delayEvents_.Size(), delays);
     Settle();
+  }
+}
+
+// The first visitors arrive in the opening: a visitor's talk, the window of the new visitors and
+// the fans' talk. A quit under them, right at the start, leaves them to come again.
+TEST_F(QuitUnderWindowsTest, TheFirstVisitorsThatAQuitLeftComeAgain) {
+  StartGame();
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  ASSERT_TRUE(IsOpen(SubForm::TYPE_APPEAR_NEWCHARA)) << "the first visitors never came";
+  QuitAndContinue();
+  EXPECT_TRUE(PlayUntilOpen(SubForm::TYPE_APPEAR_NEWCHARA)) << "they did not come again";
+  // Read through, they are not offered a third time.
+  Settle();
+  for (int frame = 0; frame < 300; frame++) {
+    Play(1);
+    ASSERT_FALSE(IsOpen(SubForm::TYPE_APPEAR_NEWCHARA)) << "they came a third time";
   }
 }
 
