@@ -465,23 +465,20 @@ TEST_F(TownDepthLookTest, ThePopularityGainWaitsUnseenUnderAWindow) {
 // screen: the front one's balloon, wanted over his own head, would stand over the face of the one
 // behind him; it stands clear of it, so that both speakers show whose balloon is whose.
 TEST_F(TownDepthLookTest, ABalloonKeepsOffTheFaceOfTheSpeakerBehind) {
-  StartStillTown();
-  ASSERT_GT(hub->charaList_.Size(), 0);
-  const Ref<Character2> behind = hub->charaList_[0];
-  const Ref<Character2> front =
-      Character2::Generate_chara(Character2::OBJTYPE_CHARA, behind->Get_characterData()->id_, 0);
-  FixedArray<int, 2> at{-1, -1};
-  for (int y = 2; y < Map::MAPCHIP_HNUM - 1 && at[0] < 0; y++) {
-    for (int x = 1; x < Map::MAPCHIP_WNUM && at[0] < 0; x++) {
-      bool clear = true;
-      for (int dy = -2; dy <= 1; dy++) {
-        for (int dx = -1; dx <= 1; dx++) {
-          clear = clear && GameForm::Ch_build(x + dx, y + dy, TenantData::TBMODE_B_TENANT, false);
-        }
-      }
-      if (clear) at = {x, y};
-    }
-  }
+  const auto [behind, front] = StartStillTownWithTwo();
+  ASSERT_TRUE(behind);
+  // Open floor two tiles up the screen and one down from where the front one stands.
+  const FixedArray<int, 2> at = OpenFloor({{-1, -2},
+                                           {0, -2},
+                                           {1, -2},
+                                           {-1, -1},
+                                           {0, -1},
+                                           {1, -1},
+                                           {-1, 0},
+                                           {1, 0},
+                                           {-1, 1},
+                                           {0, 1},
+                                           {1, 1}});
   ASSERT_GE(at[0], 0) << "no open floor";
   // The tile behind, up the screen.
   const FixedArray<int, 2> back{at[0] - 1, at[1] + 1};
@@ -520,11 +517,8 @@ TEST_F(TownDepthLookTest, ABalloonKeepsOffTheFaceOfTheSpeakerBehind) {
 // Two wrestlers side by side, as two sparring are, gaining at once: the later column of gains
 // stands beside the first rather than over it, so that each figure reads apart.
 TEST_F(TownDepthLookTest, TwoWrestlersGainsSideBySideStandApart) {
-  StartStillTown();
-  ASSERT_GT(hub->charaList_.Size(), 0);
-  const Ref<Character2> one = hub->charaList_[0];
-  const Ref<Character2> other =
-      Character2::Generate_chara(Character2::OBJTYPE_CHARA, one->Get_characterData()->id_, 0);
+  const auto [one, other] = StartStillTownWithTwo();
+  ASSERT_TRUE(one);
   const FixedArray<int, 2> at = OpenFloor();
   ASSERT_GE(at[0], 0) << "no open floor";
   Stand(one, at);

@@ -169,6 +169,23 @@ class TownLookTest : public LookTest {
     }
     return hub->charaList_[0]->Get_characterData();
   }
+
+  // The first rival promotion, and its wrestler whom a new game's first bout is against.
+  static constexpr int RIVERSIDE = 1, GENJI = 6;
+
+  // A new game's settled town with the first wrestler booked alone against the first rival's
+  // Genji in a singles bout; Genji's row.
+  Ptr<quilmar::data::CharacterData> BookSinglesAgainstGenji() {
+    StartGame();
+    Settle();
+    const auto opponent = hub->characterData_[GENJI];
+    UserData& state = *UserData::GetInstance();
+    state.Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+    state.Set_matchEntry_charaDataId(1, nullptr);
+    state.Set_matchEntry_charaDataId(2, nullptr);
+    state.Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, opponent, nullptr, false);
+    return opponent;
+  }
 };
 
 // Each label is fitted to the room beside its icon, but all of them at the size that the longest
@@ -1293,15 +1310,7 @@ TEST_F(TownLookTest, TheFriendshipScreensExcitementFiguresStandInTheirStrip) {
 // "23 +4" to 27, and writes that sum, however quickly the player reads on.
 TEST_F(TownLookTest, TheFriendshipScreensOpponentCountEndsAtItsSum) {
   using quilmar::game::MatchManager;
-  StartGame();
-  Settle();
-  constexpr int RIVERSIDE = 1, GENJI = 6;
-  const auto opponent = hub->characterData_[GENJI];
-  UserData& state = *UserData::GetInstance();
-  state.Set_matchEntry_charaDataId(0, hub->characterData_[0]);
-  state.Set_matchEntry_charaDataId(1, nullptr);
-  state.Set_matchEntry_charaDataId(2, nullptr);
-  state.Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, opponent, nullptr, false);
+  const auto opponent = BookSinglesAgainstGenji();
   for (const int pause : {8, 3, 1}) {
     MatchManager& director = *MatchManager::GetInstance();
     director.Init();
@@ -1338,15 +1347,8 @@ TEST_F(TownLookTest, TheFriendshipScreensOpponentCountEndsAtItsSum) {
 // excitement logged for the bout still holds both sides' gains. Comments that move no friendship
 // do not say that it went up.
 TEST_F(TownLookTest, AQuicklyReadPressConferenceLogsBothGainsAndSaysWhenFriendshipStaysTheSame) {
-  StartGame();
-  Settle();
-  constexpr int RIVERSIDE = 1, GENJI = 6;
+  BookSinglesAgainstGenji();
   UserData& state = *UserData::GetInstance();
-  state.Set_matchEntry_charaDataId(0, hub->characterData_[0]);
-  state.Set_matchEntry_charaDataId(1, nullptr);
-  state.Set_matchEntry_charaDataId(2, nullptr);
-  state.Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, hub->characterData_[GENJI], nullptr,
-                          false);
   for (const auto& comment : hub->pressCommentData_) {
     if (comment) comment->friendPoint_ = 0;
   }
@@ -1375,15 +1377,7 @@ TEST_F(TownLookTest, AQuicklyReadPressConferenceLogsBothGainsAndSaysWhenFriendsh
 // bring the opponent any friendship does not say that his went up.
 TEST_F(TownLookTest, TheFightMoneyPageStandsUnderItsOwnTitle) {
   using quilmar::game::MatchManager;
-  StartGame();
-  Settle();
-  constexpr int RIVERSIDE = 1, GENJI = 6;
-  UserData& state = *UserData::GetInstance();
-  state.Set_matchEntry_charaDataId(0, hub->characterData_[0]);
-  state.Set_matchEntry_charaDataId(1, nullptr);
-  state.Set_matchEntry_charaDataId(2, nullptr);
-  state.Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, hub->characterData_[GENJI], nullptr,
-                          false);
+  BookSinglesAgainstGenji();
   struct Case {
     int excitement;
     std::string opponents;
