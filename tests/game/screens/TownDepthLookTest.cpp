@@ -109,6 +109,15 @@ class TownDepthLookTest : public test::TownPlayTest {
     person->effect_.RemoveAllElements();
   }
 
+  // Brings the camera to (dx, dy) from the top corner of `tile` on the screen, and the people
+  // drawn where they now stand in its view.
+  void LookAt(FixedArray<int, 2> tile, int dx, int dy) {
+    FixedArray<int, 2> corner{};
+    quilmar::game::Camera::ConvertAddressToScreen(tile, corner);
+    hub->frmGame_->Set_cameraPosition(corner[0] + dx, corner[1] + dy);
+    quilmar::game::Character2::Update_chara_animeDrawInfoAll();
+  }
+
   // How many pixels two pictures of the screen differ in.
   static int Changed(const platform::Bitmap& a, const platform::Bitmap& b) {
     int changed = 0;
@@ -241,11 +250,7 @@ TEST_F(TownDepthLookTest, AWrestlersGainFloatsOverWhatStandsInFrontOfHim) {
     wrestler->address_ = at;
     wrestler->pos_.Set(100.0f * static_cast<float>(at[0]) + 50, 0,
                        100.0f * static_cast<float>(at[1]) + 50);
-    FixedArray<int, 2> corner{};
-    Camera::ConvertAddressToScreen(at, corner);
-    hub->frmGame_->Set_cameraPosition(corner[0] + 30, corner[1] + 20);
-    // Where he is drawn follows the camera.
-    Character2::Update_chara_animeDrawInfoAll();
+    LookAt(at, 30, 20);
     wrestler->effect_.RemoveAllElements();
     wrestler->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -37, 0, {0, 1});
     Seen seen;
@@ -380,10 +385,7 @@ TEST_F(TownDepthLookTest, AWrestlersGainStaysClearOfTheBalloonOfOneInFrontOfHim)
   ASSERT_GE(at[0], 0) << "no open floor";
   Stand(gaining, at);
   Stand(speaking, {at[0] - 1, at[1] + 1});
-  FixedArray<int, 2> corner{};
-  Camera::ConvertAddressToScreen(at, corner);
-  hub->frmGame_->Set_cameraPosition(corner[0] + 30, corner[1] + 20);
-  Character2::Update_chara_animeDrawInfoAll();
+  LookAt(at, 30, 20);
   const platform::Bitmap bare = Shot();
   // The first gain of a training ring's lesson, risen from his shoulders.
   gaining->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -22, 0, {0, 1});
@@ -407,10 +409,7 @@ TEST_F(TownDepthLookTest, AWrestlersHpMeterStaysClearOfTheBalloonOfOneBesideHim)
   ASSERT_GE(at[0], 0) << "no open floor";
   Stand(metered, at);
   Stand(speaking, {at[0] + 1, at[1] + 1});
-  FixedArray<int, 2> corner{};
-  Camera::ConvertAddressToScreen(at, corner);
-  hub->frmGame_->Set_cameraPosition(corner[0] + 60, corner[1] + 10);
-  Character2::Update_chara_animeDrawInfoAll();
+  LookAt(at, 60, 10);
   const platform::Bitmap bare = Shot();
   metered->On_gameFlag(Character2::GAMEFLAG_DRAW_PHYSICALBAR);
   const platform::Bitmap meter = Shot();
@@ -483,12 +482,9 @@ TEST_F(TownDepthLookTest, ABalloonKeepsOffTheFaceOfTheSpeakerBehind) {
   // The tile behind, up the screen.
   const FixedArray<int, 2> back{at[0] - 1, at[1] + 1};
   Stand(front, at);
-  FixedArray<int, 2> corner{};
-  Camera::ConvertAddressToScreen(at, corner);
   // Seen from farther, with room above the two for a balloon over another.
   hub->frmGame_->SetScale(150);
-  hub->frmGame_->Set_cameraPosition(corner[0] + 30, corner[1] + 60);
-  Character2::Update_chara_animeDrawInfoAll();
+  LookAt(at, 30, 60);
   behind->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
   const platform::Bitmap bare = Shot();
   Stand(behind, back);
@@ -526,10 +522,7 @@ TEST_F(TownDepthLookTest, TwoWrestlersGainsSideBySideStandApart) {
   Stand(other, at);
   other->pos_.Set(100.0f * static_cast<float>(at[0]) + 100, 0,
                   100.0f * static_cast<float>(at[1]) + 100);
-  FixedArray<int, 2> corner{};
-  Camera::ConvertAddressToScreen(at, corner);
-  hub->frmGame_->Set_cameraPosition(corner[0] + 45, corner[1] + 20);
-  Character2::Update_chara_animeDrawInfoAll();
+  LookAt(at, 45, 20);
   const auto gain = [](const Ref<Character2>& wrestler) {
     wrestler->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -22, 0, {0, 12});
   };
