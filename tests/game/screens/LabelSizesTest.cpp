@@ -51,11 +51,8 @@ constexpr int GENJI = 6;
 // A name as long as the longest of the cast's, which fits none of these rooms at the full size.
 constexpr const char* LONG_NAME = "Takeshi Iwasaki";
 
-class LabelSizesTest : public test::TownPlayTest,
-                       public ::testing::WithParamInterface<const char*> {
+class LabelSizesTest : public test::LanguageTownPlayTest {
  protected:
-  LabelSizesTest() : TownPlayTest(Drawing::Real, GetParam()) {}
-
   // A new game's settled town in the tall window at three times the game's size, where texts are
   // measured at the size a player of that window sees them.
   void StartInTallWindow() {

@@ -20,11 +20,7 @@ using quilmar::form::Shop;
 using quilmar::form::SubForm;
 using quilmar::game::UserData;
 
-class ManagementLookTest : public test::TownPlayTest,
-                           public ::testing::WithParamInterface<const char*> {
- protected:
-  ManagementLookTest() : TownPlayTest(Drawing::Real, GetParam()) {}
-};
+class ManagementLookTest : public test::LanguageTownPlayTest {};
 
 // A fresh stock is all unseen: the goods' and the food's buttons carry the new mark, on the
 // button's rim and clear of its label.

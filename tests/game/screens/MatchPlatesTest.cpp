@@ -38,10 +38,8 @@ constexpr int RIVERSIDE = 1;
 constexpr int GENJI = 6;
 constexpr int WAIT_LIMIT = 12000;
 
-class MatchPlatesTest : public test::TownPlayTest,
-                        public ::testing::WithParamInterface<const char*> {
+class MatchPlatesTest : public test::LanguageTownPlayTest {
  protected:
-  MatchPlatesTest() : TownPlayTest(Drawing::Real, GetParam()) {}
   ~MatchPlatesTest() override { MatchManager::GetInstance()->Init(); }
 
   // A singles bout against the first rival, on the match screen, up to its bell.

@@ -18,10 +18,8 @@ using quilmar::form::SubForm;
 
 using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
 
-class RowLabelsTest : public test::TownPlayTest, public ::testing::WithParamInterface<const char*> {
+class RowLabelsTest : public test::LanguageTownPlayTest {
  protected:
-  RowLabelsTest() : TownPlayTest(Drawing::Real, GetParam()) {}
-
   // A click in the middle of a text drawn on the screen, and the frames that read it.
   void ClickOn(const Areas& areas, const std::string& text) {
     ASSERT_TRUE(areas.contains(text)) << text << " is not drawn";

@@ -27,11 +27,7 @@ using quilmar::form::SubForm;
 constexpr int RIVERSIDE = 1;
 constexpr int GENJI = 6;
 
-class ScreenWordsTest : public test::TownPlayTest,
-                        public ::testing::WithParamInterface<const char*> {
- protected:
-  ScreenWordsTest() : TownPlayTest(Drawing::Real, GetParam()) {}
-};
+class ScreenWordsTest : public test::LanguageTownPlayTest {};
 
 // The first rival's first opponent has beaten the promotion once: the figures read from the
 // promotion's side, no win and one loss, under a caption that says so, on their own plate right

@@ -31,12 +31,8 @@ using quilmar::game::UserData;
 using quilmar::main::AppData;
 using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
 
-class TextRoomTest : public test::TownPlayTest, public ::testing::WithParamInterface<const char*> {
+class TextRoomTest : public test::LanguageTownPlayTest {
  protected:
-  TextRoomTest() : TownPlayTest(Drawing::Real, GetParam()) {}
-
-  bool English() const { return std::string(GetParam()) == "en"; }
-
   void StartInTallWindow() {
     StartGame();
     machine.headlessWindow().Resize(720, 900);

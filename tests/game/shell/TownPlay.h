@@ -218,4 +218,13 @@ class TownPlayTest : public MachineTest {
   std::map<const void*, int> presses_;
 };
 
+// A town played and drawn for real in the language the test is run with, "en" or "ja".
+class LanguageTownPlayTest : public TownPlayTest,
+                             public ::testing::WithParamInterface<const char*> {
+ protected:
+  LanguageTownPlayTest() : TownPlayTest(Drawing::Real, GetParam()) {}
+
+  bool English() const { return std::string(GetParam()) == "en"; }
+};
+
 }  // namespace test
