@@ -11,6 +11,8 @@
 #include "game/shell/app/Main.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/support/SpForm.h"
+#include "platform/Files.h"
+#include "platform/Machine.h"
 
 // An error that reaches a frame ends the game. While a play is loaded it goes into the system
 // record's error log first, so that it can be reported later.
@@ -28,6 +30,9 @@ namespace {
 constexpr const char* ERROR_TITLE = "ｴﾗｰ";
 constexpr const char* ERROR_TEXT =
     "エラーが発生しました。\nアプリを消さずサポートに\nご連絡をお願い致します。";
+// The packed content is read from a folder beside the program; a program copied away from it
+// cannot start, and the player learns where it was looked for.
+constexpr const char* NO_CONTENT_TEXT = "ゲームのデータが見つかりません。\n探した場所:\n<0>";
 constexpr const char* REPORT_QUESTION =
     "エラーが発生しました。\n問題解決の為にエラー情報を送信して頂けませんか？\n"
     "（※個人情報は送信されません）";
@@ -43,6 +48,13 @@ String ReportName() {
 // left.
 void OpenSupportForm(const Exception& e, const String& reportName) {
   form::FormManager::GetInstance()->Push(MakeRef<form::SpForm>(&e, reportName));
+}
+
+// The folder of the packed content when it is not there, else empty.
+String MissingContentFolder() {
+  platform::Files& files = platform::Machine::Current().files();
+  const std::string folder = files.PackageFolder() + "/Data";
+  return files.IsFolder(folder) ? String("") : String(folder);
 }
 
 }  // namespace
@@ -87,7 +99,9 @@ void Main::RecordError(const Exception& e) {
 
 void Main::ShowErrorInfo(const Exception& e) {
   Dialog dialog(Dialog::DIALOG_INFO, Language::LT(ERROR_TITLE));
-  String text = Language::LT(ERROR_TEXT);
+  const String missing = MissingContentFolder();
+  String text =
+      missing.IsNullOrEmpty() ? Language::LT(ERROR_TEXT) : Language::LT(NO_CONTENT_TEXT, missing);
   if (Config::DEBUG) text = text + "\n" + e.ToString();
   dialog.SetPlainText(text);
   dialog.Show();

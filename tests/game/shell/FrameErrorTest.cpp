@@ -95,4 +95,34 @@ TEST_F(FrameErrorTest, AnAcceptedReportOpensTheSupportFormWhichKeepsTheGameUntil
   TakeErrors();
 }
 
+// The program copied away from its content: the player learns, in his language, that the data
+// folder is missing and where it was looked for, not a request to contact support.
+class ContentMissingTest
+    : public test::MachineTest,
+      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+ protected:
+  ContentMissingTest()
+      : MachineTest({.language = GetParam().first,
+                     .country = GetParam().first == std::string("ja") ? "JP" : "US",
+                     .packageFolder = "/nonexistent/quilmar"}) {}
+  ~ContentMissingTest() override { test::ForgetTheEndedGame(); }
+  Ref<ScriptedPlugin> player = MakeRef<ScriptedPlugin>();
+};
+
+TEST_P(ContentMissingTest, TheErrorNamesTheFolderItLookedIn) {
+  Host host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<Main>()); }, player);
+  bool ended = false;
+  for (int frame = 0; frame < 100 && !ended; frame++) ended = !host.Step();
+  EXPECT_TRUE(ended) << "the game went on without its content";
+  ASSERT_FALSE(player->dialogs.empty());
+  const String message = player->dialogs.back().message;
+  EXPECT_TRUE(message.Contains(GetParam().second)) << message.Utf8();
+  EXPECT_TRUE(message.Contains("/nonexistent/quilmar/Data")) << message.Utf8();
+  TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ContentMissingTest,
+                         ::testing::Values(std::pair{"en", "The game's data folder was not found."},
+                                           std::pair{"ja", "ゲームのデータが見つかりません。"}));
+
 }  // namespace
