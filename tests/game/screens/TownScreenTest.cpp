@@ -723,6 +723,50 @@ TEST_F(TownDrawingTest, TheBonusIconOfAFacilityStandsClearOfItsPicture) {
   TakeLoggedErrors();
 }
 
+// The arrows round the facility being dragged are drawn over the view, after the town's picture
+// has been scaled into it: at any zoom they stand round the cell as the view shows it.
+TEST_F(TownDrawingTest, TheDragArrowsStandRoundTheCellAtAnyZoom) {
+  StartGame();
+  Settle();
+  const auto town = hub->frmGame_.As<GameForm>();
+  const auto view = quilmar::surface::GameView::GetInstance();
+  for (const int zoom : {100, 200}) {
+    town->scale_ = zoom;
+    host.Step();
+    const FixedArray<int, 2> at = Camera::camera_address;
+    ASSERT_TRUE(Map::Is_inMap(at[0], at[1]));
+    FixedArray<int, 2> c{};
+    Camera::ConvertScreenToCamera(Map::MAPCHIP_SPOS[at[1]][at[0]], c);
+    // Away from the view's edges, whose bars would be drawn too.
+    view->lastTouchX = view->GetGameWidth() / 2;
+    view->lastTouchY = view->GetGameHeight() / 2;
+    town->touchBuildDrag_ = true;
+    town->touchBuildDragFrame_ = 0;
+    Graphics g(Image::CreateImage(view->GetGameWidth(), view->GetGameHeight()));
+    std::vector<pivra::morla::graphics::RectangleF> arrows;
+    {
+      test::DrawnTexts drawn;
+      town->Draw_buildDragEdges(g);
+      for (const auto& [name, areas] : drawn.pictures) {
+        arrows.insert(arrows.end(), areas.begin(), areas.end());
+      }
+    }
+    town->touchBuildDrag_ = false;
+    ASSERT_EQ(arrows.size(), 4u) << zoom;
+    float x = 0, y = 0;
+    for (const auto& a : arrows) {
+      x += (a.left + a.right) / 8;
+      y += (a.top + a.bottom) / 8;
+    }
+    // The middle of the cell's diamond, in view pixels.
+    const float ratio = zoom / 100.0f;
+    EXPECT_NEAR(x, (c[0] + 30) * ratio, 30) << zoom;
+    EXPECT_NEAR(y, (c[1] + 15) * ratio, 30) << zoom;
+  }
+  town->scale_ = 100;
+  TakeLoggedErrors();
+}
+
 // In the building window the status icons of the cells (the pan of a cooking facility, the
 // register of a shop's) stand inside their cell's border, not on it.
 TEST_F(TownDrawingTest, TheStatusIconsOfTheBuildingWindowStandInsideTheirCells) {
