@@ -767,6 +767,32 @@ TEST_F(TownDrawingTest, TheDragArrowsStandRoundTheCellAtAnyZoom) {
   TakeLoggedErrors();
 }
 
+// A facility's balloon just under a window's foot: the plate, which rises a little above the
+// point it is asked at, is left out while any row of it would stand under the window, and placed
+// once it clears the foot. A balloon placed stands in the way of the next.
+TEST_F(TownDrawingTest, AFacilitysBalloonUnderAWindowsFootIsLeftOutRatherThanCut) {
+  using quilmar::game::BalloonRoom;
+  StartGame();
+  Settle();
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const int w = view->GetGameWidth(), h = view->GetGameHeight();
+  Graphics g(Image::CreateImage(w, h));
+  constexpr int FOOT = 100;
+  const auto placedAt = [&](int y) {
+    BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, true, w, h);
+    BalloonRoom::CoverWindow(0, 0, w, FOOT);
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, w, h, 1);
+    Tenant::Draw_fukidasi_cpos(g, w / 2, y, "Wanted", 0xFFFF0000, Tenant::FUKIDASHI_BACK_YELLOW);
+    const bool placed = !BalloonRoom::Whole({w / 2 - 1, y + 8, w / 2 + 1, y + 10});
+    BalloonRoom::Close();
+    BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
+    return placed;
+  };
+  EXPECT_FALSE(placedAt(FOOT + 1)) << "its top row under the foot";
+  EXPECT_TRUE(placedAt(FOOT + 2)) << "clear of the foot";
+  TakeLoggedErrors();
+}
+
 // In the building window the status icons of the cells (the pan of a cooking facility, the
 // register of a shop's) stand inside their cell's border, not on it.
 TEST_F(TownDrawingTest, TheStatusIconsOfTheBuildingWindowStandInsideTheirCells) {
