@@ -802,7 +802,13 @@ void GameForm::Draw_buildDragEdges(Graphics& g) {
   g.PopClip();
   const FixedArray<int, 2> at = game::Camera::camera_address;
   if (!InGrid(at[0], at[1])) return;
+  // These arrows are drawn over the view, after the town's picture has been scaled into it, so
+  // the cell's place, in the town's pixels, is scaled as the picture was.
+  const int gameW = GetGameWidth(), gameH = GetGameHeight();
+  if (gameW <= 0 || gameH <= 0) return;
   const FixedArray<int, 2> c = CellCamera(at[0], at[1]);
+  const auto viewX = [&](int x) { return VIEW_X + Div((x - VIEW_X) * VIEW_W, gameW); };
+  const auto viewY = [&](int y) { return VIEW_Y + Div((y - VIEW_Y) * VIEW_H, gameH); };
   const int strength = touchBuildDragFrame_ <= 20
                            ? 255
                            : AppData::Clamp(255 - (touchBuildDragFrame_ - 20) * 255 / 20, 0, 255);
@@ -810,8 +816,8 @@ void GameForm::Draw_buildDragEdges(Graphics& g) {
   const FixedArray<FixedArray<int, 2>, 4> offsets{{{90, -15}, {90, 45}, {-30, 45}, {-32, -22}}};
   g.PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, strength);
   for (int i = 0; i < 4; i++) {
-    com2->DrawSeb(g, static_cast<float>(c[0] + offsets[i][0]),
-                  static_cast<float>(c[1] + offsets[i][1]), RESCOM2_SEB_DRAG_ARROWS, i);
+    com2->DrawSeb(g, static_cast<float>(viewX(c[0] + offsets[i][0])),
+                  static_cast<float>(viewY(c[1] + offsets[i][1])), RESCOM2_SEB_DRAG_ARROWS, i);
   }
   g.PopBlendMode();
 }

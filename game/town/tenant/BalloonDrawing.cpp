@@ -32,6 +32,8 @@ using pivra::morla::util::Language;
 namespace {
 
 constexpr int FONT = 10;
+// How far a plate rises above the point its balloon is asked at.
+constexpr int PLATE_RISE = 2;
 constexpr int IMG_BACK_WHITE = 215, IMG_TAIL_WHITE = 216;
 constexpr int IMG_BACK_RED = 79, IMG_TAIL_RED = 80;
 constexpr int IMG_BACK_YELLOW = 176;
@@ -182,8 +184,10 @@ void Tenant::Draw_fukidasi_cpos(Graphics& g, int x, int y, const String& text, i
   const int w = SubFormText::Get_strLen(g, text, FONT) + 14;
   const int height = back == FUKIDASHI_BACK_YELLOW ? 22 : 20;
   const int middle = x + 2;
-  const BalloonRoom::Placed room =
-      BalloonRoom::Place({middle - w / 2, y, middle - w / 2 + w, y + height}, 0);
+  // The plate rises PLATE_RISE above y: the room is asked for all of it, so that a window over
+  // its top rows leaves it out rather than cut.
+  const BalloonRoom::Placed room = BalloonRoom::Place(
+      {middle - w / 2, y - PLATE_RISE, middle - w / 2 + w, y - PLATE_RISE + height}, 0);
   if (room.hidden) return;
   const BalloonRoom::Box& placed = room.box;
   const int speakerX = middle - (placed.left + w / 2);
@@ -226,7 +230,7 @@ void Tenant::Draw_fukidasi_cpos(Graphics& g, int x, int y, const String& text, i
                                              Graphics::ANCHOR_CENTER);
   });
   balloon_().Draw(g, static_cast<float>(placed.left + w / 2 + 1),
-                  static_cast<float>(placed.top + 20));
+                  static_cast<float>(placed.top + PLATE_RISE + 20));
 }
 
 void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenantDataId) {
@@ -252,8 +256,9 @@ void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenan
   text = Language::LT(text);
   const int w = SubFormText::Get_strLen(g, text, FONT) + 28;
   const int middle = x + 2;
+  // Its plate stands from y + 3 to y + 25; the room is asked for all of it.
   const BalloonRoom::Placed room =
-      BalloonRoom::Place({middle - w / 2, y + 5, middle - w / 2 + w, y + 27}, 0);
+      BalloonRoom::Place({middle - w / 2, y + 3, middle - w / 2 + w, y + 25}, 0);
   if (room.hidden) return;
   const BalloonRoom::Box& placed = room.box;
   const int speakerX = middle - (placed.left + w / 2);
@@ -280,7 +285,7 @@ void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenan
                                              Graphics::ANCHOR_RIGHT);
   });
   balloon_().Draw(g, static_cast<float>(placed.left + w / 2 + 1),
-                  static_cast<float>(placed.top + 20));
+                  static_cast<float>(placed.top + 22));
 }
 
 void Tenant::Draw_tenantFukidashiEffect(Graphics& g, int x, int y, int kind, int count) {

@@ -723,6 +723,76 @@ TEST_F(TownDrawingTest, TheBonusIconOfAFacilityStandsClearOfItsPicture) {
   TakeLoggedErrors();
 }
 
+// The arrows round the facility being dragged are drawn over the view, after the town's picture
+// has been scaled into it: at any zoom they stand round the cell as the view shows it.
+TEST_F(TownDrawingTest, TheDragArrowsStandRoundTheCellAtAnyZoom) {
+  StartGame();
+  Settle();
+  const auto town = hub->frmGame_.As<GameForm>();
+  const auto view = quilmar::surface::GameView::GetInstance();
+  for (const int zoom : {100, 200}) {
+    town->scale_ = zoom;
+    host.Step();
+    const FixedArray<int, 2> at = Camera::camera_address;
+    ASSERT_TRUE(Map::Is_inMap(at[0], at[1]));
+    FixedArray<int, 2> c{};
+    Camera::ConvertScreenToCamera(Map::MAPCHIP_SPOS[at[1]][at[0]], c);
+    // Away from the view's edges, whose bars would be drawn too.
+    view->lastTouchX = view->GetGameWidth() / 2;
+    view->lastTouchY = view->GetGameHeight() / 2;
+    town->touchBuildDrag_ = true;
+    town->touchBuildDragFrame_ = 0;
+    Graphics g(Image::CreateImage(view->GetGameWidth(), view->GetGameHeight()));
+    std::vector<pivra::morla::graphics::RectangleF> arrows;
+    {
+      test::DrawnTexts drawn;
+      town->Draw_buildDragEdges(g);
+      for (const auto& [name, areas] : drawn.pictures) {
+        arrows.insert(arrows.end(), areas.begin(), areas.end());
+      }
+    }
+    town->touchBuildDrag_ = false;
+    ASSERT_EQ(arrows.size(), 4u) << zoom;
+    float x = 0, y = 0;
+    for (const auto& a : arrows) {
+      x += (a.left + a.right) / 8;
+      y += (a.top + a.bottom) / 8;
+    }
+    // The middle of the cell's diamond, in view pixels.
+    const float ratio = zoom / 100.0f;
+    EXPECT_NEAR(x, (c[0] + 30) * ratio, 30) << zoom;
+    EXPECT_NEAR(y, (c[1] + 15) * ratio, 30) << zoom;
+  }
+  town->scale_ = 100;
+  TakeLoggedErrors();
+}
+
+// A facility's balloon just under a window's foot: the plate, which rises a little above the
+// point it is asked at, is left out while any row of it would stand under the window, and placed
+// once it clears the foot. A balloon placed stands in the way of the next.
+TEST_F(TownDrawingTest, AFacilitysBalloonUnderAWindowsFootIsLeftOutRatherThanCut) {
+  using quilmar::game::BalloonRoom;
+  StartGame();
+  Settle();
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const int w = view->GetGameWidth(), h = view->GetGameHeight();
+  Graphics g(Image::CreateImage(w, h));
+  constexpr int FOOT = 100;
+  const auto placedAt = [&](int y) {
+    BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, true, w, h);
+    BalloonRoom::CoverWindow(0, 0, w, FOOT);
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, w, h, 1);
+    Tenant::Draw_fukidasi_cpos(g, w / 2, y, "Wanted", 0xFFFF0000, Tenant::FUKIDASHI_BACK_YELLOW);
+    const bool placed = !BalloonRoom::Whole({w / 2 - 1, y + 8, w / 2 + 1, y + 10});
+    BalloonRoom::Close();
+    BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
+    return placed;
+  };
+  EXPECT_FALSE(placedAt(FOOT + 1)) << "its top row under the foot";
+  EXPECT_TRUE(placedAt(FOOT + 2)) << "clear of the foot";
+  TakeLoggedErrors();
+}
+
 // In the building window the status icons of the cells (the pan of a cooking facility, the
 // register of a shop's) stand inside their cell's border, not on it.
 TEST_F(TownDrawingTest, TheStatusIconsOfTheBuildingWindowStandInsideTheirCells) {
