@@ -154,6 +154,16 @@ TEST_F(PackedTablesTest, EveryTableLoadsAndBindsWhatTheCodeNeeds) {
   const int exchangeEnd = hub.charaFukidashiData_[32]->dispRate_;
   EXPECT_EQ(hub.charaFukidashiData_[32]->tag_, "phase_end");
   EXPECT_LE(exchangeEnd * exchangeEnd, 1000 * 1000 / 10);
+  // When both do speak, their words are drawn apart from three, and none is the word of a bout
+  // already lost: the exchange ends with the bout still going on.
+  {
+    std::set<std::string> words;
+    for (const int text : hub.charaFukidashiData_[32]->comment_dataId_) {
+      words.insert(hub.fukidashiAllData_[text]->name_.Utf8());
+      EXPECT_NE(hub.fukidashiAllData_[text]->tag_.Utf8(), "lose");
+    }
+    EXPECT_GE(words.size(), 3u);
+  }
   EXPECT_EQ(hub.charaFukidashiData_[quilmar::game::Character2::CF_ID_START_FAVORCOMBO]->tag_,
             "favourite_combo");
   for (int work = 7; work <= 28; work++) {

@@ -13,6 +13,7 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TradeData.h"
 #include "game/data/story/EventData.h"
+#include "game/data/wrestlers/PressCommentData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -138,6 +139,38 @@ TEST_P(TextRoomTest, TheRingNewsNoticeReadsAsOneSentence) {
   } else {
     EXPECT_TRUE(areas.contains(first + second)) << "the sentence is not one line";
     for (const auto& [text, area] : areas) EXPECT_NE(text.rfind("が", 0), 0u) << text;
+  }
+}
+
+// A press comment that tells on the opponent shows who said it over the comment's name: the two
+// lines read as one phrase, so the speaker's line is no possessive before a capitalised name.
+TEST_P(TextRoomTest, ThePressCommentsSpeakerAndNameReadAsOnePhrase) {
+  StartInTallWindow();
+  Ptr<quilmar::data::PressCommentData> comment;
+  for (const auto& row : hub->pressCommentData_) {
+    if (row->spEff_[quilmar::data::PressCommentData::SPEFFINDEX_POWERUP] != 0) comment = row;
+    if (comment) break;
+  }
+  ASSERT_TRUE(comment);
+  const auto wrestler = hub->characterData_[0];
+  const std::string name = wrestler->Get_name(0).Utf8();
+  const std::string said = SubForm::LT(comment->itemUse_name_).Utf8();
+  comment->Proc_event(*wrestler, hub->characterData_[1], nullptr);
+  std::string speaker;
+  for (int round = 0; round < 400 && speaker.empty(); round++) {
+    Play(2);
+    const Areas areas = OnScreenTextsAfter(0);
+    if (!areas.contains(said)) continue;
+    for (const auto& [text, area] : areas) {
+      if (text != name && text.find(name) != std::string::npos) speaker = text;
+    }
+  }
+  Shot("press-comment-speaker");
+  ASSERT_FALSE(speaker.empty()) << "no line named the speaker over " << said;
+  if (English()) {
+    EXPECT_NE(speaker.substr(speaker.size() - 2), "'s") << speaker << " / " << said;
+  } else {
+    EXPECT_EQ(speaker, name + "選手の");
   }
 }
 
