@@ -2179,6 +2179,40 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
   }
 }
 
+// The special training top and its training choice ask for training points: the plate of the
+// town's count of them, its icon and digits, stays as it was under them in every window shape.
+// In the 480 × 600 and 720 × 900 windows the top stood raised over the points row, hiding what the
+// player held while it asked for 10.
+TEST_P(TopBarWindowsTest, ATrainingWindowLeavesThePointsItSpendsInSight) {
+  StartInShape();
+  UserData& state = *UserData::GetInstance();
+  state.Set_researchPoint(0, 22);
+  state.Set_researchPoint(1, 115);
+  if (GetParam().ends_with("-900")) hub->ClearPopupMessages();
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const int left = viewW - 105, right = viewW - 59, top = 24, bottom = 38;
+  for (const int type : {SubForm::TYPE_TRAINING_TOP, SubForm::TYPE_TRAINING_SELECT_TRAINING}) {
+    for (int frame = 0; frame < 2; frame++) host.Step();
+    const platform::Bitmap bare = Screen();
+    const int scale = bare.width / viewW;
+    const auto window = MakeRef<SubForm>(type);
+    hub->Push(window);
+    for (int frame = 0; frame < 8; frame++) host.Step();
+    const platform::Bitmap shown = Screen();
+    KeepShot("training-points-" + GetParam() + "-" + std::to_string(type));
+    int changed = 0;
+    for (int y = scale * top; y < scale * bottom; y++) {
+      for (int x = scale * left; x < scale * right; x++) {
+        const platform::Rgba a = bare.At(x, y), b = shown.At(x, y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b) changed++;
+      }
+    }
+    EXPECT_EQ(changed, 0) << "window type " << type << " covers the training points";
+    window->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, TopBarWindowsTest,
                          testing::Values("en", "ja", "en-900", "ja-900", "en-1280", "ja-1280",
                                          "ja-1100"));
