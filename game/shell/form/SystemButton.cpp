@@ -194,9 +194,10 @@ void DrawLabel(MyFormBase::Graphics& g, const String& text, int x, int y, int co
   SubForm::DrawString_colorAndFontSizeLimit(g, text, x, y, colour, size, 2, limit, 7);
 }
 
-// The plate of the button the keys would press is drawn a little lighter, so that the hand beside
-// it reads as pointing at it even where it stands in the gap between two buttons. A pressed
-// button keeps the stronger lightening that the press gives it.
+// The cream plate of the button the keys would press is drawn a little lighter, so that the hand
+// beside it reads as pointing at it even where it stands in the gap between two buttons, as the
+// windows' pairs of answers stand. Coloured pictures are left as they are: lightened, they read
+// as faded. A pressed button keeps the stronger lightening that the press gives it.
 class FocusLight {
  public:
   FocusLight(MyFormBase::Graphics& g, bool focused)
@@ -222,7 +223,7 @@ void RenderBase(MyFormBase::Graphics& g, const State& state, const Objects& objs
   const int dx = state.dx, dy = state.dy;
   const int w = Int(objs, 3);
   const int picture = Int(objs, 4);
-  FocusLight light(g, Int(objs, 5) == 1);
+  FocusLight light(g, Int(objs, 5) == 1 && picture == DIALOG_BUTTON);
   const int owner = Int(objs, 6, -1);
   const int height = FirstSprite(Wrestling(), picture).second;
   const auto& image = Wrestling().img[picture];
@@ -324,10 +325,8 @@ void Render(MyFormBase::Graphics& g, State& state, float x, float y, const Objec
       // The small button is a picture of its own pack, and its label is centred on that height.
       const auto& image = Shared1().img[Int(objs, 4)];
       const int height = image ? image->GetHeight() : 20;
-      FocusLight light(g, Int(objs, 5) == 1);
       hub.Draw_extendImg_yoko2(g, image, dx, dy, w, 0, {0, 0, 5, 20}, {5, 0, 38, 20},
                                {43, 0, 5, 20}, true, 1);
-      light.Off();
       DrawLabel(g, Text(objs, 1), dx + w / 2 + 1, dy + height / 2 - 6, White(), 10, w - 10);
       if (Int(objs, 5) == 1) Finger(g, RESCOM_SEB_FINGER_L, dx + w + 5, dy + height / 2 + 1);
       return;
@@ -335,10 +334,8 @@ void Render(MyFormBase::Graphics& g, State& state, float x, float y, const Objec
     case MyFormBase::SYSTEMBUTTON_BASE_BUTTON_H26: {
       const int w = Int(objs, 3);
       const int height = FirstSprite(Shared1(), Int(objs, 4)).second;
-      FocusLight light(g, Int(objs, 5) == 1 || Int(objs, 5) == 2);
       hub.Draw_extendImg_yoko2(g, Shared1().img[Int(objs, 4)], dx, dy, w, 0, {0, 0, 5, 26},
                                {5, 0, 57, 26}, {62, 0, 5, 26}, true, 1);
-      light.Off();
       DrawLabel(g, Text(objs, 1), dx + w / 2, dy + height / 2 - 7, White(), 12, w - 10);
       if (Int(objs, 5) == 1) Finger(g, RESCOM_SEB_FINGER_L, dx + w + 2, dy + height / 2);
       if (Int(objs, 5) == 2) Finger(g, RESCOM_SEB_FINGER_R, dx - 6, dy + height / 2);
