@@ -71,8 +71,10 @@ constexpr FixedArray<FixedArray<int, 7>, GamePad::TEX_NUM> MakeTextures() {
 }
 constexpr FixedArray<FixedArray<int, 7>, GamePad::TEX_NUM> TEXTURES = MakeTextures();
 
-// Room a key's label leaves to each side of its face's border.
-constexpr int LABEL_MARGIN = 8;
+// Room a key's label leaves beside it, both sides together: the key's picture is wider than its
+// pale face by its rim and shadow, and the label's drawn letters reach a little past its measured
+// width, so that a label fitted to 8 pixels less than the picture touched the rim at both ends.
+constexpr int LABEL_MARGIN = 12;
 
 // The font size, from the current one down to 7, at which a key's label fits its face: a long
 // translated label ran over both ends of its box.

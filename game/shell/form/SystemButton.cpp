@@ -194,10 +194,36 @@ void DrawLabel(MyFormBase::Graphics& g, const String& text, int x, int y, int co
   SubForm::DrawString_colorAndFontSizeLimit(g, text, x, y, colour, size, 2, limit, 7);
 }
 
+// The cream plate of the button the keys would press is drawn a little lighter, so that the hand
+// beside it reads as pointing at it even where it stands in the gap between two buttons, as the
+// windows' pairs of answers stand. Coloured pictures are left as they are: lightened, they read
+// as faded. A pressed button keeps the stronger lightening that the press gives it.
+class FocusLight {
+ public:
+  FocusLight(MyFormBase::Graphics& g, bool focused)
+      : g_(g), on_(focused && g.GetBlendMode() == MyFormBase::Graphics::BLEND_NONE) {
+    if (on_) g_.PushBlendMode(MyFormBase::Graphics::BLEND_COLOR, 255, 255, 255, FOCUS_ALPHA);
+  }
+  ~FocusLight() { Off(); }
+  FocusLight(const FocusLight&) = delete;
+  FocusLight& operator=(const FocusLight&) = delete;
+  void Off() {
+    if (on_) g_.PopBlendMode();
+    on_ = false;
+  }
+
+  static constexpr int FOCUS_ALPHA = 100;
+
+ private:
+  MyFormBase::Graphics& g_;
+  bool on_;
+};
+
 void RenderBase(MyFormBase::Graphics& g, const State& state, const Objects& objs) {
   const int dx = state.dx, dy = state.dy;
   const int w = Int(objs, 3);
   const int picture = Int(objs, 4);
+  FocusLight light(g, Int(objs, 5) == 1 && picture == DIALOG_BUTTON);
   const int owner = Int(objs, 6, -1);
   const int height = FirstSprite(Wrestling(), picture).second;
   const auto& image = Wrestling().img[picture];
@@ -220,6 +246,7 @@ void RenderBase(MyFormBase::Graphics& g, const State& state, const Objects& objs
     hub.Draw_extendImg_yoko2(g, image, dx, dy, w, 0, {0, 0, 10, 30}, {10, 0, 80, 30},
                              {90, 0, 10, 30}, false, 1);
   }
+  light.Off();
   switch (picture) {
     case 17: colour = Yellow(), k = 0; break;
     case START_BUTTON:

@@ -625,7 +625,9 @@ void Draw_training_ef3(SubForm& f, Graphics& g) {
   DrawBalloon(f, g, m);
   DrawTable(f, g, m);
   if (f.training_cnt >= T_KEY) {
-    SubForm::Draw_btmCursor(g, 226, 217 - m, f.training_cnt - T_KEY);
+    // The cursor, 10 pixels wide about its x, stands in the strip between the last column's
+    // plates, which end at x 221, and the box's frame, which starts at 231.
+    SubForm::Draw_btmCursor(g, 225, 217 - m, f.training_cnt - T_KEY);
     matchdraw::TouchAnywhereSelects();
   } else {
     surface::GameView::AddTouch(surface::GameView::ID_KEYPRESS, KeyBits::KEYID_SELECT, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -958,6 +959,43 @@ TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
   }
   ASSERT_EQ(rows.size(), 5u);
   for (size_t row = 1; row < rows.size(); row++) EXPECT_EQ(rows[row] - rows[row - 1], scale * 10);
+}
+
+// The page of a type just learned has two buttons side by side, and the hand of the focused one
+// stands in the gap between them: the focused button's plate is lit as well, so that it is plain
+// which of the two the keys would press.
+TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_GT(hub->typeData_.Length(), 0);
+  const auto page = TypeLearn::Open(hub->typeData_[0], wrestler, true);
+  hub->Push(page);
+  // Its first frames choose "OK", which it opens on.
+  TextsAfter(3);
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The summed brightness of a band of each button's plate under its label: "Change type" stands
+  // from x 24, "OK" from x 131, both 87 wide, from y 200.
+  const auto plates = [&](int focused) {
+    page->select_ = focused;
+    TextsAfter(3);
+    const platform::Bitmap screen = Screen();
+    KeepShot("learned-type-focus-" + std::to_string(focused));
+    std::array<int64_t, 2> sums{};
+    for (int button = 0; button < 2; button++) {
+      const int left = button == 0 ? 24 : 131;
+      for (int y = scale * 214; y < scale * 216; y++) {
+        for (int x = scale * (left + 12); x < scale * (left + 75); x++) {
+          const platform::Rgba c = screen.At(x, y);
+          sums[button] += c.r + c.g + c.b;
+        }
+      }
+    }
+    return sums;
+  };
+  const auto onChange = plates(0), onOk = plates(1);
+  TakeLoggedErrors();
+  EXPECT_GT(onChange[0], onOk[0]) << "the focused \"Change type\" is not lit";
+  EXPECT_GT(onOk[1], onChange[1]) << "the focused \"OK\" is not lit";
 }
 
 // A wrestler who learns a type cheers in the bonus window and then stands on the learning page:
