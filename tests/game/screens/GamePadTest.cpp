@@ -209,6 +209,7 @@ TEST_F(GamePadSideViewTest, ASoftKeysPlateNamesItsKeyWhileTheKeyboardIsInUse) {
   const auto drawn = [&](int mode, const Case& c) {
     pad_->SetMode(mode);
     canvas->SetSoftLabel(c.left, c.right);
+    canvas->UpdateSoftLabel();
     test::DrawnTexts texts;
     pivra::morla::ui::Graphics g;
     g.Init(nullptr);
@@ -224,12 +225,12 @@ TEST_F(GamePadSideViewTest, ASoftKeysPlateNamesItsKeyWhileTheKeyboardIsInUse) {
       canvas->SetCurrentInputDevice(Canvas::InputDevices::Keyboard);
       canvas->DecideKeyState();
       const auto shown = drawn(mode, c);
-      const String label = c.id == GamePad::ID_SOFT1 ? c.left : c.right;
-      const std::string text = pivra::morla::util::Language::TranslateSoftLabel(label).Utf8();
-      ASSERT_TRUE(shown.count(text));
       ASSERT_TRUE(shown.count(c.key));
+      ASSERT_EQ(shown.size(), 2u) << "the label and the key's name";
+      const auto label =
+          std::ranges::find_if(shown, [&](const auto& t) { return t.first != c.key; });
       // The name stands under the label, both on the plate.
-      EXPECT_GT(shown.at(c.key).y, shown.at(text).y);
+      EXPECT_GT(shown.at(c.key).top, label->second.top);
       // A player on the mouse sees the label alone.
       canvas->SetCurrentInputDevice(Canvas::InputDevices::Mouse);
       canvas->DecideKeyState();

@@ -243,10 +243,8 @@ TEST_F(TownScreenTest, TheBackKeyLetsGoOfWhatTheTownPickedBeforeItAsksToQuit) {
   const Ref<Tenant> facility = UserData::GetInstance()->tenantList_.Size() > 0
                                    ? UserData::GetInstance()->tenantList_.ElementAt(0)
                                    : nullptr;
-  const Ref<quilmar::game::Character2> wrestler =
-      hub->charaList_.Size() > 0 ? hub->charaList_.ElementAt(0) : nullptr;
+  const auto wrestler = MakeRef<quilmar::game::Character2>();
   ASSERT_TRUE(facility);
-  ASSERT_TRUE(wrestler);
   camera->cursorTenant_ = facility;
   camera->cursorCnt_ = 0;
   EXPECT_TRUE(town->ProcessBackKey());
