@@ -383,6 +383,20 @@ void GameForm::Open_charaWindow(const Ref<game::Character2>& chara) {
   Push(CharaInfo::Open(chara));
 }
 
+bool GameForm::ProcessBackKey() {
+  if (SceneForm::ProcessBackKey()) return true;
+  if (state_ != STATE_MAIN && state_ != STATE_CHASE_CHARA) return false;
+  const auto camera = game::Camera::GetInstance();
+  if (!camera->cursorChara_ && !camera->cursorTenant_) return false;
+  // Nothing stays picked, and the camera stops following.
+  camera->cursorChara_ = nullptr;
+  camera->cursorTenant_ = nullptr;
+  camera->cursorCnt_ = CURSOR_MAX;
+  camera->state_ = game::Camera::STATE_NORMAL;
+  if (state_ == STATE_CHASE_CHARA) ChangeState(STATE_MAIN);
+  return true;
+}
+
 void GameForm::Push_menuForm() {
   const int height = surface::GameView::GetInstance()->GetGameHeight();
   if (!menu_ || menuHeight_ != height) {

@@ -108,6 +108,9 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   void Update_state_extend();
   void Update_state_checkRingRope();
   void Push_menuForm();
+  // Escape or Backspace with no back label showing: lets go of the person or facility the town
+  // has picked, and so closes its strip, before the key may ask to end the game.
+  bool ProcessBackKey() override;
   bool IsTopFormMain();
   void Open_charaWindow(const Ref<game::Character2>& chara);
 

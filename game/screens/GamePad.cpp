@@ -75,6 +75,11 @@ constexpr FixedArray<FixedArray<int, 7>, GamePad::TEX_NUM> TEXTURES = MakeTextur
 // pale face by its rim and shadow, and the label's drawn letters reach a little past its measured
 // width, so that a label fitted to 8 pixels less than the picture touched the rim at both ends.
 constexpr int LABEL_MARGIN = 12;
+// A key's name sits small under its label, which rises to make room for it.
+constexpr int KEY_NAME_SIZE = 8;
+constexpr int KEY_NAME_RISE = 4;
+constexpr int KEY_NAME_DROP = 10;
+constexpr int KEY_NAME_COLOR = static_cast<int>(0xFF5A5046);
 
 // The font size, from the current one down to 7, at which a key's label fits its face: a long
 // translated label ran over both ends of its box.
@@ -281,6 +286,27 @@ String GamePad::LabelOf(int id) {
   }
 }
 
+String GamePad::KeyNameOf(int id) {
+  if (!canvas_ || canvas_->GetCurrentInputDevice() != Canvas::InputDevices::Keyboard) {
+    return nullptr;
+  }
+  int bit = KeyBitOf(id);
+  if (id == ID_SOFTM) {
+    bit = canvas_->GetSoftLabel(Canvas::SOFT_KEY_3) ? Canvas::KEY_SOFT3 : Canvas::KEY_SOFT4;
+  } else if (!IsSoftLabelID(id)) {
+    return nullptr;
+  }
+  if (bit == canvas_->GetBackOrMenuSoftKey(true)) return "Esc";
+  if (bit == canvas_->GetBackOrMenuSoftKey(false)) return "M";
+  switch (bit) {
+    case Canvas::KEY_SOFT1: return Canvas::ShiftIsSoftKey() ? "L Shift" : nullptr;
+    case Canvas::KEY_SOFT2: return Canvas::ShiftIsSoftKey() ? "R Shift" : nullptr;
+    case Canvas::KEY_SOFT3: return "Z";
+    case Canvas::KEY_SOFT4: return "C";
+    default: return nullptr;
+  }
+}
+
 int GamePad::TopFormId() {
   const auto forms = FormManagerBase::GetInstance();
   const auto top = forms ? forms->GetTopForm() : nullptr;
@@ -305,9 +331,17 @@ void GamePad::DrawLabel(Graphics& g, int id, int x, int y) {
   if (c[C_TEX] == TEX_SBUTTON) g.PushFont(8);
   const int color = id <= 3 || id == ID_WEB ? BLACK : WHITE;
   const String text = pivra::morla::util::Language::TranslateSoftLabel(label);
+  const String key = KeyNameOf(id);
   g.PushFont(FittedLabelSize(g, text, static_cast<float>(p[T_W] - LABEL_MARGIN)));
-  g.DrawString(text, cx, cy, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, color);
+  g.DrawString(text, cx, key ? cy - KEY_NAME_RISE : cy,
+               Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, color);
   g.PopFont();
+  if (key) {
+    g.PushFont(KEY_NAME_SIZE);
+    g.DrawString(key, cx, cy + KEY_NAME_DROP, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE,
+                 KEY_NAME_COLOR);
+    g.PopFont();
+  }
   if (c[C_TEX] == TEX_SBUTTON) g.PopFont();
   g.PopFont();
 }
@@ -421,10 +455,18 @@ bool GamePad::DrawSoftLabel(Graphics* g, int x, int y, int id, int value, bool e
       tx += 12 * s;
     }
     const String text = pivra::morla::util::Language::TranslateSoftLabel(LabelOf(id));
+    const String key = KeyNameOf(id);
     g->PushFont(static_cast<int>(s * g->GetFont().GetSize()));
     g->PushFont(FittedLabelSize(*g, text, s * (n[T_W] - LABEL_MARGIN)));
-    g->DrawString(text, tx, fy, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, BLACK);
+    g->DrawString(text, tx, key ? fy - s * KEY_NAME_RISE : fy,
+                  Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, BLACK);
     g->PopFont();
+    if (key) {
+      g->PushFont(std::max(7, static_cast<int>(s * KEY_NAME_SIZE)));
+      g->DrawString(key, tx, fy + s * KEY_NAME_DROP,
+                    Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, KEY_NAME_COLOR);
+      g->PopFont();
+    }
     g->PopFont();
   } else if (!enable) {
     if (c[C_TEX_HIDE] != -1) RegisterSideLabel(id, e, d, s, NO_KEY);

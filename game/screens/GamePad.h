@@ -165,6 +165,9 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // The touch region of a soft key drawn at the side of the view at scale s, its plate at (e, d).
   void RegisterSideLabel(int id, int e, int d, float s, int value);
   String LabelOf(int id);
+  // The key of the keyboard that presses the soft key, named on its plate once the player uses
+  // the keyboard; none otherwise.
+  String KeyNameOf(int id);
   int TopFormId();
   void AddClickEffect(const pivra::morla::surface::TouchComponent& c);
 

@@ -259,6 +259,8 @@ class AppData final : public ui::SaveRecorder,
   static int OfferedSoftLabel(int softlabel);
   bool IsPushSoftLabel(int softlabel, int key);
   bool IsPushStateSoftLabel(int softlabel);
+  // Names the labels of the soft keys that the keyboard's back and menu keys press.
+  static void Regist_keyboardSoftLabels(ui::Canvas& canvas);
 
   static int Clamp(int val, int min, int max) { return ClampMin(ClampMax(val, max), min); }
   static float Clamp(float val, float min, float max) { return ClampMin(ClampMax(val, max), min); }

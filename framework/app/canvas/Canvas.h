@@ -124,6 +124,10 @@ class Canvas : public KeyBits, public ControllerConstants {
   // KEY_SOFT1, KEY_SOFT2 or -1.
   int GetShowBackSoftKey() const { return FindSoftKey(backSoftLabels_, 2); }
   int GetShowMenuSoftKey() const { return FindSoftKey(menuSoftLabels_, 2); }
+  // The soft key among all that the back key (or the menu key) presses now, or -1.
+  int GetBackOrMenuSoftKey(bool back) const {
+    return FindSoftKey(back ? backSoftLabels_ : menuSoftLabels_, showSoftLabel_.Length());
+  }
 
   // A phone's canvas needs these calls; this one does not.
   void SetDisplayCurrent(Ptr<IApplication>) {}

@@ -109,6 +109,14 @@ void AppData::Init() {
   frmGame_ = MakeRef<form::GameForm>();
   frmMatch_ = MakeRef<form::MatchForm>();
   camera = game::Camera::GetInstance();
+  Regist_keyboardSoftLabels(*canvas_);
+}
+
+// On a keyboard Escape and Backspace press whichever soft key says "back", and M the one that
+// opens the menu, wherever it stands on the screen.
+void AppData::Regist_keyboardSoftLabels(Canvas& canvas) {
+  canvas.RegistBackSoftLabel(softLabels_[SOFT_MODORU]);
+  canvas.RegistMenuSoftLabel(softLabels_[SOFT_MENU]);
 }
 
 // Draws once in additive mode on a small image. Translucent rectangles are never used, whatever

@@ -6,11 +6,13 @@
 #include "framework/app/canvas/Canvas.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/language/Language.h"
 #include "framework/storage/files/JarInflater.h"
 #include "framework/storage/files/Storage.h"
 #include "game/screens/GamePad.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
@@ -182,6 +184,57 @@ TEST_F(GamePadSideViewTest, ACornerKeyWithoutALabelIsNotShown) {
       SCOPED_TRACE(testing::Message() << "mode " << mode << ", key " << id);
       EXPECT_GT(KeyPixels(mode, id, true), 100);
       EXPECT_EQ(KeyPixels(mode, id, false), 0);
+    }
+  }
+}
+
+// With the keyboard in use each soft key's plate names the key that presses it, under the view and
+// in the small side view: Esc where it says back, M where it opens the menu.
+TEST_F(GamePadSideViewTest, ASoftKeysPlateNamesItsKeyWhileTheKeyboardIsInUse) {
+  using pivra::morla::ui::Canvas;
+  const auto canvas = Canvas::GetInstance();
+  AppData::Regist_keyboardSoftLabels(*canvas);
+  const auto labels = AppData::softLabels_;
+  struct Case {
+    String left, right;
+    int id;
+    const char* key;
+  };
+  const Case cases[] = {
+      {labels[AppData::SOFT_SAVE], labels[AppData::SOFT_MENU], GamePad::ID_SOFT1, "L Shift"},
+      {labels[AppData::SOFT_SAVE], labels[AppData::SOFT_MENU], GamePad::ID_SOFT2, "M"},
+      {labels[AppData::SOFT_ROTATE], labels[AppData::SOFT_MODORU], GamePad::ID_SOFT2, "Esc"},
+      {labels[AppData::SOFT_MODORU], labels[AppData::SOFT_MENU], GamePad::ID_SOFT1, "Esc"},
+  };
+  const auto drawn = [&](int mode, const Case& c) {
+    pad_->SetMode(mode);
+    canvas->SetSoftLabel(c.left, c.right);
+    canvas->UpdateSoftLabel();
+    test::DrawnTexts texts;
+    pivra::morla::ui::Graphics g;
+    g.Init(nullptr);
+    g.SetClip(0, 0, 320, 240);
+    g.BeginGLRender(false);
+    pad_->AddTouch(&g, c.id == GamePad::ID_SOFT1 ? 3 : 246, 240 - 39, c.id, 0, true);
+    g.EndGLRender(true);
+    return texts.areas;
+  };
+  for (const int mode : {GamePad::MODE_OVERLAP, GamePad::MODE_PLAIN}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << c.key);
+      canvas->SetCurrentInputDevice(Canvas::InputDevices::Keyboard);
+      canvas->DecideKeyState();
+      const auto shown = drawn(mode, c);
+      ASSERT_TRUE(shown.count(c.key));
+      ASSERT_EQ(shown.size(), 2u) << "the label and the key's name";
+      const auto label =
+          std::ranges::find_if(shown, [&](const auto& t) { return t.first != c.key; });
+      // The name stands under the label, both on the plate.
+      EXPECT_GT(shown.at(c.key).top, label->second.top);
+      // A player on the mouse sees the label alone.
+      canvas->SetCurrentInputDevice(Canvas::InputDevices::Mouse);
+      canvas->DecideKeyState();
+      EXPECT_FALSE(drawn(mode, c).count(c.key));
     }
   }
 }

@@ -235,6 +235,34 @@ TEST_F(TownScreenTest, TheMenuKeyOpensTheMainMenuOnceAFrameAndTheSameMenuNextTim
   TakeErrors();
 }
 
+// Escape first lets go of what the town has picked, closing a facility's strip or leaving a
+// wrestler the camera follows; only with nothing picked does it go on to ask to end the game.
+TEST_F(TownScreenTest, TheBackKeyLetsGoOfWhatTheTownPickedBeforeItAsksToQuit) {
+  StartStorylessTownAtFastSpeed(true);
+  const auto camera = Camera::GetInstance();
+  const Ref<Tenant> facility = UserData::GetInstance()->tenantList_.Size() > 0
+                                   ? UserData::GetInstance()->tenantList_.ElementAt(0)
+                                   : nullptr;
+  const auto wrestler = MakeRef<quilmar::game::Character2>();
+  ASSERT_TRUE(facility);
+  camera->cursorTenant_ = facility;
+  camera->cursorCnt_ = 0;
+  EXPECT_TRUE(town->ProcessBackKey());
+  EXPECT_FALSE(camera->cursorTenant_);
+
+  camera->cursorChara_ = wrestler;
+  camera->state_ = Camera::STATE_CHASE;
+  town->ChangeState(GameForm::STATE_CHASE_CHARA);
+  EXPECT_TRUE(town->ProcessBackKey());
+  EXPECT_FALSE(camera->cursorChara_);
+  EXPECT_EQ(camera->state_, Camera::STATE_NORMAL);
+  EXPECT_EQ(town->state_, GameForm::STATE_MAIN);
+
+  EXPECT_FALSE(town->ProcessBackKey()) << "nothing picked: the key goes on to the quit question";
+  town->Finish();
+  TakeErrors();
+}
+
 // The balloon kinds a facility has queued.
 std::set<int> Balloons(const Tenant& tenant) {
   std::set<int> kinds;
