@@ -189,18 +189,28 @@ int AppDataToolkit::Get_multiValue2Width(int value, int sebId) {
   return GetFig(value) * SebWidth(*Hub().resComNumber2_, sebId);
 }
 
+// Draws the sign of a signed value's row, which starts where the anchor puts it, and gives where
+// its figures start. A negative sign frame draws the number alone, as Draw_multiValue2 does.
+static int DrawSignBefore(AppDataToolkit& kit, AppDataToolkit::Graphics& g,
+                          const pivra::morla::ui::ResourceManager& pack, int dx, int dy, int value,
+                          int sebId, int anchor, int padding, int signSebF, int signPadding) {
+  const int w = SebWidth(pack, sebId);
+  const int t = AppDataToolkit::GetFig(value) * (padding + w) +
+                (signSebF >= 0 ? SebWidth(pack, sebId, signSebF) : 0) + signPadding + 1;
+  const int x = Start(dx, t, anchor);
+  const int digits = x + w + signPadding + 1;
+  if (signSebF >= 0)
+    kit.DrawSeb(g, SignX(pack, sebId, signSebF, x, digits, signPadding), dy, pack.seb[sebId],
+                pack.img, signSebF, 0);
+  return digits;
+}
+
 void AppDataToolkit::Draw_plusValue2(Graphics& g, int dx, int dy, int value, int sebId, int anchor,
                                      int padding, int signSebF, int signPadding) {
   const auto& pack = *Hub().resComNumber2_;
   const int w = SebWidth(pack, sebId);
-  const int t = GetFig(value) * (padding + w) +
-                (signSebF >= 0 ? SebWidth(pack, sebId, signSebF) : 0) + signPadding + 1;
-  const int x = Start(dx, t, anchor);
-  const int digits = x + w + signPadding + 1;
-  // A negative sign frame draws the number alone, as Draw_multiValue2 does.
-  if (signSebF >= 0)
-    DrawSeb(g, SignX(pack, sebId, signSebF, x, digits, signPadding), dy, pack.seb[sebId], pack.img,
-            signSebF, 0);
+  const int digits =
+      DrawSignBefore(*this, g, pack, dx, dy, value, sebId, anchor, padding, signSebF, signPadding);
   if (w < 8) {
     DrawNumImage2(g, sebId, value, digits, dy, padding, NUM_ANCHOR_LEFT);
   } else {
@@ -211,15 +221,8 @@ void AppDataToolkit::Draw_plusValue2(Graphics& g, int dx, int dy, int value, int
 void AppDataToolkit::Draw_minusValue2(Graphics& g, int dx, int dy, int value, int sebId, int anchor,
                                       int padding, int signSebF, int signPadding) {
   const auto& pack = *Hub().resComNumber2_;
-  const int w = SebWidth(pack, sebId);
-  const int t = GetFig(value) * (padding + w) +
-                (signSebF >= 0 ? SebWidth(pack, sebId, signSebF) : 0) + signPadding + 1;
-  const int x = Start(dx, t, anchor);
-  const int digits = x + w + signPadding + 1;
-  // A negative sign frame draws the number alone, as Draw_multiValue2 does.
-  if (signSebF >= 0)
-    DrawSeb(g, SignX(pack, sebId, signSebF, x, digits, signPadding), dy, pack.seb[sebId], pack.img,
-            signSebF, 0);
+  const int digits =
+      DrawSignBefore(*this, g, pack, dx, dy, value, sebId, anchor, padding, signSebF, signPadding);
   DrawNumImageComma2(g, sebId, value, digits, dy, padding, 0, NUM_ANCHOR_LEFT);
 }
 

@@ -29,10 +29,7 @@ TEST_P(ManagementLookTest, TheNewMarksStandClearOfTheButtonsLabels) {
   machine.headlessWindow().Resize(720, 900);
   Settle();
   UserData::GetInstance()->Stock_shopItem(false);
-  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TOP));
-  for (int frame = 0; frame < 8; frame++) host.Step();
-  test::DrawnTexts drawn;
-  host.Step();
+  test::DrawnTexts& drawn = DrawnOnOpening(SubForm::TYPE_SHOPPING_TOP, 8);
   KeepShot(std::string("shop-top-") + GetParam());
   const auto& marks = drawn.pictures["new_mark.png"];
   ASSERT_GE(marks.size(), 2u) << "the goods and the food are not marked new";
@@ -76,10 +73,7 @@ TEST_P(ManagementLookTest, TheOverviewCountsDevelopedGoodsAlone) {
   }
   ASSERT_EQ(dishes, 10);
   ASSERT_EQ(UserData::GetInstance()->Get_goodsItemDataList().Size(), 1);
-  hub->Push(MakeRef<SubForm>(SubForm::TYPE_INFO_TOWN2));
-  for (int frame = 0; frame < 8; frame++) host.Step();
-  test::DrawnTexts drawn;
-  host.Step();
+  test::DrawnTexts& drawn = DrawnOnOpening(SubForm::TYPE_INFO_TOWN2, 8);
   const std::string label = SubForm::LT("開発ｸﾞｯｽﾞ種類").Utf8();
   ASSERT_TRUE(drawn.areas.contains(label));
   const auto& row = drawn.areas.at(label);
@@ -96,10 +90,7 @@ TEST_P(ManagementLookTest, TheNewGamesHandStaysInsideTheWindowsRim) {
   StartGame();
   machine.headlessWindow().Resize(1280, 720);
   Settle();
-  hub->Push(MakeRef<SubForm>(SubForm::TYPE_NEWGAME));
-  for (int frame = 0; frame < 10; frame++) host.Step();
-  test::DrawnTexts drawn;
-  host.Step();
+  test::DrawnTexts& drawn = DrawnOnOpening(SubForm::TYPE_NEWGAME, 10);
   const auto& hands = drawn.pictures["finger_l.png"];
   // The window's frame, its pieces drawn row by row from its top left corner.
   const auto& frame = drawn.pictures["window.png"];

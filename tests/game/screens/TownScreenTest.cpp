@@ -827,10 +827,7 @@ TEST_F(TownDrawingTest, TheStatusIconsOfTheBuildingWindowStandInsideTheirCells) 
   using quilmar::form::SubForm;
   StartGame();
   Settle();
-  hub->Push(MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2));
-  for (int frame = 0; frame < 10; frame++) host.Step();
-  test::DrawnTexts drawn;
-  host.Step();
+  test::DrawnTexts& drawn = DrawnOnOpening(SubForm::TYPE_BUILD_YOKO2, 10);
   // The window's frame starts at the screen's own left and at 19 from its top; drawn at twice
   // the size. The cells are 66 wide at 11, 82 and 153, their rows at 67 and 126.
   const auto& frame = drawn.pictures["window.png"];

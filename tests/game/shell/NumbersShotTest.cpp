@@ -149,10 +149,14 @@ TEST_F(NumbersShotTest, ASignedValueAndItsPercentStandOnOneStrip) {
     const char* what;
     int set, sign;
     bool percent;
+    // Drawn as a loss, by the drawing of the minus figures.
+    bool loss = false;
   };
   const Case cases[] = {
       {"gain in the sums' set", 3, AppData::NUMFRAME_PLUS, false},
       {"loss in the sums' set", 6, AppData::NUMFRAME_MINUS, false},
+      {"loss drawn as a loss", 6, AppData::NUMFRAME_MINUS, false, true},
+      {"small lowered loss", 16, AppData::NUMFRAME_MINUS, false, true},
       {"small raised gain", 15, AppData::NUMFRAME_PLUS, false},
       {"plain gain", 17, AppData::NUMFRAME_PLAIN_PLUS, false},
       {"plain rate", 17, AppData::NUMFRAME_PERCENT, true},
@@ -164,6 +168,8 @@ TEST_F(NumbersShotTest, ASignedValueAndItsPercentStandOnOneStrip) {
     g_.FillRect(0, 0, 240, 280, 0xff406080);
     if (c.percent) {
       hub_->Draw_parsent(g_, 200, 100, 22, c.set, 0, Graphics::ANCHOR_RIGHT, c.sign, 0);
+    } else if (c.loss) {
+      hub_->Draw_minusValue2(g_, 200, 100, 22, c.set, Graphics::ANCHOR_RIGHT, 0, c.sign, 0);
     } else {
       hub_->Draw_plusValue2(g_, 200, 100, 22, c.set, Graphics::ANCHOR_RIGHT, 0, c.sign, 0);
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,7 @@ class TownPlayTest : public MachineTest {
   // The game ends with its process, its hub with it; the next test starts a game of its own, whose
   // hub takes the new canvas and forms.
   ~TownPlayTest() override {
+    drawn_.reset();
     ReleaseGame();
     host.Quit();
     ForgetTheEndedGame();
@@ -181,6 +183,16 @@ class TownPlayTest : public MachineTest {
     TakeLoggedErrors();
     return texts.areas;
   }
+  // Pushes the window of `type` over the town, lets `frames` frames run and catches what the next
+  // one draws. The catch listens on until the next call or the test's end.
+  DrawnTexts& DrawnOnOpening(int type, int frames) {
+    hub->Push(MakeRef<quilmar::form::SubForm>(type));
+    for (int frame = 0; frame < frames; frame++) host.Step();
+    drawn_.reset();
+    drawn_.emplace();
+    host.Step();
+    return *drawn_;
+  }
 
   // The blocks of the game record that the last save wrote.
   std::vector<Bytes> Blocks() const {
@@ -213,6 +225,7 @@ class TownPlayTest : public MachineTest {
   Ptr<AppData> hub;
 
  private:
+  std::optional<DrawnTexts> drawn_;
   int keyFrames_ = 0;
   platform::KeyCode key_ = platform::KeyCode::Return;
   std::map<const void*, int> presses_;

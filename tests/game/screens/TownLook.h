@@ -1,0 +1,118 @@
+// The looks' fixtures: a new game's town drawn for real, in English or Japanese, in the upright
+// window or in a case's language and shape.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/language/Language.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/screens/GameView.h"
+#include "game/shell/Openers.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/match/BookingCommon.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "tests/game/shell/TownPlay.h"
+#include "tests/support/DrawnTexts.h"
+
+namespace test {
+
+// The fixtures of both languages: a new game's town, drawn for real.
+class LookTest : public test::TownPlayTest {
+ protected:
+  using TownPlayTest::TownPlayTest;
+
+  // The friendship bonus's giver, with the greeting he must say inside the scene's wall.
+  void ExpectTheGreetingOnTheWall(const Ptr<quilmar::data::CharacterData>& giver,
+                                  const std::string& greeting, const std::string& shot) {
+    quilmar::main::open::OpenReport(
+        {.id = quilmar::main::open::ReportIds::REPORTID_FRIENDPOINT_BONUS,
+         .person = giver,
+         .value1 = 0,
+         .value2 = 20});
+    for (int frame = 0; frame < 40; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    KeepShot(shot);
+    ASSERT_TRUE(texts.areas.contains(greeting)) << "no greeting drawn";
+    const auto& line = texts.areas.at(greeting);
+    const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+    // The wall stands from x 23, 52 wide; the balloon's body reaches 8 pixels past its text.
+    constexpr int WALL_X = 23, WALL_W = 52;
+    EXPECT_GE(line.left, scale * (WALL_X + 8)) << "over the wall's left frame";
+    EXPECT_LE(line.right, scale * (WALL_X + WALL_W - 8)) << "over the notice board";
+  }
+};
+
+class TownLookTest : public LookTest {
+ protected:
+  TownLookTest() : LookTest(Drawing::Real) {}
+
+  // A new game's town with the first rival's opponent list open over it.
+  Ref<quilmar::form::SubForm> OpenFirstRivalsOpponents() {
+    StartGame();
+    Settle();
+    const auto list = quilmar::form::booking::OpenOpponents(hub->organizationData_[1]);
+    hub->Push(list);
+    TextsAfter(5);
+    return list;
+  }
+
+  // A new game's settled town and its first wrestler, or null with a failure.
+  Ptr<quilmar::data::CharacterData> FirstWrestlerInTown() {
+    StartGame();
+    Settle();
+    if (hub->charaList_.Size() == 0) {
+      ADD_FAILURE() << "the town has no wrestler";
+      return nullptr;
+    }
+    return hub->charaList_[0]->Get_characterData();
+  }
+
+  // The first rival promotion, and its wrestler whom a new game's first bout is against.
+  static constexpr int RIVERSIDE = 1, GENJI = 6;
+
+  // A new game's settled town with the first wrestler booked alone against the first rival's
+  // Genji in a singles bout; Genji's row.
+  Ptr<quilmar::data::CharacterData> BookSinglesAgainstGenji() {
+    StartGame();
+    Settle();
+    const auto opponent = hub->characterData_[GENJI];
+    quilmar::game::UserData& state = *quilmar::game::UserData::GetInstance();
+    state.Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+    state.Set_matchEntry_charaDataId(1, nullptr);
+    state.Set_matchEntry_charaDataId(2, nullptr);
+    state.Regist_matchEntry(hub->organizationData_[RIVERSIDE], 1, opponent, nullptr, false);
+    return opponent;
+  }
+};
+
+class TownLookJaTest : public LookTest {
+ protected:
+  TownLookJaTest() : LookTest(Drawing::Real, "ja") {}
+};
+
+// A look in a case's language and window: the case names its language first, then its window:
+// upright, or "-wide" and "-1280" for 1280 × 720, "-1100" for 1100 × 620.
+class ShapedLookTest : public test::TownPlayTest, public testing::WithParamInterface<std::string> {
+ protected:
+  ShapedLookTest() : TownPlayTest(Drawing::Real, GetParam().substr(0, 2)) {}
+
+  // A new game in the case's window, settled.
+  void StartInShape() {
+    StartGame();
+    if (GetParam().ends_with("-wide") || GetParam().ends_with("-1280")) {
+      machine.headlessWindow().Resize(1280, 720);
+    }
+    if (GetParam().ends_with("-1100")) machine.headlessWindow().Resize(1100, 620);
+    if (GetParam().ends_with("-900")) machine.headlessWindow().Resize(720, 900);
+    Settle();
+  }
+};
+
+}  // namespace test

@@ -1,0 +1,594 @@
+// How the opponents, the bouts and the rivals look over the town, with the real content drawn: the
+// opponent list, the windows after a bout, the brackets and the rank-up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/surface/TouchComponent.h"
+#include "framework/app/surface/TouchEvent.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/promotion/RankUpTermData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/PressCommentData.h"
+#include "game/screens/GameView.h"
+#include "game/state/TournamentRound.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/match/BookingCommon.h"
+#include "game/subscreens/match/MatchRules.h"
+#include "game/subscreens/match/Tournament.h"
+#include "game/subscreens/talk/Talk.h"
+#include "tests/game/screens/TownLook.h"
+#include "tests/support/DrawnTexts.h"
+
+namespace {
+
+using quilmar::form::CharaList;
+using quilmar::form::SubForm;
+using quilmar::form::Talk;
+using quilmar::game::UserData;
+using test::ShapedLookTest;
+using test::TownLookTest;
+
+using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
+
+// The present list after a bout, waiting on its lines: a dumbbell from three givers, training
+// points from two and satisfaction points from one.
+void ShowPresents(quilmar::main::AppData& hub) {
+  namespace rules = quilmar::form::matchrules;
+  const auto list = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_PRESENT_LIST);
+  list->Local<Vector<rules::Present>>() =
+      Vector<rules::Present>{{.box = 0, .kind = 0, .dataId = 1, .value = 1, .num = 3},
+                             {.box = 2, .kind = 8, .dataId = 0, .value = 12, .num = 2},
+                             {.box = 1, .kind = 9, .dataId = 0, .value = 5, .num = 1}};
+  hub.Push(list);
+}
+
+// A click on a format tab of the opponent list turns its page and books no one: the page's reset
+// puts the first opponent under the cursor, and a tab that also decided opened that opponent.
+TEST_F(TownLookTest, AClickOnAnOpponentTabOnlyTurnsThePage) {
+  using pivra::morla::surface::TouchEvent;
+  using quilmar::surface::GameView;
+  const auto list = OpenFirstRivalsOpponents();
+  const auto view = GameView::GetInstance();
+  for (const int tab : {1, 0}) {
+    Ref<pivra::morla::surface::TouchComponent> region;
+    for (int i = 0; i < view->GetComponentLength(); i++) {
+      if (view->GetComponent(i)->value == (0x50000 | tab)) region = view->GetComponent(i);
+    }
+    ASSERT_TRUE(region) << "tab " << tab << " takes no touch";
+    for (const int type : {TouchEvent::TYPE_DOWN, TouchEvent::TYPE_ENTER, TouchEvent::TYPE_UP}) {
+      TouchEvent e(type, region);
+      view->OnTouchEvent(e);
+      TextsAfter(2);
+    }
+    EXPECT_EQ(list->page_, tab);
+    EXPECT_TRUE(hub->IsTopForm(list)) << "a click on tab " << tab << " opened another window";
+  }
+}
+
+// "Switch" turns the opponents' last column between cost and friendship; on a page with no
+// opponent it would change nothing, so it is not offered there, and a press of its key does
+// nothing.
+TEST_F(TownLookTest, TheOpponentListOffersSwitchOnlyWhereItChangesAColumn) {
+  using pivra::morla::ui::Canvas;
+  using quilmar::main::AppData;
+  const auto list = OpenFirstRivalsOpponents();
+  const auto canvas = Canvas::GetInstance();
+  ASSERT_GT(list->arys_[0].Size(), 0) << "the first rival shows no singles opponent";
+  ASSERT_EQ(list->arys_[1].Size(), 0) << "the first rival already shows a tag team";
+  EXPECT_EQ(canvas->GetSoftLabelL(), AppData::softLabels_[AppData::SOFT_CHANGE]);
+  canvas->KeyClick(Canvas::KEY_SOFT1);
+  TextsAfter(3);
+  EXPECT_EQ(list->workI_[1], 1) << "Switch did not turn the singles page to friendship";
+  // The tag page, empty: as a touch on its tab turns to it.
+  list->page_ = 1;
+  TextsAfter(3);
+  EXPECT_EQ(canvas->GetSoftLabelL(), AppData::softLabels_[AppData::SOFT_NONE]);
+  canvas->KeyClick(Canvas::KEY_SOFT1);
+  TextsAfter(3);
+  EXPECT_EQ(list->workI_[1], 1);
+  EXPECT_TRUE(hub->IsTopForm(list));
+  list->page_ = 0;
+  TextsAfter(3);
+  EXPECT_EQ(canvas->GetSoftLabelL(), AppData::softLabels_[AppData::SOFT_CHANGE]);
+}
+
+// A face icon's head stands in its 16-pixel square: in the roster, where the head is drawn alone
+// and unclipped, no face or chin spills left of the square or under it; in the opponent list, where
+// the figure is cut to the square, the head reaches its left side rather than being cut at the
+// right. The squares are found by their grey outline.
+TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
+  static constexpr platform::Rgba OUTLINE{156, 156, 156, 255}, BACK{208, 241, 255, 255};
+  // Twice the game's pixels: the squares' top left corners near x `left`, found from the outline's
+  // bottom left corner, since a spiky head may cover the top one. A window may stand a few pixels
+  // left of the middle, keeping the popularity panel's number whole beside it.
+  const auto squares = [](const platform::Bitmap& screen, int left) {
+    std::vector<std::pair<int, int>> found;
+    for (int y = 32; y < screen.height - 8; y++) {
+      for (int x = left - 20; x < left + 4; x++) {
+        if (screen.At(x, y) == OUTLINE && screen.At(x, y + 1) != OUTLINE &&
+            screen.At(x - 1, y) != OUTLINE && screen.At(x + 31, y) == OUTLINE &&
+            screen.At(x, y - 8) == OUTLINE) {
+          found.emplace_back(x, y - 31);
+        }
+      }
+    }
+    return found;
+  };
+  StartGame();
+  Settle();
+  const auto roster = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(roster);
+  TextsAfter(5);
+  platform::Bitmap screen = Screen();
+  KeepShot("face-icons-roster");
+  const auto faces = squares(screen, 2 * 24);
+  EXPECT_EQ(faces.size(), 3u) << "one for each wrestler of the new game";
+  for (size_t face = 0; face < faces.size(); face++) {
+    const auto& [x, y] = faces[face];
+    // The hand of the chosen row points at it from the window's rim, its tip just left of the
+    // face: there only the square's foot is looked at.
+    const bool pointedAt = static_cast<int>(face) == roster->select_ - roster->scrollValue_;
+    int spilt = 0;
+    // From the eyes down: a spiky head's hair may stand out above.
+    for (int dy = 12; dy < 36; dy++) {
+      const platform::Rgba row = screen.At(x - 8, y + dy);
+      for (int dx = -4; dx < 0 && !pointedAt; dx++) spilt += screen.At(x + dx, y + dy) != row;
+      if (dy >= 32) {
+        for (int dx = 0; dx < 32; dx++) spilt += screen.At(x + dx, y + dy) != row;
+      }
+    }
+    EXPECT_EQ(spilt, 0) << "the face at " << x << ", " << y;
+  }
+  pivra::morla::form::FormManagerBase::GetInstance()->Pop(roster);
+  TextsAfter(2);
+  hub->Push(quilmar::form::booking::OpenOpponents(hub->organizationData_[1]));
+  TextsAfter(5);
+  screen = Screen();
+  KeepShot("face-icons-opponents");
+  const auto opponents = squares(screen, 2 * 34);
+  ASSERT_FALSE(opponents.empty());
+  for (const auto& [x, y] : opponents) {
+    int head = 0;
+    for (int dy = 2; dy < 30; dy++) {
+      for (int dx = 2; dx < 8; dx++) head += screen.At(x + dx, y + dy) != BACK;
+    }
+    EXPECT_GT(head, 0) << "the opponent's face at " << x << ", " << y;
+  }
+}
+
+// A rival owner's icon, on the tournament row of his promotion's opponent list, shows his face:
+// his eyes, under the top of his head. The figure stood too high in its square, so that the icon
+// showed a beard and a robe under the eyes at its very top edge.
+TEST_F(TownLookTest, EveryOwnersIconShowsHisEyesUnderTheTopOfHisHead) {
+  static constexpr platform::Rgba OUTLINE{156, 156, 156, 255}, BACK{208, 241, 255, 255};
+  StartGame();
+  Settle();
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto ink = [](const platform::Rgba& c) { return std::max({c.r, c.g, c.b}) < 90; };
+  const auto face = [&](const platform::Rgba& c) { return !ink(c) && c != BACK && c != OUTLINE; };
+  for (int id = 1; id < hub->organizationData_.Length(); id++) {
+    const auto org = hub->organizationData_[id];
+    using quilmar::data::OrganizationData;
+    org->Change_tournament_findState(OrganizationData::TOURNAMENTSTATE_FINDED,
+                                     OrganizationData::MATCHFORMAT_SINGLE);
+    const auto list = quilmar::form::booking::OpenOpponents(org);
+    hub->Push(list);
+    TextsAfter(3);
+    const platform::Bitmap screen = Screen();
+    KeepShot("owner-icon-" + std::to_string(id));
+    // The first row's square: its outline's top left corner near x 34.
+    int left = -1, top = -1;
+    for (int y = 0; y < screen.height - 16 * scale && top < 0; y++) {
+      for (int x = 30 * scale; x < 38 * scale && top < 0; x++) {
+        if (screen.At(x, y) == OUTLINE && screen.At(x + 15 * scale, y) == OUTLINE &&
+            screen.At(x, y + 15 * scale) == OUTLINE && screen.At(x + scale, y + scale) != OUTLINE) {
+          left = x, top = y;
+        }
+      }
+    }
+    ASSERT_GE(top, 0) << "no owner's icon for promotion " << id;
+    // An eye is a short run of ink with the face on both sides (a monocle's lens may hide the
+    // other); goggles and glasses pushed up may look alike, so the lowest row with one is the
+    // eyes'.
+    int eyes = -1;
+    for (int y = top + scale; y < top + 15 * scale; y++) {
+      int runs = 0;
+      for (int x = left + scale; x < left + 15 * scale;) {
+        if (!ink(screen.At(x, y))) {
+          x++;
+          continue;
+        }
+        const int from = x;
+        while (x < left + 15 * scale && ink(screen.At(x, y))) x++;
+        const platform::Rgba before = screen.At(from - 1, y), after = screen.At(x, y);
+        const int length = x - from;
+        if (length >= scale && length <= 3 * scale && face(before) && face(after)) {
+          runs++;
+        }
+      }
+      if (runs >= 1) eyes = y;
+    }
+    EXPECT_GE(eyes, 0) << "promotion " << id << ": the icon holds no eye";
+    EXPECT_GE(eyes - top, 6 * scale) << "promotion " << id << ": no head above the eyes";
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(list);
+    TextsAfter(2);
+  }
+}
+
+// The present list's boxes stand inside its frame, and a count of givers between a box and the
+// present's icon.
+TEST_F(TownLookTest, ThePresentListsBoxesAndCountsStandClearOfTheFrameAndIcons) {
+  StartGame();
+  Settle();
+  ShowPresents(*hub);
+  const Areas areas = TextsAfter(120);
+  KeepShot("presents");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The first line's opened box, centred on x 28: its lid, thrown back to the left, ends in its
+  // outline at the picture's first column rather than cut there.
+  const platform::Bitmap screen = Screen();
+  int lidTop = -1;
+  for (int y = scale * 66; y < scale * 84 && lidTop < 0; y++) {
+    const platform::Rgba c = screen.At(scale * 20, y);
+    if (c.r + c.g + c.b < 700) lidTop = y;
+  }
+  ASSERT_GE(lidTop, 0) << "no lid at the box's left end";
+  const platform::Rgba lid = screen.At(scale * 20, lidTop + scale);
+  EXPECT_LT(lid.r + lid.g + lid.b, 150) << "the lid's left end has no outline";
+  for (const std::string count : {"×3", "×2"}) {
+    ASSERT_TRUE(areas.contains(count)) << count << " is not drawn";
+    EXPECT_LE(areas.at(count).right, scale * 49) << count << " runs into the present's icon";
+  }
+}
+
+// The friendship screen after a bout: the final excitement's figures stand in the paper strip
+// beside "Excitement", not half over its rim.
+TEST_F(TownLookTest, TheFriendshipScreensExcitementFiguresStandInTheirStrip) {
+  StartGame();
+  Settle();
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
+  window->organizationData_ = hub->organizationData_[1];
+  hub->Push(window);
+  const Areas areas = TextsAfter(20);
+  KeepShot("friendship_excitement");
+  ASSERT_TRUE(areas.contains("Excitement"));
+  const auto& label = areas.at("Excitement");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const platform::Bitmap screen = Screen();
+  // The highest row of the figures' green, right of the meter.
+  int top = -1;
+  for (int y = static_cast<int>(label.top) - 20 * scale; y < label.bottom && top < 0; y++) {
+    for (int x = scale * 185; x < scale * 206; x++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (c.g > c.r + 40 && c.g > c.b + 40) {
+        top = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(top, 0) << "no figures";
+  EXPECT_GE(top, static_cast<int>(label.top)) << "the figures stand above the label's line";
+}
+
+// The friendship screen after a bout counts each opponent's friendship up to the sum it shows,
+// "23 +4" to 27, and writes that sum, however quickly the player reads on.
+TEST_F(TownLookTest, TheFriendshipScreensOpponentCountEndsAtItsSum) {
+  using quilmar::game::MatchManager;
+  const auto opponent = BookSinglesAgainstGenji();
+  for (const int pause : {8, 3, 1}) {
+    MatchManager& director = *MatchManager::GetInstance();
+    director.Init();
+    director.Init_matchInfoList();
+    director.Regist_matchInfoList(2);
+    // An excitement of 60 gives one opponent 60 / 10 × 70 / 100 = 4.
+    director.Set_matchInfoParam(0, MatchManager::MATCHINFO_IDX_FINISH_VOLTAGE, Object(60));
+    opponent->paramI_[quilmar::data::CharacterData::PARAMI_FRIEND_POINT] = 23;
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
+    window->organizationData_ = hub->organizationData_[RIVERSIDE];
+    hub->Push(window);
+    std::string last;
+    for (int frame = 0; frame < 2000; frame++) {
+      if (FormManagerBase::GetInstance()->GetFormIndex(window.get()) < 0) break;
+      const bool down = frame % (pause + 1) == 0;
+      machine.input().PostKey(platform::KeyCode::Return, down);
+      test::DrawnTexts drawn;
+      host.Step();
+      if (!drawn.areas.contains("+4")) continue;
+      for (int count = 23; count <= 27; count++) {
+        if (drawn.areas.contains(std::to_string(count))) last = std::to_string(count);
+      }
+    }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    EXPECT_EQ(last, "27") << "reading on every " << pause << " frames";
+    EXPECT_EQ(opponent->Get_friendPoint(), 27) << "reading on every " << pause << " frames";
+    Settle();
+    director.Init();
+  }
+  TakeLoggedErrors();
+}
+
+// A player who reads the press conference as fast as the presses go cuts each count short: the
+// excitement logged for the bout still holds both sides' gains. Comments that move no friendship
+// do not say that it went up.
+TEST_F(TownLookTest, AQuicklyReadPressConferenceLogsBothGainsAndSaysWhenFriendshipStaysTheSame) {
+  BookSinglesAgainstGenji();
+  UserData& state = *UserData::GetInstance();
+  for (const auto& comment : hub->pressCommentData_) {
+    if (comment) comment->friendPoint_ = 0;
+  }
+  const auto press = MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE);
+  hub->Push(press);
+  std::set<std::string> said;
+  for (int frame = 0; frame < 4000; frame++) {
+    if (FormManagerBase::GetInstance()->GetFormIndex(press.get()) < 0) break;
+    machine.input().PostKey(platform::KeyCode::Return, frame % 2 == 0);
+    test::DrawnTexts drawn;
+    host.Step();
+    for (const std::string line : {"Friendship went up!", "Friendship stayed the same."}) {
+      if (drawn.areas.contains(line)) said.insert(line);
+    }
+  }
+  machine.input().PostKey(platform::KeyCode::Return, false);
+  ASSERT_LT(FormManagerBase::GetInstance()->GetFormIndex(press.get()), 0) << "still open";
+  EXPECT_EQ(said, std::set<std::string>{"Friendship stayed the same."});
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MATCHLOG_PRESS_VOLTAGE], state.Get_matchVoltage());
+  Settle();
+  TakeLoggedErrors();
+}
+
+// The after-bout window's pages each stand under their own title: the visitors and fight money
+// are not friendship, so that page does not keep the friendship page's title. A bout too flat to
+// bring the opponent any friendship does not say that his went up.
+TEST_F(TownLookTest, TheFightMoneyPageStandsUnderItsOwnTitle) {
+  using quilmar::game::MatchManager;
+  BookSinglesAgainstGenji();
+  struct Case {
+    int excitement;
+    std::string opponents;
+  };
+  // One opponent gains excitement / 10 x 70 / 100: 4 at 60, none at 10.
+  for (const Case& c : {Case{60, "Friendship went up!"}, Case{10, "Friendship stayed the same."}}) {
+    SCOPED_TRACE(c.excitement);
+    MatchManager& director = *MatchManager::GetInstance();
+    director.Init();
+    director.Init_matchInfoList();
+    director.Regist_matchInfoList(2);
+    director.Set_matchInfoParam(0, MatchManager::MATCHINFO_IDX_FINISH_VOLTAGE,
+                                Object(c.excitement));
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
+    window->organizationData_ = hub->organizationData_[RIVERSIDE];
+    hub->Push(window);
+    // The first words of each page, and the titles seen over it.
+    std::map<std::string, std::set<std::string>> titles;
+    for (int frame = 0; frame < 2000; frame++) {
+      if (FormManagerBase::GetInstance()->GetFormIndex(window.get()) < 0) break;
+      machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+      test::DrawnTexts drawn;
+      host.Step();
+      for (const std::string page : {"Closer to Riverside Wrestling!", "Crowd",
+                                     "Friendship went up!", "Friendship stayed the same."}) {
+        if (!drawn.areas.contains(page)) continue;
+        for (const std::string title : {"Friendship Up", "Fight Money"}) {
+          if (drawn.areas.contains(title)) titles[page].insert(title);
+        }
+      }
+    }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    using Titles = std::set<std::string>;
+    EXPECT_EQ(titles["Closer to Riverside Wrestling!"], Titles{"Friendship Up"});
+    EXPECT_EQ(titles["Crowd"], Titles{"Fight Money"});
+    EXPECT_EQ(titles[c.opponents], Titles{"Friendship Up"});
+    EXPECT_EQ(titles.size(), 3u) << "the opponents' page says one thing";
+    Settle();
+    director.Init();
+  }
+  TakeLoggedErrors();
+}
+
+// A rival's tournament that another promotion's wrestler won is told in the town the next week,
+// by the tournament's name.
+TEST_F(TownLookTest, ATournamentWonElsewhereIsToldByItsName) {
+  using quilmar::data::OrganizationData;
+  StartGame();
+  Settle();
+  const auto& rival = hub->organizationData_[1];
+  UserData& state = *UserData::GetInstance();
+  // The winner with the longest name of the content: the whole sentence still fits its bar.
+  int longest = 1;
+  for (int id = 1; id < hub->characterData_.Length(); id++) {
+    const auto& w = hub->characterData_[id];
+    if (w && w->Get_name(0).Length() > hub->characterData_[longest]->Get_name(0).Length()) {
+      longest = id;
+    }
+  }
+  state.On_gameFlag(UserData::GAMEFLAG_TVIC_POPUP);
+  state.paramI_[UserData::PARAMI_SAVE_TVIC_ORGANIZAION] = rival->id_;
+  state.paramI_[UserData::PARAMI_SAVE_TVIC_CHARA] = longest;
+  const std::string name = rival->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE).Utf8();
+  ASSERT_FALSE(name.empty());
+  test::DrawnTexts texts;
+  Play(1200);  // more than a week
+  EXPECT_TRUE(texts.areas.contains(name + ":")) << name;
+  const std::string winner = hub->characterData_[longest]->Get_name(0).Utf8();
+  EXPECT_TRUE(texts.areas.contains(winner)) << winner;
+  for (const auto& [text, area] : texts.areas) {
+    EXPECT_EQ(text.find("<0>"), text.npos) << text;
+    // The words after the winner's name end on the screen, inside the bar's right cap.
+    if (text.find("champion") != text.npos) {
+      EXPECT_LE(area.right, static_cast<float>(Screen().width - 8)) << text;
+    }
+  }
+}
+
+// A rival's bracket, viewed while its first round is booked: the round's name stands light on the
+// window's dark band as the tournament's name does, and the words, face and name of the next
+// opponent make one line at one size, centred as the round's name is, even for the longest name.
+TEST_F(TownLookTest, TheBracketsNextOpponentIsOneCentredLineAtOneSize) {
+  using quilmar::data::OrganizationData;
+  using quilmar::form::TournamentInfo;
+  using quilmar::game::TournamentRound;
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  const auto& rival = hub->organizationData_[1];
+  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
+  ASSERT_TRUE(TournamentRound::Start_tournament(rival, state.memberPlayerDataList_[0],
+                                                OrganizationData::MATCHFORMAT_SINGLE));
+  const auto round = state.Get_nowTournamentRound();
+  ASSERT_TRUE(round && round->battleInfoAry_ && round->battleInfoAry_.Length() > 0);
+  // The opponent with the longest name of the content.
+  int longest = -1;
+  std::string name;
+  for (int id = 0; id < hub->characterData_.Length(); id++) {
+    const auto& w = hub->characterData_[id];
+    if (!w || w->Get_name(w->Get_maskTeamId(1)).Length() <= static_cast<int>(name.size())) continue;
+    longest = id;
+    name = w->Get_name(w->Get_maskTeamId(1)).Utf8();
+  }
+  ASSERT_GE(longest, 0);
+  round->battleInfoAry_[0][TournamentRound::BATTLEINFO_DATAID_2] = longest;
+  hub->Push(TournamentInfo::Open(round, false));
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  const std::string words = SubForm::LT("次の対戦相手").Utf8();
+  const std::string roundName = round->Get_roundStr().Utf8();
+  const std::string cup = rival->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE).Utf8();
+  for (const auto& text : {words, roundName, cup}) {
+    ASSERT_TRUE(texts.areas.contains(text)) << text << " is not drawn";
+  }
+  // The last place the name was drawn is the bottom line's, below its row of the bracket.
+  ASSERT_TRUE(texts.areas.contains(name)) << name << " is not drawn";
+  const auto& label = texts.areas.at(words);
+  const auto& opponent = texts.areas.at(name);
+  EXPECT_EQ(opponent.bottom - opponent.top, label.bottom - label.top) << name;
+  EXPECT_GT(opponent.left, label.right);
+  const auto& title = texts.areas.at(roundName);
+  const float middle = (title.left + title.right) / 2;
+  EXPECT_NEAR((label.left + opponent.right) / 2, middle, 4);
+  EXPECT_EQ(texts.colors.at(roundName), texts.colors.at(cup));
+}
+
+// A rival owner speaks under his promotion's name, the longest names of the talks: each stands
+// inside the window's frame, which ends at x 221 of the game's pixels.
+TEST_F(TownLookTest, ARivalOwnersNameStandsInsideTheTalkWindow) {
+  StartGame();
+  Settle();
+  const auto& organizations = quilmar::main::AppData::GetInstance()->organizationData_;
+  ASSERT_GT(organizations.Length(), 3);
+  for (int id = 1; id < organizations.Length(); id++) {
+    const std::string name = organizations[id]->Get_name().Utf8();
+    // A cast talk type above 99 is the owner of the organisation of that number less 100.
+    const auto talk = Talk::MakeTalkForm2("Welcome.", nullptr, Talk::TALKTYPE_SPCHARA, 100 + id, 0);
+    hub->Push(talk);
+    const Areas areas = TextsAfter(10);
+    ASSERT_TRUE(areas.contains(name)) << name << " is not drawn";
+    // Twice the game's pixels.
+    EXPECT_LE(areas.at(name).right, 2 * 216) << name;
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(talk);
+    TextsAfter(2);
+  }
+}
+
+// The rank-up as a player meets it, in English in the tall window and Japanese in the wide one: the
+// terms met, the week's turn brings the terms' page, which asks the association, and the ceremony,
+// after which the promotion stands a rank higher. Each page is kept as a picture for a look.
+class RankUpCeremonyLookTest : public ShapedLookTest {};
+
+TEST_P(RankUpCeremonyLookTest, TermsMetBringTheCeremonyAtTheWeeksTurnAndARankHigher) {
+  using quilmar::data::RankUpTermData;
+  StartInShape();
+  UserData& state = *UserData::GetInstance();
+  const int rank = state.Get_townRank();
+  const auto terms = RankUpTermData::Get_rankUpTerm(rank);
+  ASSERT_TRUE(terms);
+  // The popularity and the wins are the promotion's; the members and the facilities of a new
+  // game are too few, so those terms ask for what the town has.
+  state.townPopuarPoint_ = 1000;
+  state.paramI_[UserData::PARAMI_MATCH_WINNUM] = 100;
+  for (int i = 0; i < terms->terms_.Length(); i++) {
+    const int type = terms->terms_[i];
+    if (type != RankUpTermData::TERMTYPE_POPULAR && type != RankUpTermData::TERMTYPE_MATCH_WINNUM) {
+      terms->termValues_[i] = 0;
+    }
+  }
+  int frames = 0;
+  for (; frames < 20000 && !SubForm::Is_exsitSubFormType(SubForm::TYPE_AS_RANKUP_TOWN); frames++) {
+    Play(1);
+  }
+  ASSERT_TRUE(SubForm::Is_exsitSubFormType(SubForm::TYPE_AS_RANKUP_TOWN))
+      << "no rank-up in " << frames << " frames";
+  EXPECT_EQ(state.Get_townRank(), rank);
+  for (int frame = 0; frame < 40; frame++) host.Step();
+  KeepShot("rank-up-met-" + GetParam());
+  // Read on, a picture now and then, until the ceremony has passed.
+  for (frames = 0; frames < 6000 && state.Get_townRank() == rank; frames++) {
+    if (frames % 40 == 0) KeepShot("rank-up-" + GetParam() + "-" + std::to_string(frames / 40));
+    if (SubForm::Is_exsitSubFormType(SubForm::TYPE_AS_RANKUP_TOWN_ANIME_NEW) && frames % 8 != 0) {
+      host.Step();
+      continue;
+    }
+    Play(1);
+  }
+  EXPECT_EQ(state.Get_townRank(), rank + 1);
+  Settle();
+  KeepShot("rank-up-after-" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, RankUpCeremonyLookTest,
+                         testing::Values("en", "ja-wide"));
+
+// After a lost round the bracket's bottom band shows the secretary beside "Knocked out here...":
+// her head and shoulders fill the band's small frame, her face whole rather than cut below the
+// eyes by the box above it.
+class LostRoundLookTest : public ShapedLookTest {};
+
+TEST_P(LostRoundLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
+  using quilmar::data::OrganizationData;
+  using quilmar::game::TournamentRound;
+  StartInShape();
+  UserData& state = *UserData::GetInstance();
+  ASSERT_GT(state.memberPlayerDataList_.Size(), 0);
+  ASSERT_TRUE(TournamentRound::Start_tournament(hub->organizationData_[1],
+                                                state.memberPlayerDataList_[0],
+                                                OrganizationData::MATCHFORMAT_SINGLE));
+  state.Get_nowTournamentRound()->FinishRound_tournament(false);
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  ASSERT_TRUE(texts.areas.contains(SubForm::LT("ここで敗退です…").Utf8()));
+  KeepShot("bracket-lost-" + GetParam());
+  const platform::Bitmap screen = Screen();
+  const int scale = screen.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The band's frame, from the view's left edge: a wide view stands the 240-pixel area in its
+  // middle.
+  const int left = (screen.width - scale * 240) / 2 + scale * 20;
+  const int words = static_cast<int>(texts.areas.at(SubForm::LT("ここで敗退です…").Utf8()).top);
+  // The box's grey edge above the band, and the highest point of the secretary's skin in the
+  // band's frame, which starts at x 20: her face, unless the box cuts it to the chin.
+  constexpr platform::Rgba EDGE{115, 115, 115, 255}, SKIN{240, 176, 132, 255};
+  int edge = -1, skin = -1;
+  for (int y = words - scale * 20; y < words + scale * 20; y++) {
+    if (screen.At(left + scale * 100, y) == EDGE) edge = y;
+    for (int x = left; x < left + scale * 30 && skin < 0; x++) {
+      if (screen.At(x, y) == SKIN) skin = y;
+    }
+  }
+  ASSERT_GE(edge, 0) << "no box above the band";
+  ASSERT_GE(skin, 0) << "no secretary in the band";
+  EXPECT_GT(skin, edge + scale * 4) << "her face starts under the box's edge, below her hair";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
+                         testing::Values("en", "ja-1280", "ja-1100"));
+
+}  // namespace

@@ -1,0 +1,573 @@
+// How the town's menus look over it, with the real content drawn: the main menu's tabs, the
+// building window, the lists, dialogs and settings, and the titles and frames of its windows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/app/surface/TouchComponent.h"
+#include "framework/app/surface/TouchEvent.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/language/Language.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
+#include "game/data/promotion/ClubActivityData.h"
+#include "game/data/town/TenantData.h"
+#include "game/data/wrestlers/TypeData.h"
+#include "game/screens/GameView.h"
+#include "game/services/migration/MigrationForm.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/ItemList.h"
+#include "game/subscreens/management/TypeLearn.h"
+#include "game/subscreens/menus/Menus.h"
+#include "game/subscreens/messages/News.h"
+#include "game/subscreens/shop/Shop.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "tests/game/screens/TownLook.h"
+#include "tests/support/DrawnTexts.h"
+
+namespace {
+
+using quilmar::data::TenantData;
+using quilmar::form::CharaList;
+using quilmar::form::Menus;
+using quilmar::form::SubForm;
+using quilmar::form::TypeLearn;
+using quilmar::game::UserData;
+using test::ShapedLookTest;
+using test::TownLookJaTest;
+using test::TownLookTest;
+
+using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
+using test::ExpectOneHeight;
+
+// The month's facility bonus on the window's second page, 12 training points from 3 kinds built,
+// drawn a few frames into the page.
+void ShowFacilityBonus(UserData& state) {
+  state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE] = UserData::MWSTATE_TENANTBONUS;
+  state.paramI_[UserData::PARAMI_MONTHWINDOW_STATECNT] = 10;
+  state.monthWindowData_[UserData::MONTHWINDOW_TENANTBONUS_ROOT] = 3;
+  state.monthWindowData_[UserData::MONTHWINDOW_TENANTBONUS_BONUS] = 12;
+}
+
+// The columns of the bonus row, left of its points' icon, that hold the GET mark's red.
+int RedColumnsBeforeTheBonusIcon(const platform::Bitmap& screen, int scale) {
+  int columns = 0;
+  for (int x = 0; x < scale * 70; x++) {
+    for (int y = scale * 81; y < scale * 96; y++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (c.r >= 180 && c.g <= 90 && c.b <= 90) {
+        columns++;
+        break;
+      }
+    }
+  }
+  return columns;
+}
+
+// Each label is fitted to the room beside its icon, but all of them at the size that the longest
+// needs, so that "Wrestlers" does not shrink alone; none reaches past its tab.
+TEST_F(TownLookTest, TheMenusTabLabelsShareOneSizeAndStayOnTheirTabs) {
+  StartGame();
+  Settle();
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+  hub->Push(menu);
+  // Past the column's slide; no key is pressed, so the menu stays as it opened.
+  const Areas areas = TextsAfter(10);
+  ASSERT_GE(menu->menus_.Length(), 5);
+  std::vector<std::string> labels;
+  for (int i = 0; i < menu->menus_.Length(); i++) {
+    labels.push_back(SubForm::LT(Menus::MENU_STR[menu->menus_[i][0]]).Utf8());
+  }
+  ExpectOneHeight(areas, labels);
+  for (int i = 0; i < menu->menus_.Length(); i++) {
+    if (!areas.contains(labels[i])) continue;
+    // Twice the game's pixels: the tabs of the rows not chosen show 58 of them, the chosen 65.
+    EXPECT_LE(areas.at(labels[i]).right, 2 * (i == menu->select_ ? 65 : 58)) << labels[i];
+  }
+}
+
+// The three tab names take one size, the one that the longest needs beside its icon.
+TEST_F(TownLookTest, TheBuildingTabsShareOneSize) {
+  StartGame();
+  Settle();
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2));
+  ExpectOneHeight(TextsAfter(5), {"Fixtures", "Wrestlers", "Special"});
+}
+
+// The chosen cell's frame is drawn over the cell, two pixels above its top; the banner over a room
+// that a wrestler wants stands below it, or the frame runs through its words. The tab names stand
+// 20 game pixels above the cells' tops (twice that in the window's pixels).
+TEST_F(TownLookTest, TheWantedRoomsBannerStandsBelowTheChosenCellsFrame) {
+  StartGame();
+  Settle();
+  ASSERT_TRUE(quilmar::data::CharacterData::Is_existNoneMyRoom()) << "every wrestler has a room";
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+  window->page_ = 2;
+  window->select_ = 0;
+  hub->Push(window);
+  const Areas areas = TextsAfter(5);
+  ASSERT_TRUE(areas.contains("Special"));
+  ASSERT_TRUE(areas.contains("Someone wants it!")) << "the first special cell is no room";
+  EXPECT_GE(areas.at("Someone wants it!").top, areas.at("Special").top + 2 * 20);
+}
+
+// A new kind's mark hangs over its cell's top edge; on the chosen cell the frame drawn round it
+// runs there too, under the mark, which stays whole.
+TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
+  StartGame();
+  Settle();
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+  window->page_ = 1;
+  window->select_ = 0;
+  hub->Push(window);
+  TextsAfter(3);
+  ASSERT_GT(window->buildList_[1].Size(), 0);
+  const int kind = window->buildList_[1][0];
+  ASSERT_GE(kind, 0);
+  hub->tenantData_[kind]->new_ = true;
+  TextsAfter(3);
+  const platform::Bitmap screen = Screen();
+  KeepShot("build-new-mark");
+  // The first cell stands from x 11, 66 wide; its frame's two lines run just above it, and the
+  // mark hangs over the middle of its top edge.
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  static constexpr platform::Rgba FRAME{253, 255, 87, 255};
+  int frameTop = -1;
+  for (int y = 0; y < screen.height && frameTop < 0; y++) {
+    if (screen.At(scale * 16, y) == FRAME) frameTop = y;
+  }
+  ASSERT_GE(frameTop, 0) << "no frame round the chosen cell";
+  int frameUnderMark = 0;
+  for (int y = frameTop; y < frameTop + 2 * scale; y++) {
+    for (int x = scale * 38; x < scale * 50; x++) frameUnderMark += screen.At(x, y) == FRAME;
+  }
+  EXPECT_EQ(frameUnderMark, 0) << "the chosen cell's frame runs through its new mark";
+}
+
+// The building window shows two of its rows; with more kinds than that, a drag of its bar by a row
+// shows the next row and moves the chosen cell with it. Moving only the view let the window's rule
+// that the view follows the choice pull it straight back, so the mouse never reached the third row.
+TEST_F(TownLookTest, DraggingTheBuildingWindowsBarShowsItsNextRow) {
+  using pivra::morla::surface::TouchEvent;
+  using quilmar::surface::GameView;
+  StartGame();
+  Settle();
+  const auto& kinds = hub->tenantData_;
+  for (int id = 0; id < kinds.Length(); id++) {
+    if (kinds[id] && kinds[id]->state_ == TenantData::STATE_UNFINDED) {
+      kinds[id]->state_ = TenantData::STATE_NOTHAVE;
+    }
+  }
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+  hub->Push(window);
+  TextsAfter(5);
+  ASSERT_GT(window->buildList_[0].Size(), 6) << "the first tab needs a third row";
+  const auto view = GameView::GetInstance();
+  Ref<pivra::morla::surface::TouchComponent> bar;
+  for (int i = 0; i < view->GetComponentLength(); i++) {
+    if (view->GetComponent(i)->id == GameView::ID_VSCROLLBAR_3LINE) bar = view->GetComponent(i);
+  }
+  ASSERT_TRUE(bar) << "the bar takes no touch";
+  TouchEvent drag(TouchEvent::TYPE_GRID_DRAG, bar);
+  drag.dy = 1;
+  view->OnTouchEvent(drag);
+  TextsAfter(3);
+  EXPECT_EQ(window->scrollValue_, 1);
+  EXPECT_EQ(window->select_, 3);
+}
+
+// The building window's bar spans the grid's rows and no more: a tab of six kinds fills the two
+// rows shown, and a bar that counted a third row let neither the wheel nor a drag reach it; one
+// that counted a row short drew its knob, scrolled down, past its end and over the town.
+TEST_F(TownLookTest, TheBuildingWindowsBarSpansTheRowsItsTabHolds) {
+  using quilmar::surface::GameView;
+  StartGame();
+  Settle();
+  const auto view = GameView::GetInstance();
+  // At the start of a game, then with every kind found.
+  for (const bool all : {false, true}) {
+    if (all) {
+      for (const auto& kind : hub->tenantData_) {
+        if (kind && kind->state_ == TenantData::STATE_UNFINDED) {
+          kind->state_ = TenantData::STATE_NOTHAVE;
+        }
+      }
+    }
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+    hub->Push(window);
+    TextsAfter(3);
+    for (int tab = 0; tab < window->buildList_.Length(); tab++) {
+      window->page_ = tab;
+      TextsAfter(3);
+      const int kinds = window->buildList_[tab].Size();
+      int barRows = -1;
+      for (int i = 0; i < view->GetComponentLength(); i++) {
+        const auto c = view->GetComponent(i);
+        if (c->id == GameView::ID_VSCROLLBAR_3LINE) barRows = c->option->args[0];
+      }
+      EXPECT_EQ(barRows, std::max((kinds + 2) / 3, 2)) << "tab " << tab << " of " << kinds;
+    }
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(window);
+    TextsAfter(3);
+  }
+}
+
+// The article runs across the paper's whole width, so no rule stands down the middle of it: a fold
+// drawn there cut its words in two.
+TEST_F(TownLookTest, NoRuleCrossesTheNewsArticle) {
+  StartGame();
+  Settle();
+  hub->Push(quilmar::form::News::MakeNews(0, ""));
+  TextsAfter(3);
+  const platform::Bitmap screen = Screen();
+  KeepShot("news");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The paper's middle, x 120, beside a column a few pixels off it, over the article's lines.
+  int differing = 0, rows = 0;
+  for (int y = 90 * scale; y < 190 * scale; y++, rows++) {
+    differing += screen.At(120 * scale, y) != screen.At(123 * scale, y);
+  }
+  EXPECT_LT(differing * 3, rows) << differing << " of " << rows << " rows";
+}
+
+// The hand that marks a quantity dialog's count row points at the row from the window's rim and
+// keeps off the item's icon, at every step of its bob, in the shop's dialog and in the one that
+// gives an item to a wrestler.
+TEST_F(TownLookTest, TheQuantityDialogsHandKeepsOffTheItemsIcon) {
+  using quilmar::form::Shop;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_GT(hub->itemData_.Length(), 1);
+  const auto item = hub->itemData_[1];
+  const auto shop = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2);
+  shop->itemData_ = item;
+  shop->value1_ = Shop::SHOPPINGTYPE_BUY_COOK;
+  for (const Ref<SubForm>& dialog :
+       {shop, Shop::OpenQuantity(item, Shop::PROCTYPE_ITEMSELECT2_USEITEM, wrestler)}) {
+    hub->Push(dialog);
+    for (int frame = 0; frame < 5; frame++) host.Step();
+    for (int frame = 0; frame < 6; frame++) {
+      test::DrawnTexts drawn;
+      host.Step();
+      const auto& hands = drawn.pictures["finger_right.png"];
+      const auto& icons = drawn.pictures["item_icons.png"];
+      ASSERT_EQ(hands.size(), 1u) << dialog->type_;
+      ASSERT_FALSE(icons.empty()) << dialog->type_;
+      for (const auto& icon : icons) {
+        EXPECT_LE(hands[0].right, icon.left) << dialog->type_ << " at frame " << frame;
+      }
+    }
+    TakeLoggedErrors();
+    KeepShot("quantity-hand-" + std::to_string(dialog->type_));
+    dialog->Pop();
+    for (int frame = 0; frame < 2; frame++) host.Step();
+  }
+}
+
+// The event list's faces of those keen to take part keep clear of the cost's icon and figures:
+// three faces ran into a cost of three figures, and six ran over it.
+TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  for (const auto& event : hub->clubActivityData_) {
+    event->costType_ = UserData::COSTTYPE_RP_TRAINING;
+    event->cost_ = 100;
+  }
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const int costLeft =
+      213 - UserData::Get_costType_valueWidth(UserData::COSTTYPE_RP_TRAINING, 100, 3);
+  // The list's columns of the cost, down the list's rows, as drawn with `keen` faces in each row.
+  const auto costColumns = [&](int keen) {
+    for (const auto& event : hub->clubActivityData_) {
+      event->applicantList_.RemoveAllElements();
+      for (int i = 0; i < keen; i++) event->applicantList_.AddElement(wrestler);
+    }
+    const auto list = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_SELECT);
+    hub->Push(list);
+    TextsAfter(6);
+    const platform::Bitmap screen = Screen();
+    KeepShot("event-list-keen-" + std::to_string(keen));
+    std::vector<uint32_t> pixels;
+    for (int y = scale * 80; y < scale * 200; y++) {
+      for (int x = scale * costLeft; x < scale * 213; x++) {
+        const platform::Rgba c = screen.At(x, y);
+        pixels.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+      }
+    }
+    list->Pop();
+    TextsAfter(3);
+    return pixels;
+  };
+  const auto bare = costColumns(0);
+  for (const int keen : {3, 6}) {
+    EXPECT_TRUE(costColumns(keen) == bare) << keen << " faces run into the cost";
+  }
+}
+
+// The settings write each volume as a plain figure after its name, as they write their options:
+// in the gold digits of prices, the silent music's 0 read as the coin after a price.
+TEST_F(TownLookTest, TheSettingsWriteTheVolumesAsPlainFiguresAfterTheirNames) {
+  StartGame();
+  Settle();
+  hub->sysSave_->ints[quilmar::main::AppData::SYSSAVEI_BGM_LEVEL] = 0;
+  hub->sysSave_->ints[quilmar::main::AppData::SYSSAVEI_SE_LEVEL] = 4;
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_CONFIG));
+  const Areas areas = TextsAfter(5);
+  for (const auto& [name, figure] : {std::pair{"Music", "0"}, std::pair{"Sounds", "4"}}) {
+    ASSERT_TRUE(areas.contains(name) && areas.contains(figure)) << name;
+    const auto& label = areas.at(name);
+    const auto& value = areas.at(figure);
+    EXPECT_GT(value.left, label.right) << name;
+    EXPECT_LT(value.top, label.bottom) << name;
+    EXPECT_GT(value.bottom, label.top) << name;
+  }
+}
+
+// An English facility bonus reads as words and its points, with no GET mark between them.
+TEST_F(TownLookTest, TheFacilityBonusReadsAsWordsBeforeItsPoints) {
+  StartGame();
+  Settle();
+  ShowFacilityBonus(*UserData::GetInstance());
+  const Areas areas = TextsAfter(2);
+  KeepShot("facility_bonus");
+  EXPECT_TRUE(areas.contains("Bonus earned"));
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  EXPECT_EQ(RedColumnsBeforeTheBonusIcon(Screen(), scale), 0);
+}
+
+// The Japanese row keeps its GET mark after ボーナス.
+TEST_F(TownLookJaTest, TheFacilityBonusKeepsItsGetMark) {
+  StartGame();
+  Settle();
+  ShowFacilityBonus(*UserData::GetInstance());
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  TakeLoggedErrors();
+  KeepShot("facility_bonus_ja");
+  EXPECT_TRUE(texts.areas.contains("ﾎﾞｰﾅｽ") || texts.areas.contains("ボーナス"));
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  EXPECT_GT(RedColumnsBeforeTheBonusIcon(Screen(), scale), 5);
+}
+
+// 1280 x 720 shows the game on its side at three times, 240 pixels high, which is less than the
+// Move Save page: the page stands whole in every window, its frame above its title's band and
+// below its last row.
+TEST_F(TownLookTest, TheMoveSavePageStandsWholeInEveryShapeOfWindow) {
+  StartGame();
+  Settle();
+  hub->Push(quilmar::system::form::MigrationForm::CreateMigration());
+  constexpr platform::Rgba FRAME{205, 205, 205, 255}, BAND{255, 235, 190, 255};
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1100, 620}, {480, 600}, {240, 280}}) {
+    machine.headlessWindow().Resize(width, height);
+    const Areas areas = TextsAfter(5);
+    const std::string where = std::to_string(width) + "x" + std::to_string(height);
+    const std::vector<std::string> labels{
+        "- Moving your save -", "A data code is valid for one week.", "Send save", "Receive save"};
+    for (const std::string& label : labels) ASSERT_TRUE(areas.contains(label)) << where << label;
+    // Top to bottom, none over the next.
+    for (size_t i = 1; i < labels.size(); i++) {
+      EXPECT_LE(areas.at(labels[i - 1]).bottom, areas.at(labels[i]).top) << where << labels[i];
+    }
+    // Down the page's middle: its frame, its title's band, and its frame again under the rows.
+    const platform::Bitmap screen = Screen();
+    KeepShot("movesave-" + where);
+    int frameTop = -1, bandTop = -1, frameBottom = -1;
+    for (int y = 0; y < screen.height; y++) {
+      const platform::Rgba pixel = screen.At(screen.width / 2, y);
+      if (pixel == FRAME && frameTop < 0) frameTop = y;
+      if (pixel == BAND && bandTop < 0) bandTop = y;
+      if (pixel == FRAME) frameBottom = y;
+    }
+    EXPECT_GE(frameTop, 0) << where;
+    EXPECT_LT(frameTop, bandTop) << where;
+    EXPECT_GT(static_cast<float>(frameBottom), areas.at("Receive save").bottom) << where;
+  }
+}
+
+// The new game's window is 242 pixels high, two more than a 1280 x 720 window shows: there its
+// frame gives up two rows, and keeps its dark outline at the top and the bottom of the screen.
+TEST_F(TownLookTest, AWindowTallerThanTheViewKeepsItsFramesOutline) {
+  StartGame();
+  Settle();
+  machine.headlessWindow().Resize(1280, 720);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_NEWGAME));
+  TextsAfter(10);
+  const platform::Bitmap screen = Screen();
+  constexpr platform::Rgba INK{27, 21, 38, 255};
+  EXPECT_EQ(screen.At(screen.width / 2, 0), INK);
+  EXPECT_EQ(screen.At(screen.width / 2, screen.height - 1), INK);
+}
+
+// The darkest pixel of a text's drawn area, as the sum of its three channels.
+int DarkestIn(const platform::Bitmap& screen, const pivra::morla::graphics::RectangleF& area) {
+  int darkest = 3 * 255;
+  for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); y++) {
+    for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); x++) {
+      const platform::Rgba c = screen.At(x, y);
+      darkest = std::min(darkest, c.r + c.g + c.b);
+    }
+  }
+  return darkest;
+}
+
+// The item list keeps a row whose last unit was given while it is open; that row fades, so that
+// it no longer reads as an item held, while the others stay black on white. In English upright
+// and in Japanese on its side.
+class ItemListLookTest : public ShapedLookTest {
+ protected:
+  // The item named `en`, or `ja` in a Japanese case.
+  Ptr<quilmar::data::ItemData> Item(const std::string& en, const std::string& ja) {
+    const std::string name = GetParam().starts_with("ja") ? ja : en;
+    for (const auto& item : hub->itemData_) {
+      if (item && item->Get_name().Utf8() == name) return item;
+    }
+    ADD_FAILURE() << "no item " << name;
+    return nullptr;
+  }
+
+  // After `change`, the row of `faded` fades while the row of `plain` stays black on white.
+  void ExpectFadesAfter(const std::function<void()>& change,
+                        const Ptr<quilmar::data::ItemData>& faded,
+                        const Ptr<quilmar::data::ItemData>& plain, const std::string& shot) {
+    TextsAfter(5);
+    change();
+    const Areas areas = TextsAfter(2);
+    KeepShot(shot + "-" + GetParam());
+    const std::string fadedName = faded->Get_name().Utf8(), plainName = plain->Get_name().Utf8();
+    ASSERT_TRUE(areas.contains(fadedName) && areas.contains(plainName));
+    const platform::Bitmap screen = Screen();
+    EXPECT_LT(DarkestIn(screen, areas.at(plainName)), 150);
+    EXPECT_GT(DarkestIn(screen, areas.at(fadedName)), 300);
+  }
+};
+
+TEST_P(ItemListLookTest, AnItemUsedUpWhileTheListIsOpenFadesInItsRow) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const auto curry = Item("Chanko Curry", "ちゃんこカレー");
+  const auto drink = Item("Sports Drink", "スポーツドリンク");
+  ASSERT_TRUE(curry && drink);
+  for (const auto& item : hub->itemData_) {
+    if (item) item->Set_haveNum(0);
+  }
+  curry->Set_haveNum(1);
+  drink->Set_haveNum(2);
+  hub->Push(
+      quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler));
+  ExpectFadesAfter([&] { curry->Set_haveNum(0); }, curry, drink, "item-list-used-up");
+}
+
+// The shop keeps a row sold out while its list is open; it fades, so that it no longer reads as
+// something to buy, while a row in stock stays black on white.
+TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
+  StartInShape();
+  const auto rice = Item("Rice Ball", "おにぎり");
+  const auto drink = Item("Sports Drink", "スポーツドリンク");
+  ASSERT_TRUE(rice && drink);
+  rice->Set_restNum(5);
+  drink->Set_restNum(5);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT,
+                             quilmar::form::Shop::SHOPPINGTYPE_BUY_COOK));
+  // The last one bought while the list is open.
+  ExpectFadesAfter([&] { rice->Set_restNum(0); }, rice, drink, "shop-sold-out");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
+                         testing::Values("en", "ja-wide"));
+
+// A window's title stands inside its band, clear of the band's light top row and of the dark rows
+// under it, Japanese glyphs and English descenders alike: on the learn-type list and on a type's
+// page, the tallest window, in both languages, upright and on its side.
+class WindowTitleLookTest : public ShapedLookTest {};
+
+TEST_P(WindowTitleLookTest, TheTitleStandsInsideItsBand) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  constexpr platform::Rgba LIGHT{255, 138, 112, 255}, RED{224, 64, 64, 255};
+  for (const auto& [window, title, shot] :
+       {std::tuple{CharaList::Open(CharaList::PROCTYPE_CHARALIST_TYPELIST),
+                   SubForm::LT("タイプ習得").Utf8(), "list"},
+        {TypeLearn::Open(hub->typeData_[0], wrestler, false), SubForm::LT("タイプ習得<0>").Utf8(),
+         "page"}}) {
+    hub->Push(window);
+    const Areas areas = TextsAfter(5);
+    KeepShot("window-title-" + GetParam() + "-" + shot);
+    // The page's title ends in its place among the listed types.
+    const std::string start = title.substr(0, title.find("<0>"));
+    std::string drawn;
+    for (const auto& [text, area] : areas) {
+      if (text.starts_with(start) && (drawn.empty() || text.size() > drawn.size())) drawn = text;
+    }
+    ASSERT_TRUE(areas.contains(drawn)) << start;
+    const auto& area = areas.at(drawn);
+    // Down a column of the band left of the title: its light top row, then its red, unbroken
+    // where the band holds the title.
+    const platform::Bitmap screen = Screen();
+    const int x = static_cast<int>(area.left) - 4;
+    int y = std::max(0, static_cast<int>(area.top) - 40);
+    while (y < screen.height && screen.At(x, y) != LIGHT) y++;
+    while (y < screen.height && screen.At(x, y) != RED) y++;
+    const int redTop = y;
+    while (y < screen.height && screen.At(x, y) == RED) y++;
+    const int redBottom = y - 1;
+    ASSERT_LT(redTop, screen.height) << drawn;
+    EXPECT_GT(area.top, static_cast<float>(redTop)) << drawn << " stands against the band's top";
+    EXPECT_LE(area.bottom, static_cast<float>(redBottom + 1)) << drawn << " runs out of its band";
+    window->Pop();
+    TextsAfter(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, WindowTitleLookTest,
+                         testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
+
+// The plates of a tab's entries share one size too: "Develop goods" does not read smaller alone.
+TEST_F(TownLookTest, TheManageTabsEntriesShareOneSize) {
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  for (const int id : {UserData::MENUOPENID_03_SHOP, UserData::MENUOPENID_06_DEVEL}) {
+    state.Open_menu(id, false, false);
+  }
+  Settle();
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+  hub->Push(menu);
+  TextsAfter(10);
+  int manage = -1;
+  for (int i = 0; i < menu->menus_.Length(); i++) {
+    if (menu->menus_[i][0] == Menus::MENU_MANAGE) manage = i;
+  }
+  ASSERT_GE(manage, 0);
+  menu->select_ = manage;
+  TextsAfter(2);
+  machine.input().PostKey(platform::KeyCode::Return, true);
+  TextsAfter(3);
+  machine.input().PostKey(platform::KeyCode::Return, false);
+  const Areas areas = TextsAfter(20);
+  ASSERT_TRUE(areas.contains("Develop goods")) << "the tab's entries are not open";
+  const auto* entries = dynamic_cast<const SubForm*>(
+      pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm().get());
+  ASSERT_NE(entries, nullptr);
+  std::vector<std::string> labels;
+  for (int i = 0; i < entries->subMenus_.Length(); i++) {
+    labels.push_back(SubForm::LT(Menus::MENU_STR[entries->subMenus_[i][0]]).Utf8());
+  }
+  ASSERT_GE(labels.size(), 2u);
+  ExpectOneHeight(areas, labels);
+  KeepShot("manage-entries");
+}
+
+}  // namespace

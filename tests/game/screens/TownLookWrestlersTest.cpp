@@ -1,0 +1,917 @@
+// How a wrestler's pages look over the town, with the real content drawn: his information, types,
+// moves and tactics, what he learns, and the reports that show him.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "framework/app/form/FormManagerBase.h"
+#include "framework/graphics/context/Graphics.h"
+#include "game/characters/Character2.h"
+#include "game/data/character/CharacterData.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/TypeData.h"
+#include "game/match/ActionData.h"
+#include "game/screens/GameView.h"
+#include "game/shell/Openers.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaInfo.h"
+#include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/MoveList.h"
+#include "game/subscreens/management/TypeLearn.h"
+#include "game/subscreens/match/TacticsEdit.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "tests/game/screens/TownLook.h"
+#include "tests/support/DrawnTexts.h"
+
+namespace {
+
+using quilmar::data::TypeData;
+using quilmar::form::CharaList;
+using quilmar::form::SubForm;
+using quilmar::form::TypeLearn;
+using quilmar::game::UserData;
+using test::TownLookJaTest;
+using test::TownLookTest;
+
+using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
+using test::ExpectOneHeight;
+
+// The wrestler's type and skill grids, three cells a row, have a bar that spans the rows that hold
+// cells: a bar that counted one row past a full last row let a drag scroll to an empty row.
+TEST_F(TownLookTest, TheTypeAndSkillGridsBarsSpanTheRowsTheyHold) {
+  using quilmar::data::CharacterData;
+  using quilmar::surface::GameView;
+  StartGame();
+  Settle();
+  const auto view = GameView::GetInstance();
+  const auto barRows = [&] {
+    int rows = -1;
+    for (int i = 0; i < view->GetComponentLength(); i++) {
+      const auto c = view->GetComponent(i);
+      if (c->id == GameView::ID_VSCROLLBAR_3LINE) rows = c->option->args[0];
+    }
+    return rows;
+  };
+  const auto wrestler = hub->characterData_[0];
+  // Skills learned, and the rows of three their grid fills, never fewer than the three in view.
+  const std::vector<std::pair<int, int>> skillCases = {{1, 3}, {9, 3}, {10, 4}, {12, 4}};
+  ASSERT_GE(hub->skillData_.Length(), 12);
+  for (const auto& [learned, rows] : skillCases) {
+    for (int id = 0; id < hub->skillData_.Length(); id++) wrestler->Set_skillLv(id, id < learned);
+    const auto grid = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S4_SKILLLIST);
+    grid->charaData_ = wrestler;
+    hub->Push(grid);
+    TextsAfter(3);
+    EXPECT_EQ(barRows(), rows) << learned << " skills";
+    pivra::morla::form::FormManagerBase::GetInstance()->Pop(grid);
+    TextsAfter(3);
+  }
+  // The type grid holds the learned types outside the wrestler's slots, padded to full rows.
+  wrestler->Find_typeDataAll();
+  const auto types = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELIST);
+  types->charaData_ = wrestler;
+  hub->Push(types);
+  TextsAfter(3);
+  int cells = 0;
+  for (int id = 0; id < hub->typeData_.Length(); id++) {
+    const auto& type = hub->typeData_[id];
+    bool slotted = false;
+    for (int k = 0; k < CharacterData::EQUIP_TYPENUM; k++) {
+      slotted = slotted || wrestler->Get_equipTypeDataId(k) == type->id_;
+    }
+    cells += !slotted && wrestler->Is_learnTypeData(type);
+  }
+  ASSERT_GT(cells, 0);
+  EXPECT_EQ(barRows(), std::max((cells + 2) / 3, 3)) << cells << " types";
+}
+
+// A type's icon in a text stands on the plate of its colour, as the icon beside the type's name
+// does in the notice that tells of it: the window that follows shows the same icon.
+TEST_F(TownLookTest, ATypesIconInATextStandsOnItsPlate) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const Ptr<TypeData> rookie = hub->typeData_[0];
+  ASSERT_TRUE(rookie);
+  const std::string name = rookie->Get_name(false).Utf8();
+  UserData::GetInstance()->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, wrestler->id_,
+                                              Array<int>{rookie->id_});
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  using Colours = std::map<std::tuple<int, int, int>, int>;
+  const auto colours = [&](const platform::Bitmap& screen, int left, int top, int right,
+                           int bottom) {
+    Colours counts;
+    for (int y = std::max(top, 0); y < std::min(bottom, screen.height); y++) {
+      for (int x = std::max(left, 0); x < std::min(right, screen.width); x++) {
+        const platform::Rgba c = screen.At(x, y);
+        counts[{c.r, c.g, c.b}]++;
+      }
+    }
+    return counts;
+  };
+  // The colours of the room left of the type's name, where its icon stands, 16 pixels wide at
+  // most.
+  const auto beforeTheName = [&](const char* where) {
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    if (!texts.areas.contains(name)) {
+      ADD_FAILURE() << where << " shows no type";
+      return Colours();
+    }
+    const auto& area = texts.areas.at(name);
+    return colours(Screen(), static_cast<int>(area.left) - 19 * scale,
+                   static_cast<int>(area.top) - 3 * scale, static_cast<int>(area.left),
+                   static_cast<int>(area.bottom) + 3 * scale);
+  };
+  for (int frame = 0; frame < 40; frame++) host.Step();
+  const Colours icon = beforeTheName("the notice");
+  KeepShot("type-learned-notice");
+  for (int frame = 0; frame < 400 && IsTop(AppData::FORMID_GAME); frame++) host.Step();
+  for (int frame = 0; frame < 60; frame++) host.Step();
+  const Colours shown = beforeTheName("the window");
+  KeepShot("type-learned-window");
+  // The notice's own background is the colour of most of the room around the icon.
+  const auto background = std::max_element(icon.begin(), icon.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                          })->first;
+  int checked = 0;
+  for (const auto& [colour, count] : icon) {
+    if (colour == background || count < 4 * scale * scale) continue;
+    checked++;
+    EXPECT_TRUE(shown.contains(colour))
+        << "the window's icon lacks a colour of the notice's: " << std::get<0>(colour) << ","
+        << std::get<1>(colour) << "," << std::get<2>(colour);
+  }
+  EXPECT_GE(checked, 3);
+}
+
+// A newly learned move's NEW mark follows its name without shrinking it: the name stands at the
+// size it has once the mark has gone, and the mark ends before the damage figures.
+TEST_F(TownLookTest, ANewMovesNameKeepsItsSizeBesideItsMark) {
+  using quilmar::data::CharacterData;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const auto mark = [&](bool isNew) {
+    for (int i = 0; i < wrestler->actionInfoList_.Size(); i++) {
+      int& flag = wrestler->actionInfoList_.ElementAt(i)[CharacterData::ACTIONINFOIDX_FLAG];
+      flag = isNew ? flag | CharacterData::ACTIONINFO_FLAG_NEW
+                   : flag & ~CharacterData::ACTIONINFO_FLAG_NEW;
+    }
+  };
+  const auto list = quilmar::form::MoveList::Open(wrestler);
+  hub->Push(list);
+  mark(false);
+  const Areas plain = TextsAfter(10);
+  mark(true);
+  const Areas marked = TextsAfter(2);
+  KeepShot("new-moves-names");
+  list->Pop();
+  int compared = 0;
+  for (const auto& [text, area] : marked) {
+    if (!plain.contains(text) || area.left > 2 * 20 || area.right > 2 * 93) continue;
+    compared++;
+    EXPECT_EQ(area.bottom - area.top, plain.at(text).bottom - plain.at(text).top) << text;
+  }
+  EXPECT_GE(compared, 2);
+}
+
+// The level-up's question, whether to see the move list, highlights "Skip": a click on its text,
+// which meets neither button, must not answer it, while a click on "Check" does.
+TEST_F(TownLookTest, AClickBesideTheLevelUpQuestionsButtonsAnswersNothing) {
+  namespace open = quilmar::main::open;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  open::OpenReport({.id = open::ReportIds::REPORTID_ATTACKTYPE_LVUP,
+                    .person = wrestler,
+                    .value1 = 2,
+                    .value2 = 3});
+  for (int frame = 0; frame < 30; frame++) host.Step();
+  // Held here, so that it can be read after it closes.
+  const auto held = FormManagerBase::GetInstance()->GetTopForm();
+  const auto report = Ptr<SubForm>(dynamic_cast<SubForm*>(held.get()));
+  ASSERT_TRUE(report && report->type_ == SubForm::TYPE_REPORT);
+  // The question page, as the first press leaves it.
+  report->page_ = 1;
+  report->select_ = 1;
+  const auto click = [&](const std::string& text) {
+    const Areas areas = TextsAfter(2);
+    ASSERT_TRUE(areas.contains(text)) << text << " is not drawn";
+    const auto& area = areas.at(text);
+    machine.input().PostMouseMove((area.left + area.right) / 2.0f,
+                                  600 - (area.top + area.bottom) / 2.0f);
+    TextsAfter(1);
+    machine.input().PostMouseButton(0, true);
+    TextsAfter(2);
+    machine.input().PostMouseButton(0, false);
+    TextsAfter(5);
+  };
+  const auto onStack = [&] {
+    const auto forms = FormManagerBase::GetInstance()->GetForms();
+    for (int i = 0; i < forms.Length(); i++) {
+      if (forms[i].get() == report.get()) return true;
+    }
+    return false;
+  };
+  click(SubForm::LT("になりました!").Utf8());
+  ASSERT_TRUE(onStack()) << "a click on the text answered the question";
+  EXPECT_EQ(report->page_, 1);
+  click(SubForm::LT("確認する").Utf8());
+  EXPECT_FALSE(onStack()) << "a click on Check did not answer";
+  EXPECT_EQ(report->select_, 0);
+  const auto top = dynamic_cast<SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->type_, SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST) << "the move list is not open";
+}
+
+// The report of a move learned shows the wrestler who learned it performing it. A move for two
+// draws every person with the wrestler's own figure, so its partner stood beside him as a second
+// copy of him, in the same pose.
+TEST_F(TownLookTest, AMoveLearnedIsShownByTheWrestlerAlone) {
+  using quilmar::game::Character2;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  auto& figures = UserData::GetInstance()->drawCharaList_;
+  ASSERT_GE(figures.Size(), 2);
+  constexpr int UNSET = -12345;
+  for (const std::string name : {"Armbar", "Sleeper Hold", "Bite"}) {
+    Ptr<quilmar::data::ActionData> move;
+    for (const auto& row : hub->actionData_) {
+      if (row->name_.Utf8() == name) move = row;
+    }
+    ASSERT_TRUE(move) << name;
+    ASSERT_EQ(move->Get_charaNum(), 2) << name << " is no move for two";
+    for (const int k : {0, 1}) figures[k]->paramI_[Character2::PARAMI_DRAW_SUBWINIDOW_PX] = UNSET;
+    quilmar::main::open::OpenReport({.id = quilmar::main::open::ReportIds::REPORTID_ACTION_LEARN,
+                                     .person = wrestler,
+                                     .move = move});
+    for (int frame = 0; frame < 60; frame++) host.Step();
+    KeepShot("move-learned-" + name);
+    EXPECT_NE(figures[0]->paramI_[Character2::PARAMI_DRAW_SUBWINIDOW_PX], UNSET)
+        << name << ": the wrestler is not drawn";
+    EXPECT_EQ(figures[1]->paramI_[Character2::PARAMI_DRAW_SUBWINIDOW_PX], UNSET)
+        << name << ": a second figure is drawn";
+    FormManagerBase::GetInstance()->GetTopForm()->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
+// A move just learned is shown performed on the wall of the report's scene; a move that reaches
+// forward stood its figures on the frame of the notice board beside it.
+TEST_F(TownLookTest, ANewMovesFiguresStayOffTheNoticeBoard) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  Ptr<quilmar::data::ActionData> move;
+  for (const auto& row : hub->actionData_) {
+    if (row->name_.Utf8() == "Bite") move = row;
+  }
+  ASSERT_TRUE(move);
+  quilmar::main::open::OpenReport({.id = quilmar::main::open::ReportIds::REPORTID_ACTION_LEARN,
+                                   .person = wrestler,
+                                   .move = move});
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The board's left frame, from x 75, over the scene's height and a little more, inside the
+  // window.
+  const auto frame = [&] {
+    const platform::Bitmap screen = Screen();
+    std::vector<uint32_t> pixels;
+    for (int y = scale * 80; y < scale * 150; y++) {
+      for (int x = scale * 75; x < scale * 78; x++) {
+        const platform::Rgba c = screen.At(x, y);
+        pixels.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+      }
+    }
+    return pixels;
+  };
+  TextsAfter(2);
+  const auto still = frame();
+  for (int step = 0; step < 24; step++) {
+    TextsAfter(2);
+    ASSERT_EQ(frame(), still) << "a figure on the board's frame, " << 2 * step << " frames on";
+  }
+}
+
+// The friendship bonus's giver says his line on the scene's wall, left of the notice board that
+// fills the picture's right part, not over the wall's frame or the board's.
+TEST_F(TownLookTest, TheFriendshipBonusGreetingStaysOnTheScenesWall) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ExpectTheGreetingOnTheWall(wrestler, "For you!", "friendship-bonus");
+}
+
+// The stamp of a type just learned stands right of its terms' figures: the English word is wider
+// than the Japanese, and centred where the Japanese stands it covered the second term's figure.
+TEST_F(TownLookTest, ALearnedTypesStampStandsClearOfItsTermsFigures) {
+  StartGame();
+  Settle();
+  Ptr<TypeData> type;
+  for (int i = 0; i < hub->typeData_.Length() && !type; i++) {
+    if (hub->typeData_[i]->Get_termNum() >= 2) type = hub->typeData_[i];
+  }
+  ASSERT_TRUE(type) << "no type has two terms";
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  ASSERT_TRUE(wrestler);
+  hub->Push(TypeLearn::Open(type, wrestler, true));
+  // Past the stamp's echo, which grows from it over its first frames.
+  const Areas areas = TextsAfter(40);
+  ASSERT_TRUE(areas.contains("Learned!"));
+  const auto& stamp = areas.at("Learned!");
+  int figures = 0;
+  for (const auto& [text, area] : areas) {
+    if (!std::regex_match(text, std::regex("(Lv)?[0-9]+/[0-9]+"))) continue;
+    figures++;
+    if (area.bottom > stamp.top && area.top < stamp.bottom) {
+      EXPECT_GT(stamp.left, area.right) << text;
+    }
+  }
+  EXPECT_GE(figures, 2);
+}
+
+// The learning page's column of parameters gives each of its five rows the wrestler's rank mark
+// beside its bar, and keeps the column inside the window's frame, which takes the window's last
+// 9 pixels.
+TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
+  // Every text of a frame, a letter that stands in several rows as often as it is drawn.
+  struct AllTexts : pivra::morla::ui::DrawObserver {
+    AllTexts() { current = this; }
+    ~AllTexts() override { current = nullptr; }
+    void OnText(const Text& text) override {
+      if (!text.isEffect && text.text) drawn.emplace_back(text.text.Utf8(), text.area);
+    }
+    std::vector<std::pair<std::string, pivra::morla::graphics::RectangleF>> drawn;
+  };
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_GT(hub->typeData_.Length(), 0);
+  hub->Push(TypeLearn::Open(hub->typeData_[0], wrestler, true));
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  AllTexts texts;
+  host.Step();
+  TakeLoggedErrors();
+  // The window is as wide as the upright view, 240 of its pixels.
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  std::vector<float> rows;
+  for (const auto& [text, area] : texts.drawn) {
+    if (!std::regex_match(text, std::regex("[GFEDCBAS]")) || area.left < scale * 167) continue;
+    rows.push_back(area.top);
+    // A column of space parts the mark from the value that ends its bar at x 212.
+    EXPECT_GE(area.left, scale * 214) << text;
+    EXPECT_LE(area.right, scale * 231) << text;
+  }
+  ASSERT_EQ(rows.size(), 5u);
+  for (size_t row = 1; row < rows.size(); row++) EXPECT_EQ(rows[row] - rows[row - 1], scale * 10);
+}
+
+// The page of a type just learned has two buttons side by side, and the hand of the focused one
+// stands in the gap between them: the focused button's plate is lit as well, so that it is plain
+// which of the two the keys would press.
+TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_GT(hub->typeData_.Length(), 0);
+  const auto page = TypeLearn::Open(hub->typeData_[0], wrestler, true);
+  hub->Push(page);
+  // Its first frames choose "OK", which it opens on.
+  TextsAfter(3);
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The summed brightness of a band of each button's plate under its label: "Change type" stands
+  // from x 24, "OK" from x 131, both 87 wide, from y 200.
+  const auto plates = [&](int focused) {
+    page->select_ = focused;
+    TextsAfter(3);
+    const platform::Bitmap screen = Screen();
+    KeepShot("learned-type-focus-" + std::to_string(focused));
+    std::array<int64_t, 2> sums{};
+    for (int button = 0; button < 2; button++) {
+      const int left = button == 0 ? 24 : 131;
+      for (int y = scale * 214; y < scale * 216; y++) {
+        for (int x = scale * (left + 12); x < scale * (left + 75); x++) {
+          const platform::Rgba c = screen.At(x, y);
+          sums[button] += c.r + c.g + c.b;
+        }
+      }
+    }
+    return sums;
+  };
+  const auto onChange = plates(0), onOk = plates(1);
+  TakeLoggedErrors();
+  EXPECT_GT(onChange[0], onOk[0]) << "the focused \"Change type\" is not lit";
+  EXPECT_GT(onOk[1], onChange[1]) << "the focused \"OK\" is not lit";
+}
+
+// A wrestler who learns a type cheers in the bonus window and then stands on the learning page:
+// both pictures dress him alike, in the training wear the town shows him in.
+TEST_F(TownLookTest, TheLearningPageDressesTheWrestlerAsTheBonusWindowDoes) {
+  using quilmar::game::Character2;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_GT(hub->typeData_.Length(), 0);
+  const auto body = [] {
+    return quilmar::game::UserData::GetInstance()
+        ->drawCharaList_[0]
+        ->draw_param[Character2::DRAW_IMG_BODY];
+  };
+  // A promotion colour whose training wear is another picture than the ring wear.
+  hub->organizationData_[0]->Change_paramValue(4, 3);
+  quilmar::main::open::OpenTypeLearnBonus(wrestler, hub->typeData_[0]);
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  const int cheering = body();
+  hub->Push(TypeLearn::Open(hub->typeData_[0], wrestler, true));
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  TakeLoggedErrors();
+  // The ring wear is another picture, so a page that showed it would fail here.
+  ASSERT_NE(cheering, wrestler->Get_imgInfo(0)[0]);
+  EXPECT_EQ(body(), cheering);
+}
+
+// The tactics window shows each attack type's share as a gauge of ten steps beside its arrows:
+// the wrestler's fixed share in grey, then the share the player sets in orange. Each press of an
+// arrow moves the orange steps with the share.
+TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
+  using quilmar::data::CharacterData;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  hub->Push(quilmar::form::TacticsEdit::Open(wrestler, false));
+  TextsAfter(10);
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // A step is 4 by 10 pixels of its colour; the gauges stand in one column, from x 146, 53 wide.
+  const int step = 4 * 10 * scale * scale;
+  const auto count = [&](std::initializer_list<platform::Rgba> colours) {
+    const platform::Bitmap screen = Screen();
+    int n = 0;
+    for (int y = 0; y < screen.height; y++) {
+      for (int x = scale * 146; x < scale * (146 + 53); x++) {
+        for (const platform::Rgba& colour : colours) n += screen.At(x, y) == colour;
+      }
+    }
+    return n;
+  };
+  const auto orange = [&] {
+    return count({{0xbd, 0x52, 0x20, 255}, {0xf0, 0x88, 0x28, 255}, {0xff, 0xc0, 0x62, 255}});
+  };
+  const auto grey = [&] {
+    return count({{0x62, 0x6a, 0x82, 255}, {0x94, 0x9f, 0xb0, 255}, {0xcd, 0xd5, 0xdc, 255}});
+  };
+  // The steps that the shares of the four types give, the fixed ones first, ten at most.
+  const auto steps = [&](bool chosen) {
+    int n = 0;
+    for (int k = 0; k < 4; k++) {
+      const int fixed = wrestler->paramI_[CharacterData::PARAMI_TACTICS_OFF_BLOW + k];
+      const int set = wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW + k];
+      const int all = std::min(fixed + set, 10);
+      n += chosen ? std::max(all - fixed, 0) : std::min(fixed, 10);
+    }
+    return n;
+  };
+  const auto press = [&](platform::KeyCode key) {
+    machine.input().PostKey(key, true);
+    for (int frame = 0; frame < KEY_FRAMES; frame++) host.Step();
+    machine.input().PostKey(key, false);
+    TextsAfter(KEY_FRAMES);
+  };
+  EXPECT_EQ(grey(), step * steps(false));
+  const int first = wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW];
+  const int before = orange();
+  EXPECT_EQ(before, step * steps(true));
+  // The first row is chosen as the window opens; its right arrow raises its share.
+  press(platform::KeyCode::RightArrow);
+  ASSERT_NE(wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW], first);
+  EXPECT_EQ(orange(), step * steps(true));
+  EXPECT_NE(orange(), before);
+  press(platform::KeyCode::LeftArrow);
+  EXPECT_EQ(wrestler->paramI_[CharacterData::PARAMI_TACTICS_BLOW], first);
+  EXPECT_EQ(orange(), before);
+}
+
+// Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands against
+// the first figure of its own value, further from the value before: it is read as that value's
+// rank whether either value has two figures or three. The figures are found by their ink outline.
+TEST_F(TownLookTest, TheRostersRankMarksStandAgainstTheirOwnValues) {
+  StartGame();
+  Settle();
+  const auto list = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(list);
+  host.Step();
+  list->page_ = 1;
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  struct Marks : pivra::morla::ui::DrawObserver {
+    Marks() { current = this; }
+    ~Marks() override { current = nullptr; }
+    void OnText(const Text& text) override {
+      if (!text.isEffect && std::regex_match(text.text.Utf8(), std::regex("[GFEDCBAS]"))) {
+        areas.push_back(text.area);
+      }
+    }
+    std::vector<pivra::morla::graphics::RectangleF> areas;
+  } marks;
+  host.Step();
+  marks.current = nullptr;
+  TakeLoggedErrors();
+  const platform::Bitmap screen = Screen();
+  KeepShot("roster-ranks");
+  // Twice the game's pixels: the faces end at 40, the scroll bar stands at 212.
+  constexpr int SCALE = 2, FIGURES_FROM = SCALE * 42;
+  const auto inked = [&](int x, const pivra::morla::graphics::RectangleF& rows) {
+    for (int y = static_cast<int>(rows.top); y < static_cast<int>(rows.bottom); y++) {
+      const platform::Rgba c = screen.At(x, y);
+      if (std::max({c.r, c.g, c.b}) < 90) return true;
+    }
+    return false;
+  };
+  // Five figures to a row, one row for each of the wrestlers of the new game.
+  ASSERT_GE(marks.areas.size(), 5u);
+  ASSERT_EQ(marks.areas.size() % 5, 0u);
+  for (size_t i = 0; i < marks.areas.size(); i++) {
+    const auto& mark = marks.areas[i];
+    const int column = static_cast<int>(i % 5);
+    EXPECT_LT(mark.right, SCALE * 212) << "column " << column;
+    int after = static_cast<int>(mark.right);
+    while (after < SCALE * 212 && !inked(after, mark)) after++;
+    const int gapAfter = after - static_cast<int>(mark.right);
+    EXPECT_LE(gapAfter, SCALE * 3) << "mark " << i;
+    if (column == 0) continue;
+    int before = static_cast<int>(mark.left) - 1;
+    while (before > FIGURES_FROM && !inked(before, mark)) before--;
+    EXPECT_GT(static_cast<int>(mark.left) - before, gapAfter + SCALE) << "mark " << i;
+  }
+}
+
+TEST_F(TownLookJaTest, TheFriendshipBonusGreetingStaysOnTheScenesWall) {
+  StartGame();
+  Settle();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  ExpectTheGreetingOnTheWall(hub->charaList_[0]->Get_characterData(), "どうぞ!",
+                             "friendship-bonus-ja");
+}
+
+// A kind of move that levels up is told in one line: its plate, the word after it, then its
+// level; the word stands clear of the plate rather than over its last character.
+TEST_F(TownLookJaTest, AMoveKindsLevelUpStandsBesideItsPlate) {
+  using quilmar::data::ActionData;
+  namespace open = quilmar::main::open;
+  StartGame();
+  Settle();
+  open::OpenReport({.id = open::ReportIds::REPORTID_ATTACKTYPE_LVUP,
+                    .person = hub->characterData_[0].get(),
+                    .value1 = 2,
+                    .value2 = 3,
+                    .value3 = 1});
+  test::DrawnTexts texts;
+  for (int frame = 0; frame < 30; frame++) host.Step();
+  TakeLoggedErrors();
+  const std::string kind = ActionData::ATTACKTYPE_NAME[2];
+  ASSERT_TRUE(texts.areas.contains(kind)) << kind << " is not drawn";
+  ASSERT_TRUE(texts.areas.contains("が"));
+  const auto& plate = texts.areas.at(kind);
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const float plateRight = (plate.left + plate.right) / 2 + scale * ActionData::CATEGORYICON_W / 2;
+  EXPECT_GE(texts.areas.at("が").left, plateRight);
+}
+
+// A combo of four moves has an English title too long for its row's two lines: the second ends
+// after a whole word with "...", inside the room before the damage, where it was cut mid-word.
+TEST_F(TownLookTest, ALongComboTitleEndsOnAWholeWordInsideItsRow) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const std::string title =
+      "Chest Chop into Cobra Twist into Falling Elbow into Cobra Twist Special into Headbutt";
+  const auto combo = MakeRef<quilmar::data::ComboInfo>();
+  combo->id = 1;
+  for (int step = 0; step < 4; step++) combo->comboList.Add(Array<int>{1, 0});
+  combo->damage = 120;
+  combo->name = title;
+  wrestler->Regist_comboInfoList(combo);
+  const auto choice = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO2);
+  choice->charaData_ = wrestler;
+  hub->Push(choice);
+  const Areas areas = TextsAfter(5);
+  std::vector<std::string> lines;
+  for (const auto& [text, area] : areas) {
+    if (!title.starts_with(text.substr(0, 10)) && text.find("Cobra") == std::string::npos) continue;
+    lines.push_back(text);
+    // Twice the game's pixels: the title's room runs from 43 to 160.
+    EXPECT_LE(area.right, 2 * 160) << text;
+  }
+  ASSERT_EQ(lines.size(), 2u);
+  const auto shortened = std::find_if(
+      lines.begin(), lines.end(), [](const std::string& line) { return line.ends_with("..."); });
+  ASSERT_NE(shortened, lines.end());
+  const std::string kept = shortened->substr(0, shortened->size() - 3);
+  EXPECT_NE(title.find(kept + " "), std::string::npos) << *shortened;
+}
+
+// The wrestler information's column of parameters gives its five names one size, the one that the
+// longest needs, and each name ends before its rating bar, which starts 164 game pixels in.
+TEST_F(TownLookTest, TheWrestlerInformationsParameterNamesShareOneSize) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  hub->Push(quilmar::form::CharaInfo::Open(wrestler,
+                                           quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST));
+  const Areas areas = TextsAfter(5);
+  std::vector<std::string> names;
+  for (const int id : {1, 3, 4, 5, 6}) {
+    names.push_back(SubForm::LT(quilmar::data::CharacterData::PARAM_NAME[id]).Utf8());
+  }
+  ExpectOneHeight(areas, names);
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  for (const std::string& name : names) {
+    if (areas.contains(name)) {
+      EXPECT_LT(areas.at(name).right, scale * 164) << name;
+    }
+  }
+}
+
+// "Remove" is offered over a slot that holds what it takes off, and not over an empty one, where
+// it did nothing.
+TEST_F(TownLookTest, TheWrestlersPagesOfferRemoveOnlyOverAFilledSlot) {
+  using pivra::morla::ui::Canvas;
+  using quilmar::form::CharaInfo;
+  using quilmar::main::AppData;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_TRUE(wrestler->Get_equipTypeData(0)) << "the first wrestler starts with a type";
+  ASSERT_FALSE(wrestler->Get_equipTypeData(2)) << "the first wrestler has three types";
+  const auto info = CharaInfo::Open(wrestler, CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
+  hub->Push(info);
+  TextsAfter(3);
+  const auto canvas = Canvas::GetInstance();
+  struct Slot {
+    int section, select;
+    bool offered;
+  };
+  for (const Slot& slot :
+       {Slot{CharaInfo::CI_SC_3_TYPE, 0, true}, Slot{CharaInfo::CI_SC_3_TYPE, 2, false}}) {
+    info->scrollValue_ = slot.section;
+    info->select_ = slot.select;
+    TextsAfter(3);
+    EXPECT_EQ(canvas->GetSoftLabelL(),
+              AppData::softLabels_[slot.offered ? AppData::SOFT_REMOVE : AppData::SOFT_NONE])
+        << "slot " << slot.select << " of section " << slot.section;
+  }
+  EXPECT_TRUE(wrestler->Get_equipTypeData(0));
+}
+
+// The type change page's growth arrows stand after their values, inside the parameter table:
+// drawn 14 pixels past the value, the right column's ran over the table's edge onto the window's
+// frame, and the left column's into the next column's icons.
+TEST_F(TownLookTest, TheTypeChangePagesArrowsStandInsideTheTable) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  ASSERT_TRUE(wrestler->Get_equipTypeData(0)) << "the first wrestler starts with a type";
+  // Every type learned; in the second, empty slot the candidate is the first of them, and its
+  // rates show as arrows beside the parameters they raise or lower.
+  using quilmar::data::CharacterData;
+  for (int i = 0; i < wrestler->typeDataInfoList_.Length(); i++) {
+    wrestler->typeDataInfoList_[i][CharacterData::TYPEDATAINFOIDX_FLAG] |=
+        CharacterData::TYPEINFO_FLAG_FIND;
+  }
+  const auto page = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELIST);
+  page->charaData_ = wrestler;
+  page->value1_ = 1;
+  hub->Push(page);
+  TextsAfter(5);
+  const platform::Bitmap screen = Screen();
+  KeepShot("type-change-arrows");
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto green = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = scale * 40; y < scale * 95; y++) {
+      for (int x = scale * x0; x < scale * x1; x++) {
+        const platform::Rgba c = screen.At(x, y);
+        n += c.g > c.r + 40 && c.g > c.b + 40;
+      }
+    }
+    return n;
+  };
+  // The arrows are seen, and none lies on the table's last pixels or the frame after them.
+  EXPECT_GT(green(0, 240), 0);
+  EXPECT_EQ(green(226, 240), 0);
+}
+
+// The wrestler information's header is a dark bar: its HP as a fraction is drawn light, as the
+// name beside it, where black figures could hardly be read; the same for the type section's
+// header, which the shared top draws.
+TEST_F(TownLookTest, TheHeadersHpFractionIsLightOnItsDarkBar) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const std::string fraction =
+      std::to_string(wrestler->Get_gameHp(0)) + "/" + std::to_string(wrestler->Get_gameHpMax());
+  const auto info = quilmar::form::CharaInfo::Open(
+      wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST);
+  hub->Push(info);
+  using quilmar::form::CharaInfo;
+  for (const int section : {CharaInfo::CI_SC_0_PARAM, CharaInfo::CI_SC_3_TYPE}) {
+    info->scrollValue_ = section;
+    for (int frame = 0; frame < 5; frame++) host.Step();
+    test::DrawnTexts texts;
+    host.Step();
+    TakeLoggedErrors();
+    ASSERT_TRUE(texts.colors.contains(fraction)) << fraction << " is not drawn in " << section;
+    const int color = texts.colors.at(fraction);
+    const int light = (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff);
+    EXPECT_GT(light, 600) << "section " << section;
+  }
+}
+
+// The wrestler information's empty slots say what they are for: an empty type slot shows a socket
+// of its own and "Empty" where a type's name stands, where it was a plain dark cell; an empty gear
+// slot's "---" stands on its white row with no blank explanation bar beside it.
+TEST_F(TownLookTest, TheWrestlersEmptySlotsSayWhatTheyAreFor) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  using quilmar::form::CharaInfo;
+  ASSERT_FALSE(wrestler->Get_equipTypeData(2)) << "the new game's wrestler has one type";
+  ASSERT_FALSE(wrestler->Get_equipData(3, 0)) << "and no gear";
+  // As Change type and Change gear open it from the locker room.
+  auto info = CharaInfo::Open(wrestler, CharaInfo::PROCTYPE_CHARAINFO_TYPE_EQUIP);
+  hub->Push(info);
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto rgb = [](const platform::Rgba& c) {
+    return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+  };
+
+  Areas areas = TextsAfter(5);
+  // The town under the window has an "Empty" of its own, out of view; the window's is drawn last.
+  ASSERT_TRUE(areas.contains("Empty"));
+  const auto& label = areas.at("Empty");
+  ASSERT_LT(label.right, 480) << "an empty type slot is not named";
+  // The last slot's socket, above its label: more than its cell's one colour.
+  const int middle = static_cast<int>((label.left + label.right) / 2);
+  const platform::Bitmap types = Screen();
+  std::set<uint32_t> colours;
+  for (int y = static_cast<int>(label.top) - 38 * scale; y < label.top - 6 * scale; y++) {
+    for (int x = middle - 12 * scale; x < middle + 12 * scale; x++) {
+      colours.insert(rgb(types.At(x, y)));
+    }
+  }
+  EXPECT_GE(colours.size(), 3u) << "the empty type slot is a plain cell";
+
+  info->Pop();
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  info = CharaInfo::Open(wrestler, CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
+  hub->Push(info);
+  areas = TextsAfter(5);
+  ASSERT_TRUE(areas.contains("---"));
+  // The last row's "---" starts 32 game pixels into the window; its explanation's room runs from
+  // 106 to 220.
+  const auto& dashes = areas.at("---");
+  const int origin = static_cast<int>(dashes.left) - 32 * scale;
+  const int row = static_cast<int>((dashes.top + dashes.bottom) / 2);
+  const platform::Bitmap gear = Screen();
+  for (const int x : {110, 160, 215}) {
+    EXPECT_EQ(rgb(gear.At(origin + x * scale, row)), 0xFFFFFFu) << "at " << x;
+  }
+}
+
+// A type page's growth arrows each stand just after their own figure, whole, and point the way
+// the figure goes: HP's stood against the stamina icon, where it read as stamina's; a falling
+// rate was drawn as a tall green rising arrow, and on the last row it ran into the terms box's
+// grey heading and was cut there.
+TEST_F(TownLookTest, ATypePagesGrowthArrowsStandByTheirOwnFiguresWhole) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const Ptr<TypeData> type = hub->typeData_[1];
+  // HP, stamina and power rise; the weight, agility, technique and charm fall.
+  const int rates[] = {160, 115, 90, 130, 80, 95, 90};
+  for (int id = 0; id < 7; id++) type->param_rate_[id] = rates[id];
+  for (const auto& [width, height] : {std::pair{720, 900}, {1280, 720}}) {
+    machine.headlessWindow().Resize(width, height);
+    const auto page = TypeLearn::Open(type, wrestler, false);
+    hub->Push(page);
+    TextsAfter(20);
+    const platform::Bitmap screen = Screen();
+    const std::string where = std::to_string(width) + "x" + std::to_string(height);
+    KeepShot("type-page-arrows-" + where);
+    page->Pop();
+    const int scale = screen.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+    const int left = (screen.width - scale * 240) / 2;
+    // The terms box's grey heading, down the window's middle.
+    constexpr platform::Rgba HEADING{139, 139, 139, 255};
+    int heading = -1;
+    for (int y = 0; y < screen.height && heading < 0; y++) {
+      if (screen.At(left + scale * 60, y) == HEADING) heading = y;
+    }
+    ASSERT_GE(heading, 0) << where << ": no terms box";
+    const int top = heading - scale * 119;  // the window's own 0
+    const auto green = [](platform::Rgba c) { return c.g > c.r + 40 && c.g > c.b + 40; };
+    const auto red = [](platform::Rgba c) { return c.r > c.g + 60 && c.r > c.b + 60; };
+    // The separate arrows of a colour in a band of columns, counted down the page, and the
+    // rightmost and lowest of their pixels. An arrow is at least three rows tall, which the mat's
+    // one-pixel speckles are not.
+    struct Arrows {
+      int count = 0, right = -1, bottom = -1;
+    };
+    const auto arrows = [&](int x0, int x1, auto colour) {
+      Arrows found;
+      int runTop = -1, runRight = -1;
+      for (int y = top + scale * 60; y <= heading + scale * 10; y++) {
+        int rowRight = -1;
+        for (int x = left + scale * x0; x < left + scale * x1; x++) {
+          if (colour(screen.At(x, y))) rowRight = std::max(rowRight, x);
+        }
+        if (rowRight >= 0) {
+          if (runTop < 0) runTop = y;
+          runRight = std::max(runRight, rowRight);
+          continue;
+        }
+        if (runTop >= 0 && y - runTop >= scale * 3) {
+          found.count++;
+          found.right = std::max(found.right, runRight);
+          found.bottom = y - 1;
+        }
+        runTop = runRight = -1;
+      }
+      return found;
+    };
+    // Beside HP's and the weight's figures, before the right column's icons at 167.
+    const Arrows hpRise = arrows(148, 167, green), weightFall = arrows(148, 167, red);
+    EXPECT_EQ(hpRise.count, 1) << where;
+    EXPECT_EQ(weightFall.count, 1) << where;
+    EXPECT_LE(std::max(hpRise.right, weightFall.right), left + scale * 163)
+        << where << ": the left column's arrows stand against the stamina icon";
+    // After the right column's ranks: two rising, three falling, each on its own row.
+    const Arrows rise = arrows(221, 240, green), fall = arrows(221, 240, red);
+    EXPECT_EQ(rise.count, 2) << where;
+    EXPECT_EQ(fall.count, 3) << where;
+    EXPECT_LT(std::max(rise.bottom, fall.bottom), heading - scale)
+        << where << ": an arrow runs into the terms box";
+  }
+}
+
+// The instruction window's strip shows the wrestler's portrait whole, in every shape of window:
+// his head from the tips of the tallest hair (spikes, a crest, curls) to the chin, some 20 pixels,
+// and his shoulders and chest under it, all inside the strip's own white. A strip as tall as its
+// text cut him at the shoulders, and a box raised over it to keep the hair stood out as a tab.
+TEST_F(TownLookTest, TheInstructionStripShowsTheWrestlersHeadAndChestWithinIt) {
+  ASSERT_TRUE(FirstWrestlerInTown());
+  for (const auto& [width, height] : {std::pair{480, 600}, {720, 900}, {1280, 720}, {1100, 620}}) {
+    machine.headlessWindow().Resize(width, height);
+    const std::string where = std::to_string(width) + "x" + std::to_string(height);
+    // Wrestlers of the head pictures of a spiky head, a crest and curls.
+    for (const int picture : {0, 23, 24}) {
+      Ptr<quilmar::data::CharacterData> wrestler;
+      for (int i = 0; i < hub->characterData_.Length() && !wrestler; i++) {
+        if (hub->characterData_[i]->Get_faceImgId() == picture) wrestler = hub->characterData_[i];
+      }
+      ASSERT_TRUE(wrestler) << picture;
+      const auto screen = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
+      screen->charaData_ = wrestler;
+      hub->Push(screen);
+      const Areas areas = TextsAfter(20);
+      const std::string what = where + ", picture " + std::to_string(picture);
+      KeepShot("instruction-strip-" + where + "-" + std::to_string(picture));
+      const std::string prompt = SubForm::LT("何をしますか？").Utf8();
+      ASSERT_TRUE(areas.contains(prompt)) << what;
+      const auto& line = areas.at(prompt);
+      const platform::Bitmap shot = Screen();
+      const int s = shot.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+      const auto white = [&](int x, int y) {
+        const auto c = shot.At(x, y);
+        return c.r == 255 && c.g == 255 && c.b == 255;
+      };
+      // The strip: white around its text, up, down and to the left along its top row.
+      const int middle = static_cast<int>((line.left + line.right) / 2);
+      int top = static_cast<int>(line.top), bottom = static_cast<int>(line.bottom);
+      while (top > 0 && white(middle, top - 1)) top--;
+      while (bottom < shot.height - 1 && white(middle, bottom + 1)) bottom++;
+      int left = middle;
+      while (left > 0 && white(left - 1, top)) left--;
+      // Nothing white stands over the strip's left end, where the portrait is.
+      for (int x = left; x < left + 42 * s; x++) {
+        ASSERT_FALSE(white(x, top - 1)) << "a white tab over the strip, " << what;
+      }
+      // The portrait's rows with something drawn in them, between the strip's top and bottom.
+      int first = -1, last = -1;
+      for (int y = top; y <= bottom; y++) {
+        for (int x = left; x < left + 42 * s; x++) {
+          if (!white(x, y)) {
+            if (first < 0) first = y;
+            last = y;
+            break;
+          }
+        }
+      }
+      ASSERT_GE(first, 0) << "no portrait in the strip, " << what;
+      EXPECT_GT(first, top) << "the strip's top cuts the hair, " << what;
+      EXPECT_GE(last - first + 1, 25 * s)
+          << "the portrait ends at the chin or the shoulders, " << what;
+      // The strip stands clear of the buttons under it.
+      const std::string items = SubForm::LT("ｱｲﾃﾑを使う").Utf8();
+      ASSERT_TRUE(areas.contains(items)) << what;
+      EXPECT_LT(bottom, areas.at(items).top) << what;
+      screen->Pop();
+      for (int frame = 0; frame < 5; frame++) host.Step();
+    }
+  }
+}
+
+}  // namespace
