@@ -124,10 +124,14 @@ class MatchForm final : public SceneForm<MatchForm> {
   // The fast-forward label of a sped-up entrance, or empty while there is none.
   static String Get_skipLabel(bool enterState, int skipCnt);
   // How far below the view's middle the ring scene's middle stands, in view pixels. In a view
-  // narrower than three move plates the two sides' plates meet over the ring, and the wrestlers
-  // there would stand behind them: the middle goes down to midway between the plates' foot and
-  // the commentary plate at the view's foot. A wider view keeps its middle.
-  static int Get_ringDrop(int viewW, int plateW, int platesFoot, int commentaryH);
+  // narrower than three move plates the two sides' plates meet over the ring: the ring goes down
+  // into the middle of the room between their foot and the commentary plate at the view's foot,
+  // so that its far post stands below the plates and its near half above the commentary plate
+  // rather than under it, and never further than midway between the two. A wider view keeps its
+  // middle.
+  static int Get_ringDrop(int viewW, int viewH, int plateW, int platesFoot, int commentaryH);
+  // How far the ring's picture reaches above and below the point the bout's camera looks at.
+  static constexpr int RING_ABOVE = 23, RING_BELOW = 85;
 
   int64_t draw_time = 0;
 

@@ -73,8 +73,9 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
   const int plateH = skill ? static_cast<int>(skill->GetHeight()) : 0;
   const auto view = surface::GameView::GetInstance();
   const int viewH = view->GetGameHeight() - VIEW_Y;
-  const int drop = Get_ringDrop(view->GetGameWidth() - VIEW_X, plateW, Get_comboTop() + 2 * plateH,
-                                commentary ? static_cast<int>(commentary->GetHeight()) : 0);
+  const int drop =
+      Get_ringDrop(view->GetGameWidth() - VIEW_X, viewH, plateW, Get_comboTop() + 2 * plateH,
+                   commentary ? static_cast<int>(commentary->GetHeight()) : 0);
   // The drop is in view pixels; the scene is drawn at its zoom.
   camera->SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H,
                         viewH > 0 ? drop * GAME_VIEW_H / viewH : 0);
@@ -141,9 +142,15 @@ void MatchForm::Draw(Graphics& g) {
   Draw_skipLabel(g);
 }
 
-int MatchForm::Get_ringDrop(int viewW, int plateW, int platesFoot, int commentaryH) {
+int MatchForm::Get_ringDrop(int viewW, int viewH, int plateW, int platesFoot, int commentaryH) {
   if (plateW <= 0 || viewW >= 3 * plateW) return 0;
-  return std::max(0, (platesFoot - commentaryH) / 2);
+  // The ring, at zoom 100, runs from its far post's top RING_ABOVE pixels above the point the
+  // camera looks at down to its near post's foot RING_BELOW pixels below it. It stands in the
+  // middle of the room between the plates' foot and the commentary plate's top.
+  const int ringMiddle =
+      (platesFoot + RING_ABOVE + viewH - commentaryH - RING_BELOW) / 2 - viewH / 2;
+  const int midway = (platesFoot - commentaryH) / 2;
+  return std::clamp(ringMiddle, 0, std::max(0, midway));
 }
 
 String MatchForm::Get_skipLabel(bool enterState, int skipCnt) {

@@ -148,11 +148,23 @@ void UserData::Set_btmBarDrawInfo(bool isDrawAble) {
   drawAbleBtmBarCnt = 0;
 }
 
+namespace {
+
+// The strip hides under a window over the town (it names what is chosen on the map, whose marker
+// shows only while the town is on top), and so does the room it takes: the popularity panel and a
+// tip over it stand at the foot again rather than over a strip that is not there, and a window
+// placed to keep the panel's figures whole is not pushed up over the top bar for it.
+bool BtmBarShown(bool wanted) {
+  return wanted && !(main::screens::TownExists() && !main::screens::TownIsTopForm());
+}
+
+}  // namespace
+
 int UserData::Get_btmBarAy(int type) {
   const main::screens::SceneArea town = main::screens::TownArea();
   int base = town.y + town.h;
   if (type == 0 || type == 1) return base;
-  if (isDrawAbleBtmBar) {
+  if (BtmBarShown(isDrawAbleBtmBar)) {
     base += GameUtil::RateConvert(drawAbleBtmBarCnt, 0, DISPBTMBAR_ANIME, 0, -BTMBAR_H, true);
   }
   if (type == 2 || type == 3) return base;
@@ -161,7 +173,7 @@ int UserData::Get_btmBarAy(int type) {
 
 int UserData::Get_btmBarRestAy() {
   const main::screens::SceneArea town = main::screens::TownArea();
-  return town.y + town.h - (isDrawAbleBtmBar ? BTMBAR_H : 0) -
+  return town.y + town.h - (BtmBarShown(isDrawAbleBtmBar) ? BTMBAR_H : 0) -
          data::TutorialData::Get_tutorialHeight();
 }
 

@@ -251,25 +251,28 @@ TEST_P(MatchPlatesTest, ADamageFigureStandsBelowThePlatesRatherThanBehindThem) {
 }
 
 // In a view too narrow for the two sides' move plates to stand beside the ring they meet over its
-// far half. A wrestler standing where the camera looks, as the one it follows does, shows whole
-// below the plates and above the commentary plate at the foot.
-TEST_P(MatchPlatesTest, TheWrestlerTheCameraLooksAtStandsClearOfTheMovePlatesInANarrowView) {
+// far half. The ring stands between their foot and the commentary plate at the view's foot: its
+// near post whole above the commentary plate, which hid the ring's near half once the ring stood
+// midway between the two, and its far post's top no higher than the plates' foot.
+TEST_P(MatchPlatesTest, TheRingStandsWholeBetweenTheMovePlatesAndTheCommentaryInANarrowView) {
   StartBout();
   if (HasFatalFailure()) return;
   using quilmar::form::MatchForm;
   using quilmar::game::Camera;
   const auto view = quilmar::surface::GameView::GetInstance();
   ASSERT_LT(view->GetGameWidth(), 300) << "the view is not a narrow one";
-  // The move plates are two 16-pixel rows from 73 down; the commentary plate is 36 high; a
-  // wrestler standing is 36 pixels tall.
-  constexpr int PLATES_FOOT = 73 + 2 * 16, COMMENTARY = 36, STANDING = 36;
+  // The move plates are two 16-pixel rows from 73 down; the commentary plate is 36 high.
+  constexpr int PLATES_FOOT = 73 + 2 * 16, COMMENTARY = 36;
   MatchForm::Set_scale(100);
   host.Step();
   TakeLoggedErrors();
   Camera::Int2 at{};
   Camera::ConvertScreenToCamera(Camera::pos, at);
-  EXPECT_GE(at[1] - STANDING, PLATES_FOOT) << "feet at " << at[1];
-  EXPECT_LE(at[1], view->GetGameHeight() - COMMENTARY) << "feet at " << at[1];
+  EXPECT_GE(at[1] - MatchForm::RING_ABOVE, PLATES_FOOT) << "the camera looks at " << at[1];
+  EXPECT_LE(at[1] + MatchForm::RING_BELOW, view->GetGameHeight() - COMMENTARY)
+      << "the camera looks at " << at[1];
+  // A wide view, where the plates stand beside the ring, keeps its middle.
+  EXPECT_EQ(MatchForm::Get_ringDrop(426, 250, 120, PLATES_FOOT, COMMENTARY), 0);
 }
 
 // The hits of a hold come faster than their figures fade: each wrestler shows the figure of his

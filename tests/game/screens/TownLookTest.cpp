@@ -480,25 +480,37 @@ TEST_P(TopBarWindowsTest, ATrainingWindowLeavesThePointsItSpendsInSight) {
   if (GetParam().ends_with("-900")) hub->ClearPopupMessages();
   const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const int left = viewW - 105, right = viewW - 59, top = 24, bottom = 38;
-  for (const int type : {SubForm::TYPE_TRAINING_TOP, SubForm::TYPE_TRAINING_SELECT_TRAINING}) {
-    for (int frame = 0; frame < 2; frame++) host.Step();
-    const platform::Bitmap bare = Screen();
-    const int scale = bare.width / viewW;
-    const auto window = MakeRef<SubForm>(type);
-    hub->Push(window);
-    for (int frame = 0; frame < 8; frame++) host.Step();
-    const platform::Bitmap shown = Screen();
-    KeepShot("training-points-" + GetParam() + "-" + std::to_string(type));
-    int changed = 0;
-    for (int y = scale * top; y < scale * bottom; y++) {
-      for (int x = scale * left; x < scale * right; x++) {
-        const platform::Rgba a = bare.At(x, y), b = shown.At(x, y);
-        if (a.r != b.r || a.g != b.g || a.b != b.b) changed++;
-      }
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  // Opened with a facility chosen on the map, whose strip hides under the window.
+  for (const bool chosen : {false, true}) {
+    if (chosen) {
+      Camera::GetInstance()->Set_subTenant(machine, "test");
+      state.Set_btmBarDrawInfo(true);
+      for (int frame = 0; frame < 8; frame++) host.Step();
     }
-    EXPECT_EQ(changed, 0) << "window type " << type << " covers the training points";
-    window->Pop();
-    for (int frame = 0; frame < 3; frame++) host.Step();
+    for (const int type : {SubForm::TYPE_TRAINING_TOP, SubForm::TYPE_TRAINING_SELECT_TRAINING}) {
+      for (int frame = 0; frame < 2; frame++) host.Step();
+      const platform::Bitmap bare = Screen();
+      const int scale = bare.width / viewW;
+      const auto window = MakeRef<SubForm>(type);
+      hub->Push(window);
+      for (int frame = 0; frame < 8; frame++) host.Step();
+      const platform::Bitmap shown = Screen();
+      KeepShot("training-points-" + GetParam() + "-" + std::to_string(type) +
+               (chosen ? "-chosen" : ""));
+      int changed = 0;
+      for (int y = scale * top; y < scale * bottom; y++) {
+        for (int x = scale * left; x < scale * right; x++) {
+          const platform::Rgba a = bare.At(x, y), b = shown.At(x, y);
+          if (a.r != b.r || a.g != b.g || a.b != b.b) changed++;
+        }
+      }
+      EXPECT_EQ(changed, 0) << "window type " << type << " covers the training points"
+                            << (chosen ? " over a chosen facility" : "");
+      window->Pop();
+      for (int frame = 0; frame < 3; frame++) host.Step();
+    }
   }
 }
 
