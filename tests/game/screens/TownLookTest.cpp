@@ -563,8 +563,10 @@ TEST_F(TownLookTest, ATypesIconInATextStandsOnItsPlate) {
   EXPECT_GE(checked, 3);
 }
 
-// A newly learned move's NEW mark follows its name without shrinking it: the name stands at the
-// size it has once the mark has gone, and the mark ends before the damage figures.
+// The names of a move list stand at one size where they fit before their damage figures, as
+// the starting wrestler's three do ("Knife-Edge Chop" was a size smaller than "Punch" beside it),
+// and a newly learned move's NEW mark follows its name without shrinking it, clear of its last
+// letter and before the damage figures.
 TEST_F(TownLookTest, ANewMovesNameKeepsItsSizeBesideItsMark) {
   using quilmar::data::CharacterData;
   const auto wrestler = FirstWrestlerInTown();
@@ -581,14 +583,40 @@ TEST_F(TownLookTest, ANewMovesNameKeepsItsSizeBesideItsMark) {
   mark(false);
   const Areas plain = TextsAfter(10);
   mark(true);
-  const Areas marked = TextsAfter(2);
+  for (int frame = 0; frame < 2; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  TakeLoggedErrors();
+  const Areas& marked = drawn.areas;
+  const auto& marks = drawn.pictures["new_mark.png"];
   KeepShot("new-moves-names");
   list->Pop();
+  // The names are the texts that start at the rows' left edge, in the five rows from y 66 (the
+  // game is drawn at scale 2).
+  std::vector<std::pair<std::string, float>> heights;
+  for (const auto& [text, area] : plain) {
+    if (area.left > 2 * 20 || area.top < 2 * 66 || area.top >= 2 * 166) continue;
+    heights.emplace_back(text, area.bottom - area.top);
+  }
+  ASSERT_GE(heights.size(), 2u);
+  for (const auto& [text, height] : heights) EXPECT_EQ(height, heights[0].second) << text;
   int compared = 0;
   for (const auto& [text, area] : marked) {
-    if (!plain.contains(text) || area.left > 2 * 20 || area.right > 2 * 93) continue;
+    if (!plain.contains(text) || area.left > 2 * 20 || area.top < 2 * 66 || area.top >= 2 * 166) {
+      continue;
+    }
     compared++;
     EXPECT_EQ(area.bottom - area.top, plain.at(text).bottom - plain.at(text).top) << text;
+    const auto beside = std::find_if(marks.begin(), marks.end(), [&](const auto& m) {
+      return m.top < area.bottom && m.bottom > area.top;
+    });
+    ASSERT_NE(beside, marks.end()) << text;
+    EXPECT_GE(beside->left - area.right, 2 * 3) << text;
+    for (const auto& figure : drawn.pictures["digits_plus.png"]) {
+      if (figure.top < area.bottom && figure.bottom > area.top) {
+        EXPECT_LE(beside->right, figure.left) << text;
+      }
+    }
   }
   EXPECT_GE(compared, 2);
 }
