@@ -31,6 +31,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/FacilityInfo.h"
+#include "game/subscreens/management/InfoScreens.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
@@ -720,6 +721,36 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     screen->Pop();
     for (int frame = 0; frame < 3; frame++) host.Step();
   }
+}
+
+// The facility list's names stand at one size: a room named after its resident ("Ryu Aoyama's
+// room") stood a size smaller than the rooms and facilities beside it.
+TEST_F(TownDrawingTest, TheFacilityListsNamesShareOneSize) {
+  using quilmar::form::InfoScreens;
+  using quilmar::form::SubForm;
+  StartGame();
+  Settle();
+  const auto wrestler = hub->characterData_[0];
+  ASSERT_TRUE(wrestler);
+  const auto list = InfoScreens::Create_infoTenantList();
+  int chosen = -1;
+  for (int i = 0; i < list.Size() && chosen < 0; i++) {
+    if (list[i]->Get_tenantData()->Is_data_myRoom()) chosen = i;
+  }
+  ASSERT_GE(chosen, 0) << "the town has no room";
+  list[chosen]->Set_myRoomChara(wrestler);
+  wrestler->myRoom_ = list[chosen];
+  // The list opens on the room, which it keeps in view.
+  const auto screen = MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT);
+  hub->Push(screen);
+  screen->select_ = chosen;
+  host.Step();
+  std::vector<std::string> names;
+  for (int i = screen->scrollValue_; i < list.Size() && i < screen->scrollValue_ + 6; i++) {
+    names.push_back(InfoScreens::Get_tenantRowName(*list[i]).Utf8());
+  }
+  ASSERT_GE(names.size(), 2u);
+  test::ExpectOneHeight(TextsAfter(5), names);
 }
 
 // On the new game's colour row the swatch keeps a gap from the left arrow, and stands level with
