@@ -1912,6 +1912,48 @@ TEST_F(TownLookTest, TheWrestlersPagesOfferRemoveOnlyOverAFilledSlot) {
   EXPECT_TRUE(wrestler->Get_equipTypeData(0));
 }
 
+// An equipped item's row in the wrestler's gear section: its name at the size of the empty
+// slots' "---" beside it, and a box that shows what the item raises where it has no words of its
+// own (a protein shake's box stood empty).
+TEST_F(TownLookTest, AnEquippedItemsRowNamesItAtItsNeighboursSizeAndFillsItsBox) {
+  using quilmar::form::CharaInfo;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  Ptr<quilmar::data::ItemData> shake;
+  for (const auto& row : hub->itemData_) {
+    if (row && row->Get_name().Utf8() == "Protein Shake") shake = row;
+  }
+  ASSERT_TRUE(shake);
+  ASSERT_TRUE(!shake->explain_ || shake->explain_.IsEmpty()) << "the shake has words of its own";
+  for (int slot = 0; slot < quilmar::data::CharacterData::EQUIP_NUM; slot++) {
+    wrestler->Set_equip(slot, slot == 0 ? shake->id_ : -1, 0);
+  }
+  const auto info = CharaInfo::Open(wrestler, CharaInfo::PROCTYPE_CHARAINFO_NORMAL);
+  hub->Push(info);
+  TextsAfter(3);
+  info->scrollValue_ = CharaInfo::CI_SC_2_EQUIP;
+  info->select_ = 1;
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  TakeLoggedErrors();
+  KeepShot("gear-rows");
+  test::ExpectOneHeight(drawn.areas, {"Protein Shake", "---"});
+  // Drawn at twice the size: the box from x 106 to 220 over the first slot's row.
+  ASSERT_TRUE(drawn.areas.contains("Protein Shake"));
+  const auto& name = drawn.areas.at("Protein Shake");
+  int inBox = 0;
+  for (const auto& [picture, areas] : drawn.pictures) {
+    if (picture.find("window") != std::string::npos) continue;  // the frame behind the section
+    for (const auto& area : areas) {
+      const bool level = area.top < name.bottom && area.bottom > name.top;
+      inBox += level && area.left >= 2 * 106 && area.right <= 2 * 220;
+    }
+  }
+  EXPECT_GT(inBox, 0) << "the shake's box is empty";
+  info->Pop();
+}
+
 // The type change page's growth arrows stand after their values, inside the parameter table:
 // drawn 14 pixels past the value, the right column's ran over the table's edge onto the window's
 // frame, and the left column's into the next column's icons.
