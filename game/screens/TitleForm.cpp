@@ -63,6 +63,8 @@ constexpr int FIGURE_X = 285, FIGURE_Y = 266, FIGURE_STEP = 33;
 constexpr int LOGO_HOP_PERIOD = 44;
 constexpr int LOGO_HOP[] = {0, 2, 3, 4, 5, 6, 6, 6, 5, 4, 3, 2};
 constexpr int SLOT_WINDOW_W = 216, SLOT_WINDOW_H = 175;
+// The left edge of a save slot row's icon, its frame included.
+constexpr int SLOT_ICON_X = 23;
 constexpr int MENU_TEXT_W = 69;
 constexpr int TITLE_FRAME_MAX = 2147483646;
 // The number pack's money digits, 8 wide: gold for money held, red for a debt.
@@ -554,19 +556,23 @@ void TitleForm::DrawSlotRow(Graphics& g, int row, int y) {
   if (!isAuto || date != -1) {
     GameView::AddTouch(g, GameView::ID_DLGSEL, 19, y + 1, 201, 41, GameView::VALUE_SELECT + row);
   }
-  g.FillRect(23, y + 5, 22, 34, ICON_BORDER);
+  g.FillRect(SLOT_ICON_X, y + 5, 22, 34, ICON_BORDER);
   g.FillRect(24, y + 6, 20, 32, isAuto ? ICON_AUTO : ICON_MANUAL);
   const FixedArray<int, 6>& icon = IMG_SL[isAuto ? 1 : 0];
   if (apdat_->resCom_) {
     g.DrawImage(apdat_->resCom_->GetImage(RESCOM_IMG_SLOT_ICONS).get(), 26 + icon[0],
                 y + 13 + icon[1], icon[2], icon[3], icon[4], icon[5]);
     if (selected && IsTopForm(*this)) {
-      // The hand points at the row from the panel's rim, inside the panel, not out over the
-      // scene beside it.
-      const int reach = -apdat_->resCom_->seb[RESCOM_SEB_FINGER_RIGHT]->GetSprite(0, 0).X();
+      // The hand points at the row from the panel's rim, inside the panel as far as the row's
+      // icon allows: the room between the panel's edge and the icon is narrower than the hand,
+      // which moved in all the way lay over the suspend slot's clock. Its last column, the tip's
+      // shadow, is the sprite's, width - reach - 1 past its point.
+      const auto finger = apdat_->resCom_->seb[RESCOM_SEB_FINGER_RIGHT]->GetSprite(0, 0);
+      const int reach = -finger.X();
       const int panelLeft = 120 - SLOT_WINDOW_W / 2;
-      apdat_->resCom_->DrawSeb(g, std::max(14, panelLeft + reach), y + 22, RESCOM_SEB_FINGER_RIGHT,
-                               frame_ / 4 % 2);
+      const int clearOfIcon = SLOT_ICON_X - (finger.W() - reach);
+      apdat_->resCom_->DrawSeb(g, std::max(14, std::min(panelLeft + reach, clearOfIcon)), y + 22,
+                               RESCOM_SEB_FINGER_RIGHT, frame_ / 4 % 2);
     }
   }
   if (date == -1) {

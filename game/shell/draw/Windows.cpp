@@ -233,6 +233,9 @@ void AppDataToolkit::Draw_window_wrestling_shop(Graphics& g, int windowW, int wi
   const int left = CX - windowW / 2;
   const int top = CY - windowH / 2;
   KeepTopBarFiguresWhole(g, left, top, windowW, windowH);
+  // The shop's lists keep their hand inside this frame, as those of the standard window do.
+  WindowFrame::Drawn(static_cast<int>(g.GetOriginX()) + left,
+                     static_cast<int>(g.GetOriginY()) + top, windowW, windowH);
   Draw_extendImg_tateYoko(g, pack.img[RESWRESTLINGCOM_IMG_WINDOW_01], left + 10, top + 36,
                           windowW - 20, windowH - 41, {0, 0, 0, 0}, {36, 0, 24, 36}, {0, 0, 0, 0},
                           {0, 0, 0, 0}, {0, 36, 36, 24}, {0, 60, 36, 36});
@@ -248,6 +251,8 @@ void AppDataToolkit::Draw_window_zoo(Graphics& g, int imgId, int /*topHeight*/,
   const auto& image = Hub().resVessaCom_->img[imgId];
   const int w = image->GetWidth();
   const int h = image->GetHeight();
+  WindowFrame::Drawn(static_cast<int>(g.GetOriginX()) + CX - w / 2,
+                     static_cast<int>(g.GetOriginY()) + CY - h / 2, w, h);
   g.DrawImage(image, CX - w / 2, CY - h / 2);
   form::SubForm::DrawString_colorAndFontSize(g, titleStr, CX - w / 2 + w / 2, CY - h / 2 + 7,
                                              White(), 12, 2);

@@ -157,20 +157,26 @@ namespace {
 // take it past the left edge of the view or of the screen's own area, which the list's window
 // fills, as in an upright window hardly wider than it or in a wide window where the area stands
 // in the middle, it moves in until the whole hand shows at each step of its bob. So too at the
-// left edge of the window that holds the row: the hand may lie over the window's rim, but never
-// stands out past it over what is behind the window.
+// left edge of the window that holds the row: the hand may lie over the window's rim, and stands
+// out past it over what is behind the window only where the room between the window's edge and
+// the row's first picture (an icon, a badge, a mark), which stands ROW_PICTURE_GAP past the point
+// the caller gives, is narrower than the hand: moved in further, it lay over that picture.
 constexpr int FINGER_BOB = 2;
+constexpr int ROW_PICTURE_GAP = 6;
 int FingerRightX(const Graphics& g, int x, int rowX, int rowY) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
-  const int reach = -Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0).X();
+  const auto sprite = Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0);
+  const int reach = -sprite.X();
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
-  int left = std::max(view->GetBezellessSafeArea().Left - ox, 0);
   if (const main::WindowFrame::Area* window = main::WindowFrame::Last();
       window && window->Holds(ox + rowX, oy + rowY)) {
-    left = std::max(left, window->left - ox);
+    const int inside = window->left - ox + reach + FINGER_BOB;
+    // The hand's last column, its tip's shadow, is the sprite's: width - reach - 1 past x.
+    const int clear = rowX + ROW_PICTURE_GAP - (sprite.W() - reach);
+    x = std::max(x, std::min(inside, clear));
   }
-  return std::max(x, left + reach + FINGER_BOB);
+  return std::max(x, std::max(view->GetBezellessSafeArea().Left - ox, 0) + reach + FINGER_BOB);
 }
 
 }  // namespace

@@ -516,6 +516,9 @@ void Draw_type_chara_info_scroll1_action(SubForm& f, Graphics& g, CharacterData&
   }
 }
 
+// The box of an equipped item's explanation, right of its name.
+constexpr int EQUIP_BOX_X = 106, EQUIP_BOX_W = 114;
+
 void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& c) {
   DrawSectionBar(g, f.LT("装備"));
   g.SetColor(AppData::COLOR_WHITE);
@@ -533,14 +536,22 @@ void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& 
     } else {
       ItemData::Draw_notEquipIcon(g, 14, y - 1);
     }
+    // The name has the room up to the explanation's box: in 52 pixels "Protein Shake" stood two
+    // sizes smaller than the "---" of the empty slots under it.
     Text(g, item ? item->Get_name() : String("---"), 32, y + 2, AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_LEFT, 52);
+         Graphics::ANCHOR_LEFT, EQUIP_BOX_X - 2 - 32);
     // The explanation's box stands only beside an item: beside "---" it was a blank bar that said
-    // nothing.
+    // nothing. An item with no words of its own, as most goods are, shows there what it raises,
+    // as the shop's foot does: its words alone left the box empty.
     if (item) {
       g.SetColor(Rgb(235, 235, 235));
-      g.FillRect(106, y - 1, 114, 15);
-      Text(g, item->explain_, 108, y + 2, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 112);
+      g.FillRect(EQUIP_BOX_X, y - 1, EQUIP_BOX_W, 15);
+      if (item->explain_ && !item->explain_.IsEmpty()) {
+        Text(g, item->explain_, EQUIP_BOX_X + 2, y + 2, AppData::COLOR_BLACK, 8,
+             Graphics::ANCHOR_LEFT, EQUIP_BOX_W - 2);
+      } else {
+        item->Draw_itemExplain(g, EQUIP_BOX_X + EQUIP_BOX_W / 2, y - 1);
+      }
     }
     f.AddScrollListTouch(g, 9, y - 2, 214, 18, 0, 240, i, SLOT_TOUCH);
   }

@@ -358,8 +358,8 @@ void Update_type_info_tenant(SubForm& f) {
   }
 }
 
-// The right end of the facility list's ambience figures.
-constexpr int AMBIENCE_RIGHT = 207;
+// The right end of the facility list's ambience figures, and the room of its names.
+constexpr int AMBIENCE_RIGHT = 207, NAME_ROOM = 110;
 
 void Draw_type_info_tenant(SubForm& f, Graphics& g) {
   FacilityListState& s = f.Local<FacilityListState>();
@@ -376,6 +376,12 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
 
   const int n = s.tenants.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
+  // The rows' names share one size, the one that the longest of the whole list needs, so that a
+  // room named after a long-named resident does not stand a size smaller than the rooms beside
+  // it, nor a row change size as the list scrolls.
+  Vector<String> names;
+  for (int i = 0; i < n; i++) names.Add(InfoScreens::Get_tenantRowName(*s.tenants[i]));
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 12, NAME_ROOM, 7);
   for (int k = 0; k < ROWS && f.scrollValue_ + k < n; k++) {
     const int index = f.scrollValue_ + k;
     const Tenant& t = *s.tenants[index];
@@ -387,8 +393,8 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
     } else {
       t.Get_tenantData()->Draw_icon(g, 24, y + 2);
     }
-    Text(g, InfoScreens::Get_tenantRowName(t), 43, y + 4, AppData::COLOR_BLACK, 12,
-         Graphics::ANCHOR_LEFT, 110);
+    SubForm::DrawString_colorAndFittedSize(g, names[index], 43, y + 4, AppData::COLOR_BLACK, 12,
+                                           nameSize, Graphics::ANCHOR_LEFT);
     hub.DrawNumImageComma2(g, NUMBER_MONEY, t.Get_param(TenantData::TENANTPARAM_ENVIRONMENT, true),
                            AMBIENCE_RIGHT, y + 6, 0, 0, Graphics::ANCHOR_RIGHT);
   }

@@ -24,10 +24,14 @@ using namespace manage;
 namespace {
 
 constexpr int CI_S1_LISTNUM = 5;
-// The NEW mark (20 pixels) and the gap before it.
-constexpr int NEW_MARK_ROOM = 22;
-// From the names' left edge to the first of three damage figures, which end at x 136.
-constexpr int NAME_AND_MARK_ROOM = 97;
+// The NEW mark (20 pixels) and the gap before it: two pixels read as the mark touching the name's
+// last letter.
+constexpr int NEW_MARK_GAP = 4;
+constexpr int NEW_MARK_ROOM = 20 + NEW_MARK_GAP;
+// The names' left edge, the damage figures' right edge and the width of one figure.
+constexpr int NAME_X = 16, DAMAGE_RIGHT = 136, DAMAGE_FIGURE_W = 8;
+// The clear column between a row's name (or its mark) and its damage figures' plate.
+constexpr int DAMAGE_GAP = 1;
 constexpr int WORKI_CIS1_AP_VALUE = 0, WORKI_CIS1_AP_MAX = 1;
 constexpr int SE_CHANGE = 6;
 constexpr int SPPROC_HEEL_DAMAGE = 0x8000;
@@ -195,20 +199,21 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     if (!move) continue;
     const int y = 66 + 20 * r;
     ListRow(f, g, 9, y, 211, 19, index, index == f.select_, 63, 100);
-    // A newly learned move's mark follows its name and covers no letter. The two share the room
-    // up to the damage column's three figures, so that the name keeps nearly its own room and
-    // is not shrunk far below its neighbours for the mark.
+    // The name has the room up to its own damage figures: held to a fixed 77 pixels, names such
+    // as "Spinning Toe Hold" stood a size smaller than their neighbours with room to spare. A
+    // newly learned move's mark follows the name, clear of its last letter, inside that room.
+    const int damage = c.Get_damageValue(move, false, 0, false, false, false);
+    const int damageLeft = DAMAGE_RIGHT - DAMAGE_FIGURE_W * String::Of(damage).Length();
     const bool isNew = c.Is_learnAction_new(move);
     const String name = f.LT(move->name_);
-    const int nameRoom = isNew ? NAME_AND_MARK_ROOM - NEW_MARK_ROOM : 77;
+    const int nameRoom = damageLeft - DAMAGE_GAP - NAME_X - (isNew ? NEW_MARK_ROOM : 0);
     const int size = SubForm::DrawString_colorAndFontSizeLimit(
-        g, name, 16, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, nameRoom, 7);
+        g, name, NAME_X, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, nameRoom, 7);
     if (isNew) {
-      SubForm::Draw_newMark(g, 16 + SubForm::Get_strLen(g, name, size) + 2, y + 4, f.frame2_,
-                            Graphics::ANCHOR_LEFT);
+      SubForm::Draw_newMark(g, NAME_X + SubForm::Get_strLen(g, name, size) + NEW_MARK_GAP, y + 4,
+                            f.frame2_, Graphics::ANCHOR_LEFT);
     }
-    hub.DrawNumImageComma2(g, 3, c.Get_damageValue(move, false, 0, false, false, false), 136, y + 5,
-                           0, 0, Graphics::ANCHOR_RIGHT);
+    hub.DrawNumImageComma2(g, 3, damage, DAMAGE_RIGHT, y + 5, 0, 0, Graphics::ANCHOR_RIGHT);
     const int points = c.Get_actionInfoPoint(move->id_);
     g.SetColor(Rgb(60, 60, 60));
     g.FillRect(150, y + 7, 40, 5);

@@ -16,6 +16,7 @@
 #include "framework/graphics/context/Graphics.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
@@ -154,8 +155,10 @@ TEST_F(TownLookTest, ATypesIconInATextStandsOnItsPlate) {
   EXPECT_GE(checked, 3);
 }
 
-// A newly learned move's NEW mark follows its name without shrinking it: the name stands at the
-// size it has once the mark has gone, and the mark ends before the damage figures.
+// The names of a move list stand at one size where they fit before their damage figures, as
+// the starting wrestler's three do ("Knife-Edge Chop" was a size smaller than "Punch" beside it),
+// and a newly learned move's NEW mark follows its name without shrinking it, clear of its last
+// letter and before the damage figures.
 TEST_F(TownLookTest, ANewMovesNameKeepsItsSizeBesideItsMark) {
   using quilmar::data::CharacterData;
   const auto wrestler = FirstWrestlerInTown();
@@ -172,14 +175,40 @@ TEST_F(TownLookTest, ANewMovesNameKeepsItsSizeBesideItsMark) {
   mark(false);
   const Areas plain = TextsAfter(10);
   mark(true);
-  const Areas marked = TextsAfter(2);
+  for (int frame = 0; frame < 2; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  TakeLoggedErrors();
+  const Areas& marked = drawn.areas;
+  const auto& marks = drawn.pictures["new_mark.png"];
   KeepShot("new-moves-names");
   list->Pop();
+  // The names are the texts that start at the rows' left edge, in the five rows from y 66 (the
+  // game is drawn at scale 2).
+  std::vector<std::pair<std::string, float>> heights;
+  for (const auto& [text, area] : plain) {
+    if (area.left > 2 * 20 || area.top < 2 * 66 || area.top >= 2 * 166) continue;
+    heights.emplace_back(text, area.bottom - area.top);
+  }
+  ASSERT_GE(heights.size(), 2u);
+  for (const auto& [text, height] : heights) EXPECT_EQ(height, heights[0].second) << text;
   int compared = 0;
   for (const auto& [text, area] : marked) {
-    if (!plain.contains(text) || area.left > 2 * 20 || area.right > 2 * 93) continue;
+    if (!plain.contains(text) || area.left > 2 * 20 || area.top < 2 * 66 || area.top >= 2 * 166) {
+      continue;
+    }
     compared++;
     EXPECT_EQ(area.bottom - area.top, plain.at(text).bottom - plain.at(text).top) << text;
+    const auto beside = std::find_if(marks.begin(), marks.end(), [&](const auto& m) {
+      return m.top < area.bottom && m.bottom > area.top;
+    });
+    ASSERT_NE(beside, marks.end()) << text;
+    EXPECT_GE(beside->left - area.right, 2 * 3) << text;
+    for (const auto& figure : drawn.pictures["digits_plus.png"]) {
+      if (figure.top < area.bottom && figure.bottom > area.top) {
+        EXPECT_LE(beside->right, figure.left) << text;
+      }
+    }
   }
   EXPECT_GE(compared, 2);
 }
@@ -658,6 +687,48 @@ TEST_F(TownLookTest, TheWrestlersPagesOfferRemoveOnlyOverAFilledSlot) {
         << "slot " << slot.select << " of section " << slot.section;
   }
   EXPECT_TRUE(wrestler->Get_equipTypeData(0));
+}
+
+// An equipped item's row in the wrestler's gear section: its name at the size of the empty
+// slots' "---" beside it, and a box that shows what the item raises where it has no words of its
+// own (a protein shake's box stood empty).
+TEST_F(TownLookTest, AnEquippedItemsRowNamesItAtItsNeighboursSizeAndFillsItsBox) {
+  using quilmar::form::CharaInfo;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  Ptr<quilmar::data::ItemData> shake;
+  for (const auto& row : hub->itemData_) {
+    if (row && row->Get_name().Utf8() == "Protein Shake") shake = row;
+  }
+  ASSERT_TRUE(shake);
+  ASSERT_TRUE(!shake->explain_ || shake->explain_.IsEmpty()) << "the shake has words of its own";
+  for (int slot = 0; slot < quilmar::data::CharacterData::EQUIP_NUM; slot++) {
+    wrestler->Set_equip(slot, slot == 0 ? shake->id_ : -1, 0);
+  }
+  const auto info = CharaInfo::Open(wrestler, CharaInfo::PROCTYPE_CHARAINFO_NORMAL);
+  hub->Push(info);
+  TextsAfter(3);
+  info->scrollValue_ = CharaInfo::CI_SC_2_EQUIP;
+  info->select_ = 1;
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  TakeLoggedErrors();
+  KeepShot("gear-rows");
+  test::ExpectOneHeight(drawn.areas, {"Protein Shake", "---"});
+  // Drawn at twice the size: the box from x 106 to 220 over the first slot's row.
+  ASSERT_TRUE(drawn.areas.contains("Protein Shake"));
+  const auto& name = drawn.areas.at("Protein Shake");
+  int inBox = 0;
+  for (const auto& [picture, areas] : drawn.pictures) {
+    if (picture.find("window") != std::string::npos) continue;  // the frame behind the section
+    for (const auto& area : areas) {
+      const bool level = area.top < name.bottom && area.bottom > name.top;
+      inBox += level && area.left >= 2 * 106 && area.right <= 2 * 220;
+    }
+  }
+  EXPECT_GT(inBox, 0) << "the shake's box is empty";
+  info->Pop();
 }
 
 // The type change page's growth arrows stand after their values, inside the parameter table:

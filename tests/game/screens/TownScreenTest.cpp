@@ -31,6 +31,8 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/FacilityInfo.h"
+#include "game/subscreens/management/InfoScreens.h"
+#include "game/subscreens/match/TacticsEdit.h"
 #include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
@@ -643,31 +645,112 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
   TakeLoggedErrors();
 }
 
-// The hand that points at the roster's chosen row stays inside the roster's window, which is
-// narrower than the view, though the row starts close to the window's left edge; at each step of
-// its bob.
-TEST_F(TownDrawingTest, TheHandOfAListStaysInsideItsWindow) {
+// The hand that points at a list's chosen row keeps off the row's first picture (the roster's
+// face, the favourite combos' number badge, the tactics row's fist, the shop's item icon), at each
+// step of its bob, and stands inside the list's window except where the room between the window's
+// edge and that picture is narrower than the hand: then it stands out no further than it must.
+TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) {
   using quilmar::form::CharaList;
+  using quilmar::form::SubForm;
   StartGame();
   Settle();
-  hub->Push(CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU));
-  for (int frame = 0; frame < 10; frame++) host.Step();
-  test::DrawnTexts drawn;
-  for (int frame = 0; frame < 8; frame++) host.Step();
-  // The roster's window, 216 pixels wide, stands about the middle of the view's 240, a few pixels
-  // to the left where the popularity panel's number keeps whole beside it; drawn at twice the size.
-  const auto* window = quilmar::main::WindowFrame::Last();
-  ASSERT_TRUE(window);
-  const float windowLeft = static_cast<float>(window->left * 2);
-  EXPECT_LE(windowLeft, (240 - 216) / 2 * 2);
-  int hands = 0;
-  for (const auto& [name, areas] : drawn.pictures) {
-    if (name.find("finger") == std::string::npos) continue;
-    hands += static_cast<int>(areas.size());
-    for (const auto& area : areas) EXPECT_GE(area.left, windowLeft) << name;
+  const auto wrestler = hub->characterData_[0];
+  ASSERT_TRUE(wrestler);
+  const auto favourites = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2);
+  favourites->charaData_ = wrestler;
+  favourites->select_ = 0;
+  // A face's picture is wider than the face it shows: the roster's first picture is its face,
+  // 12 of the game's pixels inside the window's edge. The others are found among the pictures.
+  struct List {
+    std::string name;
+    Ref<SubForm> screen;
+    float firstPictureInside;
+  };
+  const std::vector<List> lists = {
+      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 12},
+      {"favourite combos", favourites, 0},
+      {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
+      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0},
+  };
+  for (const auto& [list, screen, firstPictureInside] : lists) {
+    hub->Push(screen);
+    for (int frame = 0; frame < 10; frame++) host.Step();
+    // A list seen for the first time opens with a word on it: read it away.
+    for (int frame = 0; frame < 600 && FormManagerBase::GetInstance()->GetTopForm() != screen;
+         frame++) {
+      if (frame % 10 == 0) {
+        pivra::morla::ui::Canvas::GetInstance()->KeyClick(pivra::morla::ui::Canvas::KEY_SELECT);
+      }
+      host.Step();
+    }
+    ASSERT_TRUE(FormManagerBase::GetInstance()->GetTopForm() == screen) << list;
+    test::DrawnTexts drawn;
+    for (int frame = 0; frame < 8; frame++) host.Step();
+    // Drawn at twice the size.
+    const auto* window = quilmar::main::WindowFrame::Last();
+    ASSERT_TRUE(window) << list;
+    const float windowLeft = static_cast<float>(window->left * 2);
+    int hands = 0;
+    for (const auto& [name, areas] : drawn.pictures) {
+      if (name.find("finger") == std::string::npos) continue;
+      for (const auto& hand : areas) {
+        hands++;
+        // The row's first picture: the leftmost small picture right of the hand's tip's column
+        // that stands level with the hand, in the window and not of its frame.
+        float first = firstPictureInside > 0 ? windowLeft + 2 * firstPictureInside : 1e9f;
+        for (const auto& [other, placed] : drawn.pictures) {
+          if (firstPictureInside > 0) break;
+          if (other.find("finger") != std::string::npos) continue;
+          if (other.find("window") != std::string::npos) continue;
+          for (const auto& area : placed) {
+            const bool level = area.top < hand.bottom - 4 && area.bottom > hand.top + 4;
+            const bool small = area.right - area.left <= 2 * 24 && area.bottom - area.top <= 2 * 24;
+            if (level && small && area.left > windowLeft + 2 * 6 && area.right > hand.left) {
+              first = std::min(first, area.left);
+            }
+          }
+        }
+        ASSERT_LT(first, 1e9f) << list << ": no picture in the row";
+        EXPECT_LE(hand.right, first) << list;
+        const float handWidth = hand.right - hand.left;
+        EXPECT_GE(hand.left, std::min(windowLeft, first - handWidth - 2 * 3)) << list;
+      }
+    }
+    EXPECT_GT(hands, 0) << list << ": no hand was drawn";
+    TakeLoggedErrors();
+    screen->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
   }
-  EXPECT_GT(hands, 0) << "no hand was drawn";
-  TakeLoggedErrors();
+}
+
+// The facility list's names stand at one size: a room named after its resident ("Ryu Aoyama's
+// room") stood a size smaller than the rooms and facilities beside it.
+TEST_F(TownDrawingTest, TheFacilityListsNamesShareOneSize) {
+  using quilmar::form::InfoScreens;
+  using quilmar::form::SubForm;
+  StartGame();
+  Settle();
+  const auto wrestler = hub->characterData_[0];
+  ASSERT_TRUE(wrestler);
+  const auto list = InfoScreens::Create_infoTenantList();
+  int chosen = -1;
+  for (int i = 0; i < list.Size() && chosen < 0; i++) {
+    if (list[i]->Get_tenantData()->Is_data_myRoom()) chosen = i;
+  }
+  ASSERT_GE(chosen, 0) << "the town has no room";
+  list[chosen]->Set_myRoomChara(wrestler);
+  wrestler->myRoom_ = list[chosen];
+  // The list opens on the room, which it keeps in view.
+  const auto screen = MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT);
+  hub->Push(screen);
+  screen->select_ = chosen;
+  host.Step();
+  std::vector<std::string> names;
+  for (int i = screen->scrollValue_; i < list.Size() && i < screen->scrollValue_ + 6; i++) {
+    names.push_back(InfoScreens::Get_tenantRowName(*list[i]).Utf8());
+  }
+  ASSERT_GE(names.size(), 2u);
+  test::ExpectOneHeight(TextsAfter(5), names);
 }
 
 // On the new game's colour row the swatch keeps a gap from the left arrow, and stands level with
