@@ -263,6 +263,49 @@ TEST_F(TownScreenTest, TheBackKeyLetsGoOfWhatTheTownPickedBeforeItAsksToQuit) {
   TakeErrors();
 }
 
+// The select key acts on the town's pick only while the cursor shows it. Once the cursor has come
+// to rest and hidden, the first press shows it again and opens nothing; the next one opens the
+// facility it stands on.
+TEST_F(TownScreenTest, ASelectOnAHiddenCursorShowsItAndTheNextOneActs) {
+  StartStorylessTownAtFastSpeed(true);
+  const auto manager = quilmar::form::FormManager::GetInstance();
+  const auto canvas = pivra::morla::ui::Canvas::GetInstance();
+  const auto camera = Camera::GetInstance();
+  Ref<Tenant> facility;
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  for (int i = 0; i < tenants.Size() && !facility; i++) {
+    if (!tenants.ElementAt(i)->Is_building()) facility = tenants.ElementAt(i);
+  }
+  ASSERT_TRUE(facility);
+  // The cursor and the view on the middle of the facility's first cell.
+  const auto cell = facility->mapchips_[0]->address_;
+  const auto spos = Map::MAPCHIP_SPOS[cell[1]][cell[0]];
+  for (auto* at : {&Camera::pos, &Camera::cursor_pos}) {
+    at->x_ = static_cast<float>(spos[0] + 30);
+    at->y_ = static_cast<float>(spos[1] - 15);
+  }
+  town->Update();
+  const int forms = manager->GetFormsNum();
+  const auto press = [&] {
+    canvas->KeyClickImmediate(pivra::morla::ui::Canvas::KEY_SELECT);
+    town->Update();
+  };
+  camera->cursorCnt_ = Camera::CURSOR_MAX;
+  press();
+  EXPECT_EQ(manager->GetFormsNum(), forms) << "a press on a hidden cursor opened a window";
+  EXPECT_LT(camera->cursorCnt_, Camera::CURSOR_MAX);
+  EXPECT_TRUE(camera->flg_disp);
+  press();
+  ASSERT_EQ(manager->GetFormsNum(), forms + 1);
+  const auto top = manager->GetTopForm();
+  const auto* window = dynamic_cast<quilmar::form::SubForm*>(top.get());
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->type_, quilmar::form::SubForm::TYPE_TENANT_INFO);
+  manager->Pop(top);
+  town->Finish();
+  TakeErrors();
+}
+
 // The balloon kinds a facility has queued.
 std::set<int> Balloons(const Tenant& tenant) {
   std::set<int> kinds;
