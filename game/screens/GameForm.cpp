@@ -162,7 +162,12 @@ bool GameForm::Update() {
   const auto top = formMan_ ? formMan_->GetTopForm() : nullptr;
   for (int i = 0; i < steps; i++) {
     UpdateStep();
-    if (formMan_ && formMan_->GetTopForm() != top) break;
+    if (formMan_ && formMan_->GetTopForm() != top) {
+      // The cursor rests under the window: the keys that page through it and close it are meant
+      // for the window, and one more press when it is gone only shows the cursor again.
+      if (state_ == STATE_MAIN) game::Camera::GetInstance()->cursorCnt_ = CURSOR_MAX;
+      break;
+    }
   }
   errFunc_ = -1;
   proc_time = java::lang::JSystem::CurrentTimeMillis() - start;

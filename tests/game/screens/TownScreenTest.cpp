@@ -264,8 +264,8 @@ TEST_F(TownScreenTest, TheBackKeyLetsGoOfWhatTheTownPickedBeforeItAsksToQuit) {
 }
 
 // The select key acts on the town's pick only while the cursor shows it. Once the cursor has come
-// to rest and hidden, the first press shows it again and opens nothing; the next one opens the
-// facility it stands on.
+// to rest and hidden, or a window has been over the town, the first press shows it again and opens
+// nothing; the next one opens the facility it stands on.
 TEST_F(TownScreenTest, ASelectOnAHiddenCursorShowsItAndTheNextOneActs) {
   StartStorylessTownAtFastSpeed(true);
   const auto manager = quilmar::form::FormManager::GetInstance();
@@ -301,7 +301,16 @@ TEST_F(TownScreenTest, ASelectOnAHiddenCursorShowsItAndTheNextOneActs) {
   const auto* window = dynamic_cast<quilmar::form::SubForm*>(top.get());
   ASSERT_TRUE(window);
   EXPECT_EQ(window->type_, quilmar::form::SubForm::TYPE_TENANT_INFO);
+  // The window put the cursor to rest: the first press after it closed opens nothing again.
+  EXPECT_EQ(camera->cursorCnt_, Camera::CURSOR_MAX);
   manager->Pop(top);
+  // The closed window leaves the stack with the manager's next frame.
+  const int closed = manager->GetFormsNum();
+  press();
+  EXPECT_EQ(manager->GetFormsNum(), closed) << "the press after a window reached the town";
+  press();
+  EXPECT_EQ(manager->GetFormsNum(), closed + 1);
+  manager->Pop(manager->GetTopForm());
   town->Finish();
   TakeErrors();
 }
