@@ -331,14 +331,10 @@ void GameForm::Update_state_main() {
   const bool key3 = canvas_->CheckKeyRepeat(Canvas::KEY_3);
   if (select || canvas_->CheckKeyRepeat(Canvas::KEY_2) || key3) {
     const auto camera = game::Camera::GetInstance();
-    // A cursor at rest is hidden, and what it picked has lost its mark: a player who presses on
-    // after a window closed, or who left the arrows a while, has not seen it. The press shows the
-    // cursor and its pick again, and the next one acts on them.
-    if (camera->cursorCnt_ > CURSOR_MAX - 1) {
-      camera->cursorCnt_ = 0;
-      camera->flg_disp = true;
-      return;
-    }
+    // A cursor at rest is hidden and picks nothing, and what it picked has lost its mark: a
+    // player who presses on after a window closed, or who left the arrows a while, has not seen
+    // it. The press acts only on what the cursor shows; an arrow key or a tap shows it again.
+    if (camera->cursorCnt_ > CURSOR_MAX - 1) return;
     const Ref<game::Character2> chara = camera->cursorChara_;
     if (chara && (select || key3)) {
       if (chara->Is_objTypeChara() || chara->Is_objTypeGuest()) {

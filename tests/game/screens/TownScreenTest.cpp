@@ -264,9 +264,9 @@ TEST_F(TownScreenTest, TheBackKeyLetsGoOfWhatTheTownPickedBeforeItAsksToQuit) {
 }
 
 // The select key acts on the town's pick only while the cursor shows it. Once the cursor has come
-// to rest and hidden, or a window has been over the town, the first press shows it again and opens
-// nothing; the next one opens the facility it stands on.
-TEST_F(TownScreenTest, ASelectOnAHiddenCursorShowsItAndTheNextOneActs) {
+// to rest and hidden, or a window has been over the town, a press opens nothing, however often it
+// comes; once an arrow key has shown the cursor again, the press opens the facility it stands on.
+TEST_F(TownScreenTest, ASelectActsOnlyOnWhatTheCursorShows) {
   StartStorylessTownAtFastSpeed(true);
   const auto manager = quilmar::form::FormManager::GetInstance();
   const auto canvas = pivra::morla::ui::Canvas::GetInstance();
@@ -286,15 +286,22 @@ TEST_F(TownScreenTest, ASelectOnAHiddenCursorShowsItAndTheNextOneActs) {
   }
   town->Update();
   const int forms = manager->GetFormsNum();
+  // Each press finds the facility picked, as the cursor left it before it came to rest.
   const auto press = [&] {
+    camera->cursorTenant_ = facility;
     canvas->KeyClickImmediate(pivra::morla::ui::Canvas::KEY_SELECT);
     town->Update();
   };
+  // As an arrow key leaves it: the cursor shows.
+  const auto shown = [&] {
+    camera->cursorCnt_ = 0;
+    camera->flg_disp = true;
+  };
   camera->cursorCnt_ = Camera::CURSOR_MAX;
   press();
+  press();
   EXPECT_EQ(manager->GetFormsNum(), forms) << "a press on a hidden cursor opened a window";
-  EXPECT_LT(camera->cursorCnt_, Camera::CURSOR_MAX);
-  EXPECT_TRUE(camera->flg_disp);
+  shown();
   press();
   ASSERT_EQ(manager->GetFormsNum(), forms + 1);
   const auto top = manager->GetTopForm();
@@ -307,7 +314,9 @@ TEST_F(TownScreenTest, ASelectOnAHiddenCursorShowsItAndTheNextOneActs) {
   // The closed window leaves the stack with the manager's next frame.
   const int closed = manager->GetFormsNum();
   press();
-  EXPECT_EQ(manager->GetFormsNum(), closed) << "the press after a window reached the town";
+  press();
+  EXPECT_EQ(manager->GetFormsNum(), closed) << "the presses after a window reached the town";
+  shown();
   press();
   EXPECT_EQ(manager->GetFormsNum(), closed + 1);
   manager->Pop(manager->GetTopForm());
