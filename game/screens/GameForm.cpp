@@ -163,9 +163,10 @@ bool GameForm::Update() {
   for (int i = 0; i < steps; i++) {
     UpdateStep();
     if (formMan_ && formMan_->GetTopForm() != top) {
-      // The cursor rests under the window: the keys that page through it and close it are meant
-      // for the window, and one more press when it is gone only shows the cursor again.
-      if (state_ == STATE_MAIN) game::Camera::GetInstance()->cursorCnt_ = CURSOR_MAX;
+      // The keys that page through the window and close it are meant for it: when it is gone the
+      // town has let go of what it had picked, and its cursor rests until an arrow key or a tap,
+      // so that one press too many acts on nothing.
+      if (state_ == STATE_MAIN) Rest_cursorUnderWindow();
       break;
     }
   }
@@ -331,10 +332,6 @@ void GameForm::Update_state_main() {
   const bool key3 = canvas_->CheckKeyRepeat(Canvas::KEY_3);
   if (select || canvas_->CheckKeyRepeat(Canvas::KEY_2) || key3) {
     const auto camera = game::Camera::GetInstance();
-    // A cursor at rest is hidden and picks nothing, and what it picked has lost its mark: a
-    // player who presses on after a window closed, or who left the arrows a while, has not seen
-    // it. The press acts only on what the cursor shows; an arrow key or a tap shows it again.
-    if (camera->cursorCnt_ > CURSOR_MAX - 1) return;
     const Ref<game::Character2> chara = camera->cursorChara_;
     if (chara && (select || key3)) {
       if (chara->Is_objTypeChara() || chara->Is_objTypeGuest()) {
@@ -390,6 +387,14 @@ void GameForm::Open_charaWindow(const Ref<game::Character2>& chara) {
     return;
   }
   Push(CharaInfo::Open(chara));
+}
+
+void GameForm::Rest_cursorUnderWindow() {
+  const auto camera = game::Camera::GetInstance();
+  if (camera->state_ != game::Camera::STATE_NORMAL) return;
+  camera->cursorChara_ = nullptr;
+  camera->cursorTenant_ = nullptr;
+  camera->cursorCnt_ = CURSOR_MAX;
 }
 
 bool GameForm::ProcessBackKey() {

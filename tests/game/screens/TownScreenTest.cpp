@@ -263,10 +263,10 @@ TEST_F(TownScreenTest, TheBackKeyLetsGoOfWhatTheTownPickedBeforeItAsksToQuit) {
   TakeErrors();
 }
 
-// The select key acts on the town's pick only while the cursor shows it. Once the cursor has come
-// to rest and hidden, or a window has been over the town, a press opens nothing, however often it
-// comes; once an arrow key has shown the cursor again, the press opens the facility it stands on.
-TEST_F(TownScreenTest, ASelectActsOnlyOnWhatTheCursorShows) {
+// A window that the town opens lets go of what it picked and rests the cursor: the presses that
+// close the window, and any one too many, act on nothing once it is gone; an arrow key shows the
+// cursor again, and the press then opens the facility it stands on.
+TEST_F(TownScreenTest, AfterAWindowTheTownsPressActsOnlyOnWhatTheCursorShowsAgain) {
   StartStorylessTownAtFastSpeed(true);
   const auto manager = quilmar::form::FormManager::GetInstance();
   const auto canvas = pivra::morla::ui::Canvas::GetInstance();
@@ -284,41 +284,35 @@ TEST_F(TownScreenTest, ASelectActsOnlyOnWhatTheCursorShows) {
     at->x_ = static_cast<float>(spos[0] + 30);
     at->y_ = static_cast<float>(spos[1] - 15);
   }
-  town->Update();
-  const int forms = manager->GetFormsNum();
-  // Each press finds the facility picked, as the cursor left it before it came to rest.
-  const auto press = [&] {
-    camera->cursorTenant_ = facility;
-    canvas->KeyClickImmediate(pivra::morla::ui::Canvas::KEY_SELECT);
-    town->Update();
-  };
-  // As an arrow key leaves it: the cursor shows.
+  // As an arrow key leaves it: the cursor shows, and picks what it stands on.
   const auto shown = [&] {
     camera->cursorCnt_ = 0;
     camera->flg_disp = true;
   };
-  camera->cursorCnt_ = Camera::CURSOR_MAX;
-  press();
-  press();
-  EXPECT_EQ(manager->GetFormsNum(), forms) << "a press on a hidden cursor opened a window";
+  const auto press = [&] {
+    canvas->KeyClickImmediate(pivra::morla::ui::Canvas::KEY_SELECT);
+    town->Update();
+  };
   shown();
+  town->Update();
+  EXPECT_EQ(camera->cursorTenant_.get(), facility.get());
+  const int forms = manager->GetFormsNum();
   press();
   ASSERT_EQ(manager->GetFormsNum(), forms + 1);
   const auto top = manager->GetTopForm();
   const auto* window = dynamic_cast<quilmar::form::SubForm*>(top.get());
   ASSERT_TRUE(window);
   EXPECT_EQ(window->type_, quilmar::form::SubForm::TYPE_TENANT_INFO);
-  // The window put the cursor to rest: the first press after it closed opens nothing again.
+  EXPECT_FALSE(camera->cursorTenant_) << "the pick outlived the window";
   EXPECT_EQ(camera->cursorCnt_, Camera::CURSOR_MAX);
   manager->Pop(top);
-  // The closed window leaves the stack with the manager's next frame.
-  const int closed = manager->GetFormsNum();
+  manager->ExecuteInitAndFinish();
   press();
   press();
-  EXPECT_EQ(manager->GetFormsNum(), closed) << "the presses after a window reached the town";
+  EXPECT_EQ(manager->GetFormsNum(), forms) << "the presses after a window reached the town";
   shown();
   press();
-  EXPECT_EQ(manager->GetFormsNum(), closed + 1);
+  EXPECT_EQ(manager->GetFormsNum(), forms + 1);
   manager->Pop(manager->GetTopForm());
   town->Finish();
   TakeErrors();
