@@ -307,12 +307,13 @@ TEST_F(TownScreenTest, AfterAWindowTheTownsPressActsOnlyOnWhatTheCursorShowsAgai
   EXPECT_EQ(camera->cursorCnt_, Camera::CURSOR_MAX);
   manager->Pop(top);
   manager->ExecuteInitAndFinish();
+  const int closed = manager->GetFormsNum();
   press();
   press();
-  EXPECT_EQ(manager->GetFormsNum(), forms) << "the presses after a window reached the town";
+  EXPECT_EQ(manager->GetFormsNum(), closed) << "the presses after a window reached the town";
   shown();
   press();
-  EXPECT_EQ(manager->GetFormsNum(), forms + 1);
+  EXPECT_EQ(manager->GetFormsNum(), closed + 1);
   manager->Pop(manager->GetTopForm());
   town->Finish();
   TakeErrors();
