@@ -162,7 +162,13 @@ bool GameForm::Update() {
   const auto top = formMan_ ? formMan_->GetTopForm() : nullptr;
   for (int i = 0; i < steps; i++) {
     UpdateStep();
-    if (formMan_ && formMan_->GetTopForm() != top) break;
+    if (formMan_ && formMan_->GetTopForm() != top) {
+      // The keys that page through the window and close it are meant for it: when it is gone the
+      // town has let go of what it had picked, and its cursor rests until an arrow key or a tap,
+      // so that one press too many acts on nothing.
+      if (state_ == STATE_MAIN) Rest_cursorUnderWindow();
+      break;
+    }
   }
   errFunc_ = -1;
   proc_time = java::lang::JSystem::CurrentTimeMillis() - start;
@@ -381,6 +387,14 @@ void GameForm::Open_charaWindow(const Ref<game::Character2>& chara) {
     return;
   }
   Push(CharaInfo::Open(chara));
+}
+
+void GameForm::Rest_cursorUnderWindow() {
+  const auto camera = game::Camera::GetInstance();
+  if (camera->state_ != game::Camera::STATE_NORMAL) return;
+  camera->cursorChara_ = nullptr;
+  camera->cursorTenant_ = nullptr;
+  camera->cursorCnt_ = CURSOR_MAX;
 }
 
 bool GameForm::ProcessBackKey() {

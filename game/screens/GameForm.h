@@ -111,6 +111,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   // Escape or Backspace with no back label showing: lets go of the person or facility the town
   // has picked, and so closes its strip, before the key may ask to end the game.
   bool ProcessBackKey() override;
+  // A window has opened over the town: lets go of what the town picked and lets the cursor rest.
+  void Rest_cursorUnderWindow();
   bool IsTopFormMain();
   void Open_charaWindow(const Ref<game::Character2>& chara);
 

@@ -193,6 +193,12 @@ String GamePad::KeyNameOf(int id) {
   if (!canvas_ || canvas_->GetCurrentInputDevice() != Canvas::InputDevices::Keyboard) {
     return nullptr;
   }
+  // The question whether to quit is asked over the last picture, dimmed, and takes every key
+  // itself: the plates under it cannot be pressed, so the picture drawn for it names no key.
+  if (const auto forms = FormManagerBase::GetInstance();
+      forms && forms->CheckShowTerminationDialog()) {
+    return nullptr;
+  }
   int bit = KeyBitOf(id);
   if (id == ID_SOFTM) {
     bit = canvas_->GetSoftLabel(Canvas::SOFT_KEY_3) ? Canvas::KEY_SOFT3 : Canvas::KEY_SOFT4;

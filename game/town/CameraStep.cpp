@@ -35,6 +35,9 @@ using pivra::morla::ui::Canvas;
 
 namespace {
 
+// The strength of the edge of a chosen facility's marker that shows through its picture.
+constexpr int MARKER_THROUGH_ALPHA = 170;
+
 int Trunc(float value) { return ToInt(value); }
 
 int TownScale() { return main::screens::TownExists() ? main::screens::TownZoom() : 100; }
@@ -503,10 +506,21 @@ void Camera::Draw_cameraPos(pivra::morla::ui::Graphics& g) {
   const float depthBefore = mesh ? mesh->CurrentDepth : 0;
   const int under = Map::Get_underFacilityDepth(*cursorTenant_);
   if (mesh && under != 0) mesh->SetDepth(under);
-  hub->resZorvikCom_->DrawSeb(g, static_cast<float>(camera_cpos[0]),
-                              static_cast<float>(camera_cpos[1]), marker,
-                              cursorTenant_->Get_rotate());
+  const auto draw = [&] {
+    hub->resZorvikCom_->DrawSeb(g, static_cast<float>(camera_cpos[0]),
+                                static_cast<float>(camera_cpos[1]), marker,
+                                cursorTenant_->Get_rotate());
+  };
+  draw();
   if (mesh) mesh->CurrentDepth = depthBefore;
+  // A tall facility hides most of its floor, and with it the mark of what the cursor chose: the
+  // mark's bright edge shows through the picture, added as light so that its dark floor does not
+  // cover it.
+  if (mesh && under != 0) {
+    g.SetRenderMode(pivra::morla::ui::Graphics::OP_ADD, MARKER_THROUGH_ALPHA);
+    draw();
+    g.SetRenderMode();
+  }
 }
 
 void Camera::Save_cameraPos() {

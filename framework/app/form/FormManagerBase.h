@@ -272,6 +272,9 @@ class FormManagerBase {
   bool serviceUpdate_ = false;
   bool recorderLocked_ = false;
   bool showTerminationDialog_ = false;
+  // A picture has been drawn since the question was asked for; it is the one the question stands
+  // over.
+  bool terminationPictureDrawn_ = false;
   bool notifiedExitEvent_ = false;
   std::atomic<bool> warning_ = false;
   bool frameAdvance_ = false;

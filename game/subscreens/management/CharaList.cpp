@@ -126,6 +126,17 @@ void Init_type_charaList(SubForm& f) {
                    AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
   }
   f.page_ = purpose == CharaList::PROCTYPE_CHARALIST_EDIT_EQUIP ? 3 : 0;
+  // A line-up slot opens on the wrestler it holds, so that reading on with the select key keeps
+  // him rather than putting the roster's first wrestler into the bout.
+  if (purpose == CharaList::PROCTYPE_CHARALIST_MATCHENTRY_MYTEAM) {
+    if (const Ptr<CharacterData> held = SubForm::udat_->Get_matchEntry_charaData(f.value1_)) {
+      const int row = s.list.IndexOf(held);
+      if (row >= 0) {
+        f.select_ = row;
+        KeepInView(f.select_, f.scrollValue_, s.list.Size(), ROWS);
+      }
+    }
+  }
 }
 
 int PageCount(const SubForm& f) {

@@ -60,6 +60,7 @@ class LogForm : public FormBase {
   }
   void Draw(Graphics& /*g*/) override {
     Note("draw");
+    if (onDraw) onDraw();
     if (std::exchange(throwInDraw, false)) throw InvalidOperationException("a bad frame");
     const auto surface = SurfaceManagerBase::currentSurface_;
     if (!surface) return;
@@ -75,6 +76,8 @@ class LogForm : public FormBase {
   }
 
   std::function<void()> onUpdate;
+  std::function<void()> onDraw;
+
   std::vector<Region> regions;
   bool finishes = true;
   bool throwInDraw = false;
@@ -454,6 +457,27 @@ TEST_F(FormsTest, ClosingTheWindowAsksFirstAndEndingDoesNot) {
   for (int i = 0; i < 10 && host_->IsRunning(); i++) host_->Step();
   EXPECT_EQ(plugin_->dialogs.size(), 2u);
   EXPECT_FALSE(host_->IsRunning());
+}
+
+// The question whether to quit stands still over the last picture, so one is drawn for it first,
+// while the forms can see that it is coming, and only then is it asked.
+TEST_F(FormsTest, TheQuitQuestionStandsOverAPictureDrawnForIt) {
+  const Ref<LogForm> game = Form("game");
+  bool drawnForIt = false;
+  game->onDraw = [&] {
+    if (FormManagerBase::GetInstance()->CheckShowTerminationDialog() && plugin_->dialogs.empty()) {
+      drawnForIt = true;
+    }
+  };
+  Start(game);
+  Frames(2);
+  plugin_->dialogAnswers = {pivra::morla::ui::Dialog::BUTTON_NO};
+  machine.headlessWindow().RequestClose();
+  Frames(5);
+  ASSERT_EQ(plugin_->dialogs.size(), 1u);
+  EXPECT_TRUE(drawnForIt);
+  EXPECT_FALSE(FormManagerBase::GetInstance()->CheckShowTerminationDialog());
+  EXPECT_TRUE(host_->IsRunning());
 }
 
 TEST_F(FormsTest, ATerminationSignalEndsWithoutAQuestion) {

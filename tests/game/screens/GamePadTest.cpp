@@ -12,6 +12,7 @@
 #include "game/screens/GamePad.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/MachineTest.h"
 
@@ -235,6 +236,41 @@ TEST_F(GamePadSideViewTest, ASoftKeysPlateNamesItsKeyWhileTheKeyboardIsInUse) {
       canvas->SetCurrentInputDevice(Canvas::InputDevices::Mouse);
       canvas->DecideKeyState();
       EXPECT_FALSE(drawn(mode, c).count(c.key));
+    }
+  }
+}
+
+// The question whether to quit is asked over the town's last picture and takes every key: the
+// picture drawn for it keeps the plates' labels and names no key, which would not press them.
+TEST_F(GamePadSideViewTest, UnderTheQuitQuestionThePlatesNameNoKey) {
+  using pivra::morla::ui::Canvas;
+  const auto canvas = Canvas::GetInstance();
+  AppData::Regist_keyboardSoftLabels(*canvas);
+  const auto labels = AppData::softLabels_;
+  canvas->SetSoftLabel(labels[AppData::SOFT_SAVE], labels[AppData::SOFT_MENU]);
+  canvas->UpdateSoftLabel();
+  canvas->SetCurrentInputDevice(Canvas::InputDevices::Keyboard);
+  canvas->DecideKeyState();
+  const auto drawn = [&](int id) {
+    test::DrawnTexts texts;
+    pivra::morla::ui::Graphics g;
+    g.Init(nullptr);
+    g.SetClip(0, 0, 320, 240);
+    g.BeginGLRender(false);
+    pad_->AddTouch(&g, id == GamePad::ID_SOFT1 ? 3 : 246, 240 - 39, id, 0, true);
+    g.EndGLRender(true);
+    return texts.areas;
+  };
+  const auto forms = quilmar::form::FormManager::GetInstance();
+  Finally release([] { quilmar::form::FormManager::ReleaseInstance(); });
+  EXPECT_TRUE(drawn(GamePad::ID_SOFT1).count("L Shift"));
+  forms->ShowTerminationDialog();
+  for (const int mode : {GamePad::MODE_OVERLAP, GamePad::MODE_PLAIN}) {
+    pad_->SetMode(mode);
+    for (const int id : {GamePad::ID_SOFT1, GamePad::ID_SOFT2}) {
+      const auto shown = drawn(id);
+      EXPECT_EQ(shown.size(), 1u) << "mode " << mode << ", key " << id << ": the label alone";
+      EXPECT_FALSE(shown.count("L Shift") || shown.count("M")) << "mode " << mode;
     }
   }
 }

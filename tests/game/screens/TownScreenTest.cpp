@@ -265,6 +265,62 @@ TEST_F(TownScreenTest, TheBackKeyLetsGoOfWhatTheTownPickedBeforeItAsksToQuit) {
   TakeErrors();
 }
 
+// A window that the town opens lets go of what it picked and rests the cursor: the presses that
+// close the window, and any one too many, act on nothing once it is gone; an arrow key shows the
+// cursor again, and the press then opens the facility it stands on.
+TEST_F(TownScreenTest, AfterAWindowTheTownsPressActsOnlyOnWhatTheCursorShowsAgain) {
+  StartStorylessTownAtFastSpeed(true);
+  const auto manager = quilmar::form::FormManager::GetInstance();
+  const auto canvas = pivra::morla::ui::Canvas::GetInstance();
+  const auto camera = Camera::GetInstance();
+  Ref<Tenant> facility;
+  const auto& tenants = UserData::GetInstance()->tenantList_;
+  for (int i = 0; i < tenants.Size() && !facility; i++) {
+    if (!tenants.ElementAt(i)->Is_building()) facility = tenants.ElementAt(i);
+  }
+  ASSERT_TRUE(facility);
+  // The cursor and the view on the middle of the facility's first cell.
+  const auto cell = facility->mapchips_[0]->address_;
+  const auto spos = Map::MAPCHIP_SPOS[cell[1]][cell[0]];
+  for (auto* at : {&Camera::pos, &Camera::cursor_pos}) {
+    at->x_ = static_cast<float>(spos[0] + 30);
+    at->y_ = static_cast<float>(spos[1] - 15);
+  }
+  // As an arrow key leaves it: the cursor shows, and picks what it stands on.
+  const auto shown = [&] {
+    camera->cursorCnt_ = 0;
+    camera->flg_disp = true;
+  };
+  const auto press = [&] {
+    canvas->KeyClickImmediate(pivra::morla::ui::Canvas::KEY_SELECT);
+    town->Update();
+  };
+  shown();
+  town->Update();
+  EXPECT_EQ(camera->cursorTenant_.get(), facility.get());
+  const int forms = manager->GetFormsNum();
+  press();
+  ASSERT_EQ(manager->GetFormsNum(), forms + 1);
+  const auto top = manager->GetTopForm();
+  const auto* window = dynamic_cast<quilmar::form::SubForm*>(top.get());
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->type_, quilmar::form::SubForm::TYPE_TENANT_INFO);
+  EXPECT_FALSE(camera->cursorTenant_) << "the pick outlived the window";
+  EXPECT_EQ(camera->cursorCnt_, Camera::CURSOR_MAX);
+  manager->Pop(top);
+  manager->ExecuteInitAndFinish();
+  const int closed = manager->GetFormsNum();
+  press();
+  press();
+  EXPECT_EQ(manager->GetFormsNum(), closed) << "the presses after a window reached the town";
+  shown();
+  press();
+  EXPECT_EQ(manager->GetFormsNum(), closed + 1);
+  manager->Pop(manager->GetTopForm());
+  town->Finish();
+  TakeErrors();
+}
+
 // The balloon kinds a facility has queued.
 std::set<int> Balloons(const Tenant& tenant) {
   std::set<int> kinds;

@@ -5,6 +5,7 @@
 #include "framework/app/input/Keys.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
@@ -207,6 +208,56 @@ TEST(RosterFigures, EachRankAndItsValueReadAsOnePairColumnsApart) {
   // Three figures keep the wide digits; more take the small ones.
   EXPECT_EQ(CharaList::RankFigureSet(999), CharaList::FIGURESET_WIDE);
   EXPECT_EQ(CharaList::RankFigureSet(1000), CharaList::FIGURESET_SMALL);
+}
+
+// A line-up slot's roster opens on the wrestler the slot holds, in view, so that the select key
+// read on without a move keeps him in the bout.
+class LineUpRosterTest : public SubScreenMachine {
+ protected:
+  LineUpRosterTest() {
+    using quilmar::data::CharacterData;
+    hub = HubWithNewRecords();
+    state = quilmar::game::UserData::GetInstance();
+    hub->characterData_ = Array<Ref<CharacterData>>(MEMBERS);
+    state->memberPlayerDataList_ = Vector<Ptr<CharacterData>>();
+    for (int i = 0; i < MEMBERS; i++) {
+      const auto c = MakeRef<CharacterData>();
+      c->id_ = i;
+      c->state_ = CharacterData::STATE_FINDED;
+      hub->characterData_[i] = c;
+      state->memberPlayerDataList_.Add(c);
+    }
+  }
+  ~LineUpRosterTest() override {
+    state->memberPlayerDataList_ = Vector<Ptr<quilmar::data::CharacterData>>();
+  }
+  static constexpr int MEMBERS = 9;
+  Ptr<quilmar::main::AppData> hub;
+  Ptr<quilmar::game::UserData> state;
+};
+
+TEST_F(LineUpRosterTest, OpensOnTheSlotsWrestlerSoTheSelectKeyKeepsHim) {
+  using quilmar::form::CharaList;
+  struct Case {
+    int slot, held, wantSelect, wantScroll;
+  };
+  const Case cases[] = {
+      {0, 7, 7, 2},   // below the first six rows: the view follows
+      {1, 2, 2, 0},   // a second slot of a tag line-up
+      {0, -1, 0, 0},  // an empty slot opens on the first row
+  };
+  for (const Case& c : cases) {
+    for (int slot = 0; slot < 3; slot++) state->Set_matchEntry_charaDataId(slot, nullptr);
+    if (c.held >= 0) state->Set_matchEntry_charaDataId(c.slot, hub->characterData_[c.held]);
+    const Ref<SubForm> list = CharaList::OpenMatchEntry(c.slot, c.slot + 1);
+    Push(list);
+    Step(2);
+    EXPECT_EQ(list->select_, c.wantSelect) << c.held;
+    EXPECT_EQ(list->scrollValue_, c.wantScroll) << c.held;
+    PressAndStep(Keys::KEY_SELECT);
+    EXPECT_FALSE(OnStack(list));
+    EXPECT_EQ(state->Get_matchEntry_charaDataId(c.slot), c.held >= 0 ? c.held : 0) << c.held;
+  }
 }
 
 }  // namespace

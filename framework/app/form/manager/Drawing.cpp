@@ -96,6 +96,7 @@ void FormManagerBase::OnDraw() {
   if (GetFormsNum() == 0) return;
   // Without this no form would ever be updated again.
   Finally end([&] { EndRepaint(); });
+  Finally drawn([&] { terminationPictureDrawn_ = showTerminationDialog_; });
 
   const auto canvas = Canvas::GetInstance();
   if (asyncRunning_) canvas->SetSoftLabel("", "", nullptr, nullptr);

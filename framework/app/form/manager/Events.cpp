@@ -58,6 +58,7 @@ void FormManagerBase::ProcessBackKey(bool terminate) {
 
 void FormManagerBase::ShowTerminationDialog() {
   showTerminationDialog_ = true;
+  terminationPictureDrawn_ = false;
   endUpdateForm_ = nullptr;
 }
 
@@ -67,7 +68,11 @@ bool FormManagerBase::DoTerminationDialog() {
 
 // True when the question has used up the frame.
 bool FormManagerBase::AskToQuit() {
-  if (!std::exchange(showTerminationDialog_, false)) return false;
+  if (!showTerminationDialog_) return false;
+  // The question stands still over the last picture. One is drawn for it first, while the forms
+  // can see that it is coming, so that nothing on it offers a key the question will not let by.
+  if (!std::exchange(terminationPictureDrawn_, false)) return true;
+  showTerminationDialog_ = false;
   if (common::cfg::Config::GUI_DIALOG) {
     QuitQuestion().Show([this](int answer) {
       if (answer == Dialog::BUTTON_YES) Quit();
