@@ -167,12 +167,16 @@ void SubForm::Draw(Graphics& g) {
   isDrawEffect_ = false;
   main::WindowFrame::Forget();
   _draw(g);
+  const main::WindowFrame::Area* window = main::WindowFrame::Last();
+  hasShownWindow_ = window != nullptr;
+  if (window) shownWindow_ = *window;
   Draw_effect(g);
 }
 
 void SubForm::_draw(Graphics& g) {
   err_method = "_draw()";
   if (untilActiveHide_ || wait_ > 0 || !IsShownNow()) return;
+  drawn_ = true;
   const auto* ops = subform::ScreenFor(type_);
   if (ops && ops->draw) ops->draw(*this, g);
   if (IsMenu() && type_ != TYPE_MAIN_MENU) {
