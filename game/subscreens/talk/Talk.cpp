@@ -12,7 +12,6 @@
 #include "framework/app/surface/TouchOption.h"
 #include "framework/foundation/lang/JInteger.h"
 #include "framework/foundation/text/StringUtil.h"
-#include "framework/foundation/thread/JSystem.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -312,18 +311,6 @@ Talk::TalkSpeaker Talk::Set_windowCharaIdAndName_fromTalkType(int talkType) {
   return {row.windowCharaId, SubForm::LT(row.name)};
 }
 
-namespace {
-
-// A click or a tap is aimed at a spot, perhaps at what lay there before the window opened; a key
-// is pressed for the window on top.
-bool ByPointer() {
-  using InputDevices = pivra::morla::ui::Canvas::InputDevices;
-  const InputDevices device = pivra::morla::ui::Canvas::GetInstance()->GetCurrentInputDevice();
-  return device == InputDevices::Mouse || device == InputDevices::Touch;
-}
-
-}  // namespace
-
 void SubForm::Update_type_talk() {
   textLay_->Frame();
   const bool press = SelectPulse(*this);
@@ -333,7 +320,6 @@ void SubForm::Update_type_talk() {
     textLay_->Flush();
     return;
   }
-  if (hasText && java::lang::JSystem::CurrentTimeMillis() < pagesTurnFrom_ && ByPointer()) return;
   if (textAry_ && textIdx_ + 1 < textAry_.Length()) {
     ShowPage(*this, textIdx_ + 1);
     return;
