@@ -6,6 +6,7 @@
 #include "framework/foundation/Core.h"
 #include "game/shell/draw/SubFormText.h"
 #include "game/shell/draw/SubFormWidgets.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/subscreens/SubFormTables.h"
 #include "game/subscreens/SubFormTypes.h"
@@ -354,6 +355,13 @@ class SubForm final : public MyFormBase,
   int x_ = 0, y_ = 0;
   int udArrowCnt = 200;           // counts down to one full repaint
   int64_t touchInvalidTime_ = 0;  // ms from which touches are ignored for 500 ms
+  // The window this screen drew last, in pixels of the view; none when it drew no window.
+  main::WindowFrame::Area shownWindow_{0, 0, 0, 0};
+  bool hasShownWindow_ = false;
+  bool drawn_ = false;
+  // Before this time (ms) no click turns a talk's page: one that the game opened by itself lets
+  // its first page be seen, though a click may write it out whole at once. Keys answer it.
+  int64_t pagesTurnFrom_ = 0;
   bool isDrawEffect_ = false;
   FixedArray<int, 5> EFFECTCLIPPING_INFO{};  // on, x, y, w, h
 

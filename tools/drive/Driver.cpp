@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -423,11 +424,14 @@ bool Run::Shoot(const Command& command) {
   return true;
 }
 
-void Run::Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post) {
+void Run::Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post, bool aimed) {
   // As a player would, the driver lets a window that the game opened by itself show before it
   // presses anything; a press begun meanwhile would count for nothing.
   const Ptr<pivra::morla::ui::Canvas> canvas = pivra::morla::ui::Canvas::GetInstance();
-  if (scheduled_.empty()) heldOffMicros_ = canvas ? canvas->PressesHeldOffFor() * 1000 : 0;
+  if (scheduled_.empty()) {
+    const int64_t outside = canvas && aimed ? canvas->PressesOutsideHeldOffFor() : 0;
+    heldOffMicros_ = canvas ? std::max(canvas->PressesHeldOffFor(), outside) * 1000 : 0;
+  }
   const int64_t at = machine_->clock().MonotonicMicros() + afterMicros + heldOffMicros_;
   scheduled_.emplace_back(at, std::move(post));
   settledAt_ = std::max(settledAt_, at + HOLD_MICROS);
@@ -452,14 +456,16 @@ void Run::Press(KeyCode key) {
 }
 
 void Run::Tap(Point at) {
-  Schedule(0, [at](platform::Input& input) { input.PostTouch(0, TouchPhase::Began, at.x, at.y); });
+  Schedule(
+      0, [at](platform::Input& input) { input.PostTouch(0, TouchPhase::Began, at.x, at.y); }, true);
   Schedule(HOLD_MICROS,
            [at](platform::Input& input) { input.PostTouch(0, TouchPhase::Ended, at.x, at.y); });
 }
 
 void Run::Drag(Point from, Point to) {
   Schedule(
-      0, [from](platform::Input& input) { input.PostTouch(0, TouchPhase::Began, from.x, from.y); });
+      0, [from](platform::Input& input) { input.PostTouch(0, TouchPhase::Began, from.x, from.y); },
+      true);
   for (int step = 1; step <= DRAG_STEPS; step++) {
     const float t = static_cast<float>(step) / DRAG_STEPS;
     const Point at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};

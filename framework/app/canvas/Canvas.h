@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <limits>
 #include <map>
@@ -222,6 +223,12 @@ class Canvas : public KeyBits, public ControllerConstants {
   void HoldOffPresses(int64_t ms);
   // How much longer new presses are held off, in ms; 0 when they are not.
   int64_t PressesHeldOffFor() const;
+  // For so long a button or a finger that comes down outside the area (screen pixels, right and
+  // bottom excluded) counts for nothing until it is let go; one inside it is taken. Keys are not
+  // held off. A later call replaces the area.
+  void HoldOffPressesOutside(int64_t ms, float left, float top, float right, float bottom);
+  // How much longer presses outside that area are held off, in ms; 0 when they are not.
+  int64_t PressesOutsideHeldOffFor() const;
   // When the player last held a button, a finger or a key down, and over which form.
   int64_t LastHeldTime() const { return lastHeldTime_; }
   Ref<form::FormBase> LastHeldOver() const { return lastHeldOver_.Lock(); }
@@ -477,6 +484,8 @@ class Canvas : public KeyBits, public ControllerConstants {
   bool inputGuardJoystick_ = false;
   std::vector<Weak<form::FormBase>> inputGuardForms_;
   int64_t pressesHeldOffUntil_ = 0;
+  int64_t pressesOutsideHeldOffUntil_ = 0;
+  std::array<float, 4> pressesTakenInside_{};  // left, top, right, bottom
   Array<bool> heldOffRows_;  // key rows pressed while presses were held off, until let go
   int64_t lastHeldTime_ = 0;
   Weak<form::FormBase> lastHeldOver_;

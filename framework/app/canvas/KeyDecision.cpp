@@ -174,12 +174,22 @@ void Canvas::Decide() {
 }
 
 void Canvas::HoldOffNewTouches() {
-  if (PressesHeldOffFor() == 0 || invalidTouch_) return;
+  if (invalidTouch_) return;
+  const bool all = PressesHeldOffFor() > 0;
+  const bool outside = PressesOutsideHeldOffFor() > 0;
+  if (!all && !outside) return;
+  const auto [left, top, right, bottom] = pressesTakenInside_;
+  const auto heldOff = [&](float x, float y) {
+    return all || x < left || x >= right || y < top || y >= bottom;
+  };
+  const float shift = GetStatusBarTouchShift();
   const auto fingers = Devices().Touches();
-  const bool fingerDown = std::ranges::any_of(fingers, [](const platform::Touch& finger) {
-    return finger.phase == platform::TouchPhase::Began;
+  const bool fingerDown = std::ranges::any_of(fingers, [&](const platform::Touch& finger) {
+    return finger.phase == platform::TouchPhase::Began && heldOff(finger.x, finger.y - shift);
   });
-  if (fingerDown || (Devices().GetMouseButton(0) && !onMouseButton_)) invalidTouch_ = true;
+  const bool buttonDown = Devices().GetMouseButton(0) && !onMouseButton_ &&
+                          heldOff(Devices().MouseX(), Devices().MouseY());
+  if (fingerDown || buttonDown) invalidTouch_ = true;
 }
 
 bool Canvas::IsRowLetThrough(int row, bool pressed) {

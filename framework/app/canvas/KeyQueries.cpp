@@ -168,6 +168,16 @@ int64_t Canvas::PressesHeldOffFor() const {
   return left > 0 && left <= LONGEST_GUARD_MS ? left : 0;
 }
 
+void Canvas::HoldOffPressesOutside(int64_t ms, float left, float top, float right, float bottom) {
+  pressesOutsideHeldOffUntil_ = JSystem::CurrentTimeMillis() + ms;
+  pressesTakenInside_ = {left, top, right, bottom};
+}
+
+int64_t Canvas::PressesOutsideHeldOffFor() const {
+  const int64_t left = pressesOutsideHeldOffUntil_ - JSystem::CurrentTimeMillis();
+  return left > 0 && left <= LONGEST_GUARD_MS ? left : 0;
+}
+
 bool Canvas::CheckJoystickGuard() {
   if (inputGuardJoystick_) {
     if (KInput::anyJoystick) return true;

@@ -5,7 +5,9 @@
 #include "framework/app/canvas/Canvas.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "game/characters/Character2.h"
+#include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/surface/SurfaceManager.h"
 #include "game/subscreens/SubForm.h"
 
 namespace quilmar::form {
@@ -51,13 +53,51 @@ void FormManager::HoldOffPressesOverNewWindow() {
   if (top && !wasThere && forms.Length() > 1 && !lastForms_.empty() && !answer &&
       !AnswersPlayer(*top)) {
     Canvas::GetInstance()->HoldOffPresses(UNASKED_WINDOW_HOLD_MS);
+    const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+    unaskedWindow_ = top;
+    unaskedWindowOn_ = true;
+    unaskedWindowShownAt_ = now;
+    // Until the window has drawn its frame, no spot is known to be on it.
+    Canvas::GetInstance()->HoldOffPressesOutside(UNASKED_WINDOW_AIM_MS, 0, 0, 0, 0);
+    if (IsTalk(*top)) static_cast<SubForm&>(*top).pagesTurnFrom_ = now + UNASKED_WINDOW_AIM_MS;
   }
   lastForms_.assign(forms.begin(), forms.end());
+}
+
+void FormManager::HoldOffPressesAimedElsewhere() {
+  const Ref<pf::FormBase> top = GetTopForm();
+  if (!unaskedWindowOn_) return;
+  if (!top || unaskedWindow_.Lock() != top || top->GetId() != AppData::FORMID_SUB) {
+    // Gone, or under another: the screen now on top takes clicks anywhere.
+    Canvas::GetInstance()->HoldOffPressesOutside(0, 0, 0, 0, 0);
+    unaskedWindowOn_ = false;
+    return;
+  }
+  const int64_t left =
+      unaskedWindowShownAt_ + UNASKED_WINDOW_AIM_MS - java::lang::JSystem::CurrentTimeMillis();
+  const auto& sub = static_cast<const SubForm&>(*top);
+  const auto view = surface::SurfaceManager::view_;
+  if (left <= 0 || !sub.drawn_ || !view) return;
+  if (!sub.hasShownWindow_) {
+    // A screen without a window of its own: only the first moments' hold stands.
+    Canvas::GetInstance()->HoldOffPressesOutside(0, 0, 0, 0, 0);
+    unaskedWindowOn_ = false;
+    return;
+  }
+  const auto& window = sub.shownWindow_;
+  const auto from =
+      view->LocalTouchToScreen(static_cast<float>(window.left), static_cast<float>(window.top));
+  const auto to =
+      view->LocalTouchToScreen(static_cast<float>(window.right), static_cast<float>(window.bottom));
+  Canvas::GetInstance()->HoldOffPressesOutside(
+      left, static_cast<float>(from[0]), static_cast<float>(from[1]), static_cast<float>(to[0]),
+      static_cast<float>(to[1]));
 }
 
 void FormManager::PreUpdate() {
   FormManagerBase::PreUpdate();
   HoldOffPressesOverNewWindow();
+  HoldOffPressesAimedElsewhere();
   const Ref<pf::FormBase> top = GetTopForm();
   if (!top) return;
   if (top->GetId() == AppData::FORMID_SUB) {

@@ -10,7 +10,8 @@ namespace pf = pivra::morla::form;
 // does not take a touch carried over from the town, and pauses briefly when the speaker changes.
 // A window that the game opens by itself, not in answer to the player's press, takes no new
 // press in its first moments, so that a click aimed a moment later at what lay there before
-// neither answers it nor turns its first page unseen.
+// neither answers it nor turns its first page unseen; for a while longer it takes no press
+// outside its frame, and a talk keeps its first page.
 class FormManager final : public pf::FormManagerBase {
  public:
   FormManager();
@@ -33,6 +34,10 @@ class FormManager final : public pf::FormManagerBase {
   static constexpr int SPEAKER_CHANGE_WAIT = 5;
   // How long a window that opened by itself takes no new press.
   static constexpr int64_t UNASKED_WINDOW_HOLD_MS = 400;
+  // How long after it showed such a window takes no click outside its frame, and no click turns
+  // a talk's page: a player goes on with the clicks he planned, aimed at what lay there before,
+  // half a second or more apart, before he sees it.
+  static constexpr int64_t UNASKED_WINDOW_AIM_MS = 1500;
   // A window shown so soon after the player let go answers that press, when the screen that
   // took it is still there (or it goes on with the same talk).
   static constexpr int64_t ANSWER_MS = 300;
@@ -41,9 +46,15 @@ class FormManager final : public pf::FormManagerBase {
   // True when the window shown on top answers the player's own last press.
   bool AnswersPlayer(const pf::FormBase& shown) const;
   void HoldOffPressesOverNewWindow();
+  // Keeps the presses outside the frame of the window that opened by itself held off.
+  void HoldOffPressesAimedElsewhere();
 
   std::vector<Weak<pf::FormBase>> lastForms_;
   bool nextWindowAnswers_ = false;
+  // The last window that opened by itself, and when.
+  Weak<pf::FormBase> unaskedWindow_;
+  bool unaskedWindowOn_ = false;  // while its clicks beside it are held off
+  int64_t unaskedWindowShownAt_ = 0;
   static inline Ref<FormManager> instance_;
 };
 

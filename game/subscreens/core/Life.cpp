@@ -9,6 +9,7 @@
 #include "framework/graphics/context/Graphics.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sprites/Seb.h"
+#include "framework/resources/text/TextLayout.h"
 #include "game/data/world/PoolManager.h"
 #include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
@@ -148,8 +149,11 @@ void SubForm::Draw(Graphics& g) {
     AppData::keepTopBarFiguresWhole_ = false;
     g.SetOrigin(0, 0);
     Touch_outWindow(g);
-    if (touchInvalidTime_ != 0 &&
-        java::lang::JSystem::CurrentTimeMillis() - touchInvalidTime_ <= TOUCH_BLOCK_MS) {
+    const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+    // A talk's page written out whole stays until its first moments are past: no click turns it.
+    const bool pageKept =
+        type_ == TYPE_TALK && now < pagesTurnFrom_ && textLay_ && textLay_->IsEnd();
+    if ((touchInvalidTime_ != 0 && now - touchInvalidTime_ <= TOUCH_BLOCK_MS) || pageKept) {
       if (surface::SurfaceManager::view_) surface::SurfaceManager::view_->ClearTouchComponent();
     }
   });
@@ -167,12 +171,16 @@ void SubForm::Draw(Graphics& g) {
   isDrawEffect_ = false;
   main::WindowFrame::Forget();
   _draw(g);
+  const main::WindowFrame::Area* window = main::WindowFrame::Last();
+  hasShownWindow_ = window != nullptr;
+  if (window) shownWindow_ = *window;
   Draw_effect(g);
 }
 
 void SubForm::_draw(Graphics& g) {
   err_method = "_draw()";
   if (untilActiveHide_ || wait_ > 0 || !IsShownNow()) return;
+  drawn_ = true;
   const auto* ops = subform::ScreenFor(type_);
   if (ops && ops->draw) ops->draw(*this, g);
   if (IsMenu() && type_ != TYPE_MAIN_MENU) {

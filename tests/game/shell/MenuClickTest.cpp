@@ -305,6 +305,108 @@ TEST_F(MenuClickTest, AWindowThatOpensByItselfTakesNoPressInItsFirstMoments) {
   }
 }
 
+// A player goes on with the clicks he planned, half a second or more apart, aimed at the menu's
+// tabs and soft keys, before he sees the window that the game opened meanwhile by itself: for a
+// while a click outside the window does nothing, and a talk keeps its first page in sight though
+// a click on it writes the page out. A question's button answers once the first moments are past.
+TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  enum class Window { Talk, Lesson, Question };
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape shape : {Shape{480, 600}, Shape{1280, 720}}) {
+    machine.headlessWindow().Resize(shape.width, shape.height);
+    Play(5);
+    Settle();
+    // Where the player was clicking (from the window's bottom left): the town's top bar, which
+    // opens the menu, in a tall window, and the tabs' column on the left in a wide one.
+    const bool wide = shape.width > shape.height;
+    const float awayX = wide ? 30.0f : shape.width / 2.0f;
+    const float awayY = wide ? shape.height / 2.0f : shape.height - 10.0f;
+    for (const Window window : {Window::Talk, Window::Lesson, Window::Question}) {
+      for (const bool onWindow : {true, false}) {
+        SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height) + ", " +
+                     (window == Window::Talk     ? "a talk"
+                      : window == Window::Lesson ? "a lesson"
+                                                 : "a question") +
+                     (onWindow ? ", clicks on the window" : ", clicks elsewhere"));
+        machine.input().PostMouseMove(shape.width / 2.0f, shape.height / 2.0f);
+        Step(20);  // the player's last press is long past
+        const auto forms = FormManagerBase::GetInstance();
+        Ref<pivra::morla::form::FormBase> shown;
+        if (window == Window::Lesson) {
+          ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+          QueueTalk();
+          for (int frame = 0; frame < 40 && TopType() != SubForm::TYPE_TALK; frame++) Step(1);
+          shown = forms->GetTopForm();
+        } else if (window == Window::Talk) {
+          shown = quilmar::form::Talk::MakeTalkForm2(
+              "A long first page, which the typewriter takes a good while to write out, line by "
+              "line, to its very end.\tThe second.",
+              "", 0, -1, 0);
+          hub->Push(shown);
+        } else {
+          shown = SubForm::Make_dialog("The hall is booked for the spring.", "Understood", 0);
+          hub->Push(shown);
+        }
+        for (int frame = 0; frame < 10 && forms->GetTopForm() != shown; frame++) Step(1);
+        ASSERT_EQ(forms->GetTopForm(), shown);
+        const int64_t at = JSystem::CurrentTimeMillis();
+        float x = awayX, y = awayY;
+        if (onWindow && window == Window::Question) {
+          const auto areas = TextsAfter(0);
+          ASSERT_TRUE(areas.contains("Understood"));
+          const auto& button = areas.at("Understood");
+          x = (button.left + button.right) / 2, y = shape.height - (button.top + button.bottom) / 2;
+        } else if (onWindow) {
+          x = shape.width / 2.0f, y = shape.height / 2.0f;
+        }
+        machine.input().PostMouseMove(x, y);
+        auto* sub = static_cast<SubForm*>(shown.get());
+        const auto answered = [&] {
+          if (window == Window::Question) return forms->GetFormIndex(shown) < 0;
+          return sub->textIdx_ >= 1 || forms->GetFormIndex(shown) < 0;
+        };
+        for (const int clickAt : {200, 500, 900, 1500}) {
+          while (JSystem::CurrentTimeMillis() - at < clickAt) Step(1);
+          machine.input().PostMouseButton(0, true);
+          Step(1);
+          machine.input().PostMouseButton(0, false);
+          Step(2);
+          SCOPED_TRACE("a click at " + std::to_string(clickAt) + " ms");
+          if (window == Window::Question) {
+            // What a click beside it does once it has been seen is the spot's own business.
+            if (onWindow || clickAt < 1500) {
+              EXPECT_EQ(answered(), onWindow && clickAt >= 500) << "the question's answer";
+            }
+            if (answered()) break;
+          } else if (clickAt < 1500) {
+            EXPECT_FALSE(answered()) << "the first page went by unseen";
+            EXPECT_EQ(forms->GetTopForm(), shown);
+          } else {
+            // The page was written out by the first click taken; this one turns it, or writes it
+            // out when no click was taken before.
+            EXPECT_TRUE(answered() || sub->textLay_->IsEnd()) << "a click in good time did nothing";
+          }
+        }
+        // Whatever is left of the window, and what follows it, is closed by the keys.
+        for (int frame = 0; frame < 400 && !IsTop(AppData::FORMID_GAME); frame++) {
+          machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+          Step(1);
+        }
+        machine.input().PostKey(platform::KeyCode::Return, false);
+        Settle();
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      }
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
 // A window that answers the player's own press takes the next one at once: the menu that a click
 // on Menu opened closes at the back key pressed right after it.
 TEST_F(MenuClickTest, AWindowOpenedByAClickTakesTheNextPressAtOnce) {
