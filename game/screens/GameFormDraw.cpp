@@ -245,6 +245,7 @@ void GameForm::Draw_main(Graphics& g) {
   if (Is_topForm()) {
     udat_->Draw_btmBarMsg(g);
     Cover_strips();
+    Touch_facilityStrip(g);
   }
   if (popups) {
     apdat_->Draw_popupMessage(g, udat_->Get_btmBarAy(4),
@@ -253,6 +254,17 @@ void GameForm::Draw_main(Graphics& g) {
   // A window opened over the town, such as the main menu, would stand over part of the banner;
   // the banner shows only while nothing covers the town.
   if (Is_topForm()) udat_->Draw_bonusReport(g);
+}
+
+// The strip that names a facility chosen on the map is its way in for a mouse: a tap on it acts
+// as the select key, which opens the facility's window as a second tap on the facility does. A
+// wrestler's room is given its resident there, so the rooms that someone wants lead somewhere.
+void GameForm::Touch_facilityStrip(Graphics& g) {
+  if (state_ != STATE_MAIN || !udat_->isDrawAbleBtmBar) return;
+  const auto camera = game::Camera::GetInstance();
+  if (!camera || camera->Get_cursorChara() || !camera->Get_subTenant()) return;
+  surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, VIEW_X, udat_->Get_btmBarAy(2),
+                              VIEW_W, game::UserData::BTMBAR_H, surface::GameView::KEYID_SELECT);
 }
 
 namespace {
