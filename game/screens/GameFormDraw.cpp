@@ -20,6 +20,7 @@
 #include "game/screens/GameView.h"
 #include "game/services/migration/MyMigration.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/shell/app/FormManager.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
@@ -263,8 +264,11 @@ void GameForm::Touch_facilityStrip(Graphics& g) {
   if (state_ != STATE_MAIN || !udat_->isDrawAbleBtmBar) return;
   const auto camera = game::Camera::GetInstance();
   if (!camera || camera->Get_cursorChara() || !camera->Get_subTenant()) return;
-  surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, VIEW_X, udat_->Get_btmBarAy(2),
-                              VIEW_W, game::UserData::BTMBAR_H, surface::GameView::KEYID_SELECT);
+  // Only over the strip as it is drawn: beside it the soft keys keep their own taps.
+  const int side = main::screens::View() ? main::screens::SideSoftWidth() : 0;
+  const int width = VIEW_W - 2 * side - (side > 0 ? 3 : 0);
+  surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, side, udat_->Get_btmBarAy(2),
+                              width, game::UserData::BTMBAR_H, surface::GameView::KEYID_SELECT);
 }
 
 namespace {
