@@ -533,11 +533,13 @@ void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& 
     } else {
       ItemData::Draw_notEquipIcon(g, 14, y - 1);
     }
+    // The explanation's box stands only beside an item that has words for it: beside "---", or
+    // beside goods that only raise figures, it was a blank bar that said nothing. Without it the
+    // name has the row's width.
+    const bool explained = item && !item->explain_.IsEmpty();
     Text(g, item ? item->Get_name() : String("---"), 32, y + 2, AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_LEFT, 52);
-    // The explanation's box stands only beside an item: beside "---" it was a blank bar that said
-    // nothing.
-    if (item) {
+         Graphics::ANCHOR_LEFT, explained ? 52 : 186);
+    if (explained) {
       g.SetColor(Rgb(235, 235, 235));
       g.FillRect(106, y - 1, 114, 15);
       Text(g, item->explain_, 108, y + 2, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 112);
