@@ -360,6 +360,8 @@ void Update_type_info_tenant(SubForm& f) {
 
 // The right end of the facility list's ambience figures.
 constexpr int AMBIENCE_RIGHT = 207;
+// Room for a row's name: from its icon to the ambience's three figures.
+constexpr int NAME_FIT = 134;
 
 void Draw_type_info_tenant(SubForm& f, Graphics& g) {
   FacilityListState& s = f.Local<FacilityListState>();
@@ -387,8 +389,10 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
     } else {
       t.Get_tenantData()->Draw_icon(g, 24, y + 2);
     }
+    // The name has the row up to the three figures of its ambience: a resident's room, named
+    // after him, then keeps the size of its neighbours.
     Text(g, InfoScreens::Get_tenantRowName(t), 43, y + 4, AppData::COLOR_BLACK, 12,
-         Graphics::ANCHOR_LEFT, 110);
+         Graphics::ANCHOR_LEFT, NAME_FIT);
     hub.DrawNumImageComma2(g, NUMBER_MONEY, t.Get_param(TenantData::TENANTPARAM_ENVIRONMENT, true),
                            AMBIENCE_RIGHT, y + 6, 0, 0, Graphics::ANCHOR_RIGHT);
   }
