@@ -214,6 +214,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   // Names the strip under the town, and the popups over it, as panels that the town's balloons
   // keep off.
   void Cover_strips();
+  // Makes the strip of a facility chosen on the map open its window when tapped.
+  void Touch_facilityStrip(Graphics& g);
   void Cover_bottomPanels(Graphics& g);
 
   int blinkCnt_ = 0;

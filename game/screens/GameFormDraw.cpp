@@ -20,6 +20,7 @@
 #include "game/screens/GameView.h"
 #include "game/services/migration/MyMigration.h"
 #include "game/shell/AppData.h"
+#include "game/shell/Screens.h"
 #include "game/shell/app/FormManager.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
@@ -245,6 +246,7 @@ void GameForm::Draw_main(Graphics& g) {
   if (Is_topForm()) {
     udat_->Draw_btmBarMsg(g);
     Cover_strips();
+    Touch_facilityStrip(g);
   }
   if (popups) {
     apdat_->Draw_popupMessage(g, udat_->Get_btmBarAy(4),
@@ -253,6 +255,20 @@ void GameForm::Draw_main(Graphics& g) {
   // A window opened over the town, such as the main menu, would stand over part of the banner;
   // the banner shows only while nothing covers the town.
   if (Is_topForm()) udat_->Draw_bonusReport(g);
+}
+
+// The strip that names a facility chosen on the map is its way in for a mouse: a tap on it acts
+// as the select key, which opens the facility's window as a second tap on the facility does. A
+// wrestler's room is given its resident there, so the rooms that someone wants lead somewhere.
+void GameForm::Touch_facilityStrip(Graphics& g) {
+  if (state_ != STATE_MAIN || !udat_->isDrawAbleBtmBar) return;
+  const auto camera = game::Camera::GetInstance();
+  if (!camera || camera->Get_cursorChara() || !camera->Get_subTenant()) return;
+  // Only over the strip as it is drawn: beside it the soft keys keep their own taps.
+  const int side = main::screens::View() ? main::screens::SideSoftWidth() : 0;
+  const int width = VIEW_W - 2 * side - (side > 0 ? 3 : 0);
+  surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, side, udat_->Get_btmBarAy(2),
+                              width, game::UserData::BTMBAR_H, surface::GameView::KEYID_SELECT);
 }
 
 namespace {

@@ -353,8 +353,11 @@ void DrawMainPage(SubForm& f, Graphics& g) {
   String name = kind.Get_name();
   const Ptr<data::CharacterData> resident = f.tenant_ ? f.tenant_->Get_myRoomChara() : nullptr;
   if (kind.Is_data_myRoom() && resident) name = f.LT("<0>の部屋", resident->Get_name(0));
+  // The name has the bar up to the upkeep's word, so that a room named after its resident is not
+  // shrunk below the other facilities' names for want of room it has.
+  const int room = std::max(72, 166 - SubForm::Get_strLen(g, f.LT("維持費"), 10) - 4 - 35);
   SubForm::DrawString_colorAndFontSizeLimit(g, name, 35, 57, AppData::COLOR_WHITE, 10,
-                                            Graphics::ANCHOR_LEFT, 72, 7);
+                                            Graphics::ANCHOR_LEFT, room, 7);
   hub.Draw_money2(g, 214, 57, kind.Get_param(TenantData::TENANTPARAM_UPKEEP, UPKEEP_LEVEL),
                   NUMBER_PLAIN, Graphics::ANCHOR_RIGHT, 0);
   SubForm::DrawString_colorAndFontSize(g, f.LT("維持費"), 166, 57, AppData::COLOR_YELLOW_BACKRED,

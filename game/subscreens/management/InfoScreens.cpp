@@ -358,8 +358,9 @@ void Update_type_info_tenant(SubForm& f) {
   }
 }
 
-// The right end of the facility list's ambience figures, and the room of its names.
-constexpr int AMBIENCE_RIGHT = 207, NAME_ROOM = 110;
+// The right end of the facility list's ambience figures, and the room of its names, from their
+// icon to the ambience's three figures.
+constexpr int AMBIENCE_RIGHT = 207, NAME_ROOM = 134;
 
 void Draw_type_info_tenant(SubForm& f, Graphics& g) {
   FacilityListState& s = f.Local<FacilityListState>();

@@ -164,9 +164,11 @@ void DrawTab(SubForm& f, Graphics& g, int t, bool current, int pool, int nameSiz
     SubForm::DrawString_colorAndFontSize(g, String::Of(pool), x + 37, y - 6, AppData::COLOR_WHITE,
                                          8, Graphics::ANCHOR_CENTER);
   }
+  // A page command registers its region only with its priority flag set; without it a tap on
+  // the tab would fall through and the other attack types could not be reached by touch.
   MyFormBase::AddTouch(g, x, y, 41, 19,
                        MyFormBase::GetTouchCommand_page(surface::GameView::VALUE_PAGE + t - 1,
-                                                        false, false, false, false, -1));
+                                                        false, false, true, false, -1));
 }
 
 void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {

@@ -393,6 +393,15 @@ int TermValue(CharacterData& c, const Array<int>& term) {
   }
 }
 
+// Whether every learning term of the type holds for a wrestler who has not learned it yet.
+bool Is_termsMetUnlearned(const Ptr<TypeData>& type, CharacterData& c) {
+  if (!type || c.Is_learnTypeData(type)) return false;
+  for (int term = 0; term < type->Get_termNum(); term++) {
+    if (!type->Is_termOk(term, c)) return false;
+  }
+  return true;
+}
+
 void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
   LearnState& s = f.Local<LearnState>();
   if (!f.typeData_ || !f.charaData_) return;
@@ -500,6 +509,20 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
       // short of the box, so that the whole hand shows inside the window's frame.
       f.Draw_systemButton1Mini_select(g, 190, y - 3, f.LT("ヒント"), 50, skillTerm,
                                       f.select_ == skillTerm);
+    }
+  }
+  // A type is learned at the check that follows a wrestler's growth, not on this page: terms
+  // that are all met say so, lest "OK" read as the way to learn it.
+  if (Browsing(f) && Is_termsMetUnlearned(f.typeData_, c)) {
+    const int rows = terms ? std::min(terms.Length(), 3) : 0;
+    if (rows < 3) {
+      Text(g, f.LT("条件達成! 次に成長したときに習得します"), 120, 135 + 18 * rows,
+           AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 220);
+    } else {
+      g.SetColor(Rgb(139, 139, 139));
+      g.FillRect(5, 119, 231, 14);
+      Text(g, f.LT("条件達成! 次に成長したときに習得します"), 120, 120, AppData::COLOR_WHITE, 10,
+           Graphics::ANCHOR_CENTER, 220);
     }
   }
   if (!Browsing(f)) {

@@ -123,6 +123,31 @@ String Shortened(Graphics& g, const String& line, int width) {
   return line.Substring(0, cut).TrimEnd() + mark;
 }
 
+// A combo's name in its window's header bar: on one line from size 10 down to 7 when it fits,
+// else over two lines at 7, broken between words where a language writes them apart. This is the
+// one place where the whole name of a long combo can be read, which the lists cut after two lines
+// of their narrower rows; only a name too long for both lines is cut, with a mark of omission.
+void HeaderTitle(Graphics& g, const String& name) {
+  constexpr int SIZE = 10, MIN_SIZE = 7, ONE_LINE = 180, TWO_LINES = 198;
+  if (SubForm::Get_strFitLen_fontSize(g, name, SIZE, ONE_LINE, MIN_SIZE) >= MIN_SIZE) {
+    Text(g, name, 120, 45, AppData::COLOR_BLUE, SIZE, Graphics::ANCHOR_CENTER, ONE_LINE);
+    return;
+  }
+  int cut = 1;
+  while (cut < name.Length() &&
+         SubForm::Get_strLen(g, name.Substring(0, cut + 1), MIN_SIZE) < TWO_LINES)
+    cut++;
+  if (pivra::morla::util::Language::IsWakachiStyle()) {
+    const int space = name.Substring(0, cut + 1).LastIndexOf(u' ');
+    if (space > 0) cut = space;
+  }
+  SubForm::DrawString_colorAndFontSize(g, name.Substring(0, cut).TrimEnd(), 120, 42,
+                                       AppData::COLOR_BLUE, MIN_SIZE, Graphics::ANCHOR_CENTER);
+  SubForm::DrawString_colorAndFontSize(g, Shortened(g, name.Substring(cut).TrimStart(), TWO_LINES),
+                                       120, 50, AppData::COLOR_BLUE, MIN_SIZE,
+                                       Graphics::ANCHOR_CENTER);
+}
+
 // The room of a combo's title from x: its layout's width, ended short of the damage figure that is
 // right-aligned at damageRight, so that a long title never runs into the figure's first digit (a
 // title filling 114 pixels from 60 reached past where three digits ending at 192 begin).
@@ -335,10 +360,7 @@ void Draw_type_priMatch_editComboInfo2(SubForm& f, Graphics& g) {
   g.SetColor(Rgb(222, 222, 222));
   g.FillRect(18, 42, 204, 16);
   if (!record) return;
-  // A name too long for the header even at the smallest size is cut with a mark of omission, as the
-  // lists cut their second line, where it would run over the window's frame at both ends.
-  Text(g, Shortened(g, record->name, 180), 120, 45, AppData::COLOR_BLUE, 10,
-       Graphics::ANCHOR_CENTER, 180);
+  HeaderTitle(g, record->name);
   const int moves = record->comboList ? record->comboList.Size() : 0;
   // The combo's moves share one size, the one its longest name needs, so that no name shrinks
   // alone in the column, and the size stays as the list scrolls.

@@ -292,6 +292,36 @@ TEST_F(LockerRoomTest, ACombosMovesShareOneSize) {
   test::ExpectOneHeight(texts.areas, {"Spinning Toe Hold", "Punch", "Backdrop"});
 }
 
+// A combo's window is where its whole name can be read: a name too long for one line of the
+// header bar, which the lists cut, stands whole over two lines there, each within the bar.
+TEST_F(LockerRoomTest, ALongComboNameStandsWholeInItsWindow) {
+  const auto wrestler = FirstWrestler();
+  const auto combo = Combo(1, 4);
+  const std::string name = "Soaring Body Slam into Elbow Drop into Cobra Twist into Elbow Drop";
+  combo->name = name;
+  wrestler->Regist_comboInfoList(combo);
+  OpenChoice(wrestler);
+  ASSERT_TRUE(OpenChosen());
+  test::DrawnTexts texts;
+  Frames(1);
+  // The name's two lines, parted at a space, the first above the second.
+  std::string first, second;
+  for (size_t space = name.find(' '); space != std::string::npos;
+       space = name.find(' ', space + 1)) {
+    if (texts.areas.contains(name.substr(0, space)) &&
+        texts.areas.contains(name.substr(space + 1))) {
+      first = name.substr(0, space);
+      second = name.substr(space + 1);
+    }
+  }
+  ASSERT_FALSE(first.empty()) << "the name is not drawn whole over two lines";
+  for (const std::string& line : {first, second}) {
+    const auto& area = texts.areas.at(line);
+    EXPECT_LE(area.right - area.left, 204 * SCALE) << line;
+  }
+  EXPECT_NE(texts.areas.at(first).bottom, texts.areas.at(second).bottom);
+}
+
 // The button clicked acts, whichever the keys had highlighted: "Cancel" goes back to the choice
 // with the slot still empty, "Add" fills it, and in the slot's own window "Remove" empties it.
 TEST_F(LockerRoomTest, TheButtonClickedIsTheOneThatActs) {
