@@ -480,7 +480,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
         // word says so where the language would read it as the fight money taken. The three share
         // one size, the largest at which each fits its column.
         const String salary = f.LT("給料/月"), popular = f.LT("人気"),
-                     won = f.LT_sense("獲得", "優勝");
+                     won = f.LT_sense("獲得", "選手一覧");
         const int size = std::min(
             {SubForm::Get_strFitLen_fontSize(g, salary, 10, MONEY_COLUMN_W, 7),
              SubForm::Get_strFitLen_fontSize(g, popular, 10, MONEY_COLUMN_W, 7),
