@@ -385,8 +385,13 @@ void GameForm::Draw_matchEntry_slideMessage(Graphics& g, int /*btmY*/) {
   const int format = udat_->Get_matchEntry_enemy_matchFormat();
   const int n = udat_->Get_matchEntryCharaNum();
   const int w = format == 1 ? 89 : format == 2 ? 103 : 117;
-  const int b = game::GameUtil::RateConvert(
-      udat_->paramI_[game::UserData::PARAMI_MATCHENTRY_STATECNT], 0, 6, -w, 0, true);
+  // The plate slides in over six of the town's frames. A window over the town stops them, and a
+  // plate stopped on its way in stands cut by the screen's left edge through both names: until it
+  // is all in, it waits unseen under a window and slides in once the town runs again.
+  constexpr int SLIDE_FRAMES = 6;
+  const int slid = udat_->paramI_[game::UserData::PARAMI_MATCHENTRY_STATECNT];
+  if (slid < SLIDE_FRAMES && !Is_topForm()) return;
+  const int b = game::GameUtil::RateConvert(slid, 0, SLIDE_FRAMES, -w, 0, true);
   const int c = b - 2;
   const bool tournament = udat_->Is_tournamentMatchEntry();
   const int d = tournament ? 37 : 33;

@@ -476,9 +476,11 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
         break;
       default: {
         // Salary, popularity and tournaments won: each heading stands centred over its own
-        // column, and the figures are centred under it. The three share one size, the largest
-        // at which each fits its column.
-        const String salary = f.LT("給料/月"), popular = f.LT("人気"), won = f.LT("獲得");
+        // column, and the figures are centred under it. The last counts titles, not money: its
+        // word says so where the language would read it as the fight money taken. The three share
+        // one size, the largest at which each fits its column.
+        const String salary = f.LT("給料/月"), popular = f.LT("人気"),
+                     won = f.LT_sense("獲得", "選手一覧");
         const int size = std::min(
             {SubForm::Get_strFitLen_fontSize(g, salary, 10, MONEY_COLUMN_W, 7),
              SubForm::Get_strFitLen_fontSize(g, popular, 10, MONEY_COLUMN_W, 7),

@@ -50,7 +50,10 @@ void Update_type_matchEntryEnemyInfo(SubForm& f) {
     if (!state.CheckPay_costType_value(UserData::COSTTYPE_MONEY, EntryCost(f), true, false, 3)) {
       return;
     }
-    hub.ExecEvent(EVENT_SELECT_ENTRYCHARA, nullptr, nullptr, 0, -1, 0, 0);
+    // The word on choosing the side is a lesson: told at the first booking, not at every one.
+    if (!hub.CheckAlreadyEvent(EVENT_SELECT_ENTRYCHARA)) {
+      hub.ExecEvent(EVENT_SELECT_ENTRYCHARA, nullptr, nullptr, 0, -1, 0, 0);
+    }
     f.Push(OpenLineUp(f));
     return;
   }

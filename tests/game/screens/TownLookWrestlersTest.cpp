@@ -521,6 +521,21 @@ TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
   EXPECT_EQ(orange(), before);
 }
 
+// The roster's last page counts each wrestler's tournament titles under the trophy: its heading
+// says titles, where "Earned" read as the fight money a wrestler took, which it does not count.
+TEST_F(TownLookTest, TheRostersTrophyColumnIsHeadedAsTitles) {
+  StartGame();
+  Settle();
+  const auto roster = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(roster);
+  host.Step();
+  roster->page_ = 4;
+  const Areas areas = TextsAfter(5);
+  EXPECT_TRUE(areas.contains("Roster 5/5"));
+  EXPECT_TRUE(areas.contains("Titles"));
+  EXPECT_FALSE(areas.contains("Earned"));
+}
+
 // Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands against
 // the first figure of its own value, further from the value before: it is read as that value's
 // rank whether either value has two figures or three. The figures are found by their ink outline.
