@@ -87,8 +87,15 @@ void UserData::Proc_task_add() {
   work_task_tenantList.RemoveAllElements();
   for (int i = 0; i < hub.guestList_.Size(); i++) {
     const Ref<Character2> guest = hub.guestList_[i];
-    if (!guest->Is_roleStep(Character2::ROLESTEP_GUEST_REGI) || !guest->go_useTenant_) continue;
     const Ref<Tenant> regi = guest->go_useTenant_;
+    if (!regi) continue;
+    // A visitor still buying may pick the register itself as the place to go, and then waits in
+    // its line with nothing to pay. It is a customer waiting all the same: without a clerk it
+    // would stand there until closing, and the town holds only so many visitors at a time.
+    const Ptr<data::TenantData>& regiRow = data::TenantData::data_regi;
+    const bool waitsAtRegi = guest->Is_roleStep(Character2::ROLESTEP_GUEST_BUY) && regiRow &&
+                             regi->tenantDataId_ == regiRow->id_;
+    if (!guest->Is_roleStep(Character2::ROLESTEP_GUEST_REGI) && !waitsAtRegi) continue;
     bool listed = false;
     for (int k = 0; k < work_task_tenantList.Size() && !listed; k++) {
       listed = work_task_tenantList[k]->Get_objId() == regi->Get_objId();

@@ -2,6 +2,7 @@
 
 #include "game/characters/Character2.h"
 #include "game/data/items/ItemData.h"
+#include "game/data/town/TenantData.h"
 #include "game/data/world/PresentObj.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
@@ -156,6 +157,33 @@ TEST_F(TownStateTest, CustomersAtOneRegisterMakeOneTaskAndAServingClerkTakesIt) 
   EXPECT_FALSE(state.Is_exist_cookTenant());
   state.paramI_[UserData::PARAMI_TENANTNUM_COOKTABLE] = 1;
   EXPECT_TRUE(state.Is_exist_cookTenant());
+}
+
+// A visitor still buying who picked the register itself as its next place waits in the line
+// there; it is a customer all the same and calls a clerk, so the line does not stand until
+// closing. One bound for a shelf calls nobody.
+TEST_F(TownStateTest, AVisitorStillBuyingWhoWaitsAtTheRegisterCallsAClerkToo) {
+  const Ptr<quilmar::data::TenantData> before = quilmar::data::TenantData::data_regi;
+  const auto regiRow = MakeRef<quilmar::data::TenantData>();
+  regiRow->id_ = 4;
+  quilmar::data::TenantData::data_regi = regiRow;
+  const Ref<Tenant> regi = Facility(7);
+  regi->tenantDataId_ = 4;
+  const Ref<Tenant> shelf = Facility(8);
+  shelf->tenantDataId_ = 5;
+  for (const auto& [goes, tasks] : {std::pair{shelf, 0}, std::pair{regi, 1}}) {
+    hub.guestList_.RemoveAllElements();
+    Person(Character2::OBJTYPE_GUEST, UserData::ROLEID_GUEST, Character2::ROLESTEP_GUEST_BUY)
+        ->go_useTenant_ = goes;
+    state.clerkTaskList_regi_.RemoveAllElements();
+    state.Proc_task_add();
+    ASSERT_EQ(state.clerkTaskList_regi_.Size(), tasks)
+        << "bound for facility " << goes->Get_objId();
+    if (tasks == 1) {
+      EXPECT_EQ(state.clerkTaskList_regi_[0], regi);
+    }
+  }
+  quilmar::data::TenantData::data_regi = before;
 }
 
 TEST_F(TownStateTest, TheBarSlidesInOnceAndItsLineRisesWithIt) {
