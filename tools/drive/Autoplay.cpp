@@ -226,6 +226,16 @@ std::vector<Command> Autoplay::InMatch(const Sight& sight) {
 // A window of the game's own, such as a talk, a notice or a result: read on, and leave one that
 // select does not close.
 std::vector<Command> Autoplay::InWindow(const Sight& sight) {
+  // The opponent's row is clicked until his page, with its Fight button, shows: a row not drawn
+  // chosen takes two clicks, the first only choosing it.
+  if (!opponent_.empty()) {
+    if (sight.Shows("Fight")) {
+      opponent_.clear();
+      return {Click("Fight")};
+    }
+    if (sight.Shows("Choose your opponent")) return {Click(opponent_), Wait(20)};
+    opponent_.clear();
+  }
   if (running_ == Errand::PICK_OPPONENT && sight.Shows("Choose your opponent")) {
     return PickOpponent(sight);
   }
@@ -330,7 +340,8 @@ std::vector<Command> Autoplay::PickOpponent(const Sight& sight) {
     chosen = !won || roll % 2 == 0 ? names.front() : names[random_() % names.size()];
   }
   // The side is chosen once the screen for it shows, after any word on choosing it.
-  return {Click(chosen), Until("Fight"), Click("Fight")};
+  opponent_ = chosen;
+  return {Click(chosen), Wait(20)};
 }
 
 // A fixture of the first tab's second row (the kitchen's), placed where the camera stands, or a

@@ -124,6 +124,8 @@ class Autoplay {
   // The wrestler being picked from the roster for a booking, and how often the roster was opened.
   std::string picking_;
   int picks_ = 0;
+  // The opponent clicked in the booking's list: a first click only highlights a row.
+  std::string opponent_;
   int nextScout_ = 0;
   // Presses given to each kind of window since the town was last seen, so that one that select
   // does not close, or that select only leads away from, gets the back key.

@@ -517,11 +517,12 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
     CharacterData& c = *s.list[index];
     const int y = 66 + 20 * row;
     const bool selected = index == f.select_;
-    ListRow(f, g, 20, y, 192, 20, index, selected, 64, 127);
+    ListRow(f, g, 20, y, 192, 20, index, selected, 64, 127, false);
     c.Draw_faceIcon2(g, 24, y + 2, 2, 0, 0, 0, true);
     // The new mark hangs over the face's top left corner, clear of the cursor, and leaves the
     // face itself to be seen.
     if (c.Is_new()) SubForm::Draw_newMark(g, 14, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
+    if (selected) ListCursor(f, g, 20, y, 20);
     DrawRow(f, g, c, y, selected, nameSize, figureSet);
   }
   f.Draw_scrollBar(g, 212, 66, 127, std::max(n - 1, 0), ROWS);

@@ -59,14 +59,20 @@ inline void Text(Graphics& g, const String& text, int x, int y, int color, int s
   SubForm::DrawString_colorAndFontSizeLimit(g, text, x, y, color, size, anchor, width, 7);
 }
 
+// The pointing hand of a list row that starts at x, y and is h high.
+inline void ListCursor(SubForm& f, Graphics& g, int x, int y, int h) {
+  SubForm::Draw_cursor(g, x - 2, y + h / 2, f.frame2_);
+}
+
 // The highlight, cursor and touch region of a list row: a tap selects it, a second tap on the
-// selected row acts as the select key.
+// selected row acts as the select key. A row with marks at its start (a new mark) leaves the
+// cursor out and draws it with ListCursor after them, so that the hand stays in front.
 inline void ListRow(SubForm& f, Graphics& g, int x, int y, int w, int h, int index, bool selected,
-                    int topY, int areaH) {
+                    int topY, int areaH, bool cursor = true) {
   if (selected) {
     g.SetColor(main::AppData::COLOR_SELECTRECT);
     g.FillRect(x, y, w, h);
-    SubForm::Draw_cursor(g, x - 2, y + h / 2, f.frame2_);
+    if (cursor) ListCursor(f, g, x, y, h);
   }
   f.AddScrollListTouch(g, x, y, w, h, topY, areaH, index,
                        5 | pivra::morla::surface::TouchOption::FLAG_MARKER);

@@ -346,7 +346,10 @@ void Update_type_chara_info_s3_typeLearn(SubForm& f) {
   }
   AppData& hub = *SubForm::apdat_;
   if (!Browsing(f)) {
-    if (Repeat(f, KeyBits::KEY_LEFT) || Repeat(f, KeyBits::KEY_RIGHT)) f.select_ = 1 - f.select_;
+    // Left and right move the way they point and stop at the end, so that a right press while
+    // reading on from "了解" does not wrap round onto "ﾀｲﾌﾟ変更".
+    if (Repeat(f, KeyBits::KEY_LEFT)) f.select_ = 0;
+    if (Repeat(f, KeyBits::KEY_RIGHT)) f.select_ = 1;
     f.select_ = std::clamp(f.select_, 0, 1);
     if (SelectPulse(f)) {
       if (f.select_ == 0) {

@@ -190,7 +190,10 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(6, static_cast<float>(y), 214, 20);
     }
-    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 6, y, 214, 20, 0x20000 | index);
+    // A first click on a row highlights it, a click on the highlighted row opens it.
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 6, y, 214, 20, 0x20000 | index,
+                                pivra::morla::surface::TouchOption::Create(
+                                    pivra::morla::surface::TouchOption::FLAG_MARKER));
     const Ptr<CharacterData> chara = f.page_ == 0 ? Wrestler(id) : nullptr;
     const Ptr<TagData> team = f.page_ > 0 ? Team(id) : nullptr;
     String name;

@@ -75,8 +75,13 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
     // The stars are left out while the pack has no star sprites.
     if (found && HasSeb(hub.resWrestlingCom_, OrganizationData::SEB_COMPLETE_STAR))
       org->Draw_completeStar(g, 23 + BADGE_W / 2 + 50 * c, 94 + 52 * r, Graphics::ANCHOR_CENTER);
+    // A found promotion's badge is highlighted by a first click and opened by a click on it when
+    // highlighted; an unknown one opens nothing, so one click only highlights it anyway.
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 21 + 50 * c, 53 + 52 * r, 48, 48,
-                                0x20000 | i);
+                                0x20000 | i,
+                                found ? pivra::morla::surface::TouchOption::Create(
+                                            pivra::morla::surface::TouchOption::FLAG_MARKER)
+                                      : nullptr);
     if (i == f.select_) {
       g.SetColor(Rgb(251, 248, 1));
       g.DrawRect(static_cast<float>(20 + 50 * c), static_cast<float>(52 + 52 * r), 49, 49);

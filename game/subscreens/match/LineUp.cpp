@@ -173,7 +173,10 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
       g.FillRect(24, static_cast<float>(y - 2), 190, 20);
       SubForm::Draw_cursor(g, 14, y + 9, f.frame_);
     }
-    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 24, y - 2, 190, 20, 0x20000 | slot);
+    // A first click on a slot highlights it, a click on the highlighted slot opens it.
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 24, y - 2, 190, 20, 0x20000 | slot,
+                                pivra::morla::surface::TouchOption::Create(
+                                    pivra::morla::surface::TouchOption::FLAG_MARKER));
     DrawSeb(g, Hub().resWrestlingCom_, RESWRESTLINGCOM_SEB_LINEUP_ROW, sel ? 1 : 0, 25, y - 1);
     const auto c = state.Get_matchEntry_charaData(slot);
     if (c) {

@@ -5,6 +5,7 @@
 
 #include "Enums.h"
 #include "Rows.h"
+#include "framework/app/surface/TouchOption.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TagData.h"
 #include "game/data/story/FukidashiData.h"
@@ -28,6 +29,7 @@ using game::GameUtil;
 using game::MatchManager;
 using game::UserData;
 using main::AppData;
+using pivra::morla::surface::TouchOption;
 using namespace matchdraw;
 namespace rules = matchrules;
 
@@ -381,7 +383,10 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
         g.FillRect(20, static_cast<float>(y), 200, 20);
         SubForm::Draw_cursor(g, 12, y + 11, f.frame_);
       }
-      surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | i);
+      // As in the other lists, a first click on a row only highlights it; a click on the
+      // highlighted row chooses it.
+      surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | i,
+                                  TouchOption::Create(TouchOption::FLAG_MARKER));
       // The skill that the comment trains, before its words.
       if (c->skillDataId_ >= 0) {
         if (const auto skill = c->Get_upSkillData()) skill->Draw_icon(g, 26, y + 2);

@@ -280,8 +280,9 @@ void DrawPlainList(SubForm& f, Graphics& g, const String& title, const String& h
   for (int r = 0; r < ROWS && f.scrollValue_ + r < n; r++) {
     const int index = f.scrollValue_ + r;
     const int y = 66 + 20 * r;
-    ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 64, 127);
+    ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 64, 127, false);
     drawRow(f, g, rows[index], y, fitted);
+    if (index == f.select_) ListCursor(f, g, 20, y, 20);
   }
   f.Draw_scrollBar(g, 212, 66, 127, n - 1, ROWS);
   Text(g, footer, 120, 196, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 183);

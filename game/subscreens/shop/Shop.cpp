@@ -276,7 +276,7 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
     const int index = f.scrollValue_ + row;
     const ItemData& item = *s.items[index];
     const int y = 69 + 20 * row;
-    ListRow(f, g, 24, y - 2, 185, 18, index, index == f.select_, 67, 128);
+    ListRow(f, g, 24, y - 2, 185, 18, index, index == f.select_, 67, 128, false);
     item.Draw_icon(g, 25, y - 1, false, false);
     SubForm::DrawString_colorAndFittedSize(g, names[index], 44, y + 1, AppData::COLOR_BLACK, 10,
                                            nameSize, Graphics::ANCHOR_LEFT);
@@ -293,6 +293,7 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
     if (isBuy && !item.Check_gameFlag(ItemData::GAMEFLAG_SHOP_SEE)) {
       SubForm::Draw_newMark(g, 11, y + 4, f.frame2_, Graphics::ANCHOR_LEFT);
     }
+    if (index == f.select_) ListCursor(f, g, 24, y - 2, 18);
   }
   f.Draw_scrollBar(g, 218, 65, 130, n - 1, ROWS);
   g.SetColor(Rgb(222, 222, 222));

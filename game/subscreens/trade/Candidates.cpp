@@ -256,7 +256,7 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
     const TradeData& t = *s.shown.ElementAt(index);
     const Ptr<CharacterData> c = t.Get_playerData();
     const int y = 55 + 20 * row;
-    ListRow(f, g, 21, y, 189, 18, index, index == f.select_, 51, 85);
+    ListRow(f, g, 21, y, 189, 18, index, index == f.select_, 51, 85, false);
     // The figure at the row's end grows with its digits; the name keeps clear of it.
     int figureLeft = 207;
     if (f.value1_ == 0) {
@@ -278,6 +278,7 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
     // The mark stands over the organization's icon and ends where the face begins: from the
     // icon's left it reached over a third of the face.
     if (t.IsNew()) SubForm::Draw_newMark(g, 39, y + 3, f.frame2_, Graphics::ANCHOR_RIGHT);
+    if (index == f.select_) ListCursor(f, g, 21, y, 18);
   }
   f.Draw_scrollBar(g, 218, 51, 85, n - 1, ROWS);
   if (n == 0) return;

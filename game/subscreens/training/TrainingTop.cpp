@@ -408,7 +408,7 @@ void Draw_training_selecctTraining(SubForm& f, Graphics& g) {
     if (index >= n) break;
     const TrainingData& menu = *s.menus.ElementAt(index);
     const int y = 56 + 20 * row;
-    ListRow(f, g, 12, y, 208, 18, index, index == f.select_, 51, 100);
+    ListRow(f, g, 12, y, 208, 18, index, index == f.select_, 51, 100, false);
     menu.Draw_icon(g, 13, y + 1);
     Text(g, menu.Get_name(), 32, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 96);
     Text(g, String::Of(menu.Get_lv()), 151, y + 2, AppData::COLOR_BLACK, 10,
@@ -420,6 +420,7 @@ void Draw_training_selecctTraining(SubForm& f, Graphics& g) {
     g.FillRect(143, y + 14, 17 * rate / 100, 1);
     DrawCost(g, menu, menu.Get_cost(false), 212, y + 4);
     if (menu.IsNew()) SubForm::Draw_newMark(g, 2, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);
+    if (index == f.select_) ListCursor(f, g, 12, y, 18);
   }
   f.Draw_scrollBar(g, 227, 51, 100, n - 1, CHOICE_ROWS);
   if (n > 0) DrawEffectPanel(f, g, *s.menus.ElementAt(f.select_));

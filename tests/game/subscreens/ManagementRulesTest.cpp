@@ -429,6 +429,16 @@ TEST_F(ManagementScreensTest, TheNewsOfALearnedTypeIsReadOnWithoutChangingTheTyp
   Push(news);
   Step(2);
   EXPECT_EQ(news->select_, 1);
+  // The keys move the way they point: right from "OK", the right-hand button, stays on it, and
+  // only left reaches the type change.
+  PressAndStep(Keys::KEY_RIGHT);
+  EXPECT_EQ(news->select_, 1);
+  PressAndStep(Keys::KEY_LEFT);
+  EXPECT_EQ(news->select_, 0);
+  PressAndStep(Keys::KEY_LEFT);
+  EXPECT_EQ(news->select_, 0);
+  PressAndStep(Keys::KEY_RIGHT);
+  EXPECT_EQ(news->select_, 1);
   PressAndStep(Keys::KEY_SELECT);
   Step(2);
   for (const String& e : TakeErrors()) ADD_FAILURE() << e.Utf8();
