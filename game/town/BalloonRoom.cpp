@@ -28,7 +28,8 @@ bool open_ = false;
 Box scene_;
 std::vector<Box> covers_;       // scene pixels, for the render that is open
 std::vector<bool> balloons_;    // which of covers_ are balloons placed in that render
-std::vector<Box> hides_;        // scene pixels, the windows of the render that is open
+std::vector<Box> hides_;        // scene pixels, what is being placed in the render that is open
+std::vector<Box> windows_;      // scene pixels, the windows over the render that is open
 size_t panels_ = 0;             // how many of covers_, from the first, are the screen's panels
 std::vector<Box> viewCovers_;   // view pixels, as the last frame drew them
 std::vector<Box> viewWindows_;  // view pixels, the windows over the last frame
@@ -159,6 +160,7 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   covers_.clear();
   balloons_.clear();
   hides_.clear();
+  windows_.clear();
   panels_ = 0;
   const bool ours = coversScene_ == scene;
   if (!ours) {
@@ -180,7 +182,7 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   };
   for (const Box& c : viewCovers_) AddCover(inScene(c), false);
   panels_ = covers_.size();
-  for (const Box& c : viewWindows_) hides_.push_back(inScene(c));
+  for (const Box& c : viewWindows_) windows_.push_back(inScene(c));
 }
 
 void BalloonRoom::Keep(const Box& box) {
@@ -196,6 +198,7 @@ void BalloonRoom::Close() {
   covers_.clear();
   balloons_.clear();
   hides_.clear();
+  windows_.clear();
 }
 
 bool BalloonRoom::IsOpen() { return open_; }
@@ -234,8 +237,20 @@ BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   if (!open_) return {wanted, false};
   Placed placed = Find(wanted, drop);
   const Box& b = placed.box;
-  // Under a window the balloon stays out of the picture, and so out of the others' way.
-  if (std::any_of(hides_.begin(), hides_.end(), [&](const Box& h) { return h.Overlaps(b); })) {
+  // Under what is being placed the balloon stays out of the picture, and so out of the others'
+  // way; so too behind a window that stands over the point it hangs from, whose speaker the
+  // window hides. One whose speaker shows beside the window stays where it is, the window drawn
+  // over its end.
+  const int speakerX = (wanted.left + wanted.right) / 2;
+  const Box hangsFrom{speakerX, wanted.bottom - 1, speakerX + 1, wanted.bottom};
+  const auto meets = [](const std::vector<Box>& boxes, const Box& box) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const Box& h) { return h.Overlaps(box); });
+  };
+  // A balloon that never goes below its speaker comes down from under a panel only as far as its
+  // own height: lower down it would hang over what stands below its speaker, a neighbouring room,
+  // and point at that. It is left out instead while the panel is there.
+  const bool offItsSpeaker = drop <= 0 && b.top - wanted.top > wanted.Height();
+  if (meets(hides_, b) || meets(windows_, hangsFrom) || offItsSpeaker) {
     placed.hidden = true;
     return placed;
   }

@@ -22,7 +22,8 @@ class BalloonRoom {
   };
 
   // Where a balloon ended up: below its speaker, tail up, when there was no room above him;
-  // hidden when that place lies under a window over the scene, which then shows no piece of it.
+  // hidden when its speaker stands behind a window over the scene, when that place lies under
+  // what is being placed, or when it could only stand over a neighbour of its speaker.
   struct Placed {
     Box box;
     bool below = false;
@@ -40,9 +41,9 @@ class BalloonRoom {
   // the same size.
   static void BeginCovers(int scene, bool onTop = true, int viewWidth = 0, int viewHeight = 0);
   static void Cover(int x, int y, int width, int height);
-  // A window's block over the scene, such as a menu's column, in view pixels: a balloon whose
-  // place lies under it is left out of the picture rather than moved off it or shown in pieces
-  // through the window's gaps.
+  // A window's block over the scene, such as a menu's column, in view pixels: a balloon that
+  // hangs from a point under it, its speaker hidden there, is left out of the picture rather than
+  // moved off it; one whose speaker shows beside it stays where it is, under the window's edge.
   static void CoverWindow(int x, int y, int width, int height);
   // Whether a box of the view, in view pixels, meets one of the panels or windows that the screen
   // of `scene` named in its last frame.
@@ -78,7 +79,9 @@ class BalloonRoom {
   // A balloon wanted at `wanted` (scene pixels) above its speaker, its tail at its bottom. It
   // stays where it is when whole there; else it moves the least it can to stand whole: sideways,
   // or `drop` pixels down to stand below its speaker (0: it never goes below). With no place
-  // whole it is kept inside the scene and below the panels over its top.
+  // whole it is kept inside the scene and below the panels over its top; one that never goes
+  // below is left out instead when that is more than its own height down from where it was
+  // wanted, over what stands below its speaker.
   static Placed Place(const Box& wanted, int drop);
   // Whether a balloon would stand whole at `box`, inside the scene and clear of what is in the way,
   // in the render that is open; any place is whole while none is.

@@ -214,6 +214,40 @@ TEST_F(BalloonRoomTest, ABalloonUnderWhatIsBeingPlacedIsLeftOutWhereItStands) {
   EXPECT_EQ(shown.box, beside);
 }
 
+// A plate at the top left under the date, such as the booked match's card: a room's balloon
+// whose place lies under it is left out rather than hung below the plate over the room beneath
+// its own; one that needs to come down only a little stays over its room, pointing at it.
+TEST_F(BalloonRoomTest, ARoomsBalloonUnderAPlateIsLeftOutRatherThanHungOverItsNeighbour) {
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
+  BalloonRoom::Cover(0, 0, 220, 36);
+  BalloonRoom::Cover(260, 0, 220, 80);
+  BalloonRoom::Cover(0, 66, 176, 100);  // the plate, 0-88 x 33-83
+  struct Case {
+    const char* what;
+    Box wanted;
+    bool hidden;
+    int top;
+  };
+  const Case cases[] = {
+      {"deep under the plate", {5, 47, 71, 64}, true, 47},
+      {"under the plate's foot", {65, 77, 131, 94}, false, 83},
+      {"beside the plate", {100, 47, 166, 64}, false, 47},
+  };
+  for (const Case& c : cases) {
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+    const BalloonRoom::Placed placed = BalloonRoom::Place(c.wanted, 0);
+    EXPECT_EQ(placed.hidden, c.hidden) << c.what;
+    if (!c.hidden) {
+      EXPECT_EQ(placed.box.top, c.top) << c.what;
+      const int speakerX = (c.wanted.left + c.wanted.right) / 2;
+      EXPECT_LE(placed.box.left, speakerX) << c.what;
+      EXPECT_GE(placed.box.right, speakerX) << c.what;
+    }
+    BalloonRoom::Close();
+  }
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
+}
+
 // One frame of the town's scene drawn in a 240 x 240 view at scale 2, with no balloon in it.
 void DrawTownScene() {
   BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
@@ -307,7 +341,7 @@ TEST(BalloonRoomCrowdTest, ACrowdsLastBalloonsStayOffTheBarAtTheFoot) {
 // column is left out rather than moved. In a view of another size those panels no longer count.
 TEST(BalloonRoomCoversTest, UnderAWindowBalloonsKeepTheirPlacesAndThoseBehindItAreLeftOut) {
   const Box overStrip{150, 195, 190, 217}, behindMenu{10, 100, 50, 122},
-      besideMenu{80, 100, 120, 122};
+      besideMenu{80, 100, 120, 122}, endBehindMenu{56, 100, 104, 122};
   const auto place = [](const Box& wanted) {
     BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
     const BalloonRoom::Placed placed = BalloonRoom::Place(wanted, 0);
@@ -320,6 +354,7 @@ TEST(BalloonRoomCoversTest, UnderAWindowBalloonsKeepTheirPlacesAndThoseBehindItA
   const BalloonRoom::Placed onTop = place(overStrip);
   ASSERT_EQ(onTop.box.top, 178) << "risen above the strip";
   const BalloonRoom::Placed beside = place(besideMenu);
+  const BalloonRoom::Placed endBehind = place(endBehindMenu);
   for (int frame = 0; frame < 2; frame++) {
     BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 480);
     BalloonRoom::Cover(0, 0, 220, 36);           // the top bar, drawn under the window as well
@@ -331,6 +366,10 @@ TEST(BalloonRoomCoversTest, UnderAWindowBalloonsKeepTheirPlacesAndThoseBehindItA
     const BalloonRoom::Placed next = place(besideMenu);
     EXPECT_EQ(next.box, beside.box) << "frame " << frame << ": not moved off the column";
     EXPECT_FALSE(next.hidden);
+    // Its speaker shows beside the column, so it stays, the column drawn over its end.
+    const BalloonRoom::Placed under = place(endBehindMenu);
+    EXPECT_EQ(under.box, endBehind.box) << "frame " << frame;
+    EXPECT_FALSE(under.hidden) << "frame " << frame;
   }
   BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 400);
   BalloonRoom::Cover(0, 0, 220, 36);
