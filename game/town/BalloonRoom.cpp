@@ -239,10 +239,12 @@ BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   const Box& b = placed.box;
   // Under what is being placed the balloon stays out of the picture, and so out of the others'
   // way; so too behind a window that stands over the point it hangs from, whose speaker the
-  // window hides. One whose speaker shows beside the window stays where it is, the window drawn
-  // over its end.
+  // window hides, or over its tail's end where it was moved to stand whole. One whose speaker
+  // and tail show beside the window stays where it is, the window drawn over its end.
   const int speakerX = (wanted.left + wanted.right) / 2;
+  const int tailX = std::clamp(speakerX, b.left, b.right - 1);
   const Box hangsFrom{speakerX, wanted.bottom - 1, speakerX + 1, wanted.bottom};
+  const Box tailEnd{tailX, b.bottom - 1, tailX + 1, b.bottom};
   const auto meets = [](const std::vector<Box>& boxes, const Box& box) {
     return std::any_of(boxes.begin(), boxes.end(), [&](const Box& h) { return h.Overlaps(box); });
   };
@@ -250,7 +252,7 @@ BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   // own height: lower down it would hang over what stands below its speaker, a neighbouring room,
   // and point at that. It is left out instead while the panel is there.
   const bool offItsSpeaker = drop <= 0 && b.top - wanted.top > wanted.Height();
-  if (meets(hides_, b) || meets(windows_, hangsFrom) || offItsSpeaker) {
+  if (meets(hides_, b) || meets(windows_, hangsFrom) || meets(windows_, tailEnd) || offItsSpeaker) {
     placed.hidden = true;
     return placed;
   }

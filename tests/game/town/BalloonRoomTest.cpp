@@ -248,6 +248,22 @@ TEST_F(BalloonRoomTest, ARoomsBalloonUnderAPlateIsLeftOutRatherThanHungOverItsNe
   BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
 }
 
+// Under a window, a balloon brought down from under a plate onto the menu's column would hang
+// behind it with its tail hidden and its end showing beside it: it is left out as well.
+TEST(BalloonRoomCoversTest, ABalloonBroughtDownBehindTheMenuIsLeftOut) {
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, true, 480, 480);
+  BalloonRoom::Cover(0, 66, 176, 100);  // the plate, 0-88 x 33-83
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 480);
+  BalloonRoom::CoverWindow(0, 180, 140, 120);  // the menu's column, 0-70 x 90-150
+  BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+  const BalloonRoom::Placed placed = BalloonRoom::Place({5, 70, 61, 87}, 0);
+  EXPECT_TRUE(placed.hidden) << placed.box.top << "-" << placed.box.bottom;
+  const BalloonRoom::Placed beside = BalloonRoom::Place({100, 70, 156, 87}, 0);
+  EXPECT_FALSE(beside.hidden);
+  BalloonRoom::Close();
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
+}
+
 // One frame of the town's scene drawn in a 240 x 240 view at scale 2, with no balloon in it.
 void DrawTownScene() {
   BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
