@@ -28,8 +28,7 @@ bool open_ = false;
 Box scene_;
 std::vector<Box> covers_;       // scene pixels, for the render that is open
 std::vector<bool> balloons_;    // which of covers_ are balloons placed in that render
-std::vector<Box> hides_;        // scene pixels, what is being placed in the render that is open
-std::vector<Box> windows_;      // scene pixels, the windows over the render that is open
+std::vector<Box> hides_;        // scene pixels, the windows of the render that is open
 size_t panels_ = 0;             // how many of covers_, from the first, are the screen's panels
 std::vector<Box> viewCovers_;   // view pixels, as the last frame drew them
 std::vector<Box> viewWindows_;  // view pixels, the windows over the last frame
@@ -160,7 +159,6 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   covers_.clear();
   balloons_.clear();
   hides_.clear();
-  windows_.clear();
   panels_ = 0;
   const bool ours = coversScene_ == scene;
   if (!ours) {
@@ -182,7 +180,7 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   };
   for (const Box& c : viewCovers_) AddCover(inScene(c), false);
   panels_ = covers_.size();
-  for (const Box& c : viewWindows_) windows_.push_back(inScene(c));
+  for (const Box& c : viewWindows_) hides_.push_back(inScene(c));
 }
 
 void BalloonRoom::Keep(const Box& box) {
@@ -198,7 +196,6 @@ void BalloonRoom::Close() {
   covers_.clear();
   balloons_.clear();
   hides_.clear();
-  windows_.clear();
 }
 
 bool BalloonRoom::IsOpen() { return open_; }
@@ -237,22 +234,13 @@ BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   if (!open_) return {wanted, false};
   Placed placed = Find(wanted, drop);
   const Box& b = placed.box;
-  // Under what is being placed the balloon stays out of the picture, and so out of the others'
-  // way; so too behind a window that stands over the point it hangs from, whose speaker the
-  // window hides, or over its tail's end where it was moved to stand whole. One whose speaker
-  // and tail show beside the window stays where it is, the window drawn over its end.
-  const int speakerX = (wanted.left + wanted.right) / 2;
-  const int tailX = std::clamp(speakerX, b.left, b.right - 1);
-  const Box hangsFrom{speakerX, wanted.bottom - 1, speakerX + 1, wanted.bottom};
-  const Box tailEnd{tailX, b.bottom - 1, tailX + 1, b.bottom};
-  const auto meets = [](const std::vector<Box>& boxes, const Box& box) {
-    return std::any_of(boxes.begin(), boxes.end(), [&](const Box& h) { return h.Overlaps(box); });
-  };
-  // A balloon that never goes below its speaker comes down from under a panel only as far as its
-  // own height: lower down it would hang over what stands below its speaker, a neighbouring room,
-  // and point at that. It is left out instead while the panel is there.
+  // Under a window the balloon stays out of the picture, and so out of the others' way. So too a
+  // balloon that never goes below its speaker, where it could only stand whole more than its own
+  // height down from its place: there it would hang over what stands below its speaker, such as
+  // the room beneath a room, and point at that.
   const bool offItsSpeaker = drop <= 0 && b.top - wanted.top > wanted.Height();
-  if (meets(hides_, b) || meets(windows_, hangsFrom) || meets(windows_, tailEnd) || offItsSpeaker) {
+  if (offItsSpeaker ||
+      std::any_of(hides_.begin(), hides_.end(), [&](const Box& h) { return h.Overlaps(b); })) {
     placed.hidden = true;
     return placed;
   }

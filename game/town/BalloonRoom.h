@@ -22,8 +22,8 @@ class BalloonRoom {
   };
 
   // Where a balloon ended up: below its speaker, tail up, when there was no room above him;
-  // hidden when its speaker stands behind a window over the scene, when that place lies under
-  // what is being placed, or when it could only stand over a neighbour of its speaker.
+  // hidden when that place lies under a window over the scene, which then shows no piece of it,
+  // or when it could only stand over a neighbour of its speaker.
   struct Placed {
     Box box;
     bool below = false;
@@ -41,9 +41,9 @@ class BalloonRoom {
   // the same size.
   static void BeginCovers(int scene, bool onTop = true, int viewWidth = 0, int viewHeight = 0);
   static void Cover(int x, int y, int width, int height);
-  // A window's block over the scene, such as a menu's column, in view pixels: a balloon that
-  // hangs from a point under it, its speaker hidden there, is left out of the picture rather than
-  // moved off it; one whose speaker shows beside it stays where it is, under the window's edge.
+  // A window's block over the scene, such as a menu's column, in view pixels: a balloon whose
+  // place lies under it is left out of the picture rather than moved off it or shown in pieces
+  // through the window's gaps.
   static void CoverWindow(int x, int y, int width, int height);
   // Whether a box of the view, in view pixels, meets one of the panels or windows that the screen
   // of `scene` named in its last frame.

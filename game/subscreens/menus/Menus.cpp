@@ -493,10 +493,10 @@ int MainLabelSize(SubForm& f, Graphics& g, bool wide) {
   return size;
 }
 
-// A balloon of the town or the ring that hangs from a point behind a menu's column is left out of
-// the picture under it, its speaker hidden there; one moved off it would jump as the menu opens.
-// The column is one block, from the top of the new marks over its first row to the foot of its
-// last.
+// A balloon of the town or the ring whose place lies behind a menu's column is left out of the
+// picture under it: one standing behind it would show through the gaps between its tabs and
+// plates in pieces, and one moved off it would jump as the menu opens. The column is one block,
+// from the top of the new marks over its first row to the foot of its last.
 constexpr int NEW_MARK_RISE = 6;
 void CoverColumn(const Graphics& g, int x, int y, int width, int height) {
   game::BalloonRoom::CoverWindow(g.GetOriginX() + x, g.GetOriginY() + y - NEW_MARK_RISE, width,

@@ -248,22 +248,6 @@ TEST_F(BalloonRoomTest, ARoomsBalloonUnderAPlateIsLeftOutRatherThanHungOverItsNe
   BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
 }
 
-// Under a window, a balloon brought down from under a plate onto the menu's column would hang
-// behind it with its tail hidden and its end showing beside it: it is left out as well.
-TEST(BalloonRoomCoversTest, ABalloonBroughtDownBehindTheMenuIsLeftOut) {
-  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, true, 480, 480);
-  BalloonRoom::Cover(0, 66, 176, 100);  // the plate, 0-88 x 33-83
-  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 480);
-  BalloonRoom::CoverWindow(0, 180, 140, 120);  // the menu's column, 0-70 x 90-150
-  BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
-  const BalloonRoom::Placed placed = BalloonRoom::Place({5, 70, 61, 87}, 0);
-  EXPECT_TRUE(placed.hidden) << placed.box.top << "-" << placed.box.bottom;
-  const BalloonRoom::Placed beside = BalloonRoom::Place({100, 70, 156, 87}, 0);
-  EXPECT_FALSE(beside.hidden);
-  BalloonRoom::Close();
-  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
-}
-
 // One frame of the town's scene drawn in a 240 x 240 view at scale 2, with no balloon in it.
 void DrawTownScene() {
   BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
@@ -357,7 +341,7 @@ TEST(BalloonRoomCrowdTest, ACrowdsLastBalloonsStayOffTheBarAtTheFoot) {
 // column is left out rather than moved. In a view of another size those panels no longer count.
 TEST(BalloonRoomCoversTest, UnderAWindowBalloonsKeepTheirPlacesAndThoseBehindItAreLeftOut) {
   const Box overStrip{150, 195, 190, 217}, behindMenu{10, 100, 50, 122},
-      besideMenu{80, 100, 120, 122}, endBehindMenu{56, 100, 104, 122};
+      besideMenu{80, 100, 120, 122};
   const auto place = [](const Box& wanted) {
     BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
     const BalloonRoom::Placed placed = BalloonRoom::Place(wanted, 0);
@@ -370,7 +354,6 @@ TEST(BalloonRoomCoversTest, UnderAWindowBalloonsKeepTheirPlacesAndThoseBehindItA
   const BalloonRoom::Placed onTop = place(overStrip);
   ASSERT_EQ(onTop.box.top, 178) << "risen above the strip";
   const BalloonRoom::Placed beside = place(besideMenu);
-  const BalloonRoom::Placed endBehind = place(endBehindMenu);
   for (int frame = 0; frame < 2; frame++) {
     BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 480);
     BalloonRoom::Cover(0, 0, 220, 36);           // the top bar, drawn under the window as well
@@ -382,10 +365,6 @@ TEST(BalloonRoomCoversTest, UnderAWindowBalloonsKeepTheirPlacesAndThoseBehindItA
     const BalloonRoom::Placed next = place(besideMenu);
     EXPECT_EQ(next.box, beside.box) << "frame " << frame << ": not moved off the column";
     EXPECT_FALSE(next.hidden);
-    // Its speaker shows beside the column, so it stays, the column drawn over its end.
-    const BalloonRoom::Placed under = place(endBehindMenu);
-    EXPECT_EQ(under.box, endBehind.box) << "frame " << frame;
-    EXPECT_FALSE(under.hidden) << "frame " << frame;
   }
   BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 400);
   BalloonRoom::Cover(0, 0, 220, 36);
