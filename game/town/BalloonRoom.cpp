@@ -234,8 +234,13 @@ BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   if (!open_) return {wanted, false};
   Placed placed = Find(wanted, drop);
   const Box& b = placed.box;
-  // Under a window the balloon stays out of the picture, and so out of the others' way.
-  if (std::any_of(hides_.begin(), hides_.end(), [&](const Box& h) { return h.Overlaps(b); })) {
+  // Under a window the balloon stays out of the picture, and so out of the others' way. So too a
+  // balloon that never goes below its speaker, where it could only stand whole more than its own
+  // height down from its place: there it would hang over what stands below its speaker, such as
+  // the room beneath a room, and point at that.
+  const bool offItsSpeaker = drop <= 0 && b.top - wanted.top > wanted.Height();
+  if (offItsSpeaker ||
+      std::any_of(hides_.begin(), hides_.end(), [&](const Box& h) { return h.Overlaps(b); })) {
     placed.hidden = true;
     return placed;
   }

@@ -22,7 +22,8 @@ class BalloonRoom {
   };
 
   // Where a balloon ended up: below its speaker, tail up, when there was no room above him;
-  // hidden when that place lies under a window over the scene, which then shows no piece of it.
+  // hidden when that place lies under a window over the scene, which then shows no piece of it,
+  // or when it could only stand over a neighbour of its speaker.
   struct Placed {
     Box box;
     bool below = false;
@@ -78,7 +79,9 @@ class BalloonRoom {
   // A balloon wanted at `wanted` (scene pixels) above its speaker, its tail at its bottom. It
   // stays where it is when whole there; else it moves the least it can to stand whole: sideways,
   // or `drop` pixels down to stand below its speaker (0: it never goes below). With no place
-  // whole it is kept inside the scene and below the panels over its top.
+  // whole it is kept inside the scene and below the panels over its top; one that never goes
+  // below is left out instead when that is more than its own height down from where it was
+  // wanted, over what stands below its speaker.
   static Placed Place(const Box& wanted, int drop);
   // Whether a balloon would stand whole at `box`, inside the scene and clear of what is in the way,
   // in the render that is open; any place is whole while none is.

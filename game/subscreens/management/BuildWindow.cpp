@@ -74,7 +74,7 @@ constexpr int TAB_W = 66;
 // Inside a tab: the chosen tab's arrows (10 wide, centred on their point) stand on its face at its
 // two ends, but for their outline on its edge, for the tabs stand only 5 apart; the category icon
 // past the left arrow, the name centred in the room between the icon and the right arrow.
-constexpr int TAB_ARROW_IN = 4, TAB_ICON_X = 10, TAB_NAME_X = 42, TAB_NAME_W = 26;
+constexpr int TAB_ARROW_IN = 4, TAB_ICON_X = 11, TAB_NAME_X = 42, TAB_NAME_W = 26;
 constexpr int SHOP_TYPE = 91;
 constexpr int NUMBER_AFFORDABLE = 2, NUMBER_SHORT = 6, NUMBER_COUNT = 3;
 

@@ -503,6 +503,21 @@ void CoverColumn(const Graphics& g, int x, int y, int width, int height) {
                                  height + NEW_MARK_RISE);
 }
 
+// A tab shows the right-hand part of its picture, `shown` pixels wide, the rest lying past the
+// view's left edge. Where the picture is wider than that, as the upright window's are, its own
+// rounded left end is drawn at the tab's left in place of the pixels under it, so the tab stands
+// whole in its frame rather than cut by the window's edge.
+constexpr int TAB_LEFT_END = 6;
+void DrawTabEnd(Graphics& g, const auto& tab, int x, int y, int shown) {
+  const int w = tab->GetWidth(), h = tab->GetHeight();
+  if (w <= shown || shown <= 2 * TAB_LEFT_END) {
+    g.DrawImage(tab, x, y, std::max(0, w - shown), 0, std::min(w, shown), h);
+    return;
+  }
+  g.DrawImage(tab, x, y, 0, 0, TAB_LEFT_END, h);
+  g.DrawImage(tab, x + TAB_LEFT_END, y, w - shown + TAB_LEFT_END, 0, shown - TAB_LEFT_END, h);
+}
+
 void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
   auto& pack = *f.apdat_->resWrestlingCom_;
   const bool wide = f.Is_useYokoMenu();
@@ -524,7 +539,7 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
                  : (wide ? RESWRESTLINGCOM_IMG_MENU_TAB_WIDE : RESWRESTLINGCOM_IMG_MENU_TAB);
     const int shown = selected ? (wide ? 73 : 65) : (wide ? 65 : 58);
     const auto tab = pack.img[slot];
-    g.DrawImage(tab, L + s, yi, tab->GetWidth() - shown, 0, shown, tab->GetHeight());
+    DrawTabEnd(g, tab, L + s, yi, shown);
     const TabIcon icon = IconOf(id);
     pack.DrawSeb(g, L + s + 1 + (wide ? icon.dxWide : icon.dx),
                  yi + 4 + (wide ? icon.dyWide : icon.dy), RESWRESTLINGCOM_SEB_MENU_ICONS,

@@ -40,6 +40,8 @@ constexpr int SE_SUCCESS = 1, SE_PARTIAL = 13, SE_FAILURE = 3, SE_GREAT = 191;
 constexpr int PUPID_JOINED = 25, PUPID_CLUBACTIVITY = 17;
 constexpr int BTMBAR_POPULAR = 20;
 constexpr int FEEL_FULL = 100;
+// The small figures that stand over meters.
+constexpr int NUMBER_ON_METER = 17;
 constexpr int STEPS = 3;
 constexpr int SPARKLES_PER_STEP = 5, SPARKLE_PLACES = 4, SPARKLE_SPREAD = 25;
 // The scene's phase ends: the meter from T[0] to T[1], then a wait, the result and a wait.
@@ -385,7 +387,9 @@ void Draw_sponsorEf3(SubForm& f, Graphics& g) {
   if (c) DrawCandidate(f, g, *c, count);
   const int feel = NegotiationScene::Get_tradeEffFeel(count);
   UserData::Draw_meter(g, 128, 83, UserData::METERID_FEELING_GAGE, Array<int>{feel});
-  Percent(g, feel, 163, 71, Graphics::ANCHOR_CENTER);
+  // The feeling in the meter's own figures, over its middle, below the café's lamp.
+  hub.Draw_parsent(g, 163, 79, feel, NUMBER_ON_METER, 0, Graphics::ANCHOR_CENTER,
+                   AppData::NUMFRAME_PERCENT, 0);
   if (meter) {
     DrawSparkles(f, g, step, r);
     if (r >= R_GAIN) DrawStepGain(g, count);

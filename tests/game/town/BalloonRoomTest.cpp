@@ -214,6 +214,40 @@ TEST_F(BalloonRoomTest, ABalloonUnderWhatIsBeingPlacedIsLeftOutWhereItStands) {
   EXPECT_EQ(shown.box, beside);
 }
 
+// A plate at the top left under the date, such as the booked match's card: a room's balloon
+// whose place lies under it is left out rather than hung below the plate over the room beneath
+// its own; one that needs to come down only a little stays over its room, pointing at it.
+TEST_F(BalloonRoomTest, ARoomsBalloonUnderAPlateIsLeftOutRatherThanHungOverItsNeighbour) {
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
+  BalloonRoom::Cover(0, 0, 220, 36);
+  BalloonRoom::Cover(260, 0, 220, 80);
+  BalloonRoom::Cover(0, 66, 176, 100);  // the plate, 0-88 x 33-83
+  struct Case {
+    const char* what;
+    Box wanted;
+    bool hidden;
+    int top;
+  };
+  const Case cases[] = {
+      {"deep under the plate", {5, 47, 71, 64}, true, 47},
+      {"under the plate's foot", {65, 77, 131, 94}, false, 83},
+      {"beside the plate", {100, 47, 166, 64}, false, 47},
+  };
+  for (const Case& c : cases) {
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+    const BalloonRoom::Placed placed = BalloonRoom::Place(c.wanted, 0);
+    EXPECT_EQ(placed.hidden, c.hidden) << c.what;
+    if (!c.hidden) {
+      EXPECT_EQ(placed.box.top, c.top) << c.what;
+      const int speakerX = (c.wanted.left + c.wanted.right) / 2;
+      EXPECT_LE(placed.box.left, speakerX) << c.what;
+      EXPECT_GE(placed.box.right, speakerX) << c.what;
+    }
+    BalloonRoom::Close();
+  }
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
+}
+
 // One frame of the town's scene drawn in a 240 x 240 view at scale 2, with no balloon in it.
 void DrawTownScene() {
   BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
