@@ -85,7 +85,7 @@ constexpr int COLOUR_NAME_X = 161, COLOUR_NAME_W = 54;
 // the right one far enough in that the finger beside it stays whole in a view as narrow as the
 // form; the type's icon follows the left arrow, and its name fills what is left before the right
 // arrow, every type's name at the one size that the longest needs there.
-constexpr int CREATE_LEFT_ARROW_X = 146, CREATE_RIGHT_ARROW_X = 216, TYPE_ICON_X = 153;
+constexpr int CREATE_LEFT_ARROW_X = 146, CREATE_RIGHT_ARROW_X = 216, TYPE_ICON_X = 152;
 // How far below the top of its row's band the face icon is drawn, so that the head, hair and
 // chin, fills the band's 17 pixels.
 constexpr int FACE_ICON_DROP = 3;
@@ -628,8 +628,7 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
       if (type >= 0 && type < hub.typeData_.Length()) {
         const auto& typeRow = *hub.typeData_[type];
         // The icon, 16 pixels high, is taller than the box: it stands whole from the box's top
-        // to the band's foot, over the box's outline, clear of the band's top edge and of the
-        // arrow before it.
+        // to the band's foot, over the box's outline, clear of the band's top edge.
         typeRow.Draw_icon(g, TYPE_ICON_X, y + 1, false);
         // One size for every type offered, so that the row keeps its size as the player steps.
         Vector<String> names;
