@@ -499,6 +499,15 @@ int PlacedCellDepth(const TenantData& row, int rotate, int x, int y, int cell) {
   return depth;
 }
 
+// Just under the lowest of those depths: the floor of the footprint, which every tile of the
+// facility covers.
+int UnderPlacedDepth(const TenantData& row, int rotate, int x, int y) {
+  const int cells = TenantData::SETMAPCHIP_ADDRESS(row.mapchipPattern_, rotate).Length();
+  int depth = PlacedCellDepth(row, rotate, x, y, 0);
+  for (int i = 1; i < cells; i++) depth = std::min(depth, PlacedCellDepth(row, rotate, x, y, i));
+  return depth - 1;
+}
+
 }  // namespace
 
 void GameForm::Keep_balloonsOffBuild() {
@@ -542,6 +551,19 @@ void GameForm::Draw_buildObj(Graphics& g) {
     const FixedArray<int, 2> c = CellCamera(x, y);
     com->DrawSeb(g, static_cast<float>(c[0]), static_cast<float>(c[1]), RESCOM_SEB_CELL_MARKER, 0);
   };
+  // The cells' marks lie on the floor under what is being placed: its picture, and whatever stands
+  // in front of its cells, cover them as they cover the floor.
+  const auto floorMarkers = [&](const Array<TenantData::Offset>& footprint) {
+    const auto mesh = g.GetMeshManager();
+    const bool onFloor = mesh && row && !row->Is_data_practiceRing() && footprint.Length() > 0;
+    if (onFloor) mesh->SetDepth(UnderPlacedDepth(*row, rotate, at[0], at[1]));
+    for (int i = 0; i < footprint.Length(); i++) {
+      const int x = at[0] + footprint[i].x;
+      const int y = at[1] + footprint[i].y;
+      if (game::Map::Is_inMap(x, y)) marker(x, y);
+    }
+    if (onFloor) mesh->SetDepth(OVERLAY_DEPTH);
+  };
   // What is being placed stands among the town as it would once built: each of its cells at the
   // depth of its tile, so that what stands in front of a cell covers it and it never seems to lie
   // over its neighbours. Only the ring keeps its drawing on top, being drawn as one piece.
@@ -571,11 +593,7 @@ void GameForm::Draw_buildObj(Graphics& g) {
       if (!inGrid || !row) break;
       const Array<TenantData::Offset>& footprint =
           TenantData::SETMAPCHIP_ADDRESS(row->mapchipPattern_, rotate);
-      for (int i = 0; i < footprint.Length(); i++) {
-        const int x = at[0] + footprint[i].x;
-        const int y = at[1] + footprint[i].y;
-        if (game::Map::Is_inMap(x, y)) marker(x, y);
-      }
+      floorMarkers(footprint);
       Draw_buildAroundBonusRect(g, at, *row, rotate);
       Draw_buildSelectEffect(g, at[0], at[1]);
       preview();

@@ -35,8 +35,10 @@ using pivra::morla::ui::Canvas;
 
 namespace {
 
-// The strength of the edge of a chosen facility's marker that shows through its picture.
-constexpr int MARKER_THROUGH_ALPHA = 170;
+// The strength of the edge of a chosen facility's marker that shows through its picture: enough
+// to find it on a tall facility that hides its floor, faint enough that a small one's picture
+// still reads as itself.
+constexpr int MARKER_THROUGH_ALPHA = 56;
 
 int Trunc(float value) { return ToInt(value); }
 

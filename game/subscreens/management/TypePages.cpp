@@ -469,7 +469,11 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
   g.FillRect(5, 119, 231, 71);
   g.SetColor(Rgb(139, 139, 139));
   g.FillRect(5, 119, 231, 14);
-  Text(g, f.LT("習得条件"), 120, 120, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 200);
+  // A type the wrestler has already learned is no longer to learn: its box says so, as the type
+  // list's row does, and its terms stand as what it asked.
+  const bool learned = c.Is_learnTypeData(f.typeData_);
+  Text(g, f.LT(learned ? "習得済み" : "習得条件"), 120, 120, AppData::COLOR_WHITE, 10,
+       Graphics::ANCHOR_CENTER, 200);
   const auto& terms = type.learnTermAry_;
   int skillTerm = 0;
   for (int i = 0; terms && i < terms.Length() && i < 3; i++) {
