@@ -81,12 +81,7 @@ TEST_F(BookingWordsTest, TheLessonOnChoosingTheSideIsToldAtTheFirstBookingOnly) 
   Leave();
   EXPECT_EQ(Fight().find(LESSON), std::string::npos) << "told again at the second booking";
   Leave();
-  hub->frmGame_->Save_beforeQuit();
-  const auto title = Title(0);
-  title->selectSaveType_ = 0;
-  title->ContinueGame();
-  host.Step();
-  TakeLoggedErrors();
+  QuitAndContinue();
   Settle();
   EXPECT_EQ(Fight().find(LESSON), std::string::npos) << "told again in the continued game";
 }

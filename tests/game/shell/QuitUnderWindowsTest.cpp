@@ -49,17 +49,6 @@ class QuitUnderWindowsTest : public test::TownPlayTest {
     }
     return false;
   }
-
-  // Quits as every way out of the town does (the quit question's "Yes", the system menu's quit,
-  // a termination signal): with the slot's automatic save; then the title continues it.
-  void QuitAndContinue() {
-    hub->frmGame_->Save_beforeQuit();
-    const auto title = Title(0);
-    title->selectSaveType_ = 0;
-    title->ContinueGame();
-    host.Step();
-    TakeLoggedErrors();
-  }
 };
 
 // A window, and the event that introduces it from its second time on.

@@ -214,6 +214,17 @@ class TownPlayTest : public MachineTest {
     return hub->frmTitle_;
   }
 
+  // Quits as every way out of the town does (the quit question's "Yes", the system menu's quit,
+  // a termination signal): with the slot's automatic save; then the title continues it.
+  void QuitAndContinue() {
+    hub->frmGame_->Save_beforeQuit();
+    const auto title = Title(0);
+    title->selectSaveType_ = 0;
+    title->ContinueGame();
+    host.Step();
+    TakeLoggedErrors();
+  }
+
   // The text of the window on top, or "(no window)".
   String TopText() const {
     const auto top = FormManagerBase::GetInstance()->GetTopForm();
