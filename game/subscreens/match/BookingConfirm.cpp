@@ -108,13 +108,16 @@ void Draw_type_matchEntryConfirm(SubForm& f, Graphics& g) {
     DrawImg(g, hub.resWrestlingCom_, 15, 112, 54);
     const auto mine = f.arys_[0].As<Ptr<CharacterData>>();
     const auto theirs = f.arys_[1].As<Ptr<CharacterData>>();
+    // Each HP plate stands under its wrestler's feet: the figures stand on the line at 119, and a
+    // plate a few rows higher hid the boots and shins of both.
+    constexpr int FEET_Y = 119, HP_Y = FEET_Y + 1;
     for (int i = 0; i < mine.Size(); i++) {
-      Figure(g, 100 - 24 * i, 119, data::ActionData::data_stance, mine[i], 1, f.frame_, 0);
-      if (mine[i]) mine[i]->Draw_hpMeter2(g, 100 - 24 * i, 114, Graphics::ANCHOR_CENTER, 0);
+      Figure(g, 100 - 24 * i, FEET_Y, data::ActionData::data_stance, mine[i], 1, f.frame_, 0);
+      if (mine[i]) mine[i]->Draw_hpMeter2(g, 100 - 24 * i, HP_Y, Graphics::ANCHOR_CENTER, 0);
     }
     for (int i = 0; i < theirs.Size(); i++) {
-      Figure(g, 140 + 24 * i, 119, data::ActionData::data_stance, theirs[i], 2, f.frame_, 1);
-      if (theirs[i]) theirs[i]->Draw_hpMeter2(g, 140 + 24 * i, 114, Graphics::ANCHOR_CENTER, 1);
+      Figure(g, 140 + 24 * i, FEET_Y, data::ActionData::data_stance, theirs[i], 2, f.frame_, 1);
+      if (theirs[i]) theirs[i]->Draw_hpMeter2(g, 140 + 24 * i, HP_Y, Graphics::ANCHOR_CENTER, 1);
     }
     hub.Draw_fukidashi(g, f.LT("勝負だ!"), 140, 65, AppData::COLOR_BLACK, 10);
     SpeakerFigure(g, 0);
