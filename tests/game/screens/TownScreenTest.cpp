@@ -645,6 +645,12 @@ class TownDrawingTest : public test::TownPlayTest {
     for (int frame = 0; frame < 10; frame++) host.Step();
     return title->newGame_form;
   }
+  // The promotion's first wrestler, in a new game whose town has settled.
+  auto FirstWrestlerOfANewGame() {
+    StartGame();
+    Settle();
+    return hub->characterData_[0];
+  }
 };
 
 TEST_F(TownDrawingTest, AStretchRemovalShowsTheSelectionEffectOnTheChosenTile) {
@@ -708,9 +714,7 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
 TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) {
   using quilmar::form::CharaList;
   using quilmar::form::SubForm;
-  StartGame();
-  Settle();
-  const auto wrestler = hub->characterData_[0];
+  const auto wrestler = FirstWrestlerOfANewGame();
   ASSERT_TRUE(wrestler);
   const auto favourites = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2);
   favourites->charaData_ = wrestler;
@@ -784,9 +788,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
 TEST_F(TownDrawingTest, TheFacilityListsNamesShareOneSize) {
   using quilmar::form::InfoScreens;
   using quilmar::form::SubForm;
-  StartGame();
-  Settle();
-  const auto wrestler = hub->characterData_[0];
+  const auto wrestler = FirstWrestlerOfANewGame();
   ASSERT_TRUE(wrestler);
   const auto list = InfoScreens::Create_infoTenantList();
   int chosen = -1;
