@@ -148,6 +148,16 @@ class GamePadSideViewTest : public test::GlTest {
     return logo;
   }
 
+  // Draws a corner key into the foot of a 320 x 240 view, as the pad does each frame.
+  void DrawCornerKey(int id, bool labelled) {
+    pivra::morla::ui::Graphics g;
+    g.Init(nullptr);
+    g.SetClip(0, 0, 320, 240);
+    g.BeginGLRender(false);
+    pad_->AddTouch(&g, id == GamePad::ID_SOFT1 ? 3 : 246, 240 - 39, id, 0, labelled);
+    g.EndGLRender(true);
+  }
+
   // The pixels that a corner key changes in the foot, drawn in the pad's mode with its label set or
   // empty.
   int KeyPixels(int mode, int id, bool labelled) {
@@ -155,12 +165,7 @@ class GamePadSideViewTest : public test::GlTest {
     const String label = labelled ? String("Back") : String("");
     pivra::morla::ui::Canvas::GetInstance()->SetSoftLabel(label, label);
     const platform::Bitmap before = Screen();
-    pivra::morla::ui::Graphics g;
-    g.Init(nullptr);
-    g.SetClip(0, 0, 320, 240);
-    g.BeginGLRender(false);
-    pad_->AddTouch(&g, id == GamePad::ID_SOFT1 ? 3 : 246, 240 - 39, id, 0, labelled);
-    g.EndGLRender(true);
+    DrawCornerKey(id, labelled);
     const platform::Bitmap after = Screen();
     int changed = 0;
     for (int y = 150; y < 240; y++) {
@@ -253,12 +258,7 @@ TEST_F(GamePadSideViewTest, UnderTheQuitQuestionThePlatesNameNoKey) {
   canvas->DecideKeyState();
   const auto drawn = [&](int id) {
     test::DrawnTexts texts;
-    pivra::morla::ui::Graphics g;
-    g.Init(nullptr);
-    g.SetClip(0, 0, 320, 240);
-    g.BeginGLRender(false);
-    pad_->AddTouch(&g, id == GamePad::ID_SOFT1 ? 3 : 246, 240 - 39, id, 0, true);
-    g.EndGLRender(true);
+    DrawCornerKey(id, true);
     return texts.areas;
   };
   const auto forms = quilmar::form::FormManager::GetInstance();
