@@ -315,7 +315,9 @@ void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
       g.SetColor(Rgb(94, 223, 255));
       g.FillRect(24, y + 2, 185, 18);
     }
-    f.AddScrollListTouch(g, 24, y + 2, 185, 18, 60, 150, index);
+    // A first click on a row highlights it, a click on the highlighted row opens its count.
+    f.AddScrollListTouch(g, 24, y + 2, 185, 18, 60, 150, index,
+                         5 | pivra::morla::surface::TouchOption::FLAG_MARKER);
     item.Draw_icon(g, 28, y + 3, false, false);
     SubForm::DrawString_colorAndFittedSize(g, names[index], 47, y + 6, AppData::COLOR_BLACK, 12,
                                            nameSize, Graphics::ANCHOR_LEFT);

@@ -261,7 +261,9 @@ void DrawCell(SubForm& f, Graphics& g, int index, int x, int y) {
   g.FillRect(x + 1, y + 1, 72, 35);
   g.SetColor(Rgb(150, 150, 150));
   g.DrawRect(x + 1, y + 1, 72, 35);
-  f.AddScrollListTouch(g, x + 2, y + 2, 70, 34, 113, 111, index);
+  // A first click on a cell highlights it, a click on the highlighted cell equips its type.
+  f.AddScrollListTouch(g, x + 2, y + 2, 70, 34, 113, 111, index,
+                       5 | pivra::morla::surface::TouchOption::FLAG_MARKER);
   // The hand points at the cell from under its icon, which it would hide at the cell's middle.
   if (selected) SubForm::Draw_cursor(g, x + 1, y + 30, f.frame2_);
 }

@@ -783,6 +783,65 @@ TEST_F(TownLookTest, TheTypeChangePagesArrowsStandInsideTheTable) {
   EXPECT_EQ(green(226, 240), 0);
 }
 
+// The type grid equips the chosen cell's type and closes: a first click on a cell that is not
+// highlighted only highlights it, as in the other lists, and a second click on it equips it.
+TEST_F(TownLookTest, AFirstClickOnATypeCellOnlyHighlightsIt) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  using quilmar::data::CharacterData;
+  for (int i = 0; i < wrestler->typeDataInfoList_.Length(); i++) {
+    wrestler->typeDataInfoList_[i][CharacterData::TYPEDATAINFOIDX_FLAG] |=
+        CharacterData::TYPEINFO_FLAG_FIND;
+  }
+  const auto page = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELIST);
+  page->charaData_ = wrestler;
+  page->value1_ = 1;
+  hub->Push(page);
+  TextsAfter(5);
+  ASSERT_EQ(page->select_, 0);
+  const int before = wrestler->Get_equipTypeDataId(1);
+  // The second cell's type, by its name in the cell.
+  Ptr<TypeData> second;
+  int cell = 0;
+  for (int id = 0; id < hub->typeData_.Length() && !second; id++) {
+    const Ptr<TypeData> type = hub->typeData_[id];
+    bool slotted = false;
+    for (int k = 0; k < CharacterData::EQUIP_TYPENUM; k++) {
+      slotted = slotted || wrestler->Get_equipTypeDataId(k) == type->id_;
+    }
+    if (slotted || !wrestler->Is_learnTypeData(type)) continue;
+    if (cell++ == 1) second = type;
+  }
+  ASSERT_TRUE(second) << "fewer than two types to choose from";
+  const std::string name = second->Get_name().Utf8();
+  const auto click = [&] {
+    const Areas areas = TextsAfter(2);
+    ASSERT_TRUE(areas.contains(name)) << name << " is not drawn";
+    const auto& area = areas.at(name);
+    machine.input().PostMouseMove((area.left + area.right) / 2.0f,
+                                  600 - (area.top + area.bottom) / 2.0f);
+    TextsAfter(1);
+    machine.input().PostMouseButton(0, true);
+    TextsAfter(2);
+    machine.input().PostMouseButton(0, false);
+    TextsAfter(5);
+  };
+  const auto onStack = [&] {
+    const auto forms = pivra::morla::form::FormManagerBase::GetInstance()->GetForms();
+    for (int i = 0; i < forms.Length(); i++) {
+      if (forms[i].get() == page.get()) return true;
+    }
+    return false;
+  };
+  click();
+  ASSERT_TRUE(onStack()) << "the first click equipped the type";
+  EXPECT_EQ(page->select_, 1);
+  EXPECT_EQ(wrestler->Get_equipTypeDataId(1), before);
+  click();
+  EXPECT_FALSE(onStack()) << "a click on the highlighted cell did not equip it";
+  EXPECT_EQ(wrestler->Get_equipTypeDataId(1), second->id_);
+}
+
 // The wrestler information's header is a dark bar: its HP as a fraction is drawn light, as the
 // name beside it, where black figures could hardly be read; the same for the type section's
 // header, which the shared top draws.
