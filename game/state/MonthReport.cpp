@@ -91,8 +91,11 @@ void UserData::Start_monthWindowData() {
 
 void UserData::Update_monthWindow() {
   int& count = paramI_[PARAMI_MONTHWINDOW_STATECNT];
-  count++;
   const int state = paramI_[PARAMI_MONTHWINDOW_STATE];
+  // The type-learned banner stands where the report does, and the report is not drawn under it:
+  // its page waits for the banner to go rather than run out unseen, and takes no press meanwhile.
+  if (state != MWSTATE_NOTDISP && !bonusReportList_.IsEmpty()) return;
+  count++;
   if (state == MWSTATE_NOTDISP) return;
   const int duration = state == MWSTATE_INCOME ? MWANIME_INCOME[1] : MWANIME_TENANTBONUS[1];
   if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) {
