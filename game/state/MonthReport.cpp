@@ -91,8 +91,11 @@ void UserData::Start_monthWindowData() {
 
 void UserData::Update_monthWindow() {
   int& count = paramI_[PARAMI_MONTHWINDOW_STATECNT];
-  count++;
   const int state = paramI_[PARAMI_MONTHWINDOW_STATE];
+  // The type-learned banner stands where the report does, and the report is not drawn under it:
+  // its page waits for the banner to go rather than run out unseen, and takes no press meanwhile.
+  if (state != MWSTATE_NOTDISP && !bonusReportList_.IsEmpty()) return;
+  count++;
   if (state == MWSTATE_NOTDISP) return;
   const int duration = state == MWSTATE_INCOME ? MWANIME_INCOME[1] : MWANIME_TENANTBONUS[1];
   if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) {
@@ -128,12 +131,12 @@ void UserData::Draw_monthWindow(Graphics& g) {
   if (window) g.DrawImage(window, static_cast<float>(s), static_cast<float>(WINDOW_Y));
   using Text = form::SubFormText;
   const String title = state == MWSTATE_INCOME ? "月末 収支報告" : "設備ボーナス";
-  Text::DrawString_colorAndFontSizeLimit(g, form::MyFormBase::LT(title), s + 55, 30,
+  Text::DrawString_colorAndFontSizeLimit(g, form::MyFormBase::LT(title), s + 58, 30,
                                          main::AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,
                                          96, 7);
   const int rule = Graphics::GetColorOfRGB(RULE_COLOR, RULE_COLOR, RULE_COLOR);
   if (state == MWSTATE_INCOME) {
-    g.FillRect(static_cast<float>(s), 80, 110, 1, rule);
+    g.FillRect(static_cast<float>(s + 3), 80, 111, 1, rule);
     const int rows[3][2] = {
         {MONTHWINDOW_INCOME_ADD, 51}, {MONTHWINDOW_INCOME_SUB, 67}, {MONTHWINDOW_INCOME_SUM, 85}};
     const char* labels[3] = {"収入", "支出", "合計"};
@@ -145,7 +148,7 @@ void UserData::Draw_monthWindow(Graphics& g) {
       const int y = rows[i][1];
       const int value = monthWindowData_[rows[i][0]];
       Text::DrawString_colorAndFittedSize(
-          g, names[i], s + 5, y, i < 2 ? main::AppData::COLOR_BLUE : main::AppData::COLOR_BLACK, 10,
+          g, names[i], s + 7, y, i < 2 ? main::AppData::COLOR_BLUE : main::AppData::COLOR_BLACK, 10,
           labelSize, Graphics::ANCHOR_LEFT);
       if (i == 1) {
         apdat_->Draw_money2(g, s + 107, y, value, 6, main::AppData::NUM_ANCHOR_RIGHT, 0);
@@ -161,9 +164,9 @@ void UserData::Draw_monthWindow(Graphics& g) {
     }
     return;
   }
-  g.FillRect(static_cast<float>(s), 78, 110, 1, rule);
-  Text::DrawString_colorAndFontSizeLimit(g, form::MyFormBase::LT("設置種類"), s + 3, 58,
-                                         main::AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 60,
+  g.FillRect(static_cast<float>(s + 3), 78, 111, 1, rule);
+  Text::DrawString_colorAndFontSizeLimit(g, form::MyFormBase::LT("設置種類"), s + 6, 58,
+                                         main::AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 57,
                                          7);
   const String unit = form::MyFormBase::LT("種");
   Text::DrawString_colorAndFontSizeLimit(g, unit, s + 105, 58, main::AppData::COLOR_BLACK, 10,
@@ -176,10 +179,10 @@ void UserData::Draw_monthWindow(Graphics& g) {
   const bool getMark = form::MyFormBase::Jp();
   const String label = form::MyFormBase::LT(getMark ? "ﾎﾞｰﾅｽ" : "ﾎﾞｰﾅｽ獲得");
   const int size = Text::DrawString_colorAndFontSizeLimit(
-      g, label, s + 3, 84, main::AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
-      getMark ? 59 - Text::Get_strGet_len() : 59, 7);
+      g, label, s + 6, 84, main::AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
+      getMark ? 56 - Text::Get_strGet_len() : 56, 7);
   if (getMark) {
-    Text::Draw_strGet(g, s + 5 + Text::Get_strLen(g, label, size), 85, 0, Graphics::ANCHOR_LEFT);
+    Text::Draw_strGet(g, s + 8 + Text::Get_strLen(g, label, size), 85, 0, Graphics::ANCHOR_LEFT);
   }
   const int bonus = monthWindowData_[MONTHWINDOW_TENANTBONUS_BONUS];
   const int iconX = s + 88 - 8 * main::AppData::GetFig(bonus);

@@ -105,21 +105,21 @@ void UserData::Draw_bonusReport(Graphics& g) {
     Text::DrawString_colorAndFontSizeLimit(g, form::MyFormBase::LT("タイプ習得！"), x + w / 2, 29,
                                            main::AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,
                                            w - 10, 1);
-    g.FillRect(static_cast<float>(x + 1), 45, 108, 18, Graphics::GetColorOfRGB(139, 139, 139));
-    chara->Draw_faceIcon2(g, x + 2, 46, 2, 0, 1, 0, false);
-    Text::DrawString_colorAndFontSizeLimit(g, chara->Get_name(0), x + 22, 49,
+    g.FillRect(static_cast<float>(x + 4), 45, 108, 18, Graphics::GetColorOfRGB(139, 139, 139));
+    chara->Draw_faceIcon2(g, x + 5, 46, 2, 0, 1, 0, false);
+    Text::DrawString_colorAndFontSizeLimit(g, chara->Get_name(0), x + 25, 49,
                                            main::AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT,
                                            84, 1);
     const String name = type->Get_name();
     const int size = Text::Get_strFitLen_fontSize(g, name, 10, 80, 1);
     const int l = (Text::Get_strLen(g, name, size) + 19) / 2;
-    type->Draw_icon(g, x + 53 - l, 71, false);
-    Text::DrawString_colorAndFontSize(g, name, x + 53 + l, 74 + (10 - size) / 2,
+    type->Draw_icon(g, x + 58 - l, 71, false);
+    Text::DrawString_colorAndFontSize(g, name, x + 58 + l, 74 + (10 - size) / 2,
                                       main::AppData::COLOR_BLACK, size, Graphics::ANCHOR_RIGHT);
   }
   if (c >= times[BONUSREPORT_ANIMEINDEX_WAIT] && c < times[BONUSREPORT_ANIMEINDEX_WAIT] + 10) {
     const int frame = std::min((c - times[BONUSREPORT_ANIMEINDEX_WAIT]) / 3, 2);
-    apdat_->resEffect_->DrawSeb(g, static_cast<float>(x + 53), 79, SEB_EFFECT_SPARKLE, frame);
+    apdat_->resEffect_->DrawSeb(g, static_cast<float>(x + 58), 79, SEB_EFFECT_SPARKLE, frame);
   }
 }
 

@@ -155,8 +155,11 @@ void Select(SubForm& f) {
   const TenantData& kind = *f.tenantData_;
   AppData& hub = *SubForm::apdat_;
   if (kind.Is_data_myRoom()) {
-    if (f.tenant_ && (!data::CharacterData::Get_noneRoomCharaDataList().IsEmpty() ||
-                      f.tenant_->Get_myRoomChara())) {
+    // The question of who lives here is a lesson: told at the first choice of a resident (or
+    // when the first room was built), not at every one.
+    if (f.tenant_ && !hub.CheckAlreadyEvent(rows::EVENT_ROOM_BUILT) &&
+        (!data::CharacterData::Get_noneRoomCharaDataList().IsEmpty() ||
+         f.tenant_->Get_myRoomChara())) {
       hub.ExecEvent(rows::EVENT_ROOM_BUILT, nullptr, nullptr, -1, -1, -1, -1);
     }
     hub.Push(CharaList::OpenMyRoom(f.tenant_));

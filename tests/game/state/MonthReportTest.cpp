@@ -127,6 +127,29 @@ TEST_F(MonthReportTest, EachPageLastsAHundredFramesOrEndsOnSelect) {
   EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE], UserData::MWSTATE_NOTDISP);
 }
 
+// The type-learned banner stands where the report does and hides it; the report waits under it,
+// neither running out its page nor taking a press, and shows its page whole once the banner goes.
+TEST_F(MonthReportTest, APageWaitsUnseenWhileTheBannerCoversIt) {
+  state.Start_monthWindowData();
+  for (int i = 0; i < 10; i++) state.Update_monthWindow();
+  state.Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, 1, Array<int>{0});
+  for (int i = 0; i < 200; i++) {
+    if (i == 50) Canvas::GetInstance()->KeyClickImmediate(Canvas::KEY_SELECT);
+    state.Update_monthWindow();
+  }
+  TakeErrors();
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE], UserData::MWSTATE_INCOME);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATECNT], 10);
+  // The press belonged to its frame; the next frames have none.
+  Canvas::GetInstance()->ClearKeyBuffer();
+  Canvas::GetInstance()->DecideKeyState();
+  state.bonusReportList_.RemoveAllElements();
+  for (int i = 0; i < 89; i++) state.Update_monthWindow();
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE], UserData::MWSTATE_INCOME);
+  state.Update_monthWindow();
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE], UserData::MWSTATE_TENANTBONUS);
+}
+
 TEST_F(MonthReportTest, TheTicketPriceAddsItsBonuses) {
   EXPECT_EQ(state.Get_ticketPrice(), UserData::TICKET_PRICE_INIT);
   state.Add_ticketPrice(15);
