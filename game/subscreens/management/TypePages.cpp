@@ -472,9 +472,8 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
   g.SetColor(Rgb(139, 139, 139));
   g.FillRect(5, 119, 231, 14);
   // A type the wrestler has already learned is no longer to learn: its box says so, as the type
-  // list's row does, and its terms stand as what it asked. Right after the learning the stamp
-  // tells it, and the box keeps its heading over the terms that were met.
-  const bool learned = Browsing(f) && c.Is_learnTypeData(f.typeData_);
+  // list's row does, and its terms stand as what it asked.
+  const bool learned = c.Is_learnTypeData(f.typeData_);
   Text(g, f.LT(learned ? "習得済み" : "習得条件"), 120, 120, AppData::COLOR_WHITE, 10,
        Graphics::ANCHOR_CENTER, 200);
   const auto& terms = type.learnTermAry_;

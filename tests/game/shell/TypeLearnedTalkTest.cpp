@@ -40,12 +40,6 @@ class TypeLearnedTalkTest : public test::TownPlayTest {
     return talks;
   }
 
-  static bool IsTopWindow(int type) {
-    const auto* top =
-        dynamic_cast<const SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
-    return top && top->type_ == type;
-  }
-
   // Counts the talks that name the command that switches types.
   void ExpectOneTelling(const char* switching) {
     StartGame();
@@ -67,23 +61,6 @@ class TypeLearnedTalkJaTest : public TypeLearnedTalkTest {
  public:
   TypeLearnedTalkJaTest() : TypeLearnedTalkTest("ja") {}
 };
-
-// The page that follows the learning has its stamp for the news; its terms box does not say it
-// again over the terms that were met.
-TEST_F(TypeLearnedTalkTest, TheLearnedPageSaysItByItsStampAlone) {
-  StartGame();
-  Settle();
-  quilmar::main::open::OpenTypeLearnBonus(hub->characterData_[0], hub->typeData_[1]);
-  for (int frame = 0; frame < 2000 && !IsTopWindow(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN);
-       frame++) {
-    Play(1);
-  }
-  ASSERT_TRUE(IsTopWindow(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN)) << "the type's page never came";
-  const auto texts = TextsAfter(30);
-  EXPECT_TRUE(texts.contains("Learned!")) << "no stamp";
-  EXPECT_TRUE(texts.contains("To learn"));
-  EXPECT_FALSE(texts.contains("Learned")) << "the box tells it a second time";
-}
 
 TEST_F(TypeLearnedTalkTest, WhereTypesAreSwitchedIsSaidOnce) { ExpectOneTelling("Change type"); }
 
