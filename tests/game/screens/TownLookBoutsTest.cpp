@@ -25,6 +25,7 @@
 #include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/talk/Talk.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/screens/TownLook.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -586,6 +587,31 @@ TEST_P(LostRoundLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
   ASSERT_GE(edge, 0) << "no box above the band";
   ASSERT_GE(skin, 0) << "no secretary in the band";
   EXPECT_GT(skin, edge + scale * 4) << "her face starts under the box's edge, below her hair";
+}
+
+// The booked match's banner waits behind a window that stands over part of it, whose edge ran
+// through the names; beside a window that leaves it clear, it stays.
+TEST_F(TownLookTest, TheMatchBannerWaitsBehindAWindowOverPartOfIt) {
+  BookSinglesAgainstGenji();
+  // The banner's first line, the week of the match; the top bar writes its date in digits.
+  const std::string date = "4m 3w";
+  struct Case {
+    int w, h;
+    bool shown;
+  };
+  // At 1280 × 720 the building window stands between the banner and the money plate, with no
+  // room for either; at 1100 × 620 it stands clear of the banner.
+  for (const Case& c : {Case{1280, 720, false}, Case{720, 900, false}, Case{1100, 620, true}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    machine.headlessWindow().Resize(c.w, c.h);
+    Settle();
+    EXPECT_TRUE(TextsAfter(8).contains(date)) << "no banner over the town";
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+    hub->Push(window);
+    EXPECT_EQ(TextsAfter(5).contains(date), c.shown);
+    window->Pop();
+    Settle();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
