@@ -16,6 +16,7 @@
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/PressCommentData.h"
+#include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
@@ -612,6 +613,23 @@ TEST_F(TownLookTest, TheMatchBannerWaitsBehindAWindowOverPartOfIt) {
     window->Pop();
     Settle();
   }
+}
+
+// On a match day the town shows the event backdrop in place of its streets and its top bar: a
+// window over it stands in the middle, as it was given, with no bar's figures to keep clear of.
+TEST_F(TownLookTest, AWindowOverTheEventBackdropStandsInTheMiddle) {
+  BookSinglesAgainstGenji();
+  machine.headlessWindow().Resize(720, 900);
+  Settle();
+  hub->frmGame_->ChangeState(quilmar::form::GameForm::STATE_BACK);
+  const auto press = MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE);
+  hub->Push(press);
+  TextsAfter(10);
+  ASSERT_TRUE(press->hasShownWindow_) << "no window drawn";
+  // The window is 216 wide in a view 240 wide; its top is the middle of the 240 rows of play.
+  const auto view = quilmar::surface::GameView::GetInstance();
+  EXPECT_EQ(press->shownWindow_.left, 12);
+  EXPECT_EQ(press->shownWindow_.top, (view->GetGameHeight() - 240) / 2 + 120 - 203 / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
