@@ -294,6 +294,15 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   void Draw_weekMatchMarks(Graphics& g);
   void Draw_topBar(Graphics& g);
   void Draw_matchEntry_slideMessage(Graphics& g, int btmY);
+  // Where the booked match's banner stands in the view once it has slid in, and whether the
+  // window a screen last drew stands over any of it.
+  struct BannerArea {
+    int left, top, right, bottom;
+  };
+  BannerArea Get_matchEntryBannerArea();
+  bool WindowOverMatchBanner(const SubForm& window);
+  // The banner is as tall as its picture's cell.
+  static constexpr int MATCH_BANNER_H = 52;
   // The tournament's title over the match banner of width bannerW, given the title's width at a
   // font size: the size, from 10 down to 8 while it does not fit, and the width of its box, the
   // banner's, or wider to the right when the title does not fit even at 8, but never wider than

@@ -355,7 +355,26 @@ void GameForm::Draw_topBar(Graphics& g) {
                          ? dynamic_cast<const SubForm*>(top.get())
                          : nullptr;
   const bool menuOpen = menu && menu->IsMenuWatchDisp();
-  if (!menuOpen) Draw_matchEntry_slideMessage(g, 0);
+  // Nor does it show under a window that stands over part of it, as the building window does in
+  // a view with no room between it and the money plate: its edge ran through the names.
+  const bool windowOver = top && top->GetId() == SubForm::FORMID_SUB &&
+                          WindowOverMatchBanner(static_cast<const SubForm&>(*top));
+  if (!menuOpen && !windowOver) Draw_matchEntry_slideMessage(g, 0);
+}
+
+bool GameForm::WindowOverMatchBanner(const SubForm& window) {
+  if (!window.hasShownWindow_ || !udat_->Is_matchEntryState(1)) return false;
+  const main::WindowFrame::Area& area = window.shownWindow_;
+  const BannerArea banner = Get_matchEntryBannerArea();
+  return area.left < banner.right && banner.left < area.right && area.top < banner.bottom &&
+         banner.top < area.bottom;
+}
+
+GameForm::BannerArea GameForm::Get_matchEntryBannerArea() {
+  const int format = udat_->Get_matchEntry_enemy_matchFormat();
+  const int w = format == 1 ? 89 : format == 2 ? 103 : 117;
+  const int d = udat_->Is_tournamentMatchEntry() ? 37 : 33;
+  return {0, d, w, d + MATCH_BANNER_H};
 }
 
 // The marks of the battle information, the press conference and the match on the week gauge, in
@@ -382,9 +401,9 @@ void GameForm::Draw_weekMatchMarks(Graphics& g) {
 
 void GameForm::Draw_matchEntry_slideMessage(Graphics& g, int /*btmY*/) {
   if (!udat_->Is_matchEntryState(1)) return;
-  const int format = udat_->Get_matchEntry_enemy_matchFormat();
   const int n = udat_->Get_matchEntryCharaNum();
-  const int w = format == 1 ? 89 : format == 2 ? 103 : 117;
+  const BannerArea area = Get_matchEntryBannerArea();
+  const int w = area.right - area.left;
   // The plate slides in over six of the town's frames. A window over the town stops them, and a
   // plate stopped on its way in stands cut by the screen's left edge through both names: until it
   // is all in, it waits unseen under a window and slides in once the town runs again.
@@ -394,12 +413,11 @@ void GameForm::Draw_matchEntry_slideMessage(Graphics& g, int /*btmY*/) {
   const int b = game::GameUtil::RateConvert(slid, 0, SLIDE_FRAMES, -w, 0, true);
   const int c = b - 2;
   const bool tournament = udat_->Is_tournamentMatchEntry();
-  const int d = tournament ? 37 : 33;
+  const int d = area.top;
   const auto enemy = udat_->Get_matchEntry_enemy_organizationData();
   if (enemy) data::OrganizationData::Draw_scheduleBack(g, b, d, enemy->id_, w);
-  // The plate is as tall as its picture's cell; the town's balloons keep off it.
-  constexpr int PLATE_H = 52;
-  game::BalloonRoom::Cover(b, d, w, PLATE_H);
+  // The town's balloons keep off the plate.
+  game::BalloonRoom::Cover(b, d, w, MATCH_BANNER_H);
   const int voltage = udat_->Get_matchVoltage();
   const int flameX = c + w - 22 - 8 * AppData::GetFig(voltage);
   // The date keeps 2 pixels clear of the excitement's flame, which a three-digit excitement
@@ -436,7 +454,8 @@ void GameForm::Draw_matchEntry_slideMessage(Graphics& g, int /*btmY*/) {
   }
   if (!tournament) return;
   const auto round = udat_->Get_nowTournamentRound();
-  String title = enemy ? enemy->Get_tournament_name(format) : String("");
+  String title =
+      enemy ? enemy->Get_tournament_name(udat_->Get_matchEntry_enemy_matchFormat()) : String("");
   if (round) title = title + " " + round->Get_roundStr();
   // A name and round longer than the banner is shrunk a little and then given a wider box, which
   // slides in with the banner, rather than running off the screen; the box keeps left of the top

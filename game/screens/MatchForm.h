@@ -128,10 +128,14 @@ class MatchForm final : public SceneForm<MatchForm> {
   // into the middle of the room between their foot and the commentary plate at the view's foot,
   // so that its far post stands below the plates and its near half above the commentary plate
   // rather than under it, and never further than midway between the two. A wider view keeps its
-  // middle.
+  // middle where the ring stands whole above the band at the foot, and otherwise raises the ring
+  // (a drop below 0) as far as the band asks and the excitement meter allows.
   static int Get_ringDrop(int viewW, int viewH, int plateW, int platesFoot, int commentaryH);
-  // How far the ring's picture reaches above and below the point the bout's camera looks at.
-  static constexpr int RING_ABOVE = 23, RING_BELOW = 85;
+  // How far the ring's picture reaches above and below the point the bout's camera looks at, at
+  // zoom 100: the far post's top and the near post's foot.
+  static constexpr int RING_ABOVE = 40, RING_BELOW = 105;
+  // The foot of the excitement meter under the clock, at the top middle of the view.
+  static constexpr int METER_FOOT = 48;
 
   int64_t draw_time = 0;
 

@@ -69,13 +69,17 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
   GAME_VIEW_H = GetGameHeight();
   const auto skill = MatchUiImage(RESMATCHUI_IMG_SKILL_BACK02);
   const auto commentary = MatchUiImage(RESMATCHUI_IMG_COMMENTATOR_TEXTBACK01);
+  const auto crowd = MatchUiImage(RESMATCHUI_IMG_MORIAGARI_BACK01);
   const int plateW = skill ? static_cast<int>(skill->GetWidth()) : 0;
   const int plateH = skill ? static_cast<int>(skill->GetHeight()) : 0;
+  // The commentary plate stands on the crowd's band along the foot, which is the taller of the
+  // two and reaches across the whole view.
+  const int footH = std::max(commentary ? static_cast<int>(commentary->GetHeight()) : 0,
+                             crowd ? static_cast<int>(crowd->GetHeight()) : 0);
   const auto view = surface::GameView::GetInstance();
   const int viewH = view->GetGameHeight() - VIEW_Y;
-  const int drop =
-      Get_ringDrop(view->GetGameWidth() - VIEW_X, viewH, plateW, Get_comboTop() + 2 * plateH,
-                   commentary ? static_cast<int>(commentary->GetHeight()) : 0);
+  const int drop = Get_ringDrop(view->GetGameWidth() - VIEW_X, viewH, plateW,
+                                Get_comboTop() + 2 * plateH, footH);
   // The drop is in view pixels; the scene is drawn at its zoom.
   camera->SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H,
                         viewH > 0 ? drop * GAME_VIEW_H / viewH : 0);
@@ -143,7 +147,16 @@ void MatchForm::Draw(Graphics& g) {
 }
 
 int MatchForm::Get_ringDrop(int viewW, int viewH, int plateW, int platesFoot, int commentaryH) {
-  if (plateW <= 0 || viewW >= 3 * plateW) return 0;
+  if (plateW <= 0) return 0;
+  if (viewW >= 3 * plateW) {
+    // Beside the plates the ring keeps the view's middle, unless its near post would stand
+    // behind the band at the foot: then it rises until the post stands whole on the band, but
+    // no further than the excitement meter's foot under the clock.
+    const int under = viewH / 2 + RING_BELOW - (viewH - commentaryH);
+    if (under <= 0) return 0;
+    const int room = viewH / 2 - RING_ABOVE - METER_FOOT;
+    return -std::clamp(under, 0, std::max(0, room));
+  }
   // The ring, at zoom 100, runs from its far post's top RING_ABOVE pixels above the point the
   // camera looks at down to its near post's foot RING_BELOW pixels below it. It stands in the
   // middle of the room between the plates' foot and the commentary plate's top.

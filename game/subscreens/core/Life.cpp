@@ -166,8 +166,12 @@ void SubForm::Draw(Graphics& g) {
     oy += (h - 240) / 2;
   }
   g.SetOrigin(static_cast<float>(ox), static_cast<float>(oy));
-  AppData::keepTopBarFiguresWhole_ = !IsMenu() && Manager().GetFormsNum() > 0 &&
-                                     Manager().GetForm(0)->GetId() == AppData::FORMID_GAME;
+  // Over the town's top bar a window keeps its figures whole; the town that shows the event
+  // backdrop in its place, as on a match day, has no bar for a window to keep clear of.
+  const auto bottom = Manager().GetFormsNum() > 0 ? Manager().GetForm(0) : nullptr;
+  const bool townBar = bottom && bottom->GetId() == AppData::FORMID_GAME &&
+                       static_cast<const GameForm&>(*bottom).state_ != GameForm::STATE_BACK;
+  AppData::keepTopBarFiguresWhole_ = !IsMenu() && townBar;
   isDrawEffect_ = false;
   main::WindowFrame::Forget();
   _draw(g);

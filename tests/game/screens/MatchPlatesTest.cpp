@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -22,6 +23,7 @@
 #include "game/town/Camera.h"
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -251,28 +253,56 @@ TEST_P(MatchPlatesTest, ADamageFigureStandsBelowThePlatesRatherThanBehindThem) {
 }
 
 // In a view too narrow for the two sides' move plates to stand beside the ring they meet over its
-// far half. The ring stands between their foot and the commentary plate at the view's foot: its
-// near post whole above the commentary plate, which hid the ring's near half once the ring stood
-// midway between the two, and its far post's top no higher than the plates' foot.
-TEST_P(MatchPlatesTest, TheRingStandsWholeBetweenTheMovePlatesAndTheCommentaryInANarrowView) {
+// far half. The ring stands in the middle of the room between their foot and the crowd's band at
+// the view's foot: a view 250 high has no room for it whole, and the ring gives up as much of its
+// far post behind the plates, which show only while a move does, as of its near post behind the
+// band.
+TEST_P(MatchPlatesTest, TheRingStandsMidwayBetweenTheMovePlatesAndTheCommentaryInANarrowView) {
   StartBout();
   if (HasFatalFailure()) return;
   using quilmar::form::MatchForm;
   using quilmar::game::Camera;
   const auto view = quilmar::surface::GameView::GetInstance();
   ASSERT_LT(view->GetGameWidth(), 300) << "the view is not a narrow one";
-  // The move plates are two 16-pixel rows from 73 down; the commentary plate is 36 high.
-  constexpr int PLATES_FOOT = 73 + 2 * 16, COMMENTARY = 36;
+  // The move plates are two 16-pixel rows from 73 down; the crowd's band is 40 high.
+  constexpr int PLATES_FOOT = 73 + 2 * 16, BAND = 40;
   MatchForm::Set_scale(100);
   host.Step();
   TakeLoggedErrors();
   Camera::Int2 at{};
   Camera::ConvertScreenToCamera(Camera::pos, at);
-  EXPECT_GE(at[1] - MatchForm::RING_ABOVE, PLATES_FOOT) << "the camera looks at " << at[1];
-  EXPECT_LE(at[1] + MatchForm::RING_BELOW, view->GetGameHeight() - COMMENTARY)
-      << "the camera looks at " << at[1];
-  // A wide view, where the plates stand beside the ring, keeps its middle.
-  EXPECT_EQ(MatchForm::Get_ringDrop(426, 250, 120, PLATES_FOOT, COMMENTARY), 0);
+  const int behindPlates = PLATES_FOOT - (at[1] - MatchForm::RING_ABOVE);
+  const int behindBand = at[1] + MatchForm::RING_BELOW - (view->GetGameHeight() - BAND);
+  EXPECT_NEAR(behindPlates, behindBand, 1) << "the camera looks at " << at[1];
+  // A view wide and tall enough for the ring whole keeps its middle.
+  EXPECT_EQ(MatchForm::Get_ringDrop(550, 310, 120, PLATES_FOOT, BAND), 0);
+}
+
+// In a wide view the plates stand beside the ring, and the ring stands whole between the
+// excitement meter under the clock and the crowd's band along the view's foot, which hid its near
+// post and the near edge of its mat in a view only 240 high.
+TEST_P(MatchPlatesTest, TheRingStandsWholeAboveTheCrowdsBandInAWideView) {
+  using quilmar::form::MatchForm;
+  using quilmar::game::Camera;
+  // The crowd's band is 40 high, the commentary plate on it 36; the meter's foot is at 43.
+  constexpr int BAND = 40, METER_FOOT = 43;
+  machine.headlessWindow().Resize(1280, 720);
+  StartBout();
+  if (HasFatalFailure()) return;
+  MatchForm::Set_scale(100);
+  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1100, 620}}) {
+    machine.headlessWindow().Resize(w, h);
+    for (int i = 0; i < 3; i++) host.Step();
+    TakeLoggedErrors();
+    const auto view = quilmar::surface::GameView::GetInstance();
+    ASSERT_GT(view->GetGameWidth(), view->GetGameHeight()) << w << "x" << h;
+    Camera::Int2 at{};
+    Camera::ConvertScreenToCamera(Camera::pos, at);
+    EXPECT_LE(at[1] + MatchForm::RING_BELOW, view->GetGameHeight() - BAND)
+        << w << "x" << h << ": the camera looks at " << at[1];
+    EXPECT_GE(at[1] - MatchForm::RING_ABOVE, METER_FOOT)
+        << w << "x" << h << ": the camera looks at " << at[1];
+  }
 }
 
 // The hits of a hold come faster than their figures fade: each wrestler shows the figure of his

@@ -16,6 +16,7 @@
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/PressCommentData.h"
+#include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
@@ -25,6 +26,7 @@
 #include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/talk/Talk.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/screens/TownLook.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -586,6 +588,48 @@ TEST_P(LostRoundLookTest, TheBracketOfALostRoundShowsTheSecretarysFace) {
   ASSERT_GE(edge, 0) << "no box above the band";
   ASSERT_GE(skin, 0) << "no secretary in the band";
   EXPECT_GT(skin, edge + scale * 4) << "her face starts under the box's edge, below her hair";
+}
+
+// The booked match's banner waits behind a window that stands over part of it, whose edge ran
+// through the names; beside a window that leaves it clear, it stays.
+TEST_F(TownLookTest, TheMatchBannerWaitsBehindAWindowOverPartOfIt) {
+  BookSinglesAgainstGenji();
+  // The banner's first line, the week of the match; the top bar writes its date in digits.
+  const std::string date = "4m 3w";
+  struct Case {
+    int w, h;
+    bool shown;
+  };
+  // At 1280 × 720 the building window stands between the banner and the money plate, with no
+  // room for either; at 1100 × 620 it stands clear of the banner.
+  for (const Case& c : {Case{1280, 720, false}, Case{720, 900, false}, Case{1100, 620, true}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    machine.headlessWindow().Resize(c.w, c.h);
+    Settle();
+    EXPECT_TRUE(TextsAfter(8).contains(date)) << "no banner over the town";
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+    hub->Push(window);
+    EXPECT_EQ(TextsAfter(5).contains(date), c.shown);
+    window->Pop();
+    Settle();
+  }
+}
+
+// On a match day the town shows the event backdrop in place of its streets and its top bar: a
+// window over it stands in the middle, as it was given, with no bar's figures to keep clear of.
+TEST_F(TownLookTest, AWindowOverTheEventBackdropStandsInTheMiddle) {
+  BookSinglesAgainstGenji();
+  machine.headlessWindow().Resize(720, 900);
+  Settle();
+  hub->frmGame_->ChangeState(quilmar::form::GameForm::STATE_BACK);
+  const auto press = MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE);
+  hub->Push(press);
+  TextsAfter(10);
+  ASSERT_TRUE(press->hasShownWindow_) << "no window drawn";
+  // The window is 216 wide in a view 240 wide; its top is the middle of the 240 rows of play.
+  const auto view = quilmar::surface::GameView::GetInstance();
+  EXPECT_EQ(press->shownWindow_.left, 12);
+  EXPECT_EQ(press->shownWindow_.top, (view->GetGameHeight() - 240) / 2 + 120 - 203 / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
