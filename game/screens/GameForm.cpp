@@ -161,6 +161,7 @@ bool GameForm::Update() {
   // under a window, and a second step would put its talk over the menu the player just opened.
   const auto top = formMan_ ? formMan_->GetTopForm() : nullptr;
   for (int i = 0; i < steps; i++) {
+    firstStepOfFrame_ = i == 0;
     UpdateStep();
     if (formMan_ && formMan_->GetTopForm() != top) {
       // The keys that page through the window and close it are meant for it: when it is gone the
@@ -220,7 +221,9 @@ void GameForm::UpdateStep() {
   }
   switch (state_) {
     case STATE_MAIN:
-      apdat_->Update_popupMessage();
+      // The notices are read, not played: they stand as long at the fast speed as at the normal
+      // one, counting once a frame, however many steps the town takes in it.
+      if (firstStepOfFrame_) apdat_->Update_popupMessage();
       udat_->Update_effectBtmBar();
       Update_state_main();
       break;

@@ -146,6 +146,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   int64_t proc_time = 0;
   bool finish_init_ = false;
   bool first_update_ = false;
+  // Whether the update step running is the first of its frame (the fast speed runs two).
+  bool firstStepOfFrame_ = true;
   // Set by a load: the first step of the loaded town looks for a match day left unopened.
   bool loaded_ = false;
   // An event of the town whose windows stand open, and which may run again: a due event counted

@@ -18,6 +18,7 @@
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/EventData.h"
+#include "game/data/story/PopupData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/world/DelayEvent.h"
@@ -187,6 +188,26 @@ TEST_F(TownScreenTest, TheFastSpeedRunsTwoClockStepsAFrameInTheMainStateOnly) {
   town->Update();
   EXPECT_EQ(steps[UserData::PARAMI_MONTHFRAME], 3);
   town->Finish();
+  TakeErrors();
+}
+
+// A notice stands as many frames at the fast speed as at the normal one: the clock takes two steps
+// a frame, the notices one, so that none is gone before it can be read.
+TEST_F(TownScreenTest, ANoticeStandsAsLongAtTheFastSpeed) {
+  for (const int speed : {0, 1}) {
+    StartStorylessTownAtFastSpeed(false);
+    hub->save_->ints[AppData::SAVEI_GAME_SPEED] = speed;
+    hub->ClearPopupMessages();
+    hub->AddPopupMessage(0, "100");
+    int frames = 0;
+    while (hub->GetExistPopupNum(0) > 0 && frames < 400) {
+      town->Update();
+      frames++;
+    }
+    // Its display time at full height and eight frames each to slide in and out.
+    EXPECT_EQ(frames, hub->popupData_[0]->dispTime_ + 17) << "speed " << speed;
+    town->Finish();
+  }
   TakeErrors();
 }
 
