@@ -150,6 +150,7 @@ bool GameForm::Update() {
       system::friend_::MyFriend::GetInstance()->CheckRegistFriend()) {
     system::friend_::MyFriend::GetInstance()->UpdatePlayTime();
   }
+  if (std::exchange(coveredSinceLastUpdate_, false)) apdat_->Renew_shownPopups();
   const int steps = state_ == STATE_MAIN && GameInts()[AppData::SAVEI_GAME_SPEED] == 1 ? 2 : 1;
   errFunc_ = 1;
   errLine_ = 0;
@@ -171,6 +172,8 @@ bool GameForm::Update() {
       break;
     }
   }
+  // A window left over the town covers its notices until the town is updated again.
+  if (Is_underWindow()) coveredSinceLastUpdate_ = true;
   errFunc_ = -1;
   proc_time = java::lang::JSystem::CurrentTimeMillis() - start;
   udat_->paramI_[UserData::PARAMI_MONTHUPDATE_CNT] += 1;
@@ -390,6 +393,11 @@ void GameForm::Open_charaWindow(const Ref<game::Character2>& chara) {
     return;
   }
   Push(CharaInfo::Open(chara));
+}
+
+bool GameForm::Is_underWindow() const {
+  const auto top = formMan_ ? formMan_->GetTopForm() : nullptr;
+  return top && top.get() != this && top->GetId() == AppData::FORMID_SUB;
 }
 
 void GameForm::Rest_cursorUnderWindow() {

@@ -211,6 +211,42 @@ TEST_F(TownScreenTest, ANoticeStandsAsLongAtTheFastSpeed) {
   TakeErrors();
 }
 
+// A notice that a window covered near the end of its time stands its whole time again once the
+// window is gone, so that what the window hid can still be read; one that no window covered goes
+// at its time.
+TEST_F(TownScreenTest, ANoticeCoveredByAWindowStandsItsWholeTimeAfterIt) {
+  StartStorylessTownAtFastSpeed(true);
+  hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 0;
+  const auto manager = quilmar::form::FormManager::GetInstance();
+  const int time = hub->popupData_[0]->dispTime_;
+  const auto standing = [&] {
+    int frames = 0;
+    while (hub->GetExistPopupNum(0) > 0 && frames < 400) {
+      town->Update();
+      frames++;
+    }
+    return frames;
+  };
+  for (const bool covered : {false, true}) {
+    hub->ClearPopupMessages();
+    hub->AddPopupMessage(0, "100");
+    for (int i = 0; i < time; i++) town->Update();
+    if (covered) {
+      // The town's update in which a window opens over it, as its step opens one.
+      manager->Push(MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_SAVE));
+      manager->ExecuteInitAndFinish();
+      town->Update();
+      manager->Pop(manager->GetTopForm());
+      manager->ExecuteInitAndFinish();
+    }
+    // Its slide in was over long ago: in view it slides out in its last 16 frames; covered, it
+    // stands at full height for its time again from the end of its slide in, then slides out.
+    EXPECT_EQ(standing(), covered ? time + 9 : 17) << (covered ? "covered" : "in view");
+  }
+  town->Finish();
+  TakeErrors();
+}
+
 TEST_F(TownScreenTest, AWindowOpenedInTheFirstFastStepHoldsTheTownForTheRestOfTheFrame) {
   // The town's one delayed word opens a window in the frame's first step.
   StartStorylessTownAtFastSpeed(true);
