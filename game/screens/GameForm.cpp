@@ -150,6 +150,7 @@ bool GameForm::Update() {
       system::friend_::MyFriend::GetInstance()->CheckRegistFriend()) {
     system::friend_::MyFriend::GetInstance()->UpdatePlayTime();
   }
+  if (std::exchange(coveredSinceLastUpdate_, false)) apdat_->Renew_shownPopups();
   const int steps = state_ == STATE_MAIN && GameInts()[AppData::SAVEI_GAME_SPEED] == 1 ? 2 : 1;
   errFunc_ = 1;
   errLine_ = 0;
@@ -161,6 +162,7 @@ bool GameForm::Update() {
   // under a window, and a second step would put its talk over the menu the player just opened.
   const auto top = formMan_ ? formMan_->GetTopForm() : nullptr;
   for (int i = 0; i < steps; i++) {
+    firstStepOfFrame_ = i == 0;
     UpdateStep();
     if (formMan_ && formMan_->GetTopForm() != top) {
       // The keys that page through the window and close it are meant for it: when it is gone the
@@ -170,6 +172,8 @@ bool GameForm::Update() {
       break;
     }
   }
+  // A window left over the town covers its notices until the town is updated again.
+  if (Is_underWindow()) coveredSinceLastUpdate_ = true;
   errFunc_ = -1;
   proc_time = java::lang::JSystem::CurrentTimeMillis() - start;
   udat_->paramI_[UserData::PARAMI_MONTHUPDATE_CNT] += 1;
@@ -220,7 +224,9 @@ void GameForm::UpdateStep() {
   }
   switch (state_) {
     case STATE_MAIN:
-      apdat_->Update_popupMessage();
+      // The notices are read, not played: they stand as long at the fast speed as at the normal
+      // one, counting once a frame, however many steps the town takes in it.
+      if (firstStepOfFrame_) apdat_->Update_popupMessage();
       udat_->Update_effectBtmBar();
       Update_state_main();
       break;
@@ -387,6 +393,11 @@ void GameForm::Open_charaWindow(const Ref<game::Character2>& chara) {
     return;
   }
   Push(CharaInfo::Open(chara));
+}
+
+bool GameForm::Is_underWindow() const {
+  const auto top = formMan_ ? formMan_->GetTopForm() : nullptr;
+  return top && top.get() != this && top->GetId() == AppData::FORMID_SUB;
 }
 
 void GameForm::Rest_cursorUnderWindow() {

@@ -113,6 +113,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   bool ProcessBackKey() override;
   // A window has opened over the town: lets go of what the town picked and lets the cursor rest.
   void Rest_cursorUnderWindow();
+  // Whether one of the game's windows stands over the town.
+  bool Is_underWindow() const;
   bool IsTopFormMain();
   void Open_charaWindow(const Ref<game::Character2>& chara);
 
@@ -146,6 +148,10 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   int64_t proc_time = 0;
   bool finish_init_ = false;
   bool first_update_ = false;
+  // Whether the update step running is the first of its frame (the fast speed runs two).
+  bool firstStepOfFrame_ = true;
+  // Whether a window stood over the town at the end of its last update.
+  bool coveredSinceLastUpdate_ = false;
   // Set by a load: the first step of the loaded town looks for a match day left unopened.
   bool loaded_ = false;
   // An event of the town whose windows stand open, and which may run again: a due event counted

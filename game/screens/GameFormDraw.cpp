@@ -117,6 +117,8 @@ void GameForm::Draw(Graphics& g) {
   if (scale_ < SCALE_MIN1) SetScale(SCALE_MIN1);
   if (scale_ > PINCH_MAX) SetScale(PINCH_MAX);
   const int64_t start = java::lang::JSystem::CurrentTimeMillis();
+  // Under a window the notices do not show; they stand their time again once it is gone.
+  if (Is_underWindow()) coveredSinceLastUpdate_ = true;
   try {
     _draw(g);
     system::migration::MyMigration::GetInstance()->Draw(g);

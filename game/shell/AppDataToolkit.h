@@ -380,6 +380,9 @@ class AppDataToolkit {
   void RemovePopupMessages(int id);
   void ClearPopupMessages();
   void Update_popupMessage();
+  // The notices on show when a window covered the town stand their whole time again once it is
+  // gone: the window hid them, and their last moments alone could not be read.
+  void Renew_shownPopups();
   // The shown popups above the line `bottom`. `restBottom`, at or above it, is where that line
   // comes to rest while a strip under the popups rises.
   void Draw_popupMessage(Graphics& g, int bottom, int restBottom);

@@ -67,6 +67,8 @@ class Camera {
   void Draw_cameraPos(pivra::morla::ui::Graphics& g);
   bool Check_drawCursor() const;
   bool Check_drawCursor2() const;
+  // Whether the player can see the cursor: shown, not faded, and inside the view.
+  bool Is_cursorInSight() const;
   void Set_cursorChara(Ref<Character2> chara) { cursorChara_ = std::move(chara); }
   Ref<Character2> Get_cursorChara() const { return cursorChara_; }
   void Set_subTenant(Ref<Tenant> tenant, const String& /*fromStr*/) {

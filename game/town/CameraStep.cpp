@@ -119,6 +119,13 @@ void Camera::Update_pos() {
       (canvas_->CheckKeyState(Canvas::KEY_UP) || canvas_->CheckKeyState(Canvas::KEY_DOWN) ||
        canvas_->CheckKeyState(Canvas::KEY_LEFT) || canvas_->CheckKeyState(Canvas::KEY_RIGHT));
   cursorAccel_ = AppData::Clamp(static_cast<float>(diffKeyTime_) / 50.0f, 1.0f, 2.0f);
+  // Key scrolling keeps the cursor at the view's centre. A cursor the player cannot see (faded,
+  // or left beyond the view's edge, as placing a facility leaves it) comes back there with the
+  // first arrow key, as after a touch, rather than dragging the view off to where it was. While a
+  // facility is being placed the cursor is the facility's place and keeps it.
+  if (anyKey && state_ == STATE_NORMAL && !main::screens::TownIsBuilding() && !Is_cursorInSight()) {
+    touchCursorRevision = true;
+  }
   if (cursorCnt_ < CURSOR_MAX) cursorCnt_++;
   if (anyKey) {
     cursorCnt_ = 0;
@@ -444,6 +451,15 @@ bool Camera::Proc_updateTouchChara(int sx, int sy, int addW, int addH) {
   if (hitList.Size() == 0) return false;
   cursorChara_ = hitList.ElementAt(0);
   return true;
+}
+
+bool Camera::Is_cursorInSight() const {
+  if (!flg_disp || cursorCnt_ > CURSOR_MAX - 1) return false;
+  // The view shows half of its part of the scene, at the zoom it has, on each side of the camera.
+  const main::screens::SceneArea view = main::screens::TownArea();
+  if (view.gameW <= 0 || view.gameH <= 0) return true;
+  return std::fabs(cursor_pos.x_ - pos.x_) <= static_cast<float>(view.gameW / 2) &&
+         std::fabs(cursor_pos.y_ - pos.y_) <= static_cast<float>(view.gameH / 2);
 }
 
 bool Camera::Check_drawCursor2() const {

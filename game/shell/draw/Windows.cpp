@@ -11,6 +11,7 @@
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/town/BalloonRoom.h"
 
 namespace quilmar::main {
 
@@ -187,6 +188,16 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
 // The hub's white as the drawing context wants it: with its alpha.
 int White() { return Rgb(255, 255, 255); }
 
+// A window's outer edge, in pixels of the view. The lists inside keep their hand within it, and a
+// balloon of the town or the ring whose place lies under it is left out of the picture: one
+// standing partly behind it would show cut by its frame.
+void FrameDrawn(const Graphics& g, int left, int top, int width, int height) {
+  const int x = static_cast<int>(g.GetOriginX()) + left;
+  const int y = static_cast<int>(g.GetOriginY()) + top;
+  WindowFrame::Drawn(x, y, width, height);
+  game::BalloonRoom::CoverWindow(x, y, width, height);
+}
+
 }  // namespace
 
 int AppDataToolkit::Draw_window(Graphics& g, int windowW, int windowH, int /*topHeight*/,
@@ -208,8 +219,7 @@ void AppDataToolkit::Draw_window_wrestling(Graphics& g, int windowW, int windowH
   const int left = CX - windowW / 2;
   const int top = CY - windowH / 2;
   KeepTopBarFiguresWhole(g, left, top, windowW, windowH);
-  WindowFrame::Drawn(static_cast<int>(g.GetOriginX()) + left,
-                     static_cast<int>(g.GetOriginY()) + top, windowW, windowH);
+  FrameDrawn(g, left, top, windowW, windowH);
   // A 96 × 96 frame: 36-pixel corners around a 24-pixel middle that repeats.
   Draw_extendImg_tateYoko(g, pack.img[windowImgId], left, top, windowW, windowH, {0, 0, 36, 36},
                           {36, 0, 24, 36}, {60, 0, 36, 36}, {0, 0, 36, 36}, {0, 36, 36, 24},
@@ -234,8 +244,7 @@ void AppDataToolkit::Draw_window_wrestling_shop(Graphics& g, int windowW, int wi
   const int top = CY - windowH / 2;
   KeepTopBarFiguresWhole(g, left, top, windowW, windowH);
   // The shop's lists keep their hand inside this frame, as those of the standard window do.
-  WindowFrame::Drawn(static_cast<int>(g.GetOriginX()) + left,
-                     static_cast<int>(g.GetOriginY()) + top, windowW, windowH);
+  FrameDrawn(g, left, top, windowW, windowH);
   Draw_extendImg_tateYoko(g, pack.img[RESWRESTLINGCOM_IMG_WINDOW_01], left + 10, top + 36,
                           windowW - 20, windowH - 41, {0, 0, 0, 0}, {36, 0, 24, 36}, {0, 0, 0, 0},
                           {0, 0, 0, 0}, {0, 36, 36, 24}, {0, 60, 36, 36});
@@ -251,8 +260,7 @@ void AppDataToolkit::Draw_window_zoo(Graphics& g, int imgId, int /*topHeight*/,
   const auto& image = Hub().resVessaCom_->img[imgId];
   const int w = image->GetWidth();
   const int h = image->GetHeight();
-  WindowFrame::Drawn(static_cast<int>(g.GetOriginX()) + CX - w / 2,
-                     static_cast<int>(g.GetOriginY()) + CY - h / 2, w, h);
+  FrameDrawn(g, CX - w / 2, CY - h / 2, w, h);
   g.DrawImage(image, CX - w / 2, CY - h / 2);
   form::SubForm::DrawString_colorAndFontSize(g, titleStr, CX - w / 2 + w / 2, CY - h / 2 + 7,
                                              White(), 12, 2);

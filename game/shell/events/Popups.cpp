@@ -152,6 +152,14 @@ void AppDataToolkit::Update_popupMessage() {
   }
 }
 
+void AppDataToolkit::Renew_shownPopups() {
+  for (int p = 0; p < std::min(popupMessages_.Size(), 2); p++) {
+    auto entry = popupMessages_.ElementAt(p);
+    // Standing at full height from the end of its slide in; one still sliding in goes on.
+    if (entry->counter > SLIDE) entry->counter = SLIDE;
+  }
+}
+
 void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom, int restBottom) {
   const int lineBottom = bottom;
   const int shown = std::min(popupMessages_.Size(), 2);

@@ -18,6 +18,7 @@
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/EventData.h"
+#include "game/data/story/PopupData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/world/DelayEvent.h"
@@ -186,6 +187,62 @@ TEST_F(TownScreenTest, TheFastSpeedRunsTwoClockStepsAFrameInTheMainStateOnly) {
   hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 1;
   town->Update();
   EXPECT_EQ(steps[UserData::PARAMI_MONTHFRAME], 3);
+  town->Finish();
+  TakeErrors();
+}
+
+// A notice stands as many frames at the fast speed as at the normal one: the clock takes two steps
+// a frame, the notices one, so that none is gone before it can be read.
+TEST_F(TownScreenTest, ANoticeStandsAsLongAtTheFastSpeed) {
+  for (const int speed : {0, 1}) {
+    StartStorylessTownAtFastSpeed(false);
+    hub->save_->ints[AppData::SAVEI_GAME_SPEED] = speed;
+    hub->ClearPopupMessages();
+    hub->AddPopupMessage(0, "100");
+    int frames = 0;
+    while (hub->GetExistPopupNum(0) > 0 && frames < 400) {
+      town->Update();
+      frames++;
+    }
+    // Its display time at full height and eight frames each to slide in and out.
+    EXPECT_EQ(frames, hub->popupData_[0]->dispTime_ + 17) << "speed " << speed;
+    town->Finish();
+  }
+  TakeErrors();
+}
+
+// A notice that a window covered near the end of its time stands its whole time again once the
+// window is gone, so that what the window hid can still be read; one that no window covered goes
+// at its time.
+TEST_F(TownScreenTest, ANoticeCoveredByAWindowStandsItsWholeTimeAfterIt) {
+  StartStorylessTownAtFastSpeed(true);
+  hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 0;
+  const auto manager = quilmar::form::FormManager::GetInstance();
+  const int time = hub->popupData_[0]->dispTime_;
+  const auto standing = [&] {
+    int frames = 0;
+    while (hub->GetExistPopupNum(0) > 0 && frames < 400) {
+      town->Update();
+      frames++;
+    }
+    return frames;
+  };
+  for (const bool covered : {false, true}) {
+    hub->ClearPopupMessages();
+    hub->AddPopupMessage(0, "100");
+    for (int i = 0; i < time; i++) town->Update();
+    if (covered) {
+      // The town's update in which a window opens over it, as its step opens one.
+      manager->Push(MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_SAVE));
+      manager->ExecuteInitAndFinish();
+      town->Update();
+      manager->Pop(manager->GetTopForm());
+      manager->ExecuteInitAndFinish();
+    }
+    // Its slide in was over long ago: in view it slides out in its last 16 frames; covered, it
+    // stands at full height for its time again from the end of its slide in, then slides out.
+    EXPECT_EQ(standing(), covered ? time + 9 : 17) << (covered ? "covered" : "in view");
+  }
   town->Finish();
   TakeErrors();
 }

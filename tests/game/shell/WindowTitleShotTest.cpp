@@ -1,6 +1,7 @@
 // A standard window's title on real pixels, with the packed common pack of the game.
 #include "framework/graphics/context/Graphics.h"
 #include "game/shell/AppData.h"
+#include "game/town/BalloonRoom.h"
 #include "platform/ImageCodec.h"
 #include "tests/game/shell/PackShot.h"
 
@@ -67,6 +68,30 @@ TEST_F(WindowTitleShotTest, TheBandHoldsTheTitlesDescenders) {
       EXPECT_FALSE(IsBand(x, top + 21)) << x;
     }
   }
+  TakeErrors();
+}
+
+// A window over the town, such as a talk that opens as the camera moves in, leaves out the town's
+// balloons whose places lie under it, wholly or in part, rather than show them cut by its frame;
+// those clear of it stay where they are.
+TEST_F(WindowTitleShotTest, AWindowLeavesOutTheBalloonsUnderItsFrame) {
+  using quilmar::game::BalloonRoom;
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 240, 240);
+  DrawWindow(216, 120, "");
+  // The window stands from (12, 60) to (228, 180).
+  BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 1.0f);
+  struct Case {
+    const char* what;
+    BalloonRoom::Box balloon;
+    bool hidden;
+  };
+  for (const Case& c : {Case{"across the frame's left edge", {0, 100, 60, 120}, true},
+                        Case{"under the window", {80, 100, 140, 120}, true},
+                        Case{"below the window", {80, 200, 140, 220}, false}}) {
+    EXPECT_EQ(BalloonRoom::Place(c.balloon, 0).hidden, c.hidden) << c.what;
+  }
+  BalloonRoom::Close();
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 240, 240);
   TakeErrors();
 }
 

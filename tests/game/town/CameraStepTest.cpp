@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/app/canvas/Canvas.h"
 #include "game/characters/Character2.h"
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
@@ -178,6 +179,49 @@ TEST_F(CameraStepTest, ACursorRestingOnAFlyingPickUpCountsAsAHitButStartsNothing
   EXPECT_TRUE(camera.Proc_updateTouchGetBonusItemTenant(centre[0], centre[1] + 50));
   EXPECT_EQ(camera.cursorTenant_.get(), tenant.get());
   EXPECT_EQ(tenant->paramI_[Tenant::PARAMI_GETBONUS_EFF_START_HAVENUM], 5);
+  TakeErrors();
+}
+
+// Key scrolling keeps the cursor at the view's centre. A cursor the player cannot see, faded after
+// a window or left beyond the view's edge, comes back there with the first arrow key; the view
+// does not run off to where it was left. One in sight leads the view as before.
+TEST_F(CameraStepTest, AnArrowKeyBringsAnUnseenCursorBackToTheViewsCentre) {
+  using pivra::morla::ui::Canvas;
+  const auto canvas = Canvas::GetInstance();
+  ASSERT_TRUE(canvas);
+  GameForm::GAME_VIEW_W = 240;
+  GameForm::GAME_VIEW_H = 240;
+  struct Case {
+    const char* what;
+    float cursorX;
+    int count;
+    bool shown;
+    float firstX;  // the view after the first frame of Right
+  };
+  for (const Case& c :
+       {Case{"faded after a window", -100, Camera::CURSOR_MAX, true, 0},
+        Case{"beyond the view's edge", -200, 0, true, 0},
+        Case{"hidden under a finger", -100, 0, false, 0}, Case{"in sight", -100, 0, true, -100}}) {
+    camera.state_ = Camera::STATE_NORMAL;
+    camera.cursorCnt_ = c.count;
+    camera.flg_disp = c.shown;
+    camera.cursorPressCnt_ = 0;
+    Camera::touchCursorRevision = false;
+    Put(Camera::pos, 0, 0);
+    Put(Camera::cursor_pos, c.cursorX, 0);
+    canvas->KeyDown(Canvas::KEY_RIGHT);
+    canvas->DecideKeyState();
+    camera.Update_pos();
+    // A frame of Right moves the cursor 3 to 6 pixels, by how long the frame took.
+    EXPECT_NEAR(Camera::pos.x_, c.firstX, 6.0f) << c.what;
+    EXPECT_FLOAT_EQ(Camera::cursor_pos.x_, Camera::pos.x_) << c.what;
+    const float first = Camera::pos.x_;
+    camera.Update_pos();
+    EXPECT_GT(Camera::pos.x_, first) << c.what << ": Right moves the view right";
+    EXPECT_TRUE(camera.flg_disp && camera.cursorCnt_ == 0) << c.what << ": the cursor shows";
+    canvas->KeyUp(Canvas::KEY_RIGHT);
+    canvas->DecideKeyState();
+  }
   TakeErrors();
 }
 
