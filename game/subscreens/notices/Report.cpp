@@ -1,6 +1,8 @@
 // The report window (type 37): one piece of progress (a new opponent, organisation, format or
 // tournament, a move made stronger or learned, a level-up, a development, a wrestler open to
 // negotiation or a friendship bonus). The press that closes it applies its effect once.
+#include <algorithm>
+
 #include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
@@ -86,6 +88,8 @@ constexpr FixedArray<int, 5> SPONSOR_DISCOVER_ANIME{4, 8, 10, 14, 17};
 constexpr int SCENE_END = 17, PRESS_LOCK = 9;
 // The wall of the scene picture, left of its notice board.
 constexpr int SCENE_WALL_W = 52;
+// The wall's first column inside the picture's frame.
+constexpr int SCENE_WALL_LEFT = 24;
 constexpr int WORKI_REPORT_BECOMEBIG = 0;
 constexpr int RESSOUND_SND_SE00_GLAD = 206, RESSOUND_SND_LEVELUP = 12, RESSOUND_SND_SE_PURIN_A = 15,
               RESSOUND_SND_SE_PINGPONG = 14;
@@ -111,6 +115,16 @@ int PersonaOf(const SubForm& f) {
   const int r = f.reportId_;
   const bool masked = !(r >= ACTION_POWERUP && r <= ATTACKTYPE_LVUP);
   return masked ? f.charaData_->Get_maskTeamId(1) : 0;
+}
+
+// Where a figure at x whose pixels reach from x + left to x + right stands wholly inside the
+// wall, one pixel inside its frame. One wider than the wall starts at its left edge and passes
+// behind the notice board, which stands in front of the wall, rather than be cut by the picture's
+// frame.
+int PlaceOnWall(int x, int left, int right) {
+  const int first = SCENE_WALL_LEFT, end = SCENE_WALL_LEFT + SCENE_WALL_W - 1;
+  if (right - left >= end - first) return first - left;
+  return std::clamp(x, first - left, end - right);
 }
 
 int Hop(int fr) {
@@ -157,10 +171,15 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
     // his figure, so a partner would be a second copy of him. Clipped to the wall, one pixel
     // inside: a move that reaches forward would stand him on the frame of the notice board,
     // which fills the picture's right part.
-    g.PushClip(24, 148 - k, SCENE_WALL_W - 1, back->GetHeight() - 2);
-    f.udat_->Draw_subWindowChara_newVer(g, x, ground, Ptr<data::ActionData>(f.actionData_), true, 0,
-                                        fr, f.charaData_->id_, 1, 0, 0, true, -1, false, false,
-                                        true);
+    // The wrestler stands at x 49 where the whole move fits there; a move that reaches further
+    // to one side moves him the other way, as far as it needs.
+    const Ptr<data::ActionData> move(f.actionData_);
+    const auto reach =
+        f.udat_->Get_subWindowCharaReach(g, x, ground, move, f.charaData_->id_, 1, true);
+    x = PlaceOnWall(x, reach[0], reach[2]);
+    g.PushClip(SCENE_WALL_LEFT, 148 - k, SCENE_WALL_W - 1, back->GetHeight() - 2);
+    f.udat_->Draw_subWindowChara_newVer(g, x, ground, move, true, 0, fr, f.charaData_->id_, 1, 0, 0,
+                                        true, -1, false, false, true);
     g.PopClip();
   } else {
     const int face = r == ACTION_POWERUP || r == ATTACKTYPE_LVUP ? 2 : 0;
