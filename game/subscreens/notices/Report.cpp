@@ -286,8 +286,11 @@ void DrawLines(SubForm& f, Graphics& g, int k) {
       const String name = Line("<0>が", f.charaData_->Get_name(0));
       const int size = SubForm::Get_strFitLen_fontSize(g, name, 10, 133, 7);
       const int w = SubForm::Get_strLen(g, name, size);
-      f.charaData_->Draw_faceIcon2(g, 150 - (w + 18) / 2, y1 - 3, 1, 0, 1, 0, false);
-      SubForm::DrawString2_colorAndFontSize(g, name, 150 + (w + 18) / 2, y1, AppData::COLOR_BLACK,
+      // Two pixels lower than the other reports' first lines, as the move kind's level-up: the
+      // face icon, taller than a line, stood on the board's top frame.
+      const int y = y1 + 2;
+      f.charaData_->Draw_faceIcon2(g, 150 - (w + 18) / 2, y - 3, 1, 0, 1, 0, false);
+      SubForm::DrawString2_colorAndFontSize(g, name, 150 + (w + 18) / 2, y, AppData::COLOR_BLACK,
                                             size, Graphics::ANCHOR_RIGHT);
       DrawText(g, moveName(), 148, y2 + 1, 133);
       DrawText(g, Line("を習得しました!"), 148, y3, 133);
@@ -310,15 +313,18 @@ void DrawLines(SubForm& f, Graphics& g, int k) {
       const int lvW = SubForm::Get_drawStrLvLen(false);
       const int levelW = 8 * AppData::GetFig(f.value2_);
       int x = 150 - (iconW + 2 + wordW + 4 + lvW + 2 + levelW) / 2;
-      data::ActionData::Draw_categoryIcon(g, x, y1 - 3, Graphics::ANCHOR_LEFT, f.value1_);
+      // Two pixels lower than the other reports' first lines: the plate, taller than a line,
+      // stood on the board's top frame.
+      const int y = y1 + 2;
+      data::ActionData::Draw_categoryIcon(g, x, y - 3, Graphics::ANCHOR_LEFT, f.value1_);
       x += iconW + 2;
       if (!word.IsEmpty()) {
-        SubForm::DrawString2_colorAndFontSize(g, word, x, y1, AppData::COLOR_BLACK, 10,
+        SubForm::DrawString2_colorAndFontSize(g, word, x, y, AppData::COLOR_BLACK, 10,
                                               Graphics::ANCHOR_LEFT);
       }
       x += wordW + 4;
-      SubForm::Draw_strLv(g, x, y1, Graphics::ANCHOR_LEFT, false);
-      hub.DrawNumImage2(g, 2, f.value2_, x + lvW + 2, y1, 0, Graphics::ANCHOR_LEFT);
+      SubForm::Draw_strLv(g, x, y, Graphics::ANCHOR_LEFT, false);
+      hub.DrawNumImage2(g, 2, f.value2_, x + lvW + 2, y, 0, Graphics::ANCHOR_LEFT);
       DrawText(g, Line("になりました!"), 148, y2, 133);
       DrawText(g, Line("<0> <1> GET!", Blue(Line("強化ポイント")) + "\t3"), 148, y3, 133);
       break;

@@ -612,6 +612,7 @@ TEST_F(TownLookJaTest, AMoveKindsLevelUpStandsBesideItsPlate) {
   test::DrawnTexts texts;
   for (int frame = 0; frame < 30; frame++) host.Step();
   TakeLoggedErrors();
+  KeepShot("move-kind-level-up-ja");
   const std::string kind = ActionData::ATTACKTYPE_NAME[2];
   ASSERT_TRUE(texts.areas.contains(kind)) << kind << " is not drawn";
   ASSERT_TRUE(texts.areas.contains("が"));
