@@ -202,13 +202,14 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
   }
   if (greeting) {
     // A greeting stays on the scene's wall, left of the notice board that fills the picture's
-    // right part.
-    hub.Draw_fukidashi_inside(
-        g, SubForm::LT(greeting), x - (n - 1) * 15 / 2,
+    // right part, and below the picture's top frame, where it would stand over the window's
+    // band: its tip then reaches a little over the speaker's hair.
+    const int y =
         r == ENEMY_APPEAR_TAG || (r >= ORGANIZATION_APPEAR && r <= ORGANIZATION_TOURNAMENT)
             ? ground + CharacterData::Get_fukidashiAy()
-            : balloonY,
-        AppData::COLOR_BLACK, 10, 24, 23 + SCENE_WALL_W);
+            : balloonY;
+    hub.Draw_fukidashi_inside(g, SubForm::LT(greeting), x - (n - 1) * 15 / 2, std::max(y, 148 - k),
+                              AppData::COLOR_BLACK, 10, 24, 23 + SCENE_WALL_W);
   }
 }
 
