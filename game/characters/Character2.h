@@ -485,7 +485,9 @@ class Character2 : public Shareable, public PersonConstants {
   // meters, balloons, rising figures and marks) waits, to be drawn over the whole scene: nothing
   // that stands in front of a person covers what he says or gains.
   static void Hold_floating();
-  // Draws what waited, in the order its persons were drawn, and stops holding.
+  // Draws what waited, in the order its persons were drawn, and stops holding: first everybody's
+  // meters, marks and balloons, then everybody's rising figures and effects, so that no meter of
+  // one drawn later covers the gain rising over another.
   static void Draw_floating(Graphics& g);
   void Draw_matchGuest_staticRender(Graphics& g, int index);
   int Get_physicalRate() const;
@@ -1203,8 +1205,10 @@ class Character2 : public Shareable, public PersonConstants {
   void Draw_physicalMeter(Graphics& g, int x, int y);
   bool Has_recoverEffect(bool shownOnly) const;
   void Draw_wrestlingParts(Graphics& g, int x, int y);
-  // What floats over a person drawn at (x, y) with a town or a wrestling sprite set.
-  void Draw_floatingOver(Graphics& g, int x, int y, bool wrestling);
+  // What floats over a person drawn at (x, y) with a town or a wrestling sprite set: his meters,
+  // marks and balloon where `under`, his rising figures and effects where `over`.
+  void Draw_floatingOver(Graphics& g, int x, int y, bool wrestling, bool under = true,
+                         bool over = true);
   // A sprite set and image of a pack; nothing when either is missing.
   // The start of an action: the second performer's offset from the leader, and the commentary,
   // balloon and combo of the leading performer.

@@ -293,8 +293,8 @@ void GameForm::Draw_topBar(Graphics& g) {
   g.DrawImage(com->img[RESWRESTLINGCOM_IMG_TOPBAR], 0, 0);
   CoverImage(com->img[RESWRESTLINGCOM_IMG_TOPBAR], 0, 0);
   if (const auto& right = com->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT]) {
-    g.DrawImage(right, static_cast<float>(w - right->GetWidth()), 3);
-    CoverImage(right, w - right->GetWidth(), 3);
+    g.DrawImage(right, static_cast<float>(w - right->GetWidth()), 0);
+    CoverImage(right, w - right->GetWidth(), 0);
   }
   if (apdat_->resCom_) {
     apdat_->resCom_->DrawSeb(g, 0, 0, RESCOM_SEB_TOPBAR_SEASON,

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
@@ -181,6 +183,13 @@ class UserData : public UserDataParams, public UserDataConstants {
                                   int setDirect, int gameFlag, int teamId, bool drawShadow,
                                   int organizationColorIndex, bool drawCostume, bool drawAura,
                                   bool animeOne);
+  // The box that the visible pixels of a move fill, over one whole loop of it, drawn as the call
+  // above draws it animated at (ox, oy) with no shadow, costume or aura: {left, top, right, bottom}
+  // from (ox, oy). Measured once for each move, wrestler, direction and count of persons, by
+  // drawing the loop where nothing shows; the empty box {0, 0, 0, 0} for a move that shows nothing.
+  FixedArray<int, 4> Get_subWindowCharaReach(Graphics& g, int ox, int oy,
+                                             Ptr<data::ActionData> actionData, int setDataId,
+                                             int setDirect, bool animeOne);
   static void Draw_chara_fromData(Graphics& g, int ox, int oy, int dataId,
                                   Ptr<data::CharaSebSetData> seb, int direct, int animeIndex,
                                   int gameFlag = 0);
@@ -646,6 +655,7 @@ class UserData : public UserDataParams, public UserDataConstants {
   // ---- Class-level work data
 
   static inline Vector3D work_movePos;
+  std::map<std::tuple<int, int, int, bool>, FixedArray<int, 4>> subWindowCharaReach_;
   static inline Vector<Ref<Tenant>> work_drawTenantList;
   static inline FixedArray<FixedArray<Vector3D, 4>, COLLISIONID_MAX> COLLISION_GPOS{};
   static inline FixedArray<bool, 6> isBuildNew{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "framework/graphics/geometry/Matrix.h"
 #include "framework/graphics/geometry/Rectangle.h"
 
 namespace pivra::morla::ui {
@@ -31,6 +32,13 @@ class DrawObserver {
   // The same image with the rectangle it fills, in screen pixels from the top left, before
   // clipping.
   virtual void OnImageArea(Image& /*image*/, const graphics::RectangleF& /*area*/) {}
+  // The same again, for a tool that must know which of the image's pixels land where: the part of
+  // the image taken, in its own pixels, the rectangle it fills in drawing terms, the transform from
+  // those to screen pixels, and the flip (Graphics::FLIP_HORIZONTAL, FLIP_VERTICAL) about the
+  // rectangle's middle. Before clipping.
+  virtual void OnImagePart(Image& /*image*/, const graphics::RectangleF& /*source*/,
+                           const graphics::RectangleF& /*target*/, const Matrix& /*toScreen*/,
+                           int /*flip*/) {}
   // Sprites were asked of a frame that the set lacks. Calls that wrap the frame never are.
   virtual void OnMissingFrame(const Seb& /*seb*/, int /*frame*/) {}
 };

@@ -117,10 +117,22 @@ void Graphics::_drawImage(Image& image, Box dst, Box src) {
   if (hasImageClip && !CutToImageClip(image, dst, src)) return;
   if (DrawObserver::current) {
     DrawObserver::current->OnImage(image);
+    // A local matrix acts about the point the image is drawn at (see BeginRenderMatrix), not
+    // about the drawing's origin.
+    Matrix toScreen = screenMatrix_;
+    if (!localMatrixStack_.empty() && !CheckLocalCoordinate()) {
+      toScreen = Matrix::Translate(-dst.x, -dst.y)
+                     .PostConcat(GetLocalMatrix())
+                     .PostConcat(Matrix::Translate(dst.x, dst.y))
+                     .PostConcat(worldMatrix_);
+    }
     float left = dst.x, top = dst.y, right = dst.x + dst.width, bottom = dst.y + dst.height;
-    screenMatrix_.MapPoints(left, top);
-    screenMatrix_.MapPoints(right, bottom);
+    toScreen.MapPoints(left, top);
+    toScreen.MapPoints(right, bottom);
     DrawObserver::current->OnImageArea(image, {left, top, right, bottom});
+    DrawObserver::current->OnImagePart(image, {src.x, src.y, src.x + src.width, src.y + src.height},
+                                       {dst.x, dst.y, dst.x + dst.width, dst.y + dst.height},
+                                       toScreen, flipmode_);
   }
 
   if (flipmode_ == FLIP_NONE) return DrawUnflipped(image, dst, src);

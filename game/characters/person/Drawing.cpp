@@ -569,7 +569,8 @@ void Character2::Draw_floating(Graphics& g) {
       KeepMeterClear(f.x, f.y);
     }
   }
-  for (const Floating& f : held) f.person->Draw_floatingOver(g, f.x, f.y, f.wrestling);
+  for (const Floating& f : held) f.person->Draw_floatingOver(g, f.x, f.y, f.wrestling, true, false);
+  for (const Floating& f : held) f.person->Draw_floatingOver(g, f.x, f.y, f.wrestling, false, true);
 }
 
 void Character2::Draw_chara(Graphics& g, int x, int y) {
@@ -603,14 +604,19 @@ void Character2::Draw_chara_wrestling(Graphics& g, int x, int y) {
   effect_pos[1] = y;
 }
 
-void Character2::Draw_floatingOver(Graphics& g, int x, int y, bool wrestling) {
+void Character2::Draw_floatingOver(Graphics& g, int x, int y, bool wrestling, bool under,
+                                   bool over) {
   const bool touchBalloon = Is_exist_touchFukidashi();
+  if (!under) {
+    if (over) Draw_effect(g, x, y, -49);
+    return;
+  }
   if (!wrestling) {
     if (Has_recoverEffect(false) || Check_gameFlag(GAMEFLAG_DRAW_PHYSICALBAR)) {
       Draw_physicalMeter(g, x, y - 45);
     }
     if (touchBalloon) Draw_touchFukidashi(g, x + draw_param[DRAW_OX], y + draw_param[DRAW_OY]);
-    Draw_effect(g, x, y, -49);
+    if (over) Draw_effect(g, x, y, -49);
     return;
   }
   if (Has_recoverEffect(true) || Check_gameFlag(GAMEFLAG_DRAW_PHYSICALBAR)) {
@@ -630,7 +636,7 @@ void Character2::Draw_floatingOver(Graphics& g, int x, int y, bool wrestling) {
     const int sx = direct == 1 || direct == 3 ? x - 10 : x - 16;
     Draw_sleepEff(g, sx, y - 1, direct, paramI_[PARAMI_SLEEP_CNT]);
   }
-  Draw_effect(g, x, y, -49);
+  if (over) Draw_effect(g, x, y, -49);
 }
 
 void Character2::Draw_wrestlingParts(Graphics& g, int x, int y) {

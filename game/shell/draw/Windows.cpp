@@ -58,7 +58,7 @@ Vector<Figure> TopBarFigures(int viewW, bool withPanel) {
   // The money and points plate itself, with the points' icons and two pixels around it: a window
   // that would stand over its icons or with a corner against its edge keeps clear of all of it,
   // where the view has a place for that, and covers none of it.
-  constexpr int PANEL_W = 112, PANEL_TOP = 3, PANEL_H = 36, PANEL_GAP = 2;
+  constexpr int PANEL_W = 112, PANEL_TOP = 0, PANEL_H = 39, PANEL_GAP = 2;
   if (withPanel) {
     figures.Add({viewW - PANEL_W - PANEL_GAP, viewW, PANEL_TOP, PANEL_TOP + PANEL_H + PANEL_GAP});
   }

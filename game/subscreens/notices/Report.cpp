@@ -1,6 +1,8 @@
 // The report window (type 37): one piece of progress (a new opponent, organisation, format or
 // tournament, a move made stronger or learned, a level-up, a development, a wrestler open to
 // negotiation or a friendship bonus). The press that closes it applies its effect once.
+#include <algorithm>
+
 #include "Rows.h"
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/input/Keys.h"
@@ -86,6 +88,8 @@ constexpr FixedArray<int, 5> SPONSOR_DISCOVER_ANIME{4, 8, 10, 14, 17};
 constexpr int SCENE_END = 17, PRESS_LOCK = 9;
 // The wall of the scene picture, left of its notice board.
 constexpr int SCENE_WALL_W = 52;
+// The wall's first column inside the picture's frame.
+constexpr int SCENE_WALL_LEFT = 24;
 constexpr int WORKI_REPORT_BECOMEBIG = 0;
 constexpr int RESSOUND_SND_SE00_GLAD = 206, RESSOUND_SND_LEVELUP = 12, RESSOUND_SND_SE_PURIN_A = 15,
               RESSOUND_SND_SE_PINGPONG = 14;
@@ -111,6 +115,16 @@ int PersonaOf(const SubForm& f) {
   const int r = f.reportId_;
   const bool masked = !(r >= ACTION_POWERUP && r <= ATTACKTYPE_LVUP);
   return masked ? f.charaData_->Get_maskTeamId(1) : 0;
+}
+
+// Where a figure at x whose pixels reach from x + left to x + right stands wholly inside the
+// wall, one pixel inside its frame. One wider than the wall starts at its left edge and passes
+// behind the notice board, which stands in front of the wall, rather than be cut by the picture's
+// frame.
+int PlaceOnWall(int x, int left, int right) {
+  const int first = SCENE_WALL_LEFT, end = SCENE_WALL_LEFT + SCENE_WALL_W - 1;
+  if (right - left >= end - first) return first - left;
+  return std::clamp(x, first - left, end - right);
 }
 
 int Hop(int fr) {
@@ -157,10 +171,15 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
     // his figure, so a partner would be a second copy of him. Clipped to the wall, one pixel
     // inside: a move that reaches forward would stand him on the frame of the notice board,
     // which fills the picture's right part.
-    g.PushClip(24, 148 - k, SCENE_WALL_W - 1, back->GetHeight() - 2);
-    f.udat_->Draw_subWindowChara_newVer(g, x, ground, Ptr<data::ActionData>(f.actionData_), true, 0,
-                                        fr, f.charaData_->id_, 1, 0, 0, true, -1, false, false,
-                                        true);
+    // The wrestler stands at x 49 where the whole move fits there; a move that reaches further
+    // to one side moves him the other way, as far as it needs.
+    const Ptr<data::ActionData> move(f.actionData_);
+    const auto reach =
+        f.udat_->Get_subWindowCharaReach(g, x, ground, move, f.charaData_->id_, 1, true);
+    x = PlaceOnWall(x, reach[0], reach[2]);
+    g.PushClip(SCENE_WALL_LEFT, 148 - k, SCENE_WALL_W - 1, back->GetHeight() - 2);
+    f.udat_->Draw_subWindowChara_newVer(g, x, ground, move, true, 0, fr, f.charaData_->id_, 1, 0, 0,
+                                        true, -1, false, false, true);
     g.PopClip();
   } else {
     const int face = r == ACTION_POWERUP || r == ATTACKTYPE_LVUP ? 2 : 0;
@@ -183,13 +202,14 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
   }
   if (greeting) {
     // A greeting stays on the scene's wall, left of the notice board that fills the picture's
-    // right part.
-    hub.Draw_fukidashi_inside(
-        g, SubForm::LT(greeting), x - (n - 1) * 15 / 2,
+    // right part, and below the picture's top frame, where it would stand over the window's
+    // band: its tip then reaches a little over the speaker's hair.
+    const int y =
         r == ENEMY_APPEAR_TAG || (r >= ORGANIZATION_APPEAR && r <= ORGANIZATION_TOURNAMENT)
             ? ground + CharacterData::Get_fukidashiAy()
-            : balloonY,
-        AppData::COLOR_BLACK, 10, 24, 23 + SCENE_WALL_W);
+            : balloonY;
+    hub.Draw_fukidashi_inside(g, SubForm::LT(greeting), x - (n - 1) * 15 / 2, std::max(y, 148 - k),
+                              AppData::COLOR_BLACK, 10, 24, 23 + SCENE_WALL_W);
   }
 }
 
@@ -267,8 +287,11 @@ void DrawLines(SubForm& f, Graphics& g, int k) {
       const String name = Line("<0>が", f.charaData_->Get_name(0));
       const int size = SubForm::Get_strFitLen_fontSize(g, name, 10, 133, 7);
       const int w = SubForm::Get_strLen(g, name, size);
-      f.charaData_->Draw_faceIcon2(g, 150 - (w + 18) / 2, y1 - 3, 1, 0, 1, 0, false);
-      SubForm::DrawString2_colorAndFontSize(g, name, 150 + (w + 18) / 2, y1, AppData::COLOR_BLACK,
+      // Two pixels lower than the other reports' first lines, as the move kind's level-up: the
+      // face icon, taller than a line, stood on the board's top frame.
+      const int y = y1 + 2;
+      f.charaData_->Draw_faceIcon2(g, 150 - (w + 18) / 2, y - 3, 1, 0, 1, 0, false);
+      SubForm::DrawString2_colorAndFontSize(g, name, 150 + (w + 18) / 2, y, AppData::COLOR_BLACK,
                                             size, Graphics::ANCHOR_RIGHT);
       DrawText(g, moveName(), 148, y2 + 1, 133);
       DrawText(g, Line("を習得しました!"), 148, y3, 133);
@@ -291,15 +314,18 @@ void DrawLines(SubForm& f, Graphics& g, int k) {
       const int lvW = SubForm::Get_drawStrLvLen(false);
       const int levelW = 8 * AppData::GetFig(f.value2_);
       int x = 150 - (iconW + 2 + wordW + 4 + lvW + 2 + levelW) / 2;
-      data::ActionData::Draw_categoryIcon(g, x, y1 - 3, Graphics::ANCHOR_LEFT, f.value1_);
+      // Two pixels lower than the other reports' first lines: the plate, taller than a line,
+      // stood on the board's top frame.
+      const int y = y1 + 2;
+      data::ActionData::Draw_categoryIcon(g, x, y - 3, Graphics::ANCHOR_LEFT, f.value1_);
       x += iconW + 2;
       if (!word.IsEmpty()) {
-        SubForm::DrawString2_colorAndFontSize(g, word, x, y1, AppData::COLOR_BLACK, 10,
+        SubForm::DrawString2_colorAndFontSize(g, word, x, y, AppData::COLOR_BLACK, 10,
                                               Graphics::ANCHOR_LEFT);
       }
       x += wordW + 4;
-      SubForm::Draw_strLv(g, x, y1, Graphics::ANCHOR_LEFT, false);
-      hub.DrawNumImage2(g, 2, f.value2_, x + lvW + 2, y1, 0, Graphics::ANCHOR_LEFT);
+      SubForm::Draw_strLv(g, x, y, Graphics::ANCHOR_LEFT, false);
+      hub.DrawNumImage2(g, 2, f.value2_, x + lvW + 2, y, 0, Graphics::ANCHOR_LEFT);
       DrawText(g, Line("になりました!"), 148, y2, 133);
       DrawText(g, Line("<0> <1> GET!", Blue(Line("強化ポイント")) + "\t3"), 148, y3, 133);
       break;

@@ -542,3 +542,41 @@ TEST_F(TownDepthLookTest, TwoWrestlersGainsSideBySideStandApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wrestler's gain rising over his head stays whole over the HP meter of one drawn after him,
+// in front: the meters and balloons of everybody go under everybody's gains. The meter of a
+// sparring partner covered the last figure of three gains beside the practice ring.
+TEST_F(TownDepthLookTest, AWrestlersGainShowsOverTheMeterOfOneInFrontOfHim) {
+  const auto [behind, front] = StartStillTownWithTwo();
+  ASSERT_TRUE(behind && front);
+  const FixedArray<int, 2> open = OpenFloor();
+  ASSERT_GE(open[0], 0) << "no open floor";
+  // The one in front a third of a tile nearer, so that his meter meets the other's gain.
+  Stand(behind, open);
+  Stand(front, open);
+  front->pos_.Set(front->pos_.GetX(), 0, front->pos_.GetZ() - 30);
+  LookAt(open, 30, 20);
+  const auto show = [&](bool gain, bool meter) {
+    behind->effect_.RemoveAllElements();
+    if (gain) behind->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -37, 0, {0, 1});
+    if (meter) {
+      front->On_gameFlag(Character2::GAMEFLAG_DRAW_PHYSICALBAR);
+    } else {
+      front->Off_gameFlag(Character2::GAMEFLAG_DRAW_PHYSICALBAR);
+    }
+    return Shot();
+  };
+  const platform::Bitmap bare = show(false, false);
+  const platform::Bitmap meter = show(false, true);
+  const platform::Bitmap gain = show(true, false);
+  const platform::Bitmap both = show(true, true);
+  KeepShot("gain-over-a-meter");
+  ASSERT_GT(Changed(gain, bare), 0) << "no gain drawn";
+  ASSERT_GT(Changed(meter, bare), 0) << "no meter drawn";
+  ASSERT_GT(Covered(meter, bare, gain), 0) << "the gain and the meter do not meet";
+  EXPECT_EQ(Covered(gain, bare, both), 0) << "the meter covers the gain";
+}
+
+}  // namespace

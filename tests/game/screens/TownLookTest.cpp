@@ -410,7 +410,7 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
                                  {"money", viewW - 48, viewW - 6, 6, 19},
                                  {"training points", viewW - 83, viewW - 59, 26, 36},
                                  {"satisfaction points", viewW - 30, viewW - 6, 26, 36}};
-  const Box panel{"money panel", viewW - 114, viewW, 3, 41};
+  const Box panel{"money panel", viewW - 114, viewW, 0, 41};
   const std::vector<std::pair<std::string, std::function<Ref<SubForm>()>>> windows{
       {"the learning page", [&] { return TypeLearn::Open(hub->typeData_[0], wrestler, false); }},
       {"the wrestler information",

@@ -612,6 +612,7 @@ TEST_F(TownLookJaTest, AMoveKindsLevelUpStandsBesideItsPlate) {
   test::DrawnTexts texts;
   for (int frame = 0; frame < 30; frame++) host.Step();
   TakeLoggedErrors();
+  KeepShot("move-kind-level-up-ja");
   const std::string kind = ActionData::ATTACKTYPE_NAME[2];
   ASSERT_TRUE(texts.areas.contains(kind)) << kind << " is not drawn";
   ASSERT_TRUE(texts.areas.contains("が"));
@@ -1060,3 +1061,81 @@ TEST_F(TownLookTest, TheInstructionStripShowsTheWrestlersHeadAndChestWithinIt) {
 }
 
 }  // namespace
+
+// A move just learned is performed whole inside the report's scene: every pixel of the figure that
+// is drawn under the scene's clip, in every frame of the move, lies inside that clip, for every
+// move a wrestler learns; one wider than the wall is whole up to the notice board on its right.
+// Leg Screw and Armbar reached over the wall's left edge.
+TEST_F(TownLookTest, EveryNewMoveIsPerformedWholeOnTheScenesWall) {
+  using pivra::morla::graphics::RectangleF;
+  using pivra::morla::ui::Graphics;
+  using pivra::morla::ui::Image;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  // The pieces of a wrestler's figure, from the packs his parts are drawn from.
+  std::set<const Image*> parts;
+  for (const auto& pack : {hub->resCharaW2Upper_, hub->resCharaW2Lower_, hub->resCharaW2FrontHand_,
+                           hub->resCharaW2BehindHand_, hub->resCharaW2Costume_,
+                           hub->resCharaW3Upper_, hub->resCharaW3Lower_, hub->resCharaW3FrontHand_,
+                           hub->resCharaW3BehindHand_, hub->resCharaWHead_}) {
+    for (int i = 0; pack && i < pack->img.Length(); i++) {
+      if (pack->img[i]) parts.insert(pack->img[i].get());
+    }
+  }
+  // Where the visible pixels of the pieces drawn under a clip as narrow as the wall reach, and
+  // that clip, in screen pixels; the wrestler's face icon beside the lines is drawn from the same
+  // packs, in a clip of its own.
+  struct Overhang : pivra::morla::ui::DrawObserver {
+    explicit Overhang(const std::set<const Image*>& p) : parts(p) { current = this; }
+    ~Overhang() override { current = nullptr; }
+    void OnImagePart(Image& image, const RectangleF& source, const RectangleF& target,
+                     const pivra::morla::ui::Matrix& toScreen, int flip) override {
+      const auto g = Graphics::GetCurrent();
+      if (!parts.contains(&image) || !g) return;
+      const auto clip = g->GetClip();
+      if (clip[2] < 80 || clip[2] > 120) return;
+      clipped++;
+      const int w = static_cast<int>(source.Width()), h = static_cast<int>(source.Height());
+      const auto pixels =
+          image.GetARGBPixels(static_cast<int>(source.left), static_cast<int>(source.top), w, h);
+      for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+          if ((static_cast<unsigned>(pixels[y * w + x]) >> 24) < 8) continue;
+          // The pixel's middle, flipped about the rectangle's middle where the piece is.
+          float px = target.left + (x + 0.5f) * target.Width() / w;
+          float py = target.top + (y + 0.5f) * target.Height() / h;
+          if (flip & Graphics::FLIP_HORIZONTAL) px = target.left + target.right - px;
+          if (flip & Graphics::FLIP_VERTICAL) py = target.top + target.bottom - py;
+          toScreen.MapPoints(px, py);
+          left = std::min(left, px);
+          right = std::max(right, px);
+          clipLeft = static_cast<float>(clip[0]);
+          clipRight = static_cast<float>(clip[0] + clip[2]);
+        }
+      }
+    }
+    const std::set<const Image*>& parts;
+    int clipped = 0;
+    float left = 1e9f, right = -1e9f, clipLeft = 0, clipRight = 0;
+  };
+  int shown = 0;
+  for (const auto& move : hub->actionData_) {
+    if (!move || move->attackType_ <= 0 || move->name_.IsNullOrEmpty()) continue;
+    quilmar::main::open::OpenReport({.id = quilmar::main::open::ReportIds::REPORTID_ACTION_LEARN,
+                                     .person = wrestler,
+                                     .move = move});
+    Overhang outside(parts);
+    const std::string name = move->name_.Utf8();
+    for (int frame = 0; frame < move->Get_sumAnimeTime() + 2; frame++) host.Step();
+    FormManagerBase::GetInstance()->GetTopForm()->Pop();
+    host.Step();
+    if (outside.clipped == 0) continue;
+    shown++;
+    // Pixel middles; a move wider than the wall passes behind the notice board on its right.
+    EXPECT_GE(outside.left, outside.clipLeft) << name << " is cut by the wall's left edge";
+    if (outside.right - outside.left < outside.clipRight - outside.clipLeft) {
+      EXPECT_LE(outside.right, outside.clipRight) << name << " is cut by the notice board";
+    }
+  }
+  EXPECT_GT(shown, 50) << "too few moves drawn on the wall";
+}
