@@ -3,6 +3,7 @@
 #include "game/screens/GameForm.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "framework/app/canvas/Canvas.h"
@@ -205,6 +206,7 @@ void GameForm::UpdateStep() {
   Script();
   apdat_->Update_effect();
   const Array<int> sys = SystemInts();
+  std::optional<FormManager::OpeningByItself> byItself(std::in_place);
   if (sys[AppData::SYSSAVEI_REVIEWED] == 1 && sys[AppData::SYSSAVEI_REVIEWED_GET_PREZENT] != 1) {
     sys[AppData::SYSSAVEI_REVIEWED_GET_PREZENT] = 1;
     apdat_->ExecEvent(EVENT_REVIEW_RECEIVE, Comma(REVIEW_PRESENT_MONEY) + Get_unit(), nullptr, 0,
@@ -218,6 +220,7 @@ void GameForm::UpdateStep() {
       apdat_->ExecEvent(EVENT_INIT_MONEY_MINUS2, nullptr, nullptr, 0, -1, 0, 0);
     }
   }
+  byItself.reset();
   switch (state_) {
     case STATE_MAIN:
       apdat_->Update_popupMessage();
@@ -239,6 +242,8 @@ void GameForm::UpdateStep() {
     return;
   }
   if (state_ != STATE_MAIN) return;
+  // The hour's marks, the week's and the month's turn open their windows by themselves.
+  const FormManager::OpeningByItself turn;
   const int progress = Proc_hourUpdate(Get_progressFrame());
   udat_->paramI_[UserData::PARAMI_MONTHCNT_OLD] = udat_->paramI_[UserData::PARAMI_MONTHCNT];
   udat_->paramI_[UserData::PARAMI_MONTHCNT] += 1;
@@ -324,9 +329,12 @@ void GameForm::Update_state_main() {
   }
   // The booking ends with its match, so a loaded town that still waits for today's match lost
   // its match day to a quit.
-  if (std::exchange(loaded_, false) && Resume_matchDay()) return;
-  // A soft key's press from the keyboard: the town's queued events wait in the frame it lands.
-  if (!canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2) && Run_townEvents()) return;
+  {
+    const FormManager::OpeningByItself due;
+    if (std::exchange(loaded_, false) && Resume_matchDay()) return;
+    // A soft key's press from the keyboard: the town's queued events wait in the frame it lands.
+    if (!canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2) && Run_townEvents()) return;
+  }
   udat_->Update();
   const bool select = canvas_->CheckKeyPulse(Canvas::KEY_SELECT);
   const bool key3 = canvas_->CheckKeyRepeat(Canvas::KEY_3);

@@ -370,7 +370,7 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
           if (window == Window::Question) return forms->GetFormIndex(shown) < 0;
           return sub->textIdx_ >= 1 || forms->GetFormIndex(shown) < 0;
         };
-        for (const int clickAt : {200, 500, 900, 1500}) {
+        for (const int clickAt : {200, 500, 900, 1600}) {
           while (JSystem::CurrentTimeMillis() - at < clickAt) Step(1);
           machine.input().PostMouseButton(0, true);
           Step(1);
@@ -405,6 +405,110 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
   }
   machine.headlessWindow().Resize(480, 600);
   Settle();
+}
+
+// A click on the town's ground, let go just before the town's own turn opens a talk, is no press
+// that the talk answers: the talk holds off the clicks and the Returns the player planned for the
+// town as any window that opened by itself does, and its first page stays until he has seen it.
+TEST_F(MenuClickTest, ATalkTheTownsTurnOpensJustAfterAClickOnTheTownKeepsItsFirstPage) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  const auto forms = FormManagerBase::GetInstance();
+  // The ground beside the office, where a click picks nothing.
+  const float x = 60, y = 150;
+  struct Case {
+    int dueAfter;  // frames after the click let go before the talk comes due
+    bool keys;     // the player goes on with Returns, else with clicks
+  };
+  for (const auto [dueAfter, keys] :
+       {Case{0, false}, Case{2, false}, Case{0, true}, Case{3, true}}) {
+    SCOPED_TRACE(std::string("due ") + std::to_string(dueAfter) + " frames after the click, " +
+                 (keys ? "then Returns" : "then clicks"));
+    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+    machine.input().PostMouseMove(x, y);
+    Step(20);  // the last press is long past
+    machine.input().PostMouseButton(0, true);
+    Step(1);
+    machine.input().PostMouseButton(0, false);
+    Step(dueAfter);
+    QueueTalk();
+    for (int frame = 0; frame < 40 && TopType() != SubForm::TYPE_TALK; frame++) Step(1);
+    ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+    const Ref<pivra::morla::form::FormBase> shown = forms->GetTopForm();
+    auto* talk = static_cast<SubForm*>(shown.get());
+    const int64_t at = JSystem::CurrentTimeMillis();
+    const auto press = [&](bool down) {
+      if (keys) {
+        machine.input().PostKey(platform::KeyCode::Return, down);
+      } else {
+        machine.input().PostMouseButton(0, down);
+      }
+    };
+    const auto turned = [&] { return talk->textIdx_ >= 1 || forms->GetFormIndex(shown) < 0; };
+    for (const int pressAt : {200, 500, 900, 1300}) {
+      while (JSystem::CurrentTimeMillis() - at < pressAt) Step(1);
+      press(true);
+      Step(KEY_FRAMES);
+      press(false);
+      Step(2);
+      EXPECT_FALSE(turned()) << "a press at " << pressAt << " ms turned the first page";
+    }
+    while (JSystem::CurrentTimeMillis() - at < 1600) Step(1);
+    for (int i = 0; i < 2 && !turned(); i++) {
+      press(true);
+      Step(KEY_FRAMES);
+      press(false);
+      Step(3);
+    }
+    EXPECT_TRUE(turned()) << "presses in good time did nothing";
+    for (int frame = 0; frame < 400 && !IsTop(AppData::FORMID_GAME); frame++) {
+      machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+      Step(1);
+    }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    Settle();
+  }
+}
+
+// An M pressed for the town's menu just as a talk opened by itself over the town, before the
+// player could see it, is not lost: the menu opens once the talk has closed. An M pressed into a
+// talk he has had time to see asks for nothing.
+TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  struct Case {
+    int pressAt;  // ms after the talk showed
+    bool menu;    // whether the menu opens once the talk has closed
+  };
+  for (const auto [pressAt, menu] :
+       {Case{50, true}, Case{300, true}, Case{1000, true}, Case{2500, false}}) {
+    SCOPED_TRACE("an M " + std::to_string(pressAt) + " ms after the talk showed");
+    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+    Step(20);
+    QueueTalk();
+    for (int frame = 0; frame < 40 && TopType() != SubForm::TYPE_TALK; frame++) Step(1);
+    ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+    const int64_t at = JSystem::CurrentTimeMillis();
+    while (JSystem::CurrentTimeMillis() - at < pressAt) Step(1);
+    machine.input().PostKey(platform::KeyCode::M, true);
+    Step(KEY_FRAMES);
+    machine.input().PostKey(platform::KeyCode::M, false);
+    Step(KEY_FRAMES);
+    EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the M did something in the talk";
+    while (JSystem::CurrentTimeMillis() - at < 1600) Step(1);
+    for (int frame = 0; frame < 400 && IsOpen(SubForm::TYPE_TALK); frame++) {
+      machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+      Step(1);
+    }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    ASSERT_FALSE(IsOpen(SubForm::TYPE_TALK));
+    Step(10);
+    EXPECT_EQ(TopType() == SubForm::TYPE_MAIN_MENU, menu);
+    if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+    Settle();
+  }
 }
 
 // A window that answers the player's own press takes the next one at once: the menu that a click
