@@ -11,6 +11,7 @@
 #include "game/data/story/EventData.h"
 #include "game/data/world/DelayEvent.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/messages/News.h"
 #include "game/subscreens/talk/Talk.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -313,7 +314,8 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
   StartGame();
   Settle();
   using java::lang::JSystem;
-  enum class Window { Talk, Lesson, Question };
+  // The newspaper is a page with no window frame of its own: a click anywhere turns it.
+  enum class Window { Talk, Lesson, Question, News };
   struct Shape {
     int width, height;
   };
@@ -326,12 +328,13 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
     const bool wide = shape.width > shape.height;
     const float awayX = wide ? 30.0f : shape.width / 2.0f;
     const float awayY = wide ? shape.height / 2.0f : shape.height - 10.0f;
-    for (const Window window : {Window::Talk, Window::Lesson, Window::Question}) {
+    for (const Window window : {Window::Talk, Window::Lesson, Window::Question, Window::News}) {
       for (const bool onWindow : {true, false}) {
         SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height) + ", " +
-                     (window == Window::Talk     ? "a talk"
-                      : window == Window::Lesson ? "a lesson"
-                                                 : "a question") +
+                     (window == Window::Talk       ? "a talk"
+                      : window == Window::Lesson   ? "a lesson"
+                      : window == Window::Question ? "a question"
+                                                   : "the newspaper") +
                      (onWindow ? ", clicks on the window" : ", clicks elsewhere"));
         machine.input().PostMouseMove(shape.width / 2.0f, shape.height / 2.0f);
         Step(20);  // the player's last press is long past
@@ -348,8 +351,11 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
               "line, to its very end.\tThe second.",
               "", 0, -1, 0);
           hub->Push(shown);
-        } else {
+        } else if (window == Window::Question) {
           shown = SubForm::Make_dialog("The hall is booked for the spring.", "Understood", 0);
+          hub->Push(shown);
+        } else {
+          shown = quilmar::form::News::MakeNews(0, nullptr);
           hub->Push(shown);
         }
         for (int frame = 0; frame < 10 && forms->GetTopForm() != shown; frame++) Step(1);
@@ -368,6 +374,7 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
         auto* sub = static_cast<SubForm*>(shown.get());
         const auto answered = [&] {
           if (window == Window::Question) return forms->GetFormIndex(shown) < 0;
+          if (window == Window::News) return sub->page_ >= 1 || forms->GetFormIndex(shown) < 0;
           return sub->textIdx_ >= 1 || forms->GetFormIndex(shown) < 0;
         };
         for (const int clickAt : {200, 500, 900, 1600}) {
@@ -389,7 +396,8 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
           } else {
             // The page was written out by the first click taken; this one turns it, or writes it
             // out when no click was taken before.
-            EXPECT_TRUE(answered() || sub->textLay_->IsEnd()) << "a click in good time did nothing";
+            const bool writtenOut = window != Window::News && sub->textLay_->IsEnd();
+            EXPECT_TRUE(answered() || writtenOut) << "a click in good time did nothing";
           }
         }
         // Whatever is left of the window, and what follows it, is closed by the keys.
