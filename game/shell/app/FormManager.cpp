@@ -77,13 +77,21 @@ void FormManager::HoldOffPressesOverNewWindow() {
     const int64_t now = java::lang::JSystem::CurrentTimeMillis();
     unaskedWindow_ = top;
     unaskedWindowOn_ = true;
-    unaskedWindowSeen_ = false;
     unaskedWindowShownAt_ = now;
     // Until the window has drawn its frame, no spot is known to be on it.
     Canvas::GetInstance()->HoldOffPressesOutside(UNASKED_WINDOW_AIM_MS, 0, 0, 0, 0);
     if (IsTalk(*top)) static_cast<SubForm&>(*top).pagesTurnFrom_ = now + UNASKED_WINDOW_AIM_MS;
   }
   lastForms_.assign(forms.begin(), forms.end());
+}
+
+void FormManager::Shown(pf::FormBase& form) {
+  if (!unaskedWindowOn_ || unaskedWindow_.Lock() != &form) return;
+  const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+  unaskedWindowShownAt_ = now;
+  Canvas::GetInstance()->HoldOffPresses(UNASKED_WINDOW_HOLD_MS);
+  Canvas::GetInstance()->HoldOffPressesOutside(UNASKED_WINDOW_AIM_MS, 0, 0, 0, 0);
+  if (IsTalk(form)) static_cast<SubForm&>(form).pagesTurnFrom_ = now + UNASKED_WINDOW_AIM_MS;
 }
 
 void FormManager::HoldOffPressesAimedElsewhere() {
@@ -95,16 +103,9 @@ void FormManager::HoldOffPressesAimedElsewhere() {
     unaskedWindowOn_ = false;
     return;
   }
-  auto& sub = static_cast<SubForm&>(*top);
-  const int64_t now = java::lang::JSystem::CurrentTimeMillis();
-  if (sub.drawn_ && !std::exchange(unaskedWindowSeen_, true)) {
-    // A window may wait a few frames before it shows (a change of speaker): its first moments
-    // are counted from its first picture, as the player sees it.
-    unaskedWindowShownAt_ = now;
-    Canvas::GetInstance()->HoldOffPresses(UNASKED_WINDOW_HOLD_MS);
-    if (IsTalk(sub)) sub.pagesTurnFrom_ = now + UNASKED_WINDOW_AIM_MS;
-  }
-  const int64_t left = unaskedWindowShownAt_ + UNASKED_WINDOW_AIM_MS - now;
+  const auto& sub = static_cast<const SubForm&>(*top);
+  const int64_t left =
+      unaskedWindowShownAt_ + UNASKED_WINDOW_AIM_MS - java::lang::JSystem::CurrentTimeMillis();
   const auto view = surface::SurfaceManager::view_;
   if (left <= 0 || !sub.drawn_ || !view) return;
   if (!sub.hasShownWindow_) {

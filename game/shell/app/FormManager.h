@@ -24,6 +24,9 @@ class FormManager final : public pf::FormManagerBase {
   // The window shown next answers the player's press, though the screen that took the press has
   // closed: a tab's sub-menu opened by the main menu as the press closed another tab's.
   void TakeNextWindowAsAnswer() { nextWindowAnswers_ = true; }
+  // A screen draws its first picture. A window may wait a few frames before it shows (a change
+  // of speaker): the first moments of one that opened by itself count from then.
+  void Shown(pf::FormBase& form);
 
   // While it lives, the windows that open come from the town's own turn (its clock, its due and
   // delayed events), not from a press: a click on the town let go just before is no answer they
@@ -72,8 +75,7 @@ class FormManager final : public pf::FormManagerBase {
   std::vector<Weak<pf::FormBase>> openedByItself_;
   // The last window that opened by itself, and when.
   Weak<pf::FormBase> unaskedWindow_;
-  bool unaskedWindowOn_ = false;    // while its clicks beside it are held off
-  bool unaskedWindowSeen_ = false;  // once it has drawn its first picture
+  bool unaskedWindowOn_ = false;  // while its clicks beside it are held off
   int64_t unaskedWindowShownAt_ = 0;
   bool menuKeyKept_ = false;
   int menuKeyKeptFrames_ = 0;  // the town's frames on top since, waiting for its Menu key

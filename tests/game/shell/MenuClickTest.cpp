@@ -454,7 +454,8 @@ TEST_F(MenuClickTest, ATalkTheTownsTurnOpensJustAfterAClickOnTheTownKeepsItsFirs
       }
     };
     const auto turned = [&] { return talk->textIdx_ >= 1 || forms->GetFormIndex(shown) < 0; };
-    for (const int pressAt : {200, 500, 900, 1300}) {
+    // Each press is let go a quarter of a second after it began.
+    for (const int pressAt : {200, 500, 900, 1150}) {
       while (JSystem::CurrentTimeMillis() - at < pressAt) Step(1);
       press(true);
       Step(KEY_FRAMES);
