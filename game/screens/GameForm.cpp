@@ -334,8 +334,9 @@ void GameForm::Update_state_main() {
     if (std::exchange(loaded_, false) && Resume_matchDay()) return;
     // A soft key's press from the keyboard: the town's queued events wait in the frame it lands.
     if (!canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2) && Run_townEvents()) return;
+    // The town's life: its people, facilities and month's window speak up by themselves.
+    udat_->Update();
   }
-  udat_->Update();
   const bool select = canvas_->CheckKeyPulse(Canvas::KEY_SELECT);
   const bool key3 = canvas_->CheckKeyRepeat(Canvas::KEY_3);
   if (select || canvas_->CheckKeyRepeat(Canvas::KEY_2) || key3) {
