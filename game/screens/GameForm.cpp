@@ -3,6 +3,7 @@
 #include "game/screens/GameForm.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "framework/app/canvas/Canvas.h"
@@ -209,6 +210,7 @@ void GameForm::UpdateStep() {
   Script();
   apdat_->Update_effect();
   const Array<int> sys = SystemInts();
+  std::optional<FormManager::OpeningByItself> byItself(std::in_place);
   if (sys[AppData::SYSSAVEI_REVIEWED] == 1 && sys[AppData::SYSSAVEI_REVIEWED_GET_PREZENT] != 1) {
     sys[AppData::SYSSAVEI_REVIEWED_GET_PREZENT] = 1;
     apdat_->ExecEvent(EVENT_REVIEW_RECEIVE, Comma(REVIEW_PRESENT_MONEY) + Get_unit(), nullptr, 0,
@@ -222,6 +224,7 @@ void GameForm::UpdateStep() {
       apdat_->ExecEvent(EVENT_INIT_MONEY_MINUS2, nullptr, nullptr, 0, -1, 0, 0);
     }
   }
+  byItself.reset();
   switch (state_) {
     case STATE_MAIN:
       // The notices are read, not played: they stand as long at the fast speed as at the normal
@@ -245,6 +248,8 @@ void GameForm::UpdateStep() {
     return;
   }
   if (state_ != STATE_MAIN) return;
+  // The hour's marks, the week's and the month's turn open their windows by themselves.
+  const FormManager::OpeningByItself turn;
   const int progress = Proc_hourUpdate(Get_progressFrame());
   udat_->paramI_[UserData::PARAMI_MONTHCNT_OLD] = udat_->paramI_[UserData::PARAMI_MONTHCNT];
   udat_->paramI_[UserData::PARAMI_MONTHCNT] += 1;
@@ -330,10 +335,14 @@ void GameForm::Update_state_main() {
   }
   // The booking ends with its match, so a loaded town that still waits for today's match lost
   // its match day to a quit.
-  if (std::exchange(loaded_, false) && Resume_matchDay()) return;
-  // A soft key's press from the keyboard: the town's queued events wait in the frame it lands.
-  if (!canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2) && Run_townEvents()) return;
-  udat_->Update();
+  {
+    const FormManager::OpeningByItself due;
+    if (std::exchange(loaded_, false) && Resume_matchDay()) return;
+    // A soft key's press from the keyboard: the town's queued events wait in the frame it lands.
+    if (!canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2) && Run_townEvents()) return;
+    // The town's life: its people, facilities and month's window speak up by themselves.
+    udat_->Update();
+  }
   const bool select = canvas_->CheckKeyPulse(Canvas::KEY_SELECT);
   const bool key3 = canvas_->CheckKeyRepeat(Canvas::KEY_3);
   if (select || canvas_->CheckKeyRepeat(Canvas::KEY_2) || key3) {

@@ -303,7 +303,8 @@ bool Run::Advance(const Command& unresolved) {
     Press(KeyFor(command.Text()));
   } else if (name == "hold") {
     const KeyCode key = KeyFor(command.Text());
-    Schedule(0, [key](platform::Input& input) { input.PostKey(key, true); });
+    Schedule(
+        0, [key](platform::Input& input) { input.PostKey(key, true); }, true);
     Schedule(LONG_HOLD_MICROS, [key](platform::Input& input) { input.PostKey(key, false); });
   } else if (name == "resize") {
     // As a player drags the window's edge: the next frame sees the new size.
@@ -426,7 +427,8 @@ bool Run::Shoot(const Command& command) {
 
 void Run::Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post, bool aimed) {
   // As a player would, the driver lets a window that the game opened by itself show before it
-  // presses anything; a press begun meanwhile would count for nothing.
+  // presses anything; a press begun meanwhile would count for nothing. A click or a key aimed at
+  // the window waits out its first moments as well, for a talk keeps its first page till then.
   const Ptr<pivra::morla::ui::Canvas> canvas = pivra::morla::ui::Canvas::GetInstance();
   if (scheduled_.empty()) {
     const int64_t outside = canvas && aimed ? canvas->PressesOutsideHeldOffFor() : 0;
@@ -451,7 +453,8 @@ bool Run::InputSettled() const {
 }
 
 void Run::Press(KeyCode key) {
-  Schedule(0, [key](platform::Input& input) { input.PostKey(key, true); });
+  Schedule(
+      0, [key](platform::Input& input) { input.PostKey(key, true); }, true);
   Schedule(HOLD_MICROS, [key](platform::Input& input) { input.PostKey(key, false); });
 }
 

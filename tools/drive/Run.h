@@ -112,7 +112,7 @@ class Run {
   // The end of a round of `repeat`: done once its text was drawn, else back to the top.
   bool EndRound(const Command& end);
   // Input for later: each event goes to the game once its time has come. A press aimed at a
-  // spot waits as well while the window that opened by itself takes none beside it.
+  // spot, or a key, waits as well while the window that opened by itself takes none beside it.
   void Schedule(int64_t afterMicros, std::function<void(platform::Input&)> post,
                 bool aimed = false);
   void PostDue();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/app/input/ControllerConstants.h"
@@ -229,6 +230,11 @@ class Canvas : public KeyBits, public ControllerConstants {
   void HoldOffPressesOutside(int64_t ms, float left, float top, float right, float bottom);
   // How much longer presses outside that area are held off, in ms; 0 when they are not.
   int64_t PressesOutsideHeldOffFor() const;
+  // Whether the menu key was pressed since the last call while no soft key showed the menu, and
+  // so did nothing; the call forgets it.
+  bool TakeUnansweredMenuKey() { return std::exchange(menuKeyUnanswered_, false); }
+  // Presses the menu key as the player's M does.
+  void PressMenuKey() { PressBackOrMenu(KeyCode::M); }
   // When the player last held a button, a finger or a key down, and over which form.
   int64_t LastHeldTime() const { return lastHeldTime_; }
   Ref<form::FormBase> LastHeldOver() const { return lastHeldOver_.Lock(); }
@@ -485,6 +491,7 @@ class Canvas : public KeyBits, public ControllerConstants {
   std::vector<Weak<form::FormBase>> inputGuardForms_;
   int64_t pressesHeldOffUntil_ = 0;
   int64_t pressesOutsideHeldOffUntil_ = 0;
+  bool menuKeyUnanswered_ = false;
   std::array<float, 4> pressesTakenInside_{};  // left, top, right, bottom
   Array<bool> heldOffRows_;  // key rows pressed while presses were held off, until let go
   int64_t lastHeldTime_ = 0;

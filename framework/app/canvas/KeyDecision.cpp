@@ -198,7 +198,10 @@ bool Canvas::IsRowLetThrough(int row, bool pressed) {
     heldOffRows_[row] = false;
     return false;
   }
-  if (!onValidKeys_[row] && PressesHeldOffFor() > 0) heldOffRows_[row] = true;
+  if (!onValidKeys_[row] && !heldOffRows_[row] && PressesHeldOffFor() > 0) {
+    heldOffRows_[row] = true;
+    if (VALID_KEYS[row].front() == M) menuKeyUnanswered_ = true;
+  }
   return !heldOffRows_[row];
 }
 
@@ -341,6 +344,8 @@ void Canvas::PressBackOrMenu(KeyCode keyCode) {
     KeyClick(softKey);
   } else if (back && context::FormManager() && !CheckInputGuard()) {
     context::FormManager()->ProcessBackKey(keyCode == Escape);
+  } else if (!back) {
+    menuKeyUnanswered_ = true;
   }
 }
 

@@ -33,12 +33,25 @@ bool IsTalk(const pf::FormBase& form) {
 
 }  // namespace
 
-bool FormManager::AnswersPlayer(const pf::FormBase& shown) const {
+FormManager::OpeningByItself::OpeningByItself() : before_(GetInstance()->GetForms()) {}
+
+FormManager::OpeningByItself::~OpeningByItself() {
+  const auto manager = GetInstance();
+  for (const Ref<pf::FormBase>& form : manager->GetForms()) {
+    if (std::ranges::find(before_, form) == before_.end()) {
+      manager->openedByItself_.push_back(form);
+    }
+  }
+}
+
+bool FormManager::AnswersPlayer(const pf::FormBase& shown, bool byItself) const {
   const auto canvas = Canvas::GetInstance();
   const int64_t held = canvas->LastHeldTime();
   if (held == 0 || java::lang::JSystem::CurrentTimeMillis() - held > ANSWER_MS) return false;
   const Ref<pf::FormBase> over = canvas->LastHeldOver();
   if (!over || over.get() == &shown) return false;
+  // The press went to the town, and the town's own turn opened the window.
+  if (byItself && over->GetId() == AppData::FORMID_GAME) return false;
   if (GetFormIndex(over) >= 0 && over->GetProcessMode() != pf::FormBase::MODE_FINISH) return true;
   return IsTalk(*over) && IsTalk(shown);
 }
@@ -49,9 +62,17 @@ void FormManager::HoldOffPressesOverNewWindow() {
   const bool wasThere = std::ranges::any_of(
       lastForms_, [&](const Weak<pf::FormBase>& form) { return form.Lock() == top; });
   const bool answer = std::exchange(nextWindowAnswers_, false);
+  const bool byItself =
+      top && std::ranges::any_of(openedByItself_, [&](const Weak<pf::FormBase>& form) {
+        return form.Lock() == top;
+      });
+  std::erase_if(openedByItself_, [&](const Weak<pf::FormBase>& form) {
+    const Ref<pf::FormBase> kept = form.Lock();
+    return !kept || kept == top || GetFormIndex(kept) < 0;
+  });
   // The first screen, and a screen that replaces all others, is no window over another.
   if (top && !wasThere && forms.Length() > 1 && !lastForms_.empty() && !answer &&
-      !AnswersPlayer(*top)) {
+      !AnswersPlayer(*top, byItself)) {
     Canvas::GetInstance()->HoldOffPresses(UNASKED_WINDOW_HOLD_MS);
     const int64_t now = java::lang::JSystem::CurrentTimeMillis();
     unaskedWindow_ = top;
@@ -64,6 +85,15 @@ void FormManager::HoldOffPressesOverNewWindow() {
   lastForms_.assign(forms.begin(), forms.end());
 }
 
+void FormManager::Shown(pf::FormBase& form) {
+  if (!unaskedWindowOn_ || unaskedWindow_.Lock() != &form) return;
+  const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+  unaskedWindowShownAt_ = now;
+  Canvas::GetInstance()->HoldOffPresses(UNASKED_WINDOW_HOLD_MS);
+  Canvas::GetInstance()->HoldOffPressesOutside(UNASKED_WINDOW_AIM_MS, 0, 0, 0, 0);
+  if (IsTalk(form)) static_cast<SubForm&>(form).pagesTurnFrom_ = now + UNASKED_WINDOW_AIM_MS;
+}
+
 void FormManager::HoldOffPressesAimedElsewhere() {
   const Ref<pf::FormBase> top = GetTopForm();
   if (!unaskedWindowOn_) return;
@@ -73,15 +103,15 @@ void FormManager::HoldOffPressesAimedElsewhere() {
     unaskedWindowOn_ = false;
     return;
   }
+  const auto& sub = static_cast<const SubForm&>(*top);
   const int64_t left =
       unaskedWindowShownAt_ + UNASKED_WINDOW_AIM_MS - java::lang::JSystem::CurrentTimeMillis();
-  const auto& sub = static_cast<const SubForm&>(*top);
   const auto view = surface::SurfaceManager::view_;
   if (left <= 0 || !sub.drawn_ || !view) return;
   if (!sub.hasShownWindow_) {
-    // A screen without a window of its own: only the first moments' hold stands.
-    Canvas::GetInstance()->HoldOffPressesOutside(0, 0, 0, 0, 0);
-    unaskedWindowOn_ = false;
+    // A screen without a window of its own is all window: a click anywhere would answer it, so
+    // none does until its first moments are past.
+    Canvas::GetInstance()->HoldOffPressesOutside(left, 0, 0, 0, 0);
     return;
   }
   const auto& window = sub.shownWindow_;
@@ -94,10 +124,36 @@ void FormManager::HoldOffPressesAimedElsewhere() {
       static_cast<float>(to[1]));
 }
 
+void FormManager::KeepMenuKeyForTown() {
+  const auto canvas = Canvas::GetInstance();
+  const bool unanswered = canvas->TakeUnansweredMenuKey();
+  const Ref<pf::FormBase> top = GetTopForm();
+  if (!top) return;
+  if (top->GetId() == AppData::FORMID_GAME) {
+    if (!menuKeyKept_) return;
+    // The town offers its soft keys again a frame or two after the window has gone; a town busy
+    // with something else (building) shows no menu and the press is let go.
+    if (canvas->GetShowMenuSoftKey() != -1) {
+      canvas->PressMenuKey();
+      menuKeyKept_ = false;
+    } else if (++menuKeyKeptFrames_ > MENU_KEY_KEPT_FRAMES) {
+      menuKeyKept_ = false;
+    }
+    return;
+  }
+  const bool overTown = GetFormsNum() > 1 && GetForm(0)->GetId() == AppData::FORMID_GAME;
+  const int64_t since = java::lang::JSystem::CurrentTimeMillis() - unaskedWindowShownAt_;
+  if (unanswered && overTown && unaskedWindow_.Lock() == top && since < UNASKED_WINDOW_AIM_MS) {
+    menuKeyKept_ = true;
+    menuKeyKeptFrames_ = 0;
+  }
+}
+
 void FormManager::PreUpdate() {
   FormManagerBase::PreUpdate();
   HoldOffPressesOverNewWindow();
   HoldOffPressesAimedElsewhere();
+  KeepMenuKeyForTown();
   const Ref<pf::FormBase> top = GetTopForm();
   if (!top) return;
   if (top->GetId() == AppData::FORMID_SUB) {

@@ -24,6 +24,23 @@ class FormManager final : public pf::FormManagerBase {
   // The window shown next answers the player's press, though the screen that took the press has
   // closed: a tab's sub-menu opened by the main menu as the press closed another tab's.
   void TakeNextWindowAsAnswer() { nextWindowAnswers_ = true; }
+  // A screen draws its first picture. A window may wait a few frames before it shows (a change
+  // of speaker): the first moments of one that opened by itself count from then.
+  void Shown(pf::FormBase& form);
+
+  // While it lives, the windows that open come from the town's own turn (its clock, its due and
+  // delayed events), not from a press: a click on the town let go just before is no answer they
+  // give, for the town took it for nothing of theirs.
+  class OpeningByItself {
+   public:
+    OpeningByItself();
+    ~OpeningByItself();
+    OpeningByItself(const OpeningByItself&) = delete;
+    OpeningByItself& operator=(const OpeningByItself&) = delete;
+
+   private:
+    Array<Ref<pf::FormBase>> before_;
+  };
 
   int lastTopFormId_ = -1;
   int lastTopFormType_ = -1;
@@ -44,17 +61,25 @@ class FormManager final : public pf::FormManagerBase {
 
  private:
   // True when the window shown on top answers the player's own last press.
-  bool AnswersPlayer(const pf::FormBase& shown) const;
+  bool AnswersPlayer(const pf::FormBase& shown, bool byItself) const;
   void HoldOffPressesOverNewWindow();
   // Keeps the presses outside the frame of the window that opened by itself held off.
   void HoldOffPressesAimedElsewhere();
+  // Keeps an M that the player meant for the town's menu, pressed before he could see the window
+  // that opened by itself over the town, and presses it for the town once it stands alone.
+  void KeepMenuKeyForTown();
 
   std::vector<Weak<pf::FormBase>> lastForms_;
   bool nextWindowAnswers_ = false;
+  // Windows that the town's own turn opened, until they show.
+  std::vector<Weak<pf::FormBase>> openedByItself_;
   // The last window that opened by itself, and when.
   Weak<pf::FormBase> unaskedWindow_;
   bool unaskedWindowOn_ = false;  // while its clicks beside it are held off
   int64_t unaskedWindowShownAt_ = 0;
+  bool menuKeyKept_ = false;
+  int menuKeyKeptFrames_ = 0;  // the town's frames on top since, waiting for its Menu key
+  static constexpr int MENU_KEY_KEPT_FRAMES = 10;
   static inline Ref<FormManager> instance_;
 };
 

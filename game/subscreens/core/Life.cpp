@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/input/Keys.h"
@@ -16,6 +18,7 @@
 #include "game/screens/GamePad.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/draw/WindowFrame.h"
 #include "game/shell/surface/SurfaceManager.h"
@@ -184,7 +187,7 @@ void SubForm::Draw(Graphics& g) {
 void SubForm::_draw(Graphics& g) {
   err_method = "_draw()";
   if (untilActiveHide_ || wait_ > 0 || !IsShownNow()) return;
-  drawn_ = true;
+  if (!std::exchange(drawn_, true)) FormManager::GetInstance()->Shown(*this);
   const auto* ops = subform::ScreenFor(type_);
   if (ops && ops->draw) ops->draw(*this, g);
   if (IsMenu() && type_ != TYPE_MAIN_MENU) {

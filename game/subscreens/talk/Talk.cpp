@@ -12,6 +12,7 @@
 #include "framework/app/surface/TouchOption.h"
 #include "framework/foundation/lang/JInteger.h"
 #include "framework/foundation/text/StringUtil.h"
+#include "framework/foundation/thread/JSystem.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -320,6 +321,9 @@ void SubForm::Update_type_talk() {
     textLay_->Flush();
     return;
   }
+  // A talk that opened by itself keeps its page written out whole against keys as against
+  // clicks for its first moments: the player's planned Return was meant for what lay there.
+  if (hasText && java::lang::JSystem::CurrentTimeMillis() < pagesTurnFrom_) return;
   if (textAry_ && textIdx_ + 1 < textAry_.Length()) {
     ShowPage(*this, textIdx_ + 1);
     return;

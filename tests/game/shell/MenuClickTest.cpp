@@ -11,6 +11,7 @@
 #include "game/data/story/EventData.h"
 #include "game/data/world/DelayEvent.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/messages/News.h"
 #include "game/subscreens/talk/Talk.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -313,7 +314,8 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
   StartGame();
   Settle();
   using java::lang::JSystem;
-  enum class Window { Talk, Lesson, Question };
+  // The newspaper is a page with no window frame of its own: a click anywhere turns it.
+  enum class Window { Talk, Lesson, Question, News };
   struct Shape {
     int width, height;
   };
@@ -326,12 +328,13 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
     const bool wide = shape.width > shape.height;
     const float awayX = wide ? 30.0f : shape.width / 2.0f;
     const float awayY = wide ? shape.height / 2.0f : shape.height - 10.0f;
-    for (const Window window : {Window::Talk, Window::Lesson, Window::Question}) {
+    for (const Window window : {Window::Talk, Window::Lesson, Window::Question, Window::News}) {
       for (const bool onWindow : {true, false}) {
         SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height) + ", " +
-                     (window == Window::Talk     ? "a talk"
-                      : window == Window::Lesson ? "a lesson"
-                                                 : "a question") +
+                     (window == Window::Talk       ? "a talk"
+                      : window == Window::Lesson   ? "a lesson"
+                      : window == Window::Question ? "a question"
+                                                   : "the newspaper") +
                      (onWindow ? ", clicks on the window" : ", clicks elsewhere"));
         machine.input().PostMouseMove(shape.width / 2.0f, shape.height / 2.0f);
         Step(20);  // the player's last press is long past
@@ -348,8 +351,11 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
               "line, to its very end.\tThe second.",
               "", 0, -1, 0);
           hub->Push(shown);
-        } else {
+        } else if (window == Window::Question) {
           shown = SubForm::Make_dialog("The hall is booked for the spring.", "Understood", 0);
+          hub->Push(shown);
+        } else {
+          shown = quilmar::form::News::MakeNews(0, nullptr);
           hub->Push(shown);
         }
         for (int frame = 0; frame < 10 && forms->GetTopForm() != shown; frame++) Step(1);
@@ -368,9 +374,10 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
         auto* sub = static_cast<SubForm*>(shown.get());
         const auto answered = [&] {
           if (window == Window::Question) return forms->GetFormIndex(shown) < 0;
+          if (window == Window::News) return sub->page_ >= 1 || forms->GetFormIndex(shown) < 0;
           return sub->textIdx_ >= 1 || forms->GetFormIndex(shown) < 0;
         };
-        for (const int clickAt : {200, 500, 900, 1500}) {
+        for (const int clickAt : {200, 500, 900, 1600}) {
           while (JSystem::CurrentTimeMillis() - at < clickAt) Step(1);
           machine.input().PostMouseButton(0, true);
           Step(1);
@@ -389,7 +396,8 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
           } else {
             // The page was written out by the first click taken; this one turns it, or writes it
             // out when no click was taken before.
-            EXPECT_TRUE(answered() || sub->textLay_->IsEnd()) << "a click in good time did nothing";
+            const bool writtenOut = window != Window::News && sub->textLay_->IsEnd();
+            EXPECT_TRUE(answered() || writtenOut) << "a click in good time did nothing";
           }
         }
         // Whatever is left of the window, and what follows it, is closed by the keys.
@@ -405,6 +413,111 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
   }
   machine.headlessWindow().Resize(480, 600);
   Settle();
+}
+
+// A click on the town's ground, let go just before the town's own turn opens a talk, is no press
+// that the talk answers: the talk holds off the clicks and the Returns the player planned for the
+// town as any window that opened by itself does, and its first page stays until he has seen it.
+TEST_F(MenuClickTest, ATalkTheTownsTurnOpensJustAfterAClickOnTheTownKeepsItsFirstPage) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  const auto forms = FormManagerBase::GetInstance();
+  // The ground beside the office, where a click picks nothing.
+  const float x = 60, y = 150;
+  struct Case {
+    int dueAfter;  // frames after the click let go before the talk comes due
+    bool keys;     // the player goes on with Returns, else with clicks
+  };
+  for (const auto [dueAfter, keys] :
+       {Case{0, false}, Case{2, false}, Case{0, true}, Case{3, true}}) {
+    SCOPED_TRACE(std::string("due ") + std::to_string(dueAfter) + " frames after the click, " +
+                 (keys ? "then Returns" : "then clicks"));
+    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+    machine.input().PostMouseMove(x, y);
+    Step(20);  // the last press is long past
+    machine.input().PostMouseButton(0, true);
+    Step(1);
+    machine.input().PostMouseButton(0, false);
+    Step(dueAfter);
+    QueueTalk();
+    for (int frame = 0; frame < 40 && TopType() != SubForm::TYPE_TALK; frame++) Step(1);
+    ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+    const Ref<pivra::morla::form::FormBase> shown = forms->GetTopForm();
+    auto* talk = static_cast<SubForm*>(shown.get());
+    const int64_t at = JSystem::CurrentTimeMillis();
+    const auto press = [&](bool down) {
+      if (keys) {
+        machine.input().PostKey(platform::KeyCode::Return, down);
+      } else {
+        machine.input().PostMouseButton(0, down);
+      }
+    };
+    const auto turned = [&] { return talk->textIdx_ >= 1 || forms->GetFormIndex(shown) < 0; };
+    // Each press is let go a quarter of a second after it began.
+    for (const int pressAt : {200, 500, 900, 1150}) {
+      while (JSystem::CurrentTimeMillis() - at < pressAt) Step(1);
+      press(true);
+      Step(KEY_FRAMES);
+      press(false);
+      Step(2);
+      EXPECT_FALSE(turned()) << "a press at " << pressAt << " ms turned the first page";
+    }
+    while (JSystem::CurrentTimeMillis() - at < 1600) Step(1);
+    for (int i = 0; i < 2 && !turned(); i++) {
+      press(true);
+      Step(KEY_FRAMES);
+      press(false);
+      Step(3);
+    }
+    EXPECT_TRUE(turned()) << "presses in good time did nothing";
+    for (int frame = 0; frame < 400 && !IsTop(AppData::FORMID_GAME); frame++) {
+      machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+      Step(1);
+    }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    Settle();
+  }
+}
+
+// An M pressed for the town's menu just as a talk opened by itself over the town, before the
+// player could see it, is not lost: the menu opens once the talk has closed. An M pressed into a
+// talk he has had time to see asks for nothing.
+TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  struct Case {
+    int pressAt;  // ms after the talk showed
+    bool menu;    // whether the menu opens once the talk has closed
+  };
+  for (const auto [pressAt, menu] :
+       {Case{50, true}, Case{300, true}, Case{1000, true}, Case{2500, false}}) {
+    SCOPED_TRACE("an M " + std::to_string(pressAt) + " ms after the talk showed");
+    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+    Step(20);
+    QueueTalk();
+    for (int frame = 0; frame < 40 && TopType() != SubForm::TYPE_TALK; frame++) Step(1);
+    ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+    const int64_t at = JSystem::CurrentTimeMillis();
+    while (JSystem::CurrentTimeMillis() - at < pressAt) Step(1);
+    machine.input().PostKey(platform::KeyCode::M, true);
+    Step(KEY_FRAMES);
+    machine.input().PostKey(platform::KeyCode::M, false);
+    Step(KEY_FRAMES);
+    EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the M did something in the talk";
+    while (JSystem::CurrentTimeMillis() - at < 1600) Step(1);
+    for (int frame = 0; frame < 400 && IsOpen(SubForm::TYPE_TALK); frame++) {
+      machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+      Step(1);
+    }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    ASSERT_FALSE(IsOpen(SubForm::TYPE_TALK));
+    Step(10);
+    EXPECT_EQ(TopType() == SubForm::TYPE_MAIN_MENU, menu);
+    if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+    Settle();
+  }
 }
 
 // A window that answers the player's own press takes the next one at once: the menu that a click

@@ -2,6 +2,7 @@
 
 #include "framework/resources/text/TextLayout.h"
 #include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/talk/Talk.h"
 #include "tests/game/subscreens/SubScreenMachine.h"
@@ -18,6 +19,11 @@ class TalkTest : public SubScreenMachine {
   TalkTest() { saved_ = AppData::talks_; }
   ~TalkTest() override { AppData::talks_ = saved_; }
   String Page(const Ref<SubForm>& talk) { return talk->textLay_->GetText(); }
+  // The talk opens as the answer to the player's press, so that it takes the next one at once.
+  void Open(const Ref<SubForm>& talk) {
+    quilmar::form::FormManager::GetInstance()->TakeNextWindowAsAnswer();
+    Push(talk);
+  }
 
  private:
   Array<String> saved_;
@@ -28,7 +34,7 @@ TEST_F(TalkTest, APressCompletesThePageThenTurnsItAndAnEmptyPageTurnsByItself) {
   const auto talk = Talk::MakeTalkForm(0, nullptr);
   ASSERT_EQ(talk->textAry_.Length(), 2);
   EXPECT_EQ(Page(talk), String("Hello there"));
-  Push(talk);
+  Open(talk);
   Step(1);
   ASSERT_FALSE(talk->textLay_->IsEnd());
   PressAndStep(Keys::KEY_SELECT);
@@ -48,7 +54,7 @@ TEST_F(TalkTest, AContinuationKeepsTheSpeakerAndTheArgument) {
   EXPECT_EQ(talk->humanCharaType_, 0);
   EXPECT_EQ(talk->humanCharaIndex_[0], 5);
   EXPECT_EQ(talk->spProcType_, 512);
-  Push(talk);
+  Open(talk);
   Step(1);
   PressAndStep(Keys::KEY_SELECT);
   PressAndStep(Keys::KEY_SELECT);
@@ -64,11 +70,11 @@ TEST_F(TalkTest, RecordsAndTextsWithoutPagesShowOneEmptyPageAndClose) {
   const auto chained = Talk::MakeTalkForm(1, nullptr);
   const auto literal = Talk::MakeTalkForm2("", nullptr, Talk::TALKTYPE_SPCHARA, -1, 0);
   for (const auto& talk : {first, literal}) {
-    Push(talk);
+    Open(talk);
     Step(2);
     EXPECT_FALSE(OnStack(talk));
   }
-  Push(chained);
+  Open(chained);
   Step(1);
   PressAndStep(Keys::KEY_SELECT);
   Press(Keys::KEY_SELECT);
