@@ -162,7 +162,13 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
     };
     int dx = 0, dy = 0;
     bool placed = height(0, dy);
-    for (int step = 1; !placed && step <= viewW; step++) {
+    // For the popularity panel at an upright view's foot a window steps aside by a few pixels
+    // at most, to take a figure's edge wholly in or leave it out: further, as the item list and
+    // the shop did, it stood off the middle with its side against the view's edge, and it is
+    // rather left where the bar's figures alone put it.
+    constexpr int FOOT_STEP_ASIDE = 4;
+    const int reach = keepFoot ? FOOT_STEP_ASIDE : viewW;
+    for (int step = 1; !placed && step <= reach; step++) {
       for (const int shift : {step, -step}) {
         if (!placed && x0 + shift >= 0 && x1 + shift <= viewW && height(shift, dy)) {
           dx = shift;

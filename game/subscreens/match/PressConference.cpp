@@ -5,6 +5,7 @@
 
 #include "Enums.h"
 #include "Rows.h"
+#include "framework/app/form/FormManagerBase.h"
 #include "framework/app/surface/TouchOption.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/rivals/TagData.h"
@@ -303,6 +304,15 @@ void DrawSide(SubForm& f, Graphics& g, const Vector<Ptr<CharacterData>>& side, i
   }
 }
 
+// A talk over the conference stands over its excitement row but for the row's foot, which would
+// show below the talk's frame as the cut-off tips of the icon and the meter: the row waits until
+// the talk is read.
+bool UnderATalk(const SubForm& f) {
+  const auto top = pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm();
+  const auto* over = dynamic_cast<const SubForm*>(top.get());
+  return over && over != &f && over->type_ == SubForm::TYPE_TALK;
+}
+
 void Draw_type_pressConference(SubForm& f, Graphics& g) {
   PressState& s = f.Local<PressState>();
   AppData& hub = Hub();
@@ -444,7 +454,7 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
       Text(g, (add < 0 ? "" : "+") + String::Of(add), 165, y + rec[SubForm::ANIME_VALUE_ADD_AY],
            AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 40);
     }
-  } else {
+  } else if (!UnderATalk(f)) {
     const int value = f.animeValueAry_[0][SubForm::ANIME_VALUE_NOW];
     DrawSeb(g, hub.resMatchUI_, 15, MatchManager::Get_voltageIconSebF(value, f.frame_, true, false),
             62, 165);

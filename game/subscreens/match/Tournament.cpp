@@ -353,9 +353,10 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
   SubForm::Draw_eventBackAll(g, 0);
   hub.Draw_window_wrestling(g, 216, 172, f.LT("作戦変更"), 21, 0);
   hub.Draw_box(g, 14, 74, 212, 91, Rgb(203, 202, 209), AppData::COLOR_WHITE);
-  // The face keeps clear of the window's left frame, and the line follows it.
-  if (c) c->Draw_faceIcon2(g, 18, 56, 1, 0, 1, 0, false);
-  Text(g, f.str_, 36, 59, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 183);
+  // The face keeps a gap from the window's inner frame, which ends at x 19, and the line
+  // follows it.
+  if (c) c->Draw_faceIcon2(g, 21, 56, 1, 0, 1, 0, false);
+  Text(g, f.str_, 39, 59, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 181);
   // The four names share one size, the one that the longest needs in the room between the icon,
   // which ends at x 37, and the white field from x 70, with two pixels kept on either side.
   Vector<String> names;

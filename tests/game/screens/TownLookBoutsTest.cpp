@@ -318,6 +318,38 @@ TEST_F(TownLookTest, TheFriendshipScreensOpponentCountEndsAtItsSum) {
   TakeLoggedErrors();
 }
 
+// While the host's talk stands over the press conference, the excitement row under it waits: the
+// talk covered all of it but its foot, whose cut-off tips showed below the talk's frame. Once the
+// talk is read the row shows.
+TEST_F(TownLookTest, TheConferencesExcitementRowWaitsBehindTheHostsTalk) {
+  BookSinglesAgainstGenji();
+  const auto press = MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE);
+  hub->Push(press);
+  bool talkSeen = false, rowUnderTalk = false, rowAfter = false;
+  for (int frame = 0; frame < 3000 && !rowAfter; frame++) {
+    const auto talkOnTop = [] {
+      const auto top = FormManagerBase::GetInstance()->GetTopForm();
+      const auto* over = dynamic_cast<const SubForm*>(top.get());
+      return over && over->type_ == SubForm::TYPE_TALK;
+    };
+    const bool before = talkOnTop();
+    machine.input().PostKey(platform::KeyCode::Return, frame % 8 == 0);
+    test::DrawnTexts drawn;
+    host.Step();
+    // A frame in which the talk opens or closes draws the conference either way.
+    const bool talk = before && talkOnTop();
+    const bool row = drawn.areas.contains("Excitement");
+    talkSeen = talkSeen || talk;
+    if (talk && row) rowUnderTalk = true;
+    if (talkSeen && !talk && row) rowAfter = true;
+  }
+  machine.input().PostKey(platform::KeyCode::Return, false);
+  EXPECT_TRUE(talkSeen) << "the host never spoke";
+  EXPECT_FALSE(rowUnderTalk) << "the excitement row was drawn under the talk";
+  EXPECT_TRUE(rowAfter) << "the excitement row never showed after the talk";
+  TakeLoggedErrors();
+}
+
 // A player who reads the press conference as fast as the presses go cuts each count short: the
 // excitement logged for the bout still holds both sides' gains. Comments that move no friendship
 // do not say that it went up.

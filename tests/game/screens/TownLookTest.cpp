@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -29,6 +30,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/notices/GetObj.h"
@@ -511,6 +513,39 @@ TEST_P(TopBarWindowsTest, ATrainingWindowLeavesThePointsItSpendsInSight) {
       window->Pop();
       for (int frame = 0; frame < 3; frame++) host.Step();
     }
+  }
+}
+
+// The item list and the shop stand in the middle of an upright view, as every window does
+// across it: in the 720 × 900 window they stood aside for the popularity panel at the foot, the
+// list at 22 to 236 of the 240 columns, its right frame against the view's edge.
+TEST_P(TopBarWindowsTest, TheItemListAndTheShopStandInTheMiddleOfAnUprightView) {
+  StartInShape();
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto view = quilmar::surface::GameView::GetInstance();
+  if (viewW > view->GetGameHeight()) GTEST_SKIP() << "a wide view may move a window sideways";
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const std::vector<std::pair<std::string, std::function<Ref<SubForm>()>>> windows{
+      {"the item list",
+       [&] {
+         return quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM,
+                                              wrestler);
+       }},
+      {"the shop", [] { return MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TOP); }}};
+  for (const auto& [name, open] : windows) {
+    for (int frame = 0; frame < 2; frame++) host.Step();
+    const auto window = open();
+    hub->Push(window);
+    for (int frame = 0; frame < 8; frame++) host.Step();
+    KeepShot("middle-" + GetParam() + "-" + name.substr(4, 4));
+    ASSERT_TRUE(window->hasShownWindow_) << name << " drew no window";
+    // A window of an odd width stands half a pixel to one side.
+    EXPECT_LE(std::abs(window->shownWindow_.left - (viewW - window->shownWindow_.right)), 1)
+        << name << " stands at " << window->shownWindow_.left << " to "
+        << window->shownWindow_.right << " of " << viewW;
+    window->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
   }
 }
 
