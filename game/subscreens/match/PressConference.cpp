@@ -2,6 +2,7 @@
 #include "game/subscreens/match/PressConference.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Enums.h"
 #include "Rows.h"
@@ -42,6 +43,11 @@ void DrawPowerMark(Graphics& g, int x, int y, int power) {
           power > 0 ? RESWRESTLINGCOM_SEB_ICON_ANGRY02 : RESWRESTLINGCOM_SEB_ICON_DILUTION02, 0, x,
           y);
 }
+
+// The special column of a comment row: its marks and words share the room right of the
+// excitement bars.
+constexpr int POWER_MARK_W = 10, COMBO_ICON_W = 16, SPECIAL_ROOM = 36, SPECIAL_RIGHT = 216,
+              SEB_COMBO_ICON = 194;
 
 constexpr int BGM_INTERVIEW = 200;
 constexpr int EVENT_MATCHPRI_INTERVIEW_START = rows::EVENT_INTERVIEW_START,
@@ -415,9 +421,25 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
       const int damage = c->spEff_ && c->spEff_.Length() > 0 ? c->spEff_[0] : 0;
       if (power == 0 && damage < 1) {
         Text(g, f.LT("なし"), 197, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 40);
+      } else if (power == 0) {
+        DrawSeb(g, hub.resWrestlingCom_, SEB_COMBO_ICON, 0, 200, y + 2);
       } else {
-        if (power != 0) DrawPowerMark(g, 184, y + 5, power);
-        if (damage >= 1) DrawSeb(g, hub.resWrestlingCom_, 194, 0, 200, y + 2);
+        // The mark alone is too small to tell what the comment does: the words beside it say
+        // whose power moves and by how much, as the rival's plate shows it after the choice.
+        const String words =
+            f.LT("相手<0>", String(power > 0 ? "+" : "-") + String::Of(std::abs(power)));
+        const int room = damage >= 1 ? SPECIAL_ROOM - COMBO_ICON_W - 2 : SPECIAL_ROOM;
+        const int size = SubForm::Get_strFitLen_fontSize(g, words, 10, room, 7);
+        const int wordsW = std::min(SubForm::Get_strLen(g, words, size), room);
+        const int rowW = POWER_MARK_W + 2 + wordsW + (damage >= 1 ? 2 + COMBO_ICON_W : 0);
+        const int x = std::min(197 - rowW / 2, SPECIAL_RIGHT - rowW);
+        DrawPowerMark(g, x, y + 5, power);
+        SubForm::DrawString_colorAndFittedSize(g, words, x + POWER_MARK_W + 2, y + 5,
+                                               AppData::COLOR_BLACK, 10, size,
+                                               Graphics::ANCHOR_LEFT);
+        if (damage >= 1) {
+          DrawSeb(g, hub.resWrestlingCom_, SEB_COMBO_ICON, 0, x + rowW - COMBO_ICON_W, y + 2);
+        }
       }
     }
   } else if (st >= PC_FRIEND_UP) {

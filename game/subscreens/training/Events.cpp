@@ -452,7 +452,9 @@ void HoldingEvent::Draw_schoolActivity_decide(SubForm& f, Graphics& g) {
       g, event->costType_, event->Get_cost(powerUps), 100, 157 - bounce,
       CanPay(*event, powerUps) ? NUMBER_OK : NUMBER_SHORT, Graphics::ANCHOR_RIGHT);
   if (deciding) {
-    f.Draw_systemButton1_select(g, 170, 156, f.LT("実行する"), 84, 0, false);
+    // The select key runs the event: its only button stands lit under the hand, as the button
+    // the keys would press does in every window.
+    f.Draw_systemButton1_select(g, 170, 156, f.LT("実行する"), 84, 0, true);
     KeyArea(g, 128, 148, 84, 22, KeyBits::KEYID_SELECT);
   }
 }

@@ -379,6 +379,36 @@ TEST_F(TownLookTest, AQuicklyReadPressConferenceLogsBothGainsAndSaysWhenFriendsh
   TakeLoggedErrors();
 }
 
+// A comment that weakens the rival says so in its special column, in words beside the small mark,
+// rather than leaving the player a mark alone to guess at.
+TEST_F(TownLookTest, APressCommentThatWeakensTheRivalSaysSoInItsSpecialColumn) {
+  BookSinglesAgainstGenji();
+  for (const auto& comment : hub->pressCommentData_) {
+    if (comment) comment->spEff_ = Array<int>{0, -5};
+  }
+  const auto press = MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE);
+  hub->Push(press);
+  Areas choice;
+  for (int frame = 0; frame < 4000 && choice.empty(); frame++) {
+    ASSERT_GE(FormManagerBase::GetInstance()->GetFormIndex(press.get()), 0) << "closed unchosen";
+    test::DrawnTexts drawn;
+    host.Step();
+    // The comment rows stand under the two column headings; the keys stop there.
+    if (drawn.areas.contains("Special")) {
+      choice = drawn.areas;
+    } else {
+      machine.input().PostKey(platform::KeyCode::Return, frame % 2 == 0);
+    }
+  }
+  ASSERT_FALSE(choice.empty()) << "the comments were never offered";
+  KeepShot("press-special");
+  EXPECT_TRUE(choice.contains("Rival -5"));
+  EXPECT_FALSE(choice.contains("None"));
+  machine.input().PostKey(platform::KeyCode::Return, false);
+  Settle();
+  TakeLoggedErrors();
+}
+
 // The after-bout window's pages each stand under their own title: the visitors and fight money
 // are not friendship, so that page does not keep the friendship page's title. A bout too flat to
 // bring the opponent any friendship does not say that his went up.
