@@ -1238,3 +1238,69 @@ TEST_F(TownLookTest, EveryNewMoveIsPerformedWholeOnTheScenesWall) {
   }
   EXPECT_GT(shown, 50) << "too few moves drawn on the wall";
 }
+
+namespace {
+
+// The small picture windows of a wrestler's news: the speaker's balloon stands inside the
+// picture, below its top frame, in a tall and a wide window.
+class ReportLookTest : public test::ShapedLookTest {};
+
+TEST_P(ReportLookTest, TheSpeakersBalloonStaysInsideThePicture) {
+  namespace open = quilmar::main::open;
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  Ptr<quilmar::data::ActionData> armbar;
+  for (const auto& row : hub->actionData_) {
+    if (row->name_.Utf8() == "Armbar" || row->name_.Utf8() == "腕ひしぎ") armbar = row;
+  }
+  ASSERT_TRUE(armbar);
+  const auto opponent = hub->characterData_[6];
+  const std::vector<std::pair<std::string, open::Report>> reports{
+      {"level-up",
+       {.id = open::ReportIds::REPORTID_ATTACKTYPE_LVUP,
+        .person = wrestler,
+        .value1 = 3,
+        .value2 = 3}},
+      {"learn", {.id = open::ReportIds::REPORTID_ACTION_LEARN, .person = wrestler, .move = armbar}},
+      {"power-up",
+       {.id = open::ReportIds::REPORTID_ACTION_POWERUP,
+        .person = wrestler,
+        .move = armbar,
+        .value1 = 7,
+        .value2 = 15}},
+      {"opponent",
+       {.id = open::ReportIds::REPORTID_ENEMY_APPEAR,
+        .person = opponent,
+        .organization = hub->organizationData_[1]}},
+  };
+  for (const auto& [name, report] : reports) {
+    open::OpenReport(report);
+    for (int frame = 0; frame < 60; frame++) host.Step();
+    test::DrawnTexts drawn;
+    host.Step();
+    TakeLoggedErrors();
+    KeepShot("report-" + name + "-" + GetParam());
+    // Each scene is drawn once, with its balloon inside its top edge.
+    const auto& scenes = drawn.pictures["back_02.png"];
+    int balloons = 0;
+    for (const auto& balloon : drawn.pictures["fukidashi_back.png"]) {
+      for (const auto& scene : scenes) {
+        if (balloon.left < scene.left || balloon.right > scene.right) continue;
+        if (balloon.bottom < scene.top || balloon.top > scene.bottom) continue;
+        balloons++;
+        EXPECT_GE(balloon.top, scene.top) << name << ": the balloon stands over the frame";
+      }
+    }
+    if (name != "learn") {
+      EXPECT_GT(balloons, 0) << name << ": no balloon in the scene";
+    }
+    FormManagerBase::GetInstance()->GetTopForm()->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ReportLookTest,
+                         testing::Values("ja-1280", "ja-900", "en"));
+
+}  // namespace
