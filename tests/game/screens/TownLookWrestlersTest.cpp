@@ -320,6 +320,34 @@ TEST_P(NewMoveRowsLookTest, ALongNewNameKeepsItsPagesSizeAndItsMarkClearOfTheFig
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, NewMoveRowsLookTest,
                          testing::Values("en", "ja", "ja-1280"));
 
+// A combo's title of several moves reads as one name, in the game's language: each piece that
+// another follows ends in its joint to the next ("...し、", "... into"). A bare name ran into the
+// next piece ("...エルボードロップスープレックス"), and pieces ending in "から" put two in a row.
+class ComboNamePiecesTest : public test::ShapedLookTest {};
+
+TEST_P(ComboNamePiecesTest, EveryInnerPieceEndsInItsJoint) {
+  StartInShape();
+  const bool english = GetParam() == "en";
+  int checked = 0;
+  for (const auto& move : hub->actionData_) {
+    if (move->attackType_ == quilmar::data::ActionData::ATTACKTYPE_NONE ||
+        move->Check(quilmar::data::ActionData::FLAG_NOTUSE)) {
+      continue;
+    }
+    ASSERT_GE(move->comboNameAry_.Length(), 1);
+    const std::string inner = SubForm::LT(move->comboNameAry_[0]).Utf8();
+    checked++;
+    if (english) {
+      EXPECT_TRUE(inner.ends_with(" into")) << inner;
+    } else {
+      EXPECT_TRUE(inner.ends_with("、") && !inner.ends_with("から、")) << inner;
+    }
+  }
+  EXPECT_GT(checked, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ComboNamePiecesTest, testing::Values("en", "ja"));
+
 // A question's Yes and No stand apart; a click in the gap between them, which meets neither,
 // answers nothing (it spent a move's points as a yes), while a click on No answers no.
 TEST_F(TownLookTest, AClickBetweenAQuestionsButtonsAnswersNothing) {
