@@ -134,9 +134,12 @@ Array<int> Area(const State& state, const Objects& objs) {
     case MyFormBase::SYSTEMBUTTON_BASE_BUTTON_MINI: {
       const auto b = Bounds(Wrestling(), Int(objs, 4));
       const int owner = Int(objs, 6, -1);
-      // The dialog and save screens give their buttons a larger margin.
-      const int m = owner == SubForm::TYPE_DIALOG || owner == SubForm::TYPE_SAVE ? 34 : 14;
-      return StoreArea(form, b[0] - m / 2, b[1] - m / 2, Int(objs, 3) + m, b[3] + m);
+      // The dialog and save screens give their buttons a larger margin, above and below only:
+      // their buttons stand 17 pixels apart, and a margin sideways reached into that gap, so that
+      // a click between Yes and No, on neither, answered the question.
+      const bool question = owner == SubForm::TYPE_DIALOG || owner == SubForm::TYPE_SAVE;
+      const int m = question ? 34 : 14, side = question ? 0 : 14;
+      return StoreArea(form, b[0] - side / 2, b[1] - m / 2, Int(objs, 3) + side, b[3] + m);
     }
     case MyFormBase::SYSTEMBUTTON_BASE_BUTTON_H26: {
       const auto b = Bounds(Shared1(), Int(objs, 4));

@@ -28,10 +28,13 @@ constexpr int CI_S1_LISTNUM = 5;
 // last letter.
 constexpr int NEW_MARK_GAP = 4;
 constexpr int NEW_MARK_ROOM = 20 + NEW_MARK_GAP;
-// The names' left edge, the damage figures' right edge and the width of one figure.
-constexpr int NAME_X = 16, DAMAGE_RIGHT = 136, DAMAGE_FIGURE_W = 8;
-// The clear column between a row's name (or its mark) and its damage figures' plate.
-constexpr int DAMAGE_GAP = 1;
+// The names' left edge, the damage figures' right edge and the width of one figure. The figures
+// stand two pixels right of the column's middle line, in the clear space before the points bar,
+// which gives the names back the room that the clear column before the figures takes.
+constexpr int NAME_X = 16, DAMAGE_RIGHT = 138, DAMAGE_FIGURE_W = 8;
+// The clear column between a row's name (or its mark) and its damage figures' plate: with one
+// pixel the mark ran into the plate and read as part of the figure.
+constexpr int DAMAGE_GAP = 3;
 constexpr int WORKI_CIS1_AP_VALUE = 0, WORKI_CIS1_AP_MAX = 1;
 constexpr int SE_CHANGE = 6;
 constexpr int SPPROC_HEEL_DAMAGE = 0x8000;
@@ -195,24 +198,36 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
   const Vector<int>& list = s.lists[std::clamp(f.page_, 0, 3)];
   const int n = list.Size();
   KeepInView(f.select_, f.scrollValue_, n, CI_S1_LISTNUM);
+  // Each name has the room up to its own damage figures, less its mark's when the move is newly
+  // learned (the mark follows the name, clear of its last letter). The names of one page share
+  // one size, the one that the longest needs in its room, so that a long name beside its mark is
+  // not the one row of the list in a smaller hand; the size holds while the page scrolls.
+  const auto nameRoom = [&](const Ptr<ActionData>& move) {
+    const int damage = c.Get_damageValue(move, false, 0, false, false, false);
+    const int damageLeft = DAMAGE_RIGHT - DAMAGE_FIGURE_W * String::Of(damage).Length();
+    return damageLeft - DAMAGE_GAP - NAME_X - (c.Is_learnAction_new(move) ? NEW_MARK_ROOM : 0);
+  };
+  int size = 10;
+  for (int i = 0; i < n; i++) {
+    const Ptr<ActionData> move = MoveOf(list[i]);
+    if (!move) continue;
+    size = std::min(size, std::max(7, SubForm::Get_strFitLen_fontSize(g, f.LT(move->name_), 10,
+                                                                      nameRoom(move), 7)));
+  }
   for (int r = 0; r < CI_S1_LISTNUM && f.scrollValue_ + r < n; r++) {
     const int index = f.scrollValue_ + r;
     const Ptr<ActionData> move = MoveOf(list[index]);
     if (!move) continue;
     const int y = 66 + 20 * r;
     ListRow(f, g, 9, y, 211, 19, index, index == f.select_, 63, 100);
-    // The name has the room up to its own damage figures: held to a fixed 77 pixels, names such
-    // as "Spinning Toe Hold" stood a size smaller than their neighbours with room to spare. A
-    // newly learned move's mark follows the name, clear of its last letter, inside that room.
     const int damage = c.Get_damageValue(move, false, 0, false, false, false);
-    const int damageLeft = DAMAGE_RIGHT - DAMAGE_FIGURE_W * String::Of(damage).Length();
     const bool isNew = c.Is_learnAction_new(move);
     const String name = f.LT(move->name_);
-    const int nameRoom = damageLeft - DAMAGE_GAP - NAME_X - (isNew ? NEW_MARK_ROOM : 0);
-    const int size = SubForm::DrawString_colorAndFontSizeLimit(
-        g, name, NAME_X, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, nameRoom, 7);
+    const int drawn =
+        SubForm::DrawString_colorAndFontSizeLimit(g, name, NAME_X, y + 4, AppData::COLOR_BLACK,
+                                                  size, Graphics::ANCHOR_LEFT, nameRoom(move), 7);
     if (isNew) {
-      SubForm::Draw_newMark(g, NAME_X + SubForm::Get_strLen(g, name, size) + NEW_MARK_GAP, y + 4,
+      SubForm::Draw_newMark(g, NAME_X + SubForm::Get_strLen(g, name, drawn) + NEW_MARK_GAP, y + 4,
                             f.frame2_, Graphics::ANCHOR_LEFT);
     }
     hub.DrawNumImageComma2(g, 3, damage, DAMAGE_RIGHT, y + 5, 0, 0, Graphics::ANCHOR_RIGHT);

@@ -261,6 +261,133 @@ TEST_F(TownLookTest, AClickBesideTheLevelUpQuestionsButtonsAnswersNothing) {
   EXPECT_EQ(top->type_, SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST) << "the move list is not open";
 }
 
+// The long name of a newly learned hold ("Spinning Toe Hold", "スピニング・トーホールド") keeps
+// the size of its page's other names, and its NEW mark stands clear of the damage figure after
+// it (it touched the "4" and read as part of the figure).
+class NewMoveRowsLookTest : public test::ShapedLookTest {};
+
+TEST_P(NewMoveRowsLookTest, ALongNewNameKeepsItsPagesSizeAndItsMarkClearOfTheFigure) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  // Move names are read in the game's language.
+  const std::set<std::string> longOnes{"Spinning Toe Hold", "スピニング・トーホールド"};
+  std::string longName;
+  for (const auto& row : hub->actionData_) {
+    const std::string name = row->name_.Utf8();
+    if (longOnes.contains(name) || name == "Armbar" || name == "腕ひしぎ") {
+      wrestler->Find_actionInfo(row->id_);
+      ASSERT_TRUE(wrestler->Is_learnAction_new(row)) << name;
+    }
+    if (longOnes.contains(name)) longName = SubForm::LT(row->name_).Utf8();
+  }
+  ASSERT_FALSE(longName.empty());
+  // The holds' page.
+  const auto list = quilmar::form::MoveList::Open(wrestler, 2);
+  hub->Push(list);
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  TakeLoggedErrors();
+  KeepShot("new-move-rows-" + GetParam());
+  list->Pop();
+  const float scale = static_cast<float>(machine.headlessWindow().Width()) /
+                      quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_TRUE(drawn.areas.contains(longName)) << longName << " is not on the page";
+  const float nameLeft = drawn.areas.at(longName).left;
+  const auto& marks = drawn.pictures["new_mark.png"];
+  EXPECT_GE(marks.size(), 2u);
+  const float height = drawn.areas.at(longName).bottom - drawn.areas.at(longName).top;
+  int names = 0;
+  for (const auto& [text, area] : drawn.areas) {
+    // The names are the texts that start where the long one does.
+    if (std::abs(area.left - nameLeft) > 1) continue;
+    names++;
+    EXPECT_EQ(area.bottom - area.top, height) << text << " beside " << longName;
+    for (const auto& mark : marks) {
+      if (mark.top >= area.bottom || mark.bottom <= area.top) continue;
+      EXPECT_GE(mark.left - area.right, scale * 3) << text << ": its mark touches it";
+      for (const auto& figure : drawn.pictures["digits_plus.png"]) {
+        if (figure.top < area.bottom && figure.bottom > area.top) {
+          EXPECT_GE(figure.left - mark.right, scale * 3) << text << ": its mark touches its figure";
+        }
+      }
+    }
+  }
+  EXPECT_GE(names, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, NewMoveRowsLookTest,
+                         testing::Values("en", "ja", "ja-1280"));
+
+// A combo's title of several moves reads as one name, in the game's language: each piece that
+// another follows ends in its joint to the next ("...し、", "... into"). A bare name ran into the
+// next piece ("...エルボードロップスープレックス"), and pieces ending in "から" put two in a row.
+class ComboNamePiecesTest : public test::ShapedLookTest {};
+
+TEST_P(ComboNamePiecesTest, EveryInnerPieceEndsInItsJoint) {
+  StartInShape();
+  const bool english = GetParam() == "en";
+  int checked = 0;
+  for (const auto& move : hub->actionData_) {
+    if (move->attackType_ == quilmar::data::ActionData::ATTACKTYPE_NONE ||
+        move->Check(quilmar::data::ActionData::FLAG_NOTUSE)) {
+      continue;
+    }
+    ASSERT_GE(move->comboNameAry_.Length(), 1);
+    const std::string inner = SubForm::LT(move->comboNameAry_[0]).Utf8();
+    checked++;
+    if (english) {
+      EXPECT_TRUE(inner.ends_with(" into")) << inner;
+    } else {
+      EXPECT_TRUE(inner.ends_with("、") && !inner.ends_with("から、")) << inner;
+    }
+  }
+  EXPECT_GT(checked, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ComboNamePiecesTest, testing::Values("en", "ja"));
+
+// A question's Yes and No stand apart; a click in the gap between them, which meets neither,
+// answers nothing (it spent a move's points as a yes), while a click on No answers no.
+TEST_F(TownLookTest, AClickBetweenAQuestionsButtonsAnswersNothing) {
+  StartGame();
+  Settle();
+  const auto dialog = SubForm::Make_dialog(SubForm::LT("よろしいですか？"),
+                                           SubForm::LT("はい") + "\t" + SubForm::LT("いいえ"), 0);
+  hub->Push(dialog);
+  const auto onStack = [&] {
+    const auto forms = FormManagerBase::GetInstance()->GetForms();
+    for (int i = 0; i < forms.Length(); i++) {
+      if (forms[i].get() == dialog.get()) return true;
+    }
+    return false;
+  };
+  const auto clickAt = [&](float x, float y) {
+    machine.input().PostMouseMove(x, 600 - y);
+    TextsAfter(1);
+    machine.input().PostMouseButton(0, true);
+    TextsAfter(2);
+    machine.input().PostMouseButton(0, false);
+    TextsAfter(5);
+  };
+  const Areas areas = TextsAfter(20);
+  const std::string yes = SubForm::LT("はい").Utf8(), no = SubForm::LT("いいえ").Utf8();
+  ASSERT_TRUE(areas.contains(yes) && areas.contains(no));
+  // The buttons are 87 pixels wide about their labels' middles, at scale 2.
+  const float yesRight = (areas.at(yes).left + areas.at(yes).right) / 2 + 87;
+  const float noLeft = (areas.at(no).left + areas.at(no).right) / 2 - 87;
+  const float y = (areas.at(yes).top + areas.at(yes).bottom) / 2;
+  ASSERT_LT(yesRight, noLeft);
+  for (const float at : {0.1f, 0.5f, 0.9f}) {
+    clickAt(yesRight + at * (noLeft - yesRight), y);
+    ASSERT_TRUE(onStack()) << "a click at " << at << " of the gap answered " << dialog->result_;
+  }
+  clickAt((areas.at(no).left + areas.at(no).right) / 2, y);
+  EXPECT_FALSE(onStack()) << "a click on No did not answer";
+  EXPECT_EQ(dialog->result_, 1);
+}
+
 // The report of a move learned shows the wrestler who learned it performing it. A move for two
 // draws every person with the wrestler's own figure, so its partner stood beside him as a second
 // copy of him, in the same pose.
@@ -1139,3 +1266,69 @@ TEST_F(TownLookTest, EveryNewMoveIsPerformedWholeOnTheScenesWall) {
   }
   EXPECT_GT(shown, 50) << "too few moves drawn on the wall";
 }
+
+namespace {
+
+// The small picture windows of a wrestler's news: the speaker's balloon stands inside the
+// picture, below its top frame, in a tall and a wide window.
+class ReportLookTest : public test::ShapedLookTest {};
+
+TEST_P(ReportLookTest, TheSpeakersBalloonStaysInsideThePicture) {
+  namespace open = quilmar::main::open;
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  Ptr<quilmar::data::ActionData> armbar;
+  for (const auto& row : hub->actionData_) {
+    if (row->name_.Utf8() == "Armbar" || row->name_.Utf8() == "腕ひしぎ") armbar = row;
+  }
+  ASSERT_TRUE(armbar);
+  const auto opponent = hub->characterData_[6];
+  const std::vector<std::pair<std::string, open::Report>> reports{
+      {"level-up",
+       {.id = open::ReportIds::REPORTID_ATTACKTYPE_LVUP,
+        .person = wrestler,
+        .value1 = 3,
+        .value2 = 3}},
+      {"learn", {.id = open::ReportIds::REPORTID_ACTION_LEARN, .person = wrestler, .move = armbar}},
+      {"power-up",
+       {.id = open::ReportIds::REPORTID_ACTION_POWERUP,
+        .person = wrestler,
+        .move = armbar,
+        .value1 = 7,
+        .value2 = 15}},
+      {"opponent",
+       {.id = open::ReportIds::REPORTID_ENEMY_APPEAR,
+        .person = opponent,
+        .organization = hub->organizationData_[1]}},
+  };
+  for (const auto& [name, report] : reports) {
+    open::OpenReport(report);
+    for (int frame = 0; frame < 60; frame++) host.Step();
+    test::DrawnTexts drawn;
+    host.Step();
+    TakeLoggedErrors();
+    KeepShot("report-" + name + "-" + GetParam());
+    // Each scene is drawn once, with its balloon inside its top edge.
+    const auto& scenes = drawn.pictures["back_02.png"];
+    int balloons = 0;
+    for (const auto& balloon : drawn.pictures["fukidashi_back.png"]) {
+      for (const auto& scene : scenes) {
+        if (balloon.left < scene.left || balloon.right > scene.right) continue;
+        if (balloon.bottom < scene.top || balloon.top > scene.bottom) continue;
+        balloons++;
+        EXPECT_GE(balloon.top, scene.top) << name << ": the balloon stands over the frame";
+      }
+    }
+    if (name != "learn") {
+      EXPECT_GT(balloons, 0) << name << ": no balloon in the scene";
+    }
+    FormManagerBase::GetInstance()->GetTopForm()->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ReportLookTest,
+                         testing::Values("ja-1280", "ja-900", "en"));
+
+}  // namespace
