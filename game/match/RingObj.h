@@ -97,7 +97,9 @@ class RingObj : public Shareable {
   // extra depth. The near pad covers the ends of both front ropes that meet at it: without its
   // extra depth it would sort level with the first piece of the rope that starts under it, on some
   // tiles of the map a match ring stands on and on every tile for a practice ring, whose pad and
-  // ropes sink together.
+  // ropes sink together. The practice ring's left cap sorts level with the first piece of the front
+  // rope tied to it, which stands nearer on the ground: a wrestler in that corner is then behind
+  // both, or in front of both, never over the cap with the rope across him.
   static constexpr FixedArray<Grid<int, RINGOBJ_MAX, 4>, 2> RINGOBJ_DRAWINFO{
       Grid<int, RINGOBJ_MAX, 4>{FixedArray<int, 4>{0, 0, 0, 0},
                                 {1, 0, 2, 2},
@@ -108,7 +110,7 @@ class RingObj : public Shareable {
                                 {3, 1, 0, 1}},
       Grid<int, RINGOBJ_MAX, 4>{FixedArray<int, 4>{9, 0, 0, 0},
                                 {10, 0, 2, 2},
-                                {10, 1, 0, 0},
+                                {10, 1, 0, 13},
                                 {11, 0, 2, 2},
                                 {11, 1, 0, 0},
                                 {12, 0, 2, 0},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,79 @@ TEST_F(RingDepthLookTest, APersonInFrontOfTheRingShowsWholeAndOneBehindItIsHidde
     } else {
       EXPECT_EQ(Covered(ringOnly, nothing, withRing[i], alone[i], feet), 0)
           << spot.where << ": the person behind the ring stands over it";
+    }
+  }
+}
+
+// Where a front rope meets a post, the post's cap sorts no lower than the rope's end: a person in
+// that corner is then behind both or in front of both, never over the cap with the rope over him.
+// The ring's pieces are read as the town queues them for drawing.
+TEST_F(RingDepthLookTest, ACornerPostsCapIsDrawnOverTheEndsOfTheFrontRopesTiedToIt) {
+  StartGame();
+  Settle();
+  hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
+  const Ref<Tenant> ring =
+      test::FirstTenant([](const auto& data) { return data.Is_data_practiceRing(); });
+  ASSERT_TRUE(ring && ring->Get_ringObj()) << "a new town has no practice ring";
+  const auto corner = ring->Get_ringObj()->baseGPos_;
+  // At each zoom, from the farthest to the nearest.
+  for (const int scale : {GameForm::SCALE_MIN1, 100, GameForm::SCALE_MAX}) {
+    hub->frmGame_->SetScale(scale);
+    FixedArray<int, 2> screen{};
+    Camera::ConvertGlobalToScreen(Vector3D(corner.x_ + 150, 0, corner.z_ + 150), screen);
+    hub->frmGame_->Set_cameraPosition(screen[0], screen[1] + 10);
+    Shot();
+    // The ring's pieces: sprite set, frame, place and depth.
+    struct Piece {
+      int seb, frame, x, y, depth;
+    };
+    std::vector<Piece> drawn;
+    const auto& records = hub->gameObjects_[0];
+    for (int i = 0; i < hub->gameObjectSize_[0]; i++) {
+      const auto& r = records[i];
+      if (r[AppData::GOBJP_TYPE] != AppData::GOBJTYPE_IMAGEMATCHELSE_SEB) continue;
+      drawn.push_back({r[AppData::GOBJP_SEB], r[AppData::GOBJP_FRAME], r[AppData::GOBJP_X],
+                       r[AppData::GOBJP_Y], r[AppData::GOBJP_DEPTH]});
+    }
+    // A piece of a sprite set and frame, and the rope piece of a frame nearest to a piece.
+    const auto at = [&](int seb, int frame) {
+      for (size_t i = 0; i < drawn.size(); i++) {
+        if (drawn[i].seb == seb && drawn[i].frame == frame) return static_cast<int>(i);
+      }
+      return -1;
+    };
+    const auto nearestRope = [&](int post, int frame) {
+      int best = -1;
+      int bestDistance = 0;
+      for (size_t i = 0; i < drawn.size(); i++) {
+        if (drawn[i].seb != 13 || drawn[i].frame != frame) continue;
+        const int d = std::abs(drawn[i].x - drawn[post].x) + std::abs(drawn[i].y - drawn[post].y);
+        if (best == -1 || d < bestDistance) {
+          best = static_cast<int>(i);
+          bestDistance = d;
+        }
+      }
+      return best;
+    };
+    // The practice ring's caps (sprite sets 10 to 12, frame 1) and the rope frames that end at
+    // them: the front ropes are the second and the third, frames 4 to 7 and 0 to 3.
+    struct Tie {
+      const char* where;
+      int seb, frame, ropeFrame;
+    };
+    const Tie ties[] = {
+        {"left corner, the front left rope's first piece", 10, 1, 0},
+        {"near corner, the front left rope's last piece", 12, 1, 3},
+        {"near corner, the front right rope's first piece", 12, 1, 4},
+    };
+    for (const Tie& tie : ties) {
+      const int cap = at(tie.seb, tie.frame);
+      SCOPED_TRACE("zoom " + std::to_string(scale));
+      ASSERT_GE(cap, 0) << tie.where << ": the cap was not drawn";
+      const int rope = nearestRope(cap, tie.ropeFrame);
+      ASSERT_GE(rope, 0) << tie.where << ": the rope was not drawn";
+      EXPECT_GE(drawn[cap].depth, drawn[rope].depth)
+          << tie.where << ": the rope sorts in front of its post's cap";
     }
   }
 }
