@@ -68,6 +68,11 @@ void SceneForm<Form>::Create_offscreen() {
   Form* const form = static_cast<Form*>(this);
   pivra::morla::ui::IApplication::RunOnUiThread(
       [form] {
+        // A screen set up again before it finished, as the town is when a save is loaded before
+        // the screen opens, lets go of its old target: left alive, that one went on composing the
+        // scene every frame and took the first look at the covers of a window just opened, so the
+        // target shown kept the picture from before the window named them.
+        if (offscreen_) offscreen_->Dispose();
         offscreen_ = Offscreen::CreateOffscreen(
             [form](Graphics& g, Offscreen& o) { return form->DynamicRender(g, o); },
             [form](Graphics& g, Offscreen& o) { return form->StaticRender(g, o); },

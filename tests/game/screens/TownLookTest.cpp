@@ -89,6 +89,40 @@ TEST_F(TownLookTest, TheTownUnderTheMenuKeepsItsGroundAndBuildings) {
   KeepShot("town-under-menu");
 }
 
+// Loading a save sets the town up before its screen opens, and the screen's opening sets it up
+// again. The picture under a menu opened afterwards is still made anew with the menu's column
+// named: no balloon shows beside the column where it stands over its place.
+TEST_F(TownLookTest, TheTownSetUpTwiceLeavesOutTheBalloonsUnderANewMenu) {
+  StartGame();
+  Settle();
+  hub->frmGame_->Init();
+  TextsAfter(4);
+  const auto& image = GameForm::offscreen_->GetImage();
+  ASSERT_GT(image->balloonRenderTasksNum_, 0) << "no balloon in the town";
+  // The view shows the target at its zoom from the view's corner.
+  const float ratio = static_cast<float>(GameForm::VIEW_W) / hub->frmGame_->GetGameWidth();
+  const auto bodyInView = [&](int i) {
+    const auto& task = image->balloonRenderTasks_.at(static_cast<size_t>(i));
+    const int x = static_cast<int>(task.X * ratio), y = static_cast<int>((task.Y - 12) * ratio);
+    return quilmar::game::BalloonRoom::Box{x - 1, y - 1, x + 1, y + 1};
+  };
+  // The first balloon is brought to where the menu's column will stand.
+  const auto first = bodyInView(0);
+  Camera::pos.x_ += (first.left - 40) / ratio;
+  Camera::pos.y_ -= (first.top - 150) / ratio;
+  TextsAfter(4);
+  const int shown = image->balloonRenderTasksNum_;
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU));
+  TextsAfter(20);
+  KeepShot("town-set-up-twice-menu");
+  EXPECT_LT(image->balloonRenderTasksNum_, shown) << "no balloon left out under the column";
+  for (int i = 0; i < image->balloonRenderTasksNum_; i++) {
+    const auto body = bodyInView(i);
+    EXPECT_FALSE(quilmar::game::BalloonRoom::Covered(quilmar::game::BalloonRoom::SCENE_TOWN, body))
+        << "balloon " << i << " at " << body.left << ", " << body.top;
+  }
+}
+
 // The offer to cook for everyone, which opens the cooking plan, is made by a wrestler who has
 // learned the Cook type, not by whoever practises first.
 TEST_F(TownLookTest, TheOfferToCookComesFromTheWrestlerWhoLearnedToCook) {
