@@ -164,6 +164,7 @@ bool GameForm::Update() {
   const auto top = formMan_ ? formMan_->GetTopForm() : nullptr;
   for (int i = 0; i < steps; i++) {
     firstStepOfFrame_ = i == 0;
+    if (udat_) udat_->monthWindowFrameStep_ = firstStepOfFrame_;
     UpdateStep();
     if (formMan_ && formMan_->GetTopForm() != top) {
       // The keys that page through the window and close it are meant for it: when it is gone the
@@ -173,6 +174,7 @@ bool GameForm::Update() {
       break;
     }
   }
+  if (udat_) udat_->monthWindowFrameStep_ = true;
   // A window left over the town covers its notices until the town is updated again.
   if (Is_underWindow()) coveredSinceLastUpdate_ = true;
   errFunc_ = -1;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/app/canvas/Canvas.h"
 #include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/geometry/Padding.h"
 #include "framework/graphics/context/Graphics.h"
@@ -550,6 +551,12 @@ void MatchForm::Draw_btmButtonL(Graphics& g, int ox, int oy, int buttonIndex) {
   const int hx = cx - 1;
   const int hy = cy - 17;
   const auto push = ImageOf(Com(), RESWRESTLINGCOM_IMG_PUSH01);
+  // On the keyboard the hint names the key that presses the button, as the soft keys' plates do;
+  // key names read the same in either language.
+  const auto canvas = pivra::morla::ui::Canvas::GetInstance();
+  const bool keys =
+      canvas && canvas->GetCurrentInputDevice() == pivra::morla::ui::Canvas::InputDevices::Keyboard;
+  const String hint = keys ? String("Return") : LT("押して!");
   const int bounce = 5 * ((frame % 20) / 10);
   for (int i = 0; i < 2; i++) {
     const int o = i * 160;
@@ -557,9 +564,9 @@ void MatchForm::Draw_btmButtonL(Graphics& g, int ox, int oy, int buttonIndex) {
       g.DrawImage(push, static_cast<float>(hx + o - 97), static_cast<float>(hy - 19));
       // The word is written on the plate rather than painted into it, so that it speaks the
       // player's language.
-      SubForm::DrawString_colorAndFontSizeLimit(
-          g, LT("押して!"), hx + o - 97 + push->GetWidth() / 2, hy - 19 + 2, Rgb(176, 0, 0), 10,
-          Graphics::ANCHOR_CENTER, push->GetWidth() - 4, 7);
+      SubForm::DrawString_colorAndFontSizeLimit(g, hint, hx + o - 97 + push->GetWidth() / 2,
+                                                hy - 19 + 2, Rgb(176, 0, 0), 10,
+                                                Graphics::ANCHOR_CENTER, push->GetWidth() - 4, 7);
     }
     const int k = i == 0 ? bounce : 7 - bounce;
     DrawSeb(Com(), g, hx + o - 100 + k, hy - 1, RESWRESTLINGCOM_SEB_PUSH02, i);

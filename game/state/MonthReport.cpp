@@ -14,6 +14,7 @@
 #include "game/shell/draw/SubFormText.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
+#include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Tenant.h"
 
@@ -95,10 +96,15 @@ void UserData::Update_monthWindow() {
   // The type-learned banner stands where the report does, and the report is not drawn under it:
   // its page waits for the banner to go rather than run out unseen, and takes no press meanwhile.
   if (state != MWSTATE_NOTDISP && !bonusReportList_.IsEmpty()) return;
+  if (!monthWindowFrameStep_) return;
   count++;
   if (state == MWSTATE_NOTDISP) return;
   const int duration = state == MWSTATE_INCOME ? MWANIME_INCOME[1] : MWANIME_TENANTBONUS[1];
-  if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) {
+  // A click on a person or a facility of the town comes as a select press, and so does the key
+  // that opens what the cursor rests on: that press is the town's, and leaves the page standing.
+  const auto camera = Camera::GetInstance();
+  const bool townPick = camera && (camera->cursorChara_ || camera->cursorTenant_);
+  if (!townPick && Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) {
     count = duration;
   } else if (count < duration) {
     return;

@@ -369,6 +369,9 @@ class UserData : public UserDataParams, public UserDataConstants {
 
   void Start_monthWindowData();
   void Update_monthWindow();
+  // False on the town's second step of a frame at the fast speed: the report is read, not
+  // played, so its pages count frames, as long at either speed.
+  bool monthWindowFrameStep_ = true;
   void Draw_monthWindow(Graphics& g);
   void ChangeMWState(int state);
   int Get_monthSellTop() const { return paramI_[PARAMI_MONTHWINDOW_SELLTOP]; }

@@ -271,14 +271,16 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
     }
     if (c) {
       DrawOrgIcon(g, *c, 22, y + 1);
-      c->Draw_faceIcon2(g, 39, y + 1, 2, 0, 0, 0, true);
+      // The head's hair stands above its square; a pixel lower it stays out of the row above.
+      c->Draw_faceIcon2(g, 39, y + 2, 2, 0, 0, 0, true);
       FittedName(g, c->Get_name(0), 76, y + 4, AppData::COLOR_BLACK,
                  std::min(90, figureLeft - NAME_GAP - 76));
     }
     // The mark stands over the organization's icon and ends where the face begins: from the
-    // icon's left it reached over a third of the face.
-    if (t.IsNew()) SubForm::Draw_newMark(g, 39, y + 3, f.frame2_, Graphics::ANCHOR_RIGHT);
+    // icon's left it reached over a third of the face. It is drawn over the hand's tip, which
+    // would hide its first letter.
     if (index == f.select_) ListCursor(f, g, 21, y, 18);
+    if (t.IsNew()) SubForm::Draw_newMark(g, 39, y + 3, f.frame2_, Graphics::ANCHOR_RIGHT);
   }
   f.Draw_scrollBar(g, 218, 51, 85, n - 1, ROWS);
   if (n == 0) return;

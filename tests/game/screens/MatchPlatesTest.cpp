@@ -9,6 +9,10 @@
 #include <string>
 #include <utility>
 
+#include "framework/app/canvas/Canvas.h"
+#include "framework/graphics/context/Graphics.h"
+#include "framework/graphics/image/Image.h"
+#include "framework/resources/packs/ResourceManager.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/match/ActionData.h"
@@ -24,6 +28,7 @@
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
 #include "platform/headless/HeadlessWindow.h"
+#include "slots/wrestling_com.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
 
@@ -189,6 +194,45 @@ TEST_P(MatchPlatesTest, NoBalloonStandsOverABottomButtonOrItsPointingHints) {
     }
     BalloonRoom::Close();
   }
+}
+
+// The pointing hints of the Fall and Kick out buttons say the key that presses them while the
+// keyboard is in use, and their push word on the mouse; the word stays on its plate either way.
+TEST_P(MatchPlatesTest, ABottomButtonsHintsNameItsKeyWhileTheKeyboardIsInUse) {
+  using pivra::morla::ui::Canvas;
+  StartBout();
+  if (HasFatalFailure()) return;
+  auto& state = *quilmar::game::UserData::GetInstance();
+  state.Off_gameFlag(quilmar::game::UserData::GAMEFLAG_FIRSTBUTTON_FALL);
+  state.Off_gameFlag(quilmar::game::UserData::GAMEFLAG_FIRSTBUTTON_ESCAPE);
+  const auto canvas = Canvas::GetInstance();
+  const std::string push = std::string(GetParam()) == "en" ? "PUSH!" : "押して!";
+  const auto plate = hub->resWrestlingCom_->GetImage(quilmar::RESWRESTLINGCOM_IMG_PUSH01);
+  ASSERT_TRUE(plate);
+  using quilmar::form::MatchForm;
+  for (const int button :
+       {MatchForm::BTMBUTTONLID_STARTFALL, MatchForm::BTMBUTTONLID_3COUNT_ESCAPE}) {
+    for (const bool keyboard : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "button " << button << (keyboard ? ", keys" : ", mouse"));
+      canvas->SetCurrentInputDevice(keyboard ? Canvas::InputDevices::Keyboard
+                                             : Canvas::InputDevices::Mouse);
+      canvas->DecideKeyState();
+      test::DrawnTexts texts;
+      pivra::morla::ui::Graphics g;
+      g.Init(nullptr);
+      g.SetClip(0, 0, 320, 320);
+      g.BeginGLRender(false);
+      MatchForm::Draw_btmButtonL(g, 130, 200, button);
+      g.EndGLRender(true);
+      const std::string word = keyboard ? "Return" : push;
+      ASSERT_TRUE(texts.areas.contains(word));
+      EXPECT_FALSE(texts.areas.contains(keyboard ? push : "Return"));
+      // The word stands inside its plate, two pixels clear of either end.
+      const auto& area = texts.areas.at(word);
+      EXPECT_LE(area.right - area.left, plate->GetWidth() - 4.0f);
+    }
+  }
+  canvas->SetCurrentInputDevice(Canvas::InputDevices::Mouse);
 }
 
 // A damage figure that rises from a wrestler who is hit: a balloon wanted where the figure stands

@@ -2,6 +2,7 @@
 
 #include "framework/app/canvas/Canvas.h"
 #include "game/data/town/TenantData.h"
+#include "game/town/Camera.h"
 #include "game/town/Tenant.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 using pivra::morla::ui::Canvas;
 using quilmar::data::TenantData;
+using quilmar::game::Camera;
 using quilmar::game::Tenant;
 using quilmar::game::UserData;
 
@@ -146,6 +148,42 @@ TEST_F(MonthReportTest, APageWaitsUnseenWhileTheBannerCoversIt) {
   state.bonusReportList_.RemoveAllElements();
   for (int i = 0; i < 89; i++) state.Update_monthWindow();
   EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE], UserData::MWSTATE_INCOME);
+  state.Update_monthWindow();
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE], UserData::MWSTATE_TENANTBONUS);
+}
+
+// A click on a facility or a person of the town arrives as a select press that opens it; it is
+// the town's, and the page it lands on keeps its time. A press with nothing picked ends the page.
+TEST_F(MonthReportTest, ASelectPressThatPicksInTheTownLeavesThePageStanding) {
+  const auto camera = Camera::GetInstance();
+  state.Start_monthWindowData();
+  for (int i = 0; i < 10; i++) state.Update_monthWindow();
+  camera->cursorTenant_ = MakeRef<Tenant>();
+  Canvas::GetInstance()->KeyClickImmediate(Canvas::KEY_SELECT);
+  state.Update_monthWindow();
+  camera->cursorTenant_ = nullptr;
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE], UserData::MWSTATE_INCOME);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATECNT], 11);
+  Canvas::GetInstance()->ClearKeyBuffer();
+  Canvas::GetInstance()->DecideKeyState();
+  Canvas::GetInstance()->KeyClickImmediate(Canvas::KEY_SELECT);
+  state.Update_monthWindow();
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE], UserData::MWSTATE_TENANTBONUS);
+}
+
+// At the fast speed the town takes two steps a frame; the report counts only the first, so each
+// page stands as long as at the normal speed, and a press is taken once.
+TEST_F(MonthReportTest, APageCountsFramesNotStepsAtTheFastSpeed) {
+  state.Start_monthWindowData();
+  for (int frame = 0; frame < 99; frame++) {
+    for (const bool first : {true, false}) {
+      state.monthWindowFrameStep_ = first;
+      state.Update_monthWindow();
+    }
+  }
+  state.monthWindowFrameStep_ = true;
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE], UserData::MWSTATE_INCOME);
+  EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATECNT], 99);
   state.Update_monthWindow();
   EXPECT_EQ(state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE], UserData::MWSTATE_TENANTBONUS);
 }
