@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,23 @@ struct GlyphBitmap {
   std::vector<uint8_t> coverage;
 };
 
+// A pen seldom stands on a whole pixel. A glyph is placed on the whole pixel at or left of it and
+// drawn moved on by none, a quarter, a half or three quarters of a pixel, whichever brings it
+// nearest: on whole pixels alone, the letters of small text stand unevenly, and a gap reads as a
+// space.
+constexpr int PEN_STEPS = 4;  // per pixel
+
+struct PenPixel {
+  int pixel = 0;  // the whole pixel at or left of the pen
+  int step = 0;   // from 0 to PEN_STEPS - 1: how far on from that pixel, in steps
+};
+
+inline PenPixel PenPixelOf(float x) {
+  const long steps = std::lround(x * PEN_STEPS);
+  const long pixel = steps >= 0 ? steps / PEN_STEPS : -((-steps + PEN_STEPS - 1) / PEN_STEPS);
+  return {static_cast<int>(pixel), static_cast<int>(steps - pixel * PEN_STEPS)};
+}
+
 // A font, backed by other installed fonts for the characters that it lacks. Safe on any thread.
 //
 // A line of size N fills a box N pixels high, as a kanji does; only descenders reach below it.
@@ -48,8 +66,9 @@ class Typeface {
   virtual void Shape(std::u16string_view text, int size, FontStyle style,
                      std::vector<PlacedGlyph>& out) = 0;
 
-  // Empty for a glyph without ink.
-  virtual GlyphBitmap Rasterize(GlyphId glyph, int size) = 0;
+  // Empty for a glyph without ink. The glyph is drawn `step` steps of a pixel right of the pen
+  // (see PEN_STEPS); its `left` and `top` still lead from the pen itself.
+  virtual GlyphBitmap Rasterize(GlyphId glyph, int size, int step) = 0;
 };
 
 // The machine's fonts. Typefaces live as long as this object, and one name always gives the same.

@@ -32,14 +32,16 @@ void LabelRenderer::Add(const Label& label) {
   Typeface& typeface = label.typeface ? *label.typeface : fonts_.BuiltIn();
   glyphs_.clear();
   typeface.Shape(label.text, label.size, label.style, glyphs_);
-  // Glyphs sit on whole pixels to stay sharp. The corner is rounded on its own, so that the letters
-  // of a moving label keep their distances.
+  // Quads sit on whole pixels to stay sharp, and a glyph is drawn a fraction of a pixel on within
+  // its quad to keep the font's spacing. The corner is rounded on its own, so that the letters of a
+  // moving label keep their distances.
   const float x = std::round(label.x);
   const float y = std::round(label.y);
   for (const PlacedGlyph& placed : glyphs_) {
-    const Slot slot = SlotFor(typeface, placed.glyph, label.size);
+    const PenPixel pen = PenPixelOf(placed.x);
+    const Slot slot = SlotFor(typeface, placed.glyph, label.size, pen.step);
     if (slot.area.width > 0)
-      AddQuad(slot, x + std::round(placed.x), y + std::round(placed.y), label.color);
+      AddQuad(slot, x + static_cast<float>(pen.pixel), y + std::round(placed.y), label.color);
   }
 }
 
@@ -58,11 +60,11 @@ void LabelRenderer::Flush() {
   vertices_.clear();
 }
 
-LabelRenderer::Slot LabelRenderer::SlotFor(Typeface& typeface, GlyphId glyph, int size) {
-  const uint64_t key = static_cast<uint64_t>(size) << 32 | glyph;
+LabelRenderer::Slot LabelRenderer::SlotFor(Typeface& typeface, GlyphId glyph, int size, int step) {
+  const uint64_t key = static_cast<uint64_t>(size * PEN_STEPS + step) << 32 | glyph;
   if (auto known = slots_.find(key); known != slots_.end()) return known->second;
 
-  const GlyphBitmap bitmap = typeface.Rasterize(glyph, size);
+  const GlyphBitmap bitmap = typeface.Rasterize(glyph, size, step);
   if (std::max(bitmap.width, bitmap.height) > atlas_->width) StartOver();
   Slot slot{{}, bitmap.left, bitmap.top};
   if (!bitmap.coverage.empty() && std::max(bitmap.width, bitmap.height) <= atlas_->width) {

@@ -55,7 +55,7 @@ class LabelRenderer {
     int top = 0;
   };
 
-  Slot SlotFor(Typeface& typeface, GlyphId glyph, int size);
+  Slot SlotFor(Typeface& typeface, GlyphId glyph, int size, int step);
   PixelRect Reserve(int width, int height);
   void StartOver();
   void AddQuad(const Slot& slot, float penX, float penY, Color color);
@@ -64,7 +64,7 @@ class LabelRenderer {
   Fonts& fonts_;
   int largest_;  // the side of the atlas at its largest
   std::shared_ptr<GpuTexture> atlas_;
-  std::unordered_map<uint64_t, Slot> slots_;  // by size and glyph
+  std::unordered_map<uint64_t, Slot> slots_;  // by size, step and glyph
   PixelRect shelf_;  // the row being filled; its width is how much of it is taken
   std::vector<PlacedGlyph> glyphs_;
   std::vector<Vertex> vertices_;

@@ -106,9 +106,10 @@ class FontLibrary {
     return known->second = files_.emplace_back(std::move(file)).get();
   }
 
-  GlyphBitmap Rasterize(GlyphId glyph, int size) {
+  GlyphBitmap Rasterize(GlyphId glyph, int size, int step) {
     const size_t number = (glyph >> FILE_SHIFT) & FILE_MASK;
-    if (number >= files_.size() || size < 1 || size > MAX_SIZE) return {};
+    if (number >= files_.size() || size < 1 || size > MAX_SIZE || step < 0 || step >= PEN_STEPS)
+      return {};
     FT_Face face = files_[number]->outlines.get();
     // Light hinting sharpens the horizontal strokes and leaves the widths alone.
     if (FT_Set_Pixel_Sizes(face, 0, size) != 0 ||
@@ -121,6 +122,8 @@ class FontLibrary {
       const FT_Matrix slant{0x10000, 0x10000 / 5, 0, 0x10000};
       FT_Outline_Transform(&slot->outline, &slant);
     }
+    // In 26.6 fixed point. Light hinting only moves points up and down, so this keeps its work.
+    FT_Outline_Translate(&slot->outline, step * 64 / PEN_STEPS, 0);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
 
     const FT_Bitmap& source = slot->bitmap;
@@ -349,9 +352,9 @@ class FreeTypeFace final : public Typeface {
       out.push_back({placed.glyph, placed.x * size, placed.y * size});
   }
 
-  GlyphBitmap Rasterize(GlyphId glyph, int size) override {
+  GlyphBitmap Rasterize(GlyphId glyph, int size, int step) override {
     std::scoped_lock lock(library_.mutex);
-    return library_.Rasterize(glyph, size);
+    return library_.Rasterize(glyph, size, step);
   }
 
  private:

@@ -81,8 +81,9 @@ Bytes FontBlocks::Render(const String& text, int argb, int size, int outlineWidt
   std::vector<platform::PlacedGlyph> glyphs;
   Face().Shape(text.Units(), size, FontStyle::Normal, glyphs);
   for (const platform::PlacedGlyph& placed : glyphs) {
-    const platform::GlyphBitmap glyph = Face().Rasterize(placed.glyph, size);
-    coverage.Stamp(glyph, margin + ToInt(std::round(placed.x)) + glyph.left,
+    const platform::PenPixel pen = platform::PenPixelOf(placed.x);
+    const platform::GlyphBitmap glyph = Face().Rasterize(placed.glyph, size, pen.step);
+    coverage.Stamp(glyph, margin + pen.pixel + glyph.left,
                    margin + ToInt(std::round(placed.y)) + glyph.top);
   }
 

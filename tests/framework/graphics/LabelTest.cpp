@@ -89,5 +89,71 @@ TEST_F(LabelTest, AHalfWidthVoicedMarkLeavesNoGapBeforeTheNextKana) {
       << "the ink runs past the measured width";
 }
 
+// Small letters keep the font's even spacing. Placed on whole pixels, the stems of a row of "l"
+// stood 3 or 4 pixels apart at random, and "m" to "e" of "Someone" at 12 pixels left a gap twice
+// as wide as the others, which read as a space.
+TEST_F(LabelTest, TheLettersOfSmallTextStandAsEvenlyAsTheFontSpacesThem) {
+  platform::LabelRenderer renderer(gpu, machine.fonts(), 1024);
+  // Each column's ink across the line, summed or the strongest, from the label's left edge at x 4.
+  const auto inkOf = [&](std::u16string_view text, int size, bool strongest) {
+    gpu.Clear({.color = platform::Color::Black()});
+    renderer.Draw({.text = text, .x = 4, .y = 4, .size = size, .color = platform::Color::White()});
+    const platform::Bitmap drawn =
+        gpu.ReadPixels(nullptr, {0, 0, gpu.ScreenWidth(), gpu.ScreenHeight()});
+    std::vector<float> ink(drawn.width, 0);
+    for (int y = 0; y < 4 + 2 * size; y++) {
+      for (int x = 0; x < drawn.width; x++)
+        ink[x] = strongest ? std::max<float>(ink[x], drawn.pixels[y * drawn.width + x].r)
+                           : ink[x] + drawn.pixels[y * drawn.width + x].r;
+    }
+    return ink;
+  };
+
+  for (const int size : {11, 12, 13, 14}) {
+    for (const char16_t letter : {u'l', u'i'}) {
+      SCOPED_TRACE(testing::Message() << size << " px, " << static_cast<char>(letter));
+      const std::vector<float> ink = inkOf(std::u16string(10, letter), size, false);
+      // The stems part at the columns of weakest ink, which give half of it to either side; each
+      // stem's centre is the middle of its ink.
+      const int first =
+          static_cast<int>(std::ranges::find_if(ink, [](float v) { return v > 0; }) - ink.begin());
+      std::vector<int> parts{first - 1};
+      for (int x = first + 1; x + 1 < static_cast<int>(ink.size()); x++) {
+        if (ink[x] <= ink[x - 1] && ink[x] < ink[x + 1]) parts.push_back(x);
+      }
+      parts.push_back(static_cast<int>(ink.size()));
+      std::vector<float> centres;
+      for (size_t i = 1; i < parts.size(); i++) {
+        float sum = 0, moment = 0;
+        for (int x = std::max(parts[i - 1], 0); x <= std::min<int>(parts[i], ink.size() - 1); x++) {
+          const float share = x == parts[i - 1] || x == parts[i] ? ink[x] / 2 : ink[x];
+          sum += share;
+          moment += share * static_cast<float>(x);
+        }
+        if (sum > 0) centres.push_back(moment / sum);
+      }
+      ASSERT_EQ(centres.size(), 10u) << "the stems ran together";
+      std::vector<float> steps;
+      for (size_t i = 1; i < centres.size(); i++) steps.push_back(centres[i] - centres[i - 1]);
+      const auto [closest, farthest] = std::ranges::minmax(steps);
+      EXPECT_LT(farthest - closest, 0.5f)
+          << "stems from " << closest << " to " << farthest << " pixels apart";
+    }
+  }
+
+  // No run of clear columns inside the word is wider than one.
+  const std::vector<float> ink = inkOf(u"Someone", 12, true);
+  const auto first = std::ranges::find_if(ink, [](float v) { return v > 40; });
+  const auto end =
+      std::ranges::find_if(ink | std::views::reverse, [](float v) { return v > 40; }).base();
+  ASSERT_LT(first, end) << "nothing was drawn";
+  int blank = 0, widestBlank = 0;
+  for (auto column = first; column != end; column++) {
+    blank = *column > 40 ? 0 : blank + 1;
+    widestBlank = std::max(widestBlank, blank);
+  }
+  EXPECT_LE(widestBlank, 1) << "a gap inside \"Someone\" reads as a space";
+}
+
 }  // namespace
 }  // namespace test
