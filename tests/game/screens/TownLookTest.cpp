@@ -25,6 +25,7 @@
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/Openers.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -468,6 +469,45 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
     window->Pop();
     for (int frame = 0; frame < 3; frame++) host.Step();
   }
+}
+
+// The learning page, raised to the view's top in the upright windows, keeps its frame's top line
+// unbroken over its page discs, which stand inside the frame there: resting on the top
+// line, as in a window with the scene above it, their rims ran into the frame's edge and the
+// view's and the players read both as cut.
+TEST_P(TopBarWindowsTest, TheLearningPageAtTheViewsTopKeepsItsDiscsInsideTheFrame) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  ASSERT_GE(hub->typeData_.size(), 2u);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const auto window = TypeLearn::Open(hub->typeData_[0], wrestler, false);
+  hub->Push(window);
+  for (int frame = 0; frame < 8; frame++) host.Step();
+  const platform::Bitmap shown = Screen();
+  KeepShot("learning-discs-" + GetParam());
+  const auto* frame = quilmar::main::WindowFrame::Last();
+  ASSERT_NE(frame, nullptr);
+  const bool upright = !GetParam().ends_with("-1280") && !GetParam().ends_with("-1100");
+  if (GetParam().ends_with("-900")) {
+    EXPECT_EQ(frame->top, 0) << "the page no longer stands raised";
+  }
+  if (!upright || frame->top > 0) return;
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const int scale = shown.width / viewW;
+  const auto at = [&](int x, int y) { return shown.At(scale * x + scale / 2, scale * y + 1); };
+  // The frame's light line under its dark edge, which the discs' top rims ran through.
+  const int row = frame->top + 1;
+  const platform::Rgba line = at(frame->left + 60, row);
+  // The discs' rims ran through columns 9 to 13 from either side; the frame's round corners
+  // leave the line from column 8.
+  for (int inset = 8; inset <= 15; inset++) {
+    for (const int x : {frame->left + inset, frame->right - 1 - inset}) {
+      const platform::Rgba p = at(x, row);
+      EXPECT_TRUE(p.r == line.r && p.g == line.g && p.b == line.b)
+          << "a disc breaks the frame's top line at column " << x;
+    }
+  }
+  window->Pop();
 }
 
 // The special training top and its training choice ask for training points: the plate of the
