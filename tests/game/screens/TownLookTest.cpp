@@ -727,6 +727,33 @@ TEST_P(NoticesLookTest, TheBuildHelpLineKeepsOffThePopularityPanel) {
   TextsAfter(2);
 }
 
+// While a facility is placed its Turn and OK buttons stand under the view's middle; a window
+// over the placing, as the question of who lives in a dorm room just built, takes the clicks,
+// and the buttons wait for it to go rather than stand darkened half out from under its frame.
+TEST_P(NoticesLookTest, ThePlacingButtonsWaitBehindAWindow) {
+  StartInShape();
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  TenantData::tenantBuildId = machine->Get_tenantData()->id_;
+  TenantData::tenantBuildRotate = 0;
+  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  const std::string ok = quilmar::form::MyFormBase::LT("決定").Utf8();
+  ASSERT_TRUE(TextsAfter(2).contains(ok)) << GetParam() << ": the placing has no OK button";
+  const auto window =
+      quilmar::form::CharaList::Open(quilmar::form::CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(window);
+  const Areas covered = TextsAfter(5);
+  KeepShot("placing-under-window-" + GetParam());
+  EXPECT_FALSE(covered.contains(ok)) << GetParam() << ": OK stands under the window";
+  EXPECT_FALSE(covered.contains(quilmar::form::MyFormBase::LT("回転").Utf8()))
+      << GetParam() << ": Turn stands under the window";
+  window->Pop();
+  EXPECT_TRUE(TextsAfter(5).contains(ok)) << GetParam() << ": OK did not come back";
+  hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
+  TextsAfter(2);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, NoticesLookTest,
                          testing::Values("en", "ja", "en-1280", "ja-1280", "ja-1100"));
 
