@@ -757,10 +757,13 @@ void GameForm::Draw_buildButtons(Graphics& g) {
                           false);
     }
   };
-  if (TwoBuildButtons()) {
+  // A talk or window over the placing, as the question of who lives in a room just built, takes
+  // the clicks: the Turn and OK buttons wait until it is gone rather than stand darkened under
+  // it, half out from under its frame.
+  if (!Is_underWindow() && TwoBuildButtons()) {
     button(w / 2 - 49, h / 2 + 40, surface::GameView::KEYID_SOFT1, 0);
     button(w / 2 + 12, h / 2 + 40, surface::GameView::KEYID_SELECT, 1);
-  } else {
+  } else if (!Is_underWindow()) {
     button(w / 2 - 18, h / 2 + 40, surface::GameView::KEYID_SELECT, 1);
   }
   // A long line runs under the popularity panel, which steps up over it; where it would then

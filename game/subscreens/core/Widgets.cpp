@@ -519,8 +519,23 @@ namespace {
 static_assert(SubForm::SYSTEMBUTTON_VESSACOM_SEB_BUTTON ==
               MyFormBase::SYSTEMBUTTON_ZUROVO_SEB_BUTTON_MARGIN);
 
-void DrawArrowPair(MyFormBase& form, Graphics& g, const FixedArray<int, 4>& pos,
+// The discs rest on their window's top line, one pixel below its outer edge. A window raised
+// to the view's top has no scene above that line, and there the discs' rims ran into the frame's
+// two top lines and the view's edge, reading as cut: they stand two pixels lower, inside the frame.
+constexpr int TITLEARROW_INSET_AT_VIEW_TOP = 2;
+
+int TitleArrowDrop(const Graphics& g, int y) {
+  const auto* frame = main::WindowFrame::Last();
+  if (!frame || frame->top > 0) return 0;
+  const int viewY = static_cast<int>(g.GetOriginY()) + y;
+  return viewY - frame->top <= 1 ? TITLEARROW_INSET_AT_VIEW_TOP : 0;
+}
+
+void DrawArrowPair(MyFormBase& form, Graphics& g, FixedArray<int, 4> pos,
                    const Array<int>& leftCommand, const Array<int>& rightCommand) {
+  const int drop = TitleArrowDrop(g, pos[1]);
+  pos[1] += drop;
+  pos[3] += drop;
   // The touch areas reach far towards the window's title, and little outwards.
   const MyFormBase::ButtonObjects left{SubForm::SYSTEMBUTTON_VESSACOM_SEB_BUTTON,
                                        0,

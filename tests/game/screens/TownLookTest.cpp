@@ -25,6 +25,7 @@
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/Openers.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/shell/form/MyFormBase.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -504,6 +505,45 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
   }
 }
 
+// The learning page, raised to the view's top in the upright windows, keeps its frame's top line
+// unbroken over its page discs, which stand inside the frame there: resting on the top
+// line, as in a window with the scene above it, their rims ran into the frame's edge and the
+// view's and the players read both as cut.
+TEST_P(TopBarWindowsTest, TheLearningPageAtTheViewsTopKeepsItsDiscsInsideTheFrame) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  ASSERT_GE(hub->typeData_.size(), 2u);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const auto window = TypeLearn::Open(hub->typeData_[0], wrestler, false);
+  hub->Push(window);
+  for (int frame = 0; frame < 8; frame++) host.Step();
+  const platform::Bitmap shown = Screen();
+  KeepShot("learning-discs-" + GetParam());
+  const auto* frame = quilmar::main::WindowFrame::Last();
+  ASSERT_NE(frame, nullptr);
+  const bool upright = !GetParam().ends_with("-1280") && !GetParam().ends_with("-1100");
+  if (GetParam().ends_with("-900")) {
+    EXPECT_EQ(frame->top, 0) << "the page no longer stands raised";
+  }
+  if (!upright || frame->top > 0) return;
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const int scale = shown.width / viewW;
+  const auto at = [&](int x, int y) { return shown.At(scale * x + scale / 2, scale * y + 1); };
+  // The frame's light line under its dark edge, which the discs' top rims ran through.
+  const int row = frame->top + 1;
+  const platform::Rgba line = at(frame->left + 60, row);
+  // The discs' rims ran through columns 9 to 13 from either side; the frame's round corners
+  // leave the line from column 8.
+  for (int inset = 8; inset <= 15; inset++) {
+    for (const int x : {frame->left + inset, frame->right - 1 - inset}) {
+      const platform::Rgba p = at(x, row);
+      EXPECT_TRUE(p.r == line.r && p.g == line.g && p.b == line.b)
+          << "a disc breaks the frame's top line at column " << x;
+    }
+  }
+  window->Pop();
+}
+
 // The special training top and its training choice ask for training points: the plate of the
 // town's count of them, its icon and digits, stays as it was under them in every window shape.
 // In the 480 × 600 and 720 × 900 windows the top stood raised over the points row, hiding what the
@@ -717,6 +757,33 @@ TEST_P(NoticesLookTest, TheBuildHelpLineKeepsOffThePopularityPanel) {
   // from 6 pixels above its text.
   const bool apart = panel.top + 26 * scale <= line.top || line.right + 20 * scale <= panel.left;
   EXPECT_TRUE(apart) << GetParam() << ": the help line runs under the panel";
+  hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
+  TextsAfter(2);
+}
+
+// While a facility is placed its Turn and OK buttons stand under the view's middle; a window
+// over the placing, as the question of who lives in a dorm room just built, takes the clicks,
+// and the buttons wait for it to go rather than stand darkened half out from under its frame.
+TEST_P(NoticesLookTest, ThePlacingButtonsWaitBehindAWindow) {
+  StartInShape();
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  TenantData::tenantBuildId = machine->Get_tenantData()->id_;
+  TenantData::tenantBuildRotate = 0;
+  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  const std::string ok = quilmar::form::MyFormBase::LT("決定").Utf8();
+  ASSERT_TRUE(TextsAfter(2).contains(ok)) << GetParam() << ": the placing has no OK button";
+  const auto window =
+      quilmar::form::CharaList::Open(quilmar::form::CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(window);
+  const Areas covered = TextsAfter(5);
+  KeepShot("placing-under-window-" + GetParam());
+  EXPECT_FALSE(covered.contains(ok)) << GetParam() << ": OK stands under the window";
+  EXPECT_FALSE(covered.contains(quilmar::form::MyFormBase::LT("回転").Utf8()))
+      << GetParam() << ": Turn stands under the window";
+  window->Pop();
+  EXPECT_TRUE(TextsAfter(5).contains(ok)) << GetParam() << ": OK did not come back";
   hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
   TextsAfter(2);
 }
