@@ -74,6 +74,31 @@ class TownLookTest : public LookTest {
     return hub->charaList_[0]->Get_characterData();
   }
 
+  // A click of the mouse at (x, y) of the 480 x 600 window, from its top left, let land.
+  void ClickAt(float x, float y) {
+    machine.input().PostMouseMove(x, 600 - y);
+    TextsAfter(1);
+    machine.input().PostMouseButton(0, true);
+    TextsAfter(2);
+    machine.input().PostMouseButton(0, false);
+    TextsAfter(5);
+  }
+  // A click on the middle of a text the window draws.
+  void ClickText(const std::string& text) {
+    const auto areas = TextsAfter(2);
+    ASSERT_TRUE(areas.contains(text)) << text << " is not drawn";
+    const auto& area = areas.at(text);
+    ClickAt((area.left + area.right) / 2.0f, (area.top + area.bottom) / 2.0f);
+  }
+  // Whether `form` still stands among the screens, unanswered.
+  static bool OnStack(const void* form) {
+    const auto forms = FormManagerBase::GetInstance()->GetForms();
+    for (int i = 0; i < forms.Length(); i++) {
+      if (forms[i].get() == form) return true;
+    }
+    return false;
+  }
+
   // The first rival promotion, and its wrestler whom a new game's first bout is against.
   static constexpr int RIVERSIDE = 1, GENJI = 6;
 

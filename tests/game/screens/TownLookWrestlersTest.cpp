@@ -231,30 +231,11 @@ TEST_F(TownLookTest, AClickBesideTheLevelUpQuestionsButtonsAnswersNothing) {
   // The question page, as the first press leaves it.
   report->page_ = 1;
   report->select_ = 1;
-  const auto click = [&](const std::string& text) {
-    const Areas areas = TextsAfter(2);
-    ASSERT_TRUE(areas.contains(text)) << text << " is not drawn";
-    const auto& area = areas.at(text);
-    machine.input().PostMouseMove((area.left + area.right) / 2.0f,
-                                  600 - (area.top + area.bottom) / 2.0f);
-    TextsAfter(1);
-    machine.input().PostMouseButton(0, true);
-    TextsAfter(2);
-    machine.input().PostMouseButton(0, false);
-    TextsAfter(5);
-  };
-  const auto onStack = [&] {
-    const auto forms = FormManagerBase::GetInstance()->GetForms();
-    for (int i = 0; i < forms.Length(); i++) {
-      if (forms[i].get() == report.get()) return true;
-    }
-    return false;
-  };
-  click(SubForm::LT("になりました!").Utf8());
-  ASSERT_TRUE(onStack()) << "a click on the text answered the question";
+  ClickText(SubForm::LT("になりました!").Utf8());
+  ASSERT_TRUE(OnStack(report.get())) << "a click on the text answered the question";
   EXPECT_EQ(report->page_, 1);
-  click(SubForm::LT("確認する").Utf8());
-  EXPECT_FALSE(onStack()) << "a click on Check did not answer";
+  ClickText(SubForm::LT("確認する").Utf8());
+  EXPECT_FALSE(OnStack(report.get())) << "a click on Check did not answer";
   EXPECT_EQ(report->select_, 0);
   const auto top = dynamic_cast<SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
   ASSERT_TRUE(top);
@@ -356,21 +337,6 @@ TEST_F(TownLookTest, AClickBetweenAQuestionsButtonsAnswersNothing) {
   const auto dialog = SubForm::Make_dialog(SubForm::LT("よろしいですか？"),
                                            SubForm::LT("はい") + "\t" + SubForm::LT("いいえ"), 0);
   hub->Push(dialog);
-  const auto onStack = [&] {
-    const auto forms = FormManagerBase::GetInstance()->GetForms();
-    for (int i = 0; i < forms.Length(); i++) {
-      if (forms[i].get() == dialog.get()) return true;
-    }
-    return false;
-  };
-  const auto clickAt = [&](float x, float y) {
-    machine.input().PostMouseMove(x, 600 - y);
-    TextsAfter(1);
-    machine.input().PostMouseButton(0, true);
-    TextsAfter(2);
-    machine.input().PostMouseButton(0, false);
-    TextsAfter(5);
-  };
   const Areas areas = TextsAfter(20);
   const std::string yes = SubForm::LT("はい").Utf8(), no = SubForm::LT("いいえ").Utf8();
   ASSERT_TRUE(areas.contains(yes) && areas.contains(no));
@@ -380,11 +346,12 @@ TEST_F(TownLookTest, AClickBetweenAQuestionsButtonsAnswersNothing) {
   const float y = (areas.at(yes).top + areas.at(yes).bottom) / 2;
   ASSERT_LT(yesRight, noLeft);
   for (const float at : {0.1f, 0.5f, 0.9f}) {
-    clickAt(yesRight + at * (noLeft - yesRight), y);
-    ASSERT_TRUE(onStack()) << "a click at " << at << " of the gap answered " << dialog->result_;
+    ClickAt(yesRight + at * (noLeft - yesRight), y);
+    ASSERT_TRUE(OnStack(dialog.get()))
+        << "a click at " << at << " of the gap answered " << dialog->result_;
   }
-  clickAt((areas.at(no).left + areas.at(no).right) / 2, y);
-  EXPECT_FALSE(onStack()) << "a click on No did not answer";
+  ClickAt((areas.at(no).left + areas.at(no).right) / 2, y);
+  EXPECT_FALSE(OnStack(dialog.get())) << "a click on No did not answer";
   EXPECT_EQ(dialog->result_, 1);
 }
 
@@ -942,31 +909,12 @@ TEST_F(TownLookTest, AFirstClickOnATypeCellOnlyHighlightsIt) {
   }
   ASSERT_TRUE(second) << "fewer than two types to choose from";
   const std::string name = second->Get_name().Utf8();
-  const auto click = [&] {
-    const Areas areas = TextsAfter(2);
-    ASSERT_TRUE(areas.contains(name)) << name << " is not drawn";
-    const auto& area = areas.at(name);
-    machine.input().PostMouseMove((area.left + area.right) / 2.0f,
-                                  600 - (area.top + area.bottom) / 2.0f);
-    TextsAfter(1);
-    machine.input().PostMouseButton(0, true);
-    TextsAfter(2);
-    machine.input().PostMouseButton(0, false);
-    TextsAfter(5);
-  };
-  const auto onStack = [&] {
-    const auto forms = pivra::morla::form::FormManagerBase::GetInstance()->GetForms();
-    for (int i = 0; i < forms.Length(); i++) {
-      if (forms[i].get() == page.get()) return true;
-    }
-    return false;
-  };
-  click();
-  ASSERT_TRUE(onStack()) << "the first click equipped the type";
+  ClickText(name);
+  ASSERT_TRUE(OnStack(page.get())) << "the first click equipped the type";
   EXPECT_EQ(page->select_, 1);
   EXPECT_EQ(wrestler->Get_equipTypeDataId(1), before);
-  click();
-  EXPECT_FALSE(onStack()) << "a click on the highlighted cell did not equip it";
+  ClickText(name);
+  EXPECT_FALSE(OnStack(page.get())) << "a click on the highlighted cell did not equip it";
   EXPECT_EQ(wrestler->Get_equipTypeDataId(1), second->id_);
 }
 
