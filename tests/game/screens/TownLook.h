@@ -99,6 +99,23 @@ class TownLookTest : public LookTest {
     return false;
   }
 
+  // The Change type page of `wrestler`'s second slot, with every type found, drawn a few frames.
+  Ref<quilmar::form::SubForm> OpenTypeChangeWithEveryTypeFound(
+      const Ptr<quilmar::data::CharacterData>& wrestler) {
+    using quilmar::data::CharacterData;
+    for (int i = 0; i < wrestler->typeDataInfoList_.Length(); i++) {
+      wrestler->typeDataInfoList_[i][CharacterData::TYPEDATAINFOIDX_FLAG] |=
+          CharacterData::TYPEINFO_FLAG_FIND;
+    }
+    const auto page =
+        MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_CHARA_INFO_S3_TYPELIST);
+    page->charaData_ = wrestler;
+    page->value1_ = 1;
+    hub->Push(page);
+    TextsAfter(5);
+    return page;
+  }
+
   // The first rival promotion, and its wrestler whom a new game's first bout is against.
   static constexpr int RIVERSIDE = 1, GENJI = 6;
 

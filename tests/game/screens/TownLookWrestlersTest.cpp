@@ -850,16 +850,7 @@ TEST_F(TownLookTest, TheTypeChangePagesArrowsStandInsideTheTable) {
   ASSERT_TRUE(wrestler->Get_equipTypeData(0)) << "the first wrestler starts with a type";
   // Every type learned; in the second, empty slot the candidate is the first of them, and its
   // rates show as arrows beside the parameters they raise or lower.
-  using quilmar::data::CharacterData;
-  for (int i = 0; i < wrestler->typeDataInfoList_.Length(); i++) {
-    wrestler->typeDataInfoList_[i][CharacterData::TYPEDATAINFOIDX_FLAG] |=
-        CharacterData::TYPEINFO_FLAG_FIND;
-  }
-  const auto page = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELIST);
-  page->charaData_ = wrestler;
-  page->value1_ = 1;
-  hub->Push(page);
-  TextsAfter(5);
+  OpenTypeChangeWithEveryTypeFound(wrestler);
   const platform::Bitmap screen = Screen();
   KeepShot("type-change-arrows");
   const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
@@ -883,17 +874,9 @@ TEST_F(TownLookTest, TheTypeChangePagesArrowsStandInsideTheTable) {
 TEST_F(TownLookTest, AFirstClickOnATypeCellOnlyHighlightsIt) {
   const auto wrestler = FirstWrestlerInTown();
   ASSERT_TRUE(wrestler);
-  using quilmar::data::CharacterData;
-  for (int i = 0; i < wrestler->typeDataInfoList_.Length(); i++) {
-    wrestler->typeDataInfoList_[i][CharacterData::TYPEDATAINFOIDX_FLAG] |=
-        CharacterData::TYPEINFO_FLAG_FIND;
-  }
-  const auto page = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELIST);
-  page->charaData_ = wrestler;
-  page->value1_ = 1;
-  hub->Push(page);
-  TextsAfter(5);
+  const auto page = OpenTypeChangeWithEveryTypeFound(wrestler);
   ASSERT_EQ(page->select_, 0);
+  using quilmar::data::CharacterData;
   const int before = wrestler->Get_equipTypeDataId(1);
   // The second cell's type, by its name in the cell.
   Ptr<TypeData> second;
