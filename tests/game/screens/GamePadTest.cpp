@@ -13,6 +13,7 @@
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/FormManager.h"
+#include "tests/support/BareCanvas.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/MachineTest.h"
 
@@ -150,12 +151,9 @@ class GamePadSideViewTest : public test::GlTest {
 
   // Draws a corner key into the foot of a 320 x 240 view, as the pad does each frame.
   void DrawCornerKey(int id, bool labelled) {
-    pivra::morla::ui::Graphics g;
-    g.Init(nullptr);
-    g.SetClip(0, 0, 320, 240);
-    g.BeginGLRender(false);
-    pad_->AddTouch(&g, id == GamePad::ID_SOFT1 ? 3 : 246, 240 - 39, id, 0, labelled);
-    g.EndGLRender(true);
+    test::DrawOnBareCanvas(320, 240, [&](pivra::morla::ui::Graphics& g) {
+      pad_->AddTouch(&g, id == GamePad::ID_SOFT1 ? 3 : 246, 240 - 39, id, 0, labelled);
+    });
   }
 
   // The pixels that a corner key changes in the foot, drawn in the pad's mode with its label set or

@@ -30,6 +30,7 @@
 #include "platform/headless/HeadlessWindow.h"
 #include "slots/wrestling_com.h"
 #include "tests/game/shell/TownPlay.h"
+#include "tests/support/BareCanvas.h"
 #include "tests/support/DrawnTexts.h"
 
 namespace {
@@ -218,12 +219,9 @@ TEST_P(MatchPlatesTest, ABottomButtonsHintsNameItsKeyWhileTheKeyboardIsInUse) {
                                              : Canvas::InputDevices::Mouse);
       canvas->DecideKeyState();
       test::DrawnTexts texts;
-      pivra::morla::ui::Graphics g;
-      g.Init(nullptr);
-      g.SetClip(0, 0, 320, 320);
-      g.BeginGLRender(false);
-      MatchForm::Draw_btmButtonL(g, 130, 200, button);
-      g.EndGLRender(true);
+      test::DrawOnBareCanvas(320, 320, [&](pivra::morla::ui::Graphics& g) {
+        MatchForm::Draw_btmButtonL(g, 130, 200, button);
+      });
       const std::string word = keyboard ? "Return" : push;
       ASSERT_TRUE(texts.areas.contains(word));
       EXPECT_FALSE(texts.areas.contains(keyboard ? push : "Return"));
