@@ -1,5 +1,6 @@
 #include "game/shell/app/FormManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/app/canvas/Canvas.h"
@@ -73,25 +74,26 @@ void FormManager::HoldOffPressesOverNewWindow() {
   // The first screen, and a screen that replaces all others, is no window over another.
   if (top && !wasThere && forms.Length() > 1 && !lastForms_.empty() && !answer &&
       !AnswersPlayer(*top, byItself)) {
-    Canvas::GetInstance()->HoldOffPresses(UNASKED_WINDOW_HOLD_MS);
-    const int64_t now = java::lang::JSystem::CurrentTimeMillis();
     unaskedWindow_ = top;
     unaskedWindowOn_ = true;
-    unaskedWindowShownAt_ = now;
-    // Until the window has drawn its frame, no spot is known to be on it.
-    Canvas::GetInstance()->HoldOffPressesOutside(UNASKED_WINDOW_AIM_MS, 0, 0, 0, 0);
-    if (IsTalk(*top)) static_cast<SubForm&>(*top).pagesTurnFrom_ = now + UNASKED_WINDOW_AIM_MS;
+    StartFirstMoments(*top);
   }
   lastForms_.assign(forms.begin(), forms.end());
 }
 
-void FormManager::Shown(pf::FormBase& form) {
-  if (!unaskedWindowOn_ || unaskedWindow_.Lock() != &form) return;
+void FormManager::StartFirstMoments(pf::FormBase& form) {
   const int64_t now = java::lang::JSystem::CurrentTimeMillis();
   unaskedWindowShownAt_ = now;
+  unaskedWindowAimEndsAt_ = now + UNASKED_WINDOW_AIM_MS;
   Canvas::GetInstance()->HoldOffPresses(UNASKED_WINDOW_HOLD_MS);
+  // Until the window has drawn its frame, no spot is known to be on it.
   Canvas::GetInstance()->HoldOffPressesOutside(UNASKED_WINDOW_AIM_MS, 0, 0, 0, 0);
-  if (IsTalk(form)) static_cast<SubForm&>(form).pagesTurnFrom_ = now + UNASKED_WINDOW_AIM_MS;
+  if (IsTalk(form)) static_cast<SubForm&>(form).pagesTurnFrom_ = unaskedWindowAimEndsAt_;
+}
+
+void FormManager::Shown(pf::FormBase& form) {
+  if (!unaskedWindowOn_ || unaskedWindow_.Lock() != &form) return;
+  StartFirstMoments(form);
 }
 
 void FormManager::HoldOffPressesAimedElsewhere() {
@@ -103,9 +105,17 @@ void FormManager::HoldOffPressesAimedElsewhere() {
     unaskedWindowOn_ = false;
     return;
   }
-  const auto& sub = static_cast<const SubForm&>(*top);
-  const int64_t left =
-      unaskedWindowShownAt_ + UNASKED_WINDOW_AIM_MS - java::lang::JSystem::CurrentTimeMillis();
+  auto& sub = static_cast<SubForm&>(*top);
+  const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+  // A press the player made in the window's first moments, before he could have read it, was
+  // planned for what lay there before; so is the next one that follows it closely.
+  const int64_t held = Canvas::GetInstance()->LastHeldTime();
+  if (now < unaskedWindowAimEndsAt_ && held >= unaskedWindowShownAt_ &&
+      held < unaskedWindowShownAt_ + UNASKED_WINDOW_AIM_MS) {
+    unaskedWindowAimEndsAt_ = std::max(unaskedWindowAimEndsAt_, held + UNASKED_WINDOW_FOLLOW_MS);
+    if (IsTalk(sub)) sub.pagesTurnFrom_ = unaskedWindowAimEndsAt_;
+  }
+  const int64_t left = unaskedWindowAimEndsAt_ - now;
   const auto view = surface::SurfaceManager::view_;
   if (left <= 0 || !sub.drawn_ || !view) return;
   if (!sub.hasShownWindow_) {
@@ -142,8 +152,8 @@ void FormManager::KeepMenuKeyForTown() {
     return;
   }
   const bool overTown = GetFormsNum() > 1 && GetForm(0)->GetId() == AppData::FORMID_GAME;
-  const int64_t since = java::lang::JSystem::CurrentTimeMillis() - unaskedWindowShownAt_;
-  if (unanswered && overTown && unaskedWindow_.Lock() == top && since < UNASKED_WINDOW_AIM_MS) {
+  const bool early = java::lang::JSystem::CurrentTimeMillis() < unaskedWindowAimEndsAt_;
+  if (unanswered && overTown && unaskedWindow_.Lock() == top && early) {
     menuKeyKept_ = true;
     menuKeyKeptFrames_ = 0;
   }

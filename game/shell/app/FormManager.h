@@ -55,6 +55,10 @@ class FormManager final : public pf::FormManagerBase {
   // a talk's page: a player goes on with the clicks he planned, aimed at what lay there before,
   // half a second or more apart, before he sees it.
   static constexpr int64_t UNASKED_WINDOW_AIM_MS = 1500;
+  // A press in those moments (held off, or one that only wrote a page out) tells that the player
+  // is still going on with his plan: the press that follows it within as long is one he planned
+  // too, and its first moments last until then.
+  static constexpr int64_t UNASKED_WINDOW_FOLLOW_MS = 1500;
   // A window shown so soon after the player let go answers that press, when the screen that
   // took it is still there (or it goes on with the same talk).
   static constexpr int64_t ANSWER_MS = 300;
@@ -65,6 +69,8 @@ class FormManager final : public pf::FormManagerBase {
   void HoldOffPressesOverNewWindow();
   // Keeps the presses outside the frame of the window that opened by itself held off.
   void HoldOffPressesAimedElsewhere();
+  // The window that opened by itself has shown (again): its first moments start now.
+  void StartFirstMoments(pf::FormBase& form);
   // Keeps an M that the player meant for the town's menu, pressed before he could see the window
   // that opened by itself over the town, and presses it for the town once it stands alone.
   void KeepMenuKeyForTown();
@@ -77,6 +83,7 @@ class FormManager final : public pf::FormManagerBase {
   Weak<pf::FormBase> unaskedWindow_;
   bool unaskedWindowOn_ = false;  // while its clicks beside it are held off
   int64_t unaskedWindowShownAt_ = 0;
+  int64_t unaskedWindowAimEndsAt_ = 0;  // when its first moments end
   bool menuKeyKept_ = false;
   int menuKeyKeptFrames_ = 0;  // the town's frames on top since, waiting for its Menu key
   static constexpr int MENU_KEY_KEPT_FRAMES = 10;

@@ -309,7 +309,8 @@ TEST_F(MenuClickTest, AWindowThatOpensByItselfTakesNoPressInItsFirstMoments) {
 // A player goes on with the clicks he planned, half a second or more apart, aimed at the menu's
 // tabs and soft keys, before he sees the window that the game opened meanwhile by itself: for a
 // while a click outside the window does nothing, and a talk keeps its first page in sight though
-// a click on it writes the page out. A question's button answers once the first moments are past.
+// a click on it writes the page out; a click that closely follows one of those is planned as well.
+// A question's button answers once the first moments are past.
 TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself) {
   StartGame();
   Settle();
@@ -377,7 +378,9 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
           if (window == Window::News) return sub->page_ >= 1 || forms->GetFormIndex(shown) < 0;
           return sub->textIdx_ >= 1 || forms->GetFormIndex(shown) < 0;
         };
-        for (const int clickAt : {200, 500, 900, 1600}) {
+        // The click at 1600 ms follows the one before within the time he takes between two
+        // planned clicks: it is planned too.
+        for (const int clickAt : {200, 500, 900, 1600, 3000}) {
           while (JSystem::CurrentTimeMillis() - at < clickAt) Step(1);
           machine.input().PostMouseButton(0, true);
           Step(1);
@@ -390,7 +393,7 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
               EXPECT_EQ(answered(), onWindow && clickAt >= 500) << "the question's answer";
             }
             if (answered()) break;
-          } else if (clickAt < 1500) {
+          } else if (clickAt < 3000) {
             EXPECT_FALSE(answered()) << "the first page went by unseen";
             EXPECT_EQ(forms->GetTopForm(), shown);
           } else {
@@ -454,8 +457,9 @@ TEST_F(MenuClickTest, ATalkTheTownsTurnOpensJustAfterAClickOnTheTownKeepsItsFirs
       }
     };
     const auto turned = [&] { return talk->textIdx_ >= 1 || forms->GetFormIndex(shown) < 0; };
-    // Each press is let go a quarter of a second after it began.
-    for (const int pressAt : {200, 500, 900, 1150}) {
+    // Each press is let go a quarter of a second after it began. The one at 1600 ms comes after
+    // the first moments, but as closely after the one before as the others.
+    for (const int pressAt : {200, 500, 900, 1150, 1600}) {
       while (JSystem::CurrentTimeMillis() - at < pressAt) Step(1);
       press(true);
       Step(KEY_FRAMES);
@@ -463,7 +467,7 @@ TEST_F(MenuClickTest, ATalkTheTownsTurnOpensJustAfterAClickOnTheTownKeepsItsFirs
       Step(2);
       EXPECT_FALSE(turned()) << "a press at " << pressAt << " ms turned the first page";
     }
-    while (JSystem::CurrentTimeMillis() - at < 1600) Step(1);
+    while (JSystem::CurrentTimeMillis() - at < 3000) Step(1);
     for (int i = 0; i < 2 && !turned(); i++) {
       press(true);
       Step(KEY_FRAMES);
