@@ -3,6 +3,7 @@
 // GamePadDrawing.cpp.
 #include "game/screens/GamePad.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/app/canvas/Canvas.h"
@@ -283,6 +284,44 @@ bool GamePad::IsPressOnSoftKey() {
             return region.id == GameView::ID_KEYCLICK &&
                    (region.value == GameView::KEYID_SOFT1 || region.value == GameView::KEYID_SOFT2);
           }));
+}
+
+void GamePad::KeepSpotsOfSoftKey(int menuKey) {
+  if (!instance_) return;
+  GamePad& pad = *instance_;
+  pad.keptSpotsOnPad_.clear();
+  pad.keptSpotsOnView_.clear();
+  if (menuKey != pivra::morla::ui::KeyBits::KEY_SOFT1 &&
+      menuKey != pivra::morla::ui::KeyBits::KEY_SOFT2) {
+    return;
+  }
+  const bool first = menuKey == pivra::morla::ui::KeyBits::KEY_SOFT1;
+  const pivra::morla::surface::SurfaceBase& surface = pad;
+  for (const Ref<TouchComponent>& region : surface.components_) {
+    if (region->id == (first ? ID_SOFT1 : ID_SOFT2)) pad.keptSpotsOnPad_.push_back(region);
+  }
+  if (const auto view = GameView::GetInstance()) {
+    for (const Ref<TouchComponent>& region : view->components_) {
+      if (region->id == GameView::ID_KEYCLICK &&
+          region->value == (first ? GameView::KEYID_SOFT1 : GameView::KEYID_SOFT2)) {
+        pad.keptSpotsOnView_.push_back(region);
+      }
+    }
+  }
+}
+
+bool GamePad::WasSpotOfKeptSoftKey(float x, float y) {
+  if (!instance_) return false;
+  const float screenY = pivra::morla::ui::context::ScreenHeight() - y;
+  const auto on = [&](const pivra::morla::surface::SurfaceBase& surface,
+                      const std::vector<Ref<TouchComponent>>& spots) {
+    return std::ranges::any_of(spots, [&](const Ref<TouchComponent>& region) {
+      return surface.CheckTouchComponent(*region, x, screenY);
+    });
+  };
+  const auto view = GameView::GetInstance();
+  return on(*instance_, instance_->keptSpotsOnPad_) ||
+         (view && on(*view, instance_->keptSpotsOnView_));
 }
 
 bool GamePad::IsSoftKeyJustClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/app/surface/SurfaceBase.h"
 #include "framework/foundation/Core.h"
@@ -82,6 +83,11 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // Follows a touch event of a region that clicks a soft key as it lets go: the pad's own, or one
   // of a screen that stands for a soft key (the town's top bar opens the menu as Menu does).
   static void NoteSoftKeyTouch(int type);
+  // Keeps the spots where a press stands for the soft key menuKey (KEY_SOFT1 or KEY_SOFT2; -1 for
+  // none) as they are now, the pad's and the screen's that stand for it (the town's top bar).
+  static void KeepSpotsOfSoftKey(int menuKey);
+  // Whether the kept spots held the point (the devices' pixels, y upwards).
+  static bool WasSpotOfKeptSoftKey(float x, float y);
   String GetTypeName() const override { return "GamePad"; }
 
   void Load(pivra::morla::util::JarInflater& jar);
@@ -145,6 +151,7 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // touch of the cycles that hold it, 0 when none does.
   int64_t softKeyHeldAt_ = 0;
   int64_t softKeyClickedAt_ = 0;
+  std::vector<Ref<pivra::morla::surface::TouchComponent>> keptSpotsOnPad_, keptSpotsOnView_;
   bool hideDebugButton_ = false;
   int optionPage_ = 0;
   int optionPageMax_ = 2;

@@ -233,6 +233,12 @@ class Canvas : public KeyBits, public ControllerConstants {
   // Whether the menu key was pressed since the last call while no soft key showed the menu, and
   // so did nothing; the call forgets it.
   bool TakeUnansweredMenuKey() { return std::exchange(menuKeyUnanswered_, false); }
+  // When the menu key last pressed a soft key that showed the menu; 0 before it ever did.
+  int64_t MenuKeyPressedAt() const { return menuKeyPressedAt_; }
+  // When a button or a finger last came down while presses were held off there, and where (the
+  // devices' pixels); 0 before one ever did.
+  int64_t HeldOffPressAt() const { return heldOffPressAt_; }
+  std::array<float, 2> HeldOffPressPoint() const { return heldOffPressPoint_; }
   // Presses the menu key as the player's M does.
   void PressMenuKey() { PressBackOrMenu(KeyCode::M); }
   // When the player last held a button, a finger or a key down, and over which form.
@@ -492,6 +498,9 @@ class Canvas : public KeyBits, public ControllerConstants {
   int64_t pressesHeldOffUntil_ = 0;
   int64_t pressesOutsideHeldOffUntil_ = 0;
   bool menuKeyUnanswered_ = false;
+  int64_t menuKeyPressedAt_ = 0;
+  int64_t heldOffPressAt_ = 0;
+  std::array<float, 2> heldOffPressPoint_{};
   std::array<float, 4> pressesTakenInside_{};  // left, top, right, bottom
   Array<bool> heldOffRows_;  // key rows pressed while presses were held off, until let go
   int64_t lastHeldTime_ = 0;

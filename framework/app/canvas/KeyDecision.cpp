@@ -184,12 +184,16 @@ void Canvas::HoldOffNewTouches() {
   };
   const float shift = GetStatusBarTouchShift();
   const auto fingers = Devices().Touches();
-  const bool fingerDown = std::ranges::any_of(fingers, [&](const platform::Touch& finger) {
-    return finger.phase == platform::TouchPhase::Began && heldOff(finger.x, finger.y - shift);
+  const auto finger = std::ranges::find_if(fingers, [&](const platform::Touch& touch) {
+    return touch.phase == platform::TouchPhase::Began && heldOff(touch.x, touch.y - shift);
   });
   const bool buttonDown = Devices().GetMouseButton(0) && !onMouseButton_ &&
                           heldOff(Devices().MouseX(), Devices().MouseY());
-  if (fingerDown || buttonDown) invalidTouch_ = true;
+  if (finger == fingers.end() && !buttonDown) return;
+  invalidTouch_ = true;
+  heldOffPressAt_ = java::lang::JSystem::CurrentTimeMillis();
+  heldOffPressPoint_ = buttonDown ? std::array<float, 2>{Devices().MouseX(), Devices().MouseY()}
+                                  : std::array<float, 2>{finger->x, finger->y};
 }
 
 bool Canvas::IsRowLetThrough(int row, bool pressed) {
@@ -337,6 +341,7 @@ void Canvas::PressBackOrMenu(KeyCode keyCode) {
 
   const int softKey =
       FindSoftKey(back ? backSoftLabels_ : menuSoftLabels_, showSoftLabel_.Length());
+  if (!back && softKey != -1) menuKeyPressedAt_ = java::lang::JSystem::CurrentTimeMillis();
   if (softKey == KEY_SOFT1 || softKey == KEY_SOFT2) {
     KeyDown(softKey);
   } else if (softKey != -1) {

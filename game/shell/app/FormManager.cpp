@@ -6,6 +6,7 @@
 #include "framework/app/canvas/Canvas.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "game/characters/Character2.h"
+#include "game/screens/GamePad.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/shell/surface/SurfaceManager.h"
@@ -76,6 +77,7 @@ void FormManager::HoldOffPressesOverNewWindow() {
       !AnswersPlayer(*top, byItself)) {
     unaskedWindow_ = top;
     unaskedWindowOn_ = true;
+    unaskedWindowPushedAt_ = java::lang::JSystem::CurrentTimeMillis();
     StartFirstMoments(*top);
   }
   lastForms_.assign(forms.begin(), forms.end());
@@ -137,9 +139,18 @@ void FormManager::HoldOffPressesAimedElsewhere() {
 void FormManager::KeepMenuKeyForTown() {
   const auto canvas = Canvas::GetInstance();
   const bool unanswered = canvas->TakeUnansweredMenuKey();
+  const int64_t menuKeyAt = canvas->MenuKeyPressedAt();
+  const bool menuKeyNew = menuKeyAt != menuKeySeenAt_;
+  menuKeySeenAt_ = menuKeyAt;
   const Ref<pf::FormBase> top = GetTopForm();
   if (!top) return;
+  const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+  const int64_t heldOffAt = canvas->HeldOffPressAt();
+  const bool heldOffNew = heldOffAt != heldOffSeenAt_;
+  heldOffSeenAt_ = heldOffAt;
   if (top->GetId() == AppData::FORMID_GAME) {
+    // Where a click asks the town for its menu, as it stood when the player last saw it.
+    if (!menuKeyKept_) surface::GamePad::KeepSpotsOfSoftKey(canvas->GetShowMenuSoftKey());
     if (!menuKeyKept_) return;
     // The town offers its soft keys again a frame or two after the window has gone; a town busy
     // with something else (building) shows no menu and the press is let go.
@@ -152,8 +163,15 @@ void FormManager::KeepMenuKeyForTown() {
     return;
   }
   const bool overTown = GetFormsNum() > 1 && GetForm(0)->GetId() == AppData::FORMID_GAME;
-  const bool early = java::lang::JSystem::CurrentTimeMillis() < unaskedWindowAimEndsAt_;
-  if (unanswered && overTown && unaskedWindow_.Lock() == top && early) {
+  const bool early = now < unaskedWindowAimEndsAt_;
+  // An M that found the town's Menu key just before the window came, in the frame it opened, or
+  // before the window had put up its own soft keys, did nothing for the town either.
+  const bool pressedAsItCame = menuKeyNew && menuKeyAt >= unaskedWindowPushedAt_ - ANSWER_MS;
+  // So did a click on the town's Menu key that the window held off.
+  const auto point = canvas->HeldOffPressPoint();
+  const bool clickedMenu = heldOffNew && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]);
+  if ((unanswered || pressedAsItCame || clickedMenu) && overTown && unaskedWindow_.Lock() == top &&
+      early) {
     menuKeyKept_ = true;
     menuKeyKeptFrames_ = 0;
   }

@@ -84,7 +84,10 @@ class FormManager final : public pf::FormManagerBase {
   bool unaskedWindowOn_ = false;  // while its clicks beside it are held off
   int64_t unaskedWindowShownAt_ = 0;
   int64_t unaskedWindowAimEndsAt_ = 0;  // when its first moments end
+  int64_t unaskedWindowPushedAt_ = 0;
   bool menuKeyKept_ = false;
+  int64_t menuKeySeenAt_ = 0;  // the last press of the menu key looked at
+  int64_t heldOffSeenAt_ = 0;  // the last held-off click looked at
   int menuKeyKeptFrames_ = 0;  // the town's frames on top since, waiting for its Menu key
   static constexpr int MENU_KEY_KEPT_FRAMES = 10;
   static inline Ref<FormManager> instance_;

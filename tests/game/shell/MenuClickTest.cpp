@@ -59,6 +59,15 @@ class MenuClickTest : public test::TownPlayTest {
     Step(3);
   }
 
+  // Pages the windows over the town and closes them by Returns.
+  void CloseByKeys() {
+    for (int frame = 0; frame < 400 && !IsTop(AppData::FORMID_GAME); frame++) {
+      machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+      Step(1);
+    }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+  }
+
   void Step(int frames) {
     for (int i = 0; i < frames; i++) {
       host.Step();
@@ -339,6 +348,9 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
                      (onWindow ? ", clicks on the window" : ", clicks elsewhere"));
         machine.input().PostMouseMove(shape.width / 2.0f, shape.height / 2.0f);
         Step(20);  // the player's last press is long past
+        // The menu that a held-off click asked for has closed: the town may say a word of its own.
+        CloseByKeys();
+        Step(20);
         const auto forms = FormManagerBase::GetInstance();
         Ref<pivra::morla::form::FormBase> shown;
         if (window == Window::Lesson) {
@@ -404,11 +416,11 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
           }
         }
         // Whatever is left of the window, and what follows it, is closed by the keys.
-        for (int frame = 0; frame < 400 && !IsTop(AppData::FORMID_GAME); frame++) {
-          machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
-          Step(1);
-        }
-        machine.input().PostKey(platform::KeyCode::Return, false);
+        CloseByKeys();
+        Settle();
+        Step(10);
+        // A click on the top bar held off asked for the menu, which opens after the window.
+        for (int i = 0; i < 3 && IsOpen(SubForm::TYPE_MAIN_MENU); i++) CloseMenu();
         Settle();
         ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
       }
@@ -492,17 +504,21 @@ TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
   Settle();
   using java::lang::JSystem;
   struct Case {
-    int pressAt;  // ms after the talk showed
+    int pressAt;  // ms after the talk showed; -1: in the frame it was put up, over the town's keys
     bool menu;    // whether the menu opens once the talk has closed
   };
   for (const auto [pressAt, menu] :
-       {Case{50, true}, Case{300, true}, Case{1000, true}, Case{2500, false}}) {
+       {Case{-1, true}, Case{50, true}, Case{300, true}, Case{1000, true}, Case{2500, false}}) {
     SCOPED_TRACE("an M " + std::to_string(pressAt) + " ms after the talk showed");
     ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
     Step(20);
-    QueueTalk();
-    for (int frame = 0; frame < 40 && TopType() != SubForm::TYPE_TALK; frame++) Step(1);
-    ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+    if (pressAt < 0) {
+      hub->Push(quilmar::form::Talk::MakeTalkForm2("Visitors at the gate!", "", 0, -1, 0));
+    } else {
+      QueueTalk();
+      for (int frame = 0; frame < 40 && TopType() != SubForm::TYPE_TALK; frame++) Step(1);
+      ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+    }
     const int64_t at = JSystem::CurrentTimeMillis();
     while (JSystem::CurrentTimeMillis() - at < pressAt) Step(1);
     machine.input().PostKey(platform::KeyCode::M, true);
@@ -522,6 +538,63 @@ TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
     if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
     Settle();
   }
+}
+
+// A click on the town's Menu key (or its top bar) that a window opening by itself held off, in its
+// first moments or outside its frame, was the player's ask for the menu all the same: the menu
+// opens once the window has closed. A click elsewhere asks for nothing.
+TEST_F(MenuClickTest, AMenuClickHeldOffByAWindowThatOpenedByItselfOpensTheMenuAfterIt) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  struct Case {
+    const char* what;
+    int clickAt;  // ms after the talk was put up
+    bool menu;
+  };
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
+    machine.headlessWindow().Resize(width, height);
+    Play(5);
+    Settle();
+    Step(20);
+    const auto [menuX, menuY] = MenuKey(height);
+    for (const Case& c : {Case{"Menu", 100, true}, Case{"Menu", 900, true},
+                          Case{"top bar", 150, true}, Case{"ground", 150, false}}) {
+      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "a click on the " + c.what + " at " +
+                   std::to_string(c.clickAt) + " ms");
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      const float x = c.what == std::string("Menu")      ? menuX
+                      : c.what == std::string("top bar") ? width / 2.0f
+                                                         : 40.0f;
+      const float y = c.what == std::string("Menu")      ? menuY
+                      : c.what == std::string("top bar") ? height - 10.0f
+                                                         : height / 2.0f;
+      machine.input().PostMouseMove(x, y);
+      Step(20);
+      hub->Push(quilmar::form::Talk::MakeTalkForm2("Visitors at the gate!", "", 0, -1, 0));
+      const int64_t at = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - at < c.clickAt) Step(1);
+      machine.input().PostMouseButton(0, true);
+      Step(1);
+      machine.input().PostMouseButton(0, false);
+      Step(2);
+      EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the click did something in the talk";
+      while (JSystem::CurrentTimeMillis() - at < 3000) Step(1);
+      for (int frame = 0; frame < 400 && IsOpen(SubForm::TYPE_TALK); frame++) {
+        machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+        Step(1);
+      }
+      machine.input().PostKey(platform::KeyCode::Return, false);
+      ASSERT_FALSE(IsOpen(SubForm::TYPE_TALK));
+      Step(10);
+      EXPECT_EQ(TopType() == SubForm::TYPE_MAIN_MENU, c.menu);
+      if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+      Settle();
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
 }
 
 // A window that answers the player's own press takes the next one at once: the menu that a click
