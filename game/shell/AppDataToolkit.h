@@ -64,6 +64,11 @@ class AppDataToolkit {
   // run through a figure of the town's top bar stands a little lower or higher, as far as the
   // view leaves room, and everything the window draws after it moves with it.
   static inline bool keepTopBarFiguresWhole_ = false;
+  // The outer edge of a window that draws a picture of its own in place of a standard frame, such
+  // as the newspaper's page, at the drawing's origin: its lists keep their hand inside it, and a
+  // balloon or rising figure of the scene whose place lies under it is left out, as under any
+  // frame, rather than shown cut at its edge.
+  static void Window_drawn(const Graphics& g, int left, int top, int width, int height);
   // Centred on (120, 120); windowFlag bit 1 hides the title, bit 2 the header strip.
   void Draw_window_wrestling(Graphics& g, int windowW, int windowH, const String& titleStr,
                              int windowImgId, int windowFlag);

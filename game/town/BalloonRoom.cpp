@@ -30,6 +30,7 @@ std::vector<Box> covers_;       // scene pixels, for the render that is open
 std::vector<bool> balloons_;    // which of covers_ are balloons placed in that render
 std::vector<Box> hides_;        // scene pixels, the windows of the render that is open
 size_t panels_ = 0;             // how many of covers_, from the first, are the screen's panels
+size_t windows_ = 0;            // how many of hides_, from the first, are windows over the scene
 std::vector<Box> viewCovers_;   // view pixels, as the last frame drew them
 std::vector<Box> viewWindows_;  // view pixels, the windows over the last frame
 int coversScene_ = -1;          // whose panels those are
@@ -160,6 +161,7 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   balloons_.clear();
   hides_.clear();
   panels_ = 0;
+  windows_ = 0;
   const bool ours = coversScene_ == scene;
   if (!ours) {
     missedScene_ = scene;
@@ -181,6 +183,7 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   for (const Box& c : viewCovers_) AddCover(inScene(c), false);
   panels_ = covers_.size();
   for (const Box& c : viewWindows_) hides_.push_back(inScene(c));
+  windows_ = hides_.size();
 }
 
 void BalloonRoom::Keep(const Box& box) {
@@ -202,9 +205,11 @@ bool BalloonRoom::IsOpen() { return open_; }
 
 bool BalloonRoom::UnderPanel(const Box& box) {
   if (!open_) return false;
+  const auto meets = [&](const Box& c) { return c.Overlaps(box); };
   const size_t n = std::min(panels_, covers_.size());
-  return std::any_of(covers_.begin(), covers_.begin() + static_cast<std::ptrdiff_t>(n),
-                     [&](const Box& c) { return c.Overlaps(box); });
+  const size_t w = std::min(windows_, hides_.size());
+  return std::any_of(covers_.begin(), covers_.begin() + static_cast<std::ptrdiff_t>(n), meets) ||
+         std::any_of(hides_.begin(), hides_.begin() + static_cast<std::ptrdiff_t>(w), meets);
 }
 
 BalloonRoom::Box BalloonRoom::BelowPanels(const Box& box) {

@@ -66,9 +66,10 @@ class BalloonRoom {
   static Box BelowPanels(const Box& box);
   static void Close();
   static bool IsOpen();
-  // Whether a box of the scene, in scene pixels, meets one of the panels over it in the render
-  // that is open (not what was kept or placed since). A figure that stands over the scene, such
-  // as a rising gain, is left out there rather than shown in pieces beside the panel.
+  // Whether a box of the scene, in scene pixels, meets one of the panels or windows over it in the
+  // render that is open (not what was kept or placed since). A figure that stands over the scene,
+  // such as a rising gain, is left out there rather than shown in pieces beside the panel or cut
+  // by the window's frame, as a balloon is.
   static bool UnderPanel(const Box& box);
   // Whether the scene's last render placed its balloons before its screen had named its panels,
   // as the first render of a screen that opens under a window does, or its panels have changed

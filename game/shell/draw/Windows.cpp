@@ -206,6 +206,10 @@ void FrameDrawn(const Graphics& g, int left, int top, int width, int height) {
 
 }  // namespace
 
+void AppDataToolkit::Window_drawn(const Graphics& g, int left, int top, int width, int height) {
+  FrameDrawn(g, left, top, width, height);
+}
+
 int AppDataToolkit::Draw_window(Graphics& g, int windowW, int windowH, int /*topHeight*/,
                                 const String& titleStr, int windowFlag) {
   Draw_window_wrestling(g, windowW, windowH, titleStr, RESWRESTLINGCOM_IMG_WINDOW_01, windowFlag);

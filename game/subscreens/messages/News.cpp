@@ -39,6 +39,7 @@ void Draw_type_news(SubForm& f, Graphics& g) {
   auto& hub = *f.apdat_;
   const auto paper = hub.resWrestlingCom_->img[RESWRESTLINGCOM_IMG_NEWSPAPER];
   const int w = paper->GetWidth(), h = paper->GetHeight();
+  AppData::Window_drawn(g, 120 - w / 2, 120 - h / 2, w, h);
   g.DrawImage(paper, 120 - w / 2, 120 - h / 2);
   if (f.pagesNum_ > 1) f.Draw_titleBarArrow_new(g, w, h, 1, -5);
   const String line =

@@ -11,7 +11,11 @@
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
+#include "game/screens/GameView.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
@@ -330,6 +334,61 @@ TEST_F(TownDepthLookTest, AWrestlersGainShowsWholeOrNotAtAllBesideAPanel) {
   const int whole = gainPixels(0, 0);
   ASSERT_GT(whole, 0) << "no gain drawn in the open";
   ExpectWholeOrNoneAcrossThePanel(gainPixels, whole, 1);
+}
+
+// So too under a window over the town, as a talk that opens while two wrestlers spar: a gain that
+// meets the window's frame is left out, as a balloon there is, rather than cut by its top edge.
+TEST_F(TownDepthLookTest, AWrestlersGainShowsWholeOrNotAtAllBesideATalk) {
+  StartStillTown();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const Ref<Character2> wrestler = hub->charaList_[0];
+  const FixedArray<int, 2> open = OpenFloor();
+  ASSERT_GE(open[0], 0) << "no open floor";
+  Stand(wrestler, open);
+  FixedArray<int, 2> corner{};
+  Camera::ConvertAddressToScreen(open, corner);
+  // The pixels his gain changes outside the window, if one stands over the town: the talk's own
+  // text and speaker move as it is written out.
+  const auto gainPixels = [&](int dy) {
+    hub->frmGame_->Set_cameraPosition(corner[0] + 30, corner[1] + 20 - dy);
+    Character2::Update_chara_animeDrawInfoAll();
+    wrestler->effect_.RemoveAllElements();
+    Shot();
+    const platform::Bitmap without = Shot();
+    wrestler->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -37, 0, {0, 1});
+    const platform::Bitmap with = Shot();
+    const auto* window = quilmar::main::WindowFrame::Last();
+    if (!window || hub->frmGame_->Is_topForm()) return Changed(with, without);
+    const int scale = with.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+    int changed = 0;
+    for (int y = 0; y < with.height; y++) {
+      for (int x = 0; x < with.width; x++) {
+        if (window->Holds(x / scale, y / scale)) continue;
+        changed += with.At(x, y) == without.At(x, y) ? 0 : 1;
+      }
+    }
+    return changed;
+  };
+  const int whole = gainPixels(0);
+  ASSERT_GT(whole, 0) << "no gain drawn in the open";
+  const auto talk = quilmar::form::Talk::MakeTalkForm(0, nullptr);
+  hub->Push(talk);
+  int shown = 0, left = 0;
+  for (int dy = -60; dy <= 60; dy += 3) {
+    const int changed = gainPixels(dy);
+    if (changed <= whole && changed * 50 >= whole * 49) {
+      shown++;
+    } else if (changed == 0) {
+      left++;
+    } else {
+      ADD_FAILURE() << "moved " << dy << ": " << changed << " of its " << whole << " pixels";
+      KeepShot("gain-cut-by-a-talk");
+    }
+  }
+  EXPECT_GT(shown, 0) << "the gain never showed beside the talk";
+  EXPECT_GT(left, 0) << "the gain never went under the talk";
+  talk->Pop();
+  wrestler->effect_.RemoveAllElements();
 }
 
 // So too the figures that the town itself raises: an icon of goods bought, a gain, money earned.

@@ -34,6 +34,7 @@
 #include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/match/BookingCommon.h"
+#include "game/subscreens/messages/News.h"
 #include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/BalloonRoom.h"
@@ -956,5 +957,89 @@ TEST_F(TownLookTest, ThePersonsBehindAWindowFollowTheGroundWhenTheViewIsResized)
   }
   TakeLoggedErrors();
 }
+
+// Every screen that stands over the town leaves out a balloon whose place lies under it, whether it
+// draws a standard window's frame or a picture of its own: the newspaper's page showed a room's
+// balloon cut at its left edge and a wrestler's beside its curled corner. The town is looked at
+// under each screen from camera places a few pixels apart, so that the balloons cross the
+// screen's edges.
+class WindowsOverBalloonsTest : public ShapedLookTest {
+ protected:
+  // Every run of a balloon's text, with the area where it is drawn, and the areas of the news page.
+  struct Heard : pivra::morla::ui::DrawObserver {
+    Heard() { current = this; }
+    ~Heard() override { current = nullptr; }
+    Heard(const Heard&) = delete;
+    Heard& operator=(const Heard&) = delete;
+    void OnText(const Text& text) override {
+      if (text.isEffect || !text.text) return;
+      const bool balloon = text.text.Utf8() == room || text.color == AppData::COLOR_FUKIDASHI1;
+      if (balloon) balloons.push_back({text.text.Utf8(), text.area});
+    }
+    void OnImageArea(pivra::morla::ui::Image& image,
+                     const pivra::morla::graphics::RectangleF& area) override {
+      if (image.GetName() && image.GetName().Utf8().find("newspaper") != std::string::npos) {
+        pages.push_back(area);
+      }
+    }
+    std::string room = quilmar::form::MyFormBase::LT("希望者あり!").Utf8();
+    std::vector<std::pair<std::string, pivra::morla::graphics::RectangleF>> balloons;
+    std::vector<pivra::morla::graphics::RectangleF> pages;
+  };
+};
+
+TEST_P(WindowsOverBalloonsTest, TheNewsPageLeavesOutTheBalloonsUnderIt) {
+  StartInShape();
+  const int gameW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const float scale = static_cast<float>(Screen().width) / static_cast<float>(gameW);
+  const float ratio = static_cast<float>(GameForm::VIEW_W) / static_cast<float>(gameW);
+  // The page's place, and a balloon of the town alone.
+  float paperLeft = 0, paperRight = 0;
+  {
+    const auto page = quilmar::form::News::MakeNews(0, nullptr);
+    hub->Push(page);
+    Heard heard;
+    TextsAfter(6);
+    ASSERT_FALSE(heard.pages.empty()) << "no news page drawn";
+    paperLeft = heard.pages.back().left / scale;
+    paperRight = heard.pages.back().right / scale;
+    page->Pop();
+  }
+  Heard town;
+  TextsAfter(3);
+  ASSERT_FALSE(town.balloons.empty()) << "no balloon in the town";
+  const auto& first = town.balloons.front().second;
+  const float x = (first.left + first.right) / 2 / scale, y = first.top / scale;
+  const float baseX = Camera::pos.x_, baseY = Camera::pos.y_;
+  for (const float edge : {paperLeft, paperRight}) {
+    for (int offset = -50; offset <= 50; offset += 10) {
+      // The balloon's middle is brought a little off the page's edge, level with its article.
+      Camera::pos.x_ = baseX + (x - (edge + static_cast<float>(offset))) / ratio;
+      Camera::pos.y_ = baseY - (y - 110) / ratio;
+      TextsAfter(3);
+      const auto page = quilmar::form::News::MakeNews(0, nullptr);
+      hub->Push(page);
+      TextsAfter(4);
+      Heard heard;
+      TextsAfter(2);
+      ASSERT_FALSE(heard.pages.empty()) << "no news page drawn";
+      const auto& paper = heard.pages.back();
+      for (const auto& [text, area] : heard.balloons) {
+        const bool meets = area.left < paper.right && paper.left < area.right &&
+                           area.top < paper.bottom && paper.top < area.bottom;
+        EXPECT_FALSE(meets) << GetParam() << ": \"" << text << "\" at " << area.left << ", "
+                            << area.top << " under the page from " << paper.left << " to "
+                            << paper.right << " (offset " << offset << ")";
+      }
+      if (offset == 0) KeepShot("news-over-balloons-" + GetParam());
+      page->Pop();
+    }
+  }
+  TextsAfter(2);
+  TakeLoggedErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, WindowsOverBalloonsTest,
+                         testing::Values("en", "ja", "en-1280", "ja-1100"));
 
 }  // namespace
