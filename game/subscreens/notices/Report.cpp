@@ -88,10 +88,10 @@ constexpr FixedArray<int, 5> SPONSOR_DISCOVER_ANIME{4, 8, 10, 14, 17};
 constexpr int SCENE_END = 17, PRESS_LOCK = 9;
 // The wall of the scene picture, left of its notice board.
 constexpr int SCENE_WALL_W = 52;
-// A speech balloon is 23 pixels high to its tip. A greeting's tip reaches two pixels into the
+// A speech balloon is 23 pixels high to its tip. A greeting's tip reaches four pixels into the
 // speaker's hair, and the balloon's top stays 52 pixels above the ground at the highest, clear of
 // the window's band.
-constexpr int BALLOON_H = 23, GREETING_INTO_HAIR = 2, GREETING_HIGHEST = -52;
+constexpr int BALLOON_H = 23, GREETING_INTO_HAIR = 4, GREETING_HIGHEST = -52;
 // The wall's first column inside the picture's frame.
 constexpr int SCENE_WALL_LEFT = 24;
 constexpr int WORKI_REPORT_BECOMEBIG = 0;
