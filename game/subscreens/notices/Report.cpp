@@ -206,9 +206,8 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
   }
   if (greeting) {
     // A greeting stays on the scene's wall, left of the notice board that fills the picture's
-    // right part, and below the picture's top frame where the speaker leaves room for it; over a
-    // tall wrestler it rises onto the frame, no higher than the window's band allows, so that its
-    // tip only touches his hair and his face shows.
+    // right part. Its tip only reaches into the speaker's hair, so that his face shows: for that
+    // it rises onto the picture's top frame where it must, but never onto the window's band.
     int y = r == ENEMY_APPEAR_TAG || (r >= ORGANIZATION_APPEAR && r <= ORGANIZATION_TOURNAMENT)
                 ? ground + CharacterData::Get_fukidashiAy()
                 : balloonY;
