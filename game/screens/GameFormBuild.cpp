@@ -304,7 +304,7 @@ bool GameForm::Build_tenantAt(FixedArray<int, 2> address, int rotate, const Ptr<
   if (anime) game::Map::Set_stopProcUpdateMapchip(true);
   TenantData::Build(address, buildId, row->Check(TenantData::FLAG_ROTATE) ? rotate : 0, true, true);
   if (anime) game::Map::Set_stopProcUpdateMapchip(false);
-  TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_BUILD));
+  TenantData::SetReportMsg(LT(TenantData::TBMODE_HELPMSG_BUILD));
   apdat_->PlaySe(SE_BUILD);
   if (stock) {
     row->Add_haveNum(-1);
@@ -392,7 +392,7 @@ void GameForm::Proc_build(FixedArray<int, 2> address, int rotate) {
       const int n = TenantData::Build_multiTenant(address, buildId, true, false);
       TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
       if (row) apdat_->Sub_money(int64_t{n} * row->Get_buildCost(), UserData::RECORD_ID_BUILD);
-      TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_BUILD));
+      TenantData::SetReportMsg(LT(TenantData::TBMODE_HELPMSG_BUILD));
       UpdateBuildableData();
       apdat_->PlaySe(SE_BUILD);
       TenantData::Update_tenantAroundBonus(true, nullptr);
@@ -408,7 +408,7 @@ void GameForm::Proc_build(FixedArray<int, 2> address, int rotate) {
       TenantData::ChangeTBMode(TenantData::TBMODE_B_ROAD1);
       if (row) {
         apdat_->Sub_money(int64_t{n} * row->Get_buildCost(), UserData::RECORD_ID_BUILD);
-        TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_BUILD_ROAD, row->Get_name()));
+        TenantData::SetReportMsg(LT(TenantData::TBMODE_HELPMSG_BUILD_ROAD, row->Get_name()));
       }
       UpdateBuildableData();
       apdat_->PlaySe(SE_BUILD);
@@ -421,7 +421,7 @@ void GameForm::Proc_build(FixedArray<int, 2> address, int rotate) {
         const Ptr<TenantData> built = cell->tenant_->Get_tenantData();
         if (built && built->IsSpProc(TenantData::SPPROCTYPE_NUMTENANT)) built->Add_haveNum(1);
         TenantData::Destruct_tenant(address, true);
-        TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_DESTRUCT));
+        TenantData::SetReportMsg(LT(TenantData::TBMODE_HELPMSG_DESTRUCT));
         apdat_->PlaySe(SE_DESTRUCT);
         apdat_->Sub_money(DESTRUCT_COST, UserData::RECORD_ID_BUILD);
         camera->cursorTenant_ = nullptr;
@@ -436,7 +436,7 @@ void GameForm::Proc_build(FixedArray<int, 2> address, int rotate) {
     case TenantData::TBMODE_D_ROAD2: {
       const int n = TenantData::Destruct_road(address, true);
       TenantData::ChangeTBMode(TenantData::TBMODE_D_TENANT);
-      TenantData::SetHelpMsg(LT(TenantData::TBMODE_HELPMSG_DESTRUCT));
+      TenantData::SetReportMsg(LT(TenantData::TBMODE_HELPMSG_DESTRUCT));
       apdat_->Sub_money(int64_t{n} * DESTRUCT_COST, UserData::RECORD_ID_BUILD);
       apdat_->PlaySe(SE_DESTRUCT);
       TenantData::Update_tenantAroundBonus(true, nullptr);

@@ -164,7 +164,9 @@ void UserData::Draw_monthWindow(Graphics& g) {
       } else {
         apdat_->Draw_money2(g, s + 107, y, value, 2, main::AppData::NUM_ANCHOR_RIGHT, 0);
       }
-      if (i != 1 && c < slideOut && monthDispDataHighFlg_[MONTHWINDOW_INCOME_SUM]) {
+      // The mark stands beside the figure that is a record: a better total on a smaller income
+      // marks the total alone, or the player reads an income below last month's as the best.
+      if (i != 1 && c < slideOut && monthDispDataHighFlg_[rows[i][0]]) {
         Text::Draw_strNewRecord(g, s + 110, y - 2, Graphics::ANCHOR_LEFT);
       }
     }

@@ -487,8 +487,11 @@ void Camera::Draw_cursor(pivra::morla::ui::Graphics& g) {
       ((DRAW_VIEW_Y + DRAW_VIEW_H - (Trunc(cursor_pos.y_ - pos.y_) + DRAW_CENTER_Y)) * scale) / 100;
   if (main::screens::TownIsBuilding()) {
     const Ptr<TenantData> row = TenantData::Get_buildTenantData();
+    // What was just built stands on the cursor's place; its report keeps the help line over
+    // the refusal of that place.
+    const bool tell = shown && !TenantData::Is_reportMsgShowing();
     if (row && !TownBuild::Ch_buildAll(camera_address[0], camera_address[1],
-                                       TenantData::tenantBuildMode, row.get(), shown)) {
+                                       TenantData::tenantBuildMode, row.get(), tell)) {
       g.DrawImage(hub->resCom_->img[RESCOM_IMG_REFUSAL_MARK], static_cast<float>(cx - 11),
                   static_cast<float>(cy - 11));
     }

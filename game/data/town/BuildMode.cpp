@@ -32,6 +32,7 @@ FixedArray<int, 2> TenantData::firstSelectAddress{};
 int TenantData::firstSelectLayer = 0;
 String TenantData::tbmode_helpMsg = "";
 int TenantData::tbmode_helpMsgCnt = 0;
+bool TenantData::tbmode_helpMsgReport = false;
 int TenantData::RD_AREACOST = 0;
 Ref<game::Tenant> TenantData::copyMoveTenant;
 FixedArray<int, 2> TenantData::tenant_baseAddress{};
@@ -82,6 +83,7 @@ void TenantData::Reset_buildMode() {
   firstSelectLayer = 0;
   tbmode_helpMsg = "";
   tbmode_helpMsgCnt = 0;
+  tbmode_helpMsgReport = false;
   RD_AREACOST = 0;
   copyMoveTenant = nullptr;
   tenant_baseAddress = {};
@@ -320,6 +322,7 @@ void TenantData::ChangeTBMode(int nextMode) {
 void TenantData::SetHelpMsgInit() {
   tbmode_helpMsg = TBMODE_HELPMSGS[tenantBuildMode];
   tbmode_helpMsgCnt = 0;
+  tbmode_helpMsgReport = false;
   if (tenantBuildMode != TBMODE_D_ROAD2) return;
   const Ptr<game::Mapchip> first = TileAt(firstSelectAddress[0], firstSelectAddress[1]);
   if (!first) return;
@@ -338,6 +341,12 @@ void TenantData::SetHelpMsgInit() {
 void TenantData::SetHelpMsg(const String& helpMsg) {
   tbmode_helpMsg = helpMsg;
   tbmode_helpMsgCnt = HELPMSG_TIME;
+  tbmode_helpMsgReport = false;
+}
+
+void TenantData::SetReportMsg(const String& helpMsg) {
+  SetHelpMsg(helpMsg);
+  tbmode_helpMsgReport = true;
 }
 
 void TenantData::UpdateHelpMsg() {

@@ -390,6 +390,10 @@ class TenantData : public BaseData {
   static void ChangeTBMode(int nextMode);
   static void SetHelpMsgInit();
   static void SetHelpMsg(const String& helpMsg);
+  // The help line that tells what was just built or removed: it stands its whole time, and the
+  // cursor's refusal of the place it now stands on waits until it has gone.
+  static void SetReportMsg(const String& helpMsg);
+  static bool Is_reportMsgShowing() { return tbmode_helpMsgReport && tbmode_helpMsgCnt > 0; }
   static void UpdateHelpMsg();
   static void Set_buildTownPopular(game::Tenant& tenant, TenantData& tenantData);
   static void UpdateTownPopular();
@@ -529,6 +533,7 @@ class TenantData : public BaseData {
   static int firstSelectLayer;
   static String tbmode_helpMsg;
   static int tbmode_helpMsgCnt;
+  static bool tbmode_helpMsgReport;
   static int RD_AREACOST;
   // Carries a facility's values across a move; cut at the next move.
   static Ref<game::Tenant> copyMoveTenant;

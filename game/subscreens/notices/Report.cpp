@@ -88,6 +88,10 @@ constexpr FixedArray<int, 5> SPONSOR_DISCOVER_ANIME{4, 8, 10, 14, 17};
 constexpr int SCENE_END = 17, PRESS_LOCK = 9;
 // The wall of the scene picture, left of its notice board.
 constexpr int SCENE_WALL_W = 52;
+// A speech balloon is 23 pixels high to its tip. A greeting's tip reaches four pixels into the
+// speaker's hair, and the balloon's top stays 52 pixels above the ground at the highest, clear of
+// the window's band.
+constexpr int BALLOON_H = 23, GREETING_INTO_HAIR = 4, GREETING_HIGHEST = -52;
 // The wall's first column inside the picture's frame.
 constexpr int SCENE_WALL_LEFT = 24;
 constexpr int WORKI_REPORT_BECOMEBIG = 0;
@@ -202,13 +206,25 @@ void DrawScene(SubForm& f, Graphics& g, int k) {
   }
   if (greeting) {
     // A greeting stays on the scene's wall, left of the notice board that fills the picture's
-    // right part, and below the picture's top frame, where it would stand over the window's
-    // band: its tip then reaches a little over the speaker's hair.
-    const int y =
-        r == ENEMY_APPEAR_TAG || (r >= ORGANIZATION_APPEAR && r <= ORGANIZATION_TOURNAMENT)
-            ? ground + CharacterData::Get_fukidashiAy()
-            : balloonY;
-    hub.Draw_fukidashi_inside(g, SubForm::LT(greeting), x - (n - 1) * 15 / 2, std::max(y, 148 - k),
+    // right part. Its tip only reaches into the speaker's hair, so that his face shows: for that
+    // it rises onto the picture's top frame where it must, but never onto the window's band.
+    int y = r == ENEMY_APPEAR_TAG || (r >= ORGANIZATION_APPEAR && r <= ORGANIZATION_TOURNAMENT)
+                ? ground + CharacterData::Get_fukidashiAy()
+                : balloonY;
+    y = std::max(y, 148 - k);
+    const Ptr<CharacterData> speaker = r == ENEMY_APPEAR_TAG ? f.tagData_->Get_charaData(0)
+                                       : r >= ORGANIZATION_APPEAR && r <= ORGANIZATION_TOURNAMENT
+                                           ? nullptr
+                                           : f.charaData_;
+    if (speaker) {
+      const auto reach = f.udat_->Get_subWindowCharaReach(
+          g, x, ground, data::ActionData::data_stance, speaker->id_, 1, false);
+      if (reach[1] < 0) {
+        const int headTop = ground + reach[1];
+        y = std::clamp(headTop + GREETING_INTO_HAIR - BALLOON_H, ground + GREETING_HIGHEST, y);
+      }
+    }
+    hub.Draw_fukidashi_inside(g, SubForm::LT(greeting), x - (n - 1) * 15 / 2, y,
                               AppData::COLOR_BLACK, 10, 24, 23 + SCENE_WALL_W);
   }
 }

@@ -345,6 +345,40 @@ TEST_F(TownLookTest, TheFacilityBonusReadsAsWordsBeforeItsPoints) {
   EXPECT_EQ(RedColumnsBeforeTheBonusIcon(Screen(), scale), 0);
 }
 
+// The month's income page marks the figure that beat its best: a better total on a smaller income
+// carries the mark on the total's row alone, and a better income on its own row.
+TEST_F(TownLookTest, TheNewRecordMarkStandsBesideTheFigureThatIsTheRecord) {
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  // Rows' heights in game pixels: income 51, total 85; the mark stands 2 above its row.
+  const struct {
+    bool income, total;
+    std::vector<int> marked;
+  } cases[] = {
+      {false, true, {83}}, {true, false, {49}}, {true, true, {49, 83}}, {false, false, {}}};
+  for (const auto& c : cases) {
+    state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE] = UserData::MWSTATE_INCOME;
+    state.paramI_[UserData::PARAMI_MONTHWINDOW_STATECNT] = 10;
+    state.monthWindowData_[UserData::MONTHWINDOW_INCOME_ADD] = 1500;
+    state.monthWindowData_[UserData::MONTHWINDOW_INCOME_SUB] = 810;
+    state.monthWindowData_[UserData::MONTHWINDOW_INCOME_SUM] = 690;
+    state.monthDispDataHighFlg_[UserData::MONTHWINDOW_INCOME_ADD] = c.income;
+    state.monthDispDataHighFlg_[UserData::MONTHWINDOW_INCOME_SUM] = c.total;
+    test::DrawnTexts drawn;
+    host.Step();
+    TakeLoggedErrors();
+    const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+    std::vector<int> marked;
+    for (const auto& [name, places] : drawn.pictures) {
+      if (name.find("record") == std::string::npos) continue;
+      for (const auto& place : places) marked.push_back(static_cast<int>(place.top) / scale);
+    }
+    std::sort(marked.begin(), marked.end());
+    EXPECT_EQ(marked, c.marked) << "income " << c.income << ", total " << c.total;
+  }
+}
+
 // The Japanese row keeps its GET mark after ボーナス.
 TEST_F(TownLookJaTest, TheFacilityBonusKeepsItsGetMark) {
   StartGame();

@@ -39,6 +39,7 @@
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
+#include "game/town/Map.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "slots/event.h"
 #include "slots/wrestling_com.h"
@@ -785,6 +786,54 @@ TEST_P(NoticesLookTest, ThePlacingButtonsWaitBehindAWindow) {
       << GetParam() << ": Turn stands under the window";
   window->Pop();
   EXPECT_TRUE(TextsAfter(5).contains(ok)) << GetParam() << ": OK did not come back";
+  hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
+  TextsAfter(2);
+}
+
+// A machine built where the cursor shows leaves the next one standing refused on it; the help
+// line tells that it was built for its whole time, and only then that the place is taken.
+TEST_F(TownLookTest, TheBuiltReportStandsOverTheRefusalOfThePlaceJustBuilt) {
+  StartGame();
+  Settle();
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  const Ptr<TenantData> row = machine->Get_tenantData();
+  hub->save_->lngs[quilmar::main::AppData::SAVEL_MONEY] = 100000;
+  TenantData::tenantBuildId = row->id_;
+  TenantData::tenantBuildRotate = 0;
+  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  FixedArray<int, 2> free{-1, -1};
+  for (int y = 0; y < quilmar::game::Map::MAPCHIP_HNUM && free[0] < 0; y++) {
+    for (int x = 0; x < quilmar::game::Map::MAPCHIP_WNUM && free[0] < 0; x++) {
+      if (GameForm::Ch_buildAll(x, y, TenantData::TBMODE_B_TENANT, row.get(), false)) free = {x, y};
+    }
+  }
+  ASSERT_GE(free[0], 0) << "no free place for a machine";
+  FixedArray<int, 2> corner{};
+  Camera::ConvertAddressToScreen(free, corner);
+  hub->frmGame_->Set_cameraPosition(corner[0] + Camera::MAP_STEP_SW / 2, corner[1]);
+  hub->frmGame_->Set_cursorPosition(corner[0] + Camera::MAP_STEP_SW / 2, corner[1]);
+  Camera::camera_address = free;
+  const auto camera = Camera::GetInstance();
+  camera->flg_disp = true;
+  camera->cursorCnt_ = 0;
+  TextsAfter(2);
+  hub->frmGame_->Proc_build(Camera::camera_address, 0);
+  const std::string built = quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_BUILD).Utf8();
+  const std::string taken =
+      quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_EXISTTENANT).Utf8();
+  // The report stands until its time is out, then the refusal takes the line.
+  int shown = 0, left = TenantData::HELPMSG_TIME;
+  for (; shown < 4 * TenantData::HELPMSG_TIME; shown++) {
+    camera->cursorCnt_ = 0;
+    if (!TextsAfter(1).contains(built)) break;
+    left = TenantData::tbmode_helpMsgCnt;
+  }
+  EXPECT_GE(shown, 2) << "the report is gone at once";
+  EXPECT_LE(left, 2) << "the report went before its time";
+  camera->cursorCnt_ = 0;
+  EXPECT_TRUE(TextsAfter(1).contains(taken)) << "the refusal never comes";
   hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
   TextsAfter(2);
 }

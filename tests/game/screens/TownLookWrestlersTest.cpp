@@ -31,6 +31,7 @@
 #include "game/subscreens/match/TacticsEdit.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "tests/game/screens/TownLook.h"
+#include "tests/support/BareCanvas.h"
 #include "tests/support/DrawnTexts.h"
 
 namespace {
@@ -1200,11 +1201,13 @@ TEST_F(TownLookTest, EveryNewMoveIsPerformedWholeOnTheScenesWall) {
 
 namespace {
 
-// The small picture windows of a wrestler's news: the speaker's balloon stands inside the
-// picture, below its top frame, in a tall and a wide window.
+// The small picture windows of a wrestler's news: the speaker's balloon stands over the picture,
+// in a tall and a wide window. Its tip reaches only the top of the speaker's head, so that his
+// face shows, and for that it may rise onto the picture's top frame, but not onto the window's
+// band above it.
 class ReportLookTest : public test::ShapedLookTest {};
 
-TEST_P(ReportLookTest, TheSpeakersBalloonStaysInsideThePicture) {
+TEST_P(ReportLookTest, TheSpeakersBalloonLeavesHisFaceShowing) {
   namespace open = quilmar::main::open;
   StartInShape();
   ASSERT_GT(hub->charaList_.Size(), 0);
@@ -1232,7 +1235,12 @@ TEST_P(ReportLookTest, TheSpeakersBalloonStaysInsideThePicture) {
        {.id = open::ReportIds::REPORTID_ENEMY_APPEAR,
         .person = opponent,
         .organization = hub->organizationData_[1]}},
+      {"first-opponent",
+       {.id = open::ReportIds::REPORTID_ENEMY_APPEAR,
+        .person = hub->characterData_[3],
+        .organization = hub->organizationData_[1]}},
   };
+  const int scale = Screen().width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   for (const auto& [name, report] : reports) {
     open::OpenReport(report);
     for (int frame = 0; frame < 60; frame++) host.Step();
@@ -1240,7 +1248,7 @@ TEST_P(ReportLookTest, TheSpeakersBalloonStaysInsideThePicture) {
     host.Step();
     TakeLoggedErrors();
     KeepShot("report-" + name + "-" + GetParam());
-    // Each scene is drawn once, with its balloon inside its top edge.
+    // Each scene is drawn once, with its balloon over the speaker.
     const auto& scenes = drawn.pictures["back_02.png"];
     int balloons = 0;
     for (const auto& balloon : drawn.pictures["fukidashi_back.png"]) {
@@ -1248,7 +1256,18 @@ TEST_P(ReportLookTest, TheSpeakersBalloonStaysInsideThePicture) {
         if (balloon.left < scene.left || balloon.right > scene.right) continue;
         if (balloon.bottom < scene.top || balloon.top > scene.bottom) continue;
         balloons++;
-        EXPECT_GE(balloon.top, scene.top) << name << ": the balloon stands over the frame";
+        // The scene's ground lies 46 pixels below its top; the band ends 6 pixels above it.
+        EXPECT_GE(balloon.top, scene.top - 6 * scale) << name << ": the balloon is on the band";
+        FixedArray<int, 4> reach{};
+        test::DrawOnBareCanvas(240, 240, [&](pivra::morla::ui::Graphics& g) {
+          reach = UserData::GetInstance()->Get_subWindowCharaReach(
+              g, 120, 200, quilmar::data::ActionData::data_stance, report.person->id_, 1, false);
+        });
+        // A tip four pixels into his head, or as high as the band lets the balloon stand.
+        const float face = scene.top + static_cast<float>((46 + reach[1] + 4) * scale);
+        const float highest = scene.top + static_cast<float>((23 - 6) * scale);
+        EXPECT_LE(balloon.bottom, std::max(face, highest))
+            << name << ": the balloon covers the speaker's face";
       }
     }
     if (name != "learn") {
