@@ -316,7 +316,11 @@ void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
     bool isNew = false;
     const Vector<int>& tab = Tab(f, k);
     for (int i = 0; i < tab.Size(); i++) isNew = isNew || (tab[i] >= 0 && Kind(tab[i])->Is_new());
-    if (isNew) SubForm::Draw_newMark(g, x + TAB_W - 8, y - 2, f.frame2_, Graphics::ANCHOR_CENTER);
+    // The chosen tab leaves its mark to its cells, which tell which kind is new: its own stood on
+    // the right arrow's disc.
+    if (isNew && !current) {
+      SubForm::Draw_newMark(g, x + TAB_W - 8, y - 2, f.frame2_, Graphics::ANCHOR_CENTER);
+    }
     GameView::AddTouch(g, GameView::ID_RECT_NOTSELECT, x, y, TAB_W, h,
                        GameView::VALUE_BUILDCATEGORY | k);
   }
