@@ -30,14 +30,8 @@ constexpr int NEW_MARK_GAP = 4;
 constexpr int NEW_MARK_ROOM = 20 + NEW_MARK_GAP;
 // The names' left edge, the damage figures' right edge and the width of one figure. The figures
 // stand two pixels right of the column's middle line, in the clear space before the points bar,
-// which gives the names back the room that the clear column before the figures takes. The names
-// leave the hand of the chosen row its room inside the box: drawn before the row, it stood over
-// the window's frame with its tip on the name's first letter.
-constexpr int NAME_X = 24, DAMAGE_RIGHT = 138, DAMAGE_FIGURE_W = 8;
-// The chosen row's hand: its tip two pixels short of the name, its cuff inside the box's edge; it
-// bobs away from the name, over the box's edge. A list's hand ends ten pixels left of the point
-// its row gives it.
-constexpr int ROW_X = 9, HAND_TIP = NAME_X - 5, HAND_X = HAND_TIP + 10;
+// which gives the names back the room that the clear column before the figures takes.
+constexpr int NAME_X = 16, DAMAGE_RIGHT = 138, DAMAGE_FIGURE_W = 8;
 // The clear column between a row's name (or its mark) and its damage figures' plate: with one
 // pixel the mark ran into the plate and read as part of the figure.
 constexpr int DAMAGE_GAP = 3;
@@ -225,8 +219,7 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     const Ptr<ActionData> move = MoveOf(list[index]);
     if (!move) continue;
     const int y = 66 + 20 * r;
-    ListRow(f, g, ROW_X, y, 211, 19, index, index == f.select_, 63, 100, false);
-    if (index == f.select_) ListCursor(f, g, HAND_X, y, 19);
+    ListRow(f, g, 9, y, 211, 19, index, index == f.select_, 63, 100);
     const int damage = c.Get_damageValue(move, false, 0, false, false, false);
     const bool isNew = c.Is_learnAction_new(move);
     const String name = f.LT(move->name_);
