@@ -90,8 +90,10 @@ constexpr int CREATE_LEFT_ARROW_X = 147, CREATE_RIGHT_ARROW_X = 216, TYPE_ICON_X
 // How far below the top of its row's band the face icon is drawn, so that the head, hair and
 // chin, fills the band's 17 pixels.
 constexpr int FACE_ICON_DROP = 3;
+// The name keeps a pixel from the icon and from the right arrow, which leaves the longest English
+// name its room beside the icon that makes way for the left arrow.
 constexpr int TYPE_NAME_LEFT = TYPE_ICON_X + 16 + 1,
-              TYPE_NAME_RIGHT = CREATE_RIGHT_ARROW_X - ARROW_HALF - 2;
+              TYPE_NAME_RIGHT = CREATE_RIGHT_ARROW_X - ARROW_HALF - 1;
 
 // A row's label answers a click by choosing its row, as its value box does, but opens nothing:
 // the label is registered before the box, whose margin then takes the touch where they meet.
