@@ -541,8 +541,13 @@ void TitleForm::Draw_saveSlot(Graphics& g) {
              Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, 102);
   DrawSlotRow(g, 0, 78);
   DrawSlotRow(g, 1, 134);
-  DrawFitted(g, LT("クリックかキーでゲームスタート"), 120, 187, WHITE, 10,
-             Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, 184);
+  // The hint asks for the click that starts the chosen record. While the record's Continue, New
+  // game and Delete stand open the choice is theirs, and in an upright window their plates cover
+  // the hint's line but for its first words.
+  if (IsTopForm(*this)) {
+    DrawFitted(g, LT("クリックかキーでゲームスタート"), 120, 187, WHITE, 10,
+               Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, 184);
+  }
 }
 
 void TitleForm::DrawSlotRow(Graphics& g, int row, int y) {

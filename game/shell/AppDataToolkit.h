@@ -482,8 +482,9 @@ class AppDataToolkit {
   void DrawZSortObject(Graphics& g, const Array<int>& record);
   int EffectLifetime(int kind) const;
   // One bar at y, measured (draw false: its width is returned) or drawn `width` long; it reaches
-  // no farther right than `reach`. With `speaker` false the bar's window character and its bay are
-  // left out. Its words are at most `maxSize` large; `size`, when given, gets the size they take.
+  // no farther right than `reach`. With `speaker` false the bar's window character is left out, its
+  // bay kept for the one of the bar below. Its words are at most `maxSize` large; `size`, when
+  // given, gets the size they take.
   int DrawHelpBar(Graphics& g, int popupId, const String& text, int y,
                   const Ref<PopupMessage>& objs, bool draw, int width, int reach,
                   bool speaker = true, int maxSize = 12, int* size = nullptr);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "framework/graphics/context/Graphics.h"
 #include "framework/language/Language.h"
@@ -177,8 +178,9 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom, int restBottom) 
   // its length or size as it slides.
   const int reach = BarReach(lineBottom - FULL_HEIGHT[0] - FULL_HEIGHT[1], lineBottom);
   // The speaker's bust stands taller than a bar: the lower bar's own would stand its head on the
-  // upper one's chin and body. One speaker reading out both notices stands once, over the top bar;
-  // a different one keeps its place.
+  // upper one's chin and body. One speaker reading out both notices stands once, in the lower
+  // bar's bay with her head in the upper one's, so that neither bay stands empty and her head
+  // does not rise over the stack; a different one keeps its place.
   // Two notices stacked are written in one size, the one that lets the longer fit.
   int size = 12;
   for (int p = 0; p < shown; p++) {
@@ -188,17 +190,20 @@ void AppDataToolkit::Draw_popupMessage(Graphics& g, int bottom, int restBottom) 
     DrawHelpBar(g, entry->id, entry->layout->GetText(), 0, entry, false, 0, reach, true, 12, &fits);
     size = std::min(size, fits);
   }
-  int topSpeaker = -1, topSeb = 0;
-  bool above = false;
-  for (int p = shown - 1; p >= 0; p--) {
+  const auto speakerOf = [this](int p) {
     const auto entry = popupMessages_.ElementAt(p);
-    if (entry->counter <= 0 || drawPopupMessage_heights[p] <= 0) continue;
     const auto& row = entry->id >= 0 ? Hub().popupData_[entry->id] : nullptr;
-    const int speaker = row ? row->windowCharaId_ : 0, seb = row ? row->windowCharaSeb_ : 0;
-    const bool repeated = above && speaker == topSpeaker && seb == topSeb;
-    DrawHelpMessage(g, entry->id, entry->layout->GetText(), bottom, entry, reach, !repeated, size);
-    if (!above) topSpeaker = speaker, topSeb = seb;
-    above = true;
+    return std::pair<int, int>(row ? row->windowCharaId_ : 0, row ? row->windowCharaSeb_ : 0);
+  };
+  const auto standing = [this](int p) {
+    return popupMessages_.ElementAt(p)->counter > 0 && drawPopupMessage_heights[p] > 0;
+  };
+  const bool shared = shown == 2 && standing(0) && standing(1) && speakerOf(0) == speakerOf(1);
+  for (int p = shown - 1; p >= 0; p--) {
+    if (!standing(p)) continue;
+    const auto entry = popupMessages_.ElementAt(p);
+    DrawHelpMessage(g, entry->id, entry->layout->GetText(), bottom, entry, reach, !shared || p == 0,
+                    size);
     bottom += drawPopupMessage_heights[p];
   }
 }
@@ -287,10 +292,8 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
   const int gameWidth = view ? view->GetGameWidth() : 240;
   const int room = std::min(gameWidth - 2 * s - 4 + (s == 0 ? 4 : 0), reach - s);
   if (draw) {
-    // Without its speaker the bar has no bay, which would stand empty under the one above.
-    const int bar = speaker ? RESZUROVO_IMG_BTMBAR02 : RESVESSACOM_IMG_POPUP_BAR_PLAIN;
-    Draw_extendImg_yoko2(g, hub.resVessaCom_->img[bar], s, y, width, 24, {0, 0, 32, 24},
-                         {32, 0, 200, 24}, {232, 0, 8, 24}, true, 1);
+    Draw_extendImg_yoko2(g, hub.resVessaCom_->img[RESZUROVO_IMG_BTMBAR02], s, y, width, 24,
+                         {0, 0, 32, 24}, {32, 0, 200, 24}, {232, 0, 8, 24}, true, 1);
     const auto& row = popupId >= 0 ? hub.popupData_[popupId] : nullptr;
     if (speaker) {
       SubForm::Draw_windowChara(g, row ? row->windowCharaId_ : 0, row ? row->windowCharaSeb_ : 0,

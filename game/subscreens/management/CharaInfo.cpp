@@ -460,9 +460,10 @@ void Draw_type_chara_info_scroll0_param(SubForm& f, Graphics& g, CharacterData& 
     const int id = PARAMS[k];
     const int y = 99 + 17 * k;
     // The rows stand 17 pixels apart, room for the parameters' full icons: at seven pixels the
-    // bolt, the dumbbell and the book could not be told apart.
+    // bolt, the dumbbell and the book could not be told apart. The names keep two pixels from the
+    // icons, whose ink (the dumbbell's) reaches their pictures' right edge.
     CharacterData::Draw_paramIcon(g, 113, y - 4, id, Graphics::ANCHOR_LEFT, false);
-    SubForm::DrawString_colorAndFontSize(g, f.LT(CharacterData::PARAM_NAME[id]), 130,
+    SubForm::DrawString_colorAndFontSize(g, f.LT(CharacterData::PARAM_NAME[id]), 131,
                                          y + (8 - nameSize) / 2, Rgb(88, 88, 88), nameSize,
                                          Graphics::ANCHOR_LEFT);
     const int eva = std::clamp(c.Get_paramEva(id), 0, 1000);

@@ -219,11 +219,13 @@ void DrawGiftBox(Graphics& g, int x, int y, int box, bool open) {
 }
 
 // The secretary beside the comment at the box's foot: her face, in the room between the picture
-// and the foot. Standing whole, she stood across the window's lower frame.
+// and the foot. Standing whole, she stood across the window's lower frame; her shoulders stop two
+// pixels above the box's foot and her hair two right of its edge, so that neither runs into the
+// window's frame, which the box meets there.
 void DrawSecretaryFace(Graphics& g, int top) {
-  constexpr int FOOT = 189;
-  g.PushClip(17, top, 30, FOOT - top + 1);
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31, 208);
+  constexpr int FOOT = 189, MARGIN = 2;
+  g.PushClip(17, top, 30, FOOT - MARGIN - top + 1);
+  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31 + MARGIN, 208);
   g.PopClip();
 }
 

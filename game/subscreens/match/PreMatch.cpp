@@ -263,11 +263,14 @@ void Draw_type_priMatch_enterStudium(SubForm& f, Graphics& g) {
   const int rate = Div(w[WORKI_PRIMATCH_ENTERSTUDIUM_GUESTNUM_MAX] * 100,
                        w[WORKI_PRIMATCH_ENTERSTUDIUM_CAPACITY]);
   // The secretary shows her face beside her comment, in the box between the picture and the
-  // box's foot: standing whole, she stood across the window's lower frame.
-  g.PushClip(17, PICTURE.bottom + 1, 30, 189 - PICTURE.bottom);
+  // box's foot: standing whole, she stood across the window's lower frame. Her shoulders stop two
+  // pixels above the box's foot and her hair two right of its edge, so that neither runs into the
+  // window's frame, which the box meets there.
+  constexpr int BOX_FOOT = 69 + 121, FACE_MARGIN = 2;
+  g.PushClip(17, PICTURE.bottom + 1, 30, BOX_FOOT - FACE_MARGIN - PICTURE.bottom - 1);
   SubForm::Draw_windowCharaFrame(
-      g, 0, rate >= 60 ? SubForm::WINDOWCHARA_SEB_CHEER : SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 31,
-      PICTURE.bottom + 41);
+      g, 0, rate >= 60 ? SubForm::WINDOWCHARA_SEB_CHEER : SubForm::WINDOWCHARA_SEB_TATI, 1, 0,
+      31 + FACE_MARGIN, PICTURE.bottom + 41);
   g.PopClip();
   const String comment = rate >= 90   ? f.LT("たくさんのお客さんで満杯です！")
                          : rate >= 60 ? f.LT("お客さんの入りは好調です！")

@@ -508,14 +508,28 @@ void CoverColumn(const Graphics& g, int x, int y, int width, int height) {
 // rounded left end is drawn at the tab's left in place of the pixels under it, so the tab stands
 // whole in its frame rather than cut by the window's edge.
 constexpr int TAB_LEFT_END = 6;
-void DrawTabEnd(Graphics& g, const auto& tab, int x, int y, int shown) {
-  const int w = tab->GetWidth(), h = tab->GetHeight();
+void DrawTabRows(Graphics& g, const auto& tab, int x, int y, int shown, int sy, int sh) {
+  const int w = tab->GetWidth();
   if (w <= shown || shown <= 2 * TAB_LEFT_END) {
-    g.DrawImage(tab, x, y, std::max(0, w - shown), 0, std::min(w, shown), h);
+    g.DrawImage(tab, x, y, std::max(0, w - shown), sy, std::min(w, shown), sh);
     return;
   }
-  g.DrawImage(tab, x, y, 0, 0, TAB_LEFT_END, h);
-  g.DrawImage(tab, x + TAB_LEFT_END, y, w - shown + TAB_LEFT_END, 0, shown - TAB_LEFT_END, h);
+  g.DrawImage(tab, x, y, 0, sy, TAB_LEFT_END, sh);
+  g.DrawImage(tab, x + TAB_LEFT_END, y, w - shown + TAB_LEFT_END, sy, shown - TAB_LEFT_END, sh);
+}
+// A picture lower than the tab's `height` is drawn that high by repeating its middle row, so that
+// the upright window's chosen tab, a dialog button's plate, stands as high as the others and holds
+// its icon, which is taller than the button.
+void DrawTabEnd(Graphics& g, const auto& tab, int x, int y, int shown, int height) {
+  const int h = tab->GetHeight();
+  if (height <= h) {
+    DrawTabRows(g, tab, x, y, shown, 0, h);
+    return;
+  }
+  const int middle = h / 2, extra = height - h;
+  DrawTabRows(g, tab, x, y, shown, 0, middle);
+  for (int k = 0; k < extra; k++) DrawTabRows(g, tab, x, y + middle + k, shown, middle, 1);
+  DrawTabRows(g, tab, x, y + middle + extra, shown, middle, h - middle);
 }
 
 void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
@@ -539,7 +553,10 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
                  : (wide ? RESWRESTLINGCOM_IMG_MENU_TAB_WIDE : RESWRESTLINGCOM_IMG_MENU_TAB);
     const int shown = selected ? (wide ? 73 : 65) : (wide ? 65 : 58);
     const auto tab = pack.img[slot];
-    DrawTabEnd(g, tab, L + s, yi, shown);
+    const int tabH =
+        wide ? tab->GetHeight()
+             : std::max(tab->GetHeight(), pack.img[RESWRESTLINGCOM_IMG_MENU_TAB]->GetHeight());
+    DrawTabEnd(g, tab, L + s, yi, shown, tabH);
     const TabIcon icon = IconOf(id);
     pack.DrawSeb(g, L + s + 1 + (wide ? icon.dxWide : icon.dx),
                  yi + 4 + (wide ? icon.dyWide : icon.dy), RESWRESTLINGCOM_SEB_MENU_ICONS,
@@ -551,12 +568,8 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     const int half = (SubForm::Get_strLen(g, label, labelSize) + 1) / 2;
     const int place = 38 + (wide ? (selected ? 7 : 3) : (selected ? 2 : 0));
     const int labelX = std::max(room.left + half, std::min(place, room.right - half)) + L + s;
-    // In an upright window the chosen tab is a lower plate than the others, so its label is
-    // lifted to stay on it.
-    const int lift =
-        wide ? 0 : (pack.img[RESWRESTLINGCOM_IMG_MENU_TAB]->GetHeight() - tab->GetHeight()) / 2;
     SubForm::DrawString_colorAndFontSize(
-        g, label, labelX, yi + 8 - (wide ? 3 : 0) - lift + (12 - labelSize) / 2,
+        g, label, labelX, yi + 8 - (wide ? 3 : 0) + (12 - labelSize) / 2,
         selected ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, labelSize, Graphics::ANCHOR_CENTER);
     // The tab whose entries stand open beside it leaves its mark to them: its own would lie over
     // the first entry's end, and theirs tell which one is new.

@@ -138,8 +138,11 @@ void Draw_type_shop_top(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling_shop(g, 179, 215, f.LT("ショップ"));
   UserData& state = *SubForm::udat_;
+  // The buttons stand clear of the awning, whose scallops reach 39 pixels below the window's top,
+  // with room for the new mark above the first one; the last stays above the shopkeeper's strip.
+  constexpr int BUTTONS_DROP = 8;
   for (int i = 0; i < Shop::SHOPTOP_ID_MAX; i++) {
-    const int y = 52 + 39 * i;
+    const int y = 52 + BUTTONS_DROP + 39 * i;
     f.Draw_systemButton1_select(g, 124, y, f.LT(Shop::SHOPTOP_ID_NAME[i]), 120, i, f.select_ == i);
     bool isNew = false;
     if (i == Shop::SHOPTOP_ID_BUY_GOODS) isNew = state.IsExist_shopSeeItem(false, -1);

@@ -82,15 +82,18 @@ constexpr int ROW_LEFT_ARROW_X = 110, COLOUR_SWATCH_SIDE = 12;
 constexpr int COLOUR_SWATCH_X = ROW_LEFT_ARROW_X + ARROW_HALF + 4;
 constexpr int COLOUR_NAME_X = 161, COLOUR_NAME_W = 54;
 // The own wrestler's face and type rows: the arrows stand inside the box's outline (140 to 231),
-// the right one far enough in that the finger beside it stays whole in a view as narrow as the
+// the left one a pixel clear of it so that its disc's rim does not merge into the outline, the
+// right one far enough in that the finger beside it stays whole in a view as narrow as the
 // form; the type's icon follows the left arrow, and its name fills what is left before the right
 // arrow, every type's name at the one size that the longest needs there.
-constexpr int CREATE_LEFT_ARROW_X = 146, CREATE_RIGHT_ARROW_X = 216, TYPE_ICON_X = 152;
+constexpr int CREATE_LEFT_ARROW_X = 147, CREATE_RIGHT_ARROW_X = 216, TYPE_ICON_X = 153;
 // How far below the top of its row's band the face icon is drawn, so that the head, hair and
 // chin, fills the band's 17 pixels.
 constexpr int FACE_ICON_DROP = 3;
+// The name keeps a pixel from the icon and from the right arrow, which leaves the longest English
+// name its room beside the icon that makes way for the left arrow.
 constexpr int TYPE_NAME_LEFT = TYPE_ICON_X + 16 + 1,
-              TYPE_NAME_RIGHT = CREATE_RIGHT_ARROW_X - ARROW_HALF - 2;
+              TYPE_NAME_RIGHT = CREATE_RIGHT_ARROW_X - ARROW_HALF - 1;
 
 // A row's label answers a click by choosing its row, as its value box does, but opens nothing:
 // the label is registered before the box, whose margin then takes the touch where they meet.
@@ -596,7 +599,9 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
     const int y = 21 + 18 * row;
     const bool selected = selectedRow == row;
     g.FillRect(ROW_BAND_X, y, 139, 17, GREY);
-    DrawRowBoxes(g, 140, y + 1, 91, 15, selected);
+    // The boxes fill their bands: the face and the type's icon are as high as the band, and in a
+    // lower box they stood out of it above and below.
+    DrawRowBoxes(g, 140, y, 91, 17, selected);
     // The region's pulse lights the box before its value is drawn: the face icon stands taller
     // than the box, and drawn under the pulse its hair above the box kept its colours while the
     // rest of the face was lit.
@@ -615,9 +620,9 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
                                  p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID]);
       if (faces.Size() > 0) {
         const auto face = faces.ElementAt(pos);
-        // A head stands taller than the row's box, as tall as its grey band: it stands whole on
-        // the band, its hair at the band's top and its chin at its foot, over the box's outline.
-        // Seen only through the box it was cut flat at both.
+        // A head is as tall as the row's box: it stands whole in it, its hair on the box's top
+        // edge and its chin on its foot. Seen only through the box's inside it was cut flat at
+        // both.
         CharacterData::Draw_faceIcon3(g, 160, y + FACE_ICON_DROP, 1, face, true);
         const int color = face->Is_genderMan() ? AppData::COLOR_BLACK : AppData::COLOR_RED;
         SubForm::DrawString_colorAndFontSize(g, (pos < 10 ? "0" : "") + String::Of(pos), 186, y + 3,
@@ -627,8 +632,7 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
       const int type = p[TitleForm::NEWGAMEPARAMI_CHARA_TYPEDATAID];
       if (type >= 0 && type < hub.typeData_.Length()) {
         const auto& typeRow = *hub.typeData_[type];
-        // The icon, 16 pixels high, is taller than the box: it stands whole from the box's top
-        // to the band's foot, over the box's outline, clear of the band's top edge.
+        // The icon, 16 pixels high, stands whole from under the box's top edge to its foot.
         typeRow.Draw_icon(g, TYPE_ICON_X, y + 1, false);
         // One size for every type offered, so that the row keeps its size as the player steps.
         Vector<String> names;

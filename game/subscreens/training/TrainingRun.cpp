@@ -625,9 +625,11 @@ void Draw_training_ef3(SubForm& f, Graphics& g) {
   DrawBalloon(f, g, m);
   DrawTable(f, g, m);
   if (f.training_cnt >= T_KEY) {
-    // The cursor, 10 pixels wide about its x, stands in the strip between the last column's
-    // plates, which end at x 221, and the box's frame, which starts at 231.
-    SubForm::Draw_btmCursor(g, 225, 217 - m, f.training_cnt - T_KEY);
+    // The cursor, 10 pixels wide about its x, stands in the window's strip right of the picture,
+    // at the picture's foot: the table fills its box to the frame, and the strip between the
+    // last column's plates (ending at x 221) and the box's frame (from 231) is narrower than the
+    // cursor, which stood over the last row's plate there.
+    SubForm::Draw_btmCursor(g, 220, 103 + m, f.training_cnt - T_KEY);
     matchdraw::TouchAnywhereSelects();
   } else {
     surface::GameView::AddTouch(surface::GameView::ID_KEYPRESS, KeyBits::KEYID_SELECT, nullptr);

@@ -285,15 +285,19 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
   if (TrainingData::IsExistNew())
     SubForm::Draw_newMark(g, 20, 139, f.frame2_, Graphics::ANCHOR_LEFT);
   const Ptr<TrainingData> menu = MenuOf(TrainingRun::TRA_SELECT_TRA);
+  // The drill's icon and name leave the field's left end to the hand of the chosen field: pointing
+  // from outside it, the hand stood over the field's label.
+  constexpr int HAND_ROOM = 14;
   if (menu && menu->state_ == TrainingData::STATE_FINDED) {
-    menu->Draw_icon(g, 54, 145);
-    Text(g, menu->Get_name(), 72, 149, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 72);
+    menu->Draw_icon(g, 54 + HAND_ROOM, 145);
+    Text(g, menu->Get_name(), 72 + HAND_ROOM, 149, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
+         72 - HAND_ROOM);
     Text(g, "Lv" + String::Of(menu->Get_lv()), 176, 149, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_RIGHT, 24);
     const int cost = menu->Get_cost(assist);
     DrawCost(g, *menu, cost, 220, 149);
   }
-  if (onMenu) SubForm::Draw_cursor(g, 52, 155, f.frame2_);
+  if (onMenu) SubForm::Draw_cursor(g, 52 + HAND_ROOM + 6, 155, f.frame2_);
   f.Draw_systemButton1_select(g, 120, 184, f.LT("実行"), 80,
                               TrainingTop::TRAININGTOP_SELECTID_4_START,
                               f.select_ == TrainingTop::TRAININGTOP_SELECTID_4_START);

@@ -45,6 +45,19 @@ TEST_P(ManagementLookTest, TheNewMarksStandClearOfTheButtonsLabels) {
       EXPECT_FALSE(overlaps) << "a new mark lies over " << label;
     }
   }
+  // The marks and the buttons stand below the awning, whose scallops end 40 game pixels below the
+  // shop's top, with a game pixel between.
+  const auto& shop = drawn.pictures["window_shop.png"];
+  ASSERT_FALSE(shop.empty());
+  float shopTop = shop.front().top;
+  for (const auto& piece : shop) shopTop = std::min(shopTop, piece.top);
+  const float awningFoot = shopTop + 40 * 3;
+  for (const auto& mark : marks) {
+    EXPECT_GE(mark.top, awningFoot + 3) << "a new mark at " << mark.top << " meets the awning";
+  }
+  for (const auto& button : drawn.pictures["system_button.png"]) {
+    EXPECT_GE(button.top, awningFoot + 3) << "a button at " << button.top << " meets the awning";
+  }
   // Each mark rides the top edge of its button, the way a new button's own mark does.
   for (const auto& mark : marks) {
     bool onRim = false;

@@ -152,6 +152,39 @@ TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
   EXPECT_EQ(frameUnderMark, 0) << "the chosen cell's frame runs through its new mark";
 }
 
+// A tab with a new kind carries the new mark at its top right corner, but the chosen tab leaves it
+// to its cells: there the mark stood on the right arrow's disc.
+TEST_F(TownLookTest, TheChosenTabsArrowsStandClearOfNewMarks) {
+  StartGame();
+  Settle();
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+  window->page_ = 0;
+  hub->Push(window);
+  TextsAfter(3);
+  for (const int page : {0, 1}) {
+    ASSERT_GT(window->buildList_[page].Size(), 0);
+    const int kind = window->buildList_[page][0];
+    ASSERT_GE(kind, 0);
+    hub->tenantData_[kind]->new_ = true;
+  }
+  TextsAfter(3);
+  test::DrawnTexts drawn;
+  host.Step();
+  const auto& marks = drawn.pictures["new_mark.png"];
+  const auto& arrows = drawn.pictures["arrow02.png"];
+  ASSERT_GE(arrows.size(), 2u) << "the chosen tab has no arrows";
+  // The other tab's mark and the chosen tab's cell's mark.
+  EXPECT_GE(marks.size(), 2u);
+  for (const auto& mark : marks) {
+    for (const auto& arrow : arrows) {
+      const bool overlaps = mark.left < arrow.right && arrow.left < mark.right &&
+                            mark.top < arrow.bottom && arrow.top < mark.bottom;
+      EXPECT_FALSE(overlaps) << "a new mark at " << mark.left << "," << mark.top
+                             << " lies on an arrow";
+    }
+  }
+}
+
 // The building window shows two of its rows; with more kinds than that, a drag of its bar by a row
 // shows the next row and moves the chosen cell with it. Moving only the view let the window's rule
 // that the view follows the choice pull it straight back, so the mouse never reached the third row.

@@ -698,9 +698,9 @@ TEST_P(NoticesLookTest, TheNoticesKeepOffThePopularityPanel) {
 }
 
 // The secretary's bust stands taller than a notice's bar. Two notices stacked at once had a bust
-// each, and the lower one's head stood on the upper one's chin and body. The secretary reads out
-// both once, over the top bar: there her bust is as over a lone notice, and the lower bar's left
-// end shows no second head.
+// each, and the lower one's head stood on the upper one's chin and body; standing once over the
+// top bar she rose above the stack and left the lower bar's left end an empty square. She reads
+// out both once, from the lower bar's bay as over a lone notice, her head in the upper one's.
 TEST_P(NoticesLookTest, TwoStackedNoticesShowTheSecretaryOnce) {
   StartInShape();
   UserData& state = *UserData::GetInstance();
@@ -720,18 +720,24 @@ TEST_P(NoticesLookTest, TwoStackedNoticesShowTheSecretaryOnce) {
   const platform::Bitmap two = shot(2);
   KeepShot("two-notices-" + GetParam());
   // Inside the bars' left ends, clear of their rounded corners and of the lower bar's top edge.
-  const auto same = [&](int twoTop, int oneTop) {
-    int changed = 0;
+  const auto inBay = [&](int top, auto&& each) {
     for (int y = scale * 3; y < scale * 19; y++) {
-      for (int x = scale * (side + 4); x < scale * (side + 30); x++) {
-        const platform::Rgba a = two.At(x, scale * twoTop + y), b = one.At(x, scale * oneTop + y);
-        changed += a.r != b.r || a.g != b.g || a.b != b.b;
-      }
+      for (int x = scale * (side + 4); x < scale * (side + 30); x++) each(x, scale * top + y);
     }
-    return changed == 0;
   };
-  EXPECT_TRUE(same(line - 46, line - 24)) << GetParam() << ": the top bar's bust is covered";
-  EXPECT_FALSE(same(line - 24, line - 24)) << GetParam() << ": the lower bar has its own bust";
+  int changed = 0;
+  inBay(line - 24, [&](int x, int y) {
+    const platform::Rgba a = two.At(x, y), b = one.At(x, y);
+    changed += a.r != b.r || a.g != b.g || a.b != b.b;
+  });
+  EXPECT_EQ(changed, 0) << GetParam() << ": the lower bar's bust differs from a lone notice's";
+  // Her hair and face are warm colours; the empty bay is the frame's blue.
+  int head = 0;
+  inBay(line - 46, [&](int x, int y) {
+    const platform::Rgba a = two.At(x, y);
+    head += a.r > a.b + 40;
+  });
+  EXPECT_GT(head, 0) << GetParam() << ": the upper bar's bay stands empty";
 }
 
 // While a facility is placed, the help line at the bottom left keeps off the popularity panel:
