@@ -7,6 +7,7 @@
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
 #include "game/screens/SceneForm.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/state/TownClock.h"
 #include "game/town/TownBuild.h"
 
@@ -299,6 +300,9 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   void Draw_main(Graphics& g);
   void Draw_weekMatchMarks(Graphics& g);
   void Draw_topBar(Graphics& g);
+  void Draw_topBarDate(Graphics& g, const Array<int>& ints);
+  void Draw_topBarMoney(Graphics& g, const FixedArray<int, 2>& pointX,
+                        const FixedArray<int, 2>& pointImg);
   void Draw_matchEntry_slideMessage(Graphics& g, int btmY);
   // Where the booked match's banner stands in the view once it has slid in, and whether the
   // window a screen last drew stands over any of it.
@@ -307,6 +311,19 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   };
   BannerArea Get_matchEntryBannerArea();
   bool WindowOverMatchBanner(const SubForm& window);
+  // Whether a window over the town, as its screen last drew it, stands over the box (left, top,
+  // right, bottom in pixels of the view) past its rim: the window of the screen on top, or one
+  // kept in view under a message over it, other than the menu's. The town's panels that such a
+  // window stands over wait behind it.
+  bool WindowOverTown(int left, int top, int right, int bottom) const;
+  // A window standing on a panel's rim, its outer two pixels, leaves the panel whole: the frame
+  // only meets its edge.
+  static constexpr int PANEL_RIM = 2;
+  static bool Overlaps(const main::WindowFrame::Area& window, int left, int top, int right,
+                       int bottom) {
+    return window.left < right - PANEL_RIM && left + PANEL_RIM < window.right &&
+           window.top < bottom - PANEL_RIM && top + PANEL_RIM < window.bottom;
+  }
   // The banner is as tall as its picture's cell.
   static constexpr int MATCH_BANNER_H = 52;
   // The tournament's title over the match banner of width bannerW, given the title's width at a

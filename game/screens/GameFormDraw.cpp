@@ -237,8 +237,12 @@ void GameForm::Draw_main(Graphics& g) {
                             false);
   } else {
     // The gain over the panel counts on only in the main step, which runs while nothing covers
-    // the town.
-    udat_->Draw_townPopular(g, popups, -1, String(), popups);
+    // the town. A window standing over part of the panel has it wait behind it whole, as the top
+    // bar's plates do.
+    const FixedArray<int, 4> panel = udat_->Get_townPopularPanelBox();
+    if (!WindowOverTown(panel[0], panel[1], panel[2], panel[3])) {
+      udat_->Draw_townPopular(g, popups, -1, String(), popups);
+    }
   }
   g.EndGLRender();
   data::TutorialData::Draw_tutorialAll(g);
@@ -290,12 +294,60 @@ void GameForm::Draw_topBar(Graphics& g) {
   const auto& numbers = apdat_->resComNumber2_;
   if (!com || !numbers) return;
   const Array<int> ints = apdat_->save_->ints;
+  // A window that stands over part of a plate, as one taller than the room between the bar and
+  // the popularity panel must, has the plate wait behind it whole: its frame through the date or
+  // the money left half of each. The date's plate holds the season, the date and the week's
+  // gauge; the money's plate the money and the two point counts.
+  const FixedArray<int, 2> pointX{w - 105, w - 52};
+  const FixedArray<int, 2> pointImg{RESWRESTLINGCOM_IMG_POINT_PLATE0,
+                                    RESWRESTLINGCOM_IMG_POINT_PLATE1};
+  const auto& leftImg = com->img[RESWRESTLINGCOM_IMG_TOPBAR];
+  const auto& rightImg = com->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT];
+  const auto under = [&](int left, int top, int right, int bottom) {
+    return WindowOverTown(left, top, right, bottom);
+  };
+  const bool dateShown = !leftImg || !under(0, 0, leftImg->GetWidth(), leftImg->GetHeight());
+  bool moneyShown = !rightImg || !under(w - rightImg->GetWidth(), 0, w, rightImg->GetHeight());
+  for (int i = 0; i < 2 && moneyShown; i++) {
+    if (const auto& plate = com->img[pointImg[i]]) {
+      moneyShown = !under(pointX[i], 22, pointX[i] + plate->GetWidth(), 22 + plate->GetHeight());
+    }
+  }
+  if (dateShown) Draw_topBarDate(g, ints);
+  if (moneyShown) Draw_topBarMoney(g, pointX, pointImg);
+  // The menu's column of tabs, and a sub-menu beside it, stand where the banner lies; the banner
+  // waits behind them until the menu closes, so that no tab is half covered.
+  const auto top = pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm();
+  const auto* menu = top && top->GetId() == SubForm::FORMID_SUB
+                         ? dynamic_cast<const SubForm*>(top.get())
+                         : nullptr;
+  const bool menuOpen = menu && menu->IsMenuWatchDisp();
+  // Nor does it show under a window that stands over part of it, as the building window does in
+  // a view with no room between it and the money plate: its edge ran through the names.
+  const bool windowOver = top && top->GetId() == SubForm::FORMID_SUB &&
+                          WindowOverMatchBanner(static_cast<const SubForm&>(*top));
+  if (!menuOpen && !windowOver) Draw_matchEntry_slideMessage(g, 0);
+}
+
+bool GameForm::WindowOverTown(int left, int top, int right, int bottom) const {
+  auto& manager = *pivra::morla::form::FormManagerBase::GetInstance();
+  for (int i = manager.GetFormsNum() - 1; i >= 1; i--) {
+    const auto form = manager.GetForm(i);
+    if (!form || form->GetId() != SubForm::FORMID_SUB) return false;
+    auto& sub = static_cast<SubForm&>(*form);
+    if (!sub.IsMenu() && sub.IsShownNow() && sub.hasShownWindow_ &&
+        Overlaps(sub.shownWindow_, left, top, right, bottom)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void GameForm::Draw_topBarDate(Graphics& g, const Array<int>& ints) {
+  const auto& com = apdat_->resWrestlingCom_;
+  const auto& numbers = apdat_->resComNumber2_;
   g.DrawImage(com->img[RESWRESTLINGCOM_IMG_TOPBAR], 0, 0);
   CoverImage(com->img[RESWRESTLINGCOM_IMG_TOPBAR], 0, 0);
-  if (const auto& right = com->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT]) {
-    g.DrawImage(right, static_cast<float>(w - right->GetWidth()), 0);
-    CoverImage(right, w - right->GetWidth(), 0);
-  }
   if (apdat_->resCom_) {
     apdat_->resCom_->DrawSeb(g, 0, 0, RESCOM_SEB_TOPBAR_SEASON,
                              AppData::GetSeason(ints[AppData::SAVEI_MONTH]));
@@ -326,6 +378,17 @@ void GameForm::Draw_topBar(Graphics& g) {
   g.SetColor(190, 152, 0);
   g.FillRect(106, static_cast<float>(markY + 1), 3, 1);
   Draw_weekMatchMarks(g);
+}
+
+void GameForm::Draw_topBarMoney(Graphics& g, const FixedArray<int, 2>& pointX,
+                                const FixedArray<int, 2>& pointImg) {
+  const int w = surface::GameView::GetInstance()->GetGameWidth();
+  const auto& com = apdat_->resWrestlingCom_;
+  const auto& numbers = apdat_->resComNumber2_;
+  if (const auto& right = com->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT]) {
+    g.DrawImage(right, static_cast<float>(w - right->GetWidth()), 0);
+    CoverImage(right, w - right->GetWidth(), 0);
+  }
   const int64_t money = apdat_->save_->lngs[AppData::SAVEL_MONEY];
   if (money < 0) {
     apdat_->DrawNumImageComma2(g, NUMSEB_MINUS, -money, w - 16, 6, 0, 0, AppData::NUM_ANCHOR_RIGHT);
@@ -341,27 +404,12 @@ void GameForm::Draw_topBar(Graphics& g) {
     numbers->DrawSeb(g, static_cast<float>(w - 14), 6,
                      NUMSEB_MONEY + AppData::NUMSEB_CURRENCY_OFFSET, 1);
   }
-  const FixedArray<int, 2> pointX{w - 105, w - 52};
-  const FixedArray<int, 2> pointImg{RESWRESTLINGCOM_IMG_POINT_PLATE0,
-                                    RESWRESTLINGCOM_IMG_POINT_PLATE1};
   for (int i = 0; i < 2; i++) {
     g.DrawImage(com->img[pointImg[i]], static_cast<float>(pointX[i]), 22);
     CoverImage(com->img[pointImg[i]], pointX[i], 22);
     apdat_->DrawNumImage2(g, NUMSEB_POINTS, udat_->Get_researchPoint(i), pointX[i] + 46, 26, 0,
                           AppData::NUM_ANCHOR_RIGHT);
   }
-  // The menu's column of tabs, and a sub-menu beside it, stand where the banner lies; the banner
-  // waits behind them until the menu closes, so that no tab is half covered.
-  const auto top = pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm();
-  const auto* menu = top && top->GetId() == SubForm::FORMID_SUB
-                         ? dynamic_cast<const SubForm*>(top.get())
-                         : nullptr;
-  const bool menuOpen = menu && menu->IsMenuWatchDisp();
-  // Nor does it show under a window that stands over part of it, as the building window does in
-  // a view with no room between it and the money plate: its edge ran through the names.
-  const bool windowOver = top && top->GetId() == SubForm::FORMID_SUB &&
-                          WindowOverMatchBanner(static_cast<const SubForm&>(*top));
-  if (!menuOpen && !windowOver) Draw_matchEntry_slideMessage(g, 0);
 }
 
 bool GameForm::WindowOverMatchBanner(const SubForm& window) {

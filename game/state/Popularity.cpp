@@ -238,6 +238,10 @@ FixedArray<int, 2> UserData::Get_townPopularCorner() {
 FixedArray<int, 4> UserData::Get_townPopularFixedBox() {
   const main::screens::SceneArea town = main::screens::TownArea();
   if (town.w <= town.h) return {0, 0, 0, 0};
+  return Get_townPopularPanelBox();
+}
+
+FixedArray<int, 4> UserData::Get_townPopularPanelBox() {
   const FixedArray<int, 2> corner = Get_townPopularCorner();
   const auto& box = POPULARITY_IMGDATA[Is_popularBonusEffState_bonus() ? 2 : 0];
   return {corner[0] - 84, corner[1] - 37, corner[0] - 84 + box[2], corner[1] - 37 + box[3]};

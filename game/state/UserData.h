@@ -346,6 +346,8 @@ class UserData : public UserDataParams, public UserDataConstants {
   // the notices keep off it (left, top, right, bottom in view units). In a tall view the panel
   // steps over the notices instead, and the box is empty.
   FixedArray<int, 4> Get_townPopularFixedBox();
+  // Where the panel stands with no notice or help line under it, in either shape of view.
+  FixedArray<int, 4> Get_townPopularPanelBox();
   // The figures of the panel where it stands with no notice under it, each as left, top, right,
   // bottom in view units: the promotion's badge, the label, the number on its dark inset and the
   // meter.

@@ -78,12 +78,12 @@ Vector<Figure> PopularityFigures() {
 
 // Moves the origin so that a window frame at (left, top), w × h in the 240 × 240 area, leaves
 // every figure of the top bar either whole or wholly covered: below the bar when the view has
-// the room, else at the nearest height below, or failing that raised to the view's top, where
-// it covers the whole bar rather than leave its rim showing above the frame. Where no height
-// serves, as in a view on its side no taller than the window, the window moves sideways within
-// the view's spare room. The Parts centre every window, which on a view little taller than 240
-// put the frame's top edge through the figures ("10" read "1∩"), and in a wide view its side
-// through the date, while the view's own room around the area stayed unused.
+// the room, else at the nearest height below. Where no height serves, as in a view on its side no
+// taller than the window, the window moves sideways within the view's spare room. A window that
+// finds no such place keeps the middle, and the town's plates that it stands over wait behind it
+// (GameForm). Centred on a view little taller than 240, a frame's top edge ran through the
+// figures ("10" read "1∩"), and in a wide view its side through the date, while the view's own
+// room around the area stayed unused.
 void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   if (!AppDataToolkit::keepTopBarFiguresWhole_) return;
   AppDataToolkit::keepTopBarFiguresWhole_ = false;
@@ -92,7 +92,7 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   const int viewW = view->GetGameWidth();
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
   const int x0 = ox + left, x1 = ox + left + w, t0 = oy + top;
-  const int below = view->GetGameHeight() - (t0 + h), above = t0;
+  const int below = view->GetGameHeight() - (t0 + h);
   // In a view wider than tall, first the money and points plate as a whole: a window stands
   // clear of it and of every figure of the bar where it can; one that finds no such place keeps
   // the figures whole or covers them wholly. An upright view has no
@@ -151,23 +151,17 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
           return true;
         }
       }
-      // Raised over the bar, a window would hide the money that the plate is kept clear for.
-      for (int step = 1; !panel && step <= above; step++) {
-        if (!cuts(dx, t0 - step)) {
-          d = cuts(dx, 0) ? -step : -t0;
-          return true;
-        }
-      }
+      // A window is not raised over the bar: the plates it stands over wait behind it, and
+      // raised to the view's top its frame stood against the view's edge.
       return false;
     };
     int dx = 0, dy = 0;
     bool placed = height(0, dy);
-    // For the popularity panel at an upright view's foot a window steps aside by a few pixels
-    // at most, to take a figure's edge wholly in or leave it out: further, as the item list and
-    // the shop did, it stood off the middle with its side against the view's edge, and it is
-    // rather left where the bar's figures alone put it.
-    constexpr int FOOT_STEP_ASIDE = 4;
-    const int reach = keepFoot ? FOOT_STEP_ASIDE : viewW;
+    // For the popularity panel at an upright view's foot a window does not step aside: it would
+    // stand off the middle, as the item list and the shop did with their side against the view's
+    // edge, and the panel waits behind a window over it in any case. It is rather left where the
+    // bar's figures alone put it.
+    const int reach = keepFoot ? 0 : viewW;
     for (int step = 1; !placed && step <= reach; step++) {
       for (const int shift : {step, -step}) {
         if (!placed && x0 + shift >= 0 && x1 + shift <= viewW && height(shift, dy)) {

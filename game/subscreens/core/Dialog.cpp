@@ -62,6 +62,23 @@ void SubForm::InitDialog(const String& text, const String& buttons) {
 void SubForm::Draw_type_dialog(Graphics& g) {
   auto& hub = *apdat_;
   const bool recipe = dialogType_ == Dialog::DIALOGTYPE_MAGICPOT_RECIPE;
+  // Over the window that asked for it, which stays in view under it, the message stands at that
+  // window's top, its title over the other's, rather than lower with the other's title cut
+  // above it. Over a window shorter than itself it keeps its own place.
+  auto& manager = *pivra::morla::form::FormManagerBase::GetInstance();
+  const int forms = manager.GetFormsNum();
+  const auto below =
+      forms >= 2 && manager.GetTopForm().get() == this ? manager.GetForm(forms - 2) : nullptr;
+  if (below && below->GetId() == FORMID_SUB) {
+    auto& asker = static_cast<SubForm&>(*below);
+    const auto& area = asker.shownWindow_;
+    if (!asker.IsMenu() && asker.hasShownWindow_ && asker.IsShownNow() &&
+        area.bottom - area.top >= WINDOW_H) {
+      const float ownTop = g.GetOriginY() + static_cast<float>(120 - WINDOW_H / 2);
+      g.SetOrigin(g.GetOriginX(), g.GetOriginY() + static_cast<float>(area.top) - ownTop);
+      AppData::keepTopBarFiguresWhole_ = false;
+    }
+  }
   // A dialog asks or tells something of the moment; English heads it as a message, as "Event"
   // would name a happening the player has not seen.
   hub.Draw_window_wrestling(g, WINDOW_W, WINDOW_H,

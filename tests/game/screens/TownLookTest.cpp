@@ -21,6 +21,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/town/TenantData.h"
+#include "game/data/wrestlers/SkillData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
@@ -410,7 +411,27 @@ TEST_F(TownLookTest, AWindowsTopEdgeCutsNoFigureOfTheTopBar) {
 }
 
 // A window over the town in the upright window and in two wide ones, in both languages.
-class TopBarWindowsTest : public ShapedLookTest {};
+class TopBarWindowsTest : public ShapedLookTest {
+ protected:
+  struct Panel {
+    std::string name;
+    int left, top, right, bottom;
+  };
+  // The town's three panels where they stand with nothing under them: the date's plate at the
+  // top left, the money and points plate at the top right and the popularity panel.
+  static std::vector<Panel> Panels(int viewW) {
+    const auto box = UserData::GetInstance()->Get_townPopularPanelBox();
+    return {{"date plate", 0, 0, 120, 19},
+            {"money plate", viewW - 112, 0, viewW, 39},
+            {"popularity panel", box[0], box[1], box[2], box[3]}};
+  }
+  // Whether the window stands over the panel, not only on its rim, so that the panel waits
+  // behind it.
+  static bool Behind(const SubForm& window, const Panel& p) {
+    return window.hasShownWindow_ &&
+           GameForm::Overlaps(window.shownWindow_, p.left, p.top, p.right, p.bottom);
+  }
+};
 
 // Each figure of the top bar is left whole or covered wholly by a window: the learning page, the
 // wrestler information and Buy facilities, which stood over the date's rows with the season's
@@ -430,7 +451,9 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
   struct Box {
     std::string name;
     int left, right, top, bottom;
+    size_t panel;  // the panel whose figure it is, of Panels()
   };
+  const std::vector<Panel> panels = Panels(viewW);
   // The windows from Match Entry on keep clear of the money and points plate as a whole, in a
   // wide view; an upright one has no room beside the plate, nor always below it, and a window as
   // wide and tall as the wrestler information none in either.
@@ -445,11 +468,11 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
   // The panel stands over the notices while they show, and at its place under a window.
   if (foot) hub->ClearPopupMessages();
   constexpr size_t PANEL_CLEAR_FROM = 3;
-  const std::vector<Box> figures{{"date", 0, 100, 0, 13},
-                                 {"money", viewW - 48, viewW - 6, 6, 19},
-                                 {"training points", viewW - 83, viewW - 59, 26, 36},
-                                 {"satisfaction points", viewW - 30, viewW - 6, 26, 36}};
-  const Box panel{"money panel", viewW - 114, viewW, 0, 41};
+  const std::vector<Box> figures{{"date", 0, 100, 0, 13, 0},
+                                 {"money", viewW - 48, viewW - 6, 6, 19, 1},
+                                 {"training points", viewW - 83, viewW - 59, 26, 36, 1},
+                                 {"satisfaction points", viewW - 30, viewW - 6, 26, 36, 1}};
+  const Box panel{"money panel", viewW - 114, viewW, 0, 41, 1};
   const std::vector<std::pair<std::string, std::function<Ref<SubForm>()>>> windows{
       {"the learning page", [&] { return TypeLearn::Open(hub->typeData_[0], wrestler, false); }},
       {"the wrestler information",
@@ -478,10 +501,13 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
     if (wide && i >= PANEL_CLEAR_FROM) boxes.push_back(panel);
     if (foot && footRoom.contains(i)) {
       for (const auto& f : state.Get_townPopularFigures()) {
-        boxes.push_back({"popularity figure at " + std::to_string(f[0]), f[0], f[2], f[1], f[3]});
+        boxes.push_back(
+            {"popularity figure at " + std::to_string(f[0]), f[0], f[2], f[1], f[3], 2});
       }
     }
     for (const Box& box : boxes) {
+      // A panel under part of the window waits behind it whole, its figures with it.
+      if (Behind(*window, panels[box.panel])) continue;
       const int w = scale * (box.right - box.left), h = scale * (box.bottom - box.top);
       std::vector<bool> rowKept(h, true), columnKept(w, true);
       int changed = 0;
@@ -507,11 +533,103 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
   }
 }
 
-// The learning page, raised to the view's top in the upright windows, keeps its frame's top line
-// unbroken over its page discs, which stand inside the frame there: resting on the top
-// line, as in a window with the scene above it, their rims ran into the frame's edge and the
-// view's and the players read both as cut.
-TEST_P(TopBarWindowsTest, TheLearningPageAtTheViewsTopKeepsItsDiscsInsideTheFrame) {
+// A window standing over part of one of the town's panels has the panel wait behind it whole:
+// taller than the room between the top bar and the popularity panel in the 480 × 600 and 720 ×
+// 900 windows, Match Entry, Choose Opponent, the roster, the shop and the wrestler information
+// stood over half of the popularity panel or of the money plate, and in a 1280 × 720 one the
+// learning page over the date's end and the money plate. A panel clear of the window stays whole.
+TEST_P(TopBarWindowsTest, APanelUnderPartOfAWindowWaitsBehindItWhole) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  hub->ClearPopupMessages();
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const std::vector<std::pair<std::string, std::function<Ref<SubForm>()>>> windows{
+      {"Match Entry", [] { return MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP); }},
+      {"Choose Opponent",
+       [&] { return quilmar::form::booking::OpenOpponents(hub->organizationData_[1]); }},
+      {"the roster", [] { return CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU); }},
+      {"the shop", [] { return MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TOP); }},
+      {"the wrestler information",
+       [&] {
+         return quilmar::form::CharaInfo::Open(
+             wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST);
+       }},
+      {"the learning page", [&] { return TypeLearn::Open(hub->typeData_[0], wrestler, false); }}};
+  int behind = 0;
+  for (size_t i = 0; i < windows.size(); i++) {
+    const auto& [name, open] = windows[i];
+    for (int frame = 0; frame < 2; frame++) host.Step();
+    const platform::Bitmap bare = Screen();
+    const int scale = bare.width / viewW;
+    const auto window = open();
+    hub->Push(window);
+    for (int frame = 0; frame < 8; frame++) host.Step();
+    const platform::Bitmap shown = Screen();
+    KeepShot("panels-" + GetParam() + "-" + std::to_string(i));
+    ASSERT_TRUE(window->hasShownWindow_) << name << " drew no window";
+    const auto& frame = window->shownWindow_;
+    for (const Panel& p : Panels(viewW)) {
+      // The panel's pixels beside the window: kept as they were, or gone with the panel.
+      int outside = 0, kept = 0;
+      for (int y = scale * p.top; y < scale * p.bottom; y++) {
+        for (int x = scale * p.left; x < scale * p.right; x++) {
+          if (frame.Holds(x / scale, y / scale) || x >= bare.width || y >= bare.height) continue;
+          outside++;
+          const platform::Rgba a = bare.At(x, y), b = shown.At(x, y);
+          if (a.r == b.r && a.g == b.g && a.b == b.b) kept++;
+        }
+      }
+      if (Behind(*window, p)) {
+        behind++;
+        EXPECT_LT(4 * kept, outside + 1)
+            << name << " stands over part of the " << p.name << ", which shows beside it (" << kept
+            << " of " << outside << " pixels)";
+      } else {
+        EXPECT_EQ(kept, outside) << name << " leaves the " << p.name << " in pieces";
+      }
+    }
+    window->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+  // The 1100 × 620 window has room for each of them clear of the panels.
+  if (!GetParam().ends_with("-1100")) {
+    EXPECT_GT(behind, 0) << "no window stood over a panel";
+  }
+}
+
+// A message over the window that asked for it, which stays in view under it, stands at that
+// window's top: the learning list's "no skills" message stood 26 pixels lower than the list, whose
+// title showed above it cut through its words.
+TEST_P(TopBarWindowsTest, AMessageOverTheWindowThatAskedForItStandsAtItsTop) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  for (int i = 0; i < hub->skillData_.Length(); i++) {
+    wrestler->Set_skillLv(hub->skillData_[i]->id_, 0);
+  }
+  const auto list = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST);
+  list->charaData_ = wrestler;
+  hub->Push(list);
+  for (int frame = 0; frame < 6; frame++) host.Step();
+  hub->Push(TypeLearn::OpenSkills(wrestler));
+  for (int frame = 0; frame < 8; frame++) host.Step();
+  KeepShot("no-skills-" + GetParam());
+  const auto top = pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm();
+  ASSERT_TRUE(top && top->GetId() == SubForm::FORMID_SUB);
+  const auto& message = static_cast<SubForm&>(*top);
+  ASSERT_EQ(message.type_, SubForm::TYPE_DIALOG) << "no message opened";
+  ASSERT_TRUE(message.hasShownWindow_ && list->hasShownWindow_);
+  EXPECT_EQ(message.shownWindow_.top, list->shownWindow_.top)
+      << "the message stands at " << message.shownWindow_.top << ", the list at "
+      << list->shownWindow_.top;
+}
+
+// The learning page in an upright window keeps a row of the town above its frame, the plates
+// it stands over waiting behind it: raised to the view's top to cover the bar, its frame stood
+// against the view's edge. Wherever its frame meets the view's top, its page discs stand inside
+// the frame, their rims clear of its top line.
+TEST_P(TopBarWindowsTest, TheLearningPageStandsBelowTheViewsTopWithItsDiscsInsideTheFrame) {
   StartInShape();
   ASSERT_GT(hub->charaList_.Size(), 0);
   ASSERT_GE(hub->typeData_.size(), 2u);
@@ -524,8 +642,8 @@ TEST_P(TopBarWindowsTest, TheLearningPageAtTheViewsTopKeepsItsDiscsInsideTheFram
   const auto* frame = quilmar::main::WindowFrame::Last();
   ASSERT_NE(frame, nullptr);
   const bool upright = !GetParam().ends_with("-1280") && !GetParam().ends_with("-1100");
-  if (GetParam().ends_with("-900")) {
-    EXPECT_EQ(frame->top, 0) << "the page no longer stands raised";
+  if (upright) {
+    EXPECT_GT(frame->top, 0) << "the page stands raised to the view's top";
   }
   if (!upright || frame->top > 0) return;
   const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();

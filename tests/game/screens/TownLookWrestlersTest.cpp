@@ -22,6 +22,7 @@
 #include "game/match/ActionData.h"
 #include "game/screens/GameView.h"
 #include "game/shell/Openers.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
@@ -855,9 +856,13 @@ TEST_F(TownLookTest, TheTypeChangePagesArrowsStandInsideTheTable) {
   const platform::Bitmap screen = Screen();
   KeepShot("type-change-arrows");
   const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The table's rows, from the window's top, wherever it stands.
+  const auto* frame = quilmar::main::WindowFrame::Last();
+  ASSERT_NE(frame, nullptr);
+  const int top = frame->top;
   const auto green = [&](int x0, int x1) {
     int n = 0;
-    for (int y = scale * 40; y < scale * 95; y++) {
+    for (int y = scale * (top + 40); y < scale * (top + 95); y++) {
       for (int x = scale * x0; x < scale * x1; x++) {
         const platform::Rgba c = screen.At(x, y);
         n += c.g > c.r + 40 && c.g > c.b + 40;
