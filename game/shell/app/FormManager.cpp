@@ -120,7 +120,9 @@ void FormManager::HoldOffPressesAimedElsewhere() {
   const int64_t left = unaskedWindowAimEndsAt_ - now;
   const auto view = surface::SurfaceManager::view_;
   if (left <= 0 || !sub.drawn_ || !view) return;
-  if (!sub.hasShownWindow_) {
+  // The newspaper names its page's edge for the balloons under it, but a click anywhere turns its
+  // page, as on a screen that is all window.
+  if (!sub.hasShownWindow_ || sub.type_ == SubForm::TYPE_NEWS) {
     // A screen without a window of its own is all window: a click anywhere would answer it, so
     // none does until its first moments are past.
     Canvas::GetInstance()->HoldOffPressesOutside(left, 0, 0, 0, 0);
