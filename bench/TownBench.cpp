@@ -64,6 +64,8 @@ class Town {
     hub_->NewGame(0, "Iron Harbour", true);
     FormManagerBase::GetInstance()->ChangeCurrentForm(hub_->frmGame_);
     Play(1500);
+    // The town's own turn may have a talk standing just then: it is read through as above.
+    for (int frame = 0; frame < 1500 && !IsTop(AppData::FORMID_GAME); frame++) Step();
     ready_ = IsTop(AppData::FORMID_GAME);
   }
 
