@@ -347,6 +347,67 @@ TEST_P(MatchPlatesTest, TheRingStandsWholeAboveTheCrowdsBandInAWideView) {
   }
 }
 
+// The move plates meet over the ring's far half in a narrow view, and a wrestler who fights there
+// would do his move behind them: the ring goes down until both stand below the plates, and comes
+// back up as they return to the middle. The plates along the edges of a wide view cover only the
+// ring's corners, and a wrestler there is the only one they move it for.
+TEST_P(MatchPlatesTest, TheWrestlersStandClearOfTheMovePlates) {
+  using quilmar::form::MatchForm;
+  StartBout();
+  if (HasFatalFailure()) return;
+  const auto battle = MatchManager::GetInstance()->Get_battleThread();
+  const Ptr<Character2> player = battle->update_mainChara_[0];
+  const Ptr<Character2> opponent = battle->update_mainChara_[1];
+  ASSERT_TRUE(player && opponent);
+  const auto view = quilmar::surface::GameView::GetInstance();
+  ASSERT_LT(view->GetGameWidth(), 300) << "the view is not a narrow one";
+  constexpr int PLATES_FOOT = 73 + 2 * 16;
+  MatchForm::Set_scale(100);
+  // Both towards the far post: a screen 60 pixels higher than where they stand.
+  const auto farther = [](const Ptr<Character2>& chara, const Character2::Vector3D& from) {
+    chara->pos_.x_ = from.x_ - 200;
+    chara->pos_.z_ = from.z_ + 200;
+  };
+  const Character2::Vector3D playerAt = player->pos_, opponentAt = opponent->pos_;
+  const auto head = [](const Ptr<Character2>& chara) {
+    return chara->camera_pos[1] - MatchForm::BODY_ABOVE;
+  };
+  for (int frame = 0; frame < 40; frame++) {
+    farther(player, playerAt);
+    farther(opponent, opponentAt);
+    host.Step();
+  }
+  TakeLoggedErrors();
+  EXPECT_GE(head(player), PLATES_FOOT);
+  EXPECT_GE(head(opponent), PLATES_FOOT);
+  EXPECT_GT(MatchForm::followDrop_, 0);
+  // Back where they stood at the bell, the ring stands where it stood.
+  for (int frame = 0; frame < 40; frame++) {
+    player->pos_.Set(playerAt);
+    opponent->pos_.Set(opponentAt);
+    host.Step();
+  }
+  TakeLoggedErrors();
+  EXPECT_EQ(MatchForm::followDrop_, 0);
+  // The plates stand 120 wide along both edges of a view 426 wide: a wrestler by the ring's
+  // middle is clear of them, one by its left corner is under the left plate; the ring goes no
+  // lower than keeps his feet above the commentary at 200.
+  using Body = MatchForm::Body;
+  const struct {
+    Vector<Body> bodies;
+    int drop;
+  } cases[] = {
+      {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, 0},
+      {{Body{100, 124, 85, 117}, Body{220, 244, 60, 92}}, 20},
+      {{Body{100, 124, 85, 117}, Body{220, 244, 150, 190}}, 10},
+      {{Body{100, 124, 85, 117}, Body{220, 244, 180, 210}}, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MatchForm::Get_followDrop(426, 120, PLATES_FOOT, 200, c.bodies), c.drop)
+        << c.bodies[0].left << "/" << c.bodies[1].top;
+  }
+}
+
 // The hits of a hold come faster than their figures fade: each wrestler shows the figure of his
 // latest hit alone, and two wrestlers hit at once show one each.
 TEST_P(MatchPlatesTest, AWrestlersNewDamageFigureTakesThePlaceOfHisLastOne) {
