@@ -146,15 +146,17 @@ class MatchForm final : public SceneForm<MatchForm> {
     int top = 0;
     int foot = 0;
   };
-  // How far the ring goes down, in view pixels, so that every wrestler under a move plate's
-  // columns stands below the plates' foot, but never so far that a wrestler's feet go under the
-  // commentary plate's top, `roomFoot`.
-  static int Get_followDrop(int viewW, int plateW, int platesFoot, int roomFoot,
+  // How far the ring goes down from its place, in view pixels (up below 0), so that every
+  // wrestler under a move plate's columns stands below the plates' foot and every wrestler's feet
+  // above the band at the view's foot, `roomFoot`. Between those bounds it keeps as near as it can
+  // to `rest`, where the ring stands whole above the band. Where the bounds cross, it goes down
+  // for the plates only as far as the feet allow, and never up.
+  static int Get_followDrop(int viewW, int plateW, int platesFoot, int roomFoot, int rest,
                             const Vector<Body>& bodies);
   // Eases the ring's lowering towards what the two wrestlers in it ask, a few pixels a frame.
   void Update_followDrop();
   // The ring's lowering now, in view pixels, added to its place in the view.
-  static inline int followDrop_ = 0;
+  int followDrop_ = 0;
   static constexpr int FOLLOW_STEP = 3;
 
   int64_t draw_time = 0;

@@ -183,9 +183,9 @@ int MatchForm::Get_ringDrop(int viewW, int viewH, int plateW, int platesFoot, in
   return std::clamp(ringMiddle, 0, std::max(0, midway));
 }
 
-int MatchForm::Get_followDrop(int viewW, int plateW, int platesFoot, int roomFoot,
+int MatchForm::Get_followDrop(int viewW, int plateW, int platesFoot, int roomFoot, int rest,
                               const Vector<Body>& bodies) {
-  if (plateW <= 0) return 0;
+  if (plateW <= 0 || bodies.IsEmpty()) return 0;
   int top = std::numeric_limits<int>::max();
   int foot = std::numeric_limits<int>::min();
   for (const Body& body : bodies) {
@@ -194,8 +194,11 @@ int MatchForm::Get_followDrop(int viewW, int plateW, int platesFoot, int roomFoo
     const bool underPlate = body.left < VIEW_X + plateW || body.right > viewW - plateW;
     if (underPlate) top = std::min(top, body.top);
   }
-  if (top >= platesFoot) return 0;
-  return std::clamp(platesFoot - top, 0, std::max(0, roomFoot - foot));
+  const int least =
+      top == std::numeric_limits<int>::max() ? std::numeric_limits<int>::min() : platesFoot - top;
+  const int most = roomFoot - foot;
+  if (least <= most) return std::clamp(rest, least, most);
+  return std::clamp(least, 0, std::max(0, most));
 }
 
 void MatchForm::Update_followDrop() {
@@ -220,8 +223,16 @@ void MatchForm::Update_followDrop() {
       bodies.AddElement(body);
     }
     const PlateSizes sizes = Get_plateSizes();
-    aim = Get_followDrop(viewW, sizes.plateW, Get_comboTop() + 2 * sizes.plateH,
-                         viewH - sizes.footH, bodies);
+    const int platesFoot = Get_comboTop() + 2 * sizes.plateH;
+    // Where the wrestlers allow, the ring rises until its near post stands whole on the band,
+    // but no higher than the excitement meter's foot.
+    const int drop = Get_ringDrop(viewW, viewH, sizes.plateW, platesFoot, sizes.footH);
+    // The camera's point stands at the lower of the view's two middle rows.
+    const int middle = viewH - viewH / 2 + drop;
+    const int under = middle + RING_BELOW - (viewH - sizes.footH);
+    const int room = middle - RING_ABOVE - METER_FOOT;
+    const int rest = -std::clamp(under, 0, std::max(0, room));
+    aim = Get_followDrop(viewW, sizes.plateW, platesFoot, viewH - sizes.footH, rest, bodies);
   }
   const int next = followDrop_ + std::clamp(aim - followDrop_, -FOLLOW_STEP, FOLLOW_STEP);
   if (next == followDrop_) return;

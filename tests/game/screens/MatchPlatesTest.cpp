@@ -313,6 +313,8 @@ TEST_P(MatchPlatesTest, TheRingStandsMidwayBetweenTheMovePlatesAndTheCommentaryI
   TakeLoggedErrors();
   Camera::Int2 at{};
   Camera::ConvertScreenToCamera(Camera::pos, at);
+  // Less the share by which the ring follows the wrestlers in it.
+  at[1] -= hub->frmMatch_->followDrop_;
   const int behindPlates = PLATES_FOOT - (at[1] - MatchForm::RING_ABOVE);
   const int behindBand = at[1] + MatchForm::RING_BELOW - (view->GetGameHeight() - BAND);
   EXPECT_NEAR(behindPlates, behindBand, 1) << "the camera looks at " << at[1];
@@ -348,11 +350,13 @@ TEST_P(MatchPlatesTest, TheRingStandsWholeAboveTheCrowdsBandInAWideView) {
 }
 
 // The move plates meet over the ring's far half in a narrow view, and a wrestler who fights there
-// would do his move behind them: the ring goes down until both stand below the plates, and comes
-// back up as they return to the middle. The plates along the edges of a wide view cover only the
-// ring's corners, and a wrestler there is the only one they move it for.
-TEST_P(MatchPlatesTest, TheWrestlersStandClearOfTheMovePlates) {
+// would do his move behind them: the ring goes down until both stand below the plates. Where they
+// fight on the near side the ring rises instead, until its near post stands whole on the crowd's
+// band. The plates along the edges of a wide view cover only the ring's corners, and a wrestler
+// there is the only one they move it for.
+TEST_P(MatchPlatesTest, TheWrestlersStandClearOfTheMovePlatesAndTheBand) {
   using quilmar::form::MatchForm;
+  using quilmar::game::Camera;
   StartBout();
   if (HasFatalFailure()) return;
   const auto battle = MatchManager::GetInstance()->Get_battleThread();
@@ -361,50 +365,63 @@ TEST_P(MatchPlatesTest, TheWrestlersStandClearOfTheMovePlates) {
   ASSERT_TRUE(player && opponent);
   const auto view = quilmar::surface::GameView::GetInstance();
   ASSERT_LT(view->GetGameWidth(), 300) << "the view is not a narrow one";
-  constexpr int PLATES_FOOT = 73 + 2 * 16;
+  constexpr int PLATES_FOOT = 73 + 2 * 16, BAND = 40;
+  const int bandTop = view->GetGameHeight() - BAND;
+  const Ptr<MatchForm> form = hub->frmMatch_;
+  ASSERT_TRUE(form);
   MatchForm::Set_scale(100);
-  // Both towards the far post: a screen 60 pixels higher than where they stand.
-  const auto farther = [](const Ptr<Character2>& chara, const Character2::Vector3D& from) {
-    chara->pos_.x_ = from.x_ - 200;
-    chara->pos_.z_ = from.z_ + 200;
-  };
   const Character2::Vector3D playerAt = player->pos_, opponentAt = opponent->pos_;
+  // Both a step along the screen's up (below 0) or down, from where they stood at the bell.
+  const auto stand = [&](int screenDown) {
+    for (int frame = 0; frame < 40; frame++) {
+      for (const auto& [chara, at] :
+           {std::pair{player, playerAt}, std::pair{opponent, opponentAt}}) {
+        chara->pos_.Set(at);
+        chara->pos_.x_ += static_cast<float>(screenDown) / 0.3F;
+        chara->pos_.z_ -= static_cast<float>(screenDown) / 0.3F;
+      }
+      host.Step();
+    }
+    TakeLoggedErrors();
+  };
   const auto head = [](const Ptr<Character2>& chara) {
     return chara->camera_pos[1] - MatchForm::BODY_ABOVE;
   };
-  for (int frame = 0; frame < 40; frame++) {
-    farther(player, playerAt);
-    farther(opponent, opponentAt);
-    host.Step();
-  }
-  TakeLoggedErrors();
+  stand(-60);
   EXPECT_GE(head(player), PLATES_FOOT);
   EXPECT_GE(head(opponent), PLATES_FOOT);
-  EXPECT_GT(MatchForm::followDrop_, 0);
-  // Back where they stood at the bell, the ring stands where it stood.
-  for (int frame = 0; frame < 40; frame++) {
-    player->pos_.Set(playerAt);
-    opponent->pos_.Set(opponentAt);
-    host.Step();
-  }
-  TakeLoggedErrors();
-  EXPECT_EQ(MatchForm::followDrop_, 0);
+  EXPECT_LE(player->camera_pos[1], bandTop);
+  EXPECT_GT(form->followDrop_, 0);
+  stand(30);
+  EXPECT_GE(head(player), PLATES_FOOT);
+  EXPECT_LE(player->camera_pos[1], bandTop);
+  EXPECT_LE(opponent->camera_pos[1], bandTop);
+  Camera::Int2 at{};
+  Camera::ConvertScreenToCamera(Camera::pos, at);
+  EXPECT_LE(at[1] + MatchForm::RING_BELOW, bandTop)
+      << "the near post stands behind the band: the ring goes down " << form->followDrop_
+      << ", heads at " << head(player) << " and " << head(opponent) << ", feet at "
+      << player->camera_pos[1] << " and " << opponent->camera_pos[1];
   // The plates stand 120 wide along both edges of a view 426 wide: a wrestler by the ring's
-  // middle is clear of them, one by its left corner is under the left plate; the ring goes no
-  // lower than keeps his feet above the commentary at 200.
+  // middle is clear of them, one by its left corner is under the left plate. The ring goes no
+  // lower than keeps the feet above the band at 200, and rises for it.
   using Body = MatchForm::Body;
   const struct {
     Vector<Body> bodies;
+    int rest;
     int drop;
   } cases[] = {
-      {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, 0},
-      {{Body{100, 124, 85, 117}, Body{220, 244, 60, 92}}, 20},
-      {{Body{100, 124, 85, 117}, Body{220, 244, 150, 190}}, 10},
-      {{Body{100, 124, 85, 117}, Body{220, 244, 180, 210}}, 0},
+      {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, 0, 0},
+      {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, -20, -20},
+      {{Body{100, 124, 85, 117}, Body{220, 244, 60, 92}}, -20, 20},
+      {{Body{100, 124, 125, 157}, Body{220, 244, 60, 92}}, -30, -20},
+      {{Body{100, 124, 85, 117}, Body{220, 244, 150, 190}}, 0, 10},
+      {{Body{100, 124, 85, 117}, Body{220, 244, 180, 210}}, 0, 0},
+      {{Body{190, 214, 170, 215}}, 0, -15},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MatchForm::Get_followDrop(426, 120, PLATES_FOOT, 200, c.bodies), c.drop)
-        << c.bodies[0].left << "/" << c.bodies[1].top;
+    EXPECT_EQ(MatchForm::Get_followDrop(426, 120, PLATES_FOOT, 200, c.rest, c.bodies), c.drop)
+        << c.bodies[0].left << "/" << c.bodies[0].top << ", rest " << c.rest;
   }
 }
 
