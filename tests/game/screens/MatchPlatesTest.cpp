@@ -48,7 +48,11 @@ constexpr int WAIT_LIMIT = 12000;
 
 class MatchPlatesTest : public test::LanguageTownPlayTest {
  protected:
-  ~MatchPlatesTest() override { MatchManager::GetInstance()->Init(); }
+  ~MatchPlatesTest() override {
+    MatchManager::GetInstance()->Init();
+    // The match screen stays for the next test: its ring goes back to its place.
+    if (const Ptr<quilmar::form::MatchForm> form = hub->frmMatch_) form->followDrop_ = 0;
+  }
 
   // A singles bout against the first rival, on the match screen, up to its bell.
   void StartBout() {
