@@ -88,6 +88,7 @@ bool MatchForm::Init() {
   if (canvas_) canvas_->DecideKeyState();
   ChangeState(STATE_MAIN);
   scale_ = 100;
+  followDrop_ = 0;
   Create_offscreen();
   Init_systemButton();
   apdat_->PlayBgm(RESSOUND_SND_BGM_INTERBAL);
@@ -178,6 +179,7 @@ bool MatchForm::Update() {
     throw;
   }
   UserData::PAD_KEY_SELECT_ON = false;
+  Update_followDrop();
   errFunc_ = -1;
   proc_time = java::lang::JSystem::CurrentTimeMillis() - start;
   udat_->paramI_[UserData::PARAMI_MONTHUPDATE_CNT_MATCH] += 1;

@@ -136,6 +136,28 @@ class MatchForm final : public SceneForm<MatchForm> {
   static constexpr int RING_ABOVE = 40, RING_BELOW = 105;
   // The foot of the excitement meter under the clock, at the top middle of the view.
   static constexpr int METER_FOOT = 48;
+  // A wrestler's reach, at zoom 100, from the point he stands on: up to his head and to either
+  // side.
+  static constexpr int BODY_ABOVE = 32, BODY_SIDE = 12;
+  // Where a wrestler stands in the view, in view pixels, as the ring would show him unlowered.
+  struct Body {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int foot = 0;
+  };
+  // How far the ring goes down from its place, in view pixels (up below 0), so that every
+  // wrestler under a move plate's columns stands below the plates' foot and every wrestler's feet
+  // above the band at the view's foot, `roomFoot`. Between those bounds it keeps as near as it can
+  // to `rest`, where the ring stands whole above the band. Where the bounds cross, it goes down
+  // for the plates only as far as the feet allow, and never up.
+  static int Get_followDrop(int viewW, int plateW, int platesFoot, int roomFoot, int rest,
+                            const Vector<Body>& bodies);
+  // Eases the ring's lowering towards what the two wrestlers in it ask, a few pixels a frame.
+  void Update_followDrop();
+  // The ring's lowering now, in view pixels, added to its place in the view.
+  int followDrop_ = 0;
+  static constexpr int FOLLOW_STEP = 3;
 
   int64_t draw_time = 0;
 

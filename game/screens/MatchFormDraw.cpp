@@ -2,6 +2,7 @@
 // and dynamic layers, the zoom blit, the speed-up region and the fast-forward label.
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/thread/JSystem.h"
@@ -12,6 +13,7 @@
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/match/BattleThread.h"
 #include "game/match/MapMatch.h"
 #include "game/match/MatchManager.h"
 #include "game/screens/GameView.h"
@@ -46,6 +48,28 @@ Ptr<pivra::morla::ui::Image> MatchUiImage(int index) {
   return pack ? pack->GetImage(index) : nullptr;
 }
 
+// The sizes the ring's place in the view keeps to: the move plate's width and height, and the
+// height of the band at the foot.
+struct PlateSizes {
+  int plateW = 0;
+  int plateH = 0;
+  int footH = 0;
+};
+
+PlateSizes Get_plateSizes() {
+  const auto skill = MatchUiImage(RESMATCHUI_IMG_SKILL_BACK02);
+  const auto commentary = MatchUiImage(RESMATCHUI_IMG_COMMENTATOR_TEXTBACK01);
+  const auto crowd = MatchUiImage(RESMATCHUI_IMG_MORIAGARI_BACK01);
+  PlateSizes sizes;
+  sizes.plateW = skill ? static_cast<int>(skill->GetWidth()) : 0;
+  sizes.plateH = skill ? static_cast<int>(skill->GetHeight()) : 0;
+  // The commentary plate stands on the crowd's band along the foot, which is the taller of the
+  // two and reaches across the whole view.
+  sizes.footH = std::max(commentary ? static_cast<int>(commentary->GetHeight()) : 0,
+                         crowd ? static_cast<int>(crowd->GetHeight()) : 0);
+  return sizes;
+}
+
 }  // namespace
 
 void MatchForm::Set_allDraw(int frames) {
@@ -67,19 +91,12 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
   game::Camera::pos.z_ = 0;
   GAME_VIEW_W = GetGameWidth();
   GAME_VIEW_H = GetGameHeight();
-  const auto skill = MatchUiImage(RESMATCHUI_IMG_SKILL_BACK02);
-  const auto commentary = MatchUiImage(RESMATCHUI_IMG_COMMENTATOR_TEXTBACK01);
-  const auto crowd = MatchUiImage(RESMATCHUI_IMG_MORIAGARI_BACK01);
-  const int plateW = skill ? static_cast<int>(skill->GetWidth()) : 0;
-  const int plateH = skill ? static_cast<int>(skill->GetHeight()) : 0;
-  // The commentary plate stands on the crowd's band along the foot, which is the taller of the
-  // two and reaches across the whole view.
-  const int footH = std::max(commentary ? static_cast<int>(commentary->GetHeight()) : 0,
-                             crowd ? static_cast<int>(crowd->GetHeight()) : 0);
+  const PlateSizes sizes = Get_plateSizes();
   const auto view = surface::GameView::GetInstance();
   const int viewH = view->GetGameHeight() - VIEW_Y;
-  const int drop = Get_ringDrop(view->GetGameWidth() - VIEW_X, viewH, plateW,
-                                Get_comboTop() + 2 * plateH, footH);
+  const int drop = Get_ringDrop(view->GetGameWidth() - VIEW_X, viewH, sizes.plateW,
+                                Get_comboTop() + 2 * sizes.plateH, sizes.footH) +
+                   followDrop_;
   // The drop is in view pixels; the scene is drawn at its zoom.
   camera->SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H,
                         viewH > 0 ? drop * GAME_VIEW_H / viewH : 0);
@@ -164,6 +181,64 @@ int MatchForm::Get_ringDrop(int viewW, int viewH, int plateW, int platesFoot, in
       (platesFoot + RING_ABOVE + viewH - commentaryH - RING_BELOW) / 2 - viewH / 2;
   const int midway = (platesFoot - commentaryH) / 2;
   return std::clamp(ringMiddle, 0, std::max(0, midway));
+}
+
+int MatchForm::Get_followDrop(int viewW, int plateW, int platesFoot, int roomFoot, int rest,
+                              const Vector<Body>& bodies) {
+  if (plateW <= 0 || bodies.IsEmpty()) return 0;
+  int top = std::numeric_limits<int>::max();
+  int foot = std::numeric_limits<int>::min();
+  for (const Body& body : bodies) {
+    foot = std::max(foot, body.foot);
+    // The plates stand along both edges from the top of their row; in a narrow view they meet.
+    const bool underPlate = body.left < VIEW_X + plateW || body.right > viewW - plateW;
+    if (underPlate) top = std::min(top, body.top);
+  }
+  const int least =
+      top == std::numeric_limits<int>::max() ? std::numeric_limits<int>::min() : platesFoot - top;
+  const int most = roomFoot - foot;
+  if (least <= most) return std::clamp(rest, least, most);
+  return std::clamp(least, 0, std::max(0, most));
+}
+
+void MatchForm::Update_followDrop() {
+  int aim = 0;
+  const Ref<game::BattleThread> battle = matchManager_ ? matchManager_->battleThread_ : nullptr;
+  // From the bell on: while they walk in the camera pans after them instead.
+  if (battle && matchManager_->Get_state() >= MatchManager::STATE_MAIN && state_ == STATE_MAIN) {
+    const auto view = surface::GameView::GetInstance();
+    const int viewW = view->GetGameWidth() - VIEW_X;
+    const int viewH = view->GetGameHeight() - VIEW_Y;
+    const int zoom = scale_ > 0 ? scale_ : 100;
+    Vector<Body> bodies;
+    for (const Ref<game::Character2>& chara : battle->update_mainChara_) {
+      if (!chara) continue;
+      const int x = VIEW_X + chara->camera_pos[0] * zoom / 100;
+      const int y = VIEW_Y + chara->camera_pos[1] * zoom / 100 - followDrop_;
+      Body body;
+      body.left = x - BODY_SIDE * zoom / 100;
+      body.right = x + BODY_SIDE * zoom / 100;
+      body.top = y - BODY_ABOVE * zoom / 100;
+      body.foot = y;
+      bodies.AddElement(body);
+    }
+    const PlateSizes sizes = Get_plateSizes();
+    const int platesFoot = Get_comboTop() + 2 * sizes.plateH;
+    // Where the wrestlers allow, the ring rises until its near post stands whole on the band,
+    // but no higher than the excitement meter's foot.
+    const int drop = Get_ringDrop(viewW, viewH, sizes.plateW, platesFoot, sizes.footH);
+    // The camera's point stands at the lower of the view's two middle rows.
+    const int middle = viewH - viewH / 2 + drop;
+    const int under = middle + RING_BELOW - (viewH - sizes.footH);
+    const int room = middle - RING_ABOVE - METER_FOOT;
+    const int rest = -std::clamp(under, 0, std::max(0, room));
+    aim = Get_followDrop(viewW, sizes.plateW, platesFoot, viewH - sizes.footH, rest, bodies);
+  }
+  const int next = followDrop_ + std::clamp(aim - followDrop_, -FOLLOW_STEP, FOLLOW_STEP);
+  if (next == followDrop_) return;
+  followDrop_ = next;
+  // The drop is set where the static layer is drawn.
+  Set_allDraw(0);
 }
 
 String MatchForm::Get_skipLabel(bool enterState, int skipCnt) {

@@ -572,8 +572,9 @@ void Draw_type_afterMatch_glow(SubForm& f, Graphics& g) {
     } else {
       text = f.LT("<0><1>ｱｯﾌﾟ", f.LT("人気") + "\t" + String::Of(h.add));
     }
-    // Above the head: the figures stand about 40 pixels tall, and the balloon with its tail 23.
-    hub.Draw_fukidashi(g, text, x, y - 62, AppData::COLOR_BLACK, 10);
+    // Above the head, its tail's tip in the hair: the figures stand about 31 pixels tall. The
+    // balloon's top stays under the picture's valance and its fringe, 10 pixels deep.
+    hub.Draw_fukidashi(g, text, x, y - 53, AppData::COLOR_BLACK, 10);
   }
   DrawSecretaryFace(g, 171);
   Text(g, f.LT("選手の能力が上がりました！"), 47, 176, Rgb(80, 80, 80), 8, Graphics::ANCHOR_LEFT,

@@ -406,6 +406,18 @@ TEST_P(MatchContentTest, TheOtherMatchTablesLoad) {
       EXPECT_TRUE(layout->Get_drawIndex(f) >= 0 && layout->Get_drawIndex(f) < figures);
     }
   }
+  // The card of a singles bout stands its two wrestlers on the stage's canvas, 155 to 173 down
+  // the view (the picture's bottom rows, from 173, are the ring's apron), with each name under
+  // his feet and clear of the card's lower plate at 188.
+  for (const auto& layout : hub.battlePicData_) {
+    if (layout->num_ != 2) continue;
+    for (int f = 0; f < 2; f++) {
+      const int feet = 189 + layout->offsetY_[f];
+      const int name = 189 + layout->nameOffsetY_[f];
+      EXPECT_TRUE(feet >= 155 && feet <= 173) << layout->tag_.Utf8() << " " << feet;
+      EXPECT_TRUE(name > feet && name + 10 <= 188) << layout->tag_.Utf8() << " " << name;
+    }
+  }
 #define QUILMAR_EXPECT_TITLE(key, name) EXPECT_TRUE(ComboStrData::data_##name) << #name;
   QUILMAR_COMBO_TITLES(QUILMAR_EXPECT_TITLE)
 #undef QUILMAR_EXPECT_TITLE

@@ -48,7 +48,11 @@ constexpr int WAIT_LIMIT = 12000;
 
 class MatchPlatesTest : public test::LanguageTownPlayTest {
  protected:
-  ~MatchPlatesTest() override { MatchManager::GetInstance()->Init(); }
+  ~MatchPlatesTest() override {
+    MatchManager::GetInstance()->Init();
+    // The match screen stays for the next test: its ring goes back to its place.
+    if (const Ptr<quilmar::form::MatchForm> form = hub->frmMatch_) form->followDrop_ = 0;
+  }
 
   // A singles bout against the first rival, on the match screen, up to its bell.
   void StartBout() {
@@ -313,6 +317,8 @@ TEST_P(MatchPlatesTest, TheRingStandsMidwayBetweenTheMovePlatesAndTheCommentaryI
   TakeLoggedErrors();
   Camera::Int2 at{};
   Camera::ConvertScreenToCamera(Camera::pos, at);
+  // Less the share by which the ring follows the wrestlers in it.
+  at[1] -= hub->frmMatch_->followDrop_;
   const int behindPlates = PLATES_FOOT - (at[1] - MatchForm::RING_ABOVE);
   const int behindBand = at[1] + MatchForm::RING_BELOW - (view->GetGameHeight() - BAND);
   EXPECT_NEAR(behindPlates, behindBand, 1) << "the camera looks at " << at[1];
@@ -344,6 +350,82 @@ TEST_P(MatchPlatesTest, TheRingStandsWholeAboveTheCrowdsBandInAWideView) {
         << w << "x" << h << ": the camera looks at " << at[1];
     EXPECT_GE(at[1] - MatchForm::RING_ABOVE, METER_FOOT)
         << w << "x" << h << ": the camera looks at " << at[1];
+  }
+}
+
+// The move plates meet over the ring's far half in a narrow view, and a wrestler who fights there
+// would do his move behind them: the ring goes down until both stand below the plates. Where they
+// fight on the near side the ring rises instead, until its near post stands whole on the crowd's
+// band. The plates along the edges of a wide view cover only the ring's corners, and a wrestler
+// there is the only one they move it for.
+TEST_P(MatchPlatesTest, TheWrestlersStandClearOfTheMovePlatesAndTheBand) {
+  using quilmar::form::MatchForm;
+  using quilmar::game::Camera;
+  StartBout();
+  if (HasFatalFailure()) return;
+  const auto battle = MatchManager::GetInstance()->Get_battleThread();
+  const Ptr<Character2> player = battle->update_mainChara_[0];
+  const Ptr<Character2> opponent = battle->update_mainChara_[1];
+  ASSERT_TRUE(player && opponent);
+  const auto view = quilmar::surface::GameView::GetInstance();
+  ASSERT_LT(view->GetGameWidth(), 300) << "the view is not a narrow one";
+  constexpr int PLATES_FOOT = 73 + 2 * 16, BAND = 40;
+  const int bandTop = view->GetGameHeight() - BAND;
+  const Ptr<MatchForm> form = hub->frmMatch_;
+  ASSERT_TRUE(form);
+  MatchForm::Set_scale(100);
+  const Character2::Vector3D playerAt = player->pos_, opponentAt = opponent->pos_;
+  // Both a step along the screen's up (below 0) or down, from where they stood at the bell.
+  const auto stand = [&](int screenDown) {
+    for (int frame = 0; frame < 40; frame++) {
+      for (const auto& [chara, at] :
+           {std::pair{player, playerAt}, std::pair{opponent, opponentAt}}) {
+        chara->pos_.Set(at);
+        chara->pos_.x_ += static_cast<float>(screenDown) / 0.3F;
+        chara->pos_.z_ -= static_cast<float>(screenDown) / 0.3F;
+      }
+      host.Step();
+    }
+    TakeLoggedErrors();
+  };
+  const auto head = [](const Ptr<Character2>& chara) {
+    return chara->camera_pos[1] - MatchForm::BODY_ABOVE;
+  };
+  stand(-60);
+  EXPECT_GE(head(player), PLATES_FOOT);
+  EXPECT_GE(head(opponent), PLATES_FOOT);
+  EXPECT_LE(player->camera_pos[1], bandTop);
+  EXPECT_GT(form->followDrop_, 0);
+  stand(30);
+  EXPECT_GE(head(player), PLATES_FOOT);
+  EXPECT_LE(player->camera_pos[1], bandTop);
+  EXPECT_LE(opponent->camera_pos[1], bandTop);
+  Camera::Int2 at{};
+  Camera::ConvertScreenToCamera(Camera::pos, at);
+  EXPECT_LE(at[1] + MatchForm::RING_BELOW, bandTop)
+      << "the near post stands behind the band: the ring goes down " << form->followDrop_
+      << ", heads at " << head(player) << " and " << head(opponent) << ", feet at "
+      << player->camera_pos[1] << " and " << opponent->camera_pos[1];
+  // The plates stand 120 wide along both edges of a view 426 wide: a wrestler by the ring's
+  // middle is clear of them, one by its left corner is under the left plate. The ring goes no
+  // lower than keeps the feet above the band at 200, and rises for it.
+  using Body = MatchForm::Body;
+  const struct {
+    Vector<Body> bodies;
+    int rest;
+    int drop;
+  } cases[] = {
+      {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, 0, 0},
+      {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, -20, -20},
+      {{Body{100, 124, 85, 117}, Body{220, 244, 60, 92}}, -20, 20},
+      {{Body{100, 124, 125, 157}, Body{220, 244, 60, 92}}, -30, -20},
+      {{Body{100, 124, 85, 117}, Body{220, 244, 150, 190}}, 0, 10},
+      {{Body{100, 124, 85, 117}, Body{220, 244, 180, 210}}, 0, 0},
+      {{Body{190, 214, 170, 215}}, 0, -15},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MatchForm::Get_followDrop(426, 120, PLATES_FOOT, 200, c.rest, c.bodies), c.drop)
+        << c.bodies[0].left << "/" << c.bodies[0].top << ", rest " << c.rest;
   }
 }
 
