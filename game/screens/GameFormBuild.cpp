@@ -551,18 +551,25 @@ void GameForm::Draw_buildObj(Graphics& g) {
     const FixedArray<int, 2> c = CellCamera(x, y);
     com->DrawSeb(g, static_cast<float>(c[0]), static_cast<float>(c[1]), RESCOM_SEB_CELL_MARKER, 0);
   };
-  // The cells' marks lie on the floor under what is being placed: its picture, and whatever stands
-  // in front of its cells, cover them as they cover the floor.
-  const auto floorMarkers = [&](const Array<TenantData::Offset>& footprint) {
+  // The cells' marks and the pulse that grows out of the chosen cell over them lie on the floor
+  // under what is being placed: its picture, and whatever stands in front of its cells, cover them
+  // as they cover the floor, so that a place behind a facility never seems to lie on top of it.
+  const auto onFloor = [&](const Array<TenantData::Offset>& footprint, int lower,
+                           const auto& draw) {
     const auto mesh = g.GetMeshManager();
-    const bool onFloor = mesh && row && !row->Is_data_practiceRing() && footprint.Length() > 0;
-    if (onFloor) mesh->SetDepth(UnderPlacedDepth(*row, rotate, at[0], at[1]));
-    for (int i = 0; i < footprint.Length(); i++) {
-      const int x = at[0] + footprint[i].x;
-      const int y = at[1] + footprint[i].y;
-      if (game::Map::Is_inMap(x, y)) marker(x, y);
-    }
-    if (onFloor) mesh->SetDepth(OVERLAY_DEPTH);
+    const bool floor = mesh && row && !row->Is_data_practiceRing() && footprint.Length() > 0;
+    if (floor) mesh->SetDepth(UnderPlacedDepth(*row, rotate, at[0], at[1]) - lower);
+    draw();
+    if (floor) mesh->SetDepth(OVERLAY_DEPTH);
+  };
+  const auto floorMarkers = [&](const Array<TenantData::Offset>& footprint) {
+    onFloor(footprint, 1, [&] {
+      for (int i = 0; i < footprint.Length(); i++) {
+        const int x = at[0] + footprint[i].x;
+        const int y = at[1] + footprint[i].y;
+        if (game::Map::Is_inMap(x, y)) marker(x, y);
+      }
+    });
   };
   // What is being placed stands among the town as it would once built: each of its cells at the
   // depth of its tile, so that what stands in front of a cell covers it and it never seems to lie
@@ -595,7 +602,7 @@ void GameForm::Draw_buildObj(Graphics& g) {
           TenantData::SETMAPCHIP_ADDRESS(row->mapchipPattern_, rotate);
       floorMarkers(footprint);
       Draw_buildAroundBonusRect(g, at, *row, rotate);
-      Draw_buildSelectEffect(g, at[0], at[1]);
+      onFloor(footprint, 0, [&] { Draw_buildSelectEffect(g, at[0], at[1]); });
       preview();
       int arrow = (rotate + 2) % 4;
       if (row->Is_data_myRoom()) arrow = rotate;

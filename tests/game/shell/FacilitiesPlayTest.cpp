@@ -393,3 +393,82 @@ TEST_F(FacilitiesPlayTest, APlacedFacilitysPictureStaysBehindWhatStandsInFrontOf
   EXPECT_EQ(covered, 0) << "of " << neighbours << " pixels of "
                         << neighbour->Get_tenantData()->name_.Utf8();
 }
+
+// A place just behind a facility, whose picture the facility in front rises over, shows that it
+// lies behind: nothing of its marks, not even the pulse growing out of the chosen cell, is drawn
+// over the facility in front, wherever that stands before it.
+TEST_F(FacilitiesPlayTest, NothingOfAPlaceBehindAFacilityIsDrawnOverIt) {
+  StartGame();
+  Settle();
+  const auto& kinds = hub->tenantData_;
+  int bar = -1;
+  for (int id = 0; id < kinds.Length() && bar < 0; id++) {
+    if (kinds[id]->name_.Utf8() == "Pull-up Bar") bar = id;
+  }
+  ASSERT_GE(bar, 0);
+  const auto& grid = hub->mapchip_;
+  GameForm& town = *hub->frmGame_;
+  struct Front {
+    const char* side;
+    int dx, dy;
+  };
+  // Where the register stands from the place: to its lower left, its lower right, right below.
+  for (const Front front :
+       {Front{"lower left", 0, -1}, Front{"lower right", 1, 0}, Front{"below", 1, -1}}) {
+    for (const int rotate : {0, 2}) {
+      const Ref<quilmar::game::Tenant> shop = test::FirstTenantOfKind(TenantData::WTYPE1_REGI);
+      ASSERT_TRUE(shop) << "the new game has no register";
+      const FixedArray<int, 2> base = shop->baseAddress_;
+      const FixedArray<int, 2> at{base[0] - front.dx, base[1] - front.dy};
+      TenantData::tenantBuildRotate = rotate;
+      ASSERT_TRUE(
+          GameForm::Ch_buildAll(at[0], at[1], TenantData::TBMODE_B_TENANT, kinds[bar].get(), false))
+          << front.side;
+      TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+      TenantData::tenantBuildId = bar;
+      town.ChangeState(GameForm::STATE_BUILD);
+      quilmar::game::Camera::Vector3D centre;
+      quilmar::game::Camera::ConvertAddressToGlobal_center(at[0], at[1], centre);
+      quilmar::game::Camera::Set_centerGlobal(centre);
+      for (int i = 0; i < 3; i++) host.Step();
+      ASSERT_EQ(quilmar::game::Camera::camera_address, at) << front.side;
+      // The picture's blink in its hidden half, the pulse at its strongest (frame 6) and at its
+      // faintest (frame 5).
+      const auto screen = [&](int frame) {
+        town.blinkCnt_ = 0;
+        town.stateCnt_ = 9;
+        town.frame_ = frame;
+        host.Step();
+        return Screen();
+      };
+      const platform::Bitmap strong = screen(6);
+      const platform::Bitmap faint = screen(5);
+      KeepShot(std::string("place-behind-register-") + std::to_string(front.dx) +
+               std::to_string(-front.dy) + "-" + std::to_string(rotate));
+      const int id = shop->tenantDataId_, turned = shop->Get_rotate();
+      TenantData::Destruct_tenant(base, false);
+      town.Set_allDraw(2);
+      for (int i = 0; i < 3; i++) host.Step();
+      const platform::Bitmap without = screen(6);
+      int pixels = 0, over = 0;
+      for (int y = 0; y < strong.height; y++) {
+        for (int x = 0; x < strong.width; x++) {
+          if (strong.At(x, y) == without.At(x, y)) continue;
+          pixels++;
+          over += !(strong.At(x, y) == faint.At(x, y));
+        }
+      }
+      ASSERT_GT(pixels, 0) << front.side << ": the register was not drawn";
+      EXPECT_EQ(over, 0) << front.side << ", turn " << rotate << ": of the register's " << pixels
+                         << " pixels";
+      // The register again, as the town had it.
+      TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+      TenantData::Build(base, id, turned, true, true);
+      ASSERT_TRUE(grid[base[1]][base[0]]->tenant_);
+      town.ChangeState(GameForm::STATE_MAIN);
+      town.Set_allDraw(2);
+      for (int i = 0; i < 3; i++) host.Step();
+    }
+  }
+  TenantData::tenantBuildRotate = 0;
+}
