@@ -367,6 +367,9 @@ class AppDataToolkit {
     // Below 0 it waits; from 1 on it counts the frames shown.
     int counter = 0;
     int time = 0;
+    // What the row's placeholders were filled with, so that a notice that news has overtaken can
+    // be found again.
+    String args;
     // Only the icon form has these.
     bool icon = false;
     Array<Array<int>> param;
@@ -383,6 +386,8 @@ class AppDataToolkit {
   bool Cheack_existPopup(int id);
   int GetExistPopupNum(int id);
   void RemovePopupMessages(int id);
+  // Only those of popup id `id` queued with `args`.
+  void RemovePopupMessages(int id, const String& args);
   void ClearPopupMessages();
   void Update_popupMessage();
   // The notices on show when a window covered the town stand their whole time again once it is

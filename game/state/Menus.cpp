@@ -69,6 +69,13 @@ void UserData::On_menuOpenFlag(int menuOpenId, bool checkNew) {
 
 void UserData::Off_menuOpenFlag(int menuOpenId, bool checkNew) {
   paramI_[PARAMI_MENUOPENFLAG] &= ~MenuBit(menuOpenId, checkNew);
+  // The notice of a new entry waits behind the windows over the town; once the entry has been
+  // opened it would tell the player what he has already used, so it goes with the new mark.
+  if (!checkNew) return;
+  const char* name = MenuName(menuOpenId);
+  if (name) {
+    main::AppData::GetInstance()->RemovePopupMessages(PUPID_ADD_MENU, form::MyFormBase::LT(name));
+  }
 }
 
 void UserData::Open_menu(int menuId, bool drawNew, bool drawPopUp) {

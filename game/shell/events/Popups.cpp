@@ -86,6 +86,7 @@ void AppDataToolkit::AddPopupMessage(int id, const String& args, int wait) {
   auto entry = MakeRef<PopupMessage>();
   entry->layout = Layout(form::MyFormBase::LT(row->str_, args));
   entry->id = id;
+  entry->args = args;
   entry->counter = -wait;
   entry->time = row->dispTime_;
   popupMessages_.AddElement(entry);
@@ -129,6 +130,13 @@ int AppDataToolkit::GetExistPopupNum(int id) {
 void AppDataToolkit::RemovePopupMessages(int id) {
   for (int i = popupMessages_.Size() - 1; i >= 0; i--) {
     if (popupMessages_.ElementAt(i)->id == id) popupMessages_.RemoveElementAt(i);
+  }
+}
+
+void AppDataToolkit::RemovePopupMessages(int id, const String& args) {
+  for (int i = popupMessages_.Size() - 1; i >= 0; i--) {
+    const auto& entry = popupMessages_.ElementAt(i);
+    if (entry->id == id && entry->args == args) popupMessages_.RemoveElementAt(i);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/items/ItemData.h"
+#include "game/shell/form/MyFormBase.h"
 #include "tests/game/state/EventsFixture.h"
 
 namespace {
@@ -30,6 +31,20 @@ TEST_F(MenusTest, AMenuOpensOnceWithItsNewMarkAndAPopupOnlyForTheKnownIds) {
   for (const int id : {1, 2, 3, 4, 5, 6, 10}) EXPECT_TRUE(state.Is_menuOpenFlag(id, false)) << id;
   EXPECT_FALSE(state.Is_menuOpenFlag(3, true));
   EXPECT_FALSE(state.Check_eventFlg(0));
+}
+
+TEST_F(MenusTest, OpeningANewEntryDropsItsWaitingNoticeAndLeavesTheOthers) {
+  state.Open_menu(UserData::MENUOPENID_01_TRAINING, true, true);
+  state.Open_menu(UserData::MENUOPENID_04_TRADE, true, true);
+  hub.AddPopupMessage(0, "310G");
+  ASSERT_EQ(PopupIds(), (std::vector<int>{7, 7, 0}));
+  // Special training is opened from the menu while both notices still wait behind its windows.
+  state.Off_menuOpenFlag(UserData::MENUOPENID_01_TRAINING, true);
+  ASSERT_EQ(PopupIds(), (std::vector<int>{7, 0}));
+  EXPECT_TRUE(hub.popupMessages_.ElementAt(0)->args == quilmar::form::MyFormBase::LT("選手獲得"));
+  // Unlocking without the new mark leaves the notice of the entry to its time.
+  state.Off_menuOpenFlag(UserData::MENUOPENID_02_RANKUP, false);
+  EXPECT_EQ(PopupIds(), (std::vector<int>{7, 0}));
 }
 
 TEST_F(MenusTest, AStockedItemUnseenInTheShopCountsUntilItIsSeen) {
