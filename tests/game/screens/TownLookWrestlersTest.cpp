@@ -558,6 +558,56 @@ TEST_F(TownLookTest, TheLearningPageDressesTheWrestlerAsTheBonusWindowDoes) {
   EXPECT_EQ(body(), cheering);
 }
 
+// The promotion's colour is its training wear: our wrestlers wear it in the poses of the town and
+// of practice, and every wrestler, ours or a rival's, his own ring gear in the poses of the ring,
+// which the match screens draw for both sides. A table of the poses each screen draws.
+TEST_F(TownLookTest, TheColourDressesOurWrestlersInTrainingPosesAndNoRivalInTheRings) {
+  using quilmar::data::ActionData;
+  using quilmar::game::Character2;
+  const auto ours = FirstWrestlerInTown();
+  ASSERT_TRUE(ours);
+  const auto rival = hub->characterData_[GENJI];
+  // Green, whose training wear is image 2.
+  constexpr int GREEN = 1;
+  hub->organizationData_[0]->Change_paramValue(4, GREEN);
+  const auto body = [](const Ptr<ActionData>& pose, const Ptr<quilmar::data::CharacterData>& who) {
+    int image = -1;
+    test::DrawOnBareCanvas(240, 240, [&](pivra::morla::ui::Graphics& g) {
+      UserData& state = *UserData::GetInstance();
+      state.Draw_subWindowChara_newVer(g, 120, 200, pose, true, 0, 3, who->id_, 1, 0, 0, false, -1,
+                                       false, false, true);
+      image = state.drawCharaList_[0]->draw_param[Character2::DRAW_IMG_BODY];
+    });
+    return image;
+  };
+  const int gear = ours->Get_imgInfo(0)[0], rivalGear = rival->Get_imgInfo(0)[0];
+  ASSERT_NE(gear, GREEN + 1);
+  ASSERT_NE(rivalGear, GREEN + 1);
+  const struct {
+    const char* screen;
+    Ptr<ActionData> pose;
+    bool training;
+  } screens[] = {
+      {"new game, learning page", ActionData::data_practice_walk, true},
+      {"type bonus, new game's second page", ActionData::data_practice_cheer, true},
+      {"Match Entry, Match Card, reports", ActionData::data_stance, false},
+      {"press conference, Give item", ActionData::data_subWindow_frontCheer, false},
+      {"wrestler information, locker room", ActionData::data_move, false},
+      {"result's winners, training slots", ActionData::data_cheer, false},
+      {"result's losers", ActionData::data_dragonScrew, false},
+      {"championship", ActionData::data_victory, false},
+      {"special training's running", ActionData::data_run, false},
+  };
+  for (const auto& s : screens) {
+    ASSERT_TRUE(s.pose) << s.screen;
+    EXPECT_EQ(body(s.pose, ours), s.training ? GREEN + 1 : gear) << s.screen << ": ours";
+    if (!s.training) {
+      EXPECT_EQ(body(s.pose, rival), rivalGear) << s.screen << ": the rival";
+    }
+  }
+  TakeLoggedErrors();
+}
+
 // The tactics window shows each attack type's share as a gauge of ten steps beside its arrows:
 // the wrestler's fixed share in grey, then the share the player sets in orange. Each press of an
 // arrow moves the orange steps with the share.
