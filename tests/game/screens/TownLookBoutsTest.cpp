@@ -16,6 +16,7 @@
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/PressCommentData.h"
+#include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/state/TournamentRound.h"
@@ -692,6 +693,43 @@ TEST_F(TownLookTest, AWindowOverTheEventBackdropStandsInTheMiddle) {
   const auto view = quilmar::surface::GameView::GetInstance();
   EXPECT_EQ(press->shownWindow_.left, 12);
   EXPECT_EQ(press->shownWindow_.top, (view->GetGameHeight() - 240) / 2 + 120 - 203 / 2);
+}
+
+// The picture before the bell: both fighters stand on the ring's canvas, their shadows on it rather
+// than on the apron below, as if outside the ring, and their names stand under them on the apron,
+// clear of their bodies and inside the stage.
+TEST_F(TownLookTest, TheFightersBeforeTheBellStandOnTheCanvasOverTheirNames) {
+  BookSinglesAgainstGenji();
+  auto& director = *quilmar::game::MatchManager::GetInstance();
+  director.Init();
+  director.Init_matchInfoList();
+  director.Regist_matchInfoList(2);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_BATTLEPIC));
+  for (int frame = 0; frame < 6; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  KeepShot("battle-picture");
+  director.Init();
+  ASSERT_EQ(drawn.pictures["match_stage.png"].size(), 1u);
+  const auto stage = drawn.pictures["match_stage.png"][0];
+  // The stage picture is 134 rows tall; its canvas runs from row 100 to row 118, the apron below.
+  const float row = (stage.bottom - stage.top) / 134.0f;
+  const float canvasTop = stage.top + 100 * row, apronTop = stage.top + 118 * row;
+  const auto& shadows = drawn.pictures["shadow.png"];
+  ASSERT_EQ(shadows.size(), 2u);
+  for (const auto& shadow : shadows) {
+    const float feet = (shadow.top + shadow.bottom) / 2;
+    EXPECT_GT(feet, canvasTop) << "behind the canvas";
+    EXPECT_LT(feet, apronTop) << "on the apron";
+  }
+  const auto genji = hub->characterData_[GENJI]->Get_name(0).Utf8();
+  const auto own = hub->characterData_[0]->Get_name(0).Utf8();
+  for (const std::string& name : {own, genji}) {
+    ASSERT_TRUE(drawn.areas.contains(name)) << name;
+    const auto& line = drawn.areas.at(name);
+    EXPECT_GE(line.top, apronTop) << name << " over the fighters";
+    EXPECT_LE(line.bottom, stage.bottom) << name << " past the stage";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
