@@ -77,7 +77,7 @@ constexpr int TAB_W = 66;
 // pixel clear of each.
 constexpr int TAB_ARROW_IN = 6, TAB_ICON_X = 11, TAB_NAME_X = 41, TAB_NAME_W = 26;
 // A tab's new mark hangs from its top right corner, above the right arrow rather than on it.
-constexpr int TAB_NEW_MARK_X = TAB_W - 8, TAB_NEW_MARK_Y = -4;
+constexpr int TAB_NEW_MARK_X = TAB_W - 8, TAB_NEW_MARK_Y = -5;
 constexpr int SHOP_TYPE = 91;
 constexpr int NUMBER_AFFORDABLE = 2, NUMBER_SHORT = 6, NUMBER_COUNT = 3;
 
