@@ -790,6 +790,38 @@ TEST_P(NoticesLookTest, ThePlacingButtonsWaitBehindAWindow) {
   TextsAfter(2);
 }
 
+// While a facility is placed, a room's balloon under the Turn and OK buttons or the help line, or
+// under the speaker's head above the line, is left out rather than shown in pieces around them:
+// the placing names them to the town's balloons as it draws them.
+TEST_P(NoticesLookTest, ThePlacingsButtonsAndHelpLineKeepTheBalloonsOut) {
+  using quilmar::game::BalloonRoom;
+  StartInShape();
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  TenantData::tenantBuildId = machine->Get_tenantData()->id_;
+  TenantData::tenantBuildRotate = 0;
+  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  const String help = quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_SELECT_INPRACTICE);
+  TextsAfter(2);
+  TenantData::SetHelpMsg(help);
+  const Areas areas = TextsAfter(2);
+  const float scale = static_cast<float>(Screen().width) /
+                      quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto inView = [scale](const pivra::morla::graphics::RectangleF& r) {
+    return BalloonRoom::Box{static_cast<int>(r.left / scale), static_cast<int>(r.top / scale),
+                            static_cast<int>(r.right / scale), static_cast<int>(r.bottom / scale)};
+  };
+  // The Turn button's word is also the soft key's below the view, drawn after it.
+  for (const std::string& word : {quilmar::form::MyFormBase::LT("決定").Utf8(), help.Utf8()}) {
+    ASSERT_TRUE(areas.contains(word)) << GetParam() << ": " << word << " is not drawn";
+    EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, inView(areas.at(word))))
+        << GetParam() << ": the balloons do not keep off " << word;
+  }
+  hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
+  TextsAfter(2);
+}
+
 // A machine built where the cursor shows leaves the next one standing refused on it; the help
 // line tells that it was built for its whole time, and only then that the place is taken.
 TEST_F(TownLookTest, TheBuiltReportStandsOverTheRefusalOfThePlaceJustBuilt) {
