@@ -101,6 +101,14 @@ TEST_F(TownLookTest, TheTownSetUpTwiceLeavesOutTheBalloonsUnderANewMenu) {
   hub->frmGame_->Init();
   TextsAfter(4);
   const auto& image = GameForm::offscreen_->GetImage();
+  // A balloon whose speaker stands outside the view is left out: the view centres on a room, whose
+  // balloon says it is wanted.
+  const Ref<quilmar::game::Tenant> room = test::FirstTenantOfKind(TenantData::WTYPE1_CHARA_ROOM);
+  ASSERT_TRUE(room) << "the new game has no room";
+  Camera::Vector3D centre;
+  Camera::ConvertAddressToGlobal_center(room->baseAddress_[0], room->baseAddress_[1], centre);
+  Camera::Set_centerGlobal(centre);
+  TextsAfter(4);
   ASSERT_GT(image->balloonRenderTasksNum_, 0) << "no balloon in the town";
   // The view shows the target at its zoom from the view's corner.
   const float ratio = static_cast<float>(GameForm::VIEW_W) / hub->frmGame_->GetGameWidth();
