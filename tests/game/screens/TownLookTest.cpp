@@ -73,6 +73,17 @@ int StaticTriangles() {
   return indices / 3;
 }
 
+// Centres the view on the new game's first room: a balloon whose speaker stands outside the view is
+// left out, and the room's says that it is wanted. False when there is no room.
+bool CentreOnARoom() {
+  const Ref<Tenant> room = test::FirstTenantOfKind(TenantData::WTYPE1_CHARA_ROOM);
+  if (!room) return false;
+  Camera::Vector3D centre;
+  Camera::ConvertAddressToGlobal_center(room->baseAddress_[0], room->baseAddress_[1], centre);
+  Camera::Set_centerGlobal(centre);
+  return true;
+}
+
 // A zoom, a month's turn or a build under the menu asks for the town's static layer again; the
 // layer stays whole, so that the picture made again behind the menu when its next panel opens,
 // or after its pixels are lost, shows the ground and buildings, not the far landscape alone.
@@ -101,13 +112,7 @@ TEST_F(TownLookTest, TheTownSetUpTwiceLeavesOutTheBalloonsUnderANewMenu) {
   hub->frmGame_->Init();
   TextsAfter(4);
   const auto& image = GameForm::offscreen_->GetImage();
-  // A balloon whose speaker stands outside the view is left out: the view centres on a room, whose
-  // balloon says it is wanted.
-  const Ref<quilmar::game::Tenant> room = test::FirstTenantOfKind(TenantData::WTYPE1_CHARA_ROOM);
-  ASSERT_TRUE(room) << "the new game has no room";
-  Camera::Vector3D centre;
-  Camera::ConvertAddressToGlobal_center(room->baseAddress_[0], room->baseAddress_[1], centre);
-  Camera::Set_centerGlobal(centre);
+  ASSERT_TRUE(CentreOnARoom()) << "the new game has no room";
   TextsAfter(4);
   ASSERT_GT(image->balloonRenderTasksNum_, 0) << "no balloon in the town";
   // The view shows the target at its zoom from the view's corner.
@@ -1079,6 +1084,7 @@ class WindowsOverBalloonsTest : public ShapedLookTest {
 
 TEST_P(WindowsOverBalloonsTest, TheNewsPageLeavesOutTheBalloonsUnderIt) {
   StartInShape();
+  ASSERT_TRUE(CentreOnARoom()) << "the new game has no room";
   const int gameW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const float scale = static_cast<float>(Screen().width) / static_cast<float>(gameW);
   const float ratio = static_cast<float>(GameForm::VIEW_W) / static_cast<float>(gameW);
