@@ -75,22 +75,6 @@ Box InsideAcross(Box box) {
   return box;
 }
 
-// A balloon of a speaker past the view's left, right or bottom edge, whose end reaches into the
-// view: it slides on out past the balloons and panels it would lie over there, cut further or out
-// of sight, as its speaker is.
-enum class Past { LEFT, RIGHT, BOTTOM };
-Box OutOfView(Box box, Past side) {
-  for (size_t pass = 0; pass <= covers_.size(); pass++) {
-    const auto in =
-        std::find_if(covers_.begin(), covers_.end(), [&](const Box& c) { return c.Overlaps(box); });
-    if (in == covers_.end()) break;
-    box = side == Past::LEFT    ? box.Moved(in->left - box.right, 0)
-          : side == Past::RIGHT ? box.Moved(in->right - box.left, 0)
-                                : box.Moved(0, in->bottom - box.top);
-  }
-  return box;
-}
-
 // Whether a box meets one of the panels or kept figures, leaving aside the balloons placed.
 bool OverPanel(const Box& box) {
   for (size_t i = 0; i < covers_.size(); i++) {
@@ -237,6 +221,15 @@ bool BalloonRoom::Whole(const Box& box) { return !open_ || Fits(box); }
 
 BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
   if (!open_) return {wanted, false};
+  // A speaker outside the view, such as a facility past its edge: his balloon is left out, as
+  // under a window, rather than shown cut by the edge or brought in to point at no one and pile
+  // up there over the balloons of those in view. So too below the view, where a balloon drawn up
+  // into it would stand behind the strip there.
+  const int speakerX = (wanted.left + wanted.right) / 2;
+  if (speakerX < scene_.left - OUT_OF_VIEW || speakerX > scene_.right + OUT_OF_VIEW ||
+      wanted.bottom > scene_.bottom + OUT_OF_VIEW) {
+    return {wanted, false, true};
+  }
   Placed placed = Find(wanted, drop);
   const Box& b = placed.box;
   // Under a window the balloon stays out of the picture, and so out of the others' way. So too a
@@ -256,14 +249,7 @@ BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
 }
 
 BalloonRoom::Placed BalloonRoom::Find(const Box& wanted, int drop) {
-  // A speaker outside the view, such as a facility past its edge: his balloon stays cut as he
-  // is, rather than come in to point at no one and pile up at the edge over the balloons of those
-  // in view; where its end would still lie over one of them, it goes farther out.
   const int speakerX = (wanted.left + wanted.right) / 2;
-  if (speakerX < scene_.left - OUT_OF_VIEW) return {OutOfView(wanted, Past::LEFT), false};
-  if (speakerX > scene_.right + OUT_OF_VIEW) return {OutOfView(wanted, Past::RIGHT), false};
-  // So too below the view, where a balloon drawn up into it would stand behind the strip there.
-  if (wanted.bottom > scene_.bottom + OUT_OF_VIEW) return {OutOfView(wanted, Past::BOTTOM), false};
   const Box across = InsideAcross(wanted);
   if (Fits(across)) return {across, false};
 

@@ -23,7 +23,8 @@ class BalloonRoom {
 
   // Where a balloon ended up: below its speaker, tail up, when there was no room above him;
   // hidden when that place lies under a window over the scene, which then shows no piece of it,
-  // or when it could only stand over a neighbour of its speaker.
+  // when its speaker stands outside the view, or when it could only stand over a neighbour of its
+  // speaker.
   struct Placed {
     Box box;
     bool below = false;

@@ -71,13 +71,13 @@ constexpr int CHANGEFORM_TO_TOWN = 7;
 constexpr int WINDOW_W = 240, WINDOW_H = 203, WINDOW_IMG = 21;
 constexpr int CELL_W = 66, CELL_H = 55, CELL_PITCH_X = 71, CELL_PITCH_Y = 59;
 constexpr int TAB_W = 66;
-// Inside a tab: the chosen tab's arrows (10 wide, centred on their point) stand on its face at its
-// two ends, but for their outline on its edge, for the tabs stand only 5 apart; the left one a
-// pixel further out, so that its disc keeps two pixels from the category icon, whose ink (the
-// dumbbell's, the sprout's) reaches its picture's left edge; the name centred in the room between
-// the icon and the right arrow.
-constexpr int TAB_ARROW_IN = 4, TAB_LEFT_ARROW_IN = 3, TAB_ICON_X = 12, TAB_NAME_X = 42,
-              TAB_NAME_W = 26;
+// Inside a tab: the chosen tab's arrows (10 wide, centred on their point) stand whole on its face
+// at its two ends, inside its one-pixel edge, for the tabs stand only 5 apart; the category icon a
+// pixel clear of the left arrow's disc, the name centred in the room between the icon and the
+// right arrow, a pixel clear of each.
+constexpr int TAB_ARROW_IN = 6, TAB_ICON_X = 12, TAB_NAME_X = 41, TAB_NAME_W = 26;
+// A tab's new mark hangs from its top right corner, above the right arrow rather than on it.
+constexpr int TAB_NEW_MARK_X = TAB_W - 8, TAB_NEW_MARK_Y = -5;
 constexpr int SHOP_TYPE = 91;
 constexpr int NUMBER_AFFORDABLE = 2, NUMBER_SHORT = 6, NUMBER_COUNT = 3;
 
@@ -308,7 +308,7 @@ void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
       // On the tab's own face: hanging over its edges, the right one covered the next tab's
       // border and icon.
       auto& common = *SubForm::apdat_->resCom_;
-      common.DrawSeb(g, static_cast<float>(x + TAB_LEFT_ARROW_IN), static_cast<float>(y + h / 2),
+      common.DrawSeb(g, static_cast<float>(x + TAB_ARROW_IN), static_cast<float>(y + h / 2),
                      RESCOM_SEB_ARROW02, ARROW_LEFT);
       common.DrawSeb(g, static_cast<float>(x + TAB_W - TAB_ARROW_IN), static_cast<float>(y + h / 2),
                      RESCOM_SEB_ARROW02, ARROW_RIGHT);
@@ -316,10 +316,9 @@ void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
     bool isNew = false;
     const Vector<int>& tab = Tab(f, k);
     for (int i = 0; i < tab.Size(); i++) isNew = isNew || (tab[i] >= 0 && Kind(tab[i])->Is_new());
-    // The chosen tab leaves its mark to its cells, which tell which kind is new: its own stood on
-    // the right arrow's disc.
-    if (isNew && !current) {
-      SubForm::Draw_newMark(g, x + TAB_W - 8, y - 2, f.frame2_, Graphics::ANCHOR_CENTER);
+    if (isNew) {
+      SubForm::Draw_newMark(g, x + TAB_NEW_MARK_X, y + TAB_NEW_MARK_Y, f.frame2_,
+                            Graphics::ANCHOR_CENTER);
     }
     GameView::AddTouch(g, GameView::ID_RECT_NOTSELECT, x, y, TAB_W, h,
                        GameView::VALUE_BUILDCATEGORY | k);

@@ -16,6 +16,7 @@
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/PressCommentData.h"
+#include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/state/TournamentRound.h"
@@ -692,6 +693,57 @@ TEST_F(TownLookTest, AWindowOverTheEventBackdropStandsInTheMiddle) {
   const auto view = quilmar::surface::GameView::GetInstance();
   EXPECT_EQ(press->shownWindow_.left, 12);
   EXPECT_EQ(press->shownWindow_.top, (view->GetGameHeight() - 240) / 2 + 120 - 203 / 2);
+}
+
+// The picture before the bell, of a singles, a tag and a six-man bout: every fighter stands on the
+// ring's canvas, his shadow on it rather than on the apron below, as if outside the ring, and the
+// names stand inside the stage, clear of the singles fighters' bodies.
+TEST_F(TownLookTest, TheFightersBeforeTheBellStandOnTheCanvasTheirNamesInsideTheStage) {
+  BookSinglesAgainstGenji();
+  UserData& state = *UserData::GetInstance();
+  state.Set_matchEntry_charaDataId(1, hub->characterData_[1]);
+  state.Set_matchEntry_charaDataId(2, hub->characterData_[2]);
+  // The town's plate of the booked bout, with the same names, is not drawn behind the picture.
+  hub->frmGame_->ChangeState(quilmar::form::GameForm::STATE_BACK);
+  auto& director = *quilmar::game::MatchManager::GetInstance();
+  for (const int fighters : {2, 4, 6}) {
+    director.Init();
+    director.Init_matchInfoList();
+    director.Regist_matchInfoList(fighters);
+    const auto picture = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_BATTLEPIC);
+    hub->Push(picture);
+    for (int frame = 0; frame < 6; frame++) host.Step();
+    test::DrawnTexts drawn;
+    host.Step();
+    KeepShot("battle-picture-" + std::to_string(fighters));
+    picture->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+    ASSERT_EQ(drawn.pictures["match_stage.png"].size(), 1u) << fighters;
+    const auto stage = drawn.pictures["match_stage.png"][0];
+    // The stage picture is 134 rows tall; its canvas runs from row 100 to row 118, the apron below.
+    const float row = (stage.bottom - stage.top) / 134.0f;
+    const float canvasTop = stage.top + 100 * row, apronTop = stage.top + 118 * row;
+    const auto& shadows = drawn.pictures["shadow.png"];
+    ASSERT_EQ(shadows.size(), static_cast<size_t>(fighters));
+    for (const auto& shadow : shadows) {
+      const float feet = (shadow.top + shadow.bottom) / 2;
+      EXPECT_GT(feet, canvasTop) << fighters << ": behind the canvas";
+      EXPECT_LT(feet, apronTop) << fighters << ": on the apron";
+    }
+    for (int i = 0; i < 3 && i < fighters / 2; i++) {
+      for (const Ptr<quilmar::data::CharacterData> who :
+           {state.Get_matchEntry_charaData(i),
+            Ptr<quilmar::data::CharacterData>(hub->characterData_[GENJI])}) {
+        const std::string name = who->Get_name(0).Utf8();
+        ASSERT_TRUE(drawn.areas.contains(name)) << fighters << ": " << name;
+        const auto& line = drawn.areas.at(name);
+        EXPECT_GE(line.top, fighters == 2 ? apronTop : canvasTop)
+            << fighters << ": " << name << " over the fighters";
+        EXPECT_LE(line.bottom, stage.bottom) << fighters << ": " << name << " past the stage";
+      }
+    }
+  }
+  director.Init();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,

@@ -185,6 +185,40 @@ TEST_F(TownLookTest, TheChosenTabsArrowsStandClearOfNewMarks) {
   }
 }
 
+// The chosen tab's arrows stand whole on its face, inside its edges, where the next tab's border
+// stands only five pixels away, and a tab's new mark hangs above the right arrow rather than on it.
+TEST_F(TownLookTest, TheChosenTabsArrowsStandOnItsFaceUnderItsNewMark) {
+  StartGame();
+  Settle();
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+  window->page_ = 1;
+  hub->Push(window);
+  TextsAfter(3);
+  ASSERT_GT(window->buildList_[1].Size(), 0);
+  ASSERT_GE(window->buildList_[1][0], 0);
+  hub->tenantData_[window->buildList_[1][0]]->new_ = true;
+  TextsAfter(3);
+  test::DrawnTexts drawn;
+  host.Step();
+  // The second tab stands from x 82, 66 wide.
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const float tabLeft = scale * 82, tabRight = scale * (82 + 66);
+  const auto& arrows = drawn.pictures["arrow02.png"];
+  ASSERT_EQ(arrows.size(), 2u);
+  for (const auto& arrow : arrows) {
+    EXPECT_GE(arrow.left, tabLeft + scale) << "past the tab's left edge";
+    EXPECT_LE(arrow.right, tabRight - scale) << "past the tab's right edge";
+  }
+  const auto& marks = drawn.pictures["new_mark.png"];
+  const auto right = std::max_element(arrows.begin(), arrows.end(),
+                                      [](auto& a, auto& b) { return a.left < b.left; });
+  const auto tabMark = std::find_if(marks.begin(), marks.end(), [&](auto& m) {
+    return m.right > tabLeft && m.left < tabRight && m.bottom <= right->bottom;
+  });
+  ASSERT_NE(tabMark, marks.end()) << "no new mark on the tab";
+  EXPECT_LE(tabMark->bottom, right->top) << "the new mark lies over the right arrow";
+}
+
 // The building window shows two of its rows; with more kinds than that, a drag of its bar by a row
 // shows the next row and moves the chosen cell with it. Moving only the view let the window's rule
 // that the view follows the choice pull it straight back, so the mouse never reached the third row.

@@ -74,6 +74,17 @@ int StaticTriangles() {
   return indices / 3;
 }
 
+// Centres the view on the new game's first room: a balloon whose speaker stands outside the view is
+// left out, and the room's says that it is wanted. False when there is no room.
+bool CentreOnARoom() {
+  const Ref<Tenant> room = test::FirstTenantOfKind(TenantData::WTYPE1_CHARA_ROOM);
+  if (!room) return false;
+  Camera::Vector3D centre;
+  Camera::ConvertAddressToGlobal_center(room->baseAddress_[0], room->baseAddress_[1], centre);
+  Camera::Set_centerGlobal(centre);
+  return true;
+}
+
 // A zoom, a month's turn or a build under the menu asks for the town's static layer again; the
 // layer stays whole, so that the picture made again behind the menu when its next panel opens,
 // or after its pixels are lost, shows the ground and buildings, not the far landscape alone.
@@ -102,6 +113,8 @@ TEST_F(TownLookTest, TheTownSetUpTwiceLeavesOutTheBalloonsUnderANewMenu) {
   hub->frmGame_->Init();
   TextsAfter(4);
   const auto& image = GameForm::offscreen_->GetImage();
+  ASSERT_TRUE(CentreOnARoom()) << "the new game has no room";
+  TextsAfter(4);
   ASSERT_GT(image->balloonRenderTasksNum_, 0) << "no balloon in the town";
   // The view shows the target at its zoom from the view's corner.
   const float ratio = static_cast<float>(GameForm::VIEW_W) / hub->frmGame_->GetGameWidth();
@@ -914,6 +927,38 @@ TEST_P(NoticesLookTest, ThePlacingButtonsWaitBehindAWindow) {
   TextsAfter(2);
 }
 
+// While a facility is placed, a room's balloon under the Turn and OK buttons or the help line, or
+// under the speaker's head above the line, is left out rather than shown in pieces around them:
+// the placing names them to the town's balloons as it draws them.
+TEST_P(NoticesLookTest, ThePlacingsButtonsAndHelpLineKeepTheBalloonsOut) {
+  using quilmar::game::BalloonRoom;
+  StartInShape();
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  TenantData::tenantBuildId = machine->Get_tenantData()->id_;
+  TenantData::tenantBuildRotate = 0;
+  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  const String help = quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_SELECT_INPRACTICE);
+  TextsAfter(2);
+  TenantData::SetHelpMsg(help);
+  const Areas areas = TextsAfter(2);
+  const float scale = static_cast<float>(Screen().width) /
+                      quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto inView = [scale](const pivra::morla::graphics::RectangleF& r) {
+    return BalloonRoom::Box{static_cast<int>(r.left / scale), static_cast<int>(r.top / scale),
+                            static_cast<int>(r.right / scale), static_cast<int>(r.bottom / scale)};
+  };
+  // The Turn button's word is also the soft key's below the view, drawn after it.
+  for (const std::string& word : {quilmar::form::MyFormBase::LT("決定").Utf8(), help.Utf8()}) {
+    ASSERT_TRUE(areas.contains(word)) << GetParam() << ": " << word << " is not drawn";
+    EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, inView(areas.at(word))))
+        << GetParam() << ": the balloons do not keep off " << word;
+  }
+  hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
+  TextsAfter(2);
+}
+
 // A machine built where the cursor shows leaves the next one standing refused on it; the help
 // line tells that it was built for its whole time, and only then that the place is taken.
 TEST_F(TownLookTest, TheBuiltReportStandsOverTheRefusalOfThePlaceJustBuilt) {
@@ -1163,6 +1208,7 @@ class WindowsOverBalloonsTest : public ShapedLookTest {
 
 TEST_P(WindowsOverBalloonsTest, TheNewsPageLeavesOutTheBalloonsUnderIt) {
   StartInShape();
+  ASSERT_TRUE(CentreOnARoom()) << "the new game has no room";
   const int gameW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const float scale = static_cast<float>(Screen().width) / static_cast<float>(gameW);
   const float ratio = static_cast<float>(GameForm::VIEW_W) / static_cast<float>(gameW);

@@ -71,49 +71,32 @@ TEST_F(BalloonRoomTest, ABalloonKeepsClearOfOnesPlacedBeforeIt) {
   EXPECT_EQ(BalloonRoom::Place({-10, 160, 50, 182}, 0).box.top, 160);
 }
 
-// Facilities past the left edge: their balloons stay where they are asked, cut at the edge as
-// the facilities are, rather than come in, pile up at the edge and lie over a speaker's in view.
-TEST_F(BalloonRoomTest, ABalloonOfASpeakerOutOfViewStaysCutRatherThanPileAtTheEdge) {
-  const Box speaker = BalloonRoom::Place({0, 150, 40, 172}, 60).box;
-  for (const int top : {100, 125, 150}) {
-    const Box tag = BalloonRoom::Place({-45, top, -5, top + 22}, 0).box;
-    EXPECT_EQ(tag.left, -45) << top;
-    EXPECT_EQ(tag.top, top) << top;
-    EXPECT_FALSE(tag.Overlaps(speaker)) << top;
-  }
-  // A speaker just in view still has his balloon brought in whole.
-  EXPECT_EQ(BalloonRoom::Place({-15, 60, 25, 82}, 0).box.left, 0);
-}
-
-// A speaker past the right or left edge, whose balloon's end reached into the view over the
-// balloon of one standing at that edge: it goes on out, cut further, and leaves the other's text
-// clear.
-TEST_F(BalloonRoomTest, ABalloonOfASpeakerOutOfViewGoesOnOutRatherThanLieOverOneInView) {
+// Speakers past the left or right edge, or below the view: their balloons are left out rather
+// than shown cut by the edge, or brought in to pile up there, point at no one and lie over the
+// balloon of a speaker in view. A speaker just in view still has his balloon brought in whole.
+TEST_F(BalloonRoomTest, ABalloonOfASpeakerOutOfViewIsLeftOutRatherThanCut) {
   struct Case {
-    const char* side;
-    Box inView, outOfView;
+    const char* what;
+    Box wanted;
+    bool hidden;
   };
-  for (const Case& c : {Case{"right", {195, 100, 255, 122}, {232, 105, 292, 127}},
-                        Case{"left", {-15, 100, 45, 122}, {-52, 105, 8, 127}}}) {
+  const Case cases[] = {
+      {"past the left edge", {-45, 125, -5, 147}, true},
+      {"its end in view at the left", {-52, 105, 8, 127}, true},
+      {"its end in view at the right", {232, 105, 292, 127}, true},
+      {"below the view", {60, 250, 100, 272}, true},
+      {"its top in view below", {60, 235, 100, 260}, true},
+      {"just in view at the left", {-15, 60, 25, 82}, false},
+      {"just in view at the right", {210, 60, 270, 82}, false},
+  };
+  for (const Case& c : cases) {
     BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
-    const Box inView = BalloonRoom::Place(c.inView, 60).box;
-    const Box out = BalloonRoom::Place(c.outOfView, 60).box;
-    EXPECT_TRUE(inView.left >= 0 && inView.right <= 240) << c.side << ": not brought in whole";
-    EXPECT_FALSE(out.Overlaps(inView)) << c.side;
-    EXPECT_EQ(out.top, c.outOfView.top) << c.side;
-    EXPECT_EQ(out.Width(), c.outOfView.Width()) << c.side;
-    EXPECT_TRUE(out.left >= 240 || out.right <= 0) << c.side << ": still in view";
-  }
-}
-
-// A facility below the view's bottom: its balloon, which hangs from it, is not drawn up into the
-// view to stand behind the strip or over it, pointing at no one.
-TEST_F(BalloonRoomTest, ABalloonOfASpeakerBelowTheViewStaysOutOfIt) {
-  for (const Box& wanted : {Box{60, 250, 100, 272}, Box{60, 235, 100, 260}}) {
-    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
-    const Box placed = BalloonRoom::Place(wanted, 0).box;
-    EXPECT_GE(placed.top, 240) << wanted.top;
-    EXPECT_EQ(placed.left, wanted.left) << wanted.top;
+    const Box inView = BalloonRoom::Place({-15, 100, 45, 122}, 60).box;
+    const BalloonRoom::Placed placed = BalloonRoom::Place(c.wanted, 0);
+    EXPECT_EQ(placed.hidden, c.hidden) << c.what;
+    if (c.hidden) continue;
+    EXPECT_TRUE(placed.box.left >= 0 && placed.box.right <= 240) << c.what << ": not whole";
+    EXPECT_FALSE(placed.box.Overlaps(inView)) << c.what;
   }
 }
 
