@@ -552,7 +552,8 @@ void GameForm::Draw_buildObj(Graphics& g) {
     com->DrawSeb(g, static_cast<float>(c[0]), static_cast<float>(c[1]), RESCOM_SEB_CELL_MARKER, 0);
   };
   // The cells' marks lie on the floor under what is being placed: its picture, and whatever stands
-  // in front of its cells, cover them as they cover the floor.
+  // in front of its cells, cover them as they cover the floor. So does the pulse that spreads from
+  // the cell under the cursor, which is a mark of the same floor.
   const auto floorMarkers = [&](const Array<TenantData::Offset>& footprint) {
     const auto mesh = g.GetMeshManager();
     const bool onFloor = mesh && row && !row->Is_data_practiceRing() && footprint.Length() > 0;
@@ -562,6 +563,7 @@ void GameForm::Draw_buildObj(Graphics& g) {
       const int y = at[1] + footprint[i].y;
       if (game::Map::Is_inMap(x, y)) marker(x, y);
     }
+    Draw_buildSelectEffect(g, at[0], at[1]);
     if (onFloor) mesh->SetDepth(OVERLAY_DEPTH);
   };
   // What is being placed stands among the town as it would once built: each of its cells at the
@@ -595,7 +597,6 @@ void GameForm::Draw_buildObj(Graphics& g) {
           TenantData::SETMAPCHIP_ADDRESS(row->mapchipPattern_, rotate);
       floorMarkers(footprint);
       Draw_buildAroundBonusRect(g, at, *row, rotate);
-      Draw_buildSelectEffect(g, at[0], at[1]);
       preview();
       int arrow = (rotate + 2) % 4;
       if (row->Is_data_myRoom()) arrow = rotate;
