@@ -185,18 +185,18 @@ TEST_F(TownLookTest, ANewMovesNameKeepsItsSizeBesideItsMark) {
   const auto& marks = drawn.pictures["new_mark.png"];
   KeepShot("new-moves-names");
   list->Pop();
-  // The names are the texts that start at the rows' left edge, in the five rows from y 66 (the
+  // The names are the texts that start near the rows' left edge, in the five rows from y 66 (the
   // game is drawn at scale 2).
   std::vector<std::pair<std::string, float>> heights;
   for (const auto& [text, area] : plain) {
-    if (area.left > 2 * 20 || area.top < 2 * 66 || area.top >= 2 * 166) continue;
+    if (area.left > 2 * 28 || area.top < 2 * 66 || area.top >= 2 * 166) continue;
     heights.emplace_back(text, area.bottom - area.top);
   }
   ASSERT_GE(heights.size(), 2u);
   for (const auto& [text, height] : heights) EXPECT_EQ(height, heights[0].second) << text;
   int compared = 0;
   for (const auto& [text, area] : marked) {
-    if (!plain.contains(text) || area.left > 2 * 20 || area.top < 2 * 66 || area.top >= 2 * 166) {
+    if (!plain.contains(text) || area.left > 2 * 28 || area.top < 2 * 66 || area.top >= 2 * 166) {
       continue;
     }
     compared++;
