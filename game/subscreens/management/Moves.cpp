@@ -28,10 +28,12 @@ constexpr int CI_S1_LISTNUM = 5;
 // last letter.
 constexpr int NEW_MARK_GAP = 4;
 constexpr int NEW_MARK_ROOM = 20 + NEW_MARK_GAP;
-// The names' left edge, the damage figures' right edge and the width of one figure. The figures
-// stand two pixels right of the column's middle line, in the clear space before the points bar,
-// which gives the names back the room that the clear column before the figures takes.
-constexpr int NAME_X = 16, DAMAGE_RIGHT = 138, DAMAGE_FIGURE_W = 8;
+// The names' left edge, the damage figures' right edge and the width of one figure. The chosen
+// row's hand stands in the row before its name, inside the box and clear of the window's frame
+// even as it bobs out; the figures and the points bar stand as far to the right, so that the
+// names keep their room.
+constexpr int NAME_X = 24, DAMAGE_RIGHT = 146, DAMAGE_FIGURE_W = 8;
+constexpr int POINTS_BAR_X = 155;
 // The clear column between a row's name (or its mark) and its damage figures' plate: with one
 // pixel the mark ran into the plate and read as part of the figure.
 constexpr int DAMAGE_GAP = 3;
@@ -191,9 +193,9 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
   }
   g.SetColor(Rgb(115, 115, 115));
   g.FillRect(5, 47, 220, 16);
-  SubForm::DrawString_colorAndFontSize(g, f.LT("ﾀﾞﾒｰｼﾞ"), 131, 49, AppData::COLOR_YELLOW_BACKRED,
+  SubForm::DrawString_colorAndFontSize(g, f.LT("ﾀﾞﾒｰｼﾞ"), 139, 49, AppData::COLOR_YELLOW_BACKRED,
                                        10, Graphics::ANCHOR_CENTER);
-  SubForm::DrawString_colorAndFontSize(g, f.LT("ﾎﾟｲﾝﾄ"), 187, 49, AppData::COLOR_YELLOW_BACKRED, 10,
+  SubForm::DrawString_colorAndFontSize(g, f.LT("ﾎﾟｲﾝﾄ"), 190, 49, AppData::COLOR_YELLOW_BACKRED, 10,
                                        Graphics::ANCHOR_CENTER);
   const Vector<int>& list = s.lists[std::clamp(f.page_, 0, 3)];
   const int n = list.Size();
@@ -219,7 +221,7 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     const Ptr<ActionData> move = MoveOf(list[index]);
     if (!move) continue;
     const int y = 66 + 20 * r;
-    ListRow(f, g, 9, y, 211, 19, index, index == f.select_, 63, 100);
+    ListRow(f, g, 9, y, 211, 19, index, index == f.select_, 63, 100, false);
     const int damage = c.Get_damageValue(move, false, 0, false, false, false);
     const bool isNew = c.Is_learnAction_new(move);
     const String name = f.LT(move->name_);
@@ -233,11 +235,14 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     hub.DrawNumImageComma2(g, 3, damage, DAMAGE_RIGHT, y + 5, 0, 0, Graphics::ANCHOR_RIGHT);
     const int points = c.Get_actionInfoPoint(move->id_);
     g.SetColor(Rgb(60, 60, 60));
-    g.FillRect(150, y + 7, 40, 5);
+    g.FillRect(POINTS_BAR_X, y + 7, 40, 5);
     g.SetColor(Rgb(255, 160, 40));
-    g.FillRect(150, y + 7, 40 * std::clamp(points, 0, 10) / 10, 5);
+    g.FillRect(POINTS_BAR_X, y + 7, 40 * std::clamp(points, 0, 10) / 10, 5);
     SubForm::DrawString_colorAndFontSize(g, "+" + String::Of(points), 216, y + 4,
                                          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT);
+    // The hand's tip stands short of the point it is given, and bobs out from it: here its tip
+    // stays two pixels short of the name, its wrist inside the box at the bob's end.
+    if (index == f.select_) SubForm::Draw_cursor(g, NAME_X + 2, y + 19 / 2, f.frame2_);
   }
   f.Draw_scrollBar(g, 227, 45, 194 - 70, n - 1, CI_S1_LISTNUM);
   // The lower panel: nothing of a move on an empty page.

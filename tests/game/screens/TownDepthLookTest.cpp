@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
@@ -21,6 +22,7 @@
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
 #include "game/town/TownBuild.h"
+#include "slots/common.h"
 #include "tests/game/shell/TownPlay.h"
 
 namespace {
@@ -636,6 +638,89 @@ TEST_F(TownDepthLookTest, AWrestlersGainShowsOverTheMeterOfOneInFrontOfHim) {
   ASSERT_GT(Changed(meter, bare), 0) << "no meter drawn";
   ASSERT_GT(Covered(meter, bare, gain), 0) << "the gain and the meter do not meet";
   EXPECT_EQ(Covered(gain, bare, both), 0) << "the meter covers the gain";
+}
+
+// While a room is placed, the yellow marks of its cells lie on the floor: a room already built in
+// front of the place, or on it, covers them as it covers the floor, at every zoom.
+TEST_F(TownDepthLookTest, ThePlacingMarksLieUnderARoomInFrontOfThem) {
+  StartStillTown();
+  Ptr<TenantData> room;
+  for (int i = 0; i < hub->tenantData_.Length() && !room; i++) {
+    if (hub->tenantData_[i]->Is_data_myRoom()) room = hub->tenantData_[i];
+  }
+  ASSERT_TRUE(room);
+  hub->save_->lngs[quilmar::main::AppData::SAVEL_MONEY] = 100000;
+  TenantData::tenantBuildId = room->id_;
+  TenantData::tenantBuildRotate = 0;
+  // The arrow of the room's facing, the cursor and the refusal sign at it are signs over the
+  // town, not marks of its floor: they stay out of these pictures.
+  const int flags = room->flag_;
+  room->flag_ &= ~TenantData::FLAG_ROTATE;
+  auto& refusal = hub->resCom_->img[quilmar::RESCOM_IMG_REFUSAL_MARK];
+  const auto sign = refusal;
+  refusal = nullptr;
+  const Finally restore([&] {
+    room->flag_ = flags;
+    refusal = sign;
+    Camera::GetInstance()->flg_disp = true;
+  });
+  const FixedArray<int, 2> front = OpenFloor({{-1, 0}, {0, 1}, {-1, 1}, {1, 0}, {0, -1}});
+  ASSERT_GE(front[0], 0) << "no open floor";
+  FixedArray<int, 2> corner{};
+  Camera::ConvertAddressToScreen(front, corner);
+  // The cursor on a tile; far off the view, no mark is drawn.
+  const auto cursorOn = [&](FixedArray<int, 2> tile) {
+    FixedArray<int, 2> at{};
+    Camera::ConvertAddressToScreen(tile, at);
+    hub->frmGame_->Set_cursorPosition(at[0] + Camera::MAP_STEP_SW / 2, at[1]);
+  };
+  const FixedArray<int, 2> away{front[0] + 12, front[1] - 12};
+  const auto shot = [&](FixedArray<int, 2> ghost) {
+    cursorOn(ghost);
+    Camera::GetInstance()->flg_disp = false;
+    // The ghost's own picture blinks; these pictures are taken while it is off.
+    hub->frmGame_->stateCnt_ = 10;
+    return Shot();
+  };
+  // The town above the buttons and the help line, which stand over it the same in every picture
+  // but for the words of the line.
+  const auto town = [](platform::Bitmap shot) {
+    for (int y = shot.height * 11 / 20; y < shot.height; y++) {
+      for (int x = 0; x < shot.width; x++) shot.At(x, y) = platform::Rgba{0, 0, 0, 255};
+    }
+    return shot;
+  };
+  const struct {
+    const char* where;
+    FixedArray<int, 2> ghost;
+  } places[] = {{"on the room", front},
+                {"behind its left wall", {front[0] - 1, front[1]}},
+                {"behind its right wall", {front[0], front[1] + 1}}};
+  for (const int zoom : {100, 200, 300}) {
+    hub->frmGame_->SetScale(zoom);
+    hub->frmGame_->Set_cameraPosition(corner[0] + 30, corner[1] - 10);
+    TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+    hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+    const platform::Bitmap bare = shot(away);
+    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+    const Ref<Tenant> built = TenantData::Build(front, room->id_, 0, true, true);
+    ASSERT_TRUE(built);
+    built->On_gameFlag(Tenant::GAMEFLAG_IS_LVUP);
+    Map::Proc_updateMapchip("test", true);
+    TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+    const platform::Bitmap shown = shot(away);
+    ASSERT_GT(Changed(shown, bare), 0) << zoom << ": no room drawn";
+    for (const auto& place : places) {
+      const platform::Bitmap both = shot(place.ghost);
+      KeepShot("placing-marks-" + std::to_string(zoom) + "-" + std::to_string(&place - places));
+      ASSERT_GT(Changed(both, shown), 0) << zoom << ", " << place.where << ": no marks drawn";
+      EXPECT_EQ(Covered(town(shown), town(bare), town(both)), 0)
+          << "zoom " << zoom << ", " << place.where << ": the marks lie over the room";
+    }
+    TenantData::Destruct_tenant(front, false);
+    Map::Proc_updateMapchip("test", true);
+    hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
+  }
 }
 
 }  // namespace

@@ -185,18 +185,18 @@ TEST_F(TownLookTest, ANewMovesNameKeepsItsSizeBesideItsMark) {
   const auto& marks = drawn.pictures["new_mark.png"];
   KeepShot("new-moves-names");
   list->Pop();
-  // The names are the texts that start at the rows' left edge, in the five rows from y 66 (the
+  // The names are the texts that start near the rows' left edge, in the five rows from y 66 (the
   // game is drawn at scale 2).
   std::vector<std::pair<std::string, float>> heights;
   for (const auto& [text, area] : plain) {
-    if (area.left > 2 * 20 || area.top < 2 * 66 || area.top >= 2 * 166) continue;
+    if (area.left > 2 * 28 || area.top < 2 * 66 || area.top >= 2 * 166) continue;
     heights.emplace_back(text, area.bottom - area.top);
   }
   ASSERT_GE(heights.size(), 2u);
   for (const auto& [text, height] : heights) EXPECT_EQ(height, heights[0].second) << text;
   int compared = 0;
   for (const auto& [text, area] : marked) {
-    if (!plain.contains(text) || area.left > 2 * 20 || area.top < 2 * 66 || area.top >= 2 * 166) {
+    if (!plain.contains(text) || area.left > 2 * 28 || area.top < 2 * 66 || area.top >= 2 * 166) {
       continue;
     }
     compared++;
@@ -298,6 +298,56 @@ TEST_P(NewMoveRowsLookTest, ALongNewNameKeepsItsPagesSizeAndItsMarkClearOfTheFig
     }
   }
   EXPECT_GE(names, 3);
+}
+
+// The chosen move's hand stands in its row before the name, at both ends of its bob: clear of
+// the window's frame and the box's edge on the left, and of the name's first letter on the right.
+TEST_P(NewMoveRowsLookTest, TheChosenMovesHandStandsInsideTheBoxBeforeItsName) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto list = quilmar::form::MoveList::Open(hub->charaList_[0]->Get_characterData(), 0);
+  hub->Push(list);
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  list->select_ = 0;
+  const auto at = [&](int bob) {
+    list->frame2_ = bob;
+    host.Step();
+    TakeLoggedErrors();
+    return Screen();
+  };
+  const platform::Bitmap out = at(3);
+  test::DrawnTexts in;
+  const platform::Bitmap rest = at(0);
+  KeepShot("move-hand-" + GetParam());
+  list->Pop();
+  const float scale = static_cast<float>(machine.headlessWindow().Width()) /
+                      quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_TRUE(in.pictures.contains("window.png") && in.pictures.contains("finger_right.png"));
+  float windowLeft = 1e9f;
+  for (const auto& piece : in.pictures["window.png"]) windowLeft = std::min(windowLeft, piece.left);
+  const auto hand = in.pictures["finger_right.png"].front();
+  // The first row's name: the text drawn nearest the hand's height, right of it.
+  float nameLeft = 1e9f;
+  for (const auto& [text, area] : in.areas) {
+    if (area.top < hand.bottom && area.bottom > hand.top && area.left > hand.left) {
+      nameLeft = std::min(nameLeft, area.left);
+    }
+  }
+  ASSERT_LT(nameLeft, 1e9f) << "no name beside the hand";
+  // The hand is what changes between the two ends of its bob.
+  int left = rest.width, right = -1;
+  for (int y = static_cast<int>(hand.top); y < static_cast<int>(hand.bottom); y++) {
+    for (int x = 0; x < rest.width; x++) {
+      if (rest.At(x, y) == out.At(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  ASSERT_GE(right, 0) << "the hand does not bob";
+  // The window's frame and the box's edge take its first six pixels (less a screen pixel, for a
+  // window whose scale is not whole).
+  EXPECT_GE(left + 1, windowLeft + 6 * scale) << GetParam() << ": the hand lies over the frame";
+  EXPECT_LE(right + scale, nameLeft) << GetParam() << ": the hand's tip touches the name";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, NewMoveRowsLookTest,
