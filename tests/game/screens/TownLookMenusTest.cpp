@@ -637,4 +637,39 @@ TEST_F(TownLookTest, TheManageTabsEntriesShareOneSize) {
   KeepShot("manage-entries");
 }
 
+// The chosen tab's new mark stands at its top right corner as on the other tabs, clear of the
+// pointing hand beside it, in both window shapes.
+TEST_F(TownLookTest, TheChosenTabsNewMarkStandsClearOfTheHand) {
+  StartGame();
+  Settle();
+  UserData::GetInstance()->On_menuOpenFlag(UserData::MENUOPENID_04_TRADE, true);
+  for (const auto& [width, height] : {std::pair{720, 900}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    machine.headlessWindow().Resize(width, height);
+    Settle();
+    const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+    hub->Push(menu);
+    TextsAfter(10);
+    int manage = -1;
+    for (int i = 0; i < menu->menus_.Length(); i++) {
+      if (menu->menus_[i][0] == Menus::MENU_MANAGE) manage = i;
+    }
+    ASSERT_GE(manage, 0);
+    menu->select_ = manage;
+    TextsAfter(2);
+    test::DrawnTexts drawn;
+    host.Step();
+    const auto& marks = drawn.pictures["new_mark.png"];
+    const auto& hands = drawn.pictures["finger_left.png"];
+    ASSERT_EQ(hands.size(), 1u);
+    ASSERT_FALSE(marks.empty()) << "the Manage tab shows no new mark";
+    for (const auto& mark : marks) EXPECT_LT(mark.right, hands[0].left);
+    KeepShot(width > height ? "menu-manage-new-wide" : "menu-manage-new");
+    menu->Pop();
+    Settle();
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
 }  // namespace
