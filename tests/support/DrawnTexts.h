@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/graphics/context/DrawObserver.h"
@@ -29,12 +30,16 @@ class DrawnTexts : public pivra::morla::ui::DrawObserver {
   }
   void OnImageArea(pivra::morla::ui::Image& image,
                    const pivra::morla::graphics::RectangleF& area) override {
-    if (image.GetName()) pictures[image.GetName().Utf8()].push_back(area);
+    if (!image.GetName()) return;
+    pictures[image.GetName().Utf8()].push_back(area);
+    order.emplace_back(image.GetName().Utf8(), area);
   }
 
   std::map<std::string, pivra::morla::graphics::RectangleF> areas;
   std::map<std::string, int> colors;
   std::map<std::string, std::vector<pivra::morla::graphics::RectangleF>> pictures;
+  // Every named picture in the order it was drawn.
+  std::vector<std::pair<std::string, pivra::morla::graphics::RectangleF>> order;
 };
 
 // Every label is drawn, and all of them at one height: a set of labels fitted together.

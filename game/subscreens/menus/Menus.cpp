@@ -575,7 +575,10 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     // the first entry's end, and theirs tell which one is new.
     const bool isNew = MainTabIsNew(f, id) && (mainTop || !selected);
     if (isNew) {
-      SubForm::Draw_newMark(g, L + s + 45 + (selected ? 8 : 0), yi - 1, f.frame2_,
+      // The chosen tab is longer, but in the tall column its hand stands only a little past it:
+      // the mark follows the tab's end there no further than keeps it clear of the hand.
+      const int chosenShift = wide ? 8 : 2;
+      SubForm::Draw_newMark(g, L + s + 45 + (selected ? chosenShift : 0), yi - 1, f.frame2_,
                             Graphics::ANCHOR_LEFT);
     } else if (id == Menus::MENU_MANAGE && f.udat_->Is_develState(1)) {
       pack.DrawSeb(g, L + s + 52, yi - 3, RESWRESTLINGCOM_SEB_DEVEL_BADGE, 1);

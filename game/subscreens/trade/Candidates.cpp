@@ -242,6 +242,9 @@ void DrawOrgIcon(Graphics& g, const CharacterData& c, int x, int y) {
   if (const auto org = c.Get_belongOrganizationData(false)) org->Draw_icon(g, x, y, true, false);
 }
 
+// Where a candidate's face stands in the list.
+constexpr int FACE_X = 44;
+
 void Draw_tradeTop(SubForm& f, Graphics& g) {
   TradeState& s = f.Local<TradeState>();
   AppData& hub = *SubForm::apdat_;
@@ -271,16 +274,26 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
     }
     if (c) {
       DrawOrgIcon(g, *c, 22, y + 1);
-      // The head's hair stands above its square; a pixel lower it stays out of the row above.
-      c->Draw_faceIcon2(g, 39, y + 2, 2, 0, 0, 0, true);
       FittedName(g, c->Get_name(0), 76, y + 4, AppData::COLOR_BLACK,
                  std::min(90, figureLeft - NAME_GAP - 76));
     }
-    // The mark stands over the organization's icon and ends where the face begins: from the
-    // icon's left it reached over a third of the face. It is drawn over the hand's tip, which
-    // would hide its first letter.
+  }
+  // A head's hair stands above its square, up into the row above: the faces are drawn from the
+  // last row up, so that each square stands whole over the hair of the face below it.
+  for (int row = std::min(ROWS, n - f.scrollValue_) - 1; row >= 0; row--) {
+    const Ptr<CharacterData> c = s.shown.ElementAt(f.scrollValue_ + row)->Get_playerData();
+    if (c) c->Draw_faceIcon2(g, FACE_X, 55 + 20 * row + 2, 2, 0, 0, 0, true);
+  }
+  for (int row = 0; row < ROWS && f.scrollValue_ + row < n; row++) {
+    const int index = f.scrollValue_ + row;
+    const int y = 55 + 20 * row;
+    // The mark stands inside the row over the organization's icon, and ends before the face,
+    // which stands a little right of it to leave the mark its room. It is drawn over the hand's
+    // tip, which would hide its first letter.
     if (index == f.select_) ListCursor(f, g, 21, y, 18);
-    if (t.IsNew()) SubForm::Draw_newMark(g, 39, y + 3, f.frame2_, Graphics::ANCHOR_RIGHT);
+    if (s.shown.ElementAt(index)->IsNew()) {
+      SubForm::Draw_newMark(g, 23, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);
+    }
   }
   f.Draw_scrollBar(g, 218, 51, 85, n - 1, ROWS);
   if (n == 0) return;

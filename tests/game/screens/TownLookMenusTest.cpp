@@ -17,6 +17,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/promotion/ClubActivityData.h"
+#include "game/data/rivals/TradeData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/screens/GameView.h"
@@ -669,6 +670,88 @@ TEST_F(TownLookTest, TheManageTabsEntriesShareOneSize) {
   ASSERT_GE(labels.size(), 2u);
   ExpectOneHeight(areas, labels);
   KeepShot("manage-entries");
+}
+
+// The chosen tab's new mark stands at its top right corner as on the other tabs, clear of the
+// pointing hand beside it, in both window shapes.
+TEST_F(TownLookTest, TheChosenTabsNewMarkStandsClearOfTheHand) {
+  StartGame();
+  Settle();
+  UserData::GetInstance()->On_menuOpenFlag(UserData::MENUOPENID_04_TRADE, true);
+  for (const auto& [width, height] : {std::pair{720, 900}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    machine.headlessWindow().Resize(width, height);
+    Settle();
+    const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+    hub->Push(menu);
+    TextsAfter(10);
+    int manage = -1;
+    for (int i = 0; i < menu->menus_.Length(); i++) {
+      if (menu->menus_[i][0] == Menus::MENU_MANAGE) manage = i;
+    }
+    ASSERT_GE(manage, 0);
+    menu->select_ = manage;
+    TextsAfter(2);
+    test::DrawnTexts drawn;
+    host.Step();
+    const auto& marks = drawn.pictures["new_mark.png"];
+    const auto& hands = drawn.pictures["finger_left.png"];
+    ASSERT_EQ(hands.size(), 1u);
+    ASSERT_FALSE(marks.empty()) << "the Manage tab shows no new mark";
+    for (const auto& mark : marks) EXPECT_LT(mark.right, hands[0].left);
+    KeepShot(width > height ? "menu-manage-new-wide" : "menu-manage-new");
+    menu->Pop();
+    Settle();
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
+// The scouting list's rows: a new candidate's mark stands inside its row and ends before the face,
+// and the faces are drawn from the last row up, so that a head's hair, which rises above its
+// square, goes under the square of the face above rather than over it.
+TEST_F(TownLookTest, TheScoutingListsMarksStayInTheirRowsAndEachFaceStandsOverTheHairBelow) {
+  using quilmar::data::TradeData;
+  StartGame();
+  Settle();
+  const auto state = UserData::GetInstance();
+  int offered = 0;
+  for (int i = 0; i < hub->tradeData_.Length(); i++) {
+    const auto t = hub->tradeData_[i];
+    const auto c = t->Get_playerData();
+    const bool offer = offered < 3 && c && !state->memberPlayerDataList_.Contains(c) &&
+                       !(t->flag_ & TradeData::FLAG_FRIEND);
+    t->state_ = offer ? TradeData::STATE_FINDED : TradeData::STATE_UNFINDED;
+    t->new_ = offer;
+    if (offer) offered++;
+  }
+  ASSERT_EQ(offered, 3);
+  machine.headlessWindow().Resize(720, 900);
+  Settle();
+  const auto list = MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP);
+  hub->Push(list);
+  TextsAfter(5);
+  test::DrawnTexts drawn;
+  host.Step();
+  constexpr float SCALE = 3;  // 720 pixels for the game's 240
+  const auto& marks = drawn.pictures["new_mark.png"];
+  ASSERT_EQ(marks.size(), 3u);
+  for (const auto& mark : marks) {
+    EXPECT_GE(mark.left, 21 * SCALE) << "the mark stands out past the row's left edge";
+    EXPECT_LE(mark.right, 44 * SCALE) << "the mark runs onto the face";
+  }
+  std::vector<float> faceTops;
+  for (const auto& [name, area] : drawn.order) {
+    if (name.rfind("face_", 0) == 0) faceTops.push_back(area.top);
+  }
+  ASSERT_EQ(faceTops.size(), 4u) << "three faces in the rows and the chosen one's below";
+  // The rows' three faces first, the lowest first; then the chosen one's large face.
+  EXPECT_GT(faceTops[0], faceTops[1]);
+  EXPECT_GT(faceTops[1], faceTops[2]);
+  KeepShot("scouting-list");
+  list->Pop();
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
 }
 
 }  // namespace
