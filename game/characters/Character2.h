@@ -395,6 +395,10 @@ class Character2 : public Shareable, public PersonConstants {
   void Update_state_goTenant();
   void Clear_routeData();
   bool Check_goalAddress() const;
+  // Plans the way again when the route walked is no longer linked; true when it was not.
+  bool Renew_brokenRoute();
+  // The same for every person of the town, after its tiles have changed.
+  static void Renew_brokenRoutes();
   bool Arrive_goalAddress() const;
   static bool Arrive_entrance(const FixedArray<int, 2>& address);
   void Check_moveOkPos() {}

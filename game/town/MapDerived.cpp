@@ -1,6 +1,7 @@
 // What the map derives from its tiles after every change: route nodes, road joints, the land
 // outside the town, the map edges, the fence and the guests' appearance points.
 #include "framework/foundation/diagnostics/Log.h"
+#include "game/characters/Character2.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
@@ -75,6 +76,9 @@ void Map::Proc_updateMapchip(const String& fromStr, bool eff) {
               fromStr);
   }
   Update_isNotRoute_mapchip_node(fromStr);
+  // Routes found over the old links would lead through what now stands there.
+  Init_guestRouteCache();
+  Character2::Renew_brokenRoutes();
   Update_roadCompretion();
   const Ptr<UserData> udat = UserData::GetInstance();
   udat->Set_sideLiine_courseObjId(-1, true);

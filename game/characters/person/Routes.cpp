@@ -1,5 +1,6 @@
 // Walking a route of map nodes to the destination, what happens at its end, the side trip into a
 // practice ring, dropping registrations, party links, following and facing.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -183,6 +184,44 @@ void Character2::Update_state_goTenant() { Proc_moveRoute(); }
 void Character2::Clear_routeData() {
   if (!routeData_.IsEmpty()) routeData_.RemoveAllElements();
   routeIndex_ = 0;
+}
+
+// A facility built across the way a person is walking takes away the links its route was planned
+// over: walked on, the route would lead through the new walls and rooms. The person plans its way
+// to the same goal again from where it stands, and goes home when there is none.
+bool Character2::Renew_brokenRoute() {
+  if (nodeList_.IsEmpty() || Get_state() != STATE_GOTENANT) return false;
+  if (Check_gameFlag3(GAMEFLAG3_PRACTICE_RING | GAMEFLAG3_PLACTICE_MATCHCHARA)) return false;
+  bool broken = false;
+  for (int i = std::max(0, paramI_[PARAMI_NODE_ROUTEINDEX] - 1); i + 1 < nodeList_.Size(); i++) {
+    const Ref<Node>& from = nodeList_[i];
+    const Ref<Node>& to = nodeList_[i + 1];
+    bool linked = false;
+    for (int k = 0; k < from->passList_.Size() && !linked; k++) linked = from->passList_[k] == to;
+    if (!linked) {
+      broken = true;
+      break;
+    }
+  }
+  if (!broken) return false;
+  const Ref<Map> map = apdat_->map_;
+  const Ptr<Mapchip> here = map->Get_mapchip(address_[0], address_[1]);
+  const Array<int>& slot = useTenantInfo_[USEPLACE_TENANT];
+  const Ptr<Mapchip> goal = map->Get_mapchip(slot[USETENANT_AX], slot[USETENANT_AY]);
+  const Ref<Node> start = here ? here->Get_nearRouteNode(pos_) : nullptr;
+  if (!start || !goal || !Set_route(start, *goal, GOTYPE_FREE)) GoHome();
+  return true;
+}
+
+void Character2::Renew_brokenRoutes() {
+  const Ptr<main::AppData> hub = main::AppData::GetInstance();
+  if (!hub) return;
+  for (const Vector<Ref<Character2>>* list : {&hub->charaList_, &hub->guestList_}) {
+    const Vector<Ref<Character2>> people = *list;
+    for (int i = 0; i < people.Size(); i++) {
+      if (people[i]) people[i]->Renew_brokenRoute();
+    }
+  }
 }
 
 bool Character2::Check_goalAddress() const {
