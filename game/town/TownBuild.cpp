@@ -5,20 +5,15 @@
 #include "game/data/town/TenantData.h"
 #include "game/shell/AppData.h"
 #include "game/shell/form/MyFormBase.h"
-#include "game/state/UserData.h"
-#include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
-#include "game/town/Node.h"
 #include "game/town/Tenant.h"
 
 namespace quilmar::game {
 
 using data::TenantData;
 using main::AppData;
-using Int2 = Camera::Int2;
-using Vector3D = Camera::Vector3D;
 
 namespace {
 
@@ -68,67 +63,6 @@ Vector<FixedArray<int, 2>>& AroundCells(FixedArray<int, 2> address, const Tenant
   return list;
 }
 
-// Whether the cell holds anything built, leaving out the facility being moved.
-bool BuiltOn(int x, int y, const Tenant* moving) {
-  const Ptr<Mapchip> cell = Cell(x, y);
-  if (!cell) return false;
-  if (cell->tenant_) return !moving || cell->tenant_->Get_objId() != moving->Get_objId();
-  return cell->state_ == Mapchip::STATE_TENANT || cell->state_ == Mapchip::STATE_MAPCHIPOBJ;
-}
-
-// The facility being moved, in the second step of a move; none otherwise.
-Ptr<Tenant> Moving(int mode) {
-  if (mode != TenantData::TBMODE_M_TENANT2) return nullptr;
-  const FixedArray<int, 2> first = TenantData::firstSelectAddress;
-  const Ptr<Mapchip> cell = Cell(first[0], first[1]);
-  return cell ? cell->tenant_ : nullptr;
-}
-
-// A register's clerk and customer, a shelf's shopper and the like stand in the cell beside their
-// facility. A facility put there would have them standing inside it, so that cell stays clear.
-bool IsUsersPlace(int x, int y, const Tenant* moving) {
-  const Ptr<game::UserData> udat = game::UserData::GetInstance();
-  if (!udat) return false;
-  const Vector<Ref<Tenant>> tenants = udat->tenantList_;
-  for (int i = 0; i < tenants.Size(); i++) {
-    const Ref<Tenant> tenant = tenants[i];
-    if (!tenant || (moving && tenant->Get_objId() == moving->Get_objId())) continue;
-    for (int n = 0; n < tenant->nodeList_.Size(); n++) {
-      Int2 at;
-      Camera::ConvertGlobalToAddress(tenant->nodeList_[n]->pos_, at);
-      if (at[0] != x || at[1] != y) continue;
-      const Ptr<Mapchip> cell = Cell(x, y);
-      if (!cell || cell->tenant_ != tenant) return true;
-    }
-  }
-  return false;
-}
-
-// Whether the users of a facility placed at the address would stand on something built.
-bool UsersBlocked(int x, int y, const TenantData& row, int rotate, const Tenant* moving) {
-  const Array<Array<int>> positions = row.Get_usePosInfoAry(rotate);
-  if (!positions) return false;
-  const Array<TenantData::Offset>& footprint =
-      TenantData::SETMAPCHIP_ADDRESS(row.mapchipPattern_, rotate);
-  Vector3D base;
-  Camera::ConvertAddressToGlobal(x, y, base);
-  for (int i = 0; i < positions.Length(); i++) {
-    const Array<int> position = positions[i];
-    const Vector3D stand(base.x_ + static_cast<float>(position[TenantData::USEPOSINFO_OFF_GX]),
-                         base.y_,
-                         base.z_ + static_cast<float>(position[TenantData::USEPOSINFO_OFF_GZ]));
-    Int2 at;
-    Camera::ConvertGlobalToAddress(stand, at);
-    bool own = false;
-    for (int f = 0; f < footprint.Length() && !own; f++) {
-      own = at[0] == x + footprint[f].x && at[1] == y + footprint[f].y;
-    }
-    if (own) continue;
-    if (!Map::Is_inMap(at[0], at[1]) || BuiltOn(at[0], at[1], moving)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool TownBuild::Ch_build(int x, int y, int mode, bool updateHelpMsg) {
@@ -148,9 +82,6 @@ bool TownBuild::Ch_build(int x, int y, int mode, bool updateHelpMsg) {
       }
       if (cell && cell->Is_frontEntrance())
         return Refuse(updateHelpMsg, "入口の前は建設できません");
-      if (IsUsersPlace(x, y, Moving(mode).get())) {
-        return Refuse(updateHelpMsg, TenantData::TBMODE_HELPMSG_USEPLACE);
-      }
       return true;
     case TenantData::TBMODE_B_ROAD1:
       if (!Map::Is_inMap(x, y)) return Refuse(updateHelpMsg, "マップ内を選択してください");
@@ -194,12 +125,6 @@ bool TownBuild::Ch_buildAll(int x, int y, int mode, const TenantData* tenantData
       }
     }
     if (!Ch_build(cx, cy, mode, updateHelpMsg)) return false;
-  }
-  const bool placing = mode == TenantData::TBMODE_B_TENANT ||
-                       mode == TenantData::TBMODE_B_TENANT2 || mode == TenantData::TBMODE_M_TENANT2;
-  if (placing && tenantData &&
-      UsersBlocked(x, y, *tenantData, TenantData::tenantBuildRotate, Moving(mode).get())) {
-    return Refuse(updateHelpMsg, TenantData::TBMODE_HELPMSG_USEPLACE);
   }
   return true;
 }

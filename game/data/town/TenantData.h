@@ -228,7 +228,6 @@ class TenantData : public BaseData {
   static constexpr const char* TBMODE_HELPMSG_OUTMAP = "マップ内を選択してください";
   static constexpr const char* TBMODE_HELPMSG_EXISTTENANT = "建設物があります";
   static constexpr const char* TBMODE_HELPMSG_NOTBUILD_ENTRANCE = "入口の前は建設できません";
-  static constexpr const char* TBMODE_HELPMSG_USEPLACE = "使う人の立つ場所はあけましょう";
   static constexpr const char* TBMODE_HELPMSG_SELECT_INPRACTICE = "練習場内を選択しましょう";
   static constexpr const char* TBMODE_HELPMSG_NOTSELECT = "そこは建設できません";
   static constexpr const char* TBMODE_HELPMSG_NOTDESTRUCT = "そこは撤去できません";

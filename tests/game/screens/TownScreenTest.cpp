@@ -39,7 +39,6 @@
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
-#include "game/town/TownBuild.h"
 #include "tests/game/shell/ShippedTables.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
@@ -152,57 +151,6 @@ TEST_F(TownScreenTest, ACellIsRefusedWithTheMessageOfItsFirstFault) {
   TenantData::tbmode_helpMsg = "";
   EXPECT_FALSE(GameForm::Ch_build(-1, 0, TenantData::TBMODE_B_TENANT, false));
   EXPECT_EQ(TenantData::tbmode_helpMsg, "");
-  TakeErrors();
-}
-
-// A register's clerk stands in the cell behind it and its customer in the cell in front: nothing
-// may be built there, and a register may not be put down with either of those cells built on.
-TEST_F(TownScreenTest, TheCellsWhereAFacilitysUsersStandStayClear) {
-  int regiRow = -1;
-  for (int i = 0; i < hub->tenantData_.Length() && regiRow == -1; i++) {
-    if (hub->tenantData_[i]->Is_data_regi()) regiRow = i;
-  }
-  ASSERT_NE(regiRow, -1);
-  const Ptr<TenantData> regi = hub->tenantData_[regiRow];
-  // A stretch of own ground, free three cells down and two across.
-  const auto at = Find([this](int x, int y, const Mapchip&) {
-    for (int dy = -1; dy <= 1; dy++) {
-      for (int dx = 0; dx <= 1; dx++) {
-        const Ptr<Mapchip> t = Tile(x + dx, y + dy);
-        if (!t || !Free(*t) || !Map::Is_inParactice(x + dx, y + dy, false) ||
-            t->Is_frontEntrance()) {
-          return false;
-        }
-      }
-    }
-    return true;
-  });
-  TenantData::tenantBuildRotate = 0;
-  ASSERT_TRUE(quilmar::game::TownBuild::Ch_buildAll(at[0], at[1], TenantData::TBMODE_B_TENANT,
-                                                    regi.get(), false));
-  ASSERT_TRUE(TenantData::Build(at, regiRow, 0, true, false));
-  const String clear = MyFormBase::LT(TenantData::TBMODE_HELPMSG_USEPLACE);
-  struct Case {
-    int dx, dy;
-    bool refused;
-  };
-  for (const Case c : {Case{0, 1, true}, Case{0, -1, true}, Case{1, 0, false}, Case{1, 1, false}}) {
-    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
-    TenantData::tbmode_helpMsg = "";
-    EXPECT_EQ(GameForm::Ch_build(at[0] + c.dx, at[1] + c.dy, TenantData::TBMODE_B_TENANT, true),
-              !c.refused);
-    if (c.refused) {
-      EXPECT_EQ(TenantData::tbmode_helpMsg, clear);
-    }
-  }
-  // Beside the first, a second register would have its customer and clerk inside it.
-  const int x2 = at[0] + 1;
-  TenantData::tenantBuildRotate = 1;
-  TenantData::tbmode_helpMsg = "";
-  EXPECT_FALSE(quilmar::game::TownBuild::Ch_buildAll(x2, at[1], TenantData::TBMODE_B_TENANT,
-                                                     regi.get(), true));
-  EXPECT_EQ(TenantData::tbmode_helpMsg, clear);
-  TenantData::tenantBuildRotate = 0;
   TakeErrors();
 }
 

@@ -421,15 +421,6 @@ TEST_F(FacilitiesPlayTest, NothingOfAPlaceBehindAFacilityIsDrawnOverIt) {
       const FixedArray<int, 2> base = shop->baseAddress_;
       const FixedArray<int, 2> at{base[0] - front.dx, base[1] - front.dy};
       TenantData::tenantBuildRotate = rotate;
-      // The register's customer stands in the cell to its lower left, which stays clear.
-      if (front.dx == 0 && front.dy == -1) {
-        TenantData::tbmode_helpMsg = "";
-        EXPECT_FALSE(GameForm::Ch_buildAll(at[0], at[1], TenantData::TBMODE_B_TENANT,
-                                           kinds[bar].get(), true));
-        EXPECT_EQ(TenantData::tbmode_helpMsg,
-                  quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_USEPLACE));
-        continue;
-      }
       ASSERT_TRUE(
           GameForm::Ch_buildAll(at[0], at[1], TenantData::TBMODE_B_TENANT, kinds[bar].get(), false))
           << front.side;
