@@ -68,6 +68,16 @@ class MatchPlatesTest : public test::LanguageTownPlayTest {
     ASSERT_TRUE(director.Is_state(MatchManager::STATE_MAIN)) << "the bell never rang";
   }
 
+  // The bout under way, and its two wrestlers.
+  void StartBout(Ptr<Character2>& player, Ptr<Character2>& opponent) {
+    StartBout();
+    if (HasFatalFailure()) return;
+    const auto battle = MatchManager::GetInstance()->Get_battleThread();
+    player = battle->update_mainChara_[0];
+    opponent = battle->update_mainChara_[1];
+    ASSERT_TRUE(player && opponent) << "the bout has not its two wrestlers";
+  }
+
   // The kind of effect a hit's damage figure is, and the digits it is drawn in.
   static constexpr int DAMAGE_POPUP = quilmar::main::AppData::EFF_DAMAGE, DIGITS = 16;
 
@@ -361,12 +371,9 @@ TEST_P(MatchPlatesTest, TheRingStandsWholeAboveTheCrowdsBandInAWideView) {
 TEST_P(MatchPlatesTest, TheWrestlersStandClearOfTheMovePlatesAndTheBand) {
   using quilmar::form::MatchForm;
   using quilmar::game::Camera;
-  StartBout();
+  Ptr<Character2> player, opponent;
+  StartBout(player, opponent);
   if (HasFatalFailure()) return;
-  const auto battle = MatchManager::GetInstance()->Get_battleThread();
-  const Ptr<Character2> player = battle->update_mainChara_[0];
-  const Ptr<Character2> opponent = battle->update_mainChara_[1];
-  ASSERT_TRUE(player && opponent);
   const auto view = quilmar::surface::GameView::GetInstance();
   ASSERT_LT(view->GetGameWidth(), 300) << "the view is not a narrow one";
   constexpr int PLATES_FOOT = 73 + 2 * 16, BAND = 40;
@@ -432,12 +439,9 @@ TEST_P(MatchPlatesTest, TheWrestlersStandClearOfTheMovePlatesAndTheBand) {
 // The hits of a hold come faster than their figures fade: each wrestler shows the figure of his
 // latest hit alone, and two wrestlers hit at once show one each.
 TEST_P(MatchPlatesTest, AWrestlersNewDamageFigureTakesThePlaceOfHisLastOne) {
-  StartBout();
+  Ptr<Character2> player, opponent;
+  StartBout(player, opponent);
   if (HasFatalFailure()) return;
-  const auto battle = MatchManager::GetInstance()->Get_battleThread();
-  const Ptr<Character2> player = battle->update_mainChara_[0];
-  const Ptr<Character2> opponent = battle->update_mainChara_[1];
-  ASSERT_TRUE(player && opponent);
   const auto figures = [&] {
     int n = 0;
     for (int i = 0; i < hub->effect_.Size(); i++) {

@@ -167,14 +167,18 @@ class TownDepthLookTest : public test::TownPlayTest {
     }
     return covered;
   }
+  // The kind of facility that is a wrestler's dorm room.
+  Ptr<TenantData> DormRoomKind() const {
+    for (int i = 0; i < hub->tenantData_.Length(); i++) {
+      if (hub->tenantData_[i]->Is_data_myRoom()) return hub->tenantData_[i];
+    }
+    return nullptr;
+  }
 };
 
 TEST_F(TownDepthLookTest, ARoomStandsInFrontOfTheFenceBehindItAndBehindTheFenceInFrontOfIt) {
   StartStillTown();
-  Ptr<TenantData> room;
-  for (int i = 0; i < hub->tenantData_.Length() && !room; i++) {
-    if (hub->tenantData_[i]->Is_data_myRoom()) room = hub->tenantData_[i];
-  }
+  const Ptr<TenantData> room = DormRoomKind();
   ASSERT_TRUE(room);
   const auto range = Map::EXTEND_RANGE[UserData::GetInstance()->Get_extendIndex()];
   const int a = range[0][0], b = range[0][1], e = range[1][0], l = range[1][1];
@@ -644,10 +648,7 @@ TEST_F(TownDepthLookTest, AWrestlersGainShowsOverTheMeterOfOneInFrontOfHim) {
 // front of the place, or on it, covers them as it covers the floor, at every zoom.
 TEST_F(TownDepthLookTest, ThePlacingMarksLieUnderARoomInFrontOfThem) {
   StartStillTown();
-  Ptr<TenantData> room;
-  for (int i = 0; i < hub->tenantData_.Length() && !room; i++) {
-    if (hub->tenantData_[i]->Is_data_myRoom()) room = hub->tenantData_[i];
-  }
+  const Ptr<TenantData> room = DormRoomKind();
   ASSERT_TRUE(room);
   hub->save_->lngs[quilmar::main::AppData::SAVEL_MONEY] = 100000;
   TenantData::tenantBuildId = room->id_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "framework/language/Language.h"
@@ -15,6 +16,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/match/BookingCommon.h"
+#include "game/subscreens/menus/Menus.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
@@ -114,6 +116,21 @@ class TownLookTest : public LookTest {
     hub->Push(page);
     TextsAfter(5);
     return page;
+  }
+
+  // The main menu pushed over the town with its Manage tab chosen, drawn a few frames.
+  Ref<quilmar::form::SubForm> OpenMenuOnManage() {
+    const auto menu = MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_MAIN_MENU);
+    hub->Push(menu);
+    TextsAfter(10);
+    int manage = -1;
+    for (int i = 0; i < menu->menus_.Length(); i++) {
+      if (menu->menus_[i][0] == quilmar::form::Menus::MENU_MANAGE) manage = i;
+    }
+    EXPECT_GE(manage, 0) << "the menu has no Manage tab";
+    menu->select_ = std::max(manage, 0);
+    TextsAfter(2);
+    return menu;
   }
 
   // The first rival promotion, and its wrestler whom a new game's first bout is against.

@@ -645,16 +645,7 @@ TEST_F(TownLookTest, TheManageTabsEntriesShareOneSize) {
     state.Open_menu(id, false, false);
   }
   Settle();
-  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
-  hub->Push(menu);
-  TextsAfter(10);
-  int manage = -1;
-  for (int i = 0; i < menu->menus_.Length(); i++) {
-    if (menu->menus_[i][0] == Menus::MENU_MANAGE) manage = i;
-  }
-  ASSERT_GE(manage, 0);
-  menu->select_ = manage;
-  TextsAfter(2);
+  OpenMenuOnManage();
   machine.input().PostKey(platform::KeyCode::Return, true);
   TextsAfter(3);
   machine.input().PostKey(platform::KeyCode::Return, false);
@@ -682,16 +673,7 @@ TEST_F(TownLookTest, TheChosenTabsNewMarkStandsClearOfTheHand) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     machine.headlessWindow().Resize(width, height);
     Settle();
-    const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
-    hub->Push(menu);
-    TextsAfter(10);
-    int manage = -1;
-    for (int i = 0; i < menu->menus_.Length(); i++) {
-      if (menu->menus_[i][0] == Menus::MENU_MANAGE) manage = i;
-    }
-    ASSERT_GE(manage, 0);
-    menu->select_ = manage;
-    TextsAfter(2);
+    const auto menu = OpenMenuOnManage();
     test::DrawnTexts drawn;
     host.Step();
     const auto& marks = drawn.pictures["new_mark.png"];

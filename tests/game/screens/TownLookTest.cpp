@@ -444,6 +444,24 @@ class TopBarWindowsTest : public ShapedLookTest {
     return window.hasShownWindow_ &&
            GameForm::Overlaps(window.shownWindow_, p.left, p.top, p.right, p.bottom);
   }
+  // The town as it stood before the window, and with the window that `open` makes pushed over it
+  // and drawn.
+  struct Pictures {
+    Ref<SubForm> window;
+    platform::Bitmap bare, shown;
+    int scale = 1;
+  };
+  Pictures PushOverTown(const std::function<Ref<SubForm>()>& open, int viewW) {
+    Pictures pictures;
+    for (int frame = 0; frame < 2; frame++) host.Step();
+    pictures.bare = Screen();
+    pictures.scale = pictures.bare.width / viewW;
+    pictures.window = open();
+    hub->Push(pictures.window);
+    for (int frame = 0; frame < 8; frame++) host.Step();
+    pictures.shown = Screen();
+    return pictures;
+  }
 };
 
 // Each figure of the top bar is left whole or covered wholly by a window: the learning page, the
@@ -500,13 +518,7 @@ TEST_P(TopBarWindowsTest, AWindowLeavesEachFigureWholeOrCoversItWholly) {
       {"Build", [] { return MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2); }}};
   for (size_t i = 0; i < windows.size(); i++) {
     const auto& [name, open] = windows[i];
-    for (int frame = 0; frame < 2; frame++) host.Step();
-    const platform::Bitmap bare = Screen();
-    const int scale = bare.width / viewW;
-    const auto window = open();
-    hub->Push(window);
-    for (int frame = 0; frame < 8; frame++) host.Step();
-    const platform::Bitmap shown = Screen();
+    const auto [window, bare, shown, scale] = PushOverTown(open, viewW);
     KeepShot("top-bar-" + GetParam() + "-" + std::to_string(i));
     // A figure covered wholly keeps no row or column of the box as it was, though the window's
     // colours may match a pixel of the bar here and there; one cut keeps those on its far side.
@@ -572,13 +584,7 @@ TEST_P(TopBarWindowsTest, APanelUnderPartOfAWindowWaitsBehindItWhole) {
   int behind = 0;
   for (size_t i = 0; i < windows.size(); i++) {
     const auto& [name, open] = windows[i];
-    for (int frame = 0; frame < 2; frame++) host.Step();
-    const platform::Bitmap bare = Screen();
-    const int scale = bare.width / viewW;
-    const auto window = open();
-    hub->Push(window);
-    for (int frame = 0; frame < 8; frame++) host.Step();
-    const platform::Bitmap shown = Screen();
+    const auto [window, bare, shown, scale] = PushOverTown(open, viewW);
     KeepShot("panels-" + GetParam() + "-" + std::to_string(i));
     ASSERT_TRUE(window->hasShownWindow_) << name << " drew no window";
     const auto& frame = window->shownWindow_;

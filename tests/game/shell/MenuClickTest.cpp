@@ -68,6 +68,21 @@ class MenuClickTest : public test::TownPlayTest {
     machine.input().PostKey(platform::KeyCode::Return, false);
   }
 
+  // Reads the talk through by Returns and says whether the menu stands once it has closed, and
+  // closes it.
+  bool MenuStandsAfterTheTalk() {
+    for (int frame = 0; frame < 400 && IsOpen(SubForm::TYPE_TALK); frame++) {
+      machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+      Step(1);
+    }
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    EXPECT_FALSE(IsOpen(SubForm::TYPE_TALK)) << "the talk did not close";
+    Step(10);
+    const bool menu = TopType() == SubForm::TYPE_MAIN_MENU;
+    if (menu) CloseMenu();
+    return menu;
+  }
+
   void Step(int frames) {
     for (int i = 0; i < frames; i++) {
       host.Step();
@@ -527,15 +542,7 @@ TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
     Step(KEY_FRAMES);
     EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the M did something in the talk";
     while (JSystem::CurrentTimeMillis() - at < 1600) Step(1);
-    for (int frame = 0; frame < 400 && IsOpen(SubForm::TYPE_TALK); frame++) {
-      machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
-      Step(1);
-    }
-    machine.input().PostKey(platform::KeyCode::Return, false);
-    ASSERT_FALSE(IsOpen(SubForm::TYPE_TALK));
-    Step(10);
-    EXPECT_EQ(TopType() == SubForm::TYPE_MAIN_MENU, menu);
-    if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+    EXPECT_EQ(MenuStandsAfterTheTalk(), menu);
     Settle();
   }
 }
@@ -581,15 +588,7 @@ TEST_F(MenuClickTest, AMenuClickHeldOffByAWindowThatOpenedByItselfOpensTheMenuAf
       Step(2);
       EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the click did something in the talk";
       while (JSystem::CurrentTimeMillis() - at < 3000) Step(1);
-      for (int frame = 0; frame < 400 && IsOpen(SubForm::TYPE_TALK); frame++) {
-        machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
-        Step(1);
-      }
-      machine.input().PostKey(platform::KeyCode::Return, false);
-      ASSERT_FALSE(IsOpen(SubForm::TYPE_TALK));
-      Step(10);
-      EXPECT_EQ(TopType() == SubForm::TYPE_MAIN_MENU, c.menu);
-      if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+      EXPECT_EQ(MenuStandsAfterTheTalk(), c.menu);
       Settle();
     }
   }
