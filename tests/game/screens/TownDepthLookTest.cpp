@@ -60,6 +60,21 @@ class TownDepthLookTest : public test::TownPlayTest {
     TakeLoggedErrors();
     return Screen();
   }
+  // The town with and without a gain of one rising over the wrestler, the camera at (x, y).
+  struct GainShots {
+    platform::Bitmap with, without;
+  };
+  GainShots ShotsOfAGain(const Ref<Character2>& wrestler, int x, int y) {
+    hub->frmGame_->Set_cameraPosition(x, y);
+    Character2::Update_chara_animeDrawInfoAll();
+    wrestler->effect_.RemoveAllElements();
+    Shot();
+    GainShots shots;
+    shots.without = Shot();
+    wrestler->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -37, 0, {0, 1});
+    shots.with = Shot();
+    return shots;
+  }
 
   // Clears the upper layers, where the fence stands, of the tiles outside the grounds near `at`.
   static void TakeTheFenceAway(FixedArray<int, 2> at) {
@@ -327,13 +342,7 @@ TEST_F(TownDepthLookTest, AWrestlersGainShowsWholeOrNotAtAllBesideAPanel) {
   Camera::ConvertAddressToScreen(open, corner);
   // How many pixels his gain changes, the camera moved by dx, dy from over him.
   const auto gainPixels = [&](int dx, int dy) {
-    hub->frmGame_->Set_cameraPosition(corner[0] + 30 - dx, corner[1] + 20 - dy);
-    Character2::Update_chara_animeDrawInfoAll();
-    wrestler->effect_.RemoveAllElements();
-    Shot();
-    const platform::Bitmap without = Shot();
-    wrestler->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -37, 0, {0, 1});
-    const platform::Bitmap with = Shot();
+    const auto [with, without] = ShotsOfAGain(wrestler, corner[0] + 30 - dx, corner[1] + 20 - dy);
     if (dx == 2) KeepShot("gain-beside-the-panel");
     return Changed(with, without);
   };
@@ -356,13 +365,7 @@ TEST_F(TownDepthLookTest, AWrestlersGainShowsWholeOrNotAtAllBesideATalk) {
   // The pixels his gain changes outside the window, if one stands over the town: the talk's own
   // text and speaker move as it is written out.
   const auto gainPixels = [&](int dy) {
-    hub->frmGame_->Set_cameraPosition(corner[0] + 30, corner[1] + 20 - dy);
-    Character2::Update_chara_animeDrawInfoAll();
-    wrestler->effect_.RemoveAllElements();
-    Shot();
-    const platform::Bitmap without = Shot();
-    wrestler->AddEffectVStop(Character2::EFF_PARAM_UP, 0, -37, 0, {0, 1});
-    const platform::Bitmap with = Shot();
+    const auto [with, without] = ShotsOfAGain(wrestler, corner[0] + 30, corner[1] + 20 - dy);
     const auto* window = quilmar::main::WindowFrame::Last();
     if (!window || hub->frmGame_->Is_topForm()) return Changed(with, without);
     const int scale = with.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();

@@ -767,7 +767,20 @@ INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, TopBarWindowsTest,
                                          "ja-1100"));
 
 // The town with notices showing, in the upright window and in two wide ones, in both languages.
-class NoticesLookTest : public ShapedLookTest {};
+class NoticesLookTest : public ShapedLookTest {
+ protected:
+  // A new game in the case's shape with its first training machine's kind being placed, the
+  // placing's buttons drawn.
+  void StartPlacingAMachine() {
+    StartInShape();
+    const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
+    ASSERT_TRUE(machine) << "the new game has no training machine";
+    TenantData::tenantBuildId = machine->Get_tenantData()->id_;
+    TenantData::tenantBuildRotate = 0;
+    TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+    hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  }
+};
 
 // Two notices, one as long as a match between the content's longest names makes it, keep off the
 // popularity panel, with and without a chosen facility's strip under them. In a wide window the
@@ -910,13 +923,8 @@ TEST_P(NoticesLookTest, TheBuildHelpLineKeepsOffThePopularityPanel) {
 // over the placing, as the question of who lives in a dorm room just built, takes the clicks,
 // and the buttons wait for it to go rather than stand darkened half out from under its frame.
 TEST_P(NoticesLookTest, ThePlacingButtonsWaitBehindAWindow) {
-  StartInShape();
-  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
-  ASSERT_TRUE(machine) << "the new game has no training machine";
-  TenantData::tenantBuildId = machine->Get_tenantData()->id_;
-  TenantData::tenantBuildRotate = 0;
-  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
-  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  StartPlacingAMachine();
+  if (HasFatalFailure()) return;
   const std::string ok = quilmar::form::MyFormBase::LT("決定").Utf8();
   ASSERT_TRUE(TextsAfter(2).contains(ok)) << GetParam() << ": the placing has no OK button";
   const auto window =
@@ -938,13 +946,8 @@ TEST_P(NoticesLookTest, ThePlacingButtonsWaitBehindAWindow) {
 // the placing names them to the town's balloons as it draws them.
 TEST_P(NoticesLookTest, ThePlacingsButtonsAndHelpLineKeepTheBalloonsOut) {
   using quilmar::game::BalloonRoom;
-  StartInShape();
-  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
-  ASSERT_TRUE(machine) << "the new game has no training machine";
-  TenantData::tenantBuildId = machine->Get_tenantData()->id_;
-  TenantData::tenantBuildRotate = 0;
-  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
-  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  StartPlacingAMachine();
+  if (HasFatalFailure()) return;
   const String help = quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_SELECT_INPRACTICE);
   TextsAfter(2);
   TenantData::SetHelpMsg(help);
