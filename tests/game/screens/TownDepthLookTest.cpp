@@ -148,15 +148,13 @@ class TownDepthLookTest : public test::TownPlayTest {
     return changed;
   }
 
-  // Carries a figure from beside the popularity panel at the view's foot to behind it, `step`
-  // pixels at a time: `pixels(dx, dy)` tells how many pixels it changes with the camera moved by
-  // dx, dy. It must show whole or not at all at every step, and both somewhere. A wide figure is
-  // carried across the panel's top edge instead.
-  static void ExpectWholeOrNoneAcrossThePanel(const std::function<int(int, int)>& pixels, int whole,
-                                              int step, bool down = false) {
+  // Moves a figure `from` .. `to` pixels, `step` at a time: `pixels(d)` tells how many pixels it
+  // changes moved by d. It must show whole or not at all at every step, and both somewhere.
+  static void ExpectWholeOrNone(const std::function<int(int)>& pixels, int whole, int from, int to,
+                                int step) {
     int shown = 0, left = 0;
-    for (int d = -12; d <= 12; d += step) {
-      const int changed = down ? pixels(0, -63 + d) : pixels(d, -63);
+    for (int d = from; d <= to; d += step) {
+      const int changed = pixels(d);
       // Whole, but for a pixel or two that matches the ground under it at another place.
       if (changed <= whole && changed * 50 >= whole * 49) {
         shown++;
@@ -166,8 +164,17 @@ class TownDepthLookTest : public test::TownPlayTest {
         ADD_FAILURE() << "moved " << d << ": " << changed << " of its " << whole << " pixels";
       }
     }
-    EXPECT_GT(shown, 0);
-    EXPECT_GT(left, 0);
+    EXPECT_GT(shown, 0) << "it never showed whole";
+    EXPECT_GT(left, 0) << "it was never left out";
+  }
+
+  // Carries a figure from beside the popularity panel at the view's foot to behind it, `step`
+  // pixels at a time: `pixels(dx, dy)` tells how many pixels it changes with the camera moved by
+  // dx, dy. A wide figure is carried across the panel's top edge instead.
+  static void ExpectWholeOrNoneAcrossThePanel(const std::function<int(int, int)>& pixels, int whole,
+                                              int step, bool down = false) {
+    ExpectWholeOrNone([&](int d) { return down ? pixels(0, -63 + d) : pixels(d, -63); }, whole, -12,
+                      12, step);
   }
 
   // How many pixels that `shown` differs from `bare` in are drawn otherwise in `both`: what the
@@ -382,20 +389,8 @@ TEST_F(TownDepthLookTest, AWrestlersGainShowsWholeOrNotAtAllBesideATalk) {
   ASSERT_GT(whole, 0) << "no gain drawn in the open";
   const auto talk = quilmar::form::Talk::MakeTalkForm(0, nullptr);
   hub->Push(talk);
-  int shown = 0, left = 0;
-  for (int dy = -60; dy <= 60; dy += 3) {
-    const int changed = gainPixels(dy);
-    if (changed <= whole && changed * 50 >= whole * 49) {
-      shown++;
-    } else if (changed == 0) {
-      left++;
-    } else {
-      ADD_FAILURE() << "moved " << dy << ": " << changed << " of its " << whole << " pixels";
-      KeepShot("gain-cut-by-a-talk");
-    }
-  }
-  EXPECT_GT(shown, 0) << "the gain never showed beside the talk";
-  EXPECT_GT(left, 0) << "the gain never went under the talk";
+  // Beside the talk and under it.
+  ExpectWholeOrNone(gainPixels, whole, -60, 60, 3);
   talk->Pop();
   wrestler->effect_.RemoveAllElements();
 }

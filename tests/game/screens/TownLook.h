@@ -118,6 +118,15 @@ class TownLookTest : public LookTest {
     return page;
   }
 
+  // The Build window pushed over the town on its tab `page`, drawn a few frames.
+  Ref<quilmar::form::SubForm> OpenBuildWindow(int page) {
+    const auto window = MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_BUILD_YOKO2);
+    window->page_ = page;
+    hub->Push(window);
+    TextsAfter(3);
+    return window;
+  }
+
   // The main menu pushed over the town with its Manage tab chosen, drawn a few frames.
   Ref<quilmar::form::SubForm> OpenMenuOnManage() {
     const auto menu = MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_MAIN_MENU);

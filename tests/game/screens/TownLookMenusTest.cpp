@@ -158,10 +158,7 @@ TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
 TEST_F(TownLookTest, TheChosenTabsArrowsStandClearOfNewMarks) {
   StartGame();
   Settle();
-  const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
-  window->page_ = 0;
-  hub->Push(window);
-  TextsAfter(3);
+  const auto window = OpenBuildWindow(0);
   for (const int page : {0, 1}) {
     ASSERT_GT(window->buildList_[page].Size(), 0);
     const int kind = window->buildList_[page][0];
@@ -191,10 +188,7 @@ TEST_F(TownLookTest, TheChosenTabsArrowsStandClearOfNewMarks) {
 TEST_F(TownLookTest, TheChosenTabsArrowsStandOnItsFaceUnderItsNewMark) {
   StartGame();
   Settle();
-  const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
-  window->page_ = 1;
-  hub->Push(window);
-  TextsAfter(3);
+  const auto window = OpenBuildWindow(1);
   ASSERT_GT(window->buildList_[1].Size(), 0);
   ASSERT_GE(window->buildList_[1][0], 0);
   hub->tenantData_[window->buildList_[1][0]]->new_ = true;

@@ -3,6 +3,7 @@
 // runs with all of them, its wrestlers and visitors using what they like.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "game/data/promotion/ClubActivityData.h"
@@ -34,6 +35,14 @@ class FacilitiesPlayTest : public test::TownPlayTest {
  protected:
   // The kinds that the starting town does not show: a sauna hut and those after it.
   static constexpr int FIRST_LATER_KIND = 30;
+  // The first kind of facility that `is` holds for, or -1.
+  int FirstKind(const std::function<bool(const TenantData&)>& is) const {
+    const auto& kinds = hub->tenantData_;
+    for (int id = 0; id < kinds.Length(); id++) {
+      if (is(*kinds[id])) return id;
+    }
+    return -1;
+  }
 
   FacilitiesPlayTest() : TownPlayTest(Drawing::Real) {}
 
@@ -334,10 +343,7 @@ TEST_F(FacilitiesPlayTest, APlacedFacilitysPictureStaysBehindWhatStandsInFrontOf
   StartGame();
   Settle();
   const auto& kinds = hub->tenantData_;
-  int room = -1;
-  for (int id = 0; id < kinds.Length() && room < 0; id++) {
-    if (kinds[id]->Is_data_myRoom()) room = id;
-  }
+  const int room = FirstKind([](const TenantData& k) { return k.Is_data_myRoom(); });
   ASSERT_GE(room, 0);
   const TenantData& kind = *kinds[room];
   TenantData::tenantBuildRotate = kind.Get_defaultDispDirect();
@@ -401,10 +407,7 @@ TEST_F(FacilitiesPlayTest, NothingOfAPlaceBehindAFacilityIsDrawnOverIt) {
   StartGame();
   Settle();
   const auto& kinds = hub->tenantData_;
-  int bar = -1;
-  for (int id = 0; id < kinds.Length() && bar < 0; id++) {
-    if (kinds[id]->name_.Utf8() == "Pull-up Bar") bar = id;
-  }
+  const int bar = FirstKind([](const TenantData& k) { return k.name_.Utf8() == "Pull-up Bar"; });
   ASSERT_GE(bar, 0);
   const auto& grid = hub->mapchip_;
   GameForm& town = *hub->frmGame_;
