@@ -14,15 +14,19 @@
 
 namespace test {
 
+// An observer of the drawing that listens while it lives.
+class ListeningObserver : public pivra::morla::ui::DrawObserver {
+ public:
+  ListeningObserver() { current = this; }
+  ~ListeningObserver() override { current = nullptr; }
+  ListeningObserver(const ListeningObserver&) = delete;
+  ListeningObserver& operator=(const ListeningObserver&) = delete;
+};
+
 // Listens while it lives; a text drawn twice keeps its last place, a named picture every place it
 // was drawn in. Outline and shadow copies of texts are left out.
-class DrawnTexts : public pivra::morla::ui::DrawObserver {
+class DrawnTexts : public ListeningObserver {
  public:
-  DrawnTexts() { current = this; }
-  ~DrawnTexts() override { current = nullptr; }
-  DrawnTexts(const DrawnTexts&) = delete;
-  DrawnTexts& operator=(const DrawnTexts&) = delete;
-
   void OnText(const Text& text) override {
     if (text.isEffect || !text.text) return;
     areas[text.text.Utf8()] = text.area;

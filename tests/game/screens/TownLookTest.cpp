@@ -1193,11 +1193,7 @@ TEST_F(TownLookTest, ThePersonsBehindAWindowFollowTheGroundWhenTheViewIsResized)
 class WindowsOverBalloonsTest : public ShapedLookTest {
  protected:
   // Every run of a balloon's text, with the area where it is drawn, and the areas of the news page.
-  struct Heard : pivra::morla::ui::DrawObserver {
-    Heard() { current = this; }
-    ~Heard() override { current = nullptr; }
-    Heard(const Heard&) = delete;
-    Heard& operator=(const Heard&) = delete;
+  struct Heard : test::ListeningObserver {
     void OnText(const Text& text) override {
       if (text.isEffect || !text.text) return;
       const bool balloon = text.text.Utf8() == room || text.color == AppData::COLOR_FUKIDASHI1;
