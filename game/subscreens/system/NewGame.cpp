@@ -408,8 +408,9 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
       const auto& faces = hub.faceImgData_;
       const int face = p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID];
       if (face >= 0 && face < faces.Length()) {
-        // The head's square stands in the middle of the row, which is 20 high.
-        CharacterData::Draw_faceIcon3(g, 98, y + 4, 1, faces[face], true);
+        // The head, 18 pixels from its hair's tips to its chin, has 19 inside the row's frame:
+        // the tips keep a pixel below the frame's top and the chin stands on its foot.
+        CharacterData::Draw_faceIcon3(g, 98, y + 5, 1, faces[face], true);
       }
     }
     if (f.page_ != 0) continue;
