@@ -140,12 +140,17 @@ void Prompt::Update(const platform::Input& input) {
   for (const Keystroke& keystroke : KeystrokesOf(input)) {
     if (IsAnswered()) return;
     if (!keystroke.text.empty() || !(wasComposing || composing_)) TakeKey(keystroke);
+    pointing_ = false;
   }
   if (field_) field_->SetComposition(input.Composition());
-  TakeKey({.key = PushedKey(input.GetAxis(platform::Axis::DpadX), dpadX_, KeyCode::LeftArrow,
-                            KeyCode::RightArrow)});
-  TakeKey({.key = PushedKey(input.GetAxis(platform::Axis::DpadY), dpadY_, KeyCode::UpArrow,
-                            KeyCode::DownArrow)});
+  for (const KeyCode pushed : {PushedKey(input.GetAxis(platform::Axis::DpadX), dpadX_,
+                                         KeyCode::LeftArrow, KeyCode::RightArrow),
+                               PushedKey(input.GetAxis(platform::Axis::DpadY), dpadY_,
+                                         KeyCode::UpArrow, KeyCode::DownArrow)}) {
+    if (pushed == KeyCode::None) continue;
+    TakeKey({.key = pushed});
+    pointing_ = false;
+  }
   Scroll(ToInt(std::round(-input.Wheel() * LINES_PER_WHEEL_UNIT)));
   TakePointer(Pointer::Of(input, layout_.screenHeight));
 }
@@ -191,7 +196,15 @@ void Prompt::TakeVerticalKey(int direction) {
 }
 
 void Prompt::TakePointer(const Pointer& pointer) {
-  hovered_ = ControlAt(pointer.x, pointer.y);
+  // A mouse that rests where the box opens points at nothing: the focus alone shows which button
+  // Return presses. Once it moves or presses, the button under it is lit and takes the focus, so
+  // that the mouse and the keys never point at two buttons; a key takes the light back.
+  const bool moved = restingAt_ && *restingAt_ != std::pair{pointer.x, pointer.y};
+  if (!restingAt_ || moved) restingAt_ = std::pair{pointer.x, pointer.y};
+  if (moved || pointer.pressed) pointing_ = true;
+  const int before = hovered_;
+  hovered_ = pointing_ ? ControlAt(pointer.x, pointer.y) : NOTHING;
+  if (hovered_ >= 0 && hovered_ != before && !field_) focus_ = hovered_;
   if (pointer.pressed) {
     pressed_ = hovered_;
     if (hovered_ != NOTHING) focus_ = hovered_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/app/host/TextField.h"
@@ -91,6 +92,10 @@ class Prompt {
   // Each is a button's index, FIELD or NOTHING.
   int focus_;
   int hovered_ = NOTHING;
+  // Where the pointer was last seen, and whether it has moved or pressed since the box opened or
+  // a key was last pressed: only then does it light the button under it.
+  std::optional<std::pair<int, int>> restingAt_;
+  bool pointing_ = false;
   int pressed_ = NOTHING;
   int firstLine_ = 0;
   bool composing_ = false;

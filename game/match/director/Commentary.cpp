@@ -266,9 +266,13 @@ void MatchManager::Draw_commentary(Graphics& g, int frameCnt) {
   pack.DrawSeb(g, static_cast<float>(w / 2 - 119), static_cast<float>(h + 13 - plateH),
                RESMATCHUI_SEB_COMMENTATOR_CHARA01, frame);
   if (line.IsEmpty()) return;
-  const int size = form::SubFormText::Get_strFitLen_fontSize(g, line, 10, 200, 7);
+  // The plate's paper runs from 30 to 236 of its 240 pixels, in an ink line: the line fits into
+  // what leaves a few pixels of paper on each side, and is centred on the plate where it can be;
+  // a longer one keeps its left edge 5 pixels into the paper.
+  constexpr int TEXT_LEFT = 85, TEXT_ROOM = 196, CENTRED_BELOW = 2 * TEXT_LEFT;
+  const int size = form::SubFormText::Get_strFitLen_fontSize(g, line, 10, TEXT_ROOM, 7);
   const int len = form::SubFormText::Get_strLen(g, line, size);
-  const int x = len < 178 ? w / 2 : w / 2 + len / 2 - 88;
+  const int x = len < CENTRED_BELOW ? w / 2 : w / 2 + len / 2 - TEXT_LEFT;
   form::SubFormText::DrawString_colorAndFontSize(g, line, x, h + 20 - plateH + (10 - size) / 2,
                                                  main::AppData::COLOR_BLACK, size,
                                                  Graphics::ANCHOR_CENTER);

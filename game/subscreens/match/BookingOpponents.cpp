@@ -124,12 +124,15 @@ void Update_type_matchEntryEnemyList(SubForm& f) {
 
 // The first column: a star for an opponent never fought, a ring for one beaten, nothing for one
 // fought but not yet beaten; there a tournament shows the best cup the promotion has won in it.
+// The column stands a few pixels right of the list's edge, clear of the whole hand that points
+// at the chosen row: the window fills an upright view, so the hand cannot stand out past it.
+constexpr int MARK_X = 19;
 void DrawMatchStateMark(Graphics& g, const OrganizationData& org, bool tournament, int format,
                         int matchState, int y) {
   AppData& hub = Hub();
   const int frame = CharacterData::Get_matchStateIconSebF(matchState);
   if (frame >= 0) {
-    DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_MATCH_STATE_MARKS, frame, 14, y + 4);
+    DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_MATCH_STATE_MARKS, frame, MARK_X, y + 4);
     return;
   }
   if (!tournament) return;
@@ -137,7 +140,7 @@ void DrawMatchStateMark(Graphics& g, const OrganizationData& org, bool tournamen
   if (trophy >= OrganizationData::TOURNAMENT_TROPHY_GOLD &&
       trophy <= OrganizationData::TOURNAMENT_TROPHY_BRONZE) {
     DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_TROPHY_MARKS,
-            trophy - OrganizationData::TOURNAMENT_TROPHY_GOLD, 14, y + 4);
+            trophy - OrganizationData::TOURNAMENT_TROPHY_GOLD, MARK_X, y + 4);
   }
 }
 

@@ -671,10 +671,14 @@ void Draw_type_battleInfo(SubForm& f, Graphics& g) {
   for (const int p : CARD_PARAMS) {
     wide = wide || SideTotal(mine, p) >= 10000 || SideTotal(theirs, p) >= 10000;
   }
-  // The five names share one size, the one that the longest needs in its 30 pixels.
+  // The figures and marks stand in the middle of what the names leave of the 224-pixel rows,
+  // not under the picture's middle: there they left the rows' last third empty and the names
+  // squeezed into 30 pixels. The five names share one size, the one that the longest needs in
+  // the room left of a four-digit total.
+  constexpr int SHIFT = 25, NAME_ROOM = 54;
   Vector<String> names;
   for (const int p : CARD_PARAMS) names.Add(f.LT(CharacterData::PARAM_NAME[p]));
-  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 30, 7);
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, NAME_ROOM, 7);
   for (int r = 0; r < 5; r++) {
     const int y = 115 + 17 * r;
     if (r % 2 == 0) {
@@ -686,14 +690,14 @@ void Draw_type_battleInfo(SubForm& f, Graphics& g) {
     CharacterData::Draw_paramIcon(g, 11, y - 3, p, Graphics::ANCHOR_LEFT, false);
     SubForm::DrawString_colorAndFittedSize(g, names[r], 30, y + 1, AppData::COLOR_BLACK, 10,
                                            nameSize, Graphics::ANCHOR_LEFT);
-    hub.Draw_multiValue2(g, wide ? 96 : 99, y + 1, a, 3, -1, wide ? -1 : 0, Graphics::ANCHOR_RIGHT,
-                         0);
+    hub.Draw_multiValue2(g, SHIFT + (wide ? 96 : 99), y + 1, a, 3, -1, wide ? -1 : 0,
+                         Graphics::ANCHOR_RIGHT, 0);
     const auto marks = rules::ParamRowMarks(a, b);
-    SubForm::Draw_resultMark(g, 106, y, marks[0]);
-    Text(g, "-", 121, y + 1, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 10);
-    SubForm::Draw_resultMark(g, 126, y, marks[1]);
-    hub.Draw_multiValue2(g, wide ? 143 : 147, y + 1, b, 3, -1, wide ? -1 : 0, Graphics::ANCHOR_LEFT,
-                         0);
+    SubForm::Draw_resultMark(g, SHIFT + 106, y, marks[0]);
+    Text(g, "-", SHIFT + 121, y + 1, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 10);
+    SubForm::Draw_resultMark(g, SHIFT + 126, y, marks[1]);
+    hub.Draw_multiValue2(g, SHIFT + (wide ? 143 : 147), y + 1, b, 3, -1, wide ? -1 : 0,
+                         Graphics::ANCHOR_LEFT, 0);
   }
   f.Draw_systemButton1_select(g, 120, 203, f.LT("了解"), 60, 0, f.select_ == 0);
 }

@@ -397,7 +397,9 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
       if (i == f.select_) {
         g.SetColor(AppData::COLOR_SELECTRECT);
         g.FillRect(20, static_cast<float>(y), 200, 20);
-        SubForm::Draw_cursor(g, 12, y + 11, f.frame_);
+        // The hand is placed from the row's own left edge, 6 pixels before the skill's icon:
+        // from the window's edge it stood flush with the view's edge in an upright window.
+        SubForm::Draw_cursor(g, 20, y + 11, f.frame_);
       }
       // As in the other lists, a first click on a row only highlights it; a click on the
       // highlighted row chooses it.

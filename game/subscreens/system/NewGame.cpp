@@ -87,9 +87,10 @@ constexpr int COLOUR_NAME_X = 161, COLOUR_NAME_W = 54;
 // form; the type's icon follows the left arrow, and its name fills what is left before the right
 // arrow, every type's name at the one size that the longest needs there.
 constexpr int CREATE_LEFT_ARROW_X = 147, CREATE_RIGHT_ARROW_X = 216, TYPE_ICON_X = 153;
-// How far below the top of its row's band the face icon is drawn, so that the head, hair and
-// chin, fills the band's 17 pixels.
-constexpr int FACE_ICON_DROP = 3;
+// How far below the top of its row's band the face icon is drawn: the head, 18 pixels from its
+// hair's tips to its chin, is taller than the band's 17, so the tips keep clear of the band's top
+// edge and the chin stands on its foot line.
+constexpr int FACE_ICON_DROP = 4;
 // The name keeps a pixel from the icon and from the right arrow, which leaves the longest English
 // name its room beside the icon that makes way for the left arrow.
 constexpr int TYPE_NAME_LEFT = TYPE_ICON_X + 16 + 1,
@@ -408,8 +409,9 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
       const auto& faces = hub.faceImgData_;
       const int face = p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID];
       if (face >= 0 && face < faces.Length()) {
-        // The head's square stands in the middle of the row, which is 20 high.
-        CharacterData::Draw_faceIcon3(g, 98, y + 4, 1, faces[face], true);
+        // The head, 18 pixels from its hair's tips to its chin, has 19 inside the row's frame:
+        // the tips keep a pixel below the frame's top and the chin stands on its foot.
+        CharacterData::Draw_faceIcon3(g, 98, y + 5, 1, faces[face], true);
       }
     }
     if (f.page_ != 0) continue;
@@ -620,9 +622,9 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
                                  p[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID]);
       if (faces.Size() > 0) {
         const auto face = faces.ElementAt(pos);
-        // A head is as tall as the row's box: it stands whole in it, its hair on the box's top
-        // edge and its chin on its foot. Seen only through the box's inside it was cut flat at
-        // both.
+        // The head stands whole over the row's box, its chin on the box's foot. Seen only
+        // through the box's inside it was cut flat at both ends; with its hair on the box's top
+        // edge it read as touching it.
         CharacterData::Draw_faceIcon3(g, 160, y + FACE_ICON_DROP, 1, face, true);
         const int color = face->Is_genderMan() ? AppData::COLOR_BLACK : AppData::COLOR_RED;
         SubForm::DrawString_colorAndFontSize(g, (pos < 10 ? "0" : "") + String::Of(pos), 186, y + 3,

@@ -521,11 +521,13 @@ void Draw_schoolActivity_after(SubForm& f, Graphics& g) {
   AfterState& s = f.Local<AfterState>();
   AppData& hub = *SubForm::apdat_;
   hub.Draw_window_wrestling(g, 216, 192, f.LT("イベント開催"), 21, 0);
-  // The secretary stands in the band between the title bar and the list, drawn before the list's
-  // box so that the box hides her below the waist: standing on the box's edge she would rise over
-  // the title bar and out of the window.
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_GOOD, 1, 0, 30, 86);
   hub.Draw_box(g, 17, 64, 206, 127);
+  // The secretary stands behind the list's box, her head in the band between the title bar and
+  // the list. The band is shorter than her head: her hair stands under the title bar's edge and
+  // her chin over the box's frame, and she is cut off below the chin, above the first row.
+  g.PushClip(0, 0, 240, 68);
+  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_GOOD, 1, 0, 30, 87);
+  g.PopClip();
   if (f.clubActivityData_) {
     Bubble(f, g, 62, 44, f.clubActivityData_->finishComment_, false);
   }

@@ -1,5 +1,9 @@
 // The built-in dialog and text panel, as a player sees and works them.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/host/Host.h"
@@ -101,6 +105,69 @@ TEST_F(PromptTest, ADialogBlocksAndIsAnsweredByKeys) {
               around.b < 0x80);
   const platform::Rgba middle = shown.At(240, 280);
   EXPECT_GT(middle.r + middle.g + middle.b, 3 * 0xC0);
+}
+
+// The quit question opens on "No". A mouse that rests over "Yes" as it opens lights nothing, so
+// that one button alone is pointed at; once it moves over "Yes", that is the button lit and the
+// one Return would press; an arrow key takes the light back from the mouse.
+TEST_F(PromptTest, OneButtonIsLitWhereTheMouseRestsOverAnotherAsTheQuestionOpens) {
+  const auto ask = [](const std::function<void(int)>& onFrame) {
+    Overlay::Get().onModalFrame = [onFrame, frames = 0]() mutable { onFrame(++frames); };
+    Dialog dialog(Dialog::DIALOG_YESNO, "Quit");
+    dialog.SetText("Quit the game?");
+    dialog.SetFocus(1);
+    return dialog.ShowSelection();
+  };
+  // Where the buttons stand: the face of the chosen "No", right of the middle, is gold like the
+  // box's frame, and "Yes" mirrors it.
+  int left = 480, top = 560, bottom = 0;
+  ask([&](int frame) {
+    if (frame != 3) return;
+    const platform::Bitmap shown = Screen();
+    const auto gold = [&](int x, int y) {
+      const platform::Rgba c = shown.At(x, y);
+      return c.r == 0xF6 && c.g == 0xC4 && c.b == 0x45;
+    };
+    for (int y = 0; y < shown.height; y++) {
+      // The frame's top and bottom run through the middle; the buttons stand apart there.
+      if (gold(240, y)) continue;
+      for (int x = 240; x < 400; x++) {
+        if (!gold(x, y)) continue;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    Tap(KeyCode::Escape);
+  });
+  ASSERT_LT(left, 300);
+  ASSERT_GT(bottom, top);
+  const int middle = (top + bottom) / 2;
+  const int noX = left + 2, yesX = 479 - left - 2;
+  const auto face = [&](const platform::Bitmap& shown, int x) {
+    const platform::Rgba c = shown.At(x, middle);
+    if (c.r == 0xFF && c.g == 0xFF && c.b == 0xFF) return "plain";
+    if (c.r > 0xF0 && c.b < 0x90) return "lit";
+    if (c.r == 0xB7 && c.g == 0xD9 && c.b == 0xF7) return "under the mouse";
+    return "other";
+  };
+  // The pointer shares the screen's y the other way up.
+  machine.input().PostMouseMove(static_cast<float>(yesX), static_cast<float>(560 - middle));
+  host_->Step();
+  std::vector<std::string> seen;
+  const int answer = ask([&](int frame) {
+    if (frame == 3 || frame == 6 || frame == 9) {
+      const platform::Bitmap shown = Screen();
+      seen.push_back(std::string(face(shown, yesX)) + "/" + face(shown, noX));
+    }
+    if (frame == 3) {
+      machine.input().PostMouseMove(static_cast<float>(yesX - 3), static_cast<float>(560 - middle));
+    }
+    if (frame == 6) Tap(KeyCode::RightArrow);
+    if (frame == 9) Tap(KeyCode::Return);
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"plain/lit", "lit/plain", "plain/lit"}));
+  EXPECT_EQ(answer, Dialog::BUTTON_NO);
 }
 
 TEST_F(PromptTest, AnErrorReportShowsTheWholeTextAndOpensNothing) {

@@ -3,6 +3,8 @@
 // beside a short one at full size. In both languages, with the real content drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -112,6 +114,39 @@ TEST_P(LabelSizesTest, TheBoutsTwoSidesAndTheCardsRowsShareOneSizeEach) {
   const Areas card = OnScreenTextsAfter(5);
   ExpectOneHeight(card, {LONG_NAME, Genji()});
   ExpectOneHeight(card, ParamNames({1, 3, 4, 5, 6}));
+}
+
+// The card's figures and marks stand in the middle of the room that the names leave in the rows:
+// under the picture's middle they left the rows' last third empty.
+TEST_P(LabelSizesTest, TheCardsFiguresStandInTheMiddleOfTheRowsRoom) {
+  BookTheLongNamedWrestler();
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_BATTLE_INFO));
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  const auto& marks = drawn.pictures["result_marks.png"];
+  ASSERT_EQ(marks.size(), 10u);
+  float iconLeft = 1e9f, marksLeft = 1e9f, marksRight = 0, namesRight = 0;
+  for (const auto& mark : marks) {
+    marksLeft = std::min(marksLeft, mark.left);
+    marksRight = std::max(marksRight, mark.right);
+  }
+  for (const auto& name : ParamNames({1, 3, 4, 5, 6})) {
+    ASSERT_TRUE(drawn.areas.contains(name)) << name;
+    namesRight = std::max(namesRight, drawn.areas[name].right);
+  }
+  for (const auto& [picture, areas] : drawn.pictures) {
+    if (picture.find("param") == std::string::npos) continue;
+    for (const auto& area : areas) iconLeft = std::min(iconLeft, area.left);
+  }
+  ASSERT_LT(iconLeft, marksLeft) << "no parameter icons";
+  // The two marks of a row stand 20 of the game's pixels apart; the rows end 221 pixels right of
+  // the icons' left edge.
+  const float unit = (marks[1].left - marks[0].left) / 20;
+  ASSERT_GT(unit, 0);
+  const float rowsRight = iconLeft + 221 * unit;
+  const float middle = (namesRight + rowsRight) / 2;
+  EXPECT_LE(std::abs((marksLeft + marksRight) / 2 - middle), 12 * unit);
 }
 
 // The two names on the bar over the booking's confirmation keep clear of the VS mark between them,

@@ -150,6 +150,39 @@ TEST_P(MatchPlatesTest, AFavouriteCombosLongNameStaysOnItsPlate) {
   }
 }
 
+// The commentator's line keeps a few pixels of paper on each side, however long it is, down to
+// the smallest size it may shrink to: a long line stood against the paper's left edge.
+TEST_P(MatchPlatesTest, ACommentaryLineKeepsOffItsPapersEdges) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  MatchManager& director = *MatchManager::GetInstance();
+  const bool english = std::string(GetParam()) == "en";
+  const char* const lines[] = {
+      english ? "Go on!" : "いけー！",
+      english ? "The Red corner makes its entrance!" : "赤コーナーより選手入場です！",
+      english ? "Decisive! Ryu Aoyama leaves them flat on the mat!"
+              : "決まった！青山リュウがマットに沈めた！",
+      english ? "It just keeps flowing, like a river in spring, on and on!"
+              : "流れるような攻めだ！春の川のように止まらない、止まらない！",
+  };
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    director.paramS_[MatchManager::PARAMS_COMMENTARY_STR] = String(line);
+    test::DrawnTexts drawn;
+    host.Step();
+    TakeLoggedErrors();
+    ASSERT_TRUE(drawn.areas.contains(line)) << "the line is not drawn";
+    const auto& plates = drawn.pictures["commentator_textback01.png"];
+    ASSERT_EQ(plates.size(), 1u);
+    const auto& plate = plates[0];
+    const auto& text = drawn.areas.at(line);
+    // The paper stands 30 to 236 pixels into the 240 of the plate, its edge an ink line.
+    const float unit = (plate.right - plate.left) / 240;
+    EXPECT_GE(text.left, plate.left + 33 * unit);
+    EXPECT_LE(text.right, plate.left + 233 * unit);
+  }
+}
+
 // The excitement's meter at the top middle, with the gain that hops at its right, and the
 // commentary bar along the bottom: a balloon wanted over the meter's lower rim, where the gain
 // hops, or over the announcer's panel stands elsewhere.

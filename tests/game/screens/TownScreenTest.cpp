@@ -33,6 +33,7 @@
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/FacilityInfo.h"
 #include "game/subscreens/management/InfoScreens.h"
+#include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
@@ -765,7 +766,8 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
 }
 
 // The hand that points at a list's chosen row keeps off the row's first picture (the roster's
-// face, the favourite combos' number badge, the tactics row's fist, the shop's item icon), at each
+// face, the favourite combos' number badge, the tactics row's fist, the shop's item icon, the
+// opponents' star or win mark), at each
 // step of its bob, and stands inside the list's window except where the room between the window's
 // edge and that picture is narrower than the hand: then it stands out no further than it must.
 TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) {
@@ -783,8 +785,24 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     Ref<SubForm> screen;
     float firstPictureInside;
   };
+  // The first rival is known from the start; its first singles opponent is found here, as the
+  // opening talk finds him.
+  using quilmar::data::OrganizationData;
+  Ptr<OrganizationData> rival;
+  for (const auto& org : hub->organizationData_) {
+    if (rival || !org || org->state_ != OrganizationData::STATE_FINDED || org->Is_userData()) {
+      continue;
+    }
+    for (auto entry : org->belongCharaInfoList_) {
+      if (rival || entry[OrganizationData::BELONGCHARAINFO_IDX_MATCHFORMAT] != 1) continue;
+      entry[OrganizationData::BELONGCHARAINFO_IDX_FIND_STATE] = 1;
+      rival = org;
+    }
+  }
+  ASSERT_TRUE(rival);
   const std::vector<List> lists = {
       {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 12},
+      {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
       {"favourite combos", favourites, 0},
       {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
       {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0},
