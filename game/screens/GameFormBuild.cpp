@@ -215,7 +215,10 @@ void GameForm::Update_state_build() {
   const int mode = TenantData::tenantBuildMode;
   const Ptr<TenantData> row = TenantData::Get_buildTenantData();
   if (canvas_->CheckKeyPulse(pivra::morla::ui::Canvas::KEY_SELECT)) {
-    if (!Ch_buildAll(at[0], at[1], mode, row.get(), true)) {
+    // A second select on what was just built, as a double tap on the new machine gives, leaves
+    // the report its time; the refusal's mark shows meanwhile and its words come after it.
+    const bool tell = !(TenantData::Is_reportMsgShowing() && at == buildReportAddress_);
+    if (!Ch_buildAll(at[0], at[1], mode, row.get(), tell)) {
       camera->flg_disp = true;
       camera->cursorCnt_ = 0;
       return;
@@ -450,6 +453,7 @@ void GameForm::Proc_build(FixedArray<int, 2> address, int rotate) {
       break;
     default: return;
   }
+  buildReportAddress_ = address;
   const int now = TenantData::tenantBuildMode;
   const bool waitsForConstruction =
       (now == TenantData::TBMODE_B_TENANT || now == TenantData::TBMODE_M_TENANT2) && row &&
