@@ -3,8 +3,10 @@
 // runs with all of them, its wrestlers and visitors using what they like.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/promotion/RankUpTermData.h"
@@ -16,7 +18,9 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/notices/GetObj.h"
 #include "game/town/Camera.h"
+#include "game/town/Map.h"
 #include "game/town/Mapchip.h"
+#include "game/town/Node.h"
 #include "game/town/Tenant.h"
 #include "tests/game/shell/TownPlay.h"
 
@@ -281,6 +285,76 @@ TEST_F(FacilitiesPlayTest, EveryRankAsksForWhatCanBeHadByThen) {
     }
   }
   for (int i = 0; i < areas.Length(); i++) EXPECT_EQ(areas[i]->state_, 1) << i;
+}
+
+// A bench press put down where the register's customer stands: the customer's place goes round to
+// a free side of the register, so the visitor who pays stands beside it and not inside the bench;
+// with the bench gone the place is where it was.
+TEST_F(FacilitiesPlayTest, AFacilityBuiltOnAUsersPlaceSendsTheUserRoundToAFreeSide) {
+  using quilmar::game::Camera;
+  StartGame();
+  Settle();
+  const Ref<quilmar::game::Tenant> shop = test::FirstTenantOfKind(TenantData::WTYPE1_REGI);
+  ASSERT_TRUE(shop) << "the new game has no register";
+  const int bench = FirstKind([](const TenantData& k) { return k.name_.Utf8() == "Bench Press"; });
+  ASSERT_GE(bench, 0);
+  const auto tileOf = [](const Camera::Vector3D& g) {
+    FixedArray<int, 2> address{};
+    Camera::ConvertGlobalToAddress(g, address);
+    return address;
+  };
+  const auto spots = [&] {
+    std::vector<FixedArray<int, 2>> tiles;
+    for (int i = 0; i < shop->nodeList_.Size(); i++)
+      tiles.push_back(tileOf(shop->nodeList_[i]->pos_));
+    return tiles;
+  };
+  const std::vector<FixedArray<int, 2>> before = spots();
+  // The first of its users' places off its own tile that takes the bench.
+  FixedArray<int, 2> at{-1, -1};
+  int moved = -1;
+  for (int i = 0; i < static_cast<int>(before.size()) && moved < 0; i++) {
+    if (before[i] == shop->baseAddress_) continue;
+    TenantData::tenantBuildRotate = 0;
+    if (!GameForm::Ch_buildAll(before[i][0], before[i][1], TenantData::TBMODE_B_TENANT,
+                               hub->tenantData_[bench].get(), false)) {
+      continue;
+    }
+    at = before[i];
+    moved = i;
+  }
+  ASSERT_GE(moved, 0) << "no user's place of the register is free to build on";
+  ASSERT_TRUE(TenantData::Build(at, bench, 0, true, true));
+  Map::Proc_updateMapchip("test", true);
+  const std::vector<FixedArray<int, 2>> after = spots();
+  const auto& grid = hub->mapchip_;
+  for (int i = 0; i < static_cast<int>(after.size()); i++) {
+    const FixedArray<int, 2> tile = after[i];
+    const auto standing = grid[tile[1]][tile[0]]->tenant_;
+    EXPECT_TRUE(!standing || standing == shop) << "place " << i << " lies in another facility";
+    EXPECT_LE(std::abs(tile[0] - shop->baseAddress_[0]) + std::abs(tile[1] - shop->baseAddress_[1]),
+              1)
+        << "place " << i << " left the register";
+    EXPECT_FALSE(shop->nodeList_[i]->passList_.IsEmpty()) << "place " << i << " joins no way";
+    if (i != moved) {
+      EXPECT_EQ(tile, before[i]) << "place " << i << " moved";
+    }
+  }
+  EXPECT_NE(after[moved], at);
+  // A visitor sent to pay stands at the new place, clear of the bench.
+  ASSERT_TRUE(SentOnesUse(shop->tenantDataId_, true)) << "no visitor used the register";
+  for (int i = 0; i < shop->tenantUserList_.Size(); i++) {
+    EXPECT_NE(tileOf(shop->tenantUserList_[i]->shadowPos_), at) << "a user stands in the bench";
+  }
+  Camera::Vector3D centre;
+  Camera::ConvertAddressToGlobal_center(at[0], at[1], centre);
+  Camera::Set_centerGlobal(centre);
+  for (int i = 0; i < 3; i++) host.Step();
+  KeepShot("register-user-beside-a-bench");
+  // The bench removed, the place is the register's own again.
+  TenantData::Destruct_tenant(at, false);
+  Map::Proc_updateMapchip("test", true);
+  EXPECT_EQ(spots(), before);
 }
 
 }  // namespace
