@@ -230,6 +230,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   FixedArray<int, 2> buildCursor_pos{};
   FixedArray<int, 2> buildCursor_address{};
   FixedArray<int, 2> buildEffectAddress{};
+  // The cell of the last action carried out, whose report a second select there leaves standing.
+  FixedArray<int, 2> buildReportAddress_{-1, -1};
   String buildBtmMessage_;
   int buildBtmMessageCnt_ = 0;
   bool isBuildTrack_ = false;

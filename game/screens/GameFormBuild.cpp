@@ -215,7 +215,10 @@ void GameForm::Update_state_build() {
   const int mode = TenantData::tenantBuildMode;
   const Ptr<TenantData> row = TenantData::Get_buildTenantData();
   if (canvas_->CheckKeyPulse(pivra::morla::ui::Canvas::KEY_SELECT)) {
-    if (!Ch_buildAll(at[0], at[1], mode, row.get(), true)) {
+    // A second select on what was just built, as a double tap on the new machine gives, leaves
+    // the report its time; the refusal's mark shows meanwhile and its words come after it.
+    const bool tell = !(TenantData::Is_reportMsgShowing() && at == buildReportAddress_);
+    if (!Ch_buildAll(at[0], at[1], mode, row.get(), tell)) {
       camera->flg_disp = true;
       camera->cursorCnt_ = 0;
       return;
@@ -450,6 +453,7 @@ void GameForm::Proc_build(FixedArray<int, 2> address, int rotate) {
       break;
     default: return;
   }
+  buildReportAddress_ = address;
   const int now = TenantData::tenantBuildMode;
   const bool waitsForConstruction =
       (now == TenantData::TBMODE_B_TENANT || now == TenantData::TBMODE_M_TENANT2) && row &&
@@ -508,6 +512,13 @@ int UnderPlacedDepth(const TenantData& row, int rotate, int x, int y) {
   return depth - 1;
 }
 
+// Just under anything that stands on the cell: a piece of its object layer at no extra depth.
+int CellFloorDepth(int x, int y) {
+  FixedArray<int, 2> base{};
+  game::Camera::ConvertScreenToCamera_dynamicRender(game::Map::MAPCHIP_SPOS[y][x], base);
+  return base[1] + 15 + game::Mapchip::DEPTH_LAYER_DATA[game::Mapchip::DATALAYER_OBJ] - 1;
+}
+
 }  // namespace
 
 void GameForm::Keep_balloonsOffBuild() {
@@ -559,6 +570,15 @@ void GameForm::Draw_buildObj(Graphics& g) {
     const auto mesh = g.GetMeshManager();
     const bool floor = mesh && row && !row->Is_data_practiceRing() && footprint.Length() > 0;
     if (floor) mesh->SetDepth(UnderPlacedDepth(*row, rotate, at[0], at[1]) - lower);
+    draw();
+    if (floor) mesh->SetDepth(OVERLAY_DEPTH);
+  };
+  // The same for a single cell, where no facility is being placed: the mark of the facility to
+  // move and the cells of a stretch of road lie on the floor too.
+  const auto onCellFloor = [&](int x, int y, int lower, const auto& draw) {
+    const auto mesh = g.GetMeshManager();
+    const bool floor = mesh && InGrid(x, y);
+    if (floor) mesh->SetDepth(CellFloorDepth(x, y) - lower);
     draw();
     if (floor) mesh->SetDepth(OVERLAY_DEPTH);
   };
@@ -638,22 +658,22 @@ void GameForm::Draw_buildObj(Graphics& g) {
           }
           if (!ok) continue;
           const FixedArray<int, 2> c = CellCamera(x, y);
-          TenantData::Draw_buildRoad(g, c[0], c[1]);
+          onCellFloor(x, y, 1, [&] { TenantData::Draw_buildRoad(g, c[0], c[1]); });
           count++;
         }
       }
-      if (inGrid) Draw_buildSelectEffect(g, at[0], at[1]);
+      if (inGrid) onCellFloor(at[0], at[1], 0, [&] { Draw_buildSelectEffect(g, at[0], at[1]); });
       if (mode == TenantData::TBMODE_B_TENANT2) {
         if (game::Map::Is_inMap(at[0], at[1])) {
           preview();
           price(count);
         }
         if (inGrid) row->Draw_buildArrow(g, buildTenant_cpos[0], buildTenant_cpos[1], rotate);
-        if (inGrid) marker(at[0], at[1]);
+        if (inGrid) onCellFloor(at[0], at[1], 1, [&] { marker(at[0], at[1]); });
       } else {
         if (inGrid) price(count);
         if (inGrid) {
-          marker(at[0], at[1]);
+          onCellFloor(at[0], at[1], 1, [&] { marker(at[0], at[1]); });
           preview();
         }
       }
@@ -661,7 +681,7 @@ void GameForm::Draw_buildObj(Graphics& g) {
     }
     case TenantData::TBMODE_B_ROAD1:
       if (!inGrid) break;
-      marker(at[0], at[1]);
+      onCellFloor(at[0], at[1], 1, [&] { marker(at[0], at[1]); });
       preview();
       break;
     case TenantData::TBMODE_D_TENANT:
@@ -678,13 +698,13 @@ void GameForm::Draw_buildObj(Graphics& g) {
       break;
     }
     case TenantData::TBMODE_M_TENANT1:
-      if (inGrid) marker(at[0], at[1]);
+      if (inGrid) onCellFloor(at[0], at[1], 1, [&] { marker(at[0], at[1]); });
       break;
     default: break;
   }
   TenantData::effect_pos = buildTenant_cpos;
   if ((mode == TenantData::TBMODE_B_ROAD1 || mode == TenantData::TBMODE_M_TENANT1) && inGrid) {
-    Draw_buildSelectEffect(g, at[0], at[1]);
+    onCellFloor(at[0], at[1], 0, [&] { Draw_buildSelectEffect(g, at[0], at[1]); });
   }
 }
 

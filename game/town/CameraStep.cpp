@@ -133,10 +133,17 @@ void Camera::Update_pos() {
     cursorTenant_ = nullptr;
   }
   switch (state_) {
-    case STATE_MOVE:
+    case STATE_MOVE: {
+      const Vector3D before = cursor_pos;
       Update_move();
       SetCameraRect();
+      // A place the limits keep the cursor from is never reached: the glide ends where they stop
+      // it, and the keys and the cursor are the player's again.
+      if (state_ == STATE_MOVE && cursor_pos.x_ == before.x_ && cursor_pos.y_ == before.y_) {
+        state_ = STATE_NORMAL;
+      }
       break;
+    }
     case STATE_CHASE: Update_chase(); break;
     case STATE_NORMAL:
       Update_normal();

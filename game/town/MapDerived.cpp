@@ -76,6 +76,10 @@ void Map::Proc_updateMapchip(const String& fromStr, bool eff) {
               fromStr);
   }
   Update_isNotRoute_mapchip_node(fromStr);
+  // A facility put down where another's users stand sends them round to a free side of it.
+  const Ptr<UserData> users = UserData::GetInstance();
+  for (int i = 0; users && i < users->tenantList_.Size(); i++)
+    users->tenantList_[i]->Settle_useSpots();
   // Routes found over the old links would lead through what now stands there.
   Init_guestRouteCache();
   Character2::Renew_brokenRoutes();

@@ -422,6 +422,9 @@ class Tenant : public Shareable {
   // ---- Nodes, decorations and dishes (tenant/Nodes.cpp) ----
 
   void Create_node();
+  // Moves a use place that lies on a neighbouring tile where another facility now stands round
+  // to the nearest free side of the facility, and back once that tile is free again.
+  void Settle_useSpots();
   void Proc_updatePassList();
   void Destruct_passList();
   static bool Is_practiceRingNodeEdge(int mapchipIndex, int nodeId);

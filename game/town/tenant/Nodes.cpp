@@ -1,4 +1,6 @@
 // The facility's own route nodes, its decorations and the persons it sends away when removed.
+#include <algorithm>
+
 #include "game/characters/Character2.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/town/MapchipData.h"
@@ -51,6 +53,119 @@ void Tenant::Create_node() {
     nodeList_.Add(node);
   }
   Proc_updatePassList();
+}
+
+namespace {
+
+// A use place, as an offset from the base tile's corner, with the way its user faces and the base
+// tile's nodes it joins.
+struct UseSpot {
+  int gx = 0;
+  int gz = 0;
+  int direct = 0;
+  Vector<int> links;
+};
+
+// The spot turned a quarter round the tile's middle `turns` times, as the rotations of the kinds'
+// tables turn it: the user faces the next way and joins the node turned with him.
+UseSpot Turned(const UseSpot& spot, int turns) {
+  UseSpot turned{spot.gx, spot.gz, spot.direct, {}};
+  for (int i = 0; i < spot.links.Size(); i++) {
+    int n = spot.links[i];
+    // The tile's nodes stand in three rows of three; a quarter turn takes a column to a row.
+    for (int t = 0; t < turns; t++) n = (n % 3) * 3 + (2 - n / 3);
+    turned.links.Add(n);
+  }
+  for (int t = 0; t < turns; t++) {
+    const int dx = turned.gx - 50;
+    const int dz = turned.gz - 50;
+    turned.gx = 50 + dz;
+    turned.gz = 50 - dx;
+    turned.direct = (turned.direct + 1) % 4;
+  }
+  return turned;
+}
+
+}  // namespace
+
+void Tenant::Settle_useSpots() {
+  const Ptr<TenantData> row = Get_tenantData();
+  if (!row || row->mapchipPattern_ != TenantData::MAPCHIPPATTERN_1_1) return;
+  const Array<Array<int>> positions = row->Get_usePosInfoAry(Get_rotate());
+  const int count = positions ? std::min(positions.Length(), nodeList_.Size()) : 0;
+  const auto map = main::AppData::GetInstance()->map_;
+  if (count == 0 || !map) return;
+  Vector3D base;
+  Camera::ConvertAddressToGlobal(baseAddress_[0], baseAddress_[1], base);
+  const auto at = [&base](const UseSpot& spot) {
+    return Vector3D(base.x_ + static_cast<float>(spot.gx), base.y_,
+                    base.z_ + static_cast<float>(spot.gz));
+  };
+  // Only another facility takes a place: the fence, plants and paths leave their users as the
+  // town was laid out.
+  const auto taken = [&](const UseSpot& spot) {
+    FixedArray<int, 2> address{};
+    Camera::ConvertGlobalToAddress(at(spot), address);
+    if (address == baseAddress_) return false;
+    const Ptr<Mapchip> tile = map->Get_mapchip(address[0], address[1]);
+    return !tile || (tile->tenant_ && tile->tenant_.get() != this);
+  };
+  Vector<UseSpot> nominal;
+  for (int i = 0; i < count; i++) {
+    UseSpot spot{positions[i][TenantData::USEPOSINFO_OFF_GX],
+                 positions[i][TenantData::USEPOSINFO_OFF_GZ],
+                 positions[i][TenantData::USEPOSINFO_DIRECT],
+                 {}};
+    const Array<int> links = row->Get_usePosInfoPassList(Get_rotate(), i);
+    for (const int link : links) spot.links.Add(link);
+    nominal.Add(spot);
+  }
+  // Another user's own place is no free side.
+  const auto others = [&](const UseSpot& spot, int self) {
+    for (int j = 0; j < count; j++) {
+      const UseSpot& other = nominal[j];
+      const bool shared = other.gx == nominal[self].gx && other.gz == nominal[self].gz;
+      if (!shared && other.gx == spot.gx && other.gz == spot.gz) return true;
+    }
+    return false;
+  };
+  Ptr<Mapchip> baseTile;
+  for (const Ptr<Mapchip>& tile : mapchips_) {
+    if (tile->address_ == baseAddress_) baseTile = tile;
+  }
+  for (int i = 0; i < count; i++) {
+    UseSpot chosen = nominal[i];
+    if (taken(chosen)) {
+      // The sides beside it first, the far side last.
+      for (const int turns : {1, 3, 2}) {
+        const UseSpot side = Turned(nominal[i], turns);
+        if (taken(side) || others(side, i)) continue;
+        chosen = side;
+        break;
+      }
+    }
+    const Ref<Node> node = nodeList_[i];
+    node->pos_ = at(chosen);
+    node->paramI_[Node::PARAMI_USE_DIRECT] = chosen.direct;
+    if (!baseTile) continue;
+    bool same = node->passList_.Size() == chosen.links.Size();
+    for (int k = 0; same && k < chosen.links.Size(); k++) {
+      same = node->passList_[k] == baseTile->routeNodeAry_[chosen.links[k]];
+    }
+    if (same) continue;
+    for (int k = 0; k < node->passList_.Size(); k++) {
+      const Ref<Node> other = node->passList_[k];
+      for (int j = other->passList_.Size() - 1; j >= 0; j--) {
+        if (other->passList_[j] == node) other->passList_.RemoveElementAt(j);
+      }
+    }
+    node->passList_.Clear();
+    for (int k = 0; k < chosen.links.Size(); k++) {
+      const Ref<Node> tileNode = baseTile->routeNodeAry_[chosen.links[k]];
+      node->passList_.Add(tileNode);
+      tileNode->passList_.Add(node);
+    }
+  }
 }
 
 void Tenant::Proc_updatePassList() {

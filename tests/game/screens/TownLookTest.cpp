@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/render/MeshBuilder.h"
@@ -41,6 +42,7 @@
 #include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
+#include "game/town/Mapchip.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "slots/event.h"
 #include "slots/wrestling_com.h"
@@ -969,7 +971,8 @@ TEST_P(NoticesLookTest, ThePlacingsButtonsAndHelpLineKeepTheBalloonsOut) {
 }
 
 // A machine built where the cursor shows leaves the next one standing refused on it; the help
-// line tells that it was built for its whole time, and only then that the place is taken.
+// line tells that it was built for its whole time, also when select is pressed again on it, and
+// only then that the place is taken.
 TEST_F(TownLookTest, TheBuiltReportStandsOverTheRefusalOfThePlaceJustBuilt) {
   StartGame();
   Settle();
@@ -997,7 +1000,13 @@ TEST_F(TownLookTest, TheBuiltReportStandsOverTheRefusalOfThePlaceJustBuilt) {
   camera->flg_disp = true;
   camera->cursorCnt_ = 0;
   TextsAfter(2);
-  hub->frmGame_->Proc_build(Camera::camera_address, 0);
+  // Built by select, then select again on the new machine, as a double tap on its ghost gives.
+  using pivra::morla::ui::Canvas;
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+  TextsAfter(1);
+  const auto cell = hub->map_->Get_mapchip(free[0], free[1]);
+  ASSERT_TRUE(cell && cell->tenant_) << "select built nothing";
+  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
   const std::string built = quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_BUILD).Utf8();
   const std::string taken =
       quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_EXISTTENANT).Utf8();

@@ -3,8 +3,10 @@
 // runs with all of them, its wrestlers and visitors using what they like.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/data/promotion/RankUpTermData.h"
@@ -16,7 +18,9 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/notices/GetObj.h"
 #include "game/town/Camera.h"
+#include "game/town/Map.h"
 #include "game/town/Mapchip.h"
+#include "game/town/Node.h"
 #include "game/town/Tenant.h"
 #include "tests/game/shell/TownPlay.h"
 
@@ -283,6 +287,76 @@ TEST_F(FacilitiesPlayTest, EveryRankAsksForWhatCanBeHadByThen) {
   for (int i = 0; i < areas.Length(); i++) EXPECT_EQ(areas[i]->state_, 1) << i;
 }
 
+// A bench press put down where the register's customer stands: the customer's place goes round to
+// a free side of the register, so the visitor who pays stands beside it and not inside the bench;
+// with the bench gone the place is where it was.
+TEST_F(FacilitiesPlayTest, AFacilityBuiltOnAUsersPlaceSendsTheUserRoundToAFreeSide) {
+  using quilmar::game::Camera;
+  StartGame();
+  Settle();
+  const Ref<quilmar::game::Tenant> shop = test::FirstTenantOfKind(TenantData::WTYPE1_REGI);
+  ASSERT_TRUE(shop) << "the new game has no register";
+  const int bench = FirstKind([](const TenantData& k) { return k.name_.Utf8() == "Bench Press"; });
+  ASSERT_GE(bench, 0);
+  const auto tileOf = [](const Camera::Vector3D& g) {
+    FixedArray<int, 2> address{};
+    Camera::ConvertGlobalToAddress(g, address);
+    return address;
+  };
+  const auto spots = [&] {
+    std::vector<FixedArray<int, 2>> tiles;
+    for (int i = 0; i < shop->nodeList_.Size(); i++)
+      tiles.push_back(tileOf(shop->nodeList_[i]->pos_));
+    return tiles;
+  };
+  const std::vector<FixedArray<int, 2>> before = spots();
+  // The first of its users' places off its own tile that takes the bench.
+  FixedArray<int, 2> at{-1, -1};
+  int moved = -1;
+  for (int i = 0; i < static_cast<int>(before.size()) && moved < 0; i++) {
+    if (before[i] == shop->baseAddress_) continue;
+    TenantData::tenantBuildRotate = 0;
+    if (!GameForm::Ch_buildAll(before[i][0], before[i][1], TenantData::TBMODE_B_TENANT,
+                               hub->tenantData_[bench].get(), false)) {
+      continue;
+    }
+    at = before[i];
+    moved = i;
+  }
+  ASSERT_GE(moved, 0) << "no user's place of the register is free to build on";
+  ASSERT_TRUE(TenantData::Build(at, bench, 0, true, true));
+  Map::Proc_updateMapchip("test", true);
+  const std::vector<FixedArray<int, 2>> after = spots();
+  const auto& grid = hub->mapchip_;
+  for (int i = 0; i < static_cast<int>(after.size()); i++) {
+    const FixedArray<int, 2> tile = after[i];
+    const auto standing = grid[tile[1]][tile[0]]->tenant_;
+    EXPECT_TRUE(!standing || standing == shop) << "place " << i << " lies in another facility";
+    EXPECT_LE(std::abs(tile[0] - shop->baseAddress_[0]) + std::abs(tile[1] - shop->baseAddress_[1]),
+              1)
+        << "place " << i << " left the register";
+    EXPECT_FALSE(shop->nodeList_[i]->passList_.IsEmpty()) << "place " << i << " joins no way";
+    if (i != moved) {
+      EXPECT_EQ(tile, before[i]) << "place " << i << " moved";
+    }
+  }
+  EXPECT_NE(after[moved], at);
+  // A visitor sent to pay stands at the new place, clear of the bench.
+  ASSERT_TRUE(SentOnesUse(shop->tenantDataId_, true)) << "no visitor used the register";
+  for (int i = 0; i < shop->tenantUserList_.Size(); i++) {
+    EXPECT_NE(tileOf(shop->tenantUserList_[i]->shadowPos_), at) << "a user stands in the bench";
+  }
+  Camera::Vector3D centre;
+  Camera::ConvertAddressToGlobal_center(at[0], at[1], centre);
+  Camera::Set_centerGlobal(centre);
+  for (int i = 0; i < 3; i++) host.Step();
+  KeepShot("register-user-beside-a-bench");
+  // The bench removed, the place is the register's own again.
+  TenantData::Destruct_tenant(at, false);
+  Map::Proc_updateMapchip("test", true);
+  EXPECT_EQ(spots(), before);
+}
+
 }  // namespace
 
 // Ground that a facility stands on is taken: no kind, at any rotation, may be placed with a cell
@@ -402,33 +476,45 @@ TEST_F(FacilitiesPlayTest, APlacedFacilitysPictureStaysBehindWhatStandsInFrontOf
 
 // A place just behind a facility, whose picture the facility in front rises over, shows that it
 // lies behind: nothing of its marks, not even the pulse growing out of the chosen cell, is drawn
-// over the facility in front, wherever that stands before it.
+// over the facility in front, wherever that stands before it, whether a facility is placed there,
+// the one to move is looked for there or a path starts there.
 TEST_F(FacilitiesPlayTest, NothingOfAPlaceBehindAFacilityIsDrawnOverIt) {
   StartGame();
   Settle();
   const auto& kinds = hub->tenantData_;
   const int bar = FirstKind([](const TenantData& k) { return k.name_.Utf8() == "Pull-up Bar"; });
   ASSERT_GE(bar, 0);
+  const int path = FirstKind([](const TenantData& k) { return k.name_.Utf8() == "Path"; });
+  ASSERT_GE(path, 0);
   const auto& grid = hub->mapchip_;
   GameForm& town = *hub->frmGame_;
   struct Front {
     const char* side;
     int dx, dy;
   };
+  // The bar placed in two turns, the cell of a facility to move, and the start of a path.
+  struct Way {
+    const char* name;
+    int mode, id, rotate;
+  };
   // Where the register stands from the place: to its lower left, its lower right, right below.
   for (const Front front :
        {Front{"lower left", 0, -1}, Front{"lower right", 1, 0}, Front{"below", 1, -1}}) {
-    for (const int rotate : {0, 2}) {
+    for (const Way way : {Way{"bar", TenantData::TBMODE_B_TENANT, bar, 0},
+                          Way{"bar", TenantData::TBMODE_B_TENANT, bar, 2},
+                          Way{"move", TenantData::TBMODE_M_TENANT1, -1, 0},
+                          Way{"path", TenantData::TBMODE_B_ROAD1, path, 0}}) {
+      const int rotate = way.rotate;
       const Ref<quilmar::game::Tenant> shop = test::FirstTenantOfKind(TenantData::WTYPE1_REGI);
       ASSERT_TRUE(shop) << "the new game has no register";
       const FixedArray<int, 2> base = shop->baseAddress_;
       const FixedArray<int, 2> at{base[0] - front.dx, base[1] - front.dy};
       TenantData::tenantBuildRotate = rotate;
-      ASSERT_TRUE(
-          GameForm::Ch_buildAll(at[0], at[1], TenantData::TBMODE_B_TENANT, kinds[bar].get(), false))
+      ASSERT_TRUE(way.id < 0 ||
+                  GameForm::Ch_buildAll(at[0], at[1], way.mode, kinds[way.id].get(), false))
           << front.side;
-      TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
-      TenantData::tenantBuildId = bar;
+      TenantData::ChangeTBMode(way.mode);
+      TenantData::tenantBuildId = way.id;
       town.ChangeState(GameForm::STATE_BUILD);
       quilmar::game::Camera::Vector3D centre;
       quilmar::game::Camera::ConvertAddressToGlobal_center(at[0], at[1], centre);
@@ -444,26 +530,41 @@ TEST_F(FacilitiesPlayTest, NothingOfAPlaceBehindAFacilityIsDrawnOverIt) {
         host.Step();
         return Screen();
       };
+      // The same with no marks at all: a facility moved to a place, with none chosen.
+      const auto unmarked = [&] {
+        TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+        TenantData::tenantBuildId = -1;
+        const platform::Bitmap shot = screen(6);
+        TenantData::tenantBuildMode = way.mode;
+        TenantData::tenantBuildId = way.id;
+        return shot;
+      };
       const platform::Bitmap strong = screen(6);
       const platform::Bitmap faint = screen(5);
-      KeepShot(std::string("place-behind-register-") + std::to_string(front.dx) +
+      const platform::Bitmap plain = unmarked();
+      KeepShot(std::string("place-behind-register-") + way.name + "-" + std::to_string(front.dx) +
                std::to_string(-front.dy) + "-" + std::to_string(rotate));
       const int id = shop->tenantDataId_, turned = shop->Get_rotate();
       TenantData::Destruct_tenant(base, false);
       town.Set_allDraw(2);
       for (int i = 0; i < 3; i++) host.Step();
       const platform::Bitmap without = screen(6);
+      const platform::Bitmap bare = unmarked();
+      // Of the register's pixels, those the pulse changes and those the marks are drawn over; a
+      // facility being placed shows the way it faces by an arrow over everything, as the buttons.
+      const bool arrow = way.mode == TenantData::TBMODE_B_TENANT;
       int pixels = 0, over = 0;
       for (int y = 0; y < strong.height; y++) {
         for (int x = 0; x < strong.width; x++) {
-          if (strong.At(x, y) == without.At(x, y)) continue;
+          if (plain.At(x, y) == bare.At(x, y)) continue;
           pixels++;
-          over += !(strong.At(x, y) == faint.At(x, y));
+          over += !(strong.At(x, y) == faint.At(x, y)) ||
+                  (!arrow && !(strong.At(x, y) == plain.At(x, y)));
         }
       }
       ASSERT_GT(pixels, 0) << front.side << ": the register was not drawn";
-      EXPECT_EQ(over, 0) << front.side << ", turn " << rotate << ": of the register's " << pixels
-                         << " pixels";
+      EXPECT_EQ(over, 0) << way.name << " " << front.side << ", turn " << rotate
+                         << ": of the register's " << pixels << " pixels";
       // The register again, as the town had it.
       TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
       TenantData::Build(base, id, turned, true, true);

@@ -45,6 +45,17 @@ class CameraStepTest : public test::DataTest {
     v.y_ = y;
   }
 
+  // A grid of 10 x 10 tiles: its anchors run from (0, 15) to (540, 15) across and down.
+  void LayGrid() {
+    Map::MAPCHIP_SPOS = Array<Array<Map::Int2>>(10);
+    hub.mapchip_ = Array<Array<Ref<Mapchip>>>(10);
+    for (int y = 0; y < 10; y++) {
+      Map::MAPCHIP_SPOS[y] = Array<Map::Int2>(10);
+      hub.mapchip_[y] = Array<Ref<Mapchip>>(10);
+      for (int x = 0; x < 10; x++) Map::MAPCHIP_SPOS[y][x] = {30 * (x + y), 15 * (y - x) + 15};
+    }
+  }
+
   Ref<GameForm> town = MakeRef<GameForm>();
   Camera camera;
 };
@@ -72,6 +83,28 @@ TEST_F(CameraStepTest, AGlideTakesStepsByTheDistanceAndEndsOnTheTarget) {
   TakeErrors();
 }
 
+// A glide toward a place that the limits keep the cursor from, as a tap on a far cell of the
+// grounds asks for in a short view, ends where they stop it: a camera left gliding would take no
+// arrow key and show no cursor.
+TEST_F(CameraStepTest, AGlideThatTheLimitsStopEndsThere) {
+  LayGrid();
+  GameForm::GAME_VIEW_W = 240;
+  GameForm::GAME_VIEW_H = 120;
+  // The camera stays 120 below the top (270), the cursor half a view above it.
+  for (const Map::Int2 target : {Map::Int2{300, 260}, Map::Int2{-400, 200}}) {
+    Put(Camera::pos, 300, 0);
+    Put(Camera::cursor_pos, 300, 0);
+    camera.state_ = Camera::STATE_MOVE;
+    Camera::camera_gopos = target;
+    int frames = 0;
+    for (; frames < 200 && camera.state_ == Camera::STATE_MOVE; frames++) camera.Update_pos();
+    EXPECT_EQ(camera.state_, Camera::STATE_NORMAL) << target[0] << ", " << target[1];
+    EXPECT_LT(frames, 100) << target[0] << ", " << target[1];
+    EXPECT_LE(Camera::cursor_pos.y_, 210) << target[0] << ", " << target[1];
+  }
+  TakeErrors();
+}
+
 TEST_F(CameraStepTest, TouchInertiaMovesWholePixelsAndCarriesTheFractions) {
   camera.state_ = Camera::STATE_NORMAL;
   Put(Camera::cursor_pos, 0, 0);
@@ -90,14 +123,7 @@ TEST_F(CameraStepTest, TouchInertiaMovesWholePixelsAndCarriesTheFractions) {
 }
 
 TEST_F(CameraStepTest, TheLimitsKeepTheCameraAndTheCursorOnTheMap) {
-  // A grid of 10 x 10 tiles: its anchors run from (0, 15) to (540, 15) across and down.
-  Map::MAPCHIP_SPOS = Array<Array<Map::Int2>>(10);
-  hub.mapchip_ = Array<Array<Ref<Mapchip>>>(10);
-  for (int y = 0; y < 10; y++) {
-    Map::MAPCHIP_SPOS[y] = Array<Map::Int2>(10);
-    hub.mapchip_[y] = Array<Ref<Mapchip>>(10);
-    for (int x = 0; x < 10; x++) Map::MAPCHIP_SPOS[y][x] = {30 * (x + y), 15 * (y - x) + 15};
-  }
+  LayGrid();
   GameForm::GAME_VIEW_W = 240;
   GameForm::GAME_VIEW_H = 240;
   // left -100, top 150 + 120, right 540 + 140, bottom -120 - 135.
