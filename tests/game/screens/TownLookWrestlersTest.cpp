@@ -18,6 +18,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
 #include "game/screens/GameView.h"
@@ -609,8 +610,9 @@ TEST_F(TownLookTest, TheLearningPageDressesTheWrestlerAsTheBonusWindowDoes) {
 }
 
 // The promotion's colour is its training wear: our wrestlers wear it in the poses of the town and
-// of practice, and every wrestler, ours or a rival's, his own ring gear in the poses of the ring,
-// which the match screens draw for both sides. A table of the poses each screen draws.
+// of practice, special training's drills among them, and every wrestler, ours or a rival's, his
+// own ring gear in the poses of the ring, which the match screens draw for both sides. A table of
+// the poses each screen draws.
 TEST_F(TownLookTest, TheColourDressesOurWrestlersInTrainingPosesAndNoRivalInTheRings) {
   using quilmar::data::ActionData;
   using quilmar::game::Character2;
@@ -646,7 +648,8 @@ TEST_F(TownLookTest, TheColourDressesOurWrestlersInTrainingPosesAndNoRivalInTheR
       {"result's winners, training slots", ActionData::data_cheer, false},
       {"result's losers", ActionData::data_dragonScrew, false},
       {"championship", ActionData::data_victory, false},
-      {"special training's running", ActionData::data_run, false},
+      {"the bout's running", ActionData::data_run, false},
+      {"special training's stance", ActionData::data_practice_stance, true},
   };
   for (const auto& s : screens) {
     ASSERT_TRUE(s.pose) << s.screen;
@@ -654,6 +657,13 @@ TEST_F(TownLookTest, TheColourDressesOurWrestlersInTrainingPosesAndNoRivalInTheR
     if (!s.training) {
       EXPECT_EQ(body(s.pose, rival), rivalGear) << s.screen << ": the rival";
     }
+  }
+  // Special training's drills are practice, as the town's.
+  for (const auto& menu : hub->trainingData_) {
+    ASSERT_TRUE(menu->tMode_ >= 0 && menu->tMode_ < hub->actionData_.Length())
+        << "menu " << menu->id_;
+    EXPECT_EQ(body(hub->actionData_[menu->tMode_], ours), GREEN + 1)
+        << "special training's menu " << menu->id_;
   }
   TakeLoggedErrors();
 }
