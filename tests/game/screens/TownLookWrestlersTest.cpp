@@ -18,6 +18,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/SkillData.h"
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
@@ -1395,5 +1396,19 @@ TEST_P(ReportLookTest, TheSpeakersBalloonLeavesHisFaceShowing) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ReportLookTest,
                          testing::Values("ja-1280", "ja-900", "en"));
+
+// A type asks for skills; each of them is gained somewhere, and its hints say where, or the type
+// could never be learned.
+TEST_F(TownLookTest, EverySkillATypeAsksForHasAPlaceToBeGained) {
+  for (const auto& type : hub->typeData_) {
+    for (int term = 0; term < type->Get_termNum(); term++) {
+      const Array<int> t = type->Get_termAry(term);
+      if (t[0] != quilmar::data::TypeData::LEARNTYPE_SKILL) continue;
+      Vector<Array<int>> hints;
+      TypeLearn::Set_typeLearnHint(hub->skillData_[t[1]], hints);
+      EXPECT_GT(hints.Size(), 0) << "type " << type->id_ << ", skill " << t[1];
+    }
+  }
+}
 
 }  // namespace
