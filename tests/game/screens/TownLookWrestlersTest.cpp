@@ -642,15 +642,15 @@ TEST_F(TownLookTest, TheColourDressesOurWrestlersInTrainingPosesAndNoRivalInTheR
     bool training;
   } screens[] = {
       {"new game, learning page", ActionData::data_practice_walk, true},
-      {"type bonus, new game's second page", ActionData::data_practice_cheer, true},
+      {"type bonus, new game's second page, training slots", ActionData::data_practice_cheer, true},
       {"Match Entry, Match Card, reports", ActionData::data_stance, false},
       {"press conference, Give item", ActionData::data_subWindow_frontCheer, false},
       {"wrestler information, locker room", ActionData::data_move, false},
-      {"result's winners, training slots", ActionData::data_cheer, false},
+      {"result's winners", ActionData::data_cheer, false},
       {"result's losers", ActionData::data_dragonScrew, false},
       {"championship", ActionData::data_victory, false},
       {"the bout's running", ActionData::data_run, false},
-      {"special training's stance", ActionData::data_practice_stance, true},
+      {"special training's stance and slots", ActionData::data_practice_stance, true},
   };
   for (const auto& s : screens) {
     ASSERT_TRUE(s.pose) << s.screen;
