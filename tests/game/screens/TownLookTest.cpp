@@ -218,7 +218,7 @@ TEST_F(TownLookTest, TheRegistersSalesWordsKeepOffTheirMark) {
   Camera::GetInstance()->Set_subTenant(regi, "test");
   UserData::GetInstance()->Set_btmBarDrawInfo(true);
   const Areas areas = TextsAfter(8);
-  const std::string words = "Sales at the gym";
+  const std::string words = "Sales in town";
   ASSERT_TRUE(areas.contains(words)) << "the strip does not show its sales";
   const auto area = areas.at(words);
   const platform::Bitmap shot = Screen();
