@@ -988,6 +988,16 @@ TEST_P(NoticesLookTest, TwoStackedNoticesShowTheSecretaryOnce) {
     head += a.r > a.b + 40;
   });
   EXPECT_GT(head, 0) << GetParam() << ": the upper bar's bay stands empty";
+  // The lower bar's outline along its foot runs whole under her, as beside her, clear of its
+  // round corner: her body ran through it down to the view's foot in the wide windows, where the
+  // bar looked cut.
+  const platform::Rgba outline = two.At(scale * (side + 100), scale * (line - 1));
+  int broken = 0;
+  for (int x = scale * (side + 6); x < scale * (side + 30); x++) {
+    const platform::Rgba a = two.At(x, scale * (line - 1));
+    broken += a.r != outline.r || a.g != outline.g || a.b != outline.b;
+  }
+  EXPECT_EQ(broken, 0) << GetParam() << ": the speaker breaks the lower bar's foot";
 }
 
 // While a facility is placed, the help line at the bottom left keeps off the popularity panel:
