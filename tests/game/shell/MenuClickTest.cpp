@@ -612,7 +612,7 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
   using java::lang::JSystem;
   using quilmar::game::UserData;
   const auto state = UserData::GetInstance();
-  enum class Chain { MatchCard, TypeLearned, RivalOwner, TownPaper };
+  enum class Chain { MatchCard, TypeLearned, RivalOwner, TownPaper, ShopOpens };
   enum class Ask { MenuKey, TopBar, M, Ground };  // a click on the ground asks for nothing
   const auto start = [&](Chain chain) {
     switch (chain) {
@@ -646,6 +646,10 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
       case Chain::TownPaper:
         hub->ExecEvent(quilmar::rows::EVENT_PAPER_FIRST_WIN, nullptr, nullptr, 0, -1, 0, 0);
         break;
+      case Chain::ShopOpens:
+        // The secretary's pages on the new menu entry, and its notice.
+        hub->ExecEvent(quilmar::rows::EVENT_OPEN_SHOP, nullptr, nullptr, 0, -1, 0, 0);
+        break;
     }
   };
   struct Case {
@@ -655,8 +659,8 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
     int askAt;    // ms after the first window showed
   };
   std::vector<Case> cases;
-  for (const Chain chain :
-       {Chain::MatchCard, Chain::TypeLearned, Chain::RivalOwner, Chain::TownPaper}) {
+  for (const Chain chain : {Chain::MatchCard, Chain::TypeLearned, Chain::RivalOwner,
+                            Chain::TownPaper, Chain::ShopOpens}) {
     for (const Ask ask : {Ask::MenuKey, Ask::TopBar, Ask::M, Ask::Ground}) {
       for (const bool clicks : {false, true}) {
         for (const int askAt : {150, 900}) cases.push_back({chain, ask, clicks, askAt});
@@ -664,7 +668,7 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
     }
   }
   const char* chainNames[] = {"the Match Card", "a learned type", "the rival owner",
-                              "the town paper"};
+                              "the town paper", "the shop's opening"};
   const char* askNames[] = {"a click on Menu", "a click on the top bar", "an M",
                             "a click on the ground"};
   for (const bool wide : {false, true}) {
