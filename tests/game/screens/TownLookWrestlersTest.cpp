@@ -585,6 +585,42 @@ TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
   EXPECT_GT(onOk[1], onChange[1]) << "the focused \"OK\" is not lit";
 }
 
+// A type page whose terms are all met tells when the type comes: at the wrestler's next growth,
+// or, once that growth has queued its "Type learned!" report, when the town shows the report. A
+// player who opens the page while the report waits under a window must not be sent to train.
+TEST_F(TownLookTest, ATypeWhoseReportWaitsSaysItComesInTheTown) {
+  constexpr const char* AT_GROWTH = "Terms met: it comes as the wrestler next grows";
+  constexpr const char* IN_TOWN = "Terms met: it comes once back in the town";
+  StartGame();
+  Settle();
+  const auto state = UserData::GetInstance();
+  Ptr<quilmar::data::CharacterData> wrestler;
+  Ptr<TypeData> type;
+  for (const auto& c : state->memberPlayerDataList_) {
+    for (const auto& t : hub->typeData_) {
+      bool met = t->Get_termNum() > 0 && !c->Is_learnTypeData(t);
+      for (int term = 0; met && term < t->Get_termNum(); term++) met = t->Is_termOk(term, *c);
+      if (met && !wrestler) wrestler = c, type = t;
+    }
+  }
+  ASSERT_TRUE(type) << "no starter meets the terms of a type he has not learned";
+  state->bonusReportList_.RemoveAllElements();
+  const auto page = TypeLearn::Open(type, wrestler, false);
+  hub->Push(page);
+  const Areas before = TextsAfter(10);
+  EXPECT_TRUE(before.contains(AT_GROWTH));
+  EXPECT_FALSE(before.contains(IN_TOWN));
+  wrestler->Check_learnTypeDataAll();
+  ASSERT_FALSE(state->bonusReportList_.IsEmpty()) << "the check queued no report";
+  const Areas queued = TextsAfter(3);
+  KeepShot("type-report-queued");
+  EXPECT_TRUE(queued.contains(IN_TOWN));
+  EXPECT_FALSE(queued.contains(AT_GROWTH));
+  TakeLoggedErrors();
+  page->Pop();
+  state->bonusReportList_.RemoveAllElements();
+}
+
 // A wrestler who learns a type cheers in the bonus window and then stands on the learning page:
 // both pictures dress him alike, in the training wear the town shows him in.
 TEST_F(TownLookTest, TheLearningPageDressesTheWrestlerAsTheBonusWindowDoes) {
