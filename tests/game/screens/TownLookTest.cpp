@@ -24,6 +24,7 @@
 #include "game/data/rivals/TradeData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/SkillData.h"
+#include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
@@ -40,6 +41,7 @@
 #include "game/subscreens/messages/News.h"
 #include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/talk/Talk.h"
+#include "game/subscreens/training/TrainingRun.h"
 #include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
@@ -57,6 +59,7 @@ using quilmar::data::TradeData;
 using quilmar::form::CharaList;
 using quilmar::form::GameForm;
 using quilmar::form::SubForm;
+using quilmar::form::TrainingRun;
 using quilmar::form::TypeLearn;
 using quilmar::game::Camera;
 using quilmar::game::Tenant;
@@ -763,6 +766,12 @@ TEST_P(TopBarWindowsTest, AWindowThatSpendsMoneyOrPointsLeavesTheirPlateInSight)
     }
   }
   ASSERT_TRUE(candidate) << "no candidate to offer";
+  int trainingWithoutAttack = -1;
+  for (int i = 0; i < hub->trainingData_.Length() && trainingWithoutAttack < 0; i++) {
+    const auto attack = hub->trainingData_[i]->Get_addAttackTypeAry();
+    if (!attack || attack.Length() < 2) trainingWithoutAttack = i;
+  }
+  ASSERT_GE(trainingWithoutAttack, 0) << "every training teaches an attack type";
   const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const Panel plate = Panels(viewW)[1];
   const std::vector<std::pair<std::string, std::function<Ref<SubForm>()>>> windows{
@@ -778,7 +787,16 @@ TEST_P(TopBarWindowsTest, AWindowThatSpendsMoneyOrPointsLeavesTheirPlateInSight)
        }},
       {"development", [] { return MakeRef<SubForm>(SubForm::TYPE_DEVELGOODS_LIST); }},
       {"the events", [] { return MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_SELECT); }},
-      {"Build", [] { return MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2); }}};
+      {"Build", [] { return MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2); }},
+      {"special training", [] { return MakeRef<SubForm>(SubForm::TYPE_TRAINING_TOP); }},
+      {"the training choice",
+       [] { return MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING); }},
+      // The page of the points just spent, for a training that teaches no attack type: with
+      // that row it is too tall to stand below the plate.
+      {"special training's result", [&] {
+         TrainingRun::TRA_SELECT_TRA = trainingWithoutAttack;
+         return TrainingRun::Open(false);
+       }}};
   for (size_t i = 0; i < windows.size(); i++) {
     const auto& [name, open] = windows[i];
     const auto [window, bare, shown, scale] = PushOverTown(open, viewW);
