@@ -162,7 +162,9 @@ int LayoutPass::TakeCharacter(int index) {
   // them to begin a line alone; unless together they are wider than a whole line.
   if (!overflows && markLength == 0 && !spacesSeparateWords_ && !leans && width > 0 &&
       lineWidth_ > 0) {
-    const float together = WidthWithFollowers(index);
+    // A katakana word goes down whole, where a line has room for it.
+    const bool wordStarts = IsKatakana(c) && (index == 0 || !IsKatakana(text_[index - 1]));
+    const float together = wordStarts ? KatakanaWordWidth(index) : WidthWithFollowers(index);
     overflows = Overflows(together) && together <= layout_.width_ + TOLERANCE;
   }
   // Punctuation that closes a phrase never opens a line of Japanese: it hangs past the end of
@@ -208,6 +210,11 @@ bool LayoutPass::LeansOnWordBefore(char16_t c) {
   return NeverBeginsWord(c) || PARTICLES.find(c) != Text::npos;
 }
 
+bool LayoutPass::IsKatakana(char16_t c) {
+  return (c >= u'\u30A1' && c <= u'\u30FA') || (c >= u'\u30FC' && c <= u'\u30FE') ||
+         (c >= u'\uFF66' && c <= u'\uFF9F');
+}
+
 int LayoutPass::NextDrawn(int index) const {
   while (index < Length() && text_[index] == u'<') {
     const size_t close = text_.find(u'>', index);
@@ -237,6 +244,16 @@ float LayoutPass::WidthWithFollowers(int index) const {
     width += Measure(Slice(i, 1));
   }
   return width;
+}
+
+float LayoutPass::KatakanaWordWidth(int index) const {
+  int last = index;
+  for (int i = NextDrawn(index + 1); i < Length() && IsKatakana(text_[i]); i = NextDrawn(i + 1)) {
+    last = i;
+  }
+  float width = 0;
+  for (int i = index; i < last; i = NextDrawn(i + 1)) width += Measure(Slice(i, 1));
+  return width + WidthWithFollowers(last);
 }
 
 // How many marks from here on sit on the character before them without widening it: 0 to 2.

@@ -20,6 +20,15 @@ class LayoutPass {
   // Replaces the layout's blocks. After an error it keeps the old ones.
   void Run();
 
+  // Whether a line of Japanese may not begin with the character: punctuation that closes a phrase
+  // (which hangs past the line's end instead), and what leans on the word before it.
+  static bool ClosesPhrase(char16_t c);
+  static bool NeverBeginsWord(char16_t c);
+  static bool LeansOnWordBefore(char16_t c);
+  // Katakana, full or half width, with the long vowel mark: a run of them is one word, which a
+  // line keeps whole where it has room for it.
+  static bool IsKatakana(char16_t c);
+
  private:
   using TextBlock = TextLayout::TextBlock;
   using Text = std::u16string_view;
@@ -34,11 +43,6 @@ class LayoutPass {
   void TakeInline(const markup::Tag& tag, int close);
   float InlineWidth(bool isButton, const Array<String>& param) const;
 
-  // Whether a line of Japanese may not begin with the character: punctuation that closes a phrase
-  // (which hangs past the line's end instead), and what leans on the word before it.
-  static bool ClosesPhrase(char16_t c);
-  static bool NeverBeginsWord(char16_t c);
-  static bool LeansOnWordBefore(char16_t c);
   // Where the next character that is drawn lies, past tags; the end when there is none.
   int NextDrawn(int index) const;
   // Whether the line feed at `index` gives way, as what follows it can begin no line nor word.
@@ -46,6 +50,8 @@ class LayoutPass {
   // The width of the character at `index` with the characters that lean on it and may not be
   // parted from it.
   float WidthWithFollowers(int index) const;
+  // The width of the katakana word that begins at `index`, with what leans on its end.
+  float KatakanaWordWidth(int index) const;
   int CombiningLength(int index) const;
   float Advance(Text character) const;
   bool Overflows(float width) const;

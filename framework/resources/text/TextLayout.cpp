@@ -268,6 +268,29 @@ void TextLayout::SetReplaceWord(const String& from, const String& to) {
   }
 }
 
+int TextLayout::CutBefore(std::u16string_view text, int cut) {
+  const int length = static_cast<int>(text.size());
+  if (cut <= 0 || cut >= length) return cut;
+  int at = cut;
+  while (at > 0 && LayoutPass::IsKatakana(text[at - 1]) && LayoutPass::IsKatakana(text[at])) at--;
+  return at > 0 ? at : cut;
+}
+
+int TextLayout::BreakBefore(std::u16string_view text, int cut) {
+  const int length = static_cast<int>(text.size());
+  if (cut <= 0 || cut >= length) return cut;
+  int at = cut;
+  // Each step back can land inside a katakana word or before a mark again.
+  for (int last = -1; at != last && at > 0;) {
+    last = at;
+    while (at > 0 &&
+           (LayoutPass::LeansOnWordBefore(text[at]) || LayoutPass::ClosesPhrase(text[at])))
+      at--;
+    if (at > 0) at = CutBefore(text, at);
+  }
+  return at > 0 ? at : cut;
+}
+
 String TextLayout::Replace(const String& text, const String& args) {
   String result = StringUtil::Replace(text, args);
   for (const auto& [from, to] : replaceTable_) result = StringUtil::Replace(result, from, to);

@@ -192,6 +192,8 @@ String SubFormText::Get_strCutToFit(Graphics& g, const String& str, int width, i
   if (words) {
     const int space = str.Substring(0, cut + 1).LastIndexOf(u' ');
     if (space > 0) cut = space;
+  } else {
+    cut = pivra::morla::ui::TextLayout::CutBefore(str.Units(), cut);
   }
   return str.Substring(0, cut).TrimEnd() + mark;
 }

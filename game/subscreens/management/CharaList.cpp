@@ -37,6 +37,9 @@ constexpr int DIALOG_CONFIRM = 0, DIALOG_END = 1;
 constexpr FixedArray<int, 5> PAGE1_PARAMS{1, 3, 4, 5, 6};
 // The HP heading at twice the label's 9 pixels of height, raised by half of them.
 constexpr int HP_HEADING_SCALE = 2, HP_HEADING_RISE = 4;
+// The HP meter stands a few pixels clear of the names' room, which ends at 109: a name that
+// filled it stood against the meter.
+constexpr int HP_METER_X = 115;
 
 struct State {
   Vector<Ptr<CharacterData>> list;
@@ -360,9 +363,9 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
     case 0: {
       const int hpMax = std::max(c.Get_gameHpMax(), 1);
       g.SetColor(Rgb(60, 60, 60));
-      g.FillRect(112, y + 8, 50, 5);
+      g.FillRect(HP_METER_X, y + 8, 50, 5);
       g.SetColor(Rgb(255, 200, 40));
-      g.FillRect(112, y + 8,
+      g.FillRect(HP_METER_X, y + 8,
                  static_cast<int>(50 * std::clamp<int64_t>(c.Get_gameHp(0), 0, hpMax) / hpMax), 5);
       const int w = c.Get_paramDraw(CharacterData::PARAMID_WEIGHT);
       const String kg = String::Of(w / 10) + "." + String::Of(w % 10) + "kg";
@@ -453,7 +456,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
       case 0:
         // Made to stand before a gauge, the label is small for a heading beside texts of size
         // 10: here it is drawn at twice its size, centred where it would stand at its own.
-        SubForm::Draw_strHp(g, 137, 46 - HP_HEADING_RISE, Graphics::ANCHOR_CENTER,
+        SubForm::Draw_strHp(g, HP_METER_X + 25, 46 - HP_HEADING_RISE, Graphics::ANCHOR_CENTER,
                             HP_HEADING_SCALE);
         DrawHeading(g, f.LT("体重"), 193);
         break;

@@ -5,6 +5,7 @@
 #include "Rows.h"
 #include "framework/app/surface/TouchOption.h"
 #include "framework/language/Language.h"
+#include "framework/resources/text/TextLayout.h"
 #include "game/shell/app/MainPanel.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/match/MatchDraw.h"
@@ -119,6 +120,8 @@ String Shortened(Graphics& g, const String& line, int width) {
   if (words) {
     const int space = line.Substring(0, cut + 1).LastIndexOf(u' ');
     if (space > 0) cut = space;
+  } else {
+    cut = pivra::morla::ui::TextLayout::CutBefore(line.Units(), cut);
   }
   return line.Substring(0, cut).TrimEnd() + mark;
 }
@@ -140,6 +143,8 @@ void HeaderTitle(Graphics& g, const String& name) {
   if (pivra::morla::util::Language::IsWakachiStyle()) {
     const int space = name.Substring(0, cut + 1).LastIndexOf(u' ');
     if (space > 0) cut = space;
+  } else {
+    cut = pivra::morla::ui::TextLayout::BreakBefore(name.Units(), cut);
   }
   SubForm::DrawString_colorAndFontSize(g, name.Substring(0, cut).TrimEnd(), 120, 42,
                                        AppData::COLOR_BLUE, MIN_SIZE, Graphics::ANCHOR_CENTER);
@@ -173,6 +178,8 @@ void ComboTitle(Graphics& g, const String& name, int x, int top, int width) {
   if (pivra::morla::util::Language::IsWakachiStyle()) {
     const int space = name.Substring(0, cut + 1).LastIndexOf(u' ');
     if (space > 0) cut = space;
+  } else {
+    cut = pivra::morla::ui::TextLayout::BreakBefore(name.Units(), cut);
   }
   g.PushClip(static_cast<float>(x), static_cast<float>(top), static_cast<float>(width), ROW_H);
   SubForm::DrawString_colorAndFontSize(g, name.Substring(0, cut).TrimEnd(), x, top + 1,

@@ -404,6 +404,11 @@ void DrawEffectPanel(SubForm& f, Graphics& g, const TrainingData& menu) {
   }
 }
 
+// The drills' icons stand far enough into the row for the hand to point at them from beside
+// their box: the window nearly fills an upright view, and nearer its edge the hand, kept whole in
+// the view, lay over the icon.
+constexpr int DRILL_ICON_X = 19;
+
 void Draw_training_selecctTraining(SubForm& f, Graphics& g) {
   ChoiceState& s = f.Local<ChoiceState>();
   AppData& hub = *SubForm::apdat_;
@@ -419,8 +424,9 @@ void Draw_training_selecctTraining(SubForm& f, Graphics& g) {
     const TrainingData& menu = *s.menus.ElementAt(index);
     const int y = 56 + 20 * row;
     ListRow(f, g, 12, y, 208, 18, index, index == f.select_, 51, 100, false);
-    menu.Draw_icon(g, 13, y + 1);
-    Text(g, menu.Get_name(), 32, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 96);
+    menu.Draw_icon(g, DRILL_ICON_X, y + 1);
+    Text(g, menu.Get_name(), DRILL_ICON_X + 19, y + 4, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_LEFT, 90);
     Text(g, String::Of(menu.Get_lv()), 151, y + 2, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_CENTER, 20);
     g.SetColor(Rgb(2, 1, 1));
@@ -430,7 +436,7 @@ void Draw_training_selecctTraining(SubForm& f, Graphics& g) {
     g.FillRect(143, y + 14, 17 * rate / 100, 1);
     DrawCost(g, menu, menu.Get_cost(false), 212, y + 4);
     if (menu.IsNew()) SubForm::Draw_newMark(g, 2, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);
-    if (index == f.select_) ListCursor(f, g, 12, y, 18);
+    if (index == f.select_) ListCursor(f, g, DRILL_ICON_X - 4, y, 18);
   }
   f.Draw_scrollBar(g, 227, 51, 100, n - 1, CHOICE_ROWS);
   if (n > 0) DrawEffectPanel(f, g, *s.menus.ElementAt(f.select_));

@@ -138,8 +138,45 @@ TEST_F(JapaneseLineStartTest, WhatLeansOnTheWordBeforeStaysOnItsLine) {
       {"あがががが", 3, {"あがが", "がが"}},
       // A line feed before an ordinary character still breaks.
       {"あい<br>うえ", 6, {"あい", "うえ"}},
+      // A katakana word goes down whole where a line holds it, with what leans on its end; one
+      // wider than a line breaks where it must.
+      {"あいうスープレックス", 8, {"あいう", "スープレックス"}},
+      {"あいうえボディスラムで", 8, {"あいうえ", "ボディスラムで"}},
+      {"あいうえお、スープ", 6, {"あいうえお、", "スープ"}},
+      {"スープレックス", 4, {"スープ", "レックス"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Rows(c.text, c.room), c.rows) << c.text;
+}
+
+// Text that a window breaks or cuts by hand follows the same rules: the line after a break never
+// begins with a closing mark or a small kana, and a katakana word stays whole.
+TEST_F(JapaneseLineStartTest, ACutByHandKeepsTheSameRules) {
+  const auto line = [](const char* text, int cut, bool follows) {
+    const String s(text);
+    const int at =
+        follows ? TextLayout::BreakBefore(s.Units(), cut) : TextLayout::CutBefore(s.Units(), cut);
+    return s.Substring(0, at).Utf8();
+  };
+  const struct {
+    const char* text;
+    int cut;
+    bool follows;
+    const char* first;
+  } cases[] = {
+      {"逆水平チョップを放ち、コブラツイスト", 10, true, "逆水平チョップを放"},
+      {"連打し、ボディスラムで", 5, true, "連打し、"},
+      {"投げ、スープレックス", 5, true, "投げ、"},
+      {"あいうえおきょう", 6, true, "あいうえお"},
+      {"あいうえおかきく", 5, true, "あいうえお"},
+      // A word that is all the line has is cut where the room ends, never before its first
+      // character, and still not before a small kana.
+      {"スープレックス", 4, true, "スープ"},
+      {"スープレックス", 4, false, "スープレ"},
+      // Before a mark of omission, only the word is kept whole.
+      {"叩きつけ、スープレックス", 8, false, "叩きつけ、"},
+      {"放ち、コブラ", 2, false, "放ち"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(line(c.text, c.cut, c.follows), c.first) << c.text;
 }
 
 }  // namespace
