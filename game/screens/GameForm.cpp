@@ -2,6 +2,7 @@
 
 #include "game/screens/GameForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -84,6 +85,20 @@ void Keep_firstVisitors(Vector<GameForm::ShownEvent>& kept) {
   windows = Vector<Ref<FormBase>>();
 }
 
+// A window stood over the town: the month's report page it covered shows its whole time again.
+// The income page stands from the end of its slide in, one still sliding in goes on; the bonus
+// page stands from its start until it slides out, and one already on its way out goes.
+void Renew_monthWindow(UserData& state) {
+  int& count = state.paramI_[UserData::PARAMI_MONTHWINDOW_STATECNT];
+  const int page = state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE];
+  if (page == UserData::MWSTATE_INCOME) {
+    count = std::min(count, UserData::MWANIME_INCOME[0]);
+  } else if (page == UserData::MWSTATE_TENANTBONUS &&
+             count < UserData::MWANIME_ORGANIZATION[1] - UserData::MWANIME_ORGANIZATION[0]) {
+    count = 0;
+  }
+}
+
 }  // namespace
 
 GameForm::GameForm() : SceneForm(AppData::FORMID_GAME) {}
@@ -151,7 +166,10 @@ bool GameForm::Update() {
       system::friend_::MyFriend::GetInstance()->CheckRegistFriend()) {
     system::friend_::MyFriend::GetInstance()->UpdatePlayTime();
   }
-  if (std::exchange(coveredSinceLastUpdate_, false)) apdat_->Renew_shownPopups();
+  if (std::exchange(coveredSinceLastUpdate_, false)) {
+    apdat_->Renew_shownPopups();
+    Renew_monthWindow(*udat_);
+  }
   const int steps = state_ == STATE_MAIN && GameInts()[AppData::SAVEI_GAME_SPEED] == 1 ? 2 : 1;
   errFunc_ = 1;
   errLine_ = 0;
@@ -342,6 +360,11 @@ void GameForm::Update_state_main() {
     if (std::exchange(loaded_, false) && Resume_matchDay()) return;
     // A soft key's press from the keyboard: the town's queued events wait in the frame it lands.
     if (!canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2) && Run_townEvents()) return;
+    // The offer to cook that its hour held for a type's news comes once the news is told.
+    if (cookOfferHeld_ && !Is_typeLearnedNewsWaiting()) {
+      cookOfferHeld_ = false;
+      if (Run_cookOffer()) return;
+    }
     // The town's life: its people, facilities and month's window speak up by themselves.
     udat_->Update();
   }

@@ -163,6 +163,29 @@ void GameForm::Save_beforeQuit() {
       counts[shown.eventId] -= 1;
     }
   }
+  // A type-learned window still standing has left the queue, and the wrestler learns the type
+  // only as it is read through: saved as its report at the queue's head with its banner over, the
+  // continued game opens the window again at once, rather than the banner again at a later growth.
+  auto& reports = udat_->bonusReportList_;
+  int putBackReports = 0;
+  Finally takeBackReports([&] {
+    for (int i = 0; i < putBackReports; i++) reports.RemoveElementAt(0);
+  });
+  for (int i = forms ? forms.Length() - 1 : -1; i >= 0; i--) {
+    const auto* sub = dynamic_cast<const SubForm*>(forms[i].get());
+    if (!sub || sub->type_ != SubForm::TYPE_CHARA_TYPELEARN_BONUS || !sub->charaData_ ||
+        !sub->typeData_ || sub->charaData_->Is_learnTypeData(sub->typeData_)) {
+      continue;
+    }
+    Array<int> report(UserData::BONUSREPORT_IDX_MAX);
+    report[UserData::BONUSREPORT_IDX_TYPE] = UserData::BONUSREPORTTYPE_TYPELEARN;
+    report[UserData::BONUSREPORT_IDX_CNT] =
+        UserData::BONUSREPORT_ANIMETIME[UserData::BONUSREPORT_ANIMEINDEX_FADEOUT];
+    report[UserData::BONUSREPORT_IDX_DATAID] = sub->charaData_->id_;
+    report[UserData::BONUSREPORT_IDX_VALUE1] = sub->typeData_->id_;
+    reports.InsertElementAt(report, 0);
+    putBackReports++;
+  }
   try {
     apdat_->SaveGame(true, true);
   } catch (const Exception& e) {
@@ -222,22 +245,42 @@ void GameForm::Proc_hourMark(int hour, int monthBefore) {
       keepShown({rows::EVENT_RIVAL_NOTICES, rows::EVENT_RIVALS_WATCH}, before);
     }
     if (monthBefore >= 5 && !apdat_->CheckAlreadyEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK)) {
-      if (const Ptr<game::Character2> chara = Get_cookOfferSpeaker()) {
-        const auto before = formsNow();
-        apdat_->ExecEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK, nullptr, nullptr, 1,
-                          chara->Get_characterData()->id_, 0,
-                          data::ActionData::data_practice_walk->id_);
-        apdat_->ExecEvent(rows::EVENT_COOKING_POLICY, nullptr, nullptr, 0, -1, 0, 0);
-        if (!apdat_->CheckAlreadyEvent(rows::EVENT_COOKING_EXPLAINED)) {
-          apdat_->ExecEvent(rows::EVENT_COOKING_EXPLAINED, nullptr, nullptr, 0, -1, 0, 0);
-        }
-        keepShown({rows::EVENT_WRESTLER_OFFERS_TO_COOK, rows::EVENT_COOKING_POLICY,
-                   rows::EVENT_COOKING_EXPLAINED},
-                  before);
+      // A wrestler who has just learned to cook would offer it over his own "Type learned!"
+      // banner, before its window has told the player: the offer waits for the news.
+      if (Is_typeLearnedNewsWaiting()) {
+        cookOfferHeld_ = true;
+      } else {
+        Run_cookOffer();
       }
     }
   }
   if (hour == TIME_STORE_COOK_GETUP) udat_->Set_charaRoleDay_cook();
+}
+
+bool GameForm::Is_typeLearnedNewsWaiting() const {
+  if (udat_->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN)) return true;
+  const auto forms = formMan_ ? formMan_->GetForms() : Array<Ref<pivra::morla::form::FormBase>>();
+  return forms && IsOpen(forms, SubForm::TYPE_CHARA_TYPELEARN_BONUS);
+}
+
+bool GameForm::Run_cookOffer() {
+  if (apdat_->CheckAlreadyEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK)) return false;
+  const Ptr<game::Character2> chara = Get_cookOfferSpeaker();
+  if (!chara) return false;
+  const auto before = formMan_ ? formMan_->GetForms() : Array<Ref<pivra::morla::form::FormBase>>();
+  apdat_->ExecEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK, nullptr, nullptr, 1,
+                    chara->Get_characterData()->id_, 0, data::ActionData::data_practice_walk->id_);
+  apdat_->ExecEvent(rows::EVENT_COOKING_POLICY, nullptr, nullptr, 0, -1, 0, 0);
+  if (!apdat_->CheckAlreadyEvent(rows::EVENT_COOKING_EXPLAINED)) {
+    apdat_->ExecEvent(rows::EVENT_COOKING_EXPLAINED, nullptr, nullptr, 0, -1, 0, 0);
+  }
+  // Its words only show something: a quit under them leaves them to come again.
+  for (const int id : {rows::EVENT_WRESTLER_OFFERS_TO_COOK, rows::EVENT_COOKING_POLICY,
+                       rows::EVENT_COOKING_EXPLAINED}) {
+    const Ref<data::EventData> event = apdat_->eventData_[id];
+    if (event && AppData::ShowsOnly(event->execsScript_, 0)) Keep_shownEvent(id, nullptr, before);
+  }
+  return true;
 }
 
 void GameForm::Proc_hourChange() {

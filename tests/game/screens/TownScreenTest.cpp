@@ -248,6 +248,49 @@ TEST_F(TownScreenTest, ANoticeCoveredByAWindowStandsItsWholeTimeAfterIt) {
   TakeErrors();
 }
 
+// The month's report waits under a window over the town, as the notices do, and the page the
+// window covered shows its whole time again after it: the income page from the end of its slide
+// in, the bonus page from its start. A bonus page already sliding out goes.
+TEST_F(TownScreenTest, AMonthReportPageCoveredByAWindowStandsItsWholeTimeAfterIt) {
+  StartStorylessTownAtFastSpeed(true);
+  hub->save_->ints[AppData::SAVEI_GAME_SPEED] = 0;
+  const auto manager = quilmar::form::FormManager::GetInstance();
+  auto& state = *UserData::GetInstance();
+  struct Case {
+    int page;
+    int shown;  // frames the page had stood when the window came
+    bool covered;
+    int left;  // frames it stands after
+  };
+  const Case cases[] = {
+      {UserData::MWSTATE_INCOME, 90, false, 10},     {UserData::MWSTATE_INCOME, 90, true, 94},
+      {UserData::MWSTATE_INCOME, 3, true, 96},       {UserData::MWSTATE_TENANTBONUS, 50, true, 100},
+      {UserData::MWSTATE_TENANTBONUS, 66, true, 33},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "page " << c.page << " at " << c.shown
+                                    << (c.covered ? " covered" : " in view"));
+    state.ChangeMWState(c.page);
+    state.paramI_[UserData::PARAMI_MONTHWINDOW_STATECNT] = c.shown;
+    if (c.covered) {
+      manager->Push(MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_SAVE));
+      manager->ExecuteInitAndFinish();
+      // The town's update in which a window opens over it, as its step opens one.
+      town->Update();
+      manager->Pop(manager->GetTopForm());
+      manager->ExecuteInitAndFinish();
+    }
+    int frames = 0;
+    while (state.paramI_[UserData::PARAMI_MONTHWINDOW_STATE] == c.page && frames < 300) {
+      town->Update();
+      frames++;
+    }
+    EXPECT_EQ(frames, c.left);
+  }
+  town->Finish();
+  TakeErrors();
+}
+
 TEST_F(TownScreenTest, AWindowOpenedInTheFirstFastStepHoldsTheTownForTheRestOfTheFrame) {
   // The town's one delayed word opens a window in the frame's first step.
   StartStorylessTownAtFastSpeed(true);

@@ -206,4 +206,41 @@ TEST_F(QuitUnderWindowsTest, AnHourMarksWordThatAQuitLeftOpenComesAgain) {
   }
 }
 
+// A wrestler's "Type learned!" window: the banner has gone and the type is his only once the
+// window is read through. A quit under it opens it again as the game continues, without the
+// banner a second time; read through, it is not offered again.
+TEST_F(QuitUnderWindowsTest, ATypeLearnedWindowThatAQuitLeftOpensAgainAtOnce) {
+  StartGame();
+  Settle();
+  const auto state = UserData::GetInstance();
+  const int wrestler = state->memberPlayerDataList_[0]->id_;
+  int type = -1;
+  for (int id = 0; id < hub->typeData_.Length() && type < 0; id++) {
+    if (hub->typeData_[id] && !hub->characterData_[wrestler]->Is_learnTypeData(hub->typeData_[id]))
+      type = id;
+  }
+  ASSERT_GE(type, 0);
+  state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, wrestler, Array<int>{type});
+  ASSERT_TRUE(PlayUntilOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "it never opened";
+  QuitAndContinue();
+  const auto reports = [] { return UserData::GetInstance()->bonusReportList_; };
+  for (int frame = 0; frame < 5 && !IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS); frame++) {
+    // Its banner is over.
+    ASSERT_TRUE(reports().IsEmpty() ||
+                reports()[0][UserData::BONUSREPORT_IDX_CNT] >=
+                    UserData::BONUSREPORT_ANIMETIME[UserData::BONUSREPORT_ANIMEINDEX_FADEOUT]);
+    host.Step();
+  }
+  ASSERT_TRUE(IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "it did not come again";
+  Settle();
+  EXPECT_TRUE(hub->characterData_[wrestler]->Is_learnTypeData(hub->typeData_[type]));
+  QuitAndContinue();
+  Settle();
+  for (int frame = 0; frame < 300; frame++) {
+    Play(1);
+    ASSERT_FALSE(IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "read through, it came again";
+  }
+  EXPECT_TRUE(reports().IsEmpty());
+}
+
 }  // namespace
