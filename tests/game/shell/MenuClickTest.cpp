@@ -924,6 +924,76 @@ TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswers
   Settle();
 }
 
+// The town puts its soft keys up again a frame or two after the last window over it has closed. A
+// click on its Menu key, or an M, meanwhile is the player's ask for the menu, which opens.
+TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
+  StartGame();
+  Settle();
+  enum class How { Mouse, Finger, M };
+  const char* howNames[] = {"the mouse", "a finger", "an M"};
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
+    machine.headlessWindow().Resize(width, height);
+    Play(5);
+    Settle();
+    Step(20);
+    const auto [x, y] = MenuKey(height);
+    for (const How how : {How::Mouse, How::Finger, How::M}) {
+      for (const int after : {0, 1, 2, 4}) {
+        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + howNames[static_cast<int>(how)] +
+                     ", " + std::to_string(after) + " frames after the talk closed");
+        machine.input().PostMouseMove(x, y);
+        for (int i = 0; i < 5; i++) {
+          Step(20);
+          if (IsTop(AppData::FORMID_GAME)) break;
+          CloseByKeys();
+          Settle();
+        }
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+        {
+          const quilmar::form::FormManager::OpeningByItself turn;
+          hub->Push(quilmar::form::Talk::MakeTalkForm2("Visitors at the gate!", "", 0, -1, 0));
+        }
+        const int64_t at = java::lang::JSystem::CurrentTimeMillis();
+        while (java::lang::JSystem::CurrentTimeMillis() - at < 1800) Step(1);
+        ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+        machine.input().PostKey(platform::KeyCode::Return, true);
+        for (int frame = 0; frame < 60 && !IsTop(AppData::FORMID_GAME); frame++) {
+          Step(1);
+          if (frame == 2) machine.input().PostKey(platform::KeyCode::Return, false);
+        }
+        machine.input().PostKey(platform::KeyCode::Return, false);
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME)) << "the talk did not close";
+        Step(after);
+        const auto press = [&](bool down) {
+          switch (how) {
+            case How::Mouse: machine.input().PostMouseButton(0, down); break;
+            case How::Finger:
+              machine.input().PostTouch(
+                  0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended, x, y);
+              break;
+            case How::M: machine.input().PostKey(platform::KeyCode::M, down); break;
+          }
+        };
+        press(true);
+        Step(KEY_FRAMES);
+        press(false);
+        bool menu = false;
+        for (int frame = 0; frame < 30 && !menu; frame++) {
+          Step(1);
+          menu = TopType() == SubForm::TYPE_MAIN_MENU;
+        }
+        EXPECT_TRUE(menu) << "the ask was lost";
+        if (menu) CloseMenu();
+        Settle();
+        Step(20);
+      }
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
 // A window that answers the player's own press takes the next one at once: the menu that a click
 // on Menu opened closes at the back key pressed right after it.
 TEST_F(MenuClickTest, AWindowOpenedByAClickTakesTheNextPressAtOnce) {
