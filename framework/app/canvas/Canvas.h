@@ -245,6 +245,10 @@ class Canvas : public KeyBits, public ControllerConstants {
   // devices' pixels); 0 before one ever did.
   int64_t HeldOffPressAt() const { return heldOffPressAt_; }
   std::array<float, 2> HeldOffPressPoint() const { return heldOffPressPoint_; }
+  // When a button or a finger last came down, held off or not, and where (the devices' pixels); 0
+  // before one ever did.
+  int64_t PressBegunAt() const { return pressBegunAt_; }
+  std::array<float, 2> PressBegunPoint() const { return pressBegunPoint_; }
   // Presses the menu key as the player's M does.
   void PressMenuKey() { PressBackOrMenu(KeyCode::M); }
   // When the player last held a button, a finger or a key down, and over which form.
@@ -429,6 +433,7 @@ class Canvas : public KeyBits, public ControllerConstants {
   void ReleaseWheelLock();
   // A mouse press or a finger that comes down while presses are held off is ignored as a whole.
   void HoldOffNewTouches();
+  void NotePressBegun();
   // Whether the row counts as pressed: not when it went down while presses were held off.
   bool IsRowLetThrough(int row, bool pressed);
   void NoteHeld(bool keyHeld);
@@ -507,6 +512,9 @@ class Canvas : public KeyBits, public ControllerConstants {
   int64_t menuKeyPressedAt_ = 0;
   int64_t heldOffPressAt_ = 0;
   std::array<float, 2> heldOffPressPoint_{};
+  int64_t pressBegunAt_ = 0;
+  std::array<float, 2> pressBegunPoint_{};
+  bool buttonWasDown_ = false;
   std::function<bool(float, float)> heldOffSpot_;
   std::array<float, 4> pressesTakenInside_{};  // left, top, right, bottom
   Array<bool> heldOffRows_;  // key rows pressed while presses were held off, until let go

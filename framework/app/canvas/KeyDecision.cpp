@@ -141,6 +141,7 @@ void Canvas::Decide() {
   isReplayInput_ = false;
   ReleaseWheelLock();
   if (Devices().Touches().empty() && !Devices().GetMouseButton(0)) invalidTouch_ = false;
+  NotePressBegun();
   HoldOffNewTouches();
 
   const ControllerFrame controller = ReadControllerFrame();
@@ -171,6 +172,20 @@ void Canvas::Decide() {
   if (KInput::anyKeyboard || KInput::anyJoystick || !Devices().Touches().empty()) {
     IApplication::SetMouseCursor(type::Point::Null);
   }
+}
+
+void Canvas::NotePressBegun() {
+  const bool buttonDown = Devices().GetMouseButton(0);
+  const bool buttonCame = buttonDown && !buttonWasDown_;
+  buttonWasDown_ = buttonDown;
+  const auto fingers = Devices().Touches();
+  const auto finger = std::ranges::find_if(fingers, [](const platform::Touch& touch) {
+    return touch.phase == platform::TouchPhase::Began;
+  });
+  if (finger == fingers.end() && !buttonCame) return;
+  pressBegunAt_ = java::lang::JSystem::CurrentTimeMillis();
+  pressBegunPoint_ = buttonCame ? std::array<float, 2>{Devices().MouseX(), Devices().MouseY()}
+                                : std::array<float, 2>{finger->x, finger->y};
 }
 
 void Canvas::HoldOffNewTouches() {

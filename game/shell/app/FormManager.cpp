@@ -183,8 +183,18 @@ void FormManager::KeepMenuKeyForTown() {
   // So did a click on the town's Menu key that the window held off.
   const auto point = canvas->HeldOffPressPoint();
   const bool clickedMenu = heldOffNew && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]);
-  if ((unanswered || pressedAsItCame || clickedMenu) && overTown && unaskedWindow_.Lock() == top &&
-      early) {
+  // And so did a click that came down on it in the frames before the window was put up, and is let
+  // go over the window, where the town's key no longer stands.
+  const int64_t begunAt = canvas->PressBegunAt();
+  const bool begunNew = begunAt != pressBegunSeenAt_;
+  pressBegunSeenAt_ = begunAt;
+  const auto begunPoint = canvas->PressBegunPoint();
+  const bool clickedMenuAsItCame =
+      begunNew && begunAt >= unaskedWindowPushedAt_ - ANSWER_MS &&
+      begunAt <= unaskedWindowPushedAt_ &&
+      surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1]);
+  if ((unanswered || pressedAsItCame || clickedMenu || clickedMenuAsItCame) && overTown &&
+      unaskedWindow_.Lock() == top && early) {
     menuKeyKept_ = true;
     menuKeyKeptFrames_ = 0;
   }

@@ -91,6 +91,7 @@ class FormManager final : public pf::FormManagerBase {
   int64_t keptMenuKeyPressedAt_ = 0;  // when the kept ask pressed it for the town
   int64_t menuKeySeenAt_ = 0;         // the last press of the menu key looked at
   int64_t heldOffSeenAt_ = 0;         // the last held-off click looked at
+  int64_t pressBegunSeenAt_ = 0;      // the last click looked at over a window
   int menuKeyKeptFrames_ = 0;         // the town's frames on top since, waiting for its Menu key
   static constexpr int MENU_KEY_KEPT_FRAMES = 10;
   static inline Ref<FormManager> instance_;

@@ -12,6 +12,7 @@
 #include "game/data/story/EventData.h"
 #include "game/data/world/DelayEvent.h"
 #include "game/screens/GameForm.h"
+#include "game/shell/app/FormManager.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/messages/News.h"
@@ -790,6 +791,203 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
         Step(20);
       }
       Settle();
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
+// A press on the town's Menu or Save key that began in the frames just before the town's turn put
+// up a window of its own is let go over that window, which has no key there: the Menu press is the
+// player's ask for the menu all the same, which opens once the windows have closed, and the Save
+// press is dropped. Neither answers the window. (A press the town took before the window came
+// opens the menu or the save question at once, and the window waits.)
+TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswersNoWindow) {
+  StartGame();
+  Settle();
+  enum class How { Mouse, Tap, Finger, M };
+  const char* howNames[] = {"the mouse", "a touchpad tap", "a finger", "an M"};
+  // Reads the windows through by Returns; true when the menu stands once they have closed.
+  const auto menuAfterTheWindows = [&] {
+    int alone = 0, presses = 0;
+    const pivra::morla::form::FormBase* pressed = nullptr;
+    for (int frame = 0; frame < 4000 && alone < 60; frame += 8) {
+      if (TopType() == SubForm::TYPE_MAIN_MENU) return true;
+      if (IsTop(AppData::FORMID_GAME)) {
+        alone += 8;
+        Step(8);
+        continue;
+      }
+      alone = 0;
+      const auto* top = FormManagerBase::GetInstance()->GetTopForm().get();
+      presses = top == pressed ? presses + 1 : 0;
+      pressed = top;
+      const auto key = presses % 4 == 3 ? test::SoftRight() : platform::KeyCode::Return;
+      machine.input().PostKey(key, true);
+      Step(3);
+      machine.input().PostKey(key, false);
+      Step(5);
+    }
+    return false;
+  };
+  // The town stands quiet, with no word of its own still to come.
+  const auto quiet = [&] {
+    for (int i = 0; i < 5; i++) {
+      Step(20);
+      if (IsTop(AppData::FORMID_GAME)) break;
+      CloseByKeys();
+      Settle();
+    }
+  };
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
+    machine.headlessWindow().Resize(width, height);
+    Play(5);
+    Settle();
+    quiet();
+    const auto areas = TextsAfter(2);
+    ASSERT_TRUE(areas.contains("Menu") && areas.contains("Save"));
+    for (const bool paper : {false, true}) {
+      for (const bool save : {false, true}) {
+        const auto& key = areas.at(save ? "Save" : "Menu");
+        const float x = (key.left + key.right) / 2, y = height - (key.top + key.bottom) / 2;
+        for (const How how : {How::Mouse, How::Tap, How::Finger, How::M}) {
+          if (save && how == How::M) continue;
+          for (const int lead : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + howNames[static_cast<int>(how)] +
+                         " on " + (save ? "Save" : "Menu") + ", " + std::to_string(lead) +
+                         " frames before " + (paper ? "the town paper's word" : "a talk"));
+            machine.input().PostMouseMove(x, y);
+            quiet();
+            ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+            const auto press = [&](bool down) {
+              switch (how) {
+                case How::Mouse:
+                case How::Tap: machine.input().PostMouseButton(0, down); break;
+                case How::Finger:
+                  machine.input().PostTouch(
+                      0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended, x, y);
+                  break;
+                case How::M: machine.input().PostKey(platform::KeyCode::M, down); break;
+              }
+            };
+            press(true);
+            Step(lead);
+            const auto talk = quilmar::form::Talk::MakeTalkForm2(
+                "Visitors at the gate!\tThey ask for the owner.", "", 0, -1, 0);
+            {
+              // As the town's own turn puts it up.
+              const quilmar::form::FormManager::OpeningByItself turn;
+              if (paper) {
+                hub->ExecEvent(quilmar::rows::EVENT_PAPER_FIRST_WIN, nullptr, nullptr, 0, -1, 0, 0);
+              } else {
+                hub->Push(talk);
+              }
+            }
+            const auto first = FormManagerBase::GetInstance()->GetTopForm();
+            Step(how == How::Tap ? 1 : KEY_FRAMES);
+            press(false);
+            Step(2 * KEY_FRAMES);
+            const int took = save ? SubForm::TYPE_SAVE : SubForm::TYPE_MAIN_MENU;
+            if (TopType() == took) {
+              // The town took the press before the window came.
+              if (save) {
+                machine.input().PostKey(test::SoftRight(), true);
+                Step(3);
+                machine.input().PostKey(test::SoftRight(), false);
+                Step(3);
+              } else {
+                CloseMenu();
+              }
+            } else {
+              EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), first)
+                  << "the press answered the window";
+              if (!paper) {
+                EXPECT_EQ(talk->textIdx_, 0) << "the press turned the talk's page";
+              }
+              Step(60);
+              const bool menu = menuAfterTheWindows();
+              EXPECT_EQ(menu, !save) << "the menu once the town stood again";
+              if (menu) CloseMenu();
+            }
+            for (int i = 0; i < 5 && !IsTop(AppData::FORMID_GAME); i++) {
+              CloseByKeys();
+              Step(20);
+            }
+            Settle();
+          }
+        }
+      }
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
+// The town puts its soft keys up again a frame or two after the last window over it has closed. A
+// click on its Menu key, or an M, meanwhile is the player's ask for the menu, which opens.
+TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
+  StartGame();
+  Settle();
+  enum class How { Mouse, Finger, M };
+  const char* howNames[] = {"the mouse", "a finger", "an M"};
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
+    machine.headlessWindow().Resize(width, height);
+    Play(5);
+    Settle();
+    Step(20);
+    const auto [x, y] = MenuKey(height);
+    for (const How how : {How::Mouse, How::Finger, How::M}) {
+      for (const int after : {0, 1, 2, 4}) {
+        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + howNames[static_cast<int>(how)] +
+                     ", " + std::to_string(after) + " frames after the talk closed");
+        machine.input().PostMouseMove(x, y);
+        for (int i = 0; i < 5; i++) {
+          Step(20);
+          if (IsTop(AppData::FORMID_GAME)) break;
+          CloseByKeys();
+          Settle();
+        }
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+        {
+          const quilmar::form::FormManager::OpeningByItself turn;
+          hub->Push(quilmar::form::Talk::MakeTalkForm2("Visitors at the gate!", "", 0, -1, 0));
+        }
+        const int64_t at = java::lang::JSystem::CurrentTimeMillis();
+        while (java::lang::JSystem::CurrentTimeMillis() - at < 1800) Step(1);
+        ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+        machine.input().PostKey(platform::KeyCode::Return, true);
+        for (int frame = 0; frame < 60 && !IsTop(AppData::FORMID_GAME); frame++) {
+          Step(1);
+          if (frame == 2) machine.input().PostKey(platform::KeyCode::Return, false);
+        }
+        machine.input().PostKey(platform::KeyCode::Return, false);
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME)) << "the talk did not close";
+        Step(after);
+        const auto press = [&](bool down) {
+          switch (how) {
+            case How::Mouse: machine.input().PostMouseButton(0, down); break;
+            case How::Finger:
+              machine.input().PostTouch(
+                  0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended, x, y);
+              break;
+            case How::M: machine.input().PostKey(platform::KeyCode::M, down); break;
+          }
+        };
+        press(true);
+        Step(KEY_FRAMES);
+        press(false);
+        bool menu = false;
+        for (int frame = 0; frame < 30 && !menu; frame++) {
+          Step(1);
+          menu = TopType() == SubForm::TYPE_MAIN_MENU;
+        }
+        EXPECT_TRUE(menu) << "the ask was lost";
+        if (menu) CloseMenu();
+        Settle();
+        Step(20);
+      }
     }
   }
   machine.headlessWindow().Resize(480, 600);
