@@ -199,7 +199,8 @@ void GameForm::Place_buildGhostOnFreeGround() {
 
 void GameForm::Update_state_build() {
   const auto camera = game::Camera::GetInstance();
-  TenantData::UpdateHelpMsg();
+  // A report such as "Built" keeps its time while a window hides it.
+  if (!Is_underWindow()) TenantData::UpdateHelpMsg();
   for (int i = 0; i < udat_->tenantList_.Size(); i++) udat_->tenantList_[i]->Update_fukidashi();
   game::Character2::Update_chara_animeDrawInfoAll();
   udat_->Update_buildEff();
@@ -823,6 +824,9 @@ void GameForm::Draw_buildButtons(Graphics& g) {
       w <= h) {
     reach = udat_->Get_townPopularCorner()[0] - 84 - 2;
   }
+  // The help line and its speaker wait under a window too: a talk there has the secretary say
+  // her words in it, and she would stand twice.
+  if (Is_underWindow()) return;
   apdat_->Draw_helpMessage(g, -1, TenantData::tbmode_helpMsg, BuildHelpY(), nullptr, reach);
   // A room's balloon under the buttons or the help line, or the head of its speaker above the
   // line, is left out of the picture rather than shown in pieces around them.
