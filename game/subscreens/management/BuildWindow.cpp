@@ -347,6 +347,16 @@ void DrawGrid(SubForm& f, Graphics& g, int cx, int cy) {
       GameView::AddTouch(g, GameView::ID_SLIST_3LINE, x, y, CELL_W, CELL_H,
                          GameView::VALUE_SELECT | index,
                          TouchOption::Create(TouchOption::FLAG_MARKER));
+      // The glowing frame round a cell clicked once is painted after everything; a new kind's
+      // mark, hanging over the cell's top edge, is painted again over it to stay whole.
+      const int id = tab[index];
+      if (id >= 0 && Kind(id)->Is_new() &&
+          GameView::CheckMarker(GameView::ID_SLIST_3LINE, GameView::VALUE_SELECT | index)) {
+        const int frame = f.frame2_;
+        GameView::GetInstance()->AddDelayPaint(g, [x, y, frame](Graphics& later) {
+          SubForm::Draw_newMark(later, x + CELL_W / 2, y - 4, frame, Graphics::ANCHOR_CENTER);
+        });
+      }
     }
   }
   // A drag of the bar by a row moves the chosen cell with it, or the view would follow the choice

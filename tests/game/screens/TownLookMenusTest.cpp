@@ -121,8 +121,11 @@ TEST_F(TownLookTest, TheWantedRoomsBannerStandsBelowTheChosenCellsFrame) {
 }
 
 // A new kind's mark hangs over its cell's top edge; on the chosen cell the frame drawn round it
-// runs there too, under the mark, which stays whole.
+// runs there too, under the mark, which stays whole, as it does under the glowing frame that a
+// cell clicked once wears, which is painted after everything else.
 TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
+  using pivra::morla::surface::TouchEvent;
+  using quilmar::surface::GameView;
   StartGame();
   Settle();
   const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
@@ -130,16 +133,17 @@ TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
   window->select_ = 0;
   hub->Push(window);
   TextsAfter(3);
-  ASSERT_GT(window->buildList_[1].Size(), 0);
-  const int kind = window->buildList_[1][0];
-  ASSERT_GE(kind, 0);
-  hub->tenantData_[kind]->new_ = true;
+  ASSERT_GT(window->buildList_[1].Size(), 1);
+  for (const int cell : {0, 1}) {
+    ASSERT_GE(window->buildList_[1][cell], 0);
+    hub->tenantData_[window->buildList_[1][cell]]->new_ = true;
+  }
   TextsAfter(3);
   const platform::Bitmap screen = Screen();
   KeepShot("build-new-mark");
   // The first cell stands from x 11, 66 wide; its frame's two lines run just above it, and the
   // mark hangs over the middle of its top edge.
-  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const int scale = 480 / GameView::GetInstance()->GetGameWidth();
   static constexpr platform::Rgba FRAME{253, 255, 87, 255};
   int frameTop = -1;
   for (int y = 0; y < screen.height && frameTop < 0; y++) {
@@ -151,6 +155,42 @@ TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
     for (int x = scale * 38; x < scale * 50; x++) frameUnderMark += screen.At(x, y) == FRAME;
   }
   EXPECT_EQ(frameUnderMark, 0) << "the chosen cell's frame runs through its new mark";
+  // The second cell clicked once by the mouse: chosen and marked, its glow painted last.
+  const auto view = GameView::GetInstance();
+  Ref<pivra::morla::surface::TouchComponent> second;
+  for (int i = 0; i < view->GetComponentLength(); i++) {
+    const auto& c = view->GetComponent(i);
+    if (c->id == GameView::ID_SLIST_3LINE && c->value == (GameView::VALUE_SELECT | 1)) second = c;
+  }
+  ASSERT_TRUE(second) << "the second cell takes no touch";
+  for (const int type : {TouchEvent::TYPE_DOWN, TouchEvent::TYPE_ENTER, TouchEvent::TYPE_UP}) {
+    TouchEvent e(type, second);
+    view->OnTouchEvent(e);
+    TextsAfter(1);
+  }
+  ASSERT_EQ(window->select_, 1);
+  ASSERT_TRUE(GameView::CheckMarker(GameView::ID_SLIST_3LINE, GameView::VALUE_SELECT | 1))
+      << "the click left no glow round the cell";
+  test::DrawnTexts drawn;
+  host.Step();
+  KeepShot("build-new-mark-clicked");
+  // The glow's pieces come from the view's own sheet, whose pictures carry no file name.
+  const auto& order = drawn.order;
+  int lastMark = -1;
+  for (int i = 0; i < static_cast<int>(order.size()); i++) {
+    if (order[i].first == "new_mark.png" && order[i].second.left > scale * 82) lastMark = i;
+  }
+  ASSERT_GE(lastMark, 0) << "the second cell has no new mark";
+  const auto& mark = order[lastMark].second;
+  int lastGlow = -1;
+  for (int i = 0; i < static_cast<int>(order.size()); i++) {
+    const auto& a = order[i].second;
+    const bool over =
+        a.left < mark.right && mark.left < a.right && a.top < mark.bottom && mark.top < a.bottom;
+    if (order[i].first.empty() && over) lastGlow = i;
+  }
+  ASSERT_GE(lastGlow, 0) << "no glow was painted round the second cell";
+  EXPECT_GT(lastMark, lastGlow) << "the glow is painted over the second cell's new mark";
 }
 
 // A tab with a new kind carries the new mark at its top right corner, but the chosen tab leaves it
