@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -621,6 +622,60 @@ TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
                          testing::Values("en", "ja-wide"));
+
+// The Build window's tabs: each name stands in the room its icon and the chosen tab's arrows leave
+// it, clear of both, and the icon clear of the left arrow; every tab, chosen or not, keeps that
+// room, and a name too long for it is drawn smaller rather than against its neighbours.
+class BuildTabsLookTest : public ShapedLookTest {};
+
+TEST_P(BuildTabsLookTest, EachTabsNameStandsClearOfItsIconAndArrows) {
+  StartInShape();
+  const float scale = static_cast<float>(Screen().width) /
+                      quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  for (const int page : {0, 1, 2}) {
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+    window->page_ = page;
+    hub->Push(window);
+    TextsAfter(3);
+    test::DrawnTexts drawn;
+    host.Step();
+    KeepShot("build-tabs-" + GetParam() + "-" + std::to_string(page));
+    const auto& arrows = drawn.pictures["arrow02.png"];
+    ASSERT_EQ(arrows.size(), 2u) << GetParam() << ": the chosen tab has no arrows";
+    for (const int k : {0, 1, 2}) {
+      static constexpr std::array<const char*, 3> NAMES{"設備", "選手", "特殊"};
+      const std::string name = quilmar::form::MyFormBase::LT(NAMES[k]).Utf8();
+      ASSERT_TRUE(drawn.areas.contains(name)) << GetParam() << ": " << name << " is not drawn";
+      const auto text = drawn.areas.at(name);
+      // The tab stands from x 11 + 71k of the window, 66 wide, the chosen one's left arrow a
+      // pixel inside its edge; its icon is the picture before the name in it.
+      const float arrowLeft = std::min(arrows[0].left, arrows[1].left);
+      const float origin = arrowLeft - scale * (11 + 71 * page + 1);
+      const float left = origin + scale * (11 + 71 * k), right = left + scale * 66;
+      std::vector<pivra::morla::graphics::RectangleF> pieces(arrows.begin(), arrows.end());
+      for (const auto& [picture, area] : drawn.order) {
+        const bool inTab = area.left >= left && area.right <= right && area.top < text.bottom &&
+                           text.top < area.bottom;
+        if (picture != "arrow02.png" && inTab && area.right <= text.left + scale) {
+          pieces.push_back(area);
+        }
+      }
+      ASSERT_GT(pieces.size(), arrows.size()) << GetParam() << ": " << name << " has no icon";
+      for (const auto& piece : pieces) {
+        if (piece.right <= left || piece.left >= right) continue;
+        const float gap = std::max(text.left - piece.right, piece.left - text.right);
+        EXPECT_GE(gap, scale) << GetParam() << ", tab " << page << ": " << name << " runs into a "
+                              << (piece.right - piece.left > 12 * scale ? "icon" : "arrow")
+                              << " at " << piece.left;
+      }
+    }
+    window->Pop();
+    TextsAfter(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, BuildTabsLookTest,
+                         testing::Values("en", "ja", "en-1280", "ja-1100"));
 
 // A window's title stands inside its band, clear of the band's light top row and of the dark rows
 // under it, Japanese glyphs and English descenders alike: on the learn-type list and on a type's
