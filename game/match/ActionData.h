@@ -392,7 +392,8 @@ class ActionData : public BaseData {
   X(::quilmar::enums::move_role::DATA_PRACTICE_SIT_CHEER, data_practice_sit_cheer) \
   X(::quilmar::enums::move_role::DATA_PRACTICE_SIT_VOICE, data_practice_sit_voice) \
   X(::quilmar::enums::move_role::DATA_PRACTICE_SIT_APPLAUSE, data_practice_sit_applause) \
-  X(::quilmar::enums::move_role::DATA_PRACTICE_SIT_ARM, data_practice_sit_arm)
+  X(::quilmar::enums::move_role::DATA_PRACTICE_SIT_ARM, data_practice_sit_arm) \
+  X(::quilmar::enums::move_role::PRACTICE_STANCE, practice_stance)
   // clang-format on
 
   // The named rows, bound by the role their row gives; none until the tables are bound.

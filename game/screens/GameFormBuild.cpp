@@ -824,10 +824,19 @@ void GameForm::Draw_buildButtons(Graphics& g) {
       w <= h) {
     reach = udat_->Get_townPopularCorner()[0] - 84 - 2;
   }
-  // The help line and its speaker wait under a window too: a talk there has the secretary say
-  // her words in it, and she would stand twice.
-  if (Is_underWindow()) return;
-  apdat_->Draw_helpMessage(g, -1, TenantData::tbmode_helpMsg, BuildHelpY(), nullptr, reach);
+  const int side = view->GetSideSoftWidth();
+  const int right = std::min(
+      apdat_->Get_helpMessageRight(g, -1, TenantData::tbmode_helpMsg, BuildHelpY()), reach);
+  constexpr int HELP_HEIGHT = 24, HEAD_WIDTH = 28, HEAD_RISE = 16;
+  // A window standing over part of the line or its speaker, as the question of who lives in a
+  // room just built does in an upright view, has them wait behind it whole, as the panels do:
+  // its frame cut the speaker's head off above the line. They wait under any window over the
+  // placing too, as the buttons do: a talk there has the secretary say her words in it, and she
+  // would stand twice.
+  if (!Is_underWindow() &&
+      !WindowOverTown(side, BuildHelpY() - HEAD_RISE, right, BuildHelpY() + HELP_HEIGHT)) {
+    apdat_->Draw_helpMessage(g, -1, TenantData::tbmode_helpMsg, BuildHelpY(), nullptr, reach);
+  }
   // A room's balloon under the buttons or the help line, or the head of its speaker above the
   // line, is left out of the picture rather than shown in pieces around them.
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
@@ -836,10 +845,6 @@ void GameForm::Draw_buildButtons(Graphics& g) {
     game::BalloonRoom::CoverWindow(ox + buttons[0], oy + buttons[1], buttons[2] - buttons[0],
                                    buttons[3] - buttons[1]);
   }
-  const int side = view->GetSideSoftWidth();
-  const int right = std::min(
-      apdat_->Get_helpMessageRight(g, -1, TenantData::tbmode_helpMsg, BuildHelpY()), reach);
-  constexpr int HELP_HEIGHT = 24, HEAD_WIDTH = 28, HEAD_RISE = 16;
   game::BalloonRoom::CoverWindow(ox + side, oy + BuildHelpY(), right - side, HELP_HEIGHT);
   game::BalloonRoom::CoverWindow(ox + side, oy + BuildHelpY() - HEAD_RISE, HEAD_WIDTH, HEAD_RISE);
 }

@@ -233,8 +233,14 @@ void GameForm::Draw_main(Graphics& g) {
   if (state_ == STATE_BUILD) {
     const bool over = udat_->Is_townPopularOverHelp(
         g, BuildHelpY(), data::TenantData::tbmode_helpMsg, BuildButtonsBox());
-    udat_->Draw_townPopular(g, false, over ? BuildHelpY() : -1, data::TenantData::tbmode_helpMsg,
-                            false);
+    // A window over the placing, as the question of who lives in a room just built, has the panel
+    // wait behind it whole as well, where it stands: stepped up over a long help line or not.
+    FixedArray<int, 4> panel = udat_->Get_townPopularPanelBox();
+    const int rise = over ? std::max(0, udat_->Get_townPopularCorner()[1] - BuildHelpY()) : 0;
+    if (!WindowOverTown(panel[0], panel[1] - rise, panel[2], panel[3] - rise)) {
+      udat_->Draw_townPopular(g, false, over ? BuildHelpY() : -1, data::TenantData::tbmode_helpMsg,
+                              false);
+    }
   } else {
     // The gain over the panel counts on only in the main step, which runs while nothing covers
     // the town. A window standing over part of the panel has it wait behind it whole, as the top

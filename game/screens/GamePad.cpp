@@ -297,14 +297,17 @@ void GamePad::KeepSpotsOfSoftKey(int menuKey) {
   }
   const bool first = menuKey == pivra::morla::ui::KeyBits::KEY_SOFT1;
   const pivra::morla::surface::SurfaceBase& surface = pad;
+  // Copies: the surfaces take their regions from a pool and hand them to other spots next frame.
   for (const Ref<TouchComponent>& region : surface.components_) {
-    if (region->id == (first ? ID_SOFT1 : ID_SOFT2)) pad.keptSpotsOnPad_.push_back(region);
+    if (region->id == (first ? ID_SOFT1 : ID_SOFT2)) {
+      pad.keptSpotsOnPad_.push_back(MakeRef<TouchComponent>(*region));
+    }
   }
   if (const auto view = GameView::GetInstance()) {
     for (const Ref<TouchComponent>& region : view->components_) {
       if (region->id == GameView::ID_KEYCLICK &&
           region->value == (first ? GameView::KEYID_SOFT1 : GameView::KEYID_SOFT2)) {
-        pad.keptSpotsOnView_.push_back(region);
+        pad.keptSpotsOnView_.push_back(MakeRef<TouchComponent>(*region));
       }
     }
   }

@@ -89,6 +89,7 @@ bool MatchForm::Init() {
   ChangeState(STATE_MAIN);
   scale_ = 100;
   followDrop_ = 0;
+  followShift_ = 0;
   Create_offscreen();
   Init_systemButton();
   apdat_->PlayBgm(RESSOUND_SND_BGM_INTERBAL);

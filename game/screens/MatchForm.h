@@ -153,10 +153,23 @@ class MatchForm final : public SceneForm<MatchForm> {
   // for the plates only as far as the feet allow, and never up.
   static int Get_followDrop(int viewW, int plateW, int platesFoot, int roomFoot, int rest,
                             const Vector<Body>& bodies);
-  // Eases the ring's lowering towards what the two wrestlers in it ask, a few pixels a frame.
+  // How far the ring steps to the right of its place, in view pixels (to the left below 0), so
+  // that the wrestlers whose heads reach above the plates' foot stand between the move plates
+  // along the edges of a wide view, rather than behind one: as little as clears them, never so
+  // far that the ring's side leaves the view, and not at all where they stand wider apart than
+  // the room between the plates. A narrow view's plates meet over the ring, and it keeps its place.
+  static int Get_followShift(int viewW, int plateW, int platesFoot, int reach,
+                             const Vector<Body>& bodies);
+  // How far the ring's picture reaches to either side of the point the bout's camera looks at, at
+  // zoom 100: the skirt below the side corners.
+  static constexpr int RING_SIDE = 120;
+  // Eases the ring's lowering and its step aside towards what the two wrestlers in it ask, a few
+  // pixels a frame.
   void Update_followDrop();
   // The ring's lowering now, in view pixels, added to its place in the view.
   int followDrop_ = 0;
+  // The ring's step to the right now, in view pixels.
+  int followShift_ = 0;
   static constexpr int FOLLOW_STEP = 3;
 
   int64_t draw_time = 0;

@@ -2,6 +2,7 @@
 // and dynamic layers, the zoom blit, the speed-up region and the fast-forward label.
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "framework/foundation/diagnostics/Log.h"
@@ -93,13 +94,15 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
   GAME_VIEW_H = GetGameHeight();
   const PlateSizes sizes = Get_plateSizes();
   const auto view = surface::GameView::GetInstance();
+  const int viewW = view->GetGameWidth() - VIEW_X;
   const int viewH = view->GetGameHeight() - VIEW_Y;
-  const int drop = Get_ringDrop(view->GetGameWidth() - VIEW_X, viewH, sizes.plateW,
-                                Get_comboTop() + 2 * sizes.plateH, sizes.footH) +
-                   followDrop_;
-  // The drop is in view pixels; the scene is drawn at its zoom.
+  const int drop =
+      Get_ringDrop(viewW, viewH, sizes.plateW, Get_comboTop() + 2 * sizes.plateH, sizes.footH) +
+      followDrop_;
+  // The drop and the step aside are in view pixels; the scene is drawn at its zoom.
   camera->SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H,
-                        viewH > 0 ? drop * GAME_VIEW_H / viewH : 0);
+                        viewH > 0 ? drop * GAME_VIEW_H / viewH : 0,
+                        viewW > 0 ? followShift_ * GAME_VIEW_W / viewW : 0);
   apdat_->ClearZSortObjects();
   if (apdat_->mapMatch_) apdat_->mapMatch_->Draw_staticRender(g);
   udat_->Draw_staticRender_match(g);
@@ -201,8 +204,26 @@ int MatchForm::Get_followDrop(int viewW, int plateW, int platesFoot, int roomFoo
   return std::clamp(least, 0, std::max(0, most));
 }
 
+int MatchForm::Get_followShift(int viewW, int plateW, int platesFoot, int reach,
+                               const Vector<Body>& bodies) {
+  if (plateW <= 0 || viewW < 3 * plateW) return 0;
+  int least = std::numeric_limits<int>::min();
+  int most = std::numeric_limits<int>::max();
+  for (const Body& body : bodies) {
+    // Only a head above the plates' foot can be behind one.
+    if (body.top >= platesFoot) continue;
+    least = std::max(least, VIEW_X + plateW - body.left);
+    most = std::min(most, viewW - plateW - body.right);
+  }
+  if (least == std::numeric_limits<int>::min() || least > most) return 0;
+  const int shift = std::clamp(0, least, most);
+  const int room = std::max(0, viewW / 2 - reach);
+  return std::abs(shift) <= room ? shift : 0;
+}
+
 void MatchForm::Update_followDrop() {
   int aim = 0;
+  int shiftAim = 0;
   const Ref<game::BattleThread> battle = matchManager_ ? matchManager_->battleThread_ : nullptr;
   // From the bell on: while they walk in the camera pans after them instead.
   if (battle && matchManager_->Get_state() >= MatchManager::STATE_MAIN && state_ == STATE_MAIN) {
@@ -213,7 +234,7 @@ void MatchForm::Update_followDrop() {
     Vector<Body> bodies;
     for (const Ref<game::Character2>& chara : battle->update_mainChara_) {
       if (!chara) continue;
-      const int x = VIEW_X + chara->camera_pos[0] * zoom / 100;
+      const int x = VIEW_X + chara->camera_pos[0] * zoom / 100 - followShift_;
       const int y = VIEW_Y + chara->camera_pos[1] * zoom / 100 - followDrop_;
       Body body;
       body.left = x - BODY_SIDE * zoom / 100;
@@ -232,11 +253,23 @@ void MatchForm::Update_followDrop() {
     const int under = middle + RING_BELOW - (viewH - sizes.footH);
     const int room = middle - RING_ABOVE - METER_FOOT;
     const int rest = -std::clamp(under, 0, std::max(0, room));
-    aim = Get_followDrop(viewW, sizes.plateW, platesFoot, viewH - sizes.footH, rest, bodies);
+    // Beside the plates the ring steps aside from them before it goes down, which would hide its
+    // near post behind the band; where that is not enough it goes down for the rest.
+    shiftAim = Get_followShift(viewW, sizes.plateW, platesFoot, RING_SIDE * zoom / 100, bodies);
+    Vector<Body> aside;
+    for (Body body : bodies) {
+      body.left += shiftAim;
+      body.right += shiftAim;
+      aside.AddElement(body);
+    }
+    aim = Get_followDrop(viewW, sizes.plateW, platesFoot, viewH - sizes.footH, rest, aside);
   }
   const int next = followDrop_ + std::clamp(aim - followDrop_, -FOLLOW_STEP, FOLLOW_STEP);
-  if (next == followDrop_) return;
+  const int nextShift =
+      followShift_ + std::clamp(shiftAim - followShift_, -FOLLOW_STEP, FOLLOW_STEP);
+  if (next == followDrop_ && nextShift == followShift_) return;
   followDrop_ = next;
+  followShift_ = nextShift;
   // The drop is set where the static layer is drawn.
   Set_allDraw(0);
 }

@@ -64,6 +64,10 @@ class AppDataToolkit {
   // run through a figure of the town's top bar stands a little lower or higher, as far as the
   // view leaves room, and everything the window draws after it moves with it.
   static inline bool keepTopBarFiguresWhole_ = false;
+  // Set with it for a window where money or points are spent: where the view has the room, the
+  // window stands clear of the money and points plate as well, in an upright view too, so that the
+  // plate does not wait behind it.
+  static inline bool keepMoneyPlateInSight_ = false;
   // The outer edge of a window that draws a picture of its own in place of a standard frame, such
   // as the newspaper's page, at the drawing's origin: its lists keep their hand inside it, and a
   // balloon or rising figure of the scene whose place lies under it is left out, as under any

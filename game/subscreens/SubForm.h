@@ -112,6 +112,11 @@ class SubForm final : public MyFormBase,
   bool IsShownNow();
   static bool IsMenuType(int type) { return (type >= 2 && type <= 7) || type == 16; }
   bool IsDrawWindow() const { return false; }
+  // Whether the screen is where money or points are spent, so that the town's plate that shows
+  // what the player holds stays in sight beside it: the shop and its lists, the scouting pages,
+  // the development lists, the held events and the Build window. Buy facilities shows the points
+  // held in its own window.
+  static bool SpendsWhatThePlateShows(int type);
   // A menu over which the pad shows its clock.
   bool IsMenuWatchDisp() const;
   // Whether a sub-screen of the type stands anywhere on the form stack.

@@ -208,12 +208,12 @@ const Camera::Vector3D& Camera::Get_globalVecToScreenVec(float vx, float vz) {
   return work_ret;
 }
 
-void Camera::SetDrawCenter(int viewX, int viewY, int viewW, int viewH, int dropY) {
+void Camera::SetDrawCenter(int viewX, int viewY, int viewW, int viewH, int dropY, int shiftX) {
   DRAW_VIEW_X = viewX;
   DRAW_VIEW_Y = viewY;
   DRAW_VIEW_W = viewW;
   DRAW_VIEW_H = viewH;
-  DRAW_CENTER_X = (viewX + viewW) / 2;
+  DRAW_CENTER_X = (viewX + viewW) / 2 + shiftX;
   // The camera's y runs up the view: a scene set lower has its middle nearer the view's top in
   // those terms.
   DRAW_CENTER_Y = (viewY + viewH) / 2 - dropY;

@@ -110,8 +110,9 @@ class Camera {
   static void ConvertScreenToCamera_dynamicRender(const Int2& s, Int2& c);
   static void ConvertGlobalToCamera_dynamicRender(const Vector3D& g, Int2& c);
   static const Vector3D& Get_globalVecToScreenVec(float vx, float vz);
-  // The scene's middle at the view's, or `dropY` pixels below it.
-  static void SetDrawCenter(int viewX, int viewY, int viewW, int viewH, int dropY = 0);
+  // The scene's middle at the view's, or `dropY` pixels below it and `shiftX` to its right.
+  static void SetDrawCenter(int viewX, int viewY, int viewW, int viewH, int dropY = 0,
+                            int shiftX = 0);
   static bool Is_inScreen(int sx, int sy);
   // What ConvertScreenToCamera adds to a screen point now: the draw centre less the camera's
   // position. Places worked out under another offset, as before the view was resized, are stale.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -230,6 +231,11 @@ class Canvas : public KeyBits, public ControllerConstants {
   void HoldOffPressesOutside(int64_t ms, float left, float top, float right, float bottom);
   // How much longer presses outside that area are held off, in ms; 0 when they are not.
   int64_t PressesOutsideHeldOffFor() const;
+  // While set, a button or a finger that comes down where it answers true (the devices' pixels)
+  // counts for nothing until it is let go; null takes every press as before.
+  void HoldOffPressesOn(std::function<bool(float x, float y)> spot) {
+    heldOffSpot_ = std::move(spot);
+  }
   // Whether the menu key was pressed since the last call while no soft key showed the menu, and
   // so did nothing; the call forgets it.
   bool TakeUnansweredMenuKey() { return std::exchange(menuKeyUnanswered_, false); }
@@ -501,6 +507,7 @@ class Canvas : public KeyBits, public ControllerConstants {
   int64_t menuKeyPressedAt_ = 0;
   int64_t heldOffPressAt_ = 0;
   std::array<float, 2> heldOffPressPoint_{};
+  std::function<bool(float, float)> heldOffSpot_;
   std::array<float, 4> pressesTakenInside_{};  // left, top, right, bottom
   Array<bool> heldOffRows_;  // key rows pressed while presses were held off, until let go
   int64_t lastHeldTime_ = 0;

@@ -177,10 +177,11 @@ void Canvas::HoldOffNewTouches() {
   if (invalidTouch_) return;
   const bool all = PressesHeldOffFor() > 0;
   const bool outside = PressesOutsideHeldOffFor() > 0;
-  if (!all && !outside) return;
+  if (!all && !outside && !heldOffSpot_) return;
   const auto [left, top, right, bottom] = pressesTakenInside_;
   const auto heldOff = [&](float x, float y) {
-    return all || x < left || x >= right || y < top || y >= bottom;
+    return all || (outside && (x < left || x >= right || y < top || y >= bottom)) ||
+           (heldOffSpot_ && heldOffSpot_(x, y));
   };
   const float shift = GetStatusBarTouchShift();
   const auto fingers = Devices().Touches();

@@ -49,7 +49,7 @@ void SkillData::Draw_hintIcon(Graphics& g, int ox, int oy, int skillHintId, int 
   switch (skillHintId) {
     case SKILLHINT_ELSE:
       if (skillHintValue == SKILLHINTELSE_EAT || skillHintValue == SKILLHINTELSE_COOK) {
-        pack->DrawSeb(g, F(ox), F(oy), RESWRESTLINGCOM_SEB_ICON_EVENT, 1);
+        pack->DrawSeb(g, F(ox), F(oy), RESWRESTLINGCOM_SEB_ICON_EVENT, HINTICON_EAT_COOK);
       } else if (skillHintValue == SKILLHINTELSE_SERVICE) {
         pack->DrawSeb(g, F(ox), F(oy), RESWRESTLINGCOM_SEB_ICON_RANKUP, 2);
       } else if (skillHintValue == SKILLHINTELSE_INTERVIEW_BABY ||

@@ -57,6 +57,8 @@ class SkillData : public BaseData {
 
   static constexpr int RESWRESTLINGCOM_SEB_ICON_PERSONALITY = 39;
   static constexpr int RESWRESTLINGCOM_SEB_ICON_EVENT = 180;
+  // The frame of the events' icons that marks the eating and cooking hints.
+  static constexpr int HINTICON_EAT_COOK = 1;
   static constexpr int RESWRESTLINGCOM_SEB_ICON_RANKUP = 189;
 
   SkillData();

@@ -63,7 +63,13 @@ void FormManager::HoldOffPressesOverNewWindow() {
   const Ref<pf::FormBase> top = forms.Length() > 0 ? forms[forms.Length() - 1] : nullptr;
   const bool wasThere = std::ranges::any_of(
       lastForms_, [&](const Weak<pf::FormBase>& form) { return form.Lock() == top; });
-  const bool answer = std::exchange(nextWindowAnswers_, false);
+  // The menu that the player's kept ask opened for the town answers him.
+  const auto* topSub =
+      top && top->GetId() == AppData::FORMID_SUB ? static_cast<SubForm*>(top.get()) : nullptr;
+  const bool askedMenu =
+      topSub && topSub->IsMenu() &&
+      java::lang::JSystem::CurrentTimeMillis() - keptMenuKeyPressedAt_ <= ANSWER_MS;
+  const bool answer = std::exchange(nextWindowAnswers_, false) || askedMenu;
   const bool byItself =
       top && std::ranges::any_of(openedByItself_, [&](const Weak<pf::FormBase>& form) {
         return form.Lock() == top;
@@ -151,14 +157,19 @@ void FormManager::KeepMenuKeyForTown() {
   const bool heldOffNew = heldOffAt != heldOffSeenAt_;
   heldOffSeenAt_ = heldOffAt;
   if (top->GetId() == AppData::FORMID_GAME) {
+    canvas->HoldOffPressesOn(nullptr);
     // Where a click asks the town for its menu, as it stood when the player last saw it.
-    if (!menuKeyKept_) surface::GamePad::KeepSpotsOfSoftKey(canvas->GetShowMenuSoftKey());
+    if (!menuKeyKept_) {
+      menuSoftKey_ = canvas->GetShowMenuSoftKey();
+      surface::GamePad::KeepSpotsOfSoftKey(menuSoftKey_);
+    }
     if (!menuKeyKept_) return;
     // The town offers its soft keys again a frame or two after the window has gone; a town busy
     // with something else (building) shows no menu and the press is let go.
     if (canvas->GetShowMenuSoftKey() != -1) {
       canvas->PressMenuKey();
       menuKeyKept_ = false;
+      keptMenuKeyPressedAt_ = now;
     } else if (++menuKeyKeptFrames_ > MENU_KEY_KEPT_FRAMES) {
       menuKeyKept_ = false;
     }
@@ -176,6 +187,19 @@ void FormManager::KeepMenuKeyForTown() {
       early) {
     menuKeyKept_ = true;
     menuKeyKeptFrames_ = 0;
+  }
+  // While the menu he asked for waits, a click where the town's Menu key stood asks for it again:
+  // it turns no page of a window that has no key of its own there.
+  const int label = menuSoftKey_ == Canvas::KEY_SOFT1   ? Canvas::SOFT_KEY_1
+                    : menuSoftKey_ == Canvas::KEY_SOFT2 ? Canvas::SOFT_KEY_2
+                                                        : -1;
+  const String shownLabel = label >= 0 ? canvas->GetSoftLabel(label) : String();
+  const bool keyOfItsOwn = shownLabel && !shownLabel.IsEmpty();
+  if (menuKeyKept_ && overTown && !keyOfItsOwn) {
+    canvas->HoldOffPressesOn(
+        [](float x, float y) { return surface::GamePad::WasSpotOfKeptSoftKey(x, y); });
+  } else {
+    canvas->HoldOffPressesOn(nullptr);
   }
 }
 

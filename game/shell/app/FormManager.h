@@ -72,7 +72,8 @@ class FormManager final : public pf::FormManagerBase {
   // The window that opened by itself has shown (again): its first moments start now.
   void StartFirstMoments(pf::FormBase& form);
   // Keeps an M that the player meant for the town's menu, pressed before he could see the window
-  // that opened by itself over the town, and presses it for the town once it stands alone.
+  // that opened by itself over the town, and presses it for the town once it stands alone, after
+  // every window that the first leads into; the menu it opens answers him.
   void KeepMenuKeyForTown();
 
   std::vector<Weak<pf::FormBase>> lastForms_;
@@ -86,9 +87,11 @@ class FormManager final : public pf::FormManagerBase {
   int64_t unaskedWindowAimEndsAt_ = 0;  // when its first moments end
   int64_t unaskedWindowPushedAt_ = 0;
   bool menuKeyKept_ = false;
-  int64_t menuKeySeenAt_ = 0;  // the last press of the menu key looked at
-  int64_t heldOffSeenAt_ = 0;  // the last held-off click looked at
-  int menuKeyKeptFrames_ = 0;  // the town's frames on top since, waiting for its Menu key
+  int menuSoftKey_ = -1;              // the soft key that showed the town's Menu
+  int64_t keptMenuKeyPressedAt_ = 0;  // when the kept ask pressed it for the town
+  int64_t menuKeySeenAt_ = 0;         // the last press of the menu key looked at
+  int64_t heldOffSeenAt_ = 0;         // the last held-off click looked at
+  int menuKeyKeptFrames_ = 0;         // the town's frames on top since, waiting for its Menu key
   static constexpr int MENU_KEY_KEPT_FRAMES = 10;
   static inline Ref<FormManager> instance_;
 };

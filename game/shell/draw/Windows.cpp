@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
@@ -26,6 +27,9 @@ constexpr int RESWRESTLINGCOM_IMG_WINDOW_01 = 21, RESWRESTLINGCOM_IMG_WINDOW_03 
 constexpr int WINDOWFLAG_NO_TITLE = 1, WINDOWFLAG_NO_HEADING = 2;
 
 int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
+
+// The money and points plate at the view's top right.
+constexpr int PLATE_W = 112, PLATE_H = 39;
 
 // The figures of the town's top bar, in the game view's pixels, as the bar draws them: the date,
 // the week's gauge beside it, the money with its coin and the two point counts. A point count is
@@ -58,9 +62,9 @@ Vector<Figure> TopBarFigures(int viewW, bool withPanel) {
   // The money and points plate itself, with the points' icons and two pixels around it: a window
   // that would stand over its icons or with a corner against its edge keeps clear of all of it,
   // where the view has a place for that, and covers none of it.
-  constexpr int PANEL_W = 112, PANEL_TOP = 0, PANEL_H = 39, PANEL_GAP = 2;
+  constexpr int PANEL_GAP = 2;
   if (withPanel) {
-    figures.Add({viewW - PANEL_W - PANEL_GAP, viewW, PANEL_TOP, PANEL_TOP + PANEL_H + PANEL_GAP});
+    figures.Add({viewW - PLATE_W - PANEL_GAP, viewW, 0, PLATE_H + PANEL_GAP});
   }
   return figures;
 }
@@ -85,6 +89,7 @@ Vector<Figure> PopularityFigures() {
 // figures ("10" read "1∩"), and in a wide view its side through the date, while the view's own
 // room around the area stayed unused.
 void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
+  const bool plateInSight = std::exchange(AppDataToolkit::keepMoneyPlateInSight_, false);
   if (!AppDataToolkit::keepTopBarFiguresWhole_) return;
   AppDataToolkit::keepTopBarFiguresWhole_ = false;
   const auto view = surface::SurfaceManager::view_;
@@ -105,11 +110,18 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
   // covers them wholly; without one it stands where the bar's figures alone put it.
   const Vector<Figure> foot = wide ? Vector<Figure>() : PopularityFigures();
   const bool footPass = !foot.IsEmpty();
-  for (const int pass : {0, 1}) {
-    const bool panel = pass == 0 && wide;
+  // A window where money or points are spent first looks for a place below the money and points
+  // plate in an upright view as well, so that the plate stays in sight while the player chooses;
+  // its frame may stand on the plate's rim, as the plate itself allows. The popularity panel that
+  // it then stands over waits behind it whole.
+  const bool platePass = plateInSight && !wide;
+  for (const int pass : {-1, 0, 1}) {
+    if (pass == -1 && !platePass) continue;
+    const bool panel = (pass == 0 && wide) || pass == -1;
     const bool keepFoot = pass == 0 && footPass;
     if (pass == 0 && !panel && !keepFoot) continue;
-    const Vector<Figure> all = TopBarFigures(viewW, panel);
+    Vector<Figure> all = TopBarFigures(viewW, pass == 0 && wide);
+    if (pass == -1) all.Add({viewW - PLATE_W, viewW, 0, PLATE_H - form::GameForm::PANEL_RIM});
     // An edge cuts a figure when it runs through it: the top edge through its rows, or a side
     // edge through its columns while the window reaches down over them.
     const auto cuts = [&](int dx, int t) {
@@ -161,7 +173,7 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
     // stand off the middle, as the item list and the shop did with their side against the view's
     // edge, and the panel waits behind a window over it in any case. It is rather left where the
     // bar's figures alone put it.
-    const int reach = keepFoot ? 0 : viewW;
+    const int reach = keepFoot || pass == -1 ? 0 : viewW;
     for (int step = 1; !placed && step <= reach; step++) {
       for (const int shift : {step, -step}) {
         if (!placed && x0 + shift >= 0 && x1 + shift <= viewW && height(shift, dy)) {
@@ -171,7 +183,7 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
       }
       if (x0 - step < 0 && x1 + step > viewW) break;
     }
-    if (!placed && pass == 0) continue;
+    if (!placed && pass < 1) continue;
     // A window that finds no place stands at least below the date and the money, the figures of
     // the bar's first row.
     if (!placed) {

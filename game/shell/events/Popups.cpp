@@ -36,7 +36,9 @@ constexpr int BAR_CAP = 8;
 constexpr int POPUP_NEW_OFFER = 16, POPUP_MATCH_DAY = 22, POPUP_TOURNAMENT_WON = 20;
 constexpr int SE_POPUP = 9;
 constexpr int RESZUROVO_IMG_BTMBAR02 = 66;  // the second shared pack
-constexpr int SLIDE = 8;                    // frames of the slide in and of the slide out
+// The rows of the help bar above its bay's lower frame, where the speaker's bust ends.
+constexpr int SPEAKER_FOOT = 22;
+constexpr int SLIDE = 8;  // frames of the slide in and of the slide out
 constexpr int FULL_HEIGHT[] = {24, 22};
 
 Ref<TextLayout> Layout(const String& text) {
@@ -304,8 +306,14 @@ int AppDataToolkit::DrawHelpBar(Graphics& g, int popupId, const String& text, in
                          {0, 0, 32, 24}, {32, 0, 200, 24}, {232, 0, 8, 24}, true, 1);
     const auto& row = popupId >= 0 ? hub.popupData_[popupId] : nullptr;
     if (speaker) {
+      // The bust, taller than the bar, stands in the bay with its head above the bar; below, it
+      // ends inside the bay's lower frame, which it ran through with the bar's foot: on the view's
+      // foot the lower bar looked cut there.
+      g.ClipRect(static_cast<float>(s - 20), static_cast<float>(y - 40), 80, 40 + SPEAKER_FOOT,
+                 true);
       SubForm::Draw_windowChara(g, row ? row->windowCharaId_ : 0, row ? row->windowCharaSeb_ : 0,
                                 s + 13, y + 27);
+      g.PopClip();
     }
   }
   const int x0 = s + 35;

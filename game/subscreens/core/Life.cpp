@@ -175,6 +175,8 @@ void SubForm::Draw(Graphics& g) {
   const bool townBar = bottom && bottom->GetId() == AppData::FORMID_GAME &&
                        static_cast<const GameForm&>(*bottom).state_ != GameForm::STATE_BACK;
   AppData::keepTopBarFiguresWhole_ = !IsMenu() && townBar;
+  AppData::keepMoneyPlateInSight_ =
+      AppData::keepTopBarFiguresWhole_ && SpendsWhatThePlateShows(type_);
   isDrawEffect_ = false;
   main::WindowFrame::Forget();
   _draw(g);
@@ -273,6 +275,22 @@ bool SubForm::OverPressConference(int index) {
     if (static_cast<SubForm&>(*below).type_ == TYPE_PRESS_CONFERENCE) return true;
   }
   return false;
+}
+
+bool SubForm::SpendsWhatThePlateShows(int type) {
+  switch (type) {
+    case TYPE_SHOPPING_TOP:
+    case TYPE_SHOPPING_ITEMSELECT:
+    case TYPE_SHOPPING_ITEMSELECT2:
+    case TYPE_TRADE_TOP:
+    case TYPE_TRADE_CHECK:
+    case TYPE_DEVELGOODS_LIST:
+    case TYPE_DEVELCOOK_LIST:
+    case TYPE_SCHOOLACTIVITY_SELECT:
+    case TYPE_SCHOOLACTIVITY_DECIDE:
+    case TYPE_BUILD_YOKO2: return true;
+    default: return false;
+  }
 }
 
 bool SubForm::Is_exsitSubFormType(int type) {

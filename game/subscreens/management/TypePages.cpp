@@ -407,6 +407,21 @@ bool Is_termsMetUnlearned(const Ptr<TypeData>& type, CharacterData& c) {
   return true;
 }
 
+// Whether the wrestler's "Type learned!" report of the type waits in the queue: the type comes
+// once the town has shown it, not at a later growth.
+bool Is_learnReportQueued(const Ptr<TypeData>& type, const CharacterData& c) {
+  const auto& reports = SubForm::udat_->bonusReportList_;
+  for (int i = 0; type && i < reports.Size(); i++) {
+    const Array<int> report = reports.ElementAt(i);
+    if (report[game::UserData::BONUSREPORT_IDX_TYPE] == game::UserData::BONUSREPORTTYPE_TYPELEARN &&
+        report[game::UserData::BONUSREPORT_IDX_DATAID] == c.id_ &&
+        report[game::UserData::BONUSREPORT_IDX_VALUE1] == type->id_) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
   LearnState& s = f.Local<LearnState>();
   if (!f.typeData_ || !f.charaData_) return;
@@ -521,17 +536,19 @@ void Draw_type_chara_info_s3_typeLearn(SubForm& f, Graphics& g) {
     }
   }
   // A type is learned at the check that follows a wrestler's growth, not on this page: terms
-  // that are all met say so, lest "OK" read as the way to learn it.
+  // that are all met say so, lest "OK" read as the way to learn it. Once that check has queued
+  // the type's report, the type comes when the town shows the report.
   if (Browsing(f) && Is_termsMetUnlearned(f.typeData_, c)) {
     const int rows = terms ? std::min(terms.Length(), 3) : 0;
+    const String when = Is_learnReportQueued(f.typeData_, c)
+                            ? f.LT("条件達成! 町に戻ると習得します")
+                            : f.LT("条件達成! 次に成長したときに習得します");
     if (rows < 3) {
-      Text(g, f.LT("条件達成! 次に成長したときに習得します"), 120, 135 + 18 * rows,
-           AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 220);
+      Text(g, when, 120, 135 + 18 * rows, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 220);
     } else {
       g.SetColor(Rgb(139, 139, 139));
       g.FillRect(5, 119, 231, 14);
-      Text(g, f.LT("条件達成! 次に成長したときに習得します"), 120, 120, AppData::COLOR_WHITE, 10,
-           Graphics::ANCHOR_CENTER, 220);
+      Text(g, when, 120, 120, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 220);
     }
   }
   if (!Browsing(f)) {

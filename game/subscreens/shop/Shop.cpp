@@ -7,6 +7,8 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/town/TenantData.h"
+#include "game/screens/GameView.h"
+#include "game/shell/surface/SurfaceManager.h"
 #include "game/state/Offers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
@@ -136,7 +138,11 @@ void Update_type_shop_top(SubForm& f) {
 
 void Draw_type_shop_top(SubForm& f, Graphics& g) {
   AppData& hub = *SubForm::apdat_;
-  hub.Draw_window_wrestling_shop(g, 179, 215, f.LT("ショップ"));
+  // An upright view has the item list's 213 rows under the money plate: there the top is as
+  // tall, so that it stands below the plate as the lists it opens do, the plate in sight.
+  const auto view = surface::SurfaceManager::view_;
+  const bool upright = view && view->GetGameWidth() < view->GetGameHeight();
+  hub.Draw_window_wrestling_shop(g, 179, upright ? 213 : 215, f.LT("ショップ"));
   UserData& state = *SubForm::udat_;
   // The buttons stand clear of the awning, whose scallops reach 39 pixels below the window's top,
   // with room for the new mark above the first one; the last stays above the shopkeeper's strip.

@@ -14,7 +14,6 @@
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
-#include "game/subscreens/match/MatchDraw.h"
 #include "game/subscreens/trade/NegotiationScene.h"
 #include "game/subscreens/training/Cycle.h"
 
@@ -225,9 +224,15 @@ void DrawParams(SubForm& f, Graphics& g, CharacterData& c, int x, int y, int w) 
   }
 }
 
+// The candidate walks in his own organization's colours; one who belongs to none is drawn as the
+// figures of the sub-windows are without a colour of their own.
 void DrawFigure(Graphics& g, const Ptr<CharacterData>& c, int x, int y, int frame) {
   if (!c) return;
-  matchdraw::Figure(g, x, y, data::ActionData::data_practice_walk, c, 1, frame, 0);
+  const auto org = c->Get_belongOrganizationData(false);
+  const int colour = org ? org->Get_paramValue(data::OrganizationData::PARAMI_COLOR_INDEX) : -1;
+  UserData::GetInstance()->Draw_subWindowChara_newVer(g, x, y, data::ActionData::data_practice_walk,
+                                                      true, 0, frame, c->id_, 1, 0, 0, true, colour,
+                                                      true, false, false);
 }
 
 // The picture frame that the candidate's figure stands in.
@@ -238,8 +243,13 @@ void DrawFigureFrame(Graphics& g, int x, int y, int w, int h) {
   g.FillRect(x + 1, y + 1, w - 2, h - 2);
 }
 
+// A candidate of no organization shows the empty badge.
 void DrawOrgIcon(Graphics& g, const CharacterData& c, int x, int y) {
-  if (const auto org = c.Get_belongOrganizationData(false)) org->Draw_icon(g, x, y, true, false);
+  if (const auto org = c.Get_belongOrganizationData(false)) {
+    org->Draw_icon(g, x, y, true, false);
+  } else {
+    data::OrganizationData::Draw_notBelongIcon(g, x, y);
+  }
 }
 
 // Where a candidate's face stands in the list.

@@ -405,7 +405,10 @@ void DrawFigure(SubForm& f, Graphics& g, const TrainingData& menu, int s, int m)
   const int x = 67 + 57 * s;
   const bool acting = cnt >= T_ROWS && cnt < T_ACTION_END;
   const Ptr<ActionData> action = acting ? ActionOf(menu.tMode_) : nullptr;
-  const Ptr<ActionData> pose = action ? action : ActionData::data_stance;
+  // Before and after the drill the wrestlers stand ready in the same training wear.
+  const Ptr<ActionData> stance =
+      ActionData::data_practice_stance ? ActionData::data_practice_stance : ActionData::data_stance;
+  const Ptr<ActionData> pose = action ? action : stance;
   const bool aura = cnt >= T_WAIT && Aura(f.workI_, s);
   const bool behind = OverlayBehind(menu.charaOptionDrawId_);
   if (action && behind) DrawOverlay(g, menu.charaOptionDrawId_, x - 3, 95 + m, cnt);

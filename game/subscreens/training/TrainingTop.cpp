@@ -245,7 +245,13 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
     const int x0 = 59 * s;
     const Ptr<CharacterData> c = state.Get_trainingCharaData(s);
     if (c) {
-      const auto pose = cheering ? data::ActionData::data_cheer : data::ActionData::data_stance;
+      // In the training wear of the drills themselves.
+      using data::ActionData;
+      const auto stance = ActionData::data_practice_stance ? ActionData::data_practice_stance
+                                                           : ActionData::data_stance;
+      const auto cheer = ActionData::data_practice_cheer ? ActionData::data_practice_cheer
+                                                         : ActionData::data_cheer;
+      const auto pose = cheering ? cheer : stance;
       if (pose) {
         state.Draw_subWindowChara_newVer(g, x0 + 59, 108, pose, true, 0, f.frame_, c->id_, 1,
                                          cheering ? 2 : 0, 0, true, -1, true, assist, false);

@@ -245,4 +245,14 @@ TEST_F(PackedTablesTest, EveryWrestlerHasAMatchBodyOfHisOwn) {
   }
 }
 
+// The eating and cooking hints of a skill are marked with a frame of the events' icons: no event
+// shows that frame as its own, or a hint would point at that event.
+TEST_F(PackedTablesTest, NoEventWearsTheEatingAndCookingHintsMark) {
+  Load(hub.clubActivityData_, "clubActivityData.txt");
+  for (const auto& activity : hub.clubActivityData_) {
+    if (activity->listUpType_ == ClubActivityData::LISTUPTYPE_SEASON) continue;
+    EXPECT_NE(activity->Get_iconIndex(), SkillData::HINTICON_EAT_COOK) << "event " << activity->id_;
+  }
+}
+
 }  // namespace

@@ -51,7 +51,10 @@ class MatchPlatesTest : public test::LanguageTownPlayTest {
   ~MatchPlatesTest() override {
     MatchManager::GetInstance()->Init();
     // The match screen stays for the next test: its ring goes back to its place.
-    if (const Ptr<quilmar::form::MatchForm> form = hub->frmMatch_) form->followDrop_ = 0;
+    if (const Ptr<quilmar::form::MatchForm> form = hub->frmMatch_) {
+      form->followDrop_ = 0;
+      form->followShift_ = 0;
+    }
   }
 
   // A singles bout against the first rival, on the match screen, up to its bell.
@@ -466,6 +469,73 @@ TEST_P(MatchPlatesTest, TheWrestlersStandClearOfTheMovePlatesAndTheBand) {
   for (const auto& c : cases) {
     EXPECT_EQ(MatchForm::Get_followDrop(426, 120, PLATES_FOOT, 200, c.rest, c.bodies), c.drop)
         << c.bodies[0].left << "/" << c.bodies[0].top << ", rest " << c.rest;
+  }
+}
+
+// The move plates along the edges of a wide view cover the ring's side corners, and the ring went
+// down for a wrestler by the right one until its near post stood behind the crowd's band: beside
+// the plates the ring steps aside from the plate instead, and its near post stays whole.
+TEST_P(MatchPlatesTest, InAWideViewTheRingStepsAsideFromAPlateAndKeepsItsNearPostWhole) {
+  using quilmar::form::MatchForm;
+  using quilmar::game::Camera;
+  constexpr int PLATES_FOOT = 73 + 2 * 16, PLATE_W = 120, BAND = 40;
+  machine.headlessWindow().Resize(1280, 720);
+  Ptr<Character2> player, opponent;
+  StartBout(player, opponent);
+  if (HasFatalFailure()) return;
+  const auto view = quilmar::surface::GameView::GetInstance();
+  ASSERT_GE(view->GetGameWidth(), 3 * PLATE_W) << "the view is not a wide one";
+  const int viewW = view->GetGameWidth(), bandTop = view->GetGameHeight() - BAND;
+  const Ptr<MatchForm> form = hub->frmMatch_;
+  MatchForm::Set_scale(100);
+  // Both by the ring's right corner, as where the bell found them, moved along the screen.
+  const Character2::Vector3D playerAt = player->pos_, opponentAt = opponent->pos_;
+  const auto stand = [&](int right, int down) {
+    for (int frame = 0; frame < 60; frame++) {
+      for (const auto& [chara, at] :
+           {std::pair{player, playerAt}, std::pair{opponent, opponentAt}}) {
+        chara->pos_.Set(at);
+        chara->pos_.x_ += static_cast<float>(right + down) / 0.6F;
+        chara->pos_.z_ += static_cast<float>(right - down) / 0.6F;
+      }
+      host.Step();
+    }
+    TakeLoggedErrors();
+  };
+  // Where a wrestler stands in the view, and whether a plate covers his head.
+  const auto covered = [&](const Ptr<Character2>& chara) {
+    const int x = chara->camera_pos[0], head = chara->camera_pos[1] - MatchForm::BODY_ABOVE;
+    const bool underPlate =
+        x - MatchForm::BODY_SIDE < PLATE_W || x + MatchForm::BODY_SIDE > viewW - PLATE_W;
+    return underPlate && head < PLATES_FOOT;
+  };
+  for (const int right : {95, -95}) {
+    SCOPED_TRACE(right > 0 ? "by the right corner" : "by the left corner");
+    stand(right, -5);
+    EXPECT_FALSE(covered(player)) << "at " << player->camera_pos[0] << ", "
+                                  << player->camera_pos[1];
+    EXPECT_FALSE(covered(opponent))
+        << "at " << opponent->camera_pos[0] << ", " << opponent->camera_pos[1];
+    Camera::Int2 ring{};
+    Camera::ConvertScreenToCamera(Camera::pos, ring);
+    EXPECT_LE(ring[1] + MatchForm::RING_BELOW, bandTop)
+        << "the near post stands behind the band: the ring goes down " << form->followDrop_
+        << ", the camera looks at " << ring[1];
+  }
+  // A head below the plates' foot asks nothing; two wrestlers wider apart than the room between
+  // the plates, or one whom the ring would have to leave the view for, are left to the lowering.
+  using Body = MatchForm::Body;
+  const struct {
+    Vector<Body> bodies;
+    int shift;
+  } cases[] = {
+      {{Body{300, 324, 80, 112}}, -18}, {{Body{100, 124, 80, 112}}, 20},
+      {{Body{300, 324, 110, 142}}, 0},  {{Body{100, 124, 80, 112}, Body{300, 324, 80, 112}}, 0},
+      {{Body{20, 44, 80, 112}}, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MatchForm::Get_followShift(426, PLATE_W, PLATES_FOOT, 120, c.bodies), c.shift)
+        << c.bodies[0].left << "/" << c.bodies[0].top;
   }
 }
 

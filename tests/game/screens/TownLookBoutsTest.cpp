@@ -695,9 +695,20 @@ TEST_F(TownLookTest, AWindowOverTheEventBackdropStandsInTheMiddle) {
   EXPECT_EQ(press->shownWindow_.top, (view->GetGameHeight() - 240) / 2 + 120 - 203 / 2);
 }
 
+// What a frame drew, and every text where it was drawn, a text drawn twice each time.
+class EveryText : public test::DrawnTexts {
+ public:
+  void OnText(const Text& text) override {
+    DrawnTexts::OnText(text);
+    if (!text.isEffect && text.text) drawn.emplace_back(text.text.Utf8(), text.area);
+  }
+  std::vector<std::pair<std::string, pivra::morla::graphics::RectangleF>> drawn;
+};
+
 // The picture before the bell, of a singles, a tag and a six-man bout: every fighter stands on the
 // ring's canvas, his shadow on it rather than on the apron below, as if outside the ring, and the
-// names stand inside the stage, clear of the singles fighters' bodies.
+// names stand on the apron, white on its blue rather than on the white canvas, clear of the
+// fighters' bodies and of one another.
 TEST_F(TownLookTest, TheFightersBeforeTheBellStandOnTheCanvasTheirNamesInsideTheStage) {
   BookSinglesAgainstGenji();
   UserData& state = *UserData::GetInstance();
@@ -713,7 +724,7 @@ TEST_F(TownLookTest, TheFightersBeforeTheBellStandOnTheCanvasTheirNamesInsideThe
     const auto picture = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_BATTLEPIC);
     hub->Push(picture);
     for (int frame = 0; frame < 6; frame++) host.Step();
-    test::DrawnTexts drawn;
+    EveryText drawn;
     host.Step();
     KeepShot("battle-picture-" + std::to_string(fighters));
     picture->Pop();
@@ -730,16 +741,36 @@ TEST_F(TownLookTest, TheFightersBeforeTheBellStandOnTheCanvasTheirNamesInsideThe
       EXPECT_GT(feet, canvasTop) << fighters << ": behind the canvas";
       EXPECT_LT(feet, apronTop) << fighters << ": on the apron";
     }
+    std::set<std::string> names;
     for (int i = 0; i < 3 && i < fighters / 2; i++) {
-      for (const Ptr<quilmar::data::CharacterData> who :
-           {state.Get_matchEntry_charaData(i),
-            Ptr<quilmar::data::CharacterData>(hub->characterData_[GENJI])}) {
-        const std::string name = who->Get_name(0).Utf8();
-        ASSERT_TRUE(drawn.areas.contains(name)) << fighters << ": " << name;
-        const auto& line = drawn.areas.at(name);
-        EXPECT_GE(line.top, fighters == 2 ? apronTop : canvasTop)
-            << fighters << ": " << name << " over the fighters";
-        EXPECT_LE(line.bottom, stage.bottom) << fighters << ": " << name << " past the stage";
+      names.insert(state.Get_matchEntry_charaData(i)->Get_name(0).Utf8());
+    }
+    names.insert(hub->characterData_[GENJI]->Get_name(0).Utf8());
+    // Each name is drawn over its shadow, a pixel lower: the two make one line.
+    std::vector<pivra::morla::graphics::RectangleF> lines;
+    std::string last;
+    for (const auto& [text, area] : drawn.drawn) {
+      if (!names.contains(text)) continue;
+      auto& line = lines.emplace_back(area);
+      if (text == last && lines.size() > 1 && line.top <= lines[lines.size() - 2].bottom &&
+          line.bottom >= lines[lines.size() - 2].top && line.left == lines[lines.size() - 2].left) {
+        auto& shadow = lines[lines.size() - 2];
+        shadow.top = std::min(shadow.top, line.top);
+        shadow.bottom = std::max(shadow.bottom, line.bottom);
+        lines.pop_back();
+        last.clear();
+      } else {
+        last = text;
+      }
+    }
+    ASSERT_EQ(lines.size(), static_cast<size_t>(fighters)) << "not every name is drawn";
+    for (size_t i = 0; i < lines.size(); i++) {
+      EXPECT_GE(lines[i].top, apronTop) << fighters << ": name " << i << " over the canvas";
+      EXPECT_LE(lines[i].bottom, stage.bottom) << fighters << ": name " << i << " past the stage";
+      for (size_t j = i + 1; j < lines.size(); j++) {
+        const bool apart = lines[i].right <= lines[j].left || lines[j].right <= lines[i].left ||
+                           lines[i].bottom <= lines[j].top || lines[j].bottom <= lines[i].top;
+        EXPECT_TRUE(apart) << fighters << ": names " << i << " and " << j << " overlap";
       }
     }
   }

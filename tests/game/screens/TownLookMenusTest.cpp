@@ -780,7 +780,8 @@ TEST_F(TownLookTest, TheChosenTabsNewMarkStandsClearOfTheHand) {
 
 // The scouting list's rows: a new candidate's mark stands inside its row and ends before the face,
 // and the faces are drawn from the last row up, so that a head's hair, which rises above its
-// square, goes under the square of the face above rather than over it.
+// square, goes under the square of the face above rather than over it. A candidate of no
+// organization shows the empty badge.
 TEST_F(TownLookTest, TheScoutingListsMarksStayInTheirRowsAndEachFaceStandsOverTheHairBelow) {
   using quilmar::data::TradeData;
   StartGame();
@@ -819,6 +820,8 @@ TEST_F(TownLookTest, TheScoutingListsMarksStayInTheirRowsAndEachFaceStandsOverTh
   // The rows' three faces first, the lowest first; then the chosen one's large face.
   EXPECT_GT(faceTops[0], faceTops[1]);
   EXPECT_GT(faceTops[1], faceTops[2]);
+  // The candidates belong to no organization: each row shows the empty badge before the face.
+  EXPECT_EQ(drawn.pictures["org_badge_mini.png"].size(), 3u);
   KeepShot("scouting-list");
   list->Pop();
   machine.headlessWindow().Resize(480, 600);

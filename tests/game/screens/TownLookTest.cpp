@@ -21,8 +21,10 @@
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/rivals/TradeData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/SkillData.h"
+#include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
@@ -39,6 +41,7 @@
 #include "game/subscreens/messages/News.h"
 #include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/talk/Talk.h"
+#include "game/subscreens/training/TrainingRun.h"
 #include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
@@ -52,9 +55,11 @@
 namespace {
 
 using quilmar::data::TenantData;
+using quilmar::data::TradeData;
 using quilmar::form::CharaList;
 using quilmar::form::GameForm;
 using quilmar::form::SubForm;
+using quilmar::form::TrainingRun;
 using quilmar::form::TypeLearn;
 using quilmar::game::Camera;
 using quilmar::game::Tenant;
@@ -218,7 +223,7 @@ TEST_F(TownLookTest, TheRegistersSalesWordsKeepOffTheirMark) {
   Camera::GetInstance()->Set_subTenant(regi, "test");
   UserData::GetInstance()->Set_btmBarDrawInfo(true);
   const Areas areas = TextsAfter(8);
-  const std::string words = "Sales at the gym";
+  const std::string words = "Sales in town";
   ASSERT_TRUE(areas.contains(words)) << "the strip does not show its sales";
   const auto area = areas.at(words);
   const platform::Bitmap shot = Screen();
@@ -464,6 +469,34 @@ class TopBarWindowsTest : public ShapedLookTest {
     pictures.shown = Screen();
     return pictures;
   }
+  // Each panel beside the window is kept as it was, or, where the window stands over part of it,
+  // gone with it; the number of panels behind the window.
+  int ExpectPanelsWholeOrBehind(const Pictures& pictures, const std::string& name,
+                                const std::vector<Panel>& panels) {
+    const auto& [window, bare, shown, scale] = pictures;
+    const auto& frame = window->shownWindow_;
+    int behind = 0;
+    for (const Panel& p : panels) {
+      int outside = 0, kept = 0;
+      for (int y = scale * p.top; y < scale * p.bottom; y++) {
+        for (int x = scale * p.left; x < scale * p.right; x++) {
+          if (frame.Holds(x / scale, y / scale) || x >= bare.width || y >= bare.height) continue;
+          outside++;
+          const platform::Rgba a = bare.At(x, y), b = shown.At(x, y);
+          if (a.r == b.r && a.g == b.g && a.b == b.b) kept++;
+        }
+      }
+      if (Behind(*window, p)) {
+        behind++;
+        EXPECT_LT(4 * kept, outside + 1)
+            << name << " stands over part of the " << p.name << ", which shows beside it (" << kept
+            << " of " << outside << " pixels)";
+      } else {
+        EXPECT_EQ(kept, outside) << name << " leaves the " << p.name << " in pieces";
+      }
+    }
+    return behind;
+  }
 };
 
 // Each figure of the top bar is left whole or covered wholly by a window: the learning page, the
@@ -586,31 +619,11 @@ TEST_P(TopBarWindowsTest, APanelUnderPartOfAWindowWaitsBehindItWhole) {
   int behind = 0;
   for (size_t i = 0; i < windows.size(); i++) {
     const auto& [name, open] = windows[i];
-    const auto [window, bare, shown, scale] = PushOverTown(open, viewW);
+    const Pictures pictures = PushOverTown(open, viewW);
     KeepShot("panels-" + GetParam() + "-" + std::to_string(i));
-    ASSERT_TRUE(window->hasShownWindow_) << name << " drew no window";
-    const auto& frame = window->shownWindow_;
-    for (const Panel& p : Panels(viewW)) {
-      // The panel's pixels beside the window: kept as they were, or gone with the panel.
-      int outside = 0, kept = 0;
-      for (int y = scale * p.top; y < scale * p.bottom; y++) {
-        for (int x = scale * p.left; x < scale * p.right; x++) {
-          if (frame.Holds(x / scale, y / scale) || x >= bare.width || y >= bare.height) continue;
-          outside++;
-          const platform::Rgba a = bare.At(x, y), b = shown.At(x, y);
-          if (a.r == b.r && a.g == b.g && a.b == b.b) kept++;
-        }
-      }
-      if (Behind(*window, p)) {
-        behind++;
-        EXPECT_LT(4 * kept, outside + 1)
-            << name << " stands over part of the " << p.name << ", which shows beside it (" << kept
-            << " of " << outside << " pixels)";
-      } else {
-        EXPECT_EQ(kept, outside) << name << " leaves the " << p.name << " in pieces";
-      }
-    }
-    window->Pop();
+    ASSERT_TRUE(pictures.window->hasShownWindow_) << name << " drew no window";
+    behind += ExpectPanelsWholeOrBehind(pictures, name, Panels(viewW));
+    pictures.window->Pop();
     for (int frame = 0; frame < 3; frame++) host.Step();
   }
   // The 1100 × 620 window has room for each of them clear of the panels.
@@ -728,6 +741,111 @@ TEST_P(TopBarWindowsTest, ATrainingWindowLeavesThePointsItSpendsInSight) {
       window->Pop();
       for (int frame = 0; frame < 3; frame++) host.Step();
     }
+  }
+}
+
+// The windows where money or training points are spent leave the plate that shows them in sight
+// and whole in every window shape: in the 480 × 600 and 720 × 900 windows the shop, Buy goods and
+// the scouting pages stood a few pixels over the plate, which waited behind them, so that the
+// player chose what to buy without seeing what he held.
+TEST_P(TopBarWindowsTest, AWindowThatSpendsMoneyOrPointsLeavesTheirPlateInSight) {
+  StartInShape();
+  hub->ClearPopupMessages();
+  hub->save_->lngs[AppData::SAVEL_MONEY] = 12450;
+  UserData& state = *UserData::GetInstance();
+  state.Set_researchPoint(0, 46);
+  state.Set_researchPoint(1, 32);
+  // One candidate offered for the scouting pages.
+  Ref<TradeData> candidate;
+  for (int i = 0; i < hub->tradeData_.Length() && !candidate; i++) {
+    const auto t = hub->tradeData_[i];
+    const auto c = t->Get_playerData();
+    if (c && !state.memberPlayerDataList_.Contains(c) && !(t->flag_ & TradeData::FLAG_FRIEND)) {
+      t->state_ = TradeData::STATE_FINDED;
+      candidate = t;
+    }
+  }
+  ASSERT_TRUE(candidate) << "no candidate to offer";
+  int trainingWithoutAttack = -1;
+  for (int i = 0; i < hub->trainingData_.Length() && trainingWithoutAttack < 0; i++) {
+    const auto attack = hub->trainingData_[i]->Get_addAttackTypeAry();
+    if (!attack || attack.Length() < 2) trainingWithoutAttack = i;
+  }
+  ASSERT_GE(trainingWithoutAttack, 0) << "every training teaches an attack type";
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const Panel plate = Panels(viewW)[1];
+  const std::vector<std::pair<std::string, std::function<Ref<SubForm>()>>> windows{
+      {"the shop", [] { return MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TOP); }},
+      {"Buy goods", [] { return MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0); }},
+      {"Buy food", [] { return MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 1); }},
+      {"the scouting list", [] { return MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP); }},
+      {"the candidate's page",
+       [&] {
+         const auto check = MakeRef<SubForm>(SubForm::TYPE_TRADE_CHECK);
+         check->tradeData_ = candidate;
+         return check;
+       }},
+      {"development", [] { return MakeRef<SubForm>(SubForm::TYPE_DEVELGOODS_LIST); }},
+      {"the events", [] { return MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_SELECT); }},
+      {"Build", [] { return MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2); }},
+      {"special training", [] { return MakeRef<SubForm>(SubForm::TYPE_TRAINING_TOP); }},
+      {"the training choice",
+       [] { return MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING); }},
+      // The page of the points just spent, for a training that teaches no attack type: with
+      // that row it is too tall to stand below the plate.
+      {"special training's result", [&] {
+         TrainingRun::TRA_SELECT_TRA = trainingWithoutAttack;
+         return TrainingRun::Open(false);
+       }}};
+  for (size_t i = 0; i < windows.size(); i++) {
+    const auto& [name, open] = windows[i];
+    const auto [window, bare, shown, scale] = PushOverTown(open, viewW);
+    KeepShot("spending-" + GetParam() + "-" + std::to_string(i));
+    ASSERT_TRUE(window->hasShownWindow_) << name << " drew no window";
+    EXPECT_FALSE(Behind(*window, plate))
+        << name << " stands over the money plate from " << window->shownWindow_.top;
+    // Inside its rim the plate shows as it did before the window.
+    int changed = 0;
+    for (int y = scale * (plate.top + GameForm::PANEL_RIM);
+         y < scale * (plate.bottom - GameForm::PANEL_RIM); y++) {
+      for (int x = scale * (plate.left + GameForm::PANEL_RIM);
+           x < scale * (plate.right - GameForm::PANEL_RIM); x++) {
+        const platform::Rgba a = bare.At(x, y), b = shown.At(x, y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b) changed++;
+      }
+    }
+    EXPECT_EQ(changed, 0) << name << " hides or covers the money plate";
+    window->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
+// The question of who lives in a dorm room just built stands over the placing of it: the panels
+// it stands over wait behind it whole there too. In the 480 × 600 and 720 × 900 windows its foot
+// ran through the popularity panel, whose figure and gauge showed below it, and cut the head of
+// the secretary who speaks the placing's help line.
+TEST_P(TopBarWindowsTest, APanelUnderTheResidentRosterOverThePlacingWaitsBehindItWhole) {
+  StartInShape();
+  hub->ClearPopupMessages();
+  const Ref<Tenant> room = test::FirstTenantOfKind(TenantData::WTYPE1_CHARA_ROOM);
+  ASSERT_TRUE(room) << "the new game has no dorm room";
+  TenantData::tenantBuildId = room->Get_tenantData()->id_;
+  TenantData::tenantBuildRotate = 0;
+  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const Pictures pictures = PushOverTown([&] { return CharaList::OpenMyRoom(room); }, viewW);
+  KeepShot("resident-roster-" + GetParam());
+  ASSERT_TRUE(pictures.window->hasShownWindow_) << "the roster drew no window";
+  // The placing's help line and the speaker's head above it, at the view's foot.
+  std::vector<Panel> panels = Panels(viewW);
+  const int helpY = hub->frmGame_->BuildHelpY();
+  const int side = quilmar::surface::GameView::GetInstance()->GetSideSoftWidth();
+  panels.push_back({"help line", side, helpY - 16, side + 110, helpY + 20});
+  const int behind = ExpectPanelsWholeOrBehind(pictures, "the resident roster", panels);
+  if (!GetParam().ends_with("-1100") && !GetParam().ends_with("-1280")) {
+    EXPECT_GT(behind, 0) << "the roster stood over no panel";
   }
 }
 
@@ -890,6 +1008,16 @@ TEST_P(NoticesLookTest, TwoStackedNoticesShowTheSecretaryOnce) {
     head += a.r > a.b + 40;
   });
   EXPECT_GT(head, 0) << GetParam() << ": the upper bar's bay stands empty";
+  // The lower bar's outline along its foot runs whole under her, as beside her, clear of its
+  // round corner: her body ran through it down to the view's foot in the wide windows, where the
+  // bar looked cut.
+  const platform::Rgba outline = two.At(scale * (side + 100), scale * (line - 1));
+  int broken = 0;
+  for (int x = scale * (side + 6); x < scale * (side + 30); x++) {
+    const platform::Rgba a = two.At(x, scale * (line - 1));
+    broken += a.r != outline.r || a.g != outline.g || a.b != outline.b;
+  }
+  EXPECT_EQ(broken, 0) << GetParam() << ": the speaker breaks the lower bar's foot";
 }
 
 // While a facility is placed, the help line at the bottom left keeps off the popularity panel:

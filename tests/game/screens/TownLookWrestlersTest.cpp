@@ -18,6 +18,8 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/SkillData.h"
+#include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
 #include "game/screens/GameView.h"
@@ -583,6 +585,42 @@ TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
   EXPECT_GT(onOk[1], onChange[1]) << "the focused \"OK\" is not lit";
 }
 
+// A type page whose terms are all met tells when the type comes: at the wrestler's next growth,
+// or, once that growth has queued its "Type learned!" report, when the town shows the report. A
+// player who opens the page while the report waits under a window must not be sent to train.
+TEST_F(TownLookTest, ATypeWhoseReportWaitsSaysItComesInTheTown) {
+  constexpr const char* AT_GROWTH = "Terms met: it comes as the wrestler next grows";
+  constexpr const char* IN_TOWN = "Terms met: it comes once back in the town";
+  StartGame();
+  Settle();
+  const auto state = UserData::GetInstance();
+  Ptr<quilmar::data::CharacterData> wrestler;
+  Ptr<TypeData> type;
+  for (const auto& c : state->memberPlayerDataList_) {
+    for (const auto& t : hub->typeData_) {
+      bool met = t->Get_termNum() > 0 && !c->Is_learnTypeData(t);
+      for (int term = 0; met && term < t->Get_termNum(); term++) met = t->Is_termOk(term, *c);
+      if (met && !wrestler) wrestler = c, type = t;
+    }
+  }
+  ASSERT_TRUE(type) << "no starter meets the terms of a type he has not learned";
+  state->bonusReportList_.RemoveAllElements();
+  const auto page = TypeLearn::Open(type, wrestler, false);
+  hub->Push(page);
+  const Areas before = TextsAfter(10);
+  EXPECT_TRUE(before.contains(AT_GROWTH));
+  EXPECT_FALSE(before.contains(IN_TOWN));
+  wrestler->Check_learnTypeDataAll();
+  ASSERT_FALSE(state->bonusReportList_.IsEmpty()) << "the check queued no report";
+  const Areas queued = TextsAfter(3);
+  KeepShot("type-report-queued");
+  EXPECT_TRUE(queued.contains(IN_TOWN));
+  EXPECT_FALSE(queued.contains(AT_GROWTH));
+  TakeLoggedErrors();
+  page->Pop();
+  state->bonusReportList_.RemoveAllElements();
+}
+
 // A wrestler who learns a type cheers in the bonus window and then stands on the learning page:
 // both pictures dress him alike, in the training wear the town shows him in.
 TEST_F(TownLookTest, TheLearningPageDressesTheWrestlerAsTheBonusWindowDoes) {
@@ -609,8 +647,9 @@ TEST_F(TownLookTest, TheLearningPageDressesTheWrestlerAsTheBonusWindowDoes) {
 }
 
 // The promotion's colour is its training wear: our wrestlers wear it in the poses of the town and
-// of practice, and every wrestler, ours or a rival's, his own ring gear in the poses of the ring,
-// which the match screens draw for both sides. A table of the poses each screen draws.
+// of practice, special training's drills among them, and every wrestler, ours or a rival's, his
+// own ring gear in the poses of the ring, which the match screens draw for both sides. A table of
+// the poses each screen draws.
 TEST_F(TownLookTest, TheColourDressesOurWrestlersInTrainingPosesAndNoRivalInTheRings) {
   using quilmar::data::ActionData;
   using quilmar::game::Character2;
@@ -639,14 +678,15 @@ TEST_F(TownLookTest, TheColourDressesOurWrestlersInTrainingPosesAndNoRivalInTheR
     bool training;
   } screens[] = {
       {"new game, learning page", ActionData::data_practice_walk, true},
-      {"type bonus, new game's second page", ActionData::data_practice_cheer, true},
+      {"type bonus, new game's second page, training slots", ActionData::data_practice_cheer, true},
       {"Match Entry, Match Card, reports", ActionData::data_stance, false},
       {"press conference, Give item", ActionData::data_subWindow_frontCheer, false},
       {"wrestler information, locker room", ActionData::data_move, false},
-      {"result's winners, training slots", ActionData::data_cheer, false},
+      {"result's winners", ActionData::data_cheer, false},
       {"result's losers", ActionData::data_dragonScrew, false},
       {"championship", ActionData::data_victory, false},
-      {"special training's running", ActionData::data_run, false},
+      {"the bout's running", ActionData::data_run, false},
+      {"special training's stance and slots", ActionData::data_practice_stance, true},
   };
   for (const auto& s : screens) {
     ASSERT_TRUE(s.pose) << s.screen;
@@ -654,6 +694,13 @@ TEST_F(TownLookTest, TheColourDressesOurWrestlersInTrainingPosesAndNoRivalInTheR
     if (!s.training) {
       EXPECT_EQ(body(s.pose, rival), rivalGear) << s.screen << ": the rival";
     }
+  }
+  // Special training's drills are practice, as the town's.
+  for (const auto& menu : hub->trainingData_) {
+    ASSERT_TRUE(menu->tMode_ >= 0 && menu->tMode_ < hub->actionData_.Length())
+        << "menu " << menu->id_;
+    EXPECT_EQ(body(hub->actionData_[menu->tMode_], ours), GREEN + 1)
+        << "special training's menu " << menu->id_;
   }
   TakeLoggedErrors();
 }
@@ -1385,5 +1432,19 @@ TEST_P(ReportLookTest, TheSpeakersBalloonLeavesHisFaceShowing) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ReportLookTest,
                          testing::Values("ja-1280", "ja-900", "en"));
+
+// A type asks for skills; each of them is gained somewhere, and its hints say where, or the type
+// could never be learned.
+TEST_F(TownLookTest, EverySkillATypeAsksForHasAPlaceToBeGained) {
+  for (const auto& type : hub->typeData_) {
+    for (int term = 0; term < type->Get_termNum(); term++) {
+      const Array<int> t = type->Get_termAry(term);
+      if (t[0] != quilmar::data::TypeData::LEARNTYPE_SKILL) continue;
+      Vector<Array<int>> hints;
+      TypeLearn::Set_typeLearnHint(hub->skillData_[t[1]], hints);
+      EXPECT_GT(hints.Size(), 0) << "type " << type->id_ << ", skill " << t[1];
+    }
+  }
+}
 
 }  // namespace

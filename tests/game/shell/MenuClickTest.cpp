@@ -8,8 +8,11 @@
 #include "Rows.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "framework/resources/text/TextLayout.h"
+#include "game/data/rivals/OrganizationData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/world/DelayEvent.h"
+#include "game/screens/GameForm.h"
+#include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/messages/News.h"
 #include "game/subscreens/talk/Talk.h"
@@ -589,6 +592,203 @@ TEST_F(MenuClickTest, AMenuClickHeldOffByAWindowThatOpenedByItselfOpensTheMenuAf
       EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the click did something in the talk";
       while (JSystem::CurrentTimeMillis() - at < 3000) Step(1);
       EXPECT_EQ(MenuStandsAfterTheTalk(), c.menu);
+      Settle();
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
+// The town's turn often opens a chain of windows: one leads into the next as the player reads
+// it (the Match Card under its talk, a learned type's window and its pages, the rival owner's word
+// and the secretary's, the town paper and its message). A Menu click or an M that the first held
+// off is the player's ask for the menu all the same, however many windows follow: the menu opens
+// once, when the town stands alone again, and takes his next press at once. A second click at the
+// menu, once he sees nothing came of the first, turns no page of a talk and asks for nothing
+// more; a click on the ground beside the first window asks for nothing.
+TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfterTheLast) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  using quilmar::game::UserData;
+  const auto state = UserData::GetInstance();
+  enum class Chain { MatchCard, TypeLearned, RivalOwner, TownPaper, ShopOpens };
+  enum class Ask { MenuKey, TopBar, M, Ground };  // a click on the ground asks for nothing
+  const auto start = [&](Chain chain) {
+    switch (chain) {
+      case Chain::MatchCard: {
+        // As the card's hour comes in the week before a booked match.
+        const auto rival = hub->organizationData_[1];
+        state->Set_matchEntry_charaDataId(0, state->memberPlayerDataList_[0]);
+        state->Set_matchEntry_charaDataId(1, nullptr);
+        state->Set_matchEntry_charaDataId(2, nullptr);
+        const int first = rival->Get_belongCharaInfo(
+            1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+        state->Regist_matchEntry(rival, 1, hub->characterData_[first], nullptr, false);
+        hub->ExecEvent(quilmar::rows::EVENT_FIRST_MATCH_CARD, String("Iron Harbour\tRiverside"),
+                       nullptr, 0, -1, 0, 0);
+        hub->frmGame_->Push(MakeRef<SubForm>(SubForm::TYPE_BATTLE_INFO));
+        break;
+      }
+      case Chain::TypeLearned: {
+        // The card slides in over the town, then the town opens the window.
+        Array<int> type(1);
+        type[0] = 1;
+        state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
+                                  type);
+        break;
+      }
+      case Chain::RivalOwner:
+        hub->eventNum_[quilmar::rows::EVENT_RIVAL_NOTICES] = 0;
+        hub->eventNum_[quilmar::rows::EVENT_RIVALS_WATCH] = 0;
+        hub->frmGame_->Proc_hourMark(2, 4);
+        break;
+      case Chain::TownPaper:
+        hub->ExecEvent(quilmar::rows::EVENT_PAPER_FIRST_WIN, nullptr, nullptr, 0, -1, 0, 0);
+        break;
+      case Chain::ShopOpens:
+        // The secretary's pages on the new menu entry, and its notice.
+        hub->ExecEvent(quilmar::rows::EVENT_OPEN_SHOP, nullptr, nullptr, 0, -1, 0, 0);
+        break;
+    }
+  };
+  struct Case {
+    Chain chain;
+    Ask ask;
+    bool clicks;  // the player reads on by clicks on the window, else by Returns
+    int askAt;    // ms after the first window showed
+  };
+  std::vector<Case> cases;
+  for (const Chain chain : {Chain::MatchCard, Chain::TypeLearned, Chain::RivalOwner,
+                            Chain::TownPaper, Chain::ShopOpens}) {
+    for (const Ask ask : {Ask::MenuKey, Ask::TopBar, Ask::M, Ask::Ground}) {
+      for (const bool clicks : {false, true}) {
+        for (const int askAt : {150, 900}) cases.push_back({chain, ask, clicks, askAt});
+      }
+    }
+  }
+  const char* chainNames[] = {"the Match Card", "a learned type", "the rival owner",
+                              "the town paper", "the shop's opening"};
+  const char* askNames[] = {"a click on Menu", "a click on the top bar", "an M",
+                            "a click on the ground"};
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
+    machine.headlessWindow().Resize(width, height);
+    Play(5);
+    Settle();
+    Step(20);
+    const auto [menuX, menuY] = MenuKey(height);
+    for (const auto& [chain, ask, clicks, askAt] : cases) {
+      if (wide && clicks) continue;
+      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + chainNames[static_cast<int>(chain)] +
+                   ", " + askNames[static_cast<int>(ask)] + " at " + std::to_string(askAt) + " ms" +
+                   (clicks ? ", read by clicks" : ", read by Returns"));
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      const float x = ask == Ask::TopBar ? width / 2.0f : ask == Ask::Ground ? 20.0f : menuX;
+      const float y = ask == Ask::TopBar   ? height - 10.0f
+                      : ask == Ask::Ground ? height / 2.0f
+                                           : menuY;
+      machine.input().PostMouseMove(x, y);
+      // The town stands quiet, with no word of its own still to come, before the chain opens.
+      for (int i = 0; i < 5; i++) {
+        Step(40);
+        if (IsTop(AppData::FORMID_GAME)) break;
+        CloseByKeys();
+        Settle();
+      }
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      start(chain);
+      // A word of the town's own that comes first is read before the chain's first window (the
+      // paper's is the word that it has come out).
+      const int firstType = chain == Chain::TypeLearned ? SubForm::TYPE_CHARA_TYPELEARN_BONUS
+                            : chain == Chain::TownPaper ? SubForm::TYPE_DIALOG
+                                                        : SubForm::TYPE_TALK;
+      for (int frame = 0; frame < 400 && TopType() != firstType; frame++) {
+        if (IsTop(AppData::FORMID_GAME)) {
+          Step(1);
+          continue;
+        }
+        machine.input().PostKey(platform::KeyCode::Return, true);
+        Step(3);
+        machine.input().PostKey(platform::KeyCode::Return, false);
+        Step(5);
+      }
+      ASSERT_EQ(TopType(), firstType) << "the chain never opened";
+      const int64_t at = JSystem::CurrentTimeMillis();
+      const auto askForTheMenu = [&] {
+        if (ask == Ask::M) {
+          machine.input().PostKey(platform::KeyCode::M, true);
+          Step(KEY_FRAMES);
+          machine.input().PostKey(platform::KeyCode::M, false);
+        } else {
+          machine.input().PostMouseMove(x, y);
+          Step(1);
+          machine.input().PostMouseButton(0, true);
+          Step(1);
+          machine.input().PostMouseButton(0, false);
+        }
+        Step(2);
+      };
+      while (JSystem::CurrentTimeMillis() - at < askAt) Step(1);
+      askForTheMenu();
+      EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the window";
+      // Nothing came of it that he could see: he asks again once he has seen the window.
+      while (JSystem::CurrentTimeMillis() - at < 2000) Step(1);
+      const auto* shown =
+          dynamic_cast<const SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
+      const int page = shown && shown->type_ == SubForm::TYPE_TALK ? shown->textIdx_ : -1;
+      if (ask == Ask::MenuKey || ask == Ask::TopBar) {
+        askForTheMenu();
+        if (page >= 0) {
+          EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm().get(), shown)
+              << "a click meant for the menu closed the talk";
+          EXPECT_EQ(shown->textIdx_, page) << "a click meant for the menu turned a talk's page";
+        }
+      }
+      // He reads the chain through.
+      bool menu = false;
+      int alone = 0, presses = 0;
+      const pivra::morla::form::FormBase* pressed = nullptr;
+      for (int frame = 0; frame < 6000 && alone < 60; frame += 8) {
+        if ((menu = TopType() == SubForm::TYPE_MAIN_MENU)) break;
+        if (IsTop(AppData::FORMID_GAME)) {
+          alone += 8;
+          Step(8);
+          continue;
+        }
+        alone = 0;
+        const auto* top = FormManagerBase::GetInstance()->GetTopForm().get();
+        presses = top == pressed ? presses + 1 : 0;
+        pressed = top;
+        // A window that a press does not close gets its back key now and then.
+        if (clicks && presses % 4 != 3) {
+          machine.input().PostMouseMove(width / 2.0f, height / 2.0f);
+          Step(1);
+          machine.input().PostMouseButton(0, true);
+          Step(2);
+          machine.input().PostMouseButton(0, false);
+          Step(5);
+        } else {
+          const auto key = presses % 4 == 3 ? test::SoftRight() : platform::KeyCode::Return;
+          machine.input().PostKey(key, true);
+          Step(3);
+          machine.input().PostKey(key, false);
+          Step(5);
+        }
+      }
+      EXPECT_EQ(menu, ask != Ask::Ground) << "the menu once the town stood again";
+      if (menu) CloseMenu();
+      EXPECT_FALSE(IsOpen(SubForm::TYPE_MAIN_MENU)) << "the menu did not take the back key";
+      Step(40);
+      EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened twice";
+      // The booking goes, so that no match day comes in the middle of the next chains.
+      if (chain == Chain::MatchCard) state->Change_matchEntryState(UserData::MATCHENTRY_STATE_NONE);
+      // Whatever is left stands down before the next chain.
+      for (int i = 0; i < 5 && !IsTop(AppData::FORMID_GAME); i++) {
+        if (IsOpen(SubForm::TYPE_MAIN_MENU)) CloseMenu();
+        CloseByKeys();
+        Step(20);
+      }
       Settle();
     }
   }

@@ -180,6 +180,18 @@ TEST_F(PromotionBadgeTest, TheSwatchesAndBothBadgesShowOneColour) {
         << colour;
     EXPECT_EQ(Frame(*pack, RESWRESTLINGCOM_SEB_ORG_BADGE, colour, 44, 38).MainColour(), swatch)
         << colour;
+    // And it reads as the colour the logo's ground and the wrestlers' wear take from the
+    // promotion's strong shade: the palette's nearest colour, not a neighbouring hue. The light
+    // blue swatch was a pale sky blue beside a bright cyan ground.
+    const int ground = OrganizationData::Get_colorValue(colour, 0);
+    const auto channel = [](int argb, int shift) { return (argb >> shift & 0xff); };
+    int distance = 0;
+    for (const int shift : {16, 8, 0}) {
+      const int d = channel(swatch, shift) - channel(ground, shift);
+      distance += d * d;
+    }
+    EXPECT_LE(distance, 90 * 90) << "colour " << colour << ": swatch " << std::hex << swatch
+                                 << ", ground " << ground;
   }
   // It fills the cell from (23, 55) and leaves the stars at y 94 their room.
   const auto large = pack->seb[RESWRESTLINGCOM_SEB_ORG_BADGE]->GetSprite(0, 0);
