@@ -199,7 +199,8 @@ void GameForm::Place_buildGhostOnFreeGround() {
 
 void GameForm::Update_state_build() {
   const auto camera = game::Camera::GetInstance();
-  TenantData::UpdateHelpMsg();
+  // A report such as "Built" keeps its time while a window hides it.
+  if (!Is_underWindow()) TenantData::UpdateHelpMsg();
   for (int i = 0; i < udat_->tenantList_.Size(); i++) udat_->tenantList_[i]->Update_fukidashi();
   game::Character2::Update_chara_animeDrawInfoAll();
   udat_->Update_buildEff();
@@ -519,6 +520,23 @@ int CellFloorDepth(int x, int y) {
   return base[1] + 15 + game::Mapchip::DEPTH_LAYER_DATA[game::Mapchip::DATALAYER_OBJ] - 1;
 }
 
+// Just over the piece of a facility that stands on the cell, as the town sorts that piece, or on
+// the floor of a cell with none: what the piece covers, a mark there covers too, and what stands in
+// front of the piece covers the mark.
+int CellTopDepth(int x, int y) {
+  const Ptr<game::Mapchip> cell = Cell(x, y);
+  const Ptr<data::MapchipData> piece =
+      cell && cell->tenant_ ? cell->Get_mapchipData(game::Mapchip::DATALAYER_OBJ) : nullptr;
+  if (!piece) return CellFloorDepth(x, y);
+  FixedArray<int, 2> base{};
+  game::Camera::ConvertScreenToCamera_dynamicRender(game::Map::MAPCHIP_SPOS[y][x], base);
+  const int rotate = cell->tenant_->Get_rotate();
+  const auto& add = piece->addDepth_;
+  const int turn = add && rotate >= 0 && rotate < add.Length() ? add[rotate] : 0;
+  return base[1] + game::Mapchip::DEPTH_LAYER_DATA[game::Mapchip::DATALAYER_OBJ] + piece->depth_ +
+         turn + 15 + 1;
+}
+
 }  // namespace
 
 void GameForm::Keep_balloonsOffBuild() {
@@ -689,12 +707,17 @@ void GameForm::Draw_buildObj(Graphics& g) {
     case TenantData::TBMODE_D_ROAD2: {
       if (mode == TenantData::TBMODE_D_ROAD2) TenantData::Draw_destructArea(g, at);
       if (!inGrid || !apdat_->resZorvikCom_) break;
+      // The cursor and its cross lie over what stands on the cell, the facility to remove, and
+      // under what stands in front of it, as the other marks lie on their floor.
       const auto& zorvik = apdat_->resZorvikCom_;
+      const auto mesh = g.GetMeshManager();
+      if (mesh) mesh->SetDepth(CellTopDepth(at[0], at[1]));
       zorvik->DrawSeb(g, static_cast<float>(buildTenant_cpos[0]),
                       static_cast<float>(buildTenant_cpos[1]), RESZORVIKCOM_SEB_REMOVAL_CURSOR, 0);
       zorvik->DrawSeb(g, static_cast<float>(buildTenant_cpos[0]),
                       static_cast<float>(buildTenant_cpos[1]), RESZORVIKCOM_SEB_REMOVAL_MARK,
                       Mod(stateCnt_, 20) / 10);
+      if (mesh) mesh->SetDepth(OVERLAY_DEPTH);
       break;
     }
     case TenantData::TBMODE_M_TENANT1:
@@ -807,8 +830,11 @@ void GameForm::Draw_buildButtons(Graphics& g) {
   constexpr int HELP_HEIGHT = 24, HEAD_WIDTH = 28, HEAD_RISE = 16;
   // A window standing over part of the line or its speaker, as the question of who lives in a
   // room just built does in an upright view, has them wait behind it whole, as the panels do:
-  // its frame cut the speaker's head off above the line.
-  if (!WindowOverTown(side, BuildHelpY() - HEAD_RISE, right, BuildHelpY() + HELP_HEIGHT)) {
+  // its frame cut the speaker's head off above the line. They wait under any window over the
+  // placing too, as the buttons do: a talk there has the secretary say her words in it, and she
+  // would stand twice.
+  if (!Is_underWindow() &&
+      !WindowOverTown(side, BuildHelpY() - HEAD_RISE, right, BuildHelpY() + HELP_HEIGHT)) {
     apdat_->Draw_helpMessage(g, -1, TenantData::tbmode_helpMsg, BuildHelpY(), nullptr, reach);
   }
   // A room's balloon under the buttons or the help line, or the head of its speaker above the

@@ -434,6 +434,7 @@ void GameView::EndTouchRegist(Graphics& g) {
     PaintDelayed(g);
   }
   delayPaintBuffer_.Clear();
+  delayedPaints_.clear();
   loopFrame_ = static_cast<int>((static_cast<int64_t>(loopFrame_) + 1) % FRAME_WRAP);
   framesSinceMarkerAct_ = std::min(framesSinceMarkerAct_ + 1, MARKER_ACT_PAUSE);
   SurfaceBase::EndTouchRegist(g);
@@ -551,6 +552,11 @@ void GameView::PaintDelayed(Graphics& g) {
     // marker frame beside the region it marks, by the picture's margin.
     g.SetOrigin(GetX() * 100 / scale, GetY() * 100 / scale);
     if (entry[0] == 0) PaintMarker(g, entry);
+  }
+  for (const DelayedPaint& later : delayedPaints_) {
+    g.Scale(later.scale);
+    g.SetOrigin(later.ox, later.oy);
+    later.paint(g);
   }
 }
 
@@ -699,6 +705,11 @@ void GameView::AddDelayPaintBuffer(Graphics& g, const Array<int>& paint) {
   for (int i = 0; i < paint.Length(); i++) entry[i] = paint[i];
   entry[paint.Length()] = static_cast<int>(g.GetScale());  // percent
   delayPaintBuffer_.Add(entry);
+}
+
+void GameView::AddDelayPaint(Graphics& g, std::function<void(Graphics&)> paint) {
+  delayedPaints_.push_back({g.GetScale(), static_cast<float>(g.GetOriginX()),
+                            static_cast<float>(g.GetOriginY()), std::move(paint)});
 }
 
 Ptr<TouchEffect> GameView::AddEffect(int id, float x, float y, int imgId, const TouchComponent* c) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "framework/app/surface/SurfaceBase.h"
 #include "framework/app/surface/TouchComponent.h"
@@ -217,6 +219,9 @@ class GameView : public pivra::morla::surface::SurfaceBase {
                                                       int touchScroll, int listAreaH, int drawAreaH,
                                                       bool touch, int type);
   void AddDelayPaintBuffer(Graphics& g, const Array<int>& paint);
+  // A painting put off until after the markers, to stand over the one round its region, at the
+  // scale and origin of the moment it was asked for.
+  void AddDelayPaint(Graphics& g, std::function<void(Graphics&)> paint);
   static bool CheckHitRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
     return x1 + w1 >= x2 && x2 + w2 >= x1 && y2 + h2 >= y1 && y1 + h1 >= y2;
   }
@@ -269,6 +274,11 @@ class GameView : public pivra::morla::surface::SurfaceBase {
   bool addScrollMargin_ = false;
   // Paintings put off to the end of registration: [kind, x, y, w, h, scale × 100].
   Vector<Array<int>> delayPaintBuffer_;
+  struct DelayedPaint {
+    float scale, ox, oy;
+    std::function<void(Graphics&)> paint;
+  };
+  std::vector<DelayedPaint> delayedPaints_;
   int loopFrame_ = 0;
   FixedArray<int, 2> drawVerticalScroll_tmp{};
   // One slot per file name; null where the archive has none.

@@ -46,10 +46,8 @@ namespace {
 constexpr int BUILD_YOKO_CATEGORY_MAX = 3;
 constexpr FixedArray<const char*, BUILD_YOKO_CATEGORY_MAX> BUILD_YOKO_CATEGORY_NAME{"設備", "選手",
                                                                                     "特殊"};
-// The tabs' icons, of the facility icons: other (a house), training, plants; in Japanese the
-// names stand a little to the left of the middle of their room.
+// The tabs' icons, of the facility icons: other (a house), training, plants.
 constexpr FixedArray<int, BUILD_YOKO_CATEGORY_MAX> CATEGORY_ICON{7, 0, 4};
-constexpr FixedArray<int, BUILD_YOKO_CATEGORY_MAX> CATEGORY_NAME_SHIFT_JA{-1, 0, -3};
 constexpr int ARROW_RIGHT = 1, ARROW_LEFT = 3;
 constexpr int COLUMNS = 3;
 constexpr int ROWS_SHOWN = 2;
@@ -72,10 +70,15 @@ constexpr int WINDOW_W = 240, WINDOW_H = 203, WINDOW_IMG = 21;
 constexpr int CELL_W = 66, CELL_H = 55, CELL_PITCH_X = 71, CELL_PITCH_Y = 59;
 constexpr int TAB_W = 66;
 // Inside a tab: the chosen tab's arrows (10 wide, centred on their point) stand whole on its face
-// at its two ends, inside its one-pixel edge, for the tabs stand only 5 apart; the category icon a
-// pixel clear of the left arrow's disc, the name centred in the room between the icon and the
-// right arrow, a pixel clear of each.
-constexpr int TAB_ARROW_IN = 6, TAB_ICON_X = 12, TAB_NAME_X = 41, TAB_NAME_W = 26;
+// at its two ends, inside its one-pixel edge, for the tabs stand only 5 apart; the category icon
+// (16 wide) two pixels clear of the left arrow's disc, the name centred in the room between the
+// icon and the right arrow, two pixels clear of each, and fitted to it: at a pixel, the outlines
+// met in the window's larger sizes.
+constexpr int TAB_ARROW_IN = 6, TAB_ARROW_HALF = 5, TAB_ICON_X = 13, TAB_ICON_W = 16;
+constexpr int TAB_NAME_LEFT = TAB_ICON_X + TAB_ICON_W + 2;
+constexpr int TAB_NAME_RIGHT = TAB_W - TAB_ARROW_IN - TAB_ARROW_HALF - 2;
+constexpr int TAB_NAME_X = (TAB_NAME_LEFT + TAB_NAME_RIGHT) / 2;
+constexpr int TAB_NAME_W = TAB_NAME_RIGHT - TAB_NAME_LEFT;
 // A tab's new mark hangs from its top right corner, above the right arrow rather than on it.
 constexpr int TAB_NEW_MARK_X = TAB_W - 8, TAB_NEW_MARK_Y = -5;
 constexpr int SHOP_TYPE = 91;
@@ -284,7 +287,7 @@ void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
   int size = 10;
   for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) {
     size = std::min(size, SubForm::Get_strFitLen_fontSize(g, f.LT(BUILD_YOKO_CATEGORY_NAME[k]), 10,
-                                                          TAB_NAME_W, 7));
+                                                          TAB_NAME_W + 1, 5));
   }
   for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) {
     const int x = cx - 109 + CELL_PITCH_X * k;
@@ -301,8 +304,7 @@ void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
         g, static_cast<float>(x + TAB_ICON_X), static_cast<float>(y + 2),
         RESWRESTLINGCOM_SEB_FACILITY_ICONS, CATEGORY_ICON[k]);
     const String name = f.LT(BUILD_YOKO_CATEGORY_NAME[k]);
-    const int shift = SubForm::Jp() ? CATEGORY_NAME_SHIFT_JA[k] : 0;
-    SubForm::DrawString_colorAndFontSize(g, name, x + TAB_NAME_X + shift, y + 4 + (10 - size) / 2,
+    SubForm::DrawString_colorAndFontSize(g, name, x + TAB_NAME_X, y + 4 + (10 - size) / 2,
                                          Color(52, 47, 47), size, Graphics::ANCHOR_CENTER);
     if (current) {
       // On the tab's own face: hanging over its edges, the right one covered the next tab's
@@ -347,6 +349,16 @@ void DrawGrid(SubForm& f, Graphics& g, int cx, int cy) {
       GameView::AddTouch(g, GameView::ID_SLIST_3LINE, x, y, CELL_W, CELL_H,
                          GameView::VALUE_SELECT | index,
                          TouchOption::Create(TouchOption::FLAG_MARKER));
+      // The glowing frame round a cell clicked once is painted after everything; a new kind's
+      // mark, hanging over the cell's top edge, is painted again over it to stay whole.
+      const int id = tab[index];
+      if (id >= 0 && Kind(id)->Is_new() &&
+          GameView::CheckMarker(GameView::ID_SLIST_3LINE, GameView::VALUE_SELECT | index)) {
+        const int frame = f.frame2_;
+        GameView::GetInstance()->AddDelayPaint(g, [x, y, frame](Graphics& later) {
+          SubForm::Draw_newMark(later, x + CELL_W / 2, y - 4, frame, Graphics::ANCHOR_CENTER);
+        });
+      }
     }
   }
   // A drag of the bar by a row moves the chosen cell with it, or the view would follow the choice

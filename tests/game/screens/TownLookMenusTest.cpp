@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -121,8 +122,11 @@ TEST_F(TownLookTest, TheWantedRoomsBannerStandsBelowTheChosenCellsFrame) {
 }
 
 // A new kind's mark hangs over its cell's top edge; on the chosen cell the frame drawn round it
-// runs there too, under the mark, which stays whole.
+// runs there too, under the mark, which stays whole, as it does under the glowing frame that a
+// cell clicked once wears, which is painted after everything else.
 TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
+  using pivra::morla::surface::TouchEvent;
+  using quilmar::surface::GameView;
   StartGame();
   Settle();
   const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
@@ -130,16 +134,17 @@ TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
   window->select_ = 0;
   hub->Push(window);
   TextsAfter(3);
-  ASSERT_GT(window->buildList_[1].Size(), 0);
-  const int kind = window->buildList_[1][0];
-  ASSERT_GE(kind, 0);
-  hub->tenantData_[kind]->new_ = true;
+  ASSERT_GT(window->buildList_[1].Size(), 1);
+  for (const int cell : {0, 1}) {
+    ASSERT_GE(window->buildList_[1][cell], 0);
+    hub->tenantData_[window->buildList_[1][cell]]->new_ = true;
+  }
   TextsAfter(3);
   const platform::Bitmap screen = Screen();
   KeepShot("build-new-mark");
   // The first cell stands from x 11, 66 wide; its frame's two lines run just above it, and the
   // mark hangs over the middle of its top edge.
-  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const int scale = 480 / GameView::GetInstance()->GetGameWidth();
   static constexpr platform::Rgba FRAME{253, 255, 87, 255};
   int frameTop = -1;
   for (int y = 0; y < screen.height && frameTop < 0; y++) {
@@ -151,6 +156,42 @@ TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
     for (int x = scale * 38; x < scale * 50; x++) frameUnderMark += screen.At(x, y) == FRAME;
   }
   EXPECT_EQ(frameUnderMark, 0) << "the chosen cell's frame runs through its new mark";
+  // The second cell clicked once by the mouse: chosen and marked, its glow painted last.
+  const auto view = GameView::GetInstance();
+  Ref<pivra::morla::surface::TouchComponent> second;
+  for (int i = 0; i < view->GetComponentLength(); i++) {
+    const auto& c = view->GetComponent(i);
+    if (c->id == GameView::ID_SLIST_3LINE && c->value == (GameView::VALUE_SELECT | 1)) second = c;
+  }
+  ASSERT_TRUE(second) << "the second cell takes no touch";
+  for (const int type : {TouchEvent::TYPE_DOWN, TouchEvent::TYPE_ENTER, TouchEvent::TYPE_UP}) {
+    TouchEvent e(type, second);
+    view->OnTouchEvent(e);
+    TextsAfter(1);
+  }
+  ASSERT_EQ(window->select_, 1);
+  ASSERT_TRUE(GameView::CheckMarker(GameView::ID_SLIST_3LINE, GameView::VALUE_SELECT | 1))
+      << "the click left no glow round the cell";
+  test::DrawnTexts drawn;
+  host.Step();
+  KeepShot("build-new-mark-clicked");
+  // The glow's pieces come from the view's own sheet, whose pictures carry no file name.
+  const auto& order = drawn.order;
+  int lastMark = -1;
+  for (int i = 0; i < static_cast<int>(order.size()); i++) {
+    if (order[i].first == "new_mark.png" && order[i].second.left > scale * 82) lastMark = i;
+  }
+  ASSERT_GE(lastMark, 0) << "the second cell has no new mark";
+  const auto& mark = order[lastMark].second;
+  int lastGlow = -1;
+  for (int i = 0; i < static_cast<int>(order.size()); i++) {
+    const auto& a = order[i].second;
+    const bool over =
+        a.left < mark.right && mark.left < a.right && a.top < mark.bottom && mark.top < a.bottom;
+    if (order[i].first.empty() && over) lastGlow = i;
+  }
+  ASSERT_GE(lastGlow, 0) << "no glow was painted round the second cell";
+  EXPECT_GT(lastMark, lastGlow) << "the glow is painted over the second cell's new mark";
 }
 
 // A tab with a new kind carries the new mark at its top right corner, but the chosen tab leaves it
@@ -581,6 +622,60 @@ TEST_P(ItemListLookTest, ASoldOutRowOfTheShopFades) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ItemListLookTest,
                          testing::Values("en", "ja-wide"));
+
+// The Build window's tabs: each name stands in the room its icon and the chosen tab's arrows leave
+// it, clear of both, and the icon clear of the left arrow; every tab, chosen or not, keeps that
+// room, and a name too long for it is drawn smaller rather than against its neighbours.
+class BuildTabsLookTest : public ShapedLookTest {};
+
+TEST_P(BuildTabsLookTest, EachTabsNameStandsClearOfItsIconAndArrows) {
+  StartInShape();
+  const float scale = static_cast<float>(Screen().width) /
+                      quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  for (const int page : {0, 1, 2}) {
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+    window->page_ = page;
+    hub->Push(window);
+    TextsAfter(3);
+    test::DrawnTexts drawn;
+    host.Step();
+    KeepShot("build-tabs-" + GetParam() + "-" + std::to_string(page));
+    const auto& arrows = drawn.pictures["arrow02.png"];
+    ASSERT_EQ(arrows.size(), 2u) << GetParam() << ": the chosen tab has no arrows";
+    for (const int k : {0, 1, 2}) {
+      static constexpr std::array<const char*, 3> NAMES{"設備", "選手", "特殊"};
+      const std::string name = quilmar::form::MyFormBase::LT(NAMES[k]).Utf8();
+      ASSERT_TRUE(drawn.areas.contains(name)) << GetParam() << ": " << name << " is not drawn";
+      const auto text = drawn.areas.at(name);
+      // The tab stands from x 11 + 71k of the window, 66 wide, the chosen one's left arrow a
+      // pixel inside its edge; its icon is the picture before the name in it.
+      const float arrowLeft = std::min(arrows[0].left, arrows[1].left);
+      const float origin = arrowLeft - scale * (11 + 71 * page + 1);
+      const float left = origin + scale * (11 + 71 * k), right = left + scale * 66;
+      std::vector<pivra::morla::graphics::RectangleF> pieces(arrows.begin(), arrows.end());
+      for (const auto& [picture, area] : drawn.order) {
+        const bool inTab = area.left >= left && area.right <= right && area.top < text.bottom &&
+                           text.top < area.bottom;
+        if (picture != "arrow02.png" && inTab && area.right <= text.left + scale) {
+          pieces.push_back(area);
+        }
+      }
+      ASSERT_GT(pieces.size(), arrows.size()) << GetParam() << ": " << name << " has no icon";
+      for (const auto& piece : pieces) {
+        if (piece.right <= left || piece.left >= right) continue;
+        const float gap = std::max(text.left - piece.right, piece.left - text.right);
+        EXPECT_GE(gap, scale) << GetParam() << ", tab " << page << ": " << name << " runs into a "
+                              << (piece.right - piece.left > 12 * scale ? "icon" : "arrow")
+                              << " at " << piece.left;
+      }
+    }
+    window->Pop();
+    TextsAfter(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, BuildTabsLookTest,
+                         testing::Values("en", "ja", "en-1280", "ja-1100"));
 
 // A window's title stands inside its band, clear of the band's light top row and of the dark rows
 // under it, Japanese glyphs and English descenders alike: on the learn-type list and on a type's

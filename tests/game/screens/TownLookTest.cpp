@@ -1051,12 +1051,15 @@ TEST_P(NoticesLookTest, TheBuildHelpLineKeepsOffThePopularityPanel) {
 
 // While a facility is placed its Turn and OK buttons stand under the view's middle; a window
 // over the placing, as the question of who lives in a dorm room just built, takes the clicks,
-// and the buttons wait for it to go rather than stand darkened half out from under its frame.
+// and the buttons and the help line wait for it to go rather than stand darkened half out from
+// under its frame.
 TEST_P(NoticesLookTest, ThePlacingButtonsWaitBehindAWindow) {
   StartPlacingAMachine();
   if (HasFatalFailure()) return;
   const std::string ok = quilmar::form::MyFormBase::LT("決定").Utf8();
+  const std::string help = quilmar::form::MyFormBase::LT(TenantData::tbmode_helpMsg).Utf8();
   ASSERT_TRUE(TextsAfter(2).contains(ok)) << GetParam() << ": the placing has no OK button";
+  ASSERT_TRUE(TextsAfter(1).contains(help)) << GetParam() << ": the placing has no help line";
   const auto window =
       quilmar::form::CharaList::Open(quilmar::form::CharaList::PROCTYPE_CHARALIST_INFOMENU);
   hub->Push(window);
@@ -1065,8 +1068,12 @@ TEST_P(NoticesLookTest, ThePlacingButtonsWaitBehindAWindow) {
   EXPECT_FALSE(covered.contains(ok)) << GetParam() << ": OK stands under the window";
   EXPECT_FALSE(covered.contains(quilmar::form::MyFormBase::LT("回転").Utf8()))
       << GetParam() << ": Turn stands under the window";
+  // The line and the secretary beside it wait too: a talk there has her speak in it.
+  EXPECT_FALSE(covered.contains(help)) << GetParam() << ": the help line stands under the window";
   window->Pop();
-  EXPECT_TRUE(TextsAfter(5).contains(ok)) << GetParam() << ": OK did not come back";
+  const Areas back = TextsAfter(5);
+  EXPECT_TRUE(back.contains(ok)) << GetParam() << ": OK did not come back";
+  EXPECT_TRUE(back.contains(help)) << GetParam() << ": the help line did not come back";
   hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
   TextsAfter(2);
 }

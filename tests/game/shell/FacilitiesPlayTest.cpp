@@ -477,7 +477,7 @@ TEST_F(FacilitiesPlayTest, APlacedFacilitysPictureStaysBehindWhatStandsInFrontOf
 // A place just behind a facility, whose picture the facility in front rises over, shows that it
 // lies behind: nothing of its marks, not even the pulse growing out of the chosen cell, is drawn
 // over the facility in front, wherever that stands before it, whether a facility is placed there,
-// the one to move is looked for there or a path starts there.
+// the one to move is looked for there, a path starts there or the removal cursor stands there.
 TEST_F(FacilitiesPlayTest, NothingOfAPlaceBehindAFacilityIsDrawnOverIt) {
   StartGame();
   Settle();
@@ -503,7 +503,8 @@ TEST_F(FacilitiesPlayTest, NothingOfAPlaceBehindAFacilityIsDrawnOverIt) {
     for (const Way way : {Way{"bar", TenantData::TBMODE_B_TENANT, bar, 0},
                           Way{"bar", TenantData::TBMODE_B_TENANT, bar, 2},
                           Way{"move", TenantData::TBMODE_M_TENANT1, -1, 0},
-                          Way{"path", TenantData::TBMODE_B_ROAD1, path, 0}}) {
+                          Way{"path", TenantData::TBMODE_B_ROAD1, path, 0},
+                          Way{"remove", TenantData::TBMODE_D_TENANT, -1, 0}}) {
       const int rotate = way.rotate;
       const Ref<quilmar::game::Tenant> shop = test::FirstTenantOfKind(TenantData::WTYPE1_REGI);
       ASSERT_TRUE(shop) << "the new game has no register";
@@ -575,4 +576,49 @@ TEST_F(FacilitiesPlayTest, NothingOfAPlaceBehindAFacilityIsDrawnOverIt) {
     }
   }
   TenantData::tenantBuildRotate = 0;
+}
+
+// The removal cursor on a facility shows its cross over that facility, not under its picture.
+TEST_F(FacilitiesPlayTest, TheRemovalCrossLiesOverTheFacilityToRemove) {
+  StartGame();
+  Settle();
+  const Ref<quilmar::game::Tenant> shop = test::FirstTenantOfKind(TenantData::WTYPE1_REGI);
+  ASSERT_TRUE(shop) << "the new game has no register";
+  const FixedArray<int, 2> base = shop->baseAddress_;
+  GameForm& town = *hub->frmGame_;
+  TenantData::ChangeTBMode(TenantData::TBMODE_D_TENANT);
+  TenantData::tenantBuildId = -1;
+  town.ChangeState(GameForm::STATE_BUILD);
+  quilmar::game::Camera::Vector3D centre;
+  quilmar::game::Camera::ConvertAddressToGlobal_center(base[0], base[1], centre);
+  quilmar::game::Camera::Set_centerGlobal(centre);
+  for (int i = 0; i < 3; i++) host.Step();
+  const int frame = town.frame_;
+  const auto screen = [&](int mode) {
+    TenantData::tenantBuildMode = mode;
+    town.stateCnt_ = 0;
+    town.frame_ = frame;
+    host.Step();
+    return Screen();
+  };
+  const platform::Bitmap marked = screen(TenantData::TBMODE_D_TENANT);
+  KeepShot("removal-cross-on-register");
+  const platform::Bitmap plain = screen(TenantData::TBMODE_M_TENANT2);
+  const int id = shop->tenantDataId_, turned = shop->Get_rotate();
+  TenantData::Destruct_tenant(base, false);
+  town.Set_allDraw(2);
+  for (int i = 0; i < 3; i++) host.Step();
+  const platform::Bitmap bare = screen(TenantData::TBMODE_M_TENANT2);
+  int pixels = 0, crossed = 0;
+  for (int y = 0; y < plain.height; y++) {
+    for (int x = 0; x < plain.width; x++) {
+      if (plain.At(x, y) == bare.At(x, y)) continue;
+      pixels++;
+      crossed += !(marked.At(x, y) == plain.At(x, y));
+    }
+  }
+  TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+  TenantData::Build(base, id, turned, true, true);
+  ASSERT_GT(pixels, 0) << "the register was not drawn";
+  EXPECT_GT(crossed, pixels / 10) << "of the register's " << pixels << " pixels";
 }
