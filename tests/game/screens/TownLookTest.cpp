@@ -838,12 +838,9 @@ TEST_P(TopBarWindowsTest, APanelUnderTheResidentRosterOverThePlacingWaitsBehindI
   const Pictures pictures = PushOverTown([&] { return CharaList::OpenMyRoom(room); }, viewW);
   KeepShot("resident-roster-" + GetParam());
   ASSERT_TRUE(pictures.window->hasShownWindow_) << "the roster drew no window";
-  // The placing's help line and the speaker's head above it, at the view's foot.
-  std::vector<Panel> panels = Panels(viewW);
-  const int helpY = hub->frmGame_->BuildHelpY();
-  const int side = quilmar::surface::GameView::GetInstance()->GetSideSoftWidth();
-  panels.push_back({"help line", side, helpY - 16, side + 110, helpY + 20});
-  const int behind = ExpectPanelsWholeOrBehind(pictures, "the resident roster", panels);
+  // The placing's help line and its speaker wait under any window over the placing
+  // (ThePlacingButtonsWaitBehindAWindow).
+  const int behind = ExpectPanelsWholeOrBehind(pictures, "the resident roster", Panels(viewW));
   if (!GetParam().ends_with("-1100") && !GetParam().ends_with("-1280")) {
     EXPECT_GT(behind, 0) << "the roster stood over no panel";
   }
