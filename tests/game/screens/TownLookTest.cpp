@@ -829,10 +829,7 @@ TEST_P(TopBarWindowsTest, APanelUnderTheResidentRosterOverThePlacingWaitsBehindI
   hub->ClearPopupMessages();
   const Ref<Tenant> room = test::FirstTenantOfKind(TenantData::WTYPE1_CHARA_ROOM);
   ASSERT_TRUE(room) << "the new game has no dorm room";
-  TenantData::tenantBuildId = room->Get_tenantData()->id_;
-  TenantData::tenantBuildRotate = 0;
-  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
-  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  StartPlacing(*room);
   for (int frame = 0; frame < 10; frame++) host.Step();
   const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const Pictures pictures = PushOverTown([&] { return CharaList::OpenMyRoom(room); }, viewW);
@@ -892,10 +889,7 @@ class NoticesLookTest : public ShapedLookTest {
     StartInShape();
     const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
     ASSERT_TRUE(machine) << "the new game has no training machine";
-    TenantData::tenantBuildId = machine->Get_tenantData()->id_;
-    TenantData::tenantBuildRotate = 0;
-    TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
-    hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+    StartPlacing(*machine);
   }
 };
 
@@ -1025,10 +1019,7 @@ TEST_P(NoticesLookTest, TheBuildHelpLineKeepsOffThePopularityPanel) {
   const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
   ASSERT_TRUE(machine) << "the new game has no training machine";
   const String help = quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_SELECT_INPRACTICE);
-  TenantData::tenantBuildId = machine->Get_tenantData()->id_;
-  TenantData::tenantBuildRotate = 0;
-  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
-  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  StartPlacing(*machine);
   TextsAfter(2);
   TenantData::SetHelpMsg(help);
   const Areas areas = TextsAfter(2);
@@ -1112,10 +1103,7 @@ TEST_F(TownLookTest, TheBuiltReportStandsOverTheRefusalOfThePlaceJustBuilt) {
   ASSERT_TRUE(machine) << "the new game has no training machine";
   const Ptr<TenantData> row = machine->Get_tenantData();
   hub->save_->lngs[quilmar::main::AppData::SAVEL_MONEY] = 100000;
-  TenantData::tenantBuildId = row->id_;
-  TenantData::tenantBuildRotate = 0;
-  TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
-  hub->frmGame_->ChangeState(GameForm::STATE_BUILD);
+  StartPlacing(*machine);
   FixedArray<int, 2> free{-1, -1};
   for (int y = 0; y < quilmar::game::Map::MAPCHIP_HNUM && free[0] < 0; y++) {
     for (int x = 0; x < quilmar::game::Map::MAPCHIP_WNUM && free[0] < 0; x++) {

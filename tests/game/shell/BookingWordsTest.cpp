@@ -31,13 +31,6 @@ class BookingWordsTest : public test::TownPlayTest {
     }
     return pages;
   }
-  static bool IsOpen(int type) {
-    for (const auto& form : FormManagerBase::GetInstance()->GetForms()) {
-      const auto* window = dynamic_cast<const SubForm*>(form.get());
-      if (window && window->type_ == type) return true;
-    }
-    return false;
-  }
 
   void Press(platform::KeyCode key) {
     machine.input().PostKey(key, true);
@@ -93,12 +86,7 @@ TEST_F(BookingWordsTest, TheMatchPlateWaitsUnseenUnderAWindowRatherThanStandCut)
   StartGame();
   Settle();
   const auto state = UserData::GetInstance();
-  const auto rival = hub->organizationData_[RIVERSIDE];
-  const int first = rival->Get_belongCharaInfo(1, 0)[OrganizationData::BELONGCHARAINFO_IDX_DATAID];
-  state->Set_matchEntry_charaDataId(0, state->memberPlayerDataList_[0]);
-  state->Set_matchEntry_charaDataId(1, nullptr);
-  state->Set_matchEntry_charaDataId(2, nullptr);
-  state->Regist_matchEntry(rival, 1, hub->characterData_[first], nullptr, false);
+  BookSingles(hub->organizationData_[RIVERSIDE]);
   const std::string opponent = state->Get_matchEntry_enemy_name(false).Utf8();
   // Two of the town's frames: a third of the way in.
   host.Step();

@@ -87,27 +87,14 @@ TEST_F(MatchDayTest, ATownPaperDatedOnAMatchDayComesOutInTheTownAfterTheMatch) {
   ints[AppData::SAVEI_MONTH] = 4;
   ints[AppData::SAVEI_WEEK] = 3;
   Settle();
-  const auto state = UserData::GetInstance();
-  const auto rival = hub->organizationData_[RIVERSIDE];
-  state->Set_matchEntry_charaDataId(0, state->memberPlayerDataList_[0]);
-  state->Set_matchEntry_charaDataId(1, nullptr);
-  state->Set_matchEntry_charaDataId(2, nullptr);
-  const int first = rival->Get_belongCharaInfo(1, 0)[OrganizationData::BELONGCHARAINFO_IDX_DATAID];
-  state->Regist_matchEntry(rival, 1, hub->characterData_[first], nullptr, false);
-  const auto newsOpen = [] {
-    for (const auto& form : FormManagerBase::GetInstance()->GetForms()) {
-      const auto* sub = dynamic_cast<const SubForm*>(form.get());
-      if (sub && sub->type_ == SubForm::TYPE_NEWS) return true;
-    }
-    return false;
-  };
+  BookSingles(hub->organizationData_[RIVERSIDE]);
   bool fought = false, inTown = false;
   for (int frame = 0; frame < FRAME_LIMIT && !inTown && !HasFailure(); frame++) {
     Play(1);
     const bool match = FormManagerBase::GetInstance()->HoldsFormOf(AppData::FORMID_MATCH);
     fought = fought || match;
-    if (match && newsOpen()) ADD_FAILURE() << "the paper came out over the match";
-    inTown = fought && !match && newsOpen();
+    if (match && IsOpen(SubForm::TYPE_NEWS)) ADD_FAILURE() << "the paper came out over the match";
+    inTown = fought && !match && IsOpen(SubForm::TYPE_NEWS);
   }
   EXPECT_TRUE(fought);
   EXPECT_TRUE(inTown) << "the paper never came out in the town";

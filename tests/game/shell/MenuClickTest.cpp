@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "Rows.h"
 #include "framework/foundation/thread/JSystem.h"
@@ -27,13 +29,6 @@ using quilmar::form::SubForm;
 
 class MenuClickTest : public test::TownPlayTest {
  protected:
-  static bool IsOpen(int type) {
-    for (const auto& form : FormManagerBase::GetInstance()->GetForms()) {
-      const auto* sub = dynamic_cast<const SubForm*>(form.get());
-      if (sub && sub->type_ == type) return true;
-    }
-    return false;
-  }
   static int TopType() {
     const auto* sub =
         dynamic_cast<const SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
@@ -56,11 +51,71 @@ class MenuClickTest : public test::TownPlayTest {
     return {(menu.left + menu.right) / 2, windowHeight - (menu.top + menu.bottom) / 2};
   }
 
-  void CloseMenu() {
-    machine.input().PostKey(test::SoftRight(), true);
-    Step(3);
-    machine.input().PostKey(test::SoftRight(), false);
-    Step(3);
+  // How the player presses: the mouse's button, a touchpad's tap, a finger at the spot, or an M.
+  enum class How { Mouse, Tap, Finger, M };
+  static constexpr const char* HOW_NAMES[] = {"the mouse", "a touchpad tap", "a finger", "an M"};
+  void Press(How how, float x, float y, bool down) {
+    switch (how) {
+      case How::Mouse:
+      case How::Tap: machine.input().PostMouseButton(0, down); break;
+      case How::Finger:
+        machine.input().PostTouch(
+            0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended, x, y);
+        break;
+      case How::M: machine.input().PostKey(platform::KeyCode::M, down); break;
+    }
+  }
+
+  // Presses `key` for as long as the game reads a press, and lets `framesAfter` frames run after.
+  void TapKey(platform::KeyCode key, int framesAfter) {
+    machine.input().PostKey(key, true);
+    Step(KEY_FRAMES);
+    machine.input().PostKey(key, false);
+    Step(framesAfter);
+  }
+
+  void CloseMenu() { TapKey(test::SoftRight(), 3); }
+
+  // Lets the town stand quiet, with no word of its own still to come: what it says meanwhile is
+  // read through.
+  void StandQuiet(int frames) {
+    for (int i = 0; i < 5; i++) {
+      Step(frames);
+      if (IsTop(AppData::FORMID_GAME)) break;
+      CloseByKeys();
+      Settle();
+    }
+  }
+
+  // Reads the windows over the town through, for at most `frames` frames, by Returns or, given a
+  // spot, by clicks there; a window that the press does not close gets its back key now and then.
+  // True when the menu stands once they have closed.
+  bool MenuAfterTheWindows(int frames, std::optional<std::pair<float, float>> clickAt = {}) {
+    int alone = 0, presses = 0;
+    const pivra::morla::form::FormBase* pressed = nullptr;
+    for (int frame = 0; frame < frames && alone < 60; frame += 8) {
+      if (TopType() == SubForm::TYPE_MAIN_MENU) return true;
+      if (IsTop(AppData::FORMID_GAME)) {
+        alone += 8;
+        Step(8);
+        continue;
+      }
+      alone = 0;
+      const auto* top = FormManagerBase::GetInstance()->GetTopForm().get();
+      presses = top == pressed ? presses + 1 : 0;
+      pressed = top;
+      if (clickAt && presses % 4 != 3) {
+        machine.input().PostMouseMove(clickAt->first, clickAt->second);
+        Step(1);
+        machine.input().PostMouseButton(0, true);
+        Step(2);
+        machine.input().PostMouseButton(0, false);
+        Step(5);
+      } else {
+        TapKey(presses % 4 == 3 ? test::SoftRight() : platform::KeyCode::Return, 5);
+      }
+    }
+    return false;
   }
 
   // Pages the windows over the town and closes them by Returns.
@@ -506,11 +561,7 @@ TEST_F(MenuClickTest, ATalkTheTownsTurnOpensJustAfterAClickOnTheTownKeepsItsFirs
       Step(3);
     }
     EXPECT_TRUE(turned()) << "presses in good time did nothing";
-    for (int frame = 0; frame < 400 && !IsTop(AppData::FORMID_GAME); frame++) {
-      machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
-      Step(1);
-    }
-    machine.input().PostKey(platform::KeyCode::Return, false);
+    CloseByKeys();
     Settle();
   }
 }
@@ -540,10 +591,7 @@ TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
     }
     const int64_t at = JSystem::CurrentTimeMillis();
     while (JSystem::CurrentTimeMillis() - at < pressAt) Step(1);
-    machine.input().PostKey(platform::KeyCode::M, true);
-    Step(KEY_FRAMES);
-    machine.input().PostKey(platform::KeyCode::M, false);
-    Step(KEY_FRAMES);
+    TapKey(platform::KeyCode::M, KEY_FRAMES);
     EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the M did something in the talk";
     while (JSystem::CurrentTimeMillis() - at < 1600) Step(1);
     EXPECT_EQ(MenuStandsAfterTheTalk(), menu);
@@ -619,13 +667,7 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
     switch (chain) {
       case Chain::MatchCard: {
         // As the card's hour comes in the week before a booked match.
-        const auto rival = hub->organizationData_[1];
-        state->Set_matchEntry_charaDataId(0, state->memberPlayerDataList_[0]);
-        state->Set_matchEntry_charaDataId(1, nullptr);
-        state->Set_matchEntry_charaDataId(2, nullptr);
-        const int first = rival->Get_belongCharaInfo(
-            1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
-        state->Regist_matchEntry(rival, 1, hub->characterData_[first], nullptr, false);
+        BookSingles(hub->organizationData_[1]);
         hub->ExecEvent(quilmar::rows::EVENT_FIRST_MATCH_CARD, String("Iron Harbour\tRiverside"),
                        nullptr, 0, -1, 0, 0);
         hub->frmGame_->Push(MakeRef<SubForm>(SubForm::TYPE_BATTLE_INFO));
@@ -690,13 +732,8 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
                       : ask == Ask::Ground ? height / 2.0f
                                            : menuY;
       machine.input().PostMouseMove(x, y);
-      // The town stands quiet, with no word of its own still to come, before the chain opens.
-      for (int i = 0; i < 5; i++) {
-        Step(40);
-        if (IsTop(AppData::FORMID_GAME)) break;
-        CloseByKeys();
-        Settle();
-      }
+      // The town stands quiet before the chain opens.
+      StandQuiet(40);
       ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
       start(chain);
       // A word of the town's own that comes first is read before the chain's first window (the
@@ -709,18 +746,13 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
           Step(1);
           continue;
         }
-        machine.input().PostKey(platform::KeyCode::Return, true);
-        Step(3);
-        machine.input().PostKey(platform::KeyCode::Return, false);
-        Step(5);
+        TapKey(platform::KeyCode::Return, 5);
       }
       ASSERT_EQ(TopType(), firstType) << "the chain never opened";
       const int64_t at = JSystem::CurrentTimeMillis();
       const auto askForTheMenu = [&] {
         if (ask == Ask::M) {
-          machine.input().PostKey(platform::KeyCode::M, true);
-          Step(KEY_FRAMES);
-          machine.input().PostKey(platform::KeyCode::M, false);
+          TapKey(platform::KeyCode::M, 0);
         } else {
           machine.input().PostMouseMove(x, y);
           Step(1);
@@ -747,36 +779,9 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
         }
       }
       // He reads the chain through.
-      bool menu = false;
-      int alone = 0, presses = 0;
-      const pivra::morla::form::FormBase* pressed = nullptr;
-      for (int frame = 0; frame < 6000 && alone < 60; frame += 8) {
-        if ((menu = TopType() == SubForm::TYPE_MAIN_MENU)) break;
-        if (IsTop(AppData::FORMID_GAME)) {
-          alone += 8;
-          Step(8);
-          continue;
-        }
-        alone = 0;
-        const auto* top = FormManagerBase::GetInstance()->GetTopForm().get();
-        presses = top == pressed ? presses + 1 : 0;
-        pressed = top;
-        // A window that a press does not close gets its back key now and then.
-        if (clicks && presses % 4 != 3) {
-          machine.input().PostMouseMove(width / 2.0f, height / 2.0f);
-          Step(1);
-          machine.input().PostMouseButton(0, true);
-          Step(2);
-          machine.input().PostMouseButton(0, false);
-          Step(5);
-        } else {
-          const auto key = presses % 4 == 3 ? test::SoftRight() : platform::KeyCode::Return;
-          machine.input().PostKey(key, true);
-          Step(3);
-          machine.input().PostKey(key, false);
-          Step(5);
-        }
-      }
+      std::optional<std::pair<float, float>> readAt;
+      if (clicks) readAt = {width / 2.0f, height / 2.0f};
+      const bool menu = MenuAfterTheWindows(6000, readAt);
       EXPECT_EQ(menu, ask != Ask::Ground) << "the menu once the town stood again";
       if (menu) CloseMenu();
       EXPECT_FALSE(IsOpen(SubForm::TYPE_MAIN_MENU)) << "the menu did not take the back key";
@@ -805,46 +810,12 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
 TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswersNoWindow) {
   StartGame();
   Settle();
-  enum class How { Mouse, Tap, Finger, M };
-  const char* howNames[] = {"the mouse", "a touchpad tap", "a finger", "an M"};
-  // Reads the windows through by Returns; true when the menu stands once they have closed.
-  const auto menuAfterTheWindows = [&] {
-    int alone = 0, presses = 0;
-    const pivra::morla::form::FormBase* pressed = nullptr;
-    for (int frame = 0; frame < 4000 && alone < 60; frame += 8) {
-      if (TopType() == SubForm::TYPE_MAIN_MENU) return true;
-      if (IsTop(AppData::FORMID_GAME)) {
-        alone += 8;
-        Step(8);
-        continue;
-      }
-      alone = 0;
-      const auto* top = FormManagerBase::GetInstance()->GetTopForm().get();
-      presses = top == pressed ? presses + 1 : 0;
-      pressed = top;
-      const auto key = presses % 4 == 3 ? test::SoftRight() : platform::KeyCode::Return;
-      machine.input().PostKey(key, true);
-      Step(3);
-      machine.input().PostKey(key, false);
-      Step(5);
-    }
-    return false;
-  };
-  // The town stands quiet, with no word of its own still to come.
-  const auto quiet = [&] {
-    for (int i = 0; i < 5; i++) {
-      Step(20);
-      if (IsTop(AppData::FORMID_GAME)) break;
-      CloseByKeys();
-      Settle();
-    }
-  };
   for (const bool wide : {false, true}) {
     const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
     machine.headlessWindow().Resize(width, height);
     Play(5);
     Settle();
-    quiet();
+    StandQuiet(20);
     const auto areas = TextsAfter(2);
     ASSERT_TRUE(areas.contains("Menu") && areas.contains("Save"));
     for (const bool paper : {false, true}) {
@@ -854,24 +825,14 @@ TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswers
         for (const How how : {How::Mouse, How::Tap, How::Finger, How::M}) {
           if (save && how == How::M) continue;
           for (const int lead : {0, 1, 2}) {
-            SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + howNames[static_cast<int>(how)] +
-                         " on " + (save ? "Save" : "Menu") + ", " + std::to_string(lead) +
-                         " frames before " + (paper ? "the town paper's word" : "a talk"));
+            SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") +
+                         HOW_NAMES[static_cast<int>(how)] + " on " + (save ? "Save" : "Menu") +
+                         ", " + std::to_string(lead) + " frames before " +
+                         (paper ? "the town paper's word" : "a talk"));
             machine.input().PostMouseMove(x, y);
-            quiet();
+            StandQuiet(20);
             ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
-            const auto press = [&](bool down) {
-              switch (how) {
-                case How::Mouse:
-                case How::Tap: machine.input().PostMouseButton(0, down); break;
-                case How::Finger:
-                  machine.input().PostTouch(
-                      0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended, x, y);
-                  break;
-                case How::M: machine.input().PostKey(platform::KeyCode::M, down); break;
-              }
-            };
-            press(true);
+            Press(how, x, y, true);
             Step(lead);
             const auto talk = quilmar::form::Talk::MakeTalkForm2(
                 "Visitors at the gate!\tThey ask for the owner.", "", 0, -1, 0);
@@ -886,19 +847,13 @@ TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswers
             }
             const auto first = FormManagerBase::GetInstance()->GetTopForm();
             Step(how == How::Tap ? 1 : KEY_FRAMES);
-            press(false);
+            Press(how, x, y, false);
             Step(2 * KEY_FRAMES);
             const int took = save ? SubForm::TYPE_SAVE : SubForm::TYPE_MAIN_MENU;
             if (TopType() == took) {
-              // The town took the press before the window came.
-              if (save) {
-                machine.input().PostKey(test::SoftRight(), true);
-                Step(3);
-                machine.input().PostKey(test::SoftRight(), false);
-                Step(3);
-              } else {
-                CloseMenu();
-              }
+              // The town took the press before the window came: the back key closes the menu or
+              // the save question.
+              CloseMenu();
             } else {
               EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), first)
                   << "the press answered the window";
@@ -906,7 +861,7 @@ TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswers
                 EXPECT_EQ(talk->textIdx_, 0) << "the press turned the talk's page";
               }
               Step(60);
-              const bool menu = menuAfterTheWindows();
+              const bool menu = MenuAfterTheWindows(4000);
               EXPECT_EQ(menu, !save) << "the menu once the town stood again";
               if (menu) CloseMenu();
             }
@@ -929,8 +884,6 @@ TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswers
 TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
   StartGame();
   Settle();
-  enum class How { Mouse, Finger, M };
-  const char* howNames[] = {"the mouse", "a finger", "an M"};
   for (const bool wide : {false, true}) {
     const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
     machine.headlessWindow().Resize(width, height);
@@ -940,15 +893,10 @@ TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
     const auto [x, y] = MenuKey(height);
     for (const How how : {How::Mouse, How::Finger, How::M}) {
       for (const int after : {0, 1, 2, 4}) {
-        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + howNames[static_cast<int>(how)] +
+        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + HOW_NAMES[static_cast<int>(how)] +
                      ", " + std::to_string(after) + " frames after the talk closed");
         machine.input().PostMouseMove(x, y);
-        for (int i = 0; i < 5; i++) {
-          Step(20);
-          if (IsTop(AppData::FORMID_GAME)) break;
-          CloseByKeys();
-          Settle();
-        }
+        StandQuiet(20);
         ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
         {
           const quilmar::form::FormManager::OpeningByItself turn;
@@ -965,19 +913,9 @@ TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
         machine.input().PostKey(platform::KeyCode::Return, false);
         ASSERT_TRUE(IsTop(AppData::FORMID_GAME)) << "the talk did not close";
         Step(after);
-        const auto press = [&](bool down) {
-          switch (how) {
-            case How::Mouse: machine.input().PostMouseButton(0, down); break;
-            case How::Finger:
-              machine.input().PostTouch(
-                  0, down ? platform::TouchPhase::Began : platform::TouchPhase::Ended, x, y);
-              break;
-            case How::M: machine.input().PostKey(platform::KeyCode::M, down); break;
-          }
-        };
-        press(true);
+        Press(how, x, y, true);
         Step(KEY_FRAMES);
-        press(false);
+        Press(how, x, y, false);
         bool menu = false;
         for (int frame = 0; frame < 30 && !menu; frame++) {
           Step(1);

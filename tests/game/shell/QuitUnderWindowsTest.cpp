@@ -20,27 +20,6 @@ constexpr int FRAME_LIMIT = 40000;
 
 class QuitUnderWindowsTest : public test::TownPlayTest {
  protected:
-  static bool IsOpen(int type) {
-    const auto forms = FormManagerBase::GetInstance()->GetForms();
-    for (const auto& form : forms) {
-      const auto* sub = dynamic_cast<const SubForm*>(form.get());
-      if (sub && sub->type_ == type) return true;
-    }
-    return false;
-  }
-
-  // Books a singles bout of the first wrestler against the first rival's first wrestler.
-  void Book() {
-    const auto state = UserData::GetInstance();
-    const auto rival = hub->organizationData_[RIVERSIDE];
-    state->Set_matchEntry_charaDataId(0, state->memberPlayerDataList_[0]);
-    state->Set_matchEntry_charaDataId(1, nullptr);
-    state->Set_matchEntry_charaDataId(2, nullptr);
-    const int first = rival->Get_belongCharaInfo(
-        1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
-    state->Regist_matchEntry(rival, 1, hub->characterData_[first], nullptr, false);
-  }
-
   // Reads the town's windows until one of `type` opens; false when none came.
   bool PlayUntilOpen(int type) {
     for (int frame = 0; frame < FRAME_LIMIT; frame++) {
@@ -70,7 +49,7 @@ TEST_F(QuitUnderWindowsTest, AMatchDaysWindowLeftByAQuitComesAgainInTheContinued
   };
   StartGame();
   Settle();
-  Book();
+  BookSingles(hub->organizationData_[RIVERSIDE]);
   for (const Window& window : windows) {
     SCOPED_TRACE(window.name);
     ASSERT_TRUE(PlayUntilOpen(window.type)) << "it never opened";

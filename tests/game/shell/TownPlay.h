@@ -104,12 +104,31 @@ class TownPlayTest : public MachineTest {
     return top && top->GetId() == formId;
   }
 
+  // Whether a window of `type` stands over the town, on top or under another.
+  static bool IsOpen(int type) {
+    for (const auto& form : FormManagerBase::GetInstance()->GetForms()) {
+      const auto* sub = dynamic_cast<const quilmar::form::SubForm*>(form.get());
+      if (sub && sub->type_ == type) return true;
+    }
+    return false;
+  }
+
   // As the new-game screen starts it, in save slot 0.
   void StartGame() {
     ASSERT_TRUE(IsTop(AppData::FORMID_TITLE)) << "the title never showed";
     hub->NewGame(0, "Iron Harbour", true);
     FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmGame_);
     host.Step();
+  }
+
+  // Takes up the placing of another facility of `tenant`'s kind, unturned, as a pick in the Build
+  // menu does.
+  void StartPlacing(const quilmar::game::Tenant& tenant) {
+    using quilmar::data::TenantData;
+    TenantData::tenantBuildId = tenant.Get_tenantData()->id_;
+    TenantData::tenantBuildRotate = 0;
+    TenantData::ChangeTBMode(TenantData::TBMODE_B_TENANT);
+    hub->frmGame_->ChangeState(quilmar::form::GameForm::STATE_BUILD);
   }
 
   // Lets the game run; a window over the town gets the select key, until it closes.
@@ -153,6 +172,17 @@ class TownPlayTest : public MachineTest {
     director.Regist_matchInfoList(2);
     hub->Push(MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_CHANGE_FORM,
                                               AppData::FORMID_MATCH));
+  }
+
+  // Books a singles bout of the promotion's first member against `rival`'s first wrestler.
+  void BookSingles(const Ptr<quilmar::data::OrganizationData>& rival) {
+    const auto state = quilmar::game::UserData::GetInstance();
+    state->Set_matchEntry_charaDataId(0, state->memberPlayerDataList_[0]);
+    state->Set_matchEntry_charaDataId(1, nullptr);
+    state->Set_matchEntry_charaDataId(2, nullptr);
+    const int first = rival->Get_belongCharaInfo(
+        1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+    state->Regist_matchEntry(rival, 1, hub->characterData_[first], nullptr, false);
   }
 
   // Any logged error fails the test.

@@ -12,16 +12,7 @@ namespace {
 using quilmar::form::SubForm;
 using quilmar::game::UserData;
 
-class TypeLearnedNewsTest : public test::TownPlayTest {
- protected:
-  static bool IsOpen(int type) {
-    for (const auto& form : FormManagerBase::GetInstance()->GetForms()) {
-      const auto* sub = dynamic_cast<const SubForm*>(form.get());
-      if (sub && sub->type_ == type) return true;
-    }
-    return false;
-  }
-};
+class TypeLearnedNewsTest : public test::TownPlayTest {};
 
 // The hour's mark of the sixth month brings the offer to cook, spoken by the wrestler who can
 // cook. It falls while a "Type learned!" banner slides in: the banner's window comes first, and
