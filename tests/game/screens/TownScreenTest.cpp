@@ -827,6 +827,8 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     std::string name;
     Ref<SubForm> screen;
     float firstPictureInside;
+    // Its rows leave the hand room inside the window's frame.
+    bool roomy = true;
   };
   // The first rival is known from the start; its first singles opponent is found here, as the
   // opening talk finds him.
@@ -844,14 +846,14 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   }
   ASSERT_TRUE(rival);
   const std::vector<List> lists = {
-      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 12},
+      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 12, false},
       {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
       {"favourite combos", favourites, 0},
-      {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
-      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0},
-      {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0},
+      {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0, false},
+      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0, false},
+      {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0, false},
   };
-  for (const auto& [list, screen, firstPictureInside] : lists) {
+  for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
     hub->Push(screen);
     for (int frame = 0; frame < 10; frame++) host.Step();
     // A list seen for the first time opens with a word on it: read it away.
@@ -891,8 +893,10 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         }
         ASSERT_LT(first, 1e9f) << list << ": no picture in the row";
         EXPECT_LE(hand.right, first) << list;
+        // Inside the window's frame, 5 of the game's pixels wide, where the row leaves it room.
         const float handWidth = hand.right - hand.left;
-        EXPECT_GE(hand.left, std::min(windowLeft, first - handWidth - 2 * 3)) << list;
+        const float inside = windowLeft + 2 * 5;
+        EXPECT_GE(hand.left, roomy ? inside : std::min(inside, first - handWidth - 2 * 3)) << list;
       }
     }
     EXPECT_GT(hands, 0) << list << ": no hand was drawn";
