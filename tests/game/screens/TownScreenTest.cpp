@@ -851,7 +851,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
       {"favourite combos", favourites, 0},
       {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0, false},
       {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0, false},
-      {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0, false},
+      {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0},
   };
   for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
     hub->Push(screen);
