@@ -33,7 +33,7 @@ constexpr int CHEER_TIME = 36, BOUNCE_TIME = 6;
 constexpr int ROWS = 6;
 // The event list's icons stand 23 pixels inside the window's edge, which leaves the hand that
 // points at the chosen row room inside the window's frame; the names follow them, up to the faces.
-constexpr int EVENT_ICON_X = 35, EVENT_NAME_W = 72;
+constexpr int EVENT_ICON_X = 30, EVENT_NAME_W = 77;
 constexpr int MONEY_CATEGORY_EVENT = 5;
 constexpr int DEVELOPER_COUNTER_EVENTS = 28;
 constexpr int STAGE_IMG = 35;

@@ -33,6 +33,7 @@
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/FacilityInfo.h"
 #include "game/subscreens/management/InfoScreens.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/town/BalloonRoom.h"
@@ -809,10 +810,10 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
 }
 
 // The hand that points at a list's chosen row keeps off the row's first picture (the roster's
-// face, the favourite combos' number badge, the tactics row's fist, the shop's item icon, the
-// opponents' star or win mark), at each
-// step of its bob, and stands inside the list's window except where the room between the window's
-// edge and that picture is narrower than the hand: then it stands out no further than it must.
+// face, the favourite combos' number badge, the tactics row's fist, the shop's and the item list's
+// item icon, the opponents' star or win mark), at each step of its bob, and stands inside the
+// window's frame where the row leaves it room; in the lists that leave none it stands out no
+// further than it must.
 TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) {
   using quilmar::form::CharaList;
   using quilmar::form::SubForm;
@@ -852,6 +853,9 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
       {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0, false},
       {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0, false},
       {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0},
+      {"item list",
+       quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler),
+       0},
   };
   for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
     hub->Push(screen);
