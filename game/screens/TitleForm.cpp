@@ -63,8 +63,10 @@ constexpr int FIGURE_X = 285, FIGURE_Y = 266, FIGURE_STEP = 33;
 constexpr int LOGO_HOP_PERIOD = 44;
 constexpr int LOGO_HOP[] = {0, 2, 3, 4, 5, 6, 6, 6, 5, 4, 3, 2};
 constexpr int SLOT_WINDOW_W = 216, SLOT_WINDOW_H = 175;
-// The left edge of a save slot row's icon, its frame included.
-constexpr int SLOT_ICON_X = 23;
+// The left edge of a save slot row's icon, its frame included: far enough into the row that the
+// hand pointing at it stands inside the window's frame, SLOT_FRAME wide, and clear of the icon.
+// What follows the icon stands SLOT_HAND_ROOM further right than it would beside the row's edge.
+constexpr int SLOT_FRAME = 5, SLOT_HAND_ROOM = 11, SLOT_ICON_X = 23 + SLOT_HAND_ROOM;
 constexpr int MENU_TEXT_W = 69;
 constexpr int TITLE_FRAME_MAX = 2147483646;
 // The number pack's money digits, 8 wide: gold for money held, red for a debt.
@@ -562,27 +564,27 @@ void TitleForm::DrawSlotRow(Graphics& g, int row, int y) {
     GameView::AddTouch(g, GameView::ID_DLGSEL, 19, y + 1, 201, 41, GameView::VALUE_SELECT + row);
   }
   g.FillRect(SLOT_ICON_X, y + 5, 22, 34, ICON_BORDER);
-  g.FillRect(24, y + 6, 20, 32, isAuto ? ICON_AUTO : ICON_MANUAL);
+  g.FillRect(SLOT_ICON_X + 1, y + 6, 20, 32, isAuto ? ICON_AUTO : ICON_MANUAL);
   const FixedArray<int, 6>& icon = IMG_SL[isAuto ? 1 : 0];
   if (apdat_->resCom_) {
-    g.DrawImage(apdat_->resCom_->GetImage(RESCOM_IMG_SLOT_ICONS).get(), 26 + icon[0],
+    g.DrawImage(apdat_->resCom_->GetImage(RESCOM_IMG_SLOT_ICONS).get(), SLOT_ICON_X + 3 + icon[0],
                 y + 13 + icon[1], icon[2], icon[3], icon[4], icon[5]);
     if (selected && IsTopForm(*this)) {
-      // The hand points at the row from the panel's rim, inside the panel as far as the row's
-      // icon allows: the room between the panel's edge and the icon is narrower than the hand,
-      // which moved in all the way lay over the suspend slot's clock. Its last column, the tip's
-      // shadow, is the sprite's, width - reach - 1 past its point.
+      // The hand points at the row from inside the panel's frame, clear of the row's icon. Its
+      // last column, the tip's shadow, is the sprite's, width - reach - 1 past its point.
       const auto finger = apdat_->resCom_->seb[RESCOM_SEB_FINGER_RIGHT]->GetSprite(0, 0);
       const int reach = -finger.X();
       const int panelLeft = 120 - SLOT_WINDOW_W / 2;
       const int clearOfIcon = SLOT_ICON_X - (finger.W() - reach);
-      apdat_->resCom_->DrawSeb(g, std::max(14, std::min(panelLeft + reach, clearOfIcon)), y + 22,
-                               RESCOM_SEB_FINGER_RIGHT, frame_ / 4 % 2);
+      apdat_->resCom_->DrawSeb(g,
+                               std::max(14, std::min(panelLeft + SLOT_FRAME + reach, clearOfIcon)),
+                               y + 22, RESCOM_SEB_FINGER_RIGHT, frame_ / 4 % 2);
     }
   }
   if (date == -1) {
-    DrawFitted(g, isAuto ? LT("中断データなし") : LT("空きスロット"), 132, y + 22, BLACK, 12,
-               Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, 142);
+    DrawFitted(g, isAuto ? LT("中断データなし") : LT("空きスロット"), 132 + SLOT_HAND_ROOM / 2,
+               y + 22, BLACK, 12, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE,
+               142 - SLOT_HAND_ROOM);
     return;
   }
   const Array<String> strs = SystemStrings();
@@ -590,14 +592,15 @@ void TitleForm::DrawSlotRow(Graphics& g, int row, int y) {
       strs[(isAuto ? AppData::SYSSAVES_AUTO1_NAME : AppData::SYSSAVES_SAVE1_NAME) + selectSave_];
   const String money =
       strs[(isAuto ? AppData::SYSSAVES_AUTO1_MONEY : AppData::SYSSAVES_SAVE1_MONEY) + selectSave_];
-  g.FillRect(47, y + 2, 170, 21, PALE_GREY);
-  DrawFitted(g, name, 132, y + 12, AppData::COLOR_BLUE | 0xFF000000, 11,
-             Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, 160);
+  g.FillRect(47 + SLOT_HAND_ROOM, y + 2, 170 - SLOT_HAND_ROOM, 21, PALE_GREY);
+  DrawFitted(g, name, 132 + SLOT_HAND_ROOM / 2, y + 12, AppData::COLOR_BLUE | 0xFF000000, 11,
+             Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE, 160 - SLOT_HAND_ROOM);
   const int year = date / 10000, month = date / 100 % 100;
   // Japanese lines the numbers up in two-character columns; other languages read them as words.
   const int digits = Jp() ? 2 : 0;
   const String when = LT("<0>年<1>月", Format(year + 1, digits) + "\t" + Format(month + 1, digits));
-  DrawFitted(g, when, 52, y + 33, BLACK, 10, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE, 80);
+  DrawFitted(g, when, 52 + SLOT_HAND_ROOM, y + 33, BLACK, 10,
+             Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE, 80);
   int64_t value = 0;
   try {
     value = money ? std::stoll(money.Utf8()) : 0;

@@ -28,6 +28,8 @@ constexpr int RESMATCHUI_SEB_BUTTON_L01 = 23;                    // match interf
 constexpr FixedArray<int, 6> WHOLE_BUTTONS{17, 18, 30, 63, 187, 194};
 // The dialog button and the length of each of its ends.
 constexpr int DIALOG_BUTTON = 18, DIALOG_BUTTON_END = 10;
+// The dialog button's frame: its two blue rings, inside which the cream begins.
+constexpr int DIALOG_BUTTON_FRAME = 2;
 // The big button that starts a new game, and how far in from each end its label keeps: its stars
 // reach 15 pixels in.
 constexpr int START_BUTTON = 187, START_BUTTON_STAR_END = 20;
@@ -226,30 +228,44 @@ void RenderBase(MyFormBase::Graphics& g, const State& state, const Objects& objs
   const int dx = state.dx, dy = state.dy;
   const int w = Int(objs, 3);
   const int picture = Int(objs, 4);
-  FocusLight light(g, Int(objs, 5) == 1 && picture == DIALOG_BUTTON);
   const int owner = Int(objs, 6, -1);
   const int height = FirstSprite(Wrestling(), picture).second;
   const auto& image = Wrestling().img[picture];
   auto& hub = Hub();
   int colour = Black(), size = 10, k = 1;
-  if (picture == DIALOG_BUTTON && image && w >= 2 * DIALOG_BUTTON_END) {
-    // Its callers centre the label in the width they give, which differs from call to call:
-    // drawn whole, the plate would stand off its label, so it is widened to that width.
-    const int iw = image->GetWidth(), ih = image->GetHeight();
-    hub.Draw_extendImg_yoko2(g, image, dx, dy, w, 0, {0, 0, DIALOG_BUTTON_END, ih},
-                             {DIALOG_BUTTON_END, 0, iw - 2 * DIALOG_BUTTON_END, ih},
-                             {iw - DIALOG_BUTTON_END, 0, DIALOG_BUTTON_END, ih}, false, 1);
-  } else if (std::find(WHOLE_BUTTONS.begin(), WHOLE_BUTTONS.end(), picture) !=
-             WHOLE_BUTTONS.end()) {
-    g.DrawImage(image, dx, dy);
-  } else if (picture == 109) {
-    hub.Draw_extendImg_yoko2(g, image, dx, dy, w, 0, {0, 0, 5, 22}, {5, 0, 107, 22},
-                             {112, 0, 5, 22}, false, 1);
-  } else {
-    hub.Draw_extendImg_yoko2(g, image, dx, dy, w, 0, {0, 0, 10, 30}, {10, 0, 80, 30},
-                             {90, 0, 10, 30}, false, 1);
+  const auto plate = [&] {
+    if (picture == DIALOG_BUTTON && image && w >= 2 * DIALOG_BUTTON_END) {
+      // Its callers centre the label in the width they give, which differs from call to call:
+      // drawn whole, the plate would stand off its label, so it is widened to that width.
+      const int iw = image->GetWidth(), ih = image->GetHeight();
+      hub.Draw_extendImg_yoko2(g, image, dx, dy, w, 0, {0, 0, DIALOG_BUTTON_END, ih},
+                               {DIALOG_BUTTON_END, 0, iw - 2 * DIALOG_BUTTON_END, ih},
+                               {iw - DIALOG_BUTTON_END, 0, DIALOG_BUTTON_END, ih}, false, 1);
+    } else if (std::find(WHOLE_BUTTONS.begin(), WHOLE_BUTTONS.end(), picture) !=
+               WHOLE_BUTTONS.end()) {
+      g.DrawImage(image, dx, dy);
+    } else if (picture == 109) {
+      hub.Draw_extendImg_yoko2(g, image, dx, dy, w, 0, {0, 0, 5, 22}, {5, 0, 107, 22},
+                               {112, 0, 5, 22}, false, 1);
+    } else {
+      hub.Draw_extendImg_yoko2(g, image, dx, dy, w, 0, {0, 0, 10, 30}, {10, 0, 80, 30},
+                               {90, 0, 10, 30}, false, 1);
+    }
+  };
+  plate();
+  // Only the cream inside the frame is lightened: with its frame paled too, the button the keys
+  // would press read as the one left out, and a button beside it, its dark frame whole, as chosen.
+  if (Int(objs, 5) == 1 && picture == DIALOG_BUTTON && image && w >= 2 * DIALOG_BUTTON_END) {
+    for (const auto& [in, down] : {std::pair{DIALOG_BUTTON_FRAME + 1, DIALOG_BUTTON_FRAME},
+                                   std::pair{DIALOG_BUTTON_FRAME, DIALOG_BUTTON_FRAME + 1}}) {
+      g.ClipRect(static_cast<float>(dx + in), static_cast<float>(dy + down),
+                 static_cast<float>(w - 2 * in), static_cast<float>(height - 2 * down), true);
+      FocusLight light(g, true);
+      plate();
+      light.Off();
+      g.PopClip();
+    }
   }
-  light.Off();
   switch (picture) {
     case 17: colour = Yellow(), k = 0; break;
     case START_BUTTON:

@@ -157,12 +157,14 @@ namespace {
 // take it past the left edge of the view or of the screen's own area, which the list's window
 // fills, as in an upright window hardly wider than it or in a wide window where the area stands
 // in the middle, it moves in until the whole hand shows at each step of its bob. So too at the
-// left edge of the window that holds the row: the hand may lie over the window's rim, and stands
-// out past it over what is behind the window only where the room between the window's edge and
-// the row's first picture (an icon, a badge, a mark), which stands ROW_PICTURE_GAP past the point
-// the caller gives, is narrower than the hand: moved in further, it lay over that picture.
+// left edge of the window that holds the row: the hand stands inside the window's frame, and over
+// the frame, or out past it over what is behind the window, only where the room between the frame
+// and the row's first picture (an icon, a badge, a mark), which stands ROW_PICTURE_GAP past the
+// point the caller gives, is narrower than the hand: moved in further, it lay over that picture.
+// In a window 216 wide a row's first picture needs to stand 23 pixels inside the window's edge.
 constexpr int FINGER_BOB = 2;
 constexpr int ROW_PICTURE_GAP = 6;
+constexpr int WINDOW_FRAME = 5;
 int FingerRightX(const Graphics& g, int x, int rowX, int rowY) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
@@ -171,7 +173,7 @@ int FingerRightX(const Graphics& g, int x, int rowX, int rowY) {
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
   if (const main::WindowFrame::Area* window = main::WindowFrame::Last();
       window && window->Holds(ox + rowX, oy + rowY)) {
-    const int inside = window->left - ox + reach + FINGER_BOB;
+    const int inside = window->left + WINDOW_FRAME - ox + reach + FINGER_BOB;
     // The hand's last column, its tip's shadow, is the sprite's: width - reach - 1 past x.
     const int clear = rowX + ROW_PICTURE_GAP - (sprite.W() - reach);
     x = std::max(x, std::min(inside, clear));

@@ -25,6 +25,9 @@ using namespace manage;
 namespace {
 
 constexpr int ROWS = 6;
+// The rows' item icon, 23 pixels inside the window's edge, which leaves the hand that points at the
+// chosen row room inside the window's frame.
+constexpr int ITEM_ICON_X = 35;
 // How much of a used-up row the white veil hides.
 constexpr int SPENT_VEIL_ALPHA = 170;
 constexpr int DIALOG_ALLIN = 0, DIALOG_PARTSIN = 1;
@@ -309,7 +312,7 @@ void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
     if (index == f.select_) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(22, y, 189, 22);
-      SubForm::Draw_cursor(g, 20, y + 11, f.frame2_);
+      SubForm::Draw_cursor(g, ITEM_ICON_X - 6, y + 11, f.frame2_);
     }
     if (useMode && Queued(item)) {
       g.SetColor(Rgb(94, 223, 255));
@@ -318,9 +321,10 @@ void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
     // A first click on a row highlights it, a click on the highlighted row opens its count.
     f.AddScrollListTouch(g, 24, y + 2, 185, 18, 60, 150, index,
                          5 | pivra::morla::surface::TouchOption::FLAG_MARKER);
-    item.Draw_icon(g, 28, y + 3, false, false);
-    SubForm::DrawString_colorAndFittedSize(g, names[index], 47, y + 6, AppData::COLOR_BLACK, 12,
-                                           nameSize, Graphics::ANCHOR_LEFT);
+    item.Draw_icon(g, ITEM_ICON_X, y + 3, false, false);
+    SubForm::DrawString_colorAndFittedSize(g, names[index], ITEM_ICON_X + 19, y + 6,
+                                           AppData::COLOR_BLACK, 12, nameSize,
+                                           Graphics::ANCHOR_LEFT);
     hub.Draw_multiValue2(g, 208, y + 7, std::max(item.Get_haveNum(), 0), 3, AppData::NUMFRAME_TIMES,
                          0, Graphics::ANCHOR_RIGHT, 0);
     // A row used up while the list is open stays until it is opened again, faded under a white

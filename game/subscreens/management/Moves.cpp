@@ -1,6 +1,8 @@
 // The moves page (type 66): a wrestler's usable moves by attack type, with their damage and move
 // points, where a finisher is chosen; and the move-point dialog (67) that moves points from the
 // attack type's pool onto one move.
+#include <algorithm>
+
 #include "framework/app/form/FormManagerBase.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/wrestlers/SkillData.h"
@@ -264,9 +266,21 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
   g.SetColor(Rgb(226, 236, 248));
   g.FillRect(10, 178, 68, 54);
   if (!move) return;
-  g.PushClip(10, 178, 68, 54);
-  f.udat_->Draw_subWindowChara_newVer(g, 44, 226, move, true, 0, f.frame2_, c.id_, 2, 0, 0, true,
-                                      -1, true, false, false);
+  // The wrestler alone, in his own part of the move: every person of a move drawn here takes his
+  // figure, so a partner would be a second copy of him. He stands at x 44 where the whole move
+  // fits in the picture; a move that reaches further to one side moves him the other way, as far
+  // as it needs, and one wider than the picture starts at its left edge.
+  constexpr int DEMO_LEFT = 10, DEMO_TOP = 178, DEMO_W = 68, DEMO_H = 54;
+  constexpr int DEMO_X = 44, DEMO_GROUND = 226, DEMO_DIRECTION = 2;
+  const auto reach =
+      f.udat_->Get_subWindowCharaReach(g, DEMO_X, DEMO_GROUND, move, c.id_, DEMO_DIRECTION, true);
+  const int first = DEMO_LEFT + 1, end = DEMO_LEFT + DEMO_W - 1;
+  const int x = reach[2] - reach[0] >= end - first
+                    ? first - reach[0]
+                    : std::clamp(DEMO_X, first - reach[0], end - reach[2]);
+  g.PushClip(DEMO_LEFT, DEMO_TOP, DEMO_W, DEMO_H);
+  f.udat_->Draw_subWindowChara_newVer(g, x, DEMO_GROUND, move, true, 0, f.frame2_, c.id_,
+                                      DEMO_DIRECTION, 0, 0, true, -1, true, false, true);
   g.PopClip();
   g.SetColor(AppData::COLOR_WHITE);
   g.FillRect(82, 202, 140, 30);

@@ -124,9 +124,10 @@ void Update_type_matchEntryEnemyList(SubForm& f) {
 
 // The first column: a star for an opponent never fought, a ring for one beaten, nothing for one
 // fought but not yet beaten; there a tournament shows the best cup the promotion has won in it.
-// The column stands a few pixels right of the list's edge, clear of the whole hand that points
-// at the chosen row: the window fills an upright view, so the hand cannot stand out past it.
-constexpr int MARK_X = 19;
+// The column stands right of the list's edge by as much as the hand that points at the chosen row
+// needs inside the window's frame: the window fills an upright view, so the hand cannot stand out
+// past it. The faces and names stand a little right of the mark.
+constexpr int MARK_X = 23, FACE_X = 37, NAME_X = 58, NAME_ROOM = 54;
 void DrawMatchStateMark(Graphics& g, const OrganizationData& org, bool tournament, int format,
                         int matchState, int y) {
   AppData& hub = Hub();
@@ -214,28 +215,29 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
       matchState = team->Get_matchState();
     }
     DrawMatchStateMark(g, *org, id == MATCHENTRY_TOURNAMENTID, f.page_ + 1, matchState, y);
-    // The cursor points over the mark, as it does over the other rows' first column.
-    if (index == f.select_) SubForm::Draw_cursor(g, 8, y + 10, f.frame_);
+    // The cursor points at the mark from beside it, as at the other rows' first picture.
+    if (index == f.select_) SubForm::Draw_cursor(g, MARK_X - 6, y + 10, f.frame_);
     if (id == MATCHENTRY_TOURNAMENTID) {
-      org->Draw_ownerIcon(g, 34, y + 2, 1);
+      org->Draw_ownerIcon(g, FACE_X, y + 2, 1);
       name = org->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE);
       recruit = org->Get_tournamentJoinTermStep() < 2;
       cost = org->Get_tournament_cost();
     } else if (chara) {
-      chara->Draw_faceIcon2(g, 34, y + 2, 1, 1, 1, 0, false);
+      chara->Draw_faceIcon2(g, FACE_X, y + 2, 1, 1, 1, 0, false);
       name = chara->Get_name(chara->Get_maskTeamId(1));
       recruit = chara->Check_gameFlag(CharacterData::GAMEFLAG_MATCHENTRY_RECRUIT);
       cost = chara->Get_matchEntryCost(true);
       chara->Draw_hpMeter2(g, 145, y + 7, Graphics::ANCHOR_CENTER, 1);
     } else if (team) {
       shift = team->Get_charaNum() >= 3 ? 14 : 7;
-      team->Draw_faceIcon(g, 34, y + 2, 1, 1, true, 7, false);
+      team->Draw_faceIcon(g, FACE_X, y + 2, 1, 1, true, 7, false);
       name = team->Get_name();
       recruit = team->Check_gameFlag(TagData::GAMEFLAG_MATCHENTRY_RECRUIT);
       cost = team->Get_matchEntryCost();
       team->Draw_hpMeter2(g, 145, y + 7, Graphics::ANCHOR_CENTER, 1);
     }
-    Text(g, name, 55 + shift, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 57 - shift);
+    Text(g, name, NAME_X + shift, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
+         NAME_ROOM - shift);
     const bool booked = state.Is_equalMatchEntry(org, f.page_ + 1, chara,
                                                  id == MATCHENTRY_TOURNAMENTID ? nullptr : team);
     if ((costView && recruit) || (id == MATCHENTRY_TOURNAMENTID && recruit)) {

@@ -26,6 +26,9 @@ constexpr int SE_REMOVE = 3, SE_ADD = 6;
 constexpr int TESTLOG_COMBO = 31;
 constexpr int PROCTYPE_EDITCOMBOINFO2_CONFIRM = 0, PROCTYPE_EDITCOMBOINFO2_SELECT = 1;
 constexpr int ROWS = 6;
+// The rows start this far right of where the window's inner edge would put them, so that the hand
+// pointing at the chosen one stands inside the window's frame and clear of its number badge.
+constexpr int HAND_ROOM = 11;
 // A button of the combo's window, touched, writes its index into the highlighted button (`page_`)
 // before it presses select, so that the button touched is the one that acts; the buttons draw their
 // touch as a choice of `select_`, hence the offset between the two kinds of touch value.
@@ -211,19 +214,22 @@ void Draw_type_priMatch_editCombo2_favor(SubForm& f, Graphics& g) {
     if (slot == f.select_) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(20, static_cast<float>(y), 200, 20);
-      SubForm::Draw_cursor(g, 18, y + 10, f.frame_);
+      SubForm::Draw_cursor(g, 18 + HAND_ROOM, y + 10, f.frame_);
     }
     // The first tap chooses the slot, a second tap on it opens it.
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | slot,
                                 TouchOption::Create(TouchOption::FLAG_MARKER));
-    hub.Draw_multiValue2(g, 24, y + 3, slot + 1, 3, -1, 0, Graphics::ANCHOR_LEFT, 0);
+    hub.Draw_multiValue2(g, 24 + HAND_ROOM, y + 3, slot + 1, 3, -1, 0, Graphics::ANCHOR_LEFT, 0);
     const Ref<ComboInfo> record = c->comboInfoList_favor2_[slot];
     if (record) {
-      DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 42, y + 2);
-      ComboTitle(g, record->name, 60, y, TitleRoom(hub, 60, 114, 192, record->damage));
+      DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 42 + HAND_ROOM, y + 2);
+      const int title = 60 + HAND_ROOM;
+      ComboTitle(g, record->name, title, y,
+                 TitleRoom(hub, title, 114 - HAND_ROOM, 192, record->damage));
       hub.Draw_multiValue2(g, 192, y + 4, record->damage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
     } else {
-      Text(g, f.LT("未設定"), 42, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 132);
+      Text(g, f.LT("未設定"), 42 + HAND_ROOM, y + 4, AppData::COLOR_BLACK, 10,
+           Graphics::ANCHOR_LEFT, 132 - HAND_ROOM);
     }
   }
   Text(g, f.LT("お気に入りコンボを設定しよう"), 120, 188, AppData::COLOR_WHITE, 10,
@@ -299,13 +305,15 @@ void Draw_type_priMatch_editCombo2(SubForm& f, Graphics& g) {
     if (index == f.select_) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(20, static_cast<float>(y), 192, 20);
-      SubForm::Draw_cursor(g, 18, y + 10, f.frame_);
+      SubForm::Draw_cursor(g, 18 + HAND_ROOM, y + 10, f.frame_);
     }
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 192, 20, 0x20000 | index,
                                 TouchOption::Create(TouchOption::FLAG_MARKER));
     const auto& record = list[index];
-    DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 24, y + 1);
-    ComboTitle(g, record->name, 43, y, TitleRoom(hub, 43, 117, 184, record->damage));
+    DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 24 + HAND_ROOM, y + 1);
+    const int title = 43 + HAND_ROOM;
+    ComboTitle(g, record->name, title, y,
+               TitleRoom(hub, title, 117 - HAND_ROOM, 184, record->damage));
     hub.Draw_multiValue2(g, 184, y + 4, record->damage, 3, -1, 0, Graphics::ANCHOR_RIGHT, 0);
   }
   f.Draw_scrollBar(g, 212, 66, 127, list.Size() - 1, ROWS);

@@ -24,6 +24,9 @@ constexpr int EVENT_NOTENOUGH_TAG = rows::EVENT_TAG_NEEDS_TWO,
 constexpr int ME_MT_SELECTID_ENTRY = 10;
 // The right end of a line-up row's HP figure, as the meter anchors it.
 constexpr int LINEUP_HP_RIGHT = 205;
+// A place's face and name stand 9 pixels into its plate, so that the hand pointing at the chosen
+// place stands over the plate's end, inside the window's frame and clear of the face.
+constexpr int LINEUP_FACE_X = 35, LINEUP_NAME_X = 55, LINEUP_NAME_W = 101;
 
 // ---- Line-up (60)
 
@@ -171,7 +174,6 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
     if (sel) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(24, static_cast<float>(y - 2), 190, 20);
-      SubForm::Draw_cursor(g, 14, y + 9, f.frame_);
     }
     // A first click on a slot highlights it, a click on the highlighted slot opens it.
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 24, y - 2, 190, 20, 0x20000 | slot,
@@ -180,9 +182,10 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
     DrawSeb(g, Hub().resWrestlingCom_, RESWRESTLINGCOM_SEB_LINEUP_ROW, sel ? 1 : 0, 25, y - 1);
     const auto c = state.Get_matchEntry_charaData(slot);
     if (c) {
-      c->Draw_faceIcon2(g, 26, y, 1, 0, 1, 0, false);
-      Text(g, c->Get_name(0), 46, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,
-           Graphics::ANCHOR_LEFT, 110);
+      c->Draw_faceIcon2(g, LINEUP_FACE_X, y, 1, 0, 1, 0, false);
+      Text(g, c->Get_name(0), LINEUP_NAME_X, y + 3,
+           sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT,
+           LINEUP_NAME_W);
       // The HP figure and its gauge under it, 12 pixels together, stand on the row's cream, clear
       // of its gold rim below and to the right; the gauge is 2 pixels wider than the meter's
       // anchor allows for. The label's letters end on its row 6, the figures on their plate's
@@ -190,9 +193,11 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
       SubForm::Draw_strHp(g, LINEUP_HP_RIGHT - 22, y, Graphics::ANCHOR_RIGHT);
       c->Draw_hpMeter2(g, LINEUP_HP_RIGHT, y + 1, Graphics::ANCHOR_RIGHT, 0);
     } else {
-      Text(g, "----------", 46, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, 10,
-           Graphics::ANCHOR_LEFT, 110);
+      Text(g, "----------", LINEUP_NAME_X, y + 3, sel ? AppData::COLOR_BLACK : AppData::COLOR_WHITE,
+           10, Graphics::ANCHOR_LEFT, LINEUP_NAME_W);
     }
+    // Over the plate's end, so drawn after it.
+    if (sel) SubForm::Draw_cursor(g, LINEUP_FACE_X - 6, y + 9, f.frame_);
   }
   if (format != OrganizationData::MATCHFORMAT_SINGLE) {
     const int value = LineUpTeamWork(format);

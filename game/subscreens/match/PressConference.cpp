@@ -50,6 +50,9 @@ constexpr int POWER_MARK_W = 10, COMBO_ICON_W = 16, SPECIAL_ROOM = 36, SPECIAL_R
               SEB_COMBO_ICON = 194;
 
 constexpr int BGM_INTERVIEW = 200;
+// The comment rows' skill icon, 23 pixels inside the window's edge, which leaves the hand that
+// points at the chosen row room inside the window's frame.
+constexpr int COMMENT_ICON_X = 35;
 constexpr int EVENT_MATCHPRI_INTERVIEW_START = rows::EVENT_INTERVIEW_START,
               EVENT_MATCHPRI_INTERVIEW_MIDDLE = rows::EVENT_INTERVIEW_MIDDLE,
               EVENT_MATCHPRI_INTERVIEW_END = rows::EVENT_INTERVIEW_END;
@@ -397,9 +400,10 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
       if (i == f.select_) {
         g.SetColor(AppData::COLOR_SELECTRECT);
         g.FillRect(20, static_cast<float>(y), 200, 20);
-        // The hand is placed from the row's own left edge, 6 pixels before the skill's icon:
-        // from the window's edge it stood flush with the view's edge in an upright window.
-        SubForm::Draw_cursor(g, 20, y + 11, f.frame_);
+        // The hand is placed 6 pixels before the skill's icon, which stands far enough into the
+        // row that the hand keeps inside the window's frame: from the window's edge it stood
+        // flush with the view's edge in an upright window.
+        SubForm::Draw_cursor(g, COMMENT_ICON_X - 6, y + 11, f.frame_);
       }
       // As in the other lists, a first click on a row only highlights it; a click on the
       // highlighted row chooses it.
@@ -407,9 +411,10 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
                                   TouchOption::Create(TouchOption::FLAG_MARKER));
       // The skill that the comment trains, before its words.
       if (c->skillDataId_ >= 0) {
-        if (const auto skill = c->Get_upSkillData()) skill->Draw_icon(g, 26, y + 2);
+        if (const auto skill = c->Get_upSkillData()) skill->Draw_icon(g, COMMENT_ICON_X, y + 2);
       }
-      Text(g, c->name_, 45, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 80);
+      Text(g, c->name_, COMMENT_ICON_X + 19, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
+           78);
       // The excitement rank: bars that grow with what the comment brings. Every comment raises
       // the excitement, so the lowest rank still lights one bar.
       const int v = c->voltage_;
@@ -523,7 +528,8 @@ void Draw_type_pressConference_talkSelect(SubForm& f, Graphics& g) {
     if (i == f.select_) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(22, static_cast<float>(y), 195, 20);
-      SubForm::Draw_cursor(g, 14, y + 11, f.frame_);
+      // The row shows nothing at its left end: the hand stands there, inside the window's frame.
+      SubForm::Draw_cursor(g, 29, y + 11, f.frame_);
     }
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 22, y, 195, 20, 0x20000 | i);
     SubForm::Draw_resultMark(g, 176, y + 4, i == 0 ? 0 : 1);

@@ -302,7 +302,8 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
     if (isBuy && !item.Check_gameFlag(ItemData::GAMEFLAG_SHOP_SEE)) {
       SubForm::Draw_newMark(g, 11, y + 4, f.frame2_, Graphics::ANCHOR_LEFT);
     }
-    if (index == f.select_) ListCursor(f, g, 24, y - 2, 18);
+    // The hand keeps off the item's icon, which stands a pixel into the row.
+    if (index == f.select_) ListCursor(f, g, 21, y - 2, 18);
   }
   f.Draw_scrollBar(g, 218, 65, 130, n - 1, ROWS);
   g.SetColor(Rgb(222, 222, 222));

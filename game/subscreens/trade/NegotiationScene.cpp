@@ -61,6 +61,8 @@ constexpr int R_FLIGHT = UserData::SPANIME_ONE[NegotiationScene::SPAIDX_P1_F_ST]
 constexpr int FLUSH_CYCLE = 86;
 constexpr int FIGURE_FLAG_GLAD = 514, FIGURE_FLAG_TURNED = 16;
 constexpr int STAFF_BALLOON_RISE = 4;
+// The scene picture's left edge and width.
+constexpr int SCENE_LEFT = 30, SCENE_W = 180;
 
 bool Held(SubForm& f) {
   return f.canvas_->CheckKeyState(KeyBits::KEY_SELECT) || UserData::PAD_KEY_SELECT_ON ||
@@ -314,9 +316,11 @@ void DrawStaffLine(SubForm& f, Graphics& g, int count) {
   const Array<int> line = UserData::GetFeelPtEfCommentParam(count - T0, STEP_LEN);
   const String text = f.LT(UserData::EF_FEELPT_COMMENT2[line[1]][line[2]]);
   // The staff stand taller than a wrestler, whose balloon height this is: theirs rises by as much
-  // again, so that its tip stays clear of their hair.
-  Hub().Draw_fukidashi(g, text, 80, 127 + CharacterData::Get_fukidashiAy() - STAFF_BALLOON_RISE,
-                       AppData::COLOR_BLUE, LanguageIs("en") ? 11 : 12);
+  // again, so that its tip stays clear of their hair. A long line moves in from the picture's left
+  // edge, its tip still over the staff, where centred on them it stood out over the window.
+  Hub().Draw_fukidashi_inside(
+      g, text, 80, 127 + CharacterData::Get_fukidashiAy() - STAFF_BALLOON_RISE, AppData::COLOR_BLUE,
+      LanguageIs("en") ? 11 : 12, SCENE_LEFT + 1, SCENE_LEFT + SCENE_W - 1);
 }
 
 void DrawApproachItem(Graphics& g, int step, int r) {

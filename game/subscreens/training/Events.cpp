@@ -31,6 +31,9 @@ namespace {
 constexpr int SE_POWERUP = 36;
 constexpr int CHEER_TIME = 36, BOUNCE_TIME = 6;
 constexpr int ROWS = 6;
+// The event list's icons stand 23 pixels inside the window's edge, which leaves the hand that
+// points at the chosen row room inside the window's frame; the names follow them, up to the faces.
+constexpr int EVENT_ICON_X = 30, EVENT_NAME_W = 77;
 constexpr int MONEY_CATEGORY_EVENT = 5;
 constexpr int DEVELOPER_COUNTER_EVENTS = 28;
 constexpr int STAGE_IMG = 35;
@@ -298,16 +301,18 @@ void Draw_schoolActivity_select(SubForm& f, Graphics& g) {
   // stood smaller than the rows around it.
   Vector<String> names;
   for (int i = 0; i < n; i++) names.Add(s.events.ElementAt(i)->Get_name(false));
-  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 12, 79, 7);
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 12, EVENT_NAME_W, 7);
   for (int row = 0; row < ROWS; row++) {
     const int index = f.scrollValue_ + row;
     if (index >= n) break;
     const ClubActivityData& event = *s.events.ElementAt(index);
     const int y = 68 + 20 * row;
-    ListRow(f, g, 15, y, 202, 20, index, index == f.select_, 66, 127);
-    event.Draw_icon(g, 19, y + 2);
-    SubForm::DrawString_colorAndFittedSize(g, names[index], 38, y + 4, AppData::COLOR_BLACK, 12,
-                                           nameSize, Graphics::ANCHOR_LEFT);
+    ListRow(f, g, 15, y, 202, 20, index, index == f.select_, 66, 127, false);
+    event.Draw_icon(g, EVENT_ICON_X, y + 2);
+    SubForm::DrawString_colorAndFittedSize(g, names[index], EVENT_ICON_X + 19, y + 4,
+                                           AppData::COLOR_BLACK, 12, nameSize,
+                                           Graphics::ANCHOR_LEFT);
+    if (index == f.select_) ListCursor(f, g, EVENT_ICON_X - 4, y, 20);
     if (f.page_ == 0) {
       const auto& applicants = event.applicantList_;
       const int count = applicants.Size();
@@ -316,7 +321,7 @@ void Draw_schoolActivity_select(SubForm& f, Graphics& g) {
       // cost of three figures overlapped it. A row that would reach it moves left, up to the
       // name's room, and closes up beyond that.
       const int costLeft = 213 - UserData::Get_costType_valueWidth(event.costType_, cost, style);
-      const int roomLeft = 38 + 79 + 1, roomRight = costLeft - 2;
+      const int roomLeft = EVENT_ICON_X + 19 + EVENT_NAME_W + 1, roomRight = costLeft - 2;
       int step = 15;
       if (count > 1 && 16 + step * (count - 1) > roomRight - roomLeft) {
         step = std::max(1, (roomRight - roomLeft - 16) / (count - 1));

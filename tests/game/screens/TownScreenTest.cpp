@@ -33,6 +33,7 @@
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/FacilityInfo.h"
 #include "game/subscreens/management/InfoScreens.h"
+#include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/TacticsEdit.h"
 #include "game/town/BalloonRoom.h"
@@ -809,10 +810,10 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
 }
 
 // The hand that points at a list's chosen row keeps off the row's first picture (the roster's
-// face, the favourite combos' number badge, the tactics row's fist, the shop's item icon, the
-// opponents' star or win mark), at each
-// step of its bob, and stands inside the list's window except where the room between the window's
-// edge and that picture is narrower than the hand: then it stands out no further than it must.
+// face, the favourite combos' number badge, the tactics row's fist, the shop's and the item list's
+// item icon, the opponents' star or win mark), at each step of its bob, and stands inside the
+// window's frame where the row leaves it room; in the lists that leave none it stands out no
+// further than it must.
 TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) {
   using quilmar::form::CharaList;
   using quilmar::form::SubForm;
@@ -827,6 +828,8 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     std::string name;
     Ref<SubForm> screen;
     float firstPictureInside;
+    // Its rows leave the hand room inside the window's frame.
+    bool roomy = true;
   };
   // The first rival is known from the start; its first singles opponent is found here, as the
   // opening talk finds him.
@@ -844,14 +847,17 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   }
   ASSERT_TRUE(rival);
   const std::vector<List> lists = {
-      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 12},
+      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 12, false},
       {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
       {"favourite combos", favourites, 0},
-      {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
-      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0},
+      {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0, false},
+      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0, false},
       {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0},
+      {"item list",
+       quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler),
+       0},
   };
-  for (const auto& [list, screen, firstPictureInside] : lists) {
+  for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
     hub->Push(screen);
     for (int frame = 0; frame < 10; frame++) host.Step();
     // A list seen for the first time opens with a word on it: read it away.
@@ -891,8 +897,10 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         }
         ASSERT_LT(first, 1e9f) << list << ": no picture in the row";
         EXPECT_LE(hand.right, first) << list;
+        // Inside the window's frame, 5 of the game's pixels wide, where the row leaves it room.
         const float handWidth = hand.right - hand.left;
-        EXPECT_GE(hand.left, std::min(windowLeft, first - handWidth - 2 * 3)) << list;
+        const float inside = windowLeft + 2 * 5;
+        EXPECT_GE(hand.left, roomy ? inside : std::min(inside, first - handWidth - 2 * 3)) << list;
       }
     }
     EXPECT_GT(hands, 0) << list << ": no hand was drawn";
