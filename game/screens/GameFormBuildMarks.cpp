@@ -163,7 +163,8 @@ int PlacedCellDepth(const TenantData& row, int rotate, int x, int y, int cell) {
   FixedArray<int, 2> base{};
   game::Camera::ConvertScreenToCamera_dynamicRender(game::Map::MAPCHIP_SPOS[y][x], base);
   // A cell's depth moves with its place on the screen, as the pictures of the cells are laid.
-  int depth = base[1] + 15 * footprint[cell].x - 15 * footprint[cell].y + 15;
+  int depth = base[1] + 15 * footprint[cell].x - 15 * footprint[cell].y + 15 +
+              game::Map::Get_behindRingAddDepth(x + footprint[cell].x, y + footprint[cell].y);
   const int id =
       row.mapchipDataId_ && cell < row.mapchipDataId_.Length() ? row.mapchipDataId_[cell] : -1;
   const Ptr<data::MapchipData> tile = chips && id >= 0 && id < chips.Length() ? chips[id] : nullptr;
@@ -205,7 +206,7 @@ int CellTopDepth(int x, int y) {
   const auto& add = piece->addDepth_;
   const int turn = add && rotate >= 0 && rotate < add.Length() ? add[rotate] : 0;
   return base[1] + game::Mapchip::DEPTH_LAYER_DATA[game::Mapchip::DATALAYER_OBJ] + piece->depth_ +
-         turn + 15 + 1;
+         turn + 15 + game::Map::Get_behindRingAddDepth(x, y) + 1;
 }
 
 }  // namespace
