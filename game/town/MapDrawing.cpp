@@ -260,25 +260,40 @@ int Map::Get_behindRingAddDepth(int x, int y) {
   return isRing(x + 1, y) || isRing(x, y - 1) || isRing(x + 1, y - 1) ? BEHIND_RING_ADDDEPTH : 0;
 }
 
-int Map::Get_underFacilityDepth(const Tenant& tenant) {
-  int depth = 0;
+namespace {
+
+// The lowest and the highest depth at which the static pass lays the facility's pictures of its
+// cells; false when none of its cells draws one.
+bool FacilityDepths(const Tenant& tenant, int& lowest, int& highest) {
   bool found = false;
   for (int i = 0; tenant.mapchips_ && i < tenant.mapchips_.Length(); i++) {
     const Ptr<Mapchip> tile = tenant.mapchips_[i];
     if (!tile) continue;
     const Ptr<MapchipData> row = tile->Get_mapchipData(FACILITY_LAYER);
     if (!row) continue;
-    Int2 at{};
-    Camera::ConvertScreenToCamera_dynamicRender(MAPCHIP_SPOS[tile->address_[1]][tile->address_[0]],
-                                                at);
-    // As the static pass lays the facility's picture of this cell.
+    Map::Int2 at{};
+    Camera::ConvertScreenToCamera_dynamicRender(
+        Map::MAPCHIP_SPOS[tile->address_[1]][tile->address_[0]], at);
     const int d = at[1] + DLD[FACILITY_LAYER] + row->depth_ +
                   AtOr(row->addDepth_, tenant.Get_rotate(), 0) + 15 +
-                  Get_behindRingAddDepth(tile->address_[0], tile->address_[1]);
-    depth = found ? std::min(depth, d) : d;
+                  Map::Get_behindRingAddDepth(tile->address_[0], tile->address_[1]);
+    lowest = found ? std::min(lowest, d) : d;
+    highest = found ? std::max(highest, d) : d;
     found = true;
   }
-  return found ? depth - 1 : 0;
+  return found;
+}
+
+}  // namespace
+
+int Map::Get_underFacilityDepth(const Tenant& tenant) {
+  int lowest = 0, highest = 0;
+  return FacilityDepths(tenant, lowest, highest) ? lowest - 1 : 0;
+}
+
+int Map::Get_overFacilityDepth(const Tenant& tenant) {
+  int lowest = 0, highest = 0;
+  return FacilityDepths(tenant, lowest, highest) ? highest + 1 : 0;
 }
 
 void Map::Draw_dynamicRender(pivra::morla::ui::Graphics& g) {

@@ -341,4 +341,83 @@ TEST_F(RingDepthLookTest, AFacilityBehindTheRingStandsBehindItsMatRopesAndPosts)
   }
 }
 
+// A click on the mat's far edge, where it stands raised over the front of a facility behind the
+// ring's far corner, picks the ring; higher, beyond the edge, the facility. The marker of the
+// picked facility, which shows through its picture, stays behind the ring in front of it.
+TEST_F(RingDepthLookTest, TheMatsFarEdgeIsTheRingsToPickAndToDrawOverAPickedFacilityBehindIt) {
+  StartGame();
+  Settle();
+  for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
+    for (int i = 0; i < list->Size(); i++) (*list)[i]->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
+  }
+  hub->frmGame_->SetScale(100);
+  const Ref<Tenant> first =
+      test::FirstTenant([](const auto& data) { return data.Is_data_practiceRing(); });
+  ASSERT_TRUE(first && first->Get_ringObj()) << "a new town has no practice ring";
+  const auto corner = first->Get_ringObj()->baseGPos_;
+  const FixedArray<int, 2> ringAddress = first->baseAddress_;
+  const int ringDataId = first->Get_tenantData()->id_;
+  const int x0 = static_cast<int>(corner.x_ / 100), y0 = static_cast<int>(corner.z_ / 100);
+  const Camera& camera = *Camera::GetInstance();
+  // Behind the far corner, on both sides of it.
+  for (const FixedArray<int, 2> at : {FixedArray<int, 2>{x0, y0 + 3}, {x0 - 1, y0 + 2}}) {
+    const Ref<Tenant> ring = hub->mapchip_[ringAddress[1]][ringAddress[0]]->tenant_;
+    ASSERT_TRUE(ring);
+    const std::string where = std::to_string(at[0] - x0) + "," + std::to_string(at[1] - y0);
+    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+    ASSERT_TRUE(TenantData::Build(at, TenantData::data_toilet->id_, 0, true, true)) << where;
+    const Ref<Tenant> restroom = hub->mapchip_[at[1]][at[0]]->tenant_;
+    ASSERT_TRUE(restroom) << where;
+    hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
+    host.Step();
+    // The middle of the restroom's cell on the screen, whose lower half the mat's far edge covers.
+    FixedArray<int, 2> middle{};
+    Camera::ConvertGlobalToScreen(Vector3D(at[0] * 100.0f + 50, 0, at[1] * 100.0f + 50), middle);
+    const auto pick = [&](int rise) {
+      Camera::GetInstance()->cursorChara_ = nullptr;
+      Camera::GetInstance()->cursorCnt_ = 0;
+      Camera::GetInstance()->Collision(middle[0], middle[1] + rise);
+      return camera.cursorTenant_;
+    };
+    EXPECT_EQ(pick(-4).get(), ring.get()) << where << ": on the mat's raised edge";
+    EXPECT_EQ(pick(6).get(), restroom.get()) << where << ": on the restroom's floor";
+    EXPECT_EQ(pick(-30).get(), ring.get()) << where << ": on the mat";
+
+    // The restroom picked and not, with the ring and without.
+    hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
+    FixedArray<int, 2> screen{};
+    Camera::ConvertGlobalToScreen(Vector3D(corner.x_ + 150, 0, corner.z_ + 150), screen);
+    hub->frmGame_->Set_cameraPosition(screen[0], screen[1] + 10);
+    const auto shot = [&](bool picked) {
+      Camera& c = *Camera::GetInstance();
+      c.cursorTenant_ = picked ? restroom : Ref<Tenant>();
+      c.cursorChara_ = nullptr;
+      c.cursorCnt_ = 0;
+      c.flg_disp = true;
+      Camera::camera_address = at;
+      return Shot();
+    };
+    const platform::Bitmap marked = shot(true);
+    KeepShot("picked-restroom-behind-ring-" + where);
+    const platform::Bitmap plain = shot(false);
+    TenantData::Destruct_tenant(ringAddress, false);
+    const platform::Bitmap alone = shot(true);
+    const platform::Bitmap bare = shot(false);
+    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+    ASSERT_TRUE(TenantData::Build(ringAddress, ringDataId, 0, true, true));
+    TenantData::Destruct_tenant(at, false);
+    // Where the ring stands over the restroom's marker, the marker does not show.
+    int markerPixels = 0, shown = 0;
+    for (int y = 0; y < marked.height; y++) {
+      for (int x = 0; x < marked.width; x++) {
+        if (alone.At(x, y) == bare.At(x, y)) continue;
+        markerPixels++;
+        shown += !(marked.At(x, y) == plain.At(x, y)) && !(plain.At(x, y) == bare.At(x, y));
+      }
+    }
+    ASSERT_GT(markerPixels, 0) << where << ": no marker was drawn";
+    EXPECT_EQ(shown, 0) << where << ": of the marker's " << markerPixels << " pixels";
+  }
+}
+
 }  // namespace
