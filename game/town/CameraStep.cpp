@@ -15,6 +15,7 @@
 #include "game/data/town/TenantData.h"
 #include "game/data/world/PresentObj.h"
 #include "game/match/MatchManager.h"
+#include "game/match/RingObj.h"
 #include "game/shell/AppData.h"
 #include "game/shell/Screens.h"
 #include "game/shell/app/FormManager.h"
@@ -376,6 +377,15 @@ void Camera::Collision(int cursor_sx, int cursor_sy) {
   if (!hub->map_) return;
   Int2 address{};
   ConvertScreenToAddress(Int2{cursor_sx, cursor_sy}, address);
+  // A practice ring's mat stands raised over the front of the cells behind it: a point on the mat
+  // is over the ring, whatever stands on the cell beneath.
+  Int2 onMat{};
+  ConvertScreenToAddress(
+      Int2{cursor_sx, cursor_sy - static_cast<int>(RingObj::BASE_RING_GROUNDPOSY)}, onMat);
+  const Ptr<Mapchip> matTile = hub->map_->Get_mapchip(onMat[0], onMat[1]);
+  const Ptr<TenantData> matRow =
+      matTile && matTile->tenant_ ? matTile->tenant_->Get_tenantData() : Ptr<TenantData>();
+  if (matRow && matRow->Is_data_practiceRing()) address = onMat;
   const Ptr<Mapchip> tile = hub->map_->Get_mapchip(address[0], address[1]);
   if (!tile || !tile->tenant_) return;
   touch_obj = true;
@@ -543,11 +553,13 @@ void Camera::Draw_cameraPos(pivra::morla::ui::Graphics& g) {
   if (mesh) mesh->CurrentDepth = depthBefore;
   // A tall facility hides most of its floor, and with it the mark of what the cursor chose: the
   // mark's bright edge shows through the picture, added as light so that its dark floor does not
-  // cover it.
+  // cover it. It shows through the facility only: what stands in front of it covers the edge too.
   if (mesh && under != 0) {
+    mesh->SetDepth(Map::Get_overFacilityDepth(*cursorTenant_));
     g.SetRenderMode(pivra::morla::ui::Graphics::OP_ADD, MARKER_THROUGH_ALPHA);
     draw();
     g.SetRenderMode();
+    mesh->CurrentDepth = depthBefore;
   }
 }
 

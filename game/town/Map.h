@@ -170,6 +170,16 @@ class Map {
   // The depth just behind the facility's own pictures on its cells, where a mark on its floor
   // stays under it; 0 when none of its cells draws one.
   static int Get_underFacilityDepth(const Tenant& tenant);
+  // The depth just over the facility's own pictures on its cells, under what stands in front of
+  // it; 0 when none of its cells draws one.
+  static int Get_overFacilityDepth(const Tenant& tenant);
+  // A practice ring's mat stands raised over the front of the cells along its two far sides, and
+  // its far ropes and post stand on them. A facility on such a cell sorts this much lower, under
+  // the ring's far tiles and ropes, though still over what stands on the cells behind it.
+  static constexpr int BEHIND_RING_ADDDEPTH = -10;
+  // BEHIND_RING_ADDDEPTH for a cell along a practice ring's far sides, not itself the ring's; 0
+  // elsewhere.
+  static int Get_behindRingAddDepth(int x, int y);
   void Draw_autoDoor(pivra::morla::ui::Graphics& g);
   void Draw_mat(pivra::morla::ui::Graphics& g);
   void DrawBuildAnimeChara(pivra::morla::ui::Graphics& g, int dx, int dy, int depth,

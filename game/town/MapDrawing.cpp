@@ -93,6 +93,7 @@ void Map::Draw_staticRender(pivra::morla::ui::Graphics& g) {
       Camera::ConvertScreenToCamera(MAPCHIP_SPOS[y][x], camera_pos);
       const int cy = camera_pos[1];
       const Ref<Tenant> tenant = tile->tenant_;
+      const int behindRing = tenant ? Get_behindRingAddDepth(x, y) : 0;
       for (int k = 0; k < Mapchip::DATALAYER_MAX; k++) {
         const Ptr<MapchipData> row = tile->Get_mapchipData(k);
         if (!row) continue;
@@ -107,7 +108,7 @@ void Map::Draw_staticRender(pivra::morla::ui::Graphics& g) {
               continue;
             }
           }
-          depth = base + AtOr(row->addDepth_, tenant->Get_rotate(), 0);
+          depth = base + AtOr(row->addDepth_, tenant->Get_rotate(), 0) + behindRing;
         }
         Queue(KIND_TILE, depth + 15, row->img_, row->seb_, f, camera_pos, alpha);
         if (k <= FACILITY_LAYER && alpha <= 200 && row->mapchipLightImgId_ != -1) {
@@ -139,7 +140,8 @@ void Map::Draw_staticRender(pivra::morla::ui::Graphics& g) {
             row->Get_tenantData() != TenantData::data_benchPress) {
           Queue(KIND_IMAGEELSE,
                 cy + DLD[k] + row->depth_ + AtOr(row->addDepth_, f, 0) +
-                    row->mapchipOverWriteAddDepth_ + 22,
+                    row->mapchipOverWriteAddDepth_ + 22 +
+                    (tile->tenant_ ? Get_behindRingAddDepth(x, y) : 0),
                 row->mapchipOverWriteImgId_[0], row->mapchipOverWriteImgId_[1], f, camera_pos,
                 alpha1);
         }
@@ -245,24 +247,53 @@ bool Is_optionDrawInUse(const Tenant& tenant) {
 
 }  // namespace
 
-int Map::Get_underFacilityDepth(const Tenant& tenant) {
-  int depth = 0;
+int Map::Get_behindRingAddDepth(int x, int y) {
+  const auto isRing = [](int cx, int cy) {
+    const Ptr<Mapchip> tile = Tile(cx, cy);
+    const Ptr<TenantData> row =
+        tile && tile->tenant_ ? tile->tenant_->Get_tenantData() : Ptr<TenantData>();
+    return row && row->Is_data_practiceRing();
+  };
+  if (isRing(x, y)) return 0;
+  // The cells in front of a cell lie one column further or one row nearer; the far corner's cell
+  // touches the ring only at its corner.
+  return isRing(x + 1, y) || isRing(x, y - 1) || isRing(x + 1, y - 1) ? BEHIND_RING_ADDDEPTH : 0;
+}
+
+namespace {
+
+// The lowest and the highest depth at which the static pass lays the facility's pictures of its
+// cells; false when none of its cells draws one.
+bool FacilityDepths(const Tenant& tenant, int& lowest, int& highest) {
   bool found = false;
   for (int i = 0; tenant.mapchips_ && i < tenant.mapchips_.Length(); i++) {
     const Ptr<Mapchip> tile = tenant.mapchips_[i];
     if (!tile) continue;
     const Ptr<MapchipData> row = tile->Get_mapchipData(FACILITY_LAYER);
     if (!row) continue;
-    Int2 at{};
-    Camera::ConvertScreenToCamera_dynamicRender(MAPCHIP_SPOS[tile->address_[1]][tile->address_[0]],
-                                                at);
-    // As the static pass lays the facility's picture of this cell.
+    Map::Int2 at{};
+    Camera::ConvertScreenToCamera_dynamicRender(
+        Map::MAPCHIP_SPOS[tile->address_[1]][tile->address_[0]], at);
     const int d = at[1] + DLD[FACILITY_LAYER] + row->depth_ +
-                  AtOr(row->addDepth_, tenant.Get_rotate(), 0) + 15;
-    depth = found ? std::min(depth, d) : d;
+                  AtOr(row->addDepth_, tenant.Get_rotate(), 0) + 15 +
+                  Map::Get_behindRingAddDepth(tile->address_[0], tile->address_[1]);
+    lowest = found ? std::min(lowest, d) : d;
+    highest = found ? std::max(highest, d) : d;
     found = true;
   }
-  return found ? depth - 1 : 0;
+  return found;
+}
+
+}  // namespace
+
+int Map::Get_underFacilityDepth(const Tenant& tenant) {
+  int lowest = 0, highest = 0;
+  return FacilityDepths(tenant, lowest, highest) ? lowest - 1 : 0;
+}
+
+int Map::Get_overFacilityDepth(const Tenant& tenant) {
+  int lowest = 0, highest = 0;
+  return FacilityDepths(tenant, lowest, highest) ? highest + 1 : 0;
 }
 
 void Map::Draw_dynamicRender(pivra::morla::ui::Graphics& g) {
@@ -289,6 +320,8 @@ bool Map::Place_dynamicTile(int x, int y, const MapchipData& row) {
   const auto hub = AppData::GetInstance();
   Camera::ConvertScreenToCamera(MAPCHIP_SPOS[y][x], camera_pos);
   Camera::ConvertScreenToCamera_dynamicRender(MAPCHIP_SPOS[y][x], camera_pos_depth);
+  // Only facilities are drawn here.
+  camera_pos_depth[1] += Get_behindRingAddDepth(x, y);
   int h = 0;
   if (hub->resMapChip_ && row.img_ >= 0 && row.img_ < hub->resMapChip_->img.Length()) {
     if (const auto& image = hub->resMapChip_->img[row.img_]) h = image->GetHeight();

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "game/characters/Character2.h"
+#include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/match/RingObj.h"
 #include "game/screens/GameForm.h"
 #include "game/state/UserData.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
+#include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
 #include "tests/game/shell/TownPlay.h"
 
@@ -244,6 +246,177 @@ TEST_F(RingDepthLookTest, ACornerPostsCapIsDrawnOverTheEndsOfTheFrontRopesTiedTo
       EXPECT_GE(drawn[cap].depth, drawn[rope].depth)
           << tie.where << ": the rope sorts in front of its post's cap";
     }
+  }
+}
+
+// The ring's mat stands raised over the front of the cells along its two far sides, and its far
+// ropes and post stand on them: a restroom built there stands behind the posts and the ropes, and
+// by the far corner behind the mat's edge too.
+TEST_F(RingDepthLookTest, AFacilityBehindTheRingStandsBehindItsMatRopesAndPosts) {
+  StartGame();
+  Settle();
+  for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
+    for (int i = 0; i < list->Size(); i++) (*list)[i]->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
+  }
+  hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
+  hub->frmGame_->SetScale(100);
+  const Ref<Tenant> ring =
+      test::FirstTenant([](const auto& data) { return data.Is_data_practiceRing(); });
+  ASSERT_TRUE(ring && ring->Get_ringObj()) << "a new town has no practice ring";
+  const FixedArray<int, 2> ringAddress = ring->baseAddress_;
+  const int ringDataId = ring->Get_tenantData()->id_;
+  const auto corner = ring->Get_ringObj()->baseGPos_;
+  // The ring's cells: three columns from its corner's and three rows; its far sides are the
+  // column before them and the row after them.
+  const int x0 = static_cast<int>(corner.x_ / 100), y0 = static_cast<int>(corner.z_ / 100);
+  FixedArray<int, 2> screen{};
+  Camera::ConvertGlobalToScreen(Vector3D(corner.x_ + 150, 0, corner.z_ + 150), screen);
+  hub->frmGame_->Set_cameraPosition(screen[0], screen[1] + 10);
+  const int restroom = TenantData::data_toilet->id_;
+  const auto removeRing = [&] { TenantData::Destruct_tenant(ringAddress, false); };
+  const auto putRing = [&] {
+    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+    ASSERT_TRUE(TenantData::Build(ringAddress, ringDataId, 0, true, true));
+  };
+  const platform::Bitmap ringOnly = Shot();
+  removeRing();
+  const platform::Bitmap nothing = Shot();
+  putRing();
+  // The cells along the far sides, from the left corner's to the right corner's. Beside the side
+  // corners the mat's corners sort low, under the wrestlers on the apron in front of them, and a
+  // facility's foot may cover a few pixels of their edge; round the far corner the mat covers it.
+  struct Behind {
+    FixedArray<int, 2> at;
+    bool wholeMat;
+  };
+  const Behind cells[] = {{{x0 - 1, y0}, false},    {{x0 - 1, y0 + 1}, false},
+                          {{x0 - 1, y0 + 2}, true}, {{x0 - 1, y0 + 3}, true},
+                          {{x0, y0 + 3}, true},     {{x0 + 1, y0 + 3}, false},
+                          {{x0 + 2, y0 + 3}, false}};
+  for (const auto& [at, wholeMat] : cells) {
+    const std::string where = std::to_string(at[0] - x0) + "," + std::to_string(at[1] - y0);
+    ASSERT_TRUE(GameForm::Ch_buildAll(at[0], at[1], TenantData::TBMODE_B_TENANT,
+                                      TenantData::data_toilet.get(), false))
+        << where << ": the cell does not take a restroom";
+    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+    ASSERT_TRUE(TenantData::Build(at, restroom, 0, true, true)) << where;
+    const platform::Bitmap both = Shot();
+    // Every post and rope piece standing over the restroom's cell, as the town queued them, sorts
+    // in front of the restroom's picture.
+    const Ptr<quilmar::game::Mapchip> cell = hub->mapchip_[at[1]][at[0]];
+    ASSERT_TRUE(cell->tenant_) << where;
+    const int restroomDepth = Map::Get_underFacilityDepth(*cell->tenant_) + 1;
+    FixedArray<int, 2> left{};
+    Camera::ConvertScreenToCamera(Map::MAPCHIP_SPOS[at[1]][at[0]], left);
+    int pieces = 0;
+    for (int i = 0; i < hub->gameObjectSize_[0]; i++) {
+      const auto& r = hub->gameObjects_[0][i];
+      if (r[AppData::GOBJP_TYPE] != AppData::GOBJTYPE_IMAGEMATCHELSE_SEB) continue;
+      // A rope piece reaches 16 pixels right of its point, a post some 8 each way.
+      if (r[AppData::GOBJP_X] <= left[0] - 16 || r[AppData::GOBJP_X] > left[0] + 60) continue;
+      pieces++;
+      EXPECT_GT(r[AppData::GOBJP_DEPTH], restroomDepth)
+          << where << ": the piece of sprite set " << r[AppData::GOBJP_SEB] << ", frame "
+          << r[AppData::GOBJP_FRAME] << " at x " << r[AppData::GOBJP_X];
+    }
+    EXPECT_GT(pieces, 0) << where << ": no post or rope stands over the cell";
+    KeepShot("restroom-behind-ring-" + where);
+    removeRing();
+    const platform::Bitmap alone = Shot();
+    putRing();
+    TenantData::Destruct_tenant(at, false);
+    // Where both the ring and the restroom draw, the ring shows.
+    int shared = 0, over = 0;
+    for (int y = 0; y < both.height; y++) {
+      for (int x = 0; x < both.width; x++) {
+        if (ringOnly.At(x, y) == nothing.At(x, y) || alone.At(x, y) == nothing.At(x, y)) continue;
+        shared++;
+        over += !(both.At(x, y) == ringOnly.At(x, y));
+      }
+    }
+    EXPECT_GT(shared, 0) << where << ": the ring and the restroom do not meet on the screen";
+    if (wholeMat) {
+      EXPECT_EQ(over, 0) << where << ": of the " << shared << " pixels where both draw";
+    }
+  }
+}
+
+// A click on the mat's far edge, where it stands raised over the front of a facility behind the
+// ring's far corner, picks the ring; higher, beyond the edge, the facility. The marker of the
+// picked facility, which shows through its picture, stays behind the ring in front of it.
+TEST_F(RingDepthLookTest, TheMatsFarEdgeIsTheRingsToPickAndToDrawOverAPickedFacilityBehindIt) {
+  StartGame();
+  Settle();
+  for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
+    for (int i = 0; i < list->Size(); i++) (*list)[i]->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
+  }
+  hub->frmGame_->SetScale(100);
+  const Ref<Tenant> first =
+      test::FirstTenant([](const auto& data) { return data.Is_data_practiceRing(); });
+  ASSERT_TRUE(first && first->Get_ringObj()) << "a new town has no practice ring";
+  const auto corner = first->Get_ringObj()->baseGPos_;
+  const FixedArray<int, 2> ringAddress = first->baseAddress_;
+  const int ringDataId = first->Get_tenantData()->id_;
+  const int x0 = static_cast<int>(corner.x_ / 100), y0 = static_cast<int>(corner.z_ / 100);
+  const Camera& camera = *Camera::GetInstance();
+  // Behind the far corner, on both sides of it.
+  for (const FixedArray<int, 2> at : {FixedArray<int, 2>{x0, y0 + 3}, {x0 - 1, y0 + 2}}) {
+    const Ref<Tenant> ring = hub->mapchip_[ringAddress[1]][ringAddress[0]]->tenant_;
+    ASSERT_TRUE(ring);
+    const std::string where = std::to_string(at[0] - x0) + "," + std::to_string(at[1] - y0);
+    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+    ASSERT_TRUE(TenantData::Build(at, TenantData::data_toilet->id_, 0, true, true)) << where;
+    const Ref<Tenant> restroom = hub->mapchip_[at[1]][at[0]]->tenant_;
+    ASSERT_TRUE(restroom) << where;
+    hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
+    host.Step();
+    // The middle of the restroom's cell on the screen, whose lower half the mat's far edge covers.
+    FixedArray<int, 2> middle{};
+    Camera::ConvertGlobalToScreen(Vector3D(at[0] * 100.0f + 50, 0, at[1] * 100.0f + 50), middle);
+    const auto pick = [&](int rise) {
+      Camera::GetInstance()->cursorChara_ = nullptr;
+      Camera::GetInstance()->cursorCnt_ = 0;
+      Camera::GetInstance()->Collision(middle[0], middle[1] + rise);
+      return camera.cursorTenant_;
+    };
+    EXPECT_EQ(pick(-4).get(), ring.get()) << where << ": on the mat's raised edge";
+    EXPECT_EQ(pick(6).get(), restroom.get()) << where << ": on the restroom's floor";
+    EXPECT_EQ(pick(-30).get(), ring.get()) << where << ": on the mat";
+
+    // The restroom picked and not, with the ring and without.
+    hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
+    FixedArray<int, 2> screen{};
+    Camera::ConvertGlobalToScreen(Vector3D(corner.x_ + 150, 0, corner.z_ + 150), screen);
+    hub->frmGame_->Set_cameraPosition(screen[0], screen[1] + 10);
+    const auto shot = [&](bool picked) {
+      Camera& c = *Camera::GetInstance();
+      c.cursorTenant_ = picked ? restroom : Ref<Tenant>();
+      c.cursorChara_ = nullptr;
+      c.cursorCnt_ = 0;
+      c.flg_disp = true;
+      Camera::camera_address = at;
+      return Shot();
+    };
+    const platform::Bitmap marked = shot(true);
+    KeepShot("picked-restroom-behind-ring-" + where);
+    const platform::Bitmap plain = shot(false);
+    TenantData::Destruct_tenant(ringAddress, false);
+    const platform::Bitmap alone = shot(true);
+    const platform::Bitmap bare = shot(false);
+    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+    ASSERT_TRUE(TenantData::Build(ringAddress, ringDataId, 0, true, true));
+    TenantData::Destruct_tenant(at, false);
+    // Where the ring stands over the restroom's marker, the marker does not show.
+    int markerPixels = 0, shown = 0;
+    for (int y = 0; y < marked.height; y++) {
+      for (int x = 0; x < marked.width; x++) {
+        if (alone.At(x, y) == bare.At(x, y)) continue;
+        markerPixels++;
+        shown += !(marked.At(x, y) == plain.At(x, y)) && !(plain.At(x, y) == bare.At(x, y));
+      }
+    }
+    ASSERT_GT(markerPixels, 0) << where << ": no marker was drawn";
+    EXPECT_EQ(shown, 0) << where << ": of the marker's " << markerPixels << " pixels";
   }
 }
 

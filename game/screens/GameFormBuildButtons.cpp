@@ -1,0 +1,108 @@
+// The build mode's buttons, soft keys and help line.
+
+#include <algorithm>
+#include <limits>
+
+#include "framework/graphics/context/Graphics.h"
+#include "framework/resources/packs/ResourceManager.h"
+#include "framework/resources/sprites/Seb.h"
+#include "game/data/town/TenantData.h"
+#include "game/screens/GameForm.h"
+#include "game/screens/GameView.h"
+#include "game/shell/AppData.h"
+#include "game/state/UserData.h"
+#include "game/town/BalloonRoom.h"
+#include "slots/extra_com1.h"
+
+namespace quilmar::form {
+
+using data::TenantData;
+using main::AppData;
+
+namespace {
+
+bool Rotatable() {
+  const Ptr<TenantData> row = TenantData::Get_buildTenantData();
+  return row && row->Check(TenantData::FLAG_ROTATE);
+}
+
+}  // namespace
+
+void GameForm::SetBuildSoftLabels() {
+  SetSoftLabel(AppData::softLabels_[Rotatable() ? AppData::SOFT_ROTATE : AppData::SOFT_NONE],
+               AppData::softLabels_[AppData::SOFT_MODORU]);
+}
+
+void GameForm::Draw_buildButtons(Graphics& g) {
+  const auto view = surface::GameView::GetInstance();
+  const int w = view->GetGameWidth();
+  const int h = view->GetGameHeight();
+  const auto button = [&](int x, int y, int keyId, int param) {
+    const ButtonObjects objs{SYSTEMBUTTON_BUILD_BUTTON, param};
+    if (systemButton_) {
+      systemButton_->Draw(g, static_cast<float>(x), static_cast<float>(y),
+                          GetTouchCommand_click(keyId, false, false, false, false, -1), objs,
+                          false);
+    }
+  };
+  // A talk or window over the placing, as the question of who lives in a room just built, takes
+  // the clicks: the Turn and OK buttons wait until it is gone rather than stand darkened under
+  // it, half out from under its frame.
+  if (!Is_underWindow() && TwoBuildButtons()) {
+    button(w / 2 - 49, h / 2 + 40, surface::GameView::KEYID_SOFT1, 0);
+    button(w / 2 + 12, h / 2 + 40, surface::GameView::KEYID_SELECT, 1);
+  } else if (!Is_underWindow()) {
+    button(w / 2 - 18, h / 2 + 40, surface::GameView::KEYID_SELECT, 1);
+  }
+  // A long line runs under the popularity panel, which steps up over it; where it would then
+  // stand under a button it stays, and the line stops short of it instead.
+  int reach = std::numeric_limits<int>::max();
+  if (!udat_->Is_townPopularOverHelp(g, BuildHelpY(), TenantData::tbmode_helpMsg,
+                                     BuildButtonsBox()) &&
+      w <= h) {
+    reach = udat_->Get_townPopularCorner()[0] - 84 - 2;
+  }
+  const int side = view->GetSideSoftWidth();
+  const int right = std::min(
+      apdat_->Get_helpMessageRight(g, -1, TenantData::tbmode_helpMsg, BuildHelpY()), reach);
+  constexpr int HELP_HEIGHT = 24, HEAD_WIDTH = 28, HEAD_RISE = 16;
+  // A window standing over part of the line or its speaker, as the question of who lives in a
+  // room just built does in an upright view, has them wait behind it whole, as the panels do:
+  // its frame cut the speaker's head off above the line. They wait under any window over the
+  // placing too, as the buttons do: a talk there has the secretary say her words in it, and she
+  // would stand twice.
+  if (!Is_underWindow() &&
+      !WindowOverTown(side, BuildHelpY() - HEAD_RISE, right, BuildHelpY() + HELP_HEIGHT)) {
+    apdat_->Draw_helpMessage(g, -1, TenantData::tbmode_helpMsg, BuildHelpY(), nullptr, reach);
+  }
+  // A room's balloon under the buttons or the help line, or the head of its speaker above the
+  // line, is left out of the picture rather than shown in pieces around them.
+  const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
+  if (!Is_underWindow()) {
+    const FixedArray<int, 4> buttons = BuildButtonsBox();
+    game::BalloonRoom::CoverWindow(ox + buttons[0], oy + buttons[1], buttons[2] - buttons[0],
+                                   buttons[3] - buttons[1]);
+  }
+  game::BalloonRoom::CoverWindow(ox + side, oy + BuildHelpY(), right - side, HELP_HEIGHT);
+  game::BalloonRoom::CoverWindow(ox + side, oy + BuildHelpY() - HEAD_RISE, HEAD_WIDTH, HEAD_RISE);
+}
+
+bool GameForm::TwoBuildButtons() const {
+  const int mode = TenantData::tenantBuildMode;
+  return mode != TenantData::TBMODE_D_TENANT && mode != TenantData::TBMODE_D_ROAD1 && Rotatable() &&
+         mode != TenantData::TBMODE_M_TENANT1;
+}
+
+FixedArray<int, 4> GameForm::BuildButtonsBox() const {
+  const auto view = surface::GameView::GetInstance();
+  const int w = view->GetGameWidth();
+  const int h = view->GetGameHeight();
+  const auto& drell = apdat_->resDrellCom_;
+  if (!drell || !drell->seb[RESDRELLCOM_SEB_BUILD_BUTTON]) return {0, 0, 0, 0};
+  const FixedArray<int, 4> b = drell->seb[RESDRELLCOM_SEB_BUILD_BUTTON]->GetBoundingRect();
+  const int left = TwoBuildButtons() ? w / 2 - 49 : w / 2 - 18;
+  const int right = TwoBuildButtons() ? w / 2 + 12 : w / 2 - 18;
+  return {left + b[0], h / 2 + 40 + b[1], right + b[0] + b[2], h / 2 + 40 + b[1] + b[3]};
+}
+
+}  // namespace quilmar::form
