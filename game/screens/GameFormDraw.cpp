@@ -72,8 +72,9 @@ bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
 
 bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool covered = !Active();
+  const bool unseen = game::BalloonRoom::WindowsUnseen(game::BalloonRoom::SCENE_TOWN, covered);
   const bool kept = offscreen.HoldsPicture() && !Is_staticChanged(offscreen) &&
-                    !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_TOWN);
+                    !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_TOWN) && !unseen;
   if ((covered && kept) || !apdat_->map_) return false;
   // Behind a window the whole picture is made again, its static layer with it.
   redrawingBehind_ = covered;
@@ -90,6 +91,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   game::BalloonRoom::Open(game::BalloonRoom::SCENE_TOWN, gameW, GetGameHeight(),
                           gameW > 0 ? static_cast<float>(VIEW_W) / static_cast<float>(gameW) : 0);
   const Finally closeRoom([] { game::BalloonRoom::Close(); });
+  if (unseen) game::BalloonRoom::HideEverything();
   // What is being placed always shows where it would stand: a balloon over it is left out while it
   // is there, rather than moved off its room or speaker.
   if (state_ == STATE_BUILD) Keep_balloonsOffBuild();
