@@ -470,15 +470,16 @@ bool SubPlateIsNew(SubForm& f, int id) {
   }
 }
 
-// The part of a tab that its label may fill, from one pixel past its icon to two before the tab's
-// shown right edge, as offsets from the tab's left.
+// The part of a tab that its label may fill, from one pixel past its icon to four before the tab's
+// shown right edge, whose outline is its last column but one: two columns of the plate stay clear
+// between the label's end and the outline.
 struct LabelRoom {
   int left, right;
 };
 LabelRoom LabelRoomOf(int id, bool wide, bool selected) {
   const TabIcon icon = IconOf(id);
   const int shown = selected ? (wide ? 73 : 65) : (wide ? 65 : 58);
-  return {1 + (wide ? icon.dxWide : icon.dx) + TAB_ICON_INK_RIGHT[icon.frame] + 1, shown - 2};
+  return {1 + (wide ? icon.dxWide : icon.dx) + TAB_ICON_INK_RIGHT[icon.frame] + 1, shown - 4};
 }
 
 // One size for every label of the column: the largest from 12 down at which each fits its tab,
