@@ -173,7 +173,13 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
 }
 
 void BalloonRoom::Keep(const Box& box) {
-  if (open_ && box.Width() > 0 && box.Height() > 0) AddCover(box, false);
+  // With the room kept between two balloons, so that a balloon beside a rising gain does not
+  // stand against its figures.
+  if (open_ && box.Width() > 0 && box.Height() > 0) {
+    AddCover(
+        {box.left - GAP_ACROSS, box.top - GAP_DOWN, box.right + GAP_ACROSS, box.bottom + GAP_DOWN},
+        false);
+  }
 }
 
 void BalloonRoom::Hide(const Box& box) {

@@ -149,6 +149,19 @@ TEST_F(BalloonRoomTest, AGainMeetsOnlyThePanelsOverTheScene) {
   EXPECT_FALSE(BalloonRoom::UnderPanel({100, 10, 130, 26})) << "no render open";
 }
 
+// A balloon that a rising gain is in the way of stands off it by the room kept between two
+// balloons, not against its figures.
+TEST_F(BalloonRoomTest, ABalloonBesideARisingGainKeepsRoomFromIt) {
+  const Box gain{60, 100, 90, 116};
+  BalloonRoom::Keep(gain);
+  const BalloonRoom::Placed placed = BalloonRoom::Place({84, 100, 144, 122}, 0);
+  ASSERT_FALSE(placed.hidden);
+  EXPECT_FALSE(placed.box.Overlaps(gain));
+  EXPECT_TRUE(placed.box.left >= gain.right + 2 || placed.box.bottom <= gain.top - 1 ||
+              placed.box.right <= gain.left - 2)
+      << "placed at " << placed.box.left << ", " << placed.box.top;
+}
+
 // A figure such as a damage figure goes straight down from behind a panel, past each panel it
 // then meets; balloons and kept figures are not in its way, and outside a render it stays.
 TEST_F(BalloonRoomTest, AFigureBehindAPanelStandsBelowIt) {
