@@ -59,6 +59,8 @@ TopFrame topFrames_[2];
 bool onTop_ = false;    // the frame being drawn is its screen's on top
 bool held_ = false;     // the frame being drawn keeps the panels of its screen's last frame on top
 bool hideAll_ = false;  // the render that is open leaves every balloon out
+int blindScene_ = -1;   // the scene whose last render left every balloon out
+int openScene_ = -1;    // the scene of the render that is open
 
 bool Fits(const Box& box) {
   if (box.left < scene_.left || box.right > scene_.right || box.top < scene_.top ||
@@ -142,6 +144,8 @@ bool BalloonRoom::Covered(int scene, const Box& viewBox) {
 void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   open_ = width > 0 && height > 0 && ratio > 0;
   hideAll_ = false;
+  if (blindScene_ == scene) blindScene_ = -1;
+  openScene_ = scene;
   scene_ = {0, 0, width, height};
   covers_.clear();
   balloons_.clear();
@@ -186,7 +190,11 @@ void BalloonRoom::Hide(const Box& box) {
   if (open_ && box.Width() > 0 && box.Height() > 0) hides_.push_back(box);
 }
 
-void BalloonRoom::HideEverything() { hideAll_ = open_; }
+void BalloonRoom::HideEverything() {
+  hideAll_ = open_;
+  // The picture made so is not kept: the next frame places the balloons again.
+  if (open_) blindScene_ = openScene_;
+}
 
 void BalloonRoom::Close() {
   open_ = false;
@@ -230,7 +238,8 @@ bool BalloonRoom::WindowsUnseen(int scene, bool covered) {
 
 bool BalloonRoom::MissedCovers(int scene) {
   if (coversScene_ != scene) return false;
-  return missedScene_ == scene || (renderedScene_ == scene && renderedNamed_ != named_);
+  return missedScene_ == scene || blindScene_ == scene ||
+         (renderedScene_ == scene && renderedNamed_ != named_);
 }
 
 bool BalloonRoom::Whole(const Box& box) { return !open_ || Fits(box); }

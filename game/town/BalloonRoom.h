@@ -82,7 +82,8 @@ class BalloonRoom {
   // (HideEverything), as they would be under the window, rather than drawn where the window, drawn
   // after them, would cut them at its frame; the next frame places them with the window known.
   static bool WindowsUnseen(int scene, bool covered);
-  // In the render that is open, every balloon and every figure that asks is left out.
+  // In the render that is open, every balloon and every figure that asks is left out; the picture
+  // so made counts as having missed its covers, and is made again in the next frame.
   static void HideEverything();
 
   // A balloon wanted at `wanted` (scene pixels) above its speaker, its tail at its bottom. It

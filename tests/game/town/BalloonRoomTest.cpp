@@ -391,6 +391,7 @@ TEST(BalloonRoomCoversTest, BalloonsWaitOutTheFirstFrameOfAWindowOverTheScene) {
   EXPECT_TRUE(BalloonRoom::WindowsUnseen(BalloonRoom::SCENE_TOWN, true));
   EXPECT_FALSE(BalloonRoom::WindowsUnseen(BalloonRoom::SCENE_RING, true)) << "another scene";
   EXPECT_EQ(place(beside, true), (std::pair{true, true})) << "the window's first frame";
+  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "that picture is kept";
   // That frame names the window, 0-120 x 40-200 of the scene.
   BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 480);
   BalloonRoom::Cover(0, 0, 220, 36);
@@ -398,5 +399,9 @@ TEST(BalloonRoomCoversTest, BalloonsWaitOutTheFirstFrameOfAWindowOverTheScene) {
   EXPECT_FALSE(BalloonRoom::WindowsUnseen(BalloonRoom::SCENE_TOWN, true));
   EXPECT_EQ(place(beside, true), (std::pair{false, false})) << "beside the window";
   EXPECT_TRUE(place(behind, true).first) << "behind the window";
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 480);
+  BalloonRoom::Cover(0, 0, 220, 36);
+  BalloonRoom::CoverWindow(0, 80, 240, 320);
+  EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the next picture is kept";
   BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
 }
