@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "framework/app/builtin/DialogForm.h"
+#include "framework/app/form/FormManagerBase.h"
 #include "framework/foundation/diagnostics/Log.h"
 #include "framework/foundation/thread/JSystem.h"
 #include "framework/graphics/context/Graphics.h"
@@ -72,8 +74,17 @@ bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
 
 bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool covered = !Active();
+  // The framework's own question, such as the quit question a close request asks, veils the whole
+  // view and names no window; it stands still over the picture drawn in the frame before it. The
+  // town's balloons wait behind it, from that picture on, rather than show cut by its box.
+  const auto forms = pivra::morla::form::FormManagerBase::GetInstance();
+  const auto top = forms ? forms->GetTopForm() : nullptr;
+  const bool veiled =
+      (forms && forms->CheckShowTerminationDialog()) ||
+      (covered && top && dynamic_cast<const pivra::morla::form::DialogForm*>(top.get()) != nullptr);
+  const bool unseen = game::BalloonRoom::WindowsUnseen(game::BalloonRoom::SCENE_TOWN, covered);
   const bool kept = offscreen.HoldsPicture() && !Is_staticChanged(offscreen) &&
-                    !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_TOWN);
+                    !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_TOWN) && !unseen;
   if ((covered && kept) || !apdat_->map_) return false;
   // Behind a window the whole picture is made again, its static layer with it.
   redrawingBehind_ = covered;
@@ -90,6 +101,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   game::BalloonRoom::Open(game::BalloonRoom::SCENE_TOWN, gameW, GetGameHeight(),
                           gameW > 0 ? static_cast<float>(VIEW_W) / static_cast<float>(gameW) : 0);
   const Finally closeRoom([] { game::BalloonRoom::Close(); });
+  if (unseen || veiled) game::BalloonRoom::HideEverything();
   // What is being placed always shows where it would stand: a balloon over it is left out while it
   // is there, rather than moved off its room or speaker.
   if (state_ == STATE_BUILD) Keep_balloonsOffBuild();

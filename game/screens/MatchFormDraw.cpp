@@ -114,8 +114,9 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
 
 bool MatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const bool covered = !Active();
+  const bool unseen = game::BalloonRoom::WindowsUnseen(game::BalloonRoom::SCENE_RING, covered);
   if (covered && offscreen.HoldsPicture() && !Is_staticChanged(offscreen) &&
-      !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_RING)) {
+      !game::BalloonRoom::MissedCovers(game::BalloonRoom::SCENE_RING) && !unseen) {
     return false;
   }
   // Behind a window the whole picture is made again, its static layer with it.
@@ -128,6 +129,7 @@ bool MatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   game::BalloonRoom::Open(game::BalloonRoom::SCENE_RING, gameW, GetGameHeight(),
                           gameW > 0 ? static_cast<float>(VIEW_W) / static_cast<float>(gameW) : 0);
   const Finally closeRoom([] { game::BalloonRoom::Close(); });
+  if (unseen) game::BalloonRoom::HideEverything();
   apdat_->ClearZSortObjects();
   if (apdat_->mapMatch_) apdat_->mapMatch_->Draw_dynamicRender(g);
   udat_->Draw_dynamicRender_match(g);

@@ -56,8 +56,11 @@ struct TopFrame {
   bool known = false;
 };
 TopFrame topFrames_[2];
-bool onTop_ = false;  // the frame being drawn is its screen's on top
-bool held_ = false;   // the frame being drawn keeps the panels of its screen's last frame on top
+bool onTop_ = false;    // the frame being drawn is its screen's on top
+bool held_ = false;     // the frame being drawn keeps the panels of its screen's last frame on top
+bool hideAll_ = false;  // the render that is open leaves every balloon out
+int blindScene_ = -1;   // the scene whose last render left every balloon out
+int openScene_ = -1;    // the scene of the render that is open
 
 bool Fits(const Box& box) {
   if (box.left < scene_.left || box.right > scene_.right || box.top < scene_.top ||
@@ -140,6 +143,9 @@ bool BalloonRoom::Covered(int scene, const Box& viewBox) {
 
 void BalloonRoom::Open(int scene, int width, int height, float ratio) {
   open_ = width > 0 && height > 0 && ratio > 0;
+  hideAll_ = false;
+  if (blindScene_ == scene) blindScene_ = -1;
+  openScene_ = scene;
   scene_ = {0, 0, width, height};
   covers_.clear();
   balloons_.clear();
@@ -171,15 +177,28 @@ void BalloonRoom::Open(int scene, int width, int height, float ratio) {
 }
 
 void BalloonRoom::Keep(const Box& box) {
-  if (open_ && box.Width() > 0 && box.Height() > 0) AddCover(box, false);
+  // With the room kept between two balloons, so that a balloon beside a rising gain does not
+  // stand against its figures.
+  if (open_ && box.Width() > 0 && box.Height() > 0) {
+    AddCover(
+        {box.left - GAP_ACROSS, box.top - GAP_DOWN, box.right + GAP_ACROSS, box.bottom + GAP_DOWN},
+        false);
+  }
 }
 
 void BalloonRoom::Hide(const Box& box) {
   if (open_ && box.Width() > 0 && box.Height() > 0) hides_.push_back(box);
 }
 
+void BalloonRoom::HideEverything() {
+  hideAll_ = open_;
+  // The picture made so is not kept: the next frame places the balloons again.
+  if (open_) blindScene_ = openScene_;
+}
+
 void BalloonRoom::Close() {
   open_ = false;
+  hideAll_ = false;
   covers_.clear();
   balloons_.clear();
   hides_.clear();
@@ -189,6 +208,7 @@ bool BalloonRoom::IsOpen() { return open_; }
 
 bool BalloonRoom::UnderPanel(const Box& box) {
   if (!open_) return false;
+  if (hideAll_) return true;
   const auto meets = [&](const Box& c) { return c.Overlaps(box); };
   const size_t n = std::min(panels_, covers_.size());
   const size_t w = std::min(windows_, hides_.size());
@@ -212,9 +232,14 @@ BalloonRoom::Box BalloonRoom::BelowPanels(const Box& box) {
   return moved;
 }
 
+bool BalloonRoom::WindowsUnseen(int scene, bool covered) {
+  return covered && coversScene_ == scene && onTop_;
+}
+
 bool BalloonRoom::MissedCovers(int scene) {
   if (coversScene_ != scene) return false;
-  return missedScene_ == scene || (renderedScene_ == scene && renderedNamed_ != named_);
+  return missedScene_ == scene || blindScene_ == scene ||
+         (renderedScene_ == scene && renderedNamed_ != named_);
 }
 
 bool BalloonRoom::Whole(const Box& box) { return !open_ || Fits(box); }
@@ -230,6 +255,7 @@ BalloonRoom::Placed BalloonRoom::Place(const Box& wanted, int drop) {
       wanted.bottom > scene_.bottom + OUT_OF_VIEW) {
     return {wanted, false, true};
   }
+  if (hideAll_) return {wanted, false, true};
   Placed placed = Find(wanted, drop);
   const Box& b = placed.box;
   // Under a window the balloon stays out of the picture, and so out of the others' way. So too a

@@ -77,6 +77,14 @@ class BalloonRoom {
   // since, as when a menu opens over the scene; a picture kept under the window is then made
   // again.
   static bool MissedCovers(int scene);
+  // Whether a render of `scene`, now `covered` by a window, comes before any frame has named that
+  // window: the last frame drew the scene on top. Its balloons are then left out for the frame
+  // (HideEverything), as they would be under the window, rather than drawn where the window, drawn
+  // after them, would cut them at its frame; the next frame places them with the window known.
+  static bool WindowsUnseen(int scene, bool covered);
+  // In the render that is open, every balloon and every figure that asks is left out; the picture
+  // so made counts as having missed its covers, and is made again in the next frame.
+  static void HideEverything();
 
   // A balloon wanted at `wanted` (scene pixels) above its speaker, its tail at its bottom. It
   // stays where it is when whole there; else it moves the least it can to stand whole: sideways,

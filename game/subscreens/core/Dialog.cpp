@@ -64,7 +64,8 @@ void SubForm::Draw_type_dialog(Graphics& g) {
   const bool recipe = dialogType_ == Dialog::DIALOGTYPE_MAGICPOT_RECIPE;
   // Over the window that asked for it, which stays in view under it, the message stands at that
   // window's top, its title over the other's, rather than lower with the other's title cut
-  // above it. Over a window shorter than itself it keeps its own place.
+  // above it, and over its middle, so that a window that stepped aside keeps no frame showing
+  // beside the message's. Over a window shorter than itself it keeps its own place.
   auto& manager = *pivra::morla::form::FormManagerBase::GetInstance();
   const int forms = manager.GetFormsNum();
   const auto below =
@@ -75,7 +76,11 @@ void SubForm::Draw_type_dialog(Graphics& g) {
     if (!asker.IsMenu() && asker.hasShownWindow_ && asker.IsShownNow() &&
         area.bottom - area.top >= WINDOW_H) {
       const float ownTop = g.GetOriginY() + static_cast<float>(120 - WINDOW_H / 2);
-      g.SetOrigin(g.GetOriginX(), g.GetOriginY() + static_cast<float>(area.top) - ownTop);
+      float dx = 0;
+      if (area.right - area.left >= WINDOW_W) {
+        dx = static_cast<float>(area.left + area.right) / 2 - (g.GetOriginX() + 120);
+      }
+      g.SetOrigin(g.GetOriginX() + dx, g.GetOriginY() + static_cast<float>(area.top) - ownTop);
       AppData::keepTopBarFiguresWhole_ = false;
     }
   }

@@ -312,7 +312,8 @@ void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
     if (index == f.select_) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(22, y, 189, 22);
-      SubForm::Draw_cursor(g, ITEM_ICON_X - 6, y + 11, f.frame2_);
+      // A question over the list points with its own hand.
+      if (hub.IsTopForm(&f)) SubForm::Draw_cursor(g, ITEM_ICON_X - 6, y + 11, f.frame2_);
     }
     if (useMode && Queued(item)) {
       g.SetColor(Rgb(94, 223, 255));

@@ -343,6 +343,10 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
   g.ClipRect(0, 39, 240, 21, true);
   Text(g, f.LT("プレゼントをいただきました!"), 120, 45, AppData::COLOR_YELLOW_BACKRED, 10,
        Graphics::ANCHOR_CENTER, 140);
+  g.PopClip();
+  // The band between the title bar and the list is shorter than a head: the two faces stand over
+  // the box's frame down to the chin, cut off above the first row's boxes.
+  g.ClipRect(0, 39, 240, 27, true);
   SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_CHEER, 1, 4, 33, 84);
   SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_CHEER, 2, 4, 207, 84);
   g.PopClip();

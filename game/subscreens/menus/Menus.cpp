@@ -65,8 +65,10 @@ constexpr int SAVEMENU_CONTINUE = 0, SAVEMENU_NEWGAME = 1, SAVEMENU_DELETE = 2;
 constexpr int MENU_SLIDE = 42, MENU_SLIDE_FRAMES = 3;
 // How far the usable-items badge stands above its place on the plate's top corner.
 constexpr int BADGE_RISE = 5;
-// The room a sub-menu label takes inside its plate, short of the plate's ends.
-constexpr int SUB_LABEL_ROOM = 64;
+// The room a sub-menu label takes inside its plate and where its middle stands: short of the
+// plate's right end, and a column clear of the chosen plate's arrow, whose outline ends at the
+// plate's tenth column.
+constexpr int SUB_LABEL_ROOM = 62, SUB_LABEL_X = 42;
 // How far below the slot panel's middle the save menu's plates begin: the manual record's row
 // starts 14 pixels below it, its name bar ends 23 pixels further down, and a plate's picture
 // shows from its third row, so the plates cover the record's money whole and leave its name.
@@ -468,15 +470,16 @@ bool SubPlateIsNew(SubForm& f, int id) {
   }
 }
 
-// The part of a tab that its label may fill, from one pixel past its icon to two before the tab's
-// shown right edge, as offsets from the tab's left.
+// The part of a tab that its label may fill, from one pixel past its icon to four before the tab's
+// shown right edge, whose outline is its last column but one: two columns of the plate stay clear
+// between the label's end and the outline.
 struct LabelRoom {
   int left, right;
 };
 LabelRoom LabelRoomOf(int id, bool wide, bool selected) {
   const TabIcon icon = IconOf(id);
   const int shown = selected ? (wide ? 73 : 65) : (wide ? 65 : 58);
-  return {1 + (wide ? icon.dxWide : icon.dx) + TAB_ICON_INK_RIGHT[icon.frame] + 1, shown - 2};
+  return {1 + (wide ? icon.dxWide : icon.dx) + TAB_ICON_INK_RIGHT[icon.frame] + 1, shown - 4};
 }
 
 // One size for every label of the column: the largest from 12 down at which each fits its tab,
@@ -549,7 +552,7 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     const bool selected = i == f.select_;
     const int slot =
         selected ? (wide ? RESWRESTLINGCOM_IMG_MENU_TAB_WIDE_SELECTED
-                         : RESWRESTLINGCOM_IMG_SYSTEM_BUTTON)
+                         : RESWRESTLINGCOM_IMG_MENU_TAB_SELECTED)
                  : (wide ? RESWRESTLINGCOM_IMG_MENU_TAB_WIDE : RESWRESTLINGCOM_IMG_MENU_TAB);
     const int shown = selected ? (wide ? 73 : 65) : (wide ? 65 : 58);
     const auto tab = pack.img[slot];
@@ -645,7 +648,7 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     // Under a mark the label stands lower on its plate, clear of it.
     const int drop = marked && i > 0 ? 2 : 0;
     SubForm::DrawString_colorAndFontSize(
-        g, label, x + 39, yi + 5 + drop + (wide ? 1 : 0) + (10 - size) / 2,
+        g, label, x + SUB_LABEL_X, yi + 5 + drop + (wide ? 1 : 0) + (10 - size) / 2,
         lit ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, size, Graphics::ANCHOR_CENTER);
     // The mark sits on the plate's top edge, high enough to keep clear of a long label; below the
     // first plate it keeps off the plate above.

@@ -251,6 +251,25 @@ TEST_F(TownLookTest, ThePresentListsBoxesAndCountsStandClearOfTheFrameAndIcons) 
     ASSERT_TRUE(areas.contains(count)) << count << " is not drawn";
     EXPECT_LE(areas.at(count).right, scale * 49) << count << " runs into the present's icon";
   }
+  // The two faces in the header come down over the box's frame to the chin: cut at the frame,
+  // the box's white showed where their mouths and chins belong.
+  // The box's white begins at the first light row under the header, down the list's middle.
+  int white = -1;
+  for (int y = scale * 40; y < scale * 120 && white < 0; y++) {
+    const platform::Rgba c = screen.At(scale * 120, y);
+    if (c.r + c.g + c.b > 740) white = y;
+  }
+  ASSERT_GE(white, 0) << "no list box under the header";
+  for (const auto& [who, middle] : {std::pair{"the secretary", 33}, std::pair{"the boy", 207}}) {
+    int face = 0;
+    for (int y = white; y < white + 3 * scale; y++) {
+      for (int x = scale * (middle - 5); x < scale * (middle + 5); x++) {
+        const platform::Rgba c = screen.At(x, y);
+        if (c.r + c.g + c.b < 700) face++;
+      }
+    }
+    EXPECT_GT(face, 0) << who << "'s face ends at the box's frame";
+  }
 }
 
 // The friendship screen after a bout: the final excitement's figures stand in the paper strip

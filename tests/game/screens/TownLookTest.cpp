@@ -659,6 +659,30 @@ TEST_P(TopBarWindowsTest, AMessageOverTheWindowThatAskedForItStandsAtItsTop) {
       << list->shownWindow_.top;
 }
 
+// A question over the item list stands over the list's middle as over its top: the list steps
+// aside of the date in a wide window, and the question, centred, stood 9 pixels right of it with
+// the list's left frame and its hand showing beside its own.
+TEST_P(TopBarWindowsTest, AQuestionOverTheItemListCoversItEdgeToEdge) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  const auto list =
+      quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler);
+  hub->Push(list);
+  for (int frame = 0; frame < 6; frame++) host.Step();
+  const auto question = SubForm::Make_dialog(
+      SubForm::LT("ｱｲﾃﾑをまとめてあげます<br>ｱｲﾃﾑ数 <0>個", 1), SubForm::BUTTONSTR_HAI_IIE, 0);
+  hub->Push(question);
+  for (int frame = 0; frame < 8; frame++) host.Step();
+  KeepShot("item-question-" + GetParam());
+  ASSERT_TRUE(question->hasShownWindow_ && list->hasShownWindow_);
+  EXPECT_EQ(question->shownWindow_.left, list->shownWindow_.left);
+  EXPECT_EQ(question->shownWindow_.right, list->shownWindow_.right);
+  EXPECT_EQ(question->shownWindow_.top, list->shownWindow_.top);
+  question->Pop();
+  list->Pop();
+}
+
 // The learning page in an upright window keeps a row of the town above its frame, the plates
 // it stands over waiting behind it: raised to the view's top to cover the bar, its frame stood
 // against the view's edge. Wherever its frame meets the view's top, its page discs stand inside

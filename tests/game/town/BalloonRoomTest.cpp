@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "game/town/BalloonRoom.h"
 
@@ -146,6 +147,19 @@ TEST_F(BalloonRoomTest, AGainMeetsOnlyThePanelsOverTheScene) {
   for (const auto& c : cases) EXPECT_EQ(BalloonRoom::UnderPanel(c.box), c.under) << c.what;
   BalloonRoom::Close();
   EXPECT_FALSE(BalloonRoom::UnderPanel({100, 10, 130, 26})) << "no render open";
+}
+
+// A balloon that a rising gain is in the way of stands off it by the room kept between two
+// balloons, not against its figures.
+TEST_F(BalloonRoomTest, ABalloonBesideARisingGainKeepsRoomFromIt) {
+  const Box gain{60, 100, 90, 116};
+  BalloonRoom::Keep(gain);
+  const BalloonRoom::Placed placed = BalloonRoom::Place({84, 100, 144, 122}, 0);
+  ASSERT_FALSE(placed.hidden);
+  EXPECT_FALSE(placed.box.Overlaps(gain));
+  EXPECT_TRUE(placed.box.left >= gain.right + 2 || placed.box.bottom <= gain.top - 1 ||
+              placed.box.right <= gain.left - 2)
+      << "placed at " << placed.box.left << ", " << placed.box.top;
 }
 
 // A figure such as a damage figure goes straight down from behind a panel, past each panel it
@@ -352,5 +366,42 @@ TEST(BalloonRoomCoversTest, UnderAWindowBalloonsKeepTheirPlacesAndThoseBehindItA
   BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 400);
   BalloonRoom::Cover(0, 0, 220, 36);
   EXPECT_EQ(place(overStrip).box, overStrip) << "a view of another size";
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
+}
+
+// A window opens over the town: the render of its first frame comes before any frame has named
+// the window, and a balloon placed then would be cut by its frame, drawn after it, or peek past
+// its edge. That render leaves every balloon and figure out; the next, with the window named,
+// places those beside it and leaves out those behind it.
+TEST(BalloonRoomCoversTest, BalloonsWaitOutTheFirstFrameOfAWindowOverTheScene) {
+  const Box behind{40, 100, 80, 122}, beside{160, 100, 200, 122};
+  const auto place = [](const Box& wanted, bool covered) {
+    const bool unseen = BalloonRoom::WindowsUnseen(BalloonRoom::SCENE_TOWN, covered);
+    BalloonRoom::Open(BalloonRoom::SCENE_TOWN, 240, 240, 2);
+    if (unseen) BalloonRoom::HideEverything();
+    const BalloonRoom::Placed placed = BalloonRoom::Place(wanted, 0);
+    const bool gainOut = BalloonRoom::UnderPanel({wanted.left, 60, wanted.left + 10, 70});
+    BalloonRoom::Close();
+    return std::pair{placed.hidden, gainOut};
+  };
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, true, 480, 480);
+  BalloonRoom::Cover(0, 0, 220, 36);
+  EXPECT_EQ(place(beside, false), (std::pair{false, false})) << "the town on top";
+  // The window is pushed: the town is covered, and the last frame drew it on top.
+  EXPECT_TRUE(BalloonRoom::WindowsUnseen(BalloonRoom::SCENE_TOWN, true));
+  EXPECT_FALSE(BalloonRoom::WindowsUnseen(BalloonRoom::SCENE_RING, true)) << "another scene";
+  EXPECT_EQ(place(beside, true), (std::pair{true, true})) << "the window's first frame";
+  EXPECT_TRUE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "that picture is kept";
+  // That frame names the window, 0-120 x 40-200 of the scene.
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 480);
+  BalloonRoom::Cover(0, 0, 220, 36);
+  BalloonRoom::CoverWindow(0, 80, 240, 320);
+  EXPECT_FALSE(BalloonRoom::WindowsUnseen(BalloonRoom::SCENE_TOWN, true));
+  EXPECT_EQ(place(beside, true), (std::pair{false, false})) << "beside the window";
+  EXPECT_TRUE(place(behind, true).first) << "behind the window";
+  BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN, false, 480, 480);
+  BalloonRoom::Cover(0, 0, 220, 36);
+  BalloonRoom::CoverWindow(0, 80, 240, 320);
+  EXPECT_FALSE(BalloonRoom::MissedCovers(BalloonRoom::SCENE_TOWN)) << "the next picture is kept";
   BalloonRoom::BeginCovers(BalloonRoom::SCENE_TOWN);
 }

@@ -1098,5 +1098,29 @@ TEST(PackingTest, RepeatsExactlyAndLeavesWhatIsCurrent) {
   std::filesystem::remove_all(second);
 }
 
+// The recovery effect is drawn over a person about his middle: a give-item scene shows it over the
+// wrestler's hips. Its bubbles and crosses stand at his sides, so that the body under it keeps its
+// own clothes in sight; a solid cross over the middle read as a green suit.
+TEST_F(PackedContentTest, TheRecoveryEffectLeavesThePersonsMiddleInSight) {
+  constexpr int RECOVERY = 41, BODY_HALF = 6;
+  const auto pack = LoadPack("effect.dat");
+  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(pack->seb[RECOVERY]->GetMaxFrame(), 3);
+  for (int frame = 0; frame < 3; frame++) {
+    const auto sprite = pack->seb[RECOVERY]->GetSprite(frame, 0);
+    const Array<int> pixels =
+        pack->img[RECOVERY]->GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+    int covered = 0;
+    for (int y = 0; y < sprite.H(); y++) {
+      for (int x = 0; x < sprite.W(); x++) {
+        const int column = sprite.X() + x;  // from the origin
+        if (std::abs(column) <= BODY_HALF && (pixels[y * sprite.W() + x] >> 24 & 0xff)) covered++;
+      }
+    }
+    EXPECT_EQ(covered, 0) << "frame " << frame << " (sprite at x " << sprite.X() << ")";
+  }
+  pack->Dispose();
+}
+
 }  // namespace
 }  // namespace pack
