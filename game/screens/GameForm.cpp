@@ -360,11 +360,9 @@ void GameForm::Update_state_main() {
     if (std::exchange(loaded_, false) && Resume_matchDay()) return;
     // A soft key's press from the keyboard: the town's queued events wait in the frame it lands.
     if (!canvas_->GetKeyPulse(Canvas::KEY_SOFT1 | Canvas::KEY_SOFT2) && Run_townEvents()) return;
-    // The offer to cook that its hour held for a type's news comes once the news is told.
-    if (cookOfferHeld_ && !Is_typeLearnedNewsWaiting()) {
-      cookOfferHeld_ = false;
-      if (Run_cookOffer()) return;
-    }
+    // The words of the month's 2:00 mark that wait: the offer to cook held for a type's news comes
+    // once the news is told, and words a quit left open come first thing in the continued game.
+    if (Say_dueHourMarkWords()) return;
     // The town's life: its people, facilities and month's window speak up by themselves.
     udat_->Update();
   }

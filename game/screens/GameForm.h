@@ -366,13 +366,16 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   // The wrestler who offers to cook for everyone: one who has learned the Cook type, or else the
   // first in practice; none while nobody practises.
   static Ptr<game::Character2> Get_cookOfferSpeaker();
+  // The rival's notice and the rivals' watch, once; true when their windows opened.
+  bool Run_rivalNotices();
   // The offer to cook and the word on the cooking plan, once; true when their windows opened.
   bool Run_cookOffer();
   // Whether a type-learned banner waits or its window stands: the offer to cook, which follows up
   // on the Cook type, waits until the player has been told.
   bool Is_typeLearnedNewsWaiting() const;
-  // Set while the offer to cook that its hour brought waits for a type's news to be told.
-  bool cookOfferHeld_ = false;
+  // The words of the 2:00 mark still due (`GAMEFLAG_RIVAL_NOTICES_DUE`, `GAMEFLAG_COOK_OFFER_DUE`),
+  // said once nothing holds them; true when their windows opened.
+  bool Say_dueHourMarkWords();
   void Proc_hourChange();
   // The match day's battle information and press conference, at the end of UpdateTimeDay.
   void Proc_matchDayHour();

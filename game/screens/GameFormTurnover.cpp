@@ -162,6 +162,20 @@ void GameForm::Save_beforeQuit() {
     } else if (counts && shown.eventId < counts.Length() && counts[shown.eventId] > 0) {
       counts[shown.eventId] -= 1;
     }
+    // The 2:00 mark that said them has passed, and its next one is a month away: the continued
+    // game says them again at once.
+    switch (shown.eventId) {
+      case rows::EVENT_RIVAL_NOTICES:
+      case rows::EVENT_RIVALS_WATCH:
+        udat_->On_gameFlag(UserData::GAMEFLAG_RIVAL_NOTICES_DUE);
+        break;
+      case rows::EVENT_WRESTLER_OFFERS_TO_COOK:
+      case rows::EVENT_COOKING_POLICY:
+      case rows::EVENT_COOKING_EXPLAINED:
+        udat_->On_gameFlag(UserData::GAMEFLAG_COOK_OFFER_DUE);
+        break;
+      default: break;
+    }
   }
   // A type-learned window still standing has left the queue, and the wrestler learns the type
   // only as it is read through: saved as its report at the queue's head with its banner over, the
@@ -220,41 +234,48 @@ Ptr<game::Character2> GameForm::Get_cookOfferSpeaker() {
 }
 
 void GameForm::Proc_hourMark(int hour, int monthBefore) {
-  // The words of the hour's mark only show something, as the town's due events do: a quit under
-  // any of a group's windows leaves the whole group to come again in the continued game, since
-  // its first event alone starts it.
-  const auto keepShown = [&](std::initializer_list<int> ids,
-                             const Array<Ref<pivra::morla::form::FormBase>>& before) {
-    for (const int id : ids) {
-      const Ref<data::EventData> event = apdat_->eventData_[id];
-      if (event && AppData::ShowsOnly(event->execsScript_, 0)) Keep_shownEvent(id, nullptr, before);
-    }
-  };
-  const auto formsNow = [&] {
-    return formMan_ ? formMan_->GetForms() : Array<Ref<pivra::morla::form::FormBase>>();
-  };
   if (hour == 2) {
-    if (monthBefore >= 4 && !apdat_->CheckAlreadyEvent(rows::EVENT_RIVAL_NOTICES)) {
-      const auto before = formsNow();
-      const Ref<data::OrganizationData> rival = apdat_->organizationData_[1];
-      const Ref<data::OrganizationData> own = apdat_->organizationData_[0];
-      apdat_->ExecEvent(rows::EVENT_RIVAL_NOTICES,
-                        own->Get_name(true) + "\t" + rival->Get_name(true), nullptr, 0,
-                        rival->id_ + 100, 0, 0);
-      apdat_->ExecEvent(rows::EVENT_RIVALS_WATCH, nullptr, nullptr, 0, -1, 0, 0);
-      keepShown({rows::EVENT_RIVAL_NOTICES, rows::EVENT_RIVALS_WATCH}, before);
-    }
+    if (monthBefore >= 4) Run_rivalNotices();
     if (monthBefore >= 5 && !apdat_->CheckAlreadyEvent(rows::EVENT_WRESTLER_OFFERS_TO_COOK)) {
       // A wrestler who has just learned to cook would offer it over his own "Type learned!"
       // banner, before its window has told the player: the offer waits for the news.
       if (Is_typeLearnedNewsWaiting()) {
-        cookOfferHeld_ = true;
+        udat_->On_gameFlag(UserData::GAMEFLAG_COOK_OFFER_DUE);
       } else {
         Run_cookOffer();
       }
     }
   }
   if (hour == TIME_STORE_COOK_GETUP) udat_->Set_charaRoleDay_cook();
+}
+
+bool GameForm::Run_rivalNotices() {
+  if (apdat_->CheckAlreadyEvent(rows::EVENT_RIVAL_NOTICES)) return false;
+  const auto before = formMan_ ? formMan_->GetForms() : Array<Ref<pivra::morla::form::FormBase>>();
+  const Ref<data::OrganizationData> rival = apdat_->organizationData_[1];
+  const Ref<data::OrganizationData> own = apdat_->organizationData_[0];
+  apdat_->ExecEvent(rows::EVENT_RIVAL_NOTICES, own->Get_name(true) + "\t" + rival->Get_name(true),
+                    nullptr, 0, rival->id_ + 100, 0, 0);
+  apdat_->ExecEvent(rows::EVENT_RIVALS_WATCH, nullptr, nullptr, 0, -1, 0, 0);
+  // Its words only show something: a quit under any of them leaves the whole group to come again,
+  // since its first event alone starts it.
+  for (const int id : {rows::EVENT_RIVAL_NOTICES, rows::EVENT_RIVALS_WATCH}) {
+    const Ref<data::EventData> event = apdat_->eventData_[id];
+    if (event && AppData::ShowsOnly(event->execsScript_, 0)) Keep_shownEvent(id, nullptr, before);
+  }
+  return true;
+}
+
+bool GameForm::Say_dueHourMarkWords() {
+  if (udat_->Check_gameFlag(UserData::GAMEFLAG_RIVAL_NOTICES_DUE)) {
+    udat_->Off_gameFlag(UserData::GAMEFLAG_RIVAL_NOTICES_DUE);
+    if (Run_rivalNotices()) return true;
+  }
+  if (udat_->Check_gameFlag(UserData::GAMEFLAG_COOK_OFFER_DUE) && !Is_typeLearnedNewsWaiting()) {
+    udat_->Off_gameFlag(UserData::GAMEFLAG_COOK_OFFER_DUE);
+    if (Run_cookOffer()) return true;
+  }
+  return false;
 }
 
 bool GameForm::Is_typeLearnedNewsWaiting() const {

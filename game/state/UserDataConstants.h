@@ -28,6 +28,11 @@ struct UserDataConstants {
   static constexpr int GAMEFLAG_MAGICPOTDONE_POPUP = 131072;
   static constexpr int GAMEFLAG_TVIC_POPUP = 262144;
   static constexpr int GAMEFLAG_SEE_EDIT_FAVORCOMBO = 524288;
+  // Words of the month's 2:00 mark still to be said: the rival's notice that a quit left open, and
+  // the offer to cook, held for a type's news or left open by a quit. Kept with the saved flags,
+  // so that a continued game says them at once, not at the next month's mark.
+  static constexpr int GAMEFLAG_RIVAL_NOTICES_DUE = 1048576;
+  static constexpr int GAMEFLAG_COOK_OFFER_DUE = 2097152;
 
   // ---- Event-done bits (PARAMI_EVENTACTFLAG) and menus (PARAMI_MENUOPENFLAG)
 

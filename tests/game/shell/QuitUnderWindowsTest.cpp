@@ -128,7 +128,8 @@ TEST_F(QuitUnderWindowsTest, TheFirstVisitorsThatAQuitLeftComeAgain) {
 
 // The words said at an hour's mark, as the first rival takes notice in the fourth month (spoken by
 // its owner, and the secretary's word) or a wrestler offers to cook in the fifth: a quit under any
-// of the group's windows leaves the whole group to come again.
+// of the group's windows leaves the whole group to come again as the game continues, not a month
+// later at the next mark.
 TEST_F(QuitUnderWindowsTest, AnHourMarksWordThatAQuitLeftOpenComesAgain) {
   struct Mark {
     const char* name;
@@ -171,8 +172,8 @@ TEST_F(QuitUnderWindowsTest, AnHourMarksWordThatAQuitLeftOpenComesAgain) {
     ASSERT_TRUE(top && top->type_ == SubForm::TYPE_TALK) << "the group's last window closed";
     const String left = top->textAry_[0];
     QuitAndContinue();
-    // The hour's mark comes again on its date when the group was left to come again.
-    if (!hub->CheckAlreadyEvent(mark.firstEvent)) hub->frmGame_->Proc_hourMark(2, mark.month);
+    // The mark has passed, and its next one is a month away: the continued game says the group
+    // again by itself, in its first steps.
     for (int frame = 0; frame < 10; frame++) host.Step();
     bool again = false;
     for (const auto& form : FormManagerBase::GetInstance()->GetForms()) {

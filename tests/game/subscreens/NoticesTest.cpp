@@ -96,24 +96,38 @@ TEST_F(NoticesTest, AReportIgnoresEarlyPressesAndClosesOnALaterOne) {
   EXPECT_FALSE(OnStack(report));
 }
 
-TEST_F(NoticesTest, AnAttackTypeLevelUpWithoutQuestionAddsItsPointsAndCloses) {
+// An attack type's level-up adds its points at the first press after the scene. Without the
+// question it closes there; with it, the window turns to its question page, which tells the same
+// level again with Check and Skip, and answering adds nothing more.
+TEST_F(NoticesTest, AnAttackTypeLevelUpAddsItsPointsOnceWithOrWithoutTheQuestion) {
   quilmar::main::AppData::GetInstance()->actionData_ = Array<Ref<quilmar::data::ActionData>>(0);
-  const auto wrestler = MakeRef<quilmar::data::CharacterData>();
-  wrestler->attackTypeInfoList_ = Array<Array<int>>{{1, 0, 0}, {2, 0, 0}};
-  const auto report = MakeRef<SubForm>(SubForm::TYPE_REPORT);
-  report->reportId_ = SubForm::REPORTID_ATTACKTYPE_LVUP;
-  report->charaData_ = wrestler;
-  report->value1_ = 1;
-  report->value3_ = 1;
-  const int before = wrestler->Get_attackType_point(1);
-  Push(report);
-  Step(1);
-  // Allowed before frame 10: it ends the scene.
-  PressAndStep(Keys::KEY_SELECT);
-  EXPECT_EQ(report->frame_, 18);
-  PressAndStep(Keys::KEY_SELECT);
-  EXPECT_FALSE(OnStack(report));
-  EXPECT_EQ(wrestler->Get_attackType_point(1), before + 3);
+  for (const int noQuestion : {1, 0}) {
+    SCOPED_TRACE(noQuestion ? "without the question" : "with the question");
+    const auto wrestler = MakeRef<quilmar::data::CharacterData>();
+    wrestler->attackTypeInfoList_ = Array<Array<int>>{{1, 0, 0}, {2, 0, 3}};
+    const auto report = MakeRef<SubForm>(SubForm::TYPE_REPORT);
+    report->reportId_ = SubForm::REPORTID_ATTACKTYPE_LVUP;
+    report->charaData_ = wrestler;
+    report->value1_ = 1;
+    report->value3_ = noQuestion;
+    Push(report);
+    Step(1);
+    // Allowed before frame 10: it ends the scene.
+    PressAndStep(Keys::KEY_SELECT);
+    EXPECT_EQ(report->frame_, 18);
+    EXPECT_EQ(wrestler->Get_attackType_point(1), 3);
+    PressAndStep(Keys::KEY_SELECT);
+    EXPECT_EQ(wrestler->Get_attackType_point(1), 6);
+    if (!noQuestion) {
+      ASSERT_TRUE(OnStack(report));
+      EXPECT_EQ(report->page_, 1);
+      EXPECT_EQ(report->select_, 1) << "the question does not stand on Skip";
+      Step(10);
+      PressAndStep(Keys::KEY_SELECT);
+      EXPECT_EQ(wrestler->Get_attackType_point(1), 6) << "the answer added the points again";
+    }
+    EXPECT_FALSE(OnStack(report));
+  }
 }
 
 TEST_F(NoticesTest, AGoodsOrMaskLevelUpGivesItsItemOnce) {
