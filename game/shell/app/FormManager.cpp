@@ -52,8 +52,9 @@ bool FormManager::AnswersPlayer(const pf::FormBase& shown, bool byItself) const 
   if (held == 0 || java::lang::JSystem::CurrentTimeMillis() - held > ANSWER_MS) return false;
   const Ref<pf::FormBase> over = canvas->LastHeldOver();
   if (!over || over.get() == &shown) return false;
-  // The press went to the town, and the town's own turn opened the window.
-  if (byItself && over->GetId() == AppData::FORMID_GAME) return false;
+  // The press went to the town, or closed the window that stood over it, and then the town's own
+  // turn opened this one: it goes on with nothing the player pressed.
+  if (byItself && (over->GetId() == AppData::FORMID_GAME || GetFormIndex(over) < 0)) return false;
   if (GetFormIndex(over) >= 0 && over->GetProcessMode() != pf::FormBase::MODE_FINISH) return true;
   return IsTalk(*over) && IsTalk(shown);
 }

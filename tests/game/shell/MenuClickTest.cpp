@@ -967,6 +967,90 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
   Settle();
 }
 
+// A talk that the town's turn opens by itself just after the player read another through is no
+// answer to the press that closed that one: a Menu click or an M in its first moments is still
+// the player's ask for the menu, and turns none of its pages.
+TEST_F(MenuClickTest, ATalkOpenedByItselfJustAfterAnotherClosedTakesNoPlannedMenuAsk) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
+    machine.headlessWindow().Resize(width, height);
+    Play(5);
+    Settle();
+    StandQuiet(20);
+    const auto [menuX, menuY] = MenuKey(height);
+    for (const bool byClick : {true, false}) {
+      for (const How ask : {How::Mouse, How::M}) {
+        for (const int gap : {1, 4}) {
+          SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "the first talk closed by " +
+                       (byClick ? "a click" : "a Return") + ", the next " + std::to_string(gap) +
+                       " frames after, the ask by " + HOW_NAMES[static_cast<int>(ask)]);
+          StandQuiet(20);
+          ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+          const auto first =
+              quilmar::form::Talk::MakeTalkForm2("Welcome to the town!", "", 0, -1, 0);
+          hub->Push(first);
+          const int64_t shown = JSystem::CurrentTimeMillis();
+          while (JSystem::CurrentTimeMillis() - shown < 2000) Step(1);
+          ASSERT_EQ(FormManagerBase::GetInstance()->GetTopForm(), first);
+          // The player reads it through.
+          if (byClick) {
+            machine.input().PostMouseMove(width / 2.0f, height / 2.0f);
+            Step(1);
+          }
+          const auto press = [&](bool down) {
+            if (byClick) {
+              machine.input().PostMouseButton(0, down);
+            } else {
+              machine.input().PostKey(platform::KeyCode::Return, down);
+            }
+          };
+          press(true);
+          for (int frame = 0; frame < 20 && IsOpen(SubForm::TYPE_TALK); frame++) {
+            Step(1);
+            if (frame == 2) press(false);
+          }
+          press(false);
+          ASSERT_FALSE(IsOpen(SubForm::TYPE_TALK)) << "the first talk did not close";
+          // The town's turn opens another, with a second page.
+          Step(gap);
+          const auto next = quilmar::form::Talk::MakeTalkForm2(
+              "Right! Time to train!\tWatch me go.", "", 0, -1, 0);
+          {
+            const quilmar::form::FormManager::OpeningByItself turn;
+            hub->Push(next);
+          }
+          const int64_t at = JSystem::CurrentTimeMillis();
+          while (JSystem::CurrentTimeMillis() - at < 200) Step(1);
+          // He goes on with his plan: the menu.
+          machine.input().PostMouseMove(menuX, menuY);
+          Step(1);
+          Press(ask, menuX, menuY, true);
+          Step(KEY_FRAMES);
+          Press(ask, menuX, menuY, false);
+          Step(2 * KEY_FRAMES);
+          EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), next)
+              << "the ask answered the talk";
+          EXPECT_EQ(next->textIdx_, 0) << "the ask turned the talk's page";
+          while (JSystem::CurrentTimeMillis() - at < 1800) Step(1);
+          const bool menu = MenuAfterTheWindows(4000);
+          EXPECT_TRUE(menu) << "the menu once the town stood again";
+          if (menu) CloseMenu();
+          for (int i = 0; i < 5 && !IsTop(AppData::FORMID_GAME); i++) {
+            CloseByKeys();
+            Step(20);
+          }
+          Settle();
+        }
+      }
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
 // The town puts its soft keys up again a frame or two after the last window over it has closed. A
 // click on its Menu key, or an M, meanwhile is the player's ask for the menu, which opens.
 TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
