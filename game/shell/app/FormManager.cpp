@@ -283,6 +283,17 @@ void FormManager::Updated() {
   if (pause_ || capturing_) game::Character2::Update_chara_animeDrawInfoAll();
   loopCounter_ = loopCounter_ >= 2147483646 ? 0 : loopCounter_ + 1;
   FormManagerBase::Updated();
+  const Ref<pf::FormBase> top = GetTopForm();
+  if (top && top->GetId() == AppData::FORMID_GAME && topAfterUpdate_.Lock() != top) {
+    townBackOnTopAt_ = java::lang::JSystem::CurrentTimeMillis();
+  }
+  topAfterUpdate_ = top;
+}
+
+bool FormManager::TownJustBackOnTop() const {
+  const Ref<pf::FormBase> top = GetTopForm();
+  return top && top->GetId() == AppData::FORMID_GAME &&
+         java::lang::JSystem::CurrentTimeMillis() - townBackOnTopAt_ < BACK_ON_TOWN_MS;
 }
 
 }  // namespace quilmar::form

@@ -48,6 +48,10 @@ class FormManager final : public pf::FormManagerBase {
   // Frames completed, wrapping to 0 after 2,147,483,646.
   int loopCounter_ = 0;
 
+  // Whether the town came back on top, from under a window, so lately that a back key pressed now
+  // was meant for that window: the player pressed it before he could see the town.
+  bool TownJustBackOnTop() const;
+
   static constexpr int SPEAKER_CHANGE_WAIT = 5;
   // How long a window that opened by itself takes no new press.
   static constexpr int64_t UNASKED_WINDOW_HOLD_MS = 400;
@@ -62,6 +66,8 @@ class FormManager final : public pf::FormManagerBase {
   // A window shown so soon after the player let go answers that press, when the screen that
   // took it is still there (or it goes on with the same talk).
   static constexpr int64_t ANSWER_MS = 300;
+  // How long after the town came back on top a back key is still the window's that closed.
+  static constexpr int64_t BACK_ON_TOWN_MS = 400;
 
  private:
   // True when the window shown on top answers the player's own last press.
@@ -78,6 +84,8 @@ class FormManager final : public pf::FormManagerBase {
   void KeepMenuKeyForTown();
 
   std::vector<Weak<pf::FormBase>> lastForms_;
+  Weak<pf::FormBase> topAfterUpdate_;  // the form on top at the end of the last frame
+  int64_t townBackOnTopAt_ = 0;
   bool nextWindowAnswers_ = false;
   // Windows that the town's own turn opened, until they show.
   std::vector<Weak<pf::FormBase>> openedByItself_;

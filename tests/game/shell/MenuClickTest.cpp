@@ -1104,6 +1104,59 @@ TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
   Settle();
 }
 
+// A player backing out of windows by Escape presses it once more than there are windows before he
+// sees the town: an Escape that comes as the last window over the town closes was meant for it and
+// asks nothing of the town. One pressed once the town has stood a moment asks to quit, on No.
+TEST_F(MenuClickTest, AnEscapeAsTheLastWindowClosesDoesNotAskToQuit) {
+  StartGame();
+  Settle();
+  const auto forms = FormManagerBase::GetInstance();
+  const auto asksToQuit = [&] {
+    for (int frame = 0; frame < 4; frame++) {
+      if (forms->CheckShowTerminationDialog() || !IsTop(AppData::FORMID_GAME)) return true;
+      Step(1);
+    }
+    return false;
+  };
+  for (const bool menu : {false, true}) {
+    for (const int after : {0, 2, 5, 40}) {
+      SCOPED_TRACE(std::string(menu ? "the menu closed by Escape" : "a talk closed by Return") +
+                   ", Escape " + std::to_string(after) + " frames after");
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      if (menu) {
+        TapKey(platform::KeyCode::M, 5);
+        ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+      } else {
+        hub->Push(quilmar::form::Talk::MakeTalkForm2("Visitors at the gate!", "", 0, -1, 0));
+        Step(40);
+      }
+      const platform::KeyCode key = menu ? platform::KeyCode::Escape : platform::KeyCode::Return;
+      machine.input().PostKey(key, true);
+      for (int frame = 0; frame < 30 && !IsTop(AppData::FORMID_GAME); frame++) {
+        Step(1);
+        if (frame == 1) machine.input().PostKey(key, false);
+      }
+      machine.input().PostKey(key, false);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME)) << "the window did not close";
+      Step(after);
+      machine.input().PostKey(platform::KeyCode::Escape, true);
+      Step(1);
+      const bool asked = asksToQuit();
+      machine.input().PostKey(platform::KeyCode::Escape, false);
+      EXPECT_EQ(asked, after >= 40) << "the quit question";
+      if (asked) {
+        // The question stands on No: Return keeps the game.
+        Step(10);
+        TapKey(platform::KeyCode::Return, 10);
+        EXPECT_GT(forms->GetFormsNum(), 0) << "Return quit the game";
+        EXPECT_TRUE(IsTop(AppData::FORMID_GAME));
+      }
+      Settle();
+    }
+  }
+}
+
 // A window that answers the player's own press takes the next one at once: the menu that a click
 // on Menu opened closes at the back key pressed right after it.
 TEST_F(MenuClickTest, AWindowOpenedByAClickTakesTheNextPressAtOnce) {
