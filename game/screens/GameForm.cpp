@@ -442,6 +442,9 @@ void GameForm::Rest_cursorUnderWindow() {
 
 bool GameForm::ProcessBackKey() {
   if (SceneForm::ProcessBackKey()) return true;
+  // A back key pressed as the last window over the town closed was meant for that window, before
+  // the player could see the town: it asks nothing of the town, not even to quit.
+  if (FormManager::GetInstance()->TownJustBackOnTop()) return true;
   if (state_ != STATE_MAIN && state_ != STATE_CHASE_CHARA) return false;
   const auto camera = game::Camera::GetInstance();
   if (!camera->cursorChara_ && !camera->cursorTenant_) return false;

@@ -286,34 +286,40 @@ bool GamePad::IsPressOnSoftKey() {
           }));
 }
 
-void GamePad::KeepSpotsOfSoftKey(int menuKey) {
+void GamePad::KeepSpotsOfSoftKey(int menuKey, int saveKey) {
   if (!instance_) return;
   GamePad& pad = *instance_;
-  pad.keptSpotsOnPad_.clear();
-  pad.keptSpotsOnView_.clear();
-  if (menuKey != pivra::morla::ui::KeyBits::KEY_SOFT1 &&
-      menuKey != pivra::morla::ui::KeyBits::KEY_SOFT2) {
-    return;
-  }
-  const bool first = menuKey == pivra::morla::ui::KeyBits::KEY_SOFT1;
-  const pivra::morla::surface::SurfaceBase& surface = pad;
-  // Copies: the surfaces take their regions from a pool and hand them to other spots next frame.
-  for (const Ref<TouchComponent>& region : surface.components_) {
-    if (region->id == (first ? ID_SOFT1 : ID_SOFT2)) {
-      pad.keptSpotsOnPad_.push_back(MakeRef<TouchComponent>(*region));
+  const std::array<int, 2> keys{menuKey, saveKey};
+  for (size_t ask = 0; ask < keys.size(); ask++) {
+    auto& onPad = pad.keptSpotsOnPad_[ask];
+    auto& onView = pad.keptSpotsOnView_[ask];
+    onPad.clear();
+    onView.clear();
+    const int key = keys[ask];
+    if (key != pivra::morla::ui::KeyBits::KEY_SOFT1 &&
+        key != pivra::morla::ui::KeyBits::KEY_SOFT2) {
+      continue;
     }
-  }
-  if (const auto view = GameView::GetInstance()) {
-    for (const Ref<TouchComponent>& region : view->components_) {
-      if (region->id == GameView::ID_KEYCLICK &&
-          region->value == (first ? GameView::KEYID_SOFT1 : GameView::KEYID_SOFT2)) {
-        pad.keptSpotsOnView_.push_back(MakeRef<TouchComponent>(*region));
+    const bool first = key == pivra::morla::ui::KeyBits::KEY_SOFT1;
+    const pivra::morla::surface::SurfaceBase& surface = pad;
+    // Copies: the surfaces take their regions from a pool and hand them to other spots next frame.
+    for (const Ref<TouchComponent>& region : surface.components_) {
+      if (region->id == (first ? ID_SOFT1 : ID_SOFT2)) {
+        onPad.push_back(MakeRef<TouchComponent>(*region));
+      }
+    }
+    if (const auto view = GameView::GetInstance()) {
+      for (const Ref<TouchComponent>& region : view->components_) {
+        if (region->id == GameView::ID_KEYCLICK &&
+            region->value == (first ? GameView::KEYID_SOFT1 : GameView::KEYID_SOFT2)) {
+          onView.push_back(MakeRef<TouchComponent>(*region));
+        }
       }
     }
   }
 }
 
-bool GamePad::WasSpotOfKeptSoftKey(float x, float y) {
+bool GamePad::WasSpotOfKeptSoftKey(float x, float y, bool save) {
   if (!instance_) return false;
   const float screenY = pivra::morla::ui::context::ScreenHeight() - y;
   const auto on = [&](const pivra::morla::surface::SurfaceBase& surface,
@@ -323,8 +329,9 @@ bool GamePad::WasSpotOfKeptSoftKey(float x, float y) {
     });
   };
   const auto view = GameView::GetInstance();
-  return on(*instance_, instance_->keptSpotsOnPad_) ||
-         (view && on(*view, instance_->keptSpotsOnView_));
+  const size_t ask = save ? 1 : 0;
+  return on(*instance_, instance_->keptSpotsOnPad_[ask]) ||
+         (view && on(*view, instance_->keptSpotsOnView_[ask]));
 }
 
 bool GamePad::IsSoftKeyJustClicked() {

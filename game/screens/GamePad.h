@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -83,11 +84,13 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // Follows a touch event of a region that clicks a soft key as it lets go: the pad's own, or one
   // of a screen that stands for a soft key (the town's top bar opens the menu as Menu does).
   static void NoteSoftKeyTouch(int type);
-  // Keeps the spots where a press stands for the soft key menuKey (KEY_SOFT1 or KEY_SOFT2; -1 for
-  // none) as they are now, the pad's and the screen's that stand for it (the town's top bar).
-  static void KeepSpotsOfSoftKey(int menuKey);
-  // Whether the kept spots held the point (the devices' pixels, y upwards).
-  static bool WasSpotOfKeptSoftKey(float x, float y);
+  // Keeps the spots where a press stands for the soft key menuKey, and for the soft key saveKey
+  // (KEY_SOFT1 or KEY_SOFT2; -1 for none), as they are now: the pad's and the screen's that stand
+  // for it (the town's top bar).
+  static void KeepSpotsOfSoftKey(int menuKey, int saveKey = -1);
+  // Whether the kept spots of the menu key, or of the save key, held the point (the devices'
+  // pixels, y upwards).
+  static bool WasSpotOfKeptSoftKey(float x, float y, bool save = false);
   String GetTypeName() const override { return "GamePad"; }
 
   void Load(pivra::morla::util::JarInflater& jar);
@@ -151,7 +154,9 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // touch of the cycles that hold it, 0 when none does.
   int64_t softKeyHeldAt_ = 0;
   int64_t softKeyClickedAt_ = 0;
-  std::vector<Ref<pivra::morla::surface::TouchComponent>> keptSpotsOnPad_, keptSpotsOnView_;
+  // The kept spots of the menu key, then of the save key.
+  std::array<std::vector<Ref<pivra::morla::surface::TouchComponent>>, 2> keptSpotsOnPad_,
+      keptSpotsOnView_;
   bool hideDebugButton_ = false;
   int optionPage_ = 0;
   int optionPageMax_ = 2;

@@ -249,6 +249,13 @@ class Canvas : public KeyBits, public ControllerConstants {
   // before one ever did.
   int64_t PressBegunAt() const { return pressBegunAt_; }
   std::array<float, 2> PressBegunPoint() const { return pressBegunPoint_; }
+  // When a key last pressed the soft key softKey (KEY_SOFT1 or KEY_SOFT2), held off or not; 0
+  // before one ever did.
+  int64_t SoftKeyTypedAt(int softKey) const {
+    return softKey == KEY_SOFT1   ? softKeyTypedAt_[0]
+           : softKey == KEY_SOFT2 ? softKeyTypedAt_[1]
+                                  : 0;
+  }
   // Presses the menu key as the player's M does.
   void PressMenuKey() { PressBackOrMenu(KeyCode::M); }
   // When the player last held a button, a finger or a key down, and over which form.
@@ -514,6 +521,7 @@ class Canvas : public KeyBits, public ControllerConstants {
   std::array<float, 2> heldOffPressPoint_{};
   int64_t pressBegunAt_ = 0;
   std::array<float, 2> pressBegunPoint_{};
+  std::array<int64_t, 2> softKeyTypedAt_{};
   bool buttonWasDown_ = false;
   std::function<bool(float, float)> heldOffSpot_;
   std::array<float, 4> pressesTakenInside_{};  // left, top, right, bottom

@@ -218,6 +218,12 @@ bool Canvas::IsRowLetThrough(int row, bool pressed) {
     heldOffRows_[row] = false;
     return false;
   }
+  if (!onValidKeys_[row] && !heldOffRows_[row]) {
+    const int id = GetKeyID(VALID_KEYS[row].front());
+    if (id == KEYID_SOFT1 || id == KEYID_SOFT2) {
+      softKeyTypedAt_[id == KEYID_SOFT1 ? 0 : 1] = java::lang::JSystem::CurrentTimeMillis();
+    }
+  }
   if (!onValidKeys_[row] && !heldOffRows_[row] && PressesHeldOffFor() > 0) {
     heldOffRows_[row] = true;
     if (VALID_KEYS[row].front() == M) menuKeyUnanswered_ = true;

@@ -52,8 +52,9 @@ bool FormManager::AnswersPlayer(const pf::FormBase& shown, bool byItself) const 
   if (held == 0 || java::lang::JSystem::CurrentTimeMillis() - held > ANSWER_MS) return false;
   const Ref<pf::FormBase> over = canvas->LastHeldOver();
   if (!over || over.get() == &shown) return false;
-  // The press went to the town, and the town's own turn opened the window.
-  if (byItself && over->GetId() == AppData::FORMID_GAME) return false;
+  // The press went to the town, or closed the window that stood over it, and then the town's own
+  // turn opened this one: it goes on with nothing the player pressed.
+  if (byItself && (over->GetId() == AppData::FORMID_GAME || GetFormIndex(over) < 0)) return false;
   if (GetFormIndex(over) >= 0 && over->GetProcessMode() != pf::FormBase::MODE_FINISH) return true;
   return IsTalk(*over) && IsTalk(shown);
 }
@@ -67,7 +68,8 @@ void FormManager::HoldOffPressesOverNewWindow() {
   const auto* topSub =
       top && top->GetId() == AppData::FORMID_SUB ? static_cast<SubForm*>(top.get()) : nullptr;
   const bool askedMenu =
-      topSub && topSub->IsMenu() &&
+      topSub &&
+      (keptAskPressed_ == Ask::Save ? topSub->type_ == SubForm::TYPE_SAVE : topSub->IsMenu()) &&
       java::lang::JSystem::CurrentTimeMillis() - keptMenuKeyPressedAt_ <= ANSWER_MS;
   const bool answer = std::exchange(nextWindowAnswers_, false) || askedMenu;
   const bool byItself =
@@ -144,12 +146,36 @@ void FormManager::HoldOffPressesAimedElsewhere() {
       static_cast<float>(to[1]));
 }
 
+namespace {
+
+// The soft key that shows the town's Save, -1 when none does.
+int SaveSoftKey(const Canvas& canvas) {
+  const String save(AppData::softLabels_[AppData::SOFT_SAVE]);
+  if (canvas.GetSoftLabelL() == save) return Canvas::KEY_SOFT1;
+  if (canvas.GetSoftLabelR() == save) return Canvas::KEY_SOFT2;
+  return -1;
+}
+
+// Whether the window on top shows a soft key of its own where the soft key softKey stood.
+bool HasKeyOfItsOwn(const Canvas& canvas, int softKey) {
+  const int label = softKey == Canvas::KEY_SOFT1   ? Canvas::SOFT_KEY_1
+                    : softKey == Canvas::KEY_SOFT2 ? Canvas::SOFT_KEY_2
+                                                   : -1;
+  const String shown = label >= 0 ? canvas.GetSoftLabel(label) : String();
+  return shown && !shown.IsEmpty();
+}
+
+}  // namespace
+
 void FormManager::KeepMenuKeyForTown() {
   const auto canvas = Canvas::GetInstance();
   const bool unanswered = canvas->TakeUnansweredMenuKey();
   const int64_t menuKeyAt = canvas->MenuKeyPressedAt();
   const bool menuKeyNew = menuKeyAt != menuKeySeenAt_;
   menuKeySeenAt_ = menuKeyAt;
+  const int64_t saveKeyAt = canvas->SoftKeyTypedAt(saveSoftKey_);
+  const bool saveKeyNew = saveKeyAt != saveKeySeenAt_;
+  saveKeySeenAt_ = saveKeyAt;
   const Ref<pf::FormBase> top = GetTopForm();
   if (!top) return;
   const int64_t now = java::lang::JSystem::CurrentTimeMillis();
@@ -158,28 +184,36 @@ void FormManager::KeepMenuKeyForTown() {
   heldOffSeenAt_ = heldOffAt;
   if (top->GetId() == AppData::FORMID_GAME) {
     canvas->HoldOffPressesOn(nullptr);
-    // Where a click asks the town for its menu, as it stood when the player last saw it.
-    if (!menuKeyKept_) {
+    // Where a click asks the town for its menu or its save question, as it stood when the player
+    // last saw it.
+    if (keptAsk_ == Ask::None) {
       menuSoftKey_ = canvas->GetShowMenuSoftKey();
-      surface::GamePad::KeepSpotsOfSoftKey(menuSoftKey_);
+      saveSoftKey_ = SaveSoftKey(*canvas);
+      surface::GamePad::KeepSpotsOfSoftKey(menuSoftKey_, saveSoftKey_);
+      return;
     }
-    if (!menuKeyKept_) return;
     // The town offers its soft keys again a frame or two after the window has gone; a town busy
     // with something else (building) shows no menu and the press is let go.
-    if (canvas->GetShowMenuSoftKey() != -1) {
-      canvas->PressMenuKey();
-      menuKeyKept_ = false;
+    const int key = keptAsk_ == Ask::Menu ? canvas->GetShowMenuSoftKey() : SaveSoftKey(*canvas);
+    if (key != -1) {
+      if (keptAsk_ == Ask::Menu) {
+        canvas->PressMenuKey();
+      } else {
+        canvas->KeyDown(key);
+      }
+      keptAskPressed_ = std::exchange(keptAsk_, Ask::None);
       keptMenuKeyPressedAt_ = now;
     } else if (++menuKeyKeptFrames_ > MENU_KEY_KEPT_FRAMES) {
-      menuKeyKept_ = false;
+      keptAsk_ = Ask::None;
     }
     return;
   }
   const bool overTown = GetFormsNum() > 1 && GetForm(0)->GetId() == AppData::FORMID_GAME;
   const bool early = now < unaskedWindowAimEndsAt_;
+  const int64_t asItCame = unaskedWindowPushedAt_ - ANSWER_MS;
   // An M that found the town's Menu key just before the window came, in the frame it opened, or
   // before the window had put up its own soft keys, did nothing for the town either.
-  const bool pressedAsItCame = menuKeyNew && menuKeyAt >= unaskedWindowPushedAt_ - ANSWER_MS;
+  const bool pressedAsItCame = menuKeyNew && menuKeyAt >= asItCame;
   // So did a click on the town's Menu key that the window held off.
   const auto point = canvas->HeldOffPressPoint();
   const bool clickedMenu = heldOffNew && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]);
@@ -189,25 +223,30 @@ void FormManager::KeepMenuKeyForTown() {
   const bool begunNew = begunAt != pressBegunSeenAt_;
   pressBegunSeenAt_ = begunAt;
   const auto begunPoint = canvas->PressBegunPoint();
+  const bool begunAsItCame = begunNew && begunAt >= asItCame && begunAt <= unaskedWindowPushedAt_;
   const bool clickedMenuAsItCame =
-      begunNew && begunAt >= unaskedWindowPushedAt_ - ANSWER_MS &&
-      begunAt <= unaskedWindowPushedAt_ &&
-      surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1]);
-  if ((unanswered || pressedAsItCame || clickedMenu || clickedMenuAsItCame) && overTown &&
-      unaskedWindow_.Lock() == top && early) {
-    menuKeyKept_ = true;
-    menuKeyKeptFrames_ = 0;
+      begunAsItCame && surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1]);
+  // The same holds for the town's Save key: its key, held off or pressed where the window has no
+  // soft key of its own, or a click on its spots.
+  const bool typedSave =
+      saveKeyNew && saveKeyAt >= asItCame && !HasKeyOfItsOwn(*canvas, saveSoftKey_);
+  const bool clickedSave =
+      (heldOffNew && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true)) ||
+      (begunAsItCame && surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1], true));
+  if (overTown && unaskedWindow_.Lock() == top && early) {
+    const bool menu = unanswered || pressedAsItCame || clickedMenu || clickedMenuAsItCame;
+    if (menu || typedSave || clickedSave) {
+      keptAsk_ = menu ? Ask::Menu : Ask::Save;
+      menuKeyKeptFrames_ = 0;
+    }
   }
-  // While the menu he asked for waits, a click where the town's Menu key stood asks for it again:
-  // it turns no page of a window that has no key of its own there.
-  const int label = menuSoftKey_ == Canvas::KEY_SOFT1   ? Canvas::SOFT_KEY_1
-                    : menuSoftKey_ == Canvas::KEY_SOFT2 ? Canvas::SOFT_KEY_2
-                                                        : -1;
-  const String shownLabel = label >= 0 ? canvas->GetSoftLabel(label) : String();
-  const bool keyOfItsOwn = shownLabel && !shownLabel.IsEmpty();
-  if (menuKeyKept_ && overTown && !keyOfItsOwn) {
+  // While the menu or the save question he asked for waits, a click where the town's key for it
+  // stood asks for it again: it turns no page of a window that has no key of its own there.
+  const bool save = keptAsk_ == Ask::Save;
+  if (keptAsk_ != Ask::None && overTown &&
+      !HasKeyOfItsOwn(*canvas, save ? saveSoftKey_ : menuSoftKey_)) {
     canvas->HoldOffPressesOn(
-        [](float x, float y) { return surface::GamePad::WasSpotOfKeptSoftKey(x, y); });
+        [save](float x, float y) { return surface::GamePad::WasSpotOfKeptSoftKey(x, y, save); });
   } else {
     canvas->HoldOffPressesOn(nullptr);
   }
@@ -244,6 +283,17 @@ void FormManager::Updated() {
   if (pause_ || capturing_) game::Character2::Update_chara_animeDrawInfoAll();
   loopCounter_ = loopCounter_ >= 2147483646 ? 0 : loopCounter_ + 1;
   FormManagerBase::Updated();
+  const Ref<pf::FormBase> top = GetTopForm();
+  if (top && top->GetId() == AppData::FORMID_GAME && topAfterUpdate_.Lock() != top) {
+    townBackOnTopAt_ = java::lang::JSystem::CurrentTimeMillis();
+  }
+  topAfterUpdate_ = top;
+}
+
+bool FormManager::TownJustBackOnTop() const {
+  const Ref<pf::FormBase> top = GetTopForm();
+  return top && top->GetId() == AppData::FORMID_GAME &&
+         java::lang::JSystem::CurrentTimeMillis() - townBackOnTopAt_ < BACK_ON_TOWN_MS;
 }
 
 }  // namespace quilmar::form

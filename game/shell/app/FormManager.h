@@ -48,6 +48,10 @@ class FormManager final : public pf::FormManagerBase {
   // Frames completed, wrapping to 0 after 2,147,483,646.
   int loopCounter_ = 0;
 
+  // Whether the town came back on top, from under a window, so lately that a back key pressed now
+  // was meant for that window: the player pressed it before he could see the town.
+  bool TownJustBackOnTop() const;
+
   static constexpr int SPEAKER_CHANGE_WAIT = 5;
   // How long a window that opened by itself takes no new press.
   static constexpr int64_t UNASKED_WINDOW_HOLD_MS = 400;
@@ -62,6 +66,8 @@ class FormManager final : public pf::FormManagerBase {
   // A window shown so soon after the player let go answers that press, when the screen that
   // took it is still there (or it goes on with the same talk).
   static constexpr int64_t ANSWER_MS = 300;
+  // How long after the town came back on top a back key is still the window's that closed.
+  static constexpr int64_t BACK_ON_TOWN_MS = 400;
 
  private:
   // True when the window shown on top answers the player's own last press.
@@ -73,10 +79,13 @@ class FormManager final : public pf::FormManagerBase {
   void StartFirstMoments(pf::FormBase& form);
   // Keeps an M that the player meant for the town's menu, pressed before he could see the window
   // that opened by itself over the town, and presses it for the town once it stands alone, after
-  // every window that the first leads into; the menu it opens answers him.
+  // every window that the first leads into; the menu it opens answers him. A press of the town's
+  // Save key met so is kept alike, and the save question opens.
   void KeepMenuKeyForTown();
 
   std::vector<Weak<pf::FormBase>> lastForms_;
+  Weak<pf::FormBase> topAfterUpdate_;  // the form on top at the end of the last frame
+  int64_t townBackOnTopAt_ = 0;
   bool nextWindowAnswers_ = false;
   // Windows that the town's own turn opened, until they show.
   std::vector<Weak<pf::FormBase>> openedByItself_;
@@ -86,10 +95,15 @@ class FormManager final : public pf::FormManagerBase {
   int64_t unaskedWindowShownAt_ = 0;
   int64_t unaskedWindowAimEndsAt_ = 0;  // when its first moments end
   int64_t unaskedWindowPushedAt_ = 0;
-  bool menuKeyKept_ = false;
+  // What the player's kept ask is for: the town's menu or its save question.
+  enum class Ask { None, Menu, Save };
+  Ask keptAsk_ = Ask::None;
   int menuSoftKey_ = -1;              // the soft key that showed the town's Menu
-  int64_t keptMenuKeyPressedAt_ = 0;  // when the kept ask pressed it for the town
+  int saveSoftKey_ = -1;              // and the one that showed its Save
+  int64_t keptMenuKeyPressedAt_ = 0;  // when the kept ask pressed its key for the town
+  Ask keptAskPressed_ = Ask::None;    // and which
   int64_t menuKeySeenAt_ = 0;         // the last press of the menu key looked at
+  int64_t saveKeySeenAt_ = 0;         // the last press of the save key by a key looked at
   int64_t heldOffSeenAt_ = 0;         // the last held-off click looked at
   int64_t pressBegunSeenAt_ = 0;      // the last click looked at over a window
   int menuKeyKeptFrames_ = 0;         // the town's frames on top since, waiting for its Menu key

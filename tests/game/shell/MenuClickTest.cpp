@@ -89,12 +89,13 @@ class MenuClickTest : public test::TownPlayTest {
 
   // Reads the windows over the town through, for at most `frames` frames, by Returns or, given a
   // spot, by clicks there; a window that the press does not close gets its back key now and then.
-  // True when the menu stands once they have closed.
-  bool MenuAfterTheWindows(int frames, std::optional<std::pair<float, float>> clickAt = {}) {
+  // True when the menu (or the window of type `asked`) stands once they have closed.
+  bool MenuAfterTheWindows(int frames, std::optional<std::pair<float, float>> clickAt = {},
+                           int asked = SubForm::TYPE_MAIN_MENU) {
     int alone = 0, presses = 0;
     const pivra::morla::form::FormBase* pressed = nullptr;
     for (int frame = 0; frame < frames && alone < 60; frame += 8) {
-      if (TopType() == SubForm::TYPE_MAIN_MENU) return true;
+      if (TopType() == asked) return true;
       if (IsTop(AppData::FORMID_GAME)) {
         alone += 8;
         Step(8);
@@ -803,10 +804,10 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
 }
 
 // A press on the town's Menu or Save key that began in the frames just before the town's turn put
-// up a window of its own is let go over that window, which has no key there: the Menu press is the
-// player's ask for the menu all the same, which opens once the windows have closed, and the Save
-// press is dropped. Neither answers the window. (A press the town took before the window came
-// opens the menu or the save question at once, and the window waits.)
+// up a window of its own is let go over that window, which has no key there: it is the player's
+// ask for the menu or the save question all the same, which opens once the windows have closed.
+// Neither answers the window. (A press the town took before the window came opens the menu or the
+// save question at once, and the window waits.)
 TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswersNoWindow) {
   StartGame();
   Settle();
@@ -861,9 +862,10 @@ TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswers
                 EXPECT_EQ(talk->textIdx_, 0) << "the press turned the talk's page";
               }
               Step(60);
-              const bool menu = MenuAfterTheWindows(4000);
-              EXPECT_EQ(menu, !save) << "the menu once the town stood again";
-              if (menu) CloseMenu();
+              const bool asked = MenuAfterTheWindows(4000, {}, took);
+              EXPECT_TRUE(asked) << (save ? "the save question" : "the menu")
+                                 << " once the town stood again";
+              if (asked) CloseMenu();
             }
             for (int i = 0; i < 5 && !IsTop(AppData::FORMID_GAME); i++) {
               CloseByKeys();
@@ -871,6 +873,176 @@ TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswers
             }
             Settle();
           }
+        }
+      }
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
+// The town's Save key, pressed by its key or clicked, in the first moments of a window that the
+// town's turn opened, was meant for the town: nothing is saved under the window, which keeps its
+// page, and the save question opens once, after the last window the first leads into. A Save
+// press into a window the player has had time to see asks for nothing.
+TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestionAfterIt) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  const platform::KeyCode saveKey = pivra::morla::ui::Canvas::ShiftIsSoftKey()
+                                        ? platform::KeyCode::LeftShift
+                                        : platform::KeyCode::Z;
+  struct Case {
+    bool key;    // by the save key, else by a click on the Save plate
+    bool paper;  // the town paper's word and page, else a talk of two pages
+    int askAt;   // ms after the window was put up
+    bool asked;  // whether the save question opens once the windows have closed
+  };
+  std::vector<Case> cases;
+  for (const bool key : {true, false}) {
+    for (const bool paper : {false, true}) {
+      for (const int askAt : {100, 600, 1200}) cases.push_back({key, paper, askAt, true});
+    }
+    cases.push_back({key, false, 2600, false});
+  }
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
+    machine.headlessWindow().Resize(width, height);
+    Play(5);
+    Settle();
+    StandQuiet(20);
+    const auto areas = TextsAfter(2);
+    ASSERT_TRUE(areas.contains("Save"));
+    const auto& plate = areas.at("Save");
+    const float x = (plate.left + plate.right) / 2, y = height - (plate.top + plate.bottom) / 2;
+    for (const auto& [key, paper, askAt, asked] : cases) {
+      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + (key ? "the save key" : "a click") +
+                   " at " + std::to_string(askAt) + " ms into " +
+                   (paper ? "the town paper's word" : "a talk"));
+      machine.input().PostMouseMove(x, y);
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      const auto talk = quilmar::form::Talk::MakeTalkForm2(
+          "Visitors at the gate!\tThey ask for the owner.", "", 0, -1, 0);
+      {
+        const quilmar::form::FormManager::OpeningByItself turn;
+        if (paper) {
+          hub->ExecEvent(quilmar::rows::EVENT_PAPER_FIRST_WIN, nullptr, nullptr, 0, -1, 0, 0);
+        } else {
+          hub->Push(talk);
+        }
+      }
+      const auto first = FormManagerBase::GetInstance()->GetTopForm();
+      ASSERT_NE(first.get(), nullptr);
+      const int64_t at = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - at < askAt) Step(1);
+      if (key) {
+        TapKey(saveKey, 2 * KEY_FRAMES);
+      } else {
+        machine.input().PostMouseButton(0, true);
+        Step(2);
+        machine.input().PostMouseButton(0, false);
+        Step(2 * KEY_FRAMES);
+      }
+      EXPECT_NE(TopType(), SubForm::TYPE_SAVE) << "the save question opened over the window";
+      if (!paper) {
+        EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), first)
+            << "the press answered the window";
+        EXPECT_EQ(talk->textIdx_, 0) << "the press turned the talk's page";
+      }
+      while (JSystem::CurrentTimeMillis() - at < 1800) Step(1);
+      EXPECT_EQ(MenuAfterTheWindows(4000, {}, SubForm::TYPE_SAVE), asked)
+          << "the save question once the town stood again";
+      if (TopType() == SubForm::TYPE_SAVE) CloseMenu();
+      Step(40);
+      EXPECT_NE(TopType(), SubForm::TYPE_SAVE) << "the save question opened twice";
+      for (int i = 0; i < 5 && !IsTop(AppData::FORMID_GAME); i++) {
+        CloseByKeys();
+        Step(20);
+      }
+      Settle();
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
+// A talk that the town's turn opens by itself just after the player read another through is no
+// answer to the press that closed that one: a Menu click or an M in its first moments is still
+// the player's ask for the menu, and turns none of its pages.
+TEST_F(MenuClickTest, ATalkOpenedByItselfJustAfterAnotherClosedTakesNoPlannedMenuAsk) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
+    machine.headlessWindow().Resize(width, height);
+    Play(5);
+    Settle();
+    StandQuiet(20);
+    const auto [menuX, menuY] = MenuKey(height);
+    for (const bool byClick : {true, false}) {
+      for (const How ask : {How::Mouse, How::M}) {
+        for (const int gap : {1, 4}) {
+          SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "the first talk closed by " +
+                       (byClick ? "a click" : "a Return") + ", the next " + std::to_string(gap) +
+                       " frames after, the ask by " + HOW_NAMES[static_cast<int>(ask)]);
+          StandQuiet(20);
+          ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+          const auto first =
+              quilmar::form::Talk::MakeTalkForm2("Welcome to the town!", "", 0, -1, 0);
+          hub->Push(first);
+          const int64_t shown = JSystem::CurrentTimeMillis();
+          while (JSystem::CurrentTimeMillis() - shown < 2000) Step(1);
+          ASSERT_EQ(FormManagerBase::GetInstance()->GetTopForm(), first);
+          // The player reads it through.
+          if (byClick) {
+            machine.input().PostMouseMove(width / 2.0f, height / 2.0f);
+            Step(1);
+          }
+          const auto press = [&](bool down) {
+            if (byClick) {
+              machine.input().PostMouseButton(0, down);
+            } else {
+              machine.input().PostKey(platform::KeyCode::Return, down);
+            }
+          };
+          press(true);
+          for (int frame = 0; frame < 20 && IsOpen(SubForm::TYPE_TALK); frame++) {
+            Step(1);
+            if (frame == 2) press(false);
+          }
+          press(false);
+          ASSERT_FALSE(IsOpen(SubForm::TYPE_TALK)) << "the first talk did not close";
+          // The town's turn opens another, with a second page.
+          Step(gap);
+          const auto next = quilmar::form::Talk::MakeTalkForm2(
+              "Right! Time to train!\tWatch me go.", "", 0, -1, 0);
+          {
+            const quilmar::form::FormManager::OpeningByItself turn;
+            hub->Push(next);
+          }
+          const int64_t at = JSystem::CurrentTimeMillis();
+          while (JSystem::CurrentTimeMillis() - at < 200) Step(1);
+          // He goes on with his plan: the menu.
+          machine.input().PostMouseMove(menuX, menuY);
+          Step(1);
+          Press(ask, menuX, menuY, true);
+          Step(KEY_FRAMES);
+          Press(ask, menuX, menuY, false);
+          Step(2 * KEY_FRAMES);
+          EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), next)
+              << "the ask answered the talk";
+          EXPECT_EQ(next->textIdx_, 0) << "the ask turned the talk's page";
+          while (JSystem::CurrentTimeMillis() - at < 1800) Step(1);
+          const bool menu = MenuAfterTheWindows(4000);
+          EXPECT_TRUE(menu) << "the menu once the town stood again";
+          if (menu) CloseMenu();
+          for (int i = 0; i < 5 && !IsTop(AppData::FORMID_GAME); i++) {
+            CloseByKeys();
+            Step(20);
+          }
+          Settle();
         }
       }
     }
@@ -930,6 +1102,59 @@ TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
   }
   machine.headlessWindow().Resize(480, 600);
   Settle();
+}
+
+// A player backing out of windows by Escape presses it once more than there are windows before he
+// sees the town: an Escape that comes as the last window over the town closes was meant for it and
+// asks nothing of the town. One pressed once the town has stood a moment asks to quit, on No.
+TEST_F(MenuClickTest, AnEscapeAsTheLastWindowClosesDoesNotAskToQuit) {
+  StartGame();
+  Settle();
+  const auto forms = FormManagerBase::GetInstance();
+  const auto asksToQuit = [&] {
+    for (int frame = 0; frame < 4; frame++) {
+      if (forms->CheckShowTerminationDialog() || !IsTop(AppData::FORMID_GAME)) return true;
+      Step(1);
+    }
+    return false;
+  };
+  for (const bool menu : {false, true}) {
+    for (const int after : {0, 2, 5, 40}) {
+      SCOPED_TRACE(std::string(menu ? "the menu closed by Escape" : "a talk closed by Return") +
+                   ", Escape " + std::to_string(after) + " frames after");
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      if (menu) {
+        TapKey(platform::KeyCode::M, 5);
+        ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+      } else {
+        hub->Push(quilmar::form::Talk::MakeTalkForm2("Visitors at the gate!", "", 0, -1, 0));
+        Step(40);
+      }
+      const platform::KeyCode key = menu ? platform::KeyCode::Escape : platform::KeyCode::Return;
+      machine.input().PostKey(key, true);
+      for (int frame = 0; frame < 30 && !IsTop(AppData::FORMID_GAME); frame++) {
+        Step(1);
+        if (frame == 1) machine.input().PostKey(key, false);
+      }
+      machine.input().PostKey(key, false);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME)) << "the window did not close";
+      Step(after);
+      machine.input().PostKey(platform::KeyCode::Escape, true);
+      Step(1);
+      const bool asked = asksToQuit();
+      machine.input().PostKey(platform::KeyCode::Escape, false);
+      EXPECT_EQ(asked, after >= 40) << "the quit question";
+      if (asked) {
+        // The question stands on No: Return keeps the game.
+        Step(10);
+        TapKey(platform::KeyCode::Return, 10);
+        EXPECT_GT(forms->GetFormsNum(), 0) << "Return quit the game";
+        EXPECT_TRUE(IsTop(AppData::FORMID_GAME));
+      }
+      Settle();
+    }
+  }
 }
 
 // A window that answers the player's own press takes the next one at once: the menu that a click
