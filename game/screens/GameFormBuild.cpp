@@ -94,10 +94,12 @@ void GameForm::Update_state_build() {
   }
   const int mode = TenantData::tenantBuildMode;
   const Ptr<TenantData> row = TenantData::Get_buildTenantData();
+  if (at != TenantData::tbmode_quietAddress) TenantData::tbmode_quietAddress = {-1, -1};
   if (canvas_->CheckKeyPulse(pivra::morla::ui::Canvas::KEY_SELECT)) {
     // A second select on what was just built, as a double tap on the new machine gives, leaves
     // the report its time; the refusal's mark shows meanwhile and its words come after it.
     const bool tell = !(TenantData::Is_reportMsgShowing() && at == buildReportAddress_);
+    TenantData::tbmode_quietAddress = {-1, -1};
     if (!Ch_buildAll(at[0], at[1], mode, row.get(), tell)) {
       camera->flg_disp = true;
       camera->cursorCnt_ = 0;
@@ -334,6 +336,7 @@ void GameForm::Proc_build(FixedArray<int, 2> address, int rotate) {
     default: return;
   }
   buildReportAddress_ = address;
+  TenantData::tbmode_quietAddress = address;
   const int now = TenantData::tenantBuildMode;
   const bool waitsForConstruction =
       (now == TenantData::TBMODE_B_TENANT || now == TenantData::TBMODE_M_TENANT2) && row &&

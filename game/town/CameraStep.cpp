@@ -505,8 +505,10 @@ void Camera::Draw_cursor(pivra::morla::ui::Graphics& g) {
   if (main::screens::TownIsBuilding()) {
     const Ptr<TenantData> row = TenantData::Get_buildTenantData();
     // What was just built stands on the cursor's place; its report keeps the help line over
-    // the refusal of that place.
-    const bool tell = shown && !TenantData::Is_reportMsgShowing();
+    // the refusal of that place, and after it the line stays quiet of that refusal until the
+    // cursor moves or a select is made there.
+    const bool tell = shown && !TenantData::Is_reportMsgShowing() &&
+                      camera_address != TenantData::tbmode_quietAddress;
     if (row && !TownBuild::Ch_buildAll(camera_address[0], camera_address[1],
                                        TenantData::tenantBuildMode, row.get(), tell)) {
       g.DrawImage(hub->resCom_->img[RESCOM_IMG_REFUSAL_MARK], static_cast<float>(cx - 11),

@@ -84,6 +84,7 @@ void TenantData::Reset_buildMode() {
   tbmode_helpMsg = "";
   tbmode_helpMsgCnt = 0;
   tbmode_helpMsgReport = false;
+  tbmode_quietAddress = {-1, -1};
   RD_AREACOST = 0;
   copyMoveTenant = nullptr;
   tenant_baseAddress = {};

@@ -394,6 +394,11 @@ class TenantData : public BaseData {
   // cursor's refusal of the place it now stands on waits until it has gone.
   static void SetReportMsg(const String& helpMsg);
   static bool Is_reportMsgShowing() { return tbmode_helpMsgReport && tbmode_helpMsgCnt > 0; }
+  // The place just built, moved to or cleared, while the cursor has stayed on it and no select
+  // has been made there since: the cursor's refusal of it, which is only what was just done,
+  // keeps off the help line, so that "Built" is not followed by "Something already stands
+  // there" unasked. {-1, -1} when there is none.
+  static inline FixedArray<int, 2> tbmode_quietAddress{-1, -1};
   static void UpdateHelpMsg();
   static void Set_buildTownPopular(game::Tenant& tenant, TenantData& tenantData);
   static void UpdateTownPopular();

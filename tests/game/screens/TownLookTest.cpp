@@ -1119,7 +1119,8 @@ TEST_P(NoticesLookTest, ThePlacingsButtonsAndHelpLineKeepTheBalloonsOut) {
 
 // A machine built where the cursor shows leaves the next one standing refused on it; the help
 // line tells that it was built for its whole time, also when select is pressed again on it, and
-// only then that the place is taken.
+// only after a second select there that the place is taken: after one select, as one click on
+// the ghost gives, "Built" gave way to "Something already stands there" unasked.
 TEST_F(TownLookTest, TheBuiltReportStandsOverTheRefusalOfThePlaceJustBuilt) {
   StartGame();
   Settle();
@@ -1127,46 +1128,61 @@ TEST_F(TownLookTest, TheBuiltReportStandsOverTheRefusalOfThePlaceJustBuilt) {
   ASSERT_TRUE(machine) << "the new game has no training machine";
   const Ptr<TenantData> row = machine->Get_tenantData();
   hub->save_->lngs[quilmar::main::AppData::SAVEL_MONEY] = 100000;
-  StartPlacing(*machine);
-  FixedArray<int, 2> free{-1, -1};
-  for (int y = 0; y < quilmar::game::Map::MAPCHIP_HNUM && free[0] < 0; y++) {
-    for (int x = 0; x < quilmar::game::Map::MAPCHIP_WNUM && free[0] < 0; x++) {
-      if (GameForm::Ch_buildAll(x, y, TenantData::TBMODE_B_TENANT, row.get(), false)) free = {x, y};
-    }
-  }
-  ASSERT_GE(free[0], 0) << "no free place for a machine";
-  FixedArray<int, 2> corner{};
-  Camera::ConvertAddressToScreen(free, corner);
-  hub->frmGame_->Set_cameraPosition(corner[0] + Camera::MAP_STEP_SW / 2, corner[1]);
-  hub->frmGame_->Set_cursorPosition(corner[0] + Camera::MAP_STEP_SW / 2, corner[1]);
-  Camera::camera_address = free;
-  const auto camera = Camera::GetInstance();
-  camera->flg_disp = true;
-  camera->cursorCnt_ = 0;
-  TextsAfter(2);
-  // Built by select, then select again on the new machine, as a double tap on its ghost gives.
   using pivra::morla::ui::Canvas;
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
-  TextsAfter(1);
-  const auto cell = hub->map_->Get_mapchip(free[0], free[1]);
-  ASSERT_TRUE(cell && cell->tenant_) << "select built nothing";
-  Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
   const std::string built = quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_BUILD).Utf8();
   const std::string taken =
       quilmar::form::MyFormBase::LT(TenantData::TBMODE_HELPMSG_EXISTTENANT).Utf8();
-  // The report stands until its time is out, then the refusal takes the line.
-  int shown = 0, left = TenantData::HELPMSG_TIME;
-  for (; shown < 4 * TenantData::HELPMSG_TIME; shown++) {
+  const auto camera = Camera::GetInstance();
+  for (const int presses : {1, 2}) {
+    SCOPED_TRACE(std::to_string(presses) + " presses");
+    StartPlacing(*machine);
+    FixedArray<int, 2> free{-1, -1};
+    for (int y = 0; y < quilmar::game::Map::MAPCHIP_HNUM && free[0] < 0; y++) {
+      for (int x = 0; x < quilmar::game::Map::MAPCHIP_WNUM && free[0] < 0; x++) {
+        if (GameForm::Ch_buildAll(x, y, TenantData::TBMODE_B_TENANT, row.get(), false)) {
+          free = {x, y};
+        }
+      }
+    }
+    ASSERT_GE(free[0], 0) << "no free place for a machine";
+    FixedArray<int, 2> corner{};
+    Camera::ConvertAddressToScreen(free, corner);
+    hub->frmGame_->Set_cameraPosition(corner[0] + Camera::MAP_STEP_SW / 2, corner[1]);
+    hub->frmGame_->Set_cursorPosition(corner[0] + Camera::MAP_STEP_SW / 2, corner[1]);
+    Camera::camera_address = free;
+    camera->flg_disp = true;
     camera->cursorCnt_ = 0;
-    if (!TextsAfter(1).contains(built)) break;
-    left = TenantData::tbmode_helpMsgCnt;
+    TextsAfter(2);
+    // Built by select, then, in the second case, select again on the new machine, as a double
+    // tap on its ghost gives.
+    Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+    TextsAfter(1);
+    const auto cell = hub->map_->Get_mapchip(free[0], free[1]);
+    ASSERT_TRUE(cell && cell->tenant_) << "select built nothing";
+    if (presses == 2) Canvas::GetInstance()->KeyClick(Canvas::KEY_SELECT);
+    // The report stands until its time is out, then the refusal takes the line only where it
+    // was asked for.
+    int shown = 0, left = TenantData::HELPMSG_TIME;
+    for (; shown < 4 * TenantData::HELPMSG_TIME; shown++) {
+      camera->cursorCnt_ = 0;
+      if (!TextsAfter(1).contains(built)) break;
+      left = TenantData::tbmode_helpMsgCnt;
+    }
+    EXPECT_GE(shown, 2) << "the report is gone at once";
+    EXPECT_LE(left, 2) << "the report went before its time";
+    bool refused = false;
+    for (int frame = 0; frame < 2 * TenantData::HELPMSG_TIME && !refused; frame++) {
+      camera->cursorCnt_ = 0;
+      refused = TextsAfter(1).contains(taken);
+    }
+    if (presses == 2) {
+      EXPECT_TRUE(refused) << "the refusal never comes";
+    } else {
+      EXPECT_FALSE(refused) << "the refusal came unasked";
+    }
+    hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
+    TextsAfter(2);
   }
-  EXPECT_GE(shown, 2) << "the report is gone at once";
-  EXPECT_LE(left, 2) << "the report went before its time";
-  camera->cursorCnt_ = 0;
-  EXPECT_TRUE(TextsAfter(1).contains(taken)) << "the refusal never comes";
-  hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
-  TextsAfter(2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, NoticesLookTest,
