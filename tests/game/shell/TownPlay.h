@@ -245,10 +245,12 @@ class TownPlayTest : public MachineTest {
   }
 
   // Quits as every way out of the town does (the quit question's "Yes", the system menu's quit,
-  // a termination signal): with the slot's automatic save; then the title continues it.
+  // a termination signal): with the slot's automatic save; then the title continues it, as the
+  // next start of the game does, with a town screen of its own: only what the save holds goes on.
   void QuitAndContinue() {
     hub->frmGame_->Save_beforeQuit();
     const auto title = Title(0);
+    hub->frmGame_ = MakeRef<quilmar::form::GameForm>();
     title->selectSaveType_ = 0;
     title->ContinueGame();
     host.Step();

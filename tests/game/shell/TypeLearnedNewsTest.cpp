@@ -37,18 +37,6 @@ class TypeLearnedNewsTest : public test::TownPlayTest {
     return true;
   }
 
-  // Quits with the automatic save and continues as the next start of the game does, with a town
-  // screen of its own: only what the save holds goes on.
-  void QuitAndContinueInANewStart() {
-    hub->frmGame_->Save_beforeQuit();
-    const auto title = Title(0);
-    hub->frmGame_ = MakeRef<quilmar::form::GameForm>();
-    title->selectSaveType_ = 0;
-    title->ContinueGame();
-    host.Step();
-    TakeLoggedErrors();
-  }
-
   // Plays until the offer to cook has been made; whether the type's window came before it.
   bool PlayUntilTheOffer() {
     bool told = false;
@@ -92,14 +80,14 @@ TEST_F(TypeLearnedNewsTest, AnOfferToCookThatWaitsForTheNewsIsKeptThroughAQuit) 
   ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
   hub->frmGame_->Proc_hourMark(2, 5);
   ASSERT_FALSE(hub->CheckAlreadyEvent(quilmar::rows::EVENT_WRESTLER_OFFERS_TO_COOK));
-  QuitAndContinueInANewStart();
+  QuitAndContinue();
   const bool told = PlayUntilTheOffer();
   EXPECT_TRUE(hub->CheckAlreadyEvent(quilmar::rows::EVENT_WRESTLER_OFFERS_TO_COOK))
       << "the continued game lost the offer";
   EXPECT_TRUE(told) << "the offer came before the type's window";
   Settle();
   // Made once, it is not made again.
-  QuitAndContinueInANewStart();
+  QuitAndContinue();
   for (int frame = 0; frame < 300; frame++) {
     Play(1);
     ASSERT_EQ(hub->eventNum_[quilmar::rows::EVENT_WRESTLER_OFFERS_TO_COOK], 1);
