@@ -157,7 +157,8 @@ TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   TextsAfter(5);
   screen = Screen();
   KeepShot("face-icons-opponents");
-  const auto opponents = squares(screen, 2 * 34);
+  // The opponents' faces stand from x 37, right of the mark the hand points at.
+  const auto opponents = squares(screen, 2 * 37);
   ASSERT_FALSE(opponents.empty());
   for (const auto& [x, y] : opponents) {
     int head = 0;
