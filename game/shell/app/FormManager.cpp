@@ -209,6 +209,10 @@ void FormManager::KeepMenuKeyForTown() {
     return;
   }
   const bool overTown = GetFormsNum() > 1 && GetForm(0)->GetId() == AppData::FORMID_GAME;
+  // The ask was for the town as the player last saw it: a chain that leaves the town for another
+  // screen, such as the bout, has answered him with something else, and the town that comes back
+  // long after asks nothing by itself.
+  if (GetForm(0)->GetId() != AppData::FORMID_GAME) keptAsk_ = Ask::None;
   const bool early = now < unaskedWindowAimEndsAt_;
   const int64_t asItCame = unaskedWindowPushedAt_ - ANSWER_MS;
   // An M that found the town's Menu key just before the window came, in the frame it opened, or

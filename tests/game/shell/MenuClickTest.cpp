@@ -1104,6 +1104,54 @@ TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
   Settle();
 }
 
+// A Menu or Save ask kept through a chain of windows was for the town as the player last saw it.
+// When the chain leaves the town for the bout, the ask lapses: the town that comes back after the
+// match and its reports opens neither the menu nor the save question by itself.
+TEST_F(MenuClickTest, AMenuOrSaveAskKeptByAWindowLapsesWhenTheChainGoesToTheBout) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  const platform::KeyCode saveKey = pivra::morla::ui::Canvas::ShiftIsSoftKey()
+                                        ? platform::KeyCode::LeftShift
+                                        : platform::KeyCode::Z;
+  const auto rival = hub->organizationData_[1];
+  const int first =
+      rival->Get_belongCharaInfo(1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+  for (const bool bout : {true, false}) {
+    for (const bool save : {false, true}) {
+      SCOPED_TRACE(std::string(save ? "the save key" : "an M") +
+                   (bout ? ", the talk leading to the bout" : ", a talk alone"));
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      {
+        const quilmar::form::FormManager::OpeningByItself turn;
+        if (bout) PushSinglesBout(rival, hub->characterData_[first]);
+        hub->Push(quilmar::form::Talk::MakeTalkForm2("It's match day!", "", 0, -1, 0));
+      }
+      ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+      const int64_t at = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - at < 200) Step(1);
+      TapKey(save ? saveKey : platform::KeyCode::M, 2 * KEY_FRAMES);
+      EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the press answered the talk";
+      while (JSystem::CurrentTimeMillis() - at < 1800) Step(1);
+      bool fought = false, asked = false;
+      int alone = 0;
+      for (int frame = 0; frame < 60000 && alone < 90 && !asked; frame++) {
+        const bool match = FormManagerBase::GetInstance()->HoldsFormOf(AppData::FORMID_MATCH);
+        fought = fought || match;
+        asked = TopType() == (save ? SubForm::TYPE_SAVE : SubForm::TYPE_MAIN_MENU);
+        alone = IsTop(AppData::FORMID_GAME) ? alone + 1 : 0;
+        if (!asked) Play(1);
+      }
+      EXPECT_EQ(fought, bout);
+      EXPECT_EQ(asked, !bout) << (save ? "the save question" : "the menu")
+                              << " once the town stood again";
+      if (asked) CloseMenu();
+      Settle();
+    }
+  }
+}
+
 // A player backing out of windows by Escape presses it once more than there are windows before he
 // sees the town: an Escape that comes as the last window over the town closes was meant for it and
 // asks nothing of the town. One pressed once the town has stood a moment asks to quit, on No.
