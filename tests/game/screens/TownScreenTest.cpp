@@ -823,7 +823,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   favourites->charaData_ = wrestler;
   favourites->select_ = 0;
   // A face's picture is wider than the face it shows: the roster's first picture is its face,
-  // 12 of the game's pixels inside the window's edge. The others are found among the pictures.
+  // 23 of the game's pixels inside the window's edge. The others are found among the pictures.
   struct List {
     std::string name;
     Ref<SubForm> screen;
@@ -847,7 +847,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   }
   ASSERT_TRUE(rival);
   const std::vector<List> lists = {
-      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 12, false},
+      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 23},
       {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
       {"favourite combos", favourites, 0},
       {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0, false},
