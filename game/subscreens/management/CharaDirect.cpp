@@ -207,10 +207,12 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
   const int index = f.workI_ && f.workI_[0] == 1 ? std::clamp(f.select_, 0, 6) : 7;
   Text(g, f.LT(CharaDirect::CHARADIRECT_BTMEXPLAIN[index]), stripX + 37 + (stripW - 39) / 2,
        STRIP_Y + STRIP_H / 2 - 5, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, stripW - 39);
-  constexpr int W = 87;
+  // The hand that points at a button stands left of it: the first column leaves it room inside
+  // the window's frame, and the gap between the columns room beside the second.
+  constexpr int W = 74, FIRST_X = 42, GAP = 22;
   for (int i = 0; i < static_cast<int>(CharaDirect::CHARADIRECT_NAME.size()); i++) {
     const int col = i / 4;
-    const int x = 110 - W + col * (W + 20);
+    const int x = FIRST_X + col * (W + GAP);
     const int y = 75 + EXTRA / 2 + 32 * (i % 4);
     f.Draw_systemButton1_select(g, x + W / 2, y, f.LT(CharaDirect::CHARADIRECT_NAME[i]), W, i,
                                 f.select_ == i);

@@ -37,9 +37,14 @@ constexpr int DIALOG_CONFIRM = 0, DIALOG_END = 1;
 constexpr FixedArray<int, 5> PAGE1_PARAMS{1, 3, 4, 5, 6};
 // The HP heading at twice the label's 9 pixels of height, raised by half of them.
 constexpr int HP_HEADING_SCALE = 2, HP_HEADING_RISE = 4;
-// The HP meter stands a few pixels clear of the names' room, which ends at 109: a name that
+// Each row's face stands far enough into the row that the hand pointing at it stands inside the
+// window's frame; the names follow it.
+constexpr int FACE_X = 35, NAME_X = 54, NAME_ROOM = 61;
+// The HP meter stands a few pixels clear of the names' room, which ends at 115: a name that
 // filled it stood against the meter.
-constexpr int HP_METER_X = 115;
+constexpr int HP_METER_X = 121;
+// The scroll bar stands against the box's right side, leaving the figures room up to 215.
+constexpr int SCROLLBAR_X = 214;
 
 struct State {
   Vector<Ptr<CharacterData>> list;
@@ -287,9 +292,9 @@ void Update_type_charaList(SubForm& f) {
 
 constexpr FixedArray<const char*, 8> RANK_STR{"G", "F", "E", "D", "C", "B", "A", "S"};
 
-// The money page's three columns, 54 pixels wide from the face to the row's end, with the trophy's
+// The money page's three columns, 50 pixels wide from the face to the row's end, with the trophy's
 // room before the word of the last heading.
-constexpr int MONEY_COLUMN_W = 54, SALARY_CENTRE = 70, POPULAR_CENTRE = 128, WON_CENTRE = 185;
+constexpr int MONEY_COLUMN_W = 50, SALARY_CENTRE = 79, POPULAR_CENTRE = 132, WON_CENTRE = 185;
 constexpr int TROPHY_ICON_ROOM = 17;
 
 // Where a value in the wide figures, 8 pixels each and right-aligned at `right`, begins.
@@ -305,13 +310,16 @@ int CharaList::RankFigureSet(int64_t largest) {
 
 int CharaList::RankFigureWidth(int figureSet) { return figureSet == FIGURESET_WIDE ? 8 : 5; }
 
-int CharaList::RankFiguresLeft(int column) {
-  return RankColumnLeft(column) + RANK_LETTER_W + RANK_FIGURE_GAP;
+int CharaList::RankFigureGap(int figureSet) { return figureSet == FIGURESET_WIDE ? 1 : 0; }
+
+int CharaList::RankFiguresLeft(int column, int figureSet) {
+  return RankColumnLeft(column) + RANK_LETTER_W + RankFigureGap(figureSet);
 }
 
 int CharaList::RankColumnCentre(int column, int figureSet) {
   const int widest = figureSet == FIGURESET_WIDE ? 3 : 5;
-  return (RankColumnLeft(column) + RankFiguresLeft(column) + widest * RankFigureWidth(figureSet)) /
+  return (RankColumnLeft(column) + RankFiguresLeft(column, figureSet) +
+          widest * RankFigureWidth(figureSet)) /
          2;
 }
 
@@ -329,8 +337,8 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
   const bool named = f.page_ == 0 || purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST ||
                      purpose == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY;
   if (named) {
-    SubForm::DrawString_colorAndFittedSize(g, c.Get_name(0), 43, y + 4, AppData::COLOR_BLACK, 10,
-                                           nameSize, Graphics::ANCHOR_LEFT);
+    SubForm::DrawString_colorAndFittedSize(g, c.Get_name(0), NAME_X, y + 4, AppData::COLOR_BLACK,
+                                           10, nameSize, Graphics::ANCHOR_LEFT);
   }
   if (purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST) {
     for (int t = 0; t < CharacterData::EQUIP_TYPENUM; t++) {
@@ -381,14 +389,14 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
             g, RANK_STR[rank], CharaList::RankColumnLeft(k) + CharaList::RANK_LETTER_W, y + 4,
             AppData::COLOR_BLUE, 8, Graphics::ANCHOR_RIGHT);
         // The small figures are the shorter: they stand on the wide ones' middle line.
-        hub.DrawNumImage2(g, figureSet, c.Get_param(id, 0), CharaList::RankFiguresLeft(k),
-                          y + (figureSet == CharaList::FIGURESET_WIDE ? 6 : 8), 0,
-                          Graphics::ANCHOR_LEFT);
+        hub.DrawNumImage2(
+            g, figureSet, c.Get_param(id, 0), CharaList::RankFiguresLeft(k, figureSet),
+            y + (figureSet == CharaList::FIGURESET_WIDE ? 6 : 8), 0, Graphics::ANCHOR_LEFT);
       }
       break;
     case 2:
       for (int t = 1; t <= 4; t++) {
-        const int x = 61 + 44 * (t - 1);
+        const int x = 66 + 44 * (t - 1);
         const int level = c.Get_attackType_lv(t);
         // "Lv" stands against its level, so that it is read with it and not with the one before.
         SubForm::Draw_strLv(g, FiguresLeft(x + 12, level) - 2, y + 6, Graphics::ANCHOR_RIGHT,
@@ -468,7 +476,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
         break;
       case 2:
         for (int t = 1; t <= 4; t++) {
-          data::ActionData::Draw_categoryIcon(g, 61 + 44 * (t - 1), 46, Graphics::ANCHOR_CENTER, t);
+          data::ActionData::Draw_categoryIcon(g, 66 + 44 * (t - 1), 46, Graphics::ANCHOR_CENTER, t);
         }
         break;
       case 3:
@@ -509,26 +517,27 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
   }
   const int n = s.list.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
-  // The names of the whole list share one size, the one that the longest needs in its 66 pixels,
+  // The names of the whole list share one size, the one that the longest needs in its room,
   // so that a long name neither stands small among the others nor changes size as the list
   // scrolls.
   Vector<String> names;
   for (int i = 0; i < n; i++) names.Add(s.list[i]->Get_name(0));
-  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 66, 7);
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, NAME_ROOM, 7);
   for (int row = 0; row < ROWS && f.scrollValue_ + row < n; row++) {
     const int index = f.scrollValue_ + row;
     CharacterData& c = *s.list[index];
     const int y = 66 + 20 * row;
     const bool selected = index == f.select_;
     ListRow(f, g, 20, y, 192, 20, index, selected, 64, 127, false);
-    c.Draw_faceIcon2(g, 24, y + 2, 2, 0, 0, 0, true);
+    c.Draw_faceIcon2(g, FACE_X, y + 2, 2, 0, 0, 0, true);
     // The new mark hangs over the face's top left corner, clear of the cursor, and leaves the
     // face itself to be seen.
-    if (c.Is_new()) SubForm::Draw_newMark(g, 14, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
-    if (selected) ListCursor(f, g, 20, y, 20);
+    if (c.Is_new()) SubForm::Draw_newMark(g, FACE_X - 10, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
+    // The hand is placed from the face, the row's first picture.
+    if (selected) ListCursor(f, g, FACE_X - 4, y, 20);
     DrawRow(f, g, c, y, selected, nameSize, figureSet);
   }
-  f.Draw_scrollBar(g, 212, 66, 127, std::max(n - 1, 0), ROWS);
+  f.Draw_scrollBar(g, SCROLLBAR_X, 66, 127, std::max(n - 1, 0), ROWS);
   String help = f.LT("選手を選択してください");
   if (purpose == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY && n > 0) {
     const int policy = std::clamp(s.list[std::clamp(f.select_, 0, n - 1)]->Get_practicePolicy(), 0,

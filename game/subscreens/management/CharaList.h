@@ -35,14 +35,16 @@ struct CharaList {
   // The figures page: each column is a rank letter and its value, side by side, from a fixed left
   // edge. The value is drawn in the wide figures while every value of the list has at most three,
   // else in the small ones, so that the widest pair still leaves a gap before the next column.
-  static constexpr int RANK_LETTER_W = 5, RANK_FIGURE_GAP = 1, RANK_FIRST_LEFT = 43,
-                       RANK_COLUMN_STEP = 34;
+  // The small figures stand against their letter, whose own right side keeps them apart; the wide
+  // ones a pixel from it.
+  static constexpr int RANK_LETTER_W = 5, RANK_FIRST_LEFT = 53, RANK_COLUMN_STEP = 33;
   static constexpr int FIGURESET_WIDE = 3, FIGURESET_SMALL = 17;
   static int RankColumnLeft(int column);
   static int RankFigureSet(int64_t largest);
   static int RankFigureWidth(int figureSet);
+  static int RankFigureGap(int figureSet);
   // Where the value of column `column` starts, and the middle of the column's widest pair.
-  static int RankFiguresLeft(int column);
+  static int RankFiguresLeft(int column, int figureSet);
   static int RankColumnCentre(int column, int figureSet);
   static void Give_myRoom(const Ref<game::Tenant>& room, const Ptr<data::CharacterData>& chara);
 };

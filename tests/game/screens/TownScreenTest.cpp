@@ -811,9 +811,9 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
 
 // The hand that points at a list's chosen row keeps off the row's first picture (the roster's
 // face, the favourite combos' number badge, the tactics row's fist, the shop's and the item list's
-// item icon, the opponents' star or win mark), at each step of its bob, and stands inside the
-// window's frame where the row leaves it room; in the lists that leave none it stands out no
-// further than it must.
+// item icon, the opponents' star or win mark, Instruct's first button), at each step of its bob,
+// and stands inside the window's frame where the row leaves it room; in the lists that leave none
+// it stands out no further than it must.
 TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) {
   using quilmar::form::CharaList;
   using quilmar::form::SubForm;
@@ -823,7 +823,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   favourites->charaData_ = wrestler;
   favourites->select_ = 0;
   // A face's picture is wider than the face it shows: the roster's first picture is its face,
-  // 12 of the game's pixels inside the window's edge. The others are found among the pictures.
+  // 23 of the game's pixels inside the window's edge. The others are found among the pictures.
   struct List {
     std::string name;
     Ref<SubForm> screen;
@@ -846,8 +846,11 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     }
   }
   ASSERT_TRUE(rival);
+  // Instruct's first button, whose plate is no small picture, stands 26 pixels inside its window.
+  const auto instruct = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
+  instruct->charaData_ = wrestler;
   const std::vector<List> lists = {
-      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 12, false},
+      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 23},
       {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
       {"favourite combos", favourites, 0},
       {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0, false},
@@ -856,6 +859,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
       {"item list",
        quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler),
        0},
+      {"instruct", instruct, 26},
   };
   for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
     hub->Push(screen);

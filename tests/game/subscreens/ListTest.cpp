@@ -180,12 +180,11 @@ TEST(KeyScrollGrid, LeftAndRightWrapInTheRowOrLeaveThePage) {
 }
 
 // The roster's figures page: five columns of a rank letter and its value between the face (which
-// ends at x 40) and the end of the row (x 212, the scroll bar beyond it). Whatever the values,
-// each pair stays inside its room and the gap to the next column is wider than the one that
-// joins a letter to its figures.
+// ends at x 51) and the scroll bar (from x 217). Whatever the values, each pair stays inside its
+// room and the gap to the next column is wider than the one that joins a letter to its figures.
 TEST(RosterFigures, EachRankAndItsValueReadAsOnePairColumnsApart) {
   using quilmar::form::CharaList;
-  constexpr int FACE_RIGHT = 40, ROW_RIGHT = 212, COLUMNS = 5;
+  constexpr int FACE_RIGHT = 51, ROW_RIGHT = 215, COLUMNS = 5;
   for (const int64_t largest : {0, 18, 999, 1000, 99999}) {
     const int set = CharaList::RankFigureSet(largest);
     const int digitW = CharaList::RankFigureWidth(set);
@@ -193,11 +192,12 @@ TEST(RosterFigures, EachRankAndItsValueReadAsOnePairColumnsApart) {
     EXPECT_GT(CharaList::RankColumnLeft(0), FACE_RIGHT) << largest;
     for (int figures = 1; figures <= widest; figures++) {
       for (int k = 0; k < COLUMNS; k++) {
-        const int right = CharaList::RankFiguresLeft(k) + figures * digitW;
-        EXPECT_EQ(CharaList::RankFiguresLeft(k) - CharaList::RankColumnLeft(k),
-                  CharaList::RANK_LETTER_W + CharaList::RANK_FIGURE_GAP);
+        const int right = CharaList::RankFiguresLeft(k, set) + figures * digitW;
+        EXPECT_EQ(CharaList::RankFiguresLeft(k, set) - CharaList::RankColumnLeft(k),
+                  CharaList::RANK_LETTER_W + CharaList::RankFigureGap(set));
         if (k + 1 < COLUMNS) {
-          EXPECT_GE(CharaList::RankColumnLeft(k + 1) - right, CharaList::RANK_FIGURE_GAP + 2)
+          EXPECT_GE(CharaList::RankColumnLeft(k + 1) - right,
+                    std::max(CharaList::RankFigureGap(set) + 2, 3))
               << largest << " column " << k << ", " << figures << " figures";
         } else {
           EXPECT_LE(right, ROW_RIGHT) << largest << ", " << figures << " figures";
