@@ -332,6 +332,7 @@ void TitleForm::TakeAnswer() {
   dialog_ = nullptr;
   const int answer = dialog->result_;
   if (dialog->dialogId_ == DIALOG_SAVEMENU) {
+    surface::GamePad::versionVisible_ = true;
     if (answer == 0) ContinueGame();
     if (answer == 1) NewGame(true);
     if (answer == 2) DeleteSelectedEntry();
@@ -371,6 +372,9 @@ void TitleForm::OpenSelectedSlot() {
   const auto menu = form::Menus::OpenSaveMenu(selectSave_);
   menu->dialogId_ = DIALOG_SAVEMENU;
   dialog_ = menu;
+  // In a wide window the record's Continue, New game and Delete plates reach down to the corner
+  // where the pad writes the version; the version waits until the choice is made.
+  surface::GamePad::versionVisible_ = false;
   formMan_->Push(RefTo(this), menu);
 }
 

@@ -2,8 +2,10 @@
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/storage/records/Property.h"
+#include "game/screens/GamePad.h"
 #include "game/screens/TitleForm.h"
 #include "game/shell/AppData.h"
+#include "game/shell/app/FormManager.h"
 #include "game/subscreens/SubForm.h"
 #include "tests/support/MachineTest.h"
 
@@ -100,6 +102,32 @@ TEST_F(TitleFormTest, TheSlotPanelOpensOnTheSuspendedGame) {
   EXPECT_EQ(title->selectSaveType_, 1) << "the manual save stays a key away";
   press(pivra::morla::ui::Canvas::KEY_RIGHT);
   EXPECT_EQ(title->selectSaveType_, 0);
+}
+
+// The record's Continue, New game and Delete plates stand where the pad writes the version in a
+// wide window: the version is away while they are open and back once they are answered or left.
+TEST_F(TitleFormTest, TheVersionWaitsWhileARecordsChoiceStandsOpen) {
+  ManualDate() = 10304;
+  title->state_ = TitleForm::STATE_SAVESLOT;
+  title->titleFrame_ = TitleForm::title_anime[2];
+  title->selectSave_ = 0;
+  title->selectSaveType_ = 1;
+  quilmar::surface::GamePad::versionVisible_ = true;
+  title->formMan_ = quilmar::form::FormManager::GetInstance();
+  Finally release([] { quilmar::form::FormManager::ReleaseInstance(); });
+  const auto canvas = pivra::morla::ui::Canvas::GetInstance();
+  canvas->KeyClick(pivra::morla::ui::Canvas::KEY_SELECT);
+  canvas->DecideKeyState();
+  title->Update();
+  ASSERT_TRUE(title->dialog_);
+  EXPECT_EQ(title->dialog_->type_, SubForm::TYPE_SAVE_MENU);
+  EXPECT_FALSE(quilmar::surface::GamePad::versionVisible_);
+
+  title->dialog_->result_ = -1;  // left with its back key
+  canvas->DecideKeyState();
+  title->Update();
+  EXPECT_FALSE(title->dialog_);
+  EXPECT_TRUE(quilmar::surface::GamePad::versionVisible_);
 }
 
 TEST_F(TitleFormTest, WithoutAGuestToShowTheRingHasNoCrowd) {
