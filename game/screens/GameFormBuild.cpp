@@ -9,6 +9,7 @@
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
+#include "game/screens/GameFormBuildParts.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/shell/surface/TouchEffect.h"
@@ -21,17 +22,10 @@
 
 namespace quilmar::form {
 
+using build_parts::Cell;
 using data::TenantData;
 using game::UserData;
 using main::AppData;
-
-namespace {
-
-Ptr<game::Mapchip> Cell(int x, int y) {
-  const auto map = AppData::GetInstance()->map_;
-  return map ? map->Get_mapchip(x, y) : nullptr;
-}
-}  // namespace
 
 void GameForm::UpdateBuildableData() {
   const int w = game::Map::MAPCHIP_WNUM;

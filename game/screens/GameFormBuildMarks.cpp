@@ -16,6 +16,7 @@
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/screens/GameForm.h"
+#include "game/screens/GameFormBuildParts.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
 #include "game/town/BalloonRoom.h"
@@ -32,15 +33,11 @@
 
 namespace quilmar::form {
 
+using build_parts::Cell;
 using data::TenantData;
 using main::AppData;
 
 namespace {
-
-Ptr<game::Mapchip> Cell(int x, int y) {
-  const auto map = AppData::GetInstance()->map_;
-  return map ? map->Get_mapchip(x, y) : nullptr;
-}
 
 bool InGrid(int x, int y) {
   return x >= 0 && y >= 0 && x < game::Map::MAPCHIP_WNUM && y < game::Map::MAPCHIP_HNUM;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,54 @@ class RingDepthLookTest : public test::TownPlayTest {
     return Screen();
   }
 
+  // A new town's practice ring: where it stands, what it is and its corner in the town.
+  struct Ring {
+    FixedArray<int, 2> address{};
+    int dataId = 0;
+    Vector3D corner;
+  };
+
+  // The town's practice ring, or none when the town has none.
+  static std::optional<Ring> PracticeRing() {
+    const Ref<Tenant> ring =
+        test::FirstTenant([](const auto& data) { return data.Is_data_practiceRing(); });
+    if (!ring || !ring->Get_ringObj()) return std::nullopt;
+    return Ring{ring->baseAddress_, ring->Get_tenantData()->id_, ring->Get_ringObj()->baseGPos_};
+  }
+
+  // Builds the ring again where it stood before it was taken away; the ring, or none.
+  static Ref<Tenant> PutBack(const Ring& ring) {
+    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+    return TenantData::Build(ring.address, ring.dataId, 0, true, true);
+  }
+
+  // Keeps every wrestler and guest of the town out of the pictures.
+  void HideEveryone() {
+    for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
+      for (int i = 0; i < list->Size(); i++) (*list)[i]->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
+    }
+  }
+
+  // Puts the middle of the ring whose corner is `corner` in the middle of the view.
+  void LookAtRing(const Vector3D& corner) {
+    FixedArray<int, 2> screen{};
+    Camera::ConvertGlobalToScreen(Vector3D(corner.x_ + 150, 0, corner.z_ + 150), screen);
+    hub->frmGame_->Set_cameraPosition(screen[0], screen[1] + 10);
+  }
+
+  // A new game's town, with nobody in it shown, taken at the middle zoom with its practice ring in
+  // the middle of the view; the ring, or none when the town has none.
+  std::optional<Ring> StartFacingTheRing() {
+    StartGame();
+    Settle();
+    HideEveryone();
+    hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
+    hub->frmGame_->SetScale(100);
+    const std::optional<Ring> ring = PracticeRing();
+    if (ring) LookAtRing(ring->corner);
+    return ring;
+  }
+
   // How many pixels that `shown` differs from `bare` in are drawn otherwise in `both`, among the
   // pixels that `person` differs from `bare` in above row `below` (where his shadow, blended with
   // what it falls on, is left out).
@@ -70,19 +119,9 @@ class RingDepthLookTest : public test::TownPlayTest {
 };
 
 TEST_F(RingDepthLookTest, APersonInFrontOfTheRingShowsWholeAndOneBehindItIsHidden) {
-  StartGame();
-  Settle();
-  for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
-    for (int i = 0; i < list->Size(); i++) (*list)[i]->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
-  }
-  hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
-  hub->frmGame_->SetScale(100);
-  const Ref<Tenant> ring =
-      test::FirstTenant([](const auto& data) { return data.Is_data_practiceRing(); });
-  ASSERT_TRUE(ring && ring->Get_ringObj()) << "a new town has no practice ring";
-  const FixedArray<int, 2> ringAddress = ring->baseAddress_;
-  const int ringDataId = ring->Get_tenantData()->id_;
-  const auto corner = ring->Get_ringObj()->baseGPos_;
+  const auto ring = StartFacingTheRing();
+  ASSERT_TRUE(ring) << "a new town has no practice ring";
+  const Vector3D corner = ring->corner;
   ASSERT_GT(hub->charaList_.Size(), 0);
   const Ref<Character2> wrestler = hub->charaList_[0];
 
@@ -116,11 +155,6 @@ TEST_F(RingDepthLookTest, APersonInFrontOfTheRingShowsWholeAndOneBehindItIsHidde
       {"on the mat in the far corner", 38, 266, true, true, 16},
       {"on the mat by the far corner", 60, 250, true, true, 16},
   };
-  Vector3D middle(corner.x_ + 150, 0, corner.z_ + 150);
-  FixedArray<int, 2> screen{};
-  Camera::ConvertGlobalToScreen(middle, screen);
-  hub->frmGame_->Set_cameraPosition(screen[0], screen[1] + 10);
-
   const auto stand = [&](const Spot* spot) {
     if (!spot) {
       wrestler->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
@@ -141,7 +175,7 @@ TEST_F(RingDepthLookTest, APersonInFrontOfTheRingShowsWholeAndOneBehindItIsHidde
     withRing.push_back(Shot());
     KeepShot(std::string("ring-") + std::to_string(&spot - spots));
   }
-  TenantData::Destruct_tenant(ringAddress, false);
+  TenantData::Destruct_tenant(ring->address, false);
   stand(nullptr);
   const platform::Bitmap nothing = Shot();
   ASSERT_GT(LowestChange(ringOnly, nothing), 0) << "the ring was not taken away";
@@ -150,8 +184,7 @@ TEST_F(RingDepthLookTest, APersonInFrontOfTheRingShowsWholeAndOneBehindItIsHidde
     alone.push_back(Shot());
     KeepShot(std::string("alone-") + std::to_string(&spot - spots));
   }
-  TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
-  ASSERT_TRUE(TenantData::Build(ringAddress, ringDataId, 0, true, true));
+  ASSERT_TRUE(PutBack(*ring));
   stand(nullptr);
 
   for (const Spot& spot : spots) {
@@ -183,16 +216,12 @@ TEST_F(RingDepthLookTest, ACornerPostsCapIsDrawnOverTheEndsOfTheFrontRopesTiedTo
   StartGame();
   Settle();
   hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
-  const Ref<Tenant> ring =
-      test::FirstTenant([](const auto& data) { return data.Is_data_practiceRing(); });
-  ASSERT_TRUE(ring && ring->Get_ringObj()) << "a new town has no practice ring";
-  const auto corner = ring->Get_ringObj()->baseGPos_;
+  const auto ring = PracticeRing();
+  ASSERT_TRUE(ring) << "a new town has no practice ring";
   // At each zoom, from the farthest to the nearest.
   for (const int scale : {GameForm::SCALE_MIN1, 100, GameForm::SCALE_MAX}) {
     hub->frmGame_->SetScale(scale);
-    FixedArray<int, 2> screen{};
-    Camera::ConvertGlobalToScreen(Vector3D(corner.x_ + 150, 0, corner.z_ + 150), screen);
-    hub->frmGame_->Set_cameraPosition(screen[0], screen[1] + 10);
+    LookAtRing(ring->corner);
     Shot();
     // The ring's pieces: sprite set, frame, place and depth.
     struct Piece {
@@ -253,31 +282,15 @@ TEST_F(RingDepthLookTest, ACornerPostsCapIsDrawnOverTheEndsOfTheFrontRopesTiedTo
 // ropes and post stand on them: a restroom built there stands behind the posts and the ropes, and
 // by the far corner behind the mat's edge too.
 TEST_F(RingDepthLookTest, AFacilityBehindTheRingStandsBehindItsMatRopesAndPosts) {
-  StartGame();
-  Settle();
-  for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
-    for (int i = 0; i < list->Size(); i++) (*list)[i]->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
-  }
-  hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
-  hub->frmGame_->SetScale(100);
-  const Ref<Tenant> ring =
-      test::FirstTenant([](const auto& data) { return data.Is_data_practiceRing(); });
-  ASSERT_TRUE(ring && ring->Get_ringObj()) << "a new town has no practice ring";
-  const FixedArray<int, 2> ringAddress = ring->baseAddress_;
-  const int ringDataId = ring->Get_tenantData()->id_;
-  const auto corner = ring->Get_ringObj()->baseGPos_;
+  const auto ring = StartFacingTheRing();
+  ASSERT_TRUE(ring) << "a new town has no practice ring";
+  const Vector3D corner = ring->corner;
   // The ring's cells: three columns from its corner's and three rows; its far sides are the
   // column before them and the row after them.
   const int x0 = static_cast<int>(corner.x_ / 100), y0 = static_cast<int>(corner.z_ / 100);
-  FixedArray<int, 2> screen{};
-  Camera::ConvertGlobalToScreen(Vector3D(corner.x_ + 150, 0, corner.z_ + 150), screen);
-  hub->frmGame_->Set_cameraPosition(screen[0], screen[1] + 10);
   const int restroom = TenantData::data_toilet->id_;
-  const auto removeRing = [&] { TenantData::Destruct_tenant(ringAddress, false); };
-  const auto putRing = [&] {
-    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
-    ASSERT_TRUE(TenantData::Build(ringAddress, ringDataId, 0, true, true));
-  };
+  const auto removeRing = [&] { TenantData::Destruct_tenant(ring->address, false); };
+  const auto putRing = [&] { ASSERT_TRUE(PutBack(*ring)); };
   const platform::Bitmap ringOnly = Shot();
   removeRing();
   const platform::Bitmap nothing = Shot();
@@ -347,16 +360,12 @@ TEST_F(RingDepthLookTest, AFacilityBehindTheRingStandsBehindItsMatRopesAndPosts)
 TEST_F(RingDepthLookTest, TheMatsFarEdgeIsTheRingsToPickAndToDrawOverAPickedFacilityBehindIt) {
   StartGame();
   Settle();
-  for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
-    for (int i = 0; i < list->Size(); i++) (*list)[i]->On_gameFlag(Character2::GAMEFLAG_NOTDISP);
-  }
+  HideEveryone();
   hub->frmGame_->SetScale(100);
-  const Ref<Tenant> first =
-      test::FirstTenant([](const auto& data) { return data.Is_data_practiceRing(); });
-  ASSERT_TRUE(first && first->Get_ringObj()) << "a new town has no practice ring";
-  const auto corner = first->Get_ringObj()->baseGPos_;
-  const FixedArray<int, 2> ringAddress = first->baseAddress_;
-  const int ringDataId = first->Get_tenantData()->id_;
+  const auto first = PracticeRing();
+  ASSERT_TRUE(first) << "a new town has no practice ring";
+  const Vector3D corner = first->corner;
+  const FixedArray<int, 2> ringAddress = first->address;
   const int x0 = static_cast<int>(corner.x_ / 100), y0 = static_cast<int>(corner.z_ / 100);
   const Camera& camera = *Camera::GetInstance();
   // Behind the far corner, on both sides of it.
@@ -385,9 +394,7 @@ TEST_F(RingDepthLookTest, TheMatsFarEdgeIsTheRingsToPickAndToDrawOverAPickedFaci
 
     // The restroom picked and not, with the ring and without.
     hub->frmGame_->ChangeState(GameForm::STATE_CAPTURE);
-    FixedArray<int, 2> screen{};
-    Camera::ConvertGlobalToScreen(Vector3D(corner.x_ + 150, 0, corner.z_ + 150), screen);
-    hub->frmGame_->Set_cameraPosition(screen[0], screen[1] + 10);
+    LookAtRing(corner);
     const auto shot = [&](bool picked) {
       Camera& c = *Camera::GetInstance();
       c.cursorTenant_ = picked ? restroom : Ref<Tenant>();
@@ -403,8 +410,7 @@ TEST_F(RingDepthLookTest, TheMatsFarEdgeIsTheRingsToPickAndToDrawOverAPickedFaci
     TenantData::Destruct_tenant(ringAddress, false);
     const platform::Bitmap alone = shot(true);
     const platform::Bitmap bare = shot(false);
-    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
-    ASSERT_TRUE(TenantData::Build(ringAddress, ringDataId, 0, true, true));
+    ASSERT_TRUE(PutBack(*first));
     TenantData::Destruct_tenant(at, false);
     // Where the ring stands over the restroom's marker, the marker does not show.
     int markerPixels = 0, shown = 0;

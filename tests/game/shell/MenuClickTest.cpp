@@ -27,6 +27,15 @@ namespace {
 
 using quilmar::form::SubForm;
 
+// A window shape the cases are played in.
+struct Shape {
+  int width, height;
+  bool wide;
+};
+// The shape the game starts in, and a wide one.
+constexpr Shape TALL{480, 600, false}, WIDE{1100, 620, true};
+constexpr Shape SHAPES[] = {TALL, WIDE};
+
 class MenuClickTest : public test::TownPlayTest {
  protected:
   static int TopType() {
@@ -76,6 +85,12 @@ class MenuClickTest : public test::TownPlayTest {
 
   void CloseMenu() { TapKey(test::SoftRight(), 3); }
 
+  // The key that the framework reads as the left soft key, the town's Save.
+  static platform::KeyCode SaveKey() {
+    return pivra::morla::ui::Canvas::ShiftIsSoftKey() ? platform::KeyCode::LeftShift
+                                                      : platform::KeyCode::Z;
+  }
+
   // Lets the town stand quiet, with no word of its own still to come: what it says meanwhile is
   // read through.
   void StandQuiet(int frames) {
@@ -117,6 +132,43 @@ class MenuClickTest : public test::TownPlayTest {
       }
     }
     return false;
+  }
+
+  // Gives the window the shape and lets the town settle in it.
+  void TakeShape(int width, int height) {
+    machine.headlessWindow().Resize(width, height);
+    Play(5);
+    Settle();
+  }
+  // Gives the window back the shape the game started in, as the test ends.
+  void BackToTheTallShape() {
+    machine.headlessWindow().Resize(TALL.width, TALL.height);
+    Settle();
+  }
+
+  // Closes by keys what is left over the town (the menu by its back key, given `menu`) until the
+  // town is on top, and lets it settle.
+  void CloseAllAndSettle(bool menu = false) {
+    for (int i = 0; i < 5 && !IsTop(AppData::FORMID_GAME); i++) {
+      if (menu && IsOpen(SubForm::TYPE_MAIN_MENU)) CloseMenu();
+      CloseByKeys();
+      Step(20);
+    }
+    Settle();
+  }
+
+  // Puts up, as the town's own turn does, the town paper's word and page, or else a talk of two
+  // pages; returns the talk, which is made either way.
+  auto OpenByItself(bool paper) {
+    const auto talk = quilmar::form::Talk::MakeTalkForm2(
+        "Visitors at the gate!\tThey ask for the owner.", "", 0, -1, 0);
+    const quilmar::form::FormManager::OpeningByItself turn;
+    if (paper) {
+      hub->ExecEvent(quilmar::rows::EVENT_PAPER_FIRST_WIN, nullptr, nullptr, 0, -1, 0, 0);
+    } else {
+      hub->Push(talk);
+    }
+    return talk;
   }
 
   // Pages the windows over the town and closes them by Returns.
@@ -164,8 +216,7 @@ TEST_F(MenuClickTest, AQueuedTalkThatComesDueUnderAClickOnMenuWaitsForTheMenu) {
     const char* what;
     bool softKey;  // else the top bar
   };
-  for (const bool wide : {false, true}) {
-    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
+  for (const auto& [width, height, wide] : SHAPES) {
     if (wide) {
       machine.headlessWindow().Resize(width, height);
       Play(5);
@@ -212,8 +263,7 @@ TEST_F(MenuClickTest, AQueuedTalkThatComesDueUnderAClickOnMenuWaitsForTheMenu) {
       }
     }
   }
-  machine.headlessWindow().Resize(480, 600);
-  Settle();
+  BackToTheTallShape();
 }
 
 // Money running short is the town's own word, said at the start of its turn, not a queued event:
@@ -243,7 +293,7 @@ TEST_F(MenuClickTest, TheTownsOwnTalkWaitsForTheMenuThatAClickOpens) {
 TEST_F(MenuClickTest, AClickOnAnEmptySoftKeyPlateTurnsNoPageOfTheTalkBeneath) {
   StartGame();
   Settle();
-  machine.headlessWindow().Resize(1100, 620);
+  machine.headlessWindow().Resize(WIDE.width, WIDE.height);
   Play(5);
   const auto talk =
       quilmar::form::Talk::MakeTalkForm2("The first page.\tThe second page.", "", 0, -1, 0);
@@ -264,8 +314,7 @@ TEST_F(MenuClickTest, AClickOnAnEmptySoftKeyPlateTurnsNoPageOfTheTalkBeneath) {
   machine.input().PostTouch(0, platform::TouchPhase::Ended, 550, 310);
   Step(3 * KEY_FRAMES);
   EXPECT_EQ(talk->textIdx_, 1);
-  machine.headlessWindow().Resize(480, 600);
-  Settle();
+  BackToTheTallShape();
 }
 
 // A window that opens by itself while a click is down, or in the frame it lets go, takes no part
@@ -401,16 +450,11 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
   using java::lang::JSystem;
   // The newspaper is a page with no window frame of its own: a click anywhere turns it.
   enum class Window { Talk, Lesson, Question, News };
-  struct Shape {
-    int width, height;
-  };
-  for (const Shape shape : {Shape{480, 600}, Shape{1280, 720}}) {
-    machine.headlessWindow().Resize(shape.width, shape.height);
-    Play(5);
-    Settle();
+  for (const Shape shape : {Shape{480, 600, false}, Shape{1280, 720, true}}) {
+    TakeShape(shape.width, shape.height);
     // Where the player was clicking (from the window's bottom left): the town's top bar, which
     // opens the menu, in a tall window, and the tabs' column on the left in a wide one.
-    const bool wide = shape.width > shape.height;
+    const bool wide = shape.wide;
     const float awayX = wide ? 30.0f : shape.width / 2.0f;
     const float awayY = wide ? shape.height / 2.0f : shape.height - 10.0f;
     for (const Window window : {Window::Talk, Window::Lesson, Window::Question, Window::News}) {
@@ -501,8 +545,7 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
       }
     }
   }
-  machine.headlessWindow().Resize(480, 600);
-  Settle();
+  BackToTheTallShape();
 }
 
 // A click on the town's ground, let go just before the town's own turn opens a talk, is no press
@@ -612,11 +655,8 @@ TEST_F(MenuClickTest, AMenuClickHeldOffByAWindowThatOpenedByItselfOpensTheMenuAf
     int clickAt;  // ms after the talk was put up
     bool menu;
   };
-  for (const bool wide : {false, true}) {
-    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
-    machine.headlessWindow().Resize(width, height);
-    Play(5);
-    Settle();
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
     Step(20);
     const auto [menuX, menuY] = MenuKey(height);
     for (const Case& c : {Case{"Menu", 100, true}, Case{"Menu", 900, true},
@@ -645,8 +685,7 @@ TEST_F(MenuClickTest, AMenuClickHeldOffByAWindowThatOpenedByItselfOpensTheMenuAf
       Settle();
     }
   }
-  machine.headlessWindow().Resize(480, 600);
-  Settle();
+  BackToTheTallShape();
 }
 
 // The town's turn often opens a chain of windows: one leads into the next as the player reads
@@ -715,11 +754,8 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
                               "the town paper", "the shop's opening"};
   const char* askNames[] = {"a click on Menu", "a click on the top bar", "an M",
                             "a click on the ground"};
-  for (const bool wide : {false, true}) {
-    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
-    machine.headlessWindow().Resize(width, height);
-    Play(5);
-    Settle();
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
     Step(20);
     const auto [menuX, menuY] = MenuKey(height);
     for (const auto& [chain, ask, clicks, askAt] : cases) {
@@ -791,16 +827,10 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
       // The booking goes, so that no match day comes in the middle of the next chains.
       if (chain == Chain::MatchCard) state->Change_matchEntryState(UserData::MATCHENTRY_STATE_NONE);
       // Whatever is left stands down before the next chain.
-      for (int i = 0; i < 5 && !IsTop(AppData::FORMID_GAME); i++) {
-        if (IsOpen(SubForm::TYPE_MAIN_MENU)) CloseMenu();
-        CloseByKeys();
-        Step(20);
-      }
-      Settle();
+      CloseAllAndSettle(true);
     }
   }
-  machine.headlessWindow().Resize(480, 600);
-  Settle();
+  BackToTheTallShape();
 }
 
 // A press on the town's Menu or Save key that began in the frames just before the town's turn put
@@ -811,11 +841,8 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
 TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswersNoWindow) {
   StartGame();
   Settle();
-  for (const bool wide : {false, true}) {
-    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
-    machine.headlessWindow().Resize(width, height);
-    Play(5);
-    Settle();
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
     StandQuiet(20);
     const auto areas = TextsAfter(2);
     ASSERT_TRUE(areas.contains("Menu") && areas.contains("Save"));
@@ -835,17 +862,7 @@ TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswers
             ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
             Press(how, x, y, true);
             Step(lead);
-            const auto talk = quilmar::form::Talk::MakeTalkForm2(
-                "Visitors at the gate!\tThey ask for the owner.", "", 0, -1, 0);
-            {
-              // As the town's own turn puts it up.
-              const quilmar::form::FormManager::OpeningByItself turn;
-              if (paper) {
-                hub->ExecEvent(quilmar::rows::EVENT_PAPER_FIRST_WIN, nullptr, nullptr, 0, -1, 0, 0);
-              } else {
-                hub->Push(talk);
-              }
-            }
+            const auto talk = OpenByItself(paper);
             const auto first = FormManagerBase::GetInstance()->GetTopForm();
             Step(how == How::Tap ? 1 : KEY_FRAMES);
             Press(how, x, y, false);
@@ -867,18 +884,13 @@ TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswers
                                  << " once the town stood again";
               if (asked) CloseMenu();
             }
-            for (int i = 0; i < 5 && !IsTop(AppData::FORMID_GAME); i++) {
-              CloseByKeys();
-              Step(20);
-            }
-            Settle();
+            CloseAllAndSettle();
           }
         }
       }
     }
   }
-  machine.headlessWindow().Resize(480, 600);
-  Settle();
+  BackToTheTallShape();
 }
 
 // The town's Save key, pressed by its key or clicked, in the first moments of a window that the
@@ -889,9 +901,6 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
   StartGame();
   Settle();
   using java::lang::JSystem;
-  const platform::KeyCode saveKey = pivra::morla::ui::Canvas::ShiftIsSoftKey()
-                                        ? platform::KeyCode::LeftShift
-                                        : platform::KeyCode::Z;
   struct Case {
     bool key;    // by the save key, else by a click on the Save plate
     bool paper;  // the town paper's word and page, else a talk of two pages
@@ -905,11 +914,8 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
     }
     cases.push_back({key, false, 2600, false});
   }
-  for (const bool wide : {false, true}) {
-    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
-    machine.headlessWindow().Resize(width, height);
-    Play(5);
-    Settle();
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
     StandQuiet(20);
     const auto areas = TextsAfter(2);
     ASSERT_TRUE(areas.contains("Save"));
@@ -922,22 +928,13 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
       machine.input().PostMouseMove(x, y);
       StandQuiet(20);
       ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
-      const auto talk = quilmar::form::Talk::MakeTalkForm2(
-          "Visitors at the gate!\tThey ask for the owner.", "", 0, -1, 0);
-      {
-        const quilmar::form::FormManager::OpeningByItself turn;
-        if (paper) {
-          hub->ExecEvent(quilmar::rows::EVENT_PAPER_FIRST_WIN, nullptr, nullptr, 0, -1, 0, 0);
-        } else {
-          hub->Push(talk);
-        }
-      }
+      const auto talk = OpenByItself(paper);
       const auto first = FormManagerBase::GetInstance()->GetTopForm();
       ASSERT_NE(first.get(), nullptr);
       const int64_t at = JSystem::CurrentTimeMillis();
       while (JSystem::CurrentTimeMillis() - at < askAt) Step(1);
       if (key) {
-        TapKey(saveKey, 2 * KEY_FRAMES);
+        TapKey(SaveKey(), 2 * KEY_FRAMES);
       } else {
         machine.input().PostMouseButton(0, true);
         Step(2);
@@ -956,15 +953,10 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
       if (TopType() == SubForm::TYPE_SAVE) CloseMenu();
       Step(40);
       EXPECT_NE(TopType(), SubForm::TYPE_SAVE) << "the save question opened twice";
-      for (int i = 0; i < 5 && !IsTop(AppData::FORMID_GAME); i++) {
-        CloseByKeys();
-        Step(20);
-      }
-      Settle();
+      CloseAllAndSettle();
     }
   }
-  machine.headlessWindow().Resize(480, 600);
-  Settle();
+  BackToTheTallShape();
 }
 
 // A talk that the town's turn opens by itself just after the player read another through is no
@@ -974,11 +966,8 @@ TEST_F(MenuClickTest, ATalkOpenedByItselfJustAfterAnotherClosedTakesNoPlannedMen
   StartGame();
   Settle();
   using java::lang::JSystem;
-  for (const bool wide : {false, true}) {
-    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
-    machine.headlessWindow().Resize(width, height);
-    Play(5);
-    Settle();
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
     StandQuiet(20);
     const auto [menuX, menuY] = MenuKey(height);
     for (const bool byClick : {true, false}) {
@@ -1038,17 +1027,12 @@ TEST_F(MenuClickTest, ATalkOpenedByItselfJustAfterAnotherClosedTakesNoPlannedMen
           const bool menu = MenuAfterTheWindows(4000);
           EXPECT_TRUE(menu) << "the menu once the town stood again";
           if (menu) CloseMenu();
-          for (int i = 0; i < 5 && !IsTop(AppData::FORMID_GAME); i++) {
-            CloseByKeys();
-            Step(20);
-          }
-          Settle();
+          CloseAllAndSettle();
         }
       }
     }
   }
-  machine.headlessWindow().Resize(480, 600);
-  Settle();
+  BackToTheTallShape();
 }
 
 // The town puts its soft keys up again a frame or two after the last window over it has closed. A
@@ -1056,11 +1040,8 @@ TEST_F(MenuClickTest, ATalkOpenedByItselfJustAfterAnotherClosedTakesNoPlannedMen
 TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
   StartGame();
   Settle();
-  for (const bool wide : {false, true}) {
-    const int width = wide ? 1100 : 480, height = wide ? 620 : 600;
-    machine.headlessWindow().Resize(width, height);
-    Play(5);
-    Settle();
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
     Step(20);
     const auto [x, y] = MenuKey(height);
     for (const How how : {How::Mouse, How::Finger, How::M}) {
@@ -1100,8 +1081,7 @@ TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
       }
     }
   }
-  machine.headlessWindow().Resize(480, 600);
-  Settle();
+  BackToTheTallShape();
 }
 
 // A Menu or Save ask kept through a chain of windows was for the town as the player last saw it.
@@ -1111,9 +1091,6 @@ TEST_F(MenuClickTest, AMenuOrSaveAskKeptByAWindowLapsesWhenTheChainGoesToTheBout
   StartGame();
   Settle();
   using java::lang::JSystem;
-  const platform::KeyCode saveKey = pivra::morla::ui::Canvas::ShiftIsSoftKey()
-                                        ? platform::KeyCode::LeftShift
-                                        : platform::KeyCode::Z;
   const auto rival = hub->organizationData_[1];
   const int first =
       rival->Get_belongCharaInfo(1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
@@ -1131,7 +1108,7 @@ TEST_F(MenuClickTest, AMenuOrSaveAskKeptByAWindowLapsesWhenTheChainGoesToTheBout
       ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
       const int64_t at = JSystem::CurrentTimeMillis();
       while (JSystem::CurrentTimeMillis() - at < 200) Step(1);
-      TapKey(save ? saveKey : platform::KeyCode::M, 2 * KEY_FRAMES);
+      TapKey(save ? SaveKey() : platform::KeyCode::M, 2 * KEY_FRAMES);
       EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the press answered the talk";
       while (JSystem::CurrentTimeMillis() - at < 1800) Step(1);
       bool fought = false, asked = false;

@@ -37,6 +37,17 @@ class TypeLearnedNewsTest : public test::TownPlayTest {
     return true;
   }
 
+  // A new game in which the news waits as above, with the town on top when the hour's mark of the
+  // sixth month strikes.
+  void StrikeTheSixthMonthsMarkWithNewsWaiting() {
+    StartGame();
+    Settle();
+    ASSERT_TRUE(CookWithNewsWaiting());
+    for (int frame = 0; frame < 15; frame++) host.Step();
+    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+    hub->frmGame_->Proc_hourMark(2, 5);
+  }
+
   // Plays until the offer to cook has been made; whether the type's window came before it.
   bool PlayUntilTheOffer() {
     bool told = false;
@@ -54,12 +65,7 @@ class TypeLearnedNewsTest : public test::TownPlayTest {
 // cook. It falls while a "Type learned!" banner slides in: the banner's window comes first, and
 // the offer and the word on the cooking plan once it has been read.
 TEST_F(TypeLearnedNewsTest, TheOfferToCookWaitsForATypeLearnedBannerAndItsWindow) {
-  StartGame();
-  Settle();
-  ASSERT_TRUE(CookWithNewsWaiting());
-  for (int frame = 0; frame < 15; frame++) host.Step();
-  ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
-  hub->frmGame_->Proc_hourMark(2, 5);
+  ASSERT_NO_FATAL_FAILURE(StrikeTheSixthMonthsMarkWithNewsWaiting());
   const bool told = PlayUntilTheOffer();
   EXPECT_TRUE(told) << "the offer came before the type's window";
   EXPECT_TRUE(hub->CheckAlreadyEvent(quilmar::rows::EVENT_WRESTLER_OFFERS_TO_COOK))
@@ -73,12 +79,7 @@ TEST_F(TypeLearnedNewsTest, TheOfferToCookWaitsForATypeLearnedBannerAndItsWindow
 // was told, the game brings the type's window and then the offer, rather than the offer a month
 // later at the next mark.
 TEST_F(TypeLearnedNewsTest, AnOfferToCookThatWaitsForTheNewsIsKeptThroughAQuit) {
-  StartGame();
-  Settle();
-  ASSERT_TRUE(CookWithNewsWaiting());
-  for (int frame = 0; frame < 15; frame++) host.Step();
-  ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
-  hub->frmGame_->Proc_hourMark(2, 5);
+  ASSERT_NO_FATAL_FAILURE(StrikeTheSixthMonthsMarkWithNewsWaiting());
   ASSERT_FALSE(hub->CheckAlreadyEvent(quilmar::rows::EVENT_WRESTLER_OFFERS_TO_COOK));
   QuitAndContinue();
   const bool told = PlayUntilTheOffer();
