@@ -165,6 +165,16 @@ bool HasKeyOfItsOwn(const Canvas& canvas, int softKey) {
   return shown && !shown.IsEmpty();
 }
 
+// Whether the soft key softKey shows a key other than the town's key `kind` (SOFT_MENU, SOFT_SAVE).
+bool ShowsOtherKey(const Canvas& canvas, int softKey, int kind) {
+  const int label = softKey == Canvas::KEY_SOFT1   ? Canvas::SOFT_KEY_1
+                    : softKey == Canvas::KEY_SOFT2 ? Canvas::SOFT_KEY_2
+                                                   : -1;
+  if (label < 0) return false;
+  const String shown = canvas.GetSoftLabel(label);
+  return shown && !shown.IsEmpty() && shown != String(AppData::softLabels_[kind]);
+}
+
 }  // namespace
 
 void FormManager::KeepMenuKeyForTown() {
@@ -189,6 +199,12 @@ void FormManager::KeepMenuKeyForTown() {
     if (keptAsk_ == Ask::None) {
       menuSoftKey_ = canvas->GetShowMenuSoftKey();
       saveSoftKey_ = SaveSoftKey(*canvas);
+      // Another key where the Menu or the Save key stands as it comes back (Back, as the placing
+      // of a facility is left) was what a press begun there a moment ago aimed at.
+      if (menuSoftKey_ != -1) menuKeyShownAt_ = menuSoftKey_;
+      if (saveSoftKey_ != -1) saveKeyShownAt_ = saveSoftKey_;
+      if (ShowsOtherKey(*canvas, menuKeyShownAt_, AppData::SOFT_MENU)) otherThanMenuAt_ = now;
+      if (ShowsOtherKey(*canvas, saveKeyShownAt_, AppData::SOFT_SAVE)) otherThanSaveAt_ = now;
       surface::GamePad::KeepSpotsOfSoftKey(menuSoftKey_, saveSoftKey_);
       return;
     }
@@ -220,7 +236,12 @@ void FormManager::KeepMenuKeyForTown() {
   const bool pressedAsItCame = menuKeyNew && menuKeyAt >= asItCame;
   // So did a click on the town's Menu key that the window held off.
   const auto point = canvas->HeldOffPressPoint();
-  const bool clickedMenu = heldOffNew && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]);
+  // A spot counts only where the town's key had stood a moment before the window came: a click on
+  // the Back key of the placing, which the Menu key replaced as it was let go, asked for no menu.
+  const bool menuStood = otherThanMenuAt_ < asItCame;
+  const bool saveStood = otherThanSaveAt_ < asItCame;
+  const bool clickedMenu =
+      heldOffNew && menuStood && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]);
   // And so did a click that came down on it in the frames before the window was put up, and is let
   // go over the window, where the town's key no longer stands.
   const int64_t begunAt = canvas->PressBegunAt();
@@ -229,14 +250,17 @@ void FormManager::KeepMenuKeyForTown() {
   const auto begunPoint = canvas->PressBegunPoint();
   const bool begunAsItCame = begunNew && begunAt >= asItCame && begunAt <= unaskedWindowPushedAt_;
   const bool clickedMenuAsItCame =
-      begunAsItCame && surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1]);
+      begunAsItCame && menuStood &&
+      surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1]);
   // The same holds for the town's Save key: its key, held off or pressed where the window has no
   // soft key of its own, or a click on its spots.
   const bool typedSave =
       saveKeyNew && saveKeyAt >= asItCame && !HasKeyOfItsOwn(*canvas, saveSoftKey_);
   const bool clickedSave =
-      (heldOffNew && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true)) ||
-      (begunAsItCame && surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1], true));
+      saveStood &&
+      ((heldOffNew && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true)) ||
+       (begunAsItCame &&
+        surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1], true)));
   if (overTown && unaskedWindow_.Lock() == top && early) {
     const bool menu = unanswered || pressedAsItCame || clickedMenu || clickedMenuAsItCame;
     if (menu || typedSave || clickedSave) {

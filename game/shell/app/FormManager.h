@@ -98,8 +98,11 @@ class FormManager final : public pf::FormManagerBase {
   // What the player's kept ask is for: the town's menu or its save question.
   enum class Ask { None, Menu, Save };
   Ask keptAsk_ = Ask::None;
-  int menuSoftKey_ = -1;              // the soft key that showed the town's Menu
-  int saveSoftKey_ = -1;              // and the one that showed its Save
+  int menuSoftKey_ = -1;                           // the soft key that showed the town's Menu
+  int saveSoftKey_ = -1;                           // and the one that showed its Save
+  int menuKeyShownAt_ = -1, saveKeyShownAt_ = -1;  // where they last stood
+  // When the town last showed another key (Back, Rotate) there.
+  int64_t otherThanMenuAt_ = 0, otherThanSaveAt_ = 0;
   int64_t keptMenuKeyPressedAt_ = 0;  // when the kept ask pressed its key for the town
   Ask keptAskPressed_ = Ask::None;    // and which
   int64_t menuKeySeenAt_ = 0;         // the last press of the menu key looked at

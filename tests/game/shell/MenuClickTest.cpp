@@ -893,6 +893,51 @@ TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswers
   BackToTheTallShape();
 }
 
+// The town's Back key, in the placing of a facility, stands where its Menu key stands. A click on
+// Back leaves the placing, and the town puts its Menu key up there again at once: a talk that the
+// town's turn opens in the next frames was not met by a Menu ask, and no menu opens after it.
+TEST_F(MenuClickTest, ABackClickThatLeavesThePlacingIsNoMenuAskOfATalkThatComesAfterIt) {
+  StartGame();
+  Settle();
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1280 : 480, height = wide ? 720 : 600;
+    machine.headlessWindow().Resize(width, height);
+    Play(5);
+    Settle();
+    StandQuiet(20);
+    for (const int gap : {0, 1, 3}) {
+      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "the talk " + std::to_string(gap) +
+                   " frames after Back");
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      StartPlacing(*quilmar::game::UserData::GetInstance()->tenantList_[0]);
+      const auto areas = TextsAfter(4);
+      ASSERT_TRUE(areas.contains("Back"));
+      const auto& back = areas.at("Back");
+      const float x = (back.left + back.right) / 2, y = height - (back.top + back.bottom) / 2;
+      machine.input().PostMouseMove(x, y);
+      Step(1);
+      machine.input().PostMouseButton(0, true);
+      Step(2);
+      machine.input().PostMouseButton(0, false);
+      bool left = false;
+      for (int frame = 0; frame < 10 && !left; frame++) left = TextsAfter(1).contains("Menu");
+      ASSERT_TRUE(left) << "Back did not leave the placing";
+      Step(gap);
+      {
+        const quilmar::form::FormManager::OpeningByItself turn;
+        hub->Push(quilmar::form::Talk::MakeTalkForm2("That was such fun!", "", 0, -1, 0));
+      }
+      Step(40);
+      EXPECT_FALSE(MenuAfterTheWindows(4000)) << "a menu nobody asked for";
+      if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+      Settle();
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
 // The town's Save key, pressed by its key or clicked, in the first moments of a window that the
 // town's turn opened, was meant for the town: nothing is saved under the window, which keeps its
 // page, and the save question opens once, after the last window the first leads into. A Save
