@@ -59,6 +59,19 @@ bool FormManager::AnswersPlayer(const pf::FormBase& shown, bool byItself) const 
   return IsTalk(*over) && IsTalk(shown);
 }
 
+bool FormManager::TakesThePlaceOfClosedWindow(const pf::FormBase& shown) const {
+  const auto canvas = Canvas::GetInstance();
+  const int64_t held = canvas->LastHeldTime();
+  if (held == 0 || java::lang::JSystem::CurrentTimeMillis() - held > ANSWER_MS) return false;
+  // The window on top in the last frame, which the press closed; a key still down as this one
+  // came is noted over this one.
+  const Ref<pf::FormBase> before = topAfterUpdate_.Lock();
+  const Ref<pf::FormBase> over = canvas->LastHeldOver();
+  if (!before || before.get() == &shown || before->GetId() == AppData::FORMID_GAME) return false;
+  if (over != before && over.get() != &shown) return false;
+  return GetFormIndex(before) < 0 || before->GetProcessMode() == pf::FormBase::MODE_FINISH;
+}
+
 void FormManager::HoldOffPressesOverNewWindow() {
   const auto forms = GetForms();
   const Ref<pf::FormBase> top = forms.Length() > 0 ? forms[forms.Length() - 1] : nullptr;
@@ -80,13 +93,31 @@ void FormManager::HoldOffPressesOverNewWindow() {
     const Ref<pf::FormBase> kept = form.Lock();
     return !kept || kept == top || GetFormIndex(kept) < 0;
   });
+  // A window that has stood on top before (a list under a question the player opened from it) is
+  // his to come back to.
+  const bool firstOnTop =
+      top && std::ranges::none_of(
+                 wasOnTop_, [&](const Weak<pf::FormBase>& form) { return form.Lock() == top; });
+  std::erase_if(wasOnTop_, [&](const Weak<pf::FormBase>& form) {
+    const Ref<pf::FormBase> kept = form.Lock();
+    return !kept || GetFormIndex(kept) < 0;
+  });
+  if (firstOnTop) wasOnTop_.push_back(top);
   // The first screen, and a screen that replaces all others, is no window over another.
-  if (top && !wasThere && forms.Length() > 1 && !lastForms_.empty() && !answer &&
-      !AnswersPlayer(*top, byItself)) {
+  const bool unasked = top && !wasThere && forms.Length() > 1 && !lastForms_.empty() && !answer &&
+                       !AnswersPlayer(*top, byItself);
+  if (unasked) {
     unaskedWindow_ = top;
     unaskedWindowOn_ = true;
     unaskedWindowPushedAt_ = java::lang::JSystem::CurrentTimeMillis();
     StartFirstMoments(*top);
+  } else if (top && wasThere && firstOnTop && forms.Length() > 1 && IsTalk(*top) &&
+             TakesThePlaceOfClosedWindow(*top)) {
+    // A talk that was waiting under the window the player just read through, such as the
+    // secretary's word after a visitor's, shows at once: a click or a key he planned for the town
+    // meets it before he has seen it.
+    followingWindow_ = top;
+    followingWindowShownAt_ = java::lang::JSystem::CurrentTimeMillis();
   }
   lastForms_.assign(forms.begin(), forms.end());
 }
@@ -102,6 +133,9 @@ void FormManager::StartFirstMoments(pf::FormBase& form) {
 }
 
 void FormManager::Shown(pf::FormBase& form) {
+  if (followingWindow_.Lock() == &form) {
+    followingWindowShownAt_ = java::lang::JSystem::CurrentTimeMillis();
+  }
   if (!unaskedWindowOn_ || unaskedWindow_.Lock() != &form) return;
   StartFirstMoments(form);
 }
@@ -268,6 +302,25 @@ void FormManager::KeepMenuKeyForTown() {
       menuKeyKeptFrames_ = 0;
     }
   }
+  // In the first moments of a talk that took the place of the window he closed, the town's Menu or
+  // Save key, by its key or a click on its empty plate, was meant for the town likewise, where the
+  // talk has no key of its own.
+  const bool following = overTown && followingWindow_.Lock() == top &&
+                         now < followingWindowShownAt_ + UNASKED_WINDOW_AIM_MS;
+  const bool menuFree = !HasKeyOfItsOwn(*canvas, menuSoftKey_);
+  const bool saveFree = !HasKeyOfItsOwn(*canvas, saveSoftKey_);
+  if (following && keptAsk_ == Ask::None) {
+    const bool typed = saveKeyNew && saveKeyAt >= followingWindowShownAt_ && saveFree;
+    const bool menu =
+        menuFree && (unanswered || (heldOffNew && menuStood &&
+                                    surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1])));
+    const bool clicked = saveFree && heldOffNew && saveStood &&
+                         surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true);
+    if (menu || typed || clicked) {
+      keptAsk_ = menu ? Ask::Menu : Ask::Save;
+      menuKeyKeptFrames_ = 0;
+    }
+  }
   // While the menu or the save question he asked for waits, a click where the town's key for it
   // stood asks for it again: it turns no page of a window that has no key of its own there.
   const bool save = keptAsk_ == Ask::Save;
@@ -275,6 +328,12 @@ void FormManager::KeepMenuKeyForTown() {
       !HasKeyOfItsOwn(*canvas, save ? saveSoftKey_ : menuSoftKey_)) {
     canvas->HoldOffPressesOn(
         [save](float x, float y) { return surface::GamePad::WasSpotOfKeptSoftKey(x, y, save); });
+  } else if (following) {
+    // Meanwhile a click on either key's empty plate is held off, to be taken as that ask.
+    canvas->HoldOffPressesOn([menuFree, saveFree](float x, float y) {
+      return (menuFree && surface::GamePad::WasSpotOfKeptSoftKey(x, y)) ||
+             (saveFree && surface::GamePad::WasSpotOfKeptSoftKey(x, y, true));
+    });
   } else {
     canvas->HoldOffPressesOn(nullptr);
   }

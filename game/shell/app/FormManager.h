@@ -72,6 +72,9 @@ class FormManager final : public pf::FormManagerBase {
  private:
   // True when the window shown on top answers the player's own last press.
   bool AnswersPlayer(const pf::FormBase& shown, bool byItself) const;
+  // True when the window shown on top came in the place of the window on top a frame ago, which
+  // the player's own last press closed.
+  bool TakesThePlaceOfClosedWindow(const pf::FormBase& shown) const;
   void HoldOffPressesOverNewWindow();
   // Keeps the presses outside the frame of the window that opened by itself held off.
   void HoldOffPressesAimedElsewhere();
@@ -95,6 +98,10 @@ class FormManager final : public pf::FormManagerBase {
   int64_t unaskedWindowShownAt_ = 0;
   int64_t unaskedWindowAimEndsAt_ = 0;  // when its first moments end
   int64_t unaskedWindowPushedAt_ = 0;
+  std::vector<Weak<pf::FormBase>> wasOnTop_;  // the windows of the stack that have stood on top
+  // The last talk that came on top from under the window the player closed, and when it showed.
+  Weak<pf::FormBase> followingWindow_;
+  int64_t followingWindowShownAt_ = 0;
   // What the player's kept ask is for: the town's menu or its save question.
   enum class Ask { None, Menu, Save };
   Ask keptAsk_ = Ask::None;

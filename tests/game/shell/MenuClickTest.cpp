@@ -1280,4 +1280,100 @@ TEST_F(MenuClickTest, AClickOnAnotherTabOpensItsSubMenu) {
   Settle();
 }
 
+// The town's turn often puts up two talks at once, the second waiting under the first: a visitor's
+// goodbye and the secretary's word on it. The click that closes the first brings the second at
+// once, before the player can see it, and his next planned press, on the town's Menu or Save key,
+// meets it: it is his ask all the same, turns none of its pages, and the menu or the save question
+// opens once the town stands alone. A press there once he has had time to see it asks for nothing,
+// and a click on the talk itself turns its page as ever.
+TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpensAfterIt) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  enum class Ask { MenuClick, M, SaveClick, SaveKey, TalkClick };
+  const char* names[] = {"a click on Menu", "an M", "a click on Save", "the save key",
+                         "a click on the talk"};
+  struct Case {
+    Ask ask;
+    int askAt;  // ms after the click that closed the first talk
+  };
+  std::vector<Case> cases;
+  for (const Ask ask : {Ask::MenuClick, Ask::M, Ask::SaveClick, Ask::SaveKey}) {
+    for (const int askAt : {150, 300, 900, 2500}) cases.push_back({ask, askAt});
+  }
+  cases.push_back({Ask::TalkClick, 600});
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
+    StandQuiet(20);
+    const auto areas = TextsAfter(2);
+    ASSERT_TRUE(areas.contains("Menu") && areas.contains("Save"));
+    for (const auto& [ask, askAt] : cases) {
+      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + names[static_cast<int>(ask)] + " " +
+                   std::to_string(askAt) + " ms after the first talk closed");
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      // As the town's step puts them up, each just over the town: the visitor's stands on top.
+      const auto secretary = quilmar::form::Talk::MakeTalkForm2(
+          "Our visitor went home happy!\tCome again!", "", 0, -1, -1);
+      const auto visitor = quilmar::form::Talk::MakeTalkForm2("That was such fun!", "", 1, 0, -1);
+      {
+        const quilmar::form::FormManager::OpeningByItself turn;
+        hub->Push(secretary);
+        hub->Push(visitor);
+      }
+      const auto forms = FormManagerBase::GetInstance();
+      ASSERT_EQ(forms->GetTopForm(), visitor);
+      const int64_t shown = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - shown < 2500) Step(1);
+      // He reads the visitor's talk through, by keys with a Return, else with a click on it.
+      const bool keys = ask == Ask::M || ask == Ask::SaveKey;
+      machine.input().PostMouseMove(width / 2.0f, height / 2.0f);
+      Step(1);
+      if (keys) {
+        machine.input().PostKey(platform::KeyCode::Return, true);
+        Step(1);
+        machine.input().PostKey(platform::KeyCode::Return, false);
+      } else {
+        machine.input().PostMouseButton(0, true);
+        Step(1);
+        machine.input().PostMouseButton(0, false);
+      }
+      const int64_t closed = JSystem::CurrentTimeMillis();
+      for (int frame = 0; frame < 10 && forms->GetFormIndex(visitor) >= 0; frame++) Step(1);
+      ASSERT_LT(forms->GetFormIndex(visitor), 0) << "the first talk did not close";
+      while (JSystem::CurrentTimeMillis() - closed < askAt) Step(1);
+      const bool save = ask == Ask::SaveClick || ask == Ask::SaveKey;
+      if (ask == Ask::M || ask == Ask::SaveKey) {
+        TapKey(ask == Ask::M ? platform::KeyCode::M : SaveKey(), 2 * KEY_FRAMES);
+      } else {
+        const auto& key = areas.at(save ? "Save" : "Menu");
+        const float x = ask == Ask::TalkClick ? width / 2.0f : (key.left + key.right) / 2;
+        const float y = ask == Ask::TalkClick ? height / 2.0f : height - (key.top + key.bottom) / 2;
+        machine.input().PostMouseMove(x, y);
+        Step(1);
+        machine.input().PostMouseButton(0, true);
+        Step(1);
+        machine.input().PostMouseButton(0, false);
+        Step(2 * KEY_FRAMES);
+      }
+      // What a press there does once he has seen the talk is the talk's own business.
+      const bool asked = ask != Ask::TalkClick && askAt < 1500;
+      if (ask == Ask::TalkClick) {
+        EXPECT_EQ(secretary->textIdx_, 1) << "a click on the talk did not turn its page";
+      } else if (asked) {
+        EXPECT_EQ(forms->GetTopForm(), secretary) << "the press answered the talk";
+        EXPECT_EQ(secretary->textIdx_, 0) << "the press turned the talk's page";
+      }
+      const int wanted = save ? SubForm::TYPE_SAVE : SubForm::TYPE_MAIN_MENU;
+      EXPECT_EQ(MenuAfterTheWindows(4000, {}, wanted), asked)
+          << (save ? "the save question" : "the menu") << " once the town stood again";
+      if (TopType() == wanted) CloseMenu();
+      Step(40);
+      EXPECT_NE(TopType(), wanted) << "it opened twice";
+      CloseAllAndSettle();
+    }
+  }
+  BackToTheTallShape();
+}
+
 }  // namespace
