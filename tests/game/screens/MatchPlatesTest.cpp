@@ -562,6 +562,46 @@ TEST_P(MatchPlatesTest, AWrestlersNewDamageFigureTakesThePlaceOfHisLastOne) {
   hub->Remove_effect(-1);
 }
 
+// A move with a close view zooms the ring to twice its size on its attacker within ten frames,
+// which lifts both wrestlers' heads some tens of pixels in a narrow view: the ring goes down with
+// the zoom, so that from its third frame on they stand below the move plates rather than behind
+// them while the move is done.
+TEST_P(MatchPlatesTest, TheWrestlersStandBelowTheMovePlatesWhileTheRingZoomsOnAMove) {
+  using quilmar::form::MatchForm;
+  Ptr<Character2> player, opponent;
+  StartBout(player, opponent);
+  if (HasFatalFailure()) return;
+  constexpr int PLATES_FOOT = 73 + 2 * 16;
+  MatchManager& director = *MatchManager::GetInstance();
+  director.Start_scaleEff();
+  // The close view looks at the attacker, as it does when a move's first step starts it.
+  director.scaleEff_goalSpos.Set(static_cast<float>(player->screen_pos_[0]),
+                                 static_cast<float>(player->screen_pos_[1] + 15), 0.0F);
+  // The ring's lowering is eased to within a pixel of the scene either way, and a pixel of the
+  // scene is two of the view at the close view's zoom.
+  constexpr int SLACK = 4;
+  int zoom = 100;
+  for (int frame = 0; frame < 20; frame++) {
+    host.Step();
+    zoom = MatchForm::Get_scale();
+    if (frame < 2) continue;
+    for (const auto& chara : {player, opponent}) {
+      // Where the ring places him now, at the frame's zoom and lowering.
+      quilmar::game::Camera::Int2 at{};
+      quilmar::game::Camera::ConvertGlobalToCamera(chara->pos_, at);
+      const int head = (at[1] - MatchForm::BODY_ABOVE) * zoom / 100;
+      EXPECT_GE(head, PLATES_FOOT - SLACK)
+          << "frame " << frame << " of the zoom, at " << zoom << ": the ring has gone down "
+          << hub->frmMatch_->followDrop_;
+    }
+  }
+  EXPECT_EQ(zoom, MatchForm::Get_scaleMax()) << "the ring never zoomed";
+  director.Finish_scaleEff();
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  MatchForm::Set_scale(100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MatchPlatesTest, ::testing::Values("en", "ja"));
 
 }  // namespace
