@@ -5,6 +5,7 @@
 //     QUILMAR_SHOTS=/tmp/plates build/bin/test-game-screens --gtest_filter='*MatchPlates*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
 #include "platform/headless/HeadlessWindow.h"
+#include "slots/matchUI.h"
 #include "slots/wrestling_com.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/BareCanvas.h"
@@ -208,6 +210,32 @@ TEST_P(MatchPlatesTest, NoBalloonStandsOverTheExcitementMeterOrItsGainOrTheComme
     EXPECT_FALSE(placed.left == box.left && placed.top == box.top) << box.left << "," << box.top;
   }
   BalloonRoom::Close();
+}
+
+// The word that ends a bout, WIN!, LOSE, DRAW or TIME UP, in the middle over the ring: the
+// winner's balloon wanted under it, where he stands at the referee's side, stands elsewhere rather
+// than show through it; once the word is gone the balloon keeps its place.
+TEST_P(MatchPlatesTest, NoBalloonStandsUnderTheWordThatEndsTheBout) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  MatchManager& director = *MatchManager::GetInstance();
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const int middle = view->GetGameWidth() / 2;
+  const auto logo = hub->resMatchUI_->GetImage(quilmar::RESMATCHUI_IMG_LOGO_LOSE);
+  ASSERT_TRUE(logo);
+  const int top =
+      std::max(view->GetGameHeight() / 2 - static_cast<int>(logo->GetHeight()) / 4 - 87, 48);
+  const BalloonRoom::Box wanted{middle - 20, top + 6, middle + 20, top + 22};
+  for (const bool shown : {true, false}) {
+    director.Regist_matchLogo(shown ? quilmar::RESMATCHUI_IMG_LOGO_LOSE : -1, 100);
+    host.Step();
+    OpenRingRoom();
+    const BalloonRoom::Box placed = BalloonRoom::Place(wanted, 0).box;
+    EXPECT_EQ(placed.left == wanted.left && placed.top == wanted.top, !shown)
+        << (shown ? "under the word" : "with no word") << ": at " << placed.left << ","
+        << placed.top;
+    BalloonRoom::Close();
+  }
 }
 
 // A bottom button and its two pointing hints, PUSH! over an arrow on either side of it: a
