@@ -90,6 +90,7 @@ bool MatchForm::Init() {
   scale_ = 100;
   followDrop_ = 0;
   followShift_ = 0;
+  followZoom_ = scale_;
   Create_offscreen();
   Init_systemButton();
   apdat_->PlayBgm(RESSOUND_SND_BGM_INTERBAL);

@@ -164,13 +164,16 @@ class MatchForm final : public SceneForm<MatchForm> {
   // zoom 100: the skirt below the side corners.
   static constexpr int RING_SIDE = 120;
   // Eases the ring's lowering and its step aside towards what the two wrestlers in it ask, a few
-  // pixels a frame.
+  // pixels a frame; faster while the ring's zoom moves, which lifts the wrestlers under the plates
+  // within a few frames.
   void Update_followDrop();
   // The ring's lowering now, in view pixels, added to its place in the view.
   int followDrop_ = 0;
   // The ring's step to the right now, in view pixels.
   int followShift_ = 0;
-  static constexpr int FOLLOW_STEP = 3;
+  static constexpr int FOLLOW_STEP = 3, ZOOM_FOLLOW_STEP = 12;
+  // The zoom the ring's lowering was last eased at.
+  int followZoom_ = 100;
 
   int64_t draw_time = 0;
 

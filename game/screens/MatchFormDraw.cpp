@@ -266,9 +266,13 @@ void MatchForm::Update_followDrop() {
     }
     aim = Get_followDrop(viewW, sizes.plateW, platesFoot, viewH - sizes.footH, rest, aside);
   }
-  const int next = followDrop_ + std::clamp(aim - followDrop_, -FOLLOW_STEP, FOLLOW_STEP);
-  const int nextShift =
-      followShift_ + std::clamp(shiftAim - followShift_, -FOLLOW_STEP, FOLLOW_STEP);
+  // A zoom towards a move's attacker moves him some tens of pixels within half a second: the ring
+  // keeps pace with it rather than easing after it while the move is done behind the plates.
+  const int zoomNow = scale_ > 0 ? scale_ : 100;
+  const int step = zoomNow != followZoom_ ? ZOOM_FOLLOW_STEP : FOLLOW_STEP;
+  followZoom_ = zoomNow;
+  const int next = followDrop_ + std::clamp(aim - followDrop_, -step, step);
+  const int nextShift = followShift_ + std::clamp(shiftAim - followShift_, -step, step);
   if (next == followDrop_ && nextShift == followShift_) return;
   followDrop_ = next;
   followShift_ = nextShift;

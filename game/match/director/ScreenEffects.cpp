@@ -13,6 +13,7 @@
 #include "game/shell/Screens.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/state/UserData.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
 
@@ -51,10 +52,13 @@ void MatchManager::Draw_matchLogo(Graphics& g) {
   // at the top centre (y 36, 12 pixels tall).
   constexpr int TOP = 48;
   const int y = view->GetGameHeight() / 2 - h / 4 - 87;
-  g.DrawScaledImage(image, static_cast<float>(view->GetGameWidth() / 2 - w / 4),
-                    static_cast<float>(y > TOP ? y : TOP), static_cast<float>(w / 2),
-                    static_cast<float>(h / 2), 0.0f, 0.0f, static_cast<float>(w),
-                    static_cast<float>(h));
+  const int left = view->GetGameWidth() / 2 - w / 4;
+  const int top = y > TOP ? y : TOP;
+  g.DrawScaledImage(image, static_cast<float>(left), static_cast<float>(top),
+                    static_cast<float>(w / 2), static_cast<float>(h / 2), 0.0f, 0.0f,
+                    static_cast<float>(w), static_cast<float>(h));
+  // The winner's words under the word that ends the bout stand beside it, as off the plates.
+  BalloonRoom::Cover(left, top, w / 2, h / 2);
 }
 
 // ---- Shake ----

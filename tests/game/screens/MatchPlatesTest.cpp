@@ -5,6 +5,7 @@
 //     QUILMAR_SHOTS=/tmp/plates build/bin/test-game-screens --gtest_filter='*MatchPlates*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
 #include "platform/headless/HeadlessWindow.h"
+#include "slots/matchUI.h"
 #include "slots/wrestling_com.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/BareCanvas.h"
@@ -208,6 +210,32 @@ TEST_P(MatchPlatesTest, NoBalloonStandsOverTheExcitementMeterOrItsGainOrTheComme
     EXPECT_FALSE(placed.left == box.left && placed.top == box.top) << box.left << "," << box.top;
   }
   BalloonRoom::Close();
+}
+
+// The word that ends a bout, WIN!, LOSE, DRAW or TIME UP, in the middle over the ring: the
+// winner's balloon wanted under it, where he stands at the referee's side, stands elsewhere rather
+// than show through it; once the word is gone the balloon keeps its place.
+TEST_P(MatchPlatesTest, NoBalloonStandsUnderTheWordThatEndsTheBout) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  MatchManager& director = *MatchManager::GetInstance();
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const int middle = view->GetGameWidth() / 2;
+  const auto logo = hub->resMatchUI_->GetImage(quilmar::RESMATCHUI_IMG_LOGO_LOSE);
+  ASSERT_TRUE(logo);
+  const int top =
+      std::max(view->GetGameHeight() / 2 - static_cast<int>(logo->GetHeight()) / 4 - 87, 48);
+  const BalloonRoom::Box wanted{middle - 20, top + 6, middle + 20, top + 22};
+  for (const bool shown : {true, false}) {
+    director.Regist_matchLogo(shown ? quilmar::RESMATCHUI_IMG_LOGO_LOSE : -1, 100);
+    host.Step();
+    OpenRingRoom();
+    const BalloonRoom::Box placed = BalloonRoom::Place(wanted, 0).box;
+    EXPECT_EQ(placed.left == wanted.left && placed.top == wanted.top, !shown)
+        << (shown ? "under the word" : "with no word") << ": at " << placed.left << ","
+        << placed.top;
+    BalloonRoom::Close();
+  }
 }
 
 // A bottom button and its two pointing hints, PUSH! over an arrow on either side of it: a
@@ -560,6 +588,46 @@ TEST_P(MatchPlatesTest, AWrestlersNewDamageFigureTakesThePlaceOfHisLastOne) {
   opponent->Add_matchHp(-7, true, 1, DIGITS);
   EXPECT_EQ(figures(), 2);
   hub->Remove_effect(-1);
+}
+
+// A move with a close view zooms the ring to twice its size on its attacker within ten frames,
+// which lifts both wrestlers' heads some tens of pixels in a narrow view: the ring goes down with
+// the zoom, so that from its third frame on they stand below the move plates rather than behind
+// them while the move is done.
+TEST_P(MatchPlatesTest, TheWrestlersStandBelowTheMovePlatesWhileTheRingZoomsOnAMove) {
+  using quilmar::form::MatchForm;
+  Ptr<Character2> player, opponent;
+  StartBout(player, opponent);
+  if (HasFatalFailure()) return;
+  constexpr int PLATES_FOOT = 73 + 2 * 16;
+  MatchManager& director = *MatchManager::GetInstance();
+  director.Start_scaleEff();
+  // The close view looks at the attacker, as it does when a move's first step starts it.
+  director.scaleEff_goalSpos.Set(static_cast<float>(player->screen_pos_[0]),
+                                 static_cast<float>(player->screen_pos_[1] + 15), 0.0F);
+  // The ring's lowering is eased to within a pixel of the scene either way, and a pixel of the
+  // scene is two of the view at the close view's zoom.
+  constexpr int SLACK = 4;
+  int zoom = 100;
+  for (int frame = 0; frame < 20; frame++) {
+    host.Step();
+    zoom = MatchForm::Get_scale();
+    if (frame < 2) continue;
+    for (const auto& chara : {player, opponent}) {
+      // Where the ring places him now, at the frame's zoom and lowering.
+      quilmar::game::Camera::Int2 at{};
+      quilmar::game::Camera::ConvertGlobalToCamera(chara->pos_, at);
+      const int head = (at[1] - MatchForm::BODY_ABOVE) * zoom / 100;
+      EXPECT_GE(head, PLATES_FOOT - SLACK)
+          << "frame " << frame << " of the zoom, at " << zoom << ": the ring has gone down "
+          << hub->frmMatch_->followDrop_;
+    }
+  }
+  EXPECT_EQ(zoom, MatchForm::Get_scaleMax()) << "the ring never zoomed";
+  director.Finish_scaleEff();
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  MatchForm::Set_scale(100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchPlatesTest, ::testing::Values("en", "ja"));

@@ -15,6 +15,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/promotion/RankUpTermData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/town/TenantData.h"
 #include "game/data/wrestlers/PressCommentData.h"
 #include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
@@ -27,15 +28,19 @@
 #include "game/subscreens/match/MatchRules.h"
 #include "game/subscreens/match/Tournament.h"
 #include "game/subscreens/talk/Talk.h"
+#include "game/town/Camera.h"
+#include "game/town/Tenant.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "tests/game/screens/TownLook.h"
 #include "tests/support/DrawnTexts.h"
 
 namespace {
 
+using quilmar::data::TenantData;
 using quilmar::form::CharaList;
 using quilmar::form::SubForm;
 using quilmar::form::Talk;
+using quilmar::game::Camera;
 using quilmar::game::UserData;
 using test::ShapedLookTest;
 using test::TownLookTest;
@@ -800,5 +805,53 @@ TEST_F(TownLookTest, TheFightersBeforeTheBellStandOnTheCanvasTheirNamesInsideThe
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
                          testing::Values("en", "ja-1280", "ja-1100"));
+
+// A parameter that a neighbour raises rises over its facility on a plate: its icon, its name and
+// its arrow stand on the plate, which reaches past each of them, rather than floating over the
+// facilities around it with the plate below them.
+class RisingParameterLookTest : public ShapedLookTest {};
+
+TEST_P(RisingParameterLookTest, ARisingParametersNameStandsOnItsPlate) {
+  using quilmar::game::Tenant;
+  StartInShape();
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  Camera::GetInstance()->Set_subTenant(machine, "test");
+  TextsAfter(30);
+  Camera::GetInstance()->Set_subTenant(nullptr, "test");
+  const std::string name = SubForm::LT("環境").Utf8();
+  for (const int kind : {Tenant::TF_TYPE_UP_QUALITY, Tenant::TF_TYPE_DOWN_QUALITY}) {
+    machine->tenantFukidashi_.RemoveAllElements();
+    TextsAfter(4);
+    const platform::Bitmap before = Screen();
+    machine->Regist_fukidashi(kind, -1, Array<int>(0));
+    // The last row of the rise holds from its tenth frame on.
+    const auto areas = TextsAfter(14);
+    ASSERT_TRUE(areas.contains(name)) << "the parameter's name is not drawn";
+    KeepShot("rising-parameter-" + GetParam() +
+             (kind == Tenant::TF_TYPE_UP_QUALITY ? "-up" : "-down"));
+    const platform::Bitmap screen = Screen();
+    const auto& area = areas.at(name);
+    const int scale = screen.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+    // Across the name's middle, from two pixels before it to two after, and down its middle
+    // through its line: nothing of the town shows between the letters or beside them.
+    const int middleY = static_cast<int>((area.top + area.bottom) / 2);
+    const int middleX = static_cast<int>((area.left + area.right) / 2);
+    int town = 0, looked = 0;
+    const auto look = [&](int x, int y) {
+      looked++;
+      town += screen.At(x, y) == before.At(x, y);
+    };
+    for (int x = static_cast<int>(area.left) - 2 * scale; x <= area.right + 2 * scale; x++) {
+      look(x, middleY);
+    }
+    for (int y = static_cast<int>(area.top); y < area.bottom; y++) look(middleX, y);
+    EXPECT_EQ(town, 0) << "of " << looked << " pixels across the name at " << area.left << ", "
+                       << area.top;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, RisingParameterLookTest,
+                         testing::Values("en", "ja", "en-1280", "ja-900"));
 
 }  // namespace
