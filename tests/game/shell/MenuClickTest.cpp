@@ -1147,10 +1147,11 @@ TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
   BackToTheTallShape();
 }
 
-// A Menu or Save ask kept through a chain of windows was for the town as the player last saw it.
+// A Menu ask kept through a chain of windows was for the town's menu as the player last saw it.
 // When the chain leaves the town for the bout, the ask lapses: the town that comes back after the
-// match and its reports opens neither the menu nor the save question by itself.
-TEST_F(MenuClickTest, AMenuOrSaveAskKeptByAWindowLapsesWhenTheChainGoesToTheBout) {
+// match and its reports opens no menu by itself. A Save ask is kept through the bout: the player
+// asked for the game to be saved, and it is, once the town stands alone again, and says so.
+TEST_F(MenuClickTest, AMenuAskLapsesWhenTheChainGoesToTheBoutAndASaveAskSavesAfterIt) {
   StartGame();
   Settle();
   using java::lang::JSystem;
@@ -1184,8 +1185,12 @@ TEST_F(MenuClickTest, AMenuOrSaveAskKeptByAWindowLapsesWhenTheChainGoesToTheBout
         if (!asked) Play(1);
       }
       EXPECT_EQ(fought, bout);
-      EXPECT_EQ(asked, !bout) << (save ? "the save question" : "the menu")
-                              << " once the town stood again";
+      EXPECT_EQ(asked, !bout || save)
+          << (save ? "the save question" : "the menu") << " once the town stood again";
+      if (asked && save) {
+        Step(5);
+        EXPECT_EQ(TopText(), SubForm::LT("ゲームセーブ完了")) << "the game was not saved";
+      }
       if (asked) CloseMenu();
       Settle();
     }
