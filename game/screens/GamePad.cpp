@@ -23,6 +23,7 @@
 #include "game/shell/surface/SurfaceManager.h"
 #include "game/shell/surface/TouchEffect.h"
 #include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
 #include "platform/Input.h"
 
 namespace quilmar::surface {
@@ -223,6 +224,15 @@ int GamePad::TopFormId() {
   return top ? top->GetId() : -1;
 }
 
+bool GamePad::IsTalkOnTop() {
+  const auto forms = FormManagerBase::GetInstance();
+  const auto top = forms ? forms->GetTopForm() : nullptr;
+  // Only sub-screens carry that id.
+  return top && top->GetId() == main::AppData::FORMID_SUB &&
+         static_cast<const quilmar::form::SubForm&>(*top).type_ ==
+             quilmar::form::SubForm::TYPE_TALK;
+}
+
 // ---- Touches
 
 void GamePad::AddClickEffect(const TouchComponent& c) {
@@ -367,7 +377,16 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
     case ID_SOFTM:
     case ID_DEBUG:
       NoteSoftKeyTouch(type);
-      if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);
+      if (type != TouchEvent::TYPE_CLICK) break;
+      // A talk turns its page at a click anywhere on the screen: an empty corner where a key of
+      // the screen beneath stood is no exception. In the first moments of a talk that opened by
+      // itself, and while the player's ask for that key waits, the click never comes this far.
+      if (v == static_cast<int>(pivra::morla::ui::Keys::None) &&
+          (c.id == ID_SOFT1 || c.id == ID_SOFT2) && IsTalkOnTop()) {
+        canvas_->KeyClick(pivra::morla::ui::KeyBits::KEY_SELECT);
+        break;
+      }
+      canvas_->KeyClick(v);
       break;
     case ID_WEB:
       if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(v);

@@ -181,6 +181,7 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // the keyboard; none otherwise.
   String KeyNameOf(int id);
   int TopFormId();
+  static bool IsTalkOnTop();
   void AddClickEffect(const pivra::morla::surface::TouchComponent& c);
 
   // The clock reads the calendar again only when the minute it shows is over.

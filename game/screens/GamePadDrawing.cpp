@@ -188,9 +188,9 @@ void GamePad::AddTouch(Graphics* g, int x, int y, int id, int value, bool enable
     if (id == ID_SOFT4) show = fourth;
     if (!show || c[C_TEX_HIDE] == -1) return;
     // A first or second key without a label is not shown: an empty plate says nothing of what it
-    // is for, and does nothing. Its place still takes a click and presses nothing: where the keys
-    // stand over the view, the click would otherwise fall through to the window beneath and turn
-    // a talk's page.
+    // is for, and presses no key. Its place still takes a click, so that the window beneath does
+    // not take it for one of its own; over a talk it turns the page (OnTouchEvent), as a click
+    // anywhere does.
     if (g && !IsCornerKey(id)) DrawImage(*g, x, y, c[C_TEX_HIDE]);
     return Register(id, x, y, NO_KEY);
   }

@@ -259,10 +259,16 @@ void FormManager::KeepMenuKeyForTown() {
     return;
   }
   const bool overTown = GetFormsNum() > 1 && GetForm(0)->GetId() == AppData::FORMID_GAME;
-  // The ask was for the town as the player last saw it: a chain that leaves the town for another
-  // screen, such as the bout, has answered him with something else, and the town that comes back
-  // long after asks nothing by itself.
-  if (GetForm(0)->GetId() != AppData::FORMID_GAME) keptAsk_ = Ask::None;
+  // The ask for the menu was for the town as the player last saw it: a chain that leaves the town
+  // for another screen, such as the bout, has answered him with something else, and the town that
+  // comes back long after opens no menu by itself. An ask to save still stands through the bout:
+  // the game is saved once the town stands alone again, and the save screen says so. A way out of
+  // the game (the title) ends it.
+  const int bottom = GetForm(0)->GetId();
+  if (bottom != AppData::FORMID_GAME &&
+      (keptAsk_ == Ask::Menu || bottom != AppData::FORMID_MATCH)) {
+    keptAsk_ = Ask::None;
+  }
   const bool early = now < unaskedWindowAimEndsAt_;
   const int64_t asItCame = unaskedWindowPushedAt_ - ANSWER_MS;
   // An M that found the town's Menu key just before the window came, in the frame it opened, or

@@ -83,7 +83,8 @@ class FormManager final : public pf::FormManagerBase {
   // Keeps an M that the player meant for the town's menu, pressed before he could see the window
   // that opened by itself over the town, and presses it for the town once it stands alone, after
   // every window that the first leads into; the menu it opens answers him. A press of the town's
-  // Save key met so is kept alike, and the save question opens.
+  // Save key met so is kept alike, and the save question opens, after the bout too when the
+  // windows lead to it.
   void KeepMenuKeyForTown();
 
   std::vector<Weak<pf::FormBase>> lastForms_;

@@ -25,6 +25,7 @@
 
 namespace {
 
+using quilmar::form::FormManager;
 using quilmar::form::SubForm;
 
 // A window shape the cases are played in.
@@ -287,33 +288,49 @@ TEST_F(MenuClickTest, TheTownsOwnTalkWaitsForTheMenuThatAClickOpens) {
   Settle();
 }
 
-// In a wide window the soft keys stand over the view. A talk has no soft keys, and their empty
-// plates stay where Menu and Save stood: a click on one, meant for the menu, must not fall through
-// and turn the talk's page unseen.
-TEST_F(MenuClickTest, AClickOnAnEmptySoftKeyPlateTurnsNoPageOfTheTalkBeneath) {
+// A talk has no soft keys, and the corners where the town's Menu and Save stood are empty (in a
+// wide window they stand over the view, in an upright one on the pad under it). In the first
+// moments of a talk that opened by itself a click there is the player's ask for the town's key,
+// and turns no page unseen; once he has seen the talk, a click there turns its page, as a click
+// anywhere else on it does, and asks for nothing.
+TEST_F(MenuClickTest, AClickOnAnEmptyCornerTurnsTheTalksPageOnceItsFirstMomentsArePast) {
   StartGame();
   Settle();
-  machine.headlessWindow().Resize(WIDE.width, WIDE.height);
-  Play(5);
-  const auto talk =
-      quilmar::form::Talk::MakeTalkForm2("The first page.\tThe second page.", "", 0, -1, 0);
-  hub->Push(talk);
-  Step(30);
-  ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
-  // The plates' middles, from the window's bottom left: Menu's on the right, Save's on the left.
-  for (const float x : {1040.0f, 60.0f}) {
-    machine.input().PostTouch(0, platform::TouchPhase::Began, x, 32);
-    Step(KEY_FRAMES);
-    machine.input().PostTouch(0, platform::TouchPhase::Ended, x, 32);
-    Step(3 * KEY_FRAMES);
-    EXPECT_EQ(talk->textIdx_, 0) << "a click at x " << x << " turned the page";
+  using java::lang::JSystem;
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
+    StandQuiet(20);
+    const auto areas = TextsAfter(2);
+    for (const char* corner : {"Menu", "Save"}) {
+      ASSERT_TRUE(areas.contains(corner));
+      const auto& plate = areas.at(corner);
+      const float x = (plate.left + plate.right) / 2, y = height - (plate.top + plate.bottom) / 2;
+      for (const int clickAt : {600, 2200}) {
+        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "a click on the " + corner +
+                     " corner " + std::to_string(clickAt) + " ms into the talk");
+        const bool late = clickAt > FormManager::UNASKED_WINDOW_AIM_MS;
+        machine.input().PostMouseMove(x, y);
+        StandQuiet(20);
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+        const auto talk = OpenByItself(false);
+        const int64_t at = JSystem::CurrentTimeMillis();
+        while (JSystem::CurrentTimeMillis() - at < clickAt) Step(1);
+        // The page is written out by now.
+        ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+        machine.input().PostMouseButton(0, true);
+        Step(KEY_FRAMES);
+        machine.input().PostMouseButton(0, false);
+        Step(3 * KEY_FRAMES);
+        EXPECT_EQ(talk->textIdx_, late ? 1 : 0)
+            << (late ? "the talk did not answer the click" : "the click turned the page unseen");
+        const int asked =
+            corner == std::string("Menu") ? SubForm::TYPE_MAIN_MENU : SubForm::TYPE_SAVE;
+        EXPECT_EQ(MenuAfterTheWindows(4000, {}, asked), !late)
+            << "the " << corner << " key's window once the talk had closed";
+        CloseAllAndSettle(true);
+      }
+    }
   }
-  // A click on the talk itself turns it.
-  machine.input().PostTouch(0, platform::TouchPhase::Began, 550, 310);
-  Step(KEY_FRAMES);
-  machine.input().PostTouch(0, platform::TouchPhase::Ended, 550, 310);
-  Step(3 * KEY_FRAMES);
-  EXPECT_EQ(talk->textIdx_, 1);
   BackToTheTallShape();
 }
 
@@ -990,7 +1007,8 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
       if (!paper) {
         EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), first)
             << "the press answered the window";
-        EXPECT_EQ(talk->textIdx_, 0) << "the press turned the talk's page";
+        // Once the talk has been seen, a click on its empty corner turns its page.
+        EXPECT_EQ(talk->textIdx_, asked || key ? 0 : 1) << "the talk's page after the press";
       }
       while (JSystem::CurrentTimeMillis() - at < 1800) Step(1);
       EXPECT_EQ(MenuAfterTheWindows(4000, {}, SubForm::TYPE_SAVE), asked)
@@ -1129,10 +1147,11 @@ TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
   BackToTheTallShape();
 }
 
-// A Menu or Save ask kept through a chain of windows was for the town as the player last saw it.
+// A Menu ask kept through a chain of windows was for the town's menu as the player last saw it.
 // When the chain leaves the town for the bout, the ask lapses: the town that comes back after the
-// match and its reports opens neither the menu nor the save question by itself.
-TEST_F(MenuClickTest, AMenuOrSaveAskKeptByAWindowLapsesWhenTheChainGoesToTheBout) {
+// match and its reports opens no menu by itself. A Save ask is kept through the bout: the player
+// asked for the game to be saved, and it is, once the town stands alone again, and says so.
+TEST_F(MenuClickTest, AMenuAskLapsesWhenTheChainGoesToTheBoutAndASaveAskSavesAfterIt) {
   StartGame();
   Settle();
   using java::lang::JSystem;
@@ -1166,8 +1185,12 @@ TEST_F(MenuClickTest, AMenuOrSaveAskKeptByAWindowLapsesWhenTheChainGoesToTheBout
         if (!asked) Play(1);
       }
       EXPECT_EQ(fought, bout);
-      EXPECT_EQ(asked, !bout) << (save ? "the save question" : "the menu")
-                              << " once the town stood again";
+      EXPECT_EQ(asked, !bout || save)
+          << (save ? "the save question" : "the menu") << " once the town stood again";
+      if (asked && save) {
+        Step(5);
+        EXPECT_EQ(TopText(), SubForm::LT("ゲームセーブ完了")) << "the game was not saved";
+      }
       if (asked) CloseMenu();
       Settle();
     }
