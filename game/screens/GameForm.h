@@ -20,8 +20,9 @@ class AppData;
 }
 
 namespace quilmar::data {
+class CharacterData;
 class TenantData;
-}
+}  // namespace quilmar::data
 
 namespace quilmar::game {
 class Character2;
@@ -164,6 +165,16 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
     Vector<Ref<pivra::morla::form::FormBase>> windows;
   };
   Vector<ShownEvent> shownEvents_;
+  // The window of the last rival's return told at an hour's change, and that rival's figures as
+  // they were before it: a quit while the window stands saves him so, and the continued game tells
+  // his return, with its power-up, at a later hour (see Save_beforeQuit).
+  struct ReturnNews {
+    Ref<pivra::morla::form::FormBase> window;
+    Ptr<data::CharacterData> rival;
+    Array<int> param;
+    Array<int> paramI;
+  };
+  ReturnNews returnNews_;
 
   // ---- Build mode (GameFormBuild.cpp)
 

@@ -95,6 +95,14 @@ constexpr FixedArray<MatchDayWindow, 5> MATCH_DAY_WINDOWS{{
     {SubForm::TYPE_PRIMATCH_EDIT, 0, rows::EVENT_FIRST_MATCH_DAY, rows::EVENT_MATCH_DAY, false},
 }};
 
+bool IsOpenForm(const Array<Ref<pivra::morla::form::FormBase>>& forms,
+                const Ref<pivra::morla::form::FormBase>& window) {
+  for (const auto& form : forms) {
+    if (form == window) return true;
+  }
+  return false;
+}
+
 bool IsOpen(const Array<Ref<pivra::morla::form::FormBase>>& forms, int type) {
   for (const auto& form : forms) {
     const auto* sub = dynamic_cast<const SubForm*>(form.get());
@@ -175,6 +183,26 @@ void GameForm::Save_beforeQuit() {
         udat_->On_gameFlag(UserData::GAMEFLAG_COOK_OFFER_DUE);
         break;
       default: break;
+    }
+  }
+  // A rival's return whose window still stands: he is saved as he was before the hour that told
+  // it, his power-up and its word to come at a later hour of the continued game.
+  const ReturnNews& news = returnNews_;
+  const bool returnUntold = news.window && news.rival && forms && IsOpenForm(forms, news.window);
+  Array<int> paramNow, paramINow;
+  Finally takeBackRival([&] {
+    if (!paramNow) return;
+    news.rival->param_ = paramNow;
+    news.rival->paramI_ = paramINow;
+  });
+  if (returnUntold) {
+    paramNow = news.rival->param_;
+    paramINow = news.rival->paramI_;
+    news.rival->param_ = news.param.Clone();
+    news.rival->paramI_ = news.paramI.Clone();
+    if (counts && rows::EVENT_RIVAL_RETURNS < counts.Length() &&
+        counts[rows::EVENT_RIVAL_RETURNS] > 0) {
+      counts[rows::EVENT_RIVAL_RETURNS] -= 1;
     }
   }
   // A type-learned window still standing has left the queue, and the wrestler learns the type
@@ -314,6 +342,8 @@ void GameForm::Proc_hourChange() {
   for (int i = 0; i < rows.Length(); i++) {
     const Ref<CharacterData> row = rows[i];
     if (!row || !row->Check_gameFlag(CharacterData::GAMEFLAG_REAPPEAR_TRAINING)) continue;
+    const Array<int> paramBefore = row->param_.Clone();
+    const Array<int> paramIBefore = row->paramI_.Clone();
     row->paramI_[CharacterData::PARAMI_REAPPEAR_HOURCNT] += 1;
     if (row->paramI_[CharacterData::PARAMI_REAPPEAR_HOURCNT] < 5) continue;
     row->Off_gameFlag(CharacterData::GAMEFLAG_REAPPEAR_TRAINING);
@@ -330,8 +360,10 @@ void GameForm::Proc_hourChange() {
         apdat_->ExecuteScript(record->execsScript_, 1, nullptr, nullptr, 0, 20, row->id_, 0,
                               data::ActionData::data_stance->id_, true);
       }
-      Push(CharaReappear::Open(row, h0, h1));
+      const Ref<SubForm> window = CharaReappear::Open(row, h0, h1);
+      Push(window);
       apdat_->ExecEvent(rows::EVENT_RIVAL_RETURNS, nullptr, nullptr, 0, -1, 0, 0);
+      returnNews_ = {window, row, paramBefore, paramIBefore};
     }
     row->On_gameFlag(CharacterData::GAMEFLAG_MATCHENTRY_RECRUIT);
   }

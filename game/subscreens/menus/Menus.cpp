@@ -247,10 +247,12 @@ Array<int> FrameMenu(SubForm& f, int backResult) {
   return nullptr;
 }
 
-// Opens the screen of an entry above the menus and closes every menu.
-void OpenAndClose(SubForm& f, const Ref<SubForm>& screen) {
+// Opens the screen of an entry above the menus and closes every menu. The screen that a menu's entry opens answers the player's press, though the menu that took the
+// press closes with it: his next click is his own at once, on the screen's keys as on its window.
+void OpenAndClose(SubForm& f, const Ref<pivra::morla::form::FormBase>& screen) {
   f.apdat_->Push(screen);
   f.apdat_->RemoveAllMenuForms();
+  FormManager::GetInstance()->TakeNextWindowAsAnswer();
 }
 
 void RunEventOnce(SubForm& f, int id) {
@@ -362,18 +364,10 @@ void ChooseSubMenu(SubForm& f, int id) {
     case Menus::MENU_SAVE: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_SAVE));
     case Menus::MENU_CONFIG: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_CONFIG));
     case Menus::MENU_TUTORIAL: return OpenAndClose(f, MakeRef<SubForm>(SubForm::TYPE_MANUAL));
-    case Menus::MENU_RANKING:
-      hub.Push(MakeRef<RankForm>());
-      hub.RemoveAllMenuForms();
-      return;
+    case Menus::MENU_RANKING: return OpenAndClose(f, MakeRef<RankForm>());
     case Menus::MENU_MIGRATION:
-      hub.Push(system::form::MigrationForm::CreateMigration());
-      hub.RemoveAllMenuForms();
-      return;
-    case Menus::MENU_ONLINE:
-      hub.Push(MakeRef<system::form::OnlineForm>());
-      hub.RemoveAllMenuForms();
-      return;
+      return OpenAndClose(f, system::form::MigrationForm::CreateMigration());
+    case Menus::MENU_ONLINE: return OpenAndClose(f, MakeRef<system::form::OnlineForm>());
     case Menus::MENU_EXIT: return AskExit(f);
     case Menus::MENU_TITLE:
       FormManagerBase::GetInstance()->ChangeCurrentForm(hub.frmTitle_);

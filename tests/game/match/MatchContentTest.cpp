@@ -228,16 +228,23 @@ TEST_P(MatchContentTest, AttacksHitOnceAndCostStamina) {
 
 // A combo's title is made of the name pieces of its last attack moves, and the combo's window lists
 // its moves by name under the title: each piece names its own move as that list does, so that the
-// title never names a move ("Jab", "Push Kick") that the list does not hold.
+// title never names a move ("Jab", "Push Kick", "High Suplex") that the list does not hold. An
+// English piece is the name itself, with " into" inside a title: a word before it made another
+// move of it.
 TEST_P(MatchContentTest, EveryComboNamePieceNamesItsOwnMove) {
   LoadMoves();
+  const bool english = String(GetParam()).Length() > 0;
   for (const Ref<ActionData>& move : hub.actionData_) {
     if (move->attackType_ == ActionData::ATTACKTYPE_NONE || move->Check(ActionData::FLAG_NOTUSE)) {
       continue;
     }
     const std::string name = move->Get_comboListName().Utf8();
-    for (const String& piece : move->comboNameAry_) {
-      EXPECT_NE(piece.Utf8().find(name), std::string::npos) << piece.Utf8() << " for " << name;
+    for (int i = 0; i < move->comboNameAry_.Length(); i++) {
+      const std::string piece = move->comboNameAry_[i].Utf8();
+      EXPECT_NE(piece.find(name), std::string::npos) << piece << " for " << name;
+      if (english) {
+        EXPECT_EQ(piece, i == 0 ? name + " into" : name);
+      }
     }
   }
 }

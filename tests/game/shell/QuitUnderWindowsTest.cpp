@@ -223,4 +223,53 @@ TEST_F(QuitUnderWindowsTest, ATypeLearnedWindowThatAQuitLeftOpensAgainAtOnce) {
   EXPECT_TRUE(reports().IsEmpty());
 }
 
+// The word that a rival we beat is back stronger comes at an hour's change, with his power-up:
+// his own talk, the window that shows his new HP, the secretary's line. A quit under the window
+// leaves the news and the power-up to come again at a later hour, told from the same HP, and the
+// power-up given once; read through, it is not told again.
+TEST_F(QuitUnderWindowsTest, ARivalsReturnThatAQuitLeftOpenIsToldAgain) {
+  using quilmar::data::CharacterData;
+  StartGame();
+  Settle();
+  constexpr int RIVAL = 3;
+  const auto window = [] {
+    for (const auto& form : FormManagerBase::GetInstance()->GetForms()) {
+      const auto* sub = dynamic_cast<const SubForm*>(form.get());
+      if (sub && sub->type_ == SubForm::TYPE_CHARA_REAPPEAR) return sub;
+    }
+    return static_cast<const SubForm*>(nullptr);
+  };
+  const auto hp = [this] {
+    return hub->characterData_[RIVAL]->Get_param(CharacterData::PARAMID_HP, 0);
+  };
+  hub->characterData_[RIVAL]->On_gameFlag(CharacterData::GAMEFLAG_REAPPEAR_TRAINING);
+  hub->characterData_[RIVAL]->paramI_[CharacterData::PARAMI_REAPPEAR_HOURCNT] = 4;
+  const int before = hp();
+  ASSERT_TRUE(PlayUntilOpen(SubForm::TYPE_CHARA_REAPPEAR)) << "it never came";
+  const int after = hp();
+  ASSERT_GT(after, before);
+  EXPECT_EQ(window()->value1_, before);
+  EXPECT_EQ(window()->value2_, after);
+  QuitAndContinue();
+  ASSERT_TRUE(PlayUntilOpen(SubForm::TYPE_CHARA_REAPPEAR)) << "it was not told again";
+  EXPECT_EQ(window()->value1_, before);
+  EXPECT_EQ(window()->value2_, after);
+  EXPECT_EQ(hp(), after) << "the power-up was given twice";
+  Settle();
+  QuitAndContinue();
+  Settle();
+  const auto hour = [] {
+    return UserData::GetInstance()->timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_HOUR];
+  };
+  int hours = 0;
+  for (int frame = 0, last = hour(); frame < FRAME_LIMIT && hours < 2; frame++) {
+    Play(1);
+    ASSERT_FALSE(IsOpen(SubForm::TYPE_CHARA_REAPPEAR)) << "read through, it was told again";
+    if (hour() != last) hours++;
+    last = hour();
+  }
+  EXPECT_EQ(hours, 2);
+  EXPECT_EQ(hp(), after);
+}
+
 }  // namespace
