@@ -36,6 +36,7 @@
 #include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/TacticsEdit.h"
+#include "game/subscreens/shop/Shop.h"
 #include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
@@ -811,9 +812,10 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
 
 // The hand that points at a list's chosen row keeps off the row's first picture (the roster's
 // face, the favourite combos' number badge, the tactics row's fist, the shop's and the item list's
-// item icon, the opponents' star or win mark, Instruct's first button), at each step of its bob,
-// and stands inside the window's frame where the row leaves it room; in the lists that leave none
-// it stands out no further than it must.
+// item icon, the opponents' star or win mark, Instruct's first button, a question's first button,
+// a grid's first cell), at each step of its bob, and stands inside the window's frame (the shop's
+// wooden one is wider) where the row leaves it room; in the lists that leave none it stands out no
+// further than it must.
 TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) {
   using quilmar::form::CharaList;
   using quilmar::form::SubForm;
@@ -849,17 +851,36 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   // Instruct's first button, whose plate is no small picture, stands 26 pixels inside its window.
   const auto instruct = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
   instruct->charaData_ = wrestler;
+  // The food shop's one item, and the older quantity window, over the town.
+  Ptr<quilmar::data::ItemData> food;
+  for (const auto& item : hub->itemData_) {
+    if (!food && item) food = item;
+  }
+  ASSERT_TRUE(food);
+  const auto oneItem = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2, 1);
+  oneItem->itemData_ = food;
+  oneItem->select_ = 0;
+  const auto howMany = quilmar::form::Shop::OpenQuantity(food, 0, nullptr);
   const std::vector<List> lists = {
       {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 23},
       {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
       {"favourite combos", favourites, 0},
-      {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0, false},
-      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0, false},
+      {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
+      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0},
       {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0},
       {"item list",
        quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler),
        0},
       {"instruct", instruct, 26},
+      {"one item", oneItem, 0},
+      {"how many", howMany, 0},
+      // A question's first button, 22 pixels inside its window; the grids' first cells, with
+      // their yellow frame round the chosen one.
+      {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 22},
+      {"build grid", MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2), 23},
+      {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 29},
+      {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION), 23},
+      {"match entry", MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP), 24},
   };
   for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
     hub->Push(screen);
@@ -901,9 +922,9 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         }
         ASSERT_LT(first, 1e9f) << list << ": no picture in the row";
         EXPECT_LE(hand.right, first) << list;
-        // Inside the window's frame, 5 of the game's pixels wide, where the row leaves it room.
+        // Inside the window's frame, where the row leaves it room.
         const float handWidth = hand.right - hand.left;
-        const float inside = windowLeft + 2 * 5;
+        const float inside = windowLeft + 2.0f * static_cast<float>(window->frame);
         EXPECT_GE(hand.left, roomy ? inside : std::min(inside, first - handWidth - 2 * 3)) << list;
       }
     }
