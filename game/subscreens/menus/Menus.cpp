@@ -71,6 +71,8 @@ constexpr int BADGE_RISE = 5;
 constexpr int SUB_LABEL_ROOM = 62, SUB_LABEL_X = 42;
 // The glove beside the lit plate: its tip, and how far it reaches right and below it.
 constexpr int SUB_GLOVE_X = 83, SUB_GLOVE_Y = 11, SUB_GLOVE_W = 15, SUB_GLOVE_BELOW = 10;
+// The rows kept between such a glove and the popularity panel's frame below it.
+constexpr int SUB_GLOVE_GAP = 3;
 // How far below the slot panel's middle the save menu's plates begin: the manual record's row
 // starts 14 pixels below it, its name bar ends 23 pixels further down, and a plate's picture
 // shows from its third row, so the plates cover the record's money whole and leave its name.
@@ -641,8 +643,9 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
       if (!wide) {
         const FixedArray<int, 4> panel = f.udat_->Get_townPopularPanelBox();
         const int gloveBottom = over + base + (n - 1) * d + SUB_GLOVE_Y + SUB_GLOVE_BELOW;
-        if (x + SUB_GLOVE_X + SUB_GLOVE_W > panel[0] && gloveBottom > panel[1]) {
-          over = std::max(over - (gloveBottom - panel[1]), -base);
+        const int clear = panel[1] - SUB_GLOVE_GAP;
+        if (x + SUB_GLOVE_X + SUB_GLOVE_W > panel[0] && gloveBottom > clear) {
+          over = std::max(over - (gloveBottom - clear), -base);
         }
       }
       yi = over + base + i * d;

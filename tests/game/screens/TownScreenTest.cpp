@@ -30,6 +30,7 @@
 #include "game/shell/draw/WindowFrame.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/FacilityInfo.h"
 #include "game/subscreens/management/InfoScreens.h"
@@ -861,6 +862,8 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   oneItem->itemData_ = food;
   oneItem->select_ = 0;
   const auto howMany = quilmar::form::Shop::OpenQuantity(food, 0, nullptr);
+  const auto gear = quilmar::form::CharaInfo::Open(
+      wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
   const std::vector<List> lists = {
       {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 23},
       {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
@@ -881,6 +884,10 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
       {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 29},
       {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION), 23},
       {"match entry", MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP), 24},
+      {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT), 0},
+      {"goods", MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_RECIPELIST), 0},
+      {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP), 0},
+      {"gear", gear, 0},
   };
   for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
     hub->Push(screen);
