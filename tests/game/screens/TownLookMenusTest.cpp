@@ -142,18 +142,18 @@ TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
   TextsAfter(3);
   const platform::Bitmap screen = Screen();
   KeepShot("build-new-mark");
-  // The first cell stands from x 11, 66 wide; its frame's two lines run just above it, and the
+  // The first cell stands from x 25, 62 wide; its frame's two lines run just above it, and the
   // mark hangs over the middle of its top edge.
   const int scale = 480 / GameView::GetInstance()->GetGameWidth();
   static constexpr platform::Rgba FRAME{253, 255, 87, 255};
   int frameTop = -1;
   for (int y = 0; y < screen.height && frameTop < 0; y++) {
-    if (screen.At(scale * 16, y) == FRAME) frameTop = y;
+    if (screen.At(scale * 30, y) == FRAME) frameTop = y;
   }
   ASSERT_GE(frameTop, 0) << "no frame round the chosen cell";
   int frameUnderMark = 0;
   for (int y = frameTop; y < frameTop + 2 * scale; y++) {
-    for (int x = scale * 38; x < scale * 50; x++) frameUnderMark += screen.At(x, y) == FRAME;
+    for (int x = scale * 50; x < scale * 62; x++) frameUnderMark += screen.At(x, y) == FRAME;
   }
   EXPECT_EQ(frameUnderMark, 0) << "the chosen cell's frame runs through its new mark";
   // The second cell clicked once by the mouse: chosen and marked, its glow painted last.
@@ -810,7 +810,7 @@ TEST_F(TownLookTest, TheScoutingListsMarksStayInTheirRowsAndEachFaceStandsOverTh
   ASSERT_EQ(marks.size(), 3u);
   for (const auto& mark : marks) {
     EXPECT_GE(mark.left, 21 * SCALE) << "the mark stands out past the row's left edge";
-    EXPECT_LE(mark.right, 44 * SCALE) << "the mark runs onto the face";
+    EXPECT_LE(mark.right, 57 * SCALE) << "the mark runs onto the face";
   }
   std::vector<float> faceTops;
   for (const auto& [name, area] : drawn.order) {
