@@ -862,6 +862,9 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   oneItem->itemData_ = food;
   oneItem->select_ = 0;
   const auto howMany = quilmar::form::Shop::OpenQuantity(food, 0, nullptr);
+  const auto useItems = quilmar::form::Shop::OpenQuantity(
+      food, quilmar::form::Shop::PROCTYPE_ITEMSELECT2_USEITEM, wrestler);
+  useItems->select_ = 1;
   const auto gear = quilmar::form::CharaInfo::Open(
       wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
   const std::vector<List> lists = {
@@ -880,6 +883,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
       // A question's first button, 22 pixels inside its window; the grids' first cells, with
       // their yellow frame round the chosen one.
       {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 22},
+      {"use items", useItems, 22},
       {"build grid", MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2), 23},
       {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 29},
       {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION), 23},
