@@ -530,7 +530,10 @@ void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& 
     if (f.select_ == i) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(9, y - 2, 214, 18);
-      SubForm::Draw_cursor(g, EQUIP_ICON_X - 6, y + 7, f.frame2_);
+      // Under a message, such as the one that tells no gear is held, the message's hand is the
+      // one that counts: the slot's waits, as the item list's does.
+      if (SubForm::apdat_->IsTopForm(&f))
+        SubForm::Draw_cursor(g, EQUIP_ICON_X - 6, y + 7, f.frame2_);
     }
     const Ptr<ItemData> item = c.Get_equipData(i, 0);
     if (item) {

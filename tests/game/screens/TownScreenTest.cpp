@@ -946,6 +946,31 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   }
 }
 
+// Under the message that tells no gear is held, which is narrower than the wrestler's window, only
+// the message's hand shows: the gear slot's hand stood beside it, over the window's frame.
+TEST_F(TownDrawingTest, TheGearSlotsHandWaitsUnderAMessage) {
+  const auto wrestler = FirstWrestlerOfANewGame();
+  ASSERT_TRUE(wrestler);
+  const auto gear = quilmar::form::CharaInfo::Open(
+      wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
+  hub->Push(gear);
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  const auto count = [&] {
+    test::DrawnTexts drawn;
+    host.Step();
+    size_t hands = 0;
+    for (const auto& [name, areas] : drawn.pictures) {
+      if (name.find("finger") != std::string::npos) hands += areas.size();
+    }
+    return hands;
+  };
+  ASSERT_EQ(count(), 1u) << "the gear slot shows no hand";
+  hub->Push(quilmar::form::SubForm::Make_dialog(String("!"), String(), 0));
+  for (int frame = 0; frame < 8; frame++) host.Step();
+  EXPECT_EQ(count(), 1u);
+  TakeLoggedErrors();
+}
+
 // The facility list's names stand at one size: a room named after its resident ("Ryu Aoyama's
 // room") stood a size smaller than the rooms and facilities beside it.
 TEST_F(TownDrawingTest, TheFacilityListsNamesShareOneSize) {
