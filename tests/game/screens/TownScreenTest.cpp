@@ -865,6 +865,8 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   const auto useItems = quilmar::form::Shop::OpenQuantity(
       food, quilmar::form::Shop::PROCTYPE_ITEMSELECT2_USEITEM, wrestler);
   useItems->select_ = 1;
+  const auto types = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST);
+  types->charaData_ = wrestler;
   const auto gear = quilmar::form::CharaInfo::Open(
       wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
   const std::vector<List> lists = {
@@ -892,6 +894,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
       {"goods", MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_RECIPELIST), 0},
       {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP), 0},
       {"gear", gear, 0},
+      {"types", types, 0},
   };
   for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
     hub->Push(screen);
@@ -1021,8 +1024,9 @@ TEST_F(TownDrawingTest, TheNewGamesColourSwatchKeepsAGapFromItsArrow) {
 }
 
 // In a view as narrow as the new game's window the hand that points at the chosen row shows
-// whole, off the view's edge, where it stood flush with it and read as cut in half; beside a
-// row's right arrow it stays clear of the arrow. On every row of both pages.
+// whole, off the view's edge, where it stood flush with it and read as cut in half, and inside the
+// window's frame; beside a row's right arrow it stays clear of the arrow. On every row of both
+// pages.
 TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
   const auto promotion = OpenNewGame();
   ASSERT_TRUE(promotion);
@@ -1036,8 +1040,13 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
       host.Step();
       EXPECT_FALSE(drawn.pictures["finger_l.png"].empty())
           << "type " << screen->type_ << ", row " << row;
+      const auto* window = quilmar::main::WindowFrame::Last();
+      ASSERT_TRUE(window);
+      // Inside the window's frame, whose right edge the view's edge is here.
+      const float inside = SCALE * static_cast<float>(window->right - window->frame);
       for (const auto& hand : drawn.pictures["finger_l.png"]) {
         EXPECT_LT(hand.right, VIEW_RIGHT) << "type " << screen->type_ << ", row " << row;
+        EXPECT_LE(hand.right, inside) << "type " << screen->type_ << ", row " << row;
         for (const auto& arrow : drawn.pictures["arrow02.png"]) {
           if (arrow.left > VIEW_RIGHT / 2 && arrow.top < hand.bottom && hand.top < arrow.bottom) {
             EXPECT_GT(hand.left, arrow.right) << "type " << screen->type_ << ", row " << row;
