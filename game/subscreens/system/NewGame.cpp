@@ -86,8 +86,7 @@ constexpr int COLOUR_NAME_X = 161, COLOUR_NAME_W = 54;
 // right one far enough in that the finger beside it stays whole in a view as narrow as the
 // form; the type's icon follows the left arrow, and its name fills what is left before the right
 // arrow, every type's name at the one size that the longest needs there.
-// The right arrows stand far enough in that the hand beside them keeps inside the window's frame.
-constexpr int CREATE_LEFT_ARROW_X = 147, CREATE_RIGHT_ARROW_X = 213, TYPE_ICON_X = 153;
+constexpr int CREATE_LEFT_ARROW_X = 147, CREATE_RIGHT_ARROW_X = 216, TYPE_ICON_X = 153;
 // How far below the top of its row's band the face icon is drawn: the head, 18 pixels from its
 // hair's tips to its chin, is taller than the band's 17, so the tips keep clear of the band's top
 // edge and the chin stands on its foot line.
@@ -719,6 +718,7 @@ void DrawCreateParams(SubForm& f, Graphics& g, bool carryOver) {
     GameView::AddTouch(g, GameView::ID_RECT, 141, y + 2, 87, 13,
                        GameView::VALUE_SELECT + NC_ID_P1 + k);
     if (selected) {
+      // The right arrow stands far enough in that the hand beside it keeps inside the frame.
       constexpr int LEFT = 149, RIGHT = 211;
       DrawBoxArrows(g, LEFT, RIGHT, y + 8);
       GameView::AddTouch(g, GameView::ID_ARROW, LEFT - 8, y, 16, 17, KeyBits::KEYID_LEFT);
