@@ -361,7 +361,7 @@ class SubForm final : public MyFormBase,
   int udArrowCnt = 200;           // counts down to one full repaint
   int64_t touchInvalidTime_ = 0;  // ms from which touches are ignored for 500 ms
   // The window this screen drew last, in pixels of the view; none when it drew no window.
-  main::WindowFrame::Area shownWindow_{0, 0, 0, 0};
+  main::WindowFrame::Area shownWindow_{0, 0, 0, 0, main::WindowFrame::STANDARD_FRAME};
   bool hasShownWindow_ = false;
   bool drawn_ = false;
   // Before this time (ms) no click turns a talk's page: one that the game opened by itself lets

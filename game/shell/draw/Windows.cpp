@@ -25,6 +25,7 @@ constexpr int RESWRESTLINGCOM_IMG_WINDOW_01 = 21, RESWRESTLINGCOM_IMG_WINDOW_03 
               RESWRESTLINGCOM_IMG_WINDOW_HEADING = 24, RESWRESTLINGCOM_IMG_WINDOW_HEADING01 = 115,
               RESWRESTLINGCOM_IMG_WINDOW_SHOP = 185;
 constexpr int WINDOWFLAG_NO_TITLE = 1, WINDOWFLAG_NO_HEADING = 2;
+constexpr int SHOP_FRAME = 11;  // the shop window's wooden frame
 
 int Rgb(int r, int g, int b) { return Graphics::GetColorOfRGB(r, g, b); }
 
@@ -203,10 +204,11 @@ int White() { return Rgb(255, 255, 255); }
 // A window's outer edge, in pixels of the view. The lists inside keep their hand within it, and a
 // balloon of the town or the ring whose place lies under it is left out of the picture: one
 // standing partly behind it would show cut by its frame.
-void FrameDrawn(const Graphics& g, int left, int top, int width, int height) {
+void FrameDrawn(const Graphics& g, int left, int top, int width, int height,
+                int frame = WindowFrame::STANDARD_FRAME) {
   const int x = static_cast<int>(g.GetOriginX()) + left;
   const int y = static_cast<int>(g.GetOriginY()) + top;
-  WindowFrame::Drawn(x, y, width, height);
+  WindowFrame::Drawn(x, y, width, height, frame);
   game::BalloonRoom::CoverWindow(x, y, width, height);
 }
 
@@ -259,8 +261,9 @@ void AppDataToolkit::Draw_window_wrestling_shop(Graphics& g, int windowW, int wi
   const int left = CX - windowW / 2;
   const int top = CY - windowH / 2;
   KeepTopBarFiguresWhole(g, left, top, windowW, windowH);
-  // The shop's lists keep their hand inside this frame, as those of the standard window do.
-  FrameDrawn(g, left, top, windowW, windowH);
+  // The shop's lists keep their hand inside this frame, as those of the standard window do: the
+  // wood, with the blue window's rim inside it, is 11 pixels wide.
+  FrameDrawn(g, left, top, windowW, windowH, SHOP_FRAME);
   Draw_extendImg_tateYoko(g, pack.img[RESWRESTLINGCOM_IMG_WINDOW_01], left + 10, top + 36,
                           windowW - 20, windowH - 41, {0, 0, 0, 0}, {36, 0, 24, 36}, {0, 0, 0, 0},
                           {0, 0, 0, 0}, {0, 36, 36, 24}, {0, 60, 36, 36});

@@ -24,7 +24,9 @@ using pivra::morla::ui::Graphics;
 namespace {
 
 constexpr int WINDOW_W = 216, WINDOW_H = 140, WINDOW_IMG = 21;
-constexpr int BUTTON_W = 87, BUTTON_PITCH = 104, BUTTON_Y = 153, BUTTON_PICTURE = 18;
+// The buttons leave the hand that points at the first of them room inside the window's frame, and
+// the one at the second room between them.
+constexpr int BUTTON_W = 76, BUTTON_PITCH = 96, BUTTON_Y = 153, BUTTON_PICTURE = 18;
 constexpr int COST_AFFORDABLE_SEB = 3, COST_SHORT_SEB = 6;
 
 }  // namespace
@@ -123,7 +125,7 @@ void SubForm::Draw_type_dialog(Graphics& g) {
   const int n = selectButtons_.Length();
   for (int i = 0; i < n; i++) {
     if (!selectButtons_[i]) continue;
-    const int x = 120 - (BUTTON_PITCH * n - 17) / 2 + BUTTON_PITCH * i;
+    const int x = 120 - (BUTTON_PITCH * n - (BUTTON_PITCH - BUTTON_W)) / 2 + BUTTON_PITCH * i;
     const ButtonObjects objs{SYSTEMBUTTON_BASE_BUTTON, selectButtons_[i],    0,    BUTTON_W,
                              BUTTON_PICTURE,           i == select_ ? 1 : 0, type_};
     systemButton_->Draw(

@@ -164,7 +164,6 @@ namespace {
 // In a window 216 wide a row's first picture needs to stand 23 pixels inside the window's edge.
 constexpr int FINGER_BOB = 2;
 constexpr int ROW_PICTURE_GAP = 6;
-constexpr int WINDOW_FRAME = 5;
 int FingerRightX(const Graphics& g, int x, int rowX, int rowY) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
@@ -173,7 +172,7 @@ int FingerRightX(const Graphics& g, int x, int rowX, int rowY) {
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
   if (const main::WindowFrame::Area* window = main::WindowFrame::Last();
       window && window->Holds(ox + rowX, oy + rowY)) {
-    const int inside = window->left + WINDOW_FRAME - ox + reach + FINGER_BOB;
+    const int inside = window->left + window->frame - ox + reach + FINGER_BOB;
     // The hand's last column, its tip's shadow, is the sprite's: width - reach - 1 past x.
     const int clear = rowX + ROW_PICTURE_GAP - (sprite.W() - reach);
     x = std::max(x, std::min(inside, clear));

@@ -67,7 +67,12 @@ constexpr int RECORD_BUILD = 3;
 constexpr int EVENTFLG_BUILD_HINT = 4;
 constexpr int CHANGEFORM_TO_TOWN = 7;
 constexpr int WINDOW_W = 240, WINDOW_H = 203, WINDOW_IMG = 21;
-constexpr int CELL_W = 66, CELL_H = 55, CELL_PITCH_X = 71, CELL_PITCH_Y = 59;
+constexpr int CELL_W = 62, CELL_H = 55, CELL_PITCH_X = 66, CELL_PITCH_Y = 59;
+// The grid stands far enough in to leave the hand that points at a cell of the first column room
+// inside the window's frame; its cells are as wide as the facilities' pictures and a pixel.
+constexpr int GRID_LEFT = -95;
+// The tabs keep their own steps.
+constexpr int TAB_LEFT = -109, TAB_PITCH = 71;
 constexpr int TAB_W = 66;
 // Inside a tab: the chosen tab's arrows (10 wide, centred on their point) stand whole on its face
 // at its two ends, inside its one-pixel edge, for the tabs stand only 5 apart; the category icon
@@ -290,7 +295,7 @@ void DrawTabs(SubForm& f, Graphics& g, int cx, int cy) {
                                                           TAB_NAME_W + 1, 5));
   }
   for (int k = 0; k < BUILD_YOKO_CATEGORY_MAX; k++) {
-    const int x = cx - 109 + CELL_PITCH_X * k;
+    const int x = cx + TAB_LEFT + TAB_PITCH * k;
     const int y = cy - 77;
     const bool current = k == f.page_;
     const int h = current ? 20 : 19;
@@ -333,7 +338,7 @@ void DrawGrid(SubForm& f, Graphics& g, int cx, int cy) {
     for (int column = 0; column < COLUMNS; column++) {
       const int index = (f.scrollValue_ + row) * COLUMNS + column;
       if (index >= tab.Size()) continue;
-      const int x = cx - 109 + CELL_PITCH_X * column;
+      const int x = cx + GRID_LEFT + CELL_PITCH_X * column;
       const int y = cy - 53 + CELL_PITCH_Y * row;
       const bool chosen = index == f.select_;
       // The chosen cell's frame lies round the cell, under the new mark that hangs over the cell's
@@ -345,7 +350,7 @@ void DrawGrid(SubForm& f, Graphics& g, int cx, int cy) {
       }
       f.Draw_type_build_element_newVer_yoko(g, x, y, CELL_W, CELL_H, tab[index],
                                             chosen ? f.frame2_ : 0, 0, 0);
-      if (chosen) SubForm::Draw_cursor(g, x - 4, y + 28, f.frame2_);
+      if (chosen) SubForm::Draw_cursor(g, x - 6, y + 28, f.frame2_);
       GameView::AddTouch(g, GameView::ID_SLIST_3LINE, x, y, CELL_W, CELL_H,
                          GameView::VALUE_SELECT | index,
                          TouchOption::Create(TouchOption::FLAG_MARKER));

@@ -517,8 +517,9 @@ void Draw_type_chara_info_scroll1_action(SubForm& f, Graphics& g, CharacterData&
   }
 }
 
-// The box of an equipped item's explanation, right of its name.
-constexpr int EQUIP_BOX_X = 106, EQUIP_BOX_W = 114;
+// The box of an equipped item's explanation, right of its name; the item's icon, far enough into
+// the row to leave the hand room inside the window's frame, and its name.
+constexpr int EQUIP_BOX_X = 110, EQUIP_BOX_W = 110, EQUIP_ICON_X = 23, EQUIP_NAME_X = 41;
 
 void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& c) {
   DrawSectionBar(g, f.LT("装備"));
@@ -529,18 +530,21 @@ void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& 
     if (f.select_ == i) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(9, y - 2, 214, 18);
-      SubForm::Draw_cursor(g, 8, y + 7, f.frame2_);
+      // Under a message, such as the one that tells no gear is held, the message's hand is the
+      // one that counts: the slot's waits, as the item list's does.
+      if (SubForm::apdat_->IsTopForm(&f))
+        SubForm::Draw_cursor(g, EQUIP_ICON_X - 6, y + 7, f.frame2_);
     }
     const Ptr<ItemData> item = c.Get_equipData(i, 0);
     if (item) {
-      item->Draw_icon(g, 14, y - 1, false, false);
+      item->Draw_icon(g, EQUIP_ICON_X, y - 1, false, false);
     } else {
-      ItemData::Draw_notEquipIcon(g, 14, y - 1);
+      ItemData::Draw_notEquipIcon(g, EQUIP_ICON_X, y - 1);
     }
     // The name has the room up to the explanation's box: in 52 pixels "Protein Shake" stood two
     // sizes smaller than the "---" of the empty slots under it.
-    Text(g, item ? item->Get_name() : String("---"), 32, y + 2, AppData::COLOR_BLACK, 10,
-         Graphics::ANCHOR_LEFT, EQUIP_BOX_X - 2 - 32);
+    Text(g, item ? item->Get_name() : String("---"), EQUIP_NAME_X, y + 2, AppData::COLOR_BLACK, 10,
+         Graphics::ANCHOR_LEFT, EQUIP_BOX_X - 2 - EQUIP_NAME_X);
     // The explanation's box stands only beside an item: beside "---" it was a blank bar that said
     // nothing. An item with no words of its own, as most goods are, shows there what it raises,
     // as the shop's foot does: its words alone left the box empty.

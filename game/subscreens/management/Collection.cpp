@@ -139,39 +139,42 @@ void Update_type_collection(SubForm& f) {
 void Draw_type_collection(SubForm& f, Graphics& g) {
   CollectionState& s = f.Local<CollectionState>();
   AppData& hub = Hub();
-  hub.Draw_window_wrestling(g, 216, 186, f.LT("ｺﾚｸｼｮﾝ一覧"), WINDOW_IMG, 0);
-  hub.Draw_box(g, 17, 67, 200, 141);
+  constexpr int GRID_X = 29;
+  // The window is wide enough that the grid leaves the hand that points at a cell of the first
+  // column room inside its frame; the scroll bar stands beside the box, against the frame.
+  hub.Draw_window_wrestling(g, 232, 186, f.LT("ｺﾚｸｼｮﾝ一覧"), WINDOW_IMG, 0);
+  hub.Draw_box(g, 9, 67, 216, 141);
   int found = 0;
   for (int i = 0; i < s.items.Size(); i++) {
     if (Collection::Is_collectionCounted(*s.items[i])) found++;
   }
-  Text(g, f.LT("発見 <0>", String::Of(found)) + "/" + String::Of(s.items.Size()), 188, 52,
+  Text(g, f.LT("発見 <0>", String::Of(found)) + "/" + String::Of(s.items.Size()), 196, 52,
        AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_CENTER, 70);
   const int yoko = Collection::COLLECTION_YOKO_NUM;
   for (int r = 0; r < Collection::COLLECTION_DRAWTATE_NUM; r++) {
     for (int c = 0; c < yoko; c++) {
       const int index = (f.scrollValue_ + r) * yoko + c;
-      const int x = 22 + 32 * c, y = 71 + 38 * r;
+      const int x = GRID_X + 32 * c, y = 71 + 38 * r;
       GameView::AddTouch(g, GameView::ID_SLIST_6LINE, x, y, 30, 36, SELECT_MARK | index, Marker());
       if (index < s.items.Size()) {
         const ItemData& item = *s.items[index];
         const bool shown = Collection::Is_collectionShown(item);
         DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_COLLECTION_CELL, shown ? 1 : 0, x, y);
-        if (shown) item.Draw_icon(g, 29 + 32 * c, 81 + 38 * r, false, false);
+        if (shown) item.Draw_icon(g, x + 7, y + 10, false, false);
       }
       if (index == f.select_) {
         g.SetColor(Rgb(253, 255, 87));
-        g.DrawRect(20 + 32 * c, 69 + 38 * r, 33, 39);
-        g.DrawRect(21 + 32 * c, 70 + 38 * r, 31, 37);
-        SubForm::Draw_cursor(g, 18 + 32 * c, 90 + 38 * r, f.frame2_);
+        g.DrawRect(x - 2, y - 2, 33, 39);
+        g.DrawRect(x - 1, y - 1, 31, 37);
+        SubForm::Draw_cursor(g, x - 6, y + 19, f.frame2_);
       }
     }
   }
-  hub.DrawVerticalScroll_6line(g, 219, 67, 4, 143, f.scrollValue_,
+  hub.DrawVerticalScroll_6line(g, 227, 67, 4, 143, f.scrollValue_,
                                Collection::Get_collection_tateNum(s.items.Size()),
                                Collection::COLLECTION_DRAWTATE_NUM, GameView::VALUE_SELECT);
   g.SetColor(Rgb(222, 222, 222));
-  g.FillRect(18, 187, 198, 1);
+  g.FillRect(10, 187, 214, 1);
   if (f.select_ < s.items.Size()) {
     const ItemData& item = *s.items[f.select_];
     const String name = Collection::Is_collectionShown(item) ? item.Get_name() : f.LT("？？？？");

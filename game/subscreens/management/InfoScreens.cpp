@@ -360,7 +360,9 @@ void Update_type_info_tenant(SubForm& f) {
 
 // The right end of the facility list's ambience figures, and the room of its names, from their
 // icon to the ambience's three figures.
-constexpr int AMBIENCE_RIGHT = 207, NAME_ROOM = 134;
+// The icon or face stands far enough into the row to leave the hand room inside the window's
+// frame; the names follow it.
+constexpr int AMBIENCE_RIGHT = 207, ROW_ICON_X = 35, NAME_ROOM = 123;
 
 void Draw_type_info_tenant(SubForm& f, Graphics& g) {
   FacilityListState& s = f.Local<FacilityListState>();
@@ -387,15 +389,17 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
     const int index = f.scrollValue_ + k;
     const Tenant& t = *s.tenants[index];
     const int y = 68 + 20 * k;
-    ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 66, 127);
+    ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 66, 127, false);
     const Ptr<CharacterData> resident = t.Get_myRoomChara();
     if (resident) {
-      resident->Draw_faceIcon2(g, 24, y + 2, 2, 0, 0, 0, true);
+      resident->Draw_faceIcon2(g, ROW_ICON_X, y + 2, 2, 0, 0, 0, true);
     } else {
-      t.Get_tenantData()->Draw_icon(g, 24, y + 2);
+      t.Get_tenantData()->Draw_icon(g, ROW_ICON_X, y + 2);
     }
-    SubForm::DrawString_colorAndFittedSize(g, names[index], 43, y + 4, AppData::COLOR_BLACK, 12,
-                                           nameSize, Graphics::ANCHOR_LEFT);
+    if (index == f.select_) ListCursor(f, g, ROW_ICON_X - 4, y, 20);
+    SubForm::DrawString_colorAndFittedSize(g, names[index], ROW_ICON_X + 19, y + 4,
+                                           AppData::COLOR_BLACK, 12, nameSize,
+                                           Graphics::ANCHOR_LEFT);
     hub.DrawNumImageComma2(g, NUMBER_MONEY, t.Get_param(TenantData::TENANTPARAM_ENVIRONMENT, true),
                            AMBIENCE_RIGHT, y + 6, 0, 0, Graphics::ANCHOR_RIGHT);
   }

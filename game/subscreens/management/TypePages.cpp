@@ -603,6 +603,7 @@ void Update_type_chara_info_s3_typeLearnList(SubForm& f) {
 void Draw_type_chara_info_s3_typeLearnList(SubForm& f, Graphics& g) {
   TypeListState& s = f.Local<TypeListState>();
   if (!f.charaData_) return;
+  constexpr int TYPE_ICON_X = 35;
   AppData& hub = *SubForm::apdat_;
   CharacterData& c = *f.charaData_;
   hub.Draw_window_wrestling(g, 216, 192, f.LT("タイプ一覧"), 21, 0);
@@ -615,9 +616,12 @@ void Draw_type_chara_info_s3_typeLearnList(SubForm& f, Graphics& g) {
     const int index = f.scrollValue_ + r;
     const TypeData& type = *s.list[index];
     const int y = 66 + 20 * r;
-    ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 64, 127);
-    type.Draw_icon(g, 24, y + 3, false);
-    Text(g, TypeName(type), 46, y + 4, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 77);
+    // The icon stands far enough into the row to leave the hand room inside the window's frame.
+    ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 64, 127, false);
+    type.Draw_icon(g, TYPE_ICON_X, y + 3, false);
+    if (index == f.select_) ListCursor(f, g, TYPE_ICON_X - 4, y, 20);
+    Text(g, TypeName(type), TYPE_ICON_X + 22, y + 4, AppData::COLOR_BLACK, 12,
+         Graphics::ANCHOR_LEFT, 76);
     if (c.Is_learnTypeData(s.list[index])) {
       Text(g, f.LT("習得済み"), 161, y + 5, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 48);
     } else {

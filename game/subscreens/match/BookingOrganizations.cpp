@@ -17,6 +17,9 @@ namespace {
 constexpr int FRIEND_METER_W = 90;
 // The large badge's width: its stars stand centred under it.
 constexpr int BADGE_W = 44;
+// The badges stand far enough in to leave the hand that points at one of the first column room
+// inside the window's frame, a little closer together than they were.
+constexpr int BADGE_X = 36, BADGE_PITCH = 47;
 
 void Init_type_matchEntryTop(SubForm& f) {
   Vector<Ptr<OrganizationData>> list;
@@ -71,26 +74,27 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
     const auto& org = list[i];
     const int c = i % 4, r = i / 4;
     const bool found = org->state_ == data::BaseData::STATE_FINDED;
-    org->Draw_icon(g, 23 + 50 * c, 55 + 52 * r, false, true);
+    const int x = BADGE_X + BADGE_PITCH * c;
+    org->Draw_icon(g, x, 55 + 52 * r, false, true);
     // The stars are left out while the pack has no star sprites.
     if (found && HasSeb(hub.resWrestlingCom_, OrganizationData::SEB_COMPLETE_STAR))
-      org->Draw_completeStar(g, 23 + BADGE_W / 2 + 50 * c, 94 + 52 * r, Graphics::ANCHOR_CENTER);
+      org->Draw_completeStar(g, x + BADGE_W / 2, 94 + 52 * r, Graphics::ANCHOR_CENTER);
     // A found promotion's badge is highlighted by a first click and opened by a click on it when
     // highlighted; an unknown one opens nothing, so one click only highlights it anyway.
-    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 21 + 50 * c, 53 + 52 * r, 48, 48,
+    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, x - 2, 53 + 52 * r, 48, 48,
                                 0x20000 | i,
                                 found ? pivra::morla::surface::TouchOption::Create(
                                             pivra::morla::surface::TouchOption::FLAG_MARKER)
                                       : nullptr);
     if (i == f.select_) {
       g.SetColor(Rgb(251, 248, 1));
-      g.DrawRect(static_cast<float>(20 + 50 * c), static_cast<float>(52 + 52 * r), 49, 49);
-      g.DrawRect(static_cast<float>(21 + 50 * c), static_cast<float>(53 + 52 * r), 47, 47);
-      SubForm::Draw_cursor(g, 19 + 50 * c, 80 + 52 * r, f.frame_);
+      g.DrawRect(static_cast<float>(x - 3), static_cast<float>(52 + 52 * r), 49, 49);
+      g.DrawRect(static_cast<float>(x - 2), static_cast<float>(53 + 52 * r), 47, 47);
+      SubForm::Draw_cursor(g, x - 6, 80 + 52 * r, f.frame_);
     }
     // The NEW mark lies over the selection frame, whose top edge would otherwise hide its letters.
     if (found && (org->Is_new() || org->Is_exist_belongCharaInfoNew())) {
-      SubForm::Draw_newMark(g, 46 + 50 * c, 52 + 52 * r, f.frame_, Graphics::ANCHOR_LEFT);
+      SubForm::Draw_newMark(g, x + 23, 52 + 52 * r, f.frame_, Graphics::ANCHOR_LEFT);
     }
   }
   hub.Draw_box(g, 14, 156, 212, 54);

@@ -27,8 +27,8 @@ constexpr int TESTLOG_COMBO = 31;
 constexpr int PROCTYPE_EDITCOMBOINFO2_CONFIRM = 0, PROCTYPE_EDITCOMBOINFO2_SELECT = 1;
 constexpr int ROWS = 6;
 // The rows start this far right of where the window's inner edge would put them, so that the hand
-// pointing at the chosen one stands inside the window's frame and clear of its number badge.
-constexpr int HAND_ROOM = 11;
+// pointing at the chosen one stands inside the window's frame, a pixel clear of its number badge.
+constexpr int HAND_ROOM = 12;
 // A button of the combo's window, touched, writes its index into the highlighted button (`page_`)
 // before it presses select, so that the button touched is the one that acts; the buttons draw their
 // touch as a choice of `select_`, hence the offset between the two kinds of touch value.

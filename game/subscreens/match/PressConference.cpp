@@ -50,9 +50,10 @@ constexpr int POWER_MARK_W = 10, COMBO_ICON_W = 16, SPECIAL_ROOM = 36, SPECIAL_R
               SEB_COMBO_ICON = 194;
 
 constexpr int BGM_INTERVIEW = 200;
-// The comment rows' skill icon, 23 pixels inside the window's edge, which leaves the hand that
-// points at the chosen row room inside the window's frame.
-constexpr int COMMENT_ICON_X = 35;
+// The lists' box stands against the window's frame, and a hand over its edge read as cut by the
+// frame: the hand stands on the chosen row's highlight, at either step of its bob, its tip at
+// HAND_TIP. The comment rows' skill icon stands clear of it.
+constexpr int COMMENT_HAND_TIP = 34, COMMENT_ICON_X = 39, TALK_HAND_TIP = 35;
 constexpr int EVENT_MATCHPRI_INTERVIEW_START = rows::EVENT_INTERVIEW_START,
               EVENT_MATCHPRI_INTERVIEW_MIDDLE = rows::EVENT_INTERVIEW_MIDDLE,
               EVENT_MATCHPRI_INTERVIEW_END = rows::EVENT_INTERVIEW_END;
@@ -400,10 +401,8 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
       if (i == f.select_) {
         g.SetColor(AppData::COLOR_SELECTRECT);
         g.FillRect(20, static_cast<float>(y), 200, 20);
-        // The hand is placed 6 pixels before the skill's icon, which stands far enough into the
-        // row that the hand keeps inside the window's frame: from the window's edge it stood
-        // flush with the view's edge in an upright window.
-        SubForm::Draw_cursor(g, COMMENT_ICON_X - 6, y + 11, f.frame_);
+        // Drawn from its tip: the row's x is 8 pixels right of it.
+        SubForm::Draw_cursor(g, COMMENT_HAND_TIP + 8, y + 11, f.frame_);
       }
       // As in the other lists, a first click on a row only highlights it; a click on the
       // highlighted row chooses it.
@@ -528,8 +527,8 @@ void Draw_type_pressConference_talkSelect(SubForm& f, Graphics& g) {
     if (i == f.select_) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(22, static_cast<float>(y), 195, 20);
-      // The row shows nothing at its left end: the hand stands there, inside the window's frame.
-      SubForm::Draw_cursor(g, 29, y + 11, f.frame_);
+      // The row shows nothing at its left end: the hand stands there, on the highlight.
+      SubForm::Draw_cursor(g, TALK_HAND_TIP + 8, y + 11, f.frame_);
     }
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 22, y, 195, 20, 0x20000 | i);
     SubForm::Draw_resultMark(g, 176, y + 4, i == 0 ? 0 : 1);

@@ -350,15 +350,19 @@ void Draw_tacticeDecideButton(SubForm& f, Graphics& g, int ox, int oy, bool isSe
 void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   const auto c = f.charaData_;
+  constexpr int PLATE_X = 35, METER_X = 148, ARROW_LEFT_X = 137, ARROW_RIGHT_X = 211;
   SubForm::Draw_eventBackAll(g, 0);
   hub.Draw_window_wrestling(g, 216, 172, f.LT("作戦変更"), 21, 0);
-  hub.Draw_box(g, 14, 74, 212, 91, Rgb(203, 202, 209), AppData::COLOR_WHITE);
+  // The panel stands inside the window's frame, as wide as the chosen row's highlight.
+  hub.Draw_box(g, 17, 74, 206, 91, Rgb(203, 202, 209), AppData::COLOR_WHITE);
   // The face keeps a gap from the window's inner frame, which ends at x 19, and the line
   // follows it.
   if (c) c->Draw_faceIcon2(g, 21, 56, 1, 0, 1, 0, false);
   Text(g, f.str_, 39, 59, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 181);
-  // The four names share one size, the one that the longest needs in the room between the icon,
-  // which ends at x 37, and the white field from x 70, with two pixels kept on either side.
+  // The four names share one size, the one that the longest needs in the room between the icon
+  // and the white field, with two pixels kept on either side. Each row's plate stands far enough
+  // in to leave the hand room inside the window's frame; the arrows and the meter keep their
+  // gaps beside it.
   Vector<String> names;
   for (int k = 1; k <= 4; k++) names.Add(f.LT(ActionData::ATTACKTYPE_NAME[k]));
   const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 29, 7);
@@ -371,31 +375,32 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
     surface::GameView::AddTouch(g, surface::GameView::ID_RECT_NOTSELECT, 17, y, 206, 22,
                                 0x20000 | k);
     g.SetColor(AppData::COLOR_WHITE);
-    g.FillRect(19, static_cast<float>(y + 2), 94, 17);
+    g.FillRect(PLATE_X, static_cast<float>(y + 2), 94, 17);
     const auto& back = ActionData::ATTACKTYPE_BACK_COLOR2[k];
     g.SetColor(back[0], back[1], back[2]);
-    g.FillRect(20, static_cast<float>(y + 3), 92, 15);
+    g.FillRect(PLATE_X + 1, static_cast<float>(y + 3), 92, 15);
     g.SetColor(AppData::COLOR_WHITE);
-    g.FillRect(70, static_cast<float>(y + 4), 42, 14);
-    ActionData::Draw_categoryIcon_comboFromAttackType(g, 21, y + 3, k, false);
-    SubForm::DrawString_colorAndFittedSize(g, names[k - 1], 54, y + 6, AppData::COLOR_WHITE, 10,
-                                           nameSize, Graphics::ANCHOR_CENTER);
-    Text(g, "Lv", 76, y + 7, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 12);
+    g.FillRect(PLATE_X + 51, static_cast<float>(y + 4), 42, 14);
+    ActionData::Draw_categoryIcon_comboFromAttackType(g, PLATE_X + 2, y + 3, k, false);
+    SubForm::DrawString_colorAndFittedSize(g, names[k - 1], PLATE_X + 35, y + 6,
+                                           AppData::COLOR_WHITE, 10, nameSize,
+                                           Graphics::ANCHOR_CENTER);
+    Text(g, "Lv", PLATE_X + 57, y + 7, AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 12);
     if (c)
-      hub.Draw_multiValue2(g, 108, y + 6, c->Get_attackType_lv(k), 3, -1, 0, Graphics::ANCHOR_RIGHT,
-                           0);
+      hub.Draw_multiValue2(g, PLATE_X + 89, y + 6, c->Get_attackType_lv(k), 3, -1, 0,
+                           Graphics::ANCHOR_RIGHT, 0);
     const int v = c ? c->paramI_[CharacterData::PARAMI_TACTICS_BLOW + k - 1] : 0;
     const int o = c ? c->paramI_[CharacterData::PARAMI_TACTICS_OFF_BLOW + k - 1] : 0;
-    UserData::Draw_meter(g, 146, y + 4, 32, Array<int>{v * 10, o * 10});
+    UserData::Draw_meter(g, METER_X, y + 4, 32, Array<int>{v * 10, o * 10});
     if (f.select_ == k) {
-      SubForm::Draw_cursor(g, 14, y + 12, f.frame_);
+      SubForm::Draw_cursor(g, PLATE_X - 6, y + 12, f.frame_);
       // The arrow buttons lower and raise the share: they point left and right, in the middle of
       // their touch areas.
-      hub.resCom_->DrawSeb(g, 128, y + 11, RESCOM_SEB_ARROW02, ARROW_LEFT);
-      hub.resCom_->DrawSeb(g, 207, y + 11, RESCOM_SEB_ARROW02, ARROW_RIGHT);
-      surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, 118, y, 20, 22,
+      hub.resCom_->DrawSeb(g, ARROW_LEFT_X, y + 11, RESCOM_SEB_ARROW02, ARROW_LEFT);
+      hub.resCom_->DrawSeb(g, ARROW_RIGHT_X, y + 11, RESCOM_SEB_ARROW02, ARROW_RIGHT);
+      surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, ARROW_LEFT_X - 10, y, 20, 22,
                                   ROW_KEY_IDS[k - 1][0]);
-      surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, 197, y, 20, 22,
+      surface::GameView::AddTouch(g, surface::GameView::ID_KEYCLICK, ARROW_RIGHT_X - 10, y, 20, 22,
                                   ROW_KEY_IDS[k - 1][1]);
     }
   }

@@ -69,6 +69,10 @@ constexpr int BADGE_RISE = 5;
 // plate's right end, and a column clear of the chosen plate's arrow, whose outline ends at the
 // plate's tenth column.
 constexpr int SUB_LABEL_ROOM = 62, SUB_LABEL_X = 42;
+// The glove beside the lit plate: its tip, and how far it reaches right and below it.
+constexpr int SUB_GLOVE_X = 83, SUB_GLOVE_Y = 11, SUB_GLOVE_W = 15, SUB_GLOVE_BELOW = 10;
+// The rows kept between such a glove and the popularity panel's frame below it.
+constexpr int SUB_GLOVE_GAP = 3;
 // How far below the slot panel's middle the save menu's plates begin: the manual record's row
 // starts 14 pixels below it, its name bar ends 23 pixels further down, and a plate's picture
 // shows from its third row, so the plates cover the record's money whole and leave its name.
@@ -626,8 +630,19 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     } else {
       x = L - 15 + Menus::NEXT_MENU_X + (wide ? 6 : 0);
       const int base = f.Get_menuFormOffsetY() + f.Get_mainMenuIconAy() + H * f.select_;
-      const int over = gh - (base + n * d + 6);
-      yi = (over < 0 ? over : 0) + base + i * d;
+      int over = std::min(gh - (base + n * d + 6), 0);
+      // In a tall view the popularity panel stands at the foot on the right, where the glove of
+      // a low plate would point over its badge: the plates rise until the lowest glove stands
+      // clear above it.
+      if (!wide) {
+        const FixedArray<int, 4> panel = f.udat_->Get_townPopularPanelBox();
+        const int gloveBottom = over + base + (n - 1) * d + SUB_GLOVE_Y + SUB_GLOVE_BELOW;
+        const int clear = panel[1] - SUB_GLOVE_GAP;
+        if (x + SUB_GLOVE_X + SUB_GLOVE_W > panel[0] && gloveBottom > clear) {
+          over = std::max(over - (gloveBottom - clear), -base);
+        }
+      }
+      yi = over + base + i * d;
       // The plates and the room between them and the tabs are one block with the column.
       if (i == 0) CoverColumn(g, L, yi, x + pw - L, n * d);
     }
@@ -653,7 +668,7 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     // its origin, as the title does in a wide window, is touched where it is seen.
     GameView::AddTouch(g, GameView::ID_SUBMENU, x, yi, pw, d, 0xF0000 + i, nullptr);
     if (lit) {
-      f.apdat_->resCom_->DrawSeb(g, x + 83, yi + 11, RESCOM_SEB_FINGER_LEFT,
+      f.apdat_->resCom_->DrawSeb(g, x + SUB_GLOVE_X, yi + SUB_GLOVE_Y, RESCOM_SEB_FINGER_LEFT,
                                  f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_LEFT]->GetCurFrame());
     }
     // The count of usable items is drawn last, over the plate's top corner, raised by half its

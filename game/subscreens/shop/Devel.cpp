@@ -259,7 +259,9 @@ void Update_type_magicPot2_recipeList(SubForm& f) {
 }
 
 // The rows of a plain list: icon, name and a value at the right; a tap selects, a second tap
-// acts as select.
+// acts as select. The icon stands far enough into the row to leave the hand room inside the
+// window's frame.
+constexpr int PLAIN_ICON_X = 35, PLAIN_NAME_X = PLAIN_ICON_X + 19;
 template <class Row>
 void DrawPlainList(SubForm& f, Graphics& g, const String& title, const String& head,
                    const String& footer, const Vector<Row>& rows, int nameSize, int nameWidth,
@@ -282,7 +284,7 @@ void DrawPlainList(SubForm& f, Graphics& g, const String& title, const String& h
     const int y = 66 + 20 * r;
     ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 64, 127, false);
     drawRow(f, g, rows[index], y, fitted);
-    if (index == f.select_) ListCursor(f, g, 20, y, 20);
+    if (index == f.select_) ListCursor(f, g, PLAIN_ICON_X - 4, y, 20);
   }
   f.Draw_scrollBar(g, 212, 66, 127, n - 1, ROWS);
   Text(g, footer, 120, 196, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 183);
@@ -290,17 +292,19 @@ void DrawPlainList(SubForm& f, Graphics& g, const String& title, const String& h
 
 // A row's name at the list's shared size, in place of the full size of 12.
 void RowName(Graphics& g, const String& name, int y, int size) {
-  SubForm::DrawString_colorAndFittedSize(g, name, 43, y + 4, AppData::COLOR_BLACK, 12, size,
-                                         Graphics::ANCHOR_LEFT);
+  SubForm::DrawString_colorAndFittedSize(g, name, PLAIN_NAME_X, y + 4, AppData::COLOR_BLACK, 12,
+                                         size, Graphics::ANCHOR_LEFT);
 }
 
 String RecipeName(const Ptr<MagicPotRecipeData>& recipe) { return recipe->Get_name(); }
 
 void DrawRecipeRow(SubForm& f, Graphics& g, const Ptr<MagicPotRecipeData>& recipe, int y,
                    int nameSize) {
-  recipe->Draw_icon(g, 24, y + 2);
+  recipe->Draw_icon(g, PLAIN_ICON_X, y + 2);
   // As in the wrestler list, the new mark hangs over the icon's top left corner.
-  if (recipe->new_) SubForm::Draw_newMark(g, 14, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
+  if (recipe->new_) {
+    SubForm::Draw_newMark(g, PLAIN_ICON_X - 10, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
+  }
   RowName(g, recipe->Get_name(), y, nameSize);
   const bool ok = State().CheckPay_costType_value(UserData::COSTTYPE_RP_ACTIVITY,
                                                   recipe->develCost_, false, false, 0);
@@ -566,7 +570,7 @@ void Update_type_develCookList(SubForm& f) { Update_type_develLists(f); }
 String GoodsName(const Ptr<ItemData>& item) { return item->Get_name(); }
 
 void DrawGoodsRow(SubForm& /*f*/, Graphics& g, const Ptr<ItemData>& item, int y, int nameSize) {
-  item->Draw_icon(g, 24, y + 2, false, false);
+  item->Draw_icon(g, PLAIN_ICON_X, y + 2, false, false);
   RowName(g, item->Get_name(), y, nameSize);
   SubForm::apdat_->Draw_money2(g, 207, y + 6, item->priceAdd_, 2, Graphics::ANCHOR_RIGHT, 0);
 }
@@ -587,7 +591,7 @@ void DrawDishRow(SubForm& /*f*/, Graphics& g, const Ptr<data::DevelItemData>& di
                  int nameSize) {
   const Ptr<ItemData> item = dish->Get_itemData();
   if (item) {
-    item->Draw_icon(g, 24, y + 2, false, false);
+    item->Draw_icon(g, PLAIN_ICON_X, y + 2, false, false);
     RowName(g, item->Get_name(), y, nameSize);
   }
   int param = -1, gain = 0;
@@ -603,7 +607,7 @@ void Draw_type_develCookList(SubForm& f, Graphics& g) {
   GoodsState& s = f.Local<GoodsState>();
   DrawPlainList<Ptr<data::DevelItemData>>(f, g, f.LT("開発料理一覧"), f.LT("能力アップ"),
                                           f.LT("たくさん開発するほど食事の効果ｱｯﾌﾟ!"), s.dishes, 12,
-                                          100, DishName, DrawDishRow);
+                                          96, DishName, DrawDishRow);
 }
 
 }  // namespace

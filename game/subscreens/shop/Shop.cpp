@@ -25,6 +25,9 @@ namespace {
 
 constexpr int SE_CHANGE = 6, SE_BOUGHT = 1;
 constexpr int ROWS = 6;
+// The list's item icons stand far enough into the row to leave the hand room inside the
+// wooden frame; the names follow them, up to the count column.
+constexpr int ICON_X = 33, NAME_ROOM = 72;
 // How much of a sold-out row the white veil hides.
 constexpr int SOLD_OUT_VEIL_ALPHA = 170;
 constexpr int NUMBER_PLAIN = 3, COLOR_OK = 2, COLOR_SHORT = 6;
@@ -280,15 +283,16 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
   // that a long name neither stands small among the others nor changes size as the list scrolls.
   Vector<String> names;
   for (int i = 0; i < n; i++) names.Add(s.items[i]->Get_name());
-  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 78, 7);
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, NAME_ROOM, 7);
   for (int row = 0; row < ROWS && f.scrollValue_ + row < n; row++) {
     const int index = f.scrollValue_ + row;
     const ItemData& item = *s.items[index];
     const int y = 69 + 20 * row;
     ListRow(f, g, 24, y - 2, 185, 18, index, index == f.select_, 67, 128, false);
-    item.Draw_icon(g, 25, y - 1, false, false);
-    SubForm::DrawString_colorAndFittedSize(g, names[index], 44, y + 1, AppData::COLOR_BLACK, 10,
-                                           nameSize, Graphics::ANCHOR_LEFT);
+    item.Draw_icon(g, ICON_X, y - 1, false, false);
+    SubForm::DrawString_colorAndFittedSize(g, names[index], ICON_X + 19, y + 1,
+                                           AppData::COLOR_BLACK, 10, nameSize,
+                                           Graphics::ANCHOR_LEFT);
     const int count = showStock ? item.Get_restNum() : item.Get_haveNum();
     hub.DrawNumImageComma2(g, NUMBER_PLAIN, count, count >= 100 ? 152 : 146, y + 2, 0, 0,
                            Graphics::ANCHOR_RIGHT);
@@ -302,8 +306,8 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
     if (isBuy && !item.Check_gameFlag(ItemData::GAMEFLAG_SHOP_SEE)) {
       SubForm::Draw_newMark(g, 11, y + 4, f.frame2_, Graphics::ANCHOR_LEFT);
     }
-    // The hand keeps off the item's icon, which stands a pixel into the row.
-    if (index == f.select_) ListCursor(f, g, 21, y - 2, 18);
+    // The hand stands inside the wooden frame, clear of the item's icon.
+    if (index == f.select_) ListCursor(f, g, ICON_X - 4, y - 2, 18);
   }
   f.Draw_scrollBar(g, 218, 65, 130, n - 1, ROWS);
   g.SetColor(Rgb(222, 222, 222));
@@ -360,12 +364,14 @@ void Update_type_shop_itemSelect2(SubForm& f) {
   }
 }
 
-void DrawCountRow(SubForm& f, Graphics& g, int y, int fieldX, int fieldW, int count, int bound) {
+// The hand points at the row from inside the window's frame, clear of the icon at iconX.
+void DrawCountRow(SubForm& f, Graphics& g, int y, int fieldX, int fieldW, int count, int bound,
+                  int iconX) {
   g.SetColor(AppData::COLOR_SELECTRECT);
   g.FillRect(fieldX, y - 2, fieldW, 16);
   Fraction(g, count, bound, fieldX + fieldW / 2, y - 1, Graphics::ANCHOR_CENTER);
   ArrowAreas(g, fieldX - 8, fieldX + fieldW + 8, y - 2, 16);
-  if (f.select_ == 0) SubForm::Draw_cursor(g, 24, y + 6, f.frame2_);
+  if (f.select_ == 0) SubForm::Draw_cursor(g, iconX - 6, y + 6, f.frame2_);
 }
 
 void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
@@ -377,11 +383,11 @@ void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
   hub.Draw_window_wrestling(g, 208, 118, f.LT(TITLE[std::clamp(f.value1_, 0, 2)]), 21, 0);
   hub.Draw_box(g, 21, 86, 198, 53);
   // The row's icon stands clear of the hand that points at the row from the window's rim.
-  item.Draw_icon(g, 38, 90, false, false);
-  Text(g, item.Get_name(), 57, 93, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 65);
+  item.Draw_icon(g, 39, 90, false, false);
+  Text(g, item.Get_name(), 58, 93, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 64);
   const int bound = Shop::Get_shopQuantityBound(item, f.value1_);
   const int count = Count(f);
-  DrawCountRow(f, g, 93, 140, 60, count, bound);
+  DrawCountRow(f, g, 93, 140, 60, count, bound, 39);
   g.SetColor(Rgb(223, 222, 255));
   g.FillRect(23, 116, 194, 21);
   Text(g, f.LT(isBuy ? "価格" : "売却価格"), 28, 121, AppData::COLOR_BLUE, 12,
@@ -490,12 +496,14 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
   g.FillRect(22, rowY - 4, 196, 21);
   g.SetColor(Rgb(115, 115, 115));
   g.FillRect(21 + 107, rowY - 4, 1, 21);
-  item.Draw_icon(g, 34, rowY - 3, false, false);
-  Text(g, item.Get_name(), 52, rowY, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 73);
-  DrawCountRow(f, g, rowY, 140, 66, Count(f), Bound26(f));
+  item.Draw_icon(g, 35, rowY - 3, false, false);
+  Text(g, item.Get_name(), 53, rowY, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 72);
+  DrawCountRow(f, g, rowY, 140, 66, Count(f), Bound26(f), 35);
   if (useMode) {
-    f.Draw_systemButton1_select(g, 69, 138, f.LT("ｱｲﾃﾑを使う"), 87, 1, f.select_ == 1);
-    f.Draw_systemButton1_select(g, 171, 138, f.LT("続けて選択"), 87, 2, f.select_ == 2);
+    // As a question's buttons: the hand at the first stands inside the window's frame, the one
+    // at the second between them.
+    f.Draw_systemButton1_select(g, 72, 138, f.LT("ｱｲﾃﾑを使う"), 76, 1, f.select_ == 1);
+    f.Draw_systemButton1_select(g, 168, 138, f.LT("続けて選択"), 76, 2, f.select_ == 2);
   } else {
     f.Draw_systemButton1_select(g, 120, 140, f.LT("決定"), 82, 1, f.select_ == 1);
   }

@@ -21,6 +21,9 @@ namespace {
 
 constexpr int ROWS = 4;
 constexpr int ROW_H = 33;
+// The rows stand far enough into the window to leave the hand room inside the wooden frame; the
+// picture cell gives up what they lose, and the name plate keeps its place.
+constexpr int ROW_X = 33, ROW_W = 177, CELL_W = 62;
 constexpr int NUMBER_OK = 2, NUMBER_SHORT = 6;
 constexpr int RECORD_SHOP = 3;
 // How far the facility's picture is raised in its cell, so that its base and most of its height
@@ -123,18 +126,18 @@ void Draw_type_shop_tenant(SubForm& f, Graphics& g) {
     const bool selected = index == f.select_;
     if (selected) {
       g.SetColor(AppData::COLOR_SELECTRECT);
-      g.FillRect(24, y, 186, 30);
+      g.FillRect(ROW_X, y, ROW_W, 30);
     }
     // A long list scrolls under the finger; a short one is a plain list. The first touch on a row
     // marks it, and only a touch on the marked row buys.
-    f.AddScrollListTouch(g, 24, y, 186, 30, 60, 160, index, 0, 0x20000, n >= 5 ? 11 : 10,
+    f.AddScrollListTouch(g, ROW_X, y, ROW_W, 30, 60, 160, index, 0, 0x20000, n >= 5 ? 11 : 10,
                          pivra::morla::surface::TouchOption::Create(
                              pivra::morla::surface::TouchOption::FLAG_MARKER));
     g.SetColor(Rgb(153, 181, 215));
-    g.DrawRect(24, y, 185, 29);
-    f.Draw_type_build_element_newVer_yoko(g, 26, y + 2, 71, 26, kind.id_, f.frame_,
+    g.DrawRect(ROW_X, y, ROW_W - 1, 29);
+    f.Draw_type_build_element_newVer_yoko(g, ROW_X + 2, y + 2, CELL_W, 26, kind.id_, f.frame_,
                                           selected ? 1 : 0, PICTURE_AY);
-    if (kind.Is_new()) SubForm::Draw_newMark(g, 23, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
+    if (kind.Is_new()) SubForm::Draw_newMark(g, ROW_X - 1, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
     g.SetColor(Rgb(222, 222, 222));
     g.FillRect(98, y + 2, 110, 14);
     Text(g, kind.Get_name(), 153, y + 4, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_CENTER, 104);
@@ -142,7 +145,7 @@ void Draw_type_shop_tenant(SubForm& f, Graphics& g) {
                                                        false, false, RECORD_SHOP);
     hub.DrawNumImage2(g, payable ? NUMBER_OK : NUMBER_SHORT, kind.Get_buyCost(), 207, y + 18, 0,
                       AppData::NUM_ANCHOR_RIGHT);
-    if (selected) SubForm::Draw_cursor(g, 20, y + 16, f.frame2_);
+    if (selected) SubForm::Draw_cursor(g, ROW_X - 6, y + 16, f.frame2_);
   }
   hub.DrawVerticalScroll2(g, 218, 60, 4, 140, f.scrollValue_, std::max(n - ROWS, 0), ROWS);
 

@@ -718,7 +718,8 @@ void DrawCreateParams(SubForm& f, Graphics& g, bool carryOver) {
     GameView::AddTouch(g, GameView::ID_RECT, 141, y + 2, 87, 13,
                        GameView::VALUE_SELECT + NC_ID_P1 + k);
     if (selected) {
-      constexpr int LEFT = 149, RIGHT = 214;
+      // The right arrow stands far enough in that the hand beside it keeps inside the frame.
+      constexpr int LEFT = 149, RIGHT = 211;
       DrawBoxArrows(g, LEFT, RIGHT, y + 8);
       GameView::AddTouch(g, GameView::ID_ARROW, LEFT - 8, y, 16, 17, KeyBits::KEYID_LEFT);
       GameView::AddTouch(g, GameView::ID_ARROW, RIGHT - 8, y, 16, 17, KeyBits::KEYID_RIGHT);

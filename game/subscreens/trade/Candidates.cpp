@@ -252,8 +252,9 @@ void DrawOrgIcon(Graphics& g, const CharacterData& c, int x, int y) {
   }
 }
 
-// Where a candidate's face stands in the list.
-constexpr int FACE_X = 44;
+// Where a candidate's promotion, face and name stand in the list: far enough into the row to
+// leave the hand room inside the window's frame.
+constexpr int ORG_X = 35, FACE_X = 57, NAME_X = 78;
 
 void Draw_tradeTop(SubForm& f, Graphics& g) {
   TradeState& s = f.Local<TradeState>();
@@ -283,9 +284,9 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
       figureLeft -= SubForm::Get_strLen(g, feeling, size);
     }
     if (c) {
-      DrawOrgIcon(g, *c, 22, y + 1);
-      FittedName(g, c->Get_name(0), 76, y + 4, AppData::COLOR_BLACK,
-                 std::min(90, figureLeft - NAME_GAP - 76));
+      DrawOrgIcon(g, *c, ORG_X, y + 1);
+      FittedName(g, c->Get_name(0), NAME_X, y + 4, AppData::COLOR_BLACK,
+                 std::min(90, figureLeft - NAME_GAP - NAME_X));
     }
   }
   // A head's hair stands above its square, up into the row above: the faces are drawn from the
@@ -300,9 +301,9 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
     // The mark stands inside the row over the organization's icon, and ends before the face,
     // which stands a little right of it to leave the mark its room. It is drawn over the hand's
     // tip, which would hide its first letter.
-    if (index == f.select_) ListCursor(f, g, 21, y, 18);
+    if (index == f.select_) ListCursor(f, g, ORG_X - 4, y, 18);
     if (s.shown.ElementAt(index)->IsNew()) {
-      SubForm::Draw_newMark(g, 23, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);
+      SubForm::Draw_newMark(g, ORG_X + 1, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);
     }
   }
   f.Draw_scrollBar(g, 218, 51, 85, n - 1, ROWS);

@@ -142,18 +142,18 @@ TEST_F(TownLookTest, TheChosenCellsNewMarkStandsOverItsFrame) {
   TextsAfter(3);
   const platform::Bitmap screen = Screen();
   KeepShot("build-new-mark");
-  // The first cell stands from x 11, 66 wide; its frame's two lines run just above it, and the
+  // The first cell stands from x 25, 62 wide; its frame's two lines run just above it, and the
   // mark hangs over the middle of its top edge.
   const int scale = 480 / GameView::GetInstance()->GetGameWidth();
   static constexpr platform::Rgba FRAME{253, 255, 87, 255};
   int frameTop = -1;
   for (int y = 0; y < screen.height && frameTop < 0; y++) {
-    if (screen.At(scale * 16, y) == FRAME) frameTop = y;
+    if (screen.At(scale * 30, y) == FRAME) frameTop = y;
   }
   ASSERT_GE(frameTop, 0) << "no frame round the chosen cell";
   int frameUnderMark = 0;
   for (int y = frameTop; y < frameTop + 2 * scale; y++) {
-    for (int x = scale * 38; x < scale * 50; x++) frameUnderMark += screen.At(x, y) == FRAME;
+    for (int x = scale * 50; x < scale * 62; x++) frameUnderMark += screen.At(x, y) == FRAME;
   }
   EXPECT_EQ(frameUnderMark, 0) << "the chosen cell's frame runs through its new mark";
   // The second cell clicked once by the mouse: chosen and marked, its glow painted last.
@@ -810,7 +810,7 @@ TEST_F(TownLookTest, TheScoutingListsMarksStayInTheirRowsAndEachFaceStandsOverTh
   ASSERT_EQ(marks.size(), 3u);
   for (const auto& mark : marks) {
     EXPECT_GE(mark.left, 21 * SCALE) << "the mark stands out past the row's left edge";
-    EXPECT_LE(mark.right, 44 * SCALE) << "the mark runs onto the face";
+    EXPECT_LE(mark.right, 57 * SCALE) << "the mark runs onto the face";
   }
   std::vector<float> faceTops;
   for (const auto& [name, area] : drawn.order) {
@@ -829,3 +829,54 @@ TEST_F(TownLookTest, TheScoutingListsMarksStayInTheirRowsAndEachFaceStandsOverTh
 }
 
 }  // namespace
+
+// In an upright view the popularity panel stands at the foot on the right, beside the plates of a
+// low tab's entries: the glove that points at the last of them stands clear of the panel, where
+// it stood over its badge, and the plates still follow one another from the top.
+TEST_F(TownLookTest, TheLastSubMenuEntrysGloveStandsClearOfThePopularityPanel) {
+  StartGame();
+  Settle();
+  for (const auto& [width, height] : {std::pair{720, 900}, std::pair{480, 600}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    machine.headlessWindow().Resize(width, height);
+    Settle();
+    const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+    hub->Push(menu);
+    TextsAfter(10);
+    int system = -1;
+    for (int i = 0; i < menu->menus_.Length(); i++) {
+      if (menu->menus_[i][0] == Menus::MENU_SYSTEM) system = i;
+    }
+    ASSERT_GE(system, 0) << "the menu has no System tab";
+    menu->select_ = system;
+    TextsAfter(2);
+    machine.input().PostKey(platform::KeyCode::Return, true);
+    TextsAfter(3);
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    TextsAfter(20);
+    auto* entries = dynamic_cast<SubForm*>(
+        pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm().get());
+    ASSERT_NE(entries, nullptr);
+    ASSERT_GE(entries->subMenus_.Length(), 2);
+    entries->select2_ = entries->subMenus_.Length() - 1;
+    TextsAfter(2);
+    test::DrawnTexts drawn;
+    host.Step();
+    const auto& hands = drawn.pictures["finger_left.png"];
+    const auto& panel = drawn.pictures["popularity_panel.png"];
+    ASSERT_EQ(hands.size(), 1u);
+    ASSERT_FALSE(panel.empty()) << "the popularity panel is not drawn";
+    for (const auto& part : panel) {
+      const bool apart = hands[0].bottom <= part.top || hands[0].right <= part.left ||
+                         part.bottom <= hands[0].top || part.right <= hands[0].left;
+      EXPECT_TRUE(apart) << "the glove at " << hands[0].left << ", " << hands[0].top
+                         << " over the panel at " << part.left << ", " << part.top;
+    }
+    KeepShot(width == 720 ? "menu-system-last" : "menu-system-last-small");
+    entries->Pop();
+    menu->Pop();
+    Settle();
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}

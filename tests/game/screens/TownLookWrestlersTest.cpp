@@ -975,7 +975,7 @@ TEST_F(TownLookTest, AnEquippedItemsRowNamesItAtItsNeighboursSizeAndFillsItsBox)
   TakeLoggedErrors();
   KeepShot("gear-rows");
   test::ExpectOneHeight(drawn.areas, {"Protein Shake", "---"});
-  // Drawn at twice the size: the box from x 106 to 220 over the first slot's row.
+  // Drawn at twice the size: the box from x 110 to 220 over the first slot's row.
   ASSERT_TRUE(drawn.areas.contains("Protein Shake"));
   const auto& name = drawn.areas.at("Protein Shake");
   int inBox = 0;
@@ -983,7 +983,7 @@ TEST_F(TownLookTest, AnEquippedItemsRowNamesItAtItsNeighboursSizeAndFillsItsBox)
     if (picture.find("window") != std::string::npos) continue;  // the frame behind the section
     for (const auto& area : areas) {
       const bool level = area.top < name.bottom && area.bottom > name.top;
-      inBox += level && area.left >= 2 * 106 && area.right <= 2 * 220;
+      inBox += level && area.left >= 2 * 110 && area.right <= 2 * 220;
     }
   }
   EXPECT_GT(inBox, 0) << "the shake's box is empty";
@@ -1118,13 +1118,13 @@ TEST_F(TownLookTest, TheWrestlersEmptySlotsSayWhatTheyAreFor) {
   hub->Push(info);
   areas = TextsAfter(5);
   ASSERT_TRUE(areas.contains("---"));
-  // The last row's "---" starts 32 game pixels into the window; its explanation's room runs from
-  // 106 to 220.
+  // The last row's "---" starts 41 game pixels into the window; its explanation's room runs from
+  // 110 to 220.
   const auto& dashes = areas.at("---");
-  const int origin = static_cast<int>(dashes.left) - 32 * scale;
+  const int origin = static_cast<int>(dashes.left) - 41 * scale;
   const int row = static_cast<int>((dashes.top + dashes.bottom) / 2);
   const platform::Bitmap gear = Screen();
-  for (const int x : {110, 160, 215}) {
+  for (const int x : {114, 160, 215}) {
     EXPECT_EQ(rgb(gear.At(origin + x * scale, row)), 0xFFFFFFu) << "at " << x;
   }
 }

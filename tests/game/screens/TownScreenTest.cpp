@@ -30,12 +30,14 @@
 #include "game/shell/draw/WindowFrame.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/FacilityInfo.h"
 #include "game/subscreens/management/InfoScreens.h"
 #include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/match/BookingCommon.h"
 #include "game/subscreens/match/TacticsEdit.h"
+#include "game/subscreens/shop/Shop.h"
 #include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
@@ -811,9 +813,10 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
 
 // The hand that points at a list's chosen row keeps off the row's first picture (the roster's
 // face, the favourite combos' number badge, the tactics row's fist, the shop's and the item list's
-// item icon, the opponents' star or win mark, Instruct's first button), at each step of its bob,
-// and stands inside the window's frame where the row leaves it room; in the lists that leave none
-// it stands out no further than it must.
+// item icon, the opponents' star or win mark, Instruct's first button, a question's first button,
+// a grid's first cell), at each step of its bob, and stands inside the window's frame (the shop's
+// wooden one is wider) where the row leaves it room; in the lists that leave none it stands out no
+// further than it must.
 TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) {
   using quilmar::form::CharaList;
   using quilmar::form::SubForm;
@@ -849,17 +852,49 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   // Instruct's first button, whose plate is no small picture, stands 26 pixels inside its window.
   const auto instruct = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
   instruct->charaData_ = wrestler;
+  // The food shop's one item, and the older quantity window, over the town.
+  Ptr<quilmar::data::ItemData> food;
+  for (const auto& item : hub->itemData_) {
+    if (!food && item) food = item;
+  }
+  ASSERT_TRUE(food);
+  const auto oneItem = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2, 1);
+  oneItem->itemData_ = food;
+  oneItem->select_ = 0;
+  const auto howMany = quilmar::form::Shop::OpenQuantity(food, 0, nullptr);
+  const auto useItems = quilmar::form::Shop::OpenQuantity(
+      food, quilmar::form::Shop::PROCTYPE_ITEMSELECT2_USEITEM, wrestler);
+  useItems->select_ = 1;
+  const auto types = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST);
+  types->charaData_ = wrestler;
+  const auto gear = quilmar::form::CharaInfo::Open(
+      wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
   const std::vector<List> lists = {
       {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 23},
       {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
       {"favourite combos", favourites, 0},
-      {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0, false},
-      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0, false},
+      {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
+      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0},
       {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0},
       {"item list",
        quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler),
        0},
       {"instruct", instruct, 26},
+      {"one item", oneItem, 0},
+      {"how many", howMany, 0},
+      // A question's first button, 22 pixels inside its window; the grids' first cells, with
+      // their yellow frame round the chosen one.
+      {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 22},
+      {"use items", useItems, 22},
+      {"build grid", MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2), 23},
+      {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 29},
+      {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION), 23},
+      {"match entry", MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP), 24},
+      {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT), 0},
+      {"goods", MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_RECIPELIST), 0},
+      {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP), 0},
+      {"gear", gear, 0},
+      {"types", types, 0},
   };
   for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
     hub->Push(screen);
@@ -901,9 +936,9 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         }
         ASSERT_LT(first, 1e9f) << list << ": no picture in the row";
         EXPECT_LE(hand.right, first) << list;
-        // Inside the window's frame, 5 of the game's pixels wide, where the row leaves it room.
+        // Inside the window's frame, where the row leaves it room.
         const float handWidth = hand.right - hand.left;
-        const float inside = windowLeft + 2 * 5;
+        const float inside = windowLeft + 2.0f * static_cast<float>(window->frame);
         EXPECT_GE(hand.left, roomy ? inside : std::min(inside, first - handWidth - 2 * 3)) << list;
       }
     }
@@ -912,6 +947,31 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     screen->Pop();
     for (int frame = 0; frame < 3; frame++) host.Step();
   }
+}
+
+// Under the message that tells no gear is held, which is narrower than the wrestler's window, only
+// the message's hand shows: the gear slot's hand stood beside it, over the window's frame.
+TEST_F(TownDrawingTest, TheGearSlotsHandWaitsUnderAMessage) {
+  const auto wrestler = FirstWrestlerOfANewGame();
+  ASSERT_TRUE(wrestler);
+  const auto gear = quilmar::form::CharaInfo::Open(
+      wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
+  hub->Push(gear);
+  for (int frame = 0; frame < 10; frame++) host.Step();
+  const auto count = [&] {
+    test::DrawnTexts drawn;
+    host.Step();
+    size_t hands = 0;
+    for (const auto& [name, areas] : drawn.pictures) {
+      if (name.find("finger") != std::string::npos) hands += areas.size();
+    }
+    return hands;
+  };
+  ASSERT_EQ(count(), 1u) << "the gear slot shows no hand";
+  hub->Push(quilmar::form::SubForm::Make_dialog(String("!"), String(), 0));
+  for (int frame = 0; frame < 8; frame++) host.Step();
+  EXPECT_EQ(count(), 1u);
+  TakeLoggedErrors();
 }
 
 // The facility list's names stand at one size: a room named after its resident ("Ryu Aoyama's
@@ -964,14 +1024,16 @@ TEST_F(TownDrawingTest, TheNewGamesColourSwatchKeepsAGapFromItsArrow) {
 }
 
 // In a view as narrow as the new game's window the hand that points at the chosen row shows
-// whole, off the view's edge, where it stood flush with it and read as cut in half; beside a
-// row's right arrow it stays clear of the arrow. On every row of both pages.
+// whole, off the view's edge, where it stood flush with it and read as cut in half, and inside the
+// window's frame; beside a row's right arrow it stays clear of the arrow. On every row of both
+// pages.
 TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
   const auto promotion = OpenNewGame();
   ASSERT_TRUE(promotion);
   // The view is the window's 240 pixels, drawn at twice the size.
   constexpr float SCALE = 2, VIEW_RIGHT = 240 * SCALE;
-  const auto check = [&](const Ptr<quilmar::form::SubForm>& screen, int rows) {
+  const auto check = [&](const Ptr<quilmar::form::SubForm>& screen, int rows,
+                         const std::set<int>& overFrame) {
     for (int row = 0; row < rows; row++) {
       screen->select_ = row;
       host.Step();
@@ -979,8 +1041,15 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
       host.Step();
       EXPECT_FALSE(drawn.pictures["finger_l.png"].empty())
           << "type " << screen->type_ << ", row " << row;
+      const auto* window = quilmar::main::WindowFrame::Last();
+      ASSERT_TRUE(window);
+      // Inside the window's frame, whose right edge the view's edge is here.
+      const float inside = SCALE * static_cast<float>(window->right - window->frame);
       for (const auto& hand : drawn.pictures["finger_l.png"]) {
         EXPECT_LT(hand.right, VIEW_RIGHT) << "type " << screen->type_ << ", row " << row;
+        if (!overFrame.contains(row)) {
+          EXPECT_LE(hand.right, inside) << "type " << screen->type_ << ", row " << row;
+        }
         for (const auto& arrow : drawn.pictures["arrow02.png"]) {
           if (arrow.left > VIEW_RIGHT / 2 && arrow.top < hand.bottom && hand.top < arrow.bottom) {
             EXPECT_GT(hand.left, arrow.right) << "type " << screen->type_ << ", row " << row;
@@ -989,12 +1058,14 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
       }
     }
   };
-  check(promotion, 5);
+  check(promotion, 5, {});
   const auto create = MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_NEWGAME_CREATE);
   create->charaData_ = hub->characterData_[0];
   hub->Push(create);
   for (int frame = 0; frame < 5; frame++) host.Step();
-  check(create, 10);
+  // The wrestler's face and type rows keep their right arrow where the longest type name needs
+  // it; beside it the hand still reaches over the frame.
+  check(create, 10, {0, 3});
   TakeLoggedErrors();
 }
 
