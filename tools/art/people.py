@@ -14,6 +14,7 @@ Facing 1 is the skeleton as written (front, looking down and right), facing 0 it
 """
 
 import os
+import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ART = os.path.join(ROOT, "content", "art", "people")
@@ -107,6 +108,17 @@ def lying(kind):
                 ft=((35, 37), (34, 33)), lean=0, head=None, lying=kind)
 
 
+def plank(low):
+    """Face down on straight arms, head to the left and lifted to look ahead, the body in one
+    line down to the toes; low, the elbows bent back and the chest near the mat."""
+    d = 4 if low else 0
+    el = ((16, 36), (17, 33)) if low else ((12, 34), (13, 31))
+    return dict(neck=(8, 28 + d), sh=((12, 30 + d), (13, 27 + d)), el=el,
+                ha=((12, 39), (13, 36)), hip=((25, 33 + d * 3 // 4), (25, 30 + d * 3 // 4)),
+                kn=((31, 35 + d // 2), (31, 32 + d // 2)), ft=((37, 38), (37, 35)), lean=0,
+                head=None, lying="plank")
+
+
 # The wrestling sets and their frames. Frame meanings follow the moves table.
 W_SETS = [
     ("stance", [  # 0 fighting stance, 1 high guard
@@ -188,10 +200,11 @@ W_EXTRA_SETS = [
                    ha=((24, 31), (31, 32)), hip=((19, 32), (24, 32)), kn=((25, 28), (29, 28)),
                    ft=((21, 35), (25, 35))),
     ]),
+    ("pushup", [plank(False), plank(True)]),  # 0 arms straight, 1 chest down
 ]
 # The same figures in training wear: sets of the town that show the frames of a match set.
 TOWN_W_SETS = [("town_stance", "stance"), ("town_walk", "walk"), ("town_strike", "strike"),
-               ("town_down", "down"), ("town_sit", "seated")]
+               ("town_down", "down"), ("town_sit", "seated"), ("town_pushup", "pushup")]
 
 
 class Build:
@@ -226,6 +239,16 @@ def w_legs(fr, pose, build, back):
     knL, knR = pose["kn"]
     ftL, ftR = pose["ft"]
     t = build.thigh
+    if pose["lying"] == "plank":
+        # Up on the toes, far leg first; the trunks round the hips.
+        for hip, kn, ft, skin, trim, main in ((hipR, knR, ftR, SKIN_DARK, TRIM_DARK, MAIN_DARK),
+                                              (hipL, knL, ftL, SKIN, TRIM, MAIN)):
+            fr.line(hip, kn, main if build.legs != "trunks" else skin, t)
+            fr.line(kn, ft, main if build.legs == "tights" else skin, t - 1)
+            fr.rect(ft[0] - 2, ft[1] - 2, 4, 3, trim)
+        fr.poly([(hipR[0] - 4, hipR[1] - 2), (hipR[0] + 3, hipR[1] - 2),
+                 (hipL[0] + 3, hipL[1] + 2), (hipL[0] - 4, hipL[1] + 2)], MAIN)
+        return
     if pose["lying"]:
         # Far leg first, then the near one; the trunks cover the hips.
         for hip, kn, ft, skin, trim, main in ((hipR, knR, ftR, SKIN_DARK, TRIM_DARK, MAIN_DARK),
@@ -260,6 +283,15 @@ def w_torso(fr, pose, build, back):
     hipL, hipR = pose["hip"]
     s, w = build.shoulder, build.waist
     colour = MAIN if build.top else SKIN
+    if pose["lying"] == "plank":
+        # The back on top, the chest under it, from the shoulders to the hips.
+        fr.poly([(shR[0] - 2, shR[1] - 1), (hipR[0], hipR[1] - 1), (hipL[0], hipL[1] + 1),
+                 (shL[0] - 2, shL[1] + 2)], colour)
+        fr.ellipse(shR[0] - 3, shR[1] - 1, 5, shL[1] - shR[1] + 3, SKIN if not build.top else colour)
+        fr.rect(pose["neck"][0], pose["neck"][1] - 1, shR[0] - pose["neck"][0], 3, SKIN)
+        if not build.top:
+            fr.line((shR[0] + 2, shR[1] + 1), (hipR[0] - 2, hipR[1] + 1), SKIN_DARK)
+        return
     if pose["lying"]:
         y0, y1 = min(shL[1], shR[1]), max(shL[1], shR[1])
         fr.poly([(11, y0 - 1), (24, y0), (24, y1), (11, y1 + 1)], colour)
@@ -964,6 +996,13 @@ def main():
 
 
 def write(path, text):
+    # A pack's header may carry options set by hand (such as the atlas it shares); keep them.
+    if path.endswith(".slots") and os.path.exists(path):
+        with open(path) as old:
+            kept = next((line for line in old if line.startswith("pack ")), None)
+        if kept:
+            name = kept.split()[1]
+            text = re.sub(rf"^pack {name}\n", kept, text, count=1, flags=re.M)
     with open(path, "w") as out:
         out.write(text)
 
@@ -1310,7 +1349,7 @@ def write_tables():
                "body_at | front_at | back_at | lower_at | head_at | order\n")
     frames = w_frames()
     for name, poses, source in [(n, p, n) for n, p in W_SETS + W_EXTRA_SETS] + [
-            (alias, dict(W_SETS)[source], source) for alias, source in TOWN_W_SETS]:
+            (alias, dict(W_SETS + W_EXTRA_SETS)[source], source) for alias, source in TOWN_W_SETS]:
         for facing in range(FACINGS):
             codes, heads, at, place = [], [], [], []
             for index, pose in enumerate(poses):
@@ -1319,7 +1358,15 @@ def write_tables():
                 sheet = frames.index((source, poses, index, pose, facing))
                 codes.append(wrestling_code(sheet))
                 neck = pose["neck"]
-                if pose["lying"]:
+                if pose["lying"] == "plank":
+                    # The head upright, looking ahead along the mat: the facing that turns to
+                    # the head's side, front for front and back for back.
+                    heads.append(f"0 {3 - facing} 0")
+                    x0 = neck[0] + 0.5 - 20
+                    if facing >= 2:
+                        x0 = -x0
+                    at.append(f"{int(round(x0))} {neck[1] - 50 + 2}")
+                elif pose["lying"]:
                     kind = 8 if pose["lying"] == "supine" else 9
                     heads.append(f"{kind} {facing} 0")
                     # The turned head's chin sits at (24, 20) of its square, or (5, 20) mirrored.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "game/characters/Character2.h"
 #include "game/data/town/TenantData.h"
@@ -47,6 +48,38 @@ float DistanceXZ(const Character2::Vector3D& a, const Character2::Vector3D& b) {
   const float dx = a.GetX() - b.GetX();
   const float dz = a.GetZ() - b.GetZ();
   return std::sqrt(dx * dx + dz * dz);
+}
+
+// Where a wrestler who has climbed into a practice ring at `entry` goes on to stand: there, when
+// no other user of the ring stands on that tile or is bound for it; else the free tile nearest to
+// it, so that two who come in side by side, as they do after a match day, do not stand in one
+// place; `entry` when every tile is taken.
+Ptr<Mapchip> FreeRingTile(const Tenant& ring, const Character2& self, const Ptr<Mapchip>& entry) {
+  std::vector<FixedArray<int, 2>> taken;
+  for (int i = 0; i < ring.tenantUserList_.Size(); i++) {
+    const Ref<Character2>& user = ring.tenantUserList_[i];
+    if (!user || user.get() == &self) continue;
+    taken.push_back(user->address_);
+    if (user->Get_practiceRingTenant().get() == &ring && !user->nodeList_.IsEmpty()) {
+      taken.push_back(user->nodeList_.LastElement()->address_);
+    }
+  }
+  const auto free = [&](const Ptr<Mapchip>& tile) {
+    return std::find(taken.begin(), taken.end(), tile->address_) == taken.end();
+  };
+  if (free(entry)) return entry;
+  Ptr<Mapchip> nearest;
+  int best = 0;
+  for (const Ptr<Mapchip>& tile : ring.mapchips_) {
+    if (!free(tile)) continue;
+    const int distance = std::abs(tile->address_[0] - entry->address_[0]) +
+                         std::abs(tile->address_[1] - entry->address_[1]);
+    if (!nearest || distance < best) {
+      nearest = tile;
+      best = distance;
+    }
+  }
+  return nearest ? nearest : entry;
 }
 
 }  // namespace
@@ -355,9 +388,13 @@ void Character2::Test_upPracticeRing(Ref<Tenant> practiceRingTenant, Ref<Node> s
   Add_commandChangeSeb(data::ActionData::data_move->id_);
   Add_commandWait(RING_ENTRY_WAIT, 1);
   const Ptr<Mapchip> tile = practiceRingTenant->Get_nearMapchip(address_);
+  const Ptr<Mapchip> place = FreeRingTile(*practiceRingTenant, *this, tile);
   practiceRingTenant_ = practiceRingTenant;
   Set_routeMove_path(RouteSearch::NODESEARCHTYPE_PRACTICERING, startNode,
                      tile->routeNodeAry_[RING_CENTRE_NODE], Vector<Ref<Node>>());
+  // Inside the ropes, on to a place of his own: the passage through the ropes is made on the way
+  // in, toward the nearest tile.
+  if (place != tile) nodeList_.Add(place->routeNodeAry_[RING_CENTRE_NODE]);
   for (int i = 0; i < nodeList_.Size(); i++) {
     const Ref<Node> node = nodeList_[i];
     const bool last = i == nodeList_.Size() - 1;

@@ -289,6 +289,66 @@ TEST_F(PersonOutingTest, AWrestlerWhoseRouteEntersAPracticeRingClimbsIntoIt) {
   ActionData::data_practice_cheer = nullptr;
 }
 
+// Two wrestlers who climb into a practice ring from one tile, as they come in side by side after
+// a match day, do not end in one place: the second, once through the ropes at the nearest tile,
+// walks on to the free tile nearest to it. One who stands in the ring keeps his tile too; once
+// the ring has no other user, the nearest tile is free again.
+TEST_F(PersonOutingTest, WrestlersClimbingIntoAPracticeRingTogetherWalkToTilesOfTheirOwn) {
+  using quilmar::data::ActionData;
+  ActionData::data_move = hub.actionData_[0];
+  ActionData::data_cheer = hub.actionData_[1];
+  ActionData::data_practice_cheer = hub.actionData_[2];
+  const Ref<TenantData> ringRow =
+      Row(TenantData::ROLE_TENANT, TenantData::SPPROCTYPE_PRACTICE_RING);
+  const Ref<Tenant> ring = Build(ringRow, {{2, 1}, {3, 1}, {2, 2}, {3, 2}});
+  const auto climbIn = [&](int x, int y) {
+    const Ref<Character2> wrestler = Person(Character2::OBJTYPE_CHARA, x, y);
+    wrestler->nodeList_.Add(Tile(x, y)->routeNodeAry_[4]);
+    wrestler->nodeList_.Add(Tile(x + 1, y)->routeNodeAry_[3]);
+    wrestler->paramI_[Character2::PARAMI_NODE_ROUTEINDEX] = 1;
+    ring->tenantUserList_.Add(wrestler);
+    wrestler->Check_upPracticeRing();
+    EXPECT_FALSE(wrestler->nodeList_.IsEmpty());
+    // Each node of the route is a planned step, the last one ending the walk.
+    EXPECT_EQ(wrestler->planningActionInfoList_.Size(), wrestler->nodeList_.Size());
+    return wrestler;
+  };
+  const auto centre = [&](int x, int y) { return Tile(x, y)->routeNodeAry_[4].get(); };
+  const auto goal = [](const Ref<Character2>& wrestler) {
+    return wrestler->nodeList_.IsEmpty() ? nullptr : wrestler->nodeList_.LastElement().get();
+  };
+  const Ref<Character2> first = climbIn(1, 2);
+  const Ref<Character2> second = climbIn(1, 2);
+  EXPECT_EQ(goal(first), centre(2, 2));
+  // (2, 1) and (3, 2) are both next to (2, 2): the ring's first tile of the two.
+  EXPECT_EQ(goal(second), centre(2, 1));
+  ASSERT_GE(second->nodeList_.Size(), 2);
+  EXPECT_EQ(second->nodeList_[second->nodeList_.Size() - 2].get(), centre(2, 2));
+  const auto last = second->planningActionInfoList_.LastElement();
+  EXPECT_TRUE(last->Check_gameFlag(quilmar::game::ActionInfo::GAMEFLAG_FINISH_STOP));
+  EXPECT_FALSE(
+      second->planningActionInfoList_[second->planningActionInfoList_.Size() - 2]->Check_gameFlag(
+          quilmar::game::ActionInfo::GAMEFLAG_FINISH_STOP));
+  // The first has arrived and stands at his tile's centre, his route walked.
+  Place(*first, 2, 2);
+  first->nodeList_.Clear();
+  ring->tenantUserList_.Remove(second);
+  const Ref<Character2> third = climbIn(1, 2);
+  EXPECT_EQ(goal(third), centre(2, 1));
+  // Alone in the ring, the nearest tile is his.
+  ring->tenantUserList_.Remove(first);
+  ring->tenantUserList_.Remove(third);
+  const Ref<Character2> fourth = climbIn(1, 2);
+  EXPECT_EQ(goal(fourth), centre(2, 2));
+  for (const auto& wrestler : {first, second, third, fourth}) {
+    wrestler->planningActionInfoList_.Clear();
+  }
+  ring->tenantUserList_.Clear();
+  ActionData::data_move = nullptr;
+  ActionData::data_cheer = nullptr;
+  ActionData::data_practice_cheer = nullptr;
+}
+
 TEST_F(PersonOutingTest, ArrivingAtTheRegisteredFacilityQueuesTheVisitAndAReplacedOneSendsHome) {
   const Ref<Tenant> shop = Build(Row(TenantData::ROLE_TENANT), {{3, 2}});
   const Ref<Character2> guest = Person(Character2::OBJTYPE_GUEST, 3, 2);

@@ -1122,5 +1122,46 @@ TEST_F(PackedContentTest, TheRecoveryEffectLeavesThePersonsMiddleInSight) {
   pack->Dispose();
 }
 
+// A talk's speaker stands at the foot of the talk box's left side, his head over the box's
+// corner: nothing of his picture beside his head, such as a pencil behind the ear or the knot of
+// a headband, reaches the box's blue frame there. The talk draws the standing pose facing right
+// (frames 2 and 3) from x 39, and the frame's three columns end 14 columns left of that, above
+// the three rows of the box's foot, which begin 26 rows over his feet.
+TEST_F(PackedContentTest, ATalksSpeakerKeepsOffTheTalkBoxsFrameBesideHisHead) {
+  constexpr int POSE_STAND = 10, FRAME_RIGHT = -14, BOX_FOOT = -26;
+  constexpr std::pair<int, const char*> SPEAKERS[] = {{3, "secretary"},
+                                                      {64, "association chair"},
+                                                      {65, "president"},
+                                                      {66, "president (woman)"},
+                                                      {98, "builder"},
+                                                      {99, "trader"},
+                                                      {213, "goods developer"},
+                                                      {45, "Riverside's owner"},
+                                                      {46, "Ironworks' owner"},
+                                                      {47, "Harbour's owner"},
+                                                      {48, "Summit's owner"},
+                                                      {49, "Neon Alley's owner"},
+                                                      {50, "Thunderclap's owner"},
+                                                      {51, "Glacier's owner"},
+                                                      {52, "Crown's owner"}};
+  const auto pack = LoadPack("wrestling_com.dat");
+  ASSERT_FALSE(HasFailure());
+  for (const auto& [image, who] : SPEAKERS) {
+    for (int frame = 2; frame <= 3; frame++) {
+      const auto sprite = pack->seb[POSE_STAND]->GetSprite(frame, 0);
+      const Array<int> pixels =
+          pack->img[image]->GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+      int over = 0;
+      for (int y = 0; y < sprite.H() && sprite.Y() + y < BOX_FOOT; y++) {
+        for (int x = 0; x < sprite.W() && sprite.X() + x <= FRAME_RIGHT; x++) {
+          if (pixels[y * sprite.W() + x] >> 24 & 0xff) over++;
+        }
+      }
+      EXPECT_EQ(over, 0) << who << ", frame " << frame;
+    }
+  }
+  pack->Dispose();
+}
+
 }  // namespace
 }  // namespace pack
