@@ -251,8 +251,9 @@ Array<int> FrameMenu(SubForm& f, int backResult) {
   return nullptr;
 }
 
-// Opens the screen of an entry above the menus and closes every menu. The screen that a menu's entry opens answers the player's press, though the menu that took the
-// press closes with it: his next click is his own at once, on the screen's keys as on its window.
+// Opens the screen of an entry above the menus and closes every menu. The screen that a menu's
+// entry opens answers the player's press, though the menu that took the press closes with it: his
+// next click is his own at once, on the screen's keys as on its window.
 void OpenAndClose(SubForm& f, const Ref<pivra::morla::form::FormBase>& screen) {
   f.apdat_->Push(screen);
   f.apdat_->RemoveAllMenuForms();
