@@ -30,6 +30,24 @@ class PersonOutingTest : public test::TownTest {
     slot[Character2::USETENANT_DATAID] = -1;
     slot[Character2::USETENANT_OBJID] = -1;
   }
+
+  ~PersonOutingTest() override {
+    using quilmar::data::ActionData;
+    ActionData::data_move = nullptr;
+    ActionData::data_cheer = nullptr;
+    ActionData::data_practice_cheer = nullptr;
+  }
+
+  // A practice ring over the tiles (2, 1) to (3, 2), with the moves of walking and cheering that
+  // its users play, which the test's end takes back.
+  Ref<Tenant> BuildPracticeRing() {
+    using quilmar::data::ActionData;
+    ActionData::data_move = hub.actionData_[0];
+    ActionData::data_cheer = hub.actionData_[1];
+    ActionData::data_practice_cheer = hub.actionData_[2];
+    return Build(Row(TenantData::ROLE_TENANT, TenantData::SPPROCTYPE_PRACTICE_RING),
+                 {{2, 1}, {3, 1}, {2, 2}, {3, 2}});
+  }
 };
 
 TEST_F(PersonOutingTest, AWalkBackIntoTheMapAimsAtTheNearestTileCentre) {
@@ -240,13 +258,7 @@ TEST_F(PersonOutingTest, AFollowerClosesInAtHalfAgainItsLeadersSpeed) {
 }
 
 TEST_F(PersonOutingTest, AWrestlerWhoseRouteEntersAPracticeRingClimbsIntoIt) {
-  using quilmar::data::ActionData;
-  ActionData::data_move = hub.actionData_[0];
-  ActionData::data_cheer = hub.actionData_[1];
-  ActionData::data_practice_cheer = hub.actionData_[2];
-  const Ref<TenantData> ringRow =
-      Row(TenantData::ROLE_TENANT, TenantData::SPPROCTYPE_PRACTICE_RING);
-  const Ref<Tenant> ring = Build(ringRow, {{2, 1}, {3, 1}, {2, 2}, {3, 2}});
+  const Ref<Tenant> ring = BuildPracticeRing();
   const Ref<Character2> wrestler = Person(Character2::OBJTYPE_CHARA, 1, 2);
   wrestler->Change_direct(1);
   wrestler->v_.Set(5, 0, 5);
@@ -284,9 +296,6 @@ TEST_F(PersonOutingTest, AWrestlerWhoseRouteEntersAPracticeRingClimbsIntoIt) {
   wrestler->Check_upPracticeRing();
   EXPECT_EQ(wrestler->script_.Size(), 12);
   wrestler->planningActionInfoList_.Clear();
-  ActionData::data_move = nullptr;
-  ActionData::data_cheer = nullptr;
-  ActionData::data_practice_cheer = nullptr;
 }
 
 // Two wrestlers who climb into a practice ring from one tile, as they come in side by side after
@@ -294,13 +303,7 @@ TEST_F(PersonOutingTest, AWrestlerWhoseRouteEntersAPracticeRingClimbsIntoIt) {
 // walks on to the free tile nearest to it. One who stands in the ring keeps his tile too; once
 // the ring has no other user, the nearest tile is free again.
 TEST_F(PersonOutingTest, WrestlersClimbingIntoAPracticeRingTogetherWalkToTilesOfTheirOwn) {
-  using quilmar::data::ActionData;
-  ActionData::data_move = hub.actionData_[0];
-  ActionData::data_cheer = hub.actionData_[1];
-  ActionData::data_practice_cheer = hub.actionData_[2];
-  const Ref<TenantData> ringRow =
-      Row(TenantData::ROLE_TENANT, TenantData::SPPROCTYPE_PRACTICE_RING);
-  const Ref<Tenant> ring = Build(ringRow, {{2, 1}, {3, 1}, {2, 2}, {3, 2}});
+  const Ref<Tenant> ring = BuildPracticeRing();
   const auto climbIn = [&](int x, int y) {
     const Ref<Character2> wrestler = Person(Character2::OBJTYPE_CHARA, x, y);
     wrestler->nodeList_.Add(Tile(x, y)->routeNodeAry_[4]);
@@ -344,9 +347,6 @@ TEST_F(PersonOutingTest, WrestlersClimbingIntoAPracticeRingTogetherWalkToTilesOf
     wrestler->planningActionInfoList_.Clear();
   }
   ring->tenantUserList_.Clear();
-  ActionData::data_move = nullptr;
-  ActionData::data_cheer = nullptr;
-  ActionData::data_practice_cheer = nullptr;
 }
 
 TEST_F(PersonOutingTest, ArrivingAtTheRegisteredFacilityQueuesTheVisitAndAReplacedOneSendsHome) {
