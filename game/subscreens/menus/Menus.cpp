@@ -65,6 +65,8 @@ constexpr int SAVEMENU_CONTINUE = 0, SAVEMENU_NEWGAME = 1, SAVEMENU_DELETE = 2;
 constexpr int MENU_SLIDE = 42, MENU_SLIDE_FRAMES = 3;
 // How far the usable-items badge stands above its place on the plate's top corner.
 constexpr int BADGE_RISE = 5;
+// The badge's figures: white, on the badge's red.
+constexpr int NUMBER_BADGE = 18;
 // The room a sub-menu label takes inside its plate and where its middle stands: short of the
 // plate's right end, and a column clear of the chosen plate's arrow, whose outline ends at the
 // plate's tenth column.
@@ -734,7 +736,7 @@ void SubForm::Draw_menuAbleValue(Graphics& g, int ox, int oy, int menuId) {
   apdat_->Draw_extendImg_yoko(g, apdat_->resWrestlingCom_->img[RESWRESTLINGCOM_IMG_COUNT_BADGE],
                               ox - bw / 2 - 14, oy + 23, bw, 11, 0, 0, 3, 11, 3, 0, 10, 11, 13, 0,
                               3, 11, false);
-  apdat_->DrawNumImage2(g, 15, n, ox - 14, oy + 25, 1, Graphics::ANCHOR_CENTER);
+  apdat_->DrawNumImage2(g, NUMBER_BADGE, n, ox - 14, oy + 25, 1, Graphics::ANCHOR_CENTER);
 }
 
 void SubForm::Debug_command() { udat_->Proc_openGameElement(0); }

@@ -276,6 +276,38 @@ TEST_F(PackedContentTest, TheSmallFiguresStandOnAPlateOfTheirOwn) {
   pack->Dispose();
 }
 
+// The count on a menu plate's red badge is white on the badge's own red: its figures have no
+// plate, so that "10" reads as one count on the pill and not as two dark cells inside it, and
+// each figure stands out of the red by at least 3 to 1.
+TEST_F(PackedContentTest, TheBadgesCountIsWhiteOnTheBadgesRed) {
+  constexpr int BADGE_FIGURES = 18, COUNT_BADGE = 34;
+  const auto figures = LoadPack("common_number2.dat");
+  ASSERT_FALSE(HasFailure());
+  const auto badges = LoadPack("wrestling_com.dat");
+  ASSERT_FALSE(HasFailure());
+  ASSERT_GT(figures->seb.Length(), BADGE_FIGURES);
+  ASSERT_TRUE(figures->seb[BADGE_FIGURES]);
+  const Image& badge = *badges->img[COUNT_BADGE];
+  const int red = badge.GetARGBPixels(badge.GetWidth() / 2, badge.GetHeight() / 2, 1, 1)[0];
+  const Image& image = *figures->img[BADGE_FIGURES];
+  for (int figure = 0; figure <= 9; figure++) {
+    const auto sprite = figures->seb[BADGE_FIGURES]->GetSprite(figure, 0);
+    EXPECT_EQ(sprite.W(), 5) << figure;
+    const Array<int> pixels = image.GetARGBPixels(sprite.U(), sprite.V(), sprite.W(), sprite.H());
+    int drawn = 0;
+    for (const int argb : pixels) {
+      if ((argb >> 24 & 0xff) == 0) continue;
+      drawn++;
+      EXPECT_GE(Contrast(Luminance(argb), Luminance(red)), 3.0)
+          << "figure " << figure << " " << std::hex << argb;
+    }
+    EXPECT_GT(drawn, 0) << figure;
+    EXPECT_LT(drawn, static_cast<int>(pixels.Length()) / 2) << "figure " << figure << " on a plate";
+  }
+  figures->Dispose();
+  badges->Dispose();
+}
+
 // The letters Lv, large and small, stand on an ink plate that fills their cell: outlined alone, a
 // white v on the white and cream rows of the lists showed only its outline, inside and out, and
 // read as a w.
