@@ -7,6 +7,7 @@
 #include "game/data/rivals/OrganizationData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
+#include "game/shell/app/FormManager.h"
 #include "game/shell/app/MainPanel.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
@@ -249,6 +250,9 @@ void Update_type_chara_typeLearnBonus(SubForm& f) {
     hub.ExecEvent(rows::EVENT_FIRST_TYPE, f.charaData_->Get_name(0) + "\t" + type.Get_name(true),
                   nullptr, -1, -1, 0, -1);
   }
+  // The type's page goes on with the news the player has just read through: it answers his click,
+  // and its Back takes his next one at once.
+  FormManager::GetInstance()->TakeNextWindowAsAnswer();
   hub.Push(TypeLearn::Open(f.typeData_, f.charaData_, true));
   f.charaData_->Find_typeData(type.id_);
   if (type.learnBonus_ && type.learnBonus_.Length() >= 2) {

@@ -1399,4 +1399,147 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpen
   BackToTheTallShape();
 }
 
+// A "Type learned!" card slides in at the town's corner and, its time up, the town opens the
+// wrestler's window. A click on Menu while the card stands, as it slides out or as the window comes
+// opens the menu, at once or once the window and the type's page are read; a click on the window's
+// empty plate long after it came is the window's, and asks for nothing.
+TEST_F(MenuClickTest, AMenuClickAsATypeLearnedCardStandsOrItsWindowComesOpensTheMenu) {
+  StartGame();
+  Settle();
+  using quilmar::game::UserData;
+  const auto state = UserData::GetInstance();
+  // The card's count when the press comes down: it stands, slides out from 70, and the window comes
+  // at 80; at 200 the window has stood six seconds.
+  const int clickAts[] = {20, 60, 72, 78, 79, 80, 81, 84, 100, 200};
+  Array<int> type(1);
+  type[0] = 1;
+  // The first learned type is followed by the secretary's word on types; it is read beforehand.
+  state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_, type);
+  EXPECT_FALSE(MenuAfterTheWindows(6000));
+  CloseAllAndSettle();
+  StandQuiet(200);
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
+    StandQuiet(20);
+    const auto [menuX, menuY] = MenuKey(height);
+    for (const int clickAt : clickAts) {
+      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "a click on Menu " +
+                   std::to_string(clickAt) + " steps into the card");
+      // A card of the town's own still to come (a type the wrestler has come to meet) goes first.
+      for (int i = 0; i < 5 && state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN);
+           i++) {
+        MenuAfterTheWindows(6000);
+        CloseAllAndSettle();
+      }
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      ASSERT_FALSE(state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN));
+      machine.input().PostMouseMove(menuX, menuY);
+      state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
+                                type);
+      // The card counts once a town step; the press comes down at the step `clickAt`.
+      const auto count = [&] {
+        return state->bonusReportList_.IsEmpty()
+                   ? 80
+                   : state->bonusReportList_[0][UserData::BONUSREPORT_IDX_CNT];
+      };
+      for (int frame = 0; frame < 400 && count() < std::min(clickAt, 80); frame++) {
+        // A word of the town's own that comes meanwhile is read; the card waits under it.
+        if (!IsTop(AppData::FORMID_GAME) && !IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
+          TapKey(platform::KeyCode::Return, 5);
+          continue;
+        }
+        Step(1);
+      }
+      ASSERT_EQ(count(), std::min(clickAt, 80))
+          << "the card did not count to the step; on top: " << TopType();
+      if (clickAt >= 80) {
+        ASSERT_TRUE(IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "the window never came";
+        Step(clickAt - 80);
+      }
+      machine.input().PostMouseButton(0, true);
+      Step(1);
+      machine.input().PostMouseButton(0, false);
+      Step(2 * KEY_FRAMES);
+      const bool windowFirst = IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS);
+      if (clickAt < 70) {
+        EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu did not open at once";
+        EXPECT_FALSE(windowFirst) << "the window opened under the click";
+      }
+      if (windowFirst) {
+        EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the window";
+      }
+      const bool asked = clickAt < 200;
+      EXPECT_EQ(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}), asked)
+          << "the menu, at once or once the town stood again";
+      if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+      // The card and its window, when the menu came first, are read after it.
+      EXPECT_FALSE(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}))
+          << "the menu opened twice";
+      CloseAllAndSettle(true);
+    }
+  }
+  BackToTheTallShape();
+}
+
+// The learned type's page that the last click on the "Type learned!" window opens answers that
+// click: its Back, clicked at once where the town's Menu stood, closes it and asks for no menu.
+TEST_F(MenuClickTest, TheTypePageThatTheTypeLearnedWindowOpensTakesItsBackAtOnce) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  using quilmar::game::UserData;
+  const auto state = UserData::GetInstance();
+  Array<int> type(1);
+  type[0] = 1;
+  // The first learned type is followed by the secretary's word on types; it is read beforehand.
+  state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_, type);
+  EXPECT_FALSE(MenuAfterTheWindows(6000));
+  CloseAllAndSettle();
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
+    StandQuiet(20);
+    const auto [backX, backY] = MenuKey(height);
+    for (const int backAt : {200, 700}) {
+      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "Back " + std::to_string(backAt) +
+                   " ms after the type's page came");
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
+                                type);
+      // The window's pages are read by clicks in its middle, until the type's page comes.
+      for (int frame = 0; frame < 1000 && TopType() != SubForm::TYPE_CHARA_INFO_S3_TYPELEARN;) {
+        if (!IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
+          Step(1);
+          frame++;
+          continue;
+        }
+        Step(30);
+        machine.input().PostMouseMove(width / 2.0f, height / 2.0f);
+        Step(1);
+        machine.input().PostMouseButton(0, true);
+        Step(1);
+        machine.input().PostMouseButton(0, false);
+        for (int i = 0; i < 5 && TopType() != SubForm::TYPE_CHARA_INFO_S3_TYPELEARN; i++) Step(1);
+        frame += 37;
+      }
+      ASSERT_EQ(TopType(), SubForm::TYPE_CHARA_INFO_S3_TYPELEARN) << "the type's page never came";
+      const auto page = FormManagerBase::GetInstance()->GetTopForm();
+      const int64_t came = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - came < backAt) Step(1);
+      machine.input().PostMouseMove(backX, backY);
+      Step(1);
+      machine.input().PostMouseButton(0, true);
+      Step(1);
+      machine.input().PostMouseButton(0, false);
+      Step(2 * KEY_FRAMES);
+      EXPECT_LT(FormManagerBase::GetInstance()->GetFormIndex(page), 0)
+          << "the page did not take its Back";
+      EXPECT_FALSE(MenuAfterTheWindows(4000)) << "a menu nobody asked for";
+      CloseAllAndSettle(true);
+    }
+  }
+  BackToTheTallShape();
+}
+
 }  // namespace
