@@ -15,6 +15,7 @@
 #include "game/data/world/DelayEvent.h"
 #include "game/screens/GameForm.h"
 #include "game/shell/app/FormManager.h"
+#include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/messages/News.h"
@@ -1536,6 +1537,78 @@ TEST_F(MenuClickTest, TheTypePageThatTheTypeLearnedWindowOpensTakesItsBackAtOnce
       EXPECT_LT(FormManagerBase::GetInstance()->GetFormIndex(page), 0)
           << "the page did not take its Back";
       EXPECT_FALSE(MenuAfterTheWindows(4000)) << "a menu nobody asked for";
+      CloseAllAndSettle(true);
+    }
+  }
+  BackToTheTallShape();
+}
+
+}  // namespace
+
+namespace {
+
+// The town's clock brings the press conference in the week before a booked bout, at its hour: the
+// host's talk, the wipe, the conference and the way back into the town, all put up in one turn. A
+// Menu click that the talk met in its first moments, and the click that follows it for the menu's
+// entries, turn none of its pages; the menu opens once the conference is over and the town stands
+// alone again.
+TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMenuAfterIt) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  using quilmar::game::TownClock;
+  using quilmar::game::UserData;
+  const auto state = UserData::GetInstance();
+  // The promotion has held a conference and seen a card before: the later words come.
+  hub->eventNum_[quilmar::rows::EVENT_FIRST_PRESS_CONFERENCE] = 1;
+  hub->eventNum_[quilmar::rows::EVENT_FIRST_MATCH_CARD] = 1;
+  constexpr int CONFERENCE_HOUR = 3, HOURS_A_WEEK = 6;
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
+    Step(20);
+    const auto [menuX, menuY] = MenuKey(height);
+    for (const int askAt : {150, 900}) {
+      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "the Menu click at " +
+                   std::to_string(askAt) + " ms");
+      machine.input().PostMouseMove(menuX, menuY);
+      StandQuiet(40);
+      // The clock to the hour before the conference's, what it brings meanwhile read through.
+      auto& time = hub->save_->ints[AppData::SAVEI_TIME];
+      for (int i = 0;
+           i < 5000 && TownClock::GetTimeDayDispHour() % HOURS_A_WEEK != CONFERENCE_HOUR - 1; i++) {
+        time = time + 300 < AppData::WEEK_VALUE - 1000 ? time + 300 : 0;
+        Step(1);
+        if (!IsTop(AppData::FORMID_GAME)) CloseAllAndSettle(true);
+      }
+      ASSERT_EQ(TownClock::GetTimeDayDispHour() % HOURS_A_WEEK, CONFERENCE_HOUR - 1);
+      BookSingles(hub->organizationData_[1]);
+      state->Set_matchEntry_matchDay(1);
+      for (int frame = 0; frame < 20000 && IsTop(AppData::FORMID_GAME); frame++) {
+        time += 20;
+        Step(1);
+      }
+      ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "the conference's talk never came";
+      ASSERT_TRUE(IsOpen(SubForm::TYPE_PRESS_CONFERENCE));
+      const auto talk = FormManagerBase::GetInstance()->GetTopForm();
+      const auto click = [&](float x, float y) {
+        machine.input().PostMouseMove(x, y);
+        Step(1);
+        machine.input().PostMouseButton(0, true);
+        Step(2);
+        machine.input().PostMouseButton(0, false);
+        Step(2);
+      };
+      const int64_t at = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - at < askAt) Step(1);
+      click(menuX, menuY);
+      // The next click of his plan, 1.2 s on, falls in the middle of the talk.
+      while (JSystem::CurrentTimeMillis() - at < askAt + 1200) Step(1);
+      click(width / 2.0f, height / 2.0f);
+      ASSERT_EQ(FormManagerBase::GetInstance()->GetTopForm(), talk) << "a click closed the talk";
+      EXPECT_EQ(static_cast<const SubForm&>(*talk).textIdx_, 0)
+          << "a click meant for the menu turned the talk's page";
+      EXPECT_TRUE(MenuAfterTheWindows(20000)) << "the menu once the town stood again";
+      state->Change_matchEntryState(UserData::MATCHENTRY_STATE_NONE);
       CloseAllAndSettle(true);
     }
   }
