@@ -162,9 +162,10 @@ int LayoutPass::TakeCharacter(int index) {
   // them to begin a line alone; unless together they are wider than a whole line.
   if (!overflows && markLength == 0 && !spacesSeparateWords_ && !leans && width > 0 &&
       lineWidth_ > 0) {
-    // A katakana word goes down whole, where a line has room for it.
-    const bool wordStarts = IsKatakana(c) && (index == 0 || !IsKatakana(text_[index - 1]));
-    const float together = wordStarts ? KatakanaWordWidth(index) : WidthWithFollowers(index);
+    // A word goes down whole, where a line has room for it.
+    const bool wordStarts =
+        !JoinsWordBefore(text_, index) && JoinsWordBefore(text_, NextDrawn(index + 1));
+    const float together = wordStarts ? WordWidthWithFollowers(index) : WidthWithFollowers(index);
     overflows = Overflows(together) && together <= layout_.width_ + TOLERANCE;
   }
   // Punctuation that closes a phrase never opens a line of Japanese: it hangs past the end of
@@ -215,6 +216,48 @@ bool LayoutPass::IsKatakana(char16_t c) {
          (c >= u'\uFF66' && c <= u'\uFF9F');
 }
 
+namespace {
+
+bool IsKanji(char16_t c) {
+  return (c >= u'\u4E00' && c <= u'\u9FFF') || (c >= u'\u3400' && c <= u'\u4DBF') ||
+         (c >= u'\uF900' && c <= u'\uFAFF') || (c >= u'\u3005' && c <= u'\u3007');
+}
+
+bool IsHiragana(char16_t c) {
+  return (c >= u'\u3041' && c <= u'\u3096') || c == u'\u309D' || c == u'\u309E';
+}
+
+bool IsParticle(char16_t c) {
+  return LayoutPass::LeansOnWordBefore(c) && !LayoutPass::NeverBeginsWord(c);
+}
+
+// Whether the hiragana at `index` ends the kanji before it: it follows a kanji, or it is no
+// particle and follows such a kana. The kana that end a word are few, so the look back stops
+// after six.
+bool EndsKanji(std::u16string_view text, int index) {
+  constexpr int LONGEST_ENDING = 6;
+  for (int i = index, n = 0; i > 0 && n < LONGEST_ENDING; i--, n++) {
+    if (!IsHiragana(text[i])) return false;
+    if (IsKanji(text[i - 1])) return true;
+    if (IsParticle(text[i])) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool LayoutPass::JoinsWordBefore(std::u16string_view text, int index) {
+  const int length = static_cast<int>(text.size());
+  if (index <= 0 || index >= length) return false;
+  const char16_t before = text[index - 1], c = text[index];
+  if (IsKatakana(before) && IsKatakana(c)) return true;
+  if (IsKanji(before) && (IsKanji(c) || IsHiragana(c))) return true;
+  if (IsHiragana(c)) return EndsKanji(text, index);
+  // One kana between two kanji joins them: 押し込み, 打ち上げ.
+  return IsKanji(c) && index >= 2 && IsKanji(text[index - 2]) && IsHiragana(before) &&
+         !IsParticle(before);
+}
+
 int LayoutPass::NextDrawn(int index) const {
   while (index < Length() && text_[index] == u'<') {
     const size_t close = text_.find(u'>', index);
@@ -246,9 +289,10 @@ float LayoutPass::WidthWithFollowers(int index) const {
   return width;
 }
 
-float LayoutPass::KatakanaWordWidth(int index) const {
+float LayoutPass::WordWidthWithFollowers(int index) const {
   int last = index;
-  for (int i = NextDrawn(index + 1); i < Length() && IsKatakana(text_[i]); i = NextDrawn(i + 1)) {
+  for (int i = NextDrawn(index + 1); i < Length() && JoinsWordBefore(text_, i);
+       i = NextDrawn(i + 1)) {
     last = i;
   }
   float width = 0;

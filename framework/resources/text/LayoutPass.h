@@ -28,6 +28,10 @@ class LayoutPass {
   // Katakana, full or half width, with the long vowel mark: a run of them is one word, which a
   // line keeps whole where it has room for it.
   static bool IsKatakana(char16_t c);
+  // Whether the characters at `index` - 1 and `index` belong to one word, which a line keeps
+  // whole where it has room for it: a run of katakana, or kanji with the kana that end them
+  // (up to a particle after those kana) and a single kana that joins two kanji, as in 押し込み.
+  static bool JoinsWordBefore(std::u16string_view text, int index);
 
  private:
   using TextBlock = TextLayout::TextBlock;
@@ -50,8 +54,8 @@ class LayoutPass {
   // The width of the character at `index` with the characters that lean on it and may not be
   // parted from it.
   float WidthWithFollowers(int index) const;
-  // The width of the katakana word that begins at `index`, with what leans on its end.
-  float KatakanaWordWidth(int index) const;
+  // The width of the word that begins at `index`, with what leans on its end.
+  float WordWidthWithFollowers(int index) const;
   int CombiningLength(int index) const;
   float Advance(Text character) const;
   bool Overflows(float width) const;

@@ -272,7 +272,7 @@ int TextLayout::CutBefore(std::u16string_view text, int cut) {
   const int length = static_cast<int>(text.size());
   if (cut <= 0 || cut >= length) return cut;
   int at = cut;
-  while (at > 0 && LayoutPass::IsKatakana(text[at - 1]) && LayoutPass::IsKatakana(text[at])) at--;
+  while (at > 0 && LayoutPass::JoinsWordBefore(text, at)) at--;
   return at > 0 ? at : cut;
 }
 
@@ -280,7 +280,7 @@ int TextLayout::BreakBefore(std::u16string_view text, int cut) {
   const int length = static_cast<int>(text.size());
   if (cut <= 0 || cut >= length) return cut;
   int at = cut;
-  // Each step back can land inside a katakana word or before a mark again.
+  // Each step back can land inside a word or before a mark again.
   for (int last = -1; at != last && at > 0;) {
     last = at;
     while (at > 0 &&

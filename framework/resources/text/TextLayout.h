@@ -172,7 +172,7 @@ class TextLayout {
   // Where text cut by hand is best cut, in a language that writes its words together, for a cut
   // that would leave the characters from `cut` on: BreakBefore for a line that another follows,
   // which no closing mark, small kana or long vowel mark may begin; CutBefore for a line ended by
-  // a mark of omission. Both keep a katakana word whole, unless it is all that comes before.
+  // a mark of omission. Both keep a word whole, unless it is all that comes before.
   // Either gives `cut` where no earlier place will do.
   static int BreakBefore(std::u16string_view text, int cut);
   static int CutBefore(std::u16string_view text, int cut);

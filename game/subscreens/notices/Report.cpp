@@ -94,6 +94,8 @@ constexpr int SCENE_WALL_W = 52;
 constexpr int BALLOON_H = 23, GREETING_INTO_HAIR = 4, GREETING_HIGHEST = -52;
 // The wall's first column inside the picture's frame.
 constexpr int SCENE_WALL_LEFT = 24;
+// The wall a figure keeps between itself and the frame where it has room.
+constexpr int WALL_MARGIN = 2;
 constexpr int WORKI_REPORT_BECOMEBIG = 0;
 constexpr int RESSOUND_SND_SE00_GLAD = 206, RESSOUND_SND_LEVELUP = 12, RESSOUND_SND_SE_PURIN_A = 15,
               RESSOUND_SND_SE_PINGPONG = 14;
@@ -122,13 +124,17 @@ int PersonaOf(const SubForm& f) {
 }
 
 // Where a figure at x whose pixels reach from x + left to x + right stands wholly inside the
-// wall, one pixel inside its frame. One wider than the wall starts at its left edge and passes
-// behind the notice board, which stands in front of the wall, rather than be cut by the picture's
-// frame.
+// wall, one pixel inside its frame, and up to WALL_MARGIN more where the wall has room for them:
+// a lying wrestler's hair flush against the frame read as a head cut by it. One wider than the
+// wall starts at its left edge and passes behind the notice board, which stands in front of the
+// wall, rather than be cut by the picture's frame.
 int PlaceOnWall(int x, int left, int right) {
   const int first = SCENE_WALL_LEFT, end = SCENE_WALL_LEFT + SCENE_WALL_W - 1;
   if (right - left >= end - first) return first - left;
-  return std::clamp(x, first - left, end - right);
+  const int margin = std::min(WALL_MARGIN, end - first - (right - left));
+  if (x + left < first + margin) return first + margin - left;
+  if (x + right > end - margin) return end - margin - right;
+  return x;
 }
 
 int Hop(int fr) {

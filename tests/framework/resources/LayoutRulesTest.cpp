@@ -144,12 +144,19 @@ TEST_F(JapaneseLineStartTest, WhatLeansOnTheWordBeforeStaysOnItsLine) {
       {"あいうえボディスラムで", 8, {"あいうえ", "ボディスラムで"}},
       {"あいうえお、スープ", 6, {"あいうえお、", "スープ"}},
       {"スープレックス", 4, {"スープ", "レックス"}},
+      // So does a word written in kanji, with the kana that end it and a single kana that joins
+      // two of its kanji; the particle after its kana ends it.
+      {"スープレックスで投げ、前蹴りで", 12, {"スープレックスで投げ、", "前蹴りで"}},
+      {"あいうえおか押し込み", 8, {"あいうえおか", "押し込み"}},
+      {"パンチを連打し、", 6, {"パンチを", "連打し、"}},
+      {"舞い上がる前蹴りで", 7, {"舞い上がる", "前蹴りで"}},
+      {"前蹴りで押し込み", 6, {"前蹴りで", "押し込み"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Rows(c.text, c.room), c.rows) << c.text;
 }
 
 // Text that a window breaks or cuts by hand follows the same rules: the line after a break never
-// begins with a closing mark or a small kana, and a katakana word stays whole.
+// begins with a closing mark or a small kana, and a word stays whole.
 TEST_F(JapaneseLineStartTest, ACutByHandKeepsTheSameRules) {
   const auto line = [](const char* text, int cut, bool follows) {
     const String s(text);
@@ -163,7 +170,9 @@ TEST_F(JapaneseLineStartTest, ACutByHandKeepsTheSameRules) {
     bool follows;
     const char* first;
   } cases[] = {
-      {"逆水平チョップを放ち、コブラツイスト", 10, true, "逆水平チョップを放"},
+      {"逆水平チョップを放ち、コブラツイスト", 10, true, "逆水平チョップを"},
+      {"スープレックスで投げ、前蹴りで押し込み", 13, true, "スープレックスで投げ、"},
+      {"前蹴りで押し込み、パンチ", 6, true, "前蹴りで"},
       {"連打し、ボディスラムで", 5, true, "連打し、"},
       {"投げ、スープレックス", 5, true, "投げ、"},
       {"あいうえおきょう", 6, true, "あいうえお"},
@@ -175,6 +184,7 @@ TEST_F(JapaneseLineStartTest, ACutByHandKeepsTheSameRules) {
       // Before a mark of omission, only the word is kept whole.
       {"叩きつけ、スープレックス", 8, false, "叩きつけ、"},
       {"放ち、コブラ", 2, false, "放ち"},
+      {"前蹴りで押し込み、パンチを連打", 14, false, "前蹴りで押し込み、パンチを"},
   };
   for (const auto& c : cases) EXPECT_EQ(line(c.text, c.cut, c.follows), c.first) << c.text;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <regex>
 #include <set>
@@ -22,6 +23,7 @@
 #include "game/data/wrestlers/TrainingData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/ActionData.h"
+#include "game/match/ComboStrData.h"
 #include "game/screens/GameView.h"
 #include "game/shell/Openers.h"
 #include "game/shell/draw/WindowFrame.h"
@@ -1346,6 +1348,13 @@ TEST_F(TownLookTest, EveryNewMoveIsPerformedWholeOnTheScenesWall) {
     EXPECT_GE(outside.left, outside.clipLeft) << name << " is cut by the wall's left edge";
     if (outside.right - outside.left < outside.clipRight - outside.clipLeft) {
       EXPECT_LE(outside.right, outside.clipRight) << name << " is cut by the notice board";
+    }
+    // One with room to spare keeps wall between itself and the picture's frame: flush against
+    // it, the Armbar's hair read as a head cut by the frame. Two pixels are kept by the figure's
+    // reach, which measures a turned piece by its corners, so a turning move may show one.
+    const float scale = std::round((outside.clipRight - outside.clipLeft) / 51);
+    if (outside.right - outside.left + 5 * scale <= outside.clipRight - outside.clipLeft) {
+      EXPECT_GE(outside.left, outside.clipLeft + scale) << name << " touches the frame";
     }
   }
   EXPECT_GT(shown, 50) << "too few moves drawn on the wall";
