@@ -48,6 +48,15 @@ using test::TownLookJaTest;
 using test::TownLookTest;
 
 using Areas = std::map<std::string, pivra::morla::graphics::RectangleF>;
+using Pieces = std::vector<pivra::morla::graphics::RectangleF>;
+
+// The pointing hands and the pieces of the named picture drawn in the host's next frame.
+template <class Host>
+std::pair<Pieces, Pieces> HandsAndPiecesOfNextFrame(Host& host, const std::string& picture) {
+  test::DrawnTexts drawn;
+  host.Step();
+  return {drawn.pictures["finger_left.png"], drawn.pictures[picture]};
+}
 using test::ExpectOneHeight;
 
 // The month's facility bonus on the window's second page, 12 training points from 3 kinds built,
@@ -763,10 +772,7 @@ TEST_F(TownLookTest, TheChosenTabsNewMarkStandsClearOfTheHand) {
     machine.headlessWindow().Resize(width, height);
     Settle();
     const auto menu = OpenMenuOnManage();
-    test::DrawnTexts drawn;
-    host.Step();
-    const auto& marks = drawn.pictures["new_mark.png"];
-    const auto& hands = drawn.pictures["finger_left.png"];
+    const auto [hands, marks] = HandsAndPiecesOfNextFrame(host, "new_mark.png");
     ASSERT_EQ(hands.size(), 1u);
     ASSERT_FALSE(marks.empty()) << "the Manage tab shows no new mark";
     for (const auto& mark : marks) EXPECT_LT(mark.right, hands[0].left);
@@ -860,16 +866,14 @@ TEST_F(TownLookTest, TheLastSubMenuEntrysGloveStandsClearOfThePopularityPanel) {
     ASSERT_GE(entries->subMenus_.Length(), 2);
     entries->select2_ = entries->subMenus_.Length() - 1;
     TextsAfter(2);
-    test::DrawnTexts drawn;
-    host.Step();
-    const auto& hands = drawn.pictures["finger_left.png"];
-    const auto& panel = drawn.pictures["popularity_panel.png"];
+    const auto [hands, panel] = HandsAndPiecesOfNextFrame(host, "popularity_panel.png");
     ASSERT_EQ(hands.size(), 1u);
     ASSERT_FALSE(panel.empty()) << "the popularity panel is not drawn";
+    const auto& hand = hands[0];
     for (const auto& part : panel) {
-      const bool apart = hands[0].bottom <= part.top || hands[0].right <= part.left ||
-                         part.bottom <= hands[0].top || part.right <= hands[0].left;
-      EXPECT_TRUE(apart) << "the glove at " << hands[0].left << ", " << hands[0].top
+      const bool apart = hand.bottom <= part.top || hand.right <= part.left ||
+                         part.bottom <= hand.top || part.right <= hand.left;
+      EXPECT_TRUE(apart) << "the glove at " << hand.left << ", " << hand.top
                          << " over the panel at " << part.left << ", " << part.top;
     }
     KeepShot(width == 720 ? "menu-system-last" : "menu-system-last-small");

@@ -40,12 +40,6 @@ constexpr Shape SHAPES[] = {TALL, WIDE};
 
 class MenuClickTest : public test::TownPlayTest {
  protected:
-  static int TopType() {
-    const auto* sub =
-        dynamic_cast<const SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
-    return sub ? sub->type_ : -1;
-  }
-
   // A secretary's word, queued to come due at the town's next step.
   void QueueTalk() {
     const auto& event = hub->eventData_[quilmar::rows::EVENT_COOKING_EXPLAINED];
@@ -195,13 +189,6 @@ class MenuClickTest : public test::TownPlayTest {
     const bool menu = TopType() == SubForm::TYPE_MAIN_MENU;
     if (menu) CloseMenu();
     return menu;
-  }
-
-  void Step(int frames) {
-    for (int i = 0; i < frames; i++) {
-      host.Step();
-      TakeLoggedErrors();
-    }
   }
 };
 

@@ -13,19 +13,6 @@ using quilmar::form::SubForm;
 
 class MenuScreenClickTest : public test::TownPlayTest {
  protected:
-  static int TopType() {
-    const auto* sub =
-        dynamic_cast<const SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
-    return sub ? sub->type_ : -1;
-  }
-
-  void Step(int frames) {
-    for (int i = 0; i < frames; i++) {
-      host.Step();
-      TakeLoggedErrors();
-    }
-  }
-
   // A click of the mouse, or a finger's, on the middle of the text; false when it is not drawn.
   bool ClickText(const std::string& text, bool finger) {
     const auto areas = OnScreenTextsAfter(1);

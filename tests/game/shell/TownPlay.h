@@ -131,6 +131,21 @@ class TownPlayTest : public MachineTest {
     hub->frmGame_->ChangeState(quilmar::form::GameForm::STATE_BUILD);
   }
 
+  // The type of the sub-screen on top, or -1 when the top window is none.
+  static int TopType() {
+    const auto* sub = dynamic_cast<const quilmar::form::SubForm*>(
+        FormManagerBase::GetInstance()->GetTopForm().get());
+    return sub ? sub->type_ : -1;
+  }
+
+  // Lets the game run with no key pressed for it.
+  void Step(int frames) {
+    for (int i = 0; i < frames; i++) {
+      host.Step();
+      TakeLoggedErrors();
+    }
+  }
+
   // Lets the game run; a window over the town gets the select key, until it closes.
   void Play(int frames) {
     for (int frame = 0; frame < frames; frame++) {
