@@ -19,13 +19,20 @@ using quilmar::form::SubForm;
 
 class TrainingPlanClickTest : public test::TownPlayTest {
  protected:
-  // A click of the mouse at (x, y), in the window's pixels from its top left.
-  void ClickAt(float x, float y, int windowHeight) {
-    machine.input().PostMouseMove(x, windowHeight - y);
-    Step(1);
-    machine.input().PostMouseButton(0, true);
-    Step(2);
-    machine.input().PostMouseButton(0, false);
+  // A click of the mouse, or a finger's tap, at (x, y), in the window's pixels from its top left.
+  void ClickAt(float x, float y, int windowHeight, bool finger) {
+    const float up = windowHeight - y;
+    if (finger) {
+      machine.input().PostTouch(0, platform::TouchPhase::Began, x, up);
+      Step(2);
+      machine.input().PostTouch(0, platform::TouchPhase::Ended, x, up);
+    } else {
+      machine.input().PostMouseMove(x, up);
+      Step(1);
+      machine.input().PostMouseButton(0, true);
+      Step(2);
+      machine.input().PostMouseButton(0, false);
+    }
     Step(3);
   }
 };
@@ -59,32 +66,35 @@ TEST_F(TrainingPlanClickTest, TheArrowsAnswerTheRowsPartsBesideThePlansBox) {
     int width, height;
   };
   for (const Shape shape : {Shape{480, 600}, Shape{1100, 620}}) {
-    SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
-    machine.headlessWindow().Resize(shape.width, shape.height);
-    Step(5);
-    hub->Push(CharaList::Open(CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY));
-    // Past the first moments in which a window that opened by itself holds clicks off.
-    Step(40);
-    ASSERT_EQ(TopType(), SubForm::TYPE_CHARA_LIST);
-    const auto& chosen = quilmar::game::UserData::GetInstance()->memberPlayerDataList_[0];
-    const int count = CharaList::Get_practicePolicyNum();
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.where);
-      const auto areas = OnScreenTextsAfter(1);
-      ASSERT_TRUE(areas.contains("<") && areas.contains(">"));
-      const auto& left = areas.at("<");
-      const auto& right = areas.at(">");
-      const float leftX = (left.left + left.right) / 2, rightX = (right.left + right.right) / 2;
-      // The arrows stand 83 logical pixels apart; the row's middle is 3 below their letters'.
-      const float unit = (rightX - leftX) / 83;
-      const float rowY = (right.top + right.bottom) / 2 + 3 * unit;
-      const float x = (c.fromRight ? rightX : leftX) + c.dx * unit;
-      const int before = chosen->Get_practicePolicy();
-      ClickAt(x, rowY + c.dy * unit, shape.height);
-      EXPECT_EQ(chosen->Get_practicePolicy(), (before + c.change + count) % count)
-          << "at " << x << ", " << rowY + c.dy * unit;
+    for (const bool finger : {false, true}) {
+      SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height) +
+                   (finger ? ", a finger" : ", the mouse"));
+      machine.headlessWindow().Resize(shape.width, shape.height);
+      Step(5);
+      hub->Push(CharaList::Open(CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY));
+      // Past the first moments in which a window that opened by itself holds clicks off.
+      Step(40);
+      ASSERT_EQ(TopType(), SubForm::TYPE_CHARA_LIST);
+      const auto& chosen = quilmar::game::UserData::GetInstance()->memberPlayerDataList_[0];
+      const int count = CharaList::Get_practicePolicyNum();
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const auto areas = OnScreenTextsAfter(1);
+        ASSERT_TRUE(areas.contains("<") && areas.contains(">"));
+        const auto& left = areas.at("<");
+        const auto& right = areas.at(">");
+        const float leftX = (left.left + left.right) / 2, rightX = (right.left + right.right) / 2;
+        // The arrows stand 83 logical pixels apart; the row's middle is 3 below their letters'.
+        const float unit = (rightX - leftX) / 83;
+        const float rowY = (right.top + right.bottom) / 2 + 3 * unit;
+        const float x = (c.fromRight ? rightX : leftX) + c.dx * unit;
+        const int before = chosen->Get_practicePolicy();
+        ClickAt(x, rowY + c.dy * unit, shape.height, finger);
+        EXPECT_EQ(chosen->Get_practicePolicy(), (before + c.change + count) % count)
+            << "at " << x << ", " << rowY + c.dy * unit;
+      }
+      Settle();
     }
-    Settle();
   }
 }
 
