@@ -19,6 +19,7 @@
 #include "game/shell/AppData.h"
 #include "game/shell/Screens.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/town/BalloonRoom.h"
 #include "game/town/GameUtil.h"
 
 namespace quilmar::game {
@@ -309,6 +310,9 @@ void Character2::Draw_3countEff(Graphics& g) {
   if (opacity < 255) g.PushRenderMode(Graphics::OP_ADD, opacity, 255 - opacity);
   apdat_->DrawSebScale(g, x, top, number, frame, sw, sh);
   if (opacity < 255) g.PopRenderMode();
+  // The spectators' words stand beside the number, as off the word that ends the bout: its place
+  // at rest, where it stands after the first moments' growth.
+  BalloonRoom::Cover(width / 2 - w / 4, y - h / 4, w / 2, h / 2);
 }
 
 }  // namespace quilmar::game

@@ -45,6 +45,9 @@ constexpr int FACE_X = 35, NAME_X = 54, NAME_ROOM = 61;
 constexpr int HP_METER_X = 121;
 // The scroll bar stands against the box's right side, leaving the figures room up to 215.
 constexpr int SCROLLBAR_X = 214;
+// The list box's right side, and the training plan's box with its left arrow's reach, which takes
+// the last pixels of the names' room.
+constexpr int LIST_RIGHT = 223, PLAN_BOX_X = 130, PLAN_BOX_W = 67, PLAN_LEFT_FROM = 110;
 
 struct State {
   Vector<Ptr<CharacterData>> list;
@@ -353,7 +356,7 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
   }
   if (purpose == CharaList::PROCTYPE_CHARALIST_PRACTICEPOLICY) {
     g.SetColor(Rgb(169, 169, 169));
-    g.DrawRect(130, y + 1, 67, 17);
+    g.DrawRect(PLAN_BOX_X, y + 1, PLAN_BOX_W, 17);
     g.SetColor(selected ? Rgb(209, 255, 240) : Rgb(255, 225, 246));
     g.FillRect(131, y + 2, 66, 16);
     const int policy = std::clamp(c.Get_practicePolicy(), 0, CharacterData::PRACTICEPOLICY_MAX - 1);
@@ -364,7 +367,12 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
     const int planSize = SubForm::Get_strFitLen_fontSizeOfAll(g, plans, 10, 64, 7);
     SubForm::DrawString_colorAndFittedSize(g, plans[policy], 164, y + 4, AppData::COLOR_BLACK, 10,
                                            planSize, Graphics::ANCHOR_CENTER);
-    if (selected) ArrowAreas(g, 122, 205, y + 1, 18);
+    // The arrows answer the chosen row's whole height and its parts beside the box: from the
+    // names' room to the box, and from the box past the row's end to the list's right side.
+    if (selected) {
+      ArrowAreas(g, 122, 205, y + 1,
+                 {PLAN_LEFT_FROM, PLAN_BOX_X, PLAN_BOX_X + PLAN_BOX_W, LIST_RIGHT, y, y + 20});
+    }
     return;
   }
   switch (f.page_) {

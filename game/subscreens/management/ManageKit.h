@@ -104,13 +104,26 @@ inline void KeyArea(Graphics& g, int x, int y, int w, int h, int keyId, bool max
 
 // Left and right arrow regions beside a field, clicking the left and right keys. They take the
 // touch before a list row they stand on, whose own region comes first otherwise.
-inline void ArrowAreas(Graphics& g, int leftX, int rightX, int y, int h) {
-  KeyArea(g, leftX - 10, y, 20, h, KeyBits::KEYID_LEFT, true);
-  KeyArea(g, rightX - 10, y, 20, h, KeyBits::KEYID_RIGHT, true);
+// Where the arrows' regions reach, when more than the arrows themselves answer a click: the left
+// region from `leftFrom` to `leftTo`, the right from `rightFrom` to `rightTo`, both from `top`
+// to `bottom`.
+struct ArrowReach {
+  int leftFrom, leftTo, rightFrom, rightTo, top, bottom;
+};
+inline void ArrowAreas(Graphics& g, int leftX, int rightX, int y, const ArrowReach& reach) {
+  const int h = reach.bottom - reach.top;
+  KeyArea(g, reach.leftFrom, reach.top, reach.leftTo - reach.leftFrom, h, KeyBits::KEYID_LEFT,
+          true);
+  KeyArea(g, reach.rightFrom, reach.top, reach.rightTo - reach.rightFrom, h, KeyBits::KEYID_RIGHT,
+          true);
   SubForm::DrawString_colorAndFontSize(g, "<", leftX, y + 2, main::AppData::COLOR_BLUE, 10,
                                        Graphics::ANCHOR_CENTER);
   SubForm::DrawString_colorAndFontSize(g, ">", rightX, y + 2, main::AppData::COLOR_BLUE, 10,
                                        Graphics::ANCHOR_CENTER);
+}
+// The regions 20 pixels wide round each arrow, `h` high from `y`.
+inline void ArrowAreas(Graphics& g, int leftX, int rightX, int y, int h) {
+  ArrowAreas(g, leftX, rightX, y, {leftX - 10, leftX + 10, rightX - 10, rightX + 10, y, y + h});
 }
 
 }  // namespace quilmar::form::manage

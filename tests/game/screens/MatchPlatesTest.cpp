@@ -238,6 +238,39 @@ TEST_P(MatchPlatesTest, NoBalloonStandsUnderTheWordThatEndsTheBout) {
   }
 }
 
+// The referee's big count in the middle of the ring: a spectator's balloon wanted over it stands
+// elsewhere while a number shows, and where it was asked once the count is over.
+TEST_P(MatchPlatesTest, NoBalloonStandsUnderTheRefereesCount) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  const Ptr<Character2> referee = MatchManager::GetInstance()->Get_referee();
+  ASSERT_TRUE(referee);
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const int middle = view->GetGameWidth() / 2;
+  // The number's middle, as the count draws it.
+  const int y = std::max(view->GetGameHeight() / 2 - 105, 80);
+  const BalloonRoom::Box wanted{middle - 20, y - 8, middle + 20, y + 8};
+  for (const bool counting : {true, false}) {
+    SCOPED_TRACE(counting ? "while the count shows two" : "after the count");
+    if (counting) {
+      // A count at its first frame, laid out as a two that stands long after it.
+      referee->Change_refereeState(Character2::REFEREE_STATE_3COUNT);
+      referee->refereeCountList_.Clear();
+      referee->refereeCountList_.Add({2, 100000, 2});
+    } else {
+      referee->Change_refereeState(Character2::REFEREE_STATE_BREAK);
+    }
+    // One frame of the match screen's panels, the count among them.
+    BalloonRoom::BeginCovers(BalloonRoom::SCENE_RING);
+    test::DrawOnBareCanvas(view->GetGameWidth(), view->GetGameHeight(),
+                           [](pivra::morla::ui::Graphics& g) { Character2::Draw_3countEff(g); });
+    OpenRingRoom();
+    const BalloonRoom::Box placed = BalloonRoom::Place(wanted, 0).box;
+    EXPECT_EQ(placed == wanted, !counting) << "at " << placed.left << "," << placed.top;
+    BalloonRoom::Close();
+  }
+}
+
 // A bottom button and its two pointing hints, PUSH! over an arrow on either side of it: a
 // spectator's balloon wanted over one of them stands elsewhere; once the button has been pressed
 // the hints are gone and leave their room to the balloons.

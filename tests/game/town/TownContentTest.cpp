@@ -3,10 +3,12 @@
 
 #include <set>
 
+#include "game/data/character/CharaSebData.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
+#include "game/match/ActionData.h"
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/Map.h"
@@ -228,6 +230,30 @@ TEST_F(TownContentTest, TheOpeningOpensTheMenusAndLetsTheFirstVisitorsCome) {
     starters += row.Is_guestData() && row.Check(quilmar::data::BaseData::FLAG_INIT) ? 1 : 0;
   }
   EXPECT_GE(starters, 2);
+}
+
+// A wrestler at a facility plays the facility's own motion, or walks in place where it has none;
+// either is a town motion, so that he stands there in the promotion's training wear and not in
+// his ring gear.
+TEST_F(TownContentTest, AWrestlerUsingAFacilityStandsThereInTrainingWear) {
+  using quilmar::data::ActionData;
+  using quilmar::data::CharaSebSetWData;
+  ASSERT_TRUE(ActionData::data_practice_walk);
+  int used = 0;
+  for (int i = 0; i < hub->tenantData_.Length(); i++) {
+    const Ptr<TenantData> row = hub->tenantData_[i];
+    if (!row || !row->IsSpProc(TenantData::SPPROCTYPE_CHARA_USETENANT)) continue;
+    used++;
+    SCOPED_TRACE(row->Get_name().Utf8());
+    const int id =
+        row->use_actionDataId_ == -1 ? ActionData::data_practice_walk->id_ : row->use_actionDataId_;
+    ASSERT_TRUE(id >= 0 && id < hub->actionData_.Length() && hub->actionData_[id]);
+    const Ptr<CharaSebSetWData> set =
+        CharaSebSetWData::Get_charaSebSetWData(hub->actionData_[id]->Get_sebId(0));
+    ASSERT_TRUE(set);
+    EXPECT_FALSE(set->Is_matchSeb()) << "plays " << hub->actionData_[id]->name_.Utf8();
+  }
+  EXPECT_GT(used, 10);
 }
 
 }  // namespace
