@@ -26,8 +26,8 @@ namespace {
 constexpr int SE_CHANGE = 6, SE_BOUGHT = 1;
 constexpr int ROWS = 6;
 // The list's item icons stand far enough into the row to leave the hand room inside the
-// wooden frame; the names follow them, up to two pixels before a two-figure count.
-constexpr int ICON_X = 33, NAME_ROOM = 78;
+// wooden frame; the names follow them, up to four pixels before a two-figure count.
+constexpr int ICON_X = 33, NAME_ROOM = 76;
 // How much of a sold-out row the white veil hides.
 constexpr int SOLD_OUT_VEIL_ALPHA = 170;
 constexpr int NUMBER_PLAIN = 3, COLOR_OK = 2, COLOR_SHORT = 6;
