@@ -15,6 +15,7 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/PressCommentData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/MatchManager.h"
 #include "game/state/Offers.h"
@@ -212,6 +213,27 @@ TEST_P(LabelSizesTest, ThePressConferencesSidesAndHeadingsShareOneSizeEach) {
   ExpectOneHeight(SelectUntil(LONG_NAME), {LONG_NAME, Genji()});
   const std::string special = SubForm::LT("特殊").Utf8();
   ExpectOneHeight(SelectUntil(special), {SubForm::LT("盛り上がり").Utf8(), special});
+}
+
+// A comment that lowers the opponent's friendship tells the fall in red beside the friendship in
+// black, so that a change of -2 beside a friendship of -2 reads as the change rather than as the
+// figure said twice.
+TEST_P(LabelSizesTest, ThePressConferencesFallInFriendshipReadsApartFromTheFigure) {
+  BookTheLongNamedWrestler();
+  for (const auto& comment : hub->pressCommentData_) {
+    if (comment) comment->friendPoint_ = -2;
+  }
+  hub->characterData_[GENJI]->Set_friendPoint(5);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE));
+  SelectUntil(SubForm::LT("<0>が減少しました…", SubForm::LT("友好度")).Utf8());
+  // The friendship's count down to 3 ends within the state's frames.
+  test::DrawnTexts drawn;
+  for (int frame = 0; frame < 40; frame++) host.Step();
+  KeepShot(std::string("press-friendship-fall-") + GetParam());
+  ASSERT_TRUE(drawn.colors.contains("3")) << "the friendship is not drawn";
+  ASSERT_TRUE(drawn.colors.contains("-2")) << "the change is not drawn";
+  EXPECT_EQ(drawn.colors.at("3"), quilmar::main::AppData::COLOR_BLACK);
+  EXPECT_EQ(drawn.colors.at("-2"), quilmar::main::AppData::COLOR_RED);
 }
 
 // The press conference stays in view under the talks it opens, the owner's and the speakers',
