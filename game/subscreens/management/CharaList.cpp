@@ -336,6 +336,13 @@ int CharaList::RankFiguresLeft(int column, int64_t largest) {
   return RankColumnLeft(column, largest) + RANK_LETTER_W + RankFigureGap(RankFigureSet(largest));
 }
 
+int CharaList::RankPairLeft(int column, int64_t value, int64_t largest) {
+  const int widest = std::max(AppData::GetFig(largest), 1);
+  const int figures = std::clamp(AppData::GetFig(value), 1, widest);
+  return RankColumnLeft(column, largest) +
+         (widest - figures) * RankFigureWidth(RankFigureSet(largest));
+}
+
 int CharaList::RankColumnCentre(int column, int64_t largest) {
   return RankColumnLeft(column, largest) + RankPairWidth(largest) / 2;
 }
@@ -403,11 +410,13 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
       for (int k = 0; k < static_cast<int>(PAGE1_PARAMS.size()); k++) {
         const int id = PAGE1_PARAMS[k];
         const int rank = std::clamp(c.Get_paramRank(id), 0, 7);
-        SubForm::DrawString_colorAndFontSize(
-            g, RANK_STR[rank], CharaList::RankColumnLeft(k, largest) + CharaList::RANK_LETTER_W,
-            y + 4, AppData::COLOR_BLUE, 8, Graphics::ANCHOR_RIGHT);
+        const int64_t value = c.Get_param(id, 0);
+        const int left = CharaList::RankPairLeft(k, value, largest);
+        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], left + CharaList::RANK_LETTER_W,
+                                             y + 4, AppData::COLOR_BLUE, 8, Graphics::ANCHOR_RIGHT);
         // The small figures are the shorter: they stand on the wide ones' middle line.
-        hub.DrawNumImage2(g, figureSet, c.Get_param(id, 0), CharaList::RankFiguresLeft(k, largest),
+        hub.DrawNumImage2(g, figureSet, value,
+                          left + CharaList::RANK_LETTER_W + CharaList::RankFigureGap(figureSet),
                           y + (figureSet == CharaList::FIGURESET_WIDE ? 6 : 8), 0,
                           Graphics::ANCHOR_LEFT);
       }

@@ -45,11 +45,15 @@ struct CharaList {
   static int RankFigureSet(int64_t largest);
   static int RankFigureWidth(int figureSet);
   static int RankFigureGap(int figureSet);
-  // Where the column's pair starts, where its value starts, and the middle of the pair, for a
-  // list whose largest value is `largest`.
+  // Where the column's widest pair starts, where its value starts, and the middle of the pair,
+  // for a list whose largest value is `largest`.
   static int RankColumnLeft(int column, int64_t largest);
   static int RankFiguresLeft(int column, int64_t largest);
   static int RankColumnCentre(int column, int64_t largest);
+  // Where the pair of `value` starts: a value of fewer figures than the widest stands, with its
+  // letter, at the right of the column's room, as figures in a table do, so that a short first
+  // value leaves its letter room from the face.
+  static int RankPairLeft(int column, int64_t value, int64_t largest);
   static void Give_myRoom(const Ref<game::Tenant>& room, const Ptr<data::CharacterData>& chara);
 };
 
