@@ -3,6 +3,8 @@
 // ring, the ring and its match runner. The sources live in game/town/tenant/, one per topic.
 #pragma once
 
+#include <functional>
+
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
 
@@ -330,6 +332,18 @@ class Tenant : public Shareable {
                                  int back);
   static void Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenantDataId);
   void Draw_tenantFukidashiEffect(Graphics& g, int x, int y, int kind, int count);
+  // The plate of a rising or falling parameter holds its icon, its name and its arrow: the name
+  // at the largest size down to PLATE_NAME_SMALLEST that fits the room between the other two,
+  // and a name still wider widens the plate, the icon and the arrow moving out with its ends.
+  static constexpr int PLATE_NAME_ROOM = 21, PLATE_NAME_SMALLEST = 8;
+  struct PlateFit {
+    int size = 0;
+    int growLeft = 0, growRight = 0;
+  };
+  static PlateFit Fit_parameterPlate(Graphics& g, const String& name);
+  // Draws the plate picture, by `drawAt` at its origin, widened by the two amounts.
+  static void Draw_parameterPlate(Graphics& g, int x, int y, int growLeft, int growRight,
+                                  const std::function<void(int, int)>& drawAt);
   void Draw_tenantFukidashiEffect_conner(Graphics& g, int x, int y, int count);
 
   // ---- Use sequences (tenant/UseSequences.cpp) ----

@@ -305,8 +305,6 @@ int FiguresLeft(int right, int value) { return right - 8 * AppData::GetFig(value
 
 }  // namespace
 
-int CharaList::RankColumnLeft(int column) { return RANK_FIRST_LEFT + RANK_COLUMN_STEP * column; }
-
 int CharaList::RankFigureSet(int64_t largest) {
   return AppData::GetFig(largest) <= 3 ? FIGURESET_WIDE : FIGURESET_SMALL;
 }
@@ -315,15 +313,41 @@ int CharaList::RankFigureWidth(int figureSet) { return figureSet == FIGURESET_WI
 
 int CharaList::RankFigureGap(int figureSet) { return figureSet == FIGURESET_WIDE ? 1 : 0; }
 
-int CharaList::RankFiguresLeft(int column, int figureSet) {
-  return RankColumnLeft(column) + RANK_LETTER_W + RankFigureGap(figureSet);
+namespace {
+
+// The width of a pair, the letter and the list's widest value.
+int RankPairWidth(int64_t largest) {
+  const int set = CharaList::RankFigureSet(largest);
+  return CharaList::RANK_LETTER_W + CharaList::RankFigureGap(set) +
+         std::max(AppData::GetFig(largest), 1) * CharaList::RankFigureWidth(set);
 }
 
-int CharaList::RankColumnCentre(int column, int figureSet) {
-  const int widest = figureSet == FIGURESET_WIDE ? 3 : 5;
-  return (RankColumnLeft(column) + RankFiguresLeft(column, figureSet) +
-          widest * RankFigureWidth(figureSet)) /
-         2;
+}  // namespace
+
+int CharaList::RankColumnLeft(int column, int64_t largest) {
+  const int pair = RankPairWidth(largest);
+  const int room = RANK_ROW_RIGHT - RANK_FACE_RIGHT - RANK_COLUMNS * pair;
+  int gap = room / RANK_COLUMNS, first = gap;
+  if (gap < RANK_COLUMN_GAP) {
+    gap = RANK_COLUMN_GAP;
+    first = std::max(room - (RANK_COLUMNS - 1) * gap, RANK_FIRST_GAP);
+  }
+  return RANK_FACE_RIGHT + first + (pair + gap) * column;
+}
+
+int CharaList::RankFiguresLeft(int column, int64_t largest) {
+  return RankColumnLeft(column, largest) + RANK_LETTER_W + RankFigureGap(RankFigureSet(largest));
+}
+
+int CharaList::RankPairLeft(int column, int64_t value, int64_t largest) {
+  const int widest = std::max(AppData::GetFig(largest), 1);
+  const int figures = std::clamp(AppData::GetFig(value), 1, widest);
+  return RankColumnLeft(column, largest) +
+         (widest - figures) * RankFigureWidth(RankFigureSet(largest));
+}
+
+int CharaList::RankColumnCentre(int column, int64_t largest) {
+  return RankColumnLeft(column, largest) + RankPairWidth(largest) / 2;
 }
 
 namespace {
@@ -334,7 +358,8 @@ void DrawHeading(Graphics& g, const String& text, int x) {
 }
 
 void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, int nameSize,
-             int figureSet) {
+             int64_t largest) {
+  const int figureSet = CharaList::RankFigureSet(largest);
   AppData& hub = *SubForm::apdat_;
   const int purpose = f.procType_;
   const bool named = f.page_ == 0 || purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST ||
@@ -393,13 +418,15 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
       for (int k = 0; k < static_cast<int>(PAGE1_PARAMS.size()); k++) {
         const int id = PAGE1_PARAMS[k];
         const int rank = std::clamp(c.Get_paramRank(id), 0, 7);
-        SubForm::DrawString_colorAndFontSize(
-            g, RANK_STR[rank], CharaList::RankColumnLeft(k) + CharaList::RANK_LETTER_W, y + 4,
-            AppData::COLOR_BLUE, 8, Graphics::ANCHOR_RIGHT);
+        const int64_t value = c.Get_param(id, 0);
+        const int left = CharaList::RankPairLeft(k, value, largest);
+        SubForm::DrawString_colorAndFontSize(g, RANK_STR[rank], left + CharaList::RANK_LETTER_W,
+                                             y + 4, AppData::COLOR_BLUE, 8, Graphics::ANCHOR_RIGHT);
         // The small figures are the shorter: they stand on the wide ones' middle line.
-        hub.DrawNumImage2(
-            g, figureSet, c.Get_param(id, 0), CharaList::RankFiguresLeft(k, figureSet),
-            y + (figureSet == CharaList::FIGURESET_WIDE ? 6 : 8), 0, Graphics::ANCHOR_LEFT);
+        hub.DrawNumImage2(g, figureSet, value,
+                          left + CharaList::RANK_LETTER_W + CharaList::RankFigureGap(figureSet),
+                          y + (figureSet == CharaList::FIGURESET_WIDE ? 6 : 8), 0,
+                          Graphics::ANCHOR_LEFT);
       }
       break;
     case 2:
@@ -458,7 +485,6 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
     for (const int id : PAGE1_PARAMS)
       largest = std::max<int64_t>(largest, s.list[i]->Get_param(id, 0));
   }
-  const int figureSet = CharaList::RankFigureSet(largest);
   if (PageCount(f) > 1) f.Draw_titleBarArrow_new(g, 216, 192, 0, 0);
   hub.Draw_box(g, 17, 64, 206, 127);
   if (purpose == CharaList::PROCTYPE_CHARALIST_TYPELIST) {
@@ -478,7 +504,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
         break;
       case 1:
         for (int k = 0; k < static_cast<int>(PAGE1_PARAMS.size()); k++) {
-          CharacterData::Draw_paramIcon(g, CharaList::RankColumnCentre(k, figureSet), 46,
+          CharacterData::Draw_paramIcon(g, CharaList::RankColumnCentre(k, largest), 46,
                                         PAGE1_PARAMS[k], Graphics::ANCHOR_CENTER, false);
         }
         break;
@@ -543,7 +569,7 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
     if (c.Is_new()) SubForm::Draw_newMark(g, FACE_X - 10, y - 2, f.frame2_, Graphics::ANCHOR_LEFT);
     // The hand is placed from the face, the row's first picture.
     if (selected) ListCursor(f, g, FACE_X - 4, y, 20);
-    DrawRow(f, g, c, y, selected, nameSize, figureSet);
+    DrawRow(f, g, c, y, selected, nameSize, largest);
   }
   f.Draw_scrollBar(g, SCROLLBAR_X, 66, 127, std::max(n - 1, 0), ROWS);
   String help = f.LT("選手を選択してください");

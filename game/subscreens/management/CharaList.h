@@ -32,20 +32,28 @@ struct CharaList {
   static void Set_charaList_continueDataList(Vector<Ptr<data::CharacterData>>& list);
   // The practice policies open now; a room given to a wrestler, its former occupant leaving it.
   static int Get_practicePolicyNum();
-  // The figures page: each column is a rank letter and its value, side by side, from a fixed left
-  // edge. The value is drawn in the wide figures while every value of the list has at most three,
-  // else in the small ones, so that the widest pair still leaves a gap before the next column.
-  // The small figures stand against their letter, whose own right side keeps them apart; the wide
-  // ones a pixel from it.
-  static constexpr int RANK_LETTER_W = 5, RANK_FIRST_LEFT = 53, RANK_COLUMN_STEP = 33;
+  // The figures page: each column is a rank letter and its value, side by side. The value is
+  // drawn in the wide figures while every value of the list has at most three, else in the small
+  // ones. The small figures stand against their letter, whose own right side keeps them apart; the
+  // wide ones a pixel from it. The pairs, as wide as the list's widest value makes them, stand
+  // evenly between the face and the row's end, the first as far from the face as the others are
+  // from one another, and never nearer one another than RANK_COLUMN_GAP; where the widest pairs
+  // leave no more room, the first keeps RANK_FIRST_GAP from the face.
+  static constexpr int RANK_LETTER_W = 5, RANK_FACE_RIGHT = 51, RANK_ROW_RIGHT = 215,
+                       RANK_COLUMNS = 5, RANK_COLUMN_GAP = 3, RANK_FIRST_GAP = 2;
   static constexpr int FIGURESET_WIDE = 3, FIGURESET_SMALL = 17;
-  static int RankColumnLeft(int column);
   static int RankFigureSet(int64_t largest);
   static int RankFigureWidth(int figureSet);
   static int RankFigureGap(int figureSet);
-  // Where the value of column `column` starts, and the middle of the column's widest pair.
-  static int RankFiguresLeft(int column, int figureSet);
-  static int RankColumnCentre(int column, int figureSet);
+  // Where the column's widest pair starts, where its value starts, and the middle of the pair,
+  // for a list whose largest value is `largest`.
+  static int RankColumnLeft(int column, int64_t largest);
+  static int RankFiguresLeft(int column, int64_t largest);
+  static int RankColumnCentre(int column, int64_t largest);
+  // Where the pair of `value` starts: a value of fewer figures than the widest stands, with its
+  // letter, at the right of the column's room, as figures in a table do, so that a short first
+  // value leaves its letter room from the face.
+  static int RankPairLeft(int column, int64_t value, int64_t largest);
   static void Give_myRoom(const Ref<game::Tenant>& room, const Ptr<data::CharacterData>& chara);
 };
 

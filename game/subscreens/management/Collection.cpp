@@ -141,9 +141,10 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   constexpr int GRID_X = 29;
   // The window is wide enough that the grid leaves the hand that points at a cell of the first
-  // column room inside its frame; the scroll bar stands beside the box, against the frame.
+  // column room inside its frame; the scroll bar stands beside the box, a pixel inside the frame's
+  // inner line, as the lists' bars keep off it.
   hub.Draw_window_wrestling(g, 232, 186, f.LT("ｺﾚｸｼｮﾝ一覧"), WINDOW_IMG, 0);
-  hub.Draw_box(g, 9, 67, 216, 141);
+  hub.Draw_box(g, 9, 67, 215, 141);
   int found = 0;
   for (int i = 0; i < s.items.Size(); i++) {
     if (Collection::Is_collectionCounted(*s.items[i])) found++;
@@ -170,11 +171,11 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
       }
     }
   }
-  hub.DrawVerticalScroll_6line(g, 227, 67, 4, 143, f.scrollValue_,
+  hub.DrawVerticalScroll_6line(g, 225, 67, 4, 143, f.scrollValue_,
                                Collection::Get_collection_tateNum(s.items.Size()),
                                Collection::COLLECTION_DRAWTATE_NUM, GameView::VALUE_SELECT);
   g.SetColor(Rgb(222, 222, 222));
-  g.FillRect(10, 187, 214, 1);
+  g.FillRect(10, 187, 213, 1);
   if (f.select_ < s.items.Size()) {
     const ItemData& item = *s.items[f.select_];
     const String name = Collection::Is_collectionShown(item) ? item.Get_name() : f.LT("？？？？");

@@ -145,6 +145,24 @@ void DrawMatchStateMark(Graphics& g, const OrganizationData& org, bool tournamen
   }
 }
 
+// A row's name, and how far right of the names' column a team's wider faces push it.
+struct RowName {
+  String name;
+  int shift = 0;
+};
+RowName NameOfRow(const SubForm& f, const OrganizationData& org, int id) {
+  if (id == MATCHENTRY_TOURNAMENTID) {
+    return {org.Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE), 0};
+  }
+  if (f.page_ == 0) {
+    const Ptr<CharacterData> chara = Wrestler(id);
+    return {chara ? chara->Get_name(chara->Get_maskTeamId(1)) : String(""), 0};
+  }
+  const Ptr<TagData> team = Team(id);
+  if (!team) return {};
+  return {team->Get_name(), team->Get_charaNum() >= 3 ? 14 : 7};
+}
+
 void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   const Ptr<OrganizationData> org = f.organizationData_;
@@ -185,6 +203,14 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
     Text(g, f.LT(costView ? "費用" : "友好度"), 195, 63, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_CENTER, 40);
   }
+  // The names of a page share one size, the one that its longest needs in its room, so that no
+  // name stands a size smaller than the one above it; scrolling does not change it.
+  int nameSize = 10;
+  for (const int id : page) {
+    const RowName row = NameOfRow(f, *org, id);
+    nameSize = std::min(nameSize,
+                        SubForm::Get_strFitLen_fontSize(g, row.name, 10, NAME_ROOM - row.shift, 7));
+  }
   for (int k = 0; k < LIST_ROWS; k++) {
     const int index = f.scrollValue_ + k;
     if (index >= page.Size()) break;
@@ -200,10 +226,9 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
                                     pivra::morla::surface::TouchOption::FLAG_MARKER));
     const Ptr<CharacterData> chara = f.page_ == 0 ? Wrestler(id) : nullptr;
     const Ptr<TagData> team = f.page_ > 0 ? Team(id) : nullptr;
-    String name;
+    const RowName row = NameOfRow(f, *org, id);
     String last;
     int lastColour = AppData::COLOR_BLACK;
-    int shift = 0;
     bool recruit = false;
     int cost = 0;
     int matchState = CharacterData::MATCHSTATE_NOT_WIN;
@@ -219,25 +244,22 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
     if (index == f.select_) SubForm::Draw_cursor(g, MARK_X - 6, y + 10, f.frame_);
     if (id == MATCHENTRY_TOURNAMENTID) {
       org->Draw_ownerIcon(g, FACE_X, y + 2, 1);
-      name = org->Get_tournament_name(OrganizationData::MATCHFORMAT_SINGLE);
       recruit = org->Get_tournamentJoinTermStep() < 2;
       cost = org->Get_tournament_cost();
     } else if (chara) {
       chara->Draw_faceIcon2(g, FACE_X, y + 2, 1, 1, 1, 0, false);
-      name = chara->Get_name(chara->Get_maskTeamId(1));
       recruit = chara->Check_gameFlag(CharacterData::GAMEFLAG_MATCHENTRY_RECRUIT);
       cost = chara->Get_matchEntryCost(true);
       chara->Draw_hpMeter2(g, 145, y + 7, Graphics::ANCHOR_CENTER, 1);
     } else if (team) {
-      shift = team->Get_charaNum() >= 3 ? 14 : 7;
       team->Draw_faceIcon(g, FACE_X, y + 2, 1, 1, true, 7, false);
-      name = team->Get_name();
       recruit = team->Check_gameFlag(TagData::GAMEFLAG_MATCHENTRY_RECRUIT);
       cost = team->Get_matchEntryCost();
       team->Draw_hpMeter2(g, 145, y + 7, Graphics::ANCHOR_CENTER, 1);
     }
-    Text(g, name, NAME_X + shift, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
-         NAME_ROOM - shift);
+    SubForm::DrawString_colorAndFittedSize(g, row.name, NAME_X + row.shift, y + 5,
+                                           AppData::COLOR_BLACK, 10, nameSize,
+                                           Graphics::ANCHOR_LEFT);
     const bool booked = state.Is_equalMatchEntry(org, f.page_ + 1, chara,
                                                  id == MATCHENTRY_TOURNAMENTID ? nullptr : team);
     if ((costView && recruit) || (id == MATCHENTRY_TOURNAMENTID && recruit)) {

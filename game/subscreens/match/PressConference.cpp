@@ -479,8 +479,10 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
       const auto& rec = f.animeValueAry_[i + 1];
       Text(g, String::Of(rec[SubForm::ANIME_VALUE_NOW]), 155, y, AppData::COLOR_BLACK, 10,
            Graphics::ANCHOR_RIGHT, 40);
+      // The friendship may go below zero: a fall is told in red, so that "-2" beside a
+      // friendship of -2 reads as the change and not as the figure said twice.
       Text(g, (add < 0 ? "" : "+") + String::Of(add), 165, y + rec[SubForm::ANIME_VALUE_ADD_AY],
-           AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 40);
+           add < 0 ? AppData::COLOR_RED : AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 40);
     }
   } else if (!UnderATalk(f)) {
     const int value = f.animeValueAry_[0][SubForm::ANIME_VALUE_NOW];

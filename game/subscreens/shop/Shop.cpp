@@ -26,8 +26,8 @@ namespace {
 constexpr int SE_CHANGE = 6, SE_BOUGHT = 1;
 constexpr int ROWS = 6;
 // The list's item icons stand far enough into the row to leave the hand room inside the
-// wooden frame; the names follow them, up to the count column.
-constexpr int ICON_X = 33, NAME_ROOM = 72;
+// wooden frame; the names follow them, up to four pixels before a two-figure count.
+constexpr int ICON_X = 33, NAME_ROOM = 76;
 // How much of a sold-out row the white veil hides.
 constexpr int SOLD_OUT_VEIL_ALPHA = 170;
 constexpr int NUMBER_PLAIN = 3, COLOR_OK = 2, COLOR_SHORT = 6;
@@ -36,6 +36,9 @@ bool IsBuy(const SubForm& f) { return f.value1_ < Shop::SHOPPINGTYPE_SELL; }
 
 struct ListState {
   Vector<Ptr<ItemData>> items;
+  // The names that the list's size is fitted to: its own, and in a buying list those of the
+  // other buying list too, so that food and goods stand at one size.
+  Vector<String> fitted;
 };
 
 // The price of one unit in the currency it is paid in.
@@ -189,6 +192,14 @@ void Init_type_shop_itemSelect(SubForm& f) {
     return;
   }
   if (!isBuy) f.SetSoftLabel("", AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
+  for (int i = 0; i < s.items.Size(); i++) s.fitted.Add(s.items[i]->Get_name());
+  if (isBuy) {
+    Vector<Ptr<ItemData>> other;
+    game::Offers::Create_shopItemList(other, f.value1_ == Shop::SHOPPINGTYPE_BUY_COOK
+                                                 ? Shop::SHOPPINGTYPE_BUY_GOODS
+                                                 : Shop::SHOPPINGTYPE_BUY_COOK);
+    for (int i = 0; i < other.Size(); i++) s.fitted.Add(other[i]->Get_name());
+  }
   Shop::SetHelpMsgInit(isBuy);
 }
 
@@ -280,10 +291,12 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
   const int n = s.items.Size();
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
   // The names of the whole list share one size, the one that the longest needs in its room, so
-  // that a long name neither stands small among the others nor changes size as the list scrolls.
+  // that a long name neither stands small among the others nor changes size as the list scrolls;
+  // the two buying lists share it, so that the shop's names do not change size from one to the
+  // other.
   Vector<String> names;
   for (int i = 0; i < n; i++) names.Add(s.items[i]->Get_name());
-  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, NAME_ROOM, 7);
+  const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, s.fitted, 10, NAME_ROOM, 7);
   for (int row = 0; row < ROWS && f.scrollValue_ + row < n; row++) {
     const int index = f.scrollValue_ + row;
     const ItemData& item = *s.items[index];

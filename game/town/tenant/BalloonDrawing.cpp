@@ -288,6 +288,50 @@ void Tenant::Draw_fukidasi_cpos_environment(Graphics& g, int x, int y, int tenan
                   static_cast<float>(placed.top + 22));
 }
 
+Tenant::PlateFit Tenant::Fit_parameterPlate(Graphics& g, const String& name) {
+  PlateFit fit;
+  fit.size = std::max(
+      SubFormText::Get_strFitLen_fontSize(g, name, FONT, PLATE_NAME_ROOM, PLATE_NAME_SMALLEST),
+      PLATE_NAME_SMALLEST);
+  // The name stands centred a pixel right of the plate's tail, the icon's picture (a pixel of
+  // air at its right side) ending 11 pixels left of that and the arrow beginning 9 pixels right
+  // of it: a name that leaves no pixel of air before the arrow widens the plate on the side it
+  // lacks room, and the icon or the arrow moves out with that end.
+  const int half = (SubFormText::Get_strLen(g, name, fit.size) + 1) / 2;
+  fit.growLeft = std::max(half - 11, 0);
+  fit.growRight = std::max(half - 8, 0);
+  return fit;
+}
+
+void Tenant::Draw_parameterPlate(Graphics& g, int x, int y, int growLeft, int growRight,
+                                 const std::function<void(int, int)>& drawAt) {
+  if (growLeft <= 0 && growRight <= 0) {
+    drawAt(x, y);
+    return;
+  }
+  // The picture's columns: its rounded ends, the plain middle that is drawn again as often as
+  // the plate grows, and the part that holds the tail.
+  constexpr int ORIGIN_X = 29, WIDTH = 52, END = 12, TAIL_LEFT = 12, TAIL_RIGHT = 40;
+  constexpr int PLAIN_LEFT = 12, PLAIN = 12;
+  const int left = x - ORIGIN_X;
+  const float top = static_cast<float>(y - 30), height = 40;
+  const auto piece = [&](int pictureLeft, int from, int to) {
+    if (to <= from) return;
+    g.ClipRect(static_cast<float>(from), top, static_cast<float>(to - from), height, true);
+    drawAt(pictureLeft + ORIGIN_X, y);
+    g.PopClip();
+  };
+  piece(left - growLeft, left - growLeft, left - growLeft + END);
+  for (int at = left - growLeft + END; at < left + TAIL_LEFT; at += PLAIN) {
+    piece(at - PLAIN_LEFT, at, std::min(at + PLAIN, left + TAIL_LEFT));
+  }
+  piece(left, left + TAIL_LEFT, left + TAIL_RIGHT);
+  for (int at = left + TAIL_RIGHT; at < left + TAIL_RIGHT + growRight; at += PLAIN) {
+    piece(at - PLAIN_LEFT, at, std::min(at + PLAIN, left + TAIL_RIGHT + growRight));
+  }
+  piece(left + growRight, left + growRight + TAIL_RIGHT, left + growRight + WIDTH);
+}
+
 void Tenant::Draw_tenantFukidashiEffect(Graphics& g, int x, int y, int kind, int count) {
   int rowIndex = 0;
   int rest = count;
@@ -304,21 +348,26 @@ void Tenant::Draw_tenantFukidashiEffect(Graphics& g, int x, int y, int kind, int
     const auto& pack = *Hub().resZorvikCom_;
     const int l = static_cast<int>(left.left);
     const int a = static_cast<int>(left.top) + row[TENANTFUKIDASHI_INDEX_BACKOY];
-    DrawSlot(gg, pack, l, a + 10, rising ? SEB_EFF_BACK_UP : SEB_EFF_BACK_DOWN,
-             row[TENANTFUKIDASHI_INDEX_BACKSEBF]);
+    const String name = Language::LT(TenantData::TENANTPARAM_NAME[param]);
+    const PlateFit fit = Fit_parameterPlate(gg, name);
+    const int slot = rising ? SEB_EFF_BACK_UP : SEB_EFF_BACK_DOWN;
+    const int frame = row[TENANTFUKIDASHI_INDEX_BACKSEBF];
+    Draw_parameterPlate(gg, l, a + 10, fit.growLeft, fit.growRight,
+                        [&](int x, int y) { DrawSlot(gg, pack, x, y, slot, frame); });
     if (row[TENANTFUKIDASHI_INDEX_DRAWPARAM] != -1) {
-      TenantData::draw_icon_param(gg, l - 26, a - 11, param);
-      SubFormText::DrawString_colorAndFontSizeLimit(
-          gg, Language::LT(TenantData::TENANTPARAM_NAME[param]), l + 1, a - 7,
-          main::AppData::COLOR_BLACK, FONT, Graphics::ANCHOR_CENTER, 21, 7);
-      DrawSlot(gg, pack, l + 10, a - 10, rising ? SEB_EFF_ARROW_UP : SEB_EFF_ARROW_DOWN,
+      TenantData::draw_icon_param(gg, l - 26 - fit.growLeft, a - 11, param);
+      SubFormText::DrawString_colorAndFittedSize(gg, name, l + 1, a - 7, main::AppData::COLOR_BLACK,
+                                                 FONT, fit.size, Graphics::ANCHOR_CENTER);
+      DrawSlot(gg, pack, l + 10 + fit.growRight, a - 10,
+               rising ? SEB_EFF_ARROW_UP : SEB_EFF_ARROW_DOWN,
                row[TENANTFUKIDASHI_INDEX_ARROWSEBF]);
     }
     if (rising && row[TENANTFUKIDASHI_INDEX_SHINEPATTERN] != -1) {
       const Array<FixedArray<int, 3>>& shine =
           TENANTFUKIDASHI_SHINEPATTERN()[row[TENANTFUKIDASHI_INDEX_SHINEPATTERN]];
       for (int i = 0; i < shine.Length(); i++) {
-        DrawSlot(gg, pack, l + shine[i][0], a + 12 + shine[i][1], SEB_EFF_SHINE, shine[i][2]);
+        const int out = shine[i][0] < 0 ? -fit.growLeft : fit.growRight;
+        DrawSlot(gg, pack, l + shine[i][0] + out, a + 12 + shine[i][1], SEB_EFF_SHINE, shine[i][2]);
       }
     }
   });

@@ -15,8 +15,10 @@
 #include "game/data/character/CharacterData.h"
 #include "game/data/items/ItemData.h"
 #include "game/data/rivals/OrganizationData.h"
+#include "game/data/wrestlers/PressCommentData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/MatchManager.h"
+#include "game/state/Offers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
@@ -213,6 +215,27 @@ TEST_P(LabelSizesTest, ThePressConferencesSidesAndHeadingsShareOneSizeEach) {
   ExpectOneHeight(SelectUntil(special), {SubForm::LT("盛り上がり").Utf8(), special});
 }
 
+// A comment that lowers the opponent's friendship tells the fall in red beside the friendship in
+// black, so that a change of -2 beside a friendship of -2 reads as the change rather than as the
+// figure said twice.
+TEST_P(LabelSizesTest, ThePressConferencesFallInFriendshipReadsApartFromTheFigure) {
+  BookTheLongNamedWrestler();
+  for (const auto& comment : hub->pressCommentData_) {
+    if (comment) comment->friendPoint_ = -2;
+  }
+  hub->characterData_[GENJI]->Set_friendPoint(5);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE));
+  SelectUntil(SubForm::LT("<0>が減少しました…", SubForm::LT("友好度")).Utf8());
+  // The friendship's count down to 3 ends within the state's frames.
+  test::DrawnTexts drawn;
+  for (int frame = 0; frame < 40; frame++) host.Step();
+  KeepShot(std::string("press-friendship-fall-") + GetParam());
+  ASSERT_TRUE(drawn.colors.contains("3")) << "the friendship is not drawn";
+  ASSERT_TRUE(drawn.colors.contains("-2")) << "the change is not drawn";
+  EXPECT_EQ(drawn.colors.at("3"), quilmar::main::AppData::COLOR_BLACK);
+  EXPECT_EQ(drawn.colors.at("-2"), quilmar::main::AppData::COLOR_RED);
+}
+
 // The press conference stays in view under the talks it opens, the owner's and the speakers',
 // rather than leaving them over an empty background.
 TEST_P(LabelSizesTest, ThePressConferenceStaysInViewUnderItsTalks) {
@@ -345,6 +368,31 @@ TEST_P(LabelSizesTest, TheOpponentsFormatTabsShareOneSize) {
   ExpectOneHeight(OnScreenTextsAfter(5), formats);
 }
 
+// The opponents of a format's page share one size in their column: a long name beside the first
+// rival's first opponent, fitted one by one, stood a size smaller than his.
+TEST_P(LabelSizesTest, TheOpponentsNamesShareOneSize) {
+  using quilmar::data::OrganizationData;
+  StartInTallWindow();
+  const auto& rival = hub->organizationData_[RIVERSIDE];
+  std::vector<int> found;
+  for (const Array<int> entry : rival->belongCharaInfoList_) {
+    if (entry[OrganizationData::BELONGCHARAINFO_IDX_MATCHFORMAT] != 1 || found.size() == 2) {
+      continue;
+    }
+    entry[OrganizationData::BELONGCHARAINFO_IDX_FIND_STATE] = 1;
+    found.push_back(entry[OrganizationData::BELONGCHARAINFO_IDX_DATAID]);
+  }
+  ASSERT_EQ(found.size(), 2u) << "the first rival has fewer than two singles opponents";
+  std::vector<std::string> names;
+  for (const int id : found) {
+    const auto& wrestler = hub->characterData_[id];
+    if (names.size() == 1) wrestler->Set_name(LONG_NAME);
+    names.push_back(wrestler->Get_name(wrestler->Get_maskTeamId(1)).Utf8());
+  }
+  hub->Push(quilmar::form::booking::OpenOpponents(rival));
+  ExpectOneHeight(OnScreenTextsAfter(5), names);
+}
+
 // The wrestler's page names his favourite beside its icon, the longest name of the catalogue as
 // the shortest: at the size of the row labels, in two lines where one cannot hold it, and short
 // of the parameters' panel; the labels of its rows in one size.
@@ -417,6 +465,31 @@ TEST_P(LabelSizesTest, TheItemAndShopListsNamesShareOneSize) {
   // The shop's sell list holds what the promotion has: the same two.
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, Shop::SHOPPINGTYPE_SELL));
   ExpectOneHeight(OnScreenTextsAfter(5), names);
+}
+
+// The shop's two buying lists name their items at one size, the one that the longest of either
+// needs: the goods' longer names stood a size smaller than the food's.
+TEST_P(LabelSizesTest, TheShopsFoodAndGoodsShareOneSize) {
+  StartInTallWindow();
+  Areas shown;
+  std::vector<std::string> names;
+  for (const int type : {Shop::SHOPPINGTYPE_BUY_COOK, Shop::SHOPPINGTYPE_BUY_GOODS}) {
+    Vector<Ptr<ItemData>> items;
+    quilmar::game::Offers::Create_shopItemList(items, type);
+    ASSERT_GE(items.Size(), 2) << type;
+    const auto list = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, type);
+    hub->Push(list);
+    const Areas areas = OnScreenTextsAfter(5);
+    // The rows in view, but for the chosen first one, whose name the line below also tells.
+    for (int i = 1; i < items.Size() && i < 6; i++) {
+      const std::string name = items[i]->Get_name().Utf8();
+      names.push_back(name);
+      if (areas.contains(name)) shown[name] = areas.at(name);
+    }
+    list->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+  ExpectOneHeight(shown, names);
 }
 
 // The goods on sale, among them the longest and the shortest goods' names, in one size.

@@ -808,7 +808,8 @@ INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, LostRoundLookTest,
 
 // A parameter that a neighbour raises rises over its facility on a plate: its icon, its name and
 // its arrow stand on the plate, which reaches past each of them, rather than floating over the
-// facilities around it with the plate below them.
+// facilities around it with the plate below them; the name stands between the icon and the
+// arrow, where a long English one ("Ambience") ran under both.
 class RisingParameterLookTest : public ShapedLookTest {};
 
 TEST_P(RisingParameterLookTest, ARisingParametersNameStandsOnItsPlate) {
@@ -819,22 +820,47 @@ TEST_P(RisingParameterLookTest, ARisingParametersNameStandsOnItsPlate) {
   Camera::GetInstance()->Set_subTenant(machine, "test");
   TextsAfter(30);
   Camera::GetInstance()->Set_subTenant(nullptr, "test");
-  const std::string name = SubForm::LT("環境").Utf8();
-  for (const int kind : {Tenant::TF_TYPE_UP_QUALITY, Tenant::TF_TYPE_DOWN_QUALITY}) {
+  // Each parameter a neighbour moves, rising and falling; four, before the town's first talk
+  // comes over it.
+  const struct {
+    int kind;
+    const char* name;
+  } cases[] = {{Tenant::TF_TYPE_UP_QUALITY, "環境"},
+               {Tenant::TF_TYPE_DOWN_QUALITY, "環境"},
+               {Tenant::TF_TYPE_UP_PRICE, "価格"},
+               {Tenant::TF_TYPE_DOWN_CHARM, "在庫"}};
+  for (const auto& c : cases) {
+    const std::string name = SubForm::LT(c.name).Utf8();
+    SCOPED_TRACE(name + " " + std::to_string(c.kind));
     machine->tenantFukidashi_.RemoveAllElements();
     TextsAfter(4);
     const platform::Bitmap before = Screen();
-    machine->Regist_fukidashi(kind, -1, Array<int>(0));
+    machine->Regist_fukidashi(c.kind, -1, Array<int>(0));
     // The last row of the rise holds from its tenth frame on.
-    const auto areas = TextsAfter(14);
+    TextsAfter(13);
+    test::DrawnTexts drawn;
+    const auto areas = TextsAfter(1);
     ASSERT_TRUE(areas.contains(name)) << "the parameter's name is not drawn";
-    KeepShot("rising-parameter-" + GetParam() +
-             (kind == Tenant::TF_TYPE_UP_QUALITY ? "-up" : "-down"));
+    if (c.kind == Tenant::TF_TYPE_UP_QUALITY || c.kind == Tenant::TF_TYPE_DOWN_QUALITY) {
+      KeepShot("rising-parameter-" + GetParam() +
+               (c.kind == Tenant::TF_TYPE_UP_QUALITY ? "-up" : "-down"));
+    }
     const platform::Bitmap screen = Screen();
     const auto& area = areas.at(name);
     const int scale = screen.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
-    // Across the name's middle, from two pixels before it to two after, and down its middle
-    // through its line: nothing of the town shows between the letters or beside them.
+    ASSERT_FALSE(drawn.pictures["param_icons.png"].empty()) << "no icon";
+    const std::string marks =
+        c.kind <= Tenant::TF_TYPE_UP_CHARM ? "rise_marks.png" : "fall_marks.png";
+    ASSERT_FALSE(drawn.pictures[marks].empty()) << "no arrow";
+    const auto& icon = drawn.pictures["param_icons.png"].back();
+    const auto& arrow = drawn.pictures[marks].back();
+    // The icon's picture has a pixel of air at its right side, the arrow's none.
+    EXPECT_GE(area.left, icon.right - scale) << "the icon over the name";
+    // The name's box ends in part of a pixel of air after its last letter; a pixel more stands
+    // before the arrow.
+    EXPECT_LT(area.right, arrow.left) << "the arrow against the name";
+    // Across the name's middle, from the icon to the arrow, and down its middle through its
+    // line: nothing of the town shows between the letters or beside them.
     const int middleY = static_cast<int>((area.top + area.bottom) / 2);
     const int middleX = static_cast<int>((area.left + area.right) / 2);
     int town = 0, looked = 0;
@@ -842,9 +868,9 @@ TEST_P(RisingParameterLookTest, ARisingParametersNameStandsOnItsPlate) {
       looked++;
       town += screen.At(x, y) == before.At(x, y);
     };
-    for (int x = static_cast<int>(area.left) - 2 * scale; x <= area.right + 2 * scale; x++) {
-      look(x, middleY);
-    }
+    const int from = static_cast<int>(std::min(area.left - 2 * scale, icon.left + scale));
+    const int to = static_cast<int>(std::max(area.right + 2 * scale, arrow.right - scale));
+    for (int x = from; x <= to; x++) look(x, middleY);
     for (int y = static_cast<int>(area.top); y < area.bottom; y++) look(middleX, y);
     EXPECT_EQ(town, 0) << "of " << looked << " pixels across the name at " << area.left << ", "
                        << area.top;

@@ -181,22 +181,37 @@ TEST(KeyScrollGrid, LeftAndRightWrapInTheRowOrLeaveThePage) {
 
 // The roster's figures page: five columns of a rank letter and its value between the face (which
 // ends at x 51) and the scroll bar (from x 217). Whatever the values, each pair stays inside its
-// room and the gap to the next column is wider than the one that joins a letter to its figures.
+// room and the gap to the next column is wider than the one that joins a letter to its figures;
+// a value of fewer figures than the list's widest stands at the right of its column's room, and
+// the first letter stands as far from the face as the columns from one another where the list's
+// values leave room for it. A two-figure value beside three-figure ones, and a list of two-figure
+// values, left the first letter 2 pixels from the face and 11 between columns.
 TEST(RosterFigures, EachRankAndItsValueReadAsOnePairColumnsApart) {
   using quilmar::form::CharaList;
   constexpr int FACE_RIGHT = 51, ROW_RIGHT = 215, COLUMNS = 5;
-  for (const int64_t largest : {0, 18, 999, 1000, 99999}) {
+  for (const int64_t largest : {0, 7, 18, 99, 999, 1000, 99999}) {
     const int set = CharaList::RankFigureSet(largest);
     const int digitW = CharaList::RankFigureWidth(set);
-    const int widest = quilmar::main::AppData::GetFig(largest);
-    EXPECT_GT(CharaList::RankColumnLeft(0), FACE_RIGHT) << largest;
-    for (int figures = 1; figures <= widest; figures++) {
+    const int widest = std::max(quilmar::main::AppData::GetFig(largest), 1);
+    const int joint = CharaList::RANK_LETTER_W + CharaList::RankFigureGap(set);
+    const int first = CharaList::RankColumnLeft(0, largest) - FACE_RIGHT;
+    const int between = CharaList::RankColumnLeft(1, largest) -
+                        (CharaList::RankFiguresLeft(0, largest) + widest * digitW);
+    EXPECT_GE(first, 2) << largest;
+    EXPECT_GE(first, between - 1) << largest << ": the first letter against the face";
+    int64_t value = 1;
+    for (int figures = 1; figures <= widest; figures++, value *= 10) {
+      EXPECT_GE(CharaList::RankPairLeft(0, value, largest) - FACE_RIGHT,
+                first + (widest - figures) * digitW)
+          << largest << ": a short first value against the face";
       for (int k = 0; k < COLUMNS; k++) {
-        const int right = CharaList::RankFiguresLeft(k, set) + figures * digitW;
-        EXPECT_EQ(CharaList::RankFiguresLeft(k, set) - CharaList::RankColumnLeft(k),
-                  CharaList::RANK_LETTER_W + CharaList::RankFigureGap(set));
+        const int right = CharaList::RankPairLeft(k, value, largest) + joint + figures * digitW;
+        EXPECT_EQ(CharaList::RankFiguresLeft(k, largest) - CharaList::RankColumnLeft(k, largest),
+                  joint);
+        EXPECT_EQ(right, CharaList::RankFiguresLeft(k, largest) + widest * digitW)
+            << largest << " column " << k << ", " << figures << " figures: not at the right";
         if (k + 1 < COLUMNS) {
-          EXPECT_GE(CharaList::RankColumnLeft(k + 1) - right,
+          EXPECT_GE(CharaList::RankColumnLeft(k + 1, largest) - right,
                     std::max(CharaList::RankFigureGap(set) + 2, 3))
               << largest << " column " << k << ", " << figures << " figures";
         } else {
