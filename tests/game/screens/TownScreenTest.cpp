@@ -1032,8 +1032,7 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
   ASSERT_TRUE(promotion);
   // The view is the window's 240 pixels, drawn at twice the size.
   constexpr float SCALE = 2, VIEW_RIGHT = 240 * SCALE;
-  const auto check = [&](const Ptr<quilmar::form::SubForm>& screen, int rows,
-                         const std::set<int>& overFrame) {
+  const auto check = [&](const Ptr<quilmar::form::SubForm>& screen, int rows) {
     for (int row = 0; row < rows; row++) {
       screen->select_ = row;
       host.Step();
@@ -1047,9 +1046,7 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
       const float inside = SCALE * static_cast<float>(window->right - window->frame);
       for (const auto& hand : drawn.pictures["finger_l.png"]) {
         EXPECT_LT(hand.right, VIEW_RIGHT) << "type " << screen->type_ << ", row " << row;
-        if (!overFrame.contains(row)) {
-          EXPECT_LE(hand.right, inside) << "type " << screen->type_ << ", row " << row;
-        }
+        EXPECT_LE(hand.right, inside) << "type " << screen->type_ << ", row " << row;
         for (const auto& arrow : drawn.pictures["arrow02.png"]) {
           if (arrow.left > VIEW_RIGHT / 2 && arrow.top < hand.bottom && hand.top < arrow.bottom) {
             EXPECT_GT(hand.left, arrow.right) << "type " << screen->type_ << ", row " << row;
@@ -1058,14 +1055,13 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
       }
     }
   };
-  check(promotion, 5, {});
+  check(promotion, 5);
   const auto create = MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_NEWGAME_CREATE);
   create->charaData_ = hub->characterData_[0];
   hub->Push(create);
   for (int frame = 0; frame < 5; frame++) host.Step();
-  // The wrestler's face and type rows keep their right arrow where the longest type name needs
-  // it; beside it the hand still reaches over the frame.
-  check(create, 10, {0, 3});
+  // The wrestler's face and type rows too, whose right arrow stands as far in as the figures'.
+  check(create, 10);
   TakeLoggedErrors();
 }
 
