@@ -519,7 +519,7 @@ void Draw_type_chara_info_scroll1_action(SubForm& f, Graphics& g, CharacterData&
 
 // The box of an equipped item's explanation, right of its name; the item's icon, far enough into
 // the row to leave the hand room inside the white box's grey edge, and its name.
-constexpr int EQUIP_BOX_X = 110, EQUIP_BOX_W = 110, EQUIP_ICON_X = 29, EQUIP_NAME_X = 47;
+constexpr int EQUIP_BOX_X = 116, EQUIP_BOX_W = 104, EQUIP_ICON_X = 29, EQUIP_NAME_X = 47;
 
 void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& c) {
   DrawSectionBar(g, f.LT("装備"));
