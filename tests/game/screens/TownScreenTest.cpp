@@ -882,9 +882,9 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
       {"instruct", instruct, 26},
       {"one item", oneItem, 0},
       {"how many", howMany, 0},
-      // A question's first button, 22 pixels inside its window; the grids' first cells, with
+      // A question's first button, 24 pixels inside its window; the grids' first cells, with
       // their yellow frame round the chosen one.
-      {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 22},
+      {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 24},
       {"use items", useItems, 22},
       {"build grid", MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2), 23},
       {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 29},
@@ -940,6 +940,11 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         const float handWidth = hand.right - hand.left;
         const float inside = windowLeft + 2.0f * static_cast<float>(window->frame);
         EXPECT_GE(hand.left, roomy ? inside : std::min(inside, first - handWidth - 2 * 3)) << list;
+        // A question's hand keeps two pixels off the frame's inner line: flush with it, its cuff
+        // read as lying on the frame.
+        if (list == "question") {
+          EXPECT_GE(hand.left, inside + 2 * 2) << list;
+        }
       }
     }
     EXPECT_GT(hands, 0) << list << ": no hand was drawn";
