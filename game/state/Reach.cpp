@@ -1,5 +1,7 @@
-// How far a move shown in a sub-window reaches: the box of the pixels that its persons show over a
-// loop of it, so that a screen can place the move whole inside its picture.
+// How far a drawing reaches, such as a move shown in a sub-window: the box of the pixels that its
+// persons show over a loop of it, so that a screen can place the move whole inside its picture.
+#include "game/state/Reach.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,7 +31,8 @@ constexpr int FAINTEST_SEEN_ALPHA = 8;
 // the terms of the drawing at the time it was made. It stands in for whoever listened before.
 class ReachObserver : public DrawObserver {
  public:
-  explicit ReachObserver(const Matrix& base) : previous_(current) {
+  ReachObserver(const Matrix& base, const std::function<bool(Image&)>& counts)
+      : previous_(current), counts_(counts) {
     // The inverse of the drawing's transform to the screen, which scales and moves only.
     const float* m = base.mtx_.elements;
     const float det = m[0] * m[4] - m[1] * m[3];
@@ -52,6 +55,7 @@ class ReachObserver : public DrawObserver {
 
   void OnImagePart(Image& image, const RectangleF& source, const RectangleF& target,
                    const Matrix& toScreen, int flip) override {
+    if (counts_ && !counts_(image)) return;
     const RectangleF seen = Seen(image, source);
     if (seen.Width() <= 0 || seen.Height() <= 0) return;
     const float sx = source.Width() == 0 ? 0 : target.Width() / source.Width();
@@ -116,6 +120,7 @@ class ReachObserver : public DrawObserver {
   }
 
   DrawObserver* previous_;
+  std::function<bool(Image&)> counts_;
   Matrix inverse_;
   RectangleF box_{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                   std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
@@ -123,6 +128,22 @@ class ReachObserver : public DrawObserver {
 };
 
 }  // namespace
+
+FixedArray<int, 4> DrawnReach(Graphics& g, int ox, int oy, const std::function<void()>& draw,
+                              const std::function<bool(Image&)>& counts) {
+  FixedArray<int, 4> reach{0, 0, 0, 0};
+  ReachObserver seen(g.GetScreenMatrix(), counts);
+  g.PushClip(static_cast<float>(ox), static_cast<float>(oy), 0, 0);
+  draw();
+  g.PopClip();
+  if (seen.Saw()) {
+    const RectangleF& box = seen.Box();
+    reach = {
+        static_cast<int>(std::floor(box.left)) - ox, static_cast<int>(std::floor(box.top)) - oy,
+        static_cast<int>(std::ceil(box.right)) - ox, static_cast<int>(std::ceil(box.bottom)) - oy};
+  }
+  return reach;
+}
 
 FixedArray<int, 4> UserData::Get_subWindowCharaReach(Graphics& g, int ox, int oy,
                                                      Ptr<data::ActionData> actionData,
@@ -135,24 +156,13 @@ FixedArray<int, 4> UserData::Get_subWindowCharaReach(Graphics& g, int ox, int oy
   // The loop is drawn under an empty clip, so nothing of it shows; the steps it walks are put
   // back for the drawing that goes on from where it stood.
   const Vector3D walked = work_movePos;
-  FixedArray<int, 4> reach{0, 0, 0, 0};
-  {
-    ReachObserver seen(g.GetScreenMatrix());
-    g.PushClip(static_cast<float>(ox), static_cast<float>(oy), 0, 0);
+  const FixedArray<int, 4> reach = DrawnReach(g, ox, oy, [&] {
     const int loop = std::max(1, actionData->Get_sumAnimeTime());
     for (int t = 0; t < loop; t++) {
       Draw_subWindowChara_newVer(g, ox, oy, actionData, true, 0, t, setDataId, setDirect, 0, 0,
                                  false, -1, false, false, animeOne);
     }
-    g.PopClip();
-    if (seen.Saw()) {
-      const RectangleF& box = seen.Box();
-      reach = {static_cast<int>(std::floor(box.left)) - ox,
-               static_cast<int>(std::floor(box.top)) - oy,
-               static_cast<int>(std::ceil(box.right)) - ox,
-               static_cast<int>(std::ceil(box.bottom)) - oy};
-    }
-  }
+  });
   work_movePos = walked;
   return subWindowCharaReach_[key] = reach;
 }

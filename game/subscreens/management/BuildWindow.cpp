@@ -25,6 +25,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/FacilityInfo.h"
+#include "game/subscreens/management/FacilityPicture.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/town/Camera.h"
 #include "slots/common.h"
@@ -68,6 +69,9 @@ constexpr int EVENTFLG_BUILD_HINT = 4;
 constexpr int CHANGEFORM_TO_TOWN = 7;
 constexpr int WINDOW_W = 240, WINDOW_H = 203, WINDOW_IMG = 21;
 constexpr int CELL_W = 62, CELL_H = 55, CELL_PITCH_X = 66, CELL_PITCH_Y = 59;
+// A cell's price strip at its foot, and the room a picture drawn smaller keeps from the cell's
+// border.
+constexpr int PRICE_STRIP_H = 12, PICTURE_MARGIN = 2;
 // The grid stands far enough in to leave the hand that points at a cell of the first column room
 // inside the window's frame; its cells are as wide as the facilities' pictures and a pixel.
 constexpr int GRID_LEFT = -95;
@@ -442,8 +446,13 @@ void SubForm::Draw_type_build_element_newVer_yoko(Graphics& g, int ox, int oy, i
       x += kind->eventWindow_offPos_shop_[0];
       y += kind->eventWindow_offPos_shop_[1];
     }
-    data::MapchipData::Draw_mapchip(g, static_cast<float>(x), static_cast<float>(y), tenantDataId,
-                                    kind->Get_defaultDispDirect(), updateCnt, false, -1);
+    // A picture larger than the cell's room is drawn smaller, whole and in the middle of it: in
+    // the building window above the price strip, in the shop in the whole low cell.
+    const int roomH = (shop ? baseH : baseH - PRICE_STRIP_H) - 2 * PICTURE_MARGIN;
+    facility_picture::Draw(
+        g, tenantDataId, kind->Get_defaultDispDirect(), updateCnt, x, y,
+        {ox + 1, oy + 1, baseW - 2, baseH - 2},
+        {ox + PICTURE_MARGIN, oy + PICTURE_MARGIN, baseW - 2 * PICTURE_MARGIN, roomH});
   } else {
     DrawZorvik(g, ox + baseW / 2 - 20, oy + 11, RESZORVIKCOM_SEB_BUILD_TOOLS,
                tenantDataId == TenantData::DESTRUCT_TENANTID ? 0 : 1);

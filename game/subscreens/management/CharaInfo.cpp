@@ -518,8 +518,8 @@ void Draw_type_chara_info_scroll1_action(SubForm& f, Graphics& g, CharacterData&
 }
 
 // The box of an equipped item's explanation, right of its name; the item's icon, far enough into
-// the row to leave the hand room inside the window's frame, and its name.
-constexpr int EQUIP_BOX_X = 110, EQUIP_BOX_W = 110, EQUIP_ICON_X = 23, EQUIP_NAME_X = 41;
+// the row to leave the hand room inside the white box's grey edge, and its name.
+constexpr int EQUIP_BOX_X = 116, EQUIP_BOX_W = 104, EQUIP_ICON_X = 29, EQUIP_NAME_X = 47;
 
 void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& c) {
   DrawSectionBar(g, f.LT("装備"));
@@ -532,8 +532,10 @@ void Draw_type_chara_info_scroll2_equip(SubForm& f, Graphics& g, CharacterData& 
       g.FillRect(9, y - 2, 214, 18);
       // Under a message, such as the one that tells no gear is held, the message's hand is the
       // one that counts: the slot's waits, as the item list's does.
+      // The hand stands two pixels clear of the white box's grey edge at the outer step of its
+      // bob, its tip four pixels short of the icon.
       if (SubForm::apdat_->IsTopForm(&f))
-        SubForm::Draw_cursor(g, EQUIP_ICON_X - 6, y + 7, f.frame2_);
+        SubForm::Draw_cursor(g, EQUIP_ICON_X - 1, y + 7, f.frame2_);
     }
     const Ptr<ItemData> item = c.Get_equipData(i, 0);
     if (item) {

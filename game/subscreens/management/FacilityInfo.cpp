@@ -21,6 +21,7 @@
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/core/SelectKey.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/FacilityPicture.h"
 #include "game/town/Tenant.h"
 
 namespace quilmar::form {
@@ -369,10 +370,11 @@ void DrawMainPage(SubForm& f, Graphics& g) {
   Draw_charaback01_scale(g, pictureX, 76, 80, 102);
   g.ClipRect(pictureX, 76, 80, 102, true);
   const Array<int>& off = kind.eventWindow_offPos_;
-  data::MapchipData::Draw_mapchip(
-      g, static_cast<float>(pictureX + 10 + (off && off.Length() > 0 ? off[0] : 0)),
-      static_cast<float>(142 + (off && off.Length() > 1 ? off[1] : 0)), kind.id_,
-      kind.Get_defaultDispDirect(), f.frame2_, false, -1);
+  // A picture larger than the page's box, such as the practice ring's, is drawn smaller and whole.
+  facility_picture::Draw(g, kind.id_, kind.Get_defaultDispDirect(), f.frame2_,
+                         pictureX + 10 + (off && off.Length() > 0 ? off[0] : 0),
+                         142 + (off && off.Length() > 1 ? off[1] : 0), {pictureX, 76, 80, 102},
+                         {pictureX + 2, 78, 76, 98});
   g.PopClip();
   for (int row = 0; row < s.elements.Size() && row < ELEMENTS_SHOWN; row++) {
     DrawElement(f, g, s.elements[row], 76 + 20 * row);

@@ -125,6 +125,9 @@ namespace {
 
 // ---- Shop top (88)
 
+// How far the shopkeeper stands above the counter's line, so that his mouth and chin show.
+constexpr int CLERK_RAISE = 5;
+
 // The top has no set-up of its own.
 void Init_type_shop_top(SubForm& /*f*/) {}
 
@@ -163,10 +166,11 @@ void Draw_type_shop_top(SubForm& f, Graphics& g) {
     // On the button's top left corner, as a new button's own mark: inside, it met the label.
     if (isNew) SubForm::Draw_newMark(g, 124 - 120 / 2 - 5, y - 5, f.frame2_, Graphics::ANCHOR_LEFT);
   }
-  // The strip shows the shopkeeper's head from the crown of his hair, his chin behind the counter.
-  g.ClipRect(44, 203, 40, 17, true);
+  // The strip shows the shopkeeper's whole head, from the crown of his hair to his chin, over the
+  // counter: it reaches up into the room under the last button.
+  g.ClipRect(44, 203 - CLERK_RAISE, 40, 17 + CLERK_RAISE, true);
   SubForm::Draw_windowChara(g, SubForm::WINDOWCHARAID_TOLLEN, SubForm::WINDOWCHARA_SEB_TATI, 64,
-                            243);
+                            243 - CLERK_RAISE);
   g.PopClip();
   Text(g, f.LT("いらっしゃいませ!"), 130, 205, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER,
        120);

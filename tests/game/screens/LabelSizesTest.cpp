@@ -511,16 +511,16 @@ TEST_P(LabelSizesTest, TheGoodsOnSaleShareOneSize) {
 }
 
 // The message of a type learned is one sentence in three lines, on each of its two pages; the
-// line that names the type, the longest of them, keeps the size of the lines around it.
+// line that names the type, the longest of them, keeps the size of the lines around it. The type
+// is the longest named of those whose bonus names its parameter: HP's name is left empty.
 TEST_P(LabelSizesTest, TheTypeLearnedMessagesLinesShareOneSize) {
   StartInTallWindow();
   const auto wrestler = hub->characterData_[0];
   wrestler->Set_name(LONG_NAME);
   Ptr<quilmar::data::TypeData> longest;
   for (const auto& type : hub->typeData_) {
-    if (type && (!longest || type->Get_name().Length() > longest->Get_name().Length())) {
-      longest = type;
-    }
+    if (!type || type->learnBonus_.Length() < 2 || type->learnBonus_[0] == 0) continue;
+    if (!longest || type->Get_name().Length() > longest->Get_name().Length()) longest = type;
   }
   ASSERT_TRUE(longest);
   const auto message = MakeRef<SubForm>(SubForm::TYPE_CHARA_TYPELEARN_BONUS);

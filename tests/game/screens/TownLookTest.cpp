@@ -31,6 +31,7 @@
 #include "game/shell/Openers.h"
 #include "game/shell/draw/WindowFrame.h"
 #include "game/shell/form/MyFormBase.h"
+#include "game/state/Reach.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
@@ -50,6 +51,7 @@
 #include "slots/event.h"
 #include "slots/wrestling_com.h"
 #include "tests/game/screens/TownLook.h"
+#include "tests/support/BareCanvas.h"
 #include "tests/support/DrawnTexts.h"
 
 namespace {
@@ -1434,5 +1436,59 @@ TEST_P(WindowsOverBalloonsTest, TheNewsPageLeavesOutTheBalloonsUnderIt) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, WindowsOverBalloonsTest,
                          testing::Values("en", "ja", "en-1280", "ja-1100"));
+
+// Every facility the building window or the shop can show stands whole in its cell: a picture
+// larger than the cell's room, the practice ring's in the building window and most of them in the
+// shop's low rows, is drawn smaller rather than cut at the cell's edges.
+TEST_F(TownLookTest, EveryFacilitysPictureStandsWholeInItsCell) {
+  StartGame();
+  Settle();
+  struct Cell {
+    std::string window;
+    int type;
+    int w, h, raise;
+  };
+  // As the two windows draw their cells.
+  const std::vector<Cell> cells{{"the building window", SubForm::TYPE_BUILD_YOKO2, 62, 55, 0},
+                                {"the shop", SubForm::TYPE_SHOPPING_TENANT, 62, 26, -6}};
+  static const std::set<std::string> picture_marks{"currency_money.png", "digits_money.png",
+                                                   "facility_icons.png", "icon_recover.png",
+                                                   "set_marks.png"};
+  int kinds = 0;
+  for (const Cell& cell : cells) {
+    const auto form = MakeRef<SubForm>(cell.type);
+    for (const auto& kind : hub->tenantData_) {
+      if (!kind || (!kind->Check(TenantData::FLAG_BUILDABLE) && kind->sellTownRank_ == -1)) {
+        continue;
+      }
+      kinds++;
+      // Without the new mark, which hangs over the cell's top.
+      kind->new_ = false;
+      constexpr int X = 60, Y = 80;
+      FixedArray<int, 4> reach{};
+      test::DrawOnBareCanvas(240, 240, [&](pivra::morla::ui::Graphics& g) {
+        reach = quilmar::game::DrawnReach(
+            g, X, Y,
+            [&] {
+              form->Draw_type_build_element_newVer_yoko(g, X, Y, cell.w, cell.h, kind->id_, 0, 0,
+                                                        cell.raise);
+            },
+            // The facility's own picture, not the price and the marks at the cell's foot.
+            [](pivra::morla::ui::Image& image) {
+              return !picture_marks.contains(image.GetName().Utf8());
+            });
+      });
+      const std::string name = kind->Get_name().Utf8();
+      // Inside the cell's one-pixel border.
+      EXPECT_GE(reach[0], 1) << name << " in " << cell.window << ": cut at the left";
+      EXPECT_GE(reach[1], 1) << name << " in " << cell.window << ": cut at the top";
+      EXPECT_LE(reach[2], cell.w - 1) << name << " in " << cell.window << ": cut at the right";
+      EXPECT_LE(reach[3], cell.h - 1) << name << " in " << cell.window << ": cut at the foot";
+      EXPECT_GT(reach[3] - reach[1], 8) << name << " in " << cell.window << ": hardly drawn";
+    }
+  }
+  EXPECT_GT(kinds, 40) << "too few facilities were drawn";
+  TakeLoggedErrors();
+}
 
 }  // namespace

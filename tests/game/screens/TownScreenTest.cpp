@@ -882,9 +882,9 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
       {"instruct", instruct, 26},
       {"one item", oneItem, 0},
       {"how many", howMany, 0},
-      // A question's first button, 22 pixels inside its window; the grids' first cells, with
+      // A question's first button, 24 pixels inside its window; the grids' first cells, with
       // their yellow frame round the chosen one.
-      {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 22},
+      {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 24},
       {"use items", useItems, 22},
       {"build grid", MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2), 23},
       {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 29},
@@ -940,6 +940,11 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         const float handWidth = hand.right - hand.left;
         const float inside = windowLeft + 2.0f * static_cast<float>(window->frame);
         EXPECT_GE(hand.left, roomy ? inside : std::min(inside, first - handWidth - 2 * 3)) << list;
+        // A question's hand keeps two pixels off the frame's inner line: flush with it, its cuff
+        // read as lying on the frame.
+        if (list == "question") {
+          EXPECT_GE(hand.left, inside + 2 * 2) << list;
+        }
       }
     }
     EXPECT_GT(hands, 0) << list << ": no hand was drawn";
@@ -1032,8 +1037,7 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
   ASSERT_TRUE(promotion);
   // The view is the window's 240 pixels, drawn at twice the size.
   constexpr float SCALE = 2, VIEW_RIGHT = 240 * SCALE;
-  const auto check = [&](const Ptr<quilmar::form::SubForm>& screen, int rows,
-                         const std::set<int>& overFrame) {
+  const auto check = [&](const Ptr<quilmar::form::SubForm>& screen, int rows) {
     for (int row = 0; row < rows; row++) {
       screen->select_ = row;
       host.Step();
@@ -1047,9 +1051,7 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
       const float inside = SCALE * static_cast<float>(window->right - window->frame);
       for (const auto& hand : drawn.pictures["finger_l.png"]) {
         EXPECT_LT(hand.right, VIEW_RIGHT) << "type " << screen->type_ << ", row " << row;
-        if (!overFrame.contains(row)) {
-          EXPECT_LE(hand.right, inside) << "type " << screen->type_ << ", row " << row;
-        }
+        EXPECT_LE(hand.right, inside) << "type " << screen->type_ << ", row " << row;
         for (const auto& arrow : drawn.pictures["arrow02.png"]) {
           if (arrow.left > VIEW_RIGHT / 2 && arrow.top < hand.bottom && hand.top < arrow.bottom) {
             EXPECT_GT(hand.left, arrow.right) << "type " << screen->type_ << ", row " << row;
@@ -1058,14 +1060,13 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
       }
     }
   };
-  check(promotion, 5, {});
+  check(promotion, 5);
   const auto create = MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_NEWGAME_CREATE);
   create->charaData_ = hub->characterData_[0];
   hub->Push(create);
   for (int frame = 0; frame < 5; frame++) host.Step();
-  // The wrestler's face and type rows keep their right arrow where the longest type name needs
-  // it; beside it the hand still reaches over the frame.
-  check(create, 10, {0, 3});
+  // The wrestler's face and type rows too, whose right arrow stands as far in as the figures'.
+  check(create, 10);
   TakeLoggedErrors();
 }
 
