@@ -48,15 +48,27 @@ FormManager::OpeningByItself::~OpeningByItself() {
 
 bool FormManager::AnswersPlayer(const pf::FormBase& shown, bool byItself) const {
   const auto canvas = Canvas::GetInstance();
-  const int64_t held = canvas->LastHeldTime();
+  int64_t held = canvas->LastHeldTime();
+  Ref<pf::FormBase> over = canvas->LastHeldOver();
+  // A key still down as this window came is noted over it: the press is the one made a frame
+  // ago, over the window then on top, when that was a window of his; a key first pressed as it
+  // came opened nothing. A key or a drag held on the town as a window comes is no answer: the
+  // town's own scripts open windows while he scrolls it.
+  if (over.get() == &shown) {
+    held = heldBefore_;
+    over = heldOverBefore_.Lock();
+    if (over && over->GetId() == AppData::FORMID_GAME) return false;
+  }
   if (held == 0 || java::lang::JSystem::CurrentTimeMillis() - held > ANSWER_MS) return false;
-  const Ref<pf::FormBase> over = canvas->LastHeldOver();
   if (!over || over.get() == &shown) return false;
   // The press went to the town, or closed the window that stood over it, and then the town's own
   // turn opened this one: it goes on with nothing the player pressed.
   if (byItself && (over->GetId() == AppData::FORMID_GAME || GetFormIndex(over) < 0)) return false;
   if (GetFormIndex(over) >= 0 && over->GetProcessMode() != pf::FormBase::MODE_FINISH) return true;
-  return IsTalk(*over) && IsTalk(shown);
+  // The press closed the window it was made over. The screen it opens in its place (a question's
+  // Yes, a page's OK, a row's choice) is his answer; a talk read through only goes on with the
+  // same talk.
+  return !byItself && (!IsTalk(*over) || IsTalk(shown));
 }
 
 bool FormManager::TakesThePlaceOfClosedWindow(const pf::FormBase& shown) const {
@@ -120,6 +132,8 @@ void FormManager::HoldOffPressesOverNewWindow() {
     followingWindowShownAt_ = java::lang::JSystem::CurrentTimeMillis();
   }
   lastForms_.assign(forms.begin(), forms.end());
+  heldBefore_ = Canvas::GetInstance()->LastHeldTime();
+  heldOverBefore_ = Canvas::GetInstance()->LastHeldOver();
 }
 
 void FormManager::StartFirstMoments(pf::FormBase& form) {

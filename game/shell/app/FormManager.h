@@ -91,6 +91,9 @@ class FormManager final : public pf::FormManagerBase {
   Weak<pf::FormBase> topAfterUpdate_;  // the form on top at the end of the last frame
   int64_t townBackOnTopAt_ = 0;
   bool nextWindowAnswers_ = false;
+  // The player's last press as it stood a frame ago: when, and over which window.
+  int64_t heldBefore_ = 0;
+  Weak<pf::FormBase> heldOverBefore_;
   // Windows that the town's own turn opened, until they show.
   std::vector<Weak<pf::FormBase>> openedByItself_;
   // The last window that opened by itself, and when.

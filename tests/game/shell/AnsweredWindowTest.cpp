@@ -1,0 +1,221 @@
+// A window that the player's own key or click opens, from the window that closes or stays under it
+// in the same step, answers that press: it hears his next key at once. Only the windows that the
+// town's own turn opens hold his first presses off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Rows.h"
+#include "framework/foundation/thread/JSystem.h"
+#include "framework/resources/text/TextLayout.h"
+#include "game/data/rivals/OrganizationData.h"
+#include "game/data/story/EventData.h"
+#include "game/data/world/DelayEvent.h"
+#include "game/shell/Openers.h"
+#include "game/shell/app/FormManager.h"
+#include "game/state/UserData.h"
+#include "game/subscreens/SubForm.h"
+#include "game/subscreens/match/BookingCommon.h"
+#include "game/subscreens/talk/Talk.h"
+#include "platform/Input.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "tests/game/shell/TownPlay.h"
+
+namespace {
+
+using java::lang::JSystem;
+using quilmar::data::OrganizationData;
+using quilmar::form::SubForm;
+using quilmar::game::UserData;
+
+constexpr int RIVERSIDE = 1;
+
+class AnsweredWindowTest : public test::TownPlayTest {
+ protected:
+  void Press(platform::KeyCode key) {
+    machine.input().PostKey(key, true);
+    Step(KEY_FRAMES);
+    machine.input().PostKey(key, false);
+    Step(KEY_FRAMES);
+  }
+  // Lets the game run until `ms` have passed since `from`.
+  void StepUntil(int64_t from, int64_t ms) {
+    while (JSystem::CurrentTimeMillis() - from < ms) Step(1);
+  }
+  static SubForm* Top() {
+    return dynamic_cast<SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
+  }
+
+  // Books the first rival's first wrestler and presses "Fight": the line-up, its words read.
+  void OpenLineUp() {
+    const auto rival = hub->organizationData_[RIVERSIDE];
+    const int first =
+        rival->Get_belongCharaInfo(1, 0)[OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+    hub->Push(quilmar::form::booking::OpenOpponent(rival, first, 0));
+    Step(10);
+    Press(platform::KeyCode::Return);
+    for (int i = 0; i < 40 && TopType() != SubForm::TYPE_MATCHENTRY_MY_TOP; i++) {
+      Press(platform::KeyCode::Return);
+      Step(10);
+    }
+    ASSERT_EQ(TopType(), SubForm::TYPE_MATCHENTRY_MY_TOP) << "the line-up never stood alone";
+    Step(30);
+  }
+};
+
+// The line-up's Return on a wrestler's slot opens the roster on the wrestler the slot holds: a
+// Down pressed 200 ms to 1.4 s after that Return moves the hand to the next wrestler, and the
+// Return after it puts him in the slot.
+TEST_F(AnsweredWindowTest, TheRosterThatALineUpSlotsReturnOpensHearsTheNextKeysAtOnce) {
+  StartGame();
+  Settle();
+  const auto state = UserData::GetInstance();
+  ASSERT_GE(state->memberPlayerDataList_.Size(), 2);
+  for (const int64_t downAt : {200, 500, 1000, 1400}) {
+    SCOPED_TRACE("Down " + std::to_string(downAt) + " ms after the Return");
+    OpenLineUp();
+    Top()->select_ = 0;
+    const auto held = state->Get_matchEntry_charaData(0);
+    const int64_t at = JSystem::CurrentTimeMillis();
+    Press(platform::KeyCode::Return);
+    ASSERT_EQ(TopType(), SubForm::TYPE_CHARA_LIST) << "the roster never opened";
+    const int first = Top()->select_;
+    StepUntil(at, downAt);
+    Press(platform::KeyCode::DownArrow);
+    EXPECT_NE(Top()->select_, first) << "the Down was lost";
+    Step(4);
+    Press(platform::KeyCode::Return);
+    EXPECT_EQ(TopType(), SubForm::TYPE_MATCHENTRY_MY_TOP) << "the Return chose nobody";
+    EXPECT_NE(state->Get_matchEntry_charaData(0), held) << "the slot kept its wrestler";
+    while (!IsTop(AppData::FORMID_GAME)) {
+      Top()->Pop();
+      Step(1);
+    }
+    Settle();
+  }
+}
+
+// A question's Yes, by Return or by a click, that opens a screen as the question closes: the goods
+// developer's "go on?" opens the recipe list, whose rows a Down pressed 200 ms after the Yes moves
+// through.
+TEST_F(AnsweredWindowTest, TheScreenThatAQuestionsYesOpensHearsTheNextKeyAtOnce) {
+  StartGame();
+  Settle();
+  for (const bool click : {false, true}) {
+    SCOPED_TRACE(click ? "Yes by a click" : "Yes by Return");
+    quilmar::main::open::OpenDevelopAgain();
+    const auto areas = OnScreenTextsAfter(40);
+    ASSERT_EQ(TopType(), SubForm::TYPE_DIALOG);
+    ASSERT_TRUE(areas.contains("Yes"));
+    const int64_t at = JSystem::CurrentTimeMillis();
+    if (click) {
+      const auto& yes = areas.at("Yes");
+      machine.input().PostMouseMove((yes.left + yes.right) / 2, 600 - (yes.top + yes.bottom) / 2);
+      Step(1);
+      machine.input().PostMouseButton(0, true);
+      Step(2);
+      machine.input().PostMouseButton(0, false);
+      Step(2);
+    } else {
+      Press(platform::KeyCode::Return);
+    }
+    ASSERT_EQ(TopType(), SubForm::TYPE_MAGICPOT2_RECIPELIST);
+    const int first = Top()->select_;
+    StepUntil(at, 200);
+    Press(platform::KeyCode::DownArrow);
+    EXPECT_NE(Top()->select_, first) << "the Down was lost";
+    Top()->Pop();
+    Settle();
+  }
+}
+
+// But a talk that the town's own turn opens as the player's OK closes a message over it is none of
+// his asking: a Return 200 ms later neither writes its page out nor turns it, while one 2 s later
+// does.
+TEST_F(AnsweredWindowTest, ATalkTheTownOpensAsAMessagesOkClosesTakesNoPressInItsFirstMoments) {
+  StartGame();
+  Settle();
+  for (const int64_t returnAt : {200, 2000}) {
+    SCOPED_TRACE("Return " + std::to_string(returnAt) + " ms after the OK");
+    hub->Push(SubForm::Make_dialog("The game is saved", "", 0));
+    Step(40);
+    ASSERT_EQ(TopType(), SubForm::TYPE_DIALOG);
+    const auto& event = hub->eventData_[quilmar::rows::EVENT_COOKING_EXPLAINED];
+    hub->delayEvents_.AddElement(MakeRef<quilmar::game::DelayEvent>(event->execsScript_, 0, 1, -1,
+                                                                    -1, String(""), Array<int>(0)));
+    const int64_t at = JSystem::CurrentTimeMillis();
+    Press(platform::KeyCode::Return);
+    for (int frame = 0; frame < 10 && TopType() != SubForm::TYPE_TALK; frame++) Step(1);
+    ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "the town's talk never came";
+    const auto forms = FormManagerBase::GetInstance();
+    const auto talk = forms->GetTopForm();
+    const auto* sub = Top();
+    StepUntil(at, returnAt);
+    Press(platform::KeyCode::Return);
+    const bool taken =
+        forms->GetFormIndex(talk) < 0 || sub->textIdx_ >= 1 || sub->textLay_->IsEnd();
+    EXPECT_EQ(taken, returnAt > 1500) << "whether the Return was taken";
+    Settle();
+  }
+}
+
+// A drag on the town, begun before a talk of the town's own opened under it and let go over the
+// talk, moved the town: it neither writes the talk's first page out nor turns it, however long
+// after the talk came it is let go. So for a talk of the town's turn and one its script puts up.
+TEST_F(AnsweredWindowTest, ADragBegunOnTheTownBeforeATalkOpenedTurnsNoneOfItsPages) {
+  StartGame();
+  Settle();
+  machine.headlessWindow().Resize(1100, 620);
+  Play(5);
+  Settle();
+  for (const bool turn : {true, false}) {
+    for (const int lead : {0, 4}) {
+      for (const int64_t releaseAt : {100, 800, 2000}) {
+        SCOPED_TRACE(std::string(turn ? "the turn's talk" : "the script's talk") + ", begun " +
+                     std::to_string(lead) + " frames before it, let go " +
+                     std::to_string(releaseAt) + " ms after it");
+        Step(40);
+        float x = 300, y = 300;
+        machine.input().PostMouseMove(x, y);
+        Step(1);
+        machine.input().PostMouseButton(0, true);
+        for (int frame = 0; frame < lead; frame++) {
+          machine.input().PostMouseMove(x += 12, y += 6);
+          Step(1);
+        }
+        const auto talk = quilmar::form::Talk::MakeTalkForm2(
+            "A long first page, which the typewriter takes a good while to write out, line by "
+            "line, to its very end, and then some more words.\tThe second.",
+            "", 0, -1, 0);
+        if (turn) {
+          const quilmar::form::FormManager::OpeningByItself byItself;
+          hub->Push(talk);
+        } else {
+          hub->Push(talk);
+        }
+        const int64_t at = JSystem::CurrentTimeMillis();
+        while (JSystem::CurrentTimeMillis() - at < releaseAt) {
+          machine.input().PostMouseMove(x = std::min(x + 8, 560.0f), y);
+          Step(1);
+        }
+        machine.input().PostMouseMove(550, 200);
+        Step(1);
+        machine.input().PostMouseButton(0, false);
+        Step(3);
+        const auto* sub = static_cast<const SubForm*>(talk.get());
+        ASSERT_EQ(FormManagerBase::GetInstance()->GetTopForm(), talk) << "the talk closed";
+        EXPECT_EQ(sub->textIdx_, 0) << "the drag turned the talk's page";
+        // By 2 s the typewriter has written it out by itself.
+        if (releaseAt < 2000) {
+          EXPECT_FALSE(sub->textLay_->IsEnd()) << "the drag wrote it out";
+        }
+        Settle();
+      }
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
+}  // namespace
