@@ -258,6 +258,9 @@ void FormManager::KeepMenuKeyForTown() {
     }
     return;
   }
+  // A window stands over the town again: the town's frames without its key are counted afresh
+  // once it comes back, however long the chain.
+  menuKeyKeptFrames_ = 0;
   const bool overTown = GetFormsNum() > 1 && GetForm(0)->GetId() == AppData::FORMID_GAME;
   // The ask for the menu was for the town as the player last saw it: a chain that leaves the town
   // for another screen, such as the bout, has answered him with something else, and the town that

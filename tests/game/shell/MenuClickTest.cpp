@@ -648,6 +648,63 @@ TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
   }
 }
 
+// A kept M waits for the town's Menu key for a few of the town's frames each time it comes back
+// on top in a chain: a long chain whose windows each leave the town a moment without its keys does
+// not use that wait up, and the menu opens once the town shows its key. A town that shows no Menu
+// key for longer in one stretch lets the ask go.
+TEST_F(MenuClickTest, AKeptMenuAskWaitsAfreshEachTimeTheTownComesBackInAChain) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  using quilmar::form::GameForm;
+  struct Case {
+    int returns;      // how often the town stands without its keys before the last window closes
+    int framesAlone;  // for how many of its frames each time
+    bool menu;
+  };
+  for (const auto [returns, framesAlone, menu] :
+       {Case{4, 6, true}, Case{3, 7, true}, Case{1, 16, false}}) {
+    SCOPED_TRACE(std::to_string(returns) + " returns of " + std::to_string(framesAlone) +
+                 " frames");
+    StandQuiet(20);
+    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+    const auto openTalk = [&] {
+      const quilmar::form::FormManager::OpeningByItself turn;
+      hub->Push(quilmar::form::Talk::MakeTalkForm2("Visitors at the gate!", "", 0, -1, 0));
+    };
+    openTalk();
+    Step(1);
+    ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+    const int64_t at = JSystem::CurrentTimeMillis();
+    while (JSystem::CurrentTimeMillis() - at < 200) Step(1);
+    TapKey(platform::KeyCode::M, KEY_FRAMES);
+    ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "the M did something in the talk";
+    // The town, busy a moment after each window (its keys not yet back), shows none of them.
+    hub->frmGame_->ChangeState(GameForm::STATE_BACK);
+    for (int i = 0; i < returns; i++) {
+      const int64_t shown = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - shown < 1600) Step(1);
+      for (int frame = 0; frame < 200 && !IsTop(AppData::FORMID_GAME); frame++) {
+        machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+        Step(1);
+      }
+      machine.input().PostKey(platform::KeyCode::Return, false);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME)) << "the talk did not close";
+      Step(framesAlone);
+      if (i + 1 < returns) {
+        openTalk();
+        Step(1);
+      }
+    }
+    hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
+    Step(10);
+    EXPECT_EQ(TopType() == SubForm::TYPE_MAIN_MENU, menu)
+        << "the menu once the town showed its key";
+    if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+    Settle();
+  }
+}
+
 // A click on the town's Menu key (or its top bar) that a window opening by itself held off, in its
 // first moments or outside its frame, was the player's ask for the menu all the same: the menu
 // opens once the window has closed. A click elsewhere asks for nothing.
