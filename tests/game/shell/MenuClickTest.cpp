@@ -627,7 +627,7 @@ TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
     bool menu;    // whether the menu opens once the talk has closed
   };
   for (const auto [pressAt, menu] :
-       {Case{-1, true}, Case{50, true}, Case{300, true}, Case{1000, true}, Case{2500, false}}) {
+       {Case{-1, true}, Case{50, true}, Case{300, true}, Case{1000, true}, Case{2500, true}}) {
     SCOPED_TRACE("an M " + std::to_string(pressAt) + " ms after the talk showed");
     ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
     Step(20);
@@ -1019,7 +1019,9 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
     for (const bool paper : {false, true}) {
       for (const int askAt : {100, 600, 1200}) cases.push_back({key, paper, askAt, true});
     }
-    cases.push_back({key, false, 2600, false});
+    // Long after, the save key is still the town's, which the talk has no key for; a click on its
+    // empty plate turns the talk's page.
+    cases.push_back({key, false, 2600, key});
   }
   for (const auto& [width, height, wide] : SHAPES) {
     TakeShape(width, height);
@@ -1053,7 +1055,7 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
         EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), first)
             << "the press answered the window";
         // Once the talk has been seen, a click on its empty corner turns its page.
-        EXPECT_EQ(talk->textIdx_, asked || key ? 0 : 1) << "the talk's page after the press";
+        EXPECT_EQ(talk->textIdx_, key || askAt < 1500 ? 0 : 1) << "the talk's page after the press";
       }
       while (JSystem::CurrentTimeMillis() - at < 1800) Step(1);
       EXPECT_EQ(MenuAfterTheWindows(4000, {}, SubForm::TYPE_SAVE), asked)
@@ -1424,11 +1426,12 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpen
         machine.input().PostMouseButton(0, false);
         Step(2 * KEY_FRAMES);
       }
-      // What a press there does once he has seen the talk is the talk's own business.
-      const bool asked = ask != Ask::TalkClick && askAt < 1500;
+      // A click on the talk's empty plate once he has seen it turns its page; a key it has no use
+      // for is still the town's.
+      const bool asked = ask != Ask::TalkClick && (askAt < 1500 || keys);
       if (ask == Ask::TalkClick) {
         EXPECT_EQ(secretary->textIdx_, 1) << "a click on the talk did not turn its page";
-      } else if (asked) {
+      } else if (asked && askAt < 1500) {
         EXPECT_EQ(forms->GetTopForm(), secretary) << "the press answered the talk";
         EXPECT_EQ(secretary->textIdx_, 0) << "the press turned the talk's page";
       }
@@ -1446,9 +1449,10 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpen
 
 // A "Type learned!" card slides in at the town's corner and, its time up, the town opens the
 // wrestler's window. A click on Menu while the card stands, as it slides out or as the window comes
-// opens the menu, at once or once the window and the type's page are read; a click on the window's
-// empty plate long after it came is the window's, and asks for nothing.
-TEST_F(MenuClickTest, AMenuClickAsATypeLearnedCardStandsOrItsWindowComesOpensTheMenu) {
+// opens the menu, at once or once the window and the type's page are read, and so does an M; so do
+// both long after the window came, which has no use for either: it is no talk whose page a click
+// on its empty plate would turn.
+TEST_F(MenuClickTest, AMenuClickOrAnMAsATypeLearnedCardStandsOrItsWindowComesOpensTheMenu) {
   StartGame();
   Settle();
   using quilmar::game::UserData;
@@ -1468,60 +1472,79 @@ TEST_F(MenuClickTest, AMenuClickAsATypeLearnedCardStandsOrItsWindowComesOpensThe
     StandQuiet(20);
     const auto [menuX, menuY] = MenuKey(height);
     for (const int clickAt : clickAts) {
-      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "a click on Menu " +
-                   std::to_string(clickAt) + " steps into the card");
-      // A card of the town's own still to come (a type the wrestler has come to meet) goes first.
-      for (int i = 0; i < 5 && state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN);
-           i++) {
-        MenuAfterTheWindows(6000);
-        CloseAllAndSettle();
-      }
-      StandQuiet(20);
-      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
-      ASSERT_FALSE(state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN));
-      machine.input().PostMouseMove(menuX, menuY);
-      state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
-                                type);
-      // The card counts once a town step; the press comes down at the step `clickAt`.
-      const auto count = [&] {
-        return state->bonusReportList_.IsEmpty()
-                   ? 80
-                   : state->bonusReportList_[0][UserData::BONUSREPORT_IDX_CNT];
-      };
-      for (int frame = 0; frame < 400 && count() < std::min(clickAt, 80); frame++) {
-        // A word of the town's own that comes meanwhile is read; the card waits under it.
-        if (!IsTop(AppData::FORMID_GAME) && !IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
-          TapKey(platform::KeyCode::Return, 5);
-          continue;
+      for (const bool byM : {false, true}) {
+        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") +
+                     (byM ? "an M " : "a click on Menu ") + std::to_string(clickAt) +
+                     " steps into the card");
+        // A card of the town's own still to come (a type the wrestler has come to meet) goes first.
+        for (int i = 0;
+             i < 5 && state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN); i++) {
+          MenuAfterTheWindows(6000);
+          CloseAllAndSettle();
         }
-        Step(1);
+        StandQuiet(20);
+        // A card of the town's own may have come while it stood; it is read too.
+        for (int i = 0;
+             i < 5 && state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN); i++) {
+          MenuAfterTheWindows(6000);
+          CloseAllAndSettle();
+          StandQuiet(20);
+        }
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+        ASSERT_FALSE(state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN));
+        machine.input().PostMouseMove(menuX, menuY);
+        state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
+                                  type);
+        // The card counts once a town step; the press comes down at the step `clickAt`. A card of
+        // the town's own queued after it is none of this row's.
+        const auto count = [&] {
+          const auto& reports = state->bonusReportList_;
+          for (int i = 0; i < reports.Size(); i++) {
+            if (reports[i][UserData::BONUSREPORT_IDX_DATAID] == hub->characterData_[0]->id_ &&
+                reports[i][UserData::BONUSREPORT_IDX_VALUE1] == type[0]) {
+              return reports[i][UserData::BONUSREPORT_IDX_CNT];
+            }
+          }
+          return 80;
+        };
+        for (int frame = 0; frame < 400 && count() < std::min(clickAt, 80); frame++) {
+          // A word of the town's own that comes meanwhile is read; the card waits under it.
+          if (!IsTop(AppData::FORMID_GAME) && !IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
+            TapKey(platform::KeyCode::Return, 5);
+            continue;
+          }
+          Step(1);
+        }
+        ASSERT_EQ(count(), std::min(clickAt, 80))
+            << "the card did not count to the step; on top: " << TopType();
+        if (clickAt >= 80) {
+          ASSERT_TRUE(IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "the window never came";
+          Step(clickAt - 80);
+        }
+        if (byM) {
+          TapKey(platform::KeyCode::M, 2 * KEY_FRAMES);
+        } else {
+          machine.input().PostMouseButton(0, true);
+          Step(1);
+          machine.input().PostMouseButton(0, false);
+          Step(2 * KEY_FRAMES);
+        }
+        const bool windowFirst = IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS);
+        if (clickAt < 70) {
+          EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu did not open at once";
+          EXPECT_FALSE(windowFirst) << "the window opened under the click";
+        }
+        if (windowFirst) {
+          EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the window";
+        }
+        EXPECT_TRUE(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}))
+            << "the menu, at once or once the town stood again";
+        if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+        // The card and its window, when the menu came first, are read after it.
+        EXPECT_FALSE(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}))
+            << "the menu opened twice";
+        CloseAllAndSettle(true);
       }
-      ASSERT_EQ(count(), std::min(clickAt, 80))
-          << "the card did not count to the step; on top: " << TopType();
-      if (clickAt >= 80) {
-        ASSERT_TRUE(IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "the window never came";
-        Step(clickAt - 80);
-      }
-      machine.input().PostMouseButton(0, true);
-      Step(1);
-      machine.input().PostMouseButton(0, false);
-      Step(2 * KEY_FRAMES);
-      const bool windowFirst = IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS);
-      if (clickAt < 70) {
-        EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu did not open at once";
-        EXPECT_FALSE(windowFirst) << "the window opened under the click";
-      }
-      if (windowFirst) {
-        EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the window";
-      }
-      const bool asked = clickAt < 200;
-      EXPECT_EQ(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}), asked)
-          << "the menu, at once or once the town stood again";
-      if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
-      // The card and its window, when the menu came first, are read after it.
-      EXPECT_FALSE(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}))
-          << "the menu opened twice";
-      CloseAllAndSettle(true);
     }
   }
   BackToTheTallShape();
