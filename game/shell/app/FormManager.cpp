@@ -331,16 +331,16 @@ void FormManager::KeepMenuKeyForTown() {
     }
   }
   // Later, while such a window stands, an M or the save key that it has no key of its own for is
-  // still the player's ask of the town: it does nothing for the window, and he is answered once
-  // the town stands alone. So is a click on the town's key's empty plate over a window that is no
-  // talk, which takes nothing from it; over a talk that click turns the page.
+  // still the player's ask of the town, and so is a click on the town's key's empty plate there:
+  // he planned it for the town as he last saw it, and is answered once the town stands alone. The
+  // key does nothing for the window; the click turns a talk's page, as a click anywhere on it does.
   const bool standing = overTown && keptAsk_ == Ask::None &&
                         (unaskedWindow_.Lock() == top || followingWindow_.Lock() == top);
-  const bool plateFree = standing && !IsTalk(*top);
-  const bool clickedFreeMenu = plateFree && menuFree && heldOffNew && menuStood &&
-                               surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]);
-  const bool clickedFreeSave = plateFree && saveFree && heldOffNew && saveStood &&
-                               surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true);
+  const bool clickedFreeMenu = standing && menuFree && begunNew && menuStood &&
+                               surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1]);
+  const bool clickedFreeSave =
+      standing && saveFree && begunNew && saveStood &&
+      surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1], true);
   const bool askedMenu = (unanswered && menuFree) || clickedFreeMenu;
   if (standing && (askedMenu || (saveKeyNew && saveFree) || clickedFreeSave)) {
     keptAsk_ = askedMenu ? Ask::Menu : Ask::Save;
@@ -353,7 +353,7 @@ void FormManager::KeepMenuKeyForTown() {
       !HasKeyOfItsOwn(*canvas, save ? saveSoftKey_ : menuSoftKey_)) {
     canvas->HoldOffPressesOn(
         [save](float x, float y) { return surface::GamePad::WasSpotOfKeptSoftKey(x, y, save); });
-  } else if (following || (plateFree && keptAsk_ == Ask::None)) {
+  } else if (following) {
     // Meanwhile a click on either key's empty plate is held off, to be taken as that ask.
     canvas->HoldOffPressesOn([menuFree, saveFree](float x, float y) {
       return (menuFree && surface::GamePad::WasSpotOfKeptSoftKey(x, y)) ||

@@ -280,7 +280,8 @@ TEST_F(MenuClickTest, TheTownsOwnTalkWaitsForTheMenuThatAClickOpens) {
 // wide window they stand over the view, in an upright one on the pad under it). In the first
 // moments of a talk that opened by itself a click there is the player's ask for the town's key,
 // and turns no page unseen; once he has seen the talk, a click there turns its page, as a click
-// anywhere else on it does, and asks for nothing.
+// anywhere else on it does, and is still his ask: he may have planned it from the town as he last
+// saw it.
 TEST_F(MenuClickTest, AClickOnAnEmptyCornerTurnsTheTalksPageOnceItsFirstMomentsArePast) {
   StartGame();
   Settle();
@@ -313,7 +314,7 @@ TEST_F(MenuClickTest, AClickOnAnEmptyCornerTurnsTheTalksPageOnceItsFirstMomentsA
             << (late ? "the talk did not answer the click" : "the click turned the page unseen");
         const int asked =
             corner == std::string("Menu") ? SubForm::TYPE_MAIN_MENU : SubForm::TYPE_SAVE;
-        EXPECT_EQ(MenuAfterTheWindows(4000, {}, asked), !late)
+        EXPECT_TRUE(MenuAfterTheWindows(4000, {}, asked))
             << "the " << corner << " key's window once the talk had closed";
         CloseAllAndSettle(true);
       }
@@ -1003,7 +1004,8 @@ TEST_F(MenuClickTest, ABackClickThatLeavesThePlacingIsNoMenuAskOfATalkThatComesA
 // The town's Save key, pressed by its key or clicked, in the first moments of a window that the
 // town's turn opened, was meant for the town: nothing is saved under the window, which keeps its
 // page, and the save question opens once, after the last window the first leads into. A Save
-// press into a window the player has had time to see asks for nothing.
+// press into a talk the player has had time to see asks for it too: the key does nothing for the
+// talk, and the click on its empty plate turns its page.
 TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestionAfterIt) {
   StartGame();
   Settle();
@@ -1020,8 +1022,8 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
       for (const int askAt : {100, 600, 1200}) cases.push_back({key, paper, askAt, true});
     }
     // Long after, the save key is still the town's, which the talk has no key for; a click on its
-    // empty plate turns the talk's page.
-    cases.push_back({key, false, 2600, key});
+    // empty plate turns the talk's page, and asks too.
+    cases.push_back({key, false, 2600, true});
   }
   for (const auto& [width, height, wide] : SHAPES) {
     TakeShape(width, height);
@@ -1354,8 +1356,8 @@ TEST_F(MenuClickTest, AClickOnAnotherTabOpensItsSubMenu) {
 // goodbye and the secretary's word on it. The click that closes the first brings the second at
 // once, before the player can see it, and his next planned press, on the town's Menu or Save key,
 // meets it: it is his ask all the same, turns none of its pages, and the menu or the save question
-// opens once the town stands alone. A press there once he has had time to see it asks for nothing,
-// and a click on the talk itself turns its page as ever.
+// opens once the town stands alone. A press there once he has had time to see it asks for it too
+// (a click there also turns the page), and a click on the talk itself turns its page as ever.
 TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpensAfterIt) {
   StartGame();
   Settle();
@@ -1426,9 +1428,9 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpen
         machine.input().PostMouseButton(0, false);
         Step(2 * KEY_FRAMES);
       }
-      // A click on the talk's empty plate once he has seen it turns its page; a key it has no use
-      // for is still the town's.
-      const bool asked = ask != Ask::TalkClick && (askAt < 1500 || keys);
+      // Once he has seen the talk a click on its empty plate turns its page; that click, and a key
+      // the talk has no use for, are still his ask of the town.
+      const bool asked = ask != Ask::TalkClick;
       if (ask == Ask::TalkClick) {
         EXPECT_EQ(secretary->textIdx_, 1) << "a click on the talk did not turn its page";
       } else if (asked && askAt < 1500) {
@@ -1618,7 +1620,7 @@ namespace {
 // host's talk, the wipe, the conference and the way back into the town, all put up in one turn. A
 // Menu click that the talk met in its first moments, and the click that follows it for the menu's
 // entries, turn none of its pages; the menu opens once the conference is over and the town stands
-// alone again.
+// alone again. So it does after a click there long after the talk came, which turns its page.
 TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMenuAfterIt) {
   StartGame();
   Settle();
@@ -1634,7 +1636,8 @@ TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMen
     TakeShape(width, height);
     Step(20);
     const auto [menuX, menuY] = MenuKey(height);
-    for (const int askAt : {150, 900}) {
+    // In its first moments, and long after it came, as a player acting on the town he saw before.
+    for (const int askAt : {150, 900, 2500}) {
       SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "the Menu click at " +
                    std::to_string(askAt) + " ms");
       machine.input().PostMouseMove(menuX, menuY);
@@ -1650,9 +1653,14 @@ TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMen
       ASSERT_EQ(TownClock::GetTimeDayDispHour() % HOURS_A_WEEK, CONFERENCE_HOUR - 1);
       BookSingles(hub->organizationData_[1]);
       state->Set_matchEntry_matchDay(1);
-      for (int frame = 0; frame < 20000 && IsTop(AppData::FORMID_GAME); frame++) {
-        time += 20;
-        Step(1);
+      // A word of the town's own that comes first (the month's report) is read.
+      for (int tries = 0; tries < 5; tries++) {
+        for (int frame = 0; frame < 20000 && IsTop(AppData::FORMID_GAME); frame++) {
+          time += 20;
+          Step(1);
+        }
+        if (IsOpen(SubForm::TYPE_PRESS_CONFERENCE)) break;
+        CloseAllAndSettle(true);
       }
       ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "the conference's talk never came";
       ASSERT_TRUE(IsOpen(SubForm::TYPE_PRESS_CONFERENCE));
@@ -1668,12 +1676,14 @@ TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMen
       const int64_t at = JSystem::CurrentTimeMillis();
       while (JSystem::CurrentTimeMillis() - at < askAt) Step(1);
       click(menuX, menuY);
-      // The next click of his plan, 1.2 s on, falls in the middle of the talk.
-      while (JSystem::CurrentTimeMillis() - at < askAt + 1200) Step(1);
-      click(width / 2.0f, height / 2.0f);
-      ASSERT_EQ(FormManagerBase::GetInstance()->GetTopForm(), talk) << "a click closed the talk";
-      EXPECT_EQ(static_cast<const SubForm&>(*talk).textIdx_, 0)
-          << "a click meant for the menu turned the talk's page";
+      if (askAt < FormManager::UNASKED_WINDOW_AIM_MS) {
+        // The next click of his plan, 1.2 s on, falls in the middle of the talk.
+        while (JSystem::CurrentTimeMillis() - at < askAt + 1200) Step(1);
+        click(width / 2.0f, height / 2.0f);
+        ASSERT_EQ(FormManagerBase::GetInstance()->GetTopForm(), talk) << "a click closed the talk";
+        EXPECT_EQ(static_cast<const SubForm&>(*talk).textIdx_, 0)
+            << "a click meant for the menu turned the talk's page";
+      }
       EXPECT_TRUE(MenuAfterTheWindows(20000)) << "the menu once the town stood again";
       state->Change_matchEntryState(UserData::MATCHENTRY_STATE_NONE);
       CloseAllAndSettle(true);
