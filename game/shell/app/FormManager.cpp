@@ -272,6 +272,9 @@ void FormManager::KeepMenuKeyForTown() {
     }
     return;
   }
+  // A window stands over the town again: the town's frames without its key are counted afresh
+  // once it comes back, however long the chain.
+  menuKeyKeptFrames_ = 0;
   const bool overTown = GetFormsNum() > 1 && GetForm(0)->GetId() == AppData::FORMID_GAME;
   // The ask for the menu was for the town as the player last saw it: a chain that leaves the town
   // for another screen, such as the bout, has answered him with something else, and the town that
@@ -340,6 +343,22 @@ void FormManager::KeepMenuKeyForTown() {
       keptAsk_ = menu ? Ask::Menu : Ask::Save;
       menuKeyKeptFrames_ = 0;
     }
+  }
+  // Later, while such a window stands, an M or the save key that it has no key of its own for is
+  // still the player's ask of the town, and so is a click on the town's key's empty plate there:
+  // he planned it for the town as he last saw it, and is answered once the town stands alone. The
+  // key does nothing for the window; the click turns a talk's page, as a click anywhere on it does.
+  const bool standing = overTown && keptAsk_ == Ask::None &&
+                        (unaskedWindow_.Lock() == top || followingWindow_.Lock() == top);
+  const bool clickedFreeMenu = standing && menuFree && begunNew && menuStood &&
+                               surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1]);
+  const bool clickedFreeSave =
+      standing && saveFree && begunNew && saveStood &&
+      surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1], true);
+  const bool askedMenu = (unanswered && menuFree) || clickedFreeMenu;
+  if (standing && (askedMenu || (saveKeyNew && saveFree) || clickedFreeSave)) {
+    keptAsk_ = askedMenu ? Ask::Menu : Ask::Save;
+    menuKeyKeptFrames_ = 0;
   }
   // While the menu or the save question he asked for waits, a click where the town's key for it
   // stood asks for it again: it turns no page of a window that has no key of its own there.

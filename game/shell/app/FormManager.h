@@ -120,7 +120,7 @@ class FormManager final : public pf::FormManagerBase {
   int64_t saveKeySeenAt_ = 0;         // the last press of the save key by a key looked at
   int64_t heldOffSeenAt_ = 0;         // the last held-off click looked at
   int64_t pressBegunSeenAt_ = 0;      // the last click looked at over a window
-  int menuKeyKeptFrames_ = 0;         // the town's frames on top since, waiting for its Menu key
+  int menuKeyKeptFrames_ = 0;  // the town's frames on top since it came back, waiting for its key
   static constexpr int MENU_KEY_KEPT_FRAMES = 10;
   static inline Ref<FormManager> instance_;
 };

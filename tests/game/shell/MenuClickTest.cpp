@@ -280,7 +280,8 @@ TEST_F(MenuClickTest, TheTownsOwnTalkWaitsForTheMenuThatAClickOpens) {
 // wide window they stand over the view, in an upright one on the pad under it). In the first
 // moments of a talk that opened by itself a click there is the player's ask for the town's key,
 // and turns no page unseen; once he has seen the talk, a click there turns its page, as a click
-// anywhere else on it does, and asks for nothing.
+// anywhere else on it does, and is still his ask: he may have planned it from the town as he last
+// saw it.
 TEST_F(MenuClickTest, AClickOnAnEmptyCornerTurnsTheTalksPageOnceItsFirstMomentsArePast) {
   StartGame();
   Settle();
@@ -313,7 +314,7 @@ TEST_F(MenuClickTest, AClickOnAnEmptyCornerTurnsTheTalksPageOnceItsFirstMomentsA
             << (late ? "the talk did not answer the click" : "the click turned the page unseen");
         const int asked =
             corner == std::string("Menu") ? SubForm::TYPE_MAIN_MENU : SubForm::TYPE_SAVE;
-        EXPECT_EQ(MenuAfterTheWindows(4000, {}, asked), !late)
+        EXPECT_TRUE(MenuAfterTheWindows(4000, {}, asked))
             << "the " << corner << " key's window once the talk had closed";
         CloseAllAndSettle(true);
       }
@@ -627,7 +628,7 @@ TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
     bool menu;    // whether the menu opens once the talk has closed
   };
   for (const auto [pressAt, menu] :
-       {Case{-1, true}, Case{50, true}, Case{300, true}, Case{1000, true}, Case{2500, false}}) {
+       {Case{-1, true}, Case{50, true}, Case{300, true}, Case{1000, true}, Case{2500, true}}) {
     SCOPED_TRACE("an M " + std::to_string(pressAt) + " ms after the talk showed");
     ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
     Step(20);
@@ -644,6 +645,63 @@ TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
     EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the M did something in the talk";
     while (JSystem::CurrentTimeMillis() - at < 1600) Step(1);
     EXPECT_EQ(MenuStandsAfterTheTalk(), menu);
+    Settle();
+  }
+}
+
+// A kept M waits for the town's Menu key for a few of the town's frames each time it comes back
+// on top in a chain: a long chain whose windows each leave the town a moment without its keys does
+// not use that wait up, and the menu opens once the town shows its key. A town that shows no Menu
+// key for longer in one stretch lets the ask go.
+TEST_F(MenuClickTest, AKeptMenuAskWaitsAfreshEachTimeTheTownComesBackInAChain) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  using quilmar::form::GameForm;
+  struct Case {
+    int returns;      // how often the town stands without its keys before the last window closes
+    int framesAlone;  // for how many of its frames each time
+    bool menu;
+  };
+  for (const auto [returns, framesAlone, menu] :
+       {Case{4, 6, true}, Case{3, 7, true}, Case{1, 16, false}}) {
+    SCOPED_TRACE(std::to_string(returns) + " returns of " + std::to_string(framesAlone) +
+                 " frames");
+    StandQuiet(20);
+    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+    const auto openTalk = [&] {
+      const quilmar::form::FormManager::OpeningByItself turn;
+      hub->Push(quilmar::form::Talk::MakeTalkForm2("Visitors at the gate!", "", 0, -1, 0));
+    };
+    openTalk();
+    Step(1);
+    ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+    const int64_t at = JSystem::CurrentTimeMillis();
+    while (JSystem::CurrentTimeMillis() - at < 200) Step(1);
+    TapKey(platform::KeyCode::M, KEY_FRAMES);
+    ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "the M did something in the talk";
+    // The town, busy a moment after each window (its keys not yet back), shows none of them.
+    hub->frmGame_->ChangeState(GameForm::STATE_BACK);
+    for (int i = 0; i < returns; i++) {
+      const int64_t shown = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - shown < 1600) Step(1);
+      for (int frame = 0; frame < 200 && !IsTop(AppData::FORMID_GAME); frame++) {
+        machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+        Step(1);
+      }
+      machine.input().PostKey(platform::KeyCode::Return, false);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME)) << "the talk did not close";
+      Step(framesAlone);
+      if (i + 1 < returns) {
+        openTalk();
+        Step(1);
+      }
+    }
+    hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
+    Step(10);
+    EXPECT_EQ(TopType() == SubForm::TYPE_MAIN_MENU, menu)
+        << "the menu once the town showed its key";
+    if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
     Settle();
   }
 }
@@ -946,7 +1004,8 @@ TEST_F(MenuClickTest, ABackClickThatLeavesThePlacingIsNoMenuAskOfATalkThatComesA
 // The town's Save key, pressed by its key or clicked, in the first moments of a window that the
 // town's turn opened, was meant for the town: nothing is saved under the window, which keeps its
 // page, and the save question opens once, after the last window the first leads into. A Save
-// press into a window the player has had time to see asks for nothing.
+// press into a talk the player has had time to see asks for it too: the key does nothing for the
+// talk, and the click on its empty plate turns its page.
 TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestionAfterIt) {
   StartGame();
   Settle();
@@ -962,7 +1021,9 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
     for (const bool paper : {false, true}) {
       for (const int askAt : {100, 600, 1200}) cases.push_back({key, paper, askAt, true});
     }
-    cases.push_back({key, false, 2600, false});
+    // Long after, the save key is still the town's, which the talk has no key for; a click on its
+    // empty plate turns the talk's page, and asks too.
+    cases.push_back({key, false, 2600, true});
   }
   for (const auto& [width, height, wide] : SHAPES) {
     TakeShape(width, height);
@@ -996,7 +1057,7 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
         EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), first)
             << "the press answered the window";
         // Once the talk has been seen, a click on its empty corner turns its page.
-        EXPECT_EQ(talk->textIdx_, asked || key ? 0 : 1) << "the talk's page after the press";
+        EXPECT_EQ(talk->textIdx_, key || askAt < 1500 ? 0 : 1) << "the talk's page after the press";
       }
       while (JSystem::CurrentTimeMillis() - at < 1800) Step(1);
       EXPECT_EQ(MenuAfterTheWindows(4000, {}, SubForm::TYPE_SAVE), asked)
@@ -1295,8 +1356,8 @@ TEST_F(MenuClickTest, AClickOnAnotherTabOpensItsSubMenu) {
 // goodbye and the secretary's word on it. The click that closes the first brings the second at
 // once, before the player can see it, and his next planned press, on the town's Menu or Save key,
 // meets it: it is his ask all the same, turns none of its pages, and the menu or the save question
-// opens once the town stands alone. A press there once he has had time to see it asks for nothing,
-// and a click on the talk itself turns its page as ever.
+// opens once the town stands alone. A press there once he has had time to see it asks for it too
+// (a click there also turns the page), and a click on the talk itself turns its page as ever.
 TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpensAfterIt) {
   StartGame();
   Settle();
@@ -1367,11 +1428,12 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpen
         machine.input().PostMouseButton(0, false);
         Step(2 * KEY_FRAMES);
       }
-      // What a press there does once he has seen the talk is the talk's own business.
-      const bool asked = ask != Ask::TalkClick && askAt < 1500;
+      // Once he has seen the talk a click on its empty plate turns its page; that click, and a key
+      // the talk has no use for, are still his ask of the town.
+      const bool asked = ask != Ask::TalkClick;
       if (ask == Ask::TalkClick) {
         EXPECT_EQ(secretary->textIdx_, 1) << "a click on the talk did not turn its page";
-      } else if (asked) {
+      } else if (asked && askAt < 1500) {
         EXPECT_EQ(forms->GetTopForm(), secretary) << "the press answered the talk";
         EXPECT_EQ(secretary->textIdx_, 0) << "the press turned the talk's page";
       }
@@ -1389,9 +1451,10 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpen
 
 // A "Type learned!" card slides in at the town's corner and, its time up, the town opens the
 // wrestler's window. A click on Menu while the card stands, as it slides out or as the window comes
-// opens the menu, at once or once the window and the type's page are read; a click on the window's
-// empty plate long after it came is the window's, and asks for nothing.
-TEST_F(MenuClickTest, AMenuClickAsATypeLearnedCardStandsOrItsWindowComesOpensTheMenu) {
+// opens the menu, at once or once the window and the type's page are read, and so does an M; so do
+// both long after the window came, which has no use for either: it is no talk whose page a click
+// on its empty plate would turn.
+TEST_F(MenuClickTest, AMenuClickOrAnMAsATypeLearnedCardStandsOrItsWindowComesOpensTheMenu) {
   StartGame();
   Settle();
   using quilmar::game::UserData;
@@ -1411,60 +1474,79 @@ TEST_F(MenuClickTest, AMenuClickAsATypeLearnedCardStandsOrItsWindowComesOpensThe
     StandQuiet(20);
     const auto [menuX, menuY] = MenuKey(height);
     for (const int clickAt : clickAts) {
-      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "a click on Menu " +
-                   std::to_string(clickAt) + " steps into the card");
-      // A card of the town's own still to come (a type the wrestler has come to meet) goes first.
-      for (int i = 0; i < 5 && state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN);
-           i++) {
-        MenuAfterTheWindows(6000);
-        CloseAllAndSettle();
-      }
-      StandQuiet(20);
-      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
-      ASSERT_FALSE(state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN));
-      machine.input().PostMouseMove(menuX, menuY);
-      state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
-                                type);
-      // The card counts once a town step; the press comes down at the step `clickAt`.
-      const auto count = [&] {
-        return state->bonusReportList_.IsEmpty()
-                   ? 80
-                   : state->bonusReportList_[0][UserData::BONUSREPORT_IDX_CNT];
-      };
-      for (int frame = 0; frame < 400 && count() < std::min(clickAt, 80); frame++) {
-        // A word of the town's own that comes meanwhile is read; the card waits under it.
-        if (!IsTop(AppData::FORMID_GAME) && !IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
-          TapKey(platform::KeyCode::Return, 5);
-          continue;
+      for (const bool byM : {false, true}) {
+        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") +
+                     (byM ? "an M " : "a click on Menu ") + std::to_string(clickAt) +
+                     " steps into the card");
+        // A card of the town's own still to come (a type the wrestler has come to meet) goes first.
+        for (int i = 0;
+             i < 5 && state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN); i++) {
+          MenuAfterTheWindows(6000);
+          CloseAllAndSettle();
         }
-        Step(1);
+        StandQuiet(20);
+        // A card of the town's own may have come while it stood; it is read too.
+        for (int i = 0;
+             i < 5 && state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN); i++) {
+          MenuAfterTheWindows(6000);
+          CloseAllAndSettle();
+          StandQuiet(20);
+        }
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+        ASSERT_FALSE(state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN));
+        machine.input().PostMouseMove(menuX, menuY);
+        state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
+                                  type);
+        // The card counts once a town step; the press comes down at the step `clickAt`. A card of
+        // the town's own queued after it is none of this row's.
+        const auto count = [&] {
+          const auto& reports = state->bonusReportList_;
+          for (int i = 0; i < reports.Size(); i++) {
+            if (reports[i][UserData::BONUSREPORT_IDX_DATAID] == hub->characterData_[0]->id_ &&
+                reports[i][UserData::BONUSREPORT_IDX_VALUE1] == type[0]) {
+              return reports[i][UserData::BONUSREPORT_IDX_CNT];
+            }
+          }
+          return 80;
+        };
+        for (int frame = 0; frame < 400 && count() < std::min(clickAt, 80); frame++) {
+          // A word of the town's own that comes meanwhile is read; the card waits under it.
+          if (!IsTop(AppData::FORMID_GAME) && !IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
+            TapKey(platform::KeyCode::Return, 5);
+            continue;
+          }
+          Step(1);
+        }
+        ASSERT_EQ(count(), std::min(clickAt, 80))
+            << "the card did not count to the step; on top: " << TopType();
+        if (clickAt >= 80) {
+          ASSERT_TRUE(IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "the window never came";
+          Step(clickAt - 80);
+        }
+        if (byM) {
+          TapKey(platform::KeyCode::M, 2 * KEY_FRAMES);
+        } else {
+          machine.input().PostMouseButton(0, true);
+          Step(1);
+          machine.input().PostMouseButton(0, false);
+          Step(2 * KEY_FRAMES);
+        }
+        const bool windowFirst = IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS);
+        if (clickAt < 70) {
+          EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu did not open at once";
+          EXPECT_FALSE(windowFirst) << "the window opened under the click";
+        }
+        if (windowFirst) {
+          EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the window";
+        }
+        EXPECT_TRUE(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}))
+            << "the menu, at once or once the town stood again";
+        if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+        // The card and its window, when the menu came first, are read after it.
+        EXPECT_FALSE(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}))
+            << "the menu opened twice";
+        CloseAllAndSettle(true);
       }
-      ASSERT_EQ(count(), std::min(clickAt, 80))
-          << "the card did not count to the step; on top: " << TopType();
-      if (clickAt >= 80) {
-        ASSERT_TRUE(IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "the window never came";
-        Step(clickAt - 80);
-      }
-      machine.input().PostMouseButton(0, true);
-      Step(1);
-      machine.input().PostMouseButton(0, false);
-      Step(2 * KEY_FRAMES);
-      const bool windowFirst = IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS);
-      if (clickAt < 70) {
-        EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu did not open at once";
-        EXPECT_FALSE(windowFirst) << "the window opened under the click";
-      }
-      if (windowFirst) {
-        EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the window";
-      }
-      const bool asked = clickAt < 200;
-      EXPECT_EQ(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}), asked)
-          << "the menu, at once or once the town stood again";
-      if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
-      // The card and its window, when the menu came first, are read after it.
-      EXPECT_FALSE(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}))
-          << "the menu opened twice";
-      CloseAllAndSettle(true);
     }
   }
   BackToTheTallShape();
@@ -1538,7 +1620,7 @@ namespace {
 // host's talk, the wipe, the conference and the way back into the town, all put up in one turn. A
 // Menu click that the talk met in its first moments, and the click that follows it for the menu's
 // entries, turn none of its pages; the menu opens once the conference is over and the town stands
-// alone again.
+// alone again. So it does after a click there long after the talk came, which turns its page.
 TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMenuAfterIt) {
   StartGame();
   Settle();
@@ -1554,7 +1636,8 @@ TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMen
     TakeShape(width, height);
     Step(20);
     const auto [menuX, menuY] = MenuKey(height);
-    for (const int askAt : {150, 900}) {
+    // In its first moments, and long after it came, as a player acting on the town he saw before.
+    for (const int askAt : {150, 900, 2500}) {
       SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "the Menu click at " +
                    std::to_string(askAt) + " ms");
       machine.input().PostMouseMove(menuX, menuY);
@@ -1570,9 +1653,14 @@ TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMen
       ASSERT_EQ(TownClock::GetTimeDayDispHour() % HOURS_A_WEEK, CONFERENCE_HOUR - 1);
       BookSingles(hub->organizationData_[1]);
       state->Set_matchEntry_matchDay(1);
-      for (int frame = 0; frame < 20000 && IsTop(AppData::FORMID_GAME); frame++) {
-        time += 20;
-        Step(1);
+      // A word of the town's own that comes first (the month's report) is read.
+      for (int tries = 0; tries < 5; tries++) {
+        for (int frame = 0; frame < 20000 && IsTop(AppData::FORMID_GAME); frame++) {
+          time += 20;
+          Step(1);
+        }
+        if (IsOpen(SubForm::TYPE_PRESS_CONFERENCE)) break;
+        CloseAllAndSettle(true);
       }
       ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "the conference's talk never came";
       ASSERT_TRUE(IsOpen(SubForm::TYPE_PRESS_CONFERENCE));
@@ -1588,12 +1676,14 @@ TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMen
       const int64_t at = JSystem::CurrentTimeMillis();
       while (JSystem::CurrentTimeMillis() - at < askAt) Step(1);
       click(menuX, menuY);
-      // The next click of his plan, 1.2 s on, falls in the middle of the talk.
-      while (JSystem::CurrentTimeMillis() - at < askAt + 1200) Step(1);
-      click(width / 2.0f, height / 2.0f);
-      ASSERT_EQ(FormManagerBase::GetInstance()->GetTopForm(), talk) << "a click closed the talk";
-      EXPECT_EQ(static_cast<const SubForm&>(*talk).textIdx_, 0)
-          << "a click meant for the menu turned the talk's page";
+      if (askAt < FormManager::UNASKED_WINDOW_AIM_MS) {
+        // The next click of his plan, 1.2 s on, falls in the middle of the talk.
+        while (JSystem::CurrentTimeMillis() - at < askAt + 1200) Step(1);
+        click(width / 2.0f, height / 2.0f);
+        ASSERT_EQ(FormManagerBase::GetInstance()->GetTopForm(), talk) << "a click closed the talk";
+        EXPECT_EQ(static_cast<const SubForm&>(*talk).textIdx_, 0)
+            << "a click meant for the menu turned the talk's page";
+      }
       EXPECT_TRUE(MenuAfterTheWindows(20000)) << "the menu once the town stood again";
       state->Change_matchEntryState(UserData::MATCHENTRY_STATE_NONE);
       CloseAllAndSettle(true);
