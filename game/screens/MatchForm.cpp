@@ -91,6 +91,9 @@ bool MatchForm::Init() {
   followDrop_ = 0;
   followShift_ = 0;
   followZoom_ = scale_;
+  sceneDrop_ = 0;
+  sceneRestDrop_ = 0;
+  sceneShift_ = 0;
   Create_offscreen();
   Init_systemButton();
   apdat_->PlayBgm(RESSOUND_SND_BGM_INTERBAL);

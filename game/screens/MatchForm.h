@@ -174,6 +174,11 @@ class MatchForm final : public SceneForm<MatchForm> {
   static constexpr int FOLLOW_STEP = 3, ZOOM_FOLLOW_STEP = 12;
   // The zoom the ring's lowering was last eased at.
   int followZoom_ = 100;
+  // The scene pixels by which the static layer was last drawn lower and to the right: the
+  // lowering and the step aside in all, and the lowering the ring would have without following
+  // the wrestlers. The wrestlers' places were reckoned with these, which round the view's pixels
+  // down to the scene's at a zoom.
+  int sceneDrop_ = 0, sceneRestDrop_ = 0, sceneShift_ = 0;
 
   int64_t draw_time = 0;
 

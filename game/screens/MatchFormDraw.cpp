@@ -96,13 +96,13 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
   const auto view = surface::GameView::GetInstance();
   const int viewW = view->GetGameWidth() - VIEW_X;
   const int viewH = view->GetGameHeight() - VIEW_Y;
-  const int drop =
-      Get_ringDrop(viewW, viewH, sizes.plateW, Get_comboTop() + 2 * sizes.plateH, sizes.footH) +
-      followDrop_;
+  const int rest =
+      Get_ringDrop(viewW, viewH, sizes.plateW, Get_comboTop() + 2 * sizes.plateH, sizes.footH);
   // The drop and the step aside are in view pixels; the scene is drawn at its zoom.
-  camera->SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H,
-                        viewH > 0 ? drop * GAME_VIEW_H / viewH : 0,
-                        viewW > 0 ? followShift_ * GAME_VIEW_W / viewW : 0);
+  sceneDrop_ = viewH > 0 ? (rest + followDrop_) * GAME_VIEW_H / viewH : 0;
+  sceneRestDrop_ = viewH > 0 ? rest * GAME_VIEW_H / viewH : 0;
+  sceneShift_ = viewW > 0 ? followShift_ * GAME_VIEW_W / viewW : 0;
+  camera->SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H, sceneDrop_, sceneShift_);
   apdat_->ClearZSortObjects();
   if (apdat_->mapMatch_) apdat_->mapMatch_->Draw_staticRender(g);
   udat_->Draw_staticRender_match(g);
@@ -236,8 +236,11 @@ void MatchForm::Update_followDrop() {
     Vector<Body> bodies;
     for (const Ref<game::Character2>& chara : battle->update_mainChara_) {
       if (!chara) continue;
-      const int x = VIEW_X + chara->camera_pos[0] * zoom / 100 - followShift_;
-      const int y = VIEW_Y + chara->camera_pos[1] * zoom / 100 - followDrop_;
+      // Where each would stand if the ring followed no one: the lowering and the step aside it
+      // was drawn with are taken back in the scene's pixels, as they were put in. Taken back in
+      // the view's, a pixel lost to the rounding at a zoom made the aim step to and fro.
+      const int x = VIEW_X + (chara->camera_pos[0] - sceneShift_) * zoom / 100;
+      const int y = VIEW_Y + (chara->camera_pos[1] - sceneDrop_ + sceneRestDrop_) * zoom / 100;
       Body body;
       body.left = x - BODY_SIDE * zoom / 100;
       body.right = x + BODY_SIDE * zoom / 100;

@@ -2,7 +2,8 @@
 // venues, with nobody watching but a player who presses the pin button whenever it is offered.
 // Two hundred and forty seeds run with the tests, since over a few dozen the share of the stronger
 // side's wins swings past the bar with any shift of the random draws (the entrance alone waits as
-// many steps as the camera takes to pan from where it rests to each wrestler); for another number
+// many steps as the camera takes to pan from where it rests to each wrestler, and every line the
+// commentator says or leaves unsaid draws from the same numbers); for another number
 // give it, and for a table of who did what damage with which move, set QUILMAR_MATCH_TRACE:
 //
 //     QUILMAR_MATCHES=1000 build/bin/test-game-match --gtest_filter='SeededMatchTest.*'
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/language/Language.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
 #include "game/data/rivals/OrganizationData.h"
@@ -21,6 +23,7 @@
 #include "game/data/story/EventData.h"
 #include "game/match/ActionData.h"
 #include "game/match/BattleThread.h"
+#include "game/match/CommentaryData.h"
 #include "game/match/MapMatch.h"
 #include "game/match/MatchManager.h"
 #include "game/screens/MatchForm.h"
@@ -53,6 +56,9 @@ struct Outcome {
   std::string fault;
   // Exchanges planned by each side.
   int exchanges[2] = {0, 0};
+  // The commentator's lines as each came on show, with the moment each was said for (-1 for a
+  // move's line).
+  std::vector<std::pair<int, std::string>> lines;
 };
 
 class SeededMatchTest : public test::MachineTest {
@@ -69,8 +75,11 @@ class SeededMatchTest : public test::MachineTest {
   // Rows of the organization and team tables.
   static constexpr int RIVERSIDE = 1;
   static constexpr int RIVERSIDE_PAIR = 0;
-  // The first rival's second trio, a clear match for the promotion's three starters.
-  static constexpr int RAPIDS_TRIO = 4;
+  // The last rival's trio, far above the promotion's three starters. The first rival's trios are
+  // a match for them: over a thousand seeds they won as many six-man matches as they lost, so
+  // they cannot stand for the stronger side.
+  static constexpr int CROWN = 8;
+  static constexpr int CROWN_JEWELS = 15;
   // Far longer than the longest clock allows, entrance and result included.
   static constexpr int STEP_LIMIT = 20000;
   // A wrestler whose place and move stay the same this long is stuck.
@@ -129,6 +138,11 @@ class SeededMatchTest : public test::MachineTest {
         director.On_gameFlag(MatchManager::GAMEFLAG_RESERVE_P1_FALL);
       }
       state->Update_main_match();
+      const String& line = director.paramS_[MatchManager::PARAMS_COMMENTARY_STR];
+      if (!line.IsEmpty() && director.paramI_[MatchManager::PARAMI_COMMENTARY_CNT] == 0) {
+        out.lines.emplace_back(director.paramI_[MatchManager::PARAMI_COMMNNTARY_DATAID],
+                               line.Utf8());
+      }
       if (const auto& battle = director.battleThread_) {
         const int now = battle->paramI_[quilmar::game::BattleThread::PARAMI_PHASE];
         if (now != phase && now == quilmar::game::BattleThread::PHASE_ATTACK) {
@@ -210,6 +224,39 @@ class SeededMatchTest : public test::MachineTest {
   int wins_[4][3] = {};
 };
 
+// The ring announcer introduces each corner in turn: the corner's line, then its name and weight
+// (or its team's name), the red corner before the blue, in singles and in tag matches alike; the
+// red corner's name line is over before the blue corner's line comes.
+TEST_F(SeededMatchTest, TheAnnouncerIntroducesBothCornersEachWithItsNameLine) {
+  using pivra::morla::util::Language;
+  using quilmar::data::CommentaryData;
+  const int cornerId = CommentaryData::data_match_cornerName->id_;
+  const std::vector<int> nameIds = {CommentaryData::data_match_name->id_,
+                                    CommentaryData::data_match_name_tag->id_};
+  for (int seed = 1; seed <= 6; seed++) {
+    const bool singles = seed % 2 == 1;
+    const Outcome outcome =
+        singles ? Play(seed, 1, RIVERSIDE, hub->characterData_[RIVER_HEAVY], nullptr, {HERO})
+                : Play(seed, 2, RIVERSIDE, nullptr, hub->tagData_[RIVERSIDE_PAIR], {HERO, PARTNER});
+    std::vector<std::string> said;
+    for (const auto& [id, text] : outcome.lines) {
+      if (id == cornerId) said.push_back("corner " + text);
+      if (id == nameIds[0] || id == nameIds[1]) said.push_back("name " + text);
+    }
+    const std::string red = Language::LT("赤").Utf8(), blue = Language::LT("青").Utf8();
+    std::string all;
+    for (const std::string& each : said) all += "\n  " + each;
+    ASSERT_EQ(said.size(), 4u) << "seed " << seed << all;
+    EXPECT_EQ(said[0].rfind("corner ", 0), 0u) << said[0];
+    EXPECT_NE(said[0].find(red), std::string::npos) << said[0];
+    EXPECT_EQ(said[1].rfind("name ", 0), 0u) << said[1];
+    EXPECT_EQ(said[2].rfind("corner ", 0), 0u) << said[2];
+    EXPECT_NE(said[2].find(blue), std::string::npos) << said[2];
+    EXPECT_EQ(said[3].rfind("name ", 0), 0u) << said[3];
+    EXPECT_NE(said[1], said[3]) << "seed " << seed;
+  }
+}
+
 // Singles with the stronger wrestler on either side, a tag match and a six-man match, in turn:
 // every match ends with no logged error and nobody stuck or off the venue; of the matches that
 // do not go the distance most end by a pin, and the clearly stronger side wins far more of its
@@ -239,7 +286,7 @@ TEST_F(SeededMatchTest, MatchesOfEveryFormatEndMostlyByAPinAndTheStrongerSideMos
       outcome =
           Play(seed, format, RIVERSIDE, nullptr, hub->tagData_[RIVERSIDE_PAIR], {HERO, PARTNER});
     } else {
-      outcome = Play(seed, format, RIVERSIDE, nullptr, hub->tagData_[RAPIDS_TRIO],
+      outcome = Play(seed, format, CROWN, nullptr, hub->tagData_[CROWN_JEWELS],
                      {HERO, PARTNER, DOJO_GIRL});
       stronger = 1;
     }

@@ -663,6 +663,40 @@ TEST_P(MatchPlatesTest, TheWrestlersStandBelowTheMovePlatesWhileTheRingZoomsOnAM
   MatchForm::Set_scale(100);
 }
 
+// Once the close view has zoomed in and the wrestlers stand still, the ring stands still too: its
+// lowering, eased towards where the wrestlers ask it, comes to rest rather than stepping a pixel of
+// the scene to and fro from frame to frame.
+TEST_P(MatchPlatesTest, TheRingStandsStillAtASteadyZoom) {
+  using quilmar::form::MatchForm;
+  Ptr<Character2> player, opponent;
+  StartBout(player, opponent);
+  if (HasFatalFailure()) return;
+  MatchManager& director = *MatchManager::GetInstance();
+  const Character2::Vector3D playerAt = player->pos_, opponentAt = opponent->pos_;
+  director.Start_scaleEff();
+  director.scaleEff_goalSpos.Set(static_cast<float>(player->screen_pos_[0]),
+                                 static_cast<float>(player->screen_pos_[1] + 15), 0.0F);
+  std::vector<std::pair<int, int>> places;
+  std::string seen;
+  for (int frame = 0; frame < 80; frame++) {
+    player->pos_.Set(playerAt);
+    opponent->pos_.Set(opponentAt);
+    host.Step();
+    const Ptr<MatchForm> form = hub->frmMatch_;
+    ASSERT_TRUE(form);
+    seen += " " + std::to_string(form->followDrop_);
+    if (frame >= 60) places.emplace_back(form->followDrop_, form->followShift_);
+  }
+  EXPECT_EQ(MatchForm::Get_scale(), MatchForm::Get_scaleMax()) << "the ring never zoomed";
+  for (const auto& place : places) {
+    EXPECT_EQ(place, places.front()) << "the ring's lowering, frame by frame:" << seen;
+  }
+  director.Finish_scaleEff();
+  for (int frame = 0; frame < 20; frame++) host.Step();
+  TakeLoggedErrors();
+  MatchForm::Set_scale(100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MatchPlatesTest, ::testing::Values("en", "ja"));
 
 }  // namespace
