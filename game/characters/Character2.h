@@ -433,6 +433,8 @@ class Character2 : public Shareable, public PersonConstants {
   void Update_effect();
   void Update_throwDownEff();
   void RemoveEffect(int effId);
+  // Takes away the speech balloon of that row, waiting or shown, and no other.
+  void Remove_charaFukidashi(int charaFukidashiId);
   void RemoveAllEffect();
   void Add_physical(int add, bool isAnime);
   void Draw_effect(Graphics& g, int ox, int oy, int fukidashiAy);

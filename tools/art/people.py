@@ -470,6 +470,12 @@ def head_frame(style, expression, facing, mouth, mirrored):
         if style == "cap":
             fr.ellipse(4, 6, 12, 6, "green2")
             fr.rect(4, 10, 12, 2, "green1")
+        if style == "towel":
+            # The head towel over the crown, knotted at the back.
+            fr.ellipse(4, 5, 12, 7, "gray5")
+            fr.rect(4, 10, 12, 2, "gray5")
+            fr.line((4, 11), (15, 11), "gray3")
+            fr.rect(9, 11, 3, 2, "gray4")
         if style == "band":
             # The headband's knot, its two ends hanging down the nape.
             fr.rect(4, 10, 12, 2, "green2")
@@ -520,6 +526,12 @@ def head_frame(style, expression, facing, mouth, mirrored):
             fr.rect(10, 10, 8, 2, "green1")
         if style == "bald":
             fr.dots([(6, 9)], "skin3")
+        if style == "towel":
+            # A white towel tied round the head over the brow, its knot sticking up behind.
+            fr.ellipse(4, 5, 12, 6, "gray5")
+            fr.rect(4, 8, 12, 3, "gray5")
+            fr.line((5, 10), (15, 10), "gray3")
+            fr.poly([(4, 7), (3, 4), (6, 6)], "gray5")
         if style == "band":
             # A cloth band across the brow, knotted at the back.
             fr.rect(5, 10, 11, 2, "green2")
@@ -578,7 +590,7 @@ def head_frame(style, expression, facing, mouth, mirrored):
             fr.dots([(11, mouth_y), (12, mouth_y - 1), (13, mouth_y - 1), (14, mouth_y)], "red0")
         else:
             fr.dots([(12, mouth_y), (13, mouth_y)], "red0")
-        if style == "beard":
+        if style in ("beard", "towel"):
             fr.poly([(7, 15), (15, 16), (14, 19), (9, 20), (7, 18)], HAIR)
             fr.dots([(12, mouth_y), (13, mouth_y)], "red0")
     return fr.lines
@@ -588,7 +600,7 @@ def head_frame(style, expression, facing, mouth, mirrored):
 PICTOGRAPH_FACES = (0, 1, 2, 3, 4, 7, 8, 9)
 
 HEAD_STYLES = ["short", "spiky", "long", "pony", "bun", "bald", "mask", "cap", "beard", "mohawk",
-               "afro", "slick", "mask2", "band", "twin", "paint", "bob", "hat", "specs"]
+               "afro", "slick", "mask2", "band", "twin", "paint", "bob", "hat", "specs", "towel"]
 
 
 def head_bodies(style):
@@ -760,7 +772,7 @@ W_BODIES = {
     20: ("slim_tights", "blue=pink2 red=yellow2"),          # prodigy: pink and gold
     21: ("normal", "blue=gray3 red=gray1"),          # the referee's plain figure
     22: ("heavy", "blue=gray2 red=red2"),            # the foreman: soot and red
-    23: ("heavy", "blue=teal2 red=yellow2 skin=wood2"),   # the river boss
+    23: ("heavy_singlet", "blue=green2 red=gray5"),   # the river boss: his happi coat's green
     24: ("heavy", "blue=blue2 red=gray4 skin=wood2"),     # the big fisherman
     25: ("normal_tights", "blue=teal1 red=green2"),         # the sea god
     26: ("heavy", "blue=gray4 red=yellow2"),         # the king of the peak
@@ -889,7 +901,7 @@ FACES = {
     43: ("mask", "red=gray1 yellow=yellow", ""),  # iron: the black mask
     44: ("cap", "wood=gray4 green=blue", ""),     # harbour: the harbourmaster's cap
     45: ("long", "wood=purple1", ""),        # peak woman: the mist
-    46: ("beard", "wood=gray1", ""),         # river: the boss
+    46: ("towel", "wood=gray4", ""),         # river: the boss, in his owner's head towel
     # The wrestlers who came later: a face each.
     47: ("twin", "wood=wood1", ""),               # river: brown twin tails
     48: ("cap", "wood=gray3 green=yellow", "skin=wood2"),  # river: the angler's cap

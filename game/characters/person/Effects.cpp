@@ -283,6 +283,14 @@ void Character2::RemoveEffect(int effId) {
   }
 }
 
+void Character2::Remove_charaFukidashi(int charaFukidashiId) {
+  for (int i = effect_.Size() - 1; i >= 0; i--) {
+    if (effect_[i][0] == EFF_CHARAFUKIDASHI && effect_[i][3] == charaFukidashiId) {
+      effect_.RemoveElementAt(i);
+    }
+  }
+}
+
 void Character2::RemoveAllEffect() {
   for (int i = effect_.Size() - 1; i >= 0; i--) effect_.RemoveElementAt(i);
 }

@@ -268,6 +268,12 @@ void Character2::Update_refereeState_move() {
 
 void Character2::Update_refereeState_checkGiveUp() {
   Check_charaGrappring(true);
+  if (!Is_refereeState(REFEREE_STATE_CHECK_GIVEUP)) {
+    // The hold is over, and his question with it: left standing, it hung over the two wrestlers
+    // as they broke apart, beside their own words.
+    Remove_charaFukidashi(CF_ID_WRESTLING_REFEREE_GIVEUP);
+    return;
+  }
   if (paramI_[PARAMI_REFEREE_STATECNT] % GIVEUP_BALLOON_CYCLE == GIVEUP_BALLOON_AT) {
     Regist_charaFukidashi(CF_ID_WRESTLING_REFEREE_GIVEUP, 0, "", false);
   }

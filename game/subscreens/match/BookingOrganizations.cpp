@@ -104,11 +104,12 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
   const int colour = found ? org->Get_paramValue(OrganizationData::PARAMI_COLOR_INDEX) : 9;
   DrawSeb(g, hub.resWrestlingCom_, RESWRESTLINGCOM_SEB_BOOKING_OWNER_BACK,
           std::clamp(colour, 0, OrganizationData::ORGANIZATION_COLOR_MAX - 1), 17, 159);
-  // The owner stands on his stage and is kept within it.
+  // The owner stands on his stage and is kept within it: the stage is shorter than he is, so he
+  // stands low enough for his head and hat to be whole, his feet below its edge.
   g.PushClip(17, 159, 43, 47);
   // One not yet discovered stands there as a grey silhouette.
   if (!found) g.PushBlendMode(Graphics::BLEND_COLOR, 120, 120, 120, 255);
-  org->Draw_chara(g, 38, 200, 1, false, SubForm::WINDOWCHARA_SEB_TATI, 0);
+  org->Draw_chara(g, 38, 206, 1, false, SubForm::WINDOWCHARA_SEB_TATI, 0);
   if (!found) g.PopBlendMode();
   g.PopClip();
   DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_NAME_BAR, 63, 159);

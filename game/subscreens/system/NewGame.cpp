@@ -119,8 +119,8 @@ const FixedArray<Array<int>, 2> NC_ID_ARY{Array<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 
                                           Array<int>{0, 1, 2, 10}};
 // The names that follow the face's gender until the player names the wrestler.
 FixedArray<String, 4> NGC_DEFAULT_NAME{};
-constexpr const char* DEFAULT_FEMALE_NAME = "ミナミ・カザハヤ";
-constexpr const char* DEFAULT_FEMALE_SHORT_NAME = "ミナミ";
+constexpr const char* DEFAULT_FEMALE_NAME = "風早ミナミ";
+constexpr const char* DEFAULT_FEMALE_SHORT_NAME = "ﾐﾅﾐ";
 // The six parameters offered: HP, stamina, power, agility, technique and charm.
 constexpr FixedArray<int, 6> NC_PARAM_ID{0, 1, 3, 4, 5, 6};
 constexpr int POINTS_TOTAL = 30;

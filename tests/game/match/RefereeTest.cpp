@@ -243,6 +243,34 @@ TEST_F(RefereeTest, AReleaseDuringTheCountBreaksAndDuringTheGiveUpCheckWatches) 
   TakeErrors();
 }
 
+// The referee's "Give up?" goes when the hold ends, so that it does not stand over the two
+// wrestlers beside the words they say as they break apart; held on, it stays.
+TEST_F(RefereeTest, TheGiveUpQuestionGoesWhenTheHoldEnds) {
+  const int giveUp = Character2::CF_ID_WRESTLING_REFEREE_GIVEUP;
+  hub.charaFukidashiData_[giveUp]->comment_dataId_ = Array<int>{0};
+  const auto balloons = [&] {
+    int n = 0;
+    for (int i = 0; i < referee->effect_.Size(); i++) {
+      if (referee->effect_[i][0] == Character2::EFF_CHARAFUKIDASHI) n++;
+    }
+    return n;
+  };
+  director.Change_state(MatchManager::STATE_MAIN);
+  referee->Change_refereeState(Character2::REFEREE_STATE_CHECK_GIVEUP);
+  referee->pos_.Set(1000, 16, 1000);
+  referee->nodeAddress_[0] = 7;
+  referee->nodeAddress_[1] = 7;
+  Hold(ActionData::data_punch->id_);
+  ASSERT_TRUE(referee->Regist_charaFukidashi(giveUp, 0, "", true));
+  for (int i = 0; i < 5; i++) referee->Update_referee();
+  EXPECT_EQ(balloons(), 1);
+  Release();
+  referee->Update_referee();
+  EXPECT_TRUE(referee->Is_refereeState(Character2::REFEREE_STATE_NORMAL));
+  EXPECT_EQ(balloons(), 0);
+  TakeErrors();
+}
+
 // A hold that is no pin sends the referee to the give-up check; a pin later sends it to count,
 // and a referee already on its way to a pin is not sent elsewhere.
 TEST_F(RefereeTest, HoldsAndPinsSendTheRefereeToTheRightCheck) {

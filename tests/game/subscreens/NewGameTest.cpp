@@ -78,8 +78,8 @@ TEST_F(NewGameTest, TheFaceSetsTheDefaultNamesUntilThePlayerNamesTheWrestler) {
   OpenCreate();
   PressAndStep(Keys::KEY_RIGHT);  // to the woman's face
   EXPECT_EQ(title->newGameParamI_[TitleForm::NEWGAMEPARAMI_CHARA_FACEIMGDATAID], 1);
-  EXPECT_EQ(Name(0), SubForm::LT("ミナミ・カザハヤ"));
-  EXPECT_EQ(Name(1), SubForm::LT("ミナミ"));
+  EXPECT_EQ(Name(0), SubForm::LT("風早ミナミ"));
+  EXPECT_EQ(Name(1), SubForm::LT("ﾐﾅﾐ"));
   PressAndStep(Keys::KEY_LEFT);
   EXPECT_EQ(Name(0), String("Ryu Aoyama"));
   NewGame::NGC_CHANGENAME = true;
