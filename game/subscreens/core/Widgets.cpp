@@ -191,6 +191,12 @@ void SubFormWidgets::Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRi
   }
 }
 
+void SubFormWidgets::Draw_cellCursor(Graphics& g, int left, int bottom, int cnt) {
+  const auto sprite = Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0);
+  const int out = Mod(cnt, 6) >= 3 ? FINGER_BOB : 0;
+  Finger(g, SEB_FINGER_R, left - sprite.X() + FINGER_BOB - out, bottom - sprite.Y() - sprite.H());
+}
+
 // ---- Bottom message strips and commands
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -1457,3 +1458,66 @@ TEST_F(TownLookTest, EverySkillATypeAsksForHasAPlaceToBeGained) {
 }
 
 }  // namespace
+
+// A grid's cells stand almost edge to edge, so the hand has no room beside the chosen cell: it
+// stands inside it, clear of the frame and of every other cell, and of the chosen cell's own
+// name. Beside the cell it stood over the next cell's icon and name, and in the first column over
+// the window's frame, cut by the view's edge.
+TEST_F(TownLookTest, AGridsHandStandsInsideTheChosenCell) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  using Rect = pivra::morla::graphics::RectangleF;
+  struct Grid {
+    std::string name;
+    std::function<Ref<SubForm>()> open;
+    // The chosen cell's inside from the window's left and top, in the game's pixels.
+    std::function<std::array<int, 4>(int index)> cell;
+  };
+  const auto threeByThree = [](int index) {
+    const int x = 7 + 74 * (index % 3), y = 113 + 37 * (index / 3);
+    return std::array<int, 4>{x + 2, y + 2, x + 73, y + 36};
+  };
+  const std::vector<Grid> grids = {
+      {"type change", [&] { return OpenTypeChangeWithEveryTypeFound(wrestler); }, threeByThree},
+  };
+  for (const auto& grid : grids) {
+    const auto screen = grid.open();
+    for (const int index : {0, 1, 4}) {
+      screen->select_ = index;
+      TextsAfter(3);
+      const auto* window = quilmar::main::WindowFrame::Last();
+      ASSERT_NE(window, nullptr) << grid.name;
+      const auto [l, t, r, b] = grid.cell(index);
+      const Rect inside{
+          static_cast<float>(2 * (window->left + l)), static_cast<float>(2 * (window->top + t)),
+          static_cast<float>(2 * (window->left + r)), static_cast<float>(2 * (window->top + b))};
+      // Both steps of the hand's bob.
+      for (int step = 0; step < 6; step++) {
+        test::DrawnTexts drawn;
+        host.Step();
+        if (index == 1 && step == 0) KeepShot("grid-hand-" + grid.name);
+        int hands = 0;
+        for (const auto& [picture, areas] : drawn.pictures) {
+          if (picture.find("finger") == std::string::npos) continue;
+          for (const auto& hand : areas) {
+            hands++;
+            const std::string where = grid.name + " cell " + std::to_string(index);
+            EXPECT_GE(hand.left, inside.left) << where;
+            EXPECT_GE(hand.top, inside.top) << where;
+            EXPECT_LE(hand.right, inside.right) << where;
+            EXPECT_LE(hand.bottom, inside.bottom) << where;
+            for (const auto& [text, area] : drawn.areas) {
+              const bool over = area.left < hand.right && hand.left < area.right &&
+                                area.top < hand.bottom && hand.top < area.bottom;
+              EXPECT_FALSE(over) << where << ": over \"" << text << "\"";
+            }
+          }
+        }
+        EXPECT_EQ(hands, 1) << grid.name;
+      }
+    }
+    screen->Pop();
+    TextsAfter(3);
+  }
+  TakeLoggedErrors();
+}
