@@ -552,8 +552,9 @@ TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
 }
 
 // The page of a type just learned has two buttons side by side, and the hand of the focused one
-// stands in the gap between them: the focused button's plate is lit as well, so that it is plain
-// which of the two the keys would press.
+// stands in the gap between them: the focused button's plate takes the chosen row's yellow as well,
+// so that it is plain which of the two the keys would press. Only a little lighter, its cream read
+// as the other button's.
 TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
   const auto wrestler = FirstWrestlerInTown();
   ASSERT_TRUE(wrestler);
@@ -563,8 +564,8 @@ TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
   // Its first frames choose "OK", which it opens on.
   TextsAfter(3);
   const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
-  // The summed brightness of a band of each button's plate under its label: "Change type" stands
-  // from x 24, "OK" from x 131, both 87 wide, from y 200.
+  // How yellow a band of each button's plate under its label is, its red and green over its blue:
+  // "Change type" stands from x 24, "OK" from x 131, both 87 wide, from y 200.
   const auto plates = [&](int focused) {
     page->select_ = focused;
     TextsAfter(3);
@@ -576,7 +577,7 @@ TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
       for (int y = scale * 214; y < scale * 216; y++) {
         for (int x = scale * (left + 12); x < scale * (left + 75); x++) {
           const platform::Rgba c = screen.At(x, y);
-          sums[button] += c.r + c.g + c.b;
+          sums[button] += c.r + c.g - 2 * c.b;
         }
       }
     }
@@ -584,8 +585,10 @@ TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
   };
   const auto onChange = plates(0), onOk = plates(1);
   TakeLoggedErrors();
-  EXPECT_GT(onChange[0], onOk[0]) << "the focused \"Change type\" is not lit";
-  EXPECT_GT(onOk[1], onChange[1]) << "the focused \"OK\" is not lit";
+  // Clearly: over the band's 126 columns and 4 rows, the yellow's lead over the cream's.
+  constexpr int64_t CLEARLY = 126 * 4 * 100;
+  EXPECT_GT(onChange[0], onOk[0] + CLEARLY) << "the focused \"Change type\" is not lit";
+  EXPECT_GT(onOk[1], onChange[1] + CLEARLY) << "the focused \"OK\" is not lit";
 }
 
 // A type page whose terms are all met tells when the type comes: at the wrestler's next growth,
