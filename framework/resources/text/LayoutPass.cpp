@@ -251,7 +251,8 @@ bool LayoutPass::JoinsWordBefore(std::u16string_view text, int index) {
   if (index <= 0 || index >= length) return false;
   const char16_t before = text[index - 1], c = text[index];
   if (IsKatakana(before) && IsKatakana(c)) return true;
-  if (IsKanji(before) && (IsKanji(c) || IsHiragana(c))) return true;
+  // A kanji word runs on into a katakana word written straight after it: 逆水平チョップ.
+  if (IsKanji(before) && (IsKanji(c) || IsHiragana(c) || IsKatakana(c))) return true;
   if (IsHiragana(c)) return EndsKanji(text, index);
   // One kana between two kanji joins them: 押し込み, 打ち上げ.
   return IsKanji(c) && index >= 2 && IsKanji(text[index - 2]) && IsHiragana(before) &&

@@ -58,6 +58,9 @@ struct SubFormWidgets {
     Draw_cursor(g, ox, oy, cnt, true);
   }
   static void Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRight);
+  // The hand of a grid whose cells leave it no room beside them: it stands inside the chosen
+  // cell, its left edge at `left` at the outer step of its bob and its foot on `bottom`.
+  static void Draw_cellCursor(Graphics& g, int left, int bottom, int cnt);
   static void Draw_cursorDown(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*cnt*/) {}
 
   // Bottom message strips: a text on a strip 16 pixels high, as wide as the text and 16 more.

@@ -199,15 +199,18 @@ void DrawLabel(MyFormBase::Graphics& g, const String& text, int x, int y, int co
   SubForm::DrawString_colorAndFontSizeLimit(g, text, x, y, colour, size, 2, limit, 7);
 }
 
-// The cream plate of the button the keys would press is drawn a little lighter, so that the hand
-// beside it reads as pointing at it even where it stands in the gap between two buttons, as the
-// windows' pairs of answers stand. Coloured pictures are left as they are: lightened, they read
-// as faded. A pressed button keeps the stronger lightening that the press gives it.
+// The cream plate of the button the keys would press takes the yellow of a chosen row, so that
+// the hand beside it reads as pointing at it even where it stands in the gap between two buttons,
+// as the windows' pairs of answers stand: drawn only a little lighter, the cream looked as it does
+// on the other button, and neither read as chosen. Coloured pictures are left as they are. A
+// pressed button keeps the stronger lightening that the press gives it.
 class FocusLight {
  public:
   FocusLight(MyFormBase::Graphics& g, bool focused)
       : g_(g), on_(focused && g.GetBlendMode() == MyFormBase::Graphics::BLEND_NONE) {
-    if (on_) g_.PushBlendMode(MyFormBase::Graphics::BLEND_COLOR, 255, 255, 255, FOCUS_ALPHA);
+    if (on_) {
+      g_.PushBlendMode(MyFormBase::Graphics::BLEND_COLOR, FOCUS_R, FOCUS_G, FOCUS_B, FOCUS_ALPHA);
+    }
   }
   ~FocusLight() { Off(); }
   FocusLight(const FocusLight&) = delete;
@@ -217,7 +220,8 @@ class FocusLight {
     on_ = false;
   }
 
-  static constexpr int FOCUS_ALPHA = 100;
+  // The chosen row's yellow, COLOR_SELECTRECT, most of the way from the cream.
+  static constexpr int FOCUS_R = 253, FOCUS_G = 255, FOCUS_B = 87, FOCUS_ALPHA = 170;
 
  private:
   MyFormBase::Graphics& g_;
@@ -253,7 +257,7 @@ void RenderBase(MyFormBase::Graphics& g, const State& state, const Objects& objs
     }
   };
   plate();
-  // Only the cream inside the frame is lightened: with its frame paled too, the button the keys
+  // Only the cream inside the frame turns yellow: with its frame paled too, the button the keys
   // would press read as the one left out, and a button beside it, its dark frame whole, as chosen.
   if (Int(objs, 5) == 1 && picture == DIALOG_BUTTON && image && w >= 2 * DIALOG_BUTTON_END) {
     for (const auto& [in, down] : {std::pair{DIALOG_BUTTON_FRAME + 1, DIALOG_BUTTON_FRAME},

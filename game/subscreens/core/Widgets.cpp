@@ -1,6 +1,7 @@
 // The small drawn pieces of the sub-screens: marks, cursors, icons, speaker figures, bottom
 // message strips and decorations.
 #include <algorithm>
+#include <limits>
 
 #include "framework/app/input/Keys.h"
 #include "framework/app/surface/TouchOption.h"
@@ -162,9 +163,13 @@ namespace {
 // and the row's first picture (an icon, a badge, a mark), which stands ROW_PICTURE_GAP past the
 // point the caller gives, is narrower than the hand: moved in further, it lay over that picture.
 // In a window 216 wide a row's first picture needs to stand 23 pixels inside the window's edge.
+// The bob's outer step keeps off the first column inside the window's frame, where a list's box
+// has its grey border and the frame its last line: there the cuff read as lying on the line. Where
+// the row leaves the hand no room for it, the bob is shorter; `floor` is that column's next, for
+// the hand's x.
 constexpr int FINGER_BOB = 2;
 constexpr int ROW_PICTURE_GAP = 6;
-int FingerRightX(const Graphics& g, int x, int rowX, int rowY) {
+int FingerRightX(const Graphics& g, int x, int rowX, int rowY, int& floor) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
   const auto sprite = Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0);
@@ -173,6 +178,7 @@ int FingerRightX(const Graphics& g, int x, int rowX, int rowY) {
   if (const main::WindowFrame::Area* window = main::WindowFrame::Last();
       window && window->Holds(ox + rowX, oy + rowY)) {
     const int inside = window->left + window->frame - ox + reach + FINGER_BOB;
+    floor = window->left + window->frame + 1 - ox + reach;
     // The hand's last column, its tip's shadow, is the sprite's: width - reach - 1 past x.
     const int clear = rowX + ROW_PICTURE_GAP - (sprite.W() - reach);
     x = std::max(x, std::min(inside, clear));
@@ -183,12 +189,21 @@ int FingerRightX(const Graphics& g, int x, int rowX, int rowY) {
 }  // namespace
 
 void SubFormWidgets::Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRight) {
-  const int out = Mod(cnt, 6) >= 3 ? FINGER_BOB : 0;
+  int out = Mod(cnt, 6) >= 3 ? FINGER_BOB : 0;
   if (isRight) {
-    Finger(g, SEB_FINGER_R, FingerRightX(g, ox - 8, ox, oy) - out, oy - 5);
+    int floor = std::numeric_limits<int>::min();
+    const int x = FingerRightX(g, ox - 8, ox, oy, floor);
+    if (x >= floor) out = std::min(out, x - floor);
+    Finger(g, SEB_FINGER_R, x - out, oy - 5);
   } else {
     Finger(g, SEB_FINGER_L, ox - 3 + out, oy - 5);
   }
+}
+
+void SubFormWidgets::Draw_cellCursor(Graphics& g, int left, int bottom, int cnt) {
+  const auto sprite = Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0);
+  const int out = Mod(cnt, 6) >= 3 ? FINGER_BOB : 0;
+  Finger(g, SEB_FINGER_R, left - sprite.X() + FINGER_BOB - out, bottom - sprite.Y() - sprite.H());
 }
 
 // ---- Bottom message strips and commands

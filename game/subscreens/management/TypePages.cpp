@@ -264,8 +264,13 @@ void DrawCell(SubForm& f, Graphics& g, int index, int x, int y) {
   // A first click on a cell highlights it, a click on the highlighted cell equips its type.
   f.AddScrollListTouch(g, x + 2, y + 2, 70, 34, 113, 111, index,
                        5 | pivra::morla::surface::TouchOption::FLAG_MARKER);
-  // The hand points at the cell from under its icon, which it would hide at the cell's middle.
-  if (selected) SubForm::Draw_cursor(g, x + 1, y + 30, f.frame2_);
+}
+
+// The cells stand edge to edge, so the hand stands inside the chosen one, under its icon and
+// left of its name: beside the cell it lay over the next cell's icon and name, and in the first
+// column over the window's frame.
+void DrawCellCursor(SubForm& f, Graphics& g, int x, int y) {
+  SubForm::Draw_cellCursor(g, x + 3, y + 36, f.frame2_);
 }
 
 void Draw_type_chara_info_s3_typeList(SubForm& f, Graphics& g) {
@@ -292,7 +297,8 @@ void Draw_type_chara_info_s3_typeList(SubForm& f, Graphics& g) {
       DrawCell(f, g, index, x, y);
       const Ptr<TypeData> type = TypeAt(s.cells[index]);
       if (!type) continue;
-      type->Draw_icon(g, x + 4, y + 8, false);
+      // The icon stands high in the cell, over the hand's place.
+      type->Draw_icon(g, x + 4, y + 3, false);
       SubForm::DrawString_colorAndFittedSize(g, type->Get_name(), x + 44, y + 11,
                                              AppData::COLOR_BLACK, 10, nameSize,
                                              Graphics::ANCHOR_CENTER);
@@ -301,6 +307,12 @@ void Draw_type_chara_info_s3_typeList(SubForm& f, Graphics& g) {
       if (f.charaData_->Is_learnTypeNew(type)) {
         SubForm::Draw_newMark(g, x + 56, y + 24, f.frame2_, Graphics::ANCHOR_LEFT);
       }
+    }
+  }
+  for (int r = 0; r < 3; r++) {
+    for (int col = 0; col < 3; col++) {
+      if ((f.scrollValue_ + r) * 3 + col == f.select_)
+        DrawCellCursor(f, g, 7 + 74 * col, 113 + 37 * r);
     }
   }
   // Over the grid's rows, three in view; a drag by a row moves the choice by a row with it. The

@@ -517,10 +517,10 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
   Text(g, item.Get_name(), 53, rowY, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 72);
   DrawCountRow(f, g, rowY, 140, 66, Count(f), Bound26(f), 35);
   if (useMode) {
-    // As a question's buttons: the hand at the first stands inside the window's frame, the one
-    // at the second between them.
-    f.Draw_systemButton1_select(g, 72, 138, f.LT("ｱｲﾃﾑを使う"), 76, 1, f.select_ == 1);
-    f.Draw_systemButton1_select(g, 168, 138, f.LT("続けて選択"), 76, 2, f.select_ == 2);
+    // As a question's buttons: the hand at the first stands inside the window's frame, clear of
+    // its last line, the one at the second between them.
+    f.Draw_systemButton1_select(g, 73, 138, f.LT("ｱｲﾃﾑを使う"), 74, 1, f.select_ == 1);
+    f.Draw_systemButton1_select(g, 167, 138, f.LT("続けて選択"), 74, 2, f.select_ == 2);
   } else {
     f.Draw_systemButton1_select(g, 120, 140, f.LT("決定"), 82, 1, f.select_ == 1);
   }

@@ -10,6 +10,7 @@
 #include "game/data/promotion/ClubActivityData.h"
 #include "game/shell/lib/Lib.h"
 #include "game/state/Offers.h"
+#include "game/state/Reach.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/core/ScreenOps.h"
 #include "game/subscreens/management/ManageKit.h"
@@ -319,14 +320,22 @@ void Draw_schoolActivity_select(SubForm& f, Graphics& g) {
       const int cost = event.Get_cost(0), style = CostStyle(event, 0);
       // The faces, 16 wide and 15 apart about x 153, keep clear of the cost's icon: three and a
       // cost of three figures overlapped it. A row that would reach it moves left, up to the
-      // name's room, and closes up beyond that.
+      // name's room, and closes up beyond that. Each face covers the hair of the one before it,
+      // but the last one's hair may reach past its square, as a ponytail does, and is measured.
       const int costLeft = 213 - UserData::Get_costType_valueWidth(event.costType_, cost, style);
       const int roomLeft = EVENT_ICON_X + 19 + EVENT_NAME_W + 1, roomRight = costLeft - 2;
-      int step = 15;
-      if (count > 1 && 16 + step * (count - 1) > roomRight - roomLeft) {
-        step = std::max(1, (roomRight - roomLeft - 16) / (count - 1));
+      int lastW = 16;
+      if (count > 0) {
+        const Ptr<CharacterData> last = applicants.ElementAt(count - 1);
+        lastW = std::max(lastW, game::DrawnReach(g, 0, 0, [&] {
+                           last->Draw_faceIcon2(g, 0, 0, 2, 0, 0, 0, true);
+                         })[2]);
       }
-      const int rowW = 16 + step * (count - 1);
+      int step = 15;
+      if (count > 1 && lastW + step * (count - 1) > roomRight - roomLeft) {
+        step = std::max(1, (roomRight - roomLeft - lastW) / (count - 1));
+      }
+      const int rowW = lastW + step * (count - 1);
       const int left = std::max(roomLeft, std::min(153 - 13 * count / 2 - 7, roomRight - rowW));
       for (int a = 0; a < count; a++) {
         applicants.ElementAt(a)->Draw_faceIcon2(g, left + step * a, y + 2, 2, 0, 0, 0, true);

@@ -292,8 +292,9 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
     SubForm::Draw_newMark(g, 20, 139, f.frame2_, Graphics::ANCHOR_LEFT);
   const Ptr<TrainingData> menu = MenuOf(TrainingRun::TRA_SELECT_TRA);
   // The drill's icon and name leave the field's left end to the hand of the chosen field: pointing
-  // from outside it, the hand stood over the field's label.
-  constexpr int HAND_ROOM = 14;
+  // from outside it, the hand stood over the field's label. The icon stands two pixels past the
+  // hand's tip, which touched it at the forward step of the hand's bob.
+  constexpr int HAND_ROOM = 16;
   if (menu && menu->state_ == TrainingData::STATE_FINDED) {
     menu->Draw_icon(g, 54 + HAND_ROOM, 145);
     Text(g, menu->Get_name(), 72 + HAND_ROOM, 149, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
@@ -303,7 +304,7 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
     const int cost = menu->Get_cost(assist);
     DrawCost(g, *menu, cost, 220, 149);
   }
-  if (onMenu) SubForm::Draw_cursor(g, 52 + HAND_ROOM + 6, 155, f.frame2_);
+  if (onMenu) SubForm::Draw_cursor(g, 72, 155, f.frame2_);
   f.Draw_systemButton1_select(g, 120, 184, f.LT("実行"), 80,
                               TrainingTop::TRAININGTOP_SELECTID_4_START,
                               f.select_ == TrainingTop::TRAININGTOP_SELECTID_4_START);

@@ -151,6 +151,8 @@ TEST_F(JapaneseLineStartTest, WhatLeansOnTheWordBeforeStaysOnItsLine) {
       {"パンチを連打し、", 6, {"パンチを", "連打し、"}},
       {"舞い上がる前蹴りで", 7, {"舞い上がる", "前蹴りで"}},
       {"前蹴りで押し込み", 6, {"前蹴りで", "押し込み"}},
+      // A kanji word and the katakana word written straight after it are one word.
+      {"チョップを放ち、逆水平チョップを放ち", 14, {"チョップを放ち、", "逆水平チョップを放ち"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Rows(c.text, c.room), c.rows) << c.text;
 }
@@ -175,6 +177,8 @@ TEST_F(JapaneseLineStartTest, ACutByHandKeepsTheSameRules) {
       {"前蹴りで押し込み、パンチ", 6, true, "前蹴りで"},
       {"連打し、ボディスラムで", 5, true, "連打し、"},
       {"投げ、スープレックス", 5, true, "投げ、"},
+      {"放ち、逆水平チョップを放ち", 8, true, "放ち、"},
+      {"放ち、逆水平チョップを放ち", 8, false, "放ち、"},
       {"あいうえおきょう", 6, true, "あいうえお"},
       {"あいうえおかきく", 5, true, "あいうえお"},
       // A word that is all the line has is cut where the room ends, never before its first

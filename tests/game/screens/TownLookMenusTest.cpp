@@ -385,7 +385,8 @@ TEST_F(TownLookTest, TheQuantityDialogsHandKeepsOffTheItemsIcon) {
 }
 
 // The event list's faces of those keen to take part keep clear of the cost's icon and figures:
-// three faces ran into a cost of three figures, and six ran over it.
+// three faces ran into a cost of three figures, and six ran over it. The last face's hair may
+// reach past its square, as a ponytail does, and keeps a column clear of the icon too.
 TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
   StartGame();
   Settle();
@@ -398,11 +399,13 @@ TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
   const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const int costLeft =
       213 - UserData::Get_costType_valueWidth(UserData::COSTTYPE_RP_TRAINING, 100, 3);
-  // The list's columns of the cost, down the list's rows, as drawn with `keen` faces in each row.
-  const auto costColumns = [&](int keen) {
+  // The list's columns of the cost and the one before it, down the list's rows, as drawn with
+  // `keen` faces in each row, `last` the last of them.
+  const auto costColumns = [&](int keen, const Ptr<quilmar::data::CharacterData>& last) {
     for (const auto& event : hub->clubActivityData_) {
       event->applicantList_.RemoveAllElements();
-      for (int i = 0; i < keen; i++) event->applicantList_.AddElement(wrestler);
+      for (int i = 0; i < keen; i++)
+        event->applicantList_.AddElement(i + 1 < keen ? wrestler : last);
     }
     const auto list = MakeRef<SubForm>(SubForm::TYPE_SCHOOLACTIVITY_SELECT);
     hub->Push(list);
@@ -411,7 +414,7 @@ TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
     KeepShot("event-list-keen-" + std::to_string(keen));
     std::vector<uint32_t> pixels;
     for (int y = scale * 80; y < scale * 200; y++) {
-      for (int x = scale * costLeft; x < scale * 213; x++) {
+      for (int x = scale * (costLeft - 1); x < scale * 213; x++) {
         const platform::Rgba c = screen.At(x, y);
         pixels.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
       }
@@ -420,9 +423,13 @@ TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
     TextsAfter(3);
     return pixels;
   };
-  const auto bare = costColumns(0);
-  for (const int keen : {3, 6}) {
-    EXPECT_TRUE(costColumns(keen) == bare) << keen << " faces run into the cost";
+  const auto bare = costColumns(0, wrestler);
+  for (int w = 0; w < hub->charaList_.Size(); w++) {
+    const auto last = hub->charaList_[w]->Get_characterData();
+    for (const int keen : {1, 3, 6}) {
+      EXPECT_TRUE(costColumns(keen, last) == bare)
+          << keen << " faces run into the cost, " << last->Get_name(0).Utf8() << " the last";
+    }
   }
 }
 

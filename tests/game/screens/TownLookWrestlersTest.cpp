@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -551,8 +552,9 @@ TEST_F(TownLookTest, TheLearningPageRanksEveryParameterInsideTheFrame) {
 }
 
 // The page of a type just learned has two buttons side by side, and the hand of the focused one
-// stands in the gap between them: the focused button's plate is lit as well, so that it is plain
-// which of the two the keys would press.
+// stands in the gap between them: the focused button's plate takes the chosen row's yellow as well,
+// so that it is plain which of the two the keys would press. Only a little lighter, its cream read
+// as the other button's.
 TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
   const auto wrestler = FirstWrestlerInTown();
   ASSERT_TRUE(wrestler);
@@ -562,8 +564,8 @@ TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
   // Its first frames choose "OK", which it opens on.
   TextsAfter(3);
   const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
-  // The summed brightness of a band of each button's plate under its label: "Change type" stands
-  // from x 24, "OK" from x 131, both 87 wide, from y 200.
+  // How yellow a band of each button's plate under its label is, its red and green over its blue:
+  // "Change type" stands from x 24, "OK" from x 131, both 87 wide, from y 200.
   const auto plates = [&](int focused) {
     page->select_ = focused;
     TextsAfter(3);
@@ -575,7 +577,7 @@ TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
       for (int y = scale * 214; y < scale * 216; y++) {
         for (int x = scale * (left + 12); x < scale * (left + 75); x++) {
           const platform::Rgba c = screen.At(x, y);
-          sums[button] += c.r + c.g + c.b;
+          sums[button] += c.r + c.g - 2 * c.b;
         }
       }
     }
@@ -583,8 +585,10 @@ TEST_F(TownLookTest, TheFocusedOfTwoButtonsIsLit) {
   };
   const auto onChange = plates(0), onOk = plates(1);
   TakeLoggedErrors();
-  EXPECT_GT(onChange[0], onOk[0]) << "the focused \"Change type\" is not lit";
-  EXPECT_GT(onOk[1], onChange[1]) << "the focused \"OK\" is not lit";
+  // Clearly: over the band's 126 columns and 4 rows, the yellow's lead over the cream's.
+  constexpr int64_t CLEARLY = 126 * 4 * 100;
+  EXPECT_GT(onChange[0], onOk[0] + CLEARLY) << "the focused \"Change type\" is not lit";
+  EXPECT_GT(onOk[1], onChange[1] + CLEARLY) << "the focused \"OK\" is not lit";
 }
 
 // A type page whose terms are all met tells when the type comes: at the wrestler's next growth,
@@ -1457,3 +1461,66 @@ TEST_F(TownLookTest, EverySkillATypeAsksForHasAPlaceToBeGained) {
 }
 
 }  // namespace
+
+// A grid's cells stand almost edge to edge, so the hand has no room beside the chosen cell: it
+// stands inside it, clear of the frame and of every other cell, and of the chosen cell's own
+// name. Beside the cell it stood over the next cell's icon and name, and in the first column over
+// the window's frame, cut by the view's edge.
+TEST_F(TownLookTest, AGridsHandStandsInsideTheChosenCell) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  using Rect = pivra::morla::graphics::RectangleF;
+  struct Grid {
+    std::string name;
+    std::function<Ref<SubForm>()> open;
+    // The chosen cell's inside from the window's left and top, in the game's pixels.
+    std::function<std::array<int, 4>(int index)> cell;
+  };
+  const auto threeByThree = [](int index) {
+    const int x = 7 + 74 * (index % 3), y = 113 + 37 * (index / 3);
+    return std::array<int, 4>{x + 2, y + 2, x + 73, y + 36};
+  };
+  const std::vector<Grid> grids = {
+      {"type change", [&] { return OpenTypeChangeWithEveryTypeFound(wrestler); }, threeByThree},
+  };
+  for (const auto& grid : grids) {
+    const auto screen = grid.open();
+    for (const int index : {0, 1, 4}) {
+      screen->select_ = index;
+      TextsAfter(3);
+      const auto* window = quilmar::main::WindowFrame::Last();
+      ASSERT_NE(window, nullptr) << grid.name;
+      const auto [l, t, r, b] = grid.cell(index);
+      const Rect inside{
+          static_cast<float>(2 * (window->left + l)), static_cast<float>(2 * (window->top + t)),
+          static_cast<float>(2 * (window->left + r)), static_cast<float>(2 * (window->top + b))};
+      // Both steps of the hand's bob.
+      for (int step = 0; step < 6; step++) {
+        test::DrawnTexts drawn;
+        host.Step();
+        if (index == 1 && step == 0) KeepShot("grid-hand-" + grid.name);
+        int hands = 0;
+        for (const auto& [picture, areas] : drawn.pictures) {
+          if (picture.find("finger") == std::string::npos) continue;
+          for (const auto& hand : areas) {
+            hands++;
+            const std::string where = grid.name + " cell " + std::to_string(index);
+            EXPECT_GE(hand.left, inside.left) << where;
+            EXPECT_GE(hand.top, inside.top) << where;
+            EXPECT_LE(hand.right, inside.right) << where;
+            EXPECT_LE(hand.bottom, inside.bottom) << where;
+            for (const auto& [text, area] : drawn.areas) {
+              const bool over = area.left < hand.right && hand.left < area.right &&
+                                area.top < hand.bottom && hand.top < area.bottom;
+              EXPECT_FALSE(over) << where << ": over \"" << text << "\"";
+            }
+          }
+        }
+        EXPECT_EQ(hands, 1) << grid.name;
+      }
+    }
+    screen->Pop();
+    TextsAfter(3);
+  }
+  TakeLoggedErrors();
+}

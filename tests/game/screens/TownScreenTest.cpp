@@ -885,7 +885,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
       // A question's first button, 24 pixels inside its window; the grids' first cells, with
       // their yellow frame round the chosen one.
       {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 24},
-      {"use items", useItems, 22},
+      {"use items", useItems, 24},
       {"build grid", MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2), 23},
       {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 29},
       {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION), 23},
@@ -939,7 +939,10 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         // Inside the window's frame, where the row leaves it room.
         const float handWidth = hand.right - hand.left;
         const float inside = windowLeft + 2.0f * static_cast<float>(window->frame);
-        EXPECT_GE(hand.left, roomy ? inside : std::min(inside, first - handWidth - 2 * 3)) << list;
+        // And clear of the first column inside the frame, where a list's box has its grey
+        // border and a window its frame's last line: on it, the cuff read as lying on the line.
+        EXPECT_GE(hand.left, roomy ? inside + 2 : std::min(inside, first - handWidth - 2 * 3))
+            << list;
         // A question's hand keeps two pixels off the frame's inner line: flush with it, its cuff
         // read as lying on the frame.
         if (list == "question") {
