@@ -123,11 +123,12 @@ void FormManager::HoldOffPressesOverNewWindow() {
     unaskedWindowOn_ = true;
     unaskedWindowPushedAt_ = java::lang::JSystem::CurrentTimeMillis();
     StartFirstMoments(*top);
-  } else if (top && wasThere && firstOnTop && forms.Length() > 1 && IsTalk(*top) &&
-             TakesThePlaceOfClosedWindow(*top)) {
-    // A talk that was waiting under the window the player just read through, such as the
-    // secretary's word after a visitor's, shows at once: a click or a key he planned for the town
-    // meets it before he has seen it.
+  } else if (top && wasThere && firstOnTop && forms.Length() > 1 &&
+             top->GetId() == AppData::FORMID_SUB && TakesThePlaceOfClosedWindow(*top)) {
+    // A window that was waiting under the one the player just read through, such as the
+    // secretary's word after a visitor's, or the town paper's page and then the word on it after
+    // "Ring News is out!", shows at once: a click or a key he planned for the town meets it before
+    // he has seen it.
     followingWindow_ = top;
     followingWindowShownAt_ = java::lang::JSystem::CurrentTimeMillis();
   }
@@ -325,18 +326,18 @@ void FormManager::KeepMenuKeyForTown() {
       menuKeyKeptFrames_ = 0;
     }
   }
-  // In the first moments of a talk that took the place of the window he closed, the town's Menu or
+  // In the first moments of a window that took the place of the one he closed, the town's Menu or
   // Save key, by its key or a click on its empty plate, was meant for the town likewise, where the
-  // talk has no key of its own.
+  // window has no key of its own. An M that found no Menu key did nothing for it, whatever key the
+  // window shows where the town's Menu stood.
   const bool following = overTown && followingWindow_.Lock() == top &&
                          now < followingWindowShownAt_ + UNASKED_WINDOW_AIM_MS;
   const bool menuFree = !HasKeyOfItsOwn(*canvas, menuSoftKey_);
   const bool saveFree = !HasKeyOfItsOwn(*canvas, saveSoftKey_);
   if (following && keptAsk_ == Ask::None) {
     const bool typed = saveKeyNew && saveKeyAt >= followingWindowShownAt_ && saveFree;
-    const bool menu =
-        menuFree && (unanswered || (heldOffNew && menuStood &&
-                                    surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1])));
+    const bool menu = unanswered || (menuFree && heldOffNew && menuStood &&
+                                     surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]));
     const bool clicked = saveFree && heldOffNew && saveStood &&
                          surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true);
     if (menu || typed || clicked) {
@@ -355,7 +356,7 @@ void FormManager::KeepMenuKeyForTown() {
   const bool clickedFreeSave =
       standing && saveFree && begunNew && saveStood &&
       surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1], true);
-  const bool askedMenu = (unanswered && menuFree) || clickedFreeMenu;
+  const bool askedMenu = unanswered || clickedFreeMenu;
   if (standing && (askedMenu || (saveKeyNew && saveFree) || clickedFreeSave)) {
     keptAsk_ = askedMenu ? Ask::Menu : Ask::Save;
     menuKeyKeptFrames_ = 0;
