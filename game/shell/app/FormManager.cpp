@@ -246,14 +246,24 @@ void FormManager::KeepMenuKeyForTown() {
     // Where a click asks the town for its menu or its save question, as it stood when the player
     // last saw it.
     if (keptAsk_ == Ask::None) {
-      menuSoftKey_ = canvas->GetShowMenuSoftKey();
-      saveSoftKey_ = SaveSoftKey(*canvas);
+      const int menuKey = canvas->GetShowMenuSoftKey();
+      const int saveKey = SaveSoftKey(*canvas);
       // Another key where the Menu or the Save key stands as it comes back (Back, as the placing
       // of a facility is left) was what a press begun there a moment ago aimed at.
+      const bool otherThanMenu = ShowsOtherKey(*canvas, menuKeyShownAt_, AppData::SOFT_MENU);
+      const bool otherThanSave = ShowsOtherKey(*canvas, saveKeyShownAt_, AppData::SOFT_SAVE);
+      if (otherThanMenu) otherThanMenuAt_ = now;
+      if (otherThanSave) otherThanSaveAt_ = now;
+      // The town shows no keys in its first frame back on top, and a window of its own may come
+      // before it does (after the bout): its keys stand where the player last saw them.
+      if (menuKey == -1 && saveKey == -1 && !otherThanMenu && !otherThanSave &&
+          lastTopFormId_ != AppData::FORMID_GAME) {
+        return;
+      }
+      menuSoftKey_ = menuKey;
+      saveSoftKey_ = saveKey;
       if (menuSoftKey_ != -1) menuKeyShownAt_ = menuSoftKey_;
       if (saveSoftKey_ != -1) saveKeyShownAt_ = saveSoftKey_;
-      if (ShowsOtherKey(*canvas, menuKeyShownAt_, AppData::SOFT_MENU)) otherThanMenuAt_ = now;
-      if (ShowsOtherKey(*canvas, saveKeyShownAt_, AppData::SOFT_SAVE)) otherThanSaveAt_ = now;
       surface::GamePad::KeepSpotsOfSoftKey(menuSoftKey_, saveSoftKey_);
       return;
     }

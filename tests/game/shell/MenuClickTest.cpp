@@ -1326,6 +1326,66 @@ TEST_F(MenuClickTest, AMenuAskLapsesWhenTheChainGoesToTheBoutAndASaveAskSavesAft
   }
 }
 
+// Back in the town after the bout and its reports, the rival owner's word waiting for its hour
+// comes at once, with the secretary's after it. A click on Menu, or an M, that meets the owner's
+// talk, soon or long after it came, opens the menu once the town stands alone.
+TEST_F(MenuClickTest, AMenuAskMetByTheRivalOwnersWordAfterTheBoutOpensTheMenuAfterIt) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  using quilmar::game::UserData;
+  const auto state = UserData::GetInstance();
+  const auto rival = hub->organizationData_[1];
+  const int first =
+      rival->Get_belongCharaInfo(1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+  const auto [menuX, menuY] = MenuKey();
+  for (const bool byM : {false, true}) {
+    for (const int askAt : {150, 900, 2500}) {
+      SCOPED_TRACE(std::string(byM ? "an M " : "a click on Menu ") + std::to_string(askAt) +
+                   " ms after the owner's word came");
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      hub->eventNum_[quilmar::rows::EVENT_RIVAL_NOTICES] = 0;
+      hub->eventNum_[quilmar::rows::EVENT_RIVALS_WATCH] = 0;
+      state->On_gameFlag(UserData::GAMEFLAG_RIVAL_NOTICES_DUE);
+      {
+        const quilmar::form::FormManager::OpeningByItself turn;
+        PushSinglesBout(rival, hub->characterData_[first]);
+      }
+      // The bout and its reports are read by Returns, until the town's first talk after it.
+      bool fought = false;
+      for (int frame = 0; frame < 60000; frame++) {
+        fought = fought || FormManagerBase::GetInstance()->HoldsFormOf(AppData::FORMID_MATCH);
+        if (fought && !FormManagerBase::GetInstance()->HoldsFormOf(AppData::FORMID_MATCH) &&
+            IsOpen(SubForm::TYPE_TALK) && TopType() == SubForm::TYPE_TALK) {
+          break;
+        }
+        Play(1);
+      }
+      ASSERT_TRUE(fought);
+      ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "the owner's word never came";
+      // The key Play may still hold down is let go.
+      machine.input().PostKey(platform::KeyCode::Return, false);
+      const int64_t came = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - came < askAt) Step(1);
+      if (byM) {
+        TapKey(platform::KeyCode::M, 2 * KEY_FRAMES);
+      } else {
+        machine.input().PostMouseMove(menuX, menuY);
+        Step(1);
+        machine.input().PostMouseButton(0, true);
+        Step(1);
+        machine.input().PostMouseButton(0, false);
+        Step(2 * KEY_FRAMES);
+      }
+      EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the talk";
+      EXPECT_TRUE(MenuAfterTheWindows(6000)) << "the menu once the town stood again";
+      if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+      CloseAllAndSettle(true);
+    }
+  }
+}
+
 // A player backing out of windows by Escape presses it once more than there are windows before he
 // sees the town: an Escape that comes as the last window over the town closes was meant for it and
 // asks nothing of the town. One pressed once the town has stood a moment asks to quit, on No.
