@@ -337,19 +337,19 @@ void FormManager::KeepMenuKeyForTown() {
     }
   }
   // In the first moments of a window that took the place of the one he closed, the town's Menu or
-  // Save key, by its key or a click on its empty plate, was meant for the town likewise, where the
-  // window has no key of its own. An M that found no Menu key did nothing for it, whatever key the
-  // window shows where the town's Menu stood.
+  // Save key was meant for the town likewise: by its key, where the window has no key of its own
+  // (an M that found no Menu key did nothing for it), or by a click on its spot, which is held off
+  // even where the window shows a key of its own, such as the Match Card's Back, unseen.
   const bool following = overTown && followingWindow_.Lock() == top &&
                          now < followingWindowShownAt_ + UNASKED_WINDOW_AIM_MS;
   const bool menuFree = !HasKeyOfItsOwn(*canvas, menuSoftKey_);
   const bool saveFree = !HasKeyOfItsOwn(*canvas, saveSoftKey_);
   if (following && keptAsk_ == Ask::None) {
     const bool typed = saveKeyNew && saveKeyAt >= followingWindowShownAt_ && saveFree;
-    const bool menu = unanswered || (menuFree && heldOffNew && menuStood &&
+    const bool menu = unanswered || (heldOffNew && menuStood &&
                                      surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]));
-    const bool clicked = saveFree && heldOffNew && saveStood &&
-                         surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true);
+    const bool clicked =
+        heldOffNew && saveStood && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true);
     if (menu || typed || clicked) {
       keptAsk_ = menu ? Ask::Menu : Ask::Save;
       menuKeyKeptFrames_ = 0;
@@ -379,10 +379,10 @@ void FormManager::KeepMenuKeyForTown() {
     canvas->HoldOffPressesOn(
         [save](float x, float y) { return surface::GamePad::WasSpotOfKeptSoftKey(x, y, save); });
   } else if (following) {
-    // Meanwhile a click on either key's empty plate is held off, to be taken as that ask.
-    canvas->HoldOffPressesOn([menuFree, saveFree](float x, float y) {
-      return (menuFree && surface::GamePad::WasSpotOfKeptSoftKey(x, y)) ||
-             (saveFree && surface::GamePad::WasSpotOfKeptSoftKey(x, y, true));
+    // Meanwhile a click on either key's spot is held off, to be taken as that ask.
+    canvas->HoldOffPressesOn([](float x, float y) {
+      return surface::GamePad::WasSpotOfKeptSoftKey(x, y) ||
+             surface::GamePad::WasSpotOfKeptSoftKey(x, y, true);
     });
   } else {
     canvas->HoldOffPressesOn(nullptr);

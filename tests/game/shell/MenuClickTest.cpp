@@ -1075,7 +1075,8 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
 // secretary's word on the news, each waiting under the one before. A player who reads one through
 // and then asks the town for its menu or its save question, by its key or a click on its plate,
 // meets the next instead, soon or long after it came: his ask is kept, and answered once the town
-// stands alone.
+// stands alone. Only a click on a key the window shows there, once it has been seen, is the
+// window's.
 TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTownPapersPageOrTheWordOnItOpensAfterThem) {
   StartGame();
   Settle();
@@ -1131,8 +1132,10 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTownPapersPageOrTheWordOnItOpensAfte
           }
           const int wanted = save ? SubForm::TYPE_SAVE : SubForm::TYPE_MAIN_MENU;
           EXPECT_NE(TopType(), wanted) << "it opened over the window";
-          // The page shows its own Back where the town's Menu stood: the click is the page's.
-          const bool pagesKey = met == SubForm::TYPE_NEWS && ask == Ask::MenuClick;
+          // The page shows its own Back where the town's Menu stood: once it has been seen, the
+          // click is the page's.
+          const bool pagesKey = met == SubForm::TYPE_NEWS && ask == Ask::MenuClick &&
+                                askAt >= FormManager::UNASKED_WINDOW_AIM_MS;
           if (pagesKey) {
             EXPECT_LT(FormManagerBase::GetInstance()->GetFormIndex(talk), 0)
                 << "the page did not take its Back";
@@ -1384,6 +1387,57 @@ TEST_F(MenuClickTest, AMenuAskMetByTheRivalOwnersWordAfterTheBoutOpensTheMenuAft
       CloseAllAndSettle(true);
     }
   }
+}
+
+// The Match Card waits under the secretary's word that it has come. A click on the town's Menu
+// spot in the card's first moments, after the player read the word through, was planned for the
+// town: it closes no card by the card's own key there, and the menu opens once the town stands
+// alone. Long after, the card's key is the card's.
+TEST_F(MenuClickTest, AMenuClickAsTheMatchCardComesFromUnderItsWordClosesNoCard) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  using quilmar::game::UserData;
+  const auto state = UserData::GetInstance();
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
+    StandQuiet(20);
+    const auto [menuX, menuY] = MenuKey(height);
+    for (const int askAt : {150, 900, 2500}) {
+      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "the click " + std::to_string(askAt) +
+                   " ms after the card came");
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      BookSingles(hub->organizationData_[1]);
+      {
+        const FormManager::OpeningByItself turn;
+        hub->Push(MakeRef<SubForm>(SubForm::TYPE_BATTLE_INFO));
+        hub->Push(quilmar::form::Talk::MakeTalkForm2("The Match Card is here!", "", 0, -1, 0));
+      }
+      const auto card = FormManagerBase::GetInstance()->GetForms()[1];
+      ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+      Step(40);
+      TapKey(platform::KeyCode::Return, 0);
+      for (int i = 0; i < 10 && TopType() != SubForm::TYPE_BATTLE_INFO; i++) Step(1);
+      ASSERT_EQ(TopType(), SubForm::TYPE_BATTLE_INFO) << "the card never came";
+      const int64_t came = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - came < askAt) Step(1);
+      machine.input().PostMouseMove(menuX, menuY);
+      Step(1);
+      machine.input().PostMouseButton(0, true);
+      Step(1);
+      machine.input().PostMouseButton(0, false);
+      Step(2 * KEY_FRAMES);
+      const bool planned = askAt < FormManager::UNASKED_WINDOW_AIM_MS;
+      EXPECT_EQ(FormManagerBase::GetInstance()->GetFormIndex(card) >= 0, planned)
+          << "the card after the click";
+      EXPECT_EQ(MenuAfterTheWindows(4000), planned) << "the menu once the town stood again";
+      if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+      state->Change_matchEntryState(UserData::MATCHENTRY_STATE_NONE);
+      CloseAllAndSettle(true);
+    }
+  }
+  BackToTheTallShape();
 }
 
 // A player backing out of windows by Escape presses it once more than there are windows before he
