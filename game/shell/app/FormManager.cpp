@@ -123,11 +123,12 @@ void FormManager::HoldOffPressesOverNewWindow() {
     unaskedWindowOn_ = true;
     unaskedWindowPushedAt_ = java::lang::JSystem::CurrentTimeMillis();
     StartFirstMoments(*top);
-  } else if (top && wasThere && firstOnTop && forms.Length() > 1 && IsTalk(*top) &&
-             TakesThePlaceOfClosedWindow(*top)) {
-    // A talk that was waiting under the window the player just read through, such as the
-    // secretary's word after a visitor's, shows at once: a click or a key he planned for the town
-    // meets it before he has seen it.
+  } else if (top && wasThere && firstOnTop && forms.Length() > 1 &&
+             top->GetId() == AppData::FORMID_SUB && TakesThePlaceOfClosedWindow(*top)) {
+    // A window that was waiting under the one the player just read through, such as the
+    // secretary's word after a visitor's, or the town paper's page and then the word on it after
+    // "Ring News is out!", shows at once: a click or a key he planned for the town meets it before
+    // he has seen it.
     followingWindow_ = top;
     followingWindowShownAt_ = java::lang::JSystem::CurrentTimeMillis();
   }
@@ -245,14 +246,24 @@ void FormManager::KeepMenuKeyForTown() {
     // Where a click asks the town for its menu or its save question, as it stood when the player
     // last saw it.
     if (keptAsk_ == Ask::None) {
-      menuSoftKey_ = canvas->GetShowMenuSoftKey();
-      saveSoftKey_ = SaveSoftKey(*canvas);
+      const int menuKey = canvas->GetShowMenuSoftKey();
+      const int saveKey = SaveSoftKey(*canvas);
       // Another key where the Menu or the Save key stands as it comes back (Back, as the placing
       // of a facility is left) was what a press begun there a moment ago aimed at.
+      const bool otherThanMenu = ShowsOtherKey(*canvas, menuKeyShownAt_, AppData::SOFT_MENU);
+      const bool otherThanSave = ShowsOtherKey(*canvas, saveKeyShownAt_, AppData::SOFT_SAVE);
+      if (otherThanMenu) otherThanMenuAt_ = now;
+      if (otherThanSave) otherThanSaveAt_ = now;
+      // The town shows no keys in its first frame back on top, and a window of its own may come
+      // before it does (after the bout): its keys stand where the player last saw them.
+      if (menuKey == -1 && saveKey == -1 && !otherThanMenu && !otherThanSave &&
+          lastTopFormId_ != AppData::FORMID_GAME) {
+        return;
+      }
+      menuSoftKey_ = menuKey;
+      saveSoftKey_ = saveKey;
       if (menuSoftKey_ != -1) menuKeyShownAt_ = menuSoftKey_;
       if (saveSoftKey_ != -1) saveKeyShownAt_ = saveSoftKey_;
-      if (ShowsOtherKey(*canvas, menuKeyShownAt_, AppData::SOFT_MENU)) otherThanMenuAt_ = now;
-      if (ShowsOtherKey(*canvas, saveKeyShownAt_, AppData::SOFT_SAVE)) otherThanSaveAt_ = now;
       surface::GamePad::KeepSpotsOfSoftKey(menuSoftKey_, saveSoftKey_);
       return;
     }
@@ -325,20 +336,20 @@ void FormManager::KeepMenuKeyForTown() {
       menuKeyKeptFrames_ = 0;
     }
   }
-  // In the first moments of a talk that took the place of the window he closed, the town's Menu or
-  // Save key, by its key or a click on its empty plate, was meant for the town likewise, where the
-  // talk has no key of its own.
+  // In the first moments of a window that took the place of the one he closed, the town's Menu or
+  // Save key was meant for the town likewise: by its key, where the window has no key of its own
+  // (an M that found no Menu key did nothing for it), or by a click on its spot, which is held off
+  // even where the window shows a key of its own, such as the Match Card's Back, unseen.
   const bool following = overTown && followingWindow_.Lock() == top &&
                          now < followingWindowShownAt_ + UNASKED_WINDOW_AIM_MS;
   const bool menuFree = !HasKeyOfItsOwn(*canvas, menuSoftKey_);
   const bool saveFree = !HasKeyOfItsOwn(*canvas, saveSoftKey_);
   if (following && keptAsk_ == Ask::None) {
     const bool typed = saveKeyNew && saveKeyAt >= followingWindowShownAt_ && saveFree;
-    const bool menu =
-        menuFree && (unanswered || (heldOffNew && menuStood &&
-                                    surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1])));
-    const bool clicked = saveFree && heldOffNew && saveStood &&
-                         surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true);
+    const bool menu = unanswered || (heldOffNew && menuStood &&
+                                     surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]));
+    const bool clicked =
+        heldOffNew && saveStood && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true);
     if (menu || typed || clicked) {
       keptAsk_ = menu ? Ask::Menu : Ask::Save;
       menuKeyKeptFrames_ = 0;
@@ -355,7 +366,7 @@ void FormManager::KeepMenuKeyForTown() {
   const bool clickedFreeSave =
       standing && saveFree && begunNew && saveStood &&
       surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1], true);
-  const bool askedMenu = (unanswered && menuFree) || clickedFreeMenu;
+  const bool askedMenu = unanswered || clickedFreeMenu;
   if (standing && (askedMenu || (saveKeyNew && saveFree) || clickedFreeSave)) {
     keptAsk_ = askedMenu ? Ask::Menu : Ask::Save;
     menuKeyKeptFrames_ = 0;
@@ -368,10 +379,10 @@ void FormManager::KeepMenuKeyForTown() {
     canvas->HoldOffPressesOn(
         [save](float x, float y) { return surface::GamePad::WasSpotOfKeptSoftKey(x, y, save); });
   } else if (following) {
-    // Meanwhile a click on either key's empty plate is held off, to be taken as that ask.
-    canvas->HoldOffPressesOn([menuFree, saveFree](float x, float y) {
-      return (menuFree && surface::GamePad::WasSpotOfKeptSoftKey(x, y)) ||
-             (saveFree && surface::GamePad::WasSpotOfKeptSoftKey(x, y, true));
+    // Meanwhile a click on either key's spot is held off, to be taken as that ask.
+    canvas->HoldOffPressesOn([](float x, float y) {
+      return surface::GamePad::WasSpotOfKeptSoftKey(x, y) ||
+             surface::GamePad::WasSpotOfKeptSoftKey(x, y, true);
     });
   } else {
     canvas->HoldOffPressesOn(nullptr);

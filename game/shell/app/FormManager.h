@@ -103,7 +103,7 @@ class FormManager final : public pf::FormManagerBase {
   int64_t unaskedWindowAimEndsAt_ = 0;  // when its first moments end
   int64_t unaskedWindowPushedAt_ = 0;
   std::vector<Weak<pf::FormBase>> wasOnTop_;  // the windows of the stack that have stood on top
-  // The last talk that came on top from under the window the player closed, and when it showed.
+  // The last window that came on top from under the one the player closed, and when it showed.
   Weak<pf::FormBase> followingWindow_;
   int64_t followingWindowShownAt_ = 0;
   // What the player's kept ask is for: the town's menu or its save question.

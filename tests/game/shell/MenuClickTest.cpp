@@ -1071,6 +1071,89 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
   BackToTheTallShape();
 }
 
+// The town paper's word, "Ring News is out!", leads to its page and, read through, to the
+// secretary's word on the news, each waiting under the one before. A player who reads one through
+// and then asks the town for its menu or its save question, by its key or a click on its plate,
+// meets the next instead, soon or long after it came: his ask is kept, and answered once the town
+// stands alone. Only a click on a key the window shows there, once it has been seen, is the
+// window's.
+TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTownPapersPageOrTheWordOnItOpensAfterThem) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  enum class Ask { MenuClick, M, SaveClick, SaveKey };
+  const char* names[] = {"a click on Menu", "an M", "a click on Save", "the save key"};
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
+    StandQuiet(20);
+    const auto areas = TextsAfter(2);
+    ASSERT_TRUE(areas.contains("Menu") && areas.contains("Save"));
+    for (const auto& [met, metName] : {std::pair{SubForm::TYPE_NEWS, "the page"},
+                                       std::pair{SubForm::TYPE_EVENT_MESSAGE, "the word on it"}}) {
+      for (const Ask ask : {Ask::MenuClick, Ask::M, Ask::SaveClick, Ask::SaveKey}) {
+        for (const int askAt : {0, 300, 900, 2500}) {
+          SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + names[static_cast<int>(ask)] +
+                       " " + std::to_string(askAt) + " ms after " + metName + " came");
+          StandQuiet(20);
+          ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+          hub->eventNum_[quilmar::rows::EVENT_PAPER_FIRST_WIN] = 0;
+          OpenByItself(true);
+          // The windows are read by Returns until the one the ask meets.
+          bool paperSeen = false;
+          const auto talkOnTop = [&] {
+            paperSeen = paperSeen || TopType() == SubForm::TYPE_NEWS;
+            return paperSeen && TopType() == met;
+          };
+          for (int frame = 0; frame < 2000 && !talkOnTop(); frame += 40) {
+            Step(30);
+            // The town may stand a moment between them; it takes no press here.
+            if (talkOnTop() || IsTop(AppData::FORMID_GAME)) continue;
+            machine.input().PostKey(platform::KeyCode::Return, true);
+            Step(1);
+            machine.input().PostKey(platform::KeyCode::Return, false);
+            for (int i = 0; i < 9 && !talkOnTop(); i++) Step(1);
+          }
+          ASSERT_TRUE(talkOnTop()) << "the window never came; on top: " << TopType();
+          const auto talk = FormManagerBase::GetInstance()->GetTopForm();
+          const int64_t came = JSystem::CurrentTimeMillis();
+          while (JSystem::CurrentTimeMillis() - came < askAt) Step(1);
+          const bool save = ask == Ask::SaveClick || ask == Ask::SaveKey;
+          if (ask == Ask::M || ask == Ask::SaveKey) {
+            TapKey(ask == Ask::M ? platform::KeyCode::M : SaveKey(), 2 * KEY_FRAMES);
+          } else {
+            const auto& key = areas.at(save ? "Save" : "Menu");
+            machine.input().PostMouseMove((key.left + key.right) / 2,
+                                          height - (key.top + key.bottom) / 2);
+            Step(1);
+            machine.input().PostMouseButton(0, true);
+            Step(1);
+            machine.input().PostMouseButton(0, false);
+            Step(2 * KEY_FRAMES);
+          }
+          const int wanted = save ? SubForm::TYPE_SAVE : SubForm::TYPE_MAIN_MENU;
+          EXPECT_NE(TopType(), wanted) << "it opened over the window";
+          // The page shows its own Back where the town's Menu stood: once it has been seen, the
+          // click is the page's.
+          const bool pagesKey = met == SubForm::TYPE_NEWS && ask == Ask::MenuClick &&
+                                askAt >= FormManager::UNASKED_WINDOW_AIM_MS;
+          if (pagesKey) {
+            EXPECT_LT(FormManagerBase::GetInstance()->GetFormIndex(talk), 0)
+                << "the page did not take its Back";
+          }
+          EXPECT_EQ(MenuAfterTheWindows(4000, {}, wanted), !pagesKey)
+              << (save ? "the save question" : "the menu") << " once the town stood again";
+          if (TopType() == wanted) CloseMenu();
+          Step(40);
+          EXPECT_NE(TopType(), wanted) << "it opened twice";
+          CloseAllAndSettle();
+          EXPECT_LT(FormManagerBase::GetInstance()->GetFormIndex(talk), 0);
+        }
+      }
+    }
+  }
+  BackToTheTallShape();
+}
+
 // A talk that the town's turn opens by itself just after the player read another through is no
 // answer to the press that closed that one: a Menu click or an M in its first moments is still
 // the player's ask for the menu, and turns none of its pages.
@@ -1244,6 +1327,117 @@ TEST_F(MenuClickTest, AMenuAskLapsesWhenTheChainGoesToTheBoutAndASaveAskSavesAft
       Settle();
     }
   }
+}
+
+// Back in the town after the bout and its reports, the rival owner's word waiting for its hour
+// comes at once, with the secretary's after it. A click on Menu, or an M, that meets the owner's
+// talk, soon or long after it came, opens the menu once the town stands alone.
+TEST_F(MenuClickTest, AMenuAskMetByTheRivalOwnersWordAfterTheBoutOpensTheMenuAfterIt) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  using quilmar::game::UserData;
+  const auto state = UserData::GetInstance();
+  const auto rival = hub->organizationData_[1];
+  const int first =
+      rival->Get_belongCharaInfo(1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+  const auto [menuX, menuY] = MenuKey();
+  for (const bool byM : {false, true}) {
+    for (const int askAt : {150, 900, 2500}) {
+      SCOPED_TRACE(std::string(byM ? "an M " : "a click on Menu ") + std::to_string(askAt) +
+                   " ms after the owner's word came");
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      hub->eventNum_[quilmar::rows::EVENT_RIVAL_NOTICES] = 0;
+      hub->eventNum_[quilmar::rows::EVENT_RIVALS_WATCH] = 0;
+      state->On_gameFlag(UserData::GAMEFLAG_RIVAL_NOTICES_DUE);
+      {
+        const quilmar::form::FormManager::OpeningByItself turn;
+        PushSinglesBout(rival, hub->characterData_[first]);
+      }
+      // The bout and its reports are read by Returns, until the town's first talk after it.
+      bool fought = false;
+      for (int frame = 0; frame < 60000; frame++) {
+        fought = fought || FormManagerBase::GetInstance()->HoldsFormOf(AppData::FORMID_MATCH);
+        if (fought && !FormManagerBase::GetInstance()->HoldsFormOf(AppData::FORMID_MATCH) &&
+            IsOpen(SubForm::TYPE_TALK) && TopType() == SubForm::TYPE_TALK) {
+          break;
+        }
+        Play(1);
+      }
+      ASSERT_TRUE(fought);
+      ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "the owner's word never came";
+      // The key Play may still hold down is let go.
+      machine.input().PostKey(platform::KeyCode::Return, false);
+      const int64_t came = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - came < askAt) Step(1);
+      if (byM) {
+        TapKey(platform::KeyCode::M, 2 * KEY_FRAMES);
+      } else {
+        machine.input().PostMouseMove(menuX, menuY);
+        Step(1);
+        machine.input().PostMouseButton(0, true);
+        Step(1);
+        machine.input().PostMouseButton(0, false);
+        Step(2 * KEY_FRAMES);
+      }
+      EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the talk";
+      EXPECT_TRUE(MenuAfterTheWindows(6000)) << "the menu once the town stood again";
+      if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+      CloseAllAndSettle(true);
+    }
+  }
+}
+
+// The Match Card waits under the secretary's word that it has come. A click on the town's Menu
+// spot in the card's first moments, after the player read the word through, was planned for the
+// town: it closes no card by the card's own key there, and the menu opens once the town stands
+// alone. Long after, the card's key is the card's.
+TEST_F(MenuClickTest, AMenuClickAsTheMatchCardComesFromUnderItsWordClosesNoCard) {
+  StartGame();
+  Settle();
+  using java::lang::JSystem;
+  using quilmar::game::UserData;
+  const auto state = UserData::GetInstance();
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
+    StandQuiet(20);
+    const auto [menuX, menuY] = MenuKey(height);
+    for (const int askAt : {150, 900, 2500}) {
+      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "the click " + std::to_string(askAt) +
+                   " ms after the card came");
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      BookSingles(hub->organizationData_[1]);
+      {
+        const FormManager::OpeningByItself turn;
+        hub->Push(MakeRef<SubForm>(SubForm::TYPE_BATTLE_INFO));
+        hub->Push(quilmar::form::Talk::MakeTalkForm2("The Match Card is here!", "", 0, -1, 0));
+      }
+      const auto card = FormManagerBase::GetInstance()->GetForms()[1];
+      ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
+      Step(40);
+      TapKey(platform::KeyCode::Return, 0);
+      for (int i = 0; i < 10 && TopType() != SubForm::TYPE_BATTLE_INFO; i++) Step(1);
+      ASSERT_EQ(TopType(), SubForm::TYPE_BATTLE_INFO) << "the card never came";
+      const int64_t came = JSystem::CurrentTimeMillis();
+      while (JSystem::CurrentTimeMillis() - came < askAt) Step(1);
+      machine.input().PostMouseMove(menuX, menuY);
+      Step(1);
+      machine.input().PostMouseButton(0, true);
+      Step(1);
+      machine.input().PostMouseButton(0, false);
+      Step(2 * KEY_FRAMES);
+      const bool planned = askAt < FormManager::UNASKED_WINDOW_AIM_MS;
+      EXPECT_EQ(FormManagerBase::GetInstance()->GetFormIndex(card) >= 0, planned)
+          << "the card after the click";
+      EXPECT_EQ(MenuAfterTheWindows(4000), planned) << "the menu once the town stood again";
+      if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+      state->Change_matchEntryState(UserData::MATCHENTRY_STATE_NONE);
+      CloseAllAndSettle(true);
+    }
+  }
+  BackToTheTallShape();
 }
 
 // A player backing out of windows by Escape presses it once more than there are windows before he
@@ -1545,6 +1739,101 @@ TEST_F(MenuClickTest, AMenuClickOrAnMAsATypeLearnedCardStandsOrItsWindowComesOpe
         // The card and its window, when the menu came first, are read after it.
         EXPECT_FALSE(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}))
             << "the menu opened twice";
+        CloseAllAndSettle(true);
+      }
+    }
+  }
+  BackToTheTallShape();
+}
+
+// Two "Type learned!" cards come one after the other, each with its window. A Menu click or an M
+// that met the first card or its window as it came opens the menu once the town stands alone
+// after both; the town that stands between them, the second card at its corner, is no place where
+// the ask is spent for nothing.
+TEST_F(MenuClickTest, AMenuAskMetByTheFirstOfTwoTypesLearnedInARowOpensTheMenuAfterBoth) {
+  StartGame();
+  Settle();
+  using quilmar::game::UserData;
+  const auto state = UserData::GetInstance();
+  Array<int> first(1), second(1);
+  first[0] = 1;
+  second[0] = 2;
+  const auto learning = [&] {
+    return state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN) ||
+           IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS);
+  };
+  // The first learned type is followed by the secretary's word on types; it is read beforehand.
+  state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
+                            first);
+  EXPECT_FALSE(MenuAfterTheWindows(6000));
+  CloseAllAndSettle();
+  StandQuiet(200);
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
+    StandQuiet(20);
+    const auto [menuX, menuY] = MenuKey(height);
+    // The first card's count when the press comes down: it stands, slides out, its window comes at
+    // 80 and has stood three seconds at 140.
+    for (const int askAt : {40, 75, 79, 80, 81, 140}) {
+      for (const bool byM : {false, true}) {
+        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") +
+                     (byM ? "an M " : "a click on Menu ") + std::to_string(askAt) +
+                     " steps into the first card");
+        for (int i = 0; i < 5 && learning(); i++) {
+          MenuAfterTheWindows(6000);
+          CloseAllAndSettle(true);
+        }
+        StandQuiet(20);
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+        ASSERT_FALSE(learning());
+        machine.input().PostMouseMove(menuX, menuY);
+        state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
+                                  first);
+        state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
+                                  second);
+        const auto& reports = state->bonusReportList_;
+        const auto count = [&] {
+          return reports.Size() == 2 ? reports[0][UserData::BONUSREPORT_IDX_CNT] : 80;
+        };
+        for (int frame = 0; frame < 400 && count() < std::min(askAt, 80); frame++) {
+          // A word of the town's own that comes meanwhile is read; the card waits under it.
+          if (!IsTop(AppData::FORMID_GAME) && !IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
+            TapKey(platform::KeyCode::Return, 5);
+            continue;
+          }
+          Step(1);
+        }
+        ASSERT_EQ(count(), std::min(askAt, 80)) << "the card did not count to the step";
+        if (askAt >= 80) {
+          ASSERT_TRUE(IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "the window never came";
+          Step(askAt - 80);
+        }
+        if (byM) {
+          TapKey(platform::KeyCode::M, 2 * KEY_FRAMES);
+        } else {
+          machine.input().PostMouseButton(0, true);
+          Step(1);
+          machine.input().PostMouseButton(0, false);
+          Step(2 * KEY_FRAMES);
+        }
+        if (IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
+          EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the window";
+        }
+        // Both windows and their type pages are read by clicks in the middle, as he did; the town
+        // stands a while between them with the second card at its corner.
+        bool menu = false;
+        for (int i = 0; i < 4 && !menu; i++) {
+          menu = MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f});
+          if (!learning()) break;
+        }
+        EXPECT_TRUE(menu) << "the menu, at once or once the town stood alone after both";
+        if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
+        // What is left of the two is read after the menu.
+        for (int i = 0; i < 4 && learning(); i++) {
+          EXPECT_FALSE(MenuAfterTheWindows(6000, std::pair{width / 2.0f, height / 2.0f}))
+              << "the menu opened twice";
+          CloseAllAndSettle(true);
+        }
         CloseAllAndSettle(true);
       }
     }
