@@ -58,6 +58,9 @@ struct SubFormWidgets {
     Draw_cursor(g, ox, oy, cnt, true);
   }
   static void Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRight);
+  // The list cursor pointing right, two pixels clear of the inner line of the window's frame where
+  // the row leaves it the room: flush with that line, its cuff read as lying on the frame.
+  static void Draw_cursorClearOfFrame(Graphics& g, int ox, int oy, int cnt);
   static void Draw_cursorDown(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*cnt*/) {}
 
   // Bottom message strips: a text on a strip 16 pixels high, as wide as the text and 16 more.

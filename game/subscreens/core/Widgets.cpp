@@ -162,9 +162,12 @@ namespace {
 // and the row's first picture (an icon, a badge, a mark), which stands ROW_PICTURE_GAP past the
 // point the caller gives, is narrower than the hand: moved in further, it lay over that picture.
 // In a window 216 wide a row's first picture needs to stand 23 pixels inside the window's edge.
+// A hand asked to keep clear of the frame stands frameClear pixels inside it where the row leaves
+// the room.
 constexpr int FINGER_BOB = 2;
 constexpr int ROW_PICTURE_GAP = 6;
-int FingerRightX(const Graphics& g, int x, int rowX, int rowY) {
+constexpr int FINGER_FRAME_CLEAR = 2;
+int FingerRightX(const Graphics& g, int x, int rowX, int rowY, int frameClear = 0) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
   const auto sprite = Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0);
@@ -172,7 +175,7 @@ int FingerRightX(const Graphics& g, int x, int rowX, int rowY) {
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
   if (const main::WindowFrame::Area* window = main::WindowFrame::Last();
       window && window->Holds(ox + rowX, oy + rowY)) {
-    const int inside = window->left + window->frame - ox + reach + FINGER_BOB;
+    const int inside = window->left + window->frame + frameClear - ox + reach + FINGER_BOB;
     // The hand's last column, its tip's shadow, is the sprite's: width - reach - 1 past x.
     const int clear = rowX + ROW_PICTURE_GAP - (sprite.W() - reach);
     x = std::max(x, std::min(inside, clear));
@@ -189,6 +192,11 @@ void SubFormWidgets::Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRi
   } else {
     Finger(g, SEB_FINGER_L, ox - 3 + out, oy - 5);
   }
+}
+
+void SubFormWidgets::Draw_cursorClearOfFrame(Graphics& g, int ox, int oy, int cnt) {
+  const int out = Mod(cnt, 6) >= 3 ? FINGER_BOB : 0;
+  Finger(g, SEB_FINGER_R, FingerRightX(g, ox - 8, ox, oy, FINGER_FRAME_CLEAR) - out, oy - 5);
 }
 
 // ---- Bottom message strips and commands
