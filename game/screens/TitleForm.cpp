@@ -64,9 +64,12 @@ constexpr int LOGO_HOP_PERIOD = 44;
 constexpr int LOGO_HOP[] = {0, 2, 3, 4, 5, 6, 6, 6, 5, 4, 3, 2};
 constexpr int SLOT_WINDOW_W = 216, SLOT_WINDOW_H = 175;
 // The left edge of a save slot row's icon, its frame included: far enough into the row that the
-// hand pointing at it stands inside the window's frame, SLOT_FRAME wide, and clear of the icon.
-// What follows the icon stands SLOT_HAND_ROOM further right than it would beside the row's edge.
-constexpr int SLOT_FRAME = 5, SLOT_HAND_ROOM = 11, SLOT_ICON_X = 23 + SLOT_HAND_ROOM;
+// hand pointing at it stands inside the window's frame, SLOT_FRAME wide, SLOT_FRAME_CLEAR clear of
+// its inner line (flush with it, the hand's cuff read as lying on the frame), and clear of the
+// icon. What follows the icon stands SLOT_HAND_ROOM further right than it would beside the row's
+// edge.
+constexpr int SLOT_FRAME = 5, SLOT_FRAME_CLEAR = 2, SLOT_HAND_ROOM = 13,
+              SLOT_ICON_X = 23 + SLOT_HAND_ROOM;
 constexpr int MENU_TEXT_W = 69;
 constexpr int TITLE_FRAME_MAX = 2147483646;
 // The number pack's money digits, 8 wide: gold for money held, red for a debt.
@@ -580,9 +583,9 @@ void TitleForm::DrawSlotRow(Graphics& g, int row, int y) {
       const int reach = -finger.X();
       const int panelLeft = 120 - SLOT_WINDOW_W / 2;
       const int clearOfIcon = SLOT_ICON_X - (finger.W() - reach);
-      apdat_->resCom_->DrawSeb(g,
-                               std::max(14, std::min(panelLeft + SLOT_FRAME + reach, clearOfIcon)),
-                               y + 22, RESCOM_SEB_FINGER_RIGHT, frame_ / 4 % 2);
+      const int inside = panelLeft + SLOT_FRAME + SLOT_FRAME_CLEAR + reach;
+      apdat_->resCom_->DrawSeb(g, std::max(14, std::min(inside, clearOfIcon)), y + 22,
+                               RESCOM_SEB_FINGER_RIGHT, frame_ / 4 % 2);
     }
   }
   if (date == -1) {

@@ -284,6 +284,22 @@ void Character2::Draw_3countEff(Graphics& g) {
   const auto seb = [&](int index) {
     return index < pack->seb.Length() ? pack->seb[index] : nullptr;
   };
+  // The flash that bursts round the number at each count reaches well past it. The spectators'
+  // words keep off all of it from the count's first number to its end: kept off only while it
+  // shows, a balloon stood over its rays for its few frames, and one that stepped aside for each
+  // burst and back would jump to and fro.
+  if (const Ref<pivra::morla::ui::Seb> flash = seb(RESEFFECT_SEB_COUNT_FLASH)) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    for (int frame = 0; frame < std::min(3, flash->Length()); frame++) {
+      for (const auto& sprite : flash->GetSprites(frame)) {
+        left = std::min(left, sprite.X());
+        top = std::min(top, sprite.Y());
+        right = std::max(right, sprite.X() + sprite.W());
+        bottom = std::max(bottom, sprite.Y() + sprite.H());
+      }
+    }
+    BalloonRoom::Cover(width / 2 + left, y + top, right - left, bottom - top);
+  }
   if (phase >= 1 && phase <= 3 && seb(RESEFFECT_SEB_COUNT_FLASH)) {
     pack->DrawSeb(g, static_cast<float>(width / 2), static_cast<float>(y),
                   RESEFFECT_SEB_COUNT_FLASH, phase - 1);

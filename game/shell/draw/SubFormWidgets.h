@@ -61,6 +61,9 @@ struct SubFormWidgets {
   // The hand of a grid whose cells leave it no room beside them: it stands inside the chosen
   // cell, its left edge at `left` at the outer step of its bob and its foot on `bottom`.
   static void Draw_cellCursor(Graphics& g, int left, int bottom, int cnt);
+  // The list cursor pointing right, two pixels clear of the inner line of the window's frame where
+  // the row leaves it the room: flush with that line, its cuff read as lying on the frame.
+  static void Draw_cursorClearOfFrame(Graphics& g, int ox, int oy, int cnt);
   static void Draw_cursorDown(Graphics& /*g*/, int /*ox*/, int /*oy*/, int /*cnt*/) {}
 
   // Bottom message strips: a text on a strip 16 pixels high, as wide as the text and 16 more.

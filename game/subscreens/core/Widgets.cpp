@@ -166,10 +166,12 @@ namespace {
 // The bob's outer step keeps off the first column inside the window's frame, where a list's box
 // has its grey border and the frame its last line: there the cuff read as lying on the line. Where
 // the row leaves the hand no room for it, the bob is shorter; `floor` is that column's next, for
-// the hand's x.
+// the hand's x. A hand asked to keep clear of the frame stands frameClear pixels further inside it
+// where the row leaves the room.
 constexpr int FINGER_BOB = 2;
 constexpr int ROW_PICTURE_GAP = 6;
-int FingerRightX(const Graphics& g, int x, int rowX, int rowY, int& floor) {
+constexpr int FINGER_FRAME_CLEAR = 2;
+int FingerRightX(const Graphics& g, int x, int rowX, int rowY, int& floor, int frameClear = 0) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
   const auto sprite = Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0);
@@ -177,7 +179,7 @@ int FingerRightX(const Graphics& g, int x, int rowX, int rowY, int& floor) {
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
   if (const main::WindowFrame::Area* window = main::WindowFrame::Last();
       window && window->Holds(ox + rowX, oy + rowY)) {
-    const int inside = window->left + window->frame - ox + reach + FINGER_BOB;
+    const int inside = window->left + window->frame + frameClear - ox + reach + FINGER_BOB;
     floor = window->left + window->frame + 1 - ox + reach;
     // The hand's last column, its tip's shadow, is the sprite's: width - reach - 1 past x.
     const int clear = rowX + ROW_PICTURE_GAP - (sprite.W() - reach);
@@ -204,6 +206,14 @@ void SubFormWidgets::Draw_cellCursor(Graphics& g, int left, int bottom, int cnt)
   const auto sprite = Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0);
   const int out = Mod(cnt, 6) >= 3 ? FINGER_BOB : 0;
   Finger(g, SEB_FINGER_R, left - sprite.X() + FINGER_BOB - out, bottom - sprite.Y() - sprite.H());
+}
+
+void SubFormWidgets::Draw_cursorClearOfFrame(Graphics& g, int ox, int oy, int cnt) {
+  int out = Mod(cnt, 6) >= 3 ? FINGER_BOB : 0;
+  int floor = std::numeric_limits<int>::min();
+  const int x = FingerRightX(g, ox - 8, ox, oy, floor, FINGER_FRAME_CLEAR);
+  if (x >= floor) out = std::min(out, x - floor);
+  Finger(g, SEB_FINGER_R, x - out, oy - 5);
 }
 
 // ---- Bottom message strips and commands

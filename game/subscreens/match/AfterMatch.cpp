@@ -286,8 +286,12 @@ void Draw_type_afterMatch_present(SubForm& f, Graphics& g) {
 // ---- Present list (51)
 
 constexpr int LIST_LINES = 7;
-// From the name's start at x 70 to the end of the lines' touch areas.
-constexpr int ITEM_NAME_W = 138;
+// The gift box is drawn from its middle, its lid thrown back to the left when open: at x 30 the
+// whole picture keeps three pixels of the list's white from its grey left edge at 18, where it
+// stood against it. The present's icon follows the count of givers, and its name the icon.
+constexpr int BOX_X = 30, PRESENT_ICON_X = 52, PRESENT_NAME_X = PRESENT_ICON_X + 20;
+// From the name's start to the end of the lines' touch areas.
+constexpr int ITEM_NAME_W = 208 - PRESENT_NAME_X;
 constexpr int WORKI_AMPL_SOUND = 0;
 
 void Init_type_afterMatch_presentList(SubForm& f) {
@@ -356,11 +360,11 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
     if (index >= list.Size()) break;
     const rules::Present& p = list[index];
     const int y = 65 + 20 * line;
-    DrawGiftBox(g, 28, y + 1, p.box, step >= AfterMatch::AMPL_ANIME_1_OPENEFF);
+    DrawGiftBox(g, BOX_X, y + 1, p.box, step >= AfterMatch::AMPL_ANIME_1_OPENEFF);
     if (p.num > 1) {
       // The count of givers belongs to the box: it starts just after the box's right edge and
-      // keeps a few pixels clear of the present's icon at x 50.
-      SubForm::DrawString_colorAndFontSizeLimit(g, "×" + String::Of(p.num), 36, y + 11,
+      // keeps a few pixels clear of the present's icon.
+      SubForm::DrawString_colorAndFontSizeLimit(g, "×" + String::Of(p.num), BOX_X + 8, y + 11,
                                                 AppData::COLOR_BLACK, 8, Graphics::ANCHOR_LEFT, 11,
                                                 5);
     }
@@ -369,20 +373,21 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
         step == AfterMatch::AMPL_ANIME_2_SLIDE
             ? GameUtil::RateConvert(f.Get_animeStepCnt(), 0, f.Get_animeStepTime(), -120, 0, true)
             : 0;
-    g.ClipRect(48, 0, 192, 240, true);
+    g.ClipRect(PRESENT_ICON_X - 2, 0, 240 - (PRESENT_ICON_X - 2), 240, true);
     const int color = p.box >= 3 ? AppData::COLOR_BLUE : AppData::COLOR_BLACK;
     if (p.kind == rules::PRESENT_KIND_ITEM) {
       const auto item = p.dataId >= 0 && p.dataId < hub.itemData_.Length() ? hub.itemData_[p.dataId]
                                                                            : Ptr<data::ItemData>();
       if (item) {
-        item->Draw_icon(g, 50 + slide, y + 1, false, false);
+        item->Draw_icon(g, PRESENT_ICON_X + slide, y + 1, false, false);
         // An item's name has the row to itself: fitted to the room up to the row's end, a long
         // name keeps the size of the others instead of shrinking alone.
-        Text(g, item->Get_name(), 70 + slide, y + 4, color, 10, Graphics::ANCHOR_LEFT, ITEM_NAME_W);
+        Text(g, item->Get_name(), PRESENT_NAME_X + slide, y + 4, color, 10, Graphics::ANCHOR_LEFT,
+             ITEM_NAME_W);
       }
     } else {
       const int id = p.kind == rules::PRESENT_KIND_TRAINING ? 0 : 1;
-      UserData::Draw_researchPointIcon(g, 50 + slide, y + 1, id);
+      UserData::Draw_researchPointIcon(g, PRESENT_ICON_X + slide, y + 1, id);
       // The English name is written to stand inside a sentence ("training points"); on a line
       // of its own it takes its capital, and a space keeps the word and the gain apart.
       const bool english = pivra::morla::util::Language::English();
@@ -390,9 +395,10 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
       // The name and its gain share the row's room, as an item's name has it alone.
       const String gain = "+" + String::Of(p.value);
       const int room = ITEM_NAME_W - 2 - SubForm::Get_strLen(g, gain + " ", 10);
-      const int used = Text(g, name, 70 + slide, y + 4, color, 10, Graphics::ANCHOR_LEFT, room);
+      const int used =
+          Text(g, name, PRESENT_NAME_X + slide, y + 4, color, 10, Graphics::ANCHOR_LEFT, room);
       const int gap = english ? SubForm::Get_strLen(g, " ", used) : 0;
-      Text(g, gain, 72 + slide + SubForm::Get_strLen(g, name, used) + gap, y + 4,
+      Text(g, gain, PRESENT_NAME_X + 2 + slide + SubForm::Get_strLen(g, name, used) + gap, y + 4,
            AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 50);
     }
     g.PopClip();

@@ -403,9 +403,10 @@ void Draw_type_priMatch_editComboInfo2(SubForm& f, Graphics& g) {
   f.Draw_scrollBar(g, 212, 59, 127, moves - 1, ROWS);
   const String a = f.LT(choosing ? "追加する" : "了解");
   const String b = f.LT(choosing ? "追加しない" : "外す");
-  // The two buttons are a question's: 76 wide and 96 apart about the middle, so that the hand at
-  // the first stands inside the window's frame and the hand at the second in the gap.
-  constexpr int BUTTON_W = 76, BUTTON_PITCH = 96;
+  // The two buttons are a question's: 74 wide and 94 apart about the middle, so that the hand at
+  // the first stands inside the window's frame, two pixels clear of its inner line, and the hand
+  // at the second in the gap.
+  constexpr int BUTTON_W = 74, BUTTON_PITCH = 94;
   f.Draw_systemButton1_select(g, 120 - BUTTON_PITCH / 2, 189, a, BUTTON_W, BUTTON_TOUCH_PAGE + 0,
                               f.page_ == 0);
   f.Draw_systemButton1_select(g, 120 + BUTTON_PITCH / 2, 189, b, BUTTON_W, BUTTON_TOUCH_PAGE + 1,

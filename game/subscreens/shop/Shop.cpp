@@ -388,7 +388,7 @@ void DrawCountRow(SubForm& f, Graphics& g, int y, int fieldX, int fieldW, int co
   g.FillRect(fieldX, y - 2, fieldW, 16);
   Fraction(g, count, bound, fieldX + fieldW / 2, y - 1, Graphics::ANCHOR_CENTER);
   ArrowAreas(g, fieldX - 8, fieldX + fieldW + 8, y - 2, 16);
-  if (f.select_ == 0) SubForm::Draw_cursor(g, iconX - 6, y + 6, f.frame2_);
+  if (f.select_ == 0) SubForm::Draw_cursorClearOfFrame(g, iconX - 6, y + 6, f.frame2_);
 }
 
 void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
@@ -513,9 +513,14 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
   g.FillRect(22, rowY - 4, 196, 21);
   g.SetColor(Rgb(115, 115, 115));
   g.FillRect(21 + 107, rowY - 4, 1, 21);
-  item.Draw_icon(g, 35, rowY - 3, false, false);
-  Text(g, item.Get_name(), 53, rowY, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 72);
-  DrawCountRow(f, g, rowY, 140, 66, Count(f), Bound26(f), 35);
+  // The row's icon stands far enough in that the hand pointing at the row keeps two pixels clear
+  // of the window frame's inner line at the outer step of its bob; flush with it, its cuff read
+  // as lying on the frame. The name keeps its pixels before the divider.
+  constexpr int QUANTITY_ICON_X = 37;
+  item.Draw_icon(g, QUANTITY_ICON_X, rowY - 3, false, false);
+  Text(g, item.Get_name(), QUANTITY_ICON_X + 18, rowY, AppData::COLOR_BLACK, 10,
+       Graphics::ANCHOR_LEFT, 70);
+  DrawCountRow(f, g, rowY, 140, 66, Count(f), Bound26(f), QUANTITY_ICON_X);
   if (useMode) {
     // As a question's buttons: the hand at the first stands inside the window's frame, clear of
     // its last line, the one at the second between them.

@@ -84,9 +84,10 @@ constexpr int COLOUR_NAME_X = 161, COLOUR_NAME_W = 54;
 // The own wrestler's face and type rows: the arrows stand inside the box's outline (140 to 231),
 // the left one a pixel clear of it so that its disc's rim does not merge into the outline, the
 // right one as far in as the figure rows' so that the finger beside it stays whole inside the
-// window's frame; the type's icon follows the left arrow, and its name fills what is left before
-// the right arrow, every type's name at the one size that the longest needs there.
-constexpr int CREATE_LEFT_ARROW_X = 147, CREATE_RIGHT_ARROW_X = 213, TYPE_ICON_X = 153;
+// window's frame; the type's icon follows the left arrow two pixels clear of it (a pixel from it,
+// the arrow's dark rim read as the icon's outline), and its name fills what is left before the
+// right arrow, every type's name at the one size that the longest needs there.
+constexpr int CREATE_LEFT_ARROW_X = 147, CREATE_RIGHT_ARROW_X = 213, TYPE_ICON_X = 154;
 // How far below the top of its row's band the face icon is drawn: the head, 18 pixels from its
 // hair's tips to its chin, is taller than the band's 17, so the tips keep clear of the band's top
 // edge and the chin stands on its foot line.
@@ -578,6 +579,27 @@ void DrawCreateTop(SubForm& f, Graphics& g, bool carryOver) {
                     Graphics::ANCHOR_LEFT);
 }
 
+// The names stand in the row's box, centred in it where they can; the hand of a chosen row, which
+// stands over the box's end inside the window's frame, ends their room a pixel before it, so that
+// a long name moves left of the middle and shrinks only as far as that room asks. The longest
+// the name window takes, such as eighteen w's, needs a size well below the usual least one there.
+constexpr int NAME_LEFT = 142, NAME_MIDDLE = 186, NAME_RIGHT = 229, NAME_LEAST_SIZE = 4;
+int NameRightEnd(const Graphics& g, bool sideMode) {
+  const int finger = FingerX(g, sideMode ? 241 : 231) +
+                     SubForm::apdat_->resCom_->seb[RESCOM_SEB_FINGER_L]->GetSprite(0, 0).X();
+  // The text's width is measured in whole pixels: a pixel more keeps the gap whole.
+  return std::min(NAME_RIGHT, finger - 2);
+}
+void DrawNameBesideFinger(Graphics& g, const String& name, int y, int right) {
+  if (!name) return;
+  const int size = SubForm::Get_strFitLen_fontSize(g, name, 10, right - NAME_LEFT, NAME_LEAST_SIZE);
+  const int width = SubForm::Get_strLen(g, name, size);
+  const int middle =
+      std::max(NAME_LEFT + (width + 1) / 2, std::min(NAME_MIDDLE, right - (width + 1) / 2));
+  SubForm::DrawString_colorAndFittedSize(g, name, middle, y, AppData::COLOR_BLACK, 10, size,
+                                         Graphics::ANCHOR_CENTER);
+}
+
 // The left and right arrows inside the chosen row's box, over the regions that step its value, so
 // that a player with the mouse sees where to click.
 void DrawBoxArrows(Graphics& g, int left, int right, int y) {
@@ -652,8 +674,7 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
     } else {
       const String name = row == NC_ID_NAME1 ? s[TitleForm::NEWGAMEPARAMS_CHARA_NAME1]
                                              : s[TitleForm::NEWGAMEPARAMS_CHARA_NAME2];
-      SubForm::DrawString_colorAndFontSizeLimit(g, name, 186, y + 3, AppData::COLOR_BLACK, 10,
-                                                Graphics::ANCHOR_CENTER, 85, 7);
+      DrawNameBesideFinger(g, name, y + 3, NameRightEnd(g, sideMode));
     }
     if (selected) {
       // The arrows stand clear of the type's icon and name, each over the middle of its region.

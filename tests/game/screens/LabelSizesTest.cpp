@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/panel/MainPanel.h"
 #include "framework/graphics/context/DrawObserver.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -18,6 +19,7 @@
 #include "game/data/wrestlers/PressCommentData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/MatchManager.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/state/Offers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -297,7 +299,8 @@ TEST_P(LabelSizesTest, TheNewGamesLabelsShareOneSizeInEachColumn) {
 }
 
 // Stepping through the own wrestler's types, the row keeps one size for every name, and each
-// name stands between its icon and the right arrow, clear of both, in the tall window.
+// name stands between its icon and the right arrow, clear of both, in the tall window; the icon
+// keeps clear of the left arrow.
 TEST_P(LabelSizesTest, TheOwnWrestlersTypeNamesShareOneSizeBetweenIconAndArrow) {
   StartInTallWindow();
   const auto create = MakeRef<SubForm>(SubForm::TYPE_NEWGAME_CREATE);
@@ -322,13 +325,69 @@ TEST_P(LabelSizesTest, TheOwnWrestlersTypeNamesShareOneSizeBetweenIconAndArrow) 
     const auto& arrows = drawn.pictures["arrow02.png"];
     ASSERT_EQ(arrows.size(), 2u) << name;
     const auto& right = arrows[0].left > arrows[1].left ? arrows[0] : arrows[1];
+    const auto& left = arrows[0].left > arrows[1].left ? arrows[1] : arrows[0];
     const auto& icons = drawn.pictures["type_plate_small.png"];
     ASSERT_FALSE(icons.empty()) << name;
     const auto& icon = icons.back();
+    // The icon keeps two pixels from the left arrow: a pixel from it, the arrow's dark rim read
+    // as the icon's outline.
+    EXPECT_GE(icon.left - left.right, 2 * SCALE) << name;
     if (height < 0) height = text.bottom - text.top;
     EXPECT_EQ(text.bottom - text.top, height) << name;
     EXPECT_GE(text.left, icon.right + SCALE) << name;
     EXPECT_LE(text.right, right.left - SCALE) << name;
+  }
+  TakeLoggedErrors();
+}
+
+// The own wrestler's name and short name stand whole beside the hand that points at their row, at
+// the longest the name window takes, in a tall and in a wide window. The hand stands inside the
+// window's frame, over the end of the row's box, and a long name centred in the box ran under it.
+TEST_P(LabelSizesTest, TheOwnWrestlersLongestNamesStandWholeBesideTheHand) {
+  StartGame();
+  const auto create = MakeRef<SubForm>(SubForm::TYPE_NEWGAME_CREATE);
+  create->charaData_ = hub->characterData_[0];
+  hub->Push(create);
+  // The longest of a kind of letter that the window takes for the name (14 half-width units) and
+  // the short name (8): in English a width, in Japanese a count, a full-width letter counting two.
+  const auto longest = [&](char16_t letter, int units) -> String {
+    if (!English()) return String(letter, letter < 0x80 ? units : units / 2);
+    return jvq::panel::MainPanel("", String(letter, 2 * units), units).defaultText_;
+  };
+  const std::vector<std::pair<int, String>> names{
+      {1, longest(u'W', 14)},
+      {1, longest(u'w', 14)},
+      {1, longest(English() ? u'm' : u'鷹', 14)},
+      {1, "Dario Okonkwo"},
+      {2, longest(u'W', 8)},
+      {2, longest(English() ? u'm' : u'鷹', 8)},
+      // The female faces' own name, which is longer than the window takes in Japanese.
+      {1, SubForm::LT("ミナミ・カザハヤ")}};
+  const auto record = hub->frmTitle_->newGameParamS_;
+  for (const auto& [width, height] : {std::pair{720, 900}, std::pair{1280, 720}}) {
+    machine.headlessWindow().Resize(width, height);
+    for (const auto& [row, name] : names) {
+      const std::string where = std::to_string(width) + "x" + std::to_string(height) + " " +
+                                name.Utf8() + " (" + std::to_string(name.Length()) + ")";
+      record[row == 1 ? quilmar::form::TitleForm::NEWGAMEPARAMS_CHARA_NAME1
+                      : quilmar::form::TitleForm::NEWGAMEPARAMS_CHARA_NAME2] = name;
+      create->select_ = row;
+      host.Step();
+      test::DrawnTexts drawn;
+      host.Step();
+      const auto& hands = drawn.pictures["finger_l.png"];
+      ASSERT_EQ(hands.size(), 1u) << where;
+      const auto& hand = hands[0];
+      // The hand is 16 of the game's pixels wide.
+      const float scale = (hand.right - hand.left) / 16;
+      ASSERT_TRUE(drawn.areas.contains(name.Utf8())) << where << " is not drawn whole";
+      const auto& text = drawn.areas.at(name.Utf8());
+      EXPECT_LE(text.right, hand.left - scale) << where;
+      // Inside the row's box, which starts 140 pixels into the window and has its outline there.
+      const auto* window = quilmar::main::WindowFrame::Last();
+      ASSERT_TRUE(window) << where;
+      EXPECT_GE(text.left, static_cast<float>(window->left + 142) * scale) << where;
+    }
   }
   TakeLoggedErrors();
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/graphics/context/Graphics.h"
@@ -238,8 +239,10 @@ TEST_P(MatchPlatesTest, NoBalloonStandsUnderTheWordThatEndsTheBout) {
   }
 }
 
-// The referee's big count in the middle of the ring: a spectator's balloon wanted over it stands
-// elsewhere while a number shows, and where it was asked once the count is over.
+// The referee's big count in the middle of the ring: a spectator's balloon wanted over it, or over
+// the rays of the flash that bursts round it at each count, which reach well past the number,
+// stands elsewhere from the count's first number to its end, also between the bursts, and where
+// it was asked once the count is over.
 TEST_P(MatchPlatesTest, NoBalloonStandsUnderTheRefereesCount) {
   StartBout();
   if (HasFatalFailure()) return;
@@ -249,24 +252,44 @@ TEST_P(MatchPlatesTest, NoBalloonStandsUnderTheRefereesCount) {
   const int middle = view->GetGameWidth() / 2;
   // The number's middle, as the count draws it.
   const int y = std::max(view->GetGameHeight() / 2 - 105, 80);
-  const BalloonRoom::Box wanted{middle - 20, y - 8, middle + 20, y + 8};
-  for (const bool counting : {true, false}) {
-    SCOPED_TRACE(counting ? "while the count shows two" : "after the count");
-    if (counting) {
-      // A count at its first frame, laid out as a two that stands long after it.
-      referee->Change_refereeState(Character2::REFEREE_STATE_3COUNT);
-      referee->refereeCountList_.Clear();
-      referee->refereeCountList_.Add({2, 100000, 2});
-    } else {
-      referee->Change_refereeState(Character2::REFEREE_STATE_BREAK);
-    }
-    // One frame of the match screen's panels, the count among them.
+  const auto frame = [&] {
+    test::DrawnTexts drawn;
     BalloonRoom::BeginCovers(BalloonRoom::SCENE_RING);
     test::DrawOnBareCanvas(view->GetGameWidth(), view->GetGameHeight(),
                            [](pivra::morla::ui::Graphics& g) { Character2::Draw_3countEff(g); });
+    return drawn.order;
+  };
+  // A count that shows two long after its first frames, where its flash bursts.
+  referee->Change_refereeState(Character2::REFEREE_STATE_3COUNT);
+  referee->refereeCountList_.Clear();
+  referee->refereeCountList_.Add({2, 100000, 2});
+  const auto burst = frame();
+  ASSERT_GE(burst.size(), 2u) << "no flash and number";
+  // The flash is the first picture drawn, and the widest.
+  const auto& flash = burst.front().second;
+  ASSERT_GT(flash.right - flash.left, 60) << burst.front().first;
+  const std::vector<std::pair<std::string, BalloonRoom::Box>> wanted{
+      {"over the number", {middle - 20, y - 8, middle + 20, y + 8}},
+      {"over the flash's left rays",
+       {static_cast<int>(flash.left) + 2, y - 6, static_cast<int>(flash.left) + 22, y + 6}}};
+  for (const int moment : {0, 1, 2}) {
+    SCOPED_TRACE(moment == 0   ? "while the flash bursts"
+                 : moment == 1 ? "between the bursts"
+                               : "after the count");
+    if (moment == 1) {
+      referee->paramI_[Character2::PARAMI_REFEREE_STATECNT] = 20;
+    } else if (moment == 2) {
+      referee->Change_refereeState(Character2::REFEREE_STATE_BREAK);
+    }
+    const auto drawn = frame();
+    if (moment == 1) {
+      for (const auto& [name, area] : drawn) EXPECT_LT(area.right - area.left, 60) << name;
+    }
     OpenRingRoom();
-    const BalloonRoom::Box placed = BalloonRoom::Place(wanted, 0).box;
-    EXPECT_EQ(placed == wanted, !counting) << "at " << placed.left << "," << placed.top;
+    for (const auto& [where, box] : wanted) {
+      const BalloonRoom::Box placed = BalloonRoom::Place(box, 0).box;
+      EXPECT_EQ(placed == box, moment == 2) << where << ": at " << placed.left << "," << placed.top;
+    }
     BalloonRoom::Close();
   }
 }

@@ -234,8 +234,8 @@ TEST_F(TownLookTest, EveryOwnersIconShowsHisEyesUnderTheTopOfHisHead) {
   }
 }
 
-// The present list's boxes stand inside its frame, and a count of givers between a box and the
-// present's icon.
+// The present list's boxes stand inside its frame, three pixels of white from its grey left edge,
+// and a count of givers between a box and the present's icon.
 TEST_F(TownLookTest, ThePresentListsBoxesAndCountsStandClearOfTheFrameAndIcons) {
   StartGame();
   Settle();
@@ -243,20 +243,29 @@ TEST_F(TownLookTest, ThePresentListsBoxesAndCountsStandClearOfTheFrameAndIcons) 
   const Areas areas = TextsAfter(120);
   KeepShot("presents");
   const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
-  // The first line's opened box, centred on x 28: its lid, thrown back to the left, ends in its
-  // outline at the picture's first column rather than cut there.
+  // The first line's opened box, centred on x 30: its lid, thrown back to the left, ends in its
+  // outline at the picture's first column, x 22, rather than cut there.
   const platform::Bitmap screen = Screen();
   int lidTop = -1;
   for (int y = scale * 66; y < scale * 84 && lidTop < 0; y++) {
-    const platform::Rgba c = screen.At(scale * 20, y);
+    const platform::Rgba c = screen.At(scale * 22, y);
     if (c.r + c.g + c.b < 700) lidTop = y;
   }
   ASSERT_GE(lidTop, 0) << "no lid at the box's left end";
-  const platform::Rgba lid = screen.At(scale * 20, lidTop + scale);
+  const platform::Rgba lid = screen.At(scale * 22, lidTop + scale);
   EXPECT_LT(lid.r + lid.g + lid.b, 150) << "the lid's left end has no outline";
+  // Between the list's grey edge at 18 and the boxes, down the three lines under the header's
+  // faces, only the list's white.
+  for (int y = scale * 68; y < scale * 125; y++) {
+    for (int x = scale * 19; x < scale * 22; x++) {
+      const platform::Rgba c = screen.At(x, y);
+      ASSERT_GT(c.r + c.g + c.b, 740)
+          << "a box stands against the list's edge at " << x << ", " << y;
+    }
+  }
   for (const std::string count : {"×3", "×2"}) {
     ASSERT_TRUE(areas.contains(count)) << count << " is not drawn";
-    EXPECT_LE(areas.at(count).right, scale * 49) << count << " runs into the present's icon";
+    EXPECT_LE(areas.at(count).right, scale * 51) << count << " runs into the present's icon";
   }
   // The two faces in the header come down over the box's frame to the chin: cut at the frame,
   // the box's white showed where their mouths and chins belong.

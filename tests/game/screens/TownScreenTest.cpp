@@ -943,9 +943,9 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         // border and a window its frame's last line: on it, the cuff read as lying on the line.
         EXPECT_GE(hand.left, roomy ? inside + 2 : std::min(inside, first - handWidth - 2 * 3))
             << list;
-        // A question's hand keeps two pixels off the frame's inner line: flush with it, its cuff
-        // read as lying on the frame.
-        if (list == "question") {
+        // A question's hand keeps two pixels off the frame's inner line, and so do the quantity
+        // windows': flush with it, its cuff read as lying on the frame.
+        if (list == "question" || list == "how many" || list == "use items") {
           EXPECT_GE(hand.left, inside + 2 * 2) << list;
         }
       }
@@ -955,6 +955,35 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     screen->Pop();
     for (int frame = 0; frame < 3; frame++) host.Step();
   }
+}
+
+// The title's save slot panel: the hand at either row stands inside the window's frame, two pixels
+// clear of its inner line, where its cuff read as lying on the frame, and clear of the row's icon,
+// at both frames of its bob.
+TEST_F(TownDrawingTest, TheSaveSlotsHandStandsClearOfTheFrameAndTheIcon) {
+  ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
+  const auto title = hub->frmTitle_.As<quilmar::form::TitleForm>();
+  title->state_ = quilmar::form::TitleForm::STATE_SAVESLOT;
+  title->titleFrame_ = quilmar::form::TitleForm::title_anime[2];
+  for (const int row : {0, 1}) {
+    title->selectSaveType_ = row;
+    for (int frame = 0; frame < 3; frame++) host.Step();
+    test::DrawnTexts drawn;
+    for (int frame = 0; frame < 8; frame++) host.Step();
+    const auto* window = quilmar::main::WindowFrame::Last();
+    ASSERT_TRUE(window);
+    // Drawn at twice the size.
+    const float inside = 2.0f * static_cast<float>(window->left + window->frame);
+    const auto& hands = drawn.pictures["finger_right.png"];
+    ASSERT_FALSE(hands.empty()) << "row " << row;
+    const auto& icons = drawn.pictures["slot_icons.png"];
+    ASSERT_FALSE(icons.empty());
+    for (const auto& hand : hands) {
+      EXPECT_GE(hand.left, inside + 2 * 2) << "row " << row;
+      for (const auto& icon : icons) EXPECT_LE(hand.right, icon.left) << "row " << row;
+    }
+  }
+  TakeLoggedErrors();
 }
 
 // Under the message that tells no gear is held, which is narrower than the wrestler's window, only
