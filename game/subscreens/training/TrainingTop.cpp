@@ -204,6 +204,10 @@ void Update_trainingTop(SubForm& f) {
         return;
       }
       keyWait = RETURN_KEY_WAIT;
+      // After the run the hand stands on the drill, not on the run button: a keys player's
+      // Return to go on past the results opens the choice, which costs nothing, rather than
+      // paying for another run unasked. The run covers the top meanwhile.
+      f.select_ = TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT;
       hub.Push(TrainingRun::Open(on));
     }
   } else if (SoftKey(AppData::SOFT_MODORU)) {
@@ -292,19 +296,20 @@ void Draw_trainingTop(SubForm& f, Graphics& g) {
     SubForm::Draw_newMark(g, 20, 139, f.frame2_, Graphics::ANCHOR_LEFT);
   const Ptr<TrainingData> menu = MenuOf(TrainingRun::TRA_SELECT_TRA);
   // The drill's icon and name leave the field's left end to the hand of the chosen field: pointing
-  // from outside it, the hand stood over the field's label. The icon stands two pixels past the
-  // hand's tip, which touched it at the forward step of the hand's bob.
-  constexpr int HAND_ROOM = 16;
+  // from outside it, the hand stood over the field's label. The icon stands a few pixels clear of
+  // the hand's tip, which touched its first stroke; the name keeps its room before the level.
+  constexpr int HAND_ROOM = 17, NAME_W = 58;
   if (menu && menu->state_ == TrainingData::STATE_FINDED) {
     menu->Draw_icon(g, 54 + HAND_ROOM, 145);
     Text(g, menu->Get_name(), 72 + HAND_ROOM, 149, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
-         72 - HAND_ROOM);
+         NAME_W);
     Text(g, "Lv" + String::Of(menu->Get_lv()), 176, 149, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_RIGHT, 24);
     const int cost = menu->Get_cost(assist);
     DrawCost(g, *menu, cost, 220, 149);
   }
-  if (onMenu) SubForm::Draw_cursor(g, 72, 155, f.frame2_);
+  constexpr int HAND_X = 72;
+  if (onMenu) SubForm::Draw_cursor(g, HAND_X, 155, f.frame2_);
   f.Draw_systemButton1_select(g, 120, 184, f.LT("実行"), 80,
                               TrainingTop::TRAININGTOP_SELECTID_4_START,
                               f.select_ == TrainingTop::TRAININGTOP_SELECTID_4_START);

@@ -43,6 +43,7 @@
 #include "game/subscreens/notices/GetObj.h"
 #include "game/subscreens/talk/Talk.h"
 #include "game/subscreens/training/TrainingRun.h"
+#include "game/subscreens/training/TrainingTop.h"
 #include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
@@ -768,6 +769,76 @@ TEST_P(TopBarWindowsTest, ATrainingWindowLeavesThePointsItSpendsInSight) {
       for (int frame = 0; frame < 3; frame++) host.Step();
     }
   }
+}
+
+// The hand that marks special training's drill field points at it from the field's left end and
+// stands clear of the drill's icon at every step of its bob: its tip touched the icon's first
+// stroke, so that the hand seemed to hold the icon.
+TEST_P(TopBarWindowsTest, TheDrillFieldsHandStandsClearOfTheDrillsIcon) {
+  StartInShape();
+  int drill = -1;
+  for (int i = 0; i < hub->trainingData_.Length() && drill < 0; i++) {
+    if (!hub->trainingData_[i]->Is_data_rest()) drill = i;
+  }
+  ASSERT_GE(drill, 0) << "no drill to choose";
+  hub->trainingData_[drill]->state_ = quilmar::data::TrainingData::STATE_FINDED;
+  TrainingRun::TRA_SELECT_TRA = drill;
+  const auto top = MakeRef<SubForm>(SubForm::TYPE_TRAINING_TOP);
+  hub->Push(top);
+  top->select_ = quilmar::form::TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT;
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  std::vector<platform::Bitmap> frames;
+  pivra::morla::graphics::RectangleF hand{}, icon{};
+  for (int frame = 0; frame < 6; frame++) {
+    test::DrawnTexts drawn;
+    host.Step();
+    frames.push_back(Screen());
+    const auto& hands = drawn.pictures["finger_right.png"];
+    ASSERT_EQ(hands.size(), 1u) << "frame " << frame;
+    const auto& h = hands[0];
+    hand = frame == 0 ? h
+                      : pivra::morla::graphics::RectangleF(
+                            std::min(hand.left, h.left), std::min(hand.top, h.top),
+                            std::max(hand.right, h.right), std::max(hand.bottom, h.bottom));
+    // The drill's icon is the parameter's icon at the hand's height.
+    bool found = false;
+    for (const auto& area : drawn.pictures["parameter_icons.png"]) {
+      if (area.top < h.bottom && area.bottom > h.top && area.left > h.left) {
+        icon = area;
+        found = true;
+      }
+    }
+    ASSERT_TRUE(found) << "no icon beside the hand";
+  }
+  KeepShot("drill-hand-" + GetParam());
+  const int scale = frames[0].width / viewW;
+  // The hand is what changes in its bob; of the icon, what differs from the field's colour just
+  // right of the icon's picture.
+  int handRight = -1;
+  for (size_t i = 1; i < frames.size(); i++) {
+    for (int y = static_cast<int>(hand.top); y < static_cast<int>(hand.bottom); y++) {
+      for (int x = static_cast<int>(hand.left); x < static_cast<int>(hand.right); x++) {
+        if (frames[i].At(x, y) != frames[0].At(x, y)) handRight = std::max(handRight, x);
+      }
+    }
+  }
+  ASSERT_GE(handRight, 0) << "the hand does not bob";
+  const platform::Bitmap& last = frames.back();
+  const int iconTop = static_cast<int>(icon.top), iconBottom = static_cast<int>(icon.bottom);
+  const platform::Rgba field = last.At(static_cast<int>(icon.right) + scale, iconTop + scale);
+  int iconLeft = last.width;
+  for (int y = iconTop; y < iconBottom; y++) {
+    for (int x = static_cast<int>(icon.left); x < static_cast<int>(icon.right); x++) {
+      if (last.At(x, y) != field) iconLeft = std::min(iconLeft, x);
+    }
+  }
+  ASSERT_LT(iconLeft, last.width) << "the icon shows nothing";
+  EXPECT_GE(iconLeft - handRight - 1, 3 * scale)
+      << GetParam() << ": the hand's tip at " << handRight << ", the icon from " << iconLeft;
+  top->Pop();
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  TrainingRun::TRA_SELECT_TRA = 0;
 }
 
 // The windows where money or training points are spent leave the plate that shows them in sight

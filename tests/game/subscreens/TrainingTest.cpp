@@ -413,7 +413,7 @@ TEST_F(TrainingScreensTest, TheFourthRunOfAMenuRaisesItsLevelAndReportsIt) {
   EXPECT_EQ(report->type_, SubForm::TYPE_REPORT);
 }
 
-TEST_F(TrainingScreensTest, AQuickSecondPressAfterARunDoesNotPayForTheNext) {
+TEST_F(TrainingScreensTest, AfterARunTheHandStandsOnTheDrillAndNoPressPaysForTheNext) {
   Members({0});
   TrainingTop::Fill_trainingSlots();
   TrainingRun::TRA_SELECT_TRA = 1;
@@ -425,13 +425,26 @@ TEST_F(TrainingScreensTest, AQuickSecondPressAfterARunDoesNotPayForTheNext) {
   PressAndStep(Keys::KEY_SELECT);
   EXPECT_EQ(Points(), 90);
   Step(320);
+  // The press that ends the run, doubled, pays for nothing.
   PressAndStep(Keys::KEY_SELECT);
   PressAndStep(Keys::KEY_SELECT);
   TakeErrors();
   EXPECT_EQ(Top(), top);
   EXPECT_EQ(Points(), 90);
-  // Once the top has settled, the button runs again.
+  // The hand is back on the drill, so a later press to go on opens the choice, which costs
+  // nothing; Down to the run button and the press run the drill again.
+  EXPECT_EQ(top->select_, TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT);
   Step(10);
+  PressAndStep(Keys::KEY_SELECT);
+  ASSERT_TRUE(top->subForm_);
+  const Ref<SubForm> choice = top->subForm_;
+  EXPECT_TRUE(OnStack(choice));
+  EXPECT_EQ(Points(), 90);
+  PressAndStep(Keys::KEY_SOFT2);
+  Step(1);
+  EXPECT_FALSE(OnStack(choice));
+  EXPECT_EQ(top->select_, TrainingTop::TRAININGTOP_SELECTID_3_TRAININGSELECT);
+  PressAndStep(Keys::KEY_DOWN);
   PressAndStep(Keys::KEY_SELECT);
   TakeErrors();
   EXPECT_EQ(Points(), 80);
