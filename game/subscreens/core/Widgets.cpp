@@ -195,7 +195,7 @@ void SubFormWidgets::Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRi
   if (isRight) {
     int floor = std::numeric_limits<int>::min();
     const int x = FingerRightX(g, ox - 8, ox, oy, floor);
-    if (x >= floor) out = std::min(out, x - floor);
+    if (floor != std::numeric_limits<int>::min() && x >= floor) out = std::min(out, x - floor);
     Finger(g, SEB_FINGER_R, x - out, oy - 5);
   } else {
     Finger(g, SEB_FINGER_L, ox - 3 + out, oy - 5);
@@ -212,7 +212,7 @@ void SubFormWidgets::Draw_cursorClearOfFrame(Graphics& g, int ox, int oy, int cn
   int out = Mod(cnt, 6) >= 3 ? FINGER_BOB : 0;
   int floor = std::numeric_limits<int>::min();
   const int x = FingerRightX(g, ox - 8, ox, oy, floor, FINGER_FRAME_CLEAR);
-  if (x >= floor) out = std::min(out, x - floor);
+  if (floor != std::numeric_limits<int>::min() && x >= floor) out = std::min(out, x - floor);
   Finger(g, SEB_FINGER_R, x - out, oy - 5);
 }
 

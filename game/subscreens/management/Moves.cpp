@@ -243,8 +243,9 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     SubForm::DrawString_colorAndFontSize(g, "+" + String::Of(points), 216, y + 4,
                                          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT);
     // The hand's tip stands short of the point it is given, and bobs out from it: here its tip
-    // stays two pixels short of the name, its wrist inside the box at the bob's end.
-    if (index == f.select_) SubForm::Draw_cursor(g, NAME_X + 2, y + 19 / 2, f.frame2_);
+    // stays a pixel short of the name, its wrist inside the box at the bob's end, with the room
+    // for the whole bob clear of the box's border.
+    if (index == f.select_) SubForm::Draw_cursor(g, NAME_X + 3, y + 19 / 2, f.frame2_);
   }
   f.Draw_scrollBar(g, 227, 45, 194 - 70, n - 1, CI_S1_LISTNUM);
   // The lower panel: nothing of a move on an empty page.
