@@ -55,6 +55,10 @@ struct FontFile {
   Owned<FT_FaceRec_, FT_Done_Face> outlines;
   Owned<hb_font_t, hb_font_destroy> shaper;
 
+  // How far a half-width voiced mark moves back over the kana before it, in font units, by the
+  // pair of glyphs (kana in the upper half).
+  std::unordered_map<uint32_t, int> markPulls;
+
   bool Has(char32_t c) const { return FT_Get_Char_Index(outlines.get(), c) != 0; }
   bool IsBold() const { return outlines->style_flags & FT_STYLE_FLAG_BOLD; }
   float Ems(int units) const { return static_cast<float>(units) / outlines->units_per_EM; }
@@ -195,6 +199,58 @@ class FallbackChain {
   std::unordered_map<char32_t, FontFile*> byCharacter_;
 };
 
+// Follows a glyph's outline in small steps along its lines and curves, and keeps the rightmost
+// point it reaches at or above a height.
+struct InkWalk {
+  static constexpr int STEPS = 32;
+
+  double x = 0, y = 0;
+  double bottom = 0;
+  double right = -(1 << 20);
+
+  void Reach(double toX, double toY) {
+    if (toY >= bottom) right = std::max(right, toX);
+  }
+  static InkWalk& Of(void* user) { return *static_cast<InkWalk*>(user); }
+
+  static int MoveTo(const FT_Vector* to, void* user) {
+    InkWalk& w = Of(user);
+    w.x = static_cast<double>(to->x);
+    w.y = static_cast<double>(to->y);
+    w.Reach(w.x, w.y);
+    return 0;
+  }
+  static int LineTo(const FT_Vector* to, void* user) { return ConicTo(to, to, user); }
+  static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+    InkWalk& w = Of(user);
+    const double cx = static_cast<double>(control->x), cy = static_cast<double>(control->y);
+    const double ex = static_cast<double>(to->x), ey = static_cast<double>(to->y);
+    for (int i = 1; i <= STEPS; i++) {
+      const double t = static_cast<double>(i) / STEPS, s = 1 - t;
+      w.Reach(s * s * w.x + 2 * s * t * cx + t * t * ex, s * s * w.y + 2 * s * t * cy + t * t * ey);
+    }
+    w.x = ex;
+    w.y = ey;
+    return 0;
+  }
+  static int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+    InkWalk& w = Of(user);
+    const double ax = static_cast<double>(c1->x), ay = static_cast<double>(c1->y);
+    const double bx = static_cast<double>(c2->x), by = static_cast<double>(c2->y);
+    const double ex = static_cast<double>(to->x), ey = static_cast<double>(to->y);
+    for (int i = 1; i <= STEPS; i++) {
+      const double t = static_cast<double>(i) / STEPS, s = 1 - t;
+      w.Reach(s * s * s * w.x + 3 * s * s * t * ax + 3 * s * t * t * bx + t * t * t * ex,
+              s * s * s * w.y + 3 * s * s * t * ay + 3 * s * t * t * by + t * t * t * ey);
+    }
+    w.x = ex;
+    w.y = ey;
+    return 0;
+  }
+
+  static constexpr FT_Outline_Funcs FUNCS{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
+};
+
 // A text shaped at size 1; any other size only multiplies it.
 struct ShapedText {
   std::vector<PlacedGlyph> glyphs;
@@ -293,14 +349,22 @@ class TextShaper {
       const char16_t c = text[glyphs[i].cluster];
       if (c == u' ') pen_ += chain_.SpaceWidth();
       if (c <= u' ') continue;
+      const bool mark = IsHalfWidthMark(*run.file, glyphs[i].codepoint);
+      // A mark straight after its half-width kana moves back over the kana's top right, and what
+      // follows moves with it.
+      if (mark && i > 0 && !rightToLeft && IsHalfWidthKana(text[glyphs[i - 1].cluster])) {
+        pen_ -= run.file->Ems(MarkPull(*run.file, glyphs[i - 1].codepoint, places[i - 1].x_advance,
+                                       glyphs[i].codepoint));
+      }
       result_.glyphs.push_back({base | (glyphs[i].codepoint & INDEX_MASK),
                                 pen_ + run.file->Ems(places[i].x_offset),
                                 baseline_ - run.file->Ems(places[i].y_offset)});
-      pen_ += run.file->Ems(IsHalfWidthMark(*run.file, glyphs[i].codepoint)
-                                ? MarkAdvance(*run.file, glyphs[i].codepoint, places[i].x_advance)
-                                : places[i].x_advance);
+      pen_ += run.file->Ems(mark ? MarkAdvance(*run.file, glyphs[i].codepoint, places[i].x_advance)
+                                 : places[i].x_advance);
     }
   }
+
+  static bool IsHalfWidthKana(char16_t c) { return c >= u'\uFF66' && c <= u'\uFF9D'; }
 
   // The half-width voiced and semi-voiced marks sit at the top left of a cell of their own, which
   // would leave a gap before the next kana as wide as the mark's blank half. They share their
@@ -319,6 +383,48 @@ class TextShaper {
     if (!hb_font_get_glyph_extents(file.shaper.get(), glyph, &ink) || ink.width <= 0)
       return advance;
     return std::clamp(ink.x_bearing + ink.width, 0, advance);
+  }
+
+  // A half-width mark stands in a cell of its own, to the right of its kana's box, so a pair such
+  // as ﾋﾟ reads as two letters with a gap after them. A full-width kana carries its mark over its
+  // top right: the mark moves back until its ink stands a little right of the kana's ink in the
+  // mark's own rows, and over the kana's box by no more than a little, so that it keeps off the
+  // strokes below it. In font units, never a move to the right.
+  static int MarkPull(FontFile& file, hb_codepoint_t kana, int kanaAdvance, hb_codepoint_t mark) {
+    const uint32_t key = (kana & INDEX_MASK) << FILE_SHIFT | (mark & INDEX_MASK);
+    if (const auto known = file.markPulls.find(key); known != file.markPulls.end())
+      return known->second;
+    int pull = 0;
+    hb_glyph_extents_t kanaInk{}, markInk{};
+    if (hb_font_get_glyph_extents(file.shaper.get(), kana, &kanaInk) &&
+        hb_font_get_glyph_extents(file.shaper.get(), mark, &markInk) && markInk.width > 0 &&
+        markInk.height < 0) {
+      const int unitsPerEm = static_cast<int>(file.outlines->units_per_EM);
+      // Both a sixteenth of the size, about a pixel of the town's plates.
+      const int gap = unitsPerEm / 16;
+      const int overlap = unitsPerEm / 16;
+      const int markBottom = markInk.y_bearing + markInk.height;
+      const int kanaRight = kanaInk.x_bearing + kanaInk.width;
+      const int inMarksRows = RightmostInkAbove(file, kana, markBottom);
+      const int markLeft = std::max(inMarksRows + gap, kanaRight - overlap);
+      pull = std::clamp(kanaAdvance + markInk.x_bearing - markLeft, 0, kanaAdvance / 2);
+    }
+    file.markPulls.emplace(key, pull);
+    return pull;
+  }
+
+  // The rightmost ink of a glyph at or above the height `bottom`, in font units, or a large
+  // negative number where it has none.
+  static int RightmostInkAbove(FontFile& file, hb_codepoint_t glyph, int bottom) {
+    InkWalk walk;
+    walk.bottom = bottom;
+    FT_Face face = file.outlines.get();
+    // Unscaled, so in font units; the rasteriser sets its size again before each glyph it loads.
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) == 0 &&
+        face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+      FT_Outline_Decompose(&face->glyph->outline, &InkWalk::FUNCS, &walk);
+    }
+    return static_cast<int>(std::max<double>(walk.right, -(1 << 20)));
   }
 
   FallbackChain& chain_;

@@ -89,6 +89,60 @@ TEST_F(LabelTest, AHalfWidthVoicedMarkLeavesNoGapBeforeTheNextKana) {
       << "the ink runs past the measured width";
 }
 
+// A half-width mark stands over its kana's top right, as a full-width kana carries it, so that
+// "ﾁｬﾝﾋﾟｵﾝ" reads as one word and not as "ﾁｬﾝﾋﾟ ｵﾝ": below the mark, the clear band between the
+// kana and the next is at most a tenth of the size wider than between the two kana without it.
+// Nor does the mark run into a stroke of its kana: drawn together they leave as much ink as drawn
+// apart.
+TEST_F(LabelTest, AHalfWidthVoicedMarkStandsOverItsKanaClearOfItsStrokes) {
+  platform::LabelRenderer renderer(gpu, machine.fonts(), 1024);
+  const auto drawn = [&](std::u16string_view text, int size) {
+    gpu.Clear({.color = platform::Color::Black()});
+    renderer.Draw({.text = text, .x = 4, .y = 4, .size = size, .color = platform::Color::White()});
+    return gpu.ReadPixels(nullptr, {0, 0, gpu.ScreenWidth(), gpu.ScreenHeight()});
+  };
+  // The widest run of clear columns inside the text, in the rows from `top` to `bottom`.
+  const auto widestGap = [](const platform::Bitmap& b, int top, int bottom) {
+    std::vector<bool> inked(b.width, false);
+    for (int y = top; y < bottom; y++) {
+      for (int x = 0; x < b.width; x++) inked[x] = inked[x] || b.pixels[y * b.width + x].r > 60;
+    }
+    const auto first = std::ranges::find(inked, true);
+    const auto end = std::ranges::find(inked | std::views::reverse, true).base();
+    int blank = 0, widest = 0;
+    for (auto column = first; column < end; column++) {
+      blank = *column ? 0 : blank + 1;
+      widest = std::max(widest, blank);
+    }
+    return widest;
+  };
+  const auto ink = [&](std::u16string_view text, int size) {
+    const platform::Bitmap b = drawn(text, size);
+    double sum = 0;
+    for (const auto& pixel : b.pixels) sum += pixel.r;
+    return sum;
+  };
+  for (const int size : {14, 20, 30, 42}) {
+    SCOPED_TRACE(testing::Message() << size << " px");
+    // The marks stand in the top third of the line.
+    const int below = 4 + size * 2 / 5, bottom = 4 + size;
+    for (const auto& [marked, plain] : {std::pair{u"ﾋﾟｵ", u"ﾋｵ"}, {u"ﾍﾟﾝ", u"ﾍﾝ"}}) {
+      EXPECT_LE(widestGap(drawn(marked, size), below, bottom),
+                widestGap(drawn(plain, size), below, bottom) + size / 10)
+          << "a gap after the mark parts the word";
+    }
+    for (const char16_t kana : std::u16string_view(u"ｳｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎ")) {
+      for (const char16_t mark : {u'ﾞ', u'ﾟ'}) {
+        const std::u16string pair{kana, mark};
+        EXPECT_GE(ink(pair, size),
+                  0.97 * (ink(std::u16string(1, kana), size) + ink(std::u16string(1, mark), size)))
+            << "the mark runs into its kana in the pair " << static_cast<int>(kana) << " + "
+            << static_cast<int>(mark);
+      }
+    }
+  }
+}
+
 // Small letters keep the font's even spacing. Placed on whole pixels, the stems of a row of "l"
 // stood 3 or 4 pixels apart at random, and "m" to "e" of "Someone" at 12 pixels left a gap twice
 // as wide as the others, which read as a space.
