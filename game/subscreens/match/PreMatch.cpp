@@ -300,19 +300,24 @@ void Init_type_priMatch_battlePic(SubForm& f) {
   f.workI_[WORKI_PRIMATCH_BATTLEPIC_DATAID] = f.battlePicData_ ? f.battlePicData_->id_ : -1;
 }
 
+// The card waits for a press from its tenth frame on; earlier presses are not taken.
+constexpr int BATTLEPIC_PRESS_FROM = 10;
+// The foot of the card's board in a wide view, a few pixels under the next-page mark.
+constexpr int BATTLEPIC_BOARD_FOOT = 222;
+
 void Update_type_priMatch_battlePic(SubForm& f) {
   if (f.frame_ == 1) {
     Hub().PlayJingle(JINGLE_BATTLEPIC);
     Hub().PlayBgm(BGM_LOCKER);
   }
-  if (f.frame_ > 9 && f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) f.Pop();
+  if (f.frame_ >= BATTLEPIC_PRESS_FROM && f.canvas_->CheckKeyPulse(KeyBits::KEY_SELECT)) f.Pop();
 }
 
 void Draw_type_priMatch_battlePic(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   SubForm::Draw_eventBackAll(g, 0);
-  // From the ribbon's top to the foot of the lower side plate.
-  DrawCardBoard(g, 31, 208);
+  // From the ribbon's top past the foot of the lower side plate, round the next-page mark.
+  DrawCardBoard(g, 31, BATTLEPIC_BOARD_FOOT);
   DrawImg(g, hub.resWrestlingCom_, 13, 0, 33);
   Text(g, State().Get_matchTitle1(false), 120, 39, Rgb(255, 239, 60), 10, Graphics::ANCHOR_CENTER,
        200);
@@ -371,6 +376,11 @@ void Draw_type_priMatch_battlePic(SubForm& f, Graphics& g) {
   }
   Text(g, State().Get_matchEntry_enemy_name(true), 235, 193, Rgb(169, 169, 169), 10,
        Graphics::ANCHOR_RIGHT, 144);
+  // Once a press goes on, the page says so as the other pages that wait for one do: the next-page
+  // mark, under the opponent's plate at the card's right.
+  if (f.frame_ >= BATTLEPIC_PRESS_FROM) {
+    SubForm::Draw_btmCursor(g, 226, BATTLEPIC_BOARD_FOOT - 14, f.frame_ - BATTLEPIC_PRESS_FROM);
+  }
   TouchAnywhereSelects();
 }
 

@@ -189,6 +189,46 @@ TEST_P(MatchPlatesTest, ACommentaryLineKeepsOffItsPapersEdges) {
   }
 }
 
+// The commentary plate stands on the window's foot, in an upright window on the pad's strip and
+// in a wide one on the window's very edge: its lower rim, under the paper, is as broad as beside
+// it and stands whole in the picture, so that it reads as the plate's edge rather than as a plate
+// that runs on past the window. A rim of one row under a paper with two beside it read as cut.
+TEST_P(MatchPlatesTest, TheCommentaryPlatesLowerRimIsWholeAndAsBroadAsItsSides) {
+  StartBout();
+  if (HasFatalFailure()) return;
+  MatchManager& director = *MatchManager::GetInstance();
+  director.paramS_[MatchManager::PARAMS_COMMENTARY_STR] = String("…");
+  for (const auto& [width, height] : {std::pair{480, 600}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    machine.headlessWindow().Resize(width, height);
+    for (int frame = 0; frame < 3; frame++) host.Step();
+    test::DrawnTexts drawn;
+    host.Step();
+    TakeLoggedErrors();
+    const auto& plates = drawn.pictures["commentator_textback01.png"];
+    ASSERT_EQ(plates.size(), 1u);
+    const auto& plate = plates[0];
+    const platform::Bitmap screen = Screen();
+    ASSERT_LE(plate.bottom, static_cast<float>(screen.height)) << "the plate runs past the foot";
+    const float unit = (plate.right - plate.left) / 240;
+    const auto paper = [&](int x, int y) {
+      const platform::Rgba p = screen.At(x, y);
+      return p.r > 200 && p.g > 200 && p.b > 150;
+    };
+    // Down the plate's middle column from the paper to the plate's foot, and along the paper's
+    // middle row from the paper to the plate's right end: the rim and its ink lines.
+    const int middleX = static_cast<int>((plate.left + plate.right) / 2);
+    int y = static_cast<int>(plate.bottom) - 1;
+    while (y > plate.top && !paper(middleX, y)) y--;
+    const float under = (plate.bottom - 1 - y) / unit;
+    int x = static_cast<int>(plate.right) - 1;
+    const int middleY = y - static_cast<int>(8 * unit);
+    while (x > plate.left && !paper(x, middleY)) x--;
+    const float beside = (plate.right - 1 - x) / unit;
+    EXPECT_GE(under, beside) << "the rim under the paper is narrower than beside it";
+  }
+}
+
 // The excitement's meter at the top middle, with the gain that hops at its right, and the
 // commentary bar along the bottom: a balloon wanted over the meter's lower rim, where the gain
 // hops, or over the announcer's panel stands elsewhere.

@@ -890,3 +890,58 @@ INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, RisingParameterLookTest,
                          testing::Values("en", "ja", "en-1280", "ja-900"));
 
 }  // namespace
+
+// The picture before the bell waits for a press from its tenth frame on, and then says so as the
+// other pages that wait for one do: the next-page mark stands whole in the view's lower right,
+// on the card. Before then it shows none, since no press is taken.
+class BattlePictureLookTest : public ShapedLookTest {};
+
+TEST_P(BattlePictureLookTest, TheBattlePictureShowsTheNextPageMarkOnceAPressGoesOn) {
+  StartInShape();
+  UserData& state = *UserData::GetInstance();
+  state.Set_matchEntry_charaDataId(0, hub->characterData_[0]);
+  // A singles bout against the first rival's Genji Okawa.
+  state.Regist_matchEntry(hub->organizationData_[1], 1, hub->characterData_[6], nullptr, false);
+  hub->frmGame_->ChangeState(quilmar::form::GameForm::STATE_BACK);
+  auto& director = *quilmar::game::MatchManager::GetInstance();
+  director.Init();
+  director.Init_matchInfoList();
+  director.Regist_matchInfoList(2);
+  const auto picture = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_BATTLEPIC);
+  hub->Push(picture);
+  const auto marks = [&](test::DrawnTexts& drawn) {
+    std::vector<pivra::morla::graphics::RectangleF> found;
+    for (const auto& [name, area] : drawn.order) {
+      // The next-page mark is the red balloon's tail.
+      if (name == "balloon_red_tail.png") found.push_back(area);
+    }
+    return found;
+  };
+  {
+    test::DrawnTexts early;
+    TextsAfter(5);
+    EXPECT_TRUE(marks(early).empty()) << "a mark before a press is taken";
+  }
+  TextsAfter(8);
+  test::DrawnTexts drawn;
+  TextsAfter(1);
+  KeepShot("battle-picture-mark-" + GetParam());
+  const auto found = marks(drawn);
+  ASSERT_EQ(found.size(), 1u) << "no next-page mark while the page waits for a press";
+  const auto& mark = found[0];
+  const auto& stage = drawn.pictures["match_stage.png"];
+  ASSERT_FALSE(stage.empty());
+  EXPECT_GE(mark.left, stage[0].left + (stage[0].right - stage[0].left) / 2) << "not at the right";
+  EXPECT_LE(mark.right, stage[0].right);
+  EXPECT_GE(mark.top, stage[0].bottom - 4) << "over the stage";
+  const platform::Bitmap screen = Screen();
+  EXPECT_GE(mark.left, 0);
+  EXPECT_LE(mark.right, screen.width);
+  EXPECT_LE(mark.bottom, screen.height);
+  picture->Pop();
+  TextsAfter(3);
+  director.Init();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, BattlePictureLookTest,
+                         testing::Values("en", "ja", "en-1100", "ja-1280", "en-900"));
