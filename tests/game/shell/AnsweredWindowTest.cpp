@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Rows.h"
 #include "framework/foundation/thread/JSystem.h"
@@ -216,6 +217,101 @@ TEST_F(AnsweredWindowTest, ADragBegunOnTheTownBeforeATalkOpenedTurnsNoneOfItsPag
   }
   machine.headlessWindow().Resize(480, 600);
   Settle();
+}
+
+// The town's Menu and Save keys, pressed by the keyboard, open the menu and the save screen in
+// answer: a Down 100 or 200 ms after the M moves the menu's hand, and a Return 200 ms after the
+// save key closes the save screen once the game is saved.
+TEST_F(AnsweredWindowTest, TheMenuOrTheSaveScreenThatTheTownsKeyOpensHearsTheNextKeyAtOnce) {
+  StartGame();
+  Settle();
+  const platform::KeyCode save = pivra::morla::ui::Canvas::ShiftIsSoftKey()
+                                     ? platform::KeyCode::LeftShift
+                                     : platform::KeyCode::Z;
+  for (const int64_t nextAt : {100, 200}) {
+    SCOPED_TRACE("the next key " + std::to_string(nextAt) + " ms after the M");
+    Step(20);
+    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+    const int64_t at = JSystem::CurrentTimeMillis();
+    Press(platform::KeyCode::M);
+    ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the M opened no menu";
+    const int first = Top()->select_;
+    StepUntil(at, nextAt);
+    Press(platform::KeyCode::DownArrow);
+    EXPECT_NE(Top()->select_, first) << "the Down was lost";
+    Press(test::SoftRight());
+    Settle();
+  }
+  {
+    SCOPED_TRACE("a Return 200 ms after the save key");
+    const int64_t at = JSystem::CurrentTimeMillis();
+    Press(save);
+    ASSERT_EQ(TopType(), SubForm::TYPE_SAVE) << "the save key opened no save screen";
+    StepUntil(at, 200);
+    Press(platform::KeyCode::Return);
+    EXPECT_NE(TopType(), SubForm::TYPE_SAVE) << "the Return was lost";
+    Settle();
+  }
+}
+
+// A window that comes long after the player's press on the window under it, as a row's flash or a
+// wipe may take, and the one that comes after it in turn, answer that press: a Return 200 ms after
+// each comes writes its page out. One that the town's own turn opens so is none of his asking.
+TEST_F(AnsweredWindowTest, AWindowThatComesLongAfterThePressThatAskedForItAnswersIt) {
+  StartGame();
+  Settle();
+  struct Case {
+    const char* what;
+    int64_t after;  // ms from the press to the window
+    bool chain;     // a second window comes after the first as long after
+    bool byTheTown;
+  };
+  for (const Case& c : {Case{"at once", 100, false, false}, Case{"after 600 ms", 600, false, false},
+                        Case{"after 1.5 s", 1500, false, false},
+                        Case{"after 600 ms and another 600 ms", 600, true, false},
+                        Case{"by the town's turn after 600 ms", 600, false, true}}) {
+    SCOPED_TRACE(c.what);
+    // The player's own window, seen a while: his Down over it asks for what comes next.
+    hub->Push(SubForm::Make_dialog("Pick one", "", 0));
+    Step(60);
+    ASSERT_EQ(TopType(), SubForm::TYPE_DIALOG);
+    int64_t at = JSystem::CurrentTimeMillis();
+    Press(platform::KeyCode::DownArrow);
+    const auto open = [&](const char* text) {
+      StepUntil(at, c.after);
+      const auto talk = quilmar::form::Talk::MakeTalkForm2(text, "", 0, -1, 0);
+      if (c.byTheTown) {
+        const quilmar::form::FormManager::OpeningByItself turn;
+        hub->Push(talk);
+      } else {
+        hub->Push(talk);
+      }
+      Step(1);
+      return talk;
+    };
+    std::vector<Ref<pivra::morla::form::FormBase>> talks{
+        open("A long first page, which the typewriter takes a good while to write out, line by "
+             "line.\tThe second.")};
+    if (c.chain) {
+      // The first takes no press of his, and the second comes from it.
+      at = JSystem::CurrentTimeMillis();
+      talks.push_back(
+          open("Another long first page, which the typewriter takes a good while to "
+               "write out, line by line.\tThe second."));
+    }
+    const auto* sub = static_cast<const SubForm*>(talks.back().get());
+    ASSERT_EQ(FormManagerBase::GetInstance()->GetTopForm(), talks.back());
+    const int64_t came = JSystem::CurrentTimeMillis();
+    StepUntil(came, 200);
+    Press(platform::KeyCode::Return);
+    const bool taken = sub->textIdx_ >= 1 || sub->textLay_->IsEnd();
+    EXPECT_EQ(taken, !c.byTheTown) << "whether the Return was taken";
+    while (!IsTop(AppData::FORMID_GAME)) {
+      Top()->Pop();
+      Step(1);
+    }
+    Settle();
+  }
 }
 
 }  // namespace
