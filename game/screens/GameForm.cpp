@@ -212,7 +212,7 @@ void GameForm::UpdateStep() {
     if (apdat_->IsPushSoftLabel(AppData::SOFT_MENU)) {
       Push_menuForm();
     } else if (apdat_->IsPushSoftLabel(AppData::SOFT_SAVE)) {
-      Push(MakeRef<SubForm>(SubForm::TYPE_SAVE));
+      Push_saveForm();
     }
     return;
   }
@@ -401,9 +401,7 @@ void GameForm::Update_state_main() {
     Push_menuForm();
     return;
   }
-  if (apdat_->IsPushSoftLabel(AppData::SOFT_SAVE)) {
-    Push(MakeRef<SubForm>(SubForm::TYPE_SAVE));
-  }
+  if (apdat_->IsPushSoftLabel(AppData::SOFT_SAVE)) Push_saveForm();
 }
 
 void GameForm::Update_state_user() {
@@ -463,7 +461,14 @@ void GameForm::Push_menuForm() {
     menu_ = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
     menuHeight_ = height;
   }
+  // The menu answers the player's Menu key, pressed or clicked: it hears his next key at once.
+  FormManager::GetInstance()->TakeNextWindowAsAnswer();
   Push(menu_);
+}
+
+void GameForm::Push_saveForm() {
+  FormManager::GetInstance()->TakeNextWindowAsAnswer();
+  Push(MakeRef<SubForm>(SubForm::TYPE_SAVE));
 }
 
 bool GameForm::IsTopFormMain() {

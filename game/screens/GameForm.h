@@ -110,6 +110,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   void Update_state_extend();
   void Update_state_checkRingRope();
   void Push_menuForm();
+  // The save screen, asked for by the town's Save key.
+  void Push_saveForm();
   // Escape or Backspace with no back label showing: lets go of the person or facility the town
   // has picked, and so closes its strip, before the key may ask to end the game.
   bool ProcessBackKey() override;

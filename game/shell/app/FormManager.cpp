@@ -59,7 +59,11 @@ bool FormManager::AnswersPlayer(const pf::FormBase& shown, bool byItself) const 
     over = heldOverBefore_.Lock();
     if (over && over->GetId() == AppData::FORMID_GAME) return false;
   }
-  if (held == 0 || java::lang::JSystem::CurrentTimeMillis() - held > ANSWER_MS) return false;
+  // A press answered so soon; or the window comes next in the chain that press began, after a
+  // wipe or a row's flash, however long that took: the press asks, the window comes. The town's
+  // own turn is no part of the chain.
+  const bool soon = held != 0 && java::lang::JSystem::CurrentTimeMillis() - held <= ANSWER_MS;
+  if (!soon && (byItself || !ComesInChain(held))) return false;
   if (!over || over.get() == &shown) return false;
   // The press went to the town, or closed the window that stood over it, and then the town's own
   // turn opened this one: it goes on with nothing the player pressed.
@@ -69,6 +73,29 @@ bool FormManager::AnswersPlayer(const pf::FormBase& shown, bool byItself) const 
   // Yes, a page's OK, a row's choice) is his answer; a talk read through only goes on with the
   // same talk.
   return !byItself && (!IsTalk(*over) || IsTalk(shown));
+}
+
+bool FormManager::ComesInChain(int64_t held) const {
+  const Ref<pf::FormBase> chain = chainTop_.Lock();
+  const Ref<pf::FormBase> before = lastForms_.empty() ? nullptr : lastForms_.back().Lock();
+  return held != 0 && held == chainPressAt_ && chain && chain == before && GetFormsNum() > 0 &&
+         chainBottom_.Lock() == GetForm(0);
+}
+
+void FormManager::FollowPress() {
+  const auto canvas = Canvas::GetInstance();
+  const int64_t held = canvas->LastHeldTime();
+  if (held == chainPressAt_) return;
+  chainPressAt_ = held;
+  const Ref<pf::FormBase> over = canvas->LastHeldOver();
+  // A press on the town or the bout begins no chain (their own scripts open windows while he
+  // scrolls), nor one in the first moments of a window that opened by itself, which was aimed at
+  // what lay there before.
+  const bool aimedElsewhere = unaskedWindowOn_ && over == unaskedWindow_.Lock() &&
+                              java::lang::JSystem::CurrentTimeMillis() < unaskedWindowAimEndsAt_;
+  const bool window = over && over->GetId() == AppData::FORMID_SUB && GetFormIndex(over) >= 0;
+  chainTop_ = window && !aimedElsewhere ? over : nullptr;
+  chainBottom_ = GetFormsNum() > 0 ? GetForm(0) : nullptr;
 }
 
 bool FormManager::TakesThePlaceOfClosedWindow(const pf::FormBase& shown) const {
@@ -116,8 +143,14 @@ void FormManager::HoldOffPressesOverNewWindow() {
   });
   if (firstOnTop) wasOnTop_.push_back(top);
   // The first screen, and a screen that replaces all others, is no window over another.
-  const bool unasked = top && !wasThere && forms.Length() > 1 && !lastForms_.empty() && !answer &&
-                       !AnswersPlayer(*top, byItself);
+  const bool newOnTop = top && !wasThere && forms.Length() > 1 && !lastForms_.empty();
+  const bool unasked = newOnTop && !answer && !AnswersPlayer(*top, byItself);
+  if (newOnTop) {
+    // The window goes on with the chain of the press it answers; one that opened by itself ends
+    // it.
+    chainTop_ = unasked ? nullptr : top;
+    if (!unasked) chainBottom_ = forms[0];
+  }
   if (unasked) {
     unaskedWindow_ = top;
     unaskedWindowOn_ = true;
@@ -132,6 +165,7 @@ void FormManager::HoldOffPressesOverNewWindow() {
     followingWindow_ = top;
     followingWindowShownAt_ = java::lang::JSystem::CurrentTimeMillis();
   }
+  FollowPress();
   lastForms_.assign(forms.begin(), forms.end());
   heldBefore_ = Canvas::GetInstance()->LastHeldTime();
   heldOverBefore_ = Canvas::GetInstance()->LastHeldOver();

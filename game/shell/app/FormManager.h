@@ -72,6 +72,10 @@ class FormManager final : public pf::FormManagerBase {
  private:
   // True when the window shown on top answers the player's own last press.
   bool AnswersPlayer(const pf::FormBase& shown, bool byItself) const;
+  // True when the window shown on top comes next in the chain of the press made at `held`.
+  bool ComesInChain(int64_t held) const;
+  // Follows the player's last press: the window it was made over begins its chain.
+  void FollowPress();
   // True when the window shown on top came in the place of the window on top a frame ago, which
   // the player's own last press closed.
   bool TakesThePlaceOfClosedWindow(const pf::FormBase& shown) const;
@@ -94,6 +98,13 @@ class FormManager final : public pf::FormManagerBase {
   // The player's last press as it stood a frame ago: when, and over which window.
   int64_t heldBefore_ = 0;
   Weak<pf::FormBase> heldOverBefore_;
+  // The windows that the player's last press brings one after another, however long a wipe or a
+  // row's flash takes before the next: the window it was made over, or the last that came from it,
+  // and the screen they all stand over. A window that opened by itself, or a change of screen,
+  // ends the chain.
+  Weak<pf::FormBase> chainTop_;
+  Weak<pf::FormBase> chainBottom_;
+  int64_t chainPressAt_ = 0;
   // Windows that the town's own turn opened, until they show.
   std::vector<Weak<pf::FormBase>> openedByItself_;
   // The last window that opened by itself, and when.

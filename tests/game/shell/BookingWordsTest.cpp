@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Rows.h"
-#include "game/data/rivals/OrganizationData.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/match/BookingCommon.h"
@@ -12,12 +11,9 @@
 
 namespace {
 
-using quilmar::data::OrganizationData;
 using quilmar::form::SubForm;
 
 using quilmar::game::UserData;
-
-constexpr int RIVERSIDE = 1;
 
 class BookingWordsTest : public test::TownPlayTest {
  protected:
@@ -43,10 +39,7 @@ class BookingWordsTest : public test::TownPlayTest {
   // Opens the first rival's first wrestler and presses "Fight"; the pages that the line-up
   // opens with.
   std::string Fight() {
-    const auto rival = hub->organizationData_[RIVERSIDE];
-    const int first =
-        rival->Get_belongCharaInfo(1, 0)[OrganizationData::BELONGCHARAINFO_IDX_DATAID];
-    hub->Push(quilmar::form::booking::OpenOpponent(rival, first, 0));
+    OpenFirstOpponent();
     for (int frame = 0; frame < 10; frame++) host.Step();
     Press(platform::KeyCode::Return);
     EXPECT_TRUE(IsOpen(SubForm::TYPE_MATCHENTRY_MY_TOP)) << "the line-up never opened";

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "Rows.h"
@@ -26,8 +29,10 @@
 
 namespace {
 
+using java::lang::JSystem;
 using quilmar::form::FormManager;
 using quilmar::form::SubForm;
+using quilmar::game::UserData;
 
 // A window shape the cases are played in.
 struct Shape {
@@ -40,6 +45,73 @@ constexpr Shape SHAPES[] = {TALL, WIDE};
 
 class MenuClickTest : public test::TownPlayTest {
  protected:
+  // Every case plays in a new game's town, settled.
+  void SetUp() override {
+    StartGame();
+    Settle();
+  }
+
+  // How a case asks the town for its menu or its save question: a click on its key, or its key on
+  // the keyboard; or a click in the middle of the talk, which asks for nothing.
+  enum class Ask { MenuClick, M, SaveClick, SaveKey, TalkClick };
+  static constexpr const char* ASK_NAMES[] = {"a click on Menu", "an M", "a click on Save",
+                                              "the save key", "a click on the talk"};
+  static bool AsksToSave(Ask ask) { return ask == Ask::SaveClick || ask == Ask::SaveKey; }
+  // Presses as `ask` says, where the town's keys stood in `areas`, in a window of the size given.
+  void PressForAsk(Ask ask, const std::map<std::string, pivra::morla::graphics::RectangleF>& areas,
+                   int width, int height) {
+    if (ask == Ask::M || ask == Ask::SaveKey) {
+      TapKey(ask == Ask::M ? platform::KeyCode::M : test::SoftLeft(), 2 * KEY_FRAMES);
+      return;
+    }
+    const auto [x, y] = ask == Ask::TalkClick
+                            ? std::pair{width / 2.0f, height / 2.0f}
+                            : Middle(areas.at(AsksToSave(ask) ? "Save" : "Menu"), height);
+    ClickAt(x, y, 1, 2 * KEY_FRAMES);
+  }
+
+  // Asks for the menu by an M, or else by a click of the mouse at `at` or where it stands.
+  void AskForTheMenu(bool byM, std::optional<std::pair<float, float>> at = {}) {
+    if (byM) {
+      TapKey(platform::KeyCode::M, 2 * KEY_FRAMES);
+    } else if (at) {
+      ClickAt(at->first, at->second, 1, 2 * KEY_FRAMES);
+    } else {
+      machine.input().PostMouseButton(0, true);
+      Step(1);
+      machine.input().PostMouseButton(0, false);
+      Step(2 * KEY_FRAMES);
+    }
+  }
+
+  // The first type the first wrestler learns is followed by the secretary's word on types: it is
+  // read beforehand, so that the cases' cards come alone.
+  void LearnTheFirstType(const Array<int>& type) {
+    UserData::GetInstance()->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN,
+                                                hub->characterData_[0]->id_, type);
+    EXPECT_FALSE(MenuAfterTheWindows(6000));
+    CloseAllAndSettle();
+    StandQuiet(200);
+  }
+  // Lets the "Type learned!" card that `count` follows count to `step` (it stands, slides out from
+  // 70, and its window comes at 80 and stands the steps after), reading a word of the town's own
+  // that comes meanwhile: the card waits under it.
+  void CountTheCardTo(const std::function<int()>& count, int step) {
+    for (int frame = 0; frame < 400 && count() < std::min(step, 80); frame++) {
+      if (!IsTop(AppData::FORMID_GAME) && !IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
+        TapKey(platform::KeyCode::Return, 5);
+        continue;
+      }
+      Step(1);
+    }
+    ASSERT_EQ(count(), std::min(step, 80))
+        << "the card did not count to the step; on top: " << TopType();
+    if (step >= 80) {
+      ASSERT_TRUE(IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "the window never came";
+      Step(step - 80);
+    }
+  }
+
   // A secretary's word, queued to come due at the town's next step.
   void QueueTalk() {
     const auto& event = hub->eventData_[quilmar::rows::EVENT_COOKING_EXPLAINED];
@@ -71,21 +143,7 @@ class MenuClickTest : public test::TownPlayTest {
     }
   }
 
-  // Presses `key` for as long as the game reads a press, and lets `framesAfter` frames run after.
-  void TapKey(platform::KeyCode key, int framesAfter) {
-    machine.input().PostKey(key, true);
-    Step(KEY_FRAMES);
-    machine.input().PostKey(key, false);
-    Step(framesAfter);
-  }
-
   void CloseMenu() { TapKey(test::SoftRight(), 3); }
-
-  // The key that the framework reads as the left soft key, the town's Save.
-  static platform::KeyCode SaveKey() {
-    return pivra::morla::ui::Canvas::ShiftIsSoftKey() ? platform::KeyCode::LeftShift
-                                                      : platform::KeyCode::Z;
-  }
 
   // Lets the town stand quiet, with no word of its own still to come: what it says meanwhile is
   // read through.
@@ -117,12 +175,7 @@ class MenuClickTest : public test::TownPlayTest {
       presses = top == pressed ? presses + 1 : 0;
       pressed = top;
       if (clickAt && presses % 4 != 3) {
-        machine.input().PostMouseMove(clickAt->first, clickAt->second);
-        Step(1);
-        machine.input().PostMouseButton(0, true);
-        Step(2);
-        machine.input().PostMouseButton(0, false);
-        Step(5);
+        ClickAt(clickAt->first, clickAt->second, 2, 5);
       } else {
         TapKey(presses % 4 == 3 ? test::SoftRight() : platform::KeyCode::Return, 5);
       }
@@ -195,8 +248,6 @@ class MenuClickTest : public test::TownPlayTest {
 // The Menu soft key, or the top bar of the town, which opens the menu as well, by a finger or the
 // mouse, in a tall and in a wide window.
 TEST_F(MenuClickTest, AQueuedTalkThatComesDueUnderAClickOnMenuWaitsForTheMenu) {
-  StartGame();
-  Settle();
   struct Press {
     const char* how;
     int dueAfter;  // frames of the press before the talk comes due
@@ -258,8 +309,6 @@ TEST_F(MenuClickTest, AQueuedTalkThatComesDueUnderAClickOnMenuWaitsForTheMenu) {
 // Money running short is the town's own word, said at the start of its turn, not a queued event:
 // it too waits for the menu that a click on Menu opens.
 TEST_F(MenuClickTest, TheTownsOwnTalkWaitsForTheMenuThatAClickOpens) {
-  StartGame();
-  Settle();
   const auto [x, y] = MenuKey();
   machine.input().PostTouch(0, platform::TouchPhase::Began, x, y);
   Step(1);
@@ -283,9 +332,6 @@ TEST_F(MenuClickTest, TheTownsOwnTalkWaitsForTheMenuThatAClickOpens) {
 // anywhere else on it does, and is still his ask: he may have planned it from the town as he last
 // saw it.
 TEST_F(MenuClickTest, AClickOnAnEmptyCornerTurnsTheTalksPageOnceItsFirstMomentsArePast) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
   for (const auto& [width, height, wide] : SHAPES) {
     TakeShape(width, height);
     StandQuiet(20);
@@ -303,7 +349,7 @@ TEST_F(MenuClickTest, AClickOnAnEmptyCornerTurnsTheTalksPageOnceItsFirstMomentsA
         ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
         const auto talk = OpenByItself(false);
         const int64_t at = JSystem::CurrentTimeMillis();
-        while (JSystem::CurrentTimeMillis() - at < clickAt) Step(1);
+        StepUntil(at, clickAt);
         // The page is written out by now.
         ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
         machine.input().PostMouseButton(0, true);
@@ -326,8 +372,6 @@ TEST_F(MenuClickTest, AClickOnAnEmptyCornerTurnsTheTalksPageOnceItsFirstMomentsA
 // A window that opens by itself while a click is down, or in the frame it lets go, takes no part
 // of that click: the click was meant for what was shown when the press began.
 TEST_F(MenuClickTest, AWindowThatOpensUnderAPressIsNotTurnedByIt) {
-  StartGame();
-  Settle();
   const float x = 240, y = 300;
   const auto press = [&](bool finger, bool down) {
     if (finger) {
@@ -368,9 +412,6 @@ TEST_F(MenuClickTest, AWindowThatOpensUnderAPressIsNotTurnedByIt) {
 // them; a press begun later answers it. A talk's page is not turned, nor a question's button
 // pressed.
 TEST_F(MenuClickTest, AWindowThatOpensByItselfTakesNoPressInItsFirstMoments) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
   enum class How { Mouse, Finger, Key };
   enum class Window { Talk, Question };
   float x = 240, y = 300;
@@ -437,7 +478,7 @@ TEST_F(MenuClickTest, AWindowThatOpensByItselfTakesNoPressInItsFirstMoments) {
       ASSERT_LT(JSystem::CurrentTimeMillis() - at, 350);
       pressAndLetGo(how);
       EXPECT_FALSE(answered()) << "an early press answered the window";
-      while (JSystem::CurrentTimeMillis() - at < 450) Step(1);
+      StepUntil(at, 450);
       pressAndLetGo(how);
       EXPECT_TRUE(answered()) << "a later press did nothing";
       Settle();
@@ -451,9 +492,6 @@ TEST_F(MenuClickTest, AWindowThatOpensByItselfTakesNoPressInItsFirstMoments) {
 // a click on it writes the page out; a click that closely follows one of those is planned as well.
 // A question's button answers once the first moments are past.
 TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
   // The newspaper is a page with no window frame of its own: a click anywhere turns it.
   enum class Window { Talk, Lesson, Question, News };
   for (const Shape shape : {Shape{480, 600, false}, Shape{1280, 720, true}}) {
@@ -518,7 +556,7 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
         // The click at 1600 ms follows the one before within the time he takes between two
         // planned clicks: it is planned too.
         for (const int clickAt : {200, 500, 900, 1600, 3000}) {
-          while (JSystem::CurrentTimeMillis() - at < clickAt) Step(1);
+          StepUntil(at, clickAt);
           machine.input().PostMouseButton(0, true);
           Step(1);
           machine.input().PostMouseButton(0, false);
@@ -558,9 +596,6 @@ TEST_F(MenuClickTest, APlayersPlannedClicksTurnNoPageOfAWindowThatOpenedByItself
 // that the talk answers: the talk holds off the clicks and the Returns the player planned for the
 // town as any window that opened by itself does, and its first page stays until he has seen it.
 TEST_F(MenuClickTest, ATalkTheTownsTurnOpensJustAfterAClickOnTheTownKeepsItsFirstPage) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
   const auto forms = FormManagerBase::GetInstance();
   // The ground beside the office, where a click picks nothing.
   const float x = 60, y = 150;
@@ -596,14 +631,14 @@ TEST_F(MenuClickTest, ATalkTheTownsTurnOpensJustAfterAClickOnTheTownKeepsItsFirs
     // Each press is let go a quarter of a second after it began. The one at 1600 ms comes after
     // the first moments, but as closely after the one before as the others.
     for (const int pressAt : {200, 500, 900, 1150, 1600}) {
-      while (JSystem::CurrentTimeMillis() - at < pressAt) Step(1);
+      StepUntil(at, pressAt);
       press(true);
       Step(KEY_FRAMES);
       press(false);
       Step(2);
       EXPECT_FALSE(turned()) << "a press at " << pressAt << " ms turned the first page";
     }
-    while (JSystem::CurrentTimeMillis() - at < 3000) Step(1);
+    StepUntil(at, 3000);
     for (int i = 0; i < 2 && !turned(); i++) {
       press(true);
       Step(KEY_FRAMES);
@@ -620,9 +655,6 @@ TEST_F(MenuClickTest, ATalkTheTownsTurnOpensJustAfterAClickOnTheTownKeepsItsFirs
 // player could see it, is not lost: the menu opens once the talk has closed. An M pressed into a
 // talk he has had time to see asks for nothing.
 TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
   struct Case {
     int pressAt;  // ms after the talk showed; -1: in the frame it was put up, over the town's keys
     bool menu;    // whether the menu opens once the talk has closed
@@ -640,10 +672,10 @@ TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
       ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
     }
     const int64_t at = JSystem::CurrentTimeMillis();
-    while (JSystem::CurrentTimeMillis() - at < pressAt) Step(1);
+    StepUntil(at, pressAt);
     TapKey(platform::KeyCode::M, KEY_FRAMES);
     EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the M did something in the talk";
-    while (JSystem::CurrentTimeMillis() - at < 1600) Step(1);
+    StepUntil(at, 1600);
     EXPECT_EQ(MenuStandsAfterTheTalk(), menu);
     Settle();
   }
@@ -654,9 +686,6 @@ TEST_F(MenuClickTest, AnMPressedAsATalkOpenedByItselfOpensTheMenuOnceItCloses) {
 // not use that wait up, and the menu opens once the town shows its key. A town that shows no Menu
 // key for longer in one stretch lets the ask go.
 TEST_F(MenuClickTest, AKeptMenuAskWaitsAfreshEachTimeTheTownComesBackInAChain) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
   using quilmar::form::GameForm;
   struct Case {
     int returns;      // how often the town stands without its keys before the last window closes
@@ -677,14 +706,14 @@ TEST_F(MenuClickTest, AKeptMenuAskWaitsAfreshEachTimeTheTownComesBackInAChain) {
     Step(1);
     ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
     const int64_t at = JSystem::CurrentTimeMillis();
-    while (JSystem::CurrentTimeMillis() - at < 200) Step(1);
+    StepUntil(at, 200);
     TapKey(platform::KeyCode::M, KEY_FRAMES);
     ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "the M did something in the talk";
     // The town, busy a moment after each window (its keys not yet back), shows none of them.
     hub->frmGame_->ChangeState(GameForm::STATE_BACK);
     for (int i = 0; i < returns; i++) {
       const int64_t shown = JSystem::CurrentTimeMillis();
-      while (JSystem::CurrentTimeMillis() - shown < 1600) Step(1);
+      StepUntil(shown, 1600);
       for (int frame = 0; frame < 200 && !IsTop(AppData::FORMID_GAME); frame++) {
         machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
         Step(1);
@@ -710,9 +739,6 @@ TEST_F(MenuClickTest, AKeptMenuAskWaitsAfreshEachTimeTheTownComesBackInAChain) {
 // first moments or outside its frame, was the player's ask for the menu all the same: the menu
 // opens once the window has closed. A click elsewhere asks for nothing.
 TEST_F(MenuClickTest, AMenuClickHeldOffByAWindowThatOpenedByItselfOpensTheMenuAfterIt) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
   struct Case {
     const char* what;
     int clickAt;  // ms after the talk was put up
@@ -737,13 +763,13 @@ TEST_F(MenuClickTest, AMenuClickHeldOffByAWindowThatOpenedByItselfOpensTheMenuAf
       Step(20);
       hub->Push(quilmar::form::Talk::MakeTalkForm2("Visitors at the gate!", "", 0, -1, 0));
       const int64_t at = JSystem::CurrentTimeMillis();
-      while (JSystem::CurrentTimeMillis() - at < c.clickAt) Step(1);
+      StepUntil(at, c.clickAt);
       machine.input().PostMouseButton(0, true);
       Step(1);
       machine.input().PostMouseButton(0, false);
       Step(2);
       EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the click did something in the talk";
-      while (JSystem::CurrentTimeMillis() - at < 3000) Step(1);
+      StepUntil(at, 3000);
       EXPECT_EQ(MenuStandsAfterTheTalk(), c.menu);
       Settle();
     }
@@ -759,10 +785,6 @@ TEST_F(MenuClickTest, AMenuClickHeldOffByAWindowThatOpenedByItselfOpensTheMenuAf
 // menu, once he sees nothing came of the first, turns no page of a talk and asks for nothing
 // more; a click on the ground beside the first window asks for nothing.
 TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfterTheLast) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
-  using quilmar::game::UserData;
   const auto state = UserData::GetInstance();
   enum class Chain { MatchCard, TypeLearned, RivalOwner, TownPaper, ShopOpens };
   enum class Ask { MenuKey, TopBar, M, Ground };  // a click on the ground asks for nothing
@@ -854,19 +876,15 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
         if (ask == Ask::M) {
           TapKey(platform::KeyCode::M, 0);
         } else {
-          machine.input().PostMouseMove(x, y);
-          Step(1);
-          machine.input().PostMouseButton(0, true);
-          Step(1);
-          machine.input().PostMouseButton(0, false);
+          ClickAt(x, y, 1);
         }
         Step(2);
       };
-      while (JSystem::CurrentTimeMillis() - at < askAt) Step(1);
+      StepUntil(at, askAt);
       askForTheMenu();
       EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the window";
       // Nothing came of it that he could see: he asks again once he has seen the window.
-      while (JSystem::CurrentTimeMillis() - at < 2000) Step(1);
+      StepUntil(at, 2000);
       const auto* shown =
           dynamic_cast<const SubForm*>(FormManagerBase::GetInstance()->GetTopForm().get());
       const int page = shown && shown->type_ == SubForm::TYPE_TALK ? shown->textIdx_ : -1;
@@ -902,8 +920,6 @@ TEST_F(MenuClickTest, AMenuAskHeldOffByTheFirstOfAChainOfWindowsOpensTheMenuAfte
 // Neither answers the window. (A press the town took before the window came opens the menu or the
 // save question at once, and the window waits.)
 TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswersNoWindow) {
-  StartGame();
-  Settle();
   for (const auto& [width, height, wide] : SHAPES) {
     TakeShape(width, height);
     StandQuiet(20);
@@ -960,8 +976,6 @@ TEST_F(MenuClickTest, AMenuOrSavePressBegunJustBeforeAWindowOpensByItselfAnswers
 // Back leaves the placing, and the town puts its Menu key up there again at once: a talk that the
 // town's turn opens in the next frames was not met by a Menu ask, and no menu opens after it.
 TEST_F(MenuClickTest, ABackClickThatLeavesThePlacingIsNoMenuAskOfATalkThatComesAfterIt) {
-  StartGame();
-  Settle();
   for (const bool wide : {false, true}) {
     const int width = wide ? 1280 : 480, height = wide ? 720 : 600;
     machine.headlessWindow().Resize(width, height);
@@ -978,11 +992,7 @@ TEST_F(MenuClickTest, ABackClickThatLeavesThePlacingIsNoMenuAskOfATalkThatComesA
       ASSERT_TRUE(areas.contains("Back"));
       const auto& back = areas.at("Back");
       const float x = (back.left + back.right) / 2, y = height - (back.top + back.bottom) / 2;
-      machine.input().PostMouseMove(x, y);
-      Step(1);
-      machine.input().PostMouseButton(0, true);
-      Step(2);
-      machine.input().PostMouseButton(0, false);
+      ClickAt(x, y);
       bool left = false;
       for (int frame = 0; frame < 10 && !left; frame++) left = TextsAfter(1).contains("Menu");
       ASSERT_TRUE(left) << "Back did not leave the placing";
@@ -1007,9 +1017,6 @@ TEST_F(MenuClickTest, ABackClickThatLeavesThePlacingIsNoMenuAskOfATalkThatComesA
 // press into a talk the player has had time to see asks for it too: the key does nothing for the
 // talk, and the click on its empty plate turns its page.
 TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestionAfterIt) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
   struct Case {
     bool key;    // by the save key, else by a click on the Save plate
     bool paper;  // the town paper's word and page, else a talk of two pages
@@ -1043,9 +1050,9 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
       const auto first = FormManagerBase::GetInstance()->GetTopForm();
       ASSERT_NE(first.get(), nullptr);
       const int64_t at = JSystem::CurrentTimeMillis();
-      while (JSystem::CurrentTimeMillis() - at < askAt) Step(1);
+      StepUntil(at, askAt);
       if (key) {
-        TapKey(SaveKey(), 2 * KEY_FRAMES);
+        TapKey(test::SoftLeft(), 2 * KEY_FRAMES);
       } else {
         machine.input().PostMouseButton(0, true);
         Step(2);
@@ -1059,7 +1066,7 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
         // Once the talk has been seen, a click on its empty corner turns its page.
         EXPECT_EQ(talk->textIdx_, key || askAt < 1500 ? 0 : 1) << "the talk's page after the press";
       }
-      while (JSystem::CurrentTimeMillis() - at < 1800) Step(1);
+      StepUntil(at, 1800);
       EXPECT_EQ(MenuAfterTheWindows(4000, {}, SubForm::TYPE_SAVE), asked)
           << "the save question once the town stood again";
       if (TopType() == SubForm::TYPE_SAVE) CloseMenu();
@@ -1078,11 +1085,6 @@ TEST_F(MenuClickTest, ASavePressThatAWindowOpenedByItselfMetOpensTheSaveQuestion
 // stands alone. Only a click on a key the window shows there, once it has been seen, is the
 // window's.
 TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTownPapersPageOrTheWordOnItOpensAfterThem) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
-  enum class Ask { MenuClick, M, SaveClick, SaveKey };
-  const char* names[] = {"a click on Menu", "an M", "a click on Save", "the save key"};
   for (const auto& [width, height, wide] : SHAPES) {
     TakeShape(width, height);
     StandQuiet(20);
@@ -1092,7 +1094,7 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTownPapersPageOrTheWordOnItOpensAfte
                                        std::pair{SubForm::TYPE_EVENT_MESSAGE, "the word on it"}}) {
       for (const Ask ask : {Ask::MenuClick, Ask::M, Ask::SaveClick, Ask::SaveKey}) {
         for (const int askAt : {0, 300, 900, 2500}) {
-          SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + names[static_cast<int>(ask)] +
+          SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + ASK_NAMES[static_cast<int>(ask)] +
                        " " + std::to_string(askAt) + " ms after " + metName + " came");
           StandQuiet(20);
           ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
@@ -1116,20 +1118,9 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTownPapersPageOrTheWordOnItOpensAfte
           ASSERT_TRUE(talkOnTop()) << "the window never came; on top: " << TopType();
           const auto talk = FormManagerBase::GetInstance()->GetTopForm();
           const int64_t came = JSystem::CurrentTimeMillis();
-          while (JSystem::CurrentTimeMillis() - came < askAt) Step(1);
-          const bool save = ask == Ask::SaveClick || ask == Ask::SaveKey;
-          if (ask == Ask::M || ask == Ask::SaveKey) {
-            TapKey(ask == Ask::M ? platform::KeyCode::M : SaveKey(), 2 * KEY_FRAMES);
-          } else {
-            const auto& key = areas.at(save ? "Save" : "Menu");
-            machine.input().PostMouseMove((key.left + key.right) / 2,
-                                          height - (key.top + key.bottom) / 2);
-            Step(1);
-            machine.input().PostMouseButton(0, true);
-            Step(1);
-            machine.input().PostMouseButton(0, false);
-            Step(2 * KEY_FRAMES);
-          }
+          StepUntil(came, askAt);
+          const bool save = AsksToSave(ask);
+          PressForAsk(ask, areas, width, height);
           const int wanted = save ? SubForm::TYPE_SAVE : SubForm::TYPE_MAIN_MENU;
           EXPECT_NE(TopType(), wanted) << "it opened over the window";
           // The page shows its own Back where the town's Menu stood: once it has been seen, the
@@ -1158,9 +1149,6 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTownPapersPageOrTheWordOnItOpensAfte
 // answer to the press that closed that one: a Menu click or an M in its first moments is still
 // the player's ask for the menu, and turns none of its pages.
 TEST_F(MenuClickTest, ATalkOpenedByItselfJustAfterAnotherClosedTakesNoPlannedMenuAsk) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
   for (const auto& [width, height, wide] : SHAPES) {
     TakeShape(width, height);
     StandQuiet(20);
@@ -1177,7 +1165,7 @@ TEST_F(MenuClickTest, ATalkOpenedByItselfJustAfterAnotherClosedTakesNoPlannedMen
               quilmar::form::Talk::MakeTalkForm2("Welcome to the town!", "", 0, -1, 0);
           hub->Push(first);
           const int64_t shown = JSystem::CurrentTimeMillis();
-          while (JSystem::CurrentTimeMillis() - shown < 2000) Step(1);
+          StepUntil(shown, 2000);
           ASSERT_EQ(FormManagerBase::GetInstance()->GetTopForm(), first);
           // The player reads it through.
           if (byClick) {
@@ -1207,7 +1195,7 @@ TEST_F(MenuClickTest, ATalkOpenedByItselfJustAfterAnotherClosedTakesNoPlannedMen
             hub->Push(next);
           }
           const int64_t at = JSystem::CurrentTimeMillis();
-          while (JSystem::CurrentTimeMillis() - at < 200) Step(1);
+          StepUntil(at, 200);
           // He goes on with his plan: the menu.
           machine.input().PostMouseMove(menuX, menuY);
           Step(1);
@@ -1218,7 +1206,7 @@ TEST_F(MenuClickTest, ATalkOpenedByItselfJustAfterAnotherClosedTakesNoPlannedMen
           EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), next)
               << "the ask answered the talk";
           EXPECT_EQ(next->textIdx_, 0) << "the ask turned the talk's page";
-          while (JSystem::CurrentTimeMillis() - at < 1800) Step(1);
+          StepUntil(at, 1800);
           const bool menu = MenuAfterTheWindows(4000);
           EXPECT_TRUE(menu) << "the menu once the town stood again";
           if (menu) CloseMenu();
@@ -1233,8 +1221,6 @@ TEST_F(MenuClickTest, ATalkOpenedByItselfJustAfterAnotherClosedTakesNoPlannedMen
 // The town puts its soft keys up again a frame or two after the last window over it has closed. A
 // click on its Menu key, or an M, meanwhile is the player's ask for the menu, which opens.
 TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
-  StartGame();
-  Settle();
   for (const auto& [width, height, wide] : SHAPES) {
     TakeShape(width, height);
     Step(20);
@@ -1284,12 +1270,8 @@ TEST_F(MenuClickTest, AMenuAskAsTheLastWindowClosesOpensTheMenu) {
 // match and its reports opens no menu by itself. A Save ask is kept through the bout: the player
 // asked for the game to be saved, and it is, once the town stands alone again, and says so.
 TEST_F(MenuClickTest, AMenuAskLapsesWhenTheChainGoesToTheBoutAndASaveAskSavesAfterIt) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
   const auto rival = hub->organizationData_[1];
-  const int first =
-      rival->Get_belongCharaInfo(1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+  const int first = FirstWrestlerOf(rival);
   for (const bool bout : {true, false}) {
     for (const bool save : {false, true}) {
       SCOPED_TRACE(std::string(save ? "the save key" : "an M") +
@@ -1303,10 +1285,10 @@ TEST_F(MenuClickTest, AMenuAskLapsesWhenTheChainGoesToTheBoutAndASaveAskSavesAft
       }
       ASSERT_EQ(TopType(), SubForm::TYPE_TALK);
       const int64_t at = JSystem::CurrentTimeMillis();
-      while (JSystem::CurrentTimeMillis() - at < 200) Step(1);
-      TapKey(save ? SaveKey() : platform::KeyCode::M, 2 * KEY_FRAMES);
+      StepUntil(at, 200);
+      TapKey(save ? test::SoftLeft() : platform::KeyCode::M, 2 * KEY_FRAMES);
       EXPECT_EQ(TopType(), SubForm::TYPE_TALK) << "the press answered the talk";
-      while (JSystem::CurrentTimeMillis() - at < 1800) Step(1);
+      StepUntil(at, 1800);
       bool fought = false, asked = false;
       int alone = 0;
       for (int frame = 0; frame < 60000 && alone < 90 && !asked; frame++) {
@@ -1333,14 +1315,9 @@ TEST_F(MenuClickTest, AMenuAskLapsesWhenTheChainGoesToTheBoutAndASaveAskSavesAft
 // comes at once, with the secretary's after it. A click on Menu, or an M, that meets the owner's
 // talk, soon or long after it came, opens the menu once the town stands alone.
 TEST_F(MenuClickTest, AMenuAskMetByTheRivalOwnersWordAfterTheBoutOpensTheMenuAfterIt) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
-  using quilmar::game::UserData;
   const auto state = UserData::GetInstance();
   const auto rival = hub->organizationData_[1];
-  const int first =
-      rival->Get_belongCharaInfo(1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+  const int first = FirstWrestlerOf(rival);
   const auto [menuX, menuY] = MenuKey();
   for (const bool byM : {false, true}) {
     for (const int askAt : {150, 900, 2500}) {
@@ -1370,17 +1347,8 @@ TEST_F(MenuClickTest, AMenuAskMetByTheRivalOwnersWordAfterTheBoutOpensTheMenuAft
       // The key Play may still hold down is let go.
       machine.input().PostKey(platform::KeyCode::Return, false);
       const int64_t came = JSystem::CurrentTimeMillis();
-      while (JSystem::CurrentTimeMillis() - came < askAt) Step(1);
-      if (byM) {
-        TapKey(platform::KeyCode::M, 2 * KEY_FRAMES);
-      } else {
-        machine.input().PostMouseMove(menuX, menuY);
-        Step(1);
-        machine.input().PostMouseButton(0, true);
-        Step(1);
-        machine.input().PostMouseButton(0, false);
-        Step(2 * KEY_FRAMES);
-      }
+      StepUntil(came, askAt);
+      AskForTheMenu(byM, std::pair{menuX, menuY});
       EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the talk";
       EXPECT_TRUE(MenuAfterTheWindows(6000)) << "the menu once the town stood again";
       if (TopType() == SubForm::TYPE_MAIN_MENU) CloseMenu();
@@ -1394,10 +1362,6 @@ TEST_F(MenuClickTest, AMenuAskMetByTheRivalOwnersWordAfterTheBoutOpensTheMenuAft
 // town: it closes no card by the card's own key there, and the menu opens once the town stands
 // alone. Long after, the card's key is the card's.
 TEST_F(MenuClickTest, AMenuClickAsTheMatchCardComesFromUnderItsWordClosesNoCard) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
-  using quilmar::game::UserData;
   const auto state = UserData::GetInstance();
   for (const auto& [width, height, wide] : SHAPES) {
     TakeShape(width, height);
@@ -1421,13 +1385,8 @@ TEST_F(MenuClickTest, AMenuClickAsTheMatchCardComesFromUnderItsWordClosesNoCard)
       for (int i = 0; i < 10 && TopType() != SubForm::TYPE_BATTLE_INFO; i++) Step(1);
       ASSERT_EQ(TopType(), SubForm::TYPE_BATTLE_INFO) << "the card never came";
       const int64_t came = JSystem::CurrentTimeMillis();
-      while (JSystem::CurrentTimeMillis() - came < askAt) Step(1);
-      machine.input().PostMouseMove(menuX, menuY);
-      Step(1);
-      machine.input().PostMouseButton(0, true);
-      Step(1);
-      machine.input().PostMouseButton(0, false);
-      Step(2 * KEY_FRAMES);
+      StepUntil(came, askAt);
+      ClickAt(menuX, menuY, 1, 2 * KEY_FRAMES);
       const bool planned = askAt < FormManager::UNASKED_WINDOW_AIM_MS;
       EXPECT_EQ(FormManagerBase::GetInstance()->GetFormIndex(card) >= 0, planned)
           << "the card after the click";
@@ -1444,8 +1403,6 @@ TEST_F(MenuClickTest, AMenuClickAsTheMatchCardComesFromUnderItsWordClosesNoCard)
 // sees the town: an Escape that comes as the last window over the town closes was meant for it and
 // asks nothing of the town. One pressed once the town has stood a moment asks to quit, on No.
 TEST_F(MenuClickTest, AnEscapeAsTheLastWindowClosesDoesNotAskToQuit) {
-  StartGame();
-  Settle();
   const auto forms = FormManagerBase::GetInstance();
   const auto asksToQuit = [&] {
     for (int frame = 0; frame < 4; frame++) {
@@ -1496,8 +1453,6 @@ TEST_F(MenuClickTest, AnEscapeAsTheLastWindowClosesDoesNotAskToQuit) {
 // A window that answers the player's own press takes the next one at once: the menu that a click
 // on Menu opened closes at the back key pressed right after it.
 TEST_F(MenuClickTest, AWindowOpenedByAClickTakesTheNextPressAtOnce) {
-  StartGame();
-  Settle();
   Step(20);
   const auto [x, y] = MenuKey();
   machine.input().PostTouch(0, platform::TouchPhase::Began, x, y);
@@ -1516,20 +1471,13 @@ TEST_F(MenuClickTest, AWindowOpenedByAClickTakesTheNextPressAtOnce) {
 // A click on a tab opens it, also while another tab's sub-menu stands open: the click does not
 // only close that sub-menu.
 TEST_F(MenuClickTest, AClickOnAnotherTabOpensItsSubMenu) {
-  StartGame();
-  Settle();
   Step(20);
   // A tap of a touchpad is down for a frame only.
   const auto click = [&](const std::string& text, int framesBefore = 2, int framesAfter = 9) {
     const auto areas = TextsAfter(framesBefore);
     ASSERT_TRUE(areas.contains(text)) << text;
     const auto& area = areas.at(text);
-    machine.input().PostMouseMove((area.left + area.right) / 2, 600 - (area.top + area.bottom) / 2);
-    Step(1);
-    machine.input().PostMouseButton(0, true);
-    Step(1);
-    machine.input().PostMouseButton(0, false);
-    Step(framesAfter);
+    ClickAt((area.left + area.right) / 2, 600 - (area.top + area.bottom) / 2, 1, framesAfter);
   };
   click("Menu");
   ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
@@ -1553,12 +1501,6 @@ TEST_F(MenuClickTest, AClickOnAnotherTabOpensItsSubMenu) {
 // opens once the town stands alone. A press there once he has had time to see it asks for it too
 // (a click there also turns the page), and a click on the talk itself turns its page as ever.
 TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpensAfterIt) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
-  enum class Ask { MenuClick, M, SaveClick, SaveKey, TalkClick };
-  const char* names[] = {"a click on Menu", "an M", "a click on Save", "the save key",
-                         "a click on the talk"};
   struct Case {
     Ask ask;
     int askAt;  // ms after the click that closed the first talk
@@ -1574,8 +1516,8 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpen
     const auto areas = TextsAfter(2);
     ASSERT_TRUE(areas.contains("Menu") && areas.contains("Save"));
     for (const auto& [ask, askAt] : cases) {
-      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + names[static_cast<int>(ask)] + " " +
-                   std::to_string(askAt) + " ms after the first talk closed");
+      SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + ASK_NAMES[static_cast<int>(ask)] +
+                   " " + std::to_string(askAt) + " ms after the first talk closed");
       StandQuiet(20);
       ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
       // As the town's step puts them up, each just over the town: the visitor's stands on top.
@@ -1590,7 +1532,7 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpen
       const auto forms = FormManagerBase::GetInstance();
       ASSERT_EQ(forms->GetTopForm(), visitor);
       const int64_t shown = JSystem::CurrentTimeMillis();
-      while (JSystem::CurrentTimeMillis() - shown < 2500) Step(1);
+      StepUntil(shown, 2500);
       // He reads the visitor's talk through, by keys with a Return, else with a click on it.
       const bool keys = ask == Ask::M || ask == Ask::SaveKey;
       machine.input().PostMouseMove(width / 2.0f, height / 2.0f);
@@ -1607,21 +1549,9 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpen
       const int64_t closed = JSystem::CurrentTimeMillis();
       for (int frame = 0; frame < 10 && forms->GetFormIndex(visitor) >= 0; frame++) Step(1);
       ASSERT_LT(forms->GetFormIndex(visitor), 0) << "the first talk did not close";
-      while (JSystem::CurrentTimeMillis() - closed < askAt) Step(1);
-      const bool save = ask == Ask::SaveClick || ask == Ask::SaveKey;
-      if (ask == Ask::M || ask == Ask::SaveKey) {
-        TapKey(ask == Ask::M ? platform::KeyCode::M : SaveKey(), 2 * KEY_FRAMES);
-      } else {
-        const auto& key = areas.at(save ? "Save" : "Menu");
-        const float x = ask == Ask::TalkClick ? width / 2.0f : (key.left + key.right) / 2;
-        const float y = ask == Ask::TalkClick ? height / 2.0f : height - (key.top + key.bottom) / 2;
-        machine.input().PostMouseMove(x, y);
-        Step(1);
-        machine.input().PostMouseButton(0, true);
-        Step(1);
-        machine.input().PostMouseButton(0, false);
-        Step(2 * KEY_FRAMES);
-      }
+      StepUntil(closed, askAt);
+      const bool save = AsksToSave(ask);
+      PressForAsk(ask, areas, width, height);
       // Once he has seen the talk a click on its empty plate turns its page; that click, and a key
       // the talk has no use for, are still his ask of the town.
       const bool asked = ask != Ask::TalkClick;
@@ -1649,20 +1579,13 @@ TEST_F(MenuClickTest, AMenuOrSaveAskMetByTheTalkWaitingUnderTheOneJustClosedOpen
 // both long after the window came, which has no use for either: it is no talk whose page a click
 // on its empty plate would turn.
 TEST_F(MenuClickTest, AMenuClickOrAnMAsATypeLearnedCardStandsOrItsWindowComesOpensTheMenu) {
-  StartGame();
-  Settle();
-  using quilmar::game::UserData;
   const auto state = UserData::GetInstance();
   // The card's count when the press comes down: it stands, slides out from 70, and the window comes
   // at 80; at 200 the window has stood six seconds.
   const int clickAts[] = {20, 60, 72, 78, 79, 80, 81, 84, 100, 200};
   Array<int> type(1);
   type[0] = 1;
-  // The first learned type is followed by the secretary's word on types; it is read beforehand.
-  state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_, type);
-  EXPECT_FALSE(MenuAfterTheWindows(6000));
-  CloseAllAndSettle();
-  StandQuiet(200);
+  LearnTheFirstType(type);
   for (const auto& [width, height, wide] : SHAPES) {
     TakeShape(width, height);
     StandQuiet(20);
@@ -1703,28 +1626,8 @@ TEST_F(MenuClickTest, AMenuClickOrAnMAsATypeLearnedCardStandsOrItsWindowComesOpe
           }
           return 80;
         };
-        for (int frame = 0; frame < 400 && count() < std::min(clickAt, 80); frame++) {
-          // A word of the town's own that comes meanwhile is read; the card waits under it.
-          if (!IsTop(AppData::FORMID_GAME) && !IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
-            TapKey(platform::KeyCode::Return, 5);
-            continue;
-          }
-          Step(1);
-        }
-        ASSERT_EQ(count(), std::min(clickAt, 80))
-            << "the card did not count to the step; on top: " << TopType();
-        if (clickAt >= 80) {
-          ASSERT_TRUE(IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "the window never came";
-          Step(clickAt - 80);
-        }
-        if (byM) {
-          TapKey(platform::KeyCode::M, 2 * KEY_FRAMES);
-        } else {
-          machine.input().PostMouseButton(0, true);
-          Step(1);
-          machine.input().PostMouseButton(0, false);
-          Step(2 * KEY_FRAMES);
-        }
+        ASSERT_NO_FATAL_FAILURE(CountTheCardTo(count, clickAt));
+        AskForTheMenu(byM);
         const bool windowFirst = IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS);
         if (clickAt < 70) {
           EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu did not open at once";
@@ -1751,9 +1654,6 @@ TEST_F(MenuClickTest, AMenuClickOrAnMAsATypeLearnedCardStandsOrItsWindowComesOpe
 // after both; the town that stands between them, the second card at its corner, is no place where
 // the ask is spent for nothing.
 TEST_F(MenuClickTest, AMenuAskMetByTheFirstOfTwoTypesLearnedInARowOpensTheMenuAfterBoth) {
-  StartGame();
-  Settle();
-  using quilmar::game::UserData;
   const auto state = UserData::GetInstance();
   Array<int> first(1), second(1);
   first[0] = 1;
@@ -1762,12 +1662,7 @@ TEST_F(MenuClickTest, AMenuAskMetByTheFirstOfTwoTypesLearnedInARowOpensTheMenuAf
     return state->Is_exist_bonusReportType(UserData::BONUSREPORTTYPE_TYPELEARN) ||
            IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS);
   };
-  // The first learned type is followed by the secretary's word on types; it is read beforehand.
-  state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
-                            first);
-  EXPECT_FALSE(MenuAfterTheWindows(6000));
-  CloseAllAndSettle();
-  StandQuiet(200);
+  LearnTheFirstType(first);
   for (const auto& [width, height, wide] : SHAPES) {
     TakeShape(width, height);
     StandQuiet(20);
@@ -1795,27 +1690,8 @@ TEST_F(MenuClickTest, AMenuAskMetByTheFirstOfTwoTypesLearnedInARowOpensTheMenuAf
         const auto count = [&] {
           return reports.Size() == 2 ? reports[0][UserData::BONUSREPORT_IDX_CNT] : 80;
         };
-        for (int frame = 0; frame < 400 && count() < std::min(askAt, 80); frame++) {
-          // A word of the town's own that comes meanwhile is read; the card waits under it.
-          if (!IsTop(AppData::FORMID_GAME) && !IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
-            TapKey(platform::KeyCode::Return, 5);
-            continue;
-          }
-          Step(1);
-        }
-        ASSERT_EQ(count(), std::min(askAt, 80)) << "the card did not count to the step";
-        if (askAt >= 80) {
-          ASSERT_TRUE(IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "the window never came";
-          Step(askAt - 80);
-        }
-        if (byM) {
-          TapKey(platform::KeyCode::M, 2 * KEY_FRAMES);
-        } else {
-          machine.input().PostMouseButton(0, true);
-          Step(1);
-          machine.input().PostMouseButton(0, false);
-          Step(2 * KEY_FRAMES);
-        }
+        ASSERT_NO_FATAL_FAILURE(CountTheCardTo(count, askAt));
+        AskForTheMenu(byM);
         if (IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) {
           EXPECT_NE(TopType(), SubForm::TYPE_MAIN_MENU) << "the menu opened over the window";
         }
@@ -1844,10 +1720,6 @@ TEST_F(MenuClickTest, AMenuAskMetByTheFirstOfTwoTypesLearnedInARowOpensTheMenuAf
 // The learned type's page that the last click on the "Type learned!" window opens answers that
 // click: its Back, clicked at once where the town's Menu stood, closes it and asks for no menu.
 TEST_F(MenuClickTest, TheTypePageThatTheTypeLearnedWindowOpensTakesItsBackAtOnce) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
-  using quilmar::game::UserData;
   const auto state = UserData::GetInstance();
   Array<int> type(1);
   type[0] = 1;
@@ -1874,24 +1746,15 @@ TEST_F(MenuClickTest, TheTypePageThatTheTypeLearnedWindowOpensTakesItsBackAtOnce
           continue;
         }
         Step(30);
-        machine.input().PostMouseMove(width / 2.0f, height / 2.0f);
-        Step(1);
-        machine.input().PostMouseButton(0, true);
-        Step(1);
-        machine.input().PostMouseButton(0, false);
+        ClickAt(width / 2.0f, height / 2.0f, 1);
         for (int i = 0; i < 5 && TopType() != SubForm::TYPE_CHARA_INFO_S3_TYPELEARN; i++) Step(1);
         frame += 37;
       }
       ASSERT_EQ(TopType(), SubForm::TYPE_CHARA_INFO_S3_TYPELEARN) << "the type's page never came";
       const auto page = FormManagerBase::GetInstance()->GetTopForm();
       const int64_t came = JSystem::CurrentTimeMillis();
-      while (JSystem::CurrentTimeMillis() - came < backAt) Step(1);
-      machine.input().PostMouseMove(backX, backY);
-      Step(1);
-      machine.input().PostMouseButton(0, true);
-      Step(1);
-      machine.input().PostMouseButton(0, false);
-      Step(2 * KEY_FRAMES);
+      StepUntil(came, backAt);
+      ClickAt(backX, backY, 1, 2 * KEY_FRAMES);
       EXPECT_LT(FormManagerBase::GetInstance()->GetFormIndex(page), 0)
           << "the page did not take its Back";
       EXPECT_FALSE(MenuAfterTheWindows(4000)) << "a menu nobody asked for";
@@ -1911,11 +1774,7 @@ namespace {
 // entries, turn none of its pages; the menu opens once the conference is over and the town stands
 // alone again. So it does after a click there long after the talk came, which turns its page.
 TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMenuAfterIt) {
-  StartGame();
-  Settle();
-  using java::lang::JSystem;
   using quilmar::game::TownClock;
-  using quilmar::game::UserData;
   const auto state = UserData::GetInstance();
   // The promotion has held a conference and seen a card before: the later words come.
   hub->eventNum_[quilmar::rows::EVENT_FIRST_PRESS_CONFERENCE] = 1;
@@ -1954,20 +1813,13 @@ TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMen
       ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "the conference's talk never came";
       ASSERT_TRUE(IsOpen(SubForm::TYPE_PRESS_CONFERENCE));
       const auto talk = FormManagerBase::GetInstance()->GetTopForm();
-      const auto click = [&](float x, float y) {
-        machine.input().PostMouseMove(x, y);
-        Step(1);
-        machine.input().PostMouseButton(0, true);
-        Step(2);
-        machine.input().PostMouseButton(0, false);
-        Step(2);
-      };
+      const auto click = [&](float x, float y) { ClickAt(x, y, 2, 2); };
       const int64_t at = JSystem::CurrentTimeMillis();
-      while (JSystem::CurrentTimeMillis() - at < askAt) Step(1);
+      StepUntil(at, askAt);
       click(menuX, menuY);
       if (askAt < FormManager::UNASKED_WINDOW_AIM_MS) {
         // The next click of his plan, 1.2 s on, falls in the middle of the talk.
-        while (JSystem::CurrentTimeMillis() - at < askAt + 1200) Step(1);
+        StepUntil(at, askAt + 1200);
         click(width / 2.0f, height / 2.0f);
         ASSERT_EQ(FormManagerBase::GetInstance()->GetTopForm(), talk) << "a click closed the talk";
         EXPECT_EQ(static_cast<const SubForm&>(*talk).textIdx_, 0)

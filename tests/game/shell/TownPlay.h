@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/app/canvas/Canvas.h"
@@ -16,6 +17,7 @@
 #include "framework/app/host/Host.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
+#include "framework/foundation/thread/JSystem.h"
 #include "framework/services/native/ScriptedPlugin.h"
 #include "framework/storage/records/Property.h"
 #include "game/characters/Character2.h"
@@ -29,6 +31,7 @@
 #include "game/shell/app/Main.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/match/BookingCommon.h"
 #include "game/town/Map.h"
 #include "game/town/Tenant.h"
 #include "platform/Input.h"
@@ -42,6 +45,12 @@ namespace test {
 inline platform::KeyCode SoftRight() {
   return pivra::morla::ui::Canvas::ShiftIsSoftKey() ? platform::KeyCode::RightShift
                                                     : platform::KeyCode::X;
+}
+
+// The key that the framework reads as the left soft key, the town's Save.
+inline platform::KeyCode SoftLeft() {
+  return pivra::morla::ui::Canvas::ShiftIsSoftKey() ? platform::KeyCode::LeftShift
+                                                    : platform::KeyCode::Z;
 }
 
 // The town's first facility of the kind that `is` picks out, or none.
@@ -145,6 +154,45 @@ class TownPlayTest : public MachineTest {
       TakeLoggedErrors();
     }
   }
+  // Lets the game run until `ms` have passed on its clock since `from`.
+  void StepUntil(int64_t from, int64_t ms) {
+    while (java::lang::JSystem::CurrentTimeMillis() - from < ms) Step(1);
+  }
+  // Presses `key` for as long as the game reads a press, and lets `framesAfter` frames run after.
+  void TapKey(platform::KeyCode key, int framesAfter = KEY_FRAMES) {
+    machine.input().PostKey(key, true);
+    Step(KEY_FRAMES);
+    machine.input().PostKey(key, false);
+    Step(framesAfter);
+  }
+  // A click of the mouse at (x, y), in the window's pixels from its bottom left: the button is held
+  // down for `downFrames` frames, and `framesAfter` frames run after it is let go.
+  void ClickAt(float x, float y, int downFrames = 2, int framesAfter = 0) {
+    machine.input().PostMouseMove(x, y);
+    Step(1);
+    machine.input().PostMouseButton(0, true);
+    Step(downFrames);
+    machine.input().PostMouseButton(0, false);
+    Step(framesAfter);
+  }
+  // The middle of a drawn text's area, in the window's pixels from its bottom left.
+  static std::pair<float, float> Middle(const pivra::morla::graphics::RectangleF& area,
+                                        int windowHeight) {
+    return {(area.left + area.right) / 2, windowHeight - (area.top + area.bottom) / 2};
+  }
+  // The sub-screen on top, or none.
+  static quilmar::form::SubForm* Top() {
+    return dynamic_cast<quilmar::form::SubForm*>(
+        FormManagerBase::GetInstance()->GetTopForm().get());
+  }
+  // Closes the windows over the town, each at once, and lets the town settle.
+  void PopToTheTown() {
+    for (int i = 0; i < 50 && !IsTop(AppData::FORMID_GAME) && Top(); i++) {
+      Top()->Pop();
+      Step(1);
+    }
+    Settle();
+  }
 
   // Lets the game run; a window over the town gets the select key, until it closes.
   void Play(int frames) {
@@ -189,15 +237,26 @@ class TownPlayTest : public MachineTest {
                                               AppData::FORMID_MATCH));
   }
 
+  // The town's first rival, Riverside.
+  static constexpr int RIVERSIDE = 1;
+  // The data id of `rival`'s first wrestler.
+  static int FirstWrestlerOf(const Ptr<quilmar::data::OrganizationData>& rival) {
+    return rival->Get_belongCharaInfo(
+        1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
+  }
+  // Opens the booking's page of the first rival's first wrestler, as the opponent list does.
+  void OpenFirstOpponent() {
+    const auto rival = hub->organizationData_[RIVERSIDE];
+    hub->Push(quilmar::form::booking::OpenOpponent(rival, FirstWrestlerOf(rival), 0));
+  }
+
   // Books a singles bout of the promotion's first member against `rival`'s first wrestler.
   void BookSingles(const Ptr<quilmar::data::OrganizationData>& rival) {
     const auto state = quilmar::game::UserData::GetInstance();
     state->Set_matchEntry_charaDataId(0, state->memberPlayerDataList_[0]);
     state->Set_matchEntry_charaDataId(1, nullptr);
     state->Set_matchEntry_charaDataId(2, nullptr);
-    const int first = rival->Get_belongCharaInfo(
-        1, 0)[quilmar::data::OrganizationData::BELONGCHARAINFO_IDX_DATAID];
-    state->Regist_matchEntry(rival, 1, hub->characterData_[first], nullptr, false);
+    state->Regist_matchEntry(rival, 1, hub->characterData_[FirstWrestlerOf(rival)], nullptr, false);
   }
 
   // Any logged error fails the test.

@@ -20,18 +20,14 @@ using quilmar::form::SubForm;
 class TrainingPlanClickTest : public test::TownPlayTest {
  protected:
   // A click of the mouse, or a finger's tap, at (x, y), in the window's pixels from its top left.
-  void ClickAt(float x, float y, int windowHeight, bool finger) {
+  void PressAt(float x, float y, int windowHeight, bool finger) {
     const float up = windowHeight - y;
     if (finger) {
       machine.input().PostTouch(0, platform::TouchPhase::Began, x, up);
       Step(2);
       machine.input().PostTouch(0, platform::TouchPhase::Ended, x, up);
     } else {
-      machine.input().PostMouseMove(x, up);
-      Step(1);
-      machine.input().PostMouseButton(0, true);
-      Step(2);
-      machine.input().PostMouseButton(0, false);
+      ClickAt(x, up);
     }
     Step(3);
   }
@@ -89,7 +85,7 @@ TEST_F(TrainingPlanClickTest, TheArrowsAnswerTheRowsPartsBesideThePlansBox) {
         const float rowY = (right.top + right.bottom) / 2 + 3 * unit;
         const float x = (c.fromRight ? rightX : leftX) + c.dx * unit;
         const int before = chosen->Get_practicePolicy();
-        ClickAt(x, rowY + c.dy * unit, shape.height, finger);
+        PressAt(x, rowY + c.dy * unit, shape.height, finger);
         EXPECT_EQ(chosen->Get_practicePolicy(), (before + c.change + count) % count)
             << "at " << x << ", " << rowY + c.dy * unit;
       }
