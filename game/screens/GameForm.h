@@ -214,6 +214,8 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   // it; it becomes the stretch's price.
   void Draw_buildPrice(Graphics& g, FixedArray<int, 2> cell, int64_t amount);
   void Draw_buildObj(Graphics& g);
+  // The outline of the facility under the build cursor, round its cells on the floor.
+  void Draw_buildSideLine(Graphics& g);
   // The balloons of the render that is open are left out where they meet what the build state
   // shows at the camera's cell: the facility being placed, its cells, or the cell marker.
   void Keep_balloonsOffBuild();

@@ -19,6 +19,7 @@
 #include "game/screens/GameFormBuildParts.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
+#include "game/state/UserData.h"
 #include "game/town/BalloonRoom.h"
 #include "game/town/Camera.h"
 #include "game/town/GameUtil.h"
@@ -233,6 +234,42 @@ void GameForm::Keep_balloonsOffBuild() {
     box.bottom = std::max(box.bottom, c[1] + game::Camera::MAP_STEP_SH + MARKER_BEYOND);
   }
   if (box.left < box.right) game::BalloonRoom::Hide(box);
+}
+
+void GameForm::Draw_buildSideLine(Graphics& g) {
+  const int objId = udat_->paramI_[game::UserData::PARAMI_SIDELINE_TENANTOBJID];
+  if (objId < 0 || !game::Camera::GetInstance()->Check_drawCursor2()) return;
+  Ref<game::Tenant> chosen;
+  for (int i = 0; i < udat_->tenantList_.Size() && !chosen; i++) {
+    if (udat_->tenantList_[i]->Get_objId() == objId) chosen = udat_->tenantList_[i];
+  }
+  if (!chosen || !chosen->mapchips_) return;
+  // Over everything in front: a small facility that a taller one in front of it hides is still
+  // found by its outline on the floor.
+  if (const auto mesh = g.GetMeshManager()) mesh->SetDepth(OVERLAY_DEPTH);
+  // A cell's corners in camera pixels, from the top left of its diamond's box: left, top, right
+  // and bottom; its edge k, toward the neighbour in direction k, runs between two of them.
+  constexpr FixedArray<FixedArray<int, 2>, 4> CORNERS{{{0, 15}, {30, 0}, {60, 15}, {30, 30}}};
+  constexpr FixedArray<FixedArray<int, 2>, 4> EDGES{{{1, 2}, {2, 3}, {3, 0}, {0, 1}}};
+  const int dark = Graphics::GetColorOfRGB(90, 50, 0);
+  const int light = Graphics::GetColorOfRGB(255, 214, 40);
+  for (int i = 0; i < chosen->mapchips_.Length(); i++) {
+    const Ptr<game::Mapchip> tile = chosen->mapchips_[i];
+    if (!tile) continue;
+    const FixedArray<int, 2> c = CellCamera(tile->address_[0], tile->address_[1]);
+    for (int k = 0; k < 4; k++) {
+      if (!tile->Check_sideLineFlag_animalSpace(k)) continue;
+      const auto& from = CORNERS[EDGES[k][0]];
+      const auto& to = CORNERS[EDGES[k][1]];
+      const auto line = [&](int dy, float width, int colour) {
+        g.DrawLine(static_cast<float>(c[0] + from[0]), static_cast<float>(c[1] + from[1] + dy),
+                   static_cast<float>(c[0] + to[0]), static_cast<float>(c[1] + to[1] + dy), width,
+                   colour);
+      };
+      line(1, 2.0f, dark);
+      line(0, 1.0f, light);
+    }
+  }
 }
 
 void GameForm::Draw_buildObj(Graphics& g) {

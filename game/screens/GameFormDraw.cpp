@@ -116,7 +116,10 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
   udat_->Draw_afterZSort(g);
   apdat_->Draw_effect(g);
   camera->Draw_cameraPos(g);
-  if (state_ == STATE_BUILD) Draw_buildObj(g);
+  if (state_ == STATE_BUILD) {
+    Draw_buildObj(g);
+    Draw_buildSideLine(g);
+  }
   return true;
 }
 

@@ -4,6 +4,8 @@
 // one object.
 #pragma once
 
+#include <functional>
+
 #include "framework/foundation/Core.h"
 #include "framework/foundation/math/Vector3D.h"
 
@@ -180,8 +182,18 @@ class Map {
   // BEHIND_RING_ADDDEPTH for a cell along a practice ring's far sides, not itself the ring's; 0
   // elsewhere.
   static int Get_behindRingAddDepth(int x, int y);
+  // The part of a tile's picture that a second queued copy of it draws, in the record's id: all
+  // of it, or only what rises above its cell's far edge on the left or on the right half, or
+  // into the cell straight behind its top.
+  static constexpr int RAISED_EDGE_NONE = 0, RAISED_EDGE_LEFT = 1, RAISED_EDGE_RIGHT = 2,
+                       RAISED_EDGE_TOP = 3;
+  // Runs `draw`, the drawing of a tile whose cell's point is at (x, y), clipped to that part.
+  static void Draw_raisedEdge(pivra::morla::ui::Graphics& g, int part, float x, float y,
+                              const std::function<void()>& draw);
   void Draw_autoDoor(pivra::morla::ui::Graphics& g);
   void Draw_mat(pivra::morla::ui::Graphics& g);
+  void QueueRaisedMatEdges(const Tenant& tenant, const data::MapchipData& row, int x, int y,
+                           int frame, int alpha);
   void DrawBuildAnimeChara(pivra::morla::ui::Graphics& g, int dx, int dy, int depth,
                            const Tenant& tenant, const data::TenantData& tenantData,
                            int buildingSebF, const Int2& address);

@@ -3,7 +3,9 @@
 // every drawn frame (construction sites with their worker, shelves, facility animations and the
 // door panels).
 #include <algorithm>
+#include <optional>
 
+#include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
@@ -76,6 +78,74 @@ static bool OnScreen(int cx, int cy, int h) {
          town.y + town.gameH >= cy + TILE_BOTTOM - h;
 }
 
+// The depth at which the static pass lays the facility's piece on cell (x, y), or none when no
+// facility but the ring `ring` stands there.
+static std::optional<int> PieceDepth(int x, int y, const Tenant& ring) {
+  const Ptr<Mapchip> tile = Tile(x, y);
+  if (!tile || !tile->tenant_ || tile->tenant_.get() == &ring) return std::nullopt;
+  const Ptr<MapchipData> row = tile->Get_mapchipData(FACILITY_LAYER);
+  if (!row) return std::nullopt;
+  Map::Int2 at{};
+  Camera::ConvertScreenToCamera(Map::MAPCHIP_SPOS[y][x], at);
+  return at[1] + DLD[FACILITY_LAYER] + row->depth_ +
+         AtOr(row->addDepth_, tile->tenant_->Get_rotate(), 0) + Map::Get_behindRingAddDepth(x, y) +
+         15;
+}
+
+// A practice ring's mat stands raised, so its picture reaches over the front of the cells along
+// its far sides. Its corner pieces sort low, under a wrestler on the apron in front of them, and a
+// facility on such a cell would paint over the mat's edge. The part of the piece above its cell's
+// far edge is laid once more just over that facility's piece, so each stands at its own depth.
+void Map::QueueRaisedMatEdges(const Tenant& tenant, const MapchipData& row, int x, int y, int frame,
+                              int alpha) {
+  const Ptr<TenantData> tenantRow = tenant.Get_tenantData();
+  if (!tenantRow || !tenantRow->Is_data_practiceRing()) return;
+  // The far neighbours: up left one column back, up right one row on, and straight up behind
+  // the cell's top.
+  const FixedArray<FixedArray<int, 3>, 3> sides{
+      {{{-1, 0, RAISED_EDGE_LEFT}}, {{0, 1, RAISED_EDGE_RIGHT}}, {{-1, 1, RAISED_EDGE_TOP}}}};
+  for (const FixedArray<int, 3>& side : sides) {
+    const int dx = side[0], dy = side[1], part = side[2];
+    const std::optional<int> behind = PieceDepth(x + dx, y + dy, tenant);
+    if (!behind) continue;
+    AppData::GetInstance()->InsertGameObject(KIND_TILE, part, *behind + 1, row.img_, row.seb_,
+                                             frame, camera_pos[0], camera_pos[1], alpha, 100);
+  }
+}
+
+void Map::Draw_raisedEdge(pivra::morla::ui::Graphics& g, int part, float x, float y,
+                          const std::function<void()>& draw) {
+  if (part == RAISED_EDGE_NONE) {
+    draw();
+    return;
+  }
+  // The far edges of a cell run from its left corner (x, y + 15) up to its top (x + 30, y) and down
+  // to its right corner (x + 60, y + 15), a row for every two columns; the cell behind its top
+  // meets it only there, its near edges rising from the top to either side. The part is laid in
+  // strips two columns wide, each cut at its edge; the end strips take in what lies beyond the
+  // corners.
+  constexpr float TOP = 200;
+  constexpr float BEYOND = 8;
+  const int strips = part == RAISED_EDGE_TOP ? 30 : 15;
+  for (int i = 0; i < strips; i++) {
+    float from = x + 2.0f * i;
+    float edge = 0;
+    switch (part) {
+      case RAISED_EDGE_LEFT: edge = y + 15 - i; break;
+      case RAISED_EDGE_RIGHT:
+        from += 30;
+        edge = y + i;
+        break;
+      default: edge = i < 15 ? y - 15 + i : y + 15 - i; break;
+    }
+    const float before = i == 0 && part != RAISED_EDGE_RIGHT ? BEYOND : 0;
+    const float after = i == strips - 1 && part != RAISED_EDGE_LEFT ? BEYOND : 0;
+    g.ClipRect(from - before, edge - TOP, 2 + before + after, TOP, true);
+    draw();
+    g.PopClip();
+  }
+}
+
 void Map::Draw_staticRender(pivra::morla::ui::Graphics& g) {
   const auto hub = AppData::GetInstance();
   const auto state = UserData::GetInstance();
@@ -111,6 +181,7 @@ void Map::Draw_staticRender(pivra::morla::ui::Graphics& g) {
           depth = base + AtOr(row->addDepth_, tenant->Get_rotate(), 0) + behindRing;
         }
         Queue(KIND_TILE, depth + 15, row->img_, row->seb_, f, camera_pos, alpha);
+        if (k == FACILITY_LAYER && tenant) QueueRaisedMatEdges(*tenant, *row, x, y, f, alpha);
         if (k <= FACILITY_LAYER && alpha <= 200 && row->mapchipLightImgId_ != -1) {
           Queue(KIND_LIGHT, depth + 16, row->mapchipLightImgId_, row->mapchipLightImgId_, f,
                 camera_pos, alpha);

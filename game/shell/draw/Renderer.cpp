@@ -6,6 +6,7 @@
 #include "game/data/town/MapchipData.h"
 #include "game/shell/AppData.h"
 #include "game/shell/config/MyConfig.h"
+#include "game/town/Map.h"
 
 namespace quilmar::main {
 
@@ -155,7 +156,8 @@ void AppDataToolkit::DrawZSortObject(Graphics& g, const Array<int>& r) {
       return hub.matchGuestList_.ElementAt(id)->Draw_chara(g, r[GOBJP_X], r[GOBJP_Y]);
     case GOBJTYPE_MATCHGUEST2:
       return hub.matchGuestList_.ElementAt(id)->Draw_chara_wrestling(g, r[GOBJP_X], r[GOBJP_Y]);
-    case GOBJTYPE_MAPCHIP: return frameOf(*hub.resMapChip_);
+    case GOBJTYPE_MAPCHIP:
+      return game::Map::Draw_raisedEdge(g, id, x, y, [&] { frameOf(*hub.resMapChip_); });
     case GOBJTYPE_MAPCHIP_MATCH: return frameOf(*hub.resMapChipMatch_);
     case GOBJTYPE_MAPCHIP_LIGHT:
       g.SetRenderMode(Graphics::OP_ADD, 170, 255);

@@ -279,8 +279,8 @@ TEST_F(RingDepthLookTest, ACornerPostsCapIsDrawnOverTheEndsOfTheFrontRopesTiedTo
 }
 
 // The ring's mat stands raised over the front of the cells along its two far sides, and its far
-// ropes and post stand on them: a restroom built there stands behind the posts and the ropes, and
-// by the far corner behind the mat's edge too.
+// ropes and post stand on them: a restroom built there stands behind the posts, the ropes and the
+// mat's edge.
 TEST_F(RingDepthLookTest, AFacilityBehindTheRingStandsBehindItsMatRopesAndPosts) {
   const auto ring = StartFacingTheRing();
   ASSERT_TRUE(ring) << "a new town has no practice ring";
@@ -291,64 +291,64 @@ TEST_F(RingDepthLookTest, AFacilityBehindTheRingStandsBehindItsMatRopesAndPosts)
   const int restroom = TenantData::data_toilet->id_;
   const auto removeRing = [&] { TenantData::Destruct_tenant(ring->address, false); };
   const auto putRing = [&] { ASSERT_TRUE(PutBack(*ring)); };
-  const platform::Bitmap ringOnly = Shot();
-  removeRing();
-  const platform::Bitmap nothing = Shot();
-  putRing();
-  // The cells along the far sides, from the left corner's to the right corner's. Beside the side
-  // corners the mat's corners sort low, under the wrestlers on the apron in front of them, and a
-  // facility's foot may cover a few pixels of their edge; round the far corner the mat covers it.
-  struct Behind {
-    FixedArray<int, 2> at;
-    bool wholeMat;
-  };
-  const Behind cells[] = {{{x0 - 1, y0}, false},    {{x0 - 1, y0 + 1}, false},
-                          {{x0 - 1, y0 + 2}, true}, {{x0 - 1, y0 + 3}, true},
-                          {{x0, y0 + 3}, true},     {{x0 + 1, y0 + 3}, false},
-                          {{x0 + 2, y0 + 3}, false}};
-  for (const auto& [at, wholeMat] : cells) {
-    const std::string where = std::to_string(at[0] - x0) + "," + std::to_string(at[1] - y0);
-    ASSERT_TRUE(GameForm::Ch_buildAll(at[0], at[1], TenantData::TBMODE_B_TENANT,
-                                      TenantData::data_toilet.get(), false))
-        << where << ": the cell does not take a restroom";
-    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
-    ASSERT_TRUE(TenantData::Build(at, restroom, 0, true, true)) << where;
-    const platform::Bitmap both = Shot();
-    // Every post and rope piece standing over the restroom's cell, as the town queued them, sorts
-    // in front of the restroom's picture.
-    const Ptr<quilmar::game::Mapchip> cell = hub->mapchip_[at[1]][at[0]];
-    ASSERT_TRUE(cell->tenant_) << where;
-    const int restroomDepth = Map::Get_underFacilityDepth(*cell->tenant_) + 1;
-    FixedArray<int, 2> left{};
-    Camera::ConvertScreenToCamera(Map::MAPCHIP_SPOS[at[1]][at[0]], left);
-    int pieces = 0;
-    for (int i = 0; i < hub->gameObjectSize_[0]; i++) {
-      const auto& r = hub->gameObjects_[0][i];
-      if (r[AppData::GOBJP_TYPE] != AppData::GOBJTYPE_IMAGEMATCHELSE_SEB) continue;
-      // A rope piece reaches 16 pixels right of its point, a post some 8 each way.
-      if (r[AppData::GOBJP_X] <= left[0] - 16 || r[AppData::GOBJP_X] > left[0] + 60) continue;
-      pieces++;
-      EXPECT_GT(r[AppData::GOBJP_DEPTH], restroomDepth)
-          << where << ": the piece of sprite set " << r[AppData::GOBJP_SEB] << ", frame "
-          << r[AppData::GOBJP_FRAME] << " at x " << r[AppData::GOBJP_X];
-    }
-    EXPECT_GT(pieces, 0) << where << ": no post or rope stands over the cell";
-    KeepShot("restroom-behind-ring-" + where);
+  // At the middle zoom, a nearer one that keeps both side corners in the view, and the farthest:
+  // the mat keeps its edge as drawn at each.
+  for (const int scale : {100, 150, GameForm::SCALE_MIN1}) {
+    SCOPED_TRACE("zoom " + std::to_string(scale));
+    hub->frmGame_->SetScale(scale);
+    LookAtRing(corner);
+    const platform::Bitmap ringOnly = Shot();
     removeRing();
-    const platform::Bitmap alone = Shot();
+    const platform::Bitmap nothing = Shot();
     putRing();
-    TenantData::Destruct_tenant(at, false);
-    // Where both the ring and the restroom draw, the ring shows.
-    int shared = 0, over = 0;
-    for (int y = 0; y < both.height; y++) {
-      for (int x = 0; x < both.width; x++) {
-        if (ringOnly.At(x, y) == nothing.At(x, y) || alone.At(x, y) == nothing.At(x, y)) continue;
-        shared++;
-        over += !(both.At(x, y) == ringOnly.At(x, y));
+    // The cells along the far sides, from the left corner's to the right corner's. The mat's
+    // corners beside the side corners sort low, under the wrestlers on the apron in front of them,
+    // and still the mat stands whole over the restroom's foot, there as round the far corner.
+    const FixedArray<int, 2> cells[] = {{x0 - 1, y0},     {x0 - 1, y0 + 1}, {x0 - 1, y0 + 2},
+                                        {x0 - 1, y0 + 3}, {x0, y0 + 3},     {x0 + 1, y0 + 3},
+                                        {x0 + 2, y0 + 3}};
+    for (const FixedArray<int, 2>& at : cells) {
+      const std::string where = std::to_string(at[0] - x0) + "," + std::to_string(at[1] - y0);
+      ASSERT_TRUE(GameForm::Ch_buildAll(at[0], at[1], TenantData::TBMODE_B_TENANT,
+                                        TenantData::data_toilet.get(), false))
+          << where << ": the cell does not take a restroom";
+      TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+      ASSERT_TRUE(TenantData::Build(at, restroom, 0, true, true)) << where;
+      const platform::Bitmap both = Shot();
+      // Every post and rope piece standing over the restroom's cell, as the town queued them, sorts
+      // in front of the restroom's picture.
+      const Ptr<quilmar::game::Mapchip> cell = hub->mapchip_[at[1]][at[0]];
+      ASSERT_TRUE(cell->tenant_) << where;
+      const int restroomDepth = Map::Get_underFacilityDepth(*cell->tenant_) + 1;
+      FixedArray<int, 2> left{};
+      Camera::ConvertScreenToCamera(Map::MAPCHIP_SPOS[at[1]][at[0]], left);
+      int pieces = 0;
+      for (int i = 0; i < hub->gameObjectSize_[0]; i++) {
+        const auto& r = hub->gameObjects_[0][i];
+        if (r[AppData::GOBJP_TYPE] != AppData::GOBJTYPE_IMAGEMATCHELSE_SEB) continue;
+        // A rope piece reaches 16 pixels right of its point, a post some 8 each way.
+        if (r[AppData::GOBJP_X] <= left[0] - 16 || r[AppData::GOBJP_X] > left[0] + 60) continue;
+        pieces++;
+        EXPECT_GT(r[AppData::GOBJP_DEPTH], restroomDepth)
+            << where << ": the piece of sprite set " << r[AppData::GOBJP_SEB] << ", frame "
+            << r[AppData::GOBJP_FRAME] << " at x " << r[AppData::GOBJP_X];
       }
-    }
-    EXPECT_GT(shared, 0) << where << ": the ring and the restroom do not meet on the screen";
-    if (wholeMat) {
+      EXPECT_GT(pieces, 0) << where << ": no post or rope stands over the cell";
+      KeepShot("restroom-behind-ring-" + std::to_string(scale) + "-" + where);
+      removeRing();
+      const platform::Bitmap alone = Shot();
+      putRing();
+      TenantData::Destruct_tenant(at, false);
+      // Where both the ring and the restroom draw, the ring shows.
+      int shared = 0, over = 0;
+      for (int y = 0; y < both.height; y++) {
+        for (int x = 0; x < both.width; x++) {
+          if (ringOnly.At(x, y) == nothing.At(x, y) || alone.At(x, y) == nothing.At(x, y)) continue;
+          shared++;
+          over += !(both.At(x, y) == ringOnly.At(x, y));
+        }
+      }
+      EXPECT_GT(shared, 0) << where << ": the ring and the restroom do not meet on the screen";
       EXPECT_EQ(over, 0) << where << ": of the " << shared << " pixels where both draw";
     }
   }

@@ -578,6 +578,70 @@ TEST_F(FacilitiesPlayTest, NothingOfAPlaceBehindAFacilityIsDrawnOverIt) {
   TenantData::tenantBuildRotate = 0;
 }
 
+// A shower room may be built right in front of a bench press and hide it whole. With the build
+// cursor on the bench, looking for what to move, its outline on the floor shows over the shower
+// room, so that the bench is still found.
+TEST_F(FacilitiesPlayTest, TheBuildCursorsFacilityIsOutlinedOverWhatStandsInFrontOfIt) {
+  StartGame();
+  Settle();
+  for (const auto* list : {&hub->charaList_, &hub->guestList_}) {
+    for (int i = 0; i < list->Size(); i++) {
+      (*list)[i]->On_gameFlag(quilmar::game::Character2::GAMEFLAG_NOTDISP);
+    }
+  }
+  const Ref<quilmar::game::Tenant> bench = test::FirstTenant(
+      [](const TenantData& kind) { return &kind == TenantData::data_benchPress.get(); });
+  ASSERT_TRUE(bench) << "a new town has no bench press";
+  const FixedArray<int, 2> at = bench->baseAddress_;
+  // The cell right below it on the screen, or else to its lower left or lower right.
+  const TenantData& shower = *TenantData::data_showerRoom;
+  FixedArray<int, 2> front{-1, -1};
+  for (const FixedArray<int, 2> d : {FixedArray<int, 2>{1, -1}, {0, -1}, {1, 0}}) {
+    if (front[0] < 0 && GameForm::Ch_buildAll(at[0] + d[0], at[1] + d[1],
+                                              TenantData::TBMODE_B_TENANT, &shower, false)) {
+      front = {at[0] + d[0], at[1] + d[1]};
+    }
+  }
+  ASSERT_GE(front[0], 0) << "no free cell in front of the bench press";
+  TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+  ASSERT_TRUE(TenantData::Build(front, shower.id_, 0, true, true));
+  GameForm& town = *hub->frmGame_;
+  TenantData::ChangeTBMode(TenantData::TBMODE_M_TENANT1);
+  TenantData::tenantBuildId = TenantData::TENANTMOVE_TENANTID;
+  town.ChangeState(GameForm::STATE_BUILD);
+  town.SetScale(100);
+  quilmar::game::Camera::Vector3D centre;
+  quilmar::game::Camera::ConvertAddressToGlobal_center(at[0], at[1], centre);
+  quilmar::game::Camera::Set_centerGlobal(centre);
+  const int frame = town.frame_;
+  const auto screen = [&] {
+    town.frame_ = frame;
+    town.stateCnt_ = 0;
+    GameForm::Set_allDraw(2);
+    for (int i = 0; i < 3; i++) host.Step();
+    return Screen();
+  };
+  const platform::Bitmap chosen = screen();
+  ASSERT_EQ(quilmar::game::Camera::camera_address[0], at[0]);
+  ASSERT_EQ(quilmar::game::Camera::camera_address[1], at[1]);
+  KeepShot("outline-behind-a-shower-room");
+  // The bench gone, the cursor on its empty cell; then the shower room gone too.
+  TenantData::Destruct_tenant(at, false);
+  const platform::Bitmap empty = screen();
+  TenantData::Destruct_tenant(front, false);
+  const platform::Bitmap bare = screen();
+  int showerPixels = 0, outlined = 0;
+  for (int y = 0; y < chosen.height; y++) {
+    for (int x = 0; x < chosen.width; x++) {
+      if (empty.At(x, y) == bare.At(x, y)) continue;
+      showerPixels++;
+      outlined += !(chosen.At(x, y) == empty.At(x, y));
+    }
+  }
+  ASSERT_GT(showerPixels, 0) << "the shower room was not drawn";
+  EXPECT_GT(outlined, 20) << "of the shower room's " << showerPixels << " pixels";
+}
+
 // The removal cursor on a facility shows its cross over that facility, not under its picture.
 TEST_F(FacilitiesPlayTest, TheRemovalCrossLiesOverTheFacilityToRemove) {
   StartGame();
