@@ -1062,8 +1062,8 @@ TEST_F(TownDrawingTest, TheNewGamesColourSwatchKeepsAGapFromItsArrow) {
 
 // In a view as narrow as the new game's window the hand that points at the chosen row shows
 // whole, off the view's edge, where it stood flush with it and read as cut in half, and inside the
-// window's frame; beside a row's right arrow it stays clear of the arrow. On every row of both
-// pages.
+// window's frame, clear of its inner line; beside a row's right arrow it stays clear of the arrow.
+// On every row of both pages.
 TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
   const auto promotion = OpenNewGame();
   ASSERT_TRUE(promotion);
@@ -1079,8 +1079,9 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
           << "type " << screen->type_ << ", row " << row;
       const auto* window = quilmar::main::WindowFrame::Last();
       ASSERT_TRUE(window);
-      // Inside the window's frame, whose right edge the view's edge is here.
-      const float inside = SCALE * static_cast<float>(window->right - window->frame);
+      // Inside the window's frame, whose right edge the view's edge is here, and two pixels clear
+      // of the frame's inner line: against it, the hand's outline read as running into the frame.
+      const float inside = SCALE * static_cast<float>(window->right - window->frame - 2);
       for (const auto& hand : drawn.pictures["finger_l.png"]) {
         EXPECT_LT(hand.right, VIEW_RIGHT) << "type " << screen->type_ << ", row " << row;
         EXPECT_LE(hand.right, inside) << "type " << screen->type_ << ", row " << row;
