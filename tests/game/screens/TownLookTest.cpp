@@ -48,6 +48,7 @@
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
+#include "platform/Bitmap.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "slots/event.h"
 #include "slots/wrestling_com.h"
@@ -1188,6 +1189,59 @@ TEST_P(NoticesLookTest, ThePlacingsButtonsAndHelpLineKeepTheBalloonsOut) {
   }
   hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
   TextsAfter(2);
+}
+
+// A list's scroll bar keeps two pixels off the window frame's inner line at its right, inside the
+// list's box with the box's border and white between, as in the lists, or beside the box on the
+// window's blue: a pixel from the frame, or against it, the bar read as lying on the frame.
+TEST_F(TownLookTest, AListsScrollBarKeepsOffTheFrame) {
+  using quilmar::form::CharaList;
+  using quilmar::form::SubForm;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const auto types = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST);
+  types->charaData_ = wrestler;
+  const std::vector<std::pair<std::string, Ref<SubForm>>> lists = {
+      {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION)},
+      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU)},
+      {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT)},
+      {"types", types},
+  };
+  // Drawn at twice the size.
+  constexpr int SCALE = 2;
+  // The knob's outer blue, which its outer columns are: a list that fits shows it the bar's
+  // whole length, a longer one at its top.
+  const platform::Rgba KNOB{0, 155, 236, 255};
+  for (const auto& [list, screen] : lists) {
+    ASSERT_TRUE(OpenOverTheTown(screen)) << list;
+    for (int frame = 0; frame < 5; frame++) host.Step();
+    const auto* window = quilmar::main::WindowFrame::Last();
+    ASSERT_TRUE(window) << list;
+    const platform::Bitmap shot = Screen();
+    // The frame is as wide at the right as at the left; its inner line is its first column.
+    const int line = SCALE * (window->right - window->frame);
+    const auto knobIn = [&](int x) {
+      for (int y = SCALE * window->top; y < SCALE * window->bottom; y++) {
+        if (shot.At(x, y) == KNOB) return true;
+      }
+      return false;
+    };
+    int barEnd = -1;
+    for (int x = line - 1; x > line - SCALE * 24 && barEnd < 0; x--) {
+      if (knobIn(x)) barEnd = x;
+    }
+    EXPECT_GE(barEnd, 0) << list << ": no bar beside the frame";
+    // The columns between: two at the least, or the box's grey border alone.
+    const int gap = (line - 1 - barEnd) / SCALE;
+    const platform::Rgba between = shot.At(barEnd + 1, SCALE * (window->top + window->bottom) / 2);
+    const bool border = gap == 1 && between.r == between.g && between.g == between.b &&
+                        between.r >= 100 && between.r <= 140;
+    EXPECT_TRUE(barEnd < 0 || gap >= 2 || border)
+        << list << ": " << gap << " pixels from the frame";
+    TakeLoggedErrors();
+    screen->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
 }
 
 // A machine built where the cursor shows leaves the next one standing refused on it; the help

@@ -897,17 +897,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
       {"types", types, 0},
   };
   for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
-    hub->Push(screen);
-    for (int frame = 0; frame < 10; frame++) host.Step();
-    // A list seen for the first time opens with a word on it: read it away.
-    for (int frame = 0; frame < 600 && FormManagerBase::GetInstance()->GetTopForm() != screen;
-         frame++) {
-      if (frame % 10 == 0) {
-        pivra::morla::ui::Canvas::GetInstance()->KeyClick(pivra::morla::ui::Canvas::KEY_SELECT);
-      }
-      host.Step();
-    }
-    ASSERT_TRUE(FormManagerBase::GetInstance()->GetTopForm() == screen) << list;
+    ASSERT_TRUE(OpenOverTheTown(screen)) << list;
     test::DrawnTexts drawn;
     for (int frame = 0; frame < 8; frame++) host.Step();
     // Drawn at twice the size.
