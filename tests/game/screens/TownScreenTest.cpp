@@ -813,6 +813,41 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
   TakeLoggedErrors();
 }
 
+// The menu's hand beside its chosen tab, and the sub-menu's beside its chosen plate, stand out past
+// the column; the town's balloons and rising gains keep off them as off the column, rather than
+// stand under the hand with its fingers over their words.
+TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusHands) {
+  using quilmar::form::SubForm;
+  using quilmar::game::BalloonRoom;
+  StartGame();
+  Settle();
+  const float scale =
+      std::round(static_cast<float>(480) /
+                 static_cast<float>(quilmar::surface::GameView::GetInstance()->GetGameWidth()));
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+  const auto sub = MakeRef<SubForm>(SubForm::TYPE_CHARA_MENU);
+  for (const auto& [name, screen] : {std::pair{"menu", menu}, std::pair{"sub-menu", sub}}) {
+    hub->Push(screen);
+    for (int frame = 0; frame < 12; frame++) host.Step();
+    ASSERT_TRUE(FormManagerBase::GetInstance()->GetTopForm() == screen) << name;
+    test::DrawnTexts drawn;
+    host.Step();
+    const auto& hands = drawn.pictures["finger_left.png"];
+    ASSERT_FALSE(hands.empty()) << name << ": no hand";
+    for (const auto& hand : hands) {
+      // The hand's middle, and its tip's and cuff's ends, in the view's pixels.
+      const int left = static_cast<int>(hand.left / scale),
+                right = static_cast<int>(hand.right / scale);
+      const int middle = static_cast<int>((hand.top + hand.bottom) / 2 / scale);
+      for (const int x : {left + 1, (left + right) / 2, right - 2}) {
+        EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, {x, middle, x + 1, middle + 1}))
+            << name << " at " << x << ", " << middle;
+      }
+    }
+  }
+  TakeLoggedErrors();
+}
+
 // The hand that points at a list's chosen row keeps off the row's first picture (the roster's
 // face, the favourite combos' number badge, the tactics row's fist, the shop's and the item list's
 // item icon, the opponents' star or win mark, Instruct's first button, a question's first button,
