@@ -1191,6 +1191,53 @@ TEST_P(NoticesLookTest, ThePlacingsButtonsAndHelpLineKeepTheBalloonsOut) {
   TextsAfter(2);
 }
 
+// The glow that marks a row just clicked stays inside the list's box: it swells past the row, and
+// over the window's frame and the box's edge it read as a band astray outside the list.
+TEST_F(TownLookTest, AClickedRowsGlowStaysInsideTheList) {
+  using quilmar::form::ItemList;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const auto list = ItemList::Open(ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler);
+  ASSERT_TRUE(OpenOverTheTown(list));
+  const auto areas = TextsAfter(5);
+  // A new game holds two kinds of food: the second row is not chosen yet.
+  const std::string second = "Sports Drink";
+  ASSERT_TRUE(areas.contains(second)) << second << " is not drawn";
+  const auto* window = quilmar::main::WindowFrame::Last();
+  ASSERT_TRUE(window);
+  // Drawn at twice the size: the window's left frame and the column inside it, where the box has
+  // its grey edge, beside the row and the rows above and below it.
+  constexpr int SCALE = 2;
+  const int right = SCALE * (window->left + window->frame + 1);
+  const int top = static_cast<int>(areas.at(second).top) - SCALE * 14;
+  const int bottom = static_cast<int>(areas.at(second).bottom) + SCALE * 14;
+  const platform::Bitmap before = Screen();
+  ClickText(second);
+  // The glow swells and fades over a few frames after the click.
+  bool glowed = false;
+  for (int frame = 0; frame < 12; frame++) {
+    const platform::Bitmap after = Screen();
+    for (int y = top; y < bottom; y++) {
+      for (int x = SCALE * window->left; x < right; x++) {
+        if (!(after.At(x, y) == before.At(x, y))) {
+          ADD_FAILURE() << "the frame changed at " << x << ", " << y << " in frame " << frame;
+          return;
+        }
+      }
+    }
+    // The glow shows inside the list meanwhile, in the empty row under the clicked one, which
+    // nothing else draws on.
+    const int middle = SCALE * (window->left + window->right) / 2;
+    const int under = static_cast<int>(areas.at(second).bottom);
+    for (int y = under + SCALE * 5; y < under + SCALE * 10 && !glowed; y++) {
+      glowed = !(after.At(middle, y) == before.At(middle, y));
+    }
+    TextsAfter(0);
+  }
+  EXPECT_TRUE(glowed) << "no glow was seen";
+  TakeLoggedErrors();
+}
+
 // A list's scroll bar keeps two pixels off the window frame's inner line at its right, inside the
 // list's box with the box's border and white between, as in the lists, or beside the box on the
 // window's blue: a pixel from the frame, or against it, the bar read as lying on the frame.
