@@ -326,7 +326,7 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
     // The hand stands inside the wooden frame, clear of the item's icon.
     if (index == f.select_) ListCursor(f, g, ICON_X - 4, y - 2, 18);
   }
-  f.Draw_scrollBar(g, 218, 65, 130, n - 1, ROWS);
+  f.Draw_scrollBar(g, 215, 65, 130, n - 1, ROWS);
   g.SetColor(Rgb(222, 222, 222));
   g.FillRect(19, 193, 196, 1);
   if (Shop::shopMode_helpMsgCnt > 0) {

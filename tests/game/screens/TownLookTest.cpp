@@ -1253,6 +1253,13 @@ TEST_F(TownLookTest, AListsScrollBarKeepsOffTheFrame) {
       {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU)},
       {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT)},
       {"types", types},
+      {"item list",
+       quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler)},
+      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0)},
+      {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING)},
+      {"wrestler", quilmar::form::CharaInfo::Open(wrestler, 0)},
+      {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP)},
+      {"opponents", quilmar::form::booking::OpenOpponents(hub->organizationData_[1])},
   };
   // Drawn at twice the size.
   constexpr int SCALE = 2;
