@@ -35,12 +35,17 @@ class WindowFrame {
   static void Forget() {
     shown_ = false;
     boxCount_ = 0;
+    drawing_ = true;
   }
+  // The screen has drawn its window and lists: what is drawn after it, as the town is in the next
+  // frame, is held by none of its boxes.
+  static void Finished() { drawing_ = false; }
   // The window that the screen being drawn has drawn, if it has.
   static const Area* Last() { return shown_ ? &last_ : nullptr; }
   // What a mark drawn round (x, y) keeps inside: the last box drawn that holds the point, else
   // the inside of the window's frame where the window holds it; false with neither.
   static bool ClipFor(int x, int y, Area& clip) {
+    if (!drawing_) return false;
     for (std::size_t i = boxCount_; i-- > 0;) {
       if (boxes_[i].Holds(x, y)) {
         clip = boxes_[i];
@@ -58,6 +63,7 @@ class WindowFrame {
   // A screen draws a few boxes at most; those past the last kept are not marked inside.
   static inline std::array<Area, 8> boxes_{};
   static inline std::size_t boxCount_ = 0;
+  static inline bool drawing_ = false;
 };
 
 }  // namespace quilmar::main
