@@ -939,7 +939,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         {"build grid", MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2), 23},
         {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 29},
         {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION), 23},
-        {"match entry", MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP), 24},
+        {"match entry", MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP), 27},
         {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT), 0},
         {"goods", MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_RECIPELIST), 0},
         {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP), 0},
@@ -992,7 +992,8 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
               << shape << list;
           // A question's hand keeps two pixels off the frame's inner line, and so do the quantity
           // windows': flush with it, its cuff read as lying on the frame.
-          if (list == "question" || list == "how many" || list == "use items") {
+          if (list == "question" || list == "how many" || list == "use items" ||
+              list == "match entry") {
             EXPECT_GE(hand.left, inside + scale * 2) << shape << list;
           }
         }
